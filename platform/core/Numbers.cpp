@@ -1,0 +1,172 @@
+// Locale-independent number texts through std::to_chars/std::from_chars, which follow printf's
+// "C"-locale rules exactly and never look at the process locale.
+#include "platform/core/Numbers.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <system_error>
+
+namespace tvl {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+size_t SkipBlanks(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size() && IsBlank(s[i]))
+        ++i;
+    return i;
+}
+
+template <class Fmt>
+void AppendChars(std::string& out, double v, Fmt fmt, int precision) {
+    if (precision < 0)
+        precision = 6;
+    char buf[400];
+    auto r = std::to_chars(buf, buf + sizeof buf, v, fmt, precision);
+    if (r.ec == std::errc()) {
+        out.append(buf, r.ptr);
+        return;
+    }
+    // Only "%f" of a huge value with a large precision can exceed the buffer.
+    std::string big(4096, '\0');
+    r = std::to_chars(big.data(), big.data() + big.size(), v, fmt, precision);
+    if (r.ec == std::errc())
+        out.append(big.data(), r.ptr);
+}
+
+} // namespace
+
+void AppendDoubleG(std::string& out, double v, int precision) {
+    if (precision == 0)
+        precision = 1; // printf treats %.0g as %.1g
+    if (std::isnan(v)) {
+        out += std::signbit(v) ? "-nan" : "nan";
+        return;
+    }
+    AppendChars(out, v, std::chars_format::general, precision);
+}
+
+std::string DoubleToG(double v, int precision) {
+    std::string s;
+    AppendDoubleG(s, v, precision);
+    return s;
+}
+
+void AppendDoubleF(std::string& out, double v, int precision) {
+    if (std::isnan(v)) {
+        out += std::signbit(v) ? "-nan" : "nan";
+        return;
+    }
+    AppendChars(out, v, std::chars_format::fixed, precision);
+}
+
+std::string DoubleToF(double v, int precision) {
+    std::string s;
+    AppendDoubleF(s, v, precision);
+    return s;
+}
+
+void AppendInt(std::string& out, long long v) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
+}
+
+void AppendUInt(std::string& out, unsigned long long v) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
+}
+
+long long Atoi64(std::string_view s) {
+    size_t i = SkipBlanks(s);
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        negative = s[i++] == '-';
+    unsigned long long magnitude = 0;
+    bool overflow = false;
+    const unsigned long long limit = negative ? 9223372036854775808ULL : 9223372036854775807ULL;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+        unsigned digit = static_cast<unsigned>(s[i] - '0');
+        if (magnitude > (limit - digit) / 10)
+            overflow = true;
+        else
+            magnitude = magnitude * 10 + digit;
+    }
+    if (overflow)
+        return negative ? LLONG_MIN : LLONG_MAX;
+    if (negative)
+        return magnitude == 9223372036854775808ULL ? LLONG_MIN : -static_cast<long long>(magnitude);
+    return static_cast<long long>(magnitude);
+}
+
+int Atoi(std::string_view s) {
+    long long v = Atoi64(s);
+    if (v > INT_MAX)
+        return INT_MAX;
+    if (v < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(v);
+}
+
+std::uint32_t AtoU32(std::string_view s) {
+    size_t i = SkipBlanks(s);
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        negative = s[i++] == '-';
+    unsigned long long magnitude = 0;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+        magnitude = magnitude * 10 + static_cast<unsigned>(s[i] - '0');
+        if (magnitude > 0xFFFFFFFFULL)
+            return 0xFFFFFFFFu;
+    }
+    std::uint32_t v = static_cast<std::uint32_t>(magnitude);
+    return negative ? static_cast<std::uint32_t>(0u - v) : v;
+}
+
+double Atof(std::string_view s) {
+    size_t start = SkipBlanks(s);
+    size_t i = start;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    size_t digits = 0;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9')
+        ++i, ++digits;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9')
+            ++i, ++digits;
+    }
+    if (digits == 0)
+        return 0.0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
+            ++j;
+        size_t expDigits = 0;
+        while (j < s.size() && s[j] >= '0' && s[j] <= '9')
+            ++j, ++expDigits;
+        if (expDigits)
+            i = j;
+    }
+    const char* first = s.data() + start;
+    if (*first == '+')
+        ++first; // from_chars does not take a leading '+'
+    double v = 0.0;
+    auto r = std::from_chars(first, s.data() + i, v, std::chars_format::general);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Overflow gives HUGE_VAL like atof; underflow gives 0.
+        bool neg = s[start] == '-';
+        bool expNeg = false;
+        for (size_t k = start; k < i; ++k)
+            if ((s[k] == 'e' || s[k] == 'E') && k + 1 < i && s[k + 1] == '-')
+                expNeg = true;
+        return expNeg ? (neg ? -0.0 : 0.0) : (neg ? -HUGE_VAL : HUGE_VAL);
+    }
+    return v;
+}
+
+} // namespace tvl

@@ -1,0 +1,113 @@
+// Number texts must match snprintf in the "C" locale exactly, and stay '.'-decimal even when the
+// process runs under a comma-decimal locale; the lenient readers must take what atoi/atof take.
+#include "platform/core/Format.h"
+#include "platform/core/Numbers.h"
+
+#include <cfloat>
+#include <climits>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string CSnprintf(const char* fmt, double v) {
+    char buf[512];
+    std::snprintf(buf, sizeof buf, fmt, v);
+    return buf;
+}
+
+const double kValues[] = {0.0,     -0.0,      1.0,         -1.0,       10.5,        0.1,
+                          1.2345,  123.456,   1e-15,       1.0 + 1e-15, 10.5 + 1e-15, -3.25 + 1e-15,
+                          1e300,   -1e300,    1e-300,      DBL_MAX,     DBL_MIN,     4.9e-324,
+                          123456789012345.0, 0.000012345, 99999.99995, 1e10, 1e11, 2147483647.0,
+                          -2147483648.0, 1.0 / 3.0, 2.0 / 3.0, 5e-5, 0.5, 1e15 + 0.3};
+
+class CommaLocale {
+public:
+    CommaLocale() {
+        const char* names[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8", "C.UTF-8"};
+        for (const char* n : names)
+            if (std::setlocale(LC_ALL, n)) {
+                name = n;
+                break;
+            }
+    }
+    ~CommaLocale() { std::setlocale(LC_ALL, "C"); }
+    const char* name = "C";
+};
+
+} // namespace
+
+TEST(Numbers, DoubleTextsMatchCPrintf) {
+    for (double v : kValues) {
+        for (int p : {10, 12, 15, 6, 1}) {
+            std::string fmt = "%." + std::to_string(p) + "lg";
+            EXPECT_EQ(tvl::DoubleToG(v, p), CSnprintf(fmt.c_str(), v)) << fmt << " of " << v;
+            EXPECT_EQ(Format(fmt.c_str(), v), CSnprintf(fmt.c_str(), v));
+        }
+        for (int p : {0, 2, 4, 6}) {
+            if (std::fabs(v) > 1e20)
+                continue;
+            std::string fmt = "%." + std::to_string(p) + "lf";
+            EXPECT_EQ(tvl::DoubleToF(v, p), CSnprintf(fmt.c_str(), v)) << fmt << " of " << v;
+        }
+    }
+    EXPECT_EQ(tvl::DoubleToG(INFINITY, 10), "inf");
+    EXPECT_EQ(tvl::DoubleToG(-INFINITY, 10), "-inf");
+}
+
+TEST(Numbers, FormatHandlesLongTextsAndIntegers) {
+    std::string big(5000, 'x');
+    EXPECT_EQ(Format("[%s]", big.c_str()), "[" + big + "]");
+    EXPECT_EQ(Format("%d=%06d~%d=%04d~", 1, 42, 2, 7), "1=000042~2=0007~");
+    std::string s = "a";
+    AppendFormat(s, "%d-%s", -5, "b");
+    EXPECT_EQ(s, "a-5-b");
+    std::string n;
+    tvl::AppendInt(n, LLONG_MIN);
+    n += ' ';
+    tvl::AppendUInt(n, 4294967295u);
+    EXPECT_EQ(n, "-9223372036854775808 4294967295");
+}
+
+TEST(Numbers, CommaLocaleStillWritesPoint) {
+    CommaLocale guard;
+    SCOPED_TRACE(guard.name);
+    EXPECT_EQ(Format("%.10lg", 10.5), "10.5");
+    EXPECT_EQ(Format("%.4lf", 1234.5), "1234.5000");
+    EXPECT_EQ(tvl::DoubleToG(0.25 + 1e-15, 10), "0.25");
+    EXPECT_DOUBLE_EQ(tvl::Atof("10.5"), 10.5);
+}
+
+TEST(Numbers, LenientIntegerReading) {
+    struct Case {
+        const char* text;
+        int value;
+    } cases[] = {{"", 0},          {"abc", 0},       {"  42", 42},      {"\t-17x", -17},   {"+8", 8},
+                 {"12.9", 12},     {"- 5", 0},       {"007", 7},        {"2147483647", INT_MAX},
+                 {"2147483648", INT_MAX},             {"-2147483648", INT_MIN},             {"-99999999999", INT_MIN},
+                 {"1e5", 1},       {"\n\r 3", 3}};
+    for (const auto& c : cases)
+        EXPECT_EQ(tvl::Atoi(c.text), c.value) << '"' << c.text << '"';
+    EXPECT_EQ(tvl::Atoi(std::string_view("12\0 34", 6)), 12);
+    EXPECT_EQ(tvl::Atoi64("9223372036854775807"), LLONG_MAX);
+    EXPECT_EQ(tvl::Atoi64("99999999999999999999"), LLONG_MAX);
+    EXPECT_EQ(tvl::AtoU32("4294967295"), 4294967295u);
+    EXPECT_EQ(tvl::AtoU32("2147483648"), 2147483648u);
+    EXPECT_EQ(tvl::AtoU32("-1"), 4294967295u);
+}
+
+TEST(Numbers, LenientDoubleReading) {
+    struct Case {
+        const char* text;
+        double value;
+    } cases[] = {{"", 0.0},       {"x", 0.0},         {"  1.5", 1.5},     {"-2.25abc", -2.25}, {"+3", 3.0},
+                 {".5", 0.5},     {"5.", 5.0},        {"1e3", 1000.0},    {"1e", 1.0},         {"1e+", 1.0},
+                 {"2E-2", 0.02},  {"-.", 0.0},        {"1,5", 1.0},       {"12 3/8", 12.0},    {"0x10", 0.0}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(tvl::Atof(c.text), c.value) << '"' << c.text << '"';
+    EXPECT_TRUE(std::isinf(tvl::Atof("1e999")));
+    EXPECT_EQ(tvl::Atof("1e-999"), 0.0);
+}

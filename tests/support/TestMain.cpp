@@ -1,0 +1,7 @@
+// GoogleTest main of the non-GUI test programs.
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
