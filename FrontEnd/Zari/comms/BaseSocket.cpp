@@ -1,0 +1,162 @@
+// The quote connection's socket: set-up, receive with optional stream inflation, frame cutting and
+// the send queue. The caller holds the connection's lock for every call.
+#include "FrontEnd/Zari/comms/BaseSocket.h"
+
+#include <algorithm>
+#include <cstring>
+#include <ctime>
+
+#include "FrontEnd/Zari/comms/CompressionSwitch.h"
+#include "FrontEnd/Zari/comms/FrameHeader.h"
+#include "FrontEnd/Zari/comms/SocketThread.h"
+#include "msg/base/BaseMsg.h"
+#include "platform/net/Resolve.h"
+
+using namespace tvl::comms;
+
+CBaseSocket::CBaseSocket(CSocketThread* owner)
+    : m_LastPingTime(std::time(nullptr)), m_pOwner(owner), m_pFrameBuf(new char[kFrameBufSize]) {}
+
+CBaseSocket::~CBaseSocket() {
+    m_Socket.ShutdownSend();
+    m_Socket.Close();
+}
+
+bool CBaseSocket::SetUp() {
+    return m_Socket.SetNoDelay(true) && m_Socket.SetReceiveBuffer(0x100000) && m_Socket.SetSendBuffer(0x10000) &&
+           m_Socket.SetNonBlocking(true);
+}
+
+bool CBaseSocket::Connect(const std::string& host, int port) {
+    if (!m_Socket.CreateTcp() || !SetUp()) return false;
+    auto addr = tvl::net::ResolveIpv4(host, port);
+    return addr && m_Socket.StartConnect(*addr);
+}
+
+bool CBaseSocket::Accept(int listenFd, tvl::net::Endpoint* peer) {
+    m_Socket = tvl::net::Socket::Accept(listenFd, peer);
+    return m_Socket.Valid() && SetUp();
+}
+
+CBaseSocket::RecvResult CBaseSocket::Receive() {
+    tvl::net::IoResult r;
+    if (!m_bCompress) {
+        r = m_Socket.Read(m_pFrameBuf.get() + m_nHeld, static_cast<std::size_t>(kFrameBufSize - m_nHeld));
+    } else {
+        std::size_t old = m_Compressed.size();
+        m_Compressed.resize(old + kCompressedReadSize);
+        r = m_Socket.Read(m_Compressed.data() + old, kCompressedReadSize);
+        m_Compressed.resize(old + static_cast<std::size_t>(std::max(r.n, 0L)));
+    }
+    if (r.n < 0 && r.wouldBlock) return RecvResult::Ok;
+    if (r.n == 0) return RecvResult::Closed;
+    if (r.n < 0) return RecvResult::ReadError;
+    if (!m_bCompress) {
+        m_nHeld += static_cast<int>(r.n);
+        return ProcessMsg();
+    }
+    return InflateHeld();
+}
+
+CBaseSocket::RecvResult CBaseSocket::InflateHeld() {
+    for (;;) {
+        const std::size_t room = static_cast<std::size_t>(kFrameBufSize - m_nHeld);
+        auto step = m_Inflate.Inflate(m_Compressed.data(), m_Compressed.size(),
+                                      reinterpret_cast<std::uint8_t*>(m_pFrameBuf.get() + m_nHeld), room);
+        m_Compressed.erase(m_Compressed.begin(), m_Compressed.begin() + static_cast<std::ptrdiff_t>(step.consumed));
+        if (step.failed()) return RecvResult::Failed;
+        m_nHeld += static_cast<int>(step.produced);
+        RecvResult r = ProcessMsg();
+        if (r != RecvResult::Ok) return r;
+        // A full buffer means the inflater may hold more output: go on once the frames are out.
+        if (step.produced < room || room == 0) return RecvResult::Ok;
+    }
+}
+
+CBaseSocket::RecvResult CBaseSocket::ProcessMsg() {
+    int pos = 0;
+    while (pos < m_nHeld) {
+        const char* frame = m_pFrameBuf.get() + pos;
+        FrameHeader h = PeekFrame(frame, static_cast<std::size_t>(m_nHeld - pos));
+        if (h.status == FrameStatus::HeaderError) return RecvResult::Failed;
+        if (h.status == FrameStatus::NeedMore) break;
+        auto msg = std::make_unique<CBaseMsg>();
+        if (!BaseMsgFromFrame(std::string(frame, static_cast<std::size_t>(h.frameLen)), *msg))
+            return RecvResult::Failed;
+        pos += h.frameLen;
+
+        if (h.msgType == kPingMsgType) {
+            m_LastPingTime = std::time(nullptr);
+            if (!Send(frame, h.frameLen)) return RecvResult::Failed;
+        } else if (h.msgType == kCompressionMsgType) {
+            if (CompressionSwitchesOn(*msg) && !m_bCompress) {
+                // What follows the switch in this read is already deflated.
+                m_bCompress = true;
+                m_Compressed.insert(m_Compressed.begin(), m_pFrameBuf.get() + pos, m_pFrameBuf.get() + m_nHeld);
+                m_nHeld = 0;
+                return m_Compressed.empty() ? RecvResult::Ok : InflateHeld();
+            }
+            continue;
+        }
+        m_pOwner->QueueReceived(std::move(msg));
+    }
+    if (pos > 0) {
+        std::memmove(m_pFrameBuf.get(), m_pFrameBuf.get() + pos, static_cast<std::size_t>(m_nHeld - pos));
+        m_nHeld -= pos;
+    }
+    return RecvResult::Ok;
+}
+
+bool CBaseSocket::Send(CBaseMsg& msg) {
+    std::string text;
+    if (!msg.TvlEncode(text) || text.empty()) return false;
+    if (text[0] == ' ' && !msg.TvlFinalEncode(text)) return false;
+    return Send(text.data(), static_cast<int>(text.size()));
+}
+
+bool CBaseSocket::Send(const char* bytes, int len) {
+    if (!bytes) return false;
+    std::size_t n = len < 1 ? std::strlen(bytes) : static_cast<std::size_t>(len);
+    std::size_t done = 0;
+    if (m_SendQueue.Empty()) {
+        while (done < n) {
+            tvl::net::IoResult r = m_Socket.Write(bytes + done, n - done);
+            if (r.n > 0) {
+                done += static_cast<std::size_t>(r.n);
+                continue;
+            }
+            if (!r.wouldBlock) return false;
+            break;
+        }
+        if (done == n) return true;
+    }
+    return QueueMsg(bytes + done, n - done);
+}
+
+bool CBaseSocket::QueueMsg(const char* bytes, std::size_t len) {
+    // Over the limit the server has stopped reading; refusing makes that a failure of the connection.
+    if (m_SendQueue.Count() > kSendQueueLimit) return false;
+    try {
+        m_SendQueue.Append(bytes, len);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+bool CBaseSocket::SendQueuedData() {
+    while (CTvlSendBuf* head = m_SendQueue.Head()) {
+        while (head->Unsent() > 0) {
+            tvl::net::IoResult r = m_Socket.Write(head->SendPtr(), head->Unsent());
+            if (r.n > 0) {
+                head->Sent += static_cast<std::size_t>(r.n);
+                continue;
+            }
+            if (r.wouldBlock) return true;
+            m_SendQueue.PopHead();
+            return false;
+        }
+        m_SendQueue.PopHead();
+    }
+    return true;
+}

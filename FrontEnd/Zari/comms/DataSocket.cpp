@@ -1,0 +1,491 @@
+// The message connection: receive path (plain and TLS), frame cutting, ping echo, sending with the
+// send queue, and TLS start bounded by the connect time-out so the UI thread never waits longer.
+#include "FrontEnd/Zari/comms/DataSocket.h"
+
+#include <QSocketNotifier>
+#include <QTimer>
+#include <poll.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+
+#include "FrontEnd/Zari/comms/CompressionSwitch.h"
+#include "FrontEnd/Zari/comms/FrameHeader.h"
+#include "msg/base/BaseMsg.h"
+#include "platform/net/Resolve.h"
+
+using namespace tvl::comms;
+
+namespace {
+constexpr char kSendError[] = "Send error";
+constexpr char kQueueTooLong[] = "Msg queue too long";
+constexpr char kSslSendError[] = "SSL send error";
+constexpr char kSendQueuedDataSsl[] = "SendQueuedDataSsl";
+constexpr char kReceiveError[] = "Receive error";
+constexpr char kSslReadError[] = "SSL read error";
+constexpr char kHeaderError[] = "Msg header decode error";
+constexpr char kRoutingError[] = "Error decoding routing info";
+constexpr char kSslClosed[] = "SSL socket closed";
+constexpr int kSslErrorSsl = 1;
+constexpr int kSslErrorZeroReturn = 6;
+}  // namespace
+
+CDataSocket::CDataSocket(QObject* owner, bool notifySend, bool echoPing)
+    : m_pOwner(owner), m_bNotifySend(notifySend), m_bEchoPing(echoPing), m_pRecvBuf(new char[kRecvBufSize]) {
+    ThreadId = GetThreadId();
+}
+
+CDataSocket::~CDataSocket() {
+    *m_pAlive = false;
+    Disarm();
+    FreeSsl();
+    m_Socket.ShutdownBoth();
+    m_SendQueue.Clear();
+}
+
+int CDataSocket::GetThreadId() { return static_cast<int>(::syscall(SYS_gettid)); }
+
+bool CDataSocket::Create() {
+    Disarm();
+    if (!m_Socket.CreateTcp()) return false;
+    return m_Socket.SetNonBlocking(true);
+}
+
+bool CDataSocket::Attach(tvl::net::Socket accepted) {
+    Disarm();
+    m_Socket = std::move(accepted);
+    if (!m_Socket.Valid() || !m_Socket.SetNonBlocking(true)) return false;
+    RecordEndpoints();
+    Arm();
+    return true;
+}
+
+bool CDataSocket::Connect(const std::string& host, int port) {
+    if (!m_Socket.Valid() && !Create()) return false;
+    auto addr = tvl::net::ResolveIpv4(host, port);
+    if (!addr || !m_Socket.StartConnect(*addr)) return false;
+    m_ConnectHost = host;
+    m_bConnecting = true;
+    Arm();
+    return true;
+}
+
+bool CDataSocket::SyncConnect(const std::string& host, int port, int timeoutMs) {
+    if (!m_Socket.Valid() && !Create()) return false;
+    Disarm();
+    auto addr = tvl::net::ResolveIpv4(host, port);
+    bool ok = addr && m_Socket.StartConnect(*addr);
+    if (ok) {
+        // Wait for the connect without letting it take longer than the time-out.
+        pollfd p{m_Socket.Fd(), POLLOUT, 0};
+        int rc;
+        do {
+            rc = ::poll(&p, 1, timeoutMs);
+        } while (rc < 0 && errno == EINTR);
+        ok = rc == 1 && m_Socket.PendingError() == 0;
+    }
+    if (ok) {
+        m_ConnectHost = host;
+        RecordEndpoints();
+    }
+    m_Socket.SetNonBlocking(true);
+    Arm();
+    return ok;
+}
+
+void CDataSocket::RecordEndpoints() {
+    tvl::net::Endpoint e;
+    LocalHostName = tvl::net::ComputerName().substr(0, 128);
+    if (m_Socket.LocalEndpoint(e)) {
+        LocalIp = e.address;
+        LocalPort = e.port;
+    }
+    if (m_Socket.PeerEndpoint(e)) {
+        PeerIp = e.address;
+        PeerPort = e.port;
+    }
+}
+
+void CDataSocket::Arm() {
+    if (!m_Socket.Valid()) return;
+    if (!m_pReadNotifier) {
+        m_pReadNotifier = new QSocketNotifier(m_Socket.Fd(), QSocketNotifier::Read, this);
+        connect(m_pReadNotifier, &QSocketNotifier::activated, this, [this] { OnReceive(); });
+        m_pWriteNotifier = new QSocketNotifier(m_Socket.Fd(), QSocketNotifier::Write, this);
+        connect(m_pWriteNotifier, &QSocketNotifier::activated, this, [this] {
+            if (m_bConnecting) {
+                m_bConnecting = false;
+                OnConnect(m_Socket.PendingError());
+            } else {
+                OnSend();
+            }
+        });
+    }
+    m_pReadNotifier->setEnabled(!m_bConnecting);
+    UpdateWriteNotifier();
+}
+
+void CDataSocket::Disarm() {
+    delete m_pReadNotifier;
+    delete m_pWriteNotifier;
+    m_pReadNotifier = m_pWriteNotifier = nullptr;
+}
+
+void CDataSocket::UpdateWriteNotifier() {
+    // A level-triggered write notifier is wanted only while there is something to wait for.
+    if (m_pWriteNotifier)
+        m_pWriteNotifier->setEnabled(State != SocketStates::Bad && (m_bConnecting || !m_SendQueue.Empty()));
+}
+
+void CDataSocket::Post(unsigned msg, std::intptr_t lParam) {
+    PostMessage(m_pOwner.data(), msg, reinterpret_cast<WPARAM>(this), lParam);
+}
+
+void CDataSocket::Fail(const char* text) {
+    State = SocketStates::Bad;
+    Disarm();
+    if (OnErrorCallback)
+        OnErrorCallback(this, text);
+    else
+        Post(kMsgError, reinterpret_cast<LPARAM>(text));
+}
+
+void CDataSocket::PostClosed(const char* text) {
+    State = SocketStates::Bad;
+    Disarm();
+    if (OnCloseCallback)
+        OnCloseCallback(this, text);
+    else
+        Post(kMsgClosed, reinterpret_cast<LPARAM>(text));
+}
+
+void CDataSocket::OnConnect(int error) {
+    if (error == 0) {
+        RecordEndpoints();
+        m_Socket.SetLingerZero();
+        Arm();
+    } else {
+        Disarm();
+    }
+    Post(kMsgConnected, error);
+}
+
+void CDataSocket::OnClose(int) { PostClosed(nullptr); }
+
+void CDataSocket::OnSend() {
+    if (State == SocketStates::Bad) return;
+    if (m_bNotifySend) {
+        if (m_pWriteNotifier) m_pWriteNotifier->setEnabled(false);
+        if (OnWritableCallback)
+            OnWritableCallback(this, 0);
+        else
+            Post(kMsgWritable, 0);
+        return;
+    }
+    SendQueuedData();
+}
+
+void CDataSocket::OnReceive() {
+    if (State == SocketStates::Bad) return;
+    if (TrackRecvTime) LastRecvTime = std::time(nullptr);
+    if (m_pSsl)
+        ReceiveSsl();
+    else
+        ReceivePlain();
+}
+
+void CDataSocket::ReceivePlain() {
+    int want = std::min(std::max(m_nMissing, 4096), kMaxHeld - m_nHeld);
+    tvl::net::IoResult r = m_Socket.Read(m_pRecvBuf.get() + m_nHeld, static_cast<std::size_t>(want));
+    if (r.n == 0) {
+        OnClose(0);
+        return;
+    }
+    if (r.n < 0) {
+        if (!r.wouldBlock) Fail(kReceiveError);
+        return;
+    }
+    m_nHeld += static_cast<int>(r.n);
+    m_pRecvBuf[m_nHeld] = 0;
+    ProcessMsg();
+}
+
+void CDataSocket::ReceiveSsl() {
+    if (!m_bSslDone) return;
+    std::weak_ptr<bool> alive = m_pAlive;
+    tvl::net::TlsIo io = m_pSsl->Read(m_pRecvBuf.get() + m_nHeld, kMaxHeld - m_nHeld);
+    if (io.result > 0) {
+        m_nHeld += io.result;
+        m_pRecvBuf[m_nHeld] = 0;
+        ProcessMsg();
+    } else {
+        int sockErr = errno;
+        bool ignore = io.result < 0 && (io.wantsRetry() || (io.sslError == kSslErrorSsl &&
+                                                            (sockErr == EAGAIN || sockErr == EWOULDBLOCK)));
+        if (!ignore) {
+            LastSslError = io.sslError;
+            if (io.result == 0 && io.sslError == kSslErrorZeroReturn) {
+                PostClosed(kSslClosed);
+            } else {
+                State = SocketStates::Bad;
+                Disarm();
+                if (OnErrorCallback) {
+                    char text[80];
+                    std::snprintf(text, sizeof text, "SSL read error: %d/%d/%d", io.result, io.sslError, sockErr);
+                    OnErrorCallback(this, text);
+                } else {
+                    Post(kMsgError, reinterpret_cast<LPARAM>(kSslReadError));
+                }
+            }
+            return;
+        }
+    }
+    // Records the TLS layer has already decrypted raise no socket notification: read them next.
+    if (!alive.expired() && State != SocketStates::Bad && m_pSsl && m_pSsl->Pending() > 0)
+        QTimer::singleShot(0, this, [this] { OnReceive(); });
+}
+
+bool CDataSocket::ProcessMsg() {
+    std::weak_ptr<bool> alive = m_pAlive;
+    int pos = 0;
+    while (pos < m_nHeld && State != SocketStates::Bad) {
+        const char* frame = m_pRecvBuf.get() + pos;
+        const int avail = m_nHeld - pos;
+        FrameHeader h = PeekFrame(frame, static_cast<std::size_t>(avail));
+        if (h.status == FrameStatus::HeaderError) {
+            Fail(kHeaderError);
+            return false;
+        }
+        if (h.status == FrameStatus::NeedMore) {
+            m_nMissing = h.frameLen > 0 ? h.frameLen - avail : 0;
+            break;
+        }
+        m_nMissing = 0;
+        auto msg = std::make_unique<CBaseMsg>();
+        if (!BaseMsgFromFrame(std::string(frame, static_cast<std::size_t>(h.frameLen)), *msg)) {
+            Fail(kRoutingError);
+            return false;
+        }
+        pos += h.frameLen;
+        ++FramesReceived;
+        if (h.msgType == kPingMsgType) {
+            if (m_bEchoPing) Send(frame, h.frameLen, true);
+            if (!m_bNotifyPing) continue;
+        }
+        if (OnMsgCallback) {
+            OnMsgCallback(this, msg.release());
+        } else {
+            CBaseMsg* raw = msg.release();
+            if (!PostMessage(m_pOwner.data(), kMsgReceived, reinterpret_cast<WPARAM>(this), reinterpret_cast<LPARAM>(raw)))
+                delete raw;
+        }
+        if (alive.expired() || State == SocketStates::Bad) return false;
+    }
+    if (State == SocketStates::Bad) return false;
+    if (pos > 0) {
+        std::memmove(m_pRecvBuf.get(), m_pRecvBuf.get() + pos, static_cast<std::size_t>(m_nHeld - pos));
+        m_nHeld -= pos;
+        m_pRecvBuf[m_nHeld] = 0;
+    }
+    return true;
+}
+
+bool CDataSocket::Send(CBaseMsg& msg, bool report) {
+    if (State == SocketStates::Bad) return false;
+    std::string text;
+    text.reserve(1024);
+    if (!msg.TvlEncode(text) || text.empty()) return false;
+    if (text[0] == ' ' && !msg.TvlFinalEncode(text)) return false;
+    if (msg.MsgType != kLogoutMsgType) return Send(text.data(), static_cast<int>(text.size()), report);
+    // The logout alone leaves at once, whatever the socket's setting.
+    bool noDelay = false;
+    bool known = m_Socket.GetNoDelay(noDelay);
+    m_Socket.SetNoDelay(true);
+    bool ok = Send(text.data(), static_cast<int>(text.size()), report);
+    if (known && State != SocketStates::Bad) m_Socket.SetNoDelay(noDelay);
+    return ok;
+}
+
+bool CDataSocket::Send(const char* bytes, int len, bool report) {
+    // A connection that has failed sends nothing, and says so.
+    if (State == SocketStates::Bad || !bytes) return false;
+    std::size_t n = len < 1 ? std::strlen(bytes) : static_cast<std::size_t>(len);
+    return m_pSsl ? SendSsl(bytes, n, report) : SendPlain(bytes, n, report);
+}
+
+bool CDataSocket::SendPlain(const char* bytes, std::size_t len, bool report) {
+    std::size_t done = 0;
+    if (m_SendQueue.Empty()) {
+        while (done < len) {
+            tvl::net::IoResult r = m_Socket.Write(bytes + done, len - done);
+            if (r.n > 0) {
+                done += static_cast<std::size_t>(r.n);
+                continue;
+            }
+            if (r.wouldBlock) {
+                OnSendWouldBlock();
+                break;
+            }
+            State = SocketStates::Bad;
+            if (report)
+                Fail(kSendError);
+            else
+                Disarm();
+            return false;
+        }
+        if (done == len) {
+            ++MsgsSent;
+            return true;
+        }
+    }
+    if (!QueueMsg(bytes + done, len - done)) {
+        Fail(kQueueTooLong);
+        return false;
+    }
+    ++MsgsSent;
+    UpdateWriteNotifier();
+    return true;
+}
+
+bool CDataSocket::SendSsl(const char* bytes, std::size_t len, bool report) {
+    if (m_bSslDone && m_SendQueue.Empty()) {
+        tvl::net::TlsIo io = m_pSsl->Write(bytes, static_cast<int>(len));
+        if (io.result == static_cast<int>(len)) return true;
+        if (!io.wantsRetry()) {
+            LastSslError = io.sslError;
+            State = SocketStates::Bad;
+            Disarm();
+            if (report) Post(kMsgError, reinterpret_cast<LPARAM>(kSslSendError));
+            return false;
+        }
+    }
+    if (!QueueMsg(bytes, len)) {
+        State = SocketStates::Bad;
+        Disarm();
+        if (report) Post(kMsgError, reinterpret_cast<LPARAM>(kQueueTooLong));
+        return false;
+    }
+    UpdateWriteNotifier();
+    return true;
+}
+
+bool CDataSocket::QueueMsg(const char* bytes, std::size_t len) {
+    if (m_SendQueue.Count() > SendQueueLimit) return false;
+    try {
+        if (m_pSsl && m_SendQueue.Empty()) {
+            m_SendQueue.AppendWhole(bytes, len);
+            return true;
+        }
+        // The head buffer may be waiting for a TLS write to be repeated with the same bytes.
+        if (m_pSsl && m_SendQueue.Count() == 1) m_SendQueue.StartNewBuffer();
+        m_SendQueue.Append(bytes, len);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+bool CDataSocket::SendQueuedData() {
+    if (State == SocketStates::Bad) return false;
+    if (m_pSsl) return SendQueuedDataSsl();
+    while (CTvlSendBuf* head = m_SendQueue.Head()) {
+        while (head->Unsent() > 0) {
+            tvl::net::IoResult r = m_Socket.Write(head->SendPtr(), head->Unsent());
+            if (r.n > 0) {
+                head->Sent += static_cast<std::size_t>(r.n);
+                continue;
+            }
+            if (r.wouldBlock) {
+                OnSendWouldBlock();
+                UpdateWriteNotifier();
+                return true;
+            }
+            m_SendQueue.PopHead();
+            Fail(kSendError);
+            return false;
+        }
+        m_SendQueue.PopHead();
+    }
+    UpdateWriteNotifier();
+    OnSendFlushed();
+    return true;
+}
+
+bool CDataSocket::SendQueuedDataSsl() {
+    if (!m_bSslDone) return true;
+    while (CTvlSendBuf* head = m_SendQueue.Head()) {
+        if (head->Stored() == 0) {
+            m_SendQueue.PopHead();
+            continue;
+        }
+        tvl::net::TlsIo io = m_pSsl->Write(head->Data.data(), static_cast<int>(head->Stored()));
+        if (io.result == static_cast<int>(head->Stored())) {
+            m_SendQueue.PopHead();
+            continue;
+        }
+        if (io.result < 0 && io.wantsRetry()) {
+            UpdateWriteNotifier();
+            return true;
+        }
+        LastSslError = io.sslError;
+        int stored = static_cast<int>(head->Stored());
+        m_SendQueue.PopHead();
+        State = SocketStates::Bad;
+        Disarm();
+        if (OnErrorCallback) {
+            char text[80];
+            std::snprintf(text, sizeof text, "SendQueuedDataSsl: %d/%d/%d", stored, io.result, io.sslError);
+            OnErrorCallback(this, text);
+        } else {
+            Post(kMsgError, reinterpret_cast<LPARAM>(kSendQueuedDataSsl));
+        }
+        return false;
+    }
+    UpdateWriteNotifier();
+    OnSendFlushed();
+    return true;
+}
+
+bool CDataSocket::StartSsl(std::shared_ptr<tvl::net::TlsContext> ctx, int timeoutMs) {
+    m_bSslDone = false;
+    m_SslErrorText.clear();
+    if (!ctx) ctx = tvl::net::TlsContext::CreateClient(tvl::net::DefaultTlsSettings(), &m_SslErrorText);
+    if (!ctx) return false;
+    FreeSsl();
+    m_pSslCtx = ctx;
+    const std::string& host = m_ConnectHost.empty() ? PeerIp : m_ConnectHost;
+    m_pSsl = std::make_unique<tvl::net::TlsConnection>(ctx, m_Socket.Fd(), host);
+    if (!m_pSsl->Valid()) {
+        m_SslErrorText = "cannot create the TLS connection";
+        m_pSsl.reset();
+        return false;
+    }
+    // The handshake runs here, but never longer than the connect time-out.
+    Disarm();
+    m_Socket.SetNonBlocking(true);
+    if (!m_pSsl->Handshake(timeoutMs, &m_SslErrorText)) return false;
+    m_bSslDone = true;
+    Arm();
+    if (!m_SendQueue.Empty()) SendQueuedDataSsl();
+    return true;
+}
+
+void CDataSocket::FreeSsl() {
+    if (m_pSsl) {
+        m_pSsl->Shutdown();
+        m_pSsl.reset();
+    }
+    m_pSslCtx.reset();
+    m_bSslDone = false;
+}
+
+void CDataSocket::SetSourceInfo(CBaseMsg& msg) const {
+    msg.SourceHostName = LocalHostName;
+    msg.SourceIp = LocalIp;
+    msg.SourcePort = LocalPort;
+    if (msg.SourceThreadId == 0) msg.SourceThreadId = GetThreadId();
+}

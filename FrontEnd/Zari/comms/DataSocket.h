@@ -1,0 +1,139 @@
+// CDataSocket: the framed message connection of the UI thread. It cuts the received byte stream into
+// messages for its owner, echoes pings, queues what the socket cannot take at once, and can run TLS.
+#pragma once
+// The enumeration headers come before any Qt header: their tables use a name Qt defines as a macro.
+#include "utility/enums/SocketStates.h"
+
+#include <QObject>
+#include <QPointer>
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "FrontEnd/Zari/comms/ConnectionMessages.h"
+#include "FrontEnd/Zari/comms/SendQueue.h"
+#include "platform/net/Socket.h"
+#include "platform/net/Tls.h"
+
+class CBaseMsg;
+class QSocketNotifier;
+
+class CDataSocket : public QObject {
+    Q_OBJECT
+public:
+    // Callbacks that, when set, are called instead of posting the window message. The message
+    // callback owns the message it is given.
+    using MsgCallback = std::function<void(CDataSocket*, CBaseMsg*)>;
+    using TextCallback = std::function<void(CDataSocket*, const char*)>;
+    using WritableCallback = std::function<void(CDataSocket*, int)>;
+
+    static constexpr int kRecvBufSize = 0x100000;
+    static constexpr int kMaxHeld = kRecvBufSize - 1;  // room for a terminating zero byte
+    static constexpr std::size_t kDefaultSendQueueLimit = 320;
+
+    CDataSocket(QObject* owner, bool notifySend = false, bool echoPing = false);
+    ~CDataSocket() override;
+
+    // A new non-blocking stream socket (the platform's Create).
+    bool Create();
+    // Takes over an accepted connection and arms its notifications.
+    bool Attach(tvl::net::Socket accepted);
+    // Starts a non-blocking connect; OnConnect posts the result. False when it failed at once.
+    bool Connect(const std::string& host, int port);
+    // Connects and waits at most timeoutMs; the socket ends non-blocking with notifications armed.
+    bool SyncConnect(const std::string& host, int port, int timeoutMs = tvl::comms::kConnectTimeoutMs);
+
+    bool Send(CBaseMsg& msg, bool report = true);
+    // len < 1: up to the terminating zero byte. False when nothing could be sent or queued.
+    bool Send(const char* bytes, int len, bool report = true);
+    bool QueueMsg(const char* bytes, std::size_t len);
+    bool SendQueuedData();
+
+    // Makes the connected socket a TLS client; the handshake verifies the certificate chain and the
+    // host and takes at most timeoutMs. Without a context one is made from DefaultTlsSettings().
+    bool StartSsl(std::shared_ptr<tvl::net::TlsContext> ctx = nullptr,
+                  int timeoutMs = tvl::comms::kConnectTimeoutMs);
+    void FreeSsl();
+    bool SslActive() const { return static_cast<bool>(m_pSsl); }
+
+    void SetSourceInfo(CBaseMsg& msg) const;
+    void NotifyPing(bool on) { m_bNotifyPing = on; }
+    static int GetThreadId();
+
+    tvl::net::Socket& Socket() { return m_Socket; }
+    std::size_t SendQueueCount() const { return m_SendQueue.Count(); }
+    // Why the last TLS start failed, for the log.
+    const std::string& LastSslErrorText() const { return m_SslErrorText; }
+
+    MsgCallback OnMsgCallback;
+    TextCallback OnCloseCallback;
+    TextCallback OnErrorCallback;
+    WritableCallback OnWritableCallback;
+
+    // The peer as its identify message names it (kept for the session handlers).
+    std::string Pid;
+    int ProcessType = 0;
+    int ThreadId = 0;
+    std::string LocalHostName;
+    std::string LocalIp;
+    int LocalPort = 0;
+    std::string PeerIp;
+    int PeerPort = 0;
+    std::string PeerHostName;
+    std::string PeerHostIp;
+    int PeerHostPort = 0;
+    SocketStates State = SocketStates::Unknown;
+    std::int64_t LastRecvTime = 0;
+    bool TrackRecvTime = true;
+    std::size_t SendQueueLimit = kDefaultSendQueueLimit;
+    int MsgsSent = 0;
+    int FramesReceived = 0;
+    int LastSslError = 0;
+
+protected:
+    virtual void OnReceive();
+    virtual void OnSend();
+    virtual void OnConnect(int error);
+    virtual void OnClose(int error);
+    virtual void OnSendFlushed() {}
+    virtual void OnSendWouldBlock() {}
+
+    bool ProcessMsg();
+
+private:
+    void Arm();
+    void Disarm();
+    void UpdateWriteNotifier();
+    void RecordEndpoints();
+    void ReceivePlain();
+    void ReceiveSsl();
+    bool SendPlain(const char* bytes, std::size_t len, bool report);
+    bool SendSsl(const char* bytes, std::size_t len, bool report);
+    bool SendQueuedDataSsl();
+    // Sets Bad and tells the owner once.
+    void Fail(const char* text);
+    void PostClosed(const char* text);
+    void Post(unsigned msg, std::intptr_t lParam);
+
+    QPointer<QObject> m_pOwner;
+    bool m_bNotifySend;
+    bool m_bEchoPing;
+    bool m_bNotifyPing = false;
+    bool m_bConnecting = false;
+    std::string m_ConnectHost;
+    tvl::net::Socket m_Socket;
+    QSocketNotifier* m_pReadNotifier = nullptr;
+    QSocketNotifier* m_pWriteNotifier = nullptr;
+    CSendQueue m_SendQueue;
+    std::unique_ptr<char[]> m_pRecvBuf;
+    int m_nHeld = 0;
+    int m_nMissing = 0;
+    std::shared_ptr<tvl::net::TlsContext> m_pSslCtx;
+    std::unique_ptr<tvl::net::TlsConnection> m_pSsl;
+    bool m_bSslDone = false;
+    std::string m_SslErrorText;
+    // Dropped by the destructor: a hand-over that deleted the connection is seen through it.
+    std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
+};

@@ -1,0 +1,49 @@
+// The received-message queue: quote connection threads append {message, connection} pairs, the UI
+// thread takes them out one at a time and dispatches them outside the lock.
+#pragma once
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "msg/base/BaseMsg.h"
+
+class CSocketThread;
+
+// One received message and the connection it came from (not owned).
+struct CMsgPair {
+    std::unique_ptr<CBaseMsg> Msg;
+    CSocketThread* Socket = nullptr;
+};
+
+// The list with its own lock.
+class CThreadSafeList {
+public:
+    virtual ~CThreadSafeList() = default;
+    void AddTail(CMsgPair pair);
+    std::optional<CMsgPair> RemoveHead();
+    std::size_t GetCount() const;
+    // Deletes every queued pair with its message.
+    void RemoveAll();
+
+private:
+    mutable std::mutex lock_;
+    std::deque<CMsgPair> pairs_;
+};
+
+// The queue as the connections use it: producers serialise on an outer lock, so the count a producer
+// reads belongs to its own append and exactly one of two racing producers sees 1.
+class CReceivedMsgQueue {
+public:
+    // Appends and returns the number of pairs queued after the append; the caller wakes the UI
+    // thread when it is 1.
+    int QueueMsg(CMsgPair pair);
+    std::optional<CMsgPair> TakeHead() { return list_.RemoveHead(); }
+    std::size_t Count() const { return list_.GetCount(); }
+    void Clear() { list_.RemoveAll(); }
+
+private:
+    std::mutex globalLock_;
+    CThreadSafeList list_;
+};

@@ -1,0 +1,204 @@
+// The quote connection thread: the worker's poll loop (100 ms), connect completion, flushing, reading,
+// and the hand-over to the received-message queue with a wake-up only when the queue was empty.
+#include "FrontEnd/Zari/comms/SocketThread.h"
+
+#include <poll.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+
+#include "FrontEnd/Zari/comms/BaseSocket.h"
+#include "FrontEnd/Zari/comms/ReceivedMsgQueue.h"
+#include "msg/base/BaseMsg.h"
+#include "platform/net/Socket.h"
+
+using namespace tvl::comms;
+
+namespace {
+constexpr int kPollTimeoutMs = 100;
+}
+
+CSocketThread::CSocketThread(QObject* owner, CReceivedMsgQueue& queue)
+    : m_ComputerName(tvl::net::ComputerName().substr(0, 256)), m_pOwner(owner), m_Queue(queue) {}
+
+CSocketThread::~CSocketThread() {
+    m_bStop = true;
+    m_Wake.notify_all();
+    // The worker looks at the stop flag at least every poll period and holds no lock while it waits,
+    // so joining ends within about 100 ms.
+    if (m_Thread.joinable()) m_Thread.join();
+    m_pSocket.reset();
+}
+
+void CSocketThread::Post(unsigned msg, std::intptr_t lParam) {
+    PostMessage(m_pOwner.data(), msg, reinterpret_cast<WPARAM>(this), lParam);
+}
+
+SocketStates CSocketThread::GetState() {
+    std::lock_guard guard(m_Lock);
+    return m_State;
+}
+
+void CSocketThread::SetState(SocketStates state) {
+    std::lock_guard guard(m_Lock);
+    m_State = state;
+}
+
+void CSocketThread::StartWorker() {
+    if (m_bRunning) return;
+    if (m_Thread.joinable()) m_Thread.join();  // a worker that ended after a failure
+    m_bRunning = true;
+    m_Thread = std::thread([this] { ThreadProc(); });
+}
+
+bool CSocketThread::Connect(const std::string& host, int port) {
+    StartWorker();
+    std::lock_guard guard(m_Lock);
+    if (m_pSocket) return true;
+    m_pSocket = std::make_unique<CBaseSocket>(this);
+    m_State = SocketStates::ConnectPending;
+    m_Host = host;
+    m_Port = port;
+    if (!m_pSocket->Connect(host, port)) {
+        m_State = SocketStates::Bad;
+        m_pSocket.reset();
+        return false;
+    }
+    m_Wake.notify_all();
+    return true;
+}
+
+bool CSocketThread::Attach(int listenFd) {
+    StartWorker();
+    std::lock_guard guard(m_Lock);
+    if (m_pSocket) return true;
+    m_pSocket = std::make_unique<CBaseSocket>(this);
+    m_State = SocketStates::ConnectPending;
+    tvl::net::Endpoint peer;
+    if (!m_pSocket->Accept(listenFd, &peer)) {
+        m_State = SocketStates::Bad;
+        m_pSocket.reset();
+        return false;
+    }
+    m_Host = peer.address;
+    m_Port = peer.port;
+    m_Wake.notify_all();
+    return true;
+}
+
+bool CSocketThread::SendLocked(const char* bytes, int len) {
+    if (!m_pSocket || m_State == SocketStates::Bad) return false;
+    if (m_pSocket->Send(bytes, len)) return true;
+    m_State = SocketStates::Bad;
+    Post(kMsgError, 0);
+    return false;
+}
+
+bool CSocketThread::Send(CBaseMsg& msg) {
+    std::string text;
+    if (!msg.TvlEncode(text) || text.empty()) return false;
+    if (text[0] == ' ' && !msg.TvlFinalEncode(text)) return false;
+    std::lock_guard guard(m_Lock);
+    return SendLocked(text.data(), static_cast<int>(text.size()));
+}
+
+bool CSocketThread::SendRaw(const char* bytes, int len) {
+    std::lock_guard guard(m_Lock);
+    return SendLocked(bytes, len);
+}
+
+void CSocketThread::SetSourceInfo(CBaseMsg& msg) const {
+    msg.SourceHostName = m_ComputerName;
+    msg.SourceIp = m_LocalIp;
+    msg.SourcePort = m_LocalPort;
+    if (msg.SourceThreadId == 0) msg.SourceThreadId = static_cast<int>(::syscall(SYS_gettid));
+}
+
+std::int64_t CSocketThread::GetLastRecvTime() {
+    std::lock_guard guard(m_Lock);
+    return m_pSocket ? m_pSocket->m_LastPingTime : 0;
+}
+
+void CSocketThread::QueueReceived(std::unique_ptr<CBaseMsg> msg) {
+    // Called with the connection lock held: connection lock, then the queue's locks.
+    if (m_Queue.QueueMsg(CMsgPair{std::move(msg), this}) == 1) Post(kMsgReceived, 0);
+}
+
+void CSocketThread::ThreadProc() {
+    while (!m_bStop) {
+        pollfd p{-1, 0, 0};
+        bool pending = false;
+        {
+            std::unique_lock guard(m_Lock);
+            if (m_pSocket && m_State != SocketStates::Bad) {
+                pending = m_State == SocketStates::ConnectPending;
+                p.fd = m_pSocket->Fd();
+                p.events = POLLIN;
+                if (pending || m_pSocket->HasQueuedData()) p.events |= POLLOUT;
+            } else {
+                // Nothing to watch: wait for a connect or the stop flag.
+                m_Wake.wait_for(guard, std::chrono::milliseconds(kPollTimeoutMs), [this] {
+                    return m_bStop.load() || (m_pSocket && m_State != SocketStates::Bad);
+                });
+                continue;
+            }
+        }
+        int rc = ::poll(&p, 1, kPollTimeoutMs);
+        if (rc < 0 && errno == EINTR) continue;
+        if (rc < 0) {
+            std::lock_guard guard(m_Lock);
+            m_State = SocketStates::Bad;
+            m_bRunning = false;
+            Post(kMsgError, 0);
+            return;
+        }
+        if (rc == 0 || m_bStop) continue;
+
+        if (pending) {
+            if (!(p.revents & (POLLOUT | POLLERR | POLLHUP))) continue;
+            std::lock_guard guard(m_Lock);
+            if (m_State != SocketStates::ConnectPending || !m_pSocket) continue;
+            if (m_pSocket->Socket().PendingError() != 0) {
+                m_State = SocketStates::Bad;
+                Post(kMsgConnected, -1);
+                continue;
+            }
+            m_State = SocketStates::Connected;
+            tvl::net::Endpoint local;
+            if (m_pSocket->Socket().LocalEndpoint(local)) {
+                m_LocalIp = local.address;
+                m_LocalPort = local.port;
+            }
+            Post(kMsgConnected, 0);
+            continue;
+        }
+        if (p.revents & POLLOUT) {
+            std::lock_guard guard(m_Lock);
+            if (m_pSocket && m_State != SocketStates::Bad && !m_pSocket->SendQueuedData()) {
+                m_State = SocketStates::Bad;
+                m_bRunning = false;
+                Post(kMsgError, 0);
+                return;
+            }
+        }
+        if (p.revents & (POLLIN | POLLHUP | POLLERR)) {
+            std::lock_guard guard(m_Lock);
+            if (!m_pSocket || m_State == SocketStates::Bad) continue;
+            CBaseSocket::RecvResult r = m_pSocket->Receive();
+            if (r == CBaseSocket::RecvResult::Ok) continue;
+            m_State = SocketStates::Bad;
+            if (r == CBaseSocket::RecvResult::Closed) {
+                Post(kMsgClosed, 0);
+            } else {
+                Post(kMsgError, 0);
+                if (r == CBaseSocket::RecvResult::ReadError) {
+                    m_bRunning = false;
+                    return;
+                }
+            }
+        }
+    }
+    m_bRunning = false;
+}

@@ -1,0 +1,70 @@
+// CSocketThread: one quote-server or feed connection with a worker thread of its own that polls its
+// socket, cuts and inflates frames and hands the messages to the UI thread through the queue.
+#pragma once
+// The enumeration headers come before any Qt header: their tables use a name Qt defines as a macro.
+#include "utility/enums/SocketStates.h"
+
+#include <QPointer>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "FrontEnd/Zari/comms/ConnectionMessages.h"
+
+class CBaseMsg;
+class CBaseSocket;
+class CReceivedMsgQueue;
+class QObject;
+
+class CSocketThread {
+public:
+    CSocketThread(QObject* owner, CReceivedMsgQueue& queue);
+    // Stops the worker (it sees the stop flag within one poll period) and joins it.
+    virtual ~CSocketThread();
+    CSocketThread(const CSocketThread&) = delete;
+    CSocketThread& operator=(const CSocketThread&) = delete;
+
+    bool Connect(const std::string& host, int port);
+    // Takes the pending connection of a listening socket.
+    bool Attach(int listenFd);
+    bool Send(CBaseMsg& msg);
+    bool SendRaw(const char* bytes, int len);
+    void SetSourceInfo(CBaseMsg& msg) const;
+    std::int64_t GetLastRecvTime();
+
+    SocketStates GetState();
+    void SetState(SocketStates state);
+    bool WorkerRunning() const { return m_bRunning; }
+
+    std::string m_ComputerName;
+    std::string m_LocalIp;
+    int m_LocalPort = 0;
+    std::string m_Host;
+    int m_Port = 0;
+    std::string m_ServerName;
+    std::string m_ServerHostName;
+    std::string m_ServerIp;
+
+private:
+    friend class CBaseSocket;
+    void StartWorker();
+    void ThreadProc();
+    void Post(unsigned msg, std::intptr_t lParam);
+    // Called by the socket with the lock held: hands one message to the queue.
+    void QueueReceived(std::unique_ptr<CBaseMsg> msg);
+    bool SendLocked(const char* bytes, int len);
+
+    std::unique_ptr<CBaseSocket> m_pSocket;
+    SocketStates m_State = SocketStates::Unknown;
+    std::atomic<bool> m_bStop{false};
+    std::atomic<bool> m_bRunning{false};
+    std::thread m_Thread;
+    QPointer<QObject> m_pOwner;
+    CReceivedMsgQueue& m_Queue;
+    std::mutex m_Lock;
+    std::condition_variable m_Wake;
+};

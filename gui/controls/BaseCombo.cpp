@@ -1,0 +1,72 @@
+// Shared combo behaviour: owned edit, searches, key-selection notifications.
+#include "gui/controls/BaseCombo.h"
+
+#include "gui/controls/Notify.h"
+#include "gui/controls/TvlEdit.h"
+
+#include <QAbstractItemView>
+
+CBaseCombo::CBaseCombo(QWidget* parent) : QComboBox(parent) {}
+
+void CBaseCombo::SetMargins(int left, int right)
+{
+    m_nLeftMargin = left;
+    m_nRightMargin = right;
+    if (left > 0 && right > 0 && lineEdit())
+        lineEdit()->setTextMargins(left, 0, right, 0);
+}
+
+void CBaseCombo::GoToNextCtrl() { TvlGoToNextCtrl(lineEdit() ? static_cast<QWidget*>(lineEdit()) : this); }
+
+bool CBaseCombo::IsDroppedDown() const { return view() && view()->isVisible(); }
+
+void CBaseCombo::AttachEdit(CTvlEdit* edit)
+{
+    setEditable(true);
+    setLineEdit(edit);
+    setCompleter(nullptr);           // completion follows the system's own rules below
+    setInsertPolicy(QComboBox::NoInsert);
+    if (m_nLeftMargin > 0 && m_nRightMargin > 0)
+        edit->setTextMargins(m_nLeftMargin, 0, m_nRightMargin, 0);
+    connect(edit, &CTvlEdit::charPassed, this, [this](int ch) { OnEditChar(ch); });
+}
+
+void CBaseCombo::NotifySelectionByKey()
+{
+    const int id = GetTvlCtrlId(this);
+    emit command(id, TvlNotify::CbnSelChange);
+    emit command(id, TvlNotify::CbnSelEndOk);
+}
+
+int CBaseCombo::FindPrefix(const QString& text) const
+{
+    if (text.isEmpty())
+        return count() > 0 ? 0 : -1;
+    return findText(text, Qt::MatchStartsWith);
+}
+
+int CBaseCombo::FindExact(const QString& text) const { return findText(text, Qt::MatchFixedString); }
+
+void CBaseCombo::SelectAndShow(int index)
+{
+    setCurrentIndex(index);
+    if (lineEdit() && index >= 0)
+        lineEdit()->setText(itemText(index));
+}
+
+void CBaseCombo::AutoComplete()
+{
+    QLineEdit* e = lineEdit();
+    if (!e)
+        return;
+    const int idx = FindPrefix(e->text());
+    if (idx < 0 || e->text().isEmpty())
+        return;
+    const int start = e->hasSelectedText() ? static_cast<int>(e->selectionStart()) : e->cursorPosition();
+    SelectAndShow(idx);
+    const int len = static_cast<int>(e->text().size());
+    if (start < len)
+        e->setSelection(start, len - start);
+    else
+        e->setCursorPosition(len);
+}

@@ -1,0 +1,256 @@
+// Painting of the grid: background, the four cell passes (corner, fixed columns, fixed rows, the
+// scrolled cells), grid lines and the post-draw pass, visiting only the cells in view.
+#include <QPainter>
+#include <QPaintEvent>
+
+#include "gui/grid/GridCtrl.h"
+
+void CGridCtrl::Refresh()
+{
+    if (m_bAllowDraw)
+        viewport()->update();
+}
+
+void CGridCtrl::SetRedraw(bool bAllowDraw, bool bResetScrollBars)
+{
+    const bool was = m_bAllowDraw;
+    m_bAllowDraw = bAllowDraw;
+    if (bAllowDraw && !was)
+        Refresh();
+    if (bResetScrollBars)
+        ResetScrollBars();
+}
+
+bool CGridCtrl::RedrawCell(int nRow, int nCol)
+{
+    // Qt paints only from the paint event, so a redraw is an invalidation of the cell.
+    if (!m_bAllowDraw || !IsCellVisible(nRow, nCol))
+        return false;
+    QRect rect;
+    if (!GetCellRect(nRow, nCol, &rect))
+        return false;
+    viewport()->update(rect.adjusted(-1, -1, 1, 1));
+    return true;
+}
+
+bool CGridCtrl::RedrawRow(int row)
+{
+    bool ok = true;
+    for (int c = 0; c < m_nCols; ++c)
+        ok = RedrawCell(row, c) && ok;
+    return ok;
+}
+
+bool CGridCtrl::RedrawColumn(int col)
+{
+    bool ok = true;
+    for (int r = 0; r < m_nRows; ++r)
+        ok = RedrawCell(r, col) && ok;
+    return ok;
+}
+
+bool CGridCtrl::InvalidateCellRect(int row, int col)
+{
+    if (!m_bAllowDraw || !IsValid(row, col) || !IsCellVisible(row, col))
+        return false;
+    QRect rect;
+    if (!GetCellRect(row, col, &rect))
+        return false;
+    viewport()->update(rect.adjusted(0, 0, 1, 1));
+    return true;
+}
+
+bool CGridCtrl::InvalidateCellRect(const CCellRange& range)
+{
+    if (!m_bAllowDraw || !IsValid(range))
+        return false;
+    const CCellRange vis = GetVisibleNonFixedCellRange().Intersect(range);
+    QRect rect;
+    if (!GetCellRangeRect(vis, &rect))
+        return false;
+    viewport()->update(rect.adjusted(0, 0, 1, 1));
+    return true;
+}
+
+void CGridCtrl::paintEvent(QPaintEvent* e)
+{
+    QPainter p(viewport());
+    p.setClipRect(e->rect());
+    OnDraw(&p);
+    DrawTrackLine(&p);
+}
+
+void CGridCtrl::DrawTrackLine(QPainter* p)
+{
+    if (m_trackLine < 0)
+        return;
+    const QRect client = GetClientRect();
+    p->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    if (m_MouseMode == MOUSE_SIZING_COL)
+        p->fillRect(QRect(m_trackLine, 0, 2, client.height()), Qt::white);
+    else if (m_MouseMode == MOUSE_SIZING_ROW)
+        p->fillRect(QRect(0, m_trackLine, client.width(), 2), Qt::white);
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void CGridCtrl::PaintCell(QPainter* pDC, CGridCellBase* cell, int row, int col, const QRect& rect, const QFont*& lastFont)
+{
+    // The font is selected only when it differs from the last one; the shared cell of virtual mode
+    // keeps one address for changing fonts, so the value is compared as well.
+    const QFont& font = cell->GetFontObject();
+    if (&font != lastFont || pDC->font() != font) {
+        pDC->setFont(font);
+        lastFont = &font;
+    }
+    cell->SetCoords(row, col);
+    cell->Draw(pDC, row, col, rect, false, false);
+    ++m_nCellsDrawn;
+}
+
+void CGridCtrl::OnDraw(QPainter* pDC)
+{
+    if (!m_bAllowDraw)
+        return;
+    m_nCellsDrawn = 0;
+    const QRect clip = pDC->clipBoundingRect().toAlignedRect().isEmpty() ? GetClientRect() : pDC->clipBoundingRect().toAlignedRect();
+    EraseBkgnd(pDC);
+    const int fixedH = GetFixedRowHeight(), fixedW = GetFixedColumnWidth();
+    const CCellID tl = GetTopleftNonFixedCell();
+    QRect visRect;
+    const CCellRange vis = GetVisibleNonFixedCellRange(&visRect);
+    const int maxRow = vis.GetMaxRow(), maxCol = vis.GetMaxCol();
+    SendCacheHint(vis);
+    const QFont* lastFont = nullptr;
+
+    // Corner.
+    int y = 0;
+    for (int r = 0; r < m_nFixedRows; ++r) {
+        const int h = m_arRowHeights[r];
+        int x = 0;
+        for (int c = 0; c < m_nFixedCols; ++c) {
+            const int w = m_arColWidths[c];
+            if (w > 0 && h > 0)
+                if (CGridCellBase* cell = GetCell(r, c))
+                    PaintCell(pDC, cell, r, c, QRect(x, y, w, h), lastFont);
+            x += w;
+        }
+        y += h;
+    }
+    // Fixed columns of the visible rows.
+    y = fixedH;
+    for (int r = tl.row; r >= 0 && r <= maxRow; ++r) {
+        const int h = m_arRowHeights[r];
+        if (y > clip.bottom())
+            break;
+        if (h > 0 && y + h - 1 >= clip.top()) {
+            int x = 0;
+            for (int c = 0; c < m_nFixedCols; ++c) {
+                const int w = m_arColWidths[c];
+                if (x > clip.right())
+                    break;
+                if (w > 0 && x + w - 1 >= clip.left())
+                    if (CGridCellBase* cell = GetCell(r, c))
+                        PaintCell(pDC, cell, r, c, QRect(x, y, w, h), lastFont);
+                x += w;
+            }
+        }
+        y += h;
+    }
+    // Fixed rows over the visible columns.
+    y = 0;
+    for (int r = 0; r < m_nFixedRows; ++r) {
+        const int h = m_arRowHeights[r];
+        if (y > clip.bottom())
+            break;
+        if (h > 0 && y + h - 1 >= clip.top()) {
+            int x = fixedW;
+            for (int c = tl.col; c >= 0 && c <= maxCol; ++c) {
+                const int w = m_arColWidths[c];
+                if (x > clip.right())
+                    break;
+                if (w > 0 && x + w - 1 >= clip.left())
+                    if (CGridCellBase* cell = GetCell(r, c))
+                        PaintCell(pDC, cell, r, c, QRect(x, y, w, h), lastFont);
+                x += w;
+            }
+        }
+        y += h;
+    }
+    // The scrolled cells; post-draw cells wait for their own pass.
+    auto cellsPass = [&](bool postDraw) {
+        int yy = fixedH;
+        for (int r = tl.row; r >= 0 && r <= maxRow; ++r) {
+            const int h = m_arRowHeights[r];
+            if (yy > clip.bottom())
+                break;
+            if (h > 0 && yy + h - 1 >= clip.top()) {
+                int x = fixedW;
+                for (int c = tl.col; c >= 0 && c <= maxCol; ++c) {
+                    const int w = m_arColWidths[c];
+                    if (x > clip.right())
+                        break;
+                    if (w > 0 && x + w - 1 >= clip.left()) {
+                        CGridCellBase* cell = GetCell(r, c);
+                        if (cell && (cell->m_nPostDraw != 0) == postDraw)
+                            PaintCell(pDC, cell, r, c, QRect(x, yy, w, h), lastFont);
+                    }
+                    x += w;
+                }
+            }
+            yy += h;
+        }
+    };
+    cellsPass(false);
+
+    if (m_nGridLines != GVL_NONE) {
+        pDC->setPen(QPen(ToQColor(m_crGridLineColour), 0));
+        if (m_nGridLines & GVL_VERT) {
+            int x = fixedW;
+            for (int c = tl.col; c >= 0 && c <= maxCol; ++c) {
+                if (m_arColWidths[c] <= 0)
+                    continue;
+                x += m_arColWidths[c];
+                pDC->drawLine(x - 1, fixedH, x - 1, visRect.bottom());
+            }
+        }
+        if (m_nGridLines & GVL_HORZ) {
+            int yy = fixedH;
+            for (int r = tl.row; r >= 0 && r <= maxRow; ++r) {
+                if (m_arRowHeights[r] <= 0)
+                    continue;
+                yy += m_arRowHeights[r];
+                pDC->drawLine(fixedW, yy - 1, visRect.right(), yy - 1);
+            }
+        }
+        pDC->setPen(Qt::NoPen);
+    }
+    if (m_bPostDrawCells)
+        cellsPass(true);
+    SendCacheHint(CCellRange());
+}
+
+void CGridCtrl::EraseBkgnd(QPainter* pDC)
+{
+    const QRect clip = GetClientRect();
+    QRect vis;
+    GetVisibleNonFixedCellRange(&vis);
+    const int fw = GetFixedColumnWidth(), fh = GetFixedRowHeight();
+    auto fill = [pDC](QPoint a, QPoint b, COLORREF c) {
+        const QRect r(a, QPoint(b.x() - 1, b.y() - 1));
+        if (r.width() > 0 && r.height() > 0)
+            pDC->fillRect(r, ToQColor(c));
+    };
+    if (clip.left() < fw && clip.top() < fh)
+        fill(clip.topLeft(), QPoint(fw, fh), m_cellFixedRowColDef.GetBackClr());
+    if (clip.left() < fw && clip.top() < vis.bottom())
+        fill(QPoint(clip.left(), fh), QPoint(fw, vis.bottom()), m_cellFixedColDef.GetBackClr());
+    if (clip.top() < fh && clip.right() > fw && clip.left() < vis.right())
+        fill(QPoint(fw - 1, clip.top()), QPoint(vis.right(), fh), m_cellFixedRowDef.GetBackClr());
+    const QRect cells = QRect(QPoint(fw, fh), vis.bottomRight()).intersected(clip);
+    if (!cells.isEmpty())
+        pDC->fillRect(cells, ToQColor(m_cellDefault.GetBackClr()));
+    if (vis.right() < clip.right())
+        fill(QPoint(vis.right(), clip.top()), clip.bottomRight() + QPoint(1, 1), m_crGridBkColour);
+    if (vis.bottom() < clip.bottom() && clip.left() < vis.right())
+        fill(QPoint(clip.left(), vis.bottom()), QPoint(vis.right() + 1, clip.bottom() + 1), m_crGridBkColour);
+}

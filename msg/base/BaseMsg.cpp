@@ -1,0 +1,407 @@
+// CBaseMsg in the text form: construction and copying, the base part's encoder and final header,
+// field appending, header and routing decoding, and the reason lists.
+#include "msg/base/BaseMsg.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "msg/base/FieldWriter.h"
+#include "platform/core/Numbers.h"
+
+const std::string HeaderPlaceholder(16, ' ');
+
+namespace {
+
+constexpr int kTagBodyLen = 1;
+constexpr int kTagMsgType = 2;
+constexpr int kTagEndOfRouting = 12;
+constexpr int kTagReason = 27;
+constexpr int kTagRejectReason = 28;
+constexpr int kPingMsg = 1;
+
+// "%d=%06d~%d=%04d~" (and "%d=%010d~" of tag 267 for a compressed body), written over a text.
+std::string Header(int bodyLen, int type, bool compressed, int origBodyLen) {
+    char buf[48];
+    int n = compressed ? std::snprintf(buf, sizeof buf, "1=%06d~2=%04d~267=%010d~", bodyLen, type, origBodyLen)
+                       : std::snprintf(buf, sizeof buf, "1=%06d~2=%04d~", bodyLen, type);
+    return std::string(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
+}
+
+} // namespace
+
+CBaseMsg::CBaseMsg(MsgTypes type) : MsgType(static_cast<std::int32_t>(type)) {}
+
+CBaseMsg::CBaseMsg(const CBaseMsg& other) { *this = other; }
+
+CBaseMsg::~CBaseMsg() = default;
+
+void CBaseMsg::CopyCommon(const CBaseMsg& o) {
+    MsgLen = o.MsgLen;
+    MsgBodyLen = o.MsgBodyLen;
+    MsgType = o.MsgType;
+    Object = o.Object;
+    SourceHostName = o.SourceHostName;
+    SourceIp = o.SourceIp;
+    SourcePort = o.SourcePort;
+    SourceThreadId = o.SourceThreadId;
+    DestHostName = o.DestHostName;
+    DestIp = o.DestIp;
+    DestPort = o.DestPort;
+    DestThreadId = o.DestThreadId;
+    Compressed = o.Compressed;
+    OrigBodyLen = o.OrigBodyLen;
+    Binary = o.Binary;
+    Instrument = o.Instrument;
+    MsgVersion = o.MsgVersion;
+    BaseFlags = o.BaseFlags;
+    DbsNo = o.DbsNo;
+    Encoding = o.Encoding;
+    BaseLen = o.BaseLen;
+    PresenceBits = o.PresenceBits;
+    ReasonList = o.ReasonList;
+    RejectReasonList = o.RejectReasonList;
+}
+
+CBaseMsg& CBaseMsg::operator=(const CBaseMsg& other) {
+    if (this == &other)
+        return *this;
+    CopyCommon(other);
+    // The whole frame is copied, bytes after a NUL included: compressed and binary bodies hold them.
+    RawMsg = other.RawMsg;
+    BodyOffset = 16;
+    return *this;
+}
+
+void CBaseMsg::TransferData(CBaseMsg* src) {
+    if (src == nullptr || src == this)
+        return;
+    CopyCommon(*src);
+    RawMsg = std::move(src->RawMsg);
+    src->RawMsg.reset();
+    BodyOffset = src->BodyOffset;
+}
+
+void CBaseMsg::Clear(bool freeRaw) {
+    MsgLen = MsgBodyLen = MsgType = 0;
+    Object.clear();
+    SourceHostName.clear();
+    SourceIp.clear();
+    SourcePort = SourceThreadId = 0;
+    DestHostName.clear();
+    DestIp.clear();
+    DestPort = DestThreadId = 0;
+    ReasonList.clear();
+    RejectReasonList.clear();
+    if (freeRaw)
+        RawMsg.reset();
+    Compressed = false;
+    OrigBodyLen = 0;
+    Binary = false;
+    MsgVersion = BaseFlags = DbsNo = 0;
+    BaseLen = 0;
+    BodyOffset = 16;
+    Instrument = 'E';
+    Encoding = '1';
+    PresenceBits = 0;
+}
+
+bool CBaseMsg::TvlEncode(std::string& out) {
+    if (MsgType == kPingMsg) {
+        out = HeaderPlaceholder;
+        BodyOffset = 16;
+        return true;
+    }
+    BaseFlags |= 1;
+    std::string area = HeaderPlaceholder;
+    area.reserve(128);
+    tvl::msg::FieldWriter w(area);
+    if (Compressed) {
+        area += "267=0000000000~266=1~";
+    }
+    if (Binary)
+        area += "273=1~";
+    auto text = [&](MsgTags tag, const std::string& v) {
+        if (!v.empty())
+            w.Text(static_cast<int>(tag), v);
+    };
+    auto num = [&](MsgTags tag, long long v) {
+        if (v != 0)
+            w.Int(static_cast<int>(tag), v);
+    };
+    text(MsgTags::Object, Object);
+    text(MsgTags::SourceHostName, SourceHostName);
+    text(MsgTags::SourceIp, SourceIp);
+    num(MsgTags::SourcePort, SourcePort);
+    num(MsgTags::SourceThreadId, SourceThreadId);
+    text(MsgTags::DestHostName, DestHostName);
+    text(MsgTags::DestIp, DestIp);
+    num(MsgTags::DestPort, DestPort);
+    num(MsgTags::DestThreadId, DestThreadId);
+    if (Instrument != 'E' && Instrument != 0)
+        w.Char(static_cast<int>(MsgTags::Instrument), Instrument);
+    if (Encoding != '1')
+        w.Char(static_cast<int>(MsgTags::Encoding), Encoding);
+    num(MsgTags::MsgVersion, MsgVersion);
+    num(MsgTags::BaseFlags, BaseFlags);
+    num(MsgTags::DbsNo, DbsNo);
+    area += "12=1~";
+    BodyOffset = static_cast<std::int32_t>(area.size());
+    for (MsgReasons r : ReasonList)
+        w.Int(kTagReason, static_cast<int>(r));
+    for (MsgRejectReasons r : RejectReasonList)
+        w.Int(kTagRejectReason, static_cast<int>(r));
+    if (!w.ok())
+        return false;
+    out = std::move(area);
+    return true;
+}
+
+bool CBaseMsg::TvlFinalEncode(std::string& text) {
+    if (text.size() < 16 || text.size() - 16 > static_cast<std::size_t>(kMaxTextBodyLen))
+        return false;
+    MsgBodyLen = static_cast<std::int32_t>(text.size() - 16);
+    std::string h = Header(MsgBodyLen, MsgType, Compressed, OrigBodyLen);
+    if (text.size() < h.size())
+        return false;
+    text.replace(0, h.size(), h);
+    return true;
+}
+
+bool CBaseMsg::AppendField(std::string_view field) {
+    if (!RawMsg || RawMsg->size() < 16)
+        return false;
+    int tag = 0;
+    std::string_view value;
+    if (CBaseMsg::TvlFieldParse(field, tag, value, -1) != static_cast<int>(field.size()) ||
+        !tvl::msg::IsValidFieldValue(value))
+        return false;
+    if (RawMsg->size() - 16 + field.size() > static_cast<std::size_t>(kMaxTextBodyLen))
+        return false;
+    RawMsg->append(field);
+    MsgBodyLen = static_cast<std::int32_t>(RawMsg->size() - 16);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "1=%06d~", MsgBodyLen);
+    RawMsg->replace(0, 9, buf, 9);
+    return true;
+}
+
+bool CBaseMsg::AppendTagValue(MsgTags tag, std::string_view value) {
+    if (!RawMsg)
+        return false;
+    std::string f;
+    tvl::msg::FieldWriter w(f);
+    w.Text(static_cast<int>(tag), value);
+    return w.ok() && AppendField(f);
+}
+
+bool CBaseMsg::AppendTagValue(MsgTags tag, int value) {
+    if (!RawMsg)
+        return false;
+    std::string f;
+    tvl::msg::FieldWriter(f).Int(static_cast<int>(tag), value);
+    return AppendField(f);
+}
+
+bool CBaseMsg::AppendTagValue(MsgTags tag, double value) {
+    if (!RawMsg)
+        return false;
+    std::string f;
+    tvl::msg::FieldWriter(f).Double(static_cast<int>(tag), value);
+    return AppendField(f);
+}
+
+bool CBaseMsg::AppendTagValue(MsgTags tag, MsgRejectReasons value) {
+    return AppendTagValue(tag, static_cast<int>(value));
+}
+
+bool CBaseMsg::TvlDecode(const char* text) {
+    if (text == nullptr || *text == '\0')
+        return false;
+    std::string_view all(text);
+    std::size_t pos = 0;
+    bool haveLen = false, haveType = false;
+    int bodyLen = 0, type = 0;
+    for (;;) {
+        int tag = 0;
+        std::string_view value;
+        int n = TvlFieldParse(all.substr(pos), tag, value, kMaxValueLen);
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        pos += static_cast<std::size_t>(n);
+        if (tag == kTagBodyLen) {
+            long long v = tvl::Atoi64(value);
+            if (v < 0 || v > kMaxTextBodyLen)
+                return false;
+            bodyLen = static_cast<int>(v);
+            haveLen = true;
+        } else if (tag == kTagMsgType) {
+            type = tvl::Atoi(value);
+            haveType = true;
+        }
+    }
+    if (!haveLen || !haveType)
+        return false;
+    MsgBodyLen = bodyLen;
+    MsgLen = bodyLen + 16;
+    MsgType = type;
+    BodyOffset = static_cast<std::int32_t>(pos);
+    return true;
+}
+
+bool CBaseMsg::TvlDecodeCommonInfo(int tag, std::string_view value) {
+    switch (tag) {
+    case kTagReason:
+        ReasonList.push_back(static_cast<MsgReasons>(tvl::Atoi(value)));
+        return true;
+    case kTagRejectReason:
+        RejectReasonList.push_back(static_cast<MsgRejectReasons>(tvl::Atoi(value)));
+        return true;
+    case static_cast<int>(MsgTags::DbsNo):
+        DbsNo = tvl::Atoi(value);
+        return true;
+    case static_cast<int>(MsgTags::Encoding):
+        Encoding = value.empty() ? 0 : value[0];
+        return true;
+    case static_cast<int>(MsgTags::MsgVersion):
+        MsgVersion = tvl::Atoi(value);
+        return true;
+    case static_cast<int>(MsgTags::BaseFlags):
+        BaseFlags = tvl::Atoi(value);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CBaseMsg::TvlDecodeRoutingInfo() {
+    if (!RawMsg)
+        return true;
+    std::string_view all = *RawMsg;
+    if (all.size() < 16)
+        return false;
+    std::size_t pos = 16;
+    for (;;) {
+        int tag = 0;
+        std::string_view value;
+        int n = TvlFieldParse(all.substr(pos), tag, value, kMaxValueLen);
+        if (n <= 0)
+            return false;
+        pos += static_cast<std::size_t>(n);
+        switch (static_cast<MsgTags>(tag)) {
+        case MsgTags::Object: Object.assign(value); break;
+        case MsgTags::SourceHostName: SourceHostName.assign(value); break;
+        case MsgTags::SourceIp: SourceIp.assign(value); break;
+        case MsgTags::SourcePort: SourcePort = tvl::Atoi(value); break;
+        case MsgTags::SourceThreadId: SourceThreadId = tvl::Atoi(value); break;
+        case MsgTags::DestHostName: DestHostName.assign(value); break;
+        case MsgTags::DestIp: DestIp.assign(value); break;
+        case MsgTags::DestPort: DestPort = tvl::Atoi(value); break;
+        case MsgTags::DestThreadId: DestThreadId = tvl::Atoi(value); break;
+        case MsgTags::Compressed: Compressed = true; break;
+        case MsgTags::OrigBodyLen: OrigBodyLen = tvl::Atoi(value); break;
+        case MsgTags::Binary: Binary = true; break;
+        case MsgTags::Instrument: Instrument = value[0]; break;
+        case MsgTags::EndOfRoutingInfo:
+            BodyOffset = static_cast<std::int32_t>(pos);
+            return true;
+        default: TvlDecodeCommonInfo(tag, value); break;
+        }
+    }
+}
+
+void CBaseMsg::GetDestFromSource() {
+    DestHostName = std::move(SourceHostName);
+    DestIp = std::move(SourceIp);
+    DestPort = SourcePort;
+    DestThreadId = SourceThreadId;
+    SourceHostName.clear();
+    SourceIp.clear();
+    SourcePort = 0;
+    SourceThreadId = 0;
+}
+
+void CBaseMsg::GetDestFromSource(const CBaseMsg* request) {
+    if (request == nullptr)
+        return;
+    DestHostName = request->SourceHostName;
+    DestIp = request->SourceIp;
+    DestPort = request->SourcePort;
+    DestThreadId = request->SourceThreadId;
+}
+
+namespace {
+
+template <class V>
+void RemoveFirst(std::vector<V>& list, V v) {
+    auto it = std::find(list.begin(), list.end(), v);
+    if (it != list.end())
+        list.erase(it);
+}
+
+template <class V>
+std::string Starred(const std::vector<V>& list) {
+    if (list.empty())
+        return {};
+    std::string s = "*";
+    for (V v : list) {
+        s += ToString(v);
+        s += '*';
+    }
+    return s;
+}
+
+} // namespace
+
+void CBaseMsg::AddReason(MsgReasons v) { ReasonList.push_back(v); }
+void CBaseMsg::RemoveReason(MsgReasons v) { RemoveFirst(ReasonList, v); }
+void CBaseMsg::SetReason(MsgReasons v) { ReasonList.assign(1, v); }
+void CBaseMsg::ClearReason() { ReasonList.clear(); }
+bool CBaseMsg::IsReason(MsgReasons v) const {
+    return std::find(ReasonList.begin(), ReasonList.end(), v) != ReasonList.end();
+}
+void CBaseMsg::AddRejectReason(MsgRejectReasons v) { RejectReasonList.push_back(v); }
+void CBaseMsg::RemoveRejectReason(MsgRejectReasons v) { RemoveFirst(RejectReasonList, v); }
+void CBaseMsg::SetRejectReason(MsgRejectReasons v) { RejectReasonList.assign(1, v); }
+void CBaseMsg::ClearRejectReason() { RejectReasonList.clear(); }
+bool CBaseMsg::IsRejectReason(MsgRejectReasons v) const {
+    return std::find(RejectReasonList.begin(), RejectReasonList.end(), v) != RejectReasonList.end();
+}
+std::string CBaseMsg::GetReasonString() const { return Starred(ReasonList); }
+std::string CBaseMsg::GetRejectReasonString() const { return Starred(RejectReasonList); }
+
+bool BaseMsgFromFrame(std::string frame, CBaseMsg& msg) {
+    msg.Clear(true);
+    if (frame.empty())
+        return false;
+    if (frame[0] == '2') {
+        if (msg.TvlDecodeHeader2(frame.data(), frame.size()) != 0 ||
+            static_cast<std::size_t>(msg.MsgLen) != frame.size())
+            return false;
+        msg.RawMsg = std::move(frame);
+        return msg.TvlDecodeBase2();
+    }
+    // Text header: exactly "1=dddddd~2=dddd~" in its first 16 characters.
+    std::string_view v = frame;
+    if (v.size() < 16)
+        return false;
+    int tag1 = 0, tag2 = 0;
+    std::string_view len, type;
+    if (CBaseMsg::TvlFieldParse(v.substr(0, 16), tag1, len, 6) != 9 || tag1 != kTagBodyLen ||
+        CBaseMsg::TvlFieldParse(v.substr(9, 7), tag2, type, 4) != 7 || tag2 != kTagMsgType)
+        return false;
+    for (char c : len)
+        if (c < '0' || c > '9')
+            return false;
+    int bodyLen = tvl::Atoi(len);
+    if (static_cast<std::size_t>(bodyLen) + 16 != frame.size())
+        return false;
+    msg.MsgBodyLen = bodyLen;
+    msg.MsgLen = bodyLen + 16;
+    msg.MsgType = tvl::Atoi(type);
+    msg.Encoding = '1';
+    msg.BodyOffset = 16;
+    msg.RawMsg = std::move(frame);
+    return bodyLen == 0 || msg.TvlDecodeRoutingInfo();
+}

@@ -1,0 +1,290 @@
+// The declaration of a message or item class's fields: one static table per class lists each field
+// once (tag, member, kind, default, write and read rule); one encoder and one decoder walk it.
+//
+// HOW TO ADD A MESSAGE CLASS (docs/message-classes.md has the same guide at more length)
+//
+//   #include "msg/base/MessageCodec.h"     // brings CBaseMsg, FieldTable, ItemList, the walkers
+//
+//   class CLegItem {                        // an item class: no base class
+//   public:
+//       char LegSide = 0;
+//       std::string LegSym;
+//       double LegStrikePrice = 0.0;
+//       virtual ~CLegItem() = default;
+//       static const tvl::msg::FieldTable<CLegItem>& Fields();
+//       void Clear() { tvl::msg::ResetFields(*this); }
+//       int TvlEncode(std::string& out) const { return tvl::msg::EncodeItem(*this, out); }
+//       int TvlDecode(const char* text) { return tvl::msg::DecodeItem(*this, text); }
+//   };
+//
+//   class CSampleMsg : public CBaseMsg {
+//   public:
+//       std::string Acct;
+//       int Display = -1;
+//       bool PossDupe = false;
+//       double Tilt = 0.0;
+//       tvl::msg::ItemList<CLegItem> LegList;   // owns its items; no copy for list classes
+//
+//       CSampleMsg() : CBaseMsg(MsgTypes::OrderMsg) {}
+//       explicit CSampleMsg(CBaseMsg* received) : CBaseMsg(MsgTypes::Unknown) { TransferData(received); }
+//       static const tvl::msg::FieldTable<CSampleMsg>& Fields();
+//       void Clear() { tvl::msg::ResetFields(*this); }
+//       bool TvlEncode(std::string& out) override { return tvl::msg::EncodeMessage(*this, out); }
+//       bool TvlDecode(const char*) override { return tvl::msg::DecodeMessage(*this); }
+//       // Optional hooks, found by name when present (see MessageCodec.h):
+//       void BeforeEncode() { if (Object.empty()) Object = Acct; }
+//   };
+//
+//   // In the .cpp, the fields in the order the encoder writes them:
+//   const tvl::msg::FieldTable<CSampleMsg>& CSampleMsg::Fields() {
+//       using F = tvl::msg::FieldDef<CSampleMsg>;
+//       static const tvl::msg::FieldTable<CSampleMsg> table{{
+//           F::Text(MsgTags::Acct, &CSampleMsg::Acct),
+//           F::Int(MsgTags::Display, &CSampleMsg::Display, -1),          // left out only at -1
+//           F::Flag(MsgTags::PossDupe, &CSampleMsg::PossDupe).ReadValueOne(),
+//           F::Double(MsgTags::Tilt, &CSampleMsg::Tilt).NoOffset(),
+//           F::List<&CSampleMsg::LegList>(ListTypes::OrderLegItem),     // 25=37~ ... 26=37~ per leg
+//       }};
+//       return table;
+//   }
+//
+// Kinds and their text: Text/Time/Date "%s" (std::string), Int "%d" (int), UInt "%u" (std::uint32_t),
+// Int64 "%lld" (std::int64_t), Char "%c" (char), Flag "1"/"0" (bool), Double "%.10lg" of value + 1e-15
+// (double; .G12(), .G15(), .F4() (= "%.4lf"), .NoOffset() change that; 0 is never shifted).
+// Write rules: a field is written when it differs from its default (texts: when not empty either;
+// chars: when not 0 either); .Always() writes it always (a flag as 1 or 0); .NonNegative() writes it
+// when >= 0. Read rules: by kind (atoi, atof, first character, text as is); flags read .ReadPresence()
+// (the default: present means true), .ReadFirstCharOne() or .ReadValueOne() (exactly "1").
+// Special fields: F::Hook(tag, encodeFn, decodeFn[, resetFn]) sits in the table at its place in the
+// write order; encodeFn(const T&, FieldWriter&) -> bool writes whatever it needs (or nothing),
+// decodeFn(T&, std::string_view value) -> bool stores the value (false: malformed, decode fails).
+// Lists: F::List<&T::Member>(ListTypes) writes each item between 25=<v>~ and 26=<v>~ and reads one
+// item per 25 field; .MatchMarker() takes only 25 fields with that value (the others are skipped),
+// .Markers(MsgTags::BeginListItem2, MsgTags::EndListItem2) uses the 656/657 pair, .Reserve(n) reserves
+// n characters per item. Table options: {.from = DecodeFrom::FrameStart} decodes from the start of
+// the frame; {.compress = true} makes a compressing class (body deflated when Compressed is set).
+// Encoders refuse (return false) a text or char value holding '~', NUL or another control character.
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "msg/base/FieldReader.h"
+#include "msg/base/FieldWriter.h"
+#include "msg/base/ItemList.h"
+#include "utility/enums/ListTypes.h"
+#include "utility/enums/MsgTags.h"
+
+namespace tvl::msg {
+
+enum class Kind : std::uint8_t { Text, Time, Date, Int, UInt, Int64, Char, Flag, Double, Hook, List };
+enum class WriteRule : std::uint8_t { NotDefault, Always, NonNegative };
+enum class ReadRule : std::uint8_t { ByKind, Presence, FirstCharOne, ValueIsOne };
+// What a list or hook entry did with a tag: took it, left it to the next entry, or found it malformed.
+enum class HookResult : std::uint8_t { Done, NotMine, Fail };
+// Where a message decoder starts: behind "12=1~" (reasons included), or at the frame's first byte
+// (header and routing fields then reach TvlDecodeCommonInfo, which ignores all but the common ones).
+enum class DecodeFrom : std::uint8_t { BodyOffset, FrameStart };
+
+struct TableOptions {
+    DecodeFrom from = DecodeFrom::BodyOffset;
+    // A compressing class: when Compressed is set the body is deflated on encode and inflated on decode.
+    bool compress = false;
+    int compressLevel = 9;
+    int maxValueLen = CBaseMsg::kMaxValueLen;
+};
+
+template <class T>
+struct FieldDef {
+    int tag = 0;
+    Kind kind = Kind::Text;
+    WriteRule write = WriteRule::NotDefault;
+    ReadRule read = ReadRule::ByKind;
+    DoubleFormat dfmt{};
+    long long defInt = 0;
+    double defDouble = 0.0;
+    const char* defText = "";
+
+    std::string T::*text = nullptr;
+    int T::*i32 = nullptr;
+    std::uint32_t T::*u32 = nullptr;
+    std::int64_t T::*i64 = nullptr;
+    char T::*ch = nullptr;
+    bool T::*flag = nullptr;
+    double T::*dbl = nullptr;
+
+    // Hooks written by a class.
+    bool (*hookEncode)(const T&, FieldWriter&) = nullptr;
+    bool (*hookDecode)(T&, std::string_view) = nullptr;
+    void (*hookReset)(T&) = nullptr;
+    // Lists (generated by List<>).
+    bool (*listEncode)(const T&, const FieldDef&, FieldWriter&) = nullptr;
+    HookResult (*listDecode)(T&, const FieldDef&, FieldReader&, std::string_view) = nullptr;
+    void (*listReset)(T&) = nullptr;
+    int listType = 0;
+    int endTag = 0;
+    bool matchMarker = false;
+    int reservePerItem = 0;
+
+    static constexpr FieldDef Text(MsgTags t, std::string T::*m, const char* def = "") {
+        FieldDef f;
+        f.tag = static_cast<int>(t);
+        f.kind = Kind::Text;
+        f.text = m;
+        f.defText = def;
+        return f;
+    }
+    // A six-digit "HHMMSS" text (it travels as text; the round-trip test fills it as a time).
+    static constexpr FieldDef Time(MsgTags t, std::string T::*m) {
+        FieldDef f = Text(t, m);
+        f.kind = Kind::Time;
+        return f;
+    }
+    // An eight-digit "YYYYMMDD" text.
+    static constexpr FieldDef Date(MsgTags t, std::string T::*m) {
+        FieldDef f = Text(t, m);
+        f.kind = Kind::Date;
+        return f;
+    }
+    static constexpr FieldDef Int(MsgTags t, int T::*m, int def = 0) {
+        FieldDef f;
+        f.tag = static_cast<int>(t);
+        f.kind = Kind::Int;
+        f.i32 = m;
+        f.defInt = def;
+        return f;
+    }
+    static constexpr FieldDef UInt(MsgTags t, std::uint32_t T::*m, std::uint32_t def = 0) {
+        FieldDef f;
+        f.tag = static_cast<int>(t);
+        f.kind = Kind::UInt;
+        f.u32 = m;
+        f.defInt = def;
+        return f;
+    }
+    static constexpr FieldDef Int64(MsgTags t, std::int64_t T::*m, std::int64_t def = 0) {
+        FieldDef f;
+        f.tag = static_cast<int>(t);
+        f.kind = Kind::Int64;
+        f.i64 = m;
+        f.defInt = def;
+        return f;
+    }
+    static constexpr FieldDef Char(MsgTags t, char T::*m, char def = 0) {
+        FieldDef f;
+        f.tag = static_cast<int>(t);
+        f.kind = Kind::Char;
+        f.ch = m;
+        f.defInt = def;
+        return f;
+    }
+    static constexpr FieldDef Flag(MsgTags t, bool T::*m, bool def = false) {
+        FieldDef f;
+        f.tag = static_cast<int>(t);
+        f.kind = Kind::Flag;
+        f.flag = m;
+        f.defInt = def ? 1 : 0;
+        f.read = ReadRule::Presence;
+        return f;
+    }
+    static constexpr FieldDef Double(MsgTags t, double T::*m, double def = 0.0) {
+        FieldDef f;
+        f.tag = static_cast<int>(t);
+        f.kind = Kind::Double;
+        f.dbl = m;
+        f.defDouble = def;
+        return f;
+    }
+    static constexpr FieldDef Hook(MsgTags t, bool (*enc)(const T&, FieldWriter&), bool (*dec)(T&, std::string_view),
+                                   void (*reset)(T&) = nullptr) {
+        FieldDef f;
+        f.tag = static_cast<int>(t);
+        f.kind = Kind::Hook;
+        f.hookEncode = enc;
+        f.hookDecode = dec;
+        f.hookReset = reset;
+        return f;
+    }
+    template <auto Member>
+    static FieldDef List(ListTypes itemType);
+
+    constexpr FieldDef Always() const { return With([](FieldDef& f) { f.write = WriteRule::Always; }); }
+    constexpr FieldDef NonNegative() const { return With([](FieldDef& f) { f.write = WriteRule::NonNegative; }); }
+    constexpr FieldDef ReadPresence() const { return With([](FieldDef& f) { f.read = ReadRule::Presence; }); }
+    constexpr FieldDef ReadFirstCharOne() const { return With([](FieldDef& f) { f.read = ReadRule::FirstCharOne; }); }
+    constexpr FieldDef ReadValueOne() const { return With([](FieldDef& f) { f.read = ReadRule::ValueIsOne; }); }
+    constexpr FieldDef G12() const { return With([](FieldDef& f) { f.dfmt.digits = 12; }); }
+    constexpr FieldDef G15() const { return With([](FieldDef& f) { f.dfmt.digits = 15; }); }
+    constexpr FieldDef F4() const {
+        return With([](FieldDef& f) {
+            f.dfmt.digits = 4;
+            f.dfmt.fixed = true;
+        });
+    }
+    constexpr FieldDef NoOffset() const { return With([](FieldDef& f) { f.dfmt.offset = false; }); }
+    constexpr FieldDef MatchMarker() const { return With([](FieldDef& f) { f.matchMarker = true; }); }
+    constexpr FieldDef Reserve(int perItem) const {
+        FieldDef c = *this;
+        c.reservePerItem = perItem;
+        return c;
+    }
+    constexpr FieldDef Markers(MsgTags begin, MsgTags end) const {
+        FieldDef c = *this;
+        c.tag = static_cast<int>(begin);
+        c.endTag = static_cast<int>(end);
+        return c;
+    }
+
+private:
+    template <class Fn>
+    constexpr FieldDef With(Fn fn) const {
+        FieldDef c = *this;
+        fn(c);
+        return c;
+    }
+};
+
+// The fields of one class in write order, with a direct index from tag to entries for the decoder.
+template <class T>
+class FieldTable {
+public:
+    FieldTable(std::initializer_list<FieldDef<T>> defs, TableOptions options = {}) : defs_(defs), options_(options) {
+        int maxTag = 0;
+        for (const auto& d : defs_)
+            maxTag = d.tag > maxTag ? d.tag : maxTag;
+        first_.assign(static_cast<std::size_t>(maxTag) + 1, -1);
+        next_.assign(defs_.size(), -1);
+        // Chain entries of one tag in table order (lists of several item kinds share tag 25).
+        for (int i = static_cast<int>(defs_.size()) - 1; i >= 0; --i) {
+            int t = defs_[i].tag;
+            if (t < 0)
+                continue;
+            next_[i] = first_[t];
+            first_[t] = static_cast<std::int16_t>(i);
+        }
+    }
+    std::span<const FieldDef<T>> fields() const { return defs_; }
+    const TableOptions& options() const { return options_; }
+    // First entry of a tag, or null; Next gives the following entry of the same tag.
+    const FieldDef<T>* Find(int tag) const {
+        if (tag < 0 || static_cast<std::size_t>(tag) >= first_.size() || first_[tag] < 0)
+            return nullptr;
+        return &defs_[first_[tag]];
+    }
+    const FieldDef<T>* Next(const FieldDef<T>* d) const {
+        int n = next_[static_cast<std::size_t>(d - defs_.data())];
+        return n < 0 ? nullptr : &defs_[n];
+    }
+
+private:
+    std::vector<FieldDef<T>> defs_;
+    TableOptions options_;
+    std::vector<std::int16_t> first_;
+    std::vector<std::int16_t> next_;
+};
+
+} // namespace tvl::msg

@@ -1,0 +1,329 @@
+// The one encoder and the one decoder of every message and item class: they walk the class's
+// FieldTable, call its hooks, frame its lists, compress its body and apply the value rules.
+//
+// A message class T provides `static const FieldTable<T>& Fields()` and, when it needs them, these
+// optional members (found by name; leave out the ones you do not need):
+//   void BeforeEncode();     // e.g. a default Object: if (Object.empty()) Object = Acct;
+//   void AfterDecode();      // e.g. derived values after all fields are read
+//   tvl::msg::HookResult DecodeOther(int tag, std::string_view value, tvl::msg::FieldReader& rd);
+//                            // tags that are not in the table (unbracketed lists, odd framing);
+//                            // NotMine hands the tag on to TvlDecodeCommonInfo
+// Item classes provide Fields() and may have AfterDecode() and DecodeOther() too (NotMine ignores).
+#pragma once
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "msg/base/BaseMsg.h"
+#include "msg/base/FieldTable.h"
+#include "platform/core/Numbers.h"
+
+namespace tvl::msg {
+
+namespace detail {
+
+// Compressing classes: OrigBodyLen, the deflated body behind the base part (or the base part alone
+// for an empty body, with Compressed cleared as peers expect).
+bool AppendCompressedBody(CBaseMsg& msg, std::string& out, std::string_view body, int level);
+// Takes the reason fields that stand between "12=1~" and the deflated bytes, then inflates the rest.
+bool InflateMessageBody(CBaseMsg& msg, std::string_view afterRouting, std::string& inflated);
+
+template <class T>
+bool EncodeEntry(const T& obj, const FieldDef<T>& d, FieldWriter& w) {
+    const auto write = d.write;
+    switch (d.kind) {
+    case Kind::Text:
+    case Kind::Time:
+    case Kind::Date: {
+        const std::string& v = obj.*d.text;
+        if (!v.empty() && (write == WriteRule::Always || v != d.defText))
+            w.Text(d.tag, v);
+        return true;
+    }
+    case Kind::Int: {
+        long long v = obj.*d.i32;
+        if (write == WriteRule::Always || (write == WriteRule::NonNegative ? v >= 0 : v != d.defInt))
+            w.Int(d.tag, v);
+        return true;
+    }
+    case Kind::UInt: {
+        unsigned long long v = obj.*d.u32;
+        if (write == WriteRule::Always || static_cast<long long>(v) != d.defInt)
+            w.UInt(d.tag, v);
+        return true;
+    }
+    case Kind::Int64: {
+        long long v = obj.*d.i64;
+        if (write == WriteRule::Always || (write == WriteRule::NonNegative ? v >= 0 : v != d.defInt))
+            w.Int(d.tag, v);
+        return true;
+    }
+    case Kind::Char: {
+        char v = obj.*d.ch;
+        if (v != 0 && (write == WriteRule::Always || v != static_cast<char>(d.defInt)))
+            w.Char(d.tag, v);
+        return true;
+    }
+    case Kind::Flag: {
+        bool v = obj.*d.flag;
+        if (write == WriteRule::Always || v != (d.defInt != 0))
+            w.Int(d.tag, v ? 1 : 0);
+        return true;
+    }
+    case Kind::Double: {
+        double v = obj.*d.dbl;
+        if (write == WriteRule::Always || (write == WriteRule::NonNegative ? v >= 0.0 : v != d.defDouble))
+            w.Double(d.tag, v, d.dfmt);
+        return true;
+    }
+    case Kind::Hook:
+        if (d.hookEncode != nullptr && !d.hookEncode(obj, w))
+            w.Fail();
+        return w.ok();
+    case Kind::List:
+        if (!d.listEncode(obj, d, w))
+            w.Fail();
+        return w.ok();
+    }
+    return true;
+}
+
+template <class T>
+bool EncodeFields(const T& obj, FieldWriter& w) {
+    for (const auto& d : T::Fields().fields()) {
+        if (!EncodeEntry(obj, d, w))
+            return false;
+    }
+    return w.ok();
+}
+
+// Stores one value by its entry. Done, NotMine (a list entry for another marker) or Fail.
+template <class T>
+HookResult DecodeEntry(T& obj, const FieldDef<T>& d, FieldReader& rd, std::string_view v) {
+    switch (d.kind) {
+    case Kind::Text:
+    case Kind::Time:
+    case Kind::Date: (obj.*d.text).assign(v); return HookResult::Done;
+    case Kind::Int: obj.*d.i32 = tvl::Atoi(v); return HookResult::Done;
+    case Kind::UInt: obj.*d.u32 = tvl::AtoU32(v); return HookResult::Done;
+    case Kind::Int64: obj.*d.i64 = tvl::Atoi64(v); return HookResult::Done;
+    case Kind::Char: obj.*d.ch = v.empty() ? 0 : v[0]; return HookResult::Done;
+    case Kind::Flag:
+        switch (d.read) {
+        case ReadRule::FirstCharOne: obj.*d.flag = !v.empty() && v[0] == '1'; break;
+        case ReadRule::ValueIsOne: obj.*d.flag = v == "1"; break;
+        default: obj.*d.flag = true; break;
+        }
+        return HookResult::Done;
+    case Kind::Double: obj.*d.dbl = tvl::Atof(v); return HookResult::Done;
+    case Kind::Hook:
+        if (d.hookDecode == nullptr)
+            return HookResult::NotMine;
+        return d.hookDecode(obj, v) ? HookResult::Done : HookResult::Fail;
+    case Kind::List: return d.listDecode(obj, d, rd, v);
+    }
+    return HookResult::NotMine;
+}
+
+template <class T>
+HookResult DecodeTag(T& obj, const FieldTable<T>& table, int tag, std::string_view v, FieldReader& rd) {
+    for (const FieldDef<T>* d = table.Find(tag); d != nullptr; d = table.Next(d)) {
+        HookResult r = DecodeEntry(obj, *d, rd, v);
+        if (r != HookResult::NotMine)
+            return r;
+    }
+    if constexpr (requires { obj.DecodeOther(tag, v, rd); })
+        return obj.DecodeOther(tag, v, rd);
+    return HookResult::NotMine;
+}
+
+inline bool IsItemEnd(int tag) {
+    return tag == static_cast<int>(MsgTags::EndListItem) || tag == static_cast<int>(MsgTags::EndListItem2);
+}
+
+} // namespace detail
+
+// An item's fields without markers, for hooks that frame a list themselves (BeginList/EndList pairs).
+template <class Item>
+bool EncodeItemFields(const Item& item, FieldWriter& w) {
+    return detail::EncodeFields(item, w);
+}
+
+// One field into an item by the item's table, for unbracketed lists (a key tag starts an item in
+// DecodeOther, the following tags fill the newest one). NotMine when the item has no such tag.
+template <class Item>
+HookResult DecodeItemField(Item& item, int tag, std::string_view value, FieldReader& rd) {
+    return detail::DecodeTag(item, Item::Fields(), tag, value, rd);
+}
+
+// Every field of the table back to its default; lists emptied (their items deleted).
+template <class T>
+void ResetFields(T& obj) {
+    for (const auto& d : T::Fields().fields()) {
+        switch (d.kind) {
+        case Kind::Text:
+        case Kind::Time:
+        case Kind::Date: obj.*d.text = d.defText; break;
+        case Kind::Int: obj.*d.i32 = static_cast<int>(d.defInt); break;
+        case Kind::UInt: obj.*d.u32 = static_cast<std::uint32_t>(d.defInt); break;
+        case Kind::Int64: obj.*d.i64 = d.defInt; break;
+        case Kind::Char: obj.*d.ch = static_cast<char>(d.defInt); break;
+        case Kind::Flag: obj.*d.flag = d.defInt != 0; break;
+        case Kind::Double: obj.*d.dbl = d.defDouble; break;
+        case Kind::Hook:
+            if (d.hookReset)
+                d.hookReset(obj);
+            break;
+        case Kind::List: d.listReset(obj); break;
+        }
+    }
+}
+
+// Appends an item's fields (no markers) and returns the characters appended; -1 (out unchanged)
+// when a value cannot travel.
+template <class T>
+int EncodeItem(const T& item, std::string& out) {
+    std::size_t before = out.size();
+    FieldWriter w(out);
+    if (!detail::EncodeFields(item, w)) {
+        out.resize(before);
+        return -1;
+    }
+    return static_cast<int>(out.size() - before);
+}
+
+// Reads an item's fields from text up to and including its end marker (26 or 657, whatever their
+// value); returns the characters consumed (all of them when the text ends first), -1 when malformed.
+template <class T>
+int DecodeItem(T& item, std::string_view text, int maxLen = CBaseMsg::kMaxValueLen) {
+    const auto& table = T::Fields();
+    FieldReader rd(text, maxLen);
+    for (;;) {
+        int tag = 0;
+        std::string_view v;
+        int r = rd.Next(tag, v);
+        if (r < 0)
+            return -1;
+        if (r == 0)
+            break;
+        if (table.Find(tag) == nullptr && detail::IsItemEnd(tag))
+            break;
+        if (detail::DecodeTag(item, table, tag, v, rd) == HookResult::Fail)
+            return -1;
+    }
+    if constexpr (requires { item.AfterDecode(); })
+        item.AfterDecode();
+    return static_cast<int>(rd.consumed());
+}
+
+template <class T>
+int DecodeItem(T& item, const char* text) {
+    return text == nullptr ? -1 : DecodeItem(item, std::string_view(text));
+}
+
+// A message's whole text frame: BeforeEncode, base part, fields and lists in table order, the
+// compressed body for compressing classes, the final header. On false, out is left unchanged.
+template <class T>
+bool EncodeMessage(T& msg, std::string& out) {
+    if constexpr (requires { msg.BeforeEncode(); })
+        msg.BeforeEncode();
+    const auto& table = T::Fields();
+    std::string text;
+    if (!msg.CBaseMsg::TvlEncode(text))
+        return false;
+    if (table.options().compress && msg.Compressed) {
+        std::string body;
+        FieldWriter w(body);
+        if (!detail::EncodeFields(msg, w) || !detail::AppendCompressedBody(msg, text, body, table.options().compressLevel))
+            return false;
+    } else {
+        FieldWriter w(text);
+        if (!detail::EncodeFields(msg, w))
+            return false;
+    }
+    if (!msg.TvlFinalEncode(text))
+        return false;
+    out = std::move(text);
+    return true;
+}
+
+// Decodes a message's own fields from its RawMsg (inflating first for a compressing class): true
+// when every field up to the end was well formed. Members read before a malformed field keep
+// their values; nothing is reset first.
+template <class T>
+bool DecodeMessage(T& msg) {
+    if (!msg.RawMsg)
+        return false;
+    const auto& table = T::Fields();
+    std::string_view all = *msg.RawMsg;
+    std::size_t start = table.options().from == DecodeFrom::FrameStart ? 0 : static_cast<std::size_t>(msg.BodyOffset);
+    if (msg.BodyOffset < 0 || start > all.size())
+        return false;
+    std::string_view text = all.substr(start);
+    std::string inflated;
+    if (table.options().compress && msg.Compressed) {
+        if (!detail::InflateMessageBody(msg, text, inflated))
+            return false;
+        text = inflated;
+    }
+    FieldReader rd(text, table.options().maxValueLen);
+    bool ok = true;
+    for (;;) {
+        int tag = 0;
+        std::string_view v;
+        int r = rd.Next(tag, v);
+        if (r <= 0) {
+            ok = r == 0;
+            break;
+        }
+        HookResult h = detail::DecodeTag(msg, table, tag, v, rd);
+        if (h == HookResult::Fail) {
+            ok = false;
+            break;
+        }
+        if (h == HookResult::NotMine)
+            msg.TvlDecodeCommonInfo(tag, v);
+    }
+    if constexpr (requires { msg.AfterDecode(); })
+        msg.AfterDecode();
+    return ok;
+}
+
+template <class T>
+template <auto Member>
+FieldDef<T> FieldDef<T>::List(ListTypes itemType) {
+    using ListT = std::remove_reference_t<decltype(std::declval<T&>().*Member)>;
+    using Item = std::remove_pointer_t<decltype(std::declval<ListT&>().At(0))>;
+    FieldDef f;
+    f.tag = static_cast<int>(MsgTags::BeginListItem);
+    f.endTag = static_cast<int>(MsgTags::EndListItem);
+    f.kind = Kind::List;
+    f.listType = static_cast<int>(itemType);
+    f.listEncode = [](const T& obj, const FieldDef& d, FieldWriter& w) {
+        const auto& list = obj.*Member;
+        if (d.reservePerItem > 0)
+            w.out().reserve(w.out().size() + static_cast<std::size_t>(d.reservePerItem) * list.GetCount());
+        for (const auto& item : list) {
+            w.Int(d.tag, d.listType);
+            if (!detail::EncodeFields(*item, w))
+                return false;
+            w.Int(d.endTag, d.listType);
+        }
+        return w.ok();
+    };
+    f.listDecode = [](T& obj, const FieldDef& d, FieldReader& rd, std::string_view v) {
+        if (d.matchMarker && tvl::Atoi(v) != d.listType)
+            return HookResult::NotMine;
+        auto item = std::make_unique<Item>();
+        int n = DecodeItem(*item, rd.Rest(), rd.maxLen());
+        if (n < 0)
+            return HookResult::Fail;
+        rd.Advance(static_cast<std::size_t>(n));
+        (obj.*Member).Add(std::move(item));
+        return HookResult::Done;
+    };
+    f.listReset = [](T& obj) { (obj.*Member).Clear(); };
+    return f;
+}
+
+} // namespace tvl::msg

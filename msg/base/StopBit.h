@@ -1,0 +1,47 @@
+// The byte coders of the compact form and of binary bodies: stop-bit integers, strings and byte runs,
+// length-prefixed strings, three-byte times and four-byte dates. Decoders never read past the end
+// of their reader: a run whose stop byte lies beyond it makes them return false.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "msg/base/ByteIO.h"
+
+namespace tvl::msg {
+
+// Signed 32-bit integer in 1 to 5 bytes, 7 bits each, most significant group first, bit 7 set on the
+// last byte only, bit 6 of the first byte the sign.
+void EncodeStopBitInt(ByteWriter& w, std::int32_t v);
+int StopBitIntSize(std::int32_t v);
+// False for a run longer than five bytes or one that reaches the end of the reader.
+bool DecodeStopBitInt(ByteReader& r, std::int32_t& v);
+
+// A text's characters with bit 7 of the last one set; the empty text is the single byte 0x80.
+void EncodeStopBitString(ByteWriter& w, std::string_view s);
+bool DecodeStopBitString(ByteReader& r, std::string& out);
+// The same into a character buffer of cap bytes (NUL-terminated); false when it does not fit.
+bool DecodeStopBitChars(ByteReader& r, char* buf, std::size_t cap, std::size_t& len);
+
+// n raw bytes with bit 7 of the last one set (presence bitmaps).
+void EncodeStopBitBytes(ByteWriter& w, const std::uint8_t* bytes, std::size_t n);
+// Reads through the first byte with bit 7 set, keeps at most maxKeep of them (as read) in buf, which
+// it zeroes first; kept is the number kept.
+bool DecodeStopBitBytes(ByteReader& r, std::uint8_t* buf, std::size_t maxKeep, std::size_t& kept);
+
+// One length byte (cut to 255) and the characters.
+void EncodeLenString(ByteWriter& w, std::string_view s);
+bool DecodeLenString(ByteReader& r, std::string& out);
+// A 32-bit little-endian length and the characters; a length beyond the buffer is refused.
+void EncodeIntLenString(ByteWriter& w, std::string_view s);
+bool DecodeIntLenString(ByteReader& r, std::string& out);
+
+// "HHMMSS" as three bytes, the values of its character pairs; read back as "%02d%02d%02d".
+void EncodeTime3(ByteWriter& w, std::string_view hhmmss);
+bool DecodeTime3(ByteReader& r, std::string& out);
+// An eight-digit date as four bytes, likewise.
+void EncodeDate4(ByteWriter& w, std::string_view yyyymmdd);
+bool DecodeDate4(ByteReader& r, std::string& out);
+
+} // namespace tvl::msg

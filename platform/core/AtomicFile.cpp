@@ -1,0 +1,151 @@
+// Whole-file reads and the temporary-file, fsync and rename replacement used for settings files.
+#include "platform/core/AtomicFile.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tvl {
+namespace {
+
+void SetError(std::string* error, const std::string& what, int err) {
+    if (error)
+        *error = what + ": " + std::strerror(err);
+}
+
+FileIdentity IdentityOf(const struct stat& st) {
+    FileIdentity id;
+    id.dev = st.st_dev;
+    id.ino = st.st_ino;
+    id.size = st.st_size;
+    id.mtimeNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    return id;
+}
+
+bool WriteAll(int fd, const char* data, size_t len) {
+    while (len > 0) {
+        ssize_t n = ::write(fd, data, len);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += n;
+        len -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+std::string FolderOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return path.substr(0, slash);
+}
+
+} // namespace
+
+bool StatIdentity(const std::string& path, FileIdentity& identity) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0)
+        return false;
+    identity = IdentityOf(st);
+    return true;
+}
+
+ReadResult ReadWholeFile(const std::string& path, std::string& bytes, FileIdentity* identity,
+                         std::string* error) {
+    bytes.clear();
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        int err = errno;
+        SetError(error, "cannot open " + path, err);
+        return (err == ENOENT || err == ENOTDIR) ? ReadResult::Missing : ReadResult::Failed;
+    }
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        int err = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        SetError(error, path + " is not a regular file", err);
+        ::close(fd);
+        return ReadResult::Failed;
+    }
+    if (st.st_size > 0)
+        bytes.reserve(static_cast<size_t>(st.st_size));
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            SetError(error, "cannot read " + path, errno);
+            ::close(fd);
+            bytes.clear();
+            return ReadResult::Failed;
+        }
+        if (n == 0)
+            break;
+        bytes.append(buf, static_cast<size_t>(n));
+    }
+    if (identity)
+        *identity = IdentityOf(st);
+    ::close(fd);
+    return ReadResult::Ok;
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, FileIdentity* identity,
+                         std::string* error) {
+    static std::atomic<unsigned> counter{0};
+    struct stat old;
+    bool hadOld = ::stat(path.c_str(), &old) == 0;
+    if (hadOld && !S_ISREG(old.st_mode)) {
+        SetError(error, path + " is not a regular file", S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
+        return false;
+    }
+    // Same folder, so the rename never crosses a file system; pid and counter keep concurrent
+    // writers (threads or processes) off each other's temporary files.
+    std::string temp = path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0) {
+        SetError(error, "cannot create " + temp, errno);
+        return false;
+    }
+    bool ok = true;
+    std::string what;
+    int err = 0;
+    if (hadOld && ::fchmod(fd, old.st_mode & 07777) != 0) {
+        ok = false, err = errno, what = "cannot set the mode of " + temp;
+    } else if (!WriteAll(fd, bytes.data(), bytes.size())) {
+        ok = false, err = errno, what = "cannot write " + temp;
+    } else if (::fsync(fd) != 0) {
+        ok = false, err = errno, what = "cannot flush " + temp;
+    }
+    struct stat st;
+    if (ok && ::fstat(fd, &st) != 0)
+        ok = false, err = errno, what = "cannot stat " + temp;
+    if (::close(fd) != 0 && ok)
+        ok = false, err = errno, what = "cannot close " + temp;
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0)
+        ok = false, err = errno, what = "cannot replace " + path;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        SetError(error, what, err);
+        return false;
+    }
+    // Make the rename itself durable; a failure here leaves the new file in place, so it is not
+    // reported as a failed write.
+    int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    if (identity)
+        *identity = IdentityOf(st);
+    return true;
+}
+
+} // namespace tvl

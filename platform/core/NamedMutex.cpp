@@ -1,0 +1,108 @@
+// Named locks as flock on lock files in the user's runtime folder.
+#include "platform/core/NamedMutex.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tvl {
+namespace {
+
+std::string EncodeName(std::string_view name) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : name) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
+            c == '_') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    if (out.size() > 160) {
+        // FNV-1a of the whole name keeps shortened names apart.
+        unsigned long long h = 1469598103934665603ULL;
+        for (unsigned char c : name)
+            h = (h ^ c) * 1099511628211ULL;
+        char tail[24];
+        std::snprintf(tail, sizeof tail, "~%016llx", h);
+        out.resize(160);
+        out += tail;
+    }
+    return out;
+}
+
+} // namespace
+
+std::string NamedMutexPath(std::string_view name) {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    struct stat st;
+    if (runtime && runtime[0] == '/' && ::stat(runtime, &st) == 0 && S_ISDIR(st.st_mode))
+        return std::string(runtime) + "/tvl-" + EncodeName(name) + ".lock";
+    return "/tmp/tvl-" + std::to_string(::getuid()) + "-" + EncodeName(name) + ".lock";
+}
+
+NamedMutex::NamedMutex(std::string_view name) : path_(NamedMutexPath(name)) {}
+
+NamedMutex::~NamedMutex() { Unlock(); }
+
+bool NamedMutex::Acquire(bool wait, std::string* error) {
+    if (held_)
+        return true;
+    if (fd_ < 0) {
+        // O_NOFOLLOW: in a shared /tmp a planted symlink must not redirect the lock file.
+        fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd_ < 0) {
+            if (error)
+                *error = "cannot open lock file " + path_ + ": " + std::strerror(errno);
+            return false;
+        }
+    }
+    for (;;) {
+        if (::flock(fd_, LOCK_EX | (wait ? 0 : LOCK_NB)) == 0) {
+            held_ = true;
+            return true;
+        }
+        if (errno == EINTR)
+            continue;
+        if (error)
+            *error = errno == EWOULDBLOCK ? "held by another holder" : std::string("flock failed: ") + std::strerror(errno);
+        return false;
+    }
+}
+
+bool NamedMutex::TryLock(std::string* error) { return Acquire(false, error); }
+
+bool NamedMutex::Lock(std::string* error) { return Acquire(true, error); }
+
+void NamedMutex::Unlock() {
+    // The lock file stays: removing it would let a waiter lock a file that a newcomer no longer sees.
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    held_ = false;
+}
+
+bool NamedMutexExists(std::string_view name) {
+    // No lock file means no holder; the probe creates nothing.
+    int fd = ::open(NamedMutexPath(name).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    int rc;
+    do
+        rc = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (rc != 0 && errno == EINTR);
+    bool held = rc != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
+} // namespace tvl

@@ -1,0 +1,192 @@
+// The declarative field tables: every kind's text, the write and read rules, hooks, lists, the
+// generic round trip, malformed and unknown fields, and numbers under a comma-decimal locale.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <locale>
+
+#include "tests/msg/base/SampleMsgs.h"
+#include "tests/msg/support/MsgTestSupport.h"
+
+namespace {
+
+// The class fields of a frame (what follows "12=1~").
+std::string Body(const std::string& frame) { return frame.substr(frame.find("12=1~") + 5); }
+
+TEST(FieldTable, DefaultObjectWritesNothingOfItsOwn) {
+    CSampleMsg m;
+    // The always-written flag is the only own field of a default object.
+    EXPECT_EQ(Body(tvltest::Encode(m)), "70=0~");
+}
+
+TEST(FieldTable, EveryKindAndRule) {
+    struct Case {
+        void (*set)(CSampleMsg&);
+        const char* body;
+    };
+    const Case cases[] = {
+        {[](CSampleMsg& m) { m.Display = 0; }, "145=0~70=0~"},
+        {[](CSampleMsg& m) { m.TargetPctVolume = 0.0; }, "457=0~70=0~"},
+        {[](CSampleMsg& m) { m.TargetPctVolume = 0.25; }, "457=0.25~70=0~"},
+        {[](CSampleMsg& m) { m.TargetPctVolume = -0.5; }, "70=0~"},
+        {[](CSampleMsg& m) { m.LmtPrice = 10.1; }, "62=10.1~70=0~"},
+        {[](CSampleMsg& m) { m.LmtPrice = -2.5; }, "62=-2.5~70=0~"},
+        {[](CSampleMsg& m) { m.LmtPrice = 1.0 / 3; }, "62=0.3333333333~70=0~"},
+        {[](CSampleMsg& m) { m.UrStpdPrice = 1.0 / 3; }, "65=0.333333333333~70=0~"},
+        {[](CSampleMsg& m) { m.ApproxPrice = 2.5; }, "163=2.5000~70=0~"},
+        {[](CSampleMsg& m) { m.Tilt = 0.5; }, "452=0.5~70=0~"},
+        {[](CSampleMsg& m) { m.Tilt = 1e-15; }, "452=1e-15~70=0~"},
+        {[](CSampleMsg& m) { m.Side = 'B'; }, "58=B~70=0~"},
+        {[](CSampleMsg& m) { m.ListingExch = 0; }, "70=0~"},
+        {[](CSampleMsg& m) { m.ListingExch = 'Q'; }, "179=Q~70=0~"},
+        {[](CSampleMsg& m) { m.Qty = 5000000000LL; }, "60=5000000000~70=0~"},
+        {[](CSampleMsg& m) { m.OrderFlags = 4294967295u; }, "323=4294967295~70=0~"},
+        {[](CSampleMsg& m) { m.PossDupe = true; }, "97=1~70=0~"},
+        {[](CSampleMsg& m) { m.Compressed2 = true; }, "70=1~"},
+        {[](CSampleMsg& m) { m.Acct = " "; }, "54= ~70=0~"},
+        {[](CSampleMsg& m) { m.Station = "nyc"; }, "70=0~34=NYC~"},
+    };
+    for (const auto& c : cases) {
+        CSampleMsg m;
+        m.Object = "O";
+        c.set(m);
+        EXPECT_EQ(Body(tvltest::Encode(m)), c.body);
+    }
+}
+
+TEST(FieldTable, BeforeEncodeSetsTheDefaultObject) {
+    CSampleMsg m;
+    m.Acct = "ACC1";
+    EXPECT_EQ(tvltest::Encode(m), "1=000031~2=0006~3=ACC1~690=1~12=1~54=ACC1~70=0~");
+    CSampleMsg n;
+    n.Object = "KEEP";
+    n.Acct = "ACC1";
+    tvltest::Encode(n);
+    EXPECT_EQ(n.Object, "KEEP");
+}
+
+TEST(FieldTable, ReadRules) {
+    bool ok = false;
+    auto m = tvltest::DecodeFrame<CSampleMsg>(tvltest::TextFrame(6, "12=1~97=Y~289=0~70=1x~58=BUY~"), &ok);
+    ASSERT_TRUE(ok);
+    EXPECT_FALSE(m->PossDupe);     // only exactly "1"
+    EXPECT_TRUE(m->CoverPos);      // presence
+    EXPECT_TRUE(m->Compressed2);   // first character '1'
+    EXPECT_EQ(m->Side, 'B');       // first character
+    m = tvltest::DecodeFrame<CSampleMsg>(tvltest::TextFrame(6, "12=1~55= 12abc~62=1.5e2x~"), &ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(m->SeqNo, 12);
+    EXPECT_EQ(m->LmtPrice, 150.0);
+}
+
+TEST(FieldTable, GenericRoundTrips) {
+    tvltest::ExpectMessageRoundTrip<CSampleMsg>();
+    tvltest::ExpectMessageRoundTrip<CSampleLogoutMsg>();
+    tvltest::ExpectItemRoundTrip<CSampleLegItem>();
+}
+
+TEST(FieldTable, EncoderRefusesBadValuesAnywhere) {
+    CSampleMsg a;
+    a.Acct = "x~y";
+    std::string out;
+    EXPECT_FALSE(a.TvlEncode(out));
+    CSampleMsg b;
+    b.Side = '\x01';
+    EXPECT_FALSE(b.TvlEncode(out));
+    CSampleMsg c;
+    auto* leg = new CSampleLegItem;
+    leg->LegSym = "bad\x7f";
+    c.LegList.Add(leg);
+    EXPECT_FALSE(c.TvlEncode(out));
+    std::string itemText = "keep";
+    EXPECT_EQ(leg->TvlEncode(itemText), -1);
+    EXPECT_EQ(itemText, "keep");
+}
+
+TEST(FieldTable, ListsFrameEachItem) {
+    CSampleMsg m;
+    m.Object = "O";
+    for (const char* sym : {"AA", "BB"}) {
+        auto* leg = new CSampleLegItem;
+        leg->LegSym = sym;
+        leg->LegSide = 'S';
+        m.LegList.Add(leg);
+    }
+    std::string frame = tvltest::Encode(m);
+    EXPECT_EQ(Body(frame), "70=0~25=37~551=S~546=AA~26=37~25=37~551=S~546=BB~26=37~");
+    bool ok = false;
+    auto got = tvltest::DecodeFrame<CSampleMsg>(frame, &ok);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(got->LegList.GetCount(), 2);
+    EXPECT_EQ(got->LegList.GetFirst()->LegSym, "AA");
+    EXPECT_EQ(got->LegList.GetNext()->LegSym, "BB");
+    EXPECT_EQ(got->LegList.GetNext(), nullptr);
+    EXPECT_EQ(got->LegList.GetNext(), nullptr);
+    // Decoding again appends the items and reasons once more.
+    ASSERT_TRUE(got->TvlDecode(nullptr));
+    EXPECT_EQ(got->LegList.GetCount(), 4);
+    got->Clear();
+    EXPECT_EQ(got->LegList.GetCount(), 0);
+    EXPECT_EQ(got->LegList.GetFirst(), nullptr);
+}
+
+TEST(FieldTable, ListEdgeCases) {
+    bool ok = false;
+    // Any marker value starts an item here; an item without its end marker takes the rest.
+    auto m = tvltest::DecodeFrame<CSampleMsg>(tvltest::TextFrame(6, "12=1~25=12~546=A~25=3~546=B~"), &ok);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(m->LegList.GetCount(), 1);
+    EXPECT_EQ(m->LegList.GetFirst()->LegSym, "B");  // the second 25 is a field the item ignores
+    // A malformed field in the third item: false, the first two stay.
+    m = tvltest::DecodeFrame<CSampleMsg>(
+        tvltest::TextFrame(6, "12=1~25=37~546=A~26=37~25=37~546=B~26=37~25=37~546=~26=37~55=9~"), &ok);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(m->LegList.GetCount(), 2);
+    EXPECT_EQ(m->SeqNo, 0);
+    // Unknown tags are skipped, reasons in the body reach the reason list.
+    m = tvltest::DecodeFrame<CSampleMsg>(tvltest::TextFrame(6, "12=1~27=3~999=zz~55=9~"), &ok);
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(m->IsReason(MsgReasons::Create));
+    EXPECT_EQ(m->SeqNo, 9);
+    // A hook that finds its value malformed fails the decode, the fields before it kept.
+    m = tvltest::DecodeFrame<CSampleMsg>(tvltest::TextFrame(6, "12=1~55=4~34=BAD~"), &ok);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(m->SeqNo, 4);
+}
+
+TEST(FieldTable, MatchMarkerSkipsOtherItemKinds) {
+    bool ok = false;
+    // With MatchMarker a 25 of another kind is skipped, its fields then read as the message's.
+    auto m = tvltest::DecodeFrame<CSampleListRplyMsg>(tvltest::TextFrame(22, "12=1~25=12~94=t~26=12~25=37~546=Z~"), &ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(m->Text, "t");
+    ASSERT_EQ(m->LegList.GetCount(), 1);
+    EXPECT_EQ(m->LegList.GetFirst()->LegSym, "Z");
+}
+
+// A numeric facet with a comma decimal point, for when no such C locale is installed.
+struct CommaPunct : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+};
+
+TEST(FieldTable, NumbersIgnoreTheUserLocale) {
+    std::string saved = std::setlocale(LC_ALL, nullptr);
+    bool comma = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr || std::setlocale(LC_ALL, "fr_FR.UTF-8") != nullptr;
+    std::locale oldGlobal = std::locale::global(std::locale(std::locale::classic(), new CommaPunct));
+    CSampleMsg m;
+    m.Object = "O";
+    m.LmtPrice = 1.5;
+    m.ApproxPrice = 2.25;
+    std::string frame = tvltest::Encode(m);
+    bool ok = false;
+    auto got = tvltest::DecodeFrame<CSampleMsg>(frame, &ok);
+    std::locale::global(oldGlobal);
+    std::setlocale(LC_ALL, saved.c_str());
+    EXPECT_EQ(Body(frame), "62=1.5~163=2.2500~70=0~");
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(got->LmtPrice, 1.5);
+    if (!comma)
+        GTEST_LOG_(INFO) << "no comma-decimal C locale installed; checked under a comma C++ locale only";
+}
+
+} // namespace

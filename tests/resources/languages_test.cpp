@@ -1,0 +1,104 @@
+// Checks the three delivered language libraries against each other: every English id exists in the
+// Portuguese and Chinese libraries, with the same printf placeholders in the same order.
+#include "resources/KelresApi.h"
+
+#include <cstdlib>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Library {
+    std::map<unsigned, std::string> texts;
+    std::string error;
+};
+
+Library Load(const std::string& code) {
+    Library lib;
+    const char* binary = std::getenv("TVL_BINARY_DIR");
+    std::string path = std::string(binary ? binary : ".") + "/bin/libKelres_" + code + ".so";
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        lib.error = dlerror();
+        return lib;
+    }
+    auto text = reinterpret_cast<const char* (*)(unsigned)>(dlsym(handle, TVL_RES_STRING_SYMBOL));
+    auto count = reinterpret_cast<unsigned (*)()>(dlsym(handle, TVL_RES_COUNT_SYMBOL));
+    auto idAt = reinterpret_cast<unsigned (*)(unsigned)>(dlsym(handle, TVL_RES_ID_AT_SYMBOL));
+    if (!text || !count || !idAt) {
+        lib.error = path + " lacks an export";
+    } else {
+        for (unsigned i = 0, n = count(); i < n; ++i) {
+            unsigned id = idAt(i);
+            const char* t = text(id);
+            lib.texts[id] = t ? t : "";
+        }
+        if (idAt(count()) != 0 || text(0) != nullptr)
+            lib.error = path + ": lookups past the end do not answer 'none'";
+    }
+    dlclose(handle);
+    return lib;
+}
+
+// The printf conversions of a text in order ("%s", "%d", "%.2f", "%%" ...), which a translation must
+// keep so that the same arguments format it.
+std::vector<std::string> Placeholders(const std::string& text) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%')
+            continue;
+        std::size_t j = i + 1;
+        while (j < text.size() && std::string("-+ #0123456789.*hlLqjzt").find(text[j]) != std::string::npos)
+            ++j;
+        if (j < text.size()) {
+            out.push_back(text.substr(i, j - i + 1));
+            i = j;
+        }
+    }
+    return out;
+}
+
+class Languages : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        for (const char* code : {"ENG", "POR", "CHI"})
+            libs[code] = Load(code);
+    }
+    static inline std::map<std::string, Library> libs;
+};
+
+} // namespace
+
+TEST(Placeholders, FindsConversionsInOrder) {
+    EXPECT_EQ(Placeholders("a %s b %d%% %.2f %-10s %I"), (std::vector<std::string>{"%s", "%d", "%%", "%.2f", "%-10s", "%I"}));
+    EXPECT_TRUE(Placeholders("100 percent").empty());
+}
+
+TEST_F(Languages, AllThreeLoadAndEnglishIsNotEmpty) {
+    for (const auto& [code, lib] : libs)
+        EXPECT_TRUE(lib.error.empty()) << code << ": " << lib.error;
+    EXPECT_FALSE(libs["ENG"].texts.empty());
+    for (const auto& [id, text] : libs["ENG"].texts)
+        EXPECT_FALSE(text.empty()) << "English string " << id << " is empty";
+}
+
+TEST_F(Languages, EveryEnglishIdIsTranslatedWithTheSamePlaceholders) {
+    const Library& eng = libs["ENG"];
+    for (const char* code : {"POR", "CHI"}) {
+        const Library& other = libs[code];
+        for (const auto& [id, text] : eng.texts) {
+            auto it = other.texts.find(id);
+            if (it == other.texts.end()) {
+                ADD_FAILURE() << code << " lacks string " << id;
+                continue;
+            }
+            EXPECT_FALSE(it->second.empty()) << code << " string " << id << " is empty";
+            EXPECT_EQ(Placeholders(it->second), Placeholders(text)) << code << " string " << id;
+        }
+        for (const auto& [id, text] : other.texts)
+            EXPECT_TRUE(eng.texts.count(id)) << code << " has string " << id << " that English lacks";
+    }
+}
