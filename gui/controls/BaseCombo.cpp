@@ -33,7 +33,7 @@ void CBaseCombo::AttachEdit(CTvlEdit* edit)
 
 void CBaseCombo::NotifySelectionByKey()
 {
-    const int id = GetTvlCtrlId(this);
+    const int id = GetCtrlId(this);
     emit command(id, TvlNotify::CbnSelChange);
     emit command(id, TvlNotify::CbnSelEndOk);
 }

@@ -4,6 +4,8 @@
 
 #include "gui/skin/Skin.h"
 
+#include "platform/core/Clock.h"
+
 #include <QPainter>
 #include <QTimerEvent>
 #include <cmath>
@@ -11,7 +13,7 @@
 
 CClockCtrl::CClockCtrl(QWidget* parent)
     : QWidget(parent), m_clrHands(SkinQColor(kColorHighlight)), m_clrPoints(SkinQColor(kColorBtnFace)),
-      m_clrBk(SkinQColor(kColorBtnFace)), m_now([] { return static_cast<std::int64_t>(std::time(nullptr)); })
+      m_clrBk(SkinQColor(kColorBtnFace))
 {
 }
 
@@ -84,7 +86,7 @@ void CClockCtrl::SetRealTime(bool on)
 
 void CClockCtrl::Tick()
 {
-    const std::time_t now = static_cast<std::time_t>(m_now() + (m_bServerTime ? m_nTimeDelta : 0));
+    const std::time_t now = static_cast<std::time_t>(static_cast<std::int64_t>(tvl::CurrentClock().WallTime()) + (m_bServerTime ? m_nTimeDelta : 0));
     std::tm t{};
     if (!localtime_r(&now, &t)) {
         SetTime(-1, -1, -1);

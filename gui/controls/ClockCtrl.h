@@ -5,7 +5,6 @@
 #include <QPoint>
 #include <QWidget>
 #include <cstdint>
-#include <functional>
 
 class CClockCtrl : public QWidget {
     Q_OBJECT
@@ -48,8 +47,6 @@ public:
     int GetPointSize() const { return m_nPointSize; }
     // Hour hand position: hour × 5 + minute ÷ 12.
     static int HourHandPosition(int hour, int minute) { return hour * 5 + minute / 12; }
-    // Seconds since 1970; tests install a fixed one.
-    void SetTimeSource(std::function<std::int64_t()> now) { m_now = std::move(now); }
     void Tick();
 
 protected:
@@ -76,5 +73,4 @@ private:
     bool m_bServerTime = false;
     std::int64_t m_nTimeDelta = 0;
     int m_nRepaints = 0;
-    std::function<std::int64_t()> m_now;
 };

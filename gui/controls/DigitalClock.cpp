@@ -4,6 +4,8 @@
 #include "gui/skin/Skin.h"
 #include "platform/core/Format.h"
 
+#include "platform/core/Clock.h"
+
 #include <QPainter>
 #include <QPixmap>
 #include <QTimerEvent>
@@ -24,15 +26,14 @@ QString FormatClockText(const std::tm* t, bool hours24, bool seconds)
 }
 
 CTvlDigitalClock::CTvlDigitalClock(QWidget* parent)
-    : QWidget(parent), m_clrBk(Rgb(45, 45, 45)), m_clrText(Rgb(0, 114, 198)),
-      m_now([] { return static_cast<std::int64_t>(std::time(nullptr)); })
+    : QWidget(parent), m_clrBk(Rgb(45, 45, 45)), m_clrText(Rgb(0, 114, 198))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 bool CTvlDigitalClock::Start()
 {
-    m_nTime = m_now();
+    m_nTime = static_cast<std::int64_t>(tvl::CurrentClock().WallTime());
     RedrawTime();
     if (m_nTimerId == 0)
         m_nTimerId = startTimer(1000);
@@ -62,7 +63,7 @@ void CTvlDigitalClock::SetFontIndirect(const QFont& f)
 void CTvlDigitalClock::timerEvent(QTimerEvent* e)
 {
     if (e->timerId() == m_nTimerId) {
-        m_nTime = m_now();
+        m_nTime = static_cast<std::int64_t>(tvl::CurrentClock().WallTime());
         RedrawTime();
     }
     QWidget::timerEvent(e);

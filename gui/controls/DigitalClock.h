@@ -4,7 +4,6 @@
 #include <QWidget>
 #include <cstdint>
 #include <ctime>
-#include <functional>
 
 // The clock text of a broken-down time ("0:05:09 am", " 1:07 pm", "13:07:00").
 QString FormatClockText(const std::tm* t, bool hours24, bool seconds);
@@ -29,8 +28,6 @@ public:
     bool GetShowSeconds() const { return m_bShowSeconds; }
     void SetBkgndColor(std::uint32_t c) { m_clrBk = c; update(); }
     void SetTextColor(std::uint32_t c) { m_clrText = c; update(); }
-    // Seconds since 1970; tests install a fixed one.
-    void SetTimeSource(std::function<std::int64_t()> now) { m_now = std::move(now); }
 
 protected:
     void timerEvent(QTimerEvent* e) override;
@@ -46,5 +43,4 @@ private:
     std::int64_t m_nTime = 0;
     QString m_strText;
     int m_nTimerId = 0;
-    std::function<std::int64_t()> m_now;
 };

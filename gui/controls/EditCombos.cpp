@@ -126,8 +126,8 @@ CDoubleCombo::CDoubleCombo(QWidget* parent) : CBaseCombo(parent), m_edit(new CDo
 CPriceCombo::CPriceCombo(QWidget* parent) : CBaseCombo(parent), m_edit(new CPriceEdit)
 {
     AttachEdit(m_edit);
-    SetTvlCtrlId(m_edit, 1001);
-    auto relay = [this] { emit command(GetTvlCtrlId(this), TvlNotify::EnChange); };
+    SetCtrlId(m_edit, 1001);
+    auto relay = [this] { emit command(GetCtrlId(this), TvlNotify::EnChange); };
     connect(m_edit, &CTvlEdit::command, this, [relay](int, int code) {
         if (code == TvlNotify::EnChange)
             relay();

@@ -4,7 +4,8 @@
 #include "gui/controls/Notify.h"
 #include "gui/skin/Skin.h"
 
-#include <QElapsedTimer>
+#include "platform/core/Clock.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -23,15 +24,6 @@ void AddAll(QComboBox* c, const TvlItemText* items, int from, int to)
         c->addItem(TvlItemString(items[i]));
 }
 
-std::int64_t DefaultTick()
-{
-    static QElapsedTimer t = [] {
-        QElapsedTimer e;
-        e.start();
-        return e;
-    }();
-    return t.elapsed();
-}
 } // namespace
 
 CKeyTableCombo::CKeyTableCombo(const TvlItemText* keys, int count, bool missSelectsFirst, QWidget* parent)
@@ -128,7 +120,7 @@ void CCurrencyCombo::Fill()
 
 // --- destinations
 
-CDestCombo::CDestCombo(QWidget* parent) : CBaseCombo(parent), m_tick(DefaultTick) {}
+CDestCombo::CDestCombo(QWidget* parent) : CBaseCombo(parent) {}
 
 void CDestCombo::Fill(const std::vector<std::string>& dests, const std::vector<std::string>& bullets, bool multi)
 {
@@ -154,7 +146,7 @@ void CDestCombo::keyPressEvent(QKeyEvent* e)
         return;
     }
     e->accept();
-    const std::int64_t now = m_tick();
+    const std::int64_t now = tvl::CurrentClock().MonotonicMs();
     if (now - m_nLastKey <= 1000)
         m_strTyped += QChar(ch);
     else

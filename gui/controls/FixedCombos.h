@@ -1,5 +1,5 @@
 // Fixed-list combos (sides, executed sides, time in force, stop types, currencies) where one key
-// selects an entry, and the destination combo with its one-second type-ahead.
+// selects an entry, and the destination combo with its one-second type-ahead (platform clock).
 #pragma once
 #include "gui/controls/BaseCombo.h"
 #include "gui/controls/KeyTables.h"
@@ -67,16 +67,13 @@ public:
     // Destinations up to the first empty one, then the non-empty bullet destinations, then
     // "[MULTI]" when asked.
     void Fill(const std::vector<std::string>& dests, const std::vector<std::string>& bullets, bool multi);
-    // Milliseconds of a monotonic clock; tests install a fake one.
-    void SetTickSource(std::function<std::int64_t()> tick) { m_tick = std::move(tick); }
     QString GetTypedText() const { return m_strTyped; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    std::function<std::int64_t()> m_tick;
-    std::int64_t m_nLastKey = 0;
+    std::int64_t m_nLastKey = 0; // monotonic milliseconds of the platform clock
     QString m_strTyped;
 };
 

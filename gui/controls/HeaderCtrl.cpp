@@ -196,20 +196,20 @@ void CTvlHeaderCtrl::paintSection(QPainter* p, const QRect& rect, int logical) c
 void CTvlHeaderCtrl::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::RightButton)
-        emit command(GetTvlCtrlId(this), TvlNotify::HdrRButtonDown, e->position().toPoint());
+        emit command(GetCtrlId(this), TvlNotify::HdrRButtonDown, e->position().toPoint());
     QHeaderView::mousePressEvent(e);
 }
 
 void CTvlHeaderCtrl::mouseMoveEvent(QMouseEvent* e)
 {
-    emit command(GetTvlCtrlId(this), TvlNotify::HdrMouseMove, e->position().toPoint());
+    emit command(GetCtrlId(this), TvlNotify::HdrMouseMove, e->position().toPoint());
     QHeaderView::mouseMoveEvent(e);
 }
 
 void CTvlHeaderCtrl::mouseReleaseEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::RightButton)
-        emit command(GetTvlCtrlId(this), TvlNotify::HdrRButtonUp, e->position().toPoint());
+        emit command(GetCtrlId(this), TvlNotify::HdrRButtonUp, e->position().toPoint());
     m_nReleaseX = e->position().toPoint().x();
     QHeaderView::mouseReleaseEvent(e);
     m_nReleaseX = -1;

@@ -2,8 +2,22 @@
 #include "gui/controls/KeyTables.h"
 
 #include "gui/format/ResText.h"
+#include "platform/ui/ResourceText.h"
 
-QString TvlItemString(const TvlItemText& item) { return QString::fromStdString(GuiResText(item.Id, item.English)); }
+QString TvlItemString(const TvlItemText& item)
+{
+    if (item.Id > 0) {
+        const std::string s = LoadResString(static_cast<unsigned>(item.Id));
+        if (!s.empty())
+            return QString::fromStdString(s);
+    }
+    return QString::fromStdString(GuiResText(item.Id, item.English));
+}
+
+void InstallGuiResTextLoader()
+{
+    SetGuiResTextLoader([](int id) { return id > 0 ? LoadResString(static_cast<unsigned>(id)) : std::string(); });
+}
 
 const TvlItemText* TvlFindKey(const TvlItemText* table, int count, int ch)
 {

@@ -9,8 +9,11 @@ struct TvlItemText {
     const char* English;
 };
 
-// The text of an item in the running program's language.
+// The text of an item in the running program's language (the loaded resource library, else English).
 QString TvlItemString(const TvlItemText& item);
+// Makes the formatting functions' vocabularies (peg and price types) use the resource library too;
+// the front end calls it once after loading its language.
+void InstallGuiResTextLoader();
 // The text a key selects in a key table (letters in either case), or null when the key is absent.
 const TvlItemText* TvlFindKey(const TvlItemText* table, int count, int ch);
 

@@ -1,17 +1,8 @@
-// Control ids and tab-order focus moves shared by the edits and combos.
+// Tab-order focus moves shared by the edits and combos.
 #include "gui/controls/Notify.h"
 
 #include <QComboBox>
-#include <QVariant>
 #include <QWidget>
-
-void SetTvlCtrlId(QWidget* w, int id) { w->setProperty("ctrlId", id); }
-
-int GetTvlCtrlId(const QObject* w)
-{
-    const QVariant v = w ? w->property("ctrlId") : QVariant();
-    return v.isValid() ? v.toInt() : 0;
-}
 
 void TvlGoToNextCtrl(QWidget* from)
 {

@@ -1,6 +1,8 @@
 // The notification codes the controls report with (the system's WM_COMMAND codes, which callers
-// switch on), control ids on widgets, and moving the focus to the next tab stop.
+// switch on), and moving the focus to the next tab stop. Control ids come from platform/ui.
 #pragma once
+#include "platform/ui/CtrlId.h"
+
 class QWidget;
 class QObject;
 
@@ -19,9 +21,6 @@ inline constexpr int FixedListFrameChanged = 0x8206;
 inline constexpr int FormatQuantity = 0x820B;
 } // namespace TvlNotify
 
-// Control ids live in the "ctrlId" property, so dialogs and tests find controls by id.
-void SetTvlCtrlId(QWidget* w, int id);
-int GetTvlCtrlId(const QObject* w);
 
 // Moves the focus to the next tab-stop control after `from` (after its combo, when `from` is the
 // edit field of one). Nothing happens when there is none.

@@ -44,7 +44,7 @@ void CPriceEdit::IncrementPrice(int direction, bool upDown, bool shift, bool foc
         if (focus || hasFocus())
             selectAll();
     }
-    emit command(GetTvlCtrlId(this), TvlNotify::EnChange);
+    emit command(GetCtrlId(this), TvlNotify::EnChange);
 }
 
 void CPriceEdit::OnKeyDown(QKeyEvent* e)

@@ -2,7 +2,7 @@
 #include "gui/controls/PriceSpinCombo.h"
 
 #include "gui/controls/Notify.h"
-#include "gui/format/ResText.h"
+#include "gui/controls/KeyTables.h"
 
 #include <QResizeEvent>
 #include <QStyle>
@@ -11,9 +11,9 @@
 CPriceSpinCombo::CPriceSpinCombo(QWidget* parent)
     : QWidget(parent), m_combo(new CPriceCombo(this)), m_up(new QToolButton(this)), m_down(new QToolButton(this))
 {
-    SetTvlCtrlId(m_combo, 601);
-    SetTvlCtrlId(m_up, 602);
-    SetTvlCtrlId(m_down, 602);
+    SetCtrlId(m_combo, 601);
+    SetCtrlId(m_up, 602);
+    SetCtrlId(m_down, 602);
     m_up->setArrowType(Qt::UpArrow);
     m_down->setArrowType(Qt::DownArrow);
     for (QToolButton* b : {m_up, m_down}) {
@@ -21,17 +21,17 @@ CPriceSpinCombo::CPriceSpinCombo(QWidget* parent)
         b->setFocusPolicy(Qt::NoFocus);
     }
     m_combo->setFont(parent ? parent->font() : font());
-    m_combo->setToolTip(QString::fromStdString(GuiResText(2781, "Price")));
+    m_combo->setToolTip(TvlItemString({0, 2781, "Price"}));
     setFocusProxy(m_combo);
     connect(m_up, &QToolButton::clicked, this, [this] { OnSpinDelta(1); });
     connect(m_down, &QToolButton::clicked, this, [this] { OnSpinDelta(-1); });
     connect(m_combo, &CBaseCombo::command, this, [this](int low, int code) {
         emit command(low, code); // relayed unchanged
         if (code == TvlNotify::EnChange)
-            emit command(GetTvlCtrlId(this), TvlNotify::EnChange);
+            emit command(GetCtrlId(this), TvlNotify::EnChange);
     });
     connect(m_combo, &QComboBox::currentIndexChanged, this,
-            [this] { emit command(GetTvlCtrlId(this), TvlNotify::CbnSelChange); });
+            [this] { emit command(GetCtrlId(this), TvlNotify::CbnSelChange); });
     setMinimumHeight(m_combo->sizeHint().height());
 }
 

@@ -44,7 +44,10 @@ void CTvlEdit::keyPressEvent(QKeyEvent* e)
         }
     }
     OnChar(ch, e);
-    e->accept();
+    if (ch == kEnter)
+        e->ignore(); // Enter still reaches the dialog (its default button), as the dialog manager sees it first
+    else
+        e->accept();
 }
 
 void CTvlEdit::OnChar(int ch, QKeyEvent* e) { ProcessChar(ch, e); }

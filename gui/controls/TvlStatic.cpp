@@ -60,7 +60,7 @@ void CTvlDlgBar::UpdateEditBrush()
 {
     const QColor bk = ColorRefToQColor(m_clrEditBk);
     for (QWidget* w : findChildren<QWidget*>()) {
-        const int id = GetTvlCtrlId(w);
+        const int id = GetCtrlId(w);
         if (id != 0 && (id == m_nEditId || id == 1001)) {
             QPalette pal = w->palette();
             pal.setColor(QPalette::Base, bk);

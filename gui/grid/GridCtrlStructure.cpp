@@ -1,6 +1,7 @@
 // What a grid holds and how callers build and change it: counts, rows and columns of cells, cell
 // types, the item attribute interface, virtual mode, list mode, filters and the settings.
 #include <QApplication>
+#include <QScrollBar>
 #include <QStyleHints>
 
 #include "gui/grid/GridCtrl.h"
@@ -308,7 +309,7 @@ int CGridCtrl::InsertRow(const std::string& heading, int nRow)
 {
     if (nRow >= 0 && (nRow < m_nFixedRows || nRow >= m_nRows))
         return -1;
-    ResetSelectedRange();
+    SetSelectedRange(-1, -1, -1, -1); // clears the selection; the focus stays
     m_idTopLeftCell = CCellID();
     if (m_nCols == 0)
         SetColumnCount(1);
@@ -316,7 +317,8 @@ int CGridCtrl::InsertRow(const std::string& heading, int nRow)
         nRow = m_nRows;
     int height = m_cellFixedRowDef.GetHeight();
     if (!m_bVirtualMode) {
-        Row row(size_t(m_nCols));
+        Row row;
+        row.resize(size_t(m_nCols));
         m_RowData.insert(m_RowData.begin() + nRow, std::move(row));
         // Selection keys of rows at and below the position move down with them.
         std::map<std::uint64_t, CCellID> moved;
@@ -349,7 +351,7 @@ int CGridCtrl::InsertColumn(const std::string& heading, unsigned nFormat, int nC
 {
     if (nColumn >= 0 && (nColumn < m_nFixedCols || nColumn > m_nCols))
         return -1;
-    ResetSelectedRange();
+    SetSelectedRange(-1, -1, -1, -1); // clears the selection; the focus stays
     m_idTopLeftCell = CCellID();
     if (m_nRows == 0)
         SetRowCount(1);
@@ -377,7 +379,7 @@ bool CGridCtrl::DeleteRow(int nRow, bool bResetScrollBars)
 {
     if (nRow < 0 || nRow >= m_nRows)
         return false;
-    ResetSelectedRange();
+    SetSelectedRange(-1, -1, -1, -1); // clears the selection; the focus stays
     if (!m_bVirtualMode) {
         SendMessageToParent(nRow, 0, GVN_DELETEITEM);
         for (int c = 0; c < m_nCols; ++c)
@@ -404,7 +406,7 @@ bool CGridCtrl::DeleteColumn(int nColumn)
 {
     if (nColumn < 0 || nColumn >= m_nCols)
         return false;
-    ResetSelectedRange();
+    SetSelectedRange(-1, -1, -1, -1); // clears the selection; the focus stays
     if (!m_bVirtualMode) {
         for (int r = 0; r < m_nRows; ++r) {
             DestroyCell(r, nColumn);
@@ -428,7 +430,7 @@ bool CGridCtrl::DeleteColumn(int nColumn)
 
 bool CGridCtrl::DeleteNonFixedRows()
 {
-    ResetSelectedRange();
+    SetSelectedRange(-1, -1, -1, -1); // clears the selection; the focus stays
     for (int r = m_nRows - 1; r >= m_nFixedRows; --r)
         DeleteRow(r, false);
     ResetScrollBars();
@@ -437,7 +439,7 @@ bool CGridCtrl::DeleteNonFixedRows()
 
 bool CGridCtrl::DeleteAllItems()
 {
-    ResetSelectedRange();
+    SetSelectedRange(-1, -1, -1, -1); // clears the selection; the focus stays
     m_arRowHeights.clear();
     m_arColWidths.clear();
     if (!m_bVirtualMode) {
@@ -781,7 +783,7 @@ void CGridCtrl::SetVirtualMode(bool b)
 
 void CGridCtrl::SetListMode(bool b)
 {
-    ResetSelectedRange();
+    SetSelectedRange(-1, -1, -1, -1); // clears the selection; the focus stays
     SetSortColumn(-1);
     m_bListMode = b;
     m_bFixedRowSelection = false;

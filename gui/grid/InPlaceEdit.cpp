@@ -91,7 +91,7 @@ void CInPlaceEdit::TypeChar(int ch)
     }
     if (ch < 32)
         return;
-    QString s(QChar(char16_t(ch)));
+    QString s = QString(QChar(char16_t(ch)));
     if (m_bUpper)
         s = s.toUpper();
     insert(s);
@@ -226,6 +226,6 @@ void CInPlaceEdit::EndEdit()
     m_pGrid = nullptr; // ended: later focus changes report nothing
     hide();
     grid->OnEndInPlaceEdit(&dispinfo);
-    close();
+    deleteLater();
     g_bEnding = false;
 }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "msg/base/FieldWriter.h"
+#include "msg/base/MessageCodec.h"
 #include "platform/core/Numbers.h"
 
 const std::string HeaderPlaceholder(16, ' ');
@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kTagBodyLen = 1;
 constexpr int kTagMsgType = 2;
-constexpr int kTagEndOfRouting = 12;
 constexpr int kTagReason = 27;
 constexpr int kTagRejectReason = 28;
 constexpr int kPingMsg = 1;
@@ -105,6 +104,50 @@ void CBaseMsg::Clear(bool freeRaw) {
     PresenceBits = 0;
 }
 
+namespace {
+
+// "267=0000000000~266=1~" for a compressed body: TvlFinalEncode fills the ten digits in.
+bool EncodeCompressedPlaceholder(const CBaseMsg& m, tvl::msg::FieldWriter& w) {
+    if (m.Compressed)
+        w.Raw("267=0000000000~266=1~");
+    return true;
+}
+bool DecodeOrigBodyLen(CBaseMsg& m, std::string_view v) {
+    m.OrigBodyLen = tvl::Atoi(v);
+    return true;
+}
+bool DecodeCompressed(CBaseMsg& m, std::string_view) {
+    m.Compressed = true;  // whatever the value
+    return true;
+}
+
+// The routing section in the order it is written; "12=1~" ends it.
+const tvl::msg::FieldTable<CBaseMsg>& RoutingFields() {
+    using F = tvl::msg::FieldDef<CBaseMsg>;
+    static const tvl::msg::FieldTable<CBaseMsg> table{{
+        F::Hook(MsgTags::OrigBodyLen, EncodeCompressedPlaceholder, DecodeOrigBodyLen),
+        F::Hook(MsgTags::Compressed, nullptr, DecodeCompressed),
+        F::Flag(MsgTags::Binary, &CBaseMsg::Binary),
+        F::Text(MsgTags::Object, &CBaseMsg::Object),
+        F::Text(MsgTags::SourceHostName, &CBaseMsg::SourceHostName),
+        F::Text(MsgTags::SourceIp, &CBaseMsg::SourceIp),
+        F::Int(MsgTags::SourcePort, &CBaseMsg::SourcePort),
+        F::Int(MsgTags::SourceThreadId, &CBaseMsg::SourceThreadId),
+        F::Text(MsgTags::DestHostName, &CBaseMsg::DestHostName),
+        F::Text(MsgTags::DestIp, &CBaseMsg::DestIp),
+        F::Int(MsgTags::DestPort, &CBaseMsg::DestPort),
+        F::Int(MsgTags::DestThreadId, &CBaseMsg::DestThreadId),
+        F::Char(MsgTags::Instrument, &CBaseMsg::Instrument, 'E'),
+        F::Char(MsgTags::Encoding, &CBaseMsg::Encoding, '1'),
+        F::Int(MsgTags::MsgVersion, &CBaseMsg::MsgVersion),
+        F::Int(MsgTags::BaseFlags, &CBaseMsg::BaseFlags),
+        F::Int(MsgTags::DbsNo, &CBaseMsg::DbsNo),
+    }};
+    return table;
+}
+
+} // namespace
+
 bool CBaseMsg::TvlEncode(std::string& out) {
     if (MsgType == kPingMsg) {
         out = HeaderPlaceholder;
@@ -115,43 +158,14 @@ bool CBaseMsg::TvlEncode(std::string& out) {
     std::string area = HeaderPlaceholder;
     area.reserve(128);
     tvl::msg::FieldWriter w(area);
-    if (Compressed) {
-        area += "267=0000000000~266=1~";
-    }
-    if (Binary)
-        area += "273=1~";
-    auto text = [&](MsgTags tag, const std::string& v) {
-        if (!v.empty())
-            w.Text(static_cast<int>(tag), v);
-    };
-    auto num = [&](MsgTags tag, long long v) {
-        if (v != 0)
-            w.Int(static_cast<int>(tag), v);
-    };
-    text(MsgTags::Object, Object);
-    text(MsgTags::SourceHostName, SourceHostName);
-    text(MsgTags::SourceIp, SourceIp);
-    num(MsgTags::SourcePort, SourcePort);
-    num(MsgTags::SourceThreadId, SourceThreadId);
-    text(MsgTags::DestHostName, DestHostName);
-    text(MsgTags::DestIp, DestIp);
-    num(MsgTags::DestPort, DestPort);
-    num(MsgTags::DestThreadId, DestThreadId);
-    if (Instrument != 'E' && Instrument != 0)
-        w.Char(static_cast<int>(MsgTags::Instrument), Instrument);
-    if (Encoding != '1')
-        w.Char(static_cast<int>(MsgTags::Encoding), Encoding);
-    num(MsgTags::MsgVersion, MsgVersion);
-    num(MsgTags::BaseFlags, BaseFlags);
-    num(MsgTags::DbsNo, DbsNo);
+    if (!tvl::msg::detail::EncodeFields(static_cast<const CBaseMsg&>(*this), RoutingFields(), w))
+        return false;
     area += "12=1~";
     BodyOffset = static_cast<std::int32_t>(area.size());
     for (MsgReasons r : ReasonList)
         w.Int(kTagReason, static_cast<int>(r));
     for (MsgRejectReasons r : RejectReasonList)
         w.Int(kTagRejectReason, static_cast<int>(r));
-    if (!w.ok())
-        return false;
     out = std::move(area);
     return true;
 }
@@ -281,33 +295,20 @@ bool CBaseMsg::TvlDecodeRoutingInfo() {
     std::string_view all = *RawMsg;
     if (all.size() < 16)
         return false;
-    std::size_t pos = 16;
+    // In a compressed frame the first field met here is the 267 of the longer header.
+    tvl::msg::FieldReader rd(all.substr(16));
+    const auto& table = RoutingFields();
     for (;;) {
         int tag = 0;
         std::string_view value;
-        int n = TvlFieldParse(all.substr(pos), tag, value, kMaxValueLen);
-        if (n <= 0)
+        if (rd.Next(tag, value) <= 0)
             return false;
-        pos += static_cast<std::size_t>(n);
-        switch (static_cast<MsgTags>(tag)) {
-        case MsgTags::Object: Object.assign(value); break;
-        case MsgTags::SourceHostName: SourceHostName.assign(value); break;
-        case MsgTags::SourceIp: SourceIp.assign(value); break;
-        case MsgTags::SourcePort: SourcePort = tvl::Atoi(value); break;
-        case MsgTags::SourceThreadId: SourceThreadId = tvl::Atoi(value); break;
-        case MsgTags::DestHostName: DestHostName.assign(value); break;
-        case MsgTags::DestIp: DestIp.assign(value); break;
-        case MsgTags::DestPort: DestPort = tvl::Atoi(value); break;
-        case MsgTags::DestThreadId: DestThreadId = tvl::Atoi(value); break;
-        case MsgTags::Compressed: Compressed = true; break;
-        case MsgTags::OrigBodyLen: OrigBodyLen = tvl::Atoi(value); break;
-        case MsgTags::Binary: Binary = true; break;
-        case MsgTags::Instrument: Instrument = value[0]; break;
-        case MsgTags::EndOfRoutingInfo:
-            BodyOffset = static_cast<std::int32_t>(pos);
+        if (tag == static_cast<int>(MsgTags::EndOfRoutingInfo)) {
+            BodyOffset = static_cast<std::int32_t>(16 + rd.consumed());
             return true;
-        default: TvlDecodeCommonInfo(tag, value); break;
         }
+        if (tvl::msg::detail::DecodeTag(*this, table, tag, value, rd) == tvl::msg::HookResult::NotMine)
+            TvlDecodeCommonInfo(tag, value);
     }
 }
 

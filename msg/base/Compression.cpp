@@ -22,6 +22,10 @@ bool InflateBody(std::string_view in, int origLen, std::string& out) {
         return false;
     if (origLen == 0)
         return in.empty();
+    // Deflate packs at most about 1032 bytes into one: a longer claim is a lie, refused before the
+    // room is allocated.
+    if (static_cast<std::size_t>(origLen) > in.size() * 1032 + 64)
+        return false;
     out.resize(static_cast<std::size_t>(origLen));
     uLongf got = static_cast<uLongf>(origLen);
     int rc = uncompress(reinterpret_cast<Bytef*>(out.data()), &got, reinterpret_cast<const Bytef*>(in.data()),

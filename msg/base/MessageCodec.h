@@ -89,12 +89,17 @@ bool EncodeEntry(const T& obj, const FieldDef<T>& d, FieldWriter& w) {
 }
 
 template <class T>
-bool EncodeFields(const T& obj, FieldWriter& w) {
-    for (const auto& d : T::Fields().fields()) {
+bool EncodeFields(const T& obj, const FieldTable<T>& table, FieldWriter& w) {
+    for (const auto& d : table.fields()) {
         if (!EncodeEntry(obj, d, w))
             return false;
     }
     return w.ok();
+}
+
+template <class T>
+bool EncodeFields(const T& obj, FieldWriter& w) {
+    return EncodeFields(obj, T::Fields(), w);
 }
 
 // Stores one value by its entry. Done, NotMine (a list entry for another marker) or Fail.

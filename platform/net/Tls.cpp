@@ -8,6 +8,7 @@
 #include <poll.h>
 
 #include <chrono>
+#include <string>
 #include <mutex>
 
 #include "platform/net/Resolve.h"
@@ -78,6 +79,8 @@ TlsConnection::TlsConnection(std::shared_ptr<TlsContext> ctx, int fd, const std:
         ssl_ = nullptr;
         return;
     }
+    // A write that must be repeated comes from the send queue's copy of the same bytes.
+    SSL_set_mode(ssl_, SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
     SSL_set_connect_state(ssl_);
 }
 
@@ -106,7 +109,8 @@ bool TlsConnection::Handshake(int timeoutMs, std::string* error) {
                 long verify = ssl_ ? SSL_get_verify_result(ssl_) : X509_V_OK;
                 *error = verify != X509_V_OK ? std::string("certificate not accepted: ") +
                                                    X509_verify_cert_error_string(verify)
-                                             : LastErrorText();
+                                             : "TLS handshake failed (" + std::to_string(io.sslError) +
+                                                   "): " + LastErrorText();
             }
             ERR_clear_error();
             return false;

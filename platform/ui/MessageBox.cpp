@@ -15,12 +15,12 @@ std::mutex g_lock;
 std::string g_defaultCaption;
 MessageBoxHook g_hook;
 
-struct ButtonSpec {
+struct ButtonDef {
     QMessageBox::StandardButton button;
     int result;
 };
 
-std::vector<ButtonSpec> ButtonsOf(unsigned style) {
+std::vector<ButtonDef> ButtonsOf(unsigned style) {
     switch (style & MB_TYPEMASK) {
     case MB_OKCANCEL:
         return {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
@@ -83,16 +83,16 @@ int XMessageBox(QWidget* owner, const std::string& text, const std::string& capt
 
     QMessageBox box(IconOf(style), QString::fromStdString(request.caption), QString::fromStdString(text),
                     QMessageBox::NoButton, owner);
-    std::vector<ButtonSpec> buttons = ButtonsOf(style);
+    std::vector<ButtonDef> buttons = ButtonsOf(style);
     std::vector<std::pair<QAbstractButton*, int>> results;
-    for (const ButtonSpec& spec : buttons)
-        results.emplace_back(box.addButton(spec.button), spec.result);
+    for (const ButtonDef& def : buttons)
+        results.emplace_back(box.addButton(def.button), def.result);
     std::size_t defIndex = (style & MB_DEFMASK) >> 8;
     if (defIndex < results.size())
         box.setDefaultButton(static_cast<QPushButton*>(results[defIndex].first));
-    for (const ButtonSpec& spec : buttons)
-        if (spec.result == IDCANCEL)
-            box.setEscapeButton(spec.button);
+    for (const ButtonDef& def : buttons)
+        if (def.result == IDCANCEL)
+            box.setEscapeButton(def.button);
     if (style & (MB_TOPMOST | MB_SYSTEMMODAL))
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();

@@ -1,6 +1,7 @@
 # tvl_add_fuzz(name SOURCES ... [LIBS ...]): one fuzz target whose entry is LLVMFuzzerTestOneInput.
 # With TVL_FUZZ it links clang's libFuzzer (run: ./name tests/fuzz/corpus/name); without, it links a
-# small replayer main and registers a CTest test over tests/fuzz/corpus/<name>/.
+# small replayer main and registers a CTest test over tests/fuzz/corpus/<name>/. With TVL_FUZZ the
+# libraries named in LIBS are instrumented for coverage too, so the fuzzer sees inside them.
 set(TVL_FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 function(tvl_add_fuzz name)
@@ -18,6 +19,12 @@ function(tvl_add_fuzz name)
     target_compile_options(${name} PRIVATE -fsanitize=${_san} -fno-omit-frame-pointer)
     target_link_options(${name} PRIVATE -fsanitize=${_san})
     target_link_libraries(${name} PRIVATE ${A_LIBS})
+    string(REPLACE "fuzzer" "fuzzer-no-link" _libsan "${_san}")
+    foreach(_lib IN LISTS A_LIBS)
+      if(TARGET ${_lib})
+        target_compile_options(${_lib} PRIVATE -fsanitize=${_libsan} -fno-omit-frame-pointer)
+      endif()
+    endforeach()
   elseif(TVL_BUILD_TESTS)
     add_executable(${name} ${A_SOURCES} ${TVL_FUZZ_DIR}/support/FuzzReplayer.cpp)
     target_link_libraries(${name} PRIVATE ${A_LIBS})

@@ -44,16 +44,19 @@ Library Load(const std::string& code) {
 }
 
 // The printf conversions of a text in order ("%s", "%d", "%.2f", "%%" ...), which a translation must
-// keep so that the same arguments format it.
+// keep so that the same arguments format it. A '%' followed by a blank is a literal percent sign of a
+// title ("% Change"): the formats of this system never use the blank flag.
 std::vector<std::string> Placeholders(const std::string& text) {
+    static const std::string kFlags = "-+#0123456789.*hlLqjzt";
+    static const std::string kConversions = "diouxXeEfFgGaAcspn%";
     std::vector<std::string> out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '%')
             continue;
         std::size_t j = i + 1;
-        while (j < text.size() && std::string("-+ #0123456789.*hlLqjzt").find(text[j]) != std::string::npos)
+        while (j < text.size() && kFlags.find(text[j]) != std::string::npos)
             ++j;
-        if (j < text.size()) {
+        if (j < text.size() && kConversions.find(text[j]) != std::string::npos) {
             out.push_back(text.substr(i, j - i + 1));
             i = j;
         }
@@ -73,8 +76,10 @@ protected:
 } // namespace
 
 TEST(Placeholders, FindsConversionsInOrder) {
-    EXPECT_EQ(Placeholders("a %s b %d%% %.2f %-10s %I"), (std::vector<std::string>{"%s", "%d", "%%", "%.2f", "%-10s", "%I"}));
-    EXPECT_TRUE(Placeholders("100 percent").empty());
+    EXPECT_EQ(Placeholders("a %s b %d%% %.2f %-10s %lld"),
+              (std::vector<std::string>{"%s", "%d", "%%", "%.2f", "%-10s", "%lld"}));
+    EXPECT_TRUE(Placeholders("% Change").empty());
+    EXPECT_TRUE(Placeholders("Top % Losers, Last %").empty());
 }
 
 TEST_F(Languages, AllThreeLoadAndEnglishIsNotEmpty) {

@@ -8,6 +8,7 @@
 
 #include "FrontEnd/Zari/comms/CompressionSwitch.h"
 #include "FrontEnd/Zari/comms/FrameHeader.h"
+#include "FrontEnd/Zari/comms/FrameToMsg.h"
 #include "FrontEnd/Zari/comms/SocketThread.h"
 #include "msg/base/BaseMsg.h"
 #include "platform/net/Resolve.h"
@@ -81,7 +82,7 @@ CBaseSocket::RecvResult CBaseSocket::ProcessMsg() {
         if (h.status == FrameStatus::HeaderError) return RecvResult::Failed;
         if (h.status == FrameStatus::NeedMore) break;
         auto msg = std::make_unique<CBaseMsg>();
-        if (!BaseMsgFromFrame(std::string(frame, static_cast<std::size_t>(h.frameLen)), *msg))
+        if (!MsgFromFrame(std::string(frame, static_cast<std::size_t>(h.frameLen)), *msg))
             return RecvResult::Failed;
         pos += h.frameLen;
 

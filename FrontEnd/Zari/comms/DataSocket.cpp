@@ -15,6 +15,7 @@
 
 #include "FrontEnd/Zari/comms/CompressionSwitch.h"
 #include "FrontEnd/Zari/comms/FrameHeader.h"
+#include "FrontEnd/Zari/comms/FrameToMsg.h"
 #include "msg/base/BaseMsg.h"
 #include "platform/net/Resolve.h"
 
@@ -130,8 +131,13 @@ void CDataSocket::Arm() {
 }
 
 void CDataSocket::Disarm() {
-    delete m_pReadNotifier;
-    delete m_pWriteNotifier;
+    // Often called from a notifier's own signal: switch it off now, delete it once that has returned.
+    for (QSocketNotifier* n : {m_pReadNotifier, m_pWriteNotifier}) {
+        if (n) {
+            n->setEnabled(false);
+            n->deleteLater();
+        }
+    }
     m_pReadNotifier = m_pWriteNotifier = nullptr;
 }
 
@@ -266,7 +272,7 @@ bool CDataSocket::ProcessMsg() {
         }
         m_nMissing = 0;
         auto msg = std::make_unique<CBaseMsg>();
-        if (!BaseMsgFromFrame(std::string(frame, static_cast<std::size_t>(h.frameLen)), *msg)) {
+        if (!MsgFromFrame(std::string(frame, static_cast<std::size_t>(h.frameLen)), *msg)) {
             Fail(kRoutingError);
             return false;
         }

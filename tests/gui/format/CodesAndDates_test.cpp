@@ -4,7 +4,9 @@
 #include "gui/format/FieldParse.h"
 #include "gui/format/ResText.h"
 #include "gui/format/Separators.h"
+#include "gui/format/StartApp.h"
 #include "gui/format/StringLists.h"
+#include "platform/core/Process.h"
 
 #include <gtest/gtest.h>
 #include <cstdio>
@@ -111,4 +113,16 @@ TEST(StringLists, SplitJoinAndFile)
     std::string all((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(all, "ACC1\nACC2\n");
     std::remove(path.c_str());
+}
+
+TEST(StartApp, SplitsWordsAndStartsWithoutShell)
+{
+    EXPECT_EQ(tvlgui::SplitCommandLine(R"(TvlDde /Pid:AB "/Sym:A B" x\"y)"),
+              (std::vector<std::string>{"TvlDde", "/Pid:AB", "/Sym:A B", "x\"y"}));
+    EXPECT_EQ(StartApp("", false), 0);
+    EXPECT_EQ(StartApp("NoSuchProgramBesideTheTests /x", false), 0);
+    const int pid = StartApp("/bin/true ;echo $HOME", false); // ";" and "$" reach true as words
+    EXPECT_GT(pid, 0);
+    if (pid > 0)
+        tvl::WaitProcess(pid, 5000);
 }

@@ -2,11 +2,18 @@
 // generic round trip, malformed and unknown fields, and numbers under a comma-decimal locale.
 #include <gtest/gtest.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <clocale>
+#include <cstdlib>
+#include <filesystem>
 #include <locale>
 
 #include "tests/msg/base/SampleMsgs.h"
 #include "tests/msg/support/MsgTestSupport.h"
+#include "tests/support/TestOutput.h"
 
 namespace {
 
@@ -164,14 +171,39 @@ TEST(FieldTable, MatchMarkerSkipsOtherItemKinds) {
     EXPECT_EQ(m->LegList.GetFirst()->LegSym, "Z");
 }
 
-// A numeric facet with a comma decimal point, for when no such C locale is installed.
+// A comma-decimal C locale: the installed one, or one compiled into the test's output folder.
+bool SetCommaLocale() {
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8"})
+        if (std::setlocale(LC_ALL, name) != nullptr)
+            return true;
+    std::string dir = (tvltest::TestOutputDir() / "locales").string();
+    std::string target = dir + "/de_DE.UTF-8";
+    std::filesystem::create_directories(dir);
+    if (!std::filesystem::exists(target)) {
+        const char* argv[] = {"localedef", "-i", "de_DE", "-f", "UTF-8", target.c_str(), nullptr};
+        pid_t pid = 0;
+        if (posix_spawnp(&pid, "localedef", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
+            return false;
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }
+    setenv("LOCPATH", dir.c_str(), 1);
+    bool ok = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+    unsetenv("LOCPATH");
+    return ok;
+}
+
+// A numeric facet with a comma decimal point, for the C++ side of the locale.
 struct CommaPunct : std::numpunct<char> {
     char do_decimal_point() const override { return ','; }
 };
 
 TEST(FieldTable, NumbersIgnoreTheUserLocale) {
     std::string saved = std::setlocale(LC_ALL, nullptr);
-    bool comma = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr || std::setlocale(LC_ALL, "fr_FR.UTF-8") != nullptr;
+    if (!SetCommaLocale())
+        GTEST_SKIP() << "no comma-decimal locale can be made here";
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 1.5);
     std::locale oldGlobal = std::locale::global(std::locale(std::locale::classic(), new CommaPunct));
     CSampleMsg m;
     m.Object = "O";
@@ -182,11 +214,11 @@ TEST(FieldTable, NumbersIgnoreTheUserLocale) {
     auto got = tvltest::DecodeFrame<CSampleMsg>(frame, &ok);
     std::locale::global(oldGlobal);
     std::setlocale(LC_ALL, saved.c_str());
+    EXPECT_STREQ(probe, "1,5");  // the locale really is a comma one
     EXPECT_EQ(Body(frame), "62=1.5~163=2.2500~70=0~");
     ASSERT_TRUE(ok);
     EXPECT_EQ(got->LmtPrice, 1.5);
-    if (!comma)
-        GTEST_LOG_(INFO) << "no comma-decimal C locale installed; checked under a comma C++ locale only";
+    EXPECT_EQ(got->ApproxPrice, 2.25);
 }
 
 } // namespace

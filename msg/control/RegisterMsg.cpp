@@ -1,0 +1,41 @@
+// Field table of the register message: the flag, then every key, then every type.
+#include "msg/control/RegisterMsg.h"
+
+namespace {
+
+using tvl::msg::FieldWriter;
+using C = CRegisterMsg;
+
+bool EncodeObjects(const C& m, FieldWriter& w) {
+    for (const auto& key : m.RegisterObjects)
+        w.Text(static_cast<int>(MsgTags::RegisterObject), key);  // refuses an empty key
+    return w.ok();
+}
+bool DecodeObject(C& m, std::string_view v) {
+    m.RegisterObjects.emplace_back(v);
+    return true;
+}
+void ResetObjects(C& m) { m.RegisterObjects.clear(); }
+
+bool EncodeTypes(const C& m, FieldWriter& w) {
+    for (MsgTypes t : m.RegisterMsgTypes)
+        w.Int(static_cast<int>(MsgTags::RegisterMsgType), static_cast<int>(t));
+    return true;
+}
+bool DecodeType(C& m, std::string_view v) {
+    m.RegisterMsgTypes.push_back(static_cast<MsgTypes>(tvl::Atoi(v)));
+    return true;
+}
+void ResetTypes(C& m) { m.RegisterMsgTypes.clear(); }
+
+} // namespace
+
+const tvl::msg::FieldTable<CRegisterMsg>& CRegisterMsg::Fields() {
+    using F = tvl::msg::FieldDef<C>;
+    static const tvl::msg::FieldTable<C> table{{
+        F::Flag(MsgTags::Registering, &C::Registering, true).Always().ReadValueOne(),
+        F::Hook(MsgTags::RegisterObject, EncodeObjects, DecodeObject, ResetObjects),
+        F::Hook(MsgTags::RegisterMsgType, EncodeTypes, DecodeType, ResetTypes),
+    }};
+    return table;
+}

@@ -1,0 +1,13 @@
+// Zeroing of texts that held secrets before they are freed.
+#include "msg/control/WipeText.h"
+
+namespace tvl::msg {
+
+void WipeText(std::string& s) noexcept {
+    volatile char* p = s.data();
+    for (std::size_t i = 0; i < s.size(); ++i)
+        p[i] = 0;
+    s.clear();
+}
+
+} // namespace tvl::msg

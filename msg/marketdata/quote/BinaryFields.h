@@ -1,0 +1,149 @@
+// The field declaration of the quote family's binary bodies: one table per body lists each field once
+// (presence bit, member, wire form, "written when"), and one encoder and one decoder walk it.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "msg/base/ByteIO.h"
+#include "msg/base/StopBit.h"
+#include "msg/marketdata/quote/QuoteCoders.h"
+#include "utility/convert/PriceCoding.h"
+
+namespace tvl::msg::quote {
+
+// Wire forms. Prices use the object's PriceDisplay: 32-bit little-endian (Price) or stop-bit (SbPrice).
+enum class Wire : std::uint8_t {
+    CharByte,   // char member, one byte
+    IntByte,    // int member, low 8 bits; read zero-extended
+    I32,        // int member, 4 bytes
+    U16,        // int member, low 16 bits; read zero-extended
+    I16,        // int member, low 16 bits; read sign-extended
+    Price,      // double member through EncodePrice, 4 bytes
+    RawDouble,  // double member, its 8 bytes
+    LenString,  // one length byte (cut to 255) and the characters
+    SbString,   // stop-bit string
+    SbInt,      // int member, stop-bit integer
+    SbPrice,    // double member through EncodePrice, stop-bit integer
+    Time3,      // "HHMMSS" in three bytes
+    Date4,      // eight digits in four bytes
+    Hook,       // the field's own coder pair
+};
+
+template <class T>
+struct BinField {
+    using When = bool (*)(const T&);
+    int index = 0;  // presence bit number: word * 32 + bit, or the compact field number
+    Wire wire = Wire::CharByte;
+    When when = nullptr;
+    char T::*ch = nullptr;
+    int T::*i32 = nullptr;
+    double T::*dbl = nullptr;
+    std::string T::*text = nullptr;
+    void (*encode)(const T&, ByteWriter&) = nullptr;
+    bool (*decode)(T&, ByteReader&) = nullptr;
+    // Carried only by the wider of two block forms (the item's two-byte-length block).
+    bool wideOnly = false;
+
+    static constexpr BinField Char(int i, char T::*m, When w) { return Make(i, Wire::CharByte, w, [&](BinField& f) { f.ch = m; }); }
+    static constexpr BinField Int(int i, Wire wire, int T::*m, When w) { return Make(i, wire, w, [&](BinField& f) { f.i32 = m; }); }
+    static constexpr BinField Dbl(int i, Wire wire, double T::*m, When w) { return Make(i, wire, w, [&](BinField& f) { f.dbl = m; }); }
+    static constexpr BinField Str(int i, Wire wire, std::string T::*m, When w) { return Make(i, wire, w, [&](BinField& f) { f.text = m; }); }
+    static constexpr BinField Hook(int i, void (*enc)(const T&, ByteWriter&), bool (*dec)(T&, ByteReader&), When w) {
+        return Make(i, Wire::Hook, w, [&](BinField& f) {
+            f.encode = enc;
+            f.decode = dec;
+        });
+    }
+    constexpr BinField WideOnly() const {
+        BinField c = *this;
+        c.wideOnly = true;
+        return c;
+    }
+
+private:
+    template <class Fn>
+    static constexpr BinField Make(int i, Wire wire, When w, Fn fill) {
+        BinField f;
+        f.index = i;
+        f.wire = wire;
+        f.when = w;
+        fill(f);
+        return f;
+    }
+};
+
+template <class T>
+void EncodeBinField(const T& o, const BinField<T>& f, ByteWriter& w) {
+    switch (f.wire) {
+    case Wire::CharByte: w.U8(static_cast<std::uint8_t>(o.*f.ch)); break;
+    case Wire::IntByte: w.U8(static_cast<std::uint8_t>(o.*f.i32)); break;
+    case Wire::I32: w.I32(o.*f.i32); break;
+    case Wire::U16:
+    case Wire::I16: w.U16(static_cast<std::uint16_t>(o.*f.i32)); break;
+    case Wire::Price: w.I32(EncodePrice(o.*f.dbl, o.PriceDisplay)); break;
+    case Wire::RawDouble: w.Double(o.*f.dbl); break;
+    case Wire::LenString: EncodeLenString(w, o.*f.text); break;
+    case Wire::SbString: EncodeStopBitString(w, o.*f.text); break;
+    case Wire::SbInt: EncodeStopBitInt(w, o.*f.i32); break;
+    case Wire::SbPrice: EncodeStopBitInt(w, EncodePrice(o.*f.dbl, o.PriceDisplay)); break;
+    case Wire::Time3: EncodeTime3(w, o.*f.text); break;
+    case Wire::Date4: EncodeDate4(w, o.*f.text); break;
+    case Wire::Hook: f.encode(o, w); break;
+    }
+}
+
+// False when the field runs past the end of the reader or is malformed.
+template <class T>
+bool DecodeBinField(T& o, const BinField<T>& f, ByteReader& r) {
+    switch (f.wire) {
+    case Wire::CharByte: o.*f.ch = static_cast<char>(r.U8()); break;
+    case Wire::IntByte: o.*f.i32 = r.U8(); break;
+    case Wire::I32: o.*f.i32 = r.I32(); break;
+    case Wire::U16: o.*f.i32 = r.U16(); break;
+    case Wire::I16: o.*f.i32 = r.I16(); break;
+    case Wire::Price: o.*f.dbl = DecodePrice(r.I32(), o.PriceDisplay); break;
+    case Wire::RawDouble: o.*f.dbl = r.Double(); break;
+    case Wire::LenString: return DecodeLenString(r, o.*f.text);
+    case Wire::SbString: return DecodeStopBitString(r, o.*f.text);
+    case Wire::SbInt: return DecodeStopBitInt(r, o.*f.i32);
+    case Wire::SbPrice: {
+        std::int32_t v = 0;
+        if (!DecodeStopBitInt(r, v))
+            return false;
+        o.*f.dbl = DecodePrice(v, o.PriceDisplay);
+        return true;
+    }
+    case Wire::Time3: return DecodeDigitPairs(r, 3, o.*f.text);
+    case Wire::Date4: return DecodeDigitPairs(r, 4, o.*f.text);
+    case Wire::Hook: return f.decode(o, r);
+    }
+    return r.ok();
+}
+
+// Writes every field whose rule holds, in table order, and marks it with mark(index).
+template <class T, class Mark>
+void EncodeBinFields(const T& o, std::span<const BinField<T>> fields, ByteWriter& w, bool wide, Mark mark) {
+    for (const auto& f : fields) {
+        if ((f.wideOnly && !wide) || !f.when(o))
+            continue;
+        EncodeBinField(o, f, w);
+        mark(f.index);
+    }
+}
+
+// Reads every field that present(index) announces, in table order; false at the first field that
+// does not fit the reader.
+template <class T, class Present>
+bool DecodeBinFields(T& o, std::span<const BinField<T>> fields, ByteReader& r, bool wide, Present present) {
+    for (const auto& f : fields) {
+        if ((f.wideOnly && !wide) || !present(f.index))
+            continue;
+        if (!DecodeBinField(o, f, r) || !r.ok())
+            return false;
+    }
+    return true;
+}
+
+} // namespace tvl::msg::quote

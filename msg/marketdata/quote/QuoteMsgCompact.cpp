@@ -1,0 +1,193 @@
+// The quote message's compact form: a presence bitmap of up to six bytes (reserved by the kind of
+// update, so bid, ask and trade updates need no move), fields in compact coders, values from the key.
+#include <cstring>
+
+#include "msg/marketdata/quote/QuoteMsgTables.h"
+
+namespace {
+
+using namespace tvl::msg;
+using namespace tvl::msg::quote;
+using C = CQuoteMsg;
+using F = BinField<C>;
+using T = QuoteMsgTables;
+
+bool Always(const C&) { return true; }
+template <auto M> bool NonZero(const C& o) { return o.*M != 0; }
+template <auto M> bool NonNeg(const C& o) { return o.*M >= 0; }
+template <auto M> bool NonEmpty(const C& o) { return !(o.*M).empty(); }
+template <unsigned Mask> bool PFlag(const C& o) { return (o.PriceFlags & Mask) != 0; }
+bool NotUS(const C& o) { return o.CountryCode != "US"; }
+
+// AuxChar5 travels as a one-byte block.
+void EncAuxChar5(const C& o, ByteWriter& w) {
+    w.U8(1);
+    w.U8(static_cast<std::uint8_t>(o.AuxChar5));
+}
+bool DecAuxChar5(C& o, ByteReader& r) {
+    std::uint8_t c = static_cast<std::uint8_t>(o.AuxChar5);
+    if (!DecodeFlagBlock(r, &c, 1))
+        return false;
+    o.AuxChar5 = static_cast<char>(c);
+    return true;
+}
+bool DecLastExch(C& o, ByteReader& r) {
+    o.LastExch = static_cast<char>(r.U8());
+    return r.ok();
+}
+
+bool IsOneOf(char c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }
+
+// Thread-local scratch for the buffer form: the hot path allocates only once per thread.
+std::string& Scratch() {
+    thread_local std::string s = [] {
+        std::string x;
+        x.reserve(512);
+        return x;
+    }();
+    return s;
+}
+
+} // namespace
+
+bool QuoteMsgTables::SendMarket(const C& m) { return m.Market != 0 && m.Market != m.keySource_; }
+bool QuoteMsgTables::SendQuoteType(const C& m) {
+    return m.QuoteType != 0 && m.QuoteType != 'S' && !IsOneOf(m.keySource_, "2O^");
+}
+bool QuoteMsgTables::SendLastExch(const C& m) { return m.sendLastExch_ != 0; }
+void QuoteMsgTables::EncLastExch(const C& m, ByteWriter& w) { w.U8(static_cast<std::uint8_t>(m.sendLastExch_)); }
+bool QuoteMsgTables::SendSym(const C& m) { return m.Sym != m.keySym_; }
+bool QuoteMsgTables::SendLevel(const C& m) { return m.Level != 0 && m.Level != 1 && !IsOneOf(m.keySource_, "&*2O^"); }
+
+std::span<const QuoteMsgTables::F> QuoteMsgTables::Compact() {
+    static const F kFields[] = {
+        F::Int(0, Wire::IntByte, &C::QuoteEntitlement0, Always),
+        F::Int(1, Wire::IntByte, &C::PriceDisplay, [](const C& o) { return o.PriceDisplay != 14; }),
+        F::Char(2, &C::BidExch, NonZero<&C::BidExch>),
+        F::Dbl(3, Wire::SbPrice, &C::BidPrice, PFlag<C::kBid>),
+        F::Int(4, Wire::SbInt, &C::BidSize, NonNeg<&C::BidSize>),
+        F::Char(5, &C::AskExch, NonZero<&C::AskExch>),
+        F::Dbl(6, Wire::SbPrice, &C::AskPrice, PFlag<C::kAsk>),
+        F::Int(7, Wire::SbInt, &C::AskSize, NonNeg<&C::AskSize>),
+        F::Str(8, Wire::SbString, &C::Exch, NonEmpty<&C::Exch>),
+        F::Hook(9, EncTicks, DecTicks, Always),
+        F::Hook(10, EncPriceFlags, DecPriceFlags, Always),
+        F::Str(11, Wire::Time3, &C::UpdateTime, NonEmpty<&C::UpdateTime>),
+        F::Char(12, &C::Market, SendMarket),
+        F::Char(13, &C::QuoteType, SendQuoteType),
+        F::Hook(14, EncLastExch, DecLastExch, SendLastExch),
+        F::Dbl(15, Wire::SbPrice, &C::LastPrice, PFlag<C::kLast | C::kClose>),
+        F::Int(16, Wire::SbInt, &C::LastSize, NonNeg<&C::LastSize>),
+        F::Int(17, Wire::SbInt, &C::CumVolume, NonNeg<&C::CumVolume>),
+        F::Dbl(18, Wire::RawDouble, &C::TradedValue, PFlag<C::kTradedValue>),
+        F::Int(19, Wire::SbInt, &C::AuxShort1, NonZero<&C::AuxShort1>),
+        F::Str(20, Wire::SbString, &C::Sym, SendSym),
+        F::Dbl(21, Wire::SbPrice, &C::HighPrice, PFlag<C::kHigh>),
+        F::Dbl(22, Wire::SbPrice, &C::LowPrice, PFlag<C::kLow>),
+        F::Int(23, Wire::IntByte, &C::Level, SendLevel),
+        F::Int(24, Wire::SbInt, &C::AuxShort2, NonZero<&C::AuxShort2>),
+        F::Dbl(25, Wire::RawDouble, &C::AuxDouble1, PFlag<C::kAuxDouble1>),
+        F::Dbl(26, Wire::RawDouble, &C::AuxDouble2, PFlag<C::kAuxDouble2>),
+        F::Dbl(27, Wire::RawDouble, &C::AuxDouble3, PFlag<C::kAuxDouble3>),
+        F::Int(28, Wire::SbInt, &C::AuxInt10, NonNeg<&C::AuxInt10>),
+        F::Dbl(29, Wire::SbPrice, &C::OpenPrice, PFlag<C::kOpen>),
+        F::Int(30, Wire::SbInt, &C::AuxInt2, NonZero<&C::AuxInt2>),
+        F::Str(31, Wire::SbString, &C::AuxText3, NonEmpty<&C::AuxText3>),
+        F::Str(32, Wire::SbString, &C::CountryCode, NotUS),
+        F::Int(33, Wire::SbInt, &C::AuxInt11, NonZero<&C::AuxInt11>),
+        F::Str(34, Wire::SbString, &C::ListingExch, NonEmpty<&C::ListingExch>),
+        F::Str(35, Wire::SbString, &C::ExtraText4, NonEmpty<&C::ExtraText4>),
+        F::Str(36, Wire::SbString, &C::ExtraText5, NonEmpty<&C::ExtraText5>),
+        F::Str(37, Wire::SbString, &C::ExtraText6, NonEmpty<&C::ExtraText6>),
+        F::Str(38, Wire::SbString, &C::ExtraText7, NonEmpty<&C::ExtraText7>),
+        F::Int(39, Wire::SbInt, &C::AuxInt6, NonZero<&C::AuxInt6>),
+        F::Hook(40, EncAuxChar5, DecAuxChar5, PFlag<C::kAuxChar5>),
+        F::Dbl(41, Wire::SbPrice, &C::AuxPrice1, PFlag<C::kAuxPrice1>),
+    };
+    return kFields;
+}
+
+int CQuoteMsg::TvlEncode2(std::string& out) {
+    FillKey();
+    UpdateTickFlags();
+    KeyParts key = SplitQuoteKey(Object);
+    keySym_.assign(key.sym);
+    keySource_ = key.source;
+    sendLastExch_ = (PriceFlags & (kLast | kClose)) != 0 ? LastExch : 0;
+
+    if (CBaseMsg::TvlEncode2(out) == 0) {
+        out.clear();
+        return 0;
+    }
+    const std::size_t at = out.size();
+    const std::size_t reserved = (PriceFlags & (kBid | kAsk)) != 0 ? 2 : (PriceFlags & (kLast | kClose)) != 0 ? 3 : 6;
+    out.append(reserved, '\0');
+    FieldBits.fill(0);
+    ByteWriter w(out);
+    EncodeBinFields<C>(*this, QuoteMsgTables::Compact(), w, true, [&](int i) {
+        FieldBits[static_cast<std::size_t>(i / 7)] |= static_cast<std::uint8_t>(1u << (6 - i % 7));
+    });
+    std::size_t used = reserved;
+    for (std::size_t n = kBitmapBytes; n > reserved; --n) {
+        if (FieldBits[n - 1] != 0) {
+            used = n;
+            break;
+        }
+    }
+    if (used > reserved)
+        out.insert(at, used - reserved, '\0');
+    for (std::size_t i = 0; i < used; ++i)
+        out[at + i] = static_cast<char>(FieldBits[i] | (i + 1 == used ? 0x80 : 0));
+    if (!TvlFinalEncode2(out)) {
+        out.clear();
+        return 0;
+    }
+    return static_cast<int>(out.size());
+}
+
+int CQuoteMsg::TvlEncode2(std::uint8_t* buf, std::size_t cap) {
+    std::string& frame = Scratch();
+    int n = TvlEncode2(frame);
+    // Checked before a byte reaches the caller's buffer.
+    if (n <= 0 || buf == nullptr || static_cast<std::size_t>(n) > cap)
+        return 0;
+    std::memcpy(buf, frame.data(), static_cast<std::size_t>(n));
+    return n;
+}
+
+bool CQuoteMsg::TvlDecode2() {
+    std::string_view all = RawView();
+    if (BodyOffset < 0 || static_cast<std::size_t>(BodyOffset) > all.size())
+        return false;
+    ByteReader r(all.data() + BodyOffset, all.size() - static_cast<std::size_t>(BodyOffset));
+    std::size_t kept = 0;
+    if (!DecodeStopBitBytes(r, FieldBits.data(), kBitmapBytes, kept))
+        return false;
+    const std::size_t covered = kept * 7;
+    if (!DecodeBinFields<C>(*this, QuoteMsgTables::Compact(), r, true, [&](int i) {
+            return static_cast<std::size_t>(i) < covered && ((FieldBits[static_cast<std::size_t>(i / 7)] >> (6 - i % 7)) & 1);
+        }))
+        return false;
+
+    // What the key says and the frame left out.
+    std::string_view obj = Object;
+    char last = obj.empty() ? 0 : obj.back();
+    char c = last;
+    if (Sym.empty() || Market == 0) {
+        KeyParts key = SplitQuoteKey(obj);
+        if (key.hasAt) {
+            if (Sym.empty())
+                Sym.assign(key.sym);
+            if (Market == 0)
+                Market = key.source;
+            c = key.source != 0 ? key.source : last;
+        }
+    }
+    if (QuoteType == 0)
+        QuoteType = c == '2' ? '2' : (c == 'O' || c == '^') ? 'O' : 'S';
+    if (Level == 0)
+        Level = (c == '2' || c == '^') ? 2 : 1;
+    if (ListingExch.empty())
+        ListingExch = Exch;
+    return true;
+}

@@ -1,0 +1,32 @@
+// Field table of the order update message: the shared order fields with the message's own action,
+// log, routing-copy and origin fields between them.
+#include "msg/orders/OrderUpdateMsg.h"
+
+const tvl::msg::FieldTable<COrderUpdateMsg>& COrderUpdateMsg::Fields() {
+    using namespace tvl::msg::orders;
+    using C = COrderUpdateMsg;
+    using F = tvl::msg::FieldDef<C>;
+    static const tvl::msg::FieldTable<C> table = MakeFieldTable(
+        ConcatFields(
+            // Written whenever it is not 0, so a new update carries "146=C~".
+            std::array{F::Char(MsgTags::Action, &C::Action, 'C').Always()}, UpdateIdFields<C>(),
+            std::array{F::Text(MsgTags::Sym, &C::Sym), F::Char(MsgTags::ListingExch, &C::ListingExch)},
+            UpdateTermsFields<C>(),
+            std::array{F::Text(MsgTags::LogMsg, &C::LogMsg), F::Int(MsgTags::LogRecordId, &C::LogRecordId)},
+            UpdateRecordFields<C>(),
+            std::array{
+                F::Int(MsgTags::DbsNo, &C::DbsNo),
+                F::Char(MsgTags::Type, &C::Type),
+                F::Char(MsgTags::SubType, &C::SubType),
+                F::Int(MsgTags::Flags, &C::Flags),
+            },
+            UpdateFlagFields<C>(),
+            std::array{
+                F::Text(MsgTags::OriginPid, &C::OriginPid),
+                F::Text(MsgTags::OriginHostName, &C::OriginHostName),
+                F::Text(MsgTags::OriginIp, &C::OriginIp),
+            },
+            UpdateCreatorFields<C>(), UpdateTailFields<C>()),
+        {.from = tvl::msg::DecodeFrom::FrameStart});
+    return table;
+}

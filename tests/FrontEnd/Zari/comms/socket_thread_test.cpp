@@ -1,0 +1,187 @@
+// The quote connection thread against a peer served by the test: frames into the queue with one
+// wake-up, header errors, close and refusal, ping echo, the compression switch, the send-queue
+// limit, feed connections taken from a listener, and destruction while the worker waits.
+#include "tests/FrontEnd/Zari/comms/CommsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include "FrontEnd/Zari/comms/BaseSocket.h"
+#include "FrontEnd/Zari/comms/ReceivedMsgQueue.h"
+#include "FrontEnd/Zari/comms/SocketThread.h"
+#include "platform/net/Resolve.h"
+
+using namespace commstest;
+using namespace tvl::comms;
+
+namespace {
+
+const std::string kPing = "1=000000~2=0001~";
+const std::string kCompressOn = TextFrame(170, "12=1~543=1~");
+
+struct SocketThreadFixture : ::testing::Test {
+    Recorder owner;
+    Peer peer;
+    CReceivedMsgQueue queue;
+    std::unique_ptr<CSocketThread> conn;
+
+    void SetUp() override {
+        conn = std::make_unique<CSocketThread>(&owner, queue);
+        ASSERT_TRUE(conn->Connect("127.0.0.1", peer.Port()));
+        ASSERT_TRUE(peer.Accept());
+        ASSERT_TRUE(PumpUntil([&] { return owner.Count(kMsgConnected) == 1; }));
+        EXPECT_EQ(owner.posted.back().lParam, 0);
+        EXPECT_EQ(conn->GetState(), SocketStates::Connected);
+        EXPECT_EQ(conn->m_LocalIp, "127.0.0.1");
+    }
+    // Takes every queued pair's object names, in order.
+    std::vector<std::string> Drain() {
+        std::vector<std::string> names;
+        while (auto p = queue.TakeHead()) {
+            EXPECT_EQ(p->Socket, conn.get());
+            names.push_back(p->Msg->Object);
+        }
+        return names;
+    }
+    bool WaitQueued(std::size_t n, int ms = 3000) {
+        return PumpUntil([&] { return queue.Count() >= n; }, ms);
+    }
+};
+
+}  // namespace
+
+TEST_F(SocketThreadFixture, FramesReachTheQueueWithOneWakeUp) {
+    std::string a = TextFrameOfBodyLen(13, "A", 40), b = TextFrameOfBodyLen(13, "B", 40);
+    std::string c = TextFrameOfBodyLen(13, "C", 40);
+    peer.Write(a + b + c.substr(0, 7));
+    ASSERT_TRUE(WaitQueued(2));
+    peer.Write(c.substr(7));
+    ASSERT_TRUE(WaitQueued(3));
+    Pump(30);
+    EXPECT_EQ(owner.Count(kMsgReceived), 1);
+    EXPECT_EQ(owner.posted.back().lParam, 0);
+    EXPECT_EQ(Drain(), (std::vector<std::string>{"A", "B", "C"}));
+    // The queue went empty: the next pair wakes the UI thread again.
+    peer.Write(TextFrameOfBodyLen(13, "D", 40));
+    ASSERT_TRUE(PumpUntil([&] { return owner.Count(kMsgReceived) == 2; }));
+}
+
+TEST_F(SocketThreadFixture, PingIsEchoedAndQueued) {
+    peer.Write(kPing);
+    EXPECT_EQ(peer.Read(16), kPing);
+    ASSERT_TRUE(WaitQueued(1));
+    EXPECT_NE(conn->GetLastRecvTime(), 0);
+    auto p = queue.TakeHead();
+    EXPECT_EQ(p->Msg->MsgType, 1);
+}
+
+TEST_F(SocketThreadFixture, CompressionSwitchFollowedByCompressedBytesInOneRead) {
+    Deflater deflate;
+    std::string plain;
+    for (int i = 0; i < 5; ++i) plain += TextFrameOfBodyLen(13, "Z" + std::to_string(i), 60);
+    peer.Write(TextFrameOfBodyLen(13, "before", 30) + kCompressOn + deflate(plain));
+    ASSERT_TRUE(WaitQueued(6));
+    auto names = Drain();
+    EXPECT_EQ(names, (std::vector<std::string>{"before", "Z0", "Z1", "Z2", "Z3", "Z4"}));
+    // More than the frame buffer inflates from one read: every frame still comes out.
+    std::string lots;
+    int n = 0;
+    while (lots.size() < 3 * 1048576) lots += TextFrameOfBodyLen(13, std::to_string(n++), 997);
+    std::string z = deflate(lots);
+    peer.Write(z.substr(0, z.size() / 3));
+    peer.Write(z.substr(z.size() / 3));
+    ASSERT_TRUE(WaitQueued(static_cast<std::size_t>(n), 20000)) << queue.Count() << " of " << n;
+    names = Drain();
+    ASSERT_EQ(names.size(), static_cast<std::size_t>(n));
+    EXPECT_EQ(names.back(), std::to_string(n - 1));
+    EXPECT_EQ(owner.Count(kMsgError), 0);
+}
+
+TEST_F(SocketThreadFixture, HeaderErrorIsOneErrorAndNoStall) {
+    peer.Write("1=1000000~2=013~" + TextFrameOfBodyLen(13, "lost", 20));
+    ASSERT_TRUE(PumpUntil([&] { return owner.Count(kMsgError) == 1; }));
+    EXPECT_EQ(conn->GetState(), SocketStates::Bad);
+    Pump(150);
+    EXPECT_EQ(owner.Count(kMsgError), 1);
+    EXPECT_EQ(queue.Count(), 0u);
+}
+
+TEST_F(SocketThreadFixture, PeerCloseGivesExactlyOneClosed) {
+    peer.Close();
+    ASSERT_TRUE(PumpUntil([&] { return owner.Count(kMsgClosed) == 1; }));
+    Pump(250);
+    EXPECT_EQ(owner.Count(kMsgClosed), 1);
+    EXPECT_EQ(owner.Count(kMsgError), 0);
+    EXPECT_FALSE(conn->SendRaw(kPing.data(), 16));
+}
+
+TEST_F(SocketThreadFixture, SendsGoOutAndAFullQueueIsAnError) {
+    CBaseMsg msg(MsgTypes::QuoteRqstMsg);
+    msg.Object = "IBM";
+    conn->SetSourceInfo(msg);
+    EXPECT_EQ(msg.SourcePort, conn->m_LocalPort);
+    ASSERT_TRUE(conn->Send(msg));
+    std::string got = peer.Read(20);
+    EXPECT_NE(got.find("3=IBM~"), std::string::npos);
+    // The peer stops reading: the queue grows to its limit and the send then fails, reported.
+    const std::string chunk(1 << 20, 'q');
+    bool refused = false;
+    for (int i = 0; i < 64 && !refused; ++i) refused = !conn->SendRaw(chunk.data(), static_cast<int>(chunk.size()));
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(conn->GetState(), SocketStates::Bad);
+    ASSERT_TRUE(PumpUntil([&] { return owner.Count(kMsgError) == 1; }));
+}
+
+TEST(BaseSocketQueue, LimitAtItsBoundary) {
+    CBaseSocket sock(nullptr);
+    const std::string chunk(kSendBufSize, 'q');
+    for (int i = 0; i < 200; ++i) ASSERT_TRUE(sock.QueueMsg(chunk.data(), chunk.size()));
+    EXPECT_TRUE(sock.QueueMsg(chunk.data(), chunk.size()));  // 200 held: accepted
+    EXPECT_EQ(sock.QueuedBuffers(), 201u);
+    EXPECT_FALSE(sock.QueueMsg("x", 1));  // 201 held: refused
+    EXPECT_EQ(sock.QueuedBuffers(), 201u);
+}
+
+TEST(SocketThread, RefusedConnectPostsMinusOne) {
+    Recorder owner;
+    CReceivedMsgQueue queue;
+    int port;
+    { Peer gone; port = gone.Port(); }
+    CSocketThread conn(&owner, queue);
+    if (!conn.Connect("127.0.0.1", port)) return;  // refused at once
+    ASSERT_TRUE(PumpUntil([&] { return owner.Count(kMsgConnected) == 1; }));
+    EXPECT_EQ(owner.posted.back().lParam, -1);
+    EXPECT_EQ(conn.GetState(), SocketStates::Bad);
+}
+
+TEST(SocketThread, FeedConnectionFromAListener) {
+    Recorder owner;
+    CReceivedMsgQueue queue;
+    Peer listener;  // stands for the feed listener
+    tvl::net::Socket feed;
+    feed.CreateTcp();
+    ASSERT_TRUE(feed.StartConnect(*tvl::net::ResolveIpv4("127.0.0.1", listener.Port())));
+    CSocketThread conn(&owner, queue);
+    ASSERT_TRUE(conn.Attach(listener.ListenFd()));
+    EXPECT_EQ(conn.m_Host, "127.0.0.1");
+    ASSERT_TRUE(PumpUntil([&] { return owner.Count(kMsgConnected) == 1; }));
+    EXPECT_EQ(owner.posted.back().lParam, 0);
+    std::string f = TextFrameOfBodyLen(13, "FEED", 30);
+    ASSERT_EQ(feed.Write(f.data(), f.size()).n, static_cast<long>(f.size()));
+    ASSERT_TRUE(PumpUntil([&] { return queue.Count() == 1; }));
+}
+
+TEST(SocketThread, DestroyedWhileTheWorkerWaits) {
+    Recorder owner;
+    CReceivedMsgQueue queue;
+    Peer peer;
+    for (int round = 0; round < 3; ++round) {
+        auto conn = std::make_unique<CSocketThread>(&owner, queue);
+        ASSERT_TRUE(conn->Connect("127.0.0.1", peer.Port()));
+        ASSERT_TRUE(peer.Accept());
+        ASSERT_TRUE(PumpUntil([&] { return conn->GetState() == SocketStates::Connected; }));
+        EXPECT_TRUE(conn->WorkerRunning());
+        conn.reset();  // the worker sits in poll with nothing to read
+    }
+    CSocketThread idle(&owner, queue);  // never connected: no worker to stop
+    Pump(10);
+}
