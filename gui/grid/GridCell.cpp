@@ -16,6 +16,16 @@ void CGridCell::SetText(const std::string& text)
         return;
     m_strText = text;
     m_qText = QString::fromUtf8(text.data(), int(text.size()));
+    m_nTextWidth = -1;
+}
+
+int CGridCell::GetTextWidth(const QFont& font) const
+{
+    if (m_nTextWidth < 0 || !(m_widthFont == font)) {
+        m_widthFont = font;
+        m_nTextWidth = QFontMetrics(font).horizontalAdvance(m_qText);
+    }
+    return m_nTextWidth;
 }
 
 void CGridCell::SetFont(const QFont* font)
@@ -67,6 +77,7 @@ void CGridCell::Reset()
     CGridCellBase::Reset();
     m_strText.clear();
     m_qText.clear();
+    m_nTextWidth = -1;
     m_lParam = 0;
     m_nImage = -1;
     m_nFormat = unsigned(-1);

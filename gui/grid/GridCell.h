@@ -27,6 +27,7 @@ public:
 
     const std::string& GetText() const override { return m_strText; }
     const QString& GetQText() const override { return m_qText; }
+    int GetTextWidth(const QFont& font) const override;
     int GetImage() const override { return m_nImage; }
     LPARAM GetData() const override { return m_lParam; }
     unsigned GetFormat() const override;
@@ -51,6 +52,8 @@ public:
 protected:
     std::string m_strText;
     QString m_qText; // the text in the painter's form, kept with the text so painting converts nothing
+    mutable QFont m_widthFont;  // the font of the cached width
+    mutable int m_nTextWidth = -1;
     LPARAM m_lParam = 0;
     int m_nImage = -1;
     unsigned m_nFormat = unsigned(-1);

@@ -77,6 +77,8 @@ bool CGridCellBase::OnSetCursor(QWidget* w)
     return true;
 }
 
+int CGridCellBase::GetTextWidth(const QFont& font) const { return QFontMetrics(font).horizontalAdvance(GetQText()); }
+
 bool CGridCellBase::GetTextRect(QRect& rect)
 {
     CGridCtrl* grid = GetGrid();
@@ -192,14 +194,29 @@ bool CGridCellBase::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEr
     unsigned fmt = GetFormat();
     const QString& text = GetQText();
     if (!text.isEmpty()) {
-        const QFontMetrics fm(pDC->font());
-        const int width = fm.horizontalAdvance(text);
+        const int width = GetTextWidth(pDC->font());
         if ((fmt & DT_RIGHT) && rect.left() + width > rect.right())
             fmt &= ~unsigned(DT_RIGHT);
-        if ((fmt & DT_END_ELLIPSIS) && width > rect.width())
-            pDC->drawText(rect, GridFormatToQt(fmt), fm.elidedText(text, Qt::ElideRight, rect.width()));
-        else
+        if ((fmt & DT_END_ELLIPSIS) && width > rect.width()) {
+            pDC->drawText(rect, GridFormatToQt(fmt), QFontMetrics(pDC->font()).elidedText(text, Qt::ElideRight, rect.width()));
+        } else if ((fmt & DT_SINGLELINE) || !(fmt & DT_WORDBREAK)) {
+            // One line: place the baseline ourselves, which spares the painter its layout pass.
+            const QFontMetrics fm(pDC->font());
+            const int x = (fmt & DT_CENTER) ? rect.left() + (rect.width() - width) / 2
+                          : (fmt & DT_RIGHT) ? rect.right() + 1 - width : rect.left();
+            const int y = (fmt & DT_VCENTER) ? rect.top() + (rect.height() - fm.height()) / 2 + fm.ascent()
+                          : (fmt & DT_BOTTOM) ? rect.bottom() + 1 - fm.descent() : rect.top() + fm.ascent();
+            if (width <= rect.width() && fm.height() <= rect.height()) {
+                pDC->drawText(QPoint(x, y), text);
+            } else {
+                pDC->save();
+                pDC->setClipRect(rect, Qt::IntersectClip);
+                pDC->drawText(QPoint(x, y), text);
+                pDC->restore();
+            }
+        } else {
             pDC->drawText(rect, GridFormatToQt(fmt), text);
+        }
     }
     return true;
 }

@@ -50,6 +50,8 @@ public:
 
     virtual const std::string& GetText() const = 0;
     virtual const QString& GetQText() const = 0;
+    // Width of the text in the font, measured once per text and font (painting asks every time).
+    virtual int GetTextWidth(const QFont& font) const;
     virtual const std::string& GetTipText() const { return GetText(); }
     virtual int GetImage() const = 0;
     virtual LPARAM GetData() const = 0;

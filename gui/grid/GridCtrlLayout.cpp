@@ -365,7 +365,7 @@ void CGridCtrl::ResetScrollBars()
         QScrollBar* h = horizontalScrollBar();
         const QSignalBlocker b(h);
         const int page = m_nHScrollMax > 0 ? int(visW) : 0;
-        h->setRange(0, std::max(0, m_nHScrollMax - page + 1));
+        h->setRange(0, m_nHScrollMax > 0 ? std::max(0, m_nHScrollMax - page + 1) : 0);
         h->setPageStep(std::max(1, page));
         h->setSingleStep(1);
     }
@@ -373,7 +373,7 @@ void CGridCtrl::ResetScrollBars()
         QScrollBar* v = verticalScrollBar();
         const QSignalBlocker b(v);
         const int page = m_nVScrollMax > 0 ? int(visH) : 0;
-        v->setRange(0, std::max(0, m_nVScrollMax - page + 1));
+        v->setRange(0, m_nVScrollMax > 0 ? std::max(0, m_nVScrollMax - page + 1) : 0);
         v->setPageStep(std::max(1, page));
         v->setSingleStep(1);
     }

@@ -61,6 +61,7 @@ void CInPlaceDateTime::keyPressEvent(QKeyEvent* e)
         return;
     }
     QDateTimeEdit::keyPressEvent(e);
+    e->accept(); // the editor takes every key; none reaches the grid behind it
 }
 
 bool CInPlaceDateTime::event(QEvent* e)

@@ -184,6 +184,7 @@ void CInPlaceEdit::keyPressEvent(QKeyEvent* e)
             return;
         }
         QLineEdit::keyPressEvent(e);
+        e->accept(); // the editor takes every key; none reaches the grid behind it
         return;
     }
     HandleChar(t[0].unicode());

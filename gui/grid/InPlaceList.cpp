@@ -150,7 +150,8 @@ void CComboEdit::keyPressEvent(QKeyEvent* e)
             IncrementPrice(dir, false, shift);
             return;
         }
-        QLineEdit::keyPressEvent(e); // the caret moves
+        QLineEdit::keyPressEvent(e);
+        e->accept();
         return;
     }
     if (m_pList->GetMode() != INPLACELIST_PRICE && ctrl &&
@@ -172,6 +173,7 @@ void CComboEdit::keyPressEvent(QKeyEvent* e)
         return;
     }
     QLineEdit::keyPressEvent(e);
+    e->accept(); // the editor takes every key; none reaches the grid behind it
 }
 
 void CComboEdit::focusOutEvent(QFocusEvent* e)
@@ -304,6 +306,7 @@ void CInPlaceList::keyPressEvent(QKeyEvent* e)
         return;
     }
     QComboBox::keyPressEvent(e);
+    e->accept(); // the editor takes every key; none reaches the grid behind it
 }
 
 bool CInPlaceList::event(QEvent* e)

@@ -252,7 +252,13 @@ private:
 template <class T>
 class FieldTable {
 public:
-    FieldTable(std::initializer_list<FieldDef<T>> defs, TableOptions options = {}) : defs_(defs), options_(options) {
+    // A class without fields of its own (a ping) has an empty table.
+    FieldTable() : FieldTable(std::initializer_list<FieldDef<T>>{}) {}
+    FieldTable(std::initializer_list<FieldDef<T>> defs, TableOptions options = {}) : options_(options) {
+        // "{{}}" reads as one value-initialised entry; tag 0 is no field, so such entries are dropped.
+        for (const auto& d : defs)
+            if (d.tag != 0)
+                defs_.push_back(d);
         int maxTag = 0;
         for (const auto& d : defs_)
             maxTag = d.tag > maxTag ? d.tag : maxTag;

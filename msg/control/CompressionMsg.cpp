@@ -1,4 +1,5 @@
-// Field table of the compression message: the switch always travels, as 1 or 0.
+// Field table of the compression message: the switch always travels, as 1 or 0, and reads true
+// when its first character is '1'.
 #include "msg/control/CompressionMsg.h"
 
 const tvl::msg::FieldTable<CCompressionMsg>& CCompressionMsg::Fields() {

@@ -1,4 +1,5 @@
-// Field table of the connect information message.
+// Field table of the connect information message: the order server's and the quote server's
+// address and port.
 #include "msg/control/ConnectInfoMsg.h"
 
 const tvl::msg::FieldTable<CConnectInfoMsg>& CConnectInfoMsg::Fields() {

@@ -1,4 +1,5 @@
-// Field table of the key message.
+// Field table of the key message: one text field, written when set, read as it
+// stands.
 #include "msg/control/CryptKeyMsg.h"
 
 const tvl::msg::FieldTable<CCryptKeyMsg>& CCryptKeyMsg::Fields() {

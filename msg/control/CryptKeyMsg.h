@@ -1,4 +1,5 @@
-// Carries an encryption key as text from one peer to the other (CCryptKeyMsg).
+// The key message (CCryptKeyMsg): carries an encryption key as text from one peer to the other.
+// It holds a secret: the class has no log text, and the key travels only in the frame.
 #pragma once
 #include <string>
 

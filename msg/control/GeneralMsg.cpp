@@ -1,4 +1,5 @@
-// Field table of the general message: read from the frame's first byte, with long values.
+// Field table of the general message: read from the frame's first byte, with values of up to
+// 131,072 characters.
 #include "msg/control/GeneralMsg.h"
 
 const tvl::msg::FieldTable<CGeneralMsg>& CGeneralMsg::Fields() {

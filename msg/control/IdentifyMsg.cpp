@@ -1,4 +1,5 @@
-// Field table of the identify message.
+// Field table of the identify message, in the order its encoder writes the fields; its flags
+// read by presence except CompressMsgs.
 #include "msg/control/IdentifyMsg.h"
 
 const tvl::msg::FieldTable<CIdentifyMsg>& CIdentifyMsg::Fields() {

@@ -1,4 +1,5 @@
-// Field table of the load information message.
+// Field table of the load information message; Status is left out at its default Ok
+// (3).
 #include "msg/control/LoadInfoMsg.h"
 
 const tvl::msg::FieldTable<CLoadInfoMsg>& CLoadInfoMsg::Fields() {

@@ -1,4 +1,5 @@
-// Field table of the logout message; its decoder reads the frame from its first byte.
+// Field table of the logout message; its decoder reads the frame from its first
+// byte.
 #include "msg/control/LogoutMsg.h"
 
 const tvl::msg::FieldTable<CLogoutMsg>& CLogoutMsg::Fields() {

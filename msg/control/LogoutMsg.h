@@ -1,4 +1,5 @@
-// The end of a login (CLogoutMsg): a reason code and the station.
+// The end of a login (CLogoutMsg): a reason code and the station. Its decoder reads the frame
+// from its first byte, so the header and routing fields pass through it too.
 #pragma once
 #include <string>
 

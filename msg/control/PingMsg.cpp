@@ -1,4 +1,5 @@
-// The ping's field table: it has no fields of its own.
+// The ping's field table: it has no fields of its own, so the encoder writes the bare
+// header.
 #include "msg/control/PingMsg.h"
 
 const tvl::msg::FieldTable<CPingMsg>& CPingMsg::Fields() {

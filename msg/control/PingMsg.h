@@ -1,4 +1,5 @@
-// The keep-alive (CPingMsg): nothing but the header, always "1=000000~2=0001~".
+// The keep-alive (CPingMsg): nothing but the header, always "1=000000~2=0001~" whatever its
+// routing members hold.
 #pragma once
 #include <string>
 

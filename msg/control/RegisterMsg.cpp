@@ -1,4 +1,5 @@
-// Field table of the register message: the flag, then every key, then every type.
+// Field table of the register message: the flag, then every key, then every type, the two lists
+// as repeated fields.
 #include "msg/control/RegisterMsg.h"
 
 namespace {

@@ -1,4 +1,5 @@
-// Field table of the status message; its decoder reads the frame from its first byte.
+// Field table of the status message; its decoder reads the frame from its first byte, values
+// up to the usual 1,024 characters.
 #include "msg/control/StatusMsg.h"
 
 const tvl::msg::FieldTable<CStatusMsg>& CStatusMsg::Fields() {

@@ -1,4 +1,5 @@
-// A process's state report (CStatusMsg): its state, the state of its links, its start time and a text.
+// A process's state report (CStatusMsg): its state, the state of its links, its start time and a
+// text. Decoded from the frame's first byte.
 #pragma once
 #include <string>
 

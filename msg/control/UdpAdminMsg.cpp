@@ -1,4 +1,5 @@
-// Field table of the UDP admin message: the command and its two repeated fields.
+// Field table of the UDP admin message: the command, always written, and its two repeated
+// fields.
 #include "msg/control/UdpAdminMsg.h"
 
 namespace {

@@ -1,4 +1,5 @@
-// An administrative command (CUdpAdminMsg, UdpAdminCmds) aimed at processes by type and by process id.
+// An administrative command (CUdpAdminMsg, UdpAdminCmds: status, shutdown) aimed at processes
+// by their types and by their process ids.
 #pragma once
 #include <string>
 #include <vector>

@@ -1,4 +1,5 @@
-// Zeroing of texts that held secrets before they are freed.
+// Zeroing of texts that held secrets (a password, a token, the frame that carried them) before
+// they are freed.
 #include "msg/control/WipeText.h"
 
 namespace tvl::msg {

@@ -1,6 +1,7 @@
 // COrderMsg::FormatLog: the order as one line of log text ("BUY 100 XYZ 25.5 DAY (ABCD, A1-7)"),
 // built from the request kind in the reasons, the instrument and the order's terms.
 #include <string>
+#include <string_view>
 
 #include "msg/orders/OrderMsg.h"
 #include "platform/core/Format.h"
@@ -16,12 +17,24 @@ constexpr int kOrderFlagAoe = 0x4000;
 constexpr int kOrderFlagCover = 0x10000;
 constexpr int kOrderFlags2Complex = 0x8;
 
+// A blank and the word, when the word is not empty.
+void AppendWord(std::string& line, std::string_view word) {
+    if (word.empty())
+        return;
+    line += ' ';
+    line += word;
+}
+
 } // namespace
 
 std::string COrderMsg::FormatLog(bool withIds) const {
     const bool options = Instrument == 'O';
     const bool complex = (OrderFlags2 & kOrderFlags2Complex) != 0;
-    const std::string route = ExecBroker.empty() ? Dest : Dest + "-" + ExecBroker;
+    std::string route = Dest;
+    if (!ExecBroker.empty()) {
+        route += '-';
+        route += ExecBroker;
+    }
     const std::string sideText = OrderSideCodeToString(Side);
     const std::string symText =
         options && !complex ? OptionsSymDesc(Sym, Underlying, Maturity, StrikePrice, PutCall) : Sym;
@@ -30,13 +43,14 @@ std::string COrderMsg::FormatLog(bool withIds) const {
                  ExecInst, OrderFlags, options ? 0.0 : TrailAmt, options ? 0.0 : TrailInc, 0.0);
 
     std::string tail = " ";
-    if (!Currency.empty() && Currency != "USD")
-        tail += Currency + " ";
+    if (!Currency.empty() && Currency != "USD") {
+        tail += Currency;
+        tail += ' ';
+    }
     tail += TifCodeToString(Tif, OrderFlags, 0);
-    if (!GoodTilDate.empty())
-        tail += " " + GoodTilDate;
+    AppendWord(tail, GoodTilDate);
     if (!ExecInst.empty())
-        tail += " " + ExecInstCodeToString(ExecInst);
+        AppendWord(tail, ExecInstCodeToString(ExecInst));
 
     const std::string ids = DbsNo != 0 ? Format(" (%s, %s-%d-%d)", route.c_str(), Acct.c_str(), SeqNo, DbsNo)
                                        : Format(" (%s, %s-%d)", route.c_str(), Acct.c_str(), SeqNo);
@@ -80,12 +94,16 @@ std::string COrderMsg::FormatLog(bool withIds) const {
             line += ids;
         break;
     case MsgReasons::Cancel:
-        line += "CXL " + terms(Qty, priceText) + tail;
+        line += "CXL ";
+        line += terms(Qty, priceText);
+        line += tail;
         if (withIds)
             line += Format(" (%s, %s %d, RE %d)", route.c_str(), OldAcct.c_str(), SeqNo, OldSeqNo);
         break;
     case MsgReasons::Status:
-        line += "REPORT STATUS " + terms(Qty, priceText) + tail;
+        line += "REPORT STATUS ";
+        line += terms(Qty, priceText);
+        line += tail;
         if (withIds)
             line += ids;
         break;
@@ -94,13 +112,15 @@ std::string COrderMsg::FormatLog(bool withIds) const {
         const std::string oldPriceText =
             ToString(static_cast<PriceTypes>(OldPriceType), OldLmtPrice, OldStpPrice, true, OldDiscretion, OldPegDiff,
                      OldExecInst, OrderFlags, OldTrailAmt, OldTrailInc, 0.0);
-        line += terms(Qty, priceText) + tail + ids + " CXL ";
+        line += terms(Qty, priceText);
+        line += tail;
+        line += ids;
+        line += " CXL ";
         line += terms(OldQty, oldPriceText);
-        line += std::string(" ") + TifCodeToString(OldTif, OrderFlags, 0);
-        if (!OldGoodTilDate.empty())
-            line += " " + OldGoodTilDate;
+        AppendWord(line, TifCodeToString(OldTif, OrderFlags, 0));
+        AppendWord(line, OldGoodTilDate);
         if (!OldExecInst.empty())
-            line += " " + ExecInstCodeToString(OldExecInst);
+            AppendWord(line, ExecInstCodeToString(OldExecInst));
         line += DbsNo != 0 ? Format(" (%s-%d-%d)", OldAcct.c_str(), OldSeqNo, DbsNo)
                            : Format(" (%s-%d)", OldAcct.c_str(), OldSeqNo);
         break;
@@ -109,12 +129,16 @@ std::string COrderMsg::FormatLog(bool withIds) const {
     }
 
     if ((OrderFlags & kOrderFlagLocated) != 0) {
-        line += " (LOCATED: " + LocateBroker;
+        line += " (LOCATED: ";
+        line += LocateBroker;
         if (LocateQty > 0)
             line += Format(" %d SHARES %s", LocateQty, ToTimeDisplay(LocateTime).c_str());
         line += ")";
     }
-    if ((OrderFlags & kOrderFlagAoe) != 0)
-        line += " (AOE-" + Strategy + ")";
+    if ((OrderFlags & kOrderFlagAoe) != 0) {
+        line += " (AOE-";
+        line += Strategy;
+        line += ")";
+    }
     return line;
 }

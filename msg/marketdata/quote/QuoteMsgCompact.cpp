@@ -181,6 +181,9 @@ bool CQuoteMsg::TvlDecode2() {
             if (Market == 0)
                 Market = key.source;
             c = key.source != 0 ? key.source : last;
+        } else if (Sym.empty()) {
+            // The encoder left Sym out because it equals a key without '@': take it back.
+            Sym.assign(obj);
         }
     }
     if (QuoteType == 0)

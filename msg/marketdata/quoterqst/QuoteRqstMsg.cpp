@@ -1,4 +1,5 @@
-// Field table of the quote request and the rules that turn its symbols into quote keys.
+// Field table of the quote request and the rules that turn its symbols into quote keys by level,
+// time-and-sales type, instrument and market.
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 
 namespace {

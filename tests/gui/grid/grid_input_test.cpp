@@ -425,3 +425,68 @@ TEST_F(GridInput, DeleteCutsTheSelection)
 }
 
 } // namespace
+
+namespace {
+
+class DropView : public QWidget, public IGridDropView {
+public:
+    int drops = 0;
+    bool OnDrop(const QMimeData*, int, QPoint) override { return ++drops > 0; }
+};
+
+TEST(GridDrop, RowDragHandsTheDropToTheViewAndHighlightClears)
+{
+    DropView view;
+    auto* grid = new CGridCtrl(0, 0, 0, 0, &view);
+    SetUpGrid(*grid, 6, 3, 1, 1);
+    grid->EnableTvlDragAndDrop(true);
+    QMimeData data;
+    data.setText("1=IBM~");
+    EXPECT_EQ(grid->OnDragEnter(&data, Qt::NoModifier, QPoint(75, 50)), DROPEFFECT_MOVE);
+    EXPECT_FALSE(grid->OnDrop(&data, DROPEFFECT_MOVE, QPoint(75, 50)));
+    EXPECT_EQ(view.drops, 1);
+    EXPECT_EQ(grid->GetItemText(2, 1), "");
+
+    grid->EnableHighlightDropRow(true);
+    EXPECT_EQ(grid->OnDragOver(&data, Qt::NoModifier, QPoint(75, 70)), DROPEFFECT_MOVE);
+    EXPECT_TRUE(grid->IsCellSelected(3, 2)); // the row under the pointer shows selected
+    EXPECT_FALSE(grid->IsCellSelected(2, 2));
+    grid->OnDragLeave();
+    EXPECT_EQ(grid->GetSelectedCount(), 0);
+}
+
+TEST_F(GridInput, ComboCellsOpenOnlyOnClickAndPricesStep)
+{
+    grid.SetCellType(2, 2, RUNTIME_CLASS(CGridCellComboPrice));
+    auto* cell = dynamic_cast<CGridCellComboPrice*>(grid.GetCell(2, 2));
+    cell->SetOptions({"(Bid)", "(Ask)", "MKT"});
+    grid.SetItemText(2, 2, "10.25");
+    EXPECT_TRUE(cell->Edit(2, 2, QRect(100, 40, 50, 20), QPoint(), IDC_INPLACE_CONTROL, 'a'));
+    EXPECT_FALSE(cell->IsEditing()); // a typed character opens nothing
+
+    grid.SetFocusCell(2, 2);
+    grid.OnKeyDown(VK_RETURN, Qt::NoModifier);
+    ASSERT_TRUE(cell->IsEditing());
+    auto* edit = qobject_cast<CComboEdit*>(cell->GetEditWnd());
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClick(edit, Qt::Key_Up);
+    EXPECT_EQ(edit->text().toStdString(), "10.26");
+    QTest::keyClick(edit, Qt::Key_Up, Qt::ShiftModifier); // shift step 0: nothing
+    EXPECT_EQ(edit->text().toStdString(), "10.26");
+    edit->setText("(Bid) + .05");
+    edit->IncrementPrice(1, true, false);
+    EXPECT_EQ(edit->text().toStdString(), "(Bid) + .06");
+    edit->setText("12");
+    edit->setCursorPosition(2);
+    for (char ch : std::string(" 3/8/"))
+        edit->HandleChar(ch);
+    EXPECT_EQ(edit->text().toStdString(), "12 3/8"); // a second "/" is refused
+
+    owner.Clear();
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(cell->IsEditing());
+    EXPECT_EQ(grid.GetItemText(2, 2), "10.25"); // Escape restored the first text
+}
+
+} // namespace

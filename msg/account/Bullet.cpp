@@ -1,0 +1,21 @@
+// Field table of the bullet request.
+#include "msg/account/Bullet.h"
+
+#include "msg/routing/ListRules.h"
+
+void CBulletMaintRqstMsg::BeforeEncode() { tvl::msg::family::DefaultObject(Object, Acct); }
+
+const tvl::msg::FieldTable<CBulletMaintRqstMsg>& CBulletMaintRqstMsg::Fields() {
+    using F = tvl::msg::FieldDef<CBulletMaintRqstMsg>;
+    using C = CBulletMaintRqstMsg;
+    static const tvl::msg::FieldTable<CBulletMaintRqstMsg> table{{
+        F::Text(MsgTags::Acct, &C::Acct),
+        F::Text(MsgTags::Sym, &C::Sym),
+        F::Int(MsgTags::Locate, &C::Locate),
+        F::Text(MsgTags::LocateBroker, &C::LocateBroker),
+        F::Text(MsgTags::OriginPid, &C::OriginPid),
+        F::Text(MsgTags::OriginHostName, &C::OriginHostName),
+        F::Text(MsgTags::OriginIp, &C::OriginIp),
+    }};
+    return table;
+}

@@ -1,0 +1,56 @@
+// Field table of the basket order message, with the positive-only issue and quantity fields.
+#include "msg/basket/BasketOrderMsg.h"
+
+#include "platform/core/Numbers.h"
+
+namespace {
+
+template <int CBasketOrderMsg::*Member, MsgTags Tag>
+bool EncodePositive(const CBasketOrderMsg& m, tvl::msg::FieldWriter& w) {
+    if (m.*Member > 0)
+        w.Int(static_cast<int>(Tag), m.*Member);
+    return w.ok();
+}
+
+template <int CBasketOrderMsg::*Member>
+bool DecodeInt(CBasketOrderMsg& m, std::string_view v) {
+    m.*Member = tvl::Atoi(v);
+    return true;
+}
+
+template <int CBasketOrderMsg::*Member>
+void ResetInt(CBasketOrderMsg& m) {
+    m.*Member = 0;
+}
+
+} // namespace
+
+const tvl::msg::FieldTable<CBasketOrderMsg>& CBasketOrderMsg::Fields() {
+    using C = CBasketOrderMsg;
+    using F = tvl::msg::FieldDef<C>;
+    static const tvl::msg::FieldTable<C> table{
+        {
+            F::Text(MsgTags::BasketName, &C::BasketName),
+            F::Hook(MsgTags::Issues, EncodePositive<&C::Issues, MsgTags::Issues>, DecodeInt<&C::Issues>,
+                    ResetInt<&C::Issues>),
+            F::Hook(MsgTags::Qty, EncodePositive<&C::Qty, MsgTags::Qty>, DecodeInt<&C::Qty>, ResetInt<&C::Qty>),
+            F::Int(MsgTags::Delta, &C::Delta),
+            F::Double(MsgTags::Multiplier, &C::Multiplier),
+            F::Int(MsgTags::PriceType, &C::PriceType),
+            F::Double(MsgTags::PriceModifier, &C::PriceModifier),
+            F::Double(MsgTags::ValueLast, &C::ValueLast),
+            F::Double(MsgTags::ValueBid, &C::ValueBid),
+            F::Double(MsgTags::ValueAsk, &C::ValueAsk),
+            F::Text(MsgTags::Index, &C::Index),
+            F::Text(MsgTags::BasketId, &C::BasketId),
+            F::Text(MsgTags::ListedCoverDest, &C::ListedCoverDest),
+            F::Text(MsgTags::OtcCoverDest, &C::OtcCoverDest),
+            F::Text(MsgTags::OriginPid, &C::OriginPid),
+            F::Text(MsgTags::OriginHostName, &C::OriginHostName),
+            F::Text(MsgTags::OriginIp, &C::OriginIp),
+            F::Int(MsgTags::RecordId, &C::RecordId),
+            F::Text(MsgTags::Text, &C::Text),
+        },
+        {.from = tvl::msg::DecodeFrom::FrameStart}};
+    return table;
+}
