@@ -244,6 +244,9 @@ bool CGridCellBase::PrintCell(QPainter* pDC, int nRow, int nCol, QRect rect)
         textClr = GetBackClr() != CLR_DEFAULT && GetTextClr() != CLR_DEFAULT ? GetTextClr() : def->GetTextClr();
         if (back != CLR_DEFAULT)
             FillRect(pDC, rect.adjusted(0, 0, 1, 1), back);
+        else
+            textClr = RGB(0, 0, 0); // on bare paper the screen's light text colour would not show
+
     }
     pDC->setPen(ToQColor(textClr));
     pDC->setFont(GetFontObject());

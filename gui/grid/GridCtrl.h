@@ -61,6 +61,9 @@ public:
     // Receives every notification record (WM_NOTIFY); the answer is the owner's result.
     void SetNotifyHandler(NotifyHandler handler) { m_notify = std::move(handler); }
     LRESULT SendMessageToParent(int nRow, int nCol, int nMessage, QObject* idFrom = nullptr);
+    // A grid held inside this one (control id 100): its clicks, right clicks, edits and column
+    // sizing reach this grid's owner with the child grid as their sender id.
+    void AttachChildGrid(CGridCtrl* child);
 
     // Structure.
     int GetRowCount() const { return m_nRows; }
@@ -339,6 +342,8 @@ public:
     virtual void OnEditPaste();
     virtual void OnEditSelectAll();
     void ClearCells(CCellRange selection);
+    // A picture of the focus cell for a derived grid's own drag feedback; null without one.
+    virtual QPixmap CreateDragImage(QPoint* pHotSpot);
     bool IsCommandEnabled(int nCommandId) const; // update state of the edit commands
     void OnCommand(int nCommandId);
     std::string GetRangeText(const CCellRange& range) const; // the clipboard text of a range
@@ -426,6 +431,7 @@ private:
     friend class CGridCell;
     using Row = std::vector<std::unique_ptr<CGridCellBase>>;
 
+    void DiscardEditors(); // closes an open in-place editor without storing its text
     void EnsurePositions() const;
     long long RowPos(int row) const; // sum of the heights of the rows before `row`
     long long ColPos(int col) const;
@@ -451,6 +457,7 @@ private:
     std::map<std::uint64_t, CCellID> m_SelectedCellMap, m_PrevSelectedCellMap;
     unsigned char m_Filtered[100] = {};
     CTitleTip* m_pTitleTip = nullptr;
+    std::vector<QPointer<CGridCtrl>> m_childGrids; // their forwarders point here; cut when this grid goes
 
     COLORREF m_crGridBkColour, m_crGridLineColour, m_crTTipBackClr = CLR_DEFAULT, m_crTTipTextClr = CLR_DEFAULT;
     bool m_bVirtualMode = false;

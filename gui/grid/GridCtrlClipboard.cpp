@@ -6,6 +6,8 @@
 #include <QDragEnterEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
+#include <QPixmap>
 
 #include "gui/grid/GridCtrl.h"
 #include "gui/grid/GridText.h"
@@ -263,6 +265,24 @@ bool CGridCtrl::OnDrop(const QMimeData* data, int dropEffect, QPoint point)
         return false;
     OnDragLeave();
     return PasteTextToGrid(m_LastDragOverCell, data, false);
+}
+
+QPixmap CGridCtrl::CreateDragImage(QPoint* pHotSpot)
+{
+    QRect rect;
+    CGridCellBase* cell = GetCell(m_idCurrentCell.row, m_idCurrentCell.col);
+    if (!cell || !GetCellRect(m_idCurrentCell, &rect))
+        return {};
+    QPixmap image(rect.size());
+    image.fill(ToQColor(m_cellDefault.GetBackClr()));
+    {
+        QPainter painter(&image);
+        painter.setFont(cell->GetFontObject());
+        cell->Draw(&painter, m_idCurrentCell.row, m_idCurrentCell.col, QRect(QPoint(0, 0), rect.size()), true, true);
+    }
+    if (pHotSpot)
+        *pHotSpot = QPoint(rect.width(), rect.height());
+    return image;
 }
 
 namespace {

@@ -51,8 +51,8 @@ void CGridCtrl::OnEndEditCell(int nRow, int nCol, const std::string& text)
 
 LRESULT CGridCtrl::OnEndInPlaceEdit(GV_DISPINFO* p)
 {
-    if (!p)
-        return 0;
+    if (!p || !IsValid(p->item.row, p->item.col))
+        return 0; // the cell went while it was being edited
     OnEndEditCell(p->item.row, p->item.col, p->item.strText);
     const int key = int(p->item.lParam);
     if (key == VK_TAB || (key >= VK_PRIOR && key <= VK_DOWN))

@@ -85,7 +85,10 @@ void CGridCtrl::SetSelectedRange(int nMinRow, int nMinCol, int nMaxRow, int nMax
             for (const auto& [key, id] : m_PrevSelectedCellMap) {
                 if (!IsValid(id))
                     continue;
-                SetItemState(id.row, id.col, GetItemState(id.row, id.col) | GVIS_SELECTED);
+                if (m_bVirtualMode)
+                    m_SelectedCellMap[SelKey(id.row, id.col)] = id;
+                else
+                    SetItemState(id.row, id.col, GetItemState(id.row, id.col) | GVIS_SELECTED);
                 redraw(id.row, id.col);
             }
         }
@@ -95,8 +98,16 @@ void CGridCtrl::SetSelectedRange(int nMinRow, int nMinCol, int nMaxRow, int nMax
             for (int c = nMinCol; c <= nMaxCol; ++c) {
                 if (IsCellSelected(r, c) == bSelectCells)
                     continue;
-                const unsigned st = GetItemState(r, c);
-                SetItemState(r, c, bSelectCells ? (st | GVIS_SELECTED) : (st & ~unsigned(GVIS_SELECTED)));
+                if (m_bVirtualMode) {
+                    // Only the map holds the selection; asking the owner for each cell's state is not needed.
+                    if (bSelectCells)
+                        m_SelectedCellMap[SelKey(r, c)] = CCellID(r, c);
+                    else
+                        m_SelectedCellMap.erase(SelKey(r, c));
+                } else {
+                    const unsigned st = GetItemState(r, c);
+                    SetItemState(r, c, bSelectCells ? (st | GVIS_SELECTED) : (st & ~unsigned(GVIS_SELECTED)));
+                }
                 redraw(r, c);
             }
         }
@@ -120,7 +131,16 @@ void CGridCtrl::SelectAllCells()
 
 void CGridCtrl::SelectRow(int row, bool bSelect)
 {
+    if (!IsValid(row, 0))
+        return;
     for (int c = 0; c < m_nCols; ++c) {
+        if (m_bVirtualMode) {
+            if (bSelect)
+                m_SelectedCellMap[SelKey(row, c)] = CCellID(row, c);
+            else
+                m_SelectedCellMap.erase(SelKey(row, c));
+            continue;
+        }
         const unsigned st = GetItemState(row, c);
         SetItemState(row, c, bSelect ? (st | GVIS_SELECTED) : (st & ~unsigned(GVIS_SELECTED)));
     }

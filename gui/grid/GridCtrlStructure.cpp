@@ -73,7 +73,12 @@ CGridCtrl::CGridCtrl(int nRows, int nCols, int nFixedRows, int nFixedCols, QWidg
 CGridCtrl::~CGridCtrl()
 {
     m_bAllowDraw = false;
+    DiscardEditors(); // first, so no late focus change reports to a grid being torn down
+    for (const QPointer<CGridCtrl>& child : m_childGrids)
+        if (child)
+            child->SetNotifyHandler(nullptr);
     DeleteAllItems();
+    delete m_pTitleTip; // a top-level tool window, not a child of the grid
 }
 
 bool CGridCtrl::Create(const QRect& rect, QWidget* parent, int nID)
@@ -106,6 +111,22 @@ LRESULT CGridCtrl::SendMessageToParent(int nRow, int nCol, int nMessage, QObject
     nm.iRow = nRow;
     nm.iColumn = nCol;
     return m_notify(&nm.hdr);
+}
+
+void CGridCtrl::AttachChildGrid(CGridCtrl* child)
+{
+    if (!child)
+        return;
+    child->SetDlgCtrlID(100);
+    m_childGrids.emplace_back(child);
+    child->SetNotifyHandler([this, child](NMHDR* hdr) -> LRESULT {
+        const int code = hdr->code;
+        if ((code == NM_CLICK || code == NM_RCLICK || code == GVN_ENDLABELEDIT || code == GVN_ENDTRACK)) {
+            const auto* nm = reinterpret_cast<const NM_GRIDVIEW*>(hdr);
+            SendMessageToParent(nm->iRow, nm->iColumn, code, child);
+        }
+        return 0;
+    });
 }
 
 void CGridCtrl::PostToOwner(unsigned message, qint64 wParam, qint64 lParam)
@@ -146,10 +167,21 @@ std::unique_ptr<CGridCellBase> CGridCtrl::CreateCell(int nRow, int nCol)
     return cell;
 }
 
+void CGridCtrl::DiscardEditors()
+{
+    const QObjectList children = viewport()->children();
+    for (QObject* child : children)
+        if (child->objectName().startsWith(QLatin1String("InPlace")))
+            delete child;
+}
+
 void CGridCtrl::DestroyCell(int nRow, int nCol)
 {
     if (nRow < 0 || nRow >= int(m_RowData.size()) || nCol < 0 || nCol >= int(m_RowData[nRow].size()))
         return;
+    // An editor of a cell that goes is closed unheard: its row and column would name another cell.
+    if (m_RowData[nRow][nCol] && m_RowData[nRow][nCol]->IsEditing())
+        DiscardEditors();
     SetItemState(nRow, nCol, 0);
     m_RowData[nRow][nCol].reset();
 }
@@ -503,7 +535,7 @@ CGridCellBase* CGridCtrl::GetCell(int nRow, int nCol) const
     item.lfFont = def->GetFontObject();
     item.nMargin = def->GetMargin();
     item.strText.clear();
-    unsigned state = IsCellSelected(nRow, nCol) ? GVIS_SELECTED : 0;
+    unsigned state = IsCellSelected(nRow, nCol) ? unsigned(GVIS_SELECTED) : 0u;
     if (fixedRow)
         state |= GVIS_FIXED | GVIS_FIXEDROW;
     if (fixedCol)

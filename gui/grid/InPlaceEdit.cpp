@@ -100,6 +100,8 @@ void CInPlaceEdit::TypeChar(int ch)
 // Character rules of the input modes; the keys that end editing are handled by the caller.
 bool CInPlaceEdit::HandleChar(int ch)
 {
+    if (ch == '~')
+        return false; // the wire's field end is refused as typed, as in every entry field
     if (m_nInputMode & INPLACE_QTY) {
         const QString t = text();
         const bool leadingDigit = !t.isEmpty() && t[0] >= QLatin1Char('1') && t[0] <= QLatin1Char('9');

@@ -77,6 +77,8 @@ bool CComboEdit::AcceptPriceChar(int ch) const
 
 bool CComboEdit::HandleChar(int ch)
 {
+    if (ch == '~')
+        return false; // the wire's field end is refused as typed, as in every entry field
     const int mode = m_pList->GetMode();
     if (mode == INPLACELIST_QTY) {
         const QString t = text();

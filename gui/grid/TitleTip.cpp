@@ -12,7 +12,6 @@ CTitleTip::CTitleTip(QWidget* parent) : QWidget(nullptr, Qt::ToolTip | Qt::Frame
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setMouseTracking(true);
-    connect(parent, &QObject::destroyed, this, &QObject::deleteLater);
 }
 
 void CTitleTip::Show(QRect rectTitle, const std::string& text, QRect rectHover, const QFont& font, COLORREF crText, COLORREF crBack)

@@ -1,4 +1,5 @@
-// Field table of the short account list: the items follow the station with no framing.
+// Field table of the short account list of a station: its items follow the station with no
+// framing, each started by its account.
 #include "msg/account/AcctListRplyMsg.h"
 
 #include "msg/routing/ListRules.h"

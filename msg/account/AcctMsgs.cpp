@@ -1,4 +1,5 @@
-// Field tables of the account request, reply and balance update.
+// Field tables of the account request, the account reply with its two differently framed lists,
+// and the balance update.
 #include "msg/account/AcctMsgs.h"
 
 #include "msg/routing/ListRules.h"

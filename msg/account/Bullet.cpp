@@ -1,4 +1,5 @@
-// Field table of the bullet request.
+// Field table of the bullet request, which sets the located quantity of a position; its Object
+// defaults to the account.
 #include "msg/account/Bullet.h"
 
 #include "msg/routing/ListRules.h"

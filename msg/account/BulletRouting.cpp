@@ -1,10 +1,12 @@
-// Field tables of the bullet routing entry and the table messages. A table entry whose give-up is
-// empty travels as its Qty alone: "69=~" would be a field no reader accepts, and the Qty field on
-// its own reads back as the same entry.
+// Field tables of the bullet routing entry and the table messages, with the table's pair coder
+// shared by the list reply and the maintenance request.
 #include "msg/account/BulletRouting.h"
 
 #include "msg/routing/ListRules.h"
 #include "platform/core/Numbers.h"
+
+// A table entry whose give-up is empty travels as its Qty alone: "69=~" would be a field no reader
+// accepts, while the Qty field on its own reads back as the same entry.
 
 namespace {
 

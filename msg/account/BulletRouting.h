@@ -1,6 +1,5 @@
-// The bullet routing table kept under "-BULLETDB-": one entry (CBulletRoutingItem, a quantity and a
-// give-up), the table request, and the two messages that carry a whole table (the list reply and
-// the maintenance request). The maintenance reply is the text-only CBulletRoutingMaintRplyMsg.
+// The bullet routing table kept under "-BULLETDB-": its entry (quantity and give-up), the table
+// request, the list reply and the maintenance request that carry a whole table.
 #pragma once
 #include <string>
 

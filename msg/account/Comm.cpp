@@ -1,4 +1,5 @@
-// Field tables of the commission messages.
+// Field tables of the commission messages: item PassThru read from "1" only, maintenance PassThru
+// read from presence, always-written masks.
 #include "msg/account/Comm.h"
 
 #include "msg/routing/ListRules.h"

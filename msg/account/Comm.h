@@ -1,6 +1,5 @@
-// Commission schedules: one schedule (CCommItem), the station's list reply (CCommListRplyMsg) and the
-// maintenance of one schedule (CCommMaintRqstMsg, CCommMaintRplyMsg). The list request is the
-// station-only CCommListRqstMsg.
+// Commission schedules: the schedule item, the station's list reply and the maintenance request
+// and reply of one schedule (the list request is the station-only CCommListRqstMsg).
 #pragma once
 #include <string>
 

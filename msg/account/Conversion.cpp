@@ -1,4 +1,5 @@
-// Field table of the conversion request.
+// Field table of the conversion request, which converts a quantity of a position; its Object
+// defaults to the account.
 #include "msg/account/Conversion.h"
 
 #include "msg/routing/ListRules.h"

@@ -1,4 +1,5 @@
-// Field tables of hard-to-borrow maintenance; the reply's list names are a repeated field.
+// Field tables of hard-to-borrow maintenance; the reply's list names are a repeated field written
+// and read by a hook.
 #include "msg/account/Htb.h"
 
 namespace {

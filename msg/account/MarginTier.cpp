@@ -1,4 +1,5 @@
-// Field tables of the margin tier item and its reply.
+// Field tables of the margin tier item and its reply, which compresses its body when the flag is
+// set.
 #include "msg/account/MarginTier.h"
 
 #include "msg/routing/ListRules.h"

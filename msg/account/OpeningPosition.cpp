@@ -1,4 +1,5 @@
-// Field tables of opening-position maintenance; the mark-to-market value travels last.
+// Field tables of opening-position maintenance; Objects default to the account and the
+// mark-to-market value travels last.
 #include "msg/account/OpeningPosition.h"
 
 #include "msg/routing/ListRules.h"

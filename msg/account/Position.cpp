@@ -1,9 +1,11 @@
-// Field tables of the position messages. Money amounts travel with twelve significant digits, in
-// the pushed message as in the reply's items: ten digits would cut cents off amounts from 100
-// million up, and every reader parses the value as a number.
+// Field tables of the position item, the pushed position message and the paged request and reply,
+// in the record's wire order.
 #include "msg/account/Position.h"
 
 #include "msg/routing/ListRules.h"
+
+// Money amounts travel with twelve significant digits in the pushed message as in the reply's items:
+// ten digits would cut cents off amounts from 100 million up, and every reader parses them as numbers.
 
 const tvl::msg::FieldTable<CPositionItem>& CPositionItem::Fields() {
     using F = tvl::msg::FieldDef<CPositionItem>;

@@ -5,18 +5,6 @@
 
 namespace tvl::msg {
 
-bool ByteReader::Need(std::size_t n) {
-    if (!ok_ || static_cast<std::size_t>(end_ - p_) < n) {
-        ok_ = false;
-        return false;
-    }
-    return true;
-}
-
-std::uint8_t ByteReader::U8() { return Need(1) ? *p_++ : 0; }
-
-std::uint8_t ByteReader::Peek() { return Need(1) ? *p_ : 0; }
-
 std::uint16_t ByteReader::U16() {
     if (!Need(2))
         return 0;

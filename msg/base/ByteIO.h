@@ -16,7 +16,8 @@ public:
     explicit ByteReader(std::string_view bytes) : ByteReader(bytes.data(), bytes.size()) {}
 
     // A read past the end returns 0 (or leaves the output empty) and turns ok() false for good.
-    std::uint8_t U8();
+    // Inline: the compact quote decoder reads most of its bytes through these two.
+    std::uint8_t U8() { return Need(1) ? *p_++ : 0; }
     std::uint16_t U16();
     std::int16_t I16() { return static_cast<std::int16_t>(U16()); }
     std::uint32_t U32();
@@ -26,7 +27,7 @@ public:
     std::string_view Bytes(std::size_t n);
     void Skip(std::size_t n) { Bytes(n); }
     // The next byte without consuming it (0 and failure at the end).
-    std::uint8_t Peek();
+    std::uint8_t Peek() { return Need(1) ? *p_ : 0; }
 
     bool ok() const { return ok_; }
     void Fail() { ok_ = false; }
@@ -35,7 +36,13 @@ public:
     const std::uint8_t* pos() const { return p_; }
 
 private:
-    bool Need(std::size_t n);
+    bool Need(std::size_t n) {
+        if (!ok_ || static_cast<std::size_t>(end_ - p_) < n) {
+            ok_ = false;
+            return false;
+        }
+        return true;
+    }
     const std::uint8_t* p_ = nullptr;
     const std::uint8_t* end_ = nullptr;
     const std::uint8_t* begin_ = nullptr;

@@ -1,4 +1,5 @@
-// Field tables of the routing request and reply; the request's Object defaults to its account.
+// Field tables of the routing request and reply; the request's Object defaults to its account and
+// the reply reads an entry under any list marker.
 #include "msg/routing/RoutingMsgs.h"
 
 #include "msg/routing/ListRules.h"

@@ -105,6 +105,8 @@ public:
     // The three masks read as 0 unless the request carries them: a request that names no part
     // changes nothing, and a Flags2Mask of 0 (which older senders leave out) reaches us as 0.
     bool TvlDecode(const char*) override {
+        if (!RawMsg)
+            return false;
         FieldMask = 0;
         FlagsMask = 0;
         Flags2Mask = 0;

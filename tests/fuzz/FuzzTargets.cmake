@@ -1,8 +1,35 @@
 # tvl_add_fuzz(name SOURCES ... [LIBS ...]): one fuzz target whose entry is LLVMFuzzerTestOneInput.
 # With TVL_FUZZ it links clang's libFuzzer (run: ./name tests/fuzz/corpus/name); without, it links a
 # small replayer main and registers a CTest test over tests/fuzz/corpus/<name>/. With TVL_FUZZ the
-# libraries named in LIBS are instrumented for coverage too, so the fuzzer sees inside them.
+# libraries named in LIBS, and the project's libraries below them, are instrumented for coverage too,
+# so the fuzzer sees inside them. Every target joins `tvl_fuzz_all` and the list fuzz-targets.txt.
 set(TVL_FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+# The project's own static libraries that lib links, directly or below (imported ones left out).
+function(_tvl_fuzz_project_libs out)
+  set(_seen)
+  set(_todo ${ARGN})
+  while(_todo)
+    list(POP_FRONT _todo _lib)
+    if(NOT TARGET ${_lib} OR _lib IN_LIST _seen)
+      continue()
+    endif()
+    get_target_property(_imported ${_lib} IMPORTED)
+    get_target_property(_type ${_lib} TYPE)
+    if(_imported OR NOT _type STREQUAL "STATIC_LIBRARY")
+      continue()
+    endif()
+    list(APPEND _seen ${_lib})
+    get_target_property(_deps ${_lib} LINK_LIBRARIES)
+    if(_deps)
+      foreach(_d IN LISTS _deps)
+        string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" _d "${_d}")
+        list(APPEND _todo ${_d})
+      endforeach()
+    endif()
+  endwhile()
+  set(${out} ${_seen} PARENT_SCOPE)
+endfunction()
 
 function(tvl_add_fuzz name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
@@ -16,20 +43,35 @@ function(tvl_add_fuzz name)
     if(NOT TVL_SANITIZE)
       set(_san fuzzer,address,undefined)
     endif()
-    target_compile_options(${name} PRIVATE -fsanitize=${_san} -fno-omit-frame-pointer)
+    # Undefined behaviour must stop the run, or libFuzzer never records the input.
+    target_compile_options(${name} PRIVATE -fsanitize=${_san} -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     target_link_options(${name} PRIVATE -fsanitize=${_san})
     target_link_libraries(${name} PRIVATE ${A_LIBS})
     string(REPLACE "fuzzer" "fuzzer-no-link" _libsan "${_san}")
-    foreach(_lib IN LISTS A_LIBS)
-      if(TARGET ${_lib})
-        target_compile_options(${_lib} PRIVATE -fsanitize=${_libsan} -fno-omit-frame-pointer)
-      endif()
+    _tvl_fuzz_project_libs(_libs ${A_LIBS})
+    foreach(_lib IN LISTS _libs)
+      target_compile_options(${_lib} PRIVATE -fsanitize=${_libsan} -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     endforeach()
+    set_property(GLOBAL APPEND PROPERTY TVL_FUZZ_TARGETS ${name})
   elseif(TVL_BUILD_TESTS)
     add_executable(${name} ${A_SOURCES} ${TVL_FUZZ_DIR}/support/FuzzReplayer.cpp)
     target_link_libraries(${name} PRIVATE ${A_LIBS})
     add_test(NAME ${name} COMMAND ${name} ${_corpus})
     set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 300
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    set_property(GLOBAL APPEND PROPERTY TVL_FUZZ_TARGETS ${name})
   endif()
+endfunction()
+
+# After every folder registered its targets: one target that builds them all and the list of their
+# names (one a line) that `./tvl fuzz` runs.
+function(tvl_fuzz_finish)
+  get_property(_targets GLOBAL PROPERTY TVL_FUZZ_TARGETS)
+  add_custom_target(tvl_fuzz_all)
+  if(_targets)
+    list(SORT _targets)
+    add_dependencies(tvl_fuzz_all ${_targets})
+  endif()
+  string(REPLACE ";" "\n" _lines "${_targets}")
+  file(WRITE ${PROJECT_BINARY_DIR}/fuzz-targets.txt "${_lines}\n")
 endfunction()

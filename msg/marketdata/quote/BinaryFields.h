@@ -1,6 +1,7 @@
 // The field declaration of the quote family's binary bodies: one table per body lists each field once
 // (presence bit, member, wire form, "written when"), and one encoder and one decoder walk it.
 #pragma once
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -142,6 +143,27 @@ bool DecodeBinFields(T& o, std::span<const BinField<T>> fields, ByteReader& r, b
             continue;
         if (!DecodeBinField(o, f, r) || !r.ok())
             return false;
+    }
+    return true;
+}
+
+// For a compact class section whose table is dense (entry i is field i): reads the fields that the
+// bitmap announces (7 bits a byte, bit 6 first), visiting only the set bits. Bits beyond the table
+// announce nothing this class knows and are ignored.
+template <class T>
+bool DecodeBitmapFields(T& o, std::span<const BinField<T>> fields, ByteReader& r, const std::uint8_t* bitmap,
+                        std::size_t bytes) {
+    for (std::size_t b = 0; b < bytes; ++b) {
+        unsigned bits = bitmap[b] & 0x7Fu;
+        while (bits != 0) {
+            int top = std::bit_width(bits) - 1;
+            bits &= ~(1u << top);
+            std::size_t i = b * 7 + static_cast<std::size_t>(6 - top);
+            if (i >= fields.size())
+                return true;
+            if (!DecodeBinField(o, fields[i], r) || !r.ok())
+                return false;
+        }
     }
     return true;
 }

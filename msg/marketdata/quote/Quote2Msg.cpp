@@ -171,8 +171,5 @@ bool CQuote2Msg::TvlDecode2() {
     std::size_t kept = 0;
     if (!DecodeStopBitBytes(r, FieldBits.data(), kBitmapBytes, kept))
         return false;
-    const std::size_t covered = kept * 7;
-    return DecodeBinFields<C>(*this, kFields, r, true, [&](int i) {
-        return static_cast<std::size_t>(i) < covered && ((FieldBits[static_cast<std::size_t>(i / 7)] >> (6 - i % 7)) & 1);
-    });
+    return DecodeBitmapFields<C>(*this, kFields, r, FieldBits.data(), kept);
 }

@@ -62,7 +62,11 @@ public:
     CQuote2Msg& operator=(const CQuote2Msg&) = default;
     ~CQuote2Msg() override = default;
 
-    void Clear() { static_cast<CQuote2MsgFields&>(*this) = CQuote2MsgFields{}; }
+    void Clear() {
+        // Copied from a kept default so that texts reuse their storage: no allocation per message.
+        static const CQuote2MsgFields kDefaults{};
+        static_cast<CQuote2MsgFields&>(*this) = kDefaults;
+    }
 
     // The compact class section of RawMsg; false when it runs past the frame.
     bool TvlDecode(const char*) override { return TvlDecode2(); }

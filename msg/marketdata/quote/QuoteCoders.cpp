@@ -1,4 +1,5 @@
-// Implementation of the quote family's small coders; every read is bounded by the reader.
+// Implementation of the quote family's small coders: digit pairs, flag blocks, tick and side codes
+// and the key split; every read is bounded by the reader.
 #include "msg/marketdata/quote/QuoteCoders.h"
 
 #include <algorithm>
@@ -6,16 +7,20 @@
 namespace tvl::msg::quote {
 
 bool DecodeDigitPairs(ByteReader& r, int n, std::string& out) {
+    if (n < 0 || n > 5)
+        return false;
     std::string_view b = r.Bytes(static_cast<std::size_t>(n));
     if (!r.ok())
         return false;
-    out.clear();
+    char buf[16];
+    std::size_t len = 0;
     for (unsigned char c : b) {
         if (c >= 100)
-            out += static_cast<char>('0' + c / 100);
-        out += static_cast<char>('0' + (c / 10) % 10);
-        out += static_cast<char>('0' + c % 10);
+            buf[len++] = static_cast<char>('0' + c / 100);
+        buf[len++] = static_cast<char>('0' + (c / 10) % 10);
+        buf[len++] = static_cast<char>('0' + c % 10);
     }
+    out.assign(buf, len);
     return true;
 }
 

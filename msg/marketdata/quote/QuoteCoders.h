@@ -10,7 +10,7 @@
 
 namespace tvl::msg::quote {
 
-// n bytes, each printed as at least two decimal digits (as "%02d" would), without any formatter.
+// n (at most 5) bytes, each printed as at least two decimal digits (as "%02d" would), without any formatter.
 bool DecodeDigitPairs(ByteReader& r, int n, std::string& out);
 
 // A length byte n, then n bytes of which the first min(n, cap) are kept in out (the rest of out

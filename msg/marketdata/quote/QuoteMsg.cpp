@@ -144,8 +144,10 @@ void CQuoteMsg::FillKey() {
     if (QuoteType == '2' || QuoteType == 'B') {
         Object += "@2";
     } else {
+        // Without a market character the key ends at '@' (a zero byte could not travel).
         Object += '@';
-        Object += Market;
+        if (Market != 0)
+            Object += Market;
     }
 }
 

@@ -93,7 +93,11 @@ public:
     ~CQuoteMsg() override = default;
 
     // Every quote member to its default (the base part is kept).
-    void Clear() { static_cast<CQuoteMsgFields&>(*this) = CQuoteMsgFields{}; }
+    void Clear() {
+        // Copied from a kept default so that texts reuse their storage: no allocation per message.
+        static const CQuoteMsgFields kDefaults{};
+        static_cast<CQuoteMsgFields&>(*this) = kDefaults;
+    }
 
     // Text form: base part and binary quote body.
     bool TvlEncode(std::string& out) override;
@@ -108,7 +112,8 @@ public:
     bool TvlDecode2();
     bool TvlEncodeText(std::string&) { return true; }
 
-    // Fills an empty Object: Sym "@2" for level-2 kinds ('2', 'B'), else Sym '@' Market.
+    // Fills an empty Object: Sym "@2" for level-2 kinds ('2', 'B'), else Sym '@' Market (just Sym '@'
+    // while Market is 0).
     void FillKey();
 
     bool IsLastTrade() const { return (PriceFlags & kLast) != 0; }

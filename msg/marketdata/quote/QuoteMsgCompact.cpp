@@ -163,10 +163,7 @@ bool CQuoteMsg::TvlDecode2() {
     std::size_t kept = 0;
     if (!DecodeStopBitBytes(r, FieldBits.data(), kBitmapBytes, kept))
         return false;
-    const std::size_t covered = kept * 7;
-    if (!DecodeBinFields<C>(*this, QuoteMsgTables::Compact(), r, true, [&](int i) {
-            return static_cast<std::size_t>(i) < covered && ((FieldBits[static_cast<std::size_t>(i / 7)] >> (6 - i % 7)) & 1);
-        }))
+    if (!DecodeBitmapFields<C>(*this, QuoteMsgTables::Compact(), r, FieldBits.data(), kept))
         return false;
 
     // What the key says and the frame left out.

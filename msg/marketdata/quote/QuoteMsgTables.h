@@ -1,4 +1,5 @@
-// Internal to the quote message: the field tables of its text body and of its compact class section.
+// Internal to the quote message: the field tables of its text body and of its compact class section,
+// and the rules of the compact fields that depend on the routing key.
 #pragma once
 #include <span>
 

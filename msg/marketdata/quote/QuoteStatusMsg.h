@@ -1,4 +1,5 @@
-// CQuoteStatusMsg: reports whether a quote source is up (its id and a flag).
+// CQuoteStatusMsg: reports whether a quote source is up, by its id and a flag; both fields are
+// always written.
 #pragma once
 #include <string>
 

@@ -95,6 +95,19 @@ TEST_F(GridInput, MouseSequencesDriveTheModeAndNotifications)
     EXPECT_EQ(grid.GetColumnWidth(2), 70); // from the divider case: dragged 21 pixels right
 }
 
+TEST_F(GridInput, ChildGridClicksReachTheOwner)
+{
+    auto* child = new CGridCtrl(0, 0, 0, 0, grid.viewport());
+    SetUpGrid(*child, 4, 3, 1, 1);
+    grid.AttachChildGrid(child);
+    child->OnLButtonDown(Qt::NoModifier, CellPoint(2, 1));
+    child->OnLButtonUp(Qt::NoModifier, CellPoint(2, 1));
+    ASSERT_EQ(owner.Count(NM_CLICK), 1);
+    EXPECT_EQ(owner.notes.back().hdr.idFrom, std::intptr_t(child));
+    EXPECT_EQ(owner.notes.back().iRow, 2);
+    EXPECT_EQ(owner.Count(GVN_SELCHANGING), 0); // only the four forwarded codes
+}
+
 TEST_F(GridInput, PressOutsideEveryCellOnlyPings)
 {
     grid.OnLButtonDown(Qt::NoModifier, QPoint(390, 290));
@@ -276,6 +289,22 @@ TEST_F(GridInput, EnterEditsAndOwnerCanVeto)
     EXPECT_EQ(Editor(), nullptr);
 }
 
+TEST(GridEditLifetime, GridClosingWithAnOpenEditor)
+{
+    auto grid = std::make_unique<CGridCtrl>();
+    SetUpGrid(*grid, 4, 3, 1, 1);
+    grid->SetFocusCell(2, 2);
+    grid->OnKeyDown(VK_RETURN, Qt::NoModifier);
+    ASSERT_TRUE(grid->IsItemEditing(2, 2));
+    grid->DeleteRow(2); // the edited row goes, and its editor with it
+    EXPECT_EQ(grid->viewport()->findChild<CInPlaceEdit*>(), nullptr);
+    EXPECT_EQ(grid->GetItemText(2, 2), ""); // the row that moved up is untouched
+    grid->SetFocusCell(1, 1);
+    grid->OnKeyDown(VK_RETURN, Qt::NoModifier);
+    grid.reset();         // and the grid goes with its editor open
+    QCoreApplication::processEvents();
+}
+
 TEST_F(GridInput, TabAndCtrlDownEndEditingAndMove)
 {
     grid.SetFocusCell(2, 2);
@@ -320,7 +349,7 @@ TEST_F(GridInput, EditorInputModes)
         {INPLACE_QTY, 99, false, "", 0, "K", ""},
         {INPLACE_QTY, 99, false, "77", 2, "F", "500"},
         {INPLACE_QTY, 99, false, "3", 1, "h", "300"},
-        {0, 99, false, "ab", 2, "c", "abc"},
+        {0, 99, false, "ab", 2, "c~", "abc"},
     };
     for (const CharCase& cc : cases) {
         SCOPED_TRACE(std::string(cc.text) + " + " + cc.typed);
@@ -332,8 +361,9 @@ TEST_F(GridInput, EditorInputModes)
         for (const char* p = cc.typed; *p; ++p)
             edit->HandleChar(*p);
         EXPECT_EQ(edit->text().toStdString(), cc.expected);
-        if (cc.mode == INPLACE_QTY && std::string(cc.expected) != cc.text)
+        if (cc.mode == INPLACE_QTY && std::string(cc.expected) != cc.text) {
             EXPECT_EQ(edit->selectedText(), edit->text());
+        }
         delete edit;
     }
 }
@@ -365,6 +395,10 @@ TEST_F(GridInput, CopyTextFormat)
     std::unique_ptr<QMimeData> data(grid.CopyTextFromGrid());
     ASSERT_TRUE(data);
     EXPECT_EQ(data->text().toStdString(), "r2c1\tr2c2\tr2c3\r\nr3c1\t\tr3c3");
+    grid.SetFocusCell(2, 2);
+    QPoint hot;
+    EXPECT_EQ(grid.CreateDragImage(&hot).size(), QSize(50, 20));
+    EXPECT_EQ(hot, QPoint(50, 20));
     grid.SetColumnWidth(2, 0);
     data.reset(grid.CopyTextFromGrid());
     EXPECT_EQ(data->text().toStdString(), "r2c1\tr2c3\r\nr3c1\tr3c3");

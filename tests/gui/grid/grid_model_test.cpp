@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "gui/grid/GridErrors.h"
@@ -202,13 +204,14 @@ TEST(GridPaint, HundredThousandRowsPaintOnlyVisibleCells)
         QImage image(grid.viewport()->size(), QImage::Format_RGB32);
         QPainter painter(&image);
         grid.OnDraw(&painter);
-        // 15 rows fit below the heading (14 whole and a part), 4 columns, the heading row too.
+        // The rows that fit below the heading, 4 columns each, and the heading row.
         const CCellRange vis = grid.GetVisibleNonFixedCellRange();
         const int visibleRows = vis.GetMaxRow() - vis.GetMinRow() + 1;
         EXPECT_LE(visibleRows, 16);
         EXPECT_EQ(grid.GetPaintedCellCount(), (visibleRows + 1) * 4) << virtualMode;
-        if (virtualMode)
+        if (virtualMode) {
             EXPECT_LE(g_callbackCalls, (visibleRows + 1) * 4 + 4);
+        }
         EXPECT_EQ(grid.GetCellFromPt(QPoint(60, 25)), CCellID(60001, 1));
     }
 }
@@ -251,6 +254,40 @@ TEST(GridSort, RequestAndRowSort)
     CGridCtrl one(2, 2, 1, 1);
     one.SetSortColumn(1);
     EXPECT_FALSE(one.SortItems(&CompareText, 0, true));
+}
+
+int CompareAtRandom(const CGridCellBase*, const CGridCellBase*, LPARAM)
+{
+    static unsigned seed = 12345;
+    seed = seed * 1103515245u + 12345u;
+    return int((seed >> 16) % 3) - 1;
+}
+
+TEST(GridSort, InconsistentComparatorStaysInBoundsAndKeepsEveryRow)
+{
+    CGridCtrl grid(201, 2, 1, 1);
+    for (int r = 1; r <= 200; ++r)
+        grid.SetItemText(r, 1, std::to_string(r));
+    grid.SetSortColumn(1);
+    EXPECT_TRUE(grid.SortItems(&CompareAtRandom, 0, true));
+    EXPECT_TRUE(grid.SortItems(&CompareAtRandom, 0, false));
+    std::vector<bool> seen(201, false);
+    for (int r = 1; r <= 200; ++r)
+        seen[size_t(std::stoi(grid.GetItemText(r, 1)))] = true;
+    EXPECT_EQ(std::count(seen.begin() + 1, seen.end(), true), 200);
+}
+
+TEST(GridGeometry, DefaultCellHeightAndUnobstructedRange)
+{
+    CGridDefaultCell alone;
+    const QFont font = QApplication::font();
+    EXPECT_EQ(alone.GetHeight(), QFontMetrics(font).height() * 4 / 3);
+    CGridCtrl grid;
+    SetUpGrid(grid, 40, 3, 1, 1, 50, 20, QSize(400, 290)); // 13 rows and a half below the heading
+    const CCellRange vis = grid.GetVisibleNonFixedCellRange();
+    const CCellRange whole = grid.GetUnobstructedNonFixedCellRange();
+    EXPECT_EQ(whole.GetMaxRow(), vis.GetMaxRow() - 1);
+    EXPECT_EQ(whole.GetMinRow(), 1);
 }
 
 TEST(GridText, PasteSplitsLinesAndTabsOnly)

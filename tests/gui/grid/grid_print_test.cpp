@@ -79,6 +79,21 @@ TEST(GridPrint, PrintsAPdf)
     const auto path = tvltest::TestOutputDir() / "grid.pdf";
     ASSERT_TRUE(std::filesystem::exists(path));
     EXPECT_GT(std::filesystem::file_size(path), 1000u);
+
+    // The first page drawn on an A4-sized picture, for a reviewer.
+    QImage page(827, 1169, QImage::Format_RGB32);
+    page.setDotsPerMeterX(3937);
+    page.setDotsPerMeterY(3937);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    CPrintInfo info;
+    grid.OnBeginPrinting(&painter, &info);
+    EXPECT_GT(info.GetMaxPage(), 1);
+    info.m_nCurPage = 1;
+    grid.OnPrint(&painter, &info);
+    grid.OnEndPrinting(&painter, &info);
+    painter.end();
+    EXPECT_TRUE(page.save(QString::fromStdString((tvltest::TestOutputDir() / "grid_print_page1.png").string())));
 }
 
 TEST(GridScreenshot, EveryCellType)
@@ -95,9 +110,8 @@ TEST(GridScreenshot, EveryCellType)
 
     grid.SetCellType(1, 1, RUNTIME_CLASS(CGridCellCheck));
     dynamic_cast<CGridCellCheck*>(grid.GetCell(1, 1))->SetCheck(1);
-    grid.SetItemText(1, 1, "Checked");
+
     grid.SetCellType(2, 1, RUNTIME_CLASS(CGridCellCheck));
-    grid.SetItemText(2, 1, "Unchecked");
     grid.SetCellType(3, 1, RUNTIME_CLASS(CGridCellCombo));
     dynamic_cast<CGridCellCombo*>(grid.GetCell(3, 1))->SetOptions({"DAY", "GTC", "IOC"});
     grid.SetItemText(3, 1, "DAY");

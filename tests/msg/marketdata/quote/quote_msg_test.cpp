@@ -226,6 +226,19 @@ TEST(QuoteMsgCompact, KeyAndSendRules) {
     }
 }
 
+TEST(QuoteMsg, KeyWithoutMarketEndsAtTheAtSign) {
+    CQuoteMsg m;
+    m.Sym = "ABC";
+    std::string out;
+    ASSERT_GT(m.TvlEncode2(out), 0);
+    EXPECT_EQ(m.Object, "ABC@");
+    CQuoteMsg t;
+    t.Sym = "ABC";
+    auto got = tvltest::DecodeFrame<CQuoteMsg>(tvltest::Encode(t));
+    EXPECT_EQ(got->Object, "ABC@");
+    EXPECT_EQ(got->Sym, "ABC");
+}
+
 TEST(QuoteMsgCompact, BufferIsCheckedBeforeWriting) {
     CQuoteMsg m = BidUpdate();
     std::uint8_t buf[64];

@@ -1,0 +1,76 @@
+// CAlert2Msg: one market alert for a symbol (imbalances, halts, indications and the like), a packed
+// record behind the text routing section; message types 90, 167, 181, 190 and 193 all decode into it.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "msg/base/BaseMsg.h"
+#include "msg/marketdata/book/PackedRecord.h"
+
+// Roles of the numbered members, as the windows read them (one accessor per role):
+//   Exchange()       Source          (the market code: "N", "A", "Q", "P", "BR", "TO")
+//   AlertFlags()     AlertTypes[0]   (the alert flags word: bits 0-1 regulatory imbalance side 1 buy,
+//                                     2 sell, 3 none; bits 2-4 halt state; bit 5 indication prices;
+//                                     bit 6 designation; bit 7 news; bit 12 a second price pair;
+//                                     bit 13 security information; bits 14-15 intraday imbalance side)
+//   Side()           Code24          (the imbalance direction: 'B', 'S', 'N', 'O')
+//   ImbalanceType()  Code25          (the cross type: 'O' opening, 'C' closing, 'H' halt)
+// QuoteEntitlement0 is the source's entitlement number (127: none needed). Every other numbered
+// member is carried unchanged.
+class CAlert2Msg : public CBaseMsg {
+public:
+    static constexpr const char* kDefaultObject = "-ALERT-";
+
+    int PriceDisplay = 14;
+    int Value1 = 0;
+    std::string Sym;
+    std::string Text3;
+    std::string Text4;
+    int Value5 = 0;
+    char Code6 = 0;
+    char Code7 = 0;
+    double Price8 = 0.0;
+    int Value9 = 0;
+    double Price10 = 0.0;
+    int Value11 = 0;
+    int Value12 = 0;
+    int Value13 = 0;
+    std::string Time14;
+    char Code15 = 0;
+    int Value16 = 0;
+    std::string Time17;
+    // A 64-bit set of alert kinds, low word first.
+    std::array<std::uint32_t, 2> AlertTypes{};
+    int QuoteEntitlement0 = 127;
+    double Price20 = 0.0;
+    // Bits 0-4: Price8, Price10, Price20, Price26, Price27 are given.
+    std::uint8_t PriceFlags = 0;
+    std::string Source;
+    std::string Text23;
+    char Code24 = 0;
+    char Code25 = 0;
+    double Price26 = 0.0;
+    double Price27 = 0.0;
+    int Value28 = 0;
+
+    CAlert2Msg() : CBaseMsg(MsgTypes::Alert2Msg) { Binary = true; }
+    explicit CAlert2Msg(CBaseMsg* received) : CBaseMsg(MsgTypes::Alert2Msg) { TransferData(received); }
+    CAlert2Msg(const CAlert2Msg&) = default;
+    CAlert2Msg& operator=(const CAlert2Msg&) = default;
+    ~CAlert2Msg() override = default;
+
+    // The defaults above (Object and routing untouched).
+    void Clear();
+    bool TvlEncode(std::string& out) override;
+    // False when the record is short or runs past the frame.
+    bool TvlDecode(const char* text) override;
+
+    const std::string& Exchange() const { return Source; }
+    std::uint32_t AlertFlags() const { return AlertTypes[0]; }
+    char Side() const { return Code24; }
+    char ImbalanceType() const { return Code25; }
+
+    static std::span<const tvl::msg::packed::Field<CAlert2Msg>> Record();
+};
