@@ -98,7 +98,7 @@ void CGridCtrl::PaintCell(QPainter* pDC, CGridCellBase* cell, int row, int col, 
     // The font is selected only when it differs from the last one; the shared cell of virtual mode
     // keeps one address for changing fonts, so the value is compared as well.
     const QFont& font = cell->GetFontObject();
-    if (&font != lastFont || pDC->font() != font) {
+    if (&font != lastFont || (m_bVirtualMode && pDC->font() != font)) {
         pDC->setFont(font);
         lastFont = &font;
     }

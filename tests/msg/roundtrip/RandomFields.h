@@ -52,10 +52,15 @@ inline long long RandomInteger(Rng& rng, long long lo, long long hi) {
 
 // A value the text form carries exactly: up to eight significant digits and at most four decimals,
 // so "%.10lg" (and the other formats) of it plus 1e-15 reads back as the same double.
-inline double RandomDouble(Rng& rng, bool nonNegative) {
+// The added 1e-15 shows in "%.15lg" below 1 and in "%.12lg" below 0.001: the system writes such values
+// shifted, so fewer decimals are drawn there.
+inline double RandomDouble(Rng& rng, bool nonNegative, const tvl::msg::DoubleFormat& f) {
     static const double kScale[] = {1.0, 10.0, 100.0, 1000.0, 10000.0};
+    std::uint32_t decimals = 5;
+    if (f.offset && !f.fixed)
+        decimals = f.digits >= 15 ? 1 : (f.digits >= 12 ? 3 : 5);
     long long m = Pick(rng, 3) == 0 ? Pick(rng, 100) : Pick(rng, 100000000);
-    double v = static_cast<double>(m) / kScale[Pick(rng, 5)];
+    double v = static_cast<double>(m) / kScale[Pick(rng, decimals)];
     if (!nonNegative && Pick(rng, 4) == 0)
         v = -v;
     return v;
@@ -93,7 +98,7 @@ void FillRandom(T& obj, Rng& rng) {
             break;
         case Kind::Char: obj.*d.ch = RandomChar(rng); break;
         case Kind::Flag: obj.*d.flag = Pick(rng, 2) == 1; break;
-        case Kind::Double: obj.*d.dbl = RandomDouble(rng, nonNeg); break;
+        case Kind::Double: obj.*d.dbl = RandomDouble(rng, nonNeg, d.dfmt); break;
         case Kind::Hook:
         case Kind::List: break;
         }

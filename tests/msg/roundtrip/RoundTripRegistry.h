@@ -48,9 +48,15 @@ std::string MessageRoundTrip(std::uint32_t seed) {
     Rng rng(seed);
     T sent;
     FillRandom(sent, rng);
-    if (Pick(rng, 2) == 1)
+    // A class without a routing section (a ping) carries no object and no reasons.
+    static const bool routed = [] {
+        T empty;
+        std::string f;
+        return empty.TvlEncode(f) && f.find("~12=1~") != std::string::npos;
+    }();
+    if (routed && Pick(rng, 2) == 1)
         sent.Object = RandomText(rng);
-    for (std::uint32_t n = Pick(rng, 3); n > 0; --n)
+    for (std::uint32_t n = routed ? Pick(rng, 3) : 0; n > 0; --n)
         sent.AddReason(static_cast<MsgReasons>(1 + Pick(rng, 20)));
     if (T::Fields().options().compress)
         sent.Compressed = Pick(rng, 2) == 1;
