@@ -52,8 +52,10 @@
 // Int64 "%lld" (std::int64_t), Char "%c" (char), Flag "1"/"0" (bool), Double "%.10lg" of value + 1e-15
 // (double; .G12(), .G15(), .F4() (= "%.4lf"), .NoOffset() change that; 0 is never shifted).
 // Write rules: a field is written when it differs from its default (texts: when not empty either;
-// chars: when not 0 either); .Always() writes it always (a flag as 1 or 0); .NonNegative() writes it
-// when >= 0. Read rules: by kind (atoi, atof, first character, text as is); flags read .ReadPresence()
+// chars: when not 0 either); .Always() writes it always (a flag as 1 or 0); for Int, Int64 and
+// Double .NonNegative() writes it when >= 0, .Positive() when > 0 and .NonZero() when not 0 (so a
+// default of -1 meaning "not set" is written as -1).
+// Read rules: by kind (atoi, atof, first character, text as is); flags read .ReadPresence()
 // (the default: present means true), .ReadFirstCharOne() or .ReadValueOne() (exactly "1").
 // Special fields: F::Hook(tag, encodeFn, decodeFn[, resetFn]) sits in the table at its place in the
 // write order; encodeFn(const T&, FieldWriter&) -> bool writes whatever it needs (or nothing),
@@ -65,6 +67,9 @@
 // the frame; {.compress = true} makes a compressing class (body deflated when Compressed is set).
 // Encoders refuse (return false) a text or char value holding '~', NUL or another control character.
 #pragma once
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -82,7 +87,9 @@
 namespace tvl::msg {
 
 enum class Kind : std::uint8_t { Text, Time, Date, Int, UInt, Int64, Char, Flag, Double, Hook, List };
-enum class WriteRule : std::uint8_t { NotDefault, Always, NonNegative };
+// When a field is written: NotDefault (differs from its default), Always, and for Int, Int64 and
+// Double NonNegative (>= 0), Positive (> 0) or NonZero (not 0 whatever the default: a "not set" -1 travels).
+enum class WriteRule : std::uint8_t { NotDefault, Always, NonNegative, Positive, NonZero };
 enum class ReadRule : std::uint8_t { ByKind, Presence, FirstCharOne, ValueIsOne };
 // What a list or hook entry did with a tag: took it, left it to the next entry, or found it malformed.
 enum class HookResult : std::uint8_t { Done, NotMine, Fail };
@@ -214,6 +221,8 @@ struct FieldDef {
 
     constexpr FieldDef Always() const { return With([](FieldDef& f) { f.write = WriteRule::Always; }); }
     constexpr FieldDef NonNegative() const { return With([](FieldDef& f) { f.write = WriteRule::NonNegative; }); }
+    constexpr FieldDef Positive() const { return With([](FieldDef& f) { f.write = WriteRule::Positive; }); }
+    constexpr FieldDef NonZero() const { return With([](FieldDef& f) { f.write = WriteRule::NonZero; }); }
     constexpr FieldDef ReadPresence() const { return With([](FieldDef& f) { f.read = ReadRule::Presence; }); }
     constexpr FieldDef ReadFirstCharOne() const { return With([](FieldDef& f) { f.read = ReadRule::FirstCharOne; }); }
     constexpr FieldDef ReadValueOne() const { return With([](FieldDef& f) { f.read = ReadRule::ValueIsOne; }); }
@@ -248,13 +257,26 @@ private:
     }
 };
 
+// Joins field groups (std::arrays of entries, e.g. a group function shared by several classes) into
+// one array in the order given, for the FieldTable constructor that takes a span.
+template <class T, std::size_t... N>
+std::array<FieldDef<T>, (N + ...)> ConcatFields(const std::array<FieldDef<T>, N>&... parts) {
+    std::array<FieldDef<T>, (N + ...)> all{};
+    std::size_t at = 0;
+    ((std::copy(parts.begin(), parts.end(), all.begin() + static_cast<std::ptrdiff_t>(at)), at += N), ...);
+    return all;
+}
+
 // The fields of one class in write order, with a direct index from tag to entries for the decoder.
 template <class T>
 class FieldTable {
 public:
     // A class without fields of its own (a ping) has an empty table.
-    FieldTable() : FieldTable(std::initializer_list<FieldDef<T>>{}) {}
-    FieldTable(std::initializer_list<FieldDef<T>> defs, TableOptions options = {}) : options_(options) {
+    FieldTable() : FieldTable(std::span<const FieldDef<T>>{}) {}
+    FieldTable(std::initializer_list<FieldDef<T>> defs, TableOptions options = {})
+        : FieldTable(std::span<const FieldDef<T>>(defs.begin(), defs.size()), options) {}
+    // A table over entries built elsewhere, e.g. field groups joined with ConcatFields.
+    explicit FieldTable(std::span<const FieldDef<T>> defs, TableOptions options = {}) : options_(options) {
         // "{{}}" reads as one value-initialised entry; tag 0 is no field, so such entries are dropped.
         for (const auto& d : defs)
             if (d.tag != 0)

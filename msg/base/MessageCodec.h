@@ -28,6 +28,19 @@ bool AppendCompressedBody(CBaseMsg& msg, std::string& out, std::string_view body
 // Takes the reason fields that stand between "12=1~" and the deflated bytes, then inflates the rest.
 bool InflateMessageBody(CBaseMsg& msg, std::string_view afterRouting, std::string& inflated);
 
+// The numeric write rules (Int, Int64, Double): whether a value is written.
+template <class V>
+bool WantsWrite(WriteRule rule, V v, V def) {
+    switch (rule) {
+    case WriteRule::Always: return true;
+    case WriteRule::NonNegative: return v >= 0;
+    case WriteRule::Positive: return v > 0;
+    case WriteRule::NonZero: return v != 0;
+    case WriteRule::NotDefault: break;
+    }
+    return v != def;
+}
+
 template <class T>
 bool EncodeEntry(const T& obj, const FieldDef<T>& d, FieldWriter& w) {
     const auto write = d.write;
@@ -42,7 +55,7 @@ bool EncodeEntry(const T& obj, const FieldDef<T>& d, FieldWriter& w) {
     }
     case Kind::Int: {
         long long v = obj.*d.i32;
-        if (write == WriteRule::Always || (write == WriteRule::NonNegative ? v >= 0 : v != d.defInt))
+        if (WantsWrite(write, v, d.defInt))
             w.Int(d.tag, v);
         return true;
     }
@@ -54,7 +67,7 @@ bool EncodeEntry(const T& obj, const FieldDef<T>& d, FieldWriter& w) {
     }
     case Kind::Int64: {
         long long v = obj.*d.i64;
-        if (write == WriteRule::Always || (write == WriteRule::NonNegative ? v >= 0 : v != d.defInt))
+        if (WantsWrite(write, v, d.defInt))
             w.Int(d.tag, v);
         return true;
     }
@@ -72,7 +85,7 @@ bool EncodeEntry(const T& obj, const FieldDef<T>& d, FieldWriter& w) {
     }
     case Kind::Double: {
         double v = obj.*d.dbl;
-        if (write == WriteRule::Always || (write == WriteRule::NonNegative ? v >= 0.0 : v != d.defDouble))
+        if (WantsWrite(write, v, d.defDouble))
             w.Double(d.tag, v, d.dfmt);
         return true;
     }

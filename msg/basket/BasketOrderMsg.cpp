@@ -1,39 +1,14 @@
 // Field table of the basket order message, with the positive-only issue and quantity fields.
 #include "msg/basket/BasketOrderMsg.h"
 
-#include "platform/core/Numbers.h"
-
-namespace {
-
-template <int CBasketOrderMsg::*Member, MsgTags Tag>
-bool EncodePositive(const CBasketOrderMsg& m, tvl::msg::FieldWriter& w) {
-    if (m.*Member > 0)
-        w.Int(static_cast<int>(Tag), m.*Member);
-    return w.ok();
-}
-
-template <int CBasketOrderMsg::*Member>
-bool DecodeInt(CBasketOrderMsg& m, std::string_view v) {
-    m.*Member = tvl::Atoi(v);
-    return true;
-}
-
-template <int CBasketOrderMsg::*Member>
-void ResetInt(CBasketOrderMsg& m) {
-    m.*Member = 0;
-}
-
-} // namespace
-
 const tvl::msg::FieldTable<CBasketOrderMsg>& CBasketOrderMsg::Fields() {
     using C = CBasketOrderMsg;
     using F = tvl::msg::FieldDef<C>;
     static const tvl::msg::FieldTable<C> table{
         {
             F::Text(MsgTags::BasketName, &C::BasketName),
-            F::Hook(MsgTags::Issues, EncodePositive<&C::Issues, MsgTags::Issues>, DecodeInt<&C::Issues>,
-                    ResetInt<&C::Issues>),
-            F::Hook(MsgTags::Qty, EncodePositive<&C::Qty, MsgTags::Qty>, DecodeInt<&C::Qty>, ResetInt<&C::Qty>),
+            F::Int(MsgTags::Issues, &C::Issues).Positive(),
+            F::Int(MsgTags::Qty, &C::Qty).Positive(),
             F::Int(MsgTags::Delta, &C::Delta),
             F::Double(MsgTags::Multiplier, &C::Multiplier),
             F::Int(MsgTags::PriceType, &C::PriceType),

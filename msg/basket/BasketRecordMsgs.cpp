@@ -2,18 +2,16 @@
 // update's log and origin fields.
 #include "msg/basket/BasketItem.h"
 #include "msg/basket/BasketUpdateMsg.h"
-#include "msg/trades/TableBlocks.h"
 
 const tvl::msg::FieldTable<CBasketItem>& CBasketItem::Fields() {
-    static const tvl::msg::FieldTable<CBasketItem> table =
-        tvl::msg::blocks::MakeTable(tvl::msg::basket::BasketRecordFields<CBasketItem>());
+    static const tvl::msg::FieldTable<CBasketItem> table(tvl::msg::basket::BasketRecordFields<CBasketItem>());
     return table;
 }
 
 const tvl::msg::FieldTable<CBasketUpdateMsg>& CBasketUpdateMsg::Fields() {
     using C = CBasketUpdateMsg;
     using F = tvl::msg::FieldDef<C>;
-    static const tvl::msg::FieldTable<C> table = tvl::msg::blocks::MakeTable(tvl::msg::blocks::Concat(
+    static const tvl::msg::FieldTable<C> table(tvl::msg::ConcatFields(
         tvl::msg::basket::BasketRecordFields<C>(),
         std::array{
             F::Text(MsgTags::LogMsg, &C::LogMsg),

@@ -1,32 +1,12 @@
 // Field groups that several order classes carry in the same order (algorithm, option, settlement and
-// market-data fields), and the helpers that join groups into one class's field table.
+// market-data fields); tvl::msg::ConcatFields joins them into one class's field table.
 #pragma once
-#include <algorithm>
 #include <array>
-#include <cstddef>
 #include <string>
-#include <utility>
 
 #include "msg/base/MessageCodec.h"
 
 namespace tvl::msg::orders {
-
-// Joins field groups into one array, in the order given.
-template <class T, std::size_t... N>
-std::array<FieldDef<T>, (N + ...)> ConcatFields(const std::array<FieldDef<T>, N>&... parts) {
-    std::array<FieldDef<T>, (N + ...)> all{};
-    std::size_t at = 0;
-    ((std::copy(parts.begin(), parts.end(), all.begin() + static_cast<std::ptrdiff_t>(at)), at += N), ...);
-    return all;
-}
-
-// A field table from an array of entries.
-template <class T, std::size_t N>
-FieldTable<T> MakeFieldTable(const std::array<FieldDef<T>, N>& defs, TableOptions options = {}) {
-    return [&]<std::size_t... I>(std::index_sequence<I...>) {
-        return FieldTable<T>({defs[I]...}, options);
-    }(std::make_index_sequence<N>{});
-}
 
 // The algorithm parameters and the option terms of an order: the order, the order update (message
 // and item) and the order record carry them alike.

@@ -176,10 +176,10 @@ auto OrderTailFields() {
 const tvl::msg::FieldTable<COrderMsg>& COrderMsg::Fields() {
     using namespace tvl::msg::orders;
     using C = COrderMsg;
-    static const tvl::msg::FieldTable<COrderMsg> table = MakeFieldTable(
-        ConcatFields(OrderHeadFields<C>(), OrderOldFields<C>(), OrderOriginFields<C>(), OrderAccountFields<C>(),
-                     AlgoFields<C>(), OptionFields<C>(), SettlementFields<C>(), OrderBasketFields<C>(),
-                     MarketFields<C>(), OrderTailFields<C>()),
+    static const tvl::msg::FieldTable<COrderMsg> table(
+        tvl::msg::ConcatFields(OrderHeadFields<C>(), OrderOldFields<C>(), OrderOriginFields<C>(),
+                               OrderAccountFields<C>(), AlgoFields<C>(), OptionFields<C>(), SettlementFields<C>(),
+                               OrderBasketFields<C>(), MarketFields<C>(), OrderTailFields<C>()),
         {.from = tvl::msg::DecodeFrom::FrameStart});
     return table;
 }

@@ -17,8 +17,7 @@ const tvl::msg::FieldTable<COrderRecordRplyMsg>& COrderRecordRplyMsg::Fields() {
     using namespace tvl::msg::orders;
     using C = COrderRecordRplyMsg;
     using F = tvl::msg::FieldDef<C>;
-    static const tvl::msg::FieldTable<C> table = MakeFieldTable(
-        ConcatFields(
+    static const tvl::msg::FieldTable<C> table(tvl::msg::ConcatFields(
             std::array{
                 F::Text(MsgTags::Acct, &C::Acct),
                 F::Int(MsgTags::SeqNo, &C::SeqNo),

@@ -6,7 +6,7 @@ const tvl::msg::FieldTable<COrderUpdateItem>& COrderUpdateItem::Fields() {
     using namespace tvl::msg::orders;
     using C = COrderUpdateItem;
     using F = tvl::msg::FieldDef<C>;
-    static const tvl::msg::FieldTable<C> table = MakeFieldTable(ConcatFields(
+    static const tvl::msg::FieldTable<C> table(tvl::msg::ConcatFields(
         std::array{F::Char(MsgTags::Instrument, &C::Instrument, 'E')}, UpdateIdFields<C>(),
         std::array{F::Char(MsgTags::ListingExch, &C::ListingExch), F::Text(MsgTags::Sym, &C::Sym)},
         UpdateTermsFields<C>(), UpdateRecordFields<C>(), UpdateFlagFields<C>(), UpdateCreatorFields<C>(),

@@ -6,8 +6,7 @@ const tvl::msg::FieldTable<COrderUpdateMsg>& COrderUpdateMsg::Fields() {
     using namespace tvl::msg::orders;
     using C = COrderUpdateMsg;
     using F = tvl::msg::FieldDef<C>;
-    static const tvl::msg::FieldTable<C> table = MakeFieldTable(
-        ConcatFields(
+    static const tvl::msg::FieldTable<C> table(tvl::msg::ConcatFields(
             // Written whenever it is not 0, so a new update carries "146=C~".
             std::array{F::Char(MsgTags::Action, &C::Action, 'C').Always()}, UpdateIdFields<C>(),
             std::array{F::Text(MsgTags::Sym, &C::Sym), F::Char(MsgTags::ListingExch, &C::ListingExch)},

@@ -1,26 +1,6 @@
 // Field tables of the trade record request and reply.
 #include "msg/trades/TradeRecordMsgs.h"
 
-#include "platform/core/Numbers.h"
-
-namespace {
-
-// CommAmt defaults to -1 (not set) yet is written whenever it is not 0, so "198=-1~" travels.
-bool EncodeCommAmt(const CTradeRecordRplyMsg& m, tvl::msg::FieldWriter& w) {
-    if (m.CommAmt != 0.0)
-        w.Double(static_cast<int>(MsgTags::CommAmt), m.CommAmt);
-    return w.ok();
-}
-
-bool DecodeCommAmt(CTradeRecordRplyMsg& m, std::string_view v) {
-    m.CommAmt = tvl::Atof(v);
-    return true;
-}
-
-void ResetCommAmt(CTradeRecordRplyMsg& m) { m.CommAmt = -1.0; }
-
-} // namespace
-
 const tvl::msg::FieldTable<CTradeRecordRqstMsg>& CTradeRecordRqstMsg::Fields() {
     using C = CTradeRecordRqstMsg;
     using F = tvl::msg::FieldDef<C>;
@@ -75,7 +55,8 @@ const tvl::msg::FieldTable<CTradeRecordRplyMsg>& CTradeRecordRplyMsg::Fields() {
             F::Char(MsgTags::BillNoBill, &C::BillNoBill),
             F::Double(MsgTags::CommRate, &C::CommRate),
             F::Char(MsgTags::CommType, &C::CommType),
-            F::Hook(MsgTags::CommAmt, EncodeCommAmt, DecodeCommAmt, ResetCommAmt),
+            // -1 means "not set", yet it is written whenever it is not 0, so "198=-1~" travels.
+            F::Double(MsgTags::CommAmt, &C::CommAmt, -1.0).NonZero(),
             F::Char(MsgTags::Source, &C::Source),
             F::Flag(MsgTags::PossDupe, &C::PossDupe).ReadValueOne(),
             F::Int(MsgTags::OrderRecordId, &C::OrderRecordId),

@@ -2,14 +2,11 @@
 // log, database, type, origin and account user fields in between.
 #include "msg/trades/TradeUpdateMsg.h"
 
-#include "msg/trades/TableBlocks.h"
-
 const tvl::msg::FieldTable<CTradeUpdateMsg>& CTradeUpdateMsg::Fields() {
     using namespace tvl::msg::trades;
     using C = CTradeUpdateMsg;
     using F = tvl::msg::FieldDef<C>;
-    static const tvl::msg::FieldTable<C> table = tvl::msg::blocks::MakeTable(
-        tvl::msg::blocks::Concat(
+    static const tvl::msg::FieldTable<C> table(tvl::msg::ConcatFields(
             std::array{F::Char(MsgTags::Action, &C::Action, 'C').Always()}, TradeTermsFields<C>(),
             std::array{F::Text(MsgTags::LogMsg, &C::LogMsg), F::Int(MsgTags::LogRecordId, &C::LogRecordId)},
             TradeRecordFields<C>(), std::array{F::Int(MsgTags::DbsNo, &C::DbsNo)}, TradeBillFields<C>(),

@@ -39,6 +39,17 @@ bool CBaseSocket::Accept(int listenFd, tvl::net::Endpoint* peer) {
     return m_Socket.Valid() && SetUp();
 }
 
+bool CBaseSocket::AttachAccepted(int fd, tvl::net::Endpoint* peer) {
+    if (fd < 0) return false;
+    m_Socket = tvl::net::Socket(fd);
+    if (!SetUp()) {
+        m_Socket.Release();
+        return false;
+    }
+    if (peer) m_Socket.PeerEndpoint(*peer);
+    return true;
+}
+
 CBaseSocket::RecvResult CBaseSocket::Receive() {
     tvl::net::IoResult r;
     if (!m_bCompress) {

@@ -28,6 +28,8 @@ public:
 
     bool Connect(const std::string& host, int port);
     bool Accept(int listenFd, tvl::net::Endpoint* peer);
+    // Takes over a descriptor a listener accepted; false leaves it to the caller.
+    bool AttachAccepted(int fd, tvl::net::Endpoint* peer);
     RecvResult Receive();
     // Sends or queues; false when the socket failed or the queue is over its limit.
     bool Send(CBaseMsg& msg);

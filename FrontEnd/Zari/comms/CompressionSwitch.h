@@ -10,7 +10,8 @@ constexpr int kCompressionMsgType = 170;
 constexpr int kPingMsgType = 1;
 constexpr int kLogoutMsgType = 4;
 
-// True when the received message is a compression message whose CompressMsgs (tag 543) starts with '1'.
+// True when the received message is a compression message (CCompressionMsg) that decodes and whose
+// CompressMsgs (tag 543) starts with '1'.
 bool CompressionSwitchesOn(const CBaseMsg& msg);
 
 }  // namespace tvl::comms

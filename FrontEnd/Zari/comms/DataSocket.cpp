@@ -33,6 +33,11 @@ constexpr char kRoutingError[] = "Error decoding routing info";
 constexpr char kSslClosed[] = "SSL socket closed";
 constexpr int kSslErrorSsl = 1;
 constexpr int kSslErrorZeroReturn = 6;
+// The event bits of AsyncSelect.
+constexpr long kEventRead = 1;
+constexpr long kEventWrite = 2;
+constexpr long kEventClose = 32;
+constexpr long kAllEvents = kEventRead | kEventWrite | kEventClose;
 }  // namespace
 
 CDataSocket::CDataSocket(QObject* owner, bool notifySend, bool echoPing)
@@ -46,6 +51,7 @@ CDataSocket::~CDataSocket() {
     FreeSsl();
     m_Socket.ShutdownBoth();
     m_SendQueue.Clear();
+    UserData.reset();
 }
 
 int CDataSocket::GetThreadId() { return static_cast<int>(::syscall(SYS_gettid)); }
@@ -62,6 +68,28 @@ bool CDataSocket::Attach(tvl::net::Socket accepted) {
     if (!m_Socket.Valid() || !m_Socket.SetNonBlocking(true)) return false;
     RecordEndpoints();
     Arm();
+    return true;
+}
+
+bool CDataSocket::AttachAccepted(int fd) {
+    if (fd < 0 || m_Socket.Valid()) return false;
+    m_Socket = tvl::net::Socket(fd);
+    if (!m_Socket.SetNonBlocking(true)) {
+        // Refused: the listener closes the descriptor itself.
+        m_Socket.Release();
+        return false;
+    }
+    RecordEndpoints();
+    return true;
+}
+
+bool CDataSocket::AsyncSelect(long events) {
+    if (!m_Socket.Valid()) return false;
+    m_lEvents = events;
+    if (events == 0)
+        Disarm();
+    else
+        ApplyEvents();
     return true;
 }
 
@@ -112,6 +140,11 @@ void CDataSocket::RecordEndpoints() {
 }
 
 void CDataSocket::Arm() {
+    m_lEvents = kAllEvents;
+    ApplyEvents();
+}
+
+void CDataSocket::ApplyEvents() {
     if (!m_Socket.Valid()) return;
     if (!m_pReadNotifier) {
         m_pReadNotifier = new QSocketNotifier(m_Socket.Fd(), QSocketNotifier::Read, this);
@@ -126,7 +159,8 @@ void CDataSocket::Arm() {
             }
         });
     }
-    m_pReadNotifier->setEnabled(!m_bConnecting);
+    // A peer's close shows as readability, so the read notifier serves both read and close.
+    m_pReadNotifier->setEnabled(!m_bConnecting && (m_lEvents & (kEventRead | kEventClose)) != 0);
     UpdateWriteNotifier();
 }
 
@@ -144,7 +178,8 @@ void CDataSocket::Disarm() {
 void CDataSocket::UpdateWriteNotifier() {
     // A level-triggered write notifier is wanted only while there is something to wait for.
     if (m_pWriteNotifier)
-        m_pWriteNotifier->setEnabled(State != SocketStates::Bad && (m_bConnecting || !m_SendQueue.Empty()));
+        m_pWriteNotifier->setEnabled(State != SocketStates::Bad &&
+                                     (m_bConnecting || ((m_lEvents & kEventWrite) != 0 && !m_SendQueue.Empty())));
 }
 
 void CDataSocket::Post(unsigned msg, std::intptr_t lParam) {

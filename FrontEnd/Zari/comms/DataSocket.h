@@ -16,11 +16,16 @@
 #include "FrontEnd/Zari/comms/SendQueue.h"
 #include "platform/net/Socket.h"
 #include "platform/net/Tls.h"
+#include "utility/registry/RegConnection.h"
+#include "utility/socket/DataSocketUserData.h"
+#include "utility/socket/ListenSocket.h"
 
 class CBaseMsg;
 class QSocketNotifier;
 
-class CDataSocket : public QObject {
+// A subscriber of the registry (it sends what is distributed to it) and a target a listener can hand
+// an accepted connection to.
+class CDataSocket : public QObject, public CRegConnection, public CAcceptTarget {
     Q_OBJECT
 public:
     // Callbacks that, when set, are called instead of posting the window message. The message
@@ -40,6 +45,11 @@ public:
     bool Create();
     // Takes over an accepted connection and arms its notifications.
     bool Attach(tvl::net::Socket accepted);
+    // A listener's Accept hands the accepted descriptor over here; notifications wait for
+    // AsyncSelect. False (the descriptor stays the caller's) when this object already has a socket.
+    bool AttachAccepted(int fd) override;
+    // Watches the events of the mask (read 1, write 2, close 32); 0 stops every notification.
+    bool AsyncSelect(long events) override;
     // Starts a non-blocking connect; OnConnect posts the result. False when it failed at once.
     bool Connect(const std::string& host, int port);
     // Connects and waits at most timeoutMs; the socket ends non-blocking with notifications armed.
@@ -47,7 +57,7 @@ public:
 
     bool Send(CBaseMsg& msg, bool report = true);
     // len < 1: up to the terminating zero byte. False when nothing could be sent or queued.
-    bool Send(const char* bytes, int len, bool report = true);
+    bool Send(const char* bytes, int len, bool report = true) override;
     bool QueueMsg(const char* bytes, std::size_t len);
     bool SendQueuedData();
 
@@ -91,6 +101,8 @@ public:
     int MsgsSent = 0;
     int FramesReceived = 0;
     int LastSslError = 0;
+    // Data of the connection's user, deleted with the connection.
+    std::unique_ptr<CDataSocketUserData> UserData;
 
 protected:
     virtual void OnReceive();
@@ -103,7 +115,9 @@ protected:
     bool ProcessMsg();
 
 private:
+    // Arms read, write and close notifications; ApplyEvents arms those of the current mask.
     void Arm();
+    void ApplyEvents();
     void Disarm();
     void UpdateWriteNotifier();
     void RecordEndpoints();
@@ -122,6 +136,7 @@ private:
     bool m_bEchoPing;
     bool m_bNotifyPing = false;
     bool m_bConnecting = false;
+    long m_lEvents = 0;
     std::string m_ConnectHost;
     tvl::net::Socket m_Socket;
     QSocketNotifier* m_pReadNotifier = nullptr;

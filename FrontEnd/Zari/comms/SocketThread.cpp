@@ -13,6 +13,7 @@
 #include "FrontEnd/Zari/comms/ReceivedMsgQueue.h"
 #include "msg/base/BaseMsg.h"
 #include "platform/net/Socket.h"
+#include "utility/socket/ListenSocket.h"
 
 using namespace tvl::comms;
 
@@ -71,13 +72,32 @@ bool CSocketThread::Connect(const std::string& host, int port) {
 }
 
 bool CSocketThread::Attach(int listenFd) {
+    return AttachWith([listenFd](CBaseSocket& s, tvl::net::Endpoint& peer) { return s.Accept(listenFd, &peer); });
+}
+
+bool CSocketThread::Attach(CListenSocket& listener) {
+    // The worker polls the socket itself: there are no notifications to ask for.
+    struct Target : CAcceptTarget {
+        CBaseSocket& s;
+        tvl::net::Endpoint& peer;
+        Target(CBaseSocket& sock, tvl::net::Endpoint& p) : s(sock), peer(p) {}
+        bool AttachAccepted(int fd) override { return s.AttachAccepted(fd, &peer); }
+        bool AsyncSelect(long) override { return true; }
+    };
+    return AttachWith([&listener](CBaseSocket& s, tvl::net::Endpoint& peer) {
+        Target target(s, peer);
+        return listener.Accept(target) != 0;
+    });
+}
+
+bool CSocketThread::AttachWith(const std::function<bool(CBaseSocket&, tvl::net::Endpoint&)>& accept) {
     StartWorker();
     std::lock_guard guard(m_Lock);
     if (m_pSocket) return true;
     m_pSocket = std::make_unique<CBaseSocket>(this);
     m_State = SocketStates::ConnectPending;
     tvl::net::Endpoint peer;
-    if (!m_pSocket->Accept(listenFd, &peer)) {
+    if (!accept(*m_pSocket, peer)) {
         m_State = SocketStates::Bad;
         m_pSocket.reset();
         return false;

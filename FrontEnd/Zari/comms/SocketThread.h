@@ -8,6 +8,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -17,6 +18,10 @@
 
 class CBaseMsg;
 class CBaseSocket;
+class CListenSocket;
+namespace tvl::net {
+struct Endpoint;
+}
 class CReceivedMsgQueue;
 class QObject;
 
@@ -31,6 +36,9 @@ public:
     bool Connect(const std::string& host, int port);
     // Takes the pending connection of a listening socket.
     bool Attach(int listenFd);
+    // The same through the listener's Accept, which lets the listener announce its next waiting
+    // connection; a listener's owner uses this form.
+    bool Attach(CListenSocket& listener);
     bool Send(CBaseMsg& msg);
     bool SendRaw(const char* bytes, int len);
     void SetSourceInfo(CBaseMsg& msg) const;
@@ -52,6 +60,8 @@ public:
 private:
     friend class CBaseSocket;
     void StartWorker();
+    // Creates the socket object with accept and takes the peer's address from it.
+    bool AttachWith(const std::function<bool(CBaseSocket&, tvl::net::Endpoint&)>& accept);
     void ThreadProc();
     void Post(unsigned msg, std::intptr_t lParam);
     // Called by the socket with the lock held: hands one message to the queue.

@@ -65,6 +65,16 @@ const tvl::msg::FieldTable<CSampleLogoutMsg>& CSampleLogoutMsg::Fields() {
     return table;
 }
 
+const tvl::msg::FieldTable<CSampleSignRulesMsg>& CSampleSignRulesMsg::Fields() {
+    using F = tvl::msg::FieldDef<CSampleSignRulesMsg>;
+    static const tvl::msg::FieldTable<CSampleSignRulesMsg> table{{
+        F::Int(MsgTags::Issues, &CSampleSignRulesMsg::Issues).Positive(),
+        F::Int64(MsgTags::CumQty, &CSampleSignRulesMsg::CumQty).Positive(),
+        F::Double(MsgTags::CommAmt, &CSampleSignRulesMsg::CommAmt, -1.0).NonZero(),
+    }};
+    return table;
+}
+
 const tvl::msg::FieldTable<CSampleListRplyMsg>& CSampleListRplyMsg::Fields() {
     using F = tvl::msg::FieldDef<CSampleListRplyMsg>;
     static const tvl::msg::FieldTable<CSampleListRplyMsg> table{

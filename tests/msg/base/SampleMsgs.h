@@ -66,6 +66,21 @@ public:
     bool TvlDecode(const char*) override { return tvl::msg::DecodeMessage(*this); }
 };
 
+// The sign rules: a count written only when above 0, an amount whose "not set" -1 travels and only
+// 0 is left out.
+class CSampleSignRulesMsg : public CBaseMsg {
+public:
+    int Issues = 0;
+    std::int64_t CumQty = 0;
+    double CommAmt = -1.0;
+
+    CSampleSignRulesMsg() : CBaseMsg(MsgTypes::BasketOrderMsg) {}
+    explicit CSampleSignRulesMsg(CBaseMsg* received) : CBaseMsg(MsgTypes::Unknown) { TransferData(received); }
+    static const tvl::msg::FieldTable<CSampleSignRulesMsg>& Fields();
+    bool TvlEncode(std::string& out) override { return tvl::msg::EncodeMessage(*this, out); }
+    bool TvlDecode(const char*) override { return tvl::msg::DecodeMessage(*this); }
+};
+
 // A compressing list reply.
 class CSampleListRplyMsg : public CBaseMsg {
 public:

@@ -63,60 +63,76 @@ inline double RandomDouble(Rng& rng, bool nonNegative, const tvl::msg::DoubleFor
     double v = static_cast<double>(m) / kScale[Pick(rng, decimals)];
     if (!nonNegative && Pick(rng, 4) == 0)
         v = -v;
+    // "%.15lg" of -1 + 1e-15 is "-0.999999999999999": keep such values clear of magnitude 1.
+    if (f.offset && !f.fixed && f.digits >= 15 && v != 0.0 && v > -2.0 && v < 2.0)
+        v += v < 0.0 ? -2.0 : 2.0;
     return v;
 }
 
+// A member starting at another value than its table default (an entitlement of 127 written
+// whenever not 0) cannot carry the table default: the field is left out and reads back as the
+// starting value. Such a draw takes the starting value instead.
+template <class V>
+void Settle(V& v, V tableDefault, V start) {
+    if (v == tableDefault && start != tableDefault)
+        v = start;
+}
+
 // Random values in every plain field of the table; hooks and lists keep what they have. A field
-// written only when not negative gets a value it can carry.
+// written only when not negative gets a value it can carry; now and then a field keeps its start.
 template <class T>
 void FillRandom(T& obj, Rng& rng) {
     using tvl::msg::Kind;
     using tvl::msg::WriteRule;
+    const T start;
     for (const auto& d : T::Fields().fields()) {
         const bool nonNeg = d.write == WriteRule::NonNegative;
+        const bool keep = Pick(rng, 8) == 0;
         char buf[16];
         switch (d.kind) {
-        case Kind::Text: obj.*d.text = RandomText(rng); break;
+        case Kind::Text:
+            obj.*d.text = keep ? start.*d.text : RandomText(rng);
+            Settle<std::string>(obj.*d.text, d.defText, start.*d.text);
+            break;
         case Kind::Time:
             std::snprintf(buf, sizeof buf, "%02u%02u%02u", Pick(rng, 24), Pick(rng, 60), Pick(rng, 60));
-            obj.*d.text = buf;
+            obj.*d.text = keep ? start.*d.text : std::string(buf);
             break;
         case Kind::Date:
             std::snprintf(buf, sizeof buf, "%04u%02u%02u", 1990 + Pick(rng, 60), 1 + Pick(rng, 12), 1 + Pick(rng, 28));
-            obj.*d.text = buf;
+            obj.*d.text = keep ? start.*d.text : std::string(buf);
             break;
         case Kind::Int:
-            obj.*d.i32 = static_cast<int>(RandomInteger(rng, nonNeg ? 0 : std::numeric_limits<int>::min(),
-                                                        std::numeric_limits<int>::max()));
+            obj.*d.i32 = keep ? start.*d.i32
+                              : static_cast<int>(RandomInteger(rng, nonNeg ? 0 : std::numeric_limits<int>::min(),
+                                                               std::numeric_limits<int>::max()));
+            Settle(obj.*d.i32, static_cast<int>(d.defInt), start.*d.i32);
             break;
         case Kind::UInt:
-            obj.*d.u32 = static_cast<std::uint32_t>(RandomInteger(rng, 0, std::numeric_limits<std::uint32_t>::max()));
+            obj.*d.u32 = keep ? start.*d.u32
+                              : static_cast<std::uint32_t>(RandomInteger(rng, 0, std::numeric_limits<std::uint32_t>::max()));
+            Settle(obj.*d.u32, static_cast<std::uint32_t>(d.defInt), start.*d.u32);
             break;
         case Kind::Int64:
-            obj.*d.i64 = RandomInteger(rng, nonNeg ? 0 : std::numeric_limits<long long>::min(),
-                                       std::numeric_limits<long long>::max());
+            obj.*d.i64 = keep ? start.*d.i64
+                              : RandomInteger(rng, nonNeg ? 0 : std::numeric_limits<long long>::min(),
+                                              std::numeric_limits<long long>::max());
+            Settle(obj.*d.i64, static_cast<std::int64_t>(d.defInt), start.*d.i64);
             break;
-        case Kind::Char: obj.*d.ch = RandomChar(rng); break;
-        case Kind::Flag: obj.*d.flag = Pick(rng, 2) == 1; break;
-        case Kind::Double: obj.*d.dbl = RandomDouble(rng, nonNeg, d.dfmt); break;
+        case Kind::Char:
+            obj.*d.ch = keep ? start.*d.ch : RandomChar(rng);
+            Settle(obj.*d.ch, static_cast<char>(d.defInt), start.*d.ch);
+            break;
+        case Kind::Flag:
+            obj.*d.flag = keep ? start.*d.flag : Pick(rng, 2) == 1;
+            Settle(obj.*d.flag, d.defInt != 0, start.*d.flag);
+            break;
+        case Kind::Double:
+            obj.*d.dbl = keep ? start.*d.dbl : RandomDouble(rng, nonNeg, d.dfmt);
+            Settle(obj.*d.dbl, d.defDouble, start.*d.dbl);
+            break;
         case Kind::Hook:
         case Kind::List: break;
-        }
-        // Now and then the default itself, which is left out of the frame and must read back too.
-        if (Pick(rng, 8) == 0) {
-            switch (d.kind) {
-            case Kind::Text:
-            case Kind::Time:
-            case Kind::Date: obj.*d.text = d.defText; break;
-            case Kind::Int: obj.*d.i32 = static_cast<int>(d.defInt); break;
-            case Kind::UInt: obj.*d.u32 = static_cast<std::uint32_t>(d.defInt); break;
-            case Kind::Int64: obj.*d.i64 = d.defInt; break;
-            case Kind::Char: obj.*d.ch = static_cast<char>(d.defInt) != 0 ? static_cast<char>(d.defInt) : obj.*d.ch; break;
-            case Kind::Flag: obj.*d.flag = d.defInt != 0; break;
-            case Kind::Double: obj.*d.dbl = d.defDouble; break;
-            case Kind::Hook:
-            case Kind::List: break;
-            }
         }
     }
 }

@@ -43,11 +43,17 @@ std::unique_ptr<T> Receive(const std::string& frame, bool& ok) {
     return msg;
 }
 
+// A class's known limit on the random values (a value the wire cannot carry), applied after filling.
 template <class T>
+using Adjust = void (*)(T&);
+
+template <class T, Adjust<T> Fix = nullptr>
 std::string MessageRoundTrip(std::uint32_t seed) {
     Rng rng(seed);
     T sent;
     FillRandom(sent, rng);
+    if constexpr (Fix != nullptr)
+        Fix(sent);
     // A class without a routing section (a ping) carries no object and no reasons.
     static const bool routed = [] {
         T empty;
@@ -78,11 +84,13 @@ std::string MessageRoundTrip(std::uint32_t seed) {
     return {};
 }
 
-template <class T>
+template <class T, Adjust<T> Fix = nullptr>
 std::string ItemRoundTrip(std::uint32_t seed) {
     Rng rng(seed);
     T sent;
     FillRandom(sent, rng);
+    if constexpr (Fix != nullptr)
+        Fix(sent);
     std::string text;
     int n = tvl::msg::EncodeItem(sent, text);
     if (n < 0)
@@ -105,14 +113,14 @@ bool Reencode(const std::string& frame, std::string& out) {
     return ok && msg->TvlEncode(out);
 }
 
-template <class T>
+template <class T, Adjust<T> Fix = nullptr>
 struct Registrar {
     explicit Registrar(const char* name) {
         if constexpr (std::is_base_of_v<CBaseMsg, T>) {
             T probe;
-            Registry().push_back({name, true, probe.MsgType, &MessageRoundTrip<T>, &Reencode<T>});
+            Registry().push_back({name, true, probe.MsgType, &MessageRoundTrip<T, Fix>, &Reencode<T>});
         } else {
-            Registry().push_back({name, false, 0, &ItemRoundTrip<T>, nullptr});
+            Registry().push_back({name, false, 0, &ItemRoundTrip<T, Fix>, nullptr});
         }
     }
 };
@@ -120,3 +128,5 @@ struct Registrar {
 } // namespace tvlrt
 
 #define TVL_RT_CLASS(C) static const ::tvlrt::Registrar<C> tvl_rt_registrar_##C(#C);
+// A class with a known limit: Fix (a function of C&) keeps the random values within it.
+#define TVL_RT_CLASS_LIMITED(C, Fix) static const ::tvlrt::Registrar<C, Fix> tvl_rt_registrar_##C(#C);

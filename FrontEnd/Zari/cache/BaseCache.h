@@ -1,0 +1,266 @@
+// CBaseCache: the single store of what the front end knows about the trading day — orders, trades,
+// positions, accounts, books and the user's reference lists — with their data files.
+#pragma once
+#include <cstdint>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FrontEnd/Zari/cache/CacheHost.h"
+#include "FrontEnd/Zari/cache/ItemInfo.h"
+#include "FrontEnd/Zari/cache/LevelTwoInfo.h"
+#include "FrontEnd/Zari/cache/OrderedMap.h"
+#include "FrontEnd/Zari/cache/PositionItemEx.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/cache/SmallRecords.h"
+#include "FrontEnd/Zari/cache/StationCfg.h"
+#include "msg/account/AcctItem.h"
+#include "msg/account/MarginTier.h"
+#include "msg/account/Risk.h"
+#include "msg/orders/OrderUpdateItem.h"
+#include "msg/station/StationConfigMsg.h"
+#include "msg/trades/TradeUpdateItem.h"
+
+class COrderMsg;
+class COrderUpdateMsg;
+class COrderIdMsg;
+class CGeneralEventMsg;
+class CTradeUpdateMsg;
+class CTradeListRplyMsg;
+class CPositionRplyMsg;
+class CAcctRplyMsg;
+class CAcctMaintRqstMsg;
+class CBookRplyMsg;
+
+// The small owned block every cached order carries beside its message fields.
+struct COrderExtra {
+    std::int32_t Value1 = 0;
+    std::int32_t Value2 = 0;
+};
+
+// The algorithm parameter record of an equity order, parsed from its Fix1 and Fix2 texts.
+class COrderFix {
+public:
+    std::string Text;
+    void Parse(const std::string& text) { Text = text; }
+};
+
+// One leg of a multi-leg spread: the leg symbol's position and trades.
+class CPosRow {
+public:
+    bool Spread = true;
+    std::string SpreadId;
+    std::string Currency;
+    std::string GroupId;
+    std::string BoGroupId;
+    std::string Description;
+    CPositionItemEx Position;
+    std::vector<CTradeUpdateItem*> Trades;  // not owned
+};
+
+class CTickSizeRow {
+public:
+    std::string Market;
+    double Bound = -1.0;  // -1: no upper bound
+    double Tick = 0.0;
+};
+
+namespace tvl::cache {
+struct OrderItemDeleter {
+    void operator()(COrderUpdateItem* item) const;
+};
+using OrderPtr = std::unique_ptr<COrderUpdateItem, OrderItemDeleter>;
+using OrderMap = OrderedMap<std::string, OrderPtr>;
+using OpenOrderMap = OrderedMap<std::string, COrderUpdateItem*>;
+using TradeMap = OrderedMap<int, std::unique_ptr<CTradeUpdateItem>>;
+using StringMap = OrderedMap<std::string, std::string>;
+// A new cached order with its extra block.
+OrderPtr NewOrderItem();
+// The shell's copies of message fields into cache items.
+void CopyOrderToItem(COrderUpdateItem& item, const COrderMsg& msg);
+void CopyOrderUpdate(COrderUpdateItem& item, const COrderUpdateMsg& msg);
+void CopyTradeUpdate(CTradeUpdateItem& item, const CTradeUpdateMsg& msg);
+bool IsLiveStatus(int status);
+} // namespace tvl::cache
+
+class CBaseCache {
+public:
+    // Builds the containers and reads the start-up files; host outlives the cache.
+    explicit CBaseCache(tvl::cache::ICacheHost& host);
+    CBaseCache(const CBaseCache&) = delete;
+    CBaseCache& operator=(const CBaseCache&) = delete;
+    virtual ~CBaseCache();
+
+    std::string GetCacheSymbol(const std::string& symbol, char cls) const;
+
+    // ---- orders ----
+    tvl::cache::OrderMap* GetOrderMap(char cls);
+    tvl::cache::OpenOrderMap* GetOpenOrderMap(char cls);
+    COrderUpdateItem* AddSentOrder(const COrderMsg& msg);
+    COrderUpdateItem* UpdateOrder(const COrderUpdateMsg& msg, char cls);
+    void UpdateOrderId(const COrderIdMsg& msg);
+    void UpdateOrderTrigger(const CGeneralEventMsg& msg);
+    void RemoveUnsentOrder(const COrderMsg& msg);
+    void UpdateOrderAlgoParams(const COrderUpdateItem& item);
+    COrderFix* FindOrderAlgoParams(int recordId);
+    void OnOrdersChanged();
+    // The cancel bookkeeping of a live order; kept as a set of record ids here.
+    void AddOrderCxlInfoForItem(const COrderUpdateItem& item);
+    void RemoveOrderCxlInfo(const COrderUpdateItem& item);
+    bool HasOrderCxlInfo(int recordId) const { return m_mapCxlInfoById.Contains(recordId); }
+    // Cancels the open orders of an account and symbol: mode 61 the long sells ('S', 'P'), 62 the
+    // short sells ('E', 'T').
+    void CancelOrders(const std::string& acct, const std::string& sym, int mode, char cls);
+
+    // ---- trades ----
+    tvl::cache::TradeMap* GetTradeMap(char cls);
+    CTradeUpdateItem* UpdateTrade(const CTradeUpdateMsg& msg);
+    int OnTradeListReply(const CTradeListRplyMsg& reply);
+    COrderUpdateItem* FindOrderByRecordId(int recordId);
+    std::string GetSymbolCurrency(const std::string& sym) const;
+    static std::string CommUnitText(char code);
+    std::string TradeCommissionText(const CTradeUpdateItem& trade);
+
+    // ---- positions ----
+    CPositionItemEx* UpdatePosition(const CPositionMsg& msg);
+    int OnPositionReply(CPositionRplyMsg& reply);
+    CItemInfo* AddPosition(CPositionItemEx* record, const CPositionMsg* msg, bool& consumed);
+    bool AddToUnderlyingGroup(CPositionItemEx* record, const CQuoteInfo& quote);
+    void RequestPositions(int recordId);
+    CPositionItemEx* FindPosition(const std::string& symbol, const std::string& acct, char instrument);
+    int CountPositions() const;
+    std::string GetMainAccount(const std::string& symbol) const;
+    CAcctItem* IsKnownAccount(const std::string& acct);
+    void CancelOnPositionFlip(const CPositionItemEx& record, const CPositionMsg& msg);
+    void ClearGroupInfos();
+    void ClearAccountInfos();
+    void ClearSymbolInfos();
+    void ClearUnderlyingGroups();
+    void ClearPendingPositions();
+    // The marks of the position list: a first-page request outstanding, the list complete.
+    bool m_bPosRequestOutstanding = false;
+    bool m_bPositionsComplete = false;
+    bool m_bPosRqstTypeB = false;
+
+    // ---- accounts and reference data ----
+    void ClearAccounts();
+    std::string AddAccounts(const CAcctRplyMsg& reply);
+    void CreateAccountInfos(const CAcctRplyMsg& reply);
+    void FillAcctNames(const CAcctRplyMsg& reply);
+    // The whole account reply as the handler drives it; true when the page asks for a next page.
+    bool OnAccountReply(const CAcctRplyMsg& reply, std::string& lastAcct);
+    void UpdateRiskItems(const CAcctMaintRqstMsg& update);
+    void UpdateRiskItem(const CRiskItem* first);
+    void UpdateMarginTiers(const CAcctMaintRqstMsg& update);
+    void CopyInterestRates();
+    void SetStationConfigItems(const CStationConfigMsg& msg);
+    void FillStationConfigMsg(CStationConfigMsg& msg) const;
+    void ClearStationCfgItems();
+    void ClearPropDestItems();
+    int CountDestinations() const;
+    int CountStationAccounts() const;
+
+    // ---- books ----
+    void ApplyBookReply(const CBookRplyMsg& reply, bool perOrder);
+    static std::string GetBookName(const std::string& source);
+    CLevelTwoInfo* FindBook(const std::string& sym);
+
+    // ---- reference tables and files ----
+    void BuildTickSizes();
+    void AddTickSizeRow(std::vector<CTickSizeRow>& list, const std::string& market, double bound, double tick);
+    // The tick of a price in a market's table; def when the market has none.
+    double GetTick(const std::string& market, double price, double def) const;
+    void UpdateSymInfo(const COrderMsg& msg);
+    bool IsSpread(const std::string& name) const { return m_mapSpreads.Contains(name); }
+    void LoadSymCodes();
+    void LoadLocalAccts();
+    void SaveLocalAccts();
+    void LoadSpreadNames();
+    void LoadBrokerCodes();
+    void LoadSymInfo();
+    void SaveSymInfo();
+    void CheckTriggerFile();
+    void LoadTriggers();
+    void SaveTriggers();
+    void WriteOrdersFile(const tvl::cache::OrderMap& map, bool create, char cls);
+    void LoadAutoHedges();
+    void SaveAutoHedges();
+
+    // ---- lifecycle and maintenance ----
+    void RefreshTick();
+    // Removes the last-send times at least 5 seconds old.
+    void ExpireLastSendTimes();
+    // The main window's 1-second timer: counts 1..300; every 60th the expiry, every 300th the local
+    // accounts.
+    void OnSecondTimer();
+    void ClearOrders(char cls);
+    void ClearTrades(char cls);
+    void ClearDeletedOrders() { m_lstDeletedOrders.clear(); }
+    void ClearDeletedTrades() { m_lstDeletedTrades.clear(); }
+    void ClearQuotes();
+    void ClearMarginTiers();
+    void ClearTickSizes() { m_mapTickSizes.clear(); }
+    void ClearSymInfo() { m_mapSymInfo.clear(); }
+    void ClearLocalAccts() { m_mapLocalAccts.clear(); }
+    void ResetQuoteSubscriptions(const void* connection);
+
+    // ---- containers ----
+    tvl::cache::OrderMap m_mapOrdersE{100003}, m_mapOrdersF{5003}, m_mapOrdersO{5003}, m_mapOrdersX{5003},
+        m_mapOrdersB{5003};
+    tvl::cache::OpenOrderMap m_mapOpenOrdersE{5003}, m_mapOpenOrdersF{1201}, m_mapOpenOrdersO{1201},
+        m_mapOpenOrdersX{1201}, m_mapOpenOrdersB{1201};
+    std::vector<tvl::cache::OrderPtr> m_lstDeletedOrders;
+    tvl::cache::TradeMap m_mapTradesE{100003}, m_mapTradesF{5003}, m_mapTradesO{5003}, m_mapTradesX{5003};
+    std::vector<std::unique_ptr<CTradeUpdateItem>> m_lstDeletedTrades;
+    tvl::cache::OrderedMap<int, bool> m_mapCxlInfoById{127};
+    tvl::cache::OrderedMap<int, std::unique_ptr<COrderFix>> m_mapOrderAlgoParams{1201};
+    tvl::cache::OrderedMap<std::string, tvl::cache::OrderedMap<std::string, std::unique_ptr<CPosRow>>>
+        m_mapSpreadRows{331};
+    tvl::cache::StringMap m_mapChangedSpreads{127};
+    tvl::cache::StringMap m_mapSpreadSymbols{127};
+    tvl::cache::StringMap m_mapSymCurrency{1201};
+    tvl::cache::OrderedMap<std::string, std::time_t> m_mapLastSendTimes{127};
+
+    tvl::cache::OrderedMap<std::string, std::unique_ptr<CQuoteInfo>> m_mapQuotes{20011};
+    tvl::cache::StringMap m_mapQuoteRqsts{20011};
+    tvl::cache::OrderedMap<std::string, std::unique_ptr<CLevelTwoInfo>> m_mapBooks{127};
+
+    tvl::cache::OrderedMap<std::string, std::unique_ptr<CItemInfo>> m_mapItemInfo{1201};
+    tvl::cache::OrderedMap<std::string, std::unique_ptr<CItemInfo>> m_mapWatchItemInfo{1201};
+    tvl::cache::OrderedMap<std::string, std::unique_ptr<CItemInfo>> m_mapHedgeItemInfo{1201};
+    tvl::cache::OrderedMap<std::string, std::vector<CPositionItemEx*>> m_mapPositionLists{1201};
+    tvl::cache::OrderedMap<std::string, std::unique_ptr<CAcctItem>> m_mapAccounts{17};
+    tvl::cache::StringMap m_mapAcctNames{17};
+    tvl::cache::OrderedMap<std::string, std::unique_ptr<CItemInfo>> m_mapAcctItemInfo{23};
+    tvl::cache::OrderedMap<std::string, std::vector<std::string>> m_mapStationAccts{127};
+    std::vector<std::unique_ptr<CPropDestItemEx>> m_lstPropDests;
+    tvl::cache::OrderedMap<std::string, std::vector<std::unique_ptr<CRiskItem>>> m_mapRiskItems{127};
+    tvl::cache::OrderedMap<std::string, std::vector<std::unique_ptr<CMarginTierItem>>> m_mapMarginTiers{127},
+        m_mapMarginTiers2{127};
+    tvl::cache::OrderedMap<std::string, double> m_mapServerIntRates{127}, m_mapIntRates{127};
+    std::unique_ptr<std::vector<std::unique_ptr<CStationConfigItem>>> m_pStationCfgItems;
+
+    std::vector<std::string> m_lstTriggers;
+    tvl::cache::OrderedMap<std::string, std::unique_ptr<CLocalAcctInfo>> m_mapLocalAccts{127};
+    tvl::cache::StringMap m_mapBrokerCodes{17};
+    tvl::cache::StringMap m_mapSymCodes{331};
+    tvl::cache::StringMap m_mapSpreads{127};
+    tvl::cache::OrderedMap<std::string, std::unique_ptr<CSymInfo>> m_mapSymInfo{1201};
+    tvl::cache::OrderedMap<std::string, std::vector<CTickSizeRow>> m_mapTickSizes{127};
+    tvl::cache::StringMap m_mapCurrencies{17};
+
+    bool m_bAlertsLoaded = false;
+    bool m_bTriggersLoaded = false;
+    double m_dTotalAbsValue = 0.0;
+    int m_nLastPosRecordId = 0;
+    int m_nSecondTick = 0;
+
+protected:
+    tvl::cache::ICacheHost& host_;
+
+private:
+    void FillSpreadRow(CPosRow& row, const CTradeUpdateItem& trade);
+    CPosRow* FindOrCreateSpreadRow(const CTradeUpdateItem& trade);
+    void SubscribePositionQuotes(const CPositionItemEx& record);
+};

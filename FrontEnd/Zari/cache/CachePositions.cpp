@@ -1,0 +1,272 @@
+// Positions in the cache: position messages and the position list, the account, group, underlying
+// and waiting containers, the position request, lookups and the cancel on a position flip.
+#include <cstdlib>
+
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
+#include "platform/core/Format.h"
+
+namespace {
+// Root and one-character class after the last dot; "*" when there is none.
+void SplitSymbol(const std::string& symbol, std::string& root, std::string& cls) {
+    std::size_t dot = symbol.rfind('.');
+    if (dot != std::string::npos && dot + 2 == symbol.size()) {
+        root = symbol.substr(0, dot);
+        cls = symbol.substr(dot + 1);
+    } else {
+        root = symbol;
+        cls = "*";
+    }
+}
+std::string Trim(const std::string& s) {
+    std::size_t b = s.find_first_not_of(" \t");
+    if (b == std::string::npos)
+        return std::string();
+    std::size_t e = s.find_last_not_of(" \t");
+    return s.substr(b, e - b + 1);
+}
+} // namespace
+
+CAcctItem* CBaseCache::IsKnownAccount(const std::string& acct) {
+    auto* slot = m_mapAccounts.Find(acct);
+    return slot == nullptr ? nullptr : slot->get();
+}
+
+CPositionItemEx* CBaseCache::UpdatePosition(const CPositionMsg& msg) {
+    CPositionItemEx* record = nullptr;
+    if (auto* info = m_mapItemInfo.Find(msg.Acct))
+        record = (*info)->Find(msg.Sym, msg.Instrument);
+    if (record != nullptr) {
+        CancelOnPositionFlip(*record, msg);
+        tvl::cache::CopyPositionMsg(*record, msg);
+        record->SaveServerValues(msg);
+        record->ComputeRunningValues();
+    } else {
+        auto fresh = std::make_unique<CPositionItemEx>();
+        CancelOnPositionFlip(*fresh, msg);
+        tvl::cache::CopyPositionMsg(*fresh, msg);
+        bool consumed = false;
+        CPositionItemEx* raw = fresh.release();
+        CItemInfo* info = AddPosition(raw, &msg, consumed);
+        if (info == nullptr) {
+            delete raw;
+            return nullptr;
+        }
+        if (consumed) {
+            // The group's record took the values; the account's own record is the one to return.
+            info->Clear();
+            auto* acctInfo = m_mapItemInfo.Find(msg.Acct);
+            return acctInfo == nullptr ? nullptr : (*acctInfo)->Find(msg.Sym, msg.Instrument);
+        }
+        record = (*m_mapItemInfo.Find(msg.Acct))->Find(msg.Sym, msg.Instrument);
+        record->SaveServerValues(msg);
+        record->ComputeRunningValues();
+    }
+    if (host_.QuotesOn() && m_mapAccounts.Contains(msg.Acct))
+        SubscribePositionQuotes(*record);
+    return record;
+}
+
+void CBaseCache::SubscribePositionQuotes(const CPositionItemEx& record) {
+    CQuoteRqstMsg rqst;
+    rqst.Level = 1;
+    rqst.SourceThreadId = host_.MainFrameId();
+    bool any = false;
+    auto subscribe = [&](const std::string& cacheSym, bool exchangeRate) {
+        auto* q = m_mapQuotes.Find(cacheSym);
+        if (q != nullptr && (*q)->HasData() && (*q)->Instrument != 'F') {
+            host_.RegisterQuoteStream(cacheSym);
+            return;
+        }
+        std::string root, cls;
+        if (exchangeRate) {
+            root = cacheSym;
+            cls = "*";
+        } else {
+            SplitSymbol(cacheSym, root, cls);
+        }
+        rqst.AddSym(root, cls);
+        any = true;
+    };
+    subscribe(GetCacheSymbol(record.Sym, record.Instrument), false);
+    std::string acctCur;
+    if (CAcctItem* acct = IsKnownAccount(record.Acct))
+        acctCur = Trim(acct->BaseCurrency);
+    if (acctCur.empty())
+        acctCur = "USD";
+    std::string posCur = GetSymbolCurrency(record.Sym);
+    if (posCur.empty()) {
+        if (auto* q = m_mapQuotes.Find(GetCacheSymbol(record.Sym, record.Instrument)))
+            posCur = (*q)->Currency;
+    }
+    if (posCur.empty())
+        posCur = "USD";
+    if (posCur != acctCur)
+        subscribe(posCur + "/" + acctCur, true);
+    if (any)
+        host_.RequestQuote(rqst);
+}
+
+CItemInfo* CBaseCache::AddPosition(CPositionItemEx* record, const CPositionMsg* msg, bool& consumed) {
+    consumed = false;
+    if (record == nullptr || record->Sym.empty() || record->Acct.empty() || !m_mapAccounts.Contains(record->Acct))
+        return nullptr;
+    bool keptByAccount = false;
+    CPositionItemEx* stored = nullptr;
+    CItemInfo* acctInfo = nullptr;
+    if (auto* slot = m_mapItemInfo.Find(record->Acct)) {
+        acctInfo = slot->get();
+        if (CPositionItemEx* existing = acctInfo->Find(record->Sym, record->Instrument)) {
+            existing->CopyFrom(*record);
+            stored = existing;
+        } else {
+            acctInfo->Positions.push_back(record);
+            keptByAccount = true;
+            stored = record;
+        }
+    } else {
+        auto info = std::make_unique<CItemInfo>(true);
+        info->Acct = record->Acct;
+        info->pAcct = IsKnownAccount(record->Acct);
+        info->Positions.push_back(record);
+        keptByAccount = true;
+        stored = record;
+        acctInfo = m_mapItemInfo.Set(record->Acct, std::move(info)).get();
+    }
+    if (const auto* group = m_mapAcctNames.Find(record->Acct)) {
+        auto& slot = m_mapAcctItemInfo[*group];
+        if (!slot)
+            slot = std::make_unique<CItemInfo>(true);  // the group holds copies of its own
+        if (CPositionItemEx* same = slot->Find(record->Sym, record->Acct, record->Instrument)) {
+            same->CopyFrom(*record);
+            if (msg != nullptr)
+                same->SaveServerValues(*msg);
+            same->ComputeRunningValues();
+            consumed = true;
+            if (!keptByAccount)
+                delete record;
+            return slot.get();
+        }
+        slot->Positions.push_back(new CPositionItemEx(*stored));
+    }
+    // A record whose values went into an existing one is freed below: only a kept record is grouped
+    // (the existing one was grouped when it arrived).
+    if (keptByAccount && (stored->Instrument == 'E' || stored->Instrument == 'O')) {
+        auto* q = m_mapQuotes.Find(GetCacheSymbol(stored->Sym, stored->Instrument));
+        if (q != nullptr)
+            AddToUnderlyingGroup(stored, **q);
+        else
+            m_mapPositionLists[stored->Sym + "-" + stored->Instrument].push_back(stored);
+    }
+    if (!keptByAccount)
+        delete record;
+    return acctInfo;
+}
+
+bool CBaseCache::AddToUnderlyingGroup(CPositionItemEx* record, const CQuoteInfo& quote) {
+    const std::string& underlying = quote.Underlying();
+    if (underlying.empty())
+        return false;
+    const std::string key = underlying + "-" + record->Acct;
+    if (auto* slot = m_mapHedgeItemInfo.Find(key)) {
+        (*slot)->Positions.push_back(record);
+        return true;
+    }
+    auto group = std::make_unique<CItemInfo>();
+    group->Positions.push_back(record);
+    group->Underlying = underlying;
+    group->Acct = record->Acct;
+    group->pAcct = IsKnownAccount(record->Acct);
+    CItemInfo& g = *m_mapHedgeItemInfo.Set(key, std::move(group));
+    host_.BroadcastPositionGroupAdded(key, g);
+    return true;
+}
+
+int CBaseCache::OnPositionReply(CPositionRplyMsg& reply) {
+    int last = 0;
+    for (const auto& item : reply.PositionList) {
+        last = item->RecordId;
+        auto* record = new CPositionItemEx(*item);
+        bool consumed = false;
+        if (AddPosition(record, nullptr, consumed) == nullptr)
+            delete record;
+    }
+    return last;
+}
+
+void CBaseCache::RequestPositions(int recordId) {
+    if (recordId == 0) {
+        if (m_bPosRequestOutstanding)
+            return;
+        m_bPosRequestOutstanding = true;
+    }
+    CPositionRqstMsg rqst;
+    rqst.Station = host_.TraderId();
+    rqst.RecordId = recordId;
+    m_nLastPosRecordId = recordId;
+    rqst.RecordCnt = 1000;
+    if (m_bPosRqstTypeB)
+        rqst.RqstType = 'B';
+    rqst.SourceThreadId = host_.MainFrameId();
+    if (host_.HasServerConnection())
+        host_.SendToServer(rqst);
+}
+
+CPositionItemEx* CBaseCache::FindPosition(const std::string& symbol, const std::string& acct, char instrument) {
+    auto* slot = m_mapItemInfo.Find(acct);
+    return slot == nullptr ? nullptr : (*slot)->Find(symbol, instrument);
+}
+
+int CBaseCache::CountPositions() const {
+    int n = 0;
+    for (const auto& [acct, info] : m_mapItemInfo)
+        n += static_cast<int>(info->Positions.size());
+    return n;
+}
+
+std::string CBaseCache::GetMainAccount(const std::string& symbol) const {
+    std::string root, cls;
+    SplitSymbol(symbol, root, cls);
+    const bool byOpening = host_.MainAccountByOpeningPosition();
+    long long best = 0;
+    std::string answer;
+    for (const auto& [acct, info] : m_mapItemInfo)
+        for (const CPositionItemEx* p : info->Positions) {
+            if (p->Sym != root)
+                continue;
+            long long measure = byOpening ? std::llabs(static_cast<long long>(p->OpeningPosition))
+                                          : static_cast<long long>(p->TicketsBot) + p->TicketsSld;
+            if (measure > best) {
+                best = measure;
+                answer = p->Acct;
+            }
+        }
+    return answer;
+}
+
+void CBaseCache::CancelOnPositionFlip(const CPositionItemEx& record, const CPositionMsg& msg) {
+    if (msg.Instrument != 'E')
+        return;
+    CAcctItem* acct = IsKnownAccount(msg.Acct);
+    if (acct == nullptr || (acct->Flags3 & 0x8000))
+        return;
+    const int oldPos = record.OpeningPosition + record.SharesBot - record.SharesSld;
+    const int newPos = msg.OpeningPosition + msg.SharesBot - msg.SharesSld;
+    if (oldPos >= 1 && newPos < 1 && (acct->Flags2 & (1 << 27)))
+        CancelOrders(msg.Acct, msg.Sym, 61, 'E');
+    else if (oldPos < 1 && newPos >= 1 && (acct->Flags2 & (1 << 25)))
+        CancelOrders(msg.Acct, msg.Sym, 62, 'E');
+}
+
+void CBaseCache::ClearGroupInfos() {
+    // The groups hold copies of their own: every copy goes with its group.
+    m_mapAcctItemInfo.clear();
+}
+
+void CBaseCache::ClearAccountInfos() { m_mapItemInfo.clear(); }
+
+void CBaseCache::ClearSymbolInfos() { m_mapWatchItemInfo.clear(); }
+
+void CBaseCache::ClearUnderlyingGroups() { m_mapHedgeItemInfo.clear(); }
+
+void CBaseCache::ClearPendingPositions() { m_mapPositionLists.clear(); }

@@ -1,0 +1,93 @@
+// Running values and server amounts of the cache's position record.
+#include "FrontEnd/Zari/cache/PositionItemEx.h"
+
+namespace {
+template <class Src>
+void SaveAmounts(double* v, const Src& s) {
+    v[0] = s.Real;
+    v[1] = s.DollarsBot;
+    v[2] = s.DollarsSld;
+    v[3] = s.DollarsSldLong;
+    v[4] = s.DollarsSldShort;
+    v[5] = s.PositionCost;
+    v[6] = s.DayPositionCost;
+    v[7] = s.MarginReq;
+    v[8] = s.MarginRelease;
+}
+template <class Dst>
+void RestoreAmounts(Dst& d, const double* v) {
+    d.Real = v[0];
+    d.DollarsBot = v[1];
+    d.DollarsSld = v[2];
+    d.DollarsSldLong = v[3];
+    d.DollarsSldShort = v[4];
+    d.PositionCost = v[5];
+    d.DayPositionCost = v[6];
+    d.MarginReq = v[7];
+    d.MarginRelease = v[8];
+}
+template <class Dst, class Src>
+void CopyPositionFields(Dst& d, const Src& s) {
+    d.Acct = s.Acct;
+    d.Sym = s.Sym;
+    d.SharesBot = s.SharesBot;
+    d.SharesSld = s.SharesSld;
+    d.TicketsBot = s.TicketsBot;
+    d.TicketsSld = s.TicketsSld;
+    d.DollarsBot = s.DollarsBot;
+    d.DollarsSld = s.DollarsSld;
+    d.Real = s.Real;
+    d.PositionCost = s.PositionCost;
+    d.DayPositionCost = s.DayPositionCost;
+    d.RecordId = s.RecordId;
+    d.OpeningPosition = s.OpeningPosition;
+    d.DayOpeningPos = s.DayOpeningPos;
+    d.ClosePrice = s.ClosePrice;
+    d.SharesSldLong = s.SharesSldLong;
+    d.SharesSldShort = s.SharesSldShort;
+    d.TicketsSldLong = s.TicketsSldLong;
+    d.TicketsSldShort = s.TicketsSldShort;
+    d.DollarsSldLong = s.DollarsSldLong;
+    d.DollarsSldShort = s.DollarsSldShort;
+    d.Locate = s.Locate;
+    d.LocateBroker = s.LocateBroker;
+    d.MarkToMkt = s.MarkToMkt;
+    d.MarginReq = s.MarginReq;
+    d.MarginRelease = s.MarginRelease;
+    d.Flags = s.Flags;
+    d.Instrument = s.Instrument;
+}
+double Ratio(double num, int den) { return den > 0 ? num / den : 0.0; }
+} // namespace
+
+CPositionItemEx::CPositionItemEx(const CPositionItem& item) : CPositionItem(item) {
+    SaveServerValues(item);
+    ComputeRunningValues();
+}
+
+void CPositionItemEx::ComputeRunningValues() {
+    Position = OpeningPosition + SharesBot - SharesSld;
+    DayNet = SharesBot - SharesSld;
+    Tickets = TicketsBot + TicketsSld;
+    SharesTraded = SharesBot + SharesSld;
+    AvgCost = Position != 0 ? PositionCost / -Position : 0.0;
+    AvgBuy = Ratio(DollarsBot, SharesBot);
+    AvgSell = Ratio(DollarsSld, SharesSld);
+    AvgLongSell = Ratio(DollarsSldLong, SharesSldLong);
+    AvgShortSell = Ratio(DollarsSldShort, SharesSldShort);
+    Changed = true;
+}
+
+void CPositionItemEx::SaveServerValues(const CPositionMsg& msg) { SaveAmounts(ServerValues, msg); }
+void CPositionItemEx::SaveServerValues(const CPositionItem& item) { SaveAmounts(ServerValues, item); }
+void CPositionItemEx::RestoreServerValues() { RestoreAmounts(*this, ServerValues); }
+
+void CPositionItemEx::FillPositionMsg(CPositionMsg& msg, bool useServerValues) const {
+    CopyPositionFields(msg, *this);
+    if (useServerValues)
+        RestoreAmounts(msg, ServerValues);
+}
+
+namespace tvl::cache {
+void CopyPositionMsg(CPositionItem& record, const CPositionMsg& msg) { CopyPositionFields(record, msg); }
+}

@@ -1,0 +1,55 @@
+// The field conversions of the message factory and of the outgoing conversion: trimming and the
+// split forms of quote keys, chart symbols and the easy-to-borrow value text.
+#include "FrontEnd/Zari/factory/Conversions.h"
+
+namespace tvl::zari::conv {
+
+namespace {
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+std::size_t FirstSpace(const std::string& s, std::size_t from) {
+    for (std::size_t i = from; i < s.size(); ++i)
+        if (IsSpace(s[i]))
+            return i;
+    return s.size();
+}
+
+} // namespace
+
+void Trim(std::string& f) {
+    std::size_t b = 0;
+    while (b < f.size() && IsSpace(f[b]))
+        ++b;
+    std::size_t e = f.size();
+    while (e > b && IsSpace(f[e - 1]))
+        --e;
+    f = f.substr(b, e - b);
+}
+
+void SplitObjectToLocal(std::string& object, const Host& h) {
+    std::size_t at = object.find('@');
+    if (at == std::string::npos)
+        return;
+    object = h.ToLocalSymbol(object.substr(0, at)) + object.substr(at);
+}
+
+void SplitValue(std::string& value, const Host& h, bool toServer) {
+    std::size_t comma = value.find(',');
+    if (comma == std::string::npos)
+        return;
+    std::size_t end = FirstSpace(value, comma + 1);
+    std::string second = value.substr(comma + 1, end - comma - 1);
+    second = toServer ? h.NormalizeSymbol(second) : h.ToLocalSymbol(second);
+    value = value.substr(0, comma) + "," + second;
+}
+
+void SplitAtToServer(std::string& sym, const Host& h) {
+    std::size_t at = sym.find('@');
+    if (at == std::string::npos)
+        return;
+    std::size_t end = FirstSpace(sym, at + 1);
+    sym = h.NormalizeSymbol(sym.substr(0, at)) + "@" + sym.substr(at + 1, end - at - 1);
+}
+
+} // namespace tvl::zari::conv

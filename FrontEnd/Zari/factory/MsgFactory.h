@@ -1,0 +1,99 @@
+// The front end's message factory: turns a received CBaseMsg into its typed, decoded class in the
+// local symbol and time form, and converts outgoing messages back into the servers' form.
+#pragma once
+#include <functional>
+#include <string>
+#include <typeinfo>
+
+#include "msg/base/BaseMsg.h"
+
+namespace tvl::zari {
+
+// What the conversions need of the application object: the symbol and time forms (which depend on
+// the country code, the server-time offset and the currency table) and the decode-error report.
+// CGlobal implements it; the factory keeps no state of its own.
+class CMsgConversionHost {
+public:
+    virtual ~CMsgConversionHost() = default;
+    // Server form to local form, and back.
+    virtual std::string ToLocalSymbol(const std::string& symbol) const = 0;
+    virtual std::string NormalizeSymbol(const std::string& symbol) const = 0;
+    virtual std::string ToLocalTime(const std::string& text) const = 0;
+    virtual std::string ToServerTime(const std::string& text) const = 0;
+    virtual bool IsCurrencyPair(const std::string& symbol) const = 0;
+    // Root and one-character code after the symbol's last dot; false when it has no such code.
+    virtual bool SplitSymbol(const std::string& symbol, std::string& root, std::string& code) const = 0;
+    // A received body failed to decode: reported against the order-server connection, whatever
+    // connection the message came on.
+    virtual void ReportDecodeError(CBaseMsg* received) = 0;
+};
+
+// One row of the factory: how a type's class is made, decoded and converted.
+struct IncomingRow {
+    CBaseMsg* (*make)(CBaseMsg* received) = nullptr;
+    std::function<bool(CBaseMsg&)> decode;
+    std::function<void(CBaseMsg&, const CMsgConversionHost&)> toLocal;
+    const std::type_info* cls = nullptr;
+};
+struct OutgoingRow {
+    std::function<void(CBaseMsg&, const CMsgConversionHost&)> toServer;
+    const std::type_info* cls = nullptr;
+};
+
+// The rows by message type, a direct index. Each family of message classes that is built registers
+// its rows (factory/families/*.cpp).
+class CMsgTypeTable {
+public:
+    static constexpr int kSize = 256;
+
+    template <class T>
+    void In(MsgTypes type, void (*toLocal)(T&, const CMsgConversionHost&) = nullptr,
+            bool (*decode)(T&) = nullptr) {
+        IncomingRow r;
+        r.make = [](CBaseMsg* received) -> CBaseMsg* { return new T(received); };
+        if (decode != nullptr)
+            r.decode = [decode](CBaseMsg& m) { return decode(static_cast<T&>(m)); };
+        else
+            r.decode = [](CBaseMsg& m) { return static_cast<T&>(m).TvlDecode(nullptr); };
+        if (toLocal != nullptr)
+            r.toLocal = [toLocal](CBaseMsg& m, const CMsgConversionHost& h) { toLocal(static_cast<T&>(m), h); };
+        r.cls = &typeid(T);
+        in_[Index(type)] = std::move(r);
+    }
+    // An outgoing conversion runs only on an object of the class the senders use for the type.
+    template <class T>
+    void Out(MsgTypes type, void (*toServer)(T&, const CMsgConversionHost&)) {
+        OutgoingRow r;
+        r.toServer = [toServer](CBaseMsg& m, const CMsgConversionHost& h) {
+            if (auto* t = dynamic_cast<T*>(&m))
+                toServer(*t, h);
+        };
+        r.cls = &typeid(T);
+        out_[Index(type)] = std::move(r);
+    }
+
+    // Null when the type has no row.
+    const IncomingRow* Incoming(int type) const;
+    const OutgoingRow* Outgoing(int type) const;
+
+private:
+    // A type beyond the table is a registration mistake, refused at start.
+    static std::size_t Index(MsgTypes t);
+    IncomingRow in_[kSize];
+    OutgoingRow out_[kSize];
+};
+
+// The table with the rows of every family that is built (made once, on first use).
+const CMsgTypeTable& MsgTypeTable();
+
+// The typed, decoded, converted object for a received message; the received message itself when its
+// type is below 1, above 194 or has no class. Never null for a non-null message. A body that fails
+// to decode is reported through the host, and the typed object comes back unconverted. The received
+// message stays with its caller; a typed object belongs to the caller too.
+CBaseMsg* CreateTypedMsg(CBaseMsg* received, CMsgConversionHost& host);
+
+// Rewrites an outgoing message's symbols and times into the servers' form, in place, by MsgType.
+// Types outside 2 to 191, types without a row and objects of another class are left untouched.
+void ConvertForServer(CBaseMsg* msg, const CMsgConversionHost& host);
+
+} // namespace tvl::zari
