@@ -1,4 +1,5 @@
-// The non-template parts of the message walkers: compressed bodies on the way out and in.
+// The non-template parts of the message walkers: the text a decoder reads, compressed bodies on the
+// way out and in.
 #include "msg/base/MessageCodec.h"
 
 #include "msg/base/Compression.h"
@@ -37,3 +38,25 @@ bool InflateMessageBody(CBaseMsg& msg, std::string_view text, std::string& infla
 }
 
 } // namespace tvl::msg::detail
+
+namespace tvl::msg {
+
+bool MessageText(const CBaseMsg& msg, DecodeFrom from, std::string_view& text) {
+    if (!msg.RawMsg)
+        return false;
+    std::string_view all = *msg.RawMsg;
+    std::size_t start = from == DecodeFrom::FrameStart ? 0 : static_cast<std::size_t>(msg.BodyOffset);
+    if (msg.BodyOffset < 0 || start > all.size())
+        return false;
+    text = all.substr(start);
+    return true;
+}
+
+bool InflateMessageText(CBaseMsg& msg, std::string_view& text, std::string& inflated) {
+    if (!detail::InflateMessageBody(msg, text, inflated))
+        return false;
+    text = inflated;
+    return true;
+}
+
+} // namespace tvl::msg

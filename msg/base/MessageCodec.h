@@ -10,6 +10,7 @@
 //                            // NotMine hands the tag on to TvlDecodeCommonInfo
 // Item classes provide Fields() and may have AfterDecode() and DecodeOther() too (NotMine ignores).
 #pragma once
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -161,6 +162,51 @@ inline bool IsItemEnd(int tag) {
 
 } // namespace detail
 
+// The text a decoder of this message reads: the frame from BodyOffset, or from its first byte. False
+// (text untouched) without a frame, or with a BodyOffset outside it.
+bool MessageText(const CBaseMsg& msg, DecodeFrom from, std::string_view& text);
+
+// For a frame whose body is deflated (Compressed set): takes the reason fields that stand before the
+// deflated bytes, inflates the rest into `inflated` and points text at it. False when it does not inflate.
+bool InflateMessageText(CBaseMsg& msg, std::string_view& text, std::string& inflated);
+
+// Decodes fields from text into a message by its table (DecodeOther and TvlDecodeCommonInfo take
+// the rest) until the end of the text, or until a field whose tag is in stopTags: true then. Tags in
+// commonOnlyTags skip the table and go to TvlDecodeCommonInfo (e.g. item markers read as plain fields).
+// False at a malformed field or a failing hook; what was read before it stays. No AfterDecode.
+// For partial decoders, e.g. a reply's header fields up to its list:
+//   std::string_view text; std::string inflated;
+//   if (!MessageText(*this, DecodeFrom::BodyOffset, text) || (Compressed && !InflateMessageText(*this, text, inflated)))
+//       return false;
+//   static constexpr int kStop[] = {static_cast<int>(MsgTags::EndList)};
+//   return DecodeFieldsUntil(*this, text, kStop);
+template <class T>
+bool DecodeFieldsUntil(T& msg, std::string_view text, std::span<const int> stopTags,
+                       std::span<const int> commonOnlyTags = {}) {
+    const auto& table = T::Fields();
+    auto contains = [](std::span<const int> tags, int tag) {
+        for (int t : tags)
+            if (t == tag)
+                return true;
+        return false;
+    };
+    FieldReader rd(text, table.options().maxValueLen);
+    for (;;) {
+        int tag = 0;
+        std::string_view v;
+        int r = rd.Next(tag, v);
+        if (r <= 0)
+            return r == 0;
+        if (contains(stopTags, tag))
+            return true;
+        HookResult h = contains(commonOnlyTags, tag) ? HookResult::NotMine : detail::DecodeTag(msg, table, tag, v, rd);
+        if (h == HookResult::Fail)
+            return false;
+        if (h == HookResult::NotMine)
+            msg.TvlDecodeCommonInfo(tag, v);
+    }
+}
+
 // An item's fields without markers, for hooks that frame a list themselves (BeginList/EndList pairs).
 template <class Item>
 bool EncodeItemFields(const Item& item, FieldWriter& w) {
@@ -270,38 +316,14 @@ bool EncodeMessage(T& msg, std::string& out) {
 // their values; nothing is reset first.
 template <class T>
 bool DecodeMessage(T& msg) {
-    if (!msg.RawMsg)
-        return false;
     const auto& table = T::Fields();
-    std::string_view all = *msg.RawMsg;
-    std::size_t start = table.options().from == DecodeFrom::FrameStart ? 0 : static_cast<std::size_t>(msg.BodyOffset);
-    if (msg.BodyOffset < 0 || start > all.size())
+    std::string_view text;
+    if (!MessageText(msg, table.options().from, text))
         return false;
-    std::string_view text = all.substr(start);
     std::string inflated;
-    if (table.options().compress && msg.Compressed) {
-        if (!detail::InflateMessageBody(msg, text, inflated))
-            return false;
-        text = inflated;
-    }
-    FieldReader rd(text, table.options().maxValueLen);
-    bool ok = true;
-    for (;;) {
-        int tag = 0;
-        std::string_view v;
-        int r = rd.Next(tag, v);
-        if (r <= 0) {
-            ok = r == 0;
-            break;
-        }
-        HookResult h = detail::DecodeTag(msg, table, tag, v, rd);
-        if (h == HookResult::Fail) {
-            ok = false;
-            break;
-        }
-        if (h == HookResult::NotMine)
-            msg.TvlDecodeCommonInfo(tag, v);
-    }
+    if (table.options().compress && msg.Compressed && !InflateMessageText(msg, text, inflated))
+        return false;
+    bool ok = DecodeFieldsUntil(msg, text, {});
     if constexpr (requires { msg.AfterDecode(); })
         msg.AfterDecode();
     return ok;

@@ -64,30 +64,13 @@ const tvl::msg::FieldTable<COrderQueryRplyMsg>& COrderQueryRplyMsg::Fields() {
 }
 
 bool COrderQueryRplyMsg::DecodeMainBody() {
-    if (!RawMsg || BodyOffset < 0 || static_cast<std::size_t>(BodyOffset) > RawMsg->size())
+    std::string_view text;
+    if (!tvl::msg::MessageText(*this, tvl::msg::DecodeFrom::BodyOffset, text))
         return false;
     AcctNameList.clear();
-    const auto& table = Fields();
-    std::string_view text = std::string_view(*RawMsg).substr(static_cast<std::size_t>(BodyOffset));
     std::string inflated;
-    if (Compressed) {
-        if (!tvl::msg::detail::InflateMessageBody(*this, text, inflated))
-            return false;
-        text = inflated;
-    }
-    tvl::msg::FieldReader rd(text, table.options().maxValueLen);
-    for (;;) {
-        int tag = 0;
-        std::string_view v;
-        int r = rd.Next(tag, v);
-        if (r <= 0)
-            return r == 0;
-        if (tag == static_cast<int>(MsgTags::EndList) || tag == static_cast<int>(MsgTags::BeginListItem))
-            return true;
-        auto h = tvl::msg::detail::DecodeTag(*this, table, tag, v, rd);
-        if (h == tvl::msg::HookResult::Fail)
-            return false;
-        if (h == tvl::msg::HookResult::NotMine)
-            TvlDecodeCommonInfo(tag, v);
-    }
+    if (Compressed && !tvl::msg::InflateMessageText(*this, text, inflated))
+        return false;
+    static constexpr int kStops[] = {static_cast<int>(MsgTags::EndList), static_cast<int>(MsgTags::BeginListItem)};
+    return tvl::msg::DecodeFieldsUntil(*this, text, kStops);
 }

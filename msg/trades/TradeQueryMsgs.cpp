@@ -63,34 +63,13 @@ const tvl::msg::FieldTable<CTradeQueryRplyMsg>& CTradeQueryRplyMsg::Fields() {
 }
 
 bool CTradeQueryRplyMsg::DecodeMainBody() {
-    if (!RawMsg)
-        return false;
-    std::string_view all = *RawMsg;
-    if (BodyOffset < 0 || static_cast<std::size_t>(BodyOffset) > all.size())
-        return false;
-    std::string_view text = all.substr(static_cast<std::size_t>(BodyOffset));
+    std::string_view text;
     std::string inflated;
-    if (Compressed) {
-        if (!tvl::msg::detail::InflateMessageBody(*this, text, inflated))
-            return false;
-        text = inflated;
-    }
-    const auto& table = Fields();
-    tvl::msg::FieldReader rd(text);
-    for (;;) {
-        int tag = 0;
-        std::string_view v;
-        int r = rd.Next(tag, v);
-        if (r <= 0)
-            return r == 0;
-        if (tag == kTagEndList)
-            return true;
-        // Item markers are plain fields here: the trades' own fields are read as the reply's.
-        bool isMarker = tag == static_cast<int>(MsgTags::BeginListItem);
-        auto h = isMarker ? tvl::msg::HookResult::NotMine : tvl::msg::detail::DecodeTag(*this, table, tag, v, rd);
-        if (h == tvl::msg::HookResult::Fail)
-            return false;
-        if (h == tvl::msg::HookResult::NotMine)
-            TvlDecodeCommonInfo(tag, v);
-    }
+    if (!tvl::msg::MessageText(*this, tvl::msg::DecodeFrom::BodyOffset, text) ||
+        (Compressed && !tvl::msg::InflateMessageText(*this, text, inflated)))
+        return false;
+    static constexpr int kStops[] = {kTagEndList};
+    // Item markers are plain fields here: the trades' own fields are read as the reply's.
+    static constexpr int kMarkers[] = {static_cast<int>(MsgTags::BeginListItem)};
+    return tvl::msg::DecodeFieldsUntil(*this, text, kStops, kMarkers);
 }

@@ -203,10 +203,22 @@ int CRegistration::DistributeText(std::string_view text, const std::string& obje
     return entry == nullptr ? 0 : Send(entry, text, roundRobin);
 }
 
-int CRegistration::DistributeMsg(CBaseMsg& msg, const char* object, bool roundRobin) {
-    std::string text;
+namespace {
+
+// The wire text of a message: a class without its own encoder leaves the base part's placeholder
+// header, which must be finished before the text goes to any subscriber.
+bool EncodeForSend(CBaseMsg& msg, std::string& text) {
     text.reserve(1024);
     if (!msg.TvlEncode(text))
+        return false;
+    return text.empty() || text[0] != ' ' || msg.TvlFinalEncode(text);
+}
+
+} // namespace
+
+int CRegistration::DistributeMsg(CBaseMsg& msg, const char* object, bool roundRobin) {
+    std::string text;
+    if (!EncodeForSend(msg, text))
         return 0;
     std::string key = object != nullptr ? std::string(object) : msg.Object;
     return DistributeText(text, key, static_cast<MsgTypes>(msg.MsgType), roundRobin);
@@ -221,8 +233,7 @@ int CRegistration::DistributeMsg(const char* text, int len, const char* object, 
 
 int CRegistration::DistributeMsgByGroup(CBaseMsg& msg, const char* object, bool roundRobin) {
     std::string text;
-    text.reserve(1024);
-    if (!msg.TvlEncode(text))
+    if (!EncodeForSend(msg, text))
         return 0;
     std::string key = object != nullptr ? std::string(object) : msg.Object;
     return DistributeText(text, key, GetGroupedMsgType(static_cast<MsgTypes>(msg.MsgType)), roundRobin);

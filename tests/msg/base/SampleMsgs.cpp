@@ -69,7 +69,7 @@ const tvl::msg::FieldTable<CSampleSignRulesMsg>& CSampleSignRulesMsg::Fields() {
     using F = tvl::msg::FieldDef<CSampleSignRulesMsg>;
     static const tvl::msg::FieldTable<CSampleSignRulesMsg> table{{
         F::Int(MsgTags::Issues, &CSampleSignRulesMsg::Issues).Positive(),
-        F::Int64(MsgTags::CumQty, &CSampleSignRulesMsg::CumQty).Positive(),
+        F::Int64(MsgTags::Qty, &CSampleSignRulesMsg::Qty).Positive(),
         F::Double(MsgTags::CommAmt, &CSampleSignRulesMsg::CommAmt, -1.0).NonZero(),
     }};
     return table;

@@ -71,7 +71,7 @@ public:
 class CSampleSignRulesMsg : public CBaseMsg {
 public:
     int Issues = 0;
-    std::int64_t CumQty = 0;
+    std::int64_t Qty = 0;
     double CommAmt = -1.0;
 
     CSampleSignRulesMsg() : CBaseMsg(MsgTypes::BasketOrderMsg) {}

@@ -64,31 +64,31 @@ TEST(FieldTable, EveryKindAndRule) {
 TEST(FieldTable, SignRules) {
     struct Case {
         int issues;
-        std::int64_t cumQty;
+        std::int64_t qty;
         double commAmt;
         const char* body;
     };
     const Case cases[] = {
         {0, 0, -1.0, "198=-1~"},                      // the defaults: only the "not set" amount
         {0, 0, 0.0, ""},                              // 0 is what NonZero leaves out
-        {1, 1, 0.5, "322=1~94=1~198=0.5~"},           // the smallest positive values
+        {1, 1, 0.5, "514=1~60=1~198=0.5~"},           // the smallest positive values
         {-3, -5000000000LL, -2.5, "198=-2.5~"},       // negative counts are left out
-        {7, 5000000000LL, 12.0, "322=7~94=5000000000~198=12~"},
+        {7, 5000000000LL, 12.0, "514=7~60=5000000000~198=12~"},
     };
     for (const auto& c : cases) {
         CSampleSignRulesMsg m;
         m.Object = "O";
         m.Issues = c.issues;
-        m.CumQty = c.cumQty;
+        m.Qty = c.qty;
         m.CommAmt = c.commAmt;
         std::string frame = tvltest::Encode(m);
-        EXPECT_EQ(Body(frame), c.body) << c.issues << " " << c.cumQty << " " << c.commAmt;
+        EXPECT_EQ(Body(frame), c.body) << c.issues << " " << c.qty << " " << c.commAmt;
         bool ok = false;
         auto got = tvltest::DecodeFrame<CSampleSignRulesMsg>(frame, &ok);
         ASSERT_TRUE(ok);
         // What was left out reads back as the member's start value.
         EXPECT_EQ(got->Issues, c.issues > 0 ? c.issues : 0);
-        EXPECT_EQ(got->CumQty, c.cumQty > 0 ? c.cumQty : 0);
+        EXPECT_EQ(got->Qty, c.qty > 0 ? c.qty : 0);
         EXPECT_EQ(got->CommAmt, c.commAmt != 0.0 ? c.commAmt : -1.0);
     }
     tvltest::ExpectMessageRoundTrip<CSampleSignRulesMsg>();

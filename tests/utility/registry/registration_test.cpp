@@ -180,3 +180,19 @@ TEST_F(RegistryTest, QuoteKeyWalkInInsertionOrder) {
 }
 
 } // namespace
+
+TEST_F(RegistryTest, PlainBaseMessageGoesOutWithAFinishedHeader) {
+    // A type without a class of its own encodes only the base part, whose header is a placeholder.
+    reg.Register("IBM@X", MsgTypes::QuoteMsg, &a);
+    CBaseMsg plain(MsgTypes::QuoteMsg);
+    plain.Object = "IBM@X";
+    ASSERT_EQ(reg.DistributeMsg(plain, nullptr), 1);
+    ASSERT_EQ(a.sent.size(), 1u);
+    const std::string& frame = a.sent[0];
+    ASSERT_GE(frame.size(), 16u);
+    EXPECT_EQ(frame.substr(0, 2), "1=");
+    EXPECT_EQ(frame.substr(8, 8), "~2=0013~");
+    CBaseMsg back(MsgTypes::Unknown);
+    EXPECT_TRUE(back.TvlDecode(frame.c_str()));
+    EXPECT_EQ(back.MsgBodyLen, static_cast<int>(frame.size()) - 16);
+}

@@ -109,12 +109,14 @@ void ExpectRoundTrip(MsgTypes type) {
     NeutralHost host;
     auto made = Receive(frame, host);
     ASSERT_NE(made->typed, &made->received) << "no class made";
-    ASSERT_EQ(typeid(*made->typed), typeid(T));
+    const CBaseMsg& typed = *made->typed;
+    ASSERT_EQ(typeid(typed), typeid(T));
     EXPECT_EQ(host.decodeErrors, 0);
     EXPECT_EQ(made->typed->MsgType, static_cast<int>(type));
     EXPECT_FALSE(made->received.RawMsg.has_value()) << "the raw frame stays with the received message";
-    if constexpr (kHasTable<T>)
+    if constexpr (kHasTable<T>) {
         EXPECT_TRUE(tvltest::FieldsEqual(sent, static_cast<T&>(*made->typed)));
+    }
 }
 
 } // namespace factorytest

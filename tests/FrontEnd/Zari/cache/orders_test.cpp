@@ -1,0 +1,180 @@
+// Orders in the cache: sent orders, re-keying by record id, statuses, open quantity, deletions,
+// order ids and trigger prices, unnumbered orders handed back and algorithm parameters.
+#include <gtest/gtest.h>
+
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "msg/orders/GeneralEventMsg.h"
+#include "msg/orders/OrderIdMsg.h"
+#include "msg/orders/OrderMsg.h"
+#include "msg/orders/OrderUpdateMsg.h"
+#include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
+#include "tests/support/TempWorkDir.h"
+
+namespace {
+
+class CacheOrders : public ::testing::Test {
+protected:
+    tvltest::TempWorkDir dir;
+    tvltest::FakeCacheHost host;
+    CBaseCache cache{host};
+
+    COrderUpdateItem* Sent(const std::string& tempId, int qty = 100, char cls = 'E') {
+        COrderMsg m;
+        m.Instrument = cls;
+        m.TempId = tempId;
+        m.Sym = "IBM";
+        m.Acct = "ACC1";
+        m.Side = 'B';
+        m.Qty = qty;
+        return cache.AddSentOrder(m);
+    }
+    static COrderUpdateMsg Update(int recordId, int status, int lvs, const std::string& tempId = "") {
+        COrderUpdateMsg u;
+        u.Instrument = 'E';
+        u.RecordId = recordId;
+        u.Status = status;
+        u.LvsQty = lvs;
+        u.TempId = tempId;
+        u.Sym = "IBM";
+        return u;
+    }
+};
+
+} // namespace
+
+TEST_F(CacheOrders, SentOrderIsNewAndOpenUnderItsTempId) {
+    COrderUpdateItem* item = Sent("T-1");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->Status, 13);
+    EXPECT_EQ(item->LvsQty, 100);
+    EXPECT_EQ(item->OrderTime, "20261221093000");
+    ASSERT_NE(item->ExtraData, nullptr);
+    EXPECT_EQ(cache.m_mapOrdersE.Find("T-1")->get(), item);
+    EXPECT_EQ(*cache.m_mapOpenOrdersE.Find("T-1"), item);
+    EXPECT_EQ(Sent("T-1", 200), item);  // the same TempId reuses the item
+    EXPECT_EQ(cache.m_mapOrdersE.size(), 1u);
+    EXPECT_EQ(Sent("T-2", 1, 'Z'), nullptr);  // a class without maps
+}
+
+TEST_F(CacheOrders, FirstUpdateWithTheTempIdReKeysTheOrder) {
+    COrderUpdateItem* item = Sent("T-1");
+    COrderUpdateItem* updated = cache.UpdateOrder(Update(501, 13, 100, "T-1"), 'E');
+    EXPECT_EQ(updated, item);
+    EXPECT_FALSE(cache.m_mapOrdersE.Contains("T-1"));
+    EXPECT_FALSE(cache.m_mapOpenOrdersE.Contains("T-1"));
+    EXPECT_EQ(cache.m_mapOrdersE.Find("501")->get(), item);
+    EXPECT_EQ(*cache.m_mapOpenOrdersE.Find("501"), item);
+    EXPECT_NE(item->ExtraData, nullptr);  // the extra block survives the copy
+}
+
+TEST_F(CacheOrders, StatusedUpdateKeepsThePreviousStatus) {
+    cache.UpdateOrder(Update(7, 10, 50), 'E');
+    EXPECT_TRUE(cache.HasOrderCxlInfo(7));  // a new live order gets its cancel bookkeeping
+    auto u = Update(7, 17, 40);
+    u.CumExecQty = 60;
+    COrderUpdateItem* item = cache.UpdateOrder(u, 'E');
+    EXPECT_EQ(item->Status, 10);
+    EXPECT_EQ(item->CumExecQty, 60);
+    EXPECT_EQ(item->LvsQty, 40);
+}
+
+TEST_F(CacheOrders, FilledOrderLeavesOnlyTheOpenMap) {
+    cache.UpdateOrder(Update(7, 13, 100), 'E');
+    COrderUpdateItem* item = cache.UpdateOrder(Update(7, 5, 0), 'E');
+    EXPECT_FALSE(cache.m_mapOpenOrdersE.Contains("7"));
+    EXPECT_EQ(cache.m_mapOrdersE.Find("7")->get(), item);
+    EXPECT_FALSE(cache.HasOrderCxlInfo(7));  // no longer live
+}
+
+TEST_F(CacheOrders, DeleteUpdateMovesTheOrderToTheDeletedList) {
+    cache.UpdateOrder(Update(7, 13, 100), 'E');
+    auto d = Update(7, 13, 100);
+    d.Action = 'D';
+    COrderUpdateItem* item = cache.UpdateOrder(d, 'E');
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(cache.m_mapOrdersE.Contains("7"));
+    EXPECT_FALSE(cache.m_mapOpenOrdersE.Contains("7"));
+    ASSERT_EQ(cache.m_lstDeletedOrders.size(), 1u);
+    EXPECT_EQ(cache.m_lstDeletedOrders.front().get(), item);
+    EXPECT_FALSE(cache.HasOrderCxlInfo(7));
+    // A deletion of an unknown order creates the item but files it in no map.
+    auto d2 = Update(8, 13, 10);
+    d2.Action = 'D';
+    EXPECT_NE(cache.UpdateOrder(d2, 'E'), nullptr);
+    EXPECT_FALSE(cache.m_mapOrdersE.Contains("8"));
+    EXPECT_EQ(cache.m_lstDeletedOrders.size(), 2u);
+}
+
+TEST_F(CacheOrders, OrderIdsAndTriggerPrices) {
+    cache.UpdateOrder(Update(7, 13, 100), 'E');
+    COrderIdMsg id;
+    id.Instrument = 'E';
+    id.RecordId = 7;
+    id.ExchOrderId = "X1";
+    id.MsgConfirm = 'Y';
+    cache.UpdateOrderId(id);
+    COrderUpdateItem& item = **cache.m_mapOrdersE.Find("7");
+    EXPECT_EQ(item.ExchOrderId, "X1");
+    EXPECT_EQ(item.MsgConfirm, 'Y');
+    id.RecordId = 99;
+    cache.UpdateOrderId(id);  // unknown order: ignored
+
+    CGeneralEventMsg ev;
+    ev.Instrument = 'E';
+    ev.OrderRecordId = 7;
+    ev.TriggerPrice = 12.5;
+    for (int valid : {0x1, 0x2}) {
+        ev.ValidFields = valid;
+        cache.UpdateOrderTrigger(ev);
+        EXPECT_EQ(item.TriggerPrice, 0.0);
+    }
+    ev.ValidFields = 0x3;
+    cache.UpdateOrderTrigger(ev);
+    EXPECT_EQ(item.TriggerPrice, 12.5);
+}
+
+TEST_F(CacheOrders, UnsentOrderHandedBackIsRemovedUnlessNumbered) {
+    Sent("T-1");
+    COrderMsg back;
+    back.Instrument = 'E';
+    back.TempId = "T-1";
+    cache.RemoveUnsentOrder(back);
+    EXPECT_FALSE(cache.m_mapOrdersE.Contains("T-1"));
+    EXPECT_FALSE(cache.m_mapOpenOrdersE.Contains("T-1"));
+    COrderUpdateItem* numbered = Sent("T-2");
+    numbered->RecordId = 9;
+    back.TempId = "T-2";
+    cache.RemoveUnsentOrder(back);
+    EXPECT_TRUE(cache.m_mapOrdersE.Contains("T-2"));
+}
+
+TEST_F(CacheOrders, AlgoParametersFollowFix1AndFix2OfEquityOrders) {
+    auto u = Update(7, 13, 100);
+    u.Fix1 = "6401=VWAP;";
+    u.Fix2 = "6402=10";
+    cache.UpdateOrder(u, 'E');
+    ASSERT_NE(cache.FindOrderAlgoParams(7), nullptr);
+    EXPECT_EQ(cache.FindOrderAlgoParams(7)->Text, "6401=VWAP;6402=10");
+    u.Fix1.clear();
+    u.Fix2.clear();
+    cache.UpdateOrder(u, 'E');
+    EXPECT_EQ(cache.FindOrderAlgoParams(7), nullptr);
+    auto f = Update(8, 13, 1);
+    f.Instrument = 'F';
+    f.Fix1 = "x";
+    cache.UpdateOrder(f, 'F');
+    EXPECT_EQ(cache.FindOrderAlgoParams(8), nullptr);
+}
+
+TEST_F(CacheOrders, OptionSpreadLegsRecordTheirSymbol) {
+    COrderUpdateMsg u = Update(11, 13, 1);
+    u.Instrument = 'O';
+    u.Sym = "IBM 261218C150";
+    u.SpreadId = "SPR9";
+    u.OrderFlags2 = 0x8;
+    COrderUpdateItem* item = cache.UpdateOrder(u, 'O');
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(*cache.m_mapSpreadSymbols.Find("SPR9"), "IBM 261218C150");
+    EXPECT_EQ(cache.FindOrderByRecordId(11), item);
+    EXPECT_EQ(cache.UpdateOrder(u, 'Q'), nullptr);
+}
