@@ -136,7 +136,7 @@ CItemInfo* CBaseCache::AddPosition(CPositionItemEx* record, const CPositionMsg* 
     if (const auto* group = m_mapAcctNames.Find(record->Acct)) {
         auto& slot = m_mapAcctItemInfo[*group];
         if (!slot)
-            slot = std::make_unique<CItemInfo>(true);  // the group holds copies of its own
+            slot = std::make_unique<CItemInfo>();  // refers to the accounts' own records
         if (CPositionItemEx* same = slot->Find(record->Sym, record->Acct, record->Instrument)) {
             same->CopyFrom(*record);
             if (msg != nullptr)
@@ -147,7 +147,7 @@ CItemInfo* CBaseCache::AddPosition(CPositionItemEx* record, const CPositionMsg* 
                 delete record;
             return slot.get();
         }
-        slot->Positions.push_back(new CPositionItemEx(*stored));
+        slot->Positions.push_back(stored);
     }
     // A record whose values went into an existing one is freed below: only a kept record is grouped
     // (the existing one was grouped when it arrived).
@@ -259,7 +259,7 @@ void CBaseCache::CancelOnPositionFlip(const CPositionItemEx& record, const CPosi
 }
 
 void CBaseCache::ClearGroupInfos() {
-    // The groups hold copies of their own: every copy goes with its group.
+    // The groups only refer to positions that the account records own.
     m_mapAcctItemInfo.clear();
 }
 

@@ -101,7 +101,8 @@ int CBaseCache::OnTradeListReply(const CTradeListRplyMsg& reply) {
                     trades.erase(std::remove(trades.begin(), trades.end(), prev), trades.end());
                 }
         }
-        CTradeUpdateItem* item = map->Set(copy->RecordId, std::move(copy)).get();
+        const int id = copy->RecordId;
+        CTradeUpdateItem* item = map->Set(id, std::move(copy)).get();
         m_mapSymCurrency.Set(item->Sym, item->Currency);
         if (!item->SpreadId.empty())
             FindOrCreateSpreadRow(*item)->Trades.push_back(item);

@@ -274,3 +274,29 @@ TVL_RT_CLASS(CTradeRecordRqstMsg)
 TVL_RT_CLASS(CTradeUpdateItem)
 TVL_RT_CLASS(CTradeUpdateMsg)
 #endif
+
+#if TVL_RT_HAS_tvl_msg_scanner
+#include "msg/marketdata/scanner/ScannerMsgs.h"
+TVL_RT_CLASS(CScannerListRplyMsg)
+TVL_RT_CLASS(CScannerListRqstMsg)
+TVL_RT_CLASS(CScannerRplyMsg)
+TVL_RT_CLASS(CScannerRqstMsg)
+#endif
+
+#if TVL_RT_HAS_tvl_msg_symbol
+#include "msg/marketdata/symbol/SymItem.h"
+#include "msg/marketdata/symbol/SymMsgs.h"
+TVL_RT_CLASS(CSymItem)
+TVL_RT_CLASS(CFuturesSymListRplyMsg)
+TVL_RT_CLASS(CFuturesSymListRqstMsg)
+TVL_RT_CLASS(CSymInfoRplyMsg)
+TVL_RT_CLASS(CSymInfoRqstMsg)
+TVL_RT_CLASS(CSymLookupRplyMsg)
+TVL_RT_CLASS(CSymLookupRqstMsg)
+#endif
+
+#if TVL_RT_HAS_tvl_msg_topten
+#include "msg/marketdata/topten/TopTenMsgs.h"
+TVL_RT_CLASS(CTopTenListMsg)
+TVL_RT_CLASS(CTopTenRqstMsg)
+#endif

@@ -1,0 +1,238 @@
+// Positions in the cache: position messages and replies, the account, group, underlying and
+// waiting containers, the position request, lookups and the cancel on a position flip.
+#include <gtest/gtest.h>
+
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "msg/account/AcctMsgs.h"
+#include "msg/orders/OrderUpdateMsg.h"
+#include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
+#include "tests/support/TempWorkDir.h"
+
+namespace {
+
+class CachePositions : public ::testing::Test {
+protected:
+    tvltest::TempWorkDir dir;
+    tvltest::FakeCacheHost host;
+    CBaseCache cache{host};
+
+    CAcctItem& Account(const std::string& acct, int flags2 = 0, int flags3 = 0) {
+        auto a = std::make_unique<CAcctItem>();
+        a->Acct = acct;
+        a->Flags2 = flags2;
+        a->Flags3 = flags3;
+        return *cache.m_mapAccounts.Set(acct, std::move(a));
+    }
+    static CPositionMsg Msg(const std::string& acct, const std::string& sym, int bot, int sld, int opening = 0,
+                            char cls = 'E') {
+        CPositionMsg m;
+        m.Instrument = cls;
+        m.Acct = acct;
+        m.Sym = sym;
+        m.SharesBot = bot;
+        m.SharesSld = sld;
+        m.OpeningPosition = opening;
+        return m;
+    }
+    void OpenOrder(int id, char side, const std::string& acct = "ACC1", const std::string& sym = "IBM") {
+        COrderUpdateMsg u;
+        u.Instrument = 'E';
+        u.RecordId = id;
+        u.Side = side;
+        u.Acct = acct;
+        u.Sym = sym;
+        u.Status = 13;
+        u.LvsQty = 100;
+        cache.UpdateOrder(u, 'E');
+    }
+};
+
+} // namespace
+
+TEST_F(CachePositions, RunningValues) {
+    CPositionItemEx p;
+    p.SharesBot = 100;
+    p.PositionCost = -2500;
+    p.DollarsBot = 2500;
+    p.ComputeRunningValues();
+    EXPECT_EQ(p.Position, 100);
+    EXPECT_DOUBLE_EQ(p.AvgCost, 25.0);
+    EXPECT_DOUBLE_EQ(p.AvgBuy, 25.0);
+    EXPECT_EQ(p.AvgSell, 0.0);
+    EXPECT_TRUE(p.Changed);
+    p.SharesSld = 100;
+    p.ComputeRunningValues();
+    EXPECT_EQ(p.Position, 0);
+    EXPECT_EQ(p.AvgCost, 0.0);  // no division by zero
+    EXPECT_EQ(p.SharesTraded, 200);
+}
+
+TEST_F(CachePositions, MessageForAnUnknownAccountChangesNothing) {
+    for (const auto& m : {Msg("NOBODY", "IBM", 1, 0), Msg("", "IBM", 1, 0)})
+        EXPECT_EQ(cache.UpdatePosition(m), nullptr);
+    Account("ACC1");
+    EXPECT_EQ(cache.UpdatePosition(Msg("ACC1", "", 1, 0)), nullptr);
+    EXPECT_EQ(cache.CountPositions(), 0);
+    EXPECT_TRUE(host.quoteRequests.empty());
+}
+
+TEST_F(CachePositions, MessagesCreateThenUpdateAndKeepServerAmounts) {
+    Account("ACC1");
+    auto m = Msg("ACC1", "IBM", 100, 0);
+    m.Real = 12.5;
+    m.PositionCost = -1000;
+    CPositionItemEx* p = cache.UpdatePosition(m);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->Position, 100);
+    EXPECT_EQ(p->ServerValues[0], 12.5);
+    EXPECT_EQ(p->ServerValues[5], -1000);
+    EXPECT_EQ(host.quoteRequests, (std::vector<std::string>{"IBM@*"}));
+    m.SharesBot = 150;
+    EXPECT_EQ(cache.UpdatePosition(m), p);
+    EXPECT_EQ(p->Position, 150);
+    EXPECT_EQ(cache.CountPositions(), 1);
+    EXPECT_NE(cache.UpdatePosition(Msg("ACC1", "ibm", 1, 0)), p);  // symbols are case-sensitive
+    EXPECT_EQ(cache.CountPositions(), 2);
+    EXPECT_EQ(cache.FindPosition("IBM", "ACC1", 'E'), p);
+    EXPECT_EQ(cache.FindPosition("IBM", "ACC1", 'O'), nullptr);
+}
+
+TEST_F(CachePositions, ForeignCurrencyAsksForTheExchangeRate) {
+    Account("ACC1").BaseCurrency = " CAD ";
+    cache.m_mapSymCurrency.Set("IBM", "USD");
+    cache.UpdatePosition(Msg("ACC1", "IBM", 1, 0));
+    EXPECT_EQ(host.quoteRequests, (std::vector<std::string>{"IBM@* USD/CAD@*"}));
+    host.quotesOn = false;
+    cache.UpdatePosition(Msg("ACC1", "MSFT", 1, 0));
+    EXPECT_EQ(host.quoteRequests.size(), 1u);
+}
+
+TEST_F(CachePositions, FlipCancelsTheOppositeOrders) {
+    struct Case {
+        int flags2, flags3, oldBot, newSld;
+        std::vector<int> cancelled;
+    };
+    const Case cases[] = {
+        {1 << 27, 0, 100, 100, {1, 2}},      // long to flat: sells 'S' and 'P', not 'E' or 'T'
+        {1 << 27, 0x8000, 100, 100, {}},     // Flags3 bit 15 cancels nothing
+        {1 << 25, 0, 100, 100, {}},          // wrong rule
+        {1 << 27, 0, 100, 50, {}},           // still long
+    };
+    for (const auto& c : cases) {
+        tvltest::FakeCacheHost h;
+        CBaseCache fresh(h);
+        auto a = std::make_unique<CAcctItem>();
+        a->Acct = "ACC1";
+        a->Flags2 = c.flags2;
+        a->Flags3 = c.flags3;
+        fresh.m_mapAccounts.Set("ACC1", std::move(a));
+        int id = 1;
+        for (char side : {'S', 'P', 'E', 'T', 'B'}) {
+            COrderUpdateMsg u;
+            u.Instrument = 'E';
+            u.RecordId = id++;
+            u.Side = side;
+            u.Acct = "ACC1";
+            u.Sym = "IBM";
+            u.Status = 13;
+            u.LvsQty = 100;
+            fresh.UpdateOrder(u, 'E');
+        }
+        fresh.UpdatePosition(Msg("ACC1", "IBM", c.oldBot, 0));
+        h.cancels.clear();
+        fresh.UpdatePosition(Msg("ACC1", "IBM", c.oldBot, c.newSld));
+        EXPECT_EQ(h.cancels, c.cancelled) << c.flags2 << " " << c.flags3 << " " << c.newSld;
+    }
+}
+
+TEST_F(CachePositions, FirstMessageThatLeavesTheAccountLongCancelsShortSells) {
+    Account("ACC1", 1 << 25);
+    OpenOrder(1, 'T');
+    OpenOrder(2, 'E');
+    OpenOrder(3, 'S');
+    OpenOrder(4, 'T', "ACC1", "MSFT");
+    cache.UpdatePosition(Msg("ACC1", "IBM", 100, 0));
+    EXPECT_EQ(host.cancels, (std::vector<int>{1, 2}));
+}
+
+TEST_F(CachePositions, ReplyItemForAnExistingRecordOverwritesIt) {
+    Account("ACC1");
+    CPositionItemEx* p = cache.UpdatePosition(Msg("ACC1", "IBM", 100, 0));
+    CPositionRplyMsg reply;
+    for (int i = 0; i < 2; ++i) {
+        auto* item = new CPositionItem();
+        item->Acct = "ACC1";
+        item->Sym = i == 0 ? "IBM" : "MSFT";
+        item->SharesBot = 300;
+        item->RecordId = 40 + i;
+        reply.AddPositionItem(item);
+    }
+    auto* stray = new CPositionItem();
+    stray->Acct = "NOBODY";
+    stray->Sym = "X";
+    stray->RecordId = 77;
+    reply.AddPositionItem(stray);
+    EXPECT_EQ(cache.OnPositionReply(reply), 77);
+    EXPECT_EQ(cache.CountPositions(), 2);
+    EXPECT_EQ(cache.FindPosition("IBM", "ACC1", 'E'), p);
+    EXPECT_EQ(p->Position, 300);
+}
+
+TEST_F(CachePositions, OptionPositionWaitsForItsQuoteRecordAndGroupsByUnderlying) {
+    Account("ACC1");
+    cache.UpdatePosition(Msg("ACC1", "IBM.O", 5, 0, 0, 'O'));
+    ASSERT_NE(cache.m_mapPositionLists.Find("IBM.O-O"), nullptr);
+    EXPECT_EQ(cache.m_mapPositionLists.Find("IBM.O-O")->size(), 1u);
+
+    auto q = std::make_unique<CQuoteInfo>();
+    q->Sym = "MSFT.O";
+    q->SetUnderlying("MSFT");
+    cache.m_mapQuotes.Set("MSFT.O", std::move(q));
+    cache.UpdatePosition(Msg("ACC1", "MSFT.O", 5, 0, 0, 'O'));
+    ASSERT_NE(cache.m_mapHedgeItemInfo.Find("MSFT-ACC1"), nullptr);
+    EXPECT_EQ((*cache.m_mapHedgeItemInfo.Find("MSFT-ACC1"))->Positions.size(), 1u);
+    EXPECT_EQ(host.groupsAdded, (std::vector<std::string>{"MSFT-ACC1"}));
+    EXPECT_EQ(host.registered, (std::vector<std::string>{"MSFT.O"}));  // a record with data
+}
+
+TEST_F(CachePositions, RequestsSendOneFirstPageAndEveryNextPage) {
+    cache.RequestPositions(0);
+    cache.RequestPositions(0);
+    cache.RequestPositions(5000);
+    EXPECT_EQ(host.sentToServer, (std::vector<std::string>{"pos TRADER1 0 1000 >", "pos TRADER1 5000 1000 >"}));
+    host.connected = false;
+    cache.RequestPositions(6000);
+    EXPECT_EQ(host.sentToServer.size(), 2u);
+}
+
+TEST_F(CachePositions, MainAccountByTicketsOrByOpeningPosition) {
+    Account("A1");
+    Account("A2");
+    Account("A3");
+    auto m1 = Msg("A1", "IBM", 0, 0, -500);
+    m1.TicketsBot = 2;
+    auto m2 = Msg("A2", "IBM", 0, 0, 300);
+    m2.TicketsBot = 5;
+    auto m3 = Msg("A3", "IBM", 0, 0, 500);
+    m3.TicketsBot = 5;
+    for (const auto& m : {m1, m2, m3})
+        cache.UpdatePosition(m);
+    EXPECT_EQ(cache.GetMainAccount("IBM.E"), "A2");  // equal tickets: the first one met
+    host.mainByOpening = true;
+    EXPECT_EQ(cache.GetMainAccount("IBM"), "A1");    // |-500| met first beats 300 and ties 500
+    EXPECT_EQ(cache.GetMainAccount("MSFT"), "");
+}
+
+TEST_F(CachePositions, BackOfficeGroupListsTheAccountsRecords) {
+    Account("ACC1");
+    Account("ACC2");
+    cache.m_mapAcctNames.Set("ACC1", "BO1");
+    cache.m_mapAcctNames.Set("ACC2", "BO1");
+    CPositionItemEx* p = cache.UpdatePosition(Msg("ACC1", "IBM", 100, 0));
+    cache.UpdatePosition(Msg("ACC2", "IBM", 5, 0));
+    auto& group = *cache.m_mapAcctItemInfo.Find("BO1");
+    ASSERT_EQ(group->Positions.size(), 2u);
+    EXPECT_EQ(group->Positions[0], p);
+    cache.UpdatePosition(Msg("ACC1", "IBM", 100, 40));
+    EXPECT_EQ(group->Positions[0]->Position, 60);  // the group sees every later message
+}

@@ -1,0 +1,105 @@
+// The random walk behind the synthetic quotes: prices move in whole cents, sizes in round lots.
+#include "testserver/QuoteFeed.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tvl::testserver {
+namespace {
+
+// FNV-1a: a hash that is the same on every build, so a seed gives the same prices everywhere.
+std::uint32_t Fnv1a(const std::string& s) {
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : s) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    return h;
+}
+
+double Cents(int ticks) { return ticks / 100.0; }
+
+}  // namespace
+
+bool QuoteFeed::ValidSymbol(const std::string& sym) {
+    if (sym.empty() || sym.size() > 32)
+        return false;
+    for (unsigned char c : sym) {
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                        std::strchr("./-_^$:", c) != nullptr;
+        if (!ok || c == 0)
+            return false;
+    }
+    return true;
+}
+
+const SyntheticQuote* QuoteFeed::Get(const std::string& sym) {
+    if (auto it = walks_.find(sym); it != walks_.end())
+        return &it->second.quote;
+    if (!ValidSymbol(sym) || walks_.size() >= kMaxSymbols)
+        return nullptr;
+    Walk w;
+    w.rng.seed(seed_ ^ Fnv1a(sym));
+    // A start between 10.00 and 200.00.
+    w.midTicks = 1000 + static_cast<int>(w.rng() % 19001);
+    SyntheticQuote& q = w.quote;
+    q.Sym = sym;
+    Advance(w);
+    q.OpenPrice = q.HighPrice = q.LowPrice = q.LastPrice;
+    auto [it, inserted] = walks_.emplace(sym, std::move(w));
+    return &it->second.quote;
+}
+
+const SyntheticQuote* QuoteFeed::Find(const std::string& sym) const {
+    auto it = walks_.find(sym);
+    return it == walks_.end() ? nullptr : &it->second.quote;
+}
+
+void QuoteFeed::StepAll() {
+    for (auto& [sym, w] : walks_)
+        Advance(w);
+}
+
+bool QuoteFeed::Step(const std::string& sym) {
+    auto it = walks_.find(sym);
+    if (it == walks_.end())
+        return false;
+    Advance(it->second);
+    return true;
+}
+
+std::vector<std::string> QuoteFeed::Symbols() const {
+    std::vector<std::string> out;
+    out.reserve(walks_.size());
+    for (const auto& [sym, w] : walks_)
+        out.push_back(sym);
+    return out;
+}
+
+void QuoteFeed::Advance(Walk& w) {
+    SyntheticQuote& q = w.quote;
+    auto pick = [&](int lo, int hi) { return lo + static_cast<int>(w.rng() % static_cast<unsigned>(hi - lo + 1)); };
+    w.midTicks = std::max(10, w.midTicks + pick(-3, 3));
+    const int spread = pick(1, 4);
+    const int bid = std::max(1, w.midTicks - spread / 2);
+    const int ask = bid + spread;
+    q.BidPrice = Cents(bid);
+    q.AskPrice = Cents(ask);
+    q.BidSize = 100 * pick(1, 10);
+    q.AskSize = 100 * pick(1, 10);
+    // About every other step prints a trade at the bid or the ask.
+    if (q.Updates == 0 || pick(0, 1) == 1) {
+        const double price = pick(0, 1) == 1 ? q.AskPrice : q.BidPrice;
+        q.LastTick = q.Updates == 0 || price == q.LastPrice ? '*' : price > q.LastPrice ? 'U' : 'D';
+        q.LastPrice = price;
+        q.LastSize = 100 * pick(1, 5);
+        q.CumVolume += q.LastSize;
+        if (q.Updates > 0) {
+            q.HighPrice = std::max(q.HighPrice, price);
+            q.LowPrice = std::min(q.LowPrice, price);
+        }
+    }
+    ++q.Updates;
+}
+
+}  // namespace tvl::testserver
