@@ -1,6 +1,5 @@
-// The test server's tiny matching engine: per symbol, the resting orders in price-time priority
-// against the synthetic quote as the only other side. A market order takes the quote; a limit
-// order fills when the quote reaches its price. Each quote offers its sizes once.
+// The test server's tiny matching engine: per symbol, resting orders in price-time priority against
+// the synthetic quote as the only other side; each quote offers its bid and ask sizes once.
 #pragma once
 #include <cstdint>
 #include <map>

@@ -1,6 +1,5 @@
-// The traders the test server accepts: user names with their passwords, read from the [Users]
-// section of an INI file ("name=password" lines), and a password check that takes the same time
-// whatever the guess.
+// The traders the test server accepts, read from [Users] of an INI file ("name=password"), and a
+// password check whose time does not depend on the guess.
 #pragma once
 #include <map>
 #include <string>

@@ -1,10 +1,11 @@
-// Field table of the exchange message: every member in write order with its write and read rule.
+// Field table of the exchange message: every member in write order with its write and read rule;
+// the algorithm and option terms are the order's field groups.
 #include "msg/exchange/ExchMsg.h"
 
 const tvl::msg::FieldTable<CExchMsg>& CExchMsg::Fields() {
     using C = CExchMsg;
     using F = tvl::msg::FieldDef<C>;
-    static const tvl::msg::FieldTable<C> table{{
+    static const tvl::msg::FieldTable<C> table(tvl::msg::ConcatFields(std::array{
         F::Text(MsgTags::Acct, &C::Acct),
         F::Int(MsgTags::SeqNo, &C::SeqNo),
         F::Text(MsgTags::ClOrdId, &C::ClOrdId),
@@ -92,50 +93,7 @@ const tvl::msg::FieldTable<CExchMsg>& CExchMsg::Fields() {
         F::Double(MsgTags::Max, &C::Max),
         F::Double(MsgTags::Addition, &C::Addition),
         F::Double(MsgTags::SecFee, &C::SecFee),
-        F::Text(MsgTags::Strategy, &C::Strategy),
-        F::Text(MsgTags::StartTime, &C::StartTime),
-        F::Text(MsgTags::EndTime, &C::EndTime),
-        F::Int(MsgTags::Duration, &C::Duration),
-        F::Int(MsgTags::MaxPctVolume, &C::MaxPctVolume),
-        F::Int(MsgTags::MinPctVolume, &C::MinPctVolume),
-        F::Int(MsgTags::ExecAggression, &C::ExecAggression),
-        F::Double(MsgTags::PctPerSlice, &C::PctPerSlice),
-        F::Int(MsgTags::PingInterval, &C::PingInterval),
-        F::Int(MsgTags::RefreshInterval, &C::RefreshInterval),
-        F::Double(MsgTags::Premium, &C::Premium),
-        F::Double(MsgTags::Ratio, &C::Ratio),
-        F::Double(MsgTags::CashComponent, &C::CashComponent),
-        F::Text(MsgTags::PairId, &C::PairId),
-        F::Int(MsgTags::IgnorePrintsSize, &C::IgnorePrintsSize),
-        F::Int(MsgTags::IgnorePrintsPct, &C::IgnorePrintsPct),
-        F::Int(MsgTags::PriceTolerance, &C::PriceTolerance),
-        F::Double(MsgTags::Tilt, &C::Tilt).NoOffset(),
-        F::Int(MsgTags::QtyToleranceSize, &C::QtyToleranceSize),
-        F::Int(MsgTags::MarketStructure, &C::MarketStructure, -1),
-        F::Int(MsgTags::OrderCompletion, &C::OrderCompletion, -1),
-        F::Int(MsgTags::Auction, &C::Auction),
-        F::Double(MsgTags::TargetPctVolume, &C::TargetPctVolume, -1.0).NonNegative(),
-        F::Double(MsgTags::TargetPrice, &C::TargetPrice),
-        F::Text(MsgTags::EspAoePriceType, &C::EspAoePriceType),
-        F::Double(MsgTags::ReactPrice, &C::ReactPrice),
-        F::Int(MsgTags::QtyTolerancePct, &C::QtyTolerancePct),
-        F::Text(MsgTags::SorPreference, &C::SorPreference),
-        F::Double(MsgTags::MaxHighPctDeviation, &C::MaxHighPctDeviation),
-        F::Double(MsgTags::MaxLowPctDeviation, &C::MaxLowPctDeviation),
-        F::Double(MsgTags::ExecPriceLmt, &C::ExecPriceLmt),
-        F::Double(MsgTags::AvgPriceLmt, &C::AvgPriceLmt),
-        F::Flag(MsgTags::Moo, &C::Moo),
-        F::Flag(MsgTags::Moc, &C::Moc),
-        F::Flag(MsgTags::OpportunisticTrade, &C::OpportunisticTrade),
-        F::Flag(MsgTags::TakeLiquidity, &C::TakeLiquidity),
-        F::Int(MsgTags::SizeLow, &C::SizeLow),
-        F::Int(MsgTags::SizeMax, &C::SizeMax),
-        F::Text(MsgTags::Underlying, &C::Underlying),
-        F::Text(MsgTags::Maturity, &C::Maturity),
-        F::Double(MsgTags::StrikePrice, &C::StrikePrice),
-        F::Char(MsgTags::OpenClose, &C::OpenClose),
-        F::Char(MsgTags::PutCall, &C::PutCall),
-        F::Char(MsgTags::CoverUncover, &C::CoverUncover),
+    }, tvl::msg::orders::AlgoFields<C>(), tvl::msg::orders::OptionFields<C>(), std::array{
         F::Text(MsgTags::LegRefId, &C::LegRefId),
         F::Text(MsgTags::Station, &C::Station),
         F::Text(MsgTags::Currency, &C::Currency),
@@ -172,6 +130,6 @@ const tvl::msg::FieldTable<CExchMsg>& CExchMsg::Fields() {
         F::Text(MsgTags::Fix2, &C::Fix2),
         F::Text(MsgTags::OldFix1, &C::OldFix1),
         F::Text(MsgTags::OldFix2, &C::OldFix2),
-    }};
+    }));
     return table;
 }

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "msg/base/MessageCodec.h"
+#include "msg/orders/OrderFieldBlocks.h"
 #include "utility/enums/ExchMsgTypes.h"
 
-class CExchMsg : public CBaseMsg {
+// The algorithm parameters and option terms (Strategy ... CoverUncover) are the order's, members and
+// field group alike (OrderAlgoData, AlgoFields and OptionFields).
+class CExchMsg : public CBaseMsg, public tvl::msg::orders::OrderAlgoData {
 public:
     std::string Acct;
     int SeqNo = 0;
@@ -97,50 +100,6 @@ public:
     double Max = 0.0;
     double Addition = 0.0;
     double SecFee = 0.0;
-    std::string Strategy;
-    std::string StartTime;
-    std::string EndTime;
-    int Duration = 0;
-    int MaxPctVolume = 0;
-    int MinPctVolume = 0;
-    int ExecAggression = 0;
-    double PctPerSlice = 0.0;
-    int PingInterval = 0;
-    int RefreshInterval = 0;
-    double Premium = 0.0;
-    double Ratio = 0.0;
-    double CashComponent = 0.0;
-    std::string PairId;
-    int IgnorePrintsSize = 0;
-    int IgnorePrintsPct = 0;
-    int PriceTolerance = 0;
-    double Tilt = 0.0;
-    int QtyToleranceSize = 0;
-    int MarketStructure = -1;
-    int OrderCompletion = -1;
-    int Auction = 0;
-    double TargetPctVolume = -1.0;
-    double TargetPrice = 0.0;
-    std::string EspAoePriceType;
-    double ReactPrice = 0.0;
-    int QtyTolerancePct = 0;
-    std::string SorPreference;
-    double MaxHighPctDeviation = 0.0;
-    double MaxLowPctDeviation = 0.0;
-    double ExecPriceLmt = 0.0;
-    double AvgPriceLmt = 0.0;
-    bool Moo = false;
-    bool Moc = false;
-    bool OpportunisticTrade = false;
-    bool TakeLiquidity = false;
-    int SizeLow = 0;
-    int SizeMax = 0;
-    std::string Underlying;
-    std::string Maturity;
-    double StrikePrice = 0.0;
-    char OpenClose = 0;
-    char PutCall = 0;
-    char CoverUncover = 0;
     std::string LegRefId;
     std::string Station;
     std::string Currency;

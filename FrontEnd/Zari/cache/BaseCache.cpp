@@ -127,7 +127,9 @@ CBaseCache::CBaseCache(tvl::cache::ICacheHost& host) : host_(host) {
 }
 
 CBaseCache::~CBaseCache() {
-    SaveSymInfo();
+    // Lists that were never read this run are left as they are on disk.
+    if (m_bSymInfoLoaded || !m_mapSymInfo.empty())
+        SaveSymInfo();
     SaveLocalAccts();
     ClearLocalAccts();
     ClearTickSizes();

@@ -18,6 +18,7 @@
 #include "msg/account/AcctItem.h"
 #include "msg/account/MarginTier.h"
 #include "msg/account/Risk.h"
+#include "msg/log/LogMsgs.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "msg/station/StationConfigMsg.h"
 #include "msg/trades/TradeUpdateItem.h"
@@ -32,6 +33,8 @@ class CPositionRplyMsg;
 class CAcctRplyMsg;
 class CAcctMaintRqstMsg;
 class CBookRplyMsg;
+class CBookUpdateMsg;
+class CRegisterMsg;
 
 // The small owned block every cached order carries beside its message fields.
 struct COrderExtra {
@@ -82,6 +85,12 @@ void CopyOrderToItem(COrderUpdateItem& item, const COrderMsg& msg);
 void CopyOrderUpdate(COrderUpdateItem& item, const COrderUpdateMsg& msg);
 void CopyTradeUpdate(CTradeUpdateItem& item, const CTradeUpdateMsg& msg);
 bool IsLiveStatus(int status);
+// Side groups: buy 'B', 'C', 'M'; sell 'S', 'P'; short 'T', 'E'.
+bool IsBuySide(char side);
+bool IsSellSide(char side);
+bool IsShortSide(char side);
+// Whether the order message replaces the cached order.
+bool IsReplacedOrder(const COrderUpdateItem& item, const COrderMsg& msg);
 } // namespace tvl::cache
 
 class CBaseCache {
@@ -121,6 +130,43 @@ public:
     std::string GetSymbolCurrency(const std::string& sym) const;
     static std::string CommUnitText(char code);
     std::string TradeCommissionText(const CTradeUpdateItem& trade);
+
+    // ---- queries ----
+    COrderUpdateItem* FindOrderByKey(const std::string& key);
+    COrderUpdateItem* FindOrderByClOrdId(const std::string& clOrdId);
+    COrderUpdateItem* FindOpenOrderByRecordId(int recordId);
+    COrderUpdateItem* FindOpenOrderForMsg(const COrderMsg& msg);
+    COrderUpdateItem* FindOrderBySymbol(const std::string& sym, char cls);
+    COrderUpdateItem* FindOpenOrderByAge(const std::string& sym, char cls, bool newest);
+    bool IsBatchIdInUse(const std::string& batchId);
+    CTradeUpdateItem* FindTradeByRecordId(int recordId);
+    int CountOpenOrders(const std::string& sym, const std::string& acct, bool buy, char cls);
+    int GetNetOpenQty(const COrderMsg& msg, bool buys, bool sells, bool shorts, bool futuresRoot);
+    int GetOpenOrderQty(int parentRecordId, int excludedRecordId, char cls);
+    int GetChildOrderQty(int parentRecordId, char cls);
+    int GetChildExecQty(int parentRecordId, char cls);
+    double GetHighestSellPrice(const COrderMsg& msg);
+    int GetOpenBuyQty(const COrderMsg& msg, bool withNew);
+    int GetOpenOrderCount(char cls);
+    bool HasOpenSellOrder(const COrderMsg& msg);
+    int GetPositionQty(const std::string& sym, const std::string& acct, char cls, bool futuresRoot);
+    int SumPositionQty(const std::string& sym, const std::string& acct, char cls, bool futuresRoot);
+    int GetRootPositionQty(const std::string& root, const std::string& acct);
+    static int DayNetBeyondOpening(const CPositionItem& position);
+    CItemInfo* FindAccountItemInfo(const CPositionItem& position);
+    CRiskItem* FindRiskItem(const COrderMsg& msg, const std::string& sym, bool exactOnly);
+    CMarginTierItem* FindMarginTier(char instrument, const std::string& key, double price, char side);
+    // Puts copies of every cached account into the reply (the reply owns them).
+    void FillAcctReply(CAcctRplyMsg& reply) const;
+    void AddAccountsToRegister(CRegisterMsg& msg) const;
+
+    // ---- order log items ----
+    using LogItemMap = tvl::cache::OrderedMap<int, std::unique_ptr<CLogItem>>;
+    CLogItem* UpdateLogItem(const CLogMsg& msg);
+    CLogItem* AddLogItem(std::unique_ptr<CLogItem> item);
+    int OnLogListReply(CLogListRplyMsg& reply);
+    static bool AreAllLogItemsFlagged(const LogItemMap* inner);
+    tvl::cache::OrderedMap<std::string, LogItemMap> m_mapLogItems{127};
 
     // ---- positions ----
     CPositionItemEx* UpdatePosition(const CPositionMsg& msg);
@@ -163,7 +209,15 @@ public:
 
     // ---- books ----
     void ApplyBookReply(const CBookRplyMsg& reply, bool perOrder);
+    void ApplyBookSnapshot(const CBookRplyMsg& snapshot);
+    void ApplyBookUpdate(const CBookUpdateMsg& msg);
+    // Unsubscribes every source of the symbol's book and drops the record.
+    void RemoveBook(const std::string& symbol, char instrument);
     static std::string GetBookName(const std::string& source);
+    std::string GetBookOrigin(const std::string& displayName) const;
+    std::string GetBookDisplayName(const std::string& requestName) const;
+    // The wire names of two book sources are shown under their aliases.
+    std::string TranslateBookName(const std::string& name) const;
     CLevelTwoInfo* FindBook(const std::string& sym);
 
     // ---- reference tables and files ----
@@ -252,6 +306,8 @@ public:
 
     bool m_bAlertsLoaded = false;
     bool m_bTriggersLoaded = false;
+    bool m_bAutoHedgesLoaded = false;
+    bool m_bSymInfoLoaded = false;
     double m_dTotalAbsValue = 0.0;
     int m_nLastPosRecordId = 0;
     int m_nSecondTick = 0;

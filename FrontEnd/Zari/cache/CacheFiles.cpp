@@ -125,6 +125,7 @@ void CBaseCache::LoadBrokerCodes() {
 }
 
 void CBaseCache::LoadSymInfo() {
+    m_bSymInfoLoaded = true;
     ClearSymInfo();
     std::vector<std::string> lines;
     ReadTextLines(MapPath(kSymInfoFile), lines);
@@ -240,6 +241,7 @@ void CBaseCache::WriteOrdersFile(const tvl::cache::OrderMap& map, bool create, c
 }
 
 void CBaseCache::LoadAutoHedges() {
+    m_bAutoHedgesLoaded = true;
     for (auto& [key, group] : m_mapHedgeItemInfo)
         group->AutoHedge = false;
     std::string value = host_.GetGlobalSetting("OES-Misc", "AutoHedges", "");
@@ -272,6 +274,9 @@ void CBaseCache::LoadAutoHedges() {
 }
 
 void CBaseCache::SaveAutoHedges() {
+    // Before the position list arrived nothing was read: writing would wipe the stored list.
+    if (!m_bAutoHedgesLoaded)
+        return;
     std::string value;
     for (const auto& [key, group] : m_mapHedgeItemInfo)
         if (group->AutoHedge)

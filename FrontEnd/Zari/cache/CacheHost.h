@@ -71,6 +71,10 @@ public:
     // --- symbol helpers of the shell -------------------------------------------------------------
     // The full symbol of a root and class letter (for 'O' the cache form of an option).
     virtual std::string JoinSymbol(const std::string& root, char cls) const { return root + "." + cls; }
+    // True when the symbol is a futures contract symbol, with its product root.
+    virtual bool GetFuturesRoot(const std::string& sym, std::string& root) const = 0;
+    // The restriction to the trader's own station's orders (the global own-station flag).
+    virtual bool OwnStationRestricted() const = 0;
 };
 
 } // namespace tvl::cache

@@ -1,18 +1,65 @@
 // CQuoteInfo: the cache's record of the latest quote of one instrument, the quote list item plus
-// the marks the cache keeps for it.
+// the values the windows show that the wire does not carry (changes, VWAP, mid, description ...).
 #pragma once
+#include <string>
+#include <vector>
+
 #include "msg/marketdata/quote/QuoteItem.h"
+
+namespace tvl::cache {
+class ICacheHost;
+}
 
 class CQuoteInfo : public CQuoteItem {
 public:
     // The instrument's currency; the quote list item carries none of its own.
     std::string Currency;
-    bool Changed = false;
-    bool Subscribed = false;
     // The quote connection whose reply filled the record (an opaque id), or null.
     const void* SourceConnection = nullptr;
+    double NetChange = 0.0, NetChangePct = 0.0;
+    double ChgOpen = 0.0, ChgOpenPct = 0.0;
+    double ChgHigh = 0.0, ChgHighPct = 0.0;
+    double ChgLow = 0.0, ChgLowPct = 0.0;
+    double Gap = 0.0, GapPct = 0.0;
+    double Vwap = 0.0;
+    double Mid = 0.0;
+    double Spread = 0.0;
+    double MarkOrLast = 0.0;
+    double BidCopy = 0.0, AskCopy = 0.0;
+    double ContractMultiplier = 0.0;
+    std::string LastUpdateTime;
+    std::string Description;
+    double PrevLastPrice = 0.0;
+    int PrevLastSize = 0;
+    char PrevLastTick = 0;
+    bool Permitted = false, PermittedDisplay = false;
+    bool Changed = false;
+    bool ExpiryValid = true;
+    bool Subscribed = false;
+    double Delta = 1.0, Gamma = 0.0, Theta = 0.0, Vega = 0.0, Rho = 0.0;
+    double TheoValue = 0.0;
+    double ImpliedVol = 0.0;
+    double MarkPrice = 0.0;
 
+    CQuoteInfo() { ClampValues(); }
+    CQuoteInfo(const CQuoteInfo&) = default;
+    CQuoteInfo& operator=(const CQuoteInfo&) = default;
     ~CQuoteInfo() override = default;
+
+    // Clears the item and every added value.
+    void Reset();
+    // Absent negative prices become 0, an ask of exactly 99999 means no ask, negative sizes 0.
+    void ClampValues();
+    // Net change, gap, VWAP, spread, mid, mark-or-last, the bid and ask copies and the changes
+    // from open, high and low, from the record's current prices.
+    void ComputeDerivedValues();
+    // The display description: an option's terms, else the company name (ampersands doubled for
+    // display). A future keeps its description.
+    void BuildDescription(const tvl::cache::ICacheHost& host);
     // Whether a reply has filled the record since it was created.
     bool HasData() const { return !Sym.empty(); }
+
+private:
+    struct Unclamped {};
+    explicit CQuoteInfo(Unclamped) {}
 };

@@ -7,12 +7,10 @@
 #include <vector>
 
 #include "FrontEnd/Zari/cache/OrderedMap.h"
+#include "FrontEnd/Zari/cache/SmallRecords.h"
 #include "FrontEnd/Zari/settings/SettingsHost.h"
 
-class CPsFee;
-class CTvlColumn;
 class CPropDestListRplyMsg;
-class CPropDestItemEx;
 
 namespace tvl::settings {
 // The settings files. Every key not marked otherwise lives in the current settings file.
@@ -89,6 +87,9 @@ public:
     void LoadQuickOeDestMap();
     void LoadLevelOneTabOrder();
     void LoadLevelTwoTabOrder();
+    // The per-list maps from a book source's display name to the list's destination.
+    void RebuildSwipeDestMaps();
+    void AddSwipeDestMap(const std::string& name, const StringList& list);
 
     // ---- director list ----
     bool LoadDirectorList();

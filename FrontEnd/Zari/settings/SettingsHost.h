@@ -31,6 +31,8 @@ public:
     virtual std::string ToDisplayText(const std::string& stored) const { return stored; }
     // The English text to store for a displayed value, the reverse of ToDisplayText.
     virtual std::string ToStoredText(const std::string& shown) const { return shown; }
+    // The display name of a destination code for an instrument class.
+    virtual std::string DestDisplayName(const std::string& dest, char instrument) const = 0;
     // The display text of an instrument-class character.
     virtual std::string InstrumentText(char instrument) const = 0;
 

@@ -40,6 +40,7 @@ struct SettingDef {
     std::string S::*sameT = nullptr;
     int (*defFn)(const S&) = nullptr;
     bool negativeAsZero = false;
+    bool secret = false; // kept protected in the file, never translated
 
     void (S::*hook)() = nullptr;
 
@@ -51,6 +52,7 @@ struct SettingDef {
     SettingDef& From(int (*fn)(const S&)) { defFn = fn; return *this; }
     SettingDef& Res(int id) { defRes = id; return *this; }
     SettingDef& NotNegative() { negativeAsZero = true; return *this; }
+    SettingDef& Secret() { secret = true; return *this; }
 };
 
 } // namespace tvl::settings

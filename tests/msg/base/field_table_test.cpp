@@ -12,18 +12,18 @@
 #include <locale>
 
 #include "tests/msg/base/SampleMsgs.h"
+#include "tests/msg/support/FrameText.h"
 #include "tests/msg/support/MsgTestSupport.h"
 #include "tests/support/TestOutput.h"
 
 namespace {
 
-// The class fields of a frame (what follows "12=1~").
-std::string Body(const std::string& frame) { return frame.substr(frame.find("12=1~") + 5); }
+using tvltest::BodyOf;
 
 TEST(FieldTable, DefaultObjectWritesNothingOfItsOwn) {
     CSampleMsg m;
     // The always-written flag is the only own field of a default object.
-    EXPECT_EQ(Body(tvltest::Encode(m)), "70=0~");
+    EXPECT_EQ(BodyOf(tvltest::Encode(m)), "70=0~");
 }
 
 TEST(FieldTable, EveryKindAndRule) {
@@ -57,7 +57,7 @@ TEST(FieldTable, EveryKindAndRule) {
         CSampleMsg m;
         m.Object = "O";
         c.set(m);
-        EXPECT_EQ(Body(tvltest::Encode(m)), c.body);
+        EXPECT_EQ(BodyOf(tvltest::Encode(m)), c.body);
     }
 }
 
@@ -82,7 +82,7 @@ TEST(FieldTable, SignRules) {
         m.Qty = c.qty;
         m.CommAmt = c.commAmt;
         std::string frame = tvltest::Encode(m);
-        EXPECT_EQ(Body(frame), c.body) << c.issues << " " << c.qty << " " << c.commAmt;
+        EXPECT_EQ(BodyOf(frame), c.body) << c.issues << " " << c.qty << " " << c.commAmt;
         bool ok = false;
         auto got = tvltest::DecodeFrame<CSampleSignRulesMsg>(frame, &ok);
         ASSERT_TRUE(ok);
@@ -153,7 +153,7 @@ TEST(FieldTable, ListsFrameEachItem) {
         m.LegList.Add(leg);
     }
     std::string frame = tvltest::Encode(m);
-    EXPECT_EQ(Body(frame), "70=0~25=37~551=S~546=AA~26=37~25=37~551=S~546=BB~26=37~");
+    EXPECT_EQ(BodyOf(frame), "70=0~25=37~551=S~546=AA~26=37~25=37~551=S~546=BB~26=37~");
     bool ok = false;
     auto got = tvltest::DecodeFrame<CSampleMsg>(frame, &ok);
     ASSERT_TRUE(ok);
@@ -248,7 +248,7 @@ TEST(FieldTable, NumbersIgnoreTheUserLocale) {
     std::locale::global(oldGlobal);
     std::setlocale(LC_ALL, saved.c_str());
     EXPECT_STREQ(probe, "1,5");  // the locale really is a comma one
-    EXPECT_EQ(Body(frame), "62=1.5~163=2.2500~70=0~");
+    EXPECT_EQ(BodyOf(frame), "62=1.5~163=2.2500~70=0~");
     ASSERT_TRUE(ok);
     EXPECT_EQ(got->LmtPrice, 1.5);
     EXPECT_EQ(got->ApproxPrice, 2.25);

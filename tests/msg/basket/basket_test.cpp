@@ -8,7 +8,7 @@
 #include "msg/basket/BasketOrderMsg.h"
 #include "msg/basket/BasketUpdateMsg.h"
 #include "tests/msg/support/MsgTestSupport.h"
-#include "tests/msg/trades/TradeTestText.h"
+#include "tests/msg/support/FrameText.h"
 
 TEST(Basket, RoundTripEveryField) {
     tvltest::ExpectItemRoundTrip<CBasketItem>();

@@ -4,7 +4,7 @@
 
 #include "msg/basket/OcoMsgs.h"
 #include "tests/msg/support/MsgTestSupport.h"
-#include "tests/msg/trades/TradeTestText.h"
+#include "tests/msg/support/FrameText.h"
 
 namespace {
 

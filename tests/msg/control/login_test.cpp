@@ -6,11 +6,12 @@
 #include "msg/control/LoginStatusMsg.h"
 #include "msg/control/LogoutMsg.h"
 #include "msg/control/PingMsg.h"
+#include "tests/msg/support/FrameText.h"
 #include "tests/msg/support/MsgTestSupport.h"
 
 namespace {
 
-std::string Body(const std::string& frame) { return frame.substr(frame.find("12=1~") + 5); }
+using tvltest::BodyOf;
 
 TEST(LoginMsg, RoundTripsEveryField) {
     tvltest::ExpectMessageRoundTrip<CLoginMsg>();
@@ -38,7 +39,7 @@ TEST(LoginMsg, FlagsAndEntitlementWords) {
     m.QuoteEntitlement0 = 4294967295u;
     m.QuoteEntitlement3 = 2147483648u;
     std::string frame = tvltest::Encode(m);
-    EXPECT_EQ(Body(frame), "240=1~211=1~261=4294967295~264=2147483648~");
+    EXPECT_EQ(BodyOf(frame), "240=1~211=1~261=4294967295~264=2147483648~");
     bool ok = false;
     auto got = tvltest::DecodeFrame<CLoginMsg>(frame, &ok);
     ASSERT_TRUE(ok);
@@ -67,7 +68,7 @@ TEST(LoginMsg, ServerItemsAndTheirFailure) {
     item->RecordId = 7;
     m.ServerList.Add(item);
     std::string frame = tvltest::Encode(m);
-    EXPECT_EQ(Body(frame), "25=39~34=T01~612=10.0.0.1~613=9000~70=7~26=39~");
+    EXPECT_EQ(BodyOf(frame), "25=39~34=T01~612=10.0.0.1~613=9000~70=7~26=39~");
     bool ok = false;
     auto got = tvltest::DecodeFrame<CLoginMsg>(frame, &ok);
     ASSERT_TRUE(ok);
@@ -122,7 +123,7 @@ TEST(LoginStatusMsg, RowsTravelWithoutMarkers) {
     m.StatusList.Add(new CLoginStatusItem(Row("T02", false)));
     std::string frame = tvltest::Encode(m);
     EXPECT_EQ(m.Object, "T01-S");
-    EXPECT_EQ(Body(frame), "297=0~34=T01~295=1~268=5~315=1.2.3.4~320=77~624=B~34=T02~295=0~");
+    EXPECT_EQ(BodyOf(frame), "297=0~34=T01~295=1~268=5~315=1.2.3.4~320=77~624=B~34=T02~295=0~");
     bool ok = false;
     auto got = tvltest::DecodeFrame<CLoginStatusMsg>(frame, &ok);
     ASSERT_TRUE(ok);
@@ -168,7 +169,7 @@ TEST(LogoutMsg, GoldenFramesAndDecodeFromTheStart) {
     m.LogoutReason = 3;
     m.Station = "T01";
     std::string frame = tvltest::Encode(m);
-    EXPECT_EQ(Body(frame), "616=3~34=T01~");
+    EXPECT_EQ(BodyOf(frame), "616=3~34=T01~");
     bool ok = false;
     auto got = tvltest::DecodeFrame<CLogoutMsg>(frame, &ok);
     ASSERT_TRUE(ok);

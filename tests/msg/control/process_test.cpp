@@ -10,11 +10,12 @@
 #include "msg/control/LoadInfoMsg.h"
 #include "msg/control/StatusMsg.h"
 #include "msg/control/UdpAdminMsg.h"
+#include "tests/msg/support/FrameText.h"
 #include "tests/msg/support/MsgTestSupport.h"
 
 namespace {
 
-std::string Body(const std::string& frame) { return frame.substr(frame.find("12=1~") + 5); }
+using tvltest::BodyOf;
 
 TEST(ProcessMsgs, RoundTripEveryField) {
     tvltest::ExpectMessageRoundTrip<CIdentifyMsg>();
@@ -49,30 +50,30 @@ TEST(IdentifyMsg, BodyDbsNoIsApartFromTheRoutingOne) {
 
 TEST(LoadInfoMsg, StatusOkIsTheDefault) {
     CLoadInfoMsg m;
-    EXPECT_EQ(Body(tvltest::Encode(m)), "");
+    EXPECT_EQ(BodyOf(tvltest::Encode(m)), "");
     bool ok = false;
     EXPECT_EQ(tvltest::DecodeFrame<CLoadInfoMsg>(tvltest::Encode(m), &ok)->Status, 3);
     m.Status = 4;
-    EXPECT_EQ(Body(tvltest::Encode(m)), "101=4~");
+    EXPECT_EQ(BodyOf(tvltest::Encode(m)), "101=4~");
     m.Status = 0;
-    EXPECT_EQ(Body(tvltest::Encode(m)), "101=0~");
+    EXPECT_EQ(BodyOf(tvltest::Encode(m)), "101=0~");
 }
 
 TEST(CompressionMsg, SwitchAlwaysTravels) {
     CCompressionMsg m;
-    EXPECT_EQ(Body(tvltest::Encode(m)), "543=0~");
+    EXPECT_EQ(BodyOf(tvltest::Encode(m)), "543=0~");
     m.CompressMsgs = true;
-    EXPECT_EQ(Body(tvltest::Encode(m)), "543=1~");
+    EXPECT_EQ(BodyOf(tvltest::Encode(m)), "543=1~");
 }
 
 TEST(UdpAdminMsg, CommandAndLists) {
     CUdpAdminMsg m;
-    EXPECT_EQ(Body(tvltest::Encode(m)), "22=0~");
+    EXPECT_EQ(BodyOf(tvltest::Encode(m)), "22=0~");
     m.UdpAdminCmd = 2;
     m.ProcessTypeList = {ProcessTypes::QuoteServer, ProcessTypes::QuoteConnectServer};
     m.PidList = {"Q1"};
     std::string frame = tvltest::Encode(m);
-    EXPECT_EQ(Body(frame), "22=2~15=11~15=17~13=Q1~");
+    EXPECT_EQ(BodyOf(frame), "22=2~15=11~15=17~13=Q1~");
     bool ok = false;
     auto got = tvltest::DecodeFrame<CUdpAdminMsg>(frame, &ok);
     ASSERT_TRUE(ok);

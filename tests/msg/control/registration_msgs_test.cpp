@@ -4,23 +4,24 @@
 
 #include "msg/control/RegisterMsg.h"
 #include "msg/control/regtable/RegistrationTableMsg.h"
+#include "tests/msg/support/FrameText.h"
 #include "tests/msg/support/MsgTestSupport.h"
 
 namespace {
 
-std::string Body(const std::string& frame) { return frame.substr(frame.find("12=1~") + 5); }
+using tvltest::BodyOf;
 
 TEST(RegisterMsg, FlagObjectsThenTypes) {
     CRegisterMsg m;
-    EXPECT_EQ(Body(tvltest::Encode(m)), "19=1~");
+    EXPECT_EQ(BodyOf(tvltest::Encode(m)), "19=1~");
     m.Registering = false;
-    EXPECT_EQ(Body(tvltest::Encode(m)), "19=0~");
+    EXPECT_EQ(BodyOf(tvltest::Encode(m)), "19=0~");
     m.AddMsgType(MsgTypes::OrderUpdateMsg);
     m.AddObject("T01", true);
     m.AddObject("ACCT1", false);
     m.AddMsgType(MsgTypes::TradeUpdateMsg);
     std::string frame = tvltest::Encode(m);
-    EXPECT_EQ(Body(frame), "19=0~20=T01-S~20=ACCT1~21=19~21=20~");
+    EXPECT_EQ(BodyOf(frame), "19=0~20=T01-S~20=ACCT1~21=19~21=20~");
     bool ok = false;
     auto got = tvltest::DecodeFrame<CRegisterMsg>(frame, &ok);
     ASSERT_TRUE(ok);
@@ -52,15 +53,15 @@ TEST(RegistrationTableMsg, QuoteKeysAndFilteredKeysAreLeftOut) {
     std::string out;
     std::vector<std::string> filter{"T01-S", "XYZ@Q"};
     ASSERT_TRUE(m.TvlEncode(out, &reg, &filter));
-    EXPECT_EQ(Body(out), kT01Table);
+    EXPECT_EQ(BodyOf(out), kT01Table);
     ASSERT_TRUE(m.TvlEncode(out, &reg));
-    EXPECT_EQ(Body(out), std::string(kT01Table).substr(0, std::string(kT01Table).size() - 5) +
+    EXPECT_EQ(BodyOf(out), std::string(kT01Table).substr(0, std::string(kT01Table).size() - 5) +
                              "25=6~3=ACCT1~26=6~23=3~25=4~2=19~26=4~24=3~24=5~");
     CRegistration none;
     ASSERT_TRUE(m.TvlEncode(out, &none));
-    EXPECT_EQ(Body(out), "23=5~24=5~");
+    EXPECT_EQ(BodyOf(out), "23=5~24=5~");
     ASSERT_TRUE(m.TvlEncode(out));
-    EXPECT_EQ(Body(out), "");
+    EXPECT_EQ(BodyOf(out), "");
 }
 
 TEST(RegistrationTableMsg, DecodeRebuildsTheRegistry) {

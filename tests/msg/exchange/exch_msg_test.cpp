@@ -4,7 +4,7 @@
 
 #include "msg/exchange/ExchMsg.h"
 #include "tests/msg/support/MsgTestSupport.h"
-#include "tests/msg/trades/TradeTestText.h"
+#include "tests/msg/support/FrameText.h"
 
 TEST(ExchMsg, RoundTripsEveryField) { tvltest::ExpectMessageRoundTrip<CExchMsg>(); }
 

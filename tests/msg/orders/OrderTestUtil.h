@@ -4,15 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "tests/msg/support/FrameText.h"
 #include "tests/msg/support/MsgTestSupport.h"
 
 namespace ordertest {
 
-// The text after the first "12=1~" (the end of the routing section): reasons and own fields.
-inline std::string BodyOf(const std::string& frame) {
-    auto at = frame.find("~12=1~");
-    return at == std::string::npos ? std::string() : frame.substr(at + 6);
-}
+using tvltest::BodyOf;
 
 // Encodes a message and returns its own fields.
 template <class T>

@@ -69,12 +69,25 @@ inline double RandomDouble(Rng& rng, bool nonNegative, const tvl::msg::DoubleFor
     return v;
 }
 
-// A member starting at another value than its table default (an entitlement of 127 written
-// whenever not 0) cannot carry the table default: the field is left out and reads back as the
-// starting value. Such a draw takes the starting value instead.
-template <class V>
-void Settle(V& v, V tableDefault, V start) {
-    if (v == tableDefault && start != tableDefault)
+// Whether the encoder writes a number under the field's rule.
+template <class T, class V>
+bool Written(const tvl::msg::FieldDef<T>& d, V v, V tableDefault) {
+    using tvl::msg::WriteRule;
+    switch (d.write) {
+    case WriteRule::Always: return true;
+    case WriteRule::NonNegative: return v >= 0;
+    case WriteRule::Positive: return v > 0;
+    case WriteRule::NonZero: return v != 0;
+    case WriteRule::NotDefault: break;
+    }
+    return v != tableDefault;
+}
+
+// A value the encoder leaves out reads back as the member's starting value (an entitlement of 127
+// is written whenever not 0, so 0 cannot travel): such a draw takes the starting value instead.
+template <class T, class V>
+void Settle(const tvl::msg::FieldDef<T>& d, V& v, V tableDefault, V start) {
+    if (!Written(d, v, tableDefault))
         v = start;
 }
 
@@ -92,7 +105,8 @@ void FillRandom(T& obj, Rng& rng) {
         switch (d.kind) {
         case Kind::Text:
             obj.*d.text = keep ? start.*d.text : RandomText(rng);
-            Settle<std::string>(obj.*d.text, d.defText, start.*d.text);
+            if ((obj.*d.text).empty() || (d.write != tvl::msg::WriteRule::Always && obj.*d.text == d.defText))
+                obj.*d.text = start.*d.text;
             break;
         case Kind::Time:
             std::snprintf(buf, sizeof buf, "%02u%02u%02u", Pick(rng, 24), Pick(rng, 60), Pick(rng, 60));
@@ -106,30 +120,32 @@ void FillRandom(T& obj, Rng& rng) {
             obj.*d.i32 = keep ? start.*d.i32
                               : static_cast<int>(RandomInteger(rng, nonNeg ? 0 : std::numeric_limits<int>::min(),
                                                                std::numeric_limits<int>::max()));
-            Settle(obj.*d.i32, static_cast<int>(d.defInt), start.*d.i32);
+            Settle(d, obj.*d.i32, static_cast<int>(d.defInt), start.*d.i32);
             break;
         case Kind::UInt:
             obj.*d.u32 = keep ? start.*d.u32
                               : static_cast<std::uint32_t>(RandomInteger(rng, 0, std::numeric_limits<std::uint32_t>::max()));
-            Settle(obj.*d.u32, static_cast<std::uint32_t>(d.defInt), start.*d.u32);
+            Settle(d, obj.*d.u32, static_cast<std::uint32_t>(d.defInt), start.*d.u32);
             break;
         case Kind::Int64:
             obj.*d.i64 = keep ? start.*d.i64
                               : RandomInteger(rng, nonNeg ? 0 : std::numeric_limits<long long>::min(),
                                               std::numeric_limits<long long>::max());
-            Settle(obj.*d.i64, static_cast<std::int64_t>(d.defInt), start.*d.i64);
+            Settle(d, obj.*d.i64, static_cast<std::int64_t>(d.defInt), start.*d.i64);
             break;
         case Kind::Char:
             obj.*d.ch = keep ? start.*d.ch : RandomChar(rng);
-            Settle(obj.*d.ch, static_cast<char>(d.defInt), start.*d.ch);
+            if (obj.*d.ch == 0 || (d.write != tvl::msg::WriteRule::Always && obj.*d.ch == static_cast<char>(d.defInt)))
+                obj.*d.ch = start.*d.ch;
             break;
         case Kind::Flag:
             obj.*d.flag = keep ? start.*d.flag : Pick(rng, 2) == 1;
-            Settle(obj.*d.flag, d.defInt != 0, start.*d.flag);
+            if (d.write != tvl::msg::WriteRule::Always && obj.*d.flag == (d.defInt != 0))
+                obj.*d.flag = start.*d.flag;
             break;
         case Kind::Double:
             obj.*d.dbl = keep ? start.*d.dbl : RandomDouble(rng, nonNeg, d.dfmt);
-            Settle(obj.*d.dbl, d.defDouble, start.*d.dbl);
+            Settle(d, obj.*d.dbl, d.defDouble, start.*d.dbl);
             break;
         case Kind::Hook:
         case Kind::List: break;

@@ -297,6 +297,7 @@ TVL_RT_CLASS(CSymLookupRqstMsg)
 
 #if TVL_RT_HAS_tvl_msg_topten
 #include "msg/marketdata/topten/TopTenMsgs.h"
-TVL_RT_CLASS(CTopTenListMsg)
+TVL_RT_CLASS(CTopTenRplyMsg)
+TVL_RT_CLASS(CTopTenMsg)
 TVL_RT_CLASS(CTopTenRqstMsg)
 #endif

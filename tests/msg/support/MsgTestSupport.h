@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "msg/base/MessageCodec.h"
 
@@ -102,7 +103,41 @@ template <class T>
     return ::testing::AssertionFailure() << "fields differ:" << diff;
 }
 
-// Fills every plain field, encodes, receives the frame into a fresh object and compares.
+// The values a sign rule leaves out (NonNegative: -1; Positive: 0 and -1; NonZero: 0), one field at a
+// time: the field must stay out of the frame and read back as the member's starting value.
+template <class T>
+void ExpectSignRuleEdgesRoundTrip() {
+    using tvl::msg::Kind;
+    using tvl::msg::WriteRule;
+    const T start;
+    for (const auto& d : T::Fields().fields()) {
+        if (d.kind != Kind::Int && d.kind != Kind::Int64 && d.kind != Kind::Double)
+            continue;
+        std::vector<int> edges;
+        switch (d.write) {
+        case WriteRule::NonNegative: edges = {-1}; break;
+        case WriteRule::Positive: edges = {0, -1}; break;
+        case WriteRule::NonZero: edges = {0}; break;
+        default: break;
+        }
+        for (int e : edges) {
+            T sent;
+            switch (d.kind) {
+            case Kind::Int: sent.*d.i32 = e; break;
+            case Kind::Int64: sent.*d.i64 = e; break;
+            default: sent.*d.dbl = e; break;
+            }
+            std::string frame = Encode(sent);
+            bool ok = false;
+            auto got = DecodeFrame<T>(frame, &ok);
+            ASSERT_TRUE(ok) << frame;
+            EXPECT_TRUE(FieldsEqual(start, *got)) << "tag " << d.tag << " at " << e << ": " << frame;
+        }
+    }
+}
+
+// Fills every plain field, encodes, receives the frame into a fresh object and compares; then the
+// values the sign rules leave out. The filled values are positive, so every write rule writes them.
 template <class T>
 void ExpectMessageRoundTrip() {
     T sent;
@@ -119,6 +154,7 @@ void ExpectMessageRoundTrip() {
     auto gotEmpty = DecodeFrame<T>(Encode(empty), &ok);
     ASSERT_TRUE(ok);
     EXPECT_TRUE(FieldsEqual(empty, *gotEmpty));
+    ExpectSignRuleEdgesRoundTrip<T>();
 }
 
 template <class T>

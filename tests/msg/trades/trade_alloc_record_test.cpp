@@ -6,7 +6,7 @@
 #include "msg/trades/TradeRecordMsgs.h"
 #include "msg/trades/TradeUpdateItem.h"
 #include "tests/msg/support/MsgTestSupport.h"
-#include "tests/msg/trades/TradeTestText.h"
+#include "tests/msg/support/FrameText.h"
 
 TEST(TradeAllocRecord, RoundTripEveryField) {
     tvltest::ExpectMessageRoundTrip<CTradeAllocRqstMsg>();

@@ -5,7 +5,7 @@
 #include "msg/trades/TradeListMsgs.h"
 #include "msg/trades/TradeQueryMsgs.h"
 #include "tests/msg/support/MsgTestSupport.h"
-#include "tests/msg/trades/TradeTestText.h"
+#include "tests/msg/support/FrameText.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "msg/trades/TradeMaintMsgs.h"
 #include "tests/msg/support/MsgTestSupport.h"
-#include "tests/msg/trades/TradeTestText.h"
+#include "tests/msg/support/FrameText.h"
 
 TEST(TradeMaint, RoundTripEveryField) {
     tvltest::ExpectMessageRoundTrip<CTradeMaintRqstMsg>();

@@ -5,7 +5,7 @@
 #include "msg/trades/TradeUpdateItem.h"
 #include "msg/trades/TradeUpdateMsg.h"
 #include "tests/msg/support/MsgTestSupport.h"
-#include "tests/msg/trades/TradeTestText.h"
+#include "tests/msg/support/FrameText.h"
 
 namespace {
 

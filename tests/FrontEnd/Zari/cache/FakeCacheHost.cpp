@@ -3,6 +3,7 @@
 
 #include "msg/account/Position.h"
 #include "msg/control/GeneralMsg.h"
+#include "msg/marketdata/book/BookRqstMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "platform/core/Format.h"
@@ -30,6 +31,11 @@ void FakeCacheHost::RequestQuote(CQuoteRqstMsg& rqst) {
     quoteRequests.push_back(syms);
 }
 
+void FakeCacheHost::RequestBook(CBookRqstMsg& r) {
+    bookRequests.push_back(Format("%s %s %s %d %d", r.Sym.c_str(), r.Origin.c_str(), r.Object.c_str(), r.DisplayType,
+                                  r.Registering));
+}
+
 bool FakeCacheHost::SendCancel(const COrderUpdateItem& order) {
     cancels.push_back(order.RecordId);
     return true;
@@ -45,6 +51,13 @@ std::string FakeCacheHost::LoadResString(int id) const {
     case 3452: return "BookA2";
     case 2955: return "BookB";
     case 2964: return "BookB2";
+    case 2947: return "Depth";
+    case 2948: return "DEPTHRQ";
+    case 2949: return "Arca Book";
+    case 2950: return "Arca";
+    case 2951: return "ARB";
+    case 2952: return "Book A";
+    case 2975: return "-DEPTH-";
     default: return Format("res%d", id);
     }
 }

@@ -34,7 +34,8 @@ public:
     void SendToServer(CBaseMsg& msg) override;
     void SendToClients(CBaseMsg& msg) override;
     void RequestQuote(CQuoteRqstMsg& rqst) override;
-    void RequestBook(CBookRqstMsg&) override {}
+    std::vector<std::string> bookRequests;  // "<sym> <origin> <object> <display type> <registering>"
+    void RequestBook(CBookRqstMsg& rqst) override;
     void RegisterQuoteStream(const std::string& sym) override { registered.push_back(sym); }
     bool SendCancel(const COrderUpdateItem& order) override;
     void BroadcastCacheRefresh() override { ++refreshes; }
@@ -64,6 +65,16 @@ public:
     std::uint32_t FeatureWord(int i) const override { return 0x100u + static_cast<std::uint32_t>(i); }
     std::uint32_t RegionFlags() const override { return 7; }
     std::int32_t MainFrameId() const override { return 4242; }
+    bool ownStation = false;
+    // Futures symbols of the tests end in a month code and a year digit ("ESZ6"): the root is the rest.
+    bool GetFuturesRoot(const std::string& sym, std::string& root) const override {
+        if (sym.size() < 3 || std::string("FGHJKMNQUVXZ").find(sym[sym.size() - 2]) == std::string::npos ||
+            sym.back() < '0' || sym.back() > '9')
+            return false;
+        root = sym.substr(0, sym.size() - 2);
+        return true;
+    }
+    bool OwnStationRestricted() const override { return ownStation; }
 };
 
 } // namespace tvltest

@@ -160,6 +160,14 @@ TEST_F(CacheFiles, AutoHedgeTokensBecomeMarkedGroupsAndAreWrittenBack) {
     EXPECT_EQ(host.settings["OES-Misc/AutoHedges"], "IBM-ACC1,");
 }
 
+TEST_F(CacheFiles, ListsNeverReadThisRunAreLeftOnDisk) {
+    host.settings["OES-Misc/AutoHedges"] = "IBM-ACC1,";
+    dir.write("$TvlSymInfo.dat", EncodeTextLines({"1=IBM~2=100~"}));
+    { CBaseCache cache(host); }  // closed before the position list and the main window start-up
+    EXPECT_EQ(host.settings["OES-Misc/AutoHedges"], "IBM-ACC1,");
+    EXPECT_EQ(lines("$TvlSymInfo.dat"), (std::vector<std::string>{"1=IBM~2=100~"}));
+}
+
 TEST_F(CacheFiles, SentQuantityUpdatesSymbolInformationOnlyWhenItChanges) {
     CBaseCache cache(host);
     COrderMsg order;

@@ -4,11 +4,12 @@
 
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/marketdata/quote/QuoteStatusMsg.h"
+#include "tests/msg/support/FrameText.h"
 #include "tests/msg/support/MsgTestSupport.h"
 
 namespace {
 
-std::string Body(const std::string& frame) { return frame.substr(frame.find("12=1~") + 5); }
+using tvltest::BodyOf;
 
 CQuoteItem* Item(const char* sym) {
     auto* q = new CQuoteItem;
@@ -25,7 +26,7 @@ TEST(QuoteRplyMsg, RoundTripsEveryField) { tvltest::ExpectMessageRoundTrip<CQuot
 TEST(QuoteRplyMsg, DefaultReply) {
     CQuoteRplyMsg m;
     m.Compressed = false;
-    EXPECT_EQ(Body(tvltest::Encode(m)), "140=1~148=N~25=0~");
+    EXPECT_EQ(BodyOf(tvltest::Encode(m)), "140=1~148=N~25=0~");
 }
 
 TEST(QuoteRplyMsg, ItemsInBothBlockForms) {
@@ -103,7 +104,7 @@ TEST(QuoteStatusMsg, EmptyIdIsWrittenAndReadBack) {
     CQuoteStatusMsg m;
     m.IsQuoteUp = true;
     std::string f = tvltest::Encode(m);
-    EXPECT_EQ(Body(f), "563=~53=1~");
+    EXPECT_EQ(BodyOf(f), "563=~53=1~");
     bool ok = false;
     auto got = tvltest::DecodeFrame<CQuoteStatusMsg>(f, &ok);
     ASSERT_TRUE(ok);
@@ -112,7 +113,7 @@ TEST(QuoteStatusMsg, EmptyIdIsWrittenAndReadBack) {
 
     CQuoteStatusMsg named;
     named.QuoteId = "Q1";
-    EXPECT_EQ(Body(tvltest::Encode(named)), "563=Q1~53=0~");
+    EXPECT_EQ(BodyOf(tvltest::Encode(named)), "563=Q1~53=0~");
     auto back = tvltest::DecodeFrame<CQuoteStatusMsg>(tvltest::Encode(named), &ok);
     ASSERT_TRUE(ok);
     EXPECT_EQ(back->QuoteId, "Q1");

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
+#include "tests/msg/support/FrameText.h"
 #include "tests/msg/support/MsgTestSupport.h"
 
 namespace {
 
-std::string Body(const std::string& frame) { return frame.substr(frame.find("12=1~") + 5); }
+using tvltest::BodyOf;
 
 TEST(QuoteRqstMsg, RoundTripsEveryField) { tvltest::ExpectMessageRoundTrip<CQuoteRqstMsg>(); }
 
@@ -17,11 +18,11 @@ TEST(QuoteRqstMsg, DefaultRequest) {
     EXPECT_EQ(frame.substr(16), "3=-QUOTES-~690=1~12=1~199=*~140=1~");
     m.Registering = true;
     m.SnapQuote = true;
-    EXPECT_EQ(Body(tvltest::Encode(m)), "199=*~140=1~19=1~52=1~");
+    EXPECT_EQ(BodyOf(tvltest::Encode(m)), "199=*~140=1~19=1~52=1~");
     m.Market = 'Q';
     m.Level = 3;
     m.Clear();
-    EXPECT_EQ(Body(tvltest::Encode(m)), "199=*~140=1~");
+    EXPECT_EQ(BodyOf(tvltest::Encode(m)), "199=*~140=1~");
 }
 
 TEST(QuoteRqstMsg, SymbolsBecomeKeys) {
@@ -49,7 +50,7 @@ TEST(QuoteRqstMsg, SymbolsBecomeKeys) {
         m.TimeSalesType = c.timeSales;
         m.AddSym("ABC", "");
         m.AddSym("XYZ@N", "");
-        std::string body = Body(tvltest::Encode(m));
+        std::string body = BodyOf(tvltest::Encode(m));
         EXPECT_EQ(body.substr(body.find("29=")), c.syms) << c.level << c.instrument << c.timeSales;
         EXPECT_EQ(m.SymList[1], "XYZ@N");  // the entries themselves stay as added
     }

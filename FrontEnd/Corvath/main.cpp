@@ -1,0 +1,33 @@
+// Corvath, the second quote bridge: parses its command line, takes its secrets from the
+// environment, shows its window, opens the data service's connections and links back to Zari.
+#include "FrontEnd/Corvath/MainFrame.h"
+#include "FrontEnd/Corvath/ScriptedDataService.h"
+
+#include <QApplication>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    static CFeedGlobal global;
+    ParseCommandLine(global.m_CmdLine, argc, argv);
+    // The password arrives in TVL_PASSWORD (or typed as /Password:) and never reaches the log.
+    global.m_CmdLine.TakePassword();
+    std::string token;
+    if (const char* t = std::getenv(kSatelliteTokenEnv)) {
+        token = t;
+        ::unsetenv(kSatelliteTokenEnv);
+    }
+    // No outside service is configured in this build: the scripted one stands in.
+    corvath::CScriptedDataService service;
+    int rc = 0;
+    {
+        CMainFrame frame(global, service);
+        frame.SetToken(token);
+        frame.Engine().InitialiseApi();
+        frame.show();
+        frame.Engine().OpenEsignalConnections();
+        rc = app.exec();
+    }
+    service.Shutdown();
+    return rc;
+}

@@ -1,0 +1,92 @@
+// Start-up in the system's order: crash reports first, then the language library (its failure ends
+// the program before anything else starts), separators, title, command line, special values, the
+// automation registration switches and the main window.
+#include "FrontEnd/Zari/shell/BaseApp.h"
+
+#include "FrontEnd/Zari/shell/Global.h"
+#include "FrontEnd/Zari/shell/MainFrame.h"
+#include "FrontEnd/Zari/shell/StartupSteps.h"
+#include "gui/controls/KeyTables.h"
+#include "gui/skin/Skin.h"
+#include "gui/skin/StyleSheet.h"
+#include "platform/core/NamedMutex.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ResourceText.h"
+#include "utility/crash/CrashDump.h"
+
+namespace {
+constexpr unsigned kIdsAppTitle = 3248;
+} // namespace
+
+CBaseApp::CBaseApp(CGlobal& global, bool skinned) : m_Global(global), m_bSkinned(skinned) {}
+
+CBaseApp::~CBaseApp() = default;
+
+int CBaseApp::DoMessageBox(const std::string& prompt, unsigned type)
+{
+    return XMessageBox(nullptr, prompt, LoadResString(kIdsAppTitle), type == 0 ? MB_ICONWARNING : type);
+}
+
+bool CBaseApp::InitInstance(const std::vector<std::string>& args)
+{
+    tvl::utility::InstallGenerateMiniDump();
+
+    m_Global.m_nLanguage = ReadLanguageSetting();
+    const std::string code = LanguageCodeFor(m_Global.m_nLanguage);
+    // On failure the box "Resource DLL load failed ..." has been shown; the program ends with 0.
+    if (!LoadLanguageResourcesFor(code)) {
+        m_nExitCode = 0;
+        return false;
+    }
+    m_Global.m_strLanguage = code;
+    InstallGuiResTextLoader();
+
+    const tvl::shell::UserSeparators seps = tvl::shell::ReadUserSeparators();
+    m_Global.m_strDecimalSep = seps.Decimal;
+    m_Global.m_strThousandSep = seps.Thousands;
+    m_Global.m_strNumericCharSet = tvl::shell::NumericCharSet(seps.Decimal);
+
+    m_Global.m_strAppTitle = LoadResString(kIdsAppTitle);
+    SetMessageBoxDefaultCaption(m_Global.m_strAppTitle);
+
+    std::vector<const char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(a.c_str());
+    ParseCommandLine(m_Global.m_CmdInfo, static_cast<int>(argv.size()), argv.data());
+    m_Global.m_strCommandLine = MaskedCommandLine(static_cast<int>(argv.size()), argv.data());
+
+    tvl::shell::RewriteSpecialValues(m_Global.m_CmdInfo, m_Global.m_bEcho);
+
+    if (!InitATL(argv)) {
+        m_nExitCode = 0;
+        return false;
+    }
+
+    if (m_bSkinned)
+        ApplyTvlGraySkin();
+    else
+        SetSkinned(false);
+
+    m_pMainFrame = std::make_unique<CMainFrame>(m_Global);
+    m_pMainFrame->show();
+    m_pMainFrame->repaint();
+    m_pMainFrame->StartUp();
+    return true;
+}
+
+bool CBaseApp::InitATL(const std::vector<const char*>& argv)
+{
+    // A registration run ends without a window. Installing or removing the session-bus service
+    // file belongs to the automation server; until it is part of the program there is nothing to
+    // register.
+    return tvl::shell::ScanRegistrationSwitch(static_cast<int>(argv.size()), argv.data()) ==
+           tvl::shell::RegistrationSwitch::None;
+}
+
+int CBaseApp::ExitInstance(int loopResult)
+{
+    m_pMainFrame.reset();
+    FreeResourceLibrary();
+    m_pInstanceMutex.reset();
+    return loopResult;
+}

@@ -1,0 +1,115 @@
+// CGlobal: the workstation's one application-wide object. It owns the server and satellite
+// connections, the received-message queue between the quote threads and the UI, the command line,
+// the day log and the lists of open windows.
+#pragma once
+// The enumeration headers come before any Qt header: their tables use a name Qt defines as a macro.
+#include "FrontEnd/Zari/comms/DataSocket.h"
+#include "FrontEnd/Zari/comms/ReceivedMsgQueue.h"
+#include "FrontEnd/Zari/comms/SocketThread.h"
+
+#include "FrontEnd/Zari/shell/ShellLog.h"
+#include "FrontEnd/Zari/shell/ShellServices.h"
+#include "FrontEnd/Zari/shell/TvCmdLineInfo.h"
+
+#include <ctime>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+class CMainFrame;
+
+class CGlobal {
+public:
+    // The first CGlobal built becomes the process's one instance (GetGlobal).
+    CGlobal();
+    // Closes the log, stops and joins every quote connection and deletes every queued message.
+    ~CGlobal();
+    CGlobal(const CGlobal&) = delete;
+    CGlobal& operator=(const CGlobal&) = delete;
+
+    // Received-message queue: called on the quote connection threads; the count after the append
+    // (1 means the queue was empty and the caller wakes the main window).
+    int QueueMsg(CMsgPair pair) { return m_RecvQueue.QueueMsg(std::move(pair)); }
+    CReceivedMsgQueue& RecvQueue() { return m_RecvQueue; }
+
+    // Log of the day ("$TvlLog.txt", resource string 3331).
+    void OpenLogFile();
+    void WriteLog(const std::string& text) { m_Log.Write(text); }
+    CShellLog& Log() { return m_Log; }
+
+    // Connections. The order connection (or the director while logging in), the quote connections
+    // and the satellites' connections are owned here.
+    CDataSocket* GetOrderSocket() const { return m_pSocket.get(); }
+    void SetOrderSocket(std::unique_ptr<CDataSocket> socket);
+    std::unique_ptr<CDataSocket> TakeOrderSocket();
+    std::vector<std::unique_ptr<CSocketThread>>& QuoteSockets() { return m_QuoteSockets; }
+    bool IsQuoteSocket(const void* connection) const;
+    std::vector<std::unique_ptr<CDataSocket>>& ClientSockets() { return m_ClientSockets; }
+    void AddClientSocket(std::unique_ptr<CDataSocket> socket);
+    // Whether the pointer is a CDataSocket that still exists (the registry of live connections).
+    bool IsLiveDataSocket(const void* connection) const { return m_LiveDataSockets.count(connection) != 0; }
+    // Every CDataSocket the program creates is registered here; it leaves when it is destroyed.
+    void RegisterDataSocket(CDataSocket* socket);
+    // Stops and joins every quote connection, then deletes whatever they queued.
+    void CloseQuoteConnections();
+    // Sends to the order server; false (nothing sent) without an order connection.
+    bool SendToServer(CBaseMsg& msg);
+    // Whether every quote connection is up and logged in.
+    bool AllQuoteServersConnected();
+
+    // Exit work of the first close: saves every window under its running number, tells the
+    // satellites their running numbers, writes [Zari] OpenApps and posts the exit command.
+    void OnAppExit();
+
+    // Open windows, as the timers and the exit see them.
+    std::vector<tvl::shell::IShellFrame*> m_FrameList;
+    std::vector<tvl::shell::IShellFrame*> m_FastTickList;
+    std::vector<tvl::shell::IShellFrame*> m_SlowTickList;
+    bool IsOpenFrame(const tvl::shell::IShellFrame* frame) const;
+
+    // The parts that plug in; null until connected.
+    tvl::shell::IMsgDispatch* m_pDispatch = nullptr;
+    tvl::shell::ISessionControl* m_pSession = nullptr;
+    tvl::shell::IShellCache* m_pCache = nullptr;
+    tvl::shell::CShellSettings m_Settings;
+
+    CTvCmdLineInfo m_CmdInfo;
+    CMainFrame* m_pMainWnd = nullptr; // not owned
+    // The process's command line with its password masked, as the log shows it.
+    std::string m_strCommandLine;
+
+    // Process-wide state that start-up fills.
+    int m_nLanguage = 0;
+    std::string m_strLanguage = "ENG";
+    std::string m_strDecimalSep = ".";
+    std::string m_strThousandSep = ",";
+    std::string m_strNumericCharSet = "(.0123456789)";
+    std::string m_strAppTitle;
+    unsigned m_nShutdownMsg = 0;
+    std::string m_strLastIni = ".\\$TvlLast.ini";
+    std::string m_strSection = "Zari";
+    std::string m_strTraderId;
+
+    // Login state read by the main window's timers.
+    bool m_bWaitingForDirector = false;
+    bool m_bWaitingForQuoteServers = false;
+    bool m_bQuoteServersUp = false;
+    bool m_bShuttingDown = false;
+    bool m_bEcho = false;
+    // Caption modes: the test (resource 2636) and demo (resource 2606) prefixes.
+    bool m_bTestCaption = false;
+    bool m_bDemoCaption = false;
+    std::time_t m_StartTime = 0;
+
+private:
+    std::unique_ptr<CDataSocket> m_pSocket;
+    std::vector<std::unique_ptr<CSocketThread>> m_QuoteSockets;
+    std::vector<std::unique_ptr<CDataSocket>> m_ClientSockets;
+    std::set<const void*> m_LiveDataSockets;
+    CReceivedMsgQueue m_RecvQueue;
+    CShellLog m_Log;
+};
+
+// The process's one CGlobal; null before it is built and after it is gone.
+CGlobal* GetGlobal();

@@ -1,0 +1,490 @@
+// The main window: queue drain, timers, status panes, window position and the two-step close (the
+// first close runs the exit work and posts the exit command, the second only closes).
+#include "FrontEnd/Zari/shell/MainFrame.h"
+
+#include "FrontEnd/Zari/shell/AboutDlg.h"
+#include "FrontEnd/Zari/shell/ExitRules.h"
+#include "FrontEnd/Zari/shell/ResFormat.h"
+#include "gui/controls/StatusBar.h"
+#include "gui/skin/Skin.h"
+#include "msg/account/StationRqstMsg.h"
+#include "msg/control/GeneralMsg.h"
+#include "msg/control/LogoutMsg.h"
+#include "msg/control/PingMsg.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Format.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ResourceText.h"
+#include "platform/ui/Timers.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QWindowStateChangeEvent>
+#include <cstdio>
+#include <filesystem>
+
+using namespace tvl::shell;
+
+namespace {
+
+constexpr unsigned kIdsExitQuestion = 3350, kIdsOpenOrders = 3351, kIdsOpenPositions = 3352;
+constexpr unsigned kIdsShuttingDown = 6544;
+constexpr unsigned kIdsDemoCaption = 2606, kIdsTestCaption = 2636;
+constexpr int kPaneMail = 2, kPaneOrder = 3, kPaneQuote = 4;
+constexpr long kRearmEvents = 0x23; // read, write and close
+constexpr int kAutoShutdownAnswerMs = 60000;
+
+std::uint32_t PaneColor(int state)
+{
+    switch (state) {
+    case 1: return Rgb(0, 128, 0);
+    case 2: return Rgb(192, 192, 0);
+    default: return Rgb(128, 0, 0);
+    }
+}
+
+// Every top-level window but message boxes, which must stay usable while the others are disabled.
+void EnableAllWindows(bool enable)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!qobject_cast<QMessageBox*>(w))
+            w->setEnabled(enable);
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(CGlobal& global, QWidget* parent) : QMainWindow(parent), m_Global(global)
+{
+    m_Global.m_pMainWnd = this;
+    if (m_Global.m_Settings.TitleLabel.empty())
+        m_Global.m_Settings.TitleLabel = m_Global.m_CmdInfo.m_strLabel;
+
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    if (m_Global.m_CmdInfo.m_bVelmora) {
+        setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+        setMinimumSize(720, 180);
+    }
+    resize(720, 180);
+    RestoreWindowPos();
+    setCentralWidget(new QWidget(this));
+    BuildMenus();
+    BuildStatusBar();
+
+    m_Messages.On(tvl::comms::kMsgReceived, [this](WPARAM w, LPARAM l) { OnSocketMessage(w, l); });
+    m_Messages.On(tvl::comms::kMsgConnected, [this](WPARAM w, LPARAM l) {
+        if (m_Global.m_pSession)
+            m_Global.m_pSession->OnConnected(reinterpret_cast<CDataSocket*>(w), static_cast<int>(l));
+    });
+    auto closed = [this](WPARAM w, LPARAM) {
+        if (m_Global.m_pSession)
+            m_Global.m_pSession->OnSocketClosed(reinterpret_cast<CDataSocket*>(w));
+    };
+    m_Messages.On(tvl::comms::kMsgClosed, closed);
+    m_Messages.On(tvl::comms::kMsgError, closed);
+    m_Messages.On(WM_TIMER, [this](WPARAM w, LPARAM) { OnTimer(static_cast<unsigned>(w)); });
+    m_Messages.On(WM_COMMAND, [this](WPARAM w, LPARAM) { OnCommand(static_cast<unsigned>(w)); });
+    if (m_Global.m_nShutdownMsg)
+        m_Messages.On(m_Global.m_nShutdownMsg, [this](WPARAM, LPARAM) { OnAppShutdown(); });
+}
+
+CMainFrame::~CMainFrame()
+{
+    CLogoutMsg logout;
+    logout.LogoutReason = 1;
+    CGeneralMsg bye;
+    bye.Action = 1;
+    bye.Value = LoadResString(kIdsShuttingDown);
+    std::vector<std::unique_ptr<CDataSocket>> clients = std::move(m_Global.ClientSockets());
+    m_Global.ClientSockets().clear();
+    for (auto& c : clients) {
+        if (c->State == SocketStates::Ok) {
+            c->Send(logout);
+            c->Send(bye);
+        }
+        c.reset();
+    }
+    const std::vector<IShellFrame*> frames = m_Global.m_FrameList;
+    for (IShellFrame* f : frames)
+        if (m_Global.IsOpenFrame(f))
+            f->CloseWindow();
+    if (std::unique_ptr<CDataSocket> order = m_Global.TakeOrderSocket())
+        order->Send(logout);
+    m_Global.WriteLog("Shutdown\n");
+    if (m_Global.m_pMainWnd == this)
+        m_Global.m_pMainWnd = nullptr;
+}
+
+void CMainFrame::BuildMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("E&xit"), this, [this] { OnCommand(ID_APP_EXIT); });
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->addAction(QStringLiteral("&About %1...").arg(QString::fromStdString(m_Global.m_strAppTitle)), this,
+                    [this] { OnCommand(ID_APP_ABOUT); });
+}
+
+void CMainFrame::BuildStatusBar()
+{
+    m_pStatusBar = new CTvlStatusBar(this);
+    m_pStatusBar->SetPanes({-1, 80, 15, 15, 15});
+    m_pStatusBar->SetPaneText(1, QString());
+    m_pStatusBar->SetPaneText(kPaneMail, QStringLiteral("M"));
+    m_pStatusBar->SetPaneText(kPaneOrder, QStringLiteral("D"));
+    m_pStatusBar->SetPaneText(kPaneQuote, QStringLiteral("Q"));
+    for (int p = kPaneMail; p <= kPaneQuote; ++p)
+        m_pStatusBar->SetTextFormat(p, 1);
+    setStatusBar(m_pStatusBar);
+}
+
+void CMainFrame::RestoreWindowPos()
+{
+    const std::string pos = GetPrivateProfileString(m_Global.m_strSection.c_str(), "WindowPos", "",
+                                                    m_Global.m_strLastIni.c_str());
+    int l = 0, t = 0, r = 0, b = 0;
+    if (pos.size() < 80 && std::sscanf(pos.c_str(), "%d %d %d %d", &l, &t, &r, &b) == 4 && r > l && b > t) {
+        move(l, t);
+        resize(r - l, b - t);
+    }
+}
+
+void CMainFrame::SaveWindowPos()
+{
+    if (isMinimized() || isMaximized())
+        return;
+    const std::string text = Format("%d %d %d %d", x(), y(), x() + width(), y() + height());
+    WritePrivateProfileString(m_Global.m_strSection.c_str(), "WindowPos", text.c_str(), m_Global.m_strLastIni.c_str());
+    WritePrivateProfileString(m_Global.m_strSection.c_str(), "WindowPosSaved", "1", m_Global.m_strLastIni.c_str());
+}
+
+void CMainFrame::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::WindowStateChange) {
+        auto* sc = static_cast<QWindowStateChangeEvent*>(e);
+        const Qt::WindowStates old = sc->oldState();
+        // Going from the restored state to minimized or maximized: keep the restored position.
+        if (!(old & (Qt::WindowMinimized | Qt::WindowMaximized)) && (isMinimized() || isMaximized())) {
+            const QRect g = normalGeometry();
+            const std::string text = Format("%d %d %d %d", g.x(), g.y(), g.x() + g.width(), g.y() + g.height());
+            WritePrivateProfileString(m_Global.m_strSection.c_str(), "WindowPos", text.c_str(),
+                                      m_Global.m_strLastIni.c_str());
+            WritePrivateProfileString(m_Global.m_strSection.c_str(), "WindowPosSaved", "1",
+                                      m_Global.m_strLastIni.c_str());
+        }
+    }
+    QMainWindow::changeEvent(e);
+}
+
+void CMainFrame::SetCaption(const std::string& text)
+{
+    std::string t = text;
+    if (!m_Global.m_Settings.TitleLabel.empty())
+        t = m_Global.m_Settings.TitleLabel + " - " + t;
+    if (m_Global.m_bTestCaption)
+        t = LoadResString(kIdsTestCaption) + t;
+    if (m_Global.m_bDemoCaption)
+        t = LoadResString(kIdsDemoCaption) + t;
+    setWindowTitle(QString::fromStdString(t + " - " + m_Global.m_strAppTitle));
+}
+
+void CMainFrame::StartUp()
+{
+    SetCaption(std::string());
+    raise();
+    activateWindow();
+    if (m_Global.m_pCache)
+        m_Global.m_pCache->LoadSymInfo();
+    m_Global.OpenLogFile();
+    if (m_Global.m_pSession)
+        m_Global.m_pSession->StartLoginProcess();
+    SetTimer(this, kTimerFast, kFastMs);
+    SetTimer(this, kTimerSecond, kSecondMs);
+    SetTimer(this, kTimerQueue, kQueueMs);
+    SetTimer(this, kTimerKeepAlive, kKeepAliveMs);
+    UpdateStatusPanes();
+}
+
+bool CMainFrame::event(QEvent* e)
+{
+    if (m_Messages.Dispatch(e))
+        return true;
+    return QMainWindow::event(e);
+}
+
+void CMainFrame::OnSocketMessage(WPARAM wParam, LPARAM lParam)
+{
+    void* connection = reinterpret_cast<void*>(wParam);
+    if (!m_Global.IsQuoteSocket(connection)) {
+        // A message connection hands over one message; it is ours to delete whatever happens.
+        std::unique_ptr<CBaseMsg> msg(reinterpret_cast<CBaseMsg*>(lParam));
+        if (msg && m_Global.IsLiveDataSocket(connection) && m_Global.m_pDispatch)
+            m_Global.m_pDispatch->ProcessCsMsg(*msg, static_cast<CDataSocket*>(connection));
+        return;
+    }
+    if (m_Counters.OnDrainMessage()) {
+        SetTimer(this, kTimerFast, kFastMs);
+        OnFastTimer();
+    }
+    for (int i = 0; i < kMaxDrainPerMessage; ++i) {
+        std::optional<CMsgPair> pair = m_Global.RecvQueue().TakeHead();
+        if (!pair)
+            return;
+        if (pair->Msg && m_Global.m_pDispatch)
+            m_Global.m_pDispatch->ProcessQcsMsg(*pair->Msg, pair->Socket);
+    }
+    // Let painting, input and timers in before the rest of the queue.
+    PostMessage(this, tvl::comms::kMsgReceived, wParam, 0);
+}
+
+void CMainFrame::OnTimer(unsigned id)
+{
+    switch (id) {
+    case kTimerFast: OnFastTimer(); break;
+    case kTimerSecond: OnSecondTimer(); break;
+    case kTimerQueue: OnQueueTimer(); break;
+    case kTimerKeepAlive: OnKeepAliveTimer(); break;
+    case kTimerAutoExit: OnAutoExitTimer(); break;
+    default: break;
+    }
+}
+
+void CMainFrame::ForEachFrame(const std::vector<IShellFrame*>& list, void (*call)(IShellFrame&))
+{
+    // A window may close itself in its slot: work on a copy and skip windows that are gone.
+    const std::vector<IShellFrame*> copy = list;
+    for (IShellFrame* f : copy)
+        if (std::find(list.begin(), list.end(), f) != list.end())
+            call(*f);
+}
+
+void CMainFrame::OnFastTimer()
+{
+    const FastTick t = m_Counters.OnFastTick(m_Global.m_Settings.RealTime);
+    ForEachFrame(m_Global.m_FastTickList, [](IShellFrame& f) { f.OnFastTick(); });
+    if (t.SlowTick)
+        ForEachFrame(m_Global.m_SlowTickList, [](IShellFrame& f) { f.OnSlowTick(); });
+    if (t.RefreshPositions && m_Global.m_pCache)
+        m_Global.m_pCache->RefreshPositions();
+}
+
+void CMainFrame::OnSecondTimer()
+{
+    const SecondTick t = m_Counters.OnSecondTick(m_Global.m_Settings.RealTime);
+    IShellCache* cache = m_Global.m_pCache;
+    if (cache)
+        cache->OneSecond();
+    if (t.RefreshPositions && cache)
+        cache->RefreshPositions();
+    if (t.FiveSeconds) {
+        if (cache)
+            cache->FiveSeconds();
+        CDataSocket* order = m_Global.GetOrderSocket();
+        if (order && order->State == SocketStates::Ok)
+            order->AsyncSelect(kRearmEvents);
+    }
+    if (t.AutoExitCheck && m_Global.m_Settings.AutoExit && m_bAutoShutdownArmed)
+        AskAutoShutdown();
+    if (t.OneMinute && cache)
+        cache->OneMinute();
+    if (t.FiveMinutes) {
+        if (cache)
+            cache->FiveMinutes();
+        if (CDataSocket* order = m_Global.GetOrderSocket()) {
+            CCommListRqstMsg rqst;
+            rqst.Station = m_Global.m_strTraderId;
+            order->SetSourceInfo(rqst);
+            rqst.SourceThreadId = 0;
+            m_Global.SendToServer(rqst);
+        }
+    }
+    const std::vector<IShellFrame*> frames = m_Global.m_FrameList;
+    for (IShellFrame* f : frames) {
+        for (int period : FrameTimerPeriods(f->GetTimerFlags(), t.Second)) {
+            if (!m_Global.IsOpenFrame(f))
+                break;
+            f->OnPeriodicTimer(period);
+        }
+    }
+}
+
+void CMainFrame::AskAutoShutdown()
+{
+    const std::time_t now = tvl::CurrentClock().WallTime();
+    if (!m_bAutoShutdownPending || !AutoShutdownDue(m_Global.m_Settings.ExitTime, now))
+        return;
+    m_bAutoShutdownPending = false;
+    SetTimer(this, kTimerAutoExit, kAutoExitMs);
+    EnableAllWindows(false);
+    // An unanswered question counts as No: the box is closed after a minute.
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->reject();
+    });
+    timeout.start(kAutoShutdownAnswerMs);
+    QPointer<CMainFrame> self(this);
+    const int answer = XMessageBox(nullptr,
+                                   "Application will automatically shutdown shortly.  Do you want to cancel "
+                                   "shutdown and keep the application open?",
+                                   "Auto Shutdown", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2);
+    if (!self)
+        return;
+    if (answer == IDYES)
+        m_bAutoShutdownArmed = false;
+    EnableAllWindows(true);
+}
+
+void CMainFrame::OnQueueTimer()
+{
+    auto& quotes = m_Global.QuoteSockets();
+    if (m_Global.RecvQueue().Count() > 0 && !quotes.empty())
+        PostMessage(this, tvl::comms::kMsgReceived, reinterpret_cast<WPARAM>(quotes.front().get()), 0);
+}
+
+void CMainFrame::OnKeepAliveTimer()
+{
+    CPingMsg ping;
+    const std::time_t now = tvl::CurrentClock().WallTime();
+    for (auto& q : m_Global.QuoteSockets())
+        q->Send(ping);
+    if (CDataSocket* order = m_Global.GetOrderSocket()) {
+        m_Global.SendToServer(ping);
+        switch (OrderConnectionSilence(now, static_cast<std::time_t>(order->LastRecvTime))) {
+        case Silence::TimedOut:
+            if (m_Global.m_pSession)
+                m_Global.m_pSession->Disconnect(12, "Connection timed out.");
+            else
+                m_nSessionState = 0;
+            break;
+        case Silence::Silent: m_nSessionState = 2; break;
+        case Silence::None: break;
+        }
+    }
+    UpdateStatusPanes();
+}
+
+void CMainFrame::OnAutoExitTimer()
+{
+    KillTimer(this, kTimerAutoExit);
+    if (m_Global.m_Settings.AutoExit && m_bAutoShutdownArmed) {
+        m_bForcedExit = true;
+        m_bNormalExit = false;
+        PostMessage(this, WM_COMMAND, ID_APP_EXIT, 0);
+    }
+}
+
+void CMainFrame::OnAppShutdown()
+{
+    m_bForcedExit = true;
+    m_bNormalExit = false;
+    PostMessage(this, WM_COMMAND, ID_APP_EXIT, 0);
+}
+
+void CMainFrame::OnCommand(unsigned id)
+{
+    switch (id) {
+    case ID_APP_EXIT: close(); break;
+    case ID_APP_ABOUT: ShowAboutBox(this, m_Global.m_strAppTitle); break;
+    default: break;
+    }
+}
+
+void CMainFrame::OnExitWorkDone()
+{
+    m_bExitPending = false;
+    PostMessage(this, WM_COMMAND, ID_APP_EXIT, 0);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* e)
+{
+    if (m_bExitPending) {
+        raise();
+        activateWindow();
+        const int orders = m_Global.m_pCache ? m_Global.m_pCache->CountOpenOrders() : 0;
+        const int positions = m_Global.m_pCache ? m_Global.m_pCache->CountOpenPositions() : 0;
+        const CShellSettings& s = m_Global.m_Settings;
+        if (m_bNormalExit && ShouldConfirmExit(s.ExitConfirm, s.ExitCfrmCond, orders, positions)) {
+            std::string text = FormatResText(LoadResString(kIdsExitQuestion), {m_Global.m_strAppTitle});
+            if (orders > 0)
+                text += "\n" + FormatResText(LoadResString(kIdsOpenOrders), {std::to_string(orders)});
+            if (positions > 0)
+                text += "\n" + FormatResText(LoadResString(kIdsOpenPositions), {std::to_string(positions)});
+            if (XMessageBox(this, text, std::string(), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+                e->ignore();
+                return;
+            }
+        }
+        for (unsigned id : {kTimerKeepAlive, kTimerLogin, kTimerQuotes, kTimerBlink})
+            KillTimer(this, id);
+        SaveWindowPos();
+        if (m_bNormalExit || m_bForcedExit) {
+            m_Global.OnAppExit();
+            if (s.SaveExitLayout && !s.CurrentLayoutFile.empty()) {
+                std::error_code ec;
+                std::filesystem::copy_file(tvl::MapPath(m_Global.m_strLastIni), tvl::MapPath(s.CurrentLayoutFile),
+                                           std::filesystem::copy_options::overwrite_existing, ec);
+            }
+            // The exit command posted by the exit work closes the window for good.
+            e->ignore();
+            return;
+        }
+    }
+    m_Global.CloseQuoteConnections();
+    m_Global.m_bShuttingDown = true;
+    e->accept();
+}
+
+void CMainFrame::SetPane(int pane, int state, int& shown)
+{
+    if (state == shown)
+        return;
+    shown = state;
+    // The pane's colour stands for the connection icon: green, olive or dark red.
+    m_pStatusBar->SetTextColor(pane, PaneColor(state));
+    m_pStatusBar->SetBkgrndColor(pane, PaneColor(state));
+    m_pStatusBar->SetPaneText(pane, QString());
+    m_pStatusBar->repaint();
+}
+
+void CMainFrame::UpdateStatusPanes()
+{
+    const int order = m_nSessionState == 1 ? 1 : m_nSessionState == 2 ? 2 : 0;
+    int quote = 0;
+    if (!m_Global.QuoteSockets().empty())
+        quote = m_Global.AllQuoteServersConnected() ? 1 : 2;
+    SetPane(kPaneOrder, order, m_nOrderPane);
+    SetPane(kPaneQuote, quote, m_nQuotePane);
+}
+
+int CMainFrame::GetFreeLinkGroup()
+{
+    std::set<int> reserved, used;
+    for (const auto& [group, value] : m_ReservedLinkGroups)
+        reserved.insert(group);
+    for (const IShellFrame* f : m_Global.m_FrameList)
+        used.insert(f->GetLinkGroup());
+    m_nCurrentLinkGroup = FreeLinkGroup(reserved, used, m_nCurrentLinkGroup);
+    return m_nCurrentLinkGroup;
+}
+
+std::string CMainFrame::GetReservedLinkGroupsText() const
+{
+    std::string text;
+    for (const auto& [group, value] : m_ReservedLinkGroups)
+        text += std::to_string(group) + " ";
+    return text;
+}
+
+CDataSocket* CMainFrame::FindClientSocket(int threadId) const
+{
+    for (const auto& c : m_Global.ClientSockets())
+        if (c->ThreadId == threadId)
+            return c.get();
+    return nullptr;
+}

@@ -1,0 +1,93 @@
+// CMainFrame: the workstation's main window. It receives the connections' notifications, drains the
+// received-message queue in bounded batches, runs the timers of the session and of every window,
+// and owns the start-up after creation and the close and exit sequence.
+#pragma once
+#include "FrontEnd/Zari/shell/Global.h"
+
+#include "FrontEnd/Zari/shell/TickCounters.h"
+#include "platform/ui/MessageMap.h"
+
+#include <QMainWindow>
+#include <map>
+#include <set>
+
+class CTvlStatusBar;
+class QCloseEvent;
+
+// Commands posted as WM_COMMAND with the command id in wParam.
+constexpr unsigned WM_COMMAND = 0x0111;
+constexpr unsigned ID_APP_ABOUT = 57664;
+constexpr unsigned ID_APP_EXIT = 57665;
+constexpr int kMainWindowKind = 130;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit CMainFrame(CGlobal& global, QWidget* parent = nullptr);
+    // Logs out of the satellites and the order server, closes the windows and logs "Shutdown".
+    ~CMainFrame() override;
+
+    // Once after the window is shown: caption, log, login and the timers 5, 6, 7 and 8.
+    void StartUp();
+    void SetCaption(const std::string& text);
+    void SaveWindowPos();
+    int GetFreeLinkGroup();
+    std::string GetReservedLinkGroupsText() const;
+    // The satellite whose thread-id slot holds the number; null when none.
+    CDataSocket* FindClientSocket(int threadId) const;
+
+    // Called by CGlobal::OnAppExit when the exit work is done: the next close only closes.
+    void OnExitWorkDone();
+
+    // Window-message entry points (also reached through posted messages).
+    void OnSocketMessage(WPARAM wParam, LPARAM lParam);
+    void OnTimer(unsigned id);
+    void OnAppShutdown();
+    void OnCommand(unsigned id);
+
+    // Status of the order connection: 0 offline, 1 logged in, 2 silent for more than 40 s.
+    int m_nSessionState = 0;
+    bool m_bNormalExit = true;
+    bool m_bExitPending = true;
+    bool m_bForcedExit = false;
+    bool m_bSessionReady = false;
+    bool m_bAutoShutdownPending = true;
+    bool m_bAutoShutdownArmed = true;
+    std::string m_strPassword; // the session's password; never logged
+    std::map<int, int> m_ReservedLinkGroups;
+
+    tvl::shell::CTickCounters& Counters() { return m_Counters; }
+    CTvlStatusBar* StatusBar() const { return m_pStatusBar; }
+    // Refreshes the order and quote connection panes (only a pane whose state changed is redrawn).
+    void UpdateStatusPanes();
+    // How the panes show the connections: 0 offline, 1 connected, 2 silent.
+    int OrderPaneState() const { return m_nOrderPane; }
+    int QuotePaneState() const { return m_nQuotePane; }
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void BuildMenus();
+    void BuildStatusBar();
+    void RestoreWindowPos();
+    void OnFastTimer();
+    void OnSecondTimer();
+    void OnQueueTimer();
+    void OnKeepAliveTimer();
+    void OnAutoExitTimer();
+    void AskAutoShutdown();
+    void ForEachFrame(const std::vector<tvl::shell::IShellFrame*>& list,
+                      void (*call)(tvl::shell::IShellFrame&));
+    void SetPane(int pane, int state, int& shown);
+
+    CGlobal& m_Global;
+    MessageMap m_Messages;
+    tvl::shell::CTickCounters m_Counters;
+    CTvlStatusBar* m_pStatusBar = nullptr;
+    int m_nCurrentLinkGroup = 0;
+    int m_nOrderPane = -1;
+    int m_nQuotePane = -1;
+};

@@ -1,0 +1,78 @@
+// What the shell calls in the parts of the workstation that plug into it: the message dispatcher,
+// the login and session handling, the client cache's periodic work, the settings it reads, and the
+// windows' timer slots. Each has a do-nothing default until its part is connected.
+#pragma once
+#include <ctime>
+#include <string>
+
+class CBaseMsg;
+class CDataSocket;
+class CSocketThread;
+
+namespace tvl::shell {
+
+// The dispatcher of received messages (both connection kinds).
+class IMsgDispatch {
+public:
+    virtual ~IMsgDispatch() = default;
+    // A message of the order, director or a satellite connection.
+    virtual void ProcessCsMsg(CBaseMsg& msg, CDataSocket* connection) = 0;
+    // A message that a quote or feed connection queued.
+    virtual void ProcessQcsMsg(CBaseMsg& msg, CSocketThread* connection) = 0;
+};
+
+// Connection events and session control of the login.
+class ISessionControl {
+public:
+    virtual ~ISessionControl() = default;
+    virtual void OnConnected(CDataSocket* connection, int error) = 0;
+    virtual void OnSocketClosed(CDataSocket* connection) = 0;
+    // Ends the session with a logout code and the text to show; sets the session state offline.
+    virtual void Disconnect(int logoutCode, const std::string& text) = 0;
+    virtual void StartLoginProcess() = 0;
+};
+
+// The client cache's periodic work and the counts the exit confirmation shows.
+class IShellCache {
+public:
+    virtual ~IShellCache() = default;
+    virtual void OneSecond() {}
+    virtual void RefreshPositions() {}
+    virtual void FiveSeconds() {}
+    virtual void OneMinute() {}
+    virtual void FiveMinutes() {}
+    virtual void LoadSymInfo() {}
+    virtual int CountOpenOrders() const { return 0; }
+    virtual int CountOpenPositions() const { return 0; }
+};
+
+// The settings the shell reads, resolved against their defaults by the settings store.
+struct CShellSettings {
+    std::string TitleLabel;      // the connection's title label (the "Label:" switch)
+    bool AutoExit = false;       // [General] AutoExit
+    std::time_t ExitTime = 0;    // [General] ExitTime as a time of today
+    bool RealTime = false;       // [PositionSummary-0] RealTime
+    int ExitConfirm = 1;         // [General] ExitConfirm
+    int ExitCfrmCond = 0;        // [General] ExitCfrmCond
+    bool SaveExitLayout = false; // [General] SaveExitLayout
+    std::string CurrentLayoutFile; // the layout file in use, empty when none
+};
+
+// The slots of an open window that the main window's timers and exit call.
+class IShellFrame {
+public:
+    virtual ~IShellFrame() = default;
+    virtual int GetWindowKind() const = 0;
+    virtual int GetLinkGroup() const { return 0; }
+    // The window timer flags (0x2 every second ... 0x200 every 300 s).
+    virtual unsigned GetTimerFlags() const { return 0; }
+    virtual void OnFastTick() {}
+    virtual void OnSlowTick() {}
+    // Called with the period in seconds (1, 2, 5, 10, 15, 20, 30, 60 or 300) that is due.
+    virtual void OnPeriodicTimer(int seconds) {}
+    // Saves the window's state under its running number and closes it.
+    virtual void SaveAndClose(int number) {}
+    virtual void CloseWindow() {}
+};
+
+} // namespace tvl::shell

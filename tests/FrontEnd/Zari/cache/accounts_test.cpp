@@ -1,0 +1,212 @@
+// Accounts and reference data in the cache: the paged account reply, risk limits, margin tiers,
+// interest rates, the station configuration and its entitlement test, destinations.
+#include <gtest/gtest.h>
+
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "msg/account/AcctMaintMsgs.h"
+#include "msg/account/AcctMsgs.h"
+#include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
+#include "tests/support/TempWorkDir.h"
+
+namespace {
+
+class CacheAccounts : public ::testing::Test {
+protected:
+    tvltest::TempWorkDir dir;
+    tvltest::FakeCacheHost host;
+    CBaseCache cache{host};
+
+    static CRiskItem* Risk(const std::string& acct, const std::string& product, int qty) {
+        auto* r = new CRiskItem();
+        r->Acct = acct;
+        r->Product = product;
+        r->QtyLmt = qty;
+        return r;
+    }
+};
+
+CAcctItem* Acct(const std::string& name, int flags3 = 0) {
+    auto* a = new CAcctItem();
+    a->Acct = name;
+    a->Flags3 = flags3;
+    a->SeqNo = 3;
+    return a;
+}
+
+} // namespace
+
+TEST_F(CacheAccounts, FirstPageClearsAndEveryPageAddsAccounts) {
+    CAcctRplyMsg page1;
+    page1.RecordCnt = 2;
+    page1.AcctList.Add(Acct("A1"));
+    page1.AcctList.Add(Acct("A2", 0x8000));
+    std::string last;
+    EXPECT_TRUE(cache.OnAccountReply(page1, last));  // a full page asks for more
+    EXPECT_EQ(last, "A2");
+    EXPECT_TRUE(cache.m_bPosRqstTypeB);
+    ASSERT_NE(cache.m_mapItemInfo.Find("A1"), nullptr);
+    EXPECT_EQ((*cache.m_mapItemInfo.Find("A1"))->SeqNo, 3);
+    EXPECT_EQ((*cache.m_mapItemInfo.Find("A1"))->pAcct, cache.IsKnownAccount("A1"));
+
+    CAcctRplyMsg page2;
+    page2.RecordCnt = 2;
+    page2.LastAcct = "A2";
+    page2.AcctList.Add(Acct("A3"));
+    EXPECT_FALSE(cache.OnAccountReply(page2, last));
+    EXPECT_EQ(cache.m_mapAccounts.size(), 3u);
+
+    CAcctRplyMsg groups;
+    groups.Flags = 2;
+    auto* g = new CAcctGroupIdItem();
+    g->Acct = "A1";
+    g->BoGroupId = "BO7";
+    groups.AcctGroupIdList.Add(g);
+    cache.m_bPositionsComplete = true;
+    EXPECT_FALSE(cache.OnAccountReply(groups, last));
+    EXPECT_EQ(*cache.m_mapAcctNames.Find("A1"), "BO7");
+    EXPECT_FALSE(cache.m_bPositionsComplete);
+
+    CAcctRplyMsg again;
+    again.RecordCnt = 10;
+    again.AcctList.Add(Acct("B1"));
+    cache.OnAccountReply(again, last);
+    EXPECT_EQ(cache.m_mapAccounts.size(), 1u);
+    EXPECT_FALSE(cache.m_mapItemInfo.Contains("A1"));
+    EXPECT_TRUE(cache.m_mapAcctNames.empty());
+    EXPECT_FALSE(cache.m_bPosRqstTypeB);
+}
+
+TEST_F(CacheAccounts, RiskListsFollowAccountUpdates) {
+    CAcctMaintRqstMsg add;
+    add.Action = 'A';
+    add.Acct = "A1";
+    add.RiskList.Add(Risk("A1", "EQ", 100));
+    add.RiskList.Add(Risk("A1", "OPT", 10));
+    cache.UpdateRiskItems(add);
+    ASSERT_EQ(cache.m_mapRiskItems.Find("A1")->size(), 2u);
+
+    CAcctMaintRqstMsg change;
+    change.Action = 'C';
+    change.Acct = "A1";
+    cache.UpdateRiskItems(change);  // no items and no NoRisk: kept
+    EXPECT_EQ(cache.m_mapRiskItems.Find("A1")->size(), 2u);
+    change.NoRisk = true;
+    cache.UpdateRiskItems(change);
+    EXPECT_TRUE(cache.m_mapRiskItems.Find("A1")->empty());
+
+    CRiskItem one;
+    one.Acct = "A1";
+    one.Product = "EQ";
+    one.QtyLmt = 5;
+    cache.UpdateRiskItem(&one);
+    one.QtyLmt = 7;
+    cache.UpdateRiskItem(&one);  // the same product is replaced in place
+    ASSERT_EQ(cache.m_mapRiskItems.Find("A1")->size(), 1u);
+    EXPECT_EQ(cache.m_mapRiskItems.Find("A1")->front()->QtyLmt, 7);
+    cache.UpdateRiskItem(nullptr);
+
+    CAcctMaintRqstMsg del;
+    del.Action = 'D';
+    del.Acct = "A1";
+    cache.UpdateRiskItems(del);
+    EXPECT_FALSE(cache.m_mapRiskItems.Contains("A1"));
+}
+
+TEST_F(CacheAccounts, MarginTiersSplitByBuySide) {
+    CAcctMaintRqstMsg u;
+    u.Action = 'A';
+    u.Acct = "A1";
+    for (char side : {'S', 'B', 'X'}) {
+        auto* t = new CMarginTierItem();
+        t->Acct = "A1";
+        t->Side = side;
+        u.MarginTierList.Add(t);
+    }
+    cache.UpdateMarginTiers(u);
+    EXPECT_EQ(cache.m_mapMarginTiers.Find("A1")->size(), 1u);
+    EXPECT_EQ(cache.m_mapMarginTiers2.Find("A1")->size(), 2u);
+    cache.UpdateMarginTiers(u);  // replaced, not appended
+    EXPECT_EQ(cache.m_mapMarginTiers2.Find("A1")->size(), 2u);
+    u.Action = 'D';
+    cache.UpdateMarginTiers(u);
+    EXPECT_FALSE(cache.m_mapMarginTiers.Contains("A1"));
+    EXPECT_FALSE(cache.m_mapMarginTiers2.Contains("A1"));
+}
+
+TEST_F(CacheAccounts, LocalRatesSurviveWhenServerRatesAreOff) {
+    cache.m_mapIntRates.Set("USD", 0.01);
+    cache.m_mapServerIntRates.Set("USD", 0.05);
+    cache.m_mapServerIntRates.Set("EUR", 0.03);
+    host.serverIntRates = false;
+    cache.CopyInterestRates();
+    EXPECT_EQ(*cache.m_mapIntRates.Find("USD"), 0.01);
+    EXPECT_EQ(*cache.m_mapIntRates.Find("EUR"), 0.03);
+    host.serverIntRates = true;
+    cache.m_mapIntRates.Set("JPY", 0.001);
+    cache.CopyInterestRates();
+    EXPECT_EQ(*cache.m_mapIntRates.Find("USD"), 0.05);
+    EXPECT_FALSE(cache.m_mapIntRates.Contains("JPY"));
+}
+
+TEST_F(CacheAccounts, StationConfigurationAndEntitlements) {
+    CStationConfigMsg m;
+    m.QuoteEntitlement0 = 1u << 27;  // NasdaqGids only
+    m.Features3 = 0x20;
+    m.SymbolLimit = 500;
+    m.SymbolLimitLite = 50;
+    m.Name = "Desk";
+    CStationCfg cfg;
+    cfg.LoadFromStationConfig(m);
+    EXPECT_EQ(cfg.SymbolLimit, 50);
+    EXPECT_EQ(cfg.Name, "Desk");
+    struct Case { int id; bool allowed; };
+    for (const Case& c : {Case{27, true}, Case{50, true}, Case{51, false}, Case{127, true}, Case{3, false}}) {
+        bool a = false, b = false;
+        cfg.IsPermitted(c.id, a, b);
+        EXPECT_EQ(a, c.allowed) << c.id;
+        EXPECT_EQ(b, c.allowed) << c.id;
+    }
+    CStationCfg empty;
+    bool a = false, b = false;
+    empty.IsPermitted(127, a, b);
+    EXPECT_TRUE(a && b);
+    empty.IsPermitted(200, a, b);  // out of range: never permitted, never read past the set
+    EXPECT_FALSE(a || b);
+}
+
+TEST_F(CacheAccounts, StationConfigItemsAreHandedToSatellites) {
+    CStationConfigMsg in;
+    auto* item = new CStationConfigItem();
+    item->Key = "K";
+    item->Value = "V";
+    in.StationConfigList.Add(item);
+    cache.SetStationConfigItems(in);
+    CStationConfigMsg out;
+    cache.FillStationConfigMsg(out);
+    EXPECT_EQ(out.Station, "TRADER1");
+    EXPECT_EQ(out.Features3, 0x102u);
+    EXPECT_EQ(out.QuoteEntitlement2, 0x12u);
+    EXPECT_EQ(out.RegionFlags, 7u);
+    ASSERT_EQ(out.StationConfigList.GetCount(), 1);
+    EXPECT_EQ(out.StationConfigList.At(0)->Value, "V");
+    CStationConfigMsg none;
+    cache.SetStationConfigItems(none);
+    ASSERT_NE(cache.m_pStationCfgItems, nullptr);
+    EXPECT_TRUE(cache.m_pStationCfgItems->empty());
+    cache.ClearStationCfgItems();
+    EXPECT_EQ(cache.m_pStationCfgItems, nullptr);
+}
+
+TEST_F(CacheAccounts, DistinctDestinationsAndStationAccounts) {
+    for (const char* d : {"ARCA", "*", "ARCA", "NSDQ"}) {
+        auto item = std::make_unique<CPropDestItemEx>();
+        item->Dest = d;
+        cache.m_lstPropDests.push_back(std::move(item));
+    }
+    EXPECT_EQ(cache.CountDestinations(), 2);
+    cache.m_mapStationAccts.Set("S1", {"A1", "A2", ""});
+    cache.m_mapStationAccts.Set("S2", {"A2", "A3"});
+    EXPECT_EQ(cache.CountStationAccounts(), 3);
+    cache.ClearPropDestItems();
+    EXPECT_EQ(cache.CountDestinations(), 0);
+}

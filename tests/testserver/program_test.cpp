@@ -1,0 +1,124 @@
+// Tests of the TvlTestServer program itself: its command line, the ports line it prints, its user
+// file, and a clean exit on SIGTERM and SIGINT while a client is connected.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "msg/control/LoginMsg.h"
+#include "msg/control/PingMsg.h"
+#include "tests/support/TempWorkDir.h"
+#include "tests/testserver/TestClient.h"
+
+extern char** environ;
+
+namespace {
+
+std::string ServerPath() {
+    const char* dir = std::getenv("TVL_BINARY_DIR");
+    return std::string(dir ? dir : ".") + "/bin/TvlTestServer";
+}
+
+// The running program with its stdout on a pipe.
+struct Program {
+    pid_t pid = -1;
+    FILE* out = nullptr;
+
+    bool Start(const std::vector<std::string>& args) {
+        int fds[2];
+        if (::pipe(fds) != 0)
+            return false;
+        posix_spawn_file_actions_t fa;
+        posix_spawn_file_actions_init(&fa);
+        posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
+        posix_spawn_file_actions_addclose(&fa, fds[0]);
+        std::vector<std::string> all = {ServerPath()};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (auto& a : all)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const int rc = posix_spawn(&pid, all[0].c_str(), &fa, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&fa);
+        ::close(fds[1]);
+        out = ::fdopen(fds[0], "r");
+        return rc == 0;
+    }
+    std::string Line() {
+        char buf[256] = {};
+        return std::fgets(buf, sizeof buf, out) ? std::string(buf) : std::string();
+    }
+    int Wait() {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    ~Program() {
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
+            Wait();
+        }
+        if (out)
+            std::fclose(out);
+    }
+};
+
+int PortOf(const std::string& line, const std::string& name) {
+    auto at = line.find(name + "=");
+    return at == std::string::npos ? 0 : std::atoi(line.c_str() + at + name.size() + 1);
+}
+
+}  // namespace
+
+TEST(TestServerProgram, PrintsItsPortsAndStopsOnSignals) {
+    tvltest::TempWorkDir dir;
+    auto users = dir.write("users.ini", "[Users]\nann=pa55\n");
+    for (int sig : {SIGTERM, SIGINT}) {
+        Program p;
+        ASSERT_TRUE(p.Start({"--port-base", "0", "--users", users.string(), "--seed", "3"}));
+        const std::string line = p.Line();
+        ASSERT_EQ(line.rfind("director=", 0), 0u) << line;
+        const int cs = PortOf(line, "cs");
+        ASSERT_GT(cs, 0) << line;
+        ASSERT_GT(PortOf(line, "qcs"), 0) << line;
+
+        tvltest::TestClient c;
+        ASSERT_TRUE(c.Connect(cs));
+        CLoginMsg login;
+        login.Pid = "ann";
+        login.Password = "pa55";
+        ASSERT_TRUE(c.Send(login));
+        auto reply = tvltest::TestClient::As<CLoginMsg>(c.ReceiveType(MsgTypes::LoginMsg));
+        ASSERT_TRUE(reply);
+        EXPECT_FALSE(reply->IsReject());
+
+        ::kill(p.pid, sig);
+        EXPECT_EQ(p.Wait(), 0) << "signal " << sig;
+        EXPECT_TRUE(c.WaitClosed());
+    }
+}
+
+TEST(TestServerProgram, RefusesABadCommandLine) {
+    tvltest::TempWorkDir dir;
+    const std::vector<std::vector<std::string>> bad = {
+        {"--port-base"},
+        {"--port-base", "70000"},
+        {"--port-base", "12x"},
+        {"--seed", "-1"},
+        {"--users", (dir.path() / "missing.ini").string()},
+        {"--password", "x"},
+    };
+    for (const auto& args : bad) {
+        Program p;
+        ASSERT_TRUE(p.Start(args));
+        EXPECT_NE(p.Wait(), 0) << args[0];
+    }
+}

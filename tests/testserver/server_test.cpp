@@ -1,0 +1,391 @@
+// Tests of the test server over its sockets as the workstation meets it: server list, logins, quotes,
+// an order's road to trade and position, refusals, malformed frames, pings and shutdown.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "msg/account/Position.h"
+#include "msg/control/LoginMsg.h"
+#include "msg/control/PingMsg.h"
+#include "msg/control/RegisterMsg.h"
+#include "msg/marketdata/quote/QuoteMsg.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
+#include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
+#include "msg/orders/OrderIdMsg.h"
+#include "msg/orders/OrderMsg.h"
+#include "msg/orders/OrderUpdateMsg.h"
+#include "msg/trades/TradeUpdateMsg.h"
+#include "testserver/TestServer.h"
+#include "tests/testserver/TestClient.h"
+#include "utility/enums/OrderStatus.h"
+#include "utility/enums/PriceTypes.h"
+
+using tvl::testserver::ServerOptions;
+using tvl::testserver::TestServer;
+using tvl::testserver::UserTable;
+using tvltest::TestClient;
+
+namespace {
+
+class ServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UserTable users;
+        users.Add("trader1", "correct horse");
+        ServerOptions o;
+        o.seed = 42;
+        o.tickMs = 50;
+        server_ = std::make_unique<TestServer>(o, std::move(users));
+        std::string error;
+        ASSERT_TRUE(server_->Start(&error)) << error;
+        ports_ = server_->Ports();
+    }
+
+    static bool SendLogin(TestClient& c, const std::string& user, const std::string& password) {
+        CLoginMsg m;
+        m.Pid = user;
+        m.Password = password;
+        m.ProcessType = 8;
+        m.LoginFlags = 0x80;
+        m.SourceThreadId = 77;
+        return c.Send(m);
+    }
+
+    static std::unique_ptr<CLoginMsg> LoginReply(TestClient& c) {
+        return TestClient::As<CLoginMsg>(c.ReceiveType(MsgTypes::LoginMsg));
+    }
+
+    void LogInCs(TestClient& cs) {
+        ASSERT_TRUE(cs.Connect(ports_.cs));
+        ASSERT_TRUE(SendLogin(cs, "trader1", "correct horse"));
+        auto reply = LoginReply(cs);
+        ASSERT_TRUE(reply);
+        ASSERT_FALSE(reply->IsReject());
+    }
+
+    static bool SendOrder(TestClient& cs, MsgReasons kind, char side, int qty, PriceTypes type, double lmt,
+                          int recordId = 0, const std::string& tempId = "T1") {
+        COrderMsg o;
+        o.SetRequestKind(kind);
+        o.Acct = "ACC1";
+        o.Sym = "IBM";
+        o.Side = side;
+        o.Qty = qty;
+        o.PriceType = static_cast<int>(type);
+        o.LmtPrice = lmt;
+        o.Tif = 'D';
+        o.TempId = tempId;
+        o.RecordId = recordId;
+        o.SourceThreadId = 5;
+        return cs.Send(o);
+    }
+
+    std::unique_ptr<TestServer> server_;
+    tvl::testserver::ServerPorts ports_;
+};
+
+TEST_F(ServerTest, DirectorListsTheCsAndEveryQuoteRegion) {
+    TestClient d;
+    ASSERT_TRUE(d.Connect(ports_.director));
+    ASSERT_TRUE(SendLogin(d, "trader1", "correct horse"));
+    auto reply = LoginReply(d);
+    ASSERT_TRUE(reply);
+    EXPECT_FALSE(reply->IsReject());
+    EXPECT_EQ(reply->Flags & 0x40, 0x40);
+    EXPECT_EQ(reply->DestThreadId, 77);
+    EXPECT_TRUE(reply->Password.empty());
+    std::vector<std::string> got;
+    for (auto* item = reply->ServerList.GetFirst(); item != nullptr; item = reply->ServerList.GetNext()) {
+        EXPECT_EQ(item->Ip, "127.0.0.1");
+        if (item->ServerType == "CS") {
+            EXPECT_EQ(item->Port, ports_.cs);
+            got.push_back("CS");
+        } else {
+            EXPECT_EQ(item->ServerType, "QCS");
+            got.push_back(item->Region);
+            for (std::size_t r = 0; r < tvl::testserver::kRegions.size(); ++r) {
+                if (item->Region == tvl::testserver::kRegions[r]) {
+                    EXPECT_EQ(item->Port, ports_.qcs[r]);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(got, (std::vector<std::string>{"CS", "NA", "LA", "ASIA", "EUROPE", "OPT"}));
+}
+
+TEST_F(ServerTest, WrongPasswordIsRefusedAndRepeatedGuessesClose) {
+    for (int port : {ports_.director, ports_.cs}) {
+        TestClient c;
+        ASSERT_TRUE(c.Connect(port));
+        for (const char* pw : {"wrong", "correct horse ", ""}) {
+            ASSERT_TRUE(SendLogin(c, "trader1", pw));
+            auto reply = LoginReply(c);
+            ASSERT_TRUE(reply) << port << " " << pw;
+            EXPECT_TRUE(reply->IsRejectReason(MsgRejectReasons::AccessDenied));
+            EXPECT_FALSE(reply->Text1.empty());
+            EXPECT_EQ(reply->ServerList.GetCount(), 0);
+        }
+        EXPECT_TRUE(c.WaitClosed()) << port;
+    }
+    // An unknown user is refused the same way.
+    TestClient u;
+    ASSERT_TRUE(u.Connect(ports_.cs));
+    ASSERT_TRUE(SendLogin(u, "nobody", "correct horse"));
+    auto reply = LoginReply(u);
+    ASSERT_TRUE(reply);
+    EXPECT_TRUE(reply->IsRejectReason(MsgRejectReasons::AccessDenied));
+}
+
+TEST_F(ServerTest, OrdersBeforeLoginGetNoAnswer) {
+    TestClient cs;
+    ASSERT_TRUE(cs.Connect(ports_.cs));
+    ASSERT_TRUE(SendOrder(cs, MsgReasons::Create, 'B', 100, PriceTypes::Mkt, 0.0));
+    CPingMsg ping;
+    ASSERT_TRUE(cs.Send(ping));
+    // The ping's echo is the only answer.
+    auto first = cs.Receive();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->MsgType, static_cast<int>(MsgTypes::PingMsg));
+    EXPECT_FALSE(cs.Receive(std::chrono::milliseconds(200)));
+}
+
+TEST_F(ServerTest, QuoteServerRegistersThenStreamsSubscribedSymbols) {
+    TestClient q;
+    ASSERT_TRUE(q.Connect(ports_.qcs[0]));
+    auto reg = TestClient::As<CRegisterMsg>(q.ReceiveType(MsgTypes::RegisterMsg));
+    ASSERT_TRUE(reg);
+    EXPECT_TRUE(reg->Registering);
+    EXPECT_NE(std::find(reg->RegisterObjects.begin(), reg->RegisterObjects.end(), "-QUOTES-"),
+              reg->RegisterObjects.end());
+
+    CQuoteRqstMsg rq;
+    rq.Registering = true;
+    rq.AddSym("IBM", "*");
+    rq.AddSym("BAD~SYM", "*");  // cannot travel: the request is refused whole by the encoder
+    std::string text;
+    EXPECT_FALSE(rq.TvlEncode(text));
+    rq.SymList.pop_back();
+    rq.AddSym("MSFT", "*");
+    rq.AddSym("AAPL", "2");  // depth is not served
+    rq.SourceThreadId = 9;
+    ASSERT_TRUE(q.Send(rq));
+
+    auto reply = TestClient::As<CQuoteRplyMsg>(q.ReceiveType(MsgTypes::QuoteRplyMsg));
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->DestThreadId, 9);
+    EXPECT_TRUE(reply->Registering);
+    std::set<std::string> snap;
+    for (auto* item = reply->GetFirstQuoteItem(); item != nullptr; item = reply->GetNextQuoteItem()) {
+        snap.insert(item->Sym + '@' + item->Market);
+        EXPECT_GT(item->BidPrice, 0.0);
+        EXPECT_LT(item->BidPrice, item->AskPrice);
+    }
+    EXPECT_EQ(snap, (std::set<std::string>{"IBM@*", "MSFT@*"}));
+
+    std::set<std::string> streamed;
+    int quotes = 0;
+    while (quotes < 6) {
+        auto m = TestClient::As<CQuoteMsg>(q.ReceiveType(MsgTypes::QuoteMsg));
+        ASSERT_TRUE(m);
+        ++quotes;
+        streamed.insert(m->Object);
+        EXPECT_EQ(m->QuoteEntitlement0, 127);
+        EXPECT_LT(m->BidPrice, m->AskPrice);
+    }
+    EXPECT_EQ(streamed, (std::set<std::string>{"IBM@*", "MSFT@*"}));
+
+    // Withdrawing both stops the stream.
+    CQuoteRqstMsg off;
+    off.AddSym("IBM", "*");
+    off.AddSym("MSFT", "*");
+    ASSERT_TRUE(q.Send(off));
+    CPingMsg ping;
+    ASSERT_TRUE(q.Send(ping));
+    ASSERT_TRUE(q.ReceiveType(MsgTypes::PingMsg));
+    EXPECT_FALSE(q.ReceiveType(MsgTypes::QuoteMsg, std::chrono::milliseconds(300)));
+}
+
+TEST_F(ServerTest, MarketOrderRunsToTradeAndPosition) {
+    TestClient cs;
+    LogInCs(cs);
+    ASSERT_TRUE(SendOrder(cs, MsgReasons::Create, 'B', 100, PriceTypes::Mkt, 0.0));
+
+    auto added = TestClient::As<COrderUpdateMsg>(cs.ReceiveType(MsgTypes::OrderUpdateMsg));
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->Action, 'A');
+    EXPECT_EQ(added->Status, static_cast<int>(OrderStatus::New));
+    EXPECT_EQ(added->TempId, "T1");
+    EXPECT_EQ(added->Acct, "ACC1");
+    EXPECT_GT(added->RecordId, 0);
+
+    auto id = TestClient::As<COrderIdMsg>(cs.ReceiveType(MsgTypes::OrderIdMsg));
+    ASSERT_TRUE(id);
+    EXPECT_EQ(id->RecordId, added->RecordId);
+    EXPECT_EQ(id->DestThreadId, 5);
+    EXPECT_FALSE(id->ExchOrderId.empty());
+
+    auto filled = TestClient::As<COrderUpdateMsg>(cs.ReceiveType(MsgTypes::OrderUpdateMsg));
+    ASSERT_TRUE(filled);
+    EXPECT_EQ(filled->Status, static_cast<int>(OrderStatus::Filled));
+    EXPECT_EQ(filled->CumExecQty, 100);
+    EXPECT_EQ(filled->LvsQty, 0);
+    EXPECT_GT(filled->AvgExecPrice, 0.0);
+
+    auto trade = TestClient::As<CTradeUpdateMsg>(cs.ReceiveType(MsgTypes::TradeUpdateMsg));
+    ASSERT_TRUE(trade);
+    EXPECT_EQ(trade->OrderRecordId, added->RecordId);
+    EXPECT_EQ(trade->Qty, 100);
+    EXPECT_EQ(trade->Side, 'B');
+    EXPECT_DOUBLE_EQ(trade->ExecPrice, filled->AvgExecPrice);
+    EXPECT_DOUBLE_EQ(trade->ExecPrice, added->AskPrice);  // a market buy takes the ask
+
+    auto pos = TestClient::As<CPositionMsg>(cs.ReceiveType(MsgTypes::PositionMsg));
+    ASSERT_TRUE(pos);
+    EXPECT_EQ(pos->Acct, "ACC1");
+    EXPECT_EQ(pos->Sym, "IBM");
+    EXPECT_EQ(pos->SharesBot, 100);
+    EXPECT_NEAR(pos->DollarsBot, 100 * trade->ExecPrice, 1e-6);
+}
+
+TEST_F(ServerTest, RestingLimitOrderIsCancelledOnceAndBadOrdersAreRejected) {
+    TestClient cs;
+    LogInCs(cs);
+    // A buy far below the market rests.
+    ASSERT_TRUE(SendOrder(cs, MsgReasons::Create, 'B', 100, PriceTypes::Lmt, 0.5));
+    auto added = TestClient::As<COrderUpdateMsg>(cs.ReceiveType(MsgTypes::OrderUpdateMsg));
+    ASSERT_TRUE(added);
+    const int rid = added->RecordId;
+
+    ASSERT_TRUE(SendOrder(cs, MsgReasons::Replace, 'B', 300, PriceTypes::Lmt, 0.6, rid));
+    auto replaced = TestClient::As<COrderUpdateMsg>(cs.ReceiveType(MsgTypes::OrderUpdateMsg));
+    ASSERT_TRUE(replaced);
+    EXPECT_EQ(replaced->Status, static_cast<int>(OrderStatus::Replaced));
+    EXPECT_EQ(replaced->Qty, 300);
+    EXPECT_DOUBLE_EQ(replaced->LmtPrice, 0.6);
+
+    ASSERT_TRUE(SendOrder(cs, MsgReasons::Cancel, 'B', 0, PriceTypes::Unknown, 0.0, rid));
+    auto cancelled = TestClient::As<COrderUpdateMsg>(cs.ReceiveType(MsgTypes::OrderUpdateMsg));
+    ASSERT_TRUE(cancelled);
+    EXPECT_EQ(cancelled->RecordId, rid);
+    EXPECT_EQ(cancelled->Status, static_cast<int>(OrderStatus::Canceled));
+    EXPECT_EQ(cancelled->LvsQty, 0);
+
+    struct Case {
+        MsgReasons kind;
+        char side;
+        int qty;
+        PriceTypes type;
+        int recordId;
+        MsgRejectReasons why;
+    };
+    const Case cases[] = {
+        {MsgReasons::Cancel, 'B', 0, PriceTypes::Unknown, rid, MsgRejectReasons::OrderClosed},
+        {MsgReasons::Cancel, 'B', 0, PriceTypes::Unknown, 99999, MsgRejectReasons::NotFound},
+        {MsgReasons::Create, 'B', 0, PriceTypes::Mkt, 0, MsgRejectReasons::InvalidQty},
+        {MsgReasons::Create, 'Z', 100, PriceTypes::Mkt, 0, MsgRejectReasons::NotSupported},
+        {MsgReasons::Create, 'B', 100, PriceTypes::Lmt, 0, MsgRejectReasons::NotSupported},  // no price
+        {MsgReasons::Status, 'B', 100, PriceTypes::Mkt, rid, MsgRejectReasons::NotSupported},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(SendOrder(cs, c.kind, c.side, c.qty, c.type, 0.0, c.recordId, "TX"));
+        auto rej = TestClient::As<COrderMsg>(cs.ReceiveType(MsgTypes::OrderMsg));
+        ASSERT_TRUE(rej) << static_cast<int>(c.why);
+        EXPECT_TRUE(rej->IsRejectReason(c.why)) << rej->GetRejectReasonString();
+        EXPECT_EQ(rej->TempId, "TX");
+        EXPECT_EQ(rej->DestThreadId, 5);
+    }
+}
+
+TEST_F(ServerTest, MalformedFramesCloseTheConnection) {
+    const std::vector<std::string> bad = {
+        "hello",
+        "1=0000x0~2=0001~",
+        "1=000004~2=0002~junk",                      // a login whose fields do not parse
+        "1=000003~2=0006~1~x",                       // a body without a routing section
+        std::string("1=000000~2=0001~") + "\x7f",  // a good ping, then garbage
+    };
+    for (int port : {ports_.director, ports_.cs, ports_.qcs[2]}) {
+        for (const std::string& b : bad) {
+            TestClient c;
+            ASSERT_TRUE(c.Connect(port));
+            ASSERT_TRUE(c.SendRaw(b));
+            EXPECT_TRUE(c.WaitClosed()) << port << ": " << b;
+        }
+    }
+    // The server itself goes on.
+    TestClient c;
+    ASSERT_TRUE(c.Connect(ports_.cs));
+    CPingMsg ping;
+    ASSERT_TRUE(c.Send(ping));
+    EXPECT_TRUE(c.ReceiveType(MsgTypes::PingMsg));
+}
+
+TEST_F(ServerTest, PingsAreEchoedOnEveryConnection) {
+    std::vector<int> all = {ports_.director, ports_.cs};
+    all.insert(all.end(), ports_.qcs.begin(), ports_.qcs.end());
+    for (int port : all) {
+        TestClient c;
+        ASSERT_TRUE(c.Connect(port));
+        CPingMsg ping;
+        ASSERT_TRUE(c.Send(ping));
+        auto echo = c.ReceiveType(MsgTypes::PingMsg);
+        ASSERT_TRUE(echo) << port;
+        EXPECT_EQ(*echo->RawMsg, "1=000000~2=0001~");
+    }
+}
+
+TEST_F(ServerTest, StopsWithClientsConnected) {
+    TestClient cs, q, d;
+    LogInCs(cs);
+    ASSERT_TRUE(q.Connect(ports_.qcs[1]));
+    ASSERT_TRUE(d.Connect(ports_.director));
+    CQuoteRqstMsg rq;
+    rq.Registering = true;
+    rq.AddSym("IBM", "*");
+    ASSERT_TRUE(q.Send(rq));
+    ASSERT_TRUE(q.ReceiveType(MsgTypes::QuoteMsg));
+    server_->Stop();
+    EXPECT_TRUE(cs.WaitClosed());
+    EXPECT_TRUE(q.WaitClosed());
+    EXPECT_TRUE(d.WaitClosed());
+    server_->Stop();  // a second stop is harmless
+    TestClient late;
+    EXPECT_FALSE(late.Connect(ports_.cs));
+}
+
+TEST(TestServerPorts, AFixedBaseLaysThePortsOutInOrder) {
+    // A base below the ephemeral range, where client sockets do not land; move on while taken.
+    ServerOptions o;
+    std::unique_ptr<TestServer> server;
+    std::string error;
+    const int first = 21000 + static_cast<int>(::getpid() % 1000) * 7;
+    for (int tries = 0; tries < 50 && !server; ++tries) {
+        o.portBase = first + 7 * tries;
+        server = std::make_unique<TestServer>(o, UserTable::Default());
+        if (!server->Start(&error))
+            server.reset();
+    }
+    if (!server)
+        GTEST_SKIP() << "no seven free ports: " << error;
+    const int base = o.portBase;
+    TestServer& s = *server;
+    auto ports = s.Ports();
+    EXPECT_EQ(ports.director, base);
+    EXPECT_EQ(ports.cs, base + 1);
+    for (int r = 0; r < 5; ++r)
+        EXPECT_EQ(ports.qcs[static_cast<std::size_t>(r)], base + 2 + r);
+    EXPECT_EQ(tvl::testserver::FormatPorts(ports),
+              "director=" + std::to_string(base) + " cs=" + std::to_string(base + 1) + " qcs=" +
+                  std::to_string(base + 2) + "," + std::to_string(base + 3) + "," + std::to_string(base + 4) + "," +
+                  std::to_string(base + 5) + "," + std::to_string(base + 6));
+    // The same base a second time cannot be bound, and nothing is left running.
+    TestServer clash(o, UserTable::Default());
+    EXPECT_FALSE(clash.Start(&error));
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+// TvlTestServer's core: director, order and account server (CS) and five quote servers (QCS) on
+// one poll-loop thread on 127.0.0.1, with the synthetic quote feed and the matching engine behind.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "testserver/UserTable.h"
+
+namespace tvl::testserver {
+
+// The quote regions in the order the workstation connects them; QCS i listens on port base + 2 + i.
+inline constexpr std::array<const char*, 5> kRegions = {"NA", "LA", "ASIA", "EUROPE", "OPT"};
+
+struct ServerOptions {
+    // Director on portBase, CS on portBase + 1, QCS on portBase + 2 to + 6; 0 lets the system
+    // choose a free port for each.
+    int portBase = 0;
+    std::uint32_t seed = 1;
+    // Interval of the quote feed's steps.
+    int tickMs = 250;
+};
+
+struct ServerPorts {
+    int director = 0;
+    int cs = 0;
+    std::array<int, kRegions.size()> qcs{};
+};
+
+// "director=N cs=N qcs=N,N,N,N,N", the line the program prints when it picked its ports.
+std::string FormatPorts(const ServerPorts& ports);
+
+class TestServer {
+public:
+    TestServer(ServerOptions options, UserTable users);
+    ~TestServer();
+    TestServer(const TestServer&) = delete;
+    TestServer& operator=(const TestServer&) = delete;
+
+    // Binds every listener on 127.0.0.1 and starts the poll-loop thread. False (error set, nothing
+    // left running) when a port cannot be bound.
+    bool Start(std::string* error);
+    // Closes every connection and listener and joins the thread. Safe to call more than once.
+    void Stop();
+    ServerPorts Ports() const;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace tvl::testserver

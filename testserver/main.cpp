@@ -1,0 +1,86 @@
+// TvlTestServer: the protocol peer for tests and for trying the workstation. Parses the command
+// line, starts the server and runs until SIGTERM or SIGINT.
+#include <pthread.h>
+#include <signal.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "testserver/TestServer.h"
+#include "testserver/UserTable.h"
+
+namespace {
+
+void Usage() {
+    std::fprintf(stderr,
+                 "usage: TvlTestServer [--port-base N] [--users file.ini] [--seed n]\n"
+                 "  --port-base N   director on N, CS on N+1, quote servers on N+2..N+6 (0: free ports)\n"
+                 "  --users file    user table: [Users] name=password (default: user demo)\n"
+                 "  --seed n        seed of the synthetic quote feed\n");
+}
+
+template <class T>
+bool ParseNumber(const char* text, T& out, T lo, T hi) {
+    const char* end = text + std::strlen(text);
+    T v{};
+    auto [p, ec] = std::from_chars(text, end, v);
+    if (ec != std::errc() || p != end || p == text || v < lo || v > hi)
+        return false;
+    out = v;
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    tvl::testserver::ServerOptions options;
+    std::string usersFile;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (arg == "--port-base" && value && ParseNumber(value, options.portBase, 0, 65529)) {
+            ++i;
+        } else if (arg == "--users" && value && *value) {
+            usersFile = value;
+            ++i;
+        } else if (arg == "--seed" && value && ParseNumber(value, options.seed, 0u, 0xFFFFFFFFu)) {
+            ++i;
+        } else {
+            Usage();
+            return 2;
+        }
+    }
+
+    tvl::testserver::UserTable users = tvl::testserver::UserTable::Default();
+    if (!usersFile.empty()) {
+        std::string error;
+        if (!users.Load(usersFile, &error)) {
+            std::fprintf(stderr, "TvlTestServer: %s\n", error.c_str());
+            return 1;
+        }
+    }
+
+    // The signals are taken by sigwait below, so no thread is ever interrupted by them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+
+    tvl::testserver::TestServer server(options, std::move(users));
+    std::string error;
+    if (!server.Start(&error)) {
+        std::fprintf(stderr, "TvlTestServer: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("%s\n", tvl::testserver::FormatPorts(server.Ports()).c_str());
+    std::fflush(stdout);
+
+    int sig = 0;
+    sigwait(&stopSignals, &sig);
+    server.Stop();
+    return 0;
+}
