@@ -1,24 +1,10 @@
-// Frame boundaries of the byte stream: reads only the header of each frame, checks every digit of
-// a text header and the start byte of a compact one.
+// Frame boundaries of the byte stream: the connection layer's header reader finds each frame; this
+// keeps the held bytes and bounds them.
 #include "testserver/FrameSplitter.h"
 
+#include "FrontEnd/Zari/comms/FrameHeader.h"
+
 namespace tvl::testserver {
-namespace {
-
-constexpr std::size_t kTextHeader = 16;
-constexpr std::size_t kCompactHeader = 3;
-
-bool Digits(const char* p, std::size_t n, std::size_t& value) {
-    value = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (p[i] < '0' || p[i] > '9')
-            return false;
-        value = value * 10 + static_cast<std::size_t>(p[i] - '0');
-    }
-    return true;
-}
-
-}  // namespace
 
 bool FrameSplitter::Append(const char* data, std::size_t len) {
     if (pos_ > 0 && pos_ == buf_.size()) {
@@ -39,31 +25,23 @@ FrameSplitter::Status FrameSplitter::Next(std::string& frame) {
     if (held == 0)
         return Status::NeedMore;
     const char* p = buf_.data() + pos_;
-    std::size_t total = 0;
     if (p[0] == '1') {
-        // Check what has arrived of the fixed header before waiting for the rest of it.
+        // A peer always writes the padded header; refuse a broken one as soon as it shows rather than
+        // waiting for sixteen bytes that may never come.
         static constexpr char kShape[] = "1=000000~2=0000~";
-        for (std::size_t i = 0; i < held && i < kTextHeader; ++i) {
+        for (std::size_t i = 0; i < held && i < sizeof kShape - 1; ++i) {
             const bool digit = kShape[i] == '0';
             if (digit ? (p[i] < '0' || p[i] > '9') : p[i] != kShape[i])
                 return Status::Malformed;
         }
-        if (held < kTextHeader)
-            return Status::NeedMore;
-        std::size_t body = 0;
-        Digits(p + 2, 6, body);
-        total = kTextHeader + body;
-    } else if (p[0] == '2') {
-        if (held < kCompactHeader)
-            return Status::NeedMore;
-        total = kCompactHeader + static_cast<unsigned char>(p[1]);
-    } else {
-        return Status::Malformed;
     }
-    if (held < total)
+    tvl::comms::FrameHeader h = tvl::comms::PeekFrame(p, held);
+    if (h.status == tvl::comms::FrameStatus::HeaderError)
+        return Status::Malformed;
+    if (h.status != tvl::comms::FrameStatus::Ready)
         return Status::NeedMore;
-    frame.assign(p, total);
-    pos_ += total;
+    frame.assign(p, static_cast<std::size_t>(h.frameLen));
+    pos_ += static_cast<std::size_t>(h.frameLen);
     return Status::Frame;
 }
 

@@ -57,6 +57,8 @@ public:
 
     // The log "Corvath.log" (a path may be given for tests): a log from another day is removed first.
     bool OpenLog(const std::string& path = "Corvath.log");
+    // Where the start-up opens the log (tests point it elsewhere).
+    std::string m_LogPath = "Corvath.log";
     void CloseLog();
     bool LogOpen() const { return m_LogOpen; }
     void WriteLog(const std::string& text);

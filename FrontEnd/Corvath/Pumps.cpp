@@ -43,7 +43,7 @@ void CFeedEngine::InitialiseApi() {
 }
 
 void CFeedEngine::OpenEsignalConnections() {
-    g_.OpenLog();
+    g_.OpenLog(g_.m_LogPath);
     g_.WriteLog(Format("Opening data service connections for user %s", g_.m_CmdLine.Username.c_str()));
     for (Conn c : {L2, Tick, InterTick, History, News}) OpenConnection(c);
 }

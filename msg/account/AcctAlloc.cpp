@@ -2,14 +2,14 @@
 // Child (maintenance request, whose items do not repeat the request's Parent).
 #include "msg/account/AcctAlloc.h"
 
-#include "msg/routing/ListRules.h"
+#include "msg/base/ListRules.h"
 
 namespace {
 
 constexpr int kReservePerItem = 50;
 
 bool EncodeAllocs(const CAcctAllocListRplyMsg& m, tvl::msg::FieldWriter& w) {
-    return tvl::msg::family::EncodeUnframed(m.AcctAllocList, w, kReservePerItem);
+    return tvl::msg::EncodeUnframed(m.AcctAllocList, w, kReservePerItem);
 }
 
 bool EncodeChildren(const CAcctAllocMaintRqstMsg& m, tvl::msg::FieldWriter& w) {
@@ -31,8 +31,8 @@ const tvl::msg::FieldTable<CAcctAllocItem>& CAcctAllocItem::Fields() {
         F::Text(MsgTags::Parent, &CAcctAllocItem::Parent),
         F::Text(MsgTags::Child, &CAcctAllocItem::Child),
         F::Double(MsgTags::Rate, &CAcctAllocItem::Rate),
-        tvl::msg::family::ReadPast<CAcctAllocItem>(MsgTags::EndListItem),
-        tvl::msg::family::ReadPast<CAcctAllocItem>(MsgTags::EndListItem2),
+        tvl::msg::ReadPast<CAcctAllocItem>(MsgTags::EndListItem),
+        tvl::msg::ReadPast<CAcctAllocItem>(MsgTags::EndListItem2),
     }};
     return table;
 }
@@ -41,7 +41,7 @@ tvl::msg::HookResult CAcctAllocListRplyMsg::DecodeOther(int tag, std::string_vie
     if (tag != static_cast<int>(MsgTags::Parent) && tag != static_cast<int>(MsgTags::Child) &&
         tag != static_cast<int>(MsgTags::Rate))
         return tvl::msg::HookResult::NotMine;
-    return tvl::msg::family::DecodeKeyedItem(AcctAllocList, static_cast<int>(MsgTags::Parent), tag, value, rd);
+    return tvl::msg::DecodeKeyedItem(AcctAllocList, static_cast<int>(MsgTags::Parent), tag, value, rd);
 }
 
 const tvl::msg::FieldTable<CAcctAllocListRplyMsg>& CAcctAllocListRplyMsg::Fields() {
@@ -51,13 +51,13 @@ const tvl::msg::FieldTable<CAcctAllocListRplyMsg>& CAcctAllocListRplyMsg::Fields
     return table;
 }
 
-void CAcctAllocMaintRqstMsg::BeforeEncode() { tvl::msg::family::DefaultObject(Object, Parent); }
+void CAcctAllocMaintRqstMsg::BeforeEncode() { tvl::msg::DefaultObject(Object, Parent); }
 
 tvl::msg::HookResult CAcctAllocMaintRqstMsg::DecodeOther(int tag, std::string_view value, tvl::msg::FieldReader& rd) {
     if (tag != static_cast<int>(MsgTags::Child) && tag != static_cast<int>(MsgTags::Rate))
         return tvl::msg::HookResult::NotMine;
     CAcctAllocItem* created = nullptr;
-    auto r = tvl::msg::family::DecodeKeyedItem(AcctAllocList, static_cast<int>(MsgTags::Child), tag, value, rd, &created);
+    auto r = tvl::msg::DecodeKeyedItem(AcctAllocList, static_cast<int>(MsgTags::Child), tag, value, rd, &created);
     if (created != nullptr)
         created->Parent = Parent;
     return r;

@@ -2,12 +2,12 @@
 // framing, each started by its account.
 #include "msg/account/AcctListRplyMsg.h"
 
-#include "msg/routing/ListRules.h"
+#include "msg/base/ListRules.h"
 
 namespace {
 
 bool EncodeAccts(const CAcctListRplyMsg& m, tvl::msg::FieldWriter& w) {
-    return tvl::msg::family::EncodeUnframed(m.AcctList, w, 50);
+    return tvl::msg::EncodeUnframed(m.AcctList, w, 50);
 }
 
 } // namespace
@@ -19,10 +19,10 @@ bool CAcctListRplyMsg::AddAcct(const std::string& acct, const std::string& group
     return AddAcct(item);
 }
 
-void CAcctListRplyMsg::BeforeEncode() { tvl::msg::family::DefaultObject(Object, Station); }
+void CAcctListRplyMsg::BeforeEncode() { tvl::msg::DefaultObject(Object, Station); }
 
 tvl::msg::HookResult CAcctListRplyMsg::DecodeOther(int tag, std::string_view value, tvl::msg::FieldReader& rd) {
-    return tvl::msg::family::DecodeKeyedItem(AcctList, static_cast<int>(MsgTags::Acct), tag, value, rd);
+    return tvl::msg::DecodeKeyedItem(AcctList, static_cast<int>(MsgTags::Acct), tag, value, rd);
 }
 
 const tvl::msg::FieldTable<CAcctListRplyMsg>& CAcctListRplyMsg::Fields() {

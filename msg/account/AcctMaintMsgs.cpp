@@ -2,10 +2,10 @@
 // always-written masks, then the routing (23), risk (31) and margin-tier (38) lists.
 #include "msg/account/AcctMaintMsgs.h"
 
-#include "msg/routing/ListRules.h"
+#include "msg/base/ListRules.h"
 
 void CAcctMaintRqstMsg::BeforeEncode() {
-    tvl::msg::family::DefaultObject(Object, "-ALLACCTS-");
+    tvl::msg::DefaultObject(Object, "-ALLACCTS-");
     if (ShortSaleEnforcement == 3)
         Flags |= 1;
 }

@@ -2,9 +2,9 @@
 // and the balance update.
 #include "msg/account/AcctMsgs.h"
 
-#include "msg/routing/ListRules.h"
+#include "msg/base/ListRules.h"
 
-void CAcctRqstMsg::BeforeEncode() { tvl::msg::family::DefaultStationObject(Object, Station); }
+void CAcctRqstMsg::BeforeEncode() { tvl::msg::DefaultStationObject(Object, Station); }
 
 const tvl::msg::FieldTable<CAcctRqstMsg>& CAcctRqstMsg::Fields() {
     using F = tvl::msg::FieldDef<CAcctRqstMsg>;

@@ -2,9 +2,9 @@
 // defaults to the account.
 #include "msg/account/Bullet.h"
 
-#include "msg/routing/ListRules.h"
+#include "msg/base/ListRules.h"
 
-void CBulletMaintRqstMsg::BeforeEncode() { tvl::msg::family::DefaultObject(Object, Acct); }
+void CBulletMaintRqstMsg::BeforeEncode() { tvl::msg::DefaultObject(Object, Acct); }
 
 const tvl::msg::FieldTable<CBulletMaintRqstMsg>& CBulletMaintRqstMsg::Fields() {
     using F = tvl::msg::FieldDef<CBulletMaintRqstMsg>;

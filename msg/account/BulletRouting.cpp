@@ -2,7 +2,7 @@
 // shared by the list reply and the maintenance request.
 #include "msg/account/BulletRouting.h"
 
-#include "msg/routing/ListRules.h"
+#include "msg/base/ListRules.h"
 #include "platform/core/Numbers.h"
 
 // A table entry whose give-up is empty travels as its Qty alone: "69=~" would be a field no reader
@@ -30,13 +30,13 @@ const tvl::msg::FieldTable<CBulletRoutingItem>& CBulletRoutingItem::Fields() {
     static const tvl::msg::FieldTable<CBulletRoutingItem> table{{
         F::Hook(MsgTags::Qty, EncodeQtyAlone, DecodeQty, ResetQty),
         F::Text(MsgTags::Giveup, &CBulletRoutingItem::Giveup),
-        tvl::msg::family::ReadPast<CBulletRoutingItem>(MsgTags::EndListItem),
-        tvl::msg::family::ReadPast<CBulletRoutingItem>(MsgTags::EndListItem2),
+        tvl::msg::ReadPast<CBulletRoutingItem>(MsgTags::EndListItem),
+        tvl::msg::ReadPast<CBulletRoutingItem>(MsgTags::EndListItem2),
     }};
     return table;
 }
 
-void CBulletRoutingListRqstMsg::BeforeEncode() { tvl::msg::family::DefaultObject(Object, "-BULLETDB-"); }
+void CBulletRoutingListRqstMsg::BeforeEncode() { tvl::msg::DefaultObject(Object, "-BULLETDB-"); }
 
 const tvl::msg::FieldTable<CBulletRoutingListRqstMsg>& CBulletRoutingListRqstMsg::Fields() {
     static const tvl::msg::FieldTable<CBulletRoutingListRqstMsg> table{{}};
@@ -58,7 +58,7 @@ bool EncodeTable(const ItemList<CBulletRoutingItem>& list, FieldWriter& w) {
 HookResult DecodeTableField(ItemList<CBulletRoutingItem>& list, int tag, std::string_view value, FieldReader& rd) {
     if (tag != static_cast<int>(MsgTags::Qty) && tag != static_cast<int>(MsgTags::Giveup))
         return HookResult::NotMine;
-    return family::DecodeKeyedItem(list, static_cast<int>(MsgTags::Qty), tag, value, rd);
+    return DecodeKeyedItem(list, static_cast<int>(MsgTags::Qty), tag, value, rd);
 }
 
 } // namespace tvl::msg::bullet

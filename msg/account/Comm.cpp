@@ -2,7 +2,7 @@
 // read from presence, always-written masks.
 #include "msg/account/Comm.h"
 
-#include "msg/routing/ListRules.h"
+#include "msg/base/ListRules.h"
 
 const tvl::msg::FieldTable<CCommItem>& CCommItem::Fields() {
     using F = tvl::msg::FieldDef<CCommItem>;
@@ -18,7 +18,7 @@ const tvl::msg::FieldTable<CCommItem>& CCommItem::Fields() {
         F::Double(MsgTags::Addition, &C::Addition),
         F::Flag(MsgTags::PassThru, &C::PassThru).ReadValueOne(),
         F::Int(MsgTags::Flags, &C::Flags),
-        tvl::msg::family::ReadPast<CCommItem>(MsgTags::EndListItem2),
+        tvl::msg::ReadPast<CCommItem>(MsgTags::EndListItem2),
     }};
     return table;
 }
@@ -34,7 +34,7 @@ const tvl::msg::FieldTable<CCommListRplyMsg>& CCommListRplyMsg::Fields() {
     return table;
 }
 
-void CCommMaintRqstMsg::BeforeEncode() { tvl::msg::family::DefaultObject(Object, "-ALLCOMMS-"); }
+void CCommMaintRqstMsg::BeforeEncode() { tvl::msg::DefaultObject(Object, "-ALLCOMMS-"); }
 
 const tvl::msg::FieldTable<CCommMaintRqstMsg>& CCommMaintRqstMsg::Fields() {
     using F = tvl::msg::FieldDef<CCommMaintRqstMsg>;

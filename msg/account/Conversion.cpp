@@ -2,9 +2,9 @@
 // defaults to the account.
 #include "msg/account/Conversion.h"
 
-#include "msg/routing/ListRules.h"
+#include "msg/base/ListRules.h"
 
-void CConversionMaintRqstMsg::BeforeEncode() { tvl::msg::family::DefaultObject(Object, Acct); }
+void CConversionMaintRqstMsg::BeforeEncode() { tvl::msg::DefaultObject(Object, Acct); }
 
 const tvl::msg::FieldTable<CConversionMaintRqstMsg>& CConversionMaintRqstMsg::Fields() {
     using F = tvl::msg::FieldDef<CConversionMaintRqstMsg>;

@@ -2,19 +2,19 @@
 // fields get.
 #include "msg/account/InterestRate.h"
 
-#include "msg/routing/ListRules.h"
+#include "msg/base/ListRules.h"
 
 const tvl::msg::FieldTable<CInterestRateItem>& CInterestRateItem::Fields() {
     using F = tvl::msg::FieldDef<CInterestRateItem>;
     static const tvl::msg::FieldTable<CInterestRateItem> table{{
         F::Text(MsgTags::Date, &CInterestRateItem::Date),
         F::Double(MsgTags::Rate, &CInterestRateItem::Rate).F4().NoOffset(),
-        tvl::msg::family::ReadPast<CInterestRateItem>(MsgTags::EndListItem2),
+        tvl::msg::ReadPast<CInterestRateItem>(MsgTags::EndListItem2),
     }};
     return table;
 }
 
-void CInterestRateRqstMsg::BeforeEncode() { tvl::msg::family::DefaultObject(Object, "-INTEREST-RATE-"); }
+void CInterestRateRqstMsg::BeforeEncode() { tvl::msg::DefaultObject(Object, "-INTEREST-RATE-"); }
 
 const tvl::msg::FieldTable<CInterestRateRqstMsg>& CInterestRateRqstMsg::Fields() {
     static const tvl::msg::FieldTable<CInterestRateRqstMsg> table{{}};

@@ -2,7 +2,7 @@
 // set.
 #include "msg/account/MarginTier.h"
 
-#include "msg/routing/ListRules.h"
+#include "msg/base/ListRules.h"
 
 const tvl::msg::FieldTable<CMarginTierItem>& CMarginTierItem::Fields() {
     using F = tvl::msg::FieldDef<CMarginTierItem>;
@@ -16,7 +16,7 @@ const tvl::msg::FieldTable<CMarginTierItem>& CMarginTierItem::Fields() {
         F::Double(MsgTags::Value1, &C::Value1),
         F::Char(MsgTags::Type2, &C::Type2),
         F::Double(MsgTags::Value2, &C::Value2),
-        tvl::msg::family::ReadPast<CMarginTierItem>(MsgTags::EndListItem2),
+        tvl::msg::ReadPast<CMarginTierItem>(MsgTags::EndListItem2),
     }};
     return table;
 }

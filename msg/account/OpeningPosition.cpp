@@ -2,9 +2,9 @@
 // mark-to-market value travels last.
 #include "msg/account/OpeningPosition.h"
 
-#include "msg/routing/ListRules.h"
+#include "msg/base/ListRules.h"
 
-void COpeningPositionMaintRqstMsg::BeforeEncode() { tvl::msg::family::DefaultObject(Object, Acct); }
+void COpeningPositionMaintRqstMsg::BeforeEncode() { tvl::msg::DefaultObject(Object, Acct); }
 
 const tvl::msg::FieldTable<COpeningPositionMaintRqstMsg>& COpeningPositionMaintRqstMsg::Fields() {
     using F = tvl::msg::FieldDef<COpeningPositionMaintRqstMsg>;
@@ -22,7 +22,7 @@ const tvl::msg::FieldTable<COpeningPositionMaintRqstMsg>& COpeningPositionMaintR
     return table;
 }
 
-void COpeningPositionMaintRplyMsg::BeforeEncode() { tvl::msg::family::DefaultObject(Object, Acct); }
+void COpeningPositionMaintRplyMsg::BeforeEncode() { tvl::msg::DefaultObject(Object, Acct); }
 
 const tvl::msg::FieldTable<COpeningPositionMaintRplyMsg>& COpeningPositionMaintRplyMsg::Fields() {
     using F = tvl::msg::FieldDef<COpeningPositionMaintRplyMsg>;

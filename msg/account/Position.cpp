@@ -2,7 +2,7 @@
 // in the record's wire order.
 #include "msg/account/Position.h"
 
-#include "msg/routing/ListRules.h"
+#include "msg/base/ListRules.h"
 
 // Money amounts travel with twelve significant digits in the pushed message as in the reply's items:
 // ten digits would cut cents off amounts from 100 million up, and every reader parses them as numbers.
@@ -39,12 +39,12 @@ const tvl::msg::FieldTable<CPositionItem>& CPositionItem::Fields() {
         F::Double(MsgTags::MarginReq, &C::MarginReq),
         F::Double(MsgTags::MarginRelease, &C::MarginRelease),
         F::Int(MsgTags::Flags, &C::Flags),
-        tvl::msg::family::ReadPast<CPositionItem>(MsgTags::EndListItem2),
+        tvl::msg::ReadPast<CPositionItem>(MsgTags::EndListItem2),
     }};
     return table;
 }
 
-void CPositionMsg::BeforeEncode() { tvl::msg::family::DefaultObject(Object, Acct); }
+void CPositionMsg::BeforeEncode() { tvl::msg::DefaultObject(Object, Acct); }
 
 const tvl::msg::FieldTable<CPositionMsg>& CPositionMsg::Fields() {
     using F = tvl::msg::FieldDef<CPositionMsg>;
@@ -81,7 +81,7 @@ const tvl::msg::FieldTable<CPositionMsg>& CPositionMsg::Fields() {
     return table;
 }
 
-void CPositionRqstMsg::BeforeEncode() { tvl::msg::family::DefaultStationObject(Object, Station); }
+void CPositionRqstMsg::BeforeEncode() { tvl::msg::DefaultStationObject(Object, Station); }
 
 const tvl::msg::FieldTable<CPositionRqstMsg>& CPositionRqstMsg::Fields() {
     using F = tvl::msg::FieldDef<CPositionRqstMsg>;

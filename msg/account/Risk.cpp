@@ -2,7 +2,7 @@
 // default (-2) is not the value that is left out (0).
 #include "msg/account/Risk.h"
 
-#include "msg/routing/ListRules.h"
+#include "msg/base/ListRules.h"
 #include "platform/core/Numbers.h"
 
 namespace {
@@ -37,16 +37,16 @@ const tvl::msg::FieldTable<CRiskItem>& CRiskItem::Fields() {
         F::Double(MsgTags::NightMulti, &C::NightMulti),
         F::Hook(MsgTags::PositionCostLmt, EncodePositionCostLmt, DecodePositionCostLmt, ResetPositionCostLmt),
         F::Int(MsgTags::OpenOrderLmt, &C::OpenOrderLmt),
-        tvl::msg::family::ReadPast<CRiskItem>(MsgTags::EndListItem2),
+        tvl::msg::ReadPast<CRiskItem>(MsgTags::EndListItem2),
     }};
     return table;
 }
 
 void CRiskListRqstMsg::BeforeEncode() {
     if (!Station.empty())
-        tvl::msg::family::DefaultStationObject(Object, Station);
+        tvl::msg::DefaultStationObject(Object, Station);
     else
-        tvl::msg::family::DefaultObject(Object, Acct);
+        tvl::msg::DefaultObject(Object, Acct);
 }
 
 const tvl::msg::FieldTable<CRiskListRqstMsg>& CRiskListRqstMsg::Fields() {

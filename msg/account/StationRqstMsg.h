@@ -4,7 +4,7 @@
 #include <string>
 
 #include "msg/base/MessageCodec.h"
-#include "msg/routing/ListRules.h"
+#include "msg/base/ListRules.h"
 
 template <MsgTypes Type, bool CompressedByDefault>
 class TStationRqstMsg : public CBaseMsg {
@@ -26,7 +26,7 @@ public:
     }
     void Clear() { tvl::msg::ResetFields(*this); }
     // An empty Object becomes the station followed by "-S" (just "-S" for an empty station).
-    void BeforeEncode() { tvl::msg::family::DefaultStationObject(Object, Station); }
+    void BeforeEncode() { tvl::msg::DefaultStationObject(Object, Station); }
     bool TvlEncode(std::string& out) override { return tvl::msg::EncodeMessage(*this, out); }
     bool TvlDecode(const char*) override { return tvl::msg::DecodeMessage(*this); }
 };

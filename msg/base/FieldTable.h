@@ -52,7 +52,7 @@
 // Int64 "%lld" (std::int64_t), Char "%c" (char), Flag "1"/"0" (bool), Double "%.10lg" of value + 1e-15
 // (double; .G12(), .G15(), .F4() (= "%.4lf"), .NoOffset() change that; 0 is never shifted).
 // Write rules: a field is written when it differs from its default (texts: when not empty either;
-// chars: when not 0 either); .Always() writes it always (a flag as 1 or 0); for Int, Int64 and
+// chars: when not 0 either); .Always() writes it always (a flag as 1 or 0); for Int, UInt, Int64 and
 // Double .NonNegative() writes it when >= 0, .Positive() when > 0 and .NonZero() when not 0 (so a
 // default of -1 meaning "not set" is written as -1).
 // Read rules: by kind (atoi, atof, first character, text as is); flags read .ReadPresence()
@@ -88,7 +88,8 @@ namespace tvl::msg {
 
 enum class Kind : std::uint8_t { Text, Time, Date, Int, UInt, Int64, Char, Flag, Double, Hook, List };
 // When a field is written: NotDefault (differs from its default), Always, and for Int, Int64 and
-// Double NonNegative (>= 0), Positive (> 0) or NonZero (not 0 whatever the default: a "not set" -1 travels).
+// Double NonNegative (>= 0), Positive (> 0) or NonZero (not 0 whatever the default: a "not set" -1 travels);
+// for UInt the same (NonNegative then writes always, NonZero leaves out only 0 whatever the default).
 enum class WriteRule : std::uint8_t { NotDefault, Always, NonNegative, Positive, NonZero };
 enum class ReadRule : std::uint8_t { ByKind, Presence, FirstCharOne, ValueIsOne };
 // What a list or hook entry did with a tag: took it, left it to the next entry, or found it malformed.

@@ -4,7 +4,7 @@
 
 #include "msg/base/Compression.h"
 
-namespace tvl::msg::detail {
+namespace tvl::msg {
 
 bool AppendCompressedBody(CBaseMsg& msg, std::string& out, std::string_view body, int level) {
     if (body.size() > static_cast<std::size_t>(kMaxInflatedBodyLen))
@@ -18,28 +18,21 @@ bool AppendCompressedBody(CBaseMsg& msg, std::string& out, std::string_view body
     return CompressBody(body, level, out);
 }
 
-bool InflateMessageBody(CBaseMsg& msg, std::string_view text, std::string& inflated) {
-    // The base part puts the reasons behind "12=1~", before the deflated bytes. A deflate stream
-    // never starts with a digit, so the reason fields end where the first non-field begins.
-    std::size_t pos = 0;
+void TakeLeadingReasons(CBaseMsg& msg, std::string_view& text) {
+    // The reason fields end where the first non-field (or another field) begins.
     for (;;) {
+        if (text.empty() || text[0] < '0' || text[0] > '9')
+            break;
         int tag = 0;
         std::string_view value;
-        std::string_view rest = text.substr(pos);
-        if (rest.empty() || rest[0] < '0' || rest[0] > '9')
-            break;
-        int n = CBaseMsg::TvlFieldParse(rest, tag, value, CBaseMsg::kMaxValueLen);
+        int n = CBaseMsg::TvlFieldParse(text, tag, value, CBaseMsg::kMaxValueLen);
         if (n <= 0 || (tag != static_cast<int>(MsgTags::MsgReason) && tag != static_cast<int>(MsgTags::MsgRejectReason)))
             break;
         msg.TvlDecodeCommonInfo(tag, value);
-        pos += static_cast<std::size_t>(n);
+        text.remove_prefix(static_cast<std::size_t>(n));
     }
-    return InflateBody(text.substr(pos), msg.OrigBodyLen, inflated);
 }
 
-} // namespace tvl::msg::detail
-
-namespace tvl::msg {
 
 bool MessageText(const CBaseMsg& msg, DecodeFrom from, std::string_view& text) {
     if (!msg.RawMsg)
@@ -53,7 +46,10 @@ bool MessageText(const CBaseMsg& msg, DecodeFrom from, std::string_view& text) {
 }
 
 bool InflateMessageText(CBaseMsg& msg, std::string_view& text, std::string& inflated) {
-    if (!detail::InflateMessageBody(msg, text, inflated))
+    // The base part puts the reasons behind "12=1~", before the deflated bytes.
+    std::string_view deflated = text;
+    TakeLeadingReasons(msg, deflated);
+    if (!InflateBody(deflated, msg.OrigBodyLen, inflated))
         return false;
     text = inflated;
     return true;

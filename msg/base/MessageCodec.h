@@ -21,15 +21,19 @@
 
 namespace tvl::msg {
 
+// Compressing classes: OrigBodyLen, the deflated body behind the base part (or the base part alone
+// for an empty body, with Compressed cleared as peers expect). False when the body is too long or
+// does not deflate.
+bool AppendCompressedBody(CBaseMsg& msg, std::string& out, std::string_view body, int level);
+
+// Takes the reason fields (MsgReason, MsgRejectReason) that stand at the start of text, behind
+// "12=1~" and before a deflated or binary body (which never starts with a digit), into msg and
+// moves text past them.
+void TakeLeadingReasons(CBaseMsg& msg, std::string_view& text);
+
 namespace detail {
 
-// Compressing classes: OrigBodyLen, the deflated body behind the base part (or the base part alone
-// for an empty body, with Compressed cleared as peers expect).
-bool AppendCompressedBody(CBaseMsg& msg, std::string& out, std::string_view body, int level);
-// Takes the reason fields that stand between "12=1~" and the deflated bytes, then inflates the rest.
-bool InflateMessageBody(CBaseMsg& msg, std::string_view afterRouting, std::string& inflated);
-
-// The numeric write rules (Int, Int64, Double): whether a value is written.
+// The numeric write rules (Int, UInt, Int64, Double): whether a value is written.
 template <class V>
 bool WantsWrite(WriteRule rule, V v, V def) {
     switch (rule) {
@@ -61,9 +65,10 @@ bool EncodeEntry(const T& obj, const FieldDef<T>& d, FieldWriter& w) {
         return true;
     }
     case Kind::UInt: {
-        unsigned long long v = obj.*d.u32;
-        if (write == WriteRule::Always || static_cast<long long>(v) != d.defInt)
-            w.UInt(d.tag, v);
+        // A 32-bit word fits a long long, so the sign rules read as for Int (NonNegative: always).
+        long long v = obj.*d.u32;
+        if (WantsWrite(write, v, d.defInt))
+            w.UInt(d.tag, static_cast<unsigned long long>(v));
         return true;
     }
     case Kind::Int64: {
@@ -298,7 +303,7 @@ bool EncodeMessage(T& msg, std::string& out) {
     if (table.options().compress && msg.Compressed) {
         std::string body;
         FieldWriter w(body);
-        if (!detail::EncodeFields(msg, w) || !detail::AppendCompressedBody(msg, text, body, table.options().compressLevel))
+        if (!detail::EncodeFields(msg, w) || !AppendCompressedBody(msg, text, body, table.options().compressLevel))
             return false;
     } else {
         FieldWriter w(text);

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "msg/dest/TextListField.h"
-#include "msg/routing/ListRules.h"
+#include "msg/base/TextListField.h"
+#include "msg/base/ListRules.h"
 
-void CDestListRqstMsg::BeforeEncode() { tvl::msg::family::DefaultStationObject(Object, Station); }
+void CDestListRqstMsg::BeforeEncode() { tvl::msg::DefaultStationObject(Object, Station); }
 
 const tvl::msg::FieldTable<CDestListRqstMsg>& CDestListRqstMsg::Fields() {
     using F = tvl::msg::FieldDef<CDestListRqstMsg>;
@@ -36,7 +36,7 @@ std::string CDestListRplyMsg::GetNextDest() {
 const tvl::msg::FieldTable<CDestListRplyMsg>& CDestListRplyMsg::Fields() {
     using F = tvl::msg::FieldDef<CDestListRplyMsg>;
     using C = CDestListRplyMsg;
-    using tvl::msg::family::TextListField;
+    using tvl::msg::TextListField;
     static const tvl::msg::FieldTable<CDestListRplyMsg> table{{
         F::Text(MsgTags::Station, &C::Station),
         TextListField<C, MsgTags::Dest, &C::DestList>(),

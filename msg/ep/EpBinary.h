@@ -1,11 +1,11 @@
-// The binary building blocks of the EP messages: length-prefixed texts, presence sections, and the
-// framing of a binary body behind the text base part (compressed or not).
+// The binary building blocks of the EP messages: length-prefixed texts and presence sections (the
+// framing of a binary body behind the text base part is msg/base/BinaryBody.h).
 #pragma once
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "msg/base/BaseMsg.h"
+#include "msg/base/BinaryBody.h"
 #include "msg/base/ByteIO.h"
 
 namespace tvl::msg::ep {
@@ -23,13 +23,5 @@ bool GetText(ByteReader& r, std::string& out);
 // A section header: the bitmap-length byte and its bitmap bytes. The first four bitmap bytes form
 // the returned presence bits (bit 0 is the low bit of the first byte); false when the data ends.
 bool GetSection(ByteReader& r, std::uint32_t& bits);
-
-// Base part, body (deflated when compressing and Compressed is set) and final header; false when
-// the base part cannot be built or the frame would be too long.
-bool EncodeBinaryMessage(CBaseMsg& msg, std::string_view body, bool compressing, std::string& out);
-
-// The body of a received message: the bytes after the base part's reason fields, inflated first
-// when compressing and Compressed is set. False when there is no frame or it does not inflate.
-bool BinaryBody(CBaseMsg& msg, bool compressing, std::string& storage, std::string_view& body);
 
 } // namespace tvl::msg::ep

@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "msg/routing/ListRules.h"
+#include "msg/base/ListRules.h"
 #include "utility/convert/PriceCoding.h"
 
 namespace {
@@ -84,9 +84,9 @@ bool ReadRecord(std::string_view body, EpRecordFields& f, int absentCode, int pr
 } // namespace
 
 bool CEpListRqstMsg::TvlEncode(std::string& out) {
-    tvl::msg::family::DefaultObject(Object, kEpObject);
+    tvl::msg::DefaultObject(Object, kEpObject);
     static const char kEmptySection[] = {1, 0};
-    return tvl::msg::ep::EncodeBinaryMessage(*this, std::string_view(kEmptySection, 2), false, out);
+    return tvl::msg::EncodeBinaryMessage(*this, std::string_view(kEmptySection, 2), false, out);
 }
 
 bool CEpListRplyMsg::TvlEncode(std::string& out) {
@@ -108,13 +108,13 @@ bool CEpListRplyMsg::TvlEncode(std::string& out) {
             item->TvlEncode(body, EpPriceDisplay);
     }
     w.PutU8At(1, bits);
-    return tvl::msg::ep::EncodeBinaryMessage(*this, body, true, out);
+    return tvl::msg::EncodeBinaryMessage(*this, body, true, out);
 }
 
 bool CEpListRplyMsg::TvlDecode(const char*) {
     std::string storage;
     std::string_view body;
-    if (!tvl::msg::ep::BinaryBody(*this, true, storage, body))
+    if (!tvl::msg::ReceivedBinaryBody(*this, true, storage, body))
         return false;
     ByteReader r(body);
     std::uint32_t bits = 0;
@@ -140,26 +140,26 @@ bool CEpListRplyMsg::TvlDecode(const char*) {
 }
 
 bool CEpUpdateMsg::TvlEncode(std::string& out) {
-    tvl::msg::family::DefaultObject(Object, kEpObject);
-    return tvl::msg::ep::EncodeBinaryMessage(*this, RecordBody(*this, 0, EpPriceDisplay), true, out);
+    tvl::msg::DefaultObject(Object, kEpObject);
+    return tvl::msg::EncodeBinaryMessage(*this, RecordBody(*this, 0, EpPriceDisplay), true, out);
 }
 
 bool CEpUpdateMsg::TvlDecode(const char*) {
     std::string storage;
     std::string_view body;
-    return tvl::msg::ep::BinaryBody(*this, true, storage, body) && ReadRecord(body, *this, 0, -1);
+    return tvl::msg::ReceivedBinaryBody(*this, true, storage, body) && ReadRecord(body, *this, 0, -1);
 }
 
 bool CEpMaintRqstMsg::TvlEncode(std::string& out) {
-    tvl::msg::family::DefaultObject(Object, kEpObject);
-    return tvl::msg::ep::EncodeBinaryMessage(*this, RecordBody(*this, kDefaultPriceDisplay, kDefaultPriceDisplay),
+    tvl::msg::DefaultObject(Object, kEpObject);
+    return tvl::msg::EncodeBinaryMessage(*this, RecordBody(*this, kDefaultPriceDisplay, kDefaultPriceDisplay),
                                              false, out);
 }
 
 bool CEpMaintRqstMsg::TvlDecode(const char*) {
     std::string storage;
     std::string_view body;
-    return tvl::msg::ep::BinaryBody(*this, false, storage, body) &&
+    return tvl::msg::ReceivedBinaryBody(*this, false, storage, body) &&
            ReadRecord(body, *this, kDefaultPriceDisplay, kDefaultPriceDisplay);
 }
 
@@ -173,13 +173,13 @@ bool CEpMaintRplyMsg::TvlEncode(std::string& out) {
         w.U8(EpResult);
     if (EpAction != 0)
         w.U8(static_cast<std::uint8_t>(EpAction));
-    return tvl::msg::ep::EncodeBinaryMessage(*this, body, false, out);
+    return tvl::msg::EncodeBinaryMessage(*this, body, false, out);
 }
 
 bool CEpMaintRplyMsg::TvlDecode(const char*) {
     std::string storage;
     std::string_view body;
-    if (!tvl::msg::ep::BinaryBody(*this, false, storage, body))
+    if (!tvl::msg::ReceivedBinaryBody(*this, false, storage, body))
         return false;
     ByteReader r(body);
     std::uint32_t bits = 0;

@@ -1,7 +1,7 @@
 // Field tables of the audit-log record and the log, log list request and log list reply messages.
 #include "msg/log/LogMsgs.h"
 
-#include "msg/routing/ListRules.h"
+#include "msg/base/ListRules.h"
 
 const tvl::msg::FieldTable<CLogItem>& CLogItem::Fields() {
     using F = tvl::msg::FieldDef<CLogItem>;
@@ -27,7 +27,7 @@ const tvl::msg::FieldTable<CLogItem>& CLogItem::Fields() {
     return table;
 }
 
-void CLogMsg::BeforeEncode() { tvl::msg::family::DefaultObject(Object, Acct); }
+void CLogMsg::BeforeEncode() { tvl::msg::DefaultObject(Object, Acct); }
 
 const tvl::msg::FieldTable<CLogMsg>& CLogMsg::Fields() {
     using F = tvl::msg::FieldDef<CLogMsg>;
@@ -57,7 +57,7 @@ const tvl::msg::FieldTable<CLogMsg>& CLogMsg::Fields() {
     return table;
 }
 
-void CLogListRqstMsg::BeforeEncode() { tvl::msg::family::DefaultStationObject(Object, Station); }
+void CLogListRqstMsg::BeforeEncode() { tvl::msg::DefaultStationObject(Object, Station); }
 
 const tvl::msg::FieldTable<CLogListRqstMsg>& CLogListRqstMsg::Fields() {
     using F = tvl::msg::FieldDef<CLogListRqstMsg>;

@@ -1,8 +1,8 @@
 // Field tables of the mail record and the mail, new-mail, mail list request and reply messages.
 #include "msg/mail/MailMsgs.h"
 
-#include "msg/dest/TextListField.h"
-#include "msg/routing/ListRules.h"
+#include "msg/base/TextListField.h"
+#include "msg/base/ListRules.h"
 
 const tvl::msg::FieldTable<CMailItem>& CMailItem::Fields() {
     using F = tvl::msg::FieldDef<CMailItem>;
@@ -28,7 +28,7 @@ const tvl::msg::FieldTable<CMailMsg>& CMailMsg::Fields() {
         F::Char(MsgTags::StationType, &C::StationType),
         F::Text(MsgTags::OriginPid, &C::OriginPid),
         F::Int(MsgTags::Flags, &C::Flags),
-        tvl::msg::family::TextListField<C, MsgTags::StationList, &C::StationList>(),
+        tvl::msg::TextListField<C, MsgTags::StationList, &C::StationList>(),
     }};
     return table;
 }
@@ -38,7 +38,7 @@ const tvl::msg::FieldTable<CNewMailMsg>& CNewMailMsg::Fields() {
     using C = CNewMailMsg;
     static const tvl::msg::FieldTable<CNewMailMsg> table{{
         F::Text(MsgTags::Id, &C::Id),
-        tvl::msg::family::TextListField<C, MsgTags::Station, &C::StationList>(),
+        tvl::msg::TextListField<C, MsgTags::Station, &C::StationList>(),
         F::Char(MsgTags::StationType, &C::StationType),
         F::Text(MsgTags::Text, &C::Text),
         F::Text(MsgTags::Time, &C::Time),
@@ -51,7 +51,7 @@ const tvl::msg::FieldTable<CNewMailMsg>& CNewMailMsg::Fields() {
     return table;
 }
 
-void CMailListRqstMsg::BeforeEncode() { tvl::msg::family::DefaultStationObject(Object, Station); }
+void CMailListRqstMsg::BeforeEncode() { tvl::msg::DefaultStationObject(Object, Station); }
 
 const tvl::msg::FieldTable<CMailListRqstMsg>& CMailListRqstMsg::Fields() {
     using F = tvl::msg::FieldDef<CMailListRqstMsg>;

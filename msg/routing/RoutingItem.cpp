@@ -2,7 +2,7 @@
 // EndListItem ends an entry (an EndListItem2 inside it is read past).
 #include "msg/routing/RoutingItem.h"
 
-#include "msg/routing/ListRules.h"
+#include "msg/base/ListRules.h"
 
 const tvl::msg::FieldTable<CRoutingItem>& CRoutingItem::Fields() {
     using F = tvl::msg::FieldDef<CRoutingItem>;
@@ -10,7 +10,7 @@ const tvl::msg::FieldTable<CRoutingItem>& CRoutingItem::Fields() {
         F::Text(MsgTags::Dest, &CRoutingItem::Dest),
         F::Text(MsgTags::Giveup, &CRoutingItem::Giveup),
         F::Char(MsgTags::Instrument, &CRoutingItem::Instrument, 'E'),
-        tvl::msg::family::ReadPast<CRoutingItem>(MsgTags::EndListItem2),
+        tvl::msg::ReadPast<CRoutingItem>(MsgTags::EndListItem2),
     }};
     return table;
 }

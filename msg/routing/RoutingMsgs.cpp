@@ -2,9 +2,9 @@
 // the reply reads an entry under any list marker.
 #include "msg/routing/RoutingMsgs.h"
 
-#include "msg/routing/ListRules.h"
+#include "msg/base/ListRules.h"
 
-void CRoutingRqstMsg::BeforeEncode() { tvl::msg::family::DefaultObject(Object, Acct); }
+void CRoutingRqstMsg::BeforeEncode() { tvl::msg::DefaultObject(Object, Acct); }
 
 const tvl::msg::FieldTable<CRoutingRqstMsg>& CRoutingRqstMsg::Fields() {
     using F = tvl::msg::FieldDef<CRoutingRqstMsg>;

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "msg/routing/ListRules.h"
+#include "msg/base/ListRules.h"
 
 const tvl::msg::FieldTable<CStationConfigItem>& CStationConfigItem::Fields() {
     using F = tvl::msg::FieldDef<CStationConfigItem>;
@@ -15,7 +15,7 @@ const tvl::msg::FieldTable<CStationConfigItem>& CStationConfigItem::Fields() {
     return table;
 }
 
-void CStationConfigMsg::BeforeEncode() { tvl::msg::family::DefaultStationObject(Object, Station); }
+void CStationConfigMsg::BeforeEncode() { tvl::msg::DefaultStationObject(Object, Station); }
 
 tvl::msg::HookResult CStationConfigMsg::DecodeOther(int tag, std::string_view value, tvl::msg::FieldReader&) {
     if (tag == static_cast<int>(MsgTags::Key)) {
@@ -37,7 +37,7 @@ tvl::msg::HookResult CStationConfigMsg::DecodeOther(int tag, std::string_view va
 namespace {
 
 bool EncodeItems(const CStationConfigMsg& m, tvl::msg::FieldWriter& w) {
-    return tvl::msg::family::EncodeUnframed(m.StationConfigList, w, 0);
+    return tvl::msg::EncodeUnframed(m.StationConfigList, w, 0);
 }
 
 } // namespace

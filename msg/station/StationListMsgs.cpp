@@ -1,9 +1,9 @@
 // Field tables of the station list request and reply.
 #include "msg/station/StationListMsgs.h"
 
-#include "msg/routing/ListRules.h"
+#include "msg/base/ListRules.h"
 
-void CStationListRqstMsg::BeforeEncode() { tvl::msg::family::DefaultObject(Object, "-ALLSTATIONS-"); }
+void CStationListRqstMsg::BeforeEncode() { tvl::msg::DefaultObject(Object, "-ALLSTATIONS-"); }
 
 const tvl::msg::FieldTable<CStationListRqstMsg>& CStationListRqstMsg::Fields() {
     using F = tvl::msg::FieldDef<CStationListRqstMsg>;

@@ -2,11 +2,11 @@
 // masks, then the account, entitled-station, routing, commission-name and login-server lists.
 #include "msg/station/StationMaintMsgs.h"
 
-#include "msg/dest/TextListField.h"
-#include "msg/routing/ListRules.h"
-#include "msg/station/WordFields.h"
+#include "msg/base/TextListField.h"
+#include "msg/base/ListRules.h"
+#include "msg/base/WordFields.h"
 
-void CStationMaintRqstMsg::BeforeEncode() { tvl::msg::family::DefaultObject(Object, "-ALLSTATIONS-"); }
+void CStationMaintRqstMsg::BeforeEncode() { tvl::msg::DefaultObject(Object, "-ALLSTATIONS-"); }
 
 bool CStationMaintRqstMsg::TvlDecode(const char*) {
     FieldMask = 0;
@@ -24,9 +24,8 @@ bool CStationMaintRqstMsg::TvlDecode(const char*) {
 const tvl::msg::FieldTable<CStationMaintRqstMsg>& CStationMaintRqstMsg::Fields() {
     using F = tvl::msg::FieldDef<CStationMaintRqstMsg>;
     using C = CStationMaintRqstMsg;
-    using tvl::msg::family::TextListField;
-    using tvl::msg::station::NonZeroWordField;
-    using tvl::msg::station::SignedWordField;
+    using tvl::msg::TextListField;
+    using tvl::msg::SignedWordField;
     static const tvl::msg::FieldTable<CStationMaintRqstMsg> table{{
         F::Char(MsgTags::Action, &C::Action),
         F::Text(MsgTags::Station, &C::Station),
@@ -68,8 +67,8 @@ const tvl::msg::FieldTable<CStationMaintRqstMsg>& CStationMaintRqstMsg::Fields()
         SignedWordField<C, MsgTags::FeaturesMask7, &C::FeaturesMask7, kDefaultFeaturesMask6, true>(),
         SignedWordField<C, MsgTags::FeaturesMask8, &C::FeaturesMask8, kDefaultFeaturesMask6, true>(),
         SignedWordField<C, MsgTags::RegionFlagsMask, &C::RegionFlagsMask, kDefaultRegionFlagsMask, true>(),
-        NonZeroWordField<C, MsgTags::QeMask0, &C::QeMask0, kDefaultQeMask0>(),
-        NonZeroWordField<C, MsgTags::QeMask1, &C::QeMask1, kDefaultQeMask1>(),
+        F::UInt(MsgTags::QeMask0, &C::QeMask0, kDefaultQeMask0).NonZero(),  // only 0 is left out
+        F::UInt(MsgTags::QeMask1, &C::QeMask1, kDefaultQeMask1).NonZero(),  // only 0 is left out
         F::UInt(MsgTags::QeMask2, &C::QeMask2),
         F::UInt(MsgTags::QeMask3, &C::QeMask3),
         F::Text(MsgTags::Notes, &C::Notes),
@@ -118,7 +117,7 @@ const tvl::msg::FieldTable<CStationMaintRqstMsg>& CStationMaintRqstMsg::Fields()
     return table;
 }
 
-void CStationMaintRplyMsg::BeforeEncode() { tvl::msg::family::DefaultStationObject(Object, Station); }
+void CStationMaintRplyMsg::BeforeEncode() { tvl::msg::DefaultStationObject(Object, Station); }
 
 const tvl::msg::FieldTable<CStationMaintRplyMsg>& CStationMaintRplyMsg::Fields() {
     using F = tvl::msg::FieldDef<CStationMaintRplyMsg>;

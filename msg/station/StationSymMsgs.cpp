@@ -1,7 +1,7 @@
 // Field tables of the station symbol list messages; the reply's items are keyed by Station.
 #include "msg/station/StationSymMsgs.h"
 
-#include "msg/routing/ListRules.h"
+#include "msg/base/ListRules.h"
 
 const tvl::msg::FieldTable<CStationSymItem>& CStationSymItem::Fields() {
     using F = tvl::msg::FieldDef<CStationSymItem>;
@@ -14,7 +14,7 @@ const tvl::msg::FieldTable<CStationSymItem>& CStationSymItem::Fields() {
     return table;
 }
 
-void CStationSymListRqstMsg::BeforeEncode() { tvl::msg::family::DefaultObject(Object, "-STATIONSYMLIST-"); }
+void CStationSymListRqstMsg::BeforeEncode() { tvl::msg::DefaultObject(Object, "-STATIONSYMLIST-"); }
 
 const tvl::msg::FieldTable<CStationSymListRqstMsg>& CStationSymListRqstMsg::Fields() {
     using F = tvl::msg::FieldDef<CStationSymListRqstMsg>;
@@ -35,13 +35,13 @@ bool EncodeItems(const CStationSymListRplyMsg& m, tvl::msg::FieldWriter& w) {
         if (item->Station.empty() || item->Sym.empty())
             return false;
     }
-    return tvl::msg::family::EncodeUnframed(m.StationSymList, w, kReservePerItem);
+    return tvl::msg::EncodeUnframed(m.StationSymList, w, kReservePerItem);
 }
 
 } // namespace
 
 tvl::msg::HookResult CStationSymListRplyMsg::DecodeOther(int tag, std::string_view value, tvl::msg::FieldReader& rd) {
-    return tvl::msg::family::DecodeKeyedItem(StationSymList, static_cast<int>(MsgTags::Station), tag, value, rd);
+    return tvl::msg::DecodeKeyedItem(StationSymList, static_cast<int>(MsgTags::Station), tag, value, rd);
 }
 
 const tvl::msg::FieldTable<CStationSymListRplyMsg>& CStationSymListRplyMsg::Fields() {

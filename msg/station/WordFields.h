@@ -1,50 +1,11 @@
-// The 32-bit entitlement, feature and region words of a station: the bit numbering of the 128-bit
-// entitlement and 256-bit feature sets, and the table entry for words that travel in signed form.
+// The bit numbering of a station's 128-bit quote entitlement set and 256-bit feature set over its
+// 32-bit words (the words' table entries are in msg/base/WordFields.h).
 #pragma once
 #include <cstdint>
-#include <string_view>
 
-#include "msg/base/MessageCodec.h"
-#include "platform/core/Numbers.h"
+#include "msg/base/WordFields.h"
 
 namespace tvl::msg::station {
-
-// A word held unsigned but written as its signed 32-bit value ("%d"): the station maintenance
-// request's readers expect that form (bit 31 alone reads -2147483648). Both forms read back.
-template <class T, MsgTags Tag, std::uint32_t T::*Member, std::uint32_t Default = 0, bool Always = false>
-FieldDef<T> SignedWordField() {
-    return FieldDef<T>::Hook(
-        Tag,
-        [](const T& obj, FieldWriter& w) {
-            std::uint32_t v = obj.*Member;
-            if (Always || v != Default)
-                w.Int(static_cast<int>(Tag), static_cast<std::int32_t>(v));
-            return true;
-        },
-        [](T& obj, std::string_view v) {
-            obj.*Member = tvl::AtoU32(v);
-            return true;
-        },
-        [](T& obj) { obj.*Member = Default; });
-}
-
-// An unsigned word ("%u") left out at 0 whatever its default (the entitlement masks of station
-// maintenance default to the set 0-60 but are still left out when cleared).
-template <class T, MsgTags Tag, std::uint32_t T::*Member, std::uint32_t Default>
-FieldDef<T> NonZeroWordField() {
-    return FieldDef<T>::Hook(
-        Tag,
-        [](const T& obj, FieldWriter& w) {
-            if (obj.*Member != 0)
-                w.UInt(static_cast<int>(Tag), obj.*Member);
-            return true;
-        },
-        [](T& obj, std::string_view v) {
-            obj.*Member = tvl::AtoU32(v);
-            return true;
-        },
-        [](T& obj) { obj.*Member = Default; });
-}
 
 // Entitlement n is bit n mod 32 of QuoteEntitlement<n div 32>; null for n outside 0..127.
 template <class T>
@@ -61,7 +22,7 @@ auto* FeatureWord(T& s, int n) {
     return n >= 0 && n < 256 ? words[n / 32] : nullptr;
 }
 
-inline std::uint32_t BitOf(int n) { return std::uint32_t{1} << (n % 32); }
+using tvl::msg::BitOf;
 
 template <class T>
 bool HasQuoteEntitlement(const T& s, int n) {

@@ -178,6 +178,15 @@ public:
     int CountPositions() const;
     std::string GetMainAccount(const std::string& symbol) const;
     CAcctItem* IsKnownAccount(const std::string& acct);
+    CQuoteInfo* FindQuoteInfo(const std::string& root, char classChar);
+    // Satellite connections (opaque, owned by the shell) waiting for the position or account list.
+    void AddPositionRequester(const void* connection);
+    void AddAcctRequester(const void* connection);
+    std::vector<const void*> m_lstPosRequesters;
+    std::vector<const void*> m_lstAcctRequesters;
+    // Writes the position list, with the amounts as the server sent them, to a new temporary file
+    // of the working folder and returns its full path; empty without positions or on failure.
+    std::string WritePositionsFile();
     void CancelOnPositionFlip(const CPositionItemEx& record, const CPositionMsg& msg);
     void ClearGroupInfos();
     void ClearAccountInfos();

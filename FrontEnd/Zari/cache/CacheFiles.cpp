@@ -57,6 +57,13 @@ bool SplitFirstComma(const std::string& line, std::string& a, std::string& b) {
     return true;
 }
 
+// A translated text names the file through its "%s"; it is never used as a format, so a stray
+// conversion in a translation cannot read arguments that are not there.
+std::string WithFileName(const std::string& text, const char* file) {
+    std::size_t at = text.find("%s");
+    return at == std::string::npos ? text + " " + file : text.substr(0, at) + file + text.substr(at + 2);
+}
+
 } // namespace
 
 void CBaseCache::LoadSymCodes() {
@@ -149,7 +156,7 @@ void CBaseCache::SaveSymInfo() {
             host_.WriteLog("Symbol information not saved for a symbol with a field separator");
     }
     if (!WriteTextLines(MapPath(kSymInfoFile), lines))
-        host_.MessageBox(Format(host_.LoadResString(2935).c_str(), kSymInfoFile), host_.AppTitle(),
+        host_.MessageBox(WithFileName(host_.LoadResString(2935), kSymInfoFile), host_.AppTitle(),
                          tvl::cache::BoxIcon::Warning);
 }
 
@@ -200,7 +207,7 @@ void CBaseCache::SaveTriggers() {
     if (!m_bTriggersLoaded && m_lstTriggers.empty())
         return;
     if (!WriteTextLines(MapPath(kTriggerFile), m_lstTriggers))
-        host_.MessageBox(Format(host_.LoadResString(2935).c_str(), kTriggerFile), host_.AppTitle(),
+        host_.MessageBox(WithFileName(host_.LoadResString(2935), kTriggerFile), host_.AppTitle(),
                          tvl::cache::BoxIcon::Warning);
 }
 

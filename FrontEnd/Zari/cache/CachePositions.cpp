@@ -1,10 +1,15 @@
 // Positions in the cache: position messages and the position list, the account, group, underlying
 // and waiting containers, the position request, lookups and the cancel on a position flip.
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 #include "platform/core/Format.h"
+#include "platform/core/Paths.h"
 
 namespace {
 // Root and one-character class after the last dot; "*" when there is none.
@@ -270,3 +275,68 @@ void CBaseCache::ClearSymbolInfos() { m_mapWatchItemInfo.clear(); }
 void CBaseCache::ClearUnderlyingGroups() { m_mapHedgeItemInfo.clear(); }
 
 void CBaseCache::ClearPendingPositions() { m_mapPositionLists.clear(); }
+
+CQuoteInfo* CBaseCache::FindQuoteInfo(const std::string& root, char classChar) {
+    auto* slot = m_mapQuotes.Find(host_.JoinSymbol(root, classChar));
+    return slot == nullptr ? nullptr : slot->get();
+}
+
+void CBaseCache::AddPositionRequester(const void* connection) {
+    if (std::find(m_lstPosRequesters.begin(), m_lstPosRequesters.end(), connection) == m_lstPosRequesters.end())
+        m_lstPosRequesters.push_back(connection);
+}
+
+void CBaseCache::AddAcctRequester(const void* connection) {
+    if (std::find(m_lstAcctRequesters.begin(), m_lstAcctRequesters.end(), connection) == m_lstAcctRequesters.end())
+        m_lstAcctRequesters.push_back(connection);
+}
+
+std::string CBaseCache::WritePositionsFile() {
+    CPositionRplyMsg reply;
+    for (const auto& [acct, info] : m_mapItemInfo)
+        for (const CPositionItemEx* p : info->Positions) {
+            CPositionItemEx copy(*p);
+            copy.RestoreServerValues();
+            reply.AddPositionItem(new CPositionItem(static_cast<const CPositionItem&>(copy)));
+        }
+    if (reply.GetPositionItemCount() == 0)
+        return std::string();
+    std::string text;
+    if (!reply.TvlEncode(text)) {
+        host_.MessageBox(host_.LoadResString(2989), host_.AppTitle(), tvl::cache::BoxIcon::Warning);
+        return std::string();
+    }
+    // The prefix is a resource text: only a plain file name may become part of the path.
+    std::string prefix = host_.LoadResString(2988);
+    if (!tvl::IsPlainFileName(prefix) || prefix.size() > 64)
+        prefix = "pos";
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::current_path(ec);
+    if (ec) {
+        host_.MessageBox(host_.LoadResString(2990), host_.AppTitle(), tvl::cache::BoxIcon::Warning);
+        return std::string();
+    }
+    std::string name = (folder / (prefix + "XXXXXX")).string();
+    int fd = mkstemp(name.data());
+    if (fd < 0) {
+        host_.MessageBox(host_.LoadResString(2990), host_.AppTitle(), tvl::cache::BoxIcon::Warning);
+        return std::string();
+    }
+    std::size_t done = 0;
+    bool ok = true;
+    while (ok && done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        if (ok)
+            done += static_cast<std::size_t>(n);
+    }
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) {
+        std::filesystem::remove(name, ec);
+        host_.MessageBox(host_.LoadResString(2989), host_.AppTitle(), tvl::cache::BoxIcon::Warning);
+        return std::string();
+    }
+    return name;
+}

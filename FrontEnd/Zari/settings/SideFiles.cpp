@@ -96,7 +96,8 @@ void CGlobalSettings::ConvertFeeSettings()
         return;
     std::vector<std::string> lines;
     // CommRates: entries "key,r1,r2,r3,r4,r5" each ended by '~'; text after the last '~' is ignored.
-    std::string_view rates = GetPrivateProfileString("PositionSummary-0", "CommRates", "", kLastIni);
+    const std::string stored = GetPrivateProfileString("PositionSummary-0", "CommRates", "", kLastIni);
+    std::string_view rates = stored;
     for (auto end = rates.find('~'); end != std::string_view::npos; end = rates.find('~')) {
         const std::string_view entry = rates.substr(0, end);
         rates.remove_prefix(end + 1);

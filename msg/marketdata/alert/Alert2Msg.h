@@ -7,7 +7,7 @@
 #include <string>
 
 #include "msg/base/BaseMsg.h"
-#include "msg/marketdata/book/PackedRecord.h"
+#include "msg/base/PackedRecord.h"
 
 // Roles of the numbered members, as the windows read them (one accessor per role):
 //   Exchange()       Source          (the market code: "N", "A", "Q", "P", "BR", "TO")

@@ -1,7 +1,7 @@
 // The packed records of the market alert and of the market-status entry, and their coders.
 #include "msg/marketdata/alert/Alert2Msg.h"
 #include "msg/marketdata/alert/Mdx2Item.h"
-#include "msg/marketdata/book/PackedBody.h"
+#include "msg/base/BinaryBody.h"
 
 #include <algorithm>
 
@@ -138,13 +138,13 @@ bool CAlert2Msg::TvlEncode(std::string& out) {
     std::string body;
     ByteWriter w(body);
     EncodeBody(*this, Record(), w, 4, PriceDisplay);
-    return EncodePackedMessage(*this, body, out, false);
+    return tvl::msg::EncodeBinaryMessage(*this, body, false, out);
 }
 
 bool CAlert2Msg::TvlDecode(const char*) {
     std::string storage;
     std::string_view body;
-    if (!ReceivedPackedBody(*this, false, storage, body))
+    if (!tvl::msg::ReceivedBinaryBody(*this, false, storage, body))
         return false;
     ByteReader r(body);
     return DecodeBody(*this, Record(), r, PriceDisplay);

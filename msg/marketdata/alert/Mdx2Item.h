@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "msg/marketdata/book/PackedRecord.h"
+#include "msg/base/PackedRecord.h"
 
 // Roles of the numbered members, as the windows read them (one accessor per role):
 //   AlertFlags()     AlertTypes   (the flags: bits 0-1 regulatory imbalance side, bits 2-4 halt

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "msg/marketdata/book/PackedBody.h"
-#include "msg/marketdata/book/PackedRecord.h"
+#include "msg/base/BinaryBody.h"
+#include "msg/base/PackedRecord.h"
 
 namespace {
 
@@ -92,13 +92,13 @@ bool CMdxListRqst2Msg::TvlEncode(std::string& out) {
     std::string body;
     ByteWriter w(body);
     EncodeBody(*this, std::span<const Field<Q>>(kRqst), w, 1, 14);
-    return EncodePackedMessage(*this, body, out, false);
+    return tvl::msg::EncodeBinaryMessage(*this, body, false, out);
 }
 
 bool CMdxListRqst2Msg::TvlDecode(const char*) {
     std::string storage;
     std::string_view body;
-    if (!ReceivedPackedBody(*this, false, storage, body))
+    if (!tvl::msg::ReceivedBinaryBody(*this, false, storage, body))
         return false;
     ByteReader r(body);
     return DecodeBody(*this, std::span<const Field<Q>>(kRqst), r, 14);
@@ -121,13 +121,13 @@ bool CMdxListRply2Msg::TvlEncode(std::string& out) {
     std::string body;
     ByteWriter w(body);
     EncodeBody(*this, std::span<const Field<P>>(kRply), w, 1, 14);
-    return EncodePackedMessage(*this, body, out, true);
+    return tvl::msg::EncodeBinaryMessage(*this, body, true, out);
 }
 
 bool CMdxListRply2Msg::TvlDecode(const char*) {
     std::string storage;
     std::string_view body;
-    if (!ReceivedPackedBody(*this, true, storage, body))
+    if (!tvl::msg::ReceivedBinaryBody(*this, true, storage, body))
         return false;
     ByteReader r(body);
     return DecodeBody(*this, std::span<const Field<P>>(kRply), r, 14);

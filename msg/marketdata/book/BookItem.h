@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "msg/marketdata/book/PackedRecord.h"
+#include "msg/base/PackedRecord.h"
 
 // Roles the windows read: Side ('S' the ask side, anything else the bid side), MarketMakerId (the
 // participant), EntryId (the entry's reference text) and SlotNo() = ExtraNo (the entry's fixed

@@ -1,7 +1,7 @@
 // Field table of the book reply; the count field and the entry records are one hook.
 #include "msg/marketdata/book/BookRplyMsg.h"
 
-#include "msg/marketdata/book/RecordList.h"
+#include "msg/base/RecordList.h"
 
 namespace {
 

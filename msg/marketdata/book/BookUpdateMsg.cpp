@@ -3,7 +3,7 @@
 
 #include <charconv>
 
-#include "msg/marketdata/book/PackedBody.h"
+#include "msg/base/BinaryBody.h"
 #include "platform/core/Numbers.h"
 
 namespace {
@@ -106,7 +106,7 @@ bool CBookUpdateMsg::TvlEncode(std::string& out) {
     std::string body;
     ByteWriter w(body);
     EncodeBody(*this, TextRecord(), w, 2, PriceDisplay);
-    return EncodePackedMessage(*this, body, out, false);
+    return tvl::msg::EncodeBinaryMessage(*this, body, false, out);
 }
 
 bool CBookUpdateMsg::TvlDecode(const char*) {
@@ -115,7 +115,7 @@ bool CBookUpdateMsg::TvlDecode(const char*) {
         return TvlDecode2();
     std::string storage;
     std::string_view body;
-    if (!ReceivedPackedBody(*this, false, storage, body))
+    if (!tvl::msg::ReceivedBinaryBody(*this, false, storage, body))
         return false;
     KeyNo = 0;
     ByteReader r(body);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "msg/base/BaseMsg.h"
-#include "msg/marketdata/book/PackedRecord.h"
+#include "msg/base/PackedRecord.h"
 
 // Roles the windows read: SourceNo() = QuoteEntitlement0 (source number, 127 when unset, compared
 // with the trader's quote entitlements), DisplayType() = KeyNo (the book kind that completes the

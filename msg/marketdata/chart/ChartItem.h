@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "msg/marketdata/book/PackedRecord.h"
+#include "msg/base/PackedRecord.h"
 
 class CChartItem {
 public:

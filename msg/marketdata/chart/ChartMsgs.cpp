@@ -1,7 +1,7 @@
 // Field tables of the chart request and reply; the reply's bars are one hook behind its header.
 #include "msg/marketdata/chart/ChartMsgs.h"
 
-#include "msg/marketdata/book/RecordList.h"
+#include "msg/base/RecordList.h"
 #include "platform/core/Numbers.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Field tables of the news messages and of the headline item.
 #include "msg/marketdata/news/NewsMsgs.h"
 
-#include "msg/marketdata/news/TextListField.h"
+#include "msg/base/TextListField.h"
 
 using tvl::msg::TextListField;
 
@@ -15,7 +15,7 @@ const tvl::msg::FieldTable<CNewsHeadlineItem>& CNewsHeadlineItem::Fields() {
         F::Text(MsgTags::SeqNo, &C::SeqNo),
         F::Text(MsgTags::Time, &C::Time),
         F::Flag(MsgTags::Hot, &C::Hot),
-        TextListField<C, &C::Key, MsgTags::Key>::Def(),
+        TextListField<C, MsgTags::Key, &C::Key, tvl::msg::EmptyText::Skip>(),
         F::Char(MsgTags::QuoteType, &C::QuoteType),
         F::Text(MsgTags::Text, &C::Text),
     }};
@@ -32,7 +32,7 @@ const tvl::msg::FieldTable<CNewsHeadlineMsg>& CNewsHeadlineMsg::Fields() {
         F::Text(MsgTags::SeqNo, &C::SeqNo),
         F::Text(MsgTags::Time, &C::Time),
         F::Flag(MsgTags::Hot, &C::Hot),
-        TextListField<C, &C::Key, MsgTags::Key>::Def(),
+        TextListField<C, MsgTags::Key, &C::Key, tvl::msg::EmptyText::Skip>(),
         F::Char(MsgTags::QuoteType, &C::QuoteType),
         F::Text(MsgTags::Text, &C::Text),
     }};
@@ -100,7 +100,7 @@ const tvl::msg::FieldTable<CNewsStoryRplyMsg>& CNewsStoryRplyMsg::Fields() {
             F::Text(MsgTags::OrigSource, &C::OrigSource),
             F::Char(MsgTags::TempPerm, &C::TempPerm),
             F::Int(MsgTags::HeadlineLen, &C::HeadlineLen),
-            TextListField<C, &C::Key, MsgTags::Key>::Def(),
+            TextListField<C, MsgTags::Key, &C::Key, tvl::msg::EmptyText::Skip>(),
             F::Text(MsgTags::Text, &C::Text),
             F::Int(MsgTags::Flags, &C::Flags),
         },

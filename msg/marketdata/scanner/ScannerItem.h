@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "msg/marketdata/book/PackedRecord.h"
+#include "msg/base/PackedRecord.h"
 
 // Bits of HighLowFlags; each set bit makes its price present.
 inline constexpr std::uint8_t kNewHigh = 0x01;

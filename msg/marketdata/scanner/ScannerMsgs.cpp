@@ -3,8 +3,8 @@
 #include "msg/marketdata/scanner/ScannerMsgs.h"
 
 #include "msg/base/StopBit.h"
-#include "msg/marketdata/book/RecordList.h"
-#include "msg/marketdata/news/TextListField.h"
+#include "msg/base/RecordList.h"
+#include "msg/base/TextListField.h"
 
 namespace {
 
@@ -160,6 +160,6 @@ const tvl::msg::FieldTable<CScannerListRqstMsg>& CScannerListRqstMsg::Fields() {
 
 const tvl::msg::FieldTable<CScannerListRplyMsg>& CScannerListRplyMsg::Fields() {
     using C = CScannerListRplyMsg;
-    static const tvl::msg::FieldTable<C> table{{tvl::msg::TextListField<C, &C::Sym, MsgTags::Sym>::Def()}};
+    static const tvl::msg::FieldTable<C> table{{tvl::msg::TextListField<C, MsgTags::Sym, &C::Sym, tvl::msg::EmptyText::Skip>()}};
     return table;
 }

@@ -1,7 +1,7 @@
 // Field tables of the symbol item and of the symbol information, lookup and futures list messages.
 #include "msg/marketdata/symbol/SymMsgs.h"
 
-#include "msg/marketdata/news/TextListField.h"
+#include "msg/base/TextListField.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ const tvl::msg::FieldTable<CFuturesSymListRplyMsg>& CFuturesSymListRplyMsg::Fiel
     using F = tvl::msg::FieldDef<C>;
     static const tvl::msg::FieldTable<C> table{
         {
-            tvl::msg::TextListField<C, &C::SymList, MsgTags::Sym>::Def(),
+            tvl::msg::TextListField<C, MsgTags::Sym, &C::SymList, tvl::msg::EmptyText::Skip>(),
             F::List<&C::SymItemList>(ListTypes::SymItem).Reserve(110),
         },
         {.compress = true}};

@@ -2,8 +2,8 @@
 #include "msg/marketdata/topten/TopTenMsgs.h"
 
 #include "msg/base/StopBit.h"
-#include "msg/marketdata/book/PackedBody.h"
-#include "msg/marketdata/news/TextListField.h"
+#include "msg/base/BinaryBody.h"
+#include "msg/base/TextListField.h"
 
 const tvl::msg::FieldTable<CTopTenRqstMsg>& CTopTenRqstMsg::Fields() {
     using C = CTopTenRqstMsg;
@@ -23,7 +23,7 @@ const tvl::msg::FieldTable<CTopTenListMsg<Type>>& CTopTenListMsg<Type>::Fields()
     static const tvl::msg::FieldTable<C> table{{
         F::Text(MsgTags::Sym, &C::Sym),
         F::Char(MsgTags::Exch, &C::Exch),
-        tvl::msg::TextListField<C, &C::SymList, MsgTags::SymList>::Def(),
+        tvl::msg::TextListField<C, MsgTags::SymList, &C::SymList, tvl::msg::EmptyText::Skip>(),
     }};
     return table;
 }
@@ -43,13 +43,13 @@ bool CEtfUtpListMsg::TvlEncode(std::string& out) {
         for (const auto& s : SymList)
             tvl::msg::EncodeLenString(w, s);
     }
-    return tvl::msg::packed::EncodePackedMessage(*this, body, out, true);
+    return tvl::msg::EncodeBinaryMessage(*this, body, true, out);
 }
 
 bool CEtfUtpListMsg::TvlDecode(const char*) {
     std::string storage;
     std::string_view body;
-    if (!tvl::msg::packed::ReceivedPackedBody(*this, true, storage, body))
+    if (!tvl::msg::ReceivedBinaryBody(*this, true, storage, body))
         return false;
     tvl::msg::ByteReader r(body);
     std::uint8_t m = r.U8();

@@ -8,6 +8,7 @@
 #include "FrontEnd/Corvath/FeedEngine.h"
 #include "FrontEnd/Corvath/Records.h"
 #include "FrontEnd/Corvath/ScriptedDataService.h"
+#include "msg/marketdata/book/BookRplyMsg.h"
 #include "msg/marketdata/book/BookUpdateMsg.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "utility/convert/DateTimeText.h"
@@ -45,6 +46,7 @@ struct Engine : ::testing::Test {
         };
         e.Notify = [this](unsigned wm) { notified.push_back(wm); };
         api.autoAnswer = false;
+        g.m_LogPath = ::testing::TempDir() + "corvath_engine.log";
         e.OpenEsignalConnections();
         for (int c = L2; c < kConnCount; ++c) e.Drain(static_cast<Conn>(c));
         e.Drain(L1);
@@ -80,6 +82,7 @@ struct Engine : ::testing::Test {
 TEST_F(Engine, OpensL1AfterTheFiveOthersReportAndCountsEveryReport) {
     CFeedGlobal g2;
     CScriptedDataService api2;
+    g2.m_LogPath = ::testing::TempDir() + "corvath_open.log";
     CFeedEngine e2{g2, api2};
     int links = 0;
     e2.ConnectToZari = [&] { ++links; };
@@ -92,6 +95,9 @@ TEST_F(Engine, OpensL1AfterTheFiveOthersReportAndCountsEveryReport) {
     e2.Drain(L2);
     api2.Push(e2.Handle(Tick), kind::Connect, 0, "");
     e2.Drain(Tick);
+    EXPECT_EQ(e2.Handle(L1), 0);
+    api2.Push(e2.Handle(History), kind::Connect, 0, "");
+    e2.Drain(History);
     EXPECT_EQ(e2.Handle(L1), 0);
     api2.Push(e2.Handle(News), kind::Connect, 0, "");
     e2.Drain(News);
@@ -113,7 +119,7 @@ TEST_F(Engine, Level1RequestsAnswerOncePerCopyThenStream) {
     ASSERT_EQ(api.calls.size(), 3u);
     const std::string l1 = std::to_string(e.Handle(L1));
     EXPECT_EQ(api.calls[0], "AddDMSymbol " + l1 + " IBM 1");
-    EXPECT_EQ(api.calls[1], "AddDMSymbol " + l1 + " MSFT.N 1");
+    EXPECT_EQ(api.calls[1], "AddDMSymbol " + l1 + " MSFT=N 1");
     EXPECT_EQ(api.calls[2], "AddDMSymbol " + l1 + " BRK.B 1");
     // An unsubscribe leaves the pending copies.
     Quote({"IBM"}, false, false);
@@ -152,8 +158,8 @@ TEST_F(Engine, TradeOnATimeAndSalesStreamGoesOutThreeTimes) {
     auto amp = Sent<CQuoteMsg>(1, MsgTypes::QuoteMsg);
     auto t = Sent<CQuoteMsg>(2, MsgTypes::QuoteMsg);
     EXPECT_EQ(plain->PriceFlags, 0x03);
-    EXPECT_EQ(amp->Object, "IBM/*@&");
-    EXPECT_EQ(t->Object, "IBM/*@t");
+    EXPECT_EQ(amp->Object, "IBM@&");
+    EXPECT_EQ(t->Object, "IBM@t");
     EXPECT_EQ(amp->PriceFlags, 0x01);
     EXPECT_LT(amp->BidPrice, 0);
 }

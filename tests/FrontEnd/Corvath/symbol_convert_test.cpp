@@ -58,7 +58,7 @@ TEST(CorvathSymbols, Classification) {
     EXPECT_TRUE(IsForexSymbol("EUR/USD"));
     EXPECT_FALSE(IsForexSymbol("eur/usd"));
     EXPECT_FALSE(IsForexSymbol("EURUSD"));
-    EXPECT_EQ(GetInstrumentCode("IBM.OX"), 'O');
+    EXPECT_EQ(GetInstrumentCode("IBM.OPT"), 'O');
     EXPECT_EQ(GetInstrumentCode("EUR/USD"), 'X');
     EXPECT_EQ(GetInstrumentCode("ESH4"), 'F');
     EXPECT_EQ(GetInstrumentCode("IBM"), 'E');

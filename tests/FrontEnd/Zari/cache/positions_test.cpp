@@ -2,6 +2,8 @@
 // waiting containers, the position request, lookups and the cancel on a position flip.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "msg/account/AcctMsgs.h"
 #include "msg/orders/OrderUpdateMsg.h"
@@ -235,4 +237,23 @@ TEST_F(CachePositions, BackOfficeGroupListsTheAccountsRecords) {
     EXPECT_EQ(group->Positions[0], p);
     cache.UpdatePosition(Msg("ACC1", "IBM", 100, 40));
     EXPECT_EQ(group->Positions[0]->Position, 60);  // the group sees every later message
+}
+
+TEST_F(CachePositions, PositionFileForSatellitesCarriesTheServerAmounts) {
+    EXPECT_EQ(cache.WritePositionsFile(), "");  // no positions: no file
+    Account("ACC1");
+    auto m = Msg("ACC1", "IBM", 100, 0);
+    m.Real = 7.5;
+    CPositionItemEx* p = cache.UpdatePosition(m);
+    p->Real = 999;  // a recalculated amount does not travel
+    std::string path = cache.WritePositionsFile();
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(std::filesystem::path(path).parent_path(), std::filesystem::current_path());
+    std::string text = dir.read(std::filesystem::path(path).filename().string());
+    EXPECT_NE(text.find("IBM"), std::string::npos);
+    EXPECT_EQ(text.find("999"), std::string::npos);
+    EXPECT_NE(text.find("7.5"), std::string::npos);
+    cache.AddPositionRequester(&host);
+    cache.AddPositionRequester(&host);
+    EXPECT_EQ(cache.m_lstPosRequesters.size(), 1u);
 }

@@ -6,6 +6,7 @@
 
 #include <clocale>
 
+#include "FrontEnd/Zari/settings/ProfileKinds.h"
 #include "FrontEnd/Zari/settings/SecretStore.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"

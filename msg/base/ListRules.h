@@ -1,5 +1,5 @@
-// Table helpers shared by the account, routing and station families: fields an item reads past
-// instead of ending at, unbracketed lists whose key field starts an item, and default Objects.
+// Table helpers for lists and requests: fields an item reads past instead of ending at, unbracketed
+// lists whose key field starts an item, and the default Objects of requests.
 #pragma once
 #include <memory>
 #include <string>
@@ -7,7 +7,7 @@
 
 #include "msg/base/MessageCodec.h"
 
-namespace tvl::msg::family {
+namespace tvl::msg {
 
 // An entry that reads a tag and does nothing with it, so that an item decoder walks past a marker
 // (EndListItem2, or EndListItem for items without a closing field) instead of stopping there.
@@ -59,4 +59,4 @@ inline void DefaultStationObject(std::string& object, const std::string& station
         object = station + "-S";
 }
 
-} // namespace tvl::msg::family
+} // namespace tvl::msg

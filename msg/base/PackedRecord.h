@@ -1,5 +1,5 @@
 // Declarations of packed binary records (presence bits, then the present fields in bit order) and
-// the one encoder and decoder that walk them, for the book, chart, alert and scanner records.
+// the one encoder and decoder that walk them (book, chart, alert, scanner and top-ten records).
 #pragma once
 #include <cstddef>
 #include <cstdint>

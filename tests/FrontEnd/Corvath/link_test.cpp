@@ -1,0 +1,161 @@
+// The link to Zari, with a listening socket in the test playing Zari: the bridge connects and
+// identifies with its token, takes a quote request and answers it from the scripted service.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <fstream>
+#include <iterator>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "FrontEnd/Corvath/MainFrame.h"
+#include "FrontEnd/Corvath/ScriptedDataService.h"
+#include "msg/control/IdentifyMsg.h"
+#include "msg/control/LogoutMsg.h"
+#include "platform/ui/MessageBoxAnswerer.h"
+
+namespace {
+
+// Zari's end: a listener on 127.0.0.1 and the accepted connection, read frame by frame.
+struct FakeZari {
+    int listenFd = -1, fd = -1, port = 0;
+    std::string buf;
+    FakeZari() {
+        listenFd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(listenFd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::listen(listenFd, 4);
+        socklen_t n = sizeof a;
+        ::getsockname(listenFd, reinterpret_cast<sockaddr*>(&a), &n);
+        port = ntohs(a.sin_port);
+    }
+    ~FakeZari() {
+        if (fd >= 0) ::close(fd);
+        ::close(listenFd);
+    }
+    void Accept() { fd = ::accept(listenFd, nullptr, nullptr); }
+    // The next frame, pumping the bridge's events meanwhile; empty after the time-out.
+    std::string NextFrame(int ms = 3000) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) {
+            if (buf.size() >= 16) {
+                int len = std::atoi(buf.c_str() + 2);
+                std::size_t total = 16 + static_cast<std::size_t>(len);
+                if (buf.size() >= total) {
+                    std::string f = buf.substr(0, total);
+                    buf.erase(0, total);
+                    return f;
+                }
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            char tmp[65536];
+            ssize_t r = ::recv(fd, tmp, sizeof tmp, MSG_DONTWAIT);
+            if (r > 0) buf.append(tmp, static_cast<std::size_t>(r));
+        }
+        return {};
+    }
+    void SendMsg(CBaseMsg& m) {
+        std::string text;
+        ASSERT_TRUE(m.TvlEncode(text));
+        if (text[0] == ' ') ASSERT_TRUE(m.TvlFinalEncode(text));
+        ::send(fd, text.data(), text.size(), 0);
+    }
+};
+
+template <class T> std::unique_ptr<T> Decode(const std::string& frame) {
+    CBaseMsg b;
+    if (!BaseMsgFromFrame(frame, b)) return nullptr;
+    auto t = std::make_unique<T>(&b);
+    if (!t->TvlDecode(nullptr)) return nullptr;
+    return t;
+}
+
+}  // namespace
+
+TEST(CorvathLink, IdentifiesWithTokenAndAnswersAQuoteRequest) {
+    FakeZari zari;
+    CFeedGlobal g;
+    g.m_CmdLine.m_strServerIP = "127.0.0.1";
+    g.m_CmdLine.m_nServerPort = zari.port;
+    g.m_CmdLine.m_strPid = "STATION1";
+    g.m_CmdLine.Username = "trader";
+    g.m_CmdLine.m_strPassword = "s3cret-pw";
+    corvath::CScriptedDataService api;
+    MessageBoxAnswerer boxes;
+    auto frame = std::make_unique<CMainFrame>(g, api);
+    frame->SetToken("tok-123");
+    g.m_LogPath = ::testing::TempDir() + "corvath_link.log";
+    // The service's connections report at once; the listener backlog holds the bridge's connect.
+    frame->Engine().OpenEsignalConnections();
+    std::string first;
+    QElapsedTimer t;
+    t.start();
+    while (!frame->LinkSocket() && t.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_NE(frame->LinkSocket(), nullptr) << boxes.LastText();
+    zari.Accept();
+    first = zari.NextFrame();
+    auto id = Decode<CIdentifyMsg>(first);
+    ASSERT_NE(id, nullptr);
+    EXPECT_EQ(id->ProcessType, 157);
+    EXPECT_EQ(id->QuoteId, "tok-123");
+    EXPECT_EQ(id->Pid, "STATION1");
+    EXPECT_EQ(frame->LightOf(corvath::L2), corvath::Light::Green);
+    EXPECT_EQ(api.passwordsSeen.front(), "s3cret-pw");
+
+    CIdentifyMsg mine;
+    zari.SendMsg(mine);
+    CQuoteRqstMsg rq;
+    rq.Registering = true;
+    rq.SnapQuote = true;
+    rq.SourceThreadId = 42;
+    rq.AddSym("IBM", "");
+    zari.SendMsg(rq);
+    auto reply = Decode<CQuoteRplyMsg>(zari.NextFrame());
+    ASSERT_NE(reply, nullptr);
+    EXPECT_EQ(reply->DestThreadId, 42);
+    ASSERT_EQ(reply->GetQuoteItemCount(), 1);
+    EXPECT_EQ(reply->GetFirstQuoteItem()->Sym, "IBM");
+    EXPECT_DOUBLE_EQ(reply->GetFirstQuoteItem()->LastPrice, 100.25);
+    EXPECT_EQ(frame->LinkSocket()->State, SocketStates::Ok);
+    auto update = zari.NextFrame();
+    EXPECT_FALSE(update.empty());
+
+    // Closing the window logs out of Zari.
+    frame.reset();
+    auto logout = zari.NextFrame();
+    CBaseMsg b;
+    ASSERT_TRUE(BaseMsgFromFrame(logout, b));
+    EXPECT_EQ(b.MsgType, static_cast<int>(MsgTypes::LogoutMsg));
+    // No password in the log.
+    std::ifstream in(::testing::TempDir() + "corvath_link.log");
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(all.find("s3cret-pw"), std::string::npos);
+    EXPECT_NE(all.find("Connected to Qor(127.0.0.1:"), std::string::npos);
+}
+
+TEST(CorvathLink, NoListenerShowsTheBoxAndKeepsRunning) {
+    FakeZari zari;
+    const int port = zari.port;
+    ::close(zari.listenFd);
+    zari.listenFd = ::socket(AF_INET, SOCK_STREAM, 0);
+    CFeedGlobal g;
+    g.m_LogPath = ::testing::TempDir() + "corvath_nolink.log";
+    g.m_CmdLine.m_strServerIP = "127.0.0.1";
+    g.m_CmdLine.m_nServerPort = port;
+    corvath::CScriptedDataService api;
+    MessageBoxAnswerer boxes;
+    CMainFrame frame(g, api);
+    frame.Engine().OpenEsignalConnections();
+    QElapsedTimer t;
+    t.start();
+    while (boxes.Count() == 0 && t.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.LastText(), "Data socket cannot connect to Zari:\nIp=127.0.0.1, Port=" + std::to_string(port));
+    EXPECT_EQ(frame.LinkSocket(), nullptr);
+}

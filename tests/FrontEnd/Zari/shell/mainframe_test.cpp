@@ -1,0 +1,333 @@
+// The main window on the offscreen platform: bounded queue drain with re-posting, messages of gone
+// connections, the timers and what they call, the keep-alive verdicts, the automatic shutdown, the
+// two-step close with its confirmation, window position and a screenshot.
+#include "FrontEnd/Zari/shell/MainFrame.h"
+
+#include "gui/controls/StatusBar.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/MessageBoxAnswerer.h"
+#include "platform/ui/ResourceText.h"
+#include "platform/ui/Timers.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/TempWorkDir.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+using namespace tvl::shell;
+
+namespace {
+
+struct FakeDispatch : IMsgDispatch {
+    int Cs = 0, Qcs = 0;
+    void ProcessCsMsg(CBaseMsg&, CDataSocket*) override { ++Cs; }
+    void ProcessQcsMsg(CBaseMsg&, CSocketThread*) override { ++Qcs; }
+};
+
+struct FakeSession : ISessionControl {
+    int Logins = 0;
+    std::vector<std::pair<int, std::string>> Disconnects;
+    void OnConnected(CDataSocket*, int) override {}
+    void OnSocketClosed(CDataSocket*) override {}
+    void Disconnect(int code, const std::string& text) override { Disconnects.emplace_back(code, text); }
+    void StartLoginProcess() override { ++Logins; }
+};
+
+struct FakeCache : IShellCache {
+    int Orders = 0, Positions = 0;
+    int Seconds = 0, FiveMinuteCalls = 0, SymInfoLoads = 0;
+    void OneSecond() override { ++Seconds; }
+    void FiveMinutes() override { ++FiveMinuteCalls; }
+    void LoadSymInfo() override { ++SymInfoLoads; }
+    int CountOpenOrders() const override { return Orders; }
+    int CountOpenPositions() const override { return Positions; }
+};
+
+struct FakeFrame : IShellFrame {
+    int Kind;
+    unsigned Flags;
+    std::vector<int> Periods;
+    int SavedAs = -1;
+    FakeFrame(int kind, unsigned flags) : Kind(kind), Flags(flags) {}
+    int GetWindowKind() const override { return Kind; }
+    unsigned GetTimerFlags() const override { return Flags; }
+    void OnPeriodicTimer(int s) override { Periods.push_back(s); }
+    void SaveAndClose(int n) override { SavedAs = n; }
+};
+
+std::time_t TodayAt(int h, int m, int s)
+{
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    tm.tm_hour = h;
+    tm.tm_min = m;
+    tm.tm_sec = s;
+    tm.tm_isdst = -1;
+    return std::mktime(&tm);
+}
+
+const char* kLast = ".\\$TvlLast.ini";
+
+struct MainFrameFixture : ::testing::Test {
+    tvltest::TempWorkDir dir;
+    MessageBoxAnswerer answers{IDYES};
+    FakeDispatch dispatch;
+    FakeSession session;
+    FakeCache cache;
+    CGlobal global;
+    std::unique_ptr<CMainFrame> frame;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(OpenResourceLibrary("ENG"));
+        global.m_strAppTitle = LoadResString(3248);
+        global.m_pDispatch = &dispatch;
+        global.m_pSession = &session;
+        global.m_pCache = &cache;
+    }
+    void TearDown() override { frame.reset(); }
+    void Make() { frame = std::make_unique<CMainFrame>(global); }
+    // Delivers what was posted to the window, round after round (each round may post again).
+    void Pump(int rounds = 5)
+    {
+        for (int i = 0; i < rounds; ++i)
+            QCoreApplication::sendPostedEvents();
+    }
+    std::string Last(const char* key) { return GetPrivateProfileString("Zari", key, "", kLast); }
+};
+
+} // namespace
+
+TEST_F(MainFrameFixture, DrainTakesAtMost1001PairsAndRepostsForTheRest)
+{
+    Make();
+    global.QuoteSockets().push_back(std::make_unique<CSocketThread>(frame.get(), global.RecvQueue()));
+    CSocketThread* quote = global.QuoteSockets().front().get();
+    for (int i = 0; i < 1002; ++i)
+        global.QueueMsg({std::make_unique<CBaseMsg>(), quote});
+    frame->OnSocketMessage(reinterpret_cast<WPARAM>(quote), 0);
+    EXPECT_EQ(dispatch.Qcs, 1001);
+    EXPECT_EQ(global.RecvQueue().Count(), 1u);
+    Pump(1);
+    EXPECT_EQ(dispatch.Qcs, 1002);
+    EXPECT_EQ(global.RecvQueue().Count(), 0u);
+
+    // The watchdog re-posts a queue whose wake-up was lost, but only while a quote connection exists.
+    global.QueueMsg({std::make_unique<CBaseMsg>(), quote});
+    frame->OnTimer(kTimerQueue);
+    Pump(1);
+    EXPECT_EQ(dispatch.Qcs, 1003);
+    global.QuoteSockets().clear();
+    global.QueueMsg({std::make_unique<CBaseMsg>(), nullptr});
+    frame->OnTimer(kTimerQueue);
+    Pump(1);
+    EXPECT_EQ(dispatch.Qcs, 1003);
+    EXPECT_EQ(global.RecvQueue().Count(), 1u); // deleted with the global object
+}
+
+TEST_F(MainFrameFixture, MessageOfAGoneConnectionIsDeletedUnseen)
+{
+    Make();
+    auto socket = std::make_unique<CDataSocket>(frame.get());
+    CDataSocket* raw = socket.get();
+    global.AddClientSocket(std::move(socket));
+    frame->OnSocketMessage(reinterpret_cast<WPARAM>(raw), reinterpret_cast<LPARAM>(new CBaseMsg));
+    EXPECT_EQ(dispatch.Cs, 1);
+    global.ClientSockets().clear();
+    EXPECT_FALSE(global.IsLiveDataSocket(raw));
+    frame->OnSocketMessage(reinterpret_cast<WPARAM>(raw), reinterpret_cast<LPARAM>(new CBaseMsg));
+    EXPECT_EQ(dispatch.Cs, 1); // and the sanitizer sees no leak
+}
+
+TEST_F(MainFrameFixture, StartUpOpensTheLogLogsInAndStartsTheTimers)
+{
+    global.m_CmdInfo.m_strLabel = "Desk 4";
+    global.m_strCommandLine = "Zari /Password:********";
+    Make();
+    frame->show();
+    frame->StartUp();
+    EXPECT_EQ(frame->windowTitle().toStdString(), "Desk 4 -  - " + global.m_strAppTitle);
+    EXPECT_EQ(session.Logins, 1);
+    EXPECT_EQ(cache.SymInfoLoads, 1);
+    for (unsigned id : {kTimerFast, kTimerSecond, kTimerQueue, kTimerKeepAlive})
+        EXPECT_TRUE(HasTimer(frame.get(), id)) << id;
+    EXPECT_FALSE(HasTimer(frame.get(), kTimerLogin));
+    EXPECT_TRUE(global.Log().IsOpen());
+    EXPECT_NE(dir.read("$TvlLog.txt").size(), 0u);
+    EXPECT_EQ(frame->OrderPaneState(), 0);
+    EXPECT_EQ(frame->QuotePaneState(), 0);
+    const auto shot = tvltest::SaveScreenshot(frame.get(), "shell_main_window");
+    EXPECT_FALSE(shot.empty());
+}
+
+TEST_F(MainFrameFixture, KeepAliveMarksSilenceAndTimesOut)
+{
+    tvl::FakeClock clock;
+    tvl::ScopedClock scoped(clock);
+    clock.SetWall(1'800'000'000);
+    Make();
+    global.SetOrderSocket(std::make_unique<CDataSocket>(frame.get()));
+    CDataSocket* order = global.GetOrderSocket();
+    frame->m_nSessionState = 1;
+    order->LastRecvTime = 1'800'000'000 - 30;
+    frame->OnTimer(kTimerKeepAlive);
+    EXPECT_EQ(frame->m_nSessionState, 1);
+    EXPECT_EQ(frame->OrderPaneState(), 1);
+    order->LastRecvTime = 1'800'000'000 - 41;
+    frame->OnTimer(kTimerKeepAlive);
+    EXPECT_EQ(frame->m_nSessionState, 2);
+    EXPECT_EQ(frame->OrderPaneState(), 2);
+    EXPECT_TRUE(session.Disconnects.empty());
+    order->LastRecvTime = 1'800'000'000 - 241;
+    frame->OnTimer(kTimerKeepAlive);
+    ASSERT_EQ(session.Disconnects.size(), 1u);
+    EXPECT_EQ(session.Disconnects[0], std::make_pair(12, std::string("Connection timed out.")));
+}
+
+TEST_F(MainFrameFixture, SecondTimerCallsCacheAndWindowsInOrder)
+{
+    Make();
+    FakeFrame level2(129, kTimer1s | kTimer300s);
+    global.m_FrameList = {&level2};
+    for (int i = 0; i < 300; ++i)
+        frame->OnTimer(kTimerSecond);
+    EXPECT_EQ(cache.Seconds, 300);
+    EXPECT_EQ(cache.FiveMinuteCalls, 1);
+    ASSERT_EQ(level2.Periods.size(), 301u);
+    EXPECT_EQ(level2.Periods[299], 1);
+    EXPECT_EQ(level2.Periods[300], 300);
+}
+
+TEST_F(MainFrameFixture, ConfirmationFollowsTheSettingsAndTheExitWorkRunsOnce)
+{
+    global.m_Settings.ExitConfirm = 1;
+    global.m_Settings.ExitCfrmCond = 1;
+    cache.Orders = 1;
+    Make();
+    FakeFrame a(129, 0), b(101, 0), c(129, 0);
+    global.m_FrameList = {&a, &b, &c};
+    frame->show();
+    answers.Queue(IDNO);
+    EXPECT_FALSE(frame->close());
+    ASSERT_EQ(answers.Count(), 1u);
+    EXPECT_NE(answers.LastText().find("There are 1 open orders."), std::string::npos);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(Last("OpenApps"), "");
+
+    EXPECT_FALSE(frame->close()); // Yes: exit work, the posted exit command closes for good
+    EXPECT_EQ(answers.Count(), 2u);
+    EXPECT_EQ(Last("OpenApps"), "129 101 129");
+    EXPECT_EQ(a.SavedAs, 1);
+    EXPECT_EQ(b.SavedAs, 1);
+    EXPECT_EQ(c.SavedAs, 2);
+    EXPECT_EQ(Last("WindowPosSaved"), "1");
+    Pump();
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(answers.Count(), 2u);
+    EXPECT_TRUE(global.m_bShuttingDown);
+}
+
+TEST_F(MainFrameFixture, NoOpenOrdersClosesWithoutAsking)
+{
+    global.m_Settings.ExitCfrmCond = 1;
+    Make();
+    frame->show();
+    frame->close();
+    Pump();
+    EXPECT_EQ(answers.Count(), 0u);
+    EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(MainFrameFixture, ShutdownMessageExitsWithoutConfirmationButWithTheExitWork)
+{
+    Make();
+    FakeFrame chart(163, 0);
+    global.m_FrameList = {&chart};
+    frame->show();
+    ASSERT_NE(global.m_nShutdownMsg, 0u);
+    SendMessage(frame.get(), global.m_nShutdownMsg);
+    Pump();
+    EXPECT_EQ(answers.Count(), 0u);
+    EXPECT_EQ(Last("OpenApps"), "163");
+    EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(MainFrameFixture, AutomaticShutdownAsksOnceThenExits)
+{
+    tvl::FakeClock clock;
+    tvl::ScopedClock scoped(clock);
+    clock.SetWall(TodayAt(16, 59, 30));
+    global.m_Settings.AutoExit = true;
+    global.m_Settings.ExitTime = TodayAt(17, 0, 0);
+    Make();
+    frame->show();
+    answers.SetDefault(IDNO);
+    for (int i = 0; i < 29; ++i)
+        frame->OnTimer(kTimerSecond);
+    EXPECT_EQ(answers.Count(), 0u);
+    frame->OnTimer(kTimerSecond);
+    ASSERT_EQ(answers.Count(), 1u);
+    EXPECT_EQ(answers.Boxes()[0].caption, "Auto Shutdown");
+    EXPECT_EQ(answers.Boxes()[0].style & MB_TYPEMASK, MB_YESNO);
+    EXPECT_TRUE(HasTimer(frame.get(), kTimerAutoExit));
+    EXPECT_TRUE(frame->isEnabled());
+    for (int i = 0; i < 60; ++i)
+        frame->OnTimer(kTimerSecond);
+    EXPECT_EQ(answers.Count(), 1u); // asked once per run
+    frame->OnTimer(kTimerAutoExit);
+    EXPECT_FALSE(HasTimer(frame.get(), kTimerAutoExit));
+    Pump();
+    EXPECT_EQ(answers.Count(), 1u); // no exit confirmation
+    EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(MainFrameFixture, CancelledAutomaticShutdownStaysDisarmed)
+{
+    tvl::FakeClock clock;
+    tvl::ScopedClock scoped(clock);
+    clock.SetWall(TodayAt(17, 0, 40));
+    global.m_Settings.AutoExit = true;
+    global.m_Settings.ExitTime = TodayAt(17, 0, 0);
+    global.m_Settings.ExitConfirm = 0;
+    Make();
+    frame->show();
+    for (int i = 0; i < 30; ++i)
+        frame->OnTimer(kTimerSecond);
+    ASSERT_EQ(answers.Count(), 1u);
+    frame->OnTimer(kTimerAutoExit);
+    Pump();
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_FALSE(frame->m_bAutoShutdownArmed);
+}
+
+TEST_F(MainFrameFixture, WindowPositionRoundTripsAndAMaximizedCloseKeepsIt)
+{
+    dir.write("$TvlLast.ini", "[Zari]\nWindowPos=100 50 900 400\n");
+    global.m_Settings.ExitConfirm = 0;
+    Make();
+    EXPECT_EQ(frame->width(), 800);
+    EXPECT_EQ(frame->height(), 350);
+    frame->show();
+    frame->SaveWindowPos();
+    EXPECT_EQ(Last("WindowPos"), "100 50 900 400");
+    frame->showMaximized();
+    WritePrivateProfileString("Zari", "WindowPos", "1 2 3 4", kLast);
+    frame->close();
+    Pump();
+    EXPECT_EQ(Last("WindowPos"), "1 2 3 4");
+}
+
+TEST_F(MainFrameFixture, FreeLinkGroupSkipsReservedAndUsedGroups)
+{
+    Make();
+    frame->m_ReservedLinkGroups = {{1, 0}, {3, 0}};
+    struct Linked : FakeFrame {
+        Linked() : FakeFrame(101, 0) {}
+        int GetLinkGroup() const override { return 2; }
+    } linked;
+    global.m_FrameList = {&linked};
+    EXPECT_EQ(frame->GetFreeLinkGroup(), 4);
+    EXPECT_EQ(frame->GetReservedLinkGroupsText(), "1 3 ");
+}
