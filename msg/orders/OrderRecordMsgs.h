@@ -27,45 +27,10 @@ public:
 };
 
 class COrderRecordRplyMsg : public CBaseMsg,
+                            public tvl::msg::orders::OrderRecordData,
                             public tvl::msg::orders::OrderAlgoData,
                             public tvl::msg::orders::OrderMarketData {
 public:
-    std::string Acct;
-    int SeqNo = 0;
-    std::string ClOrdId;
-    std::string ExchClOrdId;
-    std::string ExchOrderId;
-    std::string ExchOrderId2;
-    char Side = 0;
-    std::string Sym;
-    char ListingExch = 0;
-    std::string Dest;
-    std::string ExecBroker;
-    std::string Giveup;
-    double UrStpdPrice = 0.0;
-    int CumExecQty = 0;
-    double AvgExecPrice = 0.0;
-    std::string RecCreateTime;
-    std::string ReplaceTime;
-    std::string UpdateTime;
-    int Status = 0;  // an OrderStatus value
-    bool Open = false;
-    int Qty = 0;
-    int MinQty = 0;
-    int LvsQty = 0;
-    int OrigLvsQty = 0;
-    int Display = 0;
-    int RefreshQty = 0;
-    double LmtPrice = 0.0;
-    double StpPrice = 0.0;
-    int PriceType = 0;  // a PriceTypes value
-    char Tif = 0;
-    int TifSeconds = 0;
-    std::string ExecInst;
-    char AcctType = 0;
-    std::string OrderDate;
-    std::string OrderTime;
-    int RecordId = 0;
     int ParentRecordId = 0;
     char CommType = 0;
     double CommRate = 0.0;

@@ -6,6 +6,7 @@
 #include "platform/ui/ResourceText.h"
 
 #include <QDialogButtonBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QVBoxLayout>
 

@@ -25,6 +25,21 @@ protected:
     void Last(const std::string& ini) { home.dir.write("$TvlLast.ini", ini); }
 };
 
+TEST_F(LoadGeneral, ConstructionValuesLastUntilTheFirstLoad)
+{
+    EXPECT_TRUE(s.m_bCountryCodePending);
+    EXPECT_EQ(s.ActiveColor, host.SystemCaptionColor(true));
+    EXPECT_EQ(s.InactiveColor, host.SystemCaptionColor(false));
+    EXPECT_EQ(s.OrderBack, tvl::settings::Rgb(255, 255, 255));
+    EXPECT_EQ(s.HiliteBorderClr, tvl::settings::Rgb(255, 255, 255));
+    EXPECT_EQ(s.OoeBuyStp, -1);
+    EXPECT_EQ(s.OoeSellStp, -1);
+    EXPECT_EQ(s.m_aLevelTwoTabOrder[29][0], -1);
+    EXPECT_EQ(s.QtyToOpen, 0);
+    EXPECT_TRUE(s.BuyPrice.empty());
+    EXPECT_FALSE(s.ShowLastTick);
+}
+
 TEST_F(LoadGeneral, EmptyFilesGiveTheTableDefaults)
 {
     tvl::FakeClock clock;
