@@ -1,5 +1,5 @@
-// Field groups that several order classes carry in the same order (algorithm, option, settlement and
-// market-data fields); tvl::msg::ConcatFields joins them into one class's field table.
+// Field groups that several order classes carry in the same order (the stored record, algorithm,
+// option, settlement and market-data fields); tvl::msg::ConcatFields joins them into one class's field table.
 #pragma once
 #include <array>
 #include <string>
@@ -7,6 +7,91 @@
 #include "msg/base/MessageCodec.h"
 
 namespace tvl::msg::orders {
+
+// The stored record of an order from Acct to RecordId: the maintenance request and the record
+// reply carry it alike.
+struct OrderRecordData {
+    std::string Acct;
+    int SeqNo = 0;
+    std::string ClOrdId;
+    std::string ExchClOrdId;
+    std::string ExchOrderId;
+    std::string ExchOrderId2;
+    char Side = 0;
+    std::string Sym;
+    char ListingExch = 0;
+    std::string Dest;
+    std::string ExecBroker;
+    std::string Giveup;
+    double UrStpdPrice = 0.0;
+    int CumExecQty = 0;
+    double AvgExecPrice = 0.0;
+    std::string RecCreateTime;
+    std::string ReplaceTime;
+    std::string UpdateTime;
+    int Status = 0;  // an OrderStatus value
+    bool Open = false;
+    int Qty = 0;
+    int MinQty = 0;
+    int LvsQty = 0;
+    int OrigLvsQty = 0;
+    int Display = 0;
+    int RefreshQty = 0;
+    double LmtPrice = 0.0;
+    double StpPrice = 0.0;
+    int PriceType = 0;  // a PriceTypes value
+    char Tif = 0;
+    int TifSeconds = 0;
+    std::string ExecInst;
+    char AcctType = 0;
+    std::string OrderDate;
+    std::string OrderTime;
+    int RecordId = 0;
+};
+
+// OrderRecordData's fields in write order.
+template <class C>
+auto RecordFields() {
+    using F = FieldDef<C>;
+    return std::array{
+        F::Text(MsgTags::Acct, &C::Acct),
+        F::Int(MsgTags::SeqNo, &C::SeqNo),
+        F::Text(MsgTags::ClOrdId, &C::ClOrdId),
+        F::Text(MsgTags::ExchClOrdId, &C::ExchClOrdId),
+        F::Text(MsgTags::ExchOrderId, &C::ExchOrderId),
+        F::Text(MsgTags::ExchOrderId2, &C::ExchOrderId2),
+        F::Char(MsgTags::Side, &C::Side),
+        F::Text(MsgTags::Sym, &C::Sym),
+        F::Char(MsgTags::ListingExch, &C::ListingExch),
+        F::Text(MsgTags::Dest, &C::Dest),
+        F::Text(MsgTags::ExecBroker, &C::ExecBroker),
+        F::Text(MsgTags::Giveup, &C::Giveup),
+        F::Double(MsgTags::UrStpdPrice, &C::UrStpdPrice),
+        F::Int(MsgTags::CumExecQty, &C::CumExecQty),
+        F::Double(MsgTags::AvgExecPrice, &C::AvgExecPrice).G15(),
+        F::Text(MsgTags::RecCreateTime, &C::RecCreateTime),
+        F::Text(MsgTags::ReplaceTime, &C::ReplaceTime),
+        F::Text(MsgTags::UpdateTime, &C::UpdateTime),
+        F::Int(MsgTags::Status, &C::Status),
+        F::Flag(MsgTags::Open, &C::Open).ReadValueOne(),
+        F::Int(MsgTags::Qty, &C::Qty),
+        F::Int(MsgTags::MinQty, &C::MinQty),
+        F::Int(MsgTags::LvsQty, &C::LvsQty),
+        F::Int(MsgTags::OrigLvsQty, &C::OrigLvsQty),
+        F::Int(MsgTags::Display, &C::Display),
+        F::Int(MsgTags::RefreshQty, &C::RefreshQty),
+        F::Double(MsgTags::LmtPrice, &C::LmtPrice),
+        F::Double(MsgTags::StpPrice, &C::StpPrice),
+        F::Int(MsgTags::PriceType, &C::PriceType),
+        F::Char(MsgTags::Tif, &C::Tif),
+        F::Int(MsgTags::TifSeconds, &C::TifSeconds),
+        F::Text(MsgTags::ExecInst, &C::ExecInst),
+        F::Char(MsgTags::AcctType, &C::AcctType),
+        F::Text(MsgTags::OrderDate, &C::OrderDate),
+        F::Text(MsgTags::OrderTime, &C::OrderTime),
+        F::Int(MsgTags::RecordId, &C::RecordId),
+    };
+}
 
 // The algorithm parameters and the option terms of an order: the order, the order update (message
 // and item) and the order record carry them alike.

@@ -4,55 +4,15 @@
 #include <string>
 
 #include "msg/base/MessageCodec.h"
+#include "msg/trades/TradeUpdateFields.h"
 
-class CTradeMaintRqstMsg : public CBaseMsg {
+class CTradeMaintRqstMsg : public CBaseMsg, public tvl::msg::trades::TradeRecordData {
 public:
     static constexpr int kAllFlagsMask = 0xFFFFF;  // bits 0 to 19
     static constexpr int kAllFieldsMask = 0x7FFF;  // bits 0 to 14
 
     char Action = 0;
-    std::string Acct;
-    int SeqNo = 0;
-    std::string ClOrdId;
-    std::string ExecId;
-    std::string ExchClOrdId;
-    std::string ExchOrderId;
-    std::string ExchOrderId2;
-    std::string ExchExecId;
-    char Side = 0;
-    int Qty = 0;
-    int LvsQty = 0;
-    std::string Sym;
-    double ExecPrice = 0.0;
-    double LmtPrice = 0.0;
-    double StpPrice = 0.0;
-    int PriceType = 0;
-    char Tif = 0;
-    int TifSeconds = 0;
-    std::string ExecInst;
-    char Dif = 0;
-    char AcctType = 0;
-    std::string Dest;
-    std::string ExecBroker;
-    std::string Giveup;
-    std::string Specialist;
-    std::string Contra;
-    std::string OrderTime;
-    std::string TradeTime;
-    std::string RecCreateTime;
-    std::string UpdateTime;
-    bool Marketable = false;
-    char BillNoBill = 0;
-    double CommRate = 0.0;
-    char CommType = 0;
     double CommAmt = 0.0;
-    char Source = 0;
-    bool PossDupe = false;
-    int OrderRecordId = 0;
-    int RecordId = 0;
-    // Tag 206 (Clear): the class's method bears the tag's name, so the member is ClearFlag.
-    bool ClearFlag = true;
-    bool EcnFee = true;
     int TankIndexRecNo = 0;
     int FlagsMask = kAllFlagsMask;
     int Flags = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "msg/base/MessageCodec.h"
+#include "msg/trades/TradeUpdateFields.h"
 
 class CTradeRecordRqstMsg : public CBaseMsg {
 public:
@@ -28,52 +29,11 @@ public:
     }
 };
 
-class CTradeRecordRplyMsg : public CBaseMsg {
+class CTradeRecordRplyMsg : public CBaseMsg, public tvl::msg::trades::TradeRecordData {
 public:
-    std::string Acct;
-    int SeqNo = 0;
-    std::string ClOrdId;
-    std::string ExecId;
-    std::string ExchClOrdId;
-    std::string ExchOrderId;
-    std::string ExchOrderId2;
-    std::string ExchExecId;
-    char Side = 0;
-    int Qty = 0;
-    int LvsQty = 0;
-    std::string Sym;
-    double ExecPrice = 0.0;
-    double LmtPrice = 0.0;
-    double StpPrice = 0.0;
-    int PriceType = 0;
-    char Tif = 0;
-    int TifSeconds = 0;
     std::string GoodTilDate;
-    std::string ExecInst;
-    char Dif = 0;
-    char AcctType = 0;
-    std::string Dest;
-    std::string ExecBroker;
-    std::string Giveup;
-    std::string Specialist;
-    std::string Contra;
-    std::string OrderTime;
-    std::string TradeTime;
-    std::string RecCreateTime;
-    std::string UpdateTime;
-    bool Marketable = false;
-    char BillNoBill = 0;
-    double CommRate = 0.0;
-    char CommType = 0;
     // -1 means no amount set; it is still sent, as "198=-1~", which peers take for "not set".
     double CommAmt = -1.0;
-    char Source = 0;
-    bool PossDupe = false;
-    int OrderRecordId = 0;
-    int RecordId = 0;
-    // Tag 206 (Clear): the class's method bears the tag's name, so the member is ClearFlag.
-    bool ClearFlag = true;
-    bool EcnFee = true;
     bool Deleted = false;
     int TradeFlags = 0;
     double Discretion = 0.0;

@@ -1,5 +1,5 @@
-// The fields that the trade update message and the trade update item share, and the groups of
-// table entries for them, so that both classes declare each shared field once.
+// The fields that the trade update message and item, and the trade maintenance request and record
+// reply, share, and the groups of table entries for them, so that each shared field is declared once.
 #pragma once
 #include <array>
 #include <string>
@@ -87,6 +87,102 @@ struct TradeUpdateData {
     std::string User5;
     std::string LastMkt;
 };
+
+// The stored record of a trade as the maintenance request and the record reply carry it: the
+// identities and terms, the fill's parties, times and commission, the source and the record ids.
+struct TradeRecordData {
+    std::string Acct;
+    int SeqNo = 0;
+    std::string ClOrdId;
+    std::string ExecId;
+    std::string ExchClOrdId;
+    std::string ExchOrderId;
+    std::string ExchOrderId2;
+    std::string ExchExecId;
+    char Side = 0;
+    int Qty = 0;
+    int LvsQty = 0;
+    std::string Sym;
+    double ExecPrice = 0.0;
+    double LmtPrice = 0.0;
+    double StpPrice = 0.0;
+    int PriceType = 0;
+    char Tif = 0;
+    int TifSeconds = 0;
+    std::string ExecInst;
+    char Dif = 0;
+    char AcctType = 0;
+    std::string Dest;
+    std::string ExecBroker;
+    std::string Giveup;
+    std::string Specialist;
+    std::string Contra;
+    std::string OrderTime;
+    std::string TradeTime;
+    std::string RecCreateTime;
+    std::string UpdateTime;
+    bool Marketable = false;
+    char BillNoBill = 0;
+    double CommRate = 0.0;
+    char CommType = 0;
+    char Source = 0;
+    bool PossDupe = false;
+    int OrderRecordId = 0;
+    int RecordId = 0;
+    // Tag 206 (Clear): the classes' method bears the tag's name, so the member is ClearFlag.
+    bool ClearFlag = true;
+    bool EcnFee = true;
+};
+
+// TradeRecordData's identities and terms: Acct through TifSeconds.
+template <class C>
+std::array<FieldDef<C>, 18> TradeRecordKeyFields() {
+    using F = FieldDef<C>;
+    return {
+        F::Text(MsgTags::Acct, &C::Acct),
+        F::Int(MsgTags::SeqNo, &C::SeqNo),
+        F::Text(MsgTags::ClOrdId, &C::ClOrdId),
+        F::Text(MsgTags::ExecId, &C::ExecId),
+        F::Text(MsgTags::ExchClOrdId, &C::ExchClOrdId),
+        F::Text(MsgTags::ExchOrderId, &C::ExchOrderId),
+        F::Text(MsgTags::ExchOrderId2, &C::ExchOrderId2),
+        F::Text(MsgTags::ExchExecId, &C::ExchExecId),
+        F::Char(MsgTags::Side, &C::Side),
+        F::Int(MsgTags::Qty, &C::Qty),
+        F::Int(MsgTags::LvsQty, &C::LvsQty),
+        F::Text(MsgTags::Sym, &C::Sym),
+        F::Double(MsgTags::ExecPrice, &C::ExecPrice),
+        F::Double(MsgTags::LmtPrice, &C::LmtPrice),
+        F::Double(MsgTags::StpPrice, &C::StpPrice),
+        F::Int(MsgTags::PriceType, &C::PriceType),
+        F::Char(MsgTags::Tif, &C::Tif),
+        F::Int(MsgTags::TifSeconds, &C::TifSeconds),
+    };
+}
+
+// TradeRecordData's parties, times and commission terms: ExecInst through CommType.
+template <class C>
+std::array<FieldDef<C>, 16> TradeRecordFillFields() {
+    using F = FieldDef<C>;
+    return {
+        F::Text(MsgTags::ExecInst, &C::ExecInst),
+        F::Char(MsgTags::Dif, &C::Dif),
+        F::Char(MsgTags::AcctType, &C::AcctType),
+        F::Text(MsgTags::Dest, &C::Dest),
+        F::Text(MsgTags::ExecBroker, &C::ExecBroker),
+        F::Text(MsgTags::Giveup, &C::Giveup),
+        F::Text(MsgTags::Specialist, &C::Specialist),
+        F::Text(MsgTags::Contra, &C::Contra),
+        F::Text(MsgTags::OrderTime, &C::OrderTime),
+        F::Text(MsgTags::TradeTime, &C::TradeTime),
+        F::Text(MsgTags::RecCreateTime, &C::RecCreateTime),
+        F::Text(MsgTags::UpdateTime, &C::UpdateTime),
+        F::Flag(MsgTags::Marketable, &C::Marketable).ReadValueOne(),
+        F::Char(MsgTags::BillNoBill, &C::BillNoBill),
+        F::Double(MsgTags::CommRate, &C::CommRate),
+        F::Char(MsgTags::CommType, &C::CommType),
+    };
+}
 
 // Identities, the order's terms and the times: Station through UpdateTime.
 template <class C>

@@ -3,6 +3,7 @@
 // two-step close with its confirmation, window position and a screenshot.
 #include "FrontEnd/Zari/shell/MainFrame.h"
 
+#include "FrontEnd/Zari/cache/TextFile.h"
 #include "gui/controls/StatusBar.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
@@ -13,6 +14,7 @@
 #include "tests/support/TempWorkDir.h"
 
 #include <QCoreApplication>
+#include <list>
 #include <gtest/gtest.h>
 
 using namespace tvl::shell;
@@ -49,11 +51,13 @@ struct FakeFrame : IShellFrame {
     unsigned Flags;
     std::vector<int> Periods;
     int SavedAs = -1;
+    bool Closed = false;
     FakeFrame(int kind, unsigned flags) : Kind(kind), Flags(flags) {}
     int GetWindowKind() const override { return Kind; }
     unsigned GetTimerFlags() const override { return Flags; }
     void OnPeriodicTimer(int s) override { Periods.push_back(s); }
     void SaveAndClose(int n) override { SavedAs = n; }
+    void CloseWindow() override { Closed = true; }
 };
 
 std::time_t TodayAt(int h, int m, int s)
@@ -77,7 +81,15 @@ struct MainFrameFixture : ::testing::Test {
     FakeSession session;
     FakeCache cache;
     CGlobal global;
+    std::list<FakeFrame> frames; // outlive the main window, which closes them when it goes
     std::unique_ptr<CMainFrame> frame;
+
+    FakeFrame& AddFrame(int kind, unsigned flags)
+    {
+        FakeFrame& f = frames.emplace_back(kind, flags);
+        global.m_FrameList.push_back(&f);
+        return f;
+    }
 
     void SetUp() override
     {
@@ -189,8 +201,7 @@ TEST_F(MainFrameFixture, KeepAliveMarksSilenceAndTimesOut)
 TEST_F(MainFrameFixture, SecondTimerCallsCacheAndWindowsInOrder)
 {
     Make();
-    FakeFrame level2(129, kTimer1s | kTimer300s);
-    global.m_FrameList = {&level2};
+    FakeFrame& level2 = AddFrame(129, kTimer1s | kTimer300s);
     for (int i = 0; i < 300; ++i)
         frame->OnTimer(kTimerSecond);
     EXPECT_EQ(cache.Seconds, 300);
@@ -206,8 +217,9 @@ TEST_F(MainFrameFixture, ConfirmationFollowsTheSettingsAndTheExitWorkRunsOnce)
     global.m_Settings.ExitCfrmCond = 1;
     cache.Orders = 1;
     Make();
-    FakeFrame a(129, 0), b(101, 0), c(129, 0);
-    global.m_FrameList = {&a, &b, &c};
+    FakeFrame& a = AddFrame(129, 0);
+    FakeFrame& b = AddFrame(101, 0);
+    FakeFrame& c = AddFrame(129, 0);
     frame->show();
     answers.Queue(IDNO);
     EXPECT_FALSE(frame->close());
@@ -243,8 +255,7 @@ TEST_F(MainFrameFixture, NoOpenOrdersClosesWithoutAsking)
 TEST_F(MainFrameFixture, ShutdownMessageExitsWithoutConfirmationButWithTheExitWork)
 {
     Make();
-    FakeFrame chart(163, 0);
-    global.m_FrameList = {&chart};
+    AddFrame(163, 0);
     frame->show();
     ASSERT_NE(global.m_nShutdownMsg, 0u);
     SendMessage(frame.get(), global.m_nShutdownMsg);
@@ -330,4 +341,21 @@ TEST_F(MainFrameFixture, FreeLinkGroupSkipsReservedAndUsedGroups)
     global.m_FrameList = {&linked};
     EXPECT_EQ(frame->GetFreeLinkGroup(), 4);
     EXPECT_EQ(frame->GetReservedLinkGroupsText(), "1 3 ");
+    global.m_FrameList.clear();
+}
+
+TEST_F(MainFrameFixture, DestructionClosesWindowsDropsConnectionsAndLogsShutdown)
+{
+    Make();
+    FakeFrame& quotes = AddFrame(126, 0);
+    global.AddClientSocket(std::make_unique<CDataSocket>(frame.get()));
+    global.SetOrderSocket(std::make_unique<CDataSocket>(frame.get()));
+    frame->StartUp();
+    frame.reset();
+    EXPECT_TRUE(quotes.Closed);
+    EXPECT_TRUE(global.ClientSockets().empty());
+    EXPECT_EQ(global.GetOrderSocket(), nullptr);
+    EXPECT_EQ(global.m_pMainWnd, nullptr);
+    const std::string log = dir.read("$TvlLog.txt");
+    EXPECT_NE(log.find(tvl::cache::Utf8ToUtf16Le("] Shutdown\r\n")), std::string::npos);
 }
