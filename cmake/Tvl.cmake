@@ -73,11 +73,12 @@ function(tvl_collect_targets out)
   set(${out} ${_found} PARENT_SCOPE)
 endfunction()
 
-# tvl_add_test(name LABEL area SOURCES ... [LIBS ...] [GUI] [ENV k=v ...] [TIMEOUT s])
+# tvl_add_test(name LABEL area SOURCES ... [LIBS ...] [GUI] [DBUS] [ENV k=v ...] [TIMEOUT s])
 # One test program, one CTest entry, labelled by area so `ctest -L msg` runs one area.
-# GUI tests get a QApplication on the offscreen platform from tvl_gui_test_main.
+# GUI tests get a QApplication on the offscreen platform from tvl_gui_test_main; DBUS tests run on
+# a private session bus that dbus-run-session starts for them.
 function(tvl_add_test name)
-  cmake_parse_arguments(A "GUI" "LABEL;TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(A "GUI;DBUS" "LABEL;TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
   if(NOT TVL_BUILD_TESTS)
     return()
   endif()
@@ -94,7 +95,12 @@ function(tvl_add_test name)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)
   endif()
-  add_test(NAME ${name} COMMAND ${name})
+  if(A_DBUS)
+    find_program(TVL_DBUS_RUN_SESSION dbus-run-session REQUIRED)
+    add_test(NAME ${name} COMMAND ${TVL_DBUS_RUN_SESSION} -- $<TARGET_FILE:${name}>)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
   set(_out ${PROJECT_BINARY_DIR}/test-output/${name})
   set_tests_properties(${name} PROPERTIES LABELS "${A_LABEL}" TIMEOUT ${A_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TVL_TEST_OUTPUT=${_out};TVL_BINARY_DIR=${PROJECT_BINARY_DIR};ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;${A_ENV}")

@@ -28,23 +28,27 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-"$bin/TvlTestServer" --port-base 0 >"$work/server.out" 2>"$work/server.err" &
-server_pid=$!
-
-# The server prints "director=N cs=N qcs=N,N,..." once it listens.
+# Ports from 19050 up carry TLS, which the test server does not speak: pick a free plain base below.
 line=
-for _ in $(seq 1 100); do
-    line=$(grep -m1 -E '^director=[0-9]+ cs=[0-9]+ qcs=[0-9,]+' "$work/server.out" || true)
+for _attempt in $(seq 1 10); do
+    base=$((12000 + RANDOM % 6000))
+    : >"$work/server.out"
+    "$bin/TvlTestServer" --port-base "$base" >"$work/server.out" 2>"$work/server.err" &
+    server_pid=$!
+    # The server prints "director=N cs=N qcs=N,N,..." once it listens.
+    for _ in $(seq 1 100); do
+        line=$(grep -m1 -E '^director=[0-9]+ cs=[0-9]+ qcs=[0-9,]+' "$work/server.out" || true)
+        [ -n "$line" ] && break
+        kill -0 "$server_pid" 2>/dev/null || break
+        sleep 0.1
+    done
     [ -n "$line" ] && break
-    if ! kill -0 "$server_pid" 2>/dev/null; then
-        echo "run-workstation: the test server ended before it listened:" >&2
-        cat "$work/server.err" >&2
-        exit 1
-    fi
-    sleep 0.1
+    wait "$server_pid" 2>/dev/null || true
+    server_pid=
 done
 if [ -z "$line" ]; then
-    echo "run-workstation: the test server printed no ports within 10 seconds." >&2
+    echo "run-workstation: the test server did not start:" >&2
+    cat "$work/server.err" >&2
     exit 1
 fi
 

@@ -7,9 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
-#include <unistd.h>
 
-#include "msg/control/IdentifyMsg.h"
 #include "msg/control/LogoutMsg.h"
 #include "platform/core/Format.h"
 #include "platform/ui/MessageBox.h"
@@ -97,20 +95,9 @@ void CMainFrame::SetStatusLight(Conn c, Light l) {
 
 bool CMainFrame::ConnectToBase(const std::string& host, int port) {
     link_.reset();  // the old link goes without a logout
-    auto s = std::make_unique<CDataSocket>(this, false, false);
-    if (!s->Create()) return false;
-    s->PeerHostName = host;
-    s->PeerHostPort = port;
-    s->State = SocketStates::ConnectPending;
-    s->TrackRecvTime = false;
-    s->OnMsgCallback = [this](CDataSocket* sock, CBaseMsg* m) { OnSocketMessage(sock, m); };
-    CDataSocket* raw = s.get();
-    link_ = std::move(s);
-    if (!raw->SyncConnect(host, port)) {
-        link_.reset();
-        return false;
-    }
-    OnSocketConnected(raw, 0);
+    link_ = tvl::satellite::OpenLink(this, host, port, [this](CDataSocket* sock, CBaseMsg* m) { OnSocketMessage(sock, m); });
+    if (!link_) return false;
+    OnSocketConnected(link_.get(), 0);
     return link_ != nullptr;
 }
 
@@ -123,18 +110,8 @@ void CMainFrame::OnSocketConnected(CDataSocket* s, int error) {
         s->State = SocketStates::Connected;
         setWindowTitle(QString::fromStdString(g_.m_CmdLine.m_strPid.empty() ? "Corvath"
                                                                             : g_.m_CmdLine.m_strPid + " - Corvath"));
-        CIdentifyMsg id;
-        id.Pid = g_.m_CmdLine.m_strPid;
-        id.ProcessType = 157;
-        id.ThreadId = CDataSocket::GetThreadId();
-        char host[81] = {};
-        gethostname(host, 80);
-        id.LocalHostName = host;
-        id.LocalIp = s->LocalIp;
-        id.LocalPort = s->LocalPort;
         // The one-time token Zari gave this process: Zari closes a link whose first message lacks it.
-        id.QuoteId = token_;
-        s->Send(id, false);
+        tvl::satellite::SendIdentify(*s, g_.m_CmdLine.m_strPid, 157, token_);
         return;
     }
     XMessageBox(this, Format("Data socket cannot connect to Zari:\nIp=%s, Port=%d", s->PeerHostName.c_str(),

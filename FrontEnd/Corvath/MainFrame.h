@@ -3,6 +3,7 @@
 #pragma once
 // The enumeration headers come before any Qt header: their tables use names Qt defines as macros.
 #include "FrontEnd/Corvath/FeedEngine.h"
+#include "FrontEnd/Satellite/SatelliteLink.h"
 #include "FrontEnd/Zari/comms/DataSocket.h"
 
 #include <QMainWindow>
@@ -14,7 +15,7 @@ class QListWidget;
 
 // Name of the environment variable through which Zari hands the bridge its one-time token; the
 // token goes out in the QuoteId field of the first message, the identification.
-inline constexpr const char* kSatelliteTokenEnv = "TVL_SATELLITE_TOKEN";
+inline constexpr const char* kSatelliteTokenEnv = tvl::satellite::kSatelliteTokenEnv;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT

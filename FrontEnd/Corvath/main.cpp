@@ -4,7 +4,6 @@
 #include "FrontEnd/Corvath/ScriptedDataService.h"
 
 #include <QApplication>
-#include <cstdlib>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -12,11 +11,7 @@ int main(int argc, char** argv) {
     ParseCommandLine(global.m_CmdLine, argc, argv);
     // The password arrives in TVL_PASSWORD (or typed as /Password:) and never reaches the log.
     global.m_CmdLine.TakePassword();
-    std::string token;
-    if (const char* t = std::getenv(kSatelliteTokenEnv)) {
-        token = t;
-        ::unsetenv(kSatelliteTokenEnv);
-    }
+    const std::string token = tvl::satellite::TakeSatelliteToken();
     // No outside service is configured in this build: the scripted one stands in.
     corvath::CScriptedDataService service;
     int rc = 0;

@@ -6,6 +6,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Profile.h"
+#include "platform/core/ValueText.h"
 
 #include <string>
 #include <vector>
@@ -27,16 +28,15 @@ std::vector<int> Numbers(const char* text, char sep, size_t want)
     return out;
 }
 
-std::uint32_t Pack(int r, int g, int b)
+// The key's text (or def); copied into the caller's buffer as well when there is one.
+std::string ReadValue(const char* section, const char* key, const char* def, char* buffer, std::uint32_t size,
+                      const char* file)
 {
-    return static_cast<std::uint32_t>(r & 0xFF) | (static_cast<std::uint32_t>(g & 0xFF) << 8) |
-           (static_cast<std::uint32_t>(b & 0xFF) << 16);
-}
-
-std::string RgbText(std::uint32_t c, const char* sep)
-{
-    return Format("%d%s%d%s%d", static_cast<int>(c & 0xFF), sep, static_cast<int>((c >> 8) & 0xFF), sep,
-                  static_cast<int>((c >> 16) & 0xFF));
+    if (buffer && size > 0) {
+        GetPrivateProfileString(section, key, def, buffer, size, file);
+        return buffer;
+    }
+    return GetPrivateProfileString(section, key, def ? def : "", file);
 }
 } // namespace
 
@@ -55,10 +55,7 @@ bool WritePrivateProfileIntGui(const char* section, const char* key, int value, 
 double GetPrivateProfileDouble(const char* section, const char* key, const char* def, char* buffer,
                                std::uint32_t size, const char* file)
 {
-    if (!buffer || size == 0)
-        return tvl::Atof(GetPrivateProfileString(section, key, def ? def : "", file));
-    GetPrivateProfileString(section, key, def, buffer, size, file);
-    return tvl::Atof(buffer);
+    return tvl::Atof(tvlgui::ReadValue(section, key, def, buffer, size, file));
 }
 
 double GetPrivateProfileDouble(const char* section, const char* key, double def, char* buffer,
@@ -76,13 +73,7 @@ bool WritePrivateProfileDouble(const char* section, const char* key, double valu
 std::uint32_t GetPrivateProfileColor(const char* section, const char* key, const char* def, char* buffer,
                                      std::uint32_t size, const char* file)
 {
-    std::string text;
-    if (buffer && size > 0) {
-        GetPrivateProfileString(section, key, def, buffer, size, file);
-        text = buffer;
-    } else {
-        text = GetPrivateProfileString(section, key, def ? def : "", file);
-    }
+    const std::string text = tvlgui::ReadValue(section, key, def, buffer, size, file);
     // Components are separated by blanks; read each number in turn.
     std::string_view s(text);
     int c[3] = {0, 0, 0};
@@ -95,39 +86,33 @@ std::uint32_t GetPrivateProfileColor(const char* section, const char* key, const
         const size_t p = s.find(' ');
         s = p == std::string_view::npos ? std::string_view() : s.substr(p);
     }
-    return tvlgui::Pack(c[0], c[1], c[2]);
+    return tvl::Rgb(c[0], c[1], c[2]);
 }
 
 std::uint32_t GetPrivateProfileColor(const char* section, const char* key, std::uint32_t def, const char* file)
 {
     char buffer[256];
-    const std::string defText = tvlgui::RgbText(def, " ");
+    const std::string defText = tvl::ColorToString(def);
     return GetPrivateProfileColor(section, key, defText.c_str(), buffer, sizeof buffer, file);
 }
 
 bool WritePrivateProfileColor(const char* section, const char* key, std::uint32_t color, const char* file)
 {
-    return WritePrivateProfileString(section, key, tvlgui::RgbText(color, " ").c_str(), file);
+    return WritePrivateProfileString(section, key, tvl::ColorToString(color).c_str(), file);
 }
 
 void GetPrivateProfileColorPair(const char* section, const char* key, const char* def, char* buffer,
                                 std::uint32_t size, const char* file, std::uint32_t& first, std::uint32_t& second)
 {
-    std::string text;
-    if (buffer && size > 0) {
-        GetPrivateProfileString(section, key, def, buffer, size, file);
-        text = buffer;
-    } else {
-        text = GetPrivateProfileString(section, key, def ? def : "", file);
-    }
+    const std::string text = tvlgui::ReadValue(section, key, def, buffer, size, file);
     const auto n = tvlgui::Numbers(text.c_str(), ',', 6);
-    first = tvlgui::Pack(n[0], n[1], n[2]);
-    second = tvlgui::Pack(n[3], n[4], n[5]);
+    first = tvl::Rgb(n[0], n[1], n[2]);
+    second = tvl::Rgb(n[3], n[4], n[5]);
 }
 
 bool WritePrivateProfileColorPair(const char* section, const char* key, std::uint32_t first, std::uint32_t second,
                                   const char* file)
 {
-    const std::string text = tvlgui::RgbText(first, ",") + "," + tvlgui::RgbText(second, ",");
+    const std::string text = tvl::ColorToString(first, ',') + "," + tvl::ColorToString(second, ',');
     return WritePrivateProfileString(section, key, text.c_str(), file);
 }

@@ -1,46 +1,21 @@
 // Comma lists and temporary list files.
 #include "gui/format/StringLists.h"
 
+#include "platform/core/ValueText.h"
+
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <unistd.h>
 
-namespace {
-template <class C>
-void Split(const std::string& text, C& out)
+void StringToList(const std::string& text, std::list<std::string>& list)
 {
-    out.clear();
-    size_t pos = 0;
-    while (pos <= text.size()) {
-        size_t comma = text.find(',', pos);
-        if (comma == std::string::npos)
-            comma = text.size();
-        std::string piece = text.substr(pos, comma - pos);
-        if (!piece.empty() && std::find(out.begin(), out.end(), piece) == out.end())
-            out.push_back(std::move(piece));
-        pos = comma + 1;
-    }
+    std::vector<std::string> pieces = tvl::CommaTextToList(text);
+    list.assign(std::make_move_iterator(pieces.begin()), std::make_move_iterator(pieces.end()));
 }
-
-template <class C>
-std::string Join(const C& items)
-{
-    std::string out;
-    for (const auto& s : items) {
-        if (s.empty())
-            continue;
-        if (!out.empty())
-            out += ',';
-        out += s;
-    }
-    return out;
-}
-} // namespace
-
-void StringToList(const std::string& text, std::list<std::string>& list) { Split(text, list); }
-void StringToArray(const std::string& text, std::vector<std::string>& array) { Split(text, array); }
-std::string ListToString(const std::list<std::string>& list) { return Join(list); }
-std::string ArrayToString(const std::vector<std::string>& array) { return Join(array); }
+void StringToArray(const std::string& text, std::vector<std::string>& array) { array = tvl::CommaTextToList(text); }
+std::string ListToString(const std::list<std::string>& list) { return tvl::ListToCommaText(list); }
+std::string ArrayToString(const std::vector<std::string>& array) { return tvl::ListToCommaText(array); }
 
 bool StringInArray(const std::string& text, const std::vector<std::string>& array)
 {

@@ -386,6 +386,9 @@ protected:
     bool MouseOverColumnResizeArea(QPoint point);
     bool MouseOverColumnDragArea(QPoint point);
     void ValidateAndModifyCellContents(int nRow, int nCol, const std::string& text);
+    // Puts the changed text in the cell; keeps it (modified, redrawn) when it validates and the owner
+    // accepts GVN_ENDLABELEDIT, otherwise puts old back.
+    void CommitCellText(int nRow, int nCol, const std::string& text, const std::string& old);
     bool SortItems(PFNLVCOMPARE pfnCompare, int nCol, bool bAscending, LPARAM data, int low, int high);
     virtual void PrintColumnHeadings(QPainter* pDC, CPrintInfo* pInfo);
     virtual void PrintHeader(QPainter* pDC, CPrintInfo* pInfo);

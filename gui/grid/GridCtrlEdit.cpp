@@ -36,15 +36,8 @@ bool CGridCtrl::ValidateEdit(int nRow, int nCol, const std::string& text)
 void CGridCtrl::OnEndEditCell(int nRow, int nCol, const std::string& text)
 {
     const std::string old = GetItemText(nRow, nCol);
-    if (text != old) {
-        SetItemText(nRow, nCol, text);
-        if (ValidateEdit(nRow, nCol, text) && SendMessageToParent(nRow, nCol, GVN_ENDLABELEDIT) >= 0) {
-            SetModified(true, nRow, nCol);
-            RedrawCell(nRow, nCol);
-        } else {
-            SetItemText(nRow, nCol, old);
-        }
-    }
+    if (text != old)
+        CommitCellText(nRow, nCol, text, old);
     if (CGridCellBase* cell = GetCell(nRow, nCol))
         cell->OnEndEdit();
 }
@@ -68,8 +61,12 @@ void CGridCtrl::ValidateAndModifyCellContents(int nRow, int nCol, const std::str
     if (SendMessageToParent(nRow, nCol, GVN_BEGINLABELEDIT) < 0)
         return;
     const std::string old = GetItemText(nRow, nCol);
-    if (text == old)
-        return;
+    if (text != old)
+        CommitCellText(nRow, nCol, text, old);
+}
+
+void CGridCtrl::CommitCellText(int nRow, int nCol, const std::string& text, const std::string& old)
+{
     SetItemText(nRow, nCol, text);
     if (ValidateEdit(nRow, nCol, text) && SendMessageToParent(nRow, nCol, GVN_ENDLABELEDIT) >= 0) {
         SetModified(true, nRow, nCol);

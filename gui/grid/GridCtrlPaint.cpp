@@ -136,62 +136,23 @@ void CGridCtrl::OnDraw(QPainter* pDC)
         }
         y += h;
     }
-    // Fixed columns of the visible rows.
-    y = fixedH;
-    for (int r = tl.row; r >= 0 && r <= maxRow; ++r) {
-        const int h = m_arRowHeights[r];
-        if (y > clip.bottom())
-            break;
-        if (h > 0 && y + h - 1 >= clip.top()) {
-            int x = 0;
-            for (int c = 0; c < m_nFixedCols; ++c) {
-                const int w = m_arColWidths[c];
-                if (x > clip.right())
-                    break;
-                if (w > 0 && x + w - 1 >= clip.left())
-                    if (CGridCellBase* cell = GetCell(r, c))
-                        PaintCell(pDC, cell, r, c, QRect(x, y, w, h), lastFont);
-                x += w;
-            }
-        }
-        y += h;
-    }
-    // Fixed rows over the visible columns.
-    y = 0;
-    for (int r = 0; r < m_nFixedRows; ++r) {
-        const int h = m_arRowHeights[r];
-        if (y > clip.bottom())
-            break;
-        if (h > 0 && y + h - 1 >= clip.top()) {
-            int x = fixedW;
-            for (int c = tl.col; c >= 0 && c <= maxCol; ++c) {
-                const int w = m_arColWidths[c];
-                if (x > clip.right())
-                    break;
-                if (w > 0 && x + w - 1 >= clip.left())
-                    if (CGridCellBase* cell = GetCell(r, c))
-                        PaintCell(pDC, cell, r, c, QRect(x, y, w, h), lastFont);
-                x += w;
-            }
-        }
-        y += h;
-    }
-    // The scrolled cells; post-draw cells wait for their own pass.
-    auto cellsPass = [&](bool postDraw) {
-        int yy = fixedH;
-        for (int r = tl.row; r >= 0 && r <= maxRow; ++r) {
+    // The cells of rows firstRow..lastRow and columns firstCol..lastCol that meet the clip, from
+    // (x0, y0); which: -1 every cell, 0 or 1 only the cells with that post-draw state.
+    auto paintBlock = [&](int firstRow, int lastRow, int y0, int firstCol, int lastCol, int x0, int which) {
+        int yy = y0;
+        for (int r = firstRow; r >= 0 && r <= lastRow; ++r) {
             const int h = m_arRowHeights[r];
             if (yy > clip.bottom())
                 break;
             if (h > 0 && yy + h - 1 >= clip.top()) {
-                int x = fixedW;
-                for (int c = tl.col; c >= 0 && c <= maxCol; ++c) {
+                int x = x0;
+                for (int c = firstCol; c >= 0 && c <= lastCol; ++c) {
                     const int w = m_arColWidths[c];
                     if (x > clip.right())
                         break;
                     if (w > 0 && x + w - 1 >= clip.left()) {
                         CGridCellBase* cell = GetCell(r, c);
-                        if (cell && (cell->m_nPostDraw != 0) == postDraw)
+                        if (cell && (which < 0 || (cell->m_nPostDraw != 0) == (which == 1)))
                             PaintCell(pDC, cell, r, c, QRect(x, yy, w, h), lastFont);
                     }
                     x += w;
@@ -200,6 +161,11 @@ void CGridCtrl::OnDraw(QPainter* pDC)
             yy += h;
         }
     };
+    // Fixed columns of the visible rows, then fixed rows over the visible columns.
+    paintBlock(tl.row, maxRow, fixedH, 0, m_nFixedCols - 1, 0, -1);
+    paintBlock(0, m_nFixedRows - 1, 0, tl.col, maxCol, fixedW, -1);
+    // The scrolled cells; post-draw cells wait for their own pass.
+    auto cellsPass = [&](bool postDraw) { paintBlock(tl.row, maxRow, fixedH, tl.col, maxCol, fixedW, postDraw ? 1 : 0); };
     cellsPass(false);
 
     if (m_nGridLines != GVL_NONE) {

@@ -7,6 +7,7 @@
 #include <QStyle>
 
 #include "gui/grid/GridCtrl.h"
+#include "gui/grid/InPlaceCommon.h"
 
 CInPlaceDateTime::CInPlaceDateTime(CGridCtrl* parent, QRect rect, unsigned dwStyle, int nID, int nRow, int nColumn,
                                    COLORREF, COLORREF, std::time_t* pcTime, int nFirstChar, const std::string& initText)
@@ -46,17 +47,7 @@ void CInPlaceDateTime::EndWithKey(int key)
 void CInPlaceDateTime::keyPressEvent(QKeyEvent* e)
 {
     m_bKeySeen = true;
-    const int key = e->key();
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
-        EndWithKey(key == Qt::Key_Escape ? VK_ESCAPE : (key == Qt::Key_Return || key == Qt::Key_Enter) ? VK_RETURN : VK_TAB);
-        return;
-    }
-    const bool ctrl = e->modifiers() & Qt::ControlModifier;
-    const bool nav = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right ||
-                     key == Qt::Key_PageUp || key == Qt::Key_PageDown;
-    if (nav && (ctrl || m_bExitOnArrows)) {
-        const int vk = key == Qt::Key_PageUp ? VK_PRIOR : key == Qt::Key_PageDown ? VK_NEXT : key == Qt::Key_Left ? VK_LEFT
-                       : key == Qt::Key_Up ? VK_UP : key == Qt::Key_Right ? VK_RIGHT : VK_DOWN;
+    if (const int vk = InPlaceEndKey(*e, m_bExitOnArrows)) {
         EndWithKey(vk);
         return;
     }
@@ -66,12 +57,9 @@ void CInPlaceDateTime::keyPressEvent(QKeyEvent* e)
 
 bool CInPlaceDateTime::event(QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
-            keyPressEvent(k);
-            return true;
-        }
+    if (QKeyEvent* k = InPlaceTabPress(e)) {
+        keyPressEvent(k);
+        return true;
     }
     return QDateTimeEdit::event(e);
 }
@@ -93,15 +81,8 @@ void CInPlaceDateTime::EndEdit()
         dt.setTime(time());
         *m_pcTime = dt.toSecsSinceEpoch();
     }
-    GV_DISPINFO dispinfo;
-    dispinfo.hdr.hwndFrom = this;
-    dispinfo.hdr.idFrom = property("ctrlId").toInt();
-    dispinfo.hdr.code = GVN_ENDLABELEDIT;
-    dispinfo.item.mask = GVIF_TEXT | GVIF_PARAM;
-    dispinfo.item.row = m_nRow;
-    dispinfo.item.col = m_nCol;
-    dispinfo.item.strText = m_nLastChar == VK_ESCAPE ? m_sInitText : text().toStdString();
-    dispinfo.item.lParam = m_nLastChar;
+    GV_DISPINFO dispinfo = InPlaceEndNotice(this, m_nRow, m_nCol,
+                                            m_nLastChar == VK_ESCAPE ? m_sInitText : text().toStdString(), m_nLastChar);
     hide();
     m_pGrid->OnEndInPlaceEdit(&dispinfo);
     deleteLater();

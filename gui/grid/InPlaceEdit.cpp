@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 
 #include "gui/grid/GridCtrl.h"
+#include "gui/grid/InPlaceCommon.h"
 
 namespace {
 bool g_bEnding = false; // one guard for every editor: a second end request during an ending is ignored
@@ -152,29 +153,10 @@ void CInPlaceEdit::keyPressEvent(QKeyEvent* e)
     m_bKeySeen = true;
     const int key = e->key();
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
-    int vk = 0;
-    switch (key) {
-    case Qt::Key_PageUp: vk = VK_PRIOR; break;
-    case Qt::Key_PageDown: vk = VK_NEXT; break;
-    case Qt::Key_Left: vk = VK_LEFT; break;
-    case Qt::Key_Up: vk = VK_UP; break;
-    case Qt::Key_Right: vk = VK_RIGHT; break;
-    case Qt::Key_Down: vk = VK_DOWN; break;
-    default: break;
-    }
-    if (vk && (ctrl || m_bExitOnArrows)) {
-        m_nLastChar = vk;
-        m_pGrid->setFocus();
-        EndEdit();
-        return;
-    }
-    if (key == Qt::Key_Escape || key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (key == Qt::Key_Escape) {
+    if (const int vk = InPlaceEndKey(*e, m_bExitOnArrows)) {
+        if (vk == VK_ESCAPE)
             setText(QString::fromStdString(m_sInitText));
-            m_nLastChar = VK_ESCAPE;
-        } else {
-            m_nLastChar = (key == Qt::Key_Return || key == Qt::Key_Enter) ? VK_RETURN : VK_TAB;
-        }
+        m_nLastChar = vk;
         m_pGrid->setFocus();
         EndEdit();
         return;
@@ -194,13 +176,9 @@ void CInPlaceEdit::keyPressEvent(QKeyEvent* e)
 
 bool CInPlaceEdit::event(QEvent* e)
 {
-    // Tab must reach the editor (it ends editing) instead of moving the focus.
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
-            keyPressEvent(k);
-            return true;
-        }
+    if (QKeyEvent* k = InPlaceTabPress(e)) {
+        keyPressEvent(k);
+        return true;
     }
     return QLineEdit::event(e);
 }
@@ -216,15 +194,7 @@ void CInPlaceEdit::EndEdit()
     if (g_bEnding || !m_pGrid)
         return;
     g_bEnding = true;
-    GV_DISPINFO dispinfo;
-    dispinfo.hdr.hwndFrom = this;
-    dispinfo.hdr.idFrom = property("ctrlId").toInt();
-    dispinfo.hdr.code = GVN_ENDLABELEDIT;
-    dispinfo.item.mask = GVIF_TEXT | GVIF_PARAM;
-    dispinfo.item.row = m_nRow;
-    dispinfo.item.col = m_nColumn;
-    dispinfo.item.strText = text().toStdString();
-    dispinfo.item.lParam = m_nLastChar;
+    GV_DISPINFO dispinfo = InPlaceEndNotice(this, m_nRow, m_nColumn, text().toStdString(), m_nLastChar);
     CGridCtrl* grid = m_pGrid;
     m_pGrid = nullptr; // ended: later focus changes report nothing
     hide();

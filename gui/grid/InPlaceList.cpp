@@ -10,6 +10,7 @@
 #include "gui/format/NumberFormat.h"
 #include "gui/format/ResText.h"
 #include "gui/grid/GridCtrl.h"
+#include "gui/grid/InPlaceCommon.h"
 
 using namespace tvlgui;
 
@@ -134,8 +135,10 @@ void CComboEdit::keyPressEvent(QKeyEvent* e)
     m_pList->SetKeySeen();
     const int key = e->key();
     const bool shift = e->modifiers() & Qt::ShiftModifier, ctrl = e->modifiers() & Qt::ControlModifier;
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
-        m_pList->EndWithKey(key == Qt::Key_Escape ? VK_ESCAPE : (key == Qt::Key_Return || key == Qt::Key_Enter) ? VK_RETURN : VK_TAB);
+    // Here only Ctrl makes the navigation keys end editing; the arrows of a price list move the price.
+    const int endKey = InPlaceEndKey(*e, false);
+    if (endKey == VK_ESCAPE || endKey == VK_RETURN || endKey == VK_TAB) {
+        m_pList->EndWithKey(endKey);
         return;
     }
     const bool arrow = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
@@ -156,11 +159,8 @@ void CComboEdit::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
-    if (m_pList->GetMode() != INPLACELIST_PRICE && ctrl &&
-        (arrow || key == Qt::Key_PageUp || key == Qt::Key_PageDown)) {
-        const int vk = key == Qt::Key_PageUp ? VK_PRIOR : key == Qt::Key_PageDown ? VK_NEXT : key == Qt::Key_Left ? VK_LEFT
-                       : key == Qt::Key_Up ? VK_UP : key == Qt::Key_Right ? VK_RIGHT : VK_DOWN;
-        m_pList->EndWithKey(vk);
+    if (m_pList->GetMode() != INPLACELIST_PRICE && endKey != 0) {
+        m_pList->EndWithKey(endKey);
         return;
     }
     if (m_pList->GetMode() == INPLACELIST_PRICE && !m_bAllowEdit)
@@ -289,17 +289,7 @@ void CInPlaceList::EndWithKey(int key)
 void CInPlaceList::keyPressEvent(QKeyEvent* e)
 {
     m_bKeySeen = true;
-    const int key = e->key();
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
-        EndWithKey(key == Qt::Key_Escape ? VK_ESCAPE : (key == Qt::Key_Return || key == Qt::Key_Enter) ? VK_RETURN : VK_TAB);
-        return;
-    }
-    const bool ctrl = e->modifiers() & Qt::ControlModifier;
-    const bool nav = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right ||
-                     key == Qt::Key_PageUp || key == Qt::Key_PageDown;
-    if (nav && (ctrl || m_bExitOnArrows)) {
-        const int vk = key == Qt::Key_PageUp ? VK_PRIOR : key == Qt::Key_PageDown ? VK_NEXT : key == Qt::Key_Left ? VK_LEFT
-                       : key == Qt::Key_Up ? VK_UP : key == Qt::Key_Right ? VK_RIGHT : VK_DOWN;
+    if (const int vk = InPlaceEndKey(*e, m_bExitOnArrows)) {
         EndWithKey(vk);
         return;
     }
@@ -313,12 +303,9 @@ void CInPlaceList::keyPressEvent(QKeyEvent* e)
 
 bool CInPlaceList::event(QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
-            keyPressEvent(k);
-            return true;
-        }
+    if (QKeyEvent* k = InPlaceTabPress(e)) {
+        keyPressEvent(k);
+        return true;
     }
     return QComboBox::event(e);
 }
@@ -336,15 +323,8 @@ void CInPlaceList::EndEdit()
         return;
     m_bEnded = true;
     g_bListEnding = true;
-    GV_DISPINFO dispinfo;
-    dispinfo.hdr.hwndFrom = this;
-    dispinfo.hdr.idFrom = property("ctrlId").toInt();
-    dispinfo.hdr.code = GVN_ENDLABELEDIT;
-    dispinfo.item.mask = GVIF_TEXT | GVIF_PARAM;
-    dispinfo.item.row = m_nRow;
-    dispinfo.item.col = m_nCol;
-    dispinfo.item.strText = (m_edit ? m_edit->text() : currentText()).toStdString();
-    dispinfo.item.lParam = m_nLastChar;
+    GV_DISPINFO dispinfo = InPlaceEndNotice(this, m_nRow, m_nCol,
+                                            (m_edit ? m_edit->text() : currentText()).toStdString(), m_nLastChar);
     hidePopup();
     hide();
     m_pGrid->OnEndInPlaceEdit(&dispinfo);

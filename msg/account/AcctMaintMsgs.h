@@ -6,44 +6,26 @@
 #include "msg/account/MarginTier.h"
 #include "msg/account/Risk.h"
 #include "msg/base/MessageCodec.h"
+#include "msg/account/AcctFields.h"
 #include "msg/routing/RoutingItem.h"
 
 // Compressed by default, MsgVersion 502, Object "-ALLACCTS-" when empty. The five masks travel
 // with every request.
-class CAcctMaintRqstMsg : public CBaseMsg {
+class CAcctMaintRqstMsg : public CBaseMsg, public tvl::msg::account::AcctRecordData {
 public:
     static constexpr int kDefaultFieldMask = 536870911;   // low 29 bits
     static constexpr int kDefaultFlagsMask = 2147483647;  // low 31 bits
     static constexpr int kDefaultFlags2Mask = 2147483647; // low 31 bits
     static constexpr int kDefaultFlags3Mask = 1073741823; // low 30 bits
 
+    char Instrument = 'E';
     char Action = 0;
     std::string Acct;
     std::string OldAcct;
     std::string Description;
     std::string GroupId;
     std::string ClearId;
-    std::string ServerId;
-    std::string BoAcct;
-    char AcctType = 0;
-    char AcctClass = 0;
-    char Origin = 0;
-    char OatsAcctType = 0;
-    int ShortSaleEnforcement = -1;
-    int LongSaleEnforcement = -1;
-    std::string CommName;
-    double Rate = 0.0;
-    char Unit = 0;
-    double Min = 0.0;
-    double Max = 0.0;
-    double Addition = 0.0;
     bool PassThru = false;
-    std::string OptionsCommName;
-    double OptionsRate = 0.0;
-    char OptionsUnit = 0;
-    double OptionsMin = 0.0;
-    double OptionsMax = 0.0;
-    double OptionsAddition = 0.0;
     bool CarryOverPosition = false;
     double ExposureLmt = 0.0;
     bool HardToBorrow = false;
@@ -59,60 +41,11 @@ public:
     std::string OriginPid;
     std::string OriginHostName;
     std::string OriginIp;
-    std::string User1;
-    std::string User2;
-    std::string User3;
-    std::string User4;
-    std::string User5;
-    double Equity = 0.0;
-    char Instrument = 'E';
-    std::string UpdateTime;
     bool NoRisk = false;
-    double MaxLoss = 0.0;
-    double MaxLossLite = 0.0;
-    char MaxLossAction = 'N';
-    double MinBal = 0.0;
-    char MinBalAction = 'N';
-    int AcctStatus = 0;
     int Flags2Mask = kDefaultFlags2Mask;
-    int Flags2 = 0;
-    std::string Notes;
-    int GetBuyPower = 0;
-    double DayMulti = 0.0;
-    double NightMulti = 0.0;
-    double DayBuyPower = 0.0;
-    double DayBuyPowerLite = 0.0;
-    double NightBuyPower = 0.0;
-    double NightBuyPowerLite = 0.0;
-    int MaxOptionsPos = 0;
-    double ExchSurplus = 0.0;
     int Flags3Mask = kDefaultFlags3Mask;
     int Flags3 = 0;
     int Flags4Mask = 0;
-    int Flags4 = 0;
-    char LmpAction = 0;
-    int LmpThreshold = 0;
-    int LmpPercent = 0;
-    std::string BaseCurrency = "USD";
-    double MinSymPrice = 0.0;
-    double MaxSymPrice = 0.0;
-    int MaxOpenOrders = 0;
-    int MaxOpenOrdersLite = 0;
-    int MaxOpenQty = 0;
-    double DayFloatBp = 0.0;
-    double NightFloatBp = 0.0;
-    double MaxLossPct = 0.0;
-    double MaxLossPctLite = 0.0;
-    int MaxQty = 0;
-    int MaxOptionsQty = 0;
-    double MaxDollar = 0.0;
-    double MaxOptionsDollar = 0.0;
-    double AwayValue = 0.0;
-    double OptionsAwayValue = 0.0;
-    int AwayUnit = 0;
-    int OptionsAwayUnit = 0;
-    char LiteMode = 0;
-    int MinAvgDailyVol = 0;
     std::string Text;
     double SMA = 0.0;
     double CashAvailable = 0.0;

@@ -7,19 +7,14 @@
 const tvl::msg::FieldTable<CCommItem>& CCommItem::Fields() {
     using F = tvl::msg::FieldDef<CCommItem>;
     using C = CCommItem;
-    static const tvl::msg::FieldTable<CCommItem> table{{
-        F::Text(MsgTags::CommName, &C::CommName),
-        F::Text(MsgTags::CommGroupId, &C::CommGroupId),
-        F::Text(MsgTags::Description, &C::Description),
-        F::Double(MsgTags::Rate, &C::Rate),
-        F::Char(MsgTags::Unit, &C::Unit),
-        F::Double(MsgTags::Min, &C::Min),
-        F::Double(MsgTags::Max, &C::Max),
-        F::Double(MsgTags::Addition, &C::Addition),
-        F::Flag(MsgTags::PassThru, &C::PassThru).ReadValueOne(),
-        F::Int(MsgTags::Flags, &C::Flags),
-        tvl::msg::ReadPast<CCommItem>(MsgTags::EndListItem2),
-    }};
+    static const tvl::msg::FieldTable<CCommItem> table(
+        tvl::msg::ConcatFields(
+            tvl::msg::account::CommScheduleFields<C>(),
+            std::array{
+                F::Flag(MsgTags::PassThru, &C::PassThru).ReadValueOne(),
+                F::Int(MsgTags::Flags, &C::Flags),
+                tvl::msg::ReadPast<CCommItem>(MsgTags::EndListItem2),
+            }));
     return table;
 }
 
@@ -39,48 +34,40 @@ void CCommMaintRqstMsg::BeforeEncode() { tvl::msg::DefaultObject(Object, "-ALLCO
 const tvl::msg::FieldTable<CCommMaintRqstMsg>& CCommMaintRqstMsg::Fields() {
     using F = tvl::msg::FieldDef<CCommMaintRqstMsg>;
     using C = CCommMaintRqstMsg;
-    static const tvl::msg::FieldTable<CCommMaintRqstMsg> table{
-        {
-            F::Char(MsgTags::Action, &C::Action),
-            F::Text(MsgTags::CommName, &C::CommName),
-            F::Text(MsgTags::CommGroupId, &C::CommGroupId),
-            F::Text(MsgTags::Description, &C::Description),
-            F::Double(MsgTags::Rate, &C::Rate),
-            F::Char(MsgTags::Unit, &C::Unit),
-            F::Double(MsgTags::Min, &C::Min),
-            F::Double(MsgTags::Max, &C::Max),
-            F::Double(MsgTags::Addition, &C::Addition),
-            F::Flag(MsgTags::PassThru, &C::PassThru),
-            F::Int(MsgTags::FieldMask, &C::FieldMask, 1).Always(),
-            F::Int(MsgTags::FlagsMask, &C::FlagsMask, 3).Always(),
-            F::Int(MsgTags::Flags, &C::Flags),
-            F::Text(MsgTags::OriginPid, &C::OriginPid),
-            F::Text(MsgTags::OriginHostName, &C::OriginHostName),
-            F::Text(MsgTags::OriginIp, &C::OriginIp),
-        },
-        {.compress = true}};
+    static const tvl::msg::FieldTable<CCommMaintRqstMsg> table(
+        tvl::msg::ConcatFields(
+            std::array{
+                F::Char(MsgTags::Action, &C::Action),
+            },
+            tvl::msg::account::CommScheduleFields<C>(),
+            std::array{
+                F::Flag(MsgTags::PassThru, &C::PassThru),
+                F::Int(MsgTags::FieldMask, &C::FieldMask, 1).Always(),
+                F::Int(MsgTags::FlagsMask, &C::FlagsMask, 3).Always(),
+                F::Int(MsgTags::Flags, &C::Flags),
+                F::Text(MsgTags::OriginPid, &C::OriginPid),
+                F::Text(MsgTags::OriginHostName, &C::OriginHostName),
+                F::Text(MsgTags::OriginIp, &C::OriginIp),
+            }),
+        {.compress = true});
     return table;
 }
 
 const tvl::msg::FieldTable<CCommMaintRplyMsg>& CCommMaintRplyMsg::Fields() {
     using F = tvl::msg::FieldDef<CCommMaintRplyMsg>;
     using C = CCommMaintRplyMsg;
-    static const tvl::msg::FieldTable<CCommMaintRplyMsg> table{
-        {
-            F::Int(MsgTags::Result, &C::Result),
-            F::Char(MsgTags::Action, &C::Action),
-            F::Text(MsgTags::CommName, &C::CommName),
-            F::Text(MsgTags::CommGroupId, &C::CommGroupId),
-            F::Text(MsgTags::Description, &C::Description),
-            F::Double(MsgTags::Rate, &C::Rate),
-            F::Char(MsgTags::Unit, &C::Unit),
-            F::Double(MsgTags::Min, &C::Min),
-            F::Double(MsgTags::Max, &C::Max),
-            F::Double(MsgTags::Addition, &C::Addition),
-            F::Flag(MsgTags::PassThru, &C::PassThru),
-            F::Int(MsgTags::Flags, &C::Flags),
-            F::Text(MsgTags::Text, &C::Text),
-        },
-        {.compress = true}};
+    static const tvl::msg::FieldTable<CCommMaintRplyMsg> table(
+        tvl::msg::ConcatFields(
+            std::array{
+                F::Int(MsgTags::Result, &C::Result),
+                F::Char(MsgTags::Action, &C::Action),
+            },
+            tvl::msg::account::CommScheduleFields<C>(),
+            std::array{
+                F::Flag(MsgTags::PassThru, &C::PassThru),
+                F::Int(MsgTags::Flags, &C::Flags),
+                F::Text(MsgTags::Text, &C::Text),
+            }),
+        {.compress = true});
     return table;
 }

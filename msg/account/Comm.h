@@ -5,17 +5,10 @@
 
 #include "msg/account/StationRqstMsg.h"
 #include "msg/base/MessageCodec.h"
+#include "msg/account/CommFields.h"
 
-class CCommItem {
+class CCommItem : public tvl::msg::account::CommScheduleData {
 public:
-    std::string CommName;
-    std::string CommGroupId;
-    std::string Description;
-    double Rate = 0.0;
-    char Unit = 0;
-    double Min = 0.0;
-    double Max = 0.0;
-    double Addition = 0.0;
     bool PassThru = false;  // read as set only from the value "1"
     int Flags = 0;
 
@@ -47,17 +40,9 @@ public:
 };
 
 // Object "-ALLCOMMS-" when empty; both masks travel always. Any field 170 sets PassThru.
-class CCommMaintRqstMsg : public CBaseMsg {
+class CCommMaintRqstMsg : public CBaseMsg, public tvl::msg::account::CommScheduleData {
 public:
     char Action = 0;
-    std::string CommName;
-    std::string CommGroupId;
-    std::string Description;
-    double Rate = 0.0;
-    char Unit = 0;
-    double Min = 0.0;
-    double Max = 0.0;
-    double Addition = 0.0;
     bool PassThru = false;
     int Flags = 0;
     int FieldMask = 1;
@@ -84,18 +69,10 @@ public:
     }
 };
 
-class CCommMaintRplyMsg : public CBaseMsg {
+class CCommMaintRplyMsg : public CBaseMsg, public tvl::msg::account::CommScheduleData {
 public:
     int Result = 0;
     char Action = 0;
-    std::string CommName;
-    std::string CommGroupId;
-    std::string Description;
-    double Rate = 0.0;
-    char Unit = 0;
-    double Min = 0.0;
-    double Max = 0.0;
-    double Addition = 0.0;
     bool PassThru = false;
     std::string Text;
     int Flags = 0;

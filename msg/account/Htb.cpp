@@ -2,20 +2,7 @@
 // and read by a hook.
 #include "msg/account/Htb.h"
 
-namespace {
-
-bool EncodeListNames(const CHtbMaintRplyMsg& m, tvl::msg::FieldWriter& w) {
-    for (const auto& name : m.ListNames)
-        w.Text(static_cast<int>(MsgTags::ListName), name);
-    return w.ok();
-}
-bool DecodeListName(CHtbMaintRplyMsg& m, std::string_view v) {
-    m.ListNames.emplace_back(v);
-    return true;
-}
-void ResetListNames(CHtbMaintRplyMsg& m) { m.ListNames.clear(); }
-
-} // namespace
+#include "msg/base/TextListField.h"
 
 const tvl::msg::FieldTable<CHtbMaintRqstMsg>& CHtbMaintRqstMsg::Fields() {
     using F = tvl::msg::FieldDef<CHtbMaintRqstMsg>;
@@ -41,7 +28,7 @@ const tvl::msg::FieldTable<CHtbMaintRplyMsg>& CHtbMaintRplyMsg::Fields() {
         F::Text(MsgTags::Sym, &C::Sym),
         F::Int(MsgTags::PosLmt, &C::PosLmt),
         F::Text(MsgTags::LocateBroker, &C::LocateBroker),
-        F::Hook(MsgTags::ListName, EncodeListNames, DecodeListName, ResetListNames),
+        tvl::msg::TextListField<CHtbMaintRplyMsg, MsgTags::ListName, &CHtbMaintRplyMsg::ListNames>(),
     }};
     return table;
 }

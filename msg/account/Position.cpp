@@ -10,74 +10,27 @@
 const tvl::msg::FieldTable<CPositionItem>& CPositionItem::Fields() {
     using F = tvl::msg::FieldDef<CPositionItem>;
     using C = CPositionItem;
-    static const tvl::msg::FieldTable<CPositionItem> table{{
-        F::Text(MsgTags::Acct, &C::Acct),
-        F::Text(MsgTags::Sym, &C::Sym),
-        F::Int(MsgTags::SharesBot, &C::SharesBot),
-        F::Int(MsgTags::SharesSld, &C::SharesSld),
-        F::Int(MsgTags::TicketsBot, &C::TicketsBot),
-        F::Int(MsgTags::TicketsSld, &C::TicketsSld),
-        F::Double(MsgTags::DollarsBot, &C::DollarsBot).G12(),
-        F::Double(MsgTags::DollarsSld, &C::DollarsSld).G12(),
-        F::Double(MsgTags::Real, &C::Real).G12(),
-        F::Int(MsgTags::DayOpeningPos, &C::DayOpeningPos),
-        F::Double(MsgTags::PositionCost, &C::PositionCost).G12(),
-        F::Double(MsgTags::DayPositionCost, &C::DayPositionCost).G12(),
-        F::Int(MsgTags::RecordId, &C::RecordId),
-        F::Int(MsgTags::OpeningPosition, &C::OpeningPosition),
-        F::Double(MsgTags::ClosePrice, &C::ClosePrice),
-        F::Int(MsgTags::SharesSldLong, &C::SharesSldLong),
-        F::Int(MsgTags::SharesSldShort, &C::SharesSldShort),
-        F::Int(MsgTags::TicketsSldLong, &C::TicketsSldLong),
-        F::Int(MsgTags::TicketsSldShort, &C::TicketsSldShort),
-        F::Double(MsgTags::DollarsSldLong, &C::DollarsSldLong).G12(),
-        F::Double(MsgTags::DollarsSldShort, &C::DollarsSldShort).G12(),
-        F::Int(MsgTags::Locate, &C::Locate),
-        F::Text(MsgTags::LocateBroker, &C::LocateBroker),
-        F::Char(MsgTags::Instrument, &C::Instrument, 'E'),
-        F::Double(MsgTags::MarkToMkt, &C::MarkToMkt),
-        F::Double(MsgTags::MarginReq, &C::MarginReq),
-        F::Double(MsgTags::MarginRelease, &C::MarginRelease),
-        F::Int(MsgTags::Flags, &C::Flags),
-        tvl::msg::ReadPast<CPositionItem>(MsgTags::EndListItem2),
-    }};
+    static const tvl::msg::FieldTable<CPositionItem> table(
+        tvl::msg::ConcatFields(
+            tvl::msg::account::PositionFields<C>(),
+            std::array{
+                F::Char(MsgTags::Instrument, &C::Instrument, 'E'),
+            },
+            tvl::msg::account::PositionMarginFields<C>(),
+            std::array{
+                tvl::msg::ReadPast<CPositionItem>(MsgTags::EndListItem2),
+            }));
     return table;
 }
 
 void CPositionMsg::BeforeEncode() { tvl::msg::DefaultObject(Object, Acct); }
 
 const tvl::msg::FieldTable<CPositionMsg>& CPositionMsg::Fields() {
-    using F = tvl::msg::FieldDef<CPositionMsg>;
     using C = CPositionMsg;
-    static const tvl::msg::FieldTable<CPositionMsg> table{{
-        F::Text(MsgTags::Acct, &C::Acct),
-        F::Text(MsgTags::Sym, &C::Sym),
-        F::Int(MsgTags::SharesBot, &C::SharesBot),
-        F::Int(MsgTags::SharesSld, &C::SharesSld),
-        F::Int(MsgTags::TicketsBot, &C::TicketsBot),
-        F::Int(MsgTags::TicketsSld, &C::TicketsSld),
-        F::Double(MsgTags::DollarsBot, &C::DollarsBot).G12(),
-        F::Double(MsgTags::DollarsSld, &C::DollarsSld).G12(),
-        F::Double(MsgTags::Real, &C::Real).G12(),
-        F::Int(MsgTags::DayOpeningPos, &C::DayOpeningPos),
-        F::Double(MsgTags::PositionCost, &C::PositionCost).G12(),
-        F::Double(MsgTags::DayPositionCost, &C::DayPositionCost).G12(),
-        F::Int(MsgTags::RecordId, &C::RecordId),
-        F::Int(MsgTags::OpeningPosition, &C::OpeningPosition),
-        F::Double(MsgTags::ClosePrice, &C::ClosePrice),
-        F::Int(MsgTags::SharesSldLong, &C::SharesSldLong),
-        F::Int(MsgTags::SharesSldShort, &C::SharesSldShort),
-        F::Int(MsgTags::TicketsSldLong, &C::TicketsSldLong),
-        F::Int(MsgTags::TicketsSldShort, &C::TicketsSldShort),
-        F::Double(MsgTags::DollarsSldLong, &C::DollarsSldLong).G12(),
-        F::Double(MsgTags::DollarsSldShort, &C::DollarsSldShort).G12(),
-        F::Int(MsgTags::Locate, &C::Locate),
-        F::Text(MsgTags::LocateBroker, &C::LocateBroker),
-        F::Double(MsgTags::MarkToMkt, &C::MarkToMkt),
-        F::Double(MsgTags::MarginReq, &C::MarginReq),
-        F::Double(MsgTags::MarginRelease, &C::MarginRelease),
-        F::Int(MsgTags::Flags, &C::Flags),
-    }};
+    static const tvl::msg::FieldTable<CPositionMsg> table(
+        tvl::msg::ConcatFields(
+            tvl::msg::account::PositionFields<C>(),
+            tvl::msg::account::PositionMarginFields<C>()));
     return table;
 }
 

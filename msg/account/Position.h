@@ -5,37 +5,11 @@
 #include <string>
 
 #include "msg/base/MessageCodec.h"
+#include "msg/account/PositionFields.h"
 
-class CPositionItem {
+class CPositionItem : public tvl::msg::account::PositionData {
 public:
     char Instrument = 'E';
-    std::string Acct;
-    std::string Sym;
-    int SharesBot = 0;
-    int SharesSld = 0;
-    int TicketsBot = 0;
-    int TicketsSld = 0;
-    double DollarsBot = 0.0;
-    double DollarsSld = 0.0;
-    double Real = 0.0;
-    double PositionCost = 0.0;
-    double DayPositionCost = 0.0;
-    int RecordId = 0;
-    int OpeningPosition = 0;
-    int DayOpeningPos = 0;
-    double ClosePrice = 0.0;
-    int SharesSldLong = 0;
-    int SharesSldShort = 0;
-    int TicketsSldLong = 0;
-    int TicketsSldShort = 0;
-    double DollarsSldLong = 0.0;
-    double DollarsSldShort = 0.0;
-    int Locate = 0;
-    std::string LocateBroker;
-    double MarkToMkt = 0.0;
-    double MarginReq = 0.0;
-    double MarginRelease = 0.0;
-    int Flags = 0;
 
     CPositionItem() = default;
     CPositionItem(const CPositionItem&) = default;
@@ -51,35 +25,8 @@ public:
 };
 
 // The record's fields without Instrument, which travels in the base part. Object: the account.
-class CPositionMsg : public CBaseMsg {
+class CPositionMsg : public CBaseMsg, public tvl::msg::account::PositionData {
 public:
-    std::string Acct;
-    std::string Sym;
-    int SharesBot = 0;
-    int SharesSld = 0;
-    int TicketsBot = 0;
-    int TicketsSld = 0;
-    double DollarsBot = 0.0;
-    double DollarsSld = 0.0;
-    double Real = 0.0;
-    double PositionCost = 0.0;
-    double DayPositionCost = 0.0;
-    int RecordId = 0;
-    int OpeningPosition = 0;
-    int DayOpeningPos = 0;
-    double ClosePrice = 0.0;
-    int SharesSldLong = 0;
-    int SharesSldShort = 0;
-    int TicketsSldLong = 0;
-    int TicketsSldShort = 0;
-    double DollarsSldLong = 0.0;
-    double DollarsSldShort = 0.0;
-    int Locate = 0;
-    std::string LocateBroker;
-    double MarkToMkt = 0.0;
-    double MarginReq = 0.0;
-    double MarginRelease = 0.0;
-    int Flags = 0;
 
     CPositionMsg() : CBaseMsg(MsgTypes::PositionMsg) {}
     explicit CPositionMsg(CBaseMsg* received) : CBaseMsg(MsgTypes::Unknown) { TransferData(received); }

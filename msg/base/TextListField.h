@@ -16,7 +16,8 @@ enum class EmptyText : std::uint8_t { Refuse, Skip };
 
 // Writes "Tag=<element>~" per element. Decoding appends each field of the tag (duplicates
 // included); Clear empties the list.
-template <class T, MsgTags Tag, std::vector<std::string> T::*Member, EmptyText Empty = EmptyText::Refuse>
+// Member is a pointer to a std::vector<std::string> member of T or of one of its bases.
+template <class T, MsgTags Tag, auto Member, EmptyText Empty = EmptyText::Refuse>
 FieldDef<T> TextListField() {
     return FieldDef<T>::Hook(
         Tag,

@@ -11,7 +11,8 @@ namespace tvl::msg {
 
 // A word held unsigned but written as its signed 32-bit value ("%d"): bit 31 alone reads
 // -2147483648. Both forms read back. Written when it differs from Default, or always.
-template <class T, MsgTags Tag, std::uint32_t T::*Member, std::uint32_t Default = 0, bool Always = false>
+// Member is a pointer to a std::uint32_t member of T or of one of its bases (a shared field group).
+template <class T, MsgTags Tag, auto Member, std::uint32_t Default = 0, bool Always = false>
 FieldDef<T> SignedWordField() {
     return FieldDef<T>::Hook(
         Tag,

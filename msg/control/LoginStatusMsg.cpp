@@ -25,21 +25,16 @@ void ResetRows(CLoginStatusMsg& m) { m.StatusList.Clear(); }
 const tvl::msg::FieldTable<CLoginStatusItem>& CLoginStatusItem::Fields() {
     using F = tvl::msg::FieldDef<CLoginStatusItem>;
     using C = CLoginStatusItem;
-    static const tvl::msg::FieldTable<C> table{{
-        F::Text(MsgTags::Station, &C::Station),
-        F::Flag(MsgTags::LoggedIn, &C::LoggedIn).Always().ReadFirstCharOne(),
-        F::Int(MsgTags::Version, &C::Version),
-        F::Int(MsgTags::ProcessType, &C::ProcessType),
-        F::Text(MsgTags::CsPid, &C::CsPid),
-        F::Text(MsgTags::CsHost, &C::CsHost),
-        F::Text(MsgTags::CsIp, &C::CsIp),
-        F::Int(MsgTags::CsPort, &C::CsPort),
-        F::Text(MsgTags::QcsPid, &C::QcsPid),
-        F::Text(MsgTags::QcsHost, &C::QcsHost),
-        F::Text(MsgTags::QcsIp, &C::QcsIp),
-        F::Int(MsgTags::QcsPort, &C::QcsPort),
-        F::Text(MsgTags::Brand, &C::Brand),
-    }};
+    static const tvl::msg::FieldTable<C> table(
+        tvl::msg::ConcatFields(
+            std::array{
+                F::Text(MsgTags::Station, &C::Station),
+                F::Flag(MsgTags::LoggedIn, &C::LoggedIn).Always().ReadFirstCharOne(),
+            },
+            tvl::msg::control::ServerConnectionFields<C>(),
+            std::array{
+                F::Text(MsgTags::Brand, &C::Brand),
+            }));
     return table;
 }
 

@@ -4,21 +4,12 @@
 #include <string>
 
 #include "msg/base/MessageCodec.h"
+#include "msg/control/ServerConnectionFields.h"
 
-class CLoginStatusItem {
+class CLoginStatusItem : public tvl::msg::control::ServerConnectionData {
 public:
     std::string Station;
     bool LoggedIn = false;
-    int Version = 0;
-    int ProcessType = 0;
-    std::string CsPid;
-    std::string CsHost;
-    std::string CsIp;
-    int CsPort = 0;
-    std::string QcsPid;
-    std::string QcsHost;
-    std::string QcsIp;
-    int QcsPort = 0;
     std::string Brand;
 
     CLoginStatusItem() = default;

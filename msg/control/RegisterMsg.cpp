@@ -2,21 +2,12 @@
 // as repeated fields.
 #include "msg/control/RegisterMsg.h"
 
+#include "msg/base/TextListField.h"
+
 namespace {
 
 using tvl::msg::FieldWriter;
 using C = CRegisterMsg;
-
-bool EncodeObjects(const C& m, FieldWriter& w) {
-    for (const auto& key : m.RegisterObjects)
-        w.Text(static_cast<int>(MsgTags::RegisterObject), key);  // refuses an empty key
-    return w.ok();
-}
-bool DecodeObject(C& m, std::string_view v) {
-    m.RegisterObjects.emplace_back(v);
-    return true;
-}
-void ResetObjects(C& m) { m.RegisterObjects.clear(); }
 
 bool EncodeTypes(const C& m, FieldWriter& w) {
     for (MsgTypes t : m.RegisterMsgTypes)
@@ -35,7 +26,7 @@ const tvl::msg::FieldTable<CRegisterMsg>& CRegisterMsg::Fields() {
     using F = tvl::msg::FieldDef<C>;
     static const tvl::msg::FieldTable<C> table{{
         F::Flag(MsgTags::Registering, &C::Registering, true).Always().ReadValueOne(),
-        F::Hook(MsgTags::RegisterObject, EncodeObjects, DecodeObject, ResetObjects),
+        tvl::msg::TextListField<C, MsgTags::RegisterObject, &C::RegisterObjects>(),
         F::Hook(MsgTags::RegisterMsgType, EncodeTypes, DecodeType, ResetTypes),
     }};
     return table;

@@ -2,6 +2,8 @@
 // fields.
 #include "msg/control/UdpAdminMsg.h"
 
+#include "msg/base/TextListField.h"
+
 namespace {
 
 using tvl::msg::FieldWriter;
@@ -18,17 +20,6 @@ bool DecodeType(C& m, std::string_view v) {
 }
 void ResetTypes(C& m) { m.ProcessTypeList.clear(); }
 
-bool EncodePids(const C& m, FieldWriter& w) {
-    for (const auto& pid : m.PidList)
-        w.Text(static_cast<int>(MsgTags::Pid), pid);  // refuses an empty id
-    return w.ok();
-}
-bool DecodePid(C& m, std::string_view v) {
-    m.PidList.emplace_back(v);
-    return true;
-}
-void ResetPids(C& m) { m.PidList.clear(); }
-
 } // namespace
 
 const tvl::msg::FieldTable<CUdpAdminMsg>& CUdpAdminMsg::Fields() {
@@ -36,7 +27,7 @@ const tvl::msg::FieldTable<CUdpAdminMsg>& CUdpAdminMsg::Fields() {
     static const tvl::msg::FieldTable<C> table{{
         F::Int(MsgTags::UdpAdminCmd, &C::UdpAdminCmd).Always(),
         F::Hook(MsgTags::ProcessType, EncodeTypes, DecodeType, ResetTypes),
-        F::Hook(MsgTags::Pid, EncodePids, DecodePid, ResetPids),
+        tvl::msg::TextListField<C, MsgTags::Pid, &C::PidList>(),
     }};
     return table;
 }

@@ -153,7 +153,7 @@ bool CEpUpdateMsg::TvlDecode(const char*) {
 bool CEpMaintRqstMsg::TvlEncode(std::string& out) {
     tvl::msg::DefaultObject(Object, kEpObject);
     return tvl::msg::EncodeBinaryMessage(*this, RecordBody(*this, kDefaultPriceDisplay, kDefaultPriceDisplay),
-                                             false, out);
+                                         false, out);
 }
 
 bool CEpMaintRqstMsg::TvlDecode(const char*) {

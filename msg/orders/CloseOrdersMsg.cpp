@@ -1,29 +1,14 @@
 // Field table of the close-orders message, with its repeated giveup field, and the giveup cursor.
 #include "msg/orders/CloseOrdersMsg.h"
 
-namespace {
-
-bool EncodeGiveups(const CCloseOrdersMsg& m, tvl::msg::FieldWriter& w) {
-    for (const auto& g : m.GiveupList)
-        w.Text(static_cast<int>(MsgTags::Giveup), g);
-    return w.ok();
-}
-
-bool DecodeGiveup(CCloseOrdersMsg& m, std::string_view v) {
-    m.GiveupList.emplace_back(v);
-    return true;
-}
-
-void ResetGiveups(CCloseOrdersMsg& m) { m.GiveupList.clear(); }
-
-} // namespace
+#include "msg/base/TextListField.h"
 
 const tvl::msg::FieldTable<CCloseOrdersMsg>& CCloseOrdersMsg::Fields() {
     using F = tvl::msg::FieldDef<CCloseOrdersMsg>;
     using C = CCloseOrdersMsg;
     static const tvl::msg::FieldTable<CCloseOrdersMsg> table{{
         F::Text(MsgTags::Dest, &C::Dest),
-        F::Hook(MsgTags::Giveup, EncodeGiveups, DecodeGiveup, ResetGiveups),
+        tvl::msg::TextListField<C, MsgTags::Giveup, &C::GiveupList>(),
         F::Flag(MsgTags::Gtc, &C::Gtc),
         F::Text(MsgTags::OriginPid, &C::OriginPid),
         F::Text(MsgTags::OriginHostName, &C::OriginHostName),

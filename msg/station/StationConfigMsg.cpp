@@ -45,46 +45,39 @@ bool EncodeItems(const CStationConfigMsg& m, tvl::msg::FieldWriter& w) {
 const tvl::msg::FieldTable<CStationConfigMsg>& CStationConfigMsg::Fields() {
     using F = tvl::msg::FieldDef<CStationConfigMsg>;
     using C = CStationConfigMsg;
-    static const tvl::msg::FieldTable<CStationConfigMsg> table{
-        {
-            F::Text(MsgTags::Station, &C::Station),
-            F::UInt(MsgTags::QuoteEntitlement0, &C::QuoteEntitlement0),
-            F::UInt(MsgTags::QuoteEntitlement1, &C::QuoteEntitlement1),
-            F::UInt(MsgTags::QuoteEntitlement2, &C::QuoteEntitlement2),
-            F::UInt(MsgTags::QuoteEntitlement3, &C::QuoteEntitlement3),
-            F::UInt(MsgTags::Features, &C::Features),
-            F::UInt(MsgTags::Features2, &C::Features2),
-            F::UInt(MsgTags::Features3, &C::Features3),
-            F::UInt(MsgTags::Features4, &C::Features4),
-            F::UInt(MsgTags::Features5, &C::Features5),
-            F::UInt(MsgTags::Features6, &C::Features6),
-            F::UInt(MsgTags::Features7, &C::Features7),
-            F::UInt(MsgTags::Features8, &C::Features8),
-            F::Flag(MsgTags::Chart, &C::Chart),
-            F::Int(MsgTags::EqQtyLmt, &C::EqQtyLmt),
-            F::Double(MsgTags::EqDollarLmt, &C::EqDollarLmt).NoOffset(),
-            F::Int(MsgTags::SymbolLimit, &C::SymbolLimit),
-            F::UInt(MsgTags::RegionFlags, &C::RegionFlags),
-            F::Char(MsgTags::LiteMode, &C::LiteMode),
-            F::Int(MsgTags::SymbolLimitLite, &C::SymbolLimitLite),
-            F::Int(MsgTags::MaxWndPerType, &C::MaxWndPerType),
-            F::Text(MsgTags::ExpireDateScanner, &C::ExpireDateScanner),
-            F::Char(MsgTags::TaxCode, &C::TaxCode),
-            F::Text(MsgTags::Name, &C::Name),
-            F::Text(MsgTags::Email, &C::Email),
-            F::Text(MsgTags::Street, &C::Street),
-            F::Text(MsgTags::City, &C::City),
-            F::Text(MsgTags::State, &C::State),
-            F::Text(MsgTags::ZipCode, &C::ZipCode),
-            F::Text(MsgTags::Country, &C::Country),
-            F::Text(MsgTags::EqpUserName, &C::EqpUserName),
-            F::Text(MsgTags::EqpPassword, &C::EqpPassword),
-            F::Text(MsgTags::EqpUserGroup, &C::EqpUserGroup),
-            F::Text(MsgTags::EqpIp, &C::EqpIp),
-            F::Int(MsgTags::EqpPort, &C::EqpPort),
-            // Encode only: received Key and Value fields are paired in DecodeOther.
-            F::Hook(MsgTags::Key, EncodeItems, nullptr),
-        },
-        {.compress = true}};
+    static const tvl::msg::FieldTable<CStationConfigMsg> table(
+        tvl::msg::ConcatFields(
+            std::array{
+                F::Text(MsgTags::Station, &C::Station),
+            },
+            tvl::msg::station::QuoteEntitlementFields<C>(),
+            tvl::msg::station::FeatureWordFields<C>(),
+            std::array{
+                F::Flag(MsgTags::Chart, &C::Chart),
+                F::Int(MsgTags::EqQtyLmt, &C::EqQtyLmt),
+                F::Double(MsgTags::EqDollarLmt, &C::EqDollarLmt).NoOffset(),
+                F::Int(MsgTags::SymbolLimit, &C::SymbolLimit),
+                F::UInt(MsgTags::RegionFlags, &C::RegionFlags),
+                F::Char(MsgTags::LiteMode, &C::LiteMode),
+                F::Int(MsgTags::SymbolLimitLite, &C::SymbolLimitLite),
+                F::Int(MsgTags::MaxWndPerType, &C::MaxWndPerType),
+                F::Text(MsgTags::ExpireDateScanner, &C::ExpireDateScanner),
+                F::Char(MsgTags::TaxCode, &C::TaxCode),
+                F::Text(MsgTags::Name, &C::Name),
+                F::Text(MsgTags::Email, &C::Email),
+                F::Text(MsgTags::Street, &C::Street),
+                F::Text(MsgTags::City, &C::City),
+                F::Text(MsgTags::State, &C::State),
+                F::Text(MsgTags::ZipCode, &C::ZipCode),
+                F::Text(MsgTags::Country, &C::Country),
+                F::Text(MsgTags::EqpUserName, &C::EqpUserName),
+                F::Text(MsgTags::EqpPassword, &C::EqpPassword),
+                F::Text(MsgTags::EqpUserGroup, &C::EqpUserGroup),
+                F::Text(MsgTags::EqpIp, &C::EqpIp),
+                F::Int(MsgTags::EqpPort, &C::EqpPort),
+                // Encode only: received Key and Value fields are paired in DecodeOther.
+                F::Hook(MsgTags::Key, EncodeItems, nullptr),
+            }),
+        {.compress = true});
     return table;
 }

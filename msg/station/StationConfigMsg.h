@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "msg/base/MessageCodec.h"
+#include "msg/station/StationFields.h"
 
 // One further setting of a station: a key and its value.
 class CStationConfigItem {
@@ -26,26 +27,13 @@ public:
 // Compresses its body when Compressed is set; Object "<Station>-S" when empty. The items travel
 // unbracketed: a Key starts an item, the next Value completes it (later Values are dropped).
 // EqpPassword travels as an ordinary field because the server sends it; it is never logged.
-class CStationConfigMsg : public CBaseMsg {
+class CStationConfigMsg : public CBaseMsg, public tvl::msg::station::StationWordsData {
 public:
     std::string Station;
-    std::uint32_t QuoteEntitlement0 = 0;
-    std::uint32_t QuoteEntitlement1 = 0;
-    std::uint32_t QuoteEntitlement2 = 0;
-    std::uint32_t QuoteEntitlement3 = 0;
-    std::uint32_t Features = 0;
-    std::uint32_t Features2 = 0;
-    std::uint32_t Features3 = 0;
-    std::uint32_t Features4 = 0;
-    std::uint32_t Features5 = 0;
-    std::uint32_t Features6 = 0;
-    std::uint32_t Features7 = 0;
-    std::uint32_t Features8 = 0;
     bool Chart = false;
     int EqQtyLmt = 0;
     double EqDollarLmt = 0.0;
     int SymbolLimit = 0;
-    std::uint32_t RegionFlags = 0;
     char LiteMode = 0;
     int SymbolLimitLite = 0;
     int MaxWndPerType = 0;

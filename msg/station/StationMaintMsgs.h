@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "msg/base/MessageCodec.h"
+#include "msg/station/StationFields.h"
 #include "msg/control/LoginMsg.h"
 #include "msg/routing/RoutingItem.h"
 
@@ -13,7 +14,10 @@
 // feature words and their masks travel in signed form (bit 31 alone as -2147483648) because
 // the servers read them so; in memory they are unsigned words like everywhere else.
 // Password and EqpPassword travel as ordinary fields; nothing of this request is ever logged.
-class CStationMaintRqstMsg : public CBaseMsg {
+class CStationMaintRqstMsg : public CBaseMsg,
+                             public tvl::msg::station::StationLimitsData,
+                             public tvl::msg::station::StationWordsData,
+                             public tvl::msg::station::StationContactData {
 public:
     static constexpr int kDefaultFieldMask = 16383;                      // bits 0-13
     static constexpr std::uint32_t kDefaultFeaturesMask = 2147483647u;   // bits 0-30
@@ -24,29 +28,6 @@ public:
     static constexpr std::uint32_t kDefaultQeMask1 = 536870911u;         // entitlements 32-60
 
     char Action = 0;
-    std::string Station;
-    std::string Description;
-    std::string ServerId;
-    char TraderType = 0;
-    char StationType = 0;
-    bool AllowAcctMaint = false;
-    std::string Password;
-    int ShareLimit = 0;
-    double DollarLimit = 0.0;
-    int Status = 0;
-    std::uint32_t QuoteEntitlement0 = 0;
-    std::uint32_t QuoteEntitlement1 = 0;
-    std::uint32_t QuoteEntitlement2 = 0;
-    std::uint32_t QuoteEntitlement3 = 0;
-    std::uint32_t Features = 0;
-    std::uint32_t Features2 = 0;
-    std::uint32_t Features3 = 0;
-    std::uint32_t Features4 = 0;
-    std::uint32_t Features5 = 0;
-    std::uint32_t Features6 = 0;
-    std::uint32_t Features7 = 0;
-    std::uint32_t Features8 = 0;
-    std::uint32_t RegionFlags = 0;
     bool Chart = false;
     bool NoAcct = false;
     bool NoStation = false;
@@ -89,20 +70,6 @@ public:
     std::string ExpireDateLite;
     std::string ExpireDateScanner;
     int MaxWndPerType = 0;
-    char TaxCode = 0;
-    std::string Name;
-    std::string Email;
-    std::string Street;
-    std::string City;
-    std::string State;
-    std::string ZipCode;
-    std::string Country;
-    std::string NyseVan;
-    std::string EqpUserName;
-    std::string EqpPassword;
-    std::string EqpUserGroup;
-    std::string EqpIp;
-    int EqpPort = 0;
     int UpdateFields = 0;
     std::vector<std::string> AcctList;
     std::vector<std::string> EntitledStationList;

@@ -44,23 +44,15 @@ const tvl::msg::FieldTable<CTradeMaintRqstMsg>& CTradeMaintRqstMsg::Fields() {
                 F::Int(MsgTags::Flags2Mask, &C::Flags2Mask, 1).Always(),
                 F::Int(MsgTags::Flags2, &C::Flags2),
                 F::Text(MsgTags::LocateBroker, &C::LocateBroker),
-                F::Text(MsgTags::Underlying, &C::Underlying),
-                F::Text(MsgTags::Maturity, &C::Maturity),
-                F::Double(MsgTags::StrikePrice, &C::StrikePrice),
-                F::Char(MsgTags::OpenClose, &C::OpenClose),
-                F::Char(MsgTags::PutCall, &C::PutCall),
-                F::Char(MsgTags::CoverUncover, &C::CoverUncover),
+            },
+            TradeOptionFields<C>(),
+            std::array{
                 F::Text(MsgTags::OrderRcvdTime, &C::OrderRcvdTime),
                 F::Text(MsgTags::Currency, &C::Currency),
                 F::Text(MsgTags::SettCurrency, &C::SettCurrency),
                 F::Text(MsgTags::FutSettDate, &C::FutSettDate),
-                F::Double(MsgTags::SettCurrAmt, &C::SettCurrAmt),
-                F::Text(MsgTags::User1, &C::User1),
-                F::Text(MsgTags::User2, &C::User2),
-                F::Text(MsgTags::User3, &C::User3),
-                F::Text(MsgTags::User4, &C::User4),
-                F::Text(MsgTags::User5, &C::User5),
-            }),
+            },
+            TradeUserFields<C>()),
         {.from = tvl::msg::DecodeFrom::FrameStart});
     return table;
 }

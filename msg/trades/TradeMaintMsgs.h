@@ -6,7 +6,8 @@
 #include "msg/base/MessageCodec.h"
 #include "msg/trades/TradeUpdateFields.h"
 
-class CTradeMaintRqstMsg : public CBaseMsg, public tvl::msg::trades::TradeRecordData {
+class CTradeMaintRqstMsg : public CBaseMsg, public tvl::msg::trades::TradeRecordData,
+                           public tvl::msg::trades::TradeOptionData {
 public:
     static constexpr int kAllFlagsMask = 0xFFFFF;  // bits 0 to 19
     static constexpr int kAllFieldsMask = 0x7FFF;  // bits 0 to 14
@@ -36,22 +37,10 @@ public:
     int Flags2Mask = 1;
     int Flags2 = 0;
     std::string LocateBroker;
-    std::string Underlying;
-    std::string Maturity;
-    double StrikePrice = 0.0;
-    char OpenClose = 0;
-    char PutCall = 0;
-    char CoverUncover = 0;
     std::string OrderRcvdTime;
     std::string Currency;
     std::string SettCurrency;
     std::string FutSettDate;
-    double SettCurrAmt = 0.0;
-    std::string User1;
-    std::string User2;
-    std::string User3;
-    std::string User4;
-    std::string User5;
 
     CTradeMaintRqstMsg() : CBaseMsg(MsgTypes::TradeMaintRqstMsg) {}
     explicit CTradeMaintRqstMsg(CBaseMsg* received) : CBaseMsg(MsgTypes::Unknown) { TransferData(received); }

@@ -29,7 +29,9 @@ public:
     }
 };
 
-class CTradeRecordRplyMsg : public CBaseMsg, public tvl::msg::trades::TradeRecordData {
+class CTradeRecordRplyMsg : public CBaseMsg, public tvl::msg::trades::TradeRecordData,
+                            public tvl::msg::trades::TradeOptionData,
+                            public tvl::msg::trades::TradeSettlementData {
 public:
     std::string GoodTilDate;
     // -1 means no amount set; it is still sent, as "198=-1~", which peers take for "not set".
@@ -51,24 +53,6 @@ public:
     std::string Acronym;
     int Flags2 = 0;
     std::string LocateBroker;
-    std::string Underlying;
-    std::string Maturity;
-    double StrikePrice = 0.0;
-    char OpenClose = 0;
-    char PutCall = 0;
-    char CoverUncover = 0;
-    std::string SpreadId;
-    std::string Currency;
-    std::string SettCurrency;
-    std::string FutSettDate;
-    std::string BasketName;
-    int BasketRecordId = 0;
-    double SettCurrAmt = 0.0;
-    std::string User1;
-    std::string User2;
-    std::string User3;
-    std::string User4;
-    std::string User5;
 
     CTradeRecordRplyMsg() : CBaseMsg(MsgTypes::TradeRecordRplyMsg) {}
     explicit CTradeRecordRplyMsg(CBaseMsg* received) : CBaseMsg(MsgTypes::Unknown) { TransferData(received); }

@@ -8,9 +8,78 @@
 
 namespace tvl::msg::trades {
 
+// The option terms, the settlement amount and the user fields of a trade: the trade update (message
+// and item), the maintenance request and the record reply carry them alike.
+struct TradeOptionData {
+    std::string Underlying;
+    std::string Maturity;
+    double StrikePrice = 0.0;
+    char OpenClose = 0;
+    char PutCall = 0;
+    char CoverUncover = 0;
+    double SettCurrAmt = 0.0;
+    std::string User1;
+    std::string User2;
+    std::string User3;
+    std::string User4;
+    std::string User5;
+};
+
+// The spread, currencies, future settlement date and basket of a trade (update and record reply).
+struct TradeSettlementData {
+    std::string SpreadId;
+    std::string Currency;
+    std::string SettCurrency;
+    std::string FutSettDate;
+    std::string BasketName;
+    int BasketRecordId = 0;
+};
+
+// Underlying through CoverUncover.
+template <class C>
+std::array<FieldDef<C>, 6> TradeOptionFields() {
+    using F = FieldDef<C>;
+    return {
+        F::Text(MsgTags::Underlying, &C::Underlying),
+        F::Text(MsgTags::Maturity, &C::Maturity),
+        F::Double(MsgTags::StrikePrice, &C::StrikePrice),
+        F::Char(MsgTags::OpenClose, &C::OpenClose),
+        F::Char(MsgTags::PutCall, &C::PutCall),
+        F::Char(MsgTags::CoverUncover, &C::CoverUncover),
+    };
+}
+
+// SpreadId through BasketRecordId.
+template <class C>
+std::array<FieldDef<C>, 6> TradeSettlementFields() {
+    using F = FieldDef<C>;
+    return {
+        F::Text(MsgTags::SpreadId, &C::SpreadId),
+        F::Text(MsgTags::Currency, &C::Currency),
+        F::Text(MsgTags::SettCurrency, &C::SettCurrency),
+        F::Text(MsgTags::FutSettDate, &C::FutSettDate),
+        F::Text(MsgTags::BasketName, &C::BasketName),
+        F::Int(MsgTags::BasketRecordId, &C::BasketRecordId),
+    };
+}
+
+// SettCurrAmt and User1 through User5.
+template <class C>
+std::array<FieldDef<C>, 6> TradeUserFields() {
+    using F = FieldDef<C>;
+    return {
+        F::Double(MsgTags::SettCurrAmt, &C::SettCurrAmt),
+        F::Text(MsgTags::User1, &C::User1),
+        F::Text(MsgTags::User2, &C::User2),
+        F::Text(MsgTags::User3, &C::User3),
+        F::Text(MsgTags::User4, &C::User4),
+        F::Text(MsgTags::User5, &C::User5),
+    };
+}
+
 // One execution: identities, the order's terms, the fill, clearing, commission, option and
 // settlement data and the user fields.
-struct TradeUpdateData {
+struct TradeUpdateData : TradeOptionData, TradeSettlementData {
     std::string Station;
     std::string Acct;
     int SeqNo = 0;
@@ -67,24 +136,6 @@ struct TradeUpdateData {
     int Flags2 = 0;
     std::string LocateBroker;
     std::string Giveup;
-    std::string Underlying;
-    std::string Maturity;
-    double StrikePrice = 0.0;
-    char OpenClose = 0;
-    char PutCall = 0;
-    char CoverUncover = 0;
-    std::string SpreadId;
-    std::string Currency;
-    std::string SettCurrency;
-    std::string FutSettDate;
-    std::string BasketName;
-    int BasketRecordId = 0;
-    double SettCurrAmt = 0.0;
-    std::string User1;
-    std::string User2;
-    std::string User3;
-    std::string User4;
-    std::string User5;
     std::string LastMkt;
 };
 
@@ -274,31 +325,14 @@ std::array<FieldDef<C>, 13> TradeCommFields() {
 template <class C>
 std::array<FieldDef<C>, 23> TradeTailFields() {
     using F = FieldDef<C>;
-    return {
-        F::Text(MsgTags::Acronym, &C::Acronym),
-        F::Int(MsgTags::Flags2, &C::Flags2),
-        F::Text(MsgTags::LocateBroker, &C::LocateBroker),
-        F::Text(MsgTags::Giveup, &C::Giveup),
-        F::Text(MsgTags::Underlying, &C::Underlying),
-        F::Text(MsgTags::Maturity, &C::Maturity),
-        F::Double(MsgTags::StrikePrice, &C::StrikePrice),
-        F::Char(MsgTags::OpenClose, &C::OpenClose),
-        F::Char(MsgTags::PutCall, &C::PutCall),
-        F::Char(MsgTags::CoverUncover, &C::CoverUncover),
-        F::Text(MsgTags::SpreadId, &C::SpreadId),
-        F::Text(MsgTags::Currency, &C::Currency),
-        F::Text(MsgTags::SettCurrency, &C::SettCurrency),
-        F::Text(MsgTags::FutSettDate, &C::FutSettDate),
-        F::Text(MsgTags::BasketName, &C::BasketName),
-        F::Int(MsgTags::BasketRecordId, &C::BasketRecordId),
-        F::Double(MsgTags::SettCurrAmt, &C::SettCurrAmt),
-        F::Text(MsgTags::User1, &C::User1),
-        F::Text(MsgTags::User2, &C::User2),
-        F::Text(MsgTags::User3, &C::User3),
-        F::Text(MsgTags::User4, &C::User4),
-        F::Text(MsgTags::User5, &C::User5),
-        F::Text(MsgTags::LastMkt, &C::LastMkt),
-    };
+    return ConcatFields(std::array{
+                            F::Text(MsgTags::Acronym, &C::Acronym),
+                            F::Int(MsgTags::Flags2, &C::Flags2),
+                            F::Text(MsgTags::LocateBroker, &C::LocateBroker),
+                            F::Text(MsgTags::Giveup, &C::Giveup),
+                        },
+                        TradeOptionFields<C>(), TradeSettlementFields<C>(), TradeUserFields<C>(),
+                        std::array{F::Text(MsgTags::LastMkt, &C::LastMkt)});
 }
 
 } // namespace tvl::msg::trades

@@ -35,6 +35,26 @@ class CAcctMaintRqstMsg;
 class CBookRplyMsg;
 class CBookUpdateMsg;
 class CRegisterMsg;
+class CGeneralMsg;
+class CAckMsg;
+class COrderListRplyMsg;
+class CAlert2Msg;
+class CMdx2Item;
+
+// The cancel bookkeeping of one live order: whether the server confirmed it, and the cancel or
+// replace held until it does.
+class COrderCxlInfo {
+public:
+    bool Confirmed = false;
+    bool CancelPending = false;
+    std::string OrderKey;  // in the record filed by record id: the order's ClOrdId
+    std::unique_ptr<COrderMsg> HeldMsg;
+
+    COrderCxlInfo();
+    COrderCxlInfo(const COrderCxlInfo&) = delete;
+    COrderCxlInfo& operator=(const COrderCxlInfo&) = delete;
+    virtual ~COrderCxlInfo();
+};
 
 // The small owned block every cached order carries beside its message fields.
 struct COrderExtra {
@@ -89,6 +109,14 @@ bool IsLiveStatus(int status);
 bool IsBuySide(char side);
 bool IsSellSide(char side);
 bool IsShortSide(char side);
+// The shell's account helpers: the base value the rules use, lite mode, the maximum loss and its
+// kind, and the day and night buying power.
+double AcctEquity(const CAcctItem& a);
+bool IsAcctLiteMode(const CAcctItem& a);
+double AcctMaxLoss(const CAcctItem& a);
+bool AcctMaxLossIsPct(const CAcctItem& a);
+double AcctDayBuyPower(const CAcctItem& a);
+double AcctNightBuyPower(const CAcctItem& a);
 // Whether the order message replaces the cached order.
 bool IsReplacedOrder(const COrderUpdateItem& item, const COrderMsg& msg);
 } // namespace tvl::cache
@@ -114,13 +142,78 @@ public:
     void UpdateOrderAlgoParams(const COrderUpdateItem& item);
     COrderFix* FindOrderAlgoParams(int recordId);
     void OnOrdersChanged();
-    // The cancel bookkeeping of a live order; kept as a set of record ids here.
+    // ---- cancel bookkeeping, held cancels and confirmations ----
+    void AddOrderCxlInfo(const CAckMsg& ack);
     void AddOrderCxlInfoForItem(const COrderUpdateItem& item);
     void RemoveOrderCxlInfo(const COrderUpdateItem& item);
     bool HasOrderCxlInfo(int recordId) const { return m_mapCxlInfoById.Contains(recordId); }
+    COrderCxlInfo* FindCxlInfoById(int recordId);
+    COrderCxlInfo* FindCxlInfoByKey(const std::string& clOrdId);
+    void OnOrderConfirmed(const COrderIdMsg& msg);
+    void SendHeldCancelById(int recordId);
+    void SendHeldCancelByKey(const std::string& clOrdId);
+    // True: send the cancel or replace now; false: it is held until the order is confirmed.
+    bool SaveCxlOrderMsg(COrderMsg& msg, const CAcctItem* acct, bool hold);
+    bool IsOrderUpdateStale(const COrderMsg& msg);
+    // 0 when the trader confirmed the locate (the order then carries it), -17 otherwise.
+    int ConfirmNysePlusOrder(COrderMsg& msg, const void* connection, const void* window);
+    COrderUpdateItem* FindRecentDestOrder(COrderMsg& msg);
+    void ClearCxlInfo();
+
+    // ---- cancel actions ----
+    void SendCancel(const COrderUpdateItem& item, char cls);
     // Cancels the open orders of an account and symbol: mode 61 the long sells ('S', 'P'), 62 the
-    // short sells ('E', 'T').
+    // short sells ('E', 'T'); the older argument order of the call below.
     void CancelOrders(const std::string& acct, const std::string& sym, int mode, char cls);
+    // Modes 59 all sides, 60 buys, 61 sells, 62 shorts, 63 sells and shorts; an empty symbol or
+    // account means any; the order that replaceMsg replaces is left out; with outList the orders are
+    // collected there instead of cancelled.
+    void CancelOrders(const std::string& sym, int mode, const std::string& acct, char cls,
+                      const COrderMsg* replaceMsg, std::vector<COrderUpdateItem*>* outList);
+    // Mode 54 both sides, 55 buys only, 56 sells only.
+    void CancelMostAggressive(const std::string& sym, char cls, int mode);
+    void CancelLeastAggressive(const std::string& sym, char cls);
+    void CancelPositionAddingOrders(const std::string& sym, const std::string& acct, char cls);
+    void ConfirmAndCancelOrder(const std::string& sym, char cls, const void* window, bool newest);
+    void CancelAllOrders();
+    void CancelAllOrdersOfClass(char cls);
+    // General codes 59 to 63 and 73 from a satellite connection (opaque, owned by the shell).
+    void OnCancelOrdersRequest(const CGeneralMsg& msg, const void* connection);
+    void OnCancelAllRequest(const CGeneralMsg& msg, const void* connection);
+    void CancelSwipeOrders(const void* connection, const void* window, bool ask);
+
+    // ---- account totals: hedging and exposures ----
+    // Sends the delta hedge of an underlying group when its delta exposure passes [OES-Misc]
+    // PosDeltaTol and no hedge order of the account in the underlying is open.
+    void SendHedgeOrder(const CItemInfo& group, const CQuoteInfo& quote);
+    bool HasOpenHedgeOrder(const CItemInfo& group, const CQuoteInfo& quote);
+    // With [OES-Misc] AhRoundLots on: 0 below 100, else down to a multiple of 100.
+    int RoundToLots(int qty) const;
+    // Sums over the underlying groups of the symbol and account (any account when empty).
+    double SumDeltaExposure(const std::string& underlying, const std::string& acct) const;
+    double SumGammaExposure(const std::string& underlying, const std::string& acct) const;
+    double SumThirdGreekExposure(const std::string& underlying, const std::string& acct) const;
+    CLocalAcctInfo& GetLocalAcctInfo(const std::string& acct);
+
+    // ---- market events ----
+    // Registers the main frame for the five market alert types and asks for the five alert lists.
+    void RegisterMarketEvents();
+    // The automation clients' filters: comma lists of market texts and of event types.
+    void SetEventSymbolFilter(const std::string& text);
+    void SetEventTypeFilter(const std::string& text);
+    bool PassesAlertFilter(const CAlert2Msg& msg) const;
+    bool PassesMdxFilter(const CMdx2Item& item, const std::string& source) const;
+    // The event type 1 to 4 of an alert or an alert list item from its indicator bytes, or 0.
+    static int GetAlertEventType(const CAlert2Msg& msg);
+    static int GetMdxEventType(const CMdx2Item& item);
+    tvl::cache::StringMap m_mapEventSymFilter{23};
+    tvl::cache::OrderedMap<int, std::string> m_mapEventTypeFilter{23};
+
+    // ---- order and trade list requests ----
+    void RequestOrders(int startRecordId, char cls);
+    void RequestTrades(int startRecordId, char cls);
+    // The RecordId of the reply's last item; 0 for an empty reply.
+    int OnOrderListReply(COrderListRplyMsg& reply);
 
     // ---- trades ----
     tvl::cache::TradeMap* GetTradeMap(char cls);
@@ -276,7 +369,11 @@ public:
     std::vector<tvl::cache::OrderPtr> m_lstDeletedOrders;
     tvl::cache::TradeMap m_mapTradesE{100003}, m_mapTradesF{5003}, m_mapTradesO{5003}, m_mapTradesX{5003};
     std::vector<std::unique_ptr<CTradeUpdateItem>> m_lstDeletedTrades;
-    tvl::cache::OrderedMap<int, bool> m_mapCxlInfoById{127};
+    tvl::cache::OrderedMap<int, std::unique_ptr<COrderCxlInfo>> m_mapCxlInfoById{127};
+    tvl::cache::OrderedMap<std::string, std::unique_ptr<COrderCxlInfo>> m_mapCxlInfoByKey{127};
+    // First-page marks of the order lists ('E', 'F', 'O', 'X', 'B') and trade lists ('E', 'F', 'O', 'X').
+    bool m_bOrdersRequested[5] = {};
+    bool m_bTradesRequested[4] = {};
     tvl::cache::OrderedMap<int, std::unique_ptr<COrderFix>> m_mapOrderAlgoParams{1201};
     tvl::cache::OrderedMap<std::string, tvl::cache::OrderedMap<std::string, std::unique_ptr<CPosRow>>>
         m_mapSpreadRows{331};
@@ -325,6 +422,11 @@ protected:
     tvl::cache::ICacheHost& host_;
 
 private:
+    bool IsCancellable(const COrderUpdateItem& o, bool ownStationTest) const;
+    bool SettingOn(const char* section, const char* key, bool def) const;
+    void RemoveSwipeOrders(const std::string& sym, int mode, const std::string& acct, char cls);
+    void RemoveAllSwipeOrders();
+    void SendHeldCancel(COrderCxlInfo* info);
     void FillSpreadRow(CPosRow& row, const CTradeUpdateItem& trade);
     CPosRow* FindOrCreateSpreadRow(const CTradeUpdateItem& trade);
     void SubscribePositionQuotes(const CPositionItemEx& record);

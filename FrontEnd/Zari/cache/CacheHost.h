@@ -7,10 +7,26 @@
 class CBaseMsg;
 class CQuoteRqstMsg;
 class CBookRqstMsg;
+class CRegisterMsg;
+class COrderMsg;
 class COrderUpdateItem;
 class CItemInfo;
+class CQuoteInfo;
+class CAcctItem;
+
+class CPsFee;
 
 namespace tvl::cache {
+
+// The fee values of the settings store's fee file.
+struct FeeSettings {
+    bool SecFee = false;
+    double SecRate = 0.0;
+    double EquityComm = 0.0;
+    int EquityCommType = 0;  // 0 per share, 1 per order
+    double FutureComm = 0.0;
+    double OptionsComm = 0.0;
+};
 
 enum class BoxIcon { Error, Warning, Information };
 
@@ -29,10 +45,28 @@ public:
     virtual void RequestQuote(CQuoteRqstMsg& rqst) = 0;
     // Registers the main window for a book and sends the request upstream as the frame list does.
     virtual void RequestBook(CBookRqstMsg& rqst) = 0;
+    // Registers the main window for the keys and message types of the message and sends the
+    // registration upstream for keys that become used (the frame list's RegisterKeys).
+    virtual void RegisterKeys(CRegisterMsg& msg) = 0;
+    // Sends a request to the quote connection that serves its symbol or Object.
+    virtual void SendToQuoteServer(CBaseMsg& msg) = 0;
     // Registers the main window for the quote stream of a cache symbol.
     virtual void RegisterQuoteStream(const std::string& cacheSymbol) = 0;
-    // Sends a cancel for a cached order through the order sender; false when it was not sent.
-    virtual bool SendCancel(const COrderUpdateItem& order) = 0;
+    // Older hook kept for implementers that override it; the cache builds its cancels itself and
+    // sends them through SendOrder.
+    virtual bool SendCancel(const COrderUpdateItem&) { return false; }
+    // The order sender's final send, with no window and no connection and its last flag set (the
+    // cache's own cancels and held messages); false when it was not sent.
+    virtual bool SendOrder(COrderMsg& msg) = 0;
+    // An order of the cache's own on behalf of the main window, with the symbol's quote record,
+    // through the frame list's send and so through every pre-send check; false when refused.
+    virtual bool SubmitOrder(COrderMsg& msg, const CQuoteInfo* quote) = 0;
+    // The default destination of an instrument class.
+    virtual std::string GetDefaultDest(char cls) const = 0;
+    // Copies every field of one order message into another (the shell's CopyOrderMsg).
+    virtual void CopyOrderMsg(COrderMsg& target, const COrderMsg& source) const = 0;
+    // Tells a satellite program (an opaque connection of the shell) a general code (15: come forward).
+    virtual void NotifyClients(int code, const void* connection) = 0;
 
     // --- windows ------------------------------------------------------------------------------
     virtual void BroadcastCacheRefresh() = 0;
@@ -43,6 +77,18 @@ public:
     // A string of the language library by id (empty when it lacks the id).
     virtual std::string LoadResString(int id) const = 0;
     virtual std::string AppTitle() const = 0;
+    // A modal box owned by the given window (the main window when null).
+    virtual void MessageBoxFor(const void* window, const std::string& text, const std::string& caption,
+                               BoxIcon icon) = 0;
+    // A modal yes/no question owned by the given window (the main window when null); true for yes.
+    virtual bool AskYesNo(const void* window, const std::string& text, const std::string& caption,
+                          bool noIsDefault) = 0;
+    // Brings the main window forward and activates the windows of a satellite connection.
+    virtual void ActivateClient(const void* connection) = 0;
+    // Brings a window of this program forward.
+    virtual void BringWindowForward(const void* window) = 0;
+    // The locate entry of a short sale (modal): true when it ended with OK, the values then edited.
+    virtual bool EditLocate(const void* window, std::string& broker, int& qty, std::string& time) = 0;
     virtual void WriteLog(const std::string& line) = 0;
 
     // --- settings and session values ------------------------------------------------------------
@@ -51,11 +97,20 @@ public:
                                          const std::string& def) const = 0;
     virtual void WriteGlobalSetting(const std::string& section, const std::string& key,
                                     const std::string& value) = 0;
+    // The day period of the server's general message (the day buying power applies).
+    virtual bool DayPeriod() const = 0;
+    // A risk rule fired (0 "Max Loss", 1 "Min Balance", 2 "Loss From Max Profit"): the shell
+    // tells the trader and asks the order server for the status of the account's action letter.
+    virtual void ApplyRiskAction(CItemInfo& record, const CAcctItem& acct, int rule) = 0;
+    virtual FeeSettings GetFeeSettings() const = 0;
+    // The settings store's fee record of a destination name ("*" for the default), or null.
+    virtual const CPsFee* FindPsFee(const std::string& dest) const = 0;
     virtual std::string TraderId() const = 0;          // also the Station of requests
     virtual std::string TodayText() const = 0;         // "%Y%m%d"
     // The server time (system time plus the shell's clock offsets) as "YYYYMMDDHHMMSS".
     virtual std::string ServerDateTimeText() const = 0;
     virtual bool OrderFilesSwitch() const = 0;         // the "OTFiles" start switch
+    virtual bool NoOrderData() const = 0;              // suppresses the order and trade list requests
     virtual bool SymInfoUpdateEnabled() const = 0;     // the option that keeps the last order quantities
     virtual bool QuotesOn() const = 0;                 // false with the "NoQuote" start switch
     virtual char StationType() const = 0;              // from the login reply
@@ -75,6 +130,15 @@ public:
     virtual bool GetFuturesRoot(const std::string& sym, std::string& root) const = 0;
     // The restriction to the trader's own station's orders (the global own-station flag).
     virtual bool OwnStationRestricted() const = 0;
+    // The display text of an option maturity.
+    virtual std::string MaturityText(const std::string& maturity) const = 0;
+    // The price description of a cached order (full: with stop and peg details).
+    virtual std::string OrderItemPriceText(const COrderUpdateItem& item, bool full) const = 0;
+    // A "YYYYMMDD" date and an "HHMMSS" time in the user's display formats.
+    virtual std::string DateDisplayText(const std::string& date) const = 0;
+    virtual std::string TimeDisplayText(const std::string& time) const = 0;
+    // The display name of a destination code for an instrument class.
+    virtual std::string DestDisplayName(const std::string& dest, char cls) const = 0;
 };
 
 } // namespace tvl::cache

@@ -130,6 +130,7 @@ void CBaseCache::UpdateOrderId(const COrderIdMsg& msg) {
     it.ExchOrderId2 = msg.ExchOrderId2;
     it.MsgConfirm = msg.MsgConfirm;
     it.SenderPid = msg.SenderPid;
+    OnOrderConfirmed(msg);
 }
 
 void CBaseCache::UpdateOrderTrigger(const CGeneralEventMsg& msg) {
@@ -183,13 +184,6 @@ void CBaseCache::OnOrdersChanged() {
     WriteOrdersFile(m_mapOrdersB, false, 'B');
 }
 
-void CBaseCache::AddOrderCxlInfoForItem(const COrderUpdateItem& item) {
-    if (item.RecordId > 0)
-        m_mapCxlInfoById.Set(item.RecordId, true);
-}
-
-void CBaseCache::RemoveOrderCxlInfo(const COrderUpdateItem& item) { m_mapCxlInfoById.Remove(item.RecordId); }
-
 COrderUpdateItem* CBaseCache::FindOrderByRecordId(int recordId) {
     const std::string key = Format("%d", recordId);
     for (char c : {'E', 'F', 'O', 'X', 'B'})
@@ -199,14 +193,5 @@ COrderUpdateItem* CBaseCache::FindOrderByRecordId(int recordId) {
 }
 
 void CBaseCache::CancelOrders(const std::string& acct, const std::string& sym, int mode, char cls) {
-    auto* open = GetOpenOrderMap(cls);
-    if (open == nullptr)
-        return;
-    const char* sides = mode == 61 ? "SP" : mode == 62 ? "ET" : "";
-    std::vector<COrderUpdateItem*> targets;
-    for (auto& [key, o] : *open)
-        if (o->Acct == acct && o->Sym == sym && o->Side != 0 && std::string(sides).find(o->Side) != std::string::npos)
-            targets.push_back(o);
-    for (COrderUpdateItem* o : targets)
-        host_.SendCancel(*o);
+    CancelOrders(sym, mode, acct, cls, nullptr, nullptr);
 }

@@ -2,14 +2,17 @@
 // price choices, the quick-entry destination map and the tab orders, with their older single keys.
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 
-#include "FrontEnd/Zari/settings/ListText.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Profile.h"
+#include "platform/core/ValueText.h"
 
 #include <array>
 #include <initializer_list>
 
 using namespace tvl::settings;
+using tvl::CommaTextToList;
+using tvl::CommaTextToTokens;
+using tvl::ListToCommaText;
 
 namespace {
 

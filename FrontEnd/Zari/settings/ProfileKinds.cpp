@@ -3,7 +3,6 @@
 #include "FrontEnd/Zari/settings/ProfileKinds.h"
 
 #include "FrontEnd/Zari/settings/SettingsHost.h"
-#include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Profile.h"
 
@@ -78,11 +77,5 @@ bool WriteColor(const char* section, const char* key, std::uint32_t color, const
 }
 
 std::string DoubleText(double v) { return tvl::DoubleToG(v, 15); }
-
-std::string ColorToString(std::uint32_t color)
-{
-    return Format("%d %d %d", static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                  static_cast<int>((color >> 16) & 0xFF));
-}
 
 } // namespace tvl::settings

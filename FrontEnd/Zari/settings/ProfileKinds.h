@@ -1,6 +1,8 @@
 // The value kinds of the settings files over the profile functions: flags, doubles in the "C"
 // number format, "r g b" colours and texts that pass through the shell's display translation.
 #pragma once
+#include "platform/core/ValueText.h"
+
 #include <cstdint>
 #include <string>
 
@@ -27,12 +29,8 @@ bool WriteColor(const char* section, const char* key, std::uint32_t color, const
 
 // A number as a settings text ("%.15g" in the "C" format): 0.01 is "0.01".
 std::string DoubleText(double v);
-// "%d %d %d" of red, green and blue of a 0x00BBGGRR colour.
-std::string ColorToString(std::uint32_t color);
-constexpr std::uint32_t Rgb(int r, int g, int b)
-{
-    return static_cast<std::uint32_t>(r & 0xFF) | (static_cast<std::uint32_t>(g & 0xFF) << 8) |
-           (static_cast<std::uint32_t>(b & 0xFF) << 16);
-}
+// "%d %d %d" of red, green and blue of a 0x00BBGGRR colour, and the colour of three components.
+using tvl::ColorToString;
+using tvl::Rgb;
 
 } // namespace tvl::settings

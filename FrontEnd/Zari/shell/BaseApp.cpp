@@ -5,6 +5,7 @@
 
 #include "FrontEnd/Zari/shell/Global.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
+#include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/shell/StartupSteps.h"
 #include "gui/controls/KeyTables.h"
 #include "gui/skin/Skin.h"
@@ -67,6 +68,8 @@ bool CBaseApp::InitInstance(const std::vector<std::string>& args)
     else
         SetSkinned(false);
 
+    m_pSession = std::make_unique<CSession>(m_Global);
+    m_Global.m_pSession = m_pSession.get();
     m_pMainFrame = std::make_unique<CMainFrame>(m_Global);
     m_pMainFrame->show();
     m_pMainFrame->repaint();
@@ -86,6 +89,9 @@ bool CBaseApp::InitATL(const std::vector<const char*>& argv)
 int CBaseApp::ExitInstance(int loopResult)
 {
     m_pMainFrame.reset();
+    m_Global.CloseQuoteConnections();
+    m_Global.m_pSession = nullptr;
+    m_pSession.reset();
     FreeResourceLibrary();
     m_pInstanceMutex.reset();
     return loopResult;

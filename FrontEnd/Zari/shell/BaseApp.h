@@ -7,6 +7,7 @@
 
 class CGlobal;
 class CMainFrame;
+class CSession;
 namespace tvl {
 class NamedMutex;
 }
@@ -38,5 +39,6 @@ private:
     CGlobal& m_Global;
     bool m_bSkinned;
     int m_nExitCode = 0;
+    std::unique_ptr<CSession> m_pSession;
     std::unique_ptr<CMainFrame> m_pMainFrame;
 };

@@ -90,6 +90,7 @@ public:
     std::string m_strLastIni = ".\\$TvlLast.ini";
     std::string m_strSection = "Zari";
     std::string m_strTraderId;
+    std::string m_strFirstTraderId;
 
     // Login state read by the main window's timers.
     bool m_bWaitingForDirector = false;

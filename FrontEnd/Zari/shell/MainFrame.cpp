@@ -79,11 +79,11 @@ CMainFrame::CMainFrame(CGlobal& global, QWidget* parent) : QMainWindow(parent), 
     m_Messages.On(tvl::comms::kMsgReceived, [this](WPARAM w, LPARAM l) { OnSocketMessage(w, l); });
     m_Messages.On(tvl::comms::kMsgConnected, [this](WPARAM w, LPARAM l) {
         if (m_Global.m_pSession)
-            m_Global.m_pSession->OnConnected(reinterpret_cast<CDataSocket*>(w), static_cast<int>(l));
+            m_Global.m_pSession->OnConnected(reinterpret_cast<void*>(w), static_cast<int>(l));
     });
     auto closed = [this](WPARAM w, LPARAM) {
         if (m_Global.m_pSession)
-            m_Global.m_pSession->OnSocketClosed(reinterpret_cast<CDataSocket*>(w));
+            m_Global.m_pSession->OnSocketClosed(reinterpret_cast<void*>(w));
     };
     m_Messages.On(tvl::comms::kMsgClosed, closed);
     m_Messages.On(tvl::comms::kMsgError, closed);
@@ -249,6 +249,14 @@ void CMainFrame::OnTimer(unsigned id)
     case kTimerQueue: OnQueueTimer(); break;
     case kTimerKeepAlive: OnKeepAliveTimer(); break;
     case kTimerAutoExit: OnAutoExitTimer(); break;
+    case kTimerLogin:
+        if (m_Global.m_pSession)
+            m_Global.m_pSession->OnLoginTimer();
+        break;
+    case kTimerQuotes:
+        if (m_Global.m_pSession)
+            m_Global.m_pSession->OnQuoteTimer();
+        break;
     default: break;
     }
 }

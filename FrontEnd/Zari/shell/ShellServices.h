@@ -25,11 +25,15 @@ public:
 class ISessionControl {
 public:
     virtual ~ISessionControl() = default;
-    virtual void OnConnected(CDataSocket* connection, int error) = 0;
-    virtual void OnSocketClosed(CDataSocket* connection) = 0;
+    // The connection is a CDataSocket or a CSocketThread, as posted.
+    virtual void OnConnected(void* connection, int error) = 0;
+    virtual void OnSocketClosed(void* connection) = 0;
     // Ends the session with a logout code and the text to show; sets the session state offline.
     virtual void Disconnect(int logoutCode, const std::string& text) = 0;
     virtual void StartLoginProcess() = 0;
+    // The connect watchdog (timer 1) and the quote reconnect (timer 2).
+    virtual void OnLoginTimer() {}
+    virtual void OnQuoteTimer() {}
 };
 
 // The client cache's periodic work and the counts the exit confirmation shows.

@@ -8,6 +8,7 @@
 
 #include "msg/base/BaseMsg.h"
 #include "msg/base/PackedRecord.h"
+#include "msg/marketdata/alert/AlertRecordData.h"
 
 // Roles of the numbered members, as the windows read them (one accessor per role):
 //   Exchange()       Source          (the market code: "N", "A", "Q", "P", "BR", "TO")
@@ -19,28 +20,10 @@
 //   ImbalanceType()  Code25          (the cross type: 'O' opening, 'C' closing, 'H' halt)
 // QuoteEntitlement0 is the source's entitlement number (127: none needed). Every other numbered
 // member is carried unchanged.
-class CAlert2Msg : public CBaseMsg {
+class CAlert2Msg : public CBaseMsg, public tvl::msg::alert::AlertRecordData {
 public:
     static constexpr const char* kDefaultObject = "-ALERT-";
 
-    int PriceDisplay = 14;
-    int Value1 = 0;
-    std::string Sym;
-    std::string Text3;
-    std::string Text4;
-    int Value5 = 0;
-    char Code6 = 0;
-    char Code7 = 0;
-    double Price8 = 0.0;
-    int Value9 = 0;
-    double Price10 = 0.0;
-    int Value11 = 0;
-    int Value12 = 0;
-    int Value13 = 0;
-    std::string Time14;
-    char Code15 = 0;
-    int Value16 = 0;
-    std::string Time17;
     // A 64-bit set of alert kinds, low word first.
     std::array<std::uint32_t, 2> AlertTypes{};
     int QuoteEntitlement0 = 127;

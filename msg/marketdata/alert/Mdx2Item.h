@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "msg/base/PackedRecord.h"
+#include "msg/marketdata/alert/AlertRecordData.h"
 
 // Roles of the numbered members, as the windows read them (one accessor per role):
 //   AlertFlags()     AlertTypes   (the flags: bits 0-1 regulatory imbalance side, bits 2-4 halt
@@ -15,26 +16,8 @@
 //   Side()           Code20       (the imbalance direction: 'B', 'S', 'N', 'O')
 //   ImbalanceType()  Code21       (the cross type: 'O' opening, 'C' closing, 'H' halt)
 // The exchange of an entry is the reply's Source. Every other numbered member is carried unchanged.
-class CMdx2Item {
+class CMdx2Item : public tvl::msg::alert::AlertRecordData {
 public:
-    int PriceDisplay = 14;
-    int Value1 = 0;
-    std::string Sym;
-    std::string Text3;
-    std::string Text4;
-    int Value5 = 0;
-    char Code6 = 0;
-    char Code7 = 0;
-    double Price8 = 0.0;
-    int Value9 = 0;
-    double Price10 = 0.0;
-    int Value11 = 0;
-    int Value12 = 0;
-    int Value13 = 0;
-    std::string Time14;
-    char Code15 = 0;
-    int Value16 = 0;
-    std::string Time17;
     std::uint16_t AlertTypes = 0;
     std::string Text19;
     char Code20 = 0;

@@ -2,7 +2,6 @@
 #include "msg/marketdata/chart/ChartMsgs.h"
 
 #include "msg/base/RecordList.h"
-#include "platform/core/Numbers.h"
 
 namespace {
 
@@ -25,23 +24,6 @@ void ResetRqstSym(CChartRqstMsg& m) {
     m.Sym.clear();
 }
 
-// MinItems starts at 100 but is left out only at 0, so a request that says nothing gets 100.
-template <class T>
-bool EncodeMinItems(const T& m, FieldWriter& w) {
-    if (m.MinItems != 0)
-        w.Int(static_cast<int>(MsgTags::MinItems), m.MinItems);
-    return true;
-}
-template <class T>
-bool DecodeMinItems(T& m, std::string_view v) {
-    m.MinItems = tvl::Atoi(v);
-    return true;
-}
-template <class T>
-void ResetMinItems(T& m) {
-    m.MinItems = 100;
-}
-
 bool EncodeBars(const CChartRplyMsg& m, FieldWriter& w) {
     return tvl::msg::packed::EncodeRecordList(m.ChartItemList, m.PriceDisplay, 80, w);
 }
@@ -51,47 +33,36 @@ bool EncodeBars(const CChartRplyMsg& m, FieldWriter& w) {
 const tvl::msg::FieldTable<CChartRqstMsg>& CChartRqstMsg::Fields() {
     using C = CChartRqstMsg;
     using F = tvl::msg::FieldDef<C>;
-    static const tvl::msg::FieldTable<C> table{{
-        F::Hook(MsgTags::Sym, EncodeRqstSym, DecodeRqstSym, ResetRqstSym),
-        F::Char(MsgTags::Exch, &C::Exch),
-        F::Int(MsgTags::RqstFields, &C::RqstFields),
-        F::Int(MsgTags::Duration, &C::Duration),
-        F::Text(MsgTags::StartTime, &C::StartTime),
-        F::Text(MsgTags::EndTime, &C::EndTime),
-        F::Int(MsgTags::Granularity, &C::Granularity),
-        F::Int(MsgTags::Interval, &C::Interval),
-        F::Hook(MsgTags::MinItems, EncodeMinItems<C>, DecodeMinItems<C>, ResetMinItems<C>),
-        F::Char(MsgTags::RqstType, &C::RqstType),
-        F::Int(MsgTags::RecordId, &C::RecordId),
-        F::Int(MsgTags::Flags, &C::Flags),
-        F::Text(MsgTags::Id, &C::Id),
-    }};
+    static const tvl::msg::FieldTable<C> table(
+        tvl::msg::ConcatFields(
+            std::array{
+                F::Hook(MsgTags::Sym, EncodeRqstSym, DecodeRqstSym, ResetRqstSym),
+            },
+            tvl::msg::chart::ChartQueryFields<C>(),
+            std::array{
+                F::Int(MsgTags::Flags, &C::Flags),
+                F::Text(MsgTags::Id, &C::Id),
+            }));
     return table;
 }
 
 const tvl::msg::FieldTable<CChartRplyMsg>& CChartRplyMsg::Fields() {
     using C = CChartRplyMsg;
     using F = tvl::msg::FieldDef<C>;
-    static const tvl::msg::FieldTable<C> table{
-        {
-            F::Int(MsgTags::QuoteEntitlement0, &C::QuoteEntitlement0, 127).Always(),
-            F::Text(MsgTags::Sym, &C::Sym),
-            F::Char(MsgTags::Exch, &C::Exch),
-            F::Int(MsgTags::RqstFields, &C::RqstFields),
-            F::Int(MsgTags::Duration, &C::Duration),
-            F::Text(MsgTags::StartTime, &C::StartTime),
-            F::Text(MsgTags::EndTime, &C::EndTime),
-            F::Int(MsgTags::Granularity, &C::Granularity),
-            F::Int(MsgTags::Interval, &C::Interval),
-            F::Hook(MsgTags::MinItems, EncodeMinItems<C>, DecodeMinItems<C>, ResetMinItems<C>),
-            F::Char(MsgTags::RqstType, &C::RqstType),
-            F::Int(MsgTags::RecordId, &C::RecordId),
-            F::Text(MsgTags::Time, &C::Time),
-            F::Int(MsgTags::PriceDisplay, &C::PriceDisplay, 14),
-            F::Int(MsgTags::Flags, &C::Flags),
-            F::Hook(MsgTags::BeginListItem, EncodeBars, nullptr, [](C& m) { m.ChartItemList.Clear(); }),
-        },
-        {.compress = true}};
+    static const tvl::msg::FieldTable<C> table(
+        tvl::msg::ConcatFields(
+            std::array{
+                F::Int(MsgTags::QuoteEntitlement0, &C::QuoteEntitlement0, 127).Always(),
+                F::Text(MsgTags::Sym, &C::Sym),
+            },
+            tvl::msg::chart::ChartQueryFields<C>(),
+            std::array{
+                F::Text(MsgTags::Time, &C::Time),
+                F::Int(MsgTags::PriceDisplay, &C::PriceDisplay, 14),
+                F::Int(MsgTags::Flags, &C::Flags),
+                F::Hook(MsgTags::BeginListItem, EncodeBars, nullptr, [](C& m) { m.ChartItemList.Clear(); }),
+            }),
+        {.compress = true});
     return table;
 }
 

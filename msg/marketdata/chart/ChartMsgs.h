@@ -4,22 +4,13 @@
 #include <string>
 
 #include "msg/base/MessageCodec.h"
+#include "msg/marketdata/chart/ChartFields.h"
 #include "msg/marketdata/chart/ChartItem.h"
 
-class CChartRqstMsg : public CBaseMsg {
+class CChartRqstMsg : public CBaseMsg, public tvl::msg::chart::ChartQueryData {
 public:
     // Written as "IBM@N" when it has no '@' and Exch is set.
     std::string Sym;
-    char Exch = 0;
-    int RqstFields = 0;
-    int Duration = 0;
-    std::string StartTime;
-    std::string EndTime;
-    int Granularity = 0;
-    int Interval = 0;
-    int MinItems = 100;
-    char RqstType = 0;
-    int RecordId = 0;
     int Flags = 0;
     std::string Id;
 
@@ -39,21 +30,10 @@ public:
     }
 };
 
-class CChartRplyMsg : public CBaseMsg {
+class CChartRplyMsg : public CBaseMsg, public tvl::msg::chart::ChartQueryData {
 public:
     int QuoteEntitlement0 = 127;
     std::string Sym;
-    char Exch = 0;
-    int RqstFields = 0;
-    int Duration = 0;
-    std::string StartTime;
-    std::string EndTime;
-    // 5, 6 and 7: daily, weekly and monthly bars; otherwise Interval is the bar length in minutes.
-    int Granularity = 0;
-    int Interval = 0;
-    int MinItems = 100;
-    char RqstType = 0;
-    int RecordId = 0;
     std::string Time;
     int PriceDisplay = 14;
     int Flags = 0;

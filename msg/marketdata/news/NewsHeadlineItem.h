@@ -5,18 +5,11 @@
 #include <vector>
 
 #include "msg/base/MessageCodec.h"
+#include "msg/marketdata/news/NewsFields.h"
 
-class CNewsHeadlineItem {
+class CNewsHeadlineItem : public tvl::msg::news::NewsHeadlineData {
 public:
     int QuoteEntitlement0 = 127;
-    std::string Service;
-    std::string Date;
-    std::string SeqNo;
-    std::string Time;
-    bool Hot = false;
-    std::vector<std::string> Key;
-    char QuoteType = 0;
-    std::string Text;
 
     virtual ~CNewsHeadlineItem() = default;
     static const tvl::msg::FieldTable<CNewsHeadlineItem>& Fields();

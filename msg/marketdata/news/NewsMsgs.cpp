@@ -8,69 +8,44 @@ using tvl::msg::TextListField;
 const tvl::msg::FieldTable<CNewsHeadlineItem>& CNewsHeadlineItem::Fields() {
     using C = CNewsHeadlineItem;
     using F = tvl::msg::FieldDef<C>;
-    static const tvl::msg::FieldTable<C> table{{
-        F::Int(MsgTags::QuoteEntitlement0, &C::QuoteEntitlement0, 127).Always(),
-        F::Text(MsgTags::Service, &C::Service),
-        F::Text(MsgTags::Date, &C::Date),
-        F::Text(MsgTags::SeqNo, &C::SeqNo),
-        F::Text(MsgTags::Time, &C::Time),
-        F::Flag(MsgTags::Hot, &C::Hot),
-        TextListField<C, MsgTags::Key, &C::Key, tvl::msg::EmptyText::Skip>(),
-        F::Char(MsgTags::QuoteType, &C::QuoteType),
-        F::Text(MsgTags::Text, &C::Text),
-    }};
+    static const tvl::msg::FieldTable<C> table(
+        tvl::msg::ConcatFields(
+            std::array{
+                F::Int(MsgTags::QuoteEntitlement0, &C::QuoteEntitlement0, 127).Always(),
+            },
+            tvl::msg::news::NewsHeadlineFields<C>()));
     return table;
 }
 
 const tvl::msg::FieldTable<CNewsHeadlineMsg>& CNewsHeadlineMsg::Fields() {
     using C = CNewsHeadlineMsg;
     using F = tvl::msg::FieldDef<C>;
-    static const tvl::msg::FieldTable<C> table{{
-        F::UInt(MsgTags::QuoteEntitlement0, &C::QuoteEntitlement0, 127).Always(),
-        F::Text(MsgTags::Service, &C::Service),
-        F::Text(MsgTags::Date, &C::Date),
-        F::Text(MsgTags::SeqNo, &C::SeqNo),
-        F::Text(MsgTags::Time, &C::Time),
-        F::Flag(MsgTags::Hot, &C::Hot),
-        TextListField<C, MsgTags::Key, &C::Key, tvl::msg::EmptyText::Skip>(),
-        F::Char(MsgTags::QuoteType, &C::QuoteType),
-        F::Text(MsgTags::Text, &C::Text),
-    }};
+    static const tvl::msg::FieldTable<C> table(
+        tvl::msg::ConcatFields(
+            std::array{
+                F::UInt(MsgTags::QuoteEntitlement0, &C::QuoteEntitlement0, 127).Always(),
+            },
+            tvl::msg::news::NewsHeadlineFields<C>()));
     return table;
 }
 
 const tvl::msg::FieldTable<CNewsHeadlineRqstMsg>& CNewsHeadlineRqstMsg::Fields() {
     using C = CNewsHeadlineRqstMsg;
-    using F = tvl::msg::FieldDef<C>;
-    static const tvl::msg::FieldTable<C> table{
-        {
-            F::Text(MsgTags::Key, &C::Key),
-            F::Char(MsgTags::QuoteType, &C::QuoteType),
-            F::Text(MsgTags::Service, &C::Service),
-            F::Text(MsgTags::Date, &C::Date),
-            F::Text(MsgTags::NewsSource, &C::NewsSource),
-            F::Flag(MsgTags::Hot, &C::Hot),
-            F::Int(MsgTags::RqstRecordCnt, &C::RqstRecordCnt),
-        },
-        {.from = tvl::msg::DecodeFrom::FrameStart}};
+    static const tvl::msg::FieldTable<C> table(tvl::msg::news::NewsQueryFields<C>(),
+                                               {.from = tvl::msg::DecodeFrom::FrameStart});
     return table;
 }
 
 const tvl::msg::FieldTable<CNewsHeadlineRplyMsg>& CNewsHeadlineRplyMsg::Fields() {
     using C = CNewsHeadlineRplyMsg;
     using F = tvl::msg::FieldDef<C>;
-    static const tvl::msg::FieldTable<C> table{
-        {
-            F::Text(MsgTags::Key, &C::Key),
-            F::Char(MsgTags::QuoteType, &C::QuoteType),
-            F::Text(MsgTags::Service, &C::Service),
-            F::Text(MsgTags::Date, &C::Date),
-            F::Text(MsgTags::NewsSource, &C::NewsSource),
-            F::Flag(MsgTags::Hot, &C::Hot),
-            F::Int(MsgTags::RqstRecordCnt, &C::RqstRecordCnt),
-            F::List<&C::ItemList>(ListTypes::NewsHeadlineItem).Reserve(180),
-        },
-        {.compress = true}};
+    static const tvl::msg::FieldTable<C> table(
+        tvl::msg::ConcatFields(
+            tvl::msg::news::NewsQueryFields<C>(),
+            std::array{
+                F::List<&C::ItemList>(ListTypes::NewsHeadlineItem).Reserve(180),
+            }),
+        {.compress = true});
     return table;
 }
 

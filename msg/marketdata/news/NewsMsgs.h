@@ -6,22 +6,15 @@
 #include <vector>
 
 #include "msg/base/MessageCodec.h"
+#include "msg/marketdata/news/NewsFields.h"
 #include "msg/marketdata/news/NewsHeadlineItem.h"
 
 // Routing key of news requests and live headlines.
 inline constexpr const char* kNewsObject = "-NEWS-";
 
-class CNewsHeadlineMsg : public CBaseMsg {
+class CNewsHeadlineMsg : public CBaseMsg, public tvl::msg::news::NewsHeadlineData {
 public:
     std::uint32_t QuoteEntitlement0 = 127;
-    std::string Service;
-    std::string Date;
-    std::string SeqNo;
-    std::string Time;
-    bool Hot = false;
-    std::vector<std::string> Key;
-    char QuoteType = 0;
-    std::string Text;
 
     CNewsHeadlineMsg() : CBaseMsg(MsgTypes::NewsHeadlineMsg) {}
     explicit CNewsHeadlineMsg(CBaseMsg* received) : CBaseMsg(MsgTypes::NewsHeadlineMsg) {
@@ -38,15 +31,8 @@ public:
     }
 };
 
-class CNewsHeadlineRqstMsg : public CBaseMsg {
+class CNewsHeadlineRqstMsg : public CBaseMsg, public tvl::msg::news::NewsQueryData {
 public:
-    std::string Key;
-    char QuoteType = 0;
-    std::string Service;
-    std::string Date;
-    std::string NewsSource;
-    bool Hot = false;
-    int RqstRecordCnt = 0;
 
     CNewsHeadlineRqstMsg() : CBaseMsg(MsgTypes::NewsHeadlineRqstMsg) { Object = kNewsObject; }
     explicit CNewsHeadlineRqstMsg(CBaseMsg* received) : CBaseMsg(MsgTypes::NewsHeadlineRqstMsg) {
@@ -65,15 +51,8 @@ public:
     }
 };
 
-class CNewsHeadlineRplyMsg : public CBaseMsg {
+class CNewsHeadlineRplyMsg : public CBaseMsg, public tvl::msg::news::NewsQueryData {
 public:
-    std::string Key;
-    char QuoteType = 0;
-    std::string Service;
-    std::string Date;
-    std::string NewsSource;
-    bool Hot = false;
-    int RqstRecordCnt = 0;
     tvl::msg::ItemList<CNewsHeadlineItem> ItemList;
 
     CNewsHeadlineRplyMsg() : CBaseMsg(MsgTypes::NewsHeadlineRplyMsg) { Compressed = true; }

@@ -4,8 +4,10 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "msg/base/ByteIO.h"
 #include "msg/base/StopBit.h"
@@ -166,6 +168,42 @@ bool DecodeBitmapFields(T& o, std::span<const BinField<T>> fields, ByteReader& r
         }
     }
     return true;
+}
+
+// Marks compact field i in a presence bitmap (7 bits a byte, bit 6 first).
+inline void MarkCompactField(std::uint8_t* bits, int i) {
+    bits[static_cast<std::size_t>(i / 7)] |= static_cast<std::uint8_t>(1u << (6 - i % 7));
+}
+
+// The buffer form of a compact encoder: encode(frame) -> length into a thread-local scratch (the hot
+// path allocates only once per thread), copied into buf only when it fits cap; 0 otherwise.
+template <class Encode>
+int EncodeCompactInto(Encode encode, std::uint8_t* buf, std::size_t cap) {
+    thread_local std::string frame = [] {
+        std::string x;
+        x.reserve(512);
+        return x;
+    }();
+    int n = encode(frame);
+    // Checked before a byte reaches the caller's buffer.
+    if (n <= 0 || buf == nullptr || static_cast<std::size_t>(n) > cap)
+        return 0;
+    std::memcpy(buf, frame.data(), static_cast<std::size_t>(n));
+    return n;
+}
+
+// The class section of a received compact frame: the stop-bit presence bitmap behind BodyOffset
+// (at most maxBytes kept in bits) and the dense table's fields it announces. False when it is short.
+template <class T>
+bool DecodeCompactSection(T& msg, std::span<const BinField<T>> fields, std::uint8_t* bits, std::size_t maxBytes) {
+    std::string_view all = msg.RawView();
+    if (msg.BodyOffset < 0 || static_cast<std::size_t>(msg.BodyOffset) > all.size())
+        return false;
+    ByteReader r(all.data() + msg.BodyOffset, all.size() - static_cast<std::size_t>(msg.BodyOffset));
+    std::size_t kept = 0;
+    if (!DecodeStopBitBytes(r, bits, maxBytes, kept))
+        return false;
+    return DecodeBitmapFields<T>(msg, fields, r, bits, kept);
 }
 
 } // namespace tvl::msg::quote

@@ -67,14 +67,6 @@ const F kFields[] = {
     F::Dbl(28, Wire::SbPrice, &C::AuxPrice1, UFlag<19>),
 };
 
-std::string& Scratch() {
-    thread_local std::string s = [] {
-        std::string x;
-        x.reserve(512);
-        return x;
-    }();
-    return s;
-}
 
 std::string OneChar(char c) { return c == 0 ? std::string() : std::string(1, c); }
 
@@ -141,9 +133,7 @@ int CQuote2Msg::TvlEncode2(std::string& out) {
     out.append(kBitmapBytes, '\0');
     FieldBits.fill(0);
     ByteWriter w(out);
-    EncodeBinFields<C>(*this, kFields, w, true, [&](int i) {
-        FieldBits[static_cast<std::size_t>(i / 7)] |= static_cast<std::uint8_t>(1u << (6 - i % 7));
-    });
+    EncodeBinFields<C>(*this, kFields, w, true, [&](int i) { MarkCompactField(FieldBits.data(), i); });
     FieldBits[kBitmapBytes - 1] |= 0x80;
     for (std::size_t i = 0; i < kBitmapBytes; ++i)
         out[at + i] = static_cast<char>(FieldBits[i]);
@@ -155,21 +145,9 @@ int CQuote2Msg::TvlEncode2(std::string& out) {
 }
 
 int CQuote2Msg::TvlEncode2(std::uint8_t* buf, std::size_t cap) {
-    std::string& frame = Scratch();
-    int n = TvlEncode2(frame);
-    if (n <= 0 || buf == nullptr || static_cast<std::size_t>(n) > cap)
-        return 0;
-    std::memcpy(buf, frame.data(), static_cast<std::size_t>(n));
-    return n;
+    return EncodeCompactInto([this](std::string& frame) { return TvlEncode2(frame); }, buf, cap);
 }
 
 bool CQuote2Msg::TvlDecode2() {
-    std::string_view all = RawView();
-    if (BodyOffset < 0 || static_cast<std::size_t>(BodyOffset) > all.size())
-        return false;
-    ByteReader r(all.data() + BodyOffset, all.size() - static_cast<std::size_t>(BodyOffset));
-    std::size_t kept = 0;
-    if (!DecodeStopBitBytes(r, FieldBits.data(), kBitmapBytes, kept))
-        return false;
-    return DecodeBitmapFields<C>(*this, kFields, r, FieldBits.data(), kept);
+    return DecodeCompactSection<C>(*this, kFields, FieldBits.data(), kBitmapBytes);
 }

@@ -38,15 +38,6 @@ bool DecLastExch(C& o, ByteReader& r) {
 
 bool IsOneOf(char c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }
 
-// Thread-local scratch for the buffer form: the hot path allocates only once per thread.
-std::string& Scratch() {
-    thread_local std::string s = [] {
-        std::string x;
-        x.reserve(512);
-        return x;
-    }();
-    return s;
-}
 
 } // namespace
 
@@ -124,9 +115,7 @@ int CQuoteMsg::TvlEncode2(std::string& out) {
     out.append(reserved, '\0');
     FieldBits.fill(0);
     ByteWriter w(out);
-    EncodeBinFields<C>(*this, QuoteMsgTables::Compact(), w, true, [&](int i) {
-        FieldBits[static_cast<std::size_t>(i / 7)] |= static_cast<std::uint8_t>(1u << (6 - i % 7));
-    });
+    EncodeBinFields<C>(*this, QuoteMsgTables::Compact(), w, true, [&](int i) { MarkCompactField(FieldBits.data(), i); });
     std::size_t used = reserved;
     for (std::size_t n = kBitmapBytes; n > reserved; --n) {
         if (FieldBits[n - 1] != 0) {
@@ -146,24 +135,11 @@ int CQuoteMsg::TvlEncode2(std::string& out) {
 }
 
 int CQuoteMsg::TvlEncode2(std::uint8_t* buf, std::size_t cap) {
-    std::string& frame = Scratch();
-    int n = TvlEncode2(frame);
-    // Checked before a byte reaches the caller's buffer.
-    if (n <= 0 || buf == nullptr || static_cast<std::size_t>(n) > cap)
-        return 0;
-    std::memcpy(buf, frame.data(), static_cast<std::size_t>(n));
-    return n;
+    return EncodeCompactInto([this](std::string& frame) { return TvlEncode2(frame); }, buf, cap);
 }
 
 bool CQuoteMsg::TvlDecode2() {
-    std::string_view all = RawView();
-    if (BodyOffset < 0 || static_cast<std::size_t>(BodyOffset) > all.size())
-        return false;
-    ByteReader r(all.data() + BodyOffset, all.size() - static_cast<std::size_t>(BodyOffset));
-    std::size_t kept = 0;
-    if (!DecodeStopBitBytes(r, FieldBits.data(), kBitmapBytes, kept))
-        return false;
-    if (!DecodeBitmapFields<C>(*this, QuoteMsgTables::Compact(), r, FieldBits.data(), kept))
+    if (!DecodeCompactSection<C>(*this, QuoteMsgTables::Compact(), FieldBits.data(), kBitmapBytes))
         return false;
 
     // What the key says and the frame left out.

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "gui/grid/GridCellTypes.h"
+#include "gui/grid/InPlaceCommon.h"
 #include "gui/grid/InPlaceEdit.h"
 #include "tests/gui/grid/GridTestSupport.h"
 
@@ -524,3 +525,38 @@ TEST_F(GridInput, ComboCellsOpenOnlyOnClickAndPricesStep)
 }
 
 } // namespace
+
+// The key mapping every in-place editor (text, list, date) ends editing by.
+TEST(InPlaceKeys, EndKeysAndNavigationOnlyWithCtrlOrExitOnArrows)
+{
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        bool exitOnArrows;
+        int want;
+    };
+    const Case cases[] = {
+        {Qt::Key_Escape, Qt::NoModifier, false, VK_ESCAPE},
+        {Qt::Key_Return, Qt::NoModifier, false, VK_RETURN},
+        {Qt::Key_Enter, Qt::KeypadModifier, false, VK_RETURN},
+        {Qt::Key_Tab, Qt::NoModifier, false, VK_TAB},
+        {Qt::Key_Backtab, Qt::ShiftModifier, false, VK_TAB},
+        {Qt::Key_Down, Qt::NoModifier, false, 0},
+        {Qt::Key_Down, Qt::ControlModifier, false, VK_DOWN},
+        {Qt::Key_Left, Qt::NoModifier, true, VK_LEFT},
+        {Qt::Key_PageUp, Qt::ControlModifier, false, VK_PRIOR},
+        {Qt::Key_PageDown, Qt::NoModifier, true, VK_NEXT},
+        {Qt::Key_Home, Qt::ControlModifier, true, 0},
+        {Qt::Key_A, Qt::NoModifier, true, 0},
+    };
+    for (const Case& c : cases) {
+        const QKeyEvent e(QEvent::KeyPress, c.key, c.mods);
+        EXPECT_EQ(InPlaceEndKey(e, c.exitOnArrows), c.want) << c.key;
+    }
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QKeyEvent tabUp(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    EXPECT_EQ(InPlaceTabPress(&tab), &tab);
+    EXPECT_EQ(InPlaceTabPress(&tabUp), nullptr);
+    EXPECT_EQ(InPlaceTabPress(&enter), nullptr);
+}

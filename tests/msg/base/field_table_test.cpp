@@ -94,6 +94,54 @@ TEST(FieldTable, SignRules) {
     tvltest::ExpectMessageRoundTrip<CSampleSignRulesMsg>();
 }
 
+// Sign rules on unsigned words: a mask that starts as the full set is still left out at 0
+// (NonZero), and NonNegative writes a word always, 0 included.
+class CSampleWordRulesMsg : public CBaseMsg {
+public:
+    std::uint32_t QeMask0 = 4294967295u;
+    std::uint32_t RegionFlags = 0;
+
+    CSampleWordRulesMsg() : CBaseMsg(MsgTypes::BasketOrderMsg) {}
+    explicit CSampleWordRulesMsg(CBaseMsg* received) : CBaseMsg(MsgTypes::Unknown) { TransferData(received); }
+    static const tvl::msg::FieldTable<CSampleWordRulesMsg>& Fields() {
+        using F = tvl::msg::FieldDef<CSampleWordRulesMsg>;
+        static const tvl::msg::FieldTable<CSampleWordRulesMsg> table{{
+            F::UInt(MsgTags::QeMask0, &CSampleWordRulesMsg::QeMask0, 4294967295u).NonZero(),
+            F::UInt(MsgTags::RegionFlags, &CSampleWordRulesMsg::RegionFlags).NonNegative(),
+        }};
+        return table;
+    }
+    bool TvlEncode(std::string& out) override { return tvl::msg::EncodeMessage(*this, out); }
+    bool TvlDecode(const char*) override { return tvl::msg::DecodeMessage(*this); }
+};
+
+TEST(FieldTable, SignRulesOnWords) {
+    struct Case {
+        std::uint32_t mask;
+        std::uint32_t region;
+        const char* body;
+    };
+    const Case cases[] = {
+        {4294967295u, 0, "304=4294967295~598=0~"},  // the defaults: both written
+        {0, 7, "598=7~"},                           // 0 is what NonZero leaves out
+        {1, 4294967295u, "304=1~598=4294967295~"},
+    };
+    for (const auto& c : cases) {
+        CSampleWordRulesMsg m;
+        m.Object = "O";
+        m.QeMask0 = c.mask;
+        m.RegionFlags = c.region;
+        std::string frame = tvltest::Encode(m);
+        EXPECT_EQ(BodyOf(frame), c.body) << c.mask << " " << c.region;
+        bool ok = false;
+        auto got = tvltest::DecodeFrame<CSampleWordRulesMsg>(frame, &ok);
+        ASSERT_TRUE(ok);
+        // Left out, the mask reads back as its start value.
+        EXPECT_EQ(got->QeMask0, c.mask != 0 ? c.mask : 4294967295u);
+        EXPECT_EQ(got->RegionFlags, c.region);
+    }
+}
+
 TEST(FieldTable, BeforeEncodeSetsTheDefaultObject) {
     CSampleMsg m;
     m.Acct = "ACC1";

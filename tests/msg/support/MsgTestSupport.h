@@ -111,13 +111,12 @@ void ExpectSignRuleEdgesRoundTrip() {
     using tvl::msg::WriteRule;
     const T start;
     for (const auto& d : T::Fields().fields()) {
-        if (d.kind != Kind::Int && d.kind != Kind::UInt && d.kind != Kind::Int64 && d.kind != Kind::Double)
+        if (d.kind != Kind::Int && d.kind != Kind::Int64 && d.kind != Kind::Double)
             continue;
         std::vector<int> edges;
         switch (d.write) {
-        // An unsigned word has no -1: NonNegative writes it always, Positive leaves out only 0.
-        case WriteRule::NonNegative: if (d.kind != Kind::UInt) edges = {-1}; break;
-        case WriteRule::Positive: edges = d.kind == Kind::UInt ? std::vector<int>{0} : std::vector<int>{0, -1}; break;
+        case WriteRule::NonNegative: edges = {-1}; break;
+        case WriteRule::Positive: edges = {0, -1}; break;
         case WriteRule::NonZero: edges = {0}; break;
         default: break;
         }
@@ -126,7 +125,6 @@ void ExpectSignRuleEdgesRoundTrip() {
             switch (d.kind) {
             case Kind::Int: sent.*d.i32 = e; break;
             case Kind::Int64: sent.*d.i64 = e; break;
-            case Kind::UInt: sent.*d.u32 = static_cast<std::uint32_t>(e); break;
             default: sent.*d.dbl = e; break;
             }
             std::string frame = Encode(sent);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "FrontEnd/Zari/cache/CacheHost.h"
+#include "FrontEnd/Zari/cache/SmallRecords.h"
+#include "msg/account/AcctItem.h"
 #include "msg/base/BaseMsg.h"
 
 namespace tvltest {
@@ -36,8 +38,52 @@ public:
     void RequestQuote(CQuoteRqstMsg& rqst) override;
     std::vector<std::string> bookRequests;  // "<sym> <origin> <object> <display type> <registering>"
     void RequestBook(CBookRqstMsg& rqst) override;
+    std::vector<std::string> registrations;  // "<registering> <objects> <types>"
+    void RegisterKeys(CRegisterMsg& msg) override;
+    std::vector<std::string> toQuoteServer;  // "<type> <object>"
+    void SendToQuoteServer(CBaseMsg& msg) override {
+        toQuoteServer.push_back(std::to_string(msg.MsgType) + " " + msg.Object);
+    }
     void RegisterQuoteStream(const std::string& sym) override { registered.push_back(sym); }
-    bool SendCancel(const COrderUpdateItem& order) override;
+    // Orders handed to the order sender: "<reasons> <record id> <acct> <side> <cls> <source> <origin>".
+    std::vector<std::string> sentOrders;
+    bool SendOrder(COrderMsg& msg) override;
+    void CopyOrderMsg(COrderMsg& target, const COrderMsg& source) const override;
+    // Orders submitted through the checks: "<reasons> <side> <qty> <sym> <exch> <dest> <acct> <price
+    // type> <tif> <flags hex> <quote sym>".
+    std::vector<std::string> submitted;
+    bool SubmitOrder(COrderMsg& msg, const CQuoteInfo* quote) override;
+    std::string GetDefaultDest(char cls) const override { return std::string("DEF") + cls; }
+    std::vector<std::string> notified;  // "<code>@<connection>"
+    void NotifyClients(int code, const void* connection) override;
+    std::vector<std::string> forward;   // "client@<connection>" and "window@<window>"
+    void ActivateClient(const void* connection) override;
+    void BringWindowForward(const void* window) override;
+    std::vector<std::string> questions;  // "<text>|<caption>|<default no>"
+    std::vector<bool> answers;           // answers in turn; yes when they run out
+    bool AskYesNo(const void* window, const std::string& text, const std::string& caption,
+                  bool noIsDefault) override;
+    std::vector<const void*> boxOwners;
+    void MessageBoxFor(const void* window, const std::string& text, const std::string& caption,
+                       tvl::cache::BoxIcon icon) override;
+    // The locate dialog: when set, it ends with OK and these values.
+    bool locateOk = false;
+    std::string locateBroker = "LOC1";
+    int locateQty = 500;
+    std::string locateTime = "093500";
+    std::vector<std::string> locateShown;  // "<broker> <qty> <time>" as the dialog was filled
+    bool EditLocate(const void* window, std::string& broker, int& qty, std::string& time) override;
+    bool noOrderData = false;
+    bool NoOrderData() const override { return noOrderData; }
+    std::string MaturityText(const std::string& m) const override { return "mat" + m; }
+    std::string OrderItemPriceText(const COrderUpdateItem& item, bool full) const override;
+    std::string DateDisplayText(const std::string& d) const override { return "d" + d; }
+    std::string TimeDisplayText(const std::string& t) const override { return "t" + t; }
+    // Destinations named "NYSP" show under the display name of resource string 2980.
+    std::string DestDisplayName(const std::string& dest, char) const override {
+        return dest == "NYSP" ? LoadResString(2980) : dest;
+    }
+    std::string serverTime = "093000";
     void BroadcastCacheRefresh() override { ++refreshes; }
     void BroadcastPositionGroupAdded(const std::string& key, CItemInfo&) override { groupsAdded.push_back(key); }
     void BroadcastOptionRatesApplied() override {}
@@ -54,11 +100,25 @@ public:
     }
     std::string TraderId() const override { return "TRADER1"; }
     std::string TodayText() const override { return today; }
-    std::string ServerDateTimeText() const override { return today + "093000"; }
+    std::string ServerDateTimeText() const override { return today + serverTime; }
     bool OrderFilesSwitch() const override { return orderFiles; }
     bool SymInfoUpdateEnabled() const override { return symInfoUpdate; }
     bool QuotesOn() const override { return quotesOn; }
-    char StationType() const override { return 'T'; }
+    bool dayPeriod = true;
+    bool DayPeriod() const override { return dayPeriod; }
+    std::vector<std::string> riskActions;  // "<acct> <rule>"
+    void ApplyRiskAction(CItemInfo&, const CAcctItem& acct, int rule) override {
+        riskActions.push_back(acct.Acct + " " + std::to_string(rule));
+    }
+    char stationType = 'T';
+    char StationType() const override { return stationType; }
+    tvl::cache::FeeSettings fees;
+    tvl::cache::FeeSettings GetFeeSettings() const override { return fees; }
+    std::map<std::string, CPsFee> psFees;
+    const CPsFee* FindPsFee(const std::string& dest) const override {
+        auto it = psFees.find(dest);
+        return it == psFees.end() ? nullptr : &it->second;
+    }
     bool MainAccountByOpeningPosition() const override { return mainByOpening; }
     bool ServerIntRates() const override { return serverIntRates; }
     std::uint32_t EntitlementWord(int i) const override { return 0x10u + static_cast<std::uint32_t>(i); }

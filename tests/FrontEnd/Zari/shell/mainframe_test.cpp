@@ -5,6 +5,7 @@
 
 #include "FrontEnd/Zari/cache/TextFile.h"
 #include "gui/controls/StatusBar.h"
+#include "gui/skin/StyleSheet.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/MessageBoxAnswerer.h"
@@ -30,8 +31,8 @@ struct FakeDispatch : IMsgDispatch {
 struct FakeSession : ISessionControl {
     int Logins = 0;
     std::vector<std::pair<int, std::string>> Disconnects;
-    void OnConnected(CDataSocket*, int) override {}
-    void OnSocketClosed(CDataSocket*) override {}
+    void OnConnected(void*, int) override {}
+    void OnSocketClosed(void*) override {}
     void Disconnect(int code, const std::string& text) override { Disconnects.emplace_back(code, text); }
     void StartLoginProcess() override { ++Logins; }
 };
@@ -358,4 +359,13 @@ TEST_F(MainFrameFixture, DestructionClosesWindowsDropsConnectionsAndLogsShutdown
     EXPECT_EQ(global.m_pMainWnd, nullptr);
     const std::string log = dir.read("$TvlLog.txt");
     EXPECT_NE(log.find(tvl::cache::Utf8ToUtf16Le("] Shutdown\r\n")), std::string::npos);
+}
+
+TEST_F(MainFrameFixture, SkinnedMainWindowScreenshot)
+{
+    ApplyTvlGraySkin();
+    Make();
+    frame->show();
+    frame->StartUp();
+    EXPECT_FALSE(tvltest::SaveScreenshot(frame.get(), "shell_main_window_skinned").empty());
 }

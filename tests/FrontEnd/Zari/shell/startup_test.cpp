@@ -1,14 +1,17 @@
 // Start-up steps: registration switches, the [SpecialValues] rewrite, number separators and the
 // numeric character set, resource text places and the program's message boxes.
+#include "FrontEnd/Zari/shell/AboutDlg.h"
 #include "FrontEnd/Zari/shell/BaseApp.h"
 #include "FrontEnd/Zari/shell/ResFormat.h"
 #include "FrontEnd/Zari/shell/StartupSteps.h"
 #include "FrontEnd/Zari/shell/TvCmdLineInfo.h"
 #include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/support/TempWorkDir.h"
 
+#include <QLabel>
 #include <gtest/gtest.h>
 
 using namespace tvl::shell;
@@ -82,4 +85,15 @@ TEST(Startup, MessageBoxesCarryTheTitleAndAWarningByDefault)
     EXPECT_EQ(boxes[0].style, MB_ICONWARNING);
     EXPECT_EQ(boxes[0].caption, LoadResString(3248));
     EXPECT_EQ(boxes[1].style, MB_YESNO);
+}
+
+TEST(Startup, AboutBoxShowsTitleAndVersion)
+{
+    ASSERT_TRUE(OpenResourceLibrary("ENG"));
+    CAboutDlg dlg("Zari");
+    EXPECT_EQ(dlg.windowTitle().toStdString(), "About Zari");
+    auto* text = FindCtrlAs<QLabel>(&dlg, 1085);
+    ASSERT_NE(text, nullptr);
+    EXPECT_NE(text->text().toStdString().find("10.12"), std::string::npos);
+    EXPECT_EQ(text->text().toStdString().rfind("Zari", 0), 0u);
 }

@@ -1,9 +1,12 @@
-// Comma list texts of the order-entry list sections.
-#include "FrontEnd/Zari/settings/ListText.h"
+// Comma lists and colour texts of settings values, one implementation for the settings store and
+// the window formatting helpers.
+#include "platform/core/ValueText.h"
+
+#include "platform/core/Numbers.h"
 
 #include <algorithm>
 
-namespace tvl::settings {
+namespace tvl {
 
 std::vector<std::string> CommaTextToTokens(std::string_view text)
 {
@@ -29,17 +32,15 @@ std::vector<std::string> CommaTextToList(std::string_view text)
     return out;
 }
 
-std::string ListToCommaText(const std::vector<std::string>& list)
+std::string ColorToString(std::uint32_t color, char sep)
 {
     std::string out;
-    for (const std::string& s : list) {
-        if (s.empty())
-            continue;
-        if (!out.empty())
-            out.push_back(',');
-        out += s;
-    }
+    AppendInt(out, static_cast<int>(color & 0xFF));
+    out.push_back(sep);
+    AppendInt(out, static_cast<int>((color >> 8) & 0xFF));
+    out.push_back(sep);
+    AppendInt(out, static_cast<int>((color >> 16) & 0xFF));
     return out;
 }
 
-} // namespace tvl::settings
+} // namespace tvl

@@ -1,0 +1,314 @@
+// The login road: credentials, the order-server connection with its port band and TLS, the quote
+// connections of the command line, the connection notifications and Disconnect.
+#include "FrontEnd/Zari/shell/Session.h"
+
+#include "FrontEnd/Zari/shell/LoginDlg.h"
+#include "FrontEnd/Zari/shell/MainFrame.h"
+#include "msg/control/GeneralMsg.h"
+#include "msg/control/IdentifyMsg.h"
+#include "msg/control/LoginMsg.h"
+#include "msg/control/LogoutMsg.h"
+#include "platform/core/Format.h"
+#include "platform/ui/Timers.h"
+
+#include <algorithm>
+
+using namespace tvl::shell;
+
+namespace {
+constexpr long kConnectEvents = 1 | 2 | 32; // read, write, close
+constexpr int kSocketBufferBytes = 0x200000;
+} // namespace
+
+CSession::CSession(CGlobal& global) : m_Global(global)
+{
+    m_AskCredentials = [this](std::string& traderId, std::string& password, bool& replace) {
+        CLoginDlg dlg(m_Global.m_strAppTitle, traderId, m_Global.m_pMainWnd);
+        if (dlg.exec() != QDialog::Accepted)
+            return false;
+        traderId = dlg.TraderId();
+        password = dlg.Password();
+        replace = dlg.ReplaceLogin();
+        return true;
+    };
+}
+
+bool CSession::StartLogin()
+{
+    m_Global.WriteLog("--- StartLoginProcess ---");
+    const CTvCmdLineInfo& cmd = m_Global.m_CmdInfo;
+    if (m_Global.m_strTraderId.empty())
+        m_Global.m_strTraderId = cmd.m_strPid;
+    if (!cmd.m_bServerParams) {
+        // The director list lives in the settings store.
+        m_bDirectorMode = true;
+        m_Global.WriteLog("No director list");
+        return false;
+    }
+    m_bDirectorMode = false;
+    m_strCsHost = cmd.m_strServerIP;
+    m_nCsPort = cmd.m_nServerPort;
+    Login(false);
+    return true;
+}
+
+int CSession::Login(bool askAgain)
+{
+    CMainFrame* main = m_Global.m_pMainWnd;
+    if (!main)
+        return 0;
+    if (main->m_strPassword.empty() || askAgain) {
+        const std::string& typed = m_Global.m_CmdInfo.m_strPassword;
+        if (!m_Global.m_strTraderId.empty() && !typed.empty() && !askAgain) {
+            main->m_strPassword = typed;
+        } else {
+            std::string id = m_Global.m_strTraderId, password;
+            bool replace = false;
+            if (!m_AskCredentials || !m_AskCredentials(id, password, replace)) {
+                main->m_bNormalExit = !m_Global.ClientSockets().empty() && !m_Global.m_FrameList.empty();
+                PostMessage(main, WM_COMMAND, ID_APP_EXIT, 0);
+                return 0;
+            }
+            m_Global.m_strTraderId = id;
+            m_Global.WriteLog(Format("PID:%s", id.c_str()));
+            if (m_Global.m_strFirstTraderId.empty())
+                m_Global.m_strFirstTraderId = id;
+            m_bReplaceLogin = replace;
+            main->m_strPassword = password;
+        }
+    }
+    if (m_Global.m_CmdInfo.m_bServerParams)
+        return ConnectQuoteServers() ? 1 : 0;
+    Disconnect(9, -1, false, std::string());
+    ConnectDataSocket(false);
+    return 0;
+}
+
+void CSession::ConnectDataSocket(bool useServerList)
+{
+    CMainFrame* main = m_Global.m_pMainWnd;
+    if (m_Global.GetOrderSocket() || !main)
+        return;
+    KillTimer(main, kTimerLogin);
+    SetTimer(main, kTimerLogin, kLoginMs);
+    if (useServerList || m_strCsHost.empty() || m_nCsPort <= 0) {
+        // Choosing from the login reply's server list belongs to the server chooser.
+        m_Global.WriteLog("Missing CS connection parameters");
+        return;
+    }
+    const int port = OrderServerPort(m_nCsPort, m_Global.m_CmdInfo.m_bServerParams, m_bDirectorMode, m_nFeatures4);
+    m_Global.WriteLog(Format("ConnectDataSocket(%s:%u)", m_strCsHost.c_str(), static_cast<unsigned>(port)));
+    auto socket = std::make_unique<CDataSocket>(main, false, false);
+    if (!socket->Create())
+        return;
+    socket->Socket().SetReceiveBuffer(kSocketBufferBytes);
+    socket->Socket().SetSendBuffer(kSocketBufferBytes);
+    socket->State = SocketStates::ConnectPending;
+    if (!socket->Connect(m_strCsHost, port))
+        return; // refused at once: timer 1 starts over
+    m_Global.SetOrderSocket(std::move(socket));
+}
+
+void CSession::SendLogin(CDataSocket& connection, const std::string& newPassword)
+{
+    LoginParams p;
+    p.TraderId = m_Global.m_strTraderId;
+    p.Password = m_Global.m_pMainWnd ? m_Global.m_pMainWnd->m_strPassword : std::string();
+    p.NewPassword = newPassword;
+    p.LocalHostName = connection.LocalHostName;
+    p.LocalIp = connection.LocalIp;
+    p.LocalPort = connection.LocalPort;
+    p.QuoteProvider = m_cQuoteProvider;
+    for (const auto& q : m_Global.QuoteSockets())
+        p.QuoteServerAddresses.push_back(q->m_ServerIp.empty() ? q->m_Host : q->m_ServerIp);
+    p.ReplaceLogin = m_bReplaceLogin;
+    p.DirectorMode = m_bDirectorMode;
+    p.LanguageCode = m_Global.m_strLanguage;
+    CLoginMsg msg;
+    FillLoginMsg(msg, p);
+    connection.SetSourceInfo(msg);
+    std::string text;
+    if (msg.TvlEncode(text) && !text.empty() && (text[0] != ' ' || msg.TvlFinalEncode(text)))
+        connection.Send(text.data(), static_cast<int>(text.size()), false);
+    // The password does not stay in the encoded copy longer than the send.
+    std::fill(text.begin(), text.end(), '\0');
+}
+
+void CSession::OnConnected(void* connection, int error)
+{
+    CDataSocket* order = m_Global.GetOrderSocket();
+    if (order && connection == order) {
+        if (error != 0) {
+            Disconnect(13, -1, false, std::string());
+            return;
+        }
+        order->Socket().SetNoDelay(true);
+        order->AsyncSelect(kConnectEvents);
+        order->State = SocketStates::Connected;
+        if (UsesTls(order->PeerPort))
+            order->StartSsl();
+        m_Global.WriteLog(Format("%s connected(%s:%d)", m_bDirectorMode ? "KVDR" : "CS", order->PeerIp.c_str(),
+                                 order->PeerPort));
+        SendLogin(*order, std::string());
+        return;
+    }
+    if (!m_Global.IsQuoteSocket(connection))
+        return;
+    auto* quote = static_cast<CSocketThread*>(connection);
+    if (error != 0) {
+        CloseQuoteSocket(quote);
+        return;
+    }
+    if (QuoteServerEntry* entry = EntryOf(*quote))
+        entry->Connected = true;
+    CIdentifyMsg identify;
+    FillQuoteIdentifyMsg(identify, m_Global.m_strTraderId, CDataSocket::GetThreadId(), quote->m_ComputerName,
+                         quote->m_LocalIp, quote->m_LocalPort);
+    m_Global.WriteLog(Format("QCS connected(%s:%d)", quote->m_Host.c_str(), quote->m_Port));
+    quote->Send(identify);
+}
+
+void CSession::OnSocketClosed(void* connection)
+{
+    if (connection && connection == m_Global.GetOrderSocket()) {
+        Disconnect(11, -1, true, std::string());
+        return;
+    }
+    if (m_Global.IsQuoteSocket(connection)) {
+        CloseQuoteSocket(static_cast<CSocketThread*>(connection));
+        return;
+    }
+    auto& clients = m_Global.ClientSockets();
+    auto it = std::find_if(clients.begin(), clients.end(), [connection](const auto& c) { return c.get() == connection; });
+    if (it != clients.end())
+        clients.erase(it);
+}
+
+QuoteServerEntry* CSession::EntryOf(const CSocketThread& c)
+{
+    for (auto& e : m_QuoteEntries)
+        if (e.Host == c.m_Host && e.Port == c.m_Port)
+            return &e;
+    for (auto& e : m_QuoteEntries)
+        if (!e.AltHost.empty() && e.AltHost == c.m_Host && e.AltPort == c.m_Port)
+            return &e;
+    return nullptr;
+}
+
+CSocketThread* CSession::ConnectionOf(const QuoteServerEntry& entry)
+{
+    for (auto& q : m_Global.QuoteSockets())
+        if ((q->m_Host == entry.Host && q->m_Port == entry.Port) ||
+            (!entry.AltHost.empty() && q->m_Host == entry.AltHost && q->m_Port == entry.AltPort))
+            return q.get();
+    return nullptr;
+}
+
+bool CSession::ConnectQuoteServers()
+{
+    CMainFrame* main = m_Global.m_pMainWnd;
+    if (!main)
+        return false;
+    m_Global.CloseQuoteConnections();
+    m_QuoteEntries.clear();
+    // The login reply's server list and the server chooser give the entries in director mode.
+    if (m_Global.m_CmdInfo.m_bServerParams)
+        m_QuoteEntries = QuoteEntriesFromCommandLine(m_Global.m_CmdInfo);
+    KillTimer(main, kTimerQuotes);
+    SetTimer(main, kTimerQuotes, kQuotesMs);
+    m_Global.m_bWaitingForQuoteServers = true;
+    for (auto& e : m_QuoteEntries)
+        ConnectQuoteSocket(e, e.Port, nullptr);
+    return true;
+}
+
+bool CSession::ConnectQuoteSocket(QuoteServerEntry& entry, int port, CSocketThread* old)
+{
+    m_Global.WriteLog(Format("ConnectQuoteSocket(%s:%d)", entry.Host.c_str(), port));
+    auto connection = std::make_unique<CSocketThread>(m_Global.m_pMainWnd, m_Global.RecvQueue());
+    if (old) {
+        auto& quotes = m_Global.QuoteSockets();
+        quotes.erase(std::remove_if(quotes.begin(), quotes.end(), [old](const auto& q) { return q.get() == old; }),
+                     quotes.end());
+    }
+    if (!connection->Connect(entry.Host, port))
+        return false;
+    m_Global.QuoteSockets().push_back(std::move(connection));
+    return true;
+}
+
+void CSession::ReconnectQuoteServers()
+{
+    for (auto& e : m_QuoteEntries) {
+        if (e.Connected || !e.Region.empty())
+            continue; // a region's entry is chosen again by the server chooser
+        ConnectQuoteSocket(e, e.Port, ConnectionOf(e));
+    }
+}
+
+bool CSession::AllQuoteServersConnected() const
+{
+    return std::all_of(m_QuoteEntries.begin(), m_QuoteEntries.end(), [](const auto& e) { return e.Connected; });
+}
+
+void CSession::CloseQuoteSocket(CSocketThread* connection)
+{
+    if (!connection)
+        return;
+    if (QuoteServerEntry* entry = EntryOf(*connection))
+        entry->Connected = false;
+    auto& quotes = m_Global.QuoteSockets();
+    quotes.erase(std::remove_if(quotes.begin(), quotes.end(), [connection](const auto& q) { return q.get() == connection; }),
+                 quotes.end());
+}
+
+void CSession::Disconnect(int logoutCode, int reason, bool resetWindows, const std::string& text)
+{
+    if (std::unique_ptr<CDataSocket> order = m_Global.TakeOrderSocket()) {
+        CLogoutMsg logout;
+        logout.LogoutReason = logoutCode;
+        if (reason >= 0)
+            logout.AddReason(static_cast<MsgReasons>(reason));
+        order->Send(logout);
+    }
+    if (CMainFrame* main = m_Global.m_pMainWnd) {
+        main->m_nSessionState = 0;
+        main->UpdateStatusPanes();
+    }
+    CGeneralMsg offline;
+    offline.Action = 3;
+    for (const auto& c : m_Global.ClientSockets())
+        if (c->State == SocketStates::Ok)
+            c->Send(offline);
+    // Resetting the windows and showing the login progress belong to the windows and the progress
+    // dialog; the text is kept in the log.
+    if (resetWindows && !text.empty())
+        m_Global.WriteLog(text);
+}
+
+void CSession::OnLoginTimer()
+{
+    if (m_Global.m_bWaitingForDirector)
+        return; // the next director entry comes from the settings store's list
+    CDataSocket* order = m_Global.GetOrderSocket();
+    if (!order || order->State != SocketStates::Ok) {
+        Disconnect(15, -1, true, std::string());
+        m_Global.CloseQuoteConnections();
+        m_Global.m_bQuoteServersUp = false;
+        StartLogin();
+    }
+}
+
+void CSession::OnQuoteTimer()
+{
+    if (m_Global.m_bWaitingForQuoteServers) {
+        m_Global.m_bWaitingForQuoteServers = false;
+        m_Global.m_bQuoteServersUp = true;
+        return;
+    }
+    CDataSocket* order = m_Global.GetOrderSocket();
+    if (!m_Global.m_bWaitingForDirector && order && order->State == SocketStates::Ok && !AllQuoteServersConnected()) {
+        m_Global.m_bQuoteServersUp = true;
+        ReconnectQuoteServers();
+    }
+}

@@ -1,0 +1,56 @@
+// CSession: the login road of the workstation: the trader's credentials, the order-server
+// connection, one connection per quote server, the connection notifications, and Disconnect.
+#pragma once
+#include "FrontEnd/Zari/shell/Global.h"
+
+#include "FrontEnd/Zari/shell/LoginRules.h"
+
+#include <string>
+#include <vector>
+
+class CSession : public tvl::shell::ISessionControl {
+public:
+    explicit CSession(CGlobal& global);
+
+    // ISessionControl.
+    void OnConnected(void* connection, int error) override;
+    void OnSocketClosed(void* connection) override;
+    void Disconnect(int logoutCode, const std::string& text) override { Disconnect(logoutCode, -1, true, text); }
+    void StartLoginProcess() override { StartLogin(); }
+    void OnLoginTimer() override;
+    void OnQuoteTimer() override;
+
+    // Server-parameters mode takes the servers from the command line. The director list belongs
+    // to the settings store; without it the login cannot start (false).
+    bool StartLogin();
+    // Asks for the credentials when needed (a cancelled dialog exits the program), then starts the
+    // connections. The dialog is replaced in tests.
+    int Login(bool askAgain);
+    void ConnectDataSocket(bool useServerList);
+    void SendLogin(CDataSocket& connection, const std::string& newPassword);
+    bool ConnectQuoteServers();
+    bool ConnectQuoteSocket(tvl::shell::QuoteServerEntry& entry, int port, CSocketThread* old);
+    void ReconnectQuoteServers();
+    // Every quote-server entry connected (an empty list counts as connected).
+    bool AllQuoteServersConnected() const;
+    void CloseQuoteSocket(CSocketThread* connection);
+    void Disconnect(int logoutCode, int reason, bool resetWindows, const std::string& text);
+
+    // The login dialog: fills trader id, password and the replace-login choice; false when cancelled.
+    using AskCredentials = std::function<bool(std::string& traderId, std::string& password, bool& replace)>;
+    AskCredentials m_AskCredentials;
+
+    std::vector<tvl::shell::QuoteServerEntry> m_QuoteEntries;
+    bool m_bDirectorMode = false;
+    char m_cQuoteProvider = 0;
+    std::string m_strCsHost;
+    int m_nCsPort = 0;
+    unsigned m_nFeatures4 = 0;
+    bool m_bReplaceLogin = false;
+
+private:
+    tvl::shell::QuoteServerEntry* EntryOf(const CSocketThread& connection);
+    CSocketThread* ConnectionOf(const tvl::shell::QuoteServerEntry& entry);
+
+    CGlobal& m_Global;
+};

@@ -1,0 +1,95 @@
+// DdeServer: one spreadsheet-link service on the session bus. It keeps the conversations and the
+// advise links of its clients and asks its handler (the engine) for every decision and value.
+#pragma once
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QObject>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/dde/DdeHandler.h"
+#include "platform/dde/DdeTypes.h"
+
+class QDBusServiceWatcher;
+
+namespace tvl::dde {
+
+// The D-Bus face of a service (interface org.tarvelle.dde.Server at /org/tarvelle/dde):
+//   Connect(s topic) -> t conv            0 when the topic is refused
+//   Disconnect(s topic)
+//   Request(s topic, s item, u format) -> ay   error org.tarvelle.dde.Error.NoData when none
+//   Advise(s topic, s item, u format, b hot) -> b
+//   Unadvise(s topic, s item)
+//   Poke(s topic, s item, ay data) -> u
+//   Execute(s topic, s command) -> u
+//   signal ItemChanged(s topic, s item, u format, ay value), sent to the linked client only; a warm
+//   link gets it with an empty value and asks with Request.
+// A conversation is the pair (calling bus connection, topic). The session bus admits only the same
+// user's processes.
+class DdeServer : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.tarvelle.dde.Server")
+public:
+    DdeServer(std::string service, DdeServerHandler& handler,
+              QDBusConnection connection = QDBusConnection::sessionBus(), QObject* parent = nullptr);
+    ~DdeServer() override;
+
+    // Takes the bus name and exports the object; false (with the reason) when either fails, for
+    // example because another process serves the name.
+    bool Register(std::string* error = nullptr);
+    void Unregister();
+    bool IsRegistered() const { return registered_; }
+    const std::string& Service() const { return service_; }
+
+    // The value of item on topic changed: every conversation with a link on it is sent the new value
+    // (hot) or told of the change (warm). False when the service is not registered.
+    bool PostAdvise(const std::string& topic, const std::string& item);
+
+    // Conversations alive now, in the order they were made.
+    std::vector<Conv> Conversations() const;
+    std::string TopicOf(Conv conv) const;
+    std::size_t LinkCount(Conv conv) const;
+
+public Q_SLOTS:
+    qulonglong Connect(const QString& topic);
+    void Disconnect(const QString& topic);
+    QByteArray Request(const QString& topic, const QString& item, uint format);
+    bool Advise(const QString& topic, const QString& item, uint format, bool hot);
+    void Unadvise(const QString& topic, const QString& item);
+    uint Poke(const QString& topic, const QString& item, const QByteArray& data);
+    uint Execute(const QString& topic, const QString& command);
+
+Q_SIGNALS:
+    // Declared for the introspection data; the server sends it to one client at a time.
+    void ItemChanged(const QString& topic, const QString& item, uint format, const QByteArray& value);
+
+private:
+    struct Link {
+        unsigned format = kCfText;
+        bool hot = true;
+    };
+    struct Conversation {
+        Conv id = 0;
+        std::string peer;
+        std::string topic;
+        std::map<std::string, Link> links;  // by item name
+    };
+
+    Conversation* Find(const std::string& peer, const std::string& topic);
+    Conversation* FromCall(const QString& topic);
+    void EndConversation(Conv id);
+    void OnPeerGone(const QString& peer);
+    std::string Caller() const;
+
+    std::string service_;
+    DdeServerHandler& handler_;
+    QDBusConnection bus_;
+    QDBusServiceWatcher* watcher_ = nullptr;
+    bool registered_ = false;
+    Conv nextId_ = 1;
+    std::vector<Conversation> convs_;
+};
+
+}  // namespace tvl::dde

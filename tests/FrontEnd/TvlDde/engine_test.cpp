@@ -1,0 +1,414 @@
+// Tests of the DDE engine: link transactions, control words and record requests, and the quote,
+// alert and position values it sends to the links.
+#include "tests/FrontEnd/TvlDde/engine_fixture.h"
+
+using namespace tvldde;
+using tvl::dde::kCfText;
+using tvl::dde::kCfXlTable;
+using tvl::dde::kDdeFack;
+
+namespace {
+QuoteItemIn QItem(const std::string& sym, double last, double close) {
+    QuoteItemIn q;
+    q.sym = sym;
+    q.lastPrice = last;
+    q.close = close;
+    q.presence = (last > 0 ? kHasLast : 0) | kHasClose;
+    return q;
+}
+CPositionItem Pos(const std::string& sym, const std::string& acct) {
+    CPositionItem p;
+    p.Sym = sym;
+    p.Acct = acct;
+    p.SharesBot = 100;
+    p.TicketsBot = 2;
+    p.PositionCost = -1000;
+    p.DollarsBot = 1000;
+    return p;
+}
+}  // namespace
+
+TEST_F(EngineFixture, TopicsAndLinkNames) {
+    EXPECT_FALSE(engine->OnConnect("X"));
+    const auto r = Open("R");
+    EXPECT_FALSE(engine->OnAdviseStart(r, "R", "IBM,1", kCfText));
+    EXPECT_EQ(engine->OnPoke(r, "R", "DONE", "Q"), 0u);
+    EXPECT_FALSE(engine->OnRequest(r, "R", "REQUESTCHECK", kCfText));
+
+    const auto q = Open("Q");
+    EXPECT_FALSE(engine->OnAdviseStart(99, "Q", "IBM,1", kCfText));  // unknown conversation
+    EXPECT_TRUE(engine->OnAdviseStart(q, "Q", "ibm,1", kCfText));
+    EXPECT_TRUE(engine->OnAdviseStart(q, "Q", "IBM,0", kCfText));  // accepted, never a value
+    EXPECT_TRUE(engine->OnAdviseStart(q, "Q", ",1", kCfText));
+    EXPECT_TRUE(engine->OnAdviseStart(q, "Q", "BRK.*B,1", kCfXlTable));
+    CLinks* l = engine->FindConversation(q);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->LinkCount(), 2u);
+    ASSERT_NE(l->Group("IBM"), nullptr);
+    ASSERT_NE(l->Group("BRK.b"), nullptr);
+    // A text link subscribes at once; a table link waits for "DONE".
+    EXPECT_EQ(subs, std::vector<std::string>{"+IBM"});
+    EXPECT_EQ(engine->PendingSymbols().size(), 2u);
+
+    const auto p = Open("P");
+    EXPECT_TRUE(engine->OnAdviseStart(p, "P", "IBM_ACC_2,54", kCfText));
+    EXPECT_TRUE(engine->OnAdviseStart(p, "P", "IBM,54", kCfText));
+    ASSERT_NE(engine->FindConversation(p)->Group("IBM"), nullptr);
+    EXPECT_EQ(engine->FindConversation(p)->Group("IBM")->accounts.count("ACC_2"), 1u);
+    EXPECT_EQ(engine->FindConversation(p)->LinkCount(), 1u);
+}
+
+TEST_F(EngineFixture, ValuesArePostedOnlyOnChangeAndWhenPermitted) {
+    const auto q = Open("Q");
+    engine->OnAdviseStart(q, "Q", "IBM,1", kCfXlTable);
+    engine->OnAdviseStart(q, "Q", "IBM,2", kCfXlTable);
+    engine->OnAdviseStart(q, "Q", "IBM,14", kCfText);
+    QuoteItemIn it = QItem("IBM", 101.5, 100);
+    it.bid = 101;
+    it.presence |= kHasBid;
+    it.lastTradeTime = "093015";
+    engine->OnQuoteRply({it});
+    EXPECT_EQ(PostsOf("Q|IBM,1"), 1);
+    EXPECT_EQ(PostsOf("Q|IBM,2"), 1);
+    EXPECT_EQ(Text(q, "Q", "IBM,1"), "101.500000");
+    EXPECT_EQ(Text(q, "Q", "IBM,14"), "09:30:15");
+    EXPECT_EQ(engine->OnAdviseRequest(q, "Q", "IBM,1", kCfXlTable)->size(), 20u);
+    EXPECT_EQ(engine->OnAdviseRequest(q, "Q", "IBM,14", kCfXlTable)->size(), 13u + 8u);
+    EXPECT_FALSE(engine->OnAdviseRequest(q, "Q", "NOPE,1", kCfText));
+    EXPECT_FALSE(engine->OnAdviseRequest(q, "P", "NOPE,1", kCfText));
+    // The same bid again: no post.
+    QuoteChangeIn c;
+    c.sym = "IBM";
+    c.bid = 101;
+    c.bits = QuoteChangeIn::kBid;
+    engine->OnQuoteMsg(c);
+    EXPECT_EQ(PostsOf("Q|IBM,2"), 1);
+    // An entitlement the station lacks: stored, not posted.
+    c.entitlement = 5;
+    c.bid = 102;
+    engine->OnQuoteMsg(c);
+    EXPECT_EQ(PostsOf("Q|IBM,2"), 1);
+    EXPECT_EQ(Text(q, "Q", "IBM,2"), "102.000000");
+}
+
+TEST_F(EngineFixture, StoppingTheLastLinkUnsubscribesButDisconnectDoesNot) {
+    const auto a = Open("Q");
+    const auto b = Open("Q");
+    engine->OnAdviseStart(a, "Q", "IBM,1", kCfText);
+    engine->OnAdviseStart(b, "Q", "IBM,1", kCfText);
+    subs.clear();
+    engine->OnAdviseStop(a, "Q", "IBM,1");
+    EXPECT_TRUE(subs.empty());  // b still links IBM
+    EXPECT_EQ(engine->FindConversation(a)->Group("IBM"), nullptr);
+    engine->OnAdviseStop(b, "Q", "IBM,1");
+    EXPECT_EQ(subs, std::vector<std::string>{"-IBM"});
+
+    const auto p = Open("P");
+    engine->OnAdviseStart(p, "P", "MSFT_A1,54", kCfText);
+    engine->OnAdviseStart(p, "P", "MSFT_A2,54", kCfText);
+    engine->OnAdviseStop(p, "P", "MSFT_A1,54");
+    EXPECT_EQ(engine->FindConversation(p)->Group("MSFT")->accounts.size(), 1u);
+    engine->OnAdviseStop(p, "P", "MSFT_A2,54");
+    EXPECT_EQ(engine->FindConversation(p)->Group("MSFT"), nullptr);
+    EXPECT_EQ(subs.back(), "-MSFT");
+
+    subs.clear();
+    engine->OnAdviseStart(a, "Q", "IBM,1", kCfText);
+    engine->OnDisconnect(a);
+    EXPECT_EQ(subs, std::vector<std::string>{"+IBM"});
+    EXPECT_EQ(engine->FindConversation(a), nullptr);
+}
+
+TEST_F(EngineFixture, ControlPokes) {
+    const auto q = Open("Q");
+    struct Case { const char* data; std::vector<std::string> registered; };
+    const Case cases[] = {{"IBM,MSFT", {"IBM"}}, {"IBM,MSFT,", {"IBM", "MSFT"}}, {"*b*r*k.*b,", {"brk.b"}}};
+    for (const auto& c : cases) {
+        quoteRqsts.clear();
+        EXPECT_EQ(engine->OnPoke(q, "Q", "REGARRAY", c.data), kDdeFack);
+        ASSERT_EQ(quoteRqsts.size(), 1u) << c.data;
+        EXPECT_EQ(quoteRqsts[0], c.registered) << c.data;
+    }
+    EXPECT_EQ(engine->PendingSnapshots().size(), 4u);
+    quoteRqsts.clear();
+    EXPECT_EQ(engine->OnPoke(99, "Q", "REGARRAY", "X,"), kDdeFack);  // unknown conversation: ignored
+    EXPECT_TRUE(quoteRqsts.empty());
+
+    struct Done { std::string data; std::vector<int> posted; };
+    const Done dones[] = {{"Q", {kMsgRequestPendingQuotes}},
+                          {"P", {kMsgRefreshPositions}},
+                          {"", {kMsgRequestPendingQuotes, kMsgRefreshPositions}},
+                          {"QP", {kMsgRequestPendingQuotes, kMsgRefreshPositions}},
+                          {std::string("Q\0", 2), {kMsgRequestPendingQuotes}}};
+    for (const auto& d : dones) {
+        messages.clear();
+        EXPECT_EQ(engine->OnPoke(99, "P", "DONE", d.data), kDdeFack);
+        EXPECT_EQ(messages, d.posted) << d.data;
+    }
+    EXPECT_EQ(engine->OnPoke(q, "Q", "POKE_REQUEST_ALL", ""), kDdeFack);
+    EXPECT_EQ(positionRqsts, 1);
+    EXPECT_EQ(engine->PositionListState(), 0);
+    EXPECT_EQ(engine->OnPoke(q, "Q", "WHATEVER", "x"), kDdeFack);
+    EXPECT_EQ(engine->OnPoke(q, "X", "DONE", "Q"), 0u);
+}
+
+TEST_F(EngineFixture, DoneRequestsPendingQuotesAndResendsSnapshots) {
+    const auto a = Open("Q");
+    const auto b = Open("Q");
+    engine->OnAdviseStart(a, "Q", "IBM,1", kCfXlTable);
+    engine->OnAdviseStart(a, "Q", "MSFT,1", kCfXlTable);
+    engine->OnMessage(kMsgRequestPendingQuotes);
+    ASSERT_EQ(quoteRqsts.size(), 1u);
+    EXPECT_EQ(quoteRqsts[0], (std::vector<std::string>{"IBM", "MSFT"}));
+    ASSERT_EQ(mdxRqsts.size(), 1u);
+    EXPECT_TRUE(engine->PendingSymbols().empty());
+    engine->OnQuoteRply({QItem("IBM", 10, 9)});
+    EXPECT_EQ(Text(a, "Q", "IBM,1"), "10.000000");
+    // A second conversation's new group has no snapshot yet, so "DONE" requests IBM again.
+    engine->OnAdviseStart(b, "Q", "IBM,1", kCfXlTable);
+    quoteRqsts.clear();
+    engine->OnMessage(kMsgRequestPendingQuotes);
+    ASSERT_EQ(quoteRqsts.size(), 1u);
+    EXPECT_EQ(quoteRqsts[0], std::vector<std::string>{"IBM"});
+    EXPECT_EQ(engine->OnRequest(a, "Q", "SOMETHING", kCfText), std::optional<std::string>(std::string(1, '\0')));
+    EXPECT_FALSE(engine->OnRequest(a, "Q", "SOMETHING", kCfXlTable));
+}
+
+TEST_F(EngineFixture, RecordRequests) {
+    const auto q = Open("Q");
+    engine->SetRecordTimeout(std::chrono::milliseconds(50));
+    // No answer in time: no data, and the group, the pending entry and the subscription stay.
+    EXPECT_FALSE(engine->OnRequest(q, "Q", "~,IBM", kCfText));
+    EXPECT_GT(pumps, 0);
+    EXPECT_EQ(subs, std::vector<std::string>{"+IBM"});
+    ASSERT_NE(engine->FindConversation(q)->Group("IBM"), nullptr);
+    // The reply arrives later: the next request answers at once from the group.
+    engine->OnQuoteRply({QItem("IBM", 10, 8)});
+    subs.clear();
+    const auto rec = engine->OnRequest(q, "Q", "~,IBM", kCfXlTable);
+    ASSERT_TRUE(rec);
+    EXPECT_EQ(*rec, std::string("IBM,10.000000,0.000000,0.000000,2.000000,0,0,0,0.000000,0.000000,0.000000,"
+                                "8.000000,0,25.000000,") + '\0');
+    EXPECT_TRUE(subs.empty());
+    EXPECT_EQ(engine->ReceivedSnapshotCount(), 0u);
+
+    // After REGARRAY of A,B,C and their replies, records come out in reply order whatever is named.
+    engine->OnPoke(q, "Q", "REGARRAY", "A,B,C,");
+    engine->OnQuoteRply({QItem("B", 2, 1), QItem("A", 1, 1)});
+    engine->OnQuoteRply({QItem("C", 3, 1)});
+    EXPECT_EQ(engine->ReceivedSnapshotCount(), 3u);
+    for (const char* want : {"B,", "A,", "C,"}) {
+        const auto r = engine->OnRequest(q, "Q", "~,ZZZ", kCfText);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->rfind(want, 0), 0u) << *r;
+    }
+    // A reply that arrives while the request waits answers it.
+    onPump = [this] { engine->OnQuoteRply({QItem("LATE", 5, 4)}); };
+    engine->SetRecordTimeout(std::chrono::milliseconds(2000));
+    const auto late = engine->OnRequest(q, "Q", "~,LATE", kCfText);
+    ASSERT_TRUE(late);
+    EXPECT_EQ(late->rfind("LATE,5.000000", 0), 0u);
+}
+
+TEST_F(EngineFixture, QuoteReplyAndQuoteMessageValues) {
+    const auto q = Open("Q");
+    for (int t : {1, 2, 3, 4, 10, 13}) engine->OnAdviseStart(q, "Q", "X," + std::to_string(t), kCfXlTable);
+    for (int t : {1, 4, 13}) engine->OnAdviseStart(q, "Q", "Y," + std::to_string(t), kCfXlTable);
+    // X has only a close: it is the price. Y has neither: type 4 shows -1.
+    QuoteItemIn x = QItem("X", 0, 20);
+    QuoteItemIn y;
+    y.sym = "Y";
+    engine->OnQuoteRply({x, y});
+    EXPECT_EQ(Text(q, "Q", "X,1"), "20.000000");
+    EXPECT_EQ(Text(q, "Q", "X,4"), "0.000000");
+    EXPECT_EQ(Text(q, "Q", "X,13"), "0.000000");
+    EXPECT_EQ(Text(q, "Q", "Y,4"), "-1.000000");
+    EXPECT_EQ(Text(q, "Q", "Y,1"), "-1.000000");  // never sent
+
+    // The first trade of a group without an open becomes its open.
+    QuoteChangeIn t;
+    t.sym = "Y";
+    t.lastPrice = 7;
+    t.bits = QuoteChangeIn::kLast;
+    engine->OnQuoteMsg(t);
+    EXPECT_EQ(Text(q, "Q", "Y,1"), "7.000000");
+    // An official closing price shows in 1, 2 and 3 until a later trade without it.
+    t.sym = "X";
+    t.lastPrice = 21;
+    t.officialClose = 19.5;
+    t.hasOfficialClose = true;
+    engine->OnQuoteMsg(t);
+    EXPECT_EQ(Text(q, "Q", "X,1"), "19.500000");
+    EXPECT_EQ(Text(q, "Q", "X,2"), "19.500000");
+    EXPECT_EQ(Text(q, "Q", "X,13"), "5.000000");
+    t.hasOfficialClose = false;
+    t.lastPrice = 22;
+    engine->OnQuoteMsg(t);
+    EXPECT_EQ(Text(q, "Q", "X,1"), "22.000000");
+    EXPECT_EQ(Text(q, "Q", "X,2"), "19.500000");  // bid not carried: stays
+
+    // A pre- or post-market trade counts only with the switch on.
+    t.bits = QuoteChangeIn::kPrePost;
+    t.lastPrice = 23;
+    engine->OnQuoteMsg(t);
+    EXPECT_EQ(Text(q, "Q", "X,1"), "22.000000");
+    engine->SetPrePostTrades(true);
+    engine->OnQuoteMsg(t);
+    EXPECT_EQ(Text(q, "Q", "X,1"), "23.000000");
+    QuoteItemIn ext = QItem("Y", 8, 6);
+    ext.extLast = 8.5;
+    ext.extFlags = 0x80;
+    engine->OnQuoteRply({ext});
+    EXPECT_EQ(Text(q, "Q", "Y,1"), "8.500000");
+}
+
+TEST_F(EngineFixture, FirstTradeOpensAndFundamentalsGoOnce) {
+    const auto q = Open("Q");
+    engine->OnAdviseStart(q, "Q", "Z,10", kCfXlTable);
+    engine->OnAdviseStart(q, "Q", "Z,22", kCfXlTable);
+    engine->OnAdviseStart(q, "Q", "Z,30", kCfText);
+    QuoteItemIn z;
+    z.sym = "Z";
+    z.eps = 2;
+    z.cusip = "123456789";
+    engine->OnQuoteRply({z});
+    QuoteChangeIn t;
+    t.sym = "Z";
+    t.lastPrice = 4;
+    t.bits = QuoteChangeIn::kLast;
+    engine->OnQuoteMsg(t);
+    EXPECT_EQ(Text(q, "Q", "Z,10"), "4.000000");
+    engine->OnQuoteMsg(t);
+    EXPECT_EQ(PostsOf("Q|Z,22"), 1);
+    EXPECT_EQ(PostsOf("Q|Z,30"), 1);
+    EXPECT_EQ(Text(q, "Q", "Z,30"), "123456789");
+
+    // Shares times price beyond the 32-bit field stays at its limit.
+    engine->OnAdviseStart(q, "Q", "BIG,25", kCfXlTable);
+    QuoteItemIn big = QItem("BIG", 500, 400);
+    big.sharesOutstanding = 2000000000;
+    engine->OnQuoteRply({big});
+    EXPECT_EQ(Text(q, "Q", "BIG,25"), "2147483647.000000");
+}
+
+TEST_F(EngineFixture, PendingSnapshotListedTwiceMakesOneSnapshot) {
+    const auto q = Open("Q");
+    engine->OnPoke(q, "Q", "REGARRAY", "IBM,IBM,");
+    engine->OnQuoteRply({QItem("IBM", 1, 1)});
+    EXPECT_EQ(engine->ReceivedSnapshotCount(), 1u);
+    EXPECT_EQ(engine->PendingSnapshots().size(), 1u);
+    // A later link takes the snapshot's values.
+    engine->OnAdviseStart(q, "Q", "IBM,11", kCfXlTable);
+    EXPECT_EQ(engine->ReceivedSnapshotCount(), 0u);
+    EXPECT_TRUE(engine->FindConversation(q)->Group("IBM")->valuesWaiting);
+}
+
+TEST_F(EngineFixture, AlertsAndMdxLists) {
+    const auto q = Open("Q");
+    for (int t : {16, 17, 18}) engine->OnAdviseStart(q, "Q", "IBM," + std::to_string(t), kCfXlTable);
+    AlertIn a;
+    a.sym = "IBM";
+    a.kind = 2;
+    a.sellQty = 5000;
+    engine->OnAlertMsg(a);
+    EXPECT_EQ(Text(q, "Q", "IBM,18"), "-5000.000000");
+    EXPECT_EQ(PostsOf("Q|IBM,16"), 0);
+    a.kind = 3u << 14;
+    engine->OnAlertMsg(a);
+    EXPECT_EQ(Text(q, "Q", "IBM,18"), "0.000000");
+    a.kind = 0x20 | 1;
+    a.buyQty = 700;
+    a.indLow = 9.5;
+    a.indHigh = 10.5;
+    a.validity = 0x02;
+    engine->OnAlertMsg(a);
+    EXPECT_EQ(Text(q, "Q", "IBM,18"), "700.000000");
+    EXPECT_EQ(Text(q, "Q", "IBM,17"), "10.500000");
+    EXPECT_EQ(PostsOf("Q|IBM,16"), 0);
+    // MDX list entries count both prices valid.
+    a.validity = 0;
+    a.indLow = 9.25;
+    engine->OnMdxListRply({a});
+    EXPECT_EQ(Text(q, "Q", "IBM,16"), "9.250000");
+}
+
+TEST_F(EngineFixture, PositionValues) {
+    const auto p = Open("P");
+    for (int t : {52, 54, 55, 57, 60, 65, 66, 67})
+        engine->OnAdviseStart(p, "P", "IBM_A1," + std::to_string(t), kCfXlTable);
+    const auto q = Open("Q");
+    engine->OnAdviseStart(q, "Q", "IBM,1", kCfXlTable);
+    CAcctItem acct;
+    acct.Acct = "A1";
+    acct.NetLiq = 5000;
+    engine->SetAccount(acct);
+
+    CPositionItem pos = Pos("IBM", "A1");
+    pos.ClosePrice = 9.5;
+    engine->OnPositionRply({pos});
+    EXPECT_EQ(engine->PositionListState(), 2);
+    EXPECT_TRUE(posts.empty());  // nothing is sent before "DONE"
+    engine->OnMessage(kMsgRefreshPositions);
+    EXPECT_EQ(Text(p, "P", "IBM_A1,54"), "100.000000");
+    EXPECT_EQ(Text(p, "P", "IBM_A1,55"), "-50.000000");
+    EXPECT_EQ(Text(p, "P", "IBM_A1,57"), "2.000000");
+    EXPECT_EQ(Text(p, "P", "IBM_A1,65"), "10.000000");
+    EXPECT_EQ(Text(p, "P", "IBM_A1,66"), "9.500000");
+    EXPECT_EQ(Text(p, "P", "IBM_A1,67"), "4950.000000");
+    const std::size_t sent = posts.size();
+    engine->OnMessage(kMsgRefreshPositions);
+    EXPECT_EQ(posts.size(), sent);  // nothing new
+
+    // A quote changes 55, 60, 66 and 67 only.
+    posts.clear();
+    QuoteChangeIn t;
+    t.sym = "IBM";
+    t.lastPrice = 11;
+    t.bits = QuoteChangeIn::kLast;
+    engine->OnQuoteMsg(t);
+    EXPECT_EQ(Text(p, "P", "IBM_A1,55"), "100.000000");
+    EXPECT_EQ(Text(p, "P", "IBM_A1,60"), "100.000000");
+    EXPECT_EQ(Text(p, "P", "IBM_A1,67"), "5100.000000");
+    for (const auto& s : posts)
+        EXPECT_TRUE(s == "P|IBM_A1,55" || s == "P|IBM_A1,60" || s == "P|IBM_A1,67" || s == "Q|IBM,1") << s;
+
+    // Without a position cost the unrealized is 0 whatever the price.
+    CPosGroup g;
+    g.lastPrice = 50;
+    g.position = 100;
+    EXPECT_EQ(engine->UnrealizedPnl(40, g), 0.0);
+    g.positionCost = -1000;
+    g.lastPrice = 0;
+    EXPECT_EQ(engine->UnrealizedPnl(0, g), -1000.0);
+
+    // An account the last reply did not list: unrealized + realized.
+    const auto p2 = Open("P");
+    engine->OnAdviseStart(p2, "P", "IBM_B9,67", kCfXlTable);
+    CPositionItem other = Pos("IBM", "B9");
+    other.Real = 25;
+    engine->OnPositionMsg(other);
+    // No price and no close in p2's group: unrealized is the cost, -1000, plus realized 25.
+    EXPECT_EQ(Text(p2, "P", "IBM_B9,67"), "-975.000000");
+}
+
+TEST_F(EngineFixture, PositionListAndNewPositions) {
+    const auto p = Open("P");
+    EXPECT_FALSE(engine->OnRequest(p, "P", "REQUESTCHECK", kCfText));  // state 1
+    engine->OnPoke(p, "P", "POKE_REQUEST_ALL", "");
+    EXPECT_FALSE(engine->OnRequest(p, "P", "REQUESTCHECK", kCfText));  // state 0
+    engine->OnPositionRply({});
+    EXPECT_EQ(engine->OnRequest(p, "P", "REQUESTCHECK", kCfText), std::optional<std::string>("EMPTY"));
+    EXPECT_FALSE(engine->OnRequest(p, "P", "REQUESTCHECK", kCfText));  // once per reply
+    engine->OnPositionRply({Pos("IBM", "A1"), Pos("MSFT", "A1")});
+    EXPECT_EQ(engine->OnRequest(p, "P", "REQUESTCHECK", kCfText), std::optional<std::string>("IBM_A1,MSFT_A1,"));
+
+    EXPECT_FALSE(engine->OnRequest(p, "P", "REQUEST_NEW", kCfText));
+    EXPECT_TRUE(engine->FindConversation(p)->wantsNewPositions);
+    engine->OnPositionMsg(Pos("IBM", "A2"));
+    engine->OnPositionMsg(Pos("IBM", "A2"));
+    EXPECT_EQ(engine->NewPositionCount(), 1u);
+    EXPECT_EQ(engine->PositionListText(), "IBM_A1,MSFT_A1,IBM_A2,");
+    EXPECT_EQ(engine->OnRequest(p, "P", "REQUEST_NEW", kCfText), std::optional<std::string>(std::string("IBM_A2,") + '\0'));
+    EXPECT_EQ(engine->NewPositionCount(), 0u);
+    EXPECT_EQ(engine->StoredPositions().front().Acct, "A2");
+}

@@ -1,0 +1,256 @@
+// The DDE server end to end: a listening socket in the test plays Zari, a bus client plays the
+// spreadsheet. Identification with the token, alert registration, a hot link fed by a quote reply,
+// a record request, the echo code and the logout.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QElapsedTimer>
+#include <fstream>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "FrontEnd/TvlDde/MainFrame.h"
+#include "msg/account/Position.h"
+#include "msg/control/GeneralMsg.h"
+#include "msg/control/IdentifyMsg.h"
+#include "msg/control/RegisterMsg.h"
+#include "msg/marketdata/quote/QuoteItem.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
+#include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
+#include "platform/dde/DdeClient.h"
+#include "platform/ui/MessageBoxAnswerer.h"
+
+namespace {
+
+struct FakeZari {
+    int listenFd = -1, fd = -1, port = 0;
+    std::string buf;
+    FakeZari() {
+        listenFd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(listenFd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::listen(listenFd, 4);
+        socklen_t n = sizeof a;
+        ::getsockname(listenFd, reinterpret_cast<sockaddr*>(&a), &n);
+        port = ntohs(a.sin_port);
+    }
+    ~FakeZari() {
+        if (fd >= 0) ::close(fd);
+        ::close(listenFd);
+    }
+    void Accept() { fd = ::accept(listenFd, nullptr, nullptr); }
+    std::string NextFrame(int ms = 3000) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) {
+            if (buf.size() >= 16) {
+                const std::size_t total = 16 + static_cast<std::size_t>(std::atoi(buf.c_str() + 2));
+                if (buf.size() >= total) {
+                    std::string f = buf.substr(0, total);
+                    buf.erase(0, total);
+                    return f;
+                }
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            char tmp[65536];
+            const ssize_t r = ::recv(fd, tmp, sizeof tmp, MSG_DONTWAIT);
+            if (r > 0) buf.append(tmp, static_cast<std::size_t>(r));
+        }
+        return {};
+    }
+    void SendMsg(CBaseMsg& m) {
+        std::string text;
+        ASSERT_TRUE(m.TvlEncode(text));
+        if (text[0] == ' ') {
+            ASSERT_TRUE(m.TvlFinalEncode(text));
+        }
+        ::send(fd, text.data(), text.size(), 0);
+    }
+};
+
+template <class T> std::unique_ptr<T> Decode(const std::string& frame) {
+    CBaseMsg b;
+    if (!BaseMsgFromFrame(frame, b)) return nullptr;
+    auto t = std::make_unique<T>(&b);
+    if (!t->TvlDecode(nullptr)) return nullptr;
+    return t;
+}
+
+int TypeOf(const std::string& frame) {
+    CBaseMsg b;
+    return BaseMsgFromFrame(frame, b) ? b.MsgType : -1;
+}
+
+}  // namespace
+
+TEST(TvlDdeLink, SpreadsheetLinkFedFromZari) {
+    ASSERT_TRUE(QDBusConnection::sessionBus().isConnected()) << "run under dbus-run-session";
+    FakeZari zari;
+    CBaseCmdLineInfo cmd;
+    cmd.m_strPid = "STATION1";
+    cmd.m_strServerIP = "127.0.0.1";
+    cmd.m_nServerPort = zari.port;
+    MessageBoxAnswerer boxes;
+    auto frame = std::make_unique<CMainFrame>(cmd);
+    frame->SetToken("tok-9");
+    std::string err;
+    ASSERT_TRUE(frame->StartService(&err)) << err;
+    frame->ConnectToBase();
+    ASSERT_NE(frame->Link(), nullptr) << boxes.LastText();
+    EXPECT_EQ(frame->windowTitle().toStdString(), "DDE Server");
+    zari.Accept();
+
+    auto id = Decode<CIdentifyMsg>(zari.NextFrame());
+    ASSERT_NE(id, nullptr);
+    EXPECT_EQ(id->ProcessType, 119);
+    EXPECT_EQ(id->QuoteId, "tok-9");
+    EXPECT_EQ(id->Pid, "STATION1");
+    CIdentifyMsg mine;
+    zari.SendMsg(mine);
+    auto alerts = Decode<CRegisterMsg>(zari.NextFrame());
+    ASSERT_NE(alerts, nullptr);
+    EXPECT_TRUE(alerts->Registering);
+    ASSERT_EQ(alerts->RegisterObjects.size(), 1u);
+    EXPECT_EQ(alerts->RegisterObjects[0], "-ALERT-");
+    EXPECT_EQ(alerts->RegisterMsgTypes.size(), 3u);
+    EXPECT_EQ(frame->Link()->State, SocketStates::Ok);
+
+    // The spreadsheet links IBM's last price in text form: IBM is subscribed at once.
+    auto bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "sheet");
+    {
+        tvl::dde::DdeClient sheet("TVLDDE", bus);
+        std::vector<std::string> values;
+        QObject::connect(&sheet, &tvl::dde::DdeClient::ItemChanged,
+                         [&](const QString&, const QString& item, uint, const QByteArray& v) {
+                             values.push_back(item.toStdString() + "=" + v.toStdString());
+                         });
+        ASSERT_TRUE(sheet.Connect("Q"));
+        EXPECT_FALSE(sheet.Connect("X"));
+        ASSERT_TRUE(sheet.Advise("Q", "IBM.N,1", tvl::dde::kCfText, true));
+        auto rq = Decode<CQuoteRqstMsg>(zari.NextFrame());
+        ASSERT_NE(rq, nullptr);
+        EXPECT_TRUE(rq->Registering);
+        EXPECT_TRUE(rq->SnapQuote);
+        EXPECT_EQ(rq->Level, 1);
+        ASSERT_EQ(rq->SymList.size(), 1u);
+
+        CQuoteRplyMsg reply;
+        auto* item = new CQuoteItem;
+        item->Sym = "IBM";
+        item->Market = 'N';
+        item->LastPrice = 101.5;
+        item->ClosePrice = 100;
+        item->PriceFlags[0] = 0x41;
+        reply.AddQuoteItem(item);
+        zari.SendMsg(reply);
+        QElapsedTimer t;
+        t.start();
+        while (values.empty() && t.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_EQ(values.size(), 1u);
+        EXPECT_EQ(values[0], "IBM.N,1=101.500000");
+        // The conversation has IBM's snapshot: the record answers at once.
+        const auto rec = sheet.Request("Q", "~,IBM.N");
+        ASSERT_TRUE(rec) << sheet.LastError();
+        EXPECT_EQ(rec->rfind("IBM.N,101.500000,", 0), 0u) << *rec;
+        EXPECT_EQ(sheet.Poke("Q", "DONE", "Q"), tvl::dde::kDdeFack);
+    }
+    QDBusConnection::disconnectFromBus("sheet");
+
+    // Code 28 comes back unchanged; a refused quote request is reported.
+    CGeneralMsg echo;
+    echo.Action = 28;
+    echo.Value = "ping";
+    zari.SendMsg(echo);
+    std::string f;
+    for (int i = 0; i < 5 && TypeOf(f) != static_cast<int>(MsgTypes::GeneralMsg); ++i) f = zari.NextFrame();
+    auto back = Decode<CGeneralMsg>(f);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->Value, "ping");
+    CQuoteRqstMsg refused;
+    refused.AddSym("X", "*");
+    zari.SendMsg(refused);
+    QElapsedTimer t;
+    t.start();
+    while (boxes.LastText() != "Quote request rejected." && t.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(boxes.LastText(), "Quote request rejected.");
+
+    // The window's end logs out of Zari.
+    frame.reset();
+    int last = -1;
+    for (int i = 0; i < 5; ++i) {
+        const std::string fr = zari.NextFrame(1000);
+        if (fr.empty()) break;
+        last = TypeOf(fr);
+    }
+    EXPECT_EQ(last, static_cast<int>(MsgTypes::LogoutMsg));
+}
+
+TEST(TvlDdeLink, NoZariMeansAMessageAndNoLink) {
+    CBaseCmdLineInfo cmd;
+    cmd.m_strPid = "S";
+    cmd.m_strServerIP = "127.0.0.1";
+    {
+        FakeZari closed;  // a port nobody listens on once it is gone
+        cmd.m_nServerPort = closed.port;
+    }
+    MessageBoxAnswerer boxes;
+    CMainFrame frame(cmd);
+    frame.ConnectToBase();
+    EXPECT_EQ(frame.Link(), nullptr);
+    EXPECT_EQ(boxes.LastText().rfind("Data socket cannot connect to Zari:\nIp=127.0.0.1, Port=", 0), 0u);
+}
+
+TEST(TvlDdeLink, PositionListFromAFileInTheWorkingFolder) {
+    FakeZari zari;
+    CBaseCmdLineInfo cmd;
+    cmd.m_strPid = "S";
+    cmd.m_strServerIP = "127.0.0.1";
+    cmd.m_nServerPort = zari.port;
+    MessageBoxAnswerer boxes;
+    CMainFrame frame(cmd);
+    frame.ConnectToBase();
+    ASSERT_NE(frame.Link(), nullptr);
+    zari.Accept();
+    zari.NextFrame();  // the identification
+
+    CPositionRplyMsg full;
+    auto* item = new CPositionItem;
+    item->Sym = "IBM";
+    item->Acct = "A1";
+    full.AddPositionItem(item);
+    std::string text;
+    ASSERT_TRUE(full.TvlEncode(text));
+    if (text[0] == ' ') {
+        ASSERT_TRUE(full.TvlFinalEncode(text));
+    }
+    const std::string name = "tvldde_positions_" + std::to_string(::getpid()) + ".msg";
+    std::ofstream(name, std::ios::binary) << text;
+
+    auto sendRef = [&](const std::string& fileName) {
+        CPositionRplyMsg ref;
+        ref.AddReason(MsgReasons::File);
+        ref.FileName = fileName;
+        zari.SendMsg(ref);
+        QElapsedTimer t;
+        t.start();
+        while (frame.Engine().PositionListState() != 2 && t.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    // A name that leaves the working folder is not read: the reply goes on as received (empty).
+    sendRef("../" + name);
+    EXPECT_EQ(frame.Engine().PositionListState(), 2);
+    EXPECT_TRUE(frame.Engine().StoredPositions().empty());
+    EXPECT_TRUE(std::ifstream(name).good());
+
+    frame.Engine().ResetPositionList();
+    sendRef(name);
+    ASSERT_EQ(frame.Engine().StoredPositions().size(), 1u);
+    EXPECT_EQ(frame.Engine().PositionListText(), "IBM_A1,");
+    EXPECT_FALSE(std::ifstream(name).good());  // read once, then removed
+}

@@ -1,0 +1,169 @@
+// The login road against a quote server served by the test on 127.0.0.1: server-parameters mode
+// connects every command-line quote server and identifies on it; a cancelled login exits; without
+// a director list the login does not start; closed notifications of unknown connections do nothing.
+#include "FrontEnd/Zari/shell/Session.h"
+
+#include "FrontEnd/Zari/comms/FrameHeader.h"
+#include "FrontEnd/Zari/shell/MainFrame.h"
+#include "platform/ui/MessageBoxAnswerer.h"
+#include "platform/ui/ResourceText.h"
+#include "platform/ui/Timers.h"
+#include "tests/support/TempWorkDir.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <gtest/gtest.h>
+
+using namespace tvl::shell;
+
+namespace {
+
+template <class Pred>
+bool PumpUntil(Pred pred, int ms = 3000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!pred()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+struct SessionFixture : ::testing::Test {
+    tvltest::TempWorkDir dir;
+    MessageBoxAnswerer answers{IDYES};
+    CGlobal global;
+    CSession session{global};
+    std::unique_ptr<CMainFrame> frame;
+    int asked = 0;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(OpenResourceLibrary("ENG"));
+        global.m_strAppTitle = LoadResString(3248);
+        global.m_pSession = &session;
+        session.m_AskCredentials = [this](std::string& id, std::string& pw, bool&) {
+            ++asked;
+            return false;
+        };
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        global.CloseQuoteConnections();
+    }
+    void Parse(std::vector<const char*> args)
+    {
+        args.insert(args.begin(), "Zari");
+        ParseCommandLine(global.m_CmdInfo, static_cast<int>(args.size()), args.data());
+        frame = std::make_unique<CMainFrame>(global);
+    }
+};
+
+} // namespace
+
+TEST_F(SessionFixture, ServerParametersConnectTheQuoteServersAndIdentify)
+{
+    QTcpServer qcs;
+    ASSERT_TRUE(qcs.listen(QHostAddress::LocalHost, 0));
+    const std::string qcsArg = "/Qcs:127.0.0.1:" + std::to_string(qcs.serverPort());
+    Parse({"/ServerParams", "/Pid:tr1", "/Password:pw", qcsArg.c_str(), "/QuoteServerIP:127.0.0.1"});
+    ASSERT_TRUE(session.StartLogin());
+    EXPECT_EQ(asked, 0); // trader id and password came with the command line
+    EXPECT_EQ(frame->m_strPassword, "pw");
+    ASSERT_EQ(session.m_QuoteEntries.size(), 1u); // the lone address has no port
+    EXPECT_TRUE(HasTimer(frame.get(), kTimerQuotes));
+    EXPECT_TRUE(global.m_bWaitingForQuoteServers);
+    ASSERT_EQ(global.QuoteSockets().size(), 1u);
+
+    ASSERT_TRUE(PumpUntil([&] { return qcs.hasPendingConnections(); }));
+    QTcpSocket* peer = qcs.nextPendingConnection();
+    ASSERT_TRUE(PumpUntil([&] { return session.m_QuoteEntries[0].Connected; }));
+    QByteArray got;
+    ASSERT_TRUE(PumpUntil([&] {
+        peer->waitForReadyRead(10);
+        got += peer->readAll();
+        return got.contains("TR1");
+    }));
+    EXPECT_FALSE(got.contains("pw")); // the identify carries no password
+    EXPECT_TRUE(session.AllQuoteServersConnected());
+
+    // Timer 2 ends the wait for the quote servers.
+    frame->OnTimer(kTimerQuotes);
+    EXPECT_FALSE(global.m_bWaitingForQuoteServers);
+    EXPECT_TRUE(global.m_bQuoteServersUp);
+
+    // The server goes away: the connection is closed and its entry is no longer connected.
+    peer->close();
+    ASSERT_TRUE(PumpUntil([&] { return global.QuoteSockets().empty(); }));
+    EXPECT_FALSE(session.m_QuoteEntries[0].Connected);
+    EXPECT_FALSE(session.AllQuoteServersConnected());
+}
+
+TEST_F(SessionFixture, CancelledLoginExits)
+{
+    Parse({"/ServerParams"});
+    frame->show();
+    EXPECT_TRUE(session.StartLogin());
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(global.QuoteSockets().empty());
+    ASSERT_TRUE(PumpUntil([&] { return !frame->isVisible(); }));
+    EXPECT_EQ(answers.Count(), 0u); // no exit confirmation after an abandoned login
+}
+
+TEST_F(SessionFixture, NoDirectorListNoLoginAndUnknownConnectionsAreIgnored)
+{
+    Parse({});
+    EXPECT_FALSE(session.StartLogin());
+    EXPECT_EQ(asked, 0);
+    int dummy = 0;
+    session.OnSocketClosed(&dummy);
+    session.OnConnected(&dummy, 0);
+    session.CloseQuoteSocket(nullptr);
+    EXPECT_EQ(frame->m_nSessionState, 0);
+}
+
+TEST_F(SessionFixture, OrderServerConnectionSendsTheLoginAndTheWatchdogStartsOver)
+{
+    // A port below the encrypted band, so the connection stays plain.
+    QTcpServer cs;
+    for (quint16 port = 15000; port < 15500 && !cs.isListening(); ++port)
+        cs.listen(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(cs.isListening());
+    const std::string csArg = "/Cs:127.0.0.1:" + std::to_string(cs.serverPort());
+    Parse({"/ServerParams", "/Pid:tr2", "/Password:pw2", csArg.c_str()});
+    ASSERT_TRUE(session.StartLogin());
+    session.ConnectDataSocket(false);
+    ASSERT_NE(global.GetOrderSocket(), nullptr);
+    EXPECT_TRUE(HasTimer(frame.get(), kTimerLogin));
+    ASSERT_TRUE(PumpUntil([&] { return cs.hasPendingConnections(); }));
+    QTcpSocket* peer = cs.nextPendingConnection();
+    QByteArray got;
+    ASSERT_TRUE(PumpUntil([&] {
+        peer->waitForReadyRead(10);
+        got += peer->readAll();
+        const auto h = tvl::comms::PeekFrame(got.constData(), static_cast<std::size_t>(got.size()));
+        return h.status == tvl::comms::FrameStatus::Ready;
+    }));
+    EXPECT_EQ(tvl::comms::PeekFrame(got.constData(), static_cast<std::size_t>(got.size())).msgType, 2); // login
+    EXPECT_EQ(global.GetOrderSocket()->State, SocketStates::Connected);
+
+    // Not logged in when the watchdog ticks: log out, drop the connection and start over.
+    frame->OnTimer(kTimerLogin);
+    EXPECT_EQ(global.GetOrderSocket(), nullptr);
+    EXPECT_EQ(frame->m_nSessionState, 0);
+    const int first = tvl::comms::PeekFrame(got.constData(), static_cast<std::size_t>(got.size())).frameLen;
+    ASSERT_TRUE(PumpUntil([&] {
+        peer->waitForReadyRead(10);
+        got += peer->readAll();
+        const auto h = tvl::comms::PeekFrame(got.constData() + first, static_cast<std::size_t>(got.size() - first));
+        return h.status == tvl::comms::FrameStatus::Ready;
+    }));
+    EXPECT_EQ(tvl::comms::PeekFrame(got.constData() + first, static_cast<std::size_t>(got.size() - first)).msgType,
+              4); // logout
+}
