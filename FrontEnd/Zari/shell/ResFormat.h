@@ -1,13 +1,8 @@
-// Fills the "%s" and "%d" places of a resource text with given texts, in order; a translated text
-// whose places do not match its arguments can never read past them.
+// The shell fills resource texts with the platform's place filler (no printf, places bounded by
+// the arguments given).
 #pragma once
-#include <string>
-#include <vector>
+#include "platform/core/ResFormat.h"
 
 namespace tvl::shell {
-
-// "%%" is a percent sign; a place without an argument left stays empty; other "%" sequences
-// (width, precision) are taken as one place too.
-std::string FormatResText(const std::string& format, const std::vector<std::string>& args);
-
+using tvl::FormatResText;
 } // namespace tvl::shell

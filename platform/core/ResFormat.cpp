@@ -1,13 +1,11 @@
-// Place filling for resource texts: the conversion letter and any flags, width or precision
-// between it and the '%' make one place.
-#include "FrontEnd/Zari/shell/ResFormat.h"
+// Place filling for language-library texts.
+#include "platform/core/ResFormat.h"
 
 #include <cstring>
 
-namespace tvl::shell {
+namespace tvl {
 
-std::string FormatResText(const std::string& format, const std::vector<std::string>& args)
-{
+std::string FormatResText(const std::string& format, const std::vector<std::string>& args) {
     std::string out;
     std::size_t next = 0;
     for (std::size_t i = 0; i < format.size(); ++i) {
@@ -21,7 +19,7 @@ std::string FormatResText(const std::string& format, const std::vector<std::stri
             continue;
         }
         std::size_t j = i + 1;
-        while (j < format.size() && std::strchr("-+ #0123456789.lhz", format[j]))
+        while (j < format.size() && std::strchr("-+ #0123456789.lhLqjzt", format[j]))
             ++j;
         if (j < format.size()) {
             if (next < args.size())
@@ -33,4 +31,4 @@ std::string FormatResText(const std::string& format, const std::vector<std::stri
     return out;
 }
 
-} // namespace tvl::shell
+} // namespace tvl
