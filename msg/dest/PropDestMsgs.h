@@ -81,11 +81,9 @@ public:
     // Deletes every record; FlagsMask keeps its value.
     void Clear() { PropDestList.Clear(); }
     bool TvlEncode(std::string& out) override { return tvl::msg::EncodeMessage(*this, out); }
+    // A mask that was sent, 0 included, is kept; only a request without the field reads 3.
     bool TvlDecode(const char*) override {
-        FlagsMask = 0;
-        bool ok = tvl::msg::DecodeMessage(*this);
-        if (FlagsMask == 0)
-            FlagsMask = kMissingFlagsMask;
-        return ok;
+        FlagsMask = kMissingFlagsMask;
+        return tvl::msg::DecodeMessage(*this);
     }
 };

@@ -1,13 +1,8 @@
-// Fills the "%s" and "%d" places of a language-library text with given texts in order, so that a
-// translated text whose places do not match its arguments can never read past them.
+// The cache fills language-library texts with the platform's place filler (no printf, places
+// bounded by the arguments given).
 #pragma once
-#include <string>
-#include <vector>
+#include "platform/core/ResFormat.h"
 
 namespace tvl::cache {
-
-// "%%" is a percent sign; any other "%" sequence (flags, width, precision, conversion) is one
-// place; a place without an argument left stays empty.
-std::string FormatResText(const std::string& format, const std::vector<std::string>& args);
-
+using tvl::FormatResText;
 } // namespace tvl::cache

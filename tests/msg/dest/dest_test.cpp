@@ -95,6 +95,8 @@ TEST(PropDestListMaintRqstMsg, FlagsMask) {
     EXPECT_TRUE(ok);
     EXPECT_EQ(tvltest::DecodeFrame<CPropDestListMaintRqstMsg>(tvltest::TextFrame(93, "12=1~"), &ok)->FlagsMask, 3);
     EXPECT_EQ(tvltest::DecodeFrame<CPropDestListMaintRqstMsg>(tvltest::TextFrame(93, "12=1~302=1~"), &ok)->FlagsMask, 1);
+    // A mask of 0 that was sent is not mistaken for a missing field.
+    EXPECT_EQ(tvltest::DecodeFrame<CPropDestListMaintRqstMsg>(tvltest::TextFrame(93, "12=1~302=0~"), &ok)->FlagsMask, 0);
     m.FlagsMask = 5;
     m.Clear();
     EXPECT_EQ(m.FlagsMask, 5);

@@ -139,9 +139,7 @@ TVL_RT_CLASS(CUdpAdminMsg)
 TVL_RT_CLASS(CDestListRplyMsg)
 TVL_RT_CLASS(CDestListRqstMsg)
 TVL_RT_CLASS(CPropDestItem)
-// An explicit FlagsMask of 0 reads back as 3, the value of a request without the field (reported).
-void NoZeroFlagsMask(CPropDestListMaintRqstMsg& m) { m.FlagsMask = m.FlagsMask == 0 ? 1 : m.FlagsMask; }
-TVL_RT_CLASS_LIMITED(CPropDestListMaintRqstMsg, &NoZeroFlagsMask)
+TVL_RT_CLASS(CPropDestListMaintRqstMsg)
 TVL_RT_CLASS(CPropDestListRplyMsg)
 TVL_RT_CLASS(CPropDestListRqstMsg)
 #endif
