@@ -314,6 +314,27 @@ void CDdeEngine::OnRequestPendingQuotes() {
     pendingSymbols_.clear();
 }
 
+// The symbol's reference values (52-week range, earnings, dividends, shares ...): posted alike after a
+// snapshot and after a quote reply, each only when it holds a value.
+void CDdeEngine::PostFundamentalValue(CQuoteGroup& g, Item* it) {
+    switch (it->type) {
+        case 19: if (g.high52 > 0) PostValue(true, it, g.high52); break;
+        case 20: if (g.low52 > 0) PostValue(true, it, g.low52); break;
+        case 22: if (g.eps > 0) PostValue(true, it, g.eps); break;
+        case 23: if (g.pe > 0) PostValue(true, it, g.pe); break;
+        case 26: if (g.beta > 0) PostValue(true, it, g.beta); break;
+        case 31: if (g.divAmount > 0) PostValue(true, it, g.divAmount); break;
+        case 24: if (g.sharesOutstanding >= 1) PostValue(true, it, g.sharesOutstanding); break;
+        case 25: if (g.marketCap >= 1) PostValue(true, it, g.marketCap); break;
+        case 28: if (g.divFrequency >= 1) PostValue(true, it, g.divFrequency); break;
+        case 29: if (g.spCode >= 1) PostValue(true, it, g.spCode); break;
+        case 27: PostText(true, it, g.exDivDate); break;
+        case 30: PostText(true, it, g.cusip); break;
+        case 32: if (g.volume >= 1) PostValue(true, it, g.tradedValue / g.volume); break;
+        default: break;
+    }
+}
+
 void CDdeEngine::SendStoredValues(CQuoteGroup& g) {
     for (auto& up : g.links) {
         Item* it = up.get();
@@ -335,20 +356,7 @@ void CDdeEngine::SendStoredValues(CQuoteGroup& g) {
             if (g.presence & kHasLast) PostValue(true, it, Round2((g.last - g.close) / g.close * 100.0));
             break;
         case 14: PostText(true, it, g.updateTime); break;
-        case 19: if (g.high52 > 0) PostValue(true, it, g.high52); break;
-        case 20: if (g.low52 > 0) PostValue(true, it, g.low52); break;
-        case 22: if (g.eps > 0) PostValue(true, it, g.eps); break;
-        case 23: if (g.pe > 0) PostValue(true, it, g.pe); break;
-        case 26: if (g.beta > 0) PostValue(true, it, g.beta); break;
-        case 31: if (g.divAmount > 0) PostValue(true, it, g.divAmount); break;
-        case 24: if (g.sharesOutstanding >= 1) PostValue(true, it, g.sharesOutstanding); break;
-        case 25: if (g.marketCap >= 1) PostValue(true, it, g.marketCap); break;
-        case 28: if (g.divFrequency >= 1) PostValue(true, it, g.divFrequency); break;
-        case 29: if (g.spCode >= 1) PostValue(true, it, g.spCode); break;
-        case 27: PostText(true, it, g.exDivDate); break;
-        case 30: PostText(true, it, g.cusip); break;
-        case 32: if (g.volume >= 1) PostValue(true, it, g.tradedValue / g.volume); break;
-        default: break;
+        default: PostFundamentalValue(g, it); break;
         }
     }
 }
@@ -468,20 +476,7 @@ void CDdeEngine::SendReplyValues(CQuoteGroup& g, const QuoteItemIn& it, double p
         case 13: if (hasPrice) PostValue(true, i, Round2((price - g.close) / g.close * 100.0)); break;
         case 14: if (hasPrice) PostText(true, i, g.updateTime); break;
         case 15: if (it.avgVolume >= 1) PostValue(true, i, g.avgVolume); break;
-        case 19: if (g.high52 > 0) PostValue(true, i, g.high52); break;
-        case 20: if (g.low52 > 0) PostValue(true, i, g.low52); break;
-        case 22: if (g.eps > 0) PostValue(true, i, g.eps); break;
-        case 23: if (g.pe > 0) PostValue(true, i, g.pe); break;
-        case 26: if (g.beta > 0) PostValue(true, i, g.beta); break;
-        case 31: if (g.divAmount > 0) PostValue(true, i, g.divAmount); break;
-        case 24: if (g.sharesOutstanding >= 1) PostValue(true, i, g.sharesOutstanding); break;
-        case 25: if (g.marketCap >= 1) PostValue(true, i, g.marketCap); break;
-        case 28: if (g.divFrequency >= 1) PostValue(true, i, g.divFrequency); break;
-        case 29: if (g.spCode >= 1) PostValue(true, i, g.spCode); break;
-        case 27: PostText(true, i, g.exDivDate); break;
-        case 30: PostText(true, i, g.cusip); break;
-        case 32: if (g.volume >= 1) PostValue(true, i, g.tradedValue / g.volume); break;
-        default: break;
+        default: PostFundamentalValue(g, i); break;
         }
     }
 }

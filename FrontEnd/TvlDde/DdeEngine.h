@@ -82,6 +82,7 @@ public:
 
     // Value posting (every value source goes through these).
     bool PostValue(bool quoteTopic, Item* item, double value, bool send = true);
+    void PostFundamentalValue(CQuoteGroup& g, Item* item);
     bool PostText(bool quoteTopic, Item* item, const std::string& text, bool send = true);
 
     CLinks* FindConversation(tvl::dde::Conv conv) const;
