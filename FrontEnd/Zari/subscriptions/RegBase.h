@@ -1,0 +1,24 @@
+// CRegBase: a subscriber's own side of the frame subscription table, the second base of every window
+// and of the automation objects; the table keeps its records here to find them again at removal.
+#pragma once
+#include <vector>
+
+class CRegDest;
+
+class CRegBase {
+public:
+    // Kinds of subscriber: 0 after construction, 2 a window, 3 an automation object.
+    enum { RegKindNone = 0, RegKindWindow = 2, RegKindAutomation = 3 };
+
+    CRegBase() = default;
+    virtual ~CRegBase() = default;
+    CRegBase(const CRegBase&) = delete;
+    CRegBase& operator=(const CRegBase&) = delete;
+
+    int m_nRegKind = RegKindNone;
+    // The destination records the table made for this subscriber, in subscription order; the table
+    // owns and frees them.
+    std::vector<CRegDest*> m_RegList;
+    // Created empty; nothing uses it yet.
+    std::vector<CRegDest*> m_RegList2;
+};
