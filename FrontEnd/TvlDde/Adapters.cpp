@@ -1,7 +1,11 @@
 // Reads the quote roles from the message classes: the market letter is the source, the first byte
 // of the price flags the presence (or change) bits. Missing prices (-1 on the wire) count as 0.
+// Alerts: Price8 is the indicative high, Price10 the indicative low, Value12 and Value13 the buy and
+// sell imbalance quantities; the low word of the alert flags is the kind bit set.
 #include "FrontEnd/TvlDde/Adapters.h"
 
+#include "msg/marketdata/alert/Alert2Msg.h"
+#include "msg/marketdata/alert/Mdx2Item.h"
 #include "msg/marketdata/quote/QuoteItem.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 
@@ -63,6 +67,33 @@ QuoteChangeIn FromQuoteMsg(const CQuoteMsg& m) {
     q.tradedValue = m.TradedValue;
     q.bits = static_cast<std::uint8_t>(m.PriceFlags & 0xFF);
     return q;
+}
+
+bool AlertQualifies(std::uint16_t kind) { return (kind & 0xC023) != 0; }
+
+AlertIn FromAlert(const CAlert2Msg& m) {
+    AlertIn a;
+    a.sym = m.Sym;
+    a.kind = static_cast<std::uint16_t>(m.AlertFlags() & 0xFFFF);
+    a.buyQty = m.Value12;
+    a.sellQty = m.Value13;
+    a.indHigh = m.Price8;
+    a.indLow = m.Price10;
+    // The message flags Price8 (bit 0) and Price10 (bit 1) as given.
+    a.validity = static_cast<std::uint8_t>(((m.PriceFlags & 0x02) ? 0x01 : 0) | ((m.PriceFlags & 0x01) ? 0x02 : 0));
+    return a;
+}
+
+AlertIn FromMdxItem(const CMdx2Item& e) {
+    AlertIn a;
+    a.sym = e.Sym;
+    a.kind = e.AlertFlags();
+    a.buyQty = e.Value12;
+    a.sellQty = e.Value13;
+    a.indHigh = e.Price8;
+    a.indLow = e.Price10;
+    a.validity = 0x03;
+    return a;
 }
 
 }  // namespace tvldde

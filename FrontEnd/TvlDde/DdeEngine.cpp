@@ -112,6 +112,7 @@ std::optional<std::string> CDdeEngine::OnAdviseRequest(Conv conv, const std::str
     if (!links) return std::nullopt;
     Item* it = links->ByHandle(item);
     if (!it) return std::nullopt;
+    if (it->empty) return format == kCfText ? std::string() : XlTableText({});
     if (format == kCfText) return IsTextType(it->type) ? it->text : FixedText(it->value);
     return IsTextType(it->type) ? XlTableText(it->text) : XlTableNumber(it->value);
 }
@@ -142,32 +143,53 @@ void CDdeEngine::OnAdviseStop(Conv conv, const std::string& topic, const std::st
     }
 }
 
-bool CDdeEngine::PostValue(bool quoteTopic, Item* item, double value, bool send) {
-    if (!item || item->hsz.empty() || value == item->value) return false;
-    item->value = value;
-    if (!send) return true;
-    if (quoteTopic) {
-        const int t = item->type;
-        if (!quotePermitted_ && (t == 1 || (t >= 4 && t <= 15) || t == 32)) return false;
-        if (!bidAskPermitted_ && (t == 2 || t == 3)) return false;
-    }
-    if (host_.PostAdvise && !host_.PostAdvise(quoteTopic ? "Q" : "P", item->hsz) && host_.ShowError)
+bool CDdeEngine::Allowed(bool quoteTopic, int t) const {
+    if (!quoteTopic) return true;
+    if (!quotePermitted_ && (t == 1 || (t >= 4 && t <= 15) || t == 32)) return false;
+    if (!bidAskPermitted_ && (t == 2 || t == 3)) return false;
+    return true;
+}
+
+void CDdeEngine::Advise(bool quoteTopic, const Item& item) {
+    if (host_.PostAdvise && !host_.PostAdvise(quoteTopic ? "Q" : "P", item.hsz) && host_.ShowError)
         host_.ShowError("DMLERR_SYS_ERROR:");
+}
+
+bool CDdeEngine::PostValue(bool quoteTopic, Item* item, double value, bool send) {
+    if (!item || item->hsz.empty() || (value == item->value && !item->empty)) return false;
+    item->value = value;
+    item->empty = false;
+    if (!send || !Allowed(quoteTopic, item->type)) return !send;
+    Advise(quoteTopic, *item);
     return true;
 }
 
 bool CDdeEngine::PostText(bool quoteTopic, Item* item, const std::string& text, bool send) {
-    if (!item || item->hsz.empty() || text.empty() || text == item->text) return false;
+    if (!item || item->hsz.empty() || text.empty() || (text == item->text && !item->empty)) return false;
     item->text = text;
-    if (!send) return true;
-    if (quoteTopic) {
-        const int t = item->type;
-        if (!quotePermitted_ && (t == 1 || (t >= 4 && t <= 15) || t == 32)) return false;
-        if (!bidAskPermitted_ && (t == 2 || t == 3)) return false;
-    }
-    if (host_.PostAdvise && !host_.PostAdvise(quoteTopic ? "Q" : "P", item->hsz) && host_.ShowError)
-        host_.ShowError("DMLERR_SYS_ERROR:");
+    item->empty = false;
+    if (!send || !Allowed(quoteTopic, item->type)) return !send;
+    Advise(quoteTopic, *item);
     return true;
+}
+
+bool CDdeEngine::PostEmpty(bool quoteTopic, Item* item) {
+    if (!item || item->hsz.empty() || item->empty) return false;
+    item->empty = true;
+    if (!Allowed(quoteTopic, item->type)) return false;
+    Advise(quoteTopic, *item);
+    return true;
+}
+
+// Percent change against the close: without a close above 0 there is none, and the link shows an
+// empty value rather than a division by zero or by the -1 of an unknown close.
+void CDdeEngine::PostPercent(Item* item, double last, double close) {
+    if (close > 0) PostValue(true, item, Round2((last - close) / close * 100.0));
+    else PostEmpty(true, item);
+}
+
+void CDdeEngine::FlashIndicator(int indicator) {
+    if (host_.Flash) host_.Flash(indicator);
 }
 
 // ---- pokes and requests ----
@@ -198,6 +220,7 @@ unsigned CDdeEngine::OnPoke(Conv conv, const std::string& topic, const std::stri
         }
         if (host_.RequestQuotes && !tokens.empty()) host_.RequestQuotes(tokens);
     } else if (name == "DONE") {
+        FlashIndicator(kFlashDone);
         if (text == "Q") {
             if (host_.PostMessage) host_.PostMessage(kMsgRequestPendingQuotes);
         } else if (text == "P") {
@@ -207,8 +230,11 @@ unsigned CDdeEngine::OnPoke(Conv conv, const std::string& topic, const std::stri
             host_.PostMessage(kMsgRefreshPositions);
         }
     } else if (name == "POKE_REQUEST_ALL") {
+        FlashIndicator(kFlashRequestAll);
         positionListState_ = 0;
         if (host_.RequestPositions) host_.RequestPositions();
+    } else if (name == "POKE_REQUEST_NEW") {
+        FlashIndicator(kFlashRequestNew);
     }
     return kDdeFack;
 }
@@ -223,12 +249,14 @@ std::optional<std::string> CDdeEngine::OnRequest(Conv conv, const std::string& t
     const std::size_t comma = name.find(',');
     if (!name.empty() && name[0] == '~' && comma != std::string::npos && comma >= 1) return RecordRequest(*links, raw);
     if (name == "REQUESTCHECK") {
+        FlashIndicator(kFlashRequestCheck);
         if (positionListState_ != 2) return std::nullopt;
         positionListState_ = 1;
         return positionListText_.empty() ? std::string("EMPTY") : positionListText_;
     }
     if (name == "REQUEST_NEW") {
         links->wantsNewPositions = true;
+        FlashIndicator(kFlashNewPositions);
         if (newPositions_.empty()) return std::nullopt;
         std::string text;
         for (const auto& p : newPositions_) text += p.Sym + "_" + p.Acct + ",";
@@ -239,10 +267,12 @@ std::optional<std::string> CDdeEngine::OnRequest(Conv conv, const std::string& t
     return std::nullopt;
 }
 
+// The percent field stays empty while the close is not above 0 (unknown, or no previous close).
 std::string CDdeEngine::FormatQuoteRecord(const CQuoteGroup& g) {
-    return Format("%s,%f,%f,%f,%f,%d,%d,%d,%f,%f,%f,%f,%d,%f,%s", g.symbol.c_str(), g.last, g.bid, g.ask,
+    const std::string percent = g.close > 0 ? FixedText((g.last - g.close) / g.close * 100.0) : std::string();
+    return Format("%s,%f,%f,%f,%f,%d,%d,%d,%f,%f,%f,%f,%d,%s,%s", g.symbol.c_str(), g.last, g.bid, g.ask,
                   g.last - g.close, g.lastSize, g.bidSize, g.askSize, g.high, g.low, g.open, g.close, g.volume,
-                  (g.last - g.close) / g.close * 100.0, g.updateTime.c_str());
+                  percent.c_str(), g.updateTime.c_str());
 }
 
 std::optional<std::string> CDdeEngine::RecordRequest(CLinks& links, const std::string& name) {
@@ -272,17 +302,21 @@ std::optional<std::string> CDdeEngine::RecordRequest(CLinks& links, const std::s
         std::lock_guard<std::recursive_mutex> lock(pendingLock_);
         pendingSnapshots_.push_back(symbol);
     }
-    (void)conv;
+    // The wait answers with the snapshot of the symbol asked for; snapshots of other symbols stay for
+    // their own requests and links. The conversation can end while the wait serves events: then
+    // nobody is left to answer.
     for (;;) {
         {
             std::lock_guard<std::recursive_mutex> lock(receivedLock_);
-            if (!receivedSnapshots_.empty()) {
-                std::unique_ptr<CQuoteGroup> s = std::move(receivedSnapshots_.front());
-                receivedSnapshots_.pop_front();
-                return FormatQuoteRecord(*s) + std::string(1, '\0');
+            auto it = std::find_if(receivedSnapshots_.begin(), receivedSnapshots_.end(),
+                                   [&](const auto& s) { return s->symbol == symbol; });
+            if (it != receivedSnapshots_.end()) {
+                const std::string text = FormatQuoteRecord(**it);
+                receivedSnapshots_.erase(it);
+                return text + std::string(1, '\0');
             }
         }
-        if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+        if (std::chrono::steady_clock::now() >= deadline || !FindConversation(conv)) return std::nullopt;
         if (host_.AddDebugText) host_.AddDebugText("Getting Data");
         if (host_.PumpEvents) host_.PumpEvents();
     }
@@ -353,7 +387,7 @@ void CDdeEngine::SendStoredValues(CQuoteGroup& g) {
         case 12: PostValue(true, it, g.volume); break;
         case 15: PostValue(true, it, g.avgVolume); break;
         case 13:
-            if (g.presence & kHasLast) PostValue(true, it, Round2((g.last - g.close) / g.close * 100.0));
+            if (g.presence & kHasLast) PostPercent(it, g.last, g.close);
             break;
         case 14: PostText(true, it, g.updateTime); break;
         default: PostFundamentalValue(g, it); break;
@@ -473,7 +507,7 @@ void CDdeEngine::SendReplyValues(CQuoteGroup& g, const QuoteItemIn& it, double p
         case 10: if (it.presence & kHasOpen) PostValue(true, i, g.open); break;
         case 11: if (it.presence & kHasClose) PostValue(true, i, g.close); break;
         case 12: if (g.volume >= 1) PostValue(true, i, g.volume); break;
-        case 13: if (hasPrice) PostValue(true, i, Round2((price - g.close) / g.close * 100.0)); break;
+        case 13: if (hasPrice) PostPercent(i, price, g.close); break;
         case 14: if (hasPrice) PostText(true, i, g.updateTime); break;
         case 15: if (it.avgVolume >= 1) PostValue(true, i, g.avgVolume); break;
         default: PostFundamentalValue(g, i); break;
@@ -560,7 +594,7 @@ void CDdeEngine::SendQuoteMsgValues(CQuoteGroup& g, const QuoteChangeIn& q, bool
         case 9: if (q.bits & QuoteChangeIn::kLow) PostValue(true, i, g.low); break;
         case 10: if (carriesOpen) PostValue(true, i, g.open); break;
         case 12: if (q.volume >= 1) PostValue(true, i, q.volume); break;
-        case 13: if (hasLast) PostValue(true, i, Round2((g.last - g.close) / g.close * 100.0)); break;
+        case 13: if (hasLast) PostPercent(i, g.last, g.close); break;
         case 14: if (hasLast && !q.time.empty()) PostText(true, i, g.updateTime); break;
         case 15: if (g.avgVolume >= 1) PostValue(true, i, g.avgVolume); break;
         case 19: if (g.high52 > 0) PostValue(true, i, g.high52); break;
@@ -682,14 +716,15 @@ void CDdeEngine::UpdatePositionLinks(const CPositionItem& p) {
 }
 
 void CDdeEngine::OnPositionMsg(const CPositionItem& p) {
-    if (convs_.empty()) return;
+    // The stored position follows every message, also while no spreadsheet is connected, so that a
+    // later conversation is sent the current values.
+    for (auto& s : storedPositions_)
+        if (s.Sym == p.Sym && s.Acct == p.Acct) {
+            s = p;
+            break;
+        }
     bool added = false;
     for (const auto& l : convs_) {
-        for (auto& s : storedPositions_)
-            if (s.Sym == p.Sym && s.Acct == p.Acct) {
-                s = p;
-                break;
-            }
         if (!ApplyPosition(*l, p) && l->wantsNewPositions && !added) {
             AddNewPosition(p);
             added = true;
@@ -697,9 +732,18 @@ void CDdeEngine::OnPositionMsg(const CPositionItem& p) {
     }
 }
 
+namespace {
+// Whether the list of "SYM_ACCT," pieces holds piece as a whole piece (IBM_A2, is not in XIBM_A2,).
+bool HasPiece(const std::string& list, const std::string& piece) {
+    for (std::size_t at = list.find(piece); at != std::string::npos; at = list.find(piece, at + 1))
+        if (at == 0 || list[at - 1] == ',') return true;
+    return false;
+}
+}  // namespace
+
 void CDdeEngine::AddNewPosition(const CPositionItem& p) {
     const std::string piece = p.Sym + "_" + p.Acct + ",";
-    if (positionListText_.find(piece) != std::string::npos) return;
+    if (HasPiece(positionListText_, piece)) return;
     positionListText_ += piece;
     newPositions_.push_front(p);
     storedPositions_.push_front(p);

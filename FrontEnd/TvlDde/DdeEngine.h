@@ -18,6 +18,13 @@
 
 namespace tvldde {
 
+// The monitor's indicators, by the control id each flashes.
+inline constexpr int kFlashDone = 1005;
+inline constexpr int kFlashRequestAll = 1006;
+inline constexpr int kFlashRequestNew = 1007;
+inline constexpr int kFlashRequestCheck = 1010;
+inline constexpr int kFlashNewPositions = 1011;
+
 // The engine's private messages, posted to itself.
 inline constexpr int kMsgRefreshPositions = 1025;
 inline constexpr int kMsgRequestPendingQuotes = 1026;
@@ -33,6 +40,8 @@ struct EngineHost {
     // Serves the events waiting now (or waits briefly for one): the record request's wait.
     std::function<void()> PumpEvents;
     std::function<void(const std::string&)> AddDebugText;
+    // A control word arrived: the monitor's indicator with this control id flashes (when one is open).
+    std::function<void(int indicator)> Flash;
     std::function<void(const std::string&)> ShowError;
 };
 
@@ -84,6 +93,8 @@ public:
     bool PostValue(bool quoteTopic, Item* item, double value, bool send = true);
     void PostFundamentalValue(CQuoteGroup& g, Item* item);
     bool PostText(bool quoteTopic, Item* item, const std::string& text, bool send = true);
+    // Sends the link an empty value (once, until it gets a value again).
+    bool PostEmpty(bool quoteTopic, Item* item);
 
     CLinks* FindConversation(tvl::dde::Conv conv) const;
     bool IsSymbolLinked(const std::string& symbol) const;
@@ -111,6 +122,10 @@ private:
     bool ApplyPosition(CLinks& links, const CPositionItem& p);
     void SendPositionLinks(CQuoteGroup& g, CPosGroup& pg, const CPositionItem& p, double unreal);
     void AddNewPosition(const CPositionItem& p);
+    void PostPercent(Item* item, double last, double close);
+    bool Allowed(bool quoteTopic, int type) const;
+    void Advise(bool quoteTopic, const Item& item);
+    void FlashIndicator(int indicator);
     static std::string FormatQuoteRecord(const CQuoteGroup& g);
 
     EngineHost host_;

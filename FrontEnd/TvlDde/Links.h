@@ -21,6 +21,8 @@ struct Item {
     int type = 0;
     double value = -1.0;
     std::string text;
+    // The link was last sent an empty value (a number that could not be computed).
+    bool empty = false;
 };
 
 // One account within a symbol.

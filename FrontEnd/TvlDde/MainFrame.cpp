@@ -8,11 +8,13 @@
 #include <QEventLoop>
 #include <QMenuBar>
 #include <QShortcut>
-#include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "FrontEnd/TvlDde/Adapters.h"
+#include "FrontEnd/TvlDde/AdminService.h"
+#include "FrontEnd/TvlDde/DebugWindow.h"
+#include "FrontEnd/TvlDde/LinkDialog.h"
+#include "FrontEnd/TvlDde/Monitor.h"
 #include "FrontEnd/TvlDde/SymbolText.h"
 #include "FrontEnd/Zari/comms/FrameToMsg.h"
 #include "gui/format/ProfileValues.h"
@@ -22,10 +24,11 @@
 #include "msg/control/GeneralMsg.h"
 #include "msg/control/LogoutMsg.h"
 #include "msg/control/RegisterMsg.h"
+#include "msg/marketdata/alert/Alert2Msg.h"
+#include "msg/marketdata/alert/MdxListMsgs.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
-#include "msg/marketdata/alert/MdxListMsgs.h"
 #include "msg/station/StationConfigMsg.h"
 #include "platform/core/Format.h"
 #include "platform/core/Paths.h"
@@ -57,6 +60,10 @@ CMainFrame::CMainFrame(const CBaseCmdLineInfo& cmd, QWidget* parent) : QMainWind
     h.PostMessage = [this](int m) { PostMessage(this, kWmUser + (m - 1024)); };
     h.PumpEvents = [] { QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20); };
     h.ShowError = [this](const std::string& text) { XMessageBox(this, text, "TVLDDE", MB_OK); };
+    h.AddDebugText = [this](const std::string& text) { AddDebugText(text); };
+    h.Flash = [this](int indicator) {
+        if (monitor_) monitor_->Flash(indicator);
+    };
     engine_ = std::make_unique<tvldde::CDdeEngine>(std::move(h), cmd.m_bMgr);
     engine_->SetPrePostTrades(GetPrivateProfileBool("General", "PrePostTrades", 0, tvl::MapPath(kSettingsFile).c_str()));
     server_ = std::make_unique<tvl::dde::DdeServer>("TVLDDE", *engine_);
@@ -67,6 +74,12 @@ CMainFrame::CMainFrame(const CBaseCmdLineInfo& cmd, QWidget* parent) : QMainWind
     auto* admin = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_F12), this);
     admin->setContext(Qt::ApplicationShortcut);
     connect(admin, &QShortcut::activated, this, &CMainFrame::OnAdminOn);
+    quoteTimer_.setInterval(50);
+    connect(&quoteTimer_, &QTimer::timeout, this, &CMainFrame::SendNextQuoteMessage);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now->window()) lastActive_ = now->window();
+    });
+    adminObject_ = std::make_unique<tvldde::CAdminObject>([this] { return BringLastActiveForward(); });
 }
 
 CMainFrame::~CMainFrame() {
@@ -77,31 +90,100 @@ CMainFrame::~CMainFrame() {
             link_->Send(text.data(), static_cast<int>(text.size()), false);
         link_.reset();
     }
+    quoteTimer_.stop();
+    adminObject_.reset();
+    delete monitor_;
+    delete debug_;
     server_.reset();
     engine_.reset();
 }
 
 void CMainFrame::BuildMenu() {
-    QMenu* menu = menuBar()->addMenu("Admin");
-    struct Entry { int id; const char* text; };
-    for (const Entry& e : {Entry{32776, "Monitor..."}, Entry{32772, "Links..."}, Entry{32773, "Debug..."},
-                           Entry{32775, "Turn Admin OFF"}}) {
-        QAction* a = menu->addAction(e.text);
+    adminMenu_ = menuBar()->addMenu("Admin");
+    struct Entry { int id; const char* text; void (CMainFrame::*handler)(); };
+    for (const Entry& e : {Entry{32776, "Monitor...", &CMainFrame::OnAdminMonitor},
+                           Entry{32772, "Links...", &CMainFrame::OnAdminLinks},
+                           Entry{32773, "Debug...", &CMainFrame::OnAdminDebug},
+                           Entry{32775, "Turn Admin OFF", &CMainFrame::OnAdminOff}}) {
+        QAction* a = adminMenu_->addAction(e.text);
         a->setProperty("ctrlId", e.id);
-        if (e.id == 32775) connect(a, &QAction::triggered, this, &CMainFrame::OnAdminOff);
+        connect(a, &QAction::triggered, this, e.handler);
+        if (e.id == 32773) {
+            a->setCheckable(true);
+            debugAction_ = a;
+        }
     }
+    UpdateAdminMenu();
 }
 
-bool CMainFrame::StartService(std::string* error) { return server_->Register(error); }
+// The menu works in admin mode only; "Debug..." is checked while its window exists.
+void CMainFrame::UpdateAdminMenu() {
+    adminMenu_->setEnabled(admin_);
+    for (QAction* a : adminMenu_->actions()) a->setEnabled(admin_);
+    debugAction_->setChecked(debug_ != nullptr);
+}
+
+bool CMainFrame::StartService(std::string* error) {
+    const bool ok = server_->Register(error);
+    // The admin object answers a second copy also when the service name is taken.
+    adminObject_->Register();
+    return ok;
+}
+
+std::string CMainFrame::ServiceStartFailureText(const std::string& reason) {
+    return Format("DMLERR_DLL_NOT_INITIALIZED: the spreadsheet link service \"TVLDDE\" could not start on the "
+                  "session bus (%s).\nSpreadsheets cannot link to TvlDde until a session bus is running and no other "
+                  "program serves \"TVLDDE\".",
+                  reason.empty() ? "no reason given" : reason.c_str());
+}
 
 void CMainFrame::OnAdminOn() {
     QApplication::beep();
     admin_ = true;
+    UpdateAdminMenu();
 }
 
 void CMainFrame::OnAdminOff() {
     admin_ = false;
+    UpdateAdminMenu();
     showMinimized();
+}
+
+void CMainFrame::OnAdminMonitor() {
+    if (!admin_) return;
+    // Each use opens a fresh monitor.
+    delete monitor_;
+    monitor_ = new CMonitor(this);
+    monitor_->show();
+}
+
+void CMainFrame::OnAdminLinks() {
+    if (!admin_) return;
+    CLinkDialog dlg(engine_->Conversations(), this);
+    dlg.exec();
+}
+
+void CMainFrame::OnAdminDebug() {
+    if (admin_ && !debug_) {
+        debug_ = new CTVLDebugWindow(this);
+        connect(debug_, &QObject::destroyed, this, [this] {
+            if (debugAction_) debugAction_->setChecked(false);
+        });
+        debug_->show();
+    }
+    UpdateAdminMenu();
+}
+
+void CMainFrame::AddDebugText(const std::string& text) {
+    if (debug_) debug_->AddDebugText(text);
+}
+
+bool CMainFrame::BringLastActiveForward() {
+    QWidget* w = lastActive_ ? lastActive_.data() : this;
+    if (!w->isVisible()) return false;
+    w->raise();
+    w->activateWindow();
+    return true;
 }
 
 void CMainFrame::changeEvent(QEvent* e) {
@@ -167,21 +249,34 @@ void CMainFrame::RegisterAlerts(bool registering) {
 }
 
 void CMainFrame::RequestQuotes(std::vector<std::string>& symbols) {
-    const auto batches = tvldde::BatchSymbols(symbols);
+    auto batches = tvldde::BatchSymbols(symbols);
     symbols.clear();
     if (!link_) return;
-    for (const auto& batch : batches) {
-        CQuoteRqstMsg m;
-        m.Level = 1;
-        m.FundamentalData = 1;
-        m.Registering = m.SnapQuote = true;
-        for (const auto& s : batch) {
-            const tvldde::BaseSymbol b = tvldde::ToBaseSymbol(s);
-            m.AddSym(b.symbol, std::string(1, b.source));
-        }
-        SendToBase(m);
-        std::this_thread::sleep_for(std::chrono::milliseconds(quotePauseMs_));
+    for (auto& b : batches) quoteBatches_.push_back(std::move(b));
+    // The first message goes at once unless the pause after the last one still runs.
+    if (!quoteTimer_.isActive()) {
+        SendNextQuoteMessage();
+        quoteTimer_.start();
     }
+}
+
+void CMainFrame::SendNextQuoteMessage() {
+    if (quoteBatches_.empty() || !link_) {
+        quoteBatches_.clear();
+        quoteTimer_.stop();
+        return;
+    }
+    const std::vector<std::string> batch = std::move(quoteBatches_.front());
+    quoteBatches_.pop_front();
+    CQuoteRqstMsg m;
+    m.Level = 1;
+    m.FundamentalData = 1;
+    m.Registering = m.SnapQuote = true;
+    for (const auto& s : batch) {
+        const tvldde::BaseSymbol b = tvldde::ToBaseSymbol(s);
+        m.AddSym(b.symbol, std::string(1, b.source));
+    }
+    SendToBase(m);
 }
 
 void CMainFrame::SubscribeQuote(const std::string& symbol, bool registering) {
@@ -280,6 +375,27 @@ void CMainFrame::OnBaseMsg(CDataSocket* s, CBaseMsg* msg) {
         break;
     }
     case MsgTypes::AcctUpdateMsg: OnAcctUpdateMsg(msg); break;
+    case MsgTypes::Alert2Msg:
+    case MsgTypes::NasdaqAlertMsg:
+    case MsgTypes::BovespaAlertMsg: {
+        CAlert2Msg a(msg);
+        if (!a.TvlDecode(nullptr)) break;
+        const tvldde::AlertIn in = tvldde::FromAlert(a);
+        if (tvldde::AlertQualifies(in.kind)) engine_->OnAlertMsg(in);
+        break;
+    }
+    case MsgTypes::MdxListRply2Msg:
+    case MsgTypes::NasdaqMdxListRplyMsg:
+    case MsgTypes::BovespaMdxListRplyMsg: {
+        CMdxListRply2Msg r(msg);
+        if (!r.TvlDecode(nullptr)) break;
+        std::vector<tvldde::AlertIn> entries;
+        const int n = r.GetMdxItemCount();
+        for (CMdx2Item* e = r.GetFirstMdxItem(); e && static_cast<int>(entries.size()) < n; e = r.GetNextMdxItem())
+            entries.push_back(tvldde::FromMdxItem(*e));
+        engine_->OnMdxListRply(entries);
+        break;
+    }
     default: break;
     }
 }

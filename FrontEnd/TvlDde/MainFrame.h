@@ -5,8 +5,13 @@
 #include "FrontEnd/Satellite/SatelliteLink.h"
 #include "FrontEnd/TvlDde/DdeEngine.h"
 #include "gui/cmdline/BaseCmdLineInfo.h"
+#include "FrontEnd/TvlDde/DebugWindow.h"
+#include "FrontEnd/TvlDde/Monitor.h"
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +19,11 @@
 namespace tvl::dde {
 class DdeServer;
 }
+namespace tvldde {
+class CAdminObject;
+}
+class QAction;
+class QMenu;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -27,6 +37,8 @@ public:
 
     // Registers the service; false (with the reason) when the bus refuses it.
     bool StartService(std::string* error = nullptr);
+    // The message shown when the service cannot start: the code, then what is missing in words.
+    static std::string ServiceStartFailureText(const std::string& reason);
     void ConnectToBase();
     bool OpenLink(const std::string& host, int port);
     void OnLinkConnected(CDataSocket* socket, int error);
@@ -47,7 +59,19 @@ public:
     tvldde::CDdeEngine& Engine() { return *engine_; }
     CDataSocket* Link() const { return link_.get(); }
     // Milliseconds between two quote registration messages (the link's pacing).
-    void SetQuotePauseMs(int ms) { quotePauseMs_ = ms; }
+    void SetQuotePauseMs(int ms) { quoteTimer_.setInterval(ms); }
+    std::size_t QueuedQuoteMessages() const { return quoteBatches_.size(); }
+
+    // The Admin menu's commands (usable in admin mode only).
+    void OnAdminMonitor();
+    void OnAdminLinks();
+    void OnAdminDebug();
+    CMonitor* Monitor() const { return monitor_; }
+    CTVLDebugWindow* DebugWindow() const { return debug_; }
+    QMenu* AdminMenu() const { return adminMenu_; }
+    void AddDebugText(const std::string& text);
+    // A second copy asked for this one: its last active window comes forward. False when refused.
+    bool BringLastActiveForward();
 
 protected:
     bool event(QEvent* e) override;
@@ -61,6 +85,8 @@ private:
     void OnAcctRplyMsg(CBaseMsg* msg);
     void OnAcctUpdateMsg(CBaseMsg* msg);
     void BuildMenu();
+    void SendNextQuoteMessage();
+    void UpdateAdminMenu();
 
     const CBaseCmdLineInfo& cmd_;
     std::unique_ptr<tvldde::CDdeEngine> engine_;
@@ -68,5 +94,14 @@ private:
     std::unique_ptr<CDataSocket> link_;
     std::string token_;
     bool admin_ = false;
-    int quotePauseMs_ = 50;
+    // Quote registrations waiting for their turn: one message goes out per tick, so that neither
+    // the window nor the bus waits for the pacing.
+    std::deque<std::vector<std::string>> quoteBatches_;
+    QTimer quoteTimer_;
+    QMenu* adminMenu_ = nullptr;
+    QAction* debugAction_ = nullptr;
+    QPointer<CMonitor> monitor_;
+    QPointer<CTVLDebugWindow> debug_;
+    QPointer<QWidget> lastActive_;
+    std::unique_ptr<tvldde::CAdminObject> adminObject_;
 };

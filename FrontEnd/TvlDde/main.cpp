@@ -1,17 +1,23 @@
 // TvlDde, the spreadsheet-link server: one instance per user, started by Zari with the station and
 // the port of its satellite listener; serves "TVLDDE" on the session bus and links back to Zari.
 #include "FrontEnd/TvlDde/MainFrame.h"
+#include "FrontEnd/TvlDde/AdminService.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include "gui/cmdline/CommandLineInfo.h"
 #include "platform/core/NamedMutex.h"
 #include "platform/ui/MessageBox.h"
 
 int main(int argc, char** argv) {
-    // A second copy ends at once, without a window and without a message.
+    // A second copy asks the running one to come forward and ends, without a window or a message.
     tvl::NamedMutex instance("Tarvelle DDE Server");
-    if (!instance.TryLock()) return 0;
+    if (!instance.TryLock()) {
+        QCoreApplication bus(argc, argv);
+        tvldde::AskRunningCopyForward("TVLDDE");
+        return 0;
+    }
     CBaseCmdLineInfo cmd;
     ParseCommandLine(cmd, argc, argv);
     if (cmd.m_strPid.empty() || cmd.m_strServerIP.empty() || cmd.m_nServerPort == 0 ||
@@ -22,7 +28,8 @@ int main(int argc, char** argv) {
     CMainFrame frame(cmd);
     frame.SetToken(token);
     std::string error;
-    if (!frame.StartService(&error)) XMessageBox(&frame, "DMLERR_DLL_NOT_INITIALIZED:", "TVLDDE", MB_OK);
+    if (!frame.StartService(&error))
+        XMessageBox(&frame, CMainFrame::ServiceStartFailureText(error), "TVLDDE", MB_OK);
     frame.showMinimized();
     frame.ConnectToBase();
     return app.exec();

@@ -2,6 +2,8 @@
 // alert and position values it sends to the links.
 #include "tests/FrontEnd/TvlDde/engine_fixture.h"
 
+#include "FrontEnd/TvlDde/SymbolText.h"
+
 using namespace tvldde;
 using tvl::dde::kCfText;
 using tvl::dde::kCfXlTable;
@@ -152,6 +154,22 @@ TEST_F(EngineFixture, ControlPokes) {
     EXPECT_EQ(engine->OnPoke(q, "X", "DONE", "Q"), 0u);
 }
 
+TEST_F(EngineFixture, ControlWordsFlashTheirIndicators) {
+    std::vector<int> flashed;
+    tvldde::EngineHost h;
+    h.Flash = [&](int id) { flashed.push_back(id); };
+    CDdeEngine e(h);
+    e.OnConnectConfirm(1, "P");
+    e.OnPoke(1, "P", "DONE", "X");
+    e.OnPoke(1, "P", "POKE_REQUEST_ALL", "");
+    e.OnPoke(1, "P", "POKE_REQUEST_NEW", "");
+    e.OnPoke(1, "P", "REGARRAY", "A,");  // no indicator
+    e.OnRequest(1, "P", "REQUESTCHECK", kCfText);
+    e.OnRequest(1, "P", "REQUEST_NEW", kCfText);
+    EXPECT_EQ(flashed, (std::vector<int>{kFlashDone, kFlashRequestAll, kFlashRequestNew, kFlashRequestCheck,
+                                         kFlashNewPositions}));
+}
+
 TEST_F(EngineFixture, DoneRequestsPendingQuotesAndResendsSnapshots) {
     const auto a = Open("Q");
     const auto b = Open("Q");
@@ -192,22 +210,33 @@ TEST_F(EngineFixture, RecordRequests) {
     EXPECT_TRUE(subs.empty());
     EXPECT_EQ(engine->ReceivedSnapshotCount(), 0u);
 
-    // After REGARRAY of A,B,C and their replies, records come out in reply order whatever is named.
-    engine->OnPoke(q, "Q", "REGARRAY", "A,B,C,");
-    engine->OnQuoteRply({QItem("B", 2, 1), QItem("A", 1, 1)});
-    engine->OnQuoteRply({QItem("C", 3, 1)});
-    EXPECT_EQ(engine->ReceivedSnapshotCount(), 3u);
-    for (const char* want : {"B,", "A,", "C,"}) {
-        const auto r = engine->OnRequest(q, "Q", "~,ZZZ", kCfText);
-        ASSERT_TRUE(r);
-        EXPECT_EQ(r->rfind(want, 0), 0u) << *r;
-    }
+    // A request answers with the snapshot of the symbol it names, not the oldest one waiting.
+    engine->OnPoke(q, "Q", "REGARRAY", "MSFT,A,");
+    engine->OnQuoteRply({QItem("MSFT", 2, 1), QItem("A", 1, 1)});
+    EXPECT_EQ(engine->ReceivedSnapshotCount(), 2u);
+    const auto a = engine->OnRequest(q, "Q", "~,A", kCfText);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->rfind("A,1.000000,", 0), 0u) << *a;
+    EXPECT_FALSE(engine->OnRequest(q, "Q", "~,ZZZ", kCfText));  // MSFT's snapshot is not ZZZ's
+    EXPECT_EQ(engine->ReceivedSnapshotCount(), 1u);
     // A reply that arrives while the request waits answers it.
     onPump = [this] { engine->OnQuoteRply({QItem("LATE", 5, 4)}); };
     engine->SetRecordTimeout(std::chrono::milliseconds(2000));
     const auto late = engine->OnRequest(q, "Q", "~,LATE", kCfText);
     ASSERT_TRUE(late);
     EXPECT_EQ(late->rfind("LATE,5.000000", 0), 0u);
+
+    // Without a close above 0 the record's percent field stays empty.
+    onPump = [this] { engine->OnQuoteRply({QItem("NOCL", 5, -1)}); };
+    const auto noClose = engine->OnRequest(q, "Q", "~,NOCL", kCfText);
+    ASSERT_TRUE(noClose);
+    EXPECT_EQ(*noClose, std::string("NOCL,5.000000,0.000000,0.000000,6.000000,0,0,0,0.000000,0.000000,0.000000,"
+                                    "-1.000000,0,,") + '\0');
+
+    // The spreadsheet leaves while its request waits: the wait ends without touching the conversation.
+    onPump = [&] { engine->OnDisconnect(q); };
+    EXPECT_FALSE(engine->OnRequest(q, "Q", "~,GONE", kCfText));
+    EXPECT_EQ(engine->FindConversation(q), nullptr);
 }
 
 TEST_F(EngineFixture, QuoteReplyAndQuoteMessageValues) {
@@ -232,6 +261,11 @@ TEST_F(EngineFixture, QuoteReplyAndQuoteMessageValues) {
     t.bits = QuoteChangeIn::kLast;
     engine->OnQuoteMsg(t);
     EXPECT_EQ(Text(q, "Q", "Y,1"), "7.000000");
+    // Y's close is 0: %Chg is sent as an empty value, once, and not as inf.
+    EXPECT_EQ(Text(q, "Q", "Y,13"), "");
+    EXPECT_EQ(engine->OnAdviseRequest(q, "Q", "Y,13", kCfXlTable), XlTableText(""));
+    engine->OnQuoteMsg(t);
+    EXPECT_EQ(PostsOf("Q|Y,13"), 1);
     // An official closing price shows in 1, 2 and 3 until a later trade without it.
     t.sym = "X";
     t.lastPrice = 21;
@@ -392,7 +426,15 @@ TEST_F(EngineFixture, PositionValues) {
 }
 
 TEST_F(EngineFixture, PositionListAndNewPositions) {
+    // A position message before any spreadsheet connects still updates the stored position.
+    engine->OnPositionRply({Pos("IBM", "A1")});
+    CPositionItem changed = Pos("IBM", "A1");
+    changed.SharesBot = 300;
+    engine->OnPositionMsg(changed);
+    EXPECT_EQ(engine->StoredPositions().front().SharesBot, 300);
+
     const auto p = Open("P");
+    EXPECT_EQ(engine->OnRequest(p, "P", "REQUESTCHECK", kCfText), std::optional<std::string>("IBM_A1,"));
     EXPECT_FALSE(engine->OnRequest(p, "P", "REQUESTCHECK", kCfText));  // state 1
     engine->OnPoke(p, "P", "POKE_REQUEST_ALL", "");
     EXPECT_FALSE(engine->OnRequest(p, "P", "REQUESTCHECK", kCfText));  // state 0
@@ -411,4 +453,13 @@ TEST_F(EngineFixture, PositionListAndNewPositions) {
     EXPECT_EQ(engine->OnRequest(p, "P", "REQUEST_NEW", kCfText), std::optional<std::string>(std::string("IBM_A2,") + '\0'));
     EXPECT_EQ(engine->NewPositionCount(), 0u);
     EXPECT_EQ(engine->StoredPositions().front().Acct, "A2");
+
+    // Pieces compare whole: IBM_A2, is new beside XIBM_A2, (and A_A2, beside BA_A2,).
+    engine->OnPositionRply({Pos("XIBM", "A2"), Pos("BA", "A2")});
+    for (const char* sym : {"IBM", "A"}) {
+        CPositionItem m = Pos(sym, "A2");
+        engine->OnPositionMsg(m);
+    }
+    EXPECT_EQ(engine->PositionListText(), "XIBM_A2,BA_A2,IBM_A2,A_A2,");
+    EXPECT_EQ(engine->NewPositionCount(), 2u);
 }
