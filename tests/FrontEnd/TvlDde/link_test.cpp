@@ -7,6 +7,8 @@
 #include <QDBusConnection>
 #include <QElapsedTimer>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -17,6 +19,8 @@
 #include "msg/control/GeneralMsg.h"
 #include "msg/control/IdentifyMsg.h"
 #include "msg/control/RegisterMsg.h"
+#include "msg/marketdata/alert/Alert2Msg.h"
+#include "msg/marketdata/alert/MdxListMsgs.h"
 #include "msg/marketdata/quote/QuoteItem.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
@@ -84,6 +88,34 @@ template <class T> std::unique_ptr<T> Decode(const std::string& frame) {
 int TypeOf(const std::string& frame) {
     CBaseMsg b;
     return BaseMsgFromFrame(frame, b) ? b.MsgType : -1;
+}
+
+// A frame linked to the fake Zari, past the identification.
+struct LinkedFrame {
+    FakeZari zari;
+    CBaseCmdLineInfo cmd;
+    MessageBoxAnswerer boxes;
+    std::unique_ptr<CMainFrame> frame;
+    LinkedFrame() {
+        cmd.m_strPid = "S";
+        cmd.m_strServerIP = "127.0.0.1";
+        cmd.m_nServerPort = zari.port;
+        frame = std::make_unique<CMainFrame>(cmd);
+    }
+    bool Start() {
+        std::string err;
+        if (!frame->StartService(&err)) return false;
+        frame->ConnectToBase();
+        if (!frame->Link()) return false;
+        zari.Accept();
+        return TypeOf(zari.NextFrame()) == static_cast<int>(MsgTypes::IdentifyMsg);
+    }
+};
+
+void WaitFor(const std::function<bool()>& done, int ms = 3000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 }  // namespace
@@ -253,4 +285,79 @@ TEST(TvlDdeLink, PositionListFromAFileInTheWorkingFolder) {
     ASSERT_EQ(frame.Engine().StoredPositions().size(), 1u);
     EXPECT_EQ(frame.Engine().PositionListText(), "IBM_A1,");
     EXPECT_FALSE(std::ifstream(name).good());  // read once, then removed
+}
+
+TEST(TvlDdeLink, ImbalanceAlertsAndMarketDataListsReachTheLinks) {
+    LinkedFrame f;
+    ASSERT_TRUE(f.Start());
+    auto bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "alerts-sheet");
+    {
+        tvl::dde::DdeClient sheet("TVLDDE", bus);
+        std::map<std::string, std::string> values;
+        QObject::connect(&sheet, &tvl::dde::DdeClient::ItemChanged,
+                         [&](const QString&, const QString& item, uint, const QByteArray& v) {
+                             values[item.toStdString()] = v.toStdString();
+                         });
+        ASSERT_TRUE(sheet.Connect("Q"));
+        for (const char* item : {"IBM,16", "IBM,17", "IBM,18"})
+            ASSERT_TRUE(sheet.Advise("Q", item, tvl::dde::kCfText, true));
+
+        auto send = [&](std::uint32_t kind, int sellQty) {
+            CAlert2Msg a;
+            a.Sym = "IBM";
+            a.AlertTypes[0] = kind;
+            a.Value13 = sellQty;
+            f.zari.SendMsg(a);
+        };
+        // Side 2 with a sell imbalance of 5000 shows -5000.
+        send(2, 5000);
+        WaitFor([&] { return values.count("IBM,18"); });
+        EXPECT_EQ(values["IBM,18"], "-5000.000000");
+        // An alert of none of the imbalance or indication kinds is dropped; side 3 then shows 0.
+        send(1u << 7, 0);
+        send(3, 0);
+        WaitFor([&] { return values["IBM,18"] != "-5000.000000"; });
+        EXPECT_EQ(values["IBM,18"], "0.000000");
+
+        // A market-data list reply sets both indicative prices.
+        CMdxListRply2Msg reply;
+        auto* e = new CMdx2Item;
+        e->Sym = "IBM";
+        e->AlertTypes = 0x20;
+        e->Price8 = 10.5;
+        e->Price10 = 9.75;
+        reply.AddMdxItem(e);
+        f.zari.SendMsg(reply);
+        WaitFor([&] { return values.count("IBM,16") && values.count("IBM,17"); });
+        EXPECT_EQ(values["IBM,16"], "9.750000");
+        EXPECT_EQ(values["IBM,17"], "10.500000");
+    }
+    QDBusConnection::disconnectFromBus("alerts-sheet");
+}
+
+TEST(TvlDdeLink, QuoteRegistrationsArePacedWithoutBlocking) {
+    LinkedFrame f;
+    ASSERT_TRUE(f.Start());
+    std::vector<std::string> symbols;
+    for (int i = 0; i < 450; ++i) symbols.push_back("S" + std::to_string(i));
+    symbols.push_back("S1");  // a duplicate does not count
+    f.frame->RequestQuotes(symbols);
+    // The call returns after the first message: the other two wait for their turn on the timer, and a
+    // spreadsheet's call is answered meanwhile.
+    EXPECT_TRUE(symbols.empty());
+    EXPECT_EQ(f.frame->QueuedQuoteMessages(), 2u);
+    auto bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "paced-sheet");
+    {
+        tvl::dde::DdeClient sheet("TVLDDE", bus);
+        EXPECT_TRUE(sheet.Connect("Q"));
+    }
+    QDBusConnection::disconnectFromBus("paced-sheet");
+    std::vector<std::size_t> counts;
+    for (int i = 0; i < 3; ++i) {
+        auto rq = Decode<CQuoteRqstMsg>(f.zari.NextFrame());
+        ASSERT_NE(rq, nullptr);
+        counts.push_back(rq->SymList.size());
+    }
+    EXPECT_EQ(counts, (std::vector<std::size_t>{200, 200, 50}));
+    EXPECT_EQ(f.frame->QueuedQuoteMessages(), 0u);
 }
