@@ -29,7 +29,7 @@ bool AskRunningCopyForward(const std::string& service, std::string* error, QDBus
     }
     QDBusMessage call = QDBusMessage::createMethodCall(QString::fromStdString(tvl::dde::BusNameOf(service)),
                                                        kAdminPath, kAdminInterface, "BringForward");
-    const QDBusReply<bool> reply = bus.call(call, QDBus::Block, 3000);
+    const QDBusReply<bool> reply = bus.call(call, QDBus::BlockWithGui, 3000);
     if (!reply.isValid()) {
         if (error) *error = reply.error().message().toStdString();
         return false;
