@@ -131,7 +131,8 @@ void CQuoteHandler::StartMonitor(const std::string& s, const CQuoteRqstMsg& requ
     const std::string line = Format("Quote.Monitor (%s)", s.c_str());
     current_.reset();
     if (auto it = quotes_.find(s); it != quotes_.end()) current_ = it->second;
-    if (!current_) {
+    const bool created = !current_;
+    if (created) {
         current_ = ctx_.Factory()->CreateQuote();
         if (!current_) throw infolink::CInfoLinkError("IFactory", "CreateQuote");
         current_->SetSymbol(s);
@@ -142,7 +143,9 @@ void CQuoteHandler::StartMonitor(const std::string& s, const CQuoteRqstMsg& requ
     }
     auto& list = pending_[s];
     list.push_back(CopyQuoteRequest(request));
-    if (list.size() == 1) {
+    // A new object is asked even when requests wait from before a stop: nothing else would bring
+    // their image.
+    if (list.size() == 1 || created) {
         ctx_.Log(line);
         if (!current_->Monitor()) ctx_.Log(Format("ERROR: Quote.Monitor failed (%s)", s.c_str()));
     }
