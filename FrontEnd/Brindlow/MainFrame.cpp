@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -70,13 +71,16 @@ void CMainFrame::BuildView() {
     iconLabel_ = new QLabel(central);
     iconLabel_->setProperty("ctrlId", 1001);
     iconLabel_->setFixedSize(16, 16);
-    grid->addWidget(label, 0, 0);
-    grid->addWidget(iconLabel_, 0, 1, Qt::AlignLeft);
+    auto* status = new QHBoxLayout;
+    status->addWidget(label);
+    status->addWidget(iconLabel_);
+    status->addStretch(1);
+    grid->addLayout(status, 0, 0);
     list_ = new QListWidget(central);
     list_->setProperty("ctrlId", 1000);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setMinimumSize(480, 260);
-    grid->addWidget(list_, 1, 0, 1, 2);
+    grid->addWidget(list_, 1, 0);
     // Without Admin only the label and the icon show: the list is cut away.
     list_->setVisible(cmd_.Admin);
     setCentralWidget(central);
