@@ -223,6 +223,19 @@ TEST(BrindlowQuotes, TenLevelRecordAnswersTenLevelsAndUpdatesEachChangedLevelOnc
     EXPECT_DOUBLE_EQ(l2->AskPrice, 102);
 }
 
+TEST(BrindlowQuotes, AnEventNoRequestProducedIsReportedUnderTheServiceSymbol) {
+    Bridge b;
+    b.Request({"VOD.LN"}, 1);
+    b.service.Pump();
+    b.ctx.baseSymbols.clear();
+    b.frames.clear();
+    b.service.QuoteFor("VOD.L")->RaiseUpdate({3}, {{4, CInfoValue::Real(1.5)}});
+    ASSERT_FALSE(b.frames.empty());
+    auto m = b.Update(0);
+    EXPECT_EQ(m->Sym, "VOD");
+    EXPECT_EQ(m->Object, "VOD@L");
+}
+
 TEST(BrindlowQuotes, EventsWithoutSymbolAreLoggedAndDropped) {
     Bridge b;
     b.service.autoAnswer = false;
