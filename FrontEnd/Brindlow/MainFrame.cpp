@@ -14,7 +14,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowMessage.h"
 
-using namespace brindlow;
+namespace brindlow {
 
 namespace {
 // The status icons: a lamp in the colour of the state.
@@ -138,3 +138,5 @@ bool CMainFrame::event(QEvent* e) {
     }
     return true;
 }
+
+}  // namespace brindlow

@@ -12,13 +12,16 @@
 class QLabel;
 class QListWidget;
 
+namespace brindlow {
+
+// In the bridge's namespace: Corvath has a frame of the same name.
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    CMainFrame(brindlow::CBridgeContext& ctx, brindlow::CTvCmdLineInfo& cmdLine, QWidget* parent = nullptr);
+    CMainFrame(CBridgeContext& ctx, CTvCmdLineInfo& cmdLine, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
-    brindlow::CBridgeEngine& Engine() { return engine_; }
+    CBridgeEngine& Engine() { return engine_; }
     CDataSocket* LinkSocket() const { return link_.get(); }
     QListWidget* LogList() const { return list_; }
     int ShownIcon() const { return icon_; }
@@ -37,12 +40,14 @@ private:
     void SetStatusIcon(int icon);
     bool ConnectToBase(const std::string& host, int port);
 
-    brindlow::CBridgeContext& ctx_;
-    brindlow::CTvCmdLineInfo& cmd_;
-    brindlow::CBridgeEngine engine_;
+    CBridgeContext& ctx_;
+    CTvCmdLineInfo& cmd_;
+    CBridgeEngine engine_;
     std::unique_ptr<CDataSocket> link_;
     QLabel* iconLabel_ = nullptr;
     QListWidget* list_ = nullptr;
-    int icon_ = brindlow::kIconDown;
+    int icon_ = kIconDown;
     std::string token_;
 };
+
+}  // namespace brindlow

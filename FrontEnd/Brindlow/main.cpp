@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     service.Defer = [](std::function<void()> event) { QTimer::singleShot(0, qApp, std::move(event)); };
     int rc = 0;
     {
-        CMainFrame frame(ctx, cmdLine);
+        brindlow::CMainFrame frame(ctx, cmdLine);
         frame.SetToken(token);
         frame.showMinimized();
         ctx.log.Open("Brindlow.log");

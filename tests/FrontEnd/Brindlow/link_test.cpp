@@ -93,7 +93,7 @@ struct Program {
     brindlow::CTvCmdLineInfo cmd;
     brindlow::infolink::CScriptedInfoLink service;
     MessageBoxAnswerer boxes;
-    std::unique_ptr<CMainFrame> frame;
+    std::unique_ptr<brindlow::CMainFrame> frame;
     bool quit = false;
 
     explicit Program(bool admin = false) {
@@ -104,7 +104,7 @@ struct Program {
         cmd.Username = "trader";
         cmd.m_strPassword = "s3cret-pw";
         service.Defer = [](std::function<void()> e) { QTimer::singleShot(0, qApp, std::move(e)); };
-        frame = std::make_unique<CMainFrame>(ctx, cmd);
+        frame = std::make_unique<brindlow::CMainFrame>(ctx, cmd);
         frame->SetToken("tok-160");
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, [this] { quit = true; });
     }
