@@ -17,7 +17,7 @@
 #include "msg/marketdata/news/NewsMsgs.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
-#include "utility/log/LogFile.h"
+#include "FrontEnd/Satellite/DayLog.h"
 
 namespace corvath {
 
@@ -60,7 +60,7 @@ public:
     // Where the start-up opens the log (tests point it elsewhere).
     std::string m_LogPath = "Corvath.log";
     void CloseLog();
-    bool LogOpen() const { return m_LogOpen; }
+    bool LogOpen() const { return m_Log.IsOpen(); }
     void WriteLog(const std::string& text);
     void LogDmMessage(corvath::RecordView record);
     void LogDmMessageEx(corvath::RecordView record);
@@ -89,7 +89,6 @@ public:
     corvath::SuffixTable m_SuffixTable;
 
 private:
-    void WriteLine(const std::string& line);
-    CLogFile m_Log;
-    bool m_LogOpen = false;
+    // A line is at most 511 characters, as the fixed log buffer of the format allows.
+    tvl::satellite::CDayLog m_Log{511};
 };

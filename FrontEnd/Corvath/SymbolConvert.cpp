@@ -1,5 +1,6 @@
 // Symbol and exchange conversion rules; pure text functions that hold no state of their own.
 #include "FrontEnd/Corvath/SymbolConvert.h"
+#include "FrontEnd/Satellite/SymbolSplit.h"
 
 #include <cctype>
 #include <cstring>
@@ -18,15 +19,11 @@ constexpr const char* kMonthCodes = "FGHJKMNQUVXZ";
 
 bool IsMonthCode(char c) { return c != 0 && std::strchr(kMonthCodes, c) != nullptr; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 std::string BeforeAt(const std::string& s) { return s.substr(0, s.find('@')); }
 
 }  // namespace
 
-bool HasCountrySuffix(const std::string& s) {
-    std::size_t n = s.size();
-    return n >= 4 && s[n - 3] == '.' && IsUpper(s[n - 2]) && IsUpper(s[n - 1]);
-}
+bool HasCountrySuffix(const std::string& s) { return tvl::satellite::HasMarketSuffix(s); }
 
 bool IsForexSymbol(const std::string& sym) {
     std::string p = BeforeAt(sym);
@@ -64,34 +61,11 @@ char GetSecurityTypeCode(const std::string& sym) { return InstrumentCode(sym, 'S
 
 SplitResult SplitSymbol(const std::string& s) {
     SplitResult r;
-    std::size_t n = s.size();
-    std::size_t i = s.rfind('.');
-    if (i != std::string::npos && i > 0 && n - i == 2 && s[0] != '=') {
-        r.root = s.substr(0, i);
-        r.exch = s.substr(i + 1, 1);
-        r.found = true;
-        return r;
-    }
-    if (HasCountrySuffix(s) && n >= 6 && s[n - 5] == '.') {
-        r.root = s.substr(0, n - 5) + s.substr(n - 3);
-        r.exch = s.substr(n - 4, 1);
-        r.found = true;
-        return r;
-    }
-    r.root = s;
-    r.exch = "*";
+    r.found = tvl::satellite::SplitSymbol(s, r.root, r.exch);
     return r;
 }
 
-std::string JoinSymbol(char exch, const std::string& root) {
-    if (root.empty() || exch == 0 || exch == '*') return root;
-    if (HasCountrySuffix(root)) {
-        std::string out = root;
-        out.insert(out.rfind('.'), std::string(".") + exch);
-        return out;
-    }
-    return root + "." + exch;
-}
+std::string JoinSymbol(char exch, const std::string& root) { return tvl::satellite::AddExchange(root, exch); }
 
 void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
     if (from.empty()) return;

@@ -1,6 +1,7 @@
 // The DDE server's texts: symbol conversions between the spreadsheet and Zari forms, the item-name
 // grammar, quote batching and the text and table value formats.
 #include "FrontEnd/TvlDde/SymbolText.h"
+#include "FrontEnd/Satellite/SymbolSplit.h"
 
 #include <cctype>
 #include <charconv>
@@ -11,36 +12,20 @@
 
 namespace tvldde {
 
-bool HasCountrySuffix(const std::string& t) {
-    const std::size_t n = t.size();
-    return n >= 4 && t[n - 3] == '.' && std::isupper(static_cast<unsigned char>(t[n - 2])) &&
-           std::isupper(static_cast<unsigned char>(t[n - 1]));
-}
+bool HasCountrySuffix(const std::string& t) { return tvl::satellite::HasMarketSuffix(t); }
 
 BaseSymbol ToBaseSymbol(const std::string& text) {
-    BaseSymbol r{text, '*', false};
-    const std::size_t pos = text.rfind('.');
-    const long d = pos == std::string::npos ? -1 : static_cast<long>(pos);
-    const long n = static_cast<long>(text.size());
-    if (d >= 1 && n - d == 2 && text[0] != '=') {
-        r.symbol = text.substr(0, d);
-        r.source = text[d + 1];
-        r.converted = true;
-    } else if (HasCountrySuffix(text) && n > 5 && text[n - 5] == '.') {
-        r.symbol = text.substr(0, n - 5) + text.substr(n - 3);
-        r.source = text[n - 4];
-        r.converted = true;
-    }
+    BaseSymbol r;
+    std::string exchange;
+    r.converted = tvl::satellite::SplitSymbol(text, r.symbol, exchange);
+    r.source = exchange.empty() ? '*' : exchange[0];
     return r;
 }
 
 std::string ToDdeSymbol(const std::string& symbol, char source, bool always) {
-    if (symbol.empty() || source == '\0') return symbol;
-    if (source == '*' && !always) return symbol;
-    if (!HasCountrySuffix(symbol) || source == '*') return symbol + "." + source;
-    std::string out = symbol;
-    out.insert(symbol.rfind('.'), std::string(".") + source);
-    return out;
+    // With always, even the "any exchange" mark travels: RY.CA and '*' give RY.CA.*.
+    if (always && source == '*' && !symbol.empty()) return symbol + ".*";
+    return tvl::satellite::AddExchange(symbol, source);
 }
 
 std::string ApplyEscape(const std::string& name) {
