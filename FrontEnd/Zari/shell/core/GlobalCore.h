@@ -18,6 +18,9 @@
 
 class CBaseCache;
 class CGlobalSettings;
+namespace tvl::settings {
+struct SOCKETINFO;
+}
 class CBaseMsg;
 class CAcctItem;
 class CAcctMaintRqstMsg;
@@ -278,6 +281,8 @@ public:
     static int LoginProcessType() { return 8; }
     std::string QuoteConnectionsText() const;
     const void* FindQuoteConnection(const std::string& host) const;
+    // The first quote-server entry of the settings store whose host (else its name) and port match.
+    const tvl::settings::SOCKETINFO* FindQuoteServerEntry(const std::string& hostOrIp, int port) const;
     // A message the factory failed to decode, by the connection it came on.
     void ReportDecodeError(const void* connection, const CBaseMsg* msg);
     // Another program's windows cannot be searched here: with a connection the main window comes

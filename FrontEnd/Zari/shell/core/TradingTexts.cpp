@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/shell/core/GlobalCore.h"
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "msg/account/AcctItem.h"
 #include "msg/account/AcctMaintMsgs.h"
 #include "msg/orders/OrderMsg.h"
@@ -195,6 +196,15 @@ const void* CGlobalCore::FindQuoteConnection(const std::string& host) const {
     for (const auto& q : host_.QuoteConnections())
         if (q.Host == host)
             return q.Connection;
+    return nullptr;
+}
+
+const tvl::settings::SOCKETINFO* CGlobalCore::FindQuoteServerEntry(const std::string& hostOrIp, int port) const {
+    if (m_pGlobalSettings == nullptr)
+        return nullptr;
+    for (const auto& e : m_pGlobalSettings->m_lstServers)
+        if (e && (e->Host == hostOrIp || e->Name == hostOrIp) && static_cast<int>(e->Port) == port)
+            return e.get();
     return nullptr;
 }
 

@@ -135,6 +135,19 @@ TEST_F(Texts, QuoteConnectionsAndHosts) {
     EXPECT_EQ(core.FindQuoteConnection("h1"), &q1);
     EXPECT_EQ(core.FindQuoteConnection("zz"), nullptr);
     EXPECT_EQ(CGlobalCore::LoginProcessType(), 8);
+
+    auto entry = [](const char* h, const char* name, unsigned port) {
+        auto e = std::make_unique<tvl::settings::SOCKETINFO>();
+        e->Host = h;
+        e->Name = name;
+        e->Port = port;
+        return e;
+    };
+    settings->m_lstServers.push_back(entry("10.1.1.1", "qcs-a", 5000));
+    settings->m_lstServers.push_back(entry("10.1.1.2", "qcs-b", 5001));
+    EXPECT_EQ(core.FindQuoteServerEntry("qcs-b", 5001), settings->m_lstServers[1].get());
+    EXPECT_EQ(core.FindQuoteServerEntry("10.1.1.1", 5000), settings->m_lstServers[0].get());
+    EXPECT_EQ(core.FindQuoteServerEntry("10.1.1.1", 5001), nullptr);
 }
 
 TEST_F(Texts, ServerTimeMovesBackByTheOffsetOfCode90016) {
