@@ -68,7 +68,9 @@ bool Write(T& obj, const tvl::msg::FieldDef<T>& d, const FieldValue& v) {
     using tvl::msg::Kind;
     if (IsTextKind(d.kind) != v.IsText)
         return false;
-    const long long i = v.IsDouble ? static_cast<long long>(v.Dbl) : v.Int;
+    // A double outside the integer range (or not a number) gives 0 rather than an undefined value.
+    const bool inRange = v.Dbl >= -9.2e18 && v.Dbl <= 9.2e18;
+    const long long i = v.IsDouble ? (inRange ? static_cast<long long>(v.Dbl) : 0) : v.Int;
     switch (d.kind) {
     case Kind::Text: case Kind::Time: case Kind::Date: obj.*(d.text) = v.Text; break;
     case Kind::Int: obj.*(d.i32) = static_cast<int>(i); break;

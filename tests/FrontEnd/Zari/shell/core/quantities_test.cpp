@@ -1,6 +1,9 @@
 // Quantity fractions: halves and quarters with and without round lots, percentages with RoundUp.
 #include "tests/FrontEnd/Zari/shell/core/support/CoreFixture.h"
 
+#include <climits>
+#include <cmath>
+
 using tvltest::CoreTest;
 
 namespace {
@@ -32,6 +35,12 @@ TEST_F(Percent, RoundUpSettingDecides) {
     settings->RoundUp = false;
     EXPECT_EQ(core.PercentOfQuantity(250, 40), 100);
     EXPECT_EQ(core.PercentOfQuantity(100, 150), 100);  // never more than the quantity
+    // Extreme inputs stay defined: the largest quantity, a huge percentage, no number.
+    settings->RoundUp = true;
+    EXPECT_EQ(core.PercentOfQuantity(INT_MIN, 1e12), INT_MAX);
+    EXPECT_EQ(core.PercentOfQuantity(INT_MAX, 100), INT_MAX);
+    EXPECT_EQ(core.PercentOfQuantity(500, std::nan("")), 0);
+    EXPECT_EQ(CGlobalCore::HalveQuantity(INT_MIN, true), 1073741900);
 }
 
 } // namespace
