@@ -7,7 +7,11 @@
 #include "msg/control/GeneralMsg.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
+
+#include <QApplication>
+#include <QPalette>
 
 #include <algorithm>
 
@@ -18,7 +22,7 @@ constexpr unsigned kIdsLogFileName = 3331;
 
 CGlobal* GetGlobal() { return g_pGlobal; }
 
-CGlobal::CGlobal()
+CGlobal::CGlobal() : CGlobalCore(static_cast<tvl::shell::IGlobalHost&>(*this))
 {
     m_StartTime = tvl::CurrentClock().WallTime();
     m_nShutdownMsg = RegisterWindowMessage("TvlAppShutdown");
@@ -121,4 +125,137 @@ void CGlobal::OnAppExit()
     WritePrivateProfileString(m_strSection.c_str(), "OpenApps", plan.OpenApps.c_str(), m_strLastIni.c_str());
     if (m_pMainWnd)
         m_pMainWnd->OnExitWorkDone();
+}
+
+// ---- the host of the Qt-free base ----
+
+std::vector<tvl::shell::WindowRef> CGlobal::OpenWindows() const
+{
+    std::vector<tvl::shell::WindowRef> windows;
+    windows.reserve(m_FrameList.size());
+    for (auto* f : m_FrameList)
+        windows.push_back({f, f ? f->GetWindowKind() : 0});
+    return windows;
+}
+
+void CGlobal::SaveAndCloseWindow(void* window, int number)
+{
+    auto* frame = static_cast<tvl::shell::IShellFrame*>(window);
+    if (IsOpenFrame(frame))
+        frame->SaveAndClose(number);
+}
+
+void CGlobal::OpenPriceLadder()
+{
+    WriteLog("Price ladder not reopened: the window opener is not connected");
+}
+
+void* CGlobal::MainWindow() const { return m_pMainWnd; }
+
+void CGlobal::RaiseMainWindow()
+{
+    if (!m_pMainWnd)
+        return;
+    m_pMainWnd->raise();
+    m_pMainWnd->activateWindow();
+}
+
+void CGlobal::MessageBox(const void* owner, const std::string& text, const std::string& caption,
+                         tvl::shell::CoreBoxIcon icon)
+{
+    QWidget* parent = m_pMainWnd;
+    auto* frame = static_cast<tvl::shell::IShellFrame*>(const_cast<void*>(owner));
+    if (owner && IsOpenFrame(frame))
+        if (auto* widget = dynamic_cast<QWidget*>(frame))
+            parent = widget;
+    const unsigned style = MB_OK | (icon == tvl::shell::CoreBoxIcon::Exclamation ? MB_ICONEXCLAMATION
+                                                                                 : MB_ICONINFORMATION);
+    XMessageBox(parent, text, caption, style);
+}
+
+void CGlobal::ShowReportPopup(const void*, const std::string& text, int iconId)
+{
+    WriteLog("Report (" + std::to_string(iconId) + "): " + text + " [popup not connected]");
+}
+
+std::uint32_t CGlobal::SystemWindowTextColour() const
+{
+    const QColor c = QApplication::palette().color(QPalette::WindowText);
+    return static_cast<std::uint32_t>(c.red()) | (static_cast<std::uint32_t>(c.green()) << 8) |
+           (static_cast<std::uint32_t>(c.blue()) << 16);
+}
+
+std::string CGlobal::LoadResString(int id) const { return ::LoadResString(static_cast<unsigned>(id)); }
+
+std::vector<tvl::shell::ClientRef> CGlobal::ClientConnections() const
+{
+    std::vector<tvl::shell::ClientRef> clients;
+    for (const auto& s : m_ClientSockets)
+        clients.push_back({s.get(), s->ProcessType});
+    return clients;
+}
+
+std::vector<tvl::shell::QuoteConnRef> CGlobal::QuoteConnections() const
+{
+    std::vector<tvl::shell::QuoteConnRef> quotes;
+    for (const auto& s : m_QuoteSockets)
+        quotes.push_back({s.get(), s->m_ServerName, s->m_Host, s->m_Port});
+    return quotes;
+}
+
+std::string CGlobal::OrderConnectionHost() const
+{
+    if (!m_pSocket)
+        return {};
+    return m_pSocket->PeerHostName.empty() ? m_pSocket->PeerHostIp : m_pSocket->PeerHostName;
+}
+
+bool CGlobal::StampForServer(CBaseMsg& msg)
+{
+    if (!m_pSocket)
+        return false;
+    m_pSocket->SetSourceInfo(msg);
+    msg.SourceThreadId = 0;
+    return true;
+}
+
+void CGlobal::RelayToKind(CBaseMsg& msg, int kind)
+{
+    // Satellites of the kind get the message; windows get it once the frame list relays by kind.
+    for (const auto& s : m_ClientSockets)
+        if (s->ProcessType == kind)
+            s->Send(msg);
+}
+
+void CGlobal::Disconnect(int logoutCode, const std::string& text)
+{
+    if (m_pSession)
+        m_pSession->Disconnect(logoutCode, text);
+    else
+        WriteLog("Disconnect " + std::to_string(logoutCode) + ": " + text);
+}
+
+void CGlobal::CloseQuoteConnection(const void* connection, int reason)
+{
+    for (const auto& s : m_QuoteSockets) {
+        if (s.get() != connection)
+            continue;
+        // Marked bad here; the quote timer rebuilds missing connections.
+        WriteLog("Closing QCS(" + s->m_Host + ":" + std::to_string(s->m_Port) + ") reason " +
+                 std::to_string(reason));
+        s->SetState(SocketStates::Bad);
+        return;
+    }
+}
+
+void CGlobal::NotifyClient(const void* connection, int code)
+{
+    for (const auto& s : m_ClientSockets) {
+        if (s.get() != connection)
+            continue;
+        CGeneralMsg general;
+        general.Action = code;
+        s->Send(general);
+        return;
+    }
 }

@@ -10,6 +10,7 @@
 #include "FrontEnd/Zari/shell/ShellLog.h"
 #include "FrontEnd/Zari/shell/ShellServices.h"
 #include "FrontEnd/Zari/shell/TvCmdLineInfo.h"
+#include "FrontEnd/Zari/shell/core/GlobalCore.h"
 
 #include <ctime>
 #include <memory>
@@ -19,7 +20,7 @@
 
 class CMainFrame;
 
-class CGlobal {
+class CGlobal : public tvl::shell::IGlobalHost, public CGlobalCore {
 public:
     // The first CGlobal built becomes the process's one instance (GetGlobal).
     CGlobal();
@@ -35,7 +36,7 @@ public:
 
     // Log of the day ("$TvlLog.txt", resource string 3331).
     void OpenLogFile();
-    void WriteLog(const std::string& text) { m_Log.Write(text); }
+    void WriteLog(const std::string& text) override { m_Log.Write(text); }
     CShellLog& Log() { return m_Log; }
 
     // Connections. The order connection (or the director while logging in), the quote connections
@@ -54,7 +55,7 @@ public:
     // Stops and joins every quote connection, then deletes whatever they queued.
     void CloseQuoteConnections();
     // Sends to the order server; false (nothing sent) without an order connection.
-    bool SendToServer(CBaseMsg& msg);
+    bool SendToServer(CBaseMsg& msg) override;
     // Whether every quote connection is up and logged in.
     bool AllQuoteServersConnected();
 
@@ -102,6 +103,30 @@ public:
     bool m_bTestCaption = false;
     bool m_bDemoCaption = false;
     std::time_t m_StartTime = 0;
+
+    // ---- the host of the Qt-free base (symbol forms, look-ups, permissions, limits) ----
+    std::vector<tvl::shell::WindowRef> OpenWindows() const override;
+    void SaveAndCloseWindow(void* window, int number) override;
+    void OpenPriceLadder() override;
+    void* MainWindow() const override;
+    void RaiseMainWindow() override;
+    void MessageBox(const void* owner, const std::string& text, const std::string& caption,
+                    tvl::shell::CoreBoxIcon icon) override;
+    void ShowReportPopup(const void* target, const std::string& text, int iconId) override;
+    std::uint32_t SystemWindowTextColour() const override;
+    std::string LoadResString(int id) const override;
+    std::vector<tvl::shell::ClientRef> ClientConnections() const override;
+    std::vector<tvl::shell::QuoteConnRef> QuoteConnections() const override;
+    const void* OrderConnection() const override { return m_pSocket.get(); }
+    std::string OrderConnectionHost() const override;
+    bool StampForServer(CBaseMsg& msg) override;
+    void RelayToKind(CBaseMsg& msg, int kind) override;
+    void Disconnect(int logoutCode, const std::string& text) override;
+    void CloseQuoteConnection(const void* connection, int reason) override;
+    void NotifyClient(const void* connection, int code) override;
+    std::string TraderId() const override { return m_strTraderId; }
+    bool NoQuoteSwitch() const override { return false; }  // the switch is not on the command line yet
+    bool SymCodeSwitch() const override { return m_CmdInfo.m_bSymCode; }
 
 private:
     std::unique_ptr<CDataSocket> m_pSocket;
