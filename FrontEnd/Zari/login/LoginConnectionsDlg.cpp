@@ -40,6 +40,8 @@ CLoginConnectionsDlg::CLoginConnectionsDlg(const std::vector<tvl::login::ServerE
         list->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         list->headerItem()->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
         list->setRootIsDecorated(false);
+        list->header()->setStretchLastSection(false);
+        list->header()->setMinimumSectionSize(0);
         list->setSelectionBehavior(QAbstractItemView::SelectRows);
         list->setMinimumSize(300, 110);
         connect(list, &QTreeWidget::itemClicked, this,
@@ -93,7 +95,8 @@ void CLoginConnectionsDlg::SizeColumns()
 {
     const int scroll = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     for (QTreeWidget* list : m_Lists) {
-        const int w = list->viewport()->width() - scroll;
+        // The lists' client width less a vertical scroll bar, whether or not one shows.
+        const int w = list->width() - 2 * list->frameWidth() - scroll;
         list->setColumnWidth(0, 0);
         list->setColumnWidth(2, w / 4);
         list->setColumnWidth(3, w / 4);
@@ -104,6 +107,12 @@ void CLoginConnectionsDlg::SizeColumns()
 void CLoginConnectionsDlg::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
+    SizeColumns();
+}
+
+void CLoginConnectionsDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
     SizeColumns();
 }
 
