@@ -44,8 +44,13 @@ CLoginConnectionsDlg::CLoginConnectionsDlg(const std::vector<tvl::login::ServerE
         list->header()->setMinimumSectionSize(0);
         list->setSelectionBehavior(QAbstractItemView::SelectRows);
         list->setMinimumSize(300, 110);
-        connect(list, &QTreeWidget::itemClicked, this,
-                [this, g, list](QTreeWidgetItem* item) { OnRowPicked(g, list->indexOfTopLevelItem(item)); });
+        // A row selected by mouse or keyboard becomes the choice; the selection itself is then
+        // removed, so only the mark shows.
+        connect(list, &QTreeWidget::itemSelectionChanged, this, [this, g, list] {
+            const auto selected = list->selectedItems();
+            if (!selected.isEmpty())
+                OnRowPicked(g, list->indexOfTopLevelItem(selected.front()));
+        });
         auto* boxLayout = new QVBoxLayout(box);
         boxLayout->addWidget(list);
         grid->addWidget(box, g / 2, g % 2);
@@ -72,10 +77,18 @@ void CLoginConnectionsDlg::ShowGroup(int group)
 {
     QTreeWidget* list = m_Lists[group];
     m_bShowing = true;
-    list->clear();
+    const auto& rows = m_Model.Rows(group);
+    // Rows are rebuilt only when their number changes; otherwise updated in place, so that a pick
+    // handled inside the list's own selection signal never deletes the item being selected.
+    if (list->topLevelItemCount() != static_cast<int>(rows.size())) {
+        list->clear();
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            new QTreeWidgetItem(list);
+    }
     const QPalette pal = palette();
-    for (const auto& row : m_Model.Rows(group)) {
-        auto* item = new QTreeWidgetItem(list);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const auto& row = rows[r];
+        QTreeWidgetItem* item = list->topLevelItem(static_cast<int>(r));
         item->setText(0, row.Marked ? QStringLiteral("*") : QString());
         item->setText(1, QString::fromStdString(row.Address));
         item->setText(2, QString::fromStdString(row.Port));

@@ -47,7 +47,7 @@ TEST_F(ConnectionsDialog, ShowsTheChoiceAndFollowsTheTrader)
     EXPECT_EQ(mode->itemText(1).toStdString(), LoadResString(7328));
 
     QTreeWidget* europe = dlg.List(CServerChoiceModel::Europe);
-    dlg.OnRowPicked(CServerChoiceModel::Europe, 0);
+    europe->topLevelItem(0)->setSelected(true);  // as a click or the arrow keys select it
     EXPECT_EQ(mode->currentIndex(), 1);
     EXPECT_EQ(Mark(europe, 0), "*");
     EXPECT_EQ(Mark(europe, 1), "");
