@@ -1,4 +1,4 @@
-// The login dialogs' shared pieces.
+// The helpers the login dialogs share.
 #include "FrontEnd/Zari/login/DialogParts.h"
 
 #include "platform/ui/CtrlId.h"

@@ -1,4 +1,4 @@
-// Small pieces the login dialogs share: a warning box by resource ids that leaves the focus on a
+// Helpers the login dialogs share: a warning box by resource ids that leaves the focus on a
 // field, bold and icon statics, OK and Cancel buttons with their control ids, and the program's own
 // login picture.
 #pragma once
@@ -18,7 +18,8 @@ void WarnAndFocus(QDialog* dialog, unsigned textId, unsigned captionId, QWidget*
 void MakeBold(QLabel* label);
 // A static that shows the system's warning icon.
 QLabel* NewWarningIcon(QWidget* parent, int ctrlId);
-// Appends a right-aligned row of OK (id 1) and Cancel (id 2); OK runs onOk, Cancel rejects.
+// Appends a right-aligned row of OK (id 1, returned for the caller to connect) and Cancel (id 2,
+// which rejects).
 QPushButton* AddOkCancel(QDialog* dialog, QBoxLayout* layout);
 // Bitmap 30002: the program's own picture for the login dialog.
 QPixmap LoginPicture();

@@ -21,7 +21,9 @@ constexpr unsigned kIdsCaption = 3659, kIdsMaxFailed = 3664;
 CLoginRejectDlg::CLoginRejectDlg(const CLoginMsg& reply, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QString::fromStdString(LoadResString(kIdsCaption)));
-    auto* main = new QLabel(QString::fromStdString(reply.Text1.empty() ? LoadResString(tvl::login::RejectReasonTextId(reply)) : reply.Text1), this);
+    const std::string text =
+        reply.Text1.empty() ? LoadResString(tvl::login::RejectReasonTextId(reply)) : reply.Text1;
+    auto* main = new QLabel(QString::fromStdString(text), this);
     SetCtrlId(main, kIdcMainText);
     tvl::login::MakeBold(main);
     main->setWordWrap(true);
