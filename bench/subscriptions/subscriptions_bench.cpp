@@ -3,13 +3,29 @@
 // the same work by hand: one encode into a reused buffer, 5 sends and 50 virtual calls.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "FrontEnd/Zari/subscriptions/OldRegistration.h"
 #include "FrontEnd/Zari/subscriptions/RegTable.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
+
+// Every allocation of the program is counted, so each run reports its allocations per quote.
+static std::atomic<long> g_allocations{0};
+
+void* operator new(std::size_t size)
+{
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -72,10 +88,13 @@ void BM_DistributeThroughTables(benchmark::State& state)
     CQuoteMsg quote;
     FillQuote(quote);
     int item = 0;
+    const long before = g_allocations;
     for (auto _ : state) {
         benchmark::DoNotOptimize(registry.Dispatch(quote, quote.Object));
         benchmark::DoNotOptimize(table.Dispatch(&quote, quote.Object, &item));
     }
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(g_allocations - before),
+                                                  benchmark::Counter::kAvgIterations);
     state.SetItemsProcessed(state.iterations());
     for (auto& c : subs.satellites)
         benchmark::DoNotOptimize(c->bytes);
@@ -93,6 +112,7 @@ void BM_PlainCallbacksAndOneEncode(benchmark::State& state)
     std::string buffer;
     buffer.reserve(1024);
     int item = 0;
+    const long before = g_allocations;
     for (auto _ : state) {
         buffer.clear();
         quote.TvlEncode(buffer);
@@ -101,6 +121,8 @@ void BM_PlainCallbacksAndOneEncode(benchmark::State& state)
         for (CRegBase* w : windows)
             w->OnSubscribedData(&quote, &item);
     }
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(g_allocations - before),
+                                                  benchmark::Counter::kAvgIterations);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PlainCallbacksAndOneEncode);
