@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/subscriptions/OldRegistration.h"
 #include "FrontEnd/Zari/subscriptions/RegTable.h"
 #include "msg/marketdata/book/BookUpdateMsg.h"
+#include "msg/marketdata/quote/Quote2Msg.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/scanner/ScannerMsgs.h"
 #include "tests/FrontEnd/Zari/subscriptions/SubsFakes.h"
@@ -71,25 +72,48 @@ TEST_F(OldRegistrationTest, DispatchSendsTheTextFormOnceEncodedToEveryConnection
     EXPECT_EQ(reg.Dispatch(book, "IBM@E"), 0);  // type not registered
 }
 
+template <class T>
+std::string CompactOf(T& msg)
+{
+    std::string out;
+    return msg.TvlEncode2(out) > 0 ? out : std::string();
+}
+
 TEST_F(OldRegistrationTest, CompactMessagesGoCompactOnlyForTypesWithACompactEncoder)
 {
-    reg.Register("IBM@N", M::BookUpdateMsg, &one);
-    reg.Register("-SCANNER-", M::ScannerMsg, &one);
+    CQuoteMsg quote;
+    quote.Sym = "IBM";
+    quote.Object = "IBM@E";
     CBookUpdateMsg book;
     book.Sym = "IBM";
     book.Object = "IBM@N";
-    book.Encoding = '2';
-    EXPECT_EQ(reg.Dispatch(book, "IBM@N"), 1);
-    std::string compact;
-    ASSERT_GT(book.TvlEncode2(compact), 0);
-    ASSERT_EQ(one.sent.size(), 1u);
-    EXPECT_EQ(one.sent[0], compact);
+    CQuote2Msg quote2;
+    quote2.Sym = "MSFT";
+    quote2.Object = "MSFT@E";
+    const struct {
+        CBaseMsg* msg;
+        MsgTypes type;
+        std::string compact;
+    } cases[] = {{&quote, M::QuoteMsg, CompactOf(quote)},
+                 {&book, M::BookUpdateMsg, CompactOf(book)},
+                 {&quote2, M::Quote2Msg, CompactOf(quote2)}};
+    for (const auto& c : cases) {
+        FakeConnection satellite;
+        reg.Register(c.msg->Object, c.type, &satellite);
+        c.msg->Encoding = '2';
+        ASSERT_FALSE(c.compact.empty());
+        EXPECT_EQ(reg.Dispatch(*c.msg, c.msg->Object), 1) << c.msg->Object;
+        ASSERT_EQ(satellite.sent.size(), 1u);
+        EXPECT_EQ(satellite.sent[0], c.compact) << c.msg->Object;
+        reg.RemoveSocket(&satellite);
+    }
 
+    reg.Register("-SCANNER-", M::ScannerMsg, &one);
     CScannerMsg scan;
     scan.Object = "-SCANNER-";
     scan.Encoding = '2';
     EXPECT_EQ(reg.Dispatch(scan, "-SCANNER-"), 0);
-    EXPECT_EQ(one.sent.size(), 1u);
+    EXPECT_TRUE(one.sent.empty());
 }
 
 TEST_F(OldRegistrationTest, RemoveSocketUnsubscribesQuoteKeysNobodyElseWatches)
