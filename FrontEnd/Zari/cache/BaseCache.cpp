@@ -124,6 +124,7 @@ CBaseCache::CBaseCache(tvl::cache::ICacheHost& host) : host_(host) {
     BuildTickSizes();
     LoadSpreadNames();
     LoadBrokerCodes();
+    BuildAlgoDefaults();
 }
 
 CBaseCache::~CBaseCache() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FrontEnd/Zari/algo/AlgoStrat.h"
 #include "FrontEnd/Zari/cache/CacheHost.h"
 #include "FrontEnd/Zari/cache/ItemInfo.h"
 #include "FrontEnd/Zari/cache/LevelTwoInfo.h"
@@ -14,6 +15,7 @@
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/cache/SmallRecords.h"
+#include "FrontEnd/Zari/cache/SpreadInfo.h"
 #include "FrontEnd/Zari/cache/StationCfg.h"
 #include "msg/account/AcctItem.h"
 #include "msg/account/MarginTier.h"
@@ -329,6 +331,20 @@ public:
     double GetTick(const std::string& market, double price, double def) const;
     void UpdateSymInfo(const COrderMsg& msg);
     bool IsSpread(const std::string& name) const { return m_mapSpreads.Contains(name); }
+    // The main window's command after the spread definitions were edited: every live spread reads
+    // its definition again and recomputes, its windows are told, and the satellites hear code 18.
+    void ReloadSpreads();
+    // The live spread record of a name, or null.
+    CSpreadInfo* FindSpreadInfo(const std::string& name);
+
+    // ---- algo strategy defaults ----
+    // Frees every record, then builds the built-in pairs, each from its [AlgoOE] value of the global
+    // settings when there is one, else from its built-in text. Called last by the constructor.
+    void BuildAlgoDefaults();
+    void AddAlgoDefault(const std::string& dest, const std::string& strategy, const std::string& defaultText);
+    // The record of the pair; a pair without one gets a new record at defaults (never null).
+    CAlgoStrat* GetAlgoStrat(const std::string& dest, const std::string& strategy);
+    void ClearAlgoStrats() { m_mapAlgoStrats.clear(); }
     void LoadSymCodes();
     void LoadLocalAccts();
     void SaveLocalAccts();
@@ -406,6 +422,10 @@ public:
     tvl::cache::StringMap m_mapBrokerCodes{17};
     tvl::cache::StringMap m_mapSymCodes{331};
     tvl::cache::StringMap m_mapSpreads{127};
+    // The spreads windows or alerts subscribed to, by name; owned.
+    tvl::cache::OrderedMap<std::string, std::unique_ptr<CSpreadInfo>> m_mapSpreadInfo{127};
+    // Destination "_" strategy -> the algo defaults of the pair; owned.
+    tvl::cache::OrderedMap<std::string, std::unique_ptr<CAlgoStrat>> m_mapAlgoStrats{127};
     tvl::cache::OrderedMap<std::string, std::unique_ptr<CSymInfo>> m_mapSymInfo{1201};
     tvl::cache::OrderedMap<std::string, std::vector<CTickSizeRow>> m_mapTickSizes{127};
     tvl::cache::StringMap m_mapCurrencies{17};

@@ -13,6 +13,8 @@ class COrderUpdateItem;
 class CItemInfo;
 class CQuoteInfo;
 class CAcctItem;
+class CSpreadInfo;
+class CStationCfg;
 
 class CPsFee;
 
@@ -72,6 +74,8 @@ public:
     virtual void BroadcastCacheRefresh() = 0;
     virtual void BroadcastPositionGroupAdded(const std::string& key, CItemInfo& group) = 0;
     virtual void BroadcastOptionRatesApplied() = 0;
+    // A spread's values changed: each window of its list hears OnQuoteInfoChanged with it.
+    virtual void NotifySpreadChanged(CSpreadInfo& spread) { (void)spread; }
     // A modal message box owned by the main window.
     virtual void MessageBox(const std::string& text, const std::string& caption, BoxIcon icon) = 0;
     // A string of the language library by id (empty when it lacks the id).
@@ -120,6 +124,8 @@ public:
     virtual std::uint32_t EntitlementWord(int i) const = 0;
     virtual std::uint32_t FeatureWord(int i) const = 0;
     virtual std::uint32_t RegionFlags() const = 0;
+    // The station configuration whose permission set gates market data, or null before login.
+    virtual const CStationCfg* StationConfig() const { return nullptr; }
     // The main frame's id, used as SourceThreadId of the cache's own requests.
     virtual std::int32_t MainFrameId() const = 0;
 

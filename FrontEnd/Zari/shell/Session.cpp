@@ -2,7 +2,7 @@
 // connections of the command line, the connection notifications and Disconnect.
 #include "FrontEnd/Zari/shell/Session.h"
 
-#include "FrontEnd/Zari/shell/LoginDlg.h"
+#include "FrontEnd/Zari/login/LoginDlg.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "msg/control/GeneralMsg.h"
 #include "msg/control/IdentifyMsg.h"

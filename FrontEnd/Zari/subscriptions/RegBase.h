@@ -3,6 +3,7 @@
 #pragma once
 #include <vector>
 
+class CBaseMsg;
 class CRegDest;
 
 class CRegBase {
@@ -14,6 +15,15 @@ public:
     virtual ~CRegBase() = default;
     CRegBase(const CRegBase&) = delete;
     CRegBase& operator=(const CRegBase&) = delete;
+
+    // A subscribed message and the cache record it updated (null when there is none), handed over by
+    // CRegTable::Dispatch in subscription order. Windows override it; the default ignores the message.
+    // The subscriber may unsubscribe itself from inside the call.
+    virtual void OnSubscribedData(CBaseMsg* msg, void* item)
+    {
+        (void)msg;
+        (void)item;
+    }
 
     int m_nRegKind = RegKindNone;
     // The destination records the table made for this subscriber, in subscription order; the table

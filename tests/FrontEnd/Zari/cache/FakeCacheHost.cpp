@@ -7,6 +7,7 @@
 #include "msg/marketdata/book/BookRqstMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/cache/SpreadInfo.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "msg/orders/OrderListMsgs.h"
@@ -156,6 +157,8 @@ std::string FakeCacheHost::LoadResString(int id) const {
     default: return Format("res%d", id);
     }
 }
+
+void FakeCacheHost::NotifySpreadChanged(CSpreadInfo& spread) { spreadNotices.push_back(spread.m_strName); }
 
 std::string FakeCacheHost::GetGlobalSetting(const std::string& section, const std::string& key,
                                             const std::string& def) const {

@@ -24,6 +24,10 @@ public:
     std::vector<std::string> boxes;
     std::vector<std::string> groupsAdded;
     int refreshes = 0;
+    std::vector<std::string> spreadNotices;  // names of the spreads whose windows were told
+    const CStationCfg* station = nullptr;
+    void NotifySpreadChanged(CSpreadInfo& spread) override;
+    const CStationCfg* StationConfig() const override { return station; }
     std::map<std::string, std::string> settings;  // "section/key" -> value
     std::string today = "20261221";
     bool orderFiles = false;

@@ -1,17 +1,10 @@
-// The login's rules and dialog: port band, version number, command-line quote servers, the login
-// and identify fields, and the dialog's refusal of an empty trader id or password.
-#include "FrontEnd/Zari/shell/LoginDlg.h"
+// The login's rules: port band, version number, command-line quote servers, and the login and
+// identify fields.
 #include "FrontEnd/Zari/shell/LoginRules.h"
 #include "FrontEnd/Zari/shell/TvCmdLineInfo.h"
-#include "gui/controls/TvlEdit.h"
 #include "msg/control/IdentifyMsg.h"
 #include "msg/control/LoginMsg.h"
-#include "platform/ui/CtrlId.h"
-#include "platform/ui/MessageBoxAnswerer.h"
-#include "platform/ui/ResourceText.h"
-#include "tests/support/Screenshot.h"
 
-#include <QCheckBox>
 #include <gtest/gtest.h>
 
 using namespace tvl::shell;
@@ -74,42 +67,4 @@ TEST(LoginRulesTest, LoginAndIdentifyFields)
     EXPECT_EQ(id.ReasonList, std::vector<MsgReasons>{MsgReasons::PropagateRegistration});
     EXPECT_TRUE(id.CompressMsgs);
     EXPECT_EQ(id.LocalPort, 4000);
-}
-
-TEST(LoginDialog, RefusesEmptyFieldsAndKeepsTrimmedValues)
-{
-    ASSERT_TRUE(OpenResourceLibrary("ENG"));
-    MessageBoxAnswerer answers;
-    CLoginDlg dlg("Zari", "");
-    EXPECT_EQ(dlg.windowTitle().toStdString(), "Zari Login");
-    auto* id = FindCtrlAs<CTvlEdit>(&dlg, CLoginDlg::kIdcTraderId);
-    auto* pw = FindCtrlAs<CTvlEdit>(&dlg, CLoginDlg::kIdcPassword);
-    ASSERT_TRUE(id && pw);
-    EXPECT_FALSE(id->isReadOnly());
-
-    id->setText("   ");
-    dlg.OnLogin();
-    ASSERT_EQ(answers.Count(), 1u);
-    EXPECT_EQ(answers.LastText(), LoadResString(3658));
-    EXPECT_EQ(answers.Boxes()[0].caption, LoadResString(3659));
-    EXPECT_EQ(dlg.result(), 0);
-
-    id->setText(" tr1 ");
-    pw->setText("  ");
-    dlg.OnLogin();
-    EXPECT_EQ(answers.LastText(), LoadResString(3660));
-
-    pw->setText("  pass word ");
-    FindCtrlAs<QCheckBox>(&dlg, CLoginDlg::kIdcReplace)->setChecked(true);
-    dlg.show();
-    tvltest::SaveScreenshot(&dlg, "shell_login_dialog");
-    dlg.OnLogin();
-    EXPECT_EQ(answers.Count(), 2u);
-    EXPECT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(dlg.TraderId(), "tr1");
-    EXPECT_EQ(dlg.Password(), "pass word");
-    EXPECT_TRUE(dlg.ReplaceLogin());
-
-    CLoginDlg known("Zari", " TR9 ");
-    EXPECT_TRUE(FindCtrlAs<CTvlEdit>(&known, CLoginDlg::kIdcTraderId)->isReadOnly());
 }

@@ -1,7 +1,10 @@
-// The login dialog's checks: trader id first, then the password, each trimmed.
-#include "FrontEnd/Zari/shell/LoginDlg.h"
+// The login dialog: the picture, the trader id (editable only when none is in use yet) and the
+// checks of the login button, trader id first, then the password, each trimmed.
+#include "FrontEnd/Zari/login/LoginDlg.h"
 
-#include "FrontEnd/Zari/shell/ResFormat.h"
+#include "FrontEnd/Zari/login/DialogParts.h"
+#include "FrontEnd/Zari/login/PasswordRules.h"
+#include "platform/core/ResFormat.h"
 #include "gui/controls/TvlEdit.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
@@ -18,7 +21,7 @@ namespace {
 
 constexpr unsigned kIdsCaption = 3657, kIdsNoTraderId = 3658, kIdsLoginCaption = 3659, kIdsNoPassword = 3660;
 
-std::string Trimmed(const QString& text) { return text.trimmed().toStdString(); }
+std::string Trimmed(const QString& text) { return tvl::login::TrimText(text.toStdString()); }
 
 } // namespace
 
@@ -26,11 +29,15 @@ CLoginDlg::CLoginDlg(const std::string& appTitle, const std::string& traderId, Q
     : QDialog(parent), m_pTraderId(new CTvlEdit(this)), m_pPassword(new CTvlEdit(this)),
       m_pReplace(new QCheckBox(QStringLiteral("Replace existing login"), this))
 {
-    setWindowTitle(QString::fromStdString(tvl::shell::FormatResText(LoadResString(kIdsCaption), {appTitle})));
+    setWindowTitle(QString::fromStdString(tvl::FormatResText(LoadResString(kIdsCaption), {appTitle})));
     SetCtrlId(m_pTraderId, kIdcTraderId);
     SetCtrlId(m_pPassword, kIdcPassword);
     SetCtrlId(m_pReplace, kIdcReplace);
     m_pPassword->setEchoMode(QLineEdit::Password);
+    auto* picture = new QLabel(this);
+    SetCtrlId(picture, kIdcPicture);
+    m_Picture = tvl::login::LoginPicture();
+    picture->setPixmap(m_Picture);
 
     const QString id = QString::fromStdString(traderId).trimmed();
     m_pTraderId->setText(id);
@@ -51,10 +58,14 @@ CLoginDlg::CLoginDlg(const std::string& appTitle, const std::string& traderId, Q
     buttons->addStretch();
     buttons->addWidget(login);
     buttons->addWidget(cancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(m_pReplace);
-    layout->addLayout(buttons);
+    auto* fields = new QVBoxLayout;
+    fields->addLayout(form);
+    fields->addWidget(m_pReplace);
+    fields->addStretch();
+    fields->addLayout(buttons);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(picture, 0, Qt::AlignTop);
+    layout->addLayout(fields);
 
     if (id.isEmpty())
         m_pTraderId->setFocus();

@@ -2,6 +2,7 @@
 // the workstation connects; both are kept trimmed, and neither may be empty.
 #pragma once
 #include <QDialog>
+#include <QPixmap>
 #include <string>
 
 class CTvlEdit;
@@ -14,7 +15,8 @@ public:
     CLoginDlg(const std::string& appTitle, const std::string& traderId, QWidget* parent = nullptr);
 
     // Control ids.
-    static constexpr int kIdcTraderId = 1000, kIdcPassword = 1001, kIdcLogin = 1002, kIdcReplace = 1612;
+    static constexpr int kIdcTraderId = 1000, kIdcPassword = 1001, kIdcLogin = 1002, kIdcReplace = 1612,
+                         kIdcPicture = 1021;
 
     std::string TraderId() const { return m_strTraderId; }
     std::string Password() const { return m_strPassword; }
@@ -30,4 +32,6 @@ private:
     std::string m_strTraderId;
     std::string m_strPassword;
     bool m_bReplaceLogin = false;
+    // The picture shown (the language library supplies none, so the program's own).
+    QPixmap m_Picture;
 };
