@@ -84,11 +84,10 @@ CFilterItem* CTmFilter::AddCondition(int id, std::unique_ptr<CFilterItem> item) 
     if (!item)
         return nullptr;
     const int twin = GetTwinColumn(id);
-    CFilterItem* mirror = nullptr;
-    if (twin >= 0 && twin != id)
-        mirror = conditions_.Set(twin, std::make_unique<CFilterItem>(*item)).get();
-    conditions_.Set(id, std::move(item));
-    return mirror;
+    const CFilterItem& stored = *conditions_.Set(id, std::move(item));
+    if (twin < 0 || twin == id)
+        return nullptr;
+    return conditions_.Set(twin, std::make_unique<CFilterItem>(stored)).get();
 }
 
 void CTmFilter::SetCondition(int id, const CFilterItem& item) {
