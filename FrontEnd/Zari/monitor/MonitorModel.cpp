@@ -236,14 +236,23 @@ void CSingleMonitorModel::FillList() {
 }
 
 void CSingleMonitorModel::ClearCurrentOrders() {
+    // No list item may outlive the row it points to.
+    if (CurrentList == kAllOrders || CurrentList == kOpenOrders)
+        DeleteAllItems();
     OrderRows.clear();
     ComplexParents.clear();
     ClearCurrentLegs();
 }
 
-void CSingleMonitorModel::ClearCurrentTrades() { TradeRows.clear(); }
+void CSingleMonitorModel::ClearCurrentTrades() {
+    if (CurrentList == kTrades)
+        DeleteAllItems();
+    TradeRows.clear();
+}
 
 void CSingleMonitorModel::ClearPriorOrders() {
+    if (CurrentList == kPriorOrders)
+        DeleteAllItems();
     for (auto& [key, row] : PriorOrderRows) {
         // A complex parent of the prior store must not outlive its row.
         if (row->Item != nullptr && IsComplexOrder(*row->Item)) {
@@ -259,6 +268,8 @@ void CSingleMonitorModel::ClearPriorOrders() {
 }
 
 void CSingleMonitorModel::ClearPriorTrades() {
+    if (CurrentList == kPriorTrades)
+        DeleteAllItems();
     for (auto& [key, row] : PriorTradeRows) {
         delete row->Item;
         row->Item = nullptr;

@@ -117,6 +117,23 @@ TEST_F(FilterFiles, PositionFilterMarkerAndKeyShift) {
     EXPECT_EQ(again.Find(4), nullptr);
 }
 
+TEST_F(FilterFiles, LongPatternsAndValuesSurviveWhole) {
+    tvltest::FakeFilterOwner owner;
+    CTmFilter filter(owner, texts);
+    auto cond = std::make_unique<CFilterItem>();
+    cond->m_nKind = 3;
+    cond->m_strPattern = std::string(600, 'p') + "*";
+    const std::string value(300, 'v');
+    cond->AddValue(value);
+    filter.AddCondition(15, std::move(cond));
+    ASSERT_TRUE(filter.WriteFile(Path("long.flt")));
+    CTmFilter loaded(owner, texts);
+    ASSERT_TRUE(loaded.Load(Path("long.flt")));
+    ASSERT_NE(loaded.Find(55), nullptr);
+    EXPECT_EQ(loaded.Find(55)->m_strPattern, std::string(600, 'p') + "*");
+    EXPECT_EQ(loaded.Find(55)->Values(), (std::vector<std::string>{value}));
+}
+
 TEST_F(FilterFiles, AnUnreadableFileWarnsAndKeepsTheFilter) {
     tvltest::FakeFilterOwner owner;
     CTmFilter filter(owner, texts);
