@@ -124,6 +124,11 @@ public:
     // Rebuilds the columns of the current list; rowHeight is the height of one row.
     void BuildColumns(int rowHeight = 14);
     const std::vector<BuiltColumn>& Columns() const { return columns_; }
+    // The heading shows a filter condition after its text.
+    void SetColumnHeader(int index, const std::string& text) {
+        if (index >= 0 && index < static_cast<int>(columns_.size()))
+            columns_[static_cast<std::size_t>(index)].header = text;
+    }
     bool ColumnsReady() const { return columnsReady_; }
     int TrailingColumn() const { return trailingColumn_; }
     // Reads the header back: logical column index per display position, width per logical index.

@@ -42,6 +42,14 @@ QVariant CMonitorTableModel::headerData(int section, Qt::Orientation orientation
     return {};
 }
 
+bool CMonitorTableModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role) {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
+        return false;
+    model_.SetColumnHeader(section, value.toString().toStdString());
+    emit headerDataChanged(orientation, section, section);
+    return true;
+}
+
 void CMonitorTableModel::sort(int column, Qt::SortOrder) {
     emit layoutAboutToBeChanged();
     model_.OnColumnClick(column);

@@ -16,6 +16,7 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role) override;
     // A heading click: the model sorts by that column (a second click reverses).
     void sort(int column, Qt::SortOrder order) override;
     // The list model changed its items or columns.
