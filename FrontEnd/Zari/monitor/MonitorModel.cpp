@@ -1,0 +1,459 @@
+// Stores, loads, fills and columns of the monitor's list model.
+#include "FrontEnd/Zari/monitor/MonitorModel.h"
+
+#include <algorithm>
+
+#include "FrontEnd/Zari/monitor/MonitorData.h"
+#include "FrontEnd/Zari/monitor/MonitorTexts.h"
+#include "msg/account/AcctItem.h"
+#include "msg/orders/OrderListMsgs.h"
+#include "msg/trades/TradeListMsgs.h"
+#include "platform/core/Format.h"
+
+namespace tvl::monitor {
+namespace {
+constexpr char kClasses[] = {'E', 'F', 'O', 'X'};
+}
+
+CSingleMonitorModel::CSingleMonitorModel(IMonitorData& data, const IMonitorTexts& texts, MonitorOptions options)
+    : OrderRows(options.Manager ? 500009 : 100003), TradeRows(options.Manager ? 500009 : 100003),
+      PriorTradeRows(options.Manager ? 100003 : 10007), PriorOrderRows(options.Manager ? 500009 : 100003),
+      ComplexParents(options.Manager ? 5003 : 547), LegLists(options.Manager ? 10007 : 1201),
+      PriorLegLists(options.Manager ? 10007 : 1201), data_(data), texts_(texts), options_(options) {
+    ResetColumnPositions();
+    SetLayout(AllOrderCols, {28, 1, 8, 5, 6, 7, 9, 18, 15, 16, 17});
+    SetLayout(OpenOrderCols, {28, 1, 8, 5, 6, 7, 9, 18, 15, 16, 17});
+    SetLayout(TradeCols, {50, 51, 52, 53, 54, 55, 56});
+    SetLayout(PriorCols, {74, 50, 51, 52, 53, 54, 55, 56});
+}
+
+CSingleMonitorModel::~CSingleMonitorModel() {
+    items_.clear();
+    ClearCurrentOrders();
+    ClearCurrentTrades();
+    ClearPriorTrades();
+    ClearPriorOrders();
+}
+
+std::string CSingleMonitorModel::OrderKey(const COrderUpdateItem& o) {
+    return o.RecordId > 0 ? Format("%d", o.RecordId) : o.TempId;
+}
+std::string CSingleMonitorModel::TradeKey(const CTradeUpdateItem& t) { return Format("%d", t.RecordId); }
+
+void CSingleMonitorModel::DeleteAllItems() {
+    items_.clear();
+    Selected.clear();
+    SelectionMark = -1;
+}
+
+void CSingleMonitorModel::InsertAt(void* row, bool append, int position) {
+    int at = 0;
+    if (position >= 0)
+        at = std::min(position, static_cast<int>(items_.size()));
+    else if (append || options_.LiveSort)
+        at = static_cast<int>(items_.size());
+    if (at == 0)
+        BackgroundPainted = false;
+    items_.insert(items_.begin() + at, row);
+}
+
+void CSingleMonitorModel::InsertOrderRow(CTmOrderRow* row, bool append, int position) {
+    if (row == nullptr || !rules_->FilterOrder(*row) || !rules_->ShowOrder(*row))
+        return;
+    InsertAt(row, append, position);
+}
+
+void CSingleMonitorModel::InsertTradeRow(CTmTradeRow* row, bool append) {
+    if (row == nullptr || !rules_->FilterTrade(*row) || !rules_->ShowTrade(*row))
+        return;
+    InsertAt(row, append, -1);
+}
+
+void CSingleMonitorModel::MakeOrderRow(COrderUpdateItem& record, bool fromReply,
+                                       std::unique_ptr<COrderUpdateItem>* owned) {
+    const CAcctItem* acct = data_.FindAccount(record.Acct);
+    if (acct == nullptr)
+        return;
+    CTmOrderRow templ;
+    templ.GroupId = acct->GroupId;
+    templ.BoGroupId = acct->BoGroupId;
+    templ.BoAcct = !record.BoAcct.empty() ? record.BoAcct : acct->BoAcct;
+    templ.Item = &record;
+    const std::string key = OrderKey(record);
+    auto& store = fromReply ? PriorOrderRows : OrderRows;
+    CTmOrderRow* row = nullptr;
+    bool stored = false;
+    if (auto* found = store.Find(key)) {
+        if (!fromReply)
+            return;
+        row = found->get();  // keeps its own record; the new one gets no row
+        stored = true;
+    } else {
+        auto fresh = std::make_unique<CTmOrderRow>(templ);
+        if (owned != nullptr)
+            fresh->Item = owned->release();
+        row = store.Set(key, std::move(fresh)).get();
+    }
+    const COrderUpdateItem& o = *row->Item;
+    if (IsComplexOrder(o)) {
+        if (!fromReply)
+            ComplexParents.Set(o.BatchId, row);
+        else if (!ComplexParents.Contains(o.BatchId))
+            ComplexParents.Set(o.BatchId, row);
+    }
+    if (IsLegOrder(o)) {
+        auto& legs = (fromReply ? PriorLegLists : LegLists)[o.BatchId];
+        if (std::find(legs.begin(), legs.end(), row) == legs.end())
+            legs.push_back(row);
+        return;
+    }
+    // A row already listed is not listed twice.
+    if (stored && std::find(items_.begin(), items_.end(), row) != items_.end())
+        return;
+    const bool shown = fromReply ? CurrentList == kPriorOrders
+                                 : CurrentList == kAllOrders || (CurrentList == kOpenOrders && o.LvsQty > 0);
+    if (shown)
+        InsertOrderRow(row, true, -1);
+}
+
+void CSingleMonitorModel::MakeTradeRow(CTradeUpdateItem& record, bool fromReply,
+                                       std::unique_ptr<CTradeUpdateItem>* owned) {
+    const CAcctItem* acct = data_.FindAccount(record.Acct);
+    if (acct == nullptr)
+        return;
+    const std::string key = TradeKey(record);
+    auto& store = fromReply ? PriorTradeRows : TradeRows;
+    CTmTradeRow* row = nullptr;
+    if (auto* found = store.Find(key)) {
+        if (!fromReply)
+            return;
+        row = found->get();
+        if (std::find(items_.begin(), items_.end(), row) != items_.end())
+            return;
+    } else {
+        auto fresh = std::make_unique<CTmTradeRow>();
+        fresh->GroupId = acct->GroupId;
+        fresh->BoGroupId = acct->BoGroupId;
+        fresh->BoAcct = acct->BoAcct;
+        fresh->Amount = CTmTradeRow::TradeAmount(record);
+        fresh->Item = owned != nullptr ? owned->release() : &record;
+        row = store.Set(key, std::move(fresh)).get();
+    }
+    if (!fromReply || CurrentList == kPriorTrades)
+        InsertTradeRow(row, true);
+}
+
+void CSingleMonitorModel::LoadOrdersFromCache(char cls) {
+    if (std::find(std::begin(kClasses), std::end(kClasses), cls) == std::end(kClasses) ||
+        !data_.OrderListComplete(cls))
+        return;
+    data_.ForEachOrder(cls, [this](COrderUpdateItem& o) { MakeOrderRow(o, false, nullptr); });
+}
+
+void CSingleMonitorModel::LoadTradesFromCache(char cls) {
+    if (std::find(std::begin(kClasses), std::end(kClasses), cls) == std::end(kClasses) ||
+        !data_.TradeListComplete(cls))
+        return;
+    data_.ForEachTrade(cls, [this](CTradeUpdateItem& t) { MakeTradeRow(t, false, nullptr); });
+}
+
+void CSingleMonitorModel::RefreshOrdersFromCache() {
+    if (CurrentList != kAllOrders && CurrentList != kOpenOrders)
+        return;
+    for (char cls : kClasses)
+        LoadOrdersFromCache(cls);
+    rules_->RecomputeComplexOrders();
+    RestoreSort();
+    OrdersLoaded = true;
+}
+
+void CSingleMonitorModel::RefreshTradesFromCache() {
+    if (CurrentList != kTrades)
+        return;
+    for (char cls : kClasses)
+        LoadTradesFromCache(cls);
+    RestoreSort();
+    TradesLoaded = true;
+}
+
+int CSingleMonitorModel::LoadPriorOrders(COrderListRplyMsg& reply, bool final) {
+    int last = 0;
+    for (COrderUpdateItem* src = reply.GetFirstOrderUpdateItem(); src != nullptr; src = reply.GetNextOrderUpdateItem()) {
+        last = src->RecordId;
+        auto copy = std::make_unique<COrderUpdateItem>();
+        *copy = *src;
+        MakeOrderRow(*copy, true, &copy);
+    }
+    reply.OrderUpdateItemList.Clear();
+    if (final && CurrentList == kPriorOrders)
+        RestoreSort();
+    Changed();
+    return last;
+}
+
+int CSingleMonitorModel::LoadPriorTrades(CTradeListRplyMsg& reply, bool final) {
+    int last = 0;
+    for (CTradeUpdateItem* src = reply.GetFirstTradeUpdateItem(); src != nullptr; src = reply.GetNextTradeUpdateItem()) {
+        last = src->RecordId;
+        auto copy = std::make_unique<CTradeUpdateItem>();
+        *copy = *src;
+        MakeTradeRow(*copy, true, &copy);
+    }
+    reply.TradeUpdateItemList.Clear();
+    if (final && CurrentList == kPriorTrades)
+        RestoreSort();
+    Changed();
+    return last;
+}
+
+void CSingleMonitorModel::FillList() {
+    DeleteAllItems();
+    rules_->RefreshFilter();
+    switch (CurrentList) {
+    case kAllOrders:
+    case kOpenOrders:
+        for (auto& [key, row] : OrderRows)
+            if (!IsLegOrder(*row->Item) && (CurrentList == kAllOrders || row->Item->LvsQty > 0))
+                InsertOrderRow(row.get(), true, -1);
+        rules_->RecomputeComplexOrders();
+        break;
+    case kTrades:
+        for (auto& [key, row] : TradeRows)
+            InsertTradeRow(row.get(), true);
+        break;
+    case kPriorTrades:
+        for (auto& [key, row] : PriorTradeRows)
+            InsertTradeRow(row.get(), true);
+        break;
+    case kPriorOrders:
+        for (auto& [key, row] : PriorOrderRows)
+            InsertOrderRow(row.get(), true, -1);
+        break;
+    default: break;
+    }
+    RestoreSort();
+    Changed();
+}
+
+void CSingleMonitorModel::ClearCurrentOrders() {
+    // No list item may outlive the row it points to.
+    if (CurrentList == kAllOrders || CurrentList == kOpenOrders)
+        DeleteAllItems();
+    OrderRows.clear();
+    ComplexParents.clear();
+    ClearCurrentLegs();
+}
+
+void CSingleMonitorModel::ClearCurrentTrades() {
+    if (CurrentList == kTrades)
+        DeleteAllItems();
+    TradeRows.clear();
+}
+
+void CSingleMonitorModel::ClearPriorOrders() {
+    if (CurrentList == kPriorOrders)
+        DeleteAllItems();
+    for (auto& [key, row] : PriorOrderRows) {
+        // A complex parent of the prior store must not outlive its row.
+        if (row->Item != nullptr && IsComplexOrder(*row->Item)) {
+            CTmOrderRow** parent = ComplexParents.Find(row->Item->BatchId);
+            if (parent != nullptr && *parent == row.get())
+                ComplexParents.Remove(row->Item->BatchId);
+        }
+        delete row->Item;
+        row->Item = nullptr;
+    }
+    PriorOrderRows.clear();
+    ClearPriorLegs();
+}
+
+void CSingleMonitorModel::ClearPriorTrades() {
+    if (CurrentList == kPriorTrades)
+        DeleteAllItems();
+    for (auto& [key, row] : PriorTradeRows) {
+        delete row->Item;
+        row->Item = nullptr;
+    }
+    PriorTradeRows.clear();
+}
+
+bool CSingleMonitorModel::IsLimitOrder(const CTmOrderRow* row) {
+    if (row == nullptr || row->Item == nullptr)
+        return false;
+    switch (row->Item->PriceType) {
+    case 5: case 6: case 7: case 9: case 11: case 28: return true;
+    default: return false;
+    }
+}
+
+// ---- columns ----
+
+ColumnLayout& CSingleMonitorModel::CurrentLayout() {
+    switch (CurrentList) {
+    case kOpenOrders: return OpenOrderCols;
+    case kTrades: return TradeCols;
+    case kPriorTrades: return PriorCols;
+    default: return AllOrderCols;
+    }
+}
+
+void CSingleMonitorModel::SetLayout(ColumnLayout& layout, const std::vector<int>& ids, const std::vector<int>& widths) {
+    for (auto& c : layout)
+        c.Reset();
+    for (std::size_t i = 0; i < ids.size() && i + 1 < layout.size(); ++i)
+        layout[i + 1].Set(ids[i], i < widths.size() ? widths[i] : -1);
+}
+
+void CSingleMonitorModel::ResetColumnPositions() { columnPositions_.fill(-1); }
+
+int CSingleMonitorModel::ColumnPosition(int id) const {
+    return id >= 0 && id < kColumnIdLimit ? columnPositions_[static_cast<std::size_t>(id)] : -1;
+}
+
+int CSingleMonitorModel::ColumnIdAt(int index) const {
+    if (index < 0)
+        return -1;
+    for (int id = 0; id < kColumnIdLimit; ++id)
+        if (columnPositions_[static_cast<std::size_t>(id)] == index && FindColumn(CurrentList, id) != nullptr)
+            return id;
+    return -1;
+}
+
+void CSingleMonitorModel::BuildColumns(int rowHeight) {
+    columnsReady_ = false;
+    trailingColumn_ = -1;
+    ResetColumnPositions();
+    columns_.clear();
+    columnIds_.clear();
+    BuiltColumn first;
+    first.width = IsOrderList(CurrentList) ? (items_.empty() ? 14 : rowHeight) : 0;
+    columns_.push_back(first);
+    columnIds_.push_back(-1);
+    for (const CTvlColumn& entry : CurrentLayout()) {
+        const ColumnDef* def = FindColumn(CurrentList, entry.Id);
+        // A layout naming an id twice shows it once, where it is named first.
+        if (def == nullptr || !options_.Gates.Open(def->gate) || ColumnPosition(def->id) != -1)
+            continue;
+        BuiltColumn c;
+        c.id = def->id;
+        c.header = HeaderText(*def, texts_);
+        c.align = def->align;
+        c.width = entry.Width < 1 ? 70 : entry.Width;
+        columnPositions_[static_cast<std::size_t>(def->id)] = static_cast<int>(columns_.size());
+        columns_.push_back(c);
+        columnIds_.push_back(def->id);
+    }
+    trailingColumn_ = static_cast<int>(columns_.size());
+    columns_.push_back(BuiltColumn{});
+    columnIds_.push_back(-1);
+    columnsReady_ = true;
+}
+
+void CSingleMonitorModel::CollectColumns(const std::vector<int>& visualOrder, const std::vector<int>& widths) {
+    ColumnLayout& layout = CurrentLayout();
+    for (int pos = 0; pos < kLayoutEntries; ++pos) {
+        CTvlColumn& entry = layout[static_cast<std::size_t>(pos)];
+        entry.Reset();
+        if (pos >= static_cast<int>(visualOrder.size()))
+            continue;
+        const int index = visualOrder[static_cast<std::size_t>(pos)];
+        if (index < 0 || index >= static_cast<int>(columnIds_.size()))
+            continue;
+        const int id = columnIds_[static_cast<std::size_t>(index)];
+        if (id == -1 || FindColumn(CurrentList, id) == nullptr)
+            continue;
+        entry.Set(id, index < static_cast<int>(widths.size()) ? widths[static_cast<std::size_t>(index)] : -1);
+    }
+}
+
+CellContext CSingleMonitorModel::Cells() const {
+    return CellContext{texts_, options_.Gates, options_.AbbrevSide, options_.AvgPricePrec, options_.Decimals};
+}
+
+std::string CSingleMonitorModel::GetOrderCellText(const CTmOrderRow* row, int index) const {
+    if (row == nullptr || index < 0 || index >= static_cast<int>(columnIds_.size()))
+        return std::string();
+    return OrderCellText(*row, columnIds_[static_cast<std::size_t>(index)], Cells());
+}
+
+std::string CSingleMonitorModel::GetTradeCellText(const CTmTradeRow* row, int index) const {
+    if (row == nullptr || row->Item == nullptr || index < 0 || index >= static_cast<int>(columnIds_.size()))
+        return std::string();
+    return TradeCellText(*row, columnIds_[static_cast<std::size_t>(index)], Cells());
+}
+
+std::string CSingleMonitorModel::CellText(int item, int index) const {
+    if (item < 0 || item >= static_cast<int>(items_.size()))
+        return std::string();
+    void* row = items_[static_cast<std::size_t>(item)];
+    return IsOrderList(CurrentList) ? GetOrderCellText(static_cast<const CTmOrderRow*>(row), index)
+                                    : GetTradeCellText(static_cast<const CTmTradeRow*>(row), index);
+}
+
+// ---- sort ----
+
+int CSingleMonitorModel::GetSortColumn() {
+    const int id = ColumnForSortCode(CurrentList, SortCodes[static_cast<std::size_t>(CurrentList)]);
+    SortColumn = id == -1 ? -1 : ColumnPosition(id);
+    return SortColumn;
+}
+
+int CSingleMonitorModel::GetSortCode() {
+    int code = 0;
+    if (SortColumn >= 0) {
+        const int id = SortColumn < static_cast<int>(columnIds_.size()) ? columnIds_[static_cast<std::size_t>(SortColumn)] : -1;
+        code = SortCodeForColumn(CurrentList, id, SortAscending);
+    }
+    SortCodes[static_cast<std::size_t>(CurrentList)] = code;
+    return code;
+}
+
+SortInfo CSingleMonitorModel::CurrentSortInfo() const {
+    SortInfo info;
+    info.columnId = ColumnIdAt(SortColumn);
+    info.ascending = SortAscending;
+    info.list = CurrentList;
+    info.abbrevSide = options_.AbbrevSide;
+    return info;
+}
+
+void CSingleMonitorModel::OnColumnClick(int index) {
+    SortAscending = index == SortColumn ? !SortAscending : true;
+    SortColumn = index;
+    GetSortCode();
+    SortRows();
+}
+
+void CSingleMonitorModel::SortRows() {
+    if (SortColumn < 0)
+        return;
+    const SortInfo info = CurrentSortInfo();
+    std::stable_sort(items_.begin(), items_.end(), [&](const void* a, const void* b) {
+        return CompareRows(a, b, &info, texts_) < 0;
+    });
+}
+
+void CSingleMonitorModel::RestoreSort() {
+    const int code = SortCodes[static_cast<std::size_t>(CurrentList)];
+    GetSortColumn();
+    SortAscending = (code & 1) != 0;
+    if (SortColumn != -1) {
+        SortAscending = !SortAscending;
+        OnColumnClick(SortColumn);
+    }
+    if (!items_.empty() && SelectionMark == -1) {
+        SelectionMark = 0;
+        Selected.assign(1, 0);
+    }
+}
+
+std::string CSingleMonitorModel::ExpandTradeSideText(const std::string& text) const {
+    static constexpr int kShort[] = {3752, 3753, 3754, 3798, 3799, 3800, 3801};
+    static constexpr int kFull[] = {3791, 3792, 3793, 3794, 3795, 3796, 3797};
+    for (std::size_t i = 0; i < std::size(kShort); ++i)
+        if (text == texts_.ResString(kShort[i]))
+            return texts_.ResString(kFull[i]);
+    return texts_.ResString(3535);
+}
+
+} // namespace tvl::monitor
