@@ -156,7 +156,10 @@ void CBaseFrame::CancelLinking()
 
 void CBaseFrame::ActivateAndFlash()
 {
-    ReallySetForegroundWindow(this);
+    if (CFrameList* list = GetFrameList())
+        list->Host().ActivateFrame(this);
+    else
+        ReallySetForegroundWindow(this);
     KillTimer(this, kFlashTimer);
     SetTimer(this, kFlashTimer, 500);
 }

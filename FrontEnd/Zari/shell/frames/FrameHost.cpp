@@ -1,9 +1,12 @@
 // Defaults of the frame host: generated mail icons and the system clock.
 #include "FrontEnd/Zari/shell/frames/FrameHost.h"
 
+#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 #include "FrontEnd/Zari/shell/frames/FrameIcons.h"
+#include "gui/controls/KeyUtil.h"
 #include "platform/core/Clock.h"
 
+#include <cstdio>
 #include <ctime>
 
 namespace tvl::frames {
@@ -12,6 +15,12 @@ QIcon IFrameHost::MailIcon(bool second)
 {
     // Two ids that no window kind uses, so the stand-ins differ from every kind's icon.
     return LoadResIcon(second ? 9002 : 9001);
+}
+
+void IFrameHost::ActivateFrame(CBaseFrame* frame)
+{
+    if (frame)
+        ReallySetForegroundWindow(frame);
 }
 
 std::int64_t IFrameHost::TimeOfDayToTime(const std::string& text)

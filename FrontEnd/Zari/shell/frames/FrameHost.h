@@ -50,6 +50,8 @@ public:
     virtual bool StartupRestored() { return true; }
     virtual QWidget* StartupWindow() { return nullptr; }
 
+    // Brings a window to the front (restored when minimised).
+    virtual void ActivateFrame(CBaseFrame* frame);
     // The main window's choice of a free link group for a new linking.
     virtual int GetFreeLinkGroup() { return 1; }
     // The new-mail icons (first: idle, second: mail waiting).

@@ -316,7 +316,7 @@ int CFrameList::SatelliteIndex(const std::vector<SatelliteInfo>& sats, void* con
 void CFrameList::Activate(CBaseFrame* frame)
 {
     if (frame)
-        ReallySetForegroundWindow(frame);
+        m_Host.ActivateFrame(frame);
 }
 
 void CFrameList::ActivateNextWindow(void* fromSatellite, CBaseFrame* fromWindow, int kindFilter, bool tabStopOnly)
