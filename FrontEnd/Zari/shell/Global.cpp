@@ -4,6 +4,7 @@
 
 #include "FrontEnd/Zari/shell/ExitRules.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
+#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 #include "msg/control/GeneralMsg.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
