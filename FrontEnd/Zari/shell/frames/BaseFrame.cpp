@@ -265,6 +265,15 @@ void CBaseFrame::moveEvent(QMoveEvent* e)
         OnWindowMoved();
 }
 
+void CBaseFrame::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (!m_bCreated) {
+        m_bCreated = true;
+        ComputeSizeCorrection();
+    }
+}
+
 void CBaseFrame::resizeEvent(QResizeEvent* e)
 {
     QMainWindow::resizeEvent(e);

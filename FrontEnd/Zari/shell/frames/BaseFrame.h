@@ -177,13 +177,14 @@ public:
     int m_nSnapGroup = 0;
     int m_nSnapSide = 0;
 
-    // A creation request with a width and a height; after the window exists, the corrections are
-    // the requested size minus the size it got.
+    // A creation request with a width and a height; when the window first exists on screen, the
+    // corrections become the requested size minus the size it got.
     void RequestSize(int width, int height);
     void ComputeSizeCorrection();
 
 protected:
     bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
@@ -199,4 +200,5 @@ private:
     QPointer<CTvlStatusBar> m_pStatusBar;
     QTimer* m_pMoveLoopTimer = nullptr;
     QPoint m_ExpectedPos{-100000, -100000};
+    bool m_bCreated = false;
 };

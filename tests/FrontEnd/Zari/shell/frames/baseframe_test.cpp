@@ -4,6 +4,7 @@
 
 #include "FrontEnd/Zari/shell/frames/FrameIcons.h"
 #include "FrontEnd/Zari/shell/frames/SnapRules.h"
+#include "FrontEnd/Zari/shell/frames/SubscriptionDelivery.h"
 #include "gui/controls/StatusBar.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/support/Screenshot.h"
@@ -249,4 +250,30 @@ TEST_F(BaseFrameTest, ScreenshotOfADecoratedFrame)
     picture.setPixmap(shot);
     picture.resize(shot.size());
     EXPECT_FALSE(SaveScreenshot(&picture, "decorated_frame").empty());
+}
+
+TEST_F(BaseFrameTest, SubscribedDataReachesWindowSubscribersOnly)
+{
+    struct Watcher : TestFrame {
+        using TestFrame::TestFrame;
+        void OnSubscribedData(CBaseMsg*, void* item) override { Note(item ? "Data" : "Empty"); }
+    } w(log, "w", 101);
+    int record = 0;
+    EXPECT_TRUE(tvl::frames::DeliverSubscribedData(&w, nullptr, &record));
+    CRegBase automation;
+    automation.m_nRegKind = CRegBase::RegKindAutomation;
+    EXPECT_FALSE(tvl::frames::DeliverSubscribedData(&automation, nullptr, &record));
+    EXPECT_EQ(Take(), Log{"w:Data"});
+}
+
+TEST_F(BaseFrameTest, RequestedSizeGivesTheCorrectionsOnceShown)
+{
+    TestFrame& w = Open("w", 101);
+    w.setMinimumSize(300, 200);
+    w.RequestSize(120, 90);
+    w.show();
+    EXPECT_TRUE(w.m_bRequestedSize);
+    EXPECT_EQ(w.m_nWidthCorrection, 120 - w.frameGeometry().width());
+    EXPECT_EQ(w.m_nHeightCorrection, 90 - w.frameGeometry().height());
+    EXPECT_LT(w.m_nWidthCorrection, 0);
 }
