@@ -59,8 +59,10 @@ CBaseFrame::CBaseFrame(QWidget* parent) : QMainWindow(parent)
 
 CBaseFrame::~CBaseFrame()
 {
-    if (CFrameList* list = GetFrameList(); list && list->m_pFollowAllWnd == this)
-        list->m_pFollowAllWnd = nullptr;
+    // The window kinds take themselves out of the lists; a window that did not is taken out here, so
+    // no list ever holds a destroyed window.
+    if (CFrameList* list = GetFrameList())
+        list->RemoveFrame(this);
     tvl::frames::WindowIds().Release(m_nIdentity);
 }
 
@@ -240,9 +242,12 @@ void CBaseFrame::MoveSnapGroup()
 
 void CBaseFrame::OnMoveLoopEnded()
 {
+    m_pMoveLoopTimer->stop();
     if (!m_bSnapParent)
         Resnap();
 }
+
+bool CBaseFrame::IsMoveLoopPending() const { return m_pMoveLoopTimer->isActive(); }
 
 void CBaseFrame::OnWindowMoved()
 {

@@ -75,6 +75,8 @@ public:
     // The end of a move or size loop: Qt reports none, so the first pause of kMoveLoopPauseMs
     // after move or resize events counts as it.
     void OnMoveLoopEnded();
+    // Whether a move or resize is waiting for its pause.
+    bool IsMoveLoopPending() const;
 
     // Window commands; false for an id the base does not handle.
     bool OnFrameCommand(unsigned id);

@@ -45,6 +45,18 @@ TEST_F(BaseFrameTest, IdentityIsUniqueNonZeroAndTheSubscriberKindIsWindow)
     EXPECT_EQ(main->m_nRqDlgX, -1);
 }
 
+TEST_F(BaseFrameTest, ADestroyedWindowLeavesEveryList)
+{
+    auto w = std::make_unique<TestFrame>(log, "w", 101);
+    host.m_Open.push_back(w.get());
+    host.m_Fast.push_back(w.get());
+    w->OnFrameCommand(CBaseFrame::ID_FOLLOW_ALL);
+    w.reset();
+    EXPECT_TRUE(host.m_Open.empty());
+    EXPECT_TRUE(host.m_Fast.empty());
+    EXPECT_EQ(frames.m_pFollowAllWnd, nullptr);
+}
+
 TEST_F(BaseFrameTest, CaptionFollowsLinkGroupTraderAndModes)
 {
     TestFrame& w = Open("w", 101);
@@ -162,6 +174,8 @@ TEST_F(BaseFrameTest, EndOfAMoveDocksWithinSixteenPixelsAndTheGroupFollowsItsPar
     EXPECT_EQ(child.frameGeometry().left(), pf.left() - 17 - width);
 
     child.move(pf.left() - 16 - width, 340);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(child.IsMoveLoopPending()); // the trader's move waits for its pause
     child.OnMoveLoopEnded();
     EXPECT_EQ(child.m_nSnapGroup, parent.m_nSnapGroup);
     EXPECT_EQ(child.m_nSnapSide, tvl::frames::SnapLeft);
@@ -169,9 +183,10 @@ TEST_F(BaseFrameTest, EndOfAMoveDocksWithinSixteenPixelsAndTheGroupFollowsItsPar
     EXPECT_EQ(child.frameGeometry().top(), pf.top());
 
     parent.move(pf.left() + 40, pf.top() + 25);
-    parent.MoveSnapGroup();
+    QCoreApplication::processEvents(); // the parent's move event moves its group
     EXPECT_EQ(child.frameGeometry().left() + width, parent.frameGeometry().left() - 1);
     EXPECT_EQ(child.frameGeometry().top(), parent.frameGeometry().top());
+    EXPECT_FALSE(child.IsMoveLoopPending()); // docking moves are not the trader's
 }
 
 TEST_F(BaseFrameTest, MailPaneRepaintsOnlyWhenTheBlinkPhaseChangesItsIcon)
