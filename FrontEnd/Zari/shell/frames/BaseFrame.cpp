@@ -66,6 +66,11 @@ CBaseFrame::~CBaseFrame()
     tvl::frames::WindowIds().Release(m_nIdentity);
 }
 
+CBaseFrame* CBaseFrame::FromIdentity(std::uint32_t identity)
+{
+    return static_cast<CBaseFrame*>(tvl::frames::WindowIds().Find(identity));
+}
+
 void CBaseFrame::SetWindowKind(int kind)
 {
     m_nWindowKind = kind;

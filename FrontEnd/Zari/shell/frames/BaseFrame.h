@@ -42,6 +42,8 @@ public:
     // The identity that requests carry in SourceThreadId and replies are routed by: unique among
     // live windows, never 0, stable for the window's life.
     std::uint32_t GetIdentity() const { return m_nIdentity; }
+    // The live window holding an identity; null when none does.
+    static CBaseFrame* FromIdentity(std::uint32_t identity);
     int GetWindowKind() const { return m_nWindowKind; }
     // Sets the kind and loads its icons (the kinds' constructors call it).
     void SetWindowKind(int kind);

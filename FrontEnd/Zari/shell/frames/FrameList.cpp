@@ -246,8 +246,13 @@ void CFrameList::RestoreAllWindows(CBaseFrame* window)
     auto restore = [window](CBaseFrame& f) {
         if (&f == window || !f.isMinimized())
             return;
-        QMetaObject::invokeMethod(&f, [p = QPointer<CBaseFrame>(&f)] { if (p) p->showNormal(); },
-                                  Qt::QueuedConnection);
+        // Back to the state it had before it was minimised (maximised or normal).
+        QMetaObject::invokeMethod(&f, [p = QPointer<CBaseFrame>(&f)] {
+            if (p) {
+                p->setWindowState(p->windowState() & ~Qt::WindowMinimized);
+                p->show();
+            }
+        }, Qt::QueuedConnection);
     };
     EachThenMain(restore);
     BringAllToTop(window);

@@ -39,6 +39,13 @@ TEST_F(BaseFrameTest, IdentityIsUniqueNonZeroAndTheSubscriberKindIsWindow)
         ids.insert(Open("w" + std::to_string(i), 101).GetIdentity());
     EXPECT_EQ(ids.size(), 6u);
     EXPECT_EQ(ids.count(0), 0u);
+    EXPECT_EQ(CBaseFrame::FromIdentity(main->GetIdentity()), main);
+    std::uint32_t gone = 0;
+    {
+        TestFrame closed(log, "closed", 101);
+        gone = closed.GetIdentity();
+    }
+    EXPECT_EQ(CBaseFrame::FromIdentity(gone), nullptr);
     EXPECT_EQ(main->m_nRegKind, CRegBase::RegKindWindow);
     EXPECT_EQ(main->m_nMailPane, -1);
     EXPECT_TRUE(main->m_bSaveTemplate);

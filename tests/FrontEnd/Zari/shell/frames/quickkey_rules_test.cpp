@@ -130,3 +130,25 @@ TEST(QuickKeyRules, DestinationMapGivesShortcutsAndAWrappingCycle)
     EXPECT_EQ(out.Text, "NSDQ");
     EXPECT_EQ(QuickKeyFor(Key('Q'), s, d, {}).What, QuickKeyOutcome::None);
 }
+
+TEST(QuickKeyRules, AltDigitsSetTheDisplayQuantityAndAltOSelectsItsFirstEntry)
+{
+    QuickKeySettings s;
+    s.AltDisplayQty = true;
+    CQuickDestinations d;
+    d.Load("O_OTC");
+    QuickKeyInput digit = Key('4');
+    digit.Alt = true;
+    EXPECT_EQ(QuickKeyFor(digit, s, d, {}).What, QuickKeyOutcome::SetQty); // no display control
+    digit.HasDisplayQty = true;
+    const QuickKeyOutcome out = QuickKeyFor(digit, s, d, {});
+    EXPECT_EQ(out.What, QuickKeyOutcome::SetDisplayQty);
+    EXPECT_EQ(out.Text, "400");
+    QuickKeyInput o = Key('O');
+    o.Alt = true;
+    o.HasDisplayQty = true;
+    o.DisplayQtyIsCombo = true;
+    EXPECT_EQ(QuickKeyFor(o, s, d, {}).What, QuickKeyOutcome::SelectFirstDisplayQty);
+    o.DisplayQtyIsCombo = false; // otherwise "O" is a letter shortcut like any other
+    EXPECT_EQ(QuickKeyFor(o, s, d, {}).Text, "OTC");
+}
