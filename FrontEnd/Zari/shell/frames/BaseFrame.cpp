@@ -15,7 +15,6 @@
 #include "platform/ui/Timers.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QDialog>
 #include <QEvent>
 #include <QMetaObject>
@@ -479,8 +478,6 @@ bool CBaseFrame::event(QEvent* e)
     }
     case QEvent::WindowDeactivate:
         g_LastDeactivated = this;
-        break;
-    case QEvent::Timer:
         break;
     default:
         break;

@@ -249,8 +249,12 @@ void CFrameList::RestoreAllWindows(CBaseFrame* window)
         // Back to the state it had before it was minimised (maximised or normal).
         QMetaObject::invokeMethod(&f, [p = QPointer<CBaseFrame>(&f)] {
             if (p) {
+                // Restoring is not an activation: the given window comes forward last.
+                const bool had = p->testAttribute(Qt::WA_ShowWithoutActivating);
+                p->setAttribute(Qt::WA_ShowWithoutActivating, true);
                 p->setWindowState(p->windowState() & ~Qt::WindowMinimized);
                 p->show();
+                p->setAttribute(Qt::WA_ShowWithoutActivating, had);
             }
         }, Qt::QueuedConnection);
     };
