@@ -139,6 +139,20 @@ int AlignOf(unsigned fmt)
 }
 } // namespace
 
+void CTvlStatusBar::SetPaneIcon(int pane, const QIcon& icon)
+{
+    if (Pane* pn = P(pane)) {
+        pn->Icon = icon;
+        update();
+    }
+}
+
+QIcon CTvlStatusBar::GetPaneIcon(int pane) const
+{
+    const Pane* pn = P(pane);
+    return pn ? pn->Icon : QIcon();
+}
+
 void CTvlStatusBar::DrawPane(int pane, const QRect& rect, QPainter* p) const
 {
     const Pane* pn = P(pane);
@@ -162,6 +176,12 @@ void CTvlStatusBar::DrawPane(int pane, const QRect& rect, QPainter* p) const
         }
     } else {
         QRect t = r;
+        if (!pn->Icon.isNull()) {
+            const int side = std::min(16, std::max(0, r.height() - 2));
+            const QRect icon(r.left() + 2, r.top() + (r.height() - side) / 2, side, side);
+            pn->Icon.paint(p, icon);
+            t.setLeft(icon.right() + 3);
+        }
         if (pn->Format == 0)
             t.adjust(1, 0, 0, 0);
         else if (pn->Format == 2)

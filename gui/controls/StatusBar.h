@@ -2,6 +2,7 @@
 // and an optional horizontal bar graph (histogram) growing from the left or the right edge.
 #pragma once
 #include <QColor>
+#include <QIcon>
 #include <QStatusBar>
 #include <array>
 #include <cstdint>
@@ -30,6 +31,9 @@ public:
     unsigned GetTextFormat(int pane) const;
     void SetBold(int pane, bool bold);
     bool GetBold(int pane) const;
+    // A small icon drawn at the pane's left edge, before its text; an empty icon shows none.
+    void SetPaneIcon(int pane, const QIcon& icon);
+    QIcon GetPaneIcon(int pane) const;
     void SetHistogram(int pane, bool shown, bool fromLeft, std::uint32_t start, std::uint32_t end);
     void SetHistogramValues(int pane, int value, int maximum);
 
@@ -64,6 +68,7 @@ private:
         int Value = 0;
         int Maximum = 0;
         QString Text_;
+        QIcon Icon;
     };
     Pane* P(int pane);
     const Pane* P(int pane) const;

@@ -4,6 +4,8 @@
 
 #include "FrontEnd/Zari/shell/ExitRules.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
+#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
+#include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "msg/control/GeneralMsg.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
@@ -22,7 +24,53 @@ constexpr unsigned kIdsLogFileName = 3331;
 
 CGlobal* GetGlobal() { return g_pGlobal; }
 
-CGlobal::CGlobal() : CGlobalCore(static_cast<tvl::shell::IGlobalHost&>(*this))
+namespace {
+// The frame list's view of the global object: its window lists, its satellites and caption modes.
+class CGlobalFrameHost final : public tvl::frames::IFrameHost {
+public:
+    explicit CGlobalFrameHost(CGlobal& global) : m_Global(global) {}
+    std::vector<CBaseFrame*>& OpenFrames() override { return m_Global.m_FrameList; }
+    std::vector<CBaseFrame*>& FastTickFrames() override { return m_Global.m_FastTickList; }
+    std::vector<CBaseFrame*>& SlowTickFrames() override { return m_Global.m_SlowTickList; }
+    CBaseFrame* MainFrame() override { return m_Global.m_pMainWnd; }
+    std::vector<tvl::frames::SatelliteInfo> Satellites() override
+    {
+        // The satellites' own link group and tab-stop flag are not kept on their connections yet.
+        std::vector<tvl::frames::SatelliteInfo> out;
+        for (const auto& s : m_Global.ClientSockets())
+            if (s)
+                out.push_back({s.get(), s->ProcessType, 0, false, static_cast<std::uint32_t>(s->ThreadId)});
+        return out;
+    }
+    void SendToClient(void* connection, int code, const std::string& text) override
+    {
+        for (const auto& s : m_Global.ClientSockets())
+            if (s.get() == connection && s->State == SocketStates::Ok) {
+                CGeneralMsg msg;
+                msg.Action = code;
+                msg.Value = text;
+                s->Send(msg);
+            }
+    }
+    void NotifyClients(int code, const std::string& text, void* except) override
+    {
+        for (const auto& s : m_Global.ClientSockets())
+            if (s.get() != except)
+                SendToClient(s.get(), code, text);
+    }
+    bool TestCaptionMode() override { return m_Global.m_bTestCaption; }
+    bool DemoCaptionMode() override { return m_Global.m_bDemoCaption; }
+    int GetFreeLinkGroup() override { return m_Global.m_pMainWnd ? m_Global.m_pMainWnd->GetFreeLinkGroup() : 1; }
+
+private:
+    CGlobal& m_Global;
+};
+} // namespace
+
+CGlobal::CGlobal()
+    : CGlobalCore(static_cast<tvl::shell::IGlobalHost&>(*this)),
+      m_pFrameHost(std::make_unique<CGlobalFrameHost>(*this)),
+      m_pFrameList(std::make_unique<tvl::frames::CFrameList>(*m_pFrameHost))
 {
     m_StartTime = tvl::CurrentClock().WallTime();
     m_nShutdownMsg = RegisterWindowMessage("TvlAppShutdown");

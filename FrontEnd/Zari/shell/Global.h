@@ -19,6 +19,10 @@
 #include <vector>
 
 class CMainFrame;
+namespace tvl::frames {
+class CFrameList;
+class IFrameHost;
+} // namespace tvl::frames
 
 class CGlobal : public tvl::shell::IGlobalHost, public CGlobalCore {
 public:
@@ -68,6 +72,8 @@ public:
     std::vector<tvl::shell::IShellFrame*> m_FastTickList;
     std::vector<tvl::shell::IShellFrame*> m_SlowTickList;
     bool IsOpenFrame(const tvl::shell::IShellFrame* frame) const;
+    // The open windows and satellites as one population: broadcasts, linking, focus order, modal runs.
+    tvl::frames::CFrameList& Frames() { return *m_pFrameList; }
 
     // The parts that plug in; null until connected.
     tvl::shell::IMsgDispatch* m_pDispatch = nullptr;
@@ -129,6 +135,8 @@ public:
     bool SymCodeSwitch() const override { return m_CmdInfo.m_bSymCode; }
 
 private:
+    std::unique_ptr<tvl::frames::IFrameHost> m_pFrameHost;
+    std::unique_ptr<tvl::frames::CFrameList> m_pFrameList;
     std::unique_ptr<CDataSocket> m_pSocket;
     std::vector<std::unique_ptr<CSocketThread>> m_QuoteSockets;
     std::vector<std::unique_ptr<CDataSocket>> m_ClientSockets;

@@ -59,8 +59,9 @@ void EnableAllWindows(bool enable)
 
 } // namespace
 
-CMainFrame::CMainFrame(CGlobal& global, QWidget* parent) : QMainWindow(parent), m_Global(global)
+CMainFrame::CMainFrame(CGlobal& global, QWidget* parent) : CBaseFrame(parent), m_Global(global)
 {
+    SetWindowKind(kMainWindowKind);
     m_Global.m_pMainWnd = this;
     if (m_Global.m_Settings.TitleLabel.empty())
         m_Global.m_Settings.TitleLabel = m_Global.m_CmdInfo.m_strLabel;
@@ -213,7 +214,7 @@ bool CMainFrame::event(QEvent* e)
 {
     if (m_Messages.Dispatch(e))
         return true;
-    return QMainWindow::event(e);
+    return CBaseFrame::event(e);
 }
 
 void CMainFrame::OnSocketMessage(WPARAM wParam, LPARAM lParam)

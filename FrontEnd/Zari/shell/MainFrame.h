@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/shell/Global.h"
 
 #include "FrontEnd/Zari/shell/TickCounters.h"
+#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 #include "platform/ui/MessageMap.h"
 
 #include <QMainWindow>
@@ -20,7 +21,7 @@ constexpr unsigned ID_APP_ABOUT = 57664;
 constexpr unsigned ID_APP_EXIT = 57665;
 constexpr int kMainWindowKind = 130;
 
-class CMainFrame : public QMainWindow {
+class CMainFrame : public CBaseFrame {
     Q_OBJECT
 public:
     explicit CMainFrame(CGlobal& global, QWidget* parent = nullptr);
@@ -28,8 +29,8 @@ public:
     ~CMainFrame() override;
 
     // Once after the window is shown: caption, log, login and the timers 5, 6, 7 and 8.
-    void StartUp();
-    void SetCaption(const std::string& text);
+    void StartUp() override;
+    void SetCaption(const std::string& text) override;
     void SaveWindowPos();
     int GetFreeLinkGroup();
     std::string GetReservedLinkGroupsText() const;

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <string>
 
+class CBaseFrame;
 class CBaseMsg;
 class CDataSocket;
 class CSocketThread;
@@ -62,21 +63,8 @@ struct CShellSettings {
     std::string CurrentLayoutFile; // the layout file in use, empty when none
 };
 
-// The slots of an open window that the main window's timers and exit call.
-class IShellFrame {
-public:
-    virtual ~IShellFrame() = default;
-    virtual int GetWindowKind() const = 0;
-    virtual int GetLinkGroup() const { return 0; }
-    // The window timer flags (0x2 every second ... 0x200 every 300 s).
-    virtual unsigned GetTimerFlags() const { return 0; }
-    virtual void OnFastTick() {}
-    virtual void OnSlowTick() {}
-    // Called with the period in seconds (1, 2, 5, 10, 15, 20, 30, 60 or 300) that is due.
-    virtual void OnPeriodicTimer(int seconds) {}
-    // Saves the window's state under its running number and closes it.
-    virtual void SaveAndClose(int number) {}
-    virtual void CloseWindow() {}
-};
+// An open window as the main window's timers and exit see it: the window base itself (its kind,
+// link group, timer flags, tick and periodic slots, SaveAndClose and CloseWindow).
+using IShellFrame = ::CBaseFrame;
 
 } // namespace tvl::shell

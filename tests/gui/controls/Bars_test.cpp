@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <ctime>
@@ -36,6 +37,27 @@ TEST(StatusBar, HistogramAndPanes)
     EXPECT_EQ(bar.GetPaneAtPoint(QPoint(350, 10)), -1);
     bar.SetBold(30, true);
     EXPECT_FALSE(bar.GetBold(30));
+}
+
+TEST(StatusBar, PaneIconIsDrawnBeforeTheText)
+{
+    CTvlStatusBar bar;
+    bar.resize(200, 20);
+    bar.SetPanes({-1, 60});
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    const QIcon icon(red);
+    bar.SetPaneIcon(1, icon);
+    bar.SetPaneIcon(25, icon); // beyond the panes: ignored
+    EXPECT_EQ(bar.GetPaneIcon(1).cacheKey(), icon.cacheKey());
+    EXPECT_TRUE(bar.GetPaneIcon(0).isNull());
+    EXPECT_TRUE(bar.GetPaneIcon(25).isNull());
+    QPixmap pm(200, 20);
+    QPainter p(&pm);
+    const QRect pane = bar.GetItemRect(1);
+    bar.DrawPane(1, pane, &p);
+    p.end();
+    EXPECT_EQ(pm.toImage().pixelColor(pane.left() + 8, pane.center().y()), QColor(Qt::red));
 }
 
 TEST(DigitalClock, Formats)

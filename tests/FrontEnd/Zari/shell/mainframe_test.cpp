@@ -48,15 +48,23 @@ struct FakeCache : IShellCache {
 };
 
 struct FakeFrame : IShellFrame {
-    int Kind;
-    unsigned Flags;
     std::vector<int> Periods;
     int SavedAs = -1;
     bool Closed = false;
-    FakeFrame(int kind, unsigned flags) : Kind(kind), Flags(flags) {}
-    int GetWindowKind() const override { return Kind; }
-    unsigned GetTimerFlags() const override { return Flags; }
-    void OnPeriodicTimer(int s) override { Periods.push_back(s); }
+    FakeFrame(int kind, unsigned flags)
+    {
+        SetWindowKind(kind);
+        m_nTimerFlags = flags;
+    }
+    void OnTimer1s() override { Periods.push_back(1); }
+    void OnTimer2s() override { Periods.push_back(2); }
+    void OnTimer5s() override { Periods.push_back(5); }
+    void OnTimer10s() override { Periods.push_back(10); }
+    void OnTimer15s() override { Periods.push_back(15); }
+    void OnTimer20s() override { Periods.push_back(20); }
+    void OnTimer30s() override { Periods.push_back(30); }
+    void OnTimer60s() override { Periods.push_back(60); }
+    void OnTimer300s() override { Periods.push_back(300); }
     void SaveAndClose(int n) override { SavedAs = n; }
     void CloseWindow() override { Closed = true; }
 };
@@ -335,10 +343,8 @@ TEST_F(MainFrameFixture, FreeLinkGroupSkipsReservedAndUsedGroups)
 {
     Make();
     frame->m_ReservedLinkGroups = {{1, 0}, {3, 0}};
-    struct Linked : FakeFrame {
-        Linked() : FakeFrame(101, 0) {}
-        int GetLinkGroup() const override { return 2; }
-    } linked;
+    FakeFrame linked(101, 0);
+    linked.m_nLinkGroup = 2;
     global.m_FrameList = {&linked};
     EXPECT_EQ(frame->GetFreeLinkGroup(), 4);
     EXPECT_EQ(frame->GetReservedLinkGroupsText(), "1 3 ");
