@@ -156,6 +156,8 @@ std::string CGlobalTexts::HotkeyActionText(int code) const {
 }
 
 int CGlobalTexts::HotkeyActionCode(const std::string& text) const {
+    if (text.empty())
+        return 0;
     for (int code = kFirstHotkeyAction; code <= kLastHotkeyAction; ++code) {
         if (code == 28)
             continue;

@@ -82,6 +82,9 @@ std::string CGlobalTexts::FormatTimeText(const std::string& text) {
 
 std::string CGlobalTexts::ToLocalTime(const std::string& text) const {
     if (text.size() == 14) {
+        // An all-zero stamp means "no time"; the reader would make a date of it.
+        if (text.find_first_not_of('0') == std::string::npos)
+            return text;
         const CTime t = ToDateTimeCTime(text);
         if (t.IsZero())
             return text;
