@@ -80,7 +80,7 @@ std::string CGlobalTexts::FormatTimeText(const std::string& text) {
     return t.substr(0, 2) + ":" + t.substr(2, 2) + ":" + t.substr(4, 2);
 }
 
-std::string CGlobalTexts::ToLocalTime(const std::string& text) const {
+std::string CGlobalTexts::ShiftTimeText(const std::string& text, std::int64_t seconds) {
     if (text.size() == 14) {
         // An all-zero stamp means "no time"; the reader would make a date of it.
         if (text.find_first_not_of('0') == std::string::npos)
@@ -88,11 +88,11 @@ std::string CGlobalTexts::ToLocalTime(const std::string& text) const {
         const CTime t = ToDateTimeCTime(text);
         if (t.IsZero())
             return text;
-        return ToDateTimeString(CTime(t.GetTime() + GetServerTimeOffset()));
+        return ToDateTimeString(CTime(t.GetTime() + seconds));
     }
     if (text.size() == 6 && text != "000000") {
         const CTime t = ToTimeCTime(text);
-        return ToTimeString(CTime(t.GetTime() + GetServerTimeOffset()));
+        return ToTimeString(CTime(t.GetTime() + seconds));
     }
     return text;
 }

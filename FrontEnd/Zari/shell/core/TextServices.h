@@ -152,7 +152,9 @@ public:
     // ---- server times -----------------------------------------------------------------------
     // A 14-character date-time or 6-character time of the servers in local time; other texts,
     // "000000" and a date-time that reads as zero unchanged.
-    std::string ToLocalTime(const std::string& text) const;
+    std::string ToLocalTime(const std::string& text) const { return ShiftTimeText(text, GetServerTimeOffset()); }
+    // The same move by any number of seconds (the server form moves back by the offset).
+    static std::string ShiftTimeText(const std::string& text, std::int64_t seconds);
 
     // ---- prices -----------------------------------------------------------------------------
     // Price, number and kind texts of an order's price (limit, stop, trailing ...).
