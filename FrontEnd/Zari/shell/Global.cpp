@@ -2,6 +2,7 @@
 // and the exit work that saves the open windows.
 #include "FrontEnd/Zari/shell/Global.h"
 
+#include "FrontEnd/Zari/shell/DrawingResources.h"
 #include "FrontEnd/Zari/shell/ExitRules.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "msg/control/GeneralMsg.h"

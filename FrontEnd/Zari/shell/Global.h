@@ -6,6 +6,8 @@
 #include "FrontEnd/Zari/comms/DataSocket.h"
 #include "FrontEnd/Zari/comms/ReceivedMsgQueue.h"
 #include "FrontEnd/Zari/comms/SocketThread.h"
+#include "FrontEnd/Zari/factory/MsgFactory.h"
+#include "FrontEnd/Zari/shell/core/TextServices.h"
 
 #include "FrontEnd/Zari/shell/ShellLog.h"
 #include "FrontEnd/Zari/shell/ShellServices.h"
@@ -17,9 +19,12 @@
 #include <string>
 #include <vector>
 
+class CBaseCombo;
+class CDrawingResources;
+class CGlobalSettings;
 class CMainFrame;
 
-class CGlobal {
+class CGlobal : public CGlobalTexts, public tvl::zari::CMsgConversionHost {
 public:
     // The first CGlobal built becomes the process's one instance (GetGlobal).
     CGlobal();
@@ -103,7 +108,44 @@ public:
     bool m_bDemoCaption = false;
     std::time_t m_StartTime = 0;
 
+    // ---- texts, message conversions and shared drawing resources -----------------------------
+    std::string LoadResString(int id) const override;
+    std::string GetLanguageCode() const override { return m_strLanguage; }
+    std::int64_t GetServerTimeOffset() const override { return m_nServerTimeOffset; }
+    CTextSettings GetTextSettings() const override;
+    void SplitPriceEntry(const std::string& entry, std::string& keyword, double& offset) const override;
+    double EntryToDouble(const std::string& entry) const override;
+    // The message factory over this object's symbol and time forms. A body that fails to decode
+    // is reported on `connection`, and the result says not to dispatch it.
+    tvl::zari::TypedMsg CreateTypedMsg(CBaseMsg* received, void* connection);
+    void ConvertForServer(CBaseMsg* msg) const;
+    // The dispatchers' hook for a message that has no handler of its own.
+    void OnMsgReceived(CBaseMsg* msg, void* connection) {}
+    // Symbol forms of an installation without a country code (symbols as the servers write them).
+    std::string ToLocalSymbol(const std::string& symbol) const override { return symbol; }
+    std::string NormalizeSymbol(const std::string& symbol) const override { return symbol; }
+    bool IsCurrencyPair(const std::string& symbol) const override;
+    bool SplitSymbol(const std::string& symbol, std::string& root, std::string& code) const override;
+    std::string ToLocalTime(const std::string& text) const override { return CGlobalTexts::ToLocalTime(text); }
+    std::string ToServerTime(const std::string& text) const override {
+        return ShiftTimeText(text, -m_nServerTimeOffset);
+    }
+    // From the order server: its session ends (code 8, the message type named); from a quote
+    // server: that connection is marked bad for the reconnect; from a satellite: only logged.
+    void ReportDecodeError(void* connection, CBaseMsg* received) override;
+    // The drop-down of multi-destination lists of an instrument, from the settings store.
+    void AddMultiListNames(CBaseCombo* combo, char instrument, const CGlobalSettings& settings) const;
+    void PutTextFirst(CBaseCombo* combo, const std::string& text) const;
+    // Sets a pane of the main window's status bar and draws it at once.
+    void SetStatusPane(int pane, const std::string& text);
+    // Made while the main window is built; empty until then.
+    void CreateDrawingResources();
+    const CDrawingResources& DrawingResources() const { return *m_pDrawing; }
+    // Seconds of general code 90016 (its hours times 3600).
+    std::int64_t m_nServerTimeOffset = 0;
+
 private:
+    std::unique_ptr<CDrawingResources> m_pDrawing;
     std::unique_ptr<CDataSocket> m_pSocket;
     std::vector<std::unique_ptr<CSocketThread>> m_QuoteSockets;
     std::vector<std::unique_ptr<CDataSocket>> m_ClientSockets;

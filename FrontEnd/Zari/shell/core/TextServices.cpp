@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
@@ -45,6 +46,28 @@ double CGlobalTexts::EntryToDouble(const std::string& entry) const { return tvl:
 bool CGlobalTexts::IsInternationalSymbol(const std::string& s) const {
     const std::size_t n = s.size();
     return n > 3 && s[n - 3] == '.' && s[n - 2] >= 'A' && s[n - 2] <= 'Z' && s[n - 1] >= 'A' && s[n - 1] <= 'Z';
+}
+
+std::vector<std::string> CGlobalTexts::MultiListEntries(const CGlobalSettings& settings, char instrument) {
+    const CGlobalSettings::ListMap* lists = instrument == 'E'   ? &settings.m_mapMultiLists
+                                            : instrument == 'O' ? &settings.m_mapOptMultiLists
+                                                                : nullptr;
+    if (lists == nullptr)
+        return {};
+    std::vector<std::string> names;
+    for (const auto& entry : *lists)
+        names.push_back(entry.first);
+    return MultiListEntries(std::move(names));
+}
+
+std::vector<std::string> CGlobalTexts::MultiListEntries(std::vector<std::string> names) {
+    for (auto& n : names)
+        n.erase(std::remove_if(n.begin(), n.end(), [](char c) { return c == '[' || c == ']'; }), n.end());
+    SortTextList(names);
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    for (auto& n : names)
+        n = "[" + n + "]";
+    return names;
 }
 
 std::string CGlobalTexts::LevelToText(int level) const {

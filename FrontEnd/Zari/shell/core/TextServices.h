@@ -7,6 +7,7 @@
 #include <vector>
 
 class CBaseMsg;
+class CGlobalSettings;
 class COrderMsg;
 class COrderUpdateItem;
 class CQuoteInfo;
@@ -61,6 +62,10 @@ public:
     virtual bool IsInternationalSymbol(const std::string& symbol) const;
 
     // ---- small services ---------------------------------------------------------------------
+    // The combo entries of the multi-destination lists of an instrument ('E' equity, 'O' option;
+    // none for any other): each name without brackets, sorted, once, between "[" and "]".
+    static std::vector<std::string> MultiListEntries(const CGlobalSettings& settings, char instrument);
+    static std::vector<std::string> MultiListEntries(std::vector<std::string> names);
     std::string LevelToText(int level) const;
     int TextToLevel(const std::string& text) const;
     static int CodeToLevel(char code);

@@ -29,6 +29,12 @@ TEST(TextHelpers, LevelsAndDefaultName) {
     EXPECT_EQ(t.TranslateDefaultName("Mine"), "Mine");
 }
 
+TEST(TextHelpers, MultiListEntriesLoseTheirBracketsAndComeOnce) {
+    EXPECT_EQ(CGlobalTexts::MultiListEntries({"[Fast]", "Fast", "Arca", "b]", "B"}),
+              (std::vector<std::string>{"[Arca]", "[B]", "[Fast]", "[b]"}));
+    EXPECT_TRUE(CGlobalTexts::MultiListEntries({}).empty());
+}
+
 TEST(TextHelpers, FormatTimeText) {
     EXPECT_EQ(CGlobalTexts::FormatTimeText("093015"), "09:30:15");
     EXPECT_EQ(CGlobalTexts::FormatTimeText("20261227093015"), "09:30:15");

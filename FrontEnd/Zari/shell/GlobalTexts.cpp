@@ -1,0 +1,107 @@
+// The application object's side of the texts and the message conversions: resource strings of the
+// loaded language library, the user's separators, the factory joined with this object's forms, the
+// decode-error report by connection, the status bar and the shared drawing resources.
+#include "FrontEnd/Zari/shell/Global.h"
+
+#include "FrontEnd/Zari/shell/DrawingResources.h"
+#include "FrontEnd/Zari/shell/MainFrame.h"
+#include "FrontEnd/Zari/shell/ResFormat.h"
+#include "gui/controls/BaseCombo.h"
+#include "gui/controls/StatusBar.h"
+#include "gui/format/NumberFormat.h"
+#include "gui/skin/Skin.h"
+#include "platform/ui/ResourceText.h"
+#include "utility/enums/MsgTypes.h"
+#include "utility/enums/SocketStates.h"
+
+namespace {
+constexpr int kLogoutDecodeError = 8;
+constexpr unsigned kIdsUnexpectedMsg = 6633;
+} // namespace
+
+std::string CGlobal::LoadResString(int id) const { return ::LoadResString(static_cast<unsigned>(id)); }
+
+CTextSettings CGlobal::GetTextSettings() const
+{
+    CTextSettings s;
+    s.DecimalSep = m_strDecimalSep;
+    s.ThousandSep = m_strThousandSep;
+    return s;
+}
+
+void CGlobal::SplitPriceEntry(const std::string& entry, std::string& keyword, double& offset) const
+{
+    ParsePriceStr(entry, keyword, offset);
+}
+
+double CGlobal::EntryToDouble(const std::string& entry) const { return StringToDouble(entry); }
+
+tvl::zari::TypedMsg CGlobal::CreateTypedMsg(CBaseMsg* received, void* connection)
+{
+    return tvl::zari::CreateTypedMsg(received, connection, *this);
+}
+
+void CGlobal::ConvertForServer(CBaseMsg* msg) const { tvl::zari::ConvertForServer(msg, *this); }
+
+bool CGlobal::IsCurrencyPair(const std::string& symbol) const
+{
+    const std::string root = symbol.substr(0, symbol.find('@'));
+    return root.size() == 7 && root[3] == '/';
+}
+
+bool CGlobal::SplitSymbol(const std::string& symbol, std::string& root, std::string& code) const
+{
+    const std::size_t dot = symbol.rfind('.');
+    if (dot == std::string::npos || dot + 2 != symbol.size()) {
+        root = symbol;
+        code.clear();
+        return false;
+    }
+    root = symbol.substr(0, dot);
+    code = symbol.substr(dot + 1);
+    return true;
+}
+
+void CGlobal::ReportDecodeError(void* connection, CBaseMsg* received)
+{
+    const std::string type = received != nullptr ? ToString(static_cast<MsgTypes>(received->MsgType)) : "";
+    const std::string text = tvl::shell::FormatResText(LoadResString(kIdsUnexpectedMsg), {type});
+    if (connection != nullptr && connection == GetOrderSocket()) {
+        WriteLog(text);
+        if (m_pSession)
+            m_pSession->Disconnect(kLogoutDecodeError, text);
+        return;
+    }
+    WriteLog(text);
+    if (connection != nullptr && IsQuoteSocket(connection))
+        static_cast<CSocketThread*>(connection)->SetState(SocketStates::Bad);
+}
+
+void CGlobal::AddMultiListNames(CBaseCombo* combo, char instrument, const CGlobalSettings& settings) const
+{
+    if (combo != nullptr)
+        combo->AddMultiListNames(MultiListEntries(settings, instrument));
+}
+
+void CGlobal::PutTextFirst(CBaseCombo* combo, const std::string& text) const
+{
+    if (combo != nullptr)
+        combo->PutTextFirst(QString::fromStdString(text));
+}
+
+void CGlobal::SetStatusPane(int pane, const std::string& text)
+{
+    if (m_pMainWnd == nullptr || m_pMainWnd->StatusBar() == nullptr)
+        return;
+    CTvlStatusBar* bar = m_pMainWnd->StatusBar();
+    bar->SetPaneText(pane, QString::fromStdString(text));
+    // Drawn now, so the text shows in the middle of a long operation too.
+    bar->repaint();
+}
+
+void CGlobal::CreateDrawingResources()
+{
+    if (!m_pDrawing)
+        m_pDrawing = std::make_unique<CDrawingResources>();
+    m_pDrawing->Create(GetSkinColor(kColorBtnFace), IsSkinned());
+}
