@@ -104,6 +104,9 @@ std::string CGlobalTexts::FormatTimeText(const std::string& text) {
 }
 
 std::string CGlobalTexts::ShiftTimeText(const std::string& text, std::int64_t seconds) {
+    // Without an offset every stamp stays exactly as the server wrote it.
+    if (seconds == 0)
+        return text;
     if (text.size() == 14) {
         // An all-zero stamp means "no time"; the reader would make a date of it.
         if (text.find_first_not_of('0') == std::string::npos)
