@@ -133,6 +133,10 @@ public:
     // From the order server: its session ends (code 8, the message type named); from a quote
     // server: that connection is marked bad for the reconnect; from a satellite: only logged.
     void ReportDecodeError(void* connection, CBaseMsg* received) override;
+    // A side as the order and trade windows show it: with the flag the display language's side
+    // words, else the shared controls' short order or trade side texts.
+    std::string OrderSideText(char side, bool flag) const;
+    std::string TradeSideText(char side, bool flag) const;
     // The drop-down of multi-destination lists of an instrument, from the settings store.
     void AddMultiListNames(CBaseCombo* combo, char instrument, const CGlobalSettings& settings) const;
     void PutTextFirst(CBaseCombo* combo, const std::string& text) const;

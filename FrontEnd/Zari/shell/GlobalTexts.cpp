@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/shell/ResFormat.h"
 #include "gui/controls/BaseCombo.h"
 #include "gui/controls/StatusBar.h"
+#include "gui/format/CodeText.h"
 #include "gui/format/NumberFormat.h"
 #include "gui/skin/Skin.h"
 #include "platform/ui/ResourceText.h"
@@ -75,6 +76,16 @@ void CGlobal::ReportDecodeError(void* connection, CBaseMsg* received)
     WriteLog(text);
     if (connection != nullptr && IsQuoteSocket(connection))
         static_cast<CSocketThread*>(connection)->SetState(SocketStates::Bad);
+}
+
+std::string CGlobal::OrderSideText(char side, bool flag) const
+{
+    return flag ? SideCharToText(side) : TvlGuiOrderSideCodeToString(side);
+}
+
+std::string CGlobal::TradeSideText(char side, bool flag) const
+{
+    return flag ? SideCharToText(side) : TvlGuiTradeSideCodeToString(side);
 }
 
 void CGlobal::AddMultiListNames(CBaseCombo* combo, char instrument, const CGlobalSettings& settings) const

@@ -178,6 +178,10 @@ public:
         return RowPriceText(r.PriceType, r.LmtPrice, r.StpPrice, decimals, r.Discretion, r.PegDiff, r.ExecInst,
                             r.OrderFlags);
     }
+    template <class Row>
+    static std::string MonitorOrderPriceText(const Row& r, int decimals) {
+        return OrderRowPriceText(r, decimals);
+    }
     std::string JoinSymbol(const std::string& root, char cls, bool keepStar) const;
 
     // ---- translation of stored setting values -----------------------------------------------

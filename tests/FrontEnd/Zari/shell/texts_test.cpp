@@ -79,6 +79,8 @@ TEST_F(LanguageFixture, PortugueseMenusAboutBoxAndStoredChoices)
     frame.show();
     EXPECT_FALSE(tvltest::SaveScreenshot(&frame, "shell_main_window_portuguese").empty());
 
+    EXPECT_EQ(global.OrderSideText('B', true), LoadResString(3752));
+
     CAboutDlg box(global.m_strAppTitle);
     EXPECT_EQ(box.windowTitle().toStdString(), "Sobre o Zari");
 
