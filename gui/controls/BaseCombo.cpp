@@ -45,6 +45,26 @@ int CBaseCombo::FindPrefix(const QString& text) const
     return findText(text, Qt::MatchStartsWith);
 }
 
+void CBaseCombo::AddMultiListNames(const std::vector<std::string>& entries)
+{
+    for (const std::string& e : entries) {
+        const QString text = QString::fromStdString(e);
+        if (findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+            addItem(text);
+    }
+}
+
+void CBaseCombo::PutTextFirst(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    const int old = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (old >= 0)
+        removeItem(old);
+    insertItem(0, text);
+    setCurrentIndex(0);
+}
+
 int CBaseCombo::FindExact(const QString& text) const { return findText(text, Qt::MatchFixedString); }
 
 void CBaseCombo::SelectAndShow(int index)

@@ -2,6 +2,8 @@
 // notifications (low word, code) that windows switch on.
 #pragma once
 #include <QComboBox>
+#include <string>
+#include <vector>
 
 class CTvlEdit;
 
@@ -13,6 +15,10 @@ public:
     void SetMargins(int left, int right);
     void GoToNextCtrl();
     bool IsDroppedDown() const;
+    // Adds each entry the list does not already hold exactly (case counts), in the given order.
+    void AddMultiListNames(const std::vector<std::string>& entries);
+    // Moves a non-empty text to the top (one copy) and selects it; an empty text does nothing.
+    void PutTextFirst(const QString& text);
 
 signals:
     void command(int lowWord, int code);

@@ -52,23 +52,26 @@ const CMsgTypeTable& MsgTypeTable() {
     return table;
 }
 
-CBaseMsg* CreateTypedMsg(CBaseMsg* received, CMsgConversionHost& host) {
+TypedMsg CreateTypedMsg(CBaseMsg* received, void* connection, CMsgConversionHost& host) {
+    TypedMsg out;
+    out.msg = received;
     if (received == nullptr)
-        return nullptr;
+        return out;
     const int type = received->MsgType;
     if (type < kFirstIncoming || type > kLastIncoming)
-        return received;
+        return out;
     const IncomingRow* row = MsgTypeTable().Incoming(type);
     if (row == nullptr)
-        return received;
-    CBaseMsg* typed = row->make(received);
-    if (!row->decode(*typed)) {
-        host.ReportDecodeError(received);
-        return typed;
+        return out;
+    out.msg = row->make(received);
+    if (!row->decode(*out.msg)) {
+        out.decoded = false;
+        host.ReportDecodeError(connection, received);
+        return out;
     }
     if (row->toLocal)
-        row->toLocal(*typed, host);
-    return typed;
+        row->toLocal(*out.msg, host);
+    return out;
 }
 
 void ConvertForServer(CBaseMsg* msg, const CMsgConversionHost& host) {

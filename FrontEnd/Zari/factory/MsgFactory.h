@@ -23,9 +23,10 @@ public:
     virtual bool IsCurrencyPair(const std::string& symbol) const = 0;
     // Root and one-character code after the symbol's last dot; false when it has no such code.
     virtual bool SplitSymbol(const std::string& symbol, std::string& root, std::string& code) const = 0;
-    // A received body failed to decode: reported against the order-server connection, whatever
-    // connection the message came on.
-    virtual void ReportDecodeError(CBaseMsg* received) = 0;
+    // A received body failed to decode on `connection` (the opaque connection it came on: the
+    // order server's, a quote server's or a satellite's), so the connection that sent it answers
+    // for it and a bad quote never ends the order session.
+    virtual void ReportDecodeError(void* connection, CBaseMsg* received) = 0;
 };
 
 // One row of the factory: how a type's class is made, decoded and converted.
@@ -86,11 +87,19 @@ private:
 // The table with the rows of every family that is built (made once, on first use).
 const CMsgTypeTable& MsgTypeTable();
 
-// The typed, decoded, converted object for a received message; the received message itself when its
-// type is below 1, above 194 or has no class. Never null for a non-null message. A body that fails
-// to decode is reported through the host, and the typed object comes back unconverted. The received
-// message stays with its caller; a typed object belongs to the caller too.
-CBaseMsg* CreateTypedMsg(CBaseMsg* received, CMsgConversionHost& host);
+// What the factory made of a received message.
+struct TypedMsg {
+    // The typed object, or the received message itself when its type has no class; null only for
+    // a null message. A typed object belongs to the caller, as the received message does.
+    CBaseMsg* msg = nullptr;
+    // False when the body failed to decode: the failure has been reported on the connection, the
+    // object is partly filled and unconverted, and the caller must not dispatch it.
+    bool decoded = true;
+};
+
+// The typed, decoded, converted object for a message received on `connection`; the received
+// message itself (decoded stays true) when its type is below 1, above 194 or has no class.
+TypedMsg CreateTypedMsg(CBaseMsg* received, void* connection, CMsgConversionHost& host);
 
 // Rewrites an outgoing message's symbols and times into the servers' form, in place, by MsgType.
 // Types outside 2 to 191, types without a row and objects of another class are left untouched.

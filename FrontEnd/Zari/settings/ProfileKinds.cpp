@@ -51,7 +51,15 @@ std::string ReadText(const ISettingsHost& host, const char* section, const char*
     std::vector<char> buffer(maxLen + 1);
     GetPrivateProfileString(section, key, def.c_str(), buffer.data(), static_cast<std::uint32_t>(buffer.size()),
                             file);
-    return host.ToDisplayText(buffer.data());
+    // The display text fits the same room as the stored one, cut on a character boundary.
+    std::string shown = host.ToDisplayText(buffer.data());
+    if (shown.size() > maxLen) {
+        std::size_t n = maxLen;
+        while (n > 0 && (static_cast<unsigned char>(shown[n]) & 0xC0) == 0x80)
+            --n;
+        shown.resize(n);
+    }
+    return shown;
 }
 
 bool WriteText(const ISettingsHost& host, const char* section, const char* key, const char* value, const char* file)

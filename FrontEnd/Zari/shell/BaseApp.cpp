@@ -40,6 +40,7 @@ bool CBaseApp::InitInstance(const std::vector<std::string>& args)
         return false;
     }
     m_Global.m_strLanguage = code;
+    m_Global.BuildTextTranslations();
     InstallGuiResTextLoader();
 
     const tvl::shell::UserSeparators seps = tvl::shell::ReadUserSeparators();

@@ -2,6 +2,7 @@
 // and the exit work that saves the open windows.
 #include "FrontEnd/Zari/shell/Global.h"
 
+#include "FrontEnd/Zari/shell/DrawingResources.h"
 #include "FrontEnd/Zari/shell/ExitRules.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
@@ -61,6 +62,8 @@ public:
     bool TestCaptionMode() override { return m_Global.m_bTestCaption; }
     bool DemoCaptionMode() override { return m_Global.m_bDemoCaption; }
     int GetFreeLinkGroup() override { return m_Global.m_pMainWnd ? m_Global.m_pMainWnd->GetFreeLinkGroup() : 1; }
+    void SetServerClockOffset(std::int64_t seconds) override { m_Global.SetServerClockOffset(seconds); }
+    void SetTimeConversionHours(const std::string& hoursText) override { m_Global.OnServerTimeOffsetCode(hoursText); }
 
 private:
     CGlobal& m_Global;

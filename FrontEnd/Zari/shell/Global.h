@@ -6,6 +6,8 @@
 #include "FrontEnd/Zari/comms/DataSocket.h"
 #include "FrontEnd/Zari/comms/ReceivedMsgQueue.h"
 #include "FrontEnd/Zari/comms/SocketThread.h"
+#include "FrontEnd/Zari/factory/MsgFactory.h"
+#include "FrontEnd/Zari/shell/core/TextServices.h"
 
 #include "FrontEnd/Zari/shell/ShellLog.h"
 #include "FrontEnd/Zari/shell/ShellServices.h"
@@ -18,13 +20,19 @@
 #include <string>
 #include <vector>
 
+class CBaseCombo;
+class CDrawingResources;
+class CGlobalSettings;
 class CMainFrame;
 namespace tvl::frames {
 class CFrameList;
 class IFrameHost;
 } // namespace tvl::frames
 
-class CGlobal : public tvl::shell::IGlobalHost, public CGlobalCore {
+class CGlobal : public tvl::shell::IGlobalHost,
+                public CGlobalCore,
+                public CGlobalTexts,
+                public tvl::zari::CMsgConversionHost {
 public:
     // The first CGlobal built becomes the process's one instance (GetGlobal).
     CGlobal();
@@ -134,9 +142,60 @@ public:
     bool NoQuoteSwitch() const override { return false; }  // the switch is not on the command line yet
     bool SymCodeSwitch() const override { return m_CmdInfo.m_bSymCode; }
 
+    // ---- texts, message conversions and shared drawing resources -----------------------------
+    std::string GetLanguageCode() const override { return m_strLanguage; }
+    std::int64_t GetServerTimeOffset() const override { return CGlobalCore::GetServerTimeOffset(); }
+    CTextSettings GetTextSettings() const override;
+    void SplitPriceEntry(const std::string& entry, std::string& keyword, double& offset) const override;
+    double EntryToDouble(const std::string& entry) const override;
+    // The message factory over this object's symbol and time forms. A body that fails to decode
+    // is reported on `connection`, and the result says not to dispatch it.
+    tvl::zari::TypedMsg CreateTypedMsg(CBaseMsg* received, void* connection);
+    void ConvertForServer(CBaseMsg* msg) const;
+    // The dispatchers' hook for a message that has no handler of its own.
+    void OnMsgReceived(CBaseMsg* msg, void* connection) {}
+    // The factory's symbol and time forms are the Qt-free base's.
+    std::string ToLocalSymbol(const std::string& symbol) const override { return CGlobalCore::ToLocalSymbol(symbol); }
+    std::string NormalizeSymbol(const std::string& symbol) const override
+    {
+        return CGlobalCore::NormalizeSymbol(symbol);
+    }
+    bool IsCurrencyPair(const std::string& symbol) const override { return CGlobalCore::IsCurrencyPair(symbol, false); }
+    bool IsInternationalSymbol(const std::string& symbol) const override
+    {
+        return CGlobalCore::IsInternationalSymbol(symbol, false);
+    }
+    bool SplitSymbol(const std::string& symbol, std::string& root, std::string& code) const override
+    {
+        return CGlobalCore::SplitSymbol(symbol, root, code);
+    }
+    std::string ToLocalTime(const std::string& text) const override { return CGlobalTexts::ToLocalTime(text); }
+    std::string ToServerTime(const std::string& text) const override { return CGlobalCore::ToServerTime(text); }
+    using CGlobalTexts::TranslateDefaultName;
+    // From the order server: its session ends (code 8, the message type named); from a quote
+    // server: that connection is marked bad for the reconnect; from a satellite: only logged.
+    void ReportDecodeError(void* connection, CBaseMsg* received) override
+    {
+        CGlobalCore::ReportDecodeError(connection, received);
+    }
+    // A side as the order and trade windows show it: with the flag the display language's side
+    // words, else the shared controls' short order or trade side texts.
+    std::string OrderSideText(char side, bool flag) const;
+    std::string TradeSideText(char side, bool flag) const;
+    // The drop-down of multi-destination lists of an instrument, from the settings store.
+    void AddMultiListNames(CBaseCombo* combo, char instrument, const CGlobalSettings& settings) const;
+    void PutTextFirst(CBaseCombo* combo, const std::string& text) const;
+    // Sets a pane of the main window's status bar and draws it at once.
+    void SetStatusPane(int pane, const std::string& text);
+    // Made while the main window is built; empty until then.
+    void CreateDrawingResources();
+    const CDrawingResources& DrawingResources() const { return *m_pDrawing; }
+
+
 private:
     std::unique_ptr<tvl::frames::IFrameHost> m_pFrameHost;
     std::unique_ptr<tvl::frames::CFrameList> m_pFrameList;
+    std::unique_ptr<CDrawingResources> m_pDrawing;
     std::unique_ptr<CDataSocket> m_pSocket;
     std::vector<std::unique_ptr<CSocketThread>> m_QuoteSockets;
     std::vector<std::unique_ptr<CDataSocket>> m_ClientSockets;

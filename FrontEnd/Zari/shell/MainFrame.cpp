@@ -74,6 +74,7 @@ CMainFrame::CMainFrame(CGlobal& global, QWidget* parent) : CBaseFrame(parent), m
     resize(720, 180);
     RestoreWindowPos();
     setCentralWidget(new QWidget(this));
+    m_Global.CreateDrawingResources();
     BuildMenus();
     BuildStatusBar();
 
@@ -123,11 +124,17 @@ CMainFrame::~CMainFrame()
 
 void CMainFrame::BuildMenus()
 {
+    // Texts with an id come from the language library; "File" has none.
+    constexpr unsigned kIdsExitApp = 2617, kIdsHelp = 3813, kIdsAboutCaption = 2924;
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("E&xit"), this, [this] { OnCommand(ID_APP_EXIT); });
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addAction(QStringLiteral("&About %1...").arg(QString::fromStdString(m_Global.m_strAppTitle)), this,
-                    [this] { OnCommand(ID_APP_ABOUT); });
+    QAction* exit = file->addAction(QString::fromStdString(LoadResString(kIdsExitApp)), this,
+                                    [this] { OnCommand(ID_APP_EXIT); });
+    exit->setProperty("ctrlId", ID_APP_EXIT);
+    QMenu* help = menuBar()->addMenu(QString::fromStdString(LoadResString(kIdsHelp)));
+    QAction* about = help->addAction(
+        QString::fromStdString(FormatResText(LoadResString(kIdsAboutCaption), {m_Global.m_strAppTitle}) + "..."), this,
+        [this] { OnCommand(ID_APP_ABOUT); });
+    about->setProperty("ctrlId", ID_APP_ABOUT);
 }
 
 void CMainFrame::BuildStatusBar()

@@ -1,6 +1,7 @@
 // Construction of the Qt-free global base, the per-symbol facts beside the quote records, and the
 // server-time conversion offset with its reverse conversion of local time stamps.
 #include "FrontEnd/Zari/shell/core/GlobalCore.h"
+#include "FrontEnd/Zari/shell/core/TextServices.h"
 
 #include <cstdio>
 
@@ -27,21 +28,6 @@ void CGlobalCore::OnServerTimeOffsetCode(const std::string& hoursText) {
 }
 
 std::string CGlobalCore::ToServerTime(const std::string& text) const {
-    char out[32];
-    if (text.size() == 14) {
-        const CTime t = ToDateTimeCTime(text);
-        if (t.IsZero())
-            return text;
-        const std::tm f = LocalFields(t.GetTime() - m_nServerTimeOffset);
-        std::snprintf(out, sizeof out, "%04d%02d%02d%02d%02d%02d", f.tm_year + 1900, f.tm_mon + 1, f.tm_mday,
-                      f.tm_hour, f.tm_min, f.tm_sec);
-        return out;
-    }
-    if (text.size() == 6 && text != "000000") {
-        const CTime t = ToTimeCTime(text);
-        const std::tm f = LocalFields(t.GetTime() - m_nServerTimeOffset);
-        std::snprintf(out, sizeof out, "%02d%02d%02d", f.tm_hour, f.tm_min, f.tm_sec);
-        return out;
-    }
-    return text;
+    // One shifting rule for both directions; the texts side moves stamps the other way.
+    return CGlobalTexts::ShiftTimeText(text, -m_nServerTimeOffset);
 }

@@ -73,6 +73,10 @@ public:
     // A time of day of code 90000 as a time value (the utility library's conversion).
     virtual std::int64_t TimeOfDayToTime(const std::string& text);
     virtual std::int64_t Now();
+    // Where the two time offsets live: the server's clock against ours (code 90000, for showing
+    // the server's time) and the conversion offset of time stamps (code 90016, whole hours).
+    virtual void SetServerClockOffset(std::int64_t seconds) {}
+    virtual void SetTimeConversionHours(const std::string& hoursText) {}
 };
 
 } // namespace tvl::frames

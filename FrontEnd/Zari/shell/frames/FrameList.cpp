@@ -204,15 +204,14 @@ void CFrameList::BroadcastStockWatchProps() { Each([](CBaseFrame& f) { f.OnStock
 
 void CFrameList::BroadcastGeneralCode90000(const std::string& text)
 {
-    m_nServerTimeOffset = m_Host.TimeOfDayToTime(text) - m_Host.Now();
+    m_Host.SetServerClockOffset(m_Host.TimeOfDayToTime(text) - m_Host.Now());
     m_Host.NotifyClients(GcServerTime, text);
     Each([](CBaseFrame& f) { f.OnGeneralCode90000(); });
 }
 
 void CFrameList::BroadcastGeneralCode90016(const std::string& text)
 {
-    const double hours = std::atof(text.c_str());
-    m_nTimeOffset = static_cast<std::int64_t>(hours * 3600);
+    m_Host.SetTimeConversionHours(text);
     m_Host.NotifyClients(GcTimeOffset, text);
     Each([](CBaseFrame& f) { f.OnGeneralCode90016(); });
 }

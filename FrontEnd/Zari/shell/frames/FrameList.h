@@ -123,8 +123,6 @@ public:
     std::string m_strLinkText1;
     std::string m_strLinkText2;
     bool m_bBlinkPhase = false;
-    std::int64_t m_nServerTimeOffset = 0;
-    std::int64_t m_nTimeOffset = 0;
     int m_nFuturesReplies = -1;
     QPointer<QDialog> m_pModalDialog;
     QPointer<QDialog> m_pModalSheet;

@@ -37,14 +37,16 @@ public:
         code = s.substr(dot + 1);
         return true;
     }
-    void ReportDecodeError(CBaseMsg* received) override {
+    void ReportDecodeError(void* connection, CBaseMsg* received) override {
         ++decodeErrors;
         lastErrorType = received != nullptr ? received->MsgType : -1;
+        lastErrorConnection = connection;
     }
 
     std::set<std::string> currencies{"EUR", "USD", "CAD"};
     int decodeErrors = 0;
     int lastErrorType = 0;
+    void* lastErrorConnection = nullptr;
 };
 
 // Country code CA; times are marked "L:" in and "S:" out so a test sees which fields moved.
@@ -79,6 +81,7 @@ private:
 struct Made {
     CBaseMsg received;
     CBaseMsg* typed = nullptr;
+    bool decoded = true;
     ~Made() {
         if (typed != &received)
             delete typed;
@@ -86,10 +89,13 @@ struct Made {
 };
 
 // Receives a frame as the connection layer does and hands it to the factory.
-inline std::unique_ptr<Made> Receive(const std::string& frame, tvl::zari::CMsgConversionHost& host) {
+inline std::unique_ptr<Made> Receive(const std::string& frame, tvl::zari::CMsgConversionHost& host,
+                                     void* connection = nullptr) {
     auto m = std::make_unique<Made>();
     EXPECT_TRUE(BaseMsgFromFrame(frame, m->received)) << frame;
-    m->typed = tvl::zari::CreateTypedMsg(&m->received, host);
+    const tvl::zari::TypedMsg made = tvl::zari::CreateTypedMsg(&m->received, connection, host);
+    m->typed = made.msg;
+    m->decoded = made.decoded;
     return m;
 }
 
@@ -112,6 +118,7 @@ void ExpectRoundTrip(MsgTypes type) {
     const CBaseMsg& typed = *made->typed;
     ASSERT_EQ(typeid(typed), typeid(T));
     EXPECT_EQ(host.decodeErrors, 0);
+    EXPECT_TRUE(made->decoded);
     EXPECT_EQ(made->typed->MsgType, static_cast<int>(type));
     EXPECT_FALSE(made->received.RawMsg.has_value()) << "the raw frame stays with the received message";
     if constexpr (kHasTable<T>) {

@@ -18,7 +18,9 @@ TEST(MsgFactory, TypesWithoutAClassReturnTheReceivedMessage) {
         received.MsgType = type;
         received.RawMsg = std::string("raw");
         NeutralHost host;
-        EXPECT_EQ(tvl::zari::CreateTypedMsg(&received, host), &received);
+        const tvl::zari::TypedMsg made = tvl::zari::CreateTypedMsg(&received, nullptr, host);
+        EXPECT_EQ(made.msg, &received);
+        EXPECT_TRUE(made.decoded);
         EXPECT_EQ(received.RawMsg, std::string("raw")) << "nothing taken over";
         EXPECT_EQ(host.decodeErrors, 0);
     }
@@ -26,7 +28,7 @@ TEST(MsgFactory, TypesWithoutAClassReturnTheReceivedMessage) {
     EXPECT_EQ(table.Incoming(195), nullptr);
     EXPECT_EQ(table.Incoming(-1), nullptr);
     NeutralHost host;
-    EXPECT_EQ(tvl::zari::CreateTypedMsg(nullptr, host), nullptr);
+    EXPECT_EQ(tvl::zari::CreateTypedMsg(nullptr, nullptr, host).msg, nullptr);
 }
 
 TEST(MsgFactory, NoRowOutsideTheReceivedRange) {
@@ -39,16 +41,19 @@ TEST(MsgFactory, NoRowOutsideTheReceivedRange) {
 }
 
 #if TVL_HAS_ORDERS
-TEST(MsgFactory, DecodeFailureIsReportedAndTheTypedMessageComesBackUnconverted) {
+TEST(MsgFactory, DecodeFailureIsReportedOnItsConnectionAndTheMessageComesBackUnconverted) {
     // Sym and OrderTime are read before the malformed field stops the decoder.
     std::string frame = tvltest::TextFrame(19, "3=ORD~12=1~29=XYZ.CA~104=093000~garbage~");
     factorytest::CanadaHost host;
-    auto made = factorytest::Receive(frame, host);
+    int connection = 0;
+    auto made = factorytest::Receive(frame, host, &connection);
     ASSERT_NE(made->typed, &made->received);
     auto* update = dynamic_cast<COrderUpdateMsg*>(made->typed);
     ASSERT_NE(update, nullptr);
+    EXPECT_FALSE(made->decoded);
     EXPECT_EQ(host.decodeErrors, 1);
     EXPECT_EQ(host.lastErrorType, 19);
+    EXPECT_EQ(host.lastErrorConnection, &connection) << "reported on the connection it came on";
     EXPECT_EQ(update->Sym, "XYZ.CA");
     EXPECT_EQ(update->OrderTime, "093000");
     EXPECT_EQ(update->MsgType, 19);

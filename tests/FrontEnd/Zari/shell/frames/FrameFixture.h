@@ -94,6 +94,10 @@ public:
     }
     std::int64_t Now() override { return 1000; }
     std::int64_t TimeOfDayToTime(const std::string&) override { return 1060; }
+    void SetServerClockOffset(std::int64_t seconds) override { m_nServerClockOffset = seconds; }
+    void SetTimeConversionHours(const std::string& hoursText) override { m_strConversionHours = hoursText; }
+    std::int64_t m_nServerClockOffset = 0;
+    std::string m_strConversionHours;
 
     // Satellites are named s<kind>.
     static std::string SatName(const tvl::frames::SatelliteInfo& s) { return "s" + std::to_string(s.Kind); }

@@ -48,8 +48,8 @@ TEST_F(FrameListTest, BroadcastsTellSatellitesFirstThenWindowsInOrderAndTheMainW
         c.call();
         EXPECT_EQ(Take(), c.expected) << c.name;
     }
-    EXPECT_EQ(frames.m_nTimeOffset, -5 * 3600);
-    EXPECT_EQ(frames.m_nServerTimeOffset, 60);
+    EXPECT_EQ(host.m_strConversionHours, "-5");
+    EXPECT_EQ(host.m_nServerClockOffset, 60);
 }
 
 TEST_F(FrameListTest, AWindowClosingDuringABroadcastIsNotCalledAgainAndTheWalkGoesOn)
