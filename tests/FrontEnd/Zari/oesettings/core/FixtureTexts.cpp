@@ -18,7 +18,9 @@ void InstallFixtureTexts()
         {4449, "Order Quantity"}, {6105, "Add"}, {6106, "Replace"}, {6107, "Cancel and Replace"},
         {6108, "Cancel"},  {6109, "Action 10"}, {6110, "Action 11"}, {6111, "Action 12"},
         {3230, "Close"},   {6103, "Close Half"}, {2991, "* Hotkeys"}, {6536, "* Saved by Zari"},
-        {6537, "* Do not edit"},
+        {6537, "* Do not edit"}, {2819, "Unlimited"}, {5704, "No"}, {5509, "Yes"}, {2703, "(Bid)"},
+        {2704, "(Ask)"}, {2821, "Flat"}, {3543, "(Book)"}, {2817, "(Current)"}, {6112, "Action 16"},
+        {6113, "Action 17"}, {6114, "Action 18"}, {6115, "Action 19"}, {6116, "Action 20"},
     };
     SetGuiResTextLoader([](int id) {
         const auto it = texts.find(id);
