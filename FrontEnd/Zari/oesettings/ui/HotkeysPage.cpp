@@ -420,12 +420,12 @@ void CHotkeysPage::OnPrint()
     PrintTo(printer);
 }
 
-bool CHotkeysPage::PrintTo(QPrinter& printer)
+int CHotkeysPage::PrintTo(QPrinter& printer)
 {
     printer.setDocName(Res(4554));
     QPainter p;
     if (!p.begin(&printer))
-        return false;
+        return -1;
     QFont font(QStringLiteral("Microsoft Sans Serif"));
     font.setPointSize(8);
     p.setFont(font);
@@ -445,10 +445,11 @@ bool CHotkeysPage::PrintTo(QPrinter& printer)
     for (int i = 0; i < kPrinted; ++i)
         widths.push_back(static_cast<int>(m_tree->header()->sectionSize(i) * page.width() / std::max(1, total)));
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("ddd MMM d hh:mm:ss yyyy"));
+    int printed = 0;
     for (int pageNo = 1; pageNo <= pages; ++pageNo) {
         if (pageNo > 1 && !printer.newPage()) {
             printer.abort();
-            return false;
+            return -1;
         }
         int y = line;
         p.drawText(0, y, Res(3736) + QLatin1Char(' ') + stamp);
@@ -467,7 +468,7 @@ bool CHotkeysPage::PrintTo(QPrinter& printer)
         }
         y += line;
         const int first = (pageNo - 1) * rowsPerPage;
-        for (int i = first; i < std::min(items, first + rowsPerPage); ++i) {
+        for (int i = first; i < std::min(items, first + rowsPerPage); ++i, ++printed) {
             const QStringList t = ColumnTexts(m_list.at(static_cast<std::size_t>(i)));
             x = 0;
             for (int c = 0; c < kPrinted; ++c) {
@@ -481,7 +482,7 @@ bool CHotkeysPage::PrintTo(QPrinter& printer)
         }
     }
     p.end();
-    return true;
+    return printed;
 }
 
 bool CHotkeysPage::CommitHotkeyFile()

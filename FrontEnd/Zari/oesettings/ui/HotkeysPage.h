@@ -48,8 +48,8 @@ public:
     void OnResetColumns();
     void ApplyEnableState();
 
-    // Prints every row of the list; false when a page failed.
-    bool PrintTo(QPrinter& printer);
+    // Prints every row of the list; the number of rows printed, -1 when printing failed.
+    int PrintTo(QPrinter& printer);
 
     // Appends a copy of the row and shows it (the add dialog calls it).
     void AddRow(const CHotKeyRow& row);
