@@ -105,6 +105,7 @@ CGenOesPage::CGenOesPage(QWidget* parent) : CTreePropPage(QStringLiteral("Order 
     pg->addWidget(m_flat, 6, 1);
     pg->addWidget(new QLabel(QStringLiteral("Take or join")), 7, 0);
     pg->addWidget(m_takeJoin, 7, 1);
+    pg->setRowStretch(8, 1);
 
     auto* misc = new QGroupBox;
     auto* mf = new QFormLayout(misc);
@@ -117,6 +118,7 @@ CGenOesPage::CGenOesPage(QWidget* parent) : CTreePropPage(QStringLiteral("Order 
     mf->addRow(QStringLiteral("Trailing increment"), m_trailInc);
     mf->addRow(QStringLiteral("Default locate broker"), m_locate);
     mf->addRow(m_propagate);
+    qf->setRowWrapPolicy(QFormLayout::DontWrapRows);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(qty, 0, 0);
