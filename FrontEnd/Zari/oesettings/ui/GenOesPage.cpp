@@ -7,6 +7,7 @@
 #include "gui/controls/EditCombos.h"
 #include "gui/controls/PriceSpinCombo.h"
 #include "gui/format/NumberFormat.h"
+#include "gui/skin/Skin.h"
 #include "platform/core/Numbers.h"
 #include "platform/ui/ResourceText.h"
 
@@ -93,6 +94,11 @@ CGenOesPage::CGenOesPage(QWidget* parent) : CTreePropPage(QStringLiteral("Order 
     pg->addWidget(m_priceAsNum, 0, 1);
     auto* l1248 = WithId(new QLabel(QStringLiteral("Price")), 1248);
     auto* l1250 = WithId(new QLabel(QStringLiteral("Stop type")), 1250);
+    // Both headings in colour 8 of the current colour scheme.
+    const std::uint32_t skin = GetSkinColor(8);
+    const QString css = QStringLiteral("color: rgb(%1,%2,%3);").arg(skin & 0xFF).arg((skin >> 8) & 0xFF).arg((skin >> 16) & 0xFF);
+    l1248->setStyleSheet(css);
+    l1250->setStyleSheet(css);
     pg->addWidget(l1248, 1, 1);
     pg->addWidget(l1250, 1, 2);
     const char* rows[4] = {"Buy", "Sell", "Pre-market buy", "Pre-market sell"};

@@ -232,7 +232,8 @@ CAddEditHotkeyDlg::CAddEditHotkeyDlg(CHotKeyRow* row, CHotkeysPage& page, const 
         SetText(m_dest, Q(w.Destination + (w.IsAlgo ? "*" : "")));
         SetText(m_tif, Q(w.Tif));
         SetText(m_currency, Q(w.Currency));
-        m_route->setCurrentIndex(std::clamp(w.Route, 0, 2));
+        // Route 3 is not offered here: no choice shown, and the row keeps it unless one is made.
+        m_route->setCurrentIndex(w.Route >= 0 && w.Route <= 2 ? w.Route : -1);
         m_name->setText(Q(w.Name));
         m_count->setText(QString::number(w.RepeatCount));
         lc->setEditText(Q(PriceAndIncToStr(w.LimitBase, w.LimitOffset)));
@@ -382,7 +383,7 @@ void CAddEditHotkeyDlg::OnOK()
     in.currency = S(m_currency->currentText());
     in.strategy = S(m_strategy->currentText());
     in.name = S(m_name->text());
-    in.route = std::max(0, m_route->currentIndex());
+    in.route = m_route->currentIndex() >= 0 ? m_route->currentIndex() : (m_row ? m_row->Route : 0);
     in.priceStep = S(m_priceStep->text());
     in.countEnabled = m_count->isEnabled();
     in.count = m_count->text().toInt();

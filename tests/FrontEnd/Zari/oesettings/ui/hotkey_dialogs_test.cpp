@@ -229,3 +229,19 @@ TEST_F(HotkeyDialogsTest, CancelHotkeyDialogSetsTheCancelOrderChoice)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HotkeyDialogsTest, RouteThreeSurvivesAnEditThatDoesNotOfferIt)
+{
+    CHotKeyRow* row = OrderRow();
+    ASSERT_NE(row, nullptr);
+    row->Route = 3;
+    CAddEditHotkeyDlg dlg(row, page, station);
+    EXPECT_EQ(FindCtrlAs<QComboBox>(&dlg, 1418)->count(), 3);
+    dlg.OnOK();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(row->Route, 3);
+}
+
+} // namespace
