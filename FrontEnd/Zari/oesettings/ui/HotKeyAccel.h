@@ -1,0 +1,30 @@
+// The translate call of the order windows: a Qt key press through the hotkey table's accelerators,
+// made before the window's controls see the key.
+#pragma once
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class CHotKeyTable;
+class QKeyEvent;
+
+// The command the accelerators give a key press; 0 for none, for releases and for auto-repeats.
+unsigned TranslateHotKey(const CHotKeyTable& table, const QKeyEvent* e);
+
+// Installed on the application by a frame: key presses aimed at the frame or any widget inside it
+// that translate are consumed and their command handed to the frame's handler.
+class CHotKeyFilter : public QObject {
+    Q_OBJECT
+public:
+    CHotKeyFilter(QWidget* frame, const CHotKeyTable& table, std::function<void(unsigned)> onCommand);
+    ~CHotKeyFilter() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    QPointer<QWidget> m_frame;
+    const CHotKeyTable& m_table;
+    std::function<void(unsigned)> m_onCommand;
+};
