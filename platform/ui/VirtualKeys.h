@@ -28,7 +28,7 @@ constexpr int VK_F1 = 0x70;
 int QtKeyToVirtualKey(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // The virtual-key code of a key event (its key and keypad state); 0 when it has none.
 int VirtualKeyOfEvent(const QKeyEvent* e);
-// The Qt key of a virtual-key code, and whether it lies on the keypad; Qt::Key_unknown (0) when none.
+// The Qt key of a virtual-key code, and whether it lies on the keypad; 0 when none.
 int VirtualKeyToQtKey(int vk, bool* keypad = nullptr);
 
 // Shift, Ctrl and Alt as hotkey bits and back (the keypad and meta keys carry no bit).

@@ -4,7 +4,7 @@
 #include "FrontEnd/Zari/shell/AboutDlg.h"
 #include "FrontEnd/Zari/shell/DrawingResources.h"
 #include "FrontEnd/Zari/shell/Global.h"
-#include "FrontEnd/Zari/shell/KeyNamesQt.h"
+#include "platform/ui/VirtualKeys.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/ShellServices.h"
 #include "gui/controls/StatusBar.h"
@@ -144,7 +144,7 @@ TEST_F(LanguageFixture, StatusPaneAndDrawingResources)
     EXPECT_EQ(r.SkinFont().pixelSize(), 11);
 }
 
-TEST(KeyNamesQt, QtKeysAndStoredCodesMatch)
+TEST(VirtualKeys, QtKeysAndStoredCodesMatch)
 {
     const struct {
         int qt;
@@ -163,7 +163,7 @@ TEST(KeyNamesQt, QtKeysAndStoredCodesMatch)
         EXPECT_EQ(QtKeyToVirtualKey(back, keypad ? Qt::KeypadModifier : Qt::NoModifier), c.vk) << c.vk;
     }
     EXPECT_EQ(QtKeyToVirtualKey(Qt::Key_unknown, {}), 0);
-    EXPECT_EQ(VirtualKeyToQtKey(255), Qt::Key_unknown);
-    EXPECT_EQ(QtModifiersToHotkeyFlags(Qt::ControlModifier | Qt::ShiftModifier), 3);
-    EXPECT_EQ(HotkeyFlagsToQtModifiers(6), Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(VirtualKeyToQtKey(255), 0);
+    EXPECT_EQ(QtModifiersToHotKeyF(Qt::ControlModifier | Qt::ShiftModifier), 3u);
+    EXPECT_EQ(HotKeyFToQtModifiers(6), Qt::ControlModifier | Qt::AltModifier);
 }
