@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -23,6 +24,8 @@
 
 #include "msg/account/Position.h"
 #include "msg/base/BaseMsg.h"
+#include "msg/control/GeneralMsg.h"
+#include "msg/control/IdentifyMsg.h"
 #include "msg/control/LoginMsg.h"
 #include "msg/control/LogoutMsg.h"
 #include "msg/control/PingMsg.h"
@@ -32,11 +35,15 @@
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 #include "msg/orders/OrderIdMsg.h"
+#include "msg/orders/OrderListMsgs.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
+#include "msg/trades/TradeListMsgs.h"
 #include "msg/trades/TradeUpdateMsg.h"
 #include "platform/net/Socket.h"
+#include "testserver/Depth.h"
 #include "testserver/FrameSplitter.h"
+#include "testserver/LoginGuard.h"
 #include "testserver/MatchingEngine.h"
 #include "testserver/QuoteFeed.h"
 #include "utility/enums/OrderStatus.h"
@@ -51,7 +58,7 @@ enum class Role { Director, Cs, Qcs };
 
 // Bounds that keep one misbehaving client from growing the server without limit.
 constexpr std::size_t kMaxConnections = 256;
-constexpr std::size_t kMaxPendingOutput = 16 * 1024 * 1024;
+constexpr std::size_t kMaxPageItems = 1000;
 constexpr std::size_t kMaxKeysPerConnection = 2000;
 constexpr std::size_t kMaxOrders = 100000;
 constexpr int kMaxOrderQty = 10000000;
@@ -95,21 +102,29 @@ struct Conn {
     net::Socket sock;
     Role role = Role::Director;
     int region = 0;
+    std::string address;
     FrameSplitter in;
     std::string out;
     std::size_t outPos = 0;
     bool dead = false;     // close now, drop what is unsent
     bool closing = false;  // close once the output has gone
-    bool loggedIn = false;
+    bool loggedIn = false;  // logged in (director, CS) or identified as a known user (quote server)
     std::string user;
     int failedLogins = 0;
     std::set<std::string> quoteKeys;
+    Clock::time_point connectedAt;
+    Clock::time_point lastRecv;
+    Clock::time_point partialSince;  // when the held bytes of an unfinished frame began
+    // The server's last ping answer, which a peer that echoes every ping sends straight back.
+    bool pingAnswerOut = false;
+    Clock::time_point pingAnswerAt;
 
     std::size_t Pending() const { return out.size() - outPos; }
 };
 
 struct OrderRecord {
     int RecordId = 0;
+    char Instrument = 'E';
     std::string User;
     std::string Acct;
     std::string Sym;
@@ -133,12 +148,27 @@ struct OrderRecord {
 
 struct PositionRecord {
     int RecordId = 0;
+    char Instrument = 'E';
     int SharesBot = 0;
     int SharesSld = 0;
     int TicketsBot = 0;
     int TicketsSld = 0;
     double DollarsBot = 0.0;
     double DollarsSld = 0.0;
+    int OpeningPosition = 0;  // carried over from the prior day
+    double ClosePrice = 0.0;
+};
+
+// The page a list request asks for: records after its record id ('>'), at most its count and never
+// more than a page holds.
+struct Page {
+    int after = 0;
+    std::size_t count = kMaxPageItems;
+    Page(char rqstType, int recordId, int recordCnt) {
+        after = rqstType == '>' ? std::max(0, recordId) : 0;
+        if (recordCnt > 0)
+            count = std::min<std::size_t>(kMaxPageItems, static_cast<std::size_t>(recordCnt));
+    }
 };
 
 }  // namespace
@@ -163,6 +193,7 @@ struct TestServer::Impl {
 
     ServerOptions options;
     UserTable users;
+    LoginGuard guard;
     QuoteFeed feed;
     MatchingEngine engine;
     std::vector<Listener> listeners;
@@ -177,12 +208,19 @@ struct TestServer::Impl {
     // Quote subscriptions: symbol -> source character -> connections.
     std::map<std::string, std::map<char, std::set<int>>> quoteSubs;
     std::map<int, OrderRecord> orders;
+    // Every fill, by its trade record id, with the user whose order it was.
+    struct TradeRecord {
+        char Instrument = 'E';
+        tvl::msg::trades::TradeUpdateData Data;
+    };
+    std::map<int, TradeRecord> trades;
     std::map<std::pair<std::string, std::string>, PositionRecord> positions;
     int nextRecordId = 1;
     int nextTradeId = 1;
     int nextPositionId = 1;
 
-    Impl(ServerOptions o, UserTable u) : options(o), users(std::move(u)), feed(o.seed) {}
+    Impl(ServerOptions o, UserTable u)
+        : options(o), users(std::move(u)), guard(std::chrono::milliseconds(std::max(1, o.loginBackoffMs))), feed(o.seed) {}
 
     // ---- set-up -------------------------------------------------------------------------------
 
@@ -232,6 +270,7 @@ struct TestServer::Impl {
         }
         wakeRead = fds[0];
         wakeWrite = fds[1];
+        SeedOvernightPositions();
         return true;
     }
 
@@ -251,7 +290,7 @@ struct TestServer::Impl {
     void SendText(Conn& c, const std::string& text) {
         if (c.dead || c.closing)
             return;
-        if (c.Pending() + text.size() > kMaxPendingOutput) {
+        if (c.Pending() + text.size() > options.maxOutputBytes) {
             // A client that does not read its quotes is dropped rather than buffered without end.
             c.dead = true;
             return;
@@ -291,11 +330,17 @@ struct TestServer::Impl {
         }
     }
 
-    // Every logged-in CS connection of the user: an order's news goes to all of them.
+    // Whether the connection's trader may trade and see the account: its profile lists it.
+    bool MaySee(const Conn& c, const std::string& acct) const {
+        const UserProfile* p = users.Profile(c.user);
+        return p != nullptr && p->HasAccount(acct);
+    }
+
+    // Every logged-in CS connection whose trader may see the account: an order's news goes to all.
     template <class F>
-    void ForUser(const std::string& user, F&& f) {
+    void ForAccount(const std::string& acct, F&& f) {
         for (auto& [id, c] : conns)
-            if (c->role == Role::Cs && c->loggedIn && !c->dead && c->user == user)
+            if (c->role == Role::Cs && c->loggedIn && !c->dead && !c->closing && MaySee(*c, acct))
                 f(*c);
     }
 
@@ -307,8 +352,17 @@ struct TestServer::Impl {
             net::Socket s = net::Socket::Accept(l.sock.Fd(), &peer);
             if (!s.Valid())
                 return;
-            // Only this computer may talk to the test server.
+            // Only this computer may talk to the test server, and no role or address may take all
+            // the places: a flood of one kind leaves room for the others.
             if (peer.address != "127.0.0.1" || conns.size() >= kMaxConnections)
+                continue;
+            int sameRole = 0;
+            int sameAddress = 0;
+            for (const auto& [id, other] : conns) {
+                sameRole += other->role == l.role ? 1 : 0;
+                sameAddress += other->address == peer.address ? 1 : 0;
+            }
+            if (sameRole >= options.maxConnsPerRole || sameAddress >= options.maxConnsPerAddress)
                 continue;
             s.SetNonBlocking(true);
             s.SetNoDelay(true);
@@ -317,8 +371,8 @@ struct TestServer::Impl {
             c->sock = std::move(s);
             c->role = l.role;
             c->region = l.region;
-            if (c->role == Role::Qcs)
-                SendRegistration(*c);
+            c->address = peer.address;
+            c->connectedAt = c->lastRecv = Clock::now();
             conns.emplace(c->id, std::move(c));
         }
     }
@@ -328,11 +382,19 @@ struct TestServer::Impl {
         for (int round = 0; round < 16 && !c.dead; ++round) {
             net::IoResult r = c.sock.Read(buf, sizeof buf);
             if (r.n > 0) {
+                const auto now = Clock::now();
+                c.lastRecv = now;
+                const bool wasEmpty = c.in.Held() == 0;
                 if (!c.in.Append(buf, static_cast<std::size_t>(r.n))) {
                     c.dead = true;
                     return;
                 }
+                if (wasEmpty)
+                    c.partialSince = now;
                 ProcessFrames(c);
+                // Whatever is held now is the start of the next frame, begun in this read.
+                if (c.in.Held() > 0 && !wasEmpty && c.in.Held() < static_cast<std::size_t>(r.n))
+                    c.partialSince = now;
                 continue;
             }
             if (!r.wouldBlock)
@@ -368,8 +430,7 @@ struct TestServer::Impl {
     bool Handle(Conn& c, CBaseMsg& base) {
         const auto type = static_cast<MsgTypes>(base.MsgType);
         if (type == MsgTypes::PingMsg) {
-            CPingMsg ping;
-            Send(c, ping);
+            OnPing(c);
             return true;
         }
         if (type == MsgTypes::LogoutMsg) {
@@ -384,12 +445,39 @@ struct TestServer::Impl {
         case Role::Cs:
             if (type == MsgTypes::LoginMsg)
                 return OnCsLogin(c, base);
-            if (!c.loggedIn)
-                return true;  // before login only login, logout and ping count
-            if (type == MsgTypes::OrderMsg)
+            if (!c.loggedIn) {
+                // Before login only login, logout and ping count; an order is refused aloud, so
+                // that the sender does not wait for it.
+                if (type == MsgTypes::OrderMsg)
+                    return RefuseOrderBeforeLogin(c, base);
+                return true;
+            }
+            switch (type) {
+            case MsgTypes::OrderMsg:
                 return OnOrder(c, base);
-            return true;
+            case MsgTypes::OrderListRqstMsg:
+                return OnOrderList(c, base);
+            case MsgTypes::TradeListRqstMsg:
+                return OnTradeList(c, base);
+            case MsgTypes::PositionRqstMsg:
+                return OnPositionList(c, base);
+            default:
+                return true;
+            }
         case Role::Qcs:
+            if (type == MsgTypes::IdentifyMsg)
+                return OnQcsIdentify(c, base);
+            if (!c.loggedIn) {
+                // Quotes go only to an identified trader: refuse, and let the connection go.
+                if (type == MsgTypes::QuoteRqstMsg) {
+                    CGeneralMsg no;
+                    no.Action = 90001;
+                    no.Value = "Access denied";
+                    Send(c, no);
+                    c.closing = true;
+                }
+                return true;
+            }
             if (type == MsgTypes::QuoteRqstMsg)
                 return OnQuoteRqst(c, base);
             return true;
@@ -401,21 +489,85 @@ struct TestServer::Impl {
 
     // Checks the credentials of a login; on a refusal sends the reject and counts the failure.
     bool CheckLogin(Conn& c, CLoginMsg& login) {
-        const bool ok = users.Check(login.Pid, login.Password);
+        const auto now = Clock::now();
+        // While a back-off runs the password is not even looked at: guessing gains nothing.
+        const auto wait = guard.Wait(login.Pid, c.address, now);
+        const bool ok = wait.count() == 0 && users.Check(login.Pid, login.Password);
         // The password is of no further use here; do not keep it in memory longer than needed.
         std::fill(login.Password.begin(), login.Password.end(), '\0');
         login.Password.clear();
-        if (ok)
+        if (ok) {
+            guard.Succeeded(login.Pid);
             return true;
+        }
         CLoginMsg reply;
         reply.GetDestFromSource(&login);
         reply.Pid = login.Pid;
         reply.AddRejectReason(MsgRejectReasons::AccessDenied);
-        reply.Text1 = "Invalid user name or password.";
+        if (wait.count() > 0) {
+            reply.AddRejectReason(MsgRejectReasons::MaxFailedLogins);
+            reply.Text1 = "Too many failed logins; try again in " + std::to_string((wait.count() + 999) / 1000) +
+                          " seconds.";
+        } else {
+            guard.Failed(login.Pid, c.address, now);
+            reply.Text1 = "Invalid user name or password.";
+        }
         Send(c, reply);
         if (++c.failedLogins >= kMaxFailedLogins)
             c.closing = true;
         return false;
+    }
+
+    // A ping is answered once. The workstation's quote links echo every ping they receive, so the
+    // ping that comes straight back after an answer is that echo and ends the exchange.
+    void OnPing(Conn& c) {
+        const auto now = Clock::now();
+        if (c.pingAnswerOut && now - c.pingAnswerAt <= std::chrono::milliseconds(options.pingEchoWindowMs)) {
+            c.pingAnswerOut = false;
+            return;
+        }
+        CPingMsg ping;
+        Send(c, ping);
+        c.pingAnswerOut = true;
+        c.pingAnswerAt = now;
+    }
+
+    bool RefuseOrderBeforeLogin(Conn& c, CBaseMsg& base) {
+        COrderMsg rq(&base);
+        if (!rq.TvlDecode(nullptr))
+            return false;
+        Reject(c, rq, rq.GetRequestKind(), MsgRejectReasons::AccessDenied, "Not logged in.");
+        return true;
+    }
+
+    // A quote link names its trader with an identify message; only a known trader gets quotes.
+    bool OnQcsIdentify(Conn& c, CBaseMsg& base) {
+        CIdentifyMsg id(&base);
+        if (!id.TvlDecode(nullptr))
+            return false;
+        if (c.loggedIn)
+            return true;
+        if (!users.Has(id.Pid)) {
+            CGeneralMsg no;
+            no.Action = 90001;
+            no.Value = "Access denied";
+            Send(c, no);
+            c.closing = true;
+            return true;
+        }
+        c.loggedIn = true;
+        c.user = id.Pid;
+        CIdentifyMsg me;
+        me.GetDestFromSource(&id);
+        me.Pid = std::string("QCS-") + kRegions[static_cast<std::size_t>(c.region)];
+        me.ProcessType = 11;  // quote server
+        me.LocalHostName = "localhost";
+        me.LocalIp = "127.0.0.1";
+        me.LocalPort = ports.qcs[static_cast<std::size_t>(c.region)];
+        me.ThreadId = 1;
+        Send(c, me);
+        SendRegistration(c);
+        return true;
     }
 
     bool OnDirectorLogin(Conn& c, CBaseMsg& base) {
@@ -480,23 +632,28 @@ struct TestServer::Impl {
         Send(c, reg);
     }
 
-    // Splits a level-1 quote key "SYM@c" into symbol and source; false for keys this feed has no
-    // stream for (depth, ticks, time and sales) and for symbols it cannot quote.
+    // Splits a quote key "SYM@c" (or a plain symbol, of the request's market) into symbol and
+    // source; false when it has no symbol or a source of more than one character.
     static bool SplitKey(const std::string& entry, char market, std::string& sym, char& source) {
         const std::size_t at = entry.find('@');
         if (at == std::string::npos) {
             sym = entry;
-            source = market;
+            source = market != 0 ? market : '*';
         } else {
             if (at + 2 != entry.size())
                 return false;
             sym = entry.substr(0, at);
             source = entry[at + 1];
         }
-        if (source == 0 || std::strchr("2^&tr", source) != nullptr)
-            return false;
-        return QuoteFeed::ValidSymbol(sym);
+        return !sym.empty() && source != 0;
     }
+
+    // A symbol the feed quotes: the feed's own form, starting with a capital letter, '$' or '^'.
+    static bool KnownSymbol(const std::string& sym) {
+        return QuoteFeed::ValidSymbol(sym) && (std::isupper(static_cast<unsigned char>(sym[0])) || sym[0] == '$' || sym[0] == '^');
+    }
+
+    static bool IsDepthSource(char source) { return source == '2' || source == '^'; }
 
     static std::string Key(const std::string& sym, char source) { return sym + '@' + source; }
 
@@ -571,36 +728,7 @@ struct TestServer::Impl {
                        CQuoteMsg::kLow;
     }
 
-    bool OnQuoteRqst(Conn& c, CBaseMsg& base) {
-        CQuoteRqstMsg rq(&base);
-        if (!rq.TvlDecode(nullptr))
-            return false;
-        const bool subscribe = rq.Registering;
-        const bool answer = rq.Registering || rq.SnapQuote;
-        CQuoteRplyMsg reply;
-        for (std::string entry = rq.GetFirstSym(); !entry.empty(); entry = rq.GetNextSym()) {
-            std::string sym;
-            char source = 0;
-            if (rq.Level != 1 || !SplitKey(entry, rq.Market, sym, source))
-                continue;
-            if (!answer) {
-                RemoveQuoteSub(c, Key(sym, source), true);
-                continue;
-            }
-            if (reply.GetQuoteItemCount() >= static_cast<int>(kMaxKeysPerConnection))
-                break;  // one reply stays well inside a frame
-            const SyntheticQuote* q = feed.Get(sym);
-            if (q == nullptr)
-                continue;
-            if (subscribe)
-                AddQuoteSub(c, sym, source);
-            auto* item = new CQuoteItem;
-            FillItem(*item, *q, source);
-            reply.AddQuoteItem(item);
-        }
-        if (!answer || reply.GetQuoteItemCount() == 0)
-            return true;
-        reply.GetDestFromSource(&rq);
+    static void CopyRequest(CQuoteRplyMsg& reply, const CQuoteRqstMsg& rq) {
         reply.Object = rq.Object;
         reply.RqstId = rq.RqstId;
         reply.Market = rq.Market;
@@ -612,9 +740,124 @@ struct TestServer::Impl {
         reply.Time = rq.Time;
         reply.RqstType = rq.RqstType;
         reply.RqstFields = rq.RqstFields;
+        reply.SpecialInst = rq.SpecialInst;
         reply.Registration = rq.Registration;
-        Send(c, reply);
+    }
+
+    // The makers of a depth key as level 2 reply items.
+    void AddDepthItems(CQuoteRplyMsg& reply, const SyntheticQuote& q, char source) {
+        for (const MakerQuote& m : MakersNearInside(q, options.seed, source == '^')) {
+            auto* item = new CQuoteItem;
+            item->Instrument = source == '^' ? 'O' : 'E';
+            item->Sym = q.Sym;
+            item->Market = source;
+            item->QuoteType = '2';
+            item->Exch = m.Maker;
+            item->BidPrice = m.BidPrice;
+            item->BidSize = m.BidSize;
+            item->AskPrice = m.AskPrice;
+            item->AskSize = m.AskSize;
+            item->UpdateTime = TimeText("%H%M%S");
+            item->SetPriceFlag(1);
+            item->SetPriceFlag(2);
+            reply.AddQuoteItem(item);
+        }
+    }
+
+    bool OnQuoteRqst(Conn& c, CBaseMsg& base) {
+        CQuoteRqstMsg rq(&base);
+        if (!rq.TvlDecode(nullptr))
+            return false;
+        const bool subscribe = rq.Registering;
+        const bool answer = rq.Registering || rq.SnapQuote;
+        CQuoteRplyMsg reply;  // level 1
+        std::vector<std::unique_ptr<CQuoteRplyMsg>> depthReplies;  // level 2, one per symbol: each book whole
+        CQuoteRplyMsg bad;    // the symbols this feed does not know
+        for (std::string entry = rq.GetFirstSym(); !entry.empty(); entry = rq.GetNextSym()) {
+            std::string sym;
+            char source = 0;
+            if (!SplitKey(entry, rq.Market, sym, source))
+                continue;
+            // Ticks, time and sales and other kinds have no stream here.
+            if (std::strchr("&tr", source) != nullptr)
+                continue;
+            if (!answer) {
+                RemoveQuoteSub(c, Key(sym, source), true);
+                continue;
+            }
+            if (reply.GetQuoteItemCount() + bad.GetQuoteItemCount() + static_cast<int>(depthReplies.size()) >=
+                static_cast<int>(kMaxKeysPerConnection))
+                break;  // one reply stays well inside a frame
+            if (!KnownSymbol(sym)) {
+                auto* item = new CQuoteItem;
+                item->Sym = sym;
+                item->Market = source;
+                bad.AddQuoteItem(item);
+                continue;
+            }
+            const SyntheticQuote* q = feed.Get(sym);
+            if (q == nullptr)
+                continue;
+            if (subscribe)
+                AddQuoteSub(c, sym, source);
+            if (IsDepthSource(source) || rq.Level == 2) {
+                auto one = std::make_unique<CQuoteRplyMsg>();
+                AddDepthItems(*one, *q, IsDepthSource(source) ? source : '2');
+                depthReplies.push_back(std::move(one));
+                continue;
+            }
+            auto* item = new CQuoteItem;
+            FillItem(*item, *q, source);
+            reply.AddQuoteItem(item);
+        }
+        if (!answer)
+            return true;
+        if (reply.GetQuoteItemCount() > 0) {
+            reply.GetDestFromSource(&rq);
+            CopyRequest(reply, rq);
+            reply.Level = 1;
+            Send(c, reply);
+        }
+        for (auto& d : depthReplies) {
+            d->GetDestFromSource(&rq);
+            CopyRequest(*d, rq);
+            d->Level = 2;
+            Send(c, *d);
+        }
+        if (bad.GetQuoteItemCount() > 0) {
+            bad.GetDestFromSource(&rq);
+            CopyRequest(bad, rq);
+            bad.AddRejectReason(MsgRejectReasons::InvalidSym);
+            Send(c, bad);
+        }
         return true;
+    }
+
+    // A step's level 2 quotes: one quote message per maker.
+    void SendDepthQuotes(const SyntheticQuote& q, char source, const std::set<int>& ids) {
+        CQuoteMsg m;
+        for (const MakerQuote& mk : MakersNearInside(q, options.seed, source == '^')) {
+            m.Clear();
+            m.Object.clear();
+            m.Instrument = source == '^' ? 'O' : 'E';
+            m.Sym = q.Sym;
+            m.Market = source;
+            m.QuoteType = '2';
+            m.Level = 2;
+            m.Exch = mk.Maker;
+            m.BidPrice = mk.BidPrice;
+            m.BidSize = mk.BidSize;
+            m.AskPrice = mk.AskPrice;
+            m.AskSize = mk.AskSize;
+            m.UpdateTime = TimeText("%H%M%S");
+            m.PriceFlags = CQuoteMsg::kBid | CQuoteMsg::kAsk;
+            std::string text;
+            if (!m.TvlEncode(text))
+                continue;
+            for (int id : ids)
+                if (auto it = conns.find(id); it != conns.end())
+                    SendText(*it->second, text);
+        }
     }
 
     // One step of the feed: every subscribed key gets its quote, and the resting orders meet it.
@@ -626,6 +869,10 @@ struct TestServer::Impl {
             if (q == nullptr)
                 continue;
             for (auto& [source, ids] : sources) {
+                if (IsDepthSource(source)) {
+                    SendDepthQuotes(*q, source, ids);
+                    continue;
+                }
                 FillQuote(msg, *q, source);
                 std::string text;
                 if (!msg.TvlEncode(text))
@@ -663,9 +910,14 @@ struct TestServer::Impl {
         Send(c, m);
     }
 
-    void FillUpdate(COrderUpdateMsg& u, const OrderRecord& o, const SyntheticQuote* q) {
+    static void FillUpdate(COrderUpdateMsg& u, const OrderRecord& o, const SyntheticQuote* q) {
         u.Object = o.Acct;
         u.Type = 'O';
+        u.Instrument = o.Instrument;
+        FillOrderData(u, o, q);
+    }
+
+    static void FillOrderData(tvl::msg::orders::OrderUpdateData& u, const OrderRecord& o, const SyntheticQuote* q) {
         u.Station = o.User;
         u.Acct = o.Acct;
         u.SeqNo = o.SeqNo;
@@ -702,7 +954,7 @@ struct TestServer::Impl {
         std::string text;
         if (!u.TvlEncode(text))
             return;
-        ForUser(o.User, [&](Conn& c) { SendText(c, text); });
+        ForAccount(o.Acct, [&](Conn& c) { SendText(c, text); });
     }
 
     void ApplyFills(const std::vector<Fill>& fills, const SyntheticQuote* q) {
@@ -748,15 +1000,20 @@ struct TestServer::Impl {
         t.TradeTime = t.UpdateTime = TimeText("%Y%m%d%H%M%S");
         t.OrderRecordId = o.RecordId;
         t.BatchId = o.BatchId;
+        t.Instrument = o.Instrument;
+        if (trades.size() < kMaxOrders)
+            trades[t.RecordId] = {o.Instrument, static_cast<const tvl::msg::trades::TradeUpdateData&>(t)};
         std::string text;
         if (t.TvlEncode(text))
-            ForUser(o.User, [&](Conn& c) { SendText(c, text); });
+            ForAccount(o.Acct, [&](Conn& c) { SendText(c, text); });
     }
 
     void SendPosition(const OrderRecord& o, const Fill& f) {
         PositionRecord& p = positions[{o.Acct, o.Sym}];
-        if (p.RecordId == 0)
+        if (p.RecordId == 0) {
             p.RecordId = nextPositionId++;
+            p.Instrument = o.Instrument;
+        }
         if (IsBuySide(o.Side)) {
             p.SharesBot += f.Qty;
             p.TicketsBot += 1;
@@ -768,18 +1025,11 @@ struct TestServer::Impl {
         }
         CPositionMsg m;
         m.Object = o.Acct;
-        m.Acct = o.Acct;
-        m.Sym = o.Sym;
-        m.RecordId = p.RecordId;
-        m.SharesBot = p.SharesBot;
-        m.SharesSld = p.SharesSld;
-        m.TicketsBot = p.TicketsBot;
-        m.TicketsSld = p.TicketsSld;
-        m.DollarsBot = p.DollarsBot;
-        m.DollarsSld = p.DollarsSld;
+        m.Instrument = p.Instrument;
+        FillPosition(m, o.Acct, o.Sym, p);
         std::string text;
         if (m.TvlEncode(text))
-            ForUser(o.User, [&](Conn& c) { SendText(c, text); });
+            ForAccount(o.Acct, [&](Conn& c) { SendText(c, text); });
     }
 
     // The order terms of a request, or false (reject reason set) when they cannot trade here.
@@ -830,7 +1080,7 @@ struct TestServer::Impl {
     void OnCreate(Conn& c, const COrderMsg& rq) {
         MatchingEngine::OrderTerms terms;
         MsgRejectReasons why = MsgRejectReasons::Unknown;
-        if (!QuoteFeed::ValidSymbol(rq.Sym)) {
+        if (!KnownSymbol(rq.Sym)) {
             Reject(c, rq, MsgReasons::Create, MsgRejectReasons::InvalidSym, "Unknown symbol.");
             return;
         }
@@ -843,10 +1093,19 @@ struct TestServer::Impl {
             Reject(c, rq, MsgReasons::Create, MsgRejectReasons::CannotCreate, "Order limit reached.");
             return;
         }
+        const UserProfile* profile = users.Profile(c.user);
+        std::string acct = rq.Acct;
+        if (acct.empty() && profile != nullptr && !profile->Accounts.empty())
+            acct = profile->Accounts.front().Name;
+        if (!MaySee(c, acct)) {
+            Reject(c, rq, MsgReasons::Create, MsgRejectReasons::InvalidAcct, "Account not permitted.");
+            return;
+        }
         OrderRecord o;
         o.RecordId = nextRecordId++;
+        o.Instrument = rq.Instrument;
         o.User = c.user;
-        o.Acct = rq.Acct.empty() ? c.user : rq.Acct;
+        o.Acct = acct;
         o.Sym = rq.Sym;
         o.ClOrdId = rq.ClOrdId.empty() ? "TS" + std::to_string(o.RecordId) : rq.ClOrdId;
         o.ExchOrderId = "X" + std::to_string(o.RecordId);
@@ -877,17 +1136,17 @@ struct TestServer::Impl {
         ApplyFills(engine.Add(stored.Sym, stored.RecordId, terms, *q), q);
     }
 
-    // The user's order a cancel or replace names: by record id, else by its client order id.
+    // The order a cancel or replace names, on an account the trader may see: by record id, else by its client order id.
     OrderRecord* FindOrder(const Conn& c, const COrderMsg& rq) {
         if (rq.RecordId > 0) {
             auto it = orders.find(rq.RecordId);
-            return it != orders.end() && it->second.User == c.user ? &it->second : nullptr;
+            return it != orders.end() && MaySee(c, it->second.Acct) ? &it->second : nullptr;
         }
         const std::string& id = !rq.OrigClOrdId.empty() ? rq.OrigClOrdId : rq.OldClOrdId;
         if (id.empty())
             return nullptr;
         for (auto& [rid, o] : orders)
-            if (o.User == c.user && o.ClOrdId == id)
+            if (o.ClOrdId == id && MaySee(c, o.Acct))
                 return &o;
         return nullptr;
     }
@@ -949,7 +1208,159 @@ struct TestServer::Impl {
         ApplyFills(fills, q);
     }
 
+    // ---- lists --------------------------------------------------------------------------------
+
+    bool OnOrderList(Conn& c, CBaseMsg& base) {
+        COrderListRqstMsg rq(&base);
+        if (!rq.TvlDecode(nullptr))
+            return false;
+        const Page page(rq.RqstType, rq.RecordId, rq.RecordCnt);
+        COrderListRplyMsg reply;
+        reply.GetDestFromSource(&rq);
+        reply.Object = rq.Object;
+        reply.Instrument = rq.Instrument;
+        reply.Station = rq.Station;
+        reply.RqstType = rq.RqstType;
+        reply.RqstRecordId = rq.RecordId;
+        reply.RqstRecordCnt = rq.RecordCnt;
+        reply.Date = rq.Date;
+        for (auto it = orders.upper_bound(page.after);
+             it != orders.end() && static_cast<std::size_t>(reply.GetOrderUpdateItemCount()) < page.count; ++it) {
+            const OrderRecord& o = it->second;
+            if (o.Instrument != rq.Instrument || !MaySee(c, o.Acct))
+                continue;
+            auto* item = new COrderUpdateItem;
+            item->Instrument = o.Instrument;
+            FillOrderData(*item, o, feed.Find(o.Sym));
+            reply.AddOrderUpdateItem(item);
+        }
+        Send(c, reply);
+        return true;
+    }
+
+    bool OnTradeList(Conn& c, CBaseMsg& base) {
+        CTradeListRqstMsg rq(&base);
+        if (!rq.TvlDecode(nullptr))
+            return false;
+        const Page page(rq.RqstType, rq.RecordId, rq.RecordCnt);
+        CTradeListRplyMsg reply;
+        reply.GetDestFromSource(&rq);
+        reply.Object = rq.Object;
+        reply.Instrument = rq.Instrument;
+        reply.Station = rq.Station;
+        reply.Acct = rq.Acct;
+        reply.Sym = rq.Sym;
+        reply.Date = rq.Date;
+        reply.RqstType = rq.RqstType;
+        reply.RqstRecordId = rq.RecordId;
+        reply.RqstRecordCnt = rq.RecordCnt;
+        // Every trade of this server is of today: a prior day's list is empty.
+        const bool today = !rq.PriorTradingDate && (rq.Date.empty() || rq.Date == DayText(0));
+        for (auto it = trades.upper_bound(page.after);
+             today && it != trades.end() && static_cast<std::size_t>(reply.GetTradeUpdateItemCount()) < page.count; ++it) {
+            const auto& t = it->second.Data;
+            if (it->second.Instrument != rq.Instrument || !MaySee(c, t.Acct) || (!rq.Acct.empty() && t.Acct != rq.Acct) ||
+                (!rq.Sym.empty() && t.Sym != rq.Sym))
+                continue;
+            auto* item = new CTradeUpdateItem;
+            static_cast<tvl::msg::trades::TradeUpdateData&>(*item) = t;
+            item->Instrument = it->second.Instrument;
+            reply.AddTradeUpdateItem(item);
+        }
+        Send(c, reply);
+        return true;
+    }
+
+    bool OnPositionList(Conn& c, CBaseMsg& base) {
+        CPositionRqstMsg rq(&base);
+        if (!rq.TvlDecode(nullptr))
+            return false;
+        const Page page(rq.RqstType, rq.RecordId, rq.RecordCnt);
+        CPositionRplyMsg reply;
+        reply.GetDestFromSource(&rq);
+        reply.Object = rq.Object;
+        reply.Instrument = rq.Instrument;
+        reply.Station = rq.Station;
+        reply.Acct = rq.Acct;
+        reply.Sym = rq.Sym;
+        reply.RqstType = rq.RqstType;
+        reply.RqstRecordId = rq.RecordId;
+        reply.RqstRecordCnt = rq.RecordCnt;
+        // In record order, so that a page continues where the last ended.
+        std::map<int, const std::pair<const std::pair<std::string, std::string>, PositionRecord>*> byId;
+        for (const auto& entry : positions)
+            if (entry.second.RecordId > page.after)
+                byId.emplace(entry.second.RecordId, &entry);
+        for (const auto& [rid, entry] : byId) {
+            if (static_cast<std::size_t>(reply.GetPositionItemCount()) >= page.count)
+                break;
+            const auto& [acct, sym] = entry->first;
+            const PositionRecord& p = entry->second;
+            if (!MaySee(c, acct) || (!rq.Acct.empty() && acct != rq.Acct) || (!rq.Sym.empty() && sym != rq.Sym))
+                continue;
+            auto* item = new CPositionItem;
+            item->Instrument = p.Instrument;
+            FillPosition(*item, acct, sym, p);
+            reply.AddPositionItem(item);
+        }
+        Send(c, reply);
+        return true;
+    }
+
+    static void FillPosition(tvl::msg::account::PositionData& m, const std::string& acct, const std::string& sym,
+                             const PositionRecord& p) {
+        m.Acct = acct;
+        m.Sym = sym;
+        m.RecordId = p.RecordId;
+        m.SharesBot = p.SharesBot;
+        m.SharesSld = p.SharesSld;
+        m.TicketsBot = p.TicketsBot;
+        m.TicketsSld = p.TicketsSld;
+        m.DollarsBot = p.DollarsBot;
+        m.DollarsSld = p.DollarsSld;
+        m.OpeningPosition = p.OpeningPosition;
+        m.DayOpeningPos = p.OpeningPosition;
+        m.ClosePrice = p.ClosePrice;
+        m.PositionCost = p.OpeningPosition * p.ClosePrice;
+    }
+
+    // Every margin account starts the day long 500 of one symbol, so that the position pages and the
+    // overnight values have something to show.
+    void SeedOvernightPositions() {
+        for (const std::string& user : users.Names()) {
+            const UserProfile* prof = users.Profile(user);
+            if (prof == nullptr)
+                continue;
+            for (const AccountProfile& a : prof->Accounts) {
+                if (a.Type != 'M' || positions.count({a.Name, "IBM"}) != 0)
+                    continue;
+                const SyntheticQuote* q = feed.Get("IBM");
+                PositionRecord& p = positions[{a.Name, "IBM"}];
+                p.RecordId = nextPositionId++;
+                p.OpeningPosition = 500;
+                p.ClosePrice = q != nullptr ? q->LastPrice : 100.0;
+            }
+        }
+    }
+
     // ---- loop ---------------------------------------------------------------------------------
+
+    // Closes the connections that hold a place without using it: no login in time, silence, or
+    // a frame that never completes (a byte now and then).
+    void ExpireIdle(Clock::time_point now) {
+        using std::chrono::milliseconds;
+        for (auto& [id, cp] : conns) {
+            Conn& c = *cp;
+            if (c.dead)
+                continue;
+            if (!c.loggedIn && now - c.connectedAt > milliseconds(options.loginTimeoutMs))
+                c.dead = true;
+            else if (now - c.lastRecv > milliseconds(options.idleTimeoutMs))
+                c.dead = true;
+            else if (c.in.Held() > 0 && now - c.partialSince > milliseconds(options.partialFrameTimeoutMs))
+                c.dead = true;
+        }
+    }
 
     void Run() {
         const auto tick = std::chrono::milliseconds(std::max(10, options.tickMs));
@@ -974,7 +1385,7 @@ struct TestServer::Impl {
                 now >= nextTick ? 0
                                 : static_cast<int>(
                                       std::chrono::duration_cast<std::chrono::milliseconds>(nextTick - now).count() + 1);
-            const int n = ::poll(fds.data(), fds.size(), timeout);
+            const int n = ::poll(fds.data(), fds.size(), std::min(timeout, 100));
             if (n < 0 && errno != EINTR)
                 break;
             if (stop.load())
@@ -1004,6 +1415,7 @@ struct TestServer::Impl {
                 if (nextTick < Clock::now())
                     nextTick = Clock::now() + tick;
             }
+            ExpireIdle(Clock::now());
             for (auto it = conns.begin(); it != conns.end();) {
                 Conn& c = *it->second;
                 Flush(c);

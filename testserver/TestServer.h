@@ -2,6 +2,7 @@
 // one poll-loop thread on 127.0.0.1, with the synthetic quote feed and the matching engine behind.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,6 +21,22 @@ struct ServerOptions {
     std::uint32_t seed = 1;
     // Interval of the quote feed's steps.
     int tickMs = 250;
+    // A ping that comes back within this time after the server answered one is the peer's echo
+    // of that answer, and is not answered again.
+    int pingEchoWindowMs = 5000;
+    // A connection that has not logged in (or identified itself, on a quote server) by then is closed.
+    int loginTimeoutMs = 30000;
+    // A connection that sends nothing for this long is closed (the workstation pings every 20 s).
+    int idleTimeoutMs = 120000;
+    // A frame begun must be complete within this time.
+    int partialFrameTimeoutMs = 10000;
+    // Unsent output one connection may hold; a peer that does not read beyond it is dropped.
+    std::size_t maxOutputBytes = 4 * 1024 * 1024;
+    // Connections at once per role (director, CS, all quote servers together) and per address.
+    int maxConnsPerRole = 64;
+    int maxConnsPerAddress = 160;
+    // The first wait of the back-off after repeated failed logins; it doubles with each failure.
+    int loginBackoffMs = 1000;
 };
 
 struct ServerPorts {
