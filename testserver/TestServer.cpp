@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -46,6 +48,7 @@
 #include "testserver/LoginGuard.h"
 #include "testserver/MatchingEngine.h"
 #include "testserver/QuoteFeed.h"
+#include "testserver/TlsServer.h"
 #include "utility/enums/OrderStatus.h"
 #include "utility/enums/PriceTypes.h"
 
@@ -115,11 +118,15 @@ struct Conn {
     Clock::time_point connectedAt;
     Clock::time_point lastRecv;
     Clock::time_point partialSince;  // when the held bytes of an unfinished frame began
+    std::unique_ptr<TlsServerSession> tls;  // encrypted connections only
     // The server's last ping answer, which a peer that echoes every ping sends straight back.
     bool pingAnswerOut = false;
     Clock::time_point pingAnswerAt;
 
     std::size_t Pending() const { return out.size() - outPos; }
+    bool Handshaking() const { return tls && !tls->Established(); }
+    net::IoResult ReadSome(char* buf, std::size_t len) { return tls ? tls->Read(buf, len) : sock.Read(buf, len); }
+    net::IoResult WriteSome(const char* buf, std::size_t len) { return tls ? tls->Write(buf, len) : sock.Write(buf, len); }
 };
 
 struct OrderRecord {
@@ -180,6 +187,8 @@ std::string FormatPorts(const ServerPorts& ports) {
             line += ',';
         line += std::to_string(ports.qcs[i]);
     }
+    if (ports.directorTls != 0)
+        line += " tls=" + std::to_string(ports.directorTls) + "," + std::to_string(ports.csTls);
     return line;
 }
 
@@ -189,6 +198,7 @@ struct TestServer::Impl {
         Role role;
         int region;
         int port;
+        bool tls;
     };
 
     ServerOptions options;
@@ -197,6 +207,7 @@ struct TestServer::Impl {
     QuoteFeed feed;
     MatchingEngine engine;
     std::vector<Listener> listeners;
+    std::unique_ptr<TlsServerContext> tlsContext;
     std::map<int, std::unique_ptr<Conn>> conns;
     int nextConnId = 1;
     int wakeRead = -1;
@@ -224,7 +235,7 @@ struct TestServer::Impl {
 
     // ---- set-up -------------------------------------------------------------------------------
 
-    bool Listen(Role role, int region, int port, std::string* error) {
+    bool Listen(Role role, int region, int port, std::string* error, bool tls = false) {
         net::Socket s;
         if (!s.CreateTcp()) {
             *error = std::string("socket: ") + std::strerror(errno);
@@ -243,13 +254,13 @@ struct TestServer::Impl {
         s.SetNonBlocking(true);
         net::Endpoint local;
         s.LocalEndpoint(local);
-        listeners.push_back({std::move(s), role, region, local.port});
+        listeners.push_back({std::move(s), role, region, local.port, tls});
         return true;
     }
 
     bool Open(std::string* error) {
         const int base = options.portBase;
-        if (base < 0 || base + 6 > 65535) {
+        if (base < 0 || base + (options.tls ? 51 : 6) > 65535) {
             *error = "port base out of range";
             return false;
         }
@@ -263,6 +274,17 @@ struct TestServer::Impl {
         ports.cs = listeners[1].port;
         for (std::size_t r = 0; r < kRegions.size(); ++r)
             ports.qcs[r] = listeners[2 + r].port;
+        if (options.tls) {
+            tlsContext = TlsServerContext::Create(error);
+            if (!tlsContext)
+                return false;
+            if (!options.tlsCaOut.empty() && !tlsContext->WriteCa(options.tlsCaOut, error))
+                return false;
+            if (!Listen(Role::Director, 0, at(50), error, true) || !Listen(Role::Cs, 0, at(51), error, true))
+                return false;
+            ports.directorTls = listeners[listeners.size() - 2].port;
+            ports.csTls = listeners.back().port;
+        }
         int fds[2];
         if (::pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) {
             *error = std::string("pipe: ") + std::strerror(errno);
@@ -277,6 +299,7 @@ struct TestServer::Impl {
     void CloseAll() {
         conns.clear();
         listeners.clear();
+        tlsContext.reset();
         quoteSubs.clear();
         if (wakeRead >= 0)
             ::close(wakeRead);
@@ -310,7 +333,9 @@ struct TestServer::Impl {
 
     void Flush(Conn& c) {
         while (!c.dead && c.Pending() > 0) {
-            net::IoResult r = c.sock.Write(c.out.data() + c.outPos, c.Pending());
+            if (c.Handshaking())
+                break;
+            net::IoResult r = c.WriteSome(c.out.data() + c.outPos, c.Pending());
             if (r.n > 0) {
                 c.outPos += static_cast<std::size_t>(r.n);
                 continue;
@@ -364,6 +389,14 @@ struct TestServer::Impl {
             }
             if (sameRole >= options.maxConnsPerRole || sameAddress >= options.maxConnsPerAddress)
                 continue;
+            if (l.tls) {
+                // Handshakes cost the server work before anyone has logged in: only a few at once.
+                int handshaking = 0;
+                for (const auto& [id, other] : conns)
+                    handshaking += other->Handshaking() ? 1 : 0;
+                if (handshaking >= options.maxHandshakes || !tlsContext)
+                    continue;
+            }
             s.SetNonBlocking(true);
             s.SetNoDelay(true);
             auto c = std::make_unique<Conn>();
@@ -373,14 +406,23 @@ struct TestServer::Impl {
             c->region = l.region;
             c->address = peer.address;
             c->connectedAt = c->lastRecv = Clock::now();
+            if (l.tls)
+                c->tls = std::make_unique<TlsServerSession>(*tlsContext, c->sock.Fd());
             conns.emplace(c->id, std::move(c));
         }
     }
 
     void Read(Conn& c) {
+        if (c.Handshaking()) {
+            const auto step = c.tls->Handshake();
+            if (step == TlsServerSession::Step::Failed)
+                c.dead = true;
+            if (step != TlsServerSession::Step::Done)
+                return;
+        }
         char buf[65536];
         for (int round = 0; round < 16 && !c.dead; ++round) {
-            net::IoResult r = c.sock.Read(buf, sizeof buf);
+            net::IoResult r = c.ReadSome(buf, sizeof buf);
             if (r.n > 0) {
                 const auto now = Clock::now();
                 c.lastRecv = now;
@@ -1353,7 +1395,9 @@ struct TestServer::Impl {
             Conn& c = *cp;
             if (c.dead)
                 continue;
-            if (!c.loggedIn && now - c.connectedAt > milliseconds(options.loginTimeoutMs))
+            if (c.Handshaking() && now - c.connectedAt > milliseconds(options.handshakeTimeoutMs))
+                c.dead = true;
+            else if (!c.loggedIn && now - c.connectedAt > milliseconds(options.loginTimeoutMs))
                 c.dead = true;
             else if (now - c.lastRecv > milliseconds(options.idleTimeoutMs))
                 c.dead = true;
@@ -1363,6 +1407,12 @@ struct TestServer::Impl {
     }
 
     void Run() {
+        // TLS writes go through write(), which raises SIGPIPE at a peer that has gone: blocked on
+        // this thread, it stays pending and the write fails with EPIPE instead.
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
         const auto tick = std::chrono::milliseconds(std::max(10, options.tickMs));
         auto nextTick = Clock::now() + tick;
         std::vector<pollfd> fds;
@@ -1375,7 +1425,7 @@ struct TestServer::Impl {
                 fds.push_back({l.sock.Fd(), POLLIN, 0});
             for (auto& [id, c] : conns) {
                 short ev = POLLIN;
-                if (c->Pending() > 0)
+                if ((c->Pending() > 0 && !c->Handshaking()) || (c->tls && c->tls->WantsWrite()))
                     ev |= POLLOUT;
                 fds.push_back({c->sock.Fd(), ev, 0});
                 ids.push_back(id);
@@ -1405,7 +1455,7 @@ struct TestServer::Impl {
                     if (it == conns.end())
                         continue;
                     const short re = fds[first + i].revents;
-                    if (re & (POLLIN | POLLHUP | POLLERR))
+                    if ((re & (POLLIN | POLLHUP | POLLERR)) || ((re & POLLOUT) && it->second->Handshaking()))
                         Read(*it->second);
                 }
             }
@@ -1462,5 +1512,7 @@ void TestServer::Stop() {
 }
 
 ServerPorts TestServer::Ports() const { return impl_->ports; }
+
+std::string TestServer::CaPem() const { return impl_->tlsContext ? impl_->tlsContext->CaPem() : std::string(); }
 
 }  // namespace tvl::testserver

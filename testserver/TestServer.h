@@ -15,9 +15,18 @@ namespace tvl::testserver {
 inline constexpr std::array<const char*, 5> kRegions = {"NA", "LA", "ASIA", "EUROPE", "OPT"};
 
 struct ServerOptions {
-    // Director on portBase, CS on portBase + 1, QCS on portBase + 2 to + 6; 0 lets the system
+    // Director on portBase, CS on portBase + 1, QCS on portBase + 2 to + 6, and with TLS the
+    // director on portBase + 50 and the CS on portBase + 51 (a base of 19000 puts the encrypted
+    // pair at 19050, where the workstation's band of encrypted ports begins); 0 lets the system
     // choose a free port for each.
     int portBase = 0;
+    // Director and CS also listen with TLS (a CA and a 127.0.0.1 certificate made at start).
+    bool tls = true;
+    // When not empty, the CA certificate is written to this file at start.
+    std::string tlsCaOut;
+    // TLS handshakes at once, and the time each may take.
+    int maxHandshakes = 16;
+    int handshakeTimeoutMs = 5000;
     std::uint32_t seed = 1;
     // Interval of the quote feed's steps.
     int tickMs = 250;
@@ -42,10 +51,13 @@ struct ServerOptions {
 struct ServerPorts {
     int director = 0;
     int cs = 0;
+    int directorTls = 0;  // 0 without TLS
+    int csTls = 0;
     std::array<int, kRegions.size()> qcs{};
 };
 
-// "director=N cs=N qcs=N,N,N,N,N", the line the program prints when it picked its ports.
+// "director=N cs=N qcs=N,N,N,N,N", followed by " tls=N,N" (director, CS) when TLS is on: the line the
+// program prints when it picked its ports.
 std::string FormatPorts(const ServerPorts& ports);
 
 class TestServer {
@@ -61,6 +73,8 @@ public:
     // Closes every connection and listener and joins the thread. Safe to call more than once.
     void Stop();
     ServerPorts Ports() const;
+    // The CA certificate (PEM) the TLS listeners' certificate is signed by; empty without TLS.
+    std::string CaPem() const;
 
     struct Impl;
 

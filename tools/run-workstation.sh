@@ -8,6 +8,8 @@
 #        tools/run-workstation.sh --install        install the missing ones of those
 # The working folder is $TVL_WORK_DIR, by default ${XDG_STATE_HOME:-~/.local/state}/tvl/workstation:
 # settings, layouts, logs and crash reports stay there, so the next run starts where the last ended.
+# TVL_RUN_MODE=director logs in through the test server's director over TLS ($TvlKvdr.dat and the
+# server's CA certificate in the working folder); the default passes the servers on the command line.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -94,12 +96,26 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# Plain ports stay below 19050 (the TLS band begins there): pick a free plain base.
+mode=${TVL_RUN_MODE:-params}
+case $mode in params | director) ;; *)
+    echo "run-workstation: TVL_RUN_MODE is \"params\" or \"director\", not \"$mode\"." >&2
+    exit 2
+    ;;
+esac
+ca_file="$work/testserver-ca.pem"
+
+# Plain ports stay below 19050, where the band of encrypted ports begins. The workstation speaks TLS
+# to a port of 19050 or more and, in director mode, adds 50 to the plain ports it is given: so in
+# director mode the base lies between 19000 and 19043 (TLS pair at base+50, base+51).
 line=
 for _attempt in $(seq 1 10); do
-    base=$((12000 + RANDOM % 6000))
+    if [ "$mode" = director ]; then
+        base=$((19000 + RANDOM % 44))
+    else
+        base=$((12000 + RANDOM % 6000))
+    fi
     : >"$scratch/server.out"
-    "$bin/TvlTestServer" --port-base "$base" >"$scratch/server.out" 2>"$scratch/server.err" &
+    "$bin/TvlTestServer" --port-base "$base" --tls-ca-out "$ca_file" >"$scratch/server.out" 2>"$scratch/server.err" &
     server_pid=$!
     # The server prints "director=N cs=N qcs=N,N,..." once it listens.
     for _ in $(seq 1 100); do
@@ -118,13 +134,20 @@ if [ -z "$line" ]; then
     exit 1
 fi
 
+director=$(sed -E 's/^director=([0-9]+).*/\1/' <<<"$line")
 cs=$(sed -E 's/.* cs=([0-9]+).*/\1/' <<<"$line")
 qcs_list=$(sed -E 's/.* qcs=([0-9,]+).*/\1/' <<<"$line")
-args=(/ServerParams "/Cs:127.0.0.1:$cs")
-IFS=',' read -r -a qcs_ports <<<"$qcs_list"
-for port in "${qcs_ports[@]}"; do
-    [ -n "$port" ] && args+=("/Qcs:127.0.0.1:$port")
-done
+if [ "$mode" = director ]; then
+    # The director list: UTF-16 with a byte-order mark, one "host,port" a line.
+    printf '127.0.0.1,%s\r\n' "$director" | iconv -f UTF-8 -t UTF-16 >"$work/\$TvlKvdr.dat"
+    args=()
+else
+    args=(/ServerParams "/Cs:127.0.0.1:$cs")
+    IFS=',' read -r -a qcs_ports <<<"$qcs_list"
+    for port in "${qcs_ports[@]}"; do
+        [ -n "$port" ] && args+=("/Qcs:127.0.0.1:$port")
+    done
+fi
 
 # A first global settings file (English texts); a later run keeps what the trader changed. The
 # password is asked for by the login, never passed on the command line.
@@ -134,6 +157,10 @@ if [ ! -f "$work/\$TvlGlobal.ini" ]; then
 Language=0
 INI
 fi
+# The trust anchor of the encrypted links: this run's CA (a new one each run).
+if ! grep -q '^\[Tls\]' "$work/\$TvlGlobal.ini"; then
+    printf '\n[Tls]\nCaFile=%s\n' "$ca_file" >>"$work/\$TvlGlobal.ini"
+fi
 
 # Window placement needs X11 semantics; under Wayland run through XWayland.
 if [ -n "${WAYLAND_DISPLAY:-}" ] || [ "${XDG_SESSION_TYPE:-}" = "wayland" ]; then
@@ -142,5 +169,5 @@ fi
 
 cd "$work"
 status=0
-"$bin/Zari" "${args[@]}" || status=$?
+"$bin/Zari" ${args[@]+"${args[@]}"} || status=$?
 exit $status

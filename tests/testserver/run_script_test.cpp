@@ -74,6 +74,27 @@ TEST_F(RunScriptTest, TheWorkingFolderLastsAndIsNamedAtStart) {
     EXPECT_NE(Slurp(work / "$TvlGlobal.ini").find("Kept=1"), std::string::npos);
 }
 
+TEST_F(RunScriptTest, DirectorModeWritesTheDirectorListAndTheCa) {
+    const fs::path work = dir_.path() / "work";
+    const std::string env = "DISPLAY=:77 TVL_RUN_MODE=director TVL_WORK_DIR='" + work.string() + "'";
+    ASSERT_EQ(RunScript(env, "'" + bin_.string() + "'", dir_.path() / "out.txt"), 0) << Slurp(dir_.path() / "out.txt");
+    EXPECT_EQ(Slurp(work / "ran.txt"), "run \n");  // no server switches: the director list says where
+    // UTF-16 with its byte-order mark: "127.0.0.1,190nn" with every character two bytes wide.
+    const std::string list = Slurp(work / "$TvlKvdr.dat");
+    ASSERT_GE(list.size(), 4u);
+    EXPECT_EQ(list.substr(0, 2), std::string("\xFF\xFE"));
+    std::string narrow;
+    for (std::size_t i = 2; i + 1 < list.size(); i += 2)
+        narrow += list[i];
+    EXPECT_EQ(narrow.rfind("127.0.0.1,190", 0), 0u) << narrow;
+    const int port = std::atoi(narrow.c_str() + 10);
+    EXPECT_GE(port, 19000);
+    EXPECT_LT(port, 19044);
+    EXPECT_NE(Slurp(work / "testserver-ca.pem").find("BEGIN CERTIFICATE"), std::string::npos);
+    EXPECT_NE(Slurp(work / "$TvlGlobal.ini").find("CaFile=" + (fs::canonical(work) / "testserver-ca.pem").string()),
+              std::string::npos);
+}
+
 TEST_F(RunScriptTest, WithoutADisplayOneLineAndNothingStarts) {
     const fs::path work = dir_.path() / "work";
     const fs::path out = dir_.path() / "out.txt";

@@ -330,7 +330,10 @@ TEST(TestServerPorts, AFixedBaseLaysThePortsOutInOrder) {
     EXPECT_EQ(tvl::testserver::FormatPorts(ports),
               "director=" + std::to_string(base) + " cs=" + std::to_string(base + 1) + " qcs=" +
                   std::to_string(base + 2) + "," + std::to_string(base + 3) + "," + std::to_string(base + 4) + "," +
-                  std::to_string(base + 5) + "," + std::to_string(base + 6));
+                  std::to_string(base + 5) + "," + std::to_string(base + 6) + " tls=" + std::to_string(base + 50) + "," +
+                  std::to_string(base + 51));
+    EXPECT_EQ(ports.directorTls, base + 50);
+    EXPECT_EQ(ports.csTls, base + 51);
     // The same base a second time cannot be bound, and nothing is left running.
     TestServer clash(o, UserTable::Default());
     EXPECT_FALSE(clash.Start(&error));
