@@ -20,6 +20,7 @@
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <mutex>
 #include <set>
 #include <thread>
 #include <vector>
@@ -30,6 +31,8 @@
 #include "msg/control/IdentifyMsg.h"
 #include "msg/control/LoginMsg.h"
 #include "msg/control/LogoutMsg.h"
+#include "msg/marketdata/symbol/SymMsgs.h"
+#include "msg/station/StationConfigMsg.h"
 #include "msg/control/PingMsg.h"
 #include "msg/control/RegisterMsg.h"
 #include "msg/marketdata/quote/QuoteItem.h"
@@ -46,6 +49,7 @@
 #include "testserver/Depth.h"
 #include "testserver/FrameSplitter.h"
 #include "testserver/LoginGuard.h"
+#include "testserver/LoginRules.h"
 #include "testserver/MatchingEngine.h"
 #include "testserver/QuoteFeed.h"
 #include "testserver/TlsServer.h"
@@ -97,6 +101,12 @@ std::string DayText(int daysFromToday) {
     return buf;
 }
 
+std::string Lower(std::string s) {
+    for (char& ch : s)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return s;
+}
+
 bool IsBuySide(char side) { return side == 'B' || side == 'C' || side == 'M'; }
 bool IsSellSide(char side) { return side == 'S' || side == 'T' || side == 'E' || side == 'P'; }
 
@@ -112,6 +122,7 @@ struct Conn {
     bool dead = false;     // close now, drop what is unsent
     bool closing = false;  // close once the output has gone
     bool loggedIn = false;  // logged in (director, CS) or identified as a known user (quote server)
+    bool mustChange = false;  // password accepted, but a new one must be given before anything else
     std::string user;
     int failedLogins = 0;
     std::set<std::string> quoteKeys;
@@ -208,6 +219,16 @@ struct TestServer::Impl {
     MatchingEngine engine;
     std::vector<Listener> listeners;
     std::unique_ptr<TlsServerContext> tlsContext;
+
+    // What the test hooks hand over from other threads, taken by the loop.
+    std::mutex hookMutex;
+    std::map<std::string, LoginAnswer> nextAnswers;  // by lower-case user
+    struct Push {
+        std::string user;
+        bool quoteLinks;
+        std::string text;
+    };
+    std::vector<Push> pushes;
     std::map<int, std::unique_ptr<Conn>> conns;
     int nextConnId = 1;
     int wakeRead = -1;
@@ -612,16 +633,51 @@ struct TestServer::Impl {
         return true;
     }
 
+    static void SetFeatures(CLoginMsg& reply, const UserProfile& p) {
+        int* words[] = {&reply.Features,  &reply.Features2, &reply.Features3, &reply.Features4,
+                        &reply.Features5, &reply.Features6, &reply.Features7, &reply.Features8};
+        for (std::size_t i = 0; i < 8; ++i)
+            *words[i] = static_cast<int>(p.Features[i]);
+    }
+
+    // The answer a test set for the user's next login, sent in place of the normal one; true when
+    // it refused (the login ends there).
+    bool TakeSetAnswer(Conn& c, const CLoginMsg& login) {
+        LoginAnswer a;
+        {
+            std::lock_guard<std::mutex> lock(hookMutex);
+            auto it = nextAnswers.find(Lower(login.Pid));
+            if (it == nextAnswers.end())
+                return false;
+            a = std::move(it->second);
+            nextAnswers.erase(it);
+        }
+        CLoginMsg reply;
+        reply.GetDestFromSource(&login);
+        reply.Pid = login.Pid;
+        for (MsgRejectReasons r : a.rejects)
+            reply.AddRejectReason(r);
+        reply.Flags = a.flags;
+        reply.Text = a.text;
+        reply.Text1 = a.text1;
+        Send(c, reply);
+        return true;
+    }
+
     bool OnDirectorLogin(Conn& c, CBaseMsg& base) {
         CLoginMsg login(&base);
         if (!login.TvlDecode(nullptr))
             return false;
-        if (!CheckLogin(c, login))
+        if (TakeSetAnswer(c, login) || !CheckLogin(c, login))
             return true;
+        c.loggedIn = true;
+        c.user = login.Pid;
         CLoginMsg reply;
         reply.GetDestFromSource(&login);
         reply.Pid = login.Pid;
         reply.Flags = 0x40;  // the answer is a server list
+        if (const UserProfile* p = users.Profile(login.Pid))
+            SetFeatures(reply, *p);
         auto add = [&](const char* type, const char* region, int port) {
             auto* item = new CLoginServerItem;
             item->Station = login.Pid;
@@ -632,6 +688,7 @@ struct TestServer::Impl {
             item->RecordId = reply.ServerList.GetCount() + 1;
             reply.ServerList.Add(item);
         };
+        // Plain ports: the workstation adds 50 for the encrypted band itself.
         add("CS", "", ports.cs);
         for (std::size_t r = 0; r < kRegions.size(); ++r)
             add("QCS", kRegions[r], ports.qcs[r]);
@@ -639,26 +696,155 @@ struct TestServer::Impl {
         return true;
     }
 
+    // The logged-in CS connection of the user other than c; null when there is none.
+    Conn* OtherSession(const Conn& c, const std::string& user) {
+        for (auto& [id, other] : conns)
+            if (other.get() != &c && other->role == Role::Cs && other->loggedIn && !other->dead && !other->closing &&
+                Lower(other->user) == Lower(user))
+                return other.get();
+        return nullptr;
+    }
+
     bool OnCsLogin(Conn& c, CBaseMsg& base) {
         CLoginMsg login(&base);
         if (!login.TvlDecode(nullptr))
             return false;
-        if (!CheckLogin(c, login))
+        // On a session that is already in: a password change, or the new password a must-change
+        // answer asked for. Nothing else changes the session.
+        if (c.loggedIn || c.mustChange)
+            return OnPasswordChange(c, login);
+        if (TakeSetAnswer(c, login) || !CheckLogin(c, login))
             return true;
-        c.loggedIn = true;
+        if (Conn* old = OtherSession(c, login.Pid)) {
+            if (!login.ReplaceLogin) {
+                CLoginMsg no;
+                no.GetDestFromSource(&login);
+                no.Pid = login.Pid;
+                no.AddRejectReason(MsgRejectReasons::DupeLogin);
+                no.Text1 = kDupeLoginText;
+                Send(c, no);
+                return true;
+            }
+            // The new session takes over: the old one is told why, then closed.
+            CLogoutMsg out;
+            out.AddReason(MsgReasons::ReplaceLogin);
+            Send(*old, out);
+            old->closing = true;
+        }
+        const UserProfile* p = users.Profile(login.Pid);
         c.user = login.Pid;
         CLoginMsg reply;
         reply.GetDestFromSource(&login);
         reply.Pid = login.Pid;
+        reply.LoginFlags = login.LoginFlags & ~0x44;
+        if (p != nullptr && p->MustChange) {
+            // Half in: only the new password is taken on this connection.
+            c.mustChange = true;
+            reply.Flags = 0x10;
+            reply.Text1 = kMustChangeText;
+            Send(c, reply);
+            return true;
+        }
+        FillAccepted(c, reply, p);
+        Send(c, reply);
+        LoggedIn(c);
+        return true;
+    }
+
+    void FillAccepted(const Conn& c, CLoginMsg& reply, const UserProfile* p) {
         reply.Time = TimeText("%Y%m%d%H%M%S");
         reply.MarketOpenTime = "093000";
         reply.MarketCloseTime = "160000";
-        reply.StationType = 'T';
+        reply.StationType = p != nullptr ? p->StationType : 'T';
+        reply.AllowAcctMaint = true;
         reply.PriorTradingDate = DayText(-1);
         reply.SettlementDate = DayText(1);
+        // Where the trader is, as the server sees it.
+        net::Endpoint peer;
+        if (c.sock.PeerEndpoint(peer)) {
+            reply.LocalIp = peer.address;
+            reply.LocalPort = peer.port;
+        }
+        reply.LocalHostName = "localhost";
+        if (p != nullptr)
+            SetFeatures(reply, *p);
         reply.QuoteEntitlement0 = reply.QuoteEntitlement1 = reply.QuoteEntitlement2 = reply.QuoteEntitlement3 =
             0xFFFFFFFFu;
+    }
+
+    // The follow-ups of an accepted login: the station configuration, the leveraged-fund list, the
+    // server time and the buying-power mode.
+    void LoggedIn(Conn& c) {
+        c.loggedIn = true;
+        c.mustChange = false;
+        const UserProfile* p = users.Profile(c.user);
+        CStationConfigMsg cfg;
+        cfg.Object = c.user;
+        cfg.Station = c.user;
+        cfg.EqQtyLmt = 100000;
+        cfg.EqDollarLmt = 10000000.0;
+        cfg.MaxWndPerType = 50;
+        if (p != nullptr) {
+            std::uint32_t* words[] = {&cfg.Features,  &cfg.Features2, &cfg.Features3, &cfg.Features4,
+                                      &cfg.Features5, &cfg.Features6, &cfg.Features7, &cfg.Features8};
+            for (std::size_t i = 0; i < 8; ++i)
+                *words[i] = p->Features[i];
+            cfg.Name = p->Name;
+        }
+        cfg.QuoteEntitlement0 = cfg.QuoteEntitlement1 = cfg.QuoteEntitlement2 = cfg.QuoteEntitlement3 = 0xFFFFFFFFu;
+        Send(c, cfg);
+        CSymInfoRplyMsg etfs;
+        etfs.MsgType = static_cast<int>(MsgTypes::LeveragedEtfMsg);
+        for (const char* sym : {"SPXL", "SQQQ", "TQQQ", "UPRO"}) {
+            auto* item = new CSymItem;
+            item->Sym = sym;
+            item->Category = "L";
+            etfs.AddSymItem(item);
+        }
+        Send(c, etfs);
+        CGeneralMsg time;
+        time.Action = 90000;
+        time.Value = TimeText("%Y%m%d%H%M%S");
+        Send(c, time);
+        CGeneralMsg dayBp;
+        dayBp.Action = 90002;
+        Send(c, dayBp);
+    }
+
+    // LoginFlags 0x40 on a logged-in session: the trader changes the password. LoginFlags 0x04 after
+    // a must-change answer: the new password, which completes the login. The rule of new passwords
+    // applies to both; a refusal leaves the old password.
+    bool OnPasswordChange(Conn& c, CLoginMsg& login) {
+        const bool change = c.loggedIn && (login.LoginFlags & 0x40) != 0;
+        const bool setNew = c.mustChange && (login.LoginFlags & 0x04) != 0;
+        CLoginMsg reply;
+        reply.GetDestFromSource(&login);
+        reply.Pid = c.user;
+        reply.LoginFlags = change ? 0x40 : 0x04;
+        if (!change && !setNew) {
+            reply.AddRejectReason(MsgRejectReasons::NotSupported);
+            Send(c, reply);
+            return true;
+        }
+        const bool ok = IsValidNewPassword(login.Password) && users.ChangePassword(c.user, login.Password);
+        if (!ok) {
+            if (change)
+                reply.AddRejectReason(MsgRejectReasons::InvalidPassword);
+            else
+                reply.Flags = 0x10;  // still a new password to give
+            reply.Text1 = kPasswordRuleText;
+        } else {
+            // The workstation keeps the password the reply carries as the one now valid.
+            reply.Password = login.Password;
+        }
+        std::fill(login.Password.begin(), login.Password.end(), '\0');
+        const bool completes = ok && setNew;
+        if (completes)
+            FillAccepted(c, reply, users.Profile(c.user));
         Send(c, reply);
+        std::fill(reply.Password.begin(), reply.Password.end(), '\0');
+        if (completes)
+            LoggedIn(c);
         return true;
     }
 
@@ -1387,6 +1573,25 @@ struct TestServer::Impl {
 
     // ---- loop ---------------------------------------------------------------------------------
 
+    void Wake() {
+        const char b = 1;
+        if (wakeWrite >= 0)
+            [[maybe_unused]] auto r = ::write(wakeWrite, &b, 1);
+    }
+
+    // Hands what the test hooks queued to the connections of its user.
+    void DeliverPushes() {
+        std::vector<Push> taken;
+        {
+            std::lock_guard<std::mutex> lock(hookMutex);
+            taken.swap(pushes);
+        }
+        for (const Push& p : taken)
+            for (auto& [id, c] : conns)
+                if (c->loggedIn && Lower(c->user) == p.user && c->role == (p.quoteLinks ? Role::Qcs : Role::Cs))
+                    SendText(*c, p.text);
+    }
+
     // Closes the connections that hold a place without using it: no login in time, silence, or
     // a frame that never completes (a byte now and then).
     void ExpireIdle(Clock::time_point now) {
@@ -1397,7 +1602,7 @@ struct TestServer::Impl {
                 continue;
             if (c.Handshaking() && now - c.connectedAt > milliseconds(options.handshakeTimeoutMs))
                 c.dead = true;
-            else if (!c.loggedIn && now - c.connectedAt > milliseconds(options.loginTimeoutMs))
+            else if (!c.loggedIn && !c.mustChange && now - c.connectedAt > milliseconds(options.loginTimeoutMs))
                 c.dead = true;
             else if (now - c.lastRecv > milliseconds(options.idleTimeoutMs))
                 c.dead = true;
@@ -1465,6 +1670,7 @@ struct TestServer::Impl {
                 if (nextTick < Clock::now())
                     nextTick = Clock::now() + tick;
             }
+            DeliverPushes();
             ExpireIdle(Clock::now());
             for (auto it = conns.begin(); it != conns.end();) {
                 Conn& c = *it->second;
@@ -1505,13 +1711,29 @@ void TestServer::Stop() {
     if (!impl_->thread.joinable())
         return;
     impl_->stop = true;
-    const char b = 1;
-    [[maybe_unused]] auto r = ::write(impl_->wakeWrite, &b, 1);
+    impl_->Wake();
     impl_->thread.join();
     impl_->CloseAll();
 }
 
 ServerPorts TestServer::Ports() const { return impl_->ports; }
+
+bool TestServer::PushToUser(const std::string& user, CBaseMsg& msg, bool quoteLinks) {
+    std::string text;
+    if (!msg.TvlEncode(text))
+        return false;
+    {
+        std::lock_guard<std::mutex> lock(impl_->hookMutex);
+        impl_->pushes.push_back({Lower(user), quoteLinks, std::move(text)});
+    }
+    impl_->Wake();
+    return true;
+}
+
+void TestServer::SetNextLoginAnswer(const std::string& user, LoginAnswer answer) {
+    std::lock_guard<std::mutex> lock(impl_->hookMutex);
+    impl_->nextAnswers[Lower(user)] = std::move(answer);
+}
 
 std::string TestServer::CaPem() const { return impl_->tlsContext ? impl_->tlsContext->CaPem() : std::string(); }
 

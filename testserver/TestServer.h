@@ -6,8 +6,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "testserver/UserTable.h"
+#include "utility/enums/MsgRejectReasons.h"
+
+class CBaseMsg;
 
 namespace tvl::testserver {
 
@@ -56,6 +60,14 @@ struct ServerPorts {
     std::array<int, kRegions.size()> qcs{};
 };
 
+// A login answer a test sets in place of the server's own (reject reasons, Flags, texts).
+struct LoginAnswer {
+    std::vector<MsgRejectReasons> rejects;
+    int flags = 0;
+    std::string text;
+    std::string text1;
+};
+
 // "director=N cs=N qcs=N,N,N,N,N", followed by " tls=N,N" (director, CS) when TLS is on: the line the
 // program prints when it picked its ports.
 std::string FormatPorts(const ServerPorts& ports);
@@ -75,6 +87,14 @@ public:
     ServerPorts Ports() const;
     // The CA certificate (PEM) the TLS listeners' certificate is signed by; empty without TLS.
     std::string CaPem() const;
+
+    // Test hooks of the C++ interface only; nothing on the wire reaches them. Both may be called
+    // from any thread while the server runs.
+    // Sends msg to every logged-in connection of the user: its order-server (CS) sessions, or its
+    // quote links when quoteLinks is set. False when msg cannot be encoded.
+    bool PushToUser(const std::string& user, CBaseMsg& msg, bool quoteLinks = false);
+    // The user's next director or CS login gets this answer instead of the server's own.
+    void SetNextLoginAnswer(const std::string& user, LoginAnswer answer);
 
     struct Impl;
 

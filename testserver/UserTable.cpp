@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/core/Profile.h"
+#include "testserver/LoginRules.h"
 
 namespace tvl::testserver {
 namespace {
@@ -83,9 +84,7 @@ bool UserProfile::HasAccount(const std::string& acct) const {
 UserProfile UserTable::DefaultProfile(const std::string& user) {
     UserProfile p;
     p.Name = user;
-    p.Features.fill(0xFFFFFFFFu);
-    // Choosing the servers by hand is a dialog at every login: off unless a profile asks for it.
-    p.Features[1] &= ~0x800000u;
+    p.Features = AllFeatures();
     if (Lower(user) == "demo") {
         p.Accounts = {
             {"DEMO-MARGIN", 'M', 1000000.0, false},

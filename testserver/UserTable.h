@@ -55,7 +55,7 @@ public:
 
     // The profile a user gets without a [User.name] section: for "demo" a margin account with buying
     // power, a cash, a futures and a forex account, one in the back-office group; for anyone else
-    // one margin account named after the user. Every feature bit is set.
+    // one margin account named after the user. The features are AllFeatures().
     static UserProfile DefaultProfile(const std::string& user);
 
 private:

@@ -95,8 +95,10 @@ protected:
                     break;
                 continue;
             }
+            if (m->MsgType != static_cast<int>(MsgTypes::PingMsg))
+                continue;
             ++frames;
-            if (echo && m->MsgType == static_cast<int>(MsgTypes::PingMsg))
+            if (echo)
                 c.SendRaw(*m->RawMsg);
         }
         return frames;
