@@ -25,12 +25,16 @@
 #include <thread>
 #include <vector>
 
+#include "msg/account/AcctGroupIdItem.h"
+#include "msg/account/AcctItem.h"
+#include "msg/account/AcctMsgs.h"
 #include "msg/account/Position.h"
 #include "msg/base/BaseMsg.h"
 #include "msg/control/GeneralMsg.h"
 #include "msg/control/IdentifyMsg.h"
 #include "msg/control/LoginMsg.h"
 #include "msg/control/LogoutMsg.h"
+#include "msg/mail/MailMsgs.h"
 #include "msg/marketdata/symbol/SymMsgs.h"
 #include "msg/station/StationConfigMsg.h"
 #include "msg/control/PingMsg.h"
@@ -66,6 +70,7 @@ enum class Role { Director, Cs, Qcs };
 // Bounds that keep one misbehaving client from growing the server without limit.
 constexpr std::size_t kMaxConnections = 256;
 constexpr std::size_t kMaxPageItems = 1000;
+constexpr std::size_t kMaxMailBytes = 4096;
 constexpr std::size_t kMaxKeysPerConnection = 2000;
 constexpr std::size_t kMaxOrders = 100000;
 constexpr int kMaxOrderQty = 10000000;
@@ -126,6 +131,10 @@ struct Conn {
     std::string user;
     int failedLogins = 0;
     std::set<std::string> quoteKeys;
+    // Order-server registrations: object to message types.
+    std::map<std::string, std::set<int>> registrations;
+    std::size_t registrationCount = 0;
+    bool echoAnswered = false;  // the session answered the server's 90004 with 90005
     Clock::time_point connectedAt;
     Clock::time_point lastRecv;
     Clock::time_point partialSince;  // when the held bytes of an unfinished frame began
@@ -382,14 +391,6 @@ struct TestServer::Impl {
         return p != nullptr && p->HasAccount(acct);
     }
 
-    // Every logged-in CS connection whose trader may see the account: an order's news goes to all.
-    template <class F>
-    void ForAccount(const std::string& acct, F&& f) {
-        for (auto& [id, c] : conns)
-            if (c->role == Role::Cs && c->loggedIn && !c->dead && !c->closing && MaySee(*c, acct))
-                f(*c);
-    }
-
     // ---- connections --------------------------------------------------------------------------
 
     void AcceptOn(Listener& l) {
@@ -524,7 +525,19 @@ struct TestServer::Impl {
                 return OnTradeList(c, base);
             case MsgTypes::PositionRqstMsg:
                 return OnPositionList(c, base);
+            case MsgTypes::AcctRqstMsg:
+                return OnAcctRqst(c, base);
+            case MsgTypes::RegisterMsg:
+                return OnCsRegister(c, base);
+            case MsgTypes::NewMailMsg:
+                return OnNewMail(c, base);
+            case MsgTypes::EtbInfoRqstMsg:
+                return OnEtbInfo(c, base);
+            case MsgTypes::GeneralMsg:
+                return OnGeneral(c, base);
             default:
+                if (MsgTypes reply = EmptyReplyOf(Role::Cs, type); reply != MsgTypes::Unknown)
+                    SendEmptyReply(c, base, reply);
                 return true;
             }
         case Role::Qcs:
@@ -543,6 +556,10 @@ struct TestServer::Impl {
             }
             if (type == MsgTypes::QuoteRqstMsg)
                 return OnQuoteRqst(c, base);
+            if (type == MsgTypes::GeneralMsg)
+                return OnGeneral(c, base);
+            if (MsgTypes reply = EmptyReplyOf(Role::Qcs, type); reply != MsgTypes::Unknown)
+                SendEmptyReply(c, base, reply);
             return true;
         }
         return true;
@@ -809,6 +826,11 @@ struct TestServer::Impl {
         CGeneralMsg dayBp;
         dayBp.Action = 90002;
         Send(c, dayBp);
+        // The workstation echoes 90004 as 90005: a check that its message handling runs.
+        CGeneralMsg echo;
+        echo.Action = 90004;
+        echo.Value = "login";
+        Send(c, echo);
     }
 
     // LoginFlags 0x40 on a logged-in session: the trader changes the password. LoginFlags 0x04 after
@@ -1182,7 +1204,7 @@ struct TestServer::Impl {
         std::string text;
         if (!u.TvlEncode(text))
             return;
-        ForAccount(o.Acct, [&](Conn& c) { SendText(c, text); });
+        ForAccount(o.Acct, MsgTypes::OrderUpdateMsg, [&](Conn& c) { SendText(c, text); });
     }
 
     void ApplyFills(const std::vector<Fill>& fills, const SyntheticQuote* q) {
@@ -1233,7 +1255,7 @@ struct TestServer::Impl {
             trades[t.RecordId] = {o.Instrument, static_cast<const tvl::msg::trades::TradeUpdateData&>(t)};
         std::string text;
         if (t.TvlEncode(text))
-            ForAccount(o.Acct, [&](Conn& c) { SendText(c, text); });
+            ForAccount(o.Acct, MsgTypes::TradeUpdateMsg, [&](Conn& c) { SendText(c, text); });
     }
 
     void SendPosition(const OrderRecord& o, const Fill& f) {
@@ -1257,7 +1279,7 @@ struct TestServer::Impl {
         FillPosition(m, o.Acct, o.Sym, p);
         std::string text;
         if (m.TvlEncode(text))
-            ForAccount(o.Acct, [&](Conn& c) { SendText(c, text); });
+            ForAccount(o.Acct, MsgTypes::PositionMsg, [&](Conn& c) { SendText(c, text); });
     }
 
     // The order terms of a request, or false (reject reason set) when they cannot trade here.
@@ -1434,6 +1456,311 @@ struct TestServer::Impl {
         o->Status = static_cast<int>(OrderStatus::Replaced);
         SendUpdate(*o, 'C', q);
         ApplyFills(fills, q);
+    }
+
+    // ---- accounts and registrations ---------------------------------------------------------
+
+    static constexpr std::size_t kMaxRegistrations = 4096;
+    static constexpr const char* kBackOfficeGroup = "BO1";
+
+    // The objects a trader may register: its accounts, its station ("<id>-S") and the back-office
+    // group of its accounts ("<group>-B").
+    bool MayRegister(const Conn& c, const std::string& object) const {
+        const UserProfile* p = users.Profile(c.user);
+        if (p == nullptr)
+            return false;
+        if (p->HasAccount(object) || Lower(object) == Lower(c.user) + "-s")
+            return true;
+        if (object == std::string(kBackOfficeGroup) + "-B")
+            return std::any_of(p->Accounts.begin(), p->Accounts.end(), [](const AccountProfile& a) { return a.BackOffice; });
+        return false;
+    }
+
+    bool OnCsRegister(Conn& c, CBaseMsg& base) {
+        CRegisterMsg rq(&base);
+        if (!rq.TvlDecode(nullptr))
+            return false;
+        for (const std::string& object : rq.RegisterObjects) {
+            if (!MayRegister(c, object))
+                continue;
+            for (MsgTypes t : rq.RegisterMsgTypes) {
+                const int type = static_cast<int>(t);
+                if (rq.Registering) {
+                    // A connection's registrations stop at their bound.
+                    if (c.registrationCount < kMaxRegistrations && c.registrations[object].insert(type).second)
+                        ++c.registrationCount;
+                } else if (auto it = c.registrations.find(object); it != c.registrations.end() && it->second.erase(type)) {
+                    --c.registrationCount;
+                    if (it->second.empty())
+                        c.registrations.erase(it);
+                }
+            }
+        }
+        return true;
+    }
+
+    static bool Registered(const Conn& c, const std::string& object, MsgTypes type) {
+        auto it = c.registrations.find(object);
+        return it != c.registrations.end() && it->second.count(static_cast<int>(type)) != 0;
+    }
+
+    // Every logged-in CS session whose trader may see the account and that registered the account
+    // (or, for positions, its back-office group) for the type: an order's news goes to each.
+    template <class F>
+    void ForAccount(const std::string& acct, MsgTypes type, F&& f) {
+        std::string group;
+        if (type == MsgTypes::PositionMsg)
+            if (const AccountProfile* a = AccountOf(acct); a != nullptr && a->BackOffice)
+                group = std::string(kBackOfficeGroup) + "-B";
+        for (auto& [id, c] : conns)
+            if (c->role == Role::Cs && c->loggedIn && !c->dead && !c->closing && MaySee(*c, acct) &&
+                (Registered(*c, acct, type) || (!group.empty() && Registered(*c, group, type))))
+                f(*c);
+    }
+
+    const AccountProfile* AccountOf(const std::string& acct) const {
+        const std::string owner = users.OwnerOf(acct);
+        const UserProfile* p = owner.empty() ? nullptr : users.Profile(owner);
+        if (p == nullptr)
+            return nullptr;
+        for (const AccountProfile& a : p->Accounts)
+            if (a.Name == acct)
+                return &a;
+        return nullptr;
+    }
+
+    static char InstrumentOf(const AccountProfile& a) { return a.Type == 'F' ? 'F' : a.Type == 'X' ? 'X' : 'E'; }
+
+    void FillAccount(CAcctItem& item, const AccountProfile& a) const {
+        item.Instrument = InstrumentOf(a);
+        item.Acct = a.Name;
+        item.Description = a.Type == 'M' ? "Margin" : a.Type == 'C' ? "Cash" : a.Type == 'F' ? "Futures" : "Forex";
+        item.AcctType = a.Type == 'C' ? 'C' : 'M';
+        item.GroupId = "G1";
+        if (a.BackOffice) {
+            item.Flags3 |= 0x8000;
+            item.BoGroupId = kBackOfficeGroup;
+        }
+        const double bp = a.BuyingPower > 0 ? a.BuyingPower : 1000000.0;
+        item.Equity = bp / (a.Type == 'M' ? 4.0 : 1.0);
+        item.NetLiq = item.Equity;
+        item.CashAvailable = a.Type == 'C' ? bp : item.Equity;
+        item.DayBuyPower = bp;
+        item.NightBuyPower = a.Type == 'M' ? bp / 2 : bp;
+        item.DayMulti = a.Type == 'M' ? 4.0 : 1.0;
+        item.NightMulti = a.Type == 'M' ? 2.0 : 1.0;
+        item.GetBuyPower = 1;
+        // Risk limits: a loss, size and order count a test can reach.
+        item.MaxLoss = bp / 20;
+        item.MaxLossAction = 'W';
+        item.MaxQty = 100000;
+        item.MaxDollar = bp / 2;
+        item.MaxOpenOrders = 500;
+        item.MaxOpenQty = 1000000;
+        item.BaseCurrency = "USD";
+        item.UpdateTime = TimeText("%Y%m%d%H%M%S");
+    }
+
+    // 48: the trader's accounts after LastAcct, a page at a time; Flags 2 asks for the group list.
+    bool OnAcctRqst(Conn& c, CBaseMsg& base) {
+        CAcctRqstMsg rq(&base);
+        if (!rq.TvlDecode(nullptr))
+            return false;
+        const UserProfile* p = users.Profile(c.user);
+        CAcctRplyMsg reply;
+        reply.GetDestFromSource(&rq);
+        reply.Object = rq.Object;
+        reply.Station = rq.Station;
+        reply.Acct = rq.Acct;
+        reply.Flags = rq.Flags;
+        reply.LastAcct = rq.LastAcct;
+        const std::size_t page = rq.RecordCnt > 0 ? std::min<std::size_t>(kMaxPageItems, static_cast<std::size_t>(rq.RecordCnt))
+                                                  : kMaxPageItems;
+        reply.RecordCnt = static_cast<int>(page);
+        if (p != nullptr && (rq.Flags & 0x2) != 0) {
+            for (const AccountProfile& a : p->Accounts) {
+                if (!a.BackOffice)
+                    continue;
+                auto* g = new CAcctGroupIdItem;
+                g->Acct = a.Name;
+                g->GroupId = "G1";
+                g->BoGroupId = kBackOfficeGroup;
+                g->Description = "Back office";
+                reply.AcctGroupIdList.Add(g);
+            }
+        } else if (p != nullptr) {
+            // In name order, so that LastAcct says where the next page begins.
+            std::vector<const AccountProfile*> sorted;
+            for (const AccountProfile& a : p->Accounts)
+                if ((rq.Acct.empty() || rq.Acct == a.Name) && a.Name > rq.LastAcct)
+                    sorted.push_back(&a);
+            std::sort(sorted.begin(), sorted.end(), [](auto* x, auto* y) { return x->Name < y->Name; });
+            for (const AccountProfile* a : sorted) {
+                if (static_cast<std::size_t>(reply.AcctList.GetCount()) >= page)
+                    break;
+                auto* item = new CAcctItem;
+                FillAccount(*item, *a);
+                reply.AcctList.Add(item);
+            }
+        }
+        Send(c, reply);
+        return true;
+    }
+
+    // ---- the other order-server and quote-server requests ----------------------------------------
+
+    // Requests answered with their reply type and nothing in it (routing and object only): lists
+    // this server keeps nothing for, maintenance it takes as done, and what it does not serve.
+    static MsgTypes EmptyReplyOf(Role role, MsgTypes request) {
+        struct Pair {
+            MsgTypes rq, rp;
+        };
+        static const Pair kCs[] = {
+            {MsgTypes::OrderQueryRqstMsg, MsgTypes::OrderQueryRplyMsg},
+            {MsgTypes::TradeQueryRqstMsg, MsgTypes::TradeQueryRplyMsg},
+            {MsgTypes::PropDestListRqstMsg, MsgTypes::PropDestListRplyMsg},
+            {MsgTypes::RiskListRqstMsg, MsgTypes::RiskListRplyMsg},
+            {MsgTypes::MarginTierRqstMsg, MsgTypes::MarginTierRplyMsg},
+            {MsgTypes::InterestRateRqstMsg, MsgTypes::InterestRateRplyMsg},
+            {MsgTypes::CommListRqstMsg, MsgTypes::CommListRplyMsg},
+            {MsgTypes::StationListRqstMsg, MsgTypes::StationListRplyMsg},
+            {MsgTypes::AcctMaintRqstMsg, MsgTypes::AcctMaintRplyMsg},
+            {MsgTypes::StationMaintRqstMsg, MsgTypes::StationMaintRplyMsg},
+            {MsgTypes::TradeMaintRqstMsg, MsgTypes::TradeMaintRplyMsg},
+            {MsgTypes::OrderMaintRqstMsg, MsgTypes::OrderMaintRplyMsg},
+            {MsgTypes::OpeningPositionMaintRqstMsg, MsgTypes::OpeningPositionMaintRplyMsg},
+            {MsgTypes::ConversionMaintRqstMsg, MsgTypes::ConversionMaintRplyMsg},
+            {MsgTypes::BulletMaintRqstMsg, MsgTypes::BulletMaintRplyMsg},
+            {MsgTypes::OcoMaintRqstMsg, MsgTypes::OcoMaintRplyMsg},
+            {MsgTypes::InterestRateMaintRqstMsg, MsgTypes::InterestRateMaintRplyMsg},
+            {MsgTypes::CommMaintRqstMsg, MsgTypes::CommMaintRplyMsg},
+            {MsgTypes::HtbMaintRqstMsg, MsgTypes::HtbMaintRplyMsg},
+            {MsgTypes::EpMaintRqstMsg, MsgTypes::EpMaintRplyMsg},
+            {MsgTypes::BulletRoutingMaintRqstMsg, MsgTypes::BulletRoutingMaintRplyMsg},
+            {MsgTypes::AcctAllocMaintRqstMsg, MsgTypes::AcctAllocMaintRplyMsg},
+            // Records, logs, mail, allocations, baskets and the other lists the workstation's
+            // later windows ask for.
+            {MsgTypes::TradeRecordRqstMsg, MsgTypes::TradeRecordRplyMsg},
+            {MsgTypes::OrderRecordRqstMsg, MsgTypes::OrderRecordRplyMsg},
+            {MsgTypes::LogListRqstMsg, MsgTypes::LogListRplyMsg},
+            {MsgTypes::MailListRqstMsg, MsgTypes::MailListRplyMsg},
+            {MsgTypes::DestListRqstMsg, MsgTypes::DestListRplyMsg},
+            {MsgTypes::RoutingRqstMsg, MsgTypes::RoutingRplyMsg},
+            {MsgTypes::ServerIdListRqstMsg, MsgTypes::ServerIdListRplyMsg},
+            {MsgTypes::AcctListRqstMsg, MsgTypes::AcctListRplyMsg},
+            {MsgTypes::EpListRqstMsg, MsgTypes::EpListRplyMsg},
+            {MsgTypes::LoginStatusRqstMsg, MsgTypes::LoginStatusRplyMsg},
+            {MsgTypes::BulletRoutingListRqstMsg, MsgTypes::BulletRoutingListRplyMsg},
+            {MsgTypes::AcctAllocListRqstMsg, MsgTypes::AcctAllocListRplyMsg},
+            {MsgTypes::StationSymListRqstMsg, MsgTypes::StationSymListRplyMsg},
+            {MsgTypes::BasketListRqstMsg, MsgTypes::BasketListRplyMsg},
+            {MsgTypes::BasketOrderListRqstMsg, MsgTypes::BasketOrderListRplyMsg},
+            {MsgTypes::FuturesSymListRqstMsg, MsgTypes::FuturesSymListRplyMsg},
+        };
+        static const Pair kQcs[] = {
+            {MsgTypes::TopTenRqstMsg, MsgTypes::TopTenRplyMsg},
+            {MsgTypes::NewsStoryRqstMsg, MsgTypes::NewsStoryRplyMsg},
+            {MsgTypes::NewsHeadlineRqstMsg, MsgTypes::NewsHeadlineRplyMsg},
+            {MsgTypes::ChartRqstMsg, MsgTypes::ChartRplyMsg},
+            {MsgTypes::MdxListRqstMsg, MsgTypes::MdxListRplyMsg},
+            {MsgTypes::MdxListRqst2Msg, MsgTypes::MdxListRply2Msg},
+            {MsgTypes::NasdaqMdxListRqstMsg, MsgTypes::NasdaqMdxListRplyMsg},
+            {MsgTypes::BovespaMdxListRqstMsg, MsgTypes::BovespaMdxListRplyMsg},
+            {MsgTypes::TmxMdxListRqstMsg, MsgTypes::TmxMdxListRplyMsg},
+            {MsgTypes::ArcaMdxListRqstMsg, MsgTypes::ArcaMdxListRplyMsg},
+            {MsgTypes::ScannerRqstMsg, MsgTypes::ScannerMsg},
+            {MsgTypes::ScannerListRqstMsg, MsgTypes::ScannerListRplyMsg},
+            {MsgTypes::SymLookupRqstMsg, MsgTypes::SymLookupRplyMsg},
+            {MsgTypes::SymInfoRqstMsg, MsgTypes::SymInfoRplyMsg},
+            {MsgTypes::BookOfBrokersRqstMsg, MsgTypes::BookOfBrokersRplyMsg},
+            {MsgTypes::FuturesSymListRqstMsg, MsgTypes::FuturesSymListRplyMsg},
+        };
+        const auto find = [&](const auto& table) {
+            for (const Pair& p : table)
+                if (p.rq == request)
+                    return p.rp;
+            return MsgTypes::Unknown;
+        };
+        return role == Role::Cs ? find(kCs) : role == Role::Qcs ? find(kQcs) : MsgTypes::Unknown;
+    }
+
+    // The reply of the given type to base: its routing turned back to the asker, its object kept.
+    void SendEmptyReply(Conn& c, const CBaseMsg& base, MsgTypes replyType) {
+        CBaseMsg reply(replyType);
+        reply.GetDestFromSource(&base);
+        reply.Object = base.Object;
+        reply.Instrument = base.Instrument;
+        std::string text;
+        if (reply.CBaseMsg::TvlEncode(text) && reply.TvlFinalEncode(text))
+            SendText(c, text);
+    }
+
+    // 71: a mail to other traders, delivered to their sessions as 70; at most 4 KiB of text.
+    bool OnNewMail(Conn& c, CBaseMsg& base) {
+        CNewMailMsg rq(&base);
+        if (!rq.TvlDecode(nullptr))
+            return false;
+        if (rq.Text.size() > kMaxMailBytes || rq.StationList.size() > 100)
+            return true;
+        CMailMsg mail;
+        mail.Text = rq.Text;
+        mail.Time = TimeText("%Y%m%d%H%M%S");
+        mail.OriginPid = c.user;
+        mail.Flags = rq.Flags;
+        for (const std::string& to : rq.StationList) {
+            if (!users.Has(to))
+                continue;
+            mail.Object = mail.Station = to;
+            std::string text;
+            if (!mail.TvlEncode(text))
+                continue;
+            for (auto& [id, other] : conns)
+                if (other->role == Role::Cs && other->loggedIn && Lower(other->user) == Lower(to))
+                    SendText(*other, text);
+        }
+        return true;
+    }
+
+    // 175: "acct,sym" asks whether the symbol is easy to borrow for the account; the answer is
+    // "acct,sym,Y,N" (easy to borrow, not hard to borrow), or hard to borrow for the test symbol HTB.
+    bool OnEtbInfo(Conn& c, CBaseMsg& base) {
+        CGeneralMsg rq(&base);
+        if (!rq.TvlDecode(nullptr))
+            return false;
+        const std::size_t comma = rq.Value.find(',');
+        const std::string acct = comma == std::string::npos ? rq.Value : rq.Value.substr(0, comma);
+        const std::string sym = comma == std::string::npos ? std::string() : rq.Value.substr(comma + 1);
+        CGeneralMsg reply;
+        reply.MsgType = static_cast<int>(MsgTypes::EtbInfoRplyMsg);
+        reply.GetDestFromSource(&rq);
+        reply.Object = rq.Object;
+        reply.Action = rq.Action;
+        const bool hard = sym == "HTB";
+        reply.Value = acct + "," + sym + (hard ? ",N,Y" : ",Y,N");
+        if (!MaySee(c, acct))
+            reply.AddRejectReason(MsgRejectReasons::InvalidAcct);
+        Send(c, reply);
+        return true;
+    }
+
+    // 32 from a session: the answer to the server's echo request (90005) ends there; 90004 from the
+    // peer is answered with 90005 and the same value.
+    bool OnGeneral(Conn& c, CBaseMsg& base) {
+        CGeneralMsg rq(&base);
+        if (!rq.TvlDecode(nullptr))
+            return false;
+        if (rq.Action == 90005) {
+            c.echoAnswered = true;
+            return true;
+        }
+        if (rq.Action == 90004) {
+            CGeneralMsg reply;
+            reply.GetDestFromSource(&rq);
+            reply.Action = 90005;
+            reply.Value = rq.Value;
+            Send(c, reply);
+        }
+        return true;
     }
 
     // ---- lists --------------------------------------------------------------------------------

@@ -3,11 +3,13 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <string>
 
 #include "msg/control/IdentifyMsg.h"
 #include "msg/control/LoginMsg.h"
+#include "msg/control/RegisterMsg.h"
 #include "msg/orders/OrderMsg.h"
 #include "testserver/TestServer.h"
 #include "tests/testserver/TestClient.h"
@@ -63,12 +65,27 @@ protected:
         return TestClient::As<CLoginMsg>(c.ReceiveType(MsgTypes::LoginMsg));
     }
 
+    // Logs in and, as the workstation does once it has the account list, registers the trader's
+    // account ("ACC1" for trader1, else the name in capitals followed by "1") for its updates.
     void LogInCs(TestClient& cs, const std::string& user = "trader1", const std::string& password = "correct horse") {
         ASSERT_TRUE(cs.Connect(ports_.cs));
         ASSERT_TRUE(SendLogin(cs, user, password));
         auto reply = LoginReply(cs);
         ASSERT_TRUE(reply);
         ASSERT_FALSE(reply->IsReject()) << reply->Text1;
+        std::string acct = user == "trader1" ? "ACC1" : user + "1";
+        for (char& ch : acct)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        ASSERT_TRUE(RegisterAccount(cs, acct));
+    }
+
+    static bool RegisterAccount(TestClient& cs, const std::string& acct, bool registering = true) {
+        CRegisterMsg reg;
+        reg.Registering = registering;
+        reg.AddObject(acct, false);
+        for (MsgTypes t : {MsgTypes::PositionMsg, MsgTypes::OrderIdMsg, MsgTypes::OrderUpdateMsg, MsgTypes::TradeUpdateMsg})
+            reg.AddMsgType(t);
+        return cs.Send(reg);
     }
 
     // A quote link as the workstation opens it: connected, identified, registration received.
