@@ -43,6 +43,9 @@
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
+#include "msg/log/LogMsgs.h"
+#include "msg/orders/AckMsg.h"
+#include "msg/orders/GeneralEventMsg.h"
 #include "msg/orders/OrderIdMsg.h"
 #include "msg/orders/OrderListMsgs.h"
 #include "msg/orders/OrderMsg.h"
@@ -168,6 +171,7 @@ struct OrderRecord {
     int SeqNo = 0;
     int Qty = 0;
     int LvsQty = 0;
+    double StpPrice = 0.0;
     int CumExecQty = 0;
     double AvgExecPrice = 0.0;
     int Status = 0;
@@ -238,6 +242,8 @@ struct TestServer::Impl {
         std::string text;
     };
     std::vector<Push> pushes;
+    std::atomic<bool> closeRequested{false};
+    std::string lastCloseDay;
     std::map<int, std::unique_ptr<Conn>> conns;
     int nextConnId = 1;
     int wakeRead = -1;
@@ -1133,8 +1139,18 @@ struct TestServer::Impl {
             }
         }
         for (const std::string& sym : feed.Symbols())
-            if (const SyntheticQuote* q = feed.Find(sym))
+            if (const SyntheticQuote* q = feed.Find(sym)) {
                 ApplyFills(engine.OnQuote(*q), q);
+                if (!waiting.empty())
+                    TriggerStops(*q);
+            }
+        // The close: at 16:00 local time once a day, or when a test asks for it.
+        const std::string hhmm = TimeText("%H%M");
+        if (closeRequested.exchange(false) || (hhmm == "1600" && lastCloseDay != DayText(0))) {
+            if (hhmm == "1600")
+                lastCloseDay = DayText(0);
+            RunClose();
+        }
     }
 
     // ---- orders -------------------------------------------------------------------------------
@@ -1282,8 +1298,19 @@ struct TestServer::Impl {
             ForAccount(o.Acct, MsgTypes::PositionMsg, [&](Conn& c) { SendText(c, text); });
     }
 
+    // How an accepted order waits before it meets the market: not at all, for its stop price, or
+    // for the close.
+    enum class Hold { None, Stop, Close };
+    struct Waiting {
+        Hold kind = Hold::None;
+        double stop = 0.0;
+        MatchingEngine::OrderTerms terms;
+    };
+    // Accepted orders that wait for their stop price or for the close, by record id.
+    std::map<int, Waiting> waiting;
+
     // The order terms of a request, or false (reject reason set) when they cannot trade here.
-    static bool Terms(const COrderMsg& rq, MatchingEngine::OrderTerms& t, MsgRejectReasons& why) {
+    static bool Terms(const COrderMsg& rq, MatchingEngine::OrderTerms& t, MsgRejectReasons& why, Hold& hold) {
         if (!IsBuySide(rq.Side) && !IsSellSide(rq.Side)) {
             why = MsgRejectReasons::NotSupported;
             return false;
@@ -1292,18 +1319,63 @@ struct TestServer::Impl {
             why = MsgRejectReasons::InvalidQty;
             return false;
         }
+        auto price = [](double p) { return p > 0.0 && p < 1e9; };
         t.Buy = IsBuySide(rq.Side);
-        if (rq.PriceType == static_cast<int>(PriceTypes::Mkt)) {
+        t.Qty = rq.Qty;
+        hold = Hold::None;
+        switch (static_cast<PriceTypes>(rq.PriceType)) {
+        case PriceTypes::Mkt:
+        case PriceTypes::MktClo:
             t.Market = true;
-        } else if (rq.PriceType == static_cast<int>(PriceTypes::Lmt) && rq.LmtPrice > 0.0 && rq.LmtPrice < 1e9) {
+            hold = rq.PriceType == static_cast<int>(PriceTypes::MktClo) ? Hold::Close : Hold::None;
+            return true;
+        case PriceTypes::Lmt:
+        case PriceTypes::LmtClo:
+            if (!price(rq.LmtPrice))
+                break;
             t.Market = false;
             t.LmtPrice = rq.LmtPrice;
-        } else {
-            why = MsgRejectReasons::NotSupported;
-            return false;
+            hold = rq.PriceType == static_cast<int>(PriceTypes::LmtClo) ? Hold::Close : Hold::None;
+            return true;
+        case PriceTypes::LmtStp:  // a stop: a market order once the stop price trades
+            if (!price(rq.StpPrice))
+                break;
+            t.Market = true;
+            hold = Hold::Stop;
+            return true;
+        case PriceTypes::LmtStpLmt:  // a stop limit: a limit order once the stop price trades
+            if (!price(rq.StpPrice) || !price(rq.LmtPrice))
+                break;
+            t.Market = false;
+            t.LmtPrice = rq.LmtPrice;
+            hold = Hold::Stop;
+            return true;
+        default:
+            break;
         }
-        t.Qty = rq.Qty;
-        return true;
+        why = MsgRejectReasons::NotSupported;
+        return false;
+    }
+
+    // Test symbols that give the server's order refusals the workstation has its own handling for.
+    static bool TestSymbolRefusal(const COrderMsg& rq, MsgRejectReasons& why, const char*& text) {
+        if (rq.Sym == "NXRULE") {
+            why = MsgRejectReasons::NxRules;
+            text = "Order violates the exchange's rules.";
+            return true;
+        }
+        if (rq.Sym == "NX30") {
+            why = MsgRejectReasons::Nx30SecRule;
+            text = "Order within 30 seconds of a similar order.";
+            return true;
+        }
+        // Short sales (every sell side but the plain sell) of the hard-to-borrow test symbol.
+        if (rq.Sym == "HTB" && IsSellSide(rq.Side) && rq.Side != 'S') {
+            why = MsgRejectReasons::HardToBorrow;
+            text = "Symbol is hard to borrow.";
+            return true;
+        }
+        return false;
     }
 
     bool OnOrder(Conn& c, CBaseMsg& base) {
@@ -1330,12 +1402,18 @@ struct TestServer::Impl {
     void OnCreate(Conn& c, const COrderMsg& rq) {
         MatchingEngine::OrderTerms terms;
         MsgRejectReasons why = MsgRejectReasons::Unknown;
+        Hold hold = Hold::None;
+        const char* refusal = nullptr;
         if (!KnownSymbol(rq.Sym)) {
             Reject(c, rq, MsgReasons::Create, MsgRejectReasons::InvalidSym, "Unknown symbol.");
             return;
         }
-        if (!Terms(rq, terms, why)) {
+        if (!Terms(rq, terms, why, hold)) {
             Reject(c, rq, MsgReasons::Create, why, "Order terms not supported.");
+            return;
+        }
+        if (TestSymbolRefusal(rq, why, refusal)) {
+            Reject(c, rq, MsgReasons::Create, why, refusal);
             return;
         }
         const SyntheticQuote* q = feed.Get(rq.Sym);
@@ -1367,6 +1445,7 @@ struct TestServer::Impl {
         o.Tif = rq.Tif;
         o.PriceType = rq.PriceType;
         o.LmtPrice = terms.Market ? 0.0 : terms.LmtPrice;
+        o.StpPrice = hold == Hold::Stop ? rq.StpPrice : 0.0;
         o.SeqNo = rq.SeqNo;
         o.Qty = o.LvsQty = rq.Qty;
         o.Status = static_cast<int>(OrderStatus::New);
@@ -1383,7 +1462,103 @@ struct TestServer::Impl {
         id.RecordId = stored.RecordId;
         id.SenderPid = stored.User;
         Send(c, id);
-        ApplyFills(engine.Add(stored.Sym, stored.RecordId, terms, *q), q);
+        SendLog(stored, "Order accepted: " + std::to_string(stored.Qty) + " " + stored.Sym);
+        if (hold != Hold::None) {
+            waiting[stored.RecordId] = {hold, stored.StpPrice, terms};
+            return;
+        }
+        Enter(stored, terms, q);
+    }
+
+    // The order meets the market; an IOC order's remainder is cancelled at once.
+    void Enter(OrderRecord& o, const MatchingEngine::OrderTerms& terms, const SyntheticQuote* q) {
+        const int rid = o.RecordId;
+        ApplyFills(engine.Add(o.Sym, rid, terms, *q), q);
+        auto it = orders.find(rid);
+        if (it == orders.end() || it->second.Tif != 'I' || !engine.Cancel(rid))
+            return;
+        it->second.LvsQty = 0;
+        it->second.Status = static_cast<int>(OrderStatus::Canceled);
+        SendUpdate(it->second, 'C', q);
+        SendLog(it->second, "IOC remainder cancelled.");
+    }
+
+    // A log line of the order for the sessions that registered its account for log records.
+    void SendLog(const OrderRecord& o, const std::string& line) {
+        CLogMsg m;
+        m.Object = o.Acct;
+        m.Acct = o.Acct;
+        m.Time = TimeText("%Y%m%d%H%M%S");
+        m.LogMsg = line;
+        m.OrderRecordId = o.RecordId;
+        m.Station = o.User;
+        m.Type = 'R';
+        m.Side = o.Side;
+        m.Dest = o.Dest;
+        std::string text;
+        if (m.TvlEncode(text))
+            ForAccount(o.Acct, MsgTypes::LogMsg, [&](Conn& c) { SendText(c, text); });
+    }
+
+    // Stops whose price has traded become live orders; the trigger is announced first (143).
+    void TriggerStops(const SyntheticQuote& q) {
+        std::vector<int> fired;
+        for (const auto& [rid, w] : waiting) {
+            if (w.kind != Hold::Stop)
+                continue;
+            auto it = orders.find(rid);
+            if (it == orders.end() || it->second.Sym != q.Sym)
+                continue;
+            if (w.terms.Buy ? q.LastPrice >= w.stop : q.LastPrice <= w.stop)
+                fired.push_back(rid);
+        }
+        for (int rid : fired) {
+            const Waiting w = waiting[rid];
+            waiting.erase(rid);
+            OrderRecord& o = orders[rid];
+            CGeneralEventMsg ev;
+            ev.Object = o.Acct;
+            ev.Event = 1;
+            ev.OrderRecordId = rid;
+            ev.TriggerPrice = q.LastPrice;
+            ev.ValidFields = CGeneralEventMsg::kValidOrderRecordId | CGeneralEventMsg::kValidTriggerPrice;
+            std::string text;
+            if (ev.TvlEncode(text))
+                ForAccount(o.Acct, MsgTypes::GeneralEventMsg, [&](Conn& c) { SendText(c, text); });
+            SendLog(o, "Stop triggered at " + FormatPrice(q.LastPrice) + ".");
+            Enter(o, w.terms, &q);
+        }
+    }
+
+    static std::string FormatPrice(double p) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.2f", p);
+        return buf;
+    }
+
+    // The closing cross: market-on-close orders fill at the last price, limit-on-close orders when
+    // their limit reaches it; the others expire.
+    void RunClose() {
+        std::vector<int> held;
+        for (const auto& [rid, w] : waiting)
+            if (w.kind == Hold::Close)
+                held.push_back(rid);
+        for (int rid : held) {
+            const Waiting w = waiting[rid];
+            waiting.erase(rid);
+            OrderRecord& o = orders[rid];
+            const SyntheticQuote* q = feed.Find(o.Sym);
+            if (q == nullptr)
+                continue;
+            const bool fills = w.terms.Market || (w.terms.Buy ? w.terms.LmtPrice >= q->LastPrice : w.terms.LmtPrice <= q->LastPrice);
+            if (fills) {
+                ApplyFills({Fill{rid, o.LvsQty, q->LastPrice}}, q);
+            } else {
+                o.LvsQty = 0;
+                o.Status = static_cast<int>(OrderStatus::Expired);
+                SendUpdate(o, 'C', q);
+            }
+        }
     }
 
     // The order a cancel or replace names, on an account the trader may see: by record id, else by its client order id.
@@ -1407,19 +1582,38 @@ struct TestServer::Impl {
             Reject(c, rq, MsgReasons::Cancel, MsgRejectReasons::NotFound, "Order not found.");
             return;
         }
-        if (!engine.Cancel(o->RecordId)) {
+        const bool held = waiting.erase(o->RecordId) != 0;
+        if (!held && !engine.Cancel(o->RecordId)) {
             Reject(c, rq, MsgReasons::Cancel, MsgRejectReasons::OrderClosed, "Order is closed.");
             return;
         }
+        // The cancel is acknowledged, then the order passes through pending cancel to cancelled.
+        CAckMsg ack;
+        ack.GetDestFromSource(&rq);
+        ack.Object = o->Acct;
+        ack.Acct = o->Acct;
+        ack.Sym = o->Sym;
+        ack.ClOrdId = o->ClOrdId;
+        ack.OrderRecordId = o->RecordId;
+        ack.SeqNo = o->SeqNo;
+        Send(c, ack);
+        const SyntheticQuote* q = feed.Find(o->Sym);
+        o->Status = static_cast<int>(OrderStatus::PendingCancel);
+        SendUpdate(*o, 'C', q);
         o->LvsQty = 0;
         o->Status = static_cast<int>(OrderStatus::Canceled);
-        SendUpdate(*o, 'C', feed.Find(o->Sym));
+        SendUpdate(*o, 'C', q);
+        SendLog(*o, "Order cancelled.");
     }
 
     void OnReplace(Conn& c, const COrderMsg& rq) {
         OrderRecord* o = FindOrder(c, rq);
         if (o == nullptr) {
             Reject(c, rq, MsgReasons::Replace, MsgRejectReasons::NotFound, "Order not found.");
+            return;
+        }
+        if (waiting.count(o->RecordId) != 0) {
+            Reject(c, rq, MsgReasons::Replace, MsgRejectReasons::NotSupported, "A waiting stop or close order cannot be replaced.");
             return;
         }
         if (!engine.IsResting(o->RecordId)) {
@@ -1433,7 +1627,9 @@ struct TestServer::Impl {
         probe.Qty = rq.Qty > 0 ? rq.Qty : o->Qty;
         probe.PriceType = rq.PriceType != 0 ? rq.PriceType : o->PriceType;
         probe.LmtPrice = rq.LmtPrice != 0.0 ? rq.LmtPrice : o->LmtPrice;
-        if (!Terms(probe, terms, why)) {
+        Hold hold = Hold::None;
+        if (!Terms(probe, terms, why, hold) || hold != Hold::None) {
+            why = hold != Hold::None ? MsgRejectReasons::NotSupported : why;
             Reject(c, rq, MsgReasons::Replace, why, "Order terms not supported.");
             return;
         }
@@ -1453,6 +1649,8 @@ struct TestServer::Impl {
         o->LmtPrice = terms.Market ? 0.0 : terms.LmtPrice;
         if (!rq.ClOrdId.empty())
             o->ClOrdId = rq.ClOrdId;
+        o->Status = static_cast<int>(OrderStatus::PendingReplace);
+        SendUpdate(*o, 'C', q);
         o->Status = static_cast<int>(OrderStatus::Replaced);
         SendUpdate(*o, 'C', q);
         ApplyFills(fills, q);
@@ -2055,6 +2253,11 @@ bool TestServer::PushToUser(const std::string& user, CBaseMsg& msg, bool quoteLi
     }
     impl_->Wake();
     return true;
+}
+
+void TestServer::RunClosingCross() {
+    impl_->closeRequested = true;
+    impl_->Wake();
 }
 
 void TestServer::SetNextLoginAnswer(const std::string& user, LoginAnswer answer) {

@@ -95,6 +95,9 @@ public:
     bool PushToUser(const std::string& user, CBaseMsg& msg, bool quoteLinks = false);
     // The user's next director or CS login gets this answer instead of the server's own.
     void SetNextLoginAnswer(const std::string& user, LoginAnswer answer);
+    // Runs the close at the next step of the feed (otherwise it runs at 16:00 local time):
+    // market-on-close orders fill at the last price, limit-on-close orders when their limit reaches it.
+    void RunClosingCross();
 
     struct Impl;
 

@@ -83,7 +83,8 @@ protected:
         CRegisterMsg reg;
         reg.Registering = registering;
         reg.AddObject(acct, false);
-        for (MsgTypes t : {MsgTypes::PositionMsg, MsgTypes::OrderIdMsg, MsgTypes::OrderUpdateMsg, MsgTypes::TradeUpdateMsg})
+        for (MsgTypes t : {MsgTypes::PositionMsg, MsgTypes::LogMsg, MsgTypes::OrderIdMsg, MsgTypes::GeneralEventMsg,
+                           MsgTypes::OrderUpdateMsg, MsgTypes::TradeUpdateMsg})
             reg.AddMsgType(t);
         return cs.Send(reg);
     }

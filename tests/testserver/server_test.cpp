@@ -208,7 +208,11 @@ TEST_F(ServerTest, RestingLimitOrderIsCancelledOnceAndBadOrdersAreRejected) {
     ASSERT_TRUE(added);
     const int rid = added->RecordId;
 
+    // Statuses in order: pending, then done.
     ASSERT_TRUE(SendOrder(cs, MsgReasons::Replace, 'B', 300, PriceTypes::Lmt, 0.6, rid));
+    auto pendingReplace = TestClient::As<COrderUpdateMsg>(cs.ReceiveType(MsgTypes::OrderUpdateMsg));
+    ASSERT_TRUE(pendingReplace);
+    EXPECT_EQ(pendingReplace->Status, static_cast<int>(OrderStatus::PendingReplace));
     auto replaced = TestClient::As<COrderUpdateMsg>(cs.ReceiveType(MsgTypes::OrderUpdateMsg));
     ASSERT_TRUE(replaced);
     EXPECT_EQ(replaced->Status, static_cast<int>(OrderStatus::Replaced));
@@ -216,6 +220,10 @@ TEST_F(ServerTest, RestingLimitOrderIsCancelledOnceAndBadOrdersAreRejected) {
     EXPECT_DOUBLE_EQ(replaced->LmtPrice, 0.6);
 
     ASSERT_TRUE(SendOrder(cs, MsgReasons::Cancel, 'B', 0, PriceTypes::Unknown, 0.0, rid));
+    EXPECT_TRUE(cs.ReceiveType(MsgTypes::AckMsg));
+    auto pendingCancel = TestClient::As<COrderUpdateMsg>(cs.ReceiveType(MsgTypes::OrderUpdateMsg));
+    ASSERT_TRUE(pendingCancel);
+    EXPECT_EQ(pendingCancel->Status, static_cast<int>(OrderStatus::PendingCancel));
     auto cancelled = TestClient::As<COrderUpdateMsg>(cs.ReceiveType(MsgTypes::OrderUpdateMsg));
     ASSERT_TRUE(cancelled);
     EXPECT_EQ(cancelled->RecordId, rid);
