@@ -17,8 +17,11 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cmath>
 #include <cstring>
 #include <ctime>
+#include <deque>
+#include <random>
 #include <map>
 #include <mutex>
 #include <set>
@@ -35,6 +38,10 @@
 #include "msg/control/LoginMsg.h"
 #include "msg/control/LogoutMsg.h"
 #include "msg/mail/MailMsgs.h"
+#include "msg/marketdata/alert/Alert2Msg.h"
+#include "msg/marketdata/alert/MdxListMsgs.h"
+#include "msg/marketdata/chart/ChartMsgs.h"
+#include "msg/marketdata/news/NewsMsgs.h"
 #include "msg/marketdata/symbol/SymMsgs.h"
 #include "msg/station/StationConfigMsg.h"
 #include "msg/control/PingMsg.h"
@@ -243,6 +250,11 @@ struct TestServer::Impl {
     };
     std::vector<Push> pushes;
     std::atomic<bool> closeRequested{false};
+    std::uint64_t eventTicks = 0;
+    std::size_t alertCursor = 0;
+    std::size_t newsCursor = 0;
+    int newsSeq = 0;
+    std::deque<tvl::msg::news::NewsHeadlineData> headlines;  // the latest 100
     std::string lastCloseDay;
     std::map<int, std::unique_ptr<Conn>> conns;
     int nextConnId = 1;
@@ -562,8 +574,28 @@ struct TestServer::Impl {
             }
             if (type == MsgTypes::QuoteRqstMsg)
                 return OnQuoteRqst(c, base);
-            if (type == MsgTypes::GeneralMsg)
+            switch (type) {
+            case MsgTypes::GeneralMsg:
                 return OnGeneral(c, base);
+            case MsgTypes::RegisterMsg:
+                return OnQcsRegister(c, base);
+            case MsgTypes::MdxListRqst2Msg:
+                return OnMdxList(c, base, MsgTypes::MdxListRply2Msg);
+            case MsgTypes::NasdaqMdxListRqstMsg:
+                return OnMdxList(c, base, MsgTypes::NasdaqMdxListRplyMsg);
+            case MsgTypes::BovespaMdxListRqstMsg:
+                return OnMdxList(c, base, MsgTypes::BovespaMdxListRplyMsg);
+            case MsgTypes::TmxMdxListRqstMsg:
+                return OnMdxList(c, base, MsgTypes::TmxMdxListRplyMsg);
+            case MsgTypes::ArcaMdxListRqstMsg:
+                return OnMdxList(c, base, MsgTypes::ArcaMdxListRplyMsg);
+            case MsgTypes::NewsHeadlineRqstMsg:
+                return OnHeadlines(c, base);
+            case MsgTypes::ChartRqstMsg:
+                return OnChart(c, base);
+            default:
+                break;
+            }
             if (MsgTypes reply = EmptyReplyOf(Role::Qcs, type); reply != MsgTypes::Unknown)
                 SendEmptyReply(c, base, reply);
             return true;
@@ -911,6 +943,35 @@ struct TestServer::Impl {
 
     static bool IsDepthSource(char source) { return source == '2' || source == '^'; }
 
+    static constexpr int kOptionsRegion = 4;  // "OPT"
+
+    // The reference values a snapshot carries when asked for them (FundamentalData): the name,
+    // yesterday's close, the 52-week range and the fundamentals, all derived from the walk.
+    static void AddReferenceValues(CQuoteItem& item, const SyntheticQuote& q) {
+        item.CompanyName = q.Sym + " Synthetic Corp";
+        item.ClosePrice = q.OpenPrice;
+        item._52WeekHigh = std::round(q.OpenPrice * 130.0) / 100.0;
+        item._52WeekLow = std::round(q.OpenPrice * 70.0) / 100.0;
+        item.Eps = std::round(q.OpenPrice * 5.0) / 100.0;
+        item.SharesOutstanding = 250000000;
+        item.Beta = 1.1;
+        item.DivAmt = std::round(q.OpenPrice * 0.5) / 100.0;
+        item.DivFreq = 4;
+        item.ExDivDate = DayText(30);
+        item.AvgVolume = 2500000;
+        item.SetPriceFlag(6);  // close
+    }
+
+    // An option's terms: the underlying (the symbol's first word), an expiry a month out, a strike at
+    // the walk's price and a call.
+    static void AddOptionTerms(CQuoteItem& item, const SyntheticQuote& q) {
+        item.Instrument = 'O';
+        item.SetUnderlying(q.Sym.substr(0, q.Sym.find_first_of(" ._")));
+        item.Maturity = DayText(30);
+        item.StrikePrice = std::round(q.LastPrice);
+        item.PutCall = 'C';
+    }
+
     static std::string Key(const std::string& sym, char source) { return sym + '@' + source; }
 
     void AddQuoteSub(Conn& c, const std::string& sym, char source) {
@@ -1064,6 +1125,10 @@ struct TestServer::Impl {
             }
             auto* item = new CQuoteItem;
             FillItem(*item, *q, source);
+            if (rq.FundamentalData != 0)
+                AddReferenceValues(*item, *q);
+            if (c.region == kOptionsRegion || source == 'O')
+                AddOptionTerms(*item, *q);
             reply.AddQuoteItem(item);
         }
         if (!answer)
@@ -1138,6 +1203,7 @@ struct TestServer::Impl {
                         SendText(*it->second, text);
             }
         }
+        MarketEvents();
         for (const std::string& sym : feed.Symbols())
             if (const SyntheticQuote* q = feed.Find(sym)) {
                 ApplyFills(engine.OnQuote(*q), q);
@@ -1858,14 +1924,7 @@ struct TestServer::Impl {
         static const Pair kQcs[] = {
             {MsgTypes::TopTenRqstMsg, MsgTypes::TopTenRplyMsg},
             {MsgTypes::NewsStoryRqstMsg, MsgTypes::NewsStoryRplyMsg},
-            {MsgTypes::NewsHeadlineRqstMsg, MsgTypes::NewsHeadlineRplyMsg},
-            {MsgTypes::ChartRqstMsg, MsgTypes::ChartRplyMsg},
             {MsgTypes::MdxListRqstMsg, MsgTypes::MdxListRplyMsg},
-            {MsgTypes::MdxListRqst2Msg, MsgTypes::MdxListRply2Msg},
-            {MsgTypes::NasdaqMdxListRqstMsg, MsgTypes::NasdaqMdxListRplyMsg},
-            {MsgTypes::BovespaMdxListRqstMsg, MsgTypes::BovespaMdxListRplyMsg},
-            {MsgTypes::TmxMdxListRqstMsg, MsgTypes::TmxMdxListRplyMsg},
-            {MsgTypes::ArcaMdxListRqstMsg, MsgTypes::ArcaMdxListRplyMsg},
             {MsgTypes::ScannerRqstMsg, MsgTypes::ScannerMsg},
             {MsgTypes::ScannerListRqstMsg, MsgTypes::ScannerListRplyMsg},
             {MsgTypes::SymLookupRqstMsg, MsgTypes::SymLookupRplyMsg},
@@ -1958,6 +2017,208 @@ struct TestServer::Impl {
             reply.Value = rq.Value;
             Send(c, reply);
         }
+        return true;
+    }
+
+    // ---- market extras of the quote servers -------------------------------------------------------
+
+    static constexpr std::size_t kMaxChartBars = 5000;
+    static constexpr int kNewsPerSecond = 10;
+
+    // An imbalance of the symbol: which side, how much, at what reference and near price.
+    template <class A>
+    void FillImbalance(A& a, const SyntheticQuote& q) {
+        a.Sym = q.Sym;
+        a.Price8 = q.LastPrice;   // reference price
+        a.Value9 = 10000 + static_cast<int>(q.Updates % 50) * 100;  // paired shares
+        a.Price10 = q.AskPrice;   // near price
+        a.Value11 = 500 + static_cast<int>(q.Updates % 20) * 100;   // imbalance shares
+        a.Time14 = TimeText("%H%M%S");
+    }
+
+    // 91, 165, 179, 188, 191: the market's list of symbols with an imbalance, one item for each symbol
+    // asked (or each symbol of the feed when none is named), in the reply type of the request.
+    bool OnMdxList(Conn& c, CBaseMsg& base, MsgTypes replyType) {
+        CMdxListRqst2Msg rq(&base);
+        if (!rq.TvlDecode(nullptr))
+            return false;
+        CMdxListRply2Msg reply;
+        reply.MsgType = static_cast<int>(replyType);
+        reply.GetDestFromSource(&rq);
+        reply.Object = rq.Object;
+        reply.Selector = rq.Selector;
+        reply.Source = replyType == MsgTypes::BovespaMdxListRplyMsg ? "BR" : replyType == MsgTypes::TmxMdxListRplyMsg ? "TO"
+                       : replyType == MsgTypes::ArcaMdxListRplyMsg  ? "P"
+                       : replyType == MsgTypes::NasdaqMdxListRplyMsg ? "Q"
+                                                                     : "N";
+        std::vector<std::string> syms = rq.SymList;
+        if (syms.empty())
+            syms = feed.Symbols();
+        for (const std::string& sym : syms) {
+            if (reply.GetMdxItemCount() >= static_cast<int>(kMaxPageItems))
+                break;
+            if (!KnownSymbol(sym))
+                continue;
+            const SyntheticQuote* q = feed.Get(sym);
+            if (q == nullptr)
+                continue;
+            auto* item = new CMdx2Item;
+            FillImbalance(*item, *q);
+            item->AlertTypes = 0x1;  // buy-side imbalance
+            item->Code20 = 'B';
+            item->Code21 = 'C';
+            reply.AddMdxItem(item);
+        }
+        Send(c, reply);
+        return true;
+    }
+
+    // Registrations of a quote link: "-ALERT-" and "-NEWS-" with their message types.
+    bool OnQcsRegister(Conn& c, CBaseMsg& base) {
+        CRegisterMsg rq(&base);
+        if (!rq.TvlDecode(nullptr))
+            return false;
+        for (const std::string& object : rq.RegisterObjects) {
+            if (object != "-ALERT-" && object != "-NEWS-")
+                continue;
+            for (MsgTypes t : rq.RegisterMsgTypes) {
+                const int type = static_cast<int>(t);
+                if (rq.Registering) {
+                    if (c.registrationCount < kMaxRegistrations && c.registrations[object].insert(type).second)
+                        ++c.registrationCount;
+                } else if (auto it = c.registrations.find(object); it != c.registrations.end() && it->second.erase(type)) {
+                    --c.registrationCount;
+                }
+            }
+        }
+        return true;
+    }
+
+    // A feed symbol in turn, for the alerts and headlines of the walk.
+    const SyntheticQuote* NextFeedSymbol(std::size_t& cursor) {
+        const auto syms = feed.Symbols();
+        if (syms.empty())
+            return nullptr;
+        return feed.Find(syms[cursor++ % syms.size()]);
+    }
+
+    void SendToRegistered(const std::string& object, MsgTypes type, CBaseMsg& m) {
+        std::string text;
+        if (!m.TvlEncode(text))
+            return;
+        for (auto& [id, c] : conns)
+            if (c->role == Role::Qcs && c->loggedIn && Registered(*c, object, type))
+                SendText(*c, text);
+    }
+
+    // Every 2 s an imbalance alert, and at most ten headlines a second, for symbols of the feed.
+    void MarketEvents() {
+        ++eventTicks;
+        const int ticksPerSecond = std::max(1, 1000 / std::max(10, options.tickMs));
+        if (eventTicks % static_cast<std::uint64_t>(2 * ticksPerSecond) == 0) {
+            if (const SyntheticQuote* q = NextFeedSymbol(alertCursor)) {
+                CAlert2Msg a;
+                a.Object = "-ALERT-";
+                FillImbalance(a, *q);
+                a.AlertTypes[0] = 0x1;
+                a.Code24 = 'B';
+                a.Code25 = 'C';
+                a.Source = "N";
+                a.PriceFlags = 0x3;
+                SendToRegistered("-ALERT-", MsgTypes::Alert2Msg, a);
+            }
+        }
+        // One headline a second, well inside the bound of ten.
+        static_assert(kNewsPerSecond >= 1);
+        if (eventTicks % static_cast<std::uint64_t>(ticksPerSecond) == 0) {
+            if (const SyntheticQuote* q = NextFeedSymbol(newsCursor)) {
+                CNewsHeadlineMsg n;
+                n.Object = "-NEWS-";
+                n.Service = "TVN";
+                n.Date = DayText(0);
+                n.Time = TimeText("%H%M%S");
+                n.SeqNo = std::to_string(++newsSeq);
+                n.Key = {q->Sym};
+                n.Text = q->Sym + (q->LastTick == 'D' ? " slips" : " edges up") + " in synthetic trading";
+                SendToRegistered("-NEWS-", MsgTypes::NewsHeadlineMsg, n);
+                RememberHeadline(n);
+            }
+        }
+    }
+
+    void RememberHeadline(const CNewsHeadlineMsg& n) {
+        auto& h = headlines.emplace_back();
+        static_cast<tvl::msg::news::NewsHeadlineData&>(h) = n;
+        if (headlines.size() > 100)
+            headlines.pop_front();
+    }
+
+    // 79: the latest headlines, newest last; of one symbol when the request names a key.
+    bool OnHeadlines(Conn& c, CBaseMsg& base) {
+        CNewsHeadlineRqstMsg rq(&base);
+        if (!rq.TvlDecode(nullptr))
+            return false;
+        CNewsHeadlineRplyMsg reply;
+        reply.GetDestFromSource(&rq);
+        reply.Object = rq.Object;
+        static_cast<tvl::msg::news::NewsQueryData&>(reply) = rq;
+        const std::size_t most = rq.RqstRecordCnt > 0 ? std::min<std::size_t>(100, static_cast<std::size_t>(rq.RqstRecordCnt)) : 100;
+        for (const auto& h : headlines) {
+            if (static_cast<std::size_t>(reply.GetItemCount()) >= most)
+                break;
+            if (!rq.Key.empty() && std::find(h.Key.begin(), h.Key.end(), rq.Key) == h.Key.end())
+                continue;
+            auto* item = new CNewsHeadlineItem;
+            static_cast<tvl::msg::news::NewsHeadlineData&>(*item) = h;
+            reply.AddItem(item);
+        }
+        Send(c, reply);
+        return true;
+    }
+
+    // 68: bars of the symbol's walk, oldest first, one a minute back from now; at most 5,000.
+    bool OnChart(Conn& c, CBaseMsg& base) {
+        CChartRqstMsg rq(&base);
+        if (!rq.TvlDecode(nullptr))
+            return false;
+        CChartRplyMsg reply;
+        reply.GetDestFromSource(&rq);
+        reply.Object = rq.Object;
+        static_cast<tvl::msg::chart::ChartQueryData&>(reply) = rq;
+        const std::string sym = rq.Sym.substr(0, rq.Sym.find('@'));
+        reply.Sym = rq.Sym;
+        reply.Time = TimeText("%Y%m%d%H%M%S");
+        const SyntheticQuote* q = KnownSymbol(sym) ? feed.Get(sym) : nullptr;
+        if (q == nullptr) {
+            reply.AddRejectReason(MsgRejectReasons::InvalidSym);
+            Send(c, reply);
+            return true;
+        }
+        const std::size_t bars = std::min<std::size_t>(kMaxChartBars, rq.MinItems > 0 ? static_cast<std::size_t>(rq.MinItems) : 100);
+        std::mt19937 rng(options.seed ^ static_cast<std::uint32_t>(std::hash<std::string>{}(sym)));
+        std::normal_distribution<double> step(0.0, 0.002);
+        std::vector<CChartItem> series(bars);
+        double close = q->LastPrice;
+        const std::time_t now = std::time(nullptr);
+        for (std::size_t i = bars; i-- > 0;) {
+            CChartItem& b = series[i];
+            b.Close = std::round(close * 100) / 100;
+            const double open = close * (1.0 - step(rng));
+            b.Open = std::round(open * 100) / 100;
+            b.High = std::max(b.Open, b.Close) + 0.01 * (rng() % 5);
+            b.Low = std::max(0.01, std::min(b.Open, b.Close) - 0.01 * (rng() % 5));
+            b.Volume = 100 * static_cast<int>(1 + rng() % 50);
+            std::time_t t = now - static_cast<std::time_t>(bars - i) * 60;
+            std::tm tm{};
+            localtime_r(&t, &tm);
+            char buf[16];
+            std::strftime(buf, sizeof buf, "%Y%m%d%H%M", &tm);
+            b.Time = buf;
+            close = open;
+        }
+        for (const CChartItem& b : series)
+            reply.AddChartItem(new CChartItem(b));
+        Send(c, reply);
         return true;
     }
 
