@@ -40,6 +40,10 @@
 #include "msg/mail/MailMsgs.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
 #include "msg/marketdata/alert/MdxListMsgs.h"
+#include "msg/marketdata/book/BookItem.h"
+#include "msg/marketdata/book/BookRplyMsg.h"
+#include "msg/marketdata/book/BookRqstMsg.h"
+#include "msg/marketdata/book/BookUpdateMsg.h"
 #include "msg/marketdata/chart/ChartMsgs.h"
 #include "msg/marketdata/news/NewsMsgs.h"
 #include "msg/marketdata/symbol/SymMsgs.h"
@@ -144,7 +148,14 @@ struct Conn {
     // Order-server registrations: object to message types.
     std::map<std::string, std::set<int>> registrations;
     std::size_t registrationCount = 0;
-    bool echoAnswered = false;  // the session answered the server's 90004 with 90005
+    bool echoAnswered = false;
+    // Book subscriptions of a quote link: (key, update type) to what the key names.
+    struct BookSub {
+        std::string sym;
+        std::string origin;
+        int displayType = 0;
+    };
+    std::map<std::pair<std::string, int>, BookSub> books;  // the session answered the server's 90004 with 90005
     Clock::time_point connectedAt;
     Clock::time_point lastRecv;
     Clock::time_point partialSince;  // when the held bytes of an unfinished frame began
@@ -593,6 +604,10 @@ struct TestServer::Impl {
                 return OnHeadlines(c, base);
             case MsgTypes::ChartRqstMsg:
                 return OnChart(c, base);
+            case MsgTypes::BookRqstMsg:
+                return OnBookRqst(c, base, false);
+            case MsgTypes::BookSnapRqstMsg:
+                return OnBookRqst(c, base, true);
             default:
                 break;
             }
@@ -1204,6 +1219,9 @@ struct TestServer::Impl {
             }
         }
         MarketEvents();
+        for (auto& [id, c] : conns)
+            if (c->role == Role::Qcs && !c->books.empty())
+                SendBookUpdates(*c);
         for (const std::string& sym : feed.Symbols())
             if (const SyntheticQuote* q = feed.Find(sym)) {
                 ApplyFills(engine.OnQuote(*q), q);
@@ -2220,6 +2238,97 @@ struct TestServer::Impl {
             reply.AddChartItem(new CChartItem(b));
         Send(c, reply);
         return true;
+    }
+
+    // ---- books ----------------------------------------------------------------------------------
+
+    static constexpr std::size_t kMaxBookLevels = 50;
+
+    // The subscription key of a book: "%s@%s-%d" of symbol, source and display type.
+    static std::string BookKey(const std::string& sym, const std::string& origin, int displayType) {
+        return sym + "@" + origin + "-" + std::to_string(displayType);
+    }
+
+    // The book of a symbol from the makers near the inside: per maker (display type 1) one bid and
+    // one ask each; per order (display type 0) an order of the source at each maker's prices.
+    void FillBook(CBookRplyMsg& reply, const SyntheticQuote& q, const std::string& origin, int displayType) {
+        int n = 0;
+        for (const MakerQuote& m : MakersNearInside(q, options.seed, false)) {
+            if (static_cast<std::size_t>(n) >= kMaxBookLevels)
+                break;
+            for (const bool bid : {true, false}) {
+                auto* item = new CBookItem;
+                item->Side = bid ? 'B' : 'S';
+                item->Price = bid ? m.BidPrice : m.AskPrice;
+                item->Size = bid ? m.BidSize : m.AskSize;
+                item->Time = TimeText("%H%M%S");
+                item->MarketMakerId = displayType == 0 ? origin : m.Maker;
+                if (displayType == 0)
+                    item->EntryId = origin + std::to_string(++n);
+                reply.AddBookItem(item);
+            }
+            if (displayType != 0)
+                ++n;
+        }
+    }
+
+    // 46 (and 182, the snapshot form): the book now, and with Registering 1 its changes as 45
+    // (or 184) until Registering 0.
+    bool OnBookRqst(Conn& c, CBaseMsg& base, bool snapshotForm) {
+        CBookRqstMsg rq(&base);
+        if (!rq.TvlDecode(nullptr))
+            return false;
+        const std::string key = BookKey(rq.Sym, rq.Origin, rq.DisplayType);
+        const int updateType = static_cast<int>(snapshotForm ? MsgTypes::BookSnapUpdateMsg : MsgTypes::BookUpdateMsg);
+        if (rq.Registering == 0) {
+            c.books.erase({key, updateType});
+            return true;
+        }
+        CBookRplyMsg reply;
+        reply.GetDestFromSource(&rq);
+        reply.Object = rq.Object;
+        reply.Origin = rq.Origin;
+        reply.Sym = rq.Sym;
+        reply.DisplayType = rq.DisplayType;
+        const SyntheticQuote* q = KnownSymbol(rq.Sym) ? feed.Get(rq.Sym) : nullptr;
+        if (q == nullptr) {
+            reply.AddRejectReason(MsgRejectReasons::InvalidSym);
+            Send(c, reply);
+            return true;
+        }
+        FillBook(reply, *q, rq.Origin, rq.DisplayType);
+        Send(c, reply);
+        if (rq.Registering == 1 && c.books.size() < kMaxKeysPerConnection)
+            c.books[{key, updateType}] = {rq.Sym, rq.Origin, rq.DisplayType};
+        return true;
+    }
+
+    // A step's book changes: the inside maker's (or order's) bid and ask at the new prices.
+    void SendBookUpdates(Conn& c) {
+        for (const auto& [k, b] : c.books) {
+            const SyntheticQuote* q = feed.Find(b.sym);
+            if (q == nullptr)
+                continue;
+            const auto makers = MakersNearInside(*q, options.seed, false);
+            if (makers.empty())
+                continue;
+            const MakerQuote& m = makers.front();
+            for (const bool bid : {true, false}) {
+                CBookUpdateMsg u;
+                u.MsgType = k.second;
+                u.Object = k.first;
+                u.Action = 'C';
+                u.Sym = b.sym;
+                u.Side = bid ? 'B' : 'S';
+                u.Price = bid ? m.BidPrice : m.AskPrice;
+                u.Size = bid ? m.BidSize : m.AskSize;
+                u.Time = TimeText("%H%M%S");
+                u.MarketMakerId = b.displayType == 0 ? b.origin : m.Maker;
+                if (b.displayType == 0)
+                    u.EntryId = b.origin + "1";
+                Send(c, u);
+            }
+        }
     }
 
     // ---- lists --------------------------------------------------------------------------------

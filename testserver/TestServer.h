@@ -35,8 +35,9 @@ struct ServerOptions {
     // Interval of the quote feed's steps.
     int tickMs = 250;
     // A ping that comes back within this time after the server answered one is the peer's echo
-    // of that answer, and is not answered again.
-    int pingEchoWindowMs = 5000;
+    // of that answer, and is not answered again (an echo comes back at once; the workstation's
+    // own pings are 20 s apart).
+    int pingEchoWindowMs = 1000;
     // A connection that has not logged in (or identified itself, on a quote server) by then is closed.
     int loginTimeoutMs = 30000;
     // A connection that sends nothing for this long is closed (the workstation pings every 20 s).

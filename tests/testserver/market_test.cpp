@@ -1,11 +1,14 @@
 // Tests of the quote servers' market extras: imbalance lists in the reply type of each market,
 // the imbalance alert and the headlines for registered links, headline and bar requests, and the
-// reference values and option terms of snapshots.
+// reference values and option terms of snapshots, and books with their changes.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "msg/control/RegisterMsg.h"
+#include "msg/marketdata/book/BookRplyMsg.h"
+#include "msg/marketdata/book/BookRqstMsg.h"
+#include "msg/marketdata/book/BookUpdateMsg.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
 #include "msg/marketdata/alert/MdxListMsgs.h"
 #include "msg/marketdata/chart/ChartMsgs.h"
@@ -146,6 +149,45 @@ TEST_F(MarketTest, SnapshotsCarryReferenceValuesWhenAskedAndOptionTermsOnTheOpti
     EXPECT_EQ(oi->Maturity.size(), 8u);
     EXPECT_GT(oi->StrikePrice, 0.0);
     EXPECT_EQ(oi->PutCall, 'C');
+}
+
+TEST_F(MarketTest, BooksPerMakerOrPerOrderThenTheirChanges) {
+    TestClient q;
+    OpenQcs(q);
+    struct Case {
+        MsgTypes rq, update;
+        int displayType;
+    };
+    const Case cases[] = {{MsgTypes::BookRqstMsg, MsgTypes::BookUpdateMsg, 1},
+                          {MsgTypes::BookSnapRqstMsg, MsgTypes::BookSnapUpdateMsg, 0}};
+    for (const Case& c : cases) {
+        CBookRqstMsg rq;
+        rq.MsgType = static_cast<int>(c.rq);
+        rq.Sym = "IBM";
+        rq.Origin = "ARB";
+        rq.DisplayType = c.displayType;
+        rq.Registering = 1;
+        rq.SourceThreadId = 23;
+        ASSERT_TRUE(q.Send(rq));
+        auto book = TestClient::As<CBookRplyMsg>(q.ReceiveType(MsgTypes::BookRplyMsg));
+        ASSERT_TRUE(book);
+        EXPECT_EQ(book->DestThreadId, 23);
+        EXPECT_GT(book->GetBookItemCount(), 2);
+        EXPECT_LE(book->GetBookItemCount(), 100);
+        int bids = 0, asks = 0;
+        for (auto* it = book->GetFirstBookItem(); it; it = book->GetNextBookItem()) {
+            (it->Side == 'B' ? bids : asks) += 1;
+            EXPECT_EQ(c.displayType == 0, !it->EntryId.empty());
+        }
+        EXPECT_EQ(bids, asks);
+        auto u = TestClient::As<CBookUpdateMsg>(q.ReceiveType(c.update));
+        ASSERT_TRUE(u);
+        EXPECT_EQ(u->Object, "IBM@ARB-" + std::to_string(c.displayType));
+        rq.Registering = 0;
+        ASSERT_TRUE(q.Send(rq));
+        ASSERT_TRUE(Snapshot(q, "MSFT", 0));  // a round trip: the unsubscription has been taken
+        EXPECT_FALSE(q.ReceiveType(c.update, 200ms));
+    }
 }
 
 }  // namespace
