@@ -33,6 +33,7 @@
 #include "msg/account/AcctMsgs.h"
 #include "msg/account/Position.h"
 #include "msg/base/BaseMsg.h"
+#include "msg/control/CompressionMsg.h"
 #include "msg/control/GeneralMsg.h"
 #include "msg/control/IdentifyMsg.h"
 #include "msg/control/LoginMsg.h"
@@ -50,6 +51,7 @@
 #include "msg/station/StationConfigMsg.h"
 #include "msg/control/PingMsg.h"
 #include "msg/control/RegisterMsg.h"
+#include "msg/marketdata/quote/Quote2Msg.h"
 #include "msg/marketdata/quote/QuoteItem.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
@@ -149,6 +151,7 @@ struct Conn {
     std::map<std::string, std::set<int>> registrations;
     std::size_t registrationCount = 0;
     bool echoAnswered = false;
+    bool compress = false;  // compression was announced (170) on this link
     // Book subscriptions of a quote link: (key, update type) to what the key names.
     struct BookSub {
         std::string sym;
@@ -699,6 +702,13 @@ struct TestServer::Impl {
         me.LocalPort = ports.qcs[static_cast<std::size_t>(c.region)];
         me.ThreadId = 1;
         Send(c, me);
+        if (options.compress) {
+            // Announce compression; the quote server's list replies are the ones that compress.
+            CCompressionMsg z;
+            z.CompressMsgs = true;
+            Send(c, z);
+            c.compress = true;
+        }
         SendRegistration(c);
         return true;
     }
@@ -1209,10 +1219,23 @@ struct TestServer::Impl {
                     SendDepthQuotes(*q, source, ids);
                     continue;
                 }
-                FillQuote(msg, *q, source);
                 std::string text;
-                if (!msg.TvlEncode(text))
-                    continue;
+                if (options.compact) {
+                    // The compact second quote form, keyed by the symbol and its source.
+                    CQuoteItem item;
+                    FillItem(item, *q, source);
+                    CQuote2Msg q2(&item);
+                    q2.Object = Key(q->Sym, source);
+                    // The last trade, bid and ask changed with this step.
+                    for (int bit : {0, 5, 6})
+                        q2.UpdateFlags[static_cast<std::size_t>(bit / 8)] |= static_cast<std::uint8_t>(1u << (bit % 8));
+                    if (q2.TvlEncode2(text) == 0)
+                        continue;
+                } else {
+                    FillQuote(msg, *q, source);
+                    if (!msg.TvlEncode(text))
+                        continue;
+                }
                 for (int id : ids)
                     if (auto it = conns.find(id); it != conns.end())
                         SendText(*it->second, text);

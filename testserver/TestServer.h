@@ -34,6 +34,10 @@ struct ServerOptions {
     std::uint32_t seed = 1;
     // Interval of the quote feed's steps.
     int tickMs = 250;
+    // Quotes stream in the compact second form (185) instead of the text form (13).
+    bool compact = false;
+    // The quote servers announce compression (170) after the identify.
+    bool compress = false;
     // A ping that comes back within this time after the server answered one is the peer's echo
     // of that answer, and is not answered again (an echo comes back at once; the workstation's
     // own pings are 20 s apart).

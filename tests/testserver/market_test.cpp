@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "msg/control/CompressionMsg.h"
 #include "msg/control/RegisterMsg.h"
 #include "msg/marketdata/book/BookRplyMsg.h"
 #include "msg/marketdata/book/BookRqstMsg.h"
@@ -13,6 +14,7 @@
 #include "msg/marketdata/alert/MdxListMsgs.h"
 #include "msg/marketdata/chart/ChartMsgs.h"
 #include "msg/marketdata/news/NewsMsgs.h"
+#include "msg/marketdata/quote/Quote2Msg.h"
 #include "msg/marketdata/quote/QuoteItem.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
@@ -188,6 +190,36 @@ TEST_F(MarketTest, BooksPerMakerOrPerOrderThenTheirChanges) {
         ASSERT_TRUE(Snapshot(q, "MSFT", 0));  // a round trip: the unsubscription has been taken
         EXPECT_FALSE(q.ReceiveType(c.update, 200ms));
     }
+}
+
+}  // namespace
+
+namespace {
+
+class CompactTest : public ServerTest {
+protected:
+    void Adjust(tvl::testserver::ServerOptions& o) override {
+        o.compact = true;
+        o.compress = true;
+    }
+};
+
+TEST_F(CompactTest, QuotesStreamInTheCompactFormAfterTheCompressionNotice) {
+    TestClient q;
+    ASSERT_TRUE(q.Connect(ports_.qcs[0]));
+    ASSERT_TRUE(SendIdentify(q, "trader1"));
+    auto z = TestClient::As<CCompressionMsg>(q.ReceiveType(MsgTypes::CompressionMsg));
+    ASSERT_TRUE(z);
+    EXPECT_TRUE(z->CompressMsgs);
+    CQuoteRqstMsg rq;
+    rq.Registering = true;
+    rq.AddSym("IBM", "*");
+    ASSERT_TRUE(q.Send(rq));
+    auto m = TestClient::As<CQuote2Msg>(q.ReceiveType(MsgTypes::Quote2Msg));
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->Sym, "IBM");
+    EXPECT_LT(m->BidPrice, m->AskPrice);
+    EXPECT_FALSE(q.ReceiveType(MsgTypes::QuoteMsg, 200ms));
 }
 
 }  // namespace
