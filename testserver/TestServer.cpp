@@ -33,6 +33,7 @@
 #include "msg/account/AcctMsgs.h"
 #include "msg/account/Position.h"
 #include "msg/base/BaseMsg.h"
+#include "msg/basket/OcoMsgs.h"
 #include "msg/control/CompressionMsg.h"
 #include "msg/control/GeneralMsg.h"
 #include "msg/control/IdentifyMsg.h"
@@ -281,6 +282,8 @@ struct TestServer::Impl {
     // Quote subscriptions: symbol -> source character -> connections.
     std::map<std::string, std::map<char, std::set<int>>> quoteSubs;
     std::map<int, OrderRecord> orders;
+    std::map<int, int> ocoOf;  // order record id to its one-cancels-other group
+    int nextOcoId = 1;
     // Every fill, by its trade record id, with the user whose order it was.
     struct TradeRecord {
         char Instrument = 'E';
@@ -565,6 +568,8 @@ struct TestServer::Impl {
                 return OnNewMail(c, base);
             case MsgTypes::EtbInfoRqstMsg:
                 return OnEtbInfo(c, base);
+            case MsgTypes::OcoMaintRqstMsg:
+                return OnOcoMaint(c, base);
             case MsgTypes::GeneralMsg:
                 return OnGeneral(c, base);
             default:
@@ -1344,6 +1349,7 @@ struct TestServer::Impl {
             SendUpdate(o, 'C', q);
             SendTrade(o, f);
             SendPosition(o, f);
+            CancelOcoSiblings(o.RecordId);
         }
     }
 
@@ -1936,7 +1942,6 @@ struct TestServer::Impl {
             {MsgTypes::OpeningPositionMaintRqstMsg, MsgTypes::OpeningPositionMaintRplyMsg},
             {MsgTypes::ConversionMaintRqstMsg, MsgTypes::ConversionMaintRplyMsg},
             {MsgTypes::BulletMaintRqstMsg, MsgTypes::BulletMaintRplyMsg},
-            {MsgTypes::OcoMaintRqstMsg, MsgTypes::OcoMaintRplyMsg},
             {MsgTypes::InterestRateMaintRqstMsg, MsgTypes::InterestRateMaintRplyMsg},
             {MsgTypes::CommMaintRqstMsg, MsgTypes::CommMaintRplyMsg},
             {MsgTypes::HtbMaintRqstMsg, MsgTypes::HtbMaintRplyMsg},
@@ -2351,6 +2356,73 @@ struct TestServer::Impl {
                     u.EntryId = b.origin + "1";
                 Send(c, u);
             }
+        }
+    }
+
+    // ---- one-cancels-other groups -----------------------------------------------------------------
+
+    // 168: the named orders form a group in which the first fill cancels the others. Every order
+    // must be open and on an account the trader may see; the reply (169) names the group.
+    bool OnOcoMaint(Conn& c, CBaseMsg& base) {
+        COcoMaintRqstMsg rq(&base);
+        if (!rq.TvlDecode(nullptr))
+            return false;
+        COcoMaintRplyMsg reply;
+        reply.GetDestFromSource(&rq);
+        reply.Object = rq.Object;
+        reply.Action = rq.Action;
+        std::vector<int> members;
+        for (COcoItem* it = rq.OcoItemList.GetFirst(); it != nullptr; it = rq.OcoItemList.GetNext()) {
+            auto o = orders.find(it->OrderRecordId);
+            const bool open = o != orders.end() && MaySee(c, o->second.Acct) && o->second.LvsQty > 0 &&
+                              (engine.IsResting(o->first) || waiting.count(o->first) != 0) && ocoOf.count(o->first) == 0;
+            if (!open) {
+                reply.Result = -1;
+                reply.Text = "Order " + std::to_string(it->OrderRecordId) + " cannot join a group.";
+                reply.AddRejectReason(MsgRejectReasons::NotFound);
+                Send(c, reply);
+                return true;
+            }
+            members.push_back(it->OrderRecordId);
+        }
+        if (members.size() < 2) {
+            reply.Result = -1;
+            reply.Text = "A group needs two orders.";
+            reply.AddRejectReason(MsgRejectReasons::NotSupported);
+            Send(c, reply);
+            return true;
+        }
+        reply.OcoId = nextOcoId++;
+        for (int rid : members)
+            ocoOf[rid] = reply.OcoId;
+        Send(c, reply);
+        return true;
+    }
+
+    // After a fill: the other orders of the filled order's group are cancelled.
+    void CancelOcoSiblings(int filledRecordId) {
+        auto g = ocoOf.find(filledRecordId);
+        if (g == ocoOf.end())
+            return;
+        const int group = g->second;
+        std::vector<int> siblings;
+        for (const auto& [rid, id] : ocoOf)
+            if (id == group)
+                siblings.push_back(rid);
+        for (int rid : siblings) {
+            ocoOf.erase(rid);
+            if (rid == filledRecordId)
+                continue;
+            auto o = orders.find(rid);
+            if (o == orders.end() || o->second.LvsQty == 0)
+                continue;
+            const bool held = waiting.erase(rid) != 0;
+            if (!held && !engine.Cancel(rid))
+                continue;
+            o->second.LvsQty = 0;
+            o->second.Status = static_cast<int>(OrderStatus::Canceled);
+            SendUpdate(o->second, 'C', feed.Find(o->second.Sym));
+            SendLog(o->second, "Cancelled by a fill of its one-cancels-other group.");
         }
     }
 

@@ -1,10 +1,11 @@
 // Tests of the order types over the order server with a fixed seed: a limit crossing the ask, stops
 // announced (143) at their trigger, an IOC remainder cancelled, the close for MOC and LOC, log
-// lines of the order, and the test symbols that give the server's own refusals.
+// lines of the order, one-cancels-other groups, and the test symbols that give the server's own refusals.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "msg/basket/OcoMsgs.h"
 #include "msg/log/LogMsgs.h"
 #include "msg/orders/GeneralEventMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
@@ -128,6 +129,45 @@ TEST_F(MatchingTest, CloseOrdersWaitForTheClosingCross) {
     EXPECT_EQ(filled->CumExecQty, 100);
     auto expired = UntilStatus(cs, loc->RecordId, OrderStatus::Expired);
     ASSERT_TRUE(expired);
+}
+
+TEST_F(MatchingTest, AFillCancelsTheOtherOrderOfItsOcoGroup) {
+    TestClient cs;
+    LogInCs(cs);
+    ASSERT_TRUE(Send(cs, PriceTypes::Lmt, 'B', 0.5, 0, 'D', "O1"));
+    auto resting = Added(cs);
+    ASSERT_TRUE(resting);
+    ASSERT_TRUE(Send(cs, PriceTypes::LmtStp, 'B', 0, 9000.0, 'D', "O2"));
+    auto stop = Added(cs);
+    ASSERT_TRUE(stop);
+
+    COcoMaintRqstMsg group;
+    group.Acct = "ACC1";
+    group.Action = 'A';
+    for (int rid : {resting->RecordId, stop->RecordId}) {
+        auto* item = new COcoItem;
+        item->OrderRecordId = rid;
+        group.OcoItemList.Add(item);
+    }
+    group.SourceThreadId = 9;
+    ASSERT_TRUE(cs.Send(group));
+    auto made = TestClient::As<COcoMaintRplyMsg>(cs.ReceiveType(MsgTypes::OcoMaintRplyMsg));
+    ASSERT_TRUE(made);
+    EXPECT_FALSE(made->IsReject()) << made->Text;
+    EXPECT_GT(made->OcoId, 0);
+    EXPECT_EQ(made->DestThreadId, 9);
+
+    // The resting order, replaced to cross the market, fills: the stop goes.
+    ASSERT_TRUE(SendOrder(cs, MsgReasons::Replace, 'B', 100, PriceTypes::Lmt, 10000.0, resting->RecordId, "O3"));
+    EXPECT_TRUE(UntilStatus(cs, resting->RecordId, OrderStatus::Filled));
+    EXPECT_TRUE(UntilStatus(cs, stop->RecordId, OrderStatus::Canceled));
+
+    // A group of one, or of an order that is done, is refused with a text.
+    ASSERT_TRUE(cs.Send(group));
+    auto refused = TestClient::As<COcoMaintRplyMsg>(cs.ReceiveType(MsgTypes::OcoMaintRplyMsg));
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->IsReject());
+    EXPECT_FALSE(refused->Text.empty());
 }
 
 TEST_F(MatchingTest, TestSymbolsGiveTheServersOwnRefusals) {
