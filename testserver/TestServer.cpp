@@ -151,6 +151,7 @@ struct Conn {
     // Order-server registrations: object to message types.
     std::map<std::string, std::set<int>> registrations;
     std::size_t registrationCount = 0;
+    bool registeredAny = false;  // until its first registration a session gets all its accounts' news
     bool echoAnswered = false;
     bool compress = false;  // compression was announced (170) on this link
     // Book subscriptions of a quote link: (key, update type) to what the key names.
@@ -1791,6 +1792,7 @@ struct TestServer::Impl {
         CRegisterMsg rq(&base);
         if (!rq.TvlDecode(nullptr))
             return false;
+        c.registeredAny = true;
         for (const std::string& object : rq.RegisterObjects) {
             if (!MayRegister(c, object))
                 continue;
@@ -1816,7 +1818,8 @@ struct TestServer::Impl {
     }
 
     // Every logged-in CS session whose trader may see the account and that registered the account
-    // (or, for positions, its back-office group) for the type: an order's news goes to each.
+    // (or, for positions, its back-office group) for the type: an order's news goes to each. A
+    // session that has registered nothing yet gets the news of all its accounts.
     template <class F>
     void ForAccount(const std::string& acct, MsgTypes type, F&& f) {
         std::string group;
@@ -1825,7 +1828,7 @@ struct TestServer::Impl {
                 group = std::string(kBackOfficeGroup) + "-B";
         for (auto& [id, c] : conns)
             if (c->role == Role::Cs && c->loggedIn && !c->dead && !c->closing && MaySee(*c, acct) &&
-                (Registered(*c, acct, type) || (!group.empty() && Registered(*c, group, type))))
+                (!c->registeredAny || Registered(*c, acct, type) || (!group.empty() && Registered(*c, group, type))))
                 f(*c);
     }
 

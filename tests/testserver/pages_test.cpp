@@ -109,6 +109,17 @@ TEST_F(PagesTest, UpdatesGoOnlyToSessionsThatRegisteredTheAccount) {
     EXPECT_FALSE(peer.ReceiveType(MsgTypes::OrderUpdateMsg, 200ms));
 }
 
+TEST_F(PagesTest, ASessionThatRegisteredNothingHearsOfAllItsAccounts) {
+    TestClient cs;
+    ASSERT_TRUE(cs.Connect(ports_.cs));
+    ASSERT_TRUE(SendLogin(cs, "peer", "pw"));
+    ASSERT_TRUE(LoginReply(cs));
+    ASSERT_TRUE(SendOrder(cs, MsgReasons::Create, 'B', 100, PriceTypes::Lmt, 0.5, 0, "P1", "PEER-1"));
+    auto u = TestClient::As<COrderUpdateMsg>(cs.ReceiveType(MsgTypes::OrderUpdateMsg));
+    ASSERT_TRUE(u);
+    EXPECT_EQ(u->TempId, "P1");
+}
+
 TEST_F(PagesTest, MailReachesTheRecipientAndTheBorrowAnswerHasItsForm) {
     TestClient me, peer;
     LogInCs(me);
