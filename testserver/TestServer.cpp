@@ -2166,15 +2166,23 @@ struct TestServer::Impl {
         const int ticksPerSecond = std::max(1, 1000 / std::max(10, options.tickMs));
         if (eventTicks % static_cast<std::uint64_t>(2 * ticksPerSecond) == 0) {
             if (const SyntheticQuote* q = NextFeedSymbol(alertCursor)) {
-                CAlert2Msg a;
-                a.Object = "-ALERT-";
-                FillImbalance(a, *q);
-                a.AlertTypes[0] = 0x1;
-                a.Code24 = 'B';
-                a.Code25 = 'C';
-                a.Source = "N";
-                a.PriceFlags = 0x3;
-                SendToRegistered("-ALERT-", MsgTypes::Alert2Msg, a);
+                // The alert and its twins of the other markets, each to the links that asked for it.
+                static const std::pair<MsgTypes, const char*> kKinds[] = {
+                    {MsgTypes::Alert2Msg, "N"},      {MsgTypes::NasdaqAlertMsg, "Q"}, {MsgTypes::BovespaAlertMsg, "BR"},
+                    {MsgTypes::TmxAlertMsg, "TO"},   {MsgTypes::ArcaAlertMsg, "P"},
+                };
+                for (const auto& [type, source] : kKinds) {
+                    CAlert2Msg a;
+                    a.MsgType = static_cast<int>(type);
+                    a.Object = "-ALERT-";
+                    FillImbalance(a, *q);
+                    a.AlertTypes[0] = 0x1;
+                    a.Code24 = 'B';
+                    a.Code25 = 'C';
+                    a.Source = source;
+                    a.PriceFlags = 0x3;
+                    SendToRegistered("-ALERT-", type, a);
+                }
             }
         }
         // One headline a second, well inside the bound of ten.

@@ -79,6 +79,7 @@ TEST_F(MarketTest, RegisteredLinksGetImbalanceAlertsAndHeadlines) {
     reg.AddObject("-ALERT-", false);
     reg.AddObject("-NEWS-", false);
     reg.AddMsgType(MsgTypes::Alert2Msg);
+    reg.AddMsgType(MsgTypes::ArcaAlertMsg);
     reg.AddMsgType(MsgTypes::NewsHeadlineMsg);
     ASSERT_TRUE(q.Send(reg));
     auto news = TestClient::As<CNewsHeadlineMsg>(q.ReceiveType(MsgTypes::NewsHeadlineMsg, 3s));
@@ -90,6 +91,10 @@ TEST_F(MarketTest, RegisteredLinksGetImbalanceAlertsAndHeadlines) {
     EXPECT_EQ(alert->Object, "-ALERT-");
     EXPECT_EQ(alert->Sym, "IBM");
     EXPECT_EQ(alert->Side(), 'B');
+    auto twin = TestClient::As<CAlert2Msg>(q.ReceiveType(MsgTypes::ArcaAlertMsg, 3s));
+    ASSERT_TRUE(twin);
+    EXPECT_EQ(twin->Exchange(), "P");
+    EXPECT_EQ(twin->Sym, "IBM");
 
     CNewsHeadlineRqstMsg hr;
     hr.Key = news->Key.front();
