@@ -167,6 +167,27 @@ TEST_F(ListTest, DepthKeysGetMakersNearTheInsideAndStream) {
     EXPECT_EQ(makers.count(m->Exch), 1u);
 }
 
+TEST_F(ListTest, AQuoteLinksSubscriptionsStopAtTheirBound) {
+    TestClient q;
+    OpenQcs(q);
+    CQuoteRqstMsg rq;
+    rq.Registering = true;
+    for (int i = 0; i < 2100; ++i)
+        rq.AddSym("S" + std::to_string(i), "*");
+    ASSERT_TRUE(q.Send(rq));
+    auto reply = TestClient::As<CQuoteRplyMsg>(q.ReceiveType(MsgTypes::QuoteRplyMsg));
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->GetQuoteItemCount(), 2000);
+    // Further symbols are not taken either, and the link stays up.
+    CQuoteRqstMsg more;
+    more.Registering = true;
+    more.AddSym("MORE", "*");
+    ASSERT_TRUE(q.Send(more));
+    auto none = TestClient::As<CQuoteRplyMsg>(q.ReceiveType(MsgTypes::QuoteRplyMsg));
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->GetQuoteItemCount(), 1);  // a snapshot still, without a subscription
+}
+
 TEST_F(ListTest, AnUnknownSymbolIsAnsweredWithTheInvalidSymbolRefusal) {
     TestClient q;
     OpenQcs(q);
