@@ -8,6 +8,8 @@
 #        tools/run-workstation.sh --install        install the missing ones of those
 # The working folder is $TVL_WORK_DIR, by default ${XDG_STATE_HOME:-~/.local/state}/tvl/workstation:
 # settings, layouts, logs and crash reports stay there, so the next run starts where the last ended.
+# The test server knows the user demo (password demo); a file testserver-users.ini in the working
+# folder ([Users] name=password, [User.name] profiles) replaces that table.
 # TVL_RUN_MODE=director logs in through the test server's director over TLS ($TvlKvdr.dat and the
 # server's CA certificate in the working folder); the default passes the servers on the command line.
 set -euo pipefail
@@ -103,6 +105,8 @@ case $mode in params | director) ;; *)
     ;;
 esac
 ca_file="$work/testserver-ca.pem"
+users=()
+[ -f "$work/testserver-users.ini" ] && users=(--users "$work/testserver-users.ini")
 
 # Plain ports stay below 19050, where the band of encrypted ports begins. The workstation speaks TLS
 # to a port of 19050 or more and, in director mode, adds 50 to the plain ports it is given: so in
@@ -115,7 +119,8 @@ for _attempt in $(seq 1 10); do
         base=$((12000 + RANDOM % 6000))
     fi
     : >"$scratch/server.out"
-    "$bin/TvlTestServer" --port-base "$base" --tls-ca-out "$ca_file" >"$scratch/server.out" 2>"$scratch/server.err" &
+    "$bin/TvlTestServer" --port-base "$base" --tls-ca-out "$ca_file" ${users[@]+"${users[@]}"} \
+        >"$scratch/server.out" 2>"$scratch/server.err" &
     server_pid=$!
     # The server prints "director=N cs=N qcs=N,N,..." once it listens.
     for _ in $(seq 1 100); do

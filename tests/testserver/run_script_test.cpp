@@ -77,6 +77,9 @@ TEST_F(RunScriptTest, TheWorkingFolderLastsAndIsNamedAtStart) {
 TEST_F(RunScriptTest, DirectorModeWritesTheDirectorListAndTheCa) {
     const fs::path work = dir_.path() / "work";
     const std::string env = "DISPLAY=:77 TVL_RUN_MODE=director TVL_WORK_DIR='" + work.string() + "'";
+    // A user table of its own in the working folder: the server must start with it.
+    fs::create_directories(work);
+    std::ofstream(work / "testserver-users.ini") << "[Users]\nann=pw1\n[User.ann]\nAccounts=ANN-1:M\n";
     ASSERT_EQ(RunScript(env, "'" + bin_.string() + "'", dir_.path() / "out.txt"), 0) << Slurp(dir_.path() / "out.txt");
     EXPECT_EQ(Slurp(work / "ran.txt"), "run \n");  // no server switches: the director list says where
     // UTF-16 with its byte-order mark: "127.0.0.1,190nn" with every character two bytes wide.
