@@ -2,11 +2,16 @@
 // one poll-loop thread on 127.0.0.1, with the synthetic quote feed and the matching engine behind.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "testserver/UserTable.h"
+#include "utility/enums/MsgRejectReasons.h"
+
+class CBaseMsg;
 
 namespace tvl::testserver {
 
@@ -14,21 +19,62 @@ namespace tvl::testserver {
 inline constexpr std::array<const char*, 5> kRegions = {"NA", "LA", "ASIA", "EUROPE", "OPT"};
 
 struct ServerOptions {
-    // Director on portBase, CS on portBase + 1, QCS on portBase + 2 to + 6; 0 lets the system
+    // Director on portBase, CS on portBase + 1, QCS on portBase + 2 to + 6, and with TLS the
+    // director on portBase + 50 and the CS on portBase + 51 (a base of 19000 puts the encrypted
+    // pair at 19050, where the workstation's band of encrypted ports begins); 0 lets the system
     // choose a free port for each.
     int portBase = 0;
+    // Director and CS also listen with TLS (a CA and a 127.0.0.1 certificate made at start).
+    bool tls = true;
+    // When not empty, the CA certificate is written to this file at start.
+    std::string tlsCaOut;
+    // TLS handshakes at once, and the time each may take.
+    int maxHandshakes = 16;
+    int handshakeTimeoutMs = 5000;
     std::uint32_t seed = 1;
     // Interval of the quote feed's steps.
     int tickMs = 250;
+    // Quotes stream in the compact second form (185) instead of the text form (13).
+    bool compact = false;
+    // The quote servers announce compression (170) after the identify.
+    bool compress = false;
+    // A ping that comes back within this time after the server answered one is the peer's echo
+    // of that answer, and is not answered again (an echo comes back at once; the workstation's
+    // own pings are 20 s apart).
+    int pingEchoWindowMs = 1000;
+    // A connection that has not logged in (or identified itself, on a quote server) by then is closed.
+    int loginTimeoutMs = 30000;
+    // A connection that sends nothing for this long is closed (the workstation pings every 20 s).
+    int idleTimeoutMs = 120000;
+    // A frame begun must be complete within this time.
+    int partialFrameTimeoutMs = 10000;
+    // Unsent output one connection may hold; a peer that does not read beyond it is dropped.
+    std::size_t maxOutputBytes = 4 * 1024 * 1024;
+    // Connections at once per role (director, CS, all quote servers together) and per address.
+    int maxConnsPerRole = 64;
+    int maxConnsPerAddress = 160;
+    // The first wait of the back-off after repeated failed logins; it doubles with each failure.
+    int loginBackoffMs = 1000;
 };
 
 struct ServerPorts {
     int director = 0;
     int cs = 0;
+    int directorTls = 0;  // 0 without TLS
+    int csTls = 0;
     std::array<int, kRegions.size()> qcs{};
 };
 
-// "director=N cs=N qcs=N,N,N,N,N", the line the program prints when it picked its ports.
+// A login answer a test sets in place of the server's own (reject reasons, Flags, texts).
+struct LoginAnswer {
+    std::vector<MsgRejectReasons> rejects;
+    int flags = 0;
+    std::string text;
+    std::string text1;
+};
+
+// "director=N cs=N qcs=N,N,N,N,N", followed by " tls=N,N" (director, CS) when TLS is on: the line the
+// program prints when it picked its ports.
 std::string FormatPorts(const ServerPorts& ports);
 
 class TestServer {
@@ -44,6 +90,19 @@ public:
     // Closes every connection and listener and joins the thread. Safe to call more than once.
     void Stop();
     ServerPorts Ports() const;
+    // The CA certificate (PEM) the TLS listeners' certificate is signed by; empty without TLS.
+    std::string CaPem() const;
+
+    // Test hooks of the C++ interface only; nothing on the wire reaches them. Both may be called
+    // from any thread while the server runs.
+    // Sends msg to every logged-in connection of the user: its order-server (CS) sessions, or its
+    // quote links when quoteLinks is set. False when msg cannot be encoded.
+    bool PushToUser(const std::string& user, CBaseMsg& msg, bool quoteLinks = false);
+    // The user's next director or CS login gets this answer instead of the server's own.
+    void SetNextLoginAnswer(const std::string& user, LoginAnswer answer);
+    // Runs the close at the next step of the feed (otherwise it runs at 16:00 local time):
+    // market-on-close orders fill at the last price, limit-on-close orders when their limit reaches it.
+    void RunClosingCross();
 
     struct Impl;
 

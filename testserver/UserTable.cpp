@@ -1,4 +1,4 @@
-// Loading of the user table and the constant-time password check.
+// Loading of the user table and its profiles, and the constant-time password check.
 #include "testserver/UserTable.h"
 
 #include <openssl/crypto.h>
@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/core/Profile.h"
+#include "testserver/LoginRules.h"
 
 namespace tvl::testserver {
 namespace {
@@ -27,7 +29,74 @@ std::string Lower(std::string s) {
     return s;
 }
 
+std::string Upper(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return s;
+}
+
+// An account name that can travel in a field: letters, digits and ". - _".
+bool ValidAccount(const std::string& a) {
+    if (a.empty() || a.size() > 32)
+        return false;
+    return std::all_of(a.begin(), a.end(), [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '-' || c == '_'; });
+}
+
+bool Flag(const std::string& v) { return v == "1" || Lower(v) == "true" || Lower(v) == "yes"; }
+
+// "NAME" or "NAME:type" or "NAME:type:buying power" or with a fourth part "B" for the back-office group.
+bool ParseAccount(const std::string& text, AccountProfile& a) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t colon = text.find(':', start);
+        parts.push_back(text.substr(start, colon - start));
+        if (colon == std::string::npos)
+            break;
+        start = colon + 1;
+    }
+    a = AccountProfile{};
+    a.Name = parts[0];
+    if (!ValidAccount(a.Name))
+        return false;
+    if (parts.size() > 1 && !parts[1].empty()) {
+        const char t = static_cast<char>(std::toupper(static_cast<unsigned char>(parts[1][0])));
+        if (parts[1].size() != 1 || std::string("MCFX").find(t) == std::string::npos)
+            return false;
+        a.Type = t;
+    }
+    if (parts.size() > 2 && !parts[2].empty()) {
+        char* end = nullptr;
+        a.BuyingPower = std::strtod(parts[2].c_str(), &end);
+        if (end == nullptr || *end != '\0' || a.BuyingPower < 0 || a.BuyingPower > 1e12)
+            return false;
+    }
+    if (parts.size() > 3)
+        a.BackOffice = Upper(parts[3]) == "B";
+    return true;
+}
+
 }  // namespace
+
+bool UserProfile::HasAccount(const std::string& acct) const {
+    return std::any_of(Accounts.begin(), Accounts.end(), [&](const AccountProfile& a) { return a.Name == acct; });
+}
+
+UserProfile UserTable::DefaultProfile(const std::string& user) {
+    UserProfile p;
+    p.Name = user;
+    p.Features = AllFeatures();
+    if (Lower(user) == "demo") {
+        p.Accounts = {
+            {"DEMO-MARGIN", 'M', 1000000.0, false},
+            {"DEMO-CASH", 'C', 250000.0, false},
+            {"DEMO-FUT", 'F', 500000.0, false},
+            {"DEMO-FX", 'X', 500000.0, true},
+        };
+    } else {
+        p.Accounts = {{Upper(user) + "-1", 'M', 1000000.0, false}};
+    }
+    return p;
+}
 
 UserTable UserTable::Default() {
     UserTable t;
@@ -44,8 +113,55 @@ bool UserTable::Load(const std::string& file, std::string* error) {
     }
     users_.clear();
     for (const auto& [user, password] : GetPrivateProfileSection("Users", file.c_str())) {
-        if (!user.empty() && !password.empty())
-            Add(user, password);
+        if (user.empty() || password.empty())
+            continue;
+        Add(user, password);
+        const std::string section = "User." + user;
+        UserProfile p = DefaultProfile(user);
+        bool any = false;
+        for (const auto& [key, value] : GetPrivateProfileSection(section.c_str(), file.c_str())) {
+            any = true;
+            const std::string k = Lower(key);
+            if (k == "accounts") {
+                p.Accounts.clear();
+                std::size_t start = 0;
+                while (start <= value.size()) {
+                    const std::size_t comma = value.find(',', start);
+                    std::string item = value.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+                    item.erase(0, item.find_first_not_of(' '));
+                    item.erase(item.find_last_not_of(' ') + 1);
+                    AccountProfile a;
+                    if (!item.empty()) {
+                        if (!ParseAccount(item, a)) {
+                            if (error)
+                                *error = "bad account \"" + item + "\" in [" + section + "] of " + file;
+                            return false;
+                        }
+                        p.Accounts.push_back(a);
+                    }
+                    if (comma == std::string::npos)
+                        break;
+                    start = comma + 1;
+                }
+            } else if (k.size() == 9 && k.rfind("features", 0) == 0 && k[8] >= '1' && k[8] <= '8') {
+                p.Features[static_cast<std::size_t>(k[8] - '1')] = static_cast<std::uint32_t>(std::strtoul(value.c_str(), nullptr, 0));
+            } else if (k == "features") {
+                p.Features[0] = static_cast<std::uint32_t>(std::strtoul(value.c_str(), nullptr, 0));
+            } else if (k == "stationtype" && value.size() == 1) {
+                p.StationType = value[0];
+            } else if (k == "mustchange") {
+                p.MustChange = Flag(value);
+            } else if (k == "chooseconnections") {
+                p.ChooseConnections = Flag(value);
+            }
+        }
+        if (any) {
+            if (p.ChooseConnections)
+                p.Features[1] |= 0x800000u;
+            else
+                p.Features[1] &= ~0x800000u;
+            SetProfile(user, std::move(p));
+        }
     }
     if (users_.empty()) {
         if (error)
@@ -56,7 +172,15 @@ bool UserTable::Load(const std::string& file, std::string* error) {
 }
 
 void UserTable::Add(const std::string& user, const std::string& password) {
-    users_[Lower(user)] = Digest(password);
+    Entry& e = users_[Lower(user)];
+    e.digest = Digest(password);
+    e.profile = DefaultProfile(user);
+}
+
+void UserTable::SetProfile(const std::string& user, UserProfile profile) {
+    auto it = users_.find(Lower(user));
+    if (it != users_.end())
+        it->second.profile = std::move(profile);
 }
 
 bool UserTable::Check(const std::string& user, const std::string& password) const {
@@ -64,9 +188,39 @@ bool UserTable::Check(const std::string& user, const std::string& password) cons
     auto it = users_.find(Lower(user));
     // An unknown user is compared against a digest too, so both refusals take the same time.
     static const std::string kNobody = Digest(std::string("\x01nobody", 7));
-    const std::string& want = it != users_.end() ? it->second : kNobody;
+    const std::string& want = it != users_.end() ? it->second.digest : kNobody;
     const bool same = CRYPTO_memcmp(given.data(), want.data(), given.size()) == 0;
     return same && it != users_.end();
+}
+
+bool UserTable::Has(const std::string& user) const { return users_.count(Lower(user)) != 0; }
+
+const UserProfile* UserTable::Profile(const std::string& user) const {
+    auto it = users_.find(Lower(user));
+    return it == users_.end() ? nullptr : &it->second.profile;
+}
+
+bool UserTable::ChangePassword(const std::string& user, const std::string& password) {
+    auto it = users_.find(Lower(user));
+    if (it == users_.end())
+        return false;
+    it->second.digest = Digest(password);
+    it->second.profile.MustChange = false;
+    return true;
+}
+
+std::vector<std::string> UserTable::Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, e] : users_)
+        names.push_back(name);
+    return names;
+}
+
+std::string UserTable::OwnerOf(const std::string& acct) const {
+    for (const auto& [name, e] : users_)
+        if (e.profile.HasAccount(acct))
+            return name;
+    return {};
 }
 
 }  // namespace tvl::testserver

@@ -1,27 +1,70 @@
-// The traders the test server accepts, read from [Users] of an INI file ("name=password"), and a
-// password check whose time does not depend on the guess.
+// The traders the test server accepts: [Users] of an INI file ("name=password") and, per user, an
+// optional [User.name] section with the station's profile; a password check whose time does not
+// depend on the guess, and password changes kept in memory only.
 #pragma once
+#include <array>
+#include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace tvl::testserver {
 
+struct AccountProfile {
+    std::string Name;
+    char Type = 'M';           // 'M' margin, 'C' cash, 'F' futures, 'X' forex
+    double BuyingPower = 0.0;  // 0: none given
+    bool BackOffice = false;   // member of the back-office group
+};
+
+struct UserProfile {
+    std::string Name;  // as written in [Users]
+    std::vector<AccountProfile> Accounts;
+    std::array<std::uint32_t, 8> Features{};  // Features, Features2 ... Features8
+    char StationType = 'T';
+    bool MustChange = false;         // the first login must set a new password
+    bool ChooseConnections = false;  // the trader may choose the servers (Features2 bit 0x800000)
+
+    bool HasAccount(const std::string& acct) const;
+};
+
 class UserTable {
 public:
-    // The table without a file: the one user "demo" with the password "demo".
+    // The table without a file: the one user "demo" with the password "demo" and the demo profile.
     static UserTable Default();
-    // Reads [Users] of file; false (error set) when the file cannot be read or names no user.
+    // Reads [Users] and the [User.name] sections of file; false (error set) when the file cannot
+    // be read or names no user.
     bool Load(const std::string& file, std::string* error);
 
+    // Adds (or replaces) a user with the default profile of its name.
     void Add(const std::string& user, const std::string& password);
+    void SetProfile(const std::string& user, UserProfile profile);
     // True only for a known user whose password equals the one given. The comparison runs over
     // digests of equal length, so its time says nothing about the password.
     bool Check(const std::string& user, const std::string& password) const;
+    bool Has(const std::string& user) const;
+    // The user's profile; null for an unknown user.
+    const UserProfile* Profile(const std::string& user) const;
+    // Replaces the user's password (in memory only); false for an unknown user.
+    bool ChangePassword(const std::string& user, const std::string& password);
+    // The account's owner (lower-case user name); empty when no profile lists it.
+    std::string OwnerOf(const std::string& acct) const;
     std::size_t size() const { return users_.size(); }
+    // Every user name, lower-case.
+    std::vector<std::string> Names() const;
+
+    // The profile a user gets without a [User.name] section: for "demo" a margin account with buying
+    // power, a cash, a futures and a forex account, one in the back-office group; for anyone else
+    // one margin account named after the user. The features are AllFeatures().
+    static UserProfile DefaultProfile(const std::string& user);
 
 private:
-    // User name (case-insensitive, kept lower-case) to the SHA-256 digest of the password.
-    std::map<std::string, std::string> users_;
+    struct Entry {
+        std::string digest;  // SHA-256 of the password
+        UserProfile profile;
+    };
+    // User name (case-insensitive, kept lower-case) to its entry.
+    std::map<std::string, Entry> users_;
 };
 
 }  // namespace tvl::testserver

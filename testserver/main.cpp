@@ -15,10 +15,16 @@ namespace {
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: TvlTestServer [--port-base N] [--users file.ini] [--seed n]\n"
-                 "  --port-base N   director on N, CS on N+1, quote servers on N+2..N+6 (0: free ports)\n"
-                 "  --users file    user table: [Users] name=password (default: user demo)\n"
-                 "  --seed n        seed of the synthetic quote feed\n");
+                 "usage: TvlTestServer [--port-base N] [--users file.ini] [--seed n] [--tls-ca-out file] [--no-tls]\n"
+                 "                     [--compact] [--compress]\n"
+                 "  --port-base N     director on N, CS on N+1, quote servers on N+2..N+6, and with TLS\n"
+                 "                    director on N+50, CS on N+51 (0: free ports)\n"
+                 "  --users file      user table: [Users] name=password, [User.name] profiles (default: user demo)\n"
+                 "  --seed n          seed of the synthetic quote feed\n"
+                 "  --tls-ca-out file write the CA certificate the TLS listeners are signed by\n"
+                 "  --no-tls          plain listeners only\n"
+                 "  --compact         stream quotes in the compact form\n"
+                 "  --compress        quote servers announce compression after the identify\n");
 }
 
 template <class T>
@@ -40,13 +46,22 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
-        if (arg == "--port-base" && value && ParseNumber(value, options.portBase, 0, 65529)) {
+        if (arg == "--port-base" && value && ParseNumber(value, options.portBase, 0, 65484)) {
             ++i;
         } else if (arg == "--users" && value && *value) {
             usersFile = value;
             ++i;
         } else if (arg == "--seed" && value && ParseNumber(value, options.seed, 0u, 0xFFFFFFFFu)) {
             ++i;
+        } else if (arg == "--tls-ca-out" && value && *value) {
+            options.tlsCaOut = value;
+            ++i;
+        } else if (arg == "--no-tls") {
+            options.tls = false;
+        } else if (arg == "--compact") {
+            options.compact = true;
+        } else if (arg == "--compress") {
+            options.compress = true;
         } else {
             Usage();
             return 2;

@@ -1,13 +1,77 @@
 #!/usr/bin/env bash
 # Tries the workstation against a local test server: starts TvlTestServer on free ports, then Zari
-# with the matching server switches from a temporary working folder, and stops the server after Zari.
-# Usage: tools/run-workstation.sh <bin folder>
+# with the matching server switches in a working folder that lasts between runs, and stops the
+# server after Zari.
+# Usage: tools/run-workstation.sh <bin folder>   run (the working folder is printed first)
+#        tools/run-workstation.sh --check-display  one line and exit 1 when there is no display
+#        tools/run-workstation.sh --packages       the Debian packages that building and running need
+#        tools/run-workstation.sh --install        install the missing ones of those
+# The working folder is $TVL_WORK_DIR, by default ${XDG_STATE_HOME:-~/.local/state}/tvl/workstation:
+# settings, layouts, logs and crash reports stay there, so the next run starts where the last ended.
+# The test server knows the user demo (password demo); a file testserver-users.ini in the working
+# folder ([Users] name=password, [User.name] profiles) replaces that table.
+# TVL_RUN_MODE=director logs in through the test server's director over TLS ($TvlKvdr.dat and the
+# server's CA certificate in the working folder); the default passes the servers on the command line.
 set -euo pipefail
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Tools of the tests, the fuzzing and the benchmarks only: a run does not need them.
+not_for_running='^(libgtest-dev|libgmock-dev|libbenchmark-dev|libquickfix-dev|clang|libclang-rt-[0-9]+-dev|locales)$'
+
+run_packages() {
+    local pkg
+    while read -r pkg; do
+        pkg=${pkg%%#*}
+        pkg=$(echo "$pkg" | xargs)
+        [ -n "$pkg" ] || continue
+        [[ $pkg =~ $not_for_running ]] && continue
+        echo "$pkg"
+    done <"$top/tools/packages.txt"
+}
+
+has_display() {
+    [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ] && return 0
+    # A platform that needs no display (offscreen, vnc ...) was chosen on purpose.
+    case "${QT_QPA_PLATFORM:-}" in offscreen* | minimal* | vnc* | linuxfb* | eglfs*) return 0 ;; esac
+    return 1
+}
+
+check_display() {
+    if ! has_display; then
+        echo "tvl run: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); run it from a desktop session." >&2
+        return 1
+    fi
+}
+
+case "${1:-}" in
+--packages)
+    run_packages
+    exit 0
+    ;;
+--install)
+    wanted=()
+    while read -r pkg; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || wanted+=("$pkg")
+    done < <(run_packages)
+    [ ${#wanted[@]} -eq 0 ] && exit 0
+    echo "tvl run: installing ${wanted[*]}"
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${wanted[@]}"
+    exit 0
+    ;;
+--check-display)
+    check_display
+    exit $?
+    ;;
+esac
 
 if [ $# -ne 1 ]; then
-    echo "usage: tools/run-workstation.sh <bin folder>" >&2
+    echo "usage: tools/run-workstation.sh <bin folder> | --check-display | --packages | --install" >&2
     exit 2
 fi
+check_display || exit 1
 bin=$(cd "$1" && pwd)
 for program in TvlTestServer Zari; do
     if [ ! -x "$bin/$program" ]; then
@@ -16,28 +80,51 @@ for program in TvlTestServer Zari; do
     fi
 done
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/tvl-workstation.XXXXXX")
+work=${TVL_WORK_DIR:-${XDG_STATE_HOME:-$HOME/.local/state}/tvl/workstation}
+mkdir -p "$work"
+work=$(cd "$work" && pwd)
+echo "run-workstation: working folder $work (kept between runs)"
+
+# The server's own output lives only as long as this run.
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/tvl-run.XXXXXX")
 server_pid=
 cleanup() {
     if [ -n "$server_pid" ] && kill -0 "$server_pid" 2>/dev/null; then
         kill "$server_pid" 2>/dev/null || true
         wait "$server_pid" 2>/dev/null || true
     fi
-    rm -rf "$work"
+    rm -rf "$scratch"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# Ports from 19050 up carry TLS, which the test server does not speak: pick a free plain base below.
+mode=${TVL_RUN_MODE:-params}
+case $mode in params | director) ;; *)
+    echo "run-workstation: TVL_RUN_MODE is \"params\" or \"director\", not \"$mode\"." >&2
+    exit 2
+    ;;
+esac
+ca_file="$work/testserver-ca.pem"
+users=()
+[ -f "$work/testserver-users.ini" ] && users=(--users "$work/testserver-users.ini")
+
+# Plain ports stay below 19050, where the band of encrypted ports begins. The workstation speaks TLS
+# to a port of 19050 or more and, in director mode, adds 50 to the plain ports it is given: so in
+# director mode the base lies between 19000 and 19043 (TLS pair at base+50, base+51).
 line=
 for _attempt in $(seq 1 10); do
-    base=$((12000 + RANDOM % 6000))
-    : >"$work/server.out"
-    "$bin/TvlTestServer" --port-base "$base" >"$work/server.out" 2>"$work/server.err" &
+    if [ "$mode" = director ]; then
+        base=$((19000 + RANDOM % 44))
+    else
+        base=$((12000 + RANDOM % 6000))
+    fi
+    : >"$scratch/server.out"
+    "$bin/TvlTestServer" --port-base "$base" --tls-ca-out "$ca_file" ${users[@]+"${users[@]}"} \
+        >"$scratch/server.out" 2>"$scratch/server.err" &
     server_pid=$!
     # The server prints "director=N cs=N qcs=N,N,..." once it listens.
     for _ in $(seq 1 100); do
-        line=$(grep -m1 -E '^director=[0-9]+ cs=[0-9]+ qcs=[0-9,]+' "$work/server.out" || true)
+        line=$(grep -m1 -E '^director=[0-9]+ cs=[0-9]+ qcs=[0-9,]+' "$scratch/server.out" || true)
         [ -n "$line" ] && break
         kill -0 "$server_pid" 2>/dev/null || break
         sleep 0.1
@@ -48,24 +135,37 @@ for _attempt in $(seq 1 10); do
 done
 if [ -z "$line" ]; then
     echo "run-workstation: the test server did not start:" >&2
-    cat "$work/server.err" >&2
+    cat "$scratch/server.err" >&2
     exit 1
 fi
 
+director=$(sed -E 's/^director=([0-9]+).*/\1/' <<<"$line")
 cs=$(sed -E 's/.* cs=([0-9]+).*/\1/' <<<"$line")
 qcs_list=$(sed -E 's/.* qcs=([0-9,]+).*/\1/' <<<"$line")
-args=(/ServerParams "/Cs:127.0.0.1:$cs")
-IFS=',' read -r -a qcs_ports <<<"$qcs_list"
-for port in "${qcs_ports[@]}"; do
-    [ -n "$port" ] && args+=("/Qcs:127.0.0.1:$port")
-done
+if [ "$mode" = director ]; then
+    # The director list: UTF-16 with a byte-order mark, one "host,port" a line.
+    printf '127.0.0.1,%s\r\n' "$director" | iconv -f UTF-8 -t UTF-16 >"$work/\$TvlKvdr.dat"
+    args=()
+else
+    args=(/ServerParams "/Cs:127.0.0.1:$cs")
+    IFS=',' read -r -a qcs_ports <<<"$qcs_list"
+    for port in "${qcs_ports[@]}"; do
+        [ -n "$port" ] && args+=("/Qcs:127.0.0.1:$port")
+    done
+fi
 
-# A small global settings file: English texts. The password is asked for by the login, never
-# passed on the command line.
-cat >"$work/\$TvlGlobal.ini" <<'INI'
+# A first global settings file (English texts); a later run keeps what the trader changed. The
+# password is asked for by the login, never passed on the command line.
+if [ ! -f "$work/\$TvlGlobal.ini" ]; then
+    cat >"$work/\$TvlGlobal.ini" <<'INI'
 [General]
 Language=0
 INI
+fi
+# The trust anchor of the encrypted links: this run's CA (a new one each run).
+if ! grep -q '^\[Tls\]' "$work/\$TvlGlobal.ini"; then
+    printf '\n[Tls]\nCaFile=%s\n' "$ca_file" >>"$work/\$TvlGlobal.ini"
+fi
 
 # Window placement needs X11 semantics; under Wayland run through XWayland.
 if [ -n "${WAYLAND_DISPLAY:-}" ] || [ "${XDG_SESSION_TYPE:-}" = "wayland" ]; then
@@ -74,5 +174,5 @@ fi
 
 cd "$work"
 status=0
-"$bin/Zari" "${args[@]}" || status=$?
+"$bin/Zari" ${args[@]+"${args[@]}"} || status=$?
 exit $status

@@ -23,6 +23,7 @@ public:
     // True when the server closes the connection within the time-out (frames before it are skipped).
     bool WaitClosed(std::chrono::milliseconds timeout = std::chrono::seconds(5));
     bool Closed() const { return closed_; }
+    int Fd() const { return sock_.Fd(); }
 
     // Decodes a received frame into its class; null when the decoder refuses it.
     template <class T>

@@ -2,6 +2,8 @@
 // feed's random walk and the matching engine's price-time rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -99,6 +101,51 @@ TEST(UserTable, DefaultIsDemoAndBadFilesAreRefused) {
     EXPECT_FALSE(error.empty());
     auto none = dir.write("none.ini", "[Users]\n");
     EXPECT_FALSE(t.Load(none.string(), &error));
+}
+
+TEST(UserTable, ProfilesComeFromTheirSectionsAndDefaultsFillTheRest) {
+    tvltest::TempWorkDir dir;
+    auto file = dir.write("users.ini",
+                          "[Users]\nann=pw1\nben=pw2\n"
+                          "[User.ann]\nAccounts=ANN-M:M:500000, ANN-C:C, ANN-F:F:0:B\nFeatures3=0x20\n"
+                          "MustChange=yes\nStationType=M\nChooseConnections=1\n");
+    UserTable t;
+    ASSERT_TRUE(t.Load(file.string(), nullptr));
+    const auto* ann = t.Profile("ANN");
+    ASSERT_TRUE(ann);
+    ASSERT_EQ(ann->Accounts.size(), 3u);
+    EXPECT_EQ(ann->Accounts[0].Name, "ANN-M");
+    EXPECT_DOUBLE_EQ(ann->Accounts[0].BuyingPower, 500000.0);
+    EXPECT_EQ(ann->Accounts[1].Type, 'C');
+    EXPECT_TRUE(ann->Accounts[2].BackOffice);
+    EXPECT_EQ(ann->Features[2], 0x20u);
+    EXPECT_EQ(ann->Features[1] & 0x800000u, 0x800000u);
+    EXPECT_TRUE(ann->MustChange);
+    EXPECT_EQ(ann->StationType, 'M');
+    EXPECT_EQ(t.OwnerOf("ANN-C"), "ann");
+    // Without a section: one margin account named after the user, and no restricting bits.
+    const auto* ben = t.Profile("ben");
+    ASSERT_TRUE(ben);
+    ASSERT_EQ(ben->Accounts.size(), 1u);
+    EXPECT_EQ(ben->Accounts[0].Name, "BEN-1");
+    EXPECT_EQ(ben->Features[2] & 0x20u, 0u);
+    EXPECT_FALSE(ben->MustChange);
+    // The built-in demo: margin, cash, futures and forex, one of them in the back-office group.
+    const auto demo = UserTable::DefaultProfile("demo");
+    ASSERT_EQ(demo.Accounts.size(), 4u);
+    EXPECT_EQ(std::count_if(demo.Accounts.begin(), demo.Accounts.end(), [](const auto& a) { return a.BackOffice; }), 1);
+    // An account name that could not travel refuses the file, saying where.
+    std::string error;
+    auto bad = dir.write("bad.ini", "[Users]\nx=y\n[User.x]\nAccounts=A~B\n");
+    EXPECT_FALSE(t.Load(bad.string(), &error));
+    EXPECT_NE(error.find("User.x"), std::string::npos) << error;
+    // A changed password replaces the old one and ends the must-change state, in memory only.
+    ASSERT_TRUE(t.Load(file.string(), nullptr));
+    EXPECT_TRUE(t.ChangePassword("ann", "new-pass1"));
+    EXPECT_TRUE(t.Check("ann", "new-pass1"));
+    EXPECT_FALSE(t.Check("ann", "pw1"));
+    EXPECT_FALSE(t.Profile("ann")->MustChange);
+    EXPECT_NE(dir.read("users.ini").find("ann=pw1"), std::string::npos);
 }
 
 TEST(QuoteFeed, TheSameSeedGivesTheSameWalk) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "msg/account/Position.h"
+#include "msg/control/IdentifyMsg.h"
 #include "msg/control/LoginMsg.h"
 #include "msg/control/PingMsg.h"
 #include "msg/control/RegisterMsg.h"
@@ -20,6 +21,7 @@
 #include "msg/orders/OrderUpdateMsg.h"
 #include "msg/trades/TradeUpdateMsg.h"
 #include "testserver/TestServer.h"
+#include "tests/testserver/ServerFixture.h"
 #include "tests/testserver/TestClient.h"
 #include "utility/enums/OrderStatus.h"
 #include "utility/enums/PriceTypes.h"
@@ -27,66 +29,11 @@
 using tvl::testserver::ServerOptions;
 using tvl::testserver::TestServer;
 using tvl::testserver::UserTable;
+using tvltest::ServerTest;
 using tvltest::TestClient;
 
 namespace {
 
-class ServerTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        UserTable users;
-        users.Add("trader1", "correct horse");
-        ServerOptions o;
-        o.seed = 42;
-        o.tickMs = 50;
-        server_ = std::make_unique<TestServer>(o, std::move(users));
-        std::string error;
-        ASSERT_TRUE(server_->Start(&error)) << error;
-        ports_ = server_->Ports();
-    }
-
-    static bool SendLogin(TestClient& c, const std::string& user, const std::string& password) {
-        CLoginMsg m;
-        m.Pid = user;
-        m.Password = password;
-        m.ProcessType = 8;
-        m.LoginFlags = 0x80;
-        m.SourceThreadId = 77;
-        return c.Send(m);
-    }
-
-    static std::unique_ptr<CLoginMsg> LoginReply(TestClient& c) {
-        return TestClient::As<CLoginMsg>(c.ReceiveType(MsgTypes::LoginMsg));
-    }
-
-    void LogInCs(TestClient& cs) {
-        ASSERT_TRUE(cs.Connect(ports_.cs));
-        ASSERT_TRUE(SendLogin(cs, "trader1", "correct horse"));
-        auto reply = LoginReply(cs);
-        ASSERT_TRUE(reply);
-        ASSERT_FALSE(reply->IsReject());
-    }
-
-    static bool SendOrder(TestClient& cs, MsgReasons kind, char side, int qty, PriceTypes type, double lmt,
-                          int recordId = 0, const std::string& tempId = "T1") {
-        COrderMsg o;
-        o.SetRequestKind(kind);
-        o.Acct = "ACC1";
-        o.Sym = "IBM";
-        o.Side = side;
-        o.Qty = qty;
-        o.PriceType = static_cast<int>(type);
-        o.LmtPrice = lmt;
-        o.Tif = 'D';
-        o.TempId = tempId;
-        o.RecordId = recordId;
-        o.SourceThreadId = 5;
-        return cs.Send(o);
-    }
-
-    std::unique_ptr<TestServer> server_;
-    tvl::testserver::ServerPorts ports_;
-};
 
 TEST_F(ServerTest, DirectorListsTheCsAndEveryQuoteRegion) {
     TestClient d;
@@ -140,22 +87,24 @@ TEST_F(ServerTest, WrongPasswordIsRefusedAndRepeatedGuessesClose) {
     EXPECT_TRUE(reply->IsRejectReason(MsgRejectReasons::AccessDenied));
 }
 
-TEST_F(ServerTest, OrdersBeforeLoginGetNoAnswer) {
+TEST_F(ServerTest, OrdersBeforeLoginAreRefused) {
     TestClient cs;
     ASSERT_TRUE(cs.Connect(ports_.cs));
     ASSERT_TRUE(SendOrder(cs, MsgReasons::Create, 'B', 100, PriceTypes::Mkt, 0.0));
-    CPingMsg ping;
-    ASSERT_TRUE(cs.Send(ping));
-    // The ping's echo is the only answer.
-    auto first = cs.Receive();
-    ASSERT_TRUE(first);
-    EXPECT_EQ(first->MsgType, static_cast<int>(MsgTypes::PingMsg));
-    EXPECT_FALSE(cs.Receive(std::chrono::milliseconds(200)));
+    auto rej = TestClient::As<COrderMsg>(cs.Receive());
+    ASSERT_TRUE(rej);
+    EXPECT_TRUE(rej->IsRejectReason(MsgRejectReasons::AccessDenied));
+    EXPECT_EQ(rej->TempId, "T1");
+    EXPECT_EQ(rej->DestThreadId, 5);
+    EXPECT_FALSE(rej->Text.empty());
+    // Nothing was entered: no update follows.
+    EXPECT_FALSE(cs.ReceiveType(MsgTypes::OrderUpdateMsg, std::chrono::milliseconds(200)));
 }
 
 TEST_F(ServerTest, QuoteServerRegistersThenStreamsSubscribedSymbols) {
     TestClient q;
     ASSERT_TRUE(q.Connect(ports_.qcs[0]));
+    ASSERT_TRUE(SendIdentify(q, "trader1"));
     auto reg = TestClient::As<CRegisterMsg>(q.ReceiveType(MsgTypes::RegisterMsg));
     ASSERT_TRUE(reg);
     EXPECT_TRUE(reg->Registering);
@@ -170,7 +119,6 @@ TEST_F(ServerTest, QuoteServerRegistersThenStreamsSubscribedSymbols) {
     EXPECT_FALSE(rq.TvlEncode(text));
     rq.SymList.pop_back();
     rq.AddSym("MSFT", "*");
-    rq.AddSym("AAPL", "2");  // depth is not served
     rq.SourceThreadId = 9;
     ASSERT_TRUE(q.Send(rq));
 
@@ -260,7 +208,11 @@ TEST_F(ServerTest, RestingLimitOrderIsCancelledOnceAndBadOrdersAreRejected) {
     ASSERT_TRUE(added);
     const int rid = added->RecordId;
 
+    // Statuses in order: pending, then done.
     ASSERT_TRUE(SendOrder(cs, MsgReasons::Replace, 'B', 300, PriceTypes::Lmt, 0.6, rid));
+    auto pendingReplace = TestClient::As<COrderUpdateMsg>(cs.ReceiveType(MsgTypes::OrderUpdateMsg));
+    ASSERT_TRUE(pendingReplace);
+    EXPECT_EQ(pendingReplace->Status, static_cast<int>(OrderStatus::PendingReplace));
     auto replaced = TestClient::As<COrderUpdateMsg>(cs.ReceiveType(MsgTypes::OrderUpdateMsg));
     ASSERT_TRUE(replaced);
     EXPECT_EQ(replaced->Status, static_cast<int>(OrderStatus::Replaced));
@@ -268,6 +220,10 @@ TEST_F(ServerTest, RestingLimitOrderIsCancelledOnceAndBadOrdersAreRejected) {
     EXPECT_DOUBLE_EQ(replaced->LmtPrice, 0.6);
 
     ASSERT_TRUE(SendOrder(cs, MsgReasons::Cancel, 'B', 0, PriceTypes::Unknown, 0.0, rid));
+    EXPECT_TRUE(cs.ReceiveType(MsgTypes::AckMsg));
+    auto pendingCancel = TestClient::As<COrderUpdateMsg>(cs.ReceiveType(MsgTypes::OrderUpdateMsg));
+    ASSERT_TRUE(pendingCancel);
+    EXPECT_EQ(pendingCancel->Status, static_cast<int>(OrderStatus::PendingCancel));
     auto cancelled = TestClient::As<COrderUpdateMsg>(cs.ReceiveType(MsgTypes::OrderUpdateMsg));
     ASSERT_TRUE(cancelled);
     EXPECT_EQ(cancelled->RecordId, rid);
@@ -342,6 +298,7 @@ TEST_F(ServerTest, StopsWithClientsConnected) {
     TestClient cs, q, d;
     LogInCs(cs);
     ASSERT_TRUE(q.Connect(ports_.qcs[1]));
+    ASSERT_TRUE(SendIdentify(q, "trader1"));
     ASSERT_TRUE(d.Connect(ports_.director));
     CQuoteRqstMsg rq;
     rq.Registering = true;
@@ -381,7 +338,10 @@ TEST(TestServerPorts, AFixedBaseLaysThePortsOutInOrder) {
     EXPECT_EQ(tvl::testserver::FormatPorts(ports),
               "director=" + std::to_string(base) + " cs=" + std::to_string(base + 1) + " qcs=" +
                   std::to_string(base + 2) + "," + std::to_string(base + 3) + "," + std::to_string(base + 4) + "," +
-                  std::to_string(base + 5) + "," + std::to_string(base + 6));
+                  std::to_string(base + 5) + "," + std::to_string(base + 6) + " tls=" + std::to_string(base + 50) + "," +
+                  std::to_string(base + 51));
+    EXPECT_EQ(ports.directorTls, base + 50);
+    EXPECT_EQ(ports.csTls, base + 51);
     // The same base a second time cannot be bound, and nothing is left running.
     TestServer clash(o, UserTable::Default());
     EXPECT_FALSE(clash.Start(&error));

@@ -1,0 +1,230 @@
+// Tests of the quote servers' market extras: imbalance lists in the reply type of each market,
+// the imbalance alert and the headlines for registered links, headline and bar requests, and the
+// reference values and option terms of snapshots, and books with their changes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "msg/control/CompressionMsg.h"
+#include "msg/control/RegisterMsg.h"
+#include "msg/marketdata/book/BookRplyMsg.h"
+#include "msg/marketdata/book/BookRqstMsg.h"
+#include "msg/marketdata/book/BookUpdateMsg.h"
+#include "msg/marketdata/alert/Alert2Msg.h"
+#include "msg/marketdata/alert/MdxListMsgs.h"
+#include "msg/marketdata/chart/ChartMsgs.h"
+#include "msg/marketdata/news/NewsMsgs.h"
+#include "msg/marketdata/quote/Quote2Msg.h"
+#include "msg/marketdata/quote/QuoteItem.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
+#include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
+#include "tests/testserver/ServerFixture.h"
+
+using namespace std::chrono_literals;
+using tvltest::ServerTest;
+using tvltest::TestClient;
+
+namespace {
+
+class MarketTest : public ServerTest {
+protected:
+    std::unique_ptr<CQuoteRplyMsg> Snapshot(TestClient& q, const std::string& sym, int fundamentals) {
+        CQuoteRqstMsg rq;
+        rq.SnapQuote = true;
+        rq.FundamentalData = fundamentals;
+        rq.AddSym(sym, "*");
+        EXPECT_TRUE(q.Send(rq));
+        return TestClient::As<CQuoteRplyMsg>(q.ReceiveType(MsgTypes::QuoteRplyMsg));
+    }
+};
+
+TEST_F(MarketTest, ImbalanceListsComeInTheReplyTypeOfTheirMarket) {
+    TestClient q;
+    OpenQcs(q);
+    struct Case {
+        MsgTypes rq, rp;
+        const char* source;
+    };
+    const Case cases[] = {
+        {MsgTypes::MdxListRqst2Msg, MsgTypes::MdxListRply2Msg, "N"},
+        {MsgTypes::NasdaqMdxListRqstMsg, MsgTypes::NasdaqMdxListRplyMsg, "Q"},
+        {MsgTypes::BovespaMdxListRqstMsg, MsgTypes::BovespaMdxListRplyMsg, "BR"},
+    };
+    for (const Case& c : cases) {
+        CMdxListRqst2Msg rq;
+        rq.MsgType = static_cast<int>(c.rq);
+        rq.SymList = {"IBM", "MSFT", "bad"};
+        rq.Snapshot = true;
+        rq.SourceThreadId = 17;
+        ASSERT_TRUE(q.Send(rq));
+        auto reply = TestClient::As<CMdxListRply2Msg>(q.ReceiveType(c.rp));
+        ASSERT_TRUE(reply) << static_cast<int>(c.rq);
+        EXPECT_EQ(reply->DestThreadId, 17);
+        EXPECT_EQ(reply->Source, c.source);
+        ASSERT_EQ(reply->GetMdxItemCount(), 2);
+        auto* item = reply->GetFirstMdxItem();
+        EXPECT_EQ(item->Sym, "IBM");
+        EXPECT_GT(item->Value11, 0);
+    }
+}
+
+TEST_F(MarketTest, RegisteredLinksGetImbalanceAlertsAndHeadlines) {
+    TestClient q;
+    OpenQcs(q);
+    CQuoteRqstMsg sub;
+    sub.Registering = true;
+    sub.AddSym("IBM", "*");
+    ASSERT_TRUE(q.Send(sub));
+    CRegisterMsg reg;
+    reg.AddObject("-ALERT-", false);
+    reg.AddObject("-NEWS-", false);
+    reg.AddMsgType(MsgTypes::Alert2Msg);
+    reg.AddMsgType(MsgTypes::ArcaAlertMsg);
+    reg.AddMsgType(MsgTypes::NewsHeadlineMsg);
+    ASSERT_TRUE(q.Send(reg));
+    auto news = TestClient::As<CNewsHeadlineMsg>(q.ReceiveType(MsgTypes::NewsHeadlineMsg, 3s));
+    ASSERT_TRUE(news);
+    EXPECT_EQ(news->Object, "-NEWS-");
+    ASSERT_FALSE(news->Key.empty());
+    auto alert = TestClient::As<CAlert2Msg>(q.ReceiveType(MsgTypes::Alert2Msg, 3s));
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->Object, "-ALERT-");
+    EXPECT_EQ(alert->Sym, "IBM");
+    EXPECT_EQ(alert->Side(), 'B');
+    auto twin = TestClient::As<CAlert2Msg>(q.ReceiveType(MsgTypes::ArcaAlertMsg, 3s));
+    ASSERT_TRUE(twin);
+    EXPECT_EQ(twin->Exchange(), "P");
+    EXPECT_EQ(twin->Sym, "IBM");
+
+    CNewsHeadlineRqstMsg hr;
+    hr.Key = news->Key.front();
+    hr.SourceThreadId = 19;
+    ASSERT_TRUE(q.Send(hr));
+    auto list = TestClient::As<CNewsHeadlineRplyMsg>(q.ReceiveType(MsgTypes::NewsHeadlineRplyMsg));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->DestThreadId, 19);
+    EXPECT_GE(list->GetItemCount(), 1);
+}
+
+TEST_F(MarketTest, BarsComeOldestFirstAndNeverMoreThanTheBound) {
+    TestClient q;
+    OpenQcs(q);
+    CChartRqstMsg rq;
+    rq.Sym = "IBM@*";
+    rq.MinItems = 9000;
+    rq.SourceThreadId = 21;
+    ASSERT_TRUE(q.Send(rq));
+    auto bars = TestClient::As<CChartRplyMsg>(q.ReceiveType(MsgTypes::ChartRplyMsg));
+    ASSERT_TRUE(bars);
+    EXPECT_EQ(bars->DestThreadId, 21);
+    ASSERT_EQ(bars->GetChartItemCount(), 5000);
+    std::string last;
+    for (auto* b = bars->ChartItemList.GetFirst(); b; b = bars->ChartItemList.GetNext()) {
+        EXPECT_GT(b->Time, last);
+        last = b->Time;
+        EXPECT_LE(b->Low, b->High);
+    }
+    rq.Sym = "ibm";
+    ASSERT_TRUE(q.Send(rq));
+    auto bad = TestClient::As<CChartRplyMsg>(q.ReceiveType(MsgTypes::ChartRplyMsg));
+    ASSERT_TRUE(bad);
+    EXPECT_TRUE(bad->IsRejectReason(MsgRejectReasons::InvalidSym));
+}
+
+TEST_F(MarketTest, SnapshotsCarryReferenceValuesWhenAskedAndOptionTermsOnTheOptionsServer) {
+    TestClient q;
+    OpenQcs(q);
+    auto plain = Snapshot(q, "IBM", 0);
+    ASSERT_TRUE(plain);
+    ASSERT_EQ(plain->GetQuoteItemCount(), 1);
+    EXPECT_TRUE(plain->GetFirstQuoteItem()->CompanyName.empty());
+    auto full = Snapshot(q, "IBM", 1);
+    ASSERT_TRUE(full);
+    auto* item = full->GetFirstQuoteItem();
+    ASSERT_TRUE(item);
+    EXPECT_FALSE(item->CompanyName.empty());
+    EXPECT_GT(item->_52WeekHigh, item->_52WeekLow);
+    EXPECT_GT(item->ClosePrice, 0.0);
+
+    TestClient opt;
+    OpenQcs(opt, 4);
+    auto o = Snapshot(opt, "IBM.C150", 0);
+    ASSERT_TRUE(o);
+    auto* oi = o->GetFirstQuoteItem();
+    ASSERT_TRUE(oi);
+    EXPECT_EQ(oi->Underlying(), "IBM");
+    EXPECT_EQ(oi->Maturity.size(), 8u);
+    EXPECT_GT(oi->StrikePrice, 0.0);
+    EXPECT_EQ(oi->PutCall, 'C');
+}
+
+TEST_F(MarketTest, BooksPerMakerOrPerOrderThenTheirChanges) {
+    TestClient q;
+    OpenQcs(q);
+    struct Case {
+        MsgTypes rq, update;
+        int displayType;
+    };
+    const Case cases[] = {{MsgTypes::BookRqstMsg, MsgTypes::BookUpdateMsg, 1},
+                          {MsgTypes::BookSnapRqstMsg, MsgTypes::BookSnapUpdateMsg, 0}};
+    for (const Case& c : cases) {
+        CBookRqstMsg rq;
+        rq.MsgType = static_cast<int>(c.rq);
+        rq.Sym = "IBM";
+        rq.Origin = "ARB";
+        rq.DisplayType = c.displayType;
+        rq.Registering = 1;
+        rq.SourceThreadId = 23;
+        ASSERT_TRUE(q.Send(rq));
+        auto book = TestClient::As<CBookRplyMsg>(q.ReceiveType(MsgTypes::BookRplyMsg));
+        ASSERT_TRUE(book);
+        EXPECT_EQ(book->DestThreadId, 23);
+        EXPECT_GT(book->GetBookItemCount(), 2);
+        EXPECT_LE(book->GetBookItemCount(), 100);
+        int bids = 0, asks = 0;
+        for (auto* it = book->GetFirstBookItem(); it; it = book->GetNextBookItem()) {
+            (it->Side == 'B' ? bids : asks) += 1;
+            EXPECT_EQ(c.displayType == 0, !it->EntryId.empty());
+        }
+        EXPECT_EQ(bids, asks);
+        auto u = TestClient::As<CBookUpdateMsg>(q.ReceiveType(c.update));
+        ASSERT_TRUE(u);
+        EXPECT_EQ(u->Object, "IBM@ARB-" + std::to_string(c.displayType));
+        rq.Registering = 0;
+        ASSERT_TRUE(q.Send(rq));
+        ASSERT_TRUE(Snapshot(q, "MSFT", 0));  // a round trip: the unsubscription has been taken
+        EXPECT_FALSE(q.ReceiveType(c.update, 200ms));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class CompactTest : public ServerTest {
+protected:
+    void Adjust(tvl::testserver::ServerOptions& o) override {
+        o.compact = true;
+        o.compress = true;
+    }
+};
+
+TEST_F(CompactTest, QuotesStreamInTheCompactFormAfterTheCompressionNotice) {
+    TestClient q;
+    ASSERT_TRUE(q.Connect(ports_.qcs[0]));
+    ASSERT_TRUE(SendIdentify(q, "trader1"));
+    auto z = TestClient::As<CCompressionMsg>(q.ReceiveType(MsgTypes::CompressionMsg));
+    ASSERT_TRUE(z);
+    EXPECT_TRUE(z->CompressMsgs);
+    CQuoteRqstMsg rq;
+    rq.Registering = true;
+    rq.AddSym("IBM", "*");
+    ASSERT_TRUE(q.Send(rq));
+    auto m = TestClient::As<CQuote2Msg>(q.ReceiveType(MsgTypes::Quote2Msg));
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->Sym, "IBM");
+    EXPECT_LT(m->BidPrice, m->AskPrice);
+    EXPECT_FALSE(q.ReceiveType(MsgTypes::QuoteMsg, 200ms));
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+// Tests of the order types over the order server with a fixed seed: a limit crossing the ask, stops
+// announced (143) at their trigger, an IOC remainder cancelled, the close for MOC and LOC, log
+// lines of the order, one-cancels-other groups, and the test symbols that give the server's own refusals.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "msg/basket/OcoMsgs.h"
+#include "msg/log/LogMsgs.h"
+#include "msg/orders/GeneralEventMsg.h"
+#include "msg/orders/OrderUpdateMsg.h"
+#include "msg/trades/TradeUpdateMsg.h"
+#include "tests/testserver/ServerFixture.h"
+#include "utility/enums/OrderStatus.h"
+
+using namespace std::chrono_literals;
+using tvltest::ServerTest;
+using tvltest::TestClient;
+
+namespace {
+
+class MatchingTest : public ServerTest {
+protected:
+    bool Send(TestClient& cs, PriceTypes type, char side, double lmt, double stp, char tif, const std::string& temp,
+              const std::string& sym = "IBM") {
+        COrderMsg o;
+        o.SetRequestKind(MsgReasons::Create);
+        o.Acct = "ACC1";
+        o.Sym = sym;
+        o.Side = side;
+        o.Qty = 100;
+        o.PriceType = static_cast<int>(type);
+        o.LmtPrice = lmt;
+        o.StpPrice = stp;
+        o.Tif = tif;
+        o.TempId = temp;
+        o.SourceThreadId = 6;
+        return cs.Send(o);
+    }
+
+    // The update of the order, skipping other orders' updates, whose status is the one given.
+    static std::unique_ptr<COrderUpdateMsg> UntilStatus(TestClient& cs, int rid, OrderStatus st,
+                                                      std::chrono::milliseconds t = 3s) {
+        const auto end = std::chrono::steady_clock::now() + t;
+        while (std::chrono::steady_clock::now() < end) {
+            auto u = TestClient::As<COrderUpdateMsg>(cs.ReceiveType(MsgTypes::OrderUpdateMsg, t));
+            if (!u)
+                return nullptr;
+            if (u->RecordId == rid && u->Status == static_cast<int>(st))
+                return u;
+        }
+        return nullptr;
+    }
+
+    // The first update of a new order: its record id and the quote it met.
+    static std::unique_ptr<COrderUpdateMsg> Added(TestClient& cs) {
+        return TestClient::As<COrderUpdateMsg>(cs.ReceiveType(MsgTypes::OrderUpdateMsg));
+    }
+};
+
+TEST_F(MatchingTest, ALimitCrossingTheAskFillsAtTheAskAndIsLogged) {
+    TestClient cs;
+    LogInCs(cs);
+    ASSERT_TRUE(Send(cs, PriceTypes::Lmt, 'B', 10000.0, 0, 'D', "L1"));
+    auto added = Added(cs);
+    ASSERT_TRUE(added);
+    auto log = TestClient::As<CLogMsg>(cs.ReceiveType(MsgTypes::LogMsg));
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->OrderRecordId, added->RecordId);
+    EXPECT_EQ(log->Type, 'R');
+    auto trade = TestClient::As<CTradeUpdateMsg>(cs.ReceiveType(MsgTypes::TradeUpdateMsg));
+    ASSERT_TRUE(trade);
+    EXPECT_DOUBLE_EQ(trade->ExecPrice, added->AskPrice);
+}
+
+TEST_F(MatchingTest, StopsWaitForTheirPriceAndAnnounceTheTrigger) {
+    TestClient cs;
+    LogInCs(cs);
+    // A buy stop below the last trade triggers at the next step and fills as a market order.
+    ASSERT_TRUE(Send(cs, PriceTypes::LmtStp, 'B', 0, 1.0, 'D', "S1"));
+    auto stop = Added(cs);
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(stop->Status, static_cast<int>(OrderStatus::New));
+    auto ev = TestClient::As<CGeneralEventMsg>(cs.ReceiveType(MsgTypes::GeneralEventMsg));
+    ASSERT_TRUE(ev);
+    EXPECT_EQ(ev->Event, 1);
+    EXPECT_EQ(ev->OrderRecordId, stop->RecordId);
+    EXPECT_EQ(ev->ValidFields & 3, 3);
+    EXPECT_GE(ev->TriggerPrice, 1.0);
+    EXPECT_TRUE(UntilStatus(cs, stop->RecordId, OrderStatus::Filled));
+    // A stop far above never triggers; a stop limit whose limit cannot fill rests once triggered.
+    ASSERT_TRUE(Send(cs, PriceTypes::LmtStp, 'B', 0, 9000.0, 'D', "S2"));
+    auto far = Added(cs);
+    ASSERT_TRUE(far);
+    ASSERT_TRUE(Send(cs, PriceTypes::LmtStpLmt, 'B', 0.5, 1.0, 'D', "S3"));
+    auto stopLimit = Added(cs);
+    ASSERT_TRUE(stopLimit);
+    auto ev2 = TestClient::As<CGeneralEventMsg>(cs.ReceiveType(MsgTypes::GeneralEventMsg));
+    ASSERT_TRUE(ev2);
+    EXPECT_EQ(ev2->OrderRecordId, stopLimit->RecordId);
+    EXPECT_FALSE(cs.ReceiveType(MsgTypes::GeneralEventMsg, 300ms));
+    EXPECT_FALSE(cs.ReceiveType(MsgTypes::TradeUpdateMsg, 200ms));
+}
+
+TEST_F(MatchingTest, AnIocRemainderIsCancelledAtOnce) {
+    TestClient cs;
+    LogInCs(cs);
+    ASSERT_TRUE(Send(cs, PriceTypes::Lmt, 'B', 0.5, 0, 'I', "I1"));
+    auto added = Added(cs);
+    ASSERT_TRUE(added);
+    auto gone = UntilStatus(cs, added->RecordId, OrderStatus::Canceled, 1s);
+    ASSERT_TRUE(gone);
+    EXPECT_EQ(gone->LvsQty, 0);
+}
+
+TEST_F(MatchingTest, CloseOrdersWaitForTheClosingCross) {
+    TestClient cs;
+    LogInCs(cs);
+    ASSERT_TRUE(Send(cs, PriceTypes::MktClo, 'B', 0, 0, 'D', "C1"));
+    auto moc = Added(cs);
+    ASSERT_TRUE(moc);
+    ASSERT_TRUE(Send(cs, PriceTypes::LmtClo, 'B', 0.5, 0, 'D', "C2"));
+    auto loc = Added(cs);
+    ASSERT_TRUE(loc);
+    EXPECT_FALSE(cs.ReceiveType(MsgTypes::TradeUpdateMsg, 300ms));  // nothing before the close
+    server_->RunClosingCross();
+    auto filled = UntilStatus(cs, moc->RecordId, OrderStatus::Filled);
+    ASSERT_TRUE(filled);
+    EXPECT_EQ(filled->CumExecQty, 100);
+    auto expired = UntilStatus(cs, loc->RecordId, OrderStatus::Expired);
+    ASSERT_TRUE(expired);
+}
+
+TEST_F(MatchingTest, AFillCancelsTheOtherOrderOfItsOcoGroup) {
+    TestClient cs;
+    LogInCs(cs);
+    ASSERT_TRUE(Send(cs, PriceTypes::Lmt, 'B', 0.5, 0, 'D', "O1"));
+    auto resting = Added(cs);
+    ASSERT_TRUE(resting);
+    ASSERT_TRUE(Send(cs, PriceTypes::LmtStp, 'B', 0, 9000.0, 'D', "O2"));
+    auto stop = Added(cs);
+    ASSERT_TRUE(stop);
+
+    COcoMaintRqstMsg group;
+    group.Acct = "ACC1";
+    group.Action = 'A';
+    for (int rid : {resting->RecordId, stop->RecordId}) {
+        auto* item = new COcoItem;
+        item->OrderRecordId = rid;
+        group.OcoItemList.Add(item);
+    }
+    group.SourceThreadId = 9;
+    ASSERT_TRUE(cs.Send(group));
+    auto made = TestClient::As<COcoMaintRplyMsg>(cs.ReceiveType(MsgTypes::OcoMaintRplyMsg));
+    ASSERT_TRUE(made);
+    EXPECT_FALSE(made->IsReject()) << made->Text;
+    EXPECT_GT(made->OcoId, 0);
+    EXPECT_EQ(made->DestThreadId, 9);
+
+    // The resting order, replaced to cross the market, fills: the stop goes.
+    ASSERT_TRUE(SendOrder(cs, MsgReasons::Replace, 'B', 100, PriceTypes::Lmt, 10000.0, resting->RecordId, "O3"));
+    EXPECT_TRUE(UntilStatus(cs, resting->RecordId, OrderStatus::Filled));
+    EXPECT_TRUE(UntilStatus(cs, stop->RecordId, OrderStatus::Canceled));
+
+    // A group of one, or of an order that is done, is refused with a text.
+    ASSERT_TRUE(cs.Send(group));
+    auto refused = TestClient::As<COcoMaintRplyMsg>(cs.ReceiveType(MsgTypes::OcoMaintRplyMsg));
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->IsReject());
+    EXPECT_FALSE(refused->Text.empty());
+}
+
+TEST_F(MatchingTest, TestSymbolsGiveTheServersOwnRefusals) {
+    TestClient cs;
+    LogInCs(cs);
+    struct Case {
+        const char* sym;
+        char side;
+        MsgRejectReasons why;
+    };
+    const Case cases[] = {
+        {"NXRULE", 'B', MsgRejectReasons::NxRules},
+        {"NX30", 'S', MsgRejectReasons::Nx30SecRule},
+        {"HTB", 'T', MsgRejectReasons::HardToBorrow},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Send(cs, PriceTypes::Mkt, c.side, 0, 0, 'D', "R", c.sym));
+        auto rej = TestClient::As<COrderMsg>(cs.ReceiveType(MsgTypes::OrderMsg));
+        ASSERT_TRUE(rej) << c.sym;
+        EXPECT_TRUE(rej->IsRejectReason(c.why)) << c.sym;
+        EXPECT_FALSE(rej->Text.empty());
+    }
+    // A plain sale of the hard-to-borrow symbol goes through.
+    ASSERT_TRUE(Send(cs, PriceTypes::Mkt, 'S', 0, 0, 'D', "OK", "HTB"));
+    EXPECT_TRUE(Added(cs));
+}
+
+}  // namespace

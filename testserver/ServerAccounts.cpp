@@ -1,0 +1,404 @@
+// The order server's accounts, registrations, pages, mail, borrow answers and the requests answered with an
+// empty reply.
+#include "testserver/ServerImpl.h"
+
+namespace tvl::testserver {
+
+bool TestServer::Impl::MayRegister(const Conn& c, const std::string& object) const {
+    const UserProfile* p = users.Profile(c.user);
+    if (p == nullptr)
+        return false;
+    if (p->HasAccount(object) || Lower(object) == Lower(c.user) + "-s")
+        return true;
+    if (object == std::string(kBackOfficeGroup) + "-B")
+        return std::any_of(p->Accounts.begin(), p->Accounts.end(), [](const AccountProfile& a) { return a.BackOffice; });
+    return false;
+}
+
+bool TestServer::Impl::OnCsRegister(Conn& c, CBaseMsg& base) {
+    CRegisterMsg rq(&base);
+    if (!rq.TvlDecode(nullptr))
+        return false;
+    c.registeredAny = true;
+    for (const std::string& object : rq.RegisterObjects) {
+        if (!MayRegister(c, object))
+            continue;
+        for (MsgTypes t : rq.RegisterMsgTypes) {
+            const int type = static_cast<int>(t);
+            if (rq.Registering) {
+                // A connection's registrations stop at their bound.
+                if (c.registrationCount < kMaxRegistrations && c.registrations[object].insert(type).second)
+                    ++c.registrationCount;
+            } else if (auto it = c.registrations.find(object); it != c.registrations.end() && it->second.erase(type)) {
+                --c.registrationCount;
+                if (it->second.empty())
+                    c.registrations.erase(it);
+            }
+        }
+    }
+    return true;
+}
+
+bool TestServer::Impl::Registered(const Conn& c, const std::string& object, MsgTypes type) {
+    auto it = c.registrations.find(object);
+    return it != c.registrations.end() && it->second.count(static_cast<int>(type)) != 0;
+}
+
+const AccountProfile* TestServer::Impl::AccountOf(const std::string& acct) const {
+    const std::string owner = users.OwnerOf(acct);
+    const UserProfile* p = owner.empty() ? nullptr : users.Profile(owner);
+    if (p == nullptr)
+        return nullptr;
+    for (const AccountProfile& a : p->Accounts)
+        if (a.Name == acct)
+            return &a;
+    return nullptr;
+}
+
+char TestServer::Impl::InstrumentOf(const AccountProfile& a) { return a.Type == 'F' ? 'F' : a.Type == 'X' ? 'X' : 'E'; }
+
+void TestServer::Impl::FillAccount(CAcctItem& item, const AccountProfile& a) const {
+    item.Instrument = InstrumentOf(a);
+    item.Acct = a.Name;
+    item.Description = a.Type == 'M' ? "Margin" : a.Type == 'C' ? "Cash" : a.Type == 'F' ? "Futures" : "Forex";
+    item.AcctType = a.Type == 'C' ? 'C' : 'M';
+    item.GroupId = "G1";
+    if (a.BackOffice) {
+        item.Flags3 |= 0x8000;
+        item.BoGroupId = kBackOfficeGroup;
+    }
+    const double bp = a.BuyingPower > 0 ? a.BuyingPower : 1000000.0;
+    item.Equity = bp / (a.Type == 'M' ? 4.0 : 1.0);
+    item.NetLiq = item.Equity;
+    item.CashAvailable = a.Type == 'C' ? bp : item.Equity;
+    item.DayBuyPower = bp;
+    item.NightBuyPower = a.Type == 'M' ? bp / 2 : bp;
+    item.DayMulti = a.Type == 'M' ? 4.0 : 1.0;
+    item.NightMulti = a.Type == 'M' ? 2.0 : 1.0;
+    item.GetBuyPower = 1;
+    // Risk limits: a loss, size and order count a test can reach.
+    item.MaxLoss = bp / 20;
+    item.MaxLossAction = 'W';
+    item.MaxQty = 100000;
+    item.MaxDollar = bp / 2;
+    item.MaxOpenOrders = 500;
+    item.MaxOpenQty = 1000000;
+    item.BaseCurrency = "USD";
+    item.UpdateTime = TimeText("%Y%m%d%H%M%S");
+}
+
+bool TestServer::Impl::OnAcctRqst(Conn& c, CBaseMsg& base) {
+    CAcctRqstMsg rq(&base);
+    if (!rq.TvlDecode(nullptr))
+        return false;
+    const UserProfile* p = users.Profile(c.user);
+    CAcctRplyMsg reply;
+    reply.GetDestFromSource(&rq);
+    reply.Object = rq.Object;
+    reply.Station = rq.Station;
+    reply.Acct = rq.Acct;
+    reply.Flags = rq.Flags;
+    reply.LastAcct = rq.LastAcct;
+    const std::size_t page = rq.RecordCnt > 0 ? std::min<std::size_t>(kMaxPageItems, static_cast<std::size_t>(rq.RecordCnt))
+                                              : kMaxPageItems;
+    reply.RecordCnt = static_cast<int>(page);
+    if (p != nullptr && (rq.Flags & 0x2) != 0) {
+        for (const AccountProfile& a : p->Accounts) {
+            if (!a.BackOffice)
+                continue;
+            auto* g = new CAcctGroupIdItem;
+            g->Acct = a.Name;
+            g->GroupId = "G1";
+            g->BoGroupId = kBackOfficeGroup;
+            g->Description = "Back office";
+            reply.AcctGroupIdList.Add(g);
+        }
+    } else if (p != nullptr) {
+        // In name order, so that LastAcct says where the next page begins.
+        std::vector<const AccountProfile*> sorted;
+        for (const AccountProfile& a : p->Accounts)
+            if ((rq.Acct.empty() || rq.Acct == a.Name) && a.Name > rq.LastAcct)
+                sorted.push_back(&a);
+        std::sort(sorted.begin(), sorted.end(), [](auto* x, auto* y) { return x->Name < y->Name; });
+        for (const AccountProfile* a : sorted) {
+            if (static_cast<std::size_t>(reply.AcctList.GetCount()) >= page)
+                break;
+            auto* item = new CAcctItem;
+            FillAccount(*item, *a);
+            reply.AcctList.Add(item);
+        }
+    }
+    Send(c, reply);
+    return true;
+}
+
+MsgTypes TestServer::Impl::EmptyReplyOf(Role role, MsgTypes request) {
+    struct Pair {
+        MsgTypes rq, rp;
+    };
+    static const Pair kCs[] = {
+        {MsgTypes::OrderQueryRqstMsg, MsgTypes::OrderQueryRplyMsg},
+        {MsgTypes::TradeQueryRqstMsg, MsgTypes::TradeQueryRplyMsg},
+        {MsgTypes::PropDestListRqstMsg, MsgTypes::PropDestListRplyMsg},
+        {MsgTypes::RiskListRqstMsg, MsgTypes::RiskListRplyMsg},
+        {MsgTypes::MarginTierRqstMsg, MsgTypes::MarginTierRplyMsg},
+        {MsgTypes::InterestRateRqstMsg, MsgTypes::InterestRateRplyMsg},
+        {MsgTypes::CommListRqstMsg, MsgTypes::CommListRplyMsg},
+        {MsgTypes::StationListRqstMsg, MsgTypes::StationListRplyMsg},
+        {MsgTypes::AcctMaintRqstMsg, MsgTypes::AcctMaintRplyMsg},
+        {MsgTypes::StationMaintRqstMsg, MsgTypes::StationMaintRplyMsg},
+        {MsgTypes::TradeMaintRqstMsg, MsgTypes::TradeMaintRplyMsg},
+        {MsgTypes::OrderMaintRqstMsg, MsgTypes::OrderMaintRplyMsg},
+        {MsgTypes::OpeningPositionMaintRqstMsg, MsgTypes::OpeningPositionMaintRplyMsg},
+        {MsgTypes::ConversionMaintRqstMsg, MsgTypes::ConversionMaintRplyMsg},
+        {MsgTypes::BulletMaintRqstMsg, MsgTypes::BulletMaintRplyMsg},
+        {MsgTypes::InterestRateMaintRqstMsg, MsgTypes::InterestRateMaintRplyMsg},
+        {MsgTypes::CommMaintRqstMsg, MsgTypes::CommMaintRplyMsg},
+        {MsgTypes::HtbMaintRqstMsg, MsgTypes::HtbMaintRplyMsg},
+        {MsgTypes::EpMaintRqstMsg, MsgTypes::EpMaintRplyMsg},
+        {MsgTypes::BulletRoutingMaintRqstMsg, MsgTypes::BulletRoutingMaintRplyMsg},
+        {MsgTypes::AcctAllocMaintRqstMsg, MsgTypes::AcctAllocMaintRplyMsg},
+        // Records, logs, mail, allocations, baskets and the other lists the workstation's
+        // later windows ask for.
+        {MsgTypes::TradeRecordRqstMsg, MsgTypes::TradeRecordRplyMsg},
+        {MsgTypes::OrderRecordRqstMsg, MsgTypes::OrderRecordRplyMsg},
+        {MsgTypes::LogListRqstMsg, MsgTypes::LogListRplyMsg},
+        {MsgTypes::MailListRqstMsg, MsgTypes::MailListRplyMsg},
+        {MsgTypes::DestListRqstMsg, MsgTypes::DestListRplyMsg},
+        {MsgTypes::RoutingRqstMsg, MsgTypes::RoutingRplyMsg},
+        {MsgTypes::ServerIdListRqstMsg, MsgTypes::ServerIdListRplyMsg},
+        {MsgTypes::AcctListRqstMsg, MsgTypes::AcctListRplyMsg},
+        {MsgTypes::EpListRqstMsg, MsgTypes::EpListRplyMsg},
+        {MsgTypes::LoginStatusRqstMsg, MsgTypes::LoginStatusRplyMsg},
+        {MsgTypes::BulletRoutingListRqstMsg, MsgTypes::BulletRoutingListRplyMsg},
+        {MsgTypes::AcctAllocListRqstMsg, MsgTypes::AcctAllocListRplyMsg},
+        {MsgTypes::StationSymListRqstMsg, MsgTypes::StationSymListRplyMsg},
+        {MsgTypes::BasketListRqstMsg, MsgTypes::BasketListRplyMsg},
+        {MsgTypes::BasketOrderListRqstMsg, MsgTypes::BasketOrderListRplyMsg},
+        {MsgTypes::FuturesSymListRqstMsg, MsgTypes::FuturesSymListRplyMsg},
+    };
+    static const Pair kQcs[] = {
+        {MsgTypes::TopTenRqstMsg, MsgTypes::TopTenRplyMsg},
+        {MsgTypes::NewsStoryRqstMsg, MsgTypes::NewsStoryRplyMsg},
+        {MsgTypes::MdxListRqstMsg, MsgTypes::MdxListRplyMsg},
+        {MsgTypes::ScannerRqstMsg, MsgTypes::ScannerMsg},
+        {MsgTypes::ScannerListRqstMsg, MsgTypes::ScannerListRplyMsg},
+        {MsgTypes::SymLookupRqstMsg, MsgTypes::SymLookupRplyMsg},
+        {MsgTypes::SymInfoRqstMsg, MsgTypes::SymInfoRplyMsg},
+        {MsgTypes::BookOfBrokersRqstMsg, MsgTypes::BookOfBrokersRplyMsg},
+        {MsgTypes::FuturesSymListRqstMsg, MsgTypes::FuturesSymListRplyMsg},
+    };
+    const auto find = [&](const auto& table) {
+        for (const Pair& p : table)
+            if (p.rq == request)
+                return p.rp;
+        return MsgTypes::Unknown;
+    };
+    return role == Role::Cs ? find(kCs) : role == Role::Qcs ? find(kQcs) : MsgTypes::Unknown;
+}
+
+void TestServer::Impl::SendEmptyReply(Conn& c, const CBaseMsg& base, MsgTypes replyType) {
+    CBaseMsg reply(replyType);
+    reply.GetDestFromSource(&base);
+    reply.Object = base.Object;
+    reply.Instrument = base.Instrument;
+    std::string text;
+    if (reply.CBaseMsg::TvlEncode(text) && reply.TvlFinalEncode(text))
+        SendText(c, text);
+}
+
+bool TestServer::Impl::OnNewMail(Conn& c, CBaseMsg& base) {
+    CNewMailMsg rq(&base);
+    if (!rq.TvlDecode(nullptr))
+        return false;
+    if (rq.Text.size() > kMaxMailBytes || rq.StationList.size() > 100)
+        return true;
+    CMailMsg mail;
+    mail.Text = rq.Text;
+    mail.Time = TimeText("%Y%m%d%H%M%S");
+    mail.OriginPid = c.user;
+    mail.Flags = rq.Flags;
+    for (const std::string& to : rq.StationList) {
+        if (!users.Has(to))
+            continue;
+        mail.Object = mail.Station = to;
+        std::string text;
+        if (!mail.TvlEncode(text))
+            continue;
+        for (auto& [id, other] : conns)
+            if (other->role == Role::Cs && other->loggedIn && Lower(other->user) == Lower(to))
+                SendText(*other, text);
+    }
+    return true;
+}
+
+bool TestServer::Impl::OnEtbInfo(Conn& c, CBaseMsg& base) {
+    CGeneralMsg rq(&base);
+    if (!rq.TvlDecode(nullptr))
+        return false;
+    const std::size_t comma = rq.Value.find(',');
+    const std::string acct = comma == std::string::npos ? rq.Value : rq.Value.substr(0, comma);
+    const std::string sym = comma == std::string::npos ? std::string() : rq.Value.substr(comma + 1);
+    CGeneralMsg reply;
+    reply.MsgType = static_cast<int>(MsgTypes::EtbInfoRplyMsg);
+    reply.GetDestFromSource(&rq);
+    reply.Object = rq.Object;
+    reply.Action = rq.Action;
+    const bool hard = sym == "HTB";
+    reply.Value = acct + "," + sym + (hard ? ",N,Y" : ",Y,N");
+    if (!MaySee(c, acct))
+        reply.AddRejectReason(MsgRejectReasons::InvalidAcct);
+    Send(c, reply);
+    return true;
+}
+
+bool TestServer::Impl::OnGeneral(Conn& c, CBaseMsg& base) {
+    CGeneralMsg rq(&base);
+    if (!rq.TvlDecode(nullptr))
+        return false;
+    if (rq.Action == 90005) {
+        c.echoAnswered = true;
+        return true;
+    }
+    if (rq.Action == 90004) {
+        CGeneralMsg reply;
+        reply.GetDestFromSource(&rq);
+        reply.Action = 90005;
+        reply.Value = rq.Value;
+        Send(c, reply);
+    }
+    return true;
+}
+
+bool TestServer::Impl::OnOrderList(Conn& c, CBaseMsg& base) {
+    COrderListRqstMsg rq(&base);
+    if (!rq.TvlDecode(nullptr))
+        return false;
+    const Page page(rq.RqstType, rq.RecordId, rq.RecordCnt);
+    COrderListRplyMsg reply;
+    reply.GetDestFromSource(&rq);
+    reply.Object = rq.Object;
+    reply.Instrument = rq.Instrument;
+    reply.Station = rq.Station;
+    reply.RqstType = rq.RqstType;
+    reply.RqstRecordId = rq.RecordId;
+    reply.RqstRecordCnt = rq.RecordCnt;
+    reply.Date = rq.Date;
+    for (auto it = orders.upper_bound(page.after);
+         it != orders.end() && static_cast<std::size_t>(reply.GetOrderUpdateItemCount()) < page.count; ++it) {
+        const OrderRecord& o = it->second;
+        if (o.Instrument != rq.Instrument || !MaySee(c, o.Acct))
+            continue;
+        auto* item = new COrderUpdateItem;
+        item->Instrument = o.Instrument;
+        FillOrderData(*item, o, feed.Find(o.Sym));
+        reply.AddOrderUpdateItem(item);
+    }
+    Send(c, reply);
+    return true;
+}
+
+bool TestServer::Impl::OnTradeList(Conn& c, CBaseMsg& base) {
+    CTradeListRqstMsg rq(&base);
+    if (!rq.TvlDecode(nullptr))
+        return false;
+    const Page page(rq.RqstType, rq.RecordId, rq.RecordCnt);
+    CTradeListRplyMsg reply;
+    reply.GetDestFromSource(&rq);
+    reply.Object = rq.Object;
+    reply.Instrument = rq.Instrument;
+    reply.Station = rq.Station;
+    reply.Acct = rq.Acct;
+    reply.Sym = rq.Sym;
+    reply.Date = rq.Date;
+    reply.RqstType = rq.RqstType;
+    reply.RqstRecordId = rq.RecordId;
+    reply.RqstRecordCnt = rq.RecordCnt;
+    // Every trade of this server is of today: a prior day's list is empty.
+    const bool today = !rq.PriorTradingDate && (rq.Date.empty() || rq.Date == DayText(0));
+    for (auto it = trades.upper_bound(page.after);
+         today && it != trades.end() && static_cast<std::size_t>(reply.GetTradeUpdateItemCount()) < page.count; ++it) {
+        const auto& t = it->second.Data;
+        if (it->second.Instrument != rq.Instrument || !MaySee(c, t.Acct) || (!rq.Acct.empty() && t.Acct != rq.Acct) ||
+            (!rq.Sym.empty() && t.Sym != rq.Sym))
+            continue;
+        auto* item = new CTradeUpdateItem;
+        static_cast<tvl::msg::trades::TradeUpdateData&>(*item) = t;
+        item->Instrument = it->second.Instrument;
+        reply.AddTradeUpdateItem(item);
+    }
+    Send(c, reply);
+    return true;
+}
+
+bool TestServer::Impl::OnPositionList(Conn& c, CBaseMsg& base) {
+    CPositionRqstMsg rq(&base);
+    if (!rq.TvlDecode(nullptr))
+        return false;
+    const Page page(rq.RqstType, rq.RecordId, rq.RecordCnt);
+    CPositionRplyMsg reply;
+    reply.GetDestFromSource(&rq);
+    reply.Object = rq.Object;
+    reply.Instrument = rq.Instrument;
+    reply.Station = rq.Station;
+    reply.Acct = rq.Acct;
+    reply.Sym = rq.Sym;
+    reply.RqstType = rq.RqstType;
+    reply.RqstRecordId = rq.RecordId;
+    reply.RqstRecordCnt = rq.RecordCnt;
+    // In record order, so that a page continues where the last ended.
+    std::map<int, const std::pair<const std::pair<std::string, std::string>, PositionRecord>*> byId;
+    for (const auto& entry : positions)
+        if (entry.second.RecordId > page.after)
+            byId.emplace(entry.second.RecordId, &entry);
+    for (const auto& [rid, entry] : byId) {
+        if (static_cast<std::size_t>(reply.GetPositionItemCount()) >= page.count)
+            break;
+        const auto& [acct, sym] = entry->first;
+        const PositionRecord& p = entry->second;
+        if (!MaySee(c, acct) || (!rq.Acct.empty() && acct != rq.Acct) || (!rq.Sym.empty() && sym != rq.Sym))
+            continue;
+        auto* item = new CPositionItem;
+        item->Instrument = p.Instrument;
+        FillPosition(*item, acct, sym, p);
+        reply.AddPositionItem(item);
+    }
+    Send(c, reply);
+    return true;
+}
+
+void TestServer::Impl::FillPosition(tvl::msg::account::PositionData& m, const std::string& acct, const std::string& sym,
+                         const PositionRecord& p) {
+    m.Acct = acct;
+    m.Sym = sym;
+    m.RecordId = p.RecordId;
+    m.SharesBot = p.SharesBot;
+    m.SharesSld = p.SharesSld;
+    m.TicketsBot = p.TicketsBot;
+    m.TicketsSld = p.TicketsSld;
+    m.DollarsBot = p.DollarsBot;
+    m.DollarsSld = p.DollarsSld;
+    m.OpeningPosition = p.OpeningPosition;
+    m.DayOpeningPos = p.OpeningPosition;
+    m.ClosePrice = p.ClosePrice;
+    m.PositionCost = p.OpeningPosition * p.ClosePrice;
+}
+
+void TestServer::Impl::SeedOvernightPositions() {
+    for (const std::string& user : users.Names()) {
+        const UserProfile* prof = users.Profile(user);
+        if (prof == nullptr)
+            continue;
+        for (const AccountProfile& a : prof->Accounts) {
+            if (a.Type != 'M' || positions.count({a.Name, "IBM"}) != 0)
+                continue;
+            const SyntheticQuote* q = feed.Get("IBM");
+            PositionRecord& p = positions[{a.Name, "IBM"}];
+            p.RecordId = nextPositionId++;
+            p.OpeningPosition = 500;
+            p.ClosePrice = q != nullptr ? q->LastPrice : 100.0;
+        }
+    }
+}
+
+}  // namespace tvl::testserver

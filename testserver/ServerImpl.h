@@ -1,0 +1,553 @@
+// The private state and handlers of the test server (TestServer::Impl): connections, users,
+// feed, engine and orders, with the handlers of each role defined in their own source files.
+#pragma once
+
+#include "testserver/TestServer.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cmath>
+#include <cstring>
+#include <ctime>
+#include <deque>
+#include <random>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "msg/account/AcctGroupIdItem.h"
+#include "msg/account/AcctItem.h"
+#include "msg/account/AcctMsgs.h"
+#include "msg/account/Position.h"
+#include "msg/base/BaseMsg.h"
+#include "msg/basket/OcoMsgs.h"
+#include "msg/control/CompressionMsg.h"
+#include "msg/control/GeneralMsg.h"
+#include "msg/control/IdentifyMsg.h"
+#include "msg/control/LoginMsg.h"
+#include "msg/control/LogoutMsg.h"
+#include "msg/mail/MailMsgs.h"
+#include "msg/marketdata/alert/Alert2Msg.h"
+#include "msg/marketdata/alert/MdxListMsgs.h"
+#include "msg/marketdata/book/BookItem.h"
+#include "msg/marketdata/book/BookRplyMsg.h"
+#include "msg/marketdata/book/BookRqstMsg.h"
+#include "msg/marketdata/book/BookUpdateMsg.h"
+#include "msg/marketdata/chart/ChartMsgs.h"
+#include "msg/marketdata/news/NewsMsgs.h"
+#include "msg/marketdata/symbol/SymMsgs.h"
+#include "msg/station/StationConfigMsg.h"
+#include "msg/control/PingMsg.h"
+#include "msg/control/RegisterMsg.h"
+#include "msg/marketdata/quote/Quote2Msg.h"
+#include "msg/marketdata/quote/QuoteItem.h"
+#include "msg/marketdata/quote/QuoteMsg.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
+#include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
+#include "msg/log/LogMsgs.h"
+#include "msg/orders/AckMsg.h"
+#include "msg/orders/GeneralEventMsg.h"
+#include "msg/orders/OrderIdMsg.h"
+#include "msg/orders/OrderListMsgs.h"
+#include "msg/orders/OrderMsg.h"
+#include "msg/orders/OrderUpdateMsg.h"
+#include "msg/trades/TradeListMsgs.h"
+#include "msg/trades/TradeUpdateMsg.h"
+#include "platform/net/Socket.h"
+#include "testserver/Depth.h"
+#include "testserver/FrameSplitter.h"
+#include "testserver/LoginGuard.h"
+#include "testserver/LoginRules.h"
+#include "testserver/MatchingEngine.h"
+#include "testserver/QuoteFeed.h"
+#include "testserver/TlsServer.h"
+#include "utility/enums/OrderStatus.h"
+#include "utility/enums/PriceTypes.h"
+
+
+namespace tvl::testserver {
+namespace core {
+
+using Clock = std::chrono::steady_clock;
+
+enum class Role { Director, Cs, Qcs };
+
+// Bounds that keep one misbehaving client from growing the server without limit.
+constexpr std::size_t kMaxConnections = 256;
+constexpr std::size_t kMaxPageItems = 1000;
+constexpr std::size_t kMaxMailBytes = 4096;
+constexpr std::size_t kMaxKeysPerConnection = 2000;
+constexpr std::size_t kMaxOrders = 100000;
+constexpr int kMaxOrderQty = 10000000;
+constexpr int kMaxFailedLogins = 3;
+
+// What each quote region tells the workstation it serves (the routing objects of the requests).
+inline const std::vector<std::string>& RegionObjects(int region) {
+    static const std::vector<std::vector<std::string>> kObjects = {
+        {"-QUOTES-", "-QUOTES.FUT-", "-QUOTES.FOR-", "-CHARTS-", "-CHARTS.FUT-", "-NEWS-", "-ALERT-"},
+        {"-QUOTES.SA-", "-QUOTES.MX-", "-CHARTS.SA-", "-CHARTS.MX-"},
+        {"-QUOTES.AX-", "-QUOTES.HK-", "-QUOTES.JP-", "-QUOTES.SH-", "-QUOTES.SZ-", "-CHARTS.HK-", "-CHARTS.JP-"},
+        {"-QUOTES.LN-", "-QUOTES.GR-", "-QUOTES.SW-", "-QUOTES.IE-", "-QUOTES.VI-", "-CHARTS.LN-", "-CHARTS.GR-"},
+        {"-QUOTES.OPT-", "-CHARTS.OPT-"},
+    };
+    return kObjects[static_cast<std::size_t>(region)];
+}
+
+inline std::string TimeText(const char* format) {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, format, &tm);
+    return buf;
+}
+
+inline std::string DayText(int daysFromToday) {
+    std::time_t t = std::time(nullptr) + static_cast<std::time_t>(daysFromToday) * 86400;
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%Y%m%d", &tm);
+    return buf;
+}
+
+inline std::string Lower(std::string s) {
+    for (char& ch : s)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return s;
+}
+
+inline bool IsBuySide(char side) { return side == 'B' || side == 'C' || side == 'M'; }
+inline bool IsSellSide(char side) { return side == 'S' || side == 'T' || side == 'E' || side == 'P'; }
+
+struct Conn {
+    int id = 0;
+    net::Socket sock;
+    Role role = Role::Director;
+    int region = 0;
+    std::string address;
+    FrameSplitter in;
+    std::string out;
+    std::size_t outPos = 0;
+    bool dead = false;     // close now, drop what is unsent
+    bool closing = false;  // close once the output has gone
+    bool loggedIn = false;  // logged in (director, CS) or identified as a known user (quote server)
+    bool mustChange = false;  // password accepted, but a new one must be given before anything else
+    std::string user;
+    int failedLogins = 0;
+    std::set<std::string> quoteKeys;
+    // Order-server registrations: object to message types.
+    std::map<std::string, std::set<int>> registrations;
+    std::size_t registrationCount = 0;
+    bool registeredAny = false;  // until its first registration a session gets all its accounts' news
+    bool echoAnswered = false;
+    bool compress = false;  // compression was announced (170) on this link
+    // Book subscriptions of a quote link: (key, update type) to what the key names.
+    struct BookSub {
+        std::string sym;
+        std::string origin;
+        int displayType = 0;
+    };
+    std::map<std::pair<std::string, int>, BookSub> books;  // the session answered the server's 90004 with 90005
+    Clock::time_point connectedAt;
+    Clock::time_point lastRecv;
+    Clock::time_point partialSince;  // when the held bytes of an unfinished frame began
+    std::unique_ptr<TlsServerSession> tls;  // encrypted connections only
+    // The server's last ping answer, which a peer that echoes every ping sends straight back.
+    bool pingAnswerOut = false;
+    Clock::time_point pingAnswerAt;
+
+    std::size_t Pending() const { return out.size() - outPos; }
+    bool Handshaking() const { return tls && !tls->Established(); }
+    net::IoResult ReadSome(char* buf, std::size_t len) { return tls ? tls->Read(buf, len) : sock.Read(buf, len); }
+    net::IoResult WriteSome(const char* buf, std::size_t len) { return tls ? tls->Write(buf, len) : sock.Write(buf, len); }
+};
+
+struct OrderRecord {
+    int RecordId = 0;
+    char Instrument = 'E';
+    std::string User;
+    std::string Acct;
+    std::string Sym;
+    std::string ClOrdId;
+    std::string ExchOrderId;
+    std::string TempId;
+    std::string BatchId;
+    std::string Dest;
+    std::string OrderTime;
+    char Side = 0;
+    char Tif = 0;
+    int PriceType = 0;
+    double LmtPrice = 0.0;
+    int SeqNo = 0;
+    int Qty = 0;
+    int LvsQty = 0;
+    double StpPrice = 0.0;
+    int CumExecQty = 0;
+    double AvgExecPrice = 0.0;
+    int Status = 0;
+};
+
+struct PositionRecord {
+    int RecordId = 0;
+    char Instrument = 'E';
+    int SharesBot = 0;
+    int SharesSld = 0;
+    int TicketsBot = 0;
+    int TicketsSld = 0;
+    double DollarsBot = 0.0;
+    double DollarsSld = 0.0;
+    int OpeningPosition = 0;  // carried over from the prior day
+    double ClosePrice = 0.0;
+};
+
+// The page a list request asks for: records after its record id ('>'), at most its count and never
+// more than a page holds.
+struct Page {
+    int after = 0;
+    std::size_t count = kMaxPageItems;
+    Page(char rqstType, int recordId, int recordCnt) {
+        after = rqstType == '>' ? std::max(0, recordId) : 0;
+        if (recordCnt > 0)
+            count = std::min<std::size_t>(kMaxPageItems, static_cast<std::size_t>(recordCnt));
+    }
+};
+
+}  // namespace core
+// The handlers use these helpers unqualified.
+using namespace core;
+
+struct TestServer::Impl {
+    struct Listener {
+        net::Socket sock;
+        Role role;
+        int region;
+        int port;
+        bool tls;
+    };
+    ServerOptions options;
+    UserTable users;
+    LoginGuard guard;
+    QuoteFeed feed;
+    MatchingEngine engine;
+    std::vector<Listener> listeners;
+    std::unique_ptr<TlsServerContext> tlsContext;
+
+    // What the test hooks hand over from other threads, taken by the loop.
+    std::mutex hookMutex;
+    std::map<std::string, LoginAnswer> nextAnswers;  // by lower-case user
+    struct Push {
+        std::string user;
+        bool quoteLinks;
+        std::string text;
+    };
+    std::vector<Push> pushes;
+    std::atomic<bool> closeRequested{false};
+    std::uint64_t eventTicks = 0;
+    std::size_t alertCursor = 0;
+    std::size_t newsCursor = 0;
+    int newsSeq = 0;
+    std::deque<tvl::msg::news::NewsHeadlineData> headlines;  // the latest 100
+    std::string lastCloseDay;
+    std::map<int, std::unique_ptr<Conn>> conns;
+    int nextConnId = 1;
+    int wakeRead = -1;
+    int wakeWrite = -1;
+    std::atomic<bool> stop{false};
+    std::thread thread;
+    ServerPorts ports;
+
+    // Quote subscriptions: symbol -> source character -> connections.
+    std::map<std::string, std::map<char, std::set<int>>> quoteSubs;
+    std::map<int, OrderRecord> orders;
+    std::map<int, int> ocoOf;  // order record id to its one-cancels-other group
+    int nextOcoId = 1;
+
+    // Every fill, by its trade record id, with its order's instrument.
+    struct TradeRecord {
+        char Instrument = 'E';
+        tvl::msg::trades::TradeUpdateData Data;
+    };
+    std::map<int, TradeRecord> trades;
+    std::map<std::pair<std::string, std::string>, PositionRecord> positions;
+    int nextRecordId = 1;
+    int nextTradeId = 1;
+    int nextPositionId = 1;
+    Impl(ServerOptions o, UserTable u)
+        : options(o), users(std::move(u)), guard(std::chrono::milliseconds(std::max(1, o.loginBackoffMs))), feed(o.seed) {}
+
+    bool Listen(Role role, int region, int port, std::string* error, bool tls = false);
+    bool Open(std::string* error);
+    void CloseAll();
+
+    void SendText(Conn& c, const std::string& text);
+    void Send(Conn& c, CBaseMsg& msg);
+    void Flush(Conn& c);
+
+    // Whether the connection's trader may trade and see the account: its profile lists it.
+    bool MaySee(const Conn& c, const std::string& acct) const;
+
+    void AcceptOn(Listener& l);
+    void Read(Conn& c);
+    void ProcessFrames(Conn& c);
+    void DropConn(Conn& c);
+
+    // False when the message is malformed: the connection is then closed.
+    bool Handle(Conn& c, CBaseMsg& base);
+
+    // Checks the credentials of a login; on a refusal sends the reject and counts the failure.
+    bool CheckLogin(Conn& c, CLoginMsg& login);
+
+    // A ping is answered once. The workstation's quote links echo every ping they receive, so the
+    // ping that comes straight back after an answer is that echo and ends the exchange.
+    void OnPing(Conn& c);
+    bool RefuseOrderBeforeLogin(Conn& c, CBaseMsg& base);
+
+    // A quote link names its trader with an identify message; only a known trader gets quotes.
+    bool OnQcsIdentify(Conn& c, CBaseMsg& base);
+    static void SetFeatures(CLoginMsg& reply, const UserProfile& p);
+
+    // The answer a test set for the user's next login, sent in place of the normal one; true when
+    // it refused (the login ends there).
+    bool TakeSetAnswer(Conn& c, const CLoginMsg& login);
+    bool OnDirectorLogin(Conn& c, CBaseMsg& base);
+
+    // The logged-in CS connection of the user other than c; null when there is none.
+    Conn* OtherSession(const Conn& c, const std::string& user);
+    bool OnCsLogin(Conn& c, CBaseMsg& base);
+    void FillAccepted(const Conn& c, CLoginMsg& reply, const UserProfile* p);
+
+    // The follow-ups of an accepted login: the station configuration, the leveraged-fund list, the
+    // server time and the buying-power mode.
+    void LoggedIn(Conn& c);
+
+    // LoginFlags 0x40 on a logged-in session: the trader changes the password. LoginFlags 0x04 after
+    // a must-change answer: the new password, which completes the login. The rule of new passwords
+    // applies to both; a refusal leaves the old password.
+    bool OnPasswordChange(Conn& c, CLoginMsg& login);
+
+    void SendRegistration(Conn& c);
+
+    // Splits a quote key "SYM@c" (or a plain symbol, of the request's market) into symbol and
+    // source; false when it has no symbol or a source of more than one character.
+    static bool SplitKey(const std::string& entry, char market, std::string& sym, char& source);
+
+    // A symbol the feed quotes: the feed's own form, starting with a capital letter, '$' or '^'.
+    static bool KnownSymbol(const std::string& sym);
+    static bool IsDepthSource(char source);
+    static constexpr int kOptionsRegion = 4;  // "OPT"
+
+    // The reference values a snapshot carries when asked for them (FundamentalData): the name,
+    // yesterday's close, the 52-week range and the fundamentals, all derived from the walk.
+    static void AddReferenceValues(CQuoteItem& item, const SyntheticQuote& q);
+
+    // An option's terms: the underlying (the symbol's first word), an expiry a month out, a strike at
+    // the walk's price and a call.
+    static void AddOptionTerms(CQuoteItem& item, const SyntheticQuote& q);
+    static std::string Key(const std::string& sym, char source);
+    void AddQuoteSub(Conn& c, const std::string& sym, char source);
+    void RemoveQuoteSub(Conn& c, const std::string& key, bool eraseKey);
+    static void FillItem(CQuoteItem& item, const SyntheticQuote& q, char source);
+    static void FillQuote(CQuoteMsg& m, const SyntheticQuote& q, char source);
+    static void CopyRequest(CQuoteRplyMsg& reply, const CQuoteRqstMsg& rq);
+
+    // The makers of a depth key as level 2 reply items.
+    void AddDepthItems(CQuoteRplyMsg& reply, const SyntheticQuote& q, char source);
+    bool OnQuoteRqst(Conn& c, CBaseMsg& base);
+
+    // A step's level 2 quotes: one quote message per maker.
+    void SendDepthQuotes(const SyntheticQuote& q, char source, const std::set<int>& ids);
+
+    // One step of the feed: every subscribed key gets its quote, and the resting orders meet it.
+    void Tick();
+
+    void Reject(Conn& c, const COrderMsg& rq, MsgReasons kind, MsgRejectReasons why, const char* text);
+    static void FillUpdate(COrderUpdateMsg& u, const OrderRecord& o, const SyntheticQuote* q);
+    static void FillOrderData(tvl::msg::orders::OrderUpdateData& u, const OrderRecord& o, const SyntheticQuote* q);
+    void SendUpdate(const OrderRecord& o, char action, const SyntheticQuote* q);
+    void ApplyFills(const std::vector<Fill>& fills, const SyntheticQuote* q);
+    void SendTrade(const OrderRecord& o, const Fill& f);
+    void SendPosition(const OrderRecord& o, const Fill& f);
+
+    // How an accepted order waits before it meets the market: not at all, for its stop price, or
+    // for the close.
+    enum class Hold { None, Stop, Close };
+    struct Waiting {
+        Hold kind = Hold::None;
+        double stop = 0.0;
+        MatchingEngine::OrderTerms terms;
+    };
+
+    // Accepted orders that wait for their stop price or for the close, by record id.
+    std::map<int, Waiting> waiting;
+
+    // The order terms of a request, or false (reject reason set) when they cannot trade here.
+    static bool Terms(const COrderMsg& rq, MatchingEngine::OrderTerms& t, MsgRejectReasons& why, Hold& hold);
+
+    // Test symbols that give the server's order refusals the workstation has its own handling for.
+    static bool TestSymbolRefusal(const COrderMsg& rq, MsgRejectReasons& why, const char*& text);
+    bool OnOrder(Conn& c, CBaseMsg& base);
+    void OnCreate(Conn& c, const COrderMsg& rq);
+
+    // The order meets the market; an IOC order's remainder is cancelled at once.
+    void Enter(OrderRecord& o, const MatchingEngine::OrderTerms& terms, const SyntheticQuote* q);
+
+    // A log line of the order for the sessions that registered its account for log records.
+    void SendLog(const OrderRecord& o, const std::string& line);
+
+    // Stops whose price has traded become live orders; the trigger is announced first (143).
+    void TriggerStops(const SyntheticQuote& q);
+    static std::string FormatPrice(double p);
+
+    // The closing cross: market-on-close orders fill at the last price, limit-on-close orders when
+    // their limit reaches it; the others expire.
+    void RunClose();
+
+    // The order a cancel or replace names, on an account the trader may see: by record id, else by its client order id.
+    OrderRecord* FindOrder(const Conn& c, const COrderMsg& rq);
+    void OnCancel(Conn& c, const COrderMsg& rq);
+    void OnReplace(Conn& c, const COrderMsg& rq);
+
+    static constexpr std::size_t kMaxRegistrations = 4096;
+    static constexpr const char* kBackOfficeGroup = "BO1";
+
+    // The objects a trader may register: its accounts, its station ("<id>-S") and the back-office
+    // group of its accounts ("<group>-B").
+    bool MayRegister(const Conn& c, const std::string& object) const;
+    bool OnCsRegister(Conn& c, CBaseMsg& base);
+    static bool Registered(const Conn& c, const std::string& object, MsgTypes type);
+
+    // Every logged-in CS session whose trader may see the account and that registered the account
+    // (or, for positions, its back-office group) for the type: an order's news goes to each. A
+    // session that has registered nothing yet gets the news of all its accounts.
+    template <class F>
+    void ForAccount(const std::string& acct, MsgTypes type, F&& f) {
+        std::string group;
+        if (type == MsgTypes::PositionMsg)
+            if (const AccountProfile* a = AccountOf(acct); a != nullptr && a->BackOffice)
+                group = std::string(kBackOfficeGroup) + "-B";
+        for (auto& [id, c] : conns)
+            if (c->role == Role::Cs && c->loggedIn && !c->dead && !c->closing && MaySee(*c, acct) &&
+                (!c->registeredAny || Registered(*c, acct, type) || (!group.empty() && Registered(*c, group, type))))
+                f(*c);
+    }
+    const AccountProfile* AccountOf(const std::string& acct) const;
+    static char InstrumentOf(const AccountProfile& a);
+    void FillAccount(CAcctItem& item, const AccountProfile& a) const;
+
+    // 48: the trader's accounts after LastAcct, a page at a time; Flags 2 asks for the group list.
+    bool OnAcctRqst(Conn& c, CBaseMsg& base);
+
+    // Requests answered with their reply type and nothing in it (routing and object only): lists
+    // this server keeps nothing for, maintenance it takes as done, and what it does not serve.
+    static MsgTypes EmptyReplyOf(Role role, MsgTypes request);
+
+    // The reply of the given type to base: its routing turned back to the asker, its object kept.
+    void SendEmptyReply(Conn& c, const CBaseMsg& base, MsgTypes replyType);
+
+    // 71: a mail to other traders, delivered to their sessions as 70; at most 4 KiB of text.
+    bool OnNewMail(Conn& c, CBaseMsg& base);
+
+    // 175: "acct,sym" asks whether the symbol is easy to borrow for the account; the answer is
+    // "acct,sym,Y,N" (easy to borrow, not hard to borrow), or hard to borrow for the test symbol HTB.
+    bool OnEtbInfo(Conn& c, CBaseMsg& base);
+
+    // 32 from a session: the answer to the server's echo request (90005) ends there; 90004 from the
+    // peer is answered with 90005 and the same value.
+    bool OnGeneral(Conn& c, CBaseMsg& base);
+
+    static constexpr std::size_t kMaxChartBars = 5000;
+    static constexpr int kNewsPerSecond = 10;
+
+    // An imbalance of the symbol: which side, how much, at what reference and near price.
+    template <class A>
+    void FillImbalance(A& a, const SyntheticQuote& q) {
+        a.Sym = q.Sym;
+        a.Price8 = q.LastPrice;   // reference price
+        a.Value9 = 10000 + static_cast<int>(q.Updates % 50) * 100;  // paired shares
+        a.Price10 = q.AskPrice;   // near price
+        a.Value11 = 500 + static_cast<int>(q.Updates % 20) * 100;   // imbalance shares
+        a.Time14 = TimeText("%H%M%S");
+    }
+
+    // 91, 165, 179, 188, 191: the market's list of symbols with an imbalance, one item for each symbol
+    // asked (or each symbol of the feed when none is named), in the reply type of the request.
+    bool OnMdxList(Conn& c, CBaseMsg& base, MsgTypes replyType);
+
+    // Registrations of a quote link: "-ALERT-" and "-NEWS-" with their message types.
+    bool OnQcsRegister(Conn& c, CBaseMsg& base);
+
+    // A feed symbol in turn, for the alerts and headlines of the walk.
+    const SyntheticQuote* NextFeedSymbol(std::size_t& cursor);
+    void SendToRegistered(const std::string& object, MsgTypes type, CBaseMsg& m);
+
+    // Every 2 s an imbalance alert, and at most ten headlines a second, for symbols of the feed.
+    void MarketEvents();
+    void RememberHeadline(const CNewsHeadlineMsg& n);
+
+    // 79: the latest headlines, newest last; of one symbol when the request names a key.
+    bool OnHeadlines(Conn& c, CBaseMsg& base);
+
+    // 68: bars of the symbol's walk, oldest first, one a minute back from now; at most 5,000.
+    bool OnChart(Conn& c, CBaseMsg& base);
+
+    static constexpr std::size_t kMaxBookLevels = 50;
+
+    // The subscription key of a book: "%s@%s-%d" of symbol, source and display type.
+    static std::string BookKey(const std::string& sym, const std::string& origin, int displayType);
+
+    // The book of a symbol from the makers near the inside: per maker (display type 1) one bid and
+    // one ask each; per order (display type 0) an order of the source at each maker's prices.
+    void FillBook(CBookRplyMsg& reply, const SyntheticQuote& q, const std::string& origin, int displayType);
+
+    // 46 (and 182, the snapshot form): the book now, and with Registering 1 its changes as 45
+    // (or 184) until Registering 0.
+    bool OnBookRqst(Conn& c, CBaseMsg& base, bool snapshotForm);
+
+    // A step's book changes: the inside maker's (or order's) bid and ask at the new prices.
+    void SendBookUpdates(Conn& c);
+
+    // 168: the named orders form a group in which the first fill cancels the others. Every order
+    // must be open and on an account the trader may see; the reply (169) names the group.
+    bool OnOcoMaint(Conn& c, CBaseMsg& base);
+
+    // After a fill: the other orders of the filled order's group are cancelled.
+    void CancelOcoSiblings(int filledRecordId);
+
+    bool OnOrderList(Conn& c, CBaseMsg& base);
+    bool OnTradeList(Conn& c, CBaseMsg& base);
+    bool OnPositionList(Conn& c, CBaseMsg& base);
+    static void FillPosition(tvl::msg::account::PositionData& m, const std::string& acct, const std::string& sym,
+                             const PositionRecord& p);
+
+    // Every margin account starts the day long 500 of one symbol, so that the position pages and the
+    // overnight values have something to show.
+    void SeedOvernightPositions();
+
+    void Wake();
+
+    // Hands what the test hooks queued to the connections of its user.
+    void DeliverPushes();
+
+    // Closes the connections that hold a place without using it: no login in time, silence, or
+    // a frame that never completes (a byte now and then).
+    void ExpireIdle(Clock::time_point now);
+    void Run();
+};
+
+}  // namespace tvl::testserver

@@ -1,0 +1,305 @@
+// The logins of director and order server, password changes, the quote links' identify and the test hooks'
+// login answers.
+#include "testserver/ServerImpl.h"
+
+namespace tvl::testserver {
+
+bool TestServer::Impl::CheckLogin(Conn& c, CLoginMsg& login) {
+    const auto now = Clock::now();
+    // While a back-off runs the password is not even looked at: guessing gains nothing.
+    const auto wait = guard.Wait(login.Pid, c.address, now);
+    const bool ok = wait.count() == 0 && users.Check(login.Pid, login.Password);
+    // The password is of no further use here; do not keep it in memory longer than needed.
+    std::fill(login.Password.begin(), login.Password.end(), '\0');
+    login.Password.clear();
+    if (ok) {
+        guard.Succeeded(login.Pid);
+        return true;
+    }
+    CLoginMsg reply;
+    reply.GetDestFromSource(&login);
+    reply.Pid = login.Pid;
+    reply.AddRejectReason(MsgRejectReasons::AccessDenied);
+    if (wait.count() > 0) {
+        reply.AddRejectReason(MsgRejectReasons::MaxFailedLogins);
+        reply.Text1 = "Too many failed logins; try again in " + std::to_string((wait.count() + 999) / 1000) +
+                      " seconds.";
+    } else {
+        guard.Failed(login.Pid, c.address, now);
+        reply.Text1 = "Invalid user name or password.";
+    }
+    Send(c, reply);
+    if (++c.failedLogins >= kMaxFailedLogins)
+        c.closing = true;
+    return false;
+}
+
+void TestServer::Impl::OnPing(Conn& c) {
+    const auto now = Clock::now();
+    if (c.pingAnswerOut && now - c.pingAnswerAt <= std::chrono::milliseconds(options.pingEchoWindowMs)) {
+        c.pingAnswerOut = false;
+        return;
+    }
+    CPingMsg ping;
+    Send(c, ping);
+    c.pingAnswerOut = true;
+    c.pingAnswerAt = now;
+}
+
+bool TestServer::Impl::RefuseOrderBeforeLogin(Conn& c, CBaseMsg& base) {
+    COrderMsg rq(&base);
+    if (!rq.TvlDecode(nullptr))
+        return false;
+    Reject(c, rq, rq.GetRequestKind(), MsgRejectReasons::AccessDenied, "Not logged in.");
+    return true;
+}
+
+bool TestServer::Impl::OnQcsIdentify(Conn& c, CBaseMsg& base) {
+    CIdentifyMsg id(&base);
+    if (!id.TvlDecode(nullptr))
+        return false;
+    if (c.loggedIn)
+        return true;
+    if (!users.Has(id.Pid)) {
+        CGeneralMsg no;
+        no.Action = 90001;
+        no.Value = "Access denied";
+        Send(c, no);
+        c.closing = true;
+        return true;
+    }
+    c.loggedIn = true;
+    c.user = id.Pid;
+    CIdentifyMsg me;
+    me.GetDestFromSource(&id);
+    me.Pid = std::string("QCS-") + kRegions[static_cast<std::size_t>(c.region)];
+    me.ProcessType = 11;  // quote server
+    me.LocalHostName = "localhost";
+    me.LocalIp = "127.0.0.1";
+    me.LocalPort = ports.qcs[static_cast<std::size_t>(c.region)];
+    me.ThreadId = 1;
+    Send(c, me);
+    if (options.compress) {
+        // Announce compression; the quote server's list replies are the ones that compress.
+        CCompressionMsg z;
+        z.CompressMsgs = true;
+        Send(c, z);
+        c.compress = true;
+    }
+    SendRegistration(c);
+    return true;
+}
+
+void TestServer::Impl::SetFeatures(CLoginMsg& reply, const UserProfile& p) {
+    int* words[] = {&reply.Features,  &reply.Features2, &reply.Features3, &reply.Features4,
+                    &reply.Features5, &reply.Features6, &reply.Features7, &reply.Features8};
+    for (std::size_t i = 0; i < 8; ++i)
+        *words[i] = static_cast<int>(p.Features[i]);
+}
+
+bool TestServer::Impl::TakeSetAnswer(Conn& c, const CLoginMsg& login) {
+    LoginAnswer a;
+    {
+        std::lock_guard<std::mutex> lock(hookMutex);
+        auto it = nextAnswers.find(Lower(login.Pid));
+        if (it == nextAnswers.end())
+            return false;
+        a = std::move(it->second);
+        nextAnswers.erase(it);
+    }
+    CLoginMsg reply;
+    reply.GetDestFromSource(&login);
+    reply.Pid = login.Pid;
+    for (MsgRejectReasons r : a.rejects)
+        reply.AddRejectReason(r);
+    reply.Flags = a.flags;
+    reply.Text = a.text;
+    reply.Text1 = a.text1;
+    Send(c, reply);
+    return true;
+}
+
+bool TestServer::Impl::OnDirectorLogin(Conn& c, CBaseMsg& base) {
+    CLoginMsg login(&base);
+    if (!login.TvlDecode(nullptr))
+        return false;
+    if (TakeSetAnswer(c, login) || !CheckLogin(c, login))
+        return true;
+    c.loggedIn = true;
+    c.user = login.Pid;
+    CLoginMsg reply;
+    reply.GetDestFromSource(&login);
+    reply.Pid = login.Pid;
+    reply.Flags = 0x40;  // the answer is a server list
+    if (const UserProfile* p = users.Profile(login.Pid))
+        SetFeatures(reply, *p);
+    auto add = [&](const char* type, const char* region, int port) {
+        auto* item = new CLoginServerItem;
+        item->Station = login.Pid;
+        item->ServerType = type;
+        item->Region = region;
+        item->Ip = "127.0.0.1";
+        item->Port = port;
+        item->RecordId = reply.ServerList.GetCount() + 1;
+        reply.ServerList.Add(item);
+    };
+    // Plain ports: the workstation adds 50 for the encrypted band itself.
+    add("CS", "", ports.cs);
+    for (std::size_t r = 0; r < kRegions.size(); ++r)
+        add("QCS", kRegions[r], ports.qcs[r]);
+    Send(c, reply);
+    return true;
+}
+
+Conn* TestServer::Impl::OtherSession(const Conn& c, const std::string& user) {
+    for (auto& [id, other] : conns)
+        if (other.get() != &c && other->role == Role::Cs && other->loggedIn && !other->dead && !other->closing &&
+            Lower(other->user) == Lower(user))
+            return other.get();
+    return nullptr;
+}
+
+bool TestServer::Impl::OnCsLogin(Conn& c, CBaseMsg& base) {
+    CLoginMsg login(&base);
+    if (!login.TvlDecode(nullptr))
+        return false;
+    // On a session that is already in: a password change, or the new password a must-change
+    // answer asked for. Nothing else changes the session.
+    if (c.loggedIn || c.mustChange)
+        return OnPasswordChange(c, login);
+    if (TakeSetAnswer(c, login) || !CheckLogin(c, login))
+        return true;
+    if (Conn* old = OtherSession(c, login.Pid)) {
+        if (!login.ReplaceLogin) {
+            CLoginMsg no;
+            no.GetDestFromSource(&login);
+            no.Pid = login.Pid;
+            no.AddRejectReason(MsgRejectReasons::DupeLogin);
+            no.Text1 = kDupeLoginText;
+            Send(c, no);
+            return true;
+        }
+        // The new session takes over: the old one is told why, then closed.
+        CLogoutMsg out;
+        out.AddReason(MsgReasons::ReplaceLogin);
+        Send(*old, out);
+        old->closing = true;
+    }
+    const UserProfile* p = users.Profile(login.Pid);
+    c.user = login.Pid;
+    CLoginMsg reply;
+    reply.GetDestFromSource(&login);
+    reply.Pid = login.Pid;
+    reply.LoginFlags = login.LoginFlags & ~0x44;
+    if (p != nullptr && p->MustChange) {
+        // Half in: only the new password is taken on this connection.
+        c.mustChange = true;
+        reply.Flags = 0x10;
+        reply.Text1 = kMustChangeText;
+        Send(c, reply);
+        return true;
+    }
+    FillAccepted(c, reply, p);
+    Send(c, reply);
+    LoggedIn(c);
+    return true;
+}
+
+void TestServer::Impl::FillAccepted(const Conn& c, CLoginMsg& reply, const UserProfile* p) {
+    reply.Time = TimeText("%Y%m%d%H%M%S");
+    reply.MarketOpenTime = "093000";
+    reply.MarketCloseTime = "160000";
+    reply.StationType = p != nullptr ? p->StationType : 'T';
+    reply.AllowAcctMaint = true;
+    reply.PriorTradingDate = DayText(-1);
+    reply.SettlementDate = DayText(1);
+    // Where the trader is, as the server sees it.
+    net::Endpoint peer;
+    if (c.sock.PeerEndpoint(peer)) {
+        reply.LocalIp = peer.address;
+        reply.LocalPort = peer.port;
+    }
+    reply.LocalHostName = "localhost";
+    if (p != nullptr)
+        SetFeatures(reply, *p);
+    reply.QuoteEntitlement0 = reply.QuoteEntitlement1 = reply.QuoteEntitlement2 = reply.QuoteEntitlement3 =
+        0xFFFFFFFFu;
+}
+
+void TestServer::Impl::LoggedIn(Conn& c) {
+    c.loggedIn = true;
+    c.mustChange = false;
+    const UserProfile* p = users.Profile(c.user);
+    CStationConfigMsg cfg;
+    cfg.Object = c.user;
+    cfg.Station = c.user;
+    cfg.EqQtyLmt = 100000;
+    cfg.EqDollarLmt = 10000000.0;
+    cfg.MaxWndPerType = 50;
+    if (p != nullptr) {
+        std::uint32_t* words[] = {&cfg.Features,  &cfg.Features2, &cfg.Features3, &cfg.Features4,
+                                  &cfg.Features5, &cfg.Features6, &cfg.Features7, &cfg.Features8};
+        for (std::size_t i = 0; i < 8; ++i)
+            *words[i] = p->Features[i];
+        cfg.Name = p->Name;
+    }
+    cfg.QuoteEntitlement0 = cfg.QuoteEntitlement1 = cfg.QuoteEntitlement2 = cfg.QuoteEntitlement3 = 0xFFFFFFFFu;
+    Send(c, cfg);
+    CSymInfoRplyMsg etfs;
+    etfs.MsgType = static_cast<int>(MsgTypes::LeveragedEtfMsg);
+    for (const char* sym : {"SPXL", "SQQQ", "TQQQ", "UPRO"}) {
+        auto* item = new CSymItem;
+        item->Sym = sym;
+        item->Category = "L";
+        etfs.AddSymItem(item);
+    }
+    Send(c, etfs);
+    CGeneralMsg time;
+    time.Action = 90000;
+    time.Value = TimeText("%Y%m%d%H%M%S");
+    Send(c, time);
+    CGeneralMsg dayBp;
+    dayBp.Action = 90002;
+    Send(c, dayBp);
+    // The workstation echoes 90004 as 90005: a check that its message handling runs.
+    CGeneralMsg echo;
+    echo.Action = 90004;
+    echo.Value = "login";
+    Send(c, echo);
+}
+
+bool TestServer::Impl::OnPasswordChange(Conn& c, CLoginMsg& login) {
+    const bool change = c.loggedIn && (login.LoginFlags & 0x40) != 0;
+    const bool setNew = c.mustChange && (login.LoginFlags & 0x04) != 0;
+    CLoginMsg reply;
+    reply.GetDestFromSource(&login);
+    reply.Pid = c.user;
+    reply.LoginFlags = change ? 0x40 : 0x04;
+    if (!change && !setNew) {
+        reply.AddRejectReason(MsgRejectReasons::NotSupported);
+        Send(c, reply);
+        return true;
+    }
+    const bool ok = IsValidNewPassword(login.Password) && users.ChangePassword(c.user, login.Password);
+    if (!ok) {
+        if (change)
+            reply.AddRejectReason(MsgRejectReasons::InvalidPassword);
+        else
+            reply.Flags = 0x10;  // still a new password to give
+        reply.Text1 = kPasswordRuleText;
+    } else {
+        // The workstation keeps the password the reply carries as the one now valid.
+        reply.Password = login.Password;
+    }
+    std::fill(login.Password.begin(), login.Password.end(), '\0');
+    const bool completes = ok && setNew;
+    if (completes)
+        FillAccepted(c, reply, users.Profile(c.user));
+    Send(c, reply);
+    std::fill(reply.Password.begin(), reply.Password.end(), '\0');
+    if (completes)
+        LoggedIn(c);
+    return true;
+}
+
+}  // namespace tvl::testserver

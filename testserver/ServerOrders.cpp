@@ -1,0 +1,552 @@
+// Orders on the order server: entry, cancel, replace, held stops and close orders, fills, trades, positions
+// and one-cancels-other groups.
+#include "testserver/ServerImpl.h"
+
+namespace tvl::testserver {
+
+void TestServer::Impl::Reject(Conn& c, const COrderMsg& rq, MsgReasons kind, MsgRejectReasons why, const char* text) {
+    COrderMsg m;
+    m.GetDestFromSource(&rq);
+    m.SetRequestKind(kind);
+    m.AddRejectReason(why);
+    m.Acct = rq.Acct;
+    m.Sym = rq.Sym;
+    m.Side = rq.Side;
+    m.Qty = rq.Qty;
+    m.PriceType = rq.PriceType;
+    m.LmtPrice = rq.LmtPrice;
+    m.Tif = rq.Tif;
+    m.Dest = rq.Dest;
+    m.ClOrdId = rq.ClOrdId;
+    m.TempId = rq.TempId;
+    m.BatchId = rq.BatchId;
+    m.RecordId = rq.RecordId;
+    m.Text = text;
+    Send(c, m);
+}
+
+void TestServer::Impl::FillUpdate(COrderUpdateMsg& u, const OrderRecord& o, const SyntheticQuote* q) {
+    u.Object = o.Acct;
+    u.Type = 'O';
+    u.Instrument = o.Instrument;
+    FillOrderData(u, o, q);
+}
+
+void TestServer::Impl::FillOrderData(tvl::msg::orders::OrderUpdateData& u, const OrderRecord& o, const SyntheticQuote* q) {
+    u.Station = o.User;
+    u.Acct = o.Acct;
+    u.SeqNo = o.SeqNo;
+    u.ClOrdId = o.ClOrdId;
+    u.ExchOrderId = o.ExchOrderId;
+    u.Side = o.Side;
+    u.Qty = o.Qty;
+    u.LvsQty = o.LvsQty;
+    u.Sym = o.Sym;
+    u.LmtPrice = o.LmtPrice;
+    u.PriceType = o.PriceType;
+    u.Tif = o.Tif;
+    u.Dest = o.Dest;
+    u.Status = o.Status;
+    u.CumExecQty = o.CumExecQty;
+    u.AvgExecPrice = o.AvgExecPrice;
+    u.OrderTime = o.OrderTime;
+    u.UpdateTime = TimeText("%Y%m%d%H%M%S");
+    u.RecordId = o.RecordId;
+    u.TempId = o.TempId;
+    u.BatchId = o.BatchId;
+    u.SenderPid = o.User;
+    if (q != nullptr) {
+        u.LastPrice = q->LastPrice;
+        u.BidPrice = q->BidPrice;
+        u.AskPrice = q->AskPrice;
+    }
+}
+
+void TestServer::Impl::SendUpdate(const OrderRecord& o, char action, const SyntheticQuote* q) {
+    COrderUpdateMsg u;
+    u.Action = action;
+    FillUpdate(u, o, q);
+    std::string text;
+    if (!u.TvlEncode(text))
+        return;
+    ForAccount(o.Acct, MsgTypes::OrderUpdateMsg, [&](Conn& c) { SendText(c, text); });
+}
+
+void TestServer::Impl::ApplyFills(const std::vector<Fill>& fills, const SyntheticQuote* q) {
+    for (const Fill& f : fills) {
+        auto it = orders.find(f.RecordId);
+        if (it == orders.end())
+            continue;
+        OrderRecord& o = it->second;
+        const double before = o.AvgExecPrice * o.CumExecQty;
+        o.CumExecQty += f.Qty;
+        o.AvgExecPrice = (before + f.Price * f.Qty) / o.CumExecQty;
+        o.LvsQty = std::max(0, o.Qty - o.CumExecQty);
+        o.Status = static_cast<int>(o.LvsQty == 0 ? OrderStatus::Filled : OrderStatus::PartiallyFilled);
+        SendUpdate(o, 'C', q);
+        SendTrade(o, f);
+        SendPosition(o, f);
+        CancelOcoSiblings(o.RecordId);
+    }
+}
+
+void TestServer::Impl::SendTrade(const OrderRecord& o, const Fill& f) {
+    CTradeUpdateMsg t;
+    t.Action = 'A';
+    t.Type = 'T';
+    t.SubType = 'N';
+    t.Object = o.Acct;
+    t.Station = o.User;
+    t.Acct = o.Acct;
+    t.SeqNo = o.SeqNo;
+    t.ClOrdId = o.ClOrdId;
+    t.ExchOrderId = o.ExchOrderId;
+    t.RecordId = nextTradeId++;
+    t.ExchExecId = "E" + std::to_string(t.RecordId);
+    t.Side = o.Side;
+    t.Qty = f.Qty;
+    t.LvsQty = o.LvsQty;
+    t.Sym = o.Sym;
+    t.ExecPrice = f.Price;
+    t.LmtPrice = o.LmtPrice;
+    t.PriceType = o.PriceType;
+    t.Tif = o.Tif;
+    t.Dest = o.Dest;
+    t.OrderTime = o.OrderTime;
+    t.TradeTime = t.UpdateTime = TimeText("%Y%m%d%H%M%S");
+    t.OrderRecordId = o.RecordId;
+    t.BatchId = o.BatchId;
+    t.Instrument = o.Instrument;
+    if (trades.size() < kMaxOrders)
+        trades[t.RecordId] = {o.Instrument, static_cast<const tvl::msg::trades::TradeUpdateData&>(t)};
+    std::string text;
+    if (t.TvlEncode(text))
+        ForAccount(o.Acct, MsgTypes::TradeUpdateMsg, [&](Conn& c) { SendText(c, text); });
+}
+
+void TestServer::Impl::SendPosition(const OrderRecord& o, const Fill& f) {
+    PositionRecord& p = positions[{o.Acct, o.Sym}];
+    if (p.RecordId == 0) {
+        p.RecordId = nextPositionId++;
+        p.Instrument = o.Instrument;
+    }
+    if (IsBuySide(o.Side)) {
+        p.SharesBot += f.Qty;
+        p.TicketsBot += 1;
+        p.DollarsBot += f.Qty * f.Price;
+    } else {
+        p.SharesSld += f.Qty;
+        p.TicketsSld += 1;
+        p.DollarsSld += f.Qty * f.Price;
+    }
+    CPositionMsg m;
+    m.Object = o.Acct;
+    m.Instrument = p.Instrument;
+    FillPosition(m, o.Acct, o.Sym, p);
+    std::string text;
+    if (m.TvlEncode(text))
+        ForAccount(o.Acct, MsgTypes::PositionMsg, [&](Conn& c) { SendText(c, text); });
+}
+
+bool TestServer::Impl::Terms(const COrderMsg& rq, MatchingEngine::OrderTerms& t, MsgRejectReasons& why, Hold& hold) {
+    if (!IsBuySide(rq.Side) && !IsSellSide(rq.Side)) {
+        why = MsgRejectReasons::NotSupported;
+        return false;
+    }
+    if (rq.Qty <= 0 || rq.Qty > kMaxOrderQty) {
+        why = MsgRejectReasons::InvalidQty;
+        return false;
+    }
+    auto price = [](double p) { return p > 0.0 && p < 1e9; };
+    t.Buy = IsBuySide(rq.Side);
+    t.Qty = rq.Qty;
+    hold = Hold::None;
+    switch (static_cast<PriceTypes>(rq.PriceType)) {
+    case PriceTypes::Mkt:
+    case PriceTypes::MktClo:
+        t.Market = true;
+        hold = rq.PriceType == static_cast<int>(PriceTypes::MktClo) ? Hold::Close : Hold::None;
+        return true;
+    case PriceTypes::Lmt:
+    case PriceTypes::LmtClo:
+        if (!price(rq.LmtPrice))
+            break;
+        t.Market = false;
+        t.LmtPrice = rq.LmtPrice;
+        hold = rq.PriceType == static_cast<int>(PriceTypes::LmtClo) ? Hold::Close : Hold::None;
+        return true;
+    case PriceTypes::LmtStp:  // a stop: a market order once the stop price trades
+        if (!price(rq.StpPrice))
+            break;
+        t.Market = true;
+        hold = Hold::Stop;
+        return true;
+    case PriceTypes::LmtStpLmt:  // a stop limit: a limit order once the stop price trades
+        if (!price(rq.StpPrice) || !price(rq.LmtPrice))
+            break;
+        t.Market = false;
+        t.LmtPrice = rq.LmtPrice;
+        hold = Hold::Stop;
+        return true;
+    default:
+        break;
+    }
+    why = MsgRejectReasons::NotSupported;
+    return false;
+}
+
+bool TestServer::Impl::TestSymbolRefusal(const COrderMsg& rq, MsgRejectReasons& why, const char*& text) {
+    if (rq.Sym == "NXRULE") {
+        why = MsgRejectReasons::NxRules;
+        text = "Order violates the exchange's rules.";
+        return true;
+    }
+    if (rq.Sym == "NX30") {
+        why = MsgRejectReasons::Nx30SecRule;
+        text = "Order within 30 seconds of a similar order.";
+        return true;
+    }
+    // Short sales (every sell side but the plain sell) of the hard-to-borrow test symbol.
+    if (rq.Sym == "HTB" && IsSellSide(rq.Side) && rq.Side != 'S') {
+        why = MsgRejectReasons::HardToBorrow;
+        text = "Symbol is hard to borrow.";
+        return true;
+    }
+    return false;
+}
+
+bool TestServer::Impl::OnOrder(Conn& c, CBaseMsg& base) {
+    COrderMsg rq(&base);
+    if (!rq.TvlDecode(nullptr))
+        return false;
+    switch (rq.GetRequestKind()) {
+    case MsgReasons::Create:
+        OnCreate(c, rq);
+        break;
+    case MsgReasons::Cancel:
+        OnCancel(c, rq);
+        break;
+    case MsgReasons::Replace:
+        OnReplace(c, rq);
+        break;
+    default:
+        Reject(c, rq, rq.GetRequestKind(), MsgRejectReasons::NotSupported, "Request not supported.");
+        break;
+    }
+    return true;
+}
+
+void TestServer::Impl::OnCreate(Conn& c, const COrderMsg& rq) {
+    MatchingEngine::OrderTerms terms;
+    MsgRejectReasons why = MsgRejectReasons::Unknown;
+    Hold hold = Hold::None;
+    const char* refusal = nullptr;
+    if (!KnownSymbol(rq.Sym)) {
+        Reject(c, rq, MsgReasons::Create, MsgRejectReasons::InvalidSym, "Unknown symbol.");
+        return;
+    }
+    if (!Terms(rq, terms, why, hold)) {
+        Reject(c, rq, MsgReasons::Create, why, "Order terms not supported.");
+        return;
+    }
+    if (TestSymbolRefusal(rq, why, refusal)) {
+        Reject(c, rq, MsgReasons::Create, why, refusal);
+        return;
+    }
+    const SyntheticQuote* q = feed.Get(rq.Sym);
+    if (q == nullptr || orders.size() >= kMaxOrders) {
+        Reject(c, rq, MsgReasons::Create, MsgRejectReasons::CannotCreate, "Order limit reached.");
+        return;
+    }
+    const UserProfile* profile = users.Profile(c.user);
+    std::string acct = rq.Acct;
+    if (acct.empty() && profile != nullptr && !profile->Accounts.empty())
+        acct = profile->Accounts.front().Name;
+    if (!MaySee(c, acct)) {
+        Reject(c, rq, MsgReasons::Create, MsgRejectReasons::InvalidAcct, "Account not permitted.");
+        return;
+    }
+    OrderRecord o;
+    o.RecordId = nextRecordId++;
+    o.Instrument = rq.Instrument;
+    o.User = c.user;
+    o.Acct = acct;
+    o.Sym = rq.Sym;
+    o.ClOrdId = rq.ClOrdId.empty() ? "TS" + std::to_string(o.RecordId) : rq.ClOrdId;
+    o.ExchOrderId = "X" + std::to_string(o.RecordId);
+    o.TempId = rq.TempId;
+    o.BatchId = rq.BatchId;
+    o.Dest = rq.Dest;
+    o.OrderTime = TimeText("%Y%m%d%H%M%S");
+    o.Side = rq.Side;
+    o.Tif = rq.Tif;
+    o.PriceType = rq.PriceType;
+    o.LmtPrice = terms.Market ? 0.0 : terms.LmtPrice;
+    o.StpPrice = hold == Hold::Stop ? rq.StpPrice : 0.0;
+    o.SeqNo = rq.SeqNo;
+    o.Qty = o.LvsQty = rq.Qty;
+    o.Status = static_cast<int>(OrderStatus::New);
+    auto& stored = orders.emplace(o.RecordId, std::move(o)).first->second;
+    // The update goes first: it carries the TempId that ties the sent order to its record id,
+    // which the order id message then refers to.
+    SendUpdate(stored, 'A', q);
+    COrderIdMsg id;
+    id.GetDestFromSource(&rq);
+    id.Object = stored.Acct;
+    id.Acct = stored.Acct;
+    id.ClOrdId = stored.ClOrdId;
+    id.ExchOrderId = stored.ExchOrderId;
+    id.RecordId = stored.RecordId;
+    id.SenderPid = stored.User;
+    Send(c, id);
+    SendLog(stored, "Order accepted: " + std::to_string(stored.Qty) + " " + stored.Sym);
+    if (hold != Hold::None) {
+        waiting[stored.RecordId] = {hold, stored.StpPrice, terms};
+        return;
+    }
+    Enter(stored, terms, q);
+}
+
+void TestServer::Impl::Enter(OrderRecord& o, const MatchingEngine::OrderTerms& terms, const SyntheticQuote* q) {
+    const int rid = o.RecordId;
+    ApplyFills(engine.Add(o.Sym, rid, terms, *q), q);
+    auto it = orders.find(rid);
+    if (it == orders.end() || it->second.Tif != 'I' || !engine.Cancel(rid))
+        return;
+    it->second.LvsQty = 0;
+    it->second.Status = static_cast<int>(OrderStatus::Canceled);
+    SendUpdate(it->second, 'C', q);
+    SendLog(it->second, "IOC remainder cancelled.");
+}
+
+void TestServer::Impl::SendLog(const OrderRecord& o, const std::string& line) {
+    CLogMsg m;
+    m.Object = o.Acct;
+    m.Acct = o.Acct;
+    m.Time = TimeText("%Y%m%d%H%M%S");
+    m.LogMsg = line;
+    m.OrderRecordId = o.RecordId;
+    m.Station = o.User;
+    m.Type = 'R';
+    m.Side = o.Side;
+    m.Dest = o.Dest;
+    std::string text;
+    if (m.TvlEncode(text))
+        ForAccount(o.Acct, MsgTypes::LogMsg, [&](Conn& c) { SendText(c, text); });
+}
+
+void TestServer::Impl::TriggerStops(const SyntheticQuote& q) {
+    std::vector<int> fired;
+    for (const auto& [rid, w] : waiting) {
+        if (w.kind != Hold::Stop)
+            continue;
+        auto it = orders.find(rid);
+        if (it == orders.end() || it->second.Sym != q.Sym)
+            continue;
+        if (w.terms.Buy ? q.LastPrice >= w.stop : q.LastPrice <= w.stop)
+            fired.push_back(rid);
+    }
+    for (int rid : fired) {
+        const Waiting w = waiting[rid];
+        waiting.erase(rid);
+        OrderRecord& o = orders[rid];
+        CGeneralEventMsg ev;
+        ev.Object = o.Acct;
+        ev.Event = 1;
+        ev.OrderRecordId = rid;
+        ev.TriggerPrice = q.LastPrice;
+        ev.ValidFields = CGeneralEventMsg::kValidOrderRecordId | CGeneralEventMsg::kValidTriggerPrice;
+        std::string text;
+        if (ev.TvlEncode(text))
+            ForAccount(o.Acct, MsgTypes::GeneralEventMsg, [&](Conn& c) { SendText(c, text); });
+        SendLog(o, "Stop triggered at " + FormatPrice(q.LastPrice) + ".");
+        Enter(o, w.terms, &q);
+    }
+}
+
+std::string TestServer::Impl::FormatPrice(double p) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", p);
+    return buf;
+}
+
+void TestServer::Impl::RunClose() {
+    std::vector<int> held;
+    for (const auto& [rid, w] : waiting)
+        if (w.kind == Hold::Close)
+            held.push_back(rid);
+    for (int rid : held) {
+        const Waiting w = waiting[rid];
+        waiting.erase(rid);
+        OrderRecord& o = orders[rid];
+        const SyntheticQuote* q = feed.Find(o.Sym);
+        if (q == nullptr)
+            continue;
+        const bool fills = w.terms.Market || (w.terms.Buy ? w.terms.LmtPrice >= q->LastPrice : w.terms.LmtPrice <= q->LastPrice);
+        if (fills) {
+            ApplyFills({Fill{rid, o.LvsQty, q->LastPrice}}, q);
+        } else {
+            o.LvsQty = 0;
+            o.Status = static_cast<int>(OrderStatus::Expired);
+            SendUpdate(o, 'C', q);
+        }
+    }
+}
+
+OrderRecord* TestServer::Impl::FindOrder(const Conn& c, const COrderMsg& rq) {
+    if (rq.RecordId > 0) {
+        auto it = orders.find(rq.RecordId);
+        return it != orders.end() && MaySee(c, it->second.Acct) ? &it->second : nullptr;
+    }
+    const std::string& id = !rq.OrigClOrdId.empty() ? rq.OrigClOrdId : rq.OldClOrdId;
+    if (id.empty())
+        return nullptr;
+    for (auto& [rid, o] : orders)
+        if (o.ClOrdId == id && MaySee(c, o.Acct))
+            return &o;
+    return nullptr;
+}
+
+void TestServer::Impl::OnCancel(Conn& c, const COrderMsg& rq) {
+    OrderRecord* o = FindOrder(c, rq);
+    if (o == nullptr) {
+        Reject(c, rq, MsgReasons::Cancel, MsgRejectReasons::NotFound, "Order not found.");
+        return;
+    }
+    const bool held = waiting.erase(o->RecordId) != 0;
+    if (!held && !engine.Cancel(o->RecordId)) {
+        Reject(c, rq, MsgReasons::Cancel, MsgRejectReasons::OrderClosed, "Order is closed.");
+        return;
+    }
+    // The cancel is acknowledged, then the order passes through pending cancel to cancelled.
+    CAckMsg ack;
+    ack.GetDestFromSource(&rq);
+    ack.Object = o->Acct;
+    ack.Acct = o->Acct;
+    ack.Sym = o->Sym;
+    ack.ClOrdId = o->ClOrdId;
+    ack.OrderRecordId = o->RecordId;
+    ack.SeqNo = o->SeqNo;
+    Send(c, ack);
+    const SyntheticQuote* q = feed.Find(o->Sym);
+    o->Status = static_cast<int>(OrderStatus::PendingCancel);
+    SendUpdate(*o, 'C', q);
+    o->LvsQty = 0;
+    o->Status = static_cast<int>(OrderStatus::Canceled);
+    SendUpdate(*o, 'C', q);
+    SendLog(*o, "Order cancelled.");
+}
+
+void TestServer::Impl::OnReplace(Conn& c, const COrderMsg& rq) {
+    OrderRecord* o = FindOrder(c, rq);
+    if (o == nullptr) {
+        Reject(c, rq, MsgReasons::Replace, MsgRejectReasons::NotFound, "Order not found.");
+        return;
+    }
+    if (waiting.count(o->RecordId) != 0) {
+        Reject(c, rq, MsgReasons::Replace, MsgRejectReasons::NotSupported, "A waiting stop or close order cannot be replaced.");
+        return;
+    }
+    if (!engine.IsResting(o->RecordId)) {
+        Reject(c, rq, MsgReasons::Replace, MsgRejectReasons::OrderClosed, "Order is closed.");
+        return;
+    }
+    MatchingEngine::OrderTerms terms;
+    MsgRejectReasons why = MsgRejectReasons::Unknown;
+    COrderMsg probe;
+    probe.Side = o->Side;
+    probe.Qty = rq.Qty > 0 ? rq.Qty : o->Qty;
+    probe.PriceType = rq.PriceType != 0 ? rq.PriceType : o->PriceType;
+    probe.LmtPrice = rq.LmtPrice != 0.0 ? rq.LmtPrice : o->LmtPrice;
+    Hold hold = Hold::None;
+    if (!Terms(probe, terms, why, hold) || hold != Hold::None) {
+        why = hold != Hold::None ? MsgRejectReasons::NotSupported : why;
+        Reject(c, rq, MsgReasons::Replace, why, "Order terms not supported.");
+        return;
+    }
+    terms.Qty = probe.Qty - o->CumExecQty;
+    if (terms.Qty <= 0) {
+        Reject(c, rq, MsgReasons::Replace, MsgRejectReasons::InvalidQty, "Quantity below what is filled.");
+        return;
+    }
+    const SyntheticQuote* q = feed.Find(o->Sym);
+    if (q == nullptr)
+        return;
+    std::vector<Fill> fills;
+    engine.Replace(o->RecordId, terms, *q, fills);
+    o->Qty = probe.Qty;
+    o->LvsQty = terms.Qty;
+    o->PriceType = probe.PriceType;
+    o->LmtPrice = terms.Market ? 0.0 : terms.LmtPrice;
+    if (!rq.ClOrdId.empty())
+        o->ClOrdId = rq.ClOrdId;
+    o->Status = static_cast<int>(OrderStatus::PendingReplace);
+    SendUpdate(*o, 'C', q);
+    o->Status = static_cast<int>(OrderStatus::Replaced);
+    SendUpdate(*o, 'C', q);
+    ApplyFills(fills, q);
+}
+
+bool TestServer::Impl::OnOcoMaint(Conn& c, CBaseMsg& base) {
+    COcoMaintRqstMsg rq(&base);
+    if (!rq.TvlDecode(nullptr))
+        return false;
+    COcoMaintRplyMsg reply;
+    reply.GetDestFromSource(&rq);
+    reply.Object = rq.Object;
+    reply.Action = rq.Action;
+    std::vector<int> members;
+    for (COcoItem* it = rq.OcoItemList.GetFirst(); it != nullptr; it = rq.OcoItemList.GetNext()) {
+        auto o = orders.find(it->OrderRecordId);
+        const bool open = o != orders.end() && MaySee(c, o->second.Acct) && o->second.LvsQty > 0 &&
+                          (engine.IsResting(o->first) || waiting.count(o->first) != 0) && ocoOf.count(o->first) == 0;
+        if (!open) {
+            reply.Result = -1;
+            reply.Text = "Order " + std::to_string(it->OrderRecordId) + " cannot join a group.";
+            reply.AddRejectReason(MsgRejectReasons::NotFound);
+            Send(c, reply);
+            return true;
+        }
+        members.push_back(it->OrderRecordId);
+    }
+    if (members.size() < 2) {
+        reply.Result = -1;
+        reply.Text = "A group needs two orders.";
+        reply.AddRejectReason(MsgRejectReasons::NotSupported);
+        Send(c, reply);
+        return true;
+    }
+    reply.OcoId = nextOcoId++;
+    for (int rid : members)
+        ocoOf[rid] = reply.OcoId;
+    Send(c, reply);
+    return true;
+}
+
+void TestServer::Impl::CancelOcoSiblings(int filledRecordId) {
+    auto g = ocoOf.find(filledRecordId);
+    if (g == ocoOf.end())
+        return;
+    const int group = g->second;
+    std::vector<int> siblings;
+    for (const auto& [rid, id] : ocoOf)
+        if (id == group)
+            siblings.push_back(rid);
+    for (int rid : siblings) {
+        ocoOf.erase(rid);
+        if (rid == filledRecordId)
+            continue;
+        auto o = orders.find(rid);
+        if (o == orders.end() || o->second.LvsQty == 0)
+            continue;
+        const bool held = waiting.erase(rid) != 0;
+        if (!held && !engine.Cancel(rid))
+            continue;
+        o->second.LvsQty = 0;
+        o->second.Status = static_cast<int>(OrderStatus::Canceled);
+        SendUpdate(o->second, 'C', feed.Find(o->second.Sym));
+        SendLog(o->second, "Cancelled by a fill of its one-cancels-other group.");
+    }
+}
+
+}  // namespace tvl::testserver

@@ -1,0 +1,588 @@
+// The quote servers: registration, snapshots, level 1 and 2 streams, books, imbalance lists, alerts, news and
+// bars.
+#include "testserver/ServerImpl.h"
+
+namespace tvl::testserver {
+
+void TestServer::Impl::SendRegistration(Conn& c) {
+    CRegisterMsg reg;
+    reg.Registering = true;
+    for (const std::string& object : RegionObjects(c.region))
+        reg.AddObject(object, false);
+    reg.AddMsgType(MsgTypes::QuoteMsg);
+    reg.AddMsgType(MsgTypes::QuoteRplyMsg);
+    Send(c, reg);
+}
+
+bool TestServer::Impl::SplitKey(const std::string& entry, char market, std::string& sym, char& source) {
+    const std::size_t at = entry.find('@');
+    if (at == std::string::npos) {
+        sym = entry;
+        source = market != 0 ? market : '*';
+    } else {
+        if (at + 2 != entry.size())
+            return false;
+        sym = entry.substr(0, at);
+        source = entry[at + 1];
+    }
+    return !sym.empty() && source != 0;
+}
+
+bool TestServer::Impl::KnownSymbol(const std::string& sym) {
+    return QuoteFeed::ValidSymbol(sym) && (std::isupper(static_cast<unsigned char>(sym[0])) || sym[0] == '$' || sym[0] == '^');
+}
+
+bool TestServer::Impl::IsDepthSource(char source) { return source == '2' || source == '^'; }
+
+void TestServer::Impl::AddReferenceValues(CQuoteItem& item, const SyntheticQuote& q) {
+    item.CompanyName = q.Sym + " Synthetic Corp";
+    item.ClosePrice = q.OpenPrice;
+    item._52WeekHigh = std::round(q.OpenPrice * 130.0) / 100.0;
+    item._52WeekLow = std::round(q.OpenPrice * 70.0) / 100.0;
+    item.Eps = std::round(q.OpenPrice * 5.0) / 100.0;
+    item.SharesOutstanding = 250000000;
+    item.Beta = 1.1;
+    item.DivAmt = std::round(q.OpenPrice * 0.5) / 100.0;
+    item.DivFreq = 4;
+    item.ExDivDate = DayText(30);
+    item.AvgVolume = 2500000;
+    item.SetPriceFlag(6);  // close
+}
+
+void TestServer::Impl::AddOptionTerms(CQuoteItem& item, const SyntheticQuote& q) {
+    item.Instrument = 'O';
+    item.SetUnderlying(q.Sym.substr(0, q.Sym.find_first_of(" ._")));
+    item.Maturity = DayText(30);
+    item.StrikePrice = std::round(q.LastPrice);
+    item.PutCall = 'C';
+}
+
+std::string TestServer::Impl::Key(const std::string& sym, char source) { return sym + '@' + source; }
+
+void TestServer::Impl::AddQuoteSub(Conn& c, const std::string& sym, char source) {
+    const std::string key = Key(sym, source);
+    if (c.quoteKeys.count(key) != 0 || c.quoteKeys.size() >= kMaxKeysPerConnection)
+        return;
+    c.quoteKeys.insert(key);
+    quoteSubs[sym][source].insert(c.id);
+}
+
+void TestServer::Impl::RemoveQuoteSub(Conn& c, const std::string& key, bool eraseKey) {
+    const std::size_t at = key.find('@');
+    if (at == std::string::npos || at + 2 != key.size())
+        return;
+    const std::string sym = key.substr(0, at);
+    auto it = quoteSubs.find(sym);
+    if (it != quoteSubs.end()) {
+        auto src = it->second.find(key[at + 1]);
+        if (src != it->second.end()) {
+            src->second.erase(c.id);
+            if (src->second.empty())
+                it->second.erase(src);
+        }
+        if (it->second.empty())
+            quoteSubs.erase(it);
+    }
+    if (eraseKey)
+        c.quoteKeys.erase(key);
+}
+
+void TestServer::Impl::FillItem(CQuoteItem& item, const SyntheticQuote& q, char source) {
+    item.Sym = q.Sym;
+    item.Market = source;
+    item.QuoteType = 'S';
+    item.LastPrice = q.LastPrice;
+    item.LastSize = q.LastSize;
+    item.LastTick = q.LastTick;
+    item.BidPrice = q.BidPrice;
+    item.BidSize = q.BidSize;
+    item.AskPrice = q.AskPrice;
+    item.AskSize = q.AskSize;
+    item.OpenPrice = q.OpenPrice;
+    item.HighPrice = q.HighPrice;
+    item.LowPrice = q.LowPrice;
+    item.CumVolume = q.CumVolume;
+    item.UpdateTime = TimeText("%H%M%S");
+    for (int bit = 0; bit <= 5; ++bit)
+        item.SetPriceFlag(bit);
+}
+
+void TestServer::Impl::FillQuote(CQuoteMsg& m, const SyntheticQuote& q, char source) {
+    m.Clear();
+    m.Object.clear();
+    m.Sym = q.Sym;
+    m.Market = source;
+    m.QuoteType = 'S';
+    m.Level = 1;
+    m.LastPrice = q.LastPrice;
+    m.LastSize = q.LastSize;
+    m.LastTick = q.LastTick;
+    m.BidPrice = q.BidPrice;
+    m.BidSize = q.BidSize;
+    m.AskPrice = q.AskPrice;
+    m.AskSize = q.AskSize;
+    m.OpenPrice = q.OpenPrice;
+    m.HighPrice = q.HighPrice;
+    m.LowPrice = q.LowPrice;
+    m.CumVolume = q.CumVolume;
+    m.UpdateTime = TimeText("%H%M%S");
+    m.PriceFlags = CQuoteMsg::kLast | CQuoteMsg::kBid | CQuoteMsg::kAsk | CQuoteMsg::kOpen | CQuoteMsg::kHigh |
+                   CQuoteMsg::kLow;
+}
+
+void TestServer::Impl::CopyRequest(CQuoteRplyMsg& reply, const CQuoteRqstMsg& rq) {
+    reply.Object = rq.Object;
+    reply.RqstId = rq.RqstId;
+    reply.Market = rq.Market;
+    reply.Level = rq.Level;
+    reply.Registering = rq.Registering;
+    reply.SnapQuote = rq.SnapQuote;
+    reply.TimeSalesType = rq.TimeSalesType;
+    reply.RecordCnt = rq.RecordCnt;
+    reply.Time = rq.Time;
+    reply.RqstType = rq.RqstType;
+    reply.RqstFields = rq.RqstFields;
+    reply.SpecialInst = rq.SpecialInst;
+    reply.Registration = rq.Registration;
+}
+
+void TestServer::Impl::AddDepthItems(CQuoteRplyMsg& reply, const SyntheticQuote& q, char source) {
+    for (const MakerQuote& m : MakersNearInside(q, options.seed, source == '^')) {
+        auto* item = new CQuoteItem;
+        item->Instrument = source == '^' ? 'O' : 'E';
+        item->Sym = q.Sym;
+        item->Market = source;
+        item->QuoteType = '2';
+        item->Exch = m.Maker;
+        item->BidPrice = m.BidPrice;
+        item->BidSize = m.BidSize;
+        item->AskPrice = m.AskPrice;
+        item->AskSize = m.AskSize;
+        item->UpdateTime = TimeText("%H%M%S");
+        item->SetPriceFlag(1);
+        item->SetPriceFlag(2);
+        reply.AddQuoteItem(item);
+    }
+}
+
+bool TestServer::Impl::OnQuoteRqst(Conn& c, CBaseMsg& base) {
+    CQuoteRqstMsg rq(&base);
+    if (!rq.TvlDecode(nullptr))
+        return false;
+    const bool subscribe = rq.Registering;
+    const bool answer = rq.Registering || rq.SnapQuote;
+    CQuoteRplyMsg reply;  // level 1
+    std::vector<std::unique_ptr<CQuoteRplyMsg>> depthReplies;  // level 2, one per symbol: each book whole
+    CQuoteRplyMsg bad;    // the symbols this feed does not know
+    for (std::string entry = rq.GetFirstSym(); !entry.empty(); entry = rq.GetNextSym()) {
+        std::string sym;
+        char source = 0;
+        if (!SplitKey(entry, rq.Market, sym, source))
+            continue;
+        // Ticks, time and sales and other kinds have no stream here.
+        if (std::strchr("&tr", source) != nullptr)
+            continue;
+        if (!answer) {
+            RemoveQuoteSub(c, Key(sym, source), true);
+            continue;
+        }
+        if (reply.GetQuoteItemCount() + bad.GetQuoteItemCount() + static_cast<int>(depthReplies.size()) >=
+            static_cast<int>(kMaxKeysPerConnection))
+            break;  // one reply stays well inside a frame
+        if (!KnownSymbol(sym)) {
+            auto* item = new CQuoteItem;
+            item->Sym = sym;
+            item->Market = source;
+            bad.AddQuoteItem(item);
+            continue;
+        }
+        const SyntheticQuote* q = feed.Get(sym);
+        if (q == nullptr)
+            continue;
+        if (subscribe)
+            AddQuoteSub(c, sym, source);
+        if (IsDepthSource(source) || rq.Level == 2) {
+            auto one = std::make_unique<CQuoteRplyMsg>();
+            AddDepthItems(*one, *q, IsDepthSource(source) ? source : '2');
+            depthReplies.push_back(std::move(one));
+            continue;
+        }
+        auto* item = new CQuoteItem;
+        FillItem(*item, *q, source);
+        if (rq.FundamentalData != 0)
+            AddReferenceValues(*item, *q);
+        if (c.region == kOptionsRegion || source == 'O')
+            AddOptionTerms(*item, *q);
+        reply.AddQuoteItem(item);
+    }
+    if (!answer)
+        return true;
+    if (reply.GetQuoteItemCount() > 0) {
+        reply.GetDestFromSource(&rq);
+        CopyRequest(reply, rq);
+        reply.Level = 1;
+        Send(c, reply);
+    }
+    for (auto& d : depthReplies) {
+        d->GetDestFromSource(&rq);
+        CopyRequest(*d, rq);
+        d->Level = 2;
+        Send(c, *d);
+    }
+    if (bad.GetQuoteItemCount() > 0) {
+        bad.GetDestFromSource(&rq);
+        CopyRequest(bad, rq);
+        bad.AddRejectReason(MsgRejectReasons::InvalidSym);
+        Send(c, bad);
+    }
+    return true;
+}
+
+void TestServer::Impl::SendDepthQuotes(const SyntheticQuote& q, char source, const std::set<int>& ids) {
+    CQuoteMsg m;
+    for (const MakerQuote& mk : MakersNearInside(q, options.seed, source == '^')) {
+        m.Clear();
+        m.Object.clear();
+        m.Instrument = source == '^' ? 'O' : 'E';
+        m.Sym = q.Sym;
+        m.Market = source;
+        m.QuoteType = '2';
+        m.Level = 2;
+        m.Exch = mk.Maker;
+        m.BidPrice = mk.BidPrice;
+        m.BidSize = mk.BidSize;
+        m.AskPrice = mk.AskPrice;
+        m.AskSize = mk.AskSize;
+        m.UpdateTime = TimeText("%H%M%S");
+        m.PriceFlags = CQuoteMsg::kBid | CQuoteMsg::kAsk;
+        std::string text;
+        if (!m.TvlEncode(text))
+            continue;
+        for (int id : ids)
+            if (auto it = conns.find(id); it != conns.end())
+                SendText(*it->second, text);
+    }
+}
+
+void TestServer::Impl::Tick() {
+    feed.StepAll();
+    CQuoteMsg msg;
+    for (auto& [sym, sources] : quoteSubs) {
+        const SyntheticQuote* q = feed.Find(sym);
+        if (q == nullptr)
+            continue;
+        for (auto& [source, ids] : sources) {
+            if (IsDepthSource(source)) {
+                SendDepthQuotes(*q, source, ids);
+                continue;
+            }
+            std::string text;
+            if (options.compact) {
+                // The compact second quote form, keyed by the symbol and its source.
+                CQuoteItem item;
+                FillItem(item, *q, source);
+                CQuote2Msg q2(&item);
+                q2.Object = Key(q->Sym, source);
+                // The last trade, bid and ask changed with this step.
+                for (int bit : {0, 5, 6})
+                    q2.UpdateFlags[static_cast<std::size_t>(bit / 8)] |= static_cast<std::uint8_t>(1u << (bit % 8));
+                if (q2.TvlEncode2(text) == 0)
+                    continue;
+            } else {
+                FillQuote(msg, *q, source);
+                if (!msg.TvlEncode(text))
+                    continue;
+            }
+            for (int id : ids)
+                if (auto it = conns.find(id); it != conns.end())
+                    SendText(*it->second, text);
+        }
+    }
+    MarketEvents();
+    for (auto& [id, c] : conns)
+        if (c->role == Role::Qcs && !c->books.empty())
+            SendBookUpdates(*c);
+    for (const std::string& sym : feed.Symbols())
+        if (const SyntheticQuote* q = feed.Find(sym)) {
+            ApplyFills(engine.OnQuote(*q), q);
+            if (!waiting.empty())
+                TriggerStops(*q);
+        }
+    // The close: at 16:00 local time once a day, or when a test asks for it.
+    const std::string hhmm = TimeText("%H%M");
+    if (closeRequested.exchange(false) || (hhmm == "1600" && lastCloseDay != DayText(0))) {
+        if (hhmm == "1600")
+            lastCloseDay = DayText(0);
+        RunClose();
+    }
+}
+
+bool TestServer::Impl::OnMdxList(Conn& c, CBaseMsg& base, MsgTypes replyType) {
+    CMdxListRqst2Msg rq(&base);
+    if (!rq.TvlDecode(nullptr))
+        return false;
+    CMdxListRply2Msg reply;
+    reply.MsgType = static_cast<int>(replyType);
+    reply.GetDestFromSource(&rq);
+    reply.Object = rq.Object;
+    reply.Selector = rq.Selector;
+    reply.Source = replyType == MsgTypes::BovespaMdxListRplyMsg ? "BR" : replyType == MsgTypes::TmxMdxListRplyMsg ? "TO"
+                   : replyType == MsgTypes::ArcaMdxListRplyMsg  ? "P"
+                   : replyType == MsgTypes::NasdaqMdxListRplyMsg ? "Q"
+                                                                 : "N";
+    std::vector<std::string> syms = rq.SymList;
+    if (syms.empty())
+        syms = feed.Symbols();
+    for (const std::string& sym : syms) {
+        if (reply.GetMdxItemCount() >= static_cast<int>(kMaxPageItems))
+            break;
+        if (!KnownSymbol(sym))
+            continue;
+        const SyntheticQuote* q = feed.Get(sym);
+        if (q == nullptr)
+            continue;
+        auto* item = new CMdx2Item;
+        FillImbalance(*item, *q);
+        item->AlertTypes = 0x1;  // buy-side imbalance
+        item->Code20 = 'B';
+        item->Code21 = 'C';
+        reply.AddMdxItem(item);
+    }
+    Send(c, reply);
+    return true;
+}
+
+bool TestServer::Impl::OnQcsRegister(Conn& c, CBaseMsg& base) {
+    CRegisterMsg rq(&base);
+    if (!rq.TvlDecode(nullptr))
+        return false;
+    for (const std::string& object : rq.RegisterObjects) {
+        if (object != "-ALERT-" && object != "-NEWS-")
+            continue;
+        for (MsgTypes t : rq.RegisterMsgTypes) {
+            const int type = static_cast<int>(t);
+            if (rq.Registering) {
+                if (c.registrationCount < kMaxRegistrations && c.registrations[object].insert(type).second)
+                    ++c.registrationCount;
+            } else if (auto it = c.registrations.find(object); it != c.registrations.end() && it->second.erase(type)) {
+                --c.registrationCount;
+            }
+        }
+    }
+    return true;
+}
+
+const SyntheticQuote* TestServer::Impl::NextFeedSymbol(std::size_t& cursor) {
+    const auto syms = feed.Symbols();
+    if (syms.empty())
+        return nullptr;
+    return feed.Find(syms[cursor++ % syms.size()]);
+}
+
+void TestServer::Impl::SendToRegistered(const std::string& object, MsgTypes type, CBaseMsg& m) {
+    std::string text;
+    if (!m.TvlEncode(text))
+        return;
+    for (auto& [id, c] : conns)
+        if (c->role == Role::Qcs && c->loggedIn && Registered(*c, object, type))
+            SendText(*c, text);
+}
+
+void TestServer::Impl::MarketEvents() {
+    ++eventTicks;
+    const int ticksPerSecond = std::max(1, 1000 / std::max(10, options.tickMs));
+    if (eventTicks % static_cast<std::uint64_t>(2 * ticksPerSecond) == 0) {
+        if (const SyntheticQuote* q = NextFeedSymbol(alertCursor)) {
+            // The alert and its twins of the other markets, each to the links that asked for it.
+            static const std::pair<MsgTypes, const char*> kKinds[] = {
+                {MsgTypes::Alert2Msg, "N"},      {MsgTypes::NasdaqAlertMsg, "Q"}, {MsgTypes::BovespaAlertMsg, "BR"},
+                {MsgTypes::TmxAlertMsg, "TO"},   {MsgTypes::ArcaAlertMsg, "P"},
+            };
+            for (const auto& [type, source] : kKinds) {
+                CAlert2Msg a;
+                a.MsgType = static_cast<int>(type);
+                a.Object = "-ALERT-";
+                FillImbalance(a, *q);
+                a.AlertTypes[0] = 0x1;
+                a.Code24 = 'B';
+                a.Code25 = 'C';
+                a.Source = source;
+                a.PriceFlags = 0x3;
+                SendToRegistered("-ALERT-", type, a);
+            }
+        }
+    }
+    // One headline a second, well inside the bound of ten.
+    static_assert(kNewsPerSecond >= 1);
+    if (eventTicks % static_cast<std::uint64_t>(ticksPerSecond) == 0) {
+        if (const SyntheticQuote* q = NextFeedSymbol(newsCursor)) {
+            CNewsHeadlineMsg n;
+            n.Object = "-NEWS-";
+            n.Service = "TVN";
+            n.Date = DayText(0);
+            n.Time = TimeText("%H%M%S");
+            n.SeqNo = std::to_string(++newsSeq);
+            n.Key = {q->Sym};
+            n.Text = q->Sym + (q->LastTick == 'D' ? " slips" : " edges up") + " in synthetic trading";
+            SendToRegistered("-NEWS-", MsgTypes::NewsHeadlineMsg, n);
+            RememberHeadline(n);
+        }
+    }
+}
+
+void TestServer::Impl::RememberHeadline(const CNewsHeadlineMsg& n) {
+    auto& h = headlines.emplace_back();
+    static_cast<tvl::msg::news::NewsHeadlineData&>(h) = n;
+    if (headlines.size() > 100)
+        headlines.pop_front();
+}
+
+bool TestServer::Impl::OnHeadlines(Conn& c, CBaseMsg& base) {
+    CNewsHeadlineRqstMsg rq(&base);
+    if (!rq.TvlDecode(nullptr))
+        return false;
+    CNewsHeadlineRplyMsg reply;
+    reply.GetDestFromSource(&rq);
+    reply.Object = rq.Object;
+    static_cast<tvl::msg::news::NewsQueryData&>(reply) = rq;
+    const std::size_t most = rq.RqstRecordCnt > 0 ? std::min<std::size_t>(100, static_cast<std::size_t>(rq.RqstRecordCnt)) : 100;
+    for (const auto& h : headlines) {
+        if (static_cast<std::size_t>(reply.GetItemCount()) >= most)
+            break;
+        if (!rq.Key.empty() && std::find(h.Key.begin(), h.Key.end(), rq.Key) == h.Key.end())
+            continue;
+        auto* item = new CNewsHeadlineItem;
+        static_cast<tvl::msg::news::NewsHeadlineData&>(*item) = h;
+        reply.AddItem(item);
+    }
+    Send(c, reply);
+    return true;
+}
+
+bool TestServer::Impl::OnChart(Conn& c, CBaseMsg& base) {
+    CChartRqstMsg rq(&base);
+    if (!rq.TvlDecode(nullptr))
+        return false;
+    CChartRplyMsg reply;
+    reply.GetDestFromSource(&rq);
+    reply.Object = rq.Object;
+    static_cast<tvl::msg::chart::ChartQueryData&>(reply) = rq;
+    const std::string sym = rq.Sym.substr(0, rq.Sym.find('@'));
+    reply.Sym = rq.Sym;
+    reply.Time = TimeText("%Y%m%d%H%M%S");
+    const SyntheticQuote* q = KnownSymbol(sym) ? feed.Get(sym) : nullptr;
+    if (q == nullptr) {
+        reply.AddRejectReason(MsgRejectReasons::InvalidSym);
+        Send(c, reply);
+        return true;
+    }
+    const std::size_t bars = std::min<std::size_t>(kMaxChartBars, rq.MinItems > 0 ? static_cast<std::size_t>(rq.MinItems) : 100);
+    std::mt19937 rng(options.seed ^ static_cast<std::uint32_t>(std::hash<std::string>{}(sym)));
+    std::normal_distribution<double> step(0.0, 0.002);
+    std::vector<CChartItem> series(bars);
+    double close = q->LastPrice;
+    const std::time_t now = std::time(nullptr);
+    for (std::size_t i = bars; i-- > 0;) {
+        CChartItem& b = series[i];
+        b.Close = std::round(close * 100) / 100;
+        const double open = close * (1.0 - step(rng));
+        b.Open = std::round(open * 100) / 100;
+        b.High = std::max(b.Open, b.Close) + 0.01 * (rng() % 5);
+        b.Low = std::max(0.01, std::min(b.Open, b.Close) - 0.01 * (rng() % 5));
+        b.Volume = 100 * static_cast<int>(1 + rng() % 50);
+        std::time_t t = now - static_cast<std::time_t>(bars - i) * 60;
+        std::tm tm{};
+        localtime_r(&t, &tm);
+        char buf[16];
+        std::strftime(buf, sizeof buf, "%Y%m%d%H%M", &tm);
+        b.Time = buf;
+        close = open;
+    }
+    for (const CChartItem& b : series)
+        reply.AddChartItem(new CChartItem(b));
+    Send(c, reply);
+    return true;
+}
+
+std::string TestServer::Impl::BookKey(const std::string& sym, const std::string& origin, int displayType) {
+    return sym + "@" + origin + "-" + std::to_string(displayType);
+}
+
+void TestServer::Impl::FillBook(CBookRplyMsg& reply, const SyntheticQuote& q, const std::string& origin, int displayType) {
+    int n = 0;
+    for (const MakerQuote& m : MakersNearInside(q, options.seed, false)) {
+        if (static_cast<std::size_t>(n) >= kMaxBookLevels)
+            break;
+        for (const bool bid : {true, false}) {
+            auto* item = new CBookItem;
+            item->Side = bid ? 'B' : 'S';
+            item->Price = bid ? m.BidPrice : m.AskPrice;
+            item->Size = bid ? m.BidSize : m.AskSize;
+            item->Time = TimeText("%H%M%S");
+            item->MarketMakerId = displayType == 0 ? origin : m.Maker;
+            if (displayType == 0)
+                item->EntryId = origin + std::to_string(++n);
+            reply.AddBookItem(item);
+        }
+        if (displayType != 0)
+            ++n;
+    }
+}
+
+bool TestServer::Impl::OnBookRqst(Conn& c, CBaseMsg& base, bool snapshotForm) {
+    CBookRqstMsg rq(&base);
+    if (!rq.TvlDecode(nullptr))
+        return false;
+    const std::string key = BookKey(rq.Sym, rq.Origin, rq.DisplayType);
+    const int updateType = static_cast<int>(snapshotForm ? MsgTypes::BookSnapUpdateMsg : MsgTypes::BookUpdateMsg);
+    if (rq.Registering == 0) {
+        c.books.erase({key, updateType});
+        return true;
+    }
+    CBookRplyMsg reply;
+    reply.GetDestFromSource(&rq);
+    reply.Object = rq.Object;
+    reply.Origin = rq.Origin;
+    reply.Sym = rq.Sym;
+    reply.DisplayType = rq.DisplayType;
+    const SyntheticQuote* q = KnownSymbol(rq.Sym) ? feed.Get(rq.Sym) : nullptr;
+    if (q == nullptr) {
+        reply.AddRejectReason(MsgRejectReasons::InvalidSym);
+        Send(c, reply);
+        return true;
+    }
+    FillBook(reply, *q, rq.Origin, rq.DisplayType);
+    Send(c, reply);
+    if (rq.Registering == 1 && c.books.size() < kMaxKeysPerConnection)
+        c.books[{key, updateType}] = {rq.Sym, rq.Origin, rq.DisplayType};
+    return true;
+}
+
+void TestServer::Impl::SendBookUpdates(Conn& c) {
+    for (const auto& [k, b] : c.books) {
+        const SyntheticQuote* q = feed.Find(b.sym);
+        if (q == nullptr)
+            continue;
+        const auto makers = MakersNearInside(*q, options.seed, false);
+        if (makers.empty())
+            continue;
+        const MakerQuote& m = makers.front();
+        for (const bool bid : {true, false}) {
+            CBookUpdateMsg u;
+            u.MsgType = k.second;
+            u.Object = k.first;
+            u.Action = 'C';
+            u.Sym = b.sym;
+            u.Side = bid ? 'B' : 'S';
+            u.Price = bid ? m.BidPrice : m.AskPrice;
+            u.Size = bid ? m.BidSize : m.AskSize;
+            u.Time = TimeText("%H%M%S");
+            u.MarketMakerId = b.displayType == 0 ? b.origin : m.Maker;
+            if (b.displayType == 0)
+                u.EntryId = b.origin + "1";
+            Send(c, u);
+        }
+    }
+}
+
+}  // namespace tvl::testserver

@@ -1,0 +1,433 @@
+// The test server's listeners, output, connections, dispatch by role and the poll loop.
+#include "testserver/ServerImpl.h"
+
+namespace tvl::testserver {
+
+bool TestServer::Impl::Listen(Role role, int region, int port, std::string* error, bool tls) {
+    net::Socket s;
+    if (!s.CreateTcp()) {
+        *error = std::string("socket: ") + std::strerror(errno);
+        return false;
+    }
+    int one = 1;
+    ::setsockopt(s.Fd(), SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(static_cast<std::uint16_t>(port));
+    if (::bind(s.Fd(), reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(s.Fd(), 32) != 0) {
+        *error = "cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + std::strerror(errno);
+        return false;
+    }
+    s.SetNonBlocking(true);
+    net::Endpoint local;
+    s.LocalEndpoint(local);
+    listeners.push_back({std::move(s), role, region, local.port, tls});
+    return true;
+}
+
+bool TestServer::Impl::Open(std::string* error) {
+    const int base = options.portBase;
+    if (base < 0 || base + (options.tls ? 51 : 6) > 65535) {
+        *error = "port base out of range";
+        return false;
+    }
+    auto at = [&](int offset) { return base == 0 ? 0 : base + offset; };
+    if (!Listen(Role::Director, 0, at(0), error) || !Listen(Role::Cs, 0, at(1), error))
+        return false;
+    for (int r = 0; r < static_cast<int>(kRegions.size()); ++r)
+        if (!Listen(Role::Qcs, r, at(2 + r), error))
+            return false;
+    ports.director = listeners[0].port;
+    ports.cs = listeners[1].port;
+    for (std::size_t r = 0; r < kRegions.size(); ++r)
+        ports.qcs[r] = listeners[2 + r].port;
+    if (options.tls) {
+        tlsContext = TlsServerContext::Create(error);
+        if (!tlsContext)
+            return false;
+        if (!options.tlsCaOut.empty() && !tlsContext->WriteCa(options.tlsCaOut, error))
+            return false;
+        if (!Listen(Role::Director, 0, at(50), error, true) || !Listen(Role::Cs, 0, at(51), error, true))
+            return false;
+        ports.directorTls = listeners[listeners.size() - 2].port;
+        ports.csTls = listeners.back().port;
+    }
+    int fds[2];
+    if (::pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) {
+        *error = std::string("pipe: ") + std::strerror(errno);
+        return false;
+    }
+    wakeRead = fds[0];
+    wakeWrite = fds[1];
+    SeedOvernightPositions();
+    return true;
+}
+
+void TestServer::Impl::CloseAll() {
+    conns.clear();
+    listeners.clear();
+    tlsContext.reset();
+    quoteSubs.clear();
+    if (wakeRead >= 0)
+        ::close(wakeRead);
+    if (wakeWrite >= 0)
+        ::close(wakeWrite);
+    wakeRead = wakeWrite = -1;
+}
+
+void TestServer::Impl::SendText(Conn& c, const std::string& text) {
+    if (c.dead || c.closing)
+        return;
+    if (c.Pending() + text.size() > options.maxOutputBytes) {
+        // A client that does not read its quotes is dropped rather than buffered without end.
+        c.dead = true;
+        return;
+    }
+    if (c.outPos > 0 && c.outPos == c.out.size()) {
+        c.out.clear();
+        c.outPos = 0;
+    }
+    c.out += text;
+}
+
+void TestServer::Impl::Send(Conn& c, CBaseMsg& msg) {
+    std::string text;
+    if (msg.TvlEncode(text))
+        SendText(c, text);
+}
+
+void TestServer::Impl::Flush(Conn& c) {
+    while (!c.dead && c.Pending() > 0) {
+        if (c.Handshaking())
+            break;
+        net::IoResult r = c.WriteSome(c.out.data() + c.outPos, c.Pending());
+        if (r.n > 0) {
+            c.outPos += static_cast<std::size_t>(r.n);
+            continue;
+        }
+        if (!r.wouldBlock)
+            c.dead = true;
+        break;
+    }
+    if (c.Pending() == 0) {
+        c.out.clear();
+        c.outPos = 0;
+        if (c.closing)
+            c.dead = true;
+    } else if (c.outPos > 1024 * 1024) {
+        c.out.erase(0, c.outPos);
+        c.outPos = 0;
+    }
+}
+
+bool TestServer::Impl::MaySee(const Conn& c, const std::string& acct) const {
+    const UserProfile* p = users.Profile(c.user);
+    return p != nullptr && p->HasAccount(acct);
+}
+
+void TestServer::Impl::AcceptOn(Listener& l) {
+    for (;;) {
+        net::Endpoint peer;
+        net::Socket s = net::Socket::Accept(l.sock.Fd(), &peer);
+        if (!s.Valid())
+            return;
+        // Only this computer may talk to the test server, and no role or address may take all
+        // the places: a flood of one kind leaves room for the others.
+        if (peer.address != "127.0.0.1" || conns.size() >= kMaxConnections)
+            continue;
+        int sameRole = 0;
+        int sameAddress = 0;
+        for (const auto& [id, other] : conns) {
+            sameRole += other->role == l.role ? 1 : 0;
+            sameAddress += other->address == peer.address ? 1 : 0;
+        }
+        if (sameRole >= options.maxConnsPerRole || sameAddress >= options.maxConnsPerAddress)
+            continue;
+        if (l.tls) {
+            // Handshakes cost the server work before anyone has logged in: only a few at once.
+            int handshaking = 0;
+            for (const auto& [id, other] : conns)
+                handshaking += other->Handshaking() ? 1 : 0;
+            if (handshaking >= options.maxHandshakes || !tlsContext)
+                continue;
+        }
+        s.SetNonBlocking(true);
+        s.SetNoDelay(true);
+        auto c = std::make_unique<Conn>();
+        c->id = nextConnId++;
+        c->sock = std::move(s);
+        c->role = l.role;
+        c->region = l.region;
+        c->address = peer.address;
+        c->connectedAt = c->lastRecv = Clock::now();
+        if (l.tls)
+            c->tls = std::make_unique<TlsServerSession>(*tlsContext, c->sock.Fd());
+        conns.emplace(c->id, std::move(c));
+    }
+}
+
+void TestServer::Impl::Read(Conn& c) {
+    if (c.Handshaking()) {
+        const auto step = c.tls->Handshake();
+        if (step == TlsServerSession::Step::Failed)
+            c.dead = true;
+        if (step != TlsServerSession::Step::Done)
+            return;
+    }
+    char buf[65536];
+    for (int round = 0; round < 16 && !c.dead; ++round) {
+        net::IoResult r = c.ReadSome(buf, sizeof buf);
+        if (r.n > 0) {
+            const auto now = Clock::now();
+            c.lastRecv = now;
+            const bool wasEmpty = c.in.Held() == 0;
+            if (!c.in.Append(buf, static_cast<std::size_t>(r.n))) {
+                c.dead = true;
+                return;
+            }
+            if (wasEmpty)
+                c.partialSince = now;
+            ProcessFrames(c);
+            // Whatever is held now is the start of the next frame, begun in this read.
+            if (c.in.Held() > 0 && !wasEmpty && c.in.Held() < static_cast<std::size_t>(r.n))
+                c.partialSince = now;
+            continue;
+        }
+        if (!r.wouldBlock)
+            c.dead = true;  // closed by the peer, or a socket error
+        return;
+    }
+}
+
+void TestServer::Impl::ProcessFrames(Conn& c) {
+    std::string frame;
+    while (!c.dead && !c.closing) {
+        FrameSplitter::Status st = c.in.Next(frame);
+        if (st == FrameSplitter::Status::NeedMore)
+            return;
+        CBaseMsg base;
+        if (st == FrameSplitter::Status::Malformed || !BaseMsgFromFrame(std::move(frame), base) || !Handle(c, base)) {
+            // The stream cannot be trusted past a broken frame.
+            c.dead = true;
+            return;
+        }
+    }
+}
+
+void TestServer::Impl::DropConn(Conn& c) {
+    for (const std::string& key : c.quoteKeys)
+        RemoveQuoteSub(c, key, false);
+    c.quoteKeys.clear();
+}
+
+bool TestServer::Impl::Handle(Conn& c, CBaseMsg& base) {
+    const auto type = static_cast<MsgTypes>(base.MsgType);
+    if (type == MsgTypes::PingMsg) {
+        OnPing(c);
+        return true;
+    }
+    if (type == MsgTypes::LogoutMsg) {
+        c.closing = true;
+        return true;
+    }
+    switch (c.role) {
+    case Role::Director:
+        if (type == MsgTypes::LoginMsg)
+            return OnDirectorLogin(c, base);
+        return true;
+    case Role::Cs:
+        if (type == MsgTypes::LoginMsg)
+            return OnCsLogin(c, base);
+        if (!c.loggedIn) {
+            // Before login only login, logout and ping count; an order is refused aloud, so
+            // that the sender does not wait for it.
+            if (type == MsgTypes::OrderMsg)
+                return RefuseOrderBeforeLogin(c, base);
+            return true;
+        }
+        switch (type) {
+        case MsgTypes::OrderMsg:
+            return OnOrder(c, base);
+        case MsgTypes::OrderListRqstMsg:
+            return OnOrderList(c, base);
+        case MsgTypes::TradeListRqstMsg:
+            return OnTradeList(c, base);
+        case MsgTypes::PositionRqstMsg:
+            return OnPositionList(c, base);
+        case MsgTypes::AcctRqstMsg:
+            return OnAcctRqst(c, base);
+        case MsgTypes::RegisterMsg:
+            return OnCsRegister(c, base);
+        case MsgTypes::NewMailMsg:
+            return OnNewMail(c, base);
+        case MsgTypes::EtbInfoRqstMsg:
+            return OnEtbInfo(c, base);
+        case MsgTypes::OcoMaintRqstMsg:
+            return OnOcoMaint(c, base);
+        case MsgTypes::GeneralMsg:
+            return OnGeneral(c, base);
+        default:
+            if (MsgTypes reply = EmptyReplyOf(Role::Cs, type); reply != MsgTypes::Unknown)
+                SendEmptyReply(c, base, reply);
+            return true;
+        }
+    case Role::Qcs:
+        if (type == MsgTypes::IdentifyMsg)
+            return OnQcsIdentify(c, base);
+        if (!c.loggedIn) {
+            // Quotes go only to an identified trader: refuse, and let the connection go.
+            if (type == MsgTypes::QuoteRqstMsg) {
+                CGeneralMsg no;
+                no.Action = 90001;
+                no.Value = "Access denied";
+                Send(c, no);
+                c.closing = true;
+            }
+            return true;
+        }
+        if (type == MsgTypes::QuoteRqstMsg)
+            return OnQuoteRqst(c, base);
+        switch (type) {
+        case MsgTypes::GeneralMsg:
+            return OnGeneral(c, base);
+        case MsgTypes::RegisterMsg:
+            return OnQcsRegister(c, base);
+        case MsgTypes::MdxListRqst2Msg:
+            return OnMdxList(c, base, MsgTypes::MdxListRply2Msg);
+        case MsgTypes::NasdaqMdxListRqstMsg:
+            return OnMdxList(c, base, MsgTypes::NasdaqMdxListRplyMsg);
+        case MsgTypes::BovespaMdxListRqstMsg:
+            return OnMdxList(c, base, MsgTypes::BovespaMdxListRplyMsg);
+        case MsgTypes::TmxMdxListRqstMsg:
+            return OnMdxList(c, base, MsgTypes::TmxMdxListRplyMsg);
+        case MsgTypes::ArcaMdxListRqstMsg:
+            return OnMdxList(c, base, MsgTypes::ArcaMdxListRplyMsg);
+        case MsgTypes::NewsHeadlineRqstMsg:
+            return OnHeadlines(c, base);
+        case MsgTypes::ChartRqstMsg:
+            return OnChart(c, base);
+        case MsgTypes::BookRqstMsg:
+            return OnBookRqst(c, base, false);
+        case MsgTypes::BookSnapRqstMsg:
+            return OnBookRqst(c, base, true);
+        default:
+            break;
+        }
+        if (MsgTypes reply = EmptyReplyOf(Role::Qcs, type); reply != MsgTypes::Unknown)
+            SendEmptyReply(c, base, reply);
+        return true;
+    }
+    return true;
+}
+
+void TestServer::Impl::Wake() {
+    const char b = 1;
+    if (wakeWrite >= 0)
+        [[maybe_unused]] auto r = ::write(wakeWrite, &b, 1);
+}
+
+void TestServer::Impl::DeliverPushes() {
+    std::vector<Push> taken;
+    {
+        std::lock_guard<std::mutex> lock(hookMutex);
+        taken.swap(pushes);
+    }
+    for (const Push& p : taken)
+        for (auto& [id, c] : conns)
+            if (c->loggedIn && Lower(c->user) == p.user && c->role == (p.quoteLinks ? Role::Qcs : Role::Cs))
+                SendText(*c, p.text);
+}
+
+void TestServer::Impl::ExpireIdle(Clock::time_point now) {
+    using std::chrono::milliseconds;
+    for (auto& [id, cp] : conns) {
+        Conn& c = *cp;
+        if (c.dead)
+            continue;
+        if (c.Handshaking() && now - c.connectedAt > milliseconds(options.handshakeTimeoutMs))
+            c.dead = true;
+        else if (!c.loggedIn && !c.mustChange && now - c.connectedAt > milliseconds(options.loginTimeoutMs))
+            c.dead = true;
+        else if (now - c.lastRecv > milliseconds(options.idleTimeoutMs))
+            c.dead = true;
+        else if (c.in.Held() > 0 && now - c.partialSince > milliseconds(options.partialFrameTimeoutMs))
+            c.dead = true;
+    }
+}
+
+void TestServer::Impl::Run() {
+    // TLS writes go through write(), which raises SIGPIPE at a peer that has gone: blocked on
+    // this thread, it stays pending and the write fails with EPIPE instead.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+    const auto tick = std::chrono::milliseconds(std::max(10, options.tickMs));
+    auto nextTick = Clock::now() + tick;
+    std::vector<pollfd> fds;
+    std::vector<int> ids;
+    while (!stop.load()) {
+        fds.clear();
+        ids.clear();
+        fds.push_back({wakeRead, POLLIN, 0});
+        for (auto& l : listeners)
+            fds.push_back({l.sock.Fd(), POLLIN, 0});
+        for (auto& [id, c] : conns) {
+            short ev = POLLIN;
+            if ((c->Pending() > 0 && !c->Handshaking()) || (c->tls && c->tls->WantsWrite()))
+                ev |= POLLOUT;
+            fds.push_back({c->sock.Fd(), ev, 0});
+            ids.push_back(id);
+        }
+        const auto now = Clock::now();
+        const int timeout =
+            now >= nextTick ? 0
+                            : static_cast<int>(
+                                  std::chrono::duration_cast<std::chrono::milliseconds>(nextTick - now).count() + 1);
+        const int n = ::poll(fds.data(), fds.size(), std::min(timeout, 100));
+        if (n < 0 && errno != EINTR)
+            break;
+        if (stop.load())
+            break;
+        if (n > 0) {
+            if (fds[0].revents & POLLIN) {
+                char buf[64];
+                while (::read(wakeRead, buf, sizeof buf) > 0) {
+                }
+            }
+            for (std::size_t i = 0; i < listeners.size(); ++i)
+                if (fds[1 + i].revents & POLLIN)
+                    AcceptOn(listeners[i]);
+            const std::size_t first = 1 + listeners.size();
+            for (std::size_t i = 0; i < ids.size(); ++i) {
+                auto it = conns.find(ids[i]);
+                if (it == conns.end())
+                    continue;
+                const short re = fds[first + i].revents;
+                if ((re & (POLLIN | POLLHUP | POLLERR)) || ((re & POLLOUT) && it->second->Handshaking()))
+                    Read(*it->second);
+            }
+        }
+        if (Clock::now() >= nextTick) {
+            Tick();
+            nextTick += tick;
+            if (nextTick < Clock::now())
+                nextTick = Clock::now() + tick;
+        }
+        DeliverPushes();
+        ExpireIdle(Clock::now());
+        for (auto it = conns.begin(); it != conns.end();) {
+            Conn& c = *it->second;
+            Flush(c);
+            if (c.dead) {
+                DropConn(c);
+                it = conns.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+}
+
+}  // namespace tvl::testserver
