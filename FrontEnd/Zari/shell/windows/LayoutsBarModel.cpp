@@ -81,11 +81,11 @@ void CLayoutsBarModel::Remove(int slot)
         m_Paths[static_cast<size_t>(slot)].clear();
 }
 
-void CLayoutsBarModel::Order(const std::vector<int>& slots)
+void CLayoutsBarModel::Order(const std::vector<int>& order)
 {
     std::array<std::string, kSlots> next;
     size_t i = 0;
-    for (int n : slots)
+    for (int n : order)
         if (n >= 0 && n < kSlots && i < next.size())
             next[i++] = m_Paths[static_cast<size_t>(n)];
     m_Paths = std::move(next);

@@ -35,7 +35,7 @@ public:
     void Remove(int slot);
     // The used slots in the order given (each a slot that held a path): they take slots 0, 1 ...;
     // the slots behind them are cleared, so no layout stands in two slots.
-    void Order(const std::vector<int>& slots);
+    void Order(const std::vector<int>& order);
 
     const std::string& Path(int slot) const { return m_Paths.at(static_cast<size_t>(slot)); }
     const std::array<std::string, kSlots>& Paths() const { return m_Paths; }
