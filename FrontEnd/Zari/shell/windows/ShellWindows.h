@@ -6,13 +6,13 @@
 #include "FrontEnd/Zari/shell/windows/WindowOpener.h"
 
 #include <QPointer>
+#include <QProgressDialog>
 
 #include <functional>
 #include <memory>
 #include <string>
 
 class CGlobalCore;
-class QProgressDialog;
 class QTimer;
 class QWidget;
 
