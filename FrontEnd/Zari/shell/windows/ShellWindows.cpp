@@ -5,6 +5,8 @@
 #include "FrontEnd/Zari/shell/core/GlobalCore.h"
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/shell/windows/EventLogConverter.h"
+#include "FrontEnd/Zari/shell/windows/SettingsBackup.h"
 #include "FrontEnd/Zari/shell/windows/WindowFactories.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/MessageBox.h"
@@ -16,6 +18,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace tvl::windows {
 
@@ -312,6 +315,33 @@ void CShellWindows::SetWaitCursor(bool on)
         QApplication::restoreOverrideCursor();
         --m_nWaitCursors;
     }
+}
+
+void CShellWindows::BackupSettings(const std::string& destination)
+{
+    SetWaitCursor(true);
+    const bool ok = tvl::windows::BackupSettings(std::filesystem::current_path(), destination);
+    SetWaitCursor(false);
+    ShowBox(ResString(ok ? kBackupDoneText : kBackupFailedText), AppTitle(),
+            ok ? BoxIcon::Information : BoxIcon::Warning);
+}
+
+void CShellWindows::RestoreSettings(const std::string& source)
+{
+    SetWaitCursor(true);
+    const bool ok = tvl::windows::RestoreSettings(source, std::filesystem::current_path());
+    SetWaitCursor(false);
+    ShowBox(ResString(ok ? kRestoreDoneText : kRestoreFailedText), AppTitle(),
+            ok ? BoxIcon::Information : BoxIcon::Warning);
+}
+
+void CShellWindows::ConvertEventLog(const std::string& path)
+{
+    SetWaitCursor(true);
+    const EventLogResult result = tvl::windows::ConvertEventLog(path, [this](int id) { return ResString(id); });
+    SetWaitCursor(false);
+    if (result.Result != EventLogResult::Nothing)
+        ShowBox(result.Text, result.Caption, BoxIcon::Warning);
 }
 
 } // namespace tvl::windows

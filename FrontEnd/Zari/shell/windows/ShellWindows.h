@@ -48,6 +48,12 @@ public:
     ShellWindowHooks Hooks;
     QProgressDialog* Progress() const { return m_pProgress; }
 
+    // The main window's commands on files: copy the settings to a folder and back (a result box
+    // either way), and turn a coded event log into a readable one beside it.
+    void BackupSettings(const std::string& destination);
+    void RestoreSettings(const std::string& source);
+    void ConvertEventLog(const std::string& path);
+
     // ---- IWindowHost ----
     std::vector<OpenWindowRef> OpenWindows() override;
     std::vector<SatelliteRef> Satellites() override;

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace tvl::windows;
 
 namespace {
@@ -140,6 +142,34 @@ TEST_F(WindowsUi, LayoutSaveNumbersRealWindowsAndWritesTheFile)
     EXPECT_EQ(At(1)->SavedAs, 2);
     EXPECT_EQ(At(2)->SavedAs, 1);
     EXPECT_EQ(dir.read("a.lyt"), "[Zari]\nOpenApps=104 104 105\n");
+}
+
+TEST_F(WindowsUi, LevelOneCreationValuesLiveOnlyWhileTheWindowIsCreated)
+{
+    std::vector<int> seen;
+    RegisterWindowFactory(101, [&](const CWindowArgs& a) {
+        const int* v = windows.Opener().LevelOneCreationValues();
+        seen.assign(v, v + 4);
+        return new TestWindow(a);
+    });
+    windows.Opener().OpenLevelOne(false, "IBM", "", 1, 2, "", 0, 0, 3, 0, false, "", "", nullptr, 4, 0, "", false);
+    UnregisterWindowFactory(101);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4}));
+    const int* after = windows.Opener().LevelOneCreationValues();
+    EXPECT_EQ(std::vector<int>(after, after + 4), (std::vector<int>{0, 0, 0, 0}));
+}
+
+TEST_F(WindowsUi, BackupAndConversionEndWithTheirBoxes)
+{
+    dir.write("work/$TvlGlobal.ini", "[General]\n");
+    std::filesystem::create_directory(dir.path() / "out");
+    windows.BackupSettings((dir.path() / "out").string());
+    EXPECT_EQ(boxes.LastText(), LoadResString(3185));
+    windows.BackupSettings((dir.path() / "missing").string());
+    EXPECT_EQ(boxes.LastText(), LoadResString(3184));
+    const std::size_t before = boxes.Count();
+    windows.ConvertEventLog((dir.path() / "none.txt").string());
+    EXPECT_EQ(boxes.Count(), before); // nothing to open: no box
 }
 
 // A bar in a frame with room for twelve buttons, loaded from the stored list.
