@@ -114,6 +114,8 @@ void CShellWindows::DestroyWindow(void* window)
 
 std::string CShellWindows::SectionOf(void* window) { return F(window)->m_strSection; }
 
+int CShellWindows::KindOf(void* window) { return F(window)->GetWindowKind(); }
+
 void CShellWindows::AddToLists(void* window, unsigned tickLists)
 {
     auto& host = m_Frames.Host();

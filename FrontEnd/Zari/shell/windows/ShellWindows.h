@@ -63,6 +63,7 @@ public:
     void* CreateWindow(const CWindowArgs& args) override;
     void DestroyWindow(void* window) override;
     std::string SectionOf(void* window) override;
+    int KindOf(void* window) override;
     void AddToLists(void* window, unsigned tickLists) override;
     void ShowAndStart(void* window, const CWindowArgs& args) override;
     void ReloadBasket(void* window, const CWindowArgs& args) override;

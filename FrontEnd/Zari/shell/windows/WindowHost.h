@@ -37,6 +37,7 @@ public:
     virtual void* CreateWindow(const CWindowArgs& args) = 0;
     virtual void DestroyWindow(void* window) = 0;
     virtual std::string SectionOf(void* window) = 0;     // the section name the window took
+    virtual int KindOf(void* window) = 0;                 // the window-type id its frame set
     virtual void AddToLists(void* window, unsigned tickLists) = 0;
     // Shows the window (its first update) and starts it.
     virtual void ShowAndStart(void* window, const CWindowArgs& args) = 0;

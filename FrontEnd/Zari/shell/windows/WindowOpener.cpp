@@ -113,7 +113,7 @@ void* CWindowOpener::Open(CWindowArgs args)
             return nullptr;
         }
     }
-    ReportWindowOpened(args.Kind);
+    ReportWindowOpened(m_Host.KindOf(window));
     m_Host.AddToLists(window, kind->Lists);
     if (args.JoinLinkGroup)
         m_Host.JoinCurrentLinkGroup(window);

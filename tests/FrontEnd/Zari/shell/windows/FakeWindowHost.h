@@ -82,6 +82,7 @@ public:
     {
         return "Loe-" + std::to_string(W(w)->Args.SectionNumber);
     }
+    int KindOf(void* w) override { return W(w)->Args.Kind == 115 ? 104 : W(w)->Args.Kind; }
     void AddToLists(void* w, unsigned) override { Open.push_back(W(w)); }
     void ShowAndStart(void* w, const tvl::windows::CWindowArgs&) override { W(w)->Shown = true; }
     void ReloadBasket(void* w, const tvl::windows::CWindowArgs&) override { ++W(w)->Reloads; }

@@ -105,6 +105,7 @@ TEST_F(WindowsUi, OpensThroughTheFactoryListsShowsAndStarts)
     // The market-watch variant is built by the quote list's factory.
     EXPECT_NE(windows.Opener().OpenStockWatch(true), nullptr);
     EXPECT_TRUE(At(1)->Args.MarketWatch);
+    EXPECT_EQ(server.back(), "80 104"); // announced by the type its frame took
 
     EXPECT_EQ(windows.Opener().OpenNews("IBM"), nullptr);
     ASSERT_EQ(boxes.Count(), 1u);
