@@ -13,11 +13,21 @@ struct CWindowArgs {
     std::string SectionName;   // a pending section name (single monitors of the saved list)
     std::string Symbol;        // blanks already replaced by '-' where the kind asks for it
     bool JoinLinkGroup = false;
-    // The kind's further values, in the order of its open operation (texts and numbers apart).
+    // The kind's further values, in the order of its open operation (texts and numbers apart):
+    //   101 Texts text1..text5, Numbers number1, number2, number3, flag1, number4, movePointer,
+    //       Record the order message (the creation values: CWindowOpener::LevelOneCreationValues);
+    //   102 Texts text2..text5, Record the order record, Code;
+    //   141 Texts text2..text7, Numbers value, shortValue, number, Record, Code, Char the character;
+    //   106 Record reference1, Record2 reference2, Numbers number; 109 Numbers value1..value3;
+    //   111, 112 Numbers number, code; 124 Texts text1, text2; 132 Texts name, Record basket;
+    //   135 Texts text2, text3, Numbers number; 136 Texts name, Numbers number, X, Y;
+    //   150 Texts text; 156 SectionName, Code the asset class; 163 Record the order reference.
     std::vector<std::string> Texts;
     std::vector<double> Numbers;
-    const void* Record = nullptr; // an order message or record, basket data, an order reference
-    char Code = 0;                // a one-character code, the asset class
+    const void* Record = nullptr;
+    const void* Record2 = nullptr;
+    char Code = 0;
+    char Char = 0;
     int X = -1, Y = -1;           // the screen position of a prepared-order window
     bool MarketWatch = false;     // the quote-list variant (115)
     bool NotifLog = false;        // the log variant (143)

@@ -195,7 +195,8 @@ void* CWindowOpener::OpenOptionsOe(bool restore, std::string symbol, std::string
     a.Restore = restore;
     a.Symbol = std::move(symbol);
     a.Texts = {std::move(text2), std::move(text3), std::move(text4), std::move(text5), std::move(text6),
-               std::move(text7), std::string(1, c)};
+               std::move(text7)};
+    a.Char = c;
     a.Numbers = {value, double(static_cast<short>(shortValue)), double(number)};
     a.Record = record;
     a.Code = code;
@@ -241,7 +242,8 @@ void* CWindowOpener::OpenPositionSummary(const void* reference1, int number, con
     CWindowArgs a;
     a.Kind = 106;
     a.Record = reference1;
-    a.Numbers = {double(number), double(reinterpret_cast<std::uintptr_t>(reference2))};
+    a.Record2 = reference2;
+    a.Numbers = {double(number)};
     return Open(std::move(a));
 }
 
