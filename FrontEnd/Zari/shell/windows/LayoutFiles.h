@@ -35,6 +35,8 @@ public:
     void BeginLayoutChange(const std::string& layout);
     // A satellite answered the layout change (general code 28); the last answer completes it.
     void OnSatelliteLayoutAnswer();
+    // A satellite went away during the change: it will never answer, so it counts as answered.
+    void OnSatelliteGone() { OnSatelliteLayoutAnswer(); }
     void ContinueLayoutChange();
     void LoadLayout(const std::string& layout);
     void LoadStartingLayout();

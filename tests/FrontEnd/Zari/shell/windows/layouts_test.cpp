@@ -68,7 +68,7 @@ TEST_F(Layouts, SavingWaitsForEverySatelliteToAnswer)
 
     layouts.OnSatelliteLayoutAnswer();
     EXPECT_TRUE(layouts.IsChanging());
-    layouts.OnSatelliteLayoutAnswer();
+    layouts.OnSatelliteGone(); // the other one went away: the change does not hang
     EXPECT_FALSE(layouts.IsChanging());
     EXPECT_EQ(host.Settings["Zari/OpenApps"], "118 105"); // the DDE program is never saved
     EXPECT_EQ(host.Open[0]->SavedAs, 1);
