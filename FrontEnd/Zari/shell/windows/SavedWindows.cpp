@@ -33,6 +33,11 @@ void CWindowOpener::RestoreOpenWindows()
     if (m_bWindowsRestored)
         return;
     ResetWindowCounters();
+    // A new replay drops the wait of an old one (a layout loaded while a program was starting).
+    if (m_nWaitingFor != 0) {
+        m_Host.StopWaitTimer();
+        m_nWaitingFor = 0;
+    }
     // Read whole: a fixed buffer would drop the windows past its end.
     std::string text = m_Host.ReadSetting("Zari", "OpenApps");
     if (!text.empty()) {

@@ -190,6 +190,18 @@ TEST_F(Opener, ReplayWaitsForAStartedProgramUntilItConnectsOrTheWaitEnds)
     EXPECT_TRUE(opener.m_bWindowsRestored);
     opener.OnProgramConnected(); // late: nothing more
     EXPECT_EQ(host.Open.size(), 3u);
+
+    // A new replay while one waits (a layout loaded meanwhile) starts at once.
+    opener.m_bWindowsRestored = false;
+    host.Settings["Zari/OpenApps"] = "118 105";
+    opener.RestoreOpenWindows();
+    EXPECT_TRUE(opener.IsWaitingForProgram());
+    opener.m_bWindowsRestored = false;
+    host.Settings["Zari/OpenApps"] = "105";
+    opener.RestoreOpenWindows();
+    EXPECT_FALSE(opener.IsWaitingForProgram());
+    EXPECT_EQ(host.WaitTimerMs, 0);
+    EXPECT_EQ(host.Open.size(), 4u);
 }
 
 TEST_F(Opener, ReplayGoesOnWhenAProgramCannotStartAndAsksForTheProfile)
