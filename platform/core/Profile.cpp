@@ -174,9 +174,10 @@ std::vector<std::string> SectionNames(const ProfileDocument& doc) {
 
 bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
+// The empty name is a section of its own ("[]"): the main window's settings stand there.
 bool ValidSectionName(const char* section) {
     std::string_view s = ProfileDocument::Trim(section);
-    return !s.empty() && !HasLineBreak(s) && s.find(']') == std::string_view::npos;
+    return !HasLineBreak(s) && s.find(']') == std::string_view::npos;
 }
 
 bool ValidKeyName(const char* key) {

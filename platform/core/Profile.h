@@ -35,7 +35,8 @@ int GetPrivateProfileInt(const char* section, const char* key, int def, const ch
 // the key, a null key deletes the section (all sections of that name). All three null only drops the
 // in-memory copy of file (true). Returns false when the write fails or is refused: a null section,
 // a section name holding ']', a key holding '=', a name or value holding a line break (it would
-// plant other keys in the file), or a blank name.
+// plant other keys in the file), or a blank key name. A blank section name writes the section
+// with the empty name ("[]").
 bool WritePrivateProfileString(const char* section, const char* key, const char* value, const char* file);
 // All "key=value" lines of the section (a line without '=' as its bare name), each ending with a
 // NUL, the list with a second NUL; cut as for the lists above (size - 2).

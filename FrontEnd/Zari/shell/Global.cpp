@@ -7,6 +7,8 @@
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "msg/control/GeneralMsg.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
@@ -73,8 +75,10 @@ private:
 CGlobal::CGlobal()
     : CGlobalCore(static_cast<tvl::shell::IGlobalHost&>(*this)),
       m_pFrameHost(std::make_unique<CGlobalFrameHost>(*this)),
-      m_pFrameList(std::make_unique<tvl::frames::CFrameList>(*m_pFrameHost))
+      m_pFrameList(std::make_unique<tvl::frames::CFrameList>(*m_pFrameHost)),
+      m_pWindows(std::make_unique<tvl::windows::CShellWindows>(*m_pFrameList, this))
 {
+    ConnectWindowHooks();
     m_StartTime = tvl::CurrentClock().WallTime();
     m_nShutdownMsg = RegisterWindowMessage("TvlAppShutdown");
     if (!g_pGlobal)
@@ -196,9 +200,24 @@ void CGlobal::SaveAndCloseWindow(void* window, int number)
         frame->SaveAndClose(number);
 }
 
-void CGlobal::OpenPriceLadder()
+void CGlobal::OpenPriceLadder() { m_pWindows->Opener().OpenDome("", "", "", 0); }
+
+void CGlobal::ConnectWindowHooks()
 {
-    WriteLog("Price ladder not reopened: the window opener is not connected");
+    auto& hooks = m_pWindows->Hooks;
+    hooks.SendGeneralToServer = [this](int code, const std::string& text) {
+        CGeneralMsg msg;
+        msg.Action = code;
+        msg.Value = text;
+        return m_pSocket && SendToServer(msg);
+    };
+    hooks.TraderId = [this] { return m_strTraderId; };
+    hooks.AppTitle = [this] { return m_strAppTitle; };
+    hooks.PreparedOrdersSwitch = [this] { return m_CmdInfo.m_bListOE; };
+    hooks.LoadGeneral = [this] {
+        if (GlobalSettings())
+            GlobalSettings()->LoadGeneral(false);
+    };
 }
 
 void* CGlobal::MainWindow() const { return m_pMainWnd; }

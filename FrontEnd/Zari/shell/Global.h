@@ -28,6 +28,9 @@ namespace tvl::frames {
 class CFrameList;
 class IFrameHost;
 } // namespace tvl::frames
+namespace tvl::windows {
+class CShellWindows;
+}
 
 class CGlobal : public tvl::shell::IGlobalHost,
                 public CGlobalCore,
@@ -82,6 +85,8 @@ public:
     bool IsOpenFrame(const tvl::shell::IShellFrame* frame) const;
     // The open windows and satellites as one population: broadcasts, linking, focus order, modal runs.
     tvl::frames::CFrameList& Frames() { return *m_pFrameList; }
+    // Opening windows by kind (Windows().Opener().OpenTas(...)), the saved windows and layouts.
+    tvl::windows::CShellWindows& Windows() { return *m_pWindows; }
 
     // The parts that plug in; null until connected.
     tvl::shell::IMsgDispatch* m_pDispatch = nullptr;
@@ -193,8 +198,10 @@ public:
 
 
 private:
+    void ConnectWindowHooks();
     std::unique_ptr<tvl::frames::IFrameHost> m_pFrameHost;
     std::unique_ptr<tvl::frames::CFrameList> m_pFrameList;
+    std::unique_ptr<tvl::windows::CShellWindows> m_pWindows;
     std::unique_ptr<CDrawingResources> m_pDrawing;
     std::unique_ptr<CDataSocket> m_pSocket;
     std::vector<std::unique_ptr<CSocketThread>> m_QuoteSockets;

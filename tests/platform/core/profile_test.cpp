@@ -172,7 +172,7 @@ TEST_F(Profile, CreatesFilesAndRefusesWritesThatWouldCorruptThem) {
         const char* section;
         const char* key;
         const char* value;
-    } bad[] = {{nullptr, "k", "v"}, {"", "k", "v"},        {"a]b", "k", "v"},   {"a\nb", "k", "v"},
+    } bad[] = {{nullptr, "k", "v"}, {"a]b", "k", "v"},   {"a\nb", "k", "v"},
                {"S", "", "v"},      {"S", "k=x", "v"},     {"S", "k\nx", "v"},  {"S", ";k", "v"},
                {"S", "[k", "v"},    {"S", "k", "v\n[Evil]\nk=1"}, {"S", "k", "v\r"}};
     for (const auto& b : bad)
@@ -180,6 +180,17 @@ TEST_F(Profile, CreatesFilesAndRefusesWritesThatWouldCorruptThem) {
     EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", nullptr));
     EXPECT_EQ(File(), "[General]\nLanguage=2\n");
     EXPECT_EQ(GetPrivateProfileSectionNames(kIni), std::vector<std::string>{"General"});
+}
+
+TEST_F(Profile, TheEmptySectionNameIsASectionOfItsOwn) {
+    dir.write("$TvlGlobal.ini", "orphan=1\n[General]\nLanguage=2\n");
+    EXPECT_TRUE(WritePrivateProfileString("", "LayoutButtons", "a.lyt,,", kIni));
+    EXPECT_EQ(File(), "orphan=1\n[General]\nLanguage=2\n[]\nLayoutButtons=a.lyt,,\n");
+    EXPECT_EQ(Get("", "LayoutButtons"), "a.lyt,,");
+    EXPECT_EQ(Get(" ", "LayoutButtons"), "a.lyt,,");
+    EXPECT_EQ(Get("", "orphan"), "dflt"); // lines before the first section stay unread
+    EXPECT_TRUE(WritePrivateProfileString("", "LayoutButtons", "b.lyt,", kIni));
+    EXPECT_EQ(File(), "orphan=1\n[General]\nLanguage=2\n[]\nLayoutButtons=b.lyt,\n");
 }
 
 TEST_F(Profile, MalformedFilesReadAsDefaultsAndKeepTheirOtherLines) {

@@ -1,0 +1,204 @@
+// Conversion of the coded event log, lines of any length.
+#include "FrontEnd/Zari/shell/windows/EventLogConverter.h"
+
+#include "platform/core/AtomicFile.h"
+#include "platform/core/ResFormat.h"
+
+#include <cctype>
+#include <ctime>
+
+namespace tvl::windows {
+
+namespace {
+constexpr int kUnknownCodeText = 2886;
+constexpr int kInputSuffixText = 2755;
+constexpr int kConvertedText = 3188;
+constexpr int kConvertedCaption = 3189;
+
+void AppendUtf8(std::string& out, std::uint32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+void AppendUnit(std::string& out, std::uint32_t u)
+{
+    out += static_cast<char>(u & 0xFF);
+    out += static_cast<char>((u >> 8) & 0xFF);
+}
+
+// A decimal number as "%d" reads it: blanks, a sign, digits; false when no digit stands there.
+bool ReadInt(const std::string& s, size_t& at, int& value)
+{
+    size_t i = at;
+    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i])))
+        ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        negative = s[i++] == '-';
+    const size_t digits = i;
+    std::int64_t v = 0;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+        if (v < (std::int64_t(1) << 40))
+            v = v * 10 + (s[i] - '0');
+        ++i;
+    }
+    if (i == digits)
+        return false;
+    value = static_cast<int>(static_cast<std::int32_t>(negative ? -v : v));
+    at = i;
+    return true;
+}
+} // namespace
+
+std::string Utf16LeToUtf8(const std::string& bytes)
+{
+    std::string out;
+    size_t i = bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+                       static_cast<unsigned char>(bytes[1]) == 0xFE
+                   ? 2
+                   : 0;
+    auto unit = [&](size_t at) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])) |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8;
+    };
+    for (; i + 1 < bytes.size(); i += 2) {
+        std::uint32_t u = unit(i);
+        if (u >= 0xD800 && u < 0xDC00 && i + 3 < bytes.size()) {
+            const std::uint32_t low = unit(i + 2);
+            if (low >= 0xDC00 && low < 0xE000) {
+                AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+                i += 2;
+                continue;
+            }
+        }
+        AppendUtf8(out, (u >= 0xD800 && u < 0xE000) ? 0xFFFD : u);
+    }
+    return out;
+}
+
+std::string Utf8ToUtf16Le(const std::string& text, bool withMark)
+{
+    std::string out;
+    if (withMark)
+        out = "\xFF\xFE";
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::uint32_t cp = 0xFFFD;
+        size_t len = 1;
+        if (c < 0x80) {
+            cp = c;
+        } else if ((c >> 5) == 6 && i + 1 < text.size()) {
+            cp = ((c & 0x1F) << 6) | (text[i + 1] & 0x3F);
+            len = 2;
+        } else if ((c >> 4) == 14 && i + 2 < text.size()) {
+            cp = ((c & 0x0F) << 12) | ((text[i + 1] & 0x3F) << 6) | (text[i + 2] & 0x3F);
+            len = 3;
+        } else if ((c >> 3) == 30 && i + 3 < text.size()) {
+            cp = ((c & 0x07) << 18) | ((text[i + 1] & 0x3F) << 12) | ((text[i + 2] & 0x3F) << 6) |
+                 (text[i + 3] & 0x3F);
+            len = 4;
+        }
+        i += len;
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            AppendUnit(out, 0xD800 + (cp >> 10));
+            AppendUnit(out, 0xDC00 + (cp & 0x3FF));
+        } else {
+            AppendUnit(out, cp);
+        }
+    }
+    return out;
+}
+
+int EventCodeTextId(int code)
+{
+    if (code >= 1 && code <= 3)
+        return 3190 + code - 1;
+    if (code >= 101 && code <= 116)
+        return 3193 + code - 101;
+    if (code >= 201 && code <= 216)
+        return 3209 + code - 201;
+    return kUnknownCodeText;
+}
+
+std::string EventClockTime(std::int64_t seconds)
+{
+    if (seconds == 0)
+        return {};
+    const std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%H:%M:%S", &local);
+    return text;
+}
+
+std::string ConvertEventLogLine(const std::string& line, const TextSource& texts)
+{
+    int seconds = 0, code = 0;
+    std::string free;
+    size_t at = 0;
+    if (ReadInt(line, at, seconds) && at < line.size() && line[at] == ',') {
+        ++at;
+        if (ReadInt(line, at, code) && at < line.size() && line[at] == ',')
+            free = line.substr(at + 1);
+    }
+    return EventClockTime(seconds) + "," + texts(EventCodeTextId(code)) + "," + free;
+}
+
+EventLogResult ConvertEventLog(const std::string& path, const TextSource& texts)
+{
+    EventLogResult result;
+    if (path.empty())
+        return result;
+    std::string bytes;
+    if (tvl::ReadWholeFile(path, bytes, nullptr) != tvl::ReadResult::Ok)
+        return result;
+    const std::string suffix = texts(kInputSuffixText);
+    std::string out = path;
+    if (!suffix.empty())
+        for (size_t at = out.find(suffix); at != std::string::npos; at = out.find(suffix, at + 8))
+            out.replace(at, suffix.size(), "_con.txt");
+    result.OutputPath = out;
+    result.Caption = texts(kConvertedCaption);
+    if (out == path) {
+        // Writing the output would destroy the log being read.
+        result.Result = EventLogResult::Refused;
+        result.Text = "The converted log would overwrite " + path + "; the file name must end in " + suffix + ".";
+        return result;
+    }
+    const std::string text = Utf16LeToUtf8(bytes);
+    std::string converted;
+    for (size_t from = 0; from < text.size();) {
+        size_t nl = text.find('\n', from);
+        if (nl == std::string::npos)
+            nl = text.size();
+        std::string line = text.substr(from, nl - from);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty())
+            converted += ConvertEventLogLine(line, texts) + "\r\n";
+        from = nl + 1;
+    }
+    if (!tvl::WriteFileAtomically(out, Utf8ToUtf16Le(converted, true), nullptr))
+        return EventLogResult{EventLogResult::Nothing, out, {}, {}};
+    result.Result = EventLogResult::Converted;
+    result.Text = tvl::FormatResText(texts(kConvertedText), {out});
+    return result;
+}
+
+} // namespace tvl::windows
