@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <utility>
 
 namespace tvl::dispatch {
 
@@ -11,7 +12,7 @@ public:
     // Longest text one "%[^,]" part may hold; a longer one ends the reading there.
     static constexpr std::size_t kMaxText = 255;
 
-    explicit CValueScan(const std::string& value) : m_Value(value) {}
+    explicit CValueScan(std::string value) : m_Value(std::move(value)) {}
     // Each reader returns false (and reads nothing more) once a part is missing or unreadable.
     // A non-empty run of characters up to the next comma.
     bool Text(std::string& out);
@@ -27,7 +28,7 @@ public:
     int Count() const { return m_nCount; }
 
 private:
-    const std::string& m_Value;
+    std::string m_Value;
     std::size_t m_nPos = 0;
     bool m_bFailed = false;
     int m_nCount = 0;
