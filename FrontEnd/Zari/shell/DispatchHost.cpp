@@ -190,6 +190,8 @@ bool CDispatchHost::IsRequesterIdInUse(const void* connection, int processType, 
 
 void CDispatchHost::RemoveClient(void* connection)
 {
+    if (CDataSocket* d = DataSocketOf(connection))
+        m_Registrations.RemoveSocket(d);
     auto& clients = m_Global.ClientSockets();
     clients.erase(std::remove_if(clients.begin(), clients.end(), [connection](const auto& c) { return c.get() == connection; }),
                   clients.end());
@@ -197,16 +199,16 @@ void CDispatchHost::RemoveClient(void* connection)
 
 void CDispatchHost::AddQuoteCoverage(void*, const std::vector<std::string>&) { Stub("AddQuoteCoverage"); }
 
-bool CDispatchHost::Register(const std::string&, int, void*)
+bool CDispatchHost::Register(const std::string& object, int type, void* connection)
 {
-    Stub("Register");
-    return true;
+    CDataSocket* d = DataSocketOf(connection);
+    return d && m_Registrations.Register(object, static_cast<MsgTypes>(type), d);
 }
 
-bool CDispatchHost::Deregister(const std::string&, int, void*)
+bool CDispatchHost::Deregister(const std::string& object, int type, void* connection)
 {
-    Stub("Deregister");
-    return true;
+    CDataSocket* d = DataSocketOf(connection);
+    return d && m_Registrations.Deregister(object, static_cast<MsgTypes>(type), d);
 }
 
 void CDispatchHost::AddLoginProgress(const std::string&, bool) { Stub("AddLoginProgress"); }

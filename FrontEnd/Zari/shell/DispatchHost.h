@@ -4,6 +4,7 @@
 #pragma once
 #include "FrontEnd/Zari/dispatch/MsgHandler.h"
 #include "FrontEnd/Zari/shell/Global.h"
+#include "FrontEnd/Zari/subscriptions/OldRegistration.h"
 
 #include <QObject>
 #include <QPointer>
@@ -160,6 +161,8 @@ private:
     // Lives as long as the host: posted answers and timers check it.
     std::unique_ptr<QObject> m_pGuard;
     std::vector<std::thread> m_Probes;
+    // What the satellites watch, by key and message type.
+    COldRegistration m_Registrations;
     mutable std::set<std::string> m_Stubbed;
     LoginState m_LoginState;
     bool m_bDayBuyingPower = false;
