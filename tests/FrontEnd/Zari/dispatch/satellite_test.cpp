@@ -1,9 +1,11 @@
-// The dispatcher in the program's own objects, with a satellite connection on 127.0.0.1: what a
-// satellite may ask is answered on its connection, what only servers may send is dropped and logged.
+// The dispatcher in the program's own objects on 127.0.0.1: what a satellite may ask is answered on
+// its connection, what only servers may send is dropped and logged; a quote server's redirection
+// moves its entry to the new address, where the reconnect finds it again; the probe never blocks.
 #include "FrontEnd/Zari/dispatch/MsgHandler.h"
 #include "FrontEnd/Zari/shell/DispatchHost.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/Session.h"
+#include "msg/control/ConnectInfoMsg.h"
 #include "msg/control/GeneralMsg.h"
 #include "msg/control/IdentifyMsg.h"
 #include "msg/station/StationConfigMsg.h"
@@ -137,4 +139,54 @@ TEST(ServerProbe, AnswersOnTheUiThreadOnceWithoutHoldingIt)
     t.start();
     PumpUntil([&] { return t.elapsed() > 500; }, 1000);
     EXPECT_EQ(calls, 1);
+}
+
+TEST(QuoteRedirect, TheEntryMovesToTheNewAddressAndIsFoundAgain)
+{
+    tvltest::TempWorkDir dir;
+    ASSERT_TRUE(OpenResourceLibrary("ENG"));
+    CGlobal global;
+    CSession session(global);
+    global.m_pSession = &session;
+    const char* argv[] = {"Zari", "/ServerParams"};
+    ParseCommandLine(global.m_CmdInfo, 2, argv);
+    auto frame = std::make_unique<CMainFrame>(global);
+    CDispatchHost host(global, session);
+    tvl::dispatch::CMsgHandler handler(host);
+    host.SetHandler(&handler);
+    global.m_pDispatch = &handler;
+
+    QTcpServer first, second;
+    ASSERT_TRUE(first.listen(QHostAddress::LocalHost, 0));
+    ASSERT_TRUE(second.listen(QHostAddress::LocalHost, 0));
+    tvl::shell::QuoteServerEntry entry;
+    entry.Host = "127.0.0.1";
+    entry.Port = first.serverPort();
+    session.m_QuoteEntries.push_back(entry);
+    ASSERT_TRUE(session.ConnectQuoteSocket(session.m_QuoteEntries[0], entry.Port, nullptr));
+    ASSERT_TRUE(PumpUntil([&] { return session.m_QuoteEntries[0].Connected; }));
+    ASSERT_EQ(global.QuoteSockets().size(), 1u);
+    CSocketThread* old = global.QuoteSockets()[0].get();
+
+    CConnectInfoMsg redirect;
+    redirect.QcsIp = "127.0.0.1";
+    redirect.QcsPort = second.serverPort();
+    std::string text;
+    ASSERT_TRUE(redirect.TvlEncode(text));
+    CBaseMsg received;
+    ASSERT_TRUE(BaseMsgFromFrame(text, received));
+    handler.ProcessQcsMsg(received, old);
+
+    EXPECT_EQ(session.m_QuoteEntries[0].AltHost, "127.0.0.1");
+    EXPECT_EQ(session.m_QuoteEntries[0].AltPort, second.serverPort());
+    ASSERT_EQ(global.QuoteSockets().size(), 1u);
+    EXPECT_NE(global.QuoteSockets()[0].get(), old) << "the old connection was replaced";
+    EXPECT_EQ(global.QuoteSockets()[0]->m_Port, second.serverPort());
+    // The new connection's notice finds the entry by its alternate address.
+    ASSERT_TRUE(PumpUntil([&] { return second.hasPendingConnections(); }));
+    ASSERT_TRUE(PumpUntil([&] { return session.m_QuoteEntries[0].Connected; }));
+
+    global.m_pDispatch = nullptr;
+    global.CloseQuoteConnections();
+    frame.reset();
 }
