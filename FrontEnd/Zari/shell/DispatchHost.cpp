@@ -501,7 +501,9 @@ void CDispatchHost::Frames(FrameOp op, const CallArgs& a, void* from)
     case FrameOp::ActivateLevelOne: f.ActivateLevelOneWindow(); break;
     case FrameOp::StartLinking: f.StartLinking(a.Text1, std::string()); break;
     case FrameOp::StopLinking: f.StopLinking(); break;
-    case FrameOp::BroadcastLinkedSymbol: Stub("BroadcastLinkedSymbol"); break;
+    case FrameOp::BroadcastLinkedSymbol:
+        f.BroadcastLinkedSymbol(a.Text1, a.Text2, a.Number1, from, nullptr, 0, 0.0, 0);
+        break;
     case FrameOp::ActivateNext: {
         int kind = 0;
         if (a.Number1 == 1)
