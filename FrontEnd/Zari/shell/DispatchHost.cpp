@@ -252,7 +252,15 @@ void CDispatchHost::Disconnect(int logoutCode, int reason, bool resetWindows, co
     m_Session.Disconnect(logoutCode, reason, resetWindows, text);
 }
 
-void CDispatchHost::ConnectDataSocket(bool useServerList) { m_Session.ConnectDataSocket(useServerList); }
+void CDispatchHost::ConnectDataSocket(bool useServerList)
+{
+    // Every order-server connection attempt asks for the account list again once logged in.
+    if (m_pHandler) {
+        m_pHandler->m_bAccountRequestPending = true;
+        m_pHandler->m_bStationConfigReceived = false;
+    }
+    m_Session.ConnectDataSocket(useServerList);
+}
 
 void CDispatchHost::SetOrderServerAddress(const std::string& host, int port)
 {
@@ -305,7 +313,7 @@ void CDispatchHost::OnQuoteServersUp()
     if (m_Global.m_bWaitingForQuoteServers) {
         m_Global.m_bWaitingForQuoteServers = false;
         m_Global.m_bQuoteServersUp = true;
-        m_Session.ConnectDataSocket(false);
+        ConnectDataSocket(false);
     }
 }
 
