@@ -1,6 +1,7 @@
 // Loading the station configuration and the entitlement test.
 #include "FrontEnd/Zari/cache/StationCfg.h"
 
+#include "msg/control/LoginMsg.h"
 #include "msg/station/StationConfigMsg.h"
 
 namespace {
@@ -36,6 +37,13 @@ void CStationCfg::LoadFromStationConfig(const CStationConfigMsg& m) {
     EqpIp = m.EqpIp;
     EqpPort = m.EqpPort;
     Complete();
+}
+
+void CStationCfg::SetFeatures(const CLoginMsg& m) {
+    const int f[8] = {m.Features,  m.Features2, m.Features3, m.Features4,
+                      m.Features5, m.Features6, m.Features7, m.Features8};
+    for (int i = 0; i < 8; ++i)
+        Features[i] = static_cast<std::uint32_t>(f[i]);
 }
 
 void CStationCfg::Complete() {

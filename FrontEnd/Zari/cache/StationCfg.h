@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+class CLoginMsg;
 class CStationConfigMsg;
 
 class CStationCfg {
@@ -24,6 +25,8 @@ public:
     virtual ~CStationCfg() = default;
     void Clear() { *this = CStationCfg{}; }
     void LoadFromStationConfig(const CStationConfigMsg& msg);
+    // The eight feature words of the director's server list; the rest stays as it was.
+    void SetFeatures(const CLoginMsg& loginReply);
     // Ids 0..126 are bits of the 128-bit entitlement set; 127 needs no entitlement.
     void IsPermitted(int id, bool& allowed1, bool& allowed2) const;
 

@@ -7,6 +7,8 @@
 #include "FrontEnd/Zari/settings/TextScan.h"
 #include "platform/core/Paths.h"
 
+#include <algorithm>
+
 using namespace tvl::settings;
 
 bool CGlobalSettings::LoadDirectorList()
@@ -14,7 +16,10 @@ bool CGlobalSettings::LoadDirectorList()
     if (host_.ServerParamsSwitch())
         return true;
     std::vector<std::string> lines;
-    if (!tvl::cache::ReadTextLines(tvl::MapPath(kDirectorFile), lines)) {
+    const bool read = tvl::cache::ReadTextLines(tvl::MapPath(kDirectorFile), lines);
+    const bool any = std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return !l.empty(); });
+    // A file without a single director leaves the login nowhere to go: refused like a missing one.
+    if (!read || !any) {
         host_.MessageBox(FillPlaceholder(host_.LoadResString(2935), kDirectorFile), host_.LoadResString(2923),
                          BoxIcon::Error);
         host_.CloseWithoutSaving();

@@ -3,6 +3,7 @@
 // automation registration switches and the main window.
 #include "FrontEnd/Zari/shell/BaseApp.h"
 
+#include "FrontEnd/Zari/shell/DispatchHost.h"
 #include "FrontEnd/Zari/shell/Global.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/Session.h"
@@ -72,6 +73,10 @@ bool CBaseApp::InitInstance(const std::vector<std::string>& args)
     m_pSession = std::make_unique<CSession>(m_Global);
     m_Global.m_pSession = m_pSession.get();
     m_pMainFrame = std::make_unique<CMainFrame>(m_Global);
+    m_pDispatchHost = std::make_unique<CDispatchHost>(m_Global, *m_pSession);
+    m_pDispatch = std::make_unique<tvl::dispatch::CMsgHandler>(*m_pDispatchHost);
+    m_pDispatchHost->SetHandler(m_pDispatch.get());
+    m_Global.m_pDispatch = m_pDispatch.get();
     m_pMainFrame->show();
     m_pMainFrame->repaint();
     m_pMainFrame->StartUp();
@@ -89,7 +94,10 @@ bool CBaseApp::InitATL(const std::vector<const char*>& argv)
 
 int CBaseApp::ExitInstance(int loopResult)
 {
+    m_Global.m_pDispatch = nullptr;
     m_pMainFrame.reset();
+    m_pDispatch.reset();
+    m_pDispatchHost.reset();
     m_Global.CloseQuoteConnections();
     m_Global.m_pSession = nullptr;
     m_pSession.reset();

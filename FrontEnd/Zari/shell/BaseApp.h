@@ -8,6 +8,10 @@
 class CGlobal;
 class CMainFrame;
 class CSession;
+class CDispatchHost;
+namespace tvl::dispatch {
+class CMsgHandler;
+}
 namespace tvl {
 class NamedMutex;
 }
@@ -41,4 +45,7 @@ private:
     int m_nExitCode = 0;
     std::unique_ptr<CSession> m_pSession;
     std::unique_ptr<CMainFrame> m_pMainFrame;
+    // The dispatcher of received messages and its view of the program.
+    std::unique_ptr<CDispatchHost> m_pDispatchHost;
+    std::unique_ptr<tvl::dispatch::CMsgHandler> m_pDispatch;
 };

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "msg/account/AcctMaintMsgs.h"
 #include "msg/account/AcctMsgs.h"
+#include "msg/control/LoginMsg.h"
 #include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
 #include "tests/support/TempWorkDir.h"
 
@@ -172,6 +173,25 @@ TEST_F(CacheAccounts, StationConfigurationAndEntitlements) {
     EXPECT_TRUE(a && b);
     empty.IsPermitted(200, a, b);  // out of range: never permitted, never read past the set
     EXPECT_FALSE(a || b);
+}
+
+TEST_F(CacheAccounts, LoginFeatureWordsReplaceOnlyTheFeatures) {
+    CStationCfg cfg;
+    cfg.SymbolLimit = 70;
+    cfg.Name = "Desk";
+    CLoginMsg reply;
+    reply.Features = 1;
+    reply.Features2 = 0x800000;
+    reply.Features4 = 0x200;
+    reply.Features8 = -1;
+    cfg.SetFeatures(reply);
+    EXPECT_EQ(cfg.Features[0], 1u);
+    EXPECT_EQ(cfg.Features[1], 0x800000u);
+    EXPECT_EQ(cfg.Features[2], 0u);
+    EXPECT_EQ(cfg.Features[3], 0x200u);
+    EXPECT_EQ(cfg.Features[7], 0xFFFFFFFFu);
+    EXPECT_EQ(cfg.SymbolLimit, 70);
+    EXPECT_EQ(cfg.Name, "Desk");
 }
 
 TEST_F(CacheAccounts, StationConfigItemsAreHandedToSatellites) {

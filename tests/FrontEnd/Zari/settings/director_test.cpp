@@ -1,5 +1,5 @@
 // The director list: a random start, then file order with wrap-around until each director was
-// tried once; the "Kelvarn" switch keeps cycling; a missing file closes the program.
+// tried once; the "Kelvarn" switch keeps cycling; a missing or empty file closes the program.
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 
 #include <gtest/gtest.h>
@@ -75,11 +75,17 @@ TEST_F(Directors, LinesWithoutPortAndEmptyFile)
     ASSERT_TRUE(s.LoadDirectorList());
     EXPECT_EQ(Next(), "noport.example:0");
 
-    home.dir.write("$TvlKvdr.dat", Utf16File({}));
-    s.m_nDirectorTries = 0;
-    ASSERT_TRUE(s.LoadDirectorList());
-    EXPECT_TRUE(s.NextDirectorEntry());
-    EXPECT_EQ(s.m_nDirectorTries, 0);
+    // A file without any director is refused as a missing one is: the login would go nowhere.
+    host.texts[2935] = "Cannot open %s.";
+    for (const std::vector<std::string>& lines : {std::vector<std::string>{}, std::vector<std::string>{"", ""}}) {
+        home.dir.write("$TvlKvdr.dat", Utf16File(lines));
+        host.boxes.clear();
+        host.closes = 0;
+        EXPECT_FALSE(s.LoadDirectorList()) << lines.size();
+        ASSERT_EQ(host.boxes.size(), 1u);
+        EXPECT_EQ(host.boxes[0].text, "Cannot open .\\$TvlKvdr.dat.");
+        EXPECT_EQ(host.closes, 1);
+    }
 }
 
 } // namespace

@@ -1,0 +1,218 @@
+// What the message dispatcher and its handlers need of the application: the factory, routing and
+// distribution, the connections, texts, boxes and dialogs, the login state and the open windows.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "FrontEnd/Zari/factory/MsgFactory.h"
+
+class CBaseMsg;
+class CLoginMsg;
+class CStationCfg;
+
+namespace tvl::dispatch {
+
+// Which kind of connection delivered a message.
+enum class Link { None, OrderServer, Quote, Satellite };
+
+enum class BoxIcon { Information, Warning, Error };
+
+// The address of a connection's peer as the connection knows it.
+struct Peer {
+    std::string Host;
+    int Port = 0;
+};
+
+// What an identify message tells about the peer of a connection.
+struct PeerIdentity {
+    std::string Pid;
+    std::string HostName;
+    std::string Ip;
+    int Port = 0;
+    int ProcessType = 0;
+    int ThreadId = 0;
+};
+
+// The calls on the open windows (and satellites) that general messages ask for.
+enum class FrameOp {
+    GeneralCode9, GeneralCode10, GeneralCode13, MinimizeAll, RestoreAll, ActivateLevelOne,
+    StartLinking, StopLinking, BroadcastLinkedSymbol, ActivateNext, ActivatePrev, ActivatePosition,
+    PostSymbolEvent, NotifyLinkGroup, ClaimFocus, FlashNextLinked, ActivateWindow, GeneralCode90000,
+    GeneralCode90016, UpdateAllCaptions, ShowSecondToolbar, ShowWindowsMenu,
+};
+// A window the general messages open.
+enum class OpenOp { LevelOne, LevelTwo, News, Mdx, Tas, OptionsOe, Locate, Mail, TradeMaint, OrderHistory, Loe };
+
+// The arguments of a frame or open call; unused ones stay empty.
+struct CallArgs {
+    std::string Text1, Text2;
+    int Number1 = 0, Number2 = 0;
+    char Char1 = 0;
+    std::vector<std::string> List;
+    int Kind = 0;
+    bool Flag = false;
+};
+
+class IDispatchHost {
+public:
+    virtual ~IDispatchHost() = default;
+
+    // ---- factory, routing and distribution -------------------------------------------------
+    virtual tvl::zari::TypedMsg CreateTypedMsg(CBaseMsg* received, void* connection) = 0;
+    // To the requester named by the message's destination (dropped when it is gone).
+    virtual void RouteMsg(CBaseMsg& msg) = 0;
+    // To every window and satellite that subscribed to the message's key, with its cache item.
+    virtual void DistributeMsg(CBaseMsg& msg, void* cacheItem) = 0;
+    virtual void OnMsgReceived(CBaseMsg& msg, void* connection) = 0;
+    // Counts every message taken from the quote connections' queue.
+    virtual void CountQueueMsg() = 0;
+
+    // ---- connections -----------------------------------------------------------------------
+    virtual Link LinkOf(const void* connection) const = 0;
+    virtual Peer PeerOf(const void* connection) const = 0;
+    // Sends on that connection (message or quote connection), without a failure report.
+    virtual bool SendOn(void* connection, CBaseMsg& msg) = 0;
+    virtual bool SendToServer(CBaseMsg& msg) = 0;
+    // Whether the order connection exists and is logged in (state Ok).
+    virtual bool OrderServerReady() const = 0;
+    virtual void SendToQuoteServerOf(const std::string& object, CBaseMsg& msg) = 0;
+    virtual void SendToAllQuoteServers(CBaseMsg& msg) = 0;
+    // Every satellite except `except`.
+    virtual void SendToClients(CBaseMsg& msg, const void* except) = 0;
+    virtual void RelayToClientsAndWindows(CBaseMsg& msg, const void* except) = 0;
+    virtual void RelayToKind(CBaseMsg& msg, int kind) = 0;
+    // Stamps an outgoing message with the order connection's own address.
+    virtual void SetSourceInfo(CBaseMsg& msg) = 0;
+    // The identification of a message connection's peer; its state becomes Ok.
+    virtual void SetPeerIdentity(void* connection, const PeerIdentity& who) = 0;
+    // A quote connection's server identified itself; its state becomes Ok.
+    virtual void SetQuoteServerIdentity(void* connection, const std::string& name, const std::string& hostName,
+                                        const std::string& ip) = 0;
+    // The order connection's own address as the server saw it.
+    virtual void SetLocalAddress(void* connection, const std::string& hostName, const std::string& ip, int port) = 0;
+    // Whether this identity is already held by another live connection.
+    virtual bool IsRequesterIdInUse(const void* connection, int processType, int threadId) const = 0;
+    virtual void CloseConnection(void* connection) = 0;
+    // A satellite left: its registrations go, the connection is removed and deleted.
+    virtual void RemoveClient(void* connection) = 0;
+    // A quote connection serves these objects.
+    virtual void AddQuoteCoverage(void* connection, const std::vector<std::string>& objects) = 0;
+    // Satellite registrations; false when nothing changes upstream.
+    virtual bool Register(const std::string& object, int type, void* connection) = 0;
+    virtual bool Deregister(const std::string& object, int type, void* connection) = 0;
+    // Whether open windows still hold the object.
+    virtual bool WindowsHold(const std::string& object) const = 0;
+
+    // ---- texts, boxes and popups -----------------------------------------------------------
+    virtual void WriteLog(const std::string& text) = 0;
+    virtual void AddLoginProgress(const std::string& text, bool done) = 0;
+    virtual std::string LoadResString(int id) const = 0;
+    virtual std::string AppTitle() const = 0;
+    virtual void MessageBox(const std::string& text, const std::string& caption, BoxIcon icon) = 0;
+    // The execution-report popup (never replacing an earlier one); colour 0 is the default.
+    virtual void ShowExeReport(const std::string& text, const std::string& text2, const std::string& title,
+                               std::uint32_t colour) = 0;
+    virtual void SetStatusPane(int pane, const std::string& text) = 0;
+
+    // ---- the session -----------------------------------------------------------------------
+    virtual bool DirectorMode() const = 0;
+    virtual void SetDirectorMode(bool on) = 0;
+    virtual void ConnectNextDirector() = 0;
+    virtual bool KelvarnSwitch() const = 0;
+    virtual void StartLoginProcess() = 0;
+    virtual void Login(bool askAgain) = 0;
+    virtual void Disconnect(int logoutCode, int reason, bool resetWindows, const std::string& text) = 0;
+    virtual void ConnectDataSocket(bool useServerList) = 0;
+    virtual void SetOrderServerAddress(const std::string& host, int port) = 0;
+    virtual void ConnectQuoteServers() = 0;
+    // Replaces `old` by a connection to host:port; a quote-server entry that had `old` keeps it.
+    virtual void ConnectQuoteSocket(const std::string& host, int port, void* old) = 0;
+    // The quote-server entry of the connection gets this alternate address and is marked down.
+    virtual void RedirectQuoteEntry(void* connection, const std::string& host, int port) = 0;
+    virtual void CloseQuoteSocket(void* connection, int code) = 0;
+    virtual int QuoteEntryCount() const = 0;
+    virtual bool QuoteServersUp() const = 0;
+    virtual void OnQuoteServersUp() = 0;
+    virtual void StopTimer(int id) = 0;
+    virtual void StartTimer(int id, int ms) = 0;
+    // Runs `then` on the UI thread after `ms` without blocking it.
+    virtual void After(int ms, std::function<void()> then) = 0;
+    virtual void PostExit() = 0;
+    virtual void SetCloseConfirm(bool on) = 0;
+    virtual bool HasSatellitesAndWindows() const = 0;
+    virtual void SetClosedByServer() = 0;
+    virtual void SetPassword(const std::string& password) = 0;
+    virtual void RunChangePassword() = 0;
+    virtual void SetReplaceLogin(bool on) = 0;
+    virtual void RememberRefusedOrderServer(const std::string& host, int port) = 0;
+    virtual void RememberRefusedQuoteServer(const std::string& host, int port) = 0;
+    // Place 0 the order server, 1-5 the quote regions "NA", "LA", "ASIA", "EUROPE", "OPT".
+    virtual void SetChosenServer(int place, const std::string& host, int port) = 0;
+    virtual CStationCfg& StationCfg() = 0;
+    virtual void SetDefaultQuoteSource(const std::string& source) = 0;
+    virtual void RebuildPriceLadders() = 0;
+    virtual void CheckMultipleInstances(bool allowed) = 0;
+    virtual void SetServerClockOffset(std::int64_t seconds) = 0;
+    virtual std::int64_t Now() const = 0;
+    // What the accepted login reply tells the rest of the program.
+    struct LoginState {
+        std::int64_t MarketOpen = 0, MarketClose = 0;
+        bool AllowAcctMaint = false;
+        char StationType = 0;
+        std::string ServerDate, SettlementDate, PriorTradingDate;
+        bool ServerStop = false, Flag1 = false, Flag5 = false;
+    };
+    virtual void SetLoginState(const LoginState& state) = 0;
+    // [SpecialValues] of the values file; an empty value deletes the key.
+    virtual void WriteSpecialValue(const std::string& key, const std::string& value) = 0;
+    virtual void DeleteWorkFile(const std::string& name) = 0;
+    virtual std::string TraderId() const = 0;
+    virtual std::string CurrentLayoutPath() const = 0;
+    virtual void SetMainCaption(const std::string& caption) = 0;
+    virtual void SetLoggedIn() = 0;
+    virtual void ReportWindowOpened(int kind) = 0;
+    virtual void RequestAccounts(const std::string& from) = 0;
+    virtual void UpdateIdle() = 0;
+    virtual void SetQuoteProvider(char code) = 0;
+    virtual void SetDayBuyingPower(bool on) = 0;
+    virtual void SetServerNotice(bool on) = 0;
+    virtual bool ServerNotice() const = 0;
+    // Starts the round-trip probe of these dotted addresses on a worker; `done` gets one time per
+    // address (-1 without an answer) on the UI thread, after all answered or the time limit.
+    virtual void ProbeAddresses(const std::vector<std::string>& addresses, int limitMs,
+                                std::function<void(std::vector<int>)> done) = 0;
+
+    // ---- dialogs ---------------------------------------------------------------------------
+    virtual bool RunLoginRejectDlg(const CLoginMsg& reply) = 0;
+    virtual bool RunNewPasswordDlg(const CLoginMsg& reply, std::string& newPassword) = 0;
+    // Six results "host:port" in the places of SetChosenServer; false when cancelled.
+    virtual bool RunConnectionsDlg(const CLoginMsg& serverList, std::vector<std::string>& results) = 0;
+
+    // ---- satellites and windows ------------------------------------------------------------
+    virtual void Frames(FrameOp op, const CallArgs& args, void* fromSatellite) = 0;
+    virtual void Open(OpenOp op, const CallArgs& args) = 0;
+    virtual void SendStationConfig(void* connection) = 0;
+    // The main window's link group (taking a free one when it has none) and its two link texts;
+    // false when window linking is off.
+    virtual bool MainLinkGroup(int& group, std::string& text1, std::string& text2) = 0;
+    virtual void JoinLinkGroup(void* connection, int group) = 0;
+    virtual std::string ReservedLinkGroupsText() const = 0;
+    virtual void SetClientFlag(void* connection, bool on) = 0;
+    virtual void LayoutChangeAnswered() = 0;
+    virtual void CancelOrdersForClient(int code, CBaseMsg& msg, void* connection) = 0;
+    virtual void CancelAllOrdersForClient(void* connection) = 0;
+    virtual void DisconnectCleanup(void* connection) = 0;
+    // The cache's answers to satellite queries.
+    virtual int LookupAcctSymbolValue(const std::string& symbol, const std::string& account, char instrument) = 0;
+    virtual std::string BuildGeneralReply(int code, const std::string& symbol) = 0;
+    // Server log records and order events into the cache.
+    virtual void* AddLogRecord(CBaseMsg& logMsg) = 0;
+    virtual void SetOrderTriggerPrice(int orderRecordId, char instrument, double price) = 0;
+    // [OES-Misc] AlertBox and PriceChangeBox.
+    virtual bool AlertBoxOn() const = 0;
+    virtual bool PriceChangeBoxOn() const = 0;
+};
+
+} // namespace tvl::dispatch

@@ -1,0 +1,127 @@
+// The two dispatch tables by message type, the routing exemptions of each link, the satellite
+// allow-list and the default branch.
+#include "FrontEnd/Zari/dispatch/MsgHandler.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "msg/base/BaseMsg.h"
+#include "msg/control/LoginMsg.h"
+#include "platform/core/Format.h"
+
+namespace tvl::dispatch {
+
+namespace {
+
+struct Row {
+    int type;
+    CMsgHandler::Handler handler;
+};
+using H = CMsgHandler;
+
+// The order server's (and the satellites') link. Families still to come deliver by key for now.
+const Row kCsRows[] = {
+    {2, &H::OnLoginMsg},         {3, &H::OnRegisterMsg},      {4, &H::OnLogoutMsg},   {5, &H::OnIdentifyMsg},
+    {6, &H::Deliver},            {14, &H::Deliver},           {19, &H::Deliver},      {20, &H::Deliver},
+    {22, &H::Deliver},           {24, &H::Deliver},           {25, &H::OnLogMsg},     {27, &H::Ignore},
+    {31, &H::Deliver},           {32, &H::OnGeneralMsg},      {33, &H::Deliver},      {35, &H::Deliver},
+    {36, &H::Deliver},           {37, &H::Deliver},           {42, &H::Deliver},      {48, &H::Deliver},
+    {49, &H::Deliver},           {60, &H::Deliver},           {63, &H::Deliver},      {64, &H::Deliver},
+    {68, &H::Deliver},           {70, &H::Deliver},           {71, &H::Deliver},      {86, &H::Ignore},
+    {87, &H::Deliver},           {89, &H::Deliver},           {91, &H::Deliver},      {95, &H::Deliver},
+    {102, &H::Ignore},           {113, &H::Deliver},          {118, &H::Deliver},     {120, &H::Deliver},
+    {125, &H::Ignore},           {130, &H::Deliver},          {131, &H::Deliver},     {133, &H::Deliver},
+    {135, &H::Ignore},           {138, &H::Ignore},           {141, &H::Deliver},     {143, &H::OnGeneralEventMsg},
+    {144, &H::Deliver},          {145, &H::Deliver},          {146, &H::Deliver},     {147, &H::Deliver},
+    {149, &H::Deliver},          {151, &H::Deliver},          {152, &H::Deliver},     {153, &H::Deliver},
+    {163, &H::OnConnectInfoMsg}, {173, &H::Deliver},          {174, &H::Deliver},     {194, &H::Deliver},
+};
+
+// The quote servers' link.
+const Row kQcsRows[] = {
+    {3, &H::OnRegisterMsg},  {4, &H::OnLogoutMsg},  {5, &H::OnIdentifyMsg}, {13, &H::Deliver},  {15, &H::Deliver},
+    {16, &H::Deliver},       {32, &H::OnGeneralMsg}, {45, &H::Deliver},     {47, &H::Deliver},  {69, &H::Deliver},
+    {76, &H::Deliver},       {90, &H::Deliver},     {92, &H::Deliver},      {123, &H::Deliver}, {129, &H::Deliver},
+    {139, &H::Deliver},      {163, &H::OnConnectInfoMsg}, {166, &H::Deliver}, {167, &H::Deliver}, {180, &H::Deliver},
+    {181, &H::Deliver},      {184, &H::Deliver},    {185, &H::Deliver},     {186, &H::Deliver}, {189, &H::Deliver},
+    {190, &H::Deliver},      {192, &H::Deliver},    {193, &H::Deliver},
+};
+
+// Addressed replies of these types still go to their handlers, which route where needed.
+constexpr int kCsRoutingExempt[] = {2, 4, 5, 6, 31, 33, 118, 120, 152};
+constexpr int kQcsRoutingExempt[] = {4, 5, 15, 47, 69, 92, 166, 180, 189, 192};
+// What a satellite may ask of the workstation.
+constexpr int kSatelliteTypes[] = {3, 4, 5, 6, 14, 32, 36, 48, 68, 71, 91};
+
+template <std::size_t N>
+bool In(const int (&list)[N], int type) {
+    return std::find(std::begin(list), std::end(list), type) != std::end(list);
+}
+
+template <std::size_t N>
+void Fill(std::array<CMsgHandler::Handler, CMsgHandler::kTypes>& table, const Row (&rows)[N]) {
+    for (const Row& r : rows)
+        table[static_cast<std::size_t>(r.type)] = r.handler;
+}
+
+} // namespace
+
+CMsgHandler::CMsgHandler(IDispatchHost& host) : m_Host(host) {
+    Fill(m_Cs, kCsRows);
+    Fill(m_Qcs, kQcsRows);
+}
+
+CMsgHandler::~CMsgHandler() = default;
+
+bool CMsgHandler::SatelliteMayPass(int type) { return In(kSatelliteTypes, type); }
+
+void CMsgHandler::ProcessCs(CBaseMsg& msg, void* connection) {
+    if (m_Host.LinkOf(connection) == Link::Satellite && !SatelliteMayPass(msg.MsgType)) {
+        const Peer p = m_Host.PeerOf(connection);
+        m_Host.WriteLog(Format("Message type %d from a satellite dropped(%s:%d)", msg.MsgType, p.Host.c_str(), p.Port));
+        return;
+    }
+    const tvl::zari::TypedMsg made = m_Host.CreateTypedMsg(&msg, connection);
+    std::unique_ptr<CBaseMsg> owned(made.msg != &msg ? made.msg : nullptr);
+    if (made.msg == nullptr || !made.decoded)
+        return;
+    CBaseMsg& typed = *made.msg;
+    const int type = typed.MsgType;
+    if (typed.DestThreadId != 0 && !In(kCsRoutingExempt, type)) {
+        m_Host.RouteMsg(typed);
+        return;
+    }
+    const Handler h = type >= 0 && type < kTypes ? m_Cs[static_cast<std::size_t>(type)] : nullptr;
+    if (h != nullptr)
+        (this->*h)(typed, connection, false);
+    else
+        DefaultBranch(typed, connection);
+}
+
+void CMsgHandler::ProcessQcs(CBaseMsg& msg, void* connection) {
+    m_Host.CountQueueMsg();
+    const tvl::zari::TypedMsg made = m_Host.CreateTypedMsg(&msg, connection);
+    std::unique_ptr<CBaseMsg> owned(made.msg != &msg ? made.msg : nullptr);
+    if (made.msg == nullptr || !made.decoded)
+        return;
+    CBaseMsg& typed = *made.msg;
+    const int type = typed.MsgType;
+    if (typed.DestThreadId != 0 && !In(kQcsRoutingExempt, type)) {
+        m_Host.RouteMsg(typed);
+        return;
+    }
+    const Handler h = type >= 0 && type < kTypes ? m_Qcs[static_cast<std::size_t>(type)] : nullptr;
+    if (h != nullptr)
+        (this->*h)(typed, connection, true);
+    else
+        DefaultBranch(typed, connection);
+}
+
+void CMsgHandler::DefaultBranch(CBaseMsg& msg, void* connection) {
+    m_Host.OnMsgReceived(msg, connection);
+    m_Host.DistributeMsg(msg, nullptr);
+}
+
+void CMsgHandler::Deliver(CBaseMsg& msg, void* connection, bool) { DefaultBranch(msg, connection); }
+
+} // namespace tvl::dispatch

@@ -1,0 +1,77 @@
+// CMsgHandler: the one dispatcher of every received message. It makes the typed message, routes
+// addressed replies, and calls the handler of the type from the table of the link it came on.
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+
+#include "FrontEnd/Zari/dispatch/IDispatchHost.h"
+#include "FrontEnd/Zari/shell/ShellServices.h"
+
+class CGeneralMsg;
+class CLoginMsg;
+
+namespace tvl::dispatch {
+
+class CMsgHandler : public tvl::shell::IMsgDispatch {
+public:
+    explicit CMsgHandler(IDispatchHost& host);
+    ~CMsgHandler() override;
+    CMsgHandler(const CMsgHandler&) = delete;
+    CMsgHandler& operator=(const CMsgHandler&) = delete;
+
+    void ProcessCsMsg(CBaseMsg& msg, CDataSocket* connection) override { ProcessCs(msg, connection); }
+    void ProcessQcsMsg(CBaseMsg& msg, CSocketThread* connection) override { ProcessQcs(msg, connection); }
+    // The same with the connection as the host knows it.
+    void ProcessCs(CBaseMsg& msg, void* connection);
+    void ProcessQcs(CBaseMsg& msg, void* connection);
+
+    // A handler: the typed message, its connection, and whether it came from a quote link.
+    using Handler = void (CMsgHandler::*)(CBaseMsg& msg, void* connection, bool fromQuote);
+    static constexpr int kTypes = 256;
+
+    // Login and connection messages.
+    void OnLoginMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnLogoutMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnRegisterMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnConnectInfoMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnIdentifyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    // General messages, order events and server log records.
+    void OnGeneralMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnGeneralEventMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnLogMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    // Server text notice: a warning popup for a log, trade or basket text, by its flags.
+    void ServerTextNotice(const std::string& text, int flags);
+    // Consumed without any effect.
+    void Ignore(CBaseMsg&, void*, bool) {}
+    // The handler families still to come: the message is delivered as the default branch does.
+    void Deliver(CBaseMsg& msg, void* connection, bool fromQuote);
+
+    // The latency probe of a server list; `then` runs once every time is in.
+    void ProbeServerList(CLoginMsg& stored, std::function<void()> then);
+
+    // State the login handlers keep.
+    bool m_bAccountRequestPending = true;
+    bool m_bStationConfigReceived = false;
+    bool m_bFirstServerList = true;
+    int m_nRegistrationReplies = 0;
+    std::unique_ptr<CLoginMsg> m_pLastServerList;
+
+    // Satellites may send only these types; everything else from them is dropped and logged.
+    static bool SatelliteMayPass(int type);
+
+private:
+    void DefaultBranch(CBaseMsg& msg, void* connection);
+    void ContinueServerList(void* connection);
+    void Accepted(CLoginMsg& reply, void* connection);
+    void GeneralReply(CGeneralMsg& request, const std::string& value, void* connection, bool fromQuote);
+
+    IDispatchHost& m_Host;
+    std::array<Handler, kTypes> m_Cs{};
+    std::array<Handler, kTypes> m_Qcs{};
+};
+
+// A copy of a login reply with its server list.
+std::unique_ptr<CLoginMsg> CopyLoginMsg(const CLoginMsg& from);
+
+} // namespace tvl::dispatch

@@ -1,0 +1,589 @@
+// The dispatcher's host over the global object, the session and the main window: connections by
+// kind, the login dialogs and boxes, the round-trip probe on workers, and logged stubs for the
+// services still to come.
+#include "FrontEnd/Zari/shell/DispatchHost.h"
+
+#include "FrontEnd/Zari/login/LoginConnectionsDlg.h"
+#include "FrontEnd/Zari/login/LoginRejectDlg.h"
+#include "FrontEnd/Zari/login/NewPasswordDlg.h"
+#include "FrontEnd/Zari/shell/MainFrame.h"
+#include "FrontEnd/Zari/shell/Session.h"
+#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "msg/control/LoginMsg.h"
+#include "msg/log/LogMsgs.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Profile.h"
+#include "platform/net/IcmpEcho.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Timers.h"
+
+#include <QDialog>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <ctime>
+#include <mutex>
+
+using namespace tvl::dispatch;
+
+namespace {
+constexpr const char* kValuesFile = ".\\$TvlValues.ini";
+constexpr const char* kSpecialValues = "SpecialValues";
+constexpr int kEchoTimeoutMs = 2000;
+} // namespace
+
+CDispatchHost::CDispatchHost(CGlobal& global, CSession& session)
+    : m_Global(global), m_Session(session), m_pGuard(std::make_unique<QObject>())
+{
+}
+
+CDispatchHost::~CDispatchHost()
+{
+    m_pGuard.reset(); // answers posted from now on find no receiver
+    for (std::thread& t : m_Probes)
+        if (t.joinable())
+            t.join();
+}
+
+void CDispatchHost::Stub(const char* name) const
+{
+    if (m_Stubbed.insert(name).second)
+        m_Global.WriteLog(std::string(name) + ": not connected yet");
+}
+
+tvl::zari::TypedMsg CDispatchHost::CreateTypedMsg(CBaseMsg* received, void* connection)
+{
+    return m_Global.CreateTypedMsg(received, connection);
+}
+
+void CDispatchHost::RouteMsg(CBaseMsg&) { Stub("RouteMsg"); }
+
+void CDispatchHost::DistributeMsg(CBaseMsg&, void*) { Stub("DistributeMsg"); }
+
+CDataSocket* CDispatchHost::DataSocketOf(const void* connection) const
+{
+    if (connection && connection == m_Global.GetOrderSocket())
+        return m_Global.GetOrderSocket();
+    for (const auto& c : m_Global.ClientSockets())
+        if (c.get() == connection)
+            return c.get();
+    return nullptr;
+}
+
+Link CDispatchHost::LinkOf(const void* connection) const
+{
+    if (!connection)
+        return Link::None;
+    if (connection == m_Global.GetOrderSocket())
+        return Link::OrderServer;
+    if (m_Global.IsQuoteSocket(connection))
+        return Link::Quote;
+    return DataSocketOf(connection) ? Link::Satellite : Link::None;
+}
+
+Peer CDispatchHost::PeerOf(const void* connection) const
+{
+    if (m_Global.IsQuoteSocket(connection)) {
+        const auto* q = static_cast<const CSocketThread*>(connection);
+        return Peer{q->m_Host, q->m_Port};
+    }
+    if (const CDataSocket* d = DataSocketOf(connection))
+        return Peer{d->PeerIp, d->PeerPort};
+    return Peer{};
+}
+
+bool CDispatchHost::SendOn(void* connection, CBaseMsg& msg)
+{
+    if (m_Global.IsQuoteSocket(connection))
+        return static_cast<CSocketThread*>(connection)->Send(msg);
+    if (CDataSocket* d = DataSocketOf(connection))
+        return d->Send(msg, false);
+    return false;
+}
+
+bool CDispatchHost::OrderServerReady() const
+{
+    const CDataSocket* order = m_Global.GetOrderSocket();
+    return order && order->State == SocketStates::Ok;
+}
+
+void CDispatchHost::SendToQuoteServerOf(const std::string&, CBaseMsg& msg)
+{
+    // Which quote server carries an object belongs to the coverage table; until then every quote
+    // server hears the registration.
+    Stub("SendToQuoteServerOf");
+    SendToAllQuoteServers(msg);
+}
+
+void CDispatchHost::SendToAllQuoteServers(CBaseMsg& msg)
+{
+    for (const auto& q : m_Global.QuoteSockets())
+        q->Send(msg);
+}
+
+void CDispatchHost::SendToClients(CBaseMsg& msg, const void* except)
+{
+    for (const auto& c : m_Global.ClientSockets())
+        if (c.get() != except && c->State == SocketStates::Ok)
+            c->Send(msg, false);
+}
+
+void CDispatchHost::RelayToClientsAndWindows(CBaseMsg& msg, const void* except)
+{
+    SendToClients(msg, except);
+    Stub("RelayToWindows");
+}
+
+void CDispatchHost::SetSourceInfo(CBaseMsg& msg)
+{
+    if (CDataSocket* order = m_Global.GetOrderSocket())
+        order->SetSourceInfo(msg);
+}
+
+void CDispatchHost::SetPeerIdentity(void* connection, const PeerIdentity& who)
+{
+    CDataSocket* d = DataSocketOf(connection);
+    if (!d)
+        return;
+    d->Pid = who.Pid;
+    d->PeerHostName = who.HostName;
+    d->PeerHostIp = who.Ip;
+    d->PeerHostPort = who.Port;
+    d->ProcessType = who.ProcessType;
+    d->ThreadId = who.ThreadId;
+    d->State = SocketStates::Ok;
+}
+
+void CDispatchHost::SetQuoteServerIdentity(void* connection, const std::string& name, const std::string& hostName,
+                                           const std::string& ip)
+{
+    if (!m_Global.IsQuoteSocket(connection))
+        return;
+    auto* q = static_cast<CSocketThread*>(connection);
+    q->m_ServerName = name;
+    q->m_ServerHostName = hostName;
+    q->m_ServerIp = ip;
+    q->SetState(SocketStates::Ok);
+}
+
+void CDispatchHost::SetLocalAddress(void* connection, const std::string& hostName, const std::string& ip, int port)
+{
+    if (CDataSocket* d = DataSocketOf(connection)) {
+        d->LocalHostName = hostName;
+        d->LocalIp = ip;
+        d->LocalPort = port;
+    }
+}
+
+bool CDispatchHost::IsRequesterIdInUse(const void* connection, int processType, int threadId) const
+{
+    // Replies are routed by kind and thread id: another identified satellite holding both owns it.
+    for (const auto& c : m_Global.ClientSockets())
+        if (c.get() != connection && c->State == SocketStates::Ok && c->ProcessType == processType &&
+            c->ThreadId == threadId)
+            return true;
+    return false;
+}
+
+void CDispatchHost::RemoveClient(void* connection)
+{
+    if (CDataSocket* d = DataSocketOf(connection))
+        m_Registrations.RemoveSocket(d);
+    auto& clients = m_Global.ClientSockets();
+    clients.erase(std::remove_if(clients.begin(), clients.end(), [connection](const auto& c) { return c.get() == connection; }),
+                  clients.end());
+}
+
+void CDispatchHost::AddQuoteCoverage(void*, const std::vector<std::string>&) { Stub("AddQuoteCoverage"); }
+
+bool CDispatchHost::Register(const std::string& object, int type, void* connection)
+{
+    CDataSocket* d = DataSocketOf(connection);
+    return d && m_Registrations.Register(object, static_cast<MsgTypes>(type), d);
+}
+
+bool CDispatchHost::Deregister(const std::string& object, int type, void* connection)
+{
+    CDataSocket* d = DataSocketOf(connection);
+    return d && m_Registrations.Deregister(object, static_cast<MsgTypes>(type), d);
+}
+
+void CDispatchHost::AddLoginProgress(const std::string&, bool) { Stub("AddLoginProgress"); }
+
+void CDispatchHost::MessageBox(const std::string& text, const std::string& caption, BoxIcon icon)
+{
+    const unsigned style = icon == BoxIcon::Error     ? MB_ICONERROR
+                           : icon == BoxIcon::Warning ? MB_ICONEXCLAMATION
+                                                      : MB_ICONINFORMATION;
+    XMessageBox(m_Global.m_pMainWnd, text, caption, MB_OK | style);
+}
+
+void CDispatchHost::ShowExeReport(const std::string& text, const std::string& text2, const std::string&,
+                                  std::uint32_t)
+{
+    m_Global.ShowReportPopup(m_Global.m_pMainWnd, text2.empty() ? text : text + "\n" + text2, MB_ICONEXCLAMATION);
+}
+
+bool CDispatchHost::DirectorMode() const { return m_Session.m_bDirectorMode; }
+
+void CDispatchHost::SetDirectorMode(bool on)
+{
+    m_Session.m_bDirectorMode = on;
+    m_Global.m_bWaitingForDirector = on;
+}
+
+void CDispatchHost::ConnectNextDirector()
+{
+    // The walk through the director list belongs to the session; until it is there the login
+    // starts over.
+    Stub("ConnectNextDirector");
+    m_Session.Disconnect(9, -1, false, std::string());
+}
+
+void CDispatchHost::StartLoginProcess() { m_Session.StartLogin(); }
+
+void CDispatchHost::Login(bool askAgain) { m_Session.Login(askAgain); }
+
+void CDispatchHost::Disconnect(int logoutCode, int reason, bool resetWindows, const std::string& text)
+{
+    m_Session.Disconnect(logoutCode, reason, resetWindows, text);
+}
+
+void CDispatchHost::ConnectDataSocket(bool useServerList)
+{
+    // Every order-server connection attempt asks for the account list again once logged in.
+    if (m_pHandler) {
+        m_pHandler->m_bAccountRequestPending = true;
+        m_pHandler->m_bStationConfigReceived = false;
+    }
+    m_Session.ConnectDataSocket(useServerList);
+}
+
+void CDispatchHost::SetOrderServerAddress(const std::string& host, int port)
+{
+    m_Session.m_strCsHost = host;
+    m_Session.m_nCsPort = port;
+}
+
+void CDispatchHost::ConnectQuoteServers()
+{
+    if (m_pHandler)
+        m_pHandler->m_nRegistrationReplies = 0;
+    m_Session.ConnectQuoteServers();
+}
+
+void CDispatchHost::ConnectQuoteSocket(const std::string& host, int port, void* old)
+{
+    tvl::shell::QuoteServerEntry target;
+    target.Host = host;
+    target.Port = port;
+    m_Session.ConnectQuoteSocket(target, port, m_Global.IsQuoteSocket(old) ? static_cast<CSocketThread*>(old) : nullptr);
+}
+
+void CDispatchHost::RedirectQuoteEntry(void* connection, const std::string& host, int port)
+{
+    const Peer p = PeerOf(connection);
+    auto& entries = m_Session.m_QuoteEntries;
+    auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.Host == p.Host && e.Port == p.Port; });
+    if (it == entries.end())
+        it = std::find_if(entries.begin(), entries.end(),
+                          [&](const auto& e) { return !e.AltHost.empty() && e.AltHost == p.Host && e.AltPort == p.Port; });
+    if (it == entries.end())
+        return;
+    it->AltHost = host;
+    it->AltPort = port;
+    it->Connected = false;
+}
+
+void CDispatchHost::CloseQuoteSocket(void* connection, int)
+{
+    if (m_Global.IsQuoteSocket(connection))
+        m_Session.CloseQuoteSocket(static_cast<CSocketThread*>(connection));
+}
+
+int CDispatchHost::QuoteEntryCount() const { return static_cast<int>(m_Session.m_QuoteEntries.size()); }
+
+void CDispatchHost::OnQuoteServersUp()
+{
+    m_Global.Frames().OnQuoteServersUp();
+    // The login waited for the quote servers: the order server is next.
+    if (m_Global.m_bWaitingForQuoteServers) {
+        m_Global.m_bWaitingForQuoteServers = false;
+        m_Global.m_bQuoteServersUp = true;
+        ConnectDataSocket(false);
+    }
+}
+
+void CDispatchHost::StopTimer(int id)
+{
+    if (m_Global.m_pMainWnd)
+        KillTimer(m_Global.m_pMainWnd, static_cast<unsigned>(id));
+}
+
+void CDispatchHost::StartTimer(int id, int ms)
+{
+    if (m_Global.m_pMainWnd)
+        SetTimer(m_Global.m_pMainWnd, static_cast<unsigned>(id), static_cast<unsigned>(ms));
+}
+
+void CDispatchHost::After(int ms, std::function<void()> then)
+{
+    QTimer::singleShot(ms, m_pGuard.get(), std::move(then));
+}
+
+void CDispatchHost::PostExit()
+{
+    if (m_Global.m_pMainWnd)
+        PostMessage(m_Global.m_pMainWnd, WM_COMMAND, ID_APP_EXIT, 0);
+}
+
+void CDispatchHost::SetCloseConfirm(bool on)
+{
+    if (m_Global.m_pMainWnd)
+        m_Global.m_pMainWnd->m_bNormalExit = on;
+}
+
+bool CDispatchHost::HasSatellitesAndWindows() const
+{
+    return !m_Global.ClientSockets().empty() && !m_Global.m_FrameList.empty();
+}
+
+void CDispatchHost::SetClosedByServer()
+{
+    if (m_Global.m_pMainWnd)
+        m_Global.m_pMainWnd->m_bForcedExit = true;
+}
+
+void CDispatchHost::SetPassword(const std::string& password)
+{
+    if (m_Global.m_pMainWnd)
+        m_Global.m_pMainWnd->m_strPassword = password;
+}
+
+void CDispatchHost::SetReplaceLogin(bool on) { m_Session.m_bReplaceLogin = on; }
+
+void CDispatchHost::RememberRefusedOrderServer(const std::string& host, int port)
+{
+    m_strRefusedCsHost = host;
+    m_nRefusedCsPort = port;
+}
+
+void CDispatchHost::RememberRefusedQuoteServer(const std::string& host, int port)
+{
+    m_strRefusedQcsHost = host;
+    m_nRefusedQcsPort = port;
+}
+
+void CDispatchHost::SetChosenServer(int place, const std::string& host, int port)
+{
+    if (place < 0 || place >= 6)
+        return;
+    m_ChosenHost[place] = host;
+    m_ChosenPort[place] = port;
+}
+
+std::int64_t CDispatchHost::Now() const { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+void CDispatchHost::WriteSpecialValue(const std::string& key, const std::string& value)
+{
+    WritePrivateProfileString(kSpecialValues, key.c_str(), value.empty() ? nullptr : value.c_str(), kValuesFile);
+}
+
+void CDispatchHost::DeleteWorkFile(const std::string& name) { std::remove(tvl::MapPath(name).c_str()); }
+
+void CDispatchHost::SetMainCaption(const std::string& caption)
+{
+    if (m_Global.m_pMainWnd)
+        m_Global.m_pMainWnd->SetCaption(caption);
+}
+
+void CDispatchHost::SetLoggedIn()
+{
+    if (CMainFrame* main = m_Global.m_pMainWnd) {
+        main->m_nSessionState = 1;
+        main->UpdateStatusPanes();
+    }
+    if (CDataSocket* order = m_Global.GetOrderSocket())
+        order->State = SocketStates::Ok;
+}
+
+void CDispatchHost::UpdateIdle()
+{
+    if (m_Global.m_pMainWnd)
+        m_Global.m_pMainWnd->UpdateStatusPanes();
+}
+
+void CDispatchHost::SetQuoteProvider(char code) { m_Session.m_cQuoteProvider = code; }
+
+void CDispatchHost::ProbeAddresses(const std::vector<std::string>& addresses, int limitMs,
+                                   std::function<void(std::vector<int>)> done)
+{
+    // One worker per address; the first of "all answered" and the time limit delivers, on the UI
+    // thread, once.
+    struct Shared {
+        std::mutex lock;
+        std::vector<int> times;
+        int left = 0;
+        bool delivered = false;
+    };
+    auto shared = std::make_shared<Shared>();
+    shared->times.assign(addresses.size(), -1);
+    shared->left = static_cast<int>(addresses.size());
+    auto deliver = std::make_shared<std::function<void()>>([shared, done = std::move(done)] {
+        std::vector<int> times;
+        {
+            std::lock_guard<std::mutex> g(shared->lock);
+            if (shared->delivered)
+                return;
+            shared->delivered = true;
+            times = shared->times;
+        }
+        done(std::move(times));
+    });
+    QObject* guard = m_pGuard.get();
+    if (addresses.empty()) {
+        QTimer::singleShot(0, guard, [deliver] { (*deliver)(); });
+        return;
+    }
+    QTimer::singleShot(limitMs, guard, [deliver] { (*deliver)(); });
+    QPointer<QObject> target(guard);
+    for (std::size_t i = 0; i < addresses.size(); ++i) {
+        m_Probes.emplace_back([shared, deliver, target, i, address = addresses[i]] {
+            const tvl::net::EchoReply r = tvl::net::IcmpEcho(address, 0, kEchoTimeoutMs);
+            bool last = false;
+            {
+                std::lock_guard<std::mutex> g(shared->lock);
+                if (r.status == tvl::net::EchoReply::Status::Success)
+                    shared->times[i] = r.rttMs;
+                last = --shared->left == 0;
+            }
+            if (last && target)
+                QMetaObject::invokeMethod(target.data(), [deliver] { (*deliver)(); }, Qt::QueuedConnection);
+        });
+    }
+}
+
+bool CDispatchHost::RunLoginRejectDlg(const CLoginMsg& reply)
+{
+    CLoginRejectDlg dlg(reply, m_Global.m_pMainWnd);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+bool CDispatchHost::RunNewPasswordDlg(const CLoginMsg& reply, std::string& newPassword)
+{
+    CNewPasswordDlg dlg(reply, m_Global.m_pMainWnd);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    newPassword = dlg.NewPassword();
+    return true;
+}
+
+bool CDispatchHost::RunConnectionsDlg(const CLoginMsg& serverList, std::vector<std::string>& results)
+{
+    std::vector<tvl::login::ServerEntry> servers;
+    for (int i = 0; i < serverList.ServerList.GetCount(); ++i) {
+        const CLoginServerItem& s = *serverList.ServerList.At(static_cast<std::size_t>(i));
+        servers.push_back({s.ServerType, s.Region, s.Ip, s.Port, s.PingTime});
+    }
+    CLoginConnectionsDlg dlg(servers, tvl::login::NumericHostAddress, m_Global.m_pMainWnd);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    results.clear();
+    for (int group = 0; group < 6; ++group)
+        results.push_back(dlg.Result(group));
+    return true;
+}
+
+void CDispatchHost::Frames(FrameOp op, const CallArgs& a, void* from)
+{
+    tvl::frames::CFrameList& f = m_Global.Frames();
+    switch (op) {
+    case FrameOp::GeneralCode9: f.BroadcastGeneralCode9(); break;
+    case FrameOp::GeneralCode10: f.BroadcastGeneralCode10(); break;
+    case FrameOp::GeneralCode13: f.BroadcastGeneralCode13(); break;
+    case FrameOp::MinimizeAll: f.MinimizeAllWindows(); break;
+    case FrameOp::RestoreAll: f.RestoreAllWindows(nullptr); break;
+    case FrameOp::ActivateLevelOne: f.ActivateLevelOneWindow(); break;
+    case FrameOp::StartLinking: f.StartLinking(a.Text1, std::string()); break;
+    case FrameOp::StopLinking: f.StopLinking(); break;
+    case FrameOp::BroadcastLinkedSymbol:
+        f.BroadcastLinkedSymbol(a.Text1, a.Text2, a.Number1, from, nullptr, 0, 0.0, 0);
+        break;
+    case FrameOp::ActivateNext: {
+        int kind = 0;
+        if (a.Number1 == 1)
+            if (const CDataSocket* d = DataSocketOf(from))
+                kind = d->ProcessType;
+        f.ActivateNextWindow(from, nullptr, kind, a.Flag);
+        break;
+    }
+    case FrameOp::ActivatePrev: f.ActivatePrevWindow(from, nullptr); break;
+    case FrameOp::ActivatePosition: f.ActivatePositionWindow(); break;
+    case FrameOp::PostSymbolEvent: f.PostSymbolEvent(a.Number1, a.Text1, a.Text2); break;
+    case FrameOp::NotifyLinkGroup: f.NotifyLinkGroup(from, nullptr, a.Text1); break;
+    case FrameOp::ClaimFocus: f.ClaimFocusWindow(from, nullptr); break;
+    case FrameOp::FlashNextLinked: f.FlashNextLinkedWindow(a.Number1, from, nullptr); break;
+    case FrameOp::ActivateWindow: Stub("ActivateWindowById"); break;
+    case FrameOp::GeneralCode90000: f.BroadcastGeneralCode90000(a.Text1); break;
+    case FrameOp::GeneralCode90016: f.BroadcastGeneralCode90016(a.Text1); break;
+    case FrameOp::UpdateAllCaptions: f.UpdateAllCaptions(); break;
+    case FrameOp::ShowSecondToolbar: Stub("ShowSecondToolbar"); break;
+    case FrameOp::ShowWindowsMenu: Stub("ShowWindowsMenu"); break;
+    }
+}
+
+void CDispatchHost::Open(OpenOp, const CallArgs&) { Stub("OpenWindow"); }
+
+bool CDispatchHost::MainLinkGroup(int&, std::string&, std::string&)
+{
+    Stub("MainLinkGroup");
+    return false;
+}
+
+void CDispatchHost::JoinLinkGroup(void*, int group)
+{
+    if (m_Global.m_pMainWnd)
+        m_Global.m_pMainWnd->m_ReservedLinkGroups[group] = 0;
+    Stub("SatelliteLinkGroup");
+}
+
+std::string CDispatchHost::ReservedLinkGroupsText() const
+{
+    return m_Global.m_pMainWnd ? m_Global.m_pMainWnd->GetReservedLinkGroupsText() : std::string();
+}
+
+int CDispatchHost::LookupAcctSymbolValue(const std::string&, const std::string&, char)
+{
+    Stub("LookupAcctSymbolValue");
+    return 0;
+}
+
+std::string CDispatchHost::BuildGeneralReply(int, const std::string&)
+{
+    Stub("BuildGeneralReply");
+    return std::string();
+}
+
+void* CDispatchHost::AddLogRecord(CBaseMsg& msg)
+{
+    CBaseCache* cache = m_Global.ClientCache();
+    auto* log = dynamic_cast<CLogMsg*>(&msg);
+    if (!cache || !log) {
+        Stub("AddLogRecord");
+        return nullptr;
+    }
+    return cache->UpdateLogItem(*log);
+}
+
+bool CDispatchHost::AlertBoxOn() const
+{
+    return GetPrivateProfileInt("OES-Misc", "AlertBox", 0, ".\\$TvlGlobal.ini") != 0;
+}
+
+bool CDispatchHost::PriceChangeBoxOn() const
+{
+    return GetPrivateProfileInt("OES-Misc", "PriceChangeBox", 1, ".\\$TvlGlobal.ini") != 0;
+}

@@ -1,0 +1,171 @@
+// CDispatchHost: the message dispatcher's view of the running program: the global object, the
+// login session, the main window, the login dialogs and boxes. Services the program does not have
+// yet are logged stubs that say so once.
+#pragma once
+#include "FrontEnd/Zari/dispatch/MsgHandler.h"
+#include "FrontEnd/Zari/shell/Global.h"
+#include "FrontEnd/Zari/subscriptions/OldRegistration.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+#include <set>
+#include <thread>
+#include <vector>
+
+class CSession;
+
+class CDispatchHost final : public tvl::dispatch::IDispatchHost {
+public:
+    CDispatchHost(CGlobal& global, CSession& session);
+    // Joins the probe workers; answers that come later are dropped.
+    ~CDispatchHost() override;
+    CDispatchHost(const CDispatchHost&) = delete;
+    CDispatchHost& operator=(const CDispatchHost&) = delete;
+
+    // The dispatcher this host serves (its registration count restarts with the quote connections).
+    void SetHandler(tvl::dispatch::CMsgHandler* handler) { m_pHandler = handler; }
+
+    tvl::zari::TypedMsg CreateTypedMsg(CBaseMsg* received, void* connection) override;
+    void RouteMsg(CBaseMsg& msg) override;
+    void DistributeMsg(CBaseMsg& msg, void* cacheItem) override;
+    void OnMsgReceived(CBaseMsg& msg, void* connection) override { m_Global.OnMsgReceived(&msg, connection); }
+    void CountQueueMsg() override { ++m_nQueueMsgs; }
+
+    tvl::dispatch::Link LinkOf(const void* connection) const override;
+    tvl::dispatch::Peer PeerOf(const void* connection) const override;
+    bool SendOn(void* connection, CBaseMsg& msg) override;
+    bool SendToServer(CBaseMsg& msg) override { return m_Global.SendToServer(msg); }
+    bool OrderServerReady() const override;
+    void SendToQuoteServerOf(const std::string& object, CBaseMsg& msg) override;
+    void SendToAllQuoteServers(CBaseMsg& msg) override;
+    void SendToClients(CBaseMsg& msg, const void* except) override;
+    void RelayToClientsAndWindows(CBaseMsg& msg, const void* except) override;
+    void RelayToKind(CBaseMsg& msg, int kind) override { m_Global.RelayToKind(msg, kind); }
+    void SetSourceInfo(CBaseMsg& msg) override;
+    void SetPeerIdentity(void* connection, const tvl::dispatch::PeerIdentity& who) override;
+    void SetQuoteServerIdentity(void* connection, const std::string& name, const std::string& hostName,
+                                const std::string& ip) override;
+    void SetLocalAddress(void* connection, const std::string& hostName, const std::string& ip, int port) override;
+    bool IsRequesterIdInUse(const void* connection, int processType, int threadId) const override;
+    void CloseConnection(void* connection) override { RemoveClient(connection); }
+    void RemoveClient(void* connection) override;
+    void AddQuoteCoverage(void* connection, const std::vector<std::string>& objects) override;
+    bool Register(const std::string& object, int type, void* connection) override;
+    bool Deregister(const std::string& object, int type, void* connection) override;
+    bool WindowsHold(const std::string&) const override { return false; }
+
+    void WriteLog(const std::string& text) override { m_Global.WriteLog(text); }
+    void AddLoginProgress(const std::string& text, bool done) override;
+    std::string LoadResString(int id) const override { return m_Global.LoadResString(id); }
+    std::string AppTitle() const override { return m_Global.m_strAppTitle; }
+    void MessageBox(const std::string& text, const std::string& caption, tvl::dispatch::BoxIcon icon) override;
+    void ShowExeReport(const std::string& text, const std::string& text2, const std::string& title,
+                       std::uint32_t colour) override;
+    void SetStatusPane(int pane, const std::string& text) override { m_Global.SetStatusPane(pane, text); }
+
+    bool DirectorMode() const override;
+    void SetDirectorMode(bool on) override;
+    void ConnectNextDirector() override;
+    bool KelvarnSwitch() const override { return m_Global.m_CmdInfo.m_bKelvarn; }
+    void StartLoginProcess() override;
+    void Login(bool askAgain) override;
+    void Disconnect(int logoutCode, int reason, bool resetWindows, const std::string& text) override;
+    void ConnectDataSocket(bool useServerList) override;
+    void SetOrderServerAddress(const std::string& host, int port) override;
+    void ConnectQuoteServers() override;
+    void ConnectQuoteSocket(const std::string& host, int port, void* old) override;
+    void RedirectQuoteEntry(void* connection, const std::string& host, int port) override;
+    void CloseQuoteSocket(void* connection, int code) override;
+    int QuoteEntryCount() const override;
+    bool QuoteServersUp() const override { return m_Global.m_bQuoteServersUp; }
+    void OnQuoteServersUp() override;
+    void StopTimer(int id) override;
+    void StartTimer(int id, int ms) override;
+    void After(int ms, std::function<void()> then) override;
+    void PostExit() override;
+    void SetCloseConfirm(bool on) override;
+    bool HasSatellitesAndWindows() const override;
+    void SetClosedByServer() override;
+    void SetPassword(const std::string& password) override;
+    void RunChangePassword() override { Stub("RunChangePassword"); }
+    void SetReplaceLogin(bool on) override;
+    void RememberRefusedOrderServer(const std::string& host, int port) override;
+    void RememberRefusedQuoteServer(const std::string& host, int port) override;
+    void SetChosenServer(int place, const std::string& host, int port) override;
+    CStationCfg& StationCfg() override { return m_Global.m_StationCfg; }
+    void SetDefaultQuoteSource(const std::string& source) override { m_strDefaultQuoteSource = source; }
+    void RebuildPriceLadders() override { Stub("RebuildPriceLadders"); }
+    void CheckMultipleInstances(bool) override { Stub("CheckMultipleInstances"); }
+    void SetServerClockOffset(std::int64_t seconds) override { m_Global.SetServerClockOffset(seconds); }
+    std::int64_t Now() const override;
+    void SetLoginState(const LoginState& state) override { m_LoginState = state; }
+    void WriteSpecialValue(const std::string& key, const std::string& value) override;
+    void DeleteWorkFile(const std::string& name) override;
+    std::string TraderId() const override { return m_Global.m_strTraderId; }
+    std::string CurrentLayoutPath() const override { return m_Global.m_Settings.CurrentLayoutFile; }
+    void SetMainCaption(const std::string& caption) override;
+    void SetLoggedIn() override;
+    void ReportWindowOpened(int) override { Stub("ReportWindowOpened"); }
+    void RequestAccounts(const std::string&) override { Stub("RequestAccounts"); }
+    void UpdateIdle() override;
+    void SetQuoteProvider(char code) override;
+    void SetDayBuyingPower(bool on) override { m_bDayBuyingPower = on; }
+    void SetServerNotice(bool on) override { m_bServerNotice = on; }
+    bool ServerNotice() const override { return m_bServerNotice; }
+    void ProbeAddresses(const std::vector<std::string>& addresses, int limitMs,
+                        std::function<void(std::vector<int>)> done) override;
+
+    bool RunLoginRejectDlg(const CLoginMsg& reply) override;
+    bool RunNewPasswordDlg(const CLoginMsg& reply, std::string& newPassword) override;
+    bool RunConnectionsDlg(const CLoginMsg& serverList, std::vector<std::string>& results) override;
+
+    void Frames(tvl::dispatch::FrameOp op, const tvl::dispatch::CallArgs& args, void* fromSatellite) override;
+    void Open(tvl::dispatch::OpenOp op, const tvl::dispatch::CallArgs& args) override;
+    void SendStationConfig(void*) override { Stub("SendStationConfig"); }
+    bool MainLinkGroup(int& group, std::string& text1, std::string& text2) override;
+    void JoinLinkGroup(void* connection, int group) override;
+    std::string ReservedLinkGroupsText() const override;
+    void SetClientFlag(void*, bool) override { Stub("SetClientFlag"); }
+    void LayoutChangeAnswered() override { Stub("LayoutChangeAnswered"); }
+    void CancelOrdersForClient(int, CBaseMsg&, void*) override { Stub("CancelOrdersForClient"); }
+    void CancelAllOrdersForClient(void*) override { Stub("CancelAllOrdersForClient"); }
+    void DisconnectCleanup(void*) override { Stub("DisconnectCleanup"); }
+    int LookupAcctSymbolValue(const std::string&, const std::string&, char) override;
+    std::string BuildGeneralReply(int code, const std::string& symbol) override;
+    void* AddLogRecord(CBaseMsg& logMsg) override;
+    void SetOrderTriggerPrice(int, char, double) override { Stub("SetOrderTriggerPrice"); }
+    bool AlertBoxOn() const override;
+    bool PriceChangeBoxOn() const override;
+
+    // What the login reply left for the rest of the program.
+    const LoginState& GetLoginState() const { return m_LoginState; }
+    bool DayBuyingPower() const { return m_bDayBuyingPower; }
+    int QueueMsgCount() const { return m_nQueueMsgs; }
+    std::string m_strDefaultQuoteSource;
+    std::string m_strRefusedCsHost, m_strRefusedQcsHost;
+    int m_nRefusedCsPort = 0, m_nRefusedQcsPort = 0;
+    // The trader's chosen servers: the order server, then "NA", "LA", "ASIA", "EUROPE", "OPT".
+    std::string m_ChosenHost[6];
+    int m_ChosenPort[6] = {};
+
+private:
+    // A service the program does not have yet: logged once by name.
+    void Stub(const char* name) const;
+    CDataSocket* DataSocketOf(const void* connection) const;
+
+    CGlobal& m_Global;
+    CSession& m_Session;
+    tvl::dispatch::CMsgHandler* m_pHandler = nullptr;
+    // Lives as long as the host: posted answers and timers check it.
+    std::unique_ptr<QObject> m_pGuard;
+    std::vector<std::thread> m_Probes;
+    // What the satellites watch, by key and message type.
+    COldRegistration m_Registrations;
+    mutable std::set<std::string> m_Stubbed;
+    LoginState m_LoginState;
+    bool m_bDayBuyingPower = false;
+    bool m_bServerNotice = false;
+    int m_nQueueMsgs = 0;
+};

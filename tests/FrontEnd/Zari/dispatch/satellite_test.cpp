@@ -1,0 +1,192 @@
+// The dispatcher in the program's own objects on 127.0.0.1: what a satellite may ask is answered on
+// its connection, what only servers may send is dropped and logged; a quote server's redirection
+// moves its entry to the new address, where the reconnect finds it again; the probe never blocks.
+#include "FrontEnd/Zari/dispatch/MsgHandler.h"
+#include "FrontEnd/Zari/shell/DispatchHost.h"
+#include "FrontEnd/Zari/shell/MainFrame.h"
+#include "FrontEnd/Zari/shell/Session.h"
+#include "msg/control/ConnectInfoMsg.h"
+#include "msg/control/GeneralMsg.h"
+#include "msg/control/IdentifyMsg.h"
+#include "msg/station/StationConfigMsg.h"
+#include "platform/ui/ResourceText.h"
+#include "tests/support/TempWorkDir.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <gtest/gtest.h>
+
+namespace {
+
+template <class Pred>
+bool PumpUntil(Pred pred, int ms = 3000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!pred()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+template <class T>
+QByteArray Frame(T& msg)
+{
+    std::string text;
+    EXPECT_TRUE(msg.TvlEncode(text));
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The day log is UTF-16LE; its ASCII lines are enough here.
+std::string LogText(const tvltest::TempWorkDir& dir)
+{
+    const std::string raw = dir.read("$TvlLog.txt");
+    std::string text;
+    for (std::size_t i = 2; i + 1 < raw.size(); i += 2)
+        text += raw[i + 1] == 0 ? raw[i] : '?';
+    return text;
+}
+
+} // namespace
+
+TEST(SatelliteLink, OnlyTheSatellitesOwnTypesAreDispatched)
+{
+    tvltest::TempWorkDir dir;
+    ASSERT_TRUE(OpenResourceLibrary("ENG"));
+    CGlobal global;
+    CSession session(global);
+    global.m_pSession = &session;
+    const char* argv[] = {"Zari", "/ServerParams"};
+    ParseCommandLine(global.m_CmdInfo, 2, argv);
+    auto frame = std::make_unique<CMainFrame>(global);
+    CDispatchHost host(global, session);
+    tvl::dispatch::CMsgHandler handler(host);
+    host.SetHandler(&handler);
+    global.m_pDispatch = &handler;
+    global.OpenLogFile();
+
+    QTcpServer satellite;
+    ASSERT_TRUE(satellite.listen(QHostAddress::LocalHost, 0));
+    auto connection = std::make_unique<CDataSocket>(frame.get());
+    ASSERT_TRUE(connection->Create());
+    ASSERT_TRUE(connection->SyncConnect("127.0.0.1", satellite.serverPort()));
+    CDataSocket* link = connection.get();
+    global.AddClientSocket(std::move(connection));
+    ASSERT_TRUE(PumpUntil([&] { return satellite.hasPendingConnections(); }));
+    QTcpSocket* peer = satellite.nextPendingConnection();
+
+    CIdentifyMsg identify;
+    identify.Pid = "SAT1";
+    identify.ProcessType = 9;
+    identify.ThreadId = 4242;
+    CStationConfigMsg config; // only the order server may configure the station
+    config.Features = 0x7;
+    CGeneralMsg exitCode; // only the order server may end the program
+    exitCode.Action = 1;
+    CGeneralMsg echo; // a server notice
+    echo.Action = 90004;
+    echo.Value = "x";
+    CGeneralMsg groups;
+    groups.Action = 23;
+    peer->write(Frame(identify) + Frame(config) + Frame(exitCode) + Frame(echo) + Frame(groups));
+    peer->flush();
+
+    QByteArray got;
+    ASSERT_TRUE(PumpUntil([&] {
+        peer->waitForReadyRead(10);
+        got += peer->readAll();
+        return got.contains("146=23~");
+    }));
+    EXPECT_EQ(link->Pid, "SAT1");
+    EXPECT_EQ(link->ThreadId, 4242);
+    EXPECT_EQ(link->State, SocketStates::Ok);
+    EXPECT_TRUE(got.contains("146=26~147=1~")) << got.constData();
+    EXPECT_FALSE(got.contains("146=90005~")) << "a satellite's server notice is not answered";
+    EXPECT_EQ(global.m_StationCfg.Features[0], 0u);
+    const std::string log = LogText(dir);
+    EXPECT_NE(log.find("Message type 60 from a satellite dropped(127.0.0.1:"), std::string::npos) << log;
+    EXPECT_NE(log.find("GeneralMsg 1 refused(127.0.0.1:"), std::string::npos) << log;
+    EXPECT_NE(log.find("GeneralMsg 90004 refused from a satellite"), std::string::npos) << log;
+
+    global.m_pDispatch = nullptr;
+    frame.reset();
+}
+
+TEST(ServerProbe, AnswersOnTheUiThreadOnceWithoutHoldingIt)
+{
+    tvltest::TempWorkDir dir;
+    CGlobal global;
+    CSession session(global);
+    CDispatchHost host(global, session);
+    int calls = 0;
+    std::vector<int> times;
+    host.ProbeAddresses({"127.0.0.1", "not-an-address"}, 300, [&](std::vector<int> t) {
+        ++calls;
+        times = std::move(t);
+    });
+    EXPECT_EQ(calls, 0) << "the caller does not wait for the answers";
+    ASSERT_TRUE(PumpUntil([&] { return calls > 0; }, 5000));
+    ASSERT_EQ(times.size(), 2u);
+    EXPECT_GE(times[0], -1);
+    EXPECT_EQ(times[1], -1);
+    // Whichever came first, the answers or the time limit, the other delivers nothing more.
+    QElapsedTimer t;
+    t.start();
+    PumpUntil([&] { return t.elapsed() > 500; }, 1000);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(QuoteRedirect, TheEntryMovesToTheNewAddressAndIsFoundAgain)
+{
+    tvltest::TempWorkDir dir;
+    ASSERT_TRUE(OpenResourceLibrary("ENG"));
+    CGlobal global;
+    CSession session(global);
+    global.m_pSession = &session;
+    const char* argv[] = {"Zari", "/ServerParams"};
+    ParseCommandLine(global.m_CmdInfo, 2, argv);
+    auto frame = std::make_unique<CMainFrame>(global);
+    CDispatchHost host(global, session);
+    tvl::dispatch::CMsgHandler handler(host);
+    host.SetHandler(&handler);
+    global.m_pDispatch = &handler;
+
+    QTcpServer first, second;
+    ASSERT_TRUE(first.listen(QHostAddress::LocalHost, 0));
+    ASSERT_TRUE(second.listen(QHostAddress::LocalHost, 0));
+    tvl::shell::QuoteServerEntry entry;
+    entry.Host = "127.0.0.1";
+    entry.Port = first.serverPort();
+    session.m_QuoteEntries.push_back(entry);
+    ASSERT_TRUE(session.ConnectQuoteSocket(session.m_QuoteEntries[0], entry.Port, nullptr));
+    ASSERT_TRUE(PumpUntil([&] { return session.m_QuoteEntries[0].Connected; }));
+    ASSERT_EQ(global.QuoteSockets().size(), 1u);
+    CSocketThread* old = global.QuoteSockets()[0].get();
+
+    CConnectInfoMsg redirect;
+    redirect.QcsIp = "127.0.0.1";
+    redirect.QcsPort = second.serverPort();
+    std::string text;
+    ASSERT_TRUE(redirect.TvlEncode(text));
+    CBaseMsg received;
+    ASSERT_TRUE(BaseMsgFromFrame(text, received));
+    handler.ProcessQcsMsg(received, old);
+
+    EXPECT_EQ(session.m_QuoteEntries[0].AltHost, "127.0.0.1");
+    EXPECT_EQ(session.m_QuoteEntries[0].AltPort, second.serverPort());
+    ASSERT_EQ(global.QuoteSockets().size(), 1u);
+    EXPECT_NE(global.QuoteSockets()[0].get(), old) << "the old connection was replaced";
+    EXPECT_EQ(global.QuoteSockets()[0]->m_Port, second.serverPort());
+    // The new connection's notice finds the entry by its alternate address.
+    ASSERT_TRUE(PumpUntil([&] { return second.hasPendingConnections(); }));
+    ASSERT_TRUE(PumpUntil([&] { return session.m_QuoteEntries[0].Connected; }));
+
+    global.m_pDispatch = nullptr;
+    global.CloseQuoteConnections();
+    frame.reset();
+}
