@@ -317,6 +317,19 @@ void CMainFrame::SendPositionRqst() {
     SendToBase(m);
 }
 
+void CMainFrame::PostWarningBox(const std::string& text, const std::string& caption) {
+    // Never from inside a receive callback (the box's event loop would read the link again), and one
+    // box of a kind at a time: a burst of the same answer shows it once.
+    if (!openBoxes_.insert(text).second) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, text, caption] {
+            XMessageBox(this, text, caption, MB_OK | MB_ICONWARNING);
+            openBoxes_.erase(text);
+        },
+        Qt::QueuedConnection);
+}
+
 void CMainFrame::ReadPrePostTrades() {
     engine_->SetPrePostTrades(GetPrivateProfileBool("General", "PrePostTrades", 0, tvl::MapPath(kSettingsFile).c_str()));
 }
@@ -334,7 +347,7 @@ void CMainFrame::OnBaseMsg(CDataSocket* s, CBaseMsg* msg) {
         break;
     }
     case MsgTypes::QuoteRqstMsg:
-        XMessageBox(this, "Quote request rejected.", "TVLDDE", MB_OK | MB_ICONWARNING);
+        PostWarningBox("Quote request rejected.", "TVLDDE");
         break;
     case MsgTypes::QuoteRplyMsg: {
         CQuoteRplyMsg r(msg);
@@ -356,11 +369,11 @@ void CMainFrame::OnBaseMsg(CDataSocket* s, CBaseMsg* msg) {
         break;
     }
     case MsgTypes::PositionRqstMsg:
-        XMessageBox(this, "Position request rejected.", "Position Summary", MB_OK | MB_ICONWARNING);
+        PostWarningBox("Position request rejected.", "Position Summary");
         break;
     case MsgTypes::PositionRplyMsg: OnPositionRplyMsg(msg); break;
     case MsgTypes::AcctRqstMsg:
-        XMessageBox(this, "Account list request rejected.", "DDE Server", MB_OK | MB_ICONWARNING);
+        PostWarningBox("Account list request rejected.", "DDE Server");
         break;
     case MsgTypes::AcctRplyMsg: OnAcctRplyMsg(msg); break;
     case MsgTypes::StationConfigMsg: {
