@@ -70,6 +70,11 @@ CBaseSocket::RecvResult CBaseSocket::Receive() {
     return InflateHeld();
 }
 
+CBaseSocket::RecvResult CBaseSocket::Resume() {
+    m_bHeldBack = false;
+    return m_bCompress ? InflateHeld() : ProcessMsg();
+}
+
 CBaseSocket::RecvResult CBaseSocket::InflateHeld() {
     for (;;) {
         const std::size_t room = static_cast<std::size_t>(kFrameBufSize - m_nHeld);
@@ -80,6 +85,8 @@ CBaseSocket::RecvResult CBaseSocket::InflateHeld() {
         m_nHeld += static_cast<int>(step.produced);
         RecvResult r = ProcessMsg();
         if (r != RecvResult::Ok) return r;
+        // The queue is full: the rest stays deflated until the UI has taken some out.
+        if (m_bHeldBack) return RecvResult::Ok;
         // A full buffer means the inflater may hold more output: go on once the frames are out.
         if (step.produced < room || room == 0) return RecvResult::Ok;
     }
@@ -88,6 +95,11 @@ CBaseSocket::RecvResult CBaseSocket::InflateHeld() {
 CBaseSocket::RecvResult CBaseSocket::ProcessMsg() {
     int pos = 0;
     while (pos < m_nHeld) {
+        if (m_pOwner->ReceiveQueueFull()) {
+            // Nothing more is cut (or read) until the UI has taken messages out.
+            m_bHeldBack = true;
+            break;
+        }
         const char* frame = m_pFrameBuf.get() + pos;
         FrameHeader h = PeekFrame(frame, static_cast<std::size_t>(m_nHeld - pos));
         if (h.status == FrameStatus::HeaderError) return RecvResult::Failed;

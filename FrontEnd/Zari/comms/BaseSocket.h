@@ -31,6 +31,10 @@ public:
     // Takes over a descriptor a listener accepted; false leaves it to the caller.
     bool AttachAccepted(int fd, tvl::net::Endpoint* peer);
     RecvResult Receive();
+    // Cuts (and inflates) what was held back while the received queue was full, without reading.
+    RecvResult Resume();
+    // Input is waiting here because the received queue was full.
+    bool HeldBack() const { return m_bHeldBack; }
     // Sends or queues; false when the socket failed or the queue is over its limit.
     bool Send(CBaseMsg& msg);
     bool Send(const char* bytes, int len);
@@ -58,4 +62,5 @@ private:
     std::vector<std::uint8_t> m_Compressed;  // compressed input not yet inflated
     std::unique_ptr<char[]> m_pFrameBuf;
     int m_nHeld = 0;
+    bool m_bHeldBack = false;
 };

@@ -10,8 +10,11 @@
 #include <chrono>
 
 #include "FrontEnd/Zari/comms/BaseSocket.h"
+#include "FrontEnd/Zari/comms/ConnectionLog.h"
 #include "FrontEnd/Zari/comms/ReceivedMsgQueue.h"
 #include "msg/base/BaseMsg.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Format.h"
 #include "platform/net/Socket.h"
 #include "utility/socket/ListenSocket.h"
 
@@ -19,6 +22,8 @@ using namespace tvl::comms;
 
 namespace {
 constexpr int kPollTimeoutMs = 100;
+// While the received queue is full the worker looks again this often for room.
+constexpr int kFullPollMs = 5;
 }
 
 CSocketThread::CSocketThread(QObject* owner, CReceivedMsgQueue& queue)
@@ -146,17 +151,63 @@ void CSocketThread::QueueReceived(std::unique_ptr<CBaseMsg> msg) {
     if (m_Queue.QueueMsg(CMsgPair{std::move(msg), this}) == 1) Post(kMsgReceived, 0);
 }
 
+bool CSocketThread::ReceiveQueueFull() const {
+    const CReceivedMsgQueue::Load load = m_Queue.Queued(this);
+    return load.frames >= m_MaxQueuedFrames || load.bytes >= m_MaxQueuedBytes;
+}
+
+bool CSocketThread::CheckReceiveQueue(bool& readable) {
+    readable = true;
+    bool full = ReceiveQueueFull();
+    if (!full && m_pSocket->HeldBack()) {
+        if (m_pSocket->Resume() != CBaseSocket::RecvResult::Ok) {
+            m_State = SocketStates::Bad;
+            Post(kMsgError, 0);
+            return false;
+        }
+        full = m_pSocket->HeldBack() || ReceiveQueueFull();
+    }
+    const CReceivedMsgQueue::Load load = m_Queue.Queued(this);
+    if (!full) {
+        // The episode ends once the UI has taken the queue down to half its bound.
+        if (m_FullSinceMs >= 0 && load.frames <= m_MaxQueuedFrames / 2 && load.bytes <= m_MaxQueuedBytes / 2) {
+            ConnectionLog(Format("Quote connection %s:%d: receive queue has room again, reading resumed",
+                                 m_Host.c_str(), m_Port));
+            m_FullSinceMs = -1;
+        }
+        return true;
+    }
+    readable = false;
+    const std::int64_t now = tvl::CurrentClock().MonotonicMs();
+    if (m_FullSinceMs < 0) {
+        m_FullSinceMs = now;
+        ConnectionLog(Format("Quote connection %s:%d: receive queue full (%zu messages, %zu bytes), reading stopped",
+                             m_Host.c_str(), m_Port, load.frames, load.bytes));
+    } else if (now - m_FullSinceMs >= m_KeepFullLimit.count()) {
+        ConnectionLog(Format("Quote connection %s:%d dropped: its peer kept the receive queue full for %lld s",
+                             m_Host.c_str(), m_Port, static_cast<long long>((now - m_FullSinceMs) / 1000)));
+        m_State = SocketStates::Bad;
+        Post(kMsgError, 0);
+        return false;
+    }
+    return true;
+}
+
 void CSocketThread::ThreadProc() {
     while (!m_bStop) {
         pollfd p{-1, 0, 0};
         bool pending = false;
+        bool readable = true;
         {
             std::unique_lock guard(m_Lock);
             if (m_pSocket && m_State != SocketStates::Bad) {
                 pending = m_State == SocketStates::ConnectPending;
+                if (!pending && !CheckReceiveQueue(readable)) continue;
                 p.fd = m_pSocket->Fd();
-                p.events = POLLIN;
+                p.events = readable ? POLLIN : 0;
                 if (pending || m_pSocket->HasQueuedData()) p.events |= POLLOUT;
+                // Nothing to wait for on the socket while the queue is full: just sleep a little.
+                if (p.events == 0) p.fd = -1;
             } else {
                 // Nothing to watch: wait for a connect or the stop flag.
                 m_Wake.wait_for(guard, std::chrono::milliseconds(kPollTimeoutMs), [this] {
@@ -165,7 +216,7 @@ void CSocketThread::ThreadProc() {
                 continue;
             }
         }
-        int rc = ::poll(&p, 1, kPollTimeoutMs);
+        int rc = ::poll(&p, 1, readable ? kPollTimeoutMs : kFullPollMs);
         if (rc < 0 && errno == EINTR) continue;
         if (rc < 0) {
             std::lock_guard guard(m_Lock);
@@ -203,7 +254,7 @@ void CSocketThread::ThreadProc() {
                 return;
             }
         }
-        if (p.revents & (POLLIN | POLLHUP | POLLERR)) {
+        if (readable && (p.revents & (POLLIN | POLLHUP | POLLERR))) {
             std::lock_guard guard(m_Lock);
             if (!m_pSocket || m_State == SocketStates::Bad) continue;
             CBaseSocket::RecvResult r = m_pSocket->Receive();
