@@ -1,5 +1,5 @@
 // The quote connection's socket: set-up, receive with optional stream inflation, frame cutting and
-// the send queue. The caller holds the connection's lock for every call.
+// the send queue. Receiving runs under the connection's lock, sending under the socket's send lock.
 #include "FrontEnd/Zari/comms/BaseSocket.h"
 
 #include <algorithm>
@@ -141,6 +141,7 @@ bool CBaseSocket::Send(CBaseMsg& msg) {
 bool CBaseSocket::Send(const char* bytes, int len) {
     if (!bytes) return false;
     std::size_t n = len < 1 ? std::strlen(bytes) : static_cast<std::size_t>(len);
+    std::lock_guard guard(m_SendLock);
     std::size_t done = 0;
     if (m_SendQueue.Empty()) {
         while (done < n) {
@@ -154,10 +155,25 @@ bool CBaseSocket::Send(const char* bytes, int len) {
         }
         if (done == n) return true;
     }
-    return QueueMsg(bytes + done, n - done);
+    return QueueMsgLocked(bytes + done, n - done);
 }
 
 bool CBaseSocket::QueueMsg(const char* bytes, std::size_t len) {
+    std::lock_guard guard(m_SendLock);
+    return QueueMsgLocked(bytes, len);
+}
+
+bool CBaseSocket::HasQueuedData() const {
+    std::lock_guard guard(m_SendLock);
+    return !m_SendQueue.Empty();
+}
+
+std::size_t CBaseSocket::QueuedBuffers() const {
+    std::lock_guard guard(m_SendLock);
+    return m_SendQueue.Count();
+}
+
+bool CBaseSocket::QueueMsgLocked(const char* bytes, std::size_t len) {
     // Over the limit the server has stopped reading; refusing makes that a failure of the connection.
     if (m_SendQueue.Count() > kSendQueueLimit) return false;
     try {
@@ -169,6 +185,7 @@ bool CBaseSocket::QueueMsg(const char* bytes, std::size_t len) {
 }
 
 bool CBaseSocket::SendQueuedData() {
+    std::lock_guard guard(m_SendLock);
     while (CTvlSendBuf* head = m_SendQueue.Head()) {
         while (head->Unsent() > 0) {
             tvl::net::IoResult r = m_Socket.Write(head->SendPtr(), head->Unsent());

@@ -42,15 +42,11 @@ void CSocketThread::Post(unsigned msg, std::intptr_t lParam) {
     PostMessage(m_pOwner.data(), msg, reinterpret_cast<WPARAM>(this), lParam);
 }
 
-SocketStates CSocketThread::GetState() {
-    std::lock_guard guard(m_Lock);
-    return m_State;
-}
+// The state and the ping time are atomic: the UI thread reads them without waiting for a worker
+// that holds the connection lock across a long receive.
+SocketStates CSocketThread::GetState() { return m_State; }
 
-void CSocketThread::SetState(SocketStates state) {
-    std::lock_guard guard(m_Lock);
-    m_State = state;
-}
+void CSocketThread::SetState(SocketStates state) { m_State = state; }
 
 void CSocketThread::StartWorker() {
     if (m_bRunning) return;
@@ -113,11 +109,12 @@ bool CSocketThread::AttachWith(const std::function<bool(CBaseSocket&, tvl::net::
     return true;
 }
 
-bool CSocketThread::SendLocked(const char* bytes, int len) {
+bool CSocketThread::SendBytes(const char* bytes, int len) {
+    // Only the socket's own send lock is taken: the socket object lives until the owner's thread
+    // replaces it, and that is the thread calling here.
     if (!m_pSocket || m_State == SocketStates::Bad) return false;
     if (m_pSocket->Send(bytes, len)) return true;
-    m_State = SocketStates::Bad;
-    Post(kMsgError, 0);
+    if (m_State.exchange(SocketStates::Bad) != SocketStates::Bad) Post(kMsgError, 0);
     return false;
 }
 
@@ -125,14 +122,10 @@ bool CSocketThread::Send(CBaseMsg& msg) {
     std::string text;
     if (!msg.TvlEncode(text) || text.empty()) return false;
     if (text[0] == ' ' && !msg.TvlFinalEncode(text)) return false;
-    std::lock_guard guard(m_Lock);
-    return SendLocked(text.data(), static_cast<int>(text.size()));
+    return SendBytes(text.data(), static_cast<int>(text.size()));
 }
 
-bool CSocketThread::SendRaw(const char* bytes, int len) {
-    std::lock_guard guard(m_Lock);
-    return SendLocked(bytes, len);
-}
+bool CSocketThread::SendRaw(const char* bytes, int len) { return SendBytes(bytes, len); }
 
 void CSocketThread::SetSourceInfo(CBaseMsg& msg) const {
     msg.SourceHostName = m_ComputerName;
@@ -141,10 +134,7 @@ void CSocketThread::SetSourceInfo(CBaseMsg& msg) const {
     if (msg.SourceThreadId == 0) msg.SourceThreadId = static_cast<int>(::syscall(SYS_gettid));
 }
 
-std::int64_t CSocketThread::GetLastRecvTime() {
-    std::lock_guard guard(m_Lock);
-    return m_pSocket ? m_pSocket->m_LastPingTime : 0;
-}
+std::int64_t CSocketThread::GetLastRecvTime() { return m_pSocket ? m_pSocket->m_LastPingTime.load() : 0; }
 
 void CSocketThread::QueueReceived(std::unique_ptr<CBaseMsg> msg) {
     // Called with the connection lock held: connection lock, then the queue's locks.

@@ -79,15 +79,17 @@ private:
     void Post(unsigned msg, std::intptr_t lParam);
     // Called by the socket with the lock held: hands one message to the queue.
     void QueueReceived(std::unique_ptr<CBaseMsg> msg);
-    bool SendLocked(const char* bytes, int len);
+    bool SendBytes(const char* bytes, int len);
     // Called with the lock held: this connection's part of the received queue is at its bound.
     bool ReceiveQueueFull() const;
     // Called with the lock held, before each poll: stops reading while the queue is full, resumes
     // held-back input once it has room, drops a peer that keeps it full. False: nothing to poll for.
     bool CheckReceiveQueue(bool& readable);
 
+    // Set and reset on the owner's thread only; the worker reads it under the lock.
     std::unique_ptr<CBaseSocket> m_pSocket;
-    SocketStates m_State = SocketStates::Unknown;
+    // Atomic: the UI thread reads and sets it without waiting for the lock.
+    std::atomic<SocketStates> m_State{SocketStates::Unknown};
     std::atomic<bool> m_bStop{false};
     std::atomic<bool> m_bRunning{false};
     std::thread m_Thread;

@@ -12,6 +12,7 @@
 #include "platform/core/Clock.h"
 #include "platform/net/Resolve.h"
 
+#include <future>
 #include <mutex>
 
 using namespace commstest;
@@ -258,4 +259,30 @@ TEST_F(SocketThreadFixture, PeerKeepingTheQueueFullIsDropped) {
     ASSERT_TRUE(PumpUntil([&] { return owner.Count(kMsgError) == 1; }));
     EXPECT_EQ(conn->GetState(), SocketStates::Bad);
     EXPECT_TRUE(log.Has("dropped"));
+}
+
+// While the worker is busy with received input (here held inside its log line, which it writes
+// with the connection lock held), the UI thread's keep-alive still goes out at once and its state
+// queries do not wait.
+TEST_F(SocketThreadFixture, KeepAliveIsNotHeldBehindABusyWorker) {
+    std::mutex gate;
+    std::unique_lock closed(gate);
+    std::atomic<bool> workerInside{false};
+    SetConnectionLog([&](const std::string&) {
+        workerInside = true;
+        std::lock_guard wait(gate);
+    });
+    conn->SetReceiveLimits(1, 1 << 20, std::chrono::seconds(60));
+    peer.Write(TextFrameOfBodyLen(13, "A", 20) + TextFrameOfBodyLen(13, "B", 20));
+    ASSERT_TRUE(PumpUntil([&] { return workerInside.load(); }));
+    auto ui = std::async(std::launch::async, [&] {
+        conn->SendRaw(kPing.data(), static_cast<int>(kPing.size()));
+        return conn->GetState() == SocketStates::Connected && conn->GetLastRecvTime() > 0;
+    });
+    const bool prompt = ui.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+    closed.unlock();
+    SetConnectionLog(nullptr);
+    EXPECT_TRUE(prompt);
+    EXPECT_TRUE(ui.get());
+    EXPECT_EQ(peer.Read(kPing.size()), kPing);
 }
