@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <cstdio>
 
 #include "gui/cmdline/CommandLineInfo.h"
 #include "platform/core/NamedMutex.h"
@@ -13,7 +14,13 @@
 int main(int argc, char** argv) {
     // A second copy asks the running one to come forward and ends, without a window or a message.
     tvl::NamedMutex instance("Tarvelle DDE Server");
-    if (!instance.TryLock()) {
+    std::string lockError;
+    if (!instance.TryLock(&lockError) && !instance.Busy()) {
+        // Not another copy: the lock itself cannot be used. Say so rather than end in silence.
+        std::fprintf(stderr, "TvlDde: %s\n", lockError.c_str());
+        return 1;
+    }
+    if (!instance.IsHeld()) {
         QCoreApplication bus(argc, argv);
         tvldde::AskRunningCopyForward("TVLDDE");
         return 0;
