@@ -3,6 +3,8 @@
 #include "FrontEnd/Zari/shell/BaseApp.h"
 #include "FrontEnd/Zari/shell/Global.h"
 
+#include "platform/core/ArgvWipe.h"
+
 #include <QApplication>
 #include <string>
 #include <vector>
@@ -15,6 +17,8 @@ int main(int argc, char** argv)
 {
     // The arguments as given, before Qt takes its own switches out of them.
     std::vector<std::string> args(argv, argv + argc);
+    // A typed password is copied now; every user can read the argument memory, so it goes from there.
+    tvl::WipeSwitchValues(argc, argv, "Password:");
     QApplication app(argc, argv);
     CGlobal global;
     CBaseApp theApp(global, TVL_SKINNED != 0);
