@@ -5,10 +5,13 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QSocketNotifier>
+#include <memory>
 #include <cstdio>
 
 #include "gui/cmdline/CommandLineInfo.h"
 #include "platform/core/NamedMutex.h"
+#include "platform/core/QuitSignals.h"
 #include "platform/ui/MessageBox.h"
 
 int main(int argc, char** argv) {
@@ -32,6 +35,15 @@ int main(int argc, char** argv) {
         return 0;
     const std::string token = tvl::satellite::TakeSatelliteToken();
     QApplication app(argc, argv);
+    // SIGTERM and SIGINT leave the event loop, so that the normal exit runs (the window logs out of Zari).
+    std::unique_ptr<QSocketNotifier> quitSignals;
+    if (const int quitFd = tvl::InstallQuitSignals(); quitFd >= 0) {
+        quitSignals = std::make_unique<QSocketNotifier>(quitFd, QSocketNotifier::Read);
+        QObject::connect(quitSignals.get(), &QSocketNotifier::activated, [quitFd] {
+            tvl::TakeQuitSignal(quitFd);
+            QCoreApplication::quit();
+        });
+    }
     CMainFrame frame(cmd);
     frame.SetToken(token);
     std::string error;
