@@ -59,7 +59,8 @@ CMainFrame::CMainFrame(const CBaseCmdLineInfo& cmd, QWidget* parent) : QMainWind
     };
     h.PostMessage = [this](int m) { PostMessage(this, kWmUser + (m - 1024)); };
     h.PumpEvents = [] { QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20); };
-    h.ShowError = [this](const std::string& text) { XMessageBox(this, text, "TVLDDE", MB_OK); };
+    // Called while a quote from Zari is handled: posted like the refusals, never opened inside the receive.
+    h.ShowError = [this](const std::string& text) { PostBox(text, "TVLDDE", MB_OK); };
     h.AddDebugText = [this](const std::string& text) { AddDebugText(text); };
     h.Flash = [this](int indicator) {
         if (monitor_) monitor_->Flash(indicator);
@@ -317,14 +318,14 @@ void CMainFrame::SendPositionRqst() {
     SendToBase(m);
 }
 
-void CMainFrame::PostWarningBox(const std::string& text, const std::string& caption) {
+void CMainFrame::PostBox(const std::string& text, const std::string& caption, unsigned style) {
     // Never from inside a receive callback (the box's event loop would read the link again), and one
     // box of a kind at a time: a burst of the same answer shows it once.
     if (!openBoxes_.insert(text).second) return;
     QMetaObject::invokeMethod(
         this,
-        [this, text, caption] {
-            XMessageBox(this, text, caption, MB_OK | MB_ICONWARNING);
+        [this, text, caption, style] {
+            XMessageBox(this, text, caption, style);
             openBoxes_.erase(text);
         },
         Qt::QueuedConnection);
@@ -347,7 +348,7 @@ void CMainFrame::OnBaseMsg(CDataSocket* s, CBaseMsg* msg) {
         break;
     }
     case MsgTypes::QuoteRqstMsg:
-        PostWarningBox("Quote request rejected.", "TVLDDE");
+        PostBox("Quote request rejected.", "TVLDDE", MB_OK | MB_ICONWARNING);
         break;
     case MsgTypes::QuoteRplyMsg: {
         CQuoteRplyMsg r(msg);
@@ -369,11 +370,11 @@ void CMainFrame::OnBaseMsg(CDataSocket* s, CBaseMsg* msg) {
         break;
     }
     case MsgTypes::PositionRqstMsg:
-        PostWarningBox("Position request rejected.", "Position Summary");
+        PostBox("Position request rejected.", "Position Summary", MB_OK | MB_ICONWARNING);
         break;
     case MsgTypes::PositionRplyMsg: OnPositionRplyMsg(msg); break;
     case MsgTypes::AcctRqstMsg:
-        PostWarningBox("Account list request rejected.", "DDE Server");
+        PostBox("Account list request rejected.", "DDE Server", MB_OK | MB_ICONWARNING);
         break;
     case MsgTypes::AcctRplyMsg: OnAcctRplyMsg(msg); break;
     case MsgTypes::StationConfigMsg: {

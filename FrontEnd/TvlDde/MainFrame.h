@@ -81,8 +81,8 @@ protected:
 
 private:
     bool SendToBase(CBaseMsg& msg);
-    // Shows a warning box once the current event is done, unless one with this text is pending.
-    void PostWarningBox(const std::string& text, const std::string& caption);
+    // Shows a box once the current event is done, unless one with this text is pending or showing.
+    void PostBox(const std::string& text, const std::string& caption, unsigned style);
     void OnGeneralMsg(CBaseMsg* msg);
     void OnPositionRplyMsg(CBaseMsg* msg);
     void OnAcctRplyMsg(CBaseMsg* msg);
@@ -107,5 +107,5 @@ private:
     QPointer<CTVLDebugWindow> debug_;
     QPointer<QWidget> lastActive_;
     std::unique_ptr<tvldde::CAdminObject> adminObject_;
-    std::set<std::string> openBoxes_;  // texts of warning boxes posted or showing
+    std::set<std::string> openBoxes_;  // texts of boxes posted or showing
 };
