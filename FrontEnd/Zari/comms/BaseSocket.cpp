@@ -87,8 +87,15 @@ CBaseSocket::RecvResult CBaseSocket::InflateHeld() {
         if (r != RecvResult::Ok) return r;
         // The queue is full: the rest stays deflated until the UI has taken some out.
         if (m_bHeldBack) return RecvResult::Ok;
+        // The buffer was full (input held back earlier): its frames are out now, so inflate on, or
+        // what the inflater still holds would wait for the next read. A full buffer that cutting
+        // could not empty cannot happen (a frame is smaller than the buffer); refuse it all the same.
+        if (room == 0) {
+            if (m_nHeld >= kFrameBufSize) return RecvResult::Failed;
+            continue;
+        }
         // A full buffer means the inflater may hold more output: go on once the frames are out.
-        if (step.produced < room || room == 0) return RecvResult::Ok;
+        if (step.produced < room) return RecvResult::Ok;
     }
 }
 
