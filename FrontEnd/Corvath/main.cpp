@@ -4,9 +4,22 @@
 #include "FrontEnd/Corvath/ScriptedDataService.h"
 
 #include <QApplication>
+#include <QSocketNotifier>
+#include <memory>
+
+#include "platform/core/QuitSignals.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // SIGTERM and SIGINT leave the event loop, so that the normal exit runs (the window logs out of Zari and the service shuts down).
+    std::unique_ptr<QSocketNotifier> quitSignals;
+    if (const int quitFd = tvl::InstallQuitSignals(); quitFd >= 0) {
+        quitSignals = std::make_unique<QSocketNotifier>(quitFd, QSocketNotifier::Read);
+        QObject::connect(quitSignals.get(), &QSocketNotifier::activated, [quitFd] {
+            tvl::TakeQuitSignal(quitFd);
+            QCoreApplication::quit();
+        });
+    }
     static CFeedGlobal global;
     ParseCommandLine(global.m_CmdLine, argc, argv);
     // The password arrives in TVL_PASSWORD (or typed as /Password:) and never reaches the log.

@@ -302,6 +302,14 @@ std::optional<std::string> CDdeEngine::RecordRequest(CLinks& links, const std::s
         std::lock_guard<std::recursive_mutex> lock(pendingLock_);
         pendingSnapshots_.push_back(symbol);
     }
+    // A request that arrives while another waits (its event loop serves the bus) does not wait in
+    // turn: the waits would nest without bound. Its symbol is asked for; the next request answers.
+    if (recordWaiting_) return std::nullopt;
+    recordWaiting_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{recordWaiting_};
     // The wait answers with the snapshot of the symbol asked for; snapshots of other symbols stay for
     // their own requests and links. The conversation can end while the wait serves events: then
     // nobody is left to answer.

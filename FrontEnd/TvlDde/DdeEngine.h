@@ -144,6 +144,7 @@ private:
     bool bidAskPermitted_ = true;
     bool prePostTrades_ = false;
     std::chrono::milliseconds recordTimeout_{4000};
+    bool recordWaiting_ = false;  // a record request waits for its snapshot
 };
 
 }  // namespace tvldde

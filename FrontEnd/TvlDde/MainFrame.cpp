@@ -59,7 +59,8 @@ CMainFrame::CMainFrame(const CBaseCmdLineInfo& cmd, QWidget* parent) : QMainWind
     };
     h.PostMessage = [this](int m) { PostMessage(this, kWmUser + (m - 1024)); };
     h.PumpEvents = [] { QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20); };
-    h.ShowError = [this](const std::string& text) { XMessageBox(this, text, "TVLDDE", MB_OK); };
+    // Called while a quote from Zari is handled: posted like the refusals, never opened inside the receive.
+    h.ShowError = [this](const std::string& text) { PostBox(text, "TVLDDE", MB_OK); };
     h.AddDebugText = [this](const std::string& text) { AddDebugText(text); };
     h.Flash = [this](int indicator) {
         if (monitor_) monitor_->Flash(indicator);
@@ -317,6 +318,19 @@ void CMainFrame::SendPositionRqst() {
     SendToBase(m);
 }
 
+void CMainFrame::PostBox(const std::string& text, const std::string& caption, unsigned style) {
+    // Never from inside a receive callback (the box's event loop would read the link again), and one
+    // box of a kind at a time: a burst of the same answer shows it once.
+    if (!openBoxes_.insert(text).second) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, text, caption, style] {
+            XMessageBox(this, text, caption, style);
+            openBoxes_.erase(text);
+        },
+        Qt::QueuedConnection);
+}
+
 void CMainFrame::ReadPrePostTrades() {
     engine_->SetPrePostTrades(GetPrivateProfileBool("General", "PrePostTrades", 0, tvl::MapPath(kSettingsFile).c_str()));
 }
@@ -334,7 +348,7 @@ void CMainFrame::OnBaseMsg(CDataSocket* s, CBaseMsg* msg) {
         break;
     }
     case MsgTypes::QuoteRqstMsg:
-        XMessageBox(this, "Quote request rejected.", "TVLDDE", MB_OK | MB_ICONWARNING);
+        PostBox("Quote request rejected.", "TVLDDE", MB_OK | MB_ICONWARNING);
         break;
     case MsgTypes::QuoteRplyMsg: {
         CQuoteRplyMsg r(msg);
@@ -356,11 +370,11 @@ void CMainFrame::OnBaseMsg(CDataSocket* s, CBaseMsg* msg) {
         break;
     }
     case MsgTypes::PositionRqstMsg:
-        XMessageBox(this, "Position request rejected.", "Position Summary", MB_OK | MB_ICONWARNING);
+        PostBox("Position request rejected.", "Position Summary", MB_OK | MB_ICONWARNING);
         break;
     case MsgTypes::PositionRplyMsg: OnPositionRplyMsg(msg); break;
     case MsgTypes::AcctRqstMsg:
-        XMessageBox(this, "Account list request rejected.", "DDE Server", MB_OK | MB_ICONWARNING);
+        PostBox("Account list request rejected.", "DDE Server", MB_OK | MB_ICONWARNING);
         break;
     case MsgTypes::AcctRplyMsg: OnAcctRplyMsg(msg); break;
     case MsgTypes::StationConfigMsg: {

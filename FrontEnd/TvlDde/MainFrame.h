@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <deque>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +81,8 @@ protected:
 
 private:
     bool SendToBase(CBaseMsg& msg);
+    // Shows a box once the current event is done, unless one with this text is pending or showing.
+    void PostBox(const std::string& text, const std::string& caption, unsigned style);
     void OnGeneralMsg(CBaseMsg* msg);
     void OnPositionRplyMsg(CBaseMsg* msg);
     void OnAcctRplyMsg(CBaseMsg* msg);
@@ -104,4 +107,5 @@ private:
     QPointer<CTVLDebugWindow> debug_;
     QPointer<QWidget> lastActive_;
     std::unique_ptr<tvldde::CAdminObject> adminObject_;
+    std::set<std::string> openBoxes_;  // texts of boxes posted or showing
 };

@@ -5,15 +5,25 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QSocketNotifier>
+#include <memory>
+#include <cstdio>
 
 #include "gui/cmdline/CommandLineInfo.h"
 #include "platform/core/NamedMutex.h"
+#include "platform/core/QuitSignals.h"
 #include "platform/ui/MessageBox.h"
 
 int main(int argc, char** argv) {
     // A second copy asks the running one to come forward and ends, without a window or a message.
     tvl::NamedMutex instance("Tarvelle DDE Server");
-    if (!instance.TryLock()) {
+    std::string lockError;
+    if (!instance.TryLock(&lockError) && !instance.Busy()) {
+        // Not another copy: the lock itself cannot be used. Say so rather than end in silence.
+        std::fprintf(stderr, "TvlDde: %s\n", lockError.c_str());
+        return 1;
+    }
+    if (!instance.IsHeld()) {
         QCoreApplication bus(argc, argv);
         tvldde::AskRunningCopyForward("TVLDDE");
         return 0;
@@ -25,6 +35,15 @@ int main(int argc, char** argv) {
         return 0;
     const std::string token = tvl::satellite::TakeSatelliteToken();
     QApplication app(argc, argv);
+    // SIGTERM and SIGINT leave the event loop, so that the normal exit runs (the window logs out of Zari).
+    std::unique_ptr<QSocketNotifier> quitSignals;
+    if (const int quitFd = tvl::InstallQuitSignals(); quitFd >= 0) {
+        quitSignals = std::make_unique<QSocketNotifier>(quitFd, QSocketNotifier::Read);
+        QObject::connect(quitSignals.get(), &QSocketNotifier::activated, [quitFd] {
+            tvl::TakeQuitSignal(quitFd);
+            QCoreApplication::quit();
+        });
+    }
     CMainFrame frame(cmd);
     frame.SetToken(token);
     std::string error;

@@ -3,7 +3,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,6 +50,40 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
+bool AllDigits(const std::string& s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// Removes "<name>.tmp.<pid>.<n>" files beside path whose writer process no longer exists (killed in
+// the middle of a write). Only regular files of this user go; a live writer's file stays.
+void SweepDeadTemporaries(const std::string& path) {
+    const std::string folder = FolderOf(path);
+    const size_t slash = path.rfind('/');
+    const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + ".tmp.";
+    DIR* d = ::opendir(folder.c_str());
+    if (!d)
+        return;
+    const pid_t self = ::getpid();
+    while (dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string rest = name.substr(prefix.size());
+        const size_t dot = rest.find('.');
+        if (dot == std::string::npos || !AllDigits(rest.substr(0, dot)) || !AllDigits(rest.substr(dot + 1)) ||
+            dot > 9)
+            continue;
+        const pid_t pid = static_cast<pid_t>(std::stol(rest.substr(0, dot)));
+        if (pid <= 0 || pid == self || ::kill(pid, 0) == 0 || errno != ESRCH)
+            continue;
+        struct stat st;
+        if (::fstatat(::dirfd(d), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            st.st_uid == ::geteuid())
+            ::unlinkat(::dirfd(d), name.c_str(), 0);
+    }
+    ::closedir(d);
+}
+
 } // namespace
 
 bool StatIdentity(const std::string& path, FileIdentity& identity) {
@@ -61,6 +97,7 @@ bool StatIdentity(const std::string& path, FileIdentity& identity) {
 ReadResult ReadWholeFile(const std::string& path, std::string& bytes, FileIdentity* identity,
                          std::string* error) {
     bytes.clear();
+    SweepDeadTemporaries(path);
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         int err = errno;
@@ -100,6 +137,7 @@ ReadResult ReadWholeFile(const std::string& path, std::string& bytes, FileIdenti
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, FileIdentity* identity,
                          std::string* error) {
     static std::atomic<unsigned> counter{0};
+    SweepDeadTemporaries(path);
     struct stat old;
     bool hadOld = ::stat(path.c_str(), &old) == 0;
     if (hadOld && !S_ISREG(old.st_mode)) {

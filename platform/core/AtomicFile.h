@@ -1,5 +1,6 @@
 // Whole-file reads and crash-safe whole-file replacement: a temporary file in the same folder,
 // fsync, then rename over the target, so a reader always sees the whole old or the whole new file.
+// Reading or writing a file first sweeps the temporary files that dead writers left beside it.
 #pragma once
 #include <string>
 #include <sys/types.h>

@@ -1,4 +1,4 @@
-// Named locks as flock on lock files in the user's runtime folder.
+// Named locks as flock on lock files in a folder private to the user.
 #include "platform/core/NamedMutex.h"
 
 #include <cerrno>
@@ -39,14 +39,35 @@ std::string EncodeName(std::string_view name) {
     return out;
 }
 
+// A real folder (not a symlink) of this user that nobody else may enter.
+bool IsPrivateFolder(const std::string& folder) {
+    struct stat st;
+    return ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+           (st.st_mode & 077) == 0;
+}
+
+// The user's runtime folder when it is private, else "tvl-<uid>" in $TMPDIR (absolute) or /tmp,
+// which Acquire creates and checks. Never a shared folder itself: another user could plant a lock
+// file there that this user cannot open.
+std::string LockFolder(bool* own) {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && runtime[0] == '/' && IsPrivateFolder(runtime)) {
+        *own = false;
+        return runtime;
+    }
+    const char* tmp = std::getenv("TMPDIR");
+    std::string base = tmp && tmp[0] == '/' ? tmp : "/tmp";
+    while (base.size() > 1 && base.back() == '/')
+        base.pop_back();
+    *own = true;
+    return base + "/tvl-" + std::to_string(::getuid());
+}
+
 } // namespace
 
 std::string NamedMutexPath(std::string_view name) {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    struct stat st;
-    if (runtime && runtime[0] == '/' && ::stat(runtime, &st) == 0 && S_ISDIR(st.st_mode))
-        return std::string(runtime) + "/tvl-" + EncodeName(name) + ".lock";
-    return "/tmp/tvl-" + std::to_string(::getuid()) + "-" + EncodeName(name) + ".lock";
+    bool own = false;
+    return LockFolder(&own) + "/tvl-" + EncodeName(name) + ".lock";
 }
 
 NamedMutex::NamedMutex(std::string_view name) : path_(NamedMutexPath(name)) {}
@@ -56,7 +77,19 @@ NamedMutex::~NamedMutex() { Unlock(); }
 bool NamedMutex::Acquire(bool wait, std::string* error) {
     if (held_)
         return true;
+    busy_ = false;
     if (fd_ < 0) {
+        const std::string folder = path_.substr(0, path_.rfind('/'));
+        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+            if (error)
+                *error = "cannot create lock folder " + folder + ": " + std::strerror(errno);
+            return false;
+        }
+        if (!IsPrivateFolder(folder)) {
+            if (error)
+                *error = "lock folder " + folder + " is not a private folder of this user (mode 0700)";
+            return false;
+        }
         // O_NOFOLLOW: in a shared /tmp a planted symlink must not redirect the lock file.
         fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd_ < 0) {
@@ -72,8 +105,9 @@ bool NamedMutex::Acquire(bool wait, std::string* error) {
         }
         if (errno == EINTR)
             continue;
+        busy_ = errno == EWOULDBLOCK;
         if (error)
-            *error = errno == EWOULDBLOCK ? "held by another holder" : std::string("flock failed: ") + std::strerror(errno);
+            *error = busy_ ? "held by another holder" : std::string("flock failed: ") + std::strerror(errno);
         return false;
     }
 }

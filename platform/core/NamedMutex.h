@@ -1,13 +1,14 @@
 // System-wide named locks between processes of the same user (one running instance, "is the DDE
-// program running"), as an flock on a lock file in $XDG_RUNTIME_DIR or /tmp.
+// program running"), as an flock on a lock file in a folder private to the user.
 #pragma once
 #include <string>
 #include <string_view>
 
 namespace tvl {
 
-// The lock file that stands for name: "<folder>/tvl-<name>.lock" in $XDG_RUNTIME_DIR (when it is
-// an absolute folder), else "/tmp/tvl-<uid>-<name>.lock". Bytes of the name other than letters,
+// The lock file that stands for name: "<folder>/tvl-<name>.lock", the folder being $XDG_RUNTIME_DIR
+// when it is an absolute folder of the user's own with mode 0700, else "tvl-<uid>" in $TMPDIR (when
+// absolute) or /tmp; the lock refuses that folder unless it is the user's own with mode 0700. Bytes of the name other than letters,
 // digits, '.', '-' and '_' are written as %XX, so every name maps to one plain file name; a very long
 // name is shortened and given a hash.
 std::string NamedMutexPath(std::string_view name);
@@ -29,6 +30,9 @@ public:
     bool Lock(std::string* error = nullptr);
     void Unlock();
     bool IsHeld() const { return held_; }
+    // The last TryLock failed because another holder has the lock (not because the lock file or its
+    // folder could not be used).
+    bool Busy() const { return busy_; }
     const std::string& Path() const { return path_; }
 
 private:
@@ -37,6 +41,7 @@ private:
     std::string path_;
     int fd_ = -1;
     bool held_ = false;
+    bool busy_ = false;
 };
 
 // True while some holder (this or another process) has the named lock; the test takes and drops

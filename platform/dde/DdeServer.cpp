@@ -75,10 +75,30 @@ DdeServer::Conversation* DdeServer::FromCall(const QString& topic) {
     return c;
 }
 
+std::size_t DdeServer::ConversationsOf(const std::string& peer) const {
+    return static_cast<std::size_t>(
+        std::count_if(convs_.begin(), convs_.end(), [&](const Conversation& c) { return c.peer == peer; }));
+}
+
+std::size_t DdeServer::LinksOf(const std::string& peer) const {
+    std::size_t n = 0;
+    for (const auto& c : convs_)
+        if (c.peer == peer) n += c.links.size();
+    return n;
+}
+
+void DdeServer::RefuseOverLimit(const char* what) {
+    if (calledFromDBus()) sendErrorReply(kErrorLimit, QString("too many %1 for one caller").arg(what));
+}
+
 qulonglong DdeServer::Connect(const QString& topic) {
     const std::string peer = Caller();
     const std::string t = topic.toStdString();
     if (Conversation* c = Find(peer, t)) return c->id;
+    if (ConversationsOf(peer) >= maxConvs_) {
+        RefuseOverLimit("conversations");
+        return 0;
+    }
     if (!handler_.OnConnect(t)) return 0;
     Conversation c;
     c.id = nextId_++;
@@ -133,6 +153,10 @@ bool DdeServer::Advise(const QString& topic, const QString& item, uint format, b
     const Conv id = c->id;
     const std::string t = c->topic;
     const std::string name = ItemName(item);
+    if (c->links.count(name) == 0 && LinksOf(c->peer) >= maxLinks_) {
+        RefuseOverLimit("links");
+        return false;
+    }
     if (!handler_.OnAdviseStart(id, t, name, format)) return false;
     auto it = std::find_if(convs_.begin(), convs_.end(), [id](const Conversation& x) { return x.id == id; });
     if (it == convs_.end()) return false;

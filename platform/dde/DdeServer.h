@@ -52,6 +52,15 @@ public:
     std::string TopicOf(Conv conv) const;
     std::size_t LinkCount(Conv conv) const;
 
+    // What one caller (bus connection) may hold at once; past it Connect and Advise fail with
+    // kErrorLimit, so that no client can make the service keep unbounded state.
+    static constexpr std::size_t kMaxConversationsPerCaller = 64;
+    static constexpr std::size_t kMaxLinksPerCaller = 20000;
+    void SetCallerLimits(std::size_t conversations, std::size_t links) {
+        maxConvs_ = conversations;
+        maxLinks_ = links;
+    }
+
 public Q_SLOTS:
     qulonglong Connect(const QString& topic);
     void Disconnect(const QString& topic);
@@ -82,6 +91,9 @@ private:
     void EndConversation(Conv id);
     void OnPeerGone(const QString& peer);
     std::string Caller() const;
+    std::size_t ConversationsOf(const std::string& peer) const;
+    std::size_t LinksOf(const std::string& peer) const;
+    void RefuseOverLimit(const char* what);
 
     std::string service_;
     DdeServerHandler& handler_;
@@ -90,6 +102,8 @@ private:
     bool registered_ = false;
     Conv nextId_ = 1;
     std::vector<Conversation> convs_;
+    std::size_t maxConvs_ = kMaxConversationsPerCaller;
+    std::size_t maxLinks_ = kMaxLinksPerCaller;
 };
 
 }  // namespace tvl::dde

@@ -27,6 +27,8 @@ inline constexpr const char* kInterface = "org.tarvelle.dde.Server";
 // The error a Request answers with when the server gives no data.
 inline constexpr const char* kErrorNoData = "org.tarvelle.dde.Error.NoData";
 inline constexpr const char* kErrorNoConversation = "org.tarvelle.dde.Error.NoConversation";
+// A caller asked for more conversations or links than one caller may have.
+inline constexpr const char* kErrorLimit = "org.tarvelle.dde.Error.Limit";
 
 // "TVLDDE" is served as "org.tarvelle.dde.TVLDDE". Bytes that a bus name cannot hold become '_'.
 inline std::string BusNameOf(const std::string& service) {

@@ -4,6 +4,7 @@
 
 #include "platform/core/Format.h"
 #include "platform/core/Paths.h"
+#include "platform/core/SafeOpen.h"
 
 #include <chrono>
 #include <cstdarg>
@@ -73,7 +74,8 @@ bool CLogFile::Init(const char* name, const char* folder, const char* fileName)
         path = m_strFolder + m_strName + "." + FileDate(LocalNow()) + ".txt";
     m_strPath = tvl::MapPath(path);
 
-    std::FILE* file = std::fopen(m_strPath.c_str(), "a+");
+    // Not through a planted symlink, and never blocked by a FIFO at the name.
+    std::FILE* file = tvl::OpenForAppend(m_strPath, true);
     if (!file)
         return false;
     std::setvbuf(file, nullptr, _IONBF, 0);

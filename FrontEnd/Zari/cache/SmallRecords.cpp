@@ -9,6 +9,7 @@
 #include "FrontEnd/Zari/cache/TextFile.h"
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/OutsideNumbers.h"
 #include "platform/core/Paths.h"
 
 using tvl::cache::ParseTagValueLine;
@@ -214,7 +215,7 @@ bool ParseSpreadLine(std::string_view line, std::string& name, std::string& leg1
         double v = 0;
         if (!ScanComma(rest) || !ScanNumber(rest, true, v))
             return false;
-        ints[i] = static_cast<int>(v);
+        ints[i] = tvl::ClampToInt<int>(v);  // a number out of int's range is held to it
     }
     for (int i = 0; i < 3; ++i) {
         if (!ScanComma(rest) || !ScanNumber(rest, false, amounts[i]))

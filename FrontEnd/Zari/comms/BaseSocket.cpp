@@ -1,5 +1,5 @@
 // The quote connection's socket: set-up, receive with optional stream inflation, frame cutting and
-// the send queue. The caller holds the connection's lock for every call.
+// the send queue. Receiving runs under the connection's lock, sending under the socket's send lock.
 #include "FrontEnd/Zari/comms/BaseSocket.h"
 
 #include <algorithm>
@@ -70,6 +70,11 @@ CBaseSocket::RecvResult CBaseSocket::Receive() {
     return InflateHeld();
 }
 
+CBaseSocket::RecvResult CBaseSocket::Resume() {
+    m_bHeldBack = false;
+    return m_bCompress ? InflateHeld() : ProcessMsg();
+}
+
 CBaseSocket::RecvResult CBaseSocket::InflateHeld() {
     for (;;) {
         const std::size_t room = static_cast<std::size_t>(kFrameBufSize - m_nHeld);
@@ -80,14 +85,28 @@ CBaseSocket::RecvResult CBaseSocket::InflateHeld() {
         m_nHeld += static_cast<int>(step.produced);
         RecvResult r = ProcessMsg();
         if (r != RecvResult::Ok) return r;
+        // The queue is full: the rest stays deflated until the UI has taken some out.
+        if (m_bHeldBack) return RecvResult::Ok;
+        // The buffer was full (input held back earlier): its frames are out now, so inflate on, or
+        // what the inflater still holds would wait for the next read. A full buffer that cutting
+        // could not empty cannot happen (a frame is smaller than the buffer); refuse it all the same.
+        if (room == 0) {
+            if (m_nHeld >= kFrameBufSize) return RecvResult::Failed;
+            continue;
+        }
         // A full buffer means the inflater may hold more output: go on once the frames are out.
-        if (step.produced < room || room == 0) return RecvResult::Ok;
+        if (step.produced < room) return RecvResult::Ok;
     }
 }
 
 CBaseSocket::RecvResult CBaseSocket::ProcessMsg() {
     int pos = 0;
     while (pos < m_nHeld) {
+        if (m_pOwner->ReceiveQueueFull()) {
+            // Nothing more is cut (or read) until the UI has taken messages out.
+            m_bHeldBack = true;
+            break;
+        }
         const char* frame = m_pFrameBuf.get() + pos;
         FrameHeader h = PeekFrame(frame, static_cast<std::size_t>(m_nHeld - pos));
         if (h.status == FrameStatus::HeaderError) return RecvResult::Failed;
@@ -129,6 +148,7 @@ bool CBaseSocket::Send(CBaseMsg& msg) {
 bool CBaseSocket::Send(const char* bytes, int len) {
     if (!bytes) return false;
     std::size_t n = len < 1 ? std::strlen(bytes) : static_cast<std::size_t>(len);
+    std::lock_guard guard(m_SendLock);
     std::size_t done = 0;
     if (m_SendQueue.Empty()) {
         while (done < n) {
@@ -142,10 +162,25 @@ bool CBaseSocket::Send(const char* bytes, int len) {
         }
         if (done == n) return true;
     }
-    return QueueMsg(bytes + done, n - done);
+    return QueueMsgLocked(bytes + done, n - done);
 }
 
 bool CBaseSocket::QueueMsg(const char* bytes, std::size_t len) {
+    std::lock_guard guard(m_SendLock);
+    return QueueMsgLocked(bytes, len);
+}
+
+bool CBaseSocket::HasQueuedData() const {
+    std::lock_guard guard(m_SendLock);
+    return !m_SendQueue.Empty();
+}
+
+std::size_t CBaseSocket::QueuedBuffers() const {
+    std::lock_guard guard(m_SendLock);
+    return m_SendQueue.Count();
+}
+
+bool CBaseSocket::QueueMsgLocked(const char* bytes, std::size_t len) {
     // Over the limit the server has stopped reading; refusing makes that a failure of the connection.
     if (m_SendQueue.Count() > kSendQueueLimit) return false;
     try {
@@ -157,6 +192,7 @@ bool CBaseSocket::QueueMsg(const char* bytes, std::size_t len) {
 }
 
 bool CBaseSocket::SendQueuedData() {
+    std::lock_guard guard(m_SendLock);
     while (CTvlSendBuf* head = m_SendQueue.Head()) {
         while (head->Unsent() > 0) {
             tvl::net::IoResult r = m_Socket.Write(head->SendPtr(), head->Unsent());

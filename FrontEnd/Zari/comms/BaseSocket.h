@@ -1,8 +1,11 @@
 // CBaseSocket: the plain non-blocking socket of one quote connection, with its send queue, frame
-// buffer and inflate stream. Every operation runs with the owning connection's lock held.
+// buffer and inflate stream. Receiving runs with the owning connection's lock held; sending takes only
+// the socket's own short send lock, so that the UI thread never waits behind a busy worker.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -31,6 +34,10 @@ public:
     // Takes over a descriptor a listener accepted; false leaves it to the caller.
     bool AttachAccepted(int fd, tvl::net::Endpoint* peer);
     RecvResult Receive();
+    // Cuts (and inflates) what was held back while the received queue was full, without reading.
+    RecvResult Resume();
+    // Input is waiting here because the received queue was full.
+    bool HeldBack() const { return m_bHeldBack; }
     // Sends or queues; false when the socket failed or the queue is over its limit.
     bool Send(CBaseMsg& msg);
     bool Send(const char* bytes, int len);
@@ -38,24 +45,27 @@ public:
     bool SendQueuedData();
 
     int Fd() const { return m_Socket.Fd(); }
-    bool HasQueuedData() const { return !m_SendQueue.Empty(); }
-    std::size_t QueuedBuffers() const { return m_SendQueue.Count(); }
+    bool HasQueuedData() const;
+    std::size_t QueuedBuffers() const;
     bool CompressionOn() const { return m_bCompress; }
     tvl::net::Socket& Socket() { return m_Socket; }
 
-    std::int64_t m_LastPingTime;
+    std::atomic<std::int64_t> m_LastPingTime;
 
 private:
     bool SetUp();
     RecvResult ProcessMsg();
     RecvResult InflateHeld();
+    bool QueueMsgLocked(const char* bytes, std::size_t len);
 
     CSocketThread* m_pOwner;
     tvl::net::Socket m_Socket;
+    mutable std::mutex m_SendLock;  // the send queue and the writes; held only for one send
     CSendQueue m_SendQueue;
     bool m_bCompress = false;
     tvl::net::InflateStream m_Inflate;
     std::vector<std::uint8_t> m_Compressed;  // compressed input not yet inflated
     std::unique_ptr<char[]> m_pFrameBuf;
     int m_nHeld = 0;
+    bool m_bHeldBack = false;
 };

@@ -240,6 +240,7 @@ void CDataSocket::OnReceive() {
 }
 
 void CDataSocket::ReceivePlain() {
+    CompactRecvBuf();
     int want = std::min(std::max(m_nMissing, 4096), kMaxHeld - m_nHeld);
     tvl::net::IoResult r = m_Socket.Read(m_pRecvBuf.get() + m_nHeld, static_cast<std::size_t>(want));
     if (r.n == 0) {
@@ -258,6 +259,7 @@ void CDataSocket::ReceivePlain() {
 void CDataSocket::ReceiveSsl() {
     if (!m_bSslDone) return;
     std::weak_ptr<bool> alive = m_pAlive;
+    CompactRecvBuf();
     tvl::net::TlsIo io = m_pSsl->Read(m_pRecvBuf.get() + m_nHeld, kMaxHeld - m_nHeld);
     if (io.result > 0) {
         m_nHeld += io.result;
@@ -291,11 +293,13 @@ void CDataSocket::ReceiveSsl() {
 }
 
 bool CDataSocket::ProcessMsg() {
+    // A callback may run an event loop that reads this socket again and cuts frames itself: each
+    // frame is consumed (m_nStart moves past it) before its callback runs, and every pass reads the
+    // members afresh.
     std::weak_ptr<bool> alive = m_pAlive;
-    int pos = 0;
-    while (pos < m_nHeld && State != SocketStates::Bad) {
-        const char* frame = m_pRecvBuf.get() + pos;
-        const int avail = m_nHeld - pos;
+    while (m_nStart < m_nHeld && State != SocketStates::Bad) {
+        const char* frame = m_pRecvBuf.get() + m_nStart;
+        const int avail = m_nHeld - m_nStart;
         FrameHeader h = PeekFrame(frame, static_cast<std::size_t>(avail));
         if (h.status == FrameStatus::HeaderError) {
             Fail(kHeaderError);
@@ -311,7 +315,7 @@ bool CDataSocket::ProcessMsg() {
             Fail(kRoutingError);
             return false;
         }
-        pos += h.frameLen;
+        m_nStart += h.frameLen;
         ++FramesReceived;
         if (h.msgType == kPingMsgType) {
             if (m_bEchoPing) Send(frame, h.frameLen, true);
@@ -327,12 +331,16 @@ bool CDataSocket::ProcessMsg() {
         if (alive.expired() || State == SocketStates::Bad) return false;
     }
     if (State == SocketStates::Bad) return false;
-    if (pos > 0) {
-        std::memmove(m_pRecvBuf.get(), m_pRecvBuf.get() + pos, static_cast<std::size_t>(m_nHeld - pos));
-        m_nHeld -= pos;
-        m_pRecvBuf[m_nHeld] = 0;
-    }
+    CompactRecvBuf();
     return true;
+}
+
+void CDataSocket::CompactRecvBuf() {
+    if (m_nStart == 0) return;
+    std::memmove(m_pRecvBuf.get(), m_pRecvBuf.get() + m_nStart, static_cast<std::size_t>(m_nHeld - m_nStart));
+    m_nHeld -= m_nStart;
+    m_nStart = 0;
+    m_pRecvBuf[m_nHeld] = 0;
 }
 
 bool CDataSocket::Send(CBaseMsg& msg, bool report) {

@@ -122,6 +122,8 @@ private:
     void UpdateWriteNotifier();
     void RecordEndpoints();
     void ReceivePlain();
+    // Moves the bytes not yet cut to the start of the buffer.
+    void CompactRecvBuf();
     void ReceiveSsl();
     bool SendPlain(const char* bytes, std::size_t len, bool report);
     bool SendSsl(const char* bytes, std::size_t len, bool report);
@@ -144,6 +146,7 @@ private:
     CSendQueue m_SendQueue;
     std::unique_ptr<char[]> m_pRecvBuf;
     int m_nHeld = 0;
+    int m_nStart = 0;  // first byte of m_pRecvBuf not yet cut into a frame
     int m_nMissing = 0;
     std::shared_ptr<tvl::net::TlsContext> m_pSslCtx;
     std::unique_ptr<tvl::net::TlsConnection> m_pSsl;

@@ -2,6 +2,8 @@
 // else is locked while either is held.
 #include "FrontEnd/Zari/comms/ReceivedMsgQueue.h"
 
+#include <algorithm>
+
 void CThreadSafeList::AddTail(CMsgPair pair) {
     std::lock_guard guard(lock_);
     pairs_.push_back(std::move(pair));
@@ -28,8 +30,45 @@ void CThreadSafeList::RemoveAll() {
     }
 }
 
+std::size_t CReceivedMsgQueue::BytesOf(const CMsgPair& pair) {
+    return pair.Msg ? pair.Msg->RawView().size() : 0;
+}
+
 int CReceivedMsgQueue::QueueMsg(CMsgPair pair) {
     std::lock_guard outer(globalLock_);
+    {
+        std::lock_guard guard(loadLock_);
+        Load& l = loads_[pair.Socket];
+        ++l.frames;
+        l.bytes += BytesOf(pair);
+    }
     list_.AddTail(std::move(pair));
     return static_cast<int>(list_.GetCount());
+}
+
+std::optional<CMsgPair> CReceivedMsgQueue::TakeHead() {
+    std::optional<CMsgPair> pair = list_.RemoveHead();
+    if (pair) {
+        std::lock_guard guard(loadLock_);
+        auto it = loads_.find(pair->Socket);
+        if (it != loads_.end()) {
+            const std::size_t bytes = BytesOf(*pair);
+            it->second.frames -= std::min<std::size_t>(it->second.frames, 1);
+            it->second.bytes -= std::min(it->second.bytes, bytes);
+            if (it->second.frames == 0) loads_.erase(it);
+        }
+    }
+    return pair;
+}
+
+void CReceivedMsgQueue::Clear() {
+    list_.RemoveAll();
+    std::lock_guard guard(loadLock_);
+    loads_.clear();
+}
+
+CReceivedMsgQueue::Load CReceivedMsgQueue::Queued(const CSocketThread* source) const {
+    std::lock_guard guard(loadLock_);
+    auto it = loads_.find(source);
+    return it == loads_.end() ? Load{} : it->second;
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -36,14 +37,25 @@ private:
 // reads belongs to its own append and exactly one of two racing producers sees 1.
 class CReceivedMsgQueue {
 public:
+    // What one connection has in the queue, so that it can stop reading at its bound.
+    struct Load {
+        std::size_t frames = 0;
+        std::size_t bytes = 0;
+    };
+
     // Appends and returns the number of pairs queued after the append; the caller wakes the UI
     // thread when it is 1.
     int QueueMsg(CMsgPair pair);
-    std::optional<CMsgPair> TakeHead() { return list_.RemoveHead(); }
+    std::optional<CMsgPair> TakeHead();
     std::size_t Count() const { return list_.GetCount(); }
-    void Clear() { list_.RemoveAll(); }
+    void Clear();
+    Load Queued(const CSocketThread* source) const;
 
 private:
+    static std::size_t BytesOf(const CMsgPair& pair);
+
     std::mutex globalLock_;
     CThreadSafeList list_;
+    mutable std::mutex loadLock_;  // taken alone, never around another lock
+    std::map<const CSocketThread*, Load> loads_;
 };

@@ -10,8 +10,11 @@
 #include <chrono>
 
 #include "FrontEnd/Zari/comms/BaseSocket.h"
+#include "FrontEnd/Zari/comms/ConnectionLog.h"
 #include "FrontEnd/Zari/comms/ReceivedMsgQueue.h"
 #include "msg/base/BaseMsg.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Format.h"
 #include "platform/net/Socket.h"
 #include "utility/socket/ListenSocket.h"
 
@@ -19,6 +22,8 @@ using namespace tvl::comms;
 
 namespace {
 constexpr int kPollTimeoutMs = 100;
+// While the received queue is full the worker looks again this often for room.
+constexpr int kFullPollMs = 5;
 }
 
 CSocketThread::CSocketThread(QObject* owner, CReceivedMsgQueue& queue)
@@ -37,15 +42,11 @@ void CSocketThread::Post(unsigned msg, std::intptr_t lParam) {
     PostMessage(m_pOwner.data(), msg, reinterpret_cast<WPARAM>(this), lParam);
 }
 
-SocketStates CSocketThread::GetState() {
-    std::lock_guard guard(m_Lock);
-    return m_State;
-}
+// The state and the ping time are atomic: the UI thread reads them without waiting for a worker
+// that holds the connection lock across a long receive.
+SocketStates CSocketThread::GetState() { return m_State; }
 
-void CSocketThread::SetState(SocketStates state) {
-    std::lock_guard guard(m_Lock);
-    m_State = state;
-}
+void CSocketThread::SetState(SocketStates state) { m_State = state; }
 
 void CSocketThread::StartWorker() {
     if (m_bRunning) return;
@@ -108,11 +109,12 @@ bool CSocketThread::AttachWith(const std::function<bool(CBaseSocket&, tvl::net::
     return true;
 }
 
-bool CSocketThread::SendLocked(const char* bytes, int len) {
+bool CSocketThread::SendBytes(const char* bytes, int len) {
+    // Only the socket's own send lock is taken: the socket object lives until the owner's thread
+    // replaces it, and that is the thread calling here.
     if (!m_pSocket || m_State == SocketStates::Bad) return false;
     if (m_pSocket->Send(bytes, len)) return true;
-    m_State = SocketStates::Bad;
-    Post(kMsgError, 0);
+    if (m_State.exchange(SocketStates::Bad) != SocketStates::Bad) Post(kMsgError, 0);
     return false;
 }
 
@@ -120,14 +122,10 @@ bool CSocketThread::Send(CBaseMsg& msg) {
     std::string text;
     if (!msg.TvlEncode(text) || text.empty()) return false;
     if (text[0] == ' ' && !msg.TvlFinalEncode(text)) return false;
-    std::lock_guard guard(m_Lock);
-    return SendLocked(text.data(), static_cast<int>(text.size()));
+    return SendBytes(text.data(), static_cast<int>(text.size()));
 }
 
-bool CSocketThread::SendRaw(const char* bytes, int len) {
-    std::lock_guard guard(m_Lock);
-    return SendLocked(bytes, len);
-}
+bool CSocketThread::SendRaw(const char* bytes, int len) { return SendBytes(bytes, len); }
 
 void CSocketThread::SetSourceInfo(CBaseMsg& msg) const {
     msg.SourceHostName = m_ComputerName;
@@ -136,27 +134,70 @@ void CSocketThread::SetSourceInfo(CBaseMsg& msg) const {
     if (msg.SourceThreadId == 0) msg.SourceThreadId = static_cast<int>(::syscall(SYS_gettid));
 }
 
-std::int64_t CSocketThread::GetLastRecvTime() {
-    std::lock_guard guard(m_Lock);
-    return m_pSocket ? m_pSocket->m_LastPingTime : 0;
-}
+std::int64_t CSocketThread::GetLastRecvTime() { return m_pSocket ? m_pSocket->m_LastPingTime.load() : 0; }
 
 void CSocketThread::QueueReceived(std::unique_ptr<CBaseMsg> msg) {
     // Called with the connection lock held: connection lock, then the queue's locks.
     if (m_Queue.QueueMsg(CMsgPair{std::move(msg), this}) == 1) Post(kMsgReceived, 0);
 }
 
+bool CSocketThread::ReceiveQueueFull() const {
+    const CReceivedMsgQueue::Load load = m_Queue.Queued(this);
+    return load.frames >= m_MaxQueuedFrames || load.bytes >= m_MaxQueuedBytes;
+}
+
+bool CSocketThread::CheckReceiveQueue(bool& readable) {
+    readable = true;
+    bool full = ReceiveQueueFull();
+    if (!full && m_pSocket->HeldBack()) {
+        if (m_pSocket->Resume() != CBaseSocket::RecvResult::Ok) {
+            m_State = SocketStates::Bad;
+            Post(kMsgError, 0);
+            return false;
+        }
+        full = m_pSocket->HeldBack() || ReceiveQueueFull();
+    }
+    const CReceivedMsgQueue::Load load = m_Queue.Queued(this);
+    if (!full) {
+        // The episode ends once the UI has taken the queue down to half its bound.
+        if (m_FullSinceMs >= 0 && load.frames <= m_MaxQueuedFrames / 2 && load.bytes <= m_MaxQueuedBytes / 2) {
+            ConnectionLog(Format("Quote connection %s:%d: receive queue has room again, reading resumed",
+                                 m_Host.c_str(), m_Port));
+            m_FullSinceMs = -1;
+        }
+        return true;
+    }
+    readable = false;
+    const std::int64_t now = tvl::CurrentClock().MonotonicMs();
+    if (m_FullSinceMs < 0) {
+        m_FullSinceMs = now;
+        ConnectionLog(Format("Quote connection %s:%d: receive queue full (%zu messages, %zu bytes), reading stopped",
+                             m_Host.c_str(), m_Port, load.frames, load.bytes));
+    } else if (now - m_FullSinceMs >= m_KeepFullLimit.count()) {
+        ConnectionLog(Format("Quote connection %s:%d dropped: its peer kept the receive queue full for %lld s",
+                             m_Host.c_str(), m_Port, static_cast<long long>((now - m_FullSinceMs) / 1000)));
+        m_State = SocketStates::Bad;
+        Post(kMsgError, 0);
+        return false;
+    }
+    return true;
+}
+
 void CSocketThread::ThreadProc() {
     while (!m_bStop) {
         pollfd p{-1, 0, 0};
         bool pending = false;
+        bool readable = true;
         {
             std::unique_lock guard(m_Lock);
             if (m_pSocket && m_State != SocketStates::Bad) {
                 pending = m_State == SocketStates::ConnectPending;
+                if (!pending && !CheckReceiveQueue(readable)) continue;
                 p.fd = m_pSocket->Fd();
-                p.events = POLLIN;
+                p.events = readable ? POLLIN : 0;
                 if (pending || m_pSocket->HasQueuedData()) p.events |= POLLOUT;
+                // Nothing to wait for on the socket while the queue is full: just sleep a little.
+                if (p.events == 0) p.fd = -1;
             } else {
                 // Nothing to watch: wait for a connect or the stop flag.
                 m_Wake.wait_for(guard, std::chrono::milliseconds(kPollTimeoutMs), [this] {
@@ -165,7 +206,7 @@ void CSocketThread::ThreadProc() {
                 continue;
             }
         }
-        int rc = ::poll(&p, 1, kPollTimeoutMs);
+        int rc = ::poll(&p, 1, readable ? kPollTimeoutMs : kFullPollMs);
         if (rc < 0 && errno == EINTR) continue;
         if (rc < 0) {
             std::lock_guard guard(m_Lock);
@@ -203,7 +244,7 @@ void CSocketThread::ThreadProc() {
                 return;
             }
         }
-        if (p.revents & (POLLIN | POLLHUP | POLLERR)) {
+        if (readable && (p.revents & (POLLIN | POLLHUP | POLLERR))) {
             std::lock_guard guard(m_Lock);
             if (!m_pSocket || m_State == SocketStates::Bad) continue;
             CBaseSocket::RecvResult r = m_pSocket->Receive();

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -44,6 +45,18 @@ public:
     void SetSourceInfo(CBaseMsg& msg) const;
     std::int64_t GetLastRecvTime();
 
+    // Bounds of what this connection may have in the received queue, and how long a peer may keep
+    // it at the bound before the connection is dropped.
+    void SetReceiveLimits(std::size_t frames, std::size_t bytes, std::chrono::milliseconds keepFull) {
+        std::lock_guard guard(m_Lock);
+        m_MaxQueuedFrames = frames;
+        m_MaxQueuedBytes = bytes;
+        m_KeepFullLimit = keepFull;
+    }
+    static constexpr std::size_t kDefaultMaxQueuedFrames = 100000;
+    static constexpr std::size_t kDefaultMaxQueuedBytes = 64u << 20;
+    static constexpr std::chrono::milliseconds kDefaultKeepFullLimit{30000};
+
     SocketStates GetState();
     void SetState(SocketStates state);
     bool WorkerRunning() const { return m_bRunning; }
@@ -66,10 +79,17 @@ private:
     void Post(unsigned msg, std::intptr_t lParam);
     // Called by the socket with the lock held: hands one message to the queue.
     void QueueReceived(std::unique_ptr<CBaseMsg> msg);
-    bool SendLocked(const char* bytes, int len);
+    bool SendBytes(const char* bytes, int len);
+    // Called with the lock held: this connection's part of the received queue is at its bound.
+    bool ReceiveQueueFull() const;
+    // Called with the lock held, before each poll: stops reading while the queue is full, resumes
+    // held-back input once it has room, drops a peer that keeps it full. False: nothing to poll for.
+    bool CheckReceiveQueue(bool& readable);
 
+    // Set and reset on the owner's thread only; the worker reads it under the lock.
     std::unique_ptr<CBaseSocket> m_pSocket;
-    SocketStates m_State = SocketStates::Unknown;
+    // Atomic: the UI thread reads and sets it without waiting for the lock.
+    std::atomic<SocketStates> m_State{SocketStates::Unknown};
     std::atomic<bool> m_bStop{false};
     std::atomic<bool> m_bRunning{false};
     std::thread m_Thread;
@@ -77,4 +97,8 @@ private:
     CReceivedMsgQueue& m_Queue;
     std::mutex m_Lock;
     std::condition_variable m_Wake;
+    std::size_t m_MaxQueuedFrames = kDefaultMaxQueuedFrames;
+    std::size_t m_MaxQueuedBytes = kDefaultMaxQueuedBytes;
+    std::chrono::milliseconds m_KeepFullLimit = kDefaultKeepFullLimit;
+    std::int64_t m_FullSinceMs = -1;  // monotonic time the queue was first seen full, -1 when not
 };

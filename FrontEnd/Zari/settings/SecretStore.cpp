@@ -32,13 +32,32 @@ void SetError(std::string* error, const std::string& text)
         *error = text;
 }
 
+// Empty when there is no private place: a relative XDG_CONFIG_HOME is ignored, and without HOME
+// nothing is guessed (a shared folder would let others plant or read the key).
 std::string ConfigHome()
 {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     if (xdg && *xdg == '/')
         return xdg;
     const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : "/tmp") + "/.config";
+    if (!home || *home != '/')
+        return {};
+    return std::string(home) + "/.config";
+}
+
+// The key's folder must be a real folder of the user's own that nobody else may enter.
+bool FolderIsPrivate(const std::string& folder, std::string* error)
+{
+    struct stat st {};
+    if (lstat(folder.c_str(), &st) != 0) {
+        SetError(error, "cannot reach " + folder + ": " + std::strerror(errno));
+        return false;
+    }
+    if (!S_ISDIR(st.st_mode) || st.st_uid != geteuid() || (st.st_mode & 077) != 0) {
+        SetError(error, folder + " must be a folder of the user's own that nobody else may use (mode 0700)");
+        return false;
+    }
+    return true;
 }
 
 bool MakeFolder(const std::string& path, std::string* error)
@@ -57,14 +76,17 @@ bool MakeFolder(const std::string& path, std::string* error)
 // Reads the key, refusing a file that is not the user's own or that others may read.
 bool ReadKey(const std::string& path, std::uint8_t key[kKeyLen], std::string* error)
 {
-    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // Non-blocking: a FIFO planted at the name must not hang the program in open.
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         SetError(error, "cannot open " + path + ": " + std::strerror(errno));
         return false;
     }
     struct stat st {};
     bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (ok && (st.st_uid != geteuid() || (st.st_mode & 077) != 0)) {
+    if (!ok)
+        SetError(error, path + " is not a regular file");
+    else if (st.st_uid != geteuid() || (st.st_mode & 077) != 0) {
         SetError(error, path + " must belong to the user and be readable by nobody else (mode 0600)");
         ok = false;
     } else if (ok && st.st_size != static_cast<off_t>(kKeyLen)) {
@@ -112,6 +134,10 @@ bool CreateKey(const std::string& path, std::string* error)
 bool LoadOrCreateKey(std::uint8_t key[kKeyLen], std::string* error)
 {
     const std::string path = SecretKeyPath();
+    if (path.empty()) {
+        SetError(error, "no private folder for the key: HOME is not set and XDG_CONFIG_HOME is not an absolute path");
+        return false;
+    }
     struct stat st {};
     if (lstat(path.c_str(), &st) != 0) {
         if (errno != ENOENT) {
@@ -121,7 +147,7 @@ bool LoadOrCreateKey(std::uint8_t key[kKeyLen], std::string* error)
         if (!CreateKey(path, error))
             return false;
     }
-    return ReadKey(path, key, error);
+    return FolderIsPrivate(path.substr(0, path.rfind('/')), error) && ReadKey(path, key, error);
 }
 
 struct CtxFree {
@@ -167,7 +193,11 @@ bool Unhex(std::string_view text, std::vector<std::uint8_t>& out)
 
 } // namespace
 
-std::string SecretKeyPath() { return ConfigHome() + "/tarvelle/key"; }
+std::string SecretKeyPath()
+{
+    const std::string home = ConfigHome();
+    return home.empty() ? std::string() : home + "/tarvelle/key";
+}
 
 bool IsProtectedSecret(std::string_view stored) { return stored.substr(0, kPrefix.size()) == kPrefix; }
 

@@ -6,7 +6,8 @@
 
 namespace tvl::settings {
 
-// $XDG_CONFIG_HOME/tarvelle/key, or $HOME/.config/tarvelle/key when XDG_CONFIG_HOME is not set.
+// $XDG_CONFIG_HOME/tarvelle/key, or $HOME/.config/tarvelle/key when XDG_CONFIG_HOME is not an
+// absolute path; empty when HOME is not set either (the store then refuses to work).
 std::string SecretKeyPath();
 
 // True when the stored text has the protected form that ProtectSecret writes ("tvs1:" and hex).

@@ -3,7 +3,12 @@
 #include "FrontEnd/Zari/shell/BaseApp.h"
 #include "FrontEnd/Zari/shell/Global.h"
 
+#include "platform/core/ArgvWipe.h"
+#include "platform/core/QuitSignals.h"
+
 #include <QApplication>
+#include <QSocketNotifier>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +20,19 @@ int main(int argc, char** argv)
 {
     // The arguments as given, before Qt takes its own switches out of them.
     std::vector<std::string> args(argv, argv + argc);
+    // A typed password is copied now; every user can read the argument memory, so it goes from there.
+    tvl::WipeSwitchValues(argc, argv, "Password:");
     QApplication app(argc, argv);
+    // SIGTERM and SIGINT leave the event loop, so that the normal exit runs (ExitInstance: logout
+    // sent, files saved).
+    std::unique_ptr<QSocketNotifier> quitSignals;
+    if (const int quitFd = tvl::InstallQuitSignals(); quitFd >= 0) {
+        quitSignals = std::make_unique<QSocketNotifier>(quitFd, QSocketNotifier::Read);
+        QObject::connect(quitSignals.get(), &QSocketNotifier::activated, [quitFd] {
+            tvl::TakeQuitSignal(quitFd);
+            QCoreApplication::quit();
+        });
+    }
     CGlobal global;
     CBaseApp theApp(global, TVL_SKINNED != 0);
     if (!theApp.InitInstance(args))

@@ -4,6 +4,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <csignal>
+#include <cstdlib>
+#include <poll.h>
 #include <fstream>
 #include <iterator>
 #include <arpa/inet.h>
@@ -158,4 +162,34 @@ TEST(CorvathLink, NoListenerShowsTheBoxAndKeepsRunning) {
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes.LastText(), "Data socket cannot connect to Zari:\nIp=127.0.0.1, Port=" + std::to_string(port));
     EXPECT_EQ(frame.LinkSocket(), nullptr);
+}
+
+// SIGTERM ends the program through its normal exit: the window's end logs out of Zari before the
+// process goes.
+TEST(CorvathLink, TerminateLogsOutOfZari) {
+    const char* dir = std::getenv("TVL_BINARY_DIR");
+    ASSERT_NE(dir, nullptr);
+    FakeZari zari;
+    QProcess bridge;
+    bridge.setWorkingDirectory(QString::fromStdString(::testing::TempDir()));
+    bridge.start(QString(dir) + "/bin/Corvath",
+                 {"/Pid:S", "/ServerIp:127.0.0.1", QString("/ServerPort:%1").arg(zari.port)});
+    ASSERT_TRUE(bridge.waitForStarted());
+    pollfd p{zari.listenFd, POLLIN, 0};
+    ASSERT_EQ(::poll(&p, 1, 10000), 1) << "Corvath did not connect";
+    zari.Accept();
+    CBaseMsg first;
+    ASSERT_TRUE(BaseMsgFromFrame(zari.NextFrame(10000), first));
+    EXPECT_EQ(first.MsgType, static_cast<int>(MsgTypes::IdentifyMsg));
+    ::kill(static_cast<pid_t>(bridge.processId()), SIGTERM);
+    int last = -1;
+    for (int i = 0; i < 20 && last != static_cast<int>(MsgTypes::LogoutMsg); ++i) {
+        const std::string f = zari.NextFrame(2000);
+        CBaseMsg b;
+        if (f.empty() || !BaseMsgFromFrame(f, b)) break;
+        last = b.MsgType;
+    }
+    EXPECT_TRUE(bridge.waitForFinished(10000));
+    EXPECT_EQ(last, static_cast<int>(MsgTypes::LogoutMsg));
+    EXPECT_EQ(bridge.exitStatus(), QProcess::NormalExit);
 }

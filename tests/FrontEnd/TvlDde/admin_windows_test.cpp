@@ -14,7 +14,13 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
+#include <arpa/inet.h>
+#include <csignal>
 #include <cstdlib>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "FrontEnd/TvlDde/AdminService.h"
 #include "FrontEnd/TvlDde/LinkDialog.h"
@@ -207,4 +213,62 @@ TEST(TvlDdeStart, AMissingBusIsExplainedInWords) {
     EXPECT_EQ(text.rfind("DMLERR_DLL_NOT_INITIALIZED: ", 0), 0u);
     EXPECT_NE(text.find("no session bus"), std::string::npos);
     EXPECT_NE(text.find("session bus is running"), std::string::npos);
+}
+
+// SIGTERM ends the program through its normal exit: the window's end logs out of Zari before the
+// process goes, and the process ends with its own exit code rather than by the signal.
+TEST(TvlDdeStart, TerminateLogsOutOfZari) {
+    ASSERT_TRUE(QDBusConnection::sessionBus().isConnected()) << "run under dbus-run-session";
+    const char* dir = std::getenv("TVL_BINARY_DIR");
+    ASSERT_NE(dir, nullptr);
+    const int listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listenFd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(::listen(listenFd, 1), 0);
+    socklen_t n = sizeof a;
+    ::getsockname(listenFd, reinterpret_cast<sockaddr*>(&a), &n);
+    QProcess dde;
+    dde.start(QString(dir) + "/bin/TvlDde",
+              {"/Pid:S", "/ServerIp:127.0.0.1", QString("/ServerPort:%1").arg(ntohs(a.sin_port))});
+    ASSERT_TRUE(dde.waitForStarted());
+    pollfd p{listenFd, POLLIN, 0};
+    ASSERT_EQ(::poll(&p, 1, 10000), 1) << "TvlDde did not connect";
+    const int fd = ::accept(listenFd, nullptr, nullptr);
+    ::close(listenFd);
+    // Reads frames until one of the type arrives or the peer closes; gives the types seen.
+    std::string buf;
+    auto readTypes = [&](int until, int ms) {
+        std::vector<int> types;
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) {
+            while (buf.size() >= 16) {
+                const std::size_t total = 16 + static_cast<std::size_t>(std::atoi(buf.c_str() + 2));
+                if (buf.size() < total) break;
+                types.push_back(std::atoi(buf.c_str() + 11));
+                buf.erase(0, total);
+                if (types.back() == until) return types;
+            }
+            pollfd r{fd, POLLIN, 0};
+            if (::poll(&r, 1, 50) == 1) {
+                char tmp[4096];
+                const ssize_t got = ::recv(fd, tmp, sizeof tmp, 0);
+                if (got <= 0) break;
+                buf.append(tmp, static_cast<std::size_t>(got));
+            }
+        }
+        return types;
+    };
+    const std::vector<int> first = readTypes(static_cast<int>(MsgTypes::IdentifyMsg), 10000);
+    ASSERT_FALSE(first.empty());
+    ASSERT_EQ(first.back(), static_cast<int>(MsgTypes::IdentifyMsg));
+    ::kill(static_cast<pid_t>(dde.processId()), SIGTERM);
+    const std::vector<int> after = readTypes(static_cast<int>(MsgTypes::LogoutMsg), 10000);
+    ::close(fd);
+    EXPECT_TRUE(dde.waitForFinished(10000));
+    ASSERT_FALSE(after.empty()) << "nothing arrived after the signal";
+    EXPECT_EQ(after.back(), static_cast<int>(MsgTypes::LogoutMsg));
+    EXPECT_EQ(dde.exitStatus(), QProcess::NormalExit);
 }

@@ -463,3 +463,28 @@ TEST_F(EngineFixture, PositionListAndNewPositions) {
     EXPECT_EQ(engine->PositionListText(), "XIBM_A2,BA_A2,IBM_A2,A_A2,");
     EXPECT_EQ(engine->NewPositionCount(), 2u);
 }
+
+// Record requests that arrive while one waits (its event loop serves the bus) do not nest: each is
+// answered at once (no data unless its snapshot is there) and its symbol is still asked for.
+TEST_F(EngineFixture, RecordRequestsDoNotNest) {
+    const auto q = Open("Q");
+    engine->SetRecordTimeout(std::chrono::milliseconds(2000));
+    int depth = 0, deepest = 0, nested = 0;
+    std::vector<bool> nestedAnswers;
+    onPump = [&] {
+        deepest = std::max(deepest, ++depth);
+        if (nested < 20) {
+            ++nested;
+            nestedAnswers.push_back(engine->OnRequest(q, "Q", "~,N" + std::to_string(nested), kCfText).has_value());
+        } else {
+            engine->OnQuoteRply({QItem("OUTER", 5, 4)});
+        }
+        --depth;
+    };
+    const auto outer = engine->OnRequest(q, "Q", "~,OUTER", kCfText);
+    ASSERT_TRUE(outer);
+    EXPECT_EQ(outer->rfind("OUTER,5.000000", 0), 0u);
+    EXPECT_EQ(deepest, 1);
+    EXPECT_EQ(nestedAnswers, std::vector<bool>(20, false));
+    EXPECT_NE(std::find(subs.begin(), subs.end(), "+N20"), subs.end());
+}

@@ -361,3 +361,39 @@ TEST(TvlDdeLink, QuoteRegistrationsArePacedWithoutBlocking) {
     EXPECT_EQ(counts, (std::vector<std::size_t>{200, 200, 50}));
     EXPECT_EQ(f.frame->QueuedQuoteMessages(), 0u);
 }
+
+// A burst of refused quote requests while the first box is open (its event loop keeps reading the
+// link): the box never opens inside the receive path, and boxes of the same text do not stack.
+TEST(TvlDdeLink, RefusalBurstShowsOneBoxAtATime) {
+    ASSERT_TRUE(QDBusConnection::sessionBus().isConnected()) << "run under dbus-run-session";
+    LinkedFrame l;
+    ASSERT_TRUE(l.Start());
+    int depth = 0, deepest = 0, shown = 0;
+    FakeZari* zari = &l.zari;
+    MessageBoxHook before = SetMessageBoxHook([&](const MessageBoxRequest& r) {
+        if (r.text != "Quote request rejected.") return IDOK;
+        ++shown;
+        deepest = std::max(deepest, ++depth);
+        if (shown == 1) {
+            // The box's own event loop while more refusals arrive.
+            for (int i = 0; i < 50; ++i) {
+                CQuoteRqstMsg again;
+                again.AddSym("X", "*");
+                zari->SendMsg(again);
+            }
+            WaitFor([] { return false; }, 300);
+        }
+        --depth;
+        return IDOK;
+    });
+    CQuoteRqstMsg refused;
+    refused.AddSym("X", "*");
+    zari->SendMsg(refused);
+    WaitFor([&] { return shown > 0 && depth == 0; });
+    WaitFor([] { return false; }, 200);
+    SetMessageBoxHook(before);
+    EXPECT_EQ(deepest, 1);
+    EXPECT_GE(shown, 1);
+    EXPECT_LE(shown, 2);
+    EXPECT_NE(l.frame->Link(), nullptr);
+}

@@ -1,5 +1,6 @@
 // A small program the platform/core tests start as a separate process: it echoes its arguments,
 // holds a named lock, or crashes on purpose with the crash handler installed.
+#include "platform/core/ArgvWipe.h"
 #include "platform/core/CrashHandler.h"
 #include "platform/core/NamedMutex.h"
 
@@ -35,6 +36,14 @@ int main(int argc, char** argv) {
             out << argv[i] << '\0';
         const char* v = std::getenv("TVL_TEST_VALUE");
         out << "env:" << (v ? v : "(unset)") << '\0';
+        return 0;
+    }
+    if (mode == "wipe" && argc >= 3) {
+        // Wipes the password switch, says so in the file argv[2], then waits to be looked at.
+        std::string ready = argv[2];
+        tvl::WipeSwitchValues(argc, argv, "Password:");
+        std::ofstream(ready) << "ready";
+        ::pause();
         return 0;
     }
     if (mode == "exit" && argc >= 3)

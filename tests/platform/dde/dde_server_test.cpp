@@ -6,6 +6,8 @@
 #include <QDBusConnection>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QProcess>
+#include <unistd.h>
 #include <map>
 #include <memory>
 
@@ -18,7 +20,7 @@ namespace {
 
 class FakeEngine : public DdeServerHandler {
 public:
-    bool OnConnect(const std::string& topic) override { return topic == "Q" || topic == "R"; }
+    bool OnConnect(const std::string& topic) override { return topic == "Q" || topic == "R" || topic.rfind("T", 0) == 0; }
     void OnConnectConfirm(Conv conv, const std::string& topic) override { confirmed.push_back(conv); }
     void OnDisconnect(Conv conv) override { disconnected.push_back(conv); }
     bool OnAdviseStart(Conv, const std::string& topic, const std::string& item, unsigned) override {
@@ -191,6 +193,57 @@ TEST_F(DdeFixture, LongItemNamesAreCut) {
     c->Poke("Q", std::string(300, 'A'), "x");
     ASSERT_EQ(engine.pokes.size(), 1u);
     EXPECT_EQ(engine.pokes[0], std::string(255, 'A') + "=x");
+}
+
+// One caller cannot make the service keep unbounded state: conversations and links stop at their
+// bounds with an error, and another caller still gets its own.
+TEST_F(DdeFixture, ACallersConversationsAndLinksAreBounded) {
+    server->SetCallerLimits(3, 5);
+    auto c = NewClient("c1");
+    EXPECT_TRUE(c->Connect("T0"));
+    EXPECT_TRUE(c->Connect("T1"));
+    EXPECT_TRUE(c->Connect("Q"));
+    EXPECT_FALSE(c->Connect("T9"));
+    EXPECT_EQ(c->LastError(), kErrorLimit);
+    EXPECT_TRUE(c->Connect("T0"));  // an existing conversation is no new one
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(c->Advise("Q", "S" + std::to_string(i))) << i;
+    EXPECT_FALSE(c->Advise("Q", "S5"));
+    EXPECT_EQ(c->LastError(), kErrorLimit);
+    EXPECT_TRUE(c->Advise("Q", "S4"));  // a link already there is renewed
+    std::size_t links = 0;
+    for (Conv id : server->Conversations()) links += server->LinkCount(id);
+    EXPECT_EQ(links, 5u);
+    c->Unadvise("Q", "S0");
+    EXPECT_TRUE(c->Advise("Q", "S5"));
+    auto other = NewClient("c2");
+    EXPECT_TRUE(other->Connect("Q"));
+    EXPECT_TRUE(other->Advise("Q", "S0"));
+}
+
+// The session bus admits only this user's processes: a call from another user never reaches the
+// service (run as root, the test can be that other user).
+TEST_F(DdeFixture, AnotherUsersCallNeverArrives) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to call as another user";
+    auto call = [](bool otherUser) {
+        QProcess p;
+        QStringList args;
+        if (otherUser) args << "--reuid=65534" << "--regid=65534" << "--clear-groups";
+        args << "dbus-send" << "--session" << "--print-reply" << "--dest=org.tarvelle.dde.TVLTEST"
+             << "/org/tarvelle/dde" << "org.tarvelle.dde.Server.Connect" << "string:Q";
+        p.start("setpriv", args);
+        if (!p.waitForStarted()) return -2;
+        QElapsedTimer t;
+        t.start();
+        while (p.state() != QProcess::NotRunning && t.elapsed() < 10000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            p.waitForFinished(10);
+        }
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    };
+    ASSERT_EQ(call(false), 0) << "dbus-send as this user";
+    const std::size_t before = engine.confirmed.size();
+    EXPECT_NE(call(true), 0);
+    EXPECT_EQ(engine.confirmed.size(), before);
 }
 
 }  // namespace

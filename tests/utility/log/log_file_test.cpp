@@ -8,6 +8,9 @@
 #include <regex>
 #include <sstream>
 #include <thread>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -129,4 +132,31 @@ TEST(LogFile, TwoThreadsWriteWholeLines)
     EXPECT_EQ(2 * kLines, count);
 }
 
+} // namespace
+
+namespace {
+// A symlink or a FIFO planted at the log's name: the log does not follow it, and does not hang.
+TEST(LogFile, RefusesPlantedSymlinkAndFifo)
+{
+    tvltest::TempWorkDir dir;
+    const auto outside = dir.write("outside.txt", "keep");
+    std::filesystem::create_symlink(outside, dir.path() / "link.txt");
+    CLogFile viaLink;
+    EXPECT_FALSE(viaLink.Init("x", nullptr, (dir.path() / "link.txt").c_str()));
+    EXPECT_FALSE(viaLink.Write("line"));
+    EXPECT_EQ(dir.read("outside.txt"), "keep");
+
+    ASSERT_EQ(mkfifo((dir.path() / "fifo.txt").c_str(), 0600), 0);
+    // In a child with an alarm: a hang shows as a signal, not as a test that never ends.
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(5);
+        CLogFile viaFifo;
+        _exit(viaFifo.Init("x", nullptr, (dir.path() / "fifo.txt").c_str()) ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the log hung on a FIFO";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
 } // namespace

@@ -200,3 +200,29 @@ TEST(DataSocketConnect, SyncConnectWithinItsTimeOut) {
     peer.Write(TextFrameOfBodyLen(13, "S", 20));
     ASSERT_TRUE(PumpUntil([&] { return owner.msgs.size() == 1; }));
 }
+
+// A callback that runs an event loop (a modal box does) while more frames arrive: every frame is
+// delivered once, in order, and the connection stays sound.
+TEST_F(DataSocketFixture, CallbackThatReadsTheSocketAgain) {
+    std::vector<std::string> seen;
+    int depth = 0, deepest = 0;
+    sock->OnMsgCallback = [&](CDataSocket*, CBaseMsg* m) {
+        std::unique_ptr<CBaseMsg> own(m);
+        seen.push_back(m->Object);
+        if (seen.size() == 1) {
+            ++depth;
+            deepest = std::max(deepest, depth);
+            peer.Write(TextFrameOfBodyLen(13, "D", 20) + TextFrameOfBodyLen(13, "E", 20));
+            PumpUntil([&] { return seen.size() >= 3; }, 2000);
+            --depth;
+        }
+    };
+    peer.Write(TextFrameOfBodyLen(13, "A", 20) + TextFrameOfBodyLen(13, "B", 20) + TextFrameOfBodyLen(13, "C", 20));
+    ASSERT_TRUE(PumpUntil([&] { return seen.size() >= 5; }));
+    Pump(50);
+    EXPECT_EQ(seen, (std::vector<std::string>{"A", "B", "C", "D", "E"}));
+    EXPECT_EQ(owner.Count(kMsgError), 0);
+    peer.Write(TextFrameOfBodyLen(13, "F", 20));
+    ASSERT_TRUE(PumpUntil([&] { return seen.size() == 6; }));
+    EXPECT_EQ(seen.back(), "F");
+}

@@ -6,9 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "FrontEnd/Zari/comms/BaseSocket.h"
+#include "FrontEnd/Zari/comms/ConnectionLog.h"
 #include "FrontEnd/Zari/comms/ReceivedMsgQueue.h"
 #include "FrontEnd/Zari/comms/SocketThread.h"
+#include "platform/core/Clock.h"
 #include "platform/net/Resolve.h"
+
+#include <future>
+#include <mutex>
 
 using namespace commstest;
 using namespace tvl::comms;
@@ -184,4 +189,100 @@ TEST(SocketThread, DestroyedWhileTheWorkerWaits) {
     }
     CSocketThread idle(&owner, queue);  // never connected: no worker to stop
     Pump(10);
+}
+
+namespace {
+// Collects what the connections write to the log.
+struct LogLines {
+    std::vector<std::string> lines;
+    std::mutex lock;
+    LogLines() {
+        SetConnectionLog([this](const std::string& s) {
+            std::lock_guard g(lock);
+            lines.push_back(s);
+        });
+    }
+    ~LogLines() { SetConnectionLog(nullptr); }
+    bool Has(const std::string& part) {
+        std::lock_guard g(lock);
+        for (const auto& l : lines)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+};
+}  // namespace
+
+// A small deflated input that inflates into a flood of three-byte frames while the UI takes
+// nothing: the queue stops at its bound (frames and bytes), the log says so, and once the UI
+// drains it every frame still arrives, in order.
+TEST_F(SocketThreadFixture, DeflatedFloodIsHeldAtTheQueueBound) {
+    LogLines log;
+    conn->SetReceiveLimits(2000, 4000, std::chrono::seconds(60));
+    constexpr int kFrames = 200000;
+    std::string plain;
+    for (int i = 0; i < kFrames; ++i) plain += CompactFrame(20 + i % 7, "");
+    Deflater deflate;
+    peer.Write(kCompressOn + deflate(plain));
+    ASSERT_TRUE(WaitQueued(1000));
+    Pump(300);
+    EXPECT_LE(queue.Count(), 2000u);
+    EXPECT_LE(queue.Queued(conn.get()).bytes, 4000u + 3);  // the bound is checked before each frame
+    EXPECT_TRUE(log.Has("receive queue full"));
+    int got = 0;
+    bool inOrder = true;
+    PumpUntil([&] {
+        while (auto p = queue.TakeHead()) {
+            inOrder = inOrder && p->Msg->MsgType == 20 + got % 7;
+            ++got;
+        }
+        return got == kFrames;
+    }, 20000);
+    EXPECT_EQ(got, kFrames);
+    EXPECT_TRUE(inOrder);
+    EXPECT_EQ(owner.Count(kMsgError), 0);
+    EXPECT_EQ(queue.Queued(conn.get()).frames, 0u);
+}
+
+// A peer that keeps the queue full past the allowed time is dropped with an error.
+TEST_F(SocketThreadFixture, PeerKeepingTheQueueFullIsDropped) {
+    LogLines log;
+    tvl::FakeClock clock;
+    tvl::ScopedClock use(clock);
+    conn->SetReceiveLimits(10, 1 << 20, std::chrono::seconds(15));
+    std::string burst;
+    for (int i = 0; i < 100; ++i) burst += TextFrameOfBodyLen(13, "F", 20);
+    peer.Write(burst);
+    ASSERT_TRUE(WaitQueued(10));
+    Pump(250);
+    EXPECT_EQ(owner.Count(kMsgError), 0);
+    clock.Advance(std::chrono::seconds(16));
+    ASSERT_TRUE(PumpUntil([&] { return owner.Count(kMsgError) == 1; }));
+    EXPECT_EQ(conn->GetState(), SocketStates::Bad);
+    EXPECT_TRUE(log.Has("dropped"));
+}
+
+// While the worker is busy with received input (here held inside its log line, which it writes
+// with the connection lock held), the UI thread's keep-alive still goes out at once and its state
+// queries do not wait.
+TEST_F(SocketThreadFixture, KeepAliveIsNotHeldBehindABusyWorker) {
+    std::mutex gate;
+    std::unique_lock closed(gate);
+    std::atomic<bool> workerInside{false};
+    SetConnectionLog([&](const std::string&) {
+        workerInside = true;
+        std::lock_guard wait(gate);
+    });
+    conn->SetReceiveLimits(1, 1 << 20, std::chrono::seconds(60));
+    peer.Write(TextFrameOfBodyLen(13, "A", 20) + TextFrameOfBodyLen(13, "B", 20));
+    ASSERT_TRUE(PumpUntil([&] { return workerInside.load(); }));
+    auto ui = std::async(std::launch::async, [&] {
+        conn->SendRaw(kPing.data(), static_cast<int>(kPing.size()));
+        return conn->GetState() == SocketStates::Connected && conn->GetLastRecvTime() > 0;
+    });
+    const bool prompt = ui.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+    closed.unlock();
+    SetConnectionLog(nullptr);
+    EXPECT_TRUE(prompt);
+    EXPECT_TRUE(ui.get());
+    EXPECT_EQ(peer.Read(kPing.size()), kPing);
 }

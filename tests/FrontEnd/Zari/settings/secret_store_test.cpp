@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 #include <fstream>
 
 #include "tests/FrontEnd/Zari/settings/FakeSettingsHost.h"
@@ -74,6 +78,66 @@ TEST(SecretStore, RefusesChangedCutAndForeignValues)
     std::filesystem::remove(SecretKeyPath());
     EXPECT_FALSE(UnprotectSecret(stored, clear));
     EXPECT_TRUE(clear.empty());
+}
+
+// What others could plant at the key's place: each is refused, and a FIFO does not hang the program.
+TEST(SecretStore, RefusesPlantedKeysAndOpenFolders)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& key, const std::string& folder)> plant;
+    };
+    const std::vector<Case> cases = {
+        {"a FIFO", [](const std::string& key, const std::string&) { mkfifo(key.c_str(), 0600); }},
+        {"a symlink", [](const std::string& key, const std::string& folder) {
+             std::ofstream(folder + "/elsewhere") << std::string(32, 'k');
+             chmod((folder + "/elsewhere").c_str(), 0600);
+             symlink((folder + "/elsewhere").c_str(), key.c_str());
+         }},
+        {"a folder open to all", [](const std::string& key, const std::string& folder) {
+             std::ofstream(key) << std::string(32, 'k');
+             chmod(key.c_str(), 0600);
+             chmod(folder.c_str(), 0777);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tvltest::SettingsDir home;
+        const std::string key = SecretKeyPath();
+        const std::string folder = key.substr(0, key.rfind('/'));
+        std::filesystem::create_directories(folder);
+        chmod(folder.c_str(), 0700);
+        c.plant(key, folder);
+        // In a child with an alarm: a hang shows as a signal, not as a test that never ends.
+        const pid_t child = fork();
+        if (child == 0) {
+            alarm(5);
+            std::string stored;
+            _exit(ProtectSecret("pw", stored) ? 1 : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "the store hung";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the store accepted it";
+    }
+}
+
+// Without HOME and with a relative XDG_CONFIG_HOME there is no private place: the store refuses
+// rather than falling back to a folder every user shares.
+TEST(SecretStore, NoHomeMeansNoKey)
+{
+    tvltest::SettingsDir home;
+    const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("XDG_CONFIG_HOME", "relative/config", 1);
+    unsetenv("HOME");
+    std::string stored, error;
+    const bool ok = ProtectSecret("pw", stored, &error);
+    const std::string path = SecretKeyPath();
+    if (!oldHome.empty())
+        setenv("HOME", oldHome.c_str(), 1);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(path.empty()) << path;
+    EXPECT_FALSE(error.empty());
 }
 
 } // namespace

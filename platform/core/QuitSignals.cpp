@@ -1,0 +1,49 @@
+// The self-pipe behind the quit signals: the handler does only async-signal-safe work.
+#include "platform/core/QuitSignals.h"
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace tvl {
+namespace {
+
+int g_pipe[2] = {-1, -1};
+
+void OnQuitSignal(int signo) {
+    const int saved = errno;
+    std::signal(signo, SIG_DFL);
+    const unsigned char b = static_cast<unsigned char>(signo);
+    [[maybe_unused]] const ssize_t n = ::write(g_pipe[1], &b, 1);
+    errno = saved;
+}
+
+} // namespace
+
+int InstallQuitSignals() {
+    if (g_pipe[0] >= 0)
+        return g_pipe[0];
+    if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        g_pipe[0] = g_pipe[1] = -1;
+        return -1;
+    }
+    struct sigaction sa {};
+    sa.sa_handler = OnQuitSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &sa, nullptr);
+    ::sigaction(SIGINT, &sa, nullptr);
+    return g_pipe[0];
+}
+
+int TakeQuitSignal(int fd) {
+    unsigned char b = 0;
+    int got = 0;
+    // Drain: two signals before the loop ran are one request to end.
+    while (::read(fd, &b, 1) == 1)
+        got = b;
+    return got;
+}
+
+} // namespace tvl

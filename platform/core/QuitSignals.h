@@ -1,0 +1,15 @@
+// SIGTERM and SIGINT as a request to end normally: the handler only writes the signal's number to
+// a pipe, which the program's event loop watches and answers by leaving its loop (logout, saving).
+#pragma once
+
+namespace tvl {
+
+// Installs the handlers and gives the pipe's read end (non-blocking, close-on-exec); -1 on failure.
+// The first signal restores the default action, so a second one ends the process at once. Calling
+// again gives the same descriptor.
+int InstallQuitSignals();
+
+// Reads what the handler wrote: the signal's number, or 0 when nothing was there.
+int TakeQuitSignal(int fd);
+
+} // namespace tvl

@@ -1,0 +1,16 @@
+// Opening files at names others could have planted something at: no symlink is followed, a FIFO or
+// device never blocks the open, and only a regular file is accepted.
+#pragma once
+#include <cstdio>
+#include <string>
+
+namespace tvl {
+
+// open(2) with O_NOFOLLOW and O_NONBLOCK added (O_NONBLOCK is cleared again once the file is known
+// to be regular). -1 with errno set, and error saying why, for anything but a regular file.
+int OpenRegularNoFollow(const std::string& path, int flags, unsigned mode = 0644, std::string* error = nullptr);
+
+// A log or other appended file: fopen's "a" (write) or "a+" (read and write) on such an open.
+std::FILE* OpenForAppend(const std::string& path, bool readToo = false, std::string* error = nullptr);
+
+} // namespace tvl
