@@ -11,6 +11,7 @@
 #include "msg/marketdata/book/BookUpdateMsg.h"
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/Profile.h"
 #include "utility/enums/MsgTypes.h"
 
 namespace tvl::level2 {
@@ -171,7 +172,9 @@ void CLevelTwoFrame::SetPosition(long long quantity) {
 }
 
 void CLevelTwoFrame::StartUp() {
-    const std::string symbol = !openSymbol_.empty() ? openSymbol_ : view_->Settings().Symbol;
+    std::string symbol = openSymbol_;
+    if (symbol.empty() && !CLevelTwoSettings::IsDefaultsSection(m_strSection))  // the saved symbol
+        symbol = GetPrivateProfileString(m_strSection.c_str(), "Symbol", "", env_.settingsFile.c_str()).substr(0, 255);
     if (!symbol.empty()) {
         levelOne_->SetSymbolText(symbol);
         Subscribe(symbol, true, true);

@@ -146,6 +146,7 @@ void CLevelTwoView::ApplyColors() {
         g->SetGridBkColor(GetSkinColor(kColorWindow));
         g->SetGridLines(settings_.GridLines ? GVL_BOTH : GVL_NONE);
         g->SetGridLineColor(settings_.GridColor);
+        g->SetShowScrollBars(settings_.ShowScroll);
     }
 }
 
