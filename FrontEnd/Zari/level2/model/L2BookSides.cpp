@@ -92,22 +92,20 @@ L2Price CL2BookSides::SortKey(Side s, const CBidAskRow& row) const {
     return row.CommonPrice();
 }
 
-std::list<CBidAskRow*>::iterator CL2BookSides::PlaceFor(Side s, const CBidAskRow& row) {
-    auto& rows = side(s).rows;
+std::size_t CL2BookSides::PlaceFor(Side s, const CBidAskRow& row) const {
+    const auto& rows = side(s).rows;
     const L2Price key = SortKey(s, row);
-    for (auto it = rows.begin(); it != rows.end(); ++it) {
-        const CBidAskRow& o = **it;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const CBidAskRow& o = *rows[i];
         if (&o == &row)
             continue;
         const L2Price ok = SortKey(s, o);
         if (s == Side::Ask ? ok > key : ok < key)
-            return it;
-        if (ok == key) {
-            if (settings_.SecondSort ? o.m_nSize < row.m_nSize : o.m_strTime > row.m_strTime)
-                return it;
-        }
+            return i;
+        if (ok == key && (settings_.SecondSort ? o.m_nSize < row.m_nSize : o.m_strTime > row.m_strTime))
+            return i;
     }
-    return rows.end();
+    return rows.size();
 }
 
 void CL2BookSides::InsertRow(Side s, CBidAskRow* row) {
@@ -115,7 +113,7 @@ void CL2BookSides::InsertRow(Side s, CBidAskRow* row) {
     if (row->m_nPosition >= 0) {
         const auto pos = static_cast<std::size_t>(row->m_nPosition);
         if (pos < rows.size()) {
-            rows.insert(std::next(rows.begin(), static_cast<long>(pos)), row);
+            rows.insert(rows.begin() + static_cast<long>(pos), row);
             return;
         }
         // Pad with empty lines up to the place, but never beyond kMaxPadding lines: a far place
@@ -128,16 +126,20 @@ void CL2BookSides::InsertRow(Side s, CBidAskRow* row) {
         rows.push_back(row);
         return;
     }
-    rows.insert(PlaceFor(s, *row), row);
+    rows.insert(rows.begin() + static_cast<long>(PlaceFor(s, *row)), row);
 }
 
 void CL2BookSides::MoveRow(Side s, CBidAskRow* row) {
     auto& rows = side(s).rows;
+    std::size_t place = PlaceFor(s, *row);
     auto old = std::find(rows.begin(), rows.end(), row);
-    auto place = PlaceFor(s, *row);
-    rows.insert(place, row);
-    if (old != rows.end())
+    if (old != rows.end()) {
+        const auto oldIndex = static_cast<std::size_t>(old - rows.begin());
         rows.erase(old);
+        if (place > oldIndex)
+            --place;
+    }
+    rows.insert(rows.begin() + static_cast<long>(place), row);
 }
 
 void CL2BookSides::RemoveRow(Side s, CBidAskRow* row) {
@@ -328,7 +330,7 @@ CBidAskRow* CL2BookSides::RowAt(Side s, int index) const {
     const auto& rows = side(s).rows;
     if (index < 0 || static_cast<std::size_t>(index) >= rows.size())
         return nullptr;
-    return *std::next(rows.begin(), index);
+    return rows[static_cast<std::size_t>(index)];
 }
 
 void CL2BookSides::OnQuote(Side s, const CL2QuoteMsg& q, const std::string& maker) {
@@ -440,6 +442,25 @@ void CL2BookSides::RemoveBookRows(const std::string& defMaker) {
                 side(s).keys.erase(PriceKey(row->m_strMaker, row->m_nPrice));
             else if (row->m_nBookType == 1)
                 side(s).keys.erase(row->m_strMaker);
+            if (row == selected_)
+                SetSelected(nullptr);
+            it = rows.erase(it);
+            pool_.push_back(row);
+        }
+    }
+    redraw_ = true;
+}
+
+void CL2BookSides::RemoveMakerRows(const std::string& name) {
+    for (Side s : {Side::Bid, Side::Ask}) {
+        auto& rows = side(s).rows;
+        for (auto it = rows.begin(); it != rows.end();) {
+            CBidAskRow* row = *it;
+            if (row->m_bOwnOrder || (row->m_strMaker != name && row->m_strDefMaker != name)) {
+                ++it;
+                continue;
+            }
+            RemoveKeyOf(s, row);
             if (row == selected_)
                 SetSelected(nullptr);
             it = rows.erase(it);

@@ -4,7 +4,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -79,7 +78,7 @@ public:
     L2BookOptions options;
     L2SymbolInfo symbol;
 
-    const std::list<CBidAskRow*>& Rows(Side s) const { return side(s).rows; }
+    const std::vector<CBidAskRow*>& Rows(Side s) const { return side(s).rows; }
     CBidAskRow* FindKey(Side s, const std::string& key) const;
     std::size_t PoolSize() const { return pool_.size(); }
     bool TakeRedrawMark() { return std::exchange(redraw_, false); }
@@ -94,6 +93,8 @@ public:
     void OnBookReply(const CBookRplyMsg& msg);
     // Every line whose default maker is defMaker (the book a snapshot update replaces).
     void RemoveBookRows(const std::string& defMaker);
+    // A quote status that takes a participant or book down: every line of that maker or book.
+    void RemoveMakerRows(const std::string& name);
     void AddOwnOrder(Side s, const L2OwnOrder& order, bool force);
     void RemoveOwnOrder(Side s, int orderId);
     void ClearBook();
@@ -135,7 +136,7 @@ public:
 
 private:
     struct SideData {
-        std::list<CBidAskRow*> rows;
+        std::vector<CBidAskRow*> rows;
         std::unordered_map<std::string, CBidAskRow*> keys;
     };
     SideData& side(Side s) { return s == Side::Bid ? bids_ : asks_; }
@@ -145,7 +146,8 @@ private:
     bool PassesSize(const CBidAskRow& row) const;
     void PrepareEntryRow(CBidAskRow& row, const std::string& maker, const std::string& time);
     void AddEntries(const CBookRplyMsg& msg, bool snapshot);
-    std::list<CBidAskRow*>::iterator PlaceFor(Side s, const CBidAskRow& row);
+    // The index before which row belongs (the row itself is skipped).
+    std::size_t PlaceFor(Side s, const CBidAskRow& row) const;
     CBidAskRow* RowAt(Side s, int index) const;
 
     const CLevelTwoSettings& settings_;

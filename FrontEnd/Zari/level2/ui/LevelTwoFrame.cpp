@@ -9,6 +9,7 @@
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
 #include "msg/marketdata/book/BookRplyMsg.h"
 #include "msg/marketdata/book/BookUpdateMsg.h"
+#include "msg/marketdata/quote/QuoteStatusMsg.h"
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Profile.h"
@@ -242,6 +243,11 @@ void CLevelTwoFrame::OnSubscribedData(CBaseMsg* msg, void*) {
         bookChanged_ = true;
         if (auto* q = dynamic_cast<CQuoteMsg*>(msg))
             OnQuote(*q);
+        break;
+    case MsgTypes::QuoteStatusMsg:
+        bookChanged_ = true;
+        if (auto* st = dynamic_cast<CQuoteStatusMsg*>(msg); st != nullptr && !st->IsQuoteUp)
+            view_->Book().RemoveMakerRows(st->QuoteId);
         break;
     case MsgTypes::BookUpdateMsg:
         bookChanged_ = true;

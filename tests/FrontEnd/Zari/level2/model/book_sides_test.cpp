@@ -205,6 +205,9 @@ TEST_F(Book, SnapshotEntriesTakeTheirScaleAndNegativeAskPricesSinkToTheBottom) {
     EXPECT_TRUE(book.FindKey(Side::Bid, "ARCA-1000")->m_bEcnMaker);
     book.options.bookPrices = true;
     EXPECT_DOUBLE_EQ(book.GetBestPrice(Side::Bid), 10.00);
+    book.RemoveMakerRows("Q4");  // a quote status taking the participant down
+    EXPECT_EQ(book.FindKey(Side::Ask, "Q4"), nullptr);
+    Quote(Side::Ask, "Q4", 100050, 100);
     book.RemoveBookRows("ARB");
     EXPECT_EQ(Names(Side::Ask), (std::vector<std::string>{"Q4"}));
     EXPECT_EQ(book.FindKey(Side::Bid, "ARCA-1000"), nullptr);
