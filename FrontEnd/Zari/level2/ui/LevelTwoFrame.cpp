@@ -189,6 +189,19 @@ void CLevelTwoFrame::Resubscribe() {
         Subscribe(view_->Symbol(), true, true);
 }
 
+void CLevelTwoFrame::OnSettingsChanged(int mask, int) {
+    if (env_.global != nullptr && env_.settingsHost != nullptr)
+        view_->Settings().Load(m_strSection, env_.settingsFile, false, mask, *env_.global, *env_.settingsHost);
+    view_->Book().SetSelected(nullptr);
+    view_->ApplyColors();
+    const std::string symbol = view_->Symbol();
+    if (!symbol.empty()) {
+        Subscribe(symbol, false, true);
+        Subscribe(symbol, true, true);
+    }
+    bookChanged_ = true;
+}
+
 void CLevelTwoFrame::OnBookItem(const CBookUpdateMsg& item) {
     if (item.Sym != symbol_)
         return;
@@ -293,6 +306,7 @@ void CLevelTwoFrame::OnReply(CBaseMsg* msg) {
 }
 
 void CLevelTwoFrame::OnFastTick() {
+    levelOne_->UpdateSymbolColours(view_->Symbol());
     if (levelOneChanged_) {
         levelOneChanged_ = false;
         RefreshLevelOne();

@@ -54,6 +54,9 @@ public:
     void SaveSettings(int instance) override;
     void SaveAndClose(int instance) override;
     void Resubscribe() override;
+    // A settings change of the store: the masked order-entry defaults are copied again, the
+    // derived values, colours and rows rebuilt, and the symbol subscribed again.
+    void OnSettingsChanged(int mask, int) override;
 
 private:
     void OnBookItem(const CBookUpdateMsg& item);

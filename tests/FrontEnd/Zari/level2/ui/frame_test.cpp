@@ -128,6 +128,16 @@ TEST_F(FrameTest, SubscribesQuotesParticipantsAndEcnBooksAndDropsThemAll) {
     EXPECT_EQ(std::count_if(feed.calls.begin(), feed.calls.end(), [](auto& c) { return c.rfind("--", 0) == 0; }), 7);
     EXPECT_EQ(std::count(feed.calls.begin(), feed.calls.end(), "+L2 AB.TO 0"), 1);  // the ".TO" twin
     EXPECT_EQ(f->AltSymbol(), "AB.TO");
+    // Participant quotes of the twin count for the window.
+    f->OnSubscribedData(Participant("AB.TO", "MMTO", 1.00, 100, 1.01, 100).get(), nullptr);
+    EXPECT_NE(f->View()->Book().FindKey(Side::Bid, "MMTO"), nullptr);
+
+    feed.calls.clear();
+    feed.entitled24 = true;
+    global.QtyToOpen = 700;
+    f->OnSettingsChanged(kMaskQtyToOpen, 0);
+    EXPECT_EQ(f->View()->Settings().QtyToOpen, 700);
+    EXPECT_EQ(std::count(feed.calls.begin(), feed.calls.end(), "+L2 AB.TV 4"), 1);  // resubscribed
 }
 
 TEST_F(FrameTest, ScriptedFeedFillsBothSidesOnTheFastTick) {
