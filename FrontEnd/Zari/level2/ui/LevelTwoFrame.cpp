@@ -10,6 +10,7 @@
 #include "msg/marketdata/book/BookRplyMsg.h"
 #include "msg/marketdata/book/BookUpdateMsg.h"
 #include "msg/marketdata/quote/QuoteStatusMsg.h"
+#include "gui/skin/Skin.h"
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Profile.h"
@@ -83,6 +84,10 @@ CLevelTwoFrame::CLevelTwoFrame(const CLevelTwoEnv& env, const std::string& symbo
     else
         resize(420, 520);
     view_->SetUpGrids();
+    view_->CellContext().findOrder = [this](int id) -> const L2OrderFacts* {
+        auto it = orders_.find(id);
+        return it == orders_.end() ? nullptr : &it->second;
+    };
     connect(levelOne_, &CLevelOneDlgBar::symbolEntered, this,
             [this](const QString& s) { ChangeSymbol(s.toStdString(), false); });
 }
@@ -189,6 +194,23 @@ void CLevelTwoFrame::Resubscribe() {
         Subscribe(view_->Symbol(), true, true);
 }
 
+void CLevelTwoFrame::OnOrderUpdate(const COrderUpdateMsg& o) {
+    // Buying sides go to the bids, every other side to the asks.
+    const bool buy = o.Side == 'B' || o.Side == 'C' || o.Side == 'M';
+    const Side side = buy ? Side::Bid : Side::Ask;
+    CL2BookSides& book = view_->Book();
+    book.RemoveOwnOrder(side, o.RecordId);
+    if (o.Action == 'D' || o.LvsQty <= 0) {
+        orders_.erase(o.RecordId);
+    } else {
+        orders_[o.RecordId] = L2OrderFacts{static_cast<unsigned>(o.OrderFlags), o.StpPrice, o.Status, o.Dest};
+        book.AddOwnOrder(side, L2OwnOrder{o.RecordId, o.Dest, o.Acct, o.OrderTime, o.LvsQty, o.LmtPrice, o.StpPrice},
+                         false);
+    }
+    if (!o.LogMsg.empty())
+        status_->SetMessage(o.LogMsg, GetSkinColor(kColorWindowText));
+}
+
 void CLevelTwoFrame::OnSettingsChanged(int mask, int) {
     if (env_.global != nullptr && env_.settingsHost != nullptr)
         view_->Settings().Load(m_strSection, env_.settingsFile, false, mask, *env_.global, *env_.settingsHost);
@@ -256,6 +278,13 @@ void CLevelTwoFrame::OnSubscribedData(CBaseMsg* msg, void*) {
         bookChanged_ = true;
         if (auto* q = dynamic_cast<CQuoteMsg*>(msg))
             OnQuote(*q);
+        break;
+    case MsgTypes::OrderUpdateMsg:
+        if (auto* o = dynamic_cast<COrderUpdateMsg*>(msg); o != nullptr && (o->OrderFlags2 & 0x10) == 0 &&
+                                                          o->Sym == symbol_) {
+            bookChanged_ = true;
+            OnOrderUpdate(*o);
+        }
         break;
     case MsgTypes::QuoteStatusMsg:
         bookChanged_ = true;

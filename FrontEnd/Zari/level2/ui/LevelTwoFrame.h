@@ -4,11 +4,14 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "FrontEnd/Zari/level2/model/L2BookModel.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFeed.h"
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
+#include "msg/orders/OrderUpdateMsg.h"
+#include "FrontEnd/Zari/level2/model/L2CellRules.h"
 
 namespace tvl::level2 {
 
@@ -61,6 +64,8 @@ public:
 private:
     void OnBookItem(const CBookUpdateMsg& item);
     void OnQuote(const CQuoteMsg& quote);
+    // An own order's update: shown as an own line while it has leaves, and kept for its cells.
+    void OnOrderUpdate(const COrderUpdateMsg& order);
     void RefreshLevelOne();
     bool Permitted(int source) const;
     void UpdateCaptionText();
@@ -74,6 +79,7 @@ private:
     CL2BookMsg bookMsg_;   // reused for every book item
     CL2QuoteMsg quoteMsg_; // reused for every participant quote
     CQuoteMsg levelOneQuote_;
+    std::unordered_map<int, L2OrderFacts> orders_;  // the window's open orders by record id
     bool hasLevelOne_ = false;
     bool bookChanged_ = false, levelOneChanged_ = false, quoteReplySeen_ = false, symbolChangePending_ = false;
     int lastBidSize_ = 0, lastAskSize_ = 0;

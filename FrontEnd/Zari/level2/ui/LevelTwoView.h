@@ -26,6 +26,7 @@ public:
     CLevelTwoSettings& Settings() { return settings_; }
     CL2BookSides& Book() { return book_; }
     const L2CellContext& CellContext() const { return cells_; }
+    L2CellContext& CellContext() { return cells_; }
     CGridCtrl* Grid(Side s) const { return s == Side::Bid ? bidGrid_ : askGrid_; }
     const std::vector<CL2Row>& Links(Side s) const { return s == Side::Bid ? bidLinks_ : askLinks_; }
 

@@ -14,6 +14,7 @@
 #include "msg/marketdata/book/BookRplyMsg.h"
 #include "msg/marketdata/book/BookUpdateMsg.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
+#include "msg/orders/OrderUpdateMsg.h"
 #include "tests/FrontEnd/Zari/settings/FakeSettingsHost.h"
 #include "tests/support/Screenshot.h"
 
@@ -209,6 +210,40 @@ TEST_F(FrameTest, ScriptedFeedFillsBothSidesOnTheFastTick) {
     // The crossed pair of MSCO (bid 100.01 against ask 100.01, same time) stays under 2 seconds.
     f->OnTimer5s();
     EXPECT_EQ(Shown(*f, Side::Bid).front(), "MSCO");
+}
+
+TEST_F(FrameTest, OwnOrdersStandInTheBookWhileOpen) {
+    auto f = Open("IBM");
+    f->View()->Settings().IncludeOrders = true;
+    f->View()->Settings().HiliteOrders = true;
+    f->OnSubscribedData(Book("IBM", 'B', "ARCA", 100.00, 300).get(), nullptr);
+    auto order = [&](int id, char side, double limit, int leaves, char action = 'A') {
+        auto o = std::make_unique<COrderUpdateMsg>();
+        o->Sym = "IBM";
+        o->Side = side;
+        o->RecordId = id;
+        o->LmtPrice = limit;
+        o->LvsQty = leaves;
+        o->Dest = "ARCA";
+        o->Action = action;
+        o->OrderTime = "093500";
+        f->OnSubscribedData(o.get(), nullptr);
+    };
+    order(1, 'B', 0.0, 100);      // a market buy: on top of the bids
+    order(2, 'T', 100.05, 200);   // a short sale: on the asks
+    f->OnFastTick();
+    EXPECT_EQ(Shown(*f, Side::Bid).front(), "ARCA");
+    EXPECT_TRUE(f->View()->Links(Side::Bid).front().m_pRow->m_bMarketOrder);
+    ASSERT_EQ(Shown(*f, Side::Ask).size(), 1u);
+    EXPECT_EQ(f->View()->Links(Side::Ask).front().m_pRow->m_nOrderId, 2);
+    const auto colors = CellColors(f->View()->Links(Side::Ask).front().m_pRow, f->View()->CellContext());
+    EXPECT_EQ(colors->back, f->View()->Settings().OrderBack);
+    order(2, 'T', 100.05, 0, 'C');  // filled: it leaves
+    order(1, 'B', 0.0, 100, 'D');
+    f->OnFastTick();
+    EXPECT_TRUE(Shown(*f, Side::Ask).empty());
+    EXPECT_EQ(Shown(*f, Side::Bid), (std::vector<std::string>{"ARCA"}));
+    EXPECT_FALSE(f->View()->Links(Side::Bid).front().m_pRow->m_bOwnOrder);
 }
 
 TEST_F(FrameTest, SettingsRoundTripThroughTheFrame) {
