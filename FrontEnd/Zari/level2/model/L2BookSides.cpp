@@ -626,12 +626,47 @@ bool CL2BookSides::UncrossBook() {
     return removed;
 }
 
+const std::vector<CBidAskRow*>& CL2BookSides::BuildPriceLevels(Side s) {
+    Levels& lv = s == Side::Bid ? bidLevels_ : askLevels_;
+    lv.rows.clear();
+    std::size_t used = 0;
+    CBidAskRow* level = nullptr;
+    auto next = [&]() -> CBidAskRow* {
+        if (used == lv.storage.size())
+            lv.storage.push_back(std::make_unique<CBidAskRow>());
+        CBidAskRow* r = lv.storage[used++].get();
+        lv.rows.push_back(r);
+        return r;
+    };
+    for (const CBidAskRow* row : side(s).rows) {
+        if (row->m_nPrice <= 0)
+            continue;
+        if (row->m_bOwnOrder) {
+            *next() = *row;
+            continue;
+        }
+        if (level != nullptr && level->CommonPrice() == row->CommonPrice()) {
+            level->m_nSize += row->m_nSize;
+            if (row->m_strTime > level->m_strTime)
+                level->m_strTime = row->m_strTime;
+            continue;
+        }
+        level = next();
+        *level = *row;
+        level->m_strMaker = "BVMF";
+        level->m_strBrokerName.clear();
+    }
+    lv.storage.resize(used);  // surplus level lines go
+    return lv.rows;
+}
+
 int CL2BookSides::Fill(Side s, std::vector<CL2Row>& grid) {
     std::size_t g = 0;
     if (settings_.ShowLevel2) {
         int band = -1, cycle = 1;
         L2Price last = s == Side::Ask ? -1 : std::numeric_limits<L2Price>::max();
-        for (CBidAskRow* row : side(s).rows) {
+        const auto& source = symbol.brazil && priceLevelMode ? BuildPriceLevels(s) : side(s).rows;
+        for (CBidAskRow* row : source) {
             if (!row->m_bShowInFill) {
                 row->m_bShowInFill = true;
                 continue;

@@ -77,6 +77,7 @@ public:
 
     L2BookOptions options;
     L2SymbolInfo symbol;
+    bool priceLevelMode = false;  // Brazilian symbols: one line per price in the grids
 
     const std::vector<CBidAskRow*>& Rows(Side s) const { return side(s).rows; }
     CBidAskRow* FindKey(Side s, const std::string& key) const;
@@ -119,6 +120,8 @@ public:
     void HideQuoteRowsBehindBook(const std::string& find, const std::string& hide, bool force);
     // True when a row was removed.
     bool UncrossBook();
+    // One line per price of a side (own orders as they are), rebuilt from the side each time.
+    const std::vector<CBidAskRow*>& BuildPriceLevels(Side s);
     // Links the grid rows to the side's lines and colours them by price band; returns lines shown.
     int Fill(Side s, std::vector<CL2Row>& grid);
 
@@ -155,6 +158,10 @@ private:
     SideData bids_, asks_;
     std::vector<std::unique_ptr<CBidAskRow>> storage_;
     std::vector<CBidAskRow*> pool_;
+    struct Levels {
+        std::vector<std::unique_ptr<CBidAskRow>> storage;
+        std::vector<CBidAskRow*> rows;
+    } bidLevels_, askLevels_;
     CBidAskRow* selected_ = nullptr;
     bool redraw_ = false;
     std::array<ColorPair, 6> bands_{};

@@ -301,3 +301,23 @@ TEST_F(Book, SizeAtLevelCountsDistinctPrices) {
     EXPECT_EQ(book.SizeAtLevel(grid, 1, Side::Bid), 50);
     EXPECT_EQ(book.SizeAtLevel(grid, 2, Side::Bid), 0);
 }
+
+TEST_F(Book, PriceLevelsFoldOneLinePerPriceForBrazilianSymbols) {
+    settings.IncludeOrders = true;
+    book.symbol.brazil = true;
+    book.priceLevelMode = true;
+    Update(Side::Bid, "X1", 10.00, 100, 'A', 0, "100000");
+    Update(Side::Bid, "X2", 10.00, 200, 'A', 0, "100005");
+    Update(Side::Bid, "X3", 9.99, 300);
+    book.AddOwnOrder(Side::Bid, L2OwnOrder{5, "DEST", "", "100001", 10, 10.00, 0}, true);
+    std::vector<CL2Row> grid(CL2BookSides::kGridRows);
+    ASSERT_EQ(book.Fill(Side::Bid, grid), 3);
+    EXPECT_EQ(grid[0].m_pRow->m_strMaker, "BVMF");
+    EXPECT_EQ(grid[0].m_pRow->m_nSize, 300);
+    EXPECT_EQ(grid[0].m_pRow->m_strTime, "100005");  // the latest time
+    EXPECT_TRUE(grid[1].m_pRow->m_bOwnOrder);        // own lines as they are
+    EXPECT_EQ(grid[2].m_pRow->m_nSize, 300);
+    EXPECT_EQ(book.Rows(Side::Bid).size(), 4u);      // the side itself is untouched
+    book.priceLevelMode = false;
+    EXPECT_EQ(book.Fill(Side::Bid, grid), 4);
+}
