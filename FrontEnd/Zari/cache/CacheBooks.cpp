@@ -41,10 +41,10 @@ void CBaseCache::ApplyBookUpdate(const CBookUpdateMsg& msg) {
     if (book == nullptr)
         return;
     CL2BookMsg m;
-    m.Name = TranslateBookName(msg.MarketMakerId);
-    m.Price = CLevelTwoInfo::ToBookPrice(msg.Price);
-    m.Size = msg.Size;
-    m.Action = msg.Action;
+    m.m_strMaker = TranslateBookName(msg.MarketMakerId);
+    m.m_nPrice = CLevelTwoInfo::ToBookPrice(msg.Price);
+    m.m_nSize = msg.Size;
+    m.m_chAction = static_cast<unsigned char>(msg.Action);
     const bool ask = msg.Side == 'S';
     // The update's book kind: 0 a book kept per order (order actions), 1 price levels.
     switch (msg.KeyNo) {

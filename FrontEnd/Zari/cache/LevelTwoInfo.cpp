@@ -11,9 +11,7 @@ CLevelTwoInfo::CLevelTwoInfo() {
     askKeys_.reserve(1201);
 }
 
-std::int32_t CLevelTwoInfo::ToBookPrice(double price) {
-    return static_cast<std::int32_t>((price + 1e-10) * 10000.0);
-}
+tvl::level2::L2Price CLevelTwoInfo::ToBookPrice(double price) { return tvl::level2::ScalePrice(price, 4); }
 
 CLevelTwoInfo::Side CLevelTwoInfo::SideOf(bool bid) {
     return bid ? Side{&bids_, &bidKeys_, true} : Side{&asks_, &askKeys_, false};
@@ -79,11 +77,11 @@ void CLevelTwoInfo::Remove(bool bid, const std::string& key) {
 }
 
 void CLevelTwoInfo::UpdateFromQuote(bool bid, const CL2QuoteMsg& q, const std::string& key) {
-    const std::int32_t sentinel = bid ? kBidSentinel : kAskSentinel;
-    const bool hasPrice = bid ? q.HasBid : q.HasAsk;
-    const std::int32_t price = bid ? q.Bid : q.Ask;
-    const std::int32_t size = bid ? q.BidSize : q.AskSize;
-    const bool withdrawn = q.StateCode == 13 || q.StateCode == 53;
+    const tvl::level2::L2Price sentinel = bid ? kBidSentinel : kAskSentinel;
+    const bool hasPrice = bid ? q.HasBid() : q.HasAsk();
+    const tvl::level2::L2Price price = bid ? q.m_nBidPrice : q.m_nAskPrice;
+    const std::int32_t size = bid ? q.m_nBidSize : q.m_nAskSize;
+    const bool withdrawn = q.Withdrawn();
     Side s = SideOf(bid);
     auto it = s.keys->find(key);
     if (it != s.keys->end()) {
@@ -119,23 +117,23 @@ void CLevelTwoInfo::UpdateFromQuote(bool bid, const CL2QuoteMsg& q, const std::s
 }
 
 void CLevelTwoInfo::ApplyOrder(bool bid, const CL2BookMsg& m) {
-    if (m.Name.empty())
+    if (m.m_strMaker.empty())
         return;
-    const std::string key = Format("%s-%d", m.Name.c_str(), m.Price);
+    const std::string key = Format("%s-%lld", m.m_strMaker.c_str(), static_cast<long long>(m.m_nPrice));
     Side s = SideOf(bid);
     auto it = s.keys->find(key);
-    switch (m.Action) {
+    switch (m.m_chAction) {
     case 'A':
     case 'C':
     case 'U':
         if (it != s.keys->end()) {
-            it->second->Size = m.Size;
+            it->second->Size = m.m_nSize;
             Reposition(bid, it->second);
-        } else if (m.Price >= 0 || m.Size >= 0) {
+        } else if (m.m_nPrice >= 0 || m.m_nSize >= 0) {
             CLevelTwoItem v;
-            v.Name = m.Name;
-            v.Price = std::max(m.Price, 0);
-            v.Size = std::max(m.Size, 0);
+            v.Name = m.m_strMaker;
+            v.Price = std::max<tvl::level2::L2Price>(m.m_nPrice, 0);
+            v.Size = std::max(m.m_nSize, 0);
             Add(bid, v, key);
         }
         break;
@@ -149,30 +147,30 @@ void CLevelTwoInfo::ApplyOrder(bool bid, const CL2BookMsg& m) {
 
 void CLevelTwoInfo::UpdateLevel(bool bid, const CL2BookMsg& m) {
     Side s = SideOf(bid);
-    auto it = s.keys->find(m.Name);
+    auto it = s.keys->find(m.m_strMaker);
     if (it != s.keys->end()) {
         CLevelTwoItem* e = it->second;
         bool taken = false;
-        if (m.Size >= 0) { e->Size = m.Size; taken = true; }
-        if (m.Price >= 0) { e->Price = m.Price; taken = true; }
+        if (m.m_nSize >= 0) { e->Size = m.m_nSize; taken = true; }
+        if (m.m_nPrice >= 0) { e->Price = m.m_nPrice; taken = true; }
         if (taken) {
             e->Used = false;
             Reposition(bid, e);
         }
         return;
     }
-    if (m.Name.empty() || (m.Price < 0 && m.Size < 0))
+    if (m.m_strMaker.empty() || (m.m_nPrice < 0 && m.m_nSize < 0))
         return;
     CLevelTwoItem v;
-    v.Name = m.Name;
-    v.Price = std::max(m.Price, 0);
-    v.Size = std::max(m.Size, 0);
-    Add(bid, v, m.Name);
+    v.Name = m.m_strMaker;
+    v.Price = std::max<tvl::level2::L2Price>(m.m_nPrice, 0);
+    v.Size = std::max(m.m_nSize, 0);
+    Add(bid, v, m.m_strMaker);
 }
 
 void CLevelTwoInfo::SetFromBookItem(bool bid, const std::string& name, double price, int size, bool perOrder) {
-    const std::int32_t ip = ToBookPrice(price);
-    const std::string key = perOrder ? Format("%s-%d", name.c_str(), ip) : name;
+    const tvl::level2::L2Price ip = ToBookPrice(price);
+    const std::string key = perOrder ? Format("%s-%lld", name.c_str(), static_cast<long long>(ip)) : name;
     Remove(bid, key);
     if (price < 0 && size < 0)
         return;

@@ -9,35 +9,20 @@
 #include <vector>
 
 #include "FrontEnd/Zari/cache/OrderedMap.h"
+#include "FrontEnd/Zari/level2/model/L2BookModel.h"
 
 class CLevelTwoItem {
 public:
     std::string Name;
-    std::int32_t Price = 0;  // price x 10000
+    tvl::level2::L2Price Price = 0;  // price x 10000
     std::int32_t Size = 0;
     bool Used = false;
 };
 
-// One level 2 quote for a side: price in 1/10000 with a presence mark, size (present when >= 0).
-struct CL2QuoteMsg {
-    std::int32_t Bid = 0, Ask = 0;
-    bool HasBid = false, HasAsk = false;
-    std::int32_t BidSize = -1, AskSize = -1;
-    int StateCode = 0;
-};
-
-// One book change: a name, an integer price, a size and the action ('A', 'C', 'U', 'D').
-struct CL2BookMsg {
-    std::string Name;
-    std::int32_t Price = 0;
-    std::int32_t Size = 0;
-    char Action = 0;
-};
-
 class CLevelTwoInfo {
 public:
-    static constexpr std::int32_t kBidSentinel = 0;
-    static constexpr std::int32_t kAskSentinel = 999990000;
+    static constexpr tvl::level2::L2Price kBidSentinel = 0;
+    static constexpr tvl::level2::L2Price kAskSentinel = tvl::level2::kNoPrice;
 
     CLevelTwoInfo();
     CLevelTwoInfo(const CLevelTwoInfo&) = delete;
@@ -57,8 +42,8 @@ public:
     // Unlinks the entry under key from its side and map and keeps it as a spare.
     void RemoveBid(const std::string& key) { Remove(true, key); }
     void RemoveAsk(const std::string& key) { Remove(false, key); }
-    double GetBestBid() const { return bids_.empty() ? 0.0 : bids_.front()->Price / 10000.0; }
-    double GetBestAsk() const { return asks_.empty() ? 0.0 : asks_.front()->Price / 10000.0; }
+    double GetBestBid() const { return bids_.empty() ? 0.0 : tvl::level2::UnscalePrice(bids_.front()->Price, 4); }
+    double GetBestAsk() const { return asks_.empty() ? 0.0 : tvl::level2::UnscalePrice(asks_.front()->Price, 4); }
 
     void UpdateBidFromQuote(const CL2QuoteMsg& q, const std::string& key) { UpdateFromQuote(true, q, key); }
     void UpdateAskFromQuote(const CL2QuoteMsg& q, const std::string& key) { UpdateFromQuote(false, q, key); }
@@ -76,7 +61,7 @@ public:
     }
 
     // The integer book price of a price: the integer part of (price + 1e-10) x 10000.
-    static std::int32_t ToBookPrice(double price);
+    static tvl::level2::L2Price ToBookPrice(double price);
 
 private:
     struct Side {

@@ -20,14 +20,23 @@ std::vector<std::string> Names(const std::list<CLevelTwoItem*>& side) {
 
 CL2QuoteMsg Quote(int bid, int bidSize, int ask, int askSize, int state = 0) {
     CL2QuoteMsg q;
-    q.Bid = bid;
-    q.HasBid = bid >= 0;
-    q.BidSize = bidSize;
-    q.Ask = ask;
-    q.HasAsk = ask >= 0;
-    q.AskSize = askSize;
-    q.StateCode = state;
+    q.m_nBidPrice = bid;
+    q.m_nBidSize = bidSize;
+    q.m_nAskPrice = ask;
+    q.m_nAskSize = askSize;
+    q.m_bPresent = static_cast<std::uint8_t>((bid >= 0 ? CL2QuoteMsg::kBidPresent : 0) |
+                                             (ask >= 0 ? CL2QuoteMsg::kAskPresent : 0));
+    q.m_nCondition = state;
     return q;
+}
+
+CL2BookMsg Entry(const std::string& maker, long long price, int size, char action) {
+    CL2BookMsg m;
+    m.m_strMaker = maker;
+    m.m_nPrice = price;
+    m.m_nSize = size;
+    m.m_chAction = static_cast<unsigned char>(action);
+    return m;
 }
 
 } // namespace
@@ -43,7 +52,7 @@ TEST(CacheBooks, WithdrawnQuotesGoToTheFarEndOfTheirSide) {
     book.UpdateBidFromQuote(withdrawn, "MMA");
     book.UpdateAskFromQuote(withdrawn, "MMA");
     EXPECT_EQ(Names(book.Bids()), (std::vector<std::string>{"MMB@99000x100", "MMA@0x0"}));
-    EXPECT_EQ(Names(book.Asks()), (std::vector<std::string>{"MMB@102000x100", "MMA@999990000x0"}));
+    EXPECT_EQ(Names(book.Asks()), (std::vector<std::string>{"MMB@102000x100", "MMA@" + std::to_string(tvl::level2::kNoPrice) + "x0"}));
     EXPECT_FALSE(book.FindAsk("MMA")->Used);
     EXPECT_DOUBLE_EQ(book.GetBestBid(), 9.9);
     book.UpdateBidFromQuote(Quote(-1, -1, -1, -1), "NEW");  // nothing present: nothing added
@@ -65,26 +74,26 @@ TEST(CacheBooks, EqualPricesOrderByLargerSizeThenArrival) {
     const std::vector<std::string> expected{"B@50000x300", "D@50000x300", "A@50000x100", "C@50000x100"};
     EXPECT_EQ(Names(book.Bids()), expected);
     EXPECT_EQ(Names(book.Asks()), expected);
-    CL2BookMsg level{"C", 50000, 400, 0};
+    CL2BookMsg level = Entry("C", 50000, 400, 0);
     book.UpdateBidLevel(level);  // repositioned ahead of the others
     EXPECT_EQ(Names(book.Bids()).front(), "C@50000x400");
 }
 
 TEST(CacheBooks, OrderActionsAndSpareEntries) {
     CLevelTwoInfo book;
-    book.ApplyBidOrder({"ORD", 100000, 10, 'C'});  // a change of a missing key adds it
+    book.ApplyBidOrder(Entry("ORD", 100000, 10, 'C'));  // a change of a missing key adds it
     ASSERT_NE(book.FindBid("ORD-100000"), nullptr);
-    book.ApplyBidOrder({"ORD", 100000, 25, 'U'});
+    book.ApplyBidOrder(Entry("ORD", 100000, 25, 'U'));
     EXPECT_EQ(book.FindBid("ORD-100000")->Size, 25);
-    book.ApplyBidOrder({"ORD", 90000, 5, 'D'});  // another key: nothing
+    book.ApplyBidOrder(Entry("ORD", 90000, 5, 'D'));  // another key: nothing
     EXPECT_EQ(book.Bids().size(), 1u);
-    book.ApplyBidOrder({"", 1, 1, 'A'});
-    book.ApplyBidOrder({"ORD", 100000, 0, 'X'});
+    book.ApplyBidOrder(Entry("", 1, 1, 'A'));
+    book.ApplyBidOrder(Entry("ORD", 100000, 0, 'X'));
     EXPECT_EQ(book.Bids().size(), 1u);
-    book.ApplyBidOrder({"ORD", 100000, 0, 'D'});
+    book.ApplyBidOrder(Entry("ORD", 100000, 0, 'D'));
     EXPECT_TRUE(book.Bids().empty());
     EXPECT_EQ(book.SpareCount(), 1u);
-    book.ApplyAskOrder({"ORD2", 100, 1, 'A'});  // the spare entry is reused
+    book.ApplyAskOrder(Entry("ORD2", 100, 1, 'A'));  // the spare entry is reused
     EXPECT_EQ(book.SpareCount(), 0u);
     EXPECT_EQ(book.FindAsk("ORD2-100")->Name, "ORD2");
 }

@@ -1,0 +1,174 @@
+// The Level 2 view's book without Qt: the bid and ask lines with their key maps and free-line pool,
+// the order and tie-breaks, price grouping, odd lots, own orders, duplicate exchange rows, the
+// crossed-book rule, colour bands and schemes, and the fill of the grid rows.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "FrontEnd/Zari/level2/model/L2BookModel.h"
+#include "FrontEnd/Zari/level2/model/L2Settings.h"
+
+class CBookRplyMsg;
+
+namespace tvl::level2 {
+
+// What the book needs of the window around it: texts, the trader's destinations, names.
+class IL2BookHost {
+public:
+    virtual ~IL2BookHost() = default;
+    virtual std::string LoadResString(int id) const = 0;
+    // True when name is one of the trader's destinations (the cache's destination list).
+    virtual bool IsDestinationName(const std::string& name) const = 0;
+    // The cache's normalised maker name (the maker itself when it has none).
+    virtual std::string NormalizedMakerName(const std::string& maker) const { return maker; }
+    // The display name of a participant for a symbol (broker-code table), empty when none.
+    virtual std::string BrokerName(const std::string& maker, const std::string& symbol) const { return {}; }
+    // The book kind 4 'X' asks the window to rebuild its grid rows.
+    virtual void RebuildGridRows() {}
+};
+
+// Global options of the settings store and the station that the book reads.
+struct L2BookOptions {
+    bool priceGrouping = false;     // book prices grouped to the window's precision
+    bool uncross = true;            // remove stale crossed rows
+    bool bookPrices = false;        // best bid and offer taken from the book instead of the quote
+    bool acceptBracketBest = true;  // a bracketed row may be the best row
+    std::uint32_t stationFlags4 = 0;
+};
+
+// The symbol's facts the rules test.
+struct L2SymbolInfo {
+    std::string symbol;
+    std::string listingExch;
+    bool brazil = false;
+    bool international = false;  // an international market suffix
+    bool canadian = false;       // ".TO" or ".TV"
+    bool londonLn = false;       // a ".LN" symbol whose quote carries market 501
+    bool londonMarket = false;   // the quote carries market 501
+    int specialState = 0;
+    int specialState2 = 0;
+    double quoteBid = 0, quoteAsk = 0;
+};
+
+// An open order of the trader shown as an own line.
+struct L2OwnOrder {
+    int id = 0;
+    std::string destination, account, time;
+    int leaves = 0;
+    double limit = 0, stop = 0;
+};
+
+enum class Side { Bid, Ask };
+
+class CL2BookSides {
+public:
+    static constexpr std::size_t kMaxPadding = 10000;  // padding to a server-given place stops here
+    static constexpr int kGridRows = 50;
+
+    CL2BookSides(const CLevelTwoSettings& settings, IL2BookHost& host);
+    ~CL2BookSides();
+    CL2BookSides(const CL2BookSides&) = delete;
+    CL2BookSides& operator=(const CL2BookSides&) = delete;
+
+    L2BookOptions options;
+    L2SymbolInfo symbol;
+    bool priceLevelMode = false;  // Brazilian symbols: one line per price in the grids
+
+    const std::vector<CBidAskRow*>& Rows(Side s) const { return side(s).rows; }
+    CBidAskRow* FindKey(Side s, const std::string& key) const;
+    std::size_t PoolSize() const { return pool_.size(); }
+    bool TakeRedrawMark() { return std::exchange(redraw_, false); }
+
+    // --- input ---------------------------------------------------------------------------------
+    // A book update (45) already renamed and filtered by the frame, with its level set.
+    void OnBookUpdate(Side s, const CL2BookMsg& entry, bool source24);
+    // A participant's quote summary, one side.
+    void OnQuote(Side s, const CL2QuoteMsg& quote, const std::string& maker);
+    // Book snapshot updates (184) and book replies (47): every entry of the message.
+    void OnBookSnapUpdate(const CBookRplyMsg& msg);
+    void OnBookReply(const CBookRplyMsg& msg);
+    // Every line whose default maker is defMaker (the book a snapshot update replaces).
+    void RemoveBookRows(const std::string& defMaker);
+    // A quote status that takes a participant or book down: every line of that maker or book.
+    void RemoveMakerRows(const std::string& name);
+    void AddOwnOrder(Side s, const L2OwnOrder& order, bool force);
+    void RemoveOwnOrder(Side s, int orderId);
+    void ClearBook();
+
+    // --- lines -----------------------------------------------------------------------------------
+    // Admits a prepared line (copied into a pooled or new line), keys and inserts it; null when refused.
+    CBidAskRow* AddRow(Side s, const CBidAskRow& prepared, const std::string& key);
+    void InsertRow(Side s, CBidAskRow* row);
+    void RemoveRow(Side s, CBidAskRow* row);
+    void RemoveKey(Side s, const std::string& key);
+    // The key that names row in its side's map, if any, removed.
+    void RemoveKeyOf(Side s, CBidAskRow* row);
+    void MoveRow(Side s, CBidAskRow* row);
+    void SetSelected(CBidAskRow* row);
+    CBidAskRow* Selected() const { return selected_; }
+
+    // --- display ---------------------------------------------------------------------------------
+    void ApplyTheme();
+    const std::array<ColorPair, 6>& Bands() const { return bands_; }
+    ColorPair EcnPair() const { return ecnPair_; }
+    void HideDuplicateExchangeRows();
+    void HideQuoteRowsBehindBook(const std::string& find, const std::string& hide, bool force);
+    // True when a row was removed.
+    bool UncrossBook();
+    // One line per price of a side (own orders as they are), rebuilt from the side each time.
+    const std::vector<CBidAskRow*>& BuildPriceLevels(Side s);
+    // Links the grid rows to the side's lines and colours them by price band; returns lines shown.
+    int Fill(Side s, std::vector<CL2Row>& grid);
+
+    // --- queries ---------------------------------------------------------------------------------
+    CBidAskRow* FindBestRow(Side s, const std::string& destination = {}) const;
+    double GetBestPrice(Side s) const;
+    std::int64_t SizeAtLevel(const std::vector<CL2Row>& grid, int level, Side s) const;
+    L2Price SortKey(Side s, const CBidAskRow& row) const;
+    bool IsEcnMaker(const std::string& maker) const;
+    bool IsSpecificEcn(const std::string& maker) const;
+    bool NormalizeMakerId(std::string& maker, const std::string& destination) const;
+    // The grouped level of a price: asks rounded up, bids down, on the four-decimal scale.
+    L2Price GroupedLevel(double price, Side s) const;
+    bool Grouping() const { return options.priceGrouping && settings_.ConversionFactor > 0; }
+
+private:
+    struct SideData {
+        std::vector<CBidAskRow*> rows;
+        std::unordered_map<std::string, CBidAskRow*> keys;
+    };
+    SideData& side(Side s) { return s == Side::Bid ? bids_ : asks_; }
+    const SideData& side(Side s) const { return s == Side::Bid ? bids_ : asks_; }
+    CBidAskRow* NewRow();
+    bool Admits(const CBidAskRow& row) const;
+    bool PassesSize(const CBidAskRow& row) const;
+    void PrepareEntryRow(CBidAskRow& row, const std::string& maker, const std::string& time);
+    void AddEntries(const CBookRplyMsg& msg, bool snapshot);
+    // The index before which row belongs (the row itself is skipped).
+    std::size_t PlaceFor(Side s, const CBidAskRow& row) const;
+    CBidAskRow* RowAt(Side s, int index) const;
+
+    const CLevelTwoSettings& settings_;
+    IL2BookHost& host_;
+    SideData bids_, asks_;
+    std::vector<std::unique_ptr<CBidAskRow>> storage_;
+    std::vector<CBidAskRow*> pool_;
+    struct Levels {
+        std::vector<std::unique_ptr<CBidAskRow>> storage;
+        std::vector<CBidAskRow*> rows;
+    } bidLevels_, askLevels_;
+    CBidAskRow* selected_ = nullptr;
+    bool redraw_ = false;
+    std::array<ColorPair, 6> bands_{};
+    ColorPair ecnPair_{0x000000, 0xFFFFFF};
+};
+
+// Seconds of the day of a "HHMMSS" text (-1 when it is not one).
+int TimeOfDay(const std::string& hhmmss);
+
+} // namespace tvl::level2

@@ -1,0 +1,42 @@
+// Scaling and comparison of depth prices.
+#include "FrontEnd/Zari/level2/model/L2Price.h"
+
+#include <cmath>
+
+namespace tvl::level2 {
+namespace {
+constexpr int kCommonDecimals = 9;
+constexpr L2Price kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+int ClampDecimals(int d) { return d < 0 ? 0 : (d > kCommonDecimals ? kCommonDecimals : d); }
+} // namespace
+
+double ScaleFactor(int decimals) { return decimals == 2 ? 100.0 : std::pow(10.0, decimals); }
+
+L2Price ScalePrice(double price, int decimals) {
+    const double v = (price + 1e-10) * ScaleFactor(decimals);
+    if (!(v < static_cast<double>(kNoPrice)))  // also NaN
+        return v != v ? 0 : kNoPrice - 1;
+    if (v <= -static_cast<double>(kNoPrice))
+        return -(kNoPrice - 1);
+    return static_cast<L2Price>(v);
+}
+
+double UnscalePrice(L2Price price, int decimals) {
+    if (price >= kNoPrice)
+        return 0.0;
+    return static_cast<double>(price) / ScaleFactor(decimals);
+}
+
+L2Price CommonPrice(L2Price price, int decimals) {
+    if (price >= kNoPrice)
+        return kNoPrice;
+    const L2Price f = kPow10[kCommonDecimals - ClampDecimals(decimals)];
+    const L2Price limit = (kNoPrice - 1) / f;
+    if (price > limit)
+        return kNoPrice - 1;
+    if (price < -limit)
+        return -(kNoPrice - 1);
+    return price * f;
+}
+
+} // namespace tvl::level2

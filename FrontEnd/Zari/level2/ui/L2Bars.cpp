@@ -1,0 +1,207 @@
+// The three bars of the Level 2 window around its book.
+#include "FrontEnd/Zari/level2/ui/L2Bars.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "FrontEnd/Zari/level2/model/L2BookSides.h"
+#include "gui/skin/Skin.h"
+#include "platform/core/Format.h"
+#include "platform/core/Numbers.h"
+#include "platform/ui/CtrlId.h"
+
+namespace tvl::level2 {
+namespace {
+constexpr std::uint32_t kNeutral = 0x2D2D2D;
+constexpr std::uint32_t kLight = 0xE6E6E6;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr std::uint32_t kGreen = 0x008000;   // RGB 0, 128, 0
+constexpr std::uint32_t kRed = 0x000080;     // RGB 128, 0, 0
+constexpr std::uint32_t kLong = 0x800000;    // RGB 0, 0, 128
+
+QString Css(std::uint32_t c) {
+    return QString::asprintf("#%02x%02x%02x", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+QLabel* MakeLabel(QWidget* parent, QHBoxLayout* lay, int id, int minWidth, Qt::Alignment align = Qt::AlignCenter) {
+    auto* l = new QLabel(parent);
+    SetCtrlId(l, id);
+    l->setMinimumWidth(minWidth);
+    l->setAlignment(align);
+    l->setAutoFillBackground(true);
+    SetLabel(l, "", kNeutral, kLight);
+    lay->addWidget(l);
+    return l;
+}
+
+// A resource text with its one "%d" filled (the text is not used as a format: it comes from a file).
+std::string WithNumber(std::string text, long long n) {
+    const auto at = text.find("%d");
+    if (at != std::string::npos)
+        text.replace(at, 2, std::to_string(n));
+    return text;
+}
+
+// The colour pair of a tick mark: up green, down red, else the defaults.
+std::pair<std::uint32_t, std::uint32_t> TickColors(char tick) {
+    if (tick == '+' || tick == 'U')
+        return {kGreen, kWhite};
+    if (tick == '-' || tick == 'D')
+        return {kRed, kWhite};
+    return {kNeutral, kLight};
+}
+} // namespace
+
+void SetLabel(QLabel* label, const std::string& text, std::uint32_t back, std::uint32_t textColor) {
+    label->setText(QString::fromStdString(text));
+    label->setStyleSheet(QStringLiteral("QLabel{background:%1;color:%2;padding:1px 3px;}").arg(Css(back), Css(textColor)));
+}
+
+CLevelOneDlgBar::CLevelOneDlgBar(QWidget* parent) : QWidget(parent) {
+    auto* lay = new QHBoxLayout(this);
+    lay->setContentsMargins(2, 2, 2, 2);
+    lay->setSpacing(2);
+    symbol_ = new QComboBox(this);
+    symbol_->setEditable(true);
+    symbol_->setMinimumWidth(90);
+    SetCtrlId(symbol_, kSymbolBox);
+    lay->addWidget(symbol_);
+    const int ids[9] = {kLast, kArrow, kChange, kPercent, kVolume, kHigh, kLow, kOpen, kClose};
+    for (int i = 0; i < 9; ++i)
+        figures_[static_cast<std::size_t>(i)] = MakeLabel(this, lay, ids[i], ids[i] == kArrow ? 14 : 48);
+    lay->addStretch(1);
+    connect(symbol_->lineEdit(), &QLineEdit::returnPressed, this,
+            [this] { emit symbolEntered(symbol_->currentText().trimmed().toUpper()); });
+}
+
+std::string CLevelOneDlgBar::SymbolText() const { return symbol_->currentText().trimmed().toStdString(); }
+
+void CLevelOneDlgBar::SetSymbolText(const std::string& text) { symbol_->setEditText(QString::fromStdString(text)); }
+
+QLabel* CLevelOneDlgBar::Figure(int id) const { return qobject_cast<QLabel*>(FindCtrl(this, id)); }
+
+void CLevelOneDlgBar::Reset() {
+    for (QLabel* l : figures_)
+        SetLabel(l, "", kNeutral, kLight);
+    tick_ = 0;
+}
+
+void CLevelOneDlgBar::SetFigures(double last, double change, double high, double low, double open, long long volume,
+                                 char tick, int decimals) {
+    auto price = [&](double v) { return v > 0 ? DoubleToF(v, decimals) : std::string(); };
+    SetLabel(Figure(kChange), last > 0 ? DoubleToF(change, decimals) : "", kNeutral,
+             change > 0 ? 0x00C000 : (change < 0 ? 0x4848FF : kLight));
+    SetLabel(Figure(kPercent), last > 0 && last - change != 0 ? DoubleToF(change * 100.0 / (last - change), 2) + "%" : "",
+             kNeutral, kLight);
+    SetLabel(Figure(kVolume), volume >= 0 ? std::to_string(volume) : "", kNeutral, kLight);
+    SetLabel(Figure(kHigh), price(high), kNeutral, kLight);
+    SetLabel(Figure(kLow), price(low), kNeutral, kLight);
+    SetLabel(Figure(kOpen), price(open), kNeutral, kLight);
+    UpdateTick(tick);
+    const auto [back, text] = TickColors(tick == 'U' || tick == 'D' ? tick : 0);
+    SetLabel(Figure(kLast), price(last), back, text);
+}
+
+bool CLevelOneDlgBar::UpdateTick(char tick) {
+    if (tick == tick_)
+        return false;
+    tick_ = tick;
+    Figure(kArrow)->setText(tick == 'U' ? QStringLiteral("\u25B2") : (tick == 'D' ? QStringLiteral("\u25BC") : QString()));
+    return true;
+}
+
+void CLevelOneDlgBar::UpdateSymbolColours(const std::string& viewSymbol) {
+    const bool editing = SymbolText() != viewSymbol;
+    const std::uint32_t back = GetSkinColor(editing ? 13 : kColorWindow);
+    if (back == symbolBack_)
+        return;
+    symbolBack_ = back;
+    symbol_->setStyleSheet(QStringLiteral("QComboBox{background:%1;color:%2;}")
+                               .arg(Css(back), Css(GetSkinColor(editing ? 14 : kColorWindowText))));
+}
+
+CBboDlgBar::CBboDlgBar(QWidget* parent) : QWidget(parent) {
+    auto* lay = new QHBoxLayout(this);
+    lay->setContentsMargins(2, 0, 2, 2);
+    lay->setSpacing(2);
+    const int ids[5] = {kBidPrice, kBidSize, kLastPrice, kAskPrice, kAskSize};
+    for (int i = 0; i < 5; ++i)
+        labels_[static_cast<std::size_t>(i)] = MakeLabel(this, lay, ids[i], 60);
+}
+
+QLabel* CBboDlgBar::Control(int id) const { return qobject_cast<QLabel*>(FindCtrl(this, id)); }
+
+void CBboDlgBar::Reset() {
+    for (QLabel* l : labels_)
+        SetLabel(l, "", kNeutral, kLight);
+    bidChange_ = askChange_ = 0;
+}
+
+void CBboDlgBar::SetQuote(const std::string& bid, const std::string& bidSize, const std::string& last,
+                          const std::string& ask, const std::string& askSize, char bidTick, char lastTick, char askTick,
+                          const std::array<bool, 5>& hilite) {
+    auto colored = [&](int id, const std::string& text, bool on, char tick) {
+        const auto [back, fore] = on ? TickColors(tick) : std::pair{kNeutral, kLight};
+        SetLabel(Control(id), text, back, fore);
+    };
+    colored(kBidPrice, bid, hilite[3], bidTick);
+    colored(kLastPrice, last, hilite[2], lastTick);
+    colored(kAskPrice, ask, hilite[1], askTick);
+    Control(kBidSize)->setText(QString::fromStdString(bidSize));
+    Control(kAskSize)->setText(QString::fromStdString(askSize));
+}
+
+void CBboDlgBar::SetBidSizeChange(int change, bool hilite) {
+    bidChange_ = change;
+    const auto [back, fore] = !hilite || change == 0 ? std::pair{kNeutral, kLight} : TickColors(change > 0 ? 'U' : 'D');
+    SetLabel(Control(kBidSize), Control(kBidSize)->text().toStdString(), back, fore);
+}
+
+void CBboDlgBar::SetAskSizeChange(int change, bool hilite) {
+    askChange_ = change;
+    const auto [back, fore] = !hilite || change == 0 ? std::pair{kNeutral, kLight} : TickColors(change > 0 ? 'U' : 'D');
+    SetLabel(Control(kAskSize), Control(kAskSize)->text().toStdString(), back, fore);
+}
+
+CL2StatusDlgBar::CL2StatusDlgBar(const IL2BookHost& texts, QWidget* parent) : QWidget(parent), texts_(texts) {
+    auto* lay = new QHBoxLayout(this);
+    lay->setContentsMargins(2, 1, 2, 1);
+    lay->setSpacing(2);
+    labels_[0] = MakeLabel(this, lay, kPosition, 70);
+    labels_[1] = MakeLabel(this, lay, kMessage, 100, Qt::AlignLeft | Qt::AlignVCenter);
+    lay->setStretchFactor(labels_[1], 1);
+    const int rest[5] = {kListing, kNewMessage, kEtb, kSsr, kTpp};
+    for (int i = 0; i < 5; ++i)
+        labels_[static_cast<std::size_t>(i) + 2] = MakeLabel(this, lay, rest[i], 28);
+    UpdatePosition(0);
+}
+
+QLabel* CL2StatusDlgBar::Control(int id) const { return qobject_cast<QLabel*>(FindCtrl(this, id)); }
+
+void CL2StatusDlgBar::Reset() {
+    SetMessage("", GetSkinColor(kColorMenuText));
+    SetListing("");
+    UpdatePosition(0);
+    UpdateEtb(false);
+    UpdateTickPilot(false);
+}
+
+void CL2StatusDlgBar::UpdatePosition(long long q) {
+    if (q >= 1)
+        SetLabel(Control(kPosition), WithNumber(texts_.LoadResString(2856), q), kLong, kWhite);
+    else if (q < 0)
+        SetLabel(Control(kPosition), WithNumber(texts_.LoadResString(2857), -q), kRed, kWhite);
+    else
+        SetLabel(Control(kPosition), texts_.LoadResString(2858), kNeutral, GetSkinColor(kColorMenuText));
+}
+
+void CL2StatusDlgBar::SetMessage(const std::string& text, std::uint32_t color) {
+    SetLabel(Control(kMessage), text, kNeutral, color);
+}
+void CL2StatusDlgBar::SetListing(const std::string& text) { SetLabel(Control(kListing), text, kNeutral, kLight); }
+void CL2StatusDlgBar::UpdateEtb(bool etb) { SetLabel(Control(kEtb), etb ? "ETB" : "", kNeutral, kLight); }
+void CL2StatusDlgBar::UpdateTickPilot(bool tpp) { SetLabel(Control(kTpp), tpp ? "TPP" : "", kNeutral, kLight); }
+
+} // namespace tvl::level2

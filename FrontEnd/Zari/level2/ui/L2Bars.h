@@ -1,0 +1,88 @@
+// The Level 2 window's Level 1 bar (symbol box and the symbol's figures), best-bid-offer bar and
+// status bar (position, last message, listing exchange and restriction marks).
+#pragma once
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <string>
+
+class QComboBox;
+class QLabel;
+
+namespace tvl::level2 {
+
+class IL2BookHost;
+
+// Sets a label's text and colours (0x00BBGGRR).
+void SetLabel(QLabel* label, const std::string& text, std::uint32_t back, std::uint32_t textColor);
+
+class CLevelOneDlgBar : public QWidget {
+    Q_OBJECT
+public:
+    enum : int { kSymbolBox = 1008, kLast = 1656, kArrow = 1655, kChange = 1686, kPercent = 1687, kVolume = 1649,
+                 kHigh = 1124, kLow = 1123, kOpen = 1688, kClose = 1689 };
+    explicit CLevelOneDlgBar(QWidget* parent = nullptr);
+    QComboBox* SymbolBox() const { return symbol_; }
+    std::string SymbolText() const;
+    void SetSymbolText(const std::string& text);
+    void Reset();
+    // The figures of a level-1 quote; tick is the last trade's mark.
+    void SetFigures(double last, double change, double high, double low, double open, long long volume, char tick,
+                    int decimals);
+    // The arrow and the tick colours; true when the mark changed.
+    bool UpdateTick(char tick);
+    char ShownTick() const { return tick_; }
+    // The symbol box's colours: editing colours while its text differs from the window's symbol.
+    void UpdateSymbolColours(const std::string& viewSymbol);
+    QLabel* Figure(int id) const;
+
+signals:
+    void symbolEntered(const QString& symbol);
+
+private:
+    QComboBox* symbol_ = nullptr;
+    std::array<QLabel*, 9> figures_{};
+    char tick_ = 0;
+    std::uint32_t symbolBack_ = 0;
+};
+
+class CBboDlgBar : public QWidget {
+    Q_OBJECT
+public:
+    enum : int { kBidPrice = 1024, kBidSize = 1502, kLastPrice = 1499, kAskPrice = 1025, kAskSize = 1500 };
+    explicit CBboDlgBar(QWidget* parent = nullptr);
+    void Reset();
+    // hilite: the five "BboHilite" flags (ask size, ask price, last price, bid price, bid size).
+    void SetQuote(const std::string& bid, const std::string& bidSize, const std::string& last, const std::string& ask,
+                  const std::string& askSize, char bidTick, char lastTick, char askTick,
+                  const std::array<bool, 5>& hilite);
+    void SetBidSizeChange(int change, bool hilite);
+    void SetAskSizeChange(int change, bool hilite);
+    QLabel* Control(int id) const;
+    int BidSizeChange() const { return bidChange_; }
+
+private:
+    std::array<QLabel*, 5> labels_{};
+    int bidChange_ = 0, askChange_ = 0;
+};
+
+class CL2StatusDlgBar : public QWidget {
+    Q_OBJECT
+public:
+    enum : int { kPosition = 1181, kMessage = 1264, kListing = 1099, kNewMessage = 1265, kEtb = 1004, kSsr = 1005,
+                 kTpp = 1006 };
+    CL2StatusDlgBar(const IL2BookHost& texts, QWidget* parent = nullptr);
+    void Reset();
+    void UpdatePosition(long long quantity);
+    void SetMessage(const std::string& text, std::uint32_t color);
+    void SetListing(const std::string& text);
+    void UpdateEtb(bool etb);
+    void UpdateTickPilot(bool tpp);
+    QLabel* Control(int id) const;
+
+private:
+    const IL2BookHost& texts_;
+    std::array<QLabel*, 7> labels_{};
+};
+
+} // namespace tvl::level2

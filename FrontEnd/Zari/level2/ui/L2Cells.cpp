@@ -1,0 +1,115 @@
+// The book cells: colour choice first, then the cell's own text into the line's buffer, then the
+// grid's standard drawing (own orders and the ECN mark paint themselves).
+#include "FrontEnd/Zari/level2/ui/L2Cells.h"
+
+#include <QPainter>
+
+#include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
+#include "gui/skin/Skin.h"
+
+using namespace tvl::level2;
+
+const CBidAskRow* CL2Cell::Line() const { return m_pL2Row == nullptr ? nullptr : m_pL2Row->m_pRow; }
+
+bool CL2Cell::PrepareColors() {
+    if (m_pView == nullptr) {
+        SetText({});
+        return false;
+    }
+    const auto pair = CellColors(Line(), m_pView->CellContext());
+    if (!pair) {
+        SetText({});
+        SetBackClr(GetSkinColor(kColorWindow));
+        return false;
+    }
+    SetBackClr(pair->back);
+    SetTextClr(pair->text);
+    return true;
+}
+
+bool CL2Cell::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd, bool bSelectFont) {
+    if (!PrepareColors())
+        SetText({});
+    return CGridCell::Draw(pDC, nRow, nCol, rect, bEraseBkgnd, bSelectFont);
+}
+
+bool CL2MakerCell::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd, bool bSelectFont) {
+    if (!PrepareColors())
+        return CGridCell::Draw(pDC, nRow, nCol, rect, bEraseBkgnd, bSelectFont);
+    const CBidAskRow& line = *Line();
+    SetText(MakerText(line, m_pView->CellContext()));
+    if (!line.m_bOwnOrder)
+        return CGridCell::Draw(pDC, nRow, nCol, rect, bEraseBkgnd, bSelectFont);
+    const auto& ctx = m_pView->CellContext();
+    const L2OrderFacts* order = ctx.findOrder ? ctx.findOrder(line.m_nOrderId) : nullptr;
+    if (order == nullptr || rect.width() <= 0)
+        return true;
+    if (!m_pView->Settings().GridLines)
+        rect.adjust(0, 0, 1, 1);
+    const bool pendingCancel = order->status == 1;
+    const QColor fill = pendingCancel ? QColor(192, 192, 0) : QColor(255, 0, 0);
+    const QColor frame = pendingCancel ? QColor(255, 255, 0) : QColor(255, 72, 72);
+    const QColor text = pendingCancel ? QColor(0, 0, 0) : QColor(255, 255, 255);
+    pDC->fillRect(rect, fill);
+    pDC->setPen(frame);
+    pDC->drawRect(rect.adjusted(0, 0, -1, -1));
+    pDC->setPen(text);
+    pDC->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                  QString::fromStdString(" " + order->destination));
+    return true;
+}
+
+bool CL2PriceCell::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd, bool bSelectFont) {
+    if (PrepareColors()) {
+        auto* line = const_cast<CBidAskRow*>(Line());
+        CBidAskRow::SetBuffer(line->m_szPrice,
+                              PriceText(*line, m_pView->Settings().PriceDecimals, m_pView->CellContext()));
+        SetText(line->m_szPrice);
+    }
+    return CGridCell::Draw(pDC, nRow, nCol, rect, bEraseBkgnd, bSelectFont);
+}
+
+bool CL2QtyCell::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd, bool bSelectFont) {
+    if (PrepareColors()) {
+        auto* line = const_cast<CBidAskRow*>(Line());
+        const auto& ctx = m_pView->CellContext();
+        CBidAskRow::SetBuffer(line->m_szSize, SizeText(line->m_nSize, ctx.roundLots, ctx.roundDown));
+        SetText(line->m_szSize);
+    }
+    return CGridCell::Draw(pDC, nRow, nCol, rect, bEraseBkgnd, bSelectFont);
+}
+
+bool CL2TimeCell::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd, bool bSelectFont) {
+    if (PrepareColors()) {
+        auto* line = const_cast<CBidAskRow*>(Line());
+        const auto& st = m_pView->Settings();
+        CBidAskRow::SetBuffer(line->m_szTime, TimeText(*line, st.ShowSeconds, st.DisplayOrderAcct));
+        SetText(line->m_szTime);
+    }
+    return CGridCell::Draw(pDC, nRow, nCol, rect, bEraseBkgnd, bSelectFont);
+}
+
+bool CL2BrokerNameCell::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd, bool bSelectFont) {
+    if (PrepareColors())
+        SetText(Line()->m_strBrokerName);
+    return CGridCell::Draw(pDC, nRow, nCol, rect, bEraseBkgnd, bSelectFont);
+}
+
+bool CL2ImageCell::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd, bool bSelectFont) {
+    const bool drawn = PrepareColors();
+    SetText({});
+    if (drawn && Line()->m_bEcnMaker && m_pView->Settings().EcnHilite == 2 && rect.width() > 0) {
+        if (!m_pView->Settings().GridLines)
+            rect.adjust(0, 0, 1, 1);
+        pDC->fillRect(rect, ColorRefToQColor(GetBackClr()));
+        // The ECN mark: a small filled diamond, 9 by 10 pixels, 2 below the top.
+        const QRect mark(rect.left(), rect.top() + 2, 9, 10);
+        const QPoint pts[4] = {{mark.center().x(), mark.top()}, {mark.right(), mark.center().y()},
+                               {mark.center().x(), mark.bottom()}, {mark.left(), mark.center().y()}};
+        pDC->setPen(Qt::NoPen);
+        pDC->setBrush(ColorRefToQColor(GetTextClr()));
+        pDC->drawPolygon(pts, 4);
+        return true;
+    }
+    return CGridCell::Draw(pDC, nRow, nCol, rect, bEraseBkgnd, bSelectFont);
+}

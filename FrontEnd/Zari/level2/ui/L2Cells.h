@@ -1,0 +1,49 @@
+// The seven cell classes of the book grids: each finds its line through its grid row's link and
+// draws it by the view's rules (colours, maker, price, size, time, broker name, ECN mark).
+#pragma once
+#include "FrontEnd/Zari/level2/model/L2BookModel.h"
+#include "gui/grid/GridCell.h"
+
+class CL2Row;
+
+namespace tvl::level2 {
+class CLevelTwoView;
+}
+
+class CL2Cell : public CGridCell {
+public:
+    CL2Row* m_pL2Row = nullptr;
+    tvl::level2::CLevelTwoView* m_pView = nullptr;
+
+    bool Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd = true, bool bSelectFont = true) override;
+
+protected:
+    // Chooses the colours; false (text emptied) when there is no line to draw.
+    bool PrepareColors();
+    const CBidAskRow* Line() const;
+};
+
+class CL2MakerCell : public CL2Cell {
+public:
+    bool Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd = true, bool bSelectFont = true) override;
+};
+class CL2PriceCell : public CL2Cell {
+public:
+    bool Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd = true, bool bSelectFont = true) override;
+};
+class CL2QtyCell : public CL2Cell {
+public:
+    bool Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd = true, bool bSelectFont = true) override;
+};
+class CL2TimeCell : public CL2Cell {
+public:
+    bool Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd = true, bool bSelectFont = true) override;
+};
+class CL2BrokerNameCell : public CL2Cell {
+public:
+    bool Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd = true, bool bSelectFont = true) override;
+};
+class CL2ImageCell : public CL2Cell {
+public:
+    bool Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd = true, bool bSelectFont = true) override;
+};

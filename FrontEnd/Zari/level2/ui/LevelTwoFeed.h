@@ -1,0 +1,56 @@
+// What the Level 2 window needs of the shell: its quote and book subscriptions, the trader's
+// entitlements, the settings store, and the texts and destinations of its book; and the factory
+// the window registry calls to open one.
+#pragma once
+#include <string>
+
+#include "FrontEnd/Zari/level2/model/L2BookSides.h"
+
+class CBaseFrame;
+class CGlobalSettings;
+class QWidget;
+
+namespace tvl::settings {
+class ISettingsHost;
+}
+
+namespace tvl::level2 {
+
+class CLevelTwoFrame;
+
+class ILevelTwoFeed {
+public:
+    virtual ~ILevelTwoFeed() = default;
+    // Level-1 quotes of root and class: on subscribes (registering and snapshot), off drops.
+    virtual void SubscribeLevelOne(CBaseFrame* frame, const std::string& root, const std::string& symbolClass,
+                                   bool on) = 0;
+    // Participant quotes (level 2, text "2") of a root; specialInst 4 with quote entitlement 24.
+    virtual void SubscribeLevelTwo(CBaseFrame* frame, const std::string& root, bool on, int specialInst) = 0;
+    // One book ("-BOOKARCA-" from "ARB" ...) of a root; displayType 0 entire book, 1 top, 4 order book.
+    virtual void SubscribeBook(CBaseFrame* frame, const std::string& root, const std::string& object,
+                               const std::string& origin, int displayType, bool on) = 0;
+    // Whether the shell lets the symbol be subscribed at all.
+    virtual bool CanSubscribe(const std::string& symbol) const { return !symbol.empty(); }
+    // Whether the trader holds quote entitlement bit n (source numbers; 127 needs none).
+    virtual bool HasQuoteEntitlement(int bit) const { return false; }
+};
+
+// Everything a Level 2 window is built with; the pointers outlive the window.
+struct CLevelTwoEnv {
+    ILevelTwoFeed* feed = nullptr;
+    IL2BookHost* book = nullptr;                 // texts, destinations, broker names
+    CGlobalSettings* global = nullptr;           // the settings store
+    const tvl::settings::ISettingsHost* settingsHost = nullptr;
+    std::string settingsFile = ".\\$TvlLast.ini";  // the current window settings file
+    L2BookOptions options;
+};
+
+// Window kind of the Level 2 window.
+inline constexpr int kLevelTwoKind = 102;
+
+// Creates, starts and shows a Level 2 window for symbol with its settings section "LevelTwo-<instance>"
+// (instance 0 opens from the defaults). The window deletes itself when closed.
+CLevelTwoFrame* CreateLevelTwoFrame(const CLevelTwoEnv& env, const std::string& symbol, int instance,
+                                    QWidget* parent = nullptr);
+
+} // namespace tvl::level2

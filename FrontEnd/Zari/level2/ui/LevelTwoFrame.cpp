@@ -1,0 +1,427 @@
+// The Level 2 frame's data side (subscriptions, pushed updates, replies, redraw marks) and its
+// window side (bars around the view, settings, caption).
+#include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
+
+#include <QComboBox>
+#include <QVBoxLayout>
+
+#include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
+#include "msg/marketdata/book/BookRplyMsg.h"
+#include "msg/marketdata/book/BookUpdateMsg.h"
+#include "msg/marketdata/quote/QuoteStatusMsg.h"
+#include "gui/skin/Skin.h"
+#include "platform/core/Format.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Profile.h"
+#include "utility/enums/MsgTypes.h"
+
+namespace tvl::level2 {
+namespace {
+std::string Trimmed(const std::string& s) {
+    const auto b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos)
+        return {};
+    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
+}
+bool EndsWith(const std::string& s, const char* tail) {
+    const std::string t(tail);
+    return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
+}
+std::string RenameBook(const std::string& maker) {
+    return maker == "ATB" ? "EAB" : (maker == "NOB" ? "EXB" : maker);
+}
+bool IsBrazil(const std::string& s) { return EndsWith(s, ".BR"); }
+// An international market suffix: a dot and two letters other than the Canadian ones.
+bool IsInternational(const std::string& s) {
+    const auto dot = s.rfind('.');
+    return dot != std::string::npos && s.size() - dot == 3 && !EndsWith(s, ".TO") && !EndsWith(s, ".TV");
+}
+} // namespace
+
+const CLevelTwoFrame::EcnBook CLevelTwoFrame::kEcnBooks[7] = {
+    {"-BOOKARCA-", "ARB", &CLevelTwoSettings::BookArca},  {"-BOOKATTN-", "ATB", &CLevelTwoSettings::BookAttn},
+    {"-BOOKNOCI-", "NOB", &CLevelTwoSettings::BookNoci},  {"-BOOKNYSE-", "NYB", &CLevelTwoSettings::BookNyse},
+    {"-BOOKAMEX-", "AXB", &CLevelTwoSettings::BookAmex},  {"-BOOKBATS-", "BAB", &CLevelTwoSettings::BookBats},
+    {"-TOTALVIEW-", "NSDQ", &CLevelTwoSettings::TotalView},
+};
+
+CLevelTwoFrame::CLevelTwoFrame(const CLevelTwoEnv& env, const std::string& symbol, int instance, QWidget* parent)
+    : CBaseFrame(parent), env_(env), openSymbol_(Trimmed(symbol)) {
+    SetWindowKind(kLevelTwoKind);
+    m_nTimerFlags = 0x408;  // the 5-second tick and the fast-tick list
+    m_strSection = Format("LevelTwo-%d", instance);
+    auto* central = new QWidget(this);
+    auto* lay = new QVBoxLayout(central);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+    levelOne_ = new CLevelOneDlgBar(central);
+    bbo_ = new CBboDlgBar(central);
+    view_ = new CLevelTwoView(*env_.book, central);
+    status_ = new CL2StatusDlgBar(*env_.book, central);
+    lay->addWidget(levelOne_);
+    lay->addWidget(bbo_);
+    lay->addWidget(view_, 1);
+    lay->addWidget(status_);
+    setCentralWidget(central);
+    setMinimumSize(200, 140);
+
+    CLevelTwoSettings& st = view_->Settings();
+    view_->Book().options = env_.options;
+    if (env_.global != nullptr && env_.settingsHost != nullptr)
+        st.Load(m_strSection, env_.settingsFile, true, -1, *env_.global, *env_.settingsHost);
+    m_nLinkGroup = st.LinkGroup;
+    m_bFocusWnd = st.FocusWnd;
+    m_bTabStop = st.Tabstop;
+    m_bSnapParent = st.SnapParent;
+    m_nSnapGroup = st.SnapGroup;
+    m_nSnapSide = st.SnapSide;
+    levelOne_->setVisible(st.DialogBars[0]);
+    bbo_->setVisible(st.DialogBars[2]);
+    status_->setVisible(st.StatusVisible);
+    if (st.HasWindowPos && !CLevelTwoSettings::IsDefaultsSection(m_strSection))
+        setGeometry(st.WindowPos[0], st.WindowPos[1], st.WindowPos[2] - st.WindowPos[0], st.WindowPos[3] - st.WindowPos[1]);
+    else
+        resize(420, 520);
+    view_->SetUpGrids();
+    view_->CellContext().findOrder = [this](int id) -> const L2OrderFacts* {
+        auto it = orders_.find(id);
+        return it == orders_.end() ? nullptr : &it->second;
+    };
+    connect(levelOne_, &CLevelOneDlgBar::symbolEntered, this,
+            [this](const QString& s) { ChangeSymbol(s.toStdString(), false); });
+}
+
+CLevelTwoFrame::~CLevelTwoFrame() = default;
+
+bool CLevelTwoFrame::Permitted(int source) const {
+    return source == 127 || (env_.feed != nullptr && env_.feed->HasQuoteEntitlement(source));
+}
+
+void CLevelTwoFrame::Subscribe(const std::string& text, bool on, bool books) {
+    const std::string symbol = Trimmed(text);
+    if (symbol.empty() || env_.feed == nullptr)
+        return;
+    ILevelTwoFeed& feed = *env_.feed;
+    if (on && !feed.CanSubscribe(symbol)) {
+        RefreshBook();
+        return;
+    }
+    const CLevelTwoSettings& st = view_->Settings();
+    const std::string& root = symbol;
+    if (on) {
+        view_->SetSymbol(symbol);
+        symbol_ = root;
+        symbolChangePending_ = true;
+        CL2BookSides& book = view_->Book();
+        book.symbol.brazil = IsBrazil(symbol);
+        book.symbol.international = IsInternational(symbol);
+        book.symbol.canadian = EndsWith(symbol, ".TO") || EndsWith(symbol, ".TV");
+    }
+    feed.SubscribeLevelOne(this, root, {}, on);
+    if (books) {
+        const bool ent24 = feed.HasQuoteEntitlement(24);
+        if (IsBrazil(symbol)) {
+            feed.SubscribeBook(this, root, "-BOOKBMFB-", "BMFB", 4, on);
+        } else {
+            if (!on || st.ShowLevel2) {
+                feed.SubscribeLevelTwo(this, root, on, ent24 ? 4 : 0);
+                if (root.size() > 3 && EndsWith(root, ".TV")) {
+                    const std::string twin = root.substr(0, root.size() - 1) + "O";
+                    feed.SubscribeLevelTwo(this, twin, on, ent24 ? 4 : 0);
+                    altSymbol_ = twin;
+                }
+            }
+            if (!IsInternational(symbol))
+                for (const EcnBook& b : kEcnBooks) {
+                    const bool totalView = std::string(b.object) == "-TOTALVIEW-";
+                    const bool wanted = totalView ? (st.TotalView && ent24) : st.*b.flag;
+                    if (!on || wanted)
+                        feed.SubscribeBook(this, root, b.object, b.origin, st.EntireBook ? 0 : 1, on);
+                }
+        }
+    }
+    if (!on) {
+        symbol_.clear();
+        altSymbol_.clear();
+    }
+    UpdateCaptionText();
+}
+
+void CLevelTwoFrame::RefreshBook() {
+    symbolChangePending_ = false;
+    view_->Book().ClearBook();
+    view_->ClearGridRowLinks();
+}
+
+void CLevelTwoFrame::ChangeSymbol(const std::string& text, bool force) {
+    const std::string symbol = Trimmed(text.empty() ? levelOne_->SymbolText() : text);
+    if (symbol.empty() || (!force && symbol == symbol_ && symbol == view_->Symbol()))
+        return;
+    if (!symbol_.empty())
+        Subscribe(symbol_, false, true);
+    levelOne_->Reset();
+    status_->Reset();
+    bbo_->Reset();
+    hasLevelOne_ = false;
+    lastBidSize_ = lastAskSize_ = 0;
+    position_ = 0;
+    levelOne_->SetSymbolText(symbol);
+    Subscribe(symbol, true, true);
+    RefreshBook();
+    bookChanged_ = true;
+}
+
+void CLevelTwoFrame::SetPosition(long long quantity) {
+    position_ = quantity;
+    status_->UpdatePosition(quantity);
+}
+
+void CLevelTwoFrame::StartUp() {
+    std::string symbol = openSymbol_;
+    if (symbol.empty() && !CLevelTwoSettings::IsDefaultsSection(m_strSection))  // the saved symbol
+        symbol = GetPrivateProfileString(m_strSection.c_str(), "Symbol", "", env_.settingsFile.c_str()).substr(0, 255);
+    if (!symbol.empty()) {
+        levelOne_->SetSymbolText(symbol);
+        Subscribe(symbol, true, true);
+    }
+    UpdateCaptionText();
+    levelOne_->SymbolBox()->setFocus();
+}
+
+void CLevelTwoFrame::Resubscribe() {
+    if (!view_->Symbol().empty())
+        Subscribe(view_->Symbol(), true, true);
+}
+
+void CLevelTwoFrame::OnOrderUpdate(const COrderUpdateMsg& o) {
+    // Buying sides go to the bids, every other side to the asks.
+    const bool buy = o.Side == 'B' || o.Side == 'C' || o.Side == 'M';
+    const Side side = buy ? Side::Bid : Side::Ask;
+    CL2BookSides& book = view_->Book();
+    book.RemoveOwnOrder(side, o.RecordId);
+    if (o.Action == 'D' || o.LvsQty <= 0) {
+        orders_.erase(o.RecordId);
+    } else {
+        orders_[o.RecordId] = L2OrderFacts{static_cast<unsigned>(o.OrderFlags), o.StpPrice, o.Status, o.Dest};
+        book.AddOwnOrder(side, L2OwnOrder{o.RecordId, o.Dest, o.Acct, o.OrderTime, o.LvsQty, o.LmtPrice, o.StpPrice},
+                         false);
+    }
+    if (!o.LogMsg.empty())
+        status_->SetMessage(o.LogMsg, GetSkinColor(kColorWindowText));
+}
+
+void CLevelTwoFrame::OnSettingsChanged(int mask, int) {
+    if (env_.global != nullptr && env_.settingsHost != nullptr)
+        view_->Settings().Load(m_strSection, env_.settingsFile, false, mask, *env_.global, *env_.settingsHost);
+    view_->Book().SetSelected(nullptr);
+    view_->ApplyColors();
+    const std::string symbol = view_->Symbol();
+    if (!symbol.empty()) {
+        Subscribe(symbol, false, true);
+        Subscribe(symbol, true, true);
+    }
+    bookChanged_ = true;
+}
+
+void CLevelTwoFrame::OnBookItem(const CBookUpdateMsg& item) {
+    if (item.Sym != symbol_)
+        return;
+    const std::string maker = RenameBook(item.MarketMakerId);
+    CL2BookSides& book = view_->Book();
+    if (!IsBrazil(symbol_) && view_->Settings().FilterDrops(maker))
+        return;
+    bookMsg_.SetFromItem(item, true);
+    bookMsg_.m_strMaker = maker;
+    const Side side = item.Side == 'S' ? Side::Ask : Side::Bid;
+    bookMsg_.m_nLevel = book.Grouping() && bookMsg_.m_nBookType != 4 ? book.GroupedLevel(item.Price, side)
+                                                                      : bookMsg_.m_nPrice;
+    if (bookMsg_.m_nBookType == 0 || bookMsg_.m_nBookType == 1 || bookMsg_.m_nBookType == 4)
+        book.OnBookUpdate(side, bookMsg_, item.QuoteEntitlement0 == 24);
+}
+
+void CLevelTwoFrame::OnQuote(const CQuoteMsg& q) {
+    if (!Permitted(q.SourceNo()))
+        return;
+    const bool participant = q.QuoteType == '2' || q.QuoteType == 'B' || q.Level == 2;
+    if (!participant) {
+        if (q.Sym != symbol_)
+            return;
+        levelOneQuote_ = q;
+        hasLevelOne_ = true;
+        levelOneChanged_ = true;
+        return;
+    }
+    if (!view_->Settings().ShowLevel2 || (q.Sym != symbol_ && (altSymbol_.empty() || q.Sym != altSymbol_)))
+        return;
+    std::string maker = q.Exch;
+    if (maker.empty() && q.Market != 0)
+        maker.assign(1, q.Market);
+    if (maker.empty() || view_->Settings().FilterDrops(maker))
+        return;
+    CL2BookSides& book = view_->Book();
+    quoteMsg_.SetFromQuote(q);
+    if (quoteMsg_.m_strMaker.empty())
+        quoteMsg_.m_strMaker = maker;
+    const bool grouped = book.Grouping();
+    quoteMsg_.m_nBidPrice = grouped ? book.GroupedLevel(q.BidPrice, Side::Bid) : ScalePrice(q.BidPrice, 4);
+    quoteMsg_.m_nAskPrice = grouped ? book.GroupedLevel(q.AskPrice, Side::Ask) : ScalePrice(q.AskPrice, 4);
+    book.OnQuote(Side::Bid, quoteMsg_, maker);
+    book.OnQuote(Side::Ask, quoteMsg_, maker);
+}
+
+void CLevelTwoFrame::OnSubscribedData(CBaseMsg* msg, void*) {
+    if (msg == nullptr)
+        return;
+    switch (static_cast<MsgTypes>(msg->MsgType)) {
+    case MsgTypes::QuoteMsg:
+        bookChanged_ = true;
+        if (auto* q = dynamic_cast<CQuoteMsg*>(msg))
+            OnQuote(*q);
+        break;
+    case MsgTypes::OrderUpdateMsg:
+        if (auto* o = dynamic_cast<COrderUpdateMsg*>(msg); o != nullptr && (o->OrderFlags2 & 0x10) == 0 &&
+                                                          o->Sym == symbol_) {
+            bookChanged_ = true;
+            OnOrderUpdate(*o);
+        }
+        break;
+    case MsgTypes::QuoteStatusMsg:
+        bookChanged_ = true;
+        if (auto* st = dynamic_cast<CQuoteStatusMsg*>(msg); st != nullptr && !st->IsQuoteUp)
+            view_->Book().RemoveMakerRows(st->QuoteId);
+        break;
+    case MsgTypes::BookUpdateMsg:
+        bookChanged_ = true;
+        if (auto* u = dynamic_cast<CBookUpdateMsg*>(msg))
+            OnBookItem(*u);
+        break;
+    case MsgTypes::BookSnapUpdateMsg:
+        bookChanged_ = true;
+        if (auto* r = dynamic_cast<CBookRplyMsg*>(msg); r != nullptr && r->Sym == symbol_) {
+            if (symbolChangePending_)
+                RefreshBook();
+            if (Permitted(r->SourceNo())) {
+                view_->Book().RemoveBookRows(r->Origin);
+                view_->Book().OnBookSnapUpdate(*r);
+                view_->FullRedraw();
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CLevelTwoFrame::OnReply(CBaseMsg* msg) {
+    if (msg == nullptr)
+        return;
+    bookChanged_ = levelOneChanged_ = true;
+    if (static_cast<MsgTypes>(msg->MsgType) == MsgTypes::BookRplyMsg) {
+        auto* r = dynamic_cast<CBookRplyMsg*>(msg);
+        if (r == nullptr || r->Sym != symbol_)
+            return;
+        if (symbolChangePending_)
+            RefreshBook();
+        if (Permitted(r->SourceNo())) {
+            view_->Book().OnBookReply(*r);
+            view_->Book().UncrossBook();
+            view_->FullRedraw();
+        }
+    } else if (static_cast<MsgTypes>(msg->MsgType) == MsgTypes::QuoteRplyMsg) {
+        quoteReplySeen_ = true;
+        view_->Book().UncrossBook();
+    }
+}
+
+void CLevelTwoFrame::OnFastTick() {
+    levelOne_->UpdateSymbolColours(view_->Symbol());
+    if (levelOneChanged_) {
+        levelOneChanged_ = false;
+        RefreshLevelOne();
+    }
+    if (view_->Book().TakeRedrawMark())
+        bookChanged_ = true;
+    if (bookChanged_) {
+        bookChanged_ = false;
+        view_->FullRedraw();
+    }
+}
+
+void CLevelTwoFrame::OnTimer5s() {
+    if (view_->Book().UncrossBook())
+        bookChanged_ = true;
+}
+
+void CLevelTwoFrame::RefreshLevelOne() {
+    if (!hasLevelOne_)
+        return;
+    const CQuoteMsg& q = levelOneQuote_;
+    const int d = std::max(view_->Settings().PriceDecimals, 2);
+    auto price = [&](double v) { return v > 0 ? DoubleToF(v, d) : std::string(); };
+    auto size = [](int v) { return v >= 0 ? std::to_string(v) : std::string(); };
+    const auto& hilite = view_->Settings().BboHilite;
+    bbo_->SetQuote(price(q.BidPrice), size(q.BidSize), price(q.LastPrice), price(q.AskPrice), size(q.AskSize),
+                   q.BidTick, q.LastTick, q.AskTick, hilite);
+    if (q.BidSize >= 0) {
+        bbo_->SetBidSizeChange(q.BidSize - lastBidSize_, hilite[4]);
+        lastBidSize_ = q.BidSize;
+    }
+    if (q.AskSize >= 0) {
+        bbo_->SetAskSizeChange(q.AskSize - lastAskSize_, hilite[0]);
+        lastAskSize_ = q.AskSize;
+    }
+    const double change = q.OpenPrice > 0 && q.LastPrice > 0 ? q.LastPrice - q.OpenPrice : 0.0;
+    levelOne_->SetFigures(q.LastPrice, change, q.HighPrice, q.LowPrice, q.OpenPrice, q.CumVolume,
+                          q.LastTick == '+' ? 'U' : (q.LastTick == '-' ? 'D' : q.LastTick), d);
+}
+
+void CLevelTwoFrame::UpdateCaptionText() {
+    SetCaption(symbol_.empty() ? std::string() : "[" + symbol_ + "]");
+}
+
+void CLevelTwoFrame::SaveSettings(int instance) {
+    if (env_.global == nullptr || env_.settingsHost == nullptr)
+        return;
+    m_strSection = Format("LevelTwo-%d", instance);
+    CLevelTwoSettings& st = view_->Settings();
+    st.Symbol = view_->Symbol();
+    st.LinkGroup = m_nLinkGroup;
+    st.FocusWnd = m_bFocusWnd;
+    st.Tabstop = m_bTabStop;
+    st.Topmost = m_bTopmost;
+    st.SnapParent = m_bSnapParent;
+    st.SnapGroup = m_nSnapGroup;
+    st.SnapSide = m_nSnapSide;
+    st.DialogBars[0] = !levelOne_->isHidden();
+    st.DialogBars[2] = !bbo_->isHidden();
+    st.StatusVisible = !status_->isHidden();
+    const bool normal = !isMinimized() && !isMaximized();
+    if (normal) {
+        const QRect g = geometry();
+        st.HasWindowPos = true;
+        st.WindowPos[0] = g.left();
+        st.WindowPos[1] = g.top();
+        st.WindowPos[2] = g.left() + g.width();
+        st.WindowPos[3] = g.top() + g.height();
+    }
+    st.Save(m_strSection, env_.settingsFile, *env_.global, *env_.settingsHost, normal);
+}
+
+void CLevelTwoFrame::SaveAndClose(int instance) {
+    m_bClosing = true;
+    SaveSettings(instance);
+    if (!symbol_.empty())
+        Subscribe(symbol_, false, true);
+    close();
+}
+
+CLevelTwoFrame* CreateLevelTwoFrame(const CLevelTwoEnv& env, const std::string& symbol, int instance, QWidget* parent) {
+    auto* frame = new CLevelTwoFrame(env, symbol, instance, parent);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->StartUp();
+    frame->show();
+    return frame;
+}
+
+} // namespace tvl::level2

@@ -1,0 +1,161 @@
+// The book grids: columns by kind, 50 linked rows per grid, colours and the full redraw.
+#include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
+
+#include <QHBoxLayout>
+
+#include "FrontEnd/Zari/level2/ui/L2Cells.h"
+#include "gui/grid/GridCtrl.h"
+#include "gui/skin/Skin.h"
+#include "platform/ui/CtrlId.h"
+
+namespace tvl::level2 {
+namespace {
+// Header text id, alignment and default width of each column kind.
+struct KindInfo {
+    int headerId;
+    unsigned format;
+    int width;
+    const CGridCellClass* (*cls)();
+};
+const KindInfo kKinds[CLevelTwoView::kKindCount] = {
+    {0, DT_CENTER, 6, [] { return RUNTIME_CLASS(CL2Cell); }},
+    {3505, DT_LEFT, 58, [] { return RUNTIME_CLASS(CL2MakerCell); }},
+    {0, DT_CENTER, 12, [] { return RUNTIME_CLASS(CL2ImageCell); }},
+    {2781, DT_RIGHT, 64, [] { return RUNTIME_CLASS(CL2PriceCell); }},
+    {2609, DT_RIGHT, 52, [] { return RUNTIME_CLASS(CL2QtyCell); }},
+    {2679, DT_RIGHT, 50, [] { return RUNTIME_CLASS(CL2TimeCell); }},
+    {5721, DT_LEFT, 80, [] { return RUNTIME_CLASS(CL2BrokerNameCell); }},
+};
+} // namespace
+
+CLevelTwoView::CLevelTwoView(IL2BookHost& host, QWidget* parent)
+    : QWidget(parent), host_(host), book_(settings_, host) {
+    CBidAskRow::SetDefaultColors(GetSkinColor(kColorWindow), GetSkinColor(kColorWindowText));
+    bidGrid_ = new CGridCtrl(0, 0, 1, 0, this);
+    askGrid_ = new CGridCtrl(0, 0, 1, 0, this);
+    bidGrid_->SetDlgCtrlID(1688);
+    askGrid_->SetDlgCtrlID(1689);
+    SetCtrlId(bidGrid_, 1688);
+    SetCtrlId(askGrid_, 1689);
+    auto* lay = new QHBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(2);
+    lay->addWidget(bidGrid_);
+    lay->addWidget(askGrid_);
+    cells_.settings = &settings_;
+    cells_.marketText = host_.LoadResString(2879);
+}
+
+CLevelTwoView::~CLevelTwoView() {
+    // The grids' cells point into the links; unlink before the links go.
+    for (auto* cells : {&bidLinks_, &askLinks_})
+        for (auto& l : *cells)
+            l.m_pRow = nullptr;
+}
+
+int CLevelTwoView::ColumnIndex(const std::vector<int>& kinds, int kind) {
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        if (kinds[i] == kind)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int CLevelTwoView::ColumnKindAt(const std::vector<int>& kinds, int col) {
+    return col < 0 || static_cast<std::size_t>(col) >= kinds.size() ? -1 : kinds[static_cast<std::size_t>(col)];
+}
+
+void CLevelTwoView::SetUpGrid(CGridCtrl* grid, std::vector<int>& kinds, const std::array<CTvlColumn, 8>& cols) {
+    grid->SetClientEdge(false);
+    grid->SetFixedBkColor(GetSkinColor(kColorWindow));
+    grid->SetFixedTextColor(GetSkinColor(kColorWindowText));
+    grid->SetEditable(false);
+    grid->SetRowResize(false);
+    grid->SetColumnCount(0);
+    grid->SetRowCount(1);
+    kinds.clear();
+    for (const CTvlColumn& c : cols)
+        if (c.Id >= 0 && c.Id < kKindCount && c.Width > 0 && ColumnIndex(kinds, c.Id) < 0)
+            kinds.push_back(c.Id);
+    if (kinds.empty())
+        kinds = {kMaker, kPrice, kSize, kTime};
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const KindInfo& k = kKinds[kinds[i]];
+        grid->InsertColumn(k.headerId ? host_.LoadResString(k.headerId) : std::string(),
+                           k.format | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+        int width = k.width;
+        for (const CTvlColumn& c : cols)
+            if (c.Id == kinds[i] && c.Width > 0 && c.Width != 50)
+                width = c.Width;
+        grid->SetColumnWidth(static_cast<int>(i), width);
+    }
+}
+
+void CLevelTwoView::SetUpGrids() {
+    SetUpGrid(bidGrid_, bidKinds_, settings_.BidCols);
+    SetUpGrid(askGrid_, askKinds_, settings_.AskCols);
+    for (CGridCtrl* g : {bidGrid_, askGrid_})
+        g->SetFixedRowCount(settings_.ShowHeader ? 1 : 0);
+    ApplyColors();
+    RebuildGridRows();
+}
+
+void CLevelTwoView::AddGridRow(Side s) {
+    CGridCtrl* grid = Grid(s);
+    auto& links = s == Side::Bid ? bidLinks_ : askLinks_;
+    const auto& kinds = s == Side::Bid ? bidKinds_ : askKinds_;
+    const int row = grid->InsertRow({});
+    links.emplace_back();
+    for (std::size_t c = 0; c < kinds.size(); ++c) {
+        const int col = static_cast<int>(c);
+        grid->SetCellType(row, col, kKinds[kinds[c]].cls());
+        grid->SetItemFormat(row, col, kKinds[kinds[c]].format | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    }
+}
+
+void CLevelTwoView::RebuildGridRows() {
+    book_.ClearBook();
+    for (Side s : {Side::Bid, Side::Ask}) {
+        CGridCtrl* grid = Grid(s);
+        auto& links = s == Side::Bid ? bidLinks_ : askLinks_;
+        grid->SetRowCount(grid->GetFixedRowCount());
+        links.clear();
+        links.reserve(CL2BookSides::kGridRows);
+        for (int i = 0; i < CL2BookSides::kGridRows; ++i)
+            AddGridRow(s);
+        // The links are in place for good now: give each cell its row's link and the view.
+        const int first = grid->GetFixedRowCount();
+        for (int r = 0; r < CL2BookSides::kGridRows; ++r)
+            for (int c = 0; c < grid->GetColumnCount(); ++c)
+                if (auto* cell = dynamic_cast<CL2Cell*>(grid->GetCell(first + r, c))) {
+                    cell->m_pL2Row = &links[static_cast<std::size_t>(r)];
+                    cell->m_pView = this;
+                }
+    }
+}
+
+void CLevelTwoView::ClearGridRowLinks() {
+    for (auto* links : {&bidLinks_, &askLinks_})
+        for (auto& l : *links)
+            l.m_pRow = nullptr;
+}
+
+void CLevelTwoView::ApplyColors() {
+    book_.ApplyTheme();
+    cells_.ecnPair = book_.EcnPair();
+    for (CGridCtrl* g : {bidGrid_, askGrid_}) {
+        g->SetGridBkColor(GetSkinColor(kColorWindow));
+        g->SetGridLines(settings_.GridLines ? GVL_BOTH : GVL_NONE);
+        g->SetGridLineColor(settings_.GridColor);
+        g->SetShowScrollBars(settings_.ShowScroll);
+    }
+}
+
+void CLevelTwoView::FullRedraw() {
+    book_.HideDuplicateExchangeRows();
+    book_.Fill(Side::Bid, bidLinks_);
+    bidGrid_->Refresh();
+    book_.Fill(Side::Ask, askLinks_);
+    askGrid_->Refresh();
+}
+
+} // namespace tvl::level2

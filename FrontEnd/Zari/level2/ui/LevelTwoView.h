@@ -1,0 +1,65 @@
+// CLevelTwoView: the Level 2 window's two book grids over the book model. It owns the settings and
+// the sides, links 50 grid rows per grid to the lines on each fill and repaints; the cells draw.
+#pragma once
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "FrontEnd/Zari/level2/model/L2BookSides.h"
+#include "FrontEnd/Zari/level2/model/L2CellRules.h"
+#include "FrontEnd/Zari/level2/model/L2Settings.h"
+
+class CGridCtrl;
+class CQuoteMsg;
+
+namespace tvl::level2 {
+
+class CLevelTwoView : public QWidget {
+    Q_OBJECT
+public:
+    // Column kinds of the book grids.
+    enum ColumnKind { kSpacer, kMaker, kImage, kPrice, kSize, kTime, kBrokerName, kKindCount };
+
+    CLevelTwoView(IL2BookHost& host, QWidget* parent = nullptr);
+    ~CLevelTwoView() override;
+
+    CLevelTwoSettings& Settings() { return settings_; }
+    CL2BookSides& Book() { return book_; }
+    const L2CellContext& CellContext() const { return cells_; }
+    L2CellContext& CellContext() { return cells_; }
+    CGridCtrl* Grid(Side s) const { return s == Side::Bid ? bidGrid_ : askGrid_; }
+    const std::vector<CL2Row>& Links(Side s) const { return s == Side::Bid ? bidLinks_ : askLinks_; }
+
+    // The columns and 50 rows of both grids, with the cells linked (after the settings are loaded).
+    void SetUpGrids();
+    void RebuildGridRows();
+    void ClearGridRowLinks();
+    // Colours from the theme; both grids take the background, grid lines and their colour.
+    void ApplyColors();
+    // Duplicate rows, both fills and the repaint of both grids.
+    void FullRedraw();
+    int AskColumnIndex(int kind) const { return ColumnIndex(askKinds_, kind); }
+    int BidColumnIndex(int kind) const { return ColumnIndex(bidKinds_, kind); }
+    int AskColumnKind(int col) const { return ColumnKindAt(askKinds_, col); }
+    int BidColumnKind(int col) const { return ColumnKindAt(bidKinds_, col); }
+
+    const std::string& Symbol() const { return book_.symbol.symbol; }
+    void SetSymbol(const std::string& symbol) { book_.symbol.symbol = symbol; }
+
+private:
+    static int ColumnIndex(const std::vector<int>& kinds, int kind);
+    static int ColumnKindAt(const std::vector<int>& kinds, int col);
+    void SetUpGrid(CGridCtrl* grid, std::vector<int>& kinds, const std::array<CTvlColumn, 8>& cols);
+    void AddGridRow(Side s);
+
+    IL2BookHost& host_;
+    CLevelTwoSettings settings_;
+    CL2BookSides book_;
+    L2CellContext cells_;
+    CGridCtrl* bidGrid_ = nullptr;
+    CGridCtrl* askGrid_ = nullptr;
+    std::vector<int> bidKinds_, askKinds_;
+    std::vector<CL2Row> bidLinks_, askLinks_;
+};
+
+} // namespace tvl::level2

@@ -1,0 +1,323 @@
+// The book view model: order and tie-breaks, keys, grouping, odd lots, own orders, kind-4 places,
+// duplicate exchange rows, the crossed-book rule, colour bands and schemes, and mixed scales.
+#include <gtest/gtest.h>
+
+#include "FrontEnd/Zari/level2/model/L2BookSides.h"
+#include "msg/marketdata/book/BookRplyMsg.h"
+
+using namespace tvl::level2;
+
+namespace {
+
+struct Host : IL2BookHost {
+    std::vector<std::string> destinations{"ARCA", "BATS"};
+    int rebuilds = 0;
+    std::string LoadResString(int id) const override {
+        switch (id) {
+        case 3536: return "INDIC";
+        case 2957: return "NSDQ";
+        default: return "R" + std::to_string(id);
+        }
+    }
+    bool IsDestinationName(const std::string& n) const override {
+        return std::find(destinations.begin(), destinations.end(), n) != destinations.end();
+    }
+    void RebuildGridRows() override { ++rebuilds; }
+};
+
+struct Book : ::testing::Test {
+    CLevelTwoSettings settings;
+    Host host;
+    CL2BookSides book{settings, host};
+
+    // A kind-0 or kind-1 book update at 4 decimals.
+    void Update(Side s, const std::string& maker, double price, int size, char action = 'A', int kind = 0,
+                const std::string& time = "100000", int position = -1) {
+        CL2BookMsg e;
+        e.m_strMaker = maker;
+        e.m_nDecimals = 4;
+        e.m_nPrice = ScalePrice(price, 4);
+        e.m_nLevel = book.Grouping() && kind != 4 ? book.GroupedLevel(price, s) : e.m_nPrice;
+        e.m_nSize = size;
+        e.m_nBookType = kind;
+        e.m_nPosition = position;
+        e.m_chAction = static_cast<unsigned char>(action);
+        e.m_strTime = time;
+        e.m_strId = "id";
+        e.m_szObjectMaker = maker;
+        book.OnBookUpdate(s, e, false);
+    }
+    void Quote(Side s, const std::string& maker, long long price, int size, const std::string& time = "100000",
+               int condition = 0) {
+        CL2QuoteMsg q;
+        q.m_nBidPrice = q.m_nAskPrice = price;
+        q.m_nBidSize = q.m_nAskSize = size;
+        q.m_bPresent = price >= 0 ? (CL2QuoteMsg::kBidPresent | CL2QuoteMsg::kAskPresent) : 0;
+        q.m_nCondition = condition;
+        q.m_strTime = time;
+        book.OnQuote(s, q, maker);
+    }
+    std::vector<std::string> Names(Side s) const {
+        std::vector<std::string> out;
+        for (const CBidAskRow* r : book.Rows(s))
+            out.push_back(r->m_strMaker);
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(Book, EqualPricesBreakTiesByTimeOrBySizeThenArrival) {
+    struct Case {
+        bool secondSort;
+        std::vector<std::string> asks;
+    } cases[] = {{false, {"EARLY", "SAME1", "SAME2", "LATE"}}, {true, {"BIG", "SAME1", "SAME2", "SMALL"}}};
+    for (const auto& c : cases) {
+        settings.SecondSort = c.secondSort;
+        book.ClearBook();
+        const std::string late = c.secondSort ? "SMALL" : "LATE", early = c.secondSort ? "BIG" : "EARLY";
+        Update(Side::Ask, late, 10.00, c.secondSort ? 100 : 500, 'A', 0, "100005");
+        Update(Side::Ask, "SAME1", 10.00, 300, 'A', 0, "100003");
+        Update(Side::Ask, "SAME2", 10.00, 300, 'A', 0, "100003");
+        Update(Side::Ask, early, 10.00, c.secondSort ? 900 : 100, 'A', 0, "100001");
+        Update(Side::Ask, "CHEAP", 9.99, 100, 'A', 0, "235959");
+        Update(Side::Bid, "LOW", 9.90, 100);
+        Update(Side::Bid, "HIGH", 9.95, 100);
+        auto expected = c.asks;
+        expected.insert(expected.begin(), "CHEAP");
+        EXPECT_EQ(Names(Side::Ask), expected) << c.secondSort;
+        EXPECT_EQ(Names(Side::Bid), (std::vector<std::string>{"HIGH", "LOW"}));
+    }
+}
+
+TEST_F(Book, KeysReplaceTheirLineAndLinesGoToThePool) {
+    Update(Side::Bid, "MM", 10.00, 100);
+    Update(Side::Bid, "MM", 10.00, 300, 'C');  // same key: size replaced, not a second line
+    ASSERT_EQ(book.Rows(Side::Bid).size(), 1u);
+    EXPECT_EQ(book.Rows(Side::Bid).front()->m_nSize, 300);
+    Update(Side::Bid, "MM", 10.00, 0, 'C');  // size below 1 removes it
+    EXPECT_TRUE(book.Rows(Side::Bid).empty());
+    EXPECT_EQ(book.PoolSize(), 1u);
+    Update(Side::Bid, "Q", 10.01, 100, 'A', 1);
+    EXPECT_EQ(book.PoolSize(), 0u);  // reused
+    Update(Side::Bid, "Q", 10.05, -1, 'C', 1);  // kind 1: keyed by maker, moved to its new price
+    ASSERT_NE(book.FindKey(Side::Bid, "Q"), nullptr);
+    EXPECT_EQ(book.FindKey(Side::Bid, "Q")->m_nPrice, 100500);
+    EXPECT_EQ(book.FindKey(Side::Bid, "Q")->m_nSize, 100);
+    Update(Side::Bid, "Q", 10.05, 100, 'D', 0);  // 'D' of kind 0 names another key: nothing
+    EXPECT_EQ(book.Rows(Side::Bid).size(), 1u);
+}
+
+TEST_F(Book, GroupingFoldsPricesIntoLevels) {
+    book.options.priceGrouping = true;
+    settings.PriceDecimals = 2;  // as "LocalPrec" 2 derives them
+    settings.PriceMultiplier = 100;
+    settings.ConversionFactor = 100;
+    EXPECT_EQ(book.GroupedLevel(10.001, Side::Ask), 100100);  // rounded up
+    EXPECT_EQ(book.GroupedLevel(10.001, Side::Bid), 100000);  // rounded down
+    Update(Side::Ask, "MM", 10.001, 100);
+    Update(Side::Ask, "MM", 10.004, 200);  // same level: the same line, sizes by exact price
+    ASSERT_EQ(book.Rows(Side::Ask).size(), 1u);
+    EXPECT_EQ(book.Rows(Side::Ask).front()->m_nSize, 300);
+    EXPECT_EQ(book.Rows(Side::Ask).front()->m_nPrice, 100100);
+    Update(Side::Ask, "MM", 10.001, 0, 'D');  // only its own price leaves the level
+    ASSERT_EQ(book.Rows(Side::Ask).size(), 1u);
+    EXPECT_EQ(book.Rows(Side::Ask).front()->m_nSize, 200);
+    Update(Side::Ask, "MM", 10.004, 0, 'D');
+    EXPECT_TRUE(book.Rows(Side::Ask).empty());
+}
+
+TEST_F(Book, OddLotsAndOwnOrders) {
+    settings.FilterOddLot = true;
+    settings.IncludeOrders = true;
+    Update(Side::Bid, "ODD", 10.00, 99);
+    Update(Side::Bid, "LOT", 10.00, 100);
+    Update(Side::Bid, "K4", 10.00, 50, 'A', 4, "100000", 0);
+    L2OwnOrder buy{7, "ARCA", "ACC", "093000", 5, 0, 0};  // market order, 5 shares
+    book.AddOwnOrder(Side::Bid, buy, false);
+    L2OwnOrder sell{8, "BATS", "ACC", "093000", 10, 0, 0};
+    book.AddOwnOrder(Side::Ask, sell, false);
+    Update(Side::Ask, "A1", 9.00, 100);
+    EXPECT_EQ(Names(Side::Bid), (std::vector<std::string>{"ARCA", "K4", "LOT"}));  // the market order on top
+    EXPECT_EQ(Names(Side::Ask).front(), "BATS");
+    EXPECT_TRUE(book.FindKey(Side::Bid, "TVL_7")->m_bMarketOrder);
+    EXPECT_EQ(book.FindBestRow(Side::Bid)->m_strMaker, "K4");  // own lines are never the best
+    book.RemoveOwnOrder(Side::Bid, 7);
+    EXPECT_EQ(book.FindKey(Side::Bid, "TVL_7"), nullptr);
+    EXPECT_EQ(Names(Side::Bid), (std::vector<std::string>{"K4", "LOT"}));
+}
+
+TEST_F(Book, KindFourAddressesPlacesAndPaddingIsBounded) {
+    Update(Side::Ask, "P0", 10.00, 100, 'A', 4, "1", 0);
+    Update(Side::Ask, "P1", 10.01, 100, 'A', 4, "1", 1);
+    Update(Side::Ask, "NEW0", 9.99, 100, 'A', 4, "1", 0);  // before the line now at 0
+    EXPECT_EQ(Names(Side::Ask), (std::vector<std::string>{"NEW0", "P0", "P1"}));
+    Update(Side::Ask, "CHG", 10.50, -1, 'C', 4, "1", 1);
+    EXPECT_EQ(Names(Side::Ask)[1], "CHG");
+    EXPECT_EQ(book.Rows(Side::Ask).size(), 3u);
+    Update(Side::Ask, "", 0, 0, 'D', 4, "1", 0);
+    EXPECT_EQ(Names(Side::Ask), (std::vector<std::string>{"CHG", "P1"}));
+    Update(Side::Ask, "FAR", 10.00, 100, 'A', 4, "1", 2000000000);
+    EXPECT_EQ(book.Rows(Side::Ask).size(), CL2BookSides::kMaxPadding + 1);
+    EXPECT_EQ(book.Rows(Side::Ask).back()->m_strMaker, "FAR");
+    Update(Side::Ask, "", 0, 0, 'X', 4, "1", 0);
+    EXPECT_TRUE(book.Rows(Side::Ask).empty());
+    EXPECT_EQ(host.rebuilds, 1);
+}
+
+TEST_F(Book, ParticipantQuotesAddMoveAndWithdraw) {
+    Quote(Side::Ask, "MMA", 100100, 200, "100000");
+    Quote(Side::Ask, "MMB", 100200, 100, "100000");
+    Quote(Side::Ask, "MMA", 100300, 200, "100001");
+    EXPECT_EQ(Names(Side::Ask), (std::vector<std::string>{"MMB", "MMA"}));
+    EXPECT_EQ(book.FindKey(Side::Ask, "MMA")->m_strTime, "100001");
+    Quote(Side::Ask, "MMA", -1, -1, "100002", 53);
+    EXPECT_EQ(book.FindKey(Side::Ask, "MMA"), nullptr);
+    Quote(Side::Ask, "INDIC", -1, 0);  // a special line passes without price and size
+    ASSERT_NE(book.FindKey(Side::Ask, "INDIC"), nullptr);
+    EXPECT_TRUE(book.FindKey(Side::Ask, "INDIC")->m_bSpecial);
+    EXPECT_TRUE(book.FindKey(Side::Ask, "MMB")->m_bEcnMaker == false);
+}
+
+TEST_F(Book, SnapshotEntriesTakeTheirScaleAndNegativeAskPricesSinkToTheBottom) {
+    CBookRplyMsg snap;
+    snap.Origin = "ARB";
+    snap.PriceDisplay = 12;  // two decimals
+    auto add = [&](char side, double price, int size, const char* maker) {
+        auto* item = new CBookItem;
+        item->Side = side;
+        item->Price = price;
+        item->Size = size;
+        item->MarketMakerId = maker;
+        item->Time = "100000";
+        snap.AddBookItem(item);
+    };
+    add('S', -1.0, 100, "NOPRICE");
+    add('S', 10.01, 100, "ATB");
+    add('B', 10.00, 100, "ARCA");
+    book.OnBookSnapUpdate(snap);
+    Quote(Side::Ask, "Q4", 100050, 100);  // 10.005 at four decimals sorts before 10.01 at two
+    EXPECT_EQ(Names(Side::Ask), (std::vector<std::string>{"Q4", "EAB", "NOPRICE"}));
+    const CBidAskRow* eab = book.FindKey(Side::Ask, "EAB-1001");
+    ASSERT_NE(eab, nullptr);
+    EXPECT_DOUBLE_EQ(eab->PriceValue(), 10.01);
+    EXPECT_EQ(book.Rows(Side::Ask).back()->m_nPrice, kNoPrice);
+    EXPECT_TRUE(book.FindKey(Side::Bid, "ARCA-1000")->m_bEcnMaker);
+    book.options.bookPrices = true;
+    EXPECT_DOUBLE_EQ(book.GetBestPrice(Side::Bid), 10.00);
+    book.RemoveMakerRows("Q4");  // a quote status taking the participant down
+    EXPECT_EQ(book.FindKey(Side::Ask, "Q4"), nullptr);
+    Quote(Side::Ask, "Q4", 100050, 100);
+    book.RemoveBookRows("ARB");
+    EXPECT_EQ(Names(Side::Ask), (std::vector<std::string>{"Q4"}));
+    EXPECT_EQ(book.FindKey(Side::Bid, "ARCA-1000"), nullptr);
+}
+
+TEST_F(Book, DuplicateExchangeRowsAreHiddenForOneFill) {
+    book.options.stationFlags4 = 0x40000;
+    Quote(Side::Bid, "ARCA", 100000, 100);
+    Update(Side::Bid, "ARB", 10.01, 100);
+    Update(Side::Bid, "ARB", 10.00, 100, 'A', 0, "100001");
+    Update(Side::Bid, "ARB", 9.99, 100);
+    Update(Side::Bid, "NYB", 9.98, 100);
+    Update(Side::Bid, "BAB", 9.97, 100);  // no "BATS" line: hidden (forced pair)
+    book.HideDuplicateExchangeRows();
+    std::vector<CL2Row> grid(CL2BookSides::kGridRows);
+    const int shown = book.Fill(Side::Bid, grid);
+    std::vector<std::string> names;
+    for (int i = 0; i < shown; ++i)
+        names.push_back(grid[static_cast<std::size_t>(i)].m_pRow->m_strMaker + "@" +
+                        std::to_string(grid[static_cast<std::size_t>(i)].m_pRow->m_nPrice));
+    EXPECT_EQ(names, (std::vector<std::string>{"ARCA@100000", "ARB@99900", "NYB@99800"}));  // no "NYSE": kept
+    EXPECT_EQ(grid[3].m_pRow, nullptr);
+    EXPECT_EQ(book.Fill(Side::Bid, grid), 6);  // hidden once only
+}
+
+TEST_F(Book, CrossedBookRemovesTheOlderOfPairsTwoSecondsApart) {
+    struct Case {
+        const char* bidTime;
+        const char* askTime;
+        std::size_t bids, asks;
+    } cases[] = {{"100001", "100000", 1, 1}, {"100002", "100000", 1, 0}, {"100000", "100003", 0, 1}};
+    for (const auto& c : cases) {
+        book.ClearBook();
+        Update(Side::Bid, "B", 10.02, 100, 'A', 0, c.bidTime);
+        Update(Side::Ask, "A", 10.01, 100, 'A', 0, c.askTime);
+        book.UncrossBook();
+        EXPECT_EQ(book.Rows(Side::Bid).size(), c.bids) << c.bidTime << " " << c.askTime;
+        EXPECT_EQ(book.Rows(Side::Ask).size(), c.asks) << c.bidTime << " " << c.askTime;
+    }
+    book.ClearBook();  // repeated until uncrossed
+    Update(Side::Bid, "B", 10.05, 100, 'A', 0, "100010");
+    Update(Side::Ask, "A1", 10.01, 100, 'A', 0, "100000");
+    Update(Side::Ask, "A2", 10.02, 100, 'A', 0, "100001");
+    Update(Side::Ask, "A3", 10.09, 100, 'A', 0, "100002");
+    EXPECT_TRUE(book.UncrossBook());
+    EXPECT_EQ(Names(Side::Ask), (std::vector<std::string>{"A3"}));
+    EXPECT_TRUE(book.TakeRedrawMark());
+}
+
+TEST_F(Book, BandsCycleTwiceThenStayOnTheSixth) {
+    settings.Theme = 0;
+    for (std::size_t i = 0; i < 6; ++i)
+        settings.CustomColors[i] = static_cast<std::uint32_t>(i + 1);
+    book.ApplyTheme();
+    for (int level = 0; level < 15; ++level)
+        Update(Side::Ask, "M" + std::to_string(level), 10.00 + level * 0.01, 100);
+    Update(Side::Ask, "SAME", 10.00, 100, 'A', 0, "110000");  // shares the first level's band
+    std::vector<CL2Row> grid(CL2BookSides::kGridRows);
+    book.Fill(Side::Ask, grid);
+    std::vector<std::uint32_t> backs;
+    for (const auto& g : grid)
+        if (g.m_pRow != nullptr)
+            backs.push_back(g.m_pRow->m_crBack);
+    EXPECT_EQ(backs, (std::vector<std::uint32_t>{1, 1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6, 6, 6, 6}));
+}
+
+TEST_F(Book, ThemesAndFlip) {
+    settings.Theme = 11;
+    book.ApplyTheme();
+    const auto eleven = book.Bands();
+    settings.Theme = 4;
+    book.ApplyTheme();
+    EXPECT_EQ(book.Bands(), eleven);
+    EXPECT_EQ(book.Bands()[0].back, kSchemeDefaults[kSoft][0]);
+    EXPECT_EQ(book.EcnPair(), (ColorPair{0x000000, 0xFFFFFF}));
+    settings.FlipColors = true;
+    settings.Theme = 2;
+    book.ApplyTheme();
+    EXPECT_EQ(book.Bands()[0].text, kSchemeDefaults[kDark][0]);
+    EXPECT_EQ(book.Bands()[0].back, kSchemeDefaults[kDark][6]);
+    EXPECT_EQ(book.EcnPair(), (ColorPair{0xB4B4B4, 0x000000}));
+}
+
+TEST_F(Book, SizeAtLevelCountsDistinctPrices) {
+    Update(Side::Bid, "A", 10.00, 100);
+    Update(Side::Bid, "B", 10.00, 200, 'A', 0, "100001");
+    Update(Side::Bid, "C", 9.99, 50);
+    std::vector<CL2Row> grid(CL2BookSides::kGridRows);
+    book.Fill(Side::Bid, grid);
+    EXPECT_EQ(book.SizeAtLevel(grid, 0, Side::Bid), 300);
+    EXPECT_EQ(book.SizeAtLevel(grid, 1, Side::Bid), 50);
+    EXPECT_EQ(book.SizeAtLevel(grid, 2, Side::Bid), 0);
+}
+
+TEST_F(Book, PriceLevelsFoldOneLinePerPriceForBrazilianSymbols) {
+    settings.IncludeOrders = true;
+    book.symbol.brazil = true;
+    book.priceLevelMode = true;
+    Update(Side::Bid, "X1", 10.00, 100, 'A', 0, "100000");
+    Update(Side::Bid, "X2", 10.00, 200, 'A', 0, "100005");
+    Update(Side::Bid, "X3", 9.99, 300);
+    book.AddOwnOrder(Side::Bid, L2OwnOrder{5, "DEST", "", "100001", 10, 10.00, 0}, true);
+    std::vector<CL2Row> grid(CL2BookSides::kGridRows);
+    ASSERT_EQ(book.Fill(Side::Bid, grid), 3);
+    EXPECT_EQ(grid[0].m_pRow->m_strMaker, "BVMF");
+    EXPECT_EQ(grid[0].m_pRow->m_nSize, 300);
+    EXPECT_EQ(grid[0].m_pRow->m_strTime, "100005");  // the latest time
+    EXPECT_TRUE(grid[1].m_pRow->m_bOwnOrder);        // own lines as they are
+    EXPECT_EQ(grid[2].m_pRow->m_nSize, 300);
+    EXPECT_EQ(book.Rows(Side::Bid).size(), 4u);      // the side itself is untouched
+    book.priceLevelMode = false;
+    EXPECT_EQ(book.Fill(Side::Bid, grid), 4);
+}

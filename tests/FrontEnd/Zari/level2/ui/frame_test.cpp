@@ -1,0 +1,259 @@
+// The Level 2 window driven by a scripted feed: the subscriptions it asks for, book updates,
+// participant quotes and snapshot updates shown in its grids after the fast tick, the bars, and a
+// screenshot of the result.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+
+#include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
+#include "gui/grid/GridCtrl.h"
+#include "msg/marketdata/book/BookRplyMsg.h"
+#include "msg/marketdata/book/BookUpdateMsg.h"
+#include "msg/marketdata/quote/QuoteMsg.h"
+#include "msg/orders/OrderUpdateMsg.h"
+#include "tests/FrontEnd/Zari/settings/FakeSettingsHost.h"
+#include "tests/support/Screenshot.h"
+
+using namespace tvl::level2;
+
+namespace {
+
+struct Feed : ILevelTwoFeed {
+    std::vector<std::string> calls;
+    bool entitled24 = false;
+    void SubscribeLevelOne(CBaseFrame*, const std::string& root, const std::string&, bool on) override {
+        calls.push_back(std::string(on ? "+" : "-") + "L1 " + root);
+    }
+    void SubscribeLevelTwo(CBaseFrame*, const std::string& root, bool on, int special) override {
+        calls.push_back(std::string(on ? "+" : "-") + "L2 " + root + " " + std::to_string(special));
+    }
+    void SubscribeBook(CBaseFrame*, const std::string& root, const std::string& object, const std::string& origin,
+                       int type, bool on) override {
+        calls.push_back(std::string(on ? "+" : "-") + object + " " + origin + " " + root + " " + std::to_string(type));
+    }
+    bool HasQuoteEntitlement(int bit) const override { return bit == 24 && entitled24; }
+};
+
+struct Texts : IL2BookHost {
+    std::string LoadResString(int id) const override {
+        switch (id) {
+        case 2609: return "Size";
+        case 2679: return "Time";
+        case 2781: return "Price";
+        case 3505: return "Maker";
+        case 2856: return "Long %d";
+        case 2857: return "Short %d";
+        case 2858: return "Flat";
+        case 2694: return "<Default>";
+        default: return {};
+        }
+    }
+    bool IsDestinationName(const std::string& n) const override { return n == "ARCA"; }
+};
+
+struct FrameTest : ::testing::Test {
+    tvltest::SettingsDir dir;
+    tvltest::FakeSettingsHost settingsHost;
+    CGlobalSettings global{settingsHost};
+    Feed feed;
+    Texts texts;
+    CLevelTwoEnv env;
+    FrameTest() {
+        settingsHost.texts[2694] = "<Default>";
+        global.Precision = 2;
+        env.feed = &feed;
+        env.book = &texts;
+        env.global = &global;
+        env.settingsHost = &settingsHost;
+    }
+    std::unique_ptr<CLevelTwoFrame> Open(const std::string& symbol) {
+        auto f = std::make_unique<CLevelTwoFrame>(env, symbol, 3);
+        f->StartUp();
+        return f;
+    }
+    static std::unique_ptr<CBookUpdateMsg> Book(const std::string& sym, char side, const std::string& maker,
+                                                double price, int size, char action = 'A', int kind = 0,
+                                                const std::string& time = "093000") {
+        auto m = std::make_unique<CBookUpdateMsg>();
+        m->Sym = sym;
+        m->Side = side;
+        m->MarketMakerId = maker;
+        m->Price = price;
+        m->Size = size;
+        m->Action = action;
+        m->KeyNo = kind;
+        m->Time = time;
+        m->EntryId = "1";
+        return m;
+    }
+    static std::unique_ptr<CQuoteMsg> Participant(const std::string& sym, const std::string& maker, double bid,
+                                                  int bidSize, double ask, int askSize) {
+        auto q = std::make_unique<CQuoteMsg>();
+        q->Sym = sym;
+        q->QuoteType = '2';
+        q->Exch = maker;
+        q->BidPrice = bid;
+        q->BidSize = bidSize;
+        q->AskPrice = ask;
+        q->AskSize = askSize;
+        q->PriceFlags = CQuoteMsg::kBid | CQuoteMsg::kAsk;
+        q->UpdateTime = "093001";
+        q->SetSourceNo(127);
+        return q;
+    }
+    static std::vector<std::string> Shown(CLevelTwoFrame& f, Side s) {
+        std::vector<std::string> out;
+        for (const CL2Row& link : f.View()->Links(s))
+            if (link.m_pRow != nullptr)
+                out.push_back(link.m_pRow->m_strMaker);
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(FrameTest, SubscribesQuotesParticipantsAndEcnBooksAndDropsThemAll) {
+    auto f = Open("IBM");
+    EXPECT_EQ(feed.calls.front(), "+L1 IBM");
+    EXPECT_EQ(feed.calls[1], "+L2 IBM 0");
+    EXPECT_EQ(std::count_if(feed.calls.begin(), feed.calls.end(), [](auto& c) { return c.rfind("+-BOOK", 0) == 0; }), 6);
+    EXPECT_EQ(std::count(feed.calls.begin(), feed.calls.end(), "+-TOTALVIEW- NSDQ IBM 0"), 0);  // needs entitlement 24
+    EXPECT_EQ(std::count(feed.calls.begin(), feed.calls.end(), "+-BOOKATTN- ATB IBM 0"), 1);
+    feed.calls.clear();
+    f->ChangeSymbol("AB.TV", false);
+    // Dropping sends every book, whatever the window's book choices.
+    EXPECT_EQ(std::count_if(feed.calls.begin(), feed.calls.end(), [](auto& c) { return c.rfind("--", 0) == 0; }), 7);
+    EXPECT_EQ(std::count(feed.calls.begin(), feed.calls.end(), "+L2 AB.TO 0"), 1);  // the ".TO" twin
+    EXPECT_EQ(f->AltSymbol(), "AB.TO");
+    // Participant quotes of the twin count for the window.
+    f->OnSubscribedData(Participant("AB.TO", "MMTO", 1.00, 100, 1.01, 100).get(), nullptr);
+    EXPECT_NE(f->View()->Book().FindKey(Side::Bid, "MMTO"), nullptr);
+
+    feed.calls.clear();
+    feed.entitled24 = true;
+    global.QtyToOpen = 700;
+    f->OnSettingsChanged(kMaskQtyToOpen, 0);
+    EXPECT_EQ(f->View()->Settings().QtyToOpen, 700);
+    EXPECT_EQ(std::count(feed.calls.begin(), feed.calls.end(), "+L2 AB.TV 4"), 1);  // resubscribed
+}
+
+TEST_F(FrameTest, ScriptedFeedFillsBothSidesOnTheFastTick) {
+    auto f = Open("IBM");
+    f->resize(460, 420);
+    f->show();
+    // A snapshot update (184) of the NSDQ book, priced with two decimals: the first book data after
+    // subscribing, which clears what the old symbol left.
+    CBookRplyMsg snap;
+    snap.MsgType = static_cast<int>(MsgTypes::BookSnapUpdateMsg);
+    snap.Sym = "IBM";
+    snap.Origin = "NSDQ";
+    snap.PriceDisplay = 12;
+    for (auto [side, price, size] : {std::tuple{'B', 99.98, 700}, std::tuple{'S', 100.04, 800}}) {
+        auto* item = new CBookItem;
+        item->Side = side;
+        item->Price = price;
+        item->Size = size;
+        item->MarketMakerId = "NSDQ";
+        item->Time = "093003";
+        item->EntryId = "x";
+        snap.AddBookItem(item);
+    }
+    f->OnSubscribedData(&snap, nullptr);
+    // Book updates (45): another symbol's item changes nothing, "ATB" shows as "EAB".
+    f->OnSubscribedData(Book("MSFT", 'B', "ARCA", 50.0, 100).get(), nullptr);
+    f->OnSubscribedData(Book("IBM", 'B', "ARCA", 100.00, 300).get(), nullptr);
+    f->OnSubscribedData(Book("IBM", 'B', "ATB", 100.00, 200, 'A', 0, "093002").get(), nullptr);
+    f->OnSubscribedData(Book("IBM", 'S', "ARCA", 100.02, 400).get(), nullptr);
+    f->OnSubscribedData(Book("IBM", 'S', "ARCA", 100.02, 500, 'C').get(), nullptr);  // same key: replaced
+    // Participant quotes (13).
+    f->OnSubscribedData(Participant("IBM", "GSCO", 99.99, 100, 100.03, 200).get(), nullptr);
+    f->OnSubscribedData(Participant("IBM", "MSCO", 100.01, 100, 100.01, 100).get(), nullptr);
+    // A level-1 quote for the bars.
+    CQuoteMsg l1;
+    l1.Sym = "IBM";
+    l1.QuoteType = '1';
+    l1.BidPrice = 100.01;
+    l1.BidSize = 100;
+    l1.AskPrice = 100.01;
+    l1.AskSize = 100;
+    l1.LastPrice = 100.01;
+    l1.LastTick = '+';
+    l1.OpenPrice = 99.5;
+    l1.CumVolume = 123456;
+    l1.SetSourceNo(127);
+    f->OnSubscribedData(&l1, nullptr);
+    EXPECT_TRUE(f->BookChanged());
+    f->OnFastTick();
+    EXPECT_FALSE(f->BookChanged());
+
+    EXPECT_EQ(Shown(*f, Side::Bid), (std::vector<std::string>{"MSCO", "ARCA", "EAB", "GSCO", "NSDQ"}));
+    EXPECT_EQ(Shown(*f, Side::Ask), (std::vector<std::string>{"MSCO", "ARCA", "GSCO", "NSDQ"}));
+    EXPECT_EQ(f->View()->Book().FindKey(Side::Ask, "ARCA-1000200")->m_nSize, 500);
+    EXPECT_EQ(f->View()->Book().FindKey(Side::Ask, "NSDQ-10004")->m_nDecimals, 2);
+    EXPECT_EQ(f->BboBar()->Control(CBboDlgBar::kBidPrice)->text(), "100.01");
+
+    f->SetPosition(-300);
+    EXPECT_EQ(f->StatusBar()->Control(CL2StatusDlgBar::kPosition)->text(), "Short 300");
+    QApplication::processEvents();
+    const auto shot = tvltest::SaveScreenshot(f.get(), "level2_scripted_feed");
+    EXPECT_FALSE(shot.empty());
+    // The cells wrote their texts while painting.
+    CGridCtrl* asks = f->View()->Grid(Side::Ask);
+    const int first = asks->GetFixedRowCount();
+    EXPECT_EQ(asks->GetItemText(first + 3, f->View()->AskColumnIndex(CLevelTwoView::kPrice)), "100.04");
+    EXPECT_EQ(asks->GetItemText(first, f->View()->AskColumnIndex(CLevelTwoView::kMaker)), "MSCO");
+
+    // The crossed pair of MSCO (bid 100.01 against ask 100.01, same time) stays under 2 seconds.
+    f->OnTimer5s();
+    EXPECT_EQ(Shown(*f, Side::Bid).front(), "MSCO");
+}
+
+TEST_F(FrameTest, OwnOrdersStandInTheBookWhileOpen) {
+    auto f = Open("IBM");
+    f->View()->Settings().IncludeOrders = true;
+    f->View()->Settings().HiliteOrders = true;
+    f->OnSubscribedData(Book("IBM", 'B', "ARCA", 100.00, 300).get(), nullptr);
+    auto order = [&](int id, char side, double limit, int leaves, char action = 'A') {
+        auto o = std::make_unique<COrderUpdateMsg>();
+        o->Sym = "IBM";
+        o->Side = side;
+        o->RecordId = id;
+        o->LmtPrice = limit;
+        o->LvsQty = leaves;
+        o->Dest = "ARCA";
+        o->Action = action;
+        o->OrderTime = "093500";
+        f->OnSubscribedData(o.get(), nullptr);
+    };
+    order(1, 'B', 0.0, 100);      // a market buy: on top of the bids
+    order(2, 'T', 100.05, 200);   // a short sale: on the asks
+    f->OnFastTick();
+    EXPECT_EQ(Shown(*f, Side::Bid).front(), "ARCA");
+    EXPECT_TRUE(f->View()->Links(Side::Bid).front().m_pRow->m_bMarketOrder);
+    ASSERT_EQ(Shown(*f, Side::Ask).size(), 1u);
+    EXPECT_EQ(f->View()->Links(Side::Ask).front().m_pRow->m_nOrderId, 2);
+    const auto colors = CellColors(f->View()->Links(Side::Ask).front().m_pRow, f->View()->CellContext());
+    EXPECT_EQ(colors->back, f->View()->Settings().OrderBack);
+    order(2, 'T', 100.05, 0, 'C');  // filled: it leaves
+    order(1, 'B', 0.0, 100, 'D');
+    f->OnFastTick();
+    EXPECT_TRUE(Shown(*f, Side::Ask).empty());
+    EXPECT_EQ(Shown(*f, Side::Bid), (std::vector<std::string>{"ARCA"}));
+    EXPECT_FALSE(f->View()->Links(Side::Bid).front().m_pRow->m_bOwnOrder);
+}
+
+TEST_F(FrameTest, SettingsRoundTripThroughTheFrame) {
+    {
+        auto f = Open("IBM");
+        f->View()->Settings().Theme = 7;
+        f->SaveSettings(3);
+    }
+    auto again = std::make_unique<CLevelTwoFrame>(env, "", 3);
+    EXPECT_EQ(again->View()->Settings().Theme, 7);
+    again->StartUp();  // no symbol given: the saved one
+    EXPECT_EQ(again->Symbol(), "IBM");
+}
