@@ -1,0 +1,171 @@
+// The cell-colour rule over theme, list, status and flags, and the cancel cell's states as its
+// order's last update ages on a fixed clock.
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+#include "FrontEnd/Zari/monitor/CellColors.h"
+#include "FrontEnd/Zari/monitor/MonitorRows.h"
+
+namespace {
+
+using namespace tvl::monitor;
+
+struct OrderCase {
+    const char* what;
+    int theme;
+    int list;
+    int column;
+    int status;
+    int recordId;
+    char side;
+    bool statused;
+    bool colorBySide, colorPartial;
+    const char* orderTime;
+    Rgb text;
+};
+
+TEST(CellPaint, OrderTextColours) {
+    const Rgb base100{230, 230, 230};
+    const OrderCase cases[] = {
+        {"not acknowledged is orange whatever the status", 100, 0, 17, 10, 0, 'B', false, false, false, "20260105", {255, 169, 83}},
+        {"not acknowledged, light theme", 7, 0, 17, 2, 0, 'B', false, false, false, "20260105", {228, 114, 0}},
+        {"statused, default theme", 100, 0, 17, 17, 5, 'B', true, false, false, "20260105", {255, 80, 255}},
+        {"statused, light theme", 11, 0, 17, 17, 5, 'B', true, false, false, "20260105", {128, 0, 128}},
+        {"statused, other theme", 0, 0, 17, 17, 5, 'B', true, false, false, "20260105", {255, 0, 255}},
+        {"buy side column", 100, 0, 5, 0, 5, 'B', false, false, false, "20260105", {88, 184, 254}},
+        {"short side column", 100, 0, 5, 0, 5, 'T', false, false, false, "20260105", {255, 80, 255}},
+        {"sell side column", 7, 0, 5, 0, 5, 'S', false, false, false, "20260105", {255, 0, 0}},
+        {"yesterday's order time is green", 100, 0, 1, 0, 5, 'B', false, false, false, "20260104093000", {64, 255, 64}},
+        {"yesterday's date, light theme", 7, 0, 27, 0, 5, 'B', false, false, false, "20260104", {0, 128, 0}},
+        {"today's order time keeps the text colour", 100, 0, 1, 0, 5, 'B', false, false, false, "20260105093000", base100},
+        {"colour by side only in open orders", 100, 0, 6, 0, 5, 'S', false, true, false, "20260105", base100},
+        {"colour by side in open orders colours the row", 100, 1, 6, 0, 5, 'S', false, true, false, "20260105", {255, 72, 72}},
+        {"partial fills before side colours", 100, 1, 6, 10, 5, 'S', false, true, true, "20260105", {255, 255, 128}},
+        {"partial colour only in open orders", 100, 4, 6, 10, 5, 'S', false, false, true, "20260105", base100},
+    };
+    for (const auto& c : cases) {
+        COrderUpdateItem item;
+        item.Status = c.status;
+        item.RecordId = c.recordId;
+        item.Side = c.side;
+        item.OrderTime = c.orderTime;
+        item.MsgConfirm = 'X';
+        CTmOrderRow row;
+        row.Item = &item;
+        row.Statused = c.statused;
+        CellPaintInput in;
+        in.theme = c.theme;
+        in.list = c.list;
+        in.columnId = c.column;
+        in.colorBySide = c.colorBySide;
+        in.colorPartial = c.colorPartial;
+        in.today = "20260105";
+        EXPECT_EQ(OrderCellPaint(row, in).text, c.text) << c.what;
+    }
+}
+
+TEST(CellPaint, ForcedHighlightSparesColumnZeroAndTheCancelCell) {
+    COrderUpdateItem item;
+    item.LvsQty = 100;
+    item.RecordId = 3;
+    CTmOrderRow row;
+    row.Item = &item;
+    CellPaintInput in;
+    in.selected = true;
+    in.frameActive = false;
+    in.alwaysHilite = true;
+    in.columnId = 6;
+    EXPECT_TRUE(OrderCellPaint(row, in).highlight);
+    in.columnId = 28;
+    const CellPaint cancel = OrderCellPaint(row, in);
+    EXPECT_FALSE(cancel.highlight);
+    EXPECT_EQ(cancel.owner, CellOwnerPaint::CancelButton);
+    EXPECT_EQ(cancel.font, CellFont::Bold);
+    in.alwaysHilite = false;
+    in.columnId = 6;
+    EXPECT_FALSE(OrderCellPaint(row, in).highlight) << "without AlwaysHilite an inactive window shows no selection";
+
+    // A filled order has no cancel button; a leg neither.
+    item.LvsQty = 0;
+    in.columnId = 28;
+    EXPECT_EQ(OrderCellPaint(row, in).owner, CellOwnerPaint::None);
+    item.LvsQty = 5;
+    item.OrderFlags2 = 0x10;
+    EXPECT_EQ(OrderCellPaint(row, in).owner, CellOwnerPaint::None);
+    in.columnId = -1;
+    in.firstColumn = true;
+    EXPECT_EQ(OrderCellPaint(row, in).owner, CellOwnerPaint::LegConnector);
+    item.OrderFlags2 = 0x8;
+    item.Instrument = 'O';
+    EXPECT_EQ(OrderCellPaint(row, in).owner, CellOwnerPaint::ExpandBox);
+}
+
+TEST(CellPaint, TradeRules) {
+    CTradeUpdateItem t;
+    t.Side = 'B';
+    t.TradeTime = "20260105100000";
+    CTmTradeRow row;
+    row.Item = &t;
+    CellPaintInput in;
+    in.list = 2;
+    in.today = "20260105";
+    in.columnId = 52;
+    EXPECT_EQ(TradeCellPaint(row, in).text, (Rgb{88, 184, 254}));
+    t.ClearFlag = false;
+    EXPECT_EQ(TradeCellPaint(row, in).text, (Rgb{255, 169, 83})) << "uncleared trades are orange in every column";
+    t.ClearFlag = true;
+    in.columnId = 50;
+    t.TradeTime = "20260102100000";
+    EXPECT_EQ(TradeCellPaint(row, in).text, (Rgb{64, 255, 64}));
+    in.colorBySide = true;
+    in.list = 3;
+    in.columnId = 53;
+    EXPECT_EQ(TradeCellPaint(row, in).text, (Rgb{230, 230, 230})) << "no side colours in the prior-date trades";
+}
+
+std::time_t At(int h, int m, int s) {
+    std::tm tm{};
+    tm.tm_year = 126;
+    tm.tm_mon = 0;
+    tm.tm_mday = 5;
+    tm.tm_hour = h;
+    tm.tm_min = m;
+    tm.tm_sec = s;
+    return timegm(&tm);
+}
+
+TEST(CancelCell, StatesFollowThePendingCancelAge) {
+    COrderUpdateItem item;
+    item.Status = 1;  // pending cancel
+    item.UpdateTime = "20260105100000";
+    CTmOrderRow row;
+    row.Item = &item;
+    EXPECT_EQ(CancelState(row, false, false, At(10, 0, 9)), CancelCellState::RecentlySent);
+    EXPECT_EQ(CancelState(row, false, false, At(10, 0, 10)), CancelCellState::Red);
+    EXPECT_EQ(CancelState(row, false, true, At(10, 0, 9)), CancelCellState::RecentlySent);
+    EXPECT_EQ(CancelState(row, false, true, At(10, 0, 10)), CancelCellState::OrangePending);
+    EXPECT_EQ(CancelState(row, true, true, At(10, 0, 10)), CancelCellState::Hover);
+    item.UpdateTime = "100000";  // time of day only
+    EXPECT_EQ(CancelState(row, false, false, At(10, 0, 5)), CancelCellState::RecentlySent);
+    item.Status = 0;
+    EXPECT_EQ(CancelState(row, false, true, At(10, 0, 5)), CancelCellState::Red);
+
+    const CancelCellLook recent = CancelLook(CancelCellState::RecentlySent, {});
+    EXPECT_EQ(recent.fill, (Rgb{192, 192, 0}));
+    EXPECT_EQ(recent.cross, (Rgb{0, 0, 0}));
+    const CancelCellLook orange = CancelLook(CancelCellState::OrangePending, {255, 128, 0});
+    EXPECT_EQ(orange.fill, (Rgb{255, 128, 0}));
+    EXPECT_EQ(orange.borderBottomRight, (Rgb{0, 0, 0}));
+}
+
+TEST(Themes, LightAndDefaultTables) {
+    EXPECT_EQ(ThemeFor(7).odd, (Rgb{224, 224, 224}));
+    EXPECT_EQ(ThemeFor(11).odd, (Rgb{255, 255, 255}));
+    EXPECT_EQ(ThemeFor(5).grid, (Rgb{0, 0, 0}));
+    EXPECT_EQ(ThemeFor(8).text, (Rgb{255, 255, 255}));
+    EXPECT_EQ(ThemeFor(3).even, ThemeFor(100).even);
+    EXPECT_EQ(ThemeFor(100).buy, (Rgb{88, 184, 254}));
+}
+
+} // namespace
