@@ -1,0 +1,131 @@
+// The order and trade monitor window (kind 156): the list of one of five lists, the list tabs,
+// the instrument bar, the status counts; pushed updates, prior-date paging, settings and the
+// selection actions (copy, exports, printing) over the Qt-free monitor rules.
+#pragma once
+#include <QTableView>
+#include <memory>
+#include <string>
+
+#include "FrontEnd/Zari/monitor/LiveUpdates.h"
+#include "FrontEnd/Zari/monitor/MonitorModel.h"
+#include "FrontEnd/Zari/monitor/MonitorSettings.h"
+#include "FrontEnd/Zari/monitor/PriorPager.h"
+#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
+
+class QCheckBox;
+class QTabBar;
+class QTimer;
+
+namespace tvl {
+class Clock;
+}
+
+namespace tvl::monitor {
+
+class CMonitorDelegate;
+class CMonitorTableModel;
+class IMonitorData;
+class IMonitorShell;
+class IMonitorTexts;
+
+// What the window registry hands a new monitor.
+struct MonitorFrameArgs {
+    IMonitorShell* shell = nullptr;
+    IMonitorData* data = nullptr;
+    const IMonitorTexts* texts = nullptr;
+    const tvl::Clock* clock = nullptr;  // null: the program's clock
+    int instance = 1;                   // "SingleMonitor-%d"
+    std::string settingsFile;           // the window-settings file
+    bool otherMonitorOpen = false;
+    std::string startSymbol, startAccount;
+    char startClass = 0;
+    std::string priorDate;              // "YYYYMMDD" of the prior-date lists; empty asks
+};
+
+class CSingleMonitorFrame : public CBaseFrame {
+    Q_OBJECT
+public:
+    static constexpr int kWindowKind = 156;
+
+    explicit CSingleMonitorFrame(const MonitorFrameArgs& args, QWidget* parent = nullptr);
+    ~CSingleMonitorFrame() override;
+
+    void SetCaption(const std::string& text) override;
+    void StartUp() override;
+    void OnSubscribedData(CBaseMsg* msg, void* item) override;
+    void OnReply(CBaseMsg* msg) override;
+    void SaveSettings(int instance) override;
+    void OnSettingsChanged(int, int) override;
+    void OnTimer1s() override;
+    void OnTimer2s() override;
+    void OnTimer10s() override;
+    void OnOrderListReply(void*) override;
+    void OnTradeListReply(void*) override;
+    void OnGeneralCode13() override;
+    void OnCacheRebuilt() override;
+    void OnLoggedIn() override;
+
+    // Registers the monitor's types for every account (or removes the registration).
+    void Subscribe(bool reg);
+    // Shows a list; a prior list with askPrior starts its paging for the prior date.
+    void SwitchList(int list, bool askPrior);
+    void SetPriorDate(const std::string& date);
+    void UpdateStatusPanes();
+
+    // Selection actions.
+    std::string CopySelection() const;      // also put on the clipboard by the copy command
+    void CopyToClipboard() const;
+    bool ExportSelection(const std::string& path);
+    bool ExportOrders(const std::string& path);
+    void LinkSelectedSymbol();
+    std::string SelectedDragText() const;
+    // Prints the list (all rows) to a PDF file.
+    bool PrintToPdf(const std::string& path, double scale = 1.0, int linesPerPage = 0);
+    // Opens the settings sheet; applied when accepted.
+    void EditSettings();
+
+    CSingleMonitorModel& Model() { return model_; }
+    CMonitorLive& Live() { return *live_; }
+    MonitorSettings& Settings() { return settings_; }
+    CPriorPager& OrderPager() { return orderPager_; }
+    CPriorPager& TradePager() { return tradePager_; }
+    QTableView* View() const { return view_; }
+    QTabBar* Tabs() const { return tabs_; }
+    const std::string& Section() const { return section_; }
+    // The list model changed: the view is refreshed on the next turn of the event loop.
+    void ScheduleRefresh();
+    void RefreshNow();
+
+private:
+    void BuildUi();
+    void ApplySettings();
+    void HandleTradeUpdate(CBaseMsg* msg, void* item);
+    void InstrumentBoxClicked();
+    std::vector<int> SelectedItems() const;
+    void ReadSelection();
+    class ExportCols;
+
+    MonitorFrameArgs args_;
+    const tvl::Clock& clock_;
+    std::string section_;
+    MonitorSettings settings_;
+    CSingleMonitorModel model_;
+    std::unique_ptr<CMonitorLive> live_;
+    CPriorPager orderPager_;
+    CPriorPager tradePager_;
+    std::string title_;
+    QTableView* view_ = nullptr;
+    CMonitorTableModel* tableModel_ = nullptr;
+    CMonitorDelegate* delegate_ = nullptr;
+    QTabBar* tabs_ = nullptr;
+    QWidget* instrumentBar_ = nullptr;
+    QCheckBox* boxes_[4] = {};
+    QTimer* refresh_ = nullptr;
+    QTimer* sortTimer_ = nullptr;
+    bool switching_ = false;
+};
+
+// The window registry's creator of a monitor window (StartUp is the registry's call after it).
+CBaseFrame* CreateSingleMonitorFrame(const MonitorFrameArgs& args, QWidget* parent = nullptr);
+
+} // namespace tvl::monitor
