@@ -39,8 +39,10 @@ std::vector<ColumnPageItem> ColumnPageItems(const ColumnLayout& layout, bool ord
         if (def == nullptr || !gates.Open(def->gate))
             continue;
         const std::string header = HeaderText(*def, texts);
+        // Already listed: the same column, or one with the same (non-empty) heading. Headings that
+        // the language library leaves empty would otherwise hide every column but the first.
         const bool present = std::any_of(items.begin(), items.end(), [&](const ColumnPageItem& it) {
-            return SameText(it.header, header);
+            return it.id == offer[i] || (!header.empty() && SameText(it.header, header));
         });
         if (!present)
             items.push_back({header, offer[i], 70, false});

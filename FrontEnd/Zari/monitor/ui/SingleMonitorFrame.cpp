@@ -102,6 +102,9 @@ CSingleMonitorFrame::~CSingleMonitorFrame() {
     live_->ListRepaint = nullptr;
     live_->RowChanged = nullptr;
     model_.ListChanged = nullptr;
+    // The list and its table model read the list model: they go before it does.
+    delete takeCentralWidget();
+    view_ = nullptr;
     model_.DeleteAllItems();
 }
 
@@ -281,6 +284,22 @@ void CSingleMonitorFrame::SetPriorDate(const std::string& date) {
     tabs_->setTabText(4, QString::fromStdString(shown + "Orders"));
 }
 
+void CSingleMonitorFrame::CollectHeader() {
+    // Only a header that shows the built columns is read back; an older one would empty the layout.
+    if (view_ == nullptr || !model_.ColumnsReady())
+        return;
+    QHeaderView* h = view_->horizontalHeader();
+    if (h->count() != static_cast<int>(model_.Columns().size()))
+        return;
+    std::vector<int> order, widths;
+    for (int v = 0; v < h->count(); ++v)
+        order.push_back(h->logicalIndex(v));
+    for (int i = 0; i < h->count(); ++i)
+        widths.push_back(h->isSectionHidden(i) ? 0 : h->sectionSize(i));
+    model_.GetSortCode();
+    model_.CollectColumns(order, widths);
+}
+
 void CSingleMonitorFrame::SwitchList(int list, bool askPrior) {
     const int previous = model_.CurrentList;
     // Leaving a prior list ends its paging; its late pages are dropped.
@@ -289,16 +308,7 @@ void CSingleMonitorFrame::SwitchList(int list, bool askPrior) {
     if (previous == kPriorTrades && list != kPriorTrades)
         tradePager_.Stop();
     orderPager_.Stop();  // the pending class of the orders is cleared by every switch
-    if (view_ != nullptr && model_.ColumnsReady()) {
-        std::vector<int> order, widths;
-        QHeaderView* h = view_->horizontalHeader();
-        for (int v = 0; v < h->count(); ++v)
-            order.push_back(h->logicalIndex(v));
-        for (int i = 0; i < h->count(); ++i)
-            widths.push_back(h->sectionSize(i));
-        model_.GetSortCode();
-        model_.CollectColumns(order, widths);
-    }
+    CollectHeader();
     const bool wantPrior = live_->SwitchList(list, askPrior);
     if (wantPrior) {
         if (list == kPriorOrders && !orderPager_.Done()) {
@@ -452,16 +462,7 @@ void CSingleMonitorFrame::SaveSettings(int instance) {
     section_ = MonitorSection(instance);
     m_strSection = section_;
     ReadSelection();
-    if (model_.ColumnsReady()) {
-        std::vector<int> order, widths;
-        QHeaderView* h = view_->horizontalHeader();
-        for (int v = 0; v < h->count(); ++v)
-            order.push_back(h->logicalIndex(v));
-        for (int i = 0; i < h->count(); ++i)
-            widths.push_back(h->sectionSize(i));
-        model_.GetSortCode();
-        model_.CollectColumns(order, widths);
-    }
+    CollectHeader();
     settings_.Bars.status = statusBar()->isVisible() || !isVisible() ? settings_.Bars.status : false;
     settings_.Bars.instrumentBar = !instrumentBar_->isHidden();
     SaveMonitorSettings(settings_, section_, false, args_.settingsFile, &model_);

@@ -101,6 +101,7 @@ private:
     void ApplySettings();
     void HandleTradeUpdate(CBaseMsg* msg, void* item);
     void InstrumentBoxClicked();
+    void CollectHeader();
     std::vector<int> SelectedItems() const;
     void ReadSelection();
     class ExportCols;

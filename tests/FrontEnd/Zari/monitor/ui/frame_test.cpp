@@ -1,0 +1,343 @@
+// The monitor window driven by scripted order and trade messages: registration, live rows in each
+// list, trade notices, prior-date paging through a recording shell, settings saved on close, the
+// settings sheet, copy and printing, with screenshots of each list and of the sheet.
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "FrontEnd/Zari/monitor/MonitorShell.h"
+#include "FrontEnd/Zari/monitor/ui/MonitorSettingsSheet.h"
+#include "FrontEnd/Zari/monitor/ui/MonitorTextSource.h"
+#include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
+#include "gui/controls/CheckListBox.h"
+#include "msg/orders/OrderListMsgs.h"
+#include "msg/orders/OrderUpdateMsg.h"
+#include "msg/trades/TradeUpdateMsg.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
+#include "platform/ui/ResourceText.h"
+#include "tests/FrontEnd/Zari/monitor/MonitorFixture.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/TempWorkDir.h"
+
+namespace {
+
+using namespace tvl::monitor;
+
+struct RecordingShell : IMonitorShell {
+    std::vector<int> types;
+    std::vector<std::string> keys;
+    struct Request {
+        std::string date;
+        int recordId;
+        char cls;
+    };
+    std::vector<Request> orderRequests, tradeRequests;
+    int beeps = 0;
+    std::vector<std::string> sounds, popups;
+    std::time_t now = 0;
+
+    void RegisterKeys(std::uint32_t, const std::vector<int>& t, const std::vector<std::string>& k, bool) override {
+        types = t;
+        keys = k;
+    }
+    void RequestTradeList(std::uint32_t, const std::string& d, int id, char c, int) override {
+        tradeRequests.push_back({d, id, c});
+    }
+    void RequestOrderList(std::uint32_t, const std::string& d, int id, char c, int) override {
+        orderRequests.push_back({d, id, c});
+    }
+    std::string TraderId() const override { return "TRADER1"; }
+    std::time_t ServerNow() const override { return now; }
+    void Beep() override { ++beeps; }
+    void PlaySound(const std::string& f) override { sounds.push_back(f); }
+    void ShowTradePopup(const std::string& text, char) override { popups.push_back(text); }
+};
+
+std::time_t Today10() {
+    std::tm tm{};
+    tm.tm_year = 126;
+    tm.tm_mon = 0;
+    tm.tm_mday = 5;
+    tm.tm_hour = 10;
+    return timegm(&tm);
+}
+
+class MonitorFrameTest : public ::testing::Test {
+protected:
+    tvltest::TempWorkDir dir;
+    CMonitorTextSource texts;
+    tvltest::FakeMonitorData data;
+    RecordingShell shell;
+    tvl::FakeClock clock;
+    std::vector<std::unique_ptr<COrderUpdateItem>> cacheOrders;
+    std::vector<std::unique_ptr<CTradeUpdateItem>> cacheTrades;
+    std::unique_ptr<CSingleMonitorFrame> frame;
+    std::string file;
+
+    void SetUp() override {
+        ASSERT_TRUE(OpenResourceLibrary("ENG"));
+        clock.SetWall(Today10());
+        shell.now = Today10();
+        data.AddAccount("ACC1", "G1", "BG1", "BO1");
+        data.AddAccount("", "", "", "");
+        data.AddAccount("ACC2", "G2", "BG2", "BO2");
+        for (char c : {'E', 'F', 'O', 'X'})
+            data.ordersComplete[c] = data.tradesComplete[c] = true;
+        file = (dir.path() / "Win.ini").string();
+        MonitorFrameArgs args;
+        args.shell = &shell;
+        args.data = &data;
+        args.texts = &texts;
+        args.clock = &clock;
+        args.instance = 1;
+        args.settingsFile = file;
+        args.priorDate = "20260102";
+        frame.reset(static_cast<CSingleMonitorFrame*>(CreateSingleMonitorFrame(args)));
+        frame->resize(900, 300);
+        frame->show();
+        frame->StartUp();
+    }
+
+    void PushOrder(COrderUpdateMsg m, int type = 19) {
+        m.MsgType = type;
+        COrderUpdateItem* item = nullptr;
+        for (auto& o : cacheOrders)
+            if (o->RecordId == m.RecordId)
+                item = o.get();
+        if (item == nullptr) {
+            cacheOrders.push_back(std::make_unique<COrderUpdateItem>());
+            item = cacheOrders.back().get();
+        }
+        static_cast<tvl::msg::orders::OrderUpdateData&>(*item) = m;
+        item->Instrument = m.Instrument;
+        frame->OnSubscribedData(&m, item);
+        frame->RefreshNow();
+    }
+    void PushTrade(CTradeUpdateMsg m, int type = 20) {
+        m.MsgType = type;
+        cacheTrades.push_back(std::make_unique<CTradeUpdateItem>());
+        CTradeUpdateItem* item = cacheTrades.back().get();
+        static_cast<tvl::msg::trades::TradeUpdateData&>(*item) = m;
+        item->Instrument = m.Instrument;
+        frame->OnSubscribedData(&m, item);
+        frame->RefreshNow();
+    }
+    static COrderUpdateMsg Order(int id, const char* sym, char side, int qty, int lvs, int status = 0) {
+        COrderUpdateMsg m;
+        m.RecordId = id;
+        m.Acct = "ACC1";
+        m.Sym = sym;
+        m.Side = side;
+        m.Qty = qty;
+        m.LvsQty = lvs;
+        m.CumExecQty = qty - lvs;
+        m.Status = status;
+        m.PriceType = 5;
+        m.LmtPrice = 10.5 + id;
+        m.Dest = "ARCA";
+        m.OrderTime = "20260105093000";
+        m.UpdateTime = "20260105095959";
+        m.MsgConfirm = 'X';
+        return m;
+    }
+    int Rows() const { return frame->View()->model()->rowCount(); }
+};
+
+TEST_F(MonitorFrameTest, RegistersEveryAccountForTheMonitorTypes) {
+    EXPECT_EQ(frame->GetWindowKind(), 156);
+    EXPECT_EQ(shell.types, (std::vector<int>{63, 143, 19, 20, 144, 145, 130, 131, 146, 147}));
+    EXPECT_EQ(shell.keys, (std::vector<std::string>{"ACC1", "ACC2"}));
+}
+
+TEST_F(MonitorFrameTest, OrdersAppearFillAndMoveBetweenTheLists) {
+    PushOrder(Order(1, "IBM", 'B', 100, 100));
+    PushOrder(Order(2, "MSFT", 'S', 200, 150, 10));
+    COrderUpdateMsg pending = Order(3, "AAPL", 'T', 300, 300, 1);
+    pending.UpdateTime = "20260105100000";  // cancel sent just now
+    PushOrder(pending);
+    COrderUpdateMsg old = Order(4, "SPY", 'B', 50, 0, 2);
+    old.OrderTime = "20260102150000";
+    PushOrder(old, 144);
+    COrderUpdateMsg unacked = Order(0, "QQQ", 'B', 10, 10);
+    unacked.TempId = "T-9";
+    PushOrder(unacked);
+    EXPECT_EQ(Rows(), 5);
+    tvltest::SaveScreenshot(frame.get(), "monitor_all_orders");
+
+    frame->Tabs()->setCurrentIndex(1);
+    EXPECT_EQ(frame->Model().CurrentList, kOpenOrders);
+    EXPECT_EQ(Rows(), 4) << "the filled order is not open";
+    PushOrder(Order(1, "IBM", 'B', 100, 0, 2));  // fills
+    EXPECT_EQ(Rows(), 3);
+    tvltest::SaveScreenshot(frame.get(), "monitor_open_orders");
+    EXPECT_NE(frame->GetStatusBar()->GetPaneText(1).toStdString().find('3'), std::string::npos);
+
+    COrderUpdateMsg acked = Order(9, "QQQ", 'B', 10, 10);
+    acked.TempId = "T-9";
+    PushOrder(acked);
+    EXPECT_EQ(Rows(), 3) << "the acknowledgement keeps one row";
+    EXPECT_TRUE(frame->Model().OrderRows.Contains("9"));
+}
+
+TEST_F(MonitorFrameTest, TradesNotifyByTheirLeavesQuantity) {
+    frame->Settings().TradeSound = true;
+    frame->Settings().TradeWav = "full.wav";
+    frame->Settings().PartialTradeWav = "part.wav";
+    frame->Settings().TradePopup = true;
+    frame->Tabs()->setCurrentIndex(2);
+    CTradeUpdateMsg t;
+    t.RecordId = 11;
+    t.Acct = "ACC1";
+    t.Sym = "IBM";
+    t.Side = 'B';
+    t.Qty = 100;
+    t.LvsQty = 100;
+    t.ExecPrice = 101.25;
+    t.TradeTime = "20260105100000";
+    t.LogMsg = "Bought 100 IBM";
+    PushTrade(t);
+    t.RecordId = 12;
+    t.Side = 'S';
+    t.LvsQty = 0;
+    t.Sym = "MSFT";
+    t.ClearFlag = false;
+    PushTrade(t, 145);
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(shell.sounds, (std::vector<std::string>{"part.wav", "full.wav"}));
+    EXPECT_EQ(shell.popups.size(), 2u);
+    // A trade of an earlier day that is not the prior date goes to no list but still notifies.
+    t.RecordId = 13;
+    t.TradeTime = "20251201100000";
+    PushTrade(t);
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(shell.sounds.size(), 3u);
+    tvltest::SaveScreenshot(frame.get(), "monitor_trades");
+
+    frame->View()->selectAll();
+    const std::string copy = frame->CopySelection();
+    EXPECT_NE(copy.find("IBM"), std::string::npos);
+    EXPECT_EQ(std::count(copy.begin(), copy.end(), '\n'), 2);
+    frame->CopyToClipboard();
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), copy);
+}
+
+TEST_F(MonitorFrameTest, PriorDateOrdersArePagedAndLeavingTheListStopsThePaging) {
+    frame->Tabs()->setCurrentIndex(4);
+    ASSERT_EQ(shell.orderRequests.size(), 1u);
+    EXPECT_EQ(shell.orderRequests[0].cls, 'E');
+    EXPECT_EQ(shell.orderRequests[0].date, "20260102");
+    auto reply = [&](char cls, int from, int n) {
+        COrderListRplyMsg r;
+        r.MsgType = 22;
+        r.Instrument = cls;
+        r.Date = "20260102";
+        r.RqstRecordCnt = 250;
+        for (int i = 1; i <= n; ++i) {
+            auto item = std::make_unique<COrderUpdateItem>();
+            item->RecordId = from + i;
+            item->Acct = "ACC1";
+            item->Sym = "P" + std::to_string(from + i);
+            item->Qty = 100;
+            item->Side = 'B';
+            item->Instrument = cls;
+            item->OrderTime = "20260102100000";
+            r.OrderUpdateItemList.Add(std::move(item));
+        }
+        frame->OnReply(&r);
+    };
+    reply('E', 0, 250);
+    EXPECT_EQ(shell.orderRequests.size(), 1u);
+    frame->OnTimer1s();
+    ASSERT_EQ(shell.orderRequests.size(), 2u);
+    EXPECT_EQ(shell.orderRequests[1].recordId, 250);
+
+    frame->Tabs()->setCurrentIndex(0);  // away while the second page is out
+    frame->OnTimer1s();
+    EXPECT_EQ(shell.orderRequests.size(), 2u);
+    reply('E', 250, 250);  // the late page is dropped
+    EXPECT_EQ(frame->Model().PriorOrderRows.size(), 250u);
+
+    frame->Tabs()->setCurrentIndex(4);  // back: the run starts again instead of staying empty
+    ASSERT_EQ(shell.orderRequests.size(), 3u);
+    EXPECT_EQ(shell.orderRequests[2].recordId, 0);
+    reply('E', 0, 20);
+    frame->RefreshNow();
+    EXPECT_EQ(Rows(), 20);
+    frame->OnTimer1s();
+    EXPECT_EQ(shell.orderRequests.back().cls, 'F');
+    tvltest::SaveScreenshot(frame.get(), "monitor_prior_orders");
+}
+
+TEST_F(MonitorFrameTest, SettingsAreSavedForTheWindowAndAsDefaults) {
+    frame->Settings().SkinTheme = 7;
+    frame->Settings().LiveSort = true;
+    frame->SaveSettings(1);
+    EXPECT_EQ(GetPrivateProfileString("SingleMonitor-1", "SkinTheme", "", file.c_str()), "7");
+    EXPECT_EQ(GetPrivateProfileString("SingleMonitor-0", "LiveSort", "", file.c_str()), "1");
+    EXPECT_FALSE(GetPrivateProfileString("SingleMonitor-1", "WindowPos", "", file.c_str()).empty());
+    EXPECT_FALSE(GetPrivateProfileString("SingleMonitor-1", "AllOrderCols", "", file.c_str()).empty());
+}
+
+TEST_F(MonitorFrameTest, PrintsEveryRowOnAsManyPagesAsNeeded) {
+    for (int i = 1; i <= 120; ++i)
+        PushOrder(Order(i, "SYM", 'B', 100, 100));
+    const std::string pdf = (dir.path() / "monitor.pdf").string();
+    ASSERT_TRUE(frame->PrintToPdf(pdf, 0.0, 0)) << "a scale of 0 prints at the smallest scale instead of nothing";
+    std::ifstream in(pdf, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    const std::string text = bytes.str();
+    ASSERT_EQ(text.rfind("%PDF", 0), 0u);
+    ASSERT_TRUE(frame->PrintToPdf(pdf, 1.0, 40));
+    std::ifstream again(pdf, std::ios::binary);
+    std::stringstream b2;
+    b2 << again.rdbuf();
+    const std::string t2 = b2.str();
+    std::size_t pages = 0;
+    for (std::size_t at = t2.find("/Type /Page\n"); at != std::string::npos; at = t2.find("/Type /Page\n", at + 1))
+        ++pages;
+    if (pages == 0)
+        for (std::size_t at = t2.find("/Type /Page"); at != std::string::npos; at = t2.find("/Type /Page", at + 1))
+            if (t2.compare(at, 12, "/Type /Pages") != 0)
+                ++pages;
+    EXPECT_EQ(pages, 3u) << "120 rows at 40 lines a page";
+}
+
+TEST_F(MonitorFrameTest, SettingsSheetPagesEditTheValuesAndLayouts) {
+    CMonitorSettingsSheet sheet(frame->Settings(), frame->Model(), texts, frame.get());
+    sheet.show();
+    QWidget* general = sheet.Pages()->widget(0);
+    FindCtrlAs<QCheckBox>(general, 1098)->setChecked(true);
+    tvltest::SaveScreenshot(&sheet, "monitor_settings_general");
+    sheet.Pages()->setCurrentIndex(1);
+    QWidget* columns = sheet.Pages()->widget(1);
+    auto* all = FindCtrlAs<CCheckListBox>(columns, 1013);
+    ASSERT_NE(all, nullptr);
+    EXPECT_GT(all->GetCount(), 50);
+    EXPECT_TRUE(all->GetCheck(0));
+    tvltest::SaveScreenshot(&sheet, "monitor_settings_columns");
+    FindCtrlAs<QPushButton>(columns, 1119)->click();  // untick all of the all-order box
+    sheet.Pages()->setCurrentIndex(0);
+    sheet.Pages()->setCurrentIndex(1);
+    sheet.TakeColumns();
+    for (const auto& c : sheet.Layout(0))
+        EXPECT_EQ(c.Id, -1);
+    EXPECT_TRUE(sheet.Result().LiveSort);
+    sheet.RestoreDefaults();
+    sheet.TakeColumns();
+    EXPECT_EQ(sheet.Layout(0)[1].Id, 1);
+    EXPECT_EQ(sheet.Layout(0)[1].Width, 70);
+}
+
+} // namespace
