@@ -153,8 +153,9 @@ QWidget* CMonitorSettingsSheet::BuildGeneral() {
     colour(1082, &S::PartialColor, "Partial colour", 0);
     colour(1084, &S::CxlColor, "Cancel colour", 1);
 
-    auto sound = [&](int buttonId, int staticId, std::string MonitorSettings::*member, QLabel*& label, int at) {
-        auto* button = new QPushButton(QStringLiteral("..."), page);
+    auto sound = [&](int buttonId, int staticId, std::string MonitorSettings::*member, QLabel*& label, int at,
+                     const char* text) {
+        auto* button = new QPushButton(QString::fromLatin1(text), page);
         SetCtrlId(button, buttonId);
         label = new QLabel(FileName(settings_.*member), page);
         SetCtrlId(label, staticId);
@@ -169,8 +170,8 @@ QWidget* CMonitorSettingsSheet::BuildGeneral() {
         grid->addWidget(button, at, 5);
         grid->addWidget(label, at, 6);
     };
-    sound(1068, 1069, &S::TradeWav, tradeWav_, 2);
-    sound(1090, 1092, &S::PartialTradeWav, partialWav_, 3);
+    sound(1068, 1069, &S::TradeWav, tradeWav_, 2, "Trade sound...");
+    sound(1090, 1092, &S::PartialTradeWav, partialWav_, 3, "Partial fill sound...");
 
     auto* font = new QPushButton(QStringLiteral("Font..."), page);
     SetCtrlId(font, 1045);

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "FrontEnd/Zari/monitor/CellColors.h"
+#include "FrontEnd/Zari/monitor/MonitorModel.h"
 #include "FrontEnd/Zari/monitor/MonitorRows.h"
 
 namespace {
@@ -166,6 +167,74 @@ TEST(Themes, LightAndDefaultTables) {
     EXPECT_EQ(ThemeFor(8).text, (Rgb{255, 255, 255}));
     EXPECT_EQ(ThemeFor(3).even, ThemeFor(100).even);
     EXPECT_EQ(ThemeFor(100).buy, (Rgb{88, 184, 254}));
+}
+
+} // namespace
+
+#include "FrontEnd/Zari/monitor/ActionRules.h"
+#include "FrontEnd/Zari/monitor/ColumnPage.h"
+#include "tests/FrontEnd/Zari/monitor/MonitorFixture.h"
+
+namespace {
+
+TEST(ActionPopup, EnableActions) {
+    COrderUpdateItem o;
+    o.LvsQty = 100;
+    o.PriceType = 5;
+    o.RecordId = 4;
+    o.UpdateTime = "20260105100000";
+    CTmOrderRow row;
+    row.Item = &o;
+    const std::time_t now = At(10, 0, 5);
+    const std::uint32_t change = 0x40000000u;
+    auto a = EnableActions(&row, 1, change, false, now);
+    EXPECT_TRUE(a.cancel && a.change && a.quoteChange);
+    EXPECT_FALSE(EnableActions(&row, 2, change, false, now).cancel) << "one selected row only";
+    EXPECT_FALSE(EnableActions(&row, 1, 0, false, now).change) << "without the change permission";
+    EXPECT_FALSE(EnableActions(&row, 1, change, true, now).change) << "while rows wait for quotes";
+    o.PriceType = 1;
+    EXPECT_FALSE(EnableActions(&row, 1, change, false, now).change) << "market orders have no price to move";
+    o.PriceType = 5;
+    o.Status = 1;
+    EXPECT_FALSE(EnableActions(&row, 1, change, false, now).cancel) << "a cancel sent 5 s ago";
+    EXPECT_TRUE(EnableActions(&row, 1, change, false, At(10, 0, 10)).cancel);
+    o.Status = 0;
+    o.Instrument = 'O';
+    o.OrderFlags2 = 0x8;
+    a = EnableActions(&row, 1, change, false, now);
+    EXPECT_TRUE(a.change);
+    EXPECT_FALSE(a.quoteChange) << "complex orders are not moved to a quote";
+    EXPECT_FALSE(EnableActions(nullptr, 1, change, false, now).cancel);
+}
+
+TEST(ColumnPage, LayoutColumnsFirstThenTheCatalogueAndBack) {
+    tvltest::FakeTexts texts;
+    ColumnLayout layout;
+    CSingleMonitorModel::SetLayout(layout, {28, 1, 8, 26}, {14, 80, 90, 70});
+    const auto items = ColumnPageItems(layout, true, MonitorGates{}, texts);
+    ASSERT_GE(items.size(), 4u);
+    EXPECT_EQ(items[0].id, 28);
+    EXPECT_TRUE(items[0].ticked);
+    EXPECT_EQ(items[2].id, 8);
+    EXPECT_EQ(items[2].width, 90);
+    EXPECT_FALSE(items[3].ticked) << "gate-A column 26 is not offered while the gate is closed";
+    for (const auto& it : items)
+        EXPECT_NE(it.id, 26);
+    MonitorGates open;
+    open.Features = 0x1000000u;
+    EXPECT_EQ(ColumnPageItems(layout, true, open, texts)[3].id, 26);
+
+    auto edited = items;
+    edited[1].ticked = false;       // drop column 1
+    edited.back().ticked = true;    // add the catalogue's last column
+    ColumnLayout back;
+    LayoutFromItems(edited, back);
+    EXPECT_EQ(back[0].Id, -1);
+    EXPECT_EQ(back[1].Id, 28);
+    EXPECT_EQ(back[2].Id, 8);
+    EXPECT_EQ(back[3].Id, edited.back().id);
+    EXPECT_EQ(back[3].Width, 70);
+    EXPECT_EQ(back[4].Id, -1);
 }
 
 } // namespace
