@@ -36,6 +36,10 @@ public:
     virtual void Beep() = 0;
     virtual void PlaySound(const std::string& file) = 0;
     virtual void ShowTradePopup(const std::string& text, char side) = 0;
+    // One cancel request through the window order gate (CFrameList::SendOrder, reason Cancel).
+    virtual void SendCancel(std::uint32_t window, int recordId, const std::string& acct, char side, char instrument) {
+        (void)window, (void)recordId, (void)acct, (void)side, (void)instrument;
+    }
     // The selected symbol to the window's link group (CFrameList::NotifyLinkGroup).
     virtual void NotifyLinkGroup(std::uint32_t window, const std::string& symbol) { (void)window, (void)symbol; }
 };

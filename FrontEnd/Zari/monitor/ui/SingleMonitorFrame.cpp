@@ -2,6 +2,13 @@
 #include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
 
 #include <QApplication>
+#include <QDrag>
+#include <QFrame>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QToolTip>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QHBoxLayout>
@@ -14,6 +21,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "FrontEnd/Zari/monitor/ActionRules.h"
+#include "FrontEnd/Zari/monitor/HeaderTotals.h"
 #include "FrontEnd/Zari/monitor/MonitorData.h"
 #include "FrontEnd/Zari/monitor/MonitorExport.h"
 #include "FrontEnd/Zari/monitor/MonitorShell.h"
@@ -55,6 +64,41 @@ QString FillCount(const std::string& format, long long value) {
     }
     return QString::fromStdString(f.empty() ? number : f + " " + number);
 }
+// The list: drags the selected symbols, shows the header tip with the selection's totals.
+class CMonitorListView : public QTableView {
+public:
+    explicit CMonitorListView(CSingleMonitorFrame* frame, QWidget* parent) : QTableView(parent), frame_(frame) {
+        horizontalHeader()->viewport()->installEventFilter(this);
+    }
+
+protected:
+    void startDrag(Qt::DropActions) override {
+        const std::string text = frame_->SelectedDragText();
+        if (text.empty())
+            return;
+        auto* mime = new QMimeData;
+        mime->setText(QString::fromStdString(text));
+        auto* drag = new QDrag(this);
+        drag->setMimeData(mime);
+        drag->exec(Qt::CopyAction);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::ToolTip && watched == horizontalHeader()->viewport()) {
+            auto* help = static_cast<QHelpEvent*>(e);
+            const std::string tip = frame_->HeaderTip(horizontalHeader()->logicalIndexAt(help->pos()));
+            if (tip.empty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(help->globalPos(), QString::fromStdString(tip), this);
+            return true;
+        }
+        return QTableView::eventFilter(watched, e);
+    }
+
+private:
+    CSingleMonitorFrame* frame_;
+};
+
 } // namespace
 
 CSingleMonitorFrame::CSingleMonitorFrame(const MonitorFrameArgs& args, QWidget* parent)
@@ -128,7 +172,10 @@ void CSingleMonitorFrame::BuildUi() {
     boxes->addStretch(1);
     layout->addWidget(instrumentBar_);
 
-    view_ = new QTableView(central);
+    view_ = new CMonitorListView(this, central);
+    view_->setDragEnabled(true);
+    view_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { ShowRowMenu(at); });
     view_->setProperty("ctrlId", 59648);
     tableModel_ = new CMonitorTableModel(model_, view_);
     view_->setModel(tableModel_);
@@ -156,9 +203,16 @@ void CSingleMonitorFrame::BuildUi() {
         RefreshNow();
     });
     connect(view_, &QTableView::clicked, this, [this](const QModelIndex& index) {
-        if (index.column() == 0 && IsOrderList(model_.CurrentList))
+        const auto& cols = model_.Columns();
+        const int id = index.column() < static_cast<int>(cols.size()) ? cols[static_cast<std::size_t>(index.column())].id : -1;
+        if (id == 28 && IsOrderList(model_.CurrentList)) {
+            CancelRow(index.row());
+            return;
+        }
+        if (index.column() == 0 && IsOrderList(model_.CurrentList)) {
             live_->ToggleExpanded(index.row());
-        RefreshNow();
+            RefreshNow();
+        }
     });
     connect(view_, &QTableView::entered, this, [this](const QModelIndex& index) {
         delegate_->HoverRow = index.row();
@@ -189,6 +243,7 @@ void CSingleMonitorFrame::BuildUi() {
     AttachStatusBar(status);
     setStatusBar(status);
 
+    BuildActionPopup();
     refresh_ = new QTimer(this);
     refresh_->setSingleShot(true);
     refresh_->setInterval(0);
@@ -717,6 +772,92 @@ void CSingleMonitorFrame::EditSettings() {
     RefreshNow();
     SaveMonitorSettings(settings_, section_, false, args_.settingsFile, &model_);
     SaveMonitorSettings(settings_, section_, true, args_.settingsFile, &model_);
+}
+
+bool CSingleMonitorFrame::CancelRow(int row) {
+    const auto& items = model_.Items();
+    if (!IsOrderList(model_.CurrentList) || row < 0 || row >= static_cast<int>(items.size()))
+        return false;
+    const auto* r = static_cast<const CTmOrderRow*>(items[static_cast<std::size_t>(row)]);
+    if (r->Item == nullptr || r->Item->LvsQty <= 0 || IsLegOrder(*r->Item))
+        return false;
+    const std::time_t now = args_.shell != nullptr ? args_.shell->ServerNow() : clock_.WallTime();
+    if (r->Item->Status == 1 && !PendingTooLong(*r, now))
+        return false;
+    if (args_.shell != nullptr)
+        args_.shell->SendCancel(GetIdentity(), r->Item->RecordId, r->Item->Acct, r->Item->Side, r->Item->Instrument);
+    return true;
+}
+
+void CSingleMonitorFrame::BuildActionPopup() {
+    auto* popup = new QFrame(this, Qt::Tool | Qt::FramelessWindowHint);
+    popup->setFrameShape(QFrame::Box);
+    auto* row = new QHBoxLayout(popup);
+    row->setContentsMargins(2, 2, 2, 2);
+    const struct {
+        int id;
+        const char* text;
+        bool up;
+    } buttons[] = {{1009, "+0.01", true},  {1008, "+0.02", true},  {1007, "+0.05", true},
+                   {1006, "-0.01", false}, {1005, "-0.02", false}, {1004, "-0.05", false}};
+    for (const auto& b : buttons) {
+        auto* button = new QPushButton(QString::fromLatin1(b.text), popup);
+        button->setProperty("ctrlId", b.id);
+        button->setStyleSheet(b.up ? QStringLiteral("color: rgb(0,128,0)") : QStringLiteral("color: rgb(128,0,0)"));
+        connect(button, &QPushButton::clicked, popup, &QWidget::hide);
+        row->addWidget(button);
+    }
+    auto* cancel = new QPushButton(QStringLiteral("x"), popup);
+    cancel->setProperty("ctrlId", 1170);
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        actionPopup_->hide();
+        CancelRow(popupRow_);
+    });
+    row->addWidget(cancel);
+    popup->hide();
+    actionPopup_ = popup;
+}
+
+bool CSingleMonitorFrame::PrepareActionPopup(int row) {
+    popupRow_ = row;
+    const auto& items = model_.Items();
+    if (!IsOrderList(model_.CurrentList) || row < 0 || row >= static_cast<int>(items.size()))
+        return false;
+    const auto* r = static_cast<const CTmOrderRow*>(items[static_cast<std::size_t>(row)]);
+    const std::time_t now = args_.shell != nullptr ? args_.shell->ServerNow() : clock_.WallTime();
+    const ActionsAllowed a = EnableActions(r, static_cast<int>(SelectedItems().size()), model_.Options().Gates.Features4,
+                                           !model_.PendingRows.empty(), now);
+    for (QPushButton* button : actionPopup_->findChildren<QPushButton*>())
+        button->setEnabled(button->property("ctrlId").toInt() == 1170 ? a.cancel : a.change);
+    return a.cancel;
+}
+
+void CSingleMonitorFrame::ShowRowMenu(const QPoint& at) {
+    const QModelIndex index = view_->indexAt(at);
+    const QPoint global = view_->viewport()->mapToGlobal(at);
+    if (settings_.ActionPopup && index.isValid() && PrepareActionPopup(index.row())) {
+        actionPopup_->adjustSize();
+        QPoint top(global.x(), std::max(0, global.y() - actionPopup_->height() - 6));
+        actionPopup_->move(top);
+        actionPopup_->show();
+    }
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Copy"), this, [this] { CopyToClipboard(); });
+    menu.addAction(QStringLiteral("Settings..."), this, [this] { EditSettings(); });
+    menu.exec(global + QPoint(0, 6));
+    if (!actionPopup_->geometry().contains(QCursor::pos()))
+        actionPopup_->hide();
+}
+
+std::string CSingleMonitorFrame::HeaderTip(int column) {
+    const auto& cols = model_.Columns();
+    if (column < 0 || column >= static_cast<int>(cols.size()))
+        return {};
+    std::vector<const void*> rows;
+    for (int i : SelectedItems())
+        rows.push_back(model_.Items()[static_cast<std::size_t>(i)]);
+    return HeaderTipText(model_.CurrentList, rows, cols[static_cast<std::size_t>(column)].id, *args_.texts,
+                         model_.Options().AvgPricePrec);
 }
 
 CBaseFrame* CreateSingleMonitorFrame(const MonitorFrameArgs& args, QWidget* parent) {

@@ -81,6 +81,13 @@ public:
     std::string SelectedDragText() const;
     // Prints the list (all rows) to a PDF file.
     bool PrintToPdf(const std::string& path, double scale = 1.0, int linesPerPage = 0);
+    // The cancel cell of a row was clicked: an open order that is not a leg is cancelled, an order
+    // whose cancel went out less than 10 seconds ago is left alone.
+    bool CancelRow(int row);
+    // The row context menu's action popup, prepared for a row; false when it has nothing to offer.
+    bool PrepareActionPopup(int row);
+    QWidget* ActionPopup() const { return actionPopup_; }
+    std::string HeaderTip(int column);
     // Opens the settings sheet; applied when accepted.
     void EditSettings();
 
@@ -102,6 +109,8 @@ private:
     void HandleTradeUpdate(CBaseMsg* msg, void* item);
     void InstrumentBoxClicked();
     void CollectHeader();
+    void BuildActionPopup();
+    void ShowRowMenu(const QPoint& at);
     std::vector<int> SelectedItems() const;
     void ReadSelection();
     class ExportCols;
@@ -121,6 +130,8 @@ private:
     QTabBar* tabs_ = nullptr;
     QWidget* instrumentBar_ = nullptr;
     QCheckBox* boxes_[4] = {};
+    QWidget* actionPopup_ = nullptr;
+    int popupRow_ = -1;
     QTimer* refresh_ = nullptr;
     QTimer* sortTimer_ = nullptr;
     bool switching_ = false;

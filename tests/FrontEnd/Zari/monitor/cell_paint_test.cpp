@@ -238,3 +238,30 @@ TEST(ColumnPage, LayoutColumnsFirstThenTheCatalogueAndBack) {
 }
 
 } // namespace
+
+#include "FrontEnd/Zari/monitor/HeaderTotals.h"
+
+namespace {
+
+TEST(HeaderTip, TotalsOfTwoOrMoreSelectedRows) {
+    tvltest::FakeTexts texts;
+    COrderUpdateItem a, b;
+    a.Qty = 100;
+    a.LvsQty = 40;
+    a.CumExecQty = 60;
+    a.AvgExecPrice = 10.0;
+    b.Qty = 200;
+    b.LvsQty = 200;
+    CTmOrderRow ra, rb;
+    ra.Item = &a;
+    rb.Item = &b;
+    EXPECT_EQ(HeaderTipText(kAllOrders, {&ra}, 6, texts, 2), "") << "one row gives no tip";
+    EXPECT_EQ(HeaderTipText(kAllOrders, {&ra, &rb}, 6, texts, 2), "#3900 300");
+    EXPECT_EQ(HeaderTipText(kAllOrders, {&ra, &rb}, 7, texts, 2), "#3901 240");
+    EXPECT_NE(HeaderTipText(kAllOrders, {&ra, &rb}, 19, texts, 2).find("10"), std::string::npos);
+    a.CumExecQty = 0;
+    EXPECT_EQ(HeaderTipText(kAllOrders, {&ra, &rb}, 19, texts, 2), "") << "no average before any execution";
+    EXPECT_EQ(HeaderTipText(kAllOrders, {&ra, &rb}, 8, texts, 2), "");
+}
+
+} // namespace

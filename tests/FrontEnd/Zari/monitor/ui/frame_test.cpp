@@ -46,6 +46,8 @@ struct RecordingShell : IMonitorShell {
     int beeps = 0;
     std::vector<std::string> sounds, popups;
     std::time_t now = 0;
+    std::vector<int> cancels;
+    void SendCancel(std::uint32_t, int recordId, const std::string&, char, char) override { cancels.push_back(recordId); }
 
     void RegisterKeys(std::uint32_t, const std::vector<int>& t, const std::vector<std::string>& k, bool) override {
         types = t;
@@ -277,6 +279,41 @@ TEST_F(MonitorFrameTest, PriorDateOrdersArePagedAndLeavingTheListStopsThePaging)
     frame->OnTimer1s();
     EXPECT_EQ(shell.orderRequests.back().cls, 'F');
     tvltest::SaveScreenshot(frame.get(), "monitor_prior_orders");
+}
+
+TEST_F(MonitorFrameTest, CancelCellPopupAndHeaderTip) {
+    COrderUpdateMsg pending = Order(3, "AAPL", 'B', 300, 300, 1);
+    pending.UpdateTime = "20260105095955";  // cancel sent 5 seconds ago
+    PushOrder(pending);
+    PushOrder(Order(5, "IBM", 'B', 100, 40));
+    PushOrder(Order(6, "SPY", 'B', 100, 0, 2));
+    ASSERT_EQ(Rows(), 3);
+    auto rowOf = [&](int recordId) {
+        for (int i = 0; i < Rows(); ++i)
+            if (static_cast<const CTmOrderRow*>(frame->Model().Items()[static_cast<std::size_t>(i)])->Item->RecordId == recordId)
+                return i;
+        return -1;
+    };
+    EXPECT_FALSE(frame->CancelRow(rowOf(3))) << "a cancel sent less than 10 seconds ago is not sent again";
+    EXPECT_FALSE(frame->CancelRow(rowOf(6))) << "a filled order has nothing to cancel";
+    EXPECT_TRUE(frame->CancelRow(rowOf(5)));
+    shell.now += 5;
+    EXPECT_TRUE(frame->CancelRow(rowOf(3)));
+    EXPECT_EQ(shell.cancels, (std::vector<int>{5, 3}));
+
+    frame->View()->selectRow(rowOf(5));
+    EXPECT_TRUE(frame->PrepareActionPopup(rowOf(5)));
+    frame->ActionPopup()->adjustSize();
+    frame->ActionPopup()->show();
+    tvltest::SaveScreenshot(frame->ActionPopup(), "monitor_action_popup");
+    EXPECT_FALSE(FindCtrl(frame->ActionPopup(), 1009)->isEnabled()) << "no change permission in this station";
+    EXPECT_TRUE(FindCtrl(frame->ActionPopup(), 1170)->isEnabled());
+    frame->ActionPopup()->hide();
+
+    frame->View()->selectAll();
+    const int qtyColumn = frame->Model().ColumnPosition(6);
+    EXPECT_NE(frame->HeaderTip(qtyColumn).find("500"), std::string::npos);
+    EXPECT_NE(frame->SelectedDragText().find("1=AAPL~2=AAPL~"), std::string::npos);
 }
 
 TEST_F(MonitorFrameTest, SettingsAreSavedForTheWindowAndAsDefaults) {
