@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QToolTip>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -26,6 +27,7 @@
 #include "FrontEnd/Zari/monitor/MonitorData.h"
 #include "FrontEnd/Zari/monitor/MonitorExport.h"
 #include "FrontEnd/Zari/monitor/MonitorShell.h"
+#include "FrontEnd/Zari/monitor/PrintPaging.h"
 #include "FrontEnd/Zari/monitor/MonitorTexts.h"
 #include "FrontEnd/Zari/monitor/TradeNotice.h"
 #include "FrontEnd/Zari/monitor/ui/MonitorDelegate.h"
@@ -705,7 +707,8 @@ std::string CSingleMonitorFrame::SelectedDragText() const {
     return DragText(symbols);
 }
 
-bool CSingleMonitorFrame::PrintToPdf(const std::string& path, double scale, int linesPerPage) {
+bool CSingleMonitorFrame::PrintToPdf(const std::string& path, bool selectionOnly) {
+    CollectHeader();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(path));
@@ -713,51 +716,85 @@ bool CSingleMonitorFrame::PrintToPdf(const std::string& path, double scale, int 
     QPainter p;
     if (!p.begin(&printer))
         return false;
-    // The scale and the page length have floors: a zero or negative value would print nothing or
-    // loop without end.
-    scale = std::max(scale, 0.1);
-    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const double dpiScale = printer.resolution() / 96.0 * scale;
-    p.scale(dpiScale, dpiScale);
-    const int width = static_cast<int>(page.width() / dpiScale);
-    const int height = static_cast<int>(page.height() / dpiScale);
-    const int rowHeight = 16;
-    const int fit = std::max(1, (height - 2 * rowHeight) / rowHeight);
-    const int lines = linesPerPage > 0 ? std::min(linesPerPage, fit) : fit;
-    const auto& cols = model_.Columns();
-    const int rows = static_cast<int>(model_.Items().size());
-    QFont font = view_->font();
+    QFont font(view_->font().family());
+    font.setPointSize(8);
     p.setFont(font);
-    int row = 0;
-    int pageNo = 1;
-    do {
+    const QFontMetrics fm(font, &printer);
+    const int h = std::max(1, fm.height());
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const std::vector<int> selected = SelectedItems();
+    const int items = static_cast<int>(model_.Items().size());
+    const int rows = selectionOnly ? static_cast<int>(selected.size()) : items;
+    const std::string sample = args_.texts->ResString(3742).empty() ? "WWWWWWWWWW" : args_.texts->ResString(3742);
+    const PrintPlan plan = PlanPrint(page.height(), h, rows, fm.horizontalAdvance(QString::fromStdString(sample)),
+                                     view_->fontMetrics().horizontalAdvance(QString::fromStdString(sample)));
+    QHeaderView* header = view_->horizontalHeader();
+    const auto& cols = model_.Columns();
+    const int label = fm.horizontalAdvance(QString::fromStdString(args_.texts->ResString(3735)));
+    const std::string listName = args_.texts->ResString(PrintListNameId(model_.CurrentList));
+    auto text = [&](int id) { return QString::fromStdString(args_.texts->ResString(id)); };
+    auto align = [&](int column) {
+        const char a = column < static_cast<int>(cols.size()) ? cols[static_cast<std::size_t>(column)].align : 'L';
+        return static_cast<int>((a == 'R' ? Qt::AlignRight : a == 'C' ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    };
+    const QString now = QDateTime::currentDateTime().toString(Qt::TextDate);
+    for (int pageNo = 1; pageNo <= plan.pages; ++pageNo) {
         if (pageNo > 1)
             printer.newPage();
-        int x = 0;
-        p.setPen(Qt::black);
-        for (std::size_t c = 0; c < cols.size(); ++c) {
-            if (cols[c].id == -1 || cols[c].width <= 0)
-                continue;
-            p.drawText(QRect(x, 0, cols[c].width, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                       QString::fromStdString(cols[c].header));
-            x += cols[c].width;
+        p.setPen(QPen(Qt::black, 4));
+        // Page header: title and time, trader, list.
+        p.drawText(QRect(3 * h, 3 * h, page.width(), h), Qt::AlignLeft, text(3736));
+        p.drawText(QRect(3 * h + label, 3 * h, page.width(), h), Qt::AlignLeft, now);
+        const QString pageText = QString::fromStdString(
+            Format(args_.texts->ResString(3737).empty() ? "%d / %d" : args_.texts->ResString(3737).c_str(), pageNo, plan.pages));
+        p.drawText(QRect(0, 3 * h, page.width(), h), Qt::AlignRight, pageText);
+        p.drawText(QRect(3 * h, 4 * h, page.width(), h), Qt::AlignLeft, text(3738));
+        p.drawText(QRect(3 * h + label, 4 * h, page.width(), h), Qt::AlignLeft,
+                   QString::fromStdString(args_.shell != nullptr ? args_.shell->TraderId() : std::string()));
+        std::string caption = Format(args_.texts->ResString(selectionOnly ? 3995 : 3996).c_str(), listName.c_str());
+        if (caption.empty())
+            caption = listName;
+        if (pageNo > 1)
+            caption += args_.texts->ResString(3741);
+        p.drawText(QRect(3 * h, 5 * h, page.width(), h), Qt::AlignLeft, QString::fromStdString(caption));
+        // Column header line, framed.
+        const int y0 = 7 * h, x0 = 3 * h;
+        p.drawLine(x0, y0 - h / 4, x0, y0 + 7 * h / 8);
+        int x = 3 * h + 22;
+        for (int v = 0; v + 1 < header->count(); ++v) {
+            const int c = header->logicalIndex(v);
+            const int w = (header->isSectionHidden(c) ? 0 : header->sectionSize(c)) * plan.scale;
+            if (w > 0 && c < static_cast<int>(cols.size()))
+                p.drawText(QRect(x, y0 - h / 8, std::max(0, w - 44), h), align(c),
+                           QString::fromStdString(cols[static_cast<std::size_t>(c)].header));
+            x += w;
+            p.drawLine(x - 22, y0 - h / 4, x - 22, y0 + 7 * h / 8);
         }
-        p.drawLine(0, rowHeight, std::min(x, width), rowHeight);
-        for (int line = 0; line < lines && row < rows; ++line, ++row) {
-            x = 0;
-            const int y = rowHeight * (line + 1) + 2;
-            for (std::size_t c = 0; c < cols.size(); ++c) {
-                if (cols[c].id == -1 || cols[c].width <= 0)
-                    continue;
-                const Qt::Alignment a = cols[c].align == 'R' ? Qt::AlignRight : cols[c].align == 'C' ? Qt::AlignHCenter : Qt::AlignLeft;
-                p.drawText(QRect(x + 2, y, cols[c].width - 4, rowHeight), static_cast<int>(a | Qt::AlignVCenter),
-                           QString::fromStdString(model_.CellText(row, static_cast<int>(c))));
-                x += cols[c].width;
+        p.drawLine(x0, y0 - h / 4, x - 22, y0 - h / 4);
+        p.drawLine(x0, y0 + 7 * h / 8, x - 22, y0 + 7 * h / 8);
+        // Rows.
+        int y = y0 + h;
+        for (int item : PageRows(plan, pageNo, items, selectionOnly ? &selected : nullptr)) {
+            x = 3 * h + 22;
+            for (int v = 0; v < header->count(); ++v) {
+                const int c = header->logicalIndex(v);
+                const int w = (header->isSectionHidden(c) ? 0 : header->sectionSize(c)) * plan.scale;
+                const int id = c < static_cast<int>(cols.size()) ? cols[static_cast<std::size_t>(c)].id : -1;
+                QString cell;
+                if (id == 28 && IsOrderList(model_.CurrentList)) {
+                    const auto* r = static_cast<const CTmOrderRow*>(model_.Items()[static_cast<std::size_t>(item)]);
+                    if (r->Item != nullptr && r->Item->LvsQty > 0 && !IsLegOrder(*r->Item))
+                        cell = QStringLiteral("x");
+                } else {
+                    cell = QString::fromStdString(model_.CellText(item, c));
+                }
+                if (w > 0)
+                    p.drawText(QRect(x, y, std::max(0, w - 44), h), align(c), cell);
+                x += w;
             }
+            y += h;
         }
-        p.drawText(QRect(0, height - rowHeight, width, rowHeight), Qt::AlignRight, QString::number(pageNo));
-        ++pageNo;
-    } while (row < rows);
+    }
     return p.end();
 }
 

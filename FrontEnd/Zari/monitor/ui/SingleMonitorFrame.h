@@ -79,8 +79,8 @@ public:
     bool ExportOrders(const std::string& path);
     void LinkSelectedSymbol();
     std::string SelectedDragText() const;
-    // Prints the list (all rows) to a PDF file.
-    bool PrintToPdf(const std::string& path, double scale = 1.0, int linesPerPage = 0);
+    // Prints the list (all rows, or the selected ones) to a PDF file.
+    bool PrintToPdf(const std::string& path, bool selectionOnly = false);
     // The cancel cell of a row was clicked: an open order that is not a leg is cancelled, an order
     // whose cancel went out less than 10 seconds ago is left alone.
     bool CancelRow(int row);

@@ -326,29 +326,31 @@ TEST_F(MonitorFrameTest, SettingsAreSavedForTheWindowAndAsDefaults) {
     EXPECT_FALSE(GetPrivateProfileString("SingleMonitor-1", "AllOrderCols", "", file.c_str()).empty());
 }
 
-TEST_F(MonitorFrameTest, PrintsEveryRowOnAsManyPagesAsNeeded) {
-    for (int i = 1; i <= 120; ++i)
-        PushOrder(Order(i, "SYM", 'B', 100, 100));
-    const std::string pdf = (dir.path() / "monitor.pdf").string();
-    ASSERT_TRUE(frame->PrintToPdf(pdf, 0.0, 0)) << "a scale of 0 prints at the smallest scale instead of nothing";
-    std::ifstream in(pdf, std::ios::binary);
+std::size_t PdfPages(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
-    const std::string text = bytes.str();
-    ASSERT_EQ(text.rfind("%PDF", 0), 0u);
-    ASSERT_TRUE(frame->PrintToPdf(pdf, 1.0, 40));
-    std::ifstream again(pdf, std::ios::binary);
-    std::stringstream b2;
-    b2 << again.rdbuf();
-    const std::string t2 = b2.str();
+    const std::string t = bytes.str();
+    if (t.rfind("%PDF", 0) != 0)
+        return 0;
     std::size_t pages = 0;
-    for (std::size_t at = t2.find("/Type /Page\n"); at != std::string::npos; at = t2.find("/Type /Page\n", at + 1))
-        ++pages;
-    if (pages == 0)
-        for (std::size_t at = t2.find("/Type /Page"); at != std::string::npos; at = t2.find("/Type /Page", at + 1))
-            if (t2.compare(at, 12, "/Type /Pages") != 0)
-                ++pages;
-    EXPECT_EQ(pages, 3u) << "120 rows at 40 lines a page";
+    for (std::size_t at = t.find("/Type /Page"); at != std::string::npos; at = t.find("/Type /Page", at + 1))
+        if (t.compare(at, 12, "/Type /Pages") != 0)
+            ++pages;
+    return pages;
+}
+
+TEST_F(MonitorFrameTest, PrintsEveryRowOnAsManyPagesAsNeeded) {
+    const std::string pdf = (dir.path() / "monitor.pdf").string();
+    ASSERT_TRUE(frame->PrintToPdf(pdf));
+    EXPECT_EQ(PdfPages(pdf), 1u) << "an empty list prints one page with its headers";
+    for (int i = 1; i <= 120; ++i)
+        PushOrder(Order(i, "SYM", 'B', 100, 100));
+    ASSERT_TRUE(frame->PrintToPdf(pdf));
+    EXPECT_GT(PdfPages(pdf), 1u);
+    frame->View()->selectRow(3);
+    ASSERT_TRUE(frame->PrintToPdf(pdf, true));
+    EXPECT_EQ(PdfPages(pdf), 1u);
 }
 
 TEST_F(MonitorFrameTest, SettingsSheetPagesEditTheValuesAndLayouts) {
