@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPageSize>
@@ -581,6 +582,35 @@ void CSingleMonitorFrame::OnCacheRebuilt() {
 void CSingleMonitorFrame::OnLoggedIn() {
     OnCacheRebuilt();
     SwitchList(model_.CurrentList, true);
+}
+
+void CSingleMonitorFrame::CloseWindow() {
+    SaveDefaultsOnClose = false;
+    close();
+}
+
+void CSingleMonitorFrame::SaveAndClose(int instance) {
+    saving_ = true;
+    SaveSettings(instance);
+    SaveDefaultsOnClose = false;
+    saving_ = false;
+    close();
+}
+
+void CSingleMonitorFrame::closeEvent(QCloseEvent* e) {
+    if (saving_) {
+        e->ignore();
+        return;
+    }
+    if (SaveDefaultsOnClose) {
+        // The last monitor the trader closes leaves its settings for the next one.
+        const std::string own = section_;
+        section_ = "SingleMonitor-0";
+        CollectHeader();
+        SaveMonitorSettings(settings_, section_, false, args_.settingsFile, &model_);
+        section_ = own;
+    }
+    CBaseFrame::closeEvent(e);
 }
 
 void CSingleMonitorFrame::InstrumentBoxClicked() {

@@ -64,6 +64,12 @@ public:
     void OnGeneralCode13() override;
     void OnCacheRebuilt() override;
     void OnLoggedIn() override;
+    void CloseWindow() override;
+    void SaveAndClose(int instance) override;
+
+    // Closing by the trader leaves this window's settings as the defaults of new monitors;
+    // the application's own closing (CloseWindow, SaveAndClose) clears it first.
+    bool SaveDefaultsOnClose = true;
 
     // Registers the monitor's types for every account (or removes the registration).
     void Subscribe(bool reg);
@@ -103,6 +109,9 @@ public:
     void ScheduleRefresh();
     void RefreshNow();
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     void BuildUi();
     void ApplySettings();
@@ -135,6 +144,7 @@ private:
     QTimer* refresh_ = nullptr;
     QTimer* sortTimer_ = nullptr;
     bool switching_ = false;
+    bool saving_ = false;
 };
 
 // The window registry's creator of a monitor window (StartUp is the registry's call after it).

@@ -340,6 +340,16 @@ std::size_t PdfPages(const std::string& path) {
     return pages;
 }
 
+TEST_F(MonitorFrameTest, ClosingByTheTraderLeavesTheDefaultsClosingByTheApplicationDoesNot) {
+    frame->Settings().SkinTheme = 9;
+    frame->CloseWindow();
+    EXPECT_EQ(GetPrivateProfileString("SingleMonitor-0", "SkinTheme", "", file.c_str()), "");
+    frame->show();
+    frame->SaveDefaultsOnClose = true;
+    frame->close();
+    EXPECT_EQ(GetPrivateProfileString("SingleMonitor-0", "SkinTheme", "", file.c_str()), "9");
+}
+
 TEST_F(MonitorFrameTest, PrintsEveryRowOnAsManyPagesAsNeeded) {
     const std::string pdf = (dir.path() / "monitor.pdf").string();
     ASSERT_TRUE(frame->PrintToPdf(pdf));
