@@ -397,6 +397,16 @@ void CMonitorLive::OnOrderEvent(int validFields, int orderRecordId) {
     UpdateOpenListMembership(row);
 }
 
+void CMonitorLive::OnOrderIdUpdate(int recordId) {
+    auto* found = model_.OrderRows.Find(Format("%d", recordId));
+    if (found == nullptr || (*found)->Item == nullptr)
+        return;
+    CTmOrderRow* row = found->get();
+    Repaint(row);
+    ApplyOrderVisibility(row, true);
+    UpdateOpenListMembership(row);
+}
+
 void CMonitorLive::UpdateComplexParent(const std::string& batchId, bool redraw) {
     const int list = model_.CurrentList;
     if (!IsOrderList(list))

@@ -71,6 +71,8 @@ public:
     void OnPriorTradeUpdate(const CTradeUpdateMsg& update);
     void OnAcctUpdate(const CAcctItem& account);
     void OnOrderEvent(int validFields, int orderRecordId);
+    // An order-id update: the row of the record id is repainted and its list membership checked.
+    void OnOrderIdUpdate(int recordId);
 
     // ---- complex orders ----
     void UpdateComplexParent(const std::string& batchId, bool redraw);

@@ -36,6 +36,7 @@
 #include "FrontEnd/Zari/monitor/ui/MonitorTableModel.h"
 #include "msg/account/AcctItem.h"
 #include "msg/orders/GeneralEventMsg.h"
+#include "msg/orders/OrderIdMsg.h"
 #include "msg/orders/OrderListMsgs.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "msg/trades/TradeListMsgs.h"
@@ -446,7 +447,10 @@ void CSingleMonitorFrame::OnSubscribedData(CBaseMsg* msg, void* item) {
     case 145:
     case 147: HandleTradeUpdate(msg, item); break;
     case 60: view_->viewport()->update(); break;
-    case 63: view_->viewport()->update(); break;
+    case 63:
+        if (auto* id = dynamic_cast<COrderIdMsg*>(msg))
+            live_->OnOrderIdUpdate(id->RecordId);
+        break;
     case 64:
         if (item != nullptr)
             live_->OnAcctUpdate(*static_cast<const CAcctItem*>(item));
@@ -583,6 +587,23 @@ void CSingleMonitorFrame::OnLoggedIn() {
     OnCacheRebuilt();
     SwitchList(model_.CurrentList, true);
 }
+
+bool CSingleMonitorFrame::OnMonitorCommand(unsigned id) {
+    switch (id) {
+    case 33354:
+        instrumentBar_->setVisible(instrumentBar_->isHidden());
+        settings_.Bars.instrumentBar = !instrumentBar_->isHidden();
+        return true;
+    case 32804:
+        if (QWidget* menu = menuWidget())
+            menu->setVisible(menu->isHidden());
+        settings_.Bars.menu = !settings_.Bars.menu;
+        return true;
+    default: return OnFrameCommand(id);
+    }
+}
+
+bool CSingleMonitorFrame::IsInstrumentBarShown() const { return !instrumentBar_->isHidden(); }
 
 void CSingleMonitorFrame::CloseWindow() {
     SaveDefaultsOnClose = false;

@@ -71,6 +71,11 @@ public:
     // the application's own closing (CloseWindow, SaveAndClose) clears it first.
     bool SaveDefaultsOnClose = true;
 
+    // The frame's own commands: 33354 instrument bar on or off, 32804 menu on or off; false for
+    // any other id.
+    bool OnMonitorCommand(unsigned id);
+    bool IsInstrumentBarShown() const;
+
     // Registers the monitor's types for every account (or removes the registration).
     void Subscribe(bool reg);
     // Shows a list; a prior list with askPrior starts its paging for the prior date.

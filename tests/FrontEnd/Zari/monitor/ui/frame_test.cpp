@@ -316,6 +316,25 @@ TEST_F(MonitorFrameTest, CancelCellPopupAndHeaderTip) {
     EXPECT_NE(frame->SelectedDragText().find("1=AAPL~2=AAPL~"), std::string::npos);
 }
 
+TEST_F(MonitorFrameTest, InstrumentBarHidesClassesAndIsSavedWithTheBars) {
+    PushOrder(Order(1, "IBM", 'B', 100, 100));
+    COrderUpdateMsg fx = Order(2, "EUR/USD", 'B', 100, 100);
+    fx.Instrument = 'X';
+    PushOrder(fx, 146);
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_FALSE(frame->IsInstrumentBarShown()) << "hidden without ControlBars";
+    ASSERT_TRUE(frame->OnMonitorCommand(33354));
+    EXPECT_TRUE(frame->IsInstrumentBarShown());
+    auto* forex = FindCtrlAs<QCheckBox>(frame.get(), 2325);
+    ASSERT_NE(forex, nullptr);
+    forex->click();
+    EXPECT_EQ(Rows(), 1);
+    tvltest::SaveScreenshot(frame.get(), "monitor_instrument_bar");
+    frame->SaveSettings(1);
+    EXPECT_EQ(GetPrivateProfileString("SingleMonitor-1", "ControlBars", "", file.c_str()), "1,1,0,1,1");
+    EXPECT_EQ(GetPrivateProfileString("SingleMonitor-1", "Forex", "", file.c_str()), "0");
+}
+
 TEST_F(MonitorFrameTest, SettingsAreSavedForTheWindowAndAsDefaults) {
     frame->Settings().SkinTheme = 7;
     frame->Settings().LiveSort = true;
