@@ -22,4 +22,55 @@ ActionsAllowed EnableActions(const CTmOrderRow* row, int selectedCount, std::uin
     return a;
 }
 
+PriceMove MovePrices(const COrderUpdateItem& o, int mode, double increment, const QuotePrices* quote) {
+    PriceMove m{false, o.LmtPrice, o.StpPrice, o.PriceType};
+    const bool parent = IsComplexOrder(o);
+    if ((m.lmtPrice <= 0 && m.stpPrice <= 0 && !parent) || (o.OrderFlags & 0x8) != 0)
+        return m;
+    switch (mode) {
+    case 0:
+        if (parent) {
+            switch (o.PriceType) {
+            case 5:
+            case 6:
+            case 28: m.lmtPrice += increment; break;
+            case 7: m.stpPrice += increment; break;
+            case 8:
+                m.lmtPrice += increment;
+                m.stpPrice += increment;
+                break;
+            default: return m;
+            }
+        } else {
+            if (m.lmtPrice > 0)
+                m.lmtPrice += increment;
+            if (m.stpPrice > 0)
+                m.stpPrice += increment;
+        }
+        break;
+    case 1:
+    case 2:
+    case 3: {
+        if (parent || quote == nullptr)
+            return m;
+        const double price = mode == 1 ? quote->last : mode == 2 ? quote->bid : quote->ask;
+        if (price <= 0)
+            return m;
+        if (m.lmtPrice > 0)
+            m.lmtPrice = price + increment;
+        if (m.stpPrice > 0)
+            m.stpPrice = price + increment;
+        break;
+    }
+    case 4:
+        m.priceType = 1;
+        m.lmtPrice = m.stpPrice = 0;
+        m.ok = true;
+        return m;
+    default: return m;
+    }
+    m.ok = m.lmtPrice > 0 || m.stpPrice > 0 || parent;
+    return m;
+}
+
 } // namespace tvl::monitor

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class COrderUpdateItem;
+
 namespace tvl::monitor {
 
 // The message types a monitor registers per account: order id, general event, and the order and
@@ -39,6 +41,12 @@ public:
     // One cancel request through the window order gate (CFrameList::SendOrder, reason Cancel).
     virtual void SendCancel(std::uint32_t window, int recordId, const std::string& acct, char side, char instrument) {
         (void)window, (void)recordId, (void)acct, (void)side, (void)instrument;
+    }
+    // A replace of the order with new prices and price type (reason Replace, built from the order
+    // record as CGlobal::OrderMsgFromRecord does).
+    virtual void SendReplace(std::uint32_t window, const COrderUpdateItem& order, double lmtPrice, double stpPrice,
+                             int priceType) {
+        (void)window, (void)order, (void)lmtPrice, (void)stpPrice, (void)priceType;
     }
     // The selected symbol to the window's link group (CFrameList::NotifyLinkGroup).
     virtual void NotifyLinkGroup(std::uint32_t window, const std::string& symbol) { (void)window, (void)symbol; }

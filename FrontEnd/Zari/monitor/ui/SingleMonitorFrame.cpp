@@ -885,14 +885,17 @@ void CSingleMonitorFrame::BuildActionPopup() {
     const struct {
         int id;
         const char* text;
-        bool up;
-    } buttons[] = {{1009, "+0.01", true},  {1008, "+0.02", true},  {1007, "+0.05", true},
-                   {1006, "-0.01", false}, {1005, "-0.02", false}, {1004, "-0.05", false}};
+        double increment;
+    } buttons[] = {{1009, "+0.01", 0.01},  {1008, "+0.02", 0.02},  {1007, "+0.05", 0.05},
+                   {1006, "-0.01", -0.01}, {1005, "-0.02", -0.02}, {1004, "-0.05", -0.05}};
     for (const auto& b : buttons) {
         auto* button = new QPushButton(QString::fromLatin1(b.text), popup);
         button->setProperty("ctrlId", b.id);
-        button->setStyleSheet(b.up ? QStringLiteral("color: rgb(0,128,0)") : QStringLiteral("color: rgb(128,0,0)"));
-        connect(button, &QPushButton::clicked, popup, &QWidget::hide);
+        button->setStyleSheet(b.increment > 0 ? QStringLiteral("color: rgb(0,128,0)") : QStringLiteral("color: rgb(128,0,0)"));
+        connect(button, &QPushButton::clicked, this, [this, inc = b.increment] {
+            actionPopup_->hide();
+            MoveRowPrice(popupRow_, 0, inc);
+        });
         row->addWidget(button);
     }
     auto* cancel = new QPushButton(QStringLiteral("x"), popup);
@@ -904,6 +907,21 @@ void CSingleMonitorFrame::BuildActionPopup() {
     row->addWidget(cancel);
     popup->hide();
     actionPopup_ = popup;
+}
+
+bool CSingleMonitorFrame::MoveRowPrice(int row, int mode, double increment) {
+    const auto& items = model_.Items();
+    if (!IsOrderList(model_.CurrentList) || row < 0 || row >= static_cast<int>(items.size()))
+        return false;
+    const auto* r = static_cast<const CTmOrderRow*>(items[static_cast<std::size_t>(row)]);
+    if (r->Item == nullptr)
+        return false;
+    const PriceMove m = MovePrices(*r->Item, mode, increment);
+    if (!m.ok)
+        return false;
+    if (args_.shell != nullptr)
+        args_.shell->SendReplace(GetIdentity(), *r->Item, m.lmtPrice, m.stpPrice, m.priceType);
+    return true;
 }
 
 bool CSingleMonitorFrame::PrepareActionPopup(int row) {

@@ -95,6 +95,8 @@ public:
     // The cancel cell of a row was clicked: an open order that is not a leg is cancelled, an order
     // whose cancel went out less than 10 seconds ago is left alone.
     bool CancelRow(int row);
+    // A replace moving the row's order prices (mode 0 by the increment, 4 to market).
+    bool MoveRowPrice(int row, int mode, double increment);
     // The row context menu's action popup, prepared for a row; false when it has nothing to offer.
     bool PrepareActionPopup(int row);
     QWidget* ActionPopup() const { return actionPopup_; }

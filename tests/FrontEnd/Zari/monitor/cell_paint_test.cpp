@@ -291,3 +291,38 @@ TEST(PrintPaging, PagesRowsAndFloors) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PriceMoves, ByModeAndOrderKind) {
+    COrderUpdateItem o;
+    o.LmtPrice = 10.0;
+    o.PriceType = 5;
+    PriceMove m = MovePrices(o, 0, 0.05);
+    EXPECT_TRUE(m.ok);
+    EXPECT_DOUBLE_EQ(m.lmtPrice, 10.05);
+    EXPECT_DOUBLE_EQ(m.stpPrice, 0.0);
+    const QuotePrices q{11.0, 10.9, 11.1};
+    m = MovePrices(o, 3, 0.01, &q);
+    EXPECT_DOUBLE_EQ(m.lmtPrice, 11.11);
+    EXPECT_DOUBLE_EQ(m.stpPrice, 0.0) << "a limit-only order keeps no stop price";
+    m = MovePrices(o, 4, 0.0);
+    EXPECT_TRUE(m.ok);
+    EXPECT_EQ(m.priceType, 1);
+    EXPECT_DOUBLE_EQ(m.lmtPrice, 0.0);
+    EXPECT_FALSE(MovePrices(o, 5, 0.01).ok);
+    EXPECT_FALSE(MovePrices(o, 0, -10.0).ok) << "a move to no price at all is not sent";
+    o.OrderFlags = 0x8;
+    EXPECT_FALSE(MovePrices(o, 0, 0.01).ok);
+    o.OrderFlags = 0;
+    o.Instrument = 'O';
+    o.OrderFlags2 = 0x8;
+    o.PriceType = 7;
+    o.LmtPrice = 0;
+    o.StpPrice = 2.0;
+    m = MovePrices(o, 0, 0.1);
+    EXPECT_DOUBLE_EQ(m.stpPrice, 2.1);
+    EXPECT_FALSE(MovePrices(o, 2, 0.0, &q).ok) << "complex orders are not moved to a quote";
+}
+
+} // namespace

@@ -47,6 +47,8 @@ struct RecordingShell : IMonitorShell {
     std::vector<std::string> sounds, popups;
     std::time_t now = 0;
     std::vector<int> cancels;
+    std::vector<double> replaces;
+    void SendReplace(std::uint32_t, const COrderUpdateItem&, double lmt, double, int) override { replaces.push_back(lmt); }
     void SendCancel(std::uint32_t, int recordId, const std::string&, char, char) override { cancels.push_back(recordId); }
 
     void RegisterKeys(std::uint32_t, const std::vector<int>& t, const std::vector<std::string>& k, bool) override {
@@ -309,6 +311,9 @@ TEST_F(MonitorFrameTest, CancelCellPopupAndHeaderTip) {
     EXPECT_FALSE(FindCtrl(frame->ActionPopup(), 1009)->isEnabled()) << "no change permission in this station";
     EXPECT_TRUE(FindCtrl(frame->ActionPopup(), 1170)->isEnabled());
     frame->ActionPopup()->hide();
+    EXPECT_TRUE(frame->MoveRowPrice(rowOf(5), 0, 0.02));
+    ASSERT_EQ(shell.replaces.size(), 1u);
+    EXPECT_DOUBLE_EQ(shell.replaces[0], 15.52);
 
     frame->View()->selectAll();
     const int qtyColumn = frame->Model().ColumnPosition(6);
