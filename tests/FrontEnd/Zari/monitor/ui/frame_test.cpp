@@ -20,6 +20,7 @@
 #include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
 #include "gui/controls/CheckListBox.h"
 #include "msg/orders/OrderListMsgs.h"
+#include "msg/trades/TradeListMsgs.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "msg/trades/TradeUpdateMsg.h"
 #include "platform/core/Clock.h"
@@ -338,6 +339,41 @@ TEST_F(MonitorFrameTest, InstrumentBarHidesClassesAndIsSavedWithTheBars) {
     frame->SaveSettings(1);
     EXPECT_EQ(GetPrivateProfileString("SingleMonitor-1", "ControlBars", "", file.c_str()), "1,1,0,1,1");
     EXPECT_EQ(GetPrivateProfileString("SingleMonitor-1", "Forex", "", file.c_str()), "0");
+}
+
+TEST_F(MonitorFrameTest, PriorDateTradesAskForTheNextClassAtOnce) {
+    frame->Tabs()->setCurrentIndex(3);
+    ASSERT_EQ(shell.tradeRequests.size(), 1u);
+    CTradeListRplyMsg r;
+    r.MsgType = 24;
+    r.Instrument = 'E';
+    r.Date = "20260102";
+    r.RqstRecordCnt = 250;
+    for (int i = 1; i <= 3; ++i) {
+        auto t = std::make_unique<CTradeUpdateItem>();
+        t->RecordId = i;
+        t->Acct = "ACC2";
+        t->Sym = "T" + std::to_string(i);
+        t->Qty = 10;
+        t->Instrument = 'E';
+        t->TradeTime = "20260102110000";
+        r.TradeUpdateItemList.Add(std::move(t));
+    }
+    frame->OnReply(&r);
+    ASSERT_EQ(shell.tradeRequests.size(), 2u);
+    EXPECT_EQ(shell.tradeRequests[1].cls, 'F');
+    EXPECT_EQ(shell.tradeRequests[1].recordId, 0);
+    frame->RefreshNow();
+    EXPECT_EQ(Rows(), 3);
+
+    // A pushed trade of the prior date within the pages asked for joins the list.
+    CTradeUpdateMsg t;
+    t.RecordId = 0;
+    t.Acct = "ACC2";
+    t.Sym = "LATE";
+    t.TradeTime = "20260102120000";
+    PushTrade(t);
+    EXPECT_EQ(Rows(), 4);
 }
 
 TEST_F(MonitorFrameTest, SettingsAreSavedForTheWindowAndAsDefaults) {
