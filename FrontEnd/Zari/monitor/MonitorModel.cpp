@@ -46,6 +46,31 @@ void CSingleMonitorModel::DeleteAllItems() {
     SelectionMark = -1;
 }
 
+void CSingleMonitorModel::DeleteItem(int index) {
+    if (index < 0 || index >= static_cast<int>(items_.size()))
+        return;
+    void* item = items_[static_cast<std::size_t>(index)];
+    if (IsOrderList(CurrentList))
+        static_cast<CTmOrderRow*>(item)->Shown = false;
+    else
+        static_cast<CTmTradeRow*>(item)->Shown = false;
+    items_.erase(items_.begin() + index);
+    Selected.erase(std::remove(Selected.begin(), Selected.end(), index), Selected.end());
+    for (int& s : Selected)
+        if (s > index)
+            --s;
+    if (SelectionMark == index)
+        SelectionMark = -1;
+    else if (SelectionMark > index)
+        --SelectionMark;
+    BackgroundPainted = false;
+}
+
+int CSingleMonitorModel::IndexOf(const void* row) const {
+    const auto it = std::find(items_.begin(), items_.end(), row);
+    return it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
+}
+
 void CSingleMonitorModel::InsertAt(void* row, bool append, int position) {
     int at = 0;
     if (position >= 0)

@@ -92,6 +92,10 @@ public:
     // The list's items: CTmOrderRow on the order lists, CTmTradeRow on the trade lists.
     const std::vector<void*>& Items() const { return items_; }
     void DeleteAllItems();
+    // Takes one item off the list; its row loses the Shown mark.
+    void DeleteItem(int index);
+    // The list index of a row, -1 when it is not listed.
+    int IndexOf(const void* row) const;
 
     void InsertOrderRow(CTmOrderRow* row, bool append, int position = -1);
     void InsertTradeRow(CTmTradeRow* row, bool append);

@@ -1,0 +1,182 @@
+// Copy, comma export, basket lines and drag text of the monitor's selection.
+#include "FrontEnd/Zari/monitor/MonitorExport.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "FrontEnd/Zari/basket/TemplateItem.h"
+#include "FrontEnd/Zari/monitor/MonitorRows.h"
+#include "FrontEnd/Zari/monitor/MonitorTexts.h"
+#include "platform/core/Format.h"
+
+namespace tvl::monitor {
+namespace {
+constexpr int kRange = 100000;
+constexpr std::size_t kMaxColumns = 150;
+
+std::vector<int> Shown(const ExportColumns& cols) {
+    std::vector<int> out;
+    for (int index : cols.order) {
+        if (out.size() >= kMaxColumns)
+            break;
+        if (index >= 0 && static_cast<std::size_t>(index) < cols.widths.size() && cols.widths[index] > 0)
+            out.push_back(index);
+    }
+    return out;
+}
+
+void Append16(std::string& out, char32_t c) {
+    auto unit = [&](char16_t u) {
+        out.push_back(static_cast<char>(u & 0xff));
+        out.push_back(static_cast<char>(u >> 8));
+    };
+    if (c >= 0x10000) {
+        c -= 0x10000;
+        unit(static_cast<char16_t>(0xD800 + (c >> 10)));
+        unit(static_cast<char16_t>(0xDC00 + (c & 0x3ff)));
+    } else {
+        unit(static_cast<char16_t>(c));
+    }
+}
+} // namespace
+
+std::string Utf16Le(const std::string& s) {
+    std::string out;
+    out.reserve(s.size() * 2);
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        char32_t c = b;
+        std::size_t n = 1;
+        if (b >= 0xF0 && i + 3 < s.size() + 0) {
+            c = ((b & 0x07u) << 18) | ((s[i + 1] & 0x3Fu) << 12) | ((s[i + 2] & 0x3Fu) << 6) | (s[i + 3] & 0x3Fu);
+            n = 4;
+        } else if (b >= 0xE0 && i + 2 < s.size()) {
+            c = ((b & 0x0Fu) << 12) | ((s[i + 1] & 0x3Fu) << 6) | (s[i + 2] & 0x3Fu);
+            n = 3;
+        } else if (b >= 0xC0 && i + 1 < s.size()) {
+            c = ((b & 0x1Fu) << 6) | (s[i + 1] & 0x3Fu);
+            n = 2;
+        } else if (b >= 0x80) {
+            c = 0xFFFD;
+        }
+        Append16(out, c);
+        i += n;
+    }
+    return out;
+}
+
+int ProgressStep(int items) { return items <= 0 ? kRange : std::max(1, kRange / items); }
+
+std::string CopySelectionText(const ExportColumns& cols, const std::vector<int>& selected, const CellTextFn& cell) {
+    if (selected.empty())
+        return {};
+    const std::vector<int> shown = Shown(cols);
+    std::string text;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        text += (i == 0 ? "" : "\t") + cols.headers[static_cast<std::size_t>(shown[i])];
+    if (!text.empty())
+        text += "\r\n";
+    for (std::size_t s = 0; s < selected.size(); ++s) {
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            text += (i == 0 ? "" : "\t") + cell(selected[s], shown[i]);
+        if (s + 1 < selected.size())
+            text += "\r\n";
+    }
+    return text;
+}
+
+std::string CsvField(const std::string& t) {
+    if (t.find_first_of(",\"\r\n") == std::string::npos)
+        return t;
+    std::string out = "\"";
+    for (char c : t) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+bool WriteCommaExport(const std::string& path, const ExportColumns& cols, const std::vector<int>& selected,
+                      int listItems, bool orderList, const CellTextFn& cell, const ProgressFn& progress) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out)
+        return false;
+    const int step = ProgressStep(listItems);
+    int position = 0;
+    for (int item : selected) {
+        std::string line;
+        bool first = true;
+        for (std::size_t i = 0; i < cols.order.size() && i < kMaxColumns; ++i) {
+            const int index = cols.order[i];
+            const int id = index >= 0 && static_cast<std::size_t>(index) < cols.ids.size() ? cols.ids[index] : -1;
+            if (orderList && id == 28)
+                continue;
+            line += (first ? "" : ",") + CsvField(cell(item, index));
+            first = false;
+        }
+        if (item != listItems - 1)
+            line += "\r\n";
+        const std::string bytes = Utf16Le(line);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        position = std::min(kRange, position + step);
+        if (progress && !progress(position))
+            break;
+    }
+    out.close();
+    return !out.fail();
+}
+
+std::string BasketLine(const CTmOrderRow& row, const IMonitorTexts& texts) {
+    if (row.Item == nullptr)
+        return {};
+    const COrderUpdateItem& o = *row.Item;
+    CTemplateItem line;
+    line.Symbol = o.Sym;
+    line.Side = texts.OrderSideCode(o.Side);
+    line.Account = o.Acct;
+    line.Destination = o.Dest;
+    line.Tif = texts.TifText(o.Tif, 0, 0);
+    line.Price = texts.OrderPriceText(o, false);
+    line.Qty = Format("%d", o.Qty);
+    line.ExecBroker = o.ExecInst;
+    line.Display = Format("%d", o.Display);
+    return line.FormatLine();
+}
+
+bool WriteBasketExport(const std::string& path, const std::vector<const CTmOrderRow*>& rows, const IMonitorTexts& texts,
+                       const ProgressFn& progress, int listItems) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out)
+        return false;
+    out.write("\xFF\xFE", 2);
+    const int step = ProgressStep(listItems > 0 ? listItems : static_cast<int>(rows.size()));
+    int position = 0;
+    for (const CTmOrderRow* row : rows) {
+        if (row == nullptr || row->Item == nullptr)
+            continue;
+        std::string line = BasketLine(*row, texts);
+        // Text mode of the file's readers: a line ends with CR LF on disk.
+        if (!line.empty() && line.back() == '\n')
+            line.insert(line.size() - 1, "\r");
+        const std::string bytes = Utf16Le(line);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        position = std::min(kRange, position + step);
+        if (progress && !progress(position))
+            break;
+    }
+    out.close();
+    return !out.fail();
+}
+
+std::string DragText(const std::vector<DragSymbol>& symbols) {
+    std::string text;
+    for (const DragSymbol& s : symbols) {
+        if (s.symbol.empty())
+            continue;
+        text += "1=" + s.cacheSymbol + "~2=" + (s.underlying.empty() ? s.symbol : s.underlying) + "~";
+    }
+    return text;
+}
+
+} // namespace tvl::monitor

@@ -1,0 +1,64 @@
+// The settings of one monitor window, kept in section "SingleMonitor-%d" of the window-settings
+// file ("SingleMonitor-0" holds the defaults for new windows): one table of keys, kinds and
+// defaults read and written by one walker, the "-0" rules, the control bars and the legacy keys.
+#pragma once
+#include <array>
+#include <string>
+
+#include "FrontEnd/Zari/monitor/CellColors.h"
+
+namespace tvl::monitor {
+
+class CSingleMonitorModel;
+
+// Caption, menu, status bar and instrument bar shown ("%d,%d,%d,%d,%d", the third value unused).
+struct ControlBars {
+    bool title = true, menu = true, status = true, instrumentBar = false;
+};
+
+struct MonitorSettings {
+    int SkinTheme = 100;
+    bool SkinGridLines = true;
+    Rgb PartialColor{255, 255, 128};
+    Rgb CxlColor{255, 128, 0};
+    int StartupTab = 0;
+    bool ColorBySide = false, ColorPartial = false, AbbrevSide = false, RestoreFilter = false, SameExpFile = false;
+    bool TradeSound = false, TradePopup = false, TradeBeep = false, OrangeCxl = false;
+    bool ActionPopup = true, AlwaysHilite = false;
+    bool Equity = true, Options = true, Futures = true, Forex = true;
+    std::string TradeWav, PartialTradeWav, ExportFile;
+    bool LiveSort = false, SaveSort = false;
+    std::array<int, 5> SortCodes{2, 2, 2, 2, 2};  // AllSort, OpenSort, TradeSort, PriorSort, PriorOrderSort
+    std::string SkinFont;  // "face,points,bold,italic,..." as the settings store writes fonts; empty: none
+    int OcDlgX = -1, OcDlgY = -1;
+    bool Tabstop = false, Topmost = false, SnapParent = false;
+    int SnapGroup = 0, SnapSide = 0;
+    // Written only here, read by the frame.
+    ControlBars Bars;
+    std::string StartupFilter, LastFilter;
+};
+
+// "SingleMonitor-%d".
+std::string MonitorSection(int instance);
+// A defaults section: its name holds "-0".
+bool IsDefaultsSection(const std::string& section);
+
+// Reads every key of the section; instrument flags, the order change dialog's place and the frame
+// keys only from a section that is not a defaults section; sort codes only while SaveSort is on.
+// With a model, its four column layouts and widths are read too.
+void LoadMonitorSettings(MonitorSettings& s, const std::string& section, const std::string& file,
+                         CSingleMonitorModel* model = nullptr);
+// Writes the keys. asDefaults: only the window whose section is "SingleMonitor-1" writes, into
+// "SingleMonitor-0"; false when nothing was written. The legacy ShowTitle, ShowMenu, ShowTool and
+// ShowStatus keys are removed.
+bool SaveMonitorSettings(const MonitorSettings& s, const std::string& ownSection, bool asDefaults,
+                         const std::string& file, const CSingleMonitorModel* model = nullptr);
+
+// The frame's reading of ControlBars (or, without it, of the legacy keys).
+ControlBars ReadControlBars(const std::string& section, const std::string& file);
+std::string ControlBarsText(const ControlBars& bars);
+
+// "r g b"; an empty text reads as black, an unreadable one as def.
+Rgb ParseColor(const std::string& text, Rgb def);
+
+} // namespace tvl::monitor

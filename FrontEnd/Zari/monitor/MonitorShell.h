@@ -1,0 +1,55 @@
+// What the monitor window asks of the application around it: key registration, the prior-date
+// list requests routed back to the window, the trade popup and sound, the trader id, the server's
+// clock and the link group. The shell implements it; tests script it.
+#pragma once
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <vector>
+
+class COrderUpdateItem;
+
+namespace tvl::monitor {
+
+// The message types a monitor registers per account: order id, general event, and the order and
+// trade updates of equities, options, futures and forex.
+const std::vector<int>& MonitorRegisteredTypes();
+// The registration keys: every account name that is not empty, in the cache's order.
+std::vector<std::string> MonitorRegistrationKeys(const std::vector<std::string>& accounts);
+
+class IMonitorShell {
+public:
+    virtual ~IMonitorShell() = default;
+    // A registration (or its removal) of the types for the keys, on behalf of the window whose
+    // identity is given (CFrameList::RegisterKeys).
+    virtual void RegisterKeys(std::uint32_t window, const std::vector<int>& types, const std::vector<std::string>& keys,
+                              bool reg) = 0;
+    // A trade list request (RqstType '>', RqstRecordCnt count) for the class and date from the
+    // record id, whose reply comes back to the window (CFrameList::RequestTradeList).
+    virtual void RequestTradeList(std::uint32_t window, const std::string& date, int recordId, char cls, int count) = 0;
+    // The same for orders, stamped with the order connection's source (CGlobal::SendToServer).
+    virtual void RequestOrderList(std::uint32_t window, const std::string& date, int recordId, char cls, int count) = 0;
+    virtual std::string TraderId() const = 0;
+    // The caption prefix of the application; empty when none.
+    virtual std::string CaptionPrefix() const { return {}; }
+    // The server's time now (the wall clock plus the server offsets).
+    virtual std::time_t ServerNow() const = 0;
+    // Trade notices.
+    virtual void Beep() = 0;
+    virtual void PlaySound(const std::string& file) = 0;
+    virtual void ShowTradePopup(const std::string& text, char side) = 0;
+    // One cancel request through the window order gate (CFrameList::SendOrder, reason Cancel).
+    virtual void SendCancel(std::uint32_t window, int recordId, const std::string& acct, char side, char instrument) {
+        (void)window, (void)recordId, (void)acct, (void)side, (void)instrument;
+    }
+    // A replace of the order with new prices and price type (reason Replace, built from the order
+    // record as CGlobal::OrderMsgFromRecord does).
+    virtual void SendReplace(std::uint32_t window, const COrderUpdateItem& order, double lmtPrice, double stpPrice,
+                             int priceType) {
+        (void)window, (void)order, (void)lmtPrice, (void)stpPrice, (void)priceType;
+    }
+    // The selected symbol to the window's link group (CFrameList::NotifyLinkGroup).
+    virtual void NotifyLinkGroup(std::uint32_t window, const std::string& symbol) { (void)window, (void)symbol; }
+};
+
+} // namespace tvl::monitor

@@ -1,0 +1,975 @@
+// The monitor window: its bars and list over the model, pushed updates, paging and actions.
+#include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QFrame>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QToolTip>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QTabBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "FrontEnd/Zari/monitor/ActionRules.h"
+#include "FrontEnd/Zari/monitor/HeaderTotals.h"
+#include "FrontEnd/Zari/monitor/MonitorData.h"
+#include "FrontEnd/Zari/monitor/MonitorExport.h"
+#include "FrontEnd/Zari/monitor/MonitorShell.h"
+#include "FrontEnd/Zari/monitor/PrintPaging.h"
+#include "FrontEnd/Zari/monitor/MonitorTexts.h"
+#include "FrontEnd/Zari/monitor/TradeNotice.h"
+#include "FrontEnd/Zari/monitor/ui/MonitorDelegate.h"
+#include "FrontEnd/Zari/monitor/ui/MonitorSettingsSheet.h"
+#include "FrontEnd/Zari/monitor/ui/MonitorTableModel.h"
+#include "msg/account/AcctItem.h"
+#include "msg/orders/GeneralEventMsg.h"
+#include "msg/orders/OrderIdMsg.h"
+#include "msg/orders/OrderListMsgs.h"
+#include "msg/orders/OrderUpdateMsg.h"
+#include "msg/trades/TradeListMsgs.h"
+#include "msg/trades/TradeUpdateMsg.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Format.h"
+#include "platform/core/Profile.h"
+
+namespace tvl::monitor {
+namespace {
+constexpr char kClassOfBox[4] = {'E', 'O', 'F', 'X'};
+constexpr int kBoxIds[4] = {2323, 2324, 1621, 2325};
+
+std::string DateOf(const tvl::Clock& clock) {
+    const std::time_t now = clock.WallTime();
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    return Format("%04d%02d%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
+}
+
+// A count in a status format: "%s" or "%d" takes the number; a format without either gets it after.
+QString FillCount(const std::string& format, long long value) {
+    std::string f = format;
+    const std::string number = Format("%lld", value);
+    for (const char* spec : {"%s", "%d", "%u"}) {
+        const auto at = f.find(spec);
+        if (at != std::string::npos)
+            return QString::fromStdString(f.replace(at, 2, number));
+    }
+    return QString::fromStdString(f.empty() ? number : f + " " + number);
+}
+// The list: drags the selected symbols, shows the header tip with the selection's totals.
+class CMonitorListView : public QTableView {
+public:
+    explicit CMonitorListView(CSingleMonitorFrame* frame, QWidget* parent) : QTableView(parent), frame_(frame) {
+        horizontalHeader()->viewport()->installEventFilter(this);
+    }
+
+protected:
+    void startDrag(Qt::DropActions) override {
+        const std::string text = frame_->SelectedDragText();
+        if (text.empty())
+            return;
+        auto* mime = new QMimeData;
+        mime->setText(QString::fromStdString(text));
+        auto* drag = new QDrag(this);
+        drag->setMimeData(mime);
+        drag->exec(Qt::CopyAction);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::ToolTip && watched == horizontalHeader()->viewport()) {
+            auto* help = static_cast<QHelpEvent*>(e);
+            const std::string tip = frame_->HeaderTip(horizontalHeader()->logicalIndexAt(help->pos()));
+            if (tip.empty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(help->globalPos(), QString::fromStdString(tip), this);
+            return true;
+        }
+        return QTableView::eventFilter(watched, e);
+    }
+
+private:
+    CSingleMonitorFrame* frame_;
+};
+
+} // namespace
+
+CSingleMonitorFrame::CSingleMonitorFrame(const MonitorFrameArgs& args, QWidget* parent)
+    : CBaseFrame(parent), args_(args), clock_(args.clock != nullptr ? *args.clock : tvl::CurrentClock()),
+      section_(MonitorSection(args.instance)), model_(*args.data, *args.texts),
+      orderPager_(true,
+                  [this](const std::string& d, int id, char c) {
+                      if (args_.shell != nullptr)
+                          args_.shell->RequestOrderList(GetIdentity(), d, id, c, CPriorPager::kPageSize);
+                  }),
+      tradePager_(false, [this](const std::string& d, int id, char c) {
+          if (args_.shell != nullptr)
+              args_.shell->RequestTradeList(GetIdentity(), d, id, c, CPriorPager::kPageSize);
+      }) {
+    SetWindowKind(kWindowKind);
+    m_nTimerFlags |= 0x2 | 0x4 | 0x10;
+    m_strSection = section_;
+    live_ = std::make_unique<CMonitorLive>(model_, *args.data, clock_);
+    LoadMonitorSettings(settings_, section_, args_.settingsFile, &model_);
+    if (!args_.priorDate.empty()) {
+        live_->Visibility.PriorOrderDate = args_.priorDate;
+        live_->Visibility.PriorTradeDate = args_.priorDate;
+    }
+    // The window's size from WindowPos; its place too unless a defaults section opened a second one.
+    int l = 0, t = 0, r = 0, b = 0;
+    const std::string pos = GetPrivateProfileString(section_.c_str(), "WindowPos", "", args_.settingsFile.c_str());
+    if (std::sscanf(pos.c_str(), "%d %d %d %d", &l, &t, &r, &b) == 4 && r > l && b > t) {
+        resize(r - l, b - t);
+        if (!(IsDefaultsSection(section_) && args_.otherMonitorOpen))
+            move(l, t);
+    } else {
+        resize(760, 360);
+    }
+    BuildUi();
+    ApplySettings();
+    live_->RowChanged = [this](const void*) {
+        if (view_ != nullptr)
+            view_->viewport()->update();
+    };
+    live_->ListRepaint = [this] { ScheduleRefresh(); };
+    model_.ListChanged = [this] { ScheduleRefresh(); };
+}
+
+CSingleMonitorFrame::~CSingleMonitorFrame() {
+    live_->ListRepaint = nullptr;
+    live_->RowChanged = nullptr;
+    model_.ListChanged = nullptr;
+    // The list and its table model read the list model: they go before it does.
+    delete takeCentralWidget();
+    view_ = nullptr;
+    model_.DeleteAllItems();
+}
+
+void CSingleMonitorFrame::BuildUi() {
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    instrumentBar_ = new QWidget(central);
+    instrumentBar_->setProperty("ctrlId", 502);
+    auto* boxes = new QHBoxLayout(instrumentBar_);
+    boxes->setContentsMargins(4, 2, 4, 2);
+    const char* names[4] = {"Equity", "Options", "Futures", "Forex"};
+    for (int i = 0; i < 4; ++i) {
+        boxes_[i] = new QCheckBox(QString::fromLatin1(names[i]), instrumentBar_);
+        boxes_[i]->setProperty("ctrlId", kBoxIds[i]);
+        connect(boxes_[i], &QCheckBox::clicked, this, [this] { InstrumentBoxClicked(); });
+        boxes->addWidget(boxes_[i]);
+    }
+    boxes->addStretch(1);
+    layout->addWidget(instrumentBar_);
+
+    view_ = new CMonitorListView(this, central);
+    view_->setDragEnabled(true);
+    view_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { ShowRowMenu(at); });
+    view_->setProperty("ctrlId", 59648);
+    tableModel_ = new CMonitorTableModel(model_, view_);
+    view_->setModel(tableModel_);
+    delegate_ = new CMonitorDelegate(model_, settings_, view_);
+    delegate_->FrameActive = [this] { return isActiveWindow(); };
+    delegate_->ServerNow = [this] { return args_.shell != nullptr ? args_.shell->ServerNow() : clock_.WallTime(); };
+    view_->setItemDelegate(delegate_);
+    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view_->setShowGrid(false);
+    view_->verticalHeader()->hide();
+    view_->verticalHeader()->setDefaultSectionSize(18);
+    view_->horizontalHeader()->setSectionsMovable(true);
+    view_->horizontalHeader()->setStretchLastSection(true);
+    view_->horizontalHeader()->setHighlightSections(false);
+    view_->setSortingEnabled(false);
+    view_->setMouseTracking(true);
+    connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+        const int id = section < static_cast<int>(model_.Columns().size()) ? model_.Columns()[section].id : -1;
+        if (id == -1 || id == 28 || id == 84 || id == 201 || id == 202)
+            return;  // the blank last column, the cancel column and the unsortable ones
+        model_.OnColumnClick(section);
+        model_.GetSortCode();
+        live_->SortRows();
+        RefreshNow();
+    });
+    connect(view_, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        const auto& cols = model_.Columns();
+        const int id = index.column() < static_cast<int>(cols.size()) ? cols[static_cast<std::size_t>(index.column())].id : -1;
+        if (id == 28 && IsOrderList(model_.CurrentList)) {
+            CancelRow(index.row());
+            return;
+        }
+        if (index.column() == 0 && IsOrderList(model_.CurrentList)) {
+            live_->ToggleExpanded(index.row());
+            RefreshNow();
+        }
+    });
+    connect(view_, &QTableView::entered, this, [this](const QModelIndex& index) {
+        delegate_->HoverRow = index.row();
+        delegate_->HoverColumn = index.column();
+        view_->viewport()->update();
+    });
+    layout->addWidget(view_, 1);
+
+    tabs_ = new QTabBar(central);
+    tabs_->setProperty("ctrlId", 1708);
+    tabs_->setShape(QTabBar::RoundedSouth);
+    const IMonitorTexts& texts = *args_.texts;
+    const std::string prior = args_.priorDate.empty() ? std::string() : texts.DateText(args_.priorDate) + " ";
+    tabs_->addTab(QString::fromStdString(texts.ResString(2715)));
+    tabs_->addTab(QString::fromStdString(texts.ResString(2716)));
+    tabs_->addTab(QString::fromStdString(texts.ResString(3974)));
+    tabs_->addTab(QString::fromStdString(prior + texts.ResString(3974)));
+    tabs_->addTab(QString::fromStdString(prior + "Orders"));
+    connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
+        if (!switching_ && index >= 0)
+            SwitchList(index, true);
+    });
+    layout->addWidget(tabs_);
+    setCentralWidget(central);
+
+    auto* status = new CTvlStatusBar(this);
+    status->SetPanes({-1, 160, 160, 15});
+    AttachStatusBar(status);
+    setStatusBar(status);
+
+    BuildActionPopup();
+    refresh_ = new QTimer(this);
+    refresh_->setSingleShot(true);
+    refresh_->setInterval(0);
+    connect(refresh_, &QTimer::timeout, this, [this] { RefreshNow(); });
+    sortTimer_ = new QTimer(this);
+    sortTimer_->setInterval(static_cast<int>(CMonitorLive::kSortIntervalMs));
+    connect(sortTimer_, &QTimer::timeout, this, [this] {
+        if (live_->SortPending()) {
+            live_->OnSortTick();
+            RefreshNow();
+        }
+    });
+    sortTimer_->start();
+}
+
+void CSingleMonitorFrame::ApplySettings() {
+    MonitorOptions& o = model_.Options();
+    o.LiveSort = settings_.LiveSort;
+    o.AbbrevSide = settings_.AbbrevSide;
+    live_->Visibility.Equity = settings_.Equity;
+    live_->Visibility.Options = settings_.Options;
+    live_->Visibility.Futures = settings_.Futures;
+    live_->Visibility.Forex = settings_.Forex;
+    const bool flags[4] = {settings_.Equity, settings_.Options, settings_.Futures, settings_.Forex};
+    for (int i = 0; i < 4; ++i)
+        boxes_[i]->setChecked(flags[i]);
+    instrumentBar_->setVisible(settings_.Bars.instrumentBar);
+    statusBar()->setVisible(settings_.Bars.status);
+    QFont font = QApplication::font();
+    const auto comma = settings_.SkinFont.find(',');
+    if (comma != std::string::npos && comma > 0) {
+        int points = 0, bold = 0, italic = 0;
+        if (std::sscanf(settings_.SkinFont.c_str() + comma + 1, "%d,%d,%d", &points, &bold, &italic) >= 1 && points > 0) {
+            font = QFont(QString::fromStdString(settings_.SkinFont.substr(0, comma)), points);
+            font.setBold(bold != 0);
+            font.setItalic(italic != 0);
+        }
+    }
+    view_->setFont(font);
+    delegate_->SetListFont(font);
+    const ThemeColors theme = ThemeFor(settings_.SkinTheme);
+    QPalette pal = view_->palette();
+    pal.setColor(QPalette::Base, QColor(theme.even.r, theme.even.g, theme.even.b));
+    view_->setPalette(pal);
+    view_->viewport()->update();
+}
+
+void CSingleMonitorFrame::SetCaption(const std::string& text) {
+    const std::string prefix = args_.shell != nullptr ? args_.shell->CaptionPrefix() : std::string();
+    CBaseFrame::SetCaption(prefix.empty() ? text : prefix + " - " + text);
+}
+
+void CSingleMonitorFrame::StartUp() {
+    title_ = "Order/Trade Monitor";
+    SetCaption(args_.shell != nullptr ? args_.shell->TraderId() : std::string());
+    if (args_.startClass != 0) {
+        for (int i = 0; i < 4; ++i)
+            boxes_[i]->setChecked(kClassOfBox[i] == args_.startClass);
+        instrumentBar_->show();
+        InstrumentBoxClicked();
+    }
+    int list = settings_.StartupTab >= 0 && settings_.StartupTab <= 4 ? settings_.StartupTab : 0;
+    if (!args_.startSymbol.empty())
+        list = kTrades;
+    model_.CurrentList = list;
+    model_.BuildColumns();
+    Subscribe(true);
+    SwitchList(list, true);
+}
+
+void CSingleMonitorFrame::Subscribe(bool reg) {
+    if (args_.shell == nullptr)
+        return;
+    std::vector<std::string> accounts;
+    args_.data->ForEachAccount([&](const CAcctItem& a) { accounts.push_back(a.Acct); });
+    args_.shell->RegisterKeys(GetIdentity(), MonitorRegisteredTypes(), MonitorRegistrationKeys(accounts), reg);
+}
+
+void CSingleMonitorFrame::SetPriorDate(const std::string& date) {
+    if (date == live_->Visibility.PriorOrderDate && date == live_->Visibility.PriorTradeDate)
+        return;
+    // A new date ends the paging of the old one and drops its rows.
+    orderPager_.Reset();
+    tradePager_.Reset();
+    model_.DeleteAllItems();
+    model_.ClearPriorOrders();
+    model_.ClearPriorTrades();
+    model_.ClearPriorLegs();
+    live_->Visibility.PriorOrderDate = date;
+    live_->Visibility.PriorTradeDate = date;
+    const std::string shown = args_.texts->DateText(date) + " ";
+    tabs_->setTabText(3, QString::fromStdString(shown + args_.texts->ResString(3974)));
+    tabs_->setTabText(4, QString::fromStdString(shown + "Orders"));
+}
+
+void CSingleMonitorFrame::CollectHeader() {
+    // Only a header that shows the built columns is read back; an older one would empty the layout.
+    if (view_ == nullptr || !model_.ColumnsReady())
+        return;
+    QHeaderView* h = view_->horizontalHeader();
+    if (h->count() != static_cast<int>(model_.Columns().size()))
+        return;
+    std::vector<int> order, widths;
+    for (int v = 0; v < h->count(); ++v)
+        order.push_back(h->logicalIndex(v));
+    for (int i = 0; i < h->count(); ++i)
+        widths.push_back(h->isSectionHidden(i) ? 0 : h->sectionSize(i));
+    model_.GetSortCode();
+    model_.CollectColumns(order, widths);
+}
+
+void CSingleMonitorFrame::SwitchList(int list, bool askPrior) {
+    const int previous = model_.CurrentList;
+    // Leaving a prior list ends its paging; its late pages are dropped.
+    if (previous == kPriorOrders && list != kPriorOrders)
+        orderPager_.Stop();
+    if (previous == kPriorTrades && list != kPriorTrades)
+        tradePager_.Stop();
+    orderPager_.Stop();  // the pending class of the orders is cleared by every switch
+    CollectHeader();
+    const bool wantPrior = live_->SwitchList(list, askPrior);
+    if (wantPrior) {
+        if (list == kPriorOrders && !orderPager_.Done()) {
+            if (orderPager_.Start(live_->Visibility.PriorOrderDate)) {
+                model_.ClearPriorOrders();
+                model_.ClearPriorLegs();
+            }
+        } else if (list == kPriorTrades && !tradePager_.Done()) {
+            if (tradePager_.Start(live_->Visibility.PriorTradeDate))
+                model_.ClearPriorTrades();
+        } else {
+            model_.FillList();
+        }
+    } else if (list == kPriorOrders || list == kPriorTrades) {
+        model_.FillList();
+    }
+    switching_ = true;
+    tabs_->setCurrentIndex(list);
+    switching_ = false;
+    RefreshNow();
+    UpdateStatusPanes();
+}
+
+void CSingleMonitorFrame::ScheduleRefresh() {
+    if (refresh_ != nullptr && !refresh_->isActive())
+        refresh_->start();
+}
+
+void CSingleMonitorFrame::RefreshNow() {
+    if (refresh_ != nullptr)
+        refresh_->stop();
+    const std::vector<int> keep = model_.Selected;
+    tableModel_->Refresh();
+    QHeaderView* h = view_->horizontalHeader();
+    const auto& cols = model_.Columns();
+    for (int i = 0; i < static_cast<int>(cols.size()); ++i)
+        h->resizeSection(i, cols[static_cast<std::size_t>(i)].width);
+    if (!cols.empty())
+        h->resizeSection(0, std::max(cols[0].width, view_->verticalHeader()->defaultSectionSize()));
+    for (int row : keep)
+        if (row < tableModel_->rowCount())
+            view_->selectionModel()->select(tableModel_->index(row, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    UpdateStatusPanes();
+}
+
+void CSingleMonitorFrame::UpdateStatusPanes() {
+    CTvlStatusBar* bar = GetStatusBar();
+    if (bar == nullptr)
+        return;
+    const StatusCounts c = live_->Counts();
+    bar->SetPaneText(1, FillCount(args_.texts->ResString(c.pane1Format), c.pane1));
+    bar->SetPaneText(2, FillCount(args_.texts->ResString(c.pane2Format), c.pane2));
+}
+
+void CSingleMonitorFrame::OnSubscribedData(CBaseMsg* msg, void* item) {
+    if (msg == nullptr)
+        return;
+    live_->Today = DateOf(clock_);
+    delegate_->Today = live_->Today;
+    switch (msg->MsgType) {
+    case 19:
+    case 130:
+    case 144:
+    case 146: {
+        auto* update = dynamic_cast<COrderUpdateMsg*>(msg);
+        if (update == nullptr)
+            return;
+        if (model_.OrdersLoaded)
+            live_->OnOrderUpdate(*update, static_cast<COrderUpdateItem*>(item));
+        if (model_.CurrentList == kPriorOrders && orderPager_.Accepts(update->RecordId))
+            live_->OnPriorOrderUpdate(*update);
+        break;
+    }
+    case 20:
+    case 131:
+    case 145:
+    case 147: HandleTradeUpdate(msg, item); break;
+    case 60: view_->viewport()->update(); break;
+    case 63:
+        if (auto* id = dynamic_cast<COrderIdMsg*>(msg))
+            live_->OnOrderIdUpdate(id->RecordId);
+        break;
+    case 64:
+        if (item != nullptr)
+            live_->OnAcctUpdate(*static_cast<const CAcctItem*>(item));
+        break;
+    case 143:
+        if (auto* ev = dynamic_cast<CGeneralEventMsg*>(msg); ev != nullptr && ev->Event == 1)
+            live_->OnOrderEvent(ev->ValidFields, ev->OrderRecordId);
+        break;
+    default: return;
+    }
+    ScheduleRefresh();
+}
+
+void CSingleMonitorFrame::HandleTradeUpdate(CBaseMsg* msg, void* item) {
+    auto* update = dynamic_cast<CTradeUpdateMsg*>(msg);
+    if (update == nullptr)
+        return;
+    const TradeRoute route = RouteTrade(update->TradeTime, live_->Today, live_->Visibility.PriorTradeDate,
+                                        tradePager_.Accepts(update->RecordId), model_.TradesLoaded);
+    if (route.prior && model_.CurrentList == kPriorTrades)
+        live_->OnPriorTradeUpdate(*update);
+    if (route.current)
+        live_->OnTradeUpdate(*update, static_cast<CTradeUpdateItem*>(item));
+    CTradeUpdateItem probe;
+    static_cast<tvl::msg::trades::TradeUpdateData&>(probe) = *update;
+    probe.Instrument = update->Instrument;
+    CTmTradeRow row;
+    row.Item = &probe;
+    const bool accepted = live_->FilterTrade(row) && live_->IsTradeVisible(probe);
+    const TradeNotice notice = NoticeFor(settings_, update->LvsQty, accepted);
+    if (args_.shell == nullptr)
+        return;
+    if (notice.beep)
+        args_.shell->Beep();
+    if (!notice.sound.empty())
+        args_.shell->PlaySound(notice.sound);
+    if (notice.popup)
+        args_.shell->ShowTradePopup(update->LogMsg, update->SubType == 'N' ? update->Side : 0);
+}
+
+void CSingleMonitorFrame::OnReply(CBaseMsg* msg) {
+    if (msg == nullptr)
+        return;
+    if (msg->MsgType == 22) {
+        auto* reply = dynamic_cast<COrderListRplyMsg*>(msg);
+        if (reply == nullptr)
+            return;
+        const int count = reply->OrderUpdateItemList.GetCount();
+        const COrderUpdateItem* last = count > 0 ? reply->OrderUpdateItemList.At(static_cast<std::size_t>(count - 1)) : nullptr;
+        const PagerReply r = orderPager_.OnReply(reply->Date, reply->Instrument, count, reply->RqstRecordCnt,
+                                                 last != nullptr ? last->RecordId : 0);
+        if (r.load)
+            model_.LoadPriorOrders(*reply, r.final);
+    } else if (msg->MsgType == 24) {
+        auto* reply = dynamic_cast<CTradeListRplyMsg*>(msg);
+        if (reply == nullptr)
+            return;
+        const int count = reply->TradeUpdateItemList.GetCount();
+        const CTradeUpdateItem* last = count > 0 ? reply->TradeUpdateItemList.At(static_cast<std::size_t>(count - 1)) : nullptr;
+        const PagerReply r = tradePager_.OnReply(reply->Date, reply->Instrument, count, reply->RqstRecordCnt,
+                                                 last != nullptr ? last->RecordId : 0);
+        if (r.load)
+            model_.LoadPriorTrades(*reply, r.final);
+    } else {
+        return;
+    }
+    ScheduleRefresh();
+}
+
+void CSingleMonitorFrame::SaveSettings(int instance) {
+    section_ = MonitorSection(instance);
+    m_strSection = section_;
+    ReadSelection();
+    CollectHeader();
+    settings_.Bars.status = statusBar()->isVisible() || !isVisible() ? settings_.Bars.status : false;
+    settings_.Bars.instrumentBar = !instrumentBar_->isHidden();
+    SaveMonitorSettings(settings_, section_, false, args_.settingsFile, &model_);
+    SaveMonitorSettings(settings_, section_, true, args_.settingsFile, &model_);
+    if (!isMinimized() && !isMaximized()) {
+        const QRect g = frameGeometry();
+        const std::string pos = Format("%d %d %d %d", g.left(), g.top(), g.right() + 1, g.bottom() + 1);
+        WritePrivateProfileString(section_.c_str(), "WindowPos", pos.c_str(), args_.settingsFile.c_str());
+        WritePrivateProfileString("SingleMonitor-0", "WindowPos", pos.c_str(), args_.settingsFile.c_str());
+    }
+}
+
+void CSingleMonitorFrame::OnSettingsChanged(int, int) {
+    model_.FillList();
+    RefreshNow();
+}
+
+void CSingleMonitorFrame::OnTimer1s() { orderPager_.OnTimer1s(); }
+void CSingleMonitorFrame::OnTimer2s() { UpdateStatusPanes(); }
+void CSingleMonitorFrame::OnTimer10s() {
+    const int at = model_.ColumnPosition(28);
+    if (IsOrderList(model_.CurrentList) && at >= 0)
+        view_->viewport()->update();
+}
+
+void CSingleMonitorFrame::OnOrderListReply(void*) {
+    model_.ClearCurrentOrders();
+    SwitchList(model_.CurrentList, false);
+}
+
+void CSingleMonitorFrame::OnTradeListReply(void*) {
+    model_.ClearCurrentTrades();
+    SwitchList(model_.CurrentList, false);
+}
+
+void CSingleMonitorFrame::OnGeneralCode13() {
+    raise();
+    activateWindow();
+    if (model_.CurrentList != kOpenOrders)
+        SwitchList(kOpenOrders, false);
+}
+
+void CSingleMonitorFrame::OnCacheRebuilt() {
+    model_.DeleteAllItems();
+    model_.ClearCurrentOrders();
+    model_.ClearCurrentTrades();
+    model_.ClearPriorOrders();
+    model_.ClearPriorTrades();
+    model_.ClearCurrentLegs();
+    model_.ClearPriorLegs();
+    model_.ComplexParents.clear();
+    orderPager_.Reset();
+    tradePager_.Reset();
+    model_.OrdersLoaded = false;
+    model_.TradesLoaded = false;
+    RefreshNow();
+}
+
+void CSingleMonitorFrame::OnLoggedIn() {
+    OnCacheRebuilt();
+    SwitchList(model_.CurrentList, true);
+}
+
+bool CSingleMonitorFrame::OnMonitorCommand(unsigned id) {
+    switch (id) {
+    case 33354:
+        instrumentBar_->setVisible(instrumentBar_->isHidden());
+        settings_.Bars.instrumentBar = !instrumentBar_->isHidden();
+        return true;
+    case 32804:
+        if (QWidget* menu = menuWidget())
+            menu->setVisible(menu->isHidden());
+        settings_.Bars.menu = !settings_.Bars.menu;
+        return true;
+    default: return OnFrameCommand(id);
+    }
+}
+
+bool CSingleMonitorFrame::IsInstrumentBarShown() const { return !instrumentBar_->isHidden(); }
+
+void CSingleMonitorFrame::CloseWindow() {
+    SaveDefaultsOnClose = false;
+    close();
+}
+
+void CSingleMonitorFrame::SaveAndClose(int instance) {
+    saving_ = true;
+    SaveSettings(instance);
+    SaveDefaultsOnClose = false;
+    saving_ = false;
+    close();
+}
+
+void CSingleMonitorFrame::closeEvent(QCloseEvent* e) {
+    if (saving_) {
+        e->ignore();
+        return;
+    }
+    if (SaveDefaultsOnClose) {
+        // The last monitor the trader closes leaves its settings for the next one.
+        const std::string own = section_;
+        section_ = "SingleMonitor-0";
+        CollectHeader();
+        SaveMonitorSettings(settings_, section_, false, args_.settingsFile, &model_);
+        section_ = own;
+    }
+    CBaseFrame::closeEvent(e);
+}
+
+void CSingleMonitorFrame::InstrumentBoxClicked() {
+    settings_.Equity = boxes_[0]->isChecked();
+    settings_.Options = boxes_[1]->isChecked();
+    settings_.Futures = boxes_[2]->isChecked();
+    settings_.Forex = boxes_[3]->isChecked();
+    live_->Visibility.Equity = settings_.Equity;
+    live_->Visibility.Options = settings_.Options;
+    live_->Visibility.Futures = settings_.Futures;
+    live_->Visibility.Forex = settings_.Forex;
+    model_.FillList();
+    RefreshNow();
+}
+
+// ---- selection actions ----
+
+std::vector<int> CSingleMonitorFrame::SelectedItems() const {
+    std::vector<int> rows;
+    if (view_ == nullptr || view_->selectionModel() == nullptr)
+        return rows;
+    for (const QModelIndex& i : view_->selectionModel()->selectedRows())
+        rows.push_back(i.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void CSingleMonitorFrame::ReadSelection() {
+    model_.Selected = SelectedItems();
+    const QModelIndex current = view_->currentIndex();
+    model_.SelectionMark = current.isValid() ? current.row() : -1;
+}
+
+class CSingleMonitorFrame::ExportCols {
+public:
+    static ExportColumns From(const CSingleMonitorModel& model, QTableView* view) {
+        ExportColumns c;
+        QHeaderView* h = view->horizontalHeader();
+        for (int v = 0; v < h->count(); ++v)
+            c.order.push_back(h->logicalIndex(v));
+        for (int i = 0; i < h->count(); ++i) {
+            c.widths.push_back(h->isSectionHidden(i) ? 0 : h->sectionSize(i));
+            const bool known = i < static_cast<int>(model.Columns().size());
+            c.headers.push_back(known ? model.Columns()[static_cast<std::size_t>(i)].header : std::string());
+            c.ids.push_back(known ? model.Columns()[static_cast<std::size_t>(i)].id : -1);
+        }
+        return c;
+    }
+};
+
+std::string CSingleMonitorFrame::CopySelection() const {
+    const ExportColumns cols = ExportCols::From(model_, view_);
+    return CopySelectionText(cols, SelectedItems(), [this](int item, int col) { return model_.CellText(item, col); });
+}
+
+void CSingleMonitorFrame::CopyToClipboard() const {
+    const std::string text = CopySelection();
+    if (!text.empty())
+        QApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+bool CSingleMonitorFrame::ExportSelection(const std::string& path) {
+    const int items = static_cast<int>(model_.Items().size());
+    QProgressDialog progress(QString::fromStdString(args_.texts->ResString(3747)), QString(), 0, 100000, this);
+    progress.setWindowTitle(QString::fromStdString(args_.texts->ResString(3897)));
+    progress.setMinimumDuration(0);
+    const bool ok = WriteCommaExport(path, ExportCols::From(model_, view_), SelectedItems(), items,
+                                     IsOrderList(model_.CurrentList),
+                                     [this](int item, int col) { return model_.CellText(item, col); },
+                                     [&](int p) {
+                                         progress.setValue(p);
+                                         return !progress.wasCanceled();
+                                     });
+    progress.reset();
+    return ok;
+}
+
+bool CSingleMonitorFrame::ExportOrders(const std::string& path) {
+    if (!IsOrderList(model_.CurrentList))
+        return false;
+    std::vector<const CTmOrderRow*> rows;
+    for (int i : SelectedItems())
+        rows.push_back(static_cast<const CTmOrderRow*>(model_.Items()[static_cast<std::size_t>(i)]));
+    QProgressDialog progress(QString::fromStdString(args_.texts->ResString(3899)), QString(), 0, 100000, this);
+    progress.setWindowTitle(QString::fromStdString(args_.texts->ResString(3898)));
+    progress.setMinimumDuration(0);
+    const bool ok = WriteBasketExport(path, rows, *args_.texts,
+                                      [&](int p) {
+                                          progress.setValue(p);
+                                          return true;
+                                      },
+                                      static_cast<int>(model_.Items().size()));
+    progress.reset();
+    return ok;
+}
+
+void CSingleMonitorFrame::LinkSelectedSymbol() {
+    const std::vector<int> rows = SelectedItems();
+    std::string symbol;
+    if (rows.size() == 1) {
+        const void* item = model_.Items()[static_cast<std::size_t>(rows[0])];
+        if (IsOrderList(model_.CurrentList)) {
+            if (const auto* r = static_cast<const CTmOrderRow*>(item); r->Item != nullptr)
+                symbol = r->Item->Sym;
+        } else if (const auto* t = static_cast<const CTmTradeRow*>(item); t->Item != nullptr) {
+            symbol = t->Item->Sym;
+        }
+    }
+    if (args_.shell != nullptr)
+        args_.shell->NotifyLinkGroup(GetIdentity(), symbol);
+}
+
+std::string CSingleMonitorFrame::SelectedDragText() const {
+    std::vector<DragSymbol> symbols;
+    for (int i : SelectedItems()) {
+        const void* item = model_.Items()[static_cast<std::size_t>(i)];
+        if (IsOrderList(model_.CurrentList)) {
+            if (const auto* r = static_cast<const CTmOrderRow*>(item); r->Item != nullptr)
+                symbols.push_back({r->Item->Sym, r->Item->Underlying, r->Item->Sym});
+        } else if (const auto* t = static_cast<const CTmTradeRow*>(item); t->Item != nullptr) {
+            symbols.push_back({t->Item->Sym, t->Item->Underlying, t->Item->Sym});
+        }
+    }
+    return DragText(symbols);
+}
+
+bool CSingleMonitorFrame::PrintToPdf(const std::string& path, bool selectionOnly) {
+    CollectHeader();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(path));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPainter p;
+    if (!p.begin(&printer))
+        return false;
+    QFont font(view_->font().family());
+    font.setPointSize(8);
+    p.setFont(font);
+    const QFontMetrics fm(font, &printer);
+    const int h = std::max(1, fm.height());
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const std::vector<int> selected = SelectedItems();
+    const int items = static_cast<int>(model_.Items().size());
+    const int rows = selectionOnly ? static_cast<int>(selected.size()) : items;
+    const std::string sample = args_.texts->ResString(3742).empty() ? "WWWWWWWWWW" : args_.texts->ResString(3742);
+    const PrintPlan plan = PlanPrint(page.height(), h, rows, fm.horizontalAdvance(QString::fromStdString(sample)),
+                                     view_->fontMetrics().horizontalAdvance(QString::fromStdString(sample)));
+    QHeaderView* header = view_->horizontalHeader();
+    const auto& cols = model_.Columns();
+    const int label = fm.horizontalAdvance(QString::fromStdString(args_.texts->ResString(3735)));
+    const std::string listName = args_.texts->ResString(PrintListNameId(model_.CurrentList));
+    auto text = [&](int id) { return QString::fromStdString(args_.texts->ResString(id)); };
+    auto align = [&](int column) {
+        const char a = column < static_cast<int>(cols.size()) ? cols[static_cast<std::size_t>(column)].align : 'L';
+        return static_cast<int>((a == 'R' ? Qt::AlignRight : a == 'C' ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    };
+    const QString now = QDateTime::currentDateTime().toString(Qt::TextDate);
+    for (int pageNo = 1; pageNo <= plan.pages; ++pageNo) {
+        if (pageNo > 1)
+            printer.newPage();
+        p.setPen(QPen(Qt::black, 4));
+        // Page header: title and time, trader, list.
+        p.drawText(QRect(3 * h, 3 * h, page.width(), h), Qt::AlignLeft, text(3736));
+        p.drawText(QRect(3 * h + label, 3 * h, page.width(), h), Qt::AlignLeft, now);
+        const QString pageText = QString::fromStdString(
+            Format(args_.texts->ResString(3737).empty() ? "%d / %d" : args_.texts->ResString(3737).c_str(), pageNo, plan.pages));
+        p.drawText(QRect(0, 3 * h, page.width(), h), Qt::AlignRight, pageText);
+        p.drawText(QRect(3 * h, 4 * h, page.width(), h), Qt::AlignLeft, text(3738));
+        p.drawText(QRect(3 * h + label, 4 * h, page.width(), h), Qt::AlignLeft,
+                   QString::fromStdString(args_.shell != nullptr ? args_.shell->TraderId() : std::string()));
+        std::string caption = Format(args_.texts->ResString(selectionOnly ? 3995 : 3996).c_str(), listName.c_str());
+        if (caption.empty())
+            caption = listName;
+        if (pageNo > 1)
+            caption += args_.texts->ResString(3741);
+        p.drawText(QRect(3 * h, 5 * h, page.width(), h), Qt::AlignLeft, QString::fromStdString(caption));
+        // Column header line, framed.
+        const int y0 = 7 * h, x0 = 3 * h;
+        p.drawLine(x0, y0 - h / 4, x0, y0 + 7 * h / 8);
+        int x = 3 * h + 22;
+        for (int v = 0; v + 1 < header->count(); ++v) {
+            const int c = header->logicalIndex(v);
+            const int w = (header->isSectionHidden(c) ? 0 : header->sectionSize(c)) * plan.scale;
+            if (w > 0 && c < static_cast<int>(cols.size()))
+                p.drawText(QRect(x, y0 - h / 8, std::max(0, w - 44), h), align(c),
+                           QString::fromStdString(cols[static_cast<std::size_t>(c)].header));
+            x += w;
+            p.drawLine(x - 22, y0 - h / 4, x - 22, y0 + 7 * h / 8);
+        }
+        p.drawLine(x0, y0 - h / 4, x - 22, y0 - h / 4);
+        p.drawLine(x0, y0 + 7 * h / 8, x - 22, y0 + 7 * h / 8);
+        // Rows.
+        int y = y0 + h;
+        for (int item : PageRows(plan, pageNo, items, selectionOnly ? &selected : nullptr)) {
+            x = 3 * h + 22;
+            for (int v = 0; v < header->count(); ++v) {
+                const int c = header->logicalIndex(v);
+                const int w = (header->isSectionHidden(c) ? 0 : header->sectionSize(c)) * plan.scale;
+                const int id = c < static_cast<int>(cols.size()) ? cols[static_cast<std::size_t>(c)].id : -1;
+                QString cell;
+                if (id == 28 && IsOrderList(model_.CurrentList)) {
+                    const auto* r = static_cast<const CTmOrderRow*>(model_.Items()[static_cast<std::size_t>(item)]);
+                    if (r->Item != nullptr && r->Item->LvsQty > 0 && !IsLegOrder(*r->Item))
+                        cell = QStringLiteral("x");
+                } else {
+                    cell = QString::fromStdString(model_.CellText(item, c));
+                }
+                if (w > 0)
+                    p.drawText(QRect(x, y, std::max(0, w - 44), h), align(c), cell);
+                x += w;
+            }
+            y += h;
+        }
+    }
+    return p.end();
+}
+
+void CSingleMonitorFrame::EditSettings() {
+    MonitorSettings edited = settings_;
+    if (!RunMonitorSettingsSheet(edited, model_, *args_.texts, this))
+        return;
+    settings_ = edited;
+    ApplySettings();
+    model_.BuildColumns();
+    model_.FillList();
+    RefreshNow();
+    SaveMonitorSettings(settings_, section_, false, args_.settingsFile, &model_);
+    SaveMonitorSettings(settings_, section_, true, args_.settingsFile, &model_);
+}
+
+bool CSingleMonitorFrame::CancelRow(int row) {
+    const auto& items = model_.Items();
+    if (!IsOrderList(model_.CurrentList) || row < 0 || row >= static_cast<int>(items.size()))
+        return false;
+    const auto* r = static_cast<const CTmOrderRow*>(items[static_cast<std::size_t>(row)]);
+    if (r->Item == nullptr || r->Item->LvsQty <= 0 || IsLegOrder(*r->Item))
+        return false;
+    const std::time_t now = args_.shell != nullptr ? args_.shell->ServerNow() : clock_.WallTime();
+    if (r->Item->Status == 1 && !PendingTooLong(*r, now))
+        return false;
+    if (args_.shell != nullptr)
+        args_.shell->SendCancel(GetIdentity(), r->Item->RecordId, r->Item->Acct, r->Item->Side, r->Item->Instrument);
+    return true;
+}
+
+void CSingleMonitorFrame::BuildActionPopup() {
+    auto* popup = new QFrame(this, Qt::Tool | Qt::FramelessWindowHint);
+    popup->setFrameShape(QFrame::Box);
+    auto* row = new QHBoxLayout(popup);
+    row->setContentsMargins(2, 2, 2, 2);
+    const struct {
+        int id;
+        const char* text;
+        double increment;
+    } buttons[] = {{1009, "+0.01", 0.01},  {1008, "+0.02", 0.02},  {1007, "+0.05", 0.05},
+                   {1006, "-0.01", -0.01}, {1005, "-0.02", -0.02}, {1004, "-0.05", -0.05}};
+    for (const auto& b : buttons) {
+        auto* button = new QPushButton(QString::fromLatin1(b.text), popup);
+        button->setProperty("ctrlId", b.id);
+        button->setStyleSheet(b.increment > 0 ? QStringLiteral("color: rgb(0,128,0)") : QStringLiteral("color: rgb(128,0,0)"));
+        connect(button, &QPushButton::clicked, this, [this, inc = b.increment] {
+            actionPopup_->hide();
+            MoveRowPrice(popupRow_, 0, inc);
+        });
+        row->addWidget(button);
+    }
+    auto* cancel = new QPushButton(QStringLiteral("x"), popup);
+    cancel->setProperty("ctrlId", 1170);
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        actionPopup_->hide();
+        CancelRow(popupRow_);
+    });
+    row->addWidget(cancel);
+    popup->hide();
+    actionPopup_ = popup;
+}
+
+bool CSingleMonitorFrame::MoveRowPrice(int row, int mode, double increment) {
+    const auto& items = model_.Items();
+    if (!IsOrderList(model_.CurrentList) || row < 0 || row >= static_cast<int>(items.size()))
+        return false;
+    const auto* r = static_cast<const CTmOrderRow*>(items[static_cast<std::size_t>(row)]);
+    if (r->Item == nullptr)
+        return false;
+    const PriceMove m = MovePrices(*r->Item, mode, increment);
+    if (!m.ok)
+        return false;
+    if (args_.shell != nullptr)
+        args_.shell->SendReplace(GetIdentity(), *r->Item, m.lmtPrice, m.stpPrice, m.priceType);
+    return true;
+}
+
+bool CSingleMonitorFrame::PrepareActionPopup(int row) {
+    popupRow_ = row;
+    const auto& items = model_.Items();
+    if (!IsOrderList(model_.CurrentList) || row < 0 || row >= static_cast<int>(items.size()))
+        return false;
+    const auto* r = static_cast<const CTmOrderRow*>(items[static_cast<std::size_t>(row)]);
+    const std::time_t now = args_.shell != nullptr ? args_.shell->ServerNow() : clock_.WallTime();
+    const ActionsAllowed a = EnableActions(r, static_cast<int>(SelectedItems().size()), model_.Options().Gates.Features4,
+                                           !model_.PendingRows.empty(), now);
+    for (QPushButton* button : actionPopup_->findChildren<QPushButton*>())
+        button->setEnabled(button->property("ctrlId").toInt() == 1170 ? a.cancel : a.change);
+    return a.cancel;
+}
+
+void CSingleMonitorFrame::ShowRowMenu(const QPoint& at) {
+    const QModelIndex index = view_->indexAt(at);
+    const QPoint global = view_->viewport()->mapToGlobal(at);
+    if (settings_.ActionPopup && index.isValid() && PrepareActionPopup(index.row())) {
+        actionPopup_->adjustSize();
+        QPoint top(global.x(), std::max(0, global.y() - actionPopup_->height() - 6));
+        actionPopup_->move(top);
+        actionPopup_->show();
+    }
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Copy"), this, [this] { CopyToClipboard(); });
+    menu.addAction(QStringLiteral("Settings..."), this, [this] { EditSettings(); });
+    menu.exec(global + QPoint(0, 6));
+    if (!actionPopup_->geometry().contains(QCursor::pos()))
+        actionPopup_->hide();
+}
+
+std::string CSingleMonitorFrame::HeaderTip(int column) {
+    const auto& cols = model_.Columns();
+    if (column < 0 || column >= static_cast<int>(cols.size()))
+        return {};
+    std::vector<const void*> rows;
+    for (int i : SelectedItems())
+        rows.push_back(model_.Items()[static_cast<std::size_t>(i)]);
+    return HeaderTipText(model_.CurrentList, rows, cols[static_cast<std::size_t>(column)].id, *args_.texts,
+                         model_.Options().AvgPricePrec);
+}
+
+CBaseFrame* CreateSingleMonitorFrame(const MonitorFrameArgs& args, QWidget* parent) {
+    if (args.data == nullptr || args.texts == nullptr)
+        return nullptr;
+    return new CSingleMonitorFrame(args, parent);
+}
+
+} // namespace tvl::monitor

@@ -1,0 +1,160 @@
+// The order and trade monitor window (kind 156): the list of one of five lists, the list tabs,
+// the instrument bar, the status counts; pushed updates, prior-date paging, settings and the
+// selection actions (copy, exports, printing) over the Qt-free monitor rules.
+#pragma once
+#include <QTableView>
+#include <memory>
+#include <string>
+
+#include "FrontEnd/Zari/monitor/LiveUpdates.h"
+#include "FrontEnd/Zari/monitor/MonitorModel.h"
+#include "FrontEnd/Zari/monitor/MonitorSettings.h"
+#include "FrontEnd/Zari/monitor/PriorPager.h"
+#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
+
+class QCheckBox;
+class QTabBar;
+class QTimer;
+
+namespace tvl {
+class Clock;
+}
+
+namespace tvl::monitor {
+
+class CMonitorDelegate;
+class CMonitorTableModel;
+class IMonitorData;
+class IMonitorShell;
+class IMonitorTexts;
+
+// What the window registry hands a new monitor.
+struct MonitorFrameArgs {
+    IMonitorShell* shell = nullptr;
+    IMonitorData* data = nullptr;
+    const IMonitorTexts* texts = nullptr;
+    const tvl::Clock* clock = nullptr;  // null: the program's clock
+    int instance = 1;                   // "SingleMonitor-%d"
+    std::string settingsFile;           // the window-settings file
+    bool otherMonitorOpen = false;
+    std::string startSymbol, startAccount;
+    char startClass = 0;
+    std::string priorDate;              // "YYYYMMDD" of the prior-date lists; empty asks
+};
+
+class CSingleMonitorFrame : public CBaseFrame {
+    Q_OBJECT
+public:
+    static constexpr int kWindowKind = 156;
+
+    explicit CSingleMonitorFrame(const MonitorFrameArgs& args, QWidget* parent = nullptr);
+    ~CSingleMonitorFrame() override;
+
+    void SetCaption(const std::string& text) override;
+    void StartUp() override;
+    void OnSubscribedData(CBaseMsg* msg, void* item) override;
+    void OnReply(CBaseMsg* msg) override;
+    void SaveSettings(int instance) override;
+    void OnSettingsChanged(int, int) override;
+    void OnTimer1s() override;
+    void OnTimer2s() override;
+    void OnTimer10s() override;
+    void OnOrderListReply(void*) override;
+    void OnTradeListReply(void*) override;
+    void OnGeneralCode13() override;
+    void OnCacheRebuilt() override;
+    void OnLoggedIn() override;
+    void CloseWindow() override;
+    void SaveAndClose(int instance) override;
+
+    // Closing by the trader leaves this window's settings as the defaults of new monitors;
+    // the application's own closing (CloseWindow, SaveAndClose) clears it first.
+    bool SaveDefaultsOnClose = true;
+
+    // The frame's own commands: 33354 instrument bar on or off, 32804 menu on or off; false for
+    // any other id.
+    bool OnMonitorCommand(unsigned id);
+    bool IsInstrumentBarShown() const;
+
+    // Registers the monitor's types for every account (or removes the registration).
+    void Subscribe(bool reg);
+    // Shows a list; a prior list with askPrior starts its paging for the prior date.
+    void SwitchList(int list, bool askPrior);
+    void SetPriorDate(const std::string& date);
+    void UpdateStatusPanes();
+
+    // Selection actions.
+    std::string CopySelection() const;      // also put on the clipboard by the copy command
+    void CopyToClipboard() const;
+    bool ExportSelection(const std::string& path);
+    bool ExportOrders(const std::string& path);
+    void LinkSelectedSymbol();
+    std::string SelectedDragText() const;
+    // Prints the list (all rows, or the selected ones) to a PDF file.
+    bool PrintToPdf(const std::string& path, bool selectionOnly = false);
+    // The cancel cell of a row was clicked: an open order that is not a leg is cancelled, an order
+    // whose cancel went out less than 10 seconds ago is left alone.
+    bool CancelRow(int row);
+    // A replace moving the row's order prices (mode 0 by the increment, 4 to market).
+    bool MoveRowPrice(int row, int mode, double increment);
+    // The row context menu's action popup, prepared for a row; false when it has nothing to offer.
+    bool PrepareActionPopup(int row);
+    QWidget* ActionPopup() const { return actionPopup_; }
+    std::string HeaderTip(int column);
+    // Opens the settings sheet; applied when accepted.
+    void EditSettings();
+
+    CSingleMonitorModel& Model() { return model_; }
+    CMonitorLive& Live() { return *live_; }
+    MonitorSettings& Settings() { return settings_; }
+    CPriorPager& OrderPager() { return orderPager_; }
+    CPriorPager& TradePager() { return tradePager_; }
+    QTableView* View() const { return view_; }
+    QTabBar* Tabs() const { return tabs_; }
+    const std::string& Section() const { return section_; }
+    // The list model changed: the view is refreshed on the next turn of the event loop.
+    void ScheduleRefresh();
+    void RefreshNow();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void BuildUi();
+    void ApplySettings();
+    void HandleTradeUpdate(CBaseMsg* msg, void* item);
+    void InstrumentBoxClicked();
+    void CollectHeader();
+    void BuildActionPopup();
+    void ShowRowMenu(const QPoint& at);
+    std::vector<int> SelectedItems() const;
+    void ReadSelection();
+    class ExportCols;
+
+    MonitorFrameArgs args_;
+    const tvl::Clock& clock_;
+    std::string section_;
+    MonitorSettings settings_;
+    CSingleMonitorModel model_;
+    std::unique_ptr<CMonitorLive> live_;
+    CPriorPager orderPager_;
+    CPriorPager tradePager_;
+    std::string title_;
+    QTableView* view_ = nullptr;
+    CMonitorTableModel* tableModel_ = nullptr;
+    CMonitorDelegate* delegate_ = nullptr;
+    QTabBar* tabs_ = nullptr;
+    QWidget* instrumentBar_ = nullptr;
+    QCheckBox* boxes_[4] = {};
+    QWidget* actionPopup_ = nullptr;
+    int popupRow_ = -1;
+    QTimer* refresh_ = nullptr;
+    QTimer* sortTimer_ = nullptr;
+    bool switching_ = false;
+    bool saving_ = false;
+};
+
+// The window registry's creator of a monitor window (StartUp is the registry's call after it).
+CBaseFrame* CreateSingleMonitorFrame(const MonitorFrameArgs& args, QWidget* parent = nullptr);
+
+} // namespace tvl::monitor

@@ -1,0 +1,118 @@
+// Live order updates into a monitor of 100,000 rows: 10,000 decoded update frames applied with
+// LiveSort off and on (sorts at most every 250 ms of the fake clock), beside decoding them alone.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FrontEnd/Zari/monitor/LiveUpdates.h"
+#include "FrontEnd/Zari/monitor/MonitorData.h"
+#include "FrontEnd/Zari/monitor/MonitorTexts.h"
+#include "msg/account/AcctItem.h"
+#include "msg/base/MessageCodec.h"
+#include "msg/orders/OrderUpdateMsg.h"
+#include "platform/core/Clock.h"
+
+namespace {
+
+using namespace tvl::monitor;
+
+constexpr int kRows = 100000;
+constexpr int kUpdates = 10000;
+
+class Data : public IMonitorData {
+public:
+    CAcctItem acct;
+    Data() { acct.Acct = "ACC1"; }
+    const CAcctItem* FindAccount(const std::string& a) const override { return a == acct.Acct ? &acct : nullptr; }
+    void ForEachAccount(const std::function<void(const CAcctItem&)>& fn) const override { fn(acct); }
+    bool OrderListComplete(char) const override { return true; }
+    bool TradeListComplete(char) const override { return true; }
+    void ForEachOrder(char, const std::function<void(COrderUpdateItem&)>&) override {}
+    void ForEachTrade(char, const std::function<void(CTradeUpdateItem&)>&) override {}
+    std::vector<std::string> DestinationNames() const override { return {}; }
+    std::vector<std::string> CommissionNames() const override { return {}; }
+};
+
+std::vector<std::string> Frames() {
+    std::vector<std::string> frames;
+    for (int i = 0; i < kUpdates; ++i) {
+        COrderUpdateMsg m;
+        m.RecordId = 1 + (i * 7919) % kRows;
+        m.Acct = "ACC1";
+        m.Sym = "S" + std::to_string(i % 997);
+        m.Qty = 1000;
+        m.LvsQty = 1000 - i % 1000;
+        m.CumExecQty = i % 1000;
+        m.LmtPrice = 10.0 + i % 50;
+        m.Side = 'B';
+        m.OrderTime = "20260105093000";
+        std::string frame;
+        m.TvlEncode(frame);
+        frames.push_back(std::move(frame));
+    }
+    return frames;
+}
+
+void Decode(const std::string& frame, COrderUpdateMsg& out) {
+    CBaseMsg base;
+    BaseMsgFromFrame(frame, base);
+    out = COrderUpdateMsg(&base);
+    out.TvlDecode(nullptr);
+}
+
+void BM_DecodeUpdates(benchmark::State& state) {
+    const auto frames = Frames();
+    for (auto _ : state)
+        for (const auto& f : frames) {
+            COrderUpdateMsg m;
+            Decode(f, m);
+            benchmark::DoNotOptimize(m.RecordId);
+        }
+    state.SetItemsProcessed(state.iterations() * kUpdates);
+}
+BENCHMARK(BM_DecodeUpdates)->Unit(benchmark::kMillisecond);
+
+void BM_ApplyUpdates(benchmark::State& state) {
+    const bool liveSort = state.range(0) != 0;
+    const auto frames = Frames();
+    Data data;
+    CMonitorTextsBase texts;
+    tvl::FakeClock clock;
+    CSingleMonitorModel model(data, texts);
+    CMonitorLive live(model, data, clock);
+    live.Today = "20260105";
+    model.CurrentList = kAllOrders;
+    model.BuildColumns();
+    model.SortColumn = model.ColumnPosition(8);
+    model.SortAscending = true;
+    std::vector<std::unique_ptr<COrderUpdateItem>> cache;
+    for (int i = 1; i <= kRows; ++i) {
+        COrderUpdateMsg m;
+        m.RecordId = i;
+        m.Acct = "ACC1";
+        m.Sym = "S" + std::to_string(i % 997);
+        m.Qty = m.LvsQty = 1000;
+        m.OrderTime = "20260105093000";
+        cache.push_back(std::make_unique<COrderUpdateItem>());
+        static_cast<tvl::msg::orders::OrderUpdateData&>(*cache.back()) = m;
+        live.OnOrderUpdate(m, cache.back().get());
+    }
+    model.Options().LiveSort = liveSort;
+    for (auto _ : state) {
+        for (const auto& f : frames) {
+            COrderUpdateMsg m;
+            Decode(f, m);
+            COrderUpdateItem& item = *cache[static_cast<std::size_t>(m.RecordId - 1)];
+            static_cast<tvl::msg::orders::OrderUpdateData&>(item) = m;
+            live.OnOrderUpdate(m, &item);
+            clock.Advance(std::chrono::microseconds(100));  // 10,000 updates a second
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kUpdates);
+}
+BENCHMARK(BM_ApplyUpdates)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

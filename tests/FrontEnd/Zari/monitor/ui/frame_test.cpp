@@ -1,0 +1,452 @@
+// The monitor window driven by scripted order and trade messages: registration, live rows in each
+// list, trade notices, prior-date paging through a recording shell, settings saved on close, the
+// settings sheet, copy and printing, with screenshots of each list and of the sheet.
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "FrontEnd/Zari/monitor/MonitorShell.h"
+#include "FrontEnd/Zari/monitor/ui/MonitorSettingsSheet.h"
+#include "FrontEnd/Zari/monitor/ui/MonitorTextSource.h"
+#include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
+#include "gui/controls/CheckListBox.h"
+#include "msg/orders/OrderListMsgs.h"
+#include "msg/trades/TradeListMsgs.h"
+#include "msg/orders/OrderUpdateMsg.h"
+#include "msg/trades/TradeUpdateMsg.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
+#include "platform/ui/ResourceText.h"
+#include "tests/FrontEnd/Zari/monitor/MonitorFixture.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/TempWorkDir.h"
+
+namespace {
+
+using namespace tvl::monitor;
+
+struct RecordingShell : IMonitorShell {
+    std::vector<int> types;
+    std::vector<std::string> keys;
+    struct Request {
+        std::string date;
+        int recordId;
+        char cls;
+    };
+    std::vector<Request> orderRequests, tradeRequests;
+    int beeps = 0;
+    std::vector<std::string> sounds, popups;
+    std::time_t now = 0;
+    std::vector<int> cancels;
+    std::vector<double> replaces;
+    void SendReplace(std::uint32_t, const COrderUpdateItem&, double lmt, double, int) override { replaces.push_back(lmt); }
+    void SendCancel(std::uint32_t, int recordId, const std::string&, char, char) override { cancels.push_back(recordId); }
+
+    void RegisterKeys(std::uint32_t, const std::vector<int>& t, const std::vector<std::string>& k, bool) override {
+        types = t;
+        keys = k;
+    }
+    void RequestTradeList(std::uint32_t, const std::string& d, int id, char c, int) override {
+        tradeRequests.push_back({d, id, c});
+    }
+    void RequestOrderList(std::uint32_t, const std::string& d, int id, char c, int) override {
+        orderRequests.push_back({d, id, c});
+    }
+    std::string TraderId() const override { return "TRADER1"; }
+    std::time_t ServerNow() const override { return now; }
+    void Beep() override { ++beeps; }
+    void PlaySound(const std::string& f) override { sounds.push_back(f); }
+    void ShowTradePopup(const std::string& text, char) override { popups.push_back(text); }
+};
+
+std::time_t Today10() {
+    std::tm tm{};
+    tm.tm_year = 126;
+    tm.tm_mon = 0;
+    tm.tm_mday = 5;
+    tm.tm_hour = 10;
+    return timegm(&tm);
+}
+
+class MonitorFrameTest : public ::testing::Test {
+protected:
+    tvltest::TempWorkDir dir;
+    CMonitorTextSource texts;
+    tvltest::FakeMonitorData data;
+    RecordingShell shell;
+    tvl::FakeClock clock;
+    std::vector<std::unique_ptr<COrderUpdateItem>> cacheOrders;
+    std::vector<std::unique_ptr<CTradeUpdateItem>> cacheTrades;
+    std::unique_ptr<CSingleMonitorFrame> frame;
+    std::string file;
+
+    void SetUp() override {
+        ASSERT_TRUE(OpenResourceLibrary("ENG"));
+        clock.SetWall(Today10());
+        shell.now = Today10();
+        data.AddAccount("ACC1", "G1", "BG1", "BO1");
+        data.AddAccount("", "", "", "");
+        data.AddAccount("ACC2", "G2", "BG2", "BO2");
+        for (char c : {'E', 'F', 'O', 'X'})
+            data.ordersComplete[c] = data.tradesComplete[c] = true;
+        file = (dir.path() / "Win.ini").string();
+        MonitorFrameArgs args;
+        args.shell = &shell;
+        args.data = &data;
+        args.texts = &texts;
+        args.clock = &clock;
+        args.instance = 1;
+        args.settingsFile = file;
+        args.priorDate = "20260102";
+        frame.reset(static_cast<CSingleMonitorFrame*>(CreateSingleMonitorFrame(args)));
+        frame->resize(900, 300);
+        frame->show();
+        frame->StartUp();
+    }
+
+    void PushOrder(COrderUpdateMsg m, int type = 19) {
+        m.MsgType = type;
+        COrderUpdateItem* item = nullptr;
+        for (auto& o : cacheOrders)
+            if (o->RecordId == m.RecordId)
+                item = o.get();
+        if (item == nullptr) {
+            cacheOrders.push_back(std::make_unique<COrderUpdateItem>());
+            item = cacheOrders.back().get();
+        }
+        static_cast<tvl::msg::orders::OrderUpdateData&>(*item) = m;
+        item->Instrument = m.Instrument;
+        frame->OnSubscribedData(&m, item);
+        frame->RefreshNow();
+    }
+    void PushTrade(CTradeUpdateMsg m, int type = 20) {
+        m.MsgType = type;
+        cacheTrades.push_back(std::make_unique<CTradeUpdateItem>());
+        CTradeUpdateItem* item = cacheTrades.back().get();
+        static_cast<tvl::msg::trades::TradeUpdateData&>(*item) = m;
+        item->Instrument = m.Instrument;
+        frame->OnSubscribedData(&m, item);
+        frame->RefreshNow();
+    }
+    static COrderUpdateMsg Order(int id, const char* sym, char side, int qty, int lvs, int status = 0) {
+        COrderUpdateMsg m;
+        m.RecordId = id;
+        m.Acct = "ACC1";
+        m.Sym = sym;
+        m.Side = side;
+        m.Qty = qty;
+        m.LvsQty = lvs;
+        m.CumExecQty = qty - lvs;
+        m.Status = status;
+        m.PriceType = 5;
+        m.LmtPrice = 10.5 + id;
+        m.Dest = "ARCA";
+        m.OrderTime = "20260105093000";
+        m.UpdateTime = "20260105095959";
+        m.MsgConfirm = 'X';
+        return m;
+    }
+    int Rows() const { return frame->View()->model()->rowCount(); }
+};
+
+TEST_F(MonitorFrameTest, RegistersEveryAccountForTheMonitorTypes) {
+    EXPECT_EQ(frame->GetWindowKind(), 156);
+    EXPECT_EQ(shell.types, (std::vector<int>{63, 143, 19, 20, 144, 145, 130, 131, 146, 147}));
+    EXPECT_EQ(shell.keys, (std::vector<std::string>{"ACC1", "ACC2"}));
+}
+
+TEST_F(MonitorFrameTest, OrdersAppearFillAndMoveBetweenTheLists) {
+    PushOrder(Order(1, "IBM", 'B', 100, 100));
+    PushOrder(Order(2, "MSFT", 'S', 200, 150, 10));
+    COrderUpdateMsg pending = Order(3, "AAPL", 'T', 300, 300, 1);
+    pending.UpdateTime = "20260105100000";  // cancel sent just now
+    PushOrder(pending);
+    COrderUpdateMsg old = Order(4, "SPY", 'B', 50, 0, 2);
+    old.OrderTime = "20260102150000";
+    PushOrder(old, 144);
+    COrderUpdateMsg unacked = Order(0, "QQQ", 'B', 10, 10);
+    unacked.TempId = "T-9";
+    PushOrder(unacked);
+    EXPECT_EQ(Rows(), 5);
+    tvltest::SaveScreenshot(frame.get(), "monitor_all_orders");
+
+    frame->Tabs()->setCurrentIndex(1);
+    EXPECT_EQ(frame->Model().CurrentList, kOpenOrders);
+    EXPECT_EQ(Rows(), 4) << "the filled order is not open";
+    PushOrder(Order(1, "IBM", 'B', 100, 0, 2));  // fills
+    EXPECT_EQ(Rows(), 3);
+    tvltest::SaveScreenshot(frame.get(), "monitor_open_orders");
+    EXPECT_NE(frame->GetStatusBar()->GetPaneText(1).toStdString().find('3'), std::string::npos);
+
+    COrderUpdateMsg acked = Order(9, "QQQ", 'B', 10, 10);
+    acked.TempId = "T-9";
+    PushOrder(acked);
+    EXPECT_EQ(Rows(), 3) << "the acknowledgement keeps one row";
+    EXPECT_TRUE(frame->Model().OrderRows.Contains("9"));
+}
+
+TEST_F(MonitorFrameTest, TradesNotifyByTheirLeavesQuantity) {
+    frame->Settings().TradeSound = true;
+    frame->Settings().TradeWav = "full.wav";
+    frame->Settings().PartialTradeWav = "part.wav";
+    frame->Settings().TradePopup = true;
+    frame->Tabs()->setCurrentIndex(2);
+    CTradeUpdateMsg t;
+    t.RecordId = 11;
+    t.Acct = "ACC1";
+    t.Sym = "IBM";
+    t.Side = 'B';
+    t.Qty = 100;
+    t.LvsQty = 100;
+    t.ExecPrice = 101.25;
+    t.TradeTime = "20260105100000";
+    t.LogMsg = "Bought 100 IBM";
+    PushTrade(t);
+    t.RecordId = 12;
+    t.Side = 'S';
+    t.LvsQty = 0;
+    t.Sym = "MSFT";
+    t.ClearFlag = false;
+    PushTrade(t, 145);
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(shell.sounds, (std::vector<std::string>{"part.wav", "full.wav"}));
+    EXPECT_EQ(shell.popups.size(), 2u);
+    // A trade of an earlier day that is not the prior date goes to no list but still notifies.
+    t.RecordId = 13;
+    t.TradeTime = "20251201100000";
+    PushTrade(t);
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(shell.sounds.size(), 3u);
+    tvltest::SaveScreenshot(frame.get(), "monitor_trades");
+
+    frame->View()->selectAll();
+    const std::string copy = frame->CopySelection();
+    EXPECT_NE(copy.find("IBM"), std::string::npos);
+    EXPECT_EQ(std::count(copy.begin(), copy.end(), '\n'), 2);
+    frame->CopyToClipboard();
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), copy);
+}
+
+TEST_F(MonitorFrameTest, PriorDateOrdersArePagedAndLeavingTheListStopsThePaging) {
+    frame->Tabs()->setCurrentIndex(4);
+    ASSERT_EQ(shell.orderRequests.size(), 1u);
+    EXPECT_EQ(shell.orderRequests[0].cls, 'E');
+    EXPECT_EQ(shell.orderRequests[0].date, "20260102");
+    auto reply = [&](char cls, int from, int n) {
+        COrderListRplyMsg r;
+        r.MsgType = 22;
+        r.Instrument = cls;
+        r.Date = "20260102";
+        r.RqstRecordCnt = 250;
+        for (int i = 1; i <= n; ++i) {
+            auto item = std::make_unique<COrderUpdateItem>();
+            item->RecordId = from + i;
+            item->Acct = "ACC1";
+            item->Sym = "P" + std::to_string(from + i);
+            item->Qty = 100;
+            item->Side = 'B';
+            item->Instrument = cls;
+            item->OrderTime = "20260102100000";
+            r.OrderUpdateItemList.Add(std::move(item));
+        }
+        frame->OnReply(&r);
+    };
+    reply('E', 0, 250);
+    EXPECT_EQ(shell.orderRequests.size(), 1u);
+    frame->OnTimer1s();
+    ASSERT_EQ(shell.orderRequests.size(), 2u);
+    EXPECT_EQ(shell.orderRequests[1].recordId, 250);
+
+    frame->Tabs()->setCurrentIndex(0);  // away while the second page is out
+    frame->OnTimer1s();
+    EXPECT_EQ(shell.orderRequests.size(), 2u);
+    reply('E', 250, 250);  // the late page is dropped
+    EXPECT_EQ(frame->Model().PriorOrderRows.size(), 250u);
+
+    frame->Tabs()->setCurrentIndex(4);  // back: the run starts again instead of staying empty
+    ASSERT_EQ(shell.orderRequests.size(), 3u);
+    EXPECT_EQ(shell.orderRequests[2].recordId, 0);
+    reply('E', 0, 20);
+    frame->RefreshNow();
+    EXPECT_EQ(Rows(), 20);
+    frame->OnTimer1s();
+    EXPECT_EQ(shell.orderRequests.back().cls, 'F');
+    tvltest::SaveScreenshot(frame.get(), "monitor_prior_orders");
+}
+
+TEST_F(MonitorFrameTest, CancelCellPopupAndHeaderTip) {
+    COrderUpdateMsg pending = Order(3, "AAPL", 'B', 300, 300, 1);
+    pending.UpdateTime = "20260105095955";  // cancel sent 5 seconds ago
+    PushOrder(pending);
+    PushOrder(Order(5, "IBM", 'B', 100, 40));
+    PushOrder(Order(6, "SPY", 'B', 100, 0, 2));
+    ASSERT_EQ(Rows(), 3);
+    auto rowOf = [&](int recordId) {
+        for (int i = 0; i < Rows(); ++i)
+            if (static_cast<const CTmOrderRow*>(frame->Model().Items()[static_cast<std::size_t>(i)])->Item->RecordId == recordId)
+                return i;
+        return -1;
+    };
+    EXPECT_FALSE(frame->CancelRow(rowOf(3))) << "a cancel sent less than 10 seconds ago is not sent again";
+    EXPECT_FALSE(frame->CancelRow(rowOf(6))) << "a filled order has nothing to cancel";
+    EXPECT_TRUE(frame->CancelRow(rowOf(5)));
+    shell.now += 5;
+    EXPECT_TRUE(frame->CancelRow(rowOf(3)));
+    EXPECT_EQ(shell.cancels, (std::vector<int>{5, 3}));
+
+    frame->View()->selectRow(rowOf(5));
+    EXPECT_TRUE(frame->PrepareActionPopup(rowOf(5)));
+    frame->ActionPopup()->adjustSize();
+    frame->ActionPopup()->show();
+    tvltest::SaveScreenshot(frame->ActionPopup(), "monitor_action_popup");
+    EXPECT_FALSE(FindCtrl(frame->ActionPopup(), 1009)->isEnabled()) << "no change permission in this station";
+    EXPECT_TRUE(FindCtrl(frame->ActionPopup(), 1170)->isEnabled());
+    frame->ActionPopup()->hide();
+    EXPECT_TRUE(frame->MoveRowPrice(rowOf(5), 0, 0.02));
+    ASSERT_EQ(shell.replaces.size(), 1u);
+    EXPECT_DOUBLE_EQ(shell.replaces[0], 15.52);
+
+    frame->View()->selectAll();
+    const int qtyColumn = frame->Model().ColumnPosition(6);
+    EXPECT_NE(frame->HeaderTip(qtyColumn).find("500"), std::string::npos);
+    EXPECT_NE(frame->SelectedDragText().find("1=AAPL~2=AAPL~"), std::string::npos);
+}
+
+TEST_F(MonitorFrameTest, InstrumentBarHidesClassesAndIsSavedWithTheBars) {
+    PushOrder(Order(1, "IBM", 'B', 100, 100));
+    COrderUpdateMsg fx = Order(2, "EUR/USD", 'B', 100, 100);
+    fx.Instrument = 'X';
+    PushOrder(fx, 146);
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_FALSE(frame->IsInstrumentBarShown()) << "hidden without ControlBars";
+    ASSERT_TRUE(frame->OnMonitorCommand(33354));
+    EXPECT_TRUE(frame->IsInstrumentBarShown());
+    auto* forex = FindCtrlAs<QCheckBox>(frame.get(), 2325);
+    ASSERT_NE(forex, nullptr);
+    forex->click();
+    EXPECT_EQ(Rows(), 1);
+    tvltest::SaveScreenshot(frame.get(), "monitor_instrument_bar");
+    frame->SaveSettings(1);
+    EXPECT_EQ(GetPrivateProfileString("SingleMonitor-1", "ControlBars", "", file.c_str()), "1,1,0,1,1");
+    EXPECT_EQ(GetPrivateProfileString("SingleMonitor-1", "Forex", "", file.c_str()), "0");
+}
+
+TEST_F(MonitorFrameTest, PriorDateTradesAskForTheNextClassAtOnce) {
+    frame->Tabs()->setCurrentIndex(3);
+    ASSERT_EQ(shell.tradeRequests.size(), 1u);
+    CTradeListRplyMsg r;
+    r.MsgType = 24;
+    r.Instrument = 'E';
+    r.Date = "20260102";
+    r.RqstRecordCnt = 250;
+    for (int i = 1; i <= 3; ++i) {
+        auto t = std::make_unique<CTradeUpdateItem>();
+        t->RecordId = i;
+        t->Acct = "ACC2";
+        t->Sym = "T" + std::to_string(i);
+        t->Qty = 10;
+        t->Instrument = 'E';
+        t->TradeTime = "20260102110000";
+        r.TradeUpdateItemList.Add(std::move(t));
+    }
+    frame->OnReply(&r);
+    ASSERT_EQ(shell.tradeRequests.size(), 2u);
+    EXPECT_EQ(shell.tradeRequests[1].cls, 'F');
+    EXPECT_EQ(shell.tradeRequests[1].recordId, 0);
+    frame->RefreshNow();
+    EXPECT_EQ(Rows(), 3);
+
+    // A pushed trade of the prior date within the pages asked for joins the list.
+    CTradeUpdateMsg t;
+    t.RecordId = 0;
+    t.Acct = "ACC2";
+    t.Sym = "LATE";
+    t.TradeTime = "20260102120000";
+    PushTrade(t);
+    EXPECT_EQ(Rows(), 4);
+}
+
+TEST_F(MonitorFrameTest, SettingsAreSavedForTheWindowAndAsDefaults) {
+    frame->Settings().SkinTheme = 7;
+    frame->Settings().LiveSort = true;
+    frame->SaveSettings(1);
+    EXPECT_EQ(GetPrivateProfileString("SingleMonitor-1", "SkinTheme", "", file.c_str()), "7");
+    EXPECT_EQ(GetPrivateProfileString("SingleMonitor-0", "LiveSort", "", file.c_str()), "1");
+    EXPECT_FALSE(GetPrivateProfileString("SingleMonitor-1", "WindowPos", "", file.c_str()).empty());
+    EXPECT_FALSE(GetPrivateProfileString("SingleMonitor-1", "AllOrderCols", "", file.c_str()).empty());
+}
+
+std::size_t PdfPages(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    const std::string t = bytes.str();
+    if (t.rfind("%PDF", 0) != 0)
+        return 0;
+    std::size_t pages = 0;
+    for (std::size_t at = t.find("/Type /Page"); at != std::string::npos; at = t.find("/Type /Page", at + 1))
+        if (t.compare(at, 12, "/Type /Pages") != 0)
+            ++pages;
+    return pages;
+}
+
+TEST_F(MonitorFrameTest, ClosingByTheTraderLeavesTheDefaultsClosingByTheApplicationDoesNot) {
+    frame->Settings().SkinTheme = 9;
+    frame->CloseWindow();
+    EXPECT_EQ(GetPrivateProfileString("SingleMonitor-0", "SkinTheme", "", file.c_str()), "");
+    frame->show();
+    frame->SaveDefaultsOnClose = true;
+    frame->close();
+    EXPECT_EQ(GetPrivateProfileString("SingleMonitor-0", "SkinTheme", "", file.c_str()), "9");
+}
+
+TEST_F(MonitorFrameTest, PrintsEveryRowOnAsManyPagesAsNeeded) {
+    const std::string pdf = (dir.path() / "monitor.pdf").string();
+    ASSERT_TRUE(frame->PrintToPdf(pdf));
+    EXPECT_EQ(PdfPages(pdf), 1u) << "an empty list prints one page with its headers";
+    for (int i = 1; i <= 120; ++i)
+        PushOrder(Order(i, "SYM", 'B', 100, 100));
+    ASSERT_TRUE(frame->PrintToPdf(pdf));
+    EXPECT_GT(PdfPages(pdf), 1u);
+    frame->View()->selectRow(3);
+    ASSERT_TRUE(frame->PrintToPdf(pdf, true));
+    EXPECT_EQ(PdfPages(pdf), 1u);
+}
+
+TEST_F(MonitorFrameTest, SettingsSheetPagesEditTheValuesAndLayouts) {
+    CMonitorSettingsSheet sheet(frame->Settings(), frame->Model(), texts, frame.get());
+    sheet.show();
+    QWidget* general = sheet.Pages()->widget(0);
+    FindCtrlAs<QCheckBox>(general, 1098)->setChecked(true);
+    tvltest::SaveScreenshot(&sheet, "monitor_settings_general");
+    sheet.Pages()->setCurrentIndex(1);
+    QWidget* columns = sheet.Pages()->widget(1);
+    auto* all = FindCtrlAs<CCheckListBox>(columns, 1013);
+    ASSERT_NE(all, nullptr);
+    EXPECT_GT(all->GetCount(), 50);
+    EXPECT_TRUE(all->GetCheck(0));
+    tvltest::SaveScreenshot(&sheet, "monitor_settings_columns");
+    FindCtrlAs<QPushButton>(columns, 1119)->click();  // untick all of the all-order box
+    sheet.Pages()->setCurrentIndex(0);
+    sheet.Pages()->setCurrentIndex(1);
+    sheet.TakeColumns();
+    for (const auto& c : sheet.Layout(0))
+        EXPECT_EQ(c.Id, -1);
+    EXPECT_TRUE(sheet.Result().LiveSort);
+    sheet.RestoreDefaults();
+    sheet.TakeColumns();
+    EXPECT_EQ(sheet.Layout(0)[1].Id, 1);
+    EXPECT_EQ(sheet.Layout(0)[1].Width, 70);
+}
+
+} // namespace
