@@ -52,7 +52,7 @@ std::string CaptionOf(KeypadKind kind, int id)
         return "00";
     if (id == 1179 && kind == KeypadKind::Quantity)
         return "000";
-    if (id == 1180)
+    if (id == 1180 && kind == KeypadKind::Price)
         return ".";
     if (id == 1204)
         return "/";

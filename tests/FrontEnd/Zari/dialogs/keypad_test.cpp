@@ -47,11 +47,12 @@ TEST_F(Keypads, OkHandsTheTextBackAndCancelLeavesTheField)
     QLineEdit field;
     field.setText("IBM");
     WhenShown<CKeypadDlg>([this](CKeypadDlg* d) {
-        Click(d, {1127, 1197, 1204, 1178});
+        Click(d, {1127, 1197, 1204, 1178, 1180});
+        EXPECT_EQ(FindCtrlAs<QPushButton>(d, 1180)->text(), "E");
         Shot(d, "keypad_alpha");
         FindCtrlAs<QPushButton>(d, IDOK)->click();
     });
-    EXPECT_EQ(RunKeypad(&field, KeypadKind::Alpha, "IBM"), std::optional<std::string>("Z/Q"));
+    EXPECT_EQ(RunKeypad(&field, KeypadKind::Alpha, "IBM"), std::optional<std::string>("Z/QE"));
     WhenShown<CKeypadDlg>([this](CKeypadDlg* d) {
         Click(d, {1168});
         d->reject();
