@@ -86,6 +86,22 @@ void CentreOver(QDialog* dialog, QWidget* over)
         dialog->move(area.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
 }
 
+void DetachFromOwner(QDialog* dialog)
+{
+    QWidget* owner = dialog->parentWidget();
+    if (!owner)
+        return;
+    dialog->setProperty("tvlOwner", QVariant::fromValue<QObject*>(owner));
+    dialog->setParent(nullptr, dialog->windowFlags() | Qt::Dialog);
+}
+
+QWidget* OwnerOf(const QDialog* dialog)
+{
+    if (QWidget* p = dialog->parentWidget())
+        return p;
+    return qobject_cast<QWidget*>(dialog->property("tvlOwner").value<QObject*>());
+}
+
 QColor FromColorRef(std::uint32_t c)
 {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);

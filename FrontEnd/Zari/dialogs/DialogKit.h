@@ -30,6 +30,12 @@ QWidget* ConfirmOwner();
 // Moves the dialog to the centre of `over` (the screen's centre when null), after laying it out.
 void CentreOver(QDialog* dialog, QWidget* over);
 
+// A dialog run while every window is disabled must not be a child of one of them (it would be
+// disabled too): it becomes a window of its own that remembers its owner for placement.
+void DetachFromOwner(QDialog* dialog);
+// The owner: the parent, or the one remembered when the dialog was detached.
+QWidget* OwnerOf(const QDialog* dialog);
+
 // Wraps a colour 0x00BBGGRR.
 QColor FromColorRef(std::uint32_t c);
 

@@ -34,9 +34,11 @@ std::uint32_t ToColorRef(const QColor& c)
 
 CExeReportDlg::CExeReportDlg(QWidget* owner, const std::string& text1, const std::string& text2,
                              const std::string& title, int iconId, char side, std::uint32_t background, bool modeless)
-    : QDialog(modeless ? nullptr : owner), m_strTitle(title), m_clrBackground(background), m_bModeless(modeless)
+    : QDialog(nullptr), m_strTitle(title), m_clrBackground(background), m_bModeless(modeless)
 {
     setProperty("templateId", 169);
+    // Never a child of its owner: the modal form runs with every window disabled, and the popup
+    // outlives the window that reported.
     if (modeless)
         setAttribute(Qt::WA_DeleteOnClose);
     auto* grid = new QGridLayout(this);

@@ -1,6 +1,7 @@
 // Modal runs of the common dialogs.
 #include "FrontEnd/Zari/dialogs/ModalRun.h"
 
+#include "FrontEnd/Zari/dialogs/DialogKit.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
 
 #include <QDialog>
@@ -9,6 +10,8 @@ namespace tvl::dialogs {
 
 int RunModal(tvl::frames::CFrameList* frames, QDialog* dialog, bool disableAll)
 {
+    if (frames && disableAll)
+        DetachFromOwner(dialog);
     if (frames)
         return frames->DoModal(dialog, 0, disableAll);
     const int r = dialog->exec();

@@ -199,7 +199,7 @@ void COrderAttribDlg::Start()
     if (auto place = AttribDialogPlace(m_pRqX ? *m_pRqX : -1, m_pRqY ? *m_pRqY : -1))
         move(place->first, place->second);
     else
-        CentreOver(this, parentWidget());
+        CentreOver(this, OwnerOf(this));
     if (m_Fields.Pegged)
         for (unsigned id : kIdsPegTypes)
             m_pPegType->addItem(ResText(id));

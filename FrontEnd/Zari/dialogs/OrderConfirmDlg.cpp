@@ -43,6 +43,12 @@ COrderConfirmDlg::COrderConfirmDlg(COrderMsg* order, QWidget* parent, const std:
     m_pValueLine->setText(Q(OrderValueLine(m_dOrderValue, ResTextStd(kIdsOrderValue))));
 }
 
+void COrderConfirmDlg::showEvent(QShowEvent* e)
+{
+    CentreOver(this, OwnerOf(this));
+    QDialog::showEvent(e);
+}
+
 QString COrderConfirmDlg::OrderLineText() const
 {
     return m_pOrderLine->text();

@@ -24,6 +24,9 @@ public:
     QString ValueLineText() const;
     double OrderValue() const { return m_dOrderValue; }
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     COrderMsg* m_pOrder;
     std::string m_strExtra;

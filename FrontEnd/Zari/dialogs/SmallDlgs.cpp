@@ -104,7 +104,7 @@ void CExitConfirmDlg::Start()
 void CExitConfirmDlg::showEvent(QShowEvent* e)
 {
     Start();
-    CentreOver(this, parentWidget());
+    CentreOver(this, OwnerOf(this));
     QDialog::showEvent(e);
 }
 
@@ -126,6 +126,8 @@ int AskExitConfirm(tvl::frames::CFrameList* frames, QWidget* owner, const std::s
 CAddToGroupDlg::CAddToGroupDlg(QWidget* parent, const std::string& groupList) : QDialog(parent)
 {
     setProperty("templateId", 255);
+    // The window layer runs it with every window disabled, its owner included.
+    DetachFromOwner(this);
     setWindowTitle(ResText(kIdsGroupCaption));
     auto* grid = new QGridLayout(this);
     m_pCombo = new CTvlCombo(this);
@@ -144,6 +146,12 @@ CAddToGroupDlg::CAddToGroupDlg(QWidget* parent, const std::string& groupList) : 
             done(IDOK);
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void CAddToGroupDlg::showEvent(QShowEvent* e)
+{
+    CentreOver(this, OwnerOf(this));
+    QDialog::showEvent(e);
 }
 
 bool CAddToGroupDlg::TryAccept()

@@ -60,6 +60,9 @@ public:
     QDialog* Dialog() override { return this; }
     std::string GroupText() const override { return m_strGroup; }
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     CTvlCombo* m_pCombo;
 };
