@@ -234,6 +234,20 @@ bool HandleThirtySecondReject(tvl::frames::CFrameList* frames, const ConfirmTarg
     return true;
 }
 
+bool HandleHardToBorrowReject(tvl::frames::CFrameList* frames, const ConfirmTarget& target, COrderMsg& order,
+                              bool entitled, const std::string& defLocateBroker, const Resubmit& resubmit)
+{
+    if (!order.LocateBroker.empty() || !entitled)
+        return false;
+    if (ConfirmNysePlusOrder(frames, target, order, entitled, defLocateBroker) < 0)
+        return false;
+    order.ClearRejectReason();
+    order.RealDest.clear();
+    if (resubmit)
+        resubmit(order);
+    return true;
+}
+
 int ConfirmNysePlusOrder(tvl::frames::CFrameList* frames, const ConfirmTarget& target, COrderMsg& order,
                          bool entitled, const std::string& defLocateBroker)
 {

@@ -76,6 +76,10 @@ bool HandleExchangeRuleReject(tvl::frames::CFrameList* frames, const ConfirmTarg
 // nothing is shown or sent). True when resent.
 bool HandleThirtySecondReject(tvl::frames::CFrameList* frames, const ConfirmTarget& target, COrderMsg& order,
                               const std::string& openerDateTime, const Resubmit& resubmit);
+// Reject reason 30 (hard to borrow): with no locate broker on the order and the locate
+// entitlement, the locate form; on OK the order goes again with the details. True when resent.
+bool HandleHardToBorrowReject(tvl::frames::CFrameList* frames, const ConfirmTarget& target, COrderMsg& order,
+                              bool entitled, const std::string& defLocateBroker, const Resubmit& resubmit);
 // The locate form (before a short sale is sent, and on reject reason 30): 0 when the details were
 // written into the order, -17 when the trader cancelled or there is nobody to ask.
 int ConfirmNysePlusOrder(tvl::frames::CFrameList* frames, const ConfirmTarget& target, COrderMsg& order,

@@ -3,7 +3,9 @@
 
 #include "FrontEnd/Zari/dialogs/DialogKit.h"
 #include "FrontEnd/Zari/dialogs/ServerClock.h"
+#include "FrontEnd/Zari/shell/frames/ReportPopups.h"
 #include "FrontEnd/Zari/shell/frames/ReportRules.h"
+#include "platform/ui/RejectWarning.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
 
@@ -149,6 +151,16 @@ tvl::frames::ExeReport ServerRejectReport(const std::string& orderText, const st
     r.IconId = 160;
     r.Colour = tvl::frames::Rgb(255, 255, 64);
     return r;
+}
+
+tvl::frames::IExeReportDlg* AnnounceServerReject(tvl::frames::CReportPopups& popups, QWidget* owner,
+                                                 const RejectWarningSettings& warning, bool rejectBox,
+                                                 const std::string& orderText, const std::string& reasonText)
+{
+    PlayRejectWarning(warning);
+    if (!rejectBox)
+        return nullptr;
+    return popups.ShowExeReport(owner, ServerRejectReport(orderText, reasonText), false);
 }
 
 } // namespace tvl::dialogs

@@ -9,6 +9,10 @@
 #include <QDialog>
 
 class QLabel;
+struct RejectWarningSettings;
+namespace tvl::frames {
+class CReportPopups;
+}
 
 namespace tvl::dialogs {
 
@@ -60,5 +64,10 @@ public:
 // A server reject when RejectBox is on: text 3372, the order's text (else the reject reasons'
 // text), title 3373, the warning icon and the yellow background (shown dark olive).
 tvl::frames::ExeReport ServerRejectReport(const std::string& orderText, const std::string& reasonText);
+// What the order-message handler does with a plain server reject: the warning as configured, then
+// the report popup only with RejectBox. Returns the popup, null when none was shown.
+tvl::frames::IExeReportDlg* AnnounceServerReject(tvl::frames::CReportPopups& popups, QWidget* owner,
+                                                 const RejectWarningSettings& warning, bool rejectBox,
+                                                 const std::string& orderText, const std::string& reasonText);
 
 } // namespace tvl::dialogs

@@ -10,6 +10,7 @@
 #include "FrontEnd/Zari/shell/frames/ReportRules.h"
 #include "msg/orders/OrderMsg.h"
 #include "platform/ui/CtrlId.h"
+#include "platform/ui/RejectWarning.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -86,6 +87,22 @@ TEST_F(DialogsInFrames, ReusedPopupCollectsReportsAndDismissesNewestFirst)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(dlg.isNull());
     EXPECT_EQ(popups.Current(), nullptr);
+}
+
+TEST_F(DialogsInFrames, PlainServerRejectWarnsAndShowsTheOlivePopupOnlyWithRejectBox)
+{
+    tvl::frames::CReportPopups popups(frames, {});
+    std::vector<RejectWarningCue> cues;
+    RejectWarningHook before = SetRejectWarningHook([&](const RejectWarningCue& c) { cues.push_back(c); });
+    QWidget owner;
+    EXPECT_EQ(AnnounceServerReject(popups, &owner, {true, false, ""}, false, "", "No shares"), nullptr);
+    EXPECT_EQ(cues.size(), 1u);
+    QPointer<QDialog> shown = AnnounceServerReject(popups, &owner, {}, true, "Halted", "No shares")->Dialog();
+    EXPECT_EQ(FindCtrlAs<QLabel>(shown, 1076)->text(), "Halted");
+    EXPECT_EQ(shown->palette().color(QPalette::Window), QColor(96, 96, 0));
+    EXPECT_EQ(popups.Current(), nullptr); // never the collecting popup
+    delete shown.data();
+    SetRejectWarningHook(before);
 }
 
 TEST_F(DialogsInFrames, ConfirmationRunsWithEveryWindowDisabled)

@@ -234,3 +234,22 @@ TEST_F(RuleDialogs, LocateFormRequiresABrokerAndWritesTheDetails)
     EXPECT_EQ(order.OrderFlags & 2, 2);
     EXPECT_EQ(ConfirmNysePlusOrder(nullptr, ConfirmTarget{}, order, true, "GSCO"), -17);
 }
+
+TEST_F(RuleDialogs, HardToBorrowRejectAsksOnlyWithoutBrokerAndWithTheEntitlement)
+{
+    COrderMsg order;
+    FillOrder(order, 'T', 300);
+    order.AddRejectReason(MsgRejectReasons::HardToBorrow);
+    int sent = 0;
+    auto resubmit = [&](COrderMsg& o) {
+        ++sent;
+        EXPECT_FALSE(o.IsReject());
+        EXPECT_EQ(o.OrderFlags & 2, 2);
+    };
+    EXPECT_FALSE(HandleHardToBorrowReject(nullptr, target, order, false, "GSCO", resubmit));
+    WhenShown<CNysePlusCfrmDlg>([](CNysePlusCfrmDlg* d) { FindCtrlAs<QPushButton>(d, IDOK)->click(); });
+    EXPECT_TRUE(HandleHardToBorrowReject(nullptr, target, order, true, "GSCO", resubmit));
+    EXPECT_EQ(sent, 1);
+    // The order now carries a broker: no second question.
+    EXPECT_FALSE(HandleHardToBorrowReject(nullptr, target, order, true, "GSCO", resubmit));
+}
