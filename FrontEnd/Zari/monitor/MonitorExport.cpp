@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/monitor/MonitorRows.h"
 #include "FrontEnd/Zari/monitor/MonitorTexts.h"
 #include "platform/core/Format.h"
+#include "platform/core/Utf16.h"
 
 namespace tvl::monitor {
 namespace {
@@ -25,45 +26,9 @@ std::vector<int> Shown(const ExportColumns& cols) {
     return out;
 }
 
-void Append16(std::string& out, char32_t c) {
-    auto unit = [&](char16_t u) {
-        out.push_back(static_cast<char>(u & 0xff));
-        out.push_back(static_cast<char>(u >> 8));
-    };
-    if (c >= 0x10000) {
-        c -= 0x10000;
-        unit(static_cast<char16_t>(0xD800 + (c >> 10)));
-        unit(static_cast<char16_t>(0xDC00 + (c & 0x3ff)));
-    } else {
-        unit(static_cast<char16_t>(c));
-    }
-}
 } // namespace
 
-std::string Utf16Le(const std::string& s) {
-    std::string out;
-    out.reserve(s.size() * 2);
-    for (std::size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        char32_t c = b;
-        std::size_t n = 1;
-        if (b >= 0xF0 && i + 3 < s.size() + 0) {
-            c = ((b & 0x07u) << 18) | ((s[i + 1] & 0x3Fu) << 12) | ((s[i + 2] & 0x3Fu) << 6) | (s[i + 3] & 0x3Fu);
-            n = 4;
-        } else if (b >= 0xE0 && i + 2 < s.size()) {
-            c = ((b & 0x0Fu) << 12) | ((s[i + 1] & 0x3Fu) << 6) | (s[i + 2] & 0x3Fu);
-            n = 3;
-        } else if (b >= 0xC0 && i + 1 < s.size()) {
-            c = ((b & 0x1Fu) << 6) | (s[i + 1] & 0x3Fu);
-            n = 2;
-        } else if (b >= 0x80) {
-            c = 0xFFFD;
-        }
-        Append16(out, c);
-        i += n;
-    }
-    return out;
-}
+std::string Utf16Le(const std::string& s) { return tvl::Utf8ToUtf16Le(s); }
 
 int ProgressStep(int items) { return items <= 0 ? kRange : std::max(1, kRange / items); }
 

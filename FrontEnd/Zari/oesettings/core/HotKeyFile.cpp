@@ -5,78 +5,19 @@
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Paths.h"
+#include "platform/core/Utf16.h"
 
 #include <cstdint>
 
 namespace hk {
 namespace {
 
-void AppendUtf8(std::string& out, std::uint32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-void AppendUtf16(std::string& out, std::uint32_t unit)
-{
-    out += static_cast<char>(unit & 0xFF);
-    out += static_cast<char>((unit >> 8) & 0xFF);
-}
-
-// The next code point of UTF-8 text; a broken sequence gives U+FFFD and moves one byte.
-std::uint32_t NextCodePoint(const std::string& s, std::size_t& i)
-{
-    const auto c = static_cast<unsigned char>(s[i]);
-    int extra = 0;
-    std::uint32_t cp = 0;
-    if (c < 0x80) {
-        ++i;
-        return c;
-    }
-    if ((c & 0xE0) == 0xC0) {
-        extra = 1;
-        cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-        extra = 2;
-        cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-        extra = 3;
-        cp = c & 0x07;
-    } else {
-        ++i;
-        return 0xFFFD;
-    }
-    std::size_t j = i + 1;
-    for (int k = 0; k < extra; ++k, ++j) {
-        if (j >= s.size() || (static_cast<unsigned char>(s[j]) & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (static_cast<unsigned char>(s[j]) & 0x3F);
-    }
-    i = j;
-    return cp > 0x10FFFF ? 0xFFFD : cp;
-}
-
 // Number of characters as the file counts them (UTF-16 units).
 std::size_t Utf16Length(const std::string& utf8)
 {
     std::size_t n = 0;
     for (std::size_t i = 0; i < utf8.size();)
-        n += NextCodePoint(utf8, i) >= 0x10000 ? 2 : 1;
+        n += tvl::NextCodePoint(utf8, i) >= 0x10000 ? 2 : 1;
     return n;
 }
 
@@ -89,46 +30,21 @@ std::string DecodeHotKeyText(const std::string& bytes)
     if (bytes.size() < 2 || static_cast<unsigned char>(bytes[0]) != 0xFF ||
         static_cast<unsigned char>(bytes[1]) != 0xFE)
         return bytes;
-    std::string out;
-    out.reserve(bytes.size() / 2);
+    // A dangling odd byte at the end is not a character of the file.
     const std::size_t units = (bytes.size() - 2) / 2;
-    auto unitAt = [&](std::size_t k) {
-        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[2 + 2 * k])) |
-               (static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[3 + 2 * k])) << 8);
-    };
-    for (std::size_t k = 0; k < units; ++k) {
-        const std::uint32_t u = unitAt(k);
-        if (u >= 0xD800 && u <= 0xDBFF && k + 1 < units) {
-            const std::uint32_t low = unitAt(k + 1);
-            if (low >= 0xDC00 && low <= 0xDFFF) {
-                AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
-                ++k;
-                continue;
-            }
-        }
-        AppendUtf8(out, u >= 0xD800 && u <= 0xDFFF ? 0xFFFD : u);
-    }
-    return out;
+    return tvl::Utf16LeToUtf8(std::string_view(bytes).substr(2, units * 2));
 }
 
 std::string EncodeHotKeyText(const std::string& utf8)
 {
-    std::string out = "\xFF\xFE";
-    out.reserve(2 + utf8.size() * 2);
-    for (std::size_t i = 0; i < utf8.size();) {
-        const std::uint32_t cp = NextCodePoint(utf8, i);
-        if (cp == '\n') {
-            AppendUtf16(out, '\r');
-            AppendUtf16(out, '\n');
-        } else if (cp >= 0x10000) {
-            const std::uint32_t v = cp - 0x10000;
-            AppendUtf16(out, 0xD800 + (v >> 10));
-            AppendUtf16(out, 0xDC00 + (v & 0x3FF));
-        } else {
-            AppendUtf16(out, cp);
-        }
+    std::string crlf;
+    crlf.reserve(utf8.size() + utf8.size() / 16);
+    for (char c : utf8) {
+        if (c == '\n')
+            crlf += '\r';
+        crlf += c;
     }
-    return out;
+    return "\xFF\xFE" + tvl::Utf8ToUtf16Le(crlf);
 }
 
 std::vector<std::string> HotKeyLines(const std::string& utf8)
