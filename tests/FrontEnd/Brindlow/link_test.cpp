@@ -23,68 +23,14 @@
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 #include "platform/ui/MessageBoxAnswerer.h"
+#include "tests/support/FakeZari.h"
 #include "tests/support/Screenshot.h"
 #include "utility/convert/DateTimeText.h"
 
 namespace {
 
-// Zari's end: a listener on 127.0.0.1 and the accepted connection, read frame by frame.
-struct FakeZari {
-    int listenFd = -1, fd = -1, port = 0;
-    std::string buf;
-    FakeZari() {
-        listenFd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(listenFd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::listen(listenFd, 4);
-        socklen_t n = sizeof a;
-        ::getsockname(listenFd, reinterpret_cast<sockaddr*>(&a), &n);
-        port = ntohs(a.sin_port);
-    }
-    ~FakeZari() {
-        if (fd >= 0) ::close(fd);
-        ::close(listenFd);
-    }
-    void Accept() { fd = ::accept(listenFd, nullptr, nullptr); }
-    // The next frame, pumping the bridge's events meanwhile; empty after the time-out.
-    std::string NextFrame(int ms = 3000) {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms) {
-            if (buf.size() >= 16) {
-                const std::size_t total = 16 + static_cast<std::size_t>(std::atoi(buf.c_str() + 2));
-                if (buf.size() >= total) {
-                    std::string f = buf.substr(0, total);
-                    buf.erase(0, total);
-                    return f;
-                }
-            }
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            char tmp[65536];
-            const ssize_t r = ::recv(fd, tmp, sizeof tmp, MSG_DONTWAIT);
-            if (r > 0) buf.append(tmp, static_cast<std::size_t>(r));
-        }
-        return {};
-    }
-    void SendMsg(CBaseMsg& m) {
-        std::string text;
-        ASSERT_TRUE(m.TvlEncode(text));
-        if (text[0] == ' ') {
-            ASSERT_TRUE(m.TvlFinalEncode(text));
-        }
-        ::send(fd, text.data(), text.size(), 0);
-    }
-};
-
-template <class T> std::unique_ptr<T> Decode(const std::string& frame) {
-    CBaseMsg b;
-    if (!BaseMsgFromFrame(frame, b)) return nullptr;
-    auto t = std::make_unique<T>(&b);
-    if (!t->TvlDecode(nullptr)) return nullptr;
-    return t;
-}
+using tvl::test::Decode;
+using tvl::test::FakeZari;
 
 // The program's parts as main puts them together, with the scripted service's events on the loop.
 struct Program {
@@ -142,12 +88,12 @@ TEST(BrindlowLink, ServiceUpConnectsIdentifiesAndAnswersThroughTheLink) {
     EXPECT_EQ(p.service.passwordGiven, "s3cret-pw");
 
     CIdentifyMsg mine;
-    p.zari.SendMsg(mine);
+    EXPECT_TRUE(p.zari.SendMsg(mine));
     CQuoteRqstMsg rq;
     rq.Registering = rq.SnapQuote = true;
     rq.SourceThreadId = 42;
     rq.AddSym("VOD.LN", "");
-    p.zari.SendMsg(rq);
+    EXPECT_TRUE(p.zari.SendMsg(rq));
     auto reply = Decode<CQuoteRplyMsg>(p.zari.NextFrame());
     ASSERT_NE(reply, nullptr);
     EXPECT_EQ(reply->DestThreadId, 42);
@@ -161,7 +107,7 @@ TEST(BrindlowLink, ServiceUpConnectsIdentifiesAndAnswersThroughTheLink) {
     l2.Registering = true;
     l2.AddSym("VOD.LN", "");
     l2.AddSym("0700.HK", "");
-    p.zari.SendMsg(l2);
+    EXPECT_TRUE(p.zari.SendMsg(l2));
     auto book = Decode<CQuoteRplyMsg>(p.zari.NextFrame());
     ASSERT_NE(book, nullptr);
     EXPECT_EQ(book->GetQuoteItemCount(), 0);  // the scripted book of VOD.L2 has no rows
@@ -201,10 +147,10 @@ TEST(BrindlowLink, CodeOneOrEightOrAClosedLinkEndTheProgram) {
         } else {
             CGeneralMsg g;
             g.Action = 3;
-            p.zari.SendMsg(g);
+            EXPECT_TRUE(p.zari.SendMsg(g));
             EXPECT_FALSE(p.ExitPosted(300));
             g.Action = how;
-            p.zari.SendMsg(g);
+            EXPECT_TRUE(p.zari.SendMsg(g));
         }
         EXPECT_TRUE(p.ExitPosted());
     }

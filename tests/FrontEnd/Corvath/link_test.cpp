@@ -20,65 +20,12 @@
 #include "msg/control/IdentifyMsg.h"
 #include "msg/control/LogoutMsg.h"
 #include "platform/ui/MessageBoxAnswerer.h"
+#include "tests/support/FakeZari.h"
 
 namespace {
 
-// Zari's end: a listener on 127.0.0.1 and the accepted connection, read frame by frame.
-struct FakeZari {
-    int listenFd = -1, fd = -1, port = 0;
-    std::string buf;
-    FakeZari() {
-        listenFd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(listenFd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::listen(listenFd, 4);
-        socklen_t n = sizeof a;
-        ::getsockname(listenFd, reinterpret_cast<sockaddr*>(&a), &n);
-        port = ntohs(a.sin_port);
-    }
-    ~FakeZari() {
-        if (fd >= 0) ::close(fd);
-        ::close(listenFd);
-    }
-    void Accept() { fd = ::accept(listenFd, nullptr, nullptr); }
-    // The next frame, pumping the bridge's events meanwhile; empty after the time-out.
-    std::string NextFrame(int ms = 3000) {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms) {
-            if (buf.size() >= 16) {
-                int len = std::atoi(buf.c_str() + 2);
-                std::size_t total = 16 + static_cast<std::size_t>(len);
-                if (buf.size() >= total) {
-                    std::string f = buf.substr(0, total);
-                    buf.erase(0, total);
-                    return f;
-                }
-            }
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            char tmp[65536];
-            ssize_t r = ::recv(fd, tmp, sizeof tmp, MSG_DONTWAIT);
-            if (r > 0) buf.append(tmp, static_cast<std::size_t>(r));
-        }
-        return {};
-    }
-    void SendMsg(CBaseMsg& m) {
-        std::string text;
-        ASSERT_TRUE(m.TvlEncode(text));
-        if (text[0] == ' ') ASSERT_TRUE(m.TvlFinalEncode(text));
-        ::send(fd, text.data(), text.size(), 0);
-    }
-};
-
-template <class T> std::unique_ptr<T> Decode(const std::string& frame) {
-    CBaseMsg b;
-    if (!BaseMsgFromFrame(frame, b)) return nullptr;
-    auto t = std::make_unique<T>(&b);
-    if (!t->TvlDecode(nullptr)) return nullptr;
-    return t;
-}
+using tvl::test::Decode;
+using tvl::test::FakeZari;
 
 }  // namespace
 
@@ -113,13 +60,13 @@ TEST(CorvathLink, IdentifiesWithTokenAndAnswersAQuoteRequest) {
     EXPECT_EQ(api.passwordsSeen.front(), "s3cret-pw");
 
     CIdentifyMsg mine;
-    zari.SendMsg(mine);
+    EXPECT_TRUE(zari.SendMsg(mine));
     CQuoteRqstMsg rq;
     rq.Registering = true;
     rq.SnapQuote = true;
     rq.SourceThreadId = 42;
     rq.AddSym("IBM", "");
-    zari.SendMsg(rq);
+    EXPECT_TRUE(zari.SendMsg(rq));
     auto reply = Decode<CQuoteRplyMsg>(zari.NextFrame());
     ASSERT_NE(reply, nullptr);
     EXPECT_EQ(reply->DestThreadId, 42);

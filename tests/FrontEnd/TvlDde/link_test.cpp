@@ -26,64 +26,12 @@
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 #include "platform/dde/DdeClient.h"
 #include "platform/ui/MessageBoxAnswerer.h"
+#include "tests/support/FakeZari.h"
 
 namespace {
 
-struct FakeZari {
-    int listenFd = -1, fd = -1, port = 0;
-    std::string buf;
-    FakeZari() {
-        listenFd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(listenFd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::listen(listenFd, 4);
-        socklen_t n = sizeof a;
-        ::getsockname(listenFd, reinterpret_cast<sockaddr*>(&a), &n);
-        port = ntohs(a.sin_port);
-    }
-    ~FakeZari() {
-        if (fd >= 0) ::close(fd);
-        ::close(listenFd);
-    }
-    void Accept() { fd = ::accept(listenFd, nullptr, nullptr); }
-    std::string NextFrame(int ms = 3000) {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms) {
-            if (buf.size() >= 16) {
-                const std::size_t total = 16 + static_cast<std::size_t>(std::atoi(buf.c_str() + 2));
-                if (buf.size() >= total) {
-                    std::string f = buf.substr(0, total);
-                    buf.erase(0, total);
-                    return f;
-                }
-            }
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            char tmp[65536];
-            const ssize_t r = ::recv(fd, tmp, sizeof tmp, MSG_DONTWAIT);
-            if (r > 0) buf.append(tmp, static_cast<std::size_t>(r));
-        }
-        return {};
-    }
-    void SendMsg(CBaseMsg& m) {
-        std::string text;
-        ASSERT_TRUE(m.TvlEncode(text));
-        if (text[0] == ' ') {
-            ASSERT_TRUE(m.TvlFinalEncode(text));
-        }
-        ::send(fd, text.data(), text.size(), 0);
-    }
-};
-
-template <class T> std::unique_ptr<T> Decode(const std::string& frame) {
-    CBaseMsg b;
-    if (!BaseMsgFromFrame(frame, b)) return nullptr;
-    auto t = std::make_unique<T>(&b);
-    if (!t->TvlDecode(nullptr)) return nullptr;
-    return t;
-}
+using tvl::test::Decode;
+using tvl::test::FakeZari;
 
 int TypeOf(const std::string& frame) {
     CBaseMsg b;
@@ -143,7 +91,7 @@ TEST(TvlDdeLink, SpreadsheetLinkFedFromZari) {
     EXPECT_EQ(id->QuoteId, "tok-9");
     EXPECT_EQ(id->Pid, "STATION1");
     CIdentifyMsg mine;
-    zari.SendMsg(mine);
+    EXPECT_TRUE(zari.SendMsg(mine));
     auto alerts = Decode<CRegisterMsg>(zari.NextFrame());
     ASSERT_NE(alerts, nullptr);
     EXPECT_TRUE(alerts->Registering);
@@ -179,7 +127,7 @@ TEST(TvlDdeLink, SpreadsheetLinkFedFromZari) {
         item->ClosePrice = 100;
         item->PriceFlags[0] = 0x41;
         reply.AddQuoteItem(item);
-        zari.SendMsg(reply);
+        EXPECT_TRUE(zari.SendMsg(reply));
         QElapsedTimer t;
         t.start();
         while (values.empty() && t.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -197,7 +145,7 @@ TEST(TvlDdeLink, SpreadsheetLinkFedFromZari) {
     CGeneralMsg echo;
     echo.Action = 28;
     echo.Value = "ping";
-    zari.SendMsg(echo);
+    EXPECT_TRUE(zari.SendMsg(echo));
     std::string f;
     for (int i = 0; i < 5 && TypeOf(f) != static_cast<int>(MsgTypes::GeneralMsg); ++i) f = zari.NextFrame();
     auto back = Decode<CGeneralMsg>(f);
@@ -205,7 +153,7 @@ TEST(TvlDdeLink, SpreadsheetLinkFedFromZari) {
     EXPECT_EQ(back->Value, "ping");
     CQuoteRqstMsg refused;
     refused.AddSym("X", "*");
-    zari.SendMsg(refused);
+    EXPECT_TRUE(zari.SendMsg(refused));
     QElapsedTimer t;
     t.start();
     while (boxes.LastText() != "Quote request rejected." && t.elapsed() < 3000)
@@ -268,7 +216,7 @@ TEST(TvlDdeLink, PositionListFromAFileInTheWorkingFolder) {
         CPositionRplyMsg ref;
         ref.AddReason(MsgReasons::File);
         ref.FileName = fileName;
-        zari.SendMsg(ref);
+        EXPECT_TRUE(zari.SendMsg(ref));
         QElapsedTimer t;
         t.start();
         while (frame.Engine().PositionListState() != 2 && t.elapsed() < 3000)
@@ -307,7 +255,7 @@ TEST(TvlDdeLink, ImbalanceAlertsAndMarketDataListsReachTheLinks) {
             a.Sym = "IBM";
             a.AlertTypes[0] = kind;
             a.Value13 = sellQty;
-            f.zari.SendMsg(a);
+            EXPECT_TRUE(f.zari.SendMsg(a));
         };
         // Side 2 with a sell imbalance of 5000 shows -5000.
         send(2, 5000);
@@ -327,7 +275,7 @@ TEST(TvlDdeLink, ImbalanceAlertsAndMarketDataListsReachTheLinks) {
         e->Price8 = 10.5;
         e->Price10 = 9.75;
         reply.AddMdxItem(e);
-        f.zari.SendMsg(reply);
+        EXPECT_TRUE(f.zari.SendMsg(reply));
         WaitFor([&] { return values.count("IBM,16") && values.count("IBM,17"); });
         EXPECT_EQ(values["IBM,16"], "9.750000");
         EXPECT_EQ(values["IBM,17"], "10.500000");
