@@ -13,19 +13,14 @@
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
+#include "tests/support/FakeZari.h"
 
 namespace brindlowtest {
 
 using brindlow::infolink::CInfoValue;
 using brindlow::infolink::FieldMap;
 
-template <class T> std::unique_ptr<T> Decode(const std::string& frame) {
-    CBaseMsg b;
-    if (!BaseMsgFromFrame(frame, b)) return nullptr;
-    auto t = std::make_unique<T>(&b);
-    if (!t->TvlDecode(nullptr)) return nullptr;
-    return t;
-}
+using tvl::test::Decode;
 
 struct Bridge {
     brindlow::CBridgeContext ctx;
