@@ -44,34 +44,5 @@ int CBridgeContext::NextChartId() {
     return chartRequestId;
 }
 
-std::unique_ptr<CQuoteRqstMsg> CopyQuoteRequest(const CQuoteRqstMsg& rq) {
-    auto c = std::make_unique<CQuoteRqstMsg>();
-    c->Object = rq.Object;
-    c->SourceHostName = rq.SourceHostName;
-    c->SourceIp = rq.SourceIp;
-    c->SourcePort = rq.SourcePort;
-    c->SourceThreadId = rq.SourceThreadId;
-    c->DestHostName = rq.DestHostName;
-    c->DestIp = rq.DestIp;
-    c->DestPort = rq.DestPort;
-    c->DestThreadId = rq.DestThreadId;
-    c->Instrument = rq.Instrument;
-    c->RqstId = rq.RqstId;
-    c->Market = rq.Market;
-    c->Level = rq.Level;
-    c->Registering = rq.Registering;
-    c->SnapQuote = rq.SnapQuote;
-    c->TimeSalesType = rq.TimeSalesType;
-    c->RecordCnt = rq.RecordCnt;
-    c->RqstFields = rq.RqstFields;
-    c->FundamentalData = rq.FundamentalData;
-    c->Time = rq.Time;
-    c->RqstType = rq.RqstType;
-    c->SpecialInst = rq.SpecialInst;
-    c->LongTime = rq.LongTime;
-    c->Registration = rq.Registration;
-    c->Id = rq.Id;
-    return c;
-}
 
 }  // namespace brindlow

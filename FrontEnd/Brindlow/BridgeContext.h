@@ -2,6 +2,7 @@
 // map from service symbol back to Zari symbol, the symbols of the event in hand, the chart request
 // counter, and the way out to Zari (dropped while there is no link).
 #pragma once
+#include "FrontEnd/Satellite/RequestCopy.h"
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -52,7 +53,7 @@ public:
 
 // A request copy for keeping: the received message's routing and the request's own fields, not
 // its symbol list.
-std::unique_ptr<CQuoteRqstMsg> CopyQuoteRequest(const CQuoteRqstMsg& request);
+using tvl::satellite::CopyQuoteRequest;
 
 // Runs one operation on the service; a failing call is logged and abandons only that operation.
 template <class F> void Guarded(CBridgeContext& ctx, F&& operation) {

@@ -117,7 +117,6 @@ private:
 };
 
 // A copy of a request for keeping: routing and the request's own fields, not its symbols.
-std::unique_ptr<CQuoteRqstMsg> CopyQuoteRequest(const CQuoteRqstMsg& rq);
 std::unique_ptr<CBookRqstMsg> CopyBookRequest(const CBookRqstMsg& rq);
 
 }  // namespace corvath

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "FrontEnd/Corvath/FeedEngine.h"
+#include "FrontEnd/Satellite/RequestCopy.h"
 #include "msg/control/GeneralMsg.h"
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
@@ -11,20 +12,10 @@
 #include "utility/convert/WallClock.h"
 
 namespace corvath {
+using tvl::satellite::CopyQuoteRequest;
+using tvl::satellite::CopyRouting;
 namespace {
 
-void CopyRouting(const CBaseMsg& from, CBaseMsg& to) {
-    to.Object = from.Object;
-    to.SourceHostName = from.SourceHostName;
-    to.SourceIp = from.SourceIp;
-    to.SourcePort = from.SourcePort;
-    to.SourceThreadId = from.SourceThreadId;
-    to.DestHostName = from.DestHostName;
-    to.DestIp = from.DestIp;
-    to.DestPort = from.DestPort;
-    to.DestThreadId = from.DestThreadId;
-    to.Instrument = from.Instrument;
-}
 
 // Today at the given local hour, minute and second.
 std::int64_t TodayAt(int h, int m, int s) {
@@ -75,26 +66,6 @@ std::unique_ptr<CChartRplyMsg> ChartReplyAhead(const CChartRqstMsg& rq) {
 
 }  // namespace
 
-std::unique_ptr<CQuoteRqstMsg> CopyQuoteRequest(const CQuoteRqstMsg& rq) {
-    auto c = std::make_unique<CQuoteRqstMsg>();
-    CopyRouting(rq, *c);
-    c->RqstId = rq.RqstId;
-    c->Market = rq.Market;
-    c->Level = rq.Level;
-    c->Registering = rq.Registering;
-    c->SnapQuote = rq.SnapQuote;
-    c->TimeSalesType = rq.TimeSalesType;
-    c->RecordCnt = rq.RecordCnt;
-    c->RqstFields = rq.RqstFields;
-    c->FundamentalData = rq.FundamentalData;
-    c->Time = rq.Time;
-    c->RqstType = rq.RqstType;
-    c->SpecialInst = rq.SpecialInst;
-    c->LongTime = rq.LongTime;
-    c->Registration = rq.Registration;
-    c->Id = rq.Id;
-    return c;
-}
 
 std::unique_ptr<CBookRqstMsg> CopyBookRequest(const CBookRqstMsg& rq) {
     auto c = std::make_unique<CBookRqstMsg>();
