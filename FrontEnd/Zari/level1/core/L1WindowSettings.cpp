@@ -115,9 +115,12 @@ int ReadInts(const std::string& text, int* out, int max)
 
 CL1WindowSettings::CL1WindowSettings()
 {
+    // The first nine columns share the bar (W = 90 on the default width); the others start hidden.
+    constexpr int kW = 90;
+    constexpr int kDefault[9] = {kW, kW + 4, kW - 4, kW - 1, kW - 1, kW + 4, kW - 1, kW - 1, kW};
     for (int i = 0; i < kL1ListColumns; ++i) {
         Columns[i] = i;
-        ColWidths[i] = i < kL1QuoteColumns ? 60 : 0;
+        ColWidths[i] = i < 9 ? kDefault[i] : 0;
     }
 }
 

@@ -1,0 +1,189 @@
+// The Level 1 window with scripted messages: a typed symbol asks for its quote, the reply fills
+// the defaults, pushes only mark the bar for the next tick, Send goes through the gate, and the
+// status bar shows positions and order texts.
+#include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
+#include "FrontEnd/Zari/level1/ui/L1StatusBar.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneView.h"
+#include "tests/FrontEnd/Zari/level1/core/L1Fakes.h"
+#include "tests/support/Screenshot.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FrameFixture : ::testing::Test {
+    l1test::FakeContext ctx;
+    l1test::FakeHost app;
+    l1test::FakeGate gate;
+    std::vector<std::pair<std::string, bool>> requests;
+    std::unique_ptr<CLevelOneFrame> frame;
+
+    void Make(const CL1Opener* opener = nullptr)
+    {
+        ctx.acctForDest["NSDQ"] = "ACC1";
+        ctx.quoteDest = "NSDQ";
+        CL1FrameServices s;
+        s.Gate = &gate;
+        s.Context = &ctx;
+        s.App = &app;
+        s.RequestQuote = [this](const std::string& sym, bool sub) { requests.emplace_back(sym, sub); };
+        s.GlobalDefaults.QtyToOpen = 200;
+        s.GlobalDefaults.FlatPrice = "Flat";
+        s.GlobalDefaults.BuyPrice = "(Ask)";
+        s.GlobalDefaults.BuyInc = 0.01;
+        s.GlobalDefaults.SellPrice = "(Bid)";
+        s.GlobalDefaults.BuyPricePre = "(Last)";
+        s.GlobalDefaults.AfterAction = 2;
+        frame = std::make_unique<CLevelOneFrame>(s, opener);
+        frame->resize(900, 150);
+        frame->show();
+    }
+    QWidget* Ctrl(int id) const
+    {
+        for (QWidget* w : frame->findChildren<QWidget*>())
+            if (w->property("ctrlId").toInt() == id)
+                return w;
+        return nullptr;
+    }
+    static CQuoteInfo Quote(double bid, double ask, double open)
+    {
+        CQuoteInfo q;
+        q.Sym = "IBM";
+        q.CompanyName = "Intl Bus Mach";
+        q.BidPrice = bid;
+        q.AskPrice = ask;
+        q.LastPrice = bid;
+        q.LastSize = 300;
+        q.BidSize = 500;
+        q.AskSize = 250;
+        q.OpenPrice = open;
+        q.ClosePrice = 120;
+        q.HighPrice = 126;
+        q.LowPrice = 119;
+        q.CumVolume = 1234567;
+        return q;
+    }
+};
+
+TEST_F(FrameFixture, TypedSymbolQuoteDefaultsAndSend)
+{
+    Make();
+    EXPECT_EQ(frame->GetWindowKind(), 101);
+    auto* symbol = qobject_cast<QComboBox*>(Ctrl(1005));
+    ASSERT_NE(symbol, nullptr);
+    symbol->setFocus();
+    QTest::keyClicks(symbol, "IBM");
+    QTest::keyClick(symbol, Qt::Key_Return);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0], std::make_pair(std::string("IBM"), true));
+
+    const CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
+    frame->OnQuoteReply(&reply);
+    EXPECT_EQ(frame->View()->Text(L1Field::Dest), "NSDQ");
+    EXPECT_EQ(frame->View()->Text(L1Field::Acct), "ACC1");
+    EXPECT_EQ(frame->View()->Text(L1Field::Side), "BUY") << "flat position with FlatPrice Flat buys";
+    EXPECT_EQ(frame->View()->Text(L1Field::Qty), "200");
+    EXPECT_EQ(frame->View()->Text(L1Field::Price), "(Ask) + .01");
+    EXPECT_NE(frame->GetTitle().find("[IBM]"), std::string::npos);
+    EXPECT_EQ(frame->QuoteBar()->item(0, 3)->text(), "125.40");
+
+    // A click on the bid takes its price and, flat, the short-sell side.
+    frame->QuoteBar()->cellClicked(0, 3);
+    EXPECT_EQ(frame->View()->Text(L1Field::Price), "125.40");
+    EXPECT_EQ(frame->View()->Text(L1Field::Side), "SSHRT");
+
+    QTest::mouseClick(qobject_cast<QPushButton*>(Ctrl(1002)), Qt::LeftButton);
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0].Side, 'T');
+    EXPECT_EQ(gate.sent[0].Qty, 200);
+    EXPECT_DOUBLE_EQ(gate.sent[0].LmtPrice, 125.40);
+
+    frame->OnOrderUpdate("IBM", "Order accepted", 'N');
+    frame->OnTradeUpdate("IBM", "Filled 200 @ 125.40", 'N', 'T');
+    frame->OnPositionMsg("IBM", "ACC1", -200);
+    auto* msg = qobject_cast<QLabel*>(Ctrl(1264));
+    EXPECT_EQ(msg->text(), "Filled 200 @ 125.40");
+    EXPECT_EQ(frame->Position(), -200);
+    EXPECT_NE(qobject_cast<QLabel*>(Ctrl(1181))->text().indexOf("200"), -1);
+    frame->OnBorrowStatus(true, false);
+    EXPECT_EQ(qobject_cast<QLabel*>(Ctrl(1001))->text(), "ETB");
+    frame->OnFastTick();
+    tvltest::SaveScreenshot(frame.get(), "level1_window_after_fill");
+
+    QTest::mouseClick(Ctrl(1181), Qt::LeftButton);
+    EXPECT_EQ(frame->View()->Text(L1Field::Qty), "200");
+}
+
+TEST_F(FrameFixture, PushesRepaintOnTheNextTickOnly)
+{
+    Make();
+    frame->ChangeSymbol("IBM");
+    const CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
+    frame->OnQuoteReply(&reply);
+    const int before = frame->RepaintCount();
+    for (int i = 0; i < 10; ++i) {
+        CQuoteInfo p = reply;
+        p.BidPrice = 125.40 + 0.01 * i;
+        frame->OnQuotePush(p);
+    }
+    EXPECT_EQ(frame->RepaintCount(), before);
+    EXPECT_TRUE(frame->RedrawNeeded());
+    frame->OnFastTick();
+    frame->OnFastTick();
+    EXPECT_EQ(frame->RepaintCount(), before + 1);
+    EXPECT_EQ(frame->QuoteBar()->item(0, 3)->text(), "125.49");
+
+    CQuoteInfo other = reply;
+    other.Sym = "MSFT";
+    frame->OnQuotePush(other);
+    EXPECT_FALSE(frame->RedrawNeeded()) << "another symbol's push is not ours";
+}
+
+TEST_F(FrameFixture, PendingWorkWaitsForTheWindowsOwnReply)
+{
+    Make();
+    std::vector<L1Work> ran;
+    frame->RunPendingWork = [&](L1Work w) { ran.push_back(w); };
+    frame->ChangeSymbol("IBM");
+    frame->Pending().HotkeySend = true;
+    CQuoteInfo other = Quote(1, 2, 1);
+    other.Sym = "MSFT";
+    frame->OnQuoteReply(&other);
+    EXPECT_TRUE(ran.empty());
+    EXPECT_FALSE(frame->Pending().Any());
+    frame->Pending().Transmit = true;
+    const CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
+    frame->OnQuoteReply(&reply);
+    ASSERT_EQ(ran.size(), 1u);
+    EXPECT_EQ(ran[0], L1Work::Transmit);
+}
+
+TEST_F(FrameFixture, OpenerWindowClosesOnlyAfterASend)
+{
+    CL1Opener opener;
+    opener.Symbol = "IBM";
+    opener.Side = "SELL";
+    opener.Qty = 300;
+    opener.Price = "125.45";
+    Make(&opener);
+    const CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
+    frame->OnQuoteReply(&reply);
+    EXPECT_EQ(frame->View()->Text(L1Field::Side), "SELL");
+    EXPECT_EQ(frame->View()->Text(L1Field::Qty), "300");
+    gate.accept = false;
+    frame->OnSend();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame->isVisible()) << "a refused order keeps the window";
+    gate.accept = true;
+    frame->OnSend();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frame->isVisible());
+}
+
+} // namespace
