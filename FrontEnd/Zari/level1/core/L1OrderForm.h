@@ -51,4 +51,12 @@ public:
     virtual void CloseWindow() = 0;
     virtual void ClearSymbol() = 0;
     virtual void ApplySymbolDefaults() = 0;
+
+    // Hotkey sends: the station's Features word, [OES-Misc] HkRepeatBox and its question, the
+    // destination's default currency, and the window's own check of a hotkey order.
+    virtual unsigned Features() const { return 0; }
+    virtual bool HkRepeatBoxOn() const { return false; }
+    virtual bool AskRepeat(int /*count*/) { return true; }
+    virtual std::string DefaultCurrency(const std::string& /*dest*/, const CQuoteInfo* /*quote*/) const { return {}; }
+    virtual bool CheckOrder(COrderMsg& /*order*/) { return true; }
 };

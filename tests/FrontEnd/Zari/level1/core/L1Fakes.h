@@ -62,6 +62,8 @@ struct SentOrder {
     int Qty, ParentRecordId, OrderFlags;
     std::string Sym, Dest, Acct, ExecBroker, CommName;
     double LmtPrice;
+    int PriceType = 0;
+    std::string Strategy;
     MsgReasons GetRequestKind() const { return Reason; }
 };
 
@@ -71,7 +73,7 @@ struct FakeGate : IOrderGate {
     bool SendOrder(COrderMsg& o, const CQuoteInfo*) override
     {
         sent.push_back({o.GetRequestKind(), o.Side, o.Qty, o.ParentRecordId, o.OrderFlags, o.Sym, o.Dest, o.Acct,
-                        o.ExecBroker, o.CommName, o.LmtPrice});
+                        o.ExecBroker, o.CommName, o.LmtPrice, o.PriceType, o.Strategy});
         return accept;
     }
 };
@@ -120,6 +122,17 @@ struct FakeHost : IL1SendHost {
     {
         o.LmtPrice = std::atof(price.c_str());
     }
+    unsigned features = 0;
+    bool repeatBox = false, repeatAnswer = true, checkAnswer = true;
+    int repeatAsks = 0;
+    unsigned Features() const override { return features; }
+    bool HkRepeatBoxOn() const override { return repeatBox; }
+    bool AskRepeat(int) override
+    {
+        ++repeatAsks;
+        return repeatAnswer;
+    }
+    bool CheckOrder(COrderMsg& o) override { return checkAnswer && o.Qty > 0; }
     void CloseWindow() override { ++closes; }
     void ClearSymbol() override { ++clears; }
     void ApplySymbolDefaults() override { ++symbolDefaults; }
