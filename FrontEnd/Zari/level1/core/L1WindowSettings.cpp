@@ -328,3 +328,21 @@ void SaveL1WindowPos(const CL1WindowSettings& s, const char* file)
     Write("OrderEntry-0", "WindowPos", rect, file);
     Write(s.Section, "WindowPosSaved", "1", file);
 }
+
+unsigned ParseL1ResetFlags(const char* text)
+{
+    unsigned v = 0;
+    for (const char* p = text; p && *p >= '0' && *p <= '9'; ++p)
+        v = v * 10 + static_cast<unsigned>(*p - '0');
+    return v;
+}
+
+void ApplyL1ColumnChoice(CL1WindowSettings& s, const bool (&checked)[kL1QuoteColumns])
+{
+    for (int c = 0; c < kL1QuoteColumns; ++c) {
+        if (!checked[c])
+            s.ColWidths[c] = 0;
+        else if (s.ColWidths[c] == 0)
+            s.ColWidths[c] = 70;
+    }
+}

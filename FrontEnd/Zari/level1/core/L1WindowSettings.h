@@ -45,6 +45,11 @@ bool WriteL1Settings(const CL1WindowSettings& s, const char* file, bool toTempla
 // WindowPos into the own section and the template, WindowPosSaved 1 into the own section.
 void SaveL1WindowPos(const CL1WindowSettings& s, const char* file);
 
+// The reset flag word of a settings-changed notice: its leading decimal digits, 0 without any.
+unsigned ParseL1ResetFlags(const char* text);
+// The column chooser's result: unchecked columns hidden, checked hidden ones shown at 70.
+void ApplyL1ColumnChoice(CL1WindowSettings& s, const bool (&checked)[kL1QuoteColumns]);
+
 // DefPrices in the "C" form whatever the process locale: " %s, %s, %s,%.6lf,%.6lf,%d,%d,%d".
 std::string FormatL1DefPrices(const CL1OrderOptions& o);
 void ParseL1DefPrices(const std::string& text, CL1OrderOptions& o);

@@ -1,11 +1,14 @@
 // Columns, widths and order of the quote bar and its repaint from the quote row.
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
 
+#include <QDrag>
 #include <QHeaderView>
+#include <QMimeData>
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/quotelists/SwRow.h"
 #include "gui/format/ResText.h"
+#include "gui/payload/DragAndDropInfo.h"
 
 namespace {
 const int kHeaderIds[kL1QuoteColumns] = {2619, 2834, 2835, 7333, 7334, 2609, 2838, 2839, 2840, 2841, 2842, 2843, 2623,
@@ -37,6 +40,8 @@ CL1QuoteBar::CL1QuoteBar(QWidget* parent) : QTableWidget(1, kL1ListColumns, pare
                                                                      : Qt::AlignRight | Qt::AlignVCenter);
         setItem(0, c, it);
     }
+    setDragEnabled(true);
+    setDragDropMode(QAbstractItemView::DragOnly);
     setFixedHeight(horizontalHeader()->sizeHint().height() + rowHeight(0) + 4);
     connect(this, &QTableWidget::cellClicked, this, [this](int, int c) { emit cellPicked(c); });
 }
@@ -69,6 +74,7 @@ void CL1QuoteBar::SaveColumnState(CL1WindowSettings& s) const
 void CL1QuoteBar::Repaint(const CSwRow& row, const CL1QuoteFormat& fmt)
 {
     const CQuoteInfo* q = row.Quote;
+    DragSymbol = row.Symbol;
     for (int c = 0; c < kL1QuoteColumns; ++c) {
         QTableWidgetItem* it = item(0, c);
         it->setText(QString::fromStdString(L1QuoteCellText(row, c, fmt)));
@@ -88,4 +94,22 @@ void CL1QuoteBar::Repaint(const CSwRow& row, const CL1QuoteFormat& fmt)
         }
         it->setForeground(fg);
     }
+}
+
+QString CL1QuoteBar::DragText(const std::string& symbol)
+{
+    CDragAndDropInfo info;
+    info.m_lstFirst.push_back(symbol);
+    return QString::fromStdString(info.IncodeFixString());
+}
+
+void CL1QuoteBar::startDrag(Qt::DropActions)
+{
+    if (DragSymbol.empty())
+        return;
+    auto* mime = new QMimeData;
+    mime->setText(DragText(DragSymbol));
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mime);
+    drag->exec(Qt::CopyAction);
 }

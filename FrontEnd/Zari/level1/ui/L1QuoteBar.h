@@ -17,6 +17,13 @@ public:
     void SaveColumnState(CL1WindowSettings& settings) const;
     void Repaint(const CSwRow& row, const CL1QuoteFormat& fmt);
 
+    // The symbol a drag carries ("1=" symbol "~" in the drag-and-drop encoding).
+    static QString DragText(const std::string& symbol);
+    std::string DragSymbol;
+
 signals:
     void cellPicked(int column);
+
+protected:
+    void startDrag(Qt::DropActions actions) override;
 };

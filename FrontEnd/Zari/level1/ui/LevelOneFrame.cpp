@@ -358,6 +358,42 @@ void CLevelOneFrame::SaveSettings(int number)
         SaveL1WindowPos(m_Settings, file);
 }
 
+void CLevelOneFrame::OnSettingsChanged(int, int resetFlags)
+{
+    LoadL1Settings(m_Settings, m_Services.SettingsFile.c_str(), false, static_cast<unsigned>(resetFlags),
+                   m_Services.GlobalDefaults);
+    m_pView->UpdateSideColors();
+    if (!m_Row.Symbol.empty() && m_Services.RequestQuote) {
+        m_Services.RequestQuote(m_Row.Symbol, false);
+        m_nPosition = 0;
+        m_Services.RequestQuote(m_Row.Symbol, true);
+    }
+}
+
+void CLevelOneFrame::SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int, double, int)
+{
+    if (group != GetLinkGroup())
+        return;
+    ChangeSymbol(symbol.find(".O") != std::string::npos ? text2 : symbol);
+}
+
+void CLevelOneFrame::OnLinkedSymbol(void*, CBaseFrame* fromWindow, const std::string& symbol)
+{
+    if (!m_Settings.FocusWnd)
+        return;
+    raise();
+    activateWindow();
+    m_pReturnTo = fromWindow;
+    if (!symbol.empty())
+        ChangeSymbol(symbol);
+}
+
+void CLevelOneFrame::OnLinkCycleTimer()
+{
+    if (isActiveWindow() && BroadcastLinkedSymbol && !m_Row.Symbol.empty())
+        BroadcastLinkedSymbol(m_Row.Symbol, GetLinkGroup());
+}
+
 void CLevelOneFrame::SaveAndClose(int number)
 {
     SaveSettings(number);

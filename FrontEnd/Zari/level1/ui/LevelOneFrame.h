@@ -67,6 +67,13 @@ public:
     void OnTimer1s() override;
     void OnBlink() override;
     void SaveSettings(int number) override;
+    void OnSettingsChanged(int number, int resetFlags) override;
+    void SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int value1, double value2,
+                         int value3) override;
+    void OnLinkedSymbol(void* fromSatellite, CBaseFrame* fromWindow, const std::string& symbol) override;
+    // Timer 11 of link-group cycling: the active window passes its symbol to its group.
+    void OnLinkCycleTimer();
+    std::function<void(const std::string& symbol, int group)> BroadcastLinkedSymbol;
     void SaveAndClose(int number) override;
 
     CLevelOneView* View() const { return m_pView; }
@@ -109,6 +116,7 @@ private:
     CL1QuoteBar* m_pQuoteBar = nullptr;
     CL1StatusBar* m_pStatus = nullptr;
     QTimer* m_pTick = nullptr;
+    CBaseFrame* m_pReturnTo = nullptr;
     bool m_bDragging = false;
     QPoint m_DragOffset, m_PressPoint;
 };

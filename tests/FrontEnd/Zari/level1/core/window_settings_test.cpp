@@ -4,6 +4,7 @@
 #include "platform/core/Profile.h"
 #include "tests/support/TempWorkDir.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -132,6 +133,27 @@ TEST(L1WindowSettings, ResetFlags96ReplaceOnlyPriceDefaults)
     EXPECT_EQ(w.SellPrice, "(Bid)");
     EXPECT_EQ(w.QtyToOpen, 100);
     EXPECT_TRUE(w.PriceDef);
+}
+
+TEST(L1WindowSettings, FlagTextAndColumnChooser)
+{
+    EXPECT_EQ(ParseL1ResetFlags("96"), 96u);
+    EXPECT_EQ(ParseL1ResetFlags("96abc"), 96u);
+    EXPECT_EQ(ParseL1ResetFlags(""), 0u);
+    EXPECT_EQ(ParseL1ResetFlags(nullptr), 0u);
+    EXPECT_EQ(ParseL1ResetFlags("x1"), 0u);
+
+    CL1WindowSettings s;
+    bool none[kL1QuoteColumns] = {};
+    ApplyL1ColumnChoice(s, none);
+    for (int c = 0; c < kL1QuoteColumns; ++c)
+        EXPECT_EQ(s.ColWidths[c], 0);
+    bool all[kL1QuoteColumns];
+    std::fill(std::begin(all), std::end(all), true);
+    s.ColWidths[0] = 120;
+    ApplyL1ColumnChoice(s, all);
+    EXPECT_EQ(s.ColWidths[0], 120);
+    EXPECT_EQ(s.ColWidths[20], 70);
 }
 
 TEST(L1WindowSettings, DefPricesIgnoreTheProcessLocale)

@@ -187,3 +187,27 @@ TEST_F(FrameFixture, OpenerWindowClosesOnlyAfterASend)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FrameFixture, LinkingSettingsAndDragText)
+{
+    Make();
+    frame->SetLinkedSymbol("MSFT", "", 0, 0, 0, 0);
+    EXPECT_EQ(frame->Row().Symbol, "MSFT");
+    frame->SetLinkedSymbol("AAPL", "", 3, 0, 0, 0);
+    EXPECT_EQ(frame->Row().Symbol, "MSFT") << "another group's symbol";
+    frame->SetLinkedSymbol("IBM.O", "IBM", 0, 0, 0, 0);
+    EXPECT_EQ(frame->Row().Symbol, "IBM") << "an option symbol links by its second text";
+    frame->OnLinkedSymbol(nullptr, nullptr, "AAPL");
+    EXPECT_EQ(frame->Row().Symbol, "IBM") << "FocusWnd off";
+
+    requests.clear();
+    frame->OnSettingsChanged(0, 96);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_FALSE(requests[0].second);
+    EXPECT_TRUE(requests[1].second);
+    EXPECT_EQ(CL1QuoteBar::DragText("IBM"), "1=IBM~");
+}
+
+} // namespace
