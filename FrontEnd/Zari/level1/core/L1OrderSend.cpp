@@ -29,11 +29,11 @@ int CL1OrderSender::OnSend()
 {
     const std::string destText = m_form.Text(L1Field::Dest);
     const std::vector<std::string> list = ExpandDestList(destText);
+    m_batchSent = 0; // a press whose last order stopped early leaves no count for the next one
     if (list.empty())
         return SendOrder();
     int sent = 0;
     m_multiDest = true;
-    m_batchSent = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (i + 1 == list.size())
             m_multiDest = false; // the batch's last order runs the after-send action

@@ -86,10 +86,11 @@ struct FakeHost : IL1SendHost {
     std::map<std::string, std::vector<std::string>> lists;
     unsigned features2 = 0x1, features5 = 0;
     void Warn(const std::string& t, int c) override { warnings.emplace_back(t, c); }
+    int refuseConfirmNumber = 0; // 1-based number of a confirmation answered No, 0 none
     bool ConfirmOrder(const COrderMsg&) override
     {
         ++confirms;
-        return confirmAnswer;
+        return confirmAnswer && confirms != refuseConfirmNumber;
     }
     bool OrderConfirmOn() const override { return confirmOn; }
     bool AccountKnown(const std::string& a) const override

@@ -175,6 +175,21 @@ TEST_F(SendFixture, AfterSendAndCloseOnlyWhenTheGateSent)
     EXPECT_EQ(host.closes, 1);
 }
 
+TEST_F(SendFixture, ListWhoseLastEntryStopsLeavesNothingForTheNextPress)
+{
+    host.lists["[SW]"] = {"A", "B"};
+    form.text[L1Field::Dest] = "[SW]";
+    host.confirmOn = true;
+    host.refuseConfirmNumber = 2; // A goes out, B is refused at its confirmation
+    EXPECT_EQ(sender.OnSend(), 1);
+    EXPECT_TRUE(form.focus.empty()) << "a stopped last order ends the press without after-send";
+    host.confirmOn = false;
+    form.text[L1Field::Dest] = "NSDQ";
+    gate.accept = false;
+    EXPECT_EQ(sender.OnSend(), 0);
+    EXPECT_TRUE(form.focus.empty()) << "the earlier batch's send does not count for this press";
+}
+
 TEST_F(SendFixture, AfterActions)
 {
     opt.AfterAction = 1;
