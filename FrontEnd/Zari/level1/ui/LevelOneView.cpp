@@ -141,3 +141,40 @@ void CLevelOneView::UpdateSideColors()
     setStyleSheet("CLevelOneView { background: " + bg + "; } QLabel { color: rgb(230,230,230); }");
     setAttribute(Qt::WA_StyledBackground, true);
 }
+
+QWidget* CLevelOneView::GetControl(int kind) const
+{
+    switch (kind) {
+    case 0: return m_pSide;
+    case 1: return m_pQty;
+    case 2: return m_pSymbol;
+    case 3: return m_pPrice;
+    case 4: return m_pAcct;
+    case 5: return m_pDest;
+    case 11: return m_pSend;
+    default: return nullptr;
+    }
+}
+
+QWidget* CLevelOneView::ApplyTabOrder(const int (*table)[2], int count)
+{
+    QWidget* first = nullptr;
+    QWidget* previous = nullptr;
+    for (int i = 0; i < count; ++i) {
+        const int code = table[i][0], flag = table[i][1];
+        if (code < 0 || flag < 0)
+            continue;
+        QWidget* w = GetControl(code);
+        if (!w)
+            continue;
+        if (previous)
+            setTabOrder(previous, w);
+        previous = w;
+        w->setFocusPolicy(flag ? Qt::StrongFocus : Qt::ClickFocus);
+        if (flag && !first)
+            first = w;
+    }
+    if (first)
+        first->setFocus(Qt::TabFocusReason);
+    return first;
+}

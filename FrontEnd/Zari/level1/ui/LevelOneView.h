@@ -21,6 +21,11 @@ public:
     void UpdateSideColors() override;
     void SetChoices(L1Field field, const std::vector<std::string>& entries);
     QWidget* GetControl(L1Field field) const;
+    // The control of a kind number: 0 side, 1 quantity, 2 symbol, 3 price, 4 account,
+    // 5 destination, 11 send; none for any other number.
+    QWidget* GetControl(int kind) const;
+    // Tab order and tab stops from (code, flag) pairs; answers the first tab stop (focused).
+    QWidget* ApplyTabOrder(const int (*table)[2], int count);
 
 signals:
     void sendPressed();

@@ -211,3 +211,19 @@ TEST_F(FrameFixture, LinkingSettingsAndDragText)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FrameFixture, TabOrderFromTheTable)
+{
+    Make();
+    frame->activateWindow();
+    const int table[][2] = {{3, 1}, {1, 1}, {2, 0}, {9, 1}, {-1, 1}, {5, 1}};
+    QWidget* first = frame->View()->ApplyTabOrder(table, 6);
+    EXPECT_EQ(first, Ctrl(1006)) << "the price edit is the first tab stop";
+    EXPECT_EQ(Ctrl(1006)->nextInFocusChain(), Ctrl(1004));
+    EXPECT_EQ(Ctrl(1005)->focusPolicy(), Qt::ClickFocus) << "symbol without a tab stop";
+    EXPECT_EQ(frame->View()->GetControl(12), nullptr);
+}
+
+} // namespace
