@@ -1,6 +1,7 @@
 // The Level 1 frame: symbol loading, quote replies and pushes, defaults, sends, bars and title.
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -11,6 +12,7 @@
 #include "FrontEnd/Zari/level1/ui/L1StatusBar.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "gui/format/NumberFormat.h"
+#include "gui/format/ResText.h"
 
 // The application's services, with the window's own ways out of a send.
 class CLevelOneFrame::Host : public IL1SendHost {
@@ -103,6 +105,8 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
     connect(m_pTick, &QTimer::timeout, this, [this] { OnFastTick(); });
     m_pTick->start();
 
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
     const std::string start = m_bHasOpener && !m_Opener.Symbol.empty() ? m_Opener.Symbol : m_Settings.Symbol;
     UpdateTitle();
     if (!start.empty())
@@ -400,34 +404,54 @@ void CLevelOneFrame::SaveAndClose(int number)
     close();
 }
 
-// Moving the window with the right button; a press and release in place is left to the menu.
-void CLevelOneFrame::mousePressEvent(QMouseEvent* e)
+// Moving the window with the right button on any of its parts; a press and release in place
+// opens the window menu instead.
+bool CLevelOneFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (e->button() == Qt::RightButton) {
-        m_bDragging = true;
-        m_PressPoint = e->globalPosition().toPoint();
-        m_DragOffset = m_PressPoint - frameGeometry().topLeft();
-        return;
+    const QEvent::Type t = event->type();
+    if (t == QEvent::MouseButtonPress || t == QEvent::MouseMove || t == QEvent::MouseButtonRelease) {
+        auto* e = static_cast<QMouseEvent*>(event);
+        const QPoint global = e->globalPosition().toPoint();
+        if (t == QEvent::MouseButtonPress && e->button() == Qt::RightButton) {
+            m_bDragging = true;
+            m_PressPoint = global;
+            m_DragOffset = global - frameGeometry().topLeft();
+            return true;
+        }
+        if (t == QEvent::MouseMove && m_bDragging) {
+            move(global - m_DragOffset);
+            return true;
+        }
+        if (t == QEvent::MouseButtonRelease && m_bDragging && e->button() == Qt::RightButton) {
+            m_bDragging = false;
+            if ((global - m_PressPoint).manhattanLength() <= 4)
+                ShowContextMenu(global);
+            return true;
+        }
     }
-    CBaseFrame::mousePressEvent(e);
+    return CBaseFrame::eventFilter(watched, event);
 }
 
-void CLevelOneFrame::mouseMoveEvent(QMouseEvent* e)
+void CLevelOneFrame::ShowContextMenu(const QPoint& at)
 {
-    if (m_bDragging) {
-        move(e->globalPosition().toPoint() - m_DragOffset);
-        return;
+    delete m_pMenu;
+    m_pMenu = new QMenu(this);
+    auto text = [](int id, const char* english) { return QString::fromStdString(GuiResText(id, english)); };
+    QMenu* window = m_pMenu->addMenu(text(2615, "Window"));
+    const std::tuple<int, const char*, unsigned> commands[] = {{2607, "Restore", SC_RESTORE},
+        {2608, "Move", SC_MOVE}, {2609, "Size", SC_SIZE}, {2610, "Minimize", SC_MINIMIZE},
+        {2611, "Maximize", SC_MAXIMIZE}, {0, nullptr, 0}, {2612, "Close", SC_CLOSE}};
+    for (const auto& [id, english, command] : commands) {
+        if (!id) {
+            window->addSeparator();
+            continue;
+        }
+        window->addAction(text(id, english), this, [this, c = command] { OnFrameCommand(c); });
     }
-    CBaseFrame::mouseMoveEvent(e);
-}
-
-void CLevelOneFrame::mouseReleaseEvent(QMouseEvent* e)
-{
-    if (m_bDragging && e->button() == Qt::RightButton) {
-        m_bDragging = false;
-        return;
-    }
-    CBaseFrame::mouseReleaseEvent(e);
+    m_pMenu->addSeparator();
+    m_pMenu->addAction(text(2616, "Close Window"), this, [this] { OnFrameCommand(ID_CLOSE_WINDOW); });
+    m_pMenu->addAction(text(2617, "Help"), this, [] {});
+    m_pMenu->popup(at);
 }
 
 CBaseFrame* CreateLevelOneFrame(const CL1FrameServices& services, const CL1Opener* opener, QWidget* parent)

@@ -15,6 +15,7 @@
 #include "FrontEnd/Zari/quotelists/SwRow.h"
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 
+class QMenu;
 class QTimer;
 class CLevelOneView;
 class CL1QuoteBar;
@@ -86,10 +87,11 @@ public:
     CL1WindowSettings& Settings() { return m_Settings; }
     CL1QuoteFormat& QuoteFormat() { return m_Format; }
 
+    // The right-button menu, open after a press and release in place (null otherwise).
+    QMenu* ContextMenu() const { return m_pMenu; }
+
 protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class Host;
@@ -119,6 +121,8 @@ private:
     CBaseFrame* m_pReturnTo = nullptr;
     bool m_bDragging = false;
     QPoint m_DragOffset, m_PressPoint;
+    QMenu* m_pMenu = nullptr;
+    void ShowContextMenu(const QPoint& at);
 };
 
 // The window registry's factory: a new Level 1 window, with the opener's values when given.

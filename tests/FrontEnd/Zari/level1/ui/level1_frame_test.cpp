@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -224,6 +225,30 @@ TEST_F(FrameFixture, TabOrderFromTheTable)
     EXPECT_EQ(Ctrl(1006)->nextInFocusChain(), Ctrl(1004));
     EXPECT_EQ(Ctrl(1005)->focusPolicy(), Qt::ClickFocus) << "symbol without a tab stop";
     EXPECT_EQ(frame->View()->GetControl(12), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrameFixture, RightButtonMovesOrOpensTheMenu)
+{
+    Make();
+    frame->move(100, 100);
+    QWidget* status = Ctrl(1264);
+    const QPoint start = frame->pos();
+    QTest::mousePress(status, Qt::RightButton, {}, QPoint(5, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(45, 35), status->mapToGlobal(QPointF(45, 35)), Qt::NoButton,
+                     Qt::RightButton, {});
+    QCoreApplication::sendEvent(status, &move);
+    QTest::mouseRelease(status, Qt::RightButton, {}, QPoint(45, 35));
+    EXPECT_EQ(frame->pos() - start, QPoint(40, 30));
+    EXPECT_EQ(frame->ContextMenu(), nullptr) << "a drag opens no menu";
+
+    QTest::mousePress(status, Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(status, Qt::RightButton, {}, QPoint(5, 5));
+    ASSERT_NE(frame->ContextMenu(), nullptr);
+    EXPECT_EQ(frame->ContextMenu()->actions().size(), 4); // window popup, separator, close, help
 }
 
 } // namespace
