@@ -85,6 +85,7 @@ void BM_PushesThroughFrame(benchmark::State& state)
     s.Context = &ctx;
     s.App = &app;
     CLevelOneFrame frame(s, nullptr);
+    frame.show();
     frame.ChangeSymbol("IBM");
     const CQuoteInfo reply = Quote(0);
     frame.OnQuoteReply(&reply);
@@ -94,7 +95,7 @@ void BM_PushesThroughFrame(benchmark::State& state)
     for (auto _ : state) {
         for (const CQuoteInfo& q : pushes)
             frame.OnQuotePush(q);
-        frame.OnFastTick();
+        frame.OnSlowTick();
     }
     state.SetItemsProcessed(state.iterations() * 1000);
 }

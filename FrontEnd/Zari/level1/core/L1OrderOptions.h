@@ -34,4 +34,5 @@ struct CL1Opener {
     int Qty = 0;
     int Count = 1; // orders per press of Send
     bool Flag = false;
+    bool CentreMouse = false; // put the pointer on the Send button after start-up
 };

@@ -1,6 +1,7 @@
 // The Level 1 frame: symbol loading, quote replies and pushes, defaults, sends, bars and title.
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 
+#include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
@@ -102,19 +103,32 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
             [this] { m_pView->SetText(L1Field::Qty, std::to_string(std::abs(m_nPosition))); });
     m_pTick = new QTimer(this);
     m_pTick->setInterval(kRepaintMs);
-    connect(m_pTick, &QTimer::timeout, this, [this] { OnFastTick(); });
+    connect(m_pTick, &QTimer::timeout, this, [this] { OnSlowTick(); });
     m_pTick->start();
 
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
-    const std::string start = m_bHasOpener && !m_Opener.Symbol.empty() ? m_Opener.Symbol : m_Settings.Symbol;
     UpdateTitle();
+}
+
+void CLevelOneFrame::StartUp()
+{
+    const std::string start = m_bHasOpener && !m_Opener.Symbol.empty() ? m_Opener.Symbol : m_Settings.Symbol;
     if (!start.empty())
         ChangeSymbol(start);
+    if (m_bHasOpener && m_Opener.CentreMouse) {
+        // Effective where the platform lets programs place the pointer (X11 and XWayland).
+        m_SavedCursor = QCursor::pos();
+        m_bMouseCentred = true;
+        QWidget* send = m_pView->GetControl(11);
+        QCursor::setPos(send->mapToGlobal(send->rect().center()));
+    }
 }
 
 CLevelOneFrame::~CLevelOneFrame()
 {
+    if (m_bMouseCentred)
+        QCursor::setPos(m_SavedCursor);
     if (!m_Row.Symbol.empty() && m_Services.RequestQuote)
         m_Services.RequestQuote(m_Row.Symbol, false);
 }
@@ -183,9 +197,9 @@ void CLevelOneFrame::OnQuotePush(const CQuoteInfo& u)
     m_bRedraw = true;
 }
 
-void CLevelOneFrame::OnFastTick()
+void CLevelOneFrame::OnSlowTick()
 {
-    if (!m_bRedraw)
+    if (!m_bRedraw || !m_pQuoteBar->isVisible())
         return;
     m_bRedraw = false;
     RepaintQuote();

@@ -63,8 +63,11 @@ public:
     void OnSideChanged(const std::string& side, bool keepQty);
     void UpdateTitle();
 
+    // Loads the opener's or the saved symbol; with the centre-mouse flag the pointer goes onto
+    // the Send button (and back when the window goes). The opener calls it once after creation.
+    void StartUp() override;
     // Repaints the quote bar when a push asked for it (the 250 ms tick).
-    void OnFastTick() override;
+    void OnSlowTick() override;
     void OnTimer1s() override;
     void OnBlink() override;
     void SaveSettings(int number) override;
@@ -122,6 +125,8 @@ private:
     bool m_bDragging = false;
     QPoint m_DragOffset, m_PressPoint;
     QMenu* m_pMenu = nullptr;
+    bool m_bMouseCentred = false;
+    QPoint m_SavedCursor;
     void ShowContextMenu(const QPoint& at);
 };
 

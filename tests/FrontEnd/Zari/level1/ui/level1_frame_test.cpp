@@ -44,6 +44,7 @@ struct FrameFixture : ::testing::Test {
         frame = std::make_unique<CLevelOneFrame>(s, opener);
         frame->resize(900, 150);
         frame->show();
+        frame->StartUp();
     }
     QWidget* Ctrl(int id) const
     {
@@ -114,7 +115,7 @@ TEST_F(FrameFixture, TypedSymbolQuoteDefaultsAndSend)
     EXPECT_NE(qobject_cast<QLabel*>(Ctrl(1181))->text().indexOf("200"), -1);
     frame->OnBorrowStatus(true, false);
     EXPECT_EQ(qobject_cast<QLabel*>(Ctrl(1001))->text(), "ETB");
-    frame->OnFastTick();
+    frame->OnSlowTick();
     tvltest::SaveScreenshot(frame.get(), "level1_window_after_fill");
 
     QTest::mouseClick(Ctrl(1181), Qt::LeftButton);
@@ -135,8 +136,8 @@ TEST_F(FrameFixture, PushesRepaintOnTheNextTickOnly)
     }
     EXPECT_EQ(frame->RepaintCount(), before);
     EXPECT_TRUE(frame->RedrawNeeded());
-    frame->OnFastTick();
-    frame->OnFastTick();
+    frame->OnSlowTick();
+    frame->OnSlowTick();
     EXPECT_EQ(frame->RepaintCount(), before + 1);
     EXPECT_EQ(frame->QuoteBar()->item(0, 3)->text(), "125.49");
 
@@ -209,6 +210,12 @@ TEST_F(FrameFixture, LinkingSettingsAndDragText)
     EXPECT_FALSE(requests[0].second);
     EXPECT_TRUE(requests[1].second);
     EXPECT_EQ(CL1QuoteBar::DragText("IBM"), "1=IBM~");
+
+    auto* mail = qobject_cast<QLabel*>(Ctrl(1265));
+    frame->OnBlink();
+    EXPECT_EQ(mail->text(), "M");
+    frame->OnBlink();
+    EXPECT_EQ(mail->text(), "");
 }
 
 } // namespace
