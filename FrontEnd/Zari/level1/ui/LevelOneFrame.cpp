@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <cstdlib>
 
+#include "FrontEnd/Zari/level1/core/L1BorrowStatus.h"
 #include "FrontEnd/Zari/level1/core/L1SideWords.h"
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
 #include "FrontEnd/Zari/level1/ui/L1StatusBar.h"
@@ -148,6 +149,7 @@ void CLevelOneFrame::ChangeSymbol(const std::string& symbol)
     m_Row.Symbol = tvlgui::Trim(symbol);
     m_bSymbolChanged = true;
     m_nPosition = 0;
+    m_bEtb = m_bTpp = false;
     m_pStatus->ResetIndicators();
     m_pView->SetText(L1Field::Symbol, m_Row.Symbol);
     if (m_Row.Symbol.empty()) {
@@ -254,8 +256,25 @@ void CLevelOneFrame::OnPositionMsg(const std::string& root, const std::string& a
     m_pStatus->PaintPosition(m_nPosition);
 }
 
+void CLevelOneFrame::RequestBorrowStatus()
+{
+    m_bEtb = false;
+    m_pStatus->SetIndicators(m_bEtb, false, m_bTpp);
+    const std::string text = L1BorrowRequestText(m_strAcct, Root());
+    if (!text.empty() && m_Services.SendBorrowRequest)
+        m_Services.SendBorrowRequest(text, m_strAcct);
+}
+
+void CLevelOneFrame::OnBorrowReply(const std::string& text)
+{
+    const CL1BorrowAnswer a = ParseL1BorrowReply(text, m_strAcct, Root());
+    OnBorrowStatus(a.Etb, a.Tpp);
+}
+
 void CLevelOneFrame::OnBorrowStatus(bool etb, bool tpp)
 {
+    m_bEtb = etb;
+    m_bTpp = tpp;
     m_pStatus->SetIndicators(etb, false, tpp);
 }
 
@@ -296,6 +315,7 @@ void CLevelOneFrame::OnAcctSymbolChanged(bool user)
     } else {
         ApplyPositionDefaults(true);
     }
+    RequestBorrowStatus();
 }
 
 void CLevelOneFrame::ApplyPositionDefaults(bool selectSide)

@@ -27,6 +27,9 @@ struct CL1FrameServices {
     IL1OrderContext* Context = nullptr;
     IL1SendHost* App = nullptr;          // its CloseWindow/ClearSymbol/ApplySymbolDefaults are not used
     std::function<void(const std::string& symbol, bool subscribe)> RequestQuote;
+    // Sends a borrow-status request (type 175) with the text on the order connection; false
+    // without that connection.
+    std::function<bool(const std::string& text, const std::string& acct)> SendBorrowRequest;
     std::string SettingsFile;            // the window settings file; empty: no settings read or written
     CL1OrderOptions GlobalDefaults;      // [OES-General] and [OES-Misc] values
     bool AcctInTitle = false, SymOnLeft = false;
@@ -50,6 +53,9 @@ public:
     void OnOrderUpdate(const std::string& sym, const std::string& text, char kind);
     void OnTradeUpdate(const std::string& sym, const std::string& text, char kind, char side);
     void OnPositionMsg(const std::string& root, const std::string& acct, int position);
+    void RequestBorrowStatus();
+    // The borrow-status reply's text (type 176).
+    void OnBorrowReply(const std::string& text);
     void OnBorrowStatus(bool etb, bool tpp);
     // The form's Send (button 1002 or Enter).
     int OnSend();
@@ -114,6 +120,7 @@ private:
     CQuoteInfo m_Quote;
     int m_nPosition = 0;
     std::string m_strAcct;
+    bool m_bEtb = false, m_bTpp = false;
     bool m_bSymbolChanged = false, m_bRedraw = false, m_bBlink = false;
     int m_nRepaints = 0;
     CL1PendingWork m_Pending;

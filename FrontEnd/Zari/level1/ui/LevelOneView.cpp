@@ -24,18 +24,18 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 CLevelOneView::CLevelOneView(QWidget* parent) : QWidget(parent)
 {
-    m_pSymbol = EditableCombo(this, 1005);
+    m_pSymbol = EditableCombo(this, 1008);
     m_pSide = new QComboBox(this);
-    m_pSide->setProperty("ctrlId", 1003);
+    m_pSide->setProperty("ctrlId", 1306);
     m_pSide->addItem(QString());
     for (const std::string& w : {l1::BuyWord(), l1::SellWord(), l1::ShortWord()})
         m_pSide->addItem(Q(w));
     m_pQty = new QLineEdit(this);
-    m_pQty->setProperty("ctrlId", 1004);
+    m_pQty->setProperty("ctrlId", 1307);
     m_pPrice = new QLineEdit(this);
-    m_pPrice->setProperty("ctrlId", 1006);
-    m_pAcct = EditableCombo(this, 1007);
-    m_pDest = EditableCombo(this, 1008);
+    m_pPrice->setProperty("ctrlId", 1310);
+    m_pAcct = EditableCombo(this, 1160);
+    m_pDest = EditableCombo(this, 1162);
     m_pSend = new QPushButton(Q(GuiResText(2620, "Send")), this);
     m_pSend->setProperty("ctrlId", 1002);
     auto* g = new QGridLayout(this);

@@ -113,3 +113,31 @@ TEST(L1PositionLookTest, SignsAndColours)
 }
 
 } // namespace
+
+#include "FrontEnd/Zari/level1/core/L1BorrowStatus.h"
+
+namespace {
+
+TEST(L1BorrowStatusTest, RequestAndReply)
+{
+    EXPECT_EQ(L1BorrowRequestText("ACC1", "IBM"), "ACC1,IBM");
+    EXPECT_EQ(L1BorrowRequestText("*", "IBM"), "");
+    EXPECT_EQ(L1BorrowRequestText("ACC1", ""), "");
+    struct Case {
+        const char* text;
+        bool etb, tpp;
+    } cases[] = {
+        {"ACC1,IBM,Y,N", true, false},
+        {"ACC2,IBM,Y,Y", false, true}, // another account: no ETB, TPP still
+        {"ACC1,MSFT,Y,Y", false, false},
+        {"ACC1,IBM", false, false},
+        {"", false, false},
+    };
+    for (const Case& c : cases) {
+        const CL1BorrowAnswer a = ParseL1BorrowReply(c.text, "ACC1", "IBM");
+        EXPECT_EQ(a.Etb, c.etb) << c.text;
+        EXPECT_EQ(a.Tpp, c.tpp) << c.text;
+    }
+}
+
+} // namespace

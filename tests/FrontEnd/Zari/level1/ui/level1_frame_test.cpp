@@ -23,6 +23,7 @@ struct FrameFixture : ::testing::Test {
     l1test::FakeHost app;
     l1test::FakeGate gate;
     std::vector<std::pair<std::string, bool>> requests;
+    std::vector<std::string> borrowRequests;
     std::unique_ptr<CLevelOneFrame> frame;
 
     void Make(const CL1Opener* opener = nullptr)
@@ -34,6 +35,10 @@ struct FrameFixture : ::testing::Test {
         s.Context = &ctx;
         s.App = &app;
         s.RequestQuote = [this](const std::string& sym, bool sub) { requests.emplace_back(sym, sub); };
+        s.SendBorrowRequest = [this](const std::string& text, const std::string&) {
+            borrowRequests.push_back(text);
+            return true;
+        };
         s.GlobalDefaults.QtyToOpen = 200;
         s.GlobalDefaults.FlatPrice = "Flat";
         s.GlobalDefaults.BuyPrice = "(Ask)";
@@ -77,7 +82,7 @@ TEST_F(FrameFixture, TypedSymbolQuoteDefaultsAndSend)
 {
     Make();
     EXPECT_EQ(frame->GetWindowKind(), 101);
-    auto* symbol = qobject_cast<QComboBox*>(Ctrl(1005));
+    auto* symbol = qobject_cast<QComboBox*>(Ctrl(1008));
     ASSERT_NE(symbol, nullptr);
     symbol->setFocus();
     QTest::keyClicks(symbol, "IBM");
@@ -113,8 +118,11 @@ TEST_F(FrameFixture, TypedSymbolQuoteDefaultsAndSend)
     EXPECT_EQ(msg->text(), "Filled 200 @ 125.40");
     EXPECT_EQ(frame->Position(), -200);
     EXPECT_NE(qobject_cast<QLabel*>(Ctrl(1181))->text().indexOf("200"), -1);
-    frame->OnBorrowStatus(true, false);
+    ASSERT_FALSE(borrowRequests.empty());
+    EXPECT_EQ(borrowRequests.back(), "ACC1,IBM");
+    frame->OnBorrowReply("ACC1,IBM,Y,N");
     EXPECT_EQ(qobject_cast<QLabel*>(Ctrl(1001))->text(), "ETB");
+    EXPECT_EQ(qobject_cast<QLabel*>(Ctrl(1006))->text(), "");
     frame->OnSlowTick();
     tvltest::SaveScreenshot(frame.get(), "level1_window_after_fill");
 
@@ -228,9 +236,9 @@ TEST_F(FrameFixture, TabOrderFromTheTable)
     frame->activateWindow();
     const int table[][2] = {{3, 1}, {1, 1}, {2, 0}, {9, 1}, {-1, 1}, {5, 1}};
     QWidget* first = frame->View()->ApplyTabOrder(table, 6);
-    EXPECT_EQ(first, Ctrl(1006)) << "the price edit is the first tab stop";
-    EXPECT_EQ(Ctrl(1006)->nextInFocusChain(), Ctrl(1004));
-    EXPECT_EQ(Ctrl(1005)->focusPolicy(), Qt::ClickFocus) << "symbol without a tab stop";
+    EXPECT_EQ(first, Ctrl(1310)) << "the price edit is the first tab stop";
+    EXPECT_EQ(Ctrl(1310)->nextInFocusChain(), Ctrl(1307));
+    EXPECT_EQ(Ctrl(1008)->focusPolicy(), Qt::ClickFocus) << "symbol without a tab stop";
     EXPECT_EQ(frame->View()->GetControl(12), nullptr);
 }
 
