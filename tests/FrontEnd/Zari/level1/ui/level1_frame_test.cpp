@@ -267,3 +267,41 @@ TEST_F(FrameFixture, RightButtonMovesOrOpensTheMenu)
 }
 
 } // namespace
+
+#include "platform/core/Profile.h"
+#include "tests/support/TempWorkDir.h"
+
+namespace {
+
+TEST(LevelOneFrameSettings, SaveWritesTheOwnSectionAndTheTemplatePosition)
+{
+    tvltest::TempWorkDir dir;
+    const char* file = "./zari-windows.ini";
+    WritePrivateProfileString("OrderEntry-0", "OpenEx", "0", file);
+    l1test::FakeContext ctx;
+    l1test::FakeHost app;
+    l1test::FakeGate gate;
+    CL1FrameServices s;
+    s.Gate = &gate;
+    s.Context = &ctx;
+    s.App = &app;
+    s.SettingsFile = file;
+    {
+        CLevelOneFrame frame(s, nullptr);
+        frame.show();
+        frame.ChangeSymbol("IBM");
+        frame.SaveSettings(2);
+    }
+    EXPECT_EQ(GetPrivateProfileString("OrderEntry-2", "Symbol", "", file), "IBM");
+    EXPECT_EQ(GetPrivateProfileString("OrderEntry-2", "WindowPosSaved", "", file), "1");
+    EXPECT_FALSE(GetPrivateProfileString("OrderEntry-0", "WindowPos", "", file).empty());
+    EXPECT_EQ(GetPrivateProfileString("OrderEntry-0", "Symbol", "<none>", file), "<none>");
+
+    s.SettingsFile = file;
+    CLevelOneFrame again(s, nullptr);
+    again.Settings().Section = "OrderEntry-2";
+    LoadL1Settings(again.Settings(), file, true, 0, s.GlobalDefaults);
+    EXPECT_EQ(again.Settings().Symbol, "IBM");
+}
+
+} // namespace
