@@ -23,12 +23,14 @@ std::string Pct(double part, double whole)
     std::snprintf(buf, sizeof buf, "%.2f", whole == 0.0 ? 0.0 : part * 100.0 / whole);
     return buf;
 }
+// The text's first "%d" becomes the number; the text is never used as a format string, so a
+// language file with other conversions cannot read past the argument.
 std::string FormatRes(int id, const char* english, int n)
 {
-    std::string fmt = GuiResText(id, english);
-    char buf[256];
-    std::snprintf(buf, sizeof buf, fmt.c_str(), n);
-    return buf;
+    std::string text = GuiResText(id, english);
+    if (const std::size_t p = text.find("%d"); p != std::string::npos)
+        text.replace(p, 2, std::to_string(n));
+    return text;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 
 #include <QCursor>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
@@ -10,6 +11,7 @@
 
 #include "FrontEnd/Zari/level1/core/L1BorrowStatus.h"
 #include "FrontEnd/Zari/level1/core/L1SideWords.h"
+#include "FrontEnd/Zari/level1/ui/L1ColumnChooser.h"
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
 #include "FrontEnd/Zari/level1/ui/L1StatusBar.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
@@ -408,6 +410,26 @@ void CLevelOneFrame::OnSettingsChanged(int, int resetFlags)
     }
 }
 
+void CLevelOneFrame::OnColumnSettings()
+{
+    m_pQuoteBar->SaveColumnState(m_Settings);
+    QStringList titles;
+    for (int c = 0; c < kL1QuoteColumns; ++c)
+        titles << m_pQuoteBar->horizontalHeaderItem(c)->text();
+    CL1Settings dlg(titles, m_Settings, this);
+    if (dlg.exec() == QDialog::Accepted)
+        ApplyColumnChoice(dlg.Checks());
+}
+
+void CLevelOneFrame::ApplyColumnChoice(const bool (&checked)[kL1QuoteColumns])
+{
+    m_pQuoteBar->SaveColumnState(m_Settings);
+    ApplyL1ColumnChoice(m_Settings, checked);
+    m_pQuoteBar->SetupColumns(m_Settings);
+    m_pQuoteBar->horizontalHeader()->viewport()->update();
+    SaveSettings(0);
+}
+
 void CLevelOneFrame::SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int, double, int)
 {
     if (group != GetLinkGroup())
@@ -484,7 +506,10 @@ void CLevelOneFrame::ShowContextMenu(const QPoint& at)
     }
     m_pMenu->addSeparator();
     m_pMenu->addAction(text(2616, "Close Window"), this, [this] { OnFrameCommand(ID_CLOSE_WINDOW); });
-    m_pMenu->addAction(text(2617, "Help"), this, [] {});
+    m_pMenu->addAction(text(2617, "Exit Application"), this, [this] {
+        if (m_Services.ExitApplication)
+            m_Services.ExitApplication();
+    });
     m_pMenu->popup(at);
 }
 

@@ -30,6 +30,7 @@ struct CL1FrameServices {
     // Sends a borrow-status request (type 175) with the text on the order connection; false
     // without that connection.
     std::function<bool(const std::string& text, const std::string& acct)> SendBorrowRequest;
+    std::function<void()> ExitApplication; // command 57665 of the window menu
     std::string SettingsFile;            // the window settings file; empty: no settings read or written
     CL1OrderOptions GlobalDefaults;      // [OES-General] and [OES-Misc] values
     bool AcctInTitle = false, SymOnLeft = false;
@@ -78,6 +79,9 @@ public:
     void OnBlink() override;
     void SaveSettings(int number) override;
     void OnSettingsChanged(int number, int resetFlags) override;
+    // Command 32776: the column chooser, run modally; OK applies and saves the columns.
+    void OnColumnSettings();
+    void ApplyColumnChoice(const bool (&checked)[kL1QuoteColumns]);
     void SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int value1, double value2,
                          int value3) override;
     void OnLinkedSymbol(void* fromSatellite, CBaseFrame* fromWindow, const std::string& symbol) override;

@@ -36,12 +36,12 @@ CLevelOneView::CLevelOneView(QWidget* parent) : QWidget(parent)
     m_pPrice->setProperty("ctrlId", 1310);
     m_pAcct = EditableCombo(this, 1160);
     m_pDest = EditableCombo(this, 1162);
-    m_pSend = new QPushButton(Q(GuiResText(2620, "Send")), this);
+    m_pSend = new QPushButton(Q(GuiResText(4971, "Send")), this);
     m_pSend->setProperty("ctrlId", 1002);
     auto* g = new QGridLayout(this);
     g->setContentsMargins(4, 2, 4, 2);
-    const std::pair<int, const char*> labels[] = {{2619, "Symbol"}, {2621, "Side"}, {2622, "Qty"},
-                                                  {2624, "Price"}, {2729, "Account"}, {2625, "Dest"}};
+    const std::pair<int, const char*> labels[] = {{2619, "Symbol"}, {2620, "Side"}, {2621, "Quantity"},
+                                                  {2624, "Price"}, {2729, "Account"}, {2728, "Destination"}};
     QWidget* fields[] = {m_pSymbol, m_pSide, m_pQty, m_pPrice, m_pAcct, m_pDest};
     for (int i = 0; i < 6; ++i) {
         g->addWidget(new QLabel(Q(GuiResText(labels[i].first, labels[i].second)), this), 0, i);

@@ -263,7 +263,7 @@ TEST_F(FrameFixture, RightButtonMovesOrOpensTheMenu)
     QTest::mousePress(status, Qt::RightButton, {}, QPoint(5, 5));
     QTest::mouseRelease(status, Qt::RightButton, {}, QPoint(5, 5));
     ASSERT_NE(frame->ContextMenu(), nullptr);
-    EXPECT_EQ(frame->ContextMenu()->actions().size(), 4); // window popup, separator, close, help
+    EXPECT_EQ(frame->ContextMenu()->actions().size(), 4); // window popup, separator, close, exit
 }
 
 } // namespace
@@ -302,6 +302,49 @@ TEST(LevelOneFrameSettings, SaveWritesTheOwnSectionAndTheTemplatePosition)
     again.Settings().Section = "OrderEntry-2";
     LoadL1Settings(again.Settings(), file, true, 0, s.GlobalDefaults);
     EXPECT_EQ(again.Settings().Symbol, "IBM");
+}
+
+} // namespace
+
+#include "FrontEnd/Zari/level1/ui/L1ColumnChooser.h"
+#include <QListWidget>
+
+namespace {
+
+TEST_F(FrameFixture, ColumnChooser)
+{
+    Make();
+    QStringList titles;
+    for (int c = 0; c < kL1QuoteColumns; ++c)
+        titles << frame->QuoteBar()->horizontalHeaderItem(c)->text();
+    CL1Settings dlg(titles, frame->Settings(), frame.get());
+    dlg.show();
+    QListWidget* list = nullptr;
+    QPushButton *none = nullptr, *all = nullptr;
+    for (QWidget* w : dlg.findChildren<QWidget*>()) {
+        const int id = w->property("ctrlId").toInt();
+        if (id == 1650)
+            list = qobject_cast<QListWidget*>(w);
+        if (id == 1119)
+            none = qobject_cast<QPushButton*>(w);
+        if (id == 1120)
+            all = qobject_cast<QPushButton*>(w);
+    }
+    ASSERT_TRUE(list && none && all);
+    ASSERT_EQ(list->count(), 26);
+    EXPECT_EQ(list->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(list->item(20)->checkState(), Qt::Unchecked);
+    QTest::mouseClick(none, Qt::LeftButton);
+    dlg.accept();
+    frame->ApplyColumnChoice(dlg.Checks());
+    for (int c = 0; c < kL1QuoteColumns; ++c)
+        EXPECT_TRUE(frame->QuoteBar()->isColumnHidden(c)) << c;
+
+    bool some[kL1QuoteColumns] = {};
+    some[20] = true;
+    frame->ApplyColumnChoice(some);
+    EXPECT_FALSE(frame->QuoteBar()->isColumnHidden(20));
+    EXPECT_EQ(frame->QuoteBar()->columnWidth(20), 70);
 }
 
 } // namespace
