@@ -164,3 +164,54 @@ int CL1HotkeySender::SendHotkeyOrderTo(CHotKeyRow& row, const std::string& dest)
         m_sender.AfterSend();
     return sent;
 }
+
+bool CL1HotkeySender::ApplyHotkey(CHotKeyRow& row)
+{
+    const std::string symbol = tvlgui::Trim(m_form.Text(L1Field::Symbol));
+    if (m_form.Text(L1Field::Qty).empty())
+        m_form.SetText(L1Field::Qty, "0");
+    const CQuoteInfo* quote = m_sender.Quote;
+    if (row.Destination != Current())
+        m_form.Select(L1Field::Dest,
+                      row.Destination == Default() ? m_rules.DefaultDest(symbol, quote, nullptr) : row.Destination);
+    const std::string dest = m_form.Text(L1Field::Dest);
+    if (row.Account != Current())
+        m_form.SetText(L1Field::Acct,
+                       row.Account == Default() ? m_rules.DefaultAcct(symbol, symbol, dest, nullptr) : row.Account);
+    switch (row.Action) {
+    case 0: m_form.Select(L1Field::Side, ""); break;
+    case 1: m_form.Select(L1Field::Side, l1::BuyWord()); break;
+    case 2: m_form.Select(L1Field::Side, l1::SellWord()); break;
+    case 3: m_form.Select(L1Field::Side, l1::ShortWord()); break;
+    case 7: case 8: case 64: m_form.Select(L1Field::Side, CL1OrderRules::CloseSide(Position)); break;
+    case 4: case 5: case 6: case 57: return false;
+    default: break;
+    }
+    m_form.UpdateSideColors();
+    const std::string side = m_form.Text(L1Field::Side);
+    if (row.Quantity != -3)
+        m_form.SetText(L1Field::Qty, std::to_string(m_rules.HotkeyQty(row.Action, row.Quantity, Position,
+                                                                      std::atoi(m_form.Text(L1Field::Qty).c_str()),
+                                                                      side, symbol)));
+    int type = 0;
+    const std::string formPrice = m_form.Text(L1Field::Price);
+    const std::string price =
+        row.LimitBase == Current() ? formPrice : HotkeyPriceText(row, formPrice, l1::IsBuySide(side), type);
+    if (row.LimitBase == Current())
+        type = row.OrderType;
+    if (CL1OrderRules::IsExtendedStopType(type))
+        return false;
+    if (row.LimitBase != Current())
+        m_form.SetText(L1Field::Price, price);
+    if (!(m_host.Features2() & 0x8000))
+        row.Currency = Default();
+    const bool tifOther = !IsKeyword(row.Tif) && !row.Tif.empty() && TifStringToCode(row.Tif) != m_host.DefaultTif(dest);
+    const bool currencyOther = !IsKeyword(row.Currency) && row.Currency != m_host.DefaultCurrency(dest, quote);
+    const CL1OrderOptions& o = m_rules.Options();
+    const std::string& defBroker = m_host.IsListedSymbol(symbol) ? o.DefListed : o.DefOtc;
+    const bool brokerOther = !row.IsAlgo && row.Strategy != Current() && !row.Strategy.empty() && row.Strategy != defBroker;
+    if (tifOther || currencyOther || brokerOther)
+        return false;
+    m_form.Focus(L1Field::Price);
+    return true;
+}

@@ -23,6 +23,10 @@ public:
     // the after-send action follows only when one went out (or the count was below 1).
     int SendHotkeyOrderTo(CHotKeyRow& row, const std::string& dest);
 
+    // Fills the form from the row. Answers false when the row needs the extended form (a side,
+    // stop type, TIF, currency or broker this form cannot show): the caller hands over to it.
+    bool ApplyHotkey(CHotKeyRow& row);
+
     // The price expression of a row against the form's price text (the offset included).
     std::string HotkeyPriceText(const CHotKeyRow& row, const std::string& formPrice, bool buy, int& typeCode) const;
 

@@ -123,3 +123,51 @@ TEST_F(HotkeyFixture, AlgorithmicRowAndDisplay)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HotkeyFixture, ApplyHotkeyFillsTheForm)
+{
+    row.Action = 8;
+    row.Quantity = 0;
+    row.Destination = "Default";
+    row.Account = "ACC9";
+    row.LimitBase = "(Bid)";
+    row.LimitOffset = 0.01;
+    row.Currency = "Default";
+    hk.Position = 300;
+    EXPECT_TRUE(hk.ApplyHotkey(row));
+    EXPECT_EQ(form.text[L1Field::Side], "SELL");
+    EXPECT_EQ(form.text[L1Field::Qty], "150");
+    EXPECT_EQ(form.text[L1Field::Dest], "QDEST");
+    EXPECT_EQ(form.text[L1Field::Acct], "ACC9");
+    EXPECT_EQ(form.text[L1Field::Price], "(Bid) + .01");
+    EXPECT_EQ(form.focus.back(), L1Field::Price);
+
+    struct Case {
+        int side, type;
+        const char* tif;
+        const char* broker;
+    } needExtended[] = {{4, 0, "Current", ""}, {1, 3, "Current", ""}, {1, 0, "IOC", ""}, {1, 0, "Current", "BRKX"}};
+    for (const Case& c : needExtended) {
+        CHotKeyRow r = row;
+        r.Action = c.side;
+        r.OrderType = c.type;
+        r.Tif = c.tif;
+        r.Strategy = c.broker;
+        form.text[L1Field::Price] = "12";
+        EXPECT_FALSE(hk.ApplyHotkey(r)) << c.side << " " << c.type << " " << c.tif << " " << c.broker;
+        if (c.type == 3)
+            EXPECT_EQ(form.text[L1Field::Price], "12") << "a stop type leaves the price for the extended form";
+    }
+
+    row.Quantity = -3; // the form's quantity as typed
+    form.text[L1Field::Qty] = "77";
+    row.Action = 65;
+    form.text[L1Field::Side] = "BUY";
+    EXPECT_TRUE(hk.ApplyHotkey(row));
+    EXPECT_EQ(form.text[L1Field::Qty], "77");
+    EXPECT_EQ(form.text[L1Field::Side], "BUY");
+}
+
+} // namespace
