@@ -16,6 +16,7 @@
 #include "FrontEnd/Zari/level1/ui/L1StatusBar.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "gui/format/NumberFormat.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "gui/format/ResText.h"
 
 // The application's services, with the window's own ways out of a send.
@@ -183,6 +184,24 @@ void CLevelOneFrame::OnQuoteReply(const CQuoteInfo* item)
     RepaintQuote();
     if (work != L1Work::None && RunPendingWork)
         RunPendingWork(work);
+}
+
+void CLevelOneFrame::OnReply(CBaseMsg* msg)
+{
+    auto* reply = dynamic_cast<CQuoteRplyMsg*>(msg);
+    if (!reply)
+        return;
+    const CQuoteItem* first = reply->GetFirstQuoteItem();
+    if (!first) {
+        OnQuoteReply(nullptr);
+        return;
+    }
+    CQuoteInfo info;
+    static_cast<CQuoteItem&>(info) = *first;
+    info.ClampValues();
+    if (info.CompanyName.empty())
+        info.CompanyName = reply->CompanyName;
+    OnQuoteReply(&info);
 }
 
 void CLevelOneFrame::OnQuotePush(const CQuoteInfo& u)

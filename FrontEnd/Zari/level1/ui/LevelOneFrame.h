@@ -49,6 +49,8 @@ public:
     void ChangeSymbol(const std::string& symbol);
     // The reply of a quote request: item is the reply's first quote item, null without items.
     void OnQuoteReply(const CQuoteInfo* item);
+    // Replies by window id: a quote reply's first item goes to OnQuoteReply.
+    void OnReply(CBaseMsg* msg) override;
     // A pushed quote of the window's symbol: the row takes it, the next tick repaints.
     void OnQuotePush(const CQuoteInfo& update);
     void OnOrderUpdate(const std::string& sym, const std::string& text, char kind);

@@ -348,3 +348,33 @@ TEST_F(FrameFixture, ColumnChooser)
 }
 
 } // namespace
+
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
+
+namespace {
+
+TEST_F(FrameFixture, QuoteReplyMessageByWindowId)
+{
+    Make();
+    std::vector<L1Work> ran;
+    frame->RunPendingWork = [&](L1Work w) { ran.push_back(w); };
+    frame->ChangeSymbol("IBM");
+    frame->Pending().Transmit = true;
+    CQuoteRplyMsg empty;
+    frame->OnReply(&empty);
+    EXPECT_FALSE(frame->Pending().Any()) << "a reply without items ends the waiting work";
+    EXPECT_TRUE(ran.empty());
+
+    CQuoteRplyMsg reply;
+    auto* item = new CQuoteItem;
+    item->Sym = "IBM";
+    item->BidPrice = 10;
+    item->AskPrice = 10.05;
+    reply.AddQuoteItem(item);
+    reply.CompanyName = "Intl Bus Mach";
+    frame->OnReply(&reply);
+    EXPECT_EQ(frame->QuoteBar()->item(0, 4)->text(), "10.05");
+    EXPECT_NE(frame->GetTitle().find("Intl Bus Mach [IBM"), std::string::npos);
+}
+
+} // namespace
