@@ -26,6 +26,7 @@ struct CL1OrderOptions {
     // After a send ([OES-LevelOne] AfterAction, AfterFocus).
     int AfterAction = 2;
     int AfterFocus = 0;
+    int PosChg = 0; // [OES-LevelOne] PosChg: 0 a position change reapplies the side and quantity
 };
 
 // What the window was opened with; empty texts and quantity 0 mean "not given".

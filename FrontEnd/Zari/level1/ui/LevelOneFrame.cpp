@@ -66,6 +66,7 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
     o.AcctByPos = g.AcctByPos;
     o.AfterAction = g.AfterAction;
     o.AfterFocus = g.AfterFocus;
+    o.PosChg = g.PosChg;
     o.BuyPricePre = g.BuyPricePre;
     o.SellPricePre = g.SellPricePre;
     o.BuyIncPre = g.BuyIncPre;
@@ -246,6 +247,13 @@ void CLevelOneFrame::OnBlink()
     m_pStatus->UpdateMailIcon(m_bBlink);
 }
 
+void CLevelOneFrame::OnLogMsg(const std::string& text, char kind, unsigned flags)
+{
+    if (!m_Row.Quote || kind == 'C' || text.find(" " + m_Quote.Sym + " ") == std::string::npos)
+        return;
+    m_pStatus->SetMessage(QString::fromStdString(text), (flags & 1) ? QColor(196, 98, 0) : QColor(Qt::black));
+}
+
 void CLevelOneFrame::OnOrderUpdate(const std::string& sym, const std::string& text, char kind)
 {
     if (sym == m_Quote.Sym && !text.empty() && kind != 'C')
@@ -272,7 +280,8 @@ void CLevelOneFrame::OnPositionMsg(const std::string& root, const std::string& a
 {
     if (root == Root() && acct == m_strAcct && position != m_nPosition) {
         m_nPosition = position;
-        ApplyPositionDefaults(true);
+        if (m_Settings.Defaults.PosChg == 0)
+            ApplyPositionDefaults(true);
     }
     m_pStatus->PaintPosition(m_nPosition);
 }

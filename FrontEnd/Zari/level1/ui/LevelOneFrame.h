@@ -53,6 +53,8 @@ public:
     void OnReply(CBaseMsg* msg) override;
     // A pushed quote of the window's symbol: the row takes it, the next tick repaints.
     void OnQuotePush(const CQuoteInfo& update);
+    // A log line (type 25) about the symbol: " SYM " in the text and a kind other than 'C'.
+    void OnLogMsg(const std::string& text, char kind, unsigned flags);
     void OnOrderUpdate(const std::string& sym, const std::string& text, char kind);
     void OnTradeUpdate(const std::string& sym, const std::string& text, char kind, char side);
     void OnPositionMsg(const std::string& root, const std::string& acct, int position);

@@ -375,6 +375,15 @@ TEST_F(FrameFixture, QuoteReplyMessageByWindowId)
     frame->OnReply(&reply);
     EXPECT_EQ(frame->QuoteBar()->item(0, 4)->text(), "10.05");
     EXPECT_NE(frame->GetTitle().find("Intl Bus Mach [IBM"), std::string::npos);
+
+    auto* line = qobject_cast<QLabel*>(Ctrl(1264));
+    frame->OnLogMsg("Order for IBMX rejected", 'N', 1);
+    EXPECT_EQ(line->text(), "");
+    frame->OnLogMsg("Order for IBM rejected", 'C', 1);
+    EXPECT_EQ(line->text(), "");
+    frame->OnLogMsg("Order for IBM rejected", 'N', 1);
+    EXPECT_EQ(line->text(), "Order for IBM rejected");
+    EXPECT_NE(line->styleSheet().indexOf("#c46200"), -1);
 }
 
 } // namespace
