@@ -1,0 +1,217 @@
+// Building hotkey orders from a row and the form, and sending them through the gate.
+#include "FrontEnd/Zari/level1/core/L1HotkeySend.h"
+
+#include <cstdlib>
+
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/level1/core/L1SideWords.h"
+#include "gui/format/NumberFormat.h"
+#include "gui/format/ResText.h"
+#include "msg/orders/OrderMsg.h"
+#include "utility/convert/OrderCodes.h"
+
+namespace {
+std::string Current() { return GuiResText(6101, "Current"); }
+std::string Default() { return GuiResText(2600, "Default"); }
+bool IsKeyword(const std::string& t) { return t == Current() || t == Default(); }
+// A plain number: no price keyword and no expression.
+bool IsPlainNumber(const std::string& t) { return t.find('(') == std::string::npos && StringToDouble(t) > 0; }
+} // namespace
+
+std::string CL1HotkeySender::GetHotkeyDest(const CHotKeyRow& row) const
+{
+    if (row.Destination == Current())
+        return m_form.Text(L1Field::Dest);
+    if (row.Destination.empty() || row.Destination == Default()) {
+        std::string root, cls;
+        m_host.SplitSymbol(tvlgui::Trim(m_form.Text(L1Field::Symbol)), root, cls);
+        return m_rules.DefaultDest(root, m_sender.Quote, nullptr);
+    }
+    return row.Destination;
+}
+
+int CL1HotkeySender::SendHotkeyOrder(CHotKeyRow& row)
+{
+    const std::vector<std::string> list = m_sender.ExpandDestList(GetHotkeyDest(row));
+    if (list.empty())
+        return SendHotkeyOrderTo(row, "");
+    int sent = 0;
+    for (const std::string& d : list)
+        sent += SendHotkeyOrderTo(row, d);
+    return sent;
+}
+
+std::string CL1HotkeySender::HotkeyPriceText(const CHotKeyRow& row, const std::string& formPrice, bool buy,
+                                             int& typeCode) const
+{
+    const CL1OrderOptions& o = m_rules.Options();
+    std::string base;
+    double offset = 0.0;
+    typeCode = row.OrderType;
+    if (row.LimitBase == Current()) {
+        ParsePriceStr(formPrice, base, offset);
+    } else if (row.LimitBase.find("(Current)") != std::string::npos) {
+        if (formPrice.find('(') != std::string::npos) {
+            ParsePriceStr(formPrice, base, offset);
+            offset += row.LimitOffset;
+        } else if (IsPlainNumber(formPrice)) {
+            base = DoubleToString(StringToDouble(formPrice) + row.LimitOffset, false);
+        } else {
+            base = formPrice;
+        }
+    } else if (row.LimitBase == Default()) {
+        if (o.PriceDef) {
+            const bool open = m_sender.Quote && m_sender.Quote->OpenPrice != 0.0;
+            base = open ? (buy ? o.BuyPrice : o.SellPrice) : (buy ? o.BuyPricePre : o.SellPricePre);
+            offset = open ? (buy ? o.BuyInc : o.SellInc) : (buy ? o.BuyIncPre : o.SellIncPre);
+            typeCode = open ? (buy ? o.BuyStp : o.SellStp) : (buy ? o.BuyStpPre : o.SellStpPre);
+        }
+    } else {
+        base = row.LimitBase;
+        offset = row.LimitOffset;
+    }
+    return PriceAndIncToStr(base, offset);
+}
+
+int CL1HotkeySender::SendHotkeyOrderTo(CHotKeyRow& row, const std::string& dest)
+{
+    std::string root, cls;
+    m_host.SplitSymbol(tvlgui::Trim(m_form.Text(L1Field::Symbol)), root, cls);
+    if (!(m_host.Features() & 0x2000000))
+        row.RepeatCount = 1;
+    else if (row.RepeatCount >= 2 && m_host.HkRepeatBoxOn() && !m_host.AskRepeat(row.RepeatCount))
+        return 0;
+    if (!(m_host.Features2() & 0x8000))
+        row.Currency = Default();
+    const CQuoteInfo* quote = m_sender.Quote;
+    int sent = 0;
+    for (int i = 0; i < row.RepeatCount; ++i) {
+        COrderMsg o;
+        o.SetRequestKind(MsgReasons::Create);
+        o.Sym = root;
+        o.ListingExch = quote && !quote->ListingExch.empty() ? quote->ListingExch[0] : 0;
+        o.Source = 'C';
+        if (!dest.empty())
+            o.Dest = dest;
+        else if (row.Destination == Current())
+            o.Dest = m_form.Text(L1Field::Dest);
+        else if (row.Destination == Default())
+            o.Dest = m_rules.DefaultDest(root, quote, nullptr);
+        else
+            o.Dest = row.Destination;
+        if (row.Account == Current())
+            o.Acct = m_form.Text(L1Field::Acct);
+        else if (row.Account == Default())
+            o.Acct = m_rules.DefaultAcct(root, root, o.Dest, nullptr);
+        else
+            o.Acct = row.Account;
+        o.CommName = m_host.CommissionName(o.Acct);
+        o.Tif = IsKeyword(row.Tif) || row.Tif.empty() ? m_host.DefaultTif(o.Dest) : TifStringToCode(row.Tif);
+        o.TifSeconds = o.Tif == '3' ? 180 : o.Tif == '5' ? 300 : 0;
+        o.Currency = IsKeyword(row.Currency) ? m_host.DefaultCurrency(o.Dest, quote) : row.Currency;
+        if (!row.IsAlgo)
+            o.ExecBroker = row.Strategy == Current()
+                               ? (m_host.IsListedSymbol(root) ? m_rules.Options().DefListed : m_rules.Options().DefOtc)
+                               : row.Strategy;
+        // Side and quantity by the row's codes.
+        std::string side;
+        const int code = row.Action;
+        if (code == 7 || code == 8 || code == 64)
+            side = CL1OrderRules::CloseSide(Position);
+        else if (code == 65)
+            side = m_form.Text(L1Field::Side);
+        else if (code == 1)
+            side = l1::BuyWord();
+        else if (code == 2)
+            side = l1::SellWord();
+        else if (code == 3)
+            side = l1::ShortWord();
+        const char sc = side.empty() ? 0 : m_host.SideTextToChar(side);
+        o.Side = sc;
+        o.Qty = m_rules.HotkeyQty(code, row.Quantity, Position, std::atoi(m_form.Text(L1Field::Qty).c_str()), side,
+                                  root);
+        int typeCode = 0;
+        const std::string price = HotkeyPriceText(row, m_form.Text(L1Field::Price), l1::IsBuySide(side), typeCode);
+        o.PriceType = typeCode;
+        m_host.ApplyPriceType(o, price, quote);
+        if (row.SecondQty == -1)
+            o.Display = o.Qty;
+        else if (row.SecondQty >= 0)
+            o.Display = row.SecondQty;
+        if (row.IsAlgo) {
+            o.OrderFlags |= 0x4000;
+            o.Strategy = row.Strategy;
+        }
+        if (!m_host.CheckOrder(o))
+            return sent;
+        if (m_host.OrderConfirmOn() && !m_host.ConfirmOrder(o))
+            return sent;
+        if (const CL1EditedOrder* desk = m_sender.EditedOrder) {
+            if (o.Sym != desk->Sym || o.Side != desk->Side) {
+                const bool sym = o.Sym != desk->Sym;
+                m_host.Warn(sym ? "Symbol does not match desk order." : "Side does not match desk order.", 3534);
+                m_form.Focus(sym ? L1Field::Symbol : L1Field::Side);
+                return sent;
+            }
+            o.ParentRecordId = desk->RecordId;
+            o.OrderFlags |= 0x1000000;
+        }
+        if (m_gate.SendOrder(o, quote))
+            ++sent;
+    }
+    // After-send only once the gate let an order out, so a refused hotkey order keeps the window.
+    if ((row.RepeatCount < 1 || sent > 0) && !m_sender.MultiDestSending())
+        m_sender.AfterSend();
+    return sent;
+}
+
+bool CL1HotkeySender::ApplyHotkey(CHotKeyRow& row)
+{
+    const std::string symbol = tvlgui::Trim(m_form.Text(L1Field::Symbol));
+    if (m_form.Text(L1Field::Qty).empty())
+        m_form.SetText(L1Field::Qty, "0");
+    const CQuoteInfo* quote = m_sender.Quote;
+    if (row.Destination != Current())
+        m_form.Select(L1Field::Dest,
+                      row.Destination == Default() ? m_rules.DefaultDest(symbol, quote, nullptr) : row.Destination);
+    const std::string dest = m_form.Text(L1Field::Dest);
+    if (row.Account != Current())
+        m_form.SetText(L1Field::Acct,
+                       row.Account == Default() ? m_rules.DefaultAcct(symbol, symbol, dest, nullptr) : row.Account);
+    switch (row.Action) {
+    case 0: m_form.Select(L1Field::Side, ""); break;
+    case 1: m_form.Select(L1Field::Side, l1::BuyWord()); break;
+    case 2: m_form.Select(L1Field::Side, l1::SellWord()); break;
+    case 3: m_form.Select(L1Field::Side, l1::ShortWord()); break;
+    case 7: case 8: case 64: m_form.Select(L1Field::Side, CL1OrderRules::CloseSide(Position)); break;
+    case 4: case 5: case 6: case 57: return false;
+    default: break;
+    }
+    m_form.UpdateSideColors();
+    const std::string side = m_form.Text(L1Field::Side);
+    if (row.Quantity != -3)
+        m_form.SetText(L1Field::Qty, std::to_string(m_rules.HotkeyQty(row.Action, row.Quantity, Position,
+                                                                      std::atoi(m_form.Text(L1Field::Qty).c_str()),
+                                                                      side, symbol)));
+    int type = 0;
+    const std::string formPrice = m_form.Text(L1Field::Price);
+    const std::string price =
+        row.LimitBase == Current() ? formPrice : HotkeyPriceText(row, formPrice, l1::IsBuySide(side), type);
+    if (row.LimitBase == Current())
+        type = row.OrderType;
+    if (CL1OrderRules::IsExtendedStopType(type))
+        return false;
+    if (row.LimitBase != Current())
+        m_form.SetText(L1Field::Price, price);
+    if (!(m_host.Features2() & 0x8000))
+        row.Currency = Default();
+    const bool tifOther = !IsKeyword(row.Tif) && !row.Tif.empty() && TifStringToCode(row.Tif) != m_host.DefaultTif(dest);
+    const bool currencyOther = !IsKeyword(row.Currency) && row.Currency != m_host.DefaultCurrency(dest, quote);
+    const CL1OrderOptions& o = m_rules.Options();
+    const std::string& defBroker = m_host.IsListedSymbol(symbol) ? o.DefListed : o.DefOtc;
+    const bool brokerOther = !row.IsAlgo && row.Strategy != Current() && !row.Strategy.empty() && row.Strategy != defBroker;
+    if (tifOther || currencyOther || brokerOther)
+        return false;
+    m_form.Focus(L1Field::Price);
+    return true;
+}

@@ -1,0 +1,39 @@
+// Orders straight from a hotkey row: its Current and Default keywords, side and quantity codes,
+// price rules, repeat count and destination lists, each order through the order gate.
+#pragma once
+#include <string>
+
+#include "FrontEnd/Zari/level1/core/L1OrderRules.h"
+#include "FrontEnd/Zari/level1/core/L1OrderSend.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
+
+class CL1HotkeySender {
+public:
+    CL1HotkeySender(CL1OrderSender& sender, CL1OrderRules& rules, IL1OrderForm& form, IL1SendHost& host,
+                    IOrderGate& gate)
+        : m_sender(sender), m_rules(rules), m_form(form), m_host(host), m_gate(gate) {}
+
+    int Position = 0;
+
+    // The row's destination: Current the form's, empty or Default the window's default.
+    std::string GetHotkeyDest(const CHotKeyRow& row) const;
+    // Every order of the row, one destination list entry at a time when the row names a list.
+    int SendHotkeyOrder(CHotKeyRow& row);
+    // The row's orders to one destination (empty: the row's own). Answers how many the gate sent;
+    // the after-send action follows only when one went out (or the count was below 1).
+    int SendHotkeyOrderTo(CHotKeyRow& row, const std::string& dest);
+
+    // Fills the form from the row. Answers false when the row needs the extended form (a side,
+    // stop type, TIF, currency or broker this form cannot show): the caller hands over to it.
+    bool ApplyHotkey(CHotKeyRow& row);
+
+    // The price expression of a row against the form's price text (the offset included).
+    std::string HotkeyPriceText(const CHotKeyRow& row, const std::string& formPrice, bool buy, int& typeCode) const;
+
+private:
+    CL1OrderSender& m_sender;
+    CL1OrderRules& m_rules;
+    IL1OrderForm& m_form;
+    IL1SendHost& m_host;
+    IOrderGate& m_gate;
+};

@@ -1,0 +1,547 @@
+// The Level 1 frame: symbol loading, quote replies and pushes, defaults, sends, bars and title.
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+
+#include <QCursor>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cstdlib>
+
+#include "FrontEnd/Zari/level1/core/L1BorrowStatus.h"
+#include "FrontEnd/Zari/level1/core/L1SideWords.h"
+#include "FrontEnd/Zari/level1/ui/L1ColumnChooser.h"
+#include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
+#include "FrontEnd/Zari/level1/ui/L1StatusBar.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneView.h"
+#include "gui/format/NumberFormat.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
+#include "gui/format/ResText.h"
+
+// The application's services, with the window's own ways out of a send.
+class CLevelOneFrame::Host : public IL1SendHost {
+public:
+    Host(CLevelOneFrame& f, IL1SendHost& app) : m_f(f), m_app(app) {}
+    void Warn(const std::string& t, int c) override { m_app.Warn(t, c); }
+    bool ConfirmOrder(const COrderMsg& o) override { return m_app.ConfirmOrder(o); }
+    bool OrderConfirmOn() const override { return m_app.OrderConfirmOn(); }
+    bool AccountKnown(const std::string& a) const override { return m_app.AccountKnown(a); }
+    std::string CommissionName(const std::string& a) const override { return m_app.CommissionName(a); }
+    std::vector<std::string> DestList(const std::string& t) const override { return m_app.DestList(t); }
+    unsigned Features2() const override { return m_app.Features2(); }
+    unsigned Features5() const override { return m_app.Features5(); }
+    char DefaultTif(const std::string& d) const override { return m_app.DefaultTif(d); }
+    bool IsListedSymbol(const std::string& r) const override { return m_app.IsListedSymbol(r); }
+    char SideTextToChar(const std::string& s) const override { return m_app.SideTextToChar(s); }
+    void SplitSymbol(const std::string& s, std::string& r, std::string& c) const override { m_app.SplitSymbol(s, r, c); }
+    void ApplyPriceType(COrderMsg& o, const std::string& p, const CQuoteInfo* q) override { m_app.ApplyPriceType(o, p, q); }
+    // The close command posts the close, so the send finishes before the window goes.
+    void CloseWindow() override { m_f.OnFrameCommand(ID_CLOSE_WINDOW); }
+    void ClearSymbol() override { m_f.ChangeSymbol(""); }
+    void ApplySymbolDefaults() override { m_f.ApplySymbolDefaults(); }
+
+private:
+    CLevelOneFrame& m_f;
+    IL1SendHost& m_app;
+};
+
+CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener* opener, QWidget* parent)
+    : CBaseFrame(parent), m_Services(services)
+{
+    SetWindowKind(kWindowKind);
+    if (opener) {
+        m_Opener = *opener;
+        m_bHasOpener = true;
+        m_bOpenedWithValues = true;
+    }
+    if (!m_Services.SettingsFile.empty())
+        LoadL1Settings(m_Settings, m_Services.SettingsFile.c_str(), true, 0xFFFFFFFF, m_Services.GlobalDefaults);
+    else
+        ApplyL1ResetFlags(m_Settings.Defaults, m_Services.GlobalDefaults, 0xFFFFFFFF);
+    CL1OrderOptions& o = m_Settings.Defaults;
+    const CL1OrderOptions& g = m_Services.GlobalDefaults;
+    o.RoundUp = g.RoundUp;
+    o.QtyPerSym = g.QtyPerSym;
+    o.AcctByPos = g.AcctByPos;
+    o.AfterAction = g.AfterAction;
+    o.AfterFocus = g.AfterFocus;
+    o.PosChg = g.PosChg;
+    o.BuyPricePre = g.BuyPricePre;
+    o.SellPricePre = g.SellPricePre;
+    o.BuyIncPre = g.BuyIncPre;
+    o.SellIncPre = g.SellIncPre;
+    o.BuyStpPre = g.BuyStpPre;
+    o.SellStpPre = g.SellStpPre;
+
+    auto* central = new QWidget(this);
+    auto* v = new QVBoxLayout(central);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    m_pQuoteBar = new CL1QuoteBar(central);
+    m_pView = new CLevelOneView(central);
+    m_pStatus = new CL1StatusBar(central);
+    v->addWidget(m_pQuoteBar);
+    v->addWidget(m_pView);
+    v->addWidget(m_pStatus);
+    setCentralWidget(central);
+    m_pQuoteBar->SetupColumns(m_Settings);
+    m_pQuoteBar->setVisible(m_Settings.ShowQuote);
+    m_pStatus->setVisible(m_Settings.ControlBars[3] != 0);
+    m_pView->UpdateSideColors();
+    setStyleSheet("CLevelOneFrame { background: rgb(24,24,24); }");
+
+    m_pHost = std::make_unique<Host>(*this, *m_Services.App);
+    m_pRules = std::make_unique<CL1OrderRules>(m_Settings.Defaults, *m_Services.Context);
+    m_pSender = std::make_unique<CL1OrderSender>(*m_pView, *m_pHost, *m_Services.Gate, m_Settings.Defaults);
+    if (m_bHasOpener)
+        m_pSender->Opener = &m_Opener;
+
+    connect(m_pView, &CLevelOneView::sendPressed, this, [this] { OnSend(); });
+    connect(m_pView, &CLevelOneView::symbolEntered, this, [this](const QString& s) { ChangeSymbol(s.toStdString()); });
+    connect(m_pView, &CLevelOneView::sideChanged, this, [this](const QString& s) {
+        OnSideChanged(s.toStdString(), false);
+        m_pView->UpdateSideColors();
+    });
+    connect(m_pQuoteBar, &CL1QuoteBar::cellPicked, this, [this](int c) { OnQuoteCellPicked(c); });
+    connect(m_pStatus, &CL1StatusBar::positionClicked, this,
+            [this] { m_pView->SetText(L1Field::Qty, std::to_string(std::abs(m_nPosition))); });
+    m_pTick = new QTimer(this);
+    m_pTick->setInterval(kRepaintMs);
+    connect(m_pTick, &QTimer::timeout, this, [this] { OnSlowTick(); });
+    m_pTick->start();
+
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+    UpdateTitle();
+}
+
+void CLevelOneFrame::StartUp()
+{
+    const std::string start = m_bHasOpener && !m_Opener.Symbol.empty() ? m_Opener.Symbol : m_Settings.Symbol;
+    if (!start.empty())
+        ChangeSymbol(start);
+    if (m_bHasOpener && m_Opener.CentreMouse) {
+        // Effective where the platform lets programs place the pointer (X11 and XWayland).
+        m_SavedCursor = QCursor::pos();
+        m_bMouseCentred = true;
+        QWidget* send = m_pView->GetControl(11);
+        QCursor::setPos(send->mapToGlobal(send->rect().center()));
+    }
+}
+
+CLevelOneFrame::~CLevelOneFrame()
+{
+    if (m_bMouseCentred)
+        QCursor::setPos(m_SavedCursor);
+    if (!m_Row.Symbol.empty() && m_Services.RequestQuote)
+        m_Services.RequestQuote(m_Row.Symbol, false);
+}
+
+std::string CLevelOneFrame::Root() const
+{
+    std::string root, cls;
+    m_pHost->SplitSymbol(m_Row.Symbol, root, cls);
+    return root;
+}
+
+void CLevelOneFrame::ChangeSymbol(const std::string& symbol)
+{
+    if (!m_Row.Symbol.empty() && m_Services.RequestQuote)
+        m_Services.RequestQuote(m_Row.Symbol, false);
+    m_Row.Clear();
+    m_Row.Symbol = tvlgui::Trim(symbol);
+    m_bSymbolChanged = true;
+    m_nPosition = 0;
+    m_bEtb = m_bTpp = false;
+    m_pStatus->ResetIndicators();
+    m_pView->SetText(L1Field::Symbol, m_Row.Symbol);
+    if (m_Row.Symbol.empty()) {
+        m_pView->SetText(L1Field::Qty, "0");
+        m_pView->SetText(L1Field::Price, "");
+        m_pView->Select(L1Field::Side, "");
+    } else if (m_Services.RequestQuote) {
+        m_Services.RequestQuote(m_Row.Symbol, true);
+    }
+    UpdateTitle();
+    RepaintQuote();
+}
+
+void CLevelOneFrame::OnQuoteReply(const CQuoteInfo* item)
+{
+    const std::string* sym = item ? &item->Sym : nullptr;
+    const L1Work work = m_Pending.OnReply(sym, m_Row.Symbol);
+    if (!item || item->Sym != m_Row.Symbol)
+        return;
+    const bool hotkeyWaiting = work == L1Work::HotkeyLoad || work == L1Work::HotkeySend;
+    m_Quote = *item;
+    m_Quote.ComputeDerivedValues();
+    m_Row.Quote = &m_Quote;
+    m_Row.NetChangeMark = m_Quote.NetChange > 0 ? 'U' : m_Quote.NetChange < 0 ? 'D' : '?';
+    m_pView->SetText(L1Field::Symbol, item->Sym);
+    if (!hotkeyWaiting)
+        ApplySymbolDefaults();
+    UpdateTitle();
+    RepaintQuote();
+    if (work != L1Work::None && RunPendingWork)
+        RunPendingWork(work);
+}
+
+void CLevelOneFrame::OnReply(CBaseMsg* msg)
+{
+    auto* reply = dynamic_cast<CQuoteRplyMsg*>(msg);
+    if (!reply)
+        return;
+    const CQuoteItem* first = reply->GetFirstQuoteItem();
+    if (!first) {
+        OnQuoteReply(nullptr);
+        return;
+    }
+    CQuoteInfo info;
+    static_cast<CQuoteItem&>(info) = *first;
+    info.ClampValues();
+    if (info.CompanyName.empty())
+        info.CompanyName = reply->CompanyName;
+    OnQuoteReply(&info);
+}
+
+void CLevelOneFrame::OnQuotePush(const CQuoteInfo& u)
+{
+    if (!m_Row.Quote || u.Sym != m_Quote.Sym)
+        return;
+    if (u.LastPrice > 0 && u.LastPrice != m_Quote.LastPrice)
+        m_Row.OnLast(u.LastPrice, u.LastSize, 3);
+    if (u.BidPrice != m_Quote.BidPrice)
+        m_Row.OnBid(3);
+    if (u.AskPrice != m_Quote.AskPrice)
+        m_Row.OnAsk(3);
+    m_Quote = u;
+    m_Quote.ComputeDerivedValues();
+    m_Row.NetChangeMark = m_Quote.NetChange > 0 ? 'U' : m_Quote.NetChange < 0 ? 'D' : '?';
+    m_bRedraw = true;
+}
+
+void CLevelOneFrame::OnSlowTick()
+{
+    if (!m_bRedraw || !m_pQuoteBar->isVisible())
+        return;
+    m_bRedraw = false;
+    RepaintQuote();
+}
+
+void CLevelOneFrame::RepaintQuote()
+{
+    ++m_nRepaints;
+    m_pQuoteBar->Repaint(m_Row, m_Format);
+}
+
+void CLevelOneFrame::OnTimer1s()
+{
+    if (m_Row.Tick())
+        m_bRedraw = true;
+}
+
+void CLevelOneFrame::OnBlink()
+{
+    m_bBlink = !m_bBlink;
+    m_pStatus->UpdateMailIcon(m_bBlink);
+}
+
+void CLevelOneFrame::OnLogMsg(const std::string& text, char kind, unsigned flags)
+{
+    if (!m_Row.Quote || kind == 'C' || text.find(" " + m_Quote.Sym + " ") == std::string::npos)
+        return;
+    m_pStatus->SetMessage(QString::fromStdString(text), (flags & 1) ? QColor(196, 98, 0) : QColor(Qt::black));
+}
+
+void CLevelOneFrame::OnOrderUpdate(const std::string& sym, const std::string& text, char kind)
+{
+    if (sym == m_Quote.Sym && !text.empty() && kind != 'C')
+        m_pStatus->SetMessage(QString::fromStdString(text), Qt::black);
+}
+
+void CLevelOneFrame::OnTradeUpdate(const std::string& sym, const std::string& text, char kind, char side)
+{
+    if (sym != m_Quote.Sym || text.empty() || kind == 'C')
+        return;
+    QColor c = Qt::black;
+    if (kind == 'N') {
+        if (side == 'B' || side == 'M')
+            c = QColor(0, 0, 255);
+        else if (side == 'E' || side == 'T')
+            c = QColor(128, 0, 128);
+        else if (side == 'P' || side == 'S')
+            c = QColor(255, 0, 0);
+    }
+    m_pStatus->SetMessage(QString::fromStdString(text), c);
+}
+
+void CLevelOneFrame::OnPositionMsg(const std::string& root, const std::string& acct, int position)
+{
+    if (root == Root() && acct == m_strAcct && position != m_nPosition) {
+        m_nPosition = position;
+        if (m_Settings.Defaults.PosChg == 0)
+            ApplyPositionDefaults(true);
+    }
+    m_pStatus->PaintPosition(m_nPosition);
+}
+
+void CLevelOneFrame::RequestBorrowStatus()
+{
+    m_bEtb = false;
+    m_pStatus->SetIndicators(m_bEtb, false, m_bTpp);
+    const std::string text = L1BorrowRequestText(m_strAcct, Root());
+    if (!text.empty() && m_Services.SendBorrowRequest)
+        m_Services.SendBorrowRequest(text, m_strAcct);
+}
+
+void CLevelOneFrame::OnBorrowReply(const std::string& text)
+{
+    const CL1BorrowAnswer a = ParseL1BorrowReply(text, m_strAcct, Root());
+    OnBorrowStatus(a.Etb, a.Tpp);
+}
+
+void CLevelOneFrame::OnBorrowStatus(bool etb, bool tpp)
+{
+    m_bEtb = etb;
+    m_bTpp = tpp;
+    m_pStatus->SetIndicators(etb, false, tpp);
+}
+
+int CLevelOneFrame::OnSend()
+{
+    m_pSender->Quote = m_Row.Quote;
+    return m_pSender->OnSend();
+}
+
+void CLevelOneFrame::ApplySymbolDefaults()
+{
+    if (!m_bSymbolChanged)
+        return;
+    const std::string symbol = tvlgui::Trim(m_pView->Text(L1Field::Symbol));
+    const CL1Opener* opener = m_bOpenedWithValues ? &m_Opener : nullptr;
+    const std::string dest = m_pRules->DefaultDest(symbol, m_Row.Quote, opener);
+    m_pView->Select(L1Field::Dest, dest);
+    std::string root, cls;
+    m_pHost->SplitSymbol(symbol, root, cls);
+    m_pView->SetText(L1Field::Acct, m_pRules->DefaultAcct(symbol, root, dest, opener));
+    OnAcctSymbolChanged(true);
+    if (!m_bOpenedWithValues)
+        OnSideChanged("", true);
+    m_bOpenedWithValues = false;
+}
+
+void CLevelOneFrame::OnAcctSymbolChanged(bool user)
+{
+    (void)user;
+    m_strAcct = tvlgui::Trim(m_pView->Text(L1Field::Acct));
+    UpdateTitle();
+    m_pStatus->PaintPosition(m_nPosition);
+    if (m_bOpenedWithValues && !m_Opener.Side.empty()) {
+        m_pView->Select(L1Field::Side, m_Opener.Side);
+        m_pView->UpdateSideColors();
+        if (m_Opener.Qty >= 1)
+            m_pView->SetText(L1Field::Qty, std::to_string(m_Opener.Qty));
+    } else {
+        ApplyPositionDefaults(true);
+    }
+    RequestBorrowStatus();
+}
+
+void CLevelOneFrame::ApplyPositionDefaults(bool selectSide)
+{
+    if (!m_bSymbolChanged)
+        return;
+    const CL1SideQty sq = m_pRules->PositionDefaults(m_Row.Symbol, m_nPosition);
+    m_pView->SetText(L1Field::Qty, std::to_string(sq.Qty));
+    if (selectSide) {
+        m_pView->Select(L1Field::Side, sq.Side);
+        m_pView->UpdateSideColors();
+    }
+    OnSideChanged(sq.Side, true);
+}
+
+void CLevelOneFrame::OnSideChanged(const std::string& sideIn, bool keepQty)
+{
+    if (!m_bSymbolChanged)
+        return;
+    const std::string side = sideIn.empty() ? m_pView->Text(L1Field::Side) : sideIn;
+    if (!keepQty)
+        m_pView->SetText(L1Field::Qty,
+                         std::to_string(m_pRules->DefaultQty(side, m_Row.Symbol, m_nPosition, false, nullptr)));
+    if (!m_Settings.Defaults.PriceDef)
+        return;
+    const CL1DefaultPrice p = m_pRules->DefaultPrice(side, m_Row.Quote, m_bOpenedWithValues ? &m_Opener : nullptr);
+    m_pView->SetText(L1Field::Price, p.Text);
+}
+
+void CLevelOneFrame::UpdateTitle()
+{
+    CL1TitleParts t;
+    t.Symbol = m_Row.Quote ? m_Row.Symbol : std::string();
+    t.Description = m_Row.Quote ? m_Quote.CompanyName : std::string();
+    t.Account = m_strAcct;
+    t.AcctInTitle = m_Services.AcctInTitle;
+    t.SymOnLeft = m_Services.SymOnLeft;
+    t.LinkGroup = GetLinkGroup();
+    SetCaption(L1Title(t));
+}
+
+void CLevelOneFrame::OnQuoteCellPicked(int column)
+{
+    if (!m_Row.Quote)
+        return;
+    if (column == 1) {
+        m_pView->SetText(L1Field::Price, QuoteToString(L1ShownLast(m_Row), false, m_Format.PriceDecimals, 0, false, false));
+    } else if (column == 3) {
+        m_pView->SetText(L1Field::Price, QuoteToString(m_Quote.BidPrice, false, m_Format.PriceDecimals, 0, false, false));
+        m_pView->Select(L1Field::Side, m_nPosition >= 1 ? l1::SellWord() : l1::ShortWord());
+        m_pView->UpdateSideColors();
+    } else if (column == 4) {
+        m_pView->SetText(L1Field::Price, QuoteToString(m_Quote.AskPrice, false, m_Format.PriceDecimals, 0, false, false));
+        m_pView->Select(L1Field::Side, l1::BuyWord());
+        m_pView->UpdateSideColors();
+    }
+    m_bRedraw = true;
+}
+
+void CLevelOneFrame::SaveSettings(int number)
+{
+    if (m_Services.SettingsFile.empty())
+        return;
+    if (number > 0)
+        m_Settings.Section = "OrderEntry-" + std::to_string(number);
+    m_pQuoteBar->SaveColumnState(m_Settings);
+    m_Settings.Symbol = m_Row.Symbol;
+    m_Settings.ShowQuote = m_pQuoteBar->isVisible() || !isVisible();
+    const QRect r = geometry();
+    m_Settings.WindowPos[0] = r.left();
+    m_Settings.WindowPos[1] = r.top();
+    m_Settings.WindowPos[2] = r.right() + 1;
+    m_Settings.WindowPos[3] = r.bottom() + 1;
+    const char* file = m_Services.SettingsFile.c_str();
+    WriteL1Settings(m_Settings, file, false, false);
+    WriteL1Settings(m_Settings, file, true, false);
+    if (!isMinimized() && !isMaximized())
+        SaveL1WindowPos(m_Settings, file);
+}
+
+void CLevelOneFrame::OnSettingsChanged(int, int resetFlags)
+{
+    LoadL1Settings(m_Settings, m_Services.SettingsFile.c_str(), false, static_cast<unsigned>(resetFlags),
+                   m_Services.GlobalDefaults);
+    m_pView->UpdateSideColors();
+    if (!m_Row.Symbol.empty() && m_Services.RequestQuote) {
+        m_Services.RequestQuote(m_Row.Symbol, false);
+        m_nPosition = 0;
+        m_Services.RequestQuote(m_Row.Symbol, true);
+    }
+}
+
+void CLevelOneFrame::OnColumnSettings()
+{
+    m_pQuoteBar->SaveColumnState(m_Settings);
+    QStringList titles;
+    for (int c = 0; c < kL1QuoteColumns; ++c)
+        titles << m_pQuoteBar->horizontalHeaderItem(c)->text();
+    CL1Settings dlg(titles, m_Settings, this);
+    if (dlg.exec() == QDialog::Accepted)
+        ApplyColumnChoice(dlg.Checks());
+}
+
+void CLevelOneFrame::ApplyColumnChoice(const bool (&checked)[kL1QuoteColumns])
+{
+    m_pQuoteBar->SaveColumnState(m_Settings);
+    ApplyL1ColumnChoice(m_Settings, checked);
+    m_pQuoteBar->SetupColumns(m_Settings);
+    m_pQuoteBar->horizontalHeader()->viewport()->update();
+    SaveSettings(0);
+}
+
+void CLevelOneFrame::SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int, double, int)
+{
+    if (group != GetLinkGroup())
+        return;
+    ChangeSymbol(symbol.find(".O") != std::string::npos ? text2 : symbol);
+}
+
+void CLevelOneFrame::OnLinkedSymbol(void*, CBaseFrame* fromWindow, const std::string& symbol)
+{
+    if (!m_Settings.FocusWnd)
+        return;
+    raise();
+    activateWindow();
+    m_pReturnTo = fromWindow;
+    if (!symbol.empty())
+        ChangeSymbol(symbol);
+}
+
+void CLevelOneFrame::OnLinkCycleTimer()
+{
+    if (isActiveWindow() && BroadcastLinkedSymbol && !m_Row.Symbol.empty())
+        BroadcastLinkedSymbol(m_Row.Symbol, GetLinkGroup());
+}
+
+void CLevelOneFrame::SaveAndClose(int number)
+{
+    SaveSettings(number);
+    close();
+}
+
+// Moving the window with the right button on any of its parts; a press and release in place
+// opens the window menu instead.
+bool CLevelOneFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type t = event->type();
+    if (t == QEvent::MouseButtonPress || t == QEvent::MouseMove || t == QEvent::MouseButtonRelease) {
+        auto* e = static_cast<QMouseEvent*>(event);
+        const QPoint global = e->globalPosition().toPoint();
+        if (t == QEvent::MouseButtonPress && e->button() == Qt::RightButton) {
+            m_bDragging = true;
+            m_PressPoint = global;
+            m_DragOffset = global - frameGeometry().topLeft();
+            return true;
+        }
+        if (t == QEvent::MouseMove && m_bDragging) {
+            move(global - m_DragOffset);
+            return true;
+        }
+        if (t == QEvent::MouseButtonRelease && m_bDragging && e->button() == Qt::RightButton) {
+            m_bDragging = false;
+            if ((global - m_PressPoint).manhattanLength() <= 4)
+                ShowContextMenu(global);
+            return true;
+        }
+    }
+    return CBaseFrame::eventFilter(watched, event);
+}
+
+void CLevelOneFrame::ShowContextMenu(const QPoint& at)
+{
+    delete m_pMenu;
+    m_pMenu = new QMenu(this);
+    auto text = [](int id, const char* english) { return QString::fromStdString(GuiResText(id, english)); };
+    QMenu* window = m_pMenu->addMenu(text(2615, "Window"));
+    const std::tuple<int, const char*, unsigned> commands[] = {{2607, "Restore", SC_RESTORE},
+        {2608, "Move", SC_MOVE}, {2609, "Size", SC_SIZE}, {2610, "Minimize", SC_MINIMIZE},
+        {2611, "Maximize", SC_MAXIMIZE}, {0, nullptr, 0}, {2612, "Close", SC_CLOSE}};
+    for (const auto& [id, english, command] : commands) {
+        if (!id) {
+            window->addSeparator();
+            continue;
+        }
+        window->addAction(text(id, english), this, [this, c = command] { OnFrameCommand(c); });
+    }
+    m_pMenu->addSeparator();
+    m_pMenu->addAction(text(2616, "Close Window"), this, [this] { OnFrameCommand(ID_CLOSE_WINDOW); });
+    m_pMenu->addAction(text(2617, "Exit Application"), this, [this] {
+        if (m_Services.ExitApplication)
+            m_Services.ExitApplication();
+    });
+    m_pMenu->popup(at);
+}
+
+CBaseFrame* CreateLevelOneFrame(const CL1FrameServices& services, const CL1Opener* opener, QWidget* parent)
+{
+    return new CLevelOneFrame(services, opener, parent);
+}

@@ -1,0 +1,149 @@
+// The Level 1 order entry window (kind 101): quote bar above, one exchangeable form, status bar
+// below. It owns the symbol, quote row, position, defaults and pending work; the rules live in
+// the Qt-free core and the widgets only show them.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/level1/core/L1OrderRules.h"
+#include "FrontEnd/Zari/level1/core/L1OrderSend.h"
+#include "FrontEnd/Zari/level1/core/L1PendingWork.h"
+#include "FrontEnd/Zari/level1/core/L1QuoteTexts.h"
+#include "FrontEnd/Zari/level1/core/L1WindowSettings.h"
+#include "FrontEnd/Zari/quotelists/SwRow.h"
+#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
+
+class QMenu;
+class QTimer;
+class CLevelOneView;
+class CL1QuoteBar;
+class CL1StatusBar;
+
+// What the window needs of the application; the window registry fills it.
+struct CL1FrameServices {
+    IOrderGate* Gate = nullptr;
+    IL1OrderContext* Context = nullptr;
+    IL1SendHost* App = nullptr;          // its CloseWindow/ClearSymbol/ApplySymbolDefaults are not used
+    std::function<void(const std::string& symbol, bool subscribe)> RequestQuote;
+    // Sends a borrow-status request (type 175) with the text on the order connection; false
+    // without that connection.
+    std::function<bool(const std::string& text, const std::string& acct)> SendBorrowRequest;
+    std::function<void()> ExitApplication; // command 57665 of the window menu
+    std::string SettingsFile;            // the window settings file; empty: no settings read or written
+    CL1OrderOptions GlobalDefaults;      // [OES-General] and [OES-Misc] values
+    bool AcctInTitle = false, SymOnLeft = false;
+};
+
+class CLevelOneFrame : public CBaseFrame {
+    Q_OBJECT
+public:
+    static constexpr int kWindowKind = 101;
+    static constexpr int kRepaintMs = 250;
+
+    CLevelOneFrame(const CL1FrameServices& services, const CL1Opener* opener, QWidget* parent = nullptr);
+    ~CLevelOneFrame() override;
+
+    // Loads a symbol: clears the row, asks for its quote, and waits for the reply.
+    void ChangeSymbol(const std::string& symbol);
+    // The reply of a quote request: item is the reply's first quote item, null without items.
+    void OnQuoteReply(const CQuoteInfo* item);
+    // Replies by window id: a quote reply's first item goes to OnQuoteReply.
+    void OnReply(CBaseMsg* msg) override;
+    // A pushed quote of the window's symbol: the row takes it, the next tick repaints.
+    void OnQuotePush(const CQuoteInfo& update);
+    // A log line (type 25) about the symbol: " SYM " in the text and a kind other than 'C'.
+    void OnLogMsg(const std::string& text, char kind, unsigned flags);
+    void OnOrderUpdate(const std::string& sym, const std::string& text, char kind);
+    void OnTradeUpdate(const std::string& sym, const std::string& text, char kind, char side);
+    void OnPositionMsg(const std::string& root, const std::string& acct, int position);
+    void RequestBorrowStatus();
+    // The borrow-status reply's text (type 176).
+    void OnBorrowReply(const std::string& text);
+    void OnBorrowStatus(bool etb, bool tpp);
+    // The form's Send (button 1002 or Enter).
+    int OnSend();
+    // Hotkey work that waits for the quote reply.
+    CL1PendingWork& Pending() { return m_Pending; }
+    std::function<void(L1Work)> RunPendingWork;
+
+    void ApplySymbolDefaults();
+    void OnAcctSymbolChanged(bool user);
+    void ApplyPositionDefaults(bool selectSide);
+    void OnSideChanged(const std::string& side, bool keepQty);
+    void UpdateTitle();
+
+    // Loads the opener's or the saved symbol; with the centre-mouse flag the pointer goes onto
+    // the Send button (and back when the window goes). The opener calls it once after creation.
+    void StartUp() override;
+    // Repaints the quote bar when a push asked for it (the 250 ms tick).
+    void OnSlowTick() override;
+    void OnTimer1s() override;
+    void OnBlink() override;
+    void SaveSettings(int number) override;
+    void OnSettingsChanged(int number, int resetFlags) override;
+    // Command 32776: the column chooser, run modally; OK applies and saves the columns.
+    void OnColumnSettings();
+    void ApplyColumnChoice(const bool (&checked)[kL1QuoteColumns]);
+    void SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int value1, double value2,
+                         int value3) override;
+    void OnLinkedSymbol(void* fromSatellite, CBaseFrame* fromWindow, const std::string& symbol) override;
+    // Timer 11 of link-group cycling: the active window passes its symbol to its group.
+    void OnLinkCycleTimer();
+    std::function<void(const std::string& symbol, int group)> BroadcastLinkedSymbol;
+    void SaveAndClose(int number) override;
+
+    CLevelOneView* View() const { return m_pView; }
+    CL1QuoteBar* QuoteBar() const { return m_pQuoteBar; }
+    CL1StatusBar* StatusBarL1() const { return m_pStatus; }
+    const CSwRow& Row() const { return m_Row; }
+    int Position() const { return m_nPosition; }
+    bool RedrawNeeded() const { return m_bRedraw; }
+    int RepaintCount() const { return m_nRepaints; }
+    CL1WindowSettings& Settings() { return m_Settings; }
+    CL1QuoteFormat& QuoteFormat() { return m_Format; }
+
+    // The right-button menu, open after a press and release in place (null otherwise).
+    QMenu* ContextMenu() const { return m_pMenu; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class Host;
+    void OnQuoteCellPicked(int column);
+    void RepaintQuote();
+    std::string Root() const;
+
+    CL1FrameServices m_Services;
+    CL1WindowSettings m_Settings;
+    CL1QuoteFormat m_Format;
+    std::unique_ptr<Host> m_pHost;
+    std::unique_ptr<CL1OrderRules> m_pRules;
+    std::unique_ptr<CL1OrderSender> m_pSender;
+    CL1Opener m_Opener;
+    bool m_bHasOpener = false, m_bOpenedWithValues = false;
+    CSwRow m_Row;
+    CQuoteInfo m_Quote;
+    int m_nPosition = 0;
+    std::string m_strAcct;
+    bool m_bEtb = false, m_bTpp = false;
+    bool m_bSymbolChanged = false, m_bRedraw = false, m_bBlink = false;
+    int m_nRepaints = 0;
+    CL1PendingWork m_Pending;
+    CLevelOneView* m_pView = nullptr;
+    CL1QuoteBar* m_pQuoteBar = nullptr;
+    CL1StatusBar* m_pStatus = nullptr;
+    QTimer* m_pTick = nullptr;
+    CBaseFrame* m_pReturnTo = nullptr;
+    bool m_bDragging = false;
+    QPoint m_DragOffset, m_PressPoint;
+    QMenu* m_pMenu = nullptr;
+    bool m_bMouseCentred = false;
+    QPoint m_SavedCursor;
+    void ShowContextMenu(const QPoint& at);
+};
+
+// The window registry's factory: a new Level 1 window, with the opener's values when given.
+CBaseFrame* CreateLevelOneFrame(const CL1FrameServices& services, const CL1Opener* opener, QWidget* parent);

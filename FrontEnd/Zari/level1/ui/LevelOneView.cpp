@@ -1,0 +1,180 @@
+// The plain form's widgets, their control ids and the mapping between fields and widgets.
+#include "FrontEnd/Zari/level1/ui/LevelOneView.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "FrontEnd/Zari/level1/core/L1SideWords.h"
+#include "gui/format/ResText.h"
+
+namespace {
+QComboBox* EditableCombo(QWidget* parent, int id)
+{
+    auto* c = new QComboBox(parent);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setProperty("ctrlId", id);
+    return c;
+}
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+} // namespace
+
+CLevelOneView::CLevelOneView(QWidget* parent) : QWidget(parent)
+{
+    m_pSymbol = EditableCombo(this, 1008);
+    m_pSide = new QComboBox(this);
+    m_pSide->setProperty("ctrlId", 1306);
+    m_pSide->addItem(QString());
+    for (const std::string& w : {l1::BuyWord(), l1::SellWord(), l1::ShortWord()})
+        m_pSide->addItem(Q(w));
+    m_pQty = new QLineEdit(this);
+    m_pQty->setProperty("ctrlId", 1307);
+    m_pPrice = new QLineEdit(this);
+    m_pPrice->setProperty("ctrlId", 1310);
+    m_pAcct = EditableCombo(this, 1160);
+    m_pDest = EditableCombo(this, 1162);
+    m_pSend = new QPushButton(Q(GuiResText(4971, "Send")), this);
+    m_pSend->setProperty("ctrlId", 1002);
+    auto* g = new QGridLayout(this);
+    g->setContentsMargins(4, 2, 4, 2);
+    const std::pair<int, const char*> labels[] = {{2619, "Symbol"}, {2620, "Side"}, {2621, "Quantity"},
+                                                  {2624, "Price"}, {2729, "Account"}, {2728, "Destination"}};
+    QWidget* fields[] = {m_pSymbol, m_pSide, m_pQty, m_pPrice, m_pAcct, m_pDest};
+    for (int i = 0; i < 6; ++i) {
+        g->addWidget(new QLabel(Q(GuiResText(labels[i].first, labels[i].second)), this), 0, i);
+        g->addWidget(fields[i], 1, i);
+    }
+    g->addWidget(m_pSend, 1, 6);
+    connect(m_pSend, &QPushButton::clicked, this, &CLevelOneView::sendPressed);
+    connect(m_pSymbol->lineEdit(), &QLineEdit::returnPressed, this,
+            [this] { emit symbolEntered(m_pSymbol->currentText().trimmed().toUpper()); });
+    // Only the trader's choice asks for new defaults; the frame's own selections do not.
+    connect(m_pSide, &QComboBox::activated, this, [this] { emit sideChanged(m_pSide->currentText()); });
+    connect(m_pQty, &QLineEdit::returnPressed, this, &CLevelOneView::sendPressed);
+    connect(m_pPrice, &QLineEdit::returnPressed, this, &CLevelOneView::sendPressed);
+    setTabOrder(m_pSymbol, m_pSide);
+    setTabOrder(m_pSide, m_pQty);
+    setTabOrder(m_pQty, m_pPrice);
+    setTabOrder(m_pPrice, m_pAcct);
+    setTabOrder(m_pAcct, m_pDest);
+    setTabOrder(m_pDest, m_pSend);
+}
+
+QWidget* CLevelOneView::GetControl(L1Field f) const
+{
+    switch (f) {
+    case L1Field::Symbol: return m_pSymbol;
+    case L1Field::Side: return m_pSide;
+    case L1Field::Qty: return m_pQty;
+    case L1Field::Price: return m_pPrice;
+    case L1Field::Acct: return m_pAcct;
+    case L1Field::Dest: return m_pDest;
+    }
+    return nullptr;
+}
+
+std::string CLevelOneView::Text(L1Field f) const
+{
+    QWidget* w = GetControl(f);
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->currentText().toStdString();
+    return static_cast<QLineEdit*>(w)->text().toStdString();
+}
+
+void CLevelOneView::SetText(L1Field f, const std::string& text)
+{
+    QWidget* w = GetControl(f);
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (c->isEditable())
+            c->setEditText(Q(text));
+        else
+            c->setCurrentIndex(std::max(0, c->findText(Q(text))));
+        return;
+    }
+    auto* e = static_cast<QLineEdit*>(w);
+    e->setText(Q(text));
+    if (e->hasFocus())
+        e->selectAll();
+}
+
+void CLevelOneView::Select(L1Field f, const std::string& text)
+{
+    auto* c = qobject_cast<QComboBox*>(GetControl(f));
+    if (!c) {
+        SetText(f, text);
+        return;
+    }
+    const int i = c->findText(Q(text));
+    if (i >= 0)
+        c->setCurrentIndex(i);
+    else if (c->isEditable())
+        c->setEditText(Q(text));
+    else
+        c->setCurrentIndex(0);
+}
+
+void CLevelOneView::Focus(L1Field f) { GetControl(f)->setFocus(Qt::OtherFocusReason); }
+
+void CLevelOneView::SetChoices(L1Field f, const std::vector<std::string>& entries)
+{
+    auto* c = qobject_cast<QComboBox*>(GetControl(f));
+    if (!c)
+        return;
+    const QString keep = c->currentText();
+    c->clear();
+    for (const std::string& e : entries)
+        c->addItem(Q(e));
+    c->setEditText(keep);
+}
+
+void CLevelOneView::UpdateSideColors()
+{
+    const std::string side = Text(L1Field::Side);
+    QString bg = "rgb(45,45,45)";
+    if (l1::IsBuySide(side))
+        bg = "rgb(0,0,128)";
+    else if (!side.empty())
+        bg = "rgb(128,0,0)";
+    setStyleSheet("CLevelOneView { background: " + bg + "; } QLabel { color: rgb(230,230,230); }");
+    setAttribute(Qt::WA_StyledBackground, true);
+}
+
+QWidget* CLevelOneView::GetControl(int kind) const
+{
+    switch (kind) {
+    case 0: return m_pSide;
+    case 1: return m_pQty;
+    case 2: return m_pSymbol;
+    case 3: return m_pPrice;
+    case 4: return m_pAcct;
+    case 5: return m_pDest;
+    case 11: return m_pSend;
+    default: return nullptr;
+    }
+}
+
+QWidget* CLevelOneView::ApplyTabOrder(const int (*table)[2], int count)
+{
+    QWidget* first = nullptr;
+    QWidget* previous = nullptr;
+    for (int i = 0; i < count; ++i) {
+        const int code = table[i][0], flag = table[i][1];
+        if (code < 0 || flag < 0)
+            continue;
+        QWidget* w = GetControl(code);
+        if (!w)
+            continue;
+        if (previous)
+            setTabOrder(previous, w);
+        previous = w;
+        w->setFocusPolicy(flag ? Qt::StrongFocus : Qt::ClickFocus);
+        if (flag && !first)
+            first = w;
+    }
+    if (first)
+        first->setFocus(Qt::TabFocusReason);
+    return first;
+}

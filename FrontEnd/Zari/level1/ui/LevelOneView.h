@@ -1,0 +1,43 @@
+// The plain order form of the Level 1 window: symbol, side, quantity, price, account and
+// destination fields and the Send button; it shows the frame's fields and reports key presses.
+#pragma once
+#include <QWidget>
+
+#include "FrontEnd/Zari/level1/core/L1OrderForm.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+class CLevelOneView : public QWidget, public IL1OrderForm {
+    Q_OBJECT
+public:
+    explicit CLevelOneView(QWidget* parent = nullptr);
+
+    std::string Text(L1Field field) const override;
+    void SetText(L1Field field, const std::string& text) override;
+    void Select(L1Field field, const std::string& text) override;
+    void Focus(L1Field field) override;
+    void UpdateSideColors() override;
+    void SetChoices(L1Field field, const std::vector<std::string>& entries);
+    QWidget* GetControl(L1Field field) const;
+    // The control of a kind number: 0 side, 1 quantity, 2 symbol, 3 price, 4 account,
+    // 5 destination, 11 send; none for any other number.
+    QWidget* GetControl(int kind) const;
+    // Tab order and tab stops from (code, flag) pairs; answers the first tab stop (focused).
+    QWidget* ApplyTabOrder(const int (*table)[2], int count);
+
+signals:
+    void sendPressed();
+    void symbolEntered(const QString& symbol);
+    void sideChanged(const QString& side);
+
+private:
+    QComboBox* m_pSymbol;
+    QComboBox* m_pSide;
+    QLineEdit* m_pQty;
+    QLineEdit* m_pPrice;
+    QComboBox* m_pAcct;
+    QComboBox* m_pDest;
+    QPushButton* m_pSend;
+};

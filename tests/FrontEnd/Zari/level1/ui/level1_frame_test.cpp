@@ -1,0 +1,389 @@
+// The Level 1 window with scripted messages: a typed symbol asks for its quote, the reply fills
+// the defaults, pushes only mark the bar for the next tick, Send goes through the gate, and the
+// status bar shows positions and order texts.
+#include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
+#include "FrontEnd/Zari/level1/ui/L1StatusBar.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneView.h"
+#include "tests/FrontEnd/Zari/level1/core/L1Fakes.h"
+#include "tests/support/Screenshot.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FrameFixture : ::testing::Test {
+    l1test::FakeContext ctx;
+    l1test::FakeHost app;
+    l1test::FakeGate gate;
+    std::vector<std::pair<std::string, bool>> requests;
+    std::vector<std::string> borrowRequests;
+    std::unique_ptr<CLevelOneFrame> frame;
+
+    void Make(const CL1Opener* opener = nullptr)
+    {
+        ctx.acctForDest["NSDQ"] = "ACC1";
+        ctx.quoteDest = "NSDQ";
+        CL1FrameServices s;
+        s.Gate = &gate;
+        s.Context = &ctx;
+        s.App = &app;
+        s.RequestQuote = [this](const std::string& sym, bool sub) { requests.emplace_back(sym, sub); };
+        s.SendBorrowRequest = [this](const std::string& text, const std::string&) {
+            borrowRequests.push_back(text);
+            return true;
+        };
+        s.GlobalDefaults.QtyToOpen = 200;
+        s.GlobalDefaults.FlatPrice = "Flat";
+        s.GlobalDefaults.BuyPrice = "(Ask)";
+        s.GlobalDefaults.BuyInc = 0.01;
+        s.GlobalDefaults.SellPrice = "(Bid)";
+        s.GlobalDefaults.BuyPricePre = "(Last)";
+        s.GlobalDefaults.AfterAction = 2;
+        frame = std::make_unique<CLevelOneFrame>(s, opener);
+        frame->resize(900, 150);
+        frame->show();
+        frame->StartUp();
+    }
+    QWidget* Ctrl(int id) const
+    {
+        for (QWidget* w : frame->findChildren<QWidget*>())
+            if (w->property("ctrlId").toInt() == id)
+                return w;
+        return nullptr;
+    }
+    static CQuoteInfo Quote(double bid, double ask, double open)
+    {
+        CQuoteInfo q;
+        q.Sym = "IBM";
+        q.CompanyName = "Intl Bus Mach";
+        q.BidPrice = bid;
+        q.AskPrice = ask;
+        q.LastPrice = bid;
+        q.LastSize = 300;
+        q.BidSize = 500;
+        q.AskSize = 250;
+        q.OpenPrice = open;
+        q.ClosePrice = 120;
+        q.HighPrice = 126;
+        q.LowPrice = 119;
+        q.CumVolume = 1234567;
+        return q;
+    }
+};
+
+TEST_F(FrameFixture, TypedSymbolQuoteDefaultsAndSend)
+{
+    Make();
+    EXPECT_EQ(frame->GetWindowKind(), 101);
+    auto* symbol = qobject_cast<QComboBox*>(Ctrl(1008));
+    ASSERT_NE(symbol, nullptr);
+    symbol->setFocus();
+    QTest::keyClicks(symbol, "IBM");
+    QTest::keyClick(symbol, Qt::Key_Return);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0], std::make_pair(std::string("IBM"), true));
+
+    const CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
+    frame->OnQuoteReply(&reply);
+    EXPECT_EQ(frame->View()->Text(L1Field::Dest), "NSDQ");
+    EXPECT_EQ(frame->View()->Text(L1Field::Acct), "ACC1");
+    EXPECT_EQ(frame->View()->Text(L1Field::Side), "BUY") << "flat position with FlatPrice Flat buys";
+    EXPECT_EQ(frame->View()->Text(L1Field::Qty), "200");
+    EXPECT_EQ(frame->View()->Text(L1Field::Price), "(Ask) + .01");
+    EXPECT_NE(frame->GetTitle().find("[IBM]"), std::string::npos);
+    EXPECT_EQ(frame->QuoteBar()->item(0, 3)->text(), "125.40");
+
+    // A click on the bid takes its price and, flat, the short-sell side.
+    frame->QuoteBar()->cellClicked(0, 3);
+    EXPECT_EQ(frame->View()->Text(L1Field::Price), "125.40");
+    EXPECT_EQ(frame->View()->Text(L1Field::Side), "SSHRT");
+
+    QTest::mouseClick(qobject_cast<QPushButton*>(Ctrl(1002)), Qt::LeftButton);
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0].Side, 'T');
+    EXPECT_EQ(gate.sent[0].Qty, 200);
+    EXPECT_DOUBLE_EQ(gate.sent[0].LmtPrice, 125.40);
+
+    frame->OnOrderUpdate("IBM", "Order accepted", 'N');
+    frame->OnTradeUpdate("IBM", "Filled 200 @ 125.40", 'N', 'T');
+    frame->OnPositionMsg("IBM", "ACC1", -200);
+    auto* msg = qobject_cast<QLabel*>(Ctrl(1264));
+    EXPECT_EQ(msg->text(), "Filled 200 @ 125.40");
+    EXPECT_EQ(frame->Position(), -200);
+    EXPECT_NE(qobject_cast<QLabel*>(Ctrl(1181))->text().indexOf("200"), -1);
+    ASSERT_FALSE(borrowRequests.empty());
+    EXPECT_EQ(borrowRequests.back(), "ACC1,IBM");
+    frame->OnBorrowReply("ACC1,IBM,Y,N");
+    EXPECT_EQ(qobject_cast<QLabel*>(Ctrl(1001))->text(), "ETB");
+    EXPECT_EQ(qobject_cast<QLabel*>(Ctrl(1006))->text(), "");
+    frame->OnSlowTick();
+    tvltest::SaveScreenshot(frame.get(), "level1_window_after_fill");
+
+    QTest::mouseClick(Ctrl(1181), Qt::LeftButton);
+    EXPECT_EQ(frame->View()->Text(L1Field::Qty), "200");
+}
+
+TEST_F(FrameFixture, PushesRepaintOnTheNextTickOnly)
+{
+    Make();
+    frame->ChangeSymbol("IBM");
+    const CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
+    frame->OnQuoteReply(&reply);
+    const int before = frame->RepaintCount();
+    for (int i = 0; i < 10; ++i) {
+        CQuoteInfo p = reply;
+        p.BidPrice = 125.40 + 0.01 * i;
+        frame->OnQuotePush(p);
+    }
+    EXPECT_EQ(frame->RepaintCount(), before);
+    EXPECT_TRUE(frame->RedrawNeeded());
+    frame->OnSlowTick();
+    frame->OnSlowTick();
+    EXPECT_EQ(frame->RepaintCount(), before + 1);
+    EXPECT_EQ(frame->QuoteBar()->item(0, 3)->text(), "125.49");
+
+    CQuoteInfo other = reply;
+    other.Sym = "MSFT";
+    frame->OnQuotePush(other);
+    EXPECT_FALSE(frame->RedrawNeeded()) << "another symbol's push is not ours";
+}
+
+TEST_F(FrameFixture, PendingWorkWaitsForTheWindowsOwnReply)
+{
+    Make();
+    std::vector<L1Work> ran;
+    frame->RunPendingWork = [&](L1Work w) { ran.push_back(w); };
+    frame->ChangeSymbol("IBM");
+    frame->Pending().HotkeySend = true;
+    CQuoteInfo other = Quote(1, 2, 1);
+    other.Sym = "MSFT";
+    frame->OnQuoteReply(&other);
+    EXPECT_TRUE(ran.empty());
+    EXPECT_FALSE(frame->Pending().Any());
+    frame->Pending().Transmit = true;
+    const CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
+    frame->OnQuoteReply(&reply);
+    ASSERT_EQ(ran.size(), 1u);
+    EXPECT_EQ(ran[0], L1Work::Transmit);
+}
+
+TEST_F(FrameFixture, OpenerWindowClosesOnlyAfterASend)
+{
+    CL1Opener opener;
+    opener.Symbol = "IBM";
+    opener.Side = "SELL";
+    opener.Qty = 300;
+    opener.Price = "125.45";
+    Make(&opener);
+    const CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
+    frame->OnQuoteReply(&reply);
+    EXPECT_EQ(frame->View()->Text(L1Field::Side), "SELL");
+    EXPECT_EQ(frame->View()->Text(L1Field::Qty), "300");
+    gate.accept = false;
+    frame->OnSend();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame->isVisible()) << "a refused order keeps the window";
+    gate.accept = true;
+    frame->OnSend();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frame->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrameFixture, LinkingSettingsAndDragText)
+{
+    Make();
+    frame->SetLinkedSymbol("MSFT", "", 0, 0, 0, 0);
+    EXPECT_EQ(frame->Row().Symbol, "MSFT");
+    frame->SetLinkedSymbol("AAPL", "", 3, 0, 0, 0);
+    EXPECT_EQ(frame->Row().Symbol, "MSFT") << "another group's symbol";
+    frame->SetLinkedSymbol("IBM.O", "IBM", 0, 0, 0, 0);
+    EXPECT_EQ(frame->Row().Symbol, "IBM") << "an option symbol links by its second text";
+    frame->OnLinkedSymbol(nullptr, nullptr, "AAPL");
+    EXPECT_EQ(frame->Row().Symbol, "IBM") << "FocusWnd off";
+
+    requests.clear();
+    frame->OnSettingsChanged(0, 96);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_FALSE(requests[0].second);
+    EXPECT_TRUE(requests[1].second);
+    EXPECT_EQ(CL1QuoteBar::DragText("IBM"), "1=IBM~");
+
+    auto* mail = qobject_cast<QLabel*>(Ctrl(1265));
+    frame->OnBlink();
+    EXPECT_EQ(mail->text(), "M");
+    frame->OnBlink();
+    EXPECT_EQ(mail->text(), "");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrameFixture, TabOrderFromTheTable)
+{
+    Make();
+    frame->activateWindow();
+    const int table[][2] = {{3, 1}, {1, 1}, {2, 0}, {9, 1}, {-1, 1}, {5, 1}};
+    QWidget* first = frame->View()->ApplyTabOrder(table, 6);
+    EXPECT_EQ(first, Ctrl(1310)) << "the price edit is the first tab stop";
+    EXPECT_EQ(Ctrl(1310)->nextInFocusChain(), Ctrl(1307));
+    EXPECT_EQ(Ctrl(1008)->focusPolicy(), Qt::ClickFocus) << "symbol without a tab stop";
+    EXPECT_EQ(frame->View()->GetControl(12), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrameFixture, RightButtonMovesOrOpensTheMenu)
+{
+    Make();
+    frame->move(100, 100);
+    QWidget* status = Ctrl(1264);
+    const QPoint start = frame->pos();
+    QTest::mousePress(status, Qt::RightButton, {}, QPoint(5, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(45, 35), status->mapToGlobal(QPointF(45, 35)), Qt::NoButton,
+                     Qt::RightButton, {});
+    QCoreApplication::sendEvent(status, &move);
+    QTest::mouseRelease(status, Qt::RightButton, {}, QPoint(45, 35));
+    EXPECT_EQ(frame->pos() - start, QPoint(40, 30));
+    EXPECT_EQ(frame->ContextMenu(), nullptr) << "a drag opens no menu";
+
+    QTest::mousePress(status, Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(status, Qt::RightButton, {}, QPoint(5, 5));
+    ASSERT_NE(frame->ContextMenu(), nullptr);
+    EXPECT_EQ(frame->ContextMenu()->actions().size(), 4); // window popup, separator, close, exit
+}
+
+} // namespace
+
+#include "platform/core/Profile.h"
+#include "tests/support/TempWorkDir.h"
+
+namespace {
+
+TEST(LevelOneFrameSettings, SaveWritesTheOwnSectionAndTheTemplatePosition)
+{
+    tvltest::TempWorkDir dir;
+    const char* file = "./zari-windows.ini";
+    WritePrivateProfileString("OrderEntry-0", "OpenEx", "0", file);
+    l1test::FakeContext ctx;
+    l1test::FakeHost app;
+    l1test::FakeGate gate;
+    CL1FrameServices s;
+    s.Gate = &gate;
+    s.Context = &ctx;
+    s.App = &app;
+    s.SettingsFile = file;
+    {
+        CLevelOneFrame frame(s, nullptr);
+        frame.show();
+        frame.ChangeSymbol("IBM");
+        frame.SaveSettings(2);
+    }
+    EXPECT_EQ(GetPrivateProfileString("OrderEntry-2", "Symbol", "", file), "IBM");
+    EXPECT_EQ(GetPrivateProfileString("OrderEntry-2", "WindowPosSaved", "", file), "1");
+    EXPECT_FALSE(GetPrivateProfileString("OrderEntry-0", "WindowPos", "", file).empty());
+    EXPECT_EQ(GetPrivateProfileString("OrderEntry-0", "Symbol", "<none>", file), "<none>");
+
+    s.SettingsFile = file;
+    CLevelOneFrame again(s, nullptr);
+    again.Settings().Section = "OrderEntry-2";
+    LoadL1Settings(again.Settings(), file, true, 0, s.GlobalDefaults);
+    EXPECT_EQ(again.Settings().Symbol, "IBM");
+}
+
+} // namespace
+
+#include "FrontEnd/Zari/level1/ui/L1ColumnChooser.h"
+#include <QListWidget>
+
+namespace {
+
+TEST_F(FrameFixture, ColumnChooser)
+{
+    Make();
+    QStringList titles;
+    for (int c = 0; c < kL1QuoteColumns; ++c)
+        titles << frame->QuoteBar()->horizontalHeaderItem(c)->text();
+    CL1Settings dlg(titles, frame->Settings(), frame.get());
+    dlg.show();
+    QListWidget* list = nullptr;
+    QPushButton *none = nullptr, *all = nullptr;
+    for (QWidget* w : dlg.findChildren<QWidget*>()) {
+        const int id = w->property("ctrlId").toInt();
+        if (id == 1650)
+            list = qobject_cast<QListWidget*>(w);
+        if (id == 1119)
+            none = qobject_cast<QPushButton*>(w);
+        if (id == 1120)
+            all = qobject_cast<QPushButton*>(w);
+    }
+    ASSERT_TRUE(list && none && all);
+    ASSERT_EQ(list->count(), 26);
+    EXPECT_EQ(list->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(list->item(20)->checkState(), Qt::Unchecked);
+    QTest::mouseClick(none, Qt::LeftButton);
+    dlg.accept();
+    frame->ApplyColumnChoice(dlg.Checks());
+    for (int c = 0; c < kL1QuoteColumns; ++c)
+        EXPECT_TRUE(frame->QuoteBar()->isColumnHidden(c)) << c;
+
+    bool some[kL1QuoteColumns] = {};
+    some[20] = true;
+    frame->ApplyColumnChoice(some);
+    EXPECT_FALSE(frame->QuoteBar()->isColumnHidden(20));
+    EXPECT_EQ(frame->QuoteBar()->columnWidth(20), 70);
+}
+
+} // namespace
+
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
+
+namespace {
+
+TEST_F(FrameFixture, QuoteReplyMessageByWindowId)
+{
+    Make();
+    std::vector<L1Work> ran;
+    frame->RunPendingWork = [&](L1Work w) { ran.push_back(w); };
+    frame->ChangeSymbol("IBM");
+    frame->Pending().Transmit = true;
+    CQuoteRplyMsg empty;
+    frame->OnReply(&empty);
+    EXPECT_FALSE(frame->Pending().Any()) << "a reply without items ends the waiting work";
+    EXPECT_TRUE(ran.empty());
+
+    CQuoteRplyMsg reply;
+    auto* item = new CQuoteItem;
+    item->Sym = "IBM";
+    item->BidPrice = 10;
+    item->AskPrice = 10.05;
+    reply.AddQuoteItem(item);
+    reply.CompanyName = "Intl Bus Mach";
+    frame->OnReply(&reply);
+    EXPECT_EQ(frame->QuoteBar()->item(0, 4)->text(), "10.05");
+    EXPECT_NE(frame->GetTitle().find("Intl Bus Mach [IBM"), std::string::npos);
+
+    auto* line = qobject_cast<QLabel*>(Ctrl(1264));
+    frame->OnLogMsg("Order for IBMX rejected", 'N', 1);
+    EXPECT_EQ(line->text(), "");
+    frame->OnLogMsg("Order for IBM rejected", 'C', 1);
+    EXPECT_EQ(line->text(), "");
+    frame->OnLogMsg("Order for IBM rejected", 'N', 1);
+    EXPECT_EQ(line->text(), "Order for IBM rejected");
+    EXPECT_NE(line->styleSheet().indexOf("#c46200"), -1);
+}
+
+} // namespace
