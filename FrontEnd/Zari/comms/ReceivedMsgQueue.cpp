@@ -28,6 +28,18 @@ void CThreadSafeList::RemoveAll() {
     }
 }
 
+std::size_t CThreadSafeList::RemoveFor(const CSocketThread* socket) {
+    std::deque<CMsgPair> gone;
+    {
+        std::lock_guard guard(lock_);
+        std::deque<CMsgPair> kept;
+        for (CMsgPair& p : pairs_) (p.Socket == socket ? gone : kept).push_back(std::move(p));
+        pairs_.swap(kept);
+    }
+    // The messages are deleted outside the lock.
+    return gone.size();
+}
+
 int CReceivedMsgQueue::QueueMsg(CMsgPair pair) {
     std::lock_guard outer(globalLock_);
     list_.AddTail(std::move(pair));

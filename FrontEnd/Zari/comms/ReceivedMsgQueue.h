@@ -26,6 +26,8 @@ public:
     std::size_t GetCount() const;
     // Deletes every queued pair with its message.
     void RemoveAll();
+    // Deletes the queued pairs of one connection; the number removed.
+    std::size_t RemoveFor(const CSocketThread* socket);
 
 private:
     mutable std::mutex lock_;
@@ -42,6 +44,8 @@ public:
     std::optional<CMsgPair> TakeHead() { return list_.RemoveHead(); }
     std::size_t Count() const { return list_.GetCount(); }
     void Clear() { list_.RemoveAll(); }
+    // Before a connection is deleted: nothing queued may keep pointing at it.
+    std::size_t RemoveFor(const CSocketThread* socket) { return list_.RemoveFor(socket); }
 
 private:
     std::mutex globalLock_;

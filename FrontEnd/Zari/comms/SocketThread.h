@@ -44,6 +44,11 @@ public:
     void SetSourceInfo(CBaseMsg& msg) const;
     std::int64_t GetLastRecvTime();
 
+    // Shown the first message the worker cuts, on the worker thread, before it is queued; a refusal
+    // fails the connection before anything more is read. Set it before Attach or Connect.
+    using FirstMsgGate = std::function<bool(const CBaseMsg&)>;
+    void SetFirstMessageGate(FirstMsgGate gate);
+
     SocketStates GetState();
     void SetState(SocketStates state);
     bool WorkerRunning() const { return m_bRunning; }
@@ -67,6 +72,8 @@ private:
     // Called by the socket with the lock held: hands one message to the queue.
     void QueueReceived(std::unique_ptr<CBaseMsg> msg);
     bool SendLocked(const char* bytes, int len);
+    // Called by the socket with the lock held; true once the gate (if any) let the first message by.
+    bool PassFirstMessageGate(const CBaseMsg& msg);
 
     std::unique_ptr<CBaseSocket> m_pSocket;
     SocketStates m_State = SocketStates::Unknown;
@@ -77,4 +84,5 @@ private:
     CReceivedMsgQueue& m_Queue;
     std::mutex m_Lock;
     std::condition_variable m_Wake;
+    FirstMsgGate m_FirstMsgGate;
 };

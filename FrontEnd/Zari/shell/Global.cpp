@@ -7,6 +7,8 @@
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/login/LoginProgressDlg.h"
+#include "platform/core/Format.h"
 #include "msg/control/GeneralMsg.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
@@ -73,17 +75,22 @@ private:
 CGlobal::CGlobal()
     : CGlobalCore(static_cast<tvl::shell::IGlobalHost&>(*this)),
       m_pFrameHost(std::make_unique<CGlobalFrameHost>(*this)),
-      m_pFrameList(std::make_unique<tvl::frames::CFrameList>(*m_pFrameHost))
+      m_pFrameList(std::make_unique<tvl::frames::CFrameList>(*m_pFrameHost)),
+      m_pPeers(std::make_unique<tvl::shell::CLocalPeers>(*this))
 {
     m_StartTime = tvl::CurrentClock().WallTime();
     m_nShutdownMsg = RegisterWindowMessage("TvlAppShutdown");
     if (!g_pGlobal)
         g_pGlobal = this;
+    m_RegTable.SetSatelliteRegistry(&m_OldReg);
+    m_OldReg.SetWindowTable(&m_RegTable);
 }
 
 CGlobal::~CGlobal()
 {
     m_Log.Close();
+    delete m_pLoginProgress;
+    m_pPeers.reset();
     CloseQuoteConnections();
     m_ClientSockets.clear();
     m_pSocket.reset();
@@ -128,15 +135,91 @@ bool CGlobal::IsQuoteSocket(const void* connection) const
 void CGlobal::CloseQuoteConnections()
 {
     // Each connection stops and joins its worker; only then is nothing left to queue.
+    m_SymbolServers.clear();
     m_QuoteSockets.clear();
     m_RecvQueue.Clear();
+}
+
+bool CGlobal::IsQueueSocket(const void* connection) const
+{
+    return IsQuoteSocket(connection) || m_pPeers->IsFeedSocket(connection);
 }
 
 bool CGlobal::SendToServer(CBaseMsg& msg)
 {
     if (!m_pSocket)
         return false;
-    return m_pSocket->Send(msg);
+    const auto type = static_cast<MsgTypes>(msg.MsgType);
+    if (!m_bLoggedIn && type != MsgTypes::LoginMsg && type != MsgTypes::LogoutMsg) {
+        WriteLog(Format("Not logged in: message of type %d not sent", msg.MsgType));
+        return false;
+    }
+    ConvertForServer(&msg);
+    return m_pSocket->Send(msg, false);
+}
+
+bool CGlobal::NextDirector(std::string& host, int& port)
+{
+    // The director list belongs to the settings store; without one there is no next entry.
+    (void)host;
+    (void)port;
+    return false;
+}
+
+void CGlobal::AddSymbolServer(const std::string& symbol, CSocketThread* connection)
+{
+    auto& list = m_SymbolServers[symbol];
+    if (std::find(list.begin(), list.end(), connection) == list.end())
+        list.push_back(connection);
+}
+
+const std::vector<CSocketThread*>* CGlobal::SymbolServers(const std::string& symbol) const
+{
+    auto it = m_SymbolServers.find(symbol);
+    return it == m_SymbolServers.end() ? nullptr : &it->second;
+}
+
+void CGlobal::DropQuoteConnectionFromCache(const CSocketThread* connection)
+{
+    for (auto it = m_SymbolServers.begin(); it != m_SymbolServers.end();) {
+        auto& list = it->second;
+        list.erase(std::remove(list.begin(), list.end(), connection), list.end());
+        it = list.empty() ? m_SymbolServers.erase(it) : std::next(it);
+    }
+}
+
+void CGlobal::RemoveClientSubscriptions(CDataSocket* connection)
+{
+    if (connection)
+        m_OldReg.RemoveSocket(connection);
+}
+
+void CGlobal::OnQuoteServersUp()
+{
+    if (m_pSession)
+        m_pSession->OnQuoteServersUp();
+}
+
+void CGlobal::ConnectNextDirector()
+{
+    if (m_pSession)
+        m_pSession->ConnectNextDirector();
+}
+
+void CGlobal::AddLoginProgress(const std::string& text, bool done)
+{
+    if (m_pLoginProgress)
+        m_pLoginProgress->AddStep(text, done);
+}
+
+void CGlobal::ShowLoginProgress(const std::string& heading)
+{
+    if (m_pLoginProgress)
+        return;
+    m_pLoginProgress = new CLoginProgressDlg(m_pMainWnd, heading);
+    m_pLoginProgress->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(m_pLoginProgress, &QObject::destroyed, [this] { m_pLoginProgress = nullptr; });
+    m_pLoginProgress->show();
 }
 
 bool CGlobal::AllQuoteServersConnected()

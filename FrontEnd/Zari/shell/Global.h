@@ -9,18 +9,23 @@
 #include "FrontEnd/Zari/factory/MsgFactory.h"
 #include "FrontEnd/Zari/shell/core/TextServices.h"
 
+#include "FrontEnd/Zari/shell/LocalPeers.h"
 #include "FrontEnd/Zari/shell/ShellLog.h"
 #include "FrontEnd/Zari/shell/ShellServices.h"
 #include "FrontEnd/Zari/shell/TvCmdLineInfo.h"
 #include "FrontEnd/Zari/shell/core/GlobalCore.h"
+#include "FrontEnd/Zari/subscriptions/OldRegistration.h"
+#include "FrontEnd/Zari/subscriptions/RegTable.h"
 
 #include <ctime>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 class CBaseCombo;
+class CLoginProgressDlg;
 class CDrawingResources;
 class CGlobalSettings;
 class CMainFrame;
@@ -58,6 +63,9 @@ public:
     std::unique_ptr<CDataSocket> TakeOrderSocket();
     std::vector<std::unique_ptr<CSocketThread>>& QuoteSockets() { return m_QuoteSockets; }
     bool IsQuoteSocket(const void* connection) const;
+    // A connection that hands its messages over through the received-message queue: a quote
+    // connection or one of the two feed bridges.
+    bool IsQueueSocket(const void* connection) const;
     std::vector<std::unique_ptr<CDataSocket>>& ClientSockets() { return m_ClientSockets; }
     void AddClientSocket(std::unique_ptr<CDataSocket> socket);
     // Whether the pointer is a CDataSocket that still exists (the registry of live connections).
@@ -66,8 +74,36 @@ public:
     void RegisterDataSocket(CDataSocket* socket);
     // Stops and joins every quote connection, then deletes whatever they queued.
     void CloseQuoteConnections();
-    // Sends to the order server; false (nothing sent) without an order connection.
+    // Sends to the order server in its symbol and time forms. False, and nothing sent, without an
+    // order connection; before the login has been accepted only a login or a logout passes (any
+    // other message is dropped, logged, and false).
     bool SendToServer(CBaseMsg& msg) override;
+    // Set by the login reply's handler when the order server accepted the login; cleared by
+    // Disconnect.
+    bool IsLoggedIn() const { return m_bLoggedIn; }
+    void SetLoggedIn(bool loggedIn) { m_bLoggedIn = loggedIn; }
+    // The quote servers have registered (or the wait for them ran out, or a feed identified): the
+    // windows and satellites resubscribe and a login waiting for them goes on to the order server.
+    void OnQuoteServersUp();
+    // The next entry of the director list; nothing when the list is exhausted.
+    void ConnectNextDirector();
+    // The login progress dialog's rows; nothing while the dialog is not open.
+    void AddLoginProgress(const std::string& text, bool done);
+    void ShowLoginProgress(const std::string& heading);
+    CLoginProgressDlg* LoginProgress() const { return m_pLoginProgress; }
+    // The next director address into host and port; false when the list has none left.
+    bool NextDirector(std::string& host, int& port);
+    // Which quote connections serve a symbol (filled as the quote servers answer).
+    void AddSymbolServer(const std::string& symbol, CSocketThread* connection);
+    const std::vector<CSocketThread*>* SymbolServers(const std::string& symbol) const;
+    // A closing quote connection leaves every symbol's list (an emptied list goes with its symbol).
+    void DropQuoteConnectionFromCache(const CSocketThread* connection);
+    // Window and satellite subscriptions, and what a closing satellite leaves behind.
+    CRegTable& RegTable() { return m_RegTable; }
+    COldRegistration& SatelliteRegistry() { return m_OldReg; }
+    void RemoveClientSubscriptions(CDataSocket* connection);
+    // The local listeners, the feed bridges and the programs started from here.
+    tvl::shell::CLocalPeers& Peers() { return *m_pPeers; }
     // Whether every quote connection is up and logged in.
     bool AllQuoteServersConnected();
 
@@ -202,6 +238,12 @@ private:
     std::set<const void*> m_LiveDataSockets;
     CReceivedMsgQueue m_RecvQueue;
     CShellLog m_Log;
+    std::unique_ptr<tvl::shell::CLocalPeers> m_pPeers;
+    std::map<std::string, std::vector<CSocketThread*>, std::less<>> m_SymbolServers;
+    CRegTable m_RegTable;
+    COldRegistration m_OldReg;
+    CLoginProgressDlg* m_pLoginProgress = nullptr; // a top-level dialog, deleted when it closes
+    bool m_bLoggedIn = false;
 };
 
 // The process's one CGlobal; null before it is built and after it is gone.

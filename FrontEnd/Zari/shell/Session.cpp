@@ -4,6 +4,7 @@
 
 #include "FrontEnd/Zari/login/LoginDlg.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
+#include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "msg/control/GeneralMsg.h"
 #include "msg/control/IdentifyMsg.h"
 #include "msg/control/LoginMsg.h"
@@ -153,7 +154,7 @@ void CSession::OnConnected(void* connection, int error)
         return;
     }
     if (!m_Global.IsQuoteSocket(connection))
-        return;
+        return; // the feed bridges identify themselves first; nothing is sent on their connect
     auto* quote = static_cast<CSocketThread*>(connection);
     if (error != 0) {
         CloseQuoteSocket(quote);
@@ -178,10 +179,51 @@ void CSession::OnSocketClosed(void* connection)
         CloseQuoteSocket(static_cast<CSocketThread*>(connection));
         return;
     }
+    CLocalPeers& peers = m_Global.Peers();
+    if (connection && connection == peers.ESignalSocket()) {
+        peers.StartESignalFeed();
+        return;
+    }
+    if (connection && connection == peers.SungardSocket()) {
+        peers.RunSungardFeed();
+        return;
+    }
     auto& clients = m_Global.ClientSockets();
     auto it = std::find_if(clients.begin(), clients.end(), [connection](const auto& c) { return c.get() == connection; });
-    if (it != clients.end())
-        clients.erase(it);
+    if (it == clients.end())
+        return;
+    m_Global.RemoveClientSubscriptions(it->get());
+    clients.erase(it);
+}
+
+void CSession::DeleteQuoteSocket(CSocketThread* connection)
+{
+    auto& quotes = m_Global.QuoteSockets();
+    auto it = std::find_if(quotes.begin(), quotes.end(), [connection](const auto& q) { return q.get() == connection; });
+    if (it == quotes.end())
+        return;
+    // The worker is joined by the delete; only then can nothing more be queued for it.
+    quotes.erase(it);
+    m_Global.RecvQueue().RemoveFor(connection);
+}
+
+void CSession::OnQuoteServersUp()
+{
+    m_Global.Frames().OnQuoteServersUp();
+    if (!m_Global.m_bWaitingForQuoteServers)
+        return;
+    m_Global.m_bWaitingForQuoteServers = false;
+    // The director has done its part; the order server comes next.
+    Disconnect(6, 43, false, std::string());
+    ConnectDataSocket(!m_Global.m_CmdInfo.m_bServerParams);
+}
+
+void CSession::ConnectNextDirector()
+{
+    if (!m_Global.NextDirector(m_strCsHost, m_nCsPort))
+        return;
+    Disconnect(7, -1, false, std::string());
+    ConnectDataSocket(false);
 }
 
 QuoteServerEntry* CSession::EntryOf(const CSocketThread& c)
@@ -226,11 +268,8 @@ bool CSession::ConnectQuoteSocket(QuoteServerEntry& entry, int port, CSocketThre
 {
     m_Global.WriteLog(Format("ConnectQuoteSocket(%s:%d)", entry.Host.c_str(), port));
     auto connection = std::make_unique<CSocketThread>(m_Global.m_pMainWnd, m_Global.RecvQueue());
-    if (old) {
-        auto& quotes = m_Global.QuoteSockets();
-        quotes.erase(std::remove_if(quotes.begin(), quotes.end(), [old](const auto& q) { return q.get() == old; }),
-                     quotes.end());
-    }
+    if (old)
+        DeleteQuoteSocket(old);
     if (!connection->Connect(entry.Host, port))
         return false;
     m_Global.QuoteSockets().push_back(std::move(connection));
@@ -255,11 +294,12 @@ void CSession::CloseQuoteSocket(CSocketThread* connection)
 {
     if (!connection)
         return;
+    if (!m_Global.IsQuoteSocket(connection))
+        return;
     if (QuoteServerEntry* entry = EntryOf(*connection))
         entry->Connected = false;
-    auto& quotes = m_Global.QuoteSockets();
-    quotes.erase(std::remove_if(quotes.begin(), quotes.end(), [connection](const auto& q) { return q.get() == connection; }),
-                 quotes.end());
+    m_Global.DropQuoteConnectionFromCache(connection);
+    DeleteQuoteSocket(connection);
 }
 
 void CSession::Disconnect(int logoutCode, int reason, bool resetWindows, const std::string& text)
@@ -271,6 +311,7 @@ void CSession::Disconnect(int logoutCode, int reason, bool resetWindows, const s
             logout.AddReason(static_cast<MsgReasons>(reason));
         order->Send(logout);
     }
+    m_Global.SetLoggedIn(false);
     if (CMainFrame* main = m_Global.m_pMainWnd) {
         main->m_nSessionState = 0;
         main->UpdateStatusPanes();
@@ -302,7 +343,7 @@ void CSession::OnLoginTimer()
 void CSession::OnQuoteTimer()
 {
     if (m_Global.m_bWaitingForQuoteServers) {
-        m_Global.m_bWaitingForQuoteServers = false;
+        OnQuoteServersUp();
         m_Global.m_bQuoteServersUp = true;
         return;
     }

@@ -19,6 +19,10 @@ public:
     void StartLoginProcess() override { StartLogin(); }
     void OnLoginTimer() override;
     void OnQuoteTimer() override;
+    // The windows and satellites resubscribe; a login waiting for the quote servers ends the
+    // director connection and opens the order-server connection.
+    void OnQuoteServersUp() override;
+    void ConnectNextDirector() override;
 
     // Server-parameters mode takes the servers from the command line. The director list belongs
     // to the settings store; without it the login cannot start (false).
@@ -34,6 +38,8 @@ public:
     // Every quote-server entry connected (an empty list counts as connected).
     bool AllQuoteServersConnected() const;
     void CloseQuoteSocket(CSocketThread* connection);
+    // Deletes a quote connection and whatever it left in the received-message queue.
+    void DeleteQuoteSocket(CSocketThread* connection);
     void Disconnect(int logoutCode, int reason, bool resetWindows, const std::string& text);
 
     // The login dialog: fills trader id, password and the replace-login choice; false when cancelled.
