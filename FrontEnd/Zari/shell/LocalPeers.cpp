@@ -108,9 +108,9 @@ CLocalPeers::CLocalPeers(CGlobal& global) : m_Global(global), m_pReceiver(std::m
     };
     auto* filter = new WindowMessageFilter(m_pReceiver.get());
     filter->On(kListenAcceptMessage,
-               [this](WPARAM w, LPARAM) { OnAccept(reinterpret_cast<CWindowListenSocket*>(w)); });
+               [this](WPARAM w, LPARAM) { OnAccept(reinterpret_cast<CListenSocket*>(w)); });
     filter->On(kListenErrorMessage,
-               [this](WPARAM w, LPARAM) { OnListenError(reinterpret_cast<CWindowListenSocket*>(w)); });
+               [this](WPARAM w, LPARAM) { OnListenError(reinterpret_cast<CListenSocket*>(w)); });
 }
 
 CLocalPeers::~CLocalPeers()
@@ -148,22 +148,24 @@ bool CLocalPeers::StartListener(ListenerKind kind)
     return true;
 }
 
-void CLocalPeers::OnAccept(CWindowListenSocket* listener)
+void CLocalPeers::OnAccept(CListenSocket* listener)
 {
     if (!listener)
         return;
-    if (listener == Listener(ListenerKind::Satellite).get())
+    // The notice carries the listener as its base class.
+    auto is = [&](ListenerKind k) { return Listener(k) && listener == static_cast<CListenSocket*>(Listener(k).get()); };
+    if (is(ListenerKind::Satellite))
         AcceptClient();
-    else if (listener == Listener(ListenerKind::ESignal).get())
+    else if (is(ListenerKind::ESignal))
         AcceptFeed(ListenerKind::ESignal);
-    else if (listener == Listener(ListenerKind::Sungard).get())
+    else if (is(ListenerKind::Sungard))
         AcceptFeed(ListenerKind::Sungard);
 }
 
-void CLocalPeers::OnListenError(CWindowListenSocket* listener)
+void CLocalPeers::OnListenError(CListenSocket* listener)
 {
     for (int k = 0; k < 3; ++k)
-        if (listener && listener == m_pListeners[k].get())
+        if (listener && m_pListeners[k] && listener == static_cast<CListenSocket*>(m_pListeners[k].get()))
             StartListener(static_cast<ListenerKind>(k));
 }
 

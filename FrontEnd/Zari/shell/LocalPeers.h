@@ -16,6 +16,7 @@
 #include <vector>
 
 class CGlobal;
+class CListenSocket;
 class CWindowListenSocket;
 class QObject;
 
@@ -65,8 +66,8 @@ public:
     int ListenPort(ListenerKind kind) const;
 
     // The accept notices of the listeners.
-    void OnAccept(CWindowListenSocket* listener);
-    void OnListenError(CWindowListenSocket* listener);
+    void OnAccept(CListenSocket* listener);
+    void OnListenError(CListenSocket* listener);
 
     // Starts a program with a fresh token; false when it cannot be started (not reported).
     bool StartApp(AppStart start);

@@ -138,7 +138,9 @@ TEST_F(SessionFixture, OrderServerConnectionSendsTheLoginAndTheWatchdogStartsOve
     const std::string csArg = "/Cs:127.0.0.1:" + std::to_string(cs.serverPort());
     Parse({"/ServerParams", "/Pid:tr2", "/Password:pw2", csArg.c_str()});
     ASSERT_TRUE(session.StartLogin());
-    session.ConnectDataSocket(false);
+    // The order server waits for the quote servers; the end of that wait (timer 2) connects it.
+    EXPECT_EQ(global.GetOrderSocket(), nullptr);
+    frame->OnTimer(kTimerQuotes);
     ASSERT_NE(global.GetOrderSocket(), nullptr);
     EXPECT_TRUE(HasTimer(frame.get(), kTimerLogin));
     ASSERT_TRUE(PumpUntil([&] { return cs.hasPendingConnections(); }));
