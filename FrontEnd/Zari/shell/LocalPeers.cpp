@@ -253,6 +253,7 @@ bool CLocalPeers::StartApp(AppStart start)
         m_Global.WriteLog("Cannot start " + start.Program + ": " + started.error);
         return false;
     }
+    m_Started.push_back(started.pid);
     return true;
 }
 

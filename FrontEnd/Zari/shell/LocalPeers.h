@@ -88,6 +88,8 @@ public:
         return connection && (connection == m_pESignal.get() || connection == m_pSungard.get());
     }
     CSatelliteTokens& Tokens() { return m_Tokens; }
+    // The processes started here, in order (none is waited for).
+    const std::vector<pid_t>& StartedProcesses() const { return m_Started; }
 
     // Replaced in tests; by default the system start beside this program.
     std::function<StartedProcess(const AppStart&)> m_Start;
@@ -110,6 +112,7 @@ private:
     int m_nPorts[3] = {0, 0, 0};
     std::unique_ptr<CSocketThread> m_pESignal;
     std::unique_ptr<CSocketThread> m_pSungard;
+    std::vector<pid_t> m_Started;
 };
 
 } // namespace tvl::shell
