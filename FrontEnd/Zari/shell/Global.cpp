@@ -61,6 +61,17 @@ public:
             if (s.get() != except)
                 SendToClient(s.get(), code, text);
     }
+    void RemoveWindowSubscriptions(CBaseFrame* frame) override
+    {
+        if (frame)
+            m_Global.RegTable().RemoveWindow(frame);
+    }
+    void RemoveWindowFromSpreads(CBaseFrame* frame) override { m_Global.Requests().RemoveWindowFromSpreads(frame); }
+    void RegisterMainWindowQuotes(const std::string& key) override
+    {
+        if (CBaseFrame* main = m_Global.m_pMainWnd)
+            m_Global.RegTable().Register(key, MsgTypes::QuoteMsg, main);
+    }
     bool TestCaptionMode() override { return m_Global.m_bTestCaption; }
     bool DemoCaptionMode() override { return m_Global.m_bDemoCaption; }
     int GetFreeLinkGroup() override { return m_Global.m_pMainWnd ? m_Global.m_pMainWnd->GetFreeLinkGroup() : 1; }
@@ -84,12 +95,17 @@ CGlobal::CGlobal()
         g_pGlobal = this;
     m_RegTable.SetSatelliteRegistry(&m_OldReg);
     m_OldReg.SetWindowTable(&m_RegTable);
+    m_pRequests = std::make_unique<tvl::shell::CWindowRequests>(*this);
+    m_RegTable.SetUpstream(m_pRequests.get());
+    m_OldReg.SetUpstream(m_pRequests.get());
 }
 
 CGlobal::~CGlobal()
 {
     m_Log.Close();
     delete m_pLoginProgress;
+    m_RegTable.SetUpstream(nullptr);
+    m_OldReg.SetUpstream(nullptr);
     m_pPeers.reset();
     CloseQuoteConnections();
     m_ClientSockets.clear();
@@ -351,14 +367,6 @@ bool CGlobal::StampForServer(CBaseMsg& msg)
     m_pSocket->SetSourceInfo(msg);
     msg.SourceThreadId = 0;
     return true;
-}
-
-void CGlobal::RelayToKind(CBaseMsg& msg, int kind)
-{
-    // Satellites of the kind get the message; windows get it once the frame list relays by kind.
-    for (const auto& s : m_ClientSockets)
-        if (s->ProcessType == kind)
-            s->Send(msg);
 }
 
 void CGlobal::Disconnect(int logoutCode, const std::string& text)

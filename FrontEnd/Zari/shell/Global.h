@@ -11,6 +11,7 @@
 
 #include "FrontEnd/Zari/shell/LocalPeers.h"
 #include "FrontEnd/Zari/shell/ShellLog.h"
+#include "FrontEnd/Zari/shell/WindowRequests.h"
 #include "FrontEnd/Zari/shell/ShellServices.h"
 #include "FrontEnd/Zari/shell/TvCmdLineInfo.h"
 #include "FrontEnd/Zari/shell/core/GlobalCore.h"
@@ -33,6 +34,14 @@ namespace tvl::frames {
 class CFrameList;
 class IFrameHost;
 } // namespace tvl::frames
+
+// Who a routed reply reached.
+struct RouteTarget {
+    enum Kind { None, Client, Window, Main } kind = None;
+    CDataSocket* client = nullptr;
+    CBaseFrame* window = nullptr;
+    explicit operator bool() const { return kind != None; }
+};
 
 class CGlobal : public tvl::shell::IGlobalHost,
                 public CGlobalCore,
@@ -102,6 +111,40 @@ public:
     CRegTable& RegTable() { return m_RegTable; }
     COldRegistration& SatelliteRegistry() { return m_OldReg; }
     void RemoveClientSubscriptions(CDataSocket* connection);
+    // The windows' quote, book and spread requests (also the tables' upstream paths).
+    tvl::shell::CWindowRequests& Requests() { return *m_pRequests; }
+    // ---- sends besides the order server's ----
+    // To the connection(s) serving the symbol: the eSignal feed in eSignal mode (true even when it
+    // is not connected), the SunGard feed for an equity of an entitled market, else every quote
+    // server that serves the symbol (false when none does). Each stamps the message, then the
+    // source thread id becomes the requester's so that the reply finds it.
+    bool SendToQuoteServer(CBaseMsg& msg, const std::string& symbol, int sourceThreadId, bool convert);
+    void SendToAllQuoteServers(CBaseMsg& msg);
+    // To every ready satellite but `except`; by kind (the order-entry kinds count as one).
+    void SendToClients(CBaseMsg& msg, const void* except = nullptr);
+    void SendToClientsExceptKind(CBaseMsg& msg, int kind);
+    // A received message's own bytes to the ready satellites and the message to the open windows
+    // (but `except`); limited to one kind in the second form.
+    void RelayToClientsAndWindows(CBaseMsg& msg, const void* except, void* item);
+    void RelayToKind(CBaseMsg& msg, int kind, const void* except, void* item);
+    // A general code, encoded once, to one satellite or (null) every ready one; or those of a kind.
+    void NotifyClients(int code, CDataSocket* satellite = nullptr);
+    void NotifyClientsOfKind(int code, int kind);
+    char m_cQuoteProvider = 0;
+
+    // ---- routing and distribution ----
+    // To the requester named by DestThreadId: a satellite first (one whose send fails is dropped
+    // with its subscriptions, and nobody gets the message), else the window, else the main window
+    // (nothing delivered: its caller handles it).
+    RouteTarget RouteMsg(CBaseMsg& msg);
+    // To the satellites registered for the message's Object and type, then the windows, in
+    // registration order; an empty Object goes nowhere.
+    void DistributeMsg(CBaseMsg& msg, void* item);
+    void DistributeWithItem(CBaseMsg& msg, void* item) { DistributeMsg(msg, item); }
+    // Whether a requester identity is taken by a satellite, a window or the main window other than
+    // `except` (0 counts as taken): a satellite may not identify itself as someone else.
+    bool IsRequesterIdInUse(std::uint32_t id, const void* except = nullptr) const;
+
     // The local listeners, the feed bridges and the programs started from here.
     tvl::shell::CLocalPeers& Peers() { return *m_pPeers; }
     // Whether every quote connection is up and logged in.
@@ -170,7 +213,7 @@ public:
     const void* OrderConnection() const override { return m_pSocket.get(); }
     std::string OrderConnectionHost() const override;
     bool StampForServer(CBaseMsg& msg) override;
-    void RelayToKind(CBaseMsg& msg, int kind) override;
+    void RelayToKind(CBaseMsg& msg, int kind) override { RelayToKind(msg, kind, nullptr, nullptr); }
     void Disconnect(int logoutCode, const std::string& text) override;
     void CloseQuoteConnection(const void* connection, int reason) override;
     void NotifyClient(const void* connection, int code) override;
@@ -242,6 +285,7 @@ private:
     std::map<std::string, std::vector<CSocketThread*>, std::less<>> m_SymbolServers;
     CRegTable m_RegTable;
     COldRegistration m_OldReg;
+    std::unique_ptr<tvl::shell::CWindowRequests> m_pRequests;
     CLoginProgressDlg* m_pLoginProgress = nullptr; // a top-level dialog, deleted when it closes
     bool m_bLoggedIn = false;
 };

@@ -92,9 +92,21 @@ void CSession::ConnectDataSocket(bool useServerList)
         return;
     KillTimer(main, kTimerLogin);
     SetTimer(main, kTimerLogin, kLoginMs);
-    if (useServerList || m_strCsHost.empty() || m_nCsPort <= 0) {
-        // Choosing from the login reply's server list belongs to the server chooser.
+    if (useServerList) {
+        std::string host;
+        int port = 0;
+        m_Global.m_NotedOrderServer = {};
+        if (m_Global.ChooseServer("CS", "", host, port)) {
+            m_strCsHost = host;
+            m_nCsPort = port;
+        } else {
+            m_strCsHost.clear();
+            m_nCsPort = 0;
+        }
+    }
+    if (m_strCsHost.empty() || m_nCsPort <= 0) {
         m_Global.WriteLog("Missing CS connection parameters");
+        m_Global.AddLoginProgress("Missing CS connection parameters", false);
         return;
     }
     const int port = OrderServerPort(m_nCsPort, m_Global.m_CmdInfo.m_bServerParams, m_bDirectorMode, m_nFeatures4);
@@ -119,7 +131,7 @@ void CSession::SendLogin(CDataSocket& connection, const std::string& newPassword
     p.LocalHostName = connection.LocalHostName;
     p.LocalIp = connection.LocalIp;
     p.LocalPort = connection.LocalPort;
-    p.QuoteProvider = m_cQuoteProvider;
+    p.QuoteProvider = m_Global.m_cQuoteProvider;
     for (const auto& q : m_Global.QuoteSockets())
         p.QuoteServerAddresses.push_back(q->m_ServerIp.empty() ? q->m_Host : q->m_ServerIp);
     p.ReplaceLogin = m_bReplaceLogin;
@@ -253,9 +265,21 @@ bool CSession::ConnectQuoteServers()
         return false;
     m_Global.CloseQuoteConnections();
     m_QuoteEntries.clear();
-    // The login reply's server list and the server chooser give the entries in director mode.
-    if (m_Global.m_CmdInfo.m_bServerParams)
+    if (m_Global.m_CmdInfo.m_bServerParams) {
         m_QuoteEntries = QuoteEntriesFromCommandLine(m_Global.m_CmdInfo);
+    } else {
+        // One entry per region of the login reply's server list, each chosen by the server chooser.
+        std::vector<std::pair<std::string, std::string>> records;
+        for (const auto& s : m_Global.m_LoginServers)
+            records.emplace_back(s.ServerType, s.Region);
+        for (const std::string& region : QuoteRegions(records, m_Global.IsOptionsEnabled())) {
+            QuoteServerEntry e;
+            e.Region = region;
+            if (m_Global.ChooseServer("QCS", region, e.Host, e.Port))
+                m_QuoteEntries.push_back(e);
+        }
+    }
+    m_Global.m_NotedQuoteServer = {};
     KillTimer(main, kTimerQuotes);
     SetTimer(main, kTimerQuotes, kQuotesMs);
     m_Global.m_bWaitingForQuoteServers = true;
@@ -279,10 +303,25 @@ bool CSession::ConnectQuoteSocket(QuoteServerEntry& entry, int port, CSocketThre
 void CSession::ReconnectQuoteServers()
 {
     for (auto& e : m_QuoteEntries) {
-        if (e.Connected || !e.Region.empty())
-            continue; // a region's entry is chosen again by the server chooser
+        if (e.Connected)
+            continue;
+        if (!e.Region.empty()) {
+            // A region's server is chosen again; without one the entry waits for the next round.
+            std::string host;
+            int port = 0;
+            if (!m_Global.ChooseServer("QCS", e.Region, host, port))
+                continue;
+            CSocketThread* old = ConnectionOf(e);
+            e.Host = host;
+            e.Port = port;
+            e.AltHost.clear();
+            e.AltPort = 0;
+            ConnectQuoteSocket(e, e.Port, old);
+            continue;
+        }
         ConnectQuoteSocket(e, e.Port, ConnectionOf(e));
     }
+    m_Global.m_NotedQuoteServer = {};
 }
 
 bool CSession::AllQuoteServersConnected() const

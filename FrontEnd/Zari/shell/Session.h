@@ -48,7 +48,6 @@ public:
 
     std::vector<tvl::shell::QuoteServerEntry> m_QuoteEntries;
     bool m_bDirectorMode = false;
-    char m_cQuoteProvider = 0;
     std::string m_strCsHost;
     int m_nCsPort = 0;
     unsigned m_nFeatures4 = 0;
