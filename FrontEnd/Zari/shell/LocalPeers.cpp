@@ -212,7 +212,13 @@ void CLocalPeers::AcceptFeed(ListenerKind kind)
     const bool esignal = kind == ListenerKind::ESignal;
     esignal ? DeleteESignalSocket() : DeleteSungardSocket();
     auto feed = std::make_unique<CSocketThread>(m_Global.m_pMainWnd, m_Global.RecvQueue());
-    feed->SetFirstMessageGate([this](const CBaseMsg& msg) { return m_Tokens.RedeemIdentify(msg); });
+    auto identified = std::make_shared<std::atomic<bool>>(false);
+    m_pFeedIdentified[esignal ? 0 : 1] = identified;
+    feed->SetFirstMessageGate([this, identified](const CBaseMsg& msg) {
+        const bool ok = m_Tokens.RedeemIdentify(msg);
+        identified->store(ok);
+        return ok;
+    });
     if (!feed->Attach(*Listener(kind))) {
         ErrorBox(esignal ? "Error accepting connection from ESignal" : "Error accepting connection from Sungard");
         return;
@@ -237,6 +243,25 @@ void CLocalPeers::DeleteSungardSocket()
     m_pSungard.reset();
     if (gone)
         m_Global.RecvQueue().RemoveFor(gone);
+}
+
+void CLocalPeers::OnFeedClosed(const void* connection)
+{
+    for (int i = 0; i < 2; ++i) {
+        CSocketThread* feed = i == 0 ? m_pESignal.get() : m_pSungard.get();
+        if (!connection || connection != feed)
+            continue;
+        const bool identified = m_pFeedIdentified[i] && m_pFeedIdentified[i]->load();
+        if (!identified) {
+            m_Global.WriteLog(i == 0 ? "ESignal connection refused" : "Sungard connection refused");
+            i == 0 ? DeleteESignalSocket() : DeleteSungardSocket();
+        } else if (i == 0) {
+            StartESignalFeed();
+        } else {
+            RunSungardFeed();
+        }
+        return;
+    }
 }
 
 bool CLocalPeers::StartApp(AppStart start)

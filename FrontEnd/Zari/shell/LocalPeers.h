@@ -9,6 +9,7 @@
 #include "FrontEnd/Zari/shell/SatelliteTokens.h"
 #include "platform/core/Process.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -83,6 +84,9 @@ public:
     CSocketThread* SungardSocket() const { return m_pSungard.get(); }
     void DeleteESignalSocket();
     void DeleteSungardSocket();
+    // A feed connection closed: a bridge that had identified itself is started again; one that
+    // never showed its token is only deleted (a stranger cannot make the bridges restart).
+    void OnFeedClosed(const void* connection);
     bool IsFeedSocket(const void* connection) const
     {
         return connection && (connection == m_pESignal.get() || connection == m_pSungard.get());
@@ -113,6 +117,8 @@ private:
     std::unique_ptr<CSocketThread> m_pESignal;
     std::unique_ptr<CSocketThread> m_pSungard;
     std::vector<pid_t> m_Started;
+    // Set on the feed's worker thread when its token was accepted.
+    std::shared_ptr<std::atomic<bool>> m_pFeedIdentified[2];
 };
 
 } // namespace tvl::shell

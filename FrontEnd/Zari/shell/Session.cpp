@@ -192,12 +192,8 @@ void CSession::OnSocketClosed(void* connection)
         return;
     }
     CLocalPeers& peers = m_Global.Peers();
-    if (connection && connection == peers.ESignalSocket()) {
-        peers.StartESignalFeed();
-        return;
-    }
-    if (connection && connection == peers.SungardSocket()) {
-        peers.RunSungardFeed();
+    if (peers.IsFeedSocket(connection)) {
+        peers.OnFeedClosed(connection);
         return;
     }
     auto& clients = m_Global.ClientSockets();

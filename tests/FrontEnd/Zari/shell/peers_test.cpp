@@ -171,11 +171,17 @@ TEST_F(PeersFixture, ValidTokenIdentifiesOnceThenIsSpent)
 
 TEST_F(PeersFixture, FeedBridgeIsGatedOnItsWorkerThread)
 {
+    int starts = 0;
+    peers.m_Start = [&](const AppStart&) {
+        ++starts;
+        return tvl::StartedProcess{4242, {}};
+    };
     ASSERT_TRUE(peers.StartListener(ListenerKind::ESignal));
     EXPECT_TRUE(ClosedAfter(ListenerKind::ESignal, IdentifyWith("00112233445566778899aabbccddeeff")));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(PumpUntil([&] { return peers.ESignalSocket() == nullptr; }));
     EXPECT_TRUE(dispatch.qcs.empty());
     EXPECT_EQ(global.RecvQueue().Count(), 0u);
+    EXPECT_EQ(starts, 0); // a stranger's connection does not restart the bridge
 
     const std::string token = peers.Tokens().Issue();
     QTcpSocket s;
@@ -186,6 +192,9 @@ TEST_F(PeersFixture, FeedBridgeIsGatedOnItsWorkerThread)
     ASSERT_TRUE(PumpUntil([&] { return !dispatch.qcs.empty(); }));
     EXPECT_EQ(dispatch.qcs[0], static_cast<int>(MsgTypes::IdentifyMsg));
     EXPECT_NE(peers.ESignalSocket(), nullptr);
+    // The identified bridge goes away: it is started again.
+    s.close();
+    ASSERT_TRUE(PumpUntil([&] { return starts == 1; }));
 }
 
 TEST_F(PeersFixture, StartedProgramsGetTokenAndPasswordOnlyInTheirEnvironment)
