@@ -9,6 +9,8 @@
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/login/LoginProgressDlg.h"
 #include "platform/core/Format.h"
+#include "platform/core/NamedMutex.h"
+#include "FrontEnd/Zari/shell/ResFormat.h"
 #include "msg/control/GeneralMsg.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
@@ -104,6 +106,7 @@ CGlobal::~CGlobal()
 {
     m_Log.Close();
     delete m_pLoginProgress;
+    m_pInstanceLock.reset();
     m_RegTable.SetUpstream(nullptr);
     m_OldReg.SetUpstream(nullptr);
     m_pPeers.reset();
@@ -208,6 +211,39 @@ void CGlobal::RemoveClientSubscriptions(CDataSocket* connection)
 {
     if (connection)
         m_OldReg.RemoveSocket(connection);
+}
+
+void CGlobal::CheckMultipleInstances(bool severalAllowed)
+{
+    constexpr unsigned kIdsOtherCopyRunning = 7486;
+    if (!m_pInstanceLock) {
+        m_pInstanceLock = std::make_unique<tvl::NamedMutex>("TarvelleTrader-Zari");
+        std::string error;
+        if (!m_pInstanceLock->HoldShared(&error)) {
+            WriteLog("Instance lock: " + error);
+            return;
+        }
+    }
+    if (severalAllowed || m_pInstanceLock->IsSoleHolder())
+        return;
+    WriteLog("Another copy is running: closing");
+    XMessageBox(m_pMainWnd, tvl::FormatResText(LoadResString(kIdsOtherCopyRunning), {m_strAppTitle}), m_strAppTitle,
+                MB_OK | MB_ICONWARNING);
+    if (m_pMainWnd) {
+        m_pMainWnd->m_bNormalExit = false;
+        PostMessage(m_pMainWnd, WM_COMMAND, ID_APP_EXIT, 0);
+    }
+}
+
+std::string CGlobal::SendOrder(CBaseMsg& order, CBaseFrame* window, void* quote, int option)
+{
+    (void)order;
+    (void)window;
+    (void)quote;
+    (void)option;
+    const std::string text = "Order not sent: order entry is not available in this build.";
+    WriteLog(text);
+    return text;
 }
 
 void CGlobal::OnQuoteServersUp()

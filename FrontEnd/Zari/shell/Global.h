@@ -27,6 +27,9 @@
 
 class CBaseCombo;
 class CLoginProgressDlg;
+namespace tvl {
+class NamedMutex;
+}
 class CDrawingResources;
 class CGlobalSettings;
 class CMainFrame;
@@ -144,6 +147,15 @@ public:
     // Whether a requester identity is taken by a satellite, a window or the main window other than
     // `except` (0 counts as taken): a satellite may not identify itself as someone else.
     bool IsRequesterIdInUse(std::uint32_t id, const void* except = nullptr) const;
+
+    // After a login reply or station configuration: every copy holds "TarvelleTrader-Zari" shared;
+    // a copy that is not its sole holder, without the permission for several copies, tells the
+    // trader and closes without asking. The hold lives as long as this object.
+    void CheckMultipleInstances(bool severalAllowed);
+
+    // Order entry of the windows: the order gate is not part of this build, so every order is
+    // refused with a text that says so (empty would mean sent).
+    std::string SendOrder(CBaseMsg& order, CBaseFrame* window, void* quote, int option);
 
     // The local listeners, the feed bridges and the programs started from here.
     tvl::shell::CLocalPeers& Peers() { return *m_pPeers; }
@@ -288,6 +300,7 @@ private:
     std::unique_ptr<tvl::shell::CWindowRequests> m_pRequests;
     CLoginProgressDlg* m_pLoginProgress = nullptr; // a top-level dialog, deleted when it closes
     bool m_bLoggedIn = false;
+    std::unique_ptr<tvl::NamedMutex> m_pInstanceLock;
 };
 
 // The process's one CGlobal; null before it is built and after it is gone.
