@@ -10,6 +10,8 @@
 #include "msg/control/LoginMsg.h"
 #include "msg/control/LogoutMsg.h"
 #include "platform/core/Format.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/ResourceText.h"
 #include "platform/ui/Timers.h"
 
 #include <algorithm>
@@ -17,6 +19,16 @@
 using namespace tvl::shell;
 
 namespace {
+constexpr unsigned kIdsQuoteConnecting = 6634, kIdsDirectorConnecting = 6635, kIdsOrderConnecting = 6636,
+                   kIdsDisconnected = 6637, kIdsQuoteConnected = 6638, kIdsLoginHeading = 6639,
+                   kIdsLoggingIn = 6640, kIdsDirectorConnected = 6669, kIdsOrderConnected = 6670;
+std::string Trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
 constexpr long kConnectEvents = 1 | 2 | 32; // read, write, close
 constexpr int kSocketBufferBytes = 0x200000;
 } // namespace
@@ -78,6 +90,13 @@ int CSession::Login(bool askAgain)
             main->m_strPassword = password;
         }
     }
+    m_Global.ShowLoginProgress(LoadResString(kIdsLoginHeading));
+    m_Global.AddLoginProgress(LoadResString(kIdsLoggingIn), false);
+    if (m_bESignalMode) {
+        m_Global.m_cQuoteProvider = 'E';
+        WritePrivateProfileString("SpecialValues", "SolidState", nullptr, ".\\$TvlValues.ini");
+        WritePrivateProfileString("SpecialValues", "QuoteProvider", "E", ".\\$TvlValues.ini");
+    }
     if (m_Global.m_CmdInfo.m_bServerParams)
         return ConnectQuoteServers() ? 1 : 0;
     Disconnect(9, -1, false, std::string());
@@ -111,6 +130,7 @@ void CSession::ConnectDataSocket(bool useServerList)
     }
     const int port = OrderServerPort(m_nCsPort, m_Global.m_CmdInfo.m_bServerParams, m_bDirectorMode, m_nFeatures4);
     m_Global.WriteLog(Format("ConnectDataSocket(%s:%u)", m_strCsHost.c_str(), static_cast<unsigned>(port)));
+    m_Global.AddLoginProgress(LoadResString(m_bDirectorMode ? kIdsDirectorConnecting : kIdsOrderConnecting), false);
     auto socket = std::make_unique<CDataSocket>(main, false, false);
     if (!socket->Create())
         return;
@@ -162,6 +182,7 @@ void CSession::OnConnected(void* connection, int error)
             order->StartSsl();
         m_Global.WriteLog(Format("%s connected(%s:%d)", m_bDirectorMode ? "KVDR" : "CS", order->PeerIp.c_str(),
                                  order->PeerPort));
+        m_Global.AddLoginProgress(LoadResString(m_bDirectorMode ? kIdsDirectorConnected : kIdsOrderConnected), true);
         SendLogin(*order, std::string());
         return;
     }
@@ -178,6 +199,7 @@ void CSession::OnConnected(void* connection, int error)
     FillQuoteIdentifyMsg(identify, m_Global.m_strTraderId, CDataSocket::GetThreadId(), quote->m_ComputerName,
                          quote->m_LocalIp, quote->m_LocalPort);
     m_Global.WriteLog(Format("QCS connected(%s:%d)", quote->m_Host.c_str(), quote->m_Port));
+    m_Global.AddLoginProgress(LoadResString(kIdsQuoteConnected), true);
     quote->Send(identify);
 }
 
@@ -259,6 +281,18 @@ bool CSession::ConnectQuoteServers()
     CMainFrame* main = m_Global.m_pMainWnd;
     if (!main)
         return false;
+    if (m_bESignalMode) {
+        // The feed bridge brings every quote; no quote server is connected.
+        CLocalPeers& peers = m_Global.Peers();
+        if (!peers.StartListener(ListenerKind::ESignal))
+            return false;
+        m_Global.AddLoginProgress(Format("eSignal listen port: %d", peers.ListenPort(ListenerKind::ESignal)), false);
+        KillTimer(main, kTimerQuotes);
+        SetTimer(main, kTimerQuotes, kQuotesMs);
+        m_Global.m_bWaitingForQuoteServers = true;
+        peers.StartESignalFeed();
+        return true;
+    }
     m_Global.CloseQuoteConnections();
     m_QuoteEntries.clear();
     if (m_Global.m_CmdInfo.m_bServerParams) {
@@ -286,7 +320,10 @@ bool CSession::ConnectQuoteServers()
 
 bool CSession::ConnectQuoteSocket(QuoteServerEntry& entry, int port, CSocketThread* old)
 {
+    if (m_bESignalMode)
+        return false;
     m_Global.WriteLog(Format("ConnectQuoteSocket(%s:%d)", entry.Host.c_str(), port));
+    m_Global.AddLoginProgress(LoadResString(kIdsQuoteConnecting), false);
     auto connection = std::make_unique<CSocketThread>(m_Global.m_pMainWnd, m_Global.RecvQueue());
     if (old)
         DeleteQuoteSocket(old);
@@ -351,15 +388,13 @@ void CSession::Disconnect(int logoutCode, int reason, bool resetWindows, const s
         main->m_nSessionState = 0;
         main->UpdateStatusPanes();
     }
-    CGeneralMsg offline;
-    offline.Action = 3;
-    for (const auto& c : m_Global.ClientSockets())
-        if (c->State == SocketStates::Ok)
-            c->Send(offline);
-    // Resetting the windows and showing the login progress belong to the windows and the progress
-    // dialog; the text is kept in the log.
-    if (resetWindows && !text.empty())
-        m_Global.WriteLog(text);
+    m_Global.NotifyClients(3);
+    if (resetWindows && !m_Global.LoginProgress()) {
+        m_Global.Frames().CloseAllDialogs();
+        if (!text.empty())
+            m_Global.WriteLog(text);
+        m_Global.ShowLoginProgress(LoadResString(kIdsDisconnected) + " " + Trimmed(text));
+    }
 }
 
 void CSession::OnLoginTimer()

@@ -48,6 +48,8 @@ public:
 
     std::vector<tvl::shell::QuoteServerEntry> m_QuoteEntries;
     bool m_bDirectorMode = false;
+    // The feed bridge provides every quote; taken from the settings when the main window is made.
+    bool m_bESignalMode = false;
     std::string m_strCsHost;
     int m_nCsPort = 0;
     unsigned m_nFeatures4 = 0;
