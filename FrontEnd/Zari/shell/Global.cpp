@@ -10,6 +10,8 @@
 #include "FrontEnd/Zari/login/LoginProgressDlg.h"
 #include "platform/core/Format.h"
 #include "platform/core/NamedMutex.h"
+#include "platform/core/Paths.h"
+#include "FrontEnd/Zari/cache/TextFile.h"
 #include "FrontEnd/Zari/shell/ResFormat.h"
 #include "msg/control/GeneralMsg.h"
 #include "platform/core/Clock.h"
@@ -21,6 +23,7 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 CGlobal* g_pGlobal = nullptr;
@@ -177,12 +180,32 @@ bool CGlobal::SendToServer(CBaseMsg& msg)
     return m_pSocket->Send(msg, false);
 }
 
+bool CGlobal::LoadDirectorList()
+{
+    std::vector<std::string> lines;
+    m_DirectorList.clear();
+    m_nDirectorIndex = -1;
+    m_nDirectorTries = 0;
+    if (!tvl::cache::ReadTextLines(tvl::MapPath(".\\$TvlKvdr.dat"), lines))
+        return false;
+    for (std::string& line : lines)
+        if (!line.empty())
+            m_DirectorList.push_back(std::move(line));
+    return !m_DirectorList.empty();
+}
+
 bool CGlobal::NextDirector(std::string& host, int& port)
 {
-    // The director list belongs to the settings store; without one there is no next entry.
-    (void)host;
-    (void)port;
-    return false;
+    const int n = static_cast<int>(m_DirectorList.size());
+    if (n == 0 || ++m_nDirectorTries > n)
+        return false;
+    m_nDirectorIndex = (m_nDirectorIndex + 1) % n;
+    const std::string& line = m_DirectorList[static_cast<std::size_t>(m_nDirectorIndex)];
+    const auto comma = line.find(',');
+    host = line.substr(0, comma);
+    // A line without a number after the comma gives port 0: the attempt fails and the next is taken.
+    port = comma == std::string::npos ? 0 : std::atoi(line.c_str() + comma + 1);
+    return true;
 }
 
 void CGlobal::AddSymbolServer(const std::string& symbol, CSocketThread* connection)
@@ -256,6 +279,12 @@ void CGlobal::ConnectNextDirector()
 {
     if (m_pSession)
         m_pSession->ConnectNextDirector();
+}
+
+bool CGlobal::ConnectQuoteServers()
+{
+    m_bWaitingForDirector = false;
+    return m_pSession && m_pSession->ConnectQuoteServers();
 }
 
 void CGlobal::AddLoginProgress(const std::string& text, bool done)

@@ -99,12 +99,22 @@ public:
     void OnQuoteServersUp();
     // The next entry of the director list; nothing when the list is exhausted.
     void ConnectNextDirector();
+    // The login reply's server list is in m_LoginServers: the wait for the director ends and one
+    // quote connection per region is opened (the order server follows once they are up).
+    bool ConnectQuoteServers();
     // The login progress dialog's rows; nothing while the dialog is not open.
     void AddLoginProgress(const std::string& text, bool done);
     void ShowLoginProgress(const std::string& heading);
     CLoginProgressDlg* LoginProgress() const { return m_pLoginProgress; }
-    // The next director address into host and port; false when the list has none left.
+    // The director list (".\$TvlKvdr.dat", one "host,port" a line): read when a login starts; false
+    // when the file cannot be read or holds no entry.
+    bool LoadDirectorList();
+    // The next director address into host and port, each entry tried once a round; false when the
+    // round is over.
     bool NextDirector(std::string& host, int& port);
+    std::vector<std::string> m_DirectorList;
+    int m_nDirectorIndex = -1;
+    int m_nDirectorTries = 0;
     // Which quote connections serve a symbol (filled as the quote servers answer).
     void AddSymbolServer(const std::string& symbol, CSocketThread* connection);
     const std::vector<CSocketThread*>* SymbolServers(const std::string& symbol) const;

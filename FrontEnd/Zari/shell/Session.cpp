@@ -53,10 +53,14 @@ bool CSession::StartLogin()
     if (m_Global.m_strTraderId.empty())
         m_Global.m_strTraderId = cmd.m_strPid;
     if (!cmd.m_bServerParams) {
-        // The director list lives in the settings store.
         m_bDirectorMode = true;
-        m_Global.WriteLog("No director list");
-        return false;
+        m_Global.m_bWaitingForDirector = true;
+        if (!m_Global.LoadDirectorList() || !m_Global.NextDirector(m_strCsHost, m_nCsPort)) {
+            m_Global.WriteLog("No director list");
+            return false;
+        }
+        Login(false);
+        return true;
     }
     m_bDirectorMode = false;
     m_strCsHost = cmd.m_strServerIP;
@@ -172,7 +176,10 @@ void CSession::OnConnected(void* connection, int error)
     CDataSocket* order = m_Global.GetOrderSocket();
     if (order && connection == order) {
         if (error != 0) {
-            Disconnect(13, -1, false, std::string());
+            if (m_bDirectorMode && m_Global.m_bWaitingForDirector)
+                ConnectNextDirector();
+            else
+                Disconnect(13, -1, false, std::string());
             return;
         }
         order->Socket().SetNoDelay(true);
@@ -399,8 +406,10 @@ void CSession::Disconnect(int logoutCode, int reason, bool resetWindows, const s
 
 void CSession::OnLoginTimer()
 {
-    if (m_Global.m_bWaitingForDirector)
-        return; // the next director entry comes from the settings store's list
+    if (m_Global.m_bWaitingForDirector) {
+        ConnectNextDirector();
+        return;
+    }
     CDataSocket* order = m_Global.GetOrderSocket();
     if (!order || order->State != SocketStates::Ok) {
         Disconnect(15, -1, true, std::string());

@@ -32,7 +32,7 @@ public:
     int Login(bool askAgain);
     void ConnectDataSocket(bool useServerList);
     void SendLogin(CDataSocket& connection, const std::string& newPassword);
-    bool ConnectQuoteServers();
+    bool ConnectQuoteServers() override;
     bool ConnectQuoteSocket(tvl::shell::QuoteServerEntry& entry, int port, CSocketThread* old);
     void ReconnectQuoteServers();
     // Every quote-server entry connected (an empty list counts as connected).

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -168,4 +169,37 @@ TEST_F(SessionFixture, OrderServerConnectionSendsTheLoginAndTheWatchdogStartsOve
     }));
     EXPECT_EQ(tvl::comms::PeekFrame(got.constData() + first, static_cast<std::size_t>(got.size() - first)).msgType,
               4); // logout
+}
+
+TEST_F(SessionFixture, RefusedDirectorIsFollowedByTheNextOneInTheEncryptedBand)
+{
+    // The plain port of the second director is 50 below where it listens: director mode raises it.
+    QTcpServer director;
+    for (quint16 port = 15100; port < 15600 && !director.isListening(); ++port)
+        director.listen(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(director.isListening());
+    {
+        QFile list("$TvlKvdr.dat");
+        ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+        list.write("127.0.0.1,1\n");
+        list.write(("127.0.0.1," + std::to_string(director.serverPort() - 50) + "\n").c_str());
+    }
+    Parse({"/Pid:tr3", "/Password:pw3"});
+    global.m_strTraderId = "TR3";
+    ASSERT_TRUE(session.StartLogin());
+    EXPECT_TRUE(session.m_bDirectorMode);
+    ASSERT_TRUE(PumpUntil([&] { return director.hasPendingConnections(); }));
+    QTcpSocket* peer = director.nextPendingConnection();
+    QByteArray got;
+    ASSERT_TRUE(PumpUntil([&] {
+        peer->waitForReadyRead(10);
+        got += peer->readAll();
+        return tvl::comms::PeekFrame(got.constData(), static_cast<std::size_t>(got.size())).status ==
+               tvl::comms::FrameStatus::Ready;
+    }));
+    EXPECT_EQ(tvl::comms::PeekFrame(got.constData(), static_cast<std::size_t>(got.size())).msgType, 2);
+    // Both entries tried: the round is over.
+    std::string host;
+    int port = 0;
+    EXPECT_FALSE(global.NextDirector(host, port));
 }
