@@ -14,6 +14,7 @@
 #include "FrontEnd/Zari/cache/TextFile.h"
 #include "FrontEnd/Zari/shell/ResFormat.h"
 #include "msg/control/GeneralMsg.h"
+#include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/MessageBox.h"
@@ -256,6 +257,45 @@ void CGlobal::CheckMultipleInstances(bool severalAllowed)
         m_pMainWnd->m_bNormalExit = false;
         PostMessage(m_pMainWnd, WM_COMMAND, ID_APP_EXIT, 0);
     }
+}
+
+bool CGlobal::CloseAllWithoutSaving()
+{
+    constexpr int kDdeKind = 119;
+    CGeneralMsg general;
+    general.Action = 1;
+    general.Value = "NoSave";
+    bool told = false;
+    for (const auto& s : m_ClientSockets)
+        if (s && s->ProcessType != kDdeKind && s->Send(general, false))
+            told = true;
+    const std::vector<CBaseFrame*> frames = m_FrameList;
+    for (CBaseFrame* f : frames)
+        if (f != m_pMainWnd && IsOpenFrame(f))
+            f->CloseWindow();
+    return told;
+}
+
+void CGlobal::RequestQuoteForSymbol(const std::string& symbol)
+{
+    const auto first = symbol.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return;
+    const std::string sym = symbol.substr(first, symbol.find_last_not_of(' ') - first + 1);
+    CQuoteRqstMsg rqst;
+    rqst.Level = 1;
+    rqst.Registering = true;
+    rqst.SnapQuote = true;
+    rqst.RqstFields = -1;
+    rqst.FundamentalData = 1;
+    if (m_bUseClosePrice)
+        rqst.SpecialInst = 1;
+    std::string root, cls;
+    if (CGlobalCore::SplitSymbol(sym, root, cls))
+        rqst.AddSym(root, cls);
+    else
+        rqst.AddSym(sym, "");
+    m_pRequests->RequestQuote(rqst, m_pMainWnd);
 }
 
 std::string CGlobal::SendOrder(CBaseMsg& order, CBaseFrame* window, void* quote, int option)

@@ -163,6 +163,20 @@ public:
     // trader and closes without asking. The hold lives as long as this object.
     void CheckMultipleInstances(bool severalAllowed);
 
+    // With "CxlAllByTrader" on, only the logged-in trader's own orders may be cancelled (exact,
+    // case-sensitive); with it off every order may.
+    bool IsCancelAllowedForTrader(const std::string& orderTrader) const
+    {
+        return !m_bCxlAllByTrader || orderTrader == m_strTraderId;
+    }
+    bool m_bCxlAllByTrader = false; // [OES-Misc] CxlAllByTrader
+    bool m_bUseClosePrice = false;  // [General] UseClosePrice
+    // Tells every satellite but the DDE program to close without saving, then closes every window;
+    // true when a satellite was told (the caller gives them a moment to go first).
+    bool CloseAllWithoutSaving();
+    // A quote snapshot with subscription for the cache, on behalf of the main window.
+    void RequestQuoteForSymbol(const std::string& symbol);
+
     // Order entry of the windows: the order gate is not part of this build, so every order is
     // refused with a text that says so (empty would mean sent).
     std::string SendOrder(CBaseMsg& order, CBaseFrame* window, void* quote, int option);

@@ -187,3 +187,23 @@ TEST(SingleInstance, ACopyThatIsNotAloneClosesUnlessSeveralAreAllowed)
     else
         ::unsetenv("XDG_RUNTIME_DIR");
 }
+
+TEST(GlobalHelpers, CancelRightsAndClosingWithoutSaving)
+{
+    tvltest::TempWorkDir dir;
+    CGlobal global;
+    global.m_strTraderId = "AB";
+    EXPECT_TRUE(global.IsCancelAllowedForTrader("ab"));
+    global.m_bCxlAllByTrader = true;
+    EXPECT_FALSE(global.IsCancelAllowedForTrader("ab"));
+    EXPECT_TRUE(global.IsCancelAllowedForTrader("AB"));
+
+    // Only the DDE program is connected: nobody is told, and it stays.
+    auto dde = std::make_unique<CDataSocket>(nullptr);
+    dde->ProcessType = 119;
+    global.AddClientSocket(std::move(dde));
+    CBaseFrame window;
+    global.m_FrameList.push_back(&window);
+    EXPECT_FALSE(global.CloseAllWithoutSaving());
+    EXPECT_EQ(global.ClientSockets().size(), 1u);
+}

@@ -203,3 +203,28 @@ TEST_F(SessionFixture, RefusedDirectorIsFollowedByTheNextOneInTheEncryptedBand)
     int port = 0;
     EXPECT_FALSE(global.NextDirector(host, port));
 }
+
+TEST_F(SessionFixture, ClosedQuoteConnectionLeavesNothingQueuedForIt)
+{
+    Parse({"/ServerParams"});
+    auto& quotes = global.QuoteSockets();
+    quotes.push_back(std::make_unique<CSocketThread>(frame.get(), global.RecvQueue()));
+    quotes.push_back(std::make_unique<CSocketThread>(frame.get(), global.RecvQueue()));
+    CSocketThread* gone = quotes[0].get();
+    CSocketThread* stays = quotes[1].get();
+    global.AddSymbolServer("IBM", gone);
+    global.AddSymbolServer("IBM", stays);
+    global.AddSymbolServer("MSFT", gone);
+    global.QueueMsg(CMsgPair{std::make_unique<CBaseMsg>(), gone});
+    global.QueueMsg(CMsgPair{std::make_unique<CBaseMsg>(), stays});
+    global.QueueMsg(CMsgPair{std::make_unique<CBaseMsg>(), gone});
+
+    session.CloseQuoteSocket(gone);
+    ASSERT_EQ(global.RecvQueue().Count(), 1u);
+    EXPECT_EQ(global.RecvQueue().TakeHead()->Socket, stays);
+    // The symbols it served forget it; a symbol served by nobody else is gone.
+    ASSERT_NE(global.SymbolServers("IBM"), nullptr);
+    EXPECT_EQ(*global.SymbolServers("IBM"), std::vector<CSocketThread*>{stays});
+    EXPECT_EQ(global.SymbolServers("MSFT"), nullptr);
+    EXPECT_EQ(quotes.size(), 1u);
+}
