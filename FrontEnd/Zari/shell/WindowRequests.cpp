@@ -6,6 +6,8 @@
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 #include "msg/marketdata/book/BookRqstMsg.h"
+#include "msg/marketdata/chart/ChartMsgs.h"
+#include "msg/marketdata/topten/TopTenMsgs.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 #include "msg/marketdata/scanner/ScannerMsgs.h"
 
@@ -218,6 +220,40 @@ void CWindowRequests::RequestBookSnapshot(CBookRqstMsg& rqst, CBaseFrame* window
         return;
     rqst.MsgType = static_cast<std::int32_t>(MsgTypes::BookSnapRqstMsg);
     SendBook(rqst);
+}
+
+void CWindowRequests::RequestChart(CChartRqstMsg& rqst)
+{
+    m_Global.ConvertForServer(&rqst);
+    const std::string root = rqst.Sym.substr(0, rqst.Sym.find('@'));
+    if (m_Global.IsFuturesSymbol(root, false))
+        rqst.Object = ObjectWithPart(rqst.Object, ".FUT", "-MDCHARTS.FUT-");
+    else if (rqst.Exch == 'O')
+        rqst.Object = ObjectWithPart(rqst.Object, ".OPT", "-MDCHARTS.OPT-");
+    if (root.size() > 3 && m_Global.CGlobalCore::IsInternationalSymbol(root, false)) {
+        const std::string suffix = root.substr(root.size() - 3);
+        rqst.Object = ObjectWithPart(rqst.Object, suffix, "-MDCHARTS" + suffix + "-");
+    }
+    ReplaceAll(rqst.Object, "-MDCHARTS", "-CHARTS");
+    const std::string object = rqst.Object;
+    m_Send(rqst, object, rqst.SourceThreadId, false);
+}
+
+void CWindowRequests::RequestTopTen(CTopTenRqstMsg& rqst, CBaseFrame* window)
+{
+    bool send = rqst.SnapQuote;
+    if (rqst.Registering == 1)
+        send = m_Global.RegTable().Register(rqst.Sym, MsgTypes::TopTenMsg, window) || send;
+    else if (rqst.Registering == 0)
+        send = (m_Global.RegTable().Unregister(rqst.Sym, MsgTypes::TopTenMsg, window) &&
+                !m_Global.SatelliteRegistry().ContainsKey(rqst.Sym)) ||
+               send;
+    if (window)
+        rqst.SourceThreadId = static_cast<int>(window->GetIdentity());
+    if (!send)
+        return;
+    const std::string object = rqst.Object;
+    m_Send(rqst, object, rqst.SourceThreadId, true);
 }
 
 void CWindowRequests::RequestSpread(const std::string& name, CBaseFrame* window, bool registering)

@@ -16,6 +16,8 @@ class CBaseMsg;
 class CGlobal;
 class CQuoteRqstMsg;
 class CSpreadInfo;
+class CChartRqstMsg;
+class CTopTenRqstMsg;
 
 namespace tvl::shell {
 
@@ -39,6 +41,11 @@ public:
     // Book (type 45 keys) and book snapshot (type 184 keys, sent as a snapshot request) requests.
     void RequestBook(CBookRqstMsg& rqst, CBaseFrame* window);
     void RequestBookSnapshot(CBookRqstMsg& rqst, CBaseFrame* window);
+    // A chart request goes to the chart service of its market; charts are not recorded.
+    void RequestChart(CChartRqstMsg& rqst);
+    // Top ten (type 123 keys): sent when the entry is new, or the last window left and no
+    // satellite holds the key, or always as a snapshot.
+    void RequestTopTen(CTopTenRqstMsg& rqst, CBaseFrame* window);
     // Spreads of a window: loaded and kept by name while a window shows them.
     void RequestSpread(const std::string& name, CBaseFrame* window, bool registering);
     void RemoveWindowFromSpreads(CBaseFrame* window);

@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 #include "msg/control/GeneralMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
+#include "msg/marketdata/topten/TopTenMsgs.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "tests/support/TempWorkDir.h"
 
@@ -122,6 +123,28 @@ TEST_F(RequestsFixture, UnsubscribingSendsOnlyWhatNobodyElseWatches)
     global.Requests().RequestQuote(rqst, &a);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].syms, std::vector<std::string>{"MSFT@E"});
+}
+
+TEST_F(RequestsFixture, TopTenUnregistrationWhileASatelliteHoldsTheKeySendsNothing)
+{
+    std::vector<std::string> objects;
+    global.Requests().m_Send = [&](CBaseMsg&, const std::string& object, int, bool) {
+        objects.push_back(object);
+        return true;
+    };
+    CBaseFrame window;
+    CTopTenRqstMsg rqst;
+    rqst.Sym = "-TOPTEN.NYSE-";
+    rqst.Registering = 1;
+    global.Requests().RequestTopTen(rqst, &window);
+    global.Requests().RequestTopTen(rqst, &window); // the entry exists: nothing more
+    EXPECT_EQ(objects.size(), 1u);
+    CDataSocket satellite(nullptr);
+    global.SatelliteRegistry().Register(rqst.Sym, MsgTypes::TopTenMsg, &satellite);
+    rqst.Registering = 0;
+    global.Requests().RequestTopTen(rqst, &window);
+    EXPECT_EQ(objects.size(), 1u);
+    global.SatelliteRegistry().RemoveSocket(&satellite);
 }
 
 TEST(Routing, RepliesFindTheirRequesterAndTakenIdsAreKnown)
