@@ -116,6 +116,47 @@ bool NamedMutex::TryLock(std::string* error) { return Acquire(false, error); }
 
 bool NamedMutex::Lock(std::string* error) { return Acquire(true, error); }
 
+bool NamedMutex::HoldShared(std::string* error) {
+    if (held_)
+        return shared_;
+    if (fd_ < 0) {
+        fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd_ < 0) {
+            if (error)
+                *error = "cannot open lock file " + path_ + ": " + std::strerror(errno);
+            return false;
+        }
+    }
+    int rc;
+    do
+        rc = ::flock(fd_, LOCK_SH);
+    while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+        if (error)
+            *error = std::string("flock failed: ") + std::strerror(errno);
+        return false;
+    }
+    held_ = shared_ = true;
+    return true;
+}
+
+bool NamedMutex::IsSoleHolder() {
+    if (!held_ || !shared_)
+        return false;
+    // Turning the shared hold exclusive succeeds only when nobody else holds it. The turn is not
+    // atomic: a refused turn may have dropped the shared hold, so it is taken again in every case.
+    int rc;
+    do
+        rc = ::flock(fd_, LOCK_EX | LOCK_NB);
+    while (rc != 0 && errno == EINTR);
+    const bool sole = rc == 0;
+    do
+        rc = ::flock(fd_, LOCK_SH);
+    while (rc != 0 && errno == EINTR);
+    held_ = rc == 0;
+    return sole;
+}
+
 void NamedMutex::Unlock() {
     // The lock file stays: removing it would let a waiter lock a file that a newcomer no longer sees.
     if (fd_ >= 0) {
@@ -123,6 +164,7 @@ void NamedMutex::Unlock() {
         fd_ = -1;
     }
     held_ = false;
+    shared_ = false;
 }
 
 bool NamedMutexExists(std::string_view name) {

@@ -29,6 +29,12 @@ public:
     // Waits until the lock is free, then takes it. False only when the lock file cannot be used.
     bool Lock(std::string* error = nullptr);
     void Unlock();
+    // Shared mode: any number of holders at once (one per running copy); IsSoleHolder then tells
+    // whether this is the only one. False from HoldShared when the lock file cannot be used.
+    bool HoldShared(std::string* error = nullptr);
+    // True when this holder holds the lock shared and no other holder has it; the shared hold is
+    // kept either way.
+    bool IsSoleHolder();
     bool IsHeld() const { return held_; }
     // The last TryLock failed because another holder has the lock (not because the lock file or its
     // folder could not be used).
@@ -42,6 +48,7 @@ private:
     int fd_ = -1;
     bool held_ = false;
     bool busy_ = false;
+    bool shared_ = false;
 };
 
 // True while some holder (this or another process) has the named lock; the test takes and drops

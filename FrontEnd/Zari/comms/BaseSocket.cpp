@@ -115,6 +115,8 @@ CBaseSocket::RecvResult CBaseSocket::ProcessMsg() {
         if (!MsgFromFrame(std::string(frame, static_cast<std::size_t>(h.frameLen)), *msg))
             return RecvResult::Failed;
         pos += h.frameLen;
+        // A gated connection that does not identify itself first is dropped before anything else.
+        if (!m_pOwner->PassFirstMessageGate(*msg)) return RecvResult::Failed;
 
         if (h.msgType == kPingMsgType) {
             m_LastPingTime = std::time(nullptr);

@@ -30,6 +30,7 @@ constexpr char kReceiveError[] = "Receive error";
 constexpr char kSslReadError[] = "SSL read error";
 constexpr char kHeaderError[] = "Msg header decode error";
 constexpr char kRoutingError[] = "Error decoding routing info";
+constexpr char kGateRefused[] = "First message refused";
 constexpr char kSslClosed[] = "SSL socket closed";
 constexpr int kSslErrorSsl = 1;
 constexpr int kSslErrorZeroReturn = 6;
@@ -317,6 +318,7 @@ bool CDataSocket::ProcessMsg() {
         }
         m_nStart += h.frameLen;
         ++FramesReceived;
+        if (FirstMessageGate && !PassFirstMessageGate(*msg)) return false;
         if (h.msgType == kPingMsgType) {
             if (m_bEchoPing) Send(frame, h.frameLen, true);
             if (!m_bNotifyPing) continue;
@@ -341,6 +343,16 @@ void CDataSocket::CompactRecvBuf() {
     m_nHeld -= m_nStart;
     m_nStart = 0;
     m_pRecvBuf[m_nHeld] = 0;
+}
+
+bool CDataSocket::PassFirstMessageGate(const CBaseMsg& msg) {
+    FirstMsgGate gate = std::move(FirstMessageGate);
+    FirstMessageGate = nullptr;
+    if (gate(msg)) return true;
+    m_nHeld = 0;
+    PostClosed(kGateRefused);
+    m_Socket.Close();
+    return false;
 }
 
 bool CDataSocket::Send(CBaseMsg& msg, bool report) {

@@ -78,6 +78,11 @@ public:
     const std::string& LastSslErrorText() const { return m_SslErrorText; }
 
     MsgCallback OnMsgCallback;
+    // When set, the first message received is shown to it before anything else happens to it; a
+    // refusal closes the connection at once (nothing more is read or handed on) and reports it
+    // closed. The gate is used once.
+    using FirstMsgGate = std::function<bool(const CBaseMsg&)>;
+    FirstMsgGate FirstMessageGate;
     TextCallback OnCloseCallback;
     TextCallback OnErrorCallback;
     WritableCallback OnWritableCallback;
@@ -113,6 +118,8 @@ protected:
     virtual void OnSendWouldBlock() {}
 
     bool ProcessMsg();
+    // False (the connection is closed) when the first-message gate refuses msg.
+    bool PassFirstMessageGate(const CBaseMsg& msg);
 
 private:
     // Arms read, write and close notifications; ApplyEvents arms those of the current mask.

@@ -34,6 +34,18 @@ std::size_t CReceivedMsgQueue::BytesOf(const CMsgPair& pair) {
     return pair.Msg ? pair.Msg->RawView().size() : 0;
 }
 
+std::size_t CThreadSafeList::RemoveFor(const CSocketThread* socket) {
+    std::deque<CMsgPair> gone;
+    {
+        std::lock_guard guard(lock_);
+        std::deque<CMsgPair> kept;
+        for (CMsgPair& p : pairs_) (p.Socket == socket ? gone : kept).push_back(std::move(p));
+        pairs_.swap(kept);
+    }
+    // The messages are deleted outside the lock.
+    return gone.size();
+}
+
 int CReceivedMsgQueue::QueueMsg(CMsgPair pair) {
     std::lock_guard outer(globalLock_);
     {
@@ -59,6 +71,13 @@ std::optional<CMsgPair> CReceivedMsgQueue::TakeHead() {
         }
     }
     return pair;
+}
+
+std::size_t CReceivedMsgQueue::RemoveFor(const CSocketThread* socket) {
+    const std::size_t removed = list_.RemoveFor(socket);
+    std::lock_guard guard(loadLock_);
+    loads_.erase(socket);
+    return removed;
 }
 
 void CReceivedMsgQueue::Clear() {

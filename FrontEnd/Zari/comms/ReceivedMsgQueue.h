@@ -27,6 +27,8 @@ public:
     std::size_t GetCount() const;
     // Deletes every queued pair with its message.
     void RemoveAll();
+    // Deletes the queued pairs of one connection; the number removed.
+    std::size_t RemoveFor(const CSocketThread* socket);
 
 private:
     mutable std::mutex lock_;
@@ -50,6 +52,8 @@ public:
     std::size_t Count() const { return list_.GetCount(); }
     void Clear();
     Load Queued(const CSocketThread* source) const;
+    // Before a connection is deleted: nothing queued may keep pointing at it.
+    std::size_t RemoveFor(const CSocketThread* socket);
 
 private:
     static std::size_t BytesOf(const CMsgPair& pair);

@@ -136,6 +136,18 @@ void CSocketThread::SetSourceInfo(CBaseMsg& msg) const {
 
 std::int64_t CSocketThread::GetLastRecvTime() { return m_pSocket ? m_pSocket->m_LastPingTime.load() : 0; }
 
+void CSocketThread::SetFirstMessageGate(FirstMsgGate gate) {
+    std::lock_guard guard(m_Lock);
+    m_FirstMsgGate = std::move(gate);
+}
+
+bool CSocketThread::PassFirstMessageGate(const CBaseMsg& msg) {
+    if (!m_FirstMsgGate) return true;
+    FirstMsgGate gate = std::move(m_FirstMsgGate);
+    m_FirstMsgGate = nullptr;
+    return gate(msg);
+}
+
 void CSocketThread::QueueReceived(std::unique_ptr<CBaseMsg> msg) {
     // Called with the connection lock held: connection lock, then the queue's locks.
     if (m_Queue.QueueMsg(CMsgPair{std::move(msg), this}) == 1) Post(kMsgReceived, 0);

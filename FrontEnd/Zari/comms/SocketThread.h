@@ -57,6 +57,11 @@ public:
     static constexpr std::size_t kDefaultMaxQueuedBytes = 64u << 20;
     static constexpr std::chrono::milliseconds kDefaultKeepFullLimit{30000};
 
+    // Shown the first message the worker cuts, on the worker thread, before it is queued; a refusal
+    // fails the connection before anything more is read. Set it before Attach or Connect.
+    using FirstMsgGate = std::function<bool(const CBaseMsg&)>;
+    void SetFirstMessageGate(FirstMsgGate gate);
+
     SocketStates GetState();
     void SetState(SocketStates state);
     bool WorkerRunning() const { return m_bRunning; }
@@ -85,6 +90,8 @@ private:
     // Called with the lock held, before each poll: stops reading while the queue is full, resumes
     // held-back input once it has room, drops a peer that keeps it full. False: nothing to poll for.
     bool CheckReceiveQueue(bool& readable);
+    // Called by the socket with the lock held; true once the gate (if any) let the first message by.
+    bool PassFirstMessageGate(const CBaseMsg& msg);
 
     // Set and reset on the owner's thread only; the worker reads it under the lock.
     std::unique_ptr<CBaseSocket> m_pSocket;
@@ -101,4 +108,5 @@ private:
     std::size_t m_MaxQueuedBytes = kDefaultMaxQueuedBytes;
     std::chrono::milliseconds m_KeepFullLimit = kDefaultKeepFullLimit;
     std::int64_t m_FullSinceMs = -1;  // monotonic time the queue was first seen full, -1 when not
+    FirstMsgGate m_FirstMsgGate;
 };

@@ -79,6 +79,8 @@ bool CBaseApp::InitInstance(const std::vector<std::string>& args)
     m_Global.m_pDispatch = m_pDispatch.get();
     m_pMainFrame->show();
     m_pMainFrame->repaint();
+    // The satellites started from here connect back to this listener on 127.0.0.1.
+    m_Global.Peers().StartListener(tvl::shell::ListenerKind::Satellite);
     m_pMainFrame->StartUp();
     return true;
 }

@@ -416,7 +416,7 @@ void CDispatchHost::UpdateIdle()
         m_Global.m_pMainWnd->UpdateStatusPanes();
 }
 
-void CDispatchHost::SetQuoteProvider(char code) { m_Session.m_cQuoteProvider = code; }
+void CDispatchHost::SetQuoteProvider(char code) { m_Global.m_cQuoteProvider = code; }
 
 void CDispatchHost::ProbeAddresses(const std::vector<std::string>& addresses, int limitMs,
                                    std::function<void(std::vector<int>)> done)

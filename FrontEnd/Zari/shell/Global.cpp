@@ -9,7 +9,14 @@
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "FrontEnd/Zari/login/LoginProgressDlg.h"
+#include "platform/core/Format.h"
+#include "platform/core/NamedMutex.h"
+#include "platform/core/Paths.h"
+#include "FrontEnd/Zari/cache/TextFile.h"
+#include "FrontEnd/Zari/shell/ResFormat.h"
 #include "msg/control/GeneralMsg.h"
+#include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/MessageBox.h"
@@ -19,6 +26,7 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 CGlobal* g_pGlobal = nullptr;
@@ -61,6 +69,17 @@ public:
             if (s.get() != except)
                 SendToClient(s.get(), code, text);
     }
+    void RemoveWindowSubscriptions(CBaseFrame* frame) override
+    {
+        if (frame)
+            m_Global.RegTable().RemoveWindow(frame);
+    }
+    void RemoveWindowFromSpreads(CBaseFrame* frame) override { m_Global.Requests().RemoveWindowFromSpreads(frame); }
+    void RegisterMainWindowQuotes(const std::string& key) override
+    {
+        if (CBaseFrame* main = m_Global.m_pMainWnd)
+            m_Global.RegTable().Register(key, MsgTypes::QuoteMsg, main);
+    }
     bool TestCaptionMode() override { return m_Global.m_bTestCaption; }
     bool DemoCaptionMode() override { return m_Global.m_bDemoCaption; }
     int GetFreeLinkGroup() override { return m_Global.m_pMainWnd ? m_Global.m_pMainWnd->GetFreeLinkGroup() : 1; }
@@ -76,18 +95,29 @@ CGlobal::CGlobal()
     : CGlobalCore(static_cast<tvl::shell::IGlobalHost&>(*this)),
       m_pFrameHost(std::make_unique<CGlobalFrameHost>(*this)),
       m_pFrameList(std::make_unique<tvl::frames::CFrameList>(*m_pFrameHost)),
-      m_pWindows(std::make_unique<tvl::windows::CShellWindows>(*m_pFrameList, this))
+      m_pWindows(std::make_unique<tvl::windows::CShellWindows>(*m_pFrameList, this)),
+      m_pPeers(std::make_unique<tvl::shell::CLocalPeers>(*this))
 {
     ConnectWindowHooks();
     m_StartTime = tvl::CurrentClock().WallTime();
     m_nShutdownMsg = RegisterWindowMessage("TvlAppShutdown");
     if (!g_pGlobal)
         g_pGlobal = this;
+    m_RegTable.SetSatelliteRegistry(&m_OldReg);
+    m_OldReg.SetWindowTable(&m_RegTable);
+    m_pRequests = std::make_unique<tvl::shell::CWindowRequests>(*this);
+    m_RegTable.SetUpstream(m_pRequests.get());
+    m_OldReg.SetUpstream(m_pRequests.get());
 }
 
 CGlobal::~CGlobal()
 {
     m_Log.Close();
+    delete m_pLoginProgress;
+    m_pInstanceLock.reset();
+    m_RegTable.SetUpstream(nullptr);
+    m_OldReg.SetUpstream(nullptr);
+    m_pPeers.reset();
     CloseQuoteConnections();
     m_ClientSockets.clear();
     m_pSocket.reset();
@@ -132,15 +162,189 @@ bool CGlobal::IsQuoteSocket(const void* connection) const
 void CGlobal::CloseQuoteConnections()
 {
     // Each connection stops and joins its worker; only then is nothing left to queue.
+    m_SymbolServers.clear();
     m_QuoteSockets.clear();
     m_RecvQueue.Clear();
+}
+
+bool CGlobal::IsQueueSocket(const void* connection) const
+{
+    return IsQuoteSocket(connection) || m_pPeers->IsFeedSocket(connection);
 }
 
 bool CGlobal::SendToServer(CBaseMsg& msg)
 {
     if (!m_pSocket)
         return false;
-    return m_pSocket->Send(msg);
+    const auto type = static_cast<MsgTypes>(msg.MsgType);
+    if (!m_bLoggedIn && type != MsgTypes::LoginMsg && type != MsgTypes::LogoutMsg) {
+        WriteLog(Format("Not logged in: message of type %d not sent", msg.MsgType));
+        return false;
+    }
+    ConvertForServer(&msg);
+    return m_pSocket->Send(msg, false);
+}
+
+bool CGlobal::LoadDirectorList()
+{
+    std::vector<std::string> lines;
+    m_DirectorList.clear();
+    m_nDirectorIndex = -1;
+    m_nDirectorTries = 0;
+    if (!tvl::cache::ReadTextLines(tvl::MapPath(".\\$TvlKvdr.dat"), lines))
+        return false;
+    for (std::string& line : lines)
+        if (!line.empty())
+            m_DirectorList.push_back(std::move(line));
+    return !m_DirectorList.empty();
+}
+
+bool CGlobal::NextDirector(std::string& host, int& port)
+{
+    const int n = static_cast<int>(m_DirectorList.size());
+    if (n == 0 || ++m_nDirectorTries > n)
+        return false;
+    m_nDirectorIndex = (m_nDirectorIndex + 1) % n;
+    const std::string& line = m_DirectorList[static_cast<std::size_t>(m_nDirectorIndex)];
+    const auto comma = line.find(',');
+    host = line.substr(0, comma);
+    // A line without a number after the comma gives port 0: the attempt fails and the next is taken.
+    port = comma == std::string::npos ? 0 : std::atoi(line.c_str() + comma + 1);
+    return true;
+}
+
+void CGlobal::AddSymbolServer(const std::string& symbol, CSocketThread* connection)
+{
+    auto& list = m_SymbolServers[symbol];
+    if (std::find(list.begin(), list.end(), connection) == list.end())
+        list.push_back(connection);
+}
+
+const std::vector<CSocketThread*>* CGlobal::SymbolServers(const std::string& symbol) const
+{
+    auto it = m_SymbolServers.find(symbol);
+    return it == m_SymbolServers.end() ? nullptr : &it->second;
+}
+
+void CGlobal::DropQuoteConnectionFromCache(const CSocketThread* connection)
+{
+    for (auto it = m_SymbolServers.begin(); it != m_SymbolServers.end();) {
+        auto& list = it->second;
+        list.erase(std::remove(list.begin(), list.end(), connection), list.end());
+        it = list.empty() ? m_SymbolServers.erase(it) : std::next(it);
+    }
+}
+
+void CGlobal::RemoveClientSubscriptions(CDataSocket* connection)
+{
+    if (connection)
+        m_OldReg.RemoveSocket(connection);
+}
+
+void CGlobal::CheckMultipleInstances(bool severalAllowed)
+{
+    constexpr unsigned kIdsOtherCopyRunning = 7486;
+    if (!m_pInstanceLock) {
+        m_pInstanceLock = std::make_unique<tvl::NamedMutex>("TarvelleTrader-Zari");
+        std::string error;
+        if (!m_pInstanceLock->HoldShared(&error)) {
+            WriteLog("Instance lock: " + error);
+            return;
+        }
+    }
+    if (severalAllowed || m_pInstanceLock->IsSoleHolder())
+        return;
+    WriteLog("Another copy is running: closing");
+    XMessageBox(m_pMainWnd, tvl::FormatResText(LoadResString(kIdsOtherCopyRunning), {m_strAppTitle}), m_strAppTitle,
+                MB_OK | MB_ICONWARNING);
+    if (m_pMainWnd) {
+        m_pMainWnd->m_bNormalExit = false;
+        PostMessage(m_pMainWnd, WM_COMMAND, ID_APP_EXIT, 0);
+    }
+}
+
+bool CGlobal::CloseAllWithoutSaving()
+{
+    constexpr int kDdeKind = 119;
+    CGeneralMsg general;
+    general.Action = 1;
+    general.Value = "NoSave";
+    bool told = false;
+    for (const auto& s : m_ClientSockets)
+        if (s && s->ProcessType != kDdeKind && s->Send(general, false))
+            told = true;
+    const std::vector<CBaseFrame*> frames = m_FrameList;
+    for (CBaseFrame* f : frames)
+        if (f != m_pMainWnd && IsOpenFrame(f))
+            f->CloseWindow();
+    return told;
+}
+
+void CGlobal::RequestQuoteForSymbol(const std::string& symbol)
+{
+    const auto first = symbol.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return;
+    const std::string sym = symbol.substr(first, symbol.find_last_not_of(' ') - first + 1);
+    CQuoteRqstMsg rqst;
+    rqst.Level = 1;
+    rqst.Registering = true;
+    rqst.SnapQuote = true;
+    rqst.RqstFields = -1;
+    rqst.FundamentalData = 1;
+    if (m_bUseClosePrice)
+        rqst.SpecialInst = 1;
+    std::string root, cls;
+    if (CGlobalCore::SplitSymbol(sym, root, cls))
+        rqst.AddSym(root, cls);
+    else
+        rqst.AddSym(sym, "");
+    m_pRequests->RequestQuote(rqst, m_pMainWnd);
+}
+
+std::string CGlobal::SendOrder(CBaseMsg& order, CBaseFrame* window, void* quote, int option)
+{
+    (void)order;
+    (void)window;
+    (void)quote;
+    (void)option;
+    const std::string text = "Order not sent: order entry is not available in this build.";
+    WriteLog(text);
+    return text;
+}
+
+void CGlobal::OnQuoteServersUp()
+{
+    if (m_pSession)
+        m_pSession->OnQuoteServersUp();
+}
+
+void CGlobal::ConnectNextDirector()
+{
+    if (m_pSession)
+        m_pSession->ConnectNextDirector();
+}
+
+bool CGlobal::ConnectQuoteServers()
+{
+    m_bWaitingForDirector = false;
+    return m_pSession && m_pSession->ConnectQuoteServers();
+}
+
+void CGlobal::AddLoginProgress(const std::string& text, bool done)
+{
+    if (m_pLoginProgress)
+        m_pLoginProgress->AddStep(text, done);
+}
+
+void CGlobal::ShowLoginProgress(const std::string& heading)
+{
+    if (m_pLoginProgress)
+        return;
+    m_pLoginProgress = new CLoginProgressDlg(m_pMainWnd, heading);
+    m_pLoginProgress->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(m_pLoginProgress, &QObject::destroyed, [this] { m_pLoginProgress = nullptr; });
+    m_pLoginProgress->show();
 }
 
 bool CGlobal::AllQuoteServersConnected()
@@ -287,14 +491,6 @@ bool CGlobal::StampForServer(CBaseMsg& msg)
     m_pSocket->SetSourceInfo(msg);
     msg.SourceThreadId = 0;
     return true;
-}
-
-void CGlobal::RelayToKind(CBaseMsg& msg, int kind)
-{
-    // Satellites of the kind get the message; windows get it once the frame list relays by kind.
-    for (const auto& s : m_ClientSockets)
-        if (s->ProcessType == kind)
-            s->Send(msg);
 }
 
 void CGlobal::Disconnect(int logoutCode, const std::string& text)

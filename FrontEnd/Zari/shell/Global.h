@@ -9,18 +9,27 @@
 #include "FrontEnd/Zari/factory/MsgFactory.h"
 #include "FrontEnd/Zari/shell/core/TextServices.h"
 
+#include "FrontEnd/Zari/shell/LocalPeers.h"
 #include "FrontEnd/Zari/shell/ShellLog.h"
+#include "FrontEnd/Zari/shell/WindowRequests.h"
 #include "FrontEnd/Zari/shell/ShellServices.h"
 #include "FrontEnd/Zari/shell/TvCmdLineInfo.h"
 #include "FrontEnd/Zari/shell/core/GlobalCore.h"
+#include "FrontEnd/Zari/subscriptions/OldRegistration.h"
+#include "FrontEnd/Zari/subscriptions/RegTable.h"
 
 #include <ctime>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 class CBaseCombo;
+class CLoginProgressDlg;
+namespace tvl {
+class NamedMutex;
+}
 class CDrawingResources;
 class CGlobalSettings;
 class CMainFrame;
@@ -31,6 +40,14 @@ class IFrameHost;
 namespace tvl::windows {
 class CShellWindows;
 }
+
+// Who a routed reply reached.
+struct RouteTarget {
+    enum Kind { None, Client, Window, Main } kind = None;
+    CDataSocket* client = nullptr;
+    CBaseFrame* window = nullptr;
+    explicit operator bool() const { return kind != None; }
+};
 
 class CGlobal : public tvl::shell::IGlobalHost,
                 public CGlobalCore,
@@ -61,6 +78,9 @@ public:
     std::unique_ptr<CDataSocket> TakeOrderSocket();
     std::vector<std::unique_ptr<CSocketThread>>& QuoteSockets() { return m_QuoteSockets; }
     bool IsQuoteSocket(const void* connection) const;
+    // A connection that hands its messages over through the received-message queue: a quote
+    // connection or one of the two feed bridges.
+    bool IsQueueSocket(const void* connection) const;
     std::vector<std::unique_ptr<CDataSocket>>& ClientSockets() { return m_ClientSockets; }
     void AddClientSocket(std::unique_ptr<CDataSocket> socket);
     // Whether the pointer is a CDataSocket that still exists (the registry of live connections).
@@ -69,8 +89,103 @@ public:
     void RegisterDataSocket(CDataSocket* socket);
     // Stops and joins every quote connection, then deletes whatever they queued.
     void CloseQuoteConnections();
-    // Sends to the order server; false (nothing sent) without an order connection.
+    // Sends to the order server in its symbol and time forms. False, and nothing sent, without an
+    // order connection; before the login has been accepted only a login or a logout passes (any
+    // other message is dropped, logged, and false).
     bool SendToServer(CBaseMsg& msg) override;
+    // Set by the login reply's handler when the order server accepted the login; cleared by
+    // Disconnect.
+    bool IsLoggedIn() const { return m_bLoggedIn; }
+    void SetLoggedIn(bool loggedIn) { m_bLoggedIn = loggedIn; }
+    // The quote servers have registered (or the wait for them ran out, or a feed identified): the
+    // windows and satellites resubscribe and a login waiting for them goes on to the order server.
+    void OnQuoteServersUp();
+    // The next entry of the director list; nothing when the list is exhausted.
+    void ConnectNextDirector();
+    // The login reply's server list is in m_LoginServers: the wait for the director ends and one
+    // quote connection per region is opened (the order server follows once they are up).
+    bool ConnectQuoteServers();
+    // The login progress dialog's rows; nothing while the dialog is not open.
+    void AddLoginProgress(const std::string& text, bool done);
+    void ShowLoginProgress(const std::string& heading);
+    CLoginProgressDlg* LoginProgress() const { return m_pLoginProgress; }
+    // The director list (".\$TvlKvdr.dat", one "host,port" a line): read when a login starts; false
+    // when the file cannot be read or holds no entry.
+    bool LoadDirectorList();
+    // The next director address into host and port, each entry tried once a round; false when the
+    // round is over.
+    bool NextDirector(std::string& host, int& port);
+    std::vector<std::string> m_DirectorList;
+    int m_nDirectorIndex = -1;
+    int m_nDirectorTries = 0;
+    // Which quote connections serve a symbol (filled as the quote servers answer).
+    void AddSymbolServer(const std::string& symbol, CSocketThread* connection);
+    const std::vector<CSocketThread*>* SymbolServers(const std::string& symbol) const;
+    // A closing quote connection leaves every symbol's list (an emptied list goes with its symbol).
+    void DropQuoteConnectionFromCache(const CSocketThread* connection);
+    // Window and satellite subscriptions, and what a closing satellite leaves behind.
+    CRegTable& RegTable() { return m_RegTable; }
+    COldRegistration& SatelliteRegistry() { return m_OldReg; }
+    void RemoveClientSubscriptions(CDataSocket* connection);
+    // The windows' quote, book and spread requests (also the tables' upstream paths).
+    tvl::shell::CWindowRequests& Requests() { return *m_pRequests; }
+    // ---- sends besides the order server's ----
+    // To the connection(s) serving the symbol: the eSignal feed in eSignal mode (true even when it
+    // is not connected), the SunGard feed for an equity of an entitled market, else every quote
+    // server that serves the symbol (false when none does). Each stamps the message, then the
+    // source thread id becomes the requester's so that the reply finds it.
+    bool SendToQuoteServer(CBaseMsg& msg, const std::string& symbol, int sourceThreadId, bool convert);
+    void SendToAllQuoteServers(CBaseMsg& msg);
+    // To every ready satellite but `except`; by kind (the order-entry kinds count as one).
+    void SendToClients(CBaseMsg& msg, const void* except = nullptr);
+    void SendToClientsExceptKind(CBaseMsg& msg, int kind);
+    // A received message's own bytes to the ready satellites and the message to the open windows
+    // (but `except`); limited to one kind in the second form.
+    void RelayToClientsAndWindows(CBaseMsg& msg, const void* except, void* item);
+    void RelayToKind(CBaseMsg& msg, int kind, const void* except, void* item);
+    // A general code, encoded once, to one satellite or (null) every ready one; or those of a kind.
+    void NotifyClients(int code, CDataSocket* satellite = nullptr);
+    void NotifyClientsOfKind(int code, int kind);
+    char m_cQuoteProvider = 0;
+
+    // ---- routing and distribution ----
+    // To the requester named by DestThreadId: a satellite first (one whose send fails is dropped
+    // with its subscriptions, and nobody gets the message), else the window, else the main window
+    // (nothing delivered: its caller handles it).
+    RouteTarget RouteMsg(CBaseMsg& msg);
+    // To the satellites registered for the message's Object and type, then the windows, in
+    // registration order; an empty Object goes nowhere.
+    void DistributeMsg(CBaseMsg& msg, void* item);
+    void DistributeWithItem(CBaseMsg& msg, void* item) { DistributeMsg(msg, item); }
+    // Whether a requester identity is taken by a satellite, a window or the main window other than
+    // `except` (0 counts as taken): a satellite may not identify itself as someone else.
+    bool IsRequesterIdInUse(std::uint32_t id, const void* except = nullptr) const;
+
+    // After a login reply or station configuration: every copy holds "TarvelleTrader-Zari" shared;
+    // a copy that is not its sole holder, without the permission for several copies, tells the
+    // trader and closes without asking. The hold lives as long as this object.
+    void CheckMultipleInstances(bool severalAllowed);
+
+    // With "CxlAllByTrader" on, only the logged-in trader's own orders may be cancelled (exact,
+    // case-sensitive); with it off every order may.
+    bool IsCancelAllowedForTrader(const std::string& orderTrader) const
+    {
+        return !m_bCxlAllByTrader || orderTrader == m_strTraderId;
+    }
+    bool m_bCxlAllByTrader = false; // [OES-Misc] CxlAllByTrader
+    bool m_bUseClosePrice = false;  // [General] UseClosePrice
+    // Tells every satellite but the DDE program to close without saving, then closes every window;
+    // true when a satellite was told (the caller gives them a moment to go first).
+    bool CloseAllWithoutSaving();
+    // A quote snapshot with subscription for the cache, on behalf of the main window.
+    void RequestQuoteForSymbol(const std::string& symbol);
+
+    // Order entry of the windows: the order gate is not part of this build, so every order is
+    // refused with a text that says so (empty would mean sent).
+    std::string SendOrder(CBaseMsg& order, CBaseFrame* window, void* quote, int option);
+
+    // The local listeners, the feed bridges and the programs started from here.
+    tvl::shell::CLocalPeers& Peers() { return *m_pPeers; }
     // Whether every quote connection is up and logged in.
     bool AllQuoteServersConnected();
 
@@ -139,7 +254,7 @@ public:
     const void* OrderConnection() const override { return m_pSocket.get(); }
     std::string OrderConnectionHost() const override;
     bool StampForServer(CBaseMsg& msg) override;
-    void RelayToKind(CBaseMsg& msg, int kind) override;
+    void RelayToKind(CBaseMsg& msg, int kind) override { RelayToKind(msg, kind, nullptr, nullptr); }
     void Disconnect(int logoutCode, const std::string& text) override;
     void CloseQuoteConnection(const void* connection, int reason) override;
     void NotifyClient(const void* connection, int code) override;
@@ -209,6 +324,14 @@ private:
     std::set<const void*> m_LiveDataSockets;
     CReceivedMsgQueue m_RecvQueue;
     CShellLog m_Log;
+    std::unique_ptr<tvl::shell::CLocalPeers> m_pPeers;
+    std::map<std::string, std::vector<CSocketThread*>, std::less<>> m_SymbolServers;
+    CRegTable m_RegTable;
+    COldRegistration m_OldReg;
+    std::unique_ptr<tvl::shell::CWindowRequests> m_pRequests;
+    CLoginProgressDlg* m_pLoginProgress = nullptr; // a top-level dialog, deleted when it closes
+    bool m_bLoggedIn = false;
+    std::unique_ptr<tvl::NamedMutex> m_pInstanceLock;
 };
 
 // The process's one CGlobal; null before it is built and after it is gone.

@@ -91,3 +91,20 @@ void FillQuoteIdentifyMsg(CIdentifyMsg& msg, const std::string& traderId, int th
 }
 
 } // namespace tvl::shell
+
+std::vector<std::string> tvl::shell::QuoteRegions(const std::vector<std::pair<std::string, std::string>>& kindAndRegion,
+                                                  bool optionsEnabled)
+{
+    static const char* const kOrder[] = {"NA", "LA", "ASIA", "EUROPE", "OPT"};
+    std::vector<std::string> regions;
+    for (const char* region : kOrder) {
+        if (std::string(region) == "OPT" && !optionsEnabled)
+            continue;
+        for (const auto& [kind, r] : kindAndRegion)
+            if (kind == "QCS" && r == region) {
+                regions.emplace_back(region);
+                break;
+            }
+    }
+    return regions;
+}

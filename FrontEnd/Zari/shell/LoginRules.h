@@ -3,6 +3,7 @@
 // messages' fields.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 class CIdentifyMsg;
@@ -33,6 +34,11 @@ struct QuoteServerEntry {
 };
 // The n-th command-line quote host with the n-th port, up to the smaller of the two counts.
 std::vector<QuoteServerEntry> QuoteEntriesFromCommandLine(const CTvCmdLineInfo& cmdLine);
+
+// The regions the login reply's "QCS" records name, in the order NA, LA, ASIA, EUROPE, OPT ("OPT"
+// only with the options permission); each region once.
+std::vector<std::string> QuoteRegions(const std::vector<std::pair<std::string, std::string>>& kindAndRegion,
+                                      bool optionsEnabled);
 
 // What the login message carries besides the connection's source fields.
 struct LoginParams {

@@ -227,7 +227,7 @@ bool CMainFrame::event(QEvent* e)
 void CMainFrame::OnSocketMessage(WPARAM wParam, LPARAM lParam)
 {
     void* connection = reinterpret_cast<void*>(wParam);
-    if (!m_Global.IsQuoteSocket(connection)) {
+    if (!m_Global.IsQueueSocket(connection)) {
         // A message connection hands over one message; it is ours to delete whatever happens.
         std::unique_ptr<CBaseMsg> msg(reinterpret_cast<CBaseMsg*>(lParam));
         if (msg && m_Global.IsLiveDataSocket(connection) && m_Global.m_pDispatch)

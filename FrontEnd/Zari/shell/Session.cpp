@@ -4,11 +4,14 @@
 
 #include "FrontEnd/Zari/login/LoginDlg.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
+#include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "msg/control/GeneralMsg.h"
 #include "msg/control/IdentifyMsg.h"
 #include "msg/control/LoginMsg.h"
 #include "msg/control/LogoutMsg.h"
 #include "platform/core/Format.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/ResourceText.h"
 #include "platform/ui/Timers.h"
 
 #include <algorithm>
@@ -16,6 +19,16 @@
 using namespace tvl::shell;
 
 namespace {
+constexpr unsigned kIdsQuoteConnecting = 6634, kIdsDirectorConnecting = 6635, kIdsOrderConnecting = 6636,
+                   kIdsDisconnected = 6637, kIdsQuoteConnected = 6638, kIdsLoginHeading = 6639,
+                   kIdsLoggingIn = 6640, kIdsDirectorConnected = 6669, kIdsOrderConnected = 6670;
+std::string Trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
 constexpr long kConnectEvents = 1 | 2 | 32; // read, write, close
 constexpr int kSocketBufferBytes = 0x200000;
 } // namespace
@@ -40,10 +53,14 @@ bool CSession::StartLogin()
     if (m_Global.m_strTraderId.empty())
         m_Global.m_strTraderId = cmd.m_strPid;
     if (!cmd.m_bServerParams) {
-        // The director list lives in the settings store.
         m_bDirectorMode = true;
-        m_Global.WriteLog("No director list");
-        return false;
+        m_Global.m_bWaitingForDirector = true;
+        if (!m_Global.LoadDirectorList() || !m_Global.NextDirector(m_strCsHost, m_nCsPort)) {
+            m_Global.WriteLog("No director list");
+            return false;
+        }
+        Login(false);
+        return true;
     }
     m_bDirectorMode = false;
     m_strCsHost = cmd.m_strServerIP;
@@ -77,6 +94,13 @@ int CSession::Login(bool askAgain)
             main->m_strPassword = password;
         }
     }
+    m_Global.ShowLoginProgress(LoadResString(kIdsLoginHeading));
+    m_Global.AddLoginProgress(LoadResString(kIdsLoggingIn), false);
+    if (m_bESignalMode) {
+        m_Global.m_cQuoteProvider = 'E';
+        WritePrivateProfileString("SpecialValues", "SolidState", nullptr, ".\\$TvlValues.ini");
+        WritePrivateProfileString("SpecialValues", "QuoteProvider", "E", ".\\$TvlValues.ini");
+    }
     if (m_Global.m_CmdInfo.m_bServerParams)
         return ConnectQuoteServers() ? 1 : 0;
     Disconnect(9, -1, false, std::string());
@@ -91,13 +115,26 @@ void CSession::ConnectDataSocket(bool useServerList)
         return;
     KillTimer(main, kTimerLogin);
     SetTimer(main, kTimerLogin, kLoginMs);
-    if (useServerList || m_strCsHost.empty() || m_nCsPort <= 0) {
-        // Choosing from the login reply's server list belongs to the server chooser.
+    if (useServerList) {
+        std::string host;
+        int port = 0;
+        m_Global.m_NotedOrderServer = {};
+        if (m_Global.ChooseServer("CS", "", host, port)) {
+            m_strCsHost = host;
+            m_nCsPort = port;
+        } else {
+            m_strCsHost.clear();
+            m_nCsPort = 0;
+        }
+    }
+    if (m_strCsHost.empty() || m_nCsPort <= 0) {
         m_Global.WriteLog("Missing CS connection parameters");
+        m_Global.AddLoginProgress("Missing CS connection parameters", false);
         return;
     }
     const int port = OrderServerPort(m_nCsPort, m_Global.m_CmdInfo.m_bServerParams, m_bDirectorMode, m_nFeatures4);
     m_Global.WriteLog(Format("ConnectDataSocket(%s:%u)", m_strCsHost.c_str(), static_cast<unsigned>(port)));
+    m_Global.AddLoginProgress(LoadResString(m_bDirectorMode ? kIdsDirectorConnecting : kIdsOrderConnecting), false);
     auto socket = std::make_unique<CDataSocket>(main, false, false);
     if (!socket->Create())
         return;
@@ -118,7 +155,7 @@ void CSession::SendLogin(CDataSocket& connection, const std::string& newPassword
     p.LocalHostName = connection.LocalHostName;
     p.LocalIp = connection.LocalIp;
     p.LocalPort = connection.LocalPort;
-    p.QuoteProvider = m_cQuoteProvider;
+    p.QuoteProvider = m_Global.m_cQuoteProvider;
     for (const auto& q : m_Global.QuoteSockets())
         p.QuoteServerAddresses.push_back(q->m_ServerIp.empty() ? q->m_Host : q->m_ServerIp);
     p.ReplaceLogin = m_bReplaceLogin;
@@ -139,7 +176,10 @@ void CSession::OnConnected(void* connection, int error)
     CDataSocket* order = m_Global.GetOrderSocket();
     if (order && connection == order) {
         if (error != 0) {
-            Disconnect(13, -1, false, std::string());
+            if (m_bDirectorMode && m_Global.m_bWaitingForDirector)
+                ConnectNextDirector();
+            else
+                Disconnect(13, -1, false, std::string());
             return;
         }
         order->Socket().SetNoDelay(true);
@@ -149,11 +189,12 @@ void CSession::OnConnected(void* connection, int error)
             order->StartSsl();
         m_Global.WriteLog(Format("%s connected(%s:%d)", m_bDirectorMode ? "KVDR" : "CS", order->PeerIp.c_str(),
                                  order->PeerPort));
+        m_Global.AddLoginProgress(LoadResString(m_bDirectorMode ? kIdsDirectorConnected : kIdsOrderConnected), true);
         SendLogin(*order, std::string());
         return;
     }
     if (!m_Global.IsQuoteSocket(connection))
-        return;
+        return; // the feed bridges identify themselves first; nothing is sent on their connect
     auto* quote = static_cast<CSocketThread*>(connection);
     if (error != 0) {
         CloseQuoteSocket(quote);
@@ -165,6 +206,7 @@ void CSession::OnConnected(void* connection, int error)
     FillQuoteIdentifyMsg(identify, m_Global.m_strTraderId, CDataSocket::GetThreadId(), quote->m_ComputerName,
                          quote->m_LocalIp, quote->m_LocalPort);
     m_Global.WriteLog(Format("QCS connected(%s:%d)", quote->m_Host.c_str(), quote->m_Port));
+    m_Global.AddLoginProgress(LoadResString(kIdsQuoteConnected), true);
     quote->Send(identify);
 }
 
@@ -178,10 +220,47 @@ void CSession::OnSocketClosed(void* connection)
         CloseQuoteSocket(static_cast<CSocketThread*>(connection));
         return;
     }
+    CLocalPeers& peers = m_Global.Peers();
+    if (peers.IsFeedSocket(connection)) {
+        peers.OnFeedClosed(connection);
+        return;
+    }
     auto& clients = m_Global.ClientSockets();
     auto it = std::find_if(clients.begin(), clients.end(), [connection](const auto& c) { return c.get() == connection; });
-    if (it != clients.end())
-        clients.erase(it);
+    if (it == clients.end())
+        return;
+    m_Global.RemoveClientSubscriptions(it->get());
+    clients.erase(it);
+}
+
+void CSession::DeleteQuoteSocket(CSocketThread* connection)
+{
+    auto& quotes = m_Global.QuoteSockets();
+    auto it = std::find_if(quotes.begin(), quotes.end(), [connection](const auto& q) { return q.get() == connection; });
+    if (it == quotes.end())
+        return;
+    // The worker is joined by the delete; only then can nothing more be queued for it.
+    quotes.erase(it);
+    m_Global.RecvQueue().RemoveFor(connection);
+}
+
+void CSession::OnQuoteServersUp()
+{
+    m_Global.Frames().OnQuoteServersUp();
+    if (!m_Global.m_bWaitingForQuoteServers)
+        return;
+    m_Global.m_bWaitingForQuoteServers = false;
+    // The director has done its part; the order server comes next.
+    Disconnect(6, 43, false, std::string());
+    ConnectDataSocket(!m_Global.m_CmdInfo.m_bServerParams);
+}
+
+void CSession::ConnectNextDirector()
+{
+    if (!m_Global.NextDirector(m_strCsHost, m_nCsPort))
+        return;
+    Disconnect(7, -1, false, std::string());
+    ConnectDataSocket(false);
 }
 
 QuoteServerEntry* CSession::EntryOf(const CSocketThread& c)
@@ -209,11 +288,35 @@ bool CSession::ConnectQuoteServers()
     CMainFrame* main = m_Global.m_pMainWnd;
     if (!main)
         return false;
+    if (m_bESignalMode) {
+        // The feed bridge brings every quote; no quote server is connected.
+        CLocalPeers& peers = m_Global.Peers();
+        if (!peers.StartListener(ListenerKind::ESignal))
+            return false;
+        m_Global.AddLoginProgress(Format("eSignal listen port: %d", peers.ListenPort(ListenerKind::ESignal)), false);
+        KillTimer(main, kTimerQuotes);
+        SetTimer(main, kTimerQuotes, kQuotesMs);
+        m_Global.m_bWaitingForQuoteServers = true;
+        peers.StartESignalFeed();
+        return true;
+    }
     m_Global.CloseQuoteConnections();
     m_QuoteEntries.clear();
-    // The login reply's server list and the server chooser give the entries in director mode.
-    if (m_Global.m_CmdInfo.m_bServerParams)
+    if (m_Global.m_CmdInfo.m_bServerParams) {
         m_QuoteEntries = QuoteEntriesFromCommandLine(m_Global.m_CmdInfo);
+    } else {
+        // One entry per region of the login reply's server list, each chosen by the server chooser.
+        std::vector<std::pair<std::string, std::string>> records;
+        for (const auto& s : m_Global.m_LoginServers)
+            records.emplace_back(s.ServerType, s.Region);
+        for (const std::string& region : QuoteRegions(records, m_Global.IsOptionsEnabled())) {
+            QuoteServerEntry e;
+            e.Region = region;
+            if (m_Global.ChooseServer("QCS", region, e.Host, e.Port))
+                m_QuoteEntries.push_back(e);
+        }
+    }
+    m_Global.m_NotedQuoteServer = {};
     KillTimer(main, kTimerQuotes);
     SetTimer(main, kTimerQuotes, kQuotesMs);
     m_Global.m_bWaitingForQuoteServers = true;
@@ -224,13 +327,13 @@ bool CSession::ConnectQuoteServers()
 
 bool CSession::ConnectQuoteSocket(QuoteServerEntry& entry, int port, CSocketThread* old)
 {
+    if (m_bESignalMode)
+        return false;
     m_Global.WriteLog(Format("ConnectQuoteSocket(%s:%d)", entry.Host.c_str(), port));
+    m_Global.AddLoginProgress(LoadResString(kIdsQuoteConnecting), false);
     auto connection = std::make_unique<CSocketThread>(m_Global.m_pMainWnd, m_Global.RecvQueue());
-    if (old) {
-        auto& quotes = m_Global.QuoteSockets();
-        quotes.erase(std::remove_if(quotes.begin(), quotes.end(), [old](const auto& q) { return q.get() == old; }),
-                     quotes.end());
-    }
+    if (old)
+        DeleteQuoteSocket(old);
     if (!connection->Connect(entry.Host, port))
         return false;
     m_Global.QuoteSockets().push_back(std::move(connection));
@@ -240,10 +343,25 @@ bool CSession::ConnectQuoteSocket(QuoteServerEntry& entry, int port, CSocketThre
 void CSession::ReconnectQuoteServers()
 {
     for (auto& e : m_QuoteEntries) {
-        if (e.Connected || !e.Region.empty())
-            continue; // a region's entry is chosen again by the server chooser
+        if (e.Connected)
+            continue;
+        if (!e.Region.empty()) {
+            // A region's server is chosen again; without one the entry waits for the next round.
+            std::string host;
+            int port = 0;
+            if (!m_Global.ChooseServer("QCS", e.Region, host, port))
+                continue;
+            CSocketThread* old = ConnectionOf(e);
+            e.Host = host;
+            e.Port = port;
+            e.AltHost.clear();
+            e.AltPort = 0;
+            ConnectQuoteSocket(e, e.Port, old);
+            continue;
+        }
         ConnectQuoteSocket(e, e.Port, ConnectionOf(e));
     }
+    m_Global.m_NotedQuoteServer = {};
 }
 
 bool CSession::AllQuoteServersConnected() const
@@ -255,11 +373,12 @@ void CSession::CloseQuoteSocket(CSocketThread* connection)
 {
     if (!connection)
         return;
+    if (!m_Global.IsQuoteSocket(connection))
+        return;
     if (QuoteServerEntry* entry = EntryOf(*connection))
         entry->Connected = false;
-    auto& quotes = m_Global.QuoteSockets();
-    quotes.erase(std::remove_if(quotes.begin(), quotes.end(), [connection](const auto& q) { return q.get() == connection; }),
-                 quotes.end());
+    m_Global.DropQuoteConnectionFromCache(connection);
+    DeleteQuoteSocket(connection);
 }
 
 void CSession::Disconnect(int logoutCode, int reason, bool resetWindows, const std::string& text)
@@ -271,25 +390,26 @@ void CSession::Disconnect(int logoutCode, int reason, bool resetWindows, const s
             logout.AddReason(static_cast<MsgReasons>(reason));
         order->Send(logout);
     }
+    m_Global.SetLoggedIn(false);
     if (CMainFrame* main = m_Global.m_pMainWnd) {
         main->m_nSessionState = 0;
         main->UpdateStatusPanes();
     }
-    CGeneralMsg offline;
-    offline.Action = 3;
-    for (const auto& c : m_Global.ClientSockets())
-        if (c->State == SocketStates::Ok)
-            c->Send(offline);
-    // Resetting the windows and showing the login progress belong to the windows and the progress
-    // dialog; the text is kept in the log.
-    if (resetWindows && !text.empty())
-        m_Global.WriteLog(text);
+    m_Global.NotifyClients(3);
+    if (resetWindows && !m_Global.LoginProgress()) {
+        m_Global.Frames().CloseAllDialogs();
+        if (!text.empty())
+            m_Global.WriteLog(text);
+        m_Global.ShowLoginProgress(LoadResString(kIdsDisconnected) + " " + Trimmed(text));
+    }
 }
 
 void CSession::OnLoginTimer()
 {
-    if (m_Global.m_bWaitingForDirector)
-        return; // the next director entry comes from the settings store's list
+    if (m_Global.m_bWaitingForDirector) {
+        ConnectNextDirector();
+        return;
+    }
     CDataSocket* order = m_Global.GetOrderSocket();
     if (!order || order->State != SocketStates::Ok) {
         Disconnect(15, -1, true, std::string());
@@ -302,7 +422,7 @@ void CSession::OnLoginTimer()
 void CSession::OnQuoteTimer()
 {
     if (m_Global.m_bWaitingForQuoteServers) {
-        m_Global.m_bWaitingForQuoteServers = false;
+        OnQuoteServersUp();
         m_Global.m_bQuoteServersUp = true;
         return;
     }

@@ -19,6 +19,10 @@ public:
     void StartLoginProcess() override { StartLogin(); }
     void OnLoginTimer() override;
     void OnQuoteTimer() override;
+    // The windows and satellites resubscribe; a login waiting for the quote servers ends the
+    // director connection and opens the order-server connection.
+    void OnQuoteServersUp() override;
+    void ConnectNextDirector() override;
 
     // Server-parameters mode takes the servers from the command line. The director list belongs
     // to the settings store; without it the login cannot start (false).
@@ -28,12 +32,14 @@ public:
     int Login(bool askAgain);
     void ConnectDataSocket(bool useServerList);
     void SendLogin(CDataSocket& connection, const std::string& newPassword);
-    bool ConnectQuoteServers();
+    bool ConnectQuoteServers() override;
     bool ConnectQuoteSocket(tvl::shell::QuoteServerEntry& entry, int port, CSocketThread* old);
     void ReconnectQuoteServers();
     // Every quote-server entry connected (an empty list counts as connected).
     bool AllQuoteServersConnected() const;
     void CloseQuoteSocket(CSocketThread* connection);
+    // Deletes a quote connection and whatever it left in the received-message queue.
+    void DeleteQuoteSocket(CSocketThread* connection);
     void Disconnect(int logoutCode, int reason, bool resetWindows, const std::string& text);
 
     // The login dialog: fills trader id, password and the replace-login choice; false when cancelled.
@@ -42,7 +48,8 @@ public:
 
     std::vector<tvl::shell::QuoteServerEntry> m_QuoteEntries;
     bool m_bDirectorMode = false;
-    char m_cQuoteProvider = 0;
+    // The feed bridge provides every quote; taken from the settings when the main window is made.
+    bool m_bESignalMode = false;
     std::string m_strCsHost;
     int m_nCsPort = 0;
     unsigned m_nFeatures4 = 0;

@@ -35,6 +35,11 @@ public:
     // The connect watchdog (timer 1) and the quote reconnect (timer 2).
     virtual void OnLoginTimer() {}
     virtual void OnQuoteTimer() {}
+    // The quote servers are up: a login waiting for them goes on to the order server.
+    virtual void OnQuoteServersUp() {}
+    virtual void ConnectNextDirector() {}
+    // The director's server list has arrived: the quote side is built from it.
+    virtual bool ConnectQuoteServers() { return false; }
 };
 
 // The client cache's periodic work and the counts the exit confirmation shows.

@@ -82,3 +82,20 @@ TEST(NamedMutex, NamesMapToOnePlainFileEach) {
     }
     EXPECT_EQ(paths.size(), std::size(names));
 }
+
+TEST(NamedMutex, SharedHoldersSeeWhetherTheyAreAlone) {
+    std::string name = UniqueName("Tarvelle Shared");
+    tvl::NamedMutex a(name), b(name), c(name);
+    ASSERT_TRUE(a.HoldShared());
+    EXPECT_TRUE(a.IsSoleHolder());
+    EXPECT_TRUE(a.IsSoleHolder()); // the probe keeps the shared hold
+    ASSERT_TRUE(b.HoldShared());
+    EXPECT_FALSE(a.IsSoleHolder());
+    EXPECT_FALSE(b.IsSoleHolder());
+    EXPECT_TRUE(a.IsHeld());
+    // A plain lock is refused while copies hold it shared.
+    EXPECT_FALSE(c.TryLock());
+    b.Unlock();
+    EXPECT_TRUE(a.IsSoleHolder());
+    EXPECT_FALSE(c.IsSoleHolder()); // not holding at all
+}

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -138,7 +139,9 @@ TEST_F(SessionFixture, OrderServerConnectionSendsTheLoginAndTheWatchdogStartsOve
     const std::string csArg = "/Cs:127.0.0.1:" + std::to_string(cs.serverPort());
     Parse({"/ServerParams", "/Pid:tr2", "/Password:pw2", csArg.c_str()});
     ASSERT_TRUE(session.StartLogin());
-    session.ConnectDataSocket(false);
+    // The order server waits for the quote servers; the end of that wait (timer 2) connects it.
+    EXPECT_EQ(global.GetOrderSocket(), nullptr);
+    frame->OnTimer(kTimerQuotes);
     ASSERT_NE(global.GetOrderSocket(), nullptr);
     EXPECT_TRUE(HasTimer(frame.get(), kTimerLogin));
     ASSERT_TRUE(PumpUntil([&] { return cs.hasPendingConnections(); }));
@@ -166,4 +169,62 @@ TEST_F(SessionFixture, OrderServerConnectionSendsTheLoginAndTheWatchdogStartsOve
     }));
     EXPECT_EQ(tvl::comms::PeekFrame(got.constData() + first, static_cast<std::size_t>(got.size() - first)).msgType,
               4); // logout
+}
+
+TEST_F(SessionFixture, RefusedDirectorIsFollowedByTheNextOneInTheEncryptedBand)
+{
+    // The plain port of the second director is 50 below where it listens: director mode raises it.
+    QTcpServer director;
+    for (quint16 port = 15100; port < 15600 && !director.isListening(); ++port)
+        director.listen(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(director.isListening());
+    {
+        QFile list("$TvlKvdr.dat");
+        ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+        list.write("127.0.0.1,1\n");
+        list.write(("127.0.0.1," + std::to_string(director.serverPort() - 50) + "\n").c_str());
+    }
+    Parse({"/Pid:tr3", "/Password:pw3"});
+    global.m_strTraderId = "TR3";
+    ASSERT_TRUE(session.StartLogin());
+    EXPECT_TRUE(session.m_bDirectorMode);
+    ASSERT_TRUE(PumpUntil([&] { return director.hasPendingConnections(); }));
+    QTcpSocket* peer = director.nextPendingConnection();
+    QByteArray got;
+    ASSERT_TRUE(PumpUntil([&] {
+        peer->waitForReadyRead(10);
+        got += peer->readAll();
+        return tvl::comms::PeekFrame(got.constData(), static_cast<std::size_t>(got.size())).status ==
+               tvl::comms::FrameStatus::Ready;
+    }));
+    EXPECT_EQ(tvl::comms::PeekFrame(got.constData(), static_cast<std::size_t>(got.size())).msgType, 2);
+    // Both entries tried: the round is over.
+    std::string host;
+    int port = 0;
+    EXPECT_FALSE(global.NextDirector(host, port));
+}
+
+TEST_F(SessionFixture, ClosedQuoteConnectionLeavesNothingQueuedForIt)
+{
+    Parse({"/ServerParams"});
+    auto& quotes = global.QuoteSockets();
+    quotes.push_back(std::make_unique<CSocketThread>(frame.get(), global.RecvQueue()));
+    quotes.push_back(std::make_unique<CSocketThread>(frame.get(), global.RecvQueue()));
+    CSocketThread* gone = quotes[0].get();
+    CSocketThread* stays = quotes[1].get();
+    global.AddSymbolServer("IBM", gone);
+    global.AddSymbolServer("IBM", stays);
+    global.AddSymbolServer("MSFT", gone);
+    global.QueueMsg(CMsgPair{std::make_unique<CBaseMsg>(), gone});
+    global.QueueMsg(CMsgPair{std::make_unique<CBaseMsg>(), stays});
+    global.QueueMsg(CMsgPair{std::make_unique<CBaseMsg>(), gone});
+
+    session.CloseQuoteSocket(gone);
+    ASSERT_EQ(global.RecvQueue().Count(), 1u);
+    EXPECT_EQ(global.RecvQueue().TakeHead()->Socket, stays);
+    // The symbols it served forget it; a symbol served by nobody else is gone.
+    ASSERT_NE(global.SymbolServers("IBM"), nullptr);
+    EXPECT_EQ(*global.SymbolServers("IBM"), std::vector<CSocketThread*>{stays});
+    EXPECT_EQ(global.SymbolServers("MSFT"), nullptr);
+    EXPECT_EQ(quotes.size(), 1u);
 }

@@ -1,0 +1,342 @@
+// Listeners for the local programs, their accepted connections behind the one-time token check, and
+// the starts of the DDE program, the chart program and the two feed bridges.
+#include "FrontEnd/Zari/shell/LocalPeers.h"
+
+#include "FrontEnd/Zari/shell/Global.h"
+#include "FrontEnd/Zari/shell/MainFrame.h"
+#include "FrontEnd/Zari/shell/ResFormat.h"
+#include "msg/control/IdentifyMsg.h"
+#include "platform/core/Format.h"
+#include "platform/core/NamedMutex.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MessageMap.h"
+#include "platform/ui/ResourceText.h"
+#include "utility/socket/qt/WindowListenSocket.h"
+
+#include <QObject>
+
+#include <netinet/in.h>
+#include <unistd.h>
+
+namespace tvl::shell {
+
+namespace {
+constexpr unsigned kIdsErrorCaption = 2923, kIdsCreateFailed = 3332, kIdsListenFailed = 3333,
+                   kIdsAcceptFailed = 3346;
+constexpr int kSatelliteBufferBytes = 0x10000;
+constexpr int kStationProcessType = 8;
+constexpr unsigned kSungardFeatures3 = 0x40000000u, kSungardFeatures4 = 0xac0fdf9u;
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr const char* kDdeLockName = "Tarvelle DDE Server";
+
+// The record every accepted satellite connection owns.
+class CSocketData : public CDataSocketUserData {
+public:
+    int Value = 0;
+    bool Flag = false;
+};
+
+std::string ResText(unsigned id, const char* fallback)
+{
+    std::string text = LoadResString(id);
+    return text.empty() ? std::string(fallback) : text;
+}
+
+void ErrorBox(const std::string& text)
+{
+    XMessageBox(nullptr, text, ResText(kIdsErrorCaption, "Zari"), MB_OK | MB_ICONERROR);
+}
+
+std::string Arg(const char* name, const std::string& value) { return std::string("/") + name + value; }
+} // namespace
+
+AppStart DdeStart(const std::string& traderId, int port)
+{
+    return {"TvlDde", {Arg("Pid:", traderId), Arg("ServerIp:", kLoopback), Arg("ServerPort:", std::to_string(port))}, {}};
+}
+
+AppStart ESignalStart(const std::string& user, const std::string& password, int port)
+{
+    return {"Corvath",
+            {Arg("Username:", user), Arg("ServerIp:", kLoopback), Arg("ServerPort:", std::to_string(port))},
+            {{kSatellitePasswordEnv, password}}};
+}
+
+AppStart SungardStart(const std::string& user, const std::string& password, const std::string& group,
+                      const std::string& sungardIp, int sungardPort, int port)
+{
+    return {"Brindlow",
+            {Arg("Username:", user), Arg("UserGroup:", group), Arg("SungardIP:", sungardIp),
+             Arg("SungardPort:", std::to_string(sungardPort)), Arg("ServerIp:", kLoopback),
+             Arg("ServerPort:", std::to_string(port))},
+            {{kSatellitePasswordEnv, password}}};
+}
+
+AppStart ChartStart(const ChartArgs& a)
+{
+    std::string symbol = a.Symbol;
+    for (char& c : symbol)
+        if (c == ' ')
+            c = '-';
+    AppStart s{"Chart",
+               {Arg("Pid:", a.TraderId), Arg("OriginPid:", a.TraderId), Arg("ServerIp:", kLoopback),
+                Arg("ServerPort:", std::to_string(a.Port)), Arg("AppID:", std::to_string(a.AppId)),
+                Arg("Sym:", symbol), Arg("Lang:", a.Language), Arg("Code:", a.Code)},
+               {}};
+    if (a.Admin)
+        s.Args.push_back("/Admin");
+    if (!a.ManagerLabel.empty()) {
+        s.Args.push_back("/MGR");
+        s.Args.push_back(Arg("Label:", a.ManagerLabel));
+    }
+    if (a.LinkGroup > 0)
+        s.Args.push_back(Arg("Group:", std::to_string(a.LinkGroup)));
+    if (a.Demo)
+        s.Args.push_back("/Demo");
+    if (a.Delay)
+        s.Args.push_back("/Delay");
+    return s;
+}
+
+CLocalPeers::CLocalPeers(CGlobal& global) : m_Global(global), m_pReceiver(std::make_unique<QObject>())
+{
+    m_Start = [](const AppStart& s) {
+        const std::string path = FindProgramBesideSelf(s.Program);
+        if (path.empty())
+            return StartedProcess{-1, s.Program + " not found"};
+        return StartProcess(path, s.Args, s.Env);
+    };
+    auto* filter = new WindowMessageFilter(m_pReceiver.get());
+    filter->On(kListenAcceptMessage,
+               [this](WPARAM w, LPARAM) { OnAccept(reinterpret_cast<CListenSocket*>(w)); });
+    filter->On(kListenErrorMessage,
+               [this](WPARAM w, LPARAM) { OnListenError(reinterpret_cast<CListenSocket*>(w)); });
+}
+
+CLocalPeers::~CLocalPeers()
+{
+    DeleteESignalSocket();
+    DeleteSungardSocket();
+}
+
+std::unique_ptr<CWindowListenSocket>& CLocalPeers::Listener(ListenerKind kind)
+{
+    return m_pListeners[static_cast<int>(kind)];
+}
+
+int CLocalPeers::ListenPort(ListenerKind kind) const { return m_nPorts[static_cast<int>(kind)]; }
+
+bool CLocalPeers::StartListener(ListenerKind kind)
+{
+    auto& listener = Listener(kind);
+    listener.reset();
+    m_nPorts[static_cast<int>(kind)] = 0;
+    auto created = std::make_unique<CWindowListenSocket>(m_pReceiver.get());
+    if (!created->Create(0, kLoopback)) {
+        ErrorBox(ResText(kIdsCreateFailed, "Cannot create the local listen socket."));
+        return false;
+    }
+    if (!created->Listen(CListenSocket::kDefaultBacklog)) {
+        ErrorBox(ResText(kIdsListenFailed, "Cannot listen on the local socket."));
+        return false;
+    }
+    std::string address;
+    unsigned port = 0;
+    created->GetSockName(address, port);
+    m_nPorts[static_cast<int>(kind)] = static_cast<int>(port);
+    listener = std::move(created);
+    return true;
+}
+
+void CLocalPeers::OnAccept(CListenSocket* listener)
+{
+    if (!listener)
+        return;
+    // The notice carries the listener as its base class.
+    auto is = [&](ListenerKind k) { return Listener(k) && listener == static_cast<CListenSocket*>(Listener(k).get()); };
+    if (is(ListenerKind::Satellite))
+        AcceptClient();
+    else if (is(ListenerKind::ESignal))
+        AcceptFeed(ListenerKind::ESignal);
+    else if (is(ListenerKind::Sungard))
+        AcceptFeed(ListenerKind::Sungard);
+}
+
+void CLocalPeers::OnListenError(CListenSocket* listener)
+{
+    for (int k = 0; k < 3; ++k)
+        if (listener && m_pListeners[k] && listener == static_cast<CListenSocket*>(m_pListeners[k].get()))
+            StartListener(static_cast<ListenerKind>(k));
+}
+
+void CLocalPeers::AcceptClient()
+{
+    auto socket = std::make_unique<CDataSocket>(m_Global.m_pMainWnd, false, false);
+    sockaddr_in peer{};
+    socklen_t len = sizeof peer;
+    if (!Listener(ListenerKind::Satellite)->Accept(*socket, reinterpret_cast<sockaddr*>(&peer), &len)) {
+        ErrorBox(FormatResText(ResText(kIdsAcceptFailed, "Error accepting a connection (%1:%2)."),
+                               {socket->PeerIp, std::to_string(socket->PeerPort)}));
+        return;
+    }
+    socket->Socket().SetReceiveBuffer(kSatelliteBufferBytes);
+    socket->Socket().SetSendBuffer(kSatelliteBufferBytes);
+    socket->AsyncSelect(kAcceptedSocketEvents);
+    // Until it has shown its token the peer gets nothing: only ready satellites are sent to.
+    socket->State = SocketStates::Connected;
+    socket->UserData = std::make_unique<CSocketData>();
+    CDataSocket* raw = socket.get();
+    socket->FirstMessageGate = [this, raw](const CBaseMsg& msg) {
+        if (!m_Tokens.RedeemIdentify(msg)) {
+            m_Global.WriteLog(Format("Local connection (%s:%d) refused: no valid token", raw->PeerIp.c_str(),
+                                     raw->PeerPort));
+            return false;
+        }
+        raw->State = SocketStates::Ok;
+        CIdentifyMsg identify;
+        identify.Pid = m_Global.m_strTraderId;
+        identify.ProcessType = kStationProcessType;
+        char host[256] = {};
+        ::gethostname(host, sizeof host - 1);
+        identify.LocalHostName = host;
+        identify.LocalIp = raw->LocalIp;
+        identify.LocalPort = raw->LocalPort;
+        raw->Send(identify, false);
+        return true;
+    };
+    m_Global.AddClientSocket(std::move(socket));
+}
+
+void CLocalPeers::AcceptFeed(ListenerKind kind)
+{
+    const bool esignal = kind == ListenerKind::ESignal;
+    esignal ? DeleteESignalSocket() : DeleteSungardSocket();
+    auto feed = std::make_unique<CSocketThread>(m_Global.m_pMainWnd, m_Global.RecvQueue());
+    auto identified = std::make_shared<std::atomic<bool>>(false);
+    m_pFeedIdentified[esignal ? 0 : 1] = identified;
+    feed->SetFirstMessageGate([this, identified](const CBaseMsg& msg) {
+        const bool ok = m_Tokens.RedeemIdentify(msg);
+        identified->store(ok);
+        return ok;
+    });
+    if (!feed->Attach(*Listener(kind))) {
+        ErrorBox(esignal ? "Error accepting connection from ESignal" : "Error accepting connection from Sungard");
+        return;
+    }
+    const char* text = esignal ? "ESignal socket connected" : "Sungard socket connected";
+    m_Global.WriteLog(text);
+    m_Global.AddLoginProgress(text, true);
+    (esignal ? m_pESignal : m_pSungard) = std::move(feed);
+}
+
+void CLocalPeers::DeleteESignalSocket()
+{
+    const CSocketThread* gone = m_pESignal.get();
+    m_pESignal.reset();
+    if (gone)
+        m_Global.RecvQueue().RemoveFor(gone);
+}
+
+void CLocalPeers::DeleteSungardSocket()
+{
+    const CSocketThread* gone = m_pSungard.get();
+    m_pSungard.reset();
+    if (gone)
+        m_Global.RecvQueue().RemoveFor(gone);
+}
+
+void CLocalPeers::OnFeedClosed(const void* connection)
+{
+    for (int i = 0; i < 2; ++i) {
+        CSocketThread* feed = i == 0 ? m_pESignal.get() : m_pSungard.get();
+        if (!connection || connection != feed)
+            continue;
+        const bool identified = m_pFeedIdentified[i] && m_pFeedIdentified[i]->load();
+        if (!identified) {
+            m_Global.WriteLog(i == 0 ? "ESignal connection refused" : "Sungard connection refused");
+            i == 0 ? DeleteESignalSocket() : DeleteSungardSocket();
+        } else if (i == 0) {
+            StartESignalFeed();
+        } else {
+            RunSungardFeed();
+        }
+        return;
+    }
+}
+
+bool CLocalPeers::StartApp(AppStart start)
+{
+    const std::string token = m_Tokens.Issue();
+    if (token.empty()) {
+        m_Global.WriteLog("No random token: " + start.Program + " not started");
+        return false;
+    }
+    start.Env.emplace_back(kSatelliteTokenEnv, token);
+    const StartedProcess started = m_Start ? m_Start(start) : StartedProcess{-1, "no starter"};
+    if (!started.ok()) {
+        m_Tokens.Redeem(token); // nobody will hand it back
+        m_Global.WriteLog("Cannot start " + start.Program + ": " + started.error);
+        return false;
+    }
+    m_Started.push_back(started.pid);
+    return true;
+}
+
+bool CLocalPeers::IsDdeRunning() const { return NamedMutexExists(kDdeLockName); }
+
+void CLocalPeers::StartDde()
+{
+    if (ListenPort(ListenerKind::Satellite) == 0 && !StartListener(ListenerKind::Satellite))
+        return;
+    StartApp(DdeStart(m_Global.m_strTraderId, ListenPort(ListenerKind::Satellite)));
+}
+
+void CLocalPeers::StartESignalFeed()
+{
+    DeleteESignalSocket();
+    if (ListenPort(ListenerKind::ESignal) == 0 && !StartListener(ListenerKind::ESignal))
+        return;
+    StartApp(ESignalStart(m_strESignalUser, m_strESignalPassword, ListenPort(ListenerKind::ESignal)));
+}
+
+void CLocalPeers::StartSungardFeed()
+{
+    const unsigned f3 = m_Global.m_StationCfg.Features[3], f4 = m_Global.m_StationCfg.Features[4];
+    if (!(f3 & kSungardFeatures3) && !(f4 & kSungardFeatures4)) {
+        m_bNoSungard = true;
+        DeleteSungardSocket();
+        return;
+    }
+    if (!StartListener(ListenerKind::Sungard))
+        return;
+    m_Global.AddLoginProgress(Format("Sungard listen port: %d", ListenPort(ListenerKind::Sungard)), false);
+    RunSungardFeed();
+}
+
+void CLocalPeers::RunSungardFeed()
+{
+    DeleteSungardSocket();
+    const unsigned f3 = m_Global.m_StationCfg.Features[3], f4 = m_Global.m_StationCfg.Features[4];
+    if (!(f3 & kSungardFeatures3) && !(f4 & kSungardFeatures4))
+        return;
+    StartApp(SungardStart(m_strSungardUser, m_strSungardPassword, m_strSungardGroup, m_strSungardIp, m_nSungardPort,
+                          ListenPort(ListenerKind::Sungard)));
+}
+
+void CLocalPeers::StartChart(bool linked, const std::string& symbol)
+{
+    // The chart program is outside this system: it starts only where it is installed.
+    if (FindProgramBesideSelf("Chart").empty())
+        return;
+    ChartArgs a;
+    a.TraderId = m_Global.m_strTraderId;
+    a.Port = ListenPort(ListenerKind::Satellite);
+    a.Symbol = symbol;
+    a.Language = m_Global.m_strLanguage;
+    a.Admin = m_Global.m_CmdInfo.m_bAdmin;
+    if (linked && m_Global.m_pMainWnd)
+        a.LinkGroup = m_Global.m_pMainWnd->GetFreeLinkGroup();
+    StartApp(ChartStart(a));
+}
+
+} // namespace tvl::shell

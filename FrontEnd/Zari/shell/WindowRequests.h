@@ -1,0 +1,82 @@
+// The windows' market-data requests: subscriptions recorded in the frame subscription table, only
+// what nobody in the process receives yet sent upstream (and only what nobody needs any more
+// unsubscribed), quote requests split by market and sent in batches of at most 100 symbols. Also
+// the request paths the subscription tables use when a key loses its last subscriber.
+#pragma once
+// The enumeration headers come before any Qt header: their tables use a name Qt defines as a macro.
+#include "FrontEnd/Zari/subscriptions/RegUpstream.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+class CBaseFrame;
+class CBaseMsg;
+class CGlobal;
+class CQuoteRqstMsg;
+class CSpreadInfo;
+class CChartRqstMsg;
+class CTopTenRqstMsg;
+
+namespace tvl::shell {
+
+// A service object with a part inserted before its last character ("-QUOTES-" + ".FUT" gives
+// "-QUOTES.FUT-"), or the fallback when the object is empty.
+std::string ObjectWithPart(const std::string& object, const std::string& part, const std::string& whenEmpty);
+
+class CWindowRequests : public IRegUpstream {
+public:
+    static constexpr std::size_t kBatchSymbols = 100;
+
+    explicit CWindowRequests(CGlobal& global);
+    ~CWindowRequests() override;
+
+    // A window's (or, with null, the cache's) quote request: unsubscriptions drop what others still
+    // watch; subscriptions pass the symbol limit; what remains goes upstream by market, in batches.
+    // The request's symbol list is consumed.
+    void RequestQuote(CQuoteRqstMsg& rqst, CBaseFrame* window);
+    // Sends the request when it holds a full batch, or anything at all when no more is to come.
+    void FlushQuoteRequest(CQuoteRqstMsg& rqst, bool moreToCome);
+    // Book (type 45 keys) and book snapshot (type 184 keys, sent as a snapshot request) requests.
+    void RequestBook(CBookRqstMsg& rqst, CBaseFrame* window);
+    void RequestBookSnapshot(CBookRqstMsg& rqst, CBaseFrame* window);
+    // A chart request goes to the chart service of its market; charts are not recorded.
+    void RequestChart(CChartRqstMsg& rqst);
+    // Top ten (type 123 keys): sent when the entry is new, or the last window left and no
+    // satellite holds the key, or always as a snapshot.
+    void RequestTopTen(CTopTenRqstMsg& rqst, CBaseFrame* window);
+    // Spreads of a window: loaded and kept by name while a window shows them.
+    void RequestSpread(const std::string& name, CBaseFrame* window, bool registering);
+    void RemoveWindowFromSpreads(CBaseFrame* window);
+    std::size_t SpreadCount() const { return m_Spreads.size(); }
+
+    // IRegUpstream: the paths of the subscription tables.
+    void SendWindowQuoteRequest(CQuoteRqstMsg& rqst, CRegBase& window) override;
+    void SendWindowBookRequest(CBookRqstMsg& rqst, MsgTypes type, CRegBase& window) override;
+    void SendScannerRequest(CScannerRqstMsg& rqst, CRegBase& window) override;
+    void SendToQuoteServer(CBaseMsg& msg, const std::string& object) override;
+    void SendToAllQuoteServers(CBaseMsg& msg) override;
+    bool HasServerConnection() const override;
+    void SendToServer(CBaseMsg& msg) override;
+    void HandleClientQuoteRequest(CQuoteRqstMsg& rqst, CRegConnection& connection) override;
+    std::string BookNameOf(const std::string& origin) const override;
+
+    // Where a finished request goes (message, object, requester, convert); by default the
+    // global object's quote-server send. Replaced in tests.
+    std::function<bool(CBaseMsg&, const std::string&, int, bool)> m_Send;
+    // The dispatcher's quote-request handler for satellites, when it is connected.
+    std::function<void(CQuoteRqstMsg&, CRegConnection&)> m_ClientQuoteHandler;
+    // The options source text of the login reply, written in place of "O".
+    std::string m_strOptionSource = "O";
+
+private:
+    // Converts, splits by market and sends the request's remaining symbols.
+    void SendQuoteParts(CQuoteRqstMsg& rqst);
+    void SendBook(CBookRqstMsg& rqst);
+
+    CGlobal& m_Global;
+    std::map<std::string, std::unique_ptr<CSpreadInfo>> m_Spreads;
+};
+
+} // namespace tvl::shell

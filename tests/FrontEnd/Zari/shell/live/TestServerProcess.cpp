@@ -1,0 +1,76 @@
+// Running the test server program for the live tests of the login road.
+#include "tests/FrontEnd/Zari/shell/live/TestServerProcess.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+extern char** environ;
+
+namespace tvltest {
+
+TestServerProcess::~TestServerProcess() { Stop(); }
+
+void TestServerProcess::Stop()
+{
+    if (pid_ <= 0)
+        return;
+    ::kill(pid_, SIGTERM);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+}
+
+bool TestServerProcess::Start()
+{
+    std::random_device rd;
+    std::uniform_int_distribution<int> base(12000, 18900);
+    for (int attempt = 0; attempt < 8; ++attempt)
+        if (StartOn(base(rd) / 10 * 10))
+            return true;
+    return false;
+}
+
+bool TestServerProcess::StartOn(int base)
+{
+    const char* dir = std::getenv("TVL_BINARY_DIR");
+    std::string program = std::string(dir ? dir : ".") + "/bin/TvlTestServer";
+    std::string portArg = std::to_string(base);
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return false;
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
+    posix_spawn_file_actions_addclose(&fa, fds[0]);
+    std::string flag = "--port-base";
+    char* argv[] = {program.data(), flag.data(), portArg.data(), nullptr};
+    const int rc = posix_spawn(&pid_, program.c_str(), &fa, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&fa);
+    ::close(fds[1]);
+    if (rc != 0) {
+        ::close(fds[0]);
+        pid_ = -1;
+        return false;
+    }
+    FILE* out = ::fdopen(fds[0], "r");
+    char line[256] = {};
+    const bool got = std::fgets(line, sizeof line, out) != nullptr;
+    std::fclose(out);
+    int d = 0, c = 0, q[5] = {};
+    if (!got || std::sscanf(line, "director=%d cs=%d qcs=%d,%d,%d,%d,%d", &d, &c, &q[0], &q[1], &q[2], &q[3], &q[4]) < 3) {
+        Stop();
+        return false;
+    }
+    director_ = d;
+    cs_ = c;
+    qcs_.assign(q, q + 5);
+    return true;
+}
+
+} // namespace tvltest

@@ -1,0 +1,275 @@
+// The local listeners and the programs started from here: raw connections that do not hand back a
+// pending one-time token first are closed before anything of theirs is dispatched; a valid token is
+// spent by its first use; started programs get token and password in their environment only.
+#include "FrontEnd/Zari/shell/LocalPeers.h"
+
+#include "FrontEnd/Zari/comms/FrameHeader.h"
+#include "FrontEnd/Zari/shell/MainFrame.h"
+#include "FrontEnd/Zari/shell/Session.h"
+#include "msg/control/IdentifyMsg.h"
+#include "msg/control/PingMsg.h"
+#include "platform/ui/MessageBoxAnswerer.h"
+#include "platform/ui/ResourceText.h"
+#include "tests/support/TempWorkDir.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QTcpSocket>
+#include <gtest/gtest.h>
+
+using namespace tvl::shell;
+
+namespace {
+
+template <class Pred>
+bool PumpUntil(Pred pred, int ms = 3000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!pred()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+QByteArray Encode(CBaseMsg& msg)
+{
+    std::string text;
+    EXPECT_TRUE(msg.TvlEncode(text));
+    if (!text.empty() && text[0] == ' ')
+        EXPECT_TRUE(msg.TvlFinalEncode(text));
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QByteArray IdentifyWith(const std::string& token)
+{
+    CIdentifyMsg id;
+    id.Pid = "DDE";
+    id.ProcessType = 119;
+    id.ThreadId = 77;
+    id.QuoteId = token;
+    return Encode(id);
+}
+
+struct CountingDispatch : IMsgDispatch {
+    std::vector<int> cs, qcs;
+    void ProcessCsMsg(CBaseMsg& msg, CDataSocket*) override { cs.push_back(msg.MsgType); }
+    void ProcessQcsMsg(CBaseMsg& msg, CSocketThread*) override { qcs.push_back(msg.MsgType); }
+};
+
+struct PeersFixture : ::testing::Test {
+    tvltest::TempWorkDir dir;
+    MessageBoxAnswerer answers{IDOK};
+    CGlobal global;
+    CSession session{global};
+    CountingDispatch dispatch;
+    std::unique_ptr<CMainFrame> frame;
+    CLocalPeers& peers = global.Peers();
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(OpenResourceLibrary("ENG"));
+        global.m_pSession = &session;
+        global.m_pDispatch = &dispatch;
+        global.m_strTraderId = "TR1";
+        frame = std::make_unique<CMainFrame>(global);
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        global.CloseQuoteConnections();
+    }
+    // Connects to the listener of the kind, writes the bytes, and reports whether the peer closed
+    // the connection (everything read before that goes to `got`).
+    bool ClosedAfter(ListenerKind kind, const QByteArray& bytes, QByteArray* got = nullptr)
+    {
+        QTcpSocket s;
+        s.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(peers.ListenPort(kind)));
+        if (!s.waitForConnected(2000))
+            return false;
+        s.write(bytes);
+        s.flush();
+        const bool closed = PumpUntil([&] {
+            s.waitForReadyRead(5);
+            if (got)
+                *got += s.readAll();
+            return s.state() == QAbstractSocket::UnconnectedState;
+        });
+        return closed;
+    }
+};
+
+} // namespace
+
+TEST_F(PeersFixture, SatelliteWithoutAPendingTokenIsClosedAndNothingDispatched)
+{
+    ASSERT_TRUE(peers.StartListener(ListenerKind::Satellite));
+    ASSERT_GT(peers.ListenPort(ListenerKind::Satellite), 0);
+    // A token that was handed out and used up already.
+    const std::string spent = peers.Tokens().Issue();
+    ASSERT_TRUE(peers.Tokens().Redeem(spent));
+    const std::string pending = peers.Tokens().Issue();
+    std::string wrong = pending;
+    wrong[0] = wrong[0] == 'a' ? 'b' : 'a';
+    CPingMsg ping;
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"no token", IdentifyWith("")},
+        {"wrong token", IdentifyWith(wrong)},
+        {"spent token", IdentifyWith(spent)},
+        {"data first", Encode(ping) + IdentifyWith(pending)},
+        {"a prefix of the token", IdentifyWith(pending.substr(0, 16))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray got;
+        EXPECT_TRUE(ClosedAfter(ListenerKind::Satellite, c.bytes, &got));
+        EXPECT_TRUE(got.isEmpty()); // not even the station's identify
+        ASSERT_TRUE(PumpUntil([&] { return global.ClientSockets().empty(); }));
+    }
+    EXPECT_TRUE(dispatch.cs.empty());
+    EXPECT_EQ(peers.Tokens().PendingCount(), 1u); // the wrong tries did not spend the real one
+}
+
+TEST_F(PeersFixture, ValidTokenIdentifiesOnceThenIsSpent)
+{
+    ASSERT_TRUE(peers.StartListener(ListenerKind::Satellite));
+    const std::string token = peers.Tokens().Issue();
+    ASSERT_EQ(token.size(), 32u);
+
+    QTcpSocket s;
+    s.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(peers.ListenPort(ListenerKind::Satellite)));
+    ASSERT_TRUE(s.waitForConnected(2000));
+    ASSERT_TRUE(PumpUntil([&] { return global.ClientSockets().size() == 1; }));
+    // Nothing is sent to an accepted peer before it has identified itself.
+    EXPECT_NE(global.ClientSockets()[0]->State, SocketStates::Ok);
+    s.write(IdentifyWith(token));
+    QByteArray got;
+    ASSERT_TRUE(PumpUntil([&] {
+        s.waitForReadyRead(5);
+        got += s.readAll();
+        return tvl::comms::PeekFrame(got.constData(), static_cast<std::size_t>(got.size())).status ==
+               tvl::comms::FrameStatus::Ready;
+    }));
+    EXPECT_EQ(tvl::comms::PeekFrame(got.constData(), static_cast<std::size_t>(got.size())).msgType,
+              static_cast<int>(MsgTypes::IdentifyMsg));
+    ASSERT_TRUE(PumpUntil([&] { return dispatch.cs.size() == 1; }));
+    EXPECT_EQ(dispatch.cs[0], static_cast<int>(MsgTypes::IdentifyMsg));
+    EXPECT_EQ(global.ClientSockets()[0]->State, SocketStates::Ok);
+
+    // The same token a second time opens nothing.
+    EXPECT_TRUE(ClosedAfter(ListenerKind::Satellite, IdentifyWith(token)));
+    EXPECT_EQ(dispatch.cs.size(), 1u);
+    s.close();
+    ASSERT_TRUE(PumpUntil([&] { return global.ClientSockets().empty(); }));
+}
+
+TEST_F(PeersFixture, FeedBridgeIsGatedOnItsWorkerThread)
+{
+    int starts = 0;
+    peers.m_Start = [&](const AppStart&) {
+        ++starts;
+        return tvl::StartedProcess{4242, {}};
+    };
+    ASSERT_TRUE(peers.StartListener(ListenerKind::ESignal));
+    EXPECT_TRUE(ClosedAfter(ListenerKind::ESignal, IdentifyWith("00112233445566778899aabbccddeeff")));
+    ASSERT_TRUE(PumpUntil([&] { return peers.ESignalSocket() == nullptr; }));
+    EXPECT_TRUE(dispatch.qcs.empty());
+    EXPECT_EQ(global.RecvQueue().Count(), 0u);
+    EXPECT_EQ(starts, 0); // a stranger's connection does not restart the bridge
+
+    const std::string token = peers.Tokens().Issue();
+    QTcpSocket s;
+    s.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(peers.ListenPort(ListenerKind::ESignal)));
+    ASSERT_TRUE(s.waitForConnected(2000));
+    s.write(IdentifyWith(token));
+    s.flush();
+    ASSERT_TRUE(PumpUntil([&] { return !dispatch.qcs.empty(); }));
+    EXPECT_EQ(dispatch.qcs[0], static_cast<int>(MsgTypes::IdentifyMsg));
+    EXPECT_NE(peers.ESignalSocket(), nullptr);
+    // The identified bridge goes away: it is started again.
+    s.close();
+    ASSERT_TRUE(PumpUntil([&] { return starts == 1; }));
+}
+
+TEST_F(PeersFixture, StartedProgramsGetTokenAndPasswordOnlyInTheirEnvironment)
+{
+    std::vector<AppStart> started;
+    bool fail = false;
+    peers.m_Start = [&](const AppStart& s) {
+        started.push_back(s);
+        return fail ? tvl::StartedProcess{-1, "refused"} : tvl::StartedProcess{4242, {}};
+    };
+    ASSERT_TRUE(peers.StartListener(ListenerKind::Satellite));
+    peers.m_strESignalUser = "esuser";
+    peers.m_strESignalPassword = "s3cret pw";
+    peers.StartESignalFeed();
+    peers.StartDde();
+    ASSERT_EQ(started.size(), 2u);
+
+    const AppStart& feed = started[0];
+    EXPECT_EQ(feed.Program, "Corvath");
+    std::string token, password;
+    for (const auto& [name, value] : feed.Env) {
+        if (name == kSatelliteTokenEnv)
+            token = value;
+        if (name == kSatellitePasswordEnv)
+            password = value;
+    }
+    EXPECT_EQ(token.size(), 32u);
+    EXPECT_EQ(password, "s3cret pw");
+    const std::string port = "/ServerPort:" + std::to_string(peers.ListenPort(ListenerKind::ESignal));
+    EXPECT_NE(std::find(feed.Args.begin(), feed.Args.end(), "/ServerIp:127.0.0.1"), feed.Args.end());
+    EXPECT_NE(std::find(feed.Args.begin(), feed.Args.end(), port), feed.Args.end());
+    for (const auto& a : feed.Args) {
+        EXPECT_EQ(a.find("s3cret"), std::string::npos) << a;
+        EXPECT_EQ(a.find(token), std::string::npos) << a;
+    }
+    const AppStart& dde = started[1];
+    EXPECT_EQ(dde.Args[0], "/Pid:TR1");
+    EXPECT_EQ(dde.Args[2], "/ServerPort:" + std::to_string(peers.ListenPort(ListenerKind::Satellite)));
+    EXPECT_EQ(peers.Tokens().PendingCount(), 2u);
+
+    // A program that does not start takes its token with it.
+    fail = true;
+    peers.StartDde();
+    EXPECT_EQ(peers.Tokens().PendingCount(), 2u);
+}
+
+TEST(ChartCommandLine, SymbolBlanksBecomeDashesAndOptionsFollowInOrder)
+{
+    ChartArgs a;
+    a.TraderId = "TR1";
+    a.Port = 4000;
+    a.AppId = 3;
+    a.Symbol = "BRK A";
+    a.Language = "ENG";
+    a.ManagerLabel = "Boss";
+    a.LinkGroup = 2;
+    a.Demo = true;
+    const AppStart s = ChartStart(a);
+    const std::vector<std::string> want = {"/Pid:TR1",  "/OriginPid:TR1", "/ServerIp:127.0.0.1", "/ServerPort:4000",
+                                           "/AppID:3",  "/Sym:BRK-A",     "/Lang:ENG",           "/Code:",
+                                           "/MGR",      "/Label:Boss",    "/Group:2",            "/Demo"};
+    EXPECT_EQ(s.Args, want);
+}
+
+TEST(SatelliteTokens, ConstantTimeCompareAndOneUse)
+{
+    EXPECT_TRUE(ConstantTimeEquals("abc", "abc"));
+    EXPECT_FALSE(ConstantTimeEquals("abc", "abd"));
+    EXPECT_FALSE(ConstantTimeEquals("abc", "ab"));
+    CSatelliteTokens tokens;
+    const std::string a = tokens.Issue(), b = tokens.Issue();
+    EXPECT_NE(a, b);
+    EXPECT_FALSE(tokens.Redeem(""));
+    EXPECT_TRUE(tokens.Redeem(b));
+    EXPECT_FALSE(tokens.Redeem(b));
+    EXPECT_TRUE(tokens.Redeem(a));
+    EXPECT_EQ(tokens.PendingCount(), 0u);
+}
