@@ -59,9 +59,9 @@ tvl::zari::TypedMsg CDispatchHost::CreateTypedMsg(CBaseMsg* received, void* conn
     return m_Global.CreateTypedMsg(received, connection);
 }
 
-void CDispatchHost::RouteMsg(CBaseMsg&) { Stub("RouteMsg"); }
+void CDispatchHost::RouteMsg(CBaseMsg& msg) { m_Global.RouteMsg(msg); }
 
-void CDispatchHost::DistributeMsg(CBaseMsg&, void*) { Stub("DistributeMsg"); }
+void CDispatchHost::DistributeMsg(CBaseMsg& msg, void* item) { m_Global.DistributeMsg(msg, item); }
 
 CDataSocket* CDispatchHost::DataSocketOf(const void* connection) const
 {
@@ -185,13 +185,14 @@ bool CDispatchHost::IsRequesterIdInUse(const void* connection, int processType, 
         if (c.get() != connection && c->State == SocketStates::Ok && c->ProcessType == processType &&
             c->ThreadId == threadId)
             return true;
-    return false;
+    // A window's identity may not be claimed either; a satellite that names none (0) claims nothing.
+    return threadId != 0 && m_Global.IsRequesterIdInUse(static_cast<std::uint32_t>(threadId), connection);
 }
 
 void CDispatchHost::RemoveClient(void* connection)
 {
     if (CDataSocket* d = DataSocketOf(connection))
-        m_Registrations.RemoveSocket(d);
+        m_Global.SatelliteRegistry().RemoveSocket(d);
     auto& clients = m_Global.ClientSockets();
     clients.erase(std::remove_if(clients.begin(), clients.end(), [connection](const auto& c) { return c.get() == connection; }),
                   clients.end());
@@ -202,16 +203,16 @@ void CDispatchHost::AddQuoteCoverage(void*, const std::vector<std::string>&) { S
 bool CDispatchHost::Register(const std::string& object, int type, void* connection)
 {
     CDataSocket* d = DataSocketOf(connection);
-    return d && m_Registrations.Register(object, static_cast<MsgTypes>(type), d);
+    return d && m_Global.SatelliteRegistry().Register(object, static_cast<MsgTypes>(type), d);
 }
 
 bool CDispatchHost::Deregister(const std::string& object, int type, void* connection)
 {
     CDataSocket* d = DataSocketOf(connection);
-    return d && m_Registrations.Deregister(object, static_cast<MsgTypes>(type), d);
+    return d && m_Global.SatelliteRegistry().Deregister(object, static_cast<MsgTypes>(type), d);
 }
 
-void CDispatchHost::AddLoginProgress(const std::string&, bool) { Stub("AddLoginProgress"); }
+void CDispatchHost::AddLoginProgress(const std::string& text, bool done) { m_Global.AddLoginProgress(text, done); }
 
 void CDispatchHost::MessageBox(const std::string& text, const std::string& caption, BoxIcon icon)
 {
@@ -237,10 +238,7 @@ void CDispatchHost::SetDirectorMode(bool on)
 
 void CDispatchHost::ConnectNextDirector()
 {
-    // The walk through the director list belongs to the session; until it is there the login
-    // starts over.
-    Stub("ConnectNextDirector");
-    m_Session.Disconnect(9, -1, false, std::string());
+    m_Global.ConnectNextDirector();
 }
 
 void CDispatchHost::StartLoginProcess() { m_Session.StartLogin(); }
@@ -408,6 +406,8 @@ void CDispatchHost::SetLoggedIn()
     }
     if (CDataSocket* order = m_Global.GetOrderSocket())
         order->State = SocketStates::Ok;
+    // From now on the order server takes more than logins and logouts.
+    m_Global.SetLoggedIn(true);
 }
 
 void CDispatchHost::UpdateIdle()

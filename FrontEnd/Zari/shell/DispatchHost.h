@@ -162,7 +162,6 @@ private:
     std::unique_ptr<QObject> m_pGuard;
     std::vector<std::thread> m_Probes;
     // What the satellites watch, by key and message type.
-    COldRegistration m_Registrations;
     mutable std::set<std::string> m_Stubbed;
     LoginState m_LoginState;
     bool m_bDayBuyingPower = false;
