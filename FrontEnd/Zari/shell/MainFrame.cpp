@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/shell/AboutDlg.h"
 #include "FrontEnd/Zari/shell/ExitRules.h"
 #include "FrontEnd/Zari/shell/ResFormat.h"
+#include "FrontEnd/Zari/shell/mainframe/MainCaption.h"
 #include "gui/controls/StatusBar.h"
 #include "gui/skin/Skin.h"
 #include "msg/account/StationRqstMsg.h"
@@ -97,6 +98,8 @@ CMainFrame::CMainFrame(CGlobal& global, QWidget* parent) : CBaseFrame(parent), m
 
 CMainFrame::~CMainFrame()
 {
+    // The quote workers post to this window: stop and join them before anything of it goes.
+    m_Global.CloseQuoteConnections();
     CLogoutMsg logout;
     logout.LogoutReason = 1;
     CGeneralMsg bye;
@@ -190,14 +193,15 @@ void CMainFrame::changeEvent(QEvent* e)
 
 void CMainFrame::SetCaption(const std::string& text)
 {
-    std::string t = text;
-    if (!m_Global.m_Settings.TitleLabel.empty())
-        t = m_Global.m_Settings.TitleLabel + " - " + t;
+    CaptionParts parts;
+    parts.Text = text;
+    parts.Label = m_Global.m_Settings.TitleLabel;
     if (m_Global.m_bTestCaption)
-        t = LoadResString(kIdsTestCaption) + t;
+        parts.TestPrefix = LoadResString(kIdsTestCaption);
     if (m_Global.m_bDemoCaption)
-        t = LoadResString(kIdsDemoCaption) + t;
-    setWindowTitle(QString::fromStdString(t + " - " + m_Global.m_strAppTitle));
+        parts.DemoPrefix = LoadResString(kIdsDemoCaption);
+    parts.AppTitle = m_Global.m_strAppTitle;
+    setWindowTitle(QString::fromStdString(MainCaption(parts)));
 }
 
 void CMainFrame::StartUp()
@@ -470,10 +474,14 @@ void CMainFrame::SetPane(int pane, int state, int& shown)
 
 void CMainFrame::UpdateStatusPanes()
 {
-    const int order = m_nSessionState == 1 ? 1 : m_nSessionState == 2 ? 2 : 0;
-    int quote = 0;
-    if (!m_Global.QuoteSockets().empty())
-        quote = m_Global.AllQuoteServersConnected() ? 1 : 2;
+    const int order = static_cast<int>(OrderPaneLook(m_nSessionState));
+    int up = 0;
+    for (const auto& q : m_Global.QuoteSockets()) {
+        // A quote connection is up once connected; only the order connection goes on to Ok.
+        const SocketStates st = q->GetState();
+        up += st == SocketStates::Connected || st == SocketStates::Ok;
+    }
+    const int quote = static_cast<int>(QuotePaneLook(static_cast<int>(m_Global.QuoteSockets().size()), up));
     SetPane(kPaneOrder, order, m_nOrderPane);
     SetPane(kPaneQuote, quote, m_nQuotePane);
 }

@@ -169,7 +169,7 @@ TEST_F(MainFrameFixture, StartUpOpensTheLogLogsInAndStartsTheTimers)
     Make();
     frame->show();
     frame->StartUp();
-    EXPECT_EQ(frame->windowTitle().toStdString(), "Desk 4 -  - " + global.m_strAppTitle);
+    EXPECT_EQ(frame->windowTitle().toStdString(), "Desk 4 - " + global.m_strAppTitle);
     EXPECT_EQ(session.Logins, 1);
     EXPECT_EQ(cache.SymInfoLoads, 1);
     for (unsigned id : {kTimerFast, kTimerSecond, kTimerQueue, kTimerKeepAlive})
@@ -365,6 +365,35 @@ TEST_F(MainFrameFixture, DestructionClosesWindowsDropsConnectionsAndLogsShutdown
     EXPECT_EQ(global.m_pMainWnd, nullptr);
     const std::string log = dir.read("$TvlLog.txt");
     EXPECT_NE(log.find(tvl::cache::Utf8ToUtf16Le("] Shutdown\r\n")), std::string::npos);
+}
+
+// Quote connections are up once connected (only the order connection goes on to Ok): five of them
+// make the pane green, one still pending keeps it olive.
+TEST_F(MainFrameFixture, QuotePaneTurnsGreenWithEveryQuoteServerConnected)
+{
+    Make();
+    for (int i = 0; i < 5; ++i) {
+        global.QuoteSockets().push_back(std::make_unique<CSocketThread>(frame.get(), global.RecvQueue()));
+        global.QuoteSockets().back()->SetState(SocketStates::Connected);
+    }
+    frame->UpdateStatusPanes();
+    EXPECT_EQ(frame->QuotePaneState(), 1);
+    EXPECT_TRUE(global.AllQuoteServersConnected());
+    global.QuoteSockets().back()->SetState(SocketStates::ConnectPending);
+    frame->UpdateStatusPanes();
+    EXPECT_EQ(frame->QuotePaneState(), 2);
+}
+
+// Whichever way the main window goes, its quote workers are stopped and joined first: none is left
+// to post to a window that no longer exists.
+TEST_F(MainFrameFixture, DestructionStopsTheQuoteWorkersFirst)
+{
+    Make();
+    global.QuoteSockets().push_back(std::make_unique<CSocketThread>(frame.get(), global.RecvQueue()));
+    global.QueueMsg({std::make_unique<CBaseMsg>(), global.QuoteSockets().front().get()});
+    frame.reset();
+    EXPECT_TRUE(global.QuoteSockets().empty());
+    EXPECT_EQ(global.RecvQueue().Count(), 0u);
 }
 
 TEST_F(MainFrameFixture, SkinnedMainWindowScreenshot)
