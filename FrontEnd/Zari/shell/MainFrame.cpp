@@ -19,6 +19,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
 #include "platform/ui/Timers.h"
+#include "resources/images/ImageList.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -50,6 +51,9 @@ std::uint32_t PaneColor(int state)
     }
 }
 
+// The connection icons: connected, silent, offline.
+int PaneIcon(int state) { return state == 1 ? 702 : state == 2 ? 701 : 700; }
+
 // Every top-level window but message boxes, which must stay usable while the others are disabled.
 void EnableAllWindows(bool enable)
 {
@@ -62,6 +66,7 @@ void EnableAllWindows(bool enable)
 
 CMainFrame::CMainFrame(CGlobal& global, QWidget* parent) : CBaseFrame(parent), m_Global(global)
 {
+    tvl::images::InitImages();
     SetWindowKind(kMainWindowKind);
     m_Global.m_pMainWnd = this;
     if (m_Global.m_Settings.TitleLabel.empty())
@@ -77,7 +82,9 @@ CMainFrame::CMainFrame(CGlobal& global, QWidget* parent) : CBaseFrame(parent), m
     setCentralWidget(new QWidget(this));
     m_Global.CreateDrawingResources();
     BuildMenus();
+    BuildToolbars();
     BuildStatusBar();
+    UpdateCommandStates();
 
     m_Messages.On(tvl::comms::kMsgReceived, [this](WPARAM w, LPARAM l) { OnSocketMessage(w, l); });
     m_Messages.On(tvl::comms::kMsgConnected, [this](WPARAM w, LPARAM l) {
@@ -125,21 +132,6 @@ CMainFrame::~CMainFrame()
         m_Global.m_pMainWnd = nullptr;
 }
 
-void CMainFrame::BuildMenus()
-{
-    // Texts with an id come from the language library; "File" has none.
-    constexpr unsigned kIdsExitApp = 2617, kIdsHelp = 3813, kIdsAboutCaption = 2924;
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    QAction* exit = file->addAction(QString::fromStdString(LoadResString(kIdsExitApp)), this,
-                                    [this] { OnCommand(ID_APP_EXIT); });
-    exit->setProperty("ctrlId", ID_APP_EXIT);
-    QMenu* help = menuBar()->addMenu(QString::fromStdString(LoadResString(kIdsHelp)));
-    QAction* about = help->addAction(
-        QString::fromStdString(FormatResText(LoadResString(kIdsAboutCaption), {m_Global.m_strAppTitle}) + "..."), this,
-        [this] { OnCommand(ID_APP_ABOUT); });
-    about->setProperty("ctrlId", ID_APP_ABOUT);
-}
-
 void CMainFrame::BuildStatusBar()
 {
     m_pStatusBar = new CTvlStatusBar(this);
@@ -150,6 +142,7 @@ void CMainFrame::BuildStatusBar()
     m_pStatusBar->SetPaneText(kPaneQuote, QStringLiteral("Q"));
     for (int p = kPaneMail; p <= kPaneQuote; ++p)
         m_pStatusBar->SetTextFormat(p, 1);
+    m_pStatusBar->SetPaneIcon(kPaneMail, QIcon(QStringLiteral(":/images/318.png")));
     setStatusBar(m_pStatusBar);
 }
 
@@ -259,7 +252,11 @@ void CMainFrame::OnTimer(unsigned id)
     case kTimerFast: OnFastTimer(); break;
     case kTimerSecond: OnSecondTimer(); break;
     case kTimerQueue: OnQueueTimer(); break;
-    case kTimerKeepAlive: OnKeepAliveTimer(); break;
+    case kTimerKeepAlive:
+        OnKeepAliveTimer();
+        UpdateCommandStates();
+        break;
+    case kTimerBlink: UpdateCommandStates(); break;
     case kTimerAutoExit: OnAutoExitTimer(); break;
     case kTimerLogin:
         if (m_Global.m_pSession)
@@ -406,15 +403,6 @@ void CMainFrame::OnAppShutdown()
     PostMessage(this, WM_COMMAND, ID_APP_EXIT, 0);
 }
 
-void CMainFrame::OnCommand(unsigned id)
-{
-    switch (id) {
-    case ID_APP_EXIT: close(); break;
-    case ID_APP_ABOUT: ShowAboutBox(this, m_Global.m_strAppTitle); break;
-    default: break;
-    }
-}
-
 void CMainFrame::OnExitWorkDone()
 {
     m_bExitPending = false;
@@ -465,9 +453,9 @@ void CMainFrame::SetPane(int pane, int state, int& shown)
     if (state == shown)
         return;
     shown = state;
-    // The pane's colour stands for the connection icon: green, olive or dark red.
+    // The connection icon with its text colour: green, olive or dark red.
+    m_pStatusBar->SetPaneIcon(pane, QIcon(QString(":/images/%1.png").arg(PaneIcon(state))));
     m_pStatusBar->SetTextColor(pane, PaneColor(state));
-    m_pStatusBar->SetBkgrndColor(pane, PaneColor(state));
     m_pStatusBar->SetPaneText(pane, QString());
     m_pStatusBar->repaint();
 }

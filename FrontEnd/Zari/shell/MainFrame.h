@@ -13,7 +13,17 @@
 #include <set>
 
 class CTvlStatusBar;
+class QAction;
 class QCloseEvent;
+class QMenu;
+class QToolBar;
+namespace tvl::windows {
+class CLayoutsBar;
+}
+namespace tvl::shell {
+struct CommandState;
+struct MenuItem;
+}
 
 // Commands posted as WM_COMMAND with the command id in wParam.
 constexpr unsigned WM_COMMAND = 0x0111;
@@ -65,6 +75,24 @@ public:
     int OrderPaneState() const { return m_nOrderPane; }
     int QuotePaneState() const { return m_nQuotePane; }
 
+    // Commands: one state pass enables, checks and hides every menu item and button from the
+    // command table; it runs after state changes and on timers 3 and 8.
+    void UpdateCommandStates();
+    tvl::shell::CommandState CurrentCommandState() const;
+    // Rebuilds menus and toolbars for the permissions of the trader now logged in.
+    void ApplyMenuPermissions();
+    QAction* CommandAction(unsigned id) const;
+    QToolBar* MainToolBar() const { return m_pMainToolBar; }
+    QToolBar* SecondToolBar() const { return m_pSecondToolBar; }
+    tvl::windows::CLayoutsBar* LayoutsBar() const { return m_pLayoutsBar; }
+    void ShowSecondToolbar(bool show);
+    // The windows menu at the cursor, trimmed by the station's rights (null owner: this window).
+    void ShowWindowsMenu(QWidget* owner);
+    std::unique_ptr<QMenu> BuildWindowsMenu(QWidget* owner);
+    // Writes a text report of the running program next to the settings; returns its path.
+    std::string WriteDiagnosticReport();
+    bool m_bCheckMark = false;
+
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -72,7 +100,12 @@ protected:
 
 private:
     void BuildMenus();
+    void BuildToolbars();
     void BuildStatusBar();
+    void AddMenuItems(QMenu* menu, const std::vector<tvl::shell::MenuItem>& items);
+    QAction* MakeAction(unsigned id, unsigned textId, bool checkable);
+    bool RunCommand(unsigned id);
+    void OpenLinked(unsigned id);
     void RestoreWindowPos();
     void OnFastTimer();
     void OnSecondTimer();
@@ -91,4 +124,10 @@ private:
     int m_nCurrentLinkGroup = 0;
     int m_nOrderPane = -1;
     int m_nQuotePane = -1;
+    std::map<unsigned, QAction*> m_Actions;
+    QToolBar* m_pMainToolBar = nullptr;
+    QToolBar* m_pSecondToolBar = nullptr;
+    QToolBar* m_pLayoutsHost = nullptr;
+    tvl::windows::CLayoutsBar* m_pLayoutsBar = nullptr;
+    std::string m_strPermissionsTrader; // whose permissions the menus show
 };
