@@ -23,6 +23,7 @@ class CLayoutsBar;
 namespace tvl::shell {
 struct CommandState;
 struct MenuItem;
+struct WindowMenuRights;
 }
 
 // Commands posted as WM_COMMAND with the command id in wParam.
@@ -89,6 +90,9 @@ public:
     // The windows menu at the cursor, trimmed by the station's rights (null owner: this window).
     void ShowWindowsMenu(QWidget* owner);
     std::unique_ptr<QMenu> BuildWindowsMenu(QWidget* owner);
+    tvl::shell::WindowMenuRights StationRights() const;
+    // Whose permissions the menus and toolbars show (empty: those of no trader yet).
+    const std::string& PermissionsTrader() const { return m_strPermissionsTrader; }
     // Writes a text report of the running program next to the settings; returns its path.
     std::string WriteDiagnosticReport();
     bool m_bCheckMark = false;

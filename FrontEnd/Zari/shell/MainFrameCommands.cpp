@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/shell/MainFrame.h"
 
 #include "FrontEnd/Zari/shell/AboutDlg.h"
+#include "FrontEnd/Zari/shell/ResFormat.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/shell/mainframe/MainCommands.h"
 #include "FrontEnd/Zari/shell/mainframe/MainMenus.h"
@@ -77,8 +78,14 @@ void CMainFrame::AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items)
             menu->addSeparator();
         else if (m.Command == 0)
             AddMenuItems(menu->addMenu(Text(m.TextId)), m.Items);
-        else
-            menu->addAction(MakeAction(m.Command, m.TextId, m.Checkable));
+        else {
+            QAction* a = MakeAction(m.Command, m.TextId, m.Checkable);
+            // The about item names the program: "About %s" with the title, as a dialog item.
+            a->setText(m.Command == ID_APP_ABOUT
+                           ? QString::fromStdString(FormatResText(LoadResString(m.TextId), {m_Global.m_strAppTitle}) + "...")
+                           : Text(m.TextId));
+            menu->addAction(a);
+        }
     }
 }
 
@@ -92,7 +99,11 @@ void CMainFrame::BuildMenus()
             continue;
         QMenu* menu = menuBar()->addMenu(Text(bar[i].TextId));
         menu->setProperty("menuPosition", i);
-        AddMenuItems(menu, bar[i].Items);
+        // Once a trader's permissions are known the windows menu shows only what he may open.
+        if (i == kWindowsMenuPosition && !m_strPermissionsTrader.empty())
+            AddMenuItems(menu, WindowMenu(StationRights(), false));
+        else
+            AddMenuItems(menu, bar[i].Items);
     }
 }
 
@@ -101,7 +112,13 @@ void CMainFrame::BuildToolbars()
     const QPixmap strip(QStringLiteral(":/images/683.png"));
     auto fill = [&](QToolBar* bar) {
         bar->clear();
-        for (const ToolButton& b : ShownToolbarButtons()) {
+        const std::vector<ToolButton> buttons =
+            m_strPermissionsTrader.empty() ? ShownToolbarButtons() : PermittedToolbarButtons(StationRights());
+        for (const ToolButton& b : buttons) {
+            if (b.Command == 0) {
+                bar->addSeparator();
+                continue;
+            }
             QAction* a = MakeAction(b.Command, b.Command, false);
             if (a->icon().isNull() && !strip.isNull())
                 a->setIcon(QIcon(strip.copy(b.Image * kStripCell, 0, kStripCell, kStripCell)));
@@ -177,7 +194,7 @@ CommandState CMainFrame::CurrentCommandState() const
         case Permission::StockChart: return g.IsStockChartAllowed();
         case Permission::ImbMon: return g.IsImbMonAllowed();
         case Permission::Locate: return (g.m_StationCfg.Features[1] & 0x80000u) != 0;
-        case Permission::Bob: return false; // the station word that carries it is not known yet
+        case Permission::Bob: return (g.m_StationCfg.RegionFlags & 0x8u) != 0;
         }
         return false;
     };
@@ -354,7 +371,7 @@ void CMainFrame::OnCommand(unsigned id)
     UpdateCommandStates();
 }
 
-std::unique_ptr<QMenu> CMainFrame::BuildWindowsMenu(QWidget* owner)
+WindowMenuRights CMainFrame::StationRights() const
 {
     WindowMenuRights r;
     r.QuoteServerSwitch = m_Global.m_CmdInfo.m_bExcelQS;
@@ -363,8 +380,14 @@ std::unique_ptr<QMenu> CMainFrame::BuildWindowsMenu(QWidget* owner)
     r.Locate = (m_Global.m_StationCfg.Features[1] & 0x80000u) != 0;
     r.Options = m_Global.IsOptionsEnabled();
     r.Futures = m_Global.IsFuturesEnabled();
+    r.Book = (m_Global.m_StationCfg.RegionFlags & 0x8u) != 0;
+    return r;
+}
+
+std::unique_ptr<QMenu> CMainFrame::BuildWindowsMenu(QWidget* owner)
+{
     auto menu = std::make_unique<QMenu>(owner ? owner : this);
-    AddMenuItems(menu.get(), WindowMenu(r));
+    AddMenuItems(menu.get(), WindowMenu(StationRights()));
     return menu;
 }
 

@@ -13,7 +13,7 @@ MenuItem Sub(unsigned textId, std::vector<MenuItem> items) { return {textId, 0, 
 
 constexpr unsigned kFile = 32764, kWindows = 32765, kAdmin = 32766, kFutures = 32767, kOptions = 32768,
                    kPrograms = 32769, kSettings = 2614, kHelp = 3813, kCustomize = 3461, kLocateText = 633;
-constexpr unsigned kAbout = 57664, kExit = 57665, kExitText = 2617, kCustomizeCommand = 32923;
+constexpr unsigned kAbout = 57664, kAboutText = 2924, kExit = 57665, kExitText = 2617, kCustomizeCommand = 32923;
 
 std::vector<MenuItem> WindowsItems()
 {
@@ -37,7 +37,7 @@ const std::vector<MenuItem> kMenuBar = {
     Sub(kWindows, WindowsItems()),
     Sub(kAdmin, {Cmd(32809), Cmd(32810), Cmd(32813), Cmd(32814), Cmd(32835), Sep(), Cmd(33281), Cmd(33237),
                  Cmd(33313), Cmd(33346, true)}),
-    Sub(kHelp, {Cmd(kAbout)}),
+    Sub(kHelp, {{kAboutText, kAbout, {}}}),
 };
 
 void Remove(std::vector<MenuItem>& items, unsigned command)
@@ -69,7 +69,7 @@ const std::vector<ToolButton> kButtons = [] {
 
 const std::vector<MenuItem>& MainMenuBar() { return kMenuBar; }
 
-std::vector<MenuItem> WindowMenu(const WindowMenuRights& r)
+std::vector<MenuItem> WindowMenu(const WindowMenuRights& r, bool popup)
 {
     std::vector<MenuItem> items = WindowsItems();
     if (!r.QuoteServerSwitch && items.size() > 25)
@@ -79,6 +79,8 @@ std::vector<MenuItem> WindowMenu(const WindowMenuRights& r)
     if (!r.AlgoHotkeys)
         Remove(items, 33109);
     Remove(items, 33208);
+    if (!r.Book)
+        Remove(items, 33359);
     if (r.Locate) {
         for (MenuItem& m : items)
             if (m.Command == 33329)
@@ -90,27 +92,90 @@ std::vector<MenuItem> WindowMenu(const WindowMenuRights& r)
         items.erase(items.begin() + 9);
     if (!r.Futures && items.size() > 8)
         items.erase(items.begin() + 8);
-    items.push_back(Sep());
-    items.push_back({kCustomize, kCustomizeCommand, {}});
+    if (popup) {
+        items.push_back(Sep());
+        items.push_back({kCustomize, kCustomizeCommand, {}});
+    }
     return items;
 }
 
 const std::vector<ToolButton>& ToolbarButtons() { return kButtons; }
 
-std::vector<ToolButton> ShownToolbarButtons()
+namespace {
+
+struct Slot {
+    ToolButton Button;
+    bool Hidden;
+};
+
+// The toolbar as created: three buttons deleted, the menu-only commands hidden (they keep their
+// positions, as hidden buttons do).
+std::vector<Slot> CreatedSlots()
 {
     std::vector<ToolButton> b = kButtons;
     for (int pos : {26, 22, 20})
         if (pos < static_cast<int>(b.size()))
             b.erase(b.begin() + pos);
     constexpr unsigned kHidden[] = {33274, 33329, 32941, 33109, 32931, 33169, 33167, 33259, 33359};
-    b.erase(std::remove_if(b.begin(), b.end(),
-                           [&](const ToolButton& t) {
-                               return std::find(std::begin(kHidden), std::end(kHidden), t.Command) !=
-                                      std::end(kHidden);
-                           }),
-            b.end());
+    std::vector<Slot> slots;
+    for (const ToolButton& t : b)
+        slots.push_back({t, std::find(std::begin(kHidden), std::end(kHidden), t.Command) != std::end(kHidden)});
+    return slots;
+}
+
+std::vector<ToolButton> Visible(const std::vector<Slot>& slots)
+{
+    std::vector<ToolButton> b;
+    for (const Slot& s : slots)
+        if (!s.Hidden)
+            b.push_back(s.Button);
     return b;
+}
+
+} // namespace
+
+std::vector<ToolButton> ShownToolbarButtons() { return Visible(CreatedSlots()); }
+
+std::vector<ToolButton> PermittedToolbarButtons(const WindowMenuRights& r)
+{
+    std::vector<Slot> slots = CreatedSlots();
+    auto show = [&](unsigned command) {
+        bool found = false;
+        for (Slot& s : slots)
+            if (s.Button.Command == command) {
+                s.Hidden = false;
+                found = true;
+            }
+        return found;
+    };
+    auto separator = [&](int at) {
+        at = std::min(at, static_cast<int>(slots.size()));
+        slots.insert(slots.begin() + at, Slot{{0, -1}, false});
+    };
+    bool shown = false;
+    if (r.AlgoHotkeys)
+        shown |= show(33109);
+    if (r.Desk)
+        shown |= show(32941);
+    if (r.Locate) {
+        show(33329);
+        separator(24);
+    } else if (shown) {
+        separator(24);
+    }
+    if (r.Options) {
+        show(33169);
+        show(33167);
+        show(33259);
+        separator(21);
+    }
+    if (r.Futures) {
+        show(32931);
+        separator(20);
+    }
+    if (r.Book)
+        show(33359);
+    return Visible(slots);
 }
 
 } // namespace tvl::shell

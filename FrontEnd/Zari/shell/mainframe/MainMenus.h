@@ -25,10 +25,11 @@ struct WindowMenuRights {
     bool Locate = false;
     bool Options = false;
     bool Futures = false;
+    bool Book = false; // the station's region flag for the book window
 };
 // The windows submenu with the items the rights do not allow taken out (the options submenu at
-// position 9 first, then the futures one at position 8), and the customise item appended.
-std::vector<MenuItem> WindowMenu(const WindowMenuRights& rights);
+// position 9 first, then the futures one at position 8); the popup form appends the customise item.
+std::vector<MenuItem> WindowMenu(const WindowMenuRights& rights, bool popup = true);
 
 // One button of the toolbars: its command and its picture in strip 683 (command 0: a separator).
 struct ToolButton {
@@ -40,6 +41,9 @@ const std::vector<ToolButton>& ToolbarButtons();
 // The buttons both toolbars show: the commands that stay on the menus only are hidden and the
 // buttons at positions 26, 22 and 20 are deleted.
 std::vector<ToolButton> ShownToolbarButtons();
+// The buttons once the trader's rights are applied: the hidden ones he may use are shown again,
+// with separators between the groups.
+std::vector<ToolButton> PermittedToolbarButtons(const WindowMenuRights& rights);
 constexpr int kToolbarImages = 31;
 
 } // namespace tvl::shell

@@ -4,7 +4,10 @@
 #include "FrontEnd/Zari/shell/MainFrame.h"
 
 #include "FrontEnd/Zari/cache/TextFile.h"
+#include "FrontEnd/Zari/shell/mainframe/MainCommands.h"
+#include "FrontEnd/Zari/shell/windows/LayoutsBar.h"
 #include "gui/controls/StatusBar.h"
+#include "resources/images/ImageList.h"
 #include "gui/skin/StyleSheet.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
@@ -15,6 +18,11 @@
 #include "tests/support/TempWorkDir.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QToolBar>
+#include <functional>
 #include <list>
 #include <gtest/gtest.h>
 
@@ -403,4 +411,130 @@ TEST_F(MainFrameFixture, SkinnedMainWindowScreenshot)
     frame->show();
     frame->StartUp();
     EXPECT_FALSE(tvltest::SaveScreenshot(frame.get(), "shell_main_window_skinned").empty());
+}
+
+namespace {
+
+bool OnToolbar(QToolBar* bar, unsigned id)
+{
+    for (QAction* a : bar->actions())
+        if (a->property("ctrlId").toUInt() == id)
+            return true;
+    return false;
+}
+
+bool InMenus(QMenuBar* bar, unsigned id)
+{
+    std::function<bool(QMenu*)> walk = [&](QMenu* m) {
+        for (QAction* a : m->actions()) {
+            if (a->property("ctrlId").toUInt() == id)
+                return true;
+            if (a->menu() && walk(a->menu()))
+                return true;
+        }
+        return false;
+    };
+    for (QAction* a : bar->actions())
+        if (a->menu() && walk(a->menu()))
+            return true;
+    return false;
+}
+
+} // namespace
+
+// Before login only the commands that need no session work; once the session is ready the window
+// commands follow; while a layout changes they go quiet again.
+TEST_F(MainFrameFixture, CommandStatesFollowLoginLayoutAndReadiness)
+{
+    Make();
+    ASSERT_NE(frame->CommandAction(32784), nullptr);
+    EXPECT_FALSE(frame->CommandAction(32784)->isEnabled());
+    EXPECT_TRUE(frame->CommandAction(32771)->isEnabled());
+    EXPECT_TRUE(frame->CommandAction(32832)->isEnabled());
+    EXPECT_FALSE(frame->CommandAction(32826)->isEnabled());
+
+    frame->m_nSessionState = 1;
+    frame->UpdateCommandStates();
+    EXPECT_FALSE(frame->CommandAction(32784)->isEnabled());
+    EXPECT_TRUE(frame->CommandAction(32826)->isEnabled());
+    frame->m_bSessionReady = true;
+    frame->OnTimer(kTimerBlink); // the state pass also runs on timer 3
+    EXPECT_TRUE(frame->CommandAction(32784)->isEnabled());
+    EXPECT_TRUE(frame->CommandAction(32830)->isEnabled());
+
+    // A disabled command does nothing even when posted.
+    frame->m_nSessionState = 0;
+    frame->UpdateCommandStates();
+    frame->OnCommand(33346);
+    EXPECT_TRUE(frame->m_bCheckMark); // always enabled
+    frame->OnCommand(32784);
+    EXPECT_TRUE(global.m_FrameList.empty());
+}
+
+// The admin menu exists only with the admin switch; the windows menu and both toolbars show what
+// the logged-in trader may use, and a second trader's login applies his rights instead.
+TEST_F(MainFrameFixture, PermissionsShowAndHideItemsAndASecondTraderReapplies)
+{
+    Make();
+    EXPECT_FALSE(InMenus(frame->menuBar(), 32809));
+    EXPECT_FALSE(OnToolbar(frame->MainToolBar(), 33167));
+    frame.reset();
+    global.m_CmdInfo.m_bAdmin = true;
+    Make();
+    EXPECT_TRUE(InMenus(frame->menuBar(), 32809));
+
+    global.m_strTraderId = "T1";
+    global.m_StationCfg.Features[0] = (1u << 20) | (1u << 12); // options and futures
+    frame->m_nSessionState = 1;
+    frame->UpdateCommandStates();
+    EXPECT_EQ(frame->PermissionsTrader(), "T1");
+    EXPECT_TRUE(OnToolbar(frame->MainToolBar(), 33167));
+    EXPECT_TRUE(OnToolbar(frame->SecondToolBar(), 32931));
+    EXPECT_TRUE(InMenus(frame->menuBar(), 33167));
+    EXPECT_TRUE(InMenus(frame->menuBar(), 32931));
+
+    global.m_strTraderId = "T2";
+    global.m_StationCfg.Features[0] = 0;
+    frame->UpdateCommandStates();
+    EXPECT_EQ(frame->PermissionsTrader(), "T2");
+    EXPECT_FALSE(OnToolbar(frame->MainToolBar(), 33167));
+    EXPECT_FALSE(OnToolbar(frame->MainToolBar(), 32931));
+    EXPECT_FALSE(InMenus(frame->menuBar(), 33167));
+    EXPECT_FALSE(InMenus(frame->menuBar(), 32931));
+    EXPECT_TRUE(InMenus(frame->menuBar(), 32784));
+}
+
+// The layouts bar sits on the main window, the second toolbar is a hidden tool window until asked
+// for, and every picture the program draws resolves from its resources.
+TEST_F(MainFrameFixture, BarsAndPictures)
+{
+    Make();
+    ASSERT_NE(frame->LayoutsBar(), nullptr);
+    EXPECT_EQ(frame->LayoutsBar()->property("ctrlId").toInt(), 501);
+    EXPECT_FALSE(frame->SecondToolBar()->isVisible());
+    frame->show();
+    frame->ShowSecondToolbar(true);
+    EXPECT_TRUE(frame->SecondToolBar()->isVisible());
+    EXPECT_TRUE(frame->SecondToolBar()->isWindow());
+    frame->ShowSecondToolbar(false);
+    EXPECT_FALSE(frame->SecondToolBar()->isVisible());
+
+    for (int id : tvl::images::ImageIds())
+        EXPECT_FALSE(QPixmap(QString(":/images/%1.png").arg(id)).isNull()) << id;
+    EXPECT_EQ(QPixmap(":/images/683.png").size(), QSize(31 * 24, 24));
+    EXPECT_EQ(QPixmap(":/images/681.png").size(), QSize(792, 348));
+}
+
+// The diagnostic report says what the program is doing and never holds the password.
+TEST_F(MainFrameFixture, DiagnosticReportGoesOnAndKeepsThePasswordOut)
+{
+    Make();
+    frame->m_strPassword = "s3cret-pw";
+    global.m_strTraderId = "T1";
+    const std::string name = frame->WriteDiagnosticReport();
+    ASSERT_FALSE(name.empty());
+    const std::string text = dir.read(name);
+    EXPECT_NE(text.find("Trader: T1"), std::string::npos);
+    EXPECT_EQ(text.find("s3cret-pw"), std::string::npos);
+    EXPECT_TRUE(frame->isEnabled());
 }

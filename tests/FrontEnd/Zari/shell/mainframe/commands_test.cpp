@@ -2,8 +2,10 @@
 // ready; permissions; linked symbols; and the caption and connection-pane rules.
 #include "FrontEnd/Zari/shell/mainframe/MainCaption.h"
 #include "FrontEnd/Zari/shell/mainframe/MainCommands.h"
+#include "FrontEnd/Zari/shell/mainframe/MainMenus.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <set>
 
 using namespace tvl::shell;
@@ -123,4 +125,63 @@ TEST(MainCaption, PaneLooks)
     EXPECT_EQ(OrderPaneLook(1), PaneLook::Connected);
     EXPECT_EQ(OrderPaneLook(2), PaneLook::Silent);
     EXPECT_EQ(OrderPaneLook(7), PaneLook::Offline);
+}
+
+// The window menu loses what the station may not use; without options the item at position 9
+// goes first, then without futures the one at position 8, so the later items move up by one each.
+TEST(MainMenus, WindowMenuFollowsTheRights)
+{
+    auto has = [](const std::vector<MenuItem>& items, unsigned command) {
+        std::function<bool(const std::vector<MenuItem>&)> walk = [&](const std::vector<MenuItem>& list) {
+            for (const MenuItem& m : list)
+                if (m.Command == command || walk(m.Items))
+                    return true;
+            return false;
+        };
+        return walk(items);
+    };
+    WindowMenuRights all{true, true, true, true, true, true};
+    const std::vector<MenuItem> full = WindowMenu(all);
+    EXPECT_TRUE(has(full, 32931));
+    EXPECT_TRUE(has(full, 33167));
+    EXPECT_TRUE(has(full, 33140));
+    EXPECT_FALSE(has(full, 33208)); // always taken out
+    EXPECT_EQ(full.back().Command, 32923u);
+
+    WindowMenuRights none;
+    const std::vector<MenuItem> small = WindowMenu(none);
+    for (unsigned c : {32931u, 33167u, 33169u, 33140u, 32941u, 33109u, 33329u})
+        EXPECT_FALSE(has(small, c)) << c;
+    EXPECT_EQ(small[8].Command, full[10].Command);
+    EXPECT_EQ(full.size() - small.size(), 5u); // two submenus, desk, algorithms, locate
+
+    WindowMenuRights futuresOnly = none;
+    futuresOnly.Futures = true;
+    const std::vector<MenuItem> fut = WindowMenu(futuresOnly);
+    EXPECT_TRUE(has(fut, 32931));
+    EXPECT_FALSE(has(fut, 33167));
+}
+
+// Both toolbars lose the menu-only commands and the deleted positions, and every button's picture
+// lies inside the strip.
+TEST(MainMenus, ToolbarButtons)
+{
+    const std::vector<ToolButton> shown = ShownToolbarButtons();
+    for (unsigned hidden : {33274u, 33329u, 32941u, 33109u, 32931u, 33169u, 33167u, 33259u, 33359u})
+        for (const ToolButton& b : shown)
+            EXPECT_NE(b.Command, hidden);
+    for (int pos : {20, 22, 26})
+        for (const ToolButton& b : shown)
+            EXPECT_NE(b.Image, pos);
+    for (const ToolButton& b : ToolbarButtons())
+        EXPECT_TRUE(b.Image >= 0 && b.Image < kToolbarImages);
+    // Every command of the menus and buttons has its row in the table.
+    std::function<void(const std::vector<MenuItem>&)> check = [&](const std::vector<MenuItem>& items) {
+        for (const MenuItem& m : items) {
+            if (m.Command && m.Command < 57664)
+                EXPECT_NE(FindMainCommand(m.Command), nullptr) << m.Command;
+            check(m.Items);
+        }
+    };
+    check(MainMenuBar());
 }
