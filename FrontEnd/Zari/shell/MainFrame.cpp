@@ -5,7 +5,9 @@
 #include "FrontEnd/Zari/shell/AboutDlg.h"
 #include "FrontEnd/Zari/shell/ExitRules.h"
 #include "FrontEnd/Zari/shell/ResFormat.h"
+#include "FrontEnd/Zari/shell/MainView.h"
 #include "FrontEnd/Zari/shell/mainframe/MainCaption.h"
+#include "FrontEnd/Zari/shell/mainframe/MainViewRules.h"
 #include "gui/controls/StatusBar.h"
 #include "gui/skin/Skin.h"
 #include "msg/account/StationRqstMsg.h"
@@ -79,8 +81,11 @@ CMainFrame::CMainFrame(CGlobal& global, QWidget* parent) : CBaseFrame(parent), m
     }
     resize(720, 180);
     RestoreWindowPos();
-    setCentralWidget(new QWidget(this));
+    m_pView = new CBaseView(this);
+    setCentralWidget(m_pView);
     m_Global.CreateDrawingResources();
+    const std::uint32_t* f = m_Global.m_StationCfg.Features;
+    m_pView->LoadBackground(MainBackgroundPicture(HasMarketDataEntitlement(f[2], f[3]), m_Global.m_CmdInfo.m_bVelmora));
     BuildMenus();
     BuildToolbars();
     BuildStatusBar();

@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 
+class CBaseView;
 class CTvlStatusBar;
 class QAction;
 class QCloseEvent;
@@ -70,6 +71,7 @@ public:
 
     tvl::shell::CTickCounters& Counters() { return m_Counters; }
     CTvlStatusBar* StatusBar() const { return m_pStatusBar; }
+    CBaseView* View() const { return m_pView; }
     // Refreshes the order and quote connection panes (only a pane whose state changed is redrawn).
     void UpdateStatusPanes();
     // How the panes show the connections: 0 offline, 1 connected, 2 silent.
@@ -129,6 +131,7 @@ private:
     int m_nOrderPane = -1;
     int m_nQuotePane = -1;
     std::map<unsigned, QAction*> m_Actions;
+    CBaseView* m_pView = nullptr;
     QToolBar* m_pMainToolBar = nullptr;
     QToolBar* m_pSecondToolBar = nullptr;
     QToolBar* m_pLayoutsHost = nullptr;

@@ -4,7 +4,11 @@
 
 #include "FrontEnd/Zari/shell/AboutDlg.h"
 #include "FrontEnd/Zari/shell/ResFormat.h"
+#include "FrontEnd/Zari/login/PasswordDlg.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/shell/mainframe/SecretDigest.h"
+#include "FrontEnd/Zari/shell/windows/EventLogConverter.h"
+#include "platform/ui/MessageBox.h"
 #include "FrontEnd/Zari/shell/mainframe/MainCommands.h"
 #include "FrontEnd/Zari/shell/mainframe/MainMenus.h"
 #include "FrontEnd/Zari/shell/windows/LayoutsBar.h"
@@ -34,7 +38,7 @@ using namespace tvl::shell;
 
 namespace {
 
-constexpr unsigned kIdsSecondToolbar = 3330, kIdsBasketProgram = 3341, kIdsLogOff = 6641;
+constexpr unsigned kIdsConvertPassword = 3362, kIdsSecondToolbar = 3330, kIdsBasketProgram = 3341, kIdsLogOff = 6641;
 constexpr int kLayoutsBarId = 501, kSecondToolbarId = 101, kMainToolbarId = 0xE800;
 constexpr int kDdeProgram = 119, kStripCell = 24;
 constexpr int kCloseAllWaitMs = 500;
@@ -339,6 +343,25 @@ bool CMainFrame::RunCommand(unsigned id)
             order->AsyncSelect(0x23);
         return true;
     case 33313: WriteDiagnosticReport(); return true;
+    case 33237: {
+        // The password is kept only as a digest in the settings; the entry is compared with it.
+        CPasswordDlg dlg(this);
+        if (dlg.exec() != QDialog::Accepted)
+            return true;
+        const std::string digest =
+            StoredSecretDigest(".\\$TvlGlobal.ini", "EventLogConvertKey", LoadResString(kIdsConvertPassword));
+        if (!CheckSecretDigest(digest, dlg.Text()))
+            return true;
+        const QString f = QFileDialog::getOpenFileName(this, QString(), QString(), QString(), nullptr,
+                                                       QFileDialog::DontUseNativeDialog);
+        if (f.isEmpty())
+            return true;
+        const tvl::windows::EventLogResult r =
+            tvl::windows::ConvertEventLog(f.toStdString(), [](int id) { return LoadResString(static_cast<unsigned>(id)); });
+        if (!r.Text.empty())
+            XMessageBox(this, r.Text, r.Caption, MB_OK | MB_ICONINFORMATION);
+        return true;
+    }
     case 33346: m_bCheckMark = !m_bCheckMark; return true;
     case 33360:
         if (m_Global.m_pSession)

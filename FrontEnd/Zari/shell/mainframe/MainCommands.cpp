@@ -61,7 +61,7 @@ const std::vector<MainCommand> kCommands = {
     {33169, R::Ready, P::Options, L::First, true},
     {33208, R::Ready, P::AlgoHotkeys, L::None, true},
     {33222, R::Ready, P::None, L::None, true},
-    {33237, R::Always, P::None, L::None, false},
+    {33237, R::Always, P::None, L::None, true},
     {33239, R::Ready, P::Basket, L::None, true},
     {33259, R::Ready, P::Options, L::None, true},
     {33281, R::Always, P::None, L::None, true},
