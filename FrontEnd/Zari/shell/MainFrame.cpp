@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/shell/MainView.h"
 #include "FrontEnd/Zari/shell/mainframe/MainCaption.h"
 #include "FrontEnd/Zari/shell/mainframe/MainViewRules.h"
+#include "FrontEnd/Zari/shell/mainframe/RttProbe.h"
 #include "gui/controls/StatusBar.h"
 #include "gui/skin/Skin.h"
 #include "msg/account/StationRqstMsg.h"
@@ -43,6 +44,8 @@ constexpr unsigned kIdsDemoCaption = 2606, kIdsTestCaption = 2636;
 constexpr int kPaneMail = 2, kPaneOrder = 3, kPaneQuote = 4;
 constexpr long kRearmEvents = 0x23; // read, write and close
 constexpr int kAutoShutdownAnswerMs = 60000;
+constexpr unsigned kMsgRttDone = 0x8000 + 0x20E;
+constexpr int kRttResultCode = 90017;
 
 std::uint32_t PaneColor(int state)
 {
@@ -104,14 +107,17 @@ CMainFrame::CMainFrame(CGlobal& global, QWidget* parent) : CBaseFrame(parent), m
     m_Messages.On(tvl::comms::kMsgError, closed);
     m_Messages.On(WM_TIMER, [this](WPARAM w, LPARAM) { OnTimer(static_cast<unsigned>(w)); });
     m_Messages.On(WM_COMMAND, [this](WPARAM w, LPARAM) { OnCommand(static_cast<unsigned>(w)); });
+    m_pRtt = std::make_unique<CRttProbe>(tvl::net::IcmpEcho, [this] { PostMessage(this, kMsgRttDone, 0, 0); });
+    m_Messages.On(kMsgRttDone, [this](WPARAM, LPARAM) { SendRttResults(); });
     if (m_Global.m_nShutdownMsg)
         m_Messages.On(m_Global.m_nShutdownMsg, [this](WPARAM, LPARAM) { OnAppShutdown(); });
 }
 
 CMainFrame::~CMainFrame()
 {
-    // The quote workers post to this window: stop and join them before anything of it goes.
+    // The quote workers and the probe post to this window: stop and join them before anything of it goes.
     m_Global.CloseQuoteConnections();
+    m_pRtt.reset();
     CLogoutMsg logout;
     logout.LogoutReason = 1;
     CGeneralMsg bye;
@@ -311,6 +317,8 @@ void CMainFrame::OnSecondTimer()
     }
     if (t.AutoExitCheck && m_Global.m_Settings.AutoExit && m_bAutoShutdownArmed)
         AskAutoShutdown();
+    if (t.Second == kRttPeriodSeconds)
+        StartRttPing();
     if (t.OneMinute && cache)
         cache->OneMinute();
     if (t.FiveMinutes) {
@@ -504,4 +512,34 @@ CDataSocket* CMainFrame::FindClientSocket(int threadId) const
         if (c->ThreadId == threadId)
             return c.get();
     return nullptr;
+}
+
+bool CMainFrame::StartRttPing()
+{
+    std::vector<std::string> addresses;
+    if (CDataSocket* order = m_Global.GetOrderSocket(); order && order->State == SocketStates::Ok)
+        addresses.push_back(order->PeerHostIp.empty() ? order->PeerIp : order->PeerHostIp);
+    for (const auto& q : m_Global.QuoteSockets())
+        addresses.push_back(q->m_ServerIp);
+    return m_pRtt->Start(addresses);
+}
+
+void CMainFrame::SendRttResults()
+{
+    CGeneralMsg msg;
+    msg.Action = kRttResultCode;
+    for (const auto& [address, text] : m_pRtt->Results()) {
+        msg.Value = text;
+        CDataSocket* order = m_Global.GetOrderSocket();
+        if (order && (order->PeerHostIp.empty() ? order->PeerIp : order->PeerHostIp) == address) {
+            m_Global.SendToServer(msg);
+            continue;
+        }
+        // A quote connection that closed since the probe is skipped.
+        for (const auto& q : m_Global.QuoteSockets())
+            if (q->m_ServerIp == address) {
+                q->Send(msg);
+                break;
+            }
+    }
 }

@@ -22,6 +22,7 @@ namespace tvl::windows {
 class CLayoutsBar;
 }
 namespace tvl::shell {
+class CRttProbe;
 struct CommandState;
 struct MenuItem;
 struct WindowMenuRights;
@@ -99,6 +100,11 @@ public:
     std::string WriteDiagnosticReport();
     bool m_bCheckMark = false;
 
+    // Round-trip probe: every 300 seconds on its own worker; the results go to their servers.
+    bool StartRttPing();
+    void SendRttResults();
+    tvl::shell::CRttProbe& RttProbe() { return *m_pRtt; }
+
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -137,4 +143,5 @@ private:
     QToolBar* m_pLayoutsHost = nullptr;
     tvl::windows::CLayoutsBar* m_pLayoutsBar = nullptr;
     std::string m_strPermissionsTrader; // whose permissions the menus show
+    std::unique_ptr<tvl::shell::CRttProbe> m_pRtt;
 };
