@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/shell/windows/LayoutsBar.h"
 #include "gui/controls/StatusBar.h"
 #include "resources/images/ImageList.h"
+#include "gui/skin/Skin.h"
 #include "gui/skin/StyleSheet.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
@@ -17,6 +18,7 @@
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempWorkDir.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QMenuBar>
@@ -411,6 +413,23 @@ TEST_F(MainFrameFixture, SkinnedMainWindowScreenshot)
     frame->show();
     frame->StartUp();
     EXPECT_FALSE(tvltest::SaveScreenshot(frame.get(), "shell_main_window_skinned").empty());
+
+    // Logged in and ready with its quote server up: green panes, the window commands enabled, and
+    // room for the background picture.
+    global.QuoteSockets().push_back(std::make_unique<CSocketThread>(frame.get(), global.RecvQueue()));
+    global.QuoteSockets().back()->SetState(SocketStates::Connected);
+    frame->m_nSessionState = 1;
+    frame->m_bSessionReady = true;
+    frame->resize(800, 460);
+    frame->UpdateCommandStates();
+    EXPECT_TRUE(frame->CommandAction(32784)->isEnabled());
+    EXPECT_EQ(frame->QuotePaneState(), 1);
+    EXPECT_FALSE(tvltest::SaveScreenshot(frame.get(), "shell_main_window_skinned_ready").empty());
+    // The classic look: no style sheet.
+    qApp->setStyleSheet(QString());
+    SetSkinned(false);
+    frame->resize(800, 460);
+    EXPECT_FALSE(tvltest::SaveScreenshot(frame.get(), "shell_main_window_classic_ready").empty());
 }
 
 namespace {
