@@ -22,7 +22,7 @@ const std::vector<MainCommand> kCommands = {
     {32784, R::Ready, P::None, L::None, true},
     {32786, R::Ready, P::None, L::None, true},
     {32797, R::Ready, P::LevelTwo, L::SecondForOptions, true},
-    {32807, R::Always, P::None, L::None, false},
+    {32807, R::Always, P::None, L::None, true},
     {32808, R::Ready, P::Tas, L::SecondForOptions, true},
     {32809, R::Always, P::None, L::None, false},
     {32810, R::Always, P::None, L::None, false},
