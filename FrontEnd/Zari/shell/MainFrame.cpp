@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/shell/ExitRules.h"
 #include "FrontEnd/Zari/shell/ResFormat.h"
 #include "FrontEnd/Zari/shell/MainView.h"
+#include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/shell/mainframe/MainCaption.h"
 #include "FrontEnd/Zari/shell/mainframe/MainViewRules.h"
 #include "FrontEnd/Zari/shell/mainframe/RttProbe.h"
@@ -268,6 +269,27 @@ void CMainFrame::OnTimer(unsigned id)
         UpdateCommandStates();
         break;
     case kTimerBlink: UpdateCommandStates(); break;
+    case kTimerFuturesWait:
+        // The futures lists took too long: stop waiting and go on with the positions.
+        KillTimer(this, kTimerFuturesWait);
+        m_Global.Frames().m_nFuturesReplies = -1;
+        if (m_Global.m_pCache)
+            m_Global.m_pCache->RequestPositions();
+        break;
+    case kTimerWantedLists:
+        if (m_Global.m_pCache)
+            m_Global.m_pCache->RequestWantedLists();
+        break;
+    case kTimerFeedReady:
+        KillTimer(this, kTimerFeedReady);
+        if (!m_bSessionReadyStepDone) {
+            m_bSessionReadyStepDone = true;
+            if (m_Global.m_pCache && m_Global.m_pCache->LoginDataComplete()) {
+                m_bSessionReady = true;
+                UpdateCommandStates();
+            }
+        }
+        break;
     case kTimerAutoExit: OnAutoExitTimer(); break;
     case kTimerLogin:
         if (m_Global.m_pSession)

@@ -65,6 +65,7 @@ public:
     bool m_bExitPending = true;
     bool m_bForcedExit = false;
     bool m_bSessionReady = false;
+    bool m_bSessionReadyStepDone = false; // the feed's identify or timer 14 ran the session-ready step
     bool m_bAutoShutdownPending = true;
     bool m_bAutoShutdownArmed = true;
     std::string m_strPassword; // the session's password; never logged

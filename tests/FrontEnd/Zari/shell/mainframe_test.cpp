@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/shell/MainFrame.h"
 
 #include "FrontEnd/Zari/cache/TextFile.h"
+#include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/shell/mainframe/MainCommands.h"
 #include "FrontEnd/Zari/shell/windows/LayoutsBar.h"
 #include "gui/controls/StatusBar.h"
@@ -55,6 +56,11 @@ struct FakeCache : IShellCache {
     void LoadSymInfo() override { ++SymInfoLoads; }
     int CountOpenOrders() const override { return Orders; }
     int CountOpenPositions() const override { return Positions; }
+    int PositionRequests = 0, ListRequests = 0;
+    bool Complete = false;
+    void RequestPositions() override { ++PositionRequests; }
+    void RequestWantedLists() override { ++ListRequests; }
+    bool LoginDataComplete() const override { return Complete; }
 };
 
 struct FakeFrame : IShellFrame {
@@ -556,4 +562,31 @@ TEST_F(MainFrameFixture, DiagnosticReportGoesOnAndKeepsThePasswordOut)
     EXPECT_NE(text.find("Trader: T1"), std::string::npos);
     EXPECT_EQ(text.find("s3cret-pw"), std::string::npos);
     EXPECT_TRUE(frame->isEnabled());
+}
+
+// Timer 12 ends the futures wait once and asks for the positions; timer 13 asks for the wanted lists
+// on every tick; timer 14 runs the session-ready step once, only with the login data complete.
+TEST_F(MainFrameFixture, FuturesWaitWantedListsAndFeedReadyTimers)
+{
+    Make();
+    global.Frames().m_nFuturesReplies = 0;
+    SetTimer(frame.get(), kTimerFuturesWait, kFuturesWaitMs);
+    frame->OnTimer(kTimerFuturesWait);
+    EXPECT_EQ(global.Frames().m_nFuturesReplies, -1);
+    EXPECT_EQ(cache.PositionRequests, 1);
+    EXPECT_FALSE(HasTimer(frame.get(), kTimerFuturesWait));
+
+    frame->OnTimer(kTimerWantedLists);
+    frame->OnTimer(kTimerWantedLists);
+    EXPECT_EQ(cache.ListRequests, 2);
+
+    frame->OnTimer(kTimerFeedReady);
+    EXPECT_FALSE(frame->m_bSessionReady); // data not complete: the step is spent all the same
+    cache.Complete = true;
+    frame->OnTimer(kTimerFeedReady);
+    EXPECT_FALSE(frame->m_bSessionReady);
+    frame.reset();
+    Make();
+    frame->OnTimer(kTimerFeedReady);
+    EXPECT_TRUE(frame->m_bSessionReady);
 }
