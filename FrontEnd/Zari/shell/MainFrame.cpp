@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/shell/ResFormat.h"
 #include "FrontEnd/Zari/shell/MainView.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/shell/mainframe/MainCaption.h"
 #include "FrontEnd/Zari/shell/mainframe/MainViewRules.h"
 #include "FrontEnd/Zari/shell/mainframe/RttProbe.h"
@@ -27,6 +28,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
@@ -108,6 +110,15 @@ CMainFrame::CMainFrame(CGlobal& global, QWidget* parent) : CBaseFrame(parent), m
     m_Messages.On(tvl::comms::kMsgError, closed);
     m_Messages.On(WM_TIMER, [this](WPARAM w, LPARAM) { OnTimer(static_cast<unsigned>(w)); });
     m_Messages.On(WM_COMMAND, [this](WPARAM w, LPARAM) { OnCommand(static_cast<unsigned>(w)); });
+    LoadMainWindowSettings(true);
+    m_Global.Windows().Hooks.SaveMainWindowSettings = [this] { SaveMainWindowSettings(); };
+    m_Global.Windows().Hooks.SetLayoutChangeFlag = [this](bool on) {
+        m_bLayoutBusy = on;
+        UpdateCommandStates();
+    };
+    m_Global.Windows().Hooks.PostMainCommand = [this](int command) {
+        PostMessage(this, WM_COMMAND, static_cast<WPARAM>(command), 0);
+    };
     m_pRtt = std::make_unique<CRttProbe>(tvl::net::IcmpEcho, [this] { PostMessage(this, kMsgRttDone, 0, 0); });
     m_Messages.On(kMsgRttDone, [this](WPARAM, LPARAM) { SendRttResults(); });
     if (m_Global.m_nShutdownMsg)
@@ -119,6 +130,9 @@ CMainFrame::~CMainFrame()
     // The quote workers and the probe post to this window: stop and join them before anything of it goes.
     m_Global.CloseQuoteConnections();
     m_pRtt.reset();
+    m_Global.Windows().Hooks.SaveMainWindowSettings = nullptr;
+    m_Global.Windows().Hooks.PostMainCommand = nullptr;
+    m_Global.Windows().Hooks.SetLayoutChangeFlag = nullptr;
     CLogoutMsg logout;
     logout.LogoutReason = 1;
     CGeneralMsg bye;
@@ -465,6 +479,7 @@ void CMainFrame::closeEvent(QCloseEvent* e)
         }
         for (unsigned id : {kTimerKeepAlive, kTimerLogin, kTimerQuotes, kTimerBlink})
             KillTimer(this, id);
+        SaveMainWindowSettings();
         SaveWindowPos();
         if (m_bNormalExit || m_bForcedExit) {
             m_Global.OnAppExit();
@@ -481,6 +496,26 @@ void CMainFrame::closeEvent(QCloseEvent* e)
     m_Global.CloseQuoteConnections();
     m_Global.m_bShuttingDown = true;
     e->accept();
+}
+
+void CMainFrame::keyPressEvent(QKeyEvent* e)
+{
+    // Control with Tab or the arrows walks the tab order: forward to the first window, back to the last.
+    if (e->modifiers() & Qt::ControlModifier) {
+        const bool shift = e->modifiers() & Qt::ShiftModifier;
+        const int k = e->key();
+        if ((k == Qt::Key_Tab && !shift) || k == Qt::Key_Right) {
+            m_Global.Frames().ActivateFirstWindow(0, false);
+            e->accept();
+            return;
+        }
+        if (k == Qt::Key_Backtab || (k == Qt::Key_Tab && shift) || k == Qt::Key_Left) {
+            m_Global.Frames().ActivateLastWindow();
+            e->accept();
+            return;
+        }
+    }
+    CBaseFrame::keyPressEvent(e);
 }
 
 void CMainFrame::SetPane(int pane, int state, int& shown)

@@ -16,6 +16,7 @@ class CBaseView;
 class CTvlStatusBar;
 class QAction;
 class QCloseEvent;
+class QKeyEvent;
 class QMenu;
 class QToolBar;
 namespace tvl::windows {
@@ -65,6 +66,7 @@ public:
     bool m_bExitPending = true;
     bool m_bForcedExit = false;
     bool m_bSessionReady = false;
+    bool m_bLayoutBusy = false;           // a layout is being loaded or saved
     bool m_bSessionReadyStepDone = false; // the feed's identify or timer 14 ran the session-ready step
     bool m_bAutoShutdownPending = true;
     bool m_bAutoShutdownArmed = true;
@@ -101,6 +103,10 @@ public:
     std::string WriteDiagnosticReport();
     bool m_bCheckMark = false;
 
+    // The main window's own settings (flags, bars, layouts bar, the spreadsheet-link flag).
+    void LoadMainWindowSettings(bool withLayoutsBar);
+    void SaveMainWindowSettings();
+
     // Round-trip probe: every 300 seconds on its own worker; the results go to their servers.
     bool StartRttPing();
     void SendRttResults();
@@ -109,6 +115,7 @@ public:
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:

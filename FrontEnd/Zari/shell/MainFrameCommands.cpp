@@ -171,7 +171,7 @@ CommandState CMainFrame::CurrentCommandState() const
 {
     CommandState s;
     s.SessionState = m_nSessionState;
-    s.LayoutBusy = m_Global.Windows().Layouts().IsChanging();
+    s.LayoutBusy = m_bLayoutBusy || m_Global.Windows().Layouts().IsChanging();
     s.SessionReady = m_bSessionReady;
     const std::uint32_t* f = m_Global.m_StationCfg.Features;
     s.TradeMaintFeature = (f[0] & 0x40000u) != 0;

@@ -5,6 +5,7 @@
 
 #include "FrontEnd/Zari/cache/TextFile.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/shell/mainframe/MainCommands.h"
 #include "FrontEnd/Zari/shell/windows/LayoutsBar.h"
 #include "gui/controls/StatusBar.h"
@@ -12,6 +13,7 @@
 #include "gui/skin/Skin.h"
 #include "gui/skin/StyleSheet.h"
 #include "platform/core/Clock.h"
+#include "platform/core/NamedMutex.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "platform/ui/ResourceText.h"
@@ -487,6 +489,15 @@ TEST_F(MainFrameFixture, CommandStatesFollowLoginLayoutAndReadiness)
     EXPECT_TRUE(frame->CommandAction(32784)->isEnabled());
     EXPECT_TRUE(frame->CommandAction(32830)->isEnabled());
 
+    // A layout change runs its own state pass when it begins and when it ends.
+    frame->m_bLayoutBusy = false;
+    global.Windows().SetLayoutChangeFlag(true);
+    EXPECT_FALSE(frame->CommandAction(32784)->isEnabled());
+    EXPECT_FALSE(frame->CommandAction(32830)->isEnabled());
+    EXPECT_TRUE(frame->CommandAction(32832)->isEnabled());
+    global.Windows().SetLayoutChangeFlag(false);
+    EXPECT_TRUE(frame->CommandAction(32784)->isEnabled());
+
     // A disabled command does nothing even when posted.
     frame->m_nSessionState = 0;
     frame->UpdateCommandStates();
@@ -589,4 +600,26 @@ TEST_F(MainFrameFixture, FuturesWaitWantedListsAndFeedReadyTimers)
     Make();
     frame->OnTimer(kTimerFeedReady);
     EXPECT_TRUE(frame->m_bSessionReady);
+}
+
+// The main window's settings go to their files on close; the spreadsheet-link flag says whether its
+// program holds its lock; the layouts bar starts hidden unless the setting shows it.
+TEST_F(MainFrameFixture, MainWindowSettingsAndTheSpreadsheetLinkFlag)
+{
+    Make();
+    EXPECT_TRUE(frame->LayoutsBar()->parentWidget()->isHidden());
+    frame->SaveMainWindowSettings();
+    EXPECT_EQ(GetPrivateProfileString("General", "StartDDE", "", ".\\$TvlValues.ini"), "0");
+    EXPECT_EQ(Last("ShowTool"), "1");
+    EXPECT_EQ(GetPrivateProfileString("Zari", "ShowLayouts", "", ".\\$TvlGlobal.ini"), "0");
+    {
+        tvl::NamedMutex dde("Tarvelle DDE Server");
+        ASSERT_TRUE(dde.TryLock());
+        frame->SaveMainWindowSettings();
+        EXPECT_EQ(GetPrivateProfileString("General", "StartDDE", "", ".\\$TvlValues.ini"), "1");
+    }
+    WritePrivateProfileString("Zari", "ShowLayouts", "1", ".\\$TvlGlobal.ini");
+    frame.reset();
+    Make();
+    EXPECT_FALSE(frame->LayoutsBar()->parentWidget()->isHidden());
 }
