@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/shell/ResFormat.h"
 #include "FrontEnd/Zari/shell/MainView.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/shell/windows/LayoutsBar.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/shell/mainframe/MainCaption.h"
 #include "FrontEnd/Zari/shell/mainframe/MainViewRules.h"
@@ -228,6 +229,10 @@ void CMainFrame::StartUp()
     SetCaption(std::string());
     raise();
     activateWindow();
+    if (m_pLayoutsBar) {
+        m_pLayoutsBar->LoadButtons();
+        m_pLayoutsBar->BuildButtons();
+    }
     if (m_Global.m_pCache)
         m_Global.m_pCache->LoadSymInfo();
     m_Global.OpenLogFile();
@@ -599,4 +604,21 @@ void CMainFrame::SendRttResults()
                 break;
             }
     }
+}
+
+std::unique_ptr<CDataSocket> CMainFrame::RemoveClientSocket(CDataSocket* connection,
+                                                            std::vector<std::unique_ptr<CDataSocket>>& list)
+{
+    const auto it = std::find_if(list.begin(), list.end(), [connection](const auto& c) { return c.get() == connection; });
+    if (it == list.end())
+        return nullptr;
+    std::unique_ptr<CDataSocket> taken = std::move(*it);
+    list.erase(it);
+    return taken;
+}
+
+void PumpMessages()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }

@@ -35,6 +35,9 @@ constexpr unsigned ID_APP_ABOUT = 57664;
 constexpr unsigned ID_APP_EXIT = 57665;
 constexpr int kMainWindowKind = 130;
 
+// Delivers every event waiting for the calling thread (long operations keep the windows alive).
+void PumpMessages();
+
 class CMainFrame : public CBaseFrame {
     Q_OBJECT
 public:
@@ -50,6 +53,10 @@ public:
     std::string GetReservedLinkGroupsText() const;
     // The satellite whose thread-id slot holds the number; null when none.
     CDataSocket* FindClientSocket(int threadId) const;
+
+    // Takes a connection off a connection list and hands it over; null when it was not there.
+    static std::unique_ptr<CDataSocket> RemoveClientSocket(CDataSocket* connection,
+                                                           std::vector<std::unique_ptr<CDataSocket>>& list);
 
     // Called by CGlobal::OnAppExit when the exit work is done: the next close only closes.
     void OnExitWorkDone();

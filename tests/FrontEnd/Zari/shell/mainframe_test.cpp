@@ -623,3 +623,14 @@ TEST_F(MainFrameFixture, MainWindowSettingsAndTheSpreadsheetLinkFlag)
     Make();
     EXPECT_FALSE(frame->LayoutsBar()->parentWidget()->isHidden());
 }
+
+TEST_F(MainFrameFixture, RemoveClientSocketHandsTheConnectionOver)
+{
+    Make();
+    global.AddClientSocket(std::make_unique<CDataSocket>(frame.get()));
+    CDataSocket* c = global.ClientSockets().front().get();
+    EXPECT_EQ(CMainFrame::RemoveClientSocket(nullptr, global.ClientSockets()), nullptr);
+    std::unique_ptr<CDataSocket> taken = CMainFrame::RemoveClientSocket(c, global.ClientSockets());
+    EXPECT_EQ(taken.get(), c);
+    EXPECT_TRUE(global.ClientSockets().empty());
+}
