@@ -373,6 +373,10 @@ bool CMainFrame::RunCommand(unsigned id)
         return true;
     }
     case 33346: m_bCheckMark = !m_bCheckMark; return true;
+    case 32853:
+        // Every window hears that the main window's linked symbol was cleared.
+        m_Global.Frames().NotifyLinkGroup(nullptr, this, std::string());
+        return true;
     case 33360:
         if (m_Global.m_pSession)
             m_Global.m_pSession->Disconnect(99, LoadResString(kIdsLogOff));
