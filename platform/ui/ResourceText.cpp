@@ -17,6 +17,20 @@
 
 namespace {
 
+// The libraries' build folder of a test program; set by its main, never by the shipped program.
+std::mutex& TestFolderMutex() {
+    static std::mutex m;
+    return m;
+}
+std::string& TestFolderRef() {
+    static std::string folder;
+    return folder;
+}
+std::string TestFolder() {
+    std::lock_guard lock(TestFolderMutex());
+    return TestFolderRef();
+}
+
 using StringFn = const char* (*)(unsigned);
 
 constexpr std::size_t kMaxResChars = 511;
@@ -72,12 +86,15 @@ std::vector<std::string> ResourceLibraryFolders() {
     std::string program = ProgramFolder();
     if (!program.empty())
         folders.push_back(program);
-    if (const char* binary = std::getenv("TVL_BINARY_DIR"); binary && *binary) {
-        std::string bin = std::string(binary) + "/bin";
-        if (bin != program)
-            folders.push_back(bin);
-    }
+    const std::string extra = TestFolder();
+    if (!extra.empty() && extra != program)
+        folders.push_back(extra);
     return folders;
+}
+
+void SetResourceTestFolder(const std::string& folder) {
+    std::lock_guard lock(TestFolderMutex());
+    TestFolderRef() = folder;
 }
 
 bool OpenResourceLibrary(const std::string& code, ResourceLoadError* error) {

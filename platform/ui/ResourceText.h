@@ -15,9 +15,11 @@ struct ResourceLoadError {
     std::string text;
 };
 
-// The folders searched for "libKelres_<code>.so", in order: the running program's folder, then
-// $TVL_BINARY_DIR/bin (set for tests).
+// The folders searched for "libKelres_<code>.so", in order: the running program's folder, then the
+// extra folder a test program names (none in the shipped program).
 std::vector<std::string> ResourceLibraryFolders();
+// A test program's main names the folder where the build put the libraries; empty removes it.
+void SetResourceTestFolder(const std::string& folder);
 
 // Loads libKelres_<code>.so and makes it the library of LoadResString, replacing one loaded before.
 // On failure nothing changes, error (when given) says why, and the result is false. No message box.

@@ -97,10 +97,10 @@ bool CBaseApp::InitATL(const std::vector<const char*>& argv)
 int CBaseApp::ExitInstance(int loopResult)
 {
     m_Global.m_pDispatch = nullptr;
+    m_Global.CloseQuoteConnections(); // the quote workers post to the main window: join them first
     m_pMainFrame.reset();
     m_pDispatch.reset();
     m_pDispatchHost.reset();
-    m_Global.CloseQuoteConnections();
     m_Global.m_pSession = nullptr;
     m_pSession.reset();
     FreeResourceLibrary();

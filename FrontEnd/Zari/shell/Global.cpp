@@ -352,7 +352,7 @@ bool CGlobal::AllQuoteServersConnected()
     if (m_QuoteSockets.empty())
         return false;
     return std::all_of(m_QuoteSockets.begin(), m_QuoteSockets.end(),
-                       [](const auto& s) { return s->GetState() == SocketStates::Ok; });
+                       [](const auto& s) { return s->GetState() == SocketStates::Connected || s->GetState() == SocketStates::Ok; });
 }
 
 bool CGlobal::IsOpenFrame(const tvl::shell::IShellFrame* frame) const

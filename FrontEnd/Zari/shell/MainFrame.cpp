@@ -5,6 +5,13 @@
 #include "FrontEnd/Zari/shell/AboutDlg.h"
 #include "FrontEnd/Zari/shell/ExitRules.h"
 #include "FrontEnd/Zari/shell/ResFormat.h"
+#include "FrontEnd/Zari/shell/MainView.h"
+#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/shell/windows/LayoutsBar.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "FrontEnd/Zari/shell/mainframe/MainCaption.h"
+#include "FrontEnd/Zari/shell/mainframe/MainViewRules.h"
+#include "FrontEnd/Zari/shell/mainframe/RttProbe.h"
 #include "gui/controls/StatusBar.h"
 #include "gui/skin/Skin.h"
 #include "msg/account/StationRqstMsg.h"
@@ -18,9 +25,11 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
 #include "platform/ui/Timers.h"
+#include "resources/images/ImageList.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
@@ -39,6 +48,8 @@ constexpr unsigned kIdsDemoCaption = 2606, kIdsTestCaption = 2636;
 constexpr int kPaneMail = 2, kPaneOrder = 3, kPaneQuote = 4;
 constexpr long kRearmEvents = 0x23; // read, write and close
 constexpr int kAutoShutdownAnswerMs = 60000;
+constexpr unsigned kMsgRttDone = 0x8000 + 0x20E;
+constexpr int kRttResultCode = 90017;
 
 std::uint32_t PaneColor(int state)
 {
@@ -48,6 +59,9 @@ std::uint32_t PaneColor(int state)
     default: return Rgb(128, 0, 0);
     }
 }
+
+// The connection icons: connected, silent, offline.
+int PaneIcon(int state) { return state == 1 ? 702 : state == 2 ? 701 : 700; }
 
 // Every top-level window but message boxes, which must stay usable while the others are disabled.
 void EnableAllWindows(bool enable)
@@ -61,6 +75,7 @@ void EnableAllWindows(bool enable)
 
 CMainFrame::CMainFrame(CGlobal& global, QWidget* parent) : CBaseFrame(parent), m_Global(global)
 {
+    tvl::images::InitImages();
     SetWindowKind(kMainWindowKind);
     m_Global.m_pMainWnd = this;
     if (m_Global.m_Settings.TitleLabel.empty())
@@ -73,10 +88,15 @@ CMainFrame::CMainFrame(CGlobal& global, QWidget* parent) : CBaseFrame(parent), m
     }
     resize(720, 180);
     RestoreWindowPos();
-    setCentralWidget(new QWidget(this));
+    m_pView = new CBaseView(this);
+    setCentralWidget(m_pView);
     m_Global.CreateDrawingResources();
+    const std::uint32_t* f = m_Global.m_StationCfg.Features;
+    m_pView->LoadBackground(MainBackgroundPicture(HasMarketDataEntitlement(f[2], f[3]), m_Global.m_CmdInfo.m_bVelmora));
     BuildMenus();
+    BuildToolbars();
     BuildStatusBar();
+    UpdateCommandStates();
 
     m_Messages.On(tvl::comms::kMsgReceived, [this](WPARAM w, LPARAM l) { OnSocketMessage(w, l); });
     m_Messages.On(tvl::comms::kMsgConnected, [this](WPARAM w, LPARAM l) {
@@ -91,12 +111,29 @@ CMainFrame::CMainFrame(CGlobal& global, QWidget* parent) : CBaseFrame(parent), m
     m_Messages.On(tvl::comms::kMsgError, closed);
     m_Messages.On(WM_TIMER, [this](WPARAM w, LPARAM) { OnTimer(static_cast<unsigned>(w)); });
     m_Messages.On(WM_COMMAND, [this](WPARAM w, LPARAM) { OnCommand(static_cast<unsigned>(w)); });
+    LoadMainWindowSettings(true);
+    m_Global.Windows().Hooks.SaveMainWindowSettings = [this] { SaveMainWindowSettings(); };
+    m_Global.Windows().Hooks.SetLayoutChangeFlag = [this](bool on) {
+        m_bLayoutBusy = on;
+        UpdateCommandStates();
+    };
+    m_Global.Windows().Hooks.PostMainCommand = [this](int command) {
+        PostMessage(this, WM_COMMAND, static_cast<WPARAM>(command), 0);
+    };
+    m_pRtt = std::make_unique<CRttProbe>(tvl::net::IcmpEcho, [this] { PostMessage(this, kMsgRttDone, 0, 0); });
+    m_Messages.On(kMsgRttDone, [this](WPARAM, LPARAM) { SendRttResults(); });
     if (m_Global.m_nShutdownMsg)
         m_Messages.On(m_Global.m_nShutdownMsg, [this](WPARAM, LPARAM) { OnAppShutdown(); });
 }
 
 CMainFrame::~CMainFrame()
 {
+    // The quote workers and the probe post to this window: stop and join them before anything of it goes.
+    m_Global.CloseQuoteConnections();
+    m_pRtt.reset();
+    m_Global.Windows().Hooks.SaveMainWindowSettings = nullptr;
+    m_Global.Windows().Hooks.PostMainCommand = nullptr;
+    m_Global.Windows().Hooks.SetLayoutChangeFlag = nullptr;
     CLogoutMsg logout;
     logout.LogoutReason = 1;
     CGeneralMsg bye;
@@ -122,21 +159,6 @@ CMainFrame::~CMainFrame()
         m_Global.m_pMainWnd = nullptr;
 }
 
-void CMainFrame::BuildMenus()
-{
-    // Texts with an id come from the language library; "File" has none.
-    constexpr unsigned kIdsExitApp = 2617, kIdsHelp = 3813, kIdsAboutCaption = 2924;
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    QAction* exit = file->addAction(QString::fromStdString(LoadResString(kIdsExitApp)), this,
-                                    [this] { OnCommand(ID_APP_EXIT); });
-    exit->setProperty("ctrlId", ID_APP_EXIT);
-    QMenu* help = menuBar()->addMenu(QString::fromStdString(LoadResString(kIdsHelp)));
-    QAction* about = help->addAction(
-        QString::fromStdString(FormatResText(LoadResString(kIdsAboutCaption), {m_Global.m_strAppTitle}) + "..."), this,
-        [this] { OnCommand(ID_APP_ABOUT); });
-    about->setProperty("ctrlId", ID_APP_ABOUT);
-}
-
 void CMainFrame::BuildStatusBar()
 {
     m_pStatusBar = new CTvlStatusBar(this);
@@ -147,6 +169,7 @@ void CMainFrame::BuildStatusBar()
     m_pStatusBar->SetPaneText(kPaneQuote, QStringLiteral("Q"));
     for (int p = kPaneMail; p <= kPaneQuote; ++p)
         m_pStatusBar->SetTextFormat(p, 1);
+    m_pStatusBar->SetPaneIcon(kPaneMail, QIcon(QStringLiteral(":/images/318.png")));
     setStatusBar(m_pStatusBar);
 }
 
@@ -190,14 +213,15 @@ void CMainFrame::changeEvent(QEvent* e)
 
 void CMainFrame::SetCaption(const std::string& text)
 {
-    std::string t = text;
-    if (!m_Global.m_Settings.TitleLabel.empty())
-        t = m_Global.m_Settings.TitleLabel + " - " + t;
+    CaptionParts parts;
+    parts.Text = text;
+    parts.Label = m_Global.m_Settings.TitleLabel;
     if (m_Global.m_bTestCaption)
-        t = LoadResString(kIdsTestCaption) + t;
+        parts.TestPrefix = LoadResString(kIdsTestCaption);
     if (m_Global.m_bDemoCaption)
-        t = LoadResString(kIdsDemoCaption) + t;
-    setWindowTitle(QString::fromStdString(t + " - " + m_Global.m_strAppTitle));
+        parts.DemoPrefix = LoadResString(kIdsDemoCaption);
+    parts.AppTitle = m_Global.m_strAppTitle;
+    setWindowTitle(QString::fromStdString(MainCaption(parts)));
 }
 
 void CMainFrame::StartUp()
@@ -205,6 +229,10 @@ void CMainFrame::StartUp()
     SetCaption(std::string());
     raise();
     activateWindow();
+    if (m_pLayoutsBar) {
+        m_pLayoutsBar->LoadButtons();
+        m_pLayoutsBar->BuildButtons();
+    }
     if (m_Global.m_pCache)
         m_Global.m_pCache->LoadSymInfo();
     m_Global.OpenLogFile();
@@ -255,7 +283,32 @@ void CMainFrame::OnTimer(unsigned id)
     case kTimerFast: OnFastTimer(); break;
     case kTimerSecond: OnSecondTimer(); break;
     case kTimerQueue: OnQueueTimer(); break;
-    case kTimerKeepAlive: OnKeepAliveTimer(); break;
+    case kTimerKeepAlive:
+        OnKeepAliveTimer();
+        UpdateCommandStates();
+        break;
+    case kTimerBlink: UpdateCommandStates(); break;
+    case kTimerFuturesWait:
+        // The futures lists took too long: stop waiting and go on with the positions.
+        KillTimer(this, kTimerFuturesWait);
+        m_Global.Frames().m_nFuturesReplies = -1;
+        if (m_Global.m_pCache)
+            m_Global.m_pCache->RequestPositions();
+        break;
+    case kTimerWantedLists:
+        if (m_Global.m_pCache)
+            m_Global.m_pCache->RequestWantedLists();
+        break;
+    case kTimerFeedReady:
+        KillTimer(this, kTimerFeedReady);
+        if (!m_bSessionReadyStepDone) {
+            m_bSessionReadyStepDone = true;
+            if (m_Global.m_pCache && m_Global.m_pCache->LoginDataComplete()) {
+                m_bSessionReady = true;
+                UpdateCommandStates();
+            }
+        }
+        break;
     case kTimerAutoExit: OnAutoExitTimer(); break;
     case kTimerLogin:
         if (m_Global.m_pSession)
@@ -305,6 +358,8 @@ void CMainFrame::OnSecondTimer()
     }
     if (t.AutoExitCheck && m_Global.m_Settings.AutoExit && m_bAutoShutdownArmed)
         AskAutoShutdown();
+    if (t.Second == kRttPeriodSeconds)
+        StartRttPing();
     if (t.OneMinute && cache)
         cache->OneMinute();
     if (t.FiveMinutes) {
@@ -402,15 +457,6 @@ void CMainFrame::OnAppShutdown()
     PostMessage(this, WM_COMMAND, ID_APP_EXIT, 0);
 }
 
-void CMainFrame::OnCommand(unsigned id)
-{
-    switch (id) {
-    case ID_APP_EXIT: close(); break;
-    case ID_APP_ABOUT: ShowAboutBox(this, m_Global.m_strAppTitle); break;
-    default: break;
-    }
-}
-
 void CMainFrame::OnExitWorkDone()
 {
     m_bExitPending = false;
@@ -438,6 +484,7 @@ void CMainFrame::closeEvent(QCloseEvent* e)
         }
         for (unsigned id : {kTimerKeepAlive, kTimerLogin, kTimerQuotes, kTimerBlink})
             KillTimer(this, id);
+        SaveMainWindowSettings();
         SaveWindowPos();
         if (m_bNormalExit || m_bForcedExit) {
             m_Global.OnAppExit();
@@ -456,24 +503,48 @@ void CMainFrame::closeEvent(QCloseEvent* e)
     e->accept();
 }
 
+void CMainFrame::keyPressEvent(QKeyEvent* e)
+{
+    // Control with Tab or the arrows walks the tab order: forward to the first window, back to the last.
+    if (e->modifiers() & Qt::ControlModifier) {
+        const bool shift = e->modifiers() & Qt::ShiftModifier;
+        const int k = e->key();
+        if ((k == Qt::Key_Tab && !shift) || k == Qt::Key_Right) {
+            m_Global.Frames().ActivateFirstWindow(0, false);
+            e->accept();
+            return;
+        }
+        if (k == Qt::Key_Backtab || (k == Qt::Key_Tab && shift) || k == Qt::Key_Left) {
+            m_Global.Frames().ActivateLastWindow();
+            e->accept();
+            return;
+        }
+    }
+    CBaseFrame::keyPressEvent(e);
+}
+
 void CMainFrame::SetPane(int pane, int state, int& shown)
 {
     if (state == shown)
         return;
     shown = state;
-    // The pane's colour stands for the connection icon: green, olive or dark red.
+    // The connection icon with its text colour: green, olive or dark red.
+    m_pStatusBar->SetPaneIcon(pane, QIcon(QString(":/images/%1.png").arg(PaneIcon(state))));
     m_pStatusBar->SetTextColor(pane, PaneColor(state));
-    m_pStatusBar->SetBkgrndColor(pane, PaneColor(state));
     m_pStatusBar->SetPaneText(pane, QString());
     m_pStatusBar->repaint();
 }
 
 void CMainFrame::UpdateStatusPanes()
 {
-    const int order = m_nSessionState == 1 ? 1 : m_nSessionState == 2 ? 2 : 0;
-    int quote = 0;
-    if (!m_Global.QuoteSockets().empty())
-        quote = m_Global.AllQuoteServersConnected() ? 1 : 2;
+    const int order = static_cast<int>(OrderPaneLook(m_nSessionState));
+    int up = 0;
+    for (const auto& q : m_Global.QuoteSockets()) {
+        // A quote connection is up once connected; only the order connection goes on to Ok.
+        const SocketStates st = q->GetState();
+        up += st == SocketStates::Connected || st == SocketStates::Ok;
+    }
+    const int quote = static_cast<int>(QuotePaneLook(static_cast<int>(m_Global.QuoteSockets().size()), up));
     SetPane(kPaneOrder, order, m_nOrderPane);
     SetPane(kPaneQuote, quote, m_nQuotePane);
 }
@@ -503,4 +574,51 @@ CDataSocket* CMainFrame::FindClientSocket(int threadId) const
         if (c->ThreadId == threadId)
             return c.get();
     return nullptr;
+}
+
+bool CMainFrame::StartRttPing()
+{
+    std::vector<std::string> addresses;
+    if (CDataSocket* order = m_Global.GetOrderSocket(); order && order->State == SocketStates::Ok)
+        addresses.push_back(order->PeerHostIp.empty() ? order->PeerIp : order->PeerHostIp);
+    for (const auto& q : m_Global.QuoteSockets())
+        addresses.push_back(q->m_ServerIp);
+    return m_pRtt->Start(addresses);
+}
+
+void CMainFrame::SendRttResults()
+{
+    CGeneralMsg msg;
+    msg.Action = kRttResultCode;
+    for (const auto& [address, text] : m_pRtt->Results()) {
+        msg.Value = text;
+        CDataSocket* order = m_Global.GetOrderSocket();
+        if (order && (order->PeerHostIp.empty() ? order->PeerIp : order->PeerHostIp) == address) {
+            m_Global.SendToServer(msg);
+            continue;
+        }
+        // A quote connection that closed since the probe is skipped.
+        for (const auto& q : m_Global.QuoteSockets())
+            if (q->m_ServerIp == address) {
+                q->Send(msg);
+                break;
+            }
+    }
+}
+
+std::unique_ptr<CDataSocket> CMainFrame::RemoveClientSocket(CDataSocket* connection,
+                                                            std::vector<std::unique_ptr<CDataSocket>>& list)
+{
+    const auto it = std::find_if(list.begin(), list.end(), [connection](const auto& c) { return c.get() == connection; });
+    if (it == list.end())
+        return nullptr;
+    std::unique_ptr<CDataSocket> taken = std::move(*it);
+    list.erase(it);
+    return taken;
+}
+
+void PumpMessages()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }

@@ -12,14 +12,31 @@
 #include <map>
 #include <set>
 
+class CBaseView;
 class CTvlStatusBar;
+class QAction;
 class QCloseEvent;
+class QKeyEvent;
+class QMenu;
+class QToolBar;
+namespace tvl::windows {
+class CLayoutsBar;
+}
+namespace tvl::shell {
+class CRttProbe;
+struct CommandState;
+struct MenuItem;
+struct WindowMenuRights;
+}
 
 // Commands posted as WM_COMMAND with the command id in wParam.
 constexpr unsigned WM_COMMAND = 0x0111;
 constexpr unsigned ID_APP_ABOUT = 57664;
 constexpr unsigned ID_APP_EXIT = 57665;
 constexpr int kMainWindowKind = 130;
+
+// Delivers every event waiting for the calling thread (long operations keep the windows alive).
+void PumpMessages();
 
 class CMainFrame : public CBaseFrame {
     Q_OBJECT
@@ -37,6 +54,10 @@ public:
     // The satellite whose thread-id slot holds the number; null when none.
     CDataSocket* FindClientSocket(int threadId) const;
 
+    // Takes a connection off a connection list and hands it over; null when it was not there.
+    static std::unique_ptr<CDataSocket> RemoveClientSocket(CDataSocket* connection,
+                                                           std::vector<std::unique_ptr<CDataSocket>>& list);
+
     // Called by CGlobal::OnAppExit when the exit work is done: the next close only closes.
     void OnExitWorkDone();
 
@@ -52,6 +73,8 @@ public:
     bool m_bExitPending = true;
     bool m_bForcedExit = false;
     bool m_bSessionReady = false;
+    bool m_bLayoutBusy = false;           // a layout is being loaded or saved
+    bool m_bSessionReadyStepDone = false; // the feed's identify or timer 14 ran the session-ready step
     bool m_bAutoShutdownPending = true;
     bool m_bAutoShutdownArmed = true;
     std::string m_strPassword; // the session's password; never logged
@@ -59,20 +82,57 @@ public:
 
     tvl::shell::CTickCounters& Counters() { return m_Counters; }
     CTvlStatusBar* StatusBar() const { return m_pStatusBar; }
+    CBaseView* View() const { return m_pView; }
     // Refreshes the order and quote connection panes (only a pane whose state changed is redrawn).
     void UpdateStatusPanes();
     // How the panes show the connections: 0 offline, 1 connected, 2 silent.
     int OrderPaneState() const { return m_nOrderPane; }
     int QuotePaneState() const { return m_nQuotePane; }
 
+    // Commands: one state pass enables, checks and hides every menu item and button from the
+    // command table; it runs after state changes and on timers 3 and 8.
+    void UpdateCommandStates();
+    tvl::shell::CommandState CurrentCommandState() const;
+    // Rebuilds menus and toolbars for the permissions of the trader now logged in.
+    void ApplyMenuPermissions();
+    QAction* CommandAction(unsigned id) const;
+    QToolBar* MainToolBar() const { return m_pMainToolBar; }
+    QToolBar* SecondToolBar() const { return m_pSecondToolBar; }
+    tvl::windows::CLayoutsBar* LayoutsBar() const { return m_pLayoutsBar; }
+    void ShowSecondToolbar(bool show);
+    // The windows menu at the cursor, trimmed by the station's rights (null owner: this window).
+    void ShowWindowsMenu(QWidget* owner);
+    std::unique_ptr<QMenu> BuildWindowsMenu(QWidget* owner);
+    tvl::shell::WindowMenuRights StationRights() const;
+    // Whose permissions the menus and toolbars show (empty: those of no trader yet).
+    const std::string& PermissionsTrader() const { return m_strPermissionsTrader; }
+    // Writes a text report of the running program next to the settings; returns its path.
+    std::string WriteDiagnosticReport();
+    bool m_bCheckMark = false;
+
+    // The main window's own settings (flags, bars, layouts bar, the spreadsheet-link flag).
+    void LoadMainWindowSettings(bool withLayoutsBar);
+    void SaveMainWindowSettings();
+
+    // Round-trip probe: every 300 seconds on its own worker; the results go to their servers.
+    bool StartRttPing();
+    void SendRttResults();
+    tvl::shell::CRttProbe& RttProbe() { return *m_pRtt; }
+
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:
     void BuildMenus();
+    void BuildToolbars();
     void BuildStatusBar();
+    void AddMenuItems(QMenu* menu, const std::vector<tvl::shell::MenuItem>& items);
+    QAction* MakeAction(unsigned id, unsigned textId, bool checkable);
+    bool RunCommand(unsigned id);
+    void OpenLinked(unsigned id);
     void RestoreWindowPos();
     void OnFastTimer();
     void OnSecondTimer();
@@ -91,4 +151,12 @@ private:
     int m_nCurrentLinkGroup = 0;
     int m_nOrderPane = -1;
     int m_nQuotePane = -1;
+    std::map<unsigned, QAction*> m_Actions;
+    CBaseView* m_pView = nullptr;
+    QToolBar* m_pMainToolBar = nullptr;
+    QToolBar* m_pSecondToolBar = nullptr;
+    QToolBar* m_pLayoutsHost = nullptr;
+    tvl::windows::CLayoutsBar* m_pLayoutsBar = nullptr;
+    std::string m_strPermissionsTrader; // whose permissions the menus show
+    std::unique_ptr<tvl::shell::CRttProbe> m_pRtt;
 };

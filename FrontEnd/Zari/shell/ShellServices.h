@@ -54,6 +54,11 @@ public:
     virtual void LoadSymInfo() {}
     virtual int CountOpenOrders() const { return 0; }
     virtual int CountOpenPositions() const { return 0; }
+    // The position list (timer 12 ends the futures wait with it), the order and trade lists marked
+    // as wanted (timer 13), and whether the login's data has all arrived (timer 14).
+    virtual void RequestPositions() {}
+    virtual void RequestWantedLists() {}
+    virtual bool LoginDataComplete() const { return false; }
 };
 
 // The settings the shell reads, resolved against their defaults by the settings store.

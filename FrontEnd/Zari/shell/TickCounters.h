@@ -15,6 +15,9 @@ constexpr unsigned kTimerFast = 5, kFastMs = 125;
 constexpr unsigned kTimerSecond = 6, kSecondMs = 1000;
 constexpr unsigned kTimerQueue = 7, kQueueMs = 5000;
 constexpr unsigned kTimerKeepAlive = 8, kKeepAliveMs = 20000;
+constexpr unsigned kTimerFuturesWait = 12, kFuturesWaitMs = 4000;
+constexpr unsigned kTimerWantedLists = 13, kWantedListsMs = 2000;
+constexpr unsigned kTimerFeedReady = 14, kFeedReadyMs = 10000;
 constexpr unsigned kTimerAutoExit = 15, kAutoExitMs = 63000;
 
 // Pairs one queue notification may drain before it yields with a new one.

@@ -5,6 +5,8 @@
 #include "platform/ui/ResourceText.h"
 #include "tests/support/TempWorkDir.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,4 +102,20 @@ TEST(TruncateUtf8, CutsOnlyBetweenCharacters) {
     EXPECT_EQ(TruncateUtf8("\xE4\xBB\xB7\xF0\x9F\x98\x80x", 2), "\xE4\xBB\xB7\xF0\x9F\x98\x80"); // 3- and 4-byte
     EXPECT_EQ(TruncateUtf8("abc", 0), "");
     EXPECT_EQ(TruncateUtf8("", 3), "");
+}
+
+// The build folder named in the environment is a test program's folder only: once the hook is
+// cleared (as in the shipped program) the variable alone adds nothing to the search.
+TEST_F(ResourceText, EnvironmentAloneAddsNoFolder) {
+    const char* old = std::getenv("TVL_BINARY_DIR");
+    const std::string kept = old ? old : "";
+    setenv("TVL_BINARY_DIR", "/nonexistent-build", 1);
+    SetResourceTestFolder("");
+    const std::vector<std::string> folders = ResourceLibraryFolders();
+    EXPECT_EQ(std::count(folders.begin(), folders.end(), "/nonexistent-build/bin"), 0);
+    SetResourceTestFolder("/elsewhere/bin");
+    EXPECT_EQ(ResourceLibraryFolders().back(), "/elsewhere/bin");
+    if (old)
+        setenv("TVL_BINARY_DIR", kept.c_str(), 1);
+    SetResourceTestFolder(kept.empty() ? "" : kept + "/bin");
 }

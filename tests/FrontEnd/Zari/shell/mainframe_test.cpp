@@ -4,9 +4,16 @@
 #include "FrontEnd/Zari/shell/MainFrame.h"
 
 #include "FrontEnd/Zari/cache/TextFile.h"
+#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "FrontEnd/Zari/shell/mainframe/MainCommands.h"
+#include "FrontEnd/Zari/shell/windows/LayoutsBar.h"
 #include "gui/controls/StatusBar.h"
+#include "resources/images/ImageList.h"
+#include "gui/skin/Skin.h"
 #include "gui/skin/StyleSheet.h"
 #include "platform/core/Clock.h"
+#include "platform/core/NamedMutex.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "platform/ui/ResourceText.h"
@@ -14,7 +21,13 @@
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempWorkDir.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QToolBar>
+#include <functional>
 #include <list>
 #include <gtest/gtest.h>
 
@@ -45,6 +58,11 @@ struct FakeCache : IShellCache {
     void LoadSymInfo() override { ++SymInfoLoads; }
     int CountOpenOrders() const override { return Orders; }
     int CountOpenPositions() const override { return Positions; }
+    int PositionRequests = 0, ListRequests = 0;
+    bool Complete = false;
+    void RequestPositions() override { ++PositionRequests; }
+    void RequestWantedLists() override { ++ListRequests; }
+    bool LoginDataComplete() const override { return Complete; }
 };
 
 struct FakeFrame : IShellFrame {
@@ -169,7 +187,7 @@ TEST_F(MainFrameFixture, StartUpOpensTheLogLogsInAndStartsTheTimers)
     Make();
     frame->show();
     frame->StartUp();
-    EXPECT_EQ(frame->windowTitle().toStdString(), "Desk 4 -  - " + global.m_strAppTitle);
+    EXPECT_EQ(frame->windowTitle().toStdString(), "Desk 4 - " + global.m_strAppTitle);
     EXPECT_EQ(session.Logins, 1);
     EXPECT_EQ(cache.SymInfoLoads, 1);
     for (unsigned id : {kTimerFast, kTimerSecond, kTimerQueue, kTimerKeepAlive})
@@ -367,6 +385,35 @@ TEST_F(MainFrameFixture, DestructionClosesWindowsDropsConnectionsAndLogsShutdown
     EXPECT_NE(log.find(tvl::cache::Utf8ToUtf16Le("] Shutdown\r\n")), std::string::npos);
 }
 
+// Quote connections are up once connected (only the order connection goes on to Ok): five of them
+// make the pane green, one still pending keeps it olive.
+TEST_F(MainFrameFixture, QuotePaneTurnsGreenWithEveryQuoteServerConnected)
+{
+    Make();
+    for (int i = 0; i < 5; ++i) {
+        global.QuoteSockets().push_back(std::make_unique<CSocketThread>(frame.get(), global.RecvQueue()));
+        global.QuoteSockets().back()->SetState(SocketStates::Connected);
+    }
+    frame->UpdateStatusPanes();
+    EXPECT_EQ(frame->QuotePaneState(), 1);
+    EXPECT_TRUE(global.AllQuoteServersConnected());
+    global.QuoteSockets().back()->SetState(SocketStates::ConnectPending);
+    frame->UpdateStatusPanes();
+    EXPECT_EQ(frame->QuotePaneState(), 2);
+}
+
+// Whichever way the main window goes, its quote workers are stopped and joined first: none is left
+// to post to a window that no longer exists.
+TEST_F(MainFrameFixture, DestructionStopsTheQuoteWorkersFirst)
+{
+    Make();
+    global.QuoteSockets().push_back(std::make_unique<CSocketThread>(frame.get(), global.RecvQueue()));
+    global.QueueMsg({std::make_unique<CBaseMsg>(), global.QuoteSockets().front().get()});
+    frame.reset();
+    EXPECT_TRUE(global.QuoteSockets().empty());
+    EXPECT_EQ(global.RecvQueue().Count(), 0u);
+}
+
 TEST_F(MainFrameFixture, SkinnedMainWindowScreenshot)
 {
     ApplyTvlGraySkin();
@@ -374,4 +421,216 @@ TEST_F(MainFrameFixture, SkinnedMainWindowScreenshot)
     frame->show();
     frame->StartUp();
     EXPECT_FALSE(tvltest::SaveScreenshot(frame.get(), "shell_main_window_skinned").empty());
+
+    // Logged in and ready with its quote server up: green panes, the window commands enabled, and
+    // room for the background picture.
+    global.QuoteSockets().push_back(std::make_unique<CSocketThread>(frame.get(), global.RecvQueue()));
+    global.QuoteSockets().back()->SetState(SocketStates::Connected);
+    frame->m_nSessionState = 1;
+    frame->m_bSessionReady = true;
+    frame->resize(800, 460);
+    frame->UpdateCommandStates();
+    EXPECT_TRUE(frame->CommandAction(32784)->isEnabled());
+    EXPECT_EQ(frame->QuotePaneState(), 1);
+    EXPECT_FALSE(tvltest::SaveScreenshot(frame.get(), "shell_main_window_skinned_ready").empty());
+    // The classic look: no style sheet.
+    qApp->setStyleSheet(QString());
+    SetSkinned(false);
+    frame->resize(800, 460);
+    EXPECT_FALSE(tvltest::SaveScreenshot(frame.get(), "shell_main_window_classic_ready").empty());
+}
+
+namespace {
+
+bool OnToolbar(QToolBar* bar, unsigned id)
+{
+    for (QAction* a : bar->actions())
+        if (a->property("ctrlId").toUInt() == id)
+            return true;
+    return false;
+}
+
+bool InMenus(QMenuBar* bar, unsigned id)
+{
+    std::function<bool(QMenu*)> walk = [&](QMenu* m) {
+        for (QAction* a : m->actions()) {
+            if (a->property("ctrlId").toUInt() == id)
+                return true;
+            if (a->menu() && walk(a->menu()))
+                return true;
+        }
+        return false;
+    };
+    for (QAction* a : bar->actions())
+        if (a->menu() && walk(a->menu()))
+            return true;
+    return false;
+}
+
+} // namespace
+
+// Before login only the commands that need no session work; once the session is ready the window
+// commands follow; while a layout changes they go quiet again.
+TEST_F(MainFrameFixture, CommandStatesFollowLoginLayoutAndReadiness)
+{
+    Make();
+    ASSERT_NE(frame->CommandAction(32784), nullptr);
+    EXPECT_FALSE(frame->CommandAction(32784)->isEnabled());
+    EXPECT_TRUE(frame->CommandAction(32771)->isEnabled());
+    EXPECT_TRUE(frame->CommandAction(32832)->isEnabled());
+    EXPECT_FALSE(frame->CommandAction(32826)->isEnabled());
+
+    frame->m_nSessionState = 1;
+    frame->UpdateCommandStates();
+    EXPECT_FALSE(frame->CommandAction(32784)->isEnabled());
+    EXPECT_TRUE(frame->CommandAction(32826)->isEnabled());
+    frame->m_bSessionReady = true;
+    frame->OnTimer(kTimerBlink); // the state pass also runs on timer 3
+    EXPECT_TRUE(frame->CommandAction(32784)->isEnabled());
+    EXPECT_TRUE(frame->CommandAction(32830)->isEnabled());
+
+    // A layout change runs its own state pass when it begins and when it ends.
+    frame->m_bLayoutBusy = false;
+    global.Windows().SetLayoutChangeFlag(true);
+    EXPECT_FALSE(frame->CommandAction(32784)->isEnabled());
+    EXPECT_FALSE(frame->CommandAction(32830)->isEnabled());
+    EXPECT_TRUE(frame->CommandAction(32832)->isEnabled());
+    global.Windows().SetLayoutChangeFlag(false);
+    EXPECT_TRUE(frame->CommandAction(32784)->isEnabled());
+
+    // A disabled command does nothing even when posted.
+    frame->m_nSessionState = 0;
+    frame->UpdateCommandStates();
+    frame->OnCommand(33346);
+    EXPECT_TRUE(frame->m_bCheckMark); // always enabled
+    frame->OnCommand(32784);
+    EXPECT_TRUE(global.m_FrameList.empty());
+}
+
+// The admin menu exists only with the admin switch; the windows menu and both toolbars show what
+// the logged-in trader may use, and a second trader's login applies his rights instead.
+TEST_F(MainFrameFixture, PermissionsShowAndHideItemsAndASecondTraderReapplies)
+{
+    Make();
+    EXPECT_FALSE(InMenus(frame->menuBar(), 32809));
+    EXPECT_FALSE(OnToolbar(frame->MainToolBar(), 33167));
+    frame.reset();
+    global.m_CmdInfo.m_bAdmin = true;
+    Make();
+    EXPECT_TRUE(InMenus(frame->menuBar(), 32809));
+
+    global.m_strTraderId = "T1";
+    global.m_StationCfg.Features[0] = (1u << 20) | (1u << 12); // options and futures
+    frame->m_nSessionState = 1;
+    frame->UpdateCommandStates();
+    EXPECT_EQ(frame->PermissionsTrader(), "T1");
+    EXPECT_TRUE(OnToolbar(frame->MainToolBar(), 33167));
+    EXPECT_TRUE(OnToolbar(frame->SecondToolBar(), 32931));
+    EXPECT_TRUE(InMenus(frame->menuBar(), 33167));
+    EXPECT_TRUE(InMenus(frame->menuBar(), 32931));
+
+    global.m_strTraderId = "T2";
+    global.m_StationCfg.Features[0] = 0;
+    frame->UpdateCommandStates();
+    EXPECT_EQ(frame->PermissionsTrader(), "T2");
+    EXPECT_FALSE(OnToolbar(frame->MainToolBar(), 33167));
+    EXPECT_FALSE(OnToolbar(frame->MainToolBar(), 32931));
+    EXPECT_FALSE(InMenus(frame->menuBar(), 33167));
+    EXPECT_FALSE(InMenus(frame->menuBar(), 32931));
+    EXPECT_TRUE(InMenus(frame->menuBar(), 32784));
+}
+
+// The layouts bar sits on the main window, the second toolbar is a hidden tool window until asked
+// for, and every picture the program draws resolves from its resources.
+TEST_F(MainFrameFixture, BarsAndPictures)
+{
+    Make();
+    ASSERT_NE(frame->LayoutsBar(), nullptr);
+    EXPECT_EQ(frame->LayoutsBar()->property("ctrlId").toInt(), 501);
+    EXPECT_FALSE(frame->SecondToolBar()->isVisible());
+    frame->show();
+    frame->ShowSecondToolbar(true);
+    EXPECT_TRUE(frame->SecondToolBar()->isVisible());
+    EXPECT_TRUE(frame->SecondToolBar()->isWindow());
+    frame->ShowSecondToolbar(false);
+    EXPECT_FALSE(frame->SecondToolBar()->isVisible());
+
+    for (int id : tvl::images::ImageIds())
+        EXPECT_FALSE(QPixmap(QString(":/images/%1.png").arg(id)).isNull()) << id;
+    EXPECT_EQ(QPixmap(":/images/683.png").size(), QSize(31 * 24, 24));
+    EXPECT_EQ(QPixmap(":/images/681.png").size(), QSize(792, 348));
+}
+
+// The diagnostic report says what the program is doing and never holds the password.
+TEST_F(MainFrameFixture, DiagnosticReportGoesOnAndKeepsThePasswordOut)
+{
+    Make();
+    frame->m_strPassword = "s3cret-pw";
+    global.m_strTraderId = "T1";
+    const std::string name = frame->WriteDiagnosticReport();
+    ASSERT_FALSE(name.empty());
+    const std::string text = dir.read(name);
+    EXPECT_NE(text.find("Trader: T1"), std::string::npos);
+    EXPECT_EQ(text.find("s3cret-pw"), std::string::npos);
+    EXPECT_TRUE(frame->isEnabled());
+}
+
+// Timer 12 ends the futures wait once and asks for the positions; timer 13 asks for the wanted lists
+// on every tick; timer 14 runs the session-ready step once, only with the login data complete.
+TEST_F(MainFrameFixture, FuturesWaitWantedListsAndFeedReadyTimers)
+{
+    Make();
+    global.Frames().m_nFuturesReplies = 0;
+    SetTimer(frame.get(), kTimerFuturesWait, kFuturesWaitMs);
+    frame->OnTimer(kTimerFuturesWait);
+    EXPECT_EQ(global.Frames().m_nFuturesReplies, -1);
+    EXPECT_EQ(cache.PositionRequests, 1);
+    EXPECT_FALSE(HasTimer(frame.get(), kTimerFuturesWait));
+
+    frame->OnTimer(kTimerWantedLists);
+    frame->OnTimer(kTimerWantedLists);
+    EXPECT_EQ(cache.ListRequests, 2);
+
+    frame->OnTimer(kTimerFeedReady);
+    EXPECT_FALSE(frame->m_bSessionReady); // data not complete: the step is spent all the same
+    cache.Complete = true;
+    frame->OnTimer(kTimerFeedReady);
+    EXPECT_FALSE(frame->m_bSessionReady);
+    frame.reset();
+    Make();
+    frame->OnTimer(kTimerFeedReady);
+    EXPECT_TRUE(frame->m_bSessionReady);
+}
+
+// The main window's settings go to their files on close; the spreadsheet-link flag says whether its
+// program holds its lock; the layouts bar starts hidden unless the setting shows it.
+TEST_F(MainFrameFixture, MainWindowSettingsAndTheSpreadsheetLinkFlag)
+{
+    Make();
+    EXPECT_TRUE(frame->LayoutsBar()->parentWidget()->isHidden());
+    frame->SaveMainWindowSettings();
+    EXPECT_EQ(GetPrivateProfileString("General", "StartDDE", "", ".\\$TvlValues.ini"), "0");
+    EXPECT_EQ(Last("ShowTool"), "1");
+    EXPECT_EQ(GetPrivateProfileString("Zari", "ShowLayouts", "", ".\\$TvlGlobal.ini"), "0");
+    {
+        tvl::NamedMutex dde("Tarvelle DDE Server");
+        ASSERT_TRUE(dde.TryLock());
+        frame->SaveMainWindowSettings();
+        EXPECT_EQ(GetPrivateProfileString("General", "StartDDE", "", ".\\$TvlValues.ini"), "1");
+    }
+    WritePrivateProfileString("Zari", "ShowLayouts", "1", ".\\$TvlGlobal.ini");
+    frame.reset();
+    Make();
+    EXPECT_FALSE(frame->LayoutsBar()->parentWidget()->isHidden());
+}
+
+TEST_F(MainFrameFixture, RemoveClientSocketHandsTheConnectionOver)
+{
+    Make();
+    global.AddClientSocket(std::make_unique<CDataSocket>(frame.get()));
+    CDataSocket* c = global.ClientSockets().front().get();
+    EXPECT_EQ(CMainFrame::RemoveClientSocket(nullptr, global.ClientSockets()), nullptr);
+    std::unique_ptr<CDataSocket> taken = CMainFrame::RemoveClientSocket(c, global.ClientSockets());
+    EXPECT_EQ(taken.get(), c);
+    EXPECT_TRUE(global.ClientSockets().empty());
 }

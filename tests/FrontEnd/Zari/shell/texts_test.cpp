@@ -140,7 +140,8 @@ TEST_F(LanguageFixture, StatusPaneAndDrawingResources)
     const std::vector<int> pictures = r.PictureIds();
     ASSERT_EQ(pictures.size(), 28u);
     EXPECT_TRUE(pictures[4] == 425 || pictures[4] == 427);
-    EXPECT_TRUE(r.Picture(420).isNull()); // pictures are delivered later
+    EXPECT_FALSE(r.Picture(420).isNull()); // drawn at build time
+    EXPECT_FALSE(r.Icon(702).isNull());
     EXPECT_EQ(r.SkinFont().pixelSize(), 11);
 }
 

@@ -1,0 +1,471 @@
+// The main window's menus, toolbars and layouts bar, built from the command table and the language
+// library's texts, the command-state pass, and the handlers of the commands.
+#include "FrontEnd/Zari/shell/MainFrame.h"
+
+#include "FrontEnd/Zari/shell/AboutDlg.h"
+#include "FrontEnd/Zari/shell/ResFormat.h"
+#include "FrontEnd/Zari/login/PasswordDlg.h"
+#include "FrontEnd/Zari/oesettings/ui/EditOeSettings.h"
+#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/shell/mainframe/SecretDigest.h"
+#include "FrontEnd/Zari/shell/windows/EventLogConverter.h"
+#include "platform/ui/MessageBox.h"
+#include "FrontEnd/Zari/shell/mainframe/MainCommands.h"
+#include "FrontEnd/Zari/shell/mainframe/MainMenus.h"
+#include "FrontEnd/Zari/shell/windows/LayoutsBar.h"
+#include "FrontEnd/Zari/shell/windows/SettingsBackup.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "msg/control/GeneralMsg.h"
+#include "platform/core/Format.h"
+#include "platform/core/Paths.h"
+#include "platform/ui/ResourceText.h"
+#include "utility/crash/CrashDump.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QTimer>
+#include <QToolBar>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+using namespace tvl::shell;
+
+namespace {
+
+constexpr unsigned kIdsConvertPassword = 3362, kIdsSecondToolbar = 3330, kIdsBasketProgram = 3341, kIdsLogOff = 6641;
+constexpr int kLayoutsBarId = 501, kSecondToolbarId = 101, kMainToolbarId = 0xE800;
+constexpr int kDdeProgram = 119, kStripCell = 24;
+constexpr int kCloseAllWaitMs = 500;
+
+QString Text(unsigned id) { return QString::fromStdString(LoadResString(id)); }
+
+// Waits without freezing: the window keeps painting and taking input meanwhile.
+void WaitResponsive(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+} // namespace
+
+QAction* CMainFrame::MakeAction(unsigned id, unsigned textId, bool checkable)
+{
+    auto it = m_Actions.find(id);
+    if (it != m_Actions.end())
+        return it->second;
+    QAction* a = new QAction(Text(textId), this);
+    a->setProperty("ctrlId", id);
+    a->setCheckable(checkable);
+    connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
+    m_Actions[id] = a;
+    return a;
+}
+
+QAction* CMainFrame::CommandAction(unsigned id) const
+{
+    auto it = m_Actions.find(id);
+    return it == m_Actions.end() ? nullptr : it->second;
+}
+
+void CMainFrame::AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items)
+{
+    for (const MenuItem& m : items) {
+        if (m.Command == 0 && m.TextId == 0)
+            menu->addSeparator();
+        else if (m.Command == 0)
+            AddMenuItems(menu->addMenu(Text(m.TextId)), m.Items);
+        else {
+            QAction* a = MakeAction(m.Command, m.TextId, m.Checkable);
+            // The about item names the program: "About %s" with the title, as a dialog item.
+            a->setText(m.Command == ID_APP_ABOUT
+                           ? QString::fromStdString(FormatResText(LoadResString(m.TextId), {m_Global.m_strAppTitle}) + "...")
+                           : Text(m.TextId));
+            menu->addAction(a);
+        }
+    }
+}
+
+void CMainFrame::BuildMenus()
+{
+    menuBar()->clear();
+    const std::vector<MenuItem>& bar = MainMenuBar();
+    for (int i = 0; i < static_cast<int>(bar.size()); ++i) {
+        // The admin menu only for a run started with the admin switch.
+        if (i == kAdminMenuPosition && !m_Global.m_CmdInfo.m_bAdmin)
+            continue;
+        QMenu* menu = menuBar()->addMenu(Text(bar[i].TextId));
+        menu->setProperty("menuPosition", i);
+        // Once a trader's permissions are known the windows menu shows only what he may open.
+        if (i == kWindowsMenuPosition && !m_strPermissionsTrader.empty())
+            AddMenuItems(menu, WindowMenu(StationRights(), false));
+        else
+            AddMenuItems(menu, bar[i].Items);
+    }
+}
+
+void CMainFrame::BuildToolbars()
+{
+    const QPixmap strip(QStringLiteral(":/images/683.png"));
+    auto fill = [&](QToolBar* bar) {
+        bar->clear();
+        const std::vector<ToolButton> buttons =
+            m_strPermissionsTrader.empty() ? ShownToolbarButtons() : PermittedToolbarButtons(StationRights());
+        for (const ToolButton& b : buttons) {
+            if (b.Command == 0) {
+                bar->addSeparator();
+                continue;
+            }
+            QAction* a = MakeAction(b.Command, b.Command, false);
+            if (a->icon().isNull() && !strip.isNull())
+                a->setIcon(QIcon(strip.copy(b.Image * kStripCell, 0, kStripCell, kStripCell)));
+            bar->addAction(a);
+        }
+    };
+    if (!m_pMainToolBar) {
+        m_pMainToolBar = new QToolBar(this);
+        m_pMainToolBar->setProperty("ctrlId", kMainToolbarId);
+        m_pMainToolBar->setIconSize(QSize(kStripCell, kStripCell));
+        m_pMainToolBar->setMovable(false);
+        addToolBar(Qt::TopToolBarArea, m_pMainToolBar);
+
+        // The second toolbar only floats: a tool window of its own, hidden until asked for.
+        m_pSecondToolBar = new QToolBar(Text(kIdsSecondToolbar), this);
+        m_pSecondToolBar->setProperty("ctrlId", kSecondToolbarId);
+        m_pSecondToolBar->setIconSize(QSize(kStripCell, kStripCell));
+        m_pSecondToolBar->setWindowFlags(Qt::Tool);
+        m_pSecondToolBar->setWindowTitle(Text(kIdsSecondToolbar));
+        m_pSecondToolBar->hide();
+
+        addToolBarBreak();
+        m_pLayoutsHost = new QToolBar(this);
+        m_pLayoutsHost->setMovable(false);
+        m_pLayoutsBar = new tvl::windows::CLayoutsBar(this);
+        m_pLayoutsBar->setProperty("ctrlId", kLayoutsBarId);
+        m_pLayoutsHost->addWidget(m_pLayoutsBar);
+        addToolBar(Qt::TopToolBarArea, m_pLayoutsHost);
+        connect(m_pLayoutsBar, &tvl::windows::CLayoutsBar::layoutCommand, this,
+                [this](int, const QString& path) { m_Global.Windows().Layouts().LoadLayout(path.toStdString()); });
+    }
+    fill(m_pMainToolBar);
+    fill(m_pSecondToolBar);
+}
+
+void CMainFrame::ApplyMenuPermissions()
+{
+    m_strPermissionsTrader = m_Global.m_strTraderId;
+    BuildMenus();
+    BuildToolbars();
+    UpdateCommandStates();
+}
+
+CommandState CMainFrame::CurrentCommandState() const
+{
+    CommandState s;
+    s.SessionState = m_nSessionState;
+    s.LayoutBusy = m_bLayoutBusy || m_Global.Windows().Layouts().IsChanging();
+    s.SessionReady = m_bSessionReady;
+    const std::uint32_t* f = m_Global.m_StationCfg.Features;
+    s.TradeMaintFeature = (f[0] & 0x40000u) != 0;
+    if (m_pLayoutsBar) {
+        s.LayoutButtons = m_pLayoutsBar->FirstEmptySlot() < 0 ? 12 : m_pLayoutsBar->FirstEmptySlot();
+        s.LeadingLayouts = s.LayoutButtons;
+        s.LayoutSelected = m_pLayoutsBar->SelectedButton() != nullptr;
+    }
+    const CGlobal& g = m_Global;
+    s.Allowed = [&g](Permission p) {
+        switch (p) {
+        case Permission::None: return true;
+        case Permission::LevelOne: return g.IsLevelOneAllowed();
+        case Permission::LevelTwo: return g.IsLevelTwoAllowed();
+        case Permission::StockWatch: return g.IsStockWatchAllowed();
+        case Permission::Tas: return g.IsTasAllowed();
+        case Permission::Chart: return g.IsChartAllowed();
+        case Permission::Mdx: return g.IsMdxAllowed();
+        case Permission::MiniOe: return g.IsMiniOeAllowed();
+        case Permission::Basket: return g.IsBasketAllowed() && g.GetLiteMode() != 'L';
+        case Permission::Futures: return g.IsFuturesEnabled();
+        case Permission::Desk: return g.IsDeskAllowed();
+        case Permission::AlgoHotkeys: return g.IsAlgoHotkeysEnabled();
+        case Permission::Options: return g.IsOptionsEnabled();
+        case Permission::StockChart: return g.IsStockChartAllowed();
+        case Permission::ImbMon: return g.IsImbMonAllowed();
+        case Permission::Locate: return (g.m_StationCfg.Features[1] & 0x80000u) != 0;
+        case Permission::Bob: return (g.m_StationCfg.RegionFlags & 0x8u) != 0;
+        }
+        return false;
+    };
+    return s;
+}
+
+void CMainFrame::UpdateCommandStates()
+{
+    // Another trader's login brings his own permissions: rebuild before the pass.
+    if (!m_Global.m_strTraderId.empty() && m_Global.m_strTraderId != m_strPermissionsTrader && m_nSessionState != 0) {
+        ApplyMenuPermissions();
+        return;
+    }
+    const CommandState s = CurrentCommandState();
+    for (auto& [id, action] : m_Actions) {
+        action->setEnabled(IsMainCommandEnabled(id, s));
+        if (id == 33346)
+            action->setChecked(m_bCheckMark);
+        else if (id == 33444)
+            action->setChecked(m_pLayoutsHost && m_pLayoutsHost->isVisible());
+    }
+    UpdateStatusPanes();
+}
+
+void CMainFrame::OpenLinked(unsigned id)
+{
+    const MainCommand* c = FindMainCommand(id);
+    const auto& frames = m_Global.Frames();
+    const std::string sym =
+        LinkedSymbol(c ? c->Link : LinkUse::None, frames.m_bLinkingMode, frames.m_strLinkText1, frames.m_strLinkText2);
+    auto& o = m_Global.Windows().Opener();
+    switch (id) {
+    case 32775: o.OpenLevelOne(false, sym, "", 0, 0, "", 0, 0, 0, 0, false, "", "", nullptr, 0, 1, "", false); break;
+    case 32797: o.OpenLevelTwo(false, sym, "", nullptr, 0, "", "", ""); break;
+    case 32808: o.OpenTas(false, sym); break;
+    case 32845: o.OpenMiniOe(sym, ""); break;
+    case 32931: o.OpenDome(sym, "", "", 0); break;
+    case 33167: o.OpenOptionsChain(sym); break;
+    case 33169: o.OpenOptionsOe(false, sym, "", 0, 0.0, 0, "", 0, nullptr, 0, "", "", "", ""); break;
+    case 33394: o.OpenStockChart(false, sym); break;
+    default: break;
+    }
+}
+
+bool CMainFrame::RunCommand(unsigned id)
+{
+    auto& o = m_Global.Windows().Opener();
+    auto& layouts = m_Global.Windows().Layouts();
+    switch (id) {
+    case 32775: case 32797: case 32808: case 32845: case 32931: case 33167: case 33169: case 33394:
+        OpenLinked(id);
+        return true;
+    case 32771:
+        if (m_Global.m_pSession)
+            m_Global.m_pSession->StartLoginProcess();
+        return true;
+    case 32779: o.OpenSingleMonitor("SingleMonitor-0", "", 0, 0); return true;
+    case 32781: o.OpenStockWatch(false); return true;
+    case 32782: o.OpenMail(false); return true;
+    case 32784: o.OpenPositionSummary(nullptr, 0, nullptr); return true;
+    case 32786: o.OpenActLog(false); return true;
+    case 32812: o.OpenClock(false); return true;
+    case 32836: o.OpenNews(""); return true;
+    case 32839: o.OpenMdx(""); return true;
+    case 32842: o.OpenAlerts(false); return true;
+    case 32844: o.OpenFunData(); return true;
+    case 32854: o.OpenTopTen(); return true;
+    case 32857: o.OpenAcctValues(""); return true;
+    case 32859: o.OpenTradeSum(); return true;
+    case 32941: o.OpenDesk(false); return true;
+    case 33103: o.OpenLoe("", 0, 0, 0); return true;
+    case 33109: o.OpenAlgo(false, nullptr); return true;
+    case 33135: o.OpenTradeMaint(0, "", 0); return true;
+    case 33141: o.OpenCardedTe(); return true;
+    case 33222: o.OpenNotifLog(false); return true;
+    case 33239: o.OpenBasket("", nullptr); return true;
+    case 33259: o.OpenOptionsRisk(""); return true;
+    case 33329: o.OpenLocate("", ""); return true;
+    case 33359: o.OpenBOB(); return true;
+    case 33369: o.OpenRssFeed(); return true;
+    case 33395: o.OpenSeekingAlpha(); return true;
+    case 33471: o.OpenImbMon(); return true;
+    case 33475: o.OpenScanner(false); return true;
+    case 32826: {
+        const QString f = QFileDialog::getOpenFileName(this, QString(), QString(), QString(), nullptr,
+                                                       QFileDialog::DontUseNativeDialog);
+        if (!f.isEmpty())
+            layouts.LoadLayout(f.toStdString());
+        return true;
+    }
+    case 32827:
+        if (!m_Global.m_Settings.CurrentLayoutFile.empty()) {
+            layouts.BeginLayoutChange(m_Global.m_Settings.CurrentLayoutFile);
+            return true;
+        }
+        [[fallthrough]];
+    case 32828: {
+        const QString f = QFileDialog::getSaveFileName(this, QString(), QString(), QString(), nullptr,
+                                                       QFileDialog::DontUseNativeDialog);
+        if (!f.isEmpty())
+            layouts.BeginLayoutChange(f.toStdString());
+        return true;
+    }
+    case 32830: {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        CGeneralMsg noSave;
+        noSave.Action = 1;
+        noSave.Value = "NoSave";
+        int told = 0;
+        for (auto& c : m_Global.ClientSockets())
+            if (c->ProcessType != kDdeProgram && c->Send(noSave))
+                ++told;
+        const std::vector<IShellFrame*> frames = m_Global.m_FrameList;
+        for (IShellFrame* f : frames)
+            if (m_Global.IsOpenFrame(f))
+                f->CloseWindow();
+        if (told > 0)
+            WaitResponsive(kCloseAllWaitMs);
+        QApplication::restoreOverrideCursor();
+        return true;
+    }
+    case 32832:
+    case 32833: {
+        const QString dir = QFileDialog::getExistingDirectory(this, QString(), QString(),
+                                                              QFileDialog::DontUseNativeDialog);
+        if (dir.isEmpty())
+            return true;
+        const std::filesystem::path work = std::filesystem::current_path();
+        if (id == 32832)
+            tvl::windows::BackupSettings(work, dir.toStdString());
+        else
+            tvl::windows::RestoreSettings(dir.toStdString(), work);
+        return true;
+    }
+    case 32876:
+        // The add-on's program name is the whole first argument: nothing of it reaches a shell.
+        if (m_Global.GetLiteMode() != 'L' && m_Global.IsBasketAllowed())
+            QProcess::startDetached(Text(kIdsBasketProgram), {});
+        return true;
+    case 33281:
+        if (CDataSocket* order = m_Global.GetOrderSocket())
+            order->AsyncSelect(0x23);
+        return true;
+    case 33313: WriteDiagnosticReport(); return true;
+    case 32807:
+        if (CGlobalSettings* settings = m_Global.GlobalSettings()) {
+            OeSettingsContext ctx;
+            ctx.settings = settings;
+            ctx.appTitle = m_Global.m_strAppTitle;
+            ctx.userName = m_Global.m_strTraderId;
+            EditOeSettings(this, ctx);
+        }
+        return true;
+    case 33237: {
+        // The password is kept only as a digest in the settings; the entry is compared with it.
+        CPasswordDlg dlg(this);
+        if (dlg.exec() != QDialog::Accepted)
+            return true;
+        const std::string digest =
+            StoredSecretDigest(".\\$TvlGlobal.ini", "EventLogConvertKey", LoadResString(kIdsConvertPassword));
+        if (!CheckSecretDigest(digest, dlg.Text()))
+            return true;
+        const QString f = QFileDialog::getOpenFileName(this, QString(), QString(), QString(), nullptr,
+                                                       QFileDialog::DontUseNativeDialog);
+        if (f.isEmpty())
+            return true;
+        const tvl::windows::EventLogResult r =
+            tvl::windows::ConvertEventLog(f.toStdString(), [](int id) { return LoadResString(static_cast<unsigned>(id)); });
+        if (!r.Text.empty())
+            XMessageBox(this, r.Text, r.Caption, MB_OK | MB_ICONINFORMATION);
+        return true;
+    }
+    case 33346: m_bCheckMark = !m_bCheckMark; return true;
+    case 32853:
+        // Every window hears that the main window's linked symbol was cleared.
+        m_Global.Frames().NotifyLinkGroup(nullptr, this, std::string());
+        return true;
+    case 33360:
+        if (m_Global.m_pSession)
+            m_Global.m_pSession->Disconnect(99, LoadResString(kIdsLogOff));
+        return true;
+    case 33444:
+        if (m_pLayoutsHost) {
+            m_pLayoutsHost->setVisible(!m_pLayoutsHost->isVisible());
+            m_pLayoutsBar->LoadButtons();
+            m_pLayoutsBar->BuildButtons();
+        }
+        return true;
+    case 44002: case 44003: case 44004: case 44005:
+        return m_pLayoutsBar && m_pLayoutsBar->OnCommand(static_cast<int>(id));
+    case ID_APP_EXIT: close(); return true;
+    case ID_APP_ABOUT: ShowAboutBox(this, m_Global.m_strAppTitle); return true;
+    default: break;
+    }
+    if (id >= kFirstLayoutButton && id <= kLastLayoutButton)
+        return m_pLayoutsBar && m_pLayoutsBar->OnCommand(static_cast<int>(id));
+    return false;
+}
+
+void CMainFrame::OnCommand(unsigned id)
+{
+    // A disabled command does nothing, whichever way it arrives (menu, button or posted message).
+    if (id != ID_APP_EXIT && !IsMainCommandEnabled(id, CurrentCommandState()))
+        return;
+    RunCommand(id);
+    UpdateCommandStates();
+}
+
+WindowMenuRights CMainFrame::StationRights() const
+{
+    WindowMenuRights r;
+    r.QuoteServerSwitch = m_Global.m_CmdInfo.m_bExcelQS;
+    r.Desk = m_Global.IsDeskAllowed();
+    r.AlgoHotkeys = m_Global.IsAlgoHotkeysEnabled();
+    r.Locate = (m_Global.m_StationCfg.Features[1] & 0x80000u) != 0;
+    r.Options = m_Global.IsOptionsEnabled();
+    r.Futures = m_Global.IsFuturesEnabled();
+    r.Book = (m_Global.m_StationCfg.RegionFlags & 0x8u) != 0;
+    return r;
+}
+
+std::unique_ptr<QMenu> CMainFrame::BuildWindowsMenu(QWidget* owner)
+{
+    auto menu = std::make_unique<QMenu>(owner ? owner : this);
+    AddMenuItems(menu.get(), WindowMenu(StationRights()));
+    return menu;
+}
+
+void CMainFrame::ShowWindowsMenu(QWidget* owner)
+{
+    std::unique_ptr<QMenu> menu = BuildWindowsMenu(owner);
+    UpdateCommandStates();
+    menu->exec(QCursor::pos());
+}
+
+void CMainFrame::ShowSecondToolbar(bool show)
+{
+    if (!m_pSecondToolBar)
+        return;
+    if (!show) {
+        m_pSecondToolBar->hide();
+        return;
+    }
+    m_pSecondToolBar->move(QCursor::pos());
+    m_pSecondToolBar->show();
+    raise();
+    activateWindow();
+}
+
+std::string CMainFrame::WriteDiagnosticReport()
+{
+    const std::string program = tvl::utility::CrashDumpProgramName(QCoreApplication::applicationFilePath().toStdString());
+    const std::string name = Format("%s_report_%ld.txt", program.empty() ? "Zari" : program.c_str(),
+                                    static_cast<long>(std::time(nullptr)));
+    std::ofstream out(tvl::MapPath(".\\" + name));
+    if (!out)
+        return std::string();
+    // What the program is doing, never a secret: no password, no session key.
+    out << "Program: " << m_Global.m_strAppTitle << "\n";
+    out << "Trader: " << m_Global.m_strTraderId << "\n";
+    out << "Session state: " << m_nSessionState << " ready " << m_bSessionReady << "\n";
+    out << "Open windows: " << m_Global.m_FrameList.size() << "\n";
+    out << "Satellites: " << m_Global.ClientSockets().size() << "\n";
+    int n = 0;
+    for (auto& q : m_Global.QuoteSockets())
+        out << "Quote connection " << ++n << ": " << GetSocketStateString(q->GetState()) << "\n";
+    out << "Queued messages: " << m_Global.RecvQueue().Count() << "\n";
+    return name;
+}
