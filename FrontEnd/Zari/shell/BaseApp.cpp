@@ -65,6 +65,8 @@ bool CBaseApp::InitInstance(const std::vector<std::string>& args)
         return false;
     }
 
+    tvl::shell::ApplyTlsSettings();
+
     if (m_bSkinned)
         ApplyTvlGraySkin();
     else

@@ -3,7 +3,9 @@
 
 #include "FrontEnd/Zari/shell/TvCmdLineInfo.h"
 #include "platform/core/Format.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Profile.h"
+#include "platform/net/Tls.h"
 
 #include <clocale>
 #include <langinfo.h>
@@ -15,7 +17,21 @@ namespace tvl::shell {
 namespace {
 constexpr const char* kValuesIni = ".\\$TvlValues.ini";
 constexpr const char* kSpecialValues = "SpecialValues";
+constexpr const char* kGlobalIni = ".\\$TvlGlobal.ini";
 } // namespace
+
+std::string ApplyTlsSettings()
+{
+    // An installation whose servers carry certificates of its own CA names that CA's file; without
+    // one the system's trust store verifies them.
+    std::string caFile = GetPrivateProfileString("Tls", "CaFile", "", kGlobalIni);
+    if (!caFile.empty() && caFile[0] != '/')
+        caFile = MapPath(caFile);
+    tvl::net::TlsClientSettings settings;
+    settings.caFile = caFile;
+    tvl::net::SetDefaultTlsSettings(settings);
+    return caFile;
+}
 
 RegistrationSwitch ScanRegistrationSwitch(int argc, const char* const* argv)
 {

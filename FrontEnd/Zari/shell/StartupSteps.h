@@ -22,6 +22,9 @@ struct UserSeparators {
     std::string Thousands = ",";
 };
 UserSeparators ReadUserSeparators();
+// Reads [Tls] CaFile of .\$TvlGlobal.ini (a path below the working folder unless absolute) and makes
+// it the trust anchors of every TLS connection; returns the file used, empty for the system store.
+std::string ApplyTlsSettings();
 // The same from a locale name ("" is the user's default; an unknown name gives "." and ",").
 UserSeparators ReadSeparatorsOf(const char* localeName);
 

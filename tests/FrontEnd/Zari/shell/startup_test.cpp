@@ -5,7 +5,9 @@
 #include "FrontEnd/Zari/shell/ResFormat.h"
 #include "FrontEnd/Zari/shell/StartupSteps.h"
 #include "FrontEnd/Zari/shell/TvCmdLineInfo.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Profile.h"
+#include "platform/net/Tls.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "platform/ui/ResourceText.h"
@@ -54,6 +56,21 @@ TEST(Startup, SpecialValuesFollowTheSwitches)
     EXPECT_EQ(get("DemoLive"), "-");
     EXPECT_EQ(get("Keep"), "7");
     EXPECT_EQ(GetPrivateProfileString("Other", "x", "", file), "1");
+}
+
+TEST(Startup, TheCaFileSettingBecomesTheTrustAnchorsOfTls)
+{
+    tvltest::TempWorkDir dir;
+    // No setting: the system's trust store.
+    EXPECT_EQ(ApplyTlsSettings(), "");
+    EXPECT_EQ(tvl::net::DefaultTlsSettings().caFile, "");
+    // A name below the working folder, and an absolute path.
+    dir.write("$TvlGlobal.ini", "[Tls]\r\nCaFile=certs\\ca.pem\r\n");
+    EXPECT_EQ(ApplyTlsSettings(), tvl::MapPath("certs\\ca.pem"));
+    EXPECT_EQ(tvl::net::DefaultTlsSettings().caFile, tvl::MapPath("certs\\ca.pem"));
+    dir.write("$TvlGlobal.ini", "[Tls]\r\nCaFile=/etc/tvl/ca.pem\r\n");
+    EXPECT_EQ(ApplyTlsSettings(), "/etc/tvl/ca.pem");
+    tvl::net::SetDefaultTlsSettings({});
 }
 
 TEST(Startup, SeparatorsAndNumericCharSet)
