@@ -1,0 +1,70 @@
+// COrderSender: the one way out of the front end for orders, cancels and replaces. It completes the
+// order, runs the permission, price and account checks in a fixed order, and writes what survives.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "FrontEnd/Zari/ordersend/GateHost.h"
+
+class COrderMsg;
+class CAcctItem;
+class CQuoteInfo;
+
+class COrderSender {
+public:
+    explicit COrderSender(tvl::ordersend::IGateHost& host) : host_(host) {}
+    COrderSender(const COrderSender&) = delete;
+    COrderSender& operator=(const COrderSender&) = delete;
+
+    // The gate: the TempId when sent, "OK" for a replace flagged so, empty when refused or declined.
+    // A popup context without a window marks an order that a client connection (satellite) sent.
+    std::string SubmitOrder(COrderMsg& order, const void* context, const void* window, bool transmit,
+                            const CQuoteInfo* quote);
+    std::string SendChecked(COrderMsg& order, const void* context, const void* window, bool transmit);
+    std::string SendOrder(COrderMsg& order, const void* context, const void* window, bool transmit);
+
+    bool CheckChangeRate(int recordId, const std::string& key);
+    bool IsFirstSendThisSecond(const std::string& key);
+    std::string NewTempId();
+    std::string FormatOrderLine(const COrderMsg& order) const;
+    static bool IsRestrictedStatus(int status) { return status == 2 || status == 3 || status == 5; }
+    void StampMarketPrices(COrderMsg& order);
+
+    // ---- price checks ----
+    bool CheckPriceReasonable(COrderMsg& order, const CQuoteInfo* quote, const void* window);
+    int CheckPriceTicks(COrderMsg& order, const CQuoteInfo* quote, const void* window);
+    int CheckPriceTick(double price, double tick, const COrderMsg& order, const CQuoteInfo* quote,
+                       const void* window);
+    static bool IsMultipleOfTick(double price, double tick);
+    static void RoundSubPennyPrices(double& lmtPrice, double& stpPrice);
+    static double RoundSubPenny(double price);
+
+    // Called by the host's timer: writes the orders that waited for the send rate, in order.
+    void OnSendTimer();
+    std::size_t QueuedCount() const { return queue_.size(); }
+
+    // Shared with the automation server, which counts its own orders here too.
+    int m_nRateCount = 0;
+    std::int64_t m_nRateSecond = 0;
+    bool m_bOpenCloseCorrected = false;
+
+    static constexpr int kMaxOrdersPerSecond = 25;
+
+private:
+    std::string Refuse(const void* context, const void* window, const COrderMsg& order, const std::string& text,
+                       const std::string& caption = {});
+    std::string Res(int id) const;
+    bool Setting(const char* section, const char* key, bool def) const;
+    // True when the order may be written now; counts it in the current second.
+    bool TakeSendSlot();
+    void Write(COrderMsg& order);
+    bool IsClosingOrder(const COrderMsg& order, const CAcctItem& account);
+    std::string GateTif(COrderMsg& order, const void* context, const void* window);
+
+    tvl::ordersend::IGateHost& host_;
+    std::map<std::string, std::int64_t> lastSend_;
+    std::deque<std::unique_ptr<COrderMsg>> queue_;
+};
