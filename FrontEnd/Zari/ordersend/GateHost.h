@@ -37,6 +37,8 @@ public:
     virtual bool IsHongKongOrChinaSymbol(const std::string& sym) const = 0;
     virtual bool IsJapanSymbol(const std::string& sym) const = 0;
     virtual bool IsBrazilSymbol(const std::string& sym) const = 0;
+    virtual bool IsInternationalSymbol(const std::string& sym) const = 0;
+    virtual bool IsCanadaSymbol(const std::string& sym) const = 0;
     // The board lot the quote facts hold for the symbol; 0 when none.
     virtual int BoardLot(const std::string& sym) const = 0;
     // The price tick of the symbol (the tick tables of the markets that enforce one), else def.
@@ -86,8 +88,29 @@ public:
     // Asks for OnSendTimer after the given milliseconds (once; a running request stands).
     virtual void StartSendTimer(int ms) = 0;
 
+    // ---- position rules ----
+    // The highest price of the account's open long sales (S, P) in the symbol; below 0 when none.
+    virtual double HighestOpenSalePrice(const std::string& acct, const std::string& sym) = 0;
+    virtual bool HasOpenLongSale(const std::string& acct, const std::string& sym) = 0;
+    // The position of the account's back-office group in the symbol.
+    virtual int GroupPositionQty(const CAcctItem& account, const std::string& sym) = 0;
+    // Cancels the account's open sales of one category (61, 62, 63) in the symbol.
+    virtual void CancelOpenSales(const std::string& acct, const std::string& sym, int category) = 0;
+    // The open-sale question; true lets the order go on.
+    virtual bool AskOpenSell(const void* context, const void* window, const COrderMsg& order) = 0;
+    // The position-rule dialog (strict notice or question) with its warning sounds and the setting
+    // that hides the strict box; 1 lets the order go on.
+    virtual int ShowPositionRule(const void* context, const void* window, const std::string& message,
+                                 const std::string& orderLine, const std::string& ruleText, bool strict) = 0;
+    // The open/close notice with its warning sounds, when the settings ask for it.
+    virtual void ShowOpenCloseNotice(const void* window, const std::string& text, const std::string& caption) = 0;
+
     // ---- the account money rules, built beside the gate; true lets the order go on ----
     virtual bool CheckEquityAccountRules(COrderMsg& order, const void* context, const void* window) {
+        (void)order, (void)context, (void)window;
+        return true;
+    }
+    virtual bool CheckOptionMoneyRules(COrderMsg& order, const void* context, const void* window) {
         (void)order, (void)context, (void)window;
         return true;
     }

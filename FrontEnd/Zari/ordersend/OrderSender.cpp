@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/ordersend/OrderSender.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
@@ -43,13 +44,14 @@ std::string COrderSender::Refuse(const void* context, const void* window, const 
     return {};
 }
 
-bool COrderSender::IsClosingOrder(const COrderMsg& order, const CAcctItem& account) {
-    int position = host_.GetPositionQty(order.Sym, order.Acct, order.Instrument);
+bool COrderSender::IsClosingOrder(const COrderMsg& order, const CAcctItem& account, int& position) {
+    position = host_.GetPositionQty(order.Sym, order.Acct, order.Instrument);
+    int withOpen = position;
     const int openFlag = order.Instrument == 'F' ? 0x8000 : 0x8;
     if (account.Flags & openFlag)
-        position += host_.GetNetOpenQty(order.Sym, order.Acct, order.Instrument, order.Side);
-    bool closing = IsBuySide(order.Side) ? (position < 0 && order.Qty <= -position)
-                                         : (position > 0 && order.Qty <= position);
+        withOpen += host_.GetNetOpenQty(order.Sym, order.Acct, order.Instrument, order.Side);
+    bool closing = IsBuySide(order.Side) ? (withOpen < 0 && order.Qty <= -withOpen)
+                                         : (withOpen > 0 && order.Qty <= withOpen);
     if (!closing && order.OpenClose == 'C' && (account.Flags & 0x200))
         closing = true;
     return closing;
@@ -194,18 +196,55 @@ std::string COrderSender::SubmitOrder(COrderMsg& order, const void* context, con
     const CAcctItem* account = host_.FindAccount(order.Acct);
     if (!account)
         return Refuse(context, window, order, Res(3154));
-    const bool closing = IsClosingOrder(order, *account);
+    int position = 0;
+    const bool closing = IsClosingOrder(order, *account, position);
     if ((order.Instrument == 'E' || order.Instrument == 'F') && account->AcctStatus == 2 && !closing)
         return Refuse(context, window, order, Res(3264), Res(3265));
+    const bool buy = IsBuySide(order.Side);
+    int openQty = order.Qty;
+    if (buy && position < 0)
+        openQty = std::max(0, order.Qty + position);
+    else if (!buy && position > 0)
+        openQty = std::max(0, order.Qty - position);
+    // The account record is found again after every step that may ask a question.
+    auto findAccount = [&] { return host_.FindAccount(order.Acct); };
     switch (order.Instrument) {
     case 'F':
         if (!host_.CheckFuturesAccountRules(order, context, window))
             return {};
         break;
-    case 'E':
-        if (!closing && !host_.CheckEquityAccountRules(order, context, window))
+    case 'O': {
+        const int r = order.OpenClose == 'O'
+                          ? EnforceOptionOpen(order, *account, context, window, position, transmit, buy)
+                          : EnforceOptionClose(order, *account, context, window, position, transmit, buy);
+        if (r < 0)
+            return {};
+        if (!CheckOptionRisk(order, context, window, closing, openQty, position, buy))
             return {};
         break;
+    }
+    case 'E': {
+        if (!closing && !host_.CheckEquityAccountRules(order, context, window))
+            return {};
+        if (!(account = findAccount()))
+            return Refuse(context, window, order, Res(3154));
+        const bool byGroup = account->Flags3 & 0x8000;
+        int r = 0;
+        if (order.Side == 'E' || order.Side == 'T') {
+            r = byGroup ? EnforceLongSaleByGroup(order, *account, context, window, transmit)
+                        : EnforceLongSale(order, *account, context, window, position, transmit);
+        } else if (order.Side == 'S' || order.Side == 'P') {
+            if (!ConfirmOpenSell(order, context, window))
+                return {};
+            if (!(account = findAccount()))
+                return Refuse(context, window, order, Res(3154));
+            r = byGroup ? EnforceShortSaleByGroup(order, *account, context, window, transmit)
+                        : EnforceShortSale(order, *account, context, window, position, transmit);
+        }
+        if (r < 0)
+            return {};
+        break;
+    }
     default:
         break;
     }

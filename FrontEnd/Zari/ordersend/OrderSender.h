@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,6 +43,29 @@ public:
     static void RoundSubPennyPrices(double& lmtPrice, double& stpPrice);
     static double RoundSubPenny(double price);
 
+    // ---- long and short sales: 0 go on, -1 handled by the rule, -12 / -13 refused ----
+    int EnforceLongSale(COrderMsg& order, const CAcctItem& account, const void* context, const void* window,
+                        int position, bool transmit);
+    int EnforceShortSale(COrderMsg& order, const CAcctItem& account, const void* context, const void* window,
+                         int position, bool transmit);
+    int EnforceLongSaleByGroup(COrderMsg& order, const CAcctItem& account, const void* context, const void* window,
+                               bool transmit);
+    int EnforceShortSaleByGroup(COrderMsg& order, const CAcctItem& account, const void* context, const void* window,
+                                bool transmit);
+    bool ConfirmOpenSell(COrderMsg& order, const void* context, const void* window);
+    bool NoHigherPricedSell(const COrderMsg& order, int position);
+    int ShowPositionRule(COrderMsg& order, const void* context, const std::string& ruleText, bool strict,
+                         const void* window);
+
+    // ---- options: 0 go on, -1 handled, -53 refused ----
+    int EnforceOptionClose(COrderMsg& order, const CAcctItem& account, const void* context, const void* window,
+                           int position, bool transmit, bool buy);
+    int EnforceOptionOpen(COrderMsg& order, const CAcctItem& account, const void* context, const void* window,
+                          int position, bool transmit, bool buy);
+    bool CheckOptionRisk(COrderMsg& order, const void* context, const void* window, bool closing, int openQty,
+                         int position, bool buy);
+    void CheckOpenCloseRules(COrderMsg& order, const void* context, const void* window);
+
     // Called by the host's timer: writes the orders that waited for the send rate, in order.
     void OnSendTimer();
     std::size_t QueuedCount() const { return queue_.size(); }
@@ -61,7 +85,15 @@ private:
     // True when the order may be written now; counts it in the current second.
     bool TakeSendSlot();
     void Write(COrderMsg& order);
-    bool IsClosingOrder(const COrderMsg& order, const CAcctItem& account);
+    bool IsClosingOrder(const COrderMsg& order, const CAcctItem& account, int& position);
+    // The quantity a sale or option rule looks at; 0 when the rule does not apply.
+    static int RuleQty(const COrderMsg& order, bool optionRule);
+    // Sends the order as two parts: the first of firstQty with firstSide/firstOpenClose, the second the
+    // rest as a new order; the parts' own check runs before each send. Returns the first failing check.
+    // A side or mark of 0 is kept. checkPart (may be empty) tests each part before it is sent.
+    bool SendSplit(COrderMsg& order, int firstQty, int secondQty, char firstSide, char secondSide, char firstOc,
+                   char secondOc, const void* context, const void* window, bool transmit,
+                   const std::function<bool(COrderMsg&, bool second)>& checkPart);
     std::string GateTif(COrderMsg& order, const void* context, const void* window);
 
     tvl::ordersend::IGateHost& host_;

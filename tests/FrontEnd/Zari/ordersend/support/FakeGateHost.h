@@ -25,6 +25,9 @@ struct WrittenOrder {
     std::string TempId;
     int Display = 0;
     std::string OriginPid;
+    char OpenClose = 0;
+    bool CoverPos = false;
+    bool IsCreate = false;
 };
 
 struct Popup {
@@ -97,6 +100,8 @@ public:
     bool IsHongKongOrChinaSymbol(const std::string& s) const override { return EndsWith(s, ".HK") || EndsWith(s, ".SS"); }
     bool IsJapanSymbol(const std::string& s) const override { return EndsWith(s, ".T"); }
     bool IsBrazilSymbol(const std::string& s) const override { return EndsWith(s, ".SA"); }
+    bool IsInternationalSymbol(const std::string& s) const override { return s.find('.') != std::string::npos; }
+    bool IsCanadaSymbol(const std::string& s) const override { return EndsWith(s, ".TO"); }
     int BoardLot(const std::string& s) const override {
         auto it = boardLots.find(s);
         return it == boardLots.end() ? 0 : it->second;
@@ -151,6 +156,14 @@ public:
         t.ExecInst = s.ExecInst;
         t.TempId = s.TempId;
         t.Display = s.Display;
+        t.Acct = s.Acct;
+        t.Dest = s.Dest;
+        t.LmtPrice = s.LmtPrice;
+        t.LvsQty = s.LvsQty;
+        t.OldQty = s.OldQty;
+        t.RecordId = s.RecordId;
+        t.OpenClose = s.OpenClose;
+        t.CoverPos = s.CoverPos;
     }
     std::string GetSetting(const std::string& section, const std::string& key, const std::string& def) const override {
         auto it = settings.find(section + "/" + key);
@@ -187,7 +200,28 @@ public:
     }
     void SendToServer(COrderMsg& o) override {
         written.push_back({o.Side, o.Qty, o.Sym, o.Tif, o.OrderFlags, o.OrderFlags2, o.ExecInst, o.TempId,
-                           o.Display, o.OriginPid});
+                           o.Display, o.OriginPid, o.OpenClose, o.CoverPos, o.IsReason(MsgReasons::Create)});
+    }
+    double highestSale = -1;
+    int groupPosition = 0;
+    std::vector<int> cancelledCategories;
+    std::vector<std::string> ruleTexts;
+    int ruleAnswer = 1;
+    std::vector<std::string> openCloseNotices;
+    double HighestOpenSalePrice(const std::string&, const std::string&) override { return highestSale; }
+    bool HasOpenLongSale(const std::string&, const std::string&) override { return highestSale >= 0; }
+    int GroupPositionQty(const CAcctItem&, const std::string&) override { return groupPosition; }
+    void CancelOpenSales(const std::string&, const std::string&, int category) override {
+        cancelledCategories.push_back(category);
+    }
+    bool AskOpenSell(const void*, const void*, const COrderMsg&) override { return answerYes; }
+    int ShowPositionRule(const void*, const void*, const std::string&, const std::string&, const std::string& rule,
+                         bool) override {
+        ruleTexts.push_back(rule);
+        return ruleAnswer;
+    }
+    void ShowOpenCloseNotice(const void*, const std::string& text, const std::string&) override {
+        openCloseNotices.push_back(text);
     }
     std::int64_t NowSeconds() const override { return now; }
     std::string LocalDateTime() const override { return "20261227045501"; }
