@@ -42,6 +42,8 @@ public:
     // The board lot the quote facts hold for the symbol; 0 when none.
     virtual int BoardLot(const std::string& sym) const = 0;
     // The price tick of the symbol (the tick tables of the markets that enforce one), else def.
+    // A typed price, keywords of the quote (last, bid, ask ...) read from the record.
+    virtual double ParsePriceEntry(const std::string& text, const CQuoteInfo* quote) const = 0;
     virtual double GetPriceTick(const std::string& sym, double def) const = 0;
 
     // ---- cache (pointers are valid until the next popup or question; find them again after one) ----
@@ -87,6 +89,22 @@ public:
     virtual int& TempIdCounter() = 0;
     // Asks for OnSendTimer after the given milliseconds (once; a running request stands).
     virtual void StartSendTimer(int ms) = 0;
+
+    // ---- risk items (a negative limit is no limit) ----
+    struct RiskLimits {
+        int QtyLmt = -1;
+        int PosLmt = -1;
+        int OpenOrderLmt = -1;
+    };
+    // The risk item of an account and product (exact, pattern, "*"); false when none. exact: no patterns.
+    virtual bool FindRiskLimits(const std::string& acct, const std::string& product, char instrument, bool exact,
+                                RiskLimits& out) = 0;
+    // The account's open orders in the symbol on the buy or sell side of the order.
+    virtual int CountOpenOrders(const std::string& acct, const std::string& sym, bool buy) = 0;
+    // One futures contract's own position and open orders on a side (the plain look-ups go by root).
+    virtual int GetContractPositionQty(const std::string& sym, const std::string& acct) = 0;
+    virtual int GetContractNetOpenQty(const std::string& sym, const std::string& acct, char side) = 0;
+    virtual bool GetFuturesRoot(const std::string& sym, std::string& root) const = 0;
 
     // ---- position rules ----
     // The highest price of the account's open long sales (S, P) in the symbol; below 0 when none.

@@ -44,14 +44,15 @@ std::string COrderSender::Refuse(const void* context, const void* window, const 
     return {};
 }
 
-bool COrderSender::IsClosingOrder(const COrderMsg& order, const CAcctItem& account, int& position) {
+bool COrderSender::IsClosingForGate(COrderMsg& order, const CAcctItem& account, int& position, int& withOpen,
+                                   int& openQty) {
     position = host_.GetPositionQty(order.Sym, order.Acct, order.Instrument);
-    int withOpen = position;
+    withOpen = position;
     const int openFlag = order.Instrument == 'F' ? 0x8000 : 0x8;
     if (account.Flags & openFlag)
         withOpen += host_.GetNetOpenQty(order.Sym, order.Acct, order.Instrument, order.Side);
-    bool closing = IsBuySide(order.Side) ? (withOpen < 0 && order.Qty <= -withOpen)
-                                         : (withOpen > 0 && order.Qty <= withOpen);
+    openQty = order.Qty;
+    bool closing = IsClosingOrder(order, openQty, position, withOpen);
     if (!closing && order.OpenClose == 'C' && (account.Flags & 0x200))
         closing = true;
     return closing;
@@ -196,20 +197,19 @@ std::string COrderSender::SubmitOrder(COrderMsg& order, const void* context, con
     const CAcctItem* account = host_.FindAccount(order.Acct);
     if (!account)
         return Refuse(context, window, order, Res(3154));
-    int position = 0;
-    const bool closing = IsClosingOrder(order, *account, position);
+    int position = 0, withOpen = 0, openQty = order.Qty;
+    const bool closing = IsClosingForGate(order, *account, position, withOpen, openQty);
     if ((order.Instrument == 'E' || order.Instrument == 'F') && account->AcctStatus == 2 && !closing)
         return Refuse(context, window, order, Res(3264), Res(3265));
     const bool buy = IsBuySide(order.Side);
-    int openQty = order.Qty;
-    if (buy && position < 0)
-        openQty = std::max(0, order.Qty + position);
-    else if (!buy && position > 0)
-        openQty = std::max(0, order.Qty - position);
     // The account record is found again after every step that may ask a question.
     auto findAccount = [&] { return host_.FindAccount(order.Acct); };
     switch (order.Instrument) {
     case 'F':
+        if (!CheckFuturesLimits(order, *account, context, window, closing, withOpen))
+            return {};
+        if (closing)
+            break;
         if (!host_.CheckFuturesAccountRules(order, context, window))
             return {};
         break;
@@ -224,6 +224,10 @@ std::string COrderSender::SubmitOrder(COrderMsg& order, const void* context, con
         break;
     }
     case 'E': {
+        if (!CheckEquityLimits(order, *account, context, window, position))
+            return {};
+        if (!closing && !CheckSymbolPriceRange(order, *account, context, window))
+            return {};
         if (!closing && !host_.CheckEquityAccountRules(order, context, window))
             return {};
         if (!(account = findAccount()))

@@ -43,6 +43,17 @@ public:
     static void RoundSubPennyPrices(double& lmtPrice, double& stpPrice);
     static double RoundSubPenny(double price);
 
+    // ---- limits ----
+    // True when the whole order only reduces the position; else openQty gets the opening part when the
+    // order faces the position. Marks CoverPos on an order against the position.
+    static bool IsClosingOrder(COrderMsg& order, int& openQty, int position, int positionWithOpen);
+    // Equity and futures limits of the account's risk items: true lets the order go on.
+    bool CheckEquityLimits(COrderMsg& order, const CAcctItem& account, const void* context, const void* window,
+                           int position);
+    bool CheckFuturesLimits(COrderMsg& order, const CAcctItem& account, const void* context, const void* window,
+                            bool closing, int rootPositionWithOpen);
+    bool CheckSymbolPriceRange(COrderMsg& order, const CAcctItem& account, const void* context, const void* window);
+
     // ---- long and short sales: 0 go on, -1 handled by the rule, -12 / -13 refused ----
     int EnforceLongSale(COrderMsg& order, const CAcctItem& account, const void* context, const void* window,
                         int position, bool transmit);
@@ -85,7 +96,7 @@ private:
     // True when the order may be written now; counts it in the current second.
     bool TakeSendSlot();
     void Write(COrderMsg& order);
-    bool IsClosingOrder(const COrderMsg& order, const CAcctItem& account, int& position);
+    bool IsClosingForGate(COrderMsg& order, const CAcctItem& account, int& position, int& withOpen, int& openQty);
     // The quantity a sale or option rule looks at; 0 when the rule does not apply.
     static int RuleQty(const COrderMsg& order, bool optionRule);
     // Sends the order as two parts: the first of firstQty with firstSide/firstOpenClose, the second the

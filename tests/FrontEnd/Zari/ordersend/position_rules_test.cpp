@@ -166,3 +166,86 @@ TEST_F(Rules, OptionStrictAndLimits) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ClosingTest, OpeningPartAndCover) {
+    struct {
+        int pos, qty, lvs;
+        bool replace;
+        char side;
+        bool closing;
+        int openQty;
+        bool cover;
+    } cases[] = {{300, 500, 0, false, 'S', false, 200, true}, {300, 300, 0, false, 'S', true, 300, true},
+                 {300, 500, 200, true, 'S', true, 500, true},  {300, 100, 0, false, 'B', false, 100, false},
+                 {0, 100, 0, false, 'S', false, 100, false}};
+    for (const auto& c : cases) {
+        COrderMsg o;
+        o.AddReason(c.replace ? MsgReasons::Replace : MsgReasons::Create);
+        o.Side = c.side;
+        o.Qty = c.qty;
+        o.LvsQty = c.lvs;
+        int openQty = c.qty;
+        EXPECT_EQ(COrderSender::IsClosingOrder(o, openQty, c.pos, c.pos), c.closing) << c.pos << " " << c.qty;
+        EXPECT_EQ(openQty, c.openQty);
+        EXPECT_EQ(o.CoverPos, c.cover);
+    }
+}
+
+TEST_F(Rules, RiskItemLimits) {
+    struct {
+        int qtyLmt, posLmt, openLmt, position;
+        char side;
+        const char* refusal;
+    } cases[] = {{0, -1, -1, 0, 'B', "res3268"},  {0, -1, -1, 100, 'S', nullptr}, {-1, 150, -1, 100, 'B', "res3274"},
+                 {-1, 150, -1, 100, 'S', nullptr}, {-1, -1, 2, 0, 'B', "res3266"}, {-1, -1, -1, 0, 'B', nullptr}};
+    for (const auto& c : cases) {
+        host.risk["*"] = {c.qtyLmt, c.posLmt, c.openLmt};
+        host.openOrders = 2;
+        host.positions["ACC1/IBM"] = c.position;
+        host.popups.clear();
+        host.written.clear();
+        COrderMsg o;
+        o.AddReason(MsgReasons::Create);
+        o.Acct = "ACC1";
+        o.Sym = "IBM";
+        o.Side = c.side;
+        o.Qty = 100;
+        o.Tif = 'D';
+        sender.SubmitOrder(o, nullptr, &kWindow, true, nullptr);
+        if (c.refusal) {
+            ASSERT_EQ(host.popups.size(), 1u) << c.refusal;
+            EXPECT_EQ(host.popups[0].Text, c.refusal);
+        } else {
+            EXPECT_EQ(host.written.size(), 1u) << c.qtyLmt << " " << c.posLmt;
+        }
+    }
+}
+
+TEST_F(Rules, FuturesRootNeedsRiskItemEvenWhenClosing) {
+    host.positions["ACC1//FESZ6"] = 5;
+    order.Sym = "/FESZ6";
+    order.Instrument = 'F';
+    order.Side = 'S';
+    order.Qty = 1;
+    EXPECT_TRUE(Submit().empty());
+    ASSERT_EQ(host.popups.size(), 1u);
+    EXPECT_EQ(host.popups[0].Text, "res3286");
+}
+
+TEST_F(Rules, SymbolPriceRange) {
+    acct.MinSymPrice = 5;
+    host.quotes["IBM"]->ClosePrice = 4.99999999995;
+    order.Side = 'B';
+    order.Qty = 100;
+    EXPECT_FALSE(Submit().empty());
+    host.quotes["IBM"]->ClosePrice = 4.99;
+    COrderMsg o;
+    host.CopyOrderMsg(o, order);
+    o.Tif = 'D';
+    EXPECT_TRUE(sender.SubmitOrder(o, nullptr, &kWindow, true, nullptr).empty());
+    EXPECT_EQ(host.popups.back().Text, "res3305");
+}
+
+} // namespace

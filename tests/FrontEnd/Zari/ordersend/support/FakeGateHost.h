@@ -1,6 +1,7 @@
 // A scripted host for the order gate: permissions, account and quote records, answers to questions,
 // a fake clock, and a log of popups and of the orders written to the server.
 #pragma once
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -106,6 +107,7 @@ public:
         auto it = boardLots.find(s);
         return it == boardLots.end() ? 0 : it->second;
     }
+    double ParsePriceEntry(const std::string& text, const CQuoteInfo*) const override { return std::atof(text.c_str()); }
     double GetPriceTick(const std::string&, double) const override { return tick; }
     CAcctItem* FindAccount(const std::string& acct) override {
         auto it = accounts.find(acct);
@@ -201,6 +203,28 @@ public:
     void SendToServer(COrderMsg& o) override {
         written.push_back({o.Side, o.Qty, o.Sym, o.Tif, o.OrderFlags, o.OrderFlags2, o.ExecInst, o.TempId,
                            o.Display, o.OriginPid, o.OpenClose, o.CoverPos, o.IsReason(MsgReasons::Create)});
+    }
+    std::map<std::string, RiskLimits> risk;  // keyed by product; "*" for every product
+    int openOrders = 0;
+    bool FindRiskLimits(const std::string&, const std::string& product, char, bool exact, RiskLimits& out) override {
+        auto it = risk.find(product);
+        if (it == risk.end() && !exact)
+            it = risk.find("*");
+        if (it == risk.end())
+            return false;
+        out = it->second;
+        return true;
+    }
+    int CountOpenOrders(const std::string&, const std::string&, bool) override { return openOrders; }
+    int GetContractPositionQty(const std::string& sym, const std::string& acct) override {
+        return GetPositionQty(sym, acct, 'F');
+    }
+    int GetContractNetOpenQty(const std::string&, const std::string&, char) override { return 0; }
+    bool GetFuturesRoot(const std::string& sym, std::string& root) const override {
+        if (sym.rfind("/F", 0) != 0)
+            return false;
+        root = sym.substr(0, 4);
+        return true;
     }
     double highestSale = -1;
     int groupPosition = 0;
