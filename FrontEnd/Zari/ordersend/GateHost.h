@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "FrontEnd/Zari/ordersend/EntryDefaults.h"
+
 class COrderMsg;
 class CAcctItem;
 class CQuoteInfo;
@@ -89,6 +91,11 @@ public:
     virtual int& TempIdCounter() = 0;
     // Asks for OnSendTimer after the given milliseconds (once; a running request stands).
     virtual void StartSendTimer(int ms) = 0;
+
+    // The order defaults of a destination; false when the destination is unknown.
+    virtual bool FindDestDefaults(const std::string& dest, char instrument, DestDefaults& out) = 0;
+    // A price text (keywords of the quote) moved by an offset.
+    virtual double ParsePriceText(const std::string& text, double offset, const CQuoteInfo* quote) const = 0;
 
     // ---- risk items (a negative limit is no limit) ----
     struct RiskLimits {

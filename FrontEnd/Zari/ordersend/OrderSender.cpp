@@ -113,6 +113,8 @@ std::string COrderSender::SubmitOrder(COrderMsg& order, const void* context, con
         order.Source = 'S';
     order.SourceThreadId = static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(window));
 
+    ApplyEntryDefaults(order);
+
     // Nothing is registered for an order that could never reach the server.
     if (transmit && (!host_.IsLoggedIn() || !host_.HasOrderConnection()))
         return Refuse(context, window, order,

@@ -34,6 +34,20 @@ public:
     static bool IsRestrictedStatus(int status) { return status == 2 || status == 3 || status == 5; }
     void StampMarketPrices(COrderMsg& order);
 
+    // ---- defaults of a new order ----
+    void ApplyEntryDefaults(COrderMsg& order);
+    void ApplyMinQtyDefault(COrderMsg& order, int destMinQty);
+    void ApplyDisplayDefault(COrderMsg& order, int destDisplay);
+    bool ApplyDiscretionDefault(COrderMsg& order, double destDiscretion, bool on);
+    void ApplyPegDefaults(COrderMsg& order, char pegLetter, double pegDiff, double pegLimit);
+    static void AddWorkInst(COrderMsg& order, bool on);
+    static void AddParticipateInst(COrderMsg& order, bool on);
+
+    // Filled by an entry window for its next send and reset by it afterwards.
+    tvl::ordersend::EntryExtras m_EntryExtras;
+    bool m_bSuppressDestDefaults = false;
+    bool m_bDestMinPending = true;
+
     // ---- price checks ----
     bool CheckPriceReasonable(COrderMsg& order, const CQuoteInfo* quote, const void* window);
     int CheckPriceTicks(COrderMsg& order, const CQuoteInfo* quote, const void* window);

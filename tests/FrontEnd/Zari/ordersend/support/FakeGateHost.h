@@ -226,6 +226,17 @@ public:
         root = sym.substr(0, 4);
         return true;
     }
+    std::map<std::string, tvl::ordersend::DestDefaults> dests;
+    bool FindDestDefaults(const std::string& dest, char, tvl::ordersend::DestDefaults& out) override {
+        auto it = dests.find(dest);
+        if (it == dests.end())
+            return false;
+        out = it->second;
+        return true;
+    }
+    double ParsePriceText(const std::string& text, double offset, const CQuoteInfo*) const override {
+        return std::atof(text.c_str()) + offset;
+    }
     double highestSale = -1;
     int groupPosition = 0;
     std::vector<int> cancelledCategories;
