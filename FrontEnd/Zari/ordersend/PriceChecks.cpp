@@ -65,11 +65,63 @@ int COrderSender::CheckPriceTicks(COrderMsg& order, const CQuoteInfo* quote, con
 bool COrderSender::CheckPriceReasonable(COrderMsg& order, const CQuoteInfo* quote, const void* window) {
     if (order.LmtPrice <= 0 || order.PriceType == 7 || order.PriceType == 8 || order.Dest == "SWIPE")
         return true;
-    // Warnings against the inside market and the last price are shown by the host's dialogs; only
-    // the account's hard price-away limit is decided here.
     const bool opt = order.Instrument == 'O';
+    // A record of the cache (not the caller's own) is found again after each question.
+    const bool fromCache = quote == nullptr;
     if (!quote)
         quote = host_.FindQuote(order.Sym, order.Instrument);
+    const bool buy = order.Side == 'B' || order.Side == 'C' || order.Side == 'M';
+    // The warnings are questions and need an owner; without a window they are skipped.
+    if (window) {
+        auto setting = [&](const char* key) {
+            return std::atof(host_.GetSetting("OES-Misc", opt ? std::string(key) + "Opt" : key,
+                                              opt ? host_.GetSetting("OES-Misc", key, "0") : "0")
+                                 .c_str());
+        };
+        auto flag = [&](const char* key, bool def) {
+            const std::string base = host_.GetSetting("OES-Misc", key, def ? "1" : "0");
+            const std::string v = opt ? host_.GetSetting("OES-Misc", std::string(key) + "Opt", base) : base;
+            return !v.empty() && v != "0";
+        };
+        auto distance = [&](const char* distKey, const char* unitKey, double ref) {
+            const double d = setting(distKey);
+            return static_cast<int>(setting(unitKey)) == 1 ? d * ref / 100.0 : d;
+        };
+        auto ask = [&](const std::string& text) {
+            return host_.AskYesNo(window, text + "\n\n" + FormatOrderLine(order), Res(3302));
+        };
+        // Asks against one reference; answeredAway tells whether a price-away question was answered Yes.
+        auto warn = [&](double ref, const char* distKey, const char* unitKey, bool& answeredAway) {
+            if (!quote || ref <= 0)
+                return ask(Res(2634));
+            const double d = distance(distKey, unitKey, ref);
+            char text[32];
+            if (buy && order.LmtPrice - ref - d > 1e-10) {
+                std::snprintf(text, sizeof text, "%.4f", ref + d);
+                return answeredAway = ask(tvl::FormatResText(Res(3301), {text}));
+            }
+            if (!buy && ref - d - order.LmtPrice > 1e-10) {
+                std::snprintf(text, sizeof text, "%.4f", ref - d);
+                return answeredAway = ask(tvl::FormatResText(Res(3303), {text}));
+            }
+            return true;
+        };
+        bool answeredAway = false;
+        if (flag("PriceWarnConfirm", true)) {
+            const double ref = quote ? (buy ? quote->AskPrice : quote->BidPrice) : 0;
+            if (!warn(ref, buy ? "AboveAsk" : "BelowBid", buy ? "AskUnit" : "BidUnit", answeredAway))
+                return false;
+            if (fromCache)
+                quote = host_.FindQuote(order.Sym, order.Instrument);
+        }
+        if (flag("LastPriceConfirm", false) && !answeredAway) {
+            bool unused = false;
+            if (!warn(quote ? quote->LastPrice : 0, "AwayFromLast", "LastUnit", unused))
+                return false;
+            if (fromCache)
+                quote = host_.FindQuote(order.Sym, order.Instrument);
+        }
+    }
     const CAcctItem* account = host_.FindAccount(order.Acct);
     if (!account) {
         if (window)
@@ -83,7 +135,6 @@ bool COrderSender::CheckPriceReasonable(COrderMsg& order, const CQuoteInfo* quot
     if (quote && quote->LastPrice > 0) {
         const double last = quote->LastPrice;
         const double dist = unit == 1 ? away * last / 100.0 : away;
-        const bool buy = order.Side == 'B' || order.Side == 'C' || order.Side == 'M';
         char text[32];
         if (buy && order.LmtPrice - last - dist > 1e-10) {
             std::snprintf(text, sizeof text, "%.4f", last + dist);

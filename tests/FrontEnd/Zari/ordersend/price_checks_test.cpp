@@ -62,3 +62,43 @@ TEST(PriceAway, HardLimitOfTheAccount) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PriceAway, WarningsAgainstTheInsideMarketAndTheLast) {
+    tvltest::FakeGateHost host;
+    COrderSender sender(host);
+    host.AddAccount("A");
+    host.AddQuote("IBM", 10.0);  // bid 9.99, ask 10.01
+    host.settings["OES-Misc/AboveAsk"] = "0.04";
+    COrderMsg o;
+    o.Acct = "A";
+    o.Sym = "IBM";
+    o.Side = 'B';
+    o.PriceType = 5;
+    o.LmtPrice = 10.05;
+    EXPECT_TRUE(sender.CheckPriceReasonable(o, nullptr, &kWindow));  // exactly ask + distance
+    EXPECT_EQ(host.questions, 0);
+    o.LmtPrice = 10.06;
+    host.answerYes = false;
+    EXPECT_FALSE(sender.CheckPriceReasonable(o, nullptr, &kWindow));
+    EXPECT_EQ(host.questions, 1);
+    EXPECT_TRUE(sender.CheckPriceReasonable(o, nullptr, nullptr));  // no window: no warning
+    o.PriceType = 8;
+    EXPECT_TRUE(sender.CheckPriceReasonable(o, nullptr, &kWindow));
+    EXPECT_EQ(host.questions, 1);
+
+    // A Yes to the inside-market question skips the last-price one.
+    host.settings["OES-Misc/LastPriceConfirm"] = "1";
+    host.answerYes = true;
+    o.PriceType = 5;
+    EXPECT_TRUE(sender.CheckPriceReasonable(o, nullptr, &kWindow));
+    EXPECT_EQ(host.questions, 2);
+    // Within the inside market but far from the last: the last-price question.
+    host.quotes["IBM"]->AskPrice = 11;
+    host.answerYes = false;
+    EXPECT_FALSE(sender.CheckPriceReasonable(o, nullptr, &kWindow));
+    EXPECT_EQ(host.questions, 3);
+}
+
+} // namespace
