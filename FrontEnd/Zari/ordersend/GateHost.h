@@ -97,6 +97,18 @@ public:
     // A price text (keywords of the quote) moved by an offset.
     virtual double ParsePriceText(const std::string& text, double offset, const CQuoteInfo* quote) const = 0;
 
+    // Notes a new order's quantity per symbol for the satellite programs.
+    virtual void UpdateSymInfo(const COrderMsg& order) = 0;
+    // The parent of a child order: its quantity, limit price and price type; false when none.
+    struct ParentFacts {
+        int Qty = 0;
+        double LmtPrice = 0;
+        int PriceType = 0;
+        int OpenChildQty = 0;  // remaining quantity of its other open children, the replaced one left out
+        int ChildExecQty = 0;  // executed quantity of all its children
+    };
+    virtual bool FindParentOrder(const COrderMsg& child, ParentFacts& out) = 0;
+
     // ---- risk items (a negative limit is no limit) ----
     struct RiskLimits {
         int QtyLmt = -1;

@@ -113,12 +113,14 @@ std::string COrderSender::SubmitOrder(COrderMsg& order, const void* context, con
         order.Source = 'S';
     order.SourceThreadId = static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(window));
 
-    ApplyEntryDefaults(order);
-
     // Nothing is registered for an order that could never reach the server.
     if (transmit && (!host_.IsLoggedIn() || !host_.HasOrderConnection()))
         return Refuse(context, window, order,
                       host_.IsLoggedIn() ? "Not connected to the order server." : "Not logged in.");
+
+    ApplyEntryDefaults(order);
+    if (order.IsReason(MsgReasons::Create))
+        host_.UpdateSymInfo(order);
 
     if (order.OrderFlags2 & 0x8) {
         Write(order);
@@ -206,6 +208,17 @@ std::string COrderSender::SubmitOrder(COrderMsg& order, const void* context, con
     const bool buy = IsBuySide(order.Side);
     // The account record is found again after every step that may ask a question.
     auto findAccount = [&] { return host_.FindAccount(order.Acct); };
+    auto parentRules = [&] {
+        if (Setting("OES-Desk", "EnforceQty", false) && !CheckChildQty(order)) {
+            Refuse(context, window, order, Res(3284), Res(3285));
+            return false;
+        }
+        if (Setting("OES-Desk", "EnforcePrice", false) && !CheckChildPrice(order)) {
+            Refuse(context, window, order, Res(7477), Res(7478));
+            return false;
+        }
+        return true;
+    };
     switch (order.Instrument) {
     case 'F':
         if (!CheckFuturesLimits(order, *account, context, window, closing, withOpen))
@@ -216,6 +229,8 @@ std::string COrderSender::SubmitOrder(COrderMsg& order, const void* context, con
             return {};
         break;
     case 'O': {
+        if (!parentRules())
+            return {};
         const int r = order.OpenClose == 'O'
                           ? EnforceOptionOpen(order, *account, context, window, position, transmit, buy)
                           : EnforceOptionClose(order, *account, context, window, position, transmit, buy);
@@ -231,6 +246,8 @@ std::string COrderSender::SubmitOrder(COrderMsg& order, const void* context, con
         if (!closing && !CheckSymbolPriceRange(order, *account, context, window))
             return {};
         if (!closing && !host_.CheckEquityAccountRules(order, context, window))
+            return {};
+        if (!parentRules())
             return {};
         if (!(account = findAccount()))
             return Refuse(context, window, order, Res(3154));

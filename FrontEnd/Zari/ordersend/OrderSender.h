@@ -66,6 +66,8 @@ public:
                            int position);
     bool CheckFuturesLimits(COrderMsg& order, const CAcctItem& account, const void* context, const void* window,
                             bool closing, int rootPositionWithOpen);
+    bool CheckChildQty(const COrderMsg& order);
+    bool CheckChildPrice(const COrderMsg& order);
     bool CheckSymbolPriceRange(COrderMsg& order, const CAcctItem& account, const void* context, const void* window);
 
     // ---- long and short sales: 0 go on, -1 handled by the rule, -12 / -13 refused ----

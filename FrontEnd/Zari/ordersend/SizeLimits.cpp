@@ -117,3 +117,22 @@ bool COrderSender::CheckSymbolPriceRange(COrderMsg& order, const CAcctItem& acco
     }
     return true;
 }
+
+bool COrderSender::CheckChildQty(const COrderMsg& order) {
+    tvl::ordersend::IGateHost::ParentFacts parent;
+    if (!(order.OrderFlags & 0x1000000) || !host_.FindParentOrder(order, parent))
+        return true;
+    const int q = order.IsReason(MsgReasons::Replace) && !order.IsReason(MsgReasons::Create) ? order.LvsQty : order.Qty;
+    return static_cast<long long>(parent.Qty) >=
+           static_cast<long long>(q) + parent.OpenChildQty + parent.ChildExecQty;
+}
+
+bool COrderSender::CheckChildPrice(const COrderMsg& order) {
+    tvl::ordersend::IGateHost::ParentFacts parent;
+    if (!(order.OrderFlags & 0x1000000) || !host_.FindParentOrder(order, parent))
+        return true;
+    auto priced = [](double lmt, int type) { return lmt > 0 && type != 7 && type != 8; };
+    if (!priced(order.LmtPrice, order.PriceType) || !priced(parent.LmtPrice, parent.PriceType))
+        return true;
+    return IsBuy(order.Side) ? order.LmtPrice <= parent.LmtPrice + 1e-10 : order.LmtPrice >= parent.LmtPrice - 1e-10;
+}

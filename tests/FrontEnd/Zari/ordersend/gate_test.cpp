@@ -306,3 +306,21 @@ TEST_F(GateFixture, NoTransmitRegistersWithoutConnection) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(GateConnection, OrderBeforeLoginLeavesNoTrace) {
+    tvltest::FakeGateHost host;
+    host.AddAccount("ACC1");
+    host.loggedIn = false;
+    COrderSender sender(host);
+    COrderMsg order;
+    MakeOrder(order);
+    EXPECT_TRUE(sender.SubmitOrder(order, nullptr, &kWindow, true, nullptr).empty());
+    EXPECT_EQ(host.symInfoUpdates, 0);
+    EXPECT_TRUE(host.registered.empty());
+    EXPECT_EQ(host.tempCounter, 0);
+    EXPECT_EQ(host.popups.size(), 1u);
+}
+
+} // namespace

@@ -249,3 +249,40 @@ TEST_F(Rules, SymbolPriceRange) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Rules, ChildOrdersAgainstTheirParent) {
+    host.settings["OES-Desk/EnforceQty"] = "1";
+    host.settings["OES-Desk/EnforcePrice"] = "1";
+    host.hasParent = true;
+    host.parent = {1000, 10.0, 5, 400, 300};
+    struct {
+        int qty;
+        double price;
+        const char* refusal;
+    } cases[] = {{300, 10.0, nullptr}, {301, 10.0, "res3284"}, {100, 10.01, "res7477"}};
+    for (const auto& c : cases) {
+        host.popups.clear();
+        host.written.clear();
+        COrderMsg o;
+        o.AddReason(MsgReasons::Create);
+        o.Acct = "ACC1";
+        o.Sym = "IBM";
+        o.Side = 'B';
+        o.Qty = c.qty;
+        o.LmtPrice = c.price;
+        o.PriceType = 5;
+        o.Tif = 'D';
+        o.OrderFlags = 0x1000000;
+        sender.SubmitOrder(o, nullptr, &kWindow, true, nullptr);
+        if (c.refusal) {
+            ASSERT_EQ(host.popups.size(), 1u) << c.refusal;
+            EXPECT_EQ(host.popups[0].Text, c.refusal);
+        } else {
+            EXPECT_EQ(host.written.size(), 1u);
+        }
+    }
+}
+
+} // namespace

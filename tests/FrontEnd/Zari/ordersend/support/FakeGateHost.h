@@ -237,6 +237,14 @@ public:
     double ParsePriceText(const std::string& text, double offset, const CQuoteInfo*) const override {
         return std::atof(text.c_str()) + offset;
     }
+    int symInfoUpdates = 0;
+    void UpdateSymInfo(const COrderMsg&) override { ++symInfoUpdates; }
+    bool hasParent = false;
+    ParentFacts parent;
+    bool FindParentOrder(const COrderMsg&, ParentFacts& out) override {
+        out = parent;
+        return hasParent;
+    }
     double highestSale = -1;
     int groupPosition = 0;
     std::vector<int> cancelledCategories;
