@@ -58,20 +58,23 @@ bool COrderSender::IsClosingForGate(COrderMsg& order, const CAcctItem& account, 
     return closing;
 }
 
-std::string COrderSender::GateTif(COrderMsg& order, const void* context, const void* window) {
+bool COrderSender::GateTif(COrderMsg& order, const void* context, const void* window) {
     const std::uint32_t perm1 = host_.PermWord(1), perm4 = host_.PermWord(4);
     switch (order.Tif) {
     case 0:
     case '?':
-        return Refuse(context, window, order, Res(7418));
+        Refuse(context, window, order, Res(7418));
+        return false;
     case 'C':
         order.OrderFlags |= 0x80;
         order.Tif = 'D';
         break;
     case 'G':
     case 'X':
-        if (!(perm1 & 0x20))
-            return Refuse(context, window, order, Res(3263));
+        if (!(perm1 & 0x20)) {
+            Refuse(context, window, order, Res(3263));
+            return false;
+        }
         break;
     case 'N':
         order.OrderFlags |= 0x1;
@@ -80,8 +83,10 @@ std::string COrderSender::GateTif(COrderMsg& order, const void* context, const v
             order.ExecInst = Trim(order.ExecInst + " 1");
         break;
     case 'O':
-        if (!(perm4 & 0x20000000))
-            return Refuse(context, window, order, "Trader Not Enabled For OPG Orders");
+        if (!(perm4 & 0x20000000)) {
+            Refuse(context, window, order, "Trader Not Enabled For OPG Orders");
+            return false;
+        }
         break;
     default:
         if (order.IsReason(MsgReasons::Replace)) {
@@ -94,7 +99,7 @@ std::string COrderSender::GateTif(COrderMsg& order, const void* context, const v
         }
         break;
     }
-    return "go";
+    return true;
 }
 
 std::string COrderSender::SubmitOrder(COrderMsg& order, const void* context, const void* window, bool transmit,
@@ -141,11 +146,10 @@ std::string COrderSender::SubmitOrder(COrderMsg& order, const void* context, con
     if (softLmt > 0 && order.Qty > softLmt && order.Qty > order.OldQty) {
         const std::string text = tvl::FormatResText(Res(2918), {std::to_string(softLmt)});
         // The question has no owner for a satellite's order: such an order is refused.
-        if (fromSatellite || !host_.AskYesNo(window, text, Res(2919))) {
-            if (fromSatellite)
-                return Refuse(context, window, order, text, Res(2919));
+        if (fromSatellite)
+            return Refuse(context, window, order, text, Res(2919));
+        if (!host_.AskYesNo(window, text, Res(2919)))
             return {};
-        }
     }
     const CQuoteInfo* q = findQuote();
     if (order.Currency.empty())
@@ -195,7 +199,7 @@ std::string COrderSender::SubmitOrder(COrderMsg& order, const void* context, con
         return Refuse(context, window, order, Res(7441));
     if (order.PriceType == 28 && !host_.IsJapanSymbol(order.Sym))
         return Refuse(context, window, order, Res(7465));
-    if (GateTif(order, context, window).empty())
+    if (!GateTif(order, context, window))
         return {};
 
     const CAcctItem* account = host_.FindAccount(order.Acct);

@@ -121,7 +121,8 @@ private:
     bool SendSplit(COrderMsg& order, int firstQty, int secondQty, char firstSide, char secondSide, char firstOc,
                    char secondOc, const void* context, const void* window, bool transmit,
                    const std::function<bool(COrderMsg&, bool second)>& checkPart);
-    std::string GateTif(COrderMsg& order, const void* context, const void* window);
+    // The time-in-force step: false when refused (the popup is shown).
+    bool GateTif(COrderMsg& order, const void* context, const void* window);
 
     tvl::ordersend::IGateHost& host_;
     std::map<std::string, std::int64_t> lastSend_;

@@ -324,3 +324,24 @@ TEST(GateConnection, OrderBeforeLoginLeavesNoTrace) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(GateTif, GoodTillCancelNeedsItsPermission) {
+    for (bool allowed : {true, false}) {
+        tvltest::FakeGateHost host;
+        host.AddAccount("ACC1");
+        host.AddQuote("IBM", 10);
+        if (!allowed)
+            host.perm[1] &= ~0x20u;
+        COrderSender sender(host);
+        COrderMsg order;
+        MakeOrder(order);
+        order.Tif = 'G';
+        sender.SubmitOrder(order, nullptr, &kWindow, true, nullptr);
+        EXPECT_EQ(host.written.size(), allowed ? 1u : 0u);
+        EXPECT_EQ(host.popups.size(), allowed ? 0u : 1u);
+    }
+}
+
+} // namespace
