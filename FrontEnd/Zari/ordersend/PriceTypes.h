@@ -11,7 +11,7 @@ namespace tvl::ordersend {
 class IGateHost;
 
 // The fixed label of price type 28 (the same in every language).
-inline constexpr const char* kPriceType28Label = "TOSTNeT";
+inline constexpr const char* kPriceType28Label = "OFFX";
 
 // A label as the window shows it: the resource id of a keyword label, or 0 with the typed text.
 struct PriceLabel {
