@@ -132,7 +132,11 @@ bool CBaseCache::SaveCxlOrderMsg(COrderMsg& msg, const CAcctItem*, bool hold) {
     auto copy = std::make_unique<COrderMsg>();
     host_.CopyOrderMsg(*copy, msg);
     info->HeldMsg = std::move(copy);
-    return IsOrderUpdateStale(msg);
+    // A change of a stale order goes out now; the confirmation must not send it a second time.
+    const bool stale = IsOrderUpdateStale(msg);
+    if (stale)
+        info->CancelPending = false;
+    return stale;
 }
 
 bool CBaseCache::IsOrderUpdateStale(const COrderMsg& msg) {

@@ -141,13 +141,16 @@ TEST_F(CacheCxlInfo, ConfirmationByClOrdIdSendsAHeldReplace) {
     EXPECT_EQ(host.sentOrders[0].rfind("*Replace*", 0), 0u);
 }
 
-TEST_F(CacheCxlInfo, StaleOrderIsSentNowAndStillHeld) {
+TEST_F(CacheCxlInfo, StaleOrderIsSentNowAndNotAgainAtTheConfirmation) {
     Live(1, "C1", 0, "20261221092950");  // 10 seconds old
     COrderMsg m;
     Cancel(m, 1);
     EXPECT_TRUE(cache.SaveCxlOrderMsg(m, nullptr, true));
-    EXPECT_TRUE(cache.FindCxlInfoById(1)->CancelPending);
+    EXPECT_FALSE(cache.FindCxlInfoById(1)->CancelPending);
     EXPECT_NE(cache.FindCxlInfoById(1)->HeldMsg, nullptr);
+    Confirm(1, "C1");
+    EXPECT_TRUE(host.sentOrders.empty());
+    EXPECT_TRUE(host.cancels.empty());
     Live(2, "C2", 0, "");  // no update time: never stale
     COrderMsg n;
     Cancel(n, 2);
