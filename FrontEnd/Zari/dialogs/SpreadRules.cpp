@@ -192,3 +192,31 @@ bool CSpreadList::AddOrReplace(const CSpreadDef& d)
 }
 
 } // namespace tvl::dialogs
+
+namespace tvl::dialogs {
+
+SpreadProblem CheckSpreadDef(const CSpreadDef& d)
+{
+    auto in = [](int v, int n) { return v >= 0 && v < n; };
+    auto mulDiv = [](int op) { return op == 2 || op == 3; };
+    const struct { bool bad; int text, ctrl; } checks[] = {
+        {d.m_strName.empty(), 3706, 1109},
+        {d.m_strSymbol1.empty(), 3707, 1080},
+        {d.m_strSymbol2.empty(), 3708, 1084},
+        {!in(d.m_nPriceField1, 7), 3709, 1079},
+        {!in(d.m_nPriceField2, 7), 3710, 1083},
+        {!in(d.m_nLegOp1, 4), 3711, 1087},
+        {!in(d.m_nLegOp2, 4), 3712, 1088},
+        {!in(d.m_nSpreadOp, 4), 3713, 1081},
+        {!in(d.m_nFinalOp, 4), 3714, 1085},
+        {d.m_dFactor1 == 0 && mulDiv(d.m_nLegOp1), 3715, 1078},
+        {d.m_dFactor2 == 0 && mulDiv(d.m_nLegOp2), 3716, 1082},
+        {d.m_dConstant == 0 && (d.m_nFinalOp == 0 || d.m_nFinalOp == 1), 3717, 1077},
+    };
+    for (const auto& c : checks)
+        if (c.bad)
+            return {c.text, c.ctrl};
+    return {};
+}
+
+} // namespace tvl::dialogs

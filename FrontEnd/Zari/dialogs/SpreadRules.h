@@ -40,3 +40,14 @@ public:
 };
 
 } // namespace tvl::dialogs
+
+namespace tvl::dialogs {
+
+struct SpreadProblem {
+    int textId = 0; // 0: the definition is complete
+    int ctrlId = 0; // the control the focus goes to
+};
+// The editor's checks of OK in their order (name, symbols, the five choices, zero factors and constant).
+SpreadProblem CheckSpreadDef(const CSpreadDef& d);
+
+} // namespace tvl::dialogs

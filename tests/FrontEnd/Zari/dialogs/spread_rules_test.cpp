@@ -86,3 +86,30 @@ TEST(SpreadRules, LinesAndEdits)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SpreadRules, EditorChecksInOrder)
+{
+    auto with = [](auto change) {
+        CSpreadDef d = Def(2, 1, 2, 0);
+        change(d);
+        return CheckSpreadDef(d);
+    };
+    struct Case { SpreadProblem got; int text, ctrl; } cases[] = {
+        {with([](CSpreadDef& d) { d.m_strName.clear(); d.m_strSymbol1.clear(); }), 3706, 1109},
+        {with([](CSpreadDef& d) { d.m_strSymbol2.clear(); }), 3708, 1084},
+        {with([](CSpreadDef& d) { d.m_nPriceField1 = -1; }), 3709, 1079},
+        {with([](CSpreadDef& d) { d.m_nSpreadOp = -1; }), 3713, 1081},
+        {with([](CSpreadDef& d) { d.m_dFactor1 = 0; }), 3715, 1078},
+        {with([](CSpreadDef& d) { d.m_nLegOp2 = 3; d.m_dFactor2 = 0; }), 3716, 1082},
+        {with([](CSpreadDef& d) { d.m_nFinalOp = 1; }), 3717, 1077},
+        {with([](CSpreadDef& d) { d.m_nLegOp1 = 0; d.m_dFactor1 = 0; }), 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.got.textId, c.text);
+        EXPECT_EQ(c.got.ctrlId, c.ctrl) << c.text;
+    }
+}
+
+} // namespace
