@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace tvl::dialogs {
 
@@ -37,6 +39,35 @@ CServerInfoDlg::CServerInfoDlg(QWidget* parent, const std::string& orderServer, 
     form->addRow(QStringLiteral("Trader"), who);
     form->addRow(QStringLiteral("Quote servers"), list);
     form->addRow(box);
+}
+
+CClientSocketListDlg::CClientSocketListDlg(QWidget* parent, const std::vector<ClientRow>& rows) : QDialog(parent)
+{
+    SetCtrlId(this, 157);
+    auto* list = new QTreeWidget(this);
+    SetCtrlId(list, 1029);
+    list->setColumnCount(3);
+    list->setHeaderLabels({QStringLiteral("#"), ResText(3589), ResText(3590)});
+    list->setRootIsDecorated(false);
+    for (const ClientRow& r : rows)
+        new QTreeWidgetItem(list, {Q(r.number), Q(r.typeName), Q(r.state)});
+    list->setColumnWidth(0, 40);
+    list->setColumnWidth(1, 200);
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    SetCtrlId(box->button(QDialogButtonBox::Ok), IDOK);
+    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(list);
+    v->addWidget(box);
+    resize(380, 260);
+}
+
+int RunClientSocketListDlg(tvl::frames::CFrameList* frames, QWidget* owner,
+                           const std::vector<std::pair<std::string, int>>& satellites,
+                           const std::vector<std::string>& windowTypeNames)
+{
+    CClientSocketListDlg dlg(owner, ClientListRows(satellites, windowTypeNames, ResTextStd(3591)));
+    return RunModal(frames, &dlg);
 }
 
 int RunServerInfoDlg(tvl::frames::CFrameList* frames, QWidget* owner, const std::string& orderHost, unsigned orderPort,

@@ -18,7 +18,18 @@ public:
                    const std::vector<std::string>& quoteServerLines);
 };
 
+// The connected satellite programs and the open windows (command 32814).
+class CClientSocketListDlg : public QDialog {
+    Q_OBJECT
+public:
+    CClientSocketListDlg(QWidget* parent, const std::vector<ClientRow>& rows);
+};
+
 int RunServerInfoDlg(tvl::frames::CFrameList* frames, QWidget* owner, const std::string& orderHost, unsigned orderPort,
                      const std::string& trader, const std::vector<QuoteServerEntry>& quoteServers);
+
+int RunClientSocketListDlg(tvl::frames::CFrameList* frames, QWidget* owner,
+                           const std::vector<std::pair<std::string, int>>& satellites,
+                           const std::vector<std::string>& windowTypeNames);
 
 } // namespace tvl::dialogs

@@ -17,3 +17,18 @@ std::string OrderServerText(const std::string& host, unsigned port);
 std::vector<std::string> QuoteServerLines(const std::vector<QuoteServerEntry>& servers);
 
 } // namespace tvl::dialogs
+
+namespace tvl::dialogs {
+
+// The connection list's rows: connected satellite programs first (their window type and state),
+// then the open windows, numbered from 1 on.
+struct ClientRow {
+    std::string number, typeName, state;
+    bool operator==(const ClientRow&) const = default;
+};
+// A connection's process state as text; values outside 0..6 read "Unknown".
+std::string ProcessStateText(int state);
+std::vector<ClientRow> ClientListRows(const std::vector<std::pair<std::string, int>>& satellites,
+                                      const std::vector<std::string>& windowTypeNames, const std::string& windowText);
+
+} // namespace tvl::dialogs

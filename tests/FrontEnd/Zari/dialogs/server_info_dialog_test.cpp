@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QTreeWidget>
 
 using namespace tvl::dialogs;
 
@@ -24,6 +25,24 @@ TEST_F(ServerInfoDialog, ShowsOrderServerTraderAndQuoteServers)
     EXPECT_EQ(FindCtrlAs<QLabel>(&dlg, 1026)->text(), "TRADER1");
     EXPECT_EQ(FindCtrlAs<QListWidget>(&dlg, 2302)->count(), 3);
     Shot(&dlg, "server_info");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ServerInfoDialog, ClientListNumbersSatellitesThenWindows)
+{
+    const auto rows = ClientListRows({{"Spreadsheet link", 3}, {"Automation", 9}}, {"Level 1", "Stock watch"}, "Window");
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0], (ClientRow{"1", "Spreadsheet link", "Ok"}));
+    EXPECT_EQ(rows[1].state, "Unknown");
+    EXPECT_EQ(rows[3], (ClientRow{"4", "Stock watch", "Window"}));
+    EXPECT_EQ(ProcessStateText(6), "Disconnecting");
+    EXPECT_EQ(ProcessStateText(-1), "Unknown");
+    CClientSocketListDlg dlg(nullptr, rows);
+    EXPECT_EQ(FindCtrlAs<QTreeWidget>(&dlg, 1029)->topLevelItemCount(), 4);
+    Shot(&dlg, "client_list");
 }
 
 } // namespace
