@@ -6,6 +6,7 @@
 #include <QPainterPath>
 
 #include "gui/grid/GridCtrl.h"
+#include "gui/grid/PnlGraphShape.h"
 
 // Node -----------------------------------------------------------------------------------------
 
@@ -99,67 +100,24 @@ CGridCellBase& CGridCellPnlGraph::operator=(const CGridCellBase& other)
 {
     CGridCellBase::operator=(other);
     if (auto* o = dynamic_cast<const CGridCellPnlGraph*>(&other)) {
-        m_nValue = o->m_nValue;
-        m_crBack = o->m_crBack;
-        m_nStrategy = o->m_nStrategy;
+        m_crBkgnd = o->m_crBkgnd;
+        m_nSpreadType = o->m_nSpreadType;
         m_bPut = o->m_bPut;
     }
     return *this;
 }
 
 namespace {
-struct Geometry {
-    int L, T, R, B, W, cx, m, y0, A, up, down;
-    explicit Geometry(const QRect& r)
-        : L(r.left()), T(r.top()), R(r.right()), B(r.bottom()), W(R - L), cx((L + R) / 2), m((T + B) / 2), y0(m - 1),
-          A(int((m - T - 1) * 0.75)), up(y0 - A), down(y0 + A) {}
-    int FromLeft(int num, int den) const { return L + W * num / den; }
-    int FromRight(int num, int den) const { return R + (L - R) * num / den; }
-    int Mirror(int y, bool first) const { return first ? y : 2 * y0 - y; }
-};
-
-// Fills between the curve and the zero line (green above, red below), draws the zero line and
-// then the curve.
-void RenderCurve(QPainter* p, const Geometry& g, const QPainterPath& curve)
-{
-    p->save();
-    p->setRenderHint(QPainter::Antialiasing, true);
-    QPainterPath area = curve;
-    area.lineTo(g.R, g.y0);
-    area.lineTo(g.L, g.y0);
-    area.closeSubpath();
-    QLinearGradient profit(0, g.m, 0, g.T);
-    profit.setColorAt(0, QColor(0, 32, 0));
-    profit.setColorAt(1, QColor(0, 128, 0));
-    QLinearGradient loss(0, g.m - 2, 0, g.B);
-    loss.setColorAt(0, QColor(32, 0, 0));
-    loss.setColorAt(1, QColor(128, 0, 0));
-    p->save();
-    p->setClipRect(QRectF(g.L, g.T, g.W + 1, g.y0 - g.T), Qt::IntersectClip);
-    p->fillPath(area, profit);
-    p->restore();
-    p->save();
-    p->setClipRect(QRectF(g.L, g.y0, g.W + 1, g.B - g.y0 + 1), Qt::IntersectClip);
-    p->fillPath(area, loss);
-    p->restore();
-    p->setPen(QPen(QColor(45, 45, 45, 128), 1));
-    p->drawLine(g.L, g.y0, g.R, g.y0);
-    p->setPen(QPen(QColor(128, 128, 128), 2));
-    p->setBrush(Qt::NoBrush);
-    p->drawPath(curve);
-    p->restore();
-}
-
-QPainterPath Polyline(std::initializer_list<QPoint> pts)
+QPainterPath ToPath(const tvl::pnl::Curve& c)
 {
     QPainterPath path;
-    bool first = true;
-    for (const QPoint& pt : pts) {
-        if (first)
-            path.moveTo(pt);
-        else
-            path.lineTo(pt);
-        first = false;
+    path.moveTo(c.pts.front().x, c.pts.front().y);
+    if (c.bezier) {
+        for (size_t i = 1; i + 2 < c.pts.size(); i += 3)
+            path.cubicTo(c.pts[i].x, c.pts[i].y, c.pts[i + 1].x, c.pts[i + 1].y, c.pts[i + 2].x, c.pts[i + 2].y);
+    } else {
+        for (size_t i = 1; i < c.pts.size(); ++i)
+            path.lineTo(c.pts[i].x, c.pts[i].y);
     }
     return path;
 }
@@ -167,113 +125,44 @@ QPainterPath Polyline(std::initializer_list<QPoint> pts)
 
 bool CGridCellPnlGraph::Draw(QPainter* pDC, int, int, QRect rect, bool, bool)
 {
-    CGridCtrl* grid = GetGrid();
-    if (!pDC || !grid)
-        return false;
-    if (grid->GetRowCount() > 1)
-        rect.setTop(rect.top() - grid->GetRowHeight(1));
-    else
-        rect.setTop(rect.top() + 1);
-    pDC->fillRect(rect, ToQColor(m_crBack));
-    if (rect.isEmpty())
+    if (!pDC)
         return true;
-    switch (m_nStrategy) {
-    case 40911: case 40922: DrawStraddle(pDC, rect, m_nStrategy == 40911); break;
-    case 40912: case 40923: DrawStrangle(pDC, rect, m_nStrategy == 40912); break;
-    case 40908: case 40919: DrawCoveredCall(pDC, rect, m_nStrategy == 40908); break;
-    case 40913: case 40924: DrawVertical(pDC, rect, m_nStrategy == 40913, true); break;
-    case 40906: case 40917: DrawVertical(pDC, rect, m_nStrategy == 40906, false); break;
-    case 40905: case 40915: DrawButterfly(pDC, rect, m_nStrategy == 40905); break;
-    case 40907: case 40918: DrawCondor(pDC, rect, m_nStrategy == 40907); break;
-    case 40910: DrawCondor(pDC, rect, true); break;
-    case 40921: DrawCondor(pDC, rect, false); break;
-    case 40904: case 40914: DrawBackspread(pDC, rect, m_nStrategy == 40904); break;
-    case 40902: case 40916: DrawCalendar(pDC, rect, m_nStrategy == 40902); break;
-    case 40909: case 40920: DrawDiagonal(pDC, rect, m_nStrategy == 40909); break;
-    default: break;
-    }
+    // Edges as exclusive coordinates; the picture starts one row-1 height above the cell (the grid
+    // answers -1 without a row 1, which moves the top one pixel down).
+    int left = rect.x(), top = rect.y(), right = rect.x() + rect.width(), bottom = rect.y() + rect.height();
+    if (CGridCtrl* grid = GetGrid())
+        top -= grid->GetRowHeight(1);
+    pDC->fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), ToQColor(m_crBkgnd));
+    if (right - left <= 0 || bottom - top <= 0)
+        return true;
+    const tvl::pnl::Frame f(left, top, right, bottom);
+    const tvl::pnl::Curve curve = tvl::pnl::CurveFor(m_nSpreadType, m_bPut, f);
+    if (curve.pts.empty())
+        return true;
+
+    pDC->save();
+    pDC->setRenderHint(QPainter::Antialiasing, true);
+    const QPainterPath line = ToPath(curve);
+    QPainterPath area = line;
+    area.lineTo(curve.pts.back().x, f.Z);
+    area.lineTo(curve.pts.front().x, f.Z);
+    area.closeSubpath();
+    QLinearGradient loss(0, f.Z - 1, 0, f.bottom);
+    loss.setColorAt(0, QColor(0x20, 0, 0));
+    loss.setColorAt(1, QColor(0x80, 0, 0));
+    QLinearGradient profit(0, f.Z + 1, 0, f.top);
+    profit.setColorAt(0, QColor(0, 0x20, 0));
+    profit.setColorAt(1, QColor(0, 0x80, 0));
+    QPainterPath upper, lower;
+    upper.addRect(f.left, f.top, f.W, f.Z - f.top);
+    lower.addRect(f.left, f.Z, f.W, f.bottom - f.Z);
+    pDC->fillPath(area.intersected(upper), profit);
+    pDC->fillPath(area.intersected(lower), loss);
+    pDC->setPen(QPen(QColor(0x2D, 0x2D, 0x2D, 0x80), 1));
+    pDC->drawLine(f.left, f.Z, f.right, f.Z);
+    pDC->setPen(QPen(QColor(0x80, 0x80, 0x80), 2));
+    pDC->setBrush(Qt::NoBrush);
+    pDC->drawPath(line);
+    pDC->restore();
     return true;
-}
-
-void CGridCellPnlGraph::DrawStraddle(QPainter* p, QRect& r, bool first)
-{
-    const Geometry g(r);
-    RenderCurve(p, g, Polyline({{g.L, g.Mirror(g.up, first)}, {g.cx, g.Mirror(g.down, first)}, {g.R, g.Mirror(g.up, first)}}));
-}
-
-void CGridCellPnlGraph::DrawStrangle(QPainter* p, QRect& r, bool first)
-{
-    const Geometry g(r);
-    RenderCurve(p, g, Polyline({{g.L, g.Mirror(g.up, first)}, {g.FromLeft(3, 8), g.Mirror(g.down, first)},
-                                {g.FromRight(3, 8), g.Mirror(g.down, first)}, {g.R, g.Mirror(g.up, first)}}));
-}
-
-void CGridCellPnlGraph::DrawCoveredCall(QPainter* p, QRect& r, bool first)
-{
-    const Geometry g(r);
-    RenderCurve(p, g, Polyline({{g.L, g.Mirror(g.down, first)}, {g.cx, g.Mirror(g.up, first)}, {g.R, g.Mirror(g.up, first)}}));
-}
-
-void CGridCellPnlGraph::DrawVertical(QPainter* p, QRect& r, bool first, bool usePut)
-{
-    const Geometry g(r);
-    const bool asFirst = (usePut && m_bPut) ? !first : first;
-    RenderCurve(p, g, Polyline({{g.L, g.Mirror(g.down, asFirst)}, {g.FromLeft(3, 8), g.Mirror(g.down, asFirst)},
-                                {g.FromRight(3, 8), g.Mirror(g.up, asFirst)}, {g.R, g.Mirror(g.up, asFirst)}}));
-}
-
-void CGridCellPnlGraph::DrawButterfly(QPainter* p, QRect& r, bool first)
-{
-    const Geometry g(r);
-    if (first)
-        RenderCurve(p, g, Polyline({{g.L, g.down}, {g.FromLeft(1, 4), g.down}, {g.cx, g.y0}, {g.FromRight(1, 4), g.down}, {g.R, g.down}}));
-    else
-        RenderCurve(p, g, Polyline({{g.L, g.y0}, {g.FromLeft(1, 4), g.y0}, {g.cx, g.down}, {g.FromRight(1, 4), g.y0}, {g.R, g.y0}}));
-}
-
-void CGridCellPnlGraph::DrawCondor(QPainter* p, QRect& r, bool first)
-{
-    const Geometry g(r);
-    const int a = first ? g.down : g.y0, b = first ? g.y0 : g.down;
-    RenderCurve(p, g, Polyline({{g.L, a}, {g.FromLeft(1, 5), a}, {g.FromLeft(2, 5), b}, {g.FromRight(2, 5), b},
-                                {g.FromRight(1, 5), a}, {g.R, a}}));
-}
-
-void CGridCellPnlGraph::DrawBackspread(QPainter* p, QRect& r, bool first)
-{
-    const Geometry g(r);
-    if (!m_bPut) {
-        RenderCurve(p, g, Polyline({{g.L, g.y0}, {g.FromLeft(1, 4), g.y0}, {g.cx, first ? g.down : g.up}, {g.R, first ? g.up : g.down}}));
-    } else {
-        RenderCurve(p, g, Polyline({{g.L, first ? g.up : g.down}, {g.cx, first ? g.down : g.up}, {g.FromRight(1, 4), g.y0}, {g.R, g.y0}}));
-    }
-}
-
-void CGridCellPnlGraph::DrawCalendar(QPainter* p, QRect& r, bool first)
-{
-    const Geometry g(r);
-    const int c = int(0.9 * g.A);
-    QPainterPath path;
-    path.moveTo(g.L, g.Mirror(g.down, first));
-    path.cubicTo(g.FromLeft(1, 8), g.Mirror(g.y0 + c, first), g.FromLeft(2, 8), g.Mirror(g.y0 + c, first), g.cx, g.Mirror(g.up, first));
-    path.cubicTo(g.FromRight(2, 8), g.Mirror(g.y0 + c, first), g.FromRight(1, 8), g.Mirror(g.y0 + c, first), g.R, g.Mirror(g.down, first));
-    RenderCurve(p, g, path);
-}
-
-void CGridCellPnlGraph::DrawDiagonal(QPainter* p, QRect& r, bool first)
-{
-    const Geometry g(r);
-    const int S = (g.y0 - g.T) / 3;
-    const int c = int(0.9 * g.A), s = int(0.9 * S);
-    QPainterPath path;
-    if (!m_bPut) {
-        path.moveTo(g.L, g.Mirror(g.y0 - S, first));
-        path.cubicTo(g.FromLeft(2, 8), g.Mirror(g.y0 - s, first), g.FromLeft(3, 8), g.Mirror(g.y0 - s, first), g.cx, g.Mirror(g.down, first));
-        path.cubicTo(g.FromRight(2, 8), g.Mirror(g.y0 - c, first), g.FromRight(1, 8), g.Mirror(g.y0 - c, first), g.R, g.Mirror(g.up, first));
-    } else {
-        path.moveTo(g.L, g.Mirror(g.up, first));
-        path.cubicTo(g.FromLeft(1, 8), g.Mirror(g.y0 - c, first), g.FromLeft(2, 8), g.Mirror(g.y0 - c, first), g.cx, g.Mirror(g.down, first));
-        path.cubicTo(g.FromRight(3, 8), g.Mirror(g.y0 - s, first), g.FromRight(2, 8), g.Mirror(g.y0 - s, first), g.R, g.Mirror(g.y0 - S, first));
-    }
-    RenderCurve(p, g, path);
 }

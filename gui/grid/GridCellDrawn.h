@@ -40,25 +40,16 @@ public:
     bool Edit(int, int, QRect, QPoint, int, int) override { return true; }
 };
 
+// Paints over its own rectangle and the row above it, so the grid draws it in its post-draw pass.
 class CGridCellPnlGraph : public CGridCell {
 public:
     CGridCellPnlGraph() { m_nPostDraw = 1; }
-    LPARAM m_nValue = 0;
-    COLORREF m_crBack = RGB(12, 12, 12);
-    int m_nStrategy = 0;
+    COLORREF m_crBkgnd = RGB(12, 12, 12);
+    int m_nSpreadType = 0;
     bool m_bPut = false;
 
-    void Clear() { m_nStrategy = 0; m_bPut = false; }
+    void Clear() { m_nSpreadType = 0; m_bPut = false; }
     CGridCellBase& operator=(const CGridCellBase& other) override;
     bool Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd = true, bool bSelectFont = true) override;
     bool Edit(int, int, QRect, QPoint, int, int) override { return true; }
-    void DrawStraddle(QPainter* pDC, QRect& rect, bool first);
-    void DrawStrangle(QPainter* pDC, QRect& rect, bool first);
-    void DrawCoveredCall(QPainter* pDC, QRect& rect, bool first);
-    void DrawButterfly(QPainter* pDC, QRect& rect, bool first);
-    void DrawCondor(QPainter* pDC, QRect& rect, bool first);
-    void DrawBackspread(QPainter* pDC, QRect& rect, bool first);
-    void DrawCalendar(QPainter* pDC, QRect& rect, bool first);
-    void DrawDiagonal(QPainter* pDC, QRect& rect, bool first);
-    void DrawVertical(QPainter* pDC, QRect& rect, bool first, bool usePut);
 };

@@ -153,7 +153,7 @@ TEST(GridScreenshot, EveryCellType)
     for (int i = 0; i < 5; ++i) {
         const int row = 2 + 2 * i;
         grid.SetCellType(row, 4, RUNTIME_CLASS(CGridCellPnlGraph));
-        dynamic_cast<CGridCellPnlGraph*>(grid.GetCell(row, 4))->m_nStrategy = strategies[i];
+        dynamic_cast<CGridCellPnlGraph*>(grid.GetCell(row, 4))->m_nSpreadType = strategies[i];
     }
     for (int r = 1; r < 12; ++r)
         grid.SetItemText(r, 5, "plain " + std::to_string(r));

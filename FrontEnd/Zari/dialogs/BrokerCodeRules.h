@@ -1,0 +1,51 @@
+// The broker code table's rules without widgets: the rows of ".\$TvlBrokerCodes.dat" (UTF-16LE with
+// a byte-order mark, "market,code,name" per line), the working copy's edits and its name order.
+#pragma once
+#include "FrontEnd/Zari/cache/BaseCache.h"
+
+#include <string>
+#include <vector>
+
+namespace tvl::dialogs {
+
+inline constexpr const char* kBrokerCodesFile = ".\\$TvlBrokerCodes.dat";
+
+struct CBrokerCodeRow {
+    std::string m_strMarket, m_strCode, m_strName;
+    bool operator==(const CBrokerCodeRow&) const = default;
+};
+
+// Market and code cannot hold a comma (it separates the fields); the name takes the rest of a line.
+bool IsValidBrokerField(const std::string& marketOrCode);
+
+// The rows of a file's text (any line length, read whole); empty lines and lines that do not split
+// into three non-empty leading fields are skipped.
+std::vector<CBrokerCodeRow> ParseBrokerCodes(const std::string& fileBytes);
+std::string EncodeBrokerCodes(const std::vector<CBrokerCodeRow>& rows);
+
+// Reads a file (Windows-style or plain path); false when it cannot be read (rows then empty).
+bool ReadBrokerCodeFile(const std::string& path, std::vector<CBrokerCodeRow>& rows);
+// Writes a file whole or not at all; false when it cannot be written.
+bool WriteBrokerCodeFile(const std::string& path, const std::vector<CBrokerCodeRow>& rows);
+
+// Ascending by name (byte order of UTF-8, the order of code points), equal names by market and
+// code: a strict weak order.
+bool BrokerRowLess(const CBrokerCodeRow& a, const CBrokerCodeRow& b);
+
+// The cache's broker-name map: "market_code" to name.
+void FillBrokerNameMap(tvl::cache::StringMap& map, const std::vector<CBrokerCodeRow>& rows);
+
+// The working copy of the dialog: the file and the cache change only when it is saved.
+class CBrokerCodeList {
+public:
+    std::vector<CBrokerCodeRow> rows;
+
+    bool HasBrokerCode(const std::string& market, const std::string& code) const;
+    // Adds a row, replacing every row of the same market and code, then sorts by name.
+    bool Add(const CBrokerCodeRow& row);
+    bool Edit(int index, const CBrokerCodeRow& row);
+    bool Delete(int index);
+    void SortByName();
+};
+
+} // namespace tvl::dialogs

@@ -1,0 +1,85 @@
+// Tests of the spread dialogs: the editor's automatic name and live formula, the same-name question
+// whose Yes replaces, pick mode, and a file that cannot be written keeping the list open.
+#include "DialogFixture.h"
+
+#include "FrontEnd/Zari/dialogs/DialogKit.h"
+#include "FrontEnd/Zari/dialogs/SpreadDlgs.h"
+#include "gui/controls/TvlEdit.h"
+#include "platform/ui/CtrlId.h"
+#include "tests/support/TempWorkDir.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QTreeWidget>
+
+using namespace tvl::dialogs;
+
+namespace {
+
+struct SpreadDialog : tvltest::DialogFixture {
+    tvltest::TempWorkDir dir;
+};
+
+TEST_F(SpreadDialog, EditorNamesItselfAndShowsTheFormula)
+{
+    CSpreadListDlg list(nullptr, false);
+    CSpreadDlg dlg(&list, true);
+    FindCtrlAs<CTvlEdit>(&dlg, 1080)->setText("AAA");
+    FindCtrlAs<CTvlEdit>(&dlg, 1084)->setText("BBB");
+    EXPECT_EQ(FindCtrlAs<QLabel>(&dlg, 1098)->text(), "AAA:BBB");
+    const QString T = Q(PriceFieldText(0));
+    EXPECT_EQ(FindCtrlAs<QLabel>(&dlg, 1086)->text(), "(<AAA " + T + ">) - (<BBB " + T + ">)");
+    FindCtrlAs<QComboBox>(&dlg, 1085)->setCurrentIndex(1);
+    FindCtrlAs<QDoubleSpinBox>(&dlg, 1077)->setValue(2);
+    EXPECT_EQ(FindCtrlAs<QLabel>(&dlg, 1086)->text(), "2 / [(<AAA " + T + ">) - (<BBB " + T + ">)]");
+    Shot(&dlg, "spread_editor");
+    FindCtrlAs<QDoubleSpinBox>(&dlg, 1078)->setValue(0);
+    dlg.accept();
+    EXPECT_EQ(answers.LastText(), ResTextStd(3715));
+    EXPECT_EQ(dlg.result(), 0);
+}
+
+TEST_F(SpreadDialog, YesReplacesAndPickModeReturnsAName)
+{
+    WriteSpreadFile(kSpreadsFile, {CSpreadDef{"AAA:BBB", "AAA", "BBB"}});
+    CSpreadListDlg list(nullptr, false);
+    list.LoadSpreads();
+    CSpreadDef next{"AAA:BBB", "AAA", "BBB"};
+    next.m_dFactor1 = 5;
+    list.m_edit = [&](CSpreadListDlg*, bool, CSpreadDef& d) {
+        d = next;
+        return true;
+    };
+    list.OnAdd();
+    ASSERT_EQ(list.List().rows.size(), 1u);
+    EXPECT_EQ(list.List().rows[0].m_dFactor1, 5);
+    Shot(&list, "spread_list");
+    list.accept();
+    EXPECT_EQ(list.result(), QDialog::Accepted);
+
+    CSpreadListDlg pick(nullptr, true);
+    pick.LoadSpreads();
+    EXPECT_FALSE(FindCtrl(&pick, IDOK)->isEnabled());
+    pick.OnDelete();
+    auto* view = FindCtrlAs<QTreeWidget>(&pick, 1094);
+    ASSERT_EQ(view->topLevelItemCount(), 1) << "nothing is deleted in pick mode";
+    view->topLevelItem(0)->setSelected(true);
+    emit view->itemDoubleClicked(view->topLevelItem(0), 0);
+    EXPECT_EQ(pick.result(), QDialog::Accepted);
+    EXPECT_EQ(pick.m_strSelected, "AAA:BBB");
+}
+
+TEST_F(SpreadDialog, UnwritableFileKeepsTheListOpen)
+{
+    dir.write("blocker", "x");
+    CSpreadListDlg list(nullptr, false);
+    list.m_strFile = ".\\blocker\\spreads.dat";
+    list.show();
+    list.accept();
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_EQ(answers.Count(), 1u);
+    list.reject();
+}
+
+} // namespace
