@@ -21,6 +21,7 @@
 #include "msg/account/MarginTier.h"
 #include "msg/account/Risk.h"
 #include "msg/log/LogMsgs.h"
+#include "msg/marketdata/symbol/SymItem.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "msg/station/StationConfigMsg.h"
 #include "msg/trades/TradeUpdateItem.h"
@@ -360,7 +361,17 @@ public:
     void SaveAutoHedges();
 
     // ---- lifecycle and maintenance ----
-    void RefreshTick();
+    // Re-totals every account record (feeding the per-symbol totals), then every underlying group
+    // (a forced hedge passed on), and tells the windows.
+    void RefreshTick(bool forceHedge = false);
+    // The factor from the symbol's currency into the account's base currency: the exchange-rate
+    // quote's mid, 1 for equal currencies or a missing rate (then added to the request once).
+    double ConversionRate(const std::string& sym, char instrument, const CAcctItem* acct, const CQuoteInfo* quote,
+                          CQuoteRqstMsg* request);
+    // Re-totals a position's underlying group from its positions' current values.
+    void RecalcUnderlyingGroup(const CPositionItemEx& record, const CQuoteInfo& quote);
+    // The futures roots' symbol items (their Margin is the value per contract), by root.
+    tvl::cache::OrderedMap<std::string, std::unique_ptr<CSymItem>> m_mapFutureSymItems{127};
     // Removes the last-send times at least 5 seconds old.
     void ExpireLastSendTimes();
     // The main window's 1-second timer: counts 1..300; every 60th the expiry, every 300th the local
