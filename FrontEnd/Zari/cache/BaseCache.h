@@ -401,6 +401,25 @@ public:
     // First-page marks of the order lists ('E', 'F', 'O', 'X', 'B') and trade lists ('E', 'F', 'O', 'X').
     bool m_bOrdersRequested[5] = {};
     bool m_bTradesRequested[4] = {};
+    // The state of one class's day list: under way since its first page was asked for, complete
+    // with its last page, and the highest record id of the pages so far.
+    struct ListState {
+        bool Loading = false;
+        bool Complete = false;
+        int LastRecordId = 0;
+        bool Pending = false;  // a full page came: the next page is still to be asked for
+    };
+    ListState m_OrderLists[5], m_TradeLists[4];
+    // The list state of a class, or null for a class without a list.
+    ListState* OrderListState(char cls);
+    ListState* TradeListState(char cls);
+    // Whether an update of that record id may be applied: its list is complete, or loading and
+    // the record already came in a page.
+    bool OrderUpdateInRange(char cls, int recordId);
+    bool TradeUpdateInRange(char cls, int recordId);
+    // The day's lists are asked for again from their first page: the marks and list states of
+    // every class are cleared and each class's first page is requested (every login's follow-up).
+    void ReloadDayLists();
     tvl::cache::OrderedMap<int, std::unique_ptr<COrderFix>> m_mapOrderAlgoParams{1201};
     tvl::cache::OrderedMap<std::string, tvl::cache::OrderedMap<std::string, std::unique_ptr<CPosRow>>>
         m_mapSpreadRows{331};

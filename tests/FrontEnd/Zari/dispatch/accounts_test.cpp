@@ -1,0 +1,83 @@
+// The account list as a scripted sequence: paging, the waiting satellite's copy, and the login
+// follow-up that reloads the day's lists on every login, a reconnect's too.
+#include <gtest/gtest.h>
+
+#include "FrontEnd/Zari/dispatch/MsgHandler.h"
+#include "msg/account/AcctMsgs.h"
+#include "tests/FrontEnd/Zari/dispatch/CacheDispatchHost.h"
+
+using namespace dispatchtest;
+using Calls = std::vector<std::string>;
+
+namespace {
+
+class DispatchAccounts : public ::testing::Test {
+protected:
+    CacheHost host;
+    tvl::dispatch::CMsgHandler handler{host};
+
+    void Reply(const std::string& lastAcct, std::vector<std::string> accts, int recordCnt, int flags = 0) {
+        CAcctRplyMsg r;
+        r.LastAcct = lastAcct;
+        r.RecordCnt = recordCnt;
+        r.Flags = flags;
+        for (const auto& a : accts) {
+            auto* item = new CAcctItem;
+            item->Acct = a;
+            r.AcctList.Add(item);
+        }
+        auto received = Received(r);
+        handler.ProcessCs(*received, host.Cs());
+    }
+    int ListRequests() const {
+        int n = 0;
+        for (const auto& s : host.cacheHost.sentToServer)
+            n += s.rfind("orders", 0) == 0 || s.rfind("type", 0) == 0;
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(DispatchAccounts, PagesThenAnswersTheWaitingSatelliteAndLoadsTheDay) {
+    host.cache.AddAcctRequester(host.Sat());
+    Reply("", {"A1", "A2"}, 2);
+    EXPECT_EQ(host.calls, Calls{"RequestAccounts"});
+    host.calls.clear();
+    Reply("A2", {"A3"}, 2);
+    EXPECT_EQ(host.cache.m_mapAccounts.size(), 3u);
+    ASSERT_EQ(host.calls.size(), 2u);
+    EXPECT_EQ(host.calls[0].rfind("SendOn(sat,49", 0), 0u) << host.calls[0];
+    EXPECT_EQ(host.calls[1], "AccountsLoaded");
+    EXPECT_TRUE(host.cache.m_lstAcctRequesters.empty());
+    EXPECT_EQ(host.cacheHost.sentToServer.size(), 9u);  // five order lists, four trade lists
+    EXPECT_TRUE(host.cache.OrderListState('E')->Loading);
+}
+
+TEST_F(DispatchAccounts, EveryLoginReloadsTheDayLists) {
+    Reply("", {"A1"}, 2);
+    ASSERT_EQ(host.cacheHost.sentToServer.size(), 9u);
+    host.cache.OrderListState('E')->Loading = false;
+    host.cache.OrderListState('E')->Complete = true;
+    host.cacheHost.sentToServer.clear();
+    Reply("", {"A1"}, 2);  // the reconnect's login
+    EXPECT_EQ(host.cacheHost.sentToServer.size(), 9u);
+    EXPECT_FALSE(host.cache.OrderListState('E')->Complete);
+}
+
+TEST_F(DispatchAccounts, AccountGroupsWaitForTheirNames) {
+    CAcctRplyMsg r;
+    r.RecordCnt = 5;
+    auto* item = new CAcctItem;
+    item->Acct = "A1";
+    item->Flags3 = 0x8000;
+    r.AcctList.Add(item);
+    auto received = Received(r);
+    handler.ProcessCs(*received, host.Cs());
+    EXPECT_EQ(host.calls, Calls{"RequestAccountGroups"});
+    EXPECT_TRUE(host.cacheHost.sentToServer.empty());
+    host.calls.clear();
+    Reply("", {}, 0, 0x2);
+    EXPECT_EQ(host.calls, Calls{"AccountsLoaded"});
+    EXPECT_EQ(host.cacheHost.sentToServer.size(), 9u);
+}
