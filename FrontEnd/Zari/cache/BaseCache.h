@@ -420,6 +420,8 @@ public:
     // The day's lists are asked for again from their first page: the marks and list states of
     // every class are cleared and each class's first page is requested (every login's follow-up).
     void ReloadDayLists();
+    // Asks for the next page of every list that a full page left pending (the 2-second timer).
+    void RequestPendingPages();
     tvl::cache::OrderedMap<int, std::unique_ptr<COrderFix>> m_mapOrderAlgoParams{1201};
     tvl::cache::OrderedMap<std::string, tvl::cache::OrderedMap<std::string, std::unique_ptr<CPosRow>>>
         m_mapSpreadRows{331};

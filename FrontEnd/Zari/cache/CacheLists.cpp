@@ -115,6 +115,20 @@ void CBaseCache::ReloadDayLists() {
         RequestTrades(0, cls);
 }
 
+void CBaseCache::RequestPendingPages() {
+    const char orderClasses[] = {'E', 'F', 'O', 'X', 'B'};
+    for (int i = 0; i < 5; ++i)
+        if (m_OrderLists[i].Pending) {
+            m_OrderLists[i].Pending = false;
+            RequestOrders(m_OrderLists[i].LastRecordId, orderClasses[i]);
+        }
+    for (int i = 0; i < 4; ++i)
+        if (m_TradeLists[i].Pending) {
+            m_TradeLists[i].Pending = false;
+            RequestTrades(m_TradeLists[i].LastRecordId, orderClasses[i]);
+        }
+}
+
 int CBaseCache::OnOrderListReply(COrderListRplyMsg& reply) {
     auto* all = GetOrderMap(reply.Instrument);
     auto* open = GetOpenOrderMap(reply.Instrument);

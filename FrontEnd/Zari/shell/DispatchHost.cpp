@@ -18,6 +18,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Timers.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QTimer>
 
@@ -586,4 +587,43 @@ bool CDispatchHost::AlertBoxOn() const
 bool CDispatchHost::PriceChangeBoxOn() const
 {
     return GetPrivateProfileInt("OES-Misc", "PriceChangeBox", 1, ".\\$TvlGlobal.ini") != 0;
+}
+
+// ---- orders, trades, accounts and positions ------------------------------------------------
+
+CBaseCache* CDispatchHost::Cache() { return m_Global.ClientCache(); }
+
+std::string CDispatchHost::Setting(const std::string& section, const std::string& key, const std::string& def) const
+{
+    return GetPrivateProfileString(section.c_str(), key.c_str(), def.c_str(), ".\\$TvlGlobal.ini");
+}
+
+void CDispatchHost::Beep() { QApplication::beep(); }
+
+void CDispatchHost::PlaySound(const std::string&)
+{
+    Stub("PlaySound");
+    QApplication::beep();
+}
+
+void CDispatchHost::RequestAccountGroups()
+{
+    // The group-names request is not in the program yet: the follow-up runs without them.
+    Stub("RequestAccountGroups");
+    if (m_pHandler != nullptr)
+        m_pHandler->OnAccountsLoaded();
+}
+
+void CDispatchHost::AccountsLoaded()
+{
+    Stub("AccountsLoaded");
+    if (m_bPageTimerStarted || m_LoginState.StationType == 'T')
+        return;
+    m_bPageTimerStarted = true;
+    auto* timer = new QTimer(m_pGuard.get());
+    QObject::connect(timer, &QTimer::timeout, [this] {
+        if (CBaseCache* cache = m_Global.ClientCache())
+            cache->RequestPendingPages();
+    });
+    timer->start(2000);
 }

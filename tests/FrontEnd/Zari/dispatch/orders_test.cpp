@@ -59,6 +59,10 @@ TEST_F(DispatchOrders, UpdatesApplyOnlyWithinTheLoadedPagesUntilTheListIsComplet
     EXPECT_EQ(Update(480), (Calls{"Event(0,19)", "Distribute(19,item)"}));
     EXPECT_EQ(Update(520), Calls{});
     EXPECT_EQ(host.cache.m_mapOrdersE.Find("520"), nullptr);
+    host.cacheHost.sentToServer.clear();
+    host.cache.RequestPendingPages();  // the timer asks for the page after 500, once
+    host.cache.RequestPendingPages();
+    EXPECT_EQ(host.cacheHost.sentToServer, (std::vector<std::string>{"orders E TRADER1 > 500 250"}));
     host.calls.clear();
     Page(501, 249);  // short page: the list is complete
     EXPECT_EQ(host.calls, (Calls{"ListComplete(orders,E)"}));
