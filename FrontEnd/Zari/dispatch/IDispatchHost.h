@@ -239,6 +239,8 @@ public:
     virtual void RequestAccountGroups() {}
     // The rest of the account-list follow-up: the reference lists, permissions and timers.
     virtual void AccountsLoaded() {}
+    // The position list is complete: the windows hear that the session is ready.
+    virtual void PositionsLoaded() {}
     // Every window hears that a class's order (or trade) list is complete.
     virtual void BroadcastListComplete(bool orders, char cls) {
         (void)orders;

@@ -23,8 +23,8 @@ using H = CMsgHandler;
 const Row kCsRows[] = {
     {2, &H::OnLoginMsg},         {3, &H::OnRegisterMsg},      {4, &H::OnLogoutMsg},   {5, &H::OnIdentifyMsg},
     {6, &H::OnOrderMsg},         {14, &H::Deliver},           {19, &H::OnOrderUpdateMsg}, {20, &H::OnTradeUpdateMsg}, {22, &H::OnOrderListRplyMsg}, {24, &H::OnTradeListRplyMsg}, {25, &H::OnLogMsg},     {27, &H::Ignore},
-    {31, &H::Deliver},           {32, &H::OnGeneralMsg},      {33, &H::OnAckMsg},     {35, &H::Deliver},
-    {36, &H::Deliver},           {37, &H::Deliver},           {42, &H::Deliver},      {48, &H::Deliver},
+    {31, &H::Deliver},           {32, &H::OnGeneralMsg},      {33, &H::OnAckMsg},     {35, &H::OnPositionMsg},
+    {36, &H::OnPositionRqstMsg},           {37, &H::OnPositionRplyMsg},           {42, &H::Deliver},      {48, &H::Deliver},
     {49, &H::OnAcctRplyMsg},     {60, &H::Deliver},           {63, &H::OnOrderIdMsg}, {64, &H::Deliver},
     {68, &H::Deliver},           {70, &H::Deliver},           {71, &H::Deliver},      {86, &H::Ignore},
     {87, &H::Deliver},           {89, &H::Deliver},           {91, &H::Deliver},      {95, &H::Deliver},
@@ -68,7 +68,7 @@ CMsgHandler::CMsgHandler(IDispatchHost& host) : m_Host(host) {
     Fill(m_Qcs, kQcsRows);
 }
 
-CMsgHandler::~CMsgHandler() = default;
+CMsgHandler::~CMsgHandler() { RemovePositionFiles(nullptr); }
 
 bool CMsgHandler::SatelliteMayPass(int type) { return In(kSatelliteTypes, type); }
 

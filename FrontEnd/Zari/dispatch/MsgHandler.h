@@ -2,6 +2,8 @@
 // addressed replies, and calls the handler of the type from the table of the link it came on.
 #pragma once
 #include <array>
+#include <map>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -70,6 +72,15 @@ public:
     void SendAccountList(void* connection);
     bool m_bAccountListComplete = false;
     std::string m_sLastAcct;
+    // Positions: updates gated by the list's paging, the paged list, satellites' requests answered
+    // with a file of every position. The files a satellite was sent are removed when it leaves
+    // (and every file at exit: null removes all).
+    void OnPositionMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnPositionRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnPositionRqstMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void SendPositionFile(void* connection, CBaseMsg* request);
+    void RemovePositionFiles(const void* connection);
+    std::map<const void*, std::vector<std::string>> m_PositionFiles;
 
     // The latency probe of a server list; `then` runs once every time is in.
     void ProbeServerList(CLoginMsg& stored, std::function<void()> then);

@@ -617,13 +617,27 @@ void CDispatchHost::RequestAccountGroups()
 void CDispatchHost::AccountsLoaded()
 {
     Stub("AccountsLoaded");
-    if (m_bPageTimerStarted || m_LoginState.StationType == 'T')
+    // The position list normally follows the futures symbol lists, which the program does not
+    // ask for yet: it is asked for here.
+    if (CBaseCache* cache = m_Global.ClientCache())
+        cache->RequestPositions(0);
+    if (m_bPageTimerStarted)
         return;
     m_bPageTimerStarted = true;
+    // Every 500 ms: the totals when the position summary is real-time, else every 2 seconds; the
+    // pending list pages every 2 seconds unless the station asks for them at once.
     auto* timer = new QTimer(m_pGuard.get());
     QObject::connect(timer, &QTimer::timeout, [this] {
-        if (CBaseCache* cache = m_Global.ClientCache())
+        CBaseCache* cache = m_Global.ClientCache();
+        if (cache == nullptr)
+            return;
+        const bool fourth = ++m_nPageTicks % 4 == 0;
+        if (fourth && m_LoginState.StationType != 'T')
             cache->RequestPendingPages();
+        if (fourth || GetPrivateProfileInt("PositionSummary-0", "RealTime", 0, ".\\$TvlGlobal.ini") != 0)
+            cache->RefreshTick();
     });
-    timer->start(2000);
+    timer->start(500);
 }
+
+void CDispatchHost::PositionsLoaded() { Stub("PositionsLoaded"); }

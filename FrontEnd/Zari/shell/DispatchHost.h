@@ -149,6 +149,7 @@ public:
     void BroadcastListComplete(bool, char) override { Stub("BroadcastListComplete"); }
     void RequestAccountGroups() override;
     void AccountsLoaded() override;
+    void PositionsLoaded() override;
 
     // What the login reply left for the rest of the program.
     const LoginState& GetLoginState() const { return m_LoginState; }
@@ -181,4 +182,5 @@ private:
     int m_nQueueMsgs = 0;
     // Asks for the next pages of the day's lists every 2 seconds once the accounts are in.
     bool m_bPageTimerStarted = false;
+    int m_nPageTicks = 0;
 };

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "FrontEnd/Zari/dispatch/MsgHandler.h"
+#include <filesystem>
+
 #include "msg/account/AcctMsgs.h"
+#include "msg/account/Position.h"
+#include "tests/support/TempWorkDir.h"
 #include "tests/FrontEnd/Zari/dispatch/CacheDispatchHost.h"
 
 using namespace dispatchtest;
@@ -80,4 +84,71 @@ TEST_F(DispatchAccounts, AccountGroupsWaitForTheirNames) {
     Reply("", {}, 0, 0x2);
     EXPECT_EQ(host.calls, Calls{"AccountsLoaded"});
     EXPECT_EQ(host.cacheHost.sentToServer.size(), 9u);
+}
+
+namespace {
+
+CPositionMsg PositionUpdate(int recordId) {
+    CPositionMsg m;
+    m.Acct = "A1";
+    m.Sym = "IBM";
+    m.RecordId = recordId;
+    m.SharesBot = 10;
+    return m;
+}
+
+} // namespace
+
+TEST_F(DispatchAccounts, PositionUpdatesWaitForTheirPageAndSatellitesGetFiles) {
+    tvltest::TempWorkDir dir;
+    Reply("", {"A1"}, 2);
+    host.cache.RequestPositions(0);
+    host.cache.RequestPositions(5000);  // the page after 5000 is the one under way
+    auto update = [&](int id) {
+        host.calls.clear();
+        CPositionMsg m = PositionUpdate(id);
+        auto received = Received(m);
+        handler.ProcessCs(*received, host.Cs());
+        return host.calls;
+    };
+    EXPECT_EQ(update(4999), Calls{"Distribute(35,item)"});
+    EXPECT_EQ(update(5001), Calls{});
+
+    // Two satellites wait for the list; the last page sends each its own file.
+    int otherSat = 0;
+    CPositionRqstMsg rqst;
+    handler.OnPositionRqstMsg(rqst, host.Sat(), false);
+    handler.OnPositionRqstMsg(rqst, &otherSat, false);
+    EXPECT_EQ(host.cache.m_lstPosRequesters.size(), 2u);
+    host.calls.clear();
+    CPositionRplyMsg last;
+    last.RqstRecordCnt = 1000;
+    handler.OnPositionRplyMsg(last, host.Cs(), false);
+    EXPECT_TRUE(host.cache.m_bPositionsComplete);
+    EXPECT_TRUE(host.cache.m_lstPosRequesters.empty());
+    ASSERT_EQ(handler.m_PositionFiles.size(), 2u);
+    const std::string file = handler.m_PositionFiles[host.Sat()].at(0);
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_NE(file, handler.m_PositionFiles[&otherSat].at(0));
+    EXPECT_EQ(update(7000), Calls{"Distribute(35,item)"});  // complete: everything applies
+
+    // A satellite that leaves takes its files with it.
+    handler.RemovePositionFiles(host.Sat());
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(handler.m_PositionFiles.size(), 1u);
+}
+
+TEST_F(DispatchAccounts, AFullPositionPageAsksForTheNext) {
+    Reply("", {"A1"}, 2);
+    host.cacheHost.sentToServer.clear();
+    CPositionRplyMsg page;
+    page.RqstRecordCnt = 1;
+    auto* item = new CPositionItem;
+    item->Acct = "A1";
+    item->Sym = "IBM";
+    item->RecordId = 42;
+    page.PositionList.Add(item);
+    handler.OnPositionRplyMsg(page, host.Cs(), false);
+    EXPECT_EQ(host.cacheHost.sentToServer, (std::vector<std::string>{"pos TRADER1 42 1000 >"}));
+    EXPECT_FALSE(host.cache.m_bPositionsComplete);
 }
