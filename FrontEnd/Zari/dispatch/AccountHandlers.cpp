@@ -2,6 +2,7 @@
 // of every login once the accounts are in: the day's lists are asked for again from the start.
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/dispatch/MsgHandler.h"
+#include "msg/account/AcctMaintMsgs.h"
 #include "msg/account/AcctMsgs.h"
 
 namespace tvl::dispatch {
@@ -46,6 +47,46 @@ void CMsgHandler::OnAccountsLoaded() {
     // the lists of the earlier session and drop every later update as out of range.
     cache.ReloadDayLists();
     m_Host.AccountsLoaded();
+}
+
+} // namespace tvl::dispatch
+
+namespace tvl::dispatch {
+
+namespace {
+const char* StatusLine(int status) {
+    switch (status) {
+    case 1: return "Status:    \tDisabled";
+    case 2: return "Status:    \tClose/Cancel Only";
+    default: return "Status:    \tEnabled";
+    }
+}
+} // namespace
+
+void CMsgHandler::NotifyAcctStatus(const CAcctMaintRqstMsg& update, const CAcctItem& record) {
+    if (update.AcctStatus == record.AcctStatus)
+        return;
+    Cue("AcctStatusBeep", "AcctStatusSound", "AcctStatusWavFile");
+    if (SettingOn("OES-Misc", "AcctStatusBox", true)) {
+        const std::string text = "Account: \t" + update.Acct + "\n" + StatusLine(update.AcctStatus) +
+                                 "\nReason:  \t" + update.Text;
+        m_Host.ShowExeReport(text, std::string(), "Account Status Change", 0);
+    }
+}
+
+void CMsgHandler::OnAcctUpdateMsg(CBaseMsg& msg, void* connection, bool) {
+    auto* u = dynamic_cast<CAcctMaintRqstMsg*>(&msg);
+    CBaseCache* cache = m_Host.Cache();
+    if (u == nullptr || cache == nullptr)
+        return DefaultBranch(msg, connection);
+    CAcctItem* record = cache->IsKnownAccount(u->Acct);
+    if (record == nullptr)
+        return;
+    NotifyAcctStatus(*u, *record);
+    m_Host.ApplyAcctUpdate(*record, *u);
+    cache->UpdateRiskItems(*u);
+    cache->UpdateMarginTiers(*u);
+    m_Host.RelayToClientsAndWindows(*u, nullptr);
 }
 
 } // namespace tvl::dispatch

@@ -10,6 +10,8 @@
 
 class CBaseMsg;
 class CBaseCache;
+class CAcctItem;
+class CAcctMaintRqstMsg;
 class CLoginMsg;
 class CStationCfg;
 
@@ -239,6 +241,11 @@ public:
     virtual void RequestAccountGroups() {}
     // The rest of the account-list follow-up: the reference lists, permissions and timers.
     virtual void AccountsLoaded() {}
+    // An account update into the account's record (the shell's record copy).
+    virtual void ApplyAcctUpdate(CAcctItem& record, const CAcctMaintRqstMsg& update) {
+        (void)record;
+        (void)update;
+    }
     // The position list is complete: the windows hear that the session is ready.
     virtual void PositionsLoaded() {}
     // Every window hears that a class's order (or trade) list is complete.

@@ -25,7 +25,7 @@ const Row kCsRows[] = {
     {6, &H::OnOrderMsg},         {14, &H::Deliver},           {19, &H::OnOrderUpdateMsg}, {20, &H::OnTradeUpdateMsg}, {22, &H::OnOrderListRplyMsg}, {24, &H::OnTradeListRplyMsg}, {25, &H::OnLogMsg},     {27, &H::Ignore},
     {31, &H::Deliver},           {32, &H::OnGeneralMsg},      {33, &H::OnAckMsg},     {35, &H::OnPositionMsg},
     {36, &H::OnPositionRqstMsg},           {37, &H::OnPositionRplyMsg},           {42, &H::Deliver},      {48, &H::Deliver},
-    {49, &H::OnAcctRplyMsg},     {60, &H::Deliver},           {63, &H::OnOrderIdMsg}, {64, &H::Deliver},
+    {49, &H::OnAcctRplyMsg},     {60, &H::Deliver},           {63, &H::OnOrderIdMsg}, {64, &H::OnAcctUpdateMsg},
     {68, &H::Deliver},           {70, &H::Deliver},           {71, &H::Deliver},      {86, &H::Ignore},
     {87, &H::Deliver},           {89, &H::Deliver},           {91, &H::Deliver},      {95, &H::Deliver},
     {102, &H::Ignore},           {113, &H::OnOrderUpdateMsg}, {118, &H::OnQueryRplyMsg}, {120, &H::OnQueryRplyMsg}, {125, &H::Ignore},           {130, &H::OnOrderUpdateMsg}, {131, &H::OnTradeUpdateMsg}, {133, &H::Deliver},

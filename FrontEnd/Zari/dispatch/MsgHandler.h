@@ -11,6 +11,8 @@
 #include "FrontEnd/Zari/shell/ShellServices.h"
 
 class CGeneralMsg;
+class CAcctItem;
+class CAcctMaintRqstMsg;
 class COrderUpdateMsg;
 class CTradeUpdateMsg;
 class CLoginMsg;
@@ -69,6 +71,9 @@ public:
     // every login (the day's lists reloaded from their first pages).
     void OnAcctRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
     void OnAccountsLoaded();
+    // Account updates: the status-change notice, the record, its risk and margin-tier lists.
+    void OnAcctUpdateMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void NotifyAcctStatus(const CAcctMaintRqstMsg& update, const CAcctItem& record);
     void SendAccountList(void* connection);
     bool m_bAccountListComplete = false;
     std::string m_sLastAcct;

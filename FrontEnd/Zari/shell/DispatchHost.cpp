@@ -641,3 +641,8 @@ void CDispatchHost::AccountsLoaded()
 }
 
 void CDispatchHost::PositionsLoaded() { Stub("PositionsLoaded"); }
+
+void CDispatchHost::ApplyAcctUpdate(CAcctItem& record, const CAcctMaintRqstMsg& update)
+{
+    m_Global.AcctMaintToItem(&record, &update);
+}

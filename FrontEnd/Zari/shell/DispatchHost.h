@@ -150,6 +150,7 @@ public:
     void RequestAccountGroups() override;
     void AccountsLoaded() override;
     void PositionsLoaded() override;
+    void ApplyAcctUpdate(CAcctItem& record, const CAcctMaintRqstMsg& update) override;
 
     // What the login reply left for the rest of the program.
     const LoginState& GetLoginState() const { return m_LoginState; }

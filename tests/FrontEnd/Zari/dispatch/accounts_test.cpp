@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/dispatch/MsgHandler.h"
 #include <filesystem>
 
+#include "msg/account/AcctMaintMsgs.h"
 #include "msg/account/AcctMsgs.h"
 #include "msg/account/Position.h"
 #include "tests/support/TempWorkDir.h"
@@ -151,4 +152,38 @@ TEST_F(DispatchAccounts, AFullPositionPageAsksForTheNext) {
     handler.OnPositionRplyMsg(page, host.Cs(), false);
     EXPECT_EQ(host.cacheHost.sentToServer, (std::vector<std::string>{"pos TRADER1 42 1000 >"}));
     EXPECT_FALSE(host.cache.m_bPositionsComplete);
+}
+
+TEST_F(DispatchAccounts, AccountStatusChangesAreAnnouncedWithTheirReason) {
+    Reply("", {"A1"}, 2);
+    struct Case {
+        int status;
+        const char* line;
+    } cases[] = {{1, "Status:    \tDisabled"}, {2, "Status:    \tClose/Cancel Only"}, {0, "Status:    \tEnabled"}};
+    int current = 0;
+    for (const Case& c : cases) {
+        host.calls.clear();
+        host.cache.IsKnownAccount("A1")->AcctStatus = current;
+        CAcctMaintRqstMsg u;
+        u.MsgType = 64;
+        u.Action = 'C';
+        u.Acct = "A1";
+        u.AcctStatus = c.status;
+        u.Text = "risk";
+        handler.OnAcctUpdateMsg(u, host.Cs(), false);
+        const std::string shown = std::string("ExeReport(Account: \tA1\n") + c.line + "\nReason:  \trisk,,Account Status Change,000000)";
+        EXPECT_EQ(host.calls, (Calls{shown, "RelayToClientsAndWindows(-)"})) << c.status;
+        current = c.status;
+    }
+    // Same status: no notice; an unknown account: nothing at all.
+    host.calls.clear();
+    host.cache.IsKnownAccount("A1")->AcctStatus = 0;
+    CAcctMaintRqstMsg same;
+    same.Acct = "A1";
+    handler.OnAcctUpdateMsg(same, host.Cs(), false);
+    EXPECT_EQ(host.calls, Calls{"RelayToClientsAndWindows(-)"});
+    host.calls.clear();
+    same.Acct = "NOPE";
+    handler.OnAcctUpdateMsg(same, host.Cs(), false);
+    EXPECT_TRUE(host.calls.empty());
 }
