@@ -185,3 +185,37 @@ TEST_F(CacheRecalc, ClearResetsEveryTotalAndMark) {
     EXPECT_FALSE(info.AllPriced);
     EXPECT_FALSE(info.HedgeInProgress);
 }
+
+TEST_F(CacheRecalc, AutoHedgedGroupSendsItsHedgeFromComputedDelta) {
+    host.firstFeatureWord |= 1u << 23;
+    Account("A1");
+    struct Case {
+        int shares;
+        size_t orders;
+    } cases[] = {{150, 1}, {-99, 0}};
+    for (const Case& c : cases) {
+        host.submitted.clear();
+        cache.m_mapHedgeItemInfo.clear();
+        CQuoteInfo& q = Quote("IBM", 'E', 30);
+        q.AuxText2 = "IBM";  // its own underlying
+        CPositionMsg m;
+        m.Acct = "A1";
+        m.Sym = "IBM";
+        m.SharesBot = c.shares > 0 ? c.shares : 0;
+        m.SharesSld = c.shares < 0 ? -c.shares : 0;
+        m.PositionCost = -c.shares * 25.0;
+        cache.UpdatePosition(m);
+        if (cache.m_mapHedgeItemInfo.empty()) {
+            // The quote came after the position: group it the way a fresh quote does.
+            cache.AddToUnderlyingGroup(cache.FindPosition("IBM", "A1", 'E'), q);
+        }
+        ASSERT_FALSE(cache.m_mapHedgeItemInfo.empty());
+        CItemInfo& group = **cache.m_mapHedgeItemInfo.Find("IBM-A1");
+        group.AutoHedge = true;
+        cache.RefreshTick(true);
+        EXPECT_DOUBLE_EQ(group.DeltaExposure, c.shares);
+        EXPECT_EQ(host.submitted.size(), c.orders) << c.shares;
+        if (c.orders == 1)
+            EXPECT_NE(host.submitted[0].find(" S 100 IBM "), std::string::npos) << host.submitted[0];
+    }
+}
