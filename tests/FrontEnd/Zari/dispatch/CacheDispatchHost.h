@@ -7,11 +7,14 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
 #include "tests/FrontEnd/Zari/dispatch/FakeDispatchHost.h"
+#include "tests/support/TempWorkDir.h"
 
 namespace dispatchtest {
 
 class CacheHost : public FakeHost {
 public:
+    // The cache keeps its files in the working folder: a folder of the test's own.
+    tvltest::TempWorkDir dir;
     tvltest::FakeCacheHost cacheHost;
     CBaseCache cache{cacheHost};
     std::map<std::string, std::string> settings;
