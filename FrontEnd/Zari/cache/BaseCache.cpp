@@ -161,20 +161,17 @@ std::string CBaseCache::GetCacheSymbol(const std::string& symbol, char cls) cons
     return symbol;
 }
 
-void CBaseCache::RefreshTick() {
+void CBaseCache::RefreshTick(bool forceHedge) {
     for (auto& [key, watch] : m_mapWatchItemInfo)
         watch->Clear();
     m_dTotalAbsValue = 0.0;
-    for (auto& [acct, info] : m_mapItemInfo) {
-        info->Clear();
-        for (CPositionItemEx* p : info->Positions) {
-            info->TotalMarketValue += p->MarketValue;
-            m_dTotalAbsValue += std::fabs(p->MarketValue);
-        }
-    }
+    for (auto& [acct, info] : m_mapItemInfo)
+        info->Recalculate(*this, host_, true, true, false);
     for (auto& [acct, info] : m_mapItemInfo)
         for (CPositionItemEx* p : info->Positions)
             p->PercentOfTotal = m_dTotalAbsValue > 0.0 ? std::fabs(p->MarketValue) / m_dTotalAbsValue * 100.0 : 0.0;
+    for (auto& [key, group] : m_mapHedgeItemInfo)
+        group->Recalculate(*this, host_, false, false, forceHedge);
     host_.BroadcastCacheRefresh();
     m_mapChangedSpreads.clear();
     for (auto& [sym, quote] : m_mapQuotes)

@@ -21,6 +21,7 @@
 #include "msg/account/MarginTier.h"
 #include "msg/account/Risk.h"
 #include "msg/log/LogMsgs.h"
+#include "msg/marketdata/symbol/SymItem.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "msg/station/StationConfigMsg.h"
 #include "msg/trades/TradeUpdateItem.h"
@@ -360,7 +361,17 @@ public:
     void SaveAutoHedges();
 
     // ---- lifecycle and maintenance ----
-    void RefreshTick();
+    // Re-totals every account record (feeding the per-symbol totals), then every underlying group
+    // (a forced hedge passed on), and tells the windows.
+    void RefreshTick(bool forceHedge = false);
+    // The factor from the symbol's currency into the account's base currency: the exchange-rate
+    // quote's mid, 1 for equal currencies or a missing rate (then added to the request once).
+    double ConversionRate(const std::string& sym, char instrument, const CAcctItem* acct, const CQuoteInfo* quote,
+                          CQuoteRqstMsg* request);
+    // Re-totals a position's underlying group from its positions' current values.
+    void RecalcUnderlyingGroup(const CPositionItemEx& record, const CQuoteInfo& quote);
+    // The futures roots' symbol items (their Margin is the value per contract), by root.
+    tvl::cache::OrderedMap<std::string, std::unique_ptr<CSymItem>> m_mapFutureSymItems{127};
     // Removes the last-send times at least 5 seconds old.
     void ExpireLastSendTimes();
     // The main window's 1-second timer: counts 1..300; every 60th the expiry, every 300th the local
@@ -390,6 +401,27 @@ public:
     // First-page marks of the order lists ('E', 'F', 'O', 'X', 'B') and trade lists ('E', 'F', 'O', 'X').
     bool m_bOrdersRequested[5] = {};
     bool m_bTradesRequested[4] = {};
+    // The state of one class's day list: under way since its first page was asked for, complete
+    // with its last page, and the highest record id of the pages so far.
+    struct ListState {
+        bool Loading = false;
+        bool Complete = false;
+        int LastRecordId = 0;
+        bool Pending = false;  // a full page came: the next page is still to be asked for
+    };
+    ListState m_OrderLists[5], m_TradeLists[4];
+    // The list state of a class, or null for a class without a list.
+    ListState* OrderListState(char cls);
+    ListState* TradeListState(char cls);
+    // Whether an update of that record id may be applied: its list is complete, or loading and
+    // the record already came in a page.
+    bool OrderUpdateInRange(char cls, int recordId);
+    bool TradeUpdateInRange(char cls, int recordId);
+    // The day's lists are asked for again from their first page: the marks and list states of
+    // every class are cleared and each class's first page is requested (every login's follow-up).
+    void ReloadDayLists();
+    // Asks for the next page of every list that a full page left pending (the 2-second timer).
+    void RequestPendingPages();
     tvl::cache::OrderedMap<int, std::unique_ptr<COrderFix>> m_mapOrderAlgoParams{1201};
     tvl::cache::OrderedMap<std::string, tvl::cache::OrderedMap<std::string, std::unique_ptr<CPosRow>>>
         m_mapSpreadRows{331};

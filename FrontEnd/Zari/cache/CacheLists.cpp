@@ -36,6 +36,7 @@ void CBaseCache::RequestOrders(int startRecordId, char cls) {
             if (m_bOrdersRequested[i])
                 return;
             m_bOrdersRequested[i] = true;
+            m_OrderLists[i] = ListState{true, false, 0};
             ClearOrders(cls);
             if (cls == 'E') {
                 ClearCxlInfo();
@@ -63,6 +64,7 @@ void CBaseCache::RequestTrades(int startRecordId, char cls) {
             if (m_bTradesRequested[i])
                 return;
             m_bTradesRequested[i] = true;
+            m_TradeLists[i] = ListState{true, false, 0};
             ClearTrades(cls);
         }
     }
@@ -76,6 +78,55 @@ void CBaseCache::RequestTrades(int startRecordId, char cls) {
     rqst.RecordCnt = kPageSize;
     rqst.Date = host_.TodayText();
     host_.SendToServer(rqst);
+}
+
+CBaseCache::ListState* CBaseCache::OrderListState(char cls) {
+    const int i = OrderClassIndex(cls);
+    return i < 0 ? nullptr : &m_OrderLists[i];
+}
+
+CBaseCache::ListState* CBaseCache::TradeListState(char cls) {
+    const int i = TradeClassIndex(cls);
+    return i < 0 ? nullptr : &m_TradeLists[i];
+}
+
+namespace {
+bool InRange(const CBaseCache::ListState* state, int recordId) {
+    return state != nullptr && (state->Complete || (state->Loading && recordId <= state->LastRecordId));
+}
+} // namespace
+
+bool CBaseCache::OrderUpdateInRange(char cls, int recordId) { return InRange(OrderListState(cls), recordId); }
+
+bool CBaseCache::TradeUpdateInRange(char cls, int recordId) { return InRange(TradeListState(cls), recordId); }
+
+void CBaseCache::ReloadDayLists() {
+    for (bool& mark : m_bOrdersRequested)
+        mark = false;
+    for (bool& mark : m_bTradesRequested)
+        mark = false;
+    for (ListState& state : m_OrderLists)
+        state = ListState{};
+    for (ListState& state : m_TradeLists)
+        state = ListState{};
+    for (char cls : {'E', 'F', 'O', 'X', 'B'})
+        RequestOrders(0, cls);
+    for (char cls : {'E', 'F', 'O', 'X'})
+        RequestTrades(0, cls);
+}
+
+void CBaseCache::RequestPendingPages() {
+    const char orderClasses[] = {'E', 'F', 'O', 'X', 'B'};
+    for (int i = 0; i < 5; ++i)
+        if (m_OrderLists[i].Pending) {
+            m_OrderLists[i].Pending = false;
+            RequestOrders(m_OrderLists[i].LastRecordId, orderClasses[i]);
+        }
+    for (int i = 0; i < 4; ++i)
+        if (m_TradeLists[i].Pending) {
+            m_TradeLists[i].Pending = false;
+            RequestTrades(m_TradeLists[i].LastRecordId, orderClasses[i]);
+        }
 }
 
 int CBaseCache::OnOrderListReply(COrderListRplyMsg& reply) {

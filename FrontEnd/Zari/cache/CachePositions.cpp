@@ -58,14 +58,23 @@ CPositionItemEx* CBaseCache::UpdatePosition(const CPositionMsg& msg) {
             return nullptr;
         }
         if (consumed) {
-            // The group's record took the values; the account's own record is the one to return.
-            info->Clear();
+            // The group's record took the values; it has no account, so its pass only clears its
+            // totals. The account's own record is the one to return.
+            if (host_.StationType() != 'S')
+                info->Recalculate(*this, host_, true, false, false);
             auto* acctInfo = m_mapItemInfo.Find(msg.Acct);
             return acctInfo == nullptr ? nullptr : (*acctInfo)->Find(msg.Sym, msg.Instrument);
         }
         record = (*m_mapItemInfo.Find(msg.Acct))->Find(msg.Sym, msg.Instrument);
         record->SaveServerValues(msg);
         record->ComputeRunningValues();
+    }
+    if (host_.StationType() != 'S') {
+        if (auto* acctInfo = m_mapItemInfo.Find(msg.Acct)) {
+            (*acctInfo)->Recalculate(*this, host_, true, false, false);
+            CItemInfo::ComputeFees(*record, *this, host_);
+            (*acctInfo)->CheckBuyingPower(*this, host_);
+        }
     }
     if (host_.QuotesOn() && m_mapAccounts.Contains(msg.Acct))
         SubscribePositionQuotes(*record);
@@ -81,6 +90,8 @@ void CBaseCache::SubscribePositionQuotes(const CPositionItemEx& record) {
         auto* q = m_mapQuotes.Find(cacheSym);
         if (q != nullptr && (*q)->HasData() && (*q)->Instrument != 'F') {
             host_.RegisterQuoteStream(cacheSym);
+            if (!exchangeRate)
+                RecalcUnderlyingGroup(record, **q);
             return;
         }
         std::string root, cls;
@@ -110,6 +121,49 @@ void CBaseCache::SubscribePositionQuotes(const CPositionItemEx& record) {
         subscribe(posCur + "/" + acctCur, true);
     if (any)
         host_.RequestQuote(rqst);
+}
+
+void CBaseCache::RecalcUnderlyingGroup(const CPositionItemEx& record, const CQuoteInfo& quote) {
+    if ((record.Instrument != 'E' && record.Instrument != 'O') || quote.Underlying().empty())
+        return;
+    if (auto* slot = m_mapHedgeItemInfo.Find(quote.Underlying() + "-" + record.Acct))
+        (*slot)->Recalculate(*this, host_, false, false, false);
+}
+
+double CBaseCache::ConversionRate(const std::string& sym, char instrument, const CAcctItem* acct,
+                                  const CQuoteInfo* quote, CQuoteRqstMsg* request) {
+    std::string acctCur = acct != nullptr ? Trim(acct->BaseCurrency) : std::string();
+    if (acctCur.empty())
+        acctCur = "USD";
+    std::string posCur = GetSymbolCurrency(sym);
+    if (posCur.empty() && quote == nullptr)
+        if (auto* q = m_mapQuotes.Find(GetCacheSymbol(sym, instrument)))
+            quote = q->get();
+    if (posCur.empty() && quote != nullptr)
+        posCur = quote->Currency;
+    if (posCur.empty())
+        posCur = "USD";
+    if (posCur == acctCur)
+        return 1.0;
+    const std::string pair = posCur + "/" + acctCur;
+    double rate = 0.0;
+    if (auto* q = m_mapQuotes.Find(pair); q != nullptr && (*q)->HasData()) {
+        rate = (*q)->Mid;
+        host_.RegisterQuoteStream(pair);
+    }
+    if (rate < 1e-10) {
+        if (host_.QuotesOn() && request != nullptr) {
+            const std::string entry = pair + "@*";
+            if (std::find(request->SymList.begin(), request->SymList.end(), entry) == request->SymList.end())
+                request->AddSym(pair, "*");
+        }
+        return 1.0;
+    }
+    if (posCur == "GBX")
+        rate /= 100.0;
+    if (acctCur == "GBX")
+        rate *= 100.0;
+    return rate;
 }
 
 CItemInfo* CBaseCache::AddPosition(CPositionItemEx* record, const CPositionMsg* msg, bool& consumed) {

@@ -7,6 +7,8 @@
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
 
 class CAcctItem;
+class CQuoteInfo;
+class CSymItem;
 class CBaseCache;
 namespace tvl::cache {
 class ICacheHost;
@@ -19,6 +21,7 @@ public:
     CAcctItem* pAcct = nullptr;  // the account's record in the cache, or null
     int SeqNo = 0;
     bool AutoHedge = false;
+    bool HedgeInProgress = false;  // guards against a second hedge while one is being sent
     double TotalMarketValue = 0.0;
     // The group's greek exposures: sums of each position's greek times its position value.
     double DeltaExposure = 0.0, GammaExposure = 0.0, ThetaExposure = 0.0;
@@ -26,15 +29,32 @@ public:
     bool BelowMinBalance = false;
     bool MaxLossArmed = true, MinBalArmed = true, DrawdownArmed = true;
     bool AllPriced = false;  // every position had a usable price in the last full pass
+    // Share and ticket counts.
+    int SharesBot = 0, SharesSld = 0, SharesTraded = 0, SharesSldLong = 0, SharesSldShort = 0;
+    int GrossShares = 0, NetShares = 0;
+    int TicketsBot = 0, TicketsSld = 0, TicketsSldLong = 0, TicketsSldShort = 0;
+    int OpeningShares = 0;
+    int LongShares = 0, ShortShares = 0;
     // Account totals in the account's currency.
+    double DollarsBot = 0.0, DollarsSld = 0.0, DollarsSldLong = 0.0, DollarsSldShort = 0.0;
     double Realised = 0.0, OpenProfit = 0.0, TotalProfit = 0.0;
+    double LongValue = 0.0, ShortValue = 0.0;  // the short value is positive
+    double GrossValue = 0.0, NetValue = 0.0;
+    double GainPerShare = 0.0, PricePerShare = 0.0;
     double Equity = 0.0;  // the account's base value plus the total profit
-    double GrossValue = 0.0;
-    double MarginUsed = 0.0;
-    double DayBuyPower = -1.0, NightBuyPower = -1.0;  // -1 until computed
+    double MarginUsed = 0.0, MarginRatio = 0.0, PeakMargin = 0.0;
+    // -1 until computed.
+    double MarginExcess = -1.0, DayBuyPower = -1.0, NightBuyPower = -1.0, FloatBuyPower = -1.0,
+           ValueExcess = -1.0, EquityBuyPower = -1.0;
+    double DayProfit = 0.0;
     double PeakProfit = 0.0;
+    double MarginRelease = 0.0;
     double DeltaDollars = 0.0;
     double Leverage = 0.0, DeltaLeverage = 0.0;
+    double PositionValue = 0.0;
+    double DayProfitPct = 0.0, DayEquity = 0.0, DayLeverage = 0.0;
+    // The same sums in the positions' own currencies.
+    double RealOwn = 0.0, OpenProfitOwn = 0.0, TotalOwn = 0.0, MarginOwn = 0.0;
     // The group's positions, best kept in arrival order; owned only by an account's own record.
     std::vector<CPositionItemEx*> Positions;
 
@@ -47,8 +67,18 @@ public:
     // The position of a symbol and class in this group (exact, case-sensitive), or null.
     CPositionItemEx* Find(const std::string& sym, char instrument) const;
     CPositionItemEx* Find(const std::string& sym, const std::string& acct, char instrument) const;
-    // Clears the totals (the running values of the positions stay).
-    void Clear() { TotalMarketValue = 0.0; }
+    // The full reset: no account record, every total and mark back to its start value, the list
+    // emptied without deleting its positions.
+    void Clear();
+    // Re-totals the record from its positions. With full, every position is priced with its live
+    // quote, converted into the account's currency, and buying power and the risk rules follow;
+    // without, the positions' current values are summed. With groups, each position also feeds
+    // the per-symbol totals. A forced hedge sends the group's hedge whatever its delta did.
+    void Recalculate(CBaseCache& cache, tvl::cache::ICacheHost& host, bool full, bool groups, bool forceHedge);
+    // Adds one position's current values to the totals and refreshes the derived totals (nothing
+    // for a position whose account the cache does not know).
+    void AccumulatePosition(CBaseCache& cache, const CPositionItemEx& position, const CSymItem* futuresInfo,
+                            const CQuoteInfo* quote, double rate);
     // The day's fees of a position from the cache's trades in its symbol and account (0 or less,
     // rebates aside), and its net profits with them; nothing changes for a station of type 'S'.
     static void ComputeFees(CPositionItemEx& position, CBaseCache& cache, const tvl::cache::ICacheHost& host);
@@ -66,5 +96,9 @@ public:
     void DeletePositions();
 
 private:
+    // Every total back to its start value; the record, marks, list and texts stay.
+    void ResetTotals();
+    // Totals derived from the sums: profit, values, equity, per-share and day figures.
+    void DeriveTotals(const CAcctItem& acct);
     bool ownsPositions_;
 };

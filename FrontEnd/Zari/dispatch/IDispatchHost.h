@@ -9,6 +9,9 @@
 #include "FrontEnd/Zari/factory/MsgFactory.h"
 
 class CBaseMsg;
+class CBaseCache;
+class CAcctItem;
+class CAcctMaintRqstMsg;
 class CLoginMsg;
 class CStationCfg;
 
@@ -213,6 +216,43 @@ public:
     // [OES-Misc] AlertBox and PriceChangeBox.
     virtual bool AlertBoxOn() const = 0;
     virtual bool PriceChangeBoxOn() const = 0;
+
+    // ---- orders, trades, accounts and positions --------------------------------------------
+    // The client cache, or null before it exists.
+    virtual CBaseCache* Cache() { return nullptr; }
+    // A value of the settings store ("General", "OES-Misc" ...).
+    virtual std::string Setting(const std::string& section, const std::string& key, const std::string& def) const {
+        (void)section;
+        (void)key;
+        return def;
+    }
+    // The system warning beep, and a wave file played without waiting (a beep without a file).
+    virtual void Beep() {}
+    virtual void PlaySound(const std::string& wavFile) { (void)wavFile; }
+    // The station type of the accepted login ('T' asks for the next list page at once).
+    virtual char StationType() const { return 0; }
+    // An automation event of an order update (0), trade update (1), rejected order (2) or order
+    // confirmation (3).
+    virtual void QueueAutomationEvent(int kind, CBaseMsg& msg) {
+        (void)kind;
+        (void)msg;
+    }
+    // With account groups: asks the server for the reply that carries their names.
+    virtual void RequestAccountGroups() {}
+    // The rest of the account-list follow-up: the reference lists, permissions and timers.
+    virtual void AccountsLoaded() {}
+    // An account update into the account's record (the shell's record copy).
+    virtual void ApplyAcctUpdate(CAcctItem& record, const CAcctMaintRqstMsg& update) {
+        (void)record;
+        (void)update;
+    }
+    // The position list is complete: the windows hear that the session is ready.
+    virtual void PositionsLoaded() {}
+    // Every window hears that a class's order (or trade) list is complete.
+    virtual void BroadcastListComplete(bool orders, char cls) {
+        (void)orders;
+        (void)cls;
+    }
 };
 
 } // namespace tvl::dispatch

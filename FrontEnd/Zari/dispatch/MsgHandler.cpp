@@ -22,18 +22,15 @@ using H = CMsgHandler;
 // The order server's (and the satellites') link. Families still to come deliver by key for now.
 const Row kCsRows[] = {
     {2, &H::OnLoginMsg},         {3, &H::OnRegisterMsg},      {4, &H::OnLogoutMsg},   {5, &H::OnIdentifyMsg},
-    {6, &H::Deliver},            {14, &H::Deliver},           {19, &H::Deliver},      {20, &H::Deliver},
-    {22, &H::Deliver},           {24, &H::Deliver},           {25, &H::OnLogMsg},     {27, &H::Ignore},
-    {31, &H::Deliver},           {32, &H::OnGeneralMsg},      {33, &H::Deliver},      {35, &H::Deliver},
-    {36, &H::Deliver},           {37, &H::Deliver},           {42, &H::Deliver},      {48, &H::Deliver},
-    {49, &H::Deliver},           {60, &H::Deliver},           {63, &H::Deliver},      {64, &H::Deliver},
+    {6, &H::OnOrderMsg},         {14, &H::Deliver},           {19, &H::OnOrderUpdateMsg}, {20, &H::OnTradeUpdateMsg}, {22, &H::OnOrderListRplyMsg}, {24, &H::OnTradeListRplyMsg}, {25, &H::OnLogMsg},     {27, &H::Ignore},
+    {31, &H::Deliver},           {32, &H::OnGeneralMsg},      {33, &H::OnAckMsg},     {35, &H::OnPositionMsg},
+    {36, &H::OnPositionRqstMsg},           {37, &H::OnPositionRplyMsg},           {42, &H::Deliver},      {48, &H::Deliver},
+    {49, &H::OnAcctRplyMsg},     {60, &H::Deliver},           {63, &H::OnOrderIdMsg}, {64, &H::OnAcctUpdateMsg},
     {68, &H::Deliver},           {70, &H::Deliver},           {71, &H::Deliver},      {86, &H::Ignore},
     {87, &H::Deliver},           {89, &H::Deliver},           {91, &H::Deliver},      {95, &H::Deliver},
-    {102, &H::Ignore},           {113, &H::Deliver},          {118, &H::Deliver},     {120, &H::Deliver},
-    {125, &H::Ignore},           {130, &H::Deliver},          {131, &H::Deliver},     {133, &H::Deliver},
+    {102, &H::Ignore},           {113, &H::OnOrderUpdateMsg}, {118, &H::OnQueryRplyMsg}, {120, &H::OnQueryRplyMsg}, {125, &H::Ignore},           {130, &H::OnOrderUpdateMsg}, {131, &H::OnTradeUpdateMsg}, {133, &H::Deliver},
     {135, &H::Ignore},           {138, &H::Ignore},           {141, &H::Deliver},     {143, &H::OnGeneralEventMsg},
-    {144, &H::Deliver},          {145, &H::Deliver},          {146, &H::Deliver},     {147, &H::Deliver},
-    {149, &H::Deliver},          {151, &H::Deliver},          {152, &H::Deliver},     {153, &H::Deliver},
+    {144, &H::OnOrderUpdateMsg}, {145, &H::OnTradeUpdateMsg}, {146, &H::OnOrderUpdateMsg}, {147, &H::OnTradeUpdateMsg}, {149, &H::Deliver},          {151, &H::Deliver},          {152, &H::Deliver},     {153, &H::Deliver},
     {163, &H::OnConnectInfoMsg}, {173, &H::Deliver},          {174, &H::Deliver},     {194, &H::Deliver},
 };
 
@@ -71,7 +68,7 @@ CMsgHandler::CMsgHandler(IDispatchHost& host) : m_Host(host) {
     Fill(m_Qcs, kQcsRows);
 }
 
-CMsgHandler::~CMsgHandler() = default;
+CMsgHandler::~CMsgHandler() { RemovePositionFiles(nullptr); }
 
 bool CMsgHandler::SatelliteMayPass(int type) { return In(kSatelliteTypes, type); }
 

@@ -2,6 +2,8 @@
 // addressed replies, and calls the handler of the type from the table of the link it came on.
 #pragma once
 #include <array>
+#include <map>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -9,6 +11,10 @@
 #include "FrontEnd/Zari/shell/ShellServices.h"
 
 class CGeneralMsg;
+class CAcctItem;
+class CAcctMaintRqstMsg;
+class COrderUpdateMsg;
+class CTradeUpdateMsg;
 class CLoginMsg;
 
 namespace tvl::dispatch {
@@ -47,6 +53,40 @@ public:
     // The handler families still to come: the message is delivered as the default branch does.
     void Deliver(CBaseMsg& msg, void* connection, bool fromQuote);
 
+    // Orders and trades: updates per class, the paged day lists, order ids, cancel acks, query
+    // replies and orders (the server's rejects; satellites' orders are refused for now).
+    void OnOrderUpdateMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnTradeUpdateMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnOrderListRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnTradeListRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnOrderIdMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnAckMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnQueryRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnOrderMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    // The trader's cues of an order or trade update: text notices, reject popup, beeps, sounds.
+    void NotifyOrderUpdate(COrderUpdateMsg& update);
+    void NotifyTradeUpdate(CTradeUpdateMsg& update);
+
+    // Accounts: the paged account list, the waiting satellites' copies and the follow-up of
+    // every login (the day's lists reloaded from their first pages).
+    void OnAcctRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnAccountsLoaded();
+    // Account updates: the status-change notice, the record, its risk and margin-tier lists.
+    void OnAcctUpdateMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void NotifyAcctStatus(const CAcctMaintRqstMsg& update, const CAcctItem& record);
+    void SendAccountList(void* connection);
+    bool m_bAccountListComplete = false;
+    std::string m_sLastAcct;
+    // Positions: updates gated by the list's paging, the paged list, satellites' requests answered
+    // with a file of every position. The files a satellite was sent are removed when it leaves
+    // (and every file at exit: null removes all).
+    void OnPositionMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnPositionRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnPositionRqstMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void SendPositionFile(void* connection, CBaseMsg* request);
+    void RemovePositionFiles(const void* connection);
+    std::map<const void*, std::vector<std::string>> m_PositionFiles;
+
     // The latency probe of a server list; `then` runs once every time is in.
     void ProbeServerList(CLoginMsg& stored, std::function<void()> then);
 
@@ -64,6 +104,12 @@ private:
     void DefaultBranch(CBaseMsg& msg, void* connection);
     void ContinueServerList(void* connection);
     void Accepted(CLoginMsg& reply, void* connection);
+    // One page of a class's day list: a full page leaves the next pending, a short one ends it.
+    void ListPage(bool orders, char cls, int items, int requested, int lastId);
+    bool SettingOn(const char* section, const char* key, bool def) const;
+    // A beep and a sound by the three settings named.
+    void Cue(const char* beepKey, const char* soundKey, const char* wavKey);
+    bool SwipeSuppressed(int orderFlags) const;
     void GeneralReply(CGeneralMsg& request, const std::string& value, void* connection, bool fromQuote);
 
     IDispatchHost& m_Host;

@@ -18,6 +18,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Timers.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QTimer>
 
@@ -586,4 +587,62 @@ bool CDispatchHost::AlertBoxOn() const
 bool CDispatchHost::PriceChangeBoxOn() const
 {
     return GetPrivateProfileInt("OES-Misc", "PriceChangeBox", 1, ".\\$TvlGlobal.ini") != 0;
+}
+
+// ---- orders, trades, accounts and positions ------------------------------------------------
+
+CBaseCache* CDispatchHost::Cache() { return m_Global.ClientCache(); }
+
+std::string CDispatchHost::Setting(const std::string& section, const std::string& key, const std::string& def) const
+{
+    return GetPrivateProfileString(section.c_str(), key.c_str(), def.c_str(), ".\\$TvlGlobal.ini");
+}
+
+void CDispatchHost::Beep() { QApplication::beep(); }
+
+void CDispatchHost::PlaySound(const std::string&)
+{
+    Stub("PlaySound");
+    QApplication::beep();
+}
+
+void CDispatchHost::RequestAccountGroups()
+{
+    // The group-names request is not in the program yet: the follow-up runs without them.
+    Stub("RequestAccountGroups");
+    if (m_pHandler != nullptr)
+        m_pHandler->OnAccountsLoaded();
+}
+
+void CDispatchHost::AccountsLoaded()
+{
+    Stub("AccountsLoaded");
+    // The position list normally follows the futures symbol lists, which the program does not
+    // ask for yet: it is asked for here.
+    if (CBaseCache* cache = m_Global.ClientCache())
+        cache->RequestPositions(0);
+    if (m_bPageTimerStarted)
+        return;
+    m_bPageTimerStarted = true;
+    // Every 500 ms: the totals when the position summary is real-time, else every 2 seconds; the
+    // pending list pages every 2 seconds unless the station asks for them at once.
+    auto* timer = new QTimer(m_pGuard.get());
+    QObject::connect(timer, &QTimer::timeout, [this] {
+        CBaseCache* cache = m_Global.ClientCache();
+        if (cache == nullptr)
+            return;
+        const bool fourth = ++m_nPageTicks % 4 == 0;
+        if (fourth && m_LoginState.StationType != 'T')
+            cache->RequestPendingPages();
+        if (fourth || GetPrivateProfileInt("PositionSummary-0", "RealTime", 0, ".\\$TvlGlobal.ini") != 0)
+            cache->RefreshTick();
+    });
+    timer->start(500);
+}
+
+void CDispatchHost::PositionsLoaded() { Stub("PositionsLoaded"); }
+
+void CDispatchHost::ApplyAcctUpdate(CAcctItem& record, const CAcctMaintRqstMsg& update)
+{
+    m_Global.AcctMaintToItem(&record, &update);
 }

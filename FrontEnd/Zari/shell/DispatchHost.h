@@ -139,6 +139,19 @@ public:
     bool AlertBoxOn() const override;
     bool PriceChangeBoxOn() const override;
 
+    // Orders, trades, accounts and positions.
+    CBaseCache* Cache() override;
+    std::string Setting(const std::string& section, const std::string& key, const std::string& def) const override;
+    void Beep() override;
+    void PlaySound(const std::string& wavFile) override;
+    char StationType() const override { return m_LoginState.StationType; }
+    void QueueAutomationEvent(int, CBaseMsg&) override { Stub("QueueAutomationEvent"); }
+    void BroadcastListComplete(bool, char) override { Stub("BroadcastListComplete"); }
+    void RequestAccountGroups() override;
+    void AccountsLoaded() override;
+    void PositionsLoaded() override;
+    void ApplyAcctUpdate(CAcctItem& record, const CAcctMaintRqstMsg& update) override;
+
     // What the login reply left for the rest of the program.
     const LoginState& GetLoginState() const { return m_LoginState; }
     bool DayBuyingPower() const { return m_bDayBuyingPower; }
@@ -167,4 +180,7 @@ private:
     bool m_bDayBuyingPower = false;
     bool m_bServerNotice = false;
     int m_nQueueMsgs = 0;
+    // Asks for the next pages of the day's lists every 2 seconds once the accounts are in.
+    bool m_bPageTimerStarted = false;
+    int m_nPageTicks = 0;
 };

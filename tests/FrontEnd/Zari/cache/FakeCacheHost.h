@@ -126,7 +126,10 @@ public:
     bool MainAccountByOpeningPosition() const override { return mainByOpening; }
     bool ServerIntRates() const override { return serverIntRates; }
     std::uint32_t EntitlementWord(int i) const override { return 0x10u + static_cast<std::uint32_t>(i); }
-    std::uint32_t FeatureWord(int i) const override { return 0x100u + static_cast<std::uint32_t>(i); }
+    std::uint32_t firstFeatureWord = 0x100u;
+    std::uint32_t FeatureWord(int i) const override {
+        return i == 0 ? firstFeatureWord : 0x100u + static_cast<std::uint32_t>(i);
+    }
     std::uint32_t RegionFlags() const override { return 7; }
     std::int32_t MainFrameId() const override { return 4242; }
     bool ownStation = false;

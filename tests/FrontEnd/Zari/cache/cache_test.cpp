@@ -42,8 +42,17 @@ TEST_F(CacheLifecycle, RefreshSetsPercentOfTotalAndClearsTheTickMarks) {
     EXPECT_FALSE(p1->Changed);
     EXPECT_TRUE(cache.m_mapChangedSpreads.empty());
     EXPECT_EQ(host.refreshes, 1);
-    p1->MarketValue = 300;
-    p2->MarketValue = -100;
+    // Without quotes the market value comes from the close price.
+    m.Sym = "IBM";
+    m.SharesBot = 3;
+    m.PositionCost = -300;
+    m.ClosePrice = 100;
+    cache.UpdatePosition(m);
+    m.Sym = "MSFT";
+    m.SharesBot = 0;
+    m.SharesSld = 1;
+    m.PositionCost = 100;
+    cache.UpdatePosition(m);
     cache.RefreshTick();
     EXPECT_DOUBLE_EQ(cache.m_dTotalAbsValue, 400);
     EXPECT_DOUBLE_EQ(p1->PercentOfTotal, 75);

@@ -103,10 +103,11 @@ TEST_F(CachePositions, ForeignCurrencyAsksForTheExchangeRate) {
     Account("ACC1").BaseCurrency = " CAD ";
     cache.m_mapSymCurrency.Set("IBM", "USD");
     cache.UpdatePosition(Msg("ACC1", "IBM", 1, 0));
-    EXPECT_EQ(host.quoteRequests, (std::vector<std::string>{"IBM@* USD/CAD@*"}));
+    // The account's recalculation asks for the rate, then the subscription for symbol and rate.
+    EXPECT_EQ(host.quoteRequests, (std::vector<std::string>{"USD/CAD@*", "IBM@* USD/CAD@*"}));
     host.quotesOn = false;
     cache.UpdatePosition(Msg("ACC1", "MSFT", 1, 0));
-    EXPECT_EQ(host.quoteRequests.size(), 1u);
+    EXPECT_EQ(host.quoteRequests.size(), 2u);
 }
 
 TEST_F(CachePositions, FlipCancelsTheOppositeOrders) {

@@ -1,0 +1,216 @@
+// The order server's answers about orders and trades: updates per class gated by the day lists'
+// loading state, the paged order and trade lists, order ids, cancel acks, server-sent orders.
+#include <cstdint>
+
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/dispatch/MsgHandler.h"
+#include "msg/orders/AckMsg.h"
+#include "msg/orders/OrderIdMsg.h"
+#include "msg/orders/OrderListMsgs.h"
+#include "msg/orders/OrderMsg.h"
+#include "msg/orders/OrderUpdateMsg.h"
+#include "msg/trades/TradeListMsgs.h"
+#include "msg/trades/TradeUpdateMsg.h"
+#include "platform/core/Format.h"
+#include "platform/core/Numbers.h"
+
+namespace tvl::dispatch {
+
+namespace {
+constexpr int kIdsOrderRejected = 3372;
+constexpr int kIdsRejectTitle = 3373;
+constexpr int kIdsUpdateRejected = 3381;
+constexpr int kIdsTradeText = 3383;
+constexpr int kIdsTradeTitle = 3384;
+constexpr int kSwipeOrderFlag = 0x100000;
+constexpr std::uint32_t kRejectColour = 255u | (255u << 8) | (64u << 16);
+
+enum AutomationEvent { kOrderUpdateEvent = 0, kTradeUpdateEvent = 1, kOrderEvent = 2, kOrderConfirmEvent = 3 };
+
+// The class of an order or trade update by its message type.
+char UpdateClass(int type) {
+    switch (type) {
+    case 19:
+    case 20: return 'E';
+    case 130:
+    case 131: return 'F';
+    case 144:
+    case 145: return 'O';
+    case 146:
+    case 147: return 'X';
+    case 113: return 'B';
+    default: return 0;
+    }
+}
+} // namespace
+
+bool CMsgHandler::SettingOn(const char* section, const char* key, bool def) const {
+    return tvl::Atoi(m_Host.Setting(section, key, def ? "1" : "0")) != 0;
+}
+
+void CMsgHandler::Cue(const char* beepKey, const char* soundKey, const char* wavKey) {
+    if (SettingOn("General", beepKey, false))
+        m_Host.Beep();
+    if (SettingOn("General", soundKey, false)) {
+        const std::string file = m_Host.Setting("General", wavKey, "");
+        if (file.empty())
+            m_Host.Beep();
+        else
+            m_Host.PlaySound(file);
+    }
+}
+
+bool CMsgHandler::SwipeSuppressed(int orderFlags) const {
+    return (orderFlags & kSwipeOrderFlag) && SettingOn("OES-Misc", "SwipeSuppress", true);
+}
+
+void CMsgHandler::OnOrderUpdateMsg(CBaseMsg& msg, void* connection, bool) {
+    auto* u = dynamic_cast<COrderUpdateMsg*>(&msg);
+    CBaseCache* cache = m_Host.Cache();
+    const char cls = UpdateClass(msg.MsgType);
+    if (u == nullptr || cache == nullptr || cls == 0)
+        return DefaultBranch(msg, connection);
+    if (cache->OrderUpdateInRange(cls, u->RecordId)) {
+        if (cls != 'B')
+            m_Host.QueueAutomationEvent(kOrderUpdateEvent, *u);
+        COrderUpdateItem* item = cache->UpdateOrder(*u, cls);
+        m_Host.DistributeMsg(*u, item);
+    }
+    if (cls == 'E')
+        if (CAcctItem* acct = cache->IsKnownAccount(u->Acct); acct != nullptr && u->SeqNo > acct->SeqNo)
+            acct->SeqNo = u->SeqNo;
+    if (cls != 'B')
+        NotifyOrderUpdate(*u);
+}
+
+void CMsgHandler::NotifyOrderUpdate(COrderUpdateMsg& u) {
+    if (!u.LogMsg.empty() && !((u.Flags & 0x1) && SwipeSuppressed(u.OrderFlags)))
+        ServerTextNotice(u.LogMsg, u.Flags);
+    if (u.SubType == 'J') {
+        if (u.Type != 'O' || SwipeSuppressed(u.OrderFlags))
+            return;
+        Cue("RejectBeep", "RejectSound", "RejectWavFile");
+        if (SettingOn("OES-Misc", "RejectBox", true))
+            m_Host.ShowExeReport(m_Host.LoadResString(kIdsUpdateRejected), u.LogMsg,
+                                 m_Host.LoadResString(kIdsRejectTitle), kRejectColour);
+    }
+}
+
+void CMsgHandler::OnTradeUpdateMsg(CBaseMsg& msg, void* connection, bool) {
+    auto* t = dynamic_cast<CTradeUpdateMsg*>(&msg);
+    CBaseCache* cache = m_Host.Cache();
+    const char cls = UpdateClass(msg.MsgType);
+    if (t == nullptr || cache == nullptr || cls == 0)
+        return DefaultBranch(msg, connection);
+    if (cache->TradeUpdateInRange(cls, t->RecordId)) {
+        m_Host.QueueAutomationEvent(kTradeUpdateEvent, *t);
+        CTradeUpdateItem* item = cache->UpdateTrade(*t);
+        m_Host.DistributeMsg(*t, item);
+    }
+    NotifyTradeUpdate(*t);
+}
+
+void CMsgHandler::NotifyTradeUpdate(CTradeUpdateMsg& t) {
+    Cue("TradeBeep", "TradeSound", "TradeWavFile");
+    if (SettingOn("General", "TradePopup", false))
+        m_Host.ShowExeReport(m_Host.LoadResString(kIdsTradeText), t.LogMsg, m_Host.LoadResString(kIdsTradeTitle), 0);
+    if (!t.LogMsg.empty())
+        ServerTextNotice(t.LogMsg, t.Flags);
+}
+
+void CMsgHandler::ListPage(bool orders, char cls, int items, int requested, int lastId) {
+    CBaseCache& cache = *m_Host.Cache();
+    CBaseCache::ListState* state = orders ? cache.OrderListState(cls) : cache.TradeListState(cls);
+    if (items >= requested) {
+        if (state != nullptr && lastId > state->LastRecordId)
+            state->LastRecordId = lastId;
+        if (state != nullptr)
+            state->Pending = true;
+        if (m_Host.StationType() == 'T') {
+            if (state != nullptr)
+                state->Pending = false;
+            if (orders)
+                cache.RequestOrders(lastId, cls);
+            else
+                cache.RequestTrades(lastId, cls);
+        }
+    } else {
+        if (state != nullptr) {
+            state->Loading = false;
+            state->Complete = true;
+            state->Pending = false;
+            if (lastId > state->LastRecordId)
+                state->LastRecordId = lastId;
+        }
+        if (orders)
+            cache.OnOrdersChanged();
+        m_Host.BroadcastListComplete(orders, cls);
+    }
+}
+
+void CMsgHandler::OnOrderListRplyMsg(CBaseMsg& msg, void* connection, bool) {
+    auto* r = dynamic_cast<COrderListRplyMsg*>(&msg);
+    if (r == nullptr || m_Host.Cache() == nullptr)
+        return DefaultBranch(msg, connection);
+    const int items = r->GetOrderUpdateItemCount();
+    const int last = m_Host.Cache()->OnOrderListReply(*r);
+    ListPage(true, r->Instrument, items, r->RqstRecordCnt, last);
+}
+
+void CMsgHandler::OnTradeListRplyMsg(CBaseMsg& msg, void* connection, bool) {
+    auto* r = dynamic_cast<CTradeListRplyMsg*>(&msg);
+    if (r == nullptr || m_Host.Cache() == nullptr)
+        return DefaultBranch(msg, connection);
+    const int items = r->GetTradeUpdateItemCount();
+    const int last = m_Host.Cache()->OnTradeListReply(*r);
+    ListPage(false, r->Instrument, items, r->RqstRecordCnt, last);
+}
+
+void CMsgHandler::OnOrderIdMsg(CBaseMsg& msg, void* connection, bool) {
+    auto* id = dynamic_cast<COrderIdMsg*>(&msg);
+    if (id == nullptr || m_Host.Cache() == nullptr)
+        return DefaultBranch(msg, connection);
+    m_Host.Cache()->UpdateOrderId(*id);
+    if (id->MsgConfirm != 0)
+        m_Host.QueueAutomationEvent(kOrderConfirmEvent, *id);
+    m_Host.DistributeMsg(*id, nullptr);
+}
+
+void CMsgHandler::OnAckMsg(CBaseMsg& msg, void* connection, bool) {
+    auto* ack = dynamic_cast<CAckMsg*>(&msg);
+    if (ack == nullptr || m_Host.Cache() == nullptr)
+        return DefaultBranch(msg, connection);
+    m_Host.Cache()->AddOrderCxlInfo(*ack);
+    if (ack->DestThreadId != 0)
+        m_Host.RouteMsg(*ack);
+}
+
+void CMsgHandler::OnQueryRplyMsg(CBaseMsg& msg, void*, bool) { m_Host.RouteMsg(msg); }
+
+void CMsgHandler::OnOrderMsg(CBaseMsg& msg, void* connection, bool) {
+    auto* o = dynamic_cast<COrderMsg*>(&msg);
+    if (o == nullptr)
+        return DefaultBranch(msg, connection);
+    if (m_Host.LinkOf(connection) != Link::OrderServer) {
+        // A satellite's order goes to the order gate, which is not in this program yet.
+        const Peer p = m_Host.PeerOf(connection);
+        m_Host.WriteLog(Format("Order from a satellite refused, no order gate(%s:%d) %s %d %s", p.Host.c_str(), p.Port,
+                               o->Acct.c_str(), o->Qty, o->Sym.c_str()));
+        return;
+    }
+    if (o->DestThreadId != 0) {
+        m_Host.RouteMsg(*o);
+        return;
+    }
+    if (!o->RejectReasonList.empty())
+        m_Host.QueueAutomationEvent(kOrderEvent, *o);
+    if (SwipeSuppressed(o->OrderFlags))
+        return;
+    m_Host.DistributeMsg(*o, nullptr);
+    Cue("RejectBeep", "RejectSound", "RejectWavFile");
+    if (SettingOn("OES-Misc", "RejectBox", true))
+        m_Host.ShowExeReport(m_Host.LoadResString(kIdsOrderRejected), o->Text, m_Host.LoadResString(kIdsRejectTitle),
+                             kRejectColour);
+}
+
+} // namespace tvl::dispatch

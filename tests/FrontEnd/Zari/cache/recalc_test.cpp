@@ -1,0 +1,221 @@
+// Account totals computed from the positions and their live quotes: pricing, conversion, the
+// per-symbol totals of the refresh, buying power, the rules acting once, and the full reset.
+#include <gtest/gtest.h>
+
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "msg/account/AcctMsgs.h"
+#include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
+#include "tests/support/TempWorkDir.h"
+
+namespace {
+
+class CacheRecalc : public ::testing::Test {
+protected:
+    tvltest::TempWorkDir dir;
+    tvltest::FakeCacheHost host;
+    CBaseCache cache{host};
+
+    CAcctItem& Account(const std::string& acct, int flags = 0) {
+        auto a = std::make_unique<CAcctItem>();
+        a->Acct = acct;
+        a->Flags = flags;
+        a->NetLiq = 10000;
+        return *cache.m_mapAccounts.Set(acct, std::move(a));
+    }
+    CQuoteInfo& Quote(const std::string& sym, char cls, double last, double multiplier = 0) {
+        auto q = std::make_unique<CQuoteInfo>();
+        q->Sym = sym;
+        q->Instrument = cls;
+        q->LastPrice = last;
+        q->BidPrice = last - 0.5;
+        q->AskPrice = last + 0.5;
+        q->ContractMultiplier = multiplier;
+        return *cache.m_mapQuotes.Set(cache.GetCacheSymbol(sym, cls), std::move(q));
+    }
+    CPositionItemEx* Position(const std::string& acct, const std::string& sym, int bot, double cost,
+                              char cls = 'E') {
+        CPositionMsg m;
+        m.Instrument = cls;
+        m.Acct = acct;
+        m.Sym = sym;
+        m.SharesBot = bot;
+        m.PositionCost = cost;
+        m.DollarsBot = -cost;
+        return cache.UpdatePosition(m);
+    }
+    CItemInfo& Info(const std::string& acct) { return **cache.m_mapItemInfo.Find(acct); }
+};
+
+} // namespace
+
+TEST_F(CacheRecalc, PositionMessagePricesTheAccount) {
+    Account("A1");
+    Quote("IBM", 'E', 30);
+    CPositionItemEx* p = Position("A1", "IBM", 100, -2500);
+    CItemInfo& info = Info("A1");
+    EXPECT_DOUBLE_EQ(p->OpenProfit, 500);
+    EXPECT_DOUBLE_EQ(p->CostValue, 2500);
+    EXPECT_DOUBLE_EQ(p->MarketValue, 3000);
+    EXPECT_DOUBLE_EQ(info.OpenProfit, 500);
+    EXPECT_DOUBLE_EQ(info.LongValue, 2500);
+    EXPECT_DOUBLE_EQ(info.GrossValue, 2500);
+    EXPECT_DOUBLE_EQ(info.TotalProfit, 500);
+    EXPECT_DOUBLE_EQ(info.Equity, 10500);
+    EXPECT_DOUBLE_EQ(info.Leverage, 2500.0 / 10500);
+    EXPECT_EQ(info.NetShares, 100);
+    EXPECT_EQ(info.LongShares, 100);
+    EXPECT_TRUE(info.AllPriced);
+    // A price move is picked up by the next pass, not by a stale value.
+    (*cache.m_mapQuotes.Find(cache.GetCacheSymbol("IBM", 'E')))->LastPrice = 20;
+    info.Recalculate(cache, host, true, false, false);
+    EXPECT_DOUBLE_EQ(info.OpenProfit, -500);
+    // Repeated passes convert the server amounts once, not again each time.
+    info.Recalculate(cache, host, true, false, false);
+    EXPECT_DOUBLE_EQ(p->PositionCost, -2500);
+}
+
+TEST_F(CacheRecalc, NoQuoteLeavesThePositionUnpricedUnlessAsked) {
+    Account("A1");
+    Position("A1", "IBM", 100, -2500);
+    EXPECT_DOUBLE_EQ(Info("A1").OpenProfit, 0);
+    EXPECT_FALSE(Info("A1").AllPriced);
+    host.settings["General/UnrealNoQuote"] = "1";
+    Info("A1").Recalculate(cache, host, true, false, false);
+    EXPECT_DOUBLE_EQ(Info("A1").OpenProfit, -2500);
+}
+
+TEST_F(CacheRecalc, ContractsCountTheirMultiplierAndForeignAmountsTheRate) {
+    CAcctItem& a = Account("A1");
+    Quote("IBMO", 'O', 2, 100);
+    CPositionItemEx* opt = Position("A1", "IBMO", 2, -300, 'O');
+    EXPECT_DOUBLE_EQ(opt->PositionCost, -30000);
+    EXPECT_DOUBLE_EQ(opt->DollarsBot, 30000);
+    EXPECT_DOUBLE_EQ(Info("A1").DollarsBot, 30000);
+
+    a.BaseCurrency = "CAD";
+    cache.m_mapSymCurrency.Set("SHOP", "USD");
+    auto rate = std::make_unique<CQuoteInfo>();
+    rate->Sym = "USD/CAD";
+    rate->Mid = 1.25;
+    cache.m_mapQuotes.Set("USD/CAD", std::move(rate));
+    Position("A1", "SHOP", 10, -1000);
+    EXPECT_DOUBLE_EQ(cache.FindPosition("SHOP", "A1", 'E')->PositionCost, -1250);
+    EXPECT_DOUBLE_EQ(cache.FindPosition("SHOP", "A1", 'E')->ServerValues[5], -1000);
+}
+
+TEST_F(CacheRecalc, RefreshTotalsEveryAccountAndEachSymbolOverAccounts) {
+    Account("A1");
+    Account("A2");
+    Quote("IBM", 'E', 30);
+    Position("A1", "IBM", 100, -2500);
+    Position("A2", "IBM", 50, -1000);
+    cache.RefreshTick();
+    CItemInfo& watch = **cache.m_mapWatchItemInfo.Find("IBM-E");
+    EXPECT_EQ(watch.NetShares, 150);
+    EXPECT_DOUBLE_EQ(watch.OpenProfit, 500 + 500);
+    EXPECT_DOUBLE_EQ(cache.m_dTotalAbsValue, 4500);
+    // A second refresh starts the per-symbol totals from zero.
+    cache.RefreshTick();
+    EXPECT_EQ(watch.NetShares, 150);
+    EXPECT_EQ(watch.Positions.size(), 2u);
+}
+
+TEST_F(CacheRecalc, BuyingPowerAndMarginByAccountFlags) {
+    Account("A1", 1 << 14 | 1 << 17);  // margin from the server, open profit counts
+    Quote("IBM", 'E', 30);
+    CPositionMsg m;
+    m.Acct = "A1";
+    m.Sym = "IBM";
+    m.SharesBot = 100;
+    m.PositionCost = -2500;
+    m.MarginReq = 1250;
+    cache.UpdatePosition(m);
+    CItemInfo& info = Info("A1");
+    EXPECT_DOUBLE_EQ(info.MarginUsed, 1250);
+    EXPECT_DOUBLE_EQ(info.EquityBuyPower, 10500);
+    EXPECT_DOUBLE_EQ(info.ValueExcess, 8000);
+    EXPECT_DOUBLE_EQ(info.MarginExcess, 9250);
+    EXPECT_DOUBLE_EQ(info.MarginRatio, 1250.0 / 10500);
+    EXPECT_DOUBLE_EQ(cache.GetLocalAcctInfo("A1").MaxMargin, 1250);
+}
+
+TEST_F(CacheRecalc, MaxLossFiresOnceFromComputedTotals) {
+    CAcctItem& a = Account("A1", 1 << 18 | 1 << 19);  // max loss on total profit
+    a.MaxLoss = 400;
+    a.MaxLossAction = 'C';
+    cache.m_bPositionsComplete = true;
+    CQuoteInfo& q = Quote("IBM", 'E', 30);
+    Position("A1", "IBM", 100, -2500);
+    EXPECT_TRUE(host.riskActions.empty());
+    q.LastPrice = 20;  // open profit -500
+    cache.RefreshTick();
+    cache.RefreshTick();
+    EXPECT_EQ(host.riskActions, (std::vector<std::string>{"A1 0"}));
+}
+
+TEST_F(CacheRecalc, ClearResetsEveryTotalAndMark) {
+    CAcctItem& a = Account("A1");
+    CItemInfo info;
+    CPositionItemEx p;
+    info.pAcct = &a;
+    info.Positions.push_back(&p);
+    info.SeqNo = 4;
+    info.PeakProfit = 9;
+    info.OpenProfit = 1;
+    info.Equity = 2;
+    info.NetShares = 3;
+    info.DayBuyPower = 5;
+    info.EquityBuyPower = 6;
+    info.MaxLossArmed = false;
+    info.AllPriced = true;
+    info.HedgeInProgress = true;
+    info.TotalMarketValue = 7;
+    info.Clear();
+    EXPECT_EQ(info.pAcct, nullptr);
+    EXPECT_TRUE(info.Positions.empty());
+    EXPECT_EQ(info.SeqNo, 0);
+    EXPECT_EQ(info.PeakProfit, 0);
+    EXPECT_EQ(info.OpenProfit, 0);
+    EXPECT_EQ(info.Equity, 0);
+    EXPECT_EQ(info.NetShares, 0);
+    EXPECT_EQ(info.TotalMarketValue, 0);
+    EXPECT_EQ(info.DayBuyPower, -1);
+    EXPECT_EQ(info.EquityBuyPower, -1);
+    EXPECT_TRUE(info.MaxLossArmed);
+    EXPECT_FALSE(info.AllPriced);
+    EXPECT_FALSE(info.HedgeInProgress);
+}
+
+TEST_F(CacheRecalc, AutoHedgedGroupSendsItsHedgeFromComputedDelta) {
+    host.firstFeatureWord |= 1u << 23;
+    Account("A1");
+    struct Case {
+        int shares;
+        size_t orders;
+    } cases[] = {{150, 1}, {-99, 0}};
+    for (const Case& c : cases) {
+        host.submitted.clear();
+        cache.m_mapHedgeItemInfo.clear();
+        CQuoteInfo& q = Quote("IBM", 'E', 30);
+        q.AuxText2 = "IBM";  // its own underlying
+        CPositionMsg m;
+        m.Acct = "A1";
+        m.Sym = "IBM";
+        m.SharesBot = c.shares > 0 ? c.shares : 0;
+        m.SharesSld = c.shares < 0 ? -c.shares : 0;
+        m.PositionCost = -c.shares * 25.0;
+        cache.UpdatePosition(m);
+        if (cache.m_mapHedgeItemInfo.empty()) {
+            // The quote came after the position: group it the way a fresh quote does.
+            cache.AddToUnderlyingGroup(cache.FindPosition("IBM", "A1", 'E'), q);
+        }
+        ASSERT_FALSE(cache.m_mapHedgeItemInfo.empty());
+        CItemInfo& group = **cache.m_mapHedgeItemInfo.Find("IBM-A1");
+        group.AutoHedge = true;
+        cache.RefreshTick(true);
+        EXPECT_DOUBLE_EQ(group.DeltaExposure, c.shares);
+        EXPECT_EQ(host.submitted.size(), c.orders) << c.shares;
+        if (c.orders == 1)
+            EXPECT_NE(host.submitted[0].find(" S 100 IBM "), std::string::npos) << host.submitted[0];
+    }
+}

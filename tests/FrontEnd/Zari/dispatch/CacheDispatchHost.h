@@ -1,0 +1,38 @@
+// The scripted dispatch host with a real client cache behind it (on the cache's scripted shell),
+// for the handler families that keep the cache in step.
+#pragma once
+#include <map>
+#include <string>
+
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
+#include "tests/FrontEnd/Zari/dispatch/FakeDispatchHost.h"
+#include "tests/support/TempWorkDir.h"
+
+namespace dispatchtest {
+
+class CacheHost : public FakeHost {
+public:
+    // The cache keeps its files in the working folder: a folder of the test's own.
+    tvltest::TempWorkDir dir;
+    tvltest::FakeCacheHost cacheHost;
+    CBaseCache cache{cacheHost};
+    std::map<std::string, std::string> settings;
+    char stationType = 'T';
+    CBaseCache* Cache() override { return &cache; }
+    std::string Setting(const std::string& s, const std::string& k, const std::string& def) const override {
+        auto it = settings.find(s + "/" + k);
+        return it == settings.end() ? def : it->second;
+    }
+    void Beep() override { Call("Beep"); }
+    void PlaySound(const std::string& f) override { Call("Sound(" + f + ")"); }
+    char StationType() const override { return stationType; }
+    void QueueAutomationEvent(int kind, CBaseMsg& m) override { Call(Format("Event(%d,%d)", kind, m.MsgType)); }
+    void BroadcastListComplete(bool orders, char cls) override {
+        Call(Format("ListComplete(%s,%c)", orders ? "orders" : "trades", cls));
+    }
+    void RequestAccountGroups() override { Call("RequestAccountGroups"); }
+    void AccountsLoaded() override { Call("AccountsLoaded"); }
+};
+
+} // namespace dispatchtest
