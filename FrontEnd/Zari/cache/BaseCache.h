@@ -17,6 +17,7 @@
 #include "FrontEnd/Zari/cache/SmallRecords.h"
 #include "FrontEnd/Zari/cache/SpreadInfo.h"
 #include "FrontEnd/Zari/cache/StationCfg.h"
+#include "FrontEnd/Zari/cache/SwipeOrder.h"
 #include "msg/account/AcctItem.h"
 #include "msg/account/MarginTier.h"
 #include "msg/account/Risk.h"
@@ -437,6 +438,22 @@ public:
     double m_dTotalAbsValue = 0.0;
     int m_nLastPosRecordId = 0;
     int m_nSecondTick = 0;
+
+    // ---- swipe orders ----
+    // Keeps an order sent as a swipe, subscribes its quote and books and tries its first slice.
+    void AddSwipeOrder(const COrderMsg& order);
+    // One attempt; true when the swipe exists and its market data is present.
+    bool ProcessSwipeOrder(const std::string& key, bool onlyIfIdle, bool checkBooks);
+    // A slice finished (an update without leaves and without the 0x200000 flag): the filled
+    // quantity comes off and the next attempt runs.
+    void UpdateSwipeOrder(const std::string& batchId, int lvsQty, int orderFlags, int cumExecQty);
+    // Drops the symbol's books when no swipe order still uses it; every swipe's symbol when empty.
+    void ReleaseSwipeSymbol(const std::string& sym, char cls);
+    CSwipeOrder* FindSwipeOrder(const std::string& key);
+    std::string SwipeSymbolKey(const std::string& sym, char cls) const;
+    // Swipe key (the TempId as sent) -> the swipe; symbol key -> its swipe keys.
+    tvl::cache::OrderedMap<std::string, std::unique_ptr<CSwipeOrder>> m_mapSwipeOrders{127};
+    tvl::cache::OrderedMap<std::string, std::vector<std::string>> m_mapSwipeKeysBySym{127};
 
 protected:
     tvl::cache::ICacheHost& host_;

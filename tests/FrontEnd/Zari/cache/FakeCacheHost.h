@@ -139,6 +139,17 @@ public:
         return true;
     }
     bool OwnStationRestricted() const override { return ownStation; }
+
+    // --- swipe orders ---
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> swipeBooks;  // list -> (book, dest)
+    std::map<std::string, std::vector<std::string>> swipeDests;                          // list -> dests in order
+    bool GetSwipeList(const std::string& name, tvl::cache::SwipeList& list) const override;
+    std::vector<std::string> slices;  // "<side> <qty> <sym> <dest> <price> <batch>"
+    bool SendSwipeSlice(COrderMsg& slice) override;
+    std::vector<std::string> swipeReports;  // "<window>|<text>|<detail>"
+    void ShowSwipeReport(int windowId, const std::string& text, const std::string& detail) override {
+        swipeReports.push_back(std::to_string(windowId) + "|" + text + "|" + detail);
+    }
 };
 
 } // namespace tvltest
