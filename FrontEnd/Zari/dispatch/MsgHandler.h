@@ -10,6 +10,8 @@
 
 class CGeneralMsg;
 class CLoginMsg;
+class CQuoteMsg;
+class CQuoteRqstMsg;
 
 namespace tvl::dispatch {
 
@@ -47,6 +49,26 @@ public:
     // The handler families still to come: the message is delivered as the default branch does.
     void Deliver(CBaseMsg& msg, void* connection, bool fromQuote);
 
+    // ---- market data ----
+    // The quote step: the record of its key takes it, automation hears it, and it is distributed.
+    void ProcessQuote(CQuoteMsg& quote);
+    void OnQuoteMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnQuote2Msg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnQuoteRqstMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnQuoteStatusMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnBookUpdateMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnBookSnapUpdateMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnNewsHeadlineMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    // The five market alert types and the five depth-list replies share one handler each.
+    void OnAlertMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnMdxListRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnMdxListRqstMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnTopTenMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnScannerMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnFuturesSymListRqstMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    // Entitled when the code's bit is set in the station's quote entitlements, or the code is 127.
+    bool IsEntitled(int code);
+
     // The latency probe of a server list; `then` runs once every time is in.
     void ProbeServerList(CLoginMsg& stored, std::function<void()> then);
 
@@ -62,6 +84,7 @@ public:
 
 private:
     void DefaultBranch(CBaseMsg& msg, void* connection);
+    void SendQuoteRequestUpstream(CQuoteRqstMsg& rqst);
     void ContinueServerList(void* connection);
     void Accepted(CLoginMsg& reply, void* connection);
     void GeneralReply(CGeneralMsg& request, const std::string& value, void* connection, bool fromQuote);
