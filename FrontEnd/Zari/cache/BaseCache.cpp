@@ -133,6 +133,8 @@ CBaseCache::~CBaseCache() {
         SaveSymInfo();
     SaveLocalAccts();
     ClearLocalAccts();
+    if (m_bStageOrdersLoaded || !m_mapDeskStageOrders.empty())
+        SaveStageOrders();
     ClearTickSizes();
     m_mapOrderAlgoParams.clear();
     SaveAutoHedges();

@@ -18,6 +18,7 @@
 #include "FrontEnd/Zari/cache/SpreadInfo.h"
 #include "FrontEnd/Zari/cache/StationCfg.h"
 #include "FrontEnd/Zari/cache/SwipeOrder.h"
+#include "FrontEnd/Zari/cache/DeskStageOrder.h"
 #include "msg/account/AcctItem.h"
 #include "msg/account/MarginTier.h"
 #include "msg/account/Risk.h"
@@ -454,6 +455,25 @@ public:
     // Swipe key (the TempId as sent) -> the swipe; symbol key -> its swipe keys.
     tvl::cache::OrderedMap<std::string, std::unique_ptr<CSwipeOrder>> m_mapSwipeOrders{127};
     tvl::cache::OrderedMap<std::string, std::vector<std::string>> m_mapSwipeKeysBySym{127};
+
+    // ---- staged desk orders ----
+    // Ids run 1..999999 and wrap to 1.
+    int NextStageId();
+    // Gives the order a new id, files it, tells the windows and asks for its quote.
+    CDeskStageOrder* AddStageOrder(std::unique_ptr<CDeskStageOrder> order);
+    void RemoveStageOrder(int stageId);
+    void NotifyStageOrderEdited(CDeskStageOrder& order);
+    // The quantity staged for a desk reference.
+    int GetStagedQty(const std::string& reference) const;
+    // Reads the day's desk file when no order is held, then asks for the orders' quotes; false
+    // (nothing asked) when the file is missing or of another day.
+    bool LoadStageOrders();
+    void SaveStageOrders();
+    void RequestDeskQuotes(bool subscribe);
+    void ClearStageOrders() { m_mapDeskStageOrders.clear(); }
+    tvl::cache::OrderedMap<int, std::unique_ptr<CDeskStageOrder>> m_mapDeskStageOrders{127};
+    int m_nLastStageId = 0;
+    bool m_bStageOrdersLoaded = false;  // the desk file was read this run
 
 protected:
     tvl::cache::ICacheHost& host_;

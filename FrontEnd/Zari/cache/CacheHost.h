@@ -17,6 +17,7 @@ class CSpreadInfo;
 class CStationCfg;
 
 class CPsFee;
+class CDeskStageOrder;
 
 namespace tvl::cache {
 struct SwipeList;
@@ -160,6 +161,9 @@ public:
     virtual std::string OrderMsgPriceText(const COrderMsg& msg) const { (void)msg; return {}; }
     // The side text of an order side letter.
     virtual std::string SideText(char side) const { return std::string(1, side); }
+    // --- staged desk orders ------------------------------------------------------------------------
+    // Every window hears of a staged order: 'A' added, 'D' deleted, 'C' changed.
+    virtual void BroadcastStageOrderChanged(CDeskStageOrder& order, char action) { (void)order; (void)action; }
     // Seconds since the epoch, for the swipe's subscription stamp.
     virtual std::int64_t NowSeconds() const { return 0; }
 };

@@ -1,6 +1,7 @@
 // The scripted shell of the cache tests.
 #include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
 #include "FrontEnd/Zari/cache/SwipeOrder.h"
+#include "FrontEnd/Zari/cache/DeskStageOrder.h"
 
 #include "msg/account/Position.h"
 #include "msg/control/GeneralMsg.h"
@@ -183,6 +184,10 @@ bool FakeCacheHost::SendSwipeSlice(COrderMsg& m) {
     slices.push_back(Format("%c %d %s %s %.2f %s", m.Side, m.Qty, m.Sym.c_str(), m.Dest.c_str(), m.LmtPrice,
                             m.BatchId.c_str()));
     return true;
+}
+
+void FakeCacheHost::BroadcastStageOrderChanged(CDeskStageOrder& order, char action) {
+    stageNotices.push_back(action + std::to_string(order.StageId));
 }
 
 } // namespace tvltest

@@ -150,6 +150,8 @@ public:
     void ShowSwipeReport(int windowId, const std::string& text, const std::string& detail) override {
         swipeReports.push_back(std::to_string(windowId) + "|" + text + "|" + detail);
     }
+    std::vector<std::string> stageNotices;  // "<action><id>"
+    void BroadcastStageOrderChanged(CDeskStageOrder& order, char action) override;
 };
 
 } // namespace tvltest
