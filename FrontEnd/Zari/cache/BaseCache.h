@@ -44,6 +44,8 @@ class CAckMsg;
 class COrderListRplyMsg;
 class CAlert2Msg;
 class CMdx2Item;
+class CQuoteRplyMsg;
+class CQuoteRqstMsg;
 
 // The cancel bookkeeping of one live order: whether the server confirmed it, and the cancel or
 // replace held until it does.
@@ -455,6 +457,12 @@ public:
     // Swipe key (the TempId as sent) -> the swipe; symbol key -> its swipe keys.
     tvl::cache::OrderedMap<std::string, std::unique_ptr<CSwipeOrder>> m_mapSwipeOrders{127};
     tvl::cache::OrderedMap<std::string, std::vector<std::string>> m_mapSwipeKeysBySym{127};
+
+    // ---- kept option-list replies ----
+    void StoreOptionList(const CQuoteRplyMsg& reply);
+    // Answers an option-list request from the kept items; false (nothing changed) without them.
+    bool AnswerFromOptionList(CQuoteRplyMsg& reply, CQuoteRqstMsg& request);
+    tvl::cache::OrderedMap<std::string, std::vector<std::unique_ptr<CQuoteItem>>> m_mapQuoteItemLists{127};
 
     // ---- staged desk orders ----
     // Ids run 1..999999 and wrap to 1.
