@@ -198,6 +198,7 @@ void CBaseCache::ExpireLastSendTimes() {
 
 void CBaseCache::OnSecondTimer() {
     m_nSecondTick = m_nSecondTick >= 300 ? 1 : m_nSecondTick + 1;
+    RetrySwipeOrders();
     if (m_nSecondTick % 60 == 0)
         ExpireLastSendTimes();
     if (m_nSecondTick == 300)

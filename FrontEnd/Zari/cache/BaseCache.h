@@ -450,6 +450,9 @@ public:
     // A slice finished (an update without leaves and without the 0x200000 flag): the filled
     // quantity comes off and the next attempt runs.
     void UpdateSwipeOrder(const std::string& batchId, int lvsQty, int orderFlags, int cumExecQty);
+    // The 1-second tick: swipes subscribed more than a second ago try again without waiting for
+    // all their books.
+    void RetrySwipeOrders();
     // Drops the symbol's books when no swipe order still uses it; every swipe's symbol when empty.
     void ReleaseSwipeSymbol(const std::string& sym, char cls);
     CSwipeOrder* FindSwipeOrder(const std::string& key);

@@ -84,7 +84,7 @@ void CBaseCache::AddSwipeOrder(const COrderMsg& order) {
 
     if (cls == 'E' || cls == 'O') {
         if (m_mapQuotes.Contains(symKey)) {
-            host_.RegisterQuoteStream(symKey + (cls == 'E' ? "@*" : "@O"));
+            host_.RegisterQuoteStream(symKey);
         } else {
             CQuoteRqstMsg rqst;
             rqst.Instrument = cls;
@@ -249,6 +249,17 @@ bool CBaseCache::ProcessSwipeOrder(const std::string& key, bool onlyIfIdle, bool
     }
     ReleaseSwipeSymbol(done->Sym, done->Instrument);
     return true;
+}
+
+void CBaseCache::RetrySwipeOrders() {
+    const std::int64_t now = host_.NowSeconds();
+    std::vector<std::string> due;
+    for (const auto& [key, s] : m_mapSwipeOrders)
+        if (now - s->SubscriptionTime > 1)
+            due.push_back(key);
+    // Past its first second a swipe no longer waits for every book it asked for.
+    for (const auto& key : due)
+        ProcessSwipeOrder(key, true, false);
 }
 
 void CBaseCache::UpdateSwipeOrder(const std::string& batchId, int lvsQty, int orderFlags, int cumExecQty) {

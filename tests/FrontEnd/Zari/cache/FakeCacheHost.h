@@ -1,6 +1,7 @@
 // A scripted shell for the cache tests: records what the cache sends and shows, and answers the
 // session values the test sets.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -146,6 +147,8 @@ public:
     bool GetSwipeList(const std::string& name, tvl::cache::SwipeList& list) const override;
     std::vector<std::string> slices;  // "<side> <qty> <sym> <dest> <price> <batch>"
     bool SendSwipeSlice(COrderMsg& slice) override;
+    std::int64_t now = 0;
+    std::int64_t NowSeconds() const override { return now; }
     std::vector<std::string> swipeReports;  // "<window>|<text>|<detail>"
     void ShowSwipeReport(int windowId, const std::string& text, const std::string& detail) override {
         swipeReports.push_back(std::to_string(windowId) + "|" + text + "|" + detail);

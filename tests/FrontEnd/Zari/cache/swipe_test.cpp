@@ -105,6 +105,23 @@ TEST_F(CacheSwipe, WaitsWithoutItsMarketData) {
     EXPECT_FALSE(host.quoteRequests.empty());  // quote and book "2" asked for
 }
 
+TEST_F(CacheSwipe, TheSecondTickStopsWaitingForMissingBooks) {
+    Quote("IBM", 10.00);
+    Ask("IBM", "a", "X1", 10.00);
+    cache.m_mapBooks.Find("IBM")->get()->Sources.Remove("Depth");  // one of its two books is in
+    host.now = 100;
+    Swipe("T1", "IBM", 'B', 100, 0.0);
+    EXPECT_TRUE(host.slices.empty());
+    host.now = 101;
+    cache.OnSecondTimer();
+    EXPECT_TRUE(host.slices.empty());  // within its first second it still waits
+    host.now = 102;
+    cache.OnSecondTimer();
+    EXPECT_EQ(host.slices, (std::vector<std::string>{"B 100 IBM D1 10.00 T1"}));
+    cache.OnSecondTimer();
+    EXPECT_EQ(host.slices.size(), 1u);  // a slice is out: nothing more until it finishes
+}
+
 TEST_F(CacheSwipe, CancelsRemoveTheMatchingSwipesAndReleaseTheirBooks) {
     Book("IBM");
     Book("MSFT");
