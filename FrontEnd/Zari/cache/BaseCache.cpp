@@ -133,6 +133,8 @@ CBaseCache::~CBaseCache() {
         SaveSymInfo();
     SaveLocalAccts();
     ClearLocalAccts();
+    if (m_bStageOrdersLoaded || !m_mapDeskStageOrders.empty())
+        SaveStageOrders();
     ClearTickSizes();
     m_mapOrderAlgoParams.clear();
     SaveAutoHedges();
@@ -193,6 +195,7 @@ void CBaseCache::ExpireLastSendTimes() {
 
 void CBaseCache::OnSecondTimer() {
     m_nSecondTick = m_nSecondTick >= 300 ? 1 : m_nSecondTick + 1;
+    RetrySwipeOrders();
     if (m_nSecondTick % 60 == 0)
         ExpireLastSendTimes();
     if (m_nSecondTick == 300)

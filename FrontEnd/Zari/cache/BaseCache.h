@@ -17,6 +17,8 @@
 #include "FrontEnd/Zari/cache/SmallRecords.h"
 #include "FrontEnd/Zari/cache/SpreadInfo.h"
 #include "FrontEnd/Zari/cache/StationCfg.h"
+#include "FrontEnd/Zari/cache/SwipeOrder.h"
+#include "FrontEnd/Zari/cache/DeskStageOrder.h"
 #include "msg/account/AcctItem.h"
 #include "msg/account/MarginTier.h"
 #include "msg/account/Risk.h"
@@ -43,6 +45,8 @@ class CAckMsg;
 class COrderListRplyMsg;
 class CAlert2Msg;
 class CMdx2Item;
+class CQuoteRplyMsg;
+class CQuoteRqstMsg;
 
 // The cancel bookkeeping of one live order: whether the server confirmed it, and the cancel or
 // replace held until it does.
@@ -469,6 +473,50 @@ public:
     double m_dTotalAbsValue = 0.0;
     int m_nLastPosRecordId = 0;
     int m_nSecondTick = 0;
+
+    // ---- swipe orders ----
+    // Keeps an order sent as a swipe, subscribes its quote and books and tries its first slice.
+    void AddSwipeOrder(const COrderMsg& order);
+    // One attempt; true when the swipe exists and its market data is present.
+    bool ProcessSwipeOrder(const std::string& key, bool onlyIfIdle, bool checkBooks);
+    // A slice finished (an update without leaves and without the 0x200000 flag): the filled
+    // quantity comes off and the next attempt runs.
+    void UpdateSwipeOrder(const std::string& batchId, int lvsQty, int orderFlags, int cumExecQty);
+    // The 1-second tick: swipes subscribed more than a second ago try again without waiting for
+    // all their books.
+    void RetrySwipeOrders();
+    // Drops the symbol's books when no swipe order still uses it; every swipe's symbol when empty.
+    void ReleaseSwipeSymbol(const std::string& sym, char cls);
+    CSwipeOrder* FindSwipeOrder(const std::string& key);
+    std::string SwipeSymbolKey(const std::string& sym, char cls) const;
+    // Swipe key (the TempId as sent) -> the swipe; symbol key -> its swipe keys.
+    tvl::cache::OrderedMap<std::string, std::unique_ptr<CSwipeOrder>> m_mapSwipeOrders{127};
+    tvl::cache::OrderedMap<std::string, std::vector<std::string>> m_mapSwipeKeysBySym{127};
+
+    // ---- kept option-list replies ----
+    void StoreOptionList(const CQuoteRplyMsg& reply);
+    // Answers an option-list request from the kept items; false (nothing changed) without them.
+    bool AnswerFromOptionList(CQuoteRplyMsg& reply, CQuoteRqstMsg& request);
+    tvl::cache::OrderedMap<std::string, std::vector<std::unique_ptr<CQuoteItem>>> m_mapQuoteItemLists{127};
+
+    // ---- staged desk orders ----
+    // Ids run 1..999999 and wrap to 1.
+    int NextStageId();
+    // Gives the order a new id, files it, tells the windows and asks for its quote.
+    CDeskStageOrder* AddStageOrder(std::unique_ptr<CDeskStageOrder> order);
+    void RemoveStageOrder(int stageId);
+    void NotifyStageOrderEdited(CDeskStageOrder& order);
+    // The quantity staged for a desk reference.
+    int GetStagedQty(const std::string& reference) const;
+    // Reads the day's desk file when no order is held, then asks for the orders' quotes; false
+    // (nothing asked) when the file is missing or of another day.
+    bool LoadStageOrders();
+    void SaveStageOrders();
+    void RequestDeskQuotes(bool subscribe);
+    void ClearStageOrders() { m_mapDeskStageOrders.clear(); }
+    tvl::cache::OrderedMap<int, std::unique_ptr<CDeskStageOrder>> m_mapDeskStageOrders{127};
+    int m_nLastStageId = 0;
+    bool m_bStageOrdersLoaded = false;  // the desk file was read this run
 
 protected:
     tvl::cache::ICacheHost& host_;

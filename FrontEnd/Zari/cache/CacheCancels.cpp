@@ -267,6 +267,3 @@ void CBaseCache::CancelSwipeOrders(const void* connection, const void* window, b
     }
 }
 
-// Swipe orders are not kept by this cache yet, so a cancel has none to take with it.
-void CBaseCache::RemoveSwipeOrders(const std::string&, int, const std::string&, char) {}
-void CBaseCache::RemoveAllSwipeOrders() {}

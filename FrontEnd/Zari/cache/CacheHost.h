@@ -17,8 +17,10 @@ class CSpreadInfo;
 class CStationCfg;
 
 class CPsFee;
+class CDeskStageOrder;
 
 namespace tvl::cache {
+struct SwipeList;
 
 // The fee values of the settings store's fee file.
 struct FeeSettings {
@@ -145,6 +147,25 @@ public:
     virtual std::string TimeDisplayText(const std::string& time) const = 0;
     // The display name of a destination code for an instrument class.
     virtual std::string DestDisplayName(const std::string& dest, char cls) const = 0;
+
+    // --- swipe orders ------------------------------------------------------------------------------
+    // The swipe list of the settings store by name; false when there is none.
+    virtual bool GetSwipeList(const std::string& name, SwipeList& list) const { (void)name; (void)list; return false; }
+    // Sends one slice of a swipe order through the order sender (no window, no connection).
+    virtual bool SendSwipeSlice(COrderMsg& slice) { return SendOrder(slice); }
+    // Shows a finished swipe's report to the window with the id, or to the main frame.
+    virtual void ShowSwipeReport(int windowId, const std::string& text, const std::string& detail) {
+        (void)windowId; (void)text; (void)detail;
+    }
+    // The price text of an order message as its windows show it.
+    virtual std::string OrderMsgPriceText(const COrderMsg& msg) const { (void)msg; return {}; }
+    // The side text of an order side letter.
+    virtual std::string SideText(char side) const { return std::string(1, side); }
+    // --- staged desk orders ------------------------------------------------------------------------
+    // Every window hears of a staged order: 'A' added, 'D' deleted, 'C' changed.
+    virtual void BroadcastStageOrderChanged(CDeskStageOrder& order, char action) { (void)order; (void)action; }
+    // Seconds since the epoch, for the swipe's subscription stamp.
+    virtual std::int64_t NowSeconds() const { return 0; }
 };
 
 } // namespace tvl::cache

@@ -6,6 +6,8 @@
 
 #include "msg/marketdata/quote/QuoteItem.h"
 
+class CQuoteMsg;
+
 namespace tvl::cache {
 class ICacheHost;
 }
@@ -56,6 +58,19 @@ public:
     // The display description: an option's terms, else the company name (ampersands doubled for
     // display). A future keeps its description.
     void BuildDescription(const tvl::cache::ICacheHost& host);
+    // What a streamed quote needs of the settings: [General] UseClosePrice and PrePostTrades, and
+    // the shell's time text for a quote that carries none.
+    struct UpdateOptions {
+        bool UseClosePrice = false;
+        bool PrePostTrades = false;
+        std::string NowText;
+    };
+    // Applies a streamed quote message: ticks, the first trade's open, high and low with the
+    // 52-week marks, sizes, volume, and the derived values.
+    void UpdateFromQuote(CQuoteMsg& msg, const UpdateOptions& options);
+    // The record's high, low and 52-week marks before the last update, for the quote alerts.
+    double OldHigh = 0.0, OldLow = 0.0, Old52High = 0.0, Old52Low = 0.0;
+
     // Whether a reply has filled the record since it was created.
     bool HasData() const { return !Sym.empty(); }
 

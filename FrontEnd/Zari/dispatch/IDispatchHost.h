@@ -13,6 +13,8 @@ class CBaseCache;
 class CAcctItem;
 class CAcctMaintRqstMsg;
 class CLoginMsg;
+class CQuoteMsg;
+class CQuoteItem;
 class CStationCfg;
 
 namespace tvl::dispatch {
@@ -253,6 +255,42 @@ public:
         (void)orders;
         (void)cls;
     }
+
+    // ---- market data -----------------------------------------------------------------------
+    // The cache's quote record of a symbol and source character ('*', an exchange, 'O', '2', '^'),
+    // or null. A key ending in 't' or '&' never has one.
+    virtual CQuoteItem* FindQuoteRecord(const std::string& sym, char source) { (void)sym; (void)source; return nullptr; }
+    // The record takes the quote; when entitled its dependents are refreshed and told, and the
+    // price alerts of its key are checked.
+    virtual void UpdateQuoteRecord(CQuoteItem& record, CQuoteMsg& quote, bool entitled) {
+        (void)record; (void)quote; (void)entitled;
+    }
+    // Drops the cache's quote record of the symbol and source; true when there was one.
+    virtual bool RemoveQuoteRecord(const std::string& sym, char source) { (void)sym; (void)source; return false; }
+    // Every window: the quote state changed after records were dropped.
+    virtual void BroadcastQuoteStateChanged() {}
+    // Whether the automation registrations hold the key.
+    virtual bool AutomationHolds(const std::string& key) const { (void)key; return false; }
+    // A level 2 top quote into the cache's depth book.
+    virtual void ApplyDepthQuote(CQuoteMsg& quote) { (void)quote; }
+    // Cache steps of the other market-data families, by message type.
+    virtual void ApplyBookUpdate(CBaseMsg& msg) { (void)msg; }
+    virtual void StoreMarketAlert(CBaseMsg& alert) { (void)alert; }
+    virtual void CheckScannerAlerts(CBaseMsg& alert) { (void)alert; }
+    virtual void StoreMdxList(CBaseMsg& list) { (void)list; }
+    virtual void BroadcastMdxUpdate(const std::string& object) { (void)object; }
+    // The automation seam: an event of this kind for the message (quote, book, news, alert, depth
+    // list, scanner), when an automation object watches it.
+    enum class MarketEvent { Quote, Book, News, Alert, Mdx, Scanner };
+    virtual void QueueMarketEvent(MarketEvent kind, CBaseMsg& msg) { (void)kind; (void)msg; }
+    // The symbol limit of a subscribing satellite; false refuses the request.
+    virtual bool CheckSymbolLimit(CBaseMsg& request, void* connection) { (void)request; (void)connection; return true; }
+    // Symbol classes of the upstream split.
+    virtual bool IsCurrencyPairSymbol(const std::string& sym) const { (void)sym; return false; }
+    virtual bool IsFuturesSymbol(const std::string& sym) const { (void)sym; return false; }
+    virtual bool IsOptionSymbol(const std::string& sym) const { (void)sym; return false; }
+    // Sends a quote request upstream in batches of at most 100 symbols.
+    virtual void FlushQuoteRequest(CBaseMsg& request) { (void)request; }
 };
 
 } // namespace tvl::dispatch

@@ -16,6 +16,8 @@ class CAcctMaintRqstMsg;
 class COrderUpdateMsg;
 class CTradeUpdateMsg;
 class CLoginMsg;
+class CQuoteMsg;
+class CQuoteRqstMsg;
 
 namespace tvl::dispatch {
 
@@ -87,6 +89,26 @@ public:
     void RemovePositionFiles(const void* connection);
     std::map<const void*, std::vector<std::string>> m_PositionFiles;
 
+    // ---- market data ----
+    // The quote step: the record of its key takes it, automation hears it, and it is distributed.
+    void ProcessQuote(CQuoteMsg& quote);
+    void OnQuoteMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnQuote2Msg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnQuoteRqstMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnQuoteStatusMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnBookUpdateMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnBookSnapUpdateMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnNewsHeadlineMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    // The five market alert types and the five depth-list replies share one handler each.
+    void OnAlertMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnMdxListRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnMdxListRqstMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnTopTenMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnScannerMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnFuturesSymListRqstMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    // Entitled when the code's bit is set in the station's quote entitlements, or the code is 127.
+    bool IsEntitled(int code);
+
     // The latency probe of a server list; `then` runs once every time is in.
     void ProbeServerList(CLoginMsg& stored, std::function<void()> then);
 
@@ -102,6 +124,7 @@ public:
 
 private:
     void DefaultBranch(CBaseMsg& msg, void* connection);
+    void SendQuoteRequestUpstream(CQuoteRqstMsg& rqst);
     void ContinueServerList(void* connection);
     void Accepted(CLoginMsg& reply, void* connection);
     // One page of a class's day list: a full page leaves the next pending, a short one ends it.

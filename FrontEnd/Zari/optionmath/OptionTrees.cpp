@@ -98,7 +98,8 @@ double EvenValue(double S, double K, double r, double sigma, double T, int N, bo
 }
 
 // The tree restarted at the first dividend: the nodes of that step continue on a new tree from
-// the price less the dividend. The put restarts with all N steps again, the call with the rest.
+// the price less the dividend, with the steps that are left (N - n). A put that restarted with all
+// N steps at each dividend would grow as N^(dividends+1) and stall an implied volatility search.
 double DividendValue(double S, double K, double r, double sigma, double T, int N, const std::vector<double>& times,
                      const std::vector<double>& amounts, std::size_t first, bool call)
 {
@@ -120,7 +121,7 @@ double DividendValue(double S, double K, double r, double sigma, double T, int N
         price[i] = price[i - 1] * u * u;
     for (int i = 0; i <= n; ++i) {
         const double cont =
-            DividendValue(price[i] - D1, K, r, sigma, T - t1, call ? N - n : N, shifted, amounts, first + 1, call);
+            DividendValue(price[i] - D1, K, r, sigma, T - t1, N - n, shifted, amounts, first + 1, call);
         value[i] = std::max(cont, Exercise(call, price[i], K));
     }
     for (int step = n - 1; step >= 0; --step)

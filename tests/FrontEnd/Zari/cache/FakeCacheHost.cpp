@@ -1,5 +1,7 @@
 // The scripted shell of the cache tests.
 #include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
+#include "FrontEnd/Zari/cache/SwipeOrder.h"
+#include "FrontEnd/Zari/cache/DeskStageOrder.h"
 
 #include "msg/account/Position.h"
 #include "msg/control/GeneralMsg.h"
@@ -164,6 +166,28 @@ std::string FakeCacheHost::GetGlobalSetting(const std::string& section, const st
                                             const std::string& def) const {
     auto it = settings.find(section + "/" + key);
     return it == settings.end() ? def : it->second;
+}
+
+
+bool FakeCacheHost::GetSwipeList(const std::string& name, tvl::cache::SwipeList& list) const {
+    auto it = swipeDests.find(name);
+    if (it == swipeDests.end())
+        return false;
+    list.Dests = it->second;
+    if (auto b = swipeBooks.find(name); b != swipeBooks.end())
+        for (const auto& [book, dest] : b->second)
+            list.DestByBook.Set(book, dest);
+    return true;
+}
+
+bool FakeCacheHost::SendSwipeSlice(COrderMsg& m) {
+    slices.push_back(Format("%c %d %s %s %.2f %s", m.Side, m.Qty, m.Sym.c_str(), m.Dest.c_str(), m.LmtPrice,
+                            m.BatchId.c_str()));
+    return true;
+}
+
+void FakeCacheHost::BroadcastStageOrderChanged(CDeskStageOrder& order, char action) {
+    stageNotices.push_back(action + std::to_string(order.StageId));
 }
 
 } // namespace tvltest

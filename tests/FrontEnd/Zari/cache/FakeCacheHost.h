@@ -1,6 +1,7 @@
 // A scripted shell for the cache tests: records what the cache sends and shows, and answers the
 // session values the test sets.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -142,6 +143,21 @@ public:
         return true;
     }
     bool OwnStationRestricted() const override { return ownStation; }
+
+    // --- swipe orders ---
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> swipeBooks;  // list -> (book, dest)
+    std::map<std::string, std::vector<std::string>> swipeDests;                          // list -> dests in order
+    bool GetSwipeList(const std::string& name, tvl::cache::SwipeList& list) const override;
+    std::vector<std::string> slices;  // "<side> <qty> <sym> <dest> <price> <batch>"
+    bool SendSwipeSlice(COrderMsg& slice) override;
+    std::int64_t now = 0;
+    std::int64_t NowSeconds() const override { return now; }
+    std::vector<std::string> swipeReports;  // "<window>|<text>|<detail>"
+    void ShowSwipeReport(int windowId, const std::string& text, const std::string& detail) override {
+        swipeReports.push_back(std::to_string(windowId) + "|" + text + "|" + detail);
+    }
+    std::vector<std::string> stageNotices;  // "<action><id>"
+    void BroadcastStageOrderChanged(CDeskStageOrder& order, char action) override;
 };
 
 } // namespace tvltest

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "msg/marketdata/quote/QuoteMsg.h"
 #include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
 
 TEST(CacheQuotes, ClampingAndReset) {
@@ -84,4 +85,86 @@ TEST(CacheQuotes, Descriptions) {
     f.CompanyName = "Other";
     f.BuildDescription(host);
     EXPECT_EQ(f.Description, "kept");
+}
+
+namespace {
+
+CQuoteInfo Record() {
+    CQuoteInfo q;
+    q.Sym = "IBM";
+    q.LastPrice = 10.0;
+    q.LastTick = 'D';
+    q.ClosePrice = 9.5;
+    q.HighPrice = 10.5;
+    q.LowPrice = 9.8;
+    q._52WeekHigh = 11.0;
+    q._52WeekLow = 9.0;
+    return q;
+}
+
+CQuoteMsg Trade(double price, char tick = '?') {
+    CQuoteMsg m;
+    m.Sym = "IBM";
+    m.UpdateTime = "100000";
+    m.LastPrice = price;
+    m.LastTick = tick;
+    m.PriceFlags = CQuoteMsg::kLast;
+    return m;
+}
+
+} // namespace
+
+TEST(CacheQuotes, StreamedTradesTicksAndTheOpen) {
+    struct Case {
+        const char* name;
+        double price;
+        char expectTick;
+    };
+    for (const Case& c : {Case{"up", 10.01, 'U'}, Case{"down", 9.99, 'D'}, Case{"equal keeps the tick", 10.0, 'D'}}) {
+        CQuoteInfo q = Record();
+        CQuoteMsg m = Trade(c.price);
+        q.UpdateFromQuote(m, {});
+        EXPECT_EQ(q.LastTick, c.expectTick) << c.name;
+        EXPECT_EQ(q.PrevLastPrice, 10.0) << c.name;
+    }
+    // The first trade of the day sets the open and the gap to the close.
+    CQuoteInfo q = Record();
+    CQuoteMsg m = Trade(10.2);
+    q.UpdateFromQuote(m, {});
+    EXPECT_EQ(q.OpenPrice, 10.2);
+    EXPECT_NEAR(q.Gap, 0.7, 1e-9);
+    CQuoteMsg next = Trade(10.4);
+    q.UpdateFromQuote(next, {});
+    EXPECT_EQ(q.OpenPrice, 10.2);
+    EXPECT_NEAR(q.ChgOpen, 0.2, 1e-9);
+}
+
+TEST(CacheQuotes, StreamedHighLowAskAndTheCloseState) {
+    CQuoteInfo q = Record();
+    CQuoteMsg m;
+    m.HighPrice = 11.5;  // above the 52-week high too
+    m.LowPrice = 9.9;    // not below the day's low: dropped and unmarked
+    m.AskPrice = 99999.0;
+    m.BidPrice = 9.9;
+    m.BidSize = 300;
+    m.PriceFlags = CQuoteMsg::kHigh | CQuoteMsg::kLow | CQuoteMsg::kAsk | CQuoteMsg::kBid;
+    q.UpdateFromQuote(m, {});
+    EXPECT_EQ(q.HighPrice, 11.5);
+    EXPECT_EQ(q._52WeekHigh, 11.5);
+    EXPECT_EQ(q.LowPrice, 9.8);
+    EXPECT_FALSE(m.PriceFlags & CQuoteMsg::kLow);
+    EXPECT_EQ(q.AskPrice, 0.0);
+    EXPECT_EQ(q.BidSize, 300);
+
+    // With the close price in use and the state 59 the last stays; sizes and quotes still move.
+    q.AuxShort1 = 59;
+    CQuoteMsg t = Trade(12.0);
+    t.LastSize = 500;
+    t.BidPrice = 10.1;
+    t.PriceFlags |= CQuoteMsg::kBid;
+    q.UpdateFromQuote(t, CQuoteInfo::UpdateOptions{true, false, ""});
+    EXPECT_EQ(q.LastPrice, 10.0);
+    EXPECT_EQ(q.LastSize, 500);
+    EXPECT_EQ(q.BidPrice, 10.1);
+    EXPECT_EQ(q.BidTick, 'U');
 }

@@ -156,6 +156,25 @@ TEST(BinomialTrees, DividendTreesFollowTheDividends)
     EXPECT_EQ(calc.DividendCallPrice(S, K, r, sigma, T, N, {0.7}, {5.0}), call);
 }
 
+TEST(BinomialTrees, DividendPutGoesOnWithTheStepsLeft)
+{
+    // Four steps, the dividend at half time: two steps, then a two-step tree from each node less
+    // the dividend (not a fresh four-step one).
+    const double S = 100, K = 105, r = 0.05, sigma = 0.3, T = 0.5, D = 2.0;
+    const int N = 4;
+    const double u = std::exp(sigma * std::sqrt(T / N)), d = 1 / u, R = std::exp(r * T / N);
+    double price[3] = {S * d * d, S, S * u * u}, value[3];
+    for (int i = 0; i < 3; ++i)
+        value[i] = std::max(calc.EvenTreePutPrice(price[i] - D, K, r, sigma, T / 2, N / 2), K - price[i]);
+    for (int step = 1; step >= 0; --step)
+        for (int i = 0; i <= step; ++i) {
+            value[i] = (0.5 * value[i + 1] + 0.5 * value[i]) / R;
+            price[i] = price[i + 1] * d;
+            value[i] = std::max(value[i], K - price[i]);
+        }
+    EXPECT_NEAR(calc.DividendPutPrice(S, K, r, sigma, T, N, {T / 2}, {D}), value[0], 1e-9);
+}
+
 TEST(BinomialTrees, DividendImpliedVolatilityRoundTrips)
 {
     const double S = 100, K = 100, r = 0.05, T = 0.5, sigma = 0.35;

@@ -1,0 +1,299 @@
+// The market-data handlers: quotes and compact quotes into the quote records and their keys,
+// satellites' quote requests, books by entitlement, alerts, depth lists, news and scanner results.
+#include <string>
+
+#include "FrontEnd/Zari/cache/StationCfg.h"
+#include "FrontEnd/Zari/dispatch/MsgHandler.h"
+#include "msg/marketdata/alert/Alert2Msg.h"
+#include "msg/marketdata/alert/MdxListMsgs.h"
+#include "msg/marketdata/book/BookRplyMsg.h"
+#include "msg/marketdata/book/BookUpdateMsg.h"
+#include "msg/marketdata/news/NewsMsgs.h"
+#include "msg/marketdata/quote/Quote2Msg.h"
+#include "msg/marketdata/quote/QuoteItem.h"
+#include "msg/marketdata/quote/QuoteMsg.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
+#include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
+#include "msg/marketdata/scanner/ScannerMsgs.h"
+
+namespace tvl::dispatch {
+
+namespace {
+
+char LastChar(const std::string& s) { return s.empty() ? 0 : s.back(); }
+
+std::string Key(const std::string& sym, char source) { return sym + "@" + source; }
+
+// The compact quote as an ordinary one of the given kind (1 quote, 2 level 2 top quote).
+void Quote2ToQuote(const CQuote2Msg& c, CQuoteMsg& q, int kind) {
+    q.Instrument = c.QuoteInstrument;
+    q.QuoteType = static_cast<char>(kind);
+    q.QuoteEntitlement0 = c.QuoteEntitlement0;
+    q.Sym = c.Sym;
+    q.LastExch = c.LastExch.empty() ? 0 : c.LastExch[0];
+    q.LastPrice = c.LastPrice;
+    q.LastSize = c.LastSize;
+    q.LastTradeSide = c.LastTradeSide;
+    q.BidExch = c.BidExch.empty() ? 0 : c.BidExch[0];
+    q.BidPrice = c.BidPrice;
+    q.BidSize = c.BidSize;
+    q.AskExch = c.AskExch.empty() ? 0 : c.AskExch[0];
+    q.AskPrice = c.AskPrice;
+    q.AskSize = c.AskSize;
+    q.Exch = c.Exch;
+    q.CumVolume = c.CumVolume;
+    q.TradedValue = c.TradedValue;
+    q.StateDigit = c.StateDigit;
+    q.UpdateTime = c.UpdateTime;
+    q.PriceDisplay = c.PriceDisplay;
+    q.AuxShort2 = c.AuxShort2;
+    q.AuxInt2 = c.AuxInt2;
+    q.ListingExch = c.ListingExch;
+    if (c.BidPrice >= 0)
+        q.PriceFlags |= CQuoteMsg::kBid;
+    if (c.AskPrice >= 0)
+        q.PriceFlags |= CQuoteMsg::kAsk;
+}
+
+} // namespace
+
+bool CMsgHandler::IsEntitled(int code) {
+    bool a = true, b = true;
+    m_Host.StationCfg().IsPermitted(code, a, b);
+    return a;
+}
+
+void CMsgHandler::ProcessQuote(CQuoteMsg& quote) {
+    const bool entitled = IsEntitled(quote.QuoteEntitlement0);
+    CQuoteItem* record = nullptr;
+    const char source = LastChar(quote.Object);
+    if (quote.QuoteType == 2) {
+        if (entitled)
+            m_Host.ApplyDepthQuote(quote);
+    } else if (source != 't' && source != '&') {
+        record = m_Host.FindQuoteRecord(quote.Sym, source);
+        if (record != nullptr)
+            m_Host.UpdateQuoteRecord(*record, quote, entitled);
+    }
+    if (entitled)
+        m_Host.QueueMarketEvent(IDispatchHost::MarketEvent::Quote, quote);
+    m_Host.DistributeMsg(quote, record);
+}
+
+void CMsgHandler::OnQuoteMsg(CBaseMsg& msg, void*, bool) { ProcessQuote(static_cast<CQuoteMsg&>(msg)); }
+
+void CMsgHandler::OnQuote2Msg(CBaseMsg& msg, void*, bool) {
+    auto& c = static_cast<CQuote2Msg&>(msg);
+    const bool option = c.QuoteInstrument == 'O';
+    const std::uint8_t f1 = c.UpdateFlags[0], f2 = c.UpdateFlags[1], f3 = c.UpdateFlags[2];
+    const char kind = LastChar(c.Object);
+    auto make = [&](int quoteKind, char source) {
+        CQuoteMsg q;
+        Quote2ToQuote(c, q, quoteKind);
+        q.Object = Key(c.Sym, option ? 'O' : source);
+        return q;
+    };
+    auto distribute = [&](CQuoteMsg& q) { m_Host.DistributeMsg(q, nullptr); };
+    auto topQuote = [&] {
+        CQuoteMsg q = make(2, '2');
+        q.Object = Key(c.Sym, option ? '^' : '2');
+        distribute(q);
+    };
+    // The composite and the regional part of a bid, ask or trade change, through the quote step.
+    auto parts = [&](bool trade) {
+        if (f1 & 0x60) {
+            CQuoteMsg q = make(1, '*');
+            if (trade)
+                q.PriceFlags |= CQuoteMsg::kLast;
+            ProcessQuote(q);
+        }
+        if (f2 & 0xC0) {
+            const char exch = c.Exch.empty() ? '*' : c.Exch[0];
+            CQuoteMsg q = make(1, exch);
+            q.Market = exch;
+            if (trade)
+                q.PriceFlags |= CQuoteMsg::kLast;
+            ProcessQuote(q);
+        }
+    };
+    switch (kind) {
+    case '2':
+        topQuote();
+        break;
+    case 'b':
+    case 'e': {
+        parts(false);
+        CQuoteMsg tick = make(1, '&');
+        tick.LastTradeSide = (f1 & 0x60) == 0x60 ? 'X' : (f1 & 0x20) ? 'B' : (f1 & 0x40) ? 'A' : 0;
+        distribute(tick);
+        if (!(f3 & 0x10))
+            topQuote();
+        break;
+    }
+    case 'x': {
+        parts(true);
+        CQuoteMsg tick = make(1, '&');
+        tick.PriceFlags |= CQuoteMsg::kLast;
+        distribute(tick);
+        CQuoteMsg trade = make(1, 't');
+        trade.PriceFlags |= CQuoteMsg::kLast;
+        distribute(trade);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CMsgHandler::OnQuoteRqstMsg(CBaseMsg& msg, void* connection, bool) {
+    auto& rqst = static_cast<CQuoteRqstMsg&>(msg);
+    if (rqst.Registering || rqst.SnapQuote) {
+        if (!m_Host.CheckSymbolLimit(rqst, connection))
+            return;
+        if (rqst.RqstId == -999) {
+            // Answered from the cache's records; nothing goes upstream.
+            rqst.RqstId = 0;
+            CQuoteRplyMsg reply;
+            reply.Object = rqst.Object;
+            for (const std::string& entry : rqst.SymList) {
+                const auto at = entry.find('@');
+                const std::string sym = entry.substr(0, at);
+                const char source = at == std::string::npos || at + 1 >= entry.size() ? '*' : entry[at + 1];
+                if (CQuoteItem* record = m_Host.FindQuoteRecord(sym, source)) {
+                    reply.AddQuoteItem(new CQuoteItem(record));
+                    m_Host.Register(Key(sym, source), 13, connection);
+                }
+            }
+            m_Host.SendOn(connection, reply);
+            return;
+        }
+    } else {
+        std::vector<std::string> kept;
+        bool removed = false;
+        for (const std::string& entry : rqst.SymList) {
+            const auto at = entry.find('@');
+            if (at == std::string::npos)
+                continue;
+            if (!m_Host.Deregister(entry, 13, connection) || m_Host.WindowsHold(entry) || m_Host.AutomationHolds(entry))
+                continue;
+            kept.push_back(entry);
+            if ((rqst.Level == 1 || entry.find("@2") != std::string::npos) && rqst.TimeSalesType != 'T' &&
+                rqst.TimeSalesType != 'Q') {
+                const char source = at + 1 < entry.size() ? entry[at + 1] : '*';
+                removed = m_Host.RemoveQuoteRecord(entry.substr(0, at), source) || removed;
+            }
+        }
+        rqst.SymList = kept;
+        if (removed)
+            m_Host.BroadcastQuoteStateChanged();
+    }
+    if (rqst.SymList.empty())
+        return;
+    SendQuoteRequestUpstream(rqst);
+}
+
+void CMsgHandler::SendQuoteRequestUpstream(CQuoteRqstMsg& rqst) {
+    // Forex, futures, options and the rest go to their own quote objects.
+    auto inserted = [&](const char* fixed, const char* part) {
+        const std::string& o = rqst.Object;
+        if (o.empty() || o == "-QUOTES-" || o == "-MDQUOTES-")
+            return std::string(fixed);
+        if (std::string(part) == ".FUT" && (o.find("-BMFBFL") != std::string::npos || o.find("-CMEFL") != std::string::npos))
+            return o;
+        return o.substr(0, o.size() - 1) + part + o.back();
+    };
+    struct Split {
+        std::string object;
+        std::vector<std::string> syms;
+    };
+    Split forex{"-MDQUOTES.FOR-", {}}, futures{inserted("-MDQUOTES.FUT-", ".FUT"), {}},
+        options{inserted("-MDQUOTES.OPT-", ".OPT"), {}}, rest{rqst.Object, {}};
+    for (const std::string& entry : rqst.SymList) {
+        const std::string sym = entry.substr(0, entry.find('@'));
+        if (m_Host.IsCurrencyPairSymbol(sym))
+            forex.syms.push_back(entry);
+        else if (m_Host.IsFuturesSymbol(sym))
+            futures.syms.push_back(entry);
+        else if (m_Host.IsOptionSymbol(sym))
+            options.syms.push_back(entry);
+        else
+            rest.syms.push_back(entry);
+    }
+    const std::string original = rqst.Object;
+    for (Split* s : {&forex, &futures, &options, &rest}) {
+        if (s->syms.empty())
+            continue;
+        rqst.Object = s->object;
+        rqst.SymList = s->syms;
+        m_Host.FlushQuoteRequest(rqst);
+    }
+    rqst.Object = original;
+}
+
+void CMsgHandler::OnQuoteStatusMsg(CBaseMsg& msg, void*, bool) { m_Host.RelayToClientsAndWindows(msg, nullptr); }
+
+void CMsgHandler::OnBookUpdateMsg(CBaseMsg& msg, void*, bool) {
+    auto& u = static_cast<CBookUpdateMsg&>(msg);
+    if (!IsEntitled(u.QuoteEntitlement0))
+        return;
+    const auto dash = u.Object.rfind('-');
+    const bool depthOne = dash != std::string::npos && u.Object.substr(dash + 1) == "1";
+    if (depthOne)
+        m_Host.ApplyBookUpdate(u);
+    m_Host.QueueMarketEvent(IDispatchHost::MarketEvent::Book, u);
+    m_Host.DistributeMsg(u, nullptr);
+}
+
+void CMsgHandler::OnBookSnapUpdateMsg(CBaseMsg& msg, void*, bool) {
+    auto* u = dynamic_cast<CBookRplyMsg*>(&msg);
+    if (u != nullptr && !IsEntitled(u->QuoteEntitlement0))
+        return;
+    m_Host.QueueMarketEvent(IDispatchHost::MarketEvent::Book, msg);
+    m_Host.DistributeMsg(msg, nullptr);
+}
+
+void CMsgHandler::OnNewsHeadlineMsg(CBaseMsg& msg, void*, bool) {
+    auto& n = static_cast<CNewsHeadlineMsg&>(msg);
+    if (IsEntitled(static_cast<int>(n.QuoteEntitlement0)))
+        m_Host.QueueMarketEvent(IDispatchHost::MarketEvent::News, n);
+    m_Host.DistributeMsg(n, nullptr);
+}
+
+void CMsgHandler::OnAlertMsg(CBaseMsg& msg, void*, bool) {
+    auto& a = static_cast<CAlert2Msg&>(msg);
+    m_Host.StoreMarketAlert(a);
+    if (IsEntitled(a.QuoteEntitlement0)) {
+        if (a.MsgType == 90)
+            m_Host.CheckScannerAlerts(a);
+        m_Host.QueueMarketEvent(IDispatchHost::MarketEvent::Alert, a);
+    }
+    m_Host.DistributeMsg(a, nullptr);
+}
+
+void CMsgHandler::OnMdxListRplyMsg(CBaseMsg& msg, void*, bool) {
+    m_Host.StoreMdxList(msg);
+    if (msg.DestThreadId == 0) {
+        m_Host.BroadcastMdxUpdate(msg.Object);
+        return;
+    }
+    m_Host.RouteMsg(msg);
+}
+
+void CMsgHandler::OnMdxListRqstMsg(CBaseMsg& msg, void*, bool) { m_Host.SendToQuoteServerOf(msg.Object, msg); }
+
+void CMsgHandler::OnTopTenMsg(CBaseMsg& msg, void*, bool) { m_Host.DistributeMsg(msg, nullptr); }
+
+void CMsgHandler::OnScannerMsg(CBaseMsg& msg, void*, bool) {
+    auto* s = dynamic_cast<CScannerMsg*>(&msg);
+    if (s != nullptr && !IsEntitled(s->QuoteEntitlement0))
+        return;
+    m_Host.QueueMarketEvent(IDispatchHost::MarketEvent::Scanner, msg);
+    m_Host.DistributeMsg(msg, nullptr);
+}
+
+void CMsgHandler::OnFuturesSymListRqstMsg(CBaseMsg& msg, void*, bool fromQuote) {
+    if (fromQuote)
+        m_Host.RouteMsg(msg);
+}
+
+} // namespace tvl::dispatch

@@ -1,0 +1,224 @@
+// The market-data handlers on a scripted host: compact quotes by kind and flag bits, the quote
+// step with records and entitlements, satellites' quote requests, books and alerts by entitlement.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "FrontEnd/Zari/dispatch/MsgHandler.h"
+#include "msg/marketdata/alert/Alert2Msg.h"
+#include "msg/marketdata/book/BookUpdateMsg.h"
+#include "msg/marketdata/quote/Quote2Msg.h"
+#include "msg/marketdata/quote/QuoteItem.h"
+#include "msg/marketdata/quote/QuoteMsg.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
+#include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
+#include "tests/FrontEnd/Zari/dispatch/FakeDispatchHost.h"
+
+using namespace dispatchtest;
+using Calls = std::vector<std::string>;
+
+namespace {
+
+// The fake with the cache's quote records and the market-data effects written down.
+class MdHost : public FakeHost {
+public:
+    std::map<std::string, CQuoteItem> records;  // "IBM@*" -> record
+    std::set<std::string> automationKeys;
+    std::vector<std::string> flushed;  // "<object>:<syms>"
+
+    static std::string K(const std::string& sym, char source) { return sym + "@" + source; }
+    void DistributeMsg(CBaseMsg& m, void* item) override {
+        std::string extra;
+        if (auto* q = dynamic_cast<CQuoteMsg*>(&m))
+            extra = Format(",k%d%s", q->QuoteType, q->LastTradeSide ? std::string(",") .append(1, q->LastTradeSide).c_str() : "");
+        Call(Format("Distribute(%d,%s,%s%s)", m.MsgType, m.Object.c_str(), item ? "item" : "-", extra.c_str()));
+    }
+    CQuoteItem* FindQuoteRecord(const std::string& sym, char source) override {
+        auto it = records.find(K(sym, source));
+        return it == records.end() ? nullptr : &it->second;
+    }
+    void UpdateQuoteRecord(CQuoteItem&, CQuoteMsg& q, bool entitled) override {
+        Call(Format("Update(%s,%d)", q.Object.c_str(), entitled ? 1 : 0));
+    }
+    bool RemoveQuoteRecord(const std::string& sym, char source) override {
+        Call("Remove(" + K(sym, source) + ")");
+        return records.erase(K(sym, source)) != 0;
+    }
+    void BroadcastQuoteStateChanged() override { Call("QuoteStateChanged"); }
+    bool AutomationHolds(const std::string& key) const override { return automationKeys.count(key) != 0; }
+    void ApplyDepthQuote(CQuoteMsg& q) override { Call("Depth(" + q.Object + ")"); }
+    void ApplyBookUpdate(CBaseMsg& m) override { Call("Book(" + m.Object + ")"); }
+    void StoreMarketAlert(CBaseMsg& m) override { Call(Format("StoreAlert(%d)", m.MsgType)); }
+    void CheckScannerAlerts(CBaseMsg&) override { Call("ScannerAlerts"); }
+    void QueueMarketEvent(MarketEvent kind, CBaseMsg& m) override {
+        Call(Format("Event(%d,%s)", static_cast<int>(kind), m.Object.c_str()));
+    }
+    bool IsCurrencyPairSymbol(const std::string& s) const override { return s == "EUR/USD"; }
+    bool IsFuturesSymbol(const std::string& s) const override { return s == "ESZ6"; }
+    bool IsOptionSymbol(const std::string& s) const override { return s.rfind("+", 0) == 0; }
+    void FlushQuoteRequest(CBaseMsg& m) override {
+        auto& r = static_cast<CQuoteRqstMsg&>(m);
+        std::string syms;
+        for (const auto& s : r.SymList)
+            syms += (syms.empty() ? "" : " ") + s;
+        Call("Flush(" + r.Object + ":" + syms + ")");
+    }
+    bool SendOn(void* c, CBaseMsg& m) override {
+        int items = -1;
+        if (auto* r = dynamic_cast<CQuoteRplyMsg*>(&m))
+            items = r->GetQuoteItemCount();
+        Call(Format("SendOn(%s,%d,%d)", Name(c).c_str(), m.MsgType, items));
+        return true;
+    }
+    bool Register(const std::string& key, int type, void* c) override {
+        Call(Format("Register(%s,%d,%s)", key.c_str(), type, Name(c).c_str()));
+        return true;
+    }
+    bool Deregister(const std::string& key, int, void*) override { return deregisterResult && key != "GONE@*"; }
+    bool WindowsHold(const std::string& key) const override { return key == "SHOWN@*"; }
+};
+
+CQuote2Msg Compact(char kind, std::uint8_t f1, std::uint8_t f2, std::uint8_t f3, char instrument = 'E') {
+    CQuote2Msg c;
+    c.Sym = "IBM";
+    c.Object = std::string("IBM@") + kind;
+    c.QuoteInstrument = instrument;
+    c.Exch = "N";
+    c.UpdateFlags = {f1, f2, f3};
+    return c;
+}
+
+} // namespace
+
+TEST(MarketData, CompactQuotesGoUnderTheirKeys) {
+    struct Case {
+        const char* name;
+        CQuote2Msg msg;
+        Calls expect;
+    };
+    const std::vector<Case> cases = {
+        {"bid with only the composite bit",
+         Compact('b', 0x20, 0, 0),
+         {"Update(IBM@*,1)", "Event(0,IBM@*)", "Distribute(13,IBM@*,item,k1)", "Distribute(13,IBM@&,-,k1,B)",
+          "Distribute(13,IBM@2,-,k2)"}},
+        {"third flag 0x10 keeps it off the level 2 key",
+         Compact('b', 0x20, 0, 0x10),
+         {"Update(IBM@*,1)", "Event(0,IBM@*)", "Distribute(13,IBM@*,item,k1)", "Distribute(13,IBM@&,-,k1,B)"}},
+        {"ask on both parts, side X",
+         Compact('e', 0x60, 0x40, 0x10),
+         {"Update(IBM@*,1)", "Event(0,IBM@*)", "Distribute(13,IBM@*,item,k1)", "Event(0,IBM@N)",
+          "Distribute(13,IBM@N,-,k1)", "Distribute(13,IBM@&,-,k1,X)"}},
+        {"trade to the tick and trade keys",
+         Compact('x', 0x20, 0, 0),
+         {"Update(IBM@*,1)", "Event(0,IBM@*)", "Distribute(13,IBM@*,item,k1)", "Distribute(13,IBM@&,-,k1)",
+          "Distribute(13,IBM@t,-,k1)"}},
+        {"level 2 top quote", Compact('2', 0, 0, 0), {"Distribute(13,IBM@2,-,k2)"}},
+        {"option level 2 top quote", Compact('2', 0, 0, 0, 'O'), {"Distribute(13,IBM@^,-,k2)"}},
+        {"another kind", Compact('z', 0x20, 0, 0), {}},
+    };
+    for (const auto& c : cases) {
+        MdHost host;
+        host.records.emplace("IBM@*", CQuoteItem{});
+        tvl::dispatch::CMsgHandler handler(host);
+        CQuote2Msg msg = c.msg;
+        handler.OnQuote2Msg(msg, host.Qcs(), true);
+        EXPECT_EQ(host.calls, c.expect) << c.name;
+    }
+}
+
+TEST(MarketData, QuoteStepFollowsTheEntitlement) {
+    MdHost host;
+    host.records.emplace("IBM@*", CQuoteItem{});
+    host.station.QuoteEntitlement[0] = 1u << 3;
+    tvl::dispatch::CMsgHandler handler(host);
+    auto quote = [](int code, char kind, const char* object) {
+        CQuoteMsg q;
+        q.Sym = "IBM";
+        q.Object = object;
+        q.QuoteEntitlement0 = code;
+        q.QuoteType = kind;
+        return q;
+    };
+    CQuoteMsg entitled = quote(3, 1, "IBM@*"), refused = quote(4, 1, "IBM@*"), always = quote(127, 1, "IBM@*");
+    CQuoteMsg depthRefused = quote(4, 2, "IBM@2"), tick = quote(127, 1, "IBM@&");
+    handler.ProcessQuote(entitled);
+    handler.ProcessQuote(refused);
+    handler.ProcessQuote(always);
+    handler.ProcessQuote(depthRefused);
+    handler.ProcessQuote(tick);
+    EXPECT_EQ(host.calls, (Calls{"Update(IBM@*,1)", "Event(0,IBM@*)", "Distribute(13,IBM@*,item,k1)",
+                                 // not entitled: the record still takes it, quietly, and it is still shown
+                                 "Update(IBM@*,0)", "Distribute(13,IBM@*,item,k1)",
+                                 "Update(IBM@*,1)", "Event(0,IBM@*)", "Distribute(13,IBM@*,item,k1)",
+                                 "Distribute(13,IBM@2,-,k2)",
+                                 "Event(0,IBM@&)", "Distribute(13,IBM@&,-,k1)"}));
+}
+
+TEST(MarketData, SatelliteQuoteRequests) {
+    auto run = [](CQuoteRqstMsg& r, MdHost& host) {
+        tvl::dispatch::CMsgHandler handler(host);
+        handler.OnQuoteRqstMsg(r, host.Sat(), false);
+        return host.calls;
+    };
+    {
+        // Answered from the cache: only the symbols with a record, and nothing upstream.
+        MdHost host;
+        host.records.emplace("IBM@*", CQuoteItem{});
+        CQuoteRqstMsg r;
+        r.Registering = true;
+        r.RqstId = -999;
+        r.SymList = {"IBM@*", "MSFT@*"};
+        EXPECT_EQ(run(r, host), (Calls{"Register(IBM@*,13,sat)", "SendOn(sat,15,1)"}));
+    }
+    {
+        // Subscribing: spread over forex, futures, options and the rest.
+        MdHost host;
+        CQuoteRqstMsg r;
+        r.Registering = true;
+        r.SymList = {"IBM@*", "EUR/USD@*", "ESZ6@*", "+IBM A@O", "MSFT@*"};
+        EXPECT_EQ(run(r, host),
+                  (Calls{"Flush(-MDQUOTES.FOR-:EUR/USD@*)", "Flush(-MDQUOTES.FUT-:ESZ6@*)",
+                         "Flush(-MDQUOTES.OPT-:+IBM A@O)", "Flush(-QUOTES-:IBM@* MSFT@*)"}));
+    }
+    {
+        // Unsubscribing: a symbol a window still shows, one still registered elsewhere and one
+        // without a source stay out; the rest lose their records and go upstream.
+        MdHost host;
+        host.records.emplace("IBM@*", CQuoteItem{});
+        host.records.emplace("SHOWN@*", CQuoteItem{});
+        host.automationKeys.insert("AUTO@*");
+        CQuoteRqstMsg r;
+        r.SymList = {"IBM@*", "SHOWN@*", "GONE@*", "AUTO@*", "PLAIN"};
+        EXPECT_EQ(run(r, host), (Calls{"Remove(IBM@*)", "QuoteStateChanged", "Flush(-QUOTES-:IBM@*)"}));
+        EXPECT_EQ(host.records.count("SHOWN@*"), 1u);
+    }
+}
+
+TEST(MarketData, BooksAndAlertsByEntitlement) {
+    MdHost host;
+    host.station.QuoteEntitlement[0] = 1u << 3;
+    tvl::dispatch::CMsgHandler handler(host);
+    CBookUpdateMsg refused, depthOne, depthTwo;
+    refused.QuoteEntitlement0 = 4;
+    refused.Object = "IBM@ARCA-1";
+    depthOne.QuoteEntitlement0 = 3;
+    depthOne.Object = "IBM@ARCA-1";
+    depthTwo.QuoteEntitlement0 = 127;
+    depthTwo.Object = "IBM@ARCA-2";
+    handler.OnBookUpdateMsg(refused, host.Qcs(), true);
+    EXPECT_TRUE(host.calls.empty());  // reaches no window
+    handler.OnBookUpdateMsg(depthOne, host.Qcs(), true);
+    handler.OnBookUpdateMsg(depthTwo, host.Qcs(), true);
+    EXPECT_EQ(host.calls, (Calls{"Book(IBM@ARCA-1)", "Event(1,IBM@ARCA-1)", "Distribute(45,IBM@ARCA-1,-)",
+                                 "Event(1,IBM@ARCA-2)", "Distribute(45,IBM@ARCA-2,-)"}));
+    host.calls.clear();
+    CAlert2Msg alert, nasdaq;
+    alert.QuoteEntitlement0 = 4;
+    alert.Object = "-ALERT-";
+    nasdaq.MsgType = 167;
+    nasdaq.Object = "-ALERT-";
+    handler.OnAlertMsg(alert, host.Qcs(), true);
+    handler.OnAlertMsg(nasdaq, host.Qcs(), true);
+    EXPECT_EQ(host.calls, (Calls{"StoreAlert(90)", "Distribute(90,-ALERT-,-)", "StoreAlert(167)",
+                                 "Event(3,-ALERT-)", "Distribute(167,-ALERT-,-)"}));
+}
