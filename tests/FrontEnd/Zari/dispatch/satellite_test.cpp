@@ -19,20 +19,11 @@
 #include <QTcpSocket>
 #include <gtest/gtest.h>
 
+#include "tests/support/PumpUntil.h"
+
 namespace {
 
-template <class Pred>
-bool PumpUntil(Pred pred, int ms = 3000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!pred()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
+using tvltest::PumpUntil;
 
 template <class T>
 QByteArray Frame(T& msg)

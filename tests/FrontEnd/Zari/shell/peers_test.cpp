@@ -18,22 +18,13 @@
 #include <QTcpSocket>
 #include <gtest/gtest.h>
 
+#include "tests/support/PumpUntil.h"
+
 using namespace tvl::shell;
 
 namespace {
 
-template <class Pred>
-bool PumpUntil(Pred pred, int ms = 3000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!pred()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
+using tvltest::PumpUntil;
 
 QByteArray Encode(CBaseMsg& msg)
 {

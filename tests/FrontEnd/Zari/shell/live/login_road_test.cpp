@@ -16,19 +16,14 @@
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
+#include "tests/support/PumpUntil.h"
+
 namespace {
 
 template <class Pred>
 bool PumpUntil(Pred pred, int ms = 5000)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!pred()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
+    return tvltest::PumpUntil(pred, ms);
 }
 
 // Records what the order server answers; the real handlers are not part of this test.

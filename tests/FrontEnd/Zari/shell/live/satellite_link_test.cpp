@@ -12,6 +12,8 @@
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
+#include "tests/support/PumpUntil.h"
+
 #include <signal.h>
 #include <sys/wait.h>
 
@@ -22,14 +24,7 @@ namespace {
 template <class Pred>
 bool PumpUntil(Pred pred, int ms = 10000)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!pred()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
+    return tvltest::PumpUntil(pred, ms);
 }
 
 struct FirstMessages : IMsgDispatch {
