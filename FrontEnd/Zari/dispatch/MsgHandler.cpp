@@ -79,38 +79,30 @@ void CMsgHandler::ProcessCs(CBaseMsg& msg, void* connection) {
         m_Host.WriteLog(Format("Message type %d from a satellite dropped(%s:%d)", msg.MsgType, p.Host.c_str(), p.Port));
         return;
     }
-    const tvl::zari::TypedMsg made = m_Host.CreateTypedMsg(&msg, connection);
-    std::unique_ptr<CBaseMsg> owned(made.msg != &msg ? made.msg : nullptr);
-    if (made.msg == nullptr || !made.decoded)
-        return;
-    CBaseMsg& typed = *made.msg;
-    const int type = typed.MsgType;
-    if (typed.DestThreadId != 0 && !In(kCsRoutingExempt, type)) {
-        m_Host.RouteMsg(typed);
-        return;
-    }
-    const Handler h = type >= 0 && type < kTypes ? m_Cs[static_cast<std::size_t>(type)] : nullptr;
-    if (h != nullptr)
-        (this->*h)(typed, connection, false);
-    else
-        DefaultBranch(typed, connection);
+    DispatchTyped(msg, connection, false);
 }
 
 void CMsgHandler::ProcessQcs(CBaseMsg& msg, void* connection) {
     m_Host.CountQueueMsg();
+    DispatchTyped(msg, connection, true);
+}
+
+void CMsgHandler::DispatchTyped(CBaseMsg& msg, void* connection, bool fromQuote) {
     const tvl::zari::TypedMsg made = m_Host.CreateTypedMsg(&msg, connection);
     std::unique_ptr<CBaseMsg> owned(made.msg != &msg ? made.msg : nullptr);
     if (made.msg == nullptr || !made.decoded)
         return;
     CBaseMsg& typed = *made.msg;
     const int type = typed.MsgType;
-    if (typed.DestThreadId != 0 && !In(kQcsRoutingExempt, type)) {
+    const bool exempt = fromQuote ? In(kQcsRoutingExempt, type) : In(kCsRoutingExempt, type);
+    if (typed.DestThreadId != 0 && !exempt) {
         m_Host.RouteMsg(typed);
         return;
     }
-    const Handler h = type >= 0 && type < kTypes ? m_Qcs[static_cast<std::size_t>(type)] : nullptr;
+    const auto& table = fromQuote ? m_Qcs : m_Cs;
+    const Handler h = type >= 0 && type < kTypes ? table[static_cast<std::size_t>(type)] : nullptr;
     if (h != nullptr)
-        (this->*h)(typed, connection, true);
+        (this->*h)(typed, connection, fromQuote);
     else
         DefaultBranch(typed, connection);
 }

@@ -123,6 +123,8 @@ public:
     static bool SatelliteMayPass(int type);
 
 private:
+    // Both links' common steps: the typed message, routing by destination, then the link's table.
+    void DispatchTyped(CBaseMsg& msg, void* connection, bool fromQuote);
     void DefaultBranch(CBaseMsg& msg, void* connection);
     void SendQuoteRequestUpstream(CQuoteRqstMsg& rqst);
     void ContinueServerList(void* connection);
