@@ -11,6 +11,7 @@
 
 #include "FrontEnd/Zari/shell/LocalPeers.h"
 #include "FrontEnd/Zari/shell/ShellLog.h"
+#include "FrontEnd/Zari/shell/core/AlgoParams.h"
 #include "FrontEnd/Zari/shell/WindowRequests.h"
 #include "FrontEnd/Zari/shell/ShellServices.h"
 #include "FrontEnd/Zari/shell/TvCmdLineInfo.h"
@@ -298,6 +299,9 @@ public:
     {
         CGlobalCore::ReportDecodeError(connection, received);
     }
+    // The saved algorithm defaults of the order's destination and strategy, written into the order;
+    // false (order unchanged) without a cache.
+    bool FormatAlgoParams(COrderMsg& order) { return ::FormatAlgoParams(ClientCache(), order); }
     // A side as the order and trade windows show it: with the flag the display language's side
     // words, else the shared controls' short order or trade side texts.
     std::string OrderSideText(char side, bool flag) const;
