@@ -1,6 +1,7 @@
 // Brindlow, the quote bridge to the InfoLink service: parses its command line, takes its secrets
 // from the environment, shows its window minimised, opens its log and logs in to the service; the
 // link to Zari follows once the service reports itself up.
+#include "platform/core/ArgvWipe.h"
 #include "FrontEnd/Brindlow/MainFrame.h"
 #include "FrontEnd/Brindlow/ScriptedInfoLink.h"
 
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     brindlow::CTvCmdLineInfo cmdLine;
     ParseCommandLine(cmdLine, argc, argv);
+    // A typed password is copied now; every user can read the argument memory, so it goes from there.
+    tvl::WipeSwitchValues(argc, argv, "Password:");
     // The password arrives in TVL_PASSWORD (or typed as /Password:) and never reaches the log.
     cmdLine.TakePassword();
     const std::string token = tvl::satellite::TakeSatelliteToken();

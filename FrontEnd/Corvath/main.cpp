@@ -1,5 +1,6 @@
 // Corvath, the second quote bridge: parses its command line, takes its secrets from the
 // environment, shows its window, opens the data service's connections and links back to Zari.
+#include "platform/core/ArgvWipe.h"
 #include "FrontEnd/Corvath/MainFrame.h"
 #include "FrontEnd/Corvath/ScriptedDataService.h"
 
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
     }
     static CFeedGlobal global;
     ParseCommandLine(global.m_CmdLine, argc, argv);
+    // A typed password is copied now; every user can read the argument memory, so it goes from there.
+    tvl::WipeSwitchValues(argc, argv, "Password:");
     // The password arrives in TVL_PASSWORD (or typed as /Password:) and never reaches the log.
     global.m_CmdLine.TakePassword();
     const std::string token = tvl::satellite::TakeSatelliteToken();

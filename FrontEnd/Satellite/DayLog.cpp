@@ -1,8 +1,12 @@
 // The satellites' day log: the start-of-day check of the first line, the header, and the lines.
 #include "FrontEnd/Satellite/DayLog.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "platform/core/Format.h"
 #include "platform/core/Paths.h"
+#include "platform/core/SafeOpen.h"
 #include "utility/convert/CTime.h"
 #include "utility/convert/DateTimeText.h"
 #include "utility/convert/WallClock.h"
@@ -12,7 +16,12 @@ namespace tvl::satellite {
 bool CDayLog::Open(const std::string& path) {
     Close();
     const std::string mapped = tvl::MapPath(path);
-    if (std::FILE* in = std::fopen(mapped.c_str(), "r")) {
+    // The name is opened without following a planted symlink or blocking on a FIFO.
+    const int fd = tvl::OpenRegularNoFollow(mapped, O_RDONLY);
+    std::FILE* in = fd >= 0 ? ::fdopen(fd, "r") : nullptr;
+    if (fd >= 0 && !in)
+        ::close(fd);
+    if (in) {
         // The first line ends with the date MM/DD/YY of the day the file was started.
         char first[512] = {};
         if (!std::fgets(first, sizeof first, in)) first[0] = 0;
@@ -24,7 +33,7 @@ bool CDayLog::Open(const std::string& path) {
     }
     {
         std::lock_guard<std::mutex> g(lock_);
-        file_ = std::fopen(mapped.c_str(), "a");
+        file_ = tvl::OpenForAppend(mapped);
     }
     if (!file_) return false;
     Write(ToDateDisplay(DateNow()));

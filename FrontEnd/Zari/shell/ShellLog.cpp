@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/cache/TextFile.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Paths.h"
+#include "platform/core/SafeOpen.h"
 
 #include <ctime>
 #include <fstream>
@@ -137,7 +138,8 @@ void CShellLog::Open(const std::string& fileName, const std::string& commandLine
         if (DateOfFirstLine(ReadFirstLine(path)) != today)
             ::unlink(path.c_str());
     }
-    std::FILE* f = std::fopen(path.c_str(), "ab");
+    // No symlink planted at the name is followed, and a FIFO there never blocks the start.
+    std::FILE* f = tvl::OpenForAppend(path);
     if (!f)
         return;
     // A new file starts with the byte-order mark of its encoding.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <sys/stat.h>
 #include <fstream>
 #include <sstream>
 
@@ -105,6 +107,20 @@ TEST(BrindlowLog, AnotherDaysLogIsRestartedAndTodaysIsAppended) {
         ASSERT_TRUE(ctx.log.Open(path));
     }
     EXPECT_EQ(ReadAll(path).rfind('[', 0), 0u);
+}
+
+TEST(BrindlowLog, APlantedSymlinkOrFifoIsNeitherFollowedNorWaitedOn) {
+    const std::string dir = ::testing::TempDir() + "brindlow_planted";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string outside = dir + "/victim.txt";
+    std::filesystem::create_symlink(outside, dir + "/link.log");
+    ASSERT_EQ(::mkfifo((dir + "/fifo.log").c_str(), 0600), 0);
+    brindlow::CBridgeContext ctx;
+    EXPECT_FALSE(ctx.log.Open(dir + "/link.log"));
+    EXPECT_FALSE(std::filesystem::exists(outside));
+    EXPECT_FALSE(ctx.log.Open(dir + "/fifo.log"));  // returns at once instead of blocking
+    std::filesystem::remove_all(dir);
 }
 
 TEST(BrindlowLog, TheLoginIsLoggedWithoutThePassword) {

@@ -5,6 +5,7 @@
 #include "platform/core/Clock.h"
 #include "tests/support/TempWorkDir.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -102,6 +103,19 @@ TEST_F(LogFixture, NoLogSwitchLeavesEverythingAlone)
     log.Write("ignored");
     EXPECT_FALSE(log.IsOpen());
     EXPECT_EQ(dir.read("$TvlLog.txt"), before);
+}
+
+TEST_F(LogFixture, APlantedSymlinkIsNotFollowed)
+{
+    clock.SetWall(LocalTime(2026, 12, 19, 8, 0, 0));
+    const std::filesystem::path outside = dir.path() / "elsewhere" / "victim.txt";
+    std::filesystem::create_directories(outside.parent_path());
+    std::filesystem::create_symlink(outside, dir.path() / "$TvlLog.txt");
+    CShellLog log;
+    log.Open("$TvlLog.txt", "Zari", false);
+    log.Write("a line");
+    EXPECT_FALSE(log.IsOpen());
+    EXPECT_FALSE(std::filesystem::exists(outside));
 }
 
 TEST(ShellLogParts, PasswordIsMaskedInTheCommandLine)
