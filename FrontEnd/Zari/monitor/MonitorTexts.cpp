@@ -1,6 +1,7 @@
 // The monitor's fallback texts: the protocol's code tables, plain "%.10lg" numbers and stamps shown
 // as they are split into their parts.
 #include "FrontEnd/Zari/monitor/MonitorTexts.h"
+#include "FrontEnd/Zari/shell/core/TextServices.h"
 
 #include "msg/orders/OrderUpdateItem.h"
 #include "msg/trades/TradeUpdateItem.h"
@@ -25,7 +26,8 @@ std::string CMonitorTextsBase::OrderSideCode(char side) const { return OrderSide
 std::string CMonitorTextsBase::TradeSideCode(char side) const { return TradeSideCodeToString(side); }
 
 std::string CMonitorTextsBase::OrderStatusText(const COrderUpdateItem& order) const {
-    return ToString(static_cast<OrderStatus>(order.Status));
+    // The words every window shows for a status, not the protocol's enumeration names.
+    return ResString(OrderStatusTextId(order.Status, order.OrderFlags, order.OrderFlags2));
 }
 std::string CMonitorTextsBase::OriginText(char source) const { return OriginCodeToString(source); }
 std::string CMonitorTextsBase::TifText(char tif, int orderFlags, int flags2) const {

@@ -174,7 +174,7 @@ std::string CGlobalTexts::RejectReasonText(const CBaseMsg& msg) const {
     return LoadResString(kIdsNoRejectReason);
 }
 
-std::string CGlobalTexts::OrderStatusText(int status, int flags, int flags2) const {
+int OrderStatusTextId(int status, int flags, int flags2) {
     int id = 6535;
     switch (status) {
     case 1: id = (flags2 & 1) != 0 ? 6584 : 6585; break;
@@ -205,7 +205,11 @@ std::string CGlobalTexts::OrderStatusText(int status, int flags, int flags2) con
     case 17: id = 3138; break;
     default: break;
     }
-    return LoadResString(id);
+    return id;
+}
+
+std::string CGlobalTexts::OrderStatusText(int status, int flags, int flags2) const {
+    return LoadResString(OrderStatusTextId(status, flags, flags2));
 }
 
 std::string CGlobalTexts::SideCharToText(char side) const {

@@ -38,6 +38,10 @@ public:
     virtual double ResolvePriceKeyword(const std::string& keyword, double offset, const CQuoteInfo* quote) = 0;
 };
 
+// The language-library id of an order status as the windows show it (held and new told apart by
+// OrderFlags2, the pending kinds of status 13 by OrderFlags); 6535 for a status without one.
+int OrderStatusTextId(int status, int orderFlags, int orderFlags2);
+
 class CGlobalTexts {
 public:
     virtual ~CGlobalTexts() = default;

@@ -52,6 +52,25 @@ TEST(MonitorColumns, OrderCellTexts) {
     EXPECT_EQ(OrderCellText(row, 6, on), "");
 }
 
+TEST(MonitorColumns, StatusShowsTheWindowsWordsNotTheEnumerationNames) {
+    tvltest::FakeTexts texts;
+    COrderUpdateItem o;
+    CTmOrderRow row;
+    row.Item = &o;
+    const CellContext ctx{texts, MonitorGates{}};
+    const struct {
+        int status, flags, flags2;
+        const char* text;
+    } cases[] = {{1, 0, 0, "#6585"}, {1, 0, 1, "#6584"}, {2, 0, 0, "#6586"}, {5, 0, 0, "#6587"},
+                 {13, 4, 0, "#6580"}, {0, 0, 0, "#6535"}};
+    for (const auto& c : cases) {
+        o.Status = c.status;
+        o.OrderFlags = c.flags;
+        o.OrderFlags2 = c.flags2;
+        EXPECT_EQ(OrderCellText(row, 17, ctx), c.text) << c.status;
+    }
+}
+
 TEST(MonitorColumns, TradeCellTextsAndFeatureGates) {
     tvltest::FakeTexts texts;
     CTradeUpdateItem t;
