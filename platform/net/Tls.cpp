@@ -6,6 +6,9 @@
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 #include <poll.h>
+#include <sys/socket.h>
+
+#include <cerrno>
 
 #include <chrono>
 #include <string>
@@ -18,6 +21,78 @@ namespace tvl::net {
 namespace {
 std::mutex g_settingsLock;
 TlsClientSettings g_settings;
+
+// The socket BIO of the library writes with write(), which raises SIGPIPE when the peer has gone and
+// ends the whole program. This one sends with MSG_NOSIGNAL, so a dropped peer is only a send error.
+struct NoSignalSocket {
+    int fd;
+    bool eof = false;
+};
+
+bool Retryable(int e) { return e == EAGAIN || e == EWOULDBLOCK || e == EINTR || e == EINPROGRESS; }
+
+int BioWrite(BIO* b, const char* buf, int len) {
+    auto* s = static_cast<NoSignalSocket*>(BIO_get_data(b));
+    BIO_clear_retry_flags(b);
+    const ssize_t n = ::send(s->fd, buf, static_cast<std::size_t>(len), MSG_NOSIGNAL);
+    if (n < 0 && Retryable(errno)) BIO_set_retry_write(b);
+    return static_cast<int>(n);
+}
+
+int BioRead(BIO* b, char* buf, int len) {
+    auto* s = static_cast<NoSignalSocket*>(BIO_get_data(b));
+    BIO_clear_retry_flags(b);
+    const ssize_t n = ::recv(s->fd, buf, static_cast<std::size_t>(len), 0);
+    if (n == 0) s->eof = true;
+    if (n < 0 && Retryable(errno)) BIO_set_retry_read(b);
+    return static_cast<int>(n);
+}
+
+int BioPuts(BIO* b, const char* text) { return BioWrite(b, text, static_cast<int>(std::char_traits<char>::length(text))); }
+
+long BioCtrl(BIO* b, int cmd, long, void* ptr) {
+    auto* s = static_cast<NoSignalSocket*>(BIO_get_data(b));
+    switch (cmd) {
+    case BIO_C_GET_FD:
+        if (ptr) *static_cast<int*>(ptr) = s->fd;
+        return s->fd;
+    case BIO_CTRL_EOF:
+        return s->eof ? 1 : 0;
+    case BIO_CTRL_FLUSH:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+int BioDestroy(BIO* b) {
+    delete static_cast<NoSignalSocket*>(BIO_get_data(b));  // the handle stays open: its owner closes it
+    BIO_set_data(b, nullptr);
+    BIO_set_init(b, 0);
+    return 1;
+}
+
+BIO_METHOD* NoSignalSocketMethod() {
+    static BIO_METHOD* method = [] {
+        BIO_METHOD* m = BIO_meth_new(BIO_get_new_index() | BIO_TYPE_SOURCE_SINK | BIO_TYPE_DESCRIPTOR,
+                                     "no-signal socket");
+        BIO_meth_set_write(m, BioWrite);
+        BIO_meth_set_read(m, BioRead);
+        BIO_meth_set_puts(m, BioPuts);
+        BIO_meth_set_ctrl(m, BioCtrl);
+        BIO_meth_set_destroy(m, BioDestroy);
+        return m;
+    }();
+    return method;
+}
+
+BIO* NewNoSignalSocketBio(int fd) {
+    BIO* b = BIO_new(NoSignalSocketMethod());
+    if (!b) return nullptr;
+    BIO_set_data(b, new NoSignalSocket{fd});
+    BIO_set_init(b, 1);
+    return b;
+}
 
 std::string LastErrorText() {
     unsigned long e = ERR_get_error();
@@ -65,7 +140,9 @@ TlsConnection::TlsConnection(std::shared_ptr<TlsContext> ctx, int fd, const std:
     if (!ctx_ || fd < 0) return;
     ssl_ = SSL_new(ctx_->Get());
     if (!ssl_) return;
-    bool ok = SSL_set_fd(ssl_, fd) == 1;  // the socket BIO does not close the handle
+    BIO* bio = NewNoSignalSocketBio(fd);
+    bool ok = bio != nullptr;
+    if (ok) SSL_set_bio(ssl_, bio, bio);  // the one BIO reads and writes; the SSL object frees it
     if (ok && !expectedHost.empty()) {
         if (IsDottedIpv4(expectedHost)) {
             ok = X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl_), expectedHost.c_str()) == 1;

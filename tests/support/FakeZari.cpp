@@ -58,7 +58,7 @@ bool FakeZari::SendMsg(CBaseMsg& m) {
         return false;
     if (text[0] == ' ' && !m.TvlFinalEncode(text))
         return false;
-    return ::send(fd, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size());
+    return ::send(fd, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
 }
 
 } // namespace tvl::test

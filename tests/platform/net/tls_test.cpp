@@ -4,6 +4,7 @@
 #include <poll.h>
 
 #include <fstream>
+#include <memory>
 
 #include "platform/net/Tls.h"
 #include "tests/platform/net/NetTestUtil.h"
@@ -85,6 +86,31 @@ TEST_F(TlsFixture, RefusesForeignCaWrongHostAndSilentPeer) {
         EXPECT_NE(err.find(c.why), std::string::npos) << err;
         EXPECT_FALSE(tls.HandshakeDone());
     }
+}
+
+// Writing on after the peer has gone must come back as an error: were SIGPIPE raised, this test
+// program (like the workstation) would end here.
+TEST_F(TlsFixture, WriteToAPeerThatHasGoneIsAnErrorNotASignal) {
+    auto peer = std::make_unique<tvltest::TlsTestPeer>(pki);
+    std::string err;
+    auto ctx = TlsContext::CreateClient({caFile}, &err);
+    ASSERT_TRUE(ctx) << err;
+    Socket s = ConnectTo(peer->Port());
+    TlsConnection tls(ctx, s.Fd(), "127.0.0.1");
+    ASSERT_TRUE(tls.Handshake(5000, &err)) << err;
+    peer.reset();
+    const std::string chunk(4096, 'x');
+    bool failed = false;
+    for (int i = 0; i < 500 && !failed; ++i) {
+        TlsIo io = tls.Write(chunk.data(), static_cast<int>(chunk.size()));
+        failed = io.result <= 0 && !io.wantsRetry();
+        if (!failed && io.result <= 0) {
+            pollfd p{s.Fd(), POLLOUT, 0};
+            ::poll(&p, 1, 20);
+        }
+    }
+    EXPECT_TRUE(failed);
+    tls.Shutdown();
 }
 
 TEST(TlsContext, MissingCaFileIsAnError) {
