@@ -8,6 +8,7 @@
 
 #include "FrontEnd/Zari/cache/OrderedMap.h"
 #include "FrontEnd/Zari/cache/SmallRecords.h"
+#include "FrontEnd/Zari/settings/OeChanges.h"
 #include "FrontEnd/Zari/settings/SettingsHost.h"
 
 class CPropDestListRplyMsg;
@@ -58,6 +59,22 @@ public:
     // Writes one setting of the table from its member (a protected text for the data-service
     // password). False when the section and key name no setting or the write fails.
     bool SaveSetting(const char* section, const char* key);
+    // Writes every setting of the table from its member; false when any write failed (the others
+    // are still written).
+    bool SaveSettings();
+    // The declaration of one setting (null when the section and key name none).
+    static const tvl::settings::SettingDef* FindSetting(const char* section, const char* key);
+    tvl::settings::ISettingsHost& Host() const { return host_; }
+
+    // ---- the settings sheet ----
+    // "Server Volatility" for VolType 0, "Implied Volatility" for 1, else the fixed volatility in percent.
+    std::string GetVolatilityText() const;
+    // The reverse: the two item texts (exact letter case) give VolType 0 or 1, any other text a fixed
+    // volatility (VolType -1) of the number read divided by 100.
+    void SetVolatilityText(const std::string& text);
+    // The summary of the changed order-entry defaults for the propagation question; empty when none.
+    std::string DescribeOeChanges(const tvl::settings::OeDefaults& shown, const tvl::settings::OeDefaults& now,
+                                  bool futures) const;
 
     // ---- side files ----
     void ConvertFeeSettings();
@@ -163,6 +180,7 @@ public:
     std::string Delimiter;   // global
     bool ClassicMode = false; // global
     std::string CountryCode; // global, first load only
+    int Language = 0;        // global: 0 English, 1 Portuguese, 2 Chinese (chosen at start-up)
     // notifications
     bool MailSound = false, MailBeep = false, MailPopup = false;
     bool TradeSound = false, TradeBeep = false, TradePopup = false;

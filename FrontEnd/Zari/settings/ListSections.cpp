@@ -4,6 +4,7 @@
 
 #include "platform/core/Numbers.h"
 #include "platform/core/Profile.h"
+#include "platform/core/ProfileDocument.h"
 #include "platform/core/ValueText.h"
 
 #include <array>
@@ -40,12 +41,30 @@ std::string StripBrackets(const std::string& key)
     return out;
 }
 
+// Rewrites the section from the map. The entries the load never read (from the first one without a
+// name or a value on) are kept behind the written ones, so a save never loses what it could not show.
 void WriteListSection(const char* section, const CGlobalSettings::ListMap& map, bool bracketed)
 {
+    std::vector<std::pair<std::string, std::string>> unread;
+    bool reading = true;
+    for (const auto& [name, value] : GetPrivateProfileSection(section, kGlobalIni)) {
+        reading = reading && !name.empty() && !value.empty();
+        if (!reading)
+            unread.emplace_back(name, value);
+    }
     WritePrivateProfileString(section, nullptr, nullptr, kGlobalIni);
-    for (const auto& [key, list] : map)
-        WritePrivateProfileString(section, (bracketed ? StripBrackets(key) : key).c_str(),
-                                  ListToCommaText(list).c_str(), kGlobalIni);
+    std::vector<std::string> written;
+    for (const auto& [key, list] : map) {
+        written.push_back(bracketed ? StripBrackets(key) : key);
+        WritePrivateProfileString(section, written.back().c_str(), ListToCommaText(list).c_str(), kGlobalIni);
+    }
+    for (const auto& [name, value] : unread) {
+        bool again = false;
+        for (const std::string& w : written)
+            again = again || tvl::ProfileDocument::SameName(w, name);
+        if (!again)
+            WritePrivateProfileString(section, name.c_str(), value.c_str(), kGlobalIni);
+    }
 }
 
 // Walks "key_value," items: u is the first '_', c the first ','; the walk goes on while the text

@@ -180,6 +180,7 @@ const std::vector<SettingDef>& CGlobalSettings::SettingTable()
         // settings that do not follow the layout
         K(kGen, "ClassicMode", &S::ClassicMode, false, F::Global),
         K(kGen, "Delimiter", &S::Delimiter, ",", F::Global),
+        K(kGen, "Language", &S::Language, 0, F::Global),
         Hook(&S::LoadCountryCode),
         // [OES-Misc]: price checks of the order gate ("Opt" keys after the key they default to)
         K(kMisc, "PriceWarnConfirm", &S::PriceWarnConfirm, true),
@@ -485,6 +486,24 @@ void CGlobalSettings::LoadGeneral(bool moveMainWindow)
         m_bMultiListsConverted = false;
         SaveMultiLists();
     }
+}
+
+const SettingDef* CGlobalSettings::FindSetting(const char* section, const char* key)
+{
+    for (const SettingDef& e : SettingTable())
+        if (e.kind != SettingKind::Hook && tvl::ProfileDocument::SameName(e.section, section) &&
+            tvl::ProfileDocument::SameName(e.key, key))
+            return &e;
+    return nullptr;
+}
+
+bool CGlobalSettings::SaveSettings()
+{
+    bool ok = true;
+    for (const SettingDef& e : SettingTable())
+        if (e.kind != SettingKind::Hook && !SaveSetting(e.section, e.key))
+            ok = false;
+    return ok;
 }
 
 bool CGlobalSettings::SaveSetting(const char* section, const char* key)

@@ -139,3 +139,21 @@ TEST_F(ListSections, SwipeDestMapsFollowTheAliasRules)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ListSections, SaveKeepsTheEntriesTheLoadCouldNotRead)
+{
+    Global("[OES-SwipeLists]\nFast=ARCA,EDGX\nBroken=\nLater=NYSE\n");
+    s.LoadSwipeLists();
+    ASSERT_EQ(s.m_mapSwipeLists.size(), 1u);
+    s.m_mapSwipeLists.Set("Added", List{"BATS"});
+    s.SaveSwipeLists();
+    const auto entries = GetPrivateProfileSection("OES-SwipeLists", ".\\$TvlGlobal.ini");
+    std::vector<std::string> names;
+    for (const auto& e : entries)
+        names.push_back(e.first + "=" + e.second);
+    EXPECT_EQ(names, (List{"Fast=ARCA,EDGX", "Added=BATS", "Broken=", "Later=NYSE"}));
+}
+
+} // namespace
