@@ -1,0 +1,46 @@
+// The global settings command: builds the tree sheet with its eighteen pages, fills them from the
+// settings store, runs it modally with every other window disabled and, after OK, commits every value
+// and tells the windows and satellites. What the shell provides comes in through the context.
+#pragma once
+#include "FrontEnd/Zari/oesettings/ui/HotkeyDialogs.h"
+#include "FrontEnd/Zari/settings/sheet/SheetPages.h"
+
+#include <functional>
+#include <string>
+
+class CGlobalSettings;
+class CHotKeyTable;
+class COeSettingsSheet;
+class QDialog;
+class QWidget;
+
+struct SettingsSheetContext {
+    CHotKeyTable* hotkeys = nullptr;
+    std::string appTitle = "Zari";
+    std::string userName;
+    tvl::sheet::SheetFlags flags;
+    // What the order-entry and hotkeys pages need of the login.
+    int marketCode = 0;
+    bool serverStop = false, trailingStop = false, hotkeyEditBarred = false;
+    HkStation station;
+
+    // Runs the sheet modally with every other window disabled (the frame list's DoModalAll); by
+    // default every other top-level window is disabled around exec.
+    std::function<int(QDialog&)> doModalAll;
+    // The cache and the main window.
+    std::function<void(bool posDeltaChanged)> refreshTick;
+    std::function<void()> recalcOptions;
+    std::function<void()> copyInterestRates;
+    std::function<void()> rearmAutoExit;
+    std::function<void()> clearAutomationQuotes;
+    // Code 82 to the satellites and each window's settings slot, with the propagation text.
+    std::function<void(const std::string&)> broadcastSettingsChanged;
+    // Tests see the sheet and its pages once they are built and filled.
+    std::function<void(COeSettingsSheet&, tvl::sheet::SheetPages&)> onBuilt;
+};
+
+// Command 32807 of the main window. Returns 1 when the settings were saved, else 0.
+int EditSettings(QWidget* mainFrame, CGlobalSettings& settings, const SettingsSheetContext& context);
+
+// The page captions in the order the pages are added (the tree is built from them).
+const std::vector<QString>& SettingsPageCaptions();

@@ -1,0 +1,140 @@
+// The notifications page's controls, the desk controls shown by the login's feature, and handlers.
+#include "FrontEnd/Zari/settings/sheet/GsNotifPg.h"
+
+#include "FrontEnd/Zari/oesettings/ui/PageTools.h"
+#include "FrontEnd/Zari/settings/sheet/GsGeneralModel.h"
+#include "FrontEnd/Zari/settings/sheet/PageBinding.h"
+#include "platform/ui/CtrlId.h"
+#include "platform/ui/ResourceText.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <filesystem>
+
+using namespace tvl::sheet;
+using Model = CGsNotifModel;
+
+namespace {
+const char* const kGroupNames[Model::kGroups] = {"Mail", "Trades", "Rejects", "Desk", "Account status"};
+const char* const kSecondNames[Model::kGroups] = {"Popup", "Popup", "Message box", "Message box", "Message box"};
+} // namespace
+
+CGsNotifPg::CGsNotifPg(Model& model, QWidget* parent)
+    : CTreePropPage(QStringLiteral("Notifications"), parent), m(model)
+{
+    auto* grid = new QGridLayout;
+    for (int g = 0; g < Model::kGroups; ++g) {
+        const NotifGroup& n = Model::GroupOf(g);
+        auto* sound = MakeCheck(n.soundCtrl, QString::fromLatin1(kGroupNames[g]) + QStringLiteral(" sound"));
+        grid->addWidget(sound, g, 0);
+        grid->addWidget(MakeCheck(n.secondCtrl, QString::fromLatin1(kSecondNames[g])), g, 1);
+        grid->addWidget(MakeCheck(n.beepCtrl, QStringLiteral("Beep")), g, 2);
+        auto* browse = WithId(new QPushButton(QStringLiteral("Wave file...")), n.browseCtrl);
+        grid->addWidget(browse, g, 3);
+        auto* file = WithId(new QLabel, n.fileCtrl);
+        file->setMinimumWidth(160);
+        grid->addWidget(file, g, 4);
+        connect(browse, &QPushButton::clicked, this, [this, g] { OnBrowse(g); });
+        connect(sound, &QCheckBox::toggled, this, [this] { OnUpdateControls(); });
+    }
+    grid->addWidget(WithId(new QLabel(QStringLiteral("Desk messages")), 1619), Model::kGroups, 0);
+    grid->addWidget(MakeCheck(1472, QStringLiteral("Alert message box")), Model::kGroups + 1, 0);
+    grid->addWidget(MakeCheck(1473, QStringLiteral("Price change message box")), Model::kGroups + 1, 1, 1, 2);
+    auto* defaults = WithId(new QPushButton(QStringLiteral("Defaults")), 1278);
+    connect(defaults, &QPushButton::clicked, this, &CGsNotifPg::OnDefaults);
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(grid);
+    top->addStretch();
+    top->addWidget(defaults, 0, Qt::AlignRight);
+}
+
+std::vector<Bind> CGsNotifPg::Binds() const
+{
+    std::vector<Bind> b;
+    for (int g = 0; g < Model::kGroups; ++g) {
+        const NotifGroup& n = Model::GroupOf(g);
+        b.push_back({n.soundCtrl, "General", n.soundKey, BindKind::Check});
+        b.push_back({n.secondCtrl, n.secondSection, n.secondKey, BindKind::Check});
+        b.push_back({n.beepCtrl, "General", n.beepKey, BindKind::Check});
+    }
+    b.push_back({1472, "OES-Misc", "AlertBox", BindKind::Check});
+    b.push_back({1473, "OES-Misc", "PriceChangeBox", BindKind::Check});
+    return b;
+}
+
+std::string CGsNotifPg::SoundFolder()
+{
+    for (const char* dir : {"/usr/share/sounds", "/usr/local/share/sounds"})
+        if (std::filesystem::is_directory(dir))
+            return dir;
+    return QDir::homePath().toStdString();
+}
+
+void CGsNotifPg::OnInitDialog()
+{
+    for (int id : Model::DeskCtrls())
+        FindCtrl(this, id)->setVisible(m.deskVisible);
+    ToControls();
+    OnUpdateControls();
+}
+
+void CGsNotifPg::ToControls()
+{
+    tvl::sheet::ToControls(this, Binds(), m.values);
+    for (int g = 0; g < Model::kGroups; ++g) {
+        const NotifGroup& n = Model::GroupOf(g);
+        FindCtrlAs<QLabel>(this, n.fileCtrl)->setText(Q(CGsGeneralModel::FileNamePart(m.values.Text("General", n.wavKey))));
+    }
+}
+
+void CGsNotifPg::FromControls() { tvl::sheet::FromControls(this, Binds(), m.values); }
+
+void CGsNotifPg::OnUpdateControls()
+{
+    FromControls();
+    for (int g = 0; g < Model::kGroups; ++g)
+        FindCtrl(this, Model::GroupOf(g).browseCtrl)->setEnabled(m.BrowseEnabled(g));
+}
+
+bool CGsNotifPg::OnKillActive()
+{
+    FromControls();
+    if (const PageCheck c = m.Validate()) {
+        WarnAndFocus(this, LoadResString(static_cast<unsigned>(c.textId)), c.captionId, c.focusCtrl);
+        return false;
+    }
+    return true;
+}
+
+void CGsNotifPg::OnDefaults()
+{
+    FromControls();
+    m.SetDefaults();
+    ToControls();
+    OnUpdateControls();
+}
+
+void CGsNotifPg::OnBrowse(int group)
+{
+    std::string path;
+    if (BrowseWave) {
+        path = BrowseWave(group);
+    } else {
+        QFileDialog d(this, QString(), Q(SoundFolder()), Res(3634).replace(QLatin1Char('|'), QStringLiteral(";;")));
+        d.setDefaultSuffix(Res(3635));
+        d.selectFile(Res(3633));
+        d.setFileMode(QFileDialog::ExistingFile);
+        if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
+            path = S(d.selectedFiles().front());
+    }
+    if (path.empty())
+        return;
+    const NotifGroup& n = Model::GroupOf(group);
+    m.values.Set("General", n.wavKey, path);
+    FindCtrlAs<QLabel>(this, n.fileCtrl)->setText(Q(CGsGeneralModel::FileNamePart(path)));
+}
