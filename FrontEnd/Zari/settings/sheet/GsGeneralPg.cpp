@@ -82,7 +82,7 @@ CGsGeneralPg::CGsGeneralPg(Model& model, QWidget* parent) : CTreePropPage(QStrin
 
     connect(defaults, &QPushButton::clicked, this, &CGsGeneralPg::OnDefaults);
     connect(browse, &QPushButton::clicked, this, &CGsGeneralPg::OnBrowse);
-    connect(m_unreal, &QComboBox::currentIndexChanged, this, [this] { FromControls(), OnUpdateControls(); });
+    connect(m_unreal, &QComboBox::currentIndexChanged, this, [this] { OnUpdateControls(); });
     for (int id : {1834, 2166})
         connect(FindCtrlAs<QCheckBox>(this, id), &QCheckBox::toggled, this, [this] { OnUpdateControls(); });
     connect(m_layout, &QRadioButton::toggled, this, [this](bool on) {

@@ -96,9 +96,11 @@ void CGsNotifPg::FromControls() { tvl::sheet::FromControls(this, Binds(), m.valu
 
 void CGsNotifPg::OnUpdateControls()
 {
-    FromControls();
-    for (int g = 0; g < Model::kGroups; ++g)
-        FindCtrl(this, Model::GroupOf(g).browseCtrl)->setEnabled(m.BrowseEnabled(g));
+    // Read from the checks themselves: this runs while ToControls is still setting them.
+    for (int g = 0; g < Model::kGroups; ++g) {
+        const NotifGroup& n = Model::GroupOf(g);
+        FindCtrl(this, n.browseCtrl)->setEnabled(FindCtrlAs<QCheckBox>(this, n.soundCtrl)->isChecked());
+    }
 }
 
 bool CGsNotifPg::OnKillActive()
