@@ -151,7 +151,7 @@ void CGsGeneralPg::OnBrowse()
     if (BrowseLayout) {
         path = BrowseLayout();
     } else {
-        QFileDialog d(this, QString(), QString(), Res(3356).replace(QLatin1Char('|'), QStringLiteral(";;")));
+        QFileDialog d(this, QString(), QString(), QtFileFilter(Res(3356)));
         d.setDefaultSuffix(Res(3357));
         d.selectFile(Res(3355));
         d.setFileMode(QFileDialog::ExistingFile);

@@ -127,9 +127,10 @@ void CGsNotifPg::OnBrowse(int group)
     if (BrowseWave) {
         path = BrowseWave(group);
     } else {
-        QFileDialog d(this, QString(), Q(SoundFolder()), Res(3634).replace(QLatin1Char('|'), QStringLiteral(";;")));
+        QFileDialog d(this, QString(), Q(SoundFolder()), QtFileFilter(Res(3634)));
         d.setDefaultSuffix(Res(3635));
-        d.selectFile(Res(3633));
+        // The system's sound folder stands where the Windows folder stood.
+        d.selectFile(Q(SoundFolder() + "/" + CGsGeneralModel::FileNamePart(LoadResString(3633))));
         d.setFileMode(QFileDialog::ExistingFile);
         if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
             path = S(d.selectedFiles().front());

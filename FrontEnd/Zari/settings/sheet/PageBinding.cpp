@@ -52,6 +52,18 @@ void FromControls(const QWidget* page, const std::vector<Bind>& binds, tvl::sett
     }
 }
 
+QString QtFileFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].isEmpty())
+            break;
+        out << (parts[i].contains(QLatin1Char('(')) ? parts[i] : parts[i] + QStringLiteral(" (") + parts[i + 1] + ')');
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
 QCheckBox* MakeCheck(int id, const QString& text) { return WithId(new QCheckBox(text), id); }
 
 QComboBox* MakeList(int id, const std::vector<int>& itemIds, bool editable)

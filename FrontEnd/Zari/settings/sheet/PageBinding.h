@@ -22,6 +22,8 @@ QCheckBox* MakeCheck(int id, const QString& text);
 QComboBox* MakeList(int id, const std::vector<int>& itemIds, bool editable = false);
 QComboBox* MakeTextList(int id, const std::vector<std::string>& items, bool editable = false);
 QLineEdit* MakeEdit(int id);
+// A file-dialog filter of the language library ("Text|*.x|Other|*.y||") as a Qt name filter.
+QString QtFileFilter(const QString& filter);
 // Selects the item with the text; an editable list shows any other text in its edit field.
 void SelectText(QComboBox* c, const QString& text);
 

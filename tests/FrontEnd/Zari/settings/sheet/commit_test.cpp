@@ -63,7 +63,7 @@ TEST_F(Commit, PropagationYesNoAndCancel)
         EXPECT_EQ(CommitSettings(settings, p, flags, f), c.saved);
         ASSERT_FALSE(f.calls.empty());
         EXPECT_EQ(f.calls[0].rfind("ask:", 0), 0u);
-        EXPECT_NE(f.calls[0].find(LoadResString(3419).substr(0, 4)), std::string::npos);
+        EXPECT_NE(f.calls[0].find("R3419"), std::string::npos); // the buy price line, texts of the scripted shell
         if (c.broadcast) {
             EXPECT_TRUE(f.Called(c.broadcast));
             EXPECT_EQ(Last("OES-General", "BuyStp"), "1");

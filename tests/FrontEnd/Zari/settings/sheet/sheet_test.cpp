@@ -197,6 +197,8 @@ TEST_F(Sheet, QuotesPageVolatilityRulesAndDefaults)
         steps->setText(QStringLiteral("4x"));
         EXPECT_FALSE(page->OnKillActive());
         steps->setText(QStringLiteral("40"));
+        if (QWidget* popup = QApplication::activePopupWidget()) // the typed text's completion list
+            popup->close();
         tvltest::SaveScreenshot(&sheet, "settings_quotes_page");
         return true;
     });
