@@ -164,8 +164,10 @@ int EditSettings(QWidget* mainFrame, CGlobalSettings& s, const SettingsSheetCont
         for (const auto& [page, shown] : order) {
             if (shown)
                 sheet.AddPage(page);
-            else
-                page->setParent(&sheet); // built and filled, but not shown
+            else { // built and filled, but not shown
+                page->setParent(&sheet);
+                page->hide();
+            }
         }
         if (ctx.onBuilt)
             ctx.onBuilt(sheet, pages);

@@ -72,9 +72,11 @@ protected:
 TEST_F(Sheet, TreeShowsThePagesByTheirConditionsAndCancelSavesNothing)
 {
     ASSERT_TRUE(hk::WriteHotKeyText(hk::kHotKeyTmpFile, "left over\n"));
-    int pagesShown = 0;
+    int pagesShown = 0, hiddenShown = 0;
     EXPECT_EQ(Run([&](COeSettingsSheet& sheet) {
                   pagesShown = sheet.GetPageCount();
+                  for (auto* p : sheet.findChildren<CTreePropPage*>(Qt::FindDirectChildrenOnly))
+                      hiddenShown += p->isVisible() ? 1 : 0;
                   EXPECT_EQ(sheet.windowTitle().toStdString(), tvl::FormatResText(LoadResString(3427), {"Zari"}));
                   EXPECT_TRUE(sheet.SelectNode("Order Entry"));
                   EXPECT_EQ(sheet.GetActivePage(), nullptr);
@@ -84,6 +86,7 @@ TEST_F(Sheet, TreeShowsThePagesByTheirConditionsAndCancelSavesNothing)
               }),
               0);
     EXPECT_EQ(pagesShown, 15); // without the ladder, options and desk quick-keys pages
+    EXPECT_EQ(hiddenShown, 0); // those are built but never appear
     EXPECT_TRUE(broadcasts.empty());
     EXPECT_EQ(Last("OES-General", "QtyToOpen"), "?");
     EXPECT_EQ(home.dir.read("$TvlHotKey.tmp"), "");
