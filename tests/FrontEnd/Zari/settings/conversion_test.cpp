@@ -1,6 +1,9 @@
 // The settings conversion between versions: which steps run for which recorded version, what each
 // writes and deletes, the chart files, and that a second run converts nothing.
 #include "FrontEnd/Zari/settings/Conversion.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +112,45 @@ TEST_F(Conversion, LevelTwoRoutingUpTo310)
     home.dir.write("$TvlLast.ini", "[OES-Misc]\nRouteToEcn=0\n");
     conv.Run();
     EXPECT_EQ(Value("OES-Misc", "RouteToEcn"), "0");
+}
+
+} // namespace
+
+namespace {
+
+// Settings files kept from an older version: converted once at start, then loaded.
+TEST(ConversionFixture, OlderVersionFilesConvertOnceAndLoadTheSameValues)
+{
+    tvltest::SettingsDir home;
+    tvltest::FakeSettingsHost host;
+    const std::filesystem::path fixtures = TVL_SETTINGS_FIXTURES "/older_version";
+    for (const char* name : {"$TvlValues.ini", "$TvlLast.ini"})
+        std::filesystem::copy_file(fixtures / name, home.dir.path() / name);
+    CConversion first{host};
+    first.Run();
+    EXPECT_EQ(first.m_nMajor, 2);
+    CGlobalSettings s{host};
+    s.LoadGeneral(false);
+    EXPECT_EQ(s.QtyToOpen, 300);
+    EXPECT_EQ(s.QtyToClose, -300);
+    EXPECT_EQ(s.QtyToInc, 300);
+    EXPECT_EQ(s.BuyStp, 1);
+    EXPECT_EQ(s.BuyPrice, "(Bid)");
+    EXPECT_DOUBLE_EQ(s.SellInc, 0);
+    EXPECT_EQ(s.L2RouteType, -1);
+    EXPECT_EQ(s.Precision, 4);
+    EXPECT_EQ(GetPrivateProfileString("Chart-0", "ChartType", "", kLast), "11");
+    EXPECT_EQ(GetPrivateProfileString("Chart-0", "BS_Interval", "", kLast), "60");
+
+    const std::string converted = home.dir.read("$TvlLast.ini");
+    CConversion second{host};
+    second.Run();
+    EXPECT_EQ(second.m_nMajor, 10);
+    EXPECT_EQ(home.dir.read("$TvlLast.ini"), converted);
+    CGlobalSettings again{host};
+    again.LoadGeneral(false);
+    EXPECT_EQ(again.QtyToOpen, 300);
+    EXPECT_EQ(again.BuyPrice, "(Bid)");
 }
 
 } // namespace
