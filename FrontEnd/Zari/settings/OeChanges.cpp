@@ -80,7 +80,8 @@ std::string CGlobalSettings::DescribeOeChanges(const OeDefaults& s, const OeDefa
         return {};
     auto res = [this](int id) { return host_.LoadResString(id); };
     auto line = [&](int id, std::vector<std::string> args) { return tvl::FormatResText(res(id), args); };
-    auto onOff = [&](bool v) { return res(v ? 6604 : 6603); };
+    // 6603 is the "on" text wherever the system shows a flag, so a set flag shows it.
+    auto onOff = [&](bool v) { return res(v ? 6603 : 6604); };
     std::string out = res(3425);
     if (mask & kOeQtyToOpen) out += line(3411, {std::to_string(n.QtyToOpen)});
     if (mask & kOeFlatPrice) out += line(3412, {n.FlatPrice});

@@ -66,6 +66,12 @@ TEST_F(OeChanges, TextsCompareWithLetterCaseAndLadderNeedsFutures)
     now.Price[3] = "Ask";
     now.PriceDef = true;
     EXPECT_EQ(OeChangeMask(shown, now, true), kOeSellPricePre | kOePriceDef);
+    host.texts[3416] = "[defaults %s]";
+    host.texts[6603] = "on";
+    host.texts[6604] = "off";
+    now = shown;
+    now.PriceDef = true; // a flag turned on reads "on"
+    EXPECT_EQ(s.DescribeOeChanges(shown, now, true), "<[defaults on]>");
 }
 
 TEST_F(OeChanges, PriceTextsShowSignedOffsetsWithoutLeadingZero)
