@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -105,6 +106,21 @@ TEST_F(Sheet, TreeShowsThePagesByTheirConditionsAndCancelSavesNothing)
         return false;
     });
     EXPECT_EQ(pagesShown, 18);
+}
+
+TEST_F(Sheet, WithoutTheShellsHookEveryOtherWindowIsDisabledWhileTheSheetRuns)
+{
+    QWidget other;
+    other.show();
+    bool disabledDuring = false;
+    QTimer::singleShot(0, [&] {
+        disabledDuring = !other.isEnabled();
+        if (auto* sheet = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            sheet->reject();
+    });
+    EXPECT_EQ(EditSettings(nullptr, settings, ctx), 0);
+    EXPECT_TRUE(disabledDuring);
+    EXPECT_TRUE(other.isEnabled());
 }
 
 TEST_F(Sheet, GeneralPageRulesChecksAndDefaults)
