@@ -77,7 +77,10 @@ public:
     static DestList Choices(const DestRecords& dests, bool option) { return DestChoices(dests, option ? 'O' : 'E'); }
     // Picking the other instrument empties the list.
     void SetOption(bool option);
+    bool MultiMode() const { return m_multi; }
     void SetName(std::string name) { m_name = std::move(name); }
+    // The order the trader dragged the entries into.
+    void SetDests(DestList dests) { m_dests = std::move(dests); }
     // Adding a destination: 2896 for an empty text, 3571 for one already listed.
     int AddDest(const std::string& text);
     void RemoveDest(int index);
