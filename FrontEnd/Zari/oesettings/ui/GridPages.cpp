@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -194,7 +195,15 @@ bool COesDestPg::OnKillActive()
 void COesDestPg::keyPressEvent(QKeyEvent* e)
 {
     if (m_table && IsEnterOrEsc(e)) {
-        QCoreApplication::sendEvent(m_table, e);
+        // Handed to the grid once; what comes back up from it ends here, never at the sheet.
+        if (!m_forwarding && !m_table->isAncestorOf(QApplication::focusWidget()) &&
+            QApplication::focusWidget() != m_table) {
+            m_forwarding = true;
+            QKeyEvent copy(e->type(), e->key(), e->modifiers(), e->text());
+            QCoreApplication::sendEvent(m_table, &copy);
+            m_forwarding = false;
+        }
+        e->accept();
         return;
     }
     CTreePropPage::keyPressEvent(e);
@@ -347,6 +356,22 @@ bool COesListingExchPg::OnKillActive()
 {
     m_model->Leave(m_records);
     return true;
+}
+
+void COesListingExchPg::keyPressEvent(QKeyEvent* e)
+{
+    if (m_table && IsEnterOrEsc(e)) {
+        if (!m_forwarding && !m_table->isAncestorOf(QApplication::focusWidget()) &&
+            QApplication::focusWidget() != m_table) {
+            m_forwarding = true;
+            QKeyEvent copy(e->type(), e->key(), e->modifiers(), e->text());
+            QCoreApplication::sendEvent(m_table, &copy);
+            m_forwarding = false;
+        }
+        e->accept();
+        return;
+    }
+    CTreePropPage::keyPressEvent(e);
 }
 
 bool COesListingExchPg::eventFilter(QObject* watched, QEvent* e)

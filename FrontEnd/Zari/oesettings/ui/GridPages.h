@@ -39,6 +39,7 @@ private:
     QTableWidget* m_table = nullptr;
     QCheckBox* m_hideBox = nullptr;
     bool m_filling = false;
+    bool m_forwarding = false;
 };
 
 class COesListingExchPg : public CTreePropPage {
@@ -58,6 +59,7 @@ public:
     void Apply(CGlobalSettings& s);
 
 protected:
+    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -68,4 +70,5 @@ private:
     ListExchRecords m_records{17};
     QTableWidget* m_table = nullptr;
     bool m_filling = false;
+    bool m_forwarding = false;
 };
