@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -228,6 +229,18 @@ TEST_F(OePagesTest, LevelTwoRouteTypeCheckAndCustomRouting)
         sheet.OnKickIdle();
         EXPECT_TRUE(Ctrl<QPushButton>(l2, 1474)->isEnabled());
         l2->RunDialog = [&](QDialog& d) {
+            if (auto* misc = dynamic_cast<CLevelTwoMiscDlg*>(&d)) {
+                misc->show();
+                Ctrl<QComboBox>(misc, 1456)->setCurrentIndex(-1);
+                misc->OnOK(); // no clear action: 4565 under 4573, the dialog stays
+                EXPECT_EQ(BoxesWith(4565), 1);
+                EXPECT_EQ(boxes.Boxes().back().caption, LoadResString(4573));
+                EXPECT_EQ(misc->result(), 0);
+                Ctrl<QComboBox>(misc, 1456)->setCurrentIndex(1);
+                Ctrl<QComboBox>(misc, 1451)->setCurrentIndex(2);
+                misc->OnOK();
+                return misc->result();
+            }
             auto& dlg = dynamic_cast<CCustomRoutingDlg&>(d);
             dlg.show();
             EXPECT_EQ(dlg.List()->topLevelItemCount(), 2);
@@ -239,11 +252,14 @@ TEST_F(OePagesTest, LevelTwoRouteTypeCheckAndCustomRouting)
             return dlg.result();
         };
         QTest::mouseClick(Ctrl<QPushButton>(l2, 1474), Qt::LeftButton);
+        QTest::mouseClick(Ctrl<QPushButton>(l2, 2313), Qt::LeftButton);
         sheet.OnOK();
         return sheet.result();
     };
     ASSERT_EQ(EditOeSettings(nullptr, ctx), QDialog::Accepted);
     EXPECT_EQ(Last("OES-LevelTwo", "RouteType"), "1");
+    EXPECT_EQ(Last("OES-LevelTwo", "ClearAction"), "1");
+    EXPECT_EQ(Last("OES-LevelTwo", "AfterAction"), "2");
     EXPECT_EQ(Last("OES-Routes", "ARCA"), "?");
     EXPECT_EQ(Last("OES-Routes", "NSDQ"), "ARCA");
     EXPECT_EQ(settings.m_mapRoutes.Find("ARCA"), nullptr);
@@ -430,6 +446,110 @@ TEST_F(OePagesTest, OptionsPageRouteTypeAndQuantityEntry)
     EXPECT_EQ(settings.OoeRouteType, 1);
     EXPECT_EQ(Last("OES-Ooe", "UsePosAsDefQty"), "1");
     EXPECT_EQ(Last("OES-Ooe", "DefQty"), "7");
+}
+
+TEST_F(OePagesTest, QuickOrderEntryKeysThroughTheKeyEditor)
+{
+    WritePrivateProfileString("OES-QuickOE", "DestMap", "A_ARCA,", kLast);
+    settings.LoadQuickOeDestMap();
+    OeSettingsContext ctx = Context();
+    ctx.runSheet = [&](COeSettingsSheet& sheet) {
+        sheet.show();
+        CQuickOePage* page = Page<CQuickOePage>(sheet);
+        Activate(sheet, page);
+        EXPECT_EQ(page->List()->topLevelItemCount(), 1);
+        page->RunDialog = [&](QDialog& d) {
+            auto& dlg = dynamic_cast<CAddEditDestKeyDlg&>(d);
+            dlg.show();
+            EXPECT_EQ(dlg.Key()->count(), 19);
+            dlg.Key()->setEditText("A"); // already used
+            dlg.Dest()->setEditText("NSDQ");
+            dlg.OnOK();
+            EXPECT_EQ(BoxesWith(4642), 1);
+            dlg.Key()->setEditText("NX"); // two letters
+            dlg.OnOK();
+            EXPECT_EQ(dlg.result(), 0);
+            dlg.Key()->setEditText("N");
+            tvltest::SaveScreenshot(&dlg, "oe_pages_dest_key");
+            dlg.OnOK();
+            return dlg.result();
+        };
+        QTest::mouseClick(Ctrl<QPushButton>(page, 1090), Qt::LeftButton);
+        EXPECT_EQ(page->List()->topLevelItemCount(), 2);
+        page->List()->topLevelItem(1)->setSelected(true);
+        sheet.OnKickIdle();
+        QTest::mouseClick(Ctrl<QPushButton>(page, 1191), Qt::LeftButton);
+        Ctrl<QComboBox>(page, 1296)->setCurrentIndex(1);
+        sheet.OnKickIdle();
+        EXPECT_EQ(Ctrl<QLabel>(page, 1567)->text(), QString::fromStdString(LoadResString(4617)));
+        sheet.OnOK();
+        return sheet.result();
+    };
+    ASSERT_EQ(EditOeSettings(nullptr, ctx), QDialog::Accepted);
+    EXPECT_EQ(Last("OES-QuickOE", "DestMap"), "N_NSDQ,A_ARCA,");
+    EXPECT_EQ(Last("OES-QuickOE", "QtyUnits"), "1");
+    EXPECT_EQ(settings.m_lstQuickOeDests.front(), "NSDQ");
+}
+
+TEST_F(OePagesTest, BasketSwipeAndEmptyValues)
+{
+    settings.BasketMult = "2.50";
+    OeSettingsContext ctx = Context();
+    ctx.runSheet = [&](COeSettingsSheet& sheet) {
+        sheet.show();
+        CBasketPg* page = Page<CBasketPg>(sheet);
+        Activate(sheet, page);
+        QComboBox* dest = Ctrl<QComboBox>(page, 1162);
+        dest->setEditText("SWIPE");
+        Ctrl<QComboBox>(page, 1178)->setEditText("10.25");
+        sheet.OnKickIdle();
+        EXPECT_FALSE(Ctrl<QComboBox>(page, 1139)->isEnabled());
+        EXPECT_FALSE(Ctrl<QComboBox>(page, 1027)->isEnabled());
+        QLineEdit* mult = Ctrl<QLineEdit>(page, 2125);
+        EXPECT_EQ(mult->text(), "2.50");
+        mult->clear();
+        tvltest::SaveScreenshot(&sheet, "oe_pages_basket");
+        sheet.OnOK();
+        return sheet.result();
+    };
+    ASSERT_EQ(EditOeSettings(nullptr, ctx), QDialog::Accepted);
+    EXPECT_EQ(Last("OES-Basket", "Dest"), "SWIPE");
+    EXPECT_EQ(Last("OES-Basket", "Mult"), "1.00");
+    EXPECT_EQ(Last("OES-Basket", "StopPrice"), "0");
+    EXPECT_EQ(Last("OES-Basket", "Qty"), "1");
+}
+
+TEST_F(OePagesTest, ConfirmationsEnablingAndMiscChecks)
+{
+    settings.PriceWarnConfirm = true;
+    settings.SoftLmt = 10000;
+    OeSettingsContext ctx = Context();
+    ctx.runSheet = [&](COeSettingsSheet& sheet) {
+        sheet.show();
+        CMessagesPage* msgs = Page<CMessagesPage>(sheet);
+        Activate(sheet, msgs);
+        EXPECT_TRUE(Ctrl<QLineEdit>(msgs, 1423)->isEnabled());
+        Tick(Ctrl<QCheckBox>(msgs, 1306));
+        EXPECT_FALSE(Ctrl<QLineEdit>(msgs, 1423)->isEnabled());
+        EXPECT_FALSE(Ctrl<QComboBox>(msgs, 1262)->isEnabled());
+        Ctrl<QComboBox>(msgs, 1263)->setCurrentIndex(1);
+        CMiscOesPage* misc = Page<CMiscOesPage>(sheet);
+        Activate(sheet, misc);
+        QLineEdit* soft = Ctrl<QLineEdit>(misc, 1337);
+        soft->clear();
+        QTest::keyClicks(soft, "0");
+        sheet.OnOK(); // the active page refuses: 4581
+        EXPECT_EQ(BoxesWith(4581), 1);
+        EXPECT_TRUE(sheet.isVisible());
+        soft->clear();
+        QTest::keyClicks(soft, "500");
+        sheet.OnOK();
+        return sheet.result();
+    };
+    ASSERT_EQ(EditOeSettings(nullptr, ctx), QDialog::Accepted);
+    EXPECT_EQ(Last("OES-Misc", "PriceWarnConfirm"), "0");
+    EXPECT_EQ(Last("OES-Misc", "AskUnit"), "1");
+    EXPECT_EQ(Last("OES-General", "SoftLmt"), "500");
 }
 
 } // namespace
