@@ -6,6 +6,8 @@
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/oesettings/ui/GenOesPage.h"
 #include "FrontEnd/Zari/oesettings/ui/HotkeysPage.h"
+#include "FrontEnd/Zari/oesettings/ui/OePageTable.h"
+#include "FrontEnd/Zari/oesettings/ui/SettingsPages.h"
 #include "FrontEnd/Zari/oesettings/ui/OeSettingsSheet.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "gui/controls/KeyTables.h"
@@ -61,6 +63,28 @@ int EditOeSettings(QWidget* parent, OeSettingsContext& ctx)
 
     sheet.AddPage(general);
     sheet.AddPage(hotkeys);
+    OePageEnv& env = ctx.pages;
+    env.settings = &s;
+    if (env.marketCode == 0)
+        env.marketCode = ctx.marketCode;
+    std::vector<std::pair<const OePageEntry*, CTreePropPage*>> pages;
+    CFoePg* futures = nullptr;
+    for (const OePageEntry& e : OePageTable()) {
+        if (!e.make || !e.shown(env))
+            continue;
+        CTreePropPage* page = e.make(env);
+        if (auto* foe = dynamic_cast<CFoePg*>(page))
+            futures = foe;
+        sheet.AddPage(page);
+        pages.emplace_back(&e, page);
+    }
+    // The futures default quantity joins the general page's changed defaults.
+    auto changedDefaults = [&] {
+        std::vector<std::string> changed = general->Model().ChangedDefaults();
+        if (futures && futures->Values().Int(2262) != futures->Values().OpeningDefQty())
+            changed.emplace_back("DefQty");
+        return changed;
+    };
 
     const int result = ctx.runSheet ? ctx.runSheet(sheet) : sheet.exec();
     const auto removeTemp = [] { std::remove(tvl::MapPath(hk::kHotKeyTmpFile).c_str()); };
@@ -71,7 +95,7 @@ int EditOeSettings(QWidget* parent, OeSettingsContext& ctx)
 
     bool propagate = false;
     if (general->Model().Propagate) {
-        const std::vector<std::string> changed = general->Model().ChangedDefaults();
+        const std::vector<std::string> changed = changedDefaults();
         if (!changed.empty()) {
             std::string text;
             for (const std::string& c : changed)
@@ -88,6 +112,8 @@ int EditOeSettings(QWidget* parent, OeSettingsContext& ctx)
 
     general->Model().SaveTo(s); // a page never shown writes back what it was given
     SaveHotkeySettings(s, *hotkeys);
+    for (const auto& [entry, page] : pages)
+        entry->apply(*page, env);
     if (hotkeys->Visited() && hotkeys->WroteTempFile())
         CHotkeysPage::CommitHotkeyFile();
     removeTemp();
@@ -101,7 +127,7 @@ int EditOeSettings(QWidget* parent, OeSettingsContext& ctx)
     if (ctx.broadcastSettingsChanged) {
         std::string text;
         if (propagate)
-            for (const std::string& c : general->Model().ChangedDefaults())
+            for (const std::string& c : changedDefaults())
                 text += c + "\n";
         ctx.broadcastSettingsChanged(text);
     }

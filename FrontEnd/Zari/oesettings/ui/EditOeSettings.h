@@ -3,6 +3,7 @@
 // rebuilds the hotkey table and tells the open windows.
 #pragma once
 #include "FrontEnd/Zari/oesettings/ui/HotkeyDialogs.h"
+#include "FrontEnd/Zari/oesettings/ui/OePageEnv.h"
 
 #include <functional>
 #include <string>
@@ -22,6 +23,9 @@ struct OeSettingsContext {
     bool trailingStop = false;   // the trailing-stop entitlement
     bool hotkeyEditBarred = false;
     HkStation station;
+    // The cache's tables, the accounts and the station switches the other pages need (its
+    // settings member is filled from `settings`).
+    OePageEnv pages;
     // Tells every open window and satellite; the text is the propagation text, empty for none.
     std::function<void(const std::string&)> broadcastSettingsChanged;
     // Runs the sheet (exec by default); tests drive it themselves.

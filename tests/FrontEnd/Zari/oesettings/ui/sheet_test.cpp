@@ -44,7 +44,7 @@ TEST_F(SheetTest, OkSavesCommitsAndRebuilds)
     ctx.runSheet = [&](COeSettingsSheet& sheet) {
         sheet.show();
         EXPECT_EQ(sheet.windowTitle(), QString::fromStdString(LoadResString(3427)).replace("%s", "Zari"));
-        EXPECT_EQ(sheet.GetPageCount(), 2);
+        EXPECT_EQ(sheet.GetPageCount(), 11); // general, hotkeys and the pages every station gets
         auto* general = static_cast<CGenOesPage*>(sheet.GetActivePage());
         tvltest::SaveScreenshot(&sheet, "oe_settings_sheet_general");
         FindCtrlAs<QLineEdit>(general, 1243)->setText("2500");

@@ -1,0 +1,555 @@
+// The order-entry settings pages driven in the sheet with keys and clicks: which pages the station
+// gets, what OK writes (and what a page never shown writes back), the checks that keep a page, the
+// tab order, routing and swipe list dialogs, and the two grids over the cache's tables.
+#include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "FrontEnd/Zari/oesettings/ui/EditOeSettings.h"
+#include "FrontEnd/Zari/oesettings/ui/GridPages.h"
+#include "FrontEnd/Zari/oesettings/ui/ListDialogs.h"
+#include "FrontEnd/Zari/oesettings/ui/OeSettingsSheet.h"
+#include "FrontEnd/Zari/oesettings/ui/SettingsPages.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
+#include "platform/ui/ResourceText.h"
+#include "tests/FrontEnd/Zari/oesettings/ui/UiFixture.h"
+#include "tests/support/Screenshot.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr const char* kLast = ".\\$TvlLast.ini";
+constexpr const char* kGlobal = ".\\$TvlGlobal.ini";
+
+class OePagesTest : public hkui::UiTest {
+protected:
+    void SetUp() override
+    {
+        hkui::UiTest::SetUp();
+        ASSERT_TRUE(hk::WriteHotKeyText(hk::kHotKeyFile, hkui::DefaultFileWithout({})));
+        for (auto [name, instrument, inUse] : {std::tuple{"*", 'E', true}, std::tuple{"ARCA", 'E', true},
+                                               std::tuple{"BONDS", 'B', true}, std::tuple{"OFF", 'E', false},
+                                               std::tuple{"NSDQ", 'E', true}, std::tuple{"CBOE", 'O', true}}) {
+            auto d = std::make_unique<CPropDestItemEx>();
+            d->Dest = name;
+            d->Instrument = instrument;
+            d->Switch4 = inUse;
+            host.propDests.push_back(std::move(d));
+        }
+        for (char c : {'E', 'F', 'O', 'S'}) {
+            auto r = std::make_unique<CListExchInfo>();
+            r->ListExch = "*";
+            r->Instrument = c;
+            const std::string key = r->Key();
+            host.listExch.Set(key, std::move(r));
+        }
+        settings.L2RouteType = 0;
+        settings.L2AfterAction = 3;
+        settings.L1AfterAction = 1;
+        settings.PosDeltaTol = 100;
+        settings.SoftLmt = 10000;
+        settings.MineCxl = true;
+        settings.ButtonHilite = 3;
+        settings.QtyInc = 100;
+        settings.OptQtyInc = 1;
+        settings.PriceInc = 0.01;
+        settings.LoadLevelOneTabOrder();
+        settings.LoadLevelTwoTabOrder();
+    }
+    OeSettingsContext Context()
+    {
+        OeSettingsContext c;
+        c.settings = &settings;
+        c.hotkeys = &table;
+        c.appTitle = "Zari";
+        c.pages.dests = &host.propDests;
+        c.pages.listExch = &host.listExch;
+        c.pages.accounts = {{"ACC1", 'E'}};
+        return c;
+    }
+    template <class P>
+    P* Page(COeSettingsSheet& sheet)
+    {
+        for (int i = 0; i < sheet.GetPageCount(); ++i)
+            if (auto* p = dynamic_cast<P*>(sheet.GetPage(i)))
+                return p;
+        return nullptr;
+    }
+    template <class W>
+    W* Ctrl(QWidget* page, int id)
+    {
+        W* w = FindCtrlAs<W>(page, id);
+        EXPECT_NE(w, nullptr) << id;
+        return w;
+    }
+    // Shows a page and lets its layout settle before it is clicked.
+    static void Activate(COeSettingsSheet& sheet, CTreePropPage* page)
+    {
+        EXPECT_TRUE(sheet.SetActivePage(page));
+        QApplication::processEvents();
+        sheet.OnKickIdle();
+    }
+    // A click on a check box's own box (its click area is the box and its text, not the whole row).
+    static void Tick(QCheckBox* box)
+    {
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    }
+    std::string Last(const char* sec, const char* key) { return GetPrivateProfileString(sec, key, "?", kLast); }
+    CHotKeyTable table;
+};
+
+TEST_F(OePagesTest, PagesFollowTheStationSwitches)
+{
+    struct Case {
+        bool futures, options, manager, listOe;
+        std::vector<const char*> extra, absent;
+    } cases[] = {
+        {false, false, false, false, {"Basket"}, {"Futures", "Options", "Quick Keys"}},
+        {true, true, true, true, {"Futures", "Options", "Quick Keys"}, {"Basket"}},
+    };
+    for (const Case& c : cases) {
+        OeSettingsContext ctx = Context();
+        ctx.pages.futures = c.futures;
+        ctx.pages.options = c.options;
+        ctx.pages.managerMode = c.manager;
+        ctx.pages.listOe = c.listOe;
+        QStringList captions;
+        ctx.runSheet = [&](COeSettingsSheet& sheet) {
+            for (int i = 0; i < sheet.GetPageCount(); ++i)
+                captions << sheet.GetPage(i)->Caption().section("::", -1);
+            return int(QDialog::Rejected);
+        };
+        EditOeSettings(nullptr, ctx);
+        for (const char* e : c.extra)
+            EXPECT_TRUE(captions.contains(e)) << e;
+        for (const char* a : c.absent)
+            EXPECT_FALSE(captions.contains(a)) << a;
+        // The sheet's order: listing exchanges, destinations, Level 1, Level 2 ... confirmations, miscellaneous.
+        EXPECT_EQ(captions.indexOf("Listing Exchanges"), 2);
+        EXPECT_EQ(captions.indexOf("Destinations"), 3);
+        EXPECT_EQ(captions.indexOf("Level 1"), 4);
+        EXPECT_EQ(captions.last(), "Miscellaneous");
+    }
+}
+
+TEST_F(OePagesTest, FuturesPageInManagerModeAndNeverShownPages)
+{
+    WritePrivateProfileString("OES-QuickOE", "DestMap", "A_ARCA,", kLast);
+    settings.LoadQuickOeDestMap();
+    settings.DisplayOrders = true;
+    for (bool show : {false, true}) {
+        OeSettingsContext ctx = Context();
+        ctx.pages.futures = true;
+        ctx.pages.managerMode = true;
+        ctx.runSheet = [&](COeSettingsSheet& sheet) {
+            sheet.show();
+            if (show) {
+                CFoePg* foe = Page<CFoePg>(sheet);
+                Activate(sheet, foe);
+                sheet.OnKickIdle();
+                EXPECT_FALSE(Ctrl<QCheckBox>(foe, 1576)->isEnabled());
+                QComboBox* qty = Ctrl<QComboBox>(foe, 2262);
+                qty->lineEdit()->selectAll();
+                QTest::keyClicks(qty->lineEdit(), " 25 ");
+                tvltest::SaveScreenshot(&sheet, "oe_pages_futures_manager");
+            }
+            sheet.OnOK();
+            return sheet.result();
+        };
+        ASSERT_EQ(EditOeSettings(nullptr, ctx), QDialog::Accepted);
+        EXPECT_EQ(Last("OES-Foe", "MineCxl"), show ? "0" : "1") << show;
+        EXPECT_EQ(Last("OES-Foe", "DisplayOrders"), show ? "0" : "1") << show;
+        EXPECT_EQ(Last("OES-QuickOE", "DestMap"), "A_ARCA,"); // never shown: the map stays
+    }
+    EXPECT_EQ(Last("OES-Foe", "DefQty"), "25");
+}
+
+TEST_F(OePagesTest, LevelOneLinkAndTabOrderDialog)
+{
+    OeSettingsContext ctx = Context();
+    ctx.runSheet = [&](COeSettingsSheet& sheet) {
+        sheet.show();
+        CLevelOnePg* l1 = Page<CLevelOnePg>(sheet);
+        Activate(sheet, l1);
+        EXPECT_FALSE(Ctrl<QCheckBox>(l1, 1464)->isEnabled());
+        Tick(Ctrl<QCheckBox>(l1, 1463));
+        sheet.OnKickIdle();
+        EXPECT_TRUE(Ctrl<QCheckBox>(l1, 1464)->isChecked()); // the link follows time and sales
+        EXPECT_TRUE(Ctrl<QCheckBox>(l1, 1464)->isEnabled());
+        l1->RunDialog = [&](QDialog& d) {
+            auto& dlg = dynamic_cast<CTabOrderDlg&>(d);
+            dlg.show();
+            QListWidget* list = dlg.List();
+            EXPECT_EQ(dlg.windowTitle(), QString::fromStdString(LoadResString(4633)));
+            list->setCurrentRow(0);
+            EXPECT_FALSE(FindCtrl(&dlg, 1191)->isEnabled());
+            QTest::mouseClick(Ctrl<QPushButton>(&dlg, 1192), Qt::LeftButton);
+            EXPECT_EQ(list->currentRow(), 1);
+            list->item(1)->setCheckState(Qt::Unchecked);
+            tvltest::SaveScreenshot(&dlg, "oe_pages_tab_order");
+            dlg.OnOK();
+            return dlg.result();
+        };
+        QTest::mouseClick(Ctrl<QPushButton>(l1, 1569), Qt::LeftButton);
+        sheet.OnOK();
+        return sheet.result();
+    };
+    ASSERT_EQ(EditOeSettings(nullptr, ctx), QDialog::Accepted);
+    EXPECT_EQ(Last("OES-LevelOne", "TabOrder").rfind("1_1,0_0,2_1,", 0), 0u);
+    EXPECT_EQ(Last("OES-LevelOne", "OpenTasChart"), "1");
+    EXPECT_EQ(Last("OES-LevelOne", "AutoLink"), "1");
+}
+
+TEST_F(OePagesTest, LevelTwoRouteTypeCheckAndCustomRouting)
+{
+    settings.L2RouteType = -1;
+    settings.m_mapRoutes.Set("ARCA", "NSDQ");
+    settings.m_mapRoutes.Set("NSDQ", "ARCA");
+    OeSettingsContext ctx = Context();
+    ctx.runSheet = [&](COeSettingsSheet& sheet) {
+        sheet.show();
+        CLevelTwoPg* l2 = Page<CLevelTwoPg>(sheet);
+        Activate(sheet, l2);
+        EXPECT_FALSE(Ctrl<QCheckBox>(l2, 1481)->isChecked());
+        Tick(Ctrl<QCheckBox>(l2, 1481));
+        Ctrl<QComboBox>(l2, 1482)->setCurrentIndex(-1);
+        EXPECT_FALSE(sheet.SetActivePage(sheet.GetPage(0))); // checked without a type: 4574
+        EXPECT_EQ(BoxesWith(4574), 1);
+        Ctrl<QComboBox>(l2, 1482)->setCurrentIndex(1);
+        sheet.OnKickIdle();
+        EXPECT_TRUE(Ctrl<QPushButton>(l2, 1474)->isEnabled());
+        l2->RunDialog = [&](QDialog& d) {
+            if (auto* misc = dynamic_cast<CLevelTwoMiscDlg*>(&d)) {
+                misc->show();
+                Ctrl<QComboBox>(misc, 1456)->setCurrentIndex(-1);
+                misc->OnOK(); // no clear action: 4565 under 4573, the dialog stays
+                EXPECT_EQ(BoxesWith(4565), 1);
+                EXPECT_EQ(boxes.Boxes().back().caption, LoadResString(4573));
+                EXPECT_EQ(misc->result(), 0);
+                Ctrl<QComboBox>(misc, 1456)->setCurrentIndex(1);
+                Ctrl<QComboBox>(misc, 1451)->setCurrentIndex(2);
+                misc->OnOK();
+                return misc->result();
+            }
+            auto& dlg = dynamic_cast<CCustomRoutingDlg&>(d);
+            dlg.show();
+            EXPECT_EQ(dlg.List()->topLevelItemCount(), 2);
+            dlg.List()->topLevelItem(0)->setSelected(true);
+            QTest::keyClick(dlg.List(), Qt::Key_Delete);
+            EXPECT_EQ(dlg.List()->topLevelItemCount(), 1);
+            tvltest::SaveScreenshot(&dlg, "oe_pages_custom_routing");
+            dlg.OnOK();
+            return dlg.result();
+        };
+        QTest::mouseClick(Ctrl<QPushButton>(l2, 1474), Qt::LeftButton);
+        QTest::mouseClick(Ctrl<QPushButton>(l2, 2313), Qt::LeftButton);
+        sheet.OnOK();
+        return sheet.result();
+    };
+    ASSERT_EQ(EditOeSettings(nullptr, ctx), QDialog::Accepted);
+    EXPECT_EQ(Last("OES-LevelTwo", "RouteType"), "1");
+    EXPECT_EQ(Last("OES-LevelTwo", "ClearAction"), "1");
+    EXPECT_EQ(Last("OES-LevelTwo", "AfterAction"), "2");
+    EXPECT_EQ(Last("OES-Routes", "ARCA"), "?");
+    EXPECT_EQ(Last("OES-Routes", "NSDQ"), "ARCA");
+    EXPECT_EQ(settings.m_mapRoutes.Find("ARCA"), nullptr);
+}
+
+TEST_F(OePagesTest, SwipeListAddedThroughBothDialogs)
+{
+    OeSettingsContext ctx = Context();
+    ctx.runSheet = [&](COeSettingsSheet& sheet) {
+        sheet.show();
+        CMiscOesPage* misc = Page<CMiscOesPage>(sheet);
+        Activate(sheet, misc);
+        misc->RunDialog = [&](QDialog& d) {
+            if (auto* editor = dynamic_cast<CSwipeDestDlg*>(&d)) {
+                editor->show();
+                QStringList offered;
+                for (int i = 0; i < editor->DestCombo()->count(); ++i)
+                    offered << editor->DestCombo()->itemText(i);
+                EXPECT_EQ(offered, (QStringList{"ARCA", "OFF", "NSDQ"})); // no "*" and no other instrument
+                QTest::keyClicks(editor->Name(), "FAST");
+                editor->DestCombo()->setCurrentIndex(2);
+                QTest::mouseClick(Ctrl<QPushButton>(editor, 1090), Qt::LeftButton);
+                editor->DestCombo()->setCurrentIndex(0);
+                QTest::mouseClick(Ctrl<QPushButton>(editor, 1090), Qt::LeftButton);
+                QTest::mouseClick(Ctrl<QPushButton>(editor, 1090), Qt::LeftButton); // ARCA again: 3571
+                EXPECT_EQ(BoxesWith(3571), 1);
+                EXPECT_EQ(editor->DestList()->count(), 2);
+                tvltest::SaveScreenshot(editor, "oe_pages_swipe_editor");
+                editor->OnOK();
+                return editor->result();
+            }
+            auto& lists = dynamic_cast<CSwipeListDlg&>(d);
+            lists.RunDialog = misc->RunDialog;
+            lists.show();
+            QTest::mouseClick(Ctrl<QPushButton>(&lists, 1090), Qt::LeftButton);
+            EXPECT_EQ(lists.List()->topLevelItemCount(), 1);
+            tvltest::SaveScreenshot(&lists, "oe_pages_swipe_lists");
+            boxes.Queue(IDNO); // no option default: go on
+            lists.OnOK();
+            return lists.result();
+        };
+        QTest::mouseClick(Ctrl<QPushButton>(misc, 1168), Qt::LeftButton);
+        sheet.OnOK();
+        return sheet.result();
+    };
+    ASSERT_EQ(EditOeSettings(nullptr, ctx), QDialog::Accepted);
+    EXPECT_EQ(GetPrivateProfileString("OES-SwipeLists", "FAST", "?", kGlobal), "NSDQ,ARCA");
+    EXPECT_EQ(GetPrivateProfileString("OES-Misc", "DefSwipe", "?", kGlobal), "FAST"); // the only list
+    EXPECT_EQ(settings.DefSwipe, "FAST");
+}
+
+TEST_F(OePagesTest, DestinationGridHidesMovesAndSaves)
+{
+    settings.HideDests = true;
+    OeSettingsContext ctx = Context();
+    for (bool ok : {false, true}) {
+        ctx.runSheet = [&](COeSettingsSheet& sheet) {
+            sheet.show();
+            COesDestPg* page = Page<COesDestPg>(sheet);
+            Activate(sheet, page);
+            QTableWidget* t = page->Table();
+            EXPECT_TRUE(t->isRowHidden(2)); // 'B'
+            EXPECT_TRUE(t->isRowHidden(3)); // not in use while the hide box is on
+            Tick(Ctrl<QCheckBox>(page, 1023));
+            EXPECT_FALSE(t->isRowHidden(3));
+            EXPECT_TRUE(t->isRowHidden(2));
+            t->item(4, 0)->setCheckState(Qt::Unchecked); // NSDQ off
+            QApplication::processEvents();
+            t->setCurrentCell(1, 1);
+            sheet.OnKickIdle();
+            EXPECT_FALSE(Ctrl<QPushButton>(page, 1191)->isEnabled());
+            QTest::mouseClick(Ctrl<QPushButton>(page, 1192), Qt::LeftButton); // ARCA below OFF
+            EXPECT_EQ(t->item(3, 1)->text(), "ARCA");
+            auto* minQty = dynamic_cast<QComboBox*>(t->cellWidget(3, 5));
+            EXPECT_NE(minQty, nullptr);
+            if (minQty)
+                minQty->setEditText("250");
+            QTest::keyClick(t, Qt::Key_Return); // taken by the grid, the sheet stays open
+            EXPECT_TRUE(sheet.isVisible());
+            tvltest::SaveScreenshot(&sheet, "oe_pages_destinations");
+            if (!ok) {
+                sheet.reject();
+                return sheet.result();
+            }
+            sheet.OnOK();
+            return sheet.result();
+        };
+        EditOeSettings(nullptr, ctx);
+        if (!ok) {
+            EXPECT_EQ(host.propDests[1]->Dest, "ARCA"); // Cancel: the cache and the file are untouched
+            EXPECT_TRUE(dir.read("$TvlDestInfo.dat").empty());
+        }
+    }
+    ASSERT_EQ(host.propDests.size(), 6u);
+    EXPECT_EQ(host.propDests[1]->Dest, "BONDS"); // hidden, moved over and kept
+    EXPECT_EQ(host.propDests[2]->Dest, "OFF");
+    EXPECT_EQ(host.propDests[3]->Dest, "ARCA");
+    EXPECT_EQ(host.propDests[3]->DefMinQty, 250);
+    EXPECT_FALSE(host.propDests[4]->Switch4);
+    EXPECT_EQ(Last("OES-Dests", "HideDests"), "0");
+    EXPECT_FALSE(dir.read("$TvlDestInfo.dat").empty());
+}
+
+TEST_F(OePagesTest, ListingExchangeDuplicatesAndFixedRows)
+{
+    OeSettingsContext ctx = Context();
+    ctx.runSheet = [&](COeSettingsSheet& sheet) {
+        sheet.show();
+        COesListingExchPg* page = Page<COesListingExchPg>(sheet);
+        Activate(sheet, page);
+        QTableWidget* t = page->Table();
+        EXPECT_EQ(t->rowCount(), 4);
+        t->setCurrentCell(2, 0);
+        sheet.OnKickIdle();
+        EXPECT_FALSE(Ctrl<QPushButton>(page, 1092)->isEnabled());
+        for (const char* name : {"n", " n"}) {
+            QTest::mouseClick(Ctrl<QPushButton>(page, 1090), Qt::LeftButton);
+            t->item(t->rowCount() - 1, 0)->setText(name);
+        }
+        EXPECT_EQ(t->item(4, 0)->text(), "N");
+        EXPECT_EQ(BoxesWith(4598), 1);
+        t->setCurrentCell(5, 0);
+        sheet.OnKickIdle();
+        EXPECT_TRUE(Ctrl<QPushButton>(page, 1092)->isEnabled());
+        tvltest::SaveScreenshot(&sheet, "oe_pages_listing_exchanges");
+        sheet.OnOK();
+        return sheet.result();
+    };
+    ASSERT_EQ(EditOeSettings(nullptr, ctx), QDialog::Accepted);
+    EXPECT_EQ(host.listExch.size(), 5u);
+    EXPECT_NE(host.listExch.Find("N_E"), nullptr);
+    host.listExch.clear();
+    settings.LoadListExchInfo(); // what the file now holds
+    EXPECT_NE(host.listExch.Find("N_E"), nullptr);
+    EXPECT_EQ(host.listExch.size(), 6u); // with the 'X' default the loader adds
+}
+
+TEST_F(OePagesTest, KeyboardQuantityIncrementChecks)
+{
+    OeSettingsContext ctx = Context();
+    ctx.runSheet = [&](COeSettingsSheet& sheet) {
+        sheet.show();
+        COesKeyboardPg* page = Page<COesKeyboardPg>(sheet);
+        Activate(sheet, page);
+        QComboBox* qty = Ctrl<QComboBox>(page, 1356);
+        EXPECT_EQ(qty->currentText(), "100");
+        qty->lineEdit()->selectAll();
+        QTest::keyClicks(qty->lineEdit(), "-5");
+        EXPECT_FALSE(sheet.SetActivePage(sheet.GetPage(0)));
+        EXPECT_EQ(BoxesWith(4594), 1);
+        qty->setCurrentIndex(0); // the entry of text 3576
+        QComboBox* inc = Ctrl<QComboBox>(page, 1348);
+        inc->setCurrentIndex(6); // the 1/8 entry
+        tvltest::SaveScreenshot(&sheet, "oe_pages_keyboard");
+        sheet.OnOK();
+        return sheet.result();
+    };
+    ASSERT_EQ(EditOeSettings(nullptr, ctx), QDialog::Accepted);
+    EXPECT_EQ(Last("OES-General", "QtyInc"), "-1");
+    EXPECT_EQ(settings.PriceInc, 0.125);
+}
+
+TEST_F(OePagesTest, OptionsPageRouteTypeAndQuantityEntry)
+{
+    settings.OoeRouteType = 1;
+    settings.ClickUseDest = true;
+    settings.OoeDefQty = 7;
+    OeSettingsContext ctx = Context();
+    ctx.pages.options = true;
+    ctx.runSheet = [&](COeSettingsSheet& sheet) {
+        sheet.show();
+        COptionsOePg* page = Page<COptionsOePg>(sheet);
+        Activate(sheet, page);
+        Tick(Ctrl<QCheckBox>(page, 1845)); // clicks no longer fill the destination
+        sheet.OnKickIdle();
+        EXPECT_FALSE(Ctrl<QComboBox>(page, 1482)->isEnabled());
+        Ctrl<QComboBox>(page, 2262)->setCurrentIndex(0); // "use the position"
+        tvltest::SaveScreenshot(&sheet, "oe_pages_options");
+        sheet.OnOK();
+        return sheet.result();
+    };
+    ASSERT_EQ(EditOeSettings(nullptr, ctx), QDialog::Accepted);
+    EXPECT_EQ(Last("OES-Ooe", "RouteType"), "-1");
+    EXPECT_EQ(settings.OoeRouteType, 1);
+    EXPECT_EQ(Last("OES-Ooe", "UsePosAsDefQty"), "1");
+    EXPECT_EQ(Last("OES-Ooe", "DefQty"), "7");
+}
+
+TEST_F(OePagesTest, QuickOrderEntryKeysThroughTheKeyEditor)
+{
+    WritePrivateProfileString("OES-QuickOE", "DestMap", "A_ARCA,", kLast);
+    settings.LoadQuickOeDestMap();
+    OeSettingsContext ctx = Context();
+    ctx.runSheet = [&](COeSettingsSheet& sheet) {
+        sheet.show();
+        CQuickOePage* page = Page<CQuickOePage>(sheet);
+        Activate(sheet, page);
+        EXPECT_EQ(page->List()->topLevelItemCount(), 1);
+        page->RunDialog = [&](QDialog& d) {
+            auto& dlg = dynamic_cast<CAddEditDestKeyDlg&>(d);
+            dlg.show();
+            EXPECT_EQ(dlg.Key()->count(), 19);
+            dlg.Key()->setEditText("A"); // already used
+            dlg.Dest()->setEditText("NSDQ");
+            dlg.OnOK();
+            EXPECT_EQ(BoxesWith(4642), 1);
+            dlg.Key()->setEditText("NX"); // two letters
+            dlg.OnOK();
+            EXPECT_EQ(dlg.result(), 0);
+            dlg.Key()->setEditText("N");
+            tvltest::SaveScreenshot(&dlg, "oe_pages_dest_key");
+            dlg.OnOK();
+            return dlg.result();
+        };
+        QTest::mouseClick(Ctrl<QPushButton>(page, 1090), Qt::LeftButton);
+        EXPECT_EQ(page->List()->topLevelItemCount(), 2);
+        page->List()->topLevelItem(1)->setSelected(true);
+        sheet.OnKickIdle();
+        QTest::mouseClick(Ctrl<QPushButton>(page, 1191), Qt::LeftButton);
+        Ctrl<QComboBox>(page, 1296)->setCurrentIndex(1);
+        sheet.OnKickIdle();
+        EXPECT_EQ(Ctrl<QLabel>(page, 1567)->text(), QString::fromStdString(LoadResString(4617)));
+        sheet.OnOK();
+        return sheet.result();
+    };
+    ASSERT_EQ(EditOeSettings(nullptr, ctx), QDialog::Accepted);
+    EXPECT_EQ(Last("OES-QuickOE", "DestMap"), "N_NSDQ,A_ARCA,");
+    EXPECT_EQ(Last("OES-QuickOE", "QtyUnits"), "1");
+    EXPECT_EQ(settings.m_lstQuickOeDests.front(), "NSDQ");
+}
+
+TEST_F(OePagesTest, BasketSwipeAndEmptyValues)
+{
+    settings.BasketMult = "2.50";
+    OeSettingsContext ctx = Context();
+    ctx.runSheet = [&](COeSettingsSheet& sheet) {
+        sheet.show();
+        CBasketPg* page = Page<CBasketPg>(sheet);
+        Activate(sheet, page);
+        QComboBox* dest = Ctrl<QComboBox>(page, 1162);
+        dest->setEditText("SWIPE");
+        Ctrl<QComboBox>(page, 1178)->setEditText("10.25");
+        sheet.OnKickIdle();
+        EXPECT_FALSE(Ctrl<QComboBox>(page, 1139)->isEnabled());
+        EXPECT_FALSE(Ctrl<QComboBox>(page, 1027)->isEnabled());
+        QLineEdit* mult = Ctrl<QLineEdit>(page, 2125);
+        EXPECT_EQ(mult->text(), "2.50");
+        mult->clear();
+        tvltest::SaveScreenshot(&sheet, "oe_pages_basket");
+        sheet.OnOK();
+        return sheet.result();
+    };
+    ASSERT_EQ(EditOeSettings(nullptr, ctx), QDialog::Accepted);
+    EXPECT_EQ(Last("OES-Basket", "Dest"), "SWIPE");
+    EXPECT_EQ(Last("OES-Basket", "Mult"), "1.00");
+    EXPECT_EQ(Last("OES-Basket", "StopPrice"), "0");
+    EXPECT_EQ(Last("OES-Basket", "Qty"), "1");
+}
+
+TEST_F(OePagesTest, ConfirmationsEnablingAndMiscChecks)
+{
+    settings.PriceWarnConfirm = true;
+    settings.SoftLmt = 10000;
+    OeSettingsContext ctx = Context();
+    ctx.runSheet = [&](COeSettingsSheet& sheet) {
+        sheet.show();
+        CMessagesPage* msgs = Page<CMessagesPage>(sheet);
+        Activate(sheet, msgs);
+        EXPECT_TRUE(Ctrl<QLineEdit>(msgs, 1423)->isEnabled());
+        Tick(Ctrl<QCheckBox>(msgs, 1306));
+        EXPECT_FALSE(Ctrl<QLineEdit>(msgs, 1423)->isEnabled());
+        EXPECT_FALSE(Ctrl<QComboBox>(msgs, 1262)->isEnabled());
+        Ctrl<QComboBox>(msgs, 1263)->setCurrentIndex(1);
+        CMiscOesPage* misc = Page<CMiscOesPage>(sheet);
+        Activate(sheet, misc);
+        QLineEdit* soft = Ctrl<QLineEdit>(misc, 1337);
+        soft->clear();
+        QTest::keyClicks(soft, "0");
+        sheet.OnOK(); // the active page refuses: 4581
+        EXPECT_EQ(BoxesWith(4581), 1);
+        EXPECT_TRUE(sheet.isVisible());
+        soft->clear();
+        QTest::keyClicks(soft, "500");
+        sheet.OnOK();
+        return sheet.result();
+    };
+    ASSERT_EQ(EditOeSettings(nullptr, ctx), QDialog::Accepted);
+    EXPECT_EQ(Last("OES-Misc", "PriceWarnConfirm"), "0");
+    EXPECT_EQ(Last("OES-Misc", "AskUnit"), "1");
+    EXPECT_EQ(Last("OES-General", "SoftLmt"), "500");
+}
+
+} // namespace
