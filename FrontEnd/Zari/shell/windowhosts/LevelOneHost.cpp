@@ -1,0 +1,178 @@
+// The Level 1 window's services over the global object: quotes through the window requests,
+// orders through CGlobal::SendOrder (a refusal is shown), defaults from the shell's look-ups.
+#include "FrontEnd/Zari/shell/windowhosts/LevelOneHost.h"
+
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "msg/marketdata/quote/QuoteMsg.h"
+#include "msg/orders/OrderMsg.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ResourceText.h"
+#include "utility/enums/PriceTypes.h"
+
+#include <cstdlib>
+
+namespace tvl::windowhosts {
+
+namespace {
+
+std::string Trimmed(const std::string& s)
+{
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// A price text is a number (a limit) or empty (a market order); anything else is not a price.
+bool ParsePrice(const std::string& text, double& price)
+{
+    const std::string t = Trimmed(text);
+    if (t.empty())
+        return false;
+    char* end = nullptr;
+    price = std::strtod(t.c_str(), &end);
+    return end != nullptr && *end == 0;
+}
+
+} // namespace
+
+// Everything the window asks of the application, answered from the global object of the moment.
+class CLevelOneServices final : public std::enable_shared_from_this<CLevelOneServices>,
+                                public IOrderGate, public IL1OrderContext, public IL1SendHost {
+public:
+    explicit CLevelOneServices(CGlobal& global) : m_Global(global) {}
+    void SetFrame(CBaseFrame* frame) { m_pFrame = frame; }
+
+    CL1FrameServices Make()
+    {
+        CL1FrameServices s;
+        s.Gate = this;
+        s.Context = this;
+        s.App = this;
+        // The window unsubscribes while it is destroyed: the call keeps these services alive.
+        s.RequestQuote = [self = shared_from_this()](const std::string& symbol, bool subscribe) {
+            if (self->m_pFrame)
+                SubscribeQuote(self->m_Global, *self->m_pFrame, symbol, subscribe);
+        };
+        s.SettingsFile = m_Global.Windows().Layouts().m_strSettingsFile;
+        return s;
+    }
+
+    // ---- IOrderGate ----
+    bool SendOrder(COrderMsg& order, const CQuoteInfo* quote) override
+    {
+        const std::string refusal =
+            m_Global.SendOrder(order, m_pFrame, const_cast<CQuoteInfo*>(quote), 0);
+        if (refusal.empty())
+            return true;
+        Warn(refusal, 0);
+        return false;
+    }
+
+    // ---- IL1OrderContext: without the client cache no symbol has a default of its own ----
+    std::string DefaultDestForSymbol(const std::string&) const override { return {}; }
+    std::string DefaultAcctForSymbol(const std::string&) const override { return {}; }
+    int SymbolOrderQty(const std::string& symbol) const override { return m_Global.GetQuoteDefaultQty(symbol); }
+    int SymbolTradingUnit(const std::string& symbol) const override { return m_Global.GetBoardLot(symbol); }
+    int PerSymbolQty(const std::string&) const override { return 0; }
+    std::string MostTradedAcct(const std::string&) const override { return {}; }
+    std::string LargestPositionAcct(const std::string&) const override { return {}; }
+    std::string DefaultAcctForDest(const std::string&) const override { return {}; }
+    std::string DefaultDestForQuote(const CQuoteInfo*) const override { return {}; }
+
+    // ---- IL1SendHost ----
+    void Warn(const std::string& text, int captionId) override
+    {
+        const std::string caption = captionId > 0 ? LoadResString(static_cast<unsigned>(captionId)) : m_Global.m_strAppTitle;
+        XMessageBox(m_pFrame ? static_cast<QWidget*>(m_pFrame) : nullptr, text, caption, MB_OK | MB_ICONWARNING);
+    }
+    // Order confirmation belongs to the order gate; the window's own box stays off.
+    bool ConfirmOrder(const COrderMsg&) override { return true; }
+    bool OrderConfirmOn() const override { return false; }
+    // Without the client cache every account the trader types is passed to the gate, which checks it.
+    bool AccountKnown(const std::string& acct) const override
+    {
+        if (CBaseCache* cache = m_Global.ClientCache())
+            return cache->IsKnownAccount(acct) != nullptr;
+        return !Trimmed(acct).empty();
+    }
+    std::string CommissionName(const std::string&) const override { return {}; }
+    std::vector<std::string> DestList(const std::string&) const override { return {}; }
+    unsigned Features2() const override { return m_Global.m_StationCfg.Features[1]; }
+    unsigned Features5() const override { return m_Global.m_StationCfg.Features[4]; }
+    char DefaultTif(const std::string& dest) const override
+    {
+        const std::string tif = m_Global.GetDestinationDefaultTif(dest, 'E');
+        return tif.empty() ? 'D' : tif[0];
+    }
+    bool IsListedSymbol(const std::string& root) const override { return m_Global.IsListedSymbol(root, nullptr); }
+    char SideTextToChar(const std::string& side) const override { return m_Global.SideTextToChar(side); }
+    void SplitSymbol(const std::string& symbol, std::string& root, std::string& cls) const override
+    {
+        if (!m_Global.CGlobalCore::SplitSymbol(symbol, root, cls)) {
+            root = symbol;
+            cls.clear();
+        }
+    }
+    void ApplyPriceType(COrderMsg& order, const std::string& priceText, const CQuoteInfo*) override
+    {
+        double price = 0.0;
+        if (ParsePrice(priceText, price)) {
+            order.PriceType = static_cast<int>(PriceTypes::Lmt);
+            order.LmtPrice = price;
+        } else {
+            order.PriceType = static_cast<int>(PriceTypes::Mkt);
+            order.LmtPrice = 0.0;
+        }
+    }
+    // The window answers these itself.
+    void CloseWindow() override {}
+    void ClearSymbol() override {}
+    void ApplySymbolDefaults() override {}
+
+private:
+    CGlobal& m_Global;
+    CBaseFrame* m_pFrame = nullptr; // the window these services belong to
+};
+
+namespace {
+CL1FrameServices ServicesOf(CLevelOneServices& s) { return s.Make(); }
+} // namespace
+
+CLiveLevelOneFrame::CLiveLevelOneFrame(std::shared_ptr<CLevelOneServices> services, const CL1Opener* opener,
+                                       QWidget* parent)
+    : CLevelOneFrame(ServicesOf(*services), opener, parent), m_pServices(std::move(services))
+{
+    m_pServices->SetFrame(this);
+}
+
+CLiveLevelOneFrame::~CLiveLevelOneFrame() = default;
+
+void CLiveLevelOneFrame::OnSubscribedData(CBaseMsg* msg, void*)
+{
+    auto* q = dynamic_cast<CQuoteMsg*>(msg);
+    if (!q || !Row().Quote || q->Sym != Row().Quote->Sym || q->Level == 2)
+        return;
+    CQuoteInfo update = *Row().Quote;
+    CQuoteInfo::UpdateOptions options;
+    options.UseClosePrice = GetGlobal() && GetGlobal()->m_bUseClosePrice;
+    update.UpdateFromQuote(*q, options);
+    OnQuotePush(update);
+}
+
+CBaseFrame* CreateLiveLevelOne(CGlobal& global, const tvl::windows::CWindowArgs& args)
+{
+    auto services = std::make_shared<CLevelOneServices>(global);
+    const std::string symbol = Trimmed(args.Symbol);
+    CL1Opener opener;
+    const bool withSymbol = !symbol.empty() && symbol != "-";
+    if (withSymbol)
+        opener.Symbol = symbol;
+    auto* frame = new CLiveLevelOneFrame(std::move(services), withSymbol ? &opener : nullptr, nullptr);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    return frame;
+}
+
+} // namespace tvl::windowhosts
