@@ -5,13 +5,20 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "msg/account/AcctItem.h"
+#include "msg/account/Position.h"
+#include "msg/control/GeneralMsg.h"
+#include "msg/log/LogMsgs.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/orders/OrderMsg.h"
+#include "msg/orders/OrderUpdateMsg.h"
+#include "msg/trades/TradeUpdateMsg.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
 #include "utility/enums/PriceTypes.h"
 
 #include <cstdlib>
+#include <set>
 
 namespace tvl::windowhosts {
 
@@ -56,8 +63,46 @@ public:
             if (self->m_pFrame)
                 SubscribeQuote(self->m_Global, *self->m_pFrame, symbol, subscribe);
         };
+        s.SendBorrowRequest = [self = shared_from_this()](const std::string& text, const std::string& acct) {
+            return self->SendBorrowRequest(text, acct);
+        };
         s.SettingsFile = m_Global.Windows().Layouts().m_strSettingsFile;
         return s;
+    }
+
+    // The window takes the order, trade, log and position messages of every cached account, and
+    // the alerts.
+    void RegisterAccounts()
+    {
+        if (!m_pFrame)
+            return;
+        if (CBaseCache* cache = m_Global.ClientCache())
+            for (const auto& [name, item] : cache->m_mapAccounts)
+                if (item)
+                    RegisterAccount(item->Acct);
+        RegisterKey(m_Global, *m_pFrame, "-ALERT-", static_cast<int>(MsgTypes::Alert2Msg), true);
+    }
+
+    // An account the trader works in joins the registrations (a typed one the cache may not know).
+    void RegisterAccount(const std::string& acct)
+    {
+        if (!m_pFrame || acct.empty() || !m_Registered.insert(acct).second)
+            return;
+        for (MsgTypes type : {MsgTypes::LogMsg, MsgTypes::PositionMsg, MsgTypes::OrderUpdateMsg, MsgTypes::TradeUpdateMsg})
+            RegisterKey(m_Global, *m_pFrame, acct, static_cast<int>(type), true);
+    }
+
+    // The borrow-status request on the order connection; its reply comes back to the window.
+    bool SendBorrowRequest(const std::string& text, const std::string& acct)
+    {
+        RegisterAccount(acct);
+        if (!m_pFrame || !m_Global.GetOrderSocket())
+            return false;
+        CGeneralMsg rqst;
+        rqst.MsgType = static_cast<int>(MsgTypes::EtbInfoRqstMsg);
+        rqst.Value = text;
+        rqst.SourceThreadId = static_cast<int>(m_pFrame->GetIdentity());
+        return m_Global.SendToServer(rqst);
     }
 
     // ---- IOrderGate ----
@@ -135,6 +180,7 @@ public:
 private:
     CGlobal& m_Global;
     CBaseFrame* m_pFrame = nullptr; // the window these services belong to
+    std::set<std::string> m_Registered;
 };
 
 namespace {
@@ -146,20 +192,59 @@ CLiveLevelOneFrame::CLiveLevelOneFrame(std::shared_ptr<CLevelOneServices> servic
     : CLevelOneFrame(ServicesOf(*services), opener, parent), m_pServices(std::move(services))
 {
     m_pServices->SetFrame(this);
+    m_pServices->RegisterAccounts();
 }
 
 CLiveLevelOneFrame::~CLiveLevelOneFrame() = default;
 
 void CLiveLevelOneFrame::OnSubscribedData(CBaseMsg* msg, void*)
 {
-    auto* q = dynamic_cast<CQuoteMsg*>(msg);
-    if (!q || !Row().Quote || q->Sym != Row().Quote->Sym || q->Level == 2)
+    if (!msg)
         return;
-    CQuoteInfo update = *Row().Quote;
-    CQuoteInfo::UpdateOptions options;
-    options.UseClosePrice = GetGlobal() && GetGlobal()->m_bUseClosePrice;
-    update.UpdateFromQuote(*q, options);
-    OnQuotePush(update);
+    switch (static_cast<MsgTypes>(msg->MsgType)) {
+    case MsgTypes::QuoteMsg: {
+        auto* q = dynamic_cast<CQuoteMsg*>(msg);
+        if (!q || !Row().Quote || q->Sym != Row().Quote->Sym || q->Level == 2)
+            return;
+        CQuoteInfo update = *Row().Quote;
+        CQuoteInfo::UpdateOptions options;
+        options.UseClosePrice = GetGlobal() && GetGlobal()->m_bUseClosePrice;
+        update.UpdateFromQuote(*q, options);
+        OnQuotePush(update);
+        break;
+    }
+    case MsgTypes::OrderUpdateMsg:
+        if (auto* o = dynamic_cast<COrderUpdateMsg*>(msg))
+            OnOrderUpdate(o->Sym, o->LogMsg, o->Action);
+        break;
+    case MsgTypes::TradeUpdateMsg:
+        if (auto* t = dynamic_cast<CTradeUpdateMsg*>(msg))
+            OnTradeUpdate(t->Sym, t->LogMsg, t->Action, t->Side);
+        break;
+    case MsgTypes::LogMsg:
+        if (auto* l = dynamic_cast<CLogMsg*>(msg))
+            OnLogMsg(l->LogMsg, l->Type, static_cast<unsigned>(l->Flags));
+        break;
+    case MsgTypes::PositionMsg:
+        if (auto* p = dynamic_cast<CPositionMsg*>(msg); p && Row().Quote && p->Sym == Row().Quote->Sym) {
+            std::string root, cls;
+            if (!GetGlobal() || !GetGlobal()->CGlobalCore::SplitSymbol(p->Sym, root, cls))
+                root = p->Sym;
+            OnPositionMsg(root, p->Acct, p->OpeningPosition + p->SharesBot - p->SharesSld);
+        }
+        break;
+    default: break;
+    }
+}
+
+void CLiveLevelOneFrame::OnReply(CBaseMsg* msg)
+{
+    if (msg && static_cast<MsgTypes>(msg->MsgType) == MsgTypes::EtbInfoRplyMsg) {
+        if (auto* g = dynamic_cast<CGeneralMsg*>(msg))
+            OnBorrowReply(g->Value);
+        return;
+    }
+    CLevelOneFrame::OnReply(msg);
 }
 
 CBaseFrame* CreateLiveLevelOne(CGlobal& global, const tvl::windows::CWindowArgs& args)

@@ -20,7 +20,10 @@ public:
     CLiveLevelOneFrame(std::shared_ptr<CLevelOneServices> services, const CL1Opener* opener, QWidget* parent);
     ~CLiveLevelOneFrame() override;
     // A level-1 quote of the window's symbol updates the quote row; the 250 ms tick repaints it.
+    // Also the order, trade, log and position messages of the window's accounts.
     void OnSubscribedData(CBaseMsg* msg, void* item) override;
+    // The borrow-status reply; quote replies as the base takes them.
+    void OnReply(CBaseMsg* msg) override;
 
 private:
     std::shared_ptr<CLevelOneServices> m_pServices;
