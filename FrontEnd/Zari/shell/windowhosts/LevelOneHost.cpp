@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/shell/windowhosts/LevelOneHost.h"
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "msg/account/AcctItem.h"
@@ -43,6 +44,38 @@ bool ParsePrice(const std::string& text, double& price)
     return end != nullptr && *end == 0;
 }
 
+// [OES-General], [OES-Misc] and [OES-LevelOne] as the window's order defaults.
+CL1OrderOptions GlobalOrderOptions(const CGlobalSettings& g)
+{
+    CL1OrderOptions o;
+    o.QtyToOpen = g.QtyToOpen;
+    o.QtyToClose = g.QtyToClose;
+    o.QtyToInc = g.QtyToInc;
+    o.QtyIsClose = g.QtyIsClose;
+    o.RoundUp = g.RoundUp;
+    o.QtyPerSym = g.QtyPerSym;
+    o.AcctByPos = g.AcctByPos;
+    o.FlatPrice = g.FlatPrice;
+    o.BuyPrice = g.BuyPrice;
+    o.SellPrice = g.SellPrice;
+    o.BuyInc = g.BuyInc;
+    o.SellInc = g.SellInc;
+    o.BuyStp = g.BuyStp;
+    o.SellStp = g.SellStp;
+    o.PriceAsNum = g.PriceAsNum;
+    o.PriceDef = g.PriceDef;
+    o.BuyPricePre = g.BuyPricePre;
+    o.SellPricePre = g.SellPricePre;
+    o.BuyIncPre = g.BuyIncPre;
+    o.SellIncPre = g.SellIncPre;
+    o.BuyStpPre = g.BuyStpPre;
+    o.SellStpPre = g.SellStpPre;
+    o.AfterAction = g.L1AfterAction;
+    o.AfterFocus = g.L1AfterFocus;
+    o.PosChg = g.L1PosChg;
+    return o;
+}
+
 } // namespace
 
 // Everything the window asks of the application, answered from the global object of the moment.
@@ -67,6 +100,11 @@ public:
             return self->SendBorrowRequest(text, acct);
         };
         s.SettingsFile = m_Global.Windows().Layouts().m_strSettingsFile;
+        if (const CGlobalSettings* g = m_Global.GlobalSettings()) {
+            s.GlobalDefaults = GlobalOrderOptions(*g);
+            s.AcctInTitle = g->AcctInTitle;
+            s.SymOnLeft = g->SymOnLeft;
+        }
         return s;
     }
 
@@ -235,6 +273,12 @@ void CLiveLevelOneFrame::OnSubscribedData(CBaseMsg* msg, void*)
         break;
     default: break;
     }
+}
+
+void CLiveLevelOneFrame::Resubscribe()
+{
+    if (!Row().Symbol.empty() && GetGlobal())
+        SubscribeQuote(*GetGlobal(), *this, Row().Symbol, true);
 }
 
 void CLiveLevelOneFrame::OnReply(CBaseMsg* msg)

@@ -24,6 +24,8 @@ public:
     void OnSubscribedData(CBaseMsg* msg, void* item) override;
     // The borrow-status reply; quote replies as the base takes them.
     void OnReply(CBaseMsg* msg) override;
+    // The quote servers are back: the symbol is asked for again.
+    void Resubscribe() override;
 
 private:
     std::shared_ptr<CLevelOneServices> m_pServices;

@@ -1,7 +1,9 @@
 // The Level 2 window's feed and book host over the global object.
 #include "FrontEnd/Zari/shell/windowhosts/LevelTwoHost.h"
 
+#include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
+#include "msg/account/AcctItem.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "platform/ui/ResourceText.h"
@@ -52,6 +54,12 @@ public:
                        const std::string& symbol, int instance)
         : CLevelTwoFrame(WithFeed(env, *feed), symbol, instance, nullptr), m_pFeed(std::move(feed))
     {
+        // The trader's own orders show in the book: the order updates of every cached account.
+        if (CGlobal* global = GetGlobal())
+            if (CBaseCache* cache = global->ClientCache())
+                for (const auto& [name, item] : cache->m_mapAccounts)
+                    if (item)
+                        RegisterKey(*global, *this, item->Acct, static_cast<int>(MsgTypes::OrderUpdateMsg), true);
     }
     // The window's subscriptions leave the frame subscription table with the frame, which
     // unsubscribes upstream what nobody else watches.
