@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -163,6 +164,15 @@ TEST_F(TradingWindows, LevelOneFromTheMenuShowsTheServersQuoteAndItsMoves)
             pricesShown = true;
     EXPECT_TRUE(pricesShown);
     tvltest::SaveScreenshot(l1, "level1_live");
+
+    // Closed by the trader, the window leaves the lists and the subscription table; the stream
+    // goes on without it.
+    QPointer<CLevelOneFrame> guard(l1);
+    l1->close();
+    ASSERT_TRUE(PumpUntil([&] { return guard.isNull(); }, 3000)) << "the closed window was not deleted";
+    EXPECT_EQ(OpenFrameOf<CLevelOneFrame>(global), nullptr);
+    EXPECT_EQ(global.RegTable().CountWindows("MSFT@*", MsgTypes::QuoteMsg), 0);
+    QTest::qWait(600);
 }
 
 TEST_F(TradingWindows, LevelTwoFromTheMenuFillsBothSidesFromTheServer)
@@ -195,6 +205,13 @@ TEST_F(TradingWindows, LevelTwoFromTheMenuFillsBothSidesFromTheServer)
     EXPECT_TRUE(PumpUntil([&] { return !tvltest::FirstRowText(bids, priceColumn).empty(); }, 3000))
         << "no price in the first row of the bid grid";
     tvltest::SaveScreenshot(l2, "level2_live");
+
+    QPointer<tvl::level2::CLevelTwoFrame> guard(l2);
+    l2->close();
+    ASSERT_TRUE(PumpUntil([&] { return guard.isNull(); }, 3000)) << "the closed window was not deleted";
+    EXPECT_EQ(global.RegTable().CountWindows("MSFT@*", MsgTypes::QuoteMsg), 0);
+    EXPECT_EQ(global.RegTable().CountWindows("MSFT@2", MsgTypes::QuoteMsg), 0);
+    QTest::qWait(600);
 }
 
 TEST_F(TradingWindows, MonitorFromTheMenuRegistersForTheTradersAccounts)
