@@ -3,6 +3,8 @@
 #include "FrontEnd/Zari/shell/windowhosts/LevelOneHost.h"
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/PositionItemEx.h"
+#include "FrontEnd/Zari/cache/SmallRecords.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
@@ -154,16 +156,41 @@ public:
         return false;
     }
 
-    // ---- IL1OrderContext: without the client cache no symbol has a default of its own ----
+    // ---- IL1OrderContext: from the client cache and the shell's look-ups; none without a cache ----
     std::string DefaultDestForSymbol(const std::string&) const override { return {}; }
     std::string DefaultAcctForSymbol(const std::string&) const override { return {}; }
     int SymbolOrderQty(const std::string& symbol) const override { return m_Global.GetQuoteDefaultQty(symbol); }
     int SymbolTradingUnit(const std::string& symbol) const override { return m_Global.GetBoardLot(symbol); }
     int PerSymbolQty(const std::string&) const override { return 0; }
-    std::string MostTradedAcct(const std::string&) const override { return {}; }
-    std::string LargestPositionAcct(const std::string&) const override { return {}; }
-    std::string DefaultAcctForDest(const std::string&) const override { return {}; }
-    std::string DefaultDestForQuote(const CQuoteInfo*) const override { return {}; }
+    std::string MostTradedAcct(const std::string& root) const override
+    {
+        return BestPositionAcct(root, [](const CPositionItemEx& p) { return p.TicketsBot + p.TicketsSld; });
+    }
+    std::string LargestPositionAcct(const std::string& root) const override
+    {
+        return BestPositionAcct(root, [](const CPositionItemEx& p) { return std::abs(p.OpeningPosition); });
+    }
+    // The destination's own default account, else the cache's first account.
+    std::string DefaultAcctForDest(const std::string& dest) const override
+    {
+        if (const CPropDestItemEx* d = m_Global.FindDestination(dest, 'E'); d && !d->DefAcct.empty() && d->DefAcct != "*")
+            return d->DefAcct;
+        if (CBaseCache* cache = m_Global.ClientCache())
+            for (const auto& [name, item] : cache->m_mapAccounts)
+                if (item && !item->Acct.empty())
+                    return item->Acct;
+        return {};
+    }
+    // The listing exchange's default destination for equities.
+    std::string DefaultDestForQuote(const CQuoteInfo* quote) const override
+    {
+        const std::string exch = m_Global.GetListingExchange(quote, false);
+        if (const CListExchInfo* info = m_Global.FindListExchInfo(exch.empty() ? "*" : exch, 'E'))
+            return info->Dest;
+        if (const CListExchInfo* info = m_Global.FindListExchInfo("*", 'E'))
+            return info->Dest;
+        return {};
+    }
 
     // ---- IL1SendHost ----
     void Warn(const std::string& text, int captionId) override
@@ -216,6 +243,23 @@ public:
     void ApplySymbolDefaults() override {}
 
 private:
+    // The account whose position in the root scores highest (ties keep the first); none without one.
+    template <class Score>
+    std::string BestPositionAcct(const std::string& root, Score score) const
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        const auto* list = cache ? cache->m_mapPositionLists.Find(root) : nullptr;
+        std::string best;
+        int bestScore = 0;
+        if (list)
+            for (const CPositionItemEx* p : *list)
+                if (p && score(*p) > bestScore) {
+                    bestScore = score(*p);
+                    best = p->Acct;
+                }
+        return best;
+    }
+
     CGlobal& m_Global;
     CBaseFrame* m_pFrame = nullptr; // the window these services belong to
     std::set<std::string> m_Registered;
