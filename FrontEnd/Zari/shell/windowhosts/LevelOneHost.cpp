@@ -335,15 +335,35 @@ void CLiveLevelOneFrame::OnReply(CBaseMsg* msg)
     CLevelOneFrame::OnReply(msg);
 }
 
+CL1Opener LevelOneOpener(const tvl::windows::CWindowArgs& args, bool& given)
+{
+    auto text = [&](std::size_t i) { return i < args.Texts.size() ? Trimmed(args.Texts[i]) : std::string(); };
+    auto number = [&](std::size_t i) { return i < args.Numbers.size() ? static_cast<int>(args.Numbers[i]) : 0; };
+    CL1Opener o;
+    const std::string symbol = Trimmed(args.Symbol);
+    o.Symbol = symbol == "-" ? std::string() : symbol;
+    // The opener's texts: side, account, TIF, price, destination; its numbers: quantity, quote,
+    // order record, flag, count, centre-mouse flag.
+    o.Side = text(0);
+    o.Acct = text(1);
+    o.Tif = text(2);
+    o.Price = text(3);
+    o.Dest = text(4);
+    o.Qty = number(0);
+    o.Flag = number(3) != 0;
+    o.Count = args.Numbers.size() > 4 ? number(4) : 1;
+    o.CentreMouse = number(5) != 0;
+    given = !o.Symbol.empty() || !o.Side.empty() || !o.Acct.empty() || !o.Tif.empty() || !o.Price.empty() ||
+            !o.Dest.empty() || o.Qty != 0 || o.Count != 1 || o.CentreMouse;
+    return o;
+}
+
 CBaseFrame* CreateLiveLevelOne(CGlobal& global, const tvl::windows::CWindowArgs& args)
 {
     auto services = std::make_shared<CLevelOneServices>(global);
-    const std::string symbol = Trimmed(args.Symbol);
-    CL1Opener opener;
-    const bool withSymbol = !symbol.empty() && symbol != "-";
-    if (withSymbol)
-        opener.Symbol = symbol;
-    auto* frame = new CLiveLevelOneFrame(std::move(services), withSymbol ? &opener : nullptr, nullptr);
+    bool given = false;
+    const CL1Opener opener = LevelOneOpener(args, given);
+    auto* frame = new CLiveLevelOneFrame(std::move(services), given ? &opener : nullptr, nullptr);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     return frame;
 }

@@ -31,6 +31,10 @@ private:
     std::shared_ptr<CLevelOneServices> m_pServices;
 };
 
+// The opener's values of an open operation as the window takes them; `given` tells whether the
+// operation gave any (a plain menu open gives none).
+CL1Opener LevelOneOpener(const tvl::windows::CWindowArgs& args, bool& given);
+
 // The factory of kind 101: the opener's symbol (when one was given) becomes the window's start.
 CBaseFrame* CreateLiveLevelOne(CGlobal& global, const tvl::windows::CWindowArgs& args);
 
