@@ -16,10 +16,14 @@
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "msg/trades/TradeUpdateMsg.h"
+#include "gui/format/CodeText.h"
+#include "gui/format/NumberFormat.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
 #include "utility/enums/PriceTypes.h"
 
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 
@@ -44,6 +48,25 @@ bool ParsePrice(const std::string& text, double& price)
     char* end = nullptr;
     price = std::strtod(t.c_str(), &end);
     return end != nullptr && *end == 0;
+}
+
+// The quote value a price keyword names; 0 for no keyword, no quote or no price.
+double QuoteValue(const std::string& keyword, const CQuoteInfo* quote)
+{
+    if (!quote)
+        return 0.0;
+    std::string k;
+    for (char c : keyword)
+        k += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (k == "(bid)")
+        return quote->BidPrice;
+    if (k == "(ask)")
+        return quote->AskPrice;
+    if (k == "(last)")
+        return quote->LastPrice;
+    if (k == "(mid)" && quote->BidPrice > 0 && quote->AskPrice > 0)
+        return (quote->BidPrice + quote->AskPrice) / 2;
+    return 0.0;
 }
 
 // [OES-General], [OES-Misc] and [OES-LevelOne] as the window's order defaults.
@@ -198,9 +221,21 @@ public:
         const std::string caption = captionId > 0 ? LoadResString(static_cast<unsigned>(captionId)) : m_Global.m_strAppTitle;
         XMessageBox(m_pFrame ? static_cast<QWidget*>(m_pFrame) : nullptr, text, caption, MB_OK | MB_ICONWARNING);
     }
-    // Order confirmation belongs to the order gate; the window's own box stays off.
-    bool ConfirmOrder(const COrderMsg&) override { return true; }
-    bool OrderConfirmOn() const override { return false; }
+    // [OES-Misc] OrderConfirm asks before each order.
+    bool ConfirmOrder(const COrderMsg& order) override
+    {
+        char price[32] = "";
+        if (order.LmtPrice > 0)
+            std::snprintf(price, sizeof price, " @ %.6g", order.LmtPrice);
+        const std::string text =
+            std::string(1, order.Side) + " " + std::to_string(order.Qty) + " " + order.Sym + price;
+        return XMessageBox(m_pFrame, text, m_Global.m_strAppTitle, MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+    }
+    bool OrderConfirmOn() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return g && g->OrderConfirm;
+    }
     // Without the client cache every account the trader types is passed to the gate, which checks it.
     bool AccountKnown(const std::string& acct) const override
     {
@@ -226,15 +261,32 @@ public:
             cls.clear();
         }
     }
-    void ApplyPriceType(COrderMsg& order, const std::string& priceText, const CQuoteInfo*) override
+    // A market keyword gives its price type, a number a limit, "(Bid)", "(Ask)", "(Last)" or
+    // "(Mid)" with an offset a limit from the quote; anything else stays without a price type, so
+    // the gate refuses it rather than sending it as something the trader did not ask for.
+    void ApplyPriceType(COrderMsg& order, const std::string& priceText, const CQuoteInfo* quote) override
     {
+        order.PriceType = static_cast<int>(PriceTypes::Unknown);
+        order.LmtPrice = 0.0;
+        const std::string text = Trimmed(priceText);
+        for (int type : {1, 2, 13, 14, 15})
+            if (!text.empty() && text == PriceTypeToString(type)) {
+                order.PriceType = type;
+                return;
+            }
         double price = 0.0;
-        if (ParsePrice(priceText, price)) {
+        if (ParsePrice(text, price)) {
             order.PriceType = static_cast<int>(PriceTypes::Lmt);
             order.LmtPrice = price;
-        } else {
-            order.PriceType = static_cast<int>(PriceTypes::Mkt);
-            order.LmtPrice = 0.0;
+            return;
+        }
+        std::string base;
+        double offset = 0.0;
+        ParsePriceStr(text, base, offset);
+        const double from = QuoteValue(base, quote);
+        if (from > 0.0) {
+            order.PriceType = static_cast<int>(PriceTypes::Lmt);
+            order.LmtPrice = from + offset;
         }
     }
     // The window answers these itself.
