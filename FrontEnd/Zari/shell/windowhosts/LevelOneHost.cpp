@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
 #include "FrontEnd/Zari/cache/SmallRecords.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/shell/windowhosts/OrderPriceText.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "msg/account/AcctItem.h"
@@ -16,13 +17,9 @@
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "msg/trades/TradeUpdateMsg.h"
-#include "gui/format/CodeText.h"
-#include "gui/format/NumberFormat.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
-#include "utility/enums/PriceTypes.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -37,36 +34,6 @@ std::string Trimmed(const std::string& s)
     if (first == std::string::npos)
         return {};
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
-// A price text is a number (a limit) or empty (a market order); anything else is not a price.
-bool ParsePrice(const std::string& text, double& price)
-{
-    const std::string t = Trimmed(text);
-    if (t.empty())
-        return false;
-    char* end = nullptr;
-    price = std::strtod(t.c_str(), &end);
-    return end != nullptr && *end == 0;
-}
-
-// The quote value a price keyword names; 0 for no keyword, no quote or no price.
-double QuoteValue(const std::string& keyword, const CQuoteInfo* quote)
-{
-    if (!quote)
-        return 0.0;
-    std::string k;
-    for (char c : keyword)
-        k += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (k == "(bid)")
-        return quote->BidPrice;
-    if (k == "(ask)")
-        return quote->AskPrice;
-    if (k == "(last)")
-        return quote->LastPrice;
-    if (k == "(mid)" && quote->BidPrice > 0 && quote->AskPrice > 0)
-        return (quote->BidPrice + quote->AskPrice) / 2;
-    return 0.0;
 }
 
 // [OES-General], [OES-Misc] and [OES-LevelOne] as the window's order defaults.
@@ -261,33 +228,9 @@ public:
             cls.clear();
         }
     }
-    // A market keyword gives its price type, a number a limit, "(Bid)", "(Ask)", "(Last)" or
-    // "(Mid)" with an offset a limit from the quote; anything else stays without a price type, so
-    // the gate refuses it rather than sending it as something the trader did not ask for.
     void ApplyPriceType(COrderMsg& order, const std::string& priceText, const CQuoteInfo* quote) override
     {
-        order.PriceType = static_cast<int>(PriceTypes::Unknown);
-        order.LmtPrice = 0.0;
-        const std::string text = Trimmed(priceText);
-        for (int type : {1, 2, 13, 14, 15})
-            if (!text.empty() && text == PriceTypeToString(type)) {
-                order.PriceType = type;
-                return;
-            }
-        double price = 0.0;
-        if (ParsePrice(text, price)) {
-            order.PriceType = static_cast<int>(PriceTypes::Lmt);
-            order.LmtPrice = price;
-            return;
-        }
-        std::string base;
-        double offset = 0.0;
-        ParsePriceStr(text, base, offset);
-        const double from = QuoteValue(base, quote);
-        if (from > 0.0) {
-            order.PriceType = static_cast<int>(PriceTypes::Lmt);
-            order.LmtPrice = from + offset;
-        }
+        ApplyOrderPriceText(order, priceText, quote);
     }
     // The window answers these itself.
     void CloseWindow() override {}
