@@ -121,6 +121,8 @@ struct TradingWindows : ::testing::Test {
         // client cache never gets there, so the test stands in for that one fact.
         if (!global.m_pCache)
             frame->m_bSessionReady = true;
+        else
+            ASSERT_TRUE(PumpUntil([&] { return frame->m_bSessionReady; }, 20000)) << "the session never got ready";
         frame->UpdateCommandStates();
     }
 
