@@ -283,11 +283,12 @@ void CLiveLevelOneFrame::OnSubscribedData(CBaseMsg* msg, void*)
         auto* q = dynamic_cast<CQuoteMsg*>(msg);
         if (!q || !Row().Quote || q->Sym != Row().Quote->Sym || q->Level == 2)
             return;
-        CQuoteInfo update = *Row().Quote;
+        // One scratch record per window: assigning into it reuses its text buffers push after push.
+        m_Update = *Row().Quote;
         CQuoteInfo::UpdateOptions options;
         options.UseClosePrice = GetGlobal() && GetGlobal()->m_bUseClosePrice;
-        update.UpdateFromQuote(*q, options);
-        OnQuotePush(update);
+        m_Update.UpdateFromQuote(*q, options);
+        OnQuotePush(m_Update);
         break;
     }
     case MsgTypes::OrderUpdateMsg:

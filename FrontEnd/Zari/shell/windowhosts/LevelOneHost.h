@@ -29,6 +29,7 @@ public:
 
 private:
     std::shared_ptr<CLevelOneServices> m_pServices;
+    CQuoteInfo m_Update;
 };
 
 // The opener's values of an open operation as the window takes them; `given` tells whether the
