@@ -11,6 +11,7 @@
 #include "msg/orders/OrderListMsgs.h"
 #include "msg/trades/TradeListMsgs.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Profile.h"
 
 #include <QApplication>
 
@@ -180,6 +181,8 @@ CBaseFrame* CreateLiveMonitor(CGlobal& global, const tvl::windows::CWindowArgs& 
     if (args.Symbol != "-")
         a.startSymbol = args.Symbol;
     a.startClass = args.Code;
+    // The prior trading date the order server gave at the login.
+    a.priorDate = GetPrivateProfileString("SpecialValues", "PriorDate", "", ".\\$TvlValues.ini");
     auto* frame = new CLiveMonitorFrame(std::make_unique<CLiveMonitorFrame::Parts>(global), std::move(a));
     frame->setAttribute(Qt::WA_DeleteOnClose);
     return frame;

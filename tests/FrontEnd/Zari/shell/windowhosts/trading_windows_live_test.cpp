@@ -10,6 +10,7 @@
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
+#include "FrontEnd/Zari/monitor/MonitorColumns.h"
 #include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "platform/ui/CtrlId.h"
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -216,14 +218,23 @@ TEST_F(TradingWindows, LevelTwoFromTheMenuFillsBothSidesFromTheServer)
     QTest::qWait(600);
 }
 
-TEST_F(TradingWindows, MonitorFromTheMenuRegistersForTheTradersAccounts)
+TEST_F(TradingWindows, MonitorFromTheMenuPagesThePriorDaysListsFromTheServer)
 {
     ASSERT_TRUE(ClickMenuCommand(frame, 32779)) << "no enabled monitor command in the menus";
     auto* monitor = OpenFrameOf<tvl::monitor::CSingleMonitorFrame>(global);
     ASSERT_NE(monitor, nullptr) << "the monitor did not open";
     EXPECT_TRUE(monitor->isVisible());
     EXPECT_NE(monitor->GetTitle().find("DEMO"), std::string::npos) << monitor->GetTitle();
-    QTest::mouseClick(monitor->Tabs(), Qt::LeftButton, {}, monitor->Tabs()->tabRect(1).center());
-    EXPECT_EQ(monitor->Tabs()->currentIndex(), 1);
+    QTabBar* tabs = monitor->Tabs();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kOpenOrders).center());
+    EXPECT_EQ(tabs->currentIndex(), tvl::monitor::kOpenOrders);
+
+    // The prior day's lists come from the server in pages, class after class, each reply back to
+    // this window; the server holds nothing of that day, so both runs end empty.
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kPriorTrades).center());
+    ASSERT_TRUE(PumpUntil([&] { return monitor->TradePager().Done(); })) << "the prior trades' paging never ended";
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kPriorOrders).center());
+    ASSERT_TRUE(PumpUntil([&] { return monitor->OrderPager().Done(); }, 15000)) << "the prior orders' paging never ended";
+    EXPECT_EQ(tabs->currentIndex(), tvl::monitor::kPriorOrders);
     tvltest::SaveScreenshot(monitor, "monitor_live");
 }
