@@ -284,8 +284,10 @@ bool TestServer::Impl::OnOrderList(Conn& c, CBaseMsg& base) {
     reply.RqstRecordId = rq.RecordId;
     reply.RqstRecordCnt = rq.RecordCnt;
     reply.Date = rq.Date;
+    // Every order of this server is of today: a prior day's list is empty, as for trades.
+    const bool today = rq.Date.empty() || rq.Date == DayText(0);
     for (auto it = orders.upper_bound(page.after);
-         it != orders.end() && static_cast<std::size_t>(reply.GetOrderUpdateItemCount()) < page.count; ++it) {
+         today && it != orders.end() && static_cast<std::size_t>(reply.GetOrderUpdateItemCount()) < page.count; ++it) {
         const OrderRecord& o = it->second;
         if (o.Instrument != rq.Instrument || !MaySee(c, o.Acct))
             continue;

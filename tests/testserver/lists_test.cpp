@@ -41,8 +41,10 @@ protected:
         }
     }
 
-    std::unique_ptr<COrderListRplyMsg> Orders(TestClient& cs, int after, int count, char instrument = 'E') {
+    std::unique_ptr<COrderListRplyMsg> Orders(TestClient& cs, int after, int count, char instrument = 'E',
+                                              const std::string& date = {}) {
         COrderListRqstMsg rq;
+        rq.Date = date;
         rq.Instrument = instrument;
         rq.Station = "trader1";
         rq.RqstType = '>';
@@ -79,6 +81,11 @@ TEST_F(ListTest, OrderTradeAndPositionPagesShowOnlyTheTradersAccounts) {
     auto futures = Orders(cs, 0, 250, 'F');
     ASSERT_TRUE(futures);
     EXPECT_EQ(futures->GetOrderUpdateItemCount(), 0);
+    // A prior day's order list is empty: every order here is of today.
+    auto priorOrders = Orders(cs, 0, 250, 'E', "20000103");
+    ASSERT_TRUE(priorOrders);
+    EXPECT_EQ(priorOrders->Date, "20000103");
+    EXPECT_EQ(priorOrders->GetOrderUpdateItemCount(), 0);
 
     // Trades of today; a prior day's list is empty.
     CTradeListRqstMsg tr;

@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/shell/StartupSteps.h"
+#include "FrontEnd/Zari/shell/windowhosts/WindowHosts.h"
 #include "gui/controls/KeyTables.h"
 #include "gui/skin/Skin.h"
 #include "gui/skin/StyleSheet.h"
@@ -79,6 +80,8 @@ bool CBaseApp::InitInstance(const std::vector<std::string>& args)
     m_pDispatch = std::make_unique<tvl::dispatch::CMsgHandler>(*m_pDispatchHost);
     m_pDispatchHost->SetHandler(m_pDispatch.get());
     m_Global.m_pDispatch = m_pDispatch.get();
+    // The trading windows' factories, before anything can open or replay a window.
+    tvl::windowhosts::RegisterWindowHosts();
     m_pMainFrame->show();
     m_pMainFrame->repaint();
     // The satellites started from here connect back to this listener on 127.0.0.1.

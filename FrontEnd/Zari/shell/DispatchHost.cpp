@@ -199,7 +199,14 @@ void CDispatchHost::RemoveClient(void* connection)
                   clients.end());
 }
 
-void CDispatchHost::AddQuoteCoverage(void*, const std::vector<std::string>&) { Stub("AddQuoteCoverage"); }
+// The objects a quote server registered route the windows' requests to it.
+void CDispatchHost::AddQuoteCoverage(void* connection, const std::vector<std::string>& objects)
+{
+    if (!m_Global.IsQuoteSocket(connection))
+        return;
+    for (const std::string& object : objects)
+        m_Global.AddSymbolServer(object, static_cast<CSocketThread*>(connection));
+}
 
 bool CDispatchHost::Register(const std::string& object, int type, void* connection)
 {

@@ -273,8 +273,9 @@ public:
     // is reported on `connection`, and the result says not to dispatch it.
     tvl::zari::TypedMsg CreateTypedMsg(CBaseMsg* received, void* connection);
     void ConvertForServer(CBaseMsg* msg) const;
-    // The dispatchers' hook for a message that has no handler of its own.
-    void OnMsgReceived(CBaseMsg* msg, void* connection) {}
+    // The dispatchers' hook for a message that has no handler of its own: a quote or book reply
+    // goes back to the window or satellite that asked for it.
+    void OnMsgReceived(CBaseMsg* msg, void* connection);
     // The factory's symbol and time forms are the Qt-free base's.
     std::string ToLocalSymbol(const std::string& symbol) const override { return CGlobalCore::ToLocalSymbol(symbol); }
     std::string NormalizeSymbol(const std::string& symbol) const override

@@ -37,6 +37,15 @@ RouteTarget CGlobal::RouteMsg(CBaseMsg& msg)
     return {};
 }
 
+void CGlobal::OnMsgReceived(CBaseMsg* msg, void* connection)
+{
+    if (!msg || msg->DestThreadId == 0 || !IsQueueSocket(connection))
+        return;
+    const auto type = static_cast<MsgTypes>(msg->MsgType);
+    if (type == MsgTypes::QuoteRplyMsg || type == MsgTypes::BookRplyMsg)
+        RouteMsg(*msg);
+}
+
 void CGlobal::DistributeMsg(CBaseMsg& msg, void* item)
 {
     if (msg.Object.empty())

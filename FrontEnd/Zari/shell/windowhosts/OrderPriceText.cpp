@@ -1,0 +1,87 @@
+// Order price types from the price texts of the order forms.
+#include "FrontEnd/Zari/shell/windowhosts/OrderPriceText.h"
+
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "gui/format/CodeText.h"
+#include "gui/format/NumberFormat.h"
+#include "msg/orders/OrderMsg.h"
+#include "utility/enums/PriceTypes.h"
+
+#include <cctype>
+#include <charconv>
+
+namespace tvl::windowhosts {
+
+namespace {
+
+std::string Trimmed(const std::string& s)
+{
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// The whole text is a number with '.' as the decimal point, whatever the process locale.
+bool ParsePrice(const std::string& text, double& price)
+{
+    const std::string t = Trimmed(text);
+    if (t.empty())
+        return false;
+    const char* first = t.data();
+    if (*first == '+')
+        ++first;
+    const auto [end, ec] = std::from_chars(first, t.data() + t.size(), price);
+    return ec == std::errc() && end == t.data() + t.size();
+}
+
+// The quote value a price keyword names; 0 for no keyword, no quote or no price.
+double QuoteValue(const std::string& keyword, const CQuoteInfo* quote)
+{
+    if (!quote)
+        return 0.0;
+    std::string k;
+    for (char c : keyword)
+        k += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (k == "(bid)")
+        return quote->BidPrice;
+    if (k == "(ask)")
+        return quote->AskPrice;
+    if (k == "(last)")
+        return quote->LastPrice;
+    if (k == "(mid)" && quote->BidPrice > 0 && quote->AskPrice > 0)
+        return (quote->BidPrice + quote->AskPrice) / 2;
+    return 0.0;
+}
+
+} // namespace
+
+void ApplyOrderPriceText(COrderMsg& order, const std::string& priceText, const CQuoteInfo* quote)
+{
+    order.PriceType = static_cast<int>(PriceTypes::Unknown);
+    order.LmtPrice = 0.0;
+    const std::string text = Trimmed(priceText);
+    for (int type : {1, 2, 13, 14, 15})
+        if (!text.empty() && text == PriceTypeToString(type)) {
+            order.PriceType = type;
+            return;
+        }
+    double price = 0.0;
+    if (ParsePrice(text, price)) {
+        if (price > 0.0) {
+            order.PriceType = static_cast<int>(PriceTypes::Lmt);
+            order.LmtPrice = price;
+        }
+        return;
+    }
+    std::string base;
+    double offset = 0.0;
+    ParsePriceStr(text, base, offset);
+    const double from = QuoteValue(base, quote);
+    if (from > 0.0 && from + offset > 0.0) {
+        order.PriceType = static_cast<int>(PriceTypes::Lmt);
+        order.LmtPrice = from + offset;
+    }
+}
+
+} // namespace tvl::windowhosts

@@ -1,0 +1,87 @@
+// Window subscriptions over the frame subscription table and the window request paths.
+#include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
+
+#include "FrontEnd/Zari/shell/Global.h"
+#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
+#include "msg/marketdata/book/BookRqstMsg.h"
+#include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
+
+namespace tvl::windowhosts {
+
+namespace {
+
+std::string Trimmed(const std::string& s)
+{
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// A subscription takes the snapshot and the stream; the window is recorded under the key first so
+// that the first push after the reply already finds it.
+void Request(CGlobal& global, CBaseFrame& window, const std::string& key, int level, int specialInst, bool on)
+{
+    CQuoteRqstMsg rqst;
+    rqst.Object = "-MDQUOTES-"; // the quote service; futures, forex and options parts derive their own
+    rqst.Level = level;
+    rqst.SpecialInst = specialInst;
+    if (on) {
+        global.RegTable().Register(key, MsgTypes::QuoteMsg, &window);
+        rqst.Registering = true;
+        rqst.SnapQuote = true;
+        rqst.RqstFields = -1;
+        rqst.FundamentalData = level == 1 ? 1 : 0;
+    } else {
+        rqst.Registering = false;
+        rqst.SnapQuote = false;
+    }
+    rqst.SymList.push_back(key);
+    global.Requests().RequestQuote(rqst, &window);
+}
+
+} // namespace
+
+void SubscribeQuote(CGlobal& global, CBaseFrame& window, const std::string& symbol, bool on)
+{
+    const std::string sym = Trimmed(symbol);
+    if (sym.empty() || sym.find('@') != std::string::npos)
+        return;
+    Request(global, window, sym + "@*", 1, 0, on);
+}
+
+void SubscribeDepth(CGlobal& global, CBaseFrame& window, const std::string& root, int specialInst, bool on)
+{
+    const std::string sym = Trimmed(root);
+    if (sym.empty() || sym.find('@') != std::string::npos)
+        return;
+    Request(global, window, sym + ((specialInst & 4) != 0 ? "@r" : "@2"), 2, specialInst, on);
+}
+
+void SubscribeBook(CGlobal& global, CBaseFrame& window, const std::string& root, const std::string& object,
+                   const std::string& origin, int displayType, bool on)
+{
+    const std::string sym = Trimmed(root);
+    if (sym.empty())
+        return;
+    CBookRqstMsg rqst;
+    rqst.Sym = sym;
+    rqst.Origin = origin;
+    rqst.Object = object;
+    rqst.DisplayType = displayType;
+    rqst.Registering = on ? 1 : 0;
+    rqst.SnapQuote = on; // the book as it stands comes back to this window
+    global.Requests().RequestBook(rqst, &window);
+}
+
+void RegisterKey(CGlobal& global, CBaseFrame& window, const std::string& key, int type, bool on)
+{
+    if (key.empty())
+        return;
+    if (on)
+        global.RegTable().Register(key, static_cast<MsgTypes>(type), &window);
+    else
+        global.RegTable().Unregister(key, static_cast<MsgTypes>(type), &window);
+}
+
+} // namespace tvl::windowhosts

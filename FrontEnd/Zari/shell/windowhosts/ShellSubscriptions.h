@@ -1,0 +1,23 @@
+// A window's market-data subscriptions through the global object: the frame subscription table
+// records the window under the pushed key, and the quote request goes upstream only for what
+// nobody in the process receives yet.
+#pragma once
+#include <string>
+
+class CBaseFrame;
+class CGlobal;
+
+namespace tvl::windowhosts {
+
+// Level-1 quotes of a symbol ("MSFT" gives the key "MSFT@*"): on registers the window and asks
+// for a snapshot with subscription, off drops the window and unsubscribes what nobody watches.
+void SubscribeQuote(CGlobal& global, CBaseFrame& window, const std::string& symbol, bool on);
+// Participant quotes (level 2) of a root under "ROOT@2" ("ROOT@r" with special instruction 4).
+void SubscribeDepth(CGlobal& global, CBaseFrame& window, const std::string& root, int specialInst, bool on);
+// One book of a root; its updates come under "ROOT@ORIGIN-displayType".
+void SubscribeBook(CGlobal& global, CBaseFrame& window, const std::string& root, const std::string& object,
+                   const std::string& origin, int displayType, bool on);
+// The window under a list of keys for one message type (order and trade updates by account).
+void RegisterKey(CGlobal& global, CBaseFrame& window, const std::string& key, int type, bool on);
+
+} // namespace tvl::windowhosts

@@ -1,0 +1,28 @@
+// Registers the trading windows' factories with the window registry.
+#include "FrontEnd/Zari/shell/windowhosts/WindowHosts.h"
+
+#include "FrontEnd/Zari/shell/windowhosts/LevelOneHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/LevelTwoHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/MonitorHost.h"
+#include "FrontEnd/Zari/shell/windows/WindowFactories.h"
+
+namespace tvl::windowhosts {
+
+namespace {
+// Each factory reaches the global object of the moment: a test may build several in turn.
+template <CBaseFrame* (*Create)(CGlobal&, const tvl::windows::CWindowArgs&)>
+CBaseFrame* WithGlobal(const tvl::windows::CWindowArgs& args)
+{
+    CGlobal* global = GetGlobal();
+    return global ? Create(*global, args) : nullptr;
+}
+} // namespace
+
+void RegisterWindowHosts()
+{
+    tvl::windows::RegisterWindowFactory(101, &WithGlobal<&CreateLiveLevelOne>);
+    tvl::windows::RegisterWindowFactory(102, &WithGlobal<&CreateLiveLevelTwo>);
+    tvl::windows::RegisterWindowFactory(156, &WithGlobal<&CreateLiveMonitor>);
+}
+
+} // namespace tvl::windowhosts

@@ -1,0 +1,240 @@
+// The trading windows as a trader meets them: Zari's own start-up against the test server program
+// on 127.0.0.1, logged in as the bundled user, each window opened from the main window's menu with
+// the mouse, a symbol typed, and the server's quotes and book arriving on screen.
+#include "FrontEnd/Zari/shell/BaseApp.h"
+#include "FrontEnd/Zari/shell/MainFrame.h"
+#include "FrontEnd/Zari/shell/Session.h"
+#include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneView.h"
+#include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
+#include "FrontEnd/Zari/monitor/MonitorColumns.h"
+#include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
+#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "platform/ui/CtrlId.h"
+#include "platform/ui/MessageBoxAnswerer.h"
+#include "platform/ui/Timers.h"
+#include "tests/FrontEnd/Zari/shell/live/TestServerProcess.h"
+#include "tests/FrontEnd/Zari/shell/windowhosts/GridText.h"
+#include "tests/support/PumpUntil.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/TempWorkDir.h"
+
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+namespace {
+
+template <class Pred>
+bool PumpUntil(Pred pred, int ms = 10000)
+{
+    return tvltest::PumpUntil(pred, ms);
+}
+
+// The menu-bar entry and its menu that hold the command.
+std::pair<QAction*, QMenu*> FindMenuOf(QMenuBar* bar, unsigned id)
+{
+    for (QAction* top : bar->actions())
+        if (QMenu* m = top->menu())
+            for (QAction* a : m->actions())
+                if (a->property("ctrlId").toUInt() == id)
+                    return {top, m};
+    return {nullptr, nullptr};
+}
+
+// Opens the menu with a click on the menu bar and clicks the command in it, as a trader would.
+bool ClickMenuCommand(CMainFrame* frame, unsigned id)
+{
+    QMenuBar* bar = frame->menuBar();
+    auto [top, menu] = FindMenuOf(bar, id);
+    if (!top) {
+        ADD_FAILURE() << "command " << id << " is in no menu";
+        return false;
+    }
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
+    if (!PumpUntil([&] { return menu->isVisible(); }, 3000)) {
+        ADD_FAILURE() << "the menu of " << top->text().toStdString() << " did not open";
+        return false;
+    }
+    QAction* command = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->property("ctrlId").toUInt() == id)
+            command = a;
+    if (!command || !command->isEnabled()) {
+        ADD_FAILURE() << "command " << id << " is disabled";
+        menu->hide();
+        return false;
+    }
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(command).center());
+    return true;
+}
+
+template <class Frame>
+Frame* OpenFrameOf(CGlobal& global)
+{
+    for (CBaseFrame* f : global.m_FrameList)
+        if (auto* w = dynamic_cast<Frame*>(f))
+            return w;
+    return nullptr;
+}
+
+void TypeSymbol(QComboBox* box, const char* symbol)
+{
+    box->setFocus();
+    QTest::keyClicks(box, symbol);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+struct TradingWindows : ::testing::Test {
+    tvltest::TempWorkDir dir;
+    tvltest::TestServerProcess server;
+    MessageBoxAnswerer answers{IDOK};
+    CGlobal global;
+    CBaseApp app{global, true};
+    CMainFrame* frame = nullptr;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
+        const std::vector<std::string> args = {"Zari",
+                                               "/ServerParams",
+                                               "/Pid:demo",
+                                               "/Password:demo",
+                                               "/Cs:127.0.0.1:" + std::to_string(server.Cs()),
+                                               "/Qcs:127.0.0.1:" + std::to_string(server.Qcs()[0])};
+        ASSERT_TRUE(app.InitInstance(args));
+        frame = app.MainFrame();
+        ASSERT_NE(frame, nullptr);
+        auto* session = static_cast<CSession*>(global.m_pSession);
+        ASSERT_TRUE(PumpUntil([&] { return session->AllQuoteServersConnected(); }));
+        frame->OnTimer(tvl::shell::kTimerQuotes); // the wait for the quote servers ends
+        ASSERT_TRUE(PumpUntil([&] { return global.IsLoggedIn(); })) << "the bundled user was not let in";
+        // The session-ready step waits for the client cache's login data; a program without a
+        // client cache never gets there, so the test stands in for that one fact.
+        if (!global.m_pCache)
+            frame->m_bSessionReady = true;
+        else
+            ASSERT_TRUE(PumpUntil([&] { return frame->m_bSessionReady; }, 20000)) << "the session never got ready";
+        frame->UpdateCommandStates();
+    }
+
+    void TearDown() override
+    {
+        if (frame)
+            app.ExitInstance(0);
+    }
+};
+
+} // namespace
+
+TEST_F(TradingWindows, LevelOneFromTheMenuShowsTheServersQuoteAndItsMoves)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32775)) << "no enabled Level 1 command in the menus";
+    auto* l1 = OpenFrameOf<CLevelOneFrame>(global);
+    ASSERT_NE(l1, nullptr) << "the Level 1 window did not open";
+    EXPECT_TRUE(l1->isVisible());
+
+    TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
+    ASSERT_TRUE(PumpUntil([&] { return l1->Row().Quote != nullptr; })) << "no quote reply reached the window";
+    EXPECT_EQ(l1->Row().Quote->Sym, "MSFT");
+    EXPECT_GT(l1->Row().Quote->BidPrice, 0.0);
+    EXPECT_GT(l1->Row().Quote->AskPrice, l1->Row().Quote->BidPrice);
+    EXPECT_NE(l1->GetTitle().find("MSFT"), std::string::npos);
+
+    // The stream: pushes reach the window through the subscription table and the tick repaints.
+    const int repaints = l1->RepaintCount();
+    const double bid = l1->Row().Quote->BidPrice, ask = l1->Row().Quote->AskPrice;
+    const double last = l1->Row().Quote->LastPrice;
+    ASSERT_TRUE(PumpUntil([&] {
+        const CQuoteInfo* q = l1->Row().Quote;
+        return l1->RepaintCount() > repaints && (q->BidPrice != bid || q->AskPrice != ask || q->LastPrice != last);
+    })) << "no pushed quote moved the window";
+
+    // The quote bar shows the symbol's prices.
+    CL1QuoteBar* bar = l1->QuoteBar();
+    bool pricesShown = false;
+    for (int c = 0; c < bar->columnCount(); ++c)
+        if (QTableWidgetItem* it = bar->item(0, c); it && it->text().contains('.'))
+            pricesShown = true;
+    EXPECT_TRUE(pricesShown);
+    tvltest::SaveScreenshot(l1, "level1_live");
+
+    // Closed by the trader, the window leaves the lists and the subscription table; the stream
+    // goes on without it.
+    QPointer<CLevelOneFrame> guard(l1);
+    l1->close();
+    ASSERT_TRUE(PumpUntil([&] { return guard.isNull(); }, 3000)) << "the closed window was not deleted";
+    EXPECT_EQ(OpenFrameOf<CLevelOneFrame>(global), nullptr);
+    EXPECT_EQ(global.RegTable().CountWindows("MSFT@*", MsgTypes::QuoteMsg), 0);
+    QTest::qWait(600);
+}
+
+TEST_F(TradingWindows, LevelTwoFromTheMenuFillsBothSidesFromTheServer)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32797)) << "no enabled Level 2 command in the menus";
+    auto* l2 = OpenFrameOf<tvl::level2::CLevelTwoFrame>(global);
+    ASSERT_NE(l2, nullptr) << "the Level 2 window did not open";
+
+    TypeSymbol(l2->LevelOneBar()->SymbolBox(), "MSFT");
+    EXPECT_EQ(l2->Symbol(), "MSFT");
+    using tvl::level2::Side;
+    auto& book = l2->View()->Book();
+    ASSERT_TRUE(PumpUntil([&] { return !book.Rows(Side::Bid).empty() && !book.Rows(Side::Ask).empty(); }))
+        << "the book did not fill";
+    // The server's walk moves the book: the rows change as its pushes arrive.
+    auto snapshot = [&] {
+        std::vector<std::tuple<std::string, long long, int>> rows;
+        for (Side side : {Side::Bid, Side::Ask})
+            for (const CBidAskRow* r : book.Rows(side))
+                rows.emplace_back(r->m_strMaker, static_cast<long long>(r->m_nPrice), r->m_nSize);
+        return rows;
+    };
+    const auto first = snapshot();
+    ASSERT_TRUE(PumpUntil([&] { return snapshot() != first; })) << "the book did not move";
+
+    // The main window's fast tick draws the book into the grids: the best bid's price is on screen.
+    CGridCtrl* bids = l2->View()->Grid(Side::Bid);
+    const int priceColumn = l2->View()->BidColumnIndex(tvl::level2::CLevelTwoView::kPrice);
+    ASSERT_GE(priceColumn, 0);
+    EXPECT_TRUE(PumpUntil([&] { return !tvltest::FirstRowText(bids, priceColumn).empty(); }, 3000))
+        << "no price in the first row of the bid grid";
+    tvltest::SaveScreenshot(l2, "level2_live");
+
+    QPointer<tvl::level2::CLevelTwoFrame> guard(l2);
+    l2->close();
+    ASSERT_TRUE(PumpUntil([&] { return guard.isNull(); }, 3000)) << "the closed window was not deleted";
+    EXPECT_EQ(global.RegTable().CountWindows("MSFT@*", MsgTypes::QuoteMsg), 0);
+    EXPECT_EQ(global.RegTable().CountWindows("MSFT@2", MsgTypes::QuoteMsg), 0);
+    QTest::qWait(600);
+}
+
+TEST_F(TradingWindows, MonitorFromTheMenuPagesThePriorDaysListsFromTheServer)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32779)) << "no enabled monitor command in the menus";
+    auto* monitor = OpenFrameOf<tvl::monitor::CSingleMonitorFrame>(global);
+    ASSERT_NE(monitor, nullptr) << "the monitor did not open";
+    EXPECT_TRUE(monitor->isVisible());
+    EXPECT_NE(monitor->GetTitle().find("DEMO"), std::string::npos) << monitor->GetTitle();
+    QTabBar* tabs = monitor->Tabs();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kOpenOrders).center());
+    EXPECT_EQ(tabs->currentIndex(), tvl::monitor::kOpenOrders);
+
+    // The prior day's lists come from the server in pages, class after class, each reply back to
+    // this window; the server holds nothing of that day, so both runs end empty.
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kPriorTrades).center());
+    ASSERT_TRUE(PumpUntil([&] { return monitor->TradePager().Done(); })) << "the prior trades' paging never ended";
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kPriorOrders).center());
+    ASSERT_TRUE(PumpUntil([&] { return monitor->OrderPager().Done(); }, 15000)) << "the prior orders' paging never ended";
+    EXPECT_EQ(tabs->currentIndex(), tvl::monitor::kPriorOrders);
+    tvltest::SaveScreenshot(monitor, "monitor_live");
+}
