@@ -16,6 +16,10 @@ struct FakeHost : l1test::FakeHost, IMoeHost {
         return it == resolved.end() ? e : it->second;
     }
     void OpenLevelOne(const COrderMsg&, int repeat) override { levelOneRepeats.push_back(repeat); }
+    void ApplyPriceType(COrderMsg& o, const std::string& price, const CQuoteInfo*) override
+    {
+        o.LmtPrice = std::atof(ResolvePrice(price, nullptr).c_str());
+    }
     char DefaultTif(const std::string&) const override { return 'D'; }
     std::string DefaultCurrency(const std::string&, const CQuoteInfo*) const override { return "USD"; }
 };
