@@ -2,6 +2,7 @@
 #include "FrontEnd/Zari/level1/cardedte/core/CteListFile.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -34,6 +35,9 @@ bool ParseLine(const std::string& line, CCteListEntry& out)
 std::vector<CCteListEntry> ReadList(const std::string& path)
 {
     std::vector<CCteListEntry> out;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return out;
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return out;

@@ -22,7 +22,7 @@ std::string Pos(const int* v)
 }
 } // namespace
 
-void LoadSettings(CCteSettings& s, const char* file)
+void LoadSettings(CCteWindowSettings& s, const char* file)
 {
     const std::string& sec = s.Section;
     s.DefQty = Read(sec, "DefQty", 255, file);
@@ -53,7 +53,7 @@ void LoadSettings(CCteSettings& s, const char* file)
     s.SnapSide = GetPrivateProfileInt(sec.c_str(), "SnapSide", 0, file);
 }
 
-bool SaveSettings(const CCteSettings& s, const char* file, bool toTemplate, bool hasCaption, bool hasMenu,
+bool SaveSettings(const CCteWindowSettings& s, const char* file, bool toTemplate, bool hasCaption, bool hasMenu,
                   bool minimisedOrMaximised)
 {
     if (toTemplate && s.Section != kTemplateSource)
@@ -78,7 +78,7 @@ bool SaveSettings(const CCteSettings& s, const char* file, bool toTemplate, bool
     return true;
 }
 
-void SaveWindowPos(const CCteSettings& s, const char* file)
+void SaveWindowPos(const CCteWindowSettings& s, const char* file)
 {
     Write(s.Section, "WindowPos", Pos(s.WindowPos), file);
     Write(kTemplateSection, "WindowPos", Pos(s.WindowPos), file);

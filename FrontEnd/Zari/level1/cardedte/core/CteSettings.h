@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-struct CCteSettings {
+struct CCteWindowSettings {
     std::string Section = "CardedTe-0";
     std::string DefQty, DefSym, DefContra, DefAck, DefAcct;
     std::vector<std::string> Acronyms;
@@ -18,10 +18,10 @@ struct CCteSettings {
 };
 
 namespace cte {
-void LoadSettings(CCteSettings& s, const char* file);
+void LoadSettings(CCteWindowSettings& s, const char* file);
 // toTemplate writes into "CardedTe-0" and only from "CardedTe-1"; answers whether it wrote.
-bool SaveSettings(const CCteSettings& s, const char* file, bool toTemplate, bool hasCaption, bool hasMenu,
+bool SaveSettings(const CCteWindowSettings& s, const char* file, bool toTemplate, bool hasCaption, bool hasMenu,
                   bool minimisedOrMaximised);
 // WindowPos into the own section and into "CardedTe-0".
-void SaveWindowPos(const CCteSettings& s, const char* file);
+void SaveWindowPos(const CCteWindowSettings& s, const char* file);
 } // namespace cte

@@ -165,7 +165,7 @@ TEST(CteSettingsSection, TemplateSectionsAreFixedNames)
 {
     tvltest::TempWorkDir dir;
     const std::string file = (dir.path() / "w.ini").string();
-    CCteSettings s;
+    CCteWindowSettings s;
     s.Section = "CardedTe-2";
     s.DefQty = "100";
     s.Acronyms = {"ABC", "X"};
@@ -178,7 +178,7 @@ TEST(CteSettingsSection, TemplateSectionsAreFixedNames)
     EXPECT_TRUE(cte::SaveSettings(s, file.c_str(), true, true, false, false));
     EXPECT_EQ(GetPrivateProfileString("CardedTe-0", "DefQty", "", file.c_str()), "100");
     EXPECT_EQ(GetPrivateProfileString("CardedTe-0", "Topmost", "-", file.c_str()), "-");
-    CCteSettings r;
+    CCteWindowSettings r;
     r.Section = "CardedTe-2";
     cte::LoadSettings(r, file.c_str());
     EXPECT_EQ(r.DefQty, "100");
@@ -186,7 +186,7 @@ TEST(CteSettingsSection, TemplateSectionsAreFixedNames)
     EXPECT_EQ(r.Topmost, 1);
     EXPECT_EQ(r.WindowPosCount, 4);
     WritePrivateProfileString("CardedTe-0", "Topmost", "1", file.c_str());
-    CCteSettings t;
+    CCteWindowSettings t;
     cte::LoadSettings(t, file.c_str());
     EXPECT_EQ(t.Topmost, 0) << "the template section holds no frame switches";
 }
