@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,6 +21,7 @@
 #include "gui/controls/PriceEdit.h"
 #include "gui/controls/QtyEdit.h"
 #include "gui/format/NumberFormat.h"
+#include "gui/payload/DragAndDropInfo.h"
 #include "gui/format/ResText.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 
@@ -48,6 +52,7 @@ CMiniOeFrame::CMiniOeFrame(const CMoeFrameServices& services, const std::string&
         LoadMoeSettings(m_Settings, m_Options, m_Services.SettingsFile.c_str(), true, 0, m_Services.GlobalDefaults);
 
     m_pView = new CMiniOeView(this);
+    m_pView->setAcceptDrops(true);
     setCentralWidget(m_pView);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setStyleSheet("CMiniOeFrame { background: rgb(24,24,24); }");
@@ -463,6 +468,17 @@ void CMiniOeFrame::OnDrop(const std::string& symbol)
     activateWindow();
 }
 
+std::string CMiniOeFrame::DroppedSymbol(const std::string& text)
+{
+    CDragAndDropInfo info;
+    info.DecodeFixString(text);
+    if (!info.m_lstThird.empty() && !info.m_lstThird[0].empty())
+        return info.m_lstThird[0];
+    return info.m_lstFirst.empty() ? std::string() : info.m_lstFirst[0];
+}
+
+void CMiniOeFrame::OnDropText(const std::string& text) { OnDrop(DroppedSymbol(text)); }
+
 void CMiniOeFrame::OnWheel(int delta)
 {
     const MoeFocus f = m_pView->FocusOf(focusWidget());
@@ -685,6 +701,18 @@ void CMiniOeFrame::OnWindowSettings()
 bool CMiniOeFrame::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type t = event->type();
+    if (t == QEvent::DragEnter) {
+        static_cast<QDragEnterEvent*>(event)->acceptProposedAction();
+        return true;
+    }
+    if (t == QEvent::Drop) {
+        auto* e = static_cast<QDropEvent*>(event);
+        if (e->mimeData()->hasText()) {
+            OnDropText(e->mimeData()->text().toStdString());
+            e->acceptProposedAction();
+        }
+        return true;
+    }
     if (t == QEvent::KeyPress)
         return OnKey(watched, static_cast<QKeyEvent*>(event));
     if (t == QEvent::Wheel) {

@@ -73,6 +73,9 @@ public:
     void OnHotkey(int id);
     void ToggleQuickOeMode();
     void OnDrop(const std::string& symbol);
+    // A dropped text: the symbol is the third list's first entry, else the first list's.
+    void OnDropText(const std::string& text);
+    static std::string DroppedSymbol(const std::string& text);
     void OnWheel(int delta);
 
     // The two settings dialogs (commands 33145 and 32777), run modally.

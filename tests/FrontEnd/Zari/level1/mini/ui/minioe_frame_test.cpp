@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/level1/mini/ui/MiniOeView.h"
 #include "FrontEnd/Zari/level1/mini/ui/MoeSettingsDlgs.h"
 #include "gui/format/ResText.h"
+#include "gui/payload/DragAndDropInfo.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/level1/mini/core/MoeFakes.h"
@@ -303,6 +304,16 @@ TEST_F(MiniFixture, ContextMenuInPlaceAndClosingWritesTheTemplateLookOnly)
     QTest::mouseRelease(view, Qt::RightButton, {}, QPoint(22, 21));
     ASSERT_NE(frame->ContextMenu(), nullptr);
     frame->ContextMenu()->close();
+
+    // A dropped payload without a third list takes its first list's symbol.
+    CDragAndDropInfo payload;
+    payload.m_lstFirst.push_back("MSFT");
+    requests.clear();
+    frame->OnDropText(payload.IncodeFixString());
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests.back(), std::make_pair(std::string("MSFT"), true));
+    frame->OnDropText("");
+    EXPECT_EQ(requests.size(), 2u) << "a payload without a symbol changes nothing";
     frame->close();
     EXPECT_NE(GetPrivateProfileString("MiniOe-0", "ControlBars", "", file.c_str()), "");
     EXPECT_NE(GetPrivateProfileString("MiniOe-0", "WindowPos", "", file.c_str()), "");
