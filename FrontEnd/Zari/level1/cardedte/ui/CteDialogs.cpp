@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "FrontEnd/Zari/level1/cardedte/core/CteListFile.h"
+#include "FrontEnd/Zari/dialogs/KeypadDlgs.h"
 #include "gui/controls/CheckListBox.h"
 #include "gui/controls/QtyEdit.h"
 #include "gui/format/ResText.h"
@@ -69,6 +70,15 @@ CCteListDlg::CCteListDlg(int kind, WarnFn warn, AskFn ask, QWidget* parent)
     connect(m_pClear, &QPushButton::clicked, this, [this] { OnClearAll(); });
     connect(ok, &QPushButton::clicked, this, [this] { OnSave(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // The on-screen keypad over this dialog's rectangle; its typed text is added on OK.
+    OpenKeypad = [this](std::string& typed) {
+        const QRect r = frameGeometry();
+        tvl::dialogs::CKeypadDlg dlg(r.left(), r.top(), r.right(), r.bottom(), this);
+        if (dlg.exec() != QDialog::Accepted)
+            return false;
+        typed = dlg.m_strText;
+        return true;
+    };
     connect(keypad, &QPushButton::clicked, this, [this] {
         std::string typed;
         if (OpenKeypad && OpenKeypad(typed)) {

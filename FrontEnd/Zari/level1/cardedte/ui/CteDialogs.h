@@ -29,7 +29,7 @@ public:
     bool Export(const std::string& path);
     // Enter never closes the dialog: only 1993 saves and closes.
     void accept() override {}
-    // The keypad's typed text becomes the name and is added.
+    // The keypad (1992): its typed text becomes the name and is added; tests replace it.
     std::function<bool(std::string& typed)> OpenKeypad;
 
     const CCteListModel& Model() const { return m_Model; }

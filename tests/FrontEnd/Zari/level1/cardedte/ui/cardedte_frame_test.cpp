@@ -210,6 +210,11 @@ TEST_F(CteFixture, ListEditorAddsTicksSavesAndReloadsTheWindow)
             Click(d, 1090);
             auto* list = C<CCheckListBox>(d, 1653);
             list->SetCheck(2, true);
+            static_cast<CCteListDlg*>(d)->OpenKeypad = [](std::string& typed) {
+                typed = "KEY";
+                return true;
+            };
+            Click(d, 1992);
             QTest::keyClick(name, Qt::Key_Return);
             enterKeptOpen = d->isVisible();
             tvltest::SaveScreenshot(d, "cardedte_list_editor");
@@ -221,9 +226,10 @@ TEST_F(CteFixture, ListEditorAddsTicksSavesAndReloadsTheWindow)
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0].second, 4915) << "ibm is a duplicate of IBM";
     const auto entries = cte::ReadList(cte::ListPath(1));
-    ASSERT_EQ(entries.size(), 3u);
+    ASSERT_EQ(entries.size(), 4u);
     EXPECT_EQ(entries[2].Name, "NEW");
     EXPECT_TRUE(entries[2].Favourite);
+    EXPECT_EQ(entries[3].Name, "KEY") << "the keypad's text is added";
     EXPECT_EQ(C<QListWidget>(&frame, 1682)->count(), 2);
 
     // A list file that cannot be written keeps the dialog open.
