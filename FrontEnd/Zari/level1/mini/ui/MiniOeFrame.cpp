@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 #include <cstdlib>
 
+#include "FrontEnd/Zari/level1/mini/core/MoeKeyActions.h"
 #include "FrontEnd/Zari/level1/mini/core/MoeSides.h"
 #include "FrontEnd/Zari/level1/mini/ui/MiniOeView.h"
 #include "FrontEnd/Zari/level1/mini/ui/MoeSettingsDlgs.h"
@@ -422,7 +423,34 @@ void CMiniOeFrame::OnHotkey(int id)
 
 void CMiniOeFrame::DoKeyAction(const CHotKeyRow& row)
 {
+    const std::string symbol = m_bHasQuote ? m_Quote.Sym : std::string();
+    if (const CMoeCancelAction c = MoeCancelActionOf(row.Action); c.Type != CMoeCancelAction::None) {
+        const std::string question = MoeFormatQuestion(GuiResText(c.TextId, "Cancel orders of %s?"), symbol);
+        if (m_Services.MultiCxlConfirm && !(m_Services.Ask && m_Services.Ask(question, c.CaptionId)))
+            return;
+        if (c.Type == CMoeCancelAction::Orders && m_Services.CancelOrders)
+            m_Services.CancelOrders(symbol, c.Code);
+        else if (c.Type == CMoeCancelAction::MostAggressive && m_Services.CancelMostAggressive)
+            m_Services.CancelMostAggressive(symbol, c.Code);
+        else if (c.Type == CMoeCancelAction::LeastAggressive && m_Services.CancelLeastAggressive)
+            m_Services.CancelLeastAggressive(symbol);
+        return;
+    }
     switch (row.Action) {
+    case 9:
+        if (m_bHasQuote && m_Services.ConfirmAndCancelOrder)
+            m_Services.ConfirmAndCancelOrder(symbol);
+        break;
+    case 18: break; // the order attributes dialog is not offered by this window yet
+    case 33:
+        if (GetLinkGroup() > 0 && m_Services.ActivateNextInLinkGroup)
+            m_Services.ActivateNextInLinkGroup(GetLinkGroup());
+        break;
+    case 52:
+    case 53:
+        if (!m_Services.DestCycle.empty())
+            m_pView->SetText(L1Field::Dest, MoeCycleDest(m_Services.DestCycle, m_pView->Text(L1Field::Dest), row.Action == 52));
+        break;
     case 17: m_pView->Focus(L1Field::Qty); break;
     case 27:
         if (GetLinkGroup() > 0 && m_Services.BroadcastLinkedSymbol)
@@ -438,7 +466,10 @@ void CMiniOeFrame::DoKeyAction(const CHotKeyRow& row)
     case 49: m_pView->QtyField()->IncrementQty(row.Action == 48 ? 1 : -1, m_nPosition, m_Options.Order.QtyToOpen); break;
     case 50:
     case 51: m_pView->PriceField()->IncrementPrice(row.Action == 50 ? 1 : -1, true, false, false); break;
-    default: break;
+    default:
+        if (m_Services.GlobalAction)
+            m_Services.GlobalAction(row);
+        break;
     }
 }
 

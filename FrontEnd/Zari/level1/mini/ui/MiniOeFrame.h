@@ -27,6 +27,17 @@ struct CMoeFrameServices {
     std::function<void()> ExitApplication;
     // The hotkey table's row of a command id (first range); null when there is none.
     std::function<CHotKeyRow*(int commandId)> FindHotkey;
+    // The cache's cancels (filters 59-63, most aggressive modes 54-56, the least aggressive, and
+    // the one-order cancel of action 9), the question box, and the application's other actions.
+    std::function<void(const std::string& symbol, int filter)> CancelOrders;
+    std::function<void(const std::string& symbol, int mode)> CancelMostAggressive;
+    std::function<void(const std::string& symbol)> CancelLeastAggressive;
+    std::function<void(const std::string& symbol)> ConfirmAndCancelOrder;
+    std::function<bool(const std::string& text, int captionId)> Ask;
+    std::function<void(const CHotKeyRow& row)> GlobalAction;
+    std::function<void(int group)> ActivateNextInLinkGroup;
+    bool MultiCxlConfirm = false;         // [OES-Misc] MultiCxlConfirm
+    std::vector<std::string> DestCycle;   // the application's destination cycle; empty: none
     std::string SettingsFile;     // the window settings file; empty: nothing read or written
     CL1OrderOptions GlobalDefaults; // [OES-General] values
     CMoeOptions Switches;         // [OES-Misc], [OES-LevelTwo] and [OES-HotKeys] switches

@@ -1,5 +1,6 @@
 // The mini order entry's key table, its "MiniOe-%d" section with the template rule, and the
 // checks of its order settings dialog.
+#include "FrontEnd/Zari/level1/mini/core/MoeKeyActions.h"
 #include "FrontEnd/Zari/level1/mini/core/MoeKeys.h"
 #include "FrontEnd/Zari/level1/mini/core/MoeOeSettingsModel.h"
 #include "FrontEnd/Zari/level1/mini/core/MoeWindowSettings.h"
@@ -87,6 +88,33 @@ TEST(MoeKeys, Table)
     }
     EXPECT_EQ(MoeDecideKey(Key(K::Char, MoeFocus::Qty, 'i'), alpha).Text, "I");
     EXPECT_TRUE(MoeDecideKey(pad0Shift, quickPad).Shifted);
+}
+
+TEST(MoeKeyActions, CancelTableAndDestinationCycle)
+{
+    struct Case {
+        int code;
+        CMoeCancelAction::Kind kind;
+        int value, text, caption;
+    } cases[] = {
+        {22, CMoeCancelAction::Orders, 59, 2863, 2865}, {66, CMoeCancelAction::Orders, 59, 2863, 2865},
+        {26, CMoeCancelAction::Orders, 63, 2871, 2872}, {55, CMoeCancelAction::MostAggressive, 55, 2875, 2876},
+        {63, CMoeCancelAction::LeastAggressive, 0, 7451, 7452}, {17, CMoeCancelAction::None, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const CMoeCancelAction a = MoeCancelActionOf(c.code);
+        EXPECT_EQ(a.Type, c.kind) << c.code;
+        EXPECT_EQ(a.Code, c.value) << c.code;
+        EXPECT_EQ(a.TextId, c.text) << c.code;
+        EXPECT_EQ(a.CaptionId, c.caption) << c.code;
+    }
+    const std::vector<std::string> cycle{"A", "B", "C"};
+    EXPECT_EQ(MoeCycleDest(cycle, "C", true), "A");
+    EXPECT_EQ(MoeCycleDest(cycle, "A", false), "C");
+    EXPECT_EQ(MoeCycleDest(cycle, "X", true), "A");
+    EXPECT_EQ(MoeCycleDest(cycle, "X", false), "C");
+    EXPECT_EQ(MoeCycleDest({}, "A", true), "");
+    EXPECT_EQ(MoeFormatQuestion("Cancel %s orders?", "IBM"), "Cancel IBM orders?");
 }
 
 TEST(MoeSettings, ValuesParseAsStoredAndPartly)

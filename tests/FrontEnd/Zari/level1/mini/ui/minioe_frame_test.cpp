@@ -249,6 +249,36 @@ TEST_F(MiniFixture, HotkeyOrderWaitsForItsSymbolsQuote)
     EXPECT_EQ(app.warnings.back().first, GuiResText(2891, ""));
 }
 
+TEST_F(MiniFixture, CancelKeyActionsAskWithTheSymbol)
+{
+    CMoeFrameServices s = Services();
+    std::vector<std::pair<std::string, int>> asked, cancels;
+    bool answer = false;
+    s.MultiCxlConfirm = true;
+    s.Ask = [&](const std::string& text, int caption) {
+        asked.emplace_back(text, caption);
+        return answer;
+    };
+    s.CancelMostAggressive = [&](const std::string& sym, int mode) { cancels.emplace_back(sym, mode); };
+    CMiniOeFrame frame(s, "IBM", "", nullptr);
+    frame.show();
+    frame.StartUp();
+    const CQuoteInfo ibm = Quote("IBM", 125.40, 125.50);
+    frame.OnQuoteReply(&ibm);
+    CHotKeyRow row;
+    row.Kind = hk::kKindAction;
+    row.Action = 55;
+    hotkeys[11010] = row;
+    frame.OnCommand(11010 + 2000);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].second, 2876);
+    EXPECT_TRUE(cancels.empty()) << "No keeps the orders";
+    answer = true;
+    frame.OnCommand(11010 + 2000);
+    ASSERT_EQ(cancels.size(), 1u);
+    EXPECT_EQ(cancels[0], std::make_pair(std::string("IBM"), 55));
+}
+
 TEST_F(MiniFixture, OrderSettingsDialogChecksAndStores)
 {
     CMiniOeFrame frame(Services(), "IBM", "", nullptr);
