@@ -69,6 +69,7 @@ CMiniOeFrame::CMiniOeFrame(const CMoeFrameServices& services, const std::string&
     m_pModel->ClearSymbol = [this] { ChangeSymbol("", true, true); };
 
     m_pView->ClearQuote();
+    m_pView->SetToolTips(m_Settings.ToolTips);
     m_pModel->ResetFields(true);
     if (m_Settings.QuickOeMode && !m_Settings.IsTemplate())
         ToggleQuickOeMode();
@@ -361,6 +362,10 @@ void CMiniOeFrame::OnCommand(int id)
         OnHotkey(id - hk::kSecondRangeOffset);
     else if (id == 33145)
         OnOrderSettings();
+    else if (id == 32837) {
+        m_Settings.ToolTips = !m_Settings.ToolTips;
+        m_pView->SetToolTips(m_Settings.ToolTips);
+    }
     else if (id == 32777)
         OnWindowSettings();
 }

@@ -8,6 +8,7 @@
 #include "gui/controls/PriceEdit.h"
 #include "gui/controls/QtyEdit.h"
 #include "gui/controls/TvlEdit.h"
+#include "gui/format/ResText.h"
 #include "platform/ui/CtrlId.h"
 
 QString MoeCss(std::uint32_t rgb)
@@ -171,4 +172,13 @@ void CMiniOeView::ApplyColours(const CMoeWindowSettings& s, bool quickMode, bool
     for (int id : {1028, 1024, 1025, 1029})
         QuoteLabel(id)->setStyleSheet("QLabel { " + css(s.Quotes) + " }");
     m_pQty->SetCommas(s.Commas);
+}
+
+void CMiniOeView::SetToolTips(bool on)
+{
+    const std::pair<int, int> tips[] = {{1001, 3552}, {1008, 3560}, {1024, 3481}, {1025, 3483}, {1028, 3477},
+                                        {1029, 3484}, {1154, 3557}, {1308, 3519}, {1610, 2781}, {1679, 2723}};
+    for (const auto& [ctrl, text] : tips)
+        if (QWidget* w = FindCtrl(this, ctrl))
+            w->setToolTip(on ? QString::fromStdString(GuiResText(text, "")) : QString());
 }

@@ -38,6 +38,8 @@ public:
     // highlight), account and destination, quotes.
     void ApplyColours(const CMoeWindowSettings& s, bool quickMode, bool symbolLoaded);
     std::uint32_t SideBackground() const { return m_crSide; }
+    // Field tooltips from the language library, or none.
+    void SetToolTips(bool on);
 
 private:
     QLabel* m_pBidSize = nullptr;

@@ -33,6 +33,19 @@ struct MiniFixture : ::testing::Test {
     std::map<int, CHotKeyRow> hotkeys;
     std::string file;
 
+    // Message and tooltip texts read as their ids, so a test sees which one came; every other id
+    // keeps its English word.
+    MiniFixture()
+    {
+        SetGuiResTextLoader([](int id) {
+            for (int shown : {2827, 2881, 2891, 2893, 3519})
+                if (id == shown)
+                    return "#" + std::to_string(id);
+            return std::string();
+        });
+    }
+    ~MiniFixture() override { SetGuiResTextLoader(nullptr); }
+
     CMoeFrameServices Services(int number = 1)
     {
         ctx.acctForDest["NSDQ"] = "ACC1";
@@ -131,6 +144,10 @@ TEST_F(MiniFixture, OpenerSymbolQuotesDefaultsAndEnterSends)
     EXPECT_EQ(gate.sent[0].Dest, "NSDQ");
     EXPECT_DOUBLE_EQ(gate.sent[0].LmtPrice, 125.45);
     EXPECT_EQ(frame.View()->SideBackground(), 0xC000C0u) << "a short side shows purple";
+
+    EXPECT_TRUE(Edit(frame, 1308)->toolTip().isEmpty());
+    frame.OnCommand(32837);
+    EXPECT_EQ(Edit(frame, 1308)->toolTip(), "#3519");
 
     frame.OnPositionMsg("IBM", "ACC1", -500);
     EXPECT_EQ(frame.Position(), -500);
@@ -246,7 +263,7 @@ TEST_F(MiniFixture, HotkeyOrderWaitsForItsSymbolsQuote)
     frame.OnCommand(11006 + 2000);
     EXPECT_EQ(gate.sent.size(), 1u);
     ASSERT_FALSE(app.warnings.empty());
-    EXPECT_EQ(app.warnings.back().first, GuiResText(2891, ""));
+    EXPECT_EQ(app.warnings.back().first, "#2891");
 }
 
 TEST_F(MiniFixture, CancelKeyActionsAskWithTheSymbol)
@@ -302,7 +319,7 @@ TEST_F(MiniFixture, OrderSettingsDialogChecksAndStores)
     frame.OnOrderSettings();
     EXPECT_TRUE(stayed);
     ASSERT_FALSE(app.warnings.empty());
-    EXPECT_EQ(app.warnings[0].first, GuiResText(2827, ""));
+    EXPECT_EQ(app.warnings[0].first, "#2827");
     EXPECT_EQ(app.warnings[0].second, 6220);
     EXPECT_EQ(frame.Options().Order.QtyToClose, 30);
     EXPECT_EQ(frame.Options().Order.QtyToOpen, 700);
