@@ -9,6 +9,7 @@
 #include <QMenuBar>
 
 #include "FrontEnd/Zari/level1/cardedte/ui/CardedTeView.h"
+#include "gui/controls/QtyEdit.h"
 #include "gui/format/ResText.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 
@@ -147,6 +148,32 @@ bool CCardedTeFrame::eventFilter(QObject* watched, QEvent* event)
                 m_pView->OnSendClicked();
                 return true;
             }
+        }
+        // The numeric pad's digits fill the quantity.
+        const bool keypad = e->modifiers() & Qt::KeypadModifier;
+        if (keypad && e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9 && m_Services.NumPadQty &&
+            m_pView->QtyBox()->isEnabled()) {
+            const int digit = e->key() - Qt::Key_0;
+            QLineEdit* qty = m_pView->QtyBox();
+            if (m_Services.QuickOeQty) {
+                if (m_Services.ExactQty && (e->modifiers() & Qt::ControlModifier))
+                    qty->setText(qty->text() + QString::number(digit));
+                else if (m_Services.NumpadPresetQty)
+                    qty->setText(QString::number(m_Services.NumpadPresetQty(
+                        digit == 0 ? 10 : digit, m_Services.ShiftThousands && (e->modifiers() & Qt::ShiftModifier))));
+                return true;
+            }
+            if (watched != qty) {
+                qty->setFocus();
+                qty->setText(QString::number(digit));
+                qty->end(false);
+                return true;
+            }
+        }
+        if (e->key() == Qt::Key_Control && m_Services.NumPadQty && m_Services.QuickOeQty && m_Services.ExactQty &&
+            m_pView->QtyBox()->isEnabled()) {
+            m_pView->QtyBox()->clear();
+            return true;
         }
     }
     return CBaseFrame::eventFilter(watched, event);

@@ -23,6 +23,10 @@ struct CCteFrameServices {
     std::function<bool(int stationEntitlement)> IsPermitted;
     bool TradeMaintCfrm = false;              // [OES-Misc] TradeMaintCfrm
     bool EnterXmit = false, EnterXmitSymbol = false, TransmitKey = false; // [OES-Misc]
+    bool NumPadQty = false, QuickOeQty = false;   // [OES-Misc]
+    bool ExactQty = false, ShiftThousands = false; // [OES-QuickOE]
+    // The application's preset quantity of a numeric-pad digit (10 for the 0 key), shifted or not.
+    std::function<int(int digit, bool shifted)> NumpadPresetQty;
     std::string SettingsFile;
     int WindowNumber = 0;
     bool NoOtherWindow = true;

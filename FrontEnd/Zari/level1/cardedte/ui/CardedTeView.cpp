@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "FrontEnd/Zari/level1/cardedte/core/CteListFile.h"
 #include "FrontEnd/Zari/level1/cardedte/ui/CteDialogs.h"
@@ -127,6 +128,25 @@ CCardedTeView::CCardedTeView(const CCteFrameServices& services, CCteWindowSettin
     addPad(qtyPad, qtyKeys);
     auto* pricePad = new QGridLayout;
     addPad(pricePad, priceKeys);
+    // The two spins: a pair of small buttons each, up steps by +1 and down by -1.
+    auto spin = [this](int id, std::function<void(int)> step) {
+        auto* box = new QWidget(this);
+        SetCtrlId(box, id);
+        auto* v = new QVBoxLayout(box);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(0);
+        for (int d : {1, -1}) {
+            auto* b = new QPushButton(d > 0 ? "+" : "-", box);
+            SetCtrlId(b, id * 10 + (d > 0 ? 1 : 2));
+            b->setFixedSize(18, 11);
+            b->setFocusPolicy(Qt::NoFocus);
+            v->addWidget(b);
+            connect(b, &QPushButton::clicked, this, [step, d] { step(d); });
+        }
+        return box;
+    };
+    g->addWidget(spin(1155, [this](int d) { OnQtySpin(d); }), 1, 5);
+    g->addWidget(spin(1597, [this](int d) { OnPriceSpin(d); }), 4, 5);
     g->addLayout(qtyPad, 0, 4, 4, 1);
     g->addLayout(pricePad, 4, 4, 5, 1);
 
@@ -285,6 +305,10 @@ void CCardedTeView::OnKeypad(int id)
     else if (cte::IsPriceKeypad(id))
         m_pPrice->setText(QString::fromStdString(cte::PriceKeypad(id, m_pPrice->text().toStdString())));
 }
+
+void CCardedTeView::OnQtySpin(int delta) { m_pQty->IncrementQty(delta, 100, 100); }
+
+void CCardedTeView::OnPriceSpin(int delta) { m_pPrice->IncrementPrice(delta, true, false, true); }
 
 void CCardedTeView::Focus(CteField f)
 {

@@ -28,6 +28,10 @@ public:
     void OnBought();
     void OnSold();
     void OnKeypad(int id);
+    // The spins beside quantity (1155) and price (1597): +1 up, -1 down.
+    void OnQtySpin(int delta);
+    void OnPriceSpin(int delta);
+    CQtyEdit* QtyBox() const { return m_pQty; }
     // The symbol box was left: ask for the new symbol's quote (the same symbol keeps its price).
     void OnSymbolChanged();
     void OnQuoteReply(const CQuoteItem* item);

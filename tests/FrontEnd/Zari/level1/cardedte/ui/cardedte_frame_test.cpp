@@ -170,6 +170,25 @@ TEST_F(CteFixture, WithoutTheOrderConnectionTheCardStaysAndChecksFocus)
     EXPECT_EQ(sent.size(), 1u);
 }
 
+TEST_F(CteFixture, NumericPadAndSpinsStepTheQuantity)
+{
+    CCteFrameServices s = Services();
+    s.NumPadQty = true;
+    CCardedTeFrame frame(s);
+    frame.show();
+    auto* qty = C<QLineEdit>(&frame, 1584);
+    C<QLineEdit>(&frame, 1586)->setFocus();
+    QTest::keyClick(frame.focusWidget(), Qt::Key_7, Qt::KeypadModifier);
+    EXPECT_EQ(qty->text(), "7");
+    EXPECT_EQ(frame.focusWidget(), qty);
+    qty->setText("300");
+    Click(&frame, 11551);
+    EXPECT_EQ(qty->text().remove(','), "400");
+    Click(&frame, 11552);
+    Click(&frame, 11552);
+    EXPECT_EQ(qty->text().remove(','), "200");
+}
+
 TEST_F(CteFixture, SameSymbolKeepsTheTypedPriceAndRepliesPopUp)
 {
     CCardedTeFrame frame(Services());
