@@ -12,6 +12,7 @@
 
 #include "FrontEnd/Zari/level1/cardedte/core/CteListFile.h"
 #include "FrontEnd/Zari/level1/cardedte/ui/CteDialogs.h"
+#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 #include "gui/controls/PopupText.h"
 #include "gui/controls/PriceEdit.h"
 #include "gui/controls/QtyEdit.h"
@@ -339,7 +340,9 @@ void CCardedTeView::OnSendClicked()
     const std::string dest =
         m_Services.DestinationIdForName ? m_Services.DestinationIdForName(kTradeEntryDest, instrument) : kTradeEntryDest;
     cte::BuildRequest(card, m_Services.Now ? m_Services.Now() : std::string(), dest, instrument, request);
-    request.SourceThreadId = 0;
+    // Replies come back to this window.
+    if (auto* frame = qobject_cast<CBaseFrame*>(window()))
+        request.SourceThreadId = static_cast<std::int32_t>(frame->GetIdentity());
     if (!m_Services.SendToServer || !m_Services.SendToServer(request)) {
         // Without the order connection the card stays for a later send.
         if (m_Services.Warn)

@@ -106,8 +106,8 @@ CMiniOeFrame::CMiniOeFrame(const CMoeFrameServices& services, const std::string&
 
 CMiniOeFrame::~CMiniOeFrame()
 {
-    if (!m_strSymbol.empty())
-        RequestQuote(m_strSymbol, false);
+    if (!m_strSymbol.empty() && m_bSubscribed && m_Services.RequestQuote)
+        m_Services.RequestQuote(m_strSymbol, false);
 }
 
 void CMiniOeFrame::ApplyControlBars()
@@ -156,8 +156,10 @@ void CMiniOeFrame::RequestQuote(const std::string& symbolIn, bool subscribe)
                 OnAcctChanged();
             m_strSymbol = symbol;
         }
-        if (m_Services.RequestQuote)
+        // Each subscription is dropped once, whether by a new symbol, a save or the window going.
+        if (m_Services.RequestQuote && (subscribe || m_bSubscribed))
             m_Services.RequestQuote(symbol, subscribe);
+        m_bSubscribed = subscribe;
         if (!subscribe) {
             m_bHasQuote = false;
             m_pModel->Quote = nullptr;

@@ -134,7 +134,7 @@ private:
     CMiniOeView* m_pView = nullptr;
     std::string m_strSymbol, m_strRootKept, m_strAcct, m_strOpenerSymbol;
     CQuoteInfo m_Quote;
-    bool m_bHasQuote = false;
+    bool m_bHasQuote = false, m_bSubscribed = false;
     int m_nPosition = 0;
     bool m_bQuickOe = false, m_bSaveOnClose = true, m_bClosing = false;
     CL1PendingWork m_Pending;

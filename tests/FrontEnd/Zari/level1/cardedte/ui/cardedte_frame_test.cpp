@@ -123,6 +123,7 @@ TEST_F(CteFixture, CardFromKeypadsAndFavouritesIsSentAndReset)
     EXPECT_EQ(m.Acronym, "ABC");
     EXPECT_EQ(m.Dest, "7");
     EXPECT_EQ(m.TradeTime, "20261227063000");
+    EXPECT_EQ(static_cast<std::uint32_t>(m.SourceThreadId), frame.GetIdentity()) << "replies come back here";
     EXPECT_TRUE(frame.View()->SentNotice()->isVisible());
     EXPECT_TRUE(frame.View()->SentNotice()->HidePending());
     EXPECT_EQ(frame.View()->SentNotice()->HideTimerMs(), 3000);
