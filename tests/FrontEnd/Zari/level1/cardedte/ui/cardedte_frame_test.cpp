@@ -209,6 +209,11 @@ TEST_F(CteFixture, SameSymbolKeepsTheTypedPriceAndRepliesPopUp)
     frame.OnReplyOfType(57, false);
     frame.OnReplyOfType(57, true);
     EXPECT_EQ(popups, 2);
+    CTradeMaintRplyMsg accepted, refused;
+    refused.AddRejectReason(MsgRejectReasons::InvalidAcct);
+    frame.OnReply(&accepted);
+    frame.OnReply(&refused);
+    EXPECT_EQ(popups, 3) << "one popup for the refused card only";
 
     frame.close();
     EXPECT_EQ(unsubscribed.back(), "MSFT") << "closing unsubscribes";
