@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -302,6 +303,22 @@ void CMiniOeFrame::Resubscribe()
     m_pModel->SymbolLoaded = false;
     if (!m_strSymbol.empty())
         RequestQuote(m_strSymbol, true);
+}
+
+void CMiniOeFrame::OnStationConfig()
+{
+    if (m_strSymbol.empty())
+        return;
+    RequestQuote(m_strSymbol, false);
+    m_nPosition = 0;
+    m_pModel->Position = 0;
+    RequestQuote(m_strSymbol, true);
+}
+
+void CMiniOeFrame::OnLinkCycleTimer()
+{
+    if (isActiveWindow() && GetLinkGroup() > 0 && m_Services.BroadcastLinkedSymbol && !m_strSymbol.empty())
+        m_Services.BroadcastLinkedSymbol(m_strSymbol, GetLinkGroup());
 }
 
 int CMiniOeFrame::OnSend()
@@ -760,6 +777,29 @@ bool CMiniOeFrame::eventFilter(QObject* watched, QEvent* event)
     if (t == QEvent::MouseButtonPress || t == QEvent::MouseMove || t == QEvent::MouseButtonRelease) {
         auto* e = static_cast<QMouseEvent*>(event);
         const QPoint global = e->globalPosition().toPoint();
+        // A left-button drag out of a loaded symbol field offers the symbol to other windows.
+        if (watched == m_pView->Field(L1Field::Symbol)) {
+            if (t == QEvent::MouseButtonPress && e->button() == Qt::LeftButton) {
+                m_bLeftDown = true;
+                m_LeftPress = global;
+            } else if (t == QEvent::MouseButtonRelease) {
+                m_bLeftDown = false;
+            } else if (t == QEvent::MouseMove && m_bLeftDown &&
+                       (global - m_LeftPress).manhattanLength() >= QApplication::startDragDistance()) {
+                m_bLeftDown = false;
+                const std::string symbol = tvlgui::Trim(m_pView->Text(L1Field::Symbol));
+                if (!symbol.empty()) {
+                    CDragAndDropInfo info;
+                    info.m_lstFirst.push_back(symbol);
+                    auto* mime = new QMimeData;
+                    mime->setText(QString::fromStdString(info.IncodeFixString()));
+                    auto* drag = new QDrag(this);
+                    drag->setMimeData(mime);
+                    drag->exec(Qt::CopyAction);
+                    return true;
+                }
+            }
+        }
         if (t == QEvent::MouseButtonPress && e->button() == Qt::RightButton) {
             m_bDragging = true;
             m_PressPoint = global;

@@ -68,6 +68,10 @@ public:
     void OnQuotePush(const CQuoteInfo& update, unsigned changed);
     void OnPositionMsg(const std::string& root, const std::string& acct, int position);
     void Resubscribe() override;
+    // A new station configuration (type 60): the symbol is asked for again from a flat position.
+    void OnStationConfig();
+    // Timer 11 of link-group cycling: the active window passes its symbol to its group.
+    void OnLinkCycleTimer();
     void SaveSettings(int number) override;
     void SaveAndClose(int number) override;
     void CloseWindow() override;
@@ -140,7 +144,8 @@ private:
     CL1PendingWork m_Pending;
     QWidget* m_pLetterRedirect = nullptr;
     bool m_bDragging = false;
-    QPoint m_DragOffset, m_PressPoint;
+    QPoint m_DragOffset, m_PressPoint, m_LeftPress;
+    bool m_bLeftDown = false;
     QMenu* m_pMenu = nullptr;
 };
 

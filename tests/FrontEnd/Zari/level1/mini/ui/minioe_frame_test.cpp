@@ -149,6 +149,13 @@ TEST_F(MiniFixture, OpenerSymbolQuotesDefaultsAndEnterSends)
     frame.OnCommand(32837);
     EXPECT_EQ(Edit(frame, 1308)->toolTip(), "#3519");
 
+    requests.clear();
+    frame.OnStationConfig();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_FALSE(requests[0].second);
+    EXPECT_TRUE(requests[1].second);
+    frame.OnQuoteReply(&reply);
+
     frame.OnPositionMsg("IBM", "ACC1", -500);
     EXPECT_EQ(frame.Position(), -500);
     EXPECT_EQ(Edit(frame, 1154)->text(), "100") << "adding to a short position by QtyToInc";
