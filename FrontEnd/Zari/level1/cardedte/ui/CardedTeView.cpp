@@ -173,7 +173,7 @@ CCardedTeView::CCardedTeView(const CCteFrameServices& services, CCteWindowSettin
     LoadList(1);
     LoadList(2);
     m_pNotice = new CPopupText(this);
-    m_pNotice->setText(Res(4910, "Trade sent"));
+    m_pNotice->setText(Res(4910, "Trade sent."));
     m_pNotice->SetHideTimer(3000);
     ResetEntry();
 }
@@ -326,8 +326,9 @@ void CCardedTeView::OnSendClicked()
     card.Trim();
     const CCteCheck check = cte::CheckCard(card);
     if (check.MessageId) {
-        const char* english[] = {"Please enter the side.", "Please enter a symbol.", "Please enter a quantity.",
-                                 "", "Please enter a price.", "Please enter an account."};
+        const char* english[] = {"Please enter the side of the trade.", "Please enter a symbol.",
+                                 "The quantity must be greater than 0.", "", "Please enter a price greater than 0.",
+                                 "Please enter an account."};
         if (m_Services.Warn)
             m_Services.Warn(GuiResText(check.MessageId, english[check.MessageId - 4421]), 3038);
         Focus(check.Field);

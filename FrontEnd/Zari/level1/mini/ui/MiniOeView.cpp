@@ -67,7 +67,6 @@ CMiniOeView::CMiniOeView(QWidget* parent) : QWidget(parent)
     for (QLineEdit* e : {m_pSymbol, m_pSide, static_cast<QLineEdit*>(m_pQty), static_cast<QLineEdit*>(m_pPrice), m_pAcct, m_pDest})
         e->setMinimumWidth(0), e->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     connect(m_pSide, &QLineEdit::textChanged, this, [this] { UpdateSideColors(); });
-    connect(m_pDest, &QLineEdit::selectionChanged, this, [] {});
     UpdateSideColors();
 }
 

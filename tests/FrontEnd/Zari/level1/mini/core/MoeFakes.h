@@ -1,4 +1,5 @@
-// The Level 1 fakes with what the mini window asks beyond them: prices resolved from a table.
+// The Level 1 fakes with what the mini window asks beyond them: prices resolved from a table, a
+// day TIF, a default currency and a gate that records the fields the mini tests look at.
 #pragma once
 #include <map>
 
