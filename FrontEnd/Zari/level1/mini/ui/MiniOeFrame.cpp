@@ -20,6 +20,7 @@
 #include "FrontEnd/Zari/level1/mini/ui/MiniOeView.h"
 #include "FrontEnd/Zari/level1/mini/ui/MoeSettingsDlgs.h"
 #include "FrontEnd/Zari/shell/core/GlobalCore.h"
+#include "FrontEnd/Zari/shell/frames/QuickKeys.h"
 #include "gui/controls/PriceEdit.h"
 #include "gui/controls/QtyEdit.h"
 #include "gui/format/NumberFormat.h"
@@ -574,11 +575,17 @@ bool CMiniOeFrame::OnKey(QObject* watched, QKeyEvent* e)
     CMoeKeySettings s = m_Services.Keys;
     s.QuickOeMode = m_bQuickOe;
     const CMoeKeyResult r = MoeDecideKey(k, s);
-    ApplyKey(r);
+    ApplyKey(r, e);
     return r.Consumed;
 }
 
-void CMiniOeFrame::ApplyKey(const CMoeKeyResult& r)
+bool CMiniOeFrame::OrderEntryCheck()
+{
+    m_pModel->Quote = m_bHasQuote ? &m_Quote : nullptr;
+    return m_pModel->BeforePriceStep();
+}
+
+void CMiniOeFrame::ApplyKey(const CMoeKeyResult& r, QKeyEvent* e)
 {
     switch (r.Act) {
     case MoeKeyAct::Transmit: Transmit(); break;
@@ -617,6 +624,17 @@ void CMiniOeFrame::ApplyKey(const CMoeKeyResult& r)
         break;
     case MoeKeyAct::QuickSide: m_pView->SetText(L1Field::Side, moe::SideWord(r.Value)); break;
     case MoeKeyAct::QuickEntry:
+        if (m_Services.QuickKeys) {
+            tvl::frames::QuickKeyContext ctx;
+            ctx.Key = e;
+            ctx.Quantity = m_pView->QtyField();
+            ctx.Price = m_pView->PriceField();
+            ctx.Window = this;
+            ctx.ShortcutEdit = m_pView->Field(L1Field::Dest);
+            ctx.Position = m_nPosition;
+            m_Services.QuickKeys->HandleQuickKey(ctx);
+        }
+        break;
     case MoeKeyAct::None: break;
     }
 }

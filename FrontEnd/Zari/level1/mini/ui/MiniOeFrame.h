@@ -15,6 +15,9 @@
 
 class QMenu;
 class CMiniOeView;
+namespace tvl::frames {
+class CQuickKeys;
+}
 
 // What the window needs of the application; the window registry fills it.
 struct CMoeFrameServices {
@@ -36,6 +39,7 @@ struct CMoeFrameServices {
     std::function<bool(const std::string& text, int captionId)> Ask;
     std::function<void(const CHotKeyRow& row)> GlobalAction;
     std::function<void(int group)> ActivateNextInLinkGroup;
+    const tvl::frames::CQuickKeys* QuickKeys = nullptr; // the shell's quick-entry keys (quick mode)
     bool MultiCxlConfirm = false;         // [OES-Misc] MultiCxlConfirm
     std::vector<std::string> DestCycle;   // the application's destination cycle; empty: none
     std::string SettingsFile;     // the window settings file; empty: nothing read or written
@@ -82,6 +86,9 @@ public:
     // Send (command 32849) and the transmit key.
     int OnSend();
     void Transmit();
+    // The shell's quick-entry keys: their transmit, and their question before an arrow steps the price.
+    void CheckHotkey() override { Transmit(); }
+    bool OrderEntryCheck() override;
     // Hotkey commands: the first range loads a row, the second (id + 2000) sends it.
     void OnCommand(int id);
     void OnLoadHotkey(int id);
@@ -115,7 +122,7 @@ protected:
 private:
     class Host;
     bool OnKey(QObject* watched, QKeyEvent* e);
-    void ApplyKey(const CMoeKeyResult& r);
+    void ApplyKey(const CMoeKeyResult& r, QKeyEvent* e);
     void RequestQuote(const std::string& symbol, bool subscribe);
     void OnAcctChanged();
     void OnAcctSymbolChanged(const std::string& symbol, const std::string& acct, bool defaults);

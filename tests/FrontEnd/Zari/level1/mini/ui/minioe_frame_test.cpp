@@ -212,6 +212,14 @@ TEST_F(MiniFixture, KeysWheelAndPriceLetters)
     EXPECT_EQ(qty->text(), "5") << "numeric pad 5 becomes the quantity";
     EXPECT_EQ(frame.focusWidget(), qty);
 
+    // Quick order entry: side letters set the side, the price field has the focus.
+    frame.ToggleQuickOeMode();
+    EXPECT_EQ(frame.focusWidget(), price);
+    QTest::keyClick(price, Qt::Key_S);
+    EXPECT_EQ(Edit(frame, 1679)->text(), "S");
+    EXPECT_EQ(price->text(), "MKT") << "every key is taken in quick mode";
+    frame.ToggleQuickOeMode();
+
     // AlphaSym: a letter typed in the quantity field starts a new symbol, upper-cased.
     CMoeFrameServices a = Services(2);
     a.Keys.AlphaSym = true;
