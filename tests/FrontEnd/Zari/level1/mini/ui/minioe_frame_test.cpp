@@ -162,6 +162,44 @@ TEST_F(MiniFixture, OpenerSymbolQuotesDefaultsAndEnterSends)
     tvltest::SaveScreenshot(&frame, "minioe_window_after_send");
 }
 
+TEST_F(MiniFixture, TwoWindowsEachFollowTheirSymbolAndSend)
+{
+    CMiniOeFrame ibm(Services(1), "IBM", "", nullptr);
+    CMiniOeFrame msft(Services(2), "MSFT", "", nullptr);
+    for (CMiniOeFrame* f : {&ibm, &msft}) {
+        f->show();
+        f->StartUp();
+    }
+    const CQuoteInfo qi = Quote("IBM", 125.40, 125.50), qm = Quote("MSFT", 410.10, 410.20);
+    for (CMiniOeFrame* f : {&ibm, &msft}) {
+        f->OnQuoteReply(&qi);
+        f->OnQuoteReply(&qm);
+    }
+    EXPECT_NE(Label(ibm, 1024).indexOf("125.4"), -1);
+    EXPECT_NE(Label(msft, 1024).indexOf("410.1"), -1);
+    CQuoteInfo pm = qm;
+    pm.AskPrice = 410.30;
+    for (CMiniOeFrame* f : {&ibm, &msft})
+        f->OnQuotePush(pm, 0x4);
+    EXPECT_NE(Label(msft, 1025).indexOf("410.3"), -1);
+    EXPECT_NE(Label(ibm, 1025).indexOf("125.5"), -1) << "another symbol's push leaves the window alone";
+    for (CMiniOeFrame* f : {&ibm, &msft}) {
+        QLineEdit* price = Edit(*f, 1610);
+        price->setFocus();
+        QTest::keyClick(price, Qt::Key_Return);
+    }
+    ASSERT_EQ(gate.sent.size(), 2u);
+    EXPECT_EQ(gate.sent[0].Sym, "IBM");
+    EXPECT_EQ(gate.sent[1].Sym, "MSFT");
+    for (const auto& o : gate.sent) {
+        EXPECT_EQ(o.Side, 'B');
+        EXPECT_EQ(o.Qty, 500);
+        EXPECT_EQ(o.Acct, "ACC1");
+    }
+    tvltest::SaveScreenshot(&ibm, "minioe_two_windows_ibm");
+    tvltest::SaveScreenshot(&msft, "minioe_two_windows_msft");
+}
+
 TEST_F(MiniFixture, TypedSymbolTransmitsAfterItsQuote)
 {
     CMiniOeFrame frame(Services(), "", "", nullptr);
