@@ -147,7 +147,6 @@ MsgTypes TestServer::Impl::EmptyReplyOf(Role role, MsgTypes request) {
         {MsgTypes::StationListRqstMsg, MsgTypes::StationListRplyMsg},
         {MsgTypes::AcctMaintRqstMsg, MsgTypes::AcctMaintRplyMsg},
         {MsgTypes::StationMaintRqstMsg, MsgTypes::StationMaintRplyMsg},
-        {MsgTypes::TradeMaintRqstMsg, MsgTypes::TradeMaintRplyMsg},
         {MsgTypes::OrderMaintRqstMsg, MsgTypes::OrderMaintRplyMsg},
         {MsgTypes::OpeningPositionMaintRqstMsg, MsgTypes::OpeningPositionMaintRplyMsg},
         {MsgTypes::ConversionMaintRqstMsg, MsgTypes::ConversionMaintRplyMsg},

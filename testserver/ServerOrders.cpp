@@ -1,5 +1,6 @@
-// Orders on the order server: entry, cancel, replace, held stops and close orders, fills, trades, positions
-// and one-cancels-other groups.
+// Orders on the order server: entry, cancel, replace, held stops and close orders, fills, trades, positions,
+// one-cancels-other groups and trades entered by hand.
+#include "msg/trades/TradeMaintMsgs.h"
 #include "testserver/ServerImpl.h"
 
 namespace tvl::testserver {
@@ -520,6 +521,54 @@ bool TestServer::Impl::OnOcoMaint(Conn& c, CBaseMsg& base) {
     for (int rid : members)
         ocoOf[rid] = reply.OcoId;
     Send(c, reply);
+    return true;
+}
+
+// A trade entered by hand: an add for a permitted account becomes a trade record, pushed as a trade
+// update and named in the reply; any other account, or another action, is refused.
+bool TestServer::Impl::OnTradeMaint(Conn& c, CBaseMsg& base) {
+    CTradeMaintRqstMsg rq(&base);
+    if (!rq.TvlDecode(nullptr))
+        return false;
+    CTradeMaintRplyMsg reply;
+    reply.GetDestFromSource(&rq);
+    reply.Object = rq.Object.empty() ? rq.Acct : rq.Object;
+    reply.Action = rq.Action;
+    reply.Acct = rq.Acct;
+    if (rq.Action != 'A' || !MaySee(c, rq.Acct) || rq.Qty <= 0 || rq.Sym.empty()) {
+        reply.AddRejectReason(rq.Action != 'A' ? MsgRejectReasons::NotSupported : MsgRejectReasons::InvalidAcct);
+        Send(c, reply);
+        return true;
+    }
+    CTradeUpdateMsg t;
+    t.Action = 'A';
+    t.Type = 'T';
+    t.SubType = 'N';
+    t.Object = rq.Acct;
+    t.Station = c.user;
+    t.Acct = rq.Acct;
+    t.RecordId = nextTradeId++;
+    t.ExchExecId = "M" + std::to_string(t.RecordId);
+    t.Side = rq.Side;
+    t.Qty = rq.Qty;
+    t.Sym = rq.Sym;
+    t.ExecPrice = rq.ExecPrice;
+    t.LmtPrice = rq.LmtPrice;
+    t.PriceType = rq.PriceType;
+    t.Tif = rq.Tif;
+    t.Dest = rq.Dest;
+    t.Contra = rq.Contra;
+    t.OrderTime = rq.OrderTime;
+    t.TradeTime = rq.TradeTime.empty() ? TimeText("%Y%m%d%H%M%S") : rq.TradeTime;
+    t.UpdateTime = TimeText("%Y%m%d%H%M%S");
+    t.Instrument = rq.Instrument;
+    if (trades.size() < kMaxOrders)
+        trades[t.RecordId] = {rq.Instrument, static_cast<const tvl::msg::trades::TradeUpdateData&>(t)};
+    reply.RecordId = t.RecordId;
+    Send(c, reply);
+    std::string text;
+    if (t.TvlEncode(text))
+        ForAccount(rq.Acct, MsgTypes::TradeUpdateMsg, [&](Conn& to) { SendText(to, text); });
     return true;
 }
 

@@ -1,0 +1,185 @@
+// The carded trade entry frame: placement, title, replies, the Enter keys, saving and closing.
+#include "FrontEnd/Zari/level1/cardedte/ui/CardedTeFrame.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+
+#include "FrontEnd/Zari/level1/cardedte/ui/CardedTeView.h"
+#include "gui/controls/QtyEdit.h"
+#include "gui/format/ResText.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
+
+CCardedTeFrame::CCardedTeFrame(const CCteFrameServices& services, QWidget* parent)
+    : CBaseFrame(parent), m_Services(services)
+{
+    SetWindowKind(kWindowKind);
+    m_Settings.Section = "CardedTe-" + std::to_string(m_Services.WindowNumber);
+    if (!m_Services.SettingsFile.empty())
+        cte::LoadSettings(m_Settings, m_Services.SettingsFile.c_str());
+    m_pView = new CCardedTeView(m_Services, m_Settings, this);
+    setCentralWidget(m_pView);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    if (m_Settings.HasControlBars)
+        setWindowFlag(Qt::FramelessWindowHint, m_Settings.ControlBars[0] == 0);
+    const bool menu = !m_Settings.HasControlBars || m_Settings.ControlBars[1] != 0;
+    QMenu* edit = menuBar()->addMenu(QString::fromStdString(GuiResText(2614, "Edit")));
+    edit->addAction(QString::fromStdString(GuiResText(32802, "Symbol List...")), this, [this] { m_pView->OnEditList(1); });
+    edit->addAction(QString::fromStdString(GuiResText(33143, "Contra List...")), this, [this] { m_pView->OnEditList(2); });
+    edit->addAction(QString::fromStdString(GuiResText(33144, "Defaults...")), this, [this] { m_pView->OnDefaults(); });
+    menuBar()->setVisible(menu);
+    resize(sizeHint());
+    setFixedSize(size());
+    if (m_Settings.WindowPosCount >= 2 && !(m_Settings.IsTemplate() && !m_Services.NoOtherWindow))
+        move(m_Settings.WindowPos[0], m_Settings.WindowPos[1]);
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+}
+
+CCardedTeFrame::~CCardedTeFrame() = default;
+
+void CCardedTeFrame::StartUp()
+{
+    std::string title = m_Services.Trader;
+    if (!m_Services.Label.empty())
+        title = m_Services.Label + " - " + title;
+    SetCaption(title);
+    if (isMinimized())
+        showNormal();
+    raise();
+}
+
+void CCardedTeFrame::OnReply(CBaseMsg* msg)
+{
+    if (auto* reply = dynamic_cast<CQuoteRplyMsg*>(msg)) {
+        m_pView->OnQuoteReply(reply->GetFirstQuoteItem());
+        return;
+    }
+    if (msg)
+        OnReplyOfType(msg->MsgType, msg->IsReject());
+}
+
+void CCardedTeFrame::OnReplyOfType(int type, bool hasRejectReasons)
+{
+    if (cte::ReplyShowsPopup(type, hasRejectReasons) && m_Services.ShowTradeReject)
+        m_Services.ShowTradeReject();
+}
+
+void CCardedTeFrame::RequestQuotes(int)
+{
+    if (m_Services.RequestQuote)
+        m_Services.RequestQuote(m_pView->CurrentSymbol(), false);
+}
+
+void CCardedTeFrame::Save(bool toTemplate)
+{
+    if (m_Services.SettingsFile.empty())
+        return;
+    m_Settings.Acronyms = m_pView->Acronyms();
+    const QRect r = frameGeometry();
+    m_Settings.WindowPos[0] = r.left();
+    m_Settings.WindowPos[1] = r.top();
+    m_Settings.WindowPos[2] = r.right() + 1;
+    m_Settings.WindowPos[3] = r.bottom() + 1;
+    cte::SaveSettings(m_Settings, m_Services.SettingsFile.c_str(), toTemplate,
+                      !windowFlags().testFlag(Qt::FramelessWindowHint), menuBar()->isVisible(),
+                      isMinimized() || isMaximized());
+}
+
+void CCardedTeFrame::SaveSettings(int number)
+{
+    m_Settings.Section = "CardedTe-" + std::to_string(number);
+    Save(false);
+    Save(true);
+}
+
+void CCardedTeFrame::SaveAndClose(int number)
+{
+    m_Settings.Section = "CardedTe-" + std::to_string(number);
+    m_bClosing = true;
+    Save(false);
+    Save(true);
+    m_bSaveOnClose = false;
+    m_bClosing = false;
+    close();
+}
+
+void CCardedTeFrame::CloseWindow()
+{
+    m_bSaveOnClose = false;
+    close();
+}
+
+void CCardedTeFrame::closeEvent(QCloseEvent* e)
+{
+    if (m_bClosing) {
+        e->ignore();
+        return;
+    }
+    if (m_bSaveOnClose) {
+        m_Settings.Section = cte::kTemplateSection;
+        Save(false);
+    }
+    m_pView->UnsubscribeAll();
+    CBaseFrame::closeEvent(e);
+}
+
+// The Enter keys send; Ctrl+Enter always, the keypad's Enter with TransmitKey, the main Enter by
+// EnterXmit and EnterXmitSymbol.
+bool CCardedTeFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    // Only the first receiver decides: a key the field passes on reaches its parents too.
+    if (event->type() == QEvent::KeyPress && watched == focusWidget()) {
+        auto* e = static_cast<QKeyEvent*>(event);
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+            const bool keypad = e->key() == Qt::Key_Enter || (e->modifiers() & Qt::KeypadModifier);
+            const bool inSymbol = watched == m_pView->SymbolBox()->lineEdit() || watched == m_pView->SymbolBox();
+            bool send = false;
+            if (keypad)
+                send = m_Services.TransmitKey;
+            else if (e->modifiers() & Qt::ControlModifier)
+                send = true;
+            else if (m_Services.EnterXmit)
+                send = !m_Services.EnterXmitSymbol || !inSymbol;
+            if (send) {
+                m_pView->OnSendClicked();
+                return true;
+            }
+        }
+        // The numeric pad's digits fill the quantity.
+        const bool keypad = e->modifiers() & Qt::KeypadModifier;
+        if (keypad && e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9 && m_Services.NumPadQty &&
+            m_pView->QtyBox()->isEnabled()) {
+            const int digit = e->key() - Qt::Key_0;
+            QLineEdit* qty = m_pView->QtyBox();
+            if (m_Services.QuickOeQty) {
+                if (m_Services.ExactQty && (e->modifiers() & Qt::ControlModifier))
+                    qty->setText(qty->text() + QString::number(digit));
+                else if (m_Services.NumpadPresetQty)
+                    qty->setText(QString::number(m_Services.NumpadPresetQty(
+                        digit == 0 ? 10 : digit, m_Services.ShiftThousands && (e->modifiers() & Qt::ShiftModifier))));
+                return true;
+            }
+            if (watched != qty) {
+                qty->setFocus();
+                qty->setText(QString::number(digit));
+                qty->end(false);
+                return true;
+            }
+        }
+        if (e->key() == Qt::Key_Control && m_Services.NumPadQty && m_Services.QuickOeQty && m_Services.ExactQty &&
+            m_pView->QtyBox()->isEnabled()) {
+            m_pView->QtyBox()->clear();
+            return true;
+        }
+    }
+    return CBaseFrame::eventFilter(watched, event);
+}
+
+CBaseFrame* CreateCardedTeFrame(const CCteFrameServices& services, QWidget* parent)
+{
+    return new CCardedTeFrame(services, parent);
+}

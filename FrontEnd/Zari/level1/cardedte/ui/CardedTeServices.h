@@ -1,0 +1,34 @@
+// What the carded trade entry window needs of the application: quotes, the order connection, the
+// account list, destination and instrument lookups, the clock, message boxes and the reject popup.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+class CTradeMaintRqstMsg;
+
+struct CCteFrameServices {
+    // A quote request for the symbol (subscribe false: a snapshot only; unsubscribe when stop).
+    std::function<void(const std::string& symbol, bool subscribe)> RequestQuote;
+    std::function<void(const std::string& symbol)> Unsubscribe;
+    // Stamps the connection's source and origin fields and sends; false without an order connection.
+    std::function<bool(CTradeMaintRqstMsg& request)> SendToServer;
+    std::function<std::vector<std::string>()> Accounts;
+    std::function<std::string(const std::string& name, char instrument)> DestinationIdForName;
+    std::function<char(const std::string& symbol)> ClassifyInstrument;
+    std::function<std::string()> Now; // local "%Y%m%d%H%M%S"
+    std::function<void(const std::string& text, int captionId)> Warn;
+    std::function<bool(const std::string& text, int captionId)> Ask; // Yes
+    std::function<void()> ShowTradeReject; // one execution-report popup, owned by the window
+    std::function<bool(int stationEntitlement)> IsPermitted;
+    bool TradeMaintCfrm = false;              // [OES-Misc] TradeMaintCfrm
+    bool EnterXmit = false, EnterXmitSymbol = false, TransmitKey = false; // [OES-Misc]
+    bool NumPadQty = false, QuickOeQty = false;   // [OES-Misc]
+    bool ExactQty = false, ShiftThousands = false; // [OES-QuickOE]
+    // The application's preset quantity of a numeric-pad digit (10 for the 0 key), shifted or not.
+    std::function<int(int digit, bool shifted)> NumpadPresetQty;
+    std::string SettingsFile;
+    int WindowNumber = 0;
+    bool NoOtherWindow = true;
+    std::string Trader, Label;
+};

@@ -1,0 +1,161 @@
+// The mini order entry window (kind 124): a fixed-size frame with an optional caption and menu
+// around one symbol's best bid and ask and six order fields. It owns the symbol, its quote, the
+// position and the pending work; the order, key and settings rules live in the Qt-free core.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/level1/core/L1PendingWork.h"
+#include "FrontEnd/Zari/level1/mini/core/MoeKeys.h"
+#include "FrontEnd/Zari/level1/mini/core/MoeOrderModel.h"
+#include "FrontEnd/Zari/level1/mini/core/MoeWindowSettings.h"
+#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
+
+class QMenu;
+class CMiniOeView;
+namespace tvl::frames {
+class CQuickKeys;
+}
+
+// What the window needs of the application; the window registry fills it.
+struct CMoeFrameServices {
+    IOrderGate* Gate = nullptr;          // the same pre-send gate the Level 1 window sends through
+    IL1OrderContext* Context = nullptr;
+    IL1SendHost* App = nullptr;          // its CloseWindow/ClearSymbol/ApplySymbolDefaults are not used
+    IMoeHost* Moe = nullptr;
+    std::function<void(const std::string& symbol, bool subscribe)> RequestQuote;
+    std::function<void(const std::string& symbol, int group)> BroadcastLinkedSymbol;
+    std::function<void()> ExitApplication;
+    // The hotkey table's row of a command id (first range); null when there is none.
+    std::function<CHotKeyRow*(int commandId)> FindHotkey;
+    // The cache's cancels (filters 59-63, most aggressive modes 54-56, the least aggressive, and
+    // the one-order cancel of action 9), the question box, and the application's other actions.
+    std::function<void(const std::string& symbol, int filter)> CancelOrders;
+    std::function<void(const std::string& symbol, int mode)> CancelMostAggressive;
+    std::function<void(const std::string& symbol)> CancelLeastAggressive;
+    std::function<void(const std::string& symbol)> ConfirmAndCancelOrder;
+    std::function<bool(const std::string& text, int captionId)> Ask;
+    std::function<void(const CHotKeyRow& row)> GlobalAction;
+    std::function<void(int group)> ActivateNextInLinkGroup;
+    const tvl::frames::CQuickKeys* QuickKeys = nullptr; // the shell's quick-entry keys (quick mode)
+    bool MultiCxlConfirm = false;         // [OES-Misc] MultiCxlConfirm
+    std::vector<std::string> DestCycle;   // the application's destination cycle; empty: none
+    std::string SettingsFile;     // the window settings file; empty: nothing read or written
+    CL1OrderOptions GlobalDefaults; // [OES-General] values
+    CMoeOptions Switches;         // [OES-Misc], [OES-LevelTwo] and [OES-HotKeys] switches
+    CMoeKeySettings Keys;         // [OES-Misc] and [OES-QuickOE] key switches
+    bool AutoEnable = false;      // [OES-QuickOE] AutoEnable
+    bool SymOnLeft = false;       // [General] SymOnLeft
+    int WindowNumber = 0;         // 0 a new window (template "MiniOe-0"), else the saved window's number
+    bool NoOtherWindow = true;    // no other mini order entry window is open
+};
+
+class CMiniOeFrame : public CBaseFrame {
+    Q_OBJECT
+public:
+    static constexpr int kWindowKind = 124;
+    static constexpr int kMinWidth = 200, kMinHeight = 140;
+
+    CMiniOeFrame(const CMoeFrameServices& services, const std::string& openerSymbol, const std::string& openerAcct,
+                 QWidget* parent = nullptr);
+    ~CMiniOeFrame() override;
+
+    void StartUp() override;
+    // Loads a symbol: unsubscribes the old one, resets the fields and subscribes the new one.
+    void ChangeSymbol(const std::string& text, bool force, bool broadcast);
+    void OnReply(CBaseMsg* msg) override;
+    // The first quote item of a reply (null without items).
+    void OnQuoteReply(const CQuoteInfo* item);
+    // A pushed quote: changed is 0x2 for a new bid, 0x4 for a new ask; sizes of 0 or more show.
+    void OnQuotePush(const CQuoteInfo& update, unsigned changed);
+    void OnPositionMsg(const std::string& root, const std::string& acct, int position);
+    void Resubscribe() override;
+    // A new station configuration (type 60): the symbol is asked for again from a flat position.
+    void OnStationConfig();
+    // Timer 11 of link-group cycling: the active window passes its symbol to its group.
+    void OnLinkCycleTimer();
+    void SaveSettings(int number) override;
+    void SaveAndClose(int number) override;
+    void CloseWindow() override;
+    void OnSettingsChanged(int number, int flags) override;
+    void SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int, double, int) override;
+    void OnLinkedSymbol(void* fromSatellite, CBaseFrame* fromWindow, const std::string& symbol) override;
+
+    // Send (command 32849) and the transmit key.
+    int OnSend();
+    void Transmit();
+    // The shell's quick-entry keys: their transmit, and their question before an arrow steps the price.
+    void CheckHotkey() override { Transmit(); }
+    bool OrderEntryCheck() override;
+    // Hotkey commands: the first range loads a row, the second (id + 2000) sends it.
+    void OnCommand(int id);
+    void OnLoadHotkey(int id);
+    void OnHotkey(int id);
+    void ToggleQuickOeMode();
+    void OnDrop(const std::string& symbol);
+    // A dropped text: the symbol is the third list's first entry, else the first list's.
+    void OnDropText(const std::string& text);
+    static std::string DroppedSymbol(const std::string& text);
+    void OnWheel(int delta);
+
+    // The two settings dialogs (commands 33145 and 32777), run modally.
+    void OnOrderSettings();
+    void OnWindowSettings();
+    std::function<void(QDialog*)> DialogOpened; // tests drive the modal dialogs through it
+
+    CMiniOeView* View() const { return m_pView; }
+    CMoeOrderModel& Model() { return *m_pModel; }
+    CMoeOptions& Options() { return m_Options; }
+    CMoeWindowSettings& Settings() { return m_Settings; }
+    const std::string& Symbol() const { return m_strSymbol; }
+    int Position() const { return m_nPosition; }
+    bool QuickOeMode() const { return m_bQuickOe; }
+    CL1PendingWork& Pending() { return m_Pending; }
+    QMenu* ContextMenu() const { return m_pMenu; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    class Host;
+    bool OnKey(QObject* watched, QKeyEvent* e);
+    void ApplyKey(const CMoeKeyResult& r, QKeyEvent* e);
+    void RequestQuote(const std::string& symbol, bool subscribe);
+    void OnAcctChanged();
+    void OnAcctSymbolChanged(const std::string& symbol, const std::string& acct, bool defaults);
+    void RefreshAndSend();
+    void DoKeyAction(const CHotKeyRow& row);
+    void RunPending(L1Work work);
+    void UpdateTitle();
+    void UpdateColours();
+    void ShowQuote(bool prices);
+    void ShowContextMenu(const QPoint& at);
+    void WriteSettings(bool unsubscribe, bool toTemplate, bool defaultsOnly);
+    void ApplyControlBars();
+    std::string Root() const;
+    void EnterSymbol();
+
+    CMoeFrameServices m_Services;
+    CMoeOptions m_Options;
+    CMoeWindowSettings m_Settings;
+    std::unique_ptr<CMoeOrderModel> m_pModel;
+    CMiniOeView* m_pView = nullptr;
+    std::string m_strSymbol, m_strRootKept, m_strAcct, m_strOpenerSymbol;
+    CQuoteInfo m_Quote;
+    bool m_bHasQuote = false, m_bSubscribed = false;
+    int m_nPosition = 0;
+    bool m_bQuickOe = false, m_bSaveOnClose = true, m_bClosing = false;
+    CL1PendingWork m_Pending;
+    QWidget* m_pLetterRedirect = nullptr;
+    bool m_bDragging = false;
+    QPoint m_DragOffset, m_PressPoint, m_LeftPress;
+    bool m_bLeftDown = false;
+    QMenu* m_pMenu = nullptr;
+};
+
+// The window registry's factory: a new mini order entry, with the opener's symbol and account.
+CBaseFrame* CreateMiniOeFrame(const CMoeFrameServices& services, const std::string& symbol, const std::string& acct,
+                              QWidget* parent);

@@ -1,0 +1,47 @@
+// The Level 1 fakes with what the mini window asks beyond them: prices resolved from a table, a
+// day TIF, a default currency and a gate that records the fields the mini tests look at.
+#pragma once
+#include <map>
+
+#include "FrontEnd/Zari/level1/mini/core/MoeOrderModel.h"
+#include "tests/FrontEnd/Zari/level1/core/L1Fakes.h"
+
+namespace moetest {
+
+struct FakeHost : l1test::FakeHost, IMoeHost {
+    std::map<std::string, std::string> resolved; // expression -> number text
+    std::vector<int> levelOneRepeats;
+    std::string ResolvePrice(const std::string& e, const CQuoteInfo*) const override
+    {
+        auto it = resolved.find(e);
+        return it == resolved.end() ? e : it->second;
+    }
+    void OpenLevelOne(const COrderMsg&, int repeat) override { levelOneRepeats.push_back(repeat); }
+    void ApplyPriceType(COrderMsg& o, const std::string& price, const CQuoteInfo*) override
+    {
+        o.LmtPrice = std::atof(ResolvePrice(price, nullptr).c_str());
+    }
+    char DefaultTif(const std::string&) const override { return 'D'; }
+    std::string DefaultCurrency(const std::string&, const CQuoteInfo*) const override { return "USD"; }
+};
+
+struct Gate : IOrderGate {
+    struct Sent {
+        char Side;
+        int Qty;
+        std::string Sym, Dest, Acct, Currency, SettCurrency;
+        double LmtPrice;
+        int PriceType, OrderFlags;
+        char Source;
+    };
+    std::vector<Sent> sent;
+    bool accept = true;
+    bool SendOrder(COrderMsg& o, const CQuoteInfo*) override
+    {
+        sent.push_back({o.Side, o.Qty, o.Sym, o.Dest, o.Acct, o.Currency, o.SettCurrency, o.LmtPrice, o.PriceType,
+                        o.OrderFlags, o.Source});
+        return accept;
+    }
+};
+
+} // namespace moetest

@@ -1,0 +1,425 @@
+// The mini order entry window over a scripted feed: an opener symbol asks for its quote, the reply
+// fills the defaults and the quote fields, pushes repaint the changed fields, keys and hotkeys send
+// through the gate, the settings dialogs check their values and closing writes the template.
+#include "FrontEnd/Zari/level1/mini/ui/MiniOeFrame.h"
+#include "FrontEnd/Zari/level1/mini/ui/MiniOeView.h"
+#include "FrontEnd/Zari/level1/mini/ui/MoeSettingsDlgs.h"
+#include "gui/format/ResText.h"
+#include "gui/payload/DragAndDropInfo.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
+#include "tests/FrontEnd/Zari/level1/mini/core/MoeFakes.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/TempWorkDir.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct MiniFixture : ::testing::Test {
+    tvltest::TempWorkDir dir;
+    l1test::FakeContext ctx;
+    moetest::FakeHost app;
+    moetest::Gate gate;
+    std::vector<std::pair<std::string, bool>> requests;
+    std::map<int, CHotKeyRow> hotkeys;
+    std::string file;
+
+    // Message and tooltip texts read as their ids, so a test sees which one came; every other id
+    // keeps its English word.
+    MiniFixture()
+    {
+        SetGuiResTextLoader([](int id) {
+            for (int shown : {2827, 2881, 2891, 2893, 3519})
+                if (id == shown)
+                    return "#" + std::to_string(id);
+            return std::string();
+        });
+    }
+    ~MiniFixture() override { SetGuiResTextLoader(nullptr); }
+
+    CMoeFrameServices Services(int number = 1)
+    {
+        ctx.acctForDest["NSDQ"] = "ACC1";
+        ctx.quoteDest = "NSDQ";
+        app.resolved["(Ask) + .01"] = "125.51";
+        app.resolved["(Bid)"] = "125.40";
+        file = (dir.path() / "win.ini").string();
+        CMoeFrameServices s;
+        s.Gate = &gate;
+        s.Context = &ctx;
+        s.App = &app;
+        s.Moe = &app;
+        s.RequestQuote = [this](const std::string& sym, bool sub) { requests.emplace_back(sym, sub); };
+        s.FindHotkey = [this](int id) -> CHotKeyRow* {
+            auto it = hotkeys.find(id);
+            return it == hotkeys.end() ? nullptr : &it->second;
+        };
+        s.SettingsFile = file;
+        s.GlobalDefaults.QtyToOpen = 500;
+        s.GlobalDefaults.QtyToClose = 100;
+        s.GlobalDefaults.QtyToInc = 100;
+        s.GlobalDefaults.FlatPrice = "Flat";
+        s.GlobalDefaults.BuyPrice = "(Ask)";
+        s.GlobalDefaults.BuyInc = 0.01;
+        s.GlobalDefaults.SellPrice = "(Bid)";
+        s.GlobalDefaults.PriceDef = true;
+        s.Switches.Order.AfterAction = 2;
+        s.Keys.EnterXmit = true;
+        s.WindowNumber = number;
+        return s;
+    }
+    static CQuoteInfo Quote(const std::string& sym, double bid, double ask)
+    {
+        CQuoteInfo q;
+        q.Sym = sym;
+        q.CompanyName = sym == "IBM" ? "Intl Bus Mach" : "Microsoft";
+        q.BidPrice = bid;
+        q.AskPrice = ask;
+        q.BidSize = 500;
+        q.AskSize = 300;
+        q.LastPrice = bid;
+        q.OpenPrice = 124.0;
+        q.PriceDisplay = 14;
+        return q;
+    }
+    static QLineEdit* Edit(CMiniOeFrame& f, int id) { return FindCtrlAs<QLineEdit>(&f, id); }
+    static QString Label(CMiniOeFrame& f, int id) { return FindCtrlAs<QLabel>(&f, id)->text(); }
+};
+
+TEST_F(MiniFixture, OpenerSymbolQuotesDefaultsAndEnterSends)
+{
+    CMiniOeFrame frame(Services(), "IBM", "", nullptr);
+    frame.show();
+    frame.StartUp();
+    EXPECT_EQ(frame.GetWindowKind(), 124);
+    EXPECT_GE(frame.width(), 200);
+    EXPECT_GE(frame.height(), 140);
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back(), std::make_pair(std::string("IBM"), true));
+
+    const CQuoteInfo reply = Quote("IBM", 125.40, 125.50);
+    frame.OnQuoteReply(&reply);
+    EXPECT_EQ(Edit(frame, 1008)->text(), "NSDQ");
+    EXPECT_EQ(Edit(frame, 1001)->text(), "ACC1");
+    EXPECT_EQ(Edit(frame, 1679)->text(), "B");
+    EXPECT_EQ(Edit(frame, 1154)->text(), "500");
+    EXPECT_EQ(Edit(frame, 1610)->text(), "125.51");
+    EXPECT_NE(Label(frame, 1024).indexOf("125.4"), -1);
+    EXPECT_NE(Label(frame, 1025).indexOf("125.5"), -1);
+    EXPECT_NE(frame.GetTitle().find("[IBM]"), std::string::npos);
+
+    // A push repaints only the fields it changes.
+    const int before = frame.View()->QuoteRepaints();
+    CQuoteInfo push = reply;
+    push.BidPrice = 125.45;
+    push.BidSize = -1;
+    push.AskSize = -1;
+    frame.OnQuotePush(push, 0x2);
+    EXPECT_EQ(frame.View()->QuoteRepaints(), before + 1);
+    EXPECT_NE(Label(frame, 1024).indexOf("125.45"), -1);
+
+    // The trader sells short at the bid: side typed, price typed, Enter in the price field.
+    QLineEdit* side = Edit(frame, 1679);
+    side->setFocus();
+    side->selectAll();
+    QTest::keyClicks(side, "SS");
+    QLineEdit* price = Edit(frame, 1610);
+    price->setFocus();
+    price->selectAll();
+    QTest::keyClicks(price, "125.45");
+    QTest::keyClick(price, Qt::Key_Return);
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0].Side, 'T');
+    EXPECT_EQ(gate.sent[0].Qty, 500);
+    EXPECT_EQ(gate.sent[0].Sym, "IBM");
+    EXPECT_EQ(gate.sent[0].Dest, "NSDQ");
+    EXPECT_DOUBLE_EQ(gate.sent[0].LmtPrice, 125.45);
+    EXPECT_EQ(frame.View()->SideBackground(), 0xC000C0u) << "a short side shows purple";
+
+    EXPECT_TRUE(Edit(frame, 1308)->toolTip().isEmpty());
+    frame.OnCommand(32837);
+    EXPECT_EQ(Edit(frame, 1308)->toolTip(), "#3519");
+
+    requests.clear();
+    frame.OnStationConfig();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_FALSE(requests[0].second);
+    EXPECT_TRUE(requests[1].second);
+    frame.OnQuoteReply(&reply);
+
+    frame.OnPositionMsg("IBM", "ACC1", -500);
+    EXPECT_EQ(frame.Position(), -500);
+    EXPECT_EQ(Edit(frame, 1154)->text(), "100") << "adding to a short position by QtyToInc";
+    tvltest::SaveScreenshot(&frame, "minioe_window_after_send");
+}
+
+TEST_F(MiniFixture, TwoWindowsEachFollowTheirSymbolAndSend)
+{
+    CMiniOeFrame ibm(Services(1), "IBM", "", nullptr);
+    CMiniOeFrame msft(Services(2), "MSFT", "", nullptr);
+    for (CMiniOeFrame* f : {&ibm, &msft}) {
+        f->show();
+        f->StartUp();
+    }
+    const CQuoteInfo qi = Quote("IBM", 125.40, 125.50), qm = Quote("MSFT", 410.10, 410.20);
+    for (CMiniOeFrame* f : {&ibm, &msft}) {
+        f->OnQuoteReply(&qi);
+        f->OnQuoteReply(&qm);
+    }
+    EXPECT_NE(Label(ibm, 1024).indexOf("125.4"), -1);
+    EXPECT_NE(Label(msft, 1024).indexOf("410.1"), -1);
+    CQuoteInfo pm = qm;
+    pm.AskPrice = 410.30;
+    for (CMiniOeFrame* f : {&ibm, &msft})
+        f->OnQuotePush(pm, 0x4);
+    EXPECT_NE(Label(msft, 1025).indexOf("410.3"), -1);
+    EXPECT_NE(Label(ibm, 1025).indexOf("125.5"), -1) << "another symbol's push leaves the window alone";
+    for (CMiniOeFrame* f : {&ibm, &msft}) {
+        QLineEdit* price = Edit(*f, 1610);
+        price->setFocus();
+        QTest::keyClick(price, Qt::Key_Return);
+    }
+    ASSERT_EQ(gate.sent.size(), 2u);
+    EXPECT_EQ(gate.sent[0].Sym, "IBM");
+    EXPECT_EQ(gate.sent[1].Sym, "MSFT");
+    for (const auto& o : gate.sent) {
+        EXPECT_EQ(o.Side, 'B');
+        EXPECT_EQ(o.Qty, 500);
+        EXPECT_EQ(o.Acct, "ACC1");
+    }
+    tvltest::SaveScreenshot(&ibm, "minioe_two_windows_ibm");
+    tvltest::SaveScreenshot(&msft, "minioe_two_windows_msft");
+}
+
+TEST_F(MiniFixture, TypedSymbolTransmitsAfterItsQuote)
+{
+    CMiniOeFrame frame(Services(), "", "", nullptr);
+    frame.show();
+    frame.StartUp();
+    QLineEdit* symbol = Edit(frame, 1308);
+    symbol->setFocus();
+    QTest::keyClicks(symbol, "MSFT");
+    requests.clear();
+    QTest::keyClick(symbol, Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].first, "MSFT");
+    EXPECT_TRUE(gate.sent.empty()) << "waits for the quote";
+    CQuoteInfo other = Quote("IBM", 1, 2);
+    const CQuoteInfo reply = Quote("MSFT", 410.10, 410.20);
+    frame.OnQuoteReply(&reply);
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0].Sym, "MSFT");
+    EXPECT_EQ(gate.sent[0].Side, 'B');
+    EXPECT_EQ(gate.sent[0].Acct, "ACC1");
+    frame.OnQuoteReply(&other);
+    EXPECT_EQ(gate.sent.size(), 1u) << "the transmit ran once";
+}
+
+TEST_F(MiniFixture, KeysWheelAndPriceLetters)
+{
+    CMoeFrameServices s = Services();
+    s.Keys.NumPadQty = true;
+    CMiniOeFrame frame(s, "IBM", "", nullptr);
+    frame.show();
+    frame.StartUp();
+    const CQuoteInfo reply = Quote("IBM", 125.40, 125.50);
+    frame.OnQuoteReply(&reply);
+    QLineEdit* qty = Edit(frame, 1154);
+    qty->setFocus();
+    QTest::keyClick(qty, Qt::Key_Up);
+    EXPECT_EQ(qty->text().remove(','), "600");
+    QTest::keyClick(qty, Qt::Key_Down);
+    EXPECT_EQ(qty->text().remove(','), "500");
+    frame.OnWheel(120);
+    EXPECT_EQ(qty->text().remove(','), "600");
+
+    QLineEdit* price = Edit(frame, 1610);
+    price->setFocus();
+    QTest::keyClick(price, Qt::Key_M);
+    EXPECT_EQ(price->text(), "MKT");
+    QTest::keyClick(price, Qt::Key_5, Qt::KeypadModifier);
+    EXPECT_EQ(qty->text(), "5") << "numeric pad 5 becomes the quantity";
+    EXPECT_EQ(frame.focusWidget(), qty);
+
+    // Quick order entry: side letters set the side, the price field has the focus.
+    frame.ToggleQuickOeMode();
+    EXPECT_EQ(frame.focusWidget(), price);
+    QTest::keyClick(price, Qt::Key_S);
+    EXPECT_EQ(Edit(frame, 1679)->text(), "S");
+    EXPECT_EQ(price->text(), "MKT") << "every key is taken in quick mode";
+    frame.ToggleQuickOeMode();
+
+    // AlphaSym: a letter typed in the quantity field starts a new symbol, upper-cased.
+    CMoeFrameServices a = Services(2);
+    a.Keys.AlphaSym = true;
+    CMiniOeFrame alpha(a, "IBM", "", nullptr);
+    alpha.show();
+    alpha.activateWindow();
+    alpha.StartUp();
+    Edit(alpha, 1154)->setFocus();
+    QTest::keyClick(Edit(alpha, 1154), Qt::Key_D, Qt::NoModifier);
+    EXPECT_EQ(Edit(alpha, 1308)->text(), "D");
+}
+
+CHotKeyRow SellRow(const std::string& symbol)
+{
+    CHotKeyRow r;
+    r.Kind = hk::kKindOrder;
+    r.Action = 2;
+    r.Quantity = 200;
+    r.Symbol = symbol;
+    r.Destination = "NSDQ";
+    r.Account = "ACC1";
+    r.Tif = "Default";
+    r.Currency = "Default";
+    r.Strategy = "Current";
+    r.LimitBase = "(Bid)";
+    r.OrderType = 5;
+    r.RepeatCount = 1;
+    return r;
+}
+
+TEST_F(MiniFixture, HotkeyOrderWaitsForItsSymbolsQuote)
+{
+    CMiniOeFrame frame(Services(), "IBM", "", nullptr);
+    frame.show();
+    frame.StartUp();
+    const CQuoteInfo ibm = Quote("IBM", 125.40, 125.50);
+    frame.OnQuoteReply(&ibm);
+    hotkeys[11005] = SellRow("MSFT");
+    frame.OnCommand(11005 + 2000);
+    EXPECT_TRUE(gate.sent.empty());
+    EXPECT_EQ(Edit(frame, 1308)->text(), "MSFT");
+    const CQuoteInfo msft = Quote("MSFT", 410.10, 410.20);
+    frame.OnQuoteReply(&msft);
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0].Sym, "MSFT");
+    EXPECT_EQ(gate.sent[0].Side, 'S');
+    EXPECT_EQ(gate.sent[0].Qty, 200);
+    EXPECT_EQ(gate.sent[0].PriceType, 5);
+
+    // A row of the current symbol loads at once; with the price type 0 its send is refused.
+    hotkeys[11006] = SellRow("Current");
+    hotkeys[11006].OrderType = 0;
+    frame.OnCommand(11006);
+    EXPECT_EQ(Edit(frame, 1679)->text(), "S");
+    EXPECT_EQ(Edit(frame, 1154)->text(), "200");
+    frame.OnCommand(11006 + 2000);
+    EXPECT_EQ(gate.sent.size(), 1u);
+    ASSERT_FALSE(app.warnings.empty());
+    EXPECT_EQ(app.warnings.back().first, "#2891");
+}
+
+TEST_F(MiniFixture, CancelKeyActionsAskWithTheSymbol)
+{
+    CMoeFrameServices s = Services();
+    std::vector<std::pair<std::string, int>> asked, cancels;
+    bool answer = false;
+    s.MultiCxlConfirm = true;
+    s.Ask = [&](const std::string& text, int caption) {
+        asked.emplace_back(text, caption);
+        return answer;
+    };
+    s.CancelMostAggressive = [&](const std::string& sym, int mode) { cancels.emplace_back(sym, mode); };
+    CMiniOeFrame frame(s, "IBM", "", nullptr);
+    frame.show();
+    frame.StartUp();
+    const CQuoteInfo ibm = Quote("IBM", 125.40, 125.50);
+    frame.OnQuoteReply(&ibm);
+    CHotKeyRow row;
+    row.Kind = hk::kKindAction;
+    row.Action = 55;
+    hotkeys[11010] = row;
+    frame.OnCommand(11010 + 2000);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].second, 2876);
+    EXPECT_TRUE(cancels.empty()) << "No keeps the orders";
+    answer = true;
+    frame.OnCommand(11010 + 2000);
+    ASSERT_EQ(cancels.size(), 1u);
+    EXPECT_EQ(cancels[0], std::make_pair(std::string("IBM"), 55));
+}
+
+TEST_F(MiniFixture, OrderSettingsDialogChecksAndStores)
+{
+    CMiniOeFrame frame(Services(), "IBM", "", nullptr);
+    frame.show();
+    frame.StartUp();
+    const CQuoteInfo reply = Quote("IBM", 125.40, 125.50);
+    frame.OnQuoteReply(&reply);
+    bool stayed = false;
+    frame.DialogOpened = [&](QDialog* d) {
+        QTimer::singleShot(0, d, [&, d] {
+            FindCtrlAs<QComboBox>(d, 1254)->setCurrentIndex(0);
+            FindCtrlAs<QLineEdit>(d, 1246)->setText("101");
+            tvltest::SaveScreenshot(d, "minioe_order_settings");
+            QTest::mouseClick(FindCtrlAs<QPushButton>(d, 1), Qt::LeftButton);
+            stayed = d->isVisible();
+            FindCtrlAs<QLineEdit>(d, 1246)->setText("30");
+            FindCtrlAs<QLineEdit>(d, 1243)->setText("700");
+            QTest::mouseClick(FindCtrlAs<QPushButton>(d, 1), Qt::LeftButton);
+        });
+    };
+    frame.OnOrderSettings();
+    EXPECT_TRUE(stayed);
+    ASSERT_FALSE(app.warnings.empty());
+    EXPECT_EQ(app.warnings[0].first, "#2827");
+    EXPECT_EQ(app.warnings[0].second, 6220);
+    EXPECT_EQ(frame.Options().Order.QtyToClose, 30);
+    EXPECT_EQ(frame.Options().Order.QtyToOpen, 700);
+    EXPECT_EQ(GetPrivateProfileString("MiniOe-1", "DefQuantities", "", file.c_str()).substr(0, 7), "700,30,");
+    EXPECT_EQ(GetPrivateProfileString("MiniOe-0", "DefQuantities", "-", file.c_str()), "-");
+
+    frame.DialogOpened = [&](QDialog* d) {
+        QTimer::singleShot(0, d, [d] {
+            FindCtrlAs<QCheckBox>(d, 1009)->setChecked(true);
+            QTest::mouseClick(FindCtrlAs<QPushButton>(d, 1278), Qt::LeftButton);
+            EXPECT_FALSE(FindCtrlAs<QCheckBox>(d, 1009)->isChecked()) << "Defaults turns Commas off";
+            FindCtrlAs<QCheckBox>(d, 1009)->setChecked(true);
+            QTest::mouseClick(FindCtrlAs<QPushButton>(d, 1), Qt::LeftButton);
+        });
+    };
+    frame.OnWindowSettings();
+    EXPECT_TRUE(frame.Options().Commas);
+    EXPECT_EQ(Edit(frame, 1154)->text(), "500");
+}
+
+TEST_F(MiniFixture, ContextMenuInPlaceAndClosingWritesTheTemplateLookOnly)
+{
+    auto* frame = new CMiniOeFrame(Services(), "IBM", "", nullptr);
+    frame->setAttribute(Qt::WA_DeleteOnClose, false);
+    frame->show();
+    frame->StartUp();
+    QWidget* view = frame->View();
+    QTest::mousePress(view, Qt::RightButton, {}, QPoint(20, 20));
+    QTest::mouseRelease(view, Qt::RightButton, {}, QPoint(22, 21));
+    ASSERT_NE(frame->ContextMenu(), nullptr);
+    frame->ContextMenu()->close();
+
+    // A dropped payload without a third list takes its first list's symbol.
+    CDragAndDropInfo payload;
+    payload.m_lstFirst.push_back("MSFT");
+    requests.clear();
+    frame->OnDropText(payload.IncodeFixString());
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests.back(), std::make_pair(std::string("MSFT"), true));
+    frame->OnDropText("");
+    EXPECT_EQ(requests.size(), 2u) << "a payload without a symbol changes nothing";
+    frame->close();
+    EXPECT_NE(GetPrivateProfileString("MiniOe-0", "ControlBars", "", file.c_str()), "");
+    EXPECT_NE(GetPrivateProfileString("MiniOe-0", "WindowPos", "", file.c_str()), "");
+    for (const char* key : {"DefQuantities", "Symbol", "LinkGroup", "PriceDef"})
+        EXPECT_EQ(GetPrivateProfileString("MiniOe-0", key, "-", file.c_str()), "-") << key;
+    delete frame;
+}
+
+} // namespace
