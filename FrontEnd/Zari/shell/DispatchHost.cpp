@@ -10,6 +10,7 @@
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "msg/account/AcctMsgs.h"
 #include "msg/control/LoginMsg.h"
 #include "msg/log/LogMsgs.h"
 #include "platform/core/Paths.h"
@@ -592,6 +593,18 @@ bool CDispatchHost::PriceChangeBoxOn() const
 // ---- orders, trades, accounts and positions ------------------------------------------------
 
 CBaseCache* CDispatchHost::Cache() { return m_Global.ClientCache(); }
+
+void CDispatchHost::RequestAccounts(const std::string& lastAcct)
+{
+    // The trader's accounts a page at a time, from after the last account of the previous page.
+    CAcctRqstMsg rqst;
+    rqst.Object = m_Global.m_strTraderId;
+    rqst.Station = m_Global.m_strTraderId;
+    rqst.LastAcct = lastAcct;
+    rqst.RecordCnt = 250;
+    SetSourceInfo(rqst);
+    m_Global.SendToServer(rqst);
+}
 
 std::string CDispatchHost::Setting(const std::string& section, const std::string& key, const std::string& def) const
 {

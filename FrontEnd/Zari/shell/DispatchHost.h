@@ -100,7 +100,11 @@ public:
     void CheckMultipleInstances(bool) override { Stub("CheckMultipleInstances"); }
     void SetServerClockOffset(std::int64_t seconds) override { m_Global.SetServerClockOffset(seconds); }
     std::int64_t Now() const override;
-    void SetLoginState(const LoginState& state) override { m_LoginState = state; }
+    void SetLoginState(const LoginState& state) override
+    {
+        m_LoginState = state;
+        m_Global.m_cStationType = state.StationType;
+    }
     void WriteSpecialValue(const std::string& key, const std::string& value) override;
     void DeleteWorkFile(const std::string& name) override;
     std::string TraderId() const override { return m_Global.m_strTraderId; }
@@ -108,7 +112,11 @@ public:
     void SetMainCaption(const std::string& caption) override;
     void SetLoggedIn() override;
     void ReportWindowOpened(int) override { Stub("ReportWindowOpened"); }
-    void RequestAccounts(const std::string&) override { Stub("RequestAccounts"); }
+    void RequestAccounts(const std::string& lastAcct) override;
+    std::string SubmitClientOrder(COrderMsg& order, void* connection) override
+    {
+        return m_Global.SendClientOrder(order, connection);
+    }
     void UpdateIdle() override;
     void SetQuoteProvider(char code) override;
     void SetDayBuyingPower(bool on) override { m_bDayBuyingPower = on; }
