@@ -30,7 +30,8 @@ public:
     tvl::zari::TypedMsg CreateTypedMsg(CBaseMsg* received, void* connection) override;
     void RouteMsg(CBaseMsg& msg) override;
     void DistributeMsg(CBaseMsg& msg, void* cacheItem) override;
-    void OnMsgReceived(CBaseMsg& msg, void* connection) override { m_Global.OnMsgReceived(&msg, connection); }
+    // A message without a handler of its own; the order server's station configuration is kept here.
+    void OnMsgReceived(CBaseMsg& msg, void* connection) override;
     void CountQueueMsg() override { ++m_nQueueMsgs; }
 
     tvl::dispatch::Link LinkOf(const void* connection) const override;
@@ -175,6 +176,7 @@ private:
     // A service the program does not have yet: logged once by name.
     void Stub(const char* name) const;
     CDataSocket* DataSocketOf(const void* connection) const;
+    void OnStationConfig(CBaseMsg& msg);
 
     CGlobal& m_Global;
     CSession& m_Session;

@@ -45,8 +45,10 @@ bool CGlobalCacheHost::HasServerConnection() const { return m_Global.GetOrderSoc
 
 void CGlobalCacheHost::SendToServer(CBaseMsg& msg)
 {
-    if (CDataSocket* order = m_Global.GetOrderSocket())
-        order->SetSourceInfo(msg);
+    // The answers to the cache's own requests go to the message handlers, which fill the cache:
+    // the request carries no requester id.
+    if (!m_Global.StampForServer(msg))
+        return;
     m_Global.SendToServer(msg);
 }
 

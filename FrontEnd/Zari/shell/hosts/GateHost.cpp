@@ -238,6 +238,15 @@ void CGlobalGateHost::SetStatusText(const std::string& text) { m_Global.SetStatu
 
 // ---- the wire and the clock ----
 
+std::int32_t CGlobalGateHost::RequesterId(const void* window) const
+{
+    // The main window's answers (and those of no window) go to the message handlers.
+    auto* frame = static_cast<CBaseFrame*>(const_cast<void*>(window));
+    if (!window || window == m_Global.m_pMainWnd || !m_Global.IsOpenFrame(frame))
+        return 0;
+    return static_cast<std::int32_t>(frame->GetIdentity());
+}
+
 void CGlobalGateHost::StampSource(COrderMsg& order)
 {
     if (CDataSocket* socket = m_Global.GetOrderSocket())

@@ -65,6 +65,7 @@ public:
     bool AskYesNo(const void* window, const std::string& text, const std::string& caption) override;
     void SetStatusText(const std::string& text) override;
 
+    std::int32_t RequesterId(const void* window) const override;
     void StampSource(COrderMsg& order) override;
     void SendToServer(COrderMsg& order) override;
     std::int64_t NowSeconds() const override;

@@ -1,0 +1,156 @@
+// An order's road as a trader meets it: Zari's own start-up against the test server program on
+// 127.0.0.1 logs in, the login follow-ups fill the cache, an order of the main window passes the
+// gate, reaches the server and comes back acknowledged; refused orders show their popup and never
+// reach the wire.
+// The enumeration headers come before any Qt header.
+#include "utility/enums/PriceTypes.h"
+
+#include "FrontEnd/Zari/shell/BaseApp.h"
+#include "FrontEnd/Zari/shell/MainFrame.h"
+#include "FrontEnd/Zari/shell/Session.h"
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "msg/orders/OrderMsg.h"
+#include "platform/ui/MessageBoxAnswerer.h"
+#include "platform/ui/ResourceText.h"
+#include "platform/ui/Timers.h"
+#include "tests/FrontEnd/Zari/shell/live/TestServerProcess.h"
+#include "tests/support/PumpUntil.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/TempWorkDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void FillLimitOrder(COrderMsg& o, const std::string& acct, const std::string& sym, int qty, double price)
+{
+    o.AddReason(MsgReasons::Create);
+    o.Acct = acct;
+    o.Sym = sym;
+    o.Side = 'B';
+    o.Qty = qty;
+    o.PriceType = static_cast<int>(PriceTypes::Lmt);
+    o.LmtPrice = price;
+    o.Tif = 'D';
+}
+
+// The cached order of a client order id, once the server's update has given it a record id.
+const COrderUpdateItem* AckedOrder(CBaseCache& cache, const std::string& tempId)
+{
+    for (const auto& [key, item] : cache.m_mapOrdersE)
+        if (item && item->TempId == tempId && item->RecordId > 0)
+            return item.get();
+    return nullptr;
+}
+
+struct OrderGateLive : ::testing::Test {
+    tvltest::TempWorkDir dir;
+    tvltest::TestServerProcess server;
+    // Every question is answered No: the size warning refuses.
+    MessageBoxAnswerer answers{IDNO};
+
+    void SetUp() override { ASSERT_TRUE(server.Start()) << "TvlTestServer did not start"; }
+};
+
+} // namespace
+
+TEST_F(OrderGateLive, OrdersPassTheGateToTheServerAndRefusalsNeverReachTheWire)
+{
+    CGlobal global;
+    CBaseApp app(global, false);
+    const std::vector<std::string> args = {"Zari",          "/ServerParams", "/Pid:demo", "/Password:demo",
+                                           "/Cs:127.0.0.1:" + std::to_string(server.Cs()),
+                                           "/Qcs:127.0.0.1:" + std::to_string(server.Qcs()[0])};
+    ASSERT_TRUE(app.InitInstance(args));
+    CMainFrame* frame = app.MainFrame();
+    ASSERT_NE(frame, nullptr);
+    // Start-up built and attached the settings store, the cache and the gate.
+    ASSERT_NE(global.GlobalSettings(), nullptr);
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_NE(cache, nullptr);
+    ASSERT_NE(global.OrderSender(), nullptr);
+    ASSERT_NE(global.m_pCache, nullptr);
+
+    // Before login an order is refused with its popup and nothing is registered.
+    {
+        COrderMsg early;
+        FillLimitOrder(early, "DEMO-MARGIN", "IBM", 100, 500.0);
+        EXPECT_EQ(global.SendOrder(early, frame, nullptr, 0), "");
+        EXPECT_NE(answers.LastText().find("Not logged in."), std::string::npos) << answers.LastText();
+        EXPECT_TRUE(cache->m_mapOrdersE.empty());
+    }
+
+    auto* session = static_cast<CSession*>(global.m_pSession);
+    ASSERT_TRUE(tvltest::PumpUntil([&] { return session->AllQuoteServersConnected(); }, 5000));
+    frame->OnTimer(tvl::shell::kTimerQuotes);
+    ASSERT_TRUE(tvltest::PumpUntil([&] { return global.IsLoggedIn(); }, 5000));
+    // The login follow-ups: the trader's accounts, then the day's lists and the positions.
+    ASSERT_TRUE(tvltest::PumpUntil(
+        [&] {
+            return cache->IsKnownAccount("DEMO-MARGIN") != nullptr && cache->m_bPositionsComplete &&
+                   cache->OrderListState('E')->Complete;
+        },
+        8000))
+        << "accounts " << cache->m_mapAccounts.size() << " positions " << cache->m_bPositionsComplete << "\n"
+        << dir.read("$TvlLog.txt");
+    EXPECT_NE(cache->IsKnownAccount("DEMO-CASH"), nullptr);
+
+    // A marketable limit order passes the gate (the trader answers Yes to the price warning of a
+    // symbol without a quote) and the server acknowledges it into the cache.
+    answers.SetDefault(IDYES);
+    COrderMsg first;
+    FillLimitOrder(first, "DEMO-MARGIN", "IBM", 100, 500.0);
+    const std::string firstId = global.SendOrder(first, frame, nullptr, 0);
+    ASSERT_FALSE(firstId.empty()) << answers.LastText();
+    // The client order id: trader, local date and time, running number.
+    EXPECT_EQ(firstId.rfind(global.m_strTraderId + "-", 0), 0u) << firstId;
+    ASSERT_TRUE(tvltest::PumpUntil([&] { return AckedOrder(*cache, firstId) != nullptr; }, 5000));
+    const int firstRecord = AckedOrder(*cache, firstId)->RecordId;
+
+    // Refusals: an account the cache does not hold, a missing time in force, and a size above the
+    // soft limit that the trader declines. Each shows its popup; none gets a client order id.
+    answers.SetDefault(IDNO);
+    answers.Clear();
+    struct Refusal {
+        const char* acct;
+        int qty;
+        char tif;
+        int textId;
+    };
+    const Refusal refusals[] = {{"NOPE-1", 100, 'D', 3154}, {"DEMO-MARGIN", 100, '?', 7418},
+                                {"DEMO-MARGIN", 20000, 'D', 2918}};
+    for (const Refusal& r : refusals) {
+        COrderMsg o;
+        FillLimitOrder(o, r.acct, "IBM", r.qty, 500.0);
+        o.Tif = r.tif;
+        EXPECT_EQ(global.SendOrder(o, frame, nullptr, 0), "") << r.textId;
+        const std::string expected = LoadResString(static_cast<unsigned>(r.textId)).substr(0, 12);
+        EXPECT_NE(answers.LastText().find(expected), std::string::npos) << r.textId << ": " << answers.LastText();
+    }
+    EXPECT_EQ(answers.Count(), 3u);
+
+    // The next order the server sees gets the next record id: nothing refused reached it.
+    answers.SetDefault(IDYES);
+    COrderMsg second;
+    FillLimitOrder(second, "DEMO-MARGIN", "IBM", 200, 500.0);
+    const std::string secondId = global.SendOrder(second, frame, nullptr, 0);
+    ASSERT_FALSE(secondId.empty());
+    ASSERT_TRUE(tvltest::PumpUntil([&] { return AckedOrder(*cache, secondId) != nullptr; }, 5000));
+    EXPECT_EQ(AckedOrder(*cache, secondId)->RecordId, firstRecord + 1);
+    EXPECT_EQ(cache->m_mapOrdersE.size(), 2u);
+
+    // The marketable orders fill: the server's updates reach the cached orders.
+    EXPECT_TRUE(tvltest::PumpUntil(
+        [&] {
+            const COrderUpdateItem* a = AckedOrder(*cache, firstId);
+            const COrderUpdateItem* b = AckedOrder(*cache, secondId);
+            return a && b && a->CumExecQty == 100 && b->CumExecQty == 200;
+        },
+        5000));
+    EXPECT_GT(cache->GetPositionQty("IBM", "DEMO-MARGIN", 'E', false), 0);
+
+    frame->resize(900, 600);
+    EXPECT_FALSE(tvltest::SaveScreenshot(frame, "order_gate_live_main").empty());
+    app.ExitInstance(0);
+}
