@@ -19,6 +19,10 @@
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempWorkDir.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,6 +47,25 @@ const COrderUpdateItem* AckedOrder(CBaseCache& cache, const std::string& tempId)
             return item.get();
     return nullptr;
 }
+
+// Closes the next modal dialog that opens (after a picture of it) and remembers its class.
+struct ModalCloser {
+    std::string seen;
+    QTimer timer;
+    explicit ModalCloser(const std::string& shot)
+    {
+        timer.setInterval(50);
+        QObject::connect(&timer, &QTimer::timeout, [this, shot] {
+            auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dlg || !seen.empty())
+                return;
+            seen = dlg->metaObject()->className();
+            tvltest::SaveScreenshot(dlg, shot);
+            dlg->reject();
+        });
+        timer.start();
+    }
+};
 
 struct OrderGateLive : ::testing::Test {
     tvltest::TempWorkDir dir;
@@ -140,6 +163,7 @@ TEST_F(OrderGateLive, OrdersPassTheGateToTheServerAndRefusalsNeverReachTheWire)
     EXPECT_EQ(AckedOrder(*cache, secondId)->RecordId, firstRecord + 1);
     EXPECT_EQ(cache->m_mapOrdersE.size(), 2u);
 
+
     // The marketable orders fill: the server's updates reach the cached orders.
     EXPECT_TRUE(tvltest::PumpUntil(
         [&] {
@@ -149,6 +173,22 @@ TEST_F(OrderGateLive, OrdersPassTheGateToTheServerAndRefusalsNeverReachTheWire)
         },
         5000));
     EXPECT_GT(cache->GetPositionQty("IBM", "DEMO-MARGIN", 'E', false), 0);
+
+    // The cash account holds its orders to its buying power: an order worth more than it is refused
+    // with the exposure notice and never reaches the server; a smaller one goes.
+    {
+        ModalCloser closer("order_gate_live_exposure");
+        COrderMsg big;
+        FillLimitOrder(big, "DEMO-CASH", "IBM", 1000, 500.0);
+        EXPECT_EQ(global.SendOrder(big, frame, nullptr, 0), "");
+        EXPECT_EQ(closer.seen, "tvl::dialogs::CExposureLmtDlg");
+    }
+    COrderMsg small;
+    FillLimitOrder(small, "DEMO-CASH", "IBM", 100, 500.0);
+    const std::string smallId = global.SendOrder(small, frame, nullptr, 0);
+    ASSERT_FALSE(smallId.empty());
+    ASSERT_TRUE(tvltest::PumpUntil([&] { return AckedOrder(*cache, smallId) != nullptr; }, 5000));
+    EXPECT_EQ(AckedOrder(*cache, smallId)->RecordId, firstRecord + 2);
 
     frame->resize(900, 600);
     EXPECT_FALSE(tvltest::SaveScreenshot(frame, "order_gate_live_main").empty());
