@@ -439,6 +439,9 @@ void CGlobal::OpenPriceLadder() { m_pWindows->Opener().OpenDome("", "", "", 0); 
 
 void CGlobal::ConnectWindowHooks()
 {
+    m_pFrameList->m_OrderGate = [this](CBaseMsg& order, CBaseFrame* window, void* quote, int option) {
+        return SendOrder(order, window, quote, option);
+    };
     auto& hooks = m_pWindows->Hooks;
     hooks.SendGeneralToServer = [this](int code, const std::string& text) {
         CGeneralMsg msg;

@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/shell/BaseApp.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/Session.h"
+#include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "msg/orders/OrderMsg.h"
@@ -157,7 +158,8 @@ TEST_F(OrderGateLive, OrdersPassTheGateToTheServerAndRefusalsNeverReachTheWire)
     answers.SetDefault(IDYES);
     COrderMsg second;
     FillLimitOrder(second, "DEMO-MARGIN", "IBM", 200, 500.0);
-    const std::string secondId = global.SendOrder(second, frame, nullptr, 0);
+    // This one takes the windows' own entry point, the frame list's.
+    const std::string secondId = global.Frames().SendOrder(second, frame, nullptr, 0);
     ASSERT_FALSE(secondId.empty());
     ASSERT_TRUE(tvltest::PumpUntil([&] { return AckedOrder(*cache, secondId) != nullptr; }, 5000));
     EXPECT_EQ(AckedOrder(*cache, secondId)->RecordId, firstRecord + 1);
