@@ -11,6 +11,7 @@
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "msg/control/IdentifyMsg.h"
 #include "msg/orders/OrderMsg.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "platform/ui/ResourceText.h"
@@ -45,6 +46,16 @@ const COrderUpdateItem* AckedOrder(CBaseCache& cache, const std::string& tempId)
 {
     for (const auto& [key, item] : cache.m_mapOrdersE)
         if (item && item->TempId == tempId && item->RecordId > 0)
+            return item.get();
+    return nullptr;
+}
+
+// The cached order of a quantity that the server has acknowledged (satellites' orders get their
+// client order id inside the workstation).
+const COrderUpdateItem* AckedOrderOfQty(CBaseCache& cache, int qty)
+{
+    for (const auto& [key, item] : cache.m_mapOrdersE)
+        if (item && item->Qty == qty && item->RecordId > 0)
             return item.get();
     return nullptr;
 }
@@ -191,6 +202,47 @@ TEST_F(OrderGateLive, OrdersPassTheGateToTheServerAndRefusalsNeverReachTheWire)
     ASSERT_FALSE(smallId.empty());
     ASSERT_TRUE(tvltest::PumpUntil([&] { return AckedOrder(*cache, smallId) != nullptr; }, 5000));
     EXPECT_EQ(AckedOrder(*cache, smallId)->RecordId, firstRecord + 2);
+
+    // A satellite program on the local listener, let in by its one-time token: its order passes the
+    // gate with no window and reaches the server; one above the soft limit is refused at once (the
+    // question would have no owner) with its popup in front of the main window.
+    QObject satelliteOwner;
+    CDataSocket satellite(&satelliteOwner);
+    satellite.OnMsgCallback = [](CDataSocket*, CBaseMsg* m) { delete m; };
+    ASSERT_TRUE(satellite.Create());
+    ASSERT_TRUE(satellite.SyncConnect("127.0.0.1", global.Peers().ListenPort(tvl::shell::ListenerKind::Satellite)));
+    CIdentifyMsg identify;
+    identify.Pid = "SAT1";
+    identify.ProcessType = 9;
+    identify.ThreadId = 4242;
+    identify.QuoteId = global.Peers().Tokens().Issue();
+    ASSERT_TRUE(satellite.Send(identify));
+    ASSERT_TRUE(tvltest::PumpUntil([&] {
+        for (const auto& c : global.ClientSockets())
+            if (c && c->Pid == "SAT1")
+                return true;
+        return false;
+    }));
+    COrderMsg fromSatellite;
+    FillLimitOrder(fromSatellite, "DEMO-MARGIN", "IBM", 300, 500.0);
+    ASSERT_TRUE(satellite.Send(fromSatellite));
+    ASSERT_TRUE(tvltest::PumpUntil([&] { return AckedOrderOfQty(*cache, 300) != nullptr; }, 5000));
+    EXPECT_EQ(AckedOrderOfQty(*cache, 300)->RecordId, firstRecord + 3);
+
+    answers.Clear();
+    COrderMsg tooBig;
+    FillLimitOrder(tooBig, "DEMO-MARGIN", "IBM", 20000, 500.0);
+    ASSERT_TRUE(satellite.Send(tooBig));
+    ASSERT_TRUE(tvltest::PumpUntil([&] { return answers.Count() > 0; }, 5000));
+    const MessageBoxRequest box = answers.Boxes().front();
+    EXPECT_EQ(box.style & MB_YESNO, 0u) << "no question for a satellite's order";
+    EXPECT_EQ(box.owner, frame);
+    EXPECT_NE(box.text.find(LoadResString(2918).substr(0, 12)), std::string::npos) << box.text;
+    COrderMsg afterRefusal;
+    FillLimitOrder(afterRefusal, "DEMO-MARGIN", "IBM", 400, 500.0);
+    ASSERT_TRUE(satellite.Send(afterRefusal));
+    ASSERT_TRUE(tvltest::PumpUntil([&] { return AckedOrderOfQty(*cache, 400) != nullptr; }, 5000));
+    EXPECT_EQ(AckedOrderOfQty(*cache, 400)->RecordId, firstRecord + 4);
 
     frame->resize(900, 600);
     EXPECT_FALSE(tvltest::SaveScreenshot(frame, "order_gate_live_main").empty());
