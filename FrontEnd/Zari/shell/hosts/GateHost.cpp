@@ -10,6 +10,7 @@
 #include "msg/account/AcctItem.h"
 #include "msg/account/Risk.h"
 #include "msg/orders/OrderMsg.h"
+#include "msg/orders/OrderUpdateMsg.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/MessageBox.h"
@@ -183,9 +184,25 @@ bool CGlobalGateHost::FindOrderLine(int recordId, std::string& line)
     return true;
 }
 
-// The satellites and the order windows hear of a new order from the server's order update, which
-// follows at once; nothing local is posted ahead of it.
-void CGlobalGateHost::PostLocalOrderUpdate(const COrderMsg&, char) {}
+void CGlobalGateHost::PostLocalOrderUpdate(const COrderMsg& order, char action)
+{
+    // The satellites and the single-monitor windows hear of the order before the server answers.
+    constexpr int kSingleMonitorKind = 156;
+    CBaseCache* cache = Cache();
+    auto* map = cache ? cache->GetOrderMap(order.Instrument) : nullptr;
+    auto* slot = map ? map->Find(order.TempId) : nullptr;
+    if (!slot || !*slot)
+        return;
+    COrderUpdateMsg update;
+    m_Global.ItemToOrderUpdate(&update, slot->get());
+    update.Action = action;
+    update.MsgType = order.Instrument == 'F' ? 130 : order.Instrument == 'O' ? 144 : order.Instrument == 'X' ? 146 : 19;
+    m_Global.SendToClients(update);
+    const std::vector<CBaseFrame*> frames = m_Global.m_FrameList;
+    for (CBaseFrame* f : frames)
+        if (f && f->GetWindowKind() == kSingleMonitorKind && m_Global.IsOpenFrame(f))
+            f->OnSubscribedData(&update, slot->get());
+}
 
 void CGlobalGateHost::CopyOrderMsg(COrderMsg& dst, const COrderMsg& src) const
 {

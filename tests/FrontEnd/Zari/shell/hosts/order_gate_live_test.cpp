@@ -13,6 +13,7 @@
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "msg/control/IdentifyMsg.h"
 #include "msg/orders/OrderMsg.h"
+#include "msg/orders/OrderUpdateMsg.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "platform/ui/ResourceText.h"
 #include "platform/ui/Timers.h"
@@ -208,7 +209,16 @@ TEST_F(OrderGateLive, OrdersPassTheGateToTheServerAndRefusalsNeverReachTheWire)
     // question would have no owner) with its popup in front of the main window.
     QObject satelliteOwner;
     CDataSocket satellite(&satelliteOwner);
-    satellite.OnMsgCallback = [](CDataSocket*, CBaseMsg* m) { delete m; };
+    // The order updates the workstation posts to its satellites, by quantity.
+    std::vector<int> postedQty;
+    satellite.OnMsgCallback = [&postedQty](CDataSocket*, CBaseMsg* m) {
+        if (m->MsgType == static_cast<int>(MsgTypes::OrderUpdateMsg)) {
+            COrderUpdateMsg u(m);
+            if (u.TvlDecode(nullptr) && u.Action == 'A')
+                postedQty.push_back(u.Qty);
+        }
+        delete m;
+    };
     ASSERT_TRUE(satellite.Create());
     ASSERT_TRUE(satellite.SyncConnect("127.0.0.1", global.Peers().ListenPort(tvl::shell::ListenerKind::Satellite)));
     CIdentifyMsg identify;
@@ -228,6 +238,9 @@ TEST_F(OrderGateLive, OrdersPassTheGateToTheServerAndRefusalsNeverReachTheWire)
     ASSERT_TRUE(satellite.Send(fromSatellite));
     ASSERT_TRUE(tvltest::PumpUntil([&] { return AckedOrderOfQty(*cache, 300) != nullptr; }, 5000));
     EXPECT_EQ(AckedOrderOfQty(*cache, 300)->RecordId, firstRecord + 3);
+    // The satellites heard of the new order from the workstation itself.
+    EXPECT_TRUE(tvltest::PumpUntil([&] { return !postedQty.empty(); }, 3000));
+    EXPECT_EQ(postedQty, std::vector<int>{300});
 
     answers.Clear();
     COrderMsg tooBig;
