@@ -411,12 +411,11 @@ void CDispatchHost::SetLoggedIn()
         order->State = SocketStates::Ok;
     // From now on the order server takes more than logins and logouts.
     m_Global.SetLoggedIn(true);
-    // The station configuration has no handler of its own yet that would ask for the accounts
-    // after it: the login follow-up starts here, once.
-    if (m_pHandler && m_pHandler->m_bAccountRequestPending) {
+    // The login follow-up starts here on every login, so that a reconnect reloads the day (the
+    // station configuration has no handler of its own yet that would ask after it).
+    if (m_pHandler)
         m_pHandler->m_bAccountRequestPending = false;
-        RequestAccounts(std::string());
-    }
+    RequestAccounts(std::string());
 }
 
 void CDispatchHost::UpdateIdle()
