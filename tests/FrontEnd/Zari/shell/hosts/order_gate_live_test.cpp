@@ -132,6 +132,13 @@ TEST_F(OrderGateLive, OrdersPassTheGateToTheServerAndRefusalsNeverReachTheWire)
         << dir.read("$TvlLog.txt");
     EXPECT_NE(cache->IsKnownAccount("DEMO-CASH"), nullptr);
 
+    // The order-entry settings of the Settings menu open over the settings store start-up built.
+    {
+        ModalCloser closer("order_gate_live_oe_settings");
+        frame->OnCommand(32807);
+        EXPECT_FALSE(closer.seen.empty()) << "no settings sheet";
+    }
+
     // A marketable limit order passes the gate (the trader answers Yes to the price warning of a
     // symbol without a quote) and the server acknowledges it into the cache.
     answers.SetDefault(IDYES);
