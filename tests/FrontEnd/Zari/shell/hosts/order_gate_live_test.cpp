@@ -131,6 +131,8 @@ TEST_F(OrderGateLive, OrdersPassTheGateToTheServerAndRefusalsNeverReachTheWire)
         << "accounts " << cache->m_mapAccounts.size() << " positions " << cache->m_bPositionsComplete << "\n"
         << dir.read("$TvlLog.txt");
     EXPECT_NE(cache->IsKnownAccount("DEMO-CASH"), nullptr);
+    // The station configuration of the login holds the trader's permission words.
+    EXPECT_NE(global.m_StationCfg.Features[1] & 0x2000u, 0u);
 
     // The order-entry settings of the Settings menu open over the settings store start-up built.
     {
@@ -155,23 +157,28 @@ TEST_F(OrderGateLive, OrdersPassTheGateToTheServerAndRefusalsNeverReachTheWire)
     // soft limit that the trader declines. Each shows its popup; none gets a client order id.
     answers.SetDefault(IDNO);
     answers.Clear();
+    // A market order for a symbol without a quote record is refused by the station's permission
+    // word that asks for a price reference.
     struct Refusal {
         const char* acct;
         int qty;
         char tif;
+        double price;
         int textId;
     };
-    const Refusal refusals[] = {{"NOPE-1", 100, 'D', 3154}, {"DEMO-MARGIN", 100, '?', 7418},
-                                {"DEMO-MARGIN", 20000, 'D', 2918}};
+    const Refusal refusals[] = {{"NOPE-1", 100, 'D', 500.0, 3154}, {"DEMO-MARGIN", 100, '?', 500.0, 7418},
+                                {"DEMO-MARGIN", 20000, 'D', 500.0, 2918}, {"DEMO-MARGIN", 100, 'D', 0.0, 7395}};
     for (const Refusal& r : refusals) {
         COrderMsg o;
-        FillLimitOrder(o, r.acct, "IBM", r.qty, 500.0);
+        FillLimitOrder(o, r.acct, "IBM", r.qty, r.price);
         o.Tif = r.tif;
+        if (r.price <= 0)
+            o.PriceType = static_cast<int>(PriceTypes::Mkt);
         EXPECT_EQ(global.SendOrder(o, frame, nullptr, 0), "") << r.textId;
         const std::string expected = LoadResString(static_cast<unsigned>(r.textId)).substr(0, 12);
         EXPECT_NE(answers.LastText().find(expected), std::string::npos) << r.textId << ": " << answers.LastText();
     }
-    EXPECT_EQ(answers.Count(), 3u);
+    EXPECT_EQ(answers.Count(), 4u);
 
     // The next order the server sees gets the next record id: nothing refused reached it.
     answers.SetDefault(IDYES);
