@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 void FillLimitOrder(COrderMsg& o, const std::string& acct, const std::string& sym, int qty, double price)
@@ -273,5 +275,9 @@ TEST_F(OrderGateLive, OrdersPassTheGateToTheServerAndRefusalsNeverReachTheWire)
 
     frame->resize(900, 600);
     EXPECT_FALSE(tvltest::SaveScreenshot(frame, "order_gate_live_main").empty());
+    std::filesystem::remove(dir.path() / "$TvlFees.dat");
     app.ExitInstance(0);
+    // The exit wrote the settings store's side files back.
+    EXPECT_FALSE(dir.read("$TvlFees.dat").empty());
+    EXPECT_EQ(global.ClientCache(), nullptr);
 }
