@@ -130,8 +130,7 @@ TEST_F(OrderGateLive, OrdersPassTheGateToTheServerAndRefusalsNeverReachTheWire)
                    cache->OrderListState('E')->Complete;
         },
         8000))
-        << "accounts " << cache->m_mapAccounts.size() << " positions " << cache->m_bPositionsComplete << "\n"
-        << dir.read("$TvlLog.txt");
+        << "accounts " << cache->m_mapAccounts.size() << " positions " << cache->m_bPositionsComplete;
     EXPECT_NE(cache->IsKnownAccount("DEMO-CASH"), nullptr);
     // The station configuration of the login holds the trader's permission words.
     EXPECT_NE(global.m_StationCfg.Features[1] & 0x2000u, 0u);
