@@ -120,7 +120,11 @@ public:
     }
     void UpdateIdle() override;
     void SetQuoteProvider(char code) override;
-    void SetDayBuyingPower(bool on) override { m_bDayBuyingPower = on; }
+    void SetDayBuyingPower(bool on) override
+    {
+        m_bDayBuyingPower = on;
+        m_Global.m_bDayBuyPowerMode = on;
+    }
     void SetServerNotice(bool on) override { m_bServerNotice = on; }
     bool ServerNotice() const override { return m_bServerNotice; }
     void ProbeAddresses(const std::vector<std::string>& addresses, int limitMs,

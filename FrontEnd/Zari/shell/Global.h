@@ -203,6 +203,8 @@ public:
     COrderSender* OrderSender() const;
     // The station type of the login reply.
     char m_cStationType = 0;
+    // The server's day-period messages: the day's buying power applies (else the overnight one).
+    bool m_bDayBuyPowerMode = false;
 
     // The local listeners, the feed bridges and the programs started from here.
     tvl::shell::CLocalPeers& Peers() { return *m_pPeers; }

@@ -204,7 +204,7 @@ void CGlobalCacheHost::WriteGlobalSetting(const std::string& section, const std:
     WritePrivateProfileString(section.c_str(), key.c_str(), value.c_str(), tvl::settings::kGlobalIni);
 }
 
-bool CGlobalCacheHost::DayPeriod() const { return true; }
+bool CGlobalCacheHost::DayPeriod() const { return m_Global.m_bDayBuyPowerMode; }
 
 void CGlobalCacheHost::ApplyRiskAction(CItemInfo&, const CAcctItem& acct, int rule)
 {

@@ -159,19 +159,24 @@ bool CGlobalGateHost::CheckEquityAccountRules(COrderMsg& order, const void* cont
     if (!acct || !(acct->Flags & 0x40000000))
         return true;
 
-    // Buying power; the day's figures apply (the server's day-period message decides no more yet).
+    // Buying power: the day's figures while the server says the day period runs, else the
+    // overnight ones.
+    const bool day = m_Global.m_bDayBuyPowerMode;
     CItemInfo* info = AccountInfo(*cache, acct->Acct);
     const double profit = ((acct->Flags & 0x10000) && info ? info->Realised : 0.0) +
                           ((acct->Flags & 0x20000) && info ? info->OpenProfit : 0.0);
-    const double multi = acct->DayMulti > 0 ? acct->DayMulti : 1.0;
-    const double acctLimit = tvl::cache::AcctDayBuyPower(*acct);
+    const double acctMulti = day ? acct->DayMulti : acct->NightMulti;
+    const double multi = acctMulti > 0 ? acctMulti : 1.0;
+    const double acctLimit = day ? tvl::cache::AcctDayBuyPower(*acct) : tvl::cache::AcctNightBuyPower(*acct);
     double riskLimit = acctLimit;
     {
         COrderMsg probe;
         probe.Acct = acct->Acct;
         probe.Instrument = order.Instrument;
-        if (const CRiskItem* r = cache->FindRiskItem(probe, order.Sym, false); r && r->DayMulti > 0)
-            riskLimit = tvl::cache::AcctEquity(*acct) * r->DayMulti;
+        const CRiskItem* r = cache->FindRiskItem(probe, order.Sym, false);
+        const double riskMulti = r ? (day ? r->DayMulti : r->NightMulti) : 0.0;
+        if (riskMulti > 0)
+            riskLimit = tvl::cache::AcctEquity(*acct) * riskMulti;
     }
     const bool floatPass = (acct->Flags3 & 0x100) != 0;
     const bool countsOpen = (acct->Flags & 0x8) || (acct->Flags & 0x8000);
@@ -207,7 +212,7 @@ bool CGlobalGateHost::CheckEquityAccountRules(COrderMsg& order, const void* cont
     if (floatPass) {
         const auto second = BuildExposure(*cache, *this, *acct, order, true, true);
         const double all = TotalExposure(second);
-        const double floatLimit = acct->DayFloatBp + multi * profit;
+        const double floatLimit = (day ? acct->DayFloatBp : acct->NightFloatBp) + multi * profit;
         if (all > floatLimit)
             return refuse(all, floatLimit, false, true);
     }

@@ -25,6 +25,7 @@ struct MoneyRules : ::testing::Test {
         cache = global.ClientCache();
         ASSERT_NE(cache, nullptr);
         gate = std::make_unique<tvl::shell::hosts::CGlobalGateHost>(global);
+        global.m_bDayBuyPowerMode = true;
     }
 
     CAcctItem& Account(int flags, double dayBuyPower)
@@ -111,6 +112,15 @@ TEST_F(MoneyRules, BuyingPowerCountsOnlyWhatOpensOrAdds)
             OpenOrder("o1", 'S', 1000, 10.0);
         EXPECT_EQ(Check(c.side, c.qty, 10.0), c.passes) << c.name;
     }
+}
+
+TEST_F(MoneyRules, OutsideTheDayPeriodTheOvernightBuyingPowerApplies)
+{
+    CAcctItem& a = Account(kBuyingPower, 10000);
+    a.NightBuyPower = 3000;
+    EXPECT_TRUE(Check('B', 500, 10.0));
+    global.m_bDayBuyPowerMode = false;
+    EXPECT_FALSE(Check('B', 500, 10.0));
 }
 
 TEST_F(MoneyRules, FloatPassComparesEverythingWithTheFloatBuyingPower)
