@@ -100,6 +100,9 @@ public:
 
 private:
     CBaseCache* Cache() const;
+    // The gross exposure under margin rules, and the futures roots' exposure; true lets the order go on.
+    bool CheckGrossExposure(COrderMsg& order, const CAcctItem& account, const void* context, const void* window);
+    bool CheckFuturesExposure(COrderMsg& order, const CAcctItem& account, const void* context, const void* window);
 
     CGlobal& m_Global;
     int m_nTempId = 0;

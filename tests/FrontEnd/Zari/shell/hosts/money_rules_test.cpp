@@ -6,6 +6,8 @@
 #include "FrontEnd/Zari/cache/ItemInfo.h"
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
 #include "msg/account/AcctItem.h"
+#include "msg/account/Risk.h"
+#include "msg/marketdata/symbol/SymItem.h"
 #include "msg/orders/OrderMsg.h"
 #include "tests/support/TempWorkDir.h"
 
@@ -64,6 +66,32 @@ struct MoneyRules : ::testing::Test {
         cache->m_mapOpenOrdersE.Set(key, item.get());
         cache->m_mapOrdersE.Set(key, std::move(item));
     }
+    void RiskItem(const std::string& product, char type, int marginAdj)
+    {
+        auto item = std::make_unique<CRiskItem>();
+        item->Acct = "A1";
+        item->Product = product;
+        item->Type = type;
+        item->MarginAdj = marginAdj;
+        if (!cache->m_mapRiskItems.Contains("A1"))
+            cache->m_mapRiskItems.Set("A1", {});
+        cache->m_mapRiskItems.Find("A1")->push_back(std::move(item));
+    }
+    bool CheckFutures(char side, int qty, bool* cover = nullptr)
+    {
+        COrderMsg o;
+        o.AddReason(MsgReasons::Create);
+        o.Acct = "A1";
+        o.Sym = "ES";
+        o.Instrument = 'F';
+        o.Side = side;
+        o.Qty = qty;
+        o.LmtPrice = 4000;
+        const bool ok = gate->CheckFuturesAccountRules(o, nullptr, nullptr);
+        if (cover)
+            *cover = o.CoverPos;
+        return ok;
+    }
     bool Check(char side, int qty, double price)
     {
         COrderMsg o;
@@ -121,6 +149,41 @@ TEST_F(MoneyRules, OutsideTheDayPeriodTheOvernightBuyingPowerApplies)
     EXPECT_TRUE(Check('B', 500, 10.0));
     global.m_bDayBuyPowerMode = false;
     EXPECT_FALSE(Check('B', 500, 10.0));
+}
+
+TEST_F(MoneyRules, GrossExposureValuesOrdersAtTheirMargin)
+{
+    // Without the buying-power rule, the gross exposure compares margin with the account's equity.
+    CAcctItem& a = Account(0x4000, 0);
+    a.NetLiq = 3000;
+    EXPECT_FALSE(Check('B', 500, 10.0));  // 5000 in money
+    RiskItem("XYZ", 'E', 50);
+    EXPECT_TRUE(Check('B', 500, 10.0));   // 2500 at half margin
+    EXPECT_FALSE(Check('B', 700, 10.0));  // 3500
+}
+
+TEST_F(MoneyRules, FuturesExposureByRootAndClosingOrdersPass)
+{
+    CAcctItem& a = Account(0x4000, 0);
+    RiskItem("ES", 'F', 100);
+    auto& sym = cache->m_mapFutureSymItems.Set("ES", std::make_unique<CSymItem>());
+    sym->Margin = 50;
+    // No exposure limit: no futures exposure check at all.
+    EXPECT_TRUE(CheckFutures('B', 1000));
+    a.ExposureLmt = 1000;
+    EXPECT_TRUE(CheckFutures('B', 20));   // 20 x 100 x 50 / 100 = 1000
+    EXPECT_FALSE(CheckFutures('B', 21));
+    // Long 40 contracts: a sale that reduces the position passes though the account is over.
+    auto* p = new CPositionItemEx;
+    p->Acct = "A1";
+    p->Sym = "ES";
+    p->Instrument = 'F';
+    p->Position = 40;
+    Info().Positions.push_back(p);
+    bool cover = false;
+    EXPECT_TRUE(CheckFutures('S', 10, &cover));
+    EXPECT_TRUE(cover);
+    EXPECT_FALSE(CheckFutures('B', 1));
 }
 
 TEST_F(MoneyRules, FloatPassComparesEverythingWithTheFloatBuyingPower)
