@@ -132,6 +132,9 @@ TEST_F(OrderGateLive, OrdersPassTheGateToTheServerAndRefusalsNeverReachTheWire)
         8000))
         << "accounts " << cache->m_mapAccounts.size() << " positions " << cache->m_bPositionsComplete;
     EXPECT_NE(cache->IsKnownAccount("DEMO-CASH"), nullptr);
+    // The server's overnight position of the margin account came with the position list.
+    const int overnight = cache->GetPositionQty("IBM", "DEMO-MARGIN", 'E', false);
+    EXPECT_GT(overnight, 0);
     // The station configuration of the login holds the trader's permission words.
     EXPECT_NE(global.m_StationCfg.Features[1] & 0x2000u, 0u);
 
@@ -201,7 +204,10 @@ TEST_F(OrderGateLive, OrdersPassTheGateToTheServerAndRefusalsNeverReachTheWire)
             return a && b && a->CumExecQty == 100 && b->CumExecQty == 200;
         },
         5000));
-    EXPECT_GT(cache->GetPositionQty("IBM", "DEMO-MARGIN", 'E', false), 0);
+    // The fills move the account's position from its overnight one.
+    EXPECT_TRUE(tvltest::PumpUntil(
+        [&] { return cache->GetPositionQty("IBM", "DEMO-MARGIN", 'E', false) == overnight + 300; }, 5000))
+        << cache->GetPositionQty("IBM", "DEMO-MARGIN", 'E', false) << " from " << overnight;
 
     // The cash account holds its orders to its buying power: an order worth more than it is refused
     // with the exposure notice and never reaches the server; a smaller one goes.
