@@ -63,6 +63,9 @@ void TestServer::Impl::FillAccount(CAcctItem& item, const AccountProfile& a) con
     item.Description = a.Type == 'M' ? "Margin" : a.Type == 'C' ? "Cash" : a.Type == 'F' ? "Futures" : "Forex";
     item.AcctType = a.Type == 'C' ? 'C' : 'M';
     item.GroupId = "G1";
+    // A cash account holds its orders to its buying power (the workstation's check).
+    if (a.Type == 'C')
+        item.Flags |= 0x40000000;
     if (a.BackOffice) {
         item.Flags3 |= 0x8000;
         item.BoGroupId = kBackOfficeGroup;

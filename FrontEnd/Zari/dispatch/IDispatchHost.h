@@ -11,6 +11,7 @@
 class CBaseMsg;
 class CBaseCache;
 class CAcctItem;
+class COrderMsg;
 class CAcctMaintRqstMsg;
 class CLoginMsg;
 class CQuoteMsg;
@@ -179,6 +180,13 @@ public:
     virtual void SetLoggedIn() = 0;
     virtual void ReportWindowOpened(int kind) = 0;
     virtual void RequestAccounts(const std::string& from) = 0;
+    // A satellite's order, handed to the order gate with the connection as popup context; the
+    // gate's result (empty when refused). Without a gate nothing is sent.
+    virtual std::string SubmitClientOrder(COrderMsg& order, void* connection)
+    {
+        (void)order, (void)connection;
+        return {};
+    }
     virtual void UpdateIdle() = 0;
     virtual void SetQuoteProvider(char code) = 0;
     virtual void SetDayBuyingPower(bool on) = 0;

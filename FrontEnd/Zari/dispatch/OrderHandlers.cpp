@@ -192,10 +192,11 @@ void CMsgHandler::OnOrderMsg(CBaseMsg& msg, void* connection, bool) {
     if (o == nullptr)
         return DefaultBranch(msg, connection);
     if (m_Host.LinkOf(connection) != Link::OrderServer) {
-        // A satellite's order goes to the order gate, which is not in this program yet.
+        // A satellite's order passes every check of the order gate; a refusal is logged there.
         const Peer p = m_Host.PeerOf(connection);
-        m_Host.WriteLog(Format("Order from a satellite refused, no order gate(%s:%d) %s %d %s", p.Host.c_str(), p.Port,
-                               o->Acct.c_str(), o->Qty, o->Sym.c_str()));
+        const std::string id = m_Host.SubmitClientOrder(*o, connection);
+        m_Host.WriteLog(Format("Order from a satellite(%s:%d) %s %d %s: %s", p.Host.c_str(), p.Port, o->Acct.c_str(),
+                               o->Qty, o->Sym.c_str(), id.empty() ? "not sent" : id.c_str()));
         return;
     }
     if (o->DestThreadId != 0) {

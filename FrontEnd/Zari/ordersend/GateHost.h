@@ -81,6 +81,11 @@ public:
     virtual void SetStatusText(const std::string& text) = 0;
 
     // ---- the wire and the clock ----
+    // The requester id the server's answers are routed back by: the sending window's identity.
+    virtual std::int32_t RequesterId(const void* window) const
+    {
+        return static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(window));
+    }
     // Stamps the source fields of the order-server connection into the message.
     virtual void StampSource(COrderMsg& order) = 0;
     virtual void SendToServer(COrderMsg& order) = 0;

@@ -116,7 +116,7 @@ std::string COrderSender::SubmitOrder(COrderMsg& order, const void* context, con
     order.OriginPid = host_.TraderId();
     if (order.Source == 0)
         order.Source = 'S';
-    order.SourceThreadId = static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(window));
+    order.SourceThreadId = host_.RequesterId(window);
 
     // Nothing is registered for an order that could never reach the server.
     if (transmit && (!host_.IsLoggedIn() || !host_.HasOrderConnection()))

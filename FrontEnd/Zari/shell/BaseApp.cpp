@@ -73,6 +73,8 @@ bool CBaseApp::InitInstance(const std::vector<std::string>& args)
     else
         SetSkinned(false);
 
+    // The settings store, the client cache and the order gate, before anything reads them.
+    m_Global.CreateHostedParts();
     m_pSession = std::make_unique<CSession>(m_Global);
     m_Global.m_pSession = m_pSession.get();
     m_pMainFrame = std::make_unique<CMainFrame>(m_Global);
@@ -103,7 +105,9 @@ int CBaseApp::ExitInstance(int loopResult)
 {
     m_Global.m_pDispatch = nullptr;
     m_Global.CloseQuoteConnections(); // the quote workers post to the main window: join them first
+    m_Global.SaveHostedParts();
     m_pMainFrame.reset();
+    m_Global.ReleaseHostedParts();
     m_pDispatch.reset();
     m_pDispatchHost.reset();
     m_Global.m_pSession = nullptr;

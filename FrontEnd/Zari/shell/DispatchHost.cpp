@@ -10,6 +10,8 @@
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "msg/account/AcctMsgs.h"
+#include "msg/station/StationConfigMsg.h"
 #include "msg/control/LoginMsg.h"
 #include "msg/log/LogMsgs.h"
 #include "platform/core/Paths.h"
@@ -416,6 +418,11 @@ void CDispatchHost::SetLoggedIn()
         order->State = SocketStates::Ok;
     // From now on the order server takes more than logins and logouts.
     m_Global.SetLoggedIn(true);
+    // The login follow-up starts here on every login, so that a reconnect reloads the day (the
+    // station configuration has no handler of its own yet that would ask after it).
+    if (m_pHandler)
+        m_pHandler->m_bAccountRequestPending = false;
+    RequestAccounts(std::string());
 }
 
 void CDispatchHost::UpdateIdle()
@@ -599,6 +606,50 @@ bool CDispatchHost::PriceChangeBoxOn() const
 // ---- orders, trades, accounts and positions ------------------------------------------------
 
 CBaseCache* CDispatchHost::Cache() { return m_Global.ClientCache(); }
+
+void CDispatchHost::OnMsgReceived(CBaseMsg& msg, void* connection)
+{
+    if (static_cast<MsgTypes>(msg.MsgType) == MsgTypes::StationConfigMsg && LinkOf(connection) == tvl::dispatch::Link::OrderServer)
+        OnStationConfig(msg);
+    m_Global.OnMsgReceived(&msg, connection);
+}
+
+void CDispatchHost::OnStationConfig(CBaseMsg& msg)
+{
+    auto* cfg = dynamic_cast<CStationConfigMsg*>(&msg);
+    std::unique_ptr<CStationConfigMsg> decoded;
+    if (!cfg) {
+        decoded = std::make_unique<CStationConfigMsg>(&msg);
+        if (!decoded->TvlDecode(nullptr))
+            return;
+        cfg = decoded.get();
+    }
+    // The station's permission words and limits; the accounts follow once both the login and
+    // the configuration are in.
+    m_Global.m_StationCfg.LoadFromStationConfig(*cfg);
+    if (CBaseCache* cache = m_Global.ClientCache())
+        cache->SetStationConfigItems(*cfg);
+    if (!m_pHandler)
+        return;
+    m_pHandler->m_bStationConfigReceived = true;
+    if (m_Global.IsLoggedIn() && m_pHandler->m_bAccountRequestPending) {
+        m_pHandler->m_bAccountRequestPending = false;
+        RequestAccounts(std::string());
+    }
+}
+
+void CDispatchHost::RequestAccounts(const std::string& lastAcct)
+{
+    // The trader's accounts a page at a time, from after the last account of the previous page.
+    CAcctRqstMsg rqst;
+    rqst.Object = m_Global.m_strTraderId;
+    rqst.Station = m_Global.m_strTraderId;
+    rqst.LastAcct = lastAcct;
+    rqst.RecordCnt = 250;
+    // No requester id: the reply goes to the account handler.
+    if (m_Global.StampForServer(rqst))
+        m_Global.SendToServer(rqst);
+}
 
 std::string CDispatchHost::Setting(const std::string& section, const std::string& key, const std::string& def) const
 {

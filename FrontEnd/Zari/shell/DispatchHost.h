@@ -30,7 +30,8 @@ public:
     tvl::zari::TypedMsg CreateTypedMsg(CBaseMsg* received, void* connection) override;
     void RouteMsg(CBaseMsg& msg) override;
     void DistributeMsg(CBaseMsg& msg, void* cacheItem) override;
-    void OnMsgReceived(CBaseMsg& msg, void* connection) override { m_Global.OnMsgReceived(&msg, connection); }
+    // A message without a handler of its own; the order server's station configuration is kept here.
+    void OnMsgReceived(CBaseMsg& msg, void* connection) override;
     void CountQueueMsg() override { ++m_nQueueMsgs; }
 
     tvl::dispatch::Link LinkOf(const void* connection) const override;
@@ -100,7 +101,11 @@ public:
     void CheckMultipleInstances(bool) override { Stub("CheckMultipleInstances"); }
     void SetServerClockOffset(std::int64_t seconds) override { m_Global.SetServerClockOffset(seconds); }
     std::int64_t Now() const override;
-    void SetLoginState(const LoginState& state) override { m_LoginState = state; }
+    void SetLoginState(const LoginState& state) override
+    {
+        m_LoginState = state;
+        m_Global.m_cStationType = state.StationType;
+    }
     void WriteSpecialValue(const std::string& key, const std::string& value) override;
     void DeleteWorkFile(const std::string& name) override;
     std::string TraderId() const override { return m_Global.m_strTraderId; }
@@ -108,10 +113,18 @@ public:
     void SetMainCaption(const std::string& caption) override;
     void SetLoggedIn() override;
     void ReportWindowOpened(int) override { Stub("ReportWindowOpened"); }
-    void RequestAccounts(const std::string&) override { Stub("RequestAccounts"); }
+    void RequestAccounts(const std::string& lastAcct) override;
+    std::string SubmitClientOrder(COrderMsg& order, void* connection) override
+    {
+        return m_Global.SendClientOrder(order, connection);
+    }
     void UpdateIdle() override;
     void SetQuoteProvider(char code) override;
-    void SetDayBuyingPower(bool on) override { m_bDayBuyingPower = on; }
+    void SetDayBuyingPower(bool on) override
+    {
+        m_bDayBuyingPower = on;
+        m_Global.m_bDayBuyPowerMode = on;
+    }
     void SetServerNotice(bool on) override { m_bServerNotice = on; }
     bool ServerNotice() const override { return m_bServerNotice; }
     void ProbeAddresses(const std::vector<std::string>& addresses, int limitMs,
@@ -167,6 +180,7 @@ private:
     // A service the program does not have yet: logged once by name.
     void Stub(const char* name) const;
     CDataSocket* DataSocketOf(const void* connection) const;
+    void OnStationConfig(CBaseMsg& msg);
 
     CGlobal& m_Global;
     CSession& m_Session;

@@ -7,6 +7,9 @@
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/shell/hosts/HostedParts.h"
+#include "FrontEnd/Zari/ordersend/OrderSender.h"
+#include "msg/orders/OrderMsg.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/login/LoginProgressDlg.h"
@@ -112,6 +115,7 @@ CGlobal::CGlobal()
 
 CGlobal::~CGlobal()
 {
+    ReleaseHostedParts();
     m_Log.Close();
     delete m_pLoginProgress;
     m_pInstanceLock.reset();
@@ -304,14 +308,41 @@ void CGlobal::RequestQuoteForSymbol(const std::string& symbol)
 
 std::string CGlobal::SendOrder(CBaseMsg& order, CBaseFrame* window, void* quote, int option)
 {
-    (void)order;
-    (void)window;
-    (void)quote;
     (void)option;
-    const std::string text = "Order not sent: order entry is not available in this build.";
-    WriteLog(text);
-    return text;
+    auto* o = dynamic_cast<COrderMsg*>(&order);
+    COrderSender* sender = OrderSender();
+    if (!o || !sender) {
+        WriteLog("Order not sent: no order gate");
+        return {};
+    }
+    return sender->SubmitOrder(*o, nullptr, window, true, static_cast<const CQuoteInfo*>(quote));
 }
+
+std::string CGlobal::SendClientOrder(COrderMsg& order, const void* connection)
+{
+    COrderSender* sender = OrderSender();
+    if (!sender || !connection) {
+        WriteLog("Satellite order not sent: no order gate");
+        return {};
+    }
+    return sender->SubmitOrder(order, connection, nullptr, true, nullptr);
+}
+
+void CGlobal::CreateHostedParts()
+{
+    if (!m_pHosted)
+        m_pHosted = std::make_unique<tvl::shell::hosts::CHostedParts>(*this);
+}
+
+void CGlobal::SaveHostedParts()
+{
+    if (m_pHosted)
+        m_pHosted->Save();
+}
+
+void CGlobal::ReleaseHostedParts() { m_pHosted.reset(); }
+
+COrderSender* CGlobal::OrderSender() const { return m_pHosted ? &m_pHosted->Sender() : nullptr; }
 
 void CGlobal::OnQuoteServersUp()
 {
@@ -408,6 +439,9 @@ void CGlobal::OpenPriceLadder() { m_pWindows->Opener().OpenDome("", "", "", 0); 
 
 void CGlobal::ConnectWindowHooks()
 {
+    m_pFrameList->m_OrderGate = [this](CBaseMsg& order, CBaseFrame* window, void* quote, int option) {
+        return SendOrder(order, window, quote, option);
+    };
     auto& hooks = m_pWindows->Hooks;
     hooks.SendGeneralToServer = [this](int code, const std::string& text) {
         CGeneralMsg msg;

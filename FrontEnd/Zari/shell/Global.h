@@ -41,6 +41,10 @@ class IFrameHost;
 namespace tvl::windows {
 class CShellWindows;
 }
+namespace tvl::shell::hosts {
+class CHostedParts;
+}
+class COrderSender;
 
 // Who a routed reply reached.
 struct RouteTarget {
@@ -181,9 +185,26 @@ public:
     // A quote snapshot with subscription for the cache, on behalf of the main window.
     void RequestQuoteForSymbol(const std::string& symbol);
 
-    // Order entry of the windows: the order gate is not part of this build, so every order is
-    // refused with a text that says so (empty would mean sent).
+    // Order entry of the windows: through the order gate with the window as owner and the quote
+    // record (null: the gate finds it). The gate's result: the order's TempId when it was sent,
+    // "OK" for a replace flagged so, empty when it was refused (the popup has said why).
     std::string SendOrder(CBaseMsg& order, CBaseFrame* window, void* quote, int option);
+    // A satellite's order: through the gate with the connection as popup context and no window, so
+    // that it passes every check; the gate's result as above.
+    std::string SendClientOrder(COrderMsg& order, const void* connection);
+
+    // ---- the settings store, the client cache and the order gate ----
+    // Built by start-up (before the main window), attached to the base and the timers; saved and
+    // released at exit.
+    void CreateHostedParts();
+    void SaveHostedParts();
+    void ReleaseHostedParts();
+    // Null before start-up built it and after exit released it.
+    COrderSender* OrderSender() const;
+    // The station type of the login reply.
+    char m_cStationType = 0;
+    // The server's day-period messages: the day's buying power applies (else the overnight one).
+    bool m_bDayBuyPowerMode = false;
 
     // The local listeners, the feed bridges and the programs started from here.
     tvl::shell::CLocalPeers& Peers() { return *m_pPeers; }
@@ -337,6 +358,7 @@ private:
     CLoginProgressDlg* m_pLoginProgress = nullptr; // a top-level dialog, deleted when it closes
     bool m_bLoggedIn = false;
     std::unique_ptr<tvl::NamedMutex> m_pInstanceLock;
+    std::unique_ptr<tvl::shell::hosts::CHostedParts> m_pHosted;
 };
 
 // The process's one CGlobal; null before it is built and after it is gone.

@@ -55,6 +55,11 @@ void CFrameList::EachThenMain(Call&& call)
         call(*main);
 }
 
+std::string CFrameList::SendOrder(CBaseMsg& order, CBaseFrame* window, void* quote, int option)
+{
+    return m_OrderGate ? m_OrderGate(order, window, quote, option) : std::string();
+}
+
 void CFrameList::RemoveFrame(CBaseFrame* frame)
 {
     std::vector<CBaseFrame*>& open = m_Host.OpenFrames();

@@ -7,9 +7,11 @@
 
 #include <QPointer>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class CBaseFrame;
+class CBaseMsg;
 class QDialog;
 class QWidget;
 
@@ -32,6 +34,13 @@ public:
     CFrameList& operator=(const CFrameList&) = delete;
 
     IFrameHost& Host() { return m_Host; }
+
+    // Order entry of every window: the order, the requesting window, its quote record (null: the
+    // gate finds it) and the option, handed to the order gate the program connects below. The
+    // gate's result: the order's client order id when it was sent, empty when it was refused (the
+    // popup has said why) or when no gate is connected.
+    std::string SendOrder(CBaseMsg& order, CBaseFrame* window, void* quote, int option);
+    std::function<std::string(CBaseMsg&, CBaseFrame*, void*, int)> m_OrderGate;
 
     // List maintenance: every window kind's destructor calls it.
     void RemoveFrame(CBaseFrame* frame);

@@ -13,6 +13,7 @@
 #include "FrontEnd/Zari/dispatch/IDispatchHost.h"
 #include "msg/base/BaseMsg.h"
 #include "msg/control/GeneralMsg.h"
+#include "msg/orders/OrderMsg.h"
 #include "platform/core/Format.h"
 #include "tests/msg/support/MsgTestSupport.h"
 
@@ -62,6 +63,12 @@ public:
     std::map<int, std::string> texts{{6651, "QCS refused"}, {6652, "QCS refused 2"}};
 
     void Call(std::string s) { calls.push_back(std::move(s)); }
+    // The order gate's answer to a satellite's order.
+    std::string gateResult;
+    std::string SubmitClientOrder(COrderMsg& o, void* c) override {
+        Call("Gate(" + Name(c) + "," + o.Acct + "," + o.Sym + ")");
+        return gateResult;
+    }
     std::string Name(const void* c) const {
         return c == &csConn ? "cs" : c == &qcsConn ? "qcs" : c == &satConn ? "sat" : c == &otherSat ? "sat2" : "?";
     }

@@ -120,13 +120,19 @@ TEST_F(DispatchOrders, RejectCuesBySettings) {
     }
 }
 
-TEST_F(DispatchOrders, SatelliteOrdersAreRefusedWithALogLine) {
+TEST_F(DispatchOrders, SatelliteOrdersGoToTheGateWithTheirConnection) {
     COrderMsg o;
     o.Acct = "A1";
     o.Qty = 100;
     o.Sym = "IBM";
-    auto received = Received(o);
-    handler.ProcessCs(*received, host.Sat());
-    ASSERT_EQ(host.calls.size(), 1u);
-    EXPECT_EQ(host.calls[0].rfind("Log(Order from a satellite refused", 0), 0u) << host.calls[0];
+    for (const std::string result : {"", "T1-0227-0"}) {
+        host.calls.clear();
+        host.gateResult = result;
+        auto received = Received(o);
+        handler.ProcessCs(*received, host.Sat());
+        ASSERT_EQ(host.calls.size(), 2u);
+        EXPECT_EQ(host.calls[0], "Gate(sat,A1,IBM)");
+        const std::string outcome = result.empty() ? "not sent" : result;
+        EXPECT_NE(host.calls[1].find(outcome), std::string::npos) << host.calls[1];
+    }
 }

@@ -1,0 +1,310 @@
+// The client cache's host over the global object: requests go out on the order and quote
+// connections, boxes come up over the main window and the cache's own orders pass the order gate.
+#include "FrontEnd/Zari/shell/hosts/CacheHost.h"
+
+#include "FrontEnd/Zari/shell/Global.h"
+#include "FrontEnd/Zari/shell/MainFrame.h"
+#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/ordersend/OrderSender.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "msg/control/RegisterMsg.h"
+#include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
+#include "msg/orders/OrderMsg.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QWidget>
+
+#include <ctime>
+
+namespace tvl::shell::hosts {
+
+namespace {
+unsigned IconStyle(tvl::cache::BoxIcon icon)
+{
+    return icon == tvl::cache::BoxIcon::Error     ? MB_ICONERROR
+           : icon == tvl::cache::BoxIcon::Warning ? MB_ICONWARNING
+                                                  : MB_ICONINFORMATION;
+}
+
+std::string LocalTimeText(std::time_t t, const char* format)
+{
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char buf[32] = {};
+    std::strftime(buf, sizeof buf, format, &tm);
+    return buf;
+}
+} // namespace
+
+// ---- connections ----
+
+bool CGlobalCacheHost::HasServerConnection() const { return m_Global.GetOrderSocket() != nullptr; }
+
+void CGlobalCacheHost::SendToServer(CBaseMsg& msg)
+{
+    // The answers to the cache's own requests go to the message handlers, which fill the cache:
+    // the request carries no requester id.
+    if (!m_Global.StampForServer(msg))
+        return;
+    m_Global.SendToServer(msg);
+}
+
+void CGlobalCacheHost::SendToClients(CBaseMsg& msg) { m_Global.SendToClients(msg); }
+
+void CGlobalCacheHost::RequestQuote(CQuoteRqstMsg& rqst) { m_Global.Requests().RequestQuote(rqst, m_Global.m_pMainWnd); }
+
+void CGlobalCacheHost::RequestBook(CBookRqstMsg& rqst) { m_Global.Requests().RequestBook(rqst, m_Global.m_pMainWnd); }
+
+void CGlobalCacheHost::RegisterKeys(CRegisterMsg& msg)
+{
+    CMainFrame* main = m_Global.m_pMainWnd;
+    bool fresh = false;
+    if (main)
+        for (const std::string& key : msg.RegisterObjects)
+            for (MsgTypes type : msg.RegisterMsgTypes)
+                fresh = m_Global.RegTable().Register(key, type, main) || fresh;
+    // Keys somebody already watched are registered upstream already.
+    if (fresh || !main)
+        m_Global.SendToAllQuoteServers(msg);
+}
+
+void CGlobalCacheHost::SendToQuoteServer(CBaseMsg& msg)
+{
+    m_Global.Requests().SendToQuoteServer(msg, msg.Object);
+}
+
+void CGlobalCacheHost::RegisterQuoteStream(const std::string& cacheSymbol)
+{
+    if (CMainFrame* main = m_Global.m_pMainWnd)
+        m_Global.RegTable().Register(cacheSymbol, MsgTypes::QuoteMsg, main);
+}
+
+bool CGlobalCacheHost::SendOrder(COrderMsg& msg)
+{
+    COrderSender* sender = m_Global.OrderSender();
+    if (!sender)
+        return false;
+    // The cache's cancels and held messages: the final send alone, no window and no connection.
+    if (!m_Global.IsLoggedIn() || !m_Global.GetOrderSocket())
+        return false;
+    sender->SendOrder(msg, nullptr, nullptr, true);
+    return true;
+}
+
+bool CGlobalCacheHost::SubmitOrder(COrderMsg& msg, const CQuoteInfo* quote)
+{
+    COrderSender* sender = m_Global.OrderSender();
+    if (!sender)
+        return false;
+    return !sender->SubmitOrder(msg, nullptr, m_Global.m_pMainWnd, true, quote).empty();
+}
+
+std::string CGlobalCacheHost::GetDefaultDest(char cls) const
+{
+    const char* key = cls == 'O' ? "DefOptDest" : cls == 'F' ? "DefFutDest" : "DefDest";
+    return GetPrivateProfileString("OES-Dests", key, "", tvl::settings::kGlobalIni);
+}
+
+void CGlobalCacheHost::CopyOrderMsg(COrderMsg& target, const COrderMsg& source) const
+{
+    m_Global.CopyOrderMsg(&target, const_cast<COrderMsg*>(&source));
+}
+
+void CGlobalCacheHost::NotifyClients(int code, const void* connection)
+{
+    if (connection)
+        m_Global.NotifyClient(connection, code);
+    else
+        m_Global.NotifyClients(code);
+}
+
+// ---- windows ----
+
+void CGlobalCacheHost::BroadcastCacheRefresh() { m_Global.Frames().BroadcastCacheRefresh(); }
+
+void CGlobalCacheHost::BroadcastPositionGroupAdded(const std::string& key, CItemInfo& group)
+{
+    m_Global.Frames().BroadcastPositionGroupAdded(key, &group);
+}
+
+void CGlobalCacheHost::BroadcastOptionRatesApplied() { m_Global.Frames().BroadcastOptionRatesApplied(); }
+
+void CGlobalCacheHost::MessageBox(const std::string& text, const std::string& caption, tvl::cache::BoxIcon icon)
+{
+    XMessageBox(m_Global.m_pMainWnd, text, caption.empty() ? m_Global.m_strAppTitle : caption, MB_OK | IconStyle(icon));
+}
+
+std::string CGlobalCacheHost::LoadResString(int id) const { return m_Global.LoadResString(id); }
+
+std::string CGlobalCacheHost::AppTitle() const { return m_Global.m_strAppTitle; }
+
+namespace {
+// An open window of this program, else the main window.
+QWidget* OwnerOf(CGlobal& global, const void* window)
+{
+    auto* frame = static_cast<CBaseFrame*>(const_cast<void*>(window));
+    if (window && global.IsOpenFrame(frame))
+        return frame;
+    return global.m_pMainWnd;
+}
+} // namespace
+
+void CGlobalCacheHost::MessageBoxFor(const void* window, const std::string& text, const std::string& caption,
+                                     tvl::cache::BoxIcon icon)
+{
+    XMessageBox(OwnerOf(m_Global, window), text, caption.empty() ? m_Global.m_strAppTitle : caption,
+                MB_OK | IconStyle(icon));
+}
+
+bool CGlobalCacheHost::AskYesNo(const void* window, const std::string& text, const std::string& caption,
+                                bool noIsDefault)
+{
+    const unsigned style = MB_YESNO | MB_ICONQUESTION | (noIsDefault ? MB_DEFBUTTON2 : 0u);
+    return XMessageBox(OwnerOf(m_Global, window), text, caption.empty() ? m_Global.m_strAppTitle : caption, style) ==
+           IDYES;
+}
+
+void CGlobalCacheHost::ActivateClient(const void* connection)
+{
+    m_Global.RaiseMainWindow();
+    if (connection)
+        m_Global.NotifyClient(connection, 15);
+}
+
+void CGlobalCacheHost::BringWindowForward(const void* window)
+{
+    if (QWidget* w = OwnerOf(m_Global, window)) {
+        w->raise();
+        w->activateWindow();
+    }
+}
+
+// The locate entry dialog is not part of the program yet: a short sale that needs one is not sent.
+bool CGlobalCacheHost::EditLocate(const void*, std::string&, int&, std::string&)
+{
+    m_Global.WriteLog("Locate entry not available: short sale not confirmed");
+    return false;
+}
+
+void CGlobalCacheHost::WriteLog(const std::string& line) { m_Global.WriteLog(line); }
+
+// ---- settings and session values ----
+
+std::string CGlobalCacheHost::GetGlobalSetting(const std::string& section, const std::string& key,
+                                               const std::string& def) const
+{
+    return GetPrivateProfileString(section.c_str(), key.c_str(), def.c_str(), tvl::settings::kGlobalIni);
+}
+
+void CGlobalCacheHost::WriteGlobalSetting(const std::string& section, const std::string& key, const std::string& value)
+{
+    WritePrivateProfileString(section.c_str(), key.c_str(), value.c_str(), tvl::settings::kGlobalIni);
+}
+
+bool CGlobalCacheHost::DayPeriod() const { return m_Global.m_bDayBuyPowerMode; }
+
+void CGlobalCacheHost::ApplyRiskAction(CItemInfo&, const CAcctItem& acct, int rule)
+{
+    m_Global.OnRiskLimitBreached(acct, rule, m_Global.m_pMainWnd, std::string());
+}
+
+tvl::cache::FeeSettings CGlobalCacheHost::GetFeeSettings() const
+{
+    tvl::cache::FeeSettings out;
+    if (const CGlobalSettings* s = m_Global.GlobalSettings()) {
+        out.SecFee = s->SecFee;
+        out.SecRate = s->SecRate;
+        out.EquityComm = s->EquityComm;
+        out.EquityCommType = s->EquityCommBasis;
+        out.FutureComm = s->FutureComm;
+        out.OptionsComm = s->OptionsComm;
+    }
+    return out;
+}
+
+const CPsFee* CGlobalCacheHost::FindPsFee(const std::string& dest) const
+{
+    const CGlobalSettings* s = m_Global.GlobalSettings();
+    return s ? s->FindFee(dest) : nullptr;
+}
+
+std::string CGlobalCacheHost::TraderId() const { return m_Global.m_strTraderId; }
+
+std::string CGlobalCacheHost::TodayText() const { return LocalTimeText(tvl::CurrentClock().WallTime(), "%Y%m%d"); }
+
+std::string CGlobalCacheHost::ServerDateTimeText() const
+{
+    return LocalTimeText(tvl::CurrentClock().WallTime() + m_Global.GetServerClockOffset(), "%Y%m%d%H%M%S");
+}
+
+bool CGlobalCacheHost::OrderFilesSwitch() const { return m_Global.m_CmdInfo.m_bOTFiles; }
+
+bool CGlobalCacheHost::SymInfoUpdateEnabled() const
+{
+    return GetPrivateProfileInt("OES-Misc", "SymInfoUpdate", 0, tvl::settings::kGlobalIni) != 0;
+}
+
+char CGlobalCacheHost::StationType() const { return m_Global.m_cStationType; }
+
+bool CGlobalCacheHost::MainAccountByOpeningPosition() const
+{
+    return GetPrivateProfileInt("OES-Misc", "MainAcctByOpenPos", 0, tvl::settings::kGlobalIni) != 0;
+}
+
+bool CGlobalCacheHost::ServerIntRates() const
+{
+    const CGlobalSettings* s = m_Global.GlobalSettings();
+    return s && s->ServerIntRates;
+}
+
+std::uint32_t CGlobalCacheHost::EntitlementWord(int i) const
+{
+    return i >= 0 && i < 4 ? m_Global.m_TraderEntitlement[i] : 0;
+}
+
+std::uint32_t CGlobalCacheHost::FeatureWord(int i) const
+{
+    return i >= 0 && i < 8 ? m_Global.m_StationCfg.Features[i] : 0;
+}
+
+const CStationCfg* CGlobalCacheHost::StationConfig() const
+{
+    return m_Global.IsLoggedIn() ? &m_Global.m_StationCfg : nullptr;
+}
+
+std::int32_t CGlobalCacheHost::MainFrameId() const
+{
+    return m_Global.m_pMainWnd ? static_cast<std::int32_t>(m_Global.m_pMainWnd->GetIdentity()) : 0;
+}
+
+bool CGlobalCacheHost::GetFuturesRoot(const std::string& sym, std::string& root) const
+{
+    return m_Global.CGlobalCore::GetFuturesRoot(sym, root);
+}
+
+std::string CGlobalCacheHost::OrderItemPriceText(const COrderUpdateItem& item, bool) const
+{
+    return CGlobalTexts::OrderItemPriceText(item, 2);
+}
+
+std::string CGlobalCacheHost::DateDisplayText(const std::string& date) const { return date; }
+
+std::string CGlobalCacheHost::DestDisplayName(const std::string& dest, char cls) const
+{
+    const std::string text = m_Global.GetDestinationText3(dest, cls);
+    return text.empty() ? dest : text;
+}
+
+std::string CGlobalCacheHost::OrderMsgPriceText(const COrderMsg& msg) const
+{
+    return CGlobalTexts::OrderMsgPriceText(msg, 2);
+}
+
+std::string CGlobalCacheHost::SideText(char side) const { return m_Global.OrderSideText(side, false); }
+
+std::int64_t CGlobalCacheHost::NowSeconds() const { return tvl::CurrentClock().WallTime(); }
+
+} // namespace tvl::shell::hosts

@@ -1,0 +1,80 @@
+// The client cache's view of the running program: the order and quote connections, the windows'
+// broadcasts, boxes owned by the main window, settings and session values, and the order gate.
+#pragma once
+#include "FrontEnd/Zari/cache/CacheHost.h"
+
+class CGlobal;
+
+namespace tvl::shell::hosts {
+
+class CGlobalCacheHost final : public tvl::cache::ICacheHost {
+public:
+    explicit CGlobalCacheHost(CGlobal& global) : m_Global(global) {}
+
+    bool HasServerConnection() const override;
+    void SendToServer(CBaseMsg& msg) override;
+    void SendToClients(CBaseMsg& msg) override;
+    void RequestQuote(CQuoteRqstMsg& rqst) override;
+    void RequestBook(CBookRqstMsg& rqst) override;
+    void RegisterKeys(CRegisterMsg& msg) override;
+    void SendToQuoteServer(CBaseMsg& msg) override;
+    void RegisterQuoteStream(const std::string& cacheSymbol) override;
+    bool SendOrder(COrderMsg& msg) override;
+    bool SubmitOrder(COrderMsg& msg, const CQuoteInfo* quote) override;
+    std::string GetDefaultDest(char cls) const override;
+    void CopyOrderMsg(COrderMsg& target, const COrderMsg& source) const override;
+    void NotifyClients(int code, const void* connection) override;
+
+    void BroadcastCacheRefresh() override;
+    void BroadcastPositionGroupAdded(const std::string& key, CItemInfo& group) override;
+    void BroadcastOptionRatesApplied() override;
+    void MessageBox(const std::string& text, const std::string& caption, tvl::cache::BoxIcon icon) override;
+    std::string LoadResString(int id) const override;
+    std::string AppTitle() const override;
+    void MessageBoxFor(const void* window, const std::string& text, const std::string& caption,
+                       tvl::cache::BoxIcon icon) override;
+    bool AskYesNo(const void* window, const std::string& text, const std::string& caption, bool noIsDefault) override;
+    void ActivateClient(const void* connection) override;
+    void BringWindowForward(const void* window) override;
+    bool EditLocate(const void* window, std::string& broker, int& qty, std::string& time) override;
+    void WriteLog(const std::string& line) override;
+
+    std::string GetGlobalSetting(const std::string& section, const std::string& key,
+                                 const std::string& def) const override;
+    void WriteGlobalSetting(const std::string& section, const std::string& key, const std::string& value) override;
+    bool DayPeriod() const override;
+    void ApplyRiskAction(CItemInfo& record, const CAcctItem& acct, int rule) override;
+    tvl::cache::FeeSettings GetFeeSettings() const override;
+    const CPsFee* FindPsFee(const std::string& dest) const override;
+    std::string TraderId() const override;
+    std::string TodayText() const override;
+    std::string ServerDateTimeText() const override;
+    bool OrderFilesSwitch() const override;
+    bool NoOrderData() const override { return false; }
+    bool SymInfoUpdateEnabled() const override;
+    bool QuotesOn() const override { return true; }
+    char StationType() const override;
+    bool MainAccountByOpeningPosition() const override;
+    bool ServerIntRates() const override;
+    std::uint32_t EntitlementWord(int i) const override;
+    std::uint32_t FeatureWord(int i) const override;
+    std::uint32_t RegionFlags() const override { return 0; }
+    const CStationCfg* StationConfig() const override;
+    std::int32_t MainFrameId() const override;
+
+    bool GetFuturesRoot(const std::string& sym, std::string& root) const override;
+    bool OwnStationRestricted() const override { return false; }
+    std::string MaturityText(const std::string& maturity) const override { return maturity; }
+    std::string OrderItemPriceText(const COrderUpdateItem& item, bool full) const override;
+    std::string DateDisplayText(const std::string& date) const override;
+    std::string TimeDisplayText(const std::string& time) const override { return time; }
+    std::string DestDisplayName(const std::string& dest, char cls) const override;
+    std::string OrderMsgPriceText(const COrderMsg& msg) const override;
+    std::string SideText(char side) const override;
+    std::int64_t NowSeconds() const override;
+
+private:
+    CGlobal& m_Global;
+};
+
+} // namespace tvl::shell::hosts

@@ -1,0 +1,27 @@
+// The main window's periodic calls into the client cache: the second timer, the position
+// refresh, the symbol-info file, the list requests and the counts the exit confirmation shows.
+#pragma once
+#include "FrontEnd/Zari/shell/ShellServices.h"
+
+class CBaseCache;
+
+namespace tvl::shell::hosts {
+
+class CCacheTimers final : public tvl::shell::IShellCache {
+public:
+    explicit CCacheTimers(CBaseCache& cache) : m_Cache(cache) {}
+
+    void OneSecond() override;
+    void RefreshPositions() override;
+    void LoadSymInfo() override;
+    int CountOpenOrders() const override;
+    int CountOpenPositions() const override;
+    void RequestPositions() override;
+    void RequestWantedLists() override;
+    bool LoginDataComplete() const override;
+
+private:
+    CBaseCache& m_Cache;
+};
+
+} // namespace tvl::shell::hosts

@@ -1,0 +1,469 @@
+// The order gate's host over the global object and the client cache: permissions from the station
+// configuration, positions and open orders from the cache, popups owned by the sending window.
+#include "FrontEnd/Zari/shell/hosts/GateHost.h"
+
+#include "FrontEnd/Zari/shell/Global.h"
+#include "FrontEnd/Zari/shell/MainFrame.h"
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "msg/account/AcctItem.h"
+#include "msg/account/Risk.h"
+#include "msg/orders/OrderMsg.h"
+#include "msg/orders/OrderUpdateMsg.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+
+#include <ctime>
+
+namespace tvl::shell::hosts {
+
+namespace {
+bool IsBuy(char side) { return side == 'B' || side == 'C' || side == 'M'; }
+bool IsLongSale(char side) { return side == 'S' || side == 'P'; }
+bool IsShort(char side) { return side == 'E' || side == 'T'; }
+
+// An order of the look-ups that take a whole order message.
+void Probe(COrderMsg& probe, const std::string& sym, const std::string& acct, char instrument)
+{
+    probe.Sym = sym;
+    probe.Acct = acct;
+    probe.Instrument = instrument;
+}
+
+// The owner of a popup: the sending window while it is open; the main window for an order of a
+// satellite (a context without a window); none otherwise.
+QWidget* PopupOwner(CGlobal& global, const void* context, const void* window, bool& show)
+{
+    auto* frame = static_cast<CBaseFrame*>(const_cast<void*>(window));
+    show = true;
+    if (window && global.IsOpenFrame(frame))
+        return frame;
+    if (window && window == global.m_pMainWnd)
+        return global.m_pMainWnd;
+    if (context && !window) {
+        global.RaiseMainWindow();
+        return global.m_pMainWnd;
+    }
+    show = window != nullptr;
+    return global.m_pMainWnd;
+}
+} // namespace
+
+CGlobalGateHost::CGlobalGateHost(CGlobal& global) : m_Global(global), m_pGuard(std::make_unique<QObject>()) {}
+
+CGlobalGateHost::~CGlobalGateHost() = default;
+
+CBaseCache* CGlobalGateHost::Cache() const { return m_Global.ClientCache(); }
+
+// ---- connection and trader ----
+
+bool CGlobalGateHost::IsLoggedIn() const { return m_Global.IsLoggedIn(); }
+bool CGlobalGateHost::HasOrderConnection() const { return m_Global.GetOrderSocket() != nullptr; }
+std::string CGlobalGateHost::TraderId() const { return m_Global.m_strTraderId; }
+
+std::uint32_t CGlobalGateHost::PermWord(int n) const
+{
+    // The permission words are the station's Features to Features4.
+    return n >= 1 && n <= 4 ? m_Global.m_StationCfg.Features[n - 1] : 0;
+}
+
+bool CGlobalGateHost::IsFuturesEnabled() const { return m_Global.IsFuturesEnabled(); }
+bool CGlobalGateHost::IsOptionsEnabled() const { return m_Global.IsOptionsEnabled(); }
+
+// ---- symbols ----
+
+char CGlobalGateHost::GetInstrumentType(const std::string& sym, char instrument) const
+{
+    if (instrument == 'B' || instrument == 'F' || instrument == 'O' || instrument == 'X')
+        return instrument;
+    if (m_Global.IsFuturesSymbol(sym, false))
+        return 'F';
+    if (m_Global.CGlobalCore::IsCurrencyPair(sym, false))
+        return 'X';
+    return 'E';
+}
+
+std::string CGlobalGateHost::GetSymbolCurrency(const std::string& sym, char, const CQuoteInfo*) const
+{
+    const CBaseCache* cache = Cache();
+    return cache ? cache->GetSymbolCurrency(sym) : std::string();
+}
+
+bool CGlobalGateHost::IsHongKongOrJapanSymbol(const std::string& s) const { return m_Global.IsHongKongOrJapanSymbol(s, false); }
+bool CGlobalGateHost::IsHongKongOrChinaSymbol(const std::string& s) const { return m_Global.IsHongKongOrChinaSymbol(s, false); }
+bool CGlobalGateHost::IsJapanSymbol(const std::string& s) const { return m_Global.IsJapanSymbol(s, false); }
+bool CGlobalGateHost::IsBrazilSymbol(const std::string& s) const { return m_Global.IsBrazilSymbol(s, false); }
+bool CGlobalGateHost::IsInternationalSymbol(const std::string& s) const
+{
+    return m_Global.CGlobalCore::IsInternationalSymbol(s, false);
+}
+bool CGlobalGateHost::IsCanadaSymbol(const std::string& s) const { return m_Global.IsCanadaSymbol(s, false); }
+int CGlobalGateHost::BoardLot(const std::string& sym) const { return m_Global.GetBoardLot(sym); }
+
+double CGlobalGateHost::ParsePriceEntry(const std::string& text, const CQuoteInfo* quote) const
+{
+    return m_Global.ParsePriceEntry(text, quote, nullptr);
+}
+
+double CGlobalGateHost::GetPriceTick(const std::string& sym, double def) const { return m_Global.GetTickSize(sym, def); }
+
+// ---- cache ----
+
+CAcctItem* CGlobalGateHost::FindAccount(const std::string& acct)
+{
+    CBaseCache* cache = Cache();
+    return cache ? cache->IsKnownAccount(acct) : nullptr;
+}
+
+const CQuoteInfo* CGlobalGateHost::FindQuote(const std::string& sym, char instrument)
+{
+    CBaseCache* cache = Cache();
+    if (!cache)
+        return nullptr;
+    auto* slot = cache->m_mapQuotes.Find(cache->GetCacheSymbol(sym, instrument));
+    return slot ? slot->get() : nullptr;
+}
+
+int CGlobalGateHost::GetPositionQty(const std::string& sym, const std::string& acct, char instrument)
+{
+    CBaseCache* cache = Cache();
+    return cache ? cache->GetPositionQty(sym, acct, instrument, instrument == 'F') : 0;
+}
+
+int CGlobalGateHost::GetNetOpenQty(const std::string& sym, const std::string& acct, char instrument, char side)
+{
+    CBaseCache* cache = Cache();
+    if (!cache)
+        return 0;
+    COrderMsg probe;
+    Probe(probe, sym, acct, instrument);
+    return cache->GetNetOpenQty(probe, IsBuy(side), IsLongSale(side), IsShort(side), instrument == 'F');
+}
+
+// The market-status records are not kept by the cache yet: no symbol counts as halted.
+bool CGlobalGateHost::FindMdxInfo(const std::string&, tvl::ordersend::MdxFacts&) { return false; }
+
+void CGlobalGateHost::AddSentOrder(COrderMsg& order)
+{
+    if (CBaseCache* cache = Cache())
+        cache->AddSentOrder(order);
+}
+
+void CGlobalGateHost::AddSwipeOrder(COrderMsg& order)
+{
+    if (CBaseCache* cache = Cache())
+        cache->AddSwipeOrder(order);
+}
+
+void CGlobalGateHost::SaveCxlOrderMsg(COrderMsg& order)
+{
+    if (CBaseCache* cache = Cache())
+        cache->SaveCxlOrderMsg(order, cache->IsKnownAccount(order.Acct), false);
+}
+
+bool CGlobalGateHost::ConfirmNysePlusOrder(COrderMsg& order, const void* window)
+{
+    CBaseCache* cache = Cache();
+    return cache && cache->ConfirmNysePlusOrder(order, nullptr, window) == 0;
+}
+
+bool CGlobalGateHost::FindOrderLine(int recordId, std::string& line)
+{
+    CBaseCache* cache = Cache();
+    const COrderUpdateItem* item = cache ? cache->FindOrderByRecordId(recordId) : nullptr;
+    if (!item)
+        return false;
+    line = SideText(item->Side) + " " + std::to_string(item->Qty) + " " + item->Sym + " " +
+           CGlobalTexts::OrderItemPriceText(*item, 2) + " " + item->Dest + " " + item->Acct;
+    return true;
+}
+
+void CGlobalGateHost::PostLocalOrderUpdate(const COrderMsg& order, char action)
+{
+    // The satellites and the single-monitor windows hear of the order before the server answers.
+    constexpr int kSingleMonitorKind = 156;
+    CBaseCache* cache = Cache();
+    auto* map = cache ? cache->GetOrderMap(order.Instrument) : nullptr;
+    auto* slot = map ? map->Find(order.TempId) : nullptr;
+    if (!slot || !*slot)
+        return;
+    COrderUpdateMsg update;
+    m_Global.ItemToOrderUpdate(&update, slot->get());
+    update.Action = action;
+    update.MsgType = order.Instrument == 'F' ? 130 : order.Instrument == 'O' ? 144 : order.Instrument == 'X' ? 146 : 19;
+    m_Global.SendToClients(update);
+    const std::vector<CBaseFrame*> frames = m_Global.m_FrameList;
+    for (CBaseFrame* f : frames)
+        if (f && f->GetWindowKind() == kSingleMonitorKind && m_Global.IsOpenFrame(f))
+            f->OnSubscribedData(&update, slot->get());
+}
+
+void CGlobalGateHost::CopyOrderMsg(COrderMsg& dst, const COrderMsg& src) const
+{
+    m_Global.CopyOrderMsg(&dst, const_cast<COrderMsg*>(&src));
+}
+
+// ---- settings ----
+
+std::string CGlobalGateHost::GetSetting(const std::string& section, const std::string& key, const std::string& def) const
+{
+    return GetPrivateProfileString(section.c_str(), key.c_str(), def.c_str(), tvl::settings::kGlobalIni);
+}
+
+bool CGlobalGateHost::SwipeListExists(const std::string& name) const
+{
+    const CGlobalSettings* s = m_Global.GlobalSettings();
+    return s && s->m_mapSwipeLists.Contains(name);
+}
+
+// ---- texts and popups ----
+
+std::string CGlobalGateHost::LoadResString(int id) const { return m_Global.LoadResString(id); }
+std::string CGlobalGateHost::AppTitle() const { return m_Global.m_strAppTitle; }
+std::string CGlobalGateHost::SideText(char side) const { return m_Global.OrderSideText(side, false); }
+std::string CGlobalGateHost::OrderPriceText(const COrderMsg& order) const
+{
+    return CGlobalTexts::OrderMsgPriceText(order, 2);
+}
+
+void CGlobalGateHost::ShowOrderAlert(const void* context, const void* window, const std::string& text,
+                                     const std::string& caption, const std::string& orderLine)
+{
+    m_Global.WriteLog("Order refused: " + text + " [" + orderLine + "]");
+    bool show = false;
+    QWidget* owner = PopupOwner(m_Global, context, window, show);
+    if (show)
+        XMessageBox(owner, text + "\n\n" + orderLine, caption.empty() ? m_Global.m_strAppTitle : caption,
+                    MB_OK | MB_ICONWARNING);
+}
+
+bool CGlobalGateHost::AskYesNo(const void* window, const std::string& text, const std::string& caption)
+{
+    bool show = false;
+    QWidget* owner = PopupOwner(m_Global, nullptr, window, show);
+    return XMessageBox(owner, text, caption.empty() ? m_Global.m_strAppTitle : caption, MB_YESNO | MB_ICONQUESTION) ==
+           IDYES;
+}
+
+void CGlobalGateHost::SetStatusText(const std::string& text) { m_Global.SetStatusPane(0, text); }
+
+// ---- the wire and the clock ----
+
+std::int32_t CGlobalGateHost::RequesterId(const void* window) const
+{
+    // The main window's answers (and those of no window) go to the message handlers.
+    auto* frame = static_cast<CBaseFrame*>(const_cast<void*>(window));
+    if (!window || window == m_Global.m_pMainWnd || !m_Global.IsOpenFrame(frame))
+        return 0;
+    return static_cast<std::int32_t>(frame->GetIdentity());
+}
+
+void CGlobalGateHost::StampSource(COrderMsg& order)
+{
+    if (CDataSocket* socket = m_Global.GetOrderSocket())
+        socket->SetSourceInfo(order);
+}
+
+void CGlobalGateHost::SendToServer(COrderMsg& order)
+{
+    if (!m_Global.SendToServer(order))
+        m_Global.WriteLog("Order not written: " + order.Sym + " " + order.TempId);
+}
+
+std::int64_t CGlobalGateHost::NowSeconds() const { return tvl::CurrentClock().WallTime(); }
+
+std::string CGlobalGateHost::LocalDateTime() const
+{
+    const std::time_t t = tvl::CurrentClock().WallTime();
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char buf[32] = {};
+    std::strftime(buf, sizeof buf, "%Y%m%d%H%M%S", &tm);
+    return buf;
+}
+
+void CGlobalGateHost::StartSendTimer(int ms)
+{
+    if (m_bTimerPending)
+        return;
+    m_bTimerPending = true;
+    QTimer::singleShot(ms, m_pGuard.get(), [this] {
+        m_bTimerPending = false;
+        if (OnSendTimer)
+            OnSendTimer();
+    });
+}
+
+bool CGlobalGateHost::FindDestDefaults(const std::string& dest, char instrument, tvl::ordersend::DestDefaults& out)
+{
+    const CPropDestItemEx* d = m_Global.FindDestination(dest, instrument);
+    if (!d)
+        return false;
+    out.MinQty = d->DefMinQty;
+    out.Display = d->DefDisplay;
+    out.Work = d->Work;
+    out.PegLetter = d->PegType;
+    out.PegDiff = d->DefPegDiff;
+    out.PegPriceText = d->PegPriceText;
+    out.PegOffset = d->PegPriceOffset;
+    out.Discretion = d->DefDiscretion;
+    out.DiscretionOn = d->AllDiscretion;
+    out.Participate = d->Participate;
+    return true;
+}
+
+double CGlobalGateHost::ParsePriceText(const std::string& text, double offset, const CQuoteInfo* quote) const
+{
+    return m_Global.ParsePriceText(text, offset, quote);
+}
+
+void CGlobalGateHost::UpdateSymInfo(const COrderMsg& order)
+{
+    if (CBaseCache* cache = Cache())
+        cache->UpdateSymInfo(order);
+}
+
+bool CGlobalGateHost::FindParentOrder(const COrderMsg& child, ParentFacts& out)
+{
+    CBaseCache* cache = Cache();
+    if (!cache || child.ParentRecordId <= 0)
+        return false;
+    const COrderUpdateItem* parent = cache->FindOrderByRecordId(child.ParentRecordId);
+    if (!parent)
+        return false;
+    out.Qty = parent->Qty;
+    out.LmtPrice = parent->LmtPrice;
+    out.PriceType = parent->PriceType;
+    out.OpenChildQty = cache->GetOpenOrderQty(child.ParentRecordId, child.RecordId, child.Instrument);
+    out.ChildExecQty = cache->GetChildExecQty(child.ParentRecordId, child.Instrument);
+    return true;
+}
+
+bool CGlobalGateHost::FindRiskLimits(const std::string& acct, const std::string& product, char instrument, bool exact,
+                                     RiskLimits& out)
+{
+    CBaseCache* cache = Cache();
+    if (!cache)
+        return false;
+    COrderMsg probe;
+    Probe(probe, product, acct, instrument);
+    const CRiskItem* r = cache->FindRiskItem(probe, product, exact);
+    if (!r)
+        return false;
+    out.QtyLmt = r->QtyLmt;
+    out.PosLmt = r->PosLmt;
+    out.OpenOrderLmt = r->OpenOrderLmt;
+    return true;
+}
+
+int CGlobalGateHost::CountOpenOrders(const std::string& acct, const std::string& sym, bool buy)
+{
+    CBaseCache* cache = Cache();
+    return cache ? cache->CountOpenOrders(sym, acct, buy, GetInstrumentType(sym, 0)) : 0;
+}
+
+int CGlobalGateHost::GetContractPositionQty(const std::string& sym, const std::string& acct)
+{
+    CBaseCache* cache = Cache();
+    return cache ? cache->GetPositionQty(sym, acct, 'F', false) : 0;
+}
+
+int CGlobalGateHost::GetContractNetOpenQty(const std::string& sym, const std::string& acct, char side)
+{
+    CBaseCache* cache = Cache();
+    if (!cache)
+        return 0;
+    COrderMsg probe;
+    Probe(probe, sym, acct, 'F');
+    return cache->GetNetOpenQty(probe, IsBuy(side), IsLongSale(side), IsShort(side), false);
+}
+
+bool CGlobalGateHost::GetFuturesRoot(const std::string& sym, std::string& root) const
+{
+    return m_Global.CGlobalCore::GetFuturesRoot(sym, root);
+}
+
+// ---- position rules ----
+
+double CGlobalGateHost::HighestOpenSalePrice(const std::string& acct, const std::string& sym)
+{
+    CBaseCache* cache = Cache();
+    if (!cache)
+        return -1;
+    COrderMsg probe;
+    Probe(probe, sym, acct, 'E');
+    return cache->GetHighestSellPrice(probe);
+}
+
+bool CGlobalGateHost::HasOpenLongSale(const std::string& acct, const std::string& sym)
+{
+    CBaseCache* cache = Cache();
+    if (!cache)
+        return false;
+    COrderMsg probe;
+    Probe(probe, sym, acct, 'E');
+    return cache->HasOpenSellOrder(probe);
+}
+
+int CGlobalGateHost::GroupPositionQty(const CAcctItem& account, const std::string& sym)
+{
+    CBaseCache* cache = Cache();
+    if (!cache)
+        return 0;
+    // The group's position is the sum over the accounts of the same back-office group.
+    const std::string group = account.BoGroupId;
+    int sum = 0;
+    for (const auto& [name, item] : cache->m_mapAccounts)
+        if (item && (name == account.Acct || (!group.empty() && item->BoGroupId == group)))
+            sum += cache->GetPositionQty(sym, name, 'E', false);
+    return sum;
+}
+
+void CGlobalGateHost::CancelOpenSales(const std::string& acct, const std::string& sym, int category)
+{
+    if (CBaseCache* cache = Cache())
+        cache->CancelOrders(acct, sym, category, 'E');
+}
+
+bool CGlobalGateHost::AskOpenSell(const void* context, const void* window, const COrderMsg& order)
+{
+    bool show = false;
+    QWidget* owner = PopupOwner(m_Global, context, window, show);
+    if (!show)
+        return false;
+    const std::string text = "An open sell order already exists for " + order.Sym + " in account " + order.Acct +
+                             ".\nSend this order too?";
+    return XMessageBox(owner, text, m_Global.m_strAppTitle, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+int CGlobalGateHost::ShowPositionRule(const void* context, const void* window, const std::string& message,
+                                      const std::string& orderLine, const std::string& ruleText, bool strict)
+{
+    bool show = false;
+    QWidget* owner = PopupOwner(m_Global, context, window, show);
+    m_Global.WriteLog("Position rule: " + ruleText + " [" + orderLine + "]");
+    if (!show)
+        return 0;
+    const std::string text = message + "\n\n" + orderLine;
+    if (strict) {
+        XMessageBox(owner, text, m_Global.m_strAppTitle, MB_OK | MB_ICONWARNING);
+        return 0;
+    }
+    return XMessageBox(owner, text, m_Global.m_strAppTitle, MB_YESNO | MB_ICONWARNING) == IDYES ? 1 : 0;
+}
+
+void CGlobalGateHost::ShowOpenCloseNotice(const void* window, const std::string& text, const std::string& caption)
+{
+    bool show = false;
+    QWidget* owner = PopupOwner(m_Global, nullptr, window, show);
+    if (show && GetSetting("OES-Misc", "OpenCloseBox", "1") != "0")
+        XMessageBox(owner, text, caption.empty() ? m_Global.m_strAppTitle : caption, MB_OK | MB_ICONINFORMATION);
+}
+
+} // namespace tvl::shell::hosts

@@ -1,0 +1,370 @@
+// The money rules of the order gate over the cache's account records: the profit-and-loss rules,
+// and buying power against the exposure of the account's positions, open orders and the new order.
+#include "FrontEnd/Zari/shell/hosts/GateHost.h"
+
+#include "FrontEnd/Zari/shell/Global.h"
+#include "FrontEnd/Zari/shell/MainFrame.h"
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/ItemInfo.h"
+#include "FrontEnd/Zari/cache/PositionItemEx.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/dialogs/RuleDlgs.h"
+#include "FrontEnd/Zari/ordersend/Exposure.h"
+#include "FrontEnd/Zari/ordersend/ProfitRules.h"
+#include "msg/account/AcctItem.h"
+#include "msg/account/MarginTier.h"
+#include "msg/marketdata/symbol/SymItem.h"
+#include "msg/account/Risk.h"
+#include "msg/orders/OrderMsg.h"
+#include "platform/core/Format.h"
+#include "platform/ui/MessageBox.h"
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace tvl::shell::hosts {
+
+namespace {
+using tvl::ordersend::BPINFO;
+
+bool IsBuy(char side) { return side == 'B' || side == 'C' || side == 'M'; }
+
+// The rules' view of the program: the cache's records, popups over the main window.
+class CProfitRuleHost final : public tvl::ordersend::IProfitRuleHost {
+public:
+    CProfitRuleHost(CGlobal& global, CBaseCache& cache, QWidget* owner) : m_Global(global), m_Cache(cache), m_pOwner(owner) {}
+    bool QuotesOn() const override { return true; }
+    bool PositionsComplete() const override { return m_Cache.m_bPositionsComplete; }
+    std::string LoadResString(int id) const override { return m_Global.LoadResString(id); }
+    std::string FormatCurrency(double value, int decimals) const override { return Format("%.*f", decimals, value); }
+    CLocalAcctInfo& LocalAcctInfo(const std::string& acct) override { return m_Cache.GetLocalAcctInfo(acct); }
+    void ShowRiskPopup(const std::string& text, const std::string& caption, bool warning) override
+    {
+        m_Global.WriteLog("Risk rule: " + text);
+        if (m_pOwner)
+            XMessageBox(m_pOwner, text, caption, MB_OK | (warning ? MB_ICONWARNING : MB_ICONINFORMATION));
+    }
+    void RequestAcctStatus(const CAcctItem& acct, int status, const std::string& note) override
+    {
+        m_Global.RequestAccountState(acct, status, false, note);
+    }
+
+private:
+    CGlobal& m_Global;
+    CBaseCache& m_Cache;
+    QWidget* m_pOwner;
+};
+
+CItemInfo* AccountInfo(CBaseCache& cache, const std::string& acct)
+{
+    auto* slot = cache.m_mapItemInfo.Find(acct);
+    return slot ? slot->get() : nullptr;
+}
+
+// The owner of the money rules' popups (as the gate's other refusals): the sending window, the
+// main window for a satellite's order, none otherwise.
+QWidget* Owner(CGlobal& global, const void* context, const void* window)
+{
+    auto* frame = static_cast<CBaseFrame*>(const_cast<void*>(window));
+    if (window && (window == global.m_pMainWnd || global.IsOpenFrame(frame)))
+        return frame;
+    return context ? global.m_pMainWnd : nullptr;
+}
+
+// The three profit-and-loss rules in their order, each when the account asks for it.
+bool RunProfitRules(CGlobal& global, CBaseCache& cache, const CAcctItem& acct, QWidget* owner, char instrument)
+{
+    CItemInfo* info = AccountInfo(cache, acct.Acct);
+    const double realised = info ? info->Realised : 0.0;
+    const double open = info ? info->OpenProfit : 0.0;
+    CProfitRuleHost host(global, cache, owner);
+    if ((acct.Flags & 0x40000) &&
+        !tvl::ordersend::CheckMaxLoss(host, acct, info, realised + ((acct.Flags & 0x80000) ? open : 0.0)))
+        return false;
+    if ((acct.Flags & 0x800000) &&
+        !tvl::ordersend::CheckMinBalance(host, acct, info, realised + ((acct.Flags & 0x1000000) ? open : 0.0),
+                                         instrument))
+        return false;
+    if ((acct.Flags2 & 0x80000) && !tvl::ordersend::CheckLossFromMaxProfit(host, acct, info, realised, open))
+        return false;
+    return true;
+}
+
+double QuotePrice(const CQuoteInfo* q, double lmt, double stp, bool buy)
+{
+    return tvl::ordersend::ValuationPrice(lmt, stp, buy, q ? q->BidPrice : 0, q ? q->AskPrice : 0,
+                                          q ? q->LastPrice : 0, q ? q->ClosePrice : 0);
+}
+
+// The account's exposure per symbol: its positions (options left out), then when asked its open
+// equity orders but the replaced one, then when asked the new order. The opening parts are valued.
+// The value of a signed quantity at a price: plain money for buying power, margin for gross exposure.
+using Valuation = std::function<double(const std::string& sym, char instrument, int signedQty, double price, bool buy)>;
+
+std::map<std::string, BPINFO> BuildExposure(CBaseCache& cache, CGlobalGateHost& host, const CAcctItem& acct,
+                                            const COrderMsg& order, bool openOrders, bool newOrder, bool options,
+                                            const Valuation& value)
+{
+    std::map<std::string, BPINFO> map;
+    if (CItemInfo* info = AccountInfo(cache, acct.Acct))
+        for (const CPositionItemEx* p : info->Positions) {
+            if (!p || (p->Instrument == 'O' && !options))
+                continue;
+            BPINFO& e = map[p->Sym];
+            e.Symbol = p->Sym;
+            e.Instrument = p->Instrument;
+            e.NettingPosition = p->DayOpeningPos;
+            e.ClosePrice = p->ClosePrice;
+            e.PositionExposure = p->MarginUsed;
+        }
+    auto add = [&](const std::string& sym, char instrument, int qty, bool buy, double price) {
+        BPINFO& e = map[sym];
+        e.Symbol = sym;
+        e.Instrument = instrument;
+        int signedQty = buy ? qty : -qty;
+        tvl::ordersend::NetAgainstPosition(e, signedQty, qty, buy);
+        const double v = value(sym, instrument, signedQty, price, buy);
+        if (buy)
+            e.BuyExposure += v;
+        else
+            e.SellExposure += v;
+    };
+    auto addOpen = [&](const tvl::cache::OpenOrderMap& open, char instrument) {
+        for (const auto& [key, o] : open) {
+            if (!o || o->Acct != acct.Acct || (order.RecordId > 0 && o->RecordId == order.RecordId))
+                continue;
+            const bool buy = IsBuy(o->Side);
+            add(o->Sym, instrument, o->LvsQty, buy,
+                QuotePrice(host.FindQuote(o->Sym, instrument), o->LmtPrice, o->StpPrice, buy));
+        }
+    };
+    if (openOrders) {
+        addOpen(cache.m_mapOpenOrdersE, 'E');
+        if (options)
+            addOpen(cache.m_mapOpenOrdersO, 'O');
+    }
+    if (newOrder) {
+        const bool buy = IsBuy(order.Side);
+        const int qty = order.IsReason(MsgReasons::Replace) ? order.LvsQty : order.Qty;
+        add(order.Sym, order.Instrument, qty, buy,
+            QuotePrice(host.FindQuote(order.Sym, order.Instrument), order.LmtPrice, order.StpPrice, buy));
+    }
+    return map;
+}
+
+double MoneyValue(const std::string&, char, int signedQty, double price, bool) { return signedQty * price; }
+
+// The margin of a signed quantity: the risk item's margin adjustment, else the account's margin
+// tier, else the money value; options and futures by their contract multiplier.
+double MarginValue(CBaseCache& cache, CGlobalGateHost& host, const CAcctItem& acct, const std::string& sym,
+                   char instrument, int signedQty, double price, bool buy)
+{
+    const CQuoteInfo* q = host.FindQuote(sym, instrument);
+    const double multiplier = q && q->ContractMultiplier > 0 ? q->ContractMultiplier : 1.0;
+    const double base = multiplier * signedQty * price;
+    COrderMsg probe;
+    probe.Acct = acct.Acct;
+    probe.Instrument = instrument;
+    if (const CRiskItem* r = cache.FindRiskItem(probe, sym, false); r && r->MarginAdj >= 1)
+        return base * r->MarginAdj / 100.0;
+    if (const CMarginTierItem* tier = cache.FindMarginTier(instrument, acct.Acct, price, buy ? 'B' : 'S'))
+        return tvl::ordersend::MarginOfTier(*tier, signedQty, price, multiplier, 1.0);
+    return base;
+}
+
+double TotalExposure(const std::map<std::string, BPINFO>& map)
+{
+    double total = 0.0;
+    for (const auto& [sym, e] : map)
+        total += tvl::ordersend::EntryExposure(e);
+    return total;
+}
+} // namespace
+
+bool CGlobalGateHost::CheckEquityAccountRules(COrderMsg& order, const void* context, const void* window)
+{
+    CBaseCache* cache = Cache();
+    const CAcctItem* acct = cache ? cache->IsKnownAccount(order.Acct) : nullptr;
+    if (!acct)
+        return true;
+    QWidget* owner = Owner(m_Global, context, window);
+    if (!RunProfitRules(m_Global, *cache, *acct, owner, order.Instrument))
+        return false;
+    // The record is found again after the rules' popups.
+    acct = cache->IsKnownAccount(order.Acct);
+    if (!acct)
+        return true;
+    if (!(acct->Flags & 0x40000000))
+        return (acct->Flags & 0x4000) ? CheckGrossExposure(order, *acct, context, window) : true;
+
+    // Buying power: the day's figures while the server says the day period runs, else the
+    // overnight ones.
+    const bool day = m_Global.m_bDayBuyPowerMode;
+    CItemInfo* info = AccountInfo(*cache, acct->Acct);
+    const double profit = ((acct->Flags & 0x10000) && info ? info->Realised : 0.0) +
+                          ((acct->Flags & 0x20000) && info ? info->OpenProfit : 0.0);
+    const double acctMulti = day ? acct->DayMulti : acct->NightMulti;
+    const double multi = acctMulti > 0 ? acctMulti : 1.0;
+    const double acctLimit = day ? tvl::cache::AcctDayBuyPower(*acct) : tvl::cache::AcctNightBuyPower(*acct);
+    double riskLimit = acctLimit;
+    {
+        COrderMsg probe;
+        probe.Acct = acct->Acct;
+        probe.Instrument = order.Instrument;
+        const CRiskItem* r = cache->FindRiskItem(probe, order.Sym, false);
+        const double riskMulti = r ? (day ? r->DayMulti : r->NightMulti) : 0.0;
+        if (riskMulti > 0)
+            riskLimit = tvl::cache::AcctEquity(*acct) * riskMulti;
+    }
+    const bool floatPass = (acct->Flags3 & 0x100) != 0;
+    const bool countsOpen = (acct->Flags & 0x8) || (acct->Flags & 0x8000);
+
+    tvl::dialogs::ConfirmTarget target;
+    target.Window = owner;
+    target.MainWindow = m_Global.m_pMainWnd;
+    target.FromSatellite = context && !window;
+    // The notice's switches: the limit's scope (account or symbol), the float buying power of the
+    // second pass, and whether the new order is part of the exposure shown.
+    auto refuse = [&](double exposure, double limit, bool symbol, bool floatLimit) {
+        m_Global.WriteLog(Format("Exposure limit: %s %.2f over %.2f", order.Acct.c_str(), exposure, limit));
+        tvl::dialogs::ExposureSwitches sw;
+        sw.SymbolLimit = symbol;
+        sw.KindB = floatLimit;
+        sw.AltWording = floatLimit || !floatPass;
+        if (target.Owner())
+            tvl::dialogs::ShowExposureLimit(&m_Global.Frames(), target, order, exposure, limit, sw);
+        return false;
+    };
+
+    const auto first = BuildExposure(*cache, *this, *acct, order, countsOpen && !floatPass, !floatPass, false, MoneyValue);
+    const double total = TotalExposure(first);
+    const double totalLimit = acctLimit + multi * profit;
+    if (total > totalLimit)
+        return refuse(total, totalLimit, false, false);
+    if (auto it = first.find(order.Sym); it != first.end()) {
+        const double own = tvl::ordersend::EntryExposure(it->second);
+        const double ownLimit = riskLimit + multi * profit;
+        if (own > ownLimit)
+            return refuse(own, ownLimit, true, false);
+    }
+    if (floatPass) {
+        const auto second = BuildExposure(*cache, *this, *acct, order, true, true, false, MoneyValue);
+        const double all = TotalExposure(second);
+        const double floatLimit = (day ? acct->DayFloatBp : acct->NightFloatBp) + multi * profit;
+        if (all > floatLimit)
+            return refuse(all, floatLimit, false, true);
+    }
+    return true;
+}
+
+bool CGlobalGateHost::CheckGrossExposure(COrderMsg& order, const CAcctItem& acct, const void* context,
+                                         const void* window)
+{
+    CBaseCache* cache = Cache();
+    CItemInfo* info = AccountInfo(*cache, acct.Acct);
+    double limit = tvl::cache::AcctEquity(acct);
+    if (info) {
+        limit += (acct.Flags & 0x10000) ? info->Realised : 0.0;
+        limit += (acct.Flags & 0x20000) ? info->OpenProfit : 0.0;
+        limit += (acct.Flags3 & 0x40) ? info->MarginRelease : 0.0;
+    }
+    const bool countsOpen = (acct.Flags & 0x8) || (acct.Flags & 0x8000);
+    const Valuation margin = [&](const std::string& sym, char instrument, int q, double price, bool buy) {
+        return MarginValue(*cache, *this, acct, sym, instrument, q, price, buy);
+    };
+    const double total = TotalExposure(BuildExposure(*cache, *this, acct, order, countsOpen, true, true, margin));
+    if (total <= limit)
+        return true;
+    m_Global.WriteLog(Format("Gross exposure limit: %s %.2f over %.2f", order.Acct.c_str(), total, limit));
+    tvl::dialogs::ConfirmTarget target;
+    target.Window = Owner(m_Global, context, window);
+    target.MainWindow = m_Global.m_pMainWnd;
+    target.FromSatellite = context && !window;
+    tvl::dialogs::ExposureSwitches sw;
+    sw.KindA = true;
+    sw.AltWording = true;
+    if (target.Owner())
+        tvl::dialogs::ShowExposureLimit(&m_Global.Frames(), target, order, total, limit, sw);
+    return false;
+}
+
+bool CGlobalGateHost::CheckFuturesExposure(COrderMsg& order, const CAcctItem& acct, const void* context,
+                                           const void* window)
+{
+    if (!(acct.Flags & 0x4000) || acct.ExposureLmt <= 0)
+        return true;
+    CBaseCache* cache = Cache();
+    CItemInfo* info = AccountInfo(*cache, acct.Acct);
+    const double limit = acct.ExposureLmt + (info && (acct.Flags & 0x10000) ? info->Realised : 0.0) +
+                         (info && (acct.Flags & 0x20000) ? info->OpenProfit : 0.0);
+    auto rootOf = [&](const std::string& sym) {
+        std::string root;
+        return GetFuturesRoot(sym, root) ? root : sym;
+    };
+    std::map<std::string, tvl::ordersend::FUTEXPINFO> roots;
+    if (info)
+        for (const CPositionItemEx* p : info->Positions)
+            if (p && p->Instrument == 'F')
+                roots[rootOf(p->Sym)].Position += p->Position;
+    const std::string orderRoot = rootOf(order.Sym);
+    const int before = roots[orderRoot].Position;
+    (IsBuy(order.Side) ? roots[orderRoot].BuyQty : roots[orderRoot].SellQty) += order.Qty;
+    if ((acct.Flags & 0x8) || (acct.Flags & 0x8000))
+        for (const auto& [key, o] : cache->m_mapOpenOrdersF) {
+            if (!o || o->Acct != acct.Acct || (order.RecordId > 0 && o->RecordId == order.RecordId))
+                continue;
+            auto& e = roots[rootOf(o->Sym)];
+            (IsBuy(o->Side) ? e.BuyQty : e.SellQty) += o->LvsQty;
+        }
+    const int signedQty = IsBuy(order.Side) ? order.Qty : -order.Qty;
+    if ((before > 0 && signedQty < 0) || (before < 0 && signedQty > 0))
+        order.CoverPos = true;
+    // An order that does not take its root's position further from flat passes.
+    if (std::abs(before + signedQty) <= std::abs(before))
+        return true;
+    double total = 0.0;
+    for (const auto& [root, e] : roots) {
+        COrderMsg probe;
+        probe.Acct = acct.Acct;
+        probe.Instrument = 'F';
+        const CRiskItem* r = cache->FindRiskItem(probe, root, false);
+        auto* sym = cache->m_mapFutureSymItems.Find(root);
+        if (r && sym && *sym)
+            total += tvl::ordersend::EntryExposure(e) * r->MarginAdj * (*sym)->Margin / 100.0;
+    }
+    if (total <= limit)
+        return true;
+    m_Global.WriteLog(Format("Futures exposure limit: %s %.2f over %.2f", order.Acct.c_str(), total, limit));
+    tvl::dialogs::ConfirmTarget target;
+    target.Window = Owner(m_Global, context, window);
+    target.MainWindow = m_Global.m_pMainWnd;
+    target.FromSatellite = context && !window;
+    tvl::dialogs::ExposureSwitches sw;
+    sw.AltWording = true;
+    if (target.Owner())
+        tvl::dialogs::ShowExposureLimit(&m_Global.Frames(), target, order, total, limit, sw);
+    return false;
+}
+
+bool CGlobalGateHost::CheckOptionMoneyRules(COrderMsg& order, const void* context, const void* window)
+{
+    CBaseCache* cache = Cache();
+    const CAcctItem* acct = cache ? cache->IsKnownAccount(order.Acct) : nullptr;
+    return !acct || RunProfitRules(m_Global, *cache, *acct, Owner(m_Global, context, window), order.Instrument);
+}
+
+bool CGlobalGateHost::CheckFuturesAccountRules(COrderMsg& order, const void* context, const void* window)
+{
+    CBaseCache* cache = Cache();
+    const CAcctItem* acct = cache ? cache->IsKnownAccount(order.Acct) : nullptr;
+    if (!acct)
+        return true;
+    if (!RunProfitRules(m_Global, *cache, *acct, Owner(m_Global, context, window), order.Instrument))
+        return false;
+    // The record is found again after the rules' popups.
+    acct = cache->IsKnownAccount(order.Acct);
+    return !acct || CheckFuturesExposure(order, *acct, context, window);
+}
+
+} // namespace tvl::shell::hosts

@@ -1,0 +1,218 @@
+// The order gate's money rules over the cache that start-up builds: buying power against the
+// netted exposure of positions, open orders and the new order, and the order-time loss rule.
+#include "FrontEnd/Zari/shell/Global.h"
+#include "FrontEnd/Zari/shell/hosts/GateHost.h"
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/ItemInfo.h"
+#include "FrontEnd/Zari/cache/PositionItemEx.h"
+#include "msg/account/AcctItem.h"
+#include "msg/account/Risk.h"
+#include "msg/marketdata/symbol/SymItem.h"
+#include "msg/orders/OrderMsg.h"
+#include "tests/support/TempWorkDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct MoneyRules : ::testing::Test {
+    tvltest::TempWorkDir dir;
+    CGlobal global;
+    CBaseCache* cache = nullptr;
+    std::unique_ptr<tvl::shell::hosts::CGlobalGateHost> gate;
+
+    void SetUp() override
+    {
+        global.CreateHostedParts();
+        cache = global.ClientCache();
+        ASSERT_NE(cache, nullptr);
+        gate = std::make_unique<tvl::shell::hosts::CGlobalGateHost>(global);
+        global.m_bDayBuyPowerMode = true;
+    }
+
+    CAcctItem& Account(int flags, double dayBuyPower)
+    {
+        auto& a = cache->m_mapAccounts.Set("A1", std::make_unique<CAcctItem>());
+        a->Acct = "A1";
+        a->Flags = flags;
+        a->DayBuyPower = dayBuyPower;
+        return *a;
+    }
+    CItemInfo& Info()
+    {
+        if (auto* slot = cache->m_mapItemInfo.Find("A1"))
+            return **slot;
+        return *cache->m_mapItemInfo.Set("A1", std::make_unique<CItemInfo>(true));
+    }
+    void Position(const std::string& sym, int dayOpening, double marginUsed)
+    {
+        auto* p = new CPositionItemEx;
+        p->Acct = "A1";
+        p->Sym = sym;
+        p->Instrument = 'E';
+        p->DayOpeningPos = dayOpening;
+        p->MarginUsed = marginUsed;
+        Info().Positions.push_back(p);
+    }
+    void OpenOrder(const std::string& key, char side, int qty, double price)
+    {
+        tvl::cache::OrderPtr item(new COrderUpdateItem);
+        item->Acct = "A1";
+        item->Sym = "XYZ";
+        item->Side = side;
+        item->Qty = item->LvsQty = qty;
+        item->LmtPrice = price;
+        item->RecordId = 900;
+        cache->m_mapOpenOrdersE.Set(key, item.get());
+        cache->m_mapOrdersE.Set(key, std::move(item));
+    }
+    void RiskItem(const std::string& product, char type, int marginAdj)
+    {
+        auto item = std::make_unique<CRiskItem>();
+        item->Acct = "A1";
+        item->Product = product;
+        item->Type = type;
+        item->MarginAdj = marginAdj;
+        if (!cache->m_mapRiskItems.Contains("A1"))
+            cache->m_mapRiskItems.Set("A1", {});
+        cache->m_mapRiskItems.Find("A1")->push_back(std::move(item));
+    }
+    bool CheckFutures(char side, int qty, bool* cover = nullptr)
+    {
+        COrderMsg o;
+        o.AddReason(MsgReasons::Create);
+        o.Acct = "A1";
+        o.Sym = "ES";
+        o.Instrument = 'F';
+        o.Side = side;
+        o.Qty = qty;
+        o.LmtPrice = 4000;
+        const bool ok = gate->CheckFuturesAccountRules(o, nullptr, nullptr);
+        if (cover)
+            *cover = o.CoverPos;
+        return ok;
+    }
+    bool Check(char side, int qty, double price)
+    {
+        COrderMsg o;
+        o.AddReason(MsgReasons::Create);
+        o.Acct = "A1";
+        o.Sym = "XYZ";
+        o.Instrument = 'E';
+        o.Side = side;
+        o.Qty = qty;
+        o.LmtPrice = price;
+        return gate->CheckEquityAccountRules(o, nullptr, nullptr);
+    }
+};
+
+constexpr int kBuyingPower = 0x40000000, kCountOpenOrders = 0x8;
+
+TEST_F(MoneyRules, BuyingPowerCountsOnlyWhatOpensOrAdds)
+{
+    struct Case {
+        const char* name;
+        int flags;
+        double buyingPower;
+        bool openSale;  // an open sale of 1000 already stands
+        char side;
+        int qty;
+        bool passes;
+    };
+    // A day opening position of 1000 (its own margin left out): a sale of 1500 at 10 opens only
+    // 500; an open sale of 1000 takes the position first and the whole new sale counts.
+    const Case cases[] = {
+        {"buy within", kBuyingPower, 6000, false, 'B', 500, true},
+        {"buy beyond", kBuyingPower, 4000, false, 'B', 500, false},
+        {"sale nets the position", kBuyingPower, 6000, false, 'S', 1500, true},
+        {"sale nets too little", kBuyingPower, 4000, false, 'S', 1500, false},
+        {"open sale took the position", kBuyingPower | kCountOpenOrders, 6000, true, 'S', 1500, false},
+        {"open orders not counted", kBuyingPower, 6000, true, 'S', 1500, true},
+        {"no buying-power rule", 0, 1, false, 'B', 100000, true},
+    };
+    for (const Case& c : cases) {
+        cache->m_mapItemInfo.clear();
+        cache->m_mapOpenOrdersE.clear();
+        cache->m_mapOrdersE.clear();
+        Account(c.flags, c.buyingPower);
+        Position("XYZ", 1000, 0.0);
+        if (c.openSale)
+            OpenOrder("o1", 'S', 1000, 10.0);
+        EXPECT_EQ(Check(c.side, c.qty, 10.0), c.passes) << c.name;
+    }
+}
+
+TEST_F(MoneyRules, OutsideTheDayPeriodTheOvernightBuyingPowerApplies)
+{
+    CAcctItem& a = Account(kBuyingPower, 10000);
+    a.NightBuyPower = 3000;
+    EXPECT_TRUE(Check('B', 500, 10.0));
+    global.m_bDayBuyPowerMode = false;
+    EXPECT_FALSE(Check('B', 500, 10.0));
+}
+
+TEST_F(MoneyRules, GrossExposureValuesOrdersAtTheirMargin)
+{
+    // Without the buying-power rule, the gross exposure compares margin with the account's equity.
+    CAcctItem& a = Account(0x4000, 0);
+    a.NetLiq = 3000;
+    EXPECT_FALSE(Check('B', 500, 10.0));  // 5000 in money
+    RiskItem("XYZ", 'E', 50);
+    EXPECT_TRUE(Check('B', 500, 10.0));   // 2500 at half margin
+    EXPECT_FALSE(Check('B', 700, 10.0));  // 3500
+}
+
+TEST_F(MoneyRules, FuturesExposureByRootAndClosingOrdersPass)
+{
+    CAcctItem& a = Account(0x4000, 0);
+    RiskItem("ES", 'F', 100);
+    auto& sym = cache->m_mapFutureSymItems.Set("ES", std::make_unique<CSymItem>());
+    sym->Margin = 50;
+    // No exposure limit: no futures exposure check at all.
+    EXPECT_TRUE(CheckFutures('B', 1000));
+    a.ExposureLmt = 1000;
+    EXPECT_TRUE(CheckFutures('B', 20));   // 20 x 100 x 50 / 100 = 1000
+    EXPECT_FALSE(CheckFutures('B', 21));
+    // Long 40 contracts: a sale that reduces the position passes though the account is over.
+    auto* p = new CPositionItemEx;
+    p->Acct = "A1";
+    p->Sym = "ES";
+    p->Instrument = 'F';
+    p->Position = 40;
+    Info().Positions.push_back(p);
+    bool cover = false;
+    EXPECT_TRUE(CheckFutures('S', 10, &cover));
+    EXPECT_TRUE(cover);
+    EXPECT_FALSE(CheckFutures('B', 1));
+}
+
+TEST_F(MoneyRules, FloatPassComparesEverythingWithTheFloatBuyingPower)
+{
+    // First pass: the new order and open orders are left out; the second takes them all against
+    // the float buying power.
+    CAcctItem& a = Account(kBuyingPower | kCountOpenOrders, 100);
+    a.Flags3 = 0x100;
+    a.DayFloatBp = 6000;
+    EXPECT_TRUE(Check('B', 500, 10.0));
+    EXPECT_FALSE(Check('B', 700, 10.0));
+}
+
+TEST_F(MoneyRules, MaxLossStopsOpeningOrdersOnceThePositionListIsIn)
+{
+    CAcctItem& a = Account(0x40000, 0);
+    a.MaxLoss = 1000;
+    a.MaxLossAction = 'C';
+    a.NetLiq = 50000;
+    a.AcctStatus = 1;  // already disabled: no status request goes out
+    Info().AllPriced = true;
+    cache->m_bPositionsComplete = true;
+    Info().Realised = -1000.0;
+    EXPECT_TRUE(Check('B', 100, 10.0));
+    Info().Realised = -1000.01;
+    EXPECT_FALSE(Check('B', 100, 10.0));
+    // Before the position list is complete the rule does not apply.
+    cache->m_bPositionsComplete = false;
+    EXPECT_TRUE(Check('B', 100, 10.0));
+}
+
+} // namespace
