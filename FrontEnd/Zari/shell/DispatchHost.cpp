@@ -698,7 +698,7 @@ void CDispatchHost::AccountsLoaded()
     timer->start(500);
 }
 
-void CDispatchHost::PositionsLoaded() { Stub("PositionsLoaded"); }
+void CDispatchHost::PositionsLoaded() { m_Global.OnSessionReady(); }
 
 void CDispatchHost::ApplyAcctUpdate(CAcctItem& record, const CAcctMaintRqstMsg& update)
 {

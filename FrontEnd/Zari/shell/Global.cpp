@@ -344,6 +344,23 @@ void CGlobal::ReleaseHostedParts() { m_pHosted.reset(); }
 
 COrderSender* CGlobal::OrderSender() const { return m_pHosted ? &m_pHosted->Sender() : nullptr; }
 
+void CGlobal::OnSessionReady()
+{
+    // Without the second quote feed program the step would only run the idle pass and leave the
+    // session-ready flag off, so no trading window could ever be opened: the completion of the
+    // login runs here whichever feed is used.
+    AddLoginProgress(LoadResString(6628), true);
+    if (!m_bOpenWindowsRestored) {
+        m_bOpenWindowsRestored = true;
+        m_pWindows->Opener().RestoreOpenWindows();
+    }
+    if (m_pMainWnd) {
+        m_pMainWnd->m_bSessionReady = true;
+        m_pMainWnd->m_bSessionReadyStepDone = true;
+        m_pMainWnd->UpdateCommandStates();
+    }
+}
+
 void CGlobal::OnQuoteServersUp()
 {
     if (m_pSession)

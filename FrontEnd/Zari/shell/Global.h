@@ -105,6 +105,8 @@ public:
     // The quote servers have registered (or the wait for them ran out, or a feed identified): the
     // windows and satellites resubscribe and a login waiting for them goes on to the order server.
     void OnQuoteServersUp();
+    // The login's data has all arrived (the position list's last page): the session-ready step.
+    void OnSessionReady();
     // The next entry of the director list; nothing when the list is exhausted.
     void ConnectNextDirector();
     // The login reply's server list is in m_LoginServers: the wait for the director ends and one
@@ -233,6 +235,7 @@ public:
 
     CTvCmdLineInfo m_CmdInfo;
     CMainFrame* m_pMainWnd = nullptr; // not owned
+    bool m_bOpenWindowsRestored = false; // the saved windows were reopened at this process's first login
     // The process's command line with its password masked, as the log shows it.
     std::string m_strCommandLine;
 
