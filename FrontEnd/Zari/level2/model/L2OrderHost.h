@@ -39,7 +39,7 @@ struct L2OeGlobals {
     int buyStpPre = 0, sellStpPre = 0;
     char marketCode = 0;
     bool extraStopType = false, entitlement131 = false, currencyOption = false;
-    bool enterXmit = false, transmitKey = false, disableSides = false, takeJoin = false;
+    bool enterXmit = false, transmitKey = false, disableSides = false, takeJoin = false, listDeskOrders = false;
     std::vector<std::string> permittedTifs{"DAY", "IOC", "GTC"}, permittedTifs2, permittedPriceTypes;
     std::string defaultAccount;  // the shell's default account ('E')
     std::string defaultDest;     // the shell's default destination ('E')
@@ -56,6 +56,12 @@ public:
     virtual std::string AccountCommission(const std::string& /*acct*/) const { return {}; }
     virtual std::vector<std::string> Commissions() const { return {}; }
     virtual std::vector<std::string> Currencies() const { return {}; }
+    // The stations of an account when the cache holds its list; else the request of the list for
+    // the window (its reply comes to the window later, or never).
+    virtual std::optional<std::vector<std::string>> CachedStations(const std::string& /*acct*/) const {
+        return std::nullopt;
+    }
+    virtual void RequestStations(const std::string& /*acct*/, int /*windowId*/) {}
 
     // Destinations: the list, the multi-destination entries ("[name]") and their members.
     virtual std::vector<L2Destination> Destinations() const { return {}; }
