@@ -117,6 +117,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
+    // Keys the window's controls leave: the hotkey table's accelerators (either command range).
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void SetUpOrderEntry();

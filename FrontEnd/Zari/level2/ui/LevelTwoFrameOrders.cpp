@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -396,9 +397,13 @@ void CLevelTwoFrame::OnHotkey(int id) {
         host_->Warn("Algo hotkeys can only be loaded in Algo Order Entry.", "Invalid Hotkey");
         return;
     }
-    std::string sym = Trimmed(row->Symbol);
-    std::transform(sym.begin(), sym.end(), sym.begin(), [](unsigned char c) { return std::toupper(c); });
-    if (!sym.empty() && sym != host_->Text(6101) && sym != Trimmed(entry_->Text(L2Ctl::Symbol))) {
+    auto upper = [](std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        return s;
+    };
+    const std::string sym = upper(Trimmed(row->Symbol));
+    // The keep marker in any case keeps the window's symbol, as an empty symbol does.
+    if (!sym.empty() && sym != upper(host_->Text(6101)) && sym != Trimmed(entry_->Text(L2Ctl::Symbol))) {
         applyHotkeyPending_ = true;
         levelOne_->SetSymbolText(sym);
         ChangeSymbol(sym, false);

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QWheelEvent>
@@ -73,7 +74,25 @@ COpenOrdersBar::COpenOrdersBar(IL2OrderHost& host, const L2OeGlobals& globals, I
         if (col == 0 && row == model_.TopIndex())
             CancelShownOrder();
     });
-    connect(list_, &QTableWidget::cellDoubleClicked, this, [this](int, int) { ChangeShownOrder(); });
+    connect(list_, &QTableWidget::cellDoubleClicked, this, [this](int, int) { ShowOrderHistory(); });
+    // The context menu: cancel, change and the history of the shown order.
+    list_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        auto* menu = new QMenu(this);
+        menu->setObjectName("OpenOrdersMenu");
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        const auto* shown = model_.Shown();
+        QAction* cancel = menu->addAction(QString::fromStdString(host_.Text(2752)), this, [this] { CancelShownOrder(); });
+        cancel->setData(kCancelCommand);
+        cancel->setEnabled(shown != nullptr && CL2OpenOrders::IsOpen(*shown));
+        QAction* change = menu->addAction(QString::fromStdString(host_.Text(3551)), this, [this] { ChangeShownOrder(); });
+        change->setData(kChangeCommand);
+        change->setEnabled(shown != nullptr && CL2OpenOrders::CanChange(*shown) && (g_.features4 & 0x40000000) != 0);
+        QAction* history = menu->addAction(QString::fromStdString(host_.Text(2716)), this, [this] { ShowOrderHistory(); });
+        history->setData(kHistoryCommand);
+        history->setEnabled(shown != nullptr);
+        menu->popup(list_->viewport()->mapToGlobal(at));
+    });
     runChangeDialog = [this](const CL2OpenOrders::Order& o, const QRect& anchor, int& qty, double& price) {
         CL2QuickChangeDlg dlg(o.Qty, CL2OpenOrders::ChangeablePrice(o), this);
         dlg.setWindowTitle(QString::fromStdString(host_.Text(3551)));
@@ -160,6 +179,11 @@ void COpenOrdersBar::ChangeShownOrder() {
     if (const auto* o = model_.Shown())
         ChangeOrder(*o, QRect(mapToGlobal(QPoint(0, 0)), size()));
     list_->setFocus();
+}
+
+void COpenOrdersBar::ShowOrderHistory() {
+    if (const auto* o = model_.Shown())
+        emit historyWanted(o->RecordId);
 }
 
 void COpenOrdersBar::ChangeOrderById(int recordId, const QRect& anchor) {

@@ -1,6 +1,7 @@
 // COpenOrdersBar: the one-line bar of a Level 2 window that shows the trader's open orders of the
-// symbol, newest first, one at a time: a click on its "x" cancels, a double click or the context
-// command changes the order in a small dialog, the wheel and Page keys move between orders.
+// symbol, newest first, one at a time: a click on its "x" cancels, the context
+// command changes the order in a small dialog, a double click asks for its history, and the wheel
+// and Page keys move between orders.
 #pragma once
 #include <QDialog>
 #include <QRect>
@@ -32,7 +33,7 @@ private:
 class COpenOrdersBar : public QWidget {
     Q_OBJECT
 public:
-    enum : int { kList = 1201 };
+    enum : int { kList = 1201, kCancelCommand = 1, kChangeCommand = 2, kHistoryCommand = 3 };
     COpenOrdersBar(IL2OrderHost& host, const L2OeGlobals& globals, IOrderGate& gate, QWidget* parent = nullptr);
 
     // One update of the window's symbol; answers what the view is told ('A', 'C', 'D' or 0).
@@ -43,6 +44,8 @@ public:
     bool CancelOrderById(int recordId);
     void ChangeShownOrder();
     void ChangeOrderById(int recordId, const QRect& anchor);
+    // The order history of the shown order (a double click, or the menu): the shell opens it.
+    void ShowOrderHistory();
     const CL2OpenOrders& Model() const { return model_; }
     QTableWidget* List() const { return list_; }
     bool quickOeMode = false;
@@ -51,6 +54,7 @@ public:
 
 signals:
     void orderChanged(char action, int recordId);
+    void historyWanted(int recordId);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
