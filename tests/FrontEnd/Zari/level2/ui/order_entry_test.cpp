@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLineEdit>
@@ -20,9 +21,12 @@
 #include "FrontEnd/Zari/level2/ui/OrderEntryDlgBar.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "gui/grid/GridCtrl.h"
+#include "gui/payload/DragAndDropInfo.h"
+#include "msg/station/StationListMsgs.h"
 #include "msg/marketdata/book/BookUpdateMsg.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
+#include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "tests/FrontEnd/Zari/level2/model/OeFakes.h"
@@ -353,4 +357,145 @@ TEST_F(OrderEntryTest, DeskOrderDropsAreStoredAndSendsMustMatchThem) {
     ASSERT_EQ(gate.sent.size(), 1u);
     EXPECT_EQ(gate.sent[0].parent, 77);
     EXPECT_EQ(gate.sent[0].orderFlags, 0x1000000);
+}
+
+TEST_F(OrderEntryTest, HighlightModesAndTheExemptButtons) {
+    {
+        auto withExempt = Open();
+        EXPECT_TRUE(withExempt->EntryBar()->SideButtonWidget(kCoverBtn)->isVisible());
+    }
+    env.oe.exemptBtn = false;
+    auto f = Open();
+    COrderEntryDlgBar* bar = f->EntryBar();
+    EXPECT_FALSE(bar->SideButtonWidget(kCoverBtn)->isVisible());
+    EXPECT_FALSE(bar->SideButtonWidget(kExemptBtn)->isVisible());
+    bar->HighlightSide(kCoverBtn);  // Cover does nothing without the button
+    EXPECT_FALSE(bar->IsHighlighted(kCoverBtn));
+    f->View()->Settings().ButtonHilite = 1;
+    bar->ArrangeSideButtons();
+    bar->HighlightSide(kBuyBtn);
+    EXPECT_TRUE(bar->IsHighlighted(kSellBtn));  // mode 1: all stay coloured
+    EXPECT_TRUE(bar->IsHighlighted(kShortBtn));
+    f->View()->Settings().ButtonHilite = 2;
+    bar->ArrangeSideButtons();
+    bar->HighlightSide(kBuyBtn);
+    EXPECT_FALSE(bar->IsHighlighted(kBuyBtn));
+}
+
+TEST_F(OrderEntryTest, DatedTifEnablesTheExpiryAndTraderListFillsFromTheReply) {
+    env.oe.permittedTifs = {"DAY", "GTC", T(5720)};
+    env.oe.entitlement131 = true;
+    auto f = Open();
+    COrderEntryDlgBar* bar = f->EntryBar();
+    bar->SetExtendedRow(true);
+    QWidget* date = Ctl(*f, 2298);
+    EXPECT_FALSE(date->isEnabled());
+    bar->Select(L2Ctl::Tif, T(5720));
+    EXPECT_TRUE(date->isEnabled());
+    bar->Select(L2Ctl::Tif, "DAY");
+    EXPECT_FALSE(date->isEnabled());
+
+    // A station-list reply fills the trader list of its account; one for another account is dropped.
+    CStationListRplyMsg other;
+    other.Acct = "ACC2";
+    auto* s1 = new CStationItem;
+    s1->Station = "T9";
+    other.AddStationItem(s1);
+    f->OnReply(&other);
+    auto* traders = FindCtrlAs<QComboBox>(f.get(), 1567);
+    EXPECT_EQ(traders->count(), 0);
+    CStationListRplyMsg mine;
+    mine.Acct = "ACC1";
+    auto* s2 = new CStationItem;
+    s2->Station = "T7";
+    mine.AddStationItem(s2);
+    f->OnReply(&mine);
+    ASSERT_EQ(traders->count(), 2);
+    EXPECT_EQ(traders->itemText(1), "T7");
+}
+
+TEST_F(OrderEntryTest, EntrySettingsDialogAppliesOnOkAndRefusesBadRules) {
+    auto f = Open();
+    std::vector<std::string> warnings;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        auto* def = FindCtrlAs<QCheckBox>(dlg, 2041);
+        def->setChecked(true);
+        FindCtrlAs<QComboBox>(dlg, 501)->setEditText("(Bid)");
+        FindCtrlAs<QComboBox>(dlg, 502)->setEditText("(Ask)");
+        EXPECT_TRUE(FindCtrl(dlg, 1258)->isEnabled());  // a rule with "(" offers its stop choice
+        def->setChecked(false);
+        EXPECT_FALSE(FindCtrl(dlg, 1253)->isEnabled());
+        EXPECT_FALSE(FindCtrl(dlg, 1260)->isEnabled());
+        EXPECT_FALSE(FindCtrl(dlg, 1258)->isEnabled());
+        FindCtrlAs<QLineEdit>(dlg, 1243)->setText("400");
+        FindCtrlAs<QLineEdit>(dlg, 1246)->setText("150");
+        FindCtrlAs<QComboBox>(dlg, 1254)->setCurrentIndex(0);  // percent
+        QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, 1), Qt::LeftButton);
+        warnings.push_back(boxes.LastText());
+        EXPECT_TRUE(dlg->isVisible());
+        FindCtrlAs<QComboBox>(dlg, 1254)->setCurrentIndex(1);  // shares
+        FindCtrlAs<QComboBox>(dlg, 1244)->setCurrentIndex(0);  // the window had no flat side yet
+        FindCtrlAs<QComboBox>(dlg, 1245)->setEditText(QString::fromStdString(T(2819)));
+        QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, 1), Qt::LeftButton);
+        if (dlg->isVisible())
+            dlg->reject();  // a refusal the test did not expect: end the run, the checks below fail
+    });
+    f->OnCommand(33110);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], T(2827));
+    EXPECT_EQ(f->View()->Settings().QtyToOpen, 400);
+    EXPECT_EQ(f->View()->Settings().QtyToClose, -150);
+    EXPECT_FALSE(f->View()->Settings().PriceDef);
+    EXPECT_EQ(f->View()->Settings().BuyPrice, "(Bid)");
+    EXPECT_EQ(f->View()->Settings().QtyToInc, -1);
+}
+
+TEST_F(OrderEntryTest, ReserveDialogDefaultsToTheHighlightedSideAndSendsIt) {
+    auto f = Open();
+    f->EntryBar()->SetText(L2Ctl::Price, "10.05");
+    f->EntryBar()->SetText(L2Ctl::Qty, "500");
+    f->EntryBar()->HighlightSide(kBuyBtn);
+    std::string refused;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_TRUE(FindCtrlAs<QPushButton>(dlg, 1441)->isDefault());
+        FindCtrlAs<QLineEdit>(dlg, 1307)->setText("250");
+        QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, 1441), Qt::LeftButton);
+        refused = boxes.LastText();
+        FindCtrlAs<QLineEdit>(dlg, 1307)->setText("300");
+        QTest::keyClick(dlg, Qt::Key_Return);
+        if (dlg->isVisible())
+            dlg->reject();
+    });
+    f->OnCommand(18);
+    EXPECT_EQ(refused, T(3512));
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0].side, 'B');
+    EXPECT_EQ(gate.sent[0].qty, 500);
+    EXPECT_EQ(gate.sent[0].display, 300);
+}
+
+TEST_F(OrderEntryTest, SaveAsDefaultWritesTheTemplateSectionAndKeepsItsOwn) {
+    auto f = Open();
+    f->View()->Settings().QtyToOpen = 900;
+    f->OnCommand(32862);
+    EXPECT_EQ(boxes.LastText(), T(2678));
+    EXPECT_EQ(boxes.Boxes().back().caption, T(3534));
+    EXPECT_EQ(f->m_strSection, "LevelTwo-3");
+    EXPECT_EQ(GetPrivateProfileString("LevelTwo-0", "DefQuantities", "", kDefaultsIni).rfind("900,", 0), 0u);
+}
+
+TEST_F(OrderEntryTest, SymbolDropSwitchesTheWindow) {
+    auto f = Open();
+    CDragAndDropInfo info;
+    info.m_lstFirst = {"W1"};
+    info.m_lstSecond = {"MSFT"};
+    info.m_lstThird = {""};
+    f->DropText(info.IncodeFixString());
+    EXPECT_EQ(f->Symbol(), "MSFT");
+    f->DropText("no drag text");
+    EXPECT_EQ(f->Symbol(), "MSFT");
 }
