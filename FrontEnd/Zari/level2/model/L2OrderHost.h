@@ -101,6 +101,7 @@ public:
     // The cache's group cancels for the symbol and account.
     virtual void CancelMostAggressive(const std::string& /*symbol*/, const std::string& /*acct*/, int /*mode*/) {}
     virtual void CancelOrders(const std::string& /*symbol*/, const std::string& /*acct*/, int /*category*/) {}
+    virtual void CancelLeastAggressive(const std::string& /*symbol*/, const std::string& /*acct*/) {}
     // A Level 1 order ticket with these values.
     virtual void OpenTicket(const std::string& /*symbol*/, const std::string& /*side*/, const std::string& /*acct*/,
                             const std::string& /*dest*/, const std::string& /*price*/, int /*qty*/,

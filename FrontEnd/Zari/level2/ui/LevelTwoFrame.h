@@ -91,7 +91,7 @@ public:
     QMenu* BuildContextMenu();
     CBidAskRow* LastClickedRow() const { return lastClicked_; }
 
-    // IL2SendWindow.
+    // IL2SendWindow. ClearSelectedRow also forgets the last applied template.
     void ClearSelectedRow() override;
     void ChangeSymbol(const std::string& symbol) override { ChangeSymbol(symbol, false); }
     void ResetEntry() override;
@@ -124,7 +124,11 @@ private:
     void SetUpOrderEntry();
     void PrepareSend();
     std::string PriceText(const CBidAskRow& row) const;
+    // A group cancel after its optional question; mode 0 the least aggressive orders.
     void CancelGroup(int question, int caption, bool mostAggressive, int mode);
+    // Whether a line pointer still names a line of the book (lines are pooled and reused).
+    bool InBook(const CBidAskRow* row) const;
+    void ClearBookSelection();
     void OnBookItem(const CBookUpdateMsg& item);
     void OnQuote(const CQuoteMsg& quote);
     // An own order's update: shown as an own line while it has leaves, and kept for its cells.

@@ -230,6 +230,8 @@ bool CLevelTwoFrame::eventFilter(QObject* watched, QEvent* event) {
 // ---- context menu and commands ----------------------------------------------------------------
 
 QMenu* CLevelTwoFrame::BuildContextMenu() {
+    if (!InBook(lastClicked_))
+        lastClicked_ = nullptr;
     auto* menu = new QMenu(this);
     menu->setObjectName("L2ContextMenu");
     const CBidAskRow* row = lastClicked_;
@@ -258,6 +260,8 @@ QMenu* CLevelTwoFrame::BuildContextMenu() {
 }
 
 bool CLevelTwoFrame::OnCommand(int id) {
+    if (!InBook(lastClicked_))
+        lastClicked_ = nullptr;  // the row has left the book since the click
     if (const L2SideButton* b = SideButton(id)) {
         PrepareSend();
         sender_->SendEntryOrder(host_->Text(b->textId));
@@ -334,6 +338,17 @@ bool CLevelTwoFrame::OnCommand(int id) {
     }
 }
 
+bool CLevelTwoFrame::InBook(const CBidAskRow* row) const {
+    if (row == nullptr)
+        return false;
+    for (Side s : {Side::Bid, Side::Ask}) {
+        const auto& rows = view_->Book().Rows(s);
+        if (std::find(rows.begin(), rows.end(), row) != rows.end())
+            return true;
+    }
+    return false;
+}
+
 void CLevelTwoFrame::CancelGroup(int question, int caption, bool mostAggressive, int mode) {
     const std::string acct = Trimmed(entry_->Text(L2Ctl::Acct));
     if (env_.oe.confirmQuestions) {
@@ -342,7 +357,9 @@ void CLevelTwoFrame::CancelGroup(int question, int caption, bool mostAggressive,
         if (!host_->Ask(text, host_->Text(caption)))
             return;
     }
-    if (mostAggressive)
+    if (mode == 0)
+        host_->CancelLeastAggressive(symbol_, acct);
+    else if (mostAggressive)
         host_->CancelMostAggressive(symbol_, acct, mode);
     else
         host_->CancelOrders(symbol_, acct, mode);
@@ -359,10 +376,11 @@ void CLevelTwoFrame::ExecuteAction(const CHotKeyRow& row) {
     case 26: CancelGroup(2871, 2872, false, 63); break;
     case 32: ResetEntry(); break;
     case 34: openOrders_->ChangeShownOrder(); break;
-    case 46: ClearSelectedRow(); break;
+    case 46: ClearSelectedRow(); break;  // the selection and the last template
     case 54: CancelGroup(2873, 2874, true, 54); break;
     case 55: CancelGroup(2875, 2876, true, 55); break;
     case 56: CancelGroup(2877, 2878, true, 56); break;
+    case 63: CancelGroup(7451, 7452, false, 0); break;
     case 62:
         view_->Book().priceLevelMode = !view_->Book().priceLevelMode;
         bookChanged_ = true;
@@ -466,7 +484,7 @@ void CLevelTwoFrame::ApplyHotkeyToEntry() {
             entry_->Select(L2Ctl::Dest, d.empty() ? rules_->ResolveDestination(symbol) : d);
         }
     } else {
-        ClearSelectedRow();
+        ClearBookSelection();
     }
     // 7. Quantity.
     if (r.Quantity != -3) {
@@ -533,12 +551,12 @@ bool CLevelTwoFrame::NextBookRow(bool buySide, int commandId, std::string& price
     if (commandId == walkHotkey_ && walkRow_ != nullptr) {
         const auto it = std::find(rows.begin(), rows.end(), walkRow_);
         if (it == rows.end()) {
-            ClearSelectedRow();
+            ClearBookSelection();
             return false;  // the remembered row has left the side
         }
         start = static_cast<std::size_t>(it - rows.begin()) + 1;
     }
-    ClearSelectedRow();
+    ClearBookSelection();
     for (std::size_t i = start; i < rows.size(); ++i) {
         CBidAskRow* row = rows[i];
         if (row->m_bOwnOrder)
@@ -557,12 +575,16 @@ bool CLevelTwoFrame::NextBookRow(bool buySide, int commandId, std::string& price
 double CLevelTwoFrame::BestBid() const { return view_->Book().GetBestPrice(Side::Bid); }
 double CLevelTwoFrame::BestAsk() const { return view_->Book().GetBestPrice(Side::Ask); }
 
-void CLevelTwoFrame::ClearSelectedRow() {
+void CLevelTwoFrame::ClearBookSelection() {
     view_->Book().SetSelected(nullptr);
     walkRow_ = nullptr;
     walkHotkey_ = 0;
-    lastTemplate_.reset();
     bookChanged_ = true;
+}
+
+void CLevelTwoFrame::ClearSelectedRow() {
+    ClearBookSelection();
+    lastTemplate_.reset();
 }
 
 void CLevelTwoFrame::ResetEntry() { entry_->ResetForSymbol({}); }

@@ -286,8 +286,14 @@ TEST_F(OrderEntryTest, SendHotkeyAndTemplateHotkeyFromTheKeyboard) {
     tmpl.LimitBase = T(3543);
     tmpl.Destination = T(3543);
     tmpl.Account = T(6101);
+    CHotKeyRow step = tmpl;
+    step.CommandId = 11003;
+    step.VirtualKey = 0x73;  // F4
+    step.LimitBase = "10.00";
+    step.Destination = T(6101);
+    step.PriceStep = 0.01;
     hotkeys.SetMode(2);
-    hotkeys.LoadLines({send.Format(), tmpl.Format()});
+    hotkeys.LoadLines({send.Format(), tmpl.Format(), step.Format()});
     hotkeys.BuildFromRows();
     ASSERT_TRUE(hotkeys.HasAccelerators());
     auto f = Open();
@@ -304,6 +310,12 @@ TEST_F(OrderEntryTest, SendHotkeyAndTemplateHotkeyFromTheKeyboard) {
     EXPECT_TRUE(f->EntryBar()->IsHighlighted(kBuyBtn));
     EXPECT_EQ(Text(*f, L2Ctl::Dest), "ARCA");  // the third row's maker has no destination: the default
     EXPECT_TRUE(gate.sent.empty());
+
+    // A template with a price step raises the price on each further press while Buy is lit.
+    for (const char* price : {"10.00", "10.01", "10.02"}) {
+        QTest::keyClick(f->EntryBar()->QtyEdit(), Qt::Key_F4);
+        EXPECT_EQ(Text(*f, L2Ctl::Price), price);
+    }
 
     QTest::keyClick(f->EntryBar()->QtyEdit(), Qt::Key_F2);
     ASSERT_EQ(gate.sent.size(), 1u);
