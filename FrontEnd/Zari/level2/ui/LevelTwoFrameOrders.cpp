@@ -22,6 +22,7 @@
 #include "FrontEnd/Zari/level2/ui/OpenOrdersBar.h"
 #include "FrontEnd/Zari/level2/ui/OrderEntryDlgBar.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/core/GlobalCore.h"
 #include "gui/format/CodeText.h"
 #include "gui/format/NumberFormat.h"
@@ -70,6 +71,8 @@ void CLevelTwoFrame::SetUpOrderEntry() {
     });
     connect(entry_, &COrderEntryDlgBar::stationsWanted, this,
             [this](const QString& acct) { host_->RequestStations(acct.toStdString(), static_cast<int>(GetIdentity())); });
+    if (env_.global != nullptr)
+        entry_->ApplyTabOrder(env_.global->m_aLevelTwoTabOrder, CGlobalSettings::kTabPairs);
     for (Side s : {Side::Bid, Side::Ask}) {
         view_->Grid(s)->viewport()->installEventFilter(this);
         view_->Grid(s)->installEventFilter(this);

@@ -512,7 +512,86 @@ void COrderEntryDlgBar::SetTraderList(const std::string& acct, const std::vector
     trader_->setCurrentIndex(trader_->findText(shown, Qt::MatchExactly));
 }
 
+QWidget* COrderEntryDlgBar::EntryControl(int field) const {
+    switch (field) {
+    case 1: return qty_;
+    case 2: return symbol_;
+    case 3: return price_;
+    case 4: return acct_;
+    case 5: return dest_;
+    case 9: return tif_;
+    case 10: return broker_;
+    case 12: return clear_;
+    case 13: return icon_;
+    case 14: return posBtn_;
+    case 15: return tabOnly_;
+    case 16: return SideButtonWidget(kBuyBtn);
+    case 17: return SideButtonWidget(kSellBtn);
+    case 18: return SideButtonWidget(kShortBtn);
+    case 19: return commission_;
+    case 20: return trader_;
+    case 21: return display_;
+    case 22: return date_;
+    case 23: return SideButtonWidget(kCoverBtn);
+    case 24: return currency_;
+    default: return nullptr;
+    }
+}
+
+void COrderEntryDlgBar::ApplyTabOrder(const int (*pairs)[2], int count) {
+    tabFirst_ = tabLast_ = nullptr;
+    QWidget *first = nullptr, *last = nullptr, *lastBefore = nullptr, *firstAfter = nullptr, *previous = nullptr;
+    bool symbolFlagged = false, symbolSeen = false;
+    for (int i = 0; i < count; ++i) {
+        const int field = pairs[i][0], flag = pairs[i][1];
+        if (field < 0 || flag < 0)
+            continue;
+        QWidget* w = EntryControl(field);
+        if (w == nullptr)
+            continue;
+        if (field == 2) {
+            symbolFlagged = flag != 0;
+            symbolSeen = true;
+            continue;
+        }
+        if (previous != nullptr)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+        w->setFocusPolicy(flag != 0 ? Qt::StrongFocus : Qt::ClickFocus);
+        w->installEventFilter(this);
+        if (auto* combo = qobject_cast<QComboBox*>(w); combo != nullptr && combo->lineEdit() != nullptr)
+            combo->lineEdit()->installEventFilter(this);
+        if (flag == 0)
+            continue;
+        if (first == nullptr)
+            first = w;
+        last = w;
+        if (!symbolSeen)
+            lastBefore = w;
+        else if (firstAfter == nullptr)
+            firstAfter = w;
+    }
+    if (symbolFlagged) {
+        tabLast_ = lastBefore != nullptr ? lastBefore : last;
+        tabFirst_ = firstAfter != nullptr ? firstAfter : first;
+    }
+}
+
 bool COrderEntryDlgBar::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && symbol_ != nullptr && (tabFirst_ != nullptr || tabLast_ != nullptr)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // A combo's own edit counts as the combo.
+        QObject* control = qobject_cast<QLineEdit*>(watched) != nullptr && qobject_cast<QComboBox*>(watched->parent())
+                               ? watched->parent()
+                               : watched;
+        const bool tab = key->key() == Qt::Key_Tab && !key->modifiers().testFlag(Qt::ShiftModifier);
+        const bool backTab = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && key->modifiers().testFlag(Qt::ShiftModifier));
+        if (!key->modifiers().testFlag(Qt::ControlModifier) &&
+            ((tab && control == tabLast_) || (backTab && control == tabFirst_))) {
+            symbol_->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         auto* button = qobject_cast<QPushButton*>(watched);

@@ -72,6 +72,14 @@ public:
     // The station-list reply of the account now shown (an empty entry, then its stations).
     void SetTraderList(const std::string& acct, const std::vector<std::string>& stations);
 
+    // The control of a tab-order field number (none for 0, 6, 7, 8, 11 and unknown numbers).
+    QWidget* EntryControl(int field) const;
+    // Places the controls in the order of the (field, tab flag) pairs, gives each its tab stop by
+    // its flag, and keeps the two ends of the Tab cycle that lead back to the symbol box.
+    void ApplyTabOrder(const int (*pairs)[2], int count);
+    QWidget* TabCycleFirst() const { return tabFirst_; }
+    QWidget* TabCycleLast() const { return tabLast_; }
+
     QPushButton* SideButtonWidget(int ctrlId) const;
     QComboBox* PriceBox() const { return price_; }
     QLineEdit* QtyEdit() const { return qty_; }
@@ -113,6 +121,8 @@ private:
     QDateEdit* date_ = nullptr;
     QLineEdit* broker_ = nullptr;
     QDateTime defaultExpiry_;
+    QWidget* tabFirst_ = nullptr;
+    QWidget* tabLast_ = nullptr;
     bool extended_ = false;
 };
 

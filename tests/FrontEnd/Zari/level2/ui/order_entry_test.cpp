@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "FrontEnd/Zari/level2/ui/L2Bars.h"
 #include "FrontEnd/Zari/level2/ui/L2BoxOrderHost.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
@@ -510,4 +511,31 @@ TEST_F(OrderEntryTest, SymbolDropSwitchesTheWindow) {
     EXPECT_EQ(f->Symbol(), "MSFT");
     f->DropText("no drag text");
     EXPECT_EQ(f->Symbol(), "MSFT");
+}
+
+TEST_F(OrderEntryTest, TabOnTheLastControlOfTheTabOrderGoesToTheSymbolBox) {
+    auto f = Open();
+    // Price, quantity, symbol, account: Tab from the quantity (last before the symbol) and
+    // Shift+Tab from the account (first after it) both come back to the symbol box.
+    const int pairs[][2] = {{3, 1}, {1, 1}, {2, 1}, {4, 1}, {5, 0}, {-1, -1}};
+    f->EntryBar()->ApplyTabOrder(pairs, 6);
+    EXPECT_EQ(f->EntryBar()->TabCycleLast(), Ctl(*f, 1307));
+    EXPECT_EQ(f->EntryBar()->TabCycleFirst(), Ctl(*f, 1160));
+    EXPECT_EQ(Ctl(*f, 1162)->focusPolicy(), Qt::ClickFocus);  // field 5 is no tab stop
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    QComboBox* symbol = f->LevelOneBar()->SymbolBox();
+    auto onSymbol = [symbol] { return symbol->hasFocus() || symbol->isAncestorOf(QApplication::focusWidget()); };
+    Ctl(*f, 1307)->setFocus();
+    QTest::keyClick(Ctl(*f, 1307), Qt::Key_Tab);
+    EXPECT_TRUE(onSymbol());
+    auto* acctEdit = FindCtrlAs<QComboBox>(f.get(), 1160)->lineEdit();
+    acctEdit->setFocus();
+    EXPECT_FALSE(onSymbol());
+    QTest::keyClick(acctEdit, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(onSymbol());
+    // Without a flagged symbol field the cycle has no ends.
+    const int noSymbol[][2] = {{3, 1}, {1, 1}, {2, 0}};
+    f->EntryBar()->ApplyTabOrder(noSymbol, 3);
+    EXPECT_EQ(f->EntryBar()->TabCycleLast(), nullptr);
 }
