@@ -539,3 +539,41 @@ TEST_F(OrderEntryTest, TabOnTheLastControlOfTheTabOrderGoesToTheSymbolBox) {
     f->EntryBar()->ApplyTabOrder(noSymbol, 3);
     EXPECT_EQ(f->EntryBar()->TabCycleLast(), nullptr);
 }
+
+TEST_F(OrderEntryTest, HotkeysForAnotherSymbolWaitForItsFirstQuote) {
+    CHotKeyRow send;
+    send.Kind = hk::kKindOrder;
+    send.CommandId = 11001;
+    send.VirtualKey = 0x71;  // F2, sends at once
+    send.Route = 1;
+    send.Symbol = "MSFT";
+    send.Action = 2;
+    send.Quantity = 100;
+    send.RepeatCount = 1;
+    send.Destination = "ARCA";
+    send.Account = "ACC1";
+    send.Tif = "DAY";
+    send.Currency = T(6101);
+    send.LimitBase = "30.10";
+    hotkeys.SetMode(2);
+    hotkeys.LoadLines({send.Format()});
+    hotkeys.BuildFromRows();
+    auto f = Open();
+    QTest::keyClick(f->EntryBar()->QtyEdit(), Qt::Key_F2);
+    EXPECT_EQ(f->Symbol(), "MSFT");
+    EXPECT_TRUE(gate.sent.empty());
+    QTest::keyClick(f->EntryBar()->QtyEdit(), Qt::Key_F2);  // ignored while the first one waits
+    CQuoteMsg l1;
+    l1.Sym = "MSFT";
+    l1.QuoteType = '1';
+    l1.BidPrice = 30.0;
+    l1.AskPrice = 30.1;
+    l1.SetSourceNo(127);
+    f->OnSubscribedData(&l1, nullptr);
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0].sym, "MSFT");
+    EXPECT_EQ(gate.sent[0].side, 'S');
+    EXPECT_DOUBLE_EQ(gate.sent[0].lmt, 30.10);
+    f->OnSubscribedData(&l1, nullptr);
+    EXPECT_EQ(gate.sent.size(), 1u);
+}
