@@ -182,6 +182,9 @@ TEST_F(OrderEntryTest, BookClickFillsTheTicketAndTheBuyButtonSends) {
     EXPECT_TRUE(f->EntryBar()->IsHighlighted(kSellBtn));
 
     QTest::mouseClick(f->View()->Grid(Side::Bid)->viewport(), Qt::LeftButton, {}, RowPoint(*f, Side::Bid, 1));
+    f->EntryBar()->SetExtendedRow(true);
+    tvltest::SaveScreenshot(f.get(), "level2_ticket_from_book");
+    f->EntryBar()->SetExtendedRow(false);
     QTest::mouseClick(f->EntryBar()->SideButtonWidget(kBuyBtn), Qt::LeftButton);
     ASSERT_EQ(gate.sent.size(), 1u);
     EXPECT_EQ(gate.sent[0].side, 'B');
