@@ -53,6 +53,8 @@ public:
     // The highlighted side button (its control id), 0 for none; and the highlight itself.
     virtual int Highlighted() const = 0;
     virtual void Highlight(int ctrlId) = 0;
+    // The account text changed: the bar selects its commission.
+    virtual void AccountChanged() {}
 };
 
 // The side button of a side letter, 0 for another letter.

@@ -10,6 +10,7 @@
 #include "gui/format/NumberFormat.h"
 #include "msg/orders/OrderMsg.h"
 #include "platform/core/Format.h"
+#include "platform/core/Numbers.h"
 #include "utility/convert/OrderCodes.h"
 
 namespace tvl::level2 {
@@ -555,6 +556,117 @@ int CL2EntrySender::SendHotkeyOrder(const CHotKeyRow& row, const std::string& de
         window_.ClearSelectedRow();
     }
     return sent;
+}
+
+// ---- order templates (first range) --------------------------------------------------------------
+
+void CL2EntrySender::ApplyTemplate(const CHotKeyRow& r) {
+    const std::string keep = host_.Text(6101), deflt = host_.Text(2600), book = host_.Text(3543);
+    const CLevelTwoSettings& st = rules_.Settings();
+    const std::string symbol = Trim(form_.Text(L2Ctl::Symbol));
+    const long long position = state_.position;
+    // 1. A repeated press steps the price.
+    if (lastTemplate_ && lastTemplate_->CommandId == r.CommandId && st.ButtonHilite == 3 && r.PriceStep != 0) {
+        const int side = form_.Highlighted();
+        const double now = StringToDouble(Trim(form_.Text(L2Ctl::Price)));
+        const double step = side == kBuyBtn || side == kCoverBtn ? r.PriceStep : -r.PriceStep;
+        form_.SetText(L2Ctl::Price, DoubleToF(now + step, std::max(2, st.PriceDecimals)));
+        return;
+    }
+    if (r.PriceStep != 0)
+        lastTemplate_ = r;
+    else
+        lastTemplate_.reset();
+    if (Trim(form_.Text(L2Ctl::Qty)).empty())
+        form_.SetText(L2Ctl::Qty, "0");
+    // 3. and 4. Destination and account.
+    std::string dest = Trim(form_.Text(L2Ctl::Dest));
+    if (r.Destination != keep && r.Destination != book) {
+        dest = r.Destination == deflt ? rules_.ResolveDestination(symbol) : r.Destination;
+        form_.Select(L2Ctl::Dest, dest);
+    }
+    if (r.Account != keep) {
+        form_.SetText(L2Ctl::Acct, r.Account == deflt ? rules_.ResolveOrderAccount(dest, symbol) : r.Account);
+        form_.AccountChanged();
+    }
+    // 5. Side.
+    int side = 0;
+    switch (r.Action) {
+    case 1: side = kBuyBtn; break;
+    case 2: side = kSellBtn; break;
+    case 3: side = kShortBtn; break;
+    case 6: side = kExemptBtn; break;
+    case 57: side = kCoverBtn; break;
+    case 7: case 8: case 64: side = position > 0 ? kSellBtn : (position == 0 ? kShortBtn : kBuyBtn); break;
+    case 65: side = st.ButtonHilite == 3 ? form_.Highlighted() : 0; break;
+    default: break;
+    }
+    form_.Highlight(side);
+    // 6. A book row.
+    std::string bookPrice, maker;
+    if (r.LimitBase == book || r.Destination == book) {
+        if (window_.NextBookRow(side == kBuyBtn, r.CommandId, bookPrice, maker) && r.Destination == book) {
+            const std::string d = host_.MakerDestination(maker);
+            form_.Select(L2Ctl::Dest, d.empty() ? rules_.ResolveDestination(symbol) : d);
+        }
+    } else {
+        window_.ClearBookSelection();
+    }
+    // 7. Quantity.
+    if (r.Quantity != -3) {
+        int qty = 0;
+        const bool round = g_.roundUp;
+        if (r.Action == 7 || r.Quantity == -1)
+            qty = Magnitude(position);
+        else if (r.Action == 8 || r.Quantity == -4)
+            qty = CGlobalCore::HalveQuantity(Magnitude(position), round);
+        else if (r.Action == 64 || r.Quantity == -5)
+            qty = CGlobalCore::QuarterQuantity(Magnitude(position), round);
+        else if (r.Quantity == -2)
+            qty = rules_.HotkeyQuantity(rules_.SideText(side), symbol, position);
+        else if (r.Quantity >= 0)
+            qty = r.Quantity;
+        form_.SetText(L2Ctl::Qty, std::to_string(qty));
+    }
+    // 8. and 12. Time in force.
+    if (r.Tif != keep) {
+        static const std::map<int, int> kTifOfType{{1, 2823}, {3, 2823}, {2, 2824}, {4, 2824}, {5, 2714}, {10, 3064}};
+        const auto t = kTifOfType.find(r.OrderType);
+        const std::string tif =
+            t != kTifOfType.end() ? host_.Text(t->second) : (r.Tif == deflt ? host_.DestTif(dest) : r.Tif);
+        form_.Select(L2Ctl::Tif, tif);
+    }
+    // 11. Limit price.
+    if (r.LimitBase != keep) {
+        std::string price;
+        if (r.LimitBase == deflt) {
+            if (st.PriceDef) {
+                int stop = 0;
+                price = rules_.DefaultPriceRule(side, state_.quote, stop);
+            }
+        } else if (r.LimitBase == book) {
+            price = bookPrice;
+        } else if (r.LimitBase.find("(Current)") != std::string::npos) {
+            const std::string now = Trim(form_.Text(L2Ctl::Price));
+            std::string label;
+            double offset = 0;
+            ParsePriceStr(now, label, offset);
+            price = now.find('(') != std::string::npos
+                        ? PriceAndIncToStr(label, offset + r.LimitOffset)
+                        : DoubleToF(StringToDouble(now) + r.LimitOffset, std::max(2, st.PriceDecimals));
+        } else {
+            price = PriceAndIncToStr(r.LimitBase, r.LimitOffset);
+        }
+        form_.SetText(L2Ctl::Price, price);
+    }
+    // 13. Display quantity.
+    if (r.SecondQty == -1)
+        form_.SetText(L2Ctl::Display, host_.Text(3537));
+    else if (r.SecondQty == -2)
+        form_.SetText(L2Ctl::Display, rules_.DestinationDisplay(dest));
+    else if (r.SecondQty >= 0)
+        form_.SetText(L2Ctl::Display, std::to_string(r.SecondQty));
+    form_.Focus(L2Ctl::Price);
 }
 
 } // namespace tvl::level2

@@ -39,11 +39,14 @@ struct L2SendState {
 class IL2SendWindow {
 public:
     virtual ~IL2SendWindow() = default;
+    // The book selection and the last applied template go (after a send).
     virtual void ClearSelectedRow() {}
+    // Only the book selection goes.
+    virtual void ClearBookSelection() {}
     virtual void ChangeSymbol(const std::string& /*symbol*/) {}
     virtual void ResetEntry() {}
     virtual void FocusDeskBar() {}
-    // The next book row for a template (Part of the template walk): its price text and maker.
+    // The next book line of a template's walk down one side: its price text and maker.
     virtual bool NextBookRow(bool /*buySide*/, int /*commandId*/, std::string& /*price*/, std::string& /*maker*/) {
         return false;
     }
@@ -88,6 +91,11 @@ public:
     double HotkeyStopPrice(const std::string& label, double offset) const;
     std::string GetEntryDestination(const CHotKeyRow& row) const;
 
+    // An order template loaded into the bar: destination, account, side, a book line, quantity,
+    // TIF, price and display; a further press of a template with a price step steps the price.
+    void ApplyTemplate(const CHotKeyRow& row);
+    void ForgetTemplate() { lastTemplate_.reset(); }
+
     // The after-send steps: selection and template forgotten, AfterAction, AfterFocus.
     void AfterSend();
     bool MultiDestPass() const { return multiDest_; }
@@ -116,6 +124,7 @@ private:
     bool pending_ = false;
     std::optional<CHotKeyRow> pendingRow_;
     std::string bookMaker_;
+    std::optional<CHotKeyRow> lastTemplate_;  // kept while its PriceStep is not 0
 };
 
 } // namespace tvl::level2

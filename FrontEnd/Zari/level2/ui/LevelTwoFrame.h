@@ -93,6 +93,7 @@ public:
 
     // IL2SendWindow. ClearSelectedRow also forgets the last applied template.
     void ClearSelectedRow() override;
+    void ClearBookSelection() override;
     void ChangeSymbol(const std::string& symbol) override { ChangeSymbol(symbol, false); }
     void ResetEntry() override;
     void FocusDeskBar() override {}
@@ -128,7 +129,6 @@ private:
     void CancelGroup(int question, int caption, bool mostAggressive, int mode);
     // Whether a line pointer still names a line of the book (lines are pooled and reused).
     bool InBook(const CBidAskRow* row) const;
-    void ClearBookSelection();
     void OnBookItem(const CBookUpdateMsg& item);
     void OnQuote(const CQuoteMsg& quote);
     // An own order's update: shown as an own line while it has leaves, and kept for its cells.
@@ -165,7 +165,6 @@ private:
     bool entryResetPending_ = false;   // the first quote of a new symbol resets the bar
     bool applyHotkeyPending_ = false;  // a template waits for its symbol's quote
     int lastHotkey_ = 0;
-    std::optional<CHotKeyRow> lastTemplate_;  // kept while its PriceStep is not 0
     CBidAskRow* lastClicked_ = nullptr;
     CBidAskRow* walkRow_ = nullptr;  // the row the last template walk selected
     int walkHotkey_ = 0;

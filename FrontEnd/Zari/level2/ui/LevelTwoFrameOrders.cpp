@@ -23,7 +23,6 @@
 #include "FrontEnd/Zari/level2/ui/OrderEntryDlgBar.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
-#include "FrontEnd/Zari/shell/core/GlobalCore.h"
 #include "gui/format/CodeText.h"
 #include "gui/format/NumberFormat.h"
 #include "gui/grid/GridCtrl.h"
@@ -434,116 +433,12 @@ void CLevelTwoFrame::OnHotkey(int id) {
 }
 
 void CLevelTwoFrame::ApplyHotkeyToEntry() {
-    const CHotKeyRow* found =
+    const CHotKeyRow* row =
         env_.hotkeys != nullptr ? env_.hotkeys->FindByCommand(static_cast<unsigned>(lastHotkey_)) : nullptr;
-    if (found == nullptr)
+    if (row == nullptr)
         return;
-    const CHotKeyRow r = *found;
-    const std::string keep = host_->Text(6101), deflt = host_->Text(2600), book = host_->Text(3543);
-    const CLevelTwoSettings& st = view_->Settings();
-    const std::string symbol = Trimmed(entry_->Text(L2Ctl::Symbol));
-    // 1. A repeated press steps the price.
-    if (lastTemplate_ && lastTemplate_->CommandId == r.CommandId && st.ButtonHilite == 3 && r.PriceStep != 0) {
-        const int side = entry_->Highlighted();
-        const double now = StringToDouble(Trimmed(entry_->Text(L2Ctl::Price)));
-        const double step = side == kBuyBtn || side == kCoverBtn ? r.PriceStep : -r.PriceStep;
-        entry_->SetText(L2Ctl::Price, DoubleToF(now + step, std::max(2, st.PriceDecimals)));
-        return;
-    }
-    if (r.PriceStep != 0)
-        lastTemplate_ = r;
-    else
-        lastTemplate_.reset();
-    if (Trimmed(entry_->Text(L2Ctl::Qty)).empty())
-        entry_->SetText(L2Ctl::Qty, "0");
-    // 3. and 4. Destination and account.
-    std::string dest = Trimmed(entry_->Text(L2Ctl::Dest));
-    if (r.Destination != keep && r.Destination != book) {
-        dest = r.Destination == deflt ? rules_->ResolveDestination(symbol) : r.Destination;
-        entry_->Select(L2Ctl::Dest, dest);
-    }
-    if (r.Account != keep) {
-        entry_->SetText(L2Ctl::Acct, r.Account == deflt ? rules_->ResolveOrderAccount(dest, symbol) : r.Account);
-        entry_->SelectAccountCommission({});
-    }
-    // 5. Side.
-    int side = 0;
-    switch (r.Action) {
-    case 1: side = kBuyBtn; break;
-    case 2: side = kSellBtn; break;
-    case 3: side = kShortBtn; break;
-    case 6: side = kExemptBtn; break;
-    case 57: side = kCoverBtn; break;
-    case 7: case 8: case 64: side = position_ > 0 ? kSellBtn : (position_ == 0 ? kShortBtn : kBuyBtn); break;
-    case 65: side = st.ButtonHilite == 3 ? entry_->Highlighted() : 0; break;
-    default: break;
-    }
-    entry_->HighlightSide(side == 0 ? -1 : side);
-    // 6. A book row.
-    std::string bookPrice, maker;
-    if (r.LimitBase == book || r.Destination == book) {
-        if (NextBookRow(side == kBuyBtn, r.CommandId, bookPrice, maker) && r.Destination == book) {
-            const std::string d = host_->MakerDestination(maker);
-            entry_->Select(L2Ctl::Dest, d.empty() ? rules_->ResolveDestination(symbol) : d);
-        }
-    } else {
-        ClearBookSelection();
-    }
-    // 7. Quantity.
-    if (r.Quantity != -3) {
-        int qty = 0;
-        const bool round = env_.oe.roundUp;
-        if (r.Action == 7 || r.Quantity == -1)
-            qty = Magnitude(position_);
-        else if (r.Action == 8 || r.Quantity == -4)
-            qty = CGlobalCore::HalveQuantity(Magnitude(position_), round);
-        else if (r.Action == 64 || r.Quantity == -5)
-            qty = CGlobalCore::QuarterQuantity(Magnitude(position_), round);
-        else if (r.Quantity == -2)
-            qty = rules_->HotkeyQuantity(rules_->SideText(side), symbol, position_);
-        else if (r.Quantity >= 0)
-            qty = r.Quantity;
-        entry_->SetText(L2Ctl::Qty, std::to_string(qty));
-    }
-    // 8. and 12. Time in force.
-    if (r.Tif != keep) {
-        static const std::map<int, int> kTifOfType{{1, 2823}, {3, 2823}, {2, 2824}, {4, 2824}, {5, 2714}, {10, 3064}};
-        const auto t = kTifOfType.find(r.OrderType);
-        const std::string tif =
-            t != kTifOfType.end() ? host_->Text(t->second) : (r.Tif == deflt ? host_->DestTif(dest) : r.Tif);
-        entry_->Select(L2Ctl::Tif, tif);
-    }
-    // 11. Limit price.
-    if (r.LimitBase != keep) {
-        std::string price;
-        if (r.LimitBase == deflt) {
-            if (st.PriceDef) {
-                int stop = 0;
-                price = rules_->DefaultPriceRule(side, QuoteFacts(), stop);
-            }
-        } else if (r.LimitBase == book) {
-            price = bookPrice;
-        } else if (r.LimitBase.find("(Current)") != std::string::npos) {
-            const std::string now = Trimmed(entry_->Text(L2Ctl::Price));
-            std::string label;
-            double offset = 0;
-            ParsePriceStr(now, label, offset);
-            price = now.find('(') != std::string::npos
-                        ? PriceAndIncToStr(label, offset + r.LimitOffset)
-                        : DoubleToF(StringToDouble(now) + r.LimitOffset, std::max(2, st.PriceDecimals));
-        } else {
-            price = PriceAndIncToStr(r.LimitBase, r.LimitOffset);
-        }
-        entry_->SetText(L2Ctl::Price, price);
-    }
-    // 13. Display quantity.
-    if (r.SecondQty == -1)
-        entry_->SetDisplayQuantity(host_->Text(3537));
-    else if (r.SecondQty == -2)
-        entry_->ApplyDestinationDisplay(dest);
-    else if (r.SecondQty >= 0)
-        entry_->SetDisplayQuantity(std::to_string(r.SecondQty));
-    entry_->Focus(L2Ctl::Price);
+    PrepareSend();
+    sender_->ApplyTemplate(*row);
 }
 
 bool CLevelTwoFrame::NextBookRow(bool buySide, int commandId, std::string& price, std::string& maker) {
@@ -587,7 +482,7 @@ void CLevelTwoFrame::ClearBookSelection() {
 
 void CLevelTwoFrame::ClearSelectedRow() {
     ClearBookSelection();
-    lastTemplate_.reset();
+    sender_->ForgetTemplate();
 }
 
 void CLevelTwoFrame::ResetEntry() { entry_->ResetForSymbol({}); }

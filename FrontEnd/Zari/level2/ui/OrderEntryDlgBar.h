@@ -42,6 +42,7 @@ public:
     void Focus(L2Ctl ctl) override;
     int Highlighted() const override;
     void Highlight(int ctrlId) override { HighlightSide(ctrlId == 0 ? -1 : ctrlId); }
+    void AccountChanged() override { SelectAccountCommission({}); }
 
     void InitControls();
     // Mode 3: the button of id (1 the selling side of the position, -1 none); other modes nothing.

@@ -338,3 +338,47 @@ TEST(FillPlaceholders, FillsInOrderAndNeverReadsMore) {
     EXPECT_EQ(FillPlaceholders("Send %d of %s.%s?", {"3", "BRK", "B"}), "Send 3 of BRK.B?");
     EXPECT_EQ(FillPlaceholders("%s %s %n %d", {"a"}), "a  %n ");
 }
+
+TEST_F(SendTest, TemplatesLoadTheBarByTheirRules) {
+    CHotKeyRow r = Row();
+    r.Action = 8;  // close half
+    r.Quantity = 0;
+    r.OrderType = 1;
+    r.SecondQty = -1;
+    r.Destination = "NSDQ";
+    r.Account = "ACC2";
+    state.position = 1000;
+    sender.ApplyTemplate(r);
+    EXPECT_EQ(form.highlighted, kSellBtn);
+    EXPECT_EQ(form.text[L2Ctl::Qty], "500");
+    EXPECT_EQ(form.text[L2Ctl::Tif], T(2823));  // the stop order type picks its TIF entry
+    EXPECT_EQ(form.text[L2Ctl::Dest], "NSDQ");
+    EXPECT_EQ(form.text[L2Ctl::Acct], "ACC2");
+    EXPECT_EQ(form.text[L2Ctl::Display], T(3537));
+    EXPECT_EQ(form.text[L2Ctl::Price], "10.00");
+    EXPECT_EQ(form.focus, L2Ctl::Price);
+    EXPECT_TRUE(gate.sent.empty());
+
+    // A price step: further presses step down for a sell (shown with the window's decimals), the
+    // first press loads the base.
+    st.PriceDecimals = 2;
+    r.PriceStep = 0.01;
+    sender.ApplyTemplate(r);
+    EXPECT_EQ(form.text[L2Ctl::Price], "10.00");
+    sender.ApplyTemplate(r);
+    EXPECT_EQ(form.text[L2Ctl::Price], "9.99");
+    sender.ForgetTemplate();
+    sender.ApplyTemplate(r);
+    EXPECT_EQ(form.text[L2Ctl::Price], "10.00");
+
+    // The book marker takes the walked line's price and the maker's destination.
+    CHotKeyRow b = Row();
+    b.LimitBase = T(3543);
+    b.Destination = T(3543);
+    b.Account = T(6101);
+    window.bookRows = {{"10.05", "ARCA"}};
+    sender.ApplyTemplate(b);
+    EXPECT_EQ(form.text[L2Ctl::Price], "10.05");
+    EXPECT_EQ(form.highlighted, kBuyBtn);
+    EXPECT_EQ(form.text[L2Ctl::Acct], "ACC2");  // kept
+}
