@@ -10,6 +10,7 @@
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
 #include "FrontEnd/Zari/level2/ui/OpenOrdersBar.h"
 #include "FrontEnd/Zari/level2/ui/OrderEntryDlgBar.h"
+#include "msg/orders/OrderIdMsg.h"
 #include "msg/station/StationListMsgs.h"
 #include "msg/marketdata/book/BookRplyMsg.h"
 #include "msg/marketdata/book/BookUpdateMsg.h"
@@ -326,6 +327,10 @@ void CLevelTwoFrame::OnSubscribedData(CBaseMsg* msg, void*) {
             bookChanged_ = true;
             OnOrderUpdate(*o);
         }
+        break;
+    case MsgTypes::OrderIdMsg:
+        if (auto* id = dynamic_cast<COrderIdMsg*>(msg))
+            openOrders_->OnOrderId(id->RecordId);
         break;
     case MsgTypes::QuoteStatusMsg:
         bookChanged_ = true;

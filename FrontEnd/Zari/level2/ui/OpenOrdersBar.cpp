@@ -95,6 +95,8 @@ COpenOrdersBar::COpenOrdersBar(IL2OrderHost& host, const L2OeGlobals& globals, I
     });
     runChangeDialog = [this](const CL2OpenOrders::Order& o, const QRect& anchor, int& qty, double& price) {
         CL2QuickChangeDlg dlg(o.Qty, CL2OpenOrders::ChangeablePrice(o), this);
+        dlg.setObjectName("QuickChangeDlg");
+        changeDlg_ = &dlg;
         dlg.setWindowTitle(QString::fromStdString(host_.Text(3551)));
         if (anchor.isValid())
             dlg.move(anchor.topLeft() - QPoint(0, 2));
@@ -163,6 +165,13 @@ bool COpenOrdersBar::Cancel(const CL2OpenOrders::Order& o) {
     return gate_.SendOrder(m, nullptr);
 }
 
+void COpenOrdersBar::OnOrderId(int recordId) {
+    if (changing_ && changingId_ == recordId && changeDlg_ != nullptr)
+        changeDlg_->reject();
+    if (model_.Find(recordId) != nullptr)
+        Refresh();
+}
+
 void COpenOrdersBar::CancelShownOrder() {
     if (const auto* o = model_.Shown())
         Cancel(*o);
@@ -196,10 +205,12 @@ void COpenOrdersBar::ChangeOrder(const CL2OpenOrders::Order& order, const QRect&
         return;
     const CL2OpenOrders::Order o = order;  // the list may change while the dialog is up
     changing_ = true;
+    changingId_ = o.RecordId;
     int qty = o.Qty;
     double price = CL2OpenOrders::ChangeablePrice(o);
     const bool ok = runChangeDialog(o, anchor, qty, price);
     changing_ = false;
+    changingId_ = 0;
     if (!ok)
         return;
     COrderMsg m;

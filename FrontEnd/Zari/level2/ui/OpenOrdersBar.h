@@ -4,6 +4,7 @@
 // and Page keys move between orders.
 #pragma once
 #include <QDialog>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 #include <functional>
@@ -39,6 +40,9 @@ public:
     // One update of the window's symbol; answers what the view is told ('A', 'C', 'D' or 0).
     char OnOrderUpdate(const COrderUpdateMsg& update);
     void Clear();
+    // Identifiers the server confirmed for an order: a change dialog open for it closes as
+    // cancelled (the order it was opened on has moved on), and the list redraws.
+    void OnOrderId(int recordId);
     void CancelShownOrder();
     // Cancels one order of the list (a click on an own order in the book); false when none went.
     bool CancelOrderById(int recordId);
@@ -70,6 +74,8 @@ private:
     CL2OpenOrders model_;
     QTableWidget* list_ = nullptr;
     bool changing_ = false;
+    int changingId_ = 0;
+    QPointer<QDialog> changeDlg_;
 };
 
 } // namespace tvl::level2

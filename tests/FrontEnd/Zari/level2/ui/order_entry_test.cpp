@@ -26,6 +26,7 @@
 #include "msg/station/StationListMsgs.h"
 #include "msg/marketdata/book/BookUpdateMsg.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
+#include "msg/orders/OrderIdMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
@@ -579,4 +580,21 @@ TEST_F(OrderEntryTest, HotkeysForAnotherSymbolWaitForItsFirstQuote) {
     EXPECT_DOUBLE_EQ(gate.sent[0].lmt, 30.10);
     f->OnSubscribedData(&l1, nullptr);
     EXPECT_EQ(gate.sent.size(), 1u);
+}
+
+TEST_F(OrderEntryTest, AnOrderIdForTheOrderUnderChangeClosesItsDialogWithoutAReplace) {
+    auto f = Open();
+    Order(*f, 51, 'S', 200, 200, 10.09);
+    QTimer::singleShot(0, [&f] {
+        auto* dlg = qobject_cast<CL2QuickChangeDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        FindCtrlAs<QLineEdit>(dlg, 1307)->setText("400");
+        COrderIdMsg id;
+        id.RecordId = 51;
+        f->OnSubscribedData(&id, nullptr);
+        if (dlg->isVisible())
+            dlg->accept();  // not closed by the message: the replace would go and the check below fails
+    });
+    f->OpenOrders()->ChangeShownOrder();
+    EXPECT_TRUE(gate.sent.empty());
 }
