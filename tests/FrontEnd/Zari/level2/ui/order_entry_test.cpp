@@ -54,6 +54,10 @@ struct Texts : IL2BookHost {
 // Accounts and destinations of the trader; boxes as the application's message boxes.
 struct Host : CL2BoxOrderHost {
     Host() : CL2BoxOrderHost([](int id) { return T(id); }) {}
+    std::vector<std::string> cancels;
+    void CancelOrders(const std::string& sym, const std::string& acct, int category) override {
+        cancels.push_back(sym + " " + acct + " " + std::to_string(category));
+    }
     std::vector<std::string> Accounts() const override { return {"ACC1", "ACC2"}; }
     std::vector<L2Destination> Destinations() const override {
         L2Destination nsdq{"NSDQ"};
@@ -597,4 +601,32 @@ TEST_F(OrderEntryTest, AnOrderIdForTheOrderUnderChangeClosesItsDialogWithoutARep
     });
     f->OpenOrders()->ChangeShownOrder();
     EXPECT_TRUE(gate.sent.empty());
+}
+
+TEST_F(OrderEntryTest, ActionHotkeysStepTheTicketAndCancelGroupsAfterTheirQuestion) {
+    auto row = [](int command, int action, int key) {
+        CHotKeyRow r;
+        r.Kind = hk::kKindAction;
+        r.CommandId = static_cast<std::uint16_t>(command);
+        r.Action = action;
+        r.VirtualKey = static_cast<std::uint16_t>(key);
+        return r;
+    };
+    hotkeys.SetMode(2);
+    hotkeys.LoadLines({row(11020, 48, 0x75).Format(), row(11021, 50, 0x76).Format(), row(11022, 22, 0x77).Format()});
+    hotkeys.BuildFromRows();
+    env.oe.confirmQuestions = true;
+    auto f = Open();
+    f->EntryBar()->SetText(L2Ctl::Qty, "200");
+    f->EntryBar()->SetText(L2Ctl::Price, "10.05");
+    QTest::keyClick(f->EntryBar()->QtyEdit(), Qt::Key_F6);  // quantity up one lot
+    EXPECT_EQ(Text(*f, L2Ctl::Qty), "300");
+    QTest::keyClick(f->EntryBar()->QtyEdit(), Qt::Key_F7);  // price up one tick
+    EXPECT_EQ(Text(*f, L2Ctl::Price), "10.06");
+    boxes.Queue(IDNO);
+    QTest::keyClick(f->EntryBar()->QtyEdit(), Qt::Key_F8);  // cancel all: No sends nothing
+    EXPECT_TRUE(host.cancels.empty());
+    EXPECT_EQ(boxes.LastText(), T(2863));
+    QTest::keyClick(f->EntryBar()->QtyEdit(), Qt::Key_F8);
+    EXPECT_EQ(host.cancels, std::vector<std::string>{"IBM ACC1 59"});
 }
