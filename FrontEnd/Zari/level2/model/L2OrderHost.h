@@ -41,6 +41,7 @@ struct L2OeGlobals {
     bool extraStopType = false, entitlement131 = false, currencyOption = false;
     bool enterXmit = false, transmitKey = false, disableSides = false, takeJoin = false, listDeskOrders = false;
     bool autoEnable = false;  // [OES-QuickOE] AutoEnable
+    bool disableQty = false, disablePrices = false;  // the quote bar's clicks leave these alone
     std::vector<std::string> permittedTifs{"DAY", "IOC", "GTC"}, permittedTifs2, permittedPriceTypes;
     std::string defaultAccount;  // the shell's default account ('E')
     std::string defaultDest;     // the shell's default destination ('E')

@@ -5,6 +5,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -77,6 +78,11 @@ void CLevelTwoFrame::SetUpOrderEntry() {
         view_->Grid(s)->installEventFilter(this);
     }
     view_->installEventFilter(this);
+    // Clicks on the best-bid-offer bar's prices and sizes fill the ticket.
+    for (int id : {CBboDlgBar::kBidPrice, CBboDlgBar::kBidSize, CBboDlgBar::kAskPrice, CBboDlgBar::kAskSize,
+                   CBboDlgBar::kLastPrice})
+        if (QWidget* label = bbo_->Control(id))
+            label->installEventFilter(this);
     setAcceptDrops(true);
 }
 
@@ -177,6 +183,20 @@ void CLevelTwoFrame::OpenTicketFromRow(const CBidAskRow& row, const std::string&
 }
 
 bool CLevelTwoFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == bbo_->Control(CBboDlgBar::kBidPrice) || watched == bbo_->Control(CBboDlgBar::kBidSize)) {
+            entry_->FillFromBid();
+            return true;
+        }
+        if (watched == bbo_->Control(CBboDlgBar::kAskPrice) || watched == bbo_->Control(CBboDlgBar::kAskSize)) {
+            entry_->FillFromAsk();
+            return true;
+        }
+        if (watched == bbo_->Control(CBboDlgBar::kLastPrice)) {
+            entry_->FillFromLast();
+            return true;
+        }
+    }
     const bool bidPort = watched == view_->Grid(Side::Bid)->viewport();
     const bool askPort = watched == view_->Grid(Side::Ask)->viewport();
     const auto type = event->type();

@@ -451,8 +451,10 @@ void COrderEntryDlgBar::FillFromBid() {
     if (!orderEntryShown)
         return;
     const L2QuoteFacts q = quote();
-    qty_->setText(QString::number(q.bidSize));
-    price_->setEditText(Q(DoubleToString(q.bid, false)));
+    if (!rules_.Globals().disableQty)
+        qty_->setText(QString::number(q.bidSize));
+    if (!rules_.Globals().disablePrices)
+        price_->setEditText(Q(DoubleToString(q.bid, false)));
     if (!rules_.Globals().disableSides)
         HighlightSide(rules_.Globals().takeJoin ? 1 : kBuyBtn);
     price_->setFocus();
@@ -462,8 +464,10 @@ void COrderEntryDlgBar::FillFromAsk() {
     if (!orderEntryShown)
         return;
     const L2QuoteFacts q = quote();
-    qty_->setText(QString::number(q.askSize));
-    price_->setEditText(Q(DoubleToString(q.ask, false)));
+    if (!rules_.Globals().disableQty)
+        qty_->setText(QString::number(q.askSize));
+    if (!rules_.Globals().disablePrices)
+        price_->setEditText(Q(DoubleToString(q.ask, false)));
     if (!rules_.Globals().disableSides)
         HighlightSide(rules_.Globals().takeJoin ? kBuyBtn : 1);
     price_->setFocus();
@@ -473,8 +477,10 @@ void COrderEntryDlgBar::FillFromLast() {
     if (!orderEntryShown)
         return;
     const L2QuoteFacts q = quote();
-    qty_->setText(QString::number(q.lastSize));
-    price_->setEditText(Q(DoubleToString(q.last, false)));
+    if (!rules_.Globals().disableQty)
+        qty_->setText(QString::number(q.lastSize));
+    if (!rules_.Globals().disablePrices)
+        price_->setEditText(Q(DoubleToString(q.last, false)));
     price_->setFocus();
 }
 

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -629,4 +630,16 @@ TEST_F(OrderEntryTest, ActionHotkeysStepTheTicketAndCancelGroupsAfterTheirQuesti
     EXPECT_EQ(boxes.LastText(), T(2863));
     QTest::keyClick(f->EntryBar()->QtyEdit(), Qt::Key_F8);
     EXPECT_EQ(host.cancels, std::vector<std::string>{"IBM ACC1 59"});
+}
+
+TEST_F(OrderEntryTest, ClicksOnTheQuoteBarFillTheTicket) {
+    auto f = Open();
+    f->OnFastTick();  // the bar shows the quote
+    QTest::mouseClick(f->BboBar()->Control(CBboDlgBar::kAskPrice), Qt::LeftButton);
+    EXPECT_EQ(Text(*f, L2Ctl::Qty), "200");
+    EXPECT_EQ(Text(*f, L2Ctl::Price), "10.07");
+    EXPECT_TRUE(f->EntryBar()->IsHighlighted(kShortBtn));  // the selling side of a flat position
+    QTest::mouseClick(f->BboBar()->Control(CBboDlgBar::kBidSize), Qt::LeftButton);
+    EXPECT_EQ(Text(*f, L2Ctl::Price), "10.05");
+    EXPECT_TRUE(f->EntryBar()->IsHighlighted(kBuyBtn));
 }
