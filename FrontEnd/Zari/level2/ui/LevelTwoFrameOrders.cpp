@@ -396,6 +396,20 @@ void CLevelTwoFrame::ExecuteAction(const CHotKeyRow& row) {
     case 24: CancelGroup(2867, 2868, false, 61); break;
     case 25: CancelGroup(2869, 2870, false, 62); break;
     case 26: CancelGroup(2871, 2872, false, 63); break;
+    case 31: {
+        // Quick order-entry mode: off gives the symbol field the keys, on the price field, and the
+        // window takes the symbol typed meanwhile.
+        bool& quick = view_->Settings().QuickOeMode;
+        quick = !quick;
+        openOrders_->quickOeMode = quick;
+        if (!quick) {
+            levelOne_->SymbolBox()->setFocus();
+        } else {
+            entry_->Focus(L2Ctl::Price);
+            ChangeSymbol(std::string(), false);
+        }
+        break;
+    }
     case 32: ResetEntry(); break;
     case 34: openOrders_->ChangeShownOrder(); break;
     case 46: ClearSelectedRow(); break;  // the selection and the last template
