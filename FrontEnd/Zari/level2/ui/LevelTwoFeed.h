@@ -5,9 +5,12 @@
 #include <string>
 
 #include "FrontEnd/Zari/level2/model/L2BookSides.h"
+#include "FrontEnd/Zari/level2/model/L2OrderHost.h"
 
 class CBaseFrame;
 class CGlobalSettings;
+class CHotKeyTable;
+class IOrderGate;
 class QWidget;
 
 namespace tvl::settings {
@@ -43,6 +46,13 @@ struct CLevelTwoEnv {
     const tvl::settings::ISettingsHost* settingsHost = nullptr;
     std::string settingsFile = ".\\$TvlLast.ini";  // the current window settings file
     L2BookOptions options;
+    // Order entry: the gate every order leaves through (without one the window sends nothing), the
+    // host of accounts, destinations and boxes (without one, message boxes and the book's texts),
+    // the global order-entry options, and the station's hotkey table.
+    IOrderGate* gate = nullptr;
+    IL2OrderHost* orders = nullptr;
+    L2OeGlobals oe;
+    const CHotKeyTable* hotkeys = nullptr;
 };
 
 // Window kind of the Level 2 window.

@@ -6,7 +6,12 @@
 #include <QVBoxLayout>
 
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "FrontEnd/Zari/level2/ui/L2BoxOrderHost.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
+#include "FrontEnd/Zari/level2/ui/OpenOrdersBar.h"
+#include "FrontEnd/Zari/level2/ui/OrderEntryDlgBar.h"
+#include "msg/orders/OrderIdMsg.h"
+#include "msg/station/StationListMsgs.h"
 #include "msg/marketdata/book/BookRplyMsg.h"
 #include "msg/marketdata/book/BookUpdateMsg.h"
 #include "msg/marketdata/quote/QuoteStatusMsg.h"
@@ -59,8 +64,13 @@ CLevelTwoFrame::CLevelTwoFrame(const CLevelTwoEnv& env, const std::string& symbo
     bbo_ = new CBboDlgBar(central);
     view_ = new CLevelTwoView(*env_.book, central);
     status_ = new CL2StatusDlgBar(*env_.book, central);
+    SetUpOrderEntry();
+    entry_->setParent(central);
+    openOrders_->setParent(central);
     lay->addWidget(levelOne_);
+    lay->addWidget(entry_);
     lay->addWidget(bbo_);
+    lay->addWidget(openOrders_);
     lay->addWidget(view_, 1);
     lay->addWidget(status_);
     setCentralWidget(central);
@@ -77,7 +87,12 @@ CLevelTwoFrame::CLevelTwoFrame(const CLevelTwoEnv& env, const std::string& symbo
     m_nSnapGroup = st.SnapGroup;
     m_nSnapSide = st.SnapSide;
     levelOne_->setVisible(st.DialogBars[0]);
+    entry_->setVisible(st.DialogBars[1]);
+    entry_->orderEntryShown = st.DialogBars[1];
     bbo_->setVisible(st.DialogBars[2]);
+    openOrders_->setVisible(st.DialogBars[3]);
+    openOrders_->quickOeMode = st.QuickOeMode;
+    entry_->ArrangeSideButtons();
     status_->setVisible(st.StatusVisible);
     if (st.HasWindowPos && !CLevelTwoSettings::IsDefaultsSection(m_strSection))
         setGeometry(st.WindowPos[0], st.WindowPos[1], st.WindowPos[2] - st.WindowPos[0], st.WindowPos[3] - st.WindowPos[1]);
@@ -92,7 +107,11 @@ CLevelTwoFrame::CLevelTwoFrame(const CLevelTwoEnv& env, const std::string& symbo
             [this](const QString& s) { ChangeSymbol(s.toStdString(), false); });
 }
 
-CLevelTwoFrame::~CLevelTwoFrame() = default;
+CLevelTwoFrame::~CLevelTwoFrame() {
+    // The bars point into the rules and the host: they go first.
+    delete entry_;
+    delete openOrders_;
+}
 
 bool CLevelTwoFrame::Permitted(int source) const {
     return source == 127 || (env_.feed != nullptr && env_.feed->HasQuoteEntitlement(source));
@@ -167,6 +186,13 @@ void CLevelTwoFrame::ChangeSymbol(const std::string& text, bool force) {
     lastBidSize_ = lastAskSize_ = 0;
     position_ = 0;
     levelOne_->SetSymbolText(symbol);
+    ClearSelectedRow();
+    lastClicked_ = nullptr;
+    openOrders_->Clear();
+    entry_->FillDestinations();
+    entry_->FillTifs();
+    entry_->ClearEntry(force);
+    entryResetPending_ = true;
     Subscribe(symbol, true, true);
     RefreshBook();
     bookChanged_ = true;
@@ -183,6 +209,7 @@ void CLevelTwoFrame::StartUp() {
         symbol = GetPrivateProfileString(m_strSection.c_str(), "Symbol", "", env_.settingsFile.c_str()).substr(0, 255);
     if (!symbol.empty()) {
         levelOne_->SetSymbolText(symbol);
+        entryResetPending_ = true;
         Subscribe(symbol, true, true);
     }
     UpdateCaptionText();
@@ -207,6 +234,7 @@ void CLevelTwoFrame::OnOrderUpdate(const COrderUpdateMsg& o) {
         book.AddOwnOrder(side, L2OwnOrder{o.RecordId, o.Dest, o.Acct, o.OrderTime, o.LvsQty, o.LmtPrice, o.StpPrice},
                          false);
     }
+    openOrders_->OnOrderUpdate(o);
     if (!o.LogMsg.empty())
         status_->SetMessage(o.LogMsg, GetSkinColor(kColorWindowText));
 }
@@ -250,6 +278,20 @@ void CLevelTwoFrame::OnQuote(const CQuoteMsg& q) {
         levelOneQuote_ = q;
         hasLevelOne_ = true;
         levelOneChanged_ = true;
+        if (entryResetPending_) {
+            // The first quote of a new symbol: the bar resets for it, then a waiting template or
+            // send hotkey runs.
+            entryResetPending_ = false;
+            entry_->ResetForSymbol({});
+            if (applyHotkeyPending_) {
+                applyHotkeyPending_ = false;
+                ApplyHotkeyToEntry();
+            }
+            if (sender_->PendingSend()) {
+                PrepareSend();
+                sender_->SendPendingHotkey();
+            }
+        }
         return;
     }
     if (!view_->Settings().ShowLevel2 || (q.Sym != symbol_ && (altSymbol_.empty() || q.Sym != altSymbol_)))
@@ -285,6 +327,10 @@ void CLevelTwoFrame::OnSubscribedData(CBaseMsg* msg, void*) {
             bookChanged_ = true;
             OnOrderUpdate(*o);
         }
+        break;
+    case MsgTypes::OrderIdMsg:
+        if (auto* id = dynamic_cast<COrderIdMsg*>(msg))
+            openOrders_->OnOrderId(id->RecordId);
         break;
     case MsgTypes::QuoteStatusMsg:
         bookChanged_ = true;
@@ -327,6 +373,14 @@ void CLevelTwoFrame::OnReply(CBaseMsg* msg) {
             view_->Book().OnBookReply(*r);
             view_->Book().UncrossBook();
             view_->FullRedraw();
+        }
+    } else if (static_cast<MsgTypes>(msg->MsgType) == MsgTypes::StationListRplyMsg) {
+        // The trader list of the account the reply names; a reply for another account is dropped.
+        if (auto* r = dynamic_cast<CStationListRplyMsg*>(msg)) {
+            std::vector<std::string> stations;
+            for (CStationItem* i = r->GetFirstStationItem(); i != nullptr; i = r->GetNextStationItem())
+                stations.push_back(i->Station);
+            entry_->SetTraderList(r->Acct, stations);
         }
     } else if (static_cast<MsgTypes>(msg->MsgType) == MsgTypes::QuoteRplyMsg) {
         quoteReplySeen_ = true;
@@ -394,7 +448,9 @@ void CLevelTwoFrame::SaveSettings(int instance) {
     st.SnapGroup = m_nSnapGroup;
     st.SnapSide = m_nSnapSide;
     st.DialogBars[0] = !levelOne_->isHidden();
+    st.DialogBars[1] = !entry_->isHidden();
     st.DialogBars[2] = !bbo_->isHidden();
+    st.DialogBars[3] = !openOrders_->isHidden();
     st.StatusVisible = !status_->isHidden();
     const bool normal = !isMinimized() && !isMaximized();
     if (normal) {

@@ -1,8 +1,11 @@
 // CLevelTwoFrame: the Level 2 (market depth) window, kind 102. It subscribes its symbol's quotes
 // and books through the shell's feed, turns pushed book items and participant quotes into the book
-// model, marks what changed and redraws on the shell's 125 ms fast tick.
+// model, marks what changed and redraws on the shell's 125 ms fast tick. Orders leave it from the
+// order-entry bar, from clicks on the book, from hotkeys and from the open-orders bar.
 #pragma once
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -12,6 +15,9 @@
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "FrontEnd/Zari/level2/model/L2CellRules.h"
+#include "FrontEnd/Zari/level2/model/L2EntrySend.h"
+
+class QMenu;
 
 namespace tvl::level2 {
 
@@ -19,8 +25,11 @@ class CLevelTwoView;
 class CLevelOneDlgBar;
 class CBboDlgBar;
 class CL2StatusDlgBar;
+class COrderEntryDlgBar;
+class COpenOrdersBar;
+class CL2BoxOrderHost;
 
-class CLevelTwoFrame : public CBaseFrame {
+class CLevelTwoFrame : public CBaseFrame, public IL2SendWindow {
     Q_OBJECT
 public:
     // The book-request table of the ECN books: object and origin.
@@ -38,6 +47,14 @@ public:
     CLevelOneDlgBar* LevelOneBar() const { return levelOne_; }
     CBboDlgBar* BboBar() const { return bbo_; }
     CL2StatusDlgBar* StatusBar() const { return status_; }
+    COrderEntryDlgBar* EntryBar() const { return entry_; }
+    COpenOrdersBar* OpenOrders() const { return openOrders_; }
+    CL2EntrySender& Sender() { return *sender_; }
+    CL2EntryRules& Rules() { return *rules_; }
+    L2SendState& SendState() { return sendState_; }
+    long long Position() const { return position_; }
+    // The Level 1 quote of the symbol as the order entry reads it.
+    L2QuoteFacts QuoteFacts() const;
     const std::string& Symbol() const { return symbol_; }
     const std::string& AltSymbol() const { return altSymbol_; }
     bool BookChanged() const { return bookChanged_; }
@@ -48,6 +65,42 @@ public:
     void ChangeSymbol(const std::string& symbol, bool force);
     void RefreshBook();
     void SetPosition(long long quantity);
+
+    // ---- order entry -------------------------------------------------------------------------
+    // A command of the window: side buttons, the two hotkey ranges, the reserve order (18), the
+    // menu commands. Answers whether it was the window's.
+    bool OnCommand(int id);
+    // A left click on a book grid at a point of the grid's viewport; true when it was consumed.
+    bool OnBookClick(bool bidGrid, const QPoint& pos);
+    // The book line under a point of a grid's viewport, or none.
+    CBidAskRow* RowAtPoint(bool bidGrid, const QPoint& pos, int* column = nullptr) const;
+    void FillEntryFromRow(const CBidAskRow& row);
+    void OpenTicketFromRow(const CBidAskRow& row, const std::string& sideText);
+    // The first-range hotkey: an action runs, a template loads into the bar.
+    void OnHotkey(int id);
+    void ApplyHotkeyToEntry();
+    void SendHighlightedSide();
+    void ShowReserveOrderDialog();
+    void ShowEntrySettings();
+    // Command 32862: the window's settings become the "LevelTwo-0" defaults.
+    void SaveAsDefault();
+    // A drop of text on the window: a desk order ("_TVL~") or a symbol. Always dropped.
+    void DropText(const std::string& text);
+    const std::map<int, L2DeskDrop>& DeskDrops() const { return sendState_.deskDrops; }
+    // The context menu of the book (built fresh for the last-clicked row).
+    QMenu* BuildContextMenu();
+    CBidAskRow* LastClickedRow() const { return lastClicked_; }
+
+    // IL2SendWindow. ClearSelectedRow also forgets the last applied template.
+    void ClearSelectedRow() override;
+    void ClearBookSelection() override;
+    void ChangeSymbol(const std::string& symbol) override { ChangeSymbol(symbol, false); }
+    void ResetEntry() override;
+    void FocusDeskBar() override {}
+    bool NextBookRow(bool buySide, int commandId, std::string& price, std::string& maker) override;
+    double BestBid() const override;
+    double BestAsk() const override;
+    void ExecuteAction(const CHotKeyRow& row) override;
 
     void StartUp() override;
     void OnSubscribedData(CBaseMsg* msg, void* item) override;
@@ -61,7 +114,21 @@ public:
     // derived values, colours and rows rebuilt, and the symbol subscribed again.
     void OnSettingsChanged(int mask, int) override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    // Keys the window's controls leave: the hotkey table's accelerators (either command range).
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
+    void SetUpOrderEntry();
+    void PrepareSend();
+    std::string PriceText(const CBidAskRow& row) const;
+    // A group cancel after its optional question; mode 0 the least aggressive orders.
+    void CancelGroup(int question, int caption, bool mostAggressive, int mode);
+    // Whether a line pointer still names a line of the book (lines are pooled and reused).
+    bool InBook(const CBidAskRow* row) const;
     void OnBookItem(const CBookUpdateMsg& item);
     void OnQuote(const CQuoteMsg& quote);
     // An own order's update: shown as an own line while it has leaves, and kept for its cells.
@@ -84,6 +151,26 @@ private:
     bool bookChanged_ = false, levelOneChanged_ = false, quoteReplySeen_ = false, symbolChangePending_ = false;
     int lastBidSize_ = 0, lastAskSize_ = 0;
     long long position_ = 0;
+
+    // Order entry.
+    std::unique_ptr<CL2BoxOrderHost> plainHost_;
+    std::unique_ptr<IOrderGate> noGate_;
+    IL2OrderHost* host_ = nullptr;
+    IOrderGate* gate_ = nullptr;
+    std::unique_ptr<CL2EntryRules> rules_;
+    std::unique_ptr<CL2EntrySender> sender_;
+    L2SendState sendState_;
+    COrderEntryDlgBar* entry_ = nullptr;
+    COpenOrdersBar* openOrders_ = nullptr;
+    bool entryResetPending_ = false;   // the first quote of a new symbol resets the bar
+    bool applyHotkeyPending_ = false;  // a template waits for its symbol's quote
+    int lastHotkey_ = 0;
+    CBidAskRow* lastClicked_ = nullptr;
+    CBidAskRow* walkRow_ = nullptr;  // the row the last template walk selected
+    int walkHotkey_ = 0;
+    QPoint dragOffset_;
+    QRect clickRect_;
+    bool dragging_ = false;
 };
 
 } // namespace tvl::level2

@@ -1,0 +1,139 @@
+// The order-entry settings dialog's fill, reset and OK checks, and the reserve dialog's checks.
+#include "FrontEnd/Zari/level2/model/L2DialogRules.h"
+
+#include <cstdlib>
+
+#include "gui/format/NumberFormat.h"
+
+namespace tvl::level2 {
+namespace {
+using tvlgui::Trim;
+// A whole number text; false for anything else.
+bool ReadInt(const std::string& text, int& out) {
+    const std::string t = Trim(text);
+    if (t.empty())
+        return false;
+    char* end = nullptr;
+    const long v = std::strtol(t.c_str(), &end, 10);
+    if (end == nullptr || *end != 0)
+        return false;
+    out = static_cast<int>(v);
+    return true;
+}
+L2OeSettingsValues FromNumbers(int open, int close, int inc, bool isClose, const std::string& flat,
+                               const std::string& buy, double buyInc, const std::string& sell, double sellInc,
+                               int buyStp, int sellStp, bool priceDef, bool asNum, const IL2OrderHost& host) {
+    L2OeSettingsValues v;
+    v.qtyToOpen = std::to_string(open < 0 ? 1000 : open);
+    v.qtyToClose = std::to_string(std::abs(close));
+    v.closeUnit = close <= 0 ? 1 : 0;
+    v.qtyToInc = inc < 0 ? host.Text(2819) : std::to_string(inc);
+    v.qtyIsClose = host.Text(isClose ? 5509 : 5704);
+    v.flatPrice = flat;
+    v.buyRule = PriceAndIncToStr(buy, buyInc);
+    v.sellRule = PriceAndIncToStr(sell, sellInc);
+    v.buyStp = buyStp;
+    v.sellStp = sellStp;
+    v.priceDef = priceDef;
+    v.priceAsNum = asNum;
+    return v;
+}
+} // namespace
+
+L2OeSettingsValues OeSettingsFrom(const CLevelTwoSettings& st, const IL2OrderHost& host) {
+    L2OeSettingsValues v = FromNumbers(st.QtyToOpen, st.QtyToClose, st.QtyToInc, st.QtyIsClose, st.FlatPrice,
+                                       st.BuyPrice, st.BuyInc, st.SellPrice, st.SellInc, st.BuyStp, st.SellStp,
+                                       st.PriceDef, st.PriceAsNum, host);
+    v.updatePrice = st.UpdatePrice;
+    v.defAcct = st.DefAcct;
+    v.defDest = st.DefDest;
+    return v;
+}
+
+L2OeSettingsValues OeSettingsDefaults(const CLevelTwoSettings& g, const IL2OrderHost& host) {
+    L2OeSettingsValues v = FromNumbers(g.QtyToOpen, g.QtyToClose, g.QtyToInc, g.QtyIsClose, g.FlatPrice, g.BuyPrice,
+                                       g.BuyInc, g.SellPrice, g.SellInc, g.BuyStp, g.SellStp, g.PriceDef,
+                                       g.PriceAsNum, host);
+    v.updatePrice = false;
+    v.defAcct = v.defDest = "*";
+    return v;
+}
+
+L2DialogCheck CheckOeSettings(const L2OeSettingsValues& v, const IL2OrderHost& host) {
+    int n = 0;
+    if (!ReadInt(v.qtyToOpen, n) || n <= 0)
+        return {false, 2825, 1243};
+    if (!ReadInt(v.qtyToClose, n))
+        n = 0;
+    if (v.closeUnit == 1 && n < 1)
+        return {false, 2828, 1246};
+    if (v.closeUnit != 1 && (n < 1 || n > 100))
+        return {false, 2827, 1246};
+    if (Trim(v.qtyToInc) != host.Text(2819) && (!ReadInt(v.qtyToInc, n) || n < 1))
+        return {false, 2829, 1245};
+    if (Trim(v.qtyIsClose).empty())
+        return {false, 2830, 1247};
+    if (Trim(v.flatPrice).empty())
+        return {false, 2831, 1244};
+    if (Trim(v.buyRule).empty())
+        return {false, 2832, 501};
+    if (Trim(v.sellRule).empty())
+        return {false, 2833, 502};
+    return {};
+}
+
+void ApplyOeSettings(const L2OeSettingsValues& v, const IL2OrderHost& host, CLevelTwoSettings& st) {
+    ReadInt(v.qtyToOpen, st.QtyToOpen);
+    int close = 0;
+    ReadInt(v.qtyToClose, close);
+    st.QtyToClose = v.closeUnit == 1 ? -close : close;
+    if (Trim(v.qtyToInc) == host.Text(2819))
+        st.QtyToInc = -1;
+    else
+        ReadInt(v.qtyToInc, st.QtyToInc);
+    st.QtyIsClose = Trim(v.qtyIsClose) == host.Text(5509);
+    st.FlatPrice = v.flatPrice;
+    ParsePriceStr(Trim(v.buyRule), st.BuyPrice, st.BuyInc);
+    ParsePriceStr(Trim(v.sellRule), st.SellPrice, st.SellInc);
+    st.BuyStp = v.buyStp;
+    st.SellStp = v.sellStp;
+    st.PriceDef = v.priceDef;
+    st.PriceAsNum = v.priceAsNum;
+    st.UpdatePrice = v.updatePrice;
+    st.DefAcct = v.defAcct;
+    st.DefDest = v.defDest;
+}
+
+L2DialogCheck CheckReserve(const L2ReserveValues& v, const IL2OrderHost& host) {
+    if (v.display % 100 != 0 && v.destMarket != "BRUT" && v.destMarket != host.Text(3407))
+        return {false, 3512, 1307};
+    if (v.pegAllowed && Trim(v.pegType).empty())
+        return {false, 3514, 1457};
+    if (!v.marketPrice && v.price < 0)
+        return {false, 3515, 1355};
+    if (v.pegAllowed && v.pegPrice < 0)
+        return {false, 3516, 1357};
+    if (v.extendedAllowed && v.extendedOn) {
+        if (v.extended1 <= 0)
+            return {false, 3517, 1359};
+        if (v.extended2 < 0)
+            return {false, 3518, 1360};
+    }
+    return {};
+}
+
+int ReserveQuantity(const L2ReserveValues& v, const IL2OrderHost& host) {
+    return Trim(v.reserve) == host.Text(2913) ? -1 : std::atoi(v.reserve.c_str());
+}
+
+int ReserveDefaultButton(int sideCode) {
+    switch (sideCode) {
+    case 100: return 1440;
+    case 101: return 1439;
+    case 102: return 1441;
+    case 104: return 1442;
+    default: return 0;
+    }
+}
+
+} // namespace tvl::level2

@@ -1,0 +1,55 @@
+// The rules of the Level 2 order-entry settings dialog and the reserve-quantity dialog without
+// widgets: their values, the settings dialog's reset and the checks of OK and of a send button.
+#pragma once
+#include <string>
+
+#include "FrontEnd/Zari/level2/model/L2OrderHost.h"
+#include "FrontEnd/Zari/level2/model/L2Settings.h"
+
+namespace tvl::level2 {
+
+// The settings dialog's values as its controls hold them.
+struct L2OeSettingsValues {
+    std::string qtyToOpen, qtyToClose;  // edit texts
+    int closeUnit = 0;                  // 0 percent (3510), 1 shares (2820)
+    std::string qtyToInc;               // a number or text 2819
+    std::string qtyIsClose;             // text 5509 or 5704
+    std::string flatPrice;              // text 2821 or 2822
+    std::string buyRule, sellRule;      // price rule texts
+    int buyStp = 0, sellStp = 0;
+    bool priceDef = false, priceAsNum = false, updatePrice = false;
+    std::string defAcct = "*", defDest = "*";
+};
+
+struct L2DialogCheck {
+    bool ok = true;
+    int messageId = 0;
+    int ctrlId = 0;
+};
+
+// The view's values shown by the dialog (a default quantity below 0 shows 1000).
+L2OeSettingsValues OeSettingsFrom(const CLevelTwoSettings& st, const IL2OrderHost& host);
+// The reset button: the [OES-General] defaults, UpdatePrice off, account and destination "*".
+L2OeSettingsValues OeSettingsDefaults(const CLevelTwoSettings& globalDefaults, const IL2OrderHost& host);
+// OK's checks in order; on success the settings take the values.
+L2DialogCheck CheckOeSettings(const L2OeSettingsValues& v, const IL2OrderHost& host);
+void ApplyOeSettings(const L2OeSettingsValues& v, const IL2OrderHost& host, CLevelTwoSettings& st);
+
+// The reserve-quantity dialog's values.
+struct L2ReserveValues {
+    int display = 0;
+    std::string reserve;  // text 2913 (none) or a number
+    std::string pegType;
+    double price = 0, pegPrice = 0, extended1 = 0, extended2 = 0, pegOffset = 0;
+    bool extendedOn = false;
+    std::string destMarket;
+    bool marketPrice = false, pegAllowed = false, extendedAllowed = false;
+};
+// The checks of a send button: round lot, peg type, the two prices, the two extended values.
+L2DialogCheck CheckReserve(const L2ReserveValues& v, const IL2OrderHost& host);
+// The reserve quantity: -1 for text 2913, else the number.
+int ReserveQuantity(const L2ReserveValues& v, const IL2OrderHost& host);
+// The send button of a side code (100 Short, 101 Sell, 102 Buy, 104 Cover), 0 for Cancel.
+int ReserveDefaultButton(int sideCode);
+
+} // namespace tvl::level2

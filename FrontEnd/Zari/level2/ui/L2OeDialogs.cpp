@@ -1,0 +1,267 @@
+// The order-entry settings and reserve-quantity dialogs: controls by id, the live enable rules,
+// and OK or a send button running the checks (the first fault warns and keeps the dialog).
+#include "FrontEnd/Zari/level2/ui/L2OeDialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "gui/format/NumberFormat.h"
+#include "platform/ui/CtrlId.h"
+
+namespace tvl::level2 {
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+QComboBox* Combo(QWidget* parent, int id, const std::vector<std::string>& items, bool editable) {
+    auto* c = new QComboBox(parent);
+    SetCtrlId(c, id);
+    c->setEditable(editable);
+    for (const std::string& i : items)
+        c->addItem(Q(i));
+    return c;
+}
+QLineEdit* Edit(QWidget* parent, int id) {
+    auto* e = new QLineEdit(parent);
+    SetCtrlId(e, id);
+    return e;
+}
+void SetComboText(QComboBox* c, const std::string& text) {
+    const int at = c->findText(Q(text), Qt::MatchExactly);
+    c->setCurrentIndex(at);
+    if (c->isEditable())
+        c->setEditText(Q(text));
+}
+} // namespace
+
+CL2OeSettingsDlg::CL2OeSettingsDlg(const L2OeSettingsValues& values, const CLevelTwoSettings& defaults,
+                                   IL2OrderHost& host, const std::vector<std::string>& accounts,
+                                   const std::vector<std::string>& dests, QWidget* parent)
+    : QDialog(parent), host_(host), defaults_(defaults) {
+    auto* grid = new QGridLayout(this);
+    open_ = Edit(this, 1243);
+    close_ = Edit(this, 1246);
+    unit_ = Combo(this, 1254, {host.Text(3510), host.Text(2820)}, false);
+    inc_ = Combo(this, 1245, {host.Text(2819)}, true);
+    isClose_ = Combo(this, 1247, {host.Text(5704), host.Text(5509)}, false);
+    flat_ = Combo(this, 1244, {host.Text(2821), host.Text(2822)}, false);
+    buy_ = Combo(this, 501, {}, true);
+    sell_ = Combo(this, 502, {}, true);
+    const std::vector<std::string> stops{"", host.Text(2823), host.Text(2824)};
+    buyStp_ = Combo(this, 1258, stops, false);
+    sellStp_ = Combo(this, 1259, stops, false);
+    // Captions of the dialog template.
+    priceDef_ = new QCheckBox("Default prices", this);
+    SetCtrlId(priceDef_, 2041);
+    asNum_ = new QCheckBox("Price as number", this);
+    SetCtrlId(asNum_, 1253);
+    update_ = new QCheckBox("Follow the quote", this);
+    SetCtrlId(update_, 1260);
+    std::vector<std::string> acctList{"*", ""};
+    acctList.insert(acctList.end(), accounts.begin(), accounts.end());
+    std::vector<std::string> destList{"*", ""};
+    destList.insert(destList.end(), dests.begin(), dests.end());
+    acct_ = Combo(this, 1160, acctList, true);
+    dest_ = Combo(this, 1162, destList, true);
+    auto* reset = new QPushButton("Defaults", this);
+    SetCtrlId(reset, 1278);
+    int row = 0;
+    auto add = [&](const char* label, QWidget* a, QWidget* b = nullptr) {
+        grid->addWidget(new QLabel(label, this), row, 0);
+        grid->addWidget(a, row, 1);
+        if (b != nullptr)
+            grid->addWidget(b, row, 2);
+        ++row;
+    };
+    add("Quantity", open_);
+    add("To close", close_, unit_);
+    add("To add", inc_);
+    add("Close position", isClose_);
+    add("When flat", flat_);
+    grid->addWidget(priceDef_, row++, 0, 1, 3);
+    grid->addWidget(new QLabel(Q(host.Text(2709)), this), row, 0);
+    grid->addWidget(buy_, row, 1);
+    grid->addWidget(buyStp_, row++, 2);
+    grid->addWidget(new QLabel(Q(host.Text(2710)), this), row, 0);
+    grid->addWidget(sell_, row, 1);
+    grid->addWidget(sellStp_, row++, 2);
+    grid->addWidget(asNum_, row++, 0, 1, 3);
+    grid->addWidget(update_, row++, 0, 1, 3);
+    add("Account", acct_);
+    add("Destination", dest_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    SetCtrlId(buttons->button(QDialogButtonBox::Ok), 1);
+    SetCtrlId(buttons->button(QDialogButtonBox::Cancel), 2);
+    buttons->addButton(reset, QDialogButtonBox::ResetRole);
+    grid->addWidget(buttons, row, 0, 1, 3);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CL2OeSettingsDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(reset, &QPushButton::clicked, this, [this] { SetValues(OeSettingsDefaults(defaults_, host_)); });
+    for (QCheckBox* c : {priceDef_, asNum_})
+        connect(c, &QCheckBox::toggled, this, [this] { UpdateEnables(); });
+    for (QComboBox* c : {buy_, sell_})
+        connect(c, &QComboBox::editTextChanged, this, [this] { UpdateEnables(); });
+    SetValues(values);
+}
+
+void CL2OeSettingsDlg::SetValues(const L2OeSettingsValues& v) {
+    open_->setText(Q(v.qtyToOpen));
+    close_->setText(Q(v.qtyToClose));
+    unit_->setCurrentIndex(v.closeUnit);
+    SetComboText(inc_, v.qtyToInc);
+    SetComboText(isClose_, v.qtyIsClose);
+    SetComboText(flat_, v.flatPrice);
+    buy_->setEditText(Q(v.buyRule));
+    sell_->setEditText(Q(v.sellRule));
+    buyStp_->setCurrentIndex(v.buyStp);
+    sellStp_->setCurrentIndex(v.sellStp);
+    priceDef_->setChecked(v.priceDef);
+    asNum_->setChecked(v.priceAsNum);
+    update_->setChecked(v.updatePrice);
+    SetComboText(acct_, v.defAcct);
+    SetComboText(dest_, v.defDest);
+    UpdateEnables();
+}
+
+void CL2OeSettingsDlg::UpdateEnables() {
+    const bool def = priceDef_->isChecked();
+    asNum_->setEnabled(def);
+    update_->setEnabled(def && asNum_->isChecked());
+    buy_->setEnabled(def);
+    sell_->setEnabled(def);
+    for (auto [stop, rule] : {std::pair{buyStp_, buy_}, std::pair{sellStp_, sell_}}) {
+        const bool on = def && rule->currentText().contains('(');
+        stop->setEnabled(on);
+        if (!on)
+            stop->setCurrentIndex(-1);
+    }
+}
+
+L2OeSettingsValues CL2OeSettingsDlg::Values() const {
+    L2OeSettingsValues v;
+    v.qtyToOpen = S(open_->text());
+    v.qtyToClose = S(close_->text());
+    v.closeUnit = unit_->currentIndex();
+    v.qtyToInc = S(inc_->currentText());
+    v.qtyIsClose = S(isClose_->currentText());
+    v.flatPrice = S(flat_->currentText());
+    v.buyRule = S(buy_->currentText());
+    v.sellRule = S(sell_->currentText());
+    v.buyStp = std::max(0, buyStp_->currentIndex());
+    v.sellStp = std::max(0, sellStp_->currentIndex());
+    v.priceDef = priceDef_->isChecked();
+    v.priceAsNum = asNum_->isChecked();
+    v.updatePrice = update_->isChecked();
+    v.defAcct = S(acct_->currentText());
+    v.defDest = S(dest_->currentText());
+    return v;
+}
+
+void CL2OeSettingsDlg::accept() {
+    const L2DialogCheck c = CheckOeSettings(Values(), host_);
+    if (!c.ok) {
+        host_.Warn(host_.Text(c.messageId), host_.Text(3511));
+        if (QWidget* w = FindCtrl(this, c.ctrlId))
+            w->setFocus();
+        return;
+    }
+    QDialog::accept();
+}
+
+CL2ReserveQtyDlg::CL2ReserveQtyDlg(const L2ReserveValues& values, int initialSide, IL2OrderHost& host, QWidget* parent)
+    : QDialog(parent), host_(host), base_(values) {
+    auto* grid = new QGridLayout(this);
+    display_ = Edit(this, 1307);
+    display_->setText(QString::number(values.display));
+    reserve_ = Combo(this, 1387, {host.Text(2913)}, true);
+    SetComboText(reserve_, values.reserve.empty() ? host.Text(2913) : values.reserve);
+    peg_ = Combo(this, 1457, {}, false);
+    if (values.pegAllowed)
+        for (int id : {6538, 6539, 6540, 6541})
+            peg_->addItem(Q(host.Text(id)));
+    peg_->setCurrentIndex(-1);
+    price_ = Edit(this, 1355);
+    price_->setText(Q(DoubleToString(values.price, false)));
+    pegPrice_ = Edit(this, 1357);
+    pegOffset_ = Edit(this, 1366);
+    extended_ = new QCheckBox(this);
+    SetCtrlId(extended_, 1842);
+    ext1_ = Edit(this, 1359);
+    ext2_ = Edit(this, 1360);
+    price_->setEnabled(!values.marketPrice);
+    for (QWidget* w : std::initializer_list<QWidget*>{peg_, pegPrice_, pegOffset_})
+        w->setEnabled(values.pegAllowed);
+    auto live = [this] {
+        extended_->setEnabled(base_.extendedAllowed);
+        ext1_->setEnabled(base_.extendedAllowed && extended_->isChecked());
+        ext2_->setEnabled(base_.extendedAllowed && extended_->isChecked());
+    };
+    connect(extended_, &QCheckBox::toggled, this, live);
+    live();
+    connect(peg_, QOverload<int>::of(&QComboBox::activated), this, [this] {
+        if (base_.pegAllowed && base_.destMarket == "NASDAQ")
+            pegOffset_->setText(peg_->currentText() == Q(host_.Text(6539)) ? "0.01" : "0");
+    });
+    int row = 0;
+    // Labels 1687, 2239 and 2240 take texts 6100, 6095 and 6097; the others are the template's.
+    const std::pair<QString, QWidget*> fields[] = {
+        {"Display", display_}, {"Reserve", reserve_}, {"Peg", peg_}, {Q(host.Text(2781)), price_},
+        {Q(host.Text(6100)), pegPrice_}, {Q(host.Text(6095)), extended_}, {Q(host.Text(6097)), ext1_},
+        {"Increment", ext2_}, {"Offset", pegOffset_}};
+    for (const auto& [label, w] : fields) {
+        grid->addWidget(new QLabel(label, this), row, 0);
+        grid->addWidget(w, row++, 1, 1, 3);
+    }
+    struct Btn {
+        int id, code, text;
+    } const buttons[] = {{1439, 101, 2710}, {1440, 100, 2711}, {1441, 102, 2709}, {1442, 104, 3232}};
+    const int defaultId = ReserveDefaultButton(initialSide);
+    int col = 0;
+    for (const Btn& b : buttons) {
+        auto* button = new QPushButton(Q(host.Text(b.text)), this);
+        SetCtrlId(button, b.id);
+        button->setAutoDefault(false);
+        button->setDefault(b.id == defaultId);
+        const int code = b.code;
+        connect(button, &QPushButton::clicked, this, [this, code] { Send(code); });
+        grid->addWidget(button, row, col++);
+    }
+    auto* cancel = new QPushButton("Cancel", this);
+    SetCtrlId(cancel, 2);
+    cancel->setAutoDefault(false);
+    cancel->setDefault(defaultId == 0);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    grid->addWidget(cancel, row + 1, 3);
+}
+
+L2ReserveValues CL2ReserveQtyDlg::Values() const {
+    L2ReserveValues v = base_;
+    v.display = display_->text().toInt();
+    v.reserve = S(reserve_->currentText());
+    v.pegType = S(peg_->currentText());
+    v.price = StringToDouble(S(price_->text()));
+    v.pegPrice = StringToDouble(S(pegPrice_->text()));
+    v.extendedOn = extended_->isChecked();
+    v.extended1 = StringToDouble(S(ext1_->text()));
+    v.extended2 = StringToDouble(S(ext2_->text()));
+    v.pegOffset = StringToDouble(S(pegOffset_->text()));
+    return v;
+}
+
+void CL2ReserveQtyDlg::Send(int sideCode) {
+    const L2DialogCheck c = CheckReserve(Values(), host_);
+    if (!c.ok) {
+        host_.Warn(host_.Text(c.messageId), host_.Text(3513));
+        if (QWidget* w = FindCtrl(this, c.ctrlId))
+            w->setFocus();
+        return;
+    }
+    side_ = sideCode;
+    done(sideCode);
+}
+
+} // namespace tvl::level2

@@ -1,0 +1,643 @@
+// The Level 2 order-entry bar's controls, side highlight and layout, prefill and reset, the fills
+// of its lists and the keys it turns into sends; the rules come from CL2EntryRules.
+#include "FrontEnd/Zari/level2/ui/OrderEntryDlgBar.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "gui/format/NumberFormat.h"
+#include "platform/core/Format.h"
+#include "platform/ui/CtrlId.h"
+
+namespace tvl::level2 {
+namespace {
+// A combo that tells its owner before its list drops down (the trader list fills then).
+class CDropCombo : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> onDrop;
+    void showPopup() override {
+        if (onDrop)
+            onDrop();
+        QComboBox::showPopup();
+    }
+};
+
+// Highlighted faces as COLORREF (red in the low byte), in the button order Buy .. Exempt.
+constexpr std::uint32_t kHiliteFaces[5] = {0xFF0000, 0x0000FF, 0x800080, 0xFF0000, 0x800080};
+constexpr std::uint32_t kPlainFace = 0x2D2D2D, kPlainText = 0xE6E6E6, kHiliteText = 0xFFFFFF;
+
+QString Css(std::uint32_t colorref) {
+    return QString::asprintf("#%02X%02X%02X", colorref & 0xFF, (colorref >> 8) & 0xFF, (colorref >> 16) & 0xFF);
+}
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+void SetList(QComboBox* box, const std::vector<std::string>& items) {
+    const QString shown = box->currentText();
+    box->blockSignals(true);
+    box->clear();
+    for (const std::string& i : items)
+        box->addItem(Q(i));
+    const int at = box->findText(shown, Qt::MatchExactly);
+    if (box->isEditable())
+        box->setEditText(shown);
+    else
+        box->setCurrentIndex(at);
+    box->blockSignals(false);
+}
+} // namespace
+
+COrderEntryDlgBar::COrderEntryDlgBar(CL2EntryRules& rules, QWidget* parent)
+    : QWidget(parent), rules_(rules), host_(rules.Host()), defaultExpiry_(QDateTime::currentDateTime()) {
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(2, 1, 2, 1);
+    rows->setSpacing(1);
+    auto* first = new QHBoxLayout;
+    first->setSpacing(2);
+    rows->addLayout(first);
+
+    auto button = [this](int id, const std::string& text, QWidget* parent) {
+        auto* b = new QPushButton(Q(text), parent);
+        SetCtrlId(b, id);
+        b->setAutoDefault(false);
+        b->installEventFilter(this);
+        return b;
+    };
+    posBtn_ = button(kPositionBtn, "", this);  // its rectangle anchors the side buttons
+    posBtn_->setFixedSize(175, 22);
+    posBtn_->setFlat(true);
+    posBtn_->setFocusPolicy(Qt::NoFocus);
+    for (std::size_t i = 0; i < kSideButtons.size(); ++i) {
+        const L2SideButton& sb = kSideButtons[i];
+        sides_[i] = button(sb.ctrlId, host_.Text(sb.textId), posBtn_);
+        const int id = sb.ctrlId;
+        connect(sides_[i], &QPushButton::clicked, this, [this, id] { emit sideClicked(id); });
+    }
+    first->addWidget(posBtn_);
+
+    qty_ = new QLineEdit(this);
+    SetCtrlId(qty_, static_cast<int>(L2Ctl::Qty));
+    qty_->setFixedWidth(56);
+    qty_->setToolTip(Q(host_.Text(3557)));
+    first->addWidget(qty_);
+    price_ = new QComboBox(this);
+    price_->setEditable(true);
+    SetCtrlId(price_, static_cast<int>(L2Ctl::Price));
+    price_->setMinimumWidth(80);
+    first->addWidget(price_);
+    acct_ = new QComboBox(this);
+    acct_->setEditable(true);
+    SetCtrlId(acct_, static_cast<int>(L2Ctl::Acct));
+    first->addWidget(acct_);
+    dest_ = new QComboBox(this);
+    SetCtrlId(dest_, static_cast<int>(L2Ctl::Dest));
+    first->addWidget(dest_);
+    tif_ = new QComboBox(this);
+    SetCtrlId(tif_, static_cast<int>(L2Ctl::Tif));
+    tif_->setToolTip(Q(host_.Text(3554)));
+    first->addWidget(tif_);
+    clear_ = button(kClearBtn, "C", this);
+    clear_->setFixedWidth(22);
+    clear_->setToolTip(Q(host_.Text(3553)));
+    first->addWidget(clear_);
+    icon_ = button(kIconBtn, "x", this);
+    icon_->setFixedWidth(22);
+    icon_->setToolTip(Q(host_.Text(3555)));
+    first->addWidget(icon_);
+    for (QPushButton* b : {clear_, icon_}) {
+        const int id = GetCtrlId(b);
+        connect(b, &QPushButton::clicked, this, [this, id] { emit commandClicked(id); });
+    }
+    connect(posBtn_, &QPushButton::clicked, this, [this] { emit commandClicked(kPositionBtn); });
+
+    second_ = new QWidget(this);
+    auto* row2 = new QHBoxLayout(second_);
+    row2->setContentsMargins(0, 0, 0, 0);
+    row2->setSpacing(2);
+    display_ = new QComboBox(second_);
+    display_->setEditable(true);
+    SetCtrlId(display_, static_cast<int>(L2Ctl::Display));
+    commission_ = new QComboBox(second_);
+    SetCtrlId(commission_, static_cast<int>(L2Ctl::Commission));
+    auto* trader = new CDropCombo(second_);
+    trader->onDrop = [this] { OnTraderDropDown(); };
+    trader_ = trader;
+    SetCtrlId(trader_, static_cast<int>(L2Ctl::Trader));
+    currency_ = new QComboBox(second_);
+    SetCtrlId(currency_, static_cast<int>(L2Ctl::Currency));
+    date_ = new QDateEdit(second_);
+    SetCtrlId(date_, static_cast<int>(L2Ctl::Date));
+    date_->setCalendarPopup(true);
+    broker_ = new QLineEdit(second_);
+    SetCtrlId(broker_, static_cast<int>(L2Ctl::Broker));
+    broker_->setFixedWidth(60);
+    tabOnly_ = button(kTabOnlyBtn, "...", second_);
+    tabOnly_->setFixedWidth(22);
+    for (QWidget* w : std::initializer_list<QWidget*>{display_, commission_, trader_, currency_, date_, broker_, tabOnly_})
+        row2->addWidget(w);
+    row2->addStretch(1);
+    rows->addWidget(second_);
+    second_->setVisible(false);
+
+    connect(tif_, &QComboBox::currentTextChanged, this, [this] { OnTifChanged(); });
+    connect(dest_, QOverload<int>::of(&QComboBox::activated), this, [this] {
+        SelectDestinationCurrency(S(dest_->currentText()));
+    });
+    connect(acct_, QOverload<int>::of(&QComboBox::activated), this, [this] {
+        SelectAccountCommission(S(acct_->currentText()));
+        emit accountChanged();
+    });
+    connect(acct_, &QComboBox::editTextChanged, this, [this] { SelectAccountCommission({}); });
+    InitControls();
+    ArrangeSideButtons();
+}
+
+COrderEntryDlgBar::~COrderEntryDlgBar() = default;
+
+void COrderEntryDlgBar::InitControls() {
+    FillTifs();
+    display_->clear();
+    display_->addItem(Q(host_.Text(3537)));
+    const L2OeGlobals& g = rules_.Globals();
+    currency_->clear();
+    for (const std::string& c : host_.Currencies())
+        currency_->addItem(Q(c));
+    currency_->setEnabled((g.features2 & 0x8000) != 0);
+    date_->setDate(defaultExpiry_.date());
+    OnTifChanged();
+}
+
+QPushButton* COrderEntryDlgBar::SideButtonWidget(int ctrlId) const {
+    for (std::size_t i = 0; i < kSideButtons.size(); ++i)
+        if (kSideButtons[i].ctrlId == ctrlId)
+            return sides_[i];
+    return nullptr;
+}
+
+QComboBox* COrderEntryDlgBar::Combo(L2Ctl ctl) const {
+    switch (ctl) {
+    case L2Ctl::Symbol: return symbol_;
+    case L2Ctl::Price: return price_;
+    case L2Ctl::Acct: return acct_;
+    case L2Ctl::Dest: return dest_;
+    case L2Ctl::Tif: return tif_;
+    case L2Ctl::Display: return display_;
+    case L2Ctl::Commission: return commission_;
+    case L2Ctl::Currency: return currency_;
+    case L2Ctl::Trader: return trader_;
+    default: return nullptr;
+    }
+}
+
+L2EntryValues COrderEntryDlgBar::Values() const {
+    L2EntryValues v;
+    v.symbol = Text(L2Ctl::Symbol);
+    v.qty = std::atoi(S(qty_->text()).c_str());
+    v.acct = Text(L2Ctl::Acct);
+    v.dest = Text(L2Ctl::Dest);
+    v.broker = Text(L2Ctl::Broker);
+    v.tif = Text(L2Ctl::Tif);
+    v.commission = Text(L2Ctl::Commission);
+    v.currency = Text(L2Ctl::Currency);
+    v.trader = Text(L2Ctl::Trader);
+    v.display = Text(L2Ctl::Display);
+    v.price = Text(L2Ctl::Price);
+    v.dateEnabled = date_->isEnabled();
+    v.date = S(date_->date().toString("yyyyMMdd"));
+    return v;
+}
+
+std::string COrderEntryDlgBar::Text(L2Ctl ctl) const {
+    if (ctl == L2Ctl::Qty)
+        return S(qty_->text());
+    if (ctl == L2Ctl::Broker)
+        return S(broker_->text());
+    if (QComboBox* c = Combo(ctl))
+        return S(c->currentText());
+    return {};
+}
+
+void COrderEntryDlgBar::SetText(L2Ctl ctl, const std::string& text) {
+    if (ctl == L2Ctl::Qty) {
+        qty_->setText(Q(text));
+        return;
+    }
+    if (ctl == L2Ctl::Broker) {
+        broker_->setText(Q(text));
+        return;
+    }
+    QComboBox* c = Combo(ctl);
+    if (c == nullptr)
+        return;
+    if (c->isEditable())
+        c->setEditText(Q(text));
+    else
+        Select(ctl, text);
+}
+
+void COrderEntryDlgBar::Select(L2Ctl ctl, const std::string& text) {
+    QComboBox* c = Combo(ctl);
+    if (c == nullptr)
+        return SetText(ctl, text);
+    const int at = c->findText(Q(text), Qt::MatchExactly);
+    c->setCurrentIndex(at);
+    if (c->isEditable() && at < 0)
+        c->setEditText(Q(text));
+    if (ctl == L2Ctl::Tif)
+        OnTifChanged();
+}
+
+void COrderEntryDlgBar::Focus(L2Ctl ctl) {
+    QWidget* w = ctl == L2Ctl::Qty ? static_cast<QWidget*>(qty_)
+                 : ctl == L2Ctl::Broker ? static_cast<QWidget*>(broker_)
+                                        : static_cast<QWidget*>(Combo(ctl));
+    if (w != nullptr)
+        w->setFocus();
+}
+
+int COrderEntryDlgBar::Highlighted() const {
+    for (std::size_t i = 0; i < kSideButtons.size(); ++i)
+        if (hilite_[i] && rules_.Settings().ButtonHilite == 3)
+            return kSideButtons[i].ctrlId;
+    return 0;
+}
+
+bool COrderEntryDlgBar::IsHighlighted(int ctrlId) const {
+    for (std::size_t i = 0; i < kSideButtons.size(); ++i)
+        if (kSideButtons[i].ctrlId == ctrlId)
+            return hilite_[i];
+    return false;
+}
+
+void COrderEntryDlgBar::SetHilite(int index, bool on) {
+    // Cover and Exempt are not there without "ExemptBtn".
+    if (index >= 3 && !rules_.Globals().exemptBtn)
+        on = false;
+    hilite_[static_cast<std::size_t>(index)] = on;
+    QPushButton* b = sides_[static_cast<std::size_t>(index)];
+    const std::uint32_t face = on ? kHiliteFaces[index] : kPlainFace;
+    b->setStyleSheet(QString("QPushButton{background:%1;color:%2;border:1px solid #555;font-weight:%3}")
+                         .arg(Css(face), Css(on ? kHiliteText : kPlainText), on ? "bold" : "normal"));
+}
+
+void COrderEntryDlgBar::HighlightSide(int id) {
+    if (rules_.Settings().ButtonHilite != 3)
+        return;
+    const int target = CL2EntryRules::HighlightTarget(id, position());
+    for (std::size_t i = 0; i < kSideButtons.size(); ++i)
+        SetHilite(static_cast<int>(i), kSideButtons[i].ctrlId == target);
+}
+
+void COrderEntryDlgBar::ArrangeSideButtons() {
+    struct Place {
+        int btn, x, w;
+    };
+    const L2OeGlobals& g = rules_.Globals();
+    std::vector<Place> places;
+    if (g.exemptBtn)
+        places = g.buyOnLeft ? std::vector<Place>{{kCoverBtn, 2, 24}, {kBuyBtn, 27, 39}, {kSellBtn, 67, 39},
+                                                  {kShortBtn, 107, 39}, {kExemptBtn, 147, 24}}
+                             : std::vector<Place>{{kExemptBtn, 2, 24}, {kShortBtn, 27, 39}, {kSellBtn, 67, 39},
+                                                  {kBuyBtn, 107, 39}, {kCoverBtn, 147, 24}};
+    else
+        places = g.buyOnLeft ? std::vector<Place>{{kBuyBtn, 2, 55}, {kSellBtn, 59, 55}, {kShortBtn, 116, 55}}
+                             : std::vector<Place>{{kShortBtn, 2, 55}, {kSellBtn, 59, 55}, {kBuyBtn, 116, 55}};
+    for (QPushButton* b : sides_)
+        b->hide();
+    for (const Place& p : places) {
+        QPushButton* b = SideButtonWidget(p.btn);
+        b->setGeometry(p.x, 0, p.w, posBtn_->height());
+        b->show();
+    }
+    const bool all = rules_.Settings().ButtonHilite == 1;
+    for (int i = 0; i < 5; ++i)
+        SetHilite(i, all);
+}
+
+void COrderEntryDlgBar::SetExtendedRow(bool on) {
+    extended_ = on;
+    second_->setVisible(on);
+}
+
+void COrderEntryDlgBar::ClearEntry(bool clearPrice) {
+    for (QComboBox* c : {acct_, dest_, tif_, trader_, currency_}) {
+        c->setCurrentIndex(-1);
+        if (c->isEditable())
+            c->setEditText({});
+    }
+    qty_->setText("0");
+    broker_->clear();
+    Select(L2Ctl::Commission, host_.Text(2861));
+    display_->setEditText(Q(host_.Text(3537)));
+    if (clearPrice || rules_.Settings().PriceDef)
+        price_->setEditText({});
+    for (int i = 0; i < 5; ++i)
+        SetHilite(i, false);
+}
+
+void COrderEntryDlgBar::ResetForSymbol(const std::string& destIn) {
+    if (!orderEntryShown)
+        return;
+    const std::string symbol = tvlgui::Trim(Text(L2Ctl::Symbol));
+    std::string dest = destIn;
+    if (dest.empty()) {
+        dest = rules_.ResolveDestination(symbol);
+        Select(L2Ctl::Dest, dest);
+    }
+    SetText(L2Ctl::Acct, rules_.ResolveOrderAccount(dest, symbol));
+    broker_->clear();
+    trader_->setCurrentIndex(-1);
+    SelectAccountCommission({});
+    SelectDestinationTif(dest);
+    OnTifChanged();
+    SelectDestinationCurrency(dest);
+    Prefill();
+    emit accountChanged();
+}
+
+void COrderEntryDlgBar::ApplyPriceRule(int sideBtn) {
+    int stop = 0;
+    std::string rule = rules_.DefaultPriceRule(sideBtn, quote(), stop);
+    price_->setCurrentIndex(-1);
+    if (stop == 1)
+        Select(L2Ctl::Tif, host_.Text(2823));
+    else if (stop == 2)
+        Select(L2Ctl::Tif, host_.Text(2824));
+    if (rules_.Settings().PriceAsNum) {
+        const double p = host_.ParsePriceText(rule, 0);
+        if (p > 0)
+            rule = DoubleToString(p, false);
+    }
+    price_->setEditText(Q(rule));
+}
+
+void COrderEntryDlgBar::Prefill() {
+    if (!orderEntryShown)
+        return;
+    const L2SideQty r = rules_.PrefillSideQty(position(), tvlgui::Trim(Text(L2Ctl::Symbol)));
+    qty_->setText(r.qty >= 0 ? Q(Format("%d", r.qty)) : QString());
+    if (qty_->hasFocus())
+        qty_->selectAll();
+    HighlightSide(r.side);
+    if (rules_.Settings().PriceDef)
+        ApplyPriceRule(r.side);
+}
+
+void COrderEntryDlgBar::RepriceForSide() {
+    if (!rules_.Settings().PriceDef || rules_.Settings().ButtonHilite != 3)
+        return;
+    const int side = Highlighted();
+    if (side == 0)
+        price_->setEditText({});
+    else
+        ApplyPriceRule(side);
+}
+
+void COrderEntryDlgBar::FillAccounts() {
+    std::vector<std::string> accts;
+    for (const std::string& a : host_.Accounts())
+        if (!a.empty())
+            accts.push_back(a);
+    SetList(acct_, accts);
+}
+
+void COrderEntryDlgBar::FillCommissions() {
+    SetList(commission_, rules_.FillCommissions());
+    Select(L2Ctl::Commission, host_.Text(2861));
+    SelectAccountCommission({});
+}
+
+void COrderEntryDlgBar::FillDestinations(int symbolMarket) { SetList(dest_, rules_.FillDestinations(symbolMarket)); }
+
+void COrderEntryDlgBar::FillPriceTypes() { SetList(price_, rules_.FillPriceTypes()); }
+
+void COrderEntryDlgBar::FillTifs() {
+    const std::string sym = symbol_ != nullptr ? S(symbol_->currentText()) : std::string();
+    SetList(tif_, rules_.FillTifs(sym));
+}
+
+void COrderEntryDlgBar::SelectAccountCommission(const std::string& acctIn) {
+    if (!orderEntryShown)
+        return;
+    const std::string acct = acctIn.empty() ? Text(L2Ctl::Acct) : acctIn;
+    const std::string name = host_.AccountKnown(acct) ? host_.AccountCommission(acct) : std::string();
+    Select(L2Ctl::Commission, name.empty() ? host_.Text(2861) : name);
+}
+
+void COrderEntryDlgBar::SelectDestinationTif(const std::string& dest) {
+    Select(L2Ctl::Tif, host_.DestTif(dest));
+    ApplyDestinationDisplay(dest);
+}
+
+void COrderEntryDlgBar::SelectDestinationCurrency(const std::string& dest) {
+    Select(L2Ctl::Currency, host_.DestCurrency(dest));
+    ApplyDestinationDisplay(dest);
+}
+
+void COrderEntryDlgBar::ApplyDestinationDisplay(const std::string& dest) {
+    SetDisplayQuantity(rules_.DestinationDisplay(dest));
+}
+
+void COrderEntryDlgBar::SetDisplayQuantity(const std::string& text) { display_->setEditText(Q(text)); }
+
+void COrderEntryDlgBar::FillFromBid() {
+    if (!orderEntryShown)
+        return;
+    const L2QuoteFacts q = quote();
+    if (!rules_.Globals().disableQty)
+        qty_->setText(QString::number(q.bidSize));
+    if (!rules_.Globals().disablePrices)
+        price_->setEditText(Q(DoubleToString(q.bid, false)));
+    if (!rules_.Globals().disableSides)
+        HighlightSide(rules_.Globals().takeJoin ? 1 : kBuyBtn);
+    price_->setFocus();
+}
+
+void COrderEntryDlgBar::FillFromAsk() {
+    if (!orderEntryShown)
+        return;
+    const L2QuoteFacts q = quote();
+    if (!rules_.Globals().disableQty)
+        qty_->setText(QString::number(q.askSize));
+    if (!rules_.Globals().disablePrices)
+        price_->setEditText(Q(DoubleToString(q.ask, false)));
+    if (!rules_.Globals().disableSides)
+        HighlightSide(rules_.Globals().takeJoin ? kBuyBtn : 1);
+    price_->setFocus();
+}
+
+void COrderEntryDlgBar::FillFromLast() {
+    if (!orderEntryShown)
+        return;
+    const L2QuoteFacts q = quote();
+    if (!rules_.Globals().disableQty)
+        qty_->setText(QString::number(q.lastSize));
+    if (!rules_.Globals().disablePrices)
+        price_->setEditText(Q(DoubleToString(q.last, false)));
+    price_->setFocus();
+}
+
+void COrderEntryDlgBar::OnTifChanged() {
+    const bool dated = tif_->currentText() == Q(host_.Text(5720));
+    if (!dated)
+        date_->setDate(defaultExpiry_.date());
+    date_->setEnabled(dated);
+}
+
+void COrderEntryDlgBar::OnTraderDropDown() {
+    const QString shown = trader_->currentText();
+    const std::string acct = tvlgui::Trim(Text(L2Ctl::Acct));
+    trader_->clear();
+    if (!acct.empty()) {
+        if (const auto stations = host_.CachedStations(acct)) {
+            SetTraderList(acct, *stations);
+        } else if (host_.AccountKnown(acct)) {
+            // The reply fills the list when it comes; nothing waits for it.
+            emit stationsWanted(Q(acct));
+        }
+    }
+    trader_->setCurrentIndex(trader_->findText(shown, Qt::MatchExactly));
+}
+
+void COrderEntryDlgBar::SetTraderList(const std::string& acct, const std::vector<std::string>& stations) {
+    if (acct != tvlgui::Trim(Text(L2Ctl::Acct)))
+        return;  // a late reply for another account
+    const QString shown = trader_->currentText();
+    trader_->clear();
+    trader_->addItem(QString());
+    for (const std::string& s : stations)
+        if (!s.empty())
+            trader_->addItem(Q(s));
+    trader_->setCurrentIndex(trader_->findText(shown, Qt::MatchExactly));
+}
+
+QWidget* COrderEntryDlgBar::EntryControl(int field) const {
+    switch (field) {
+    case 1: return qty_;
+    case 2: return symbol_;
+    case 3: return price_;
+    case 4: return acct_;
+    case 5: return dest_;
+    case 9: return tif_;
+    case 10: return broker_;
+    case 12: return clear_;
+    case 13: return icon_;
+    case 14: return posBtn_;
+    case 15: return tabOnly_;
+    case 16: return SideButtonWidget(kBuyBtn);
+    case 17: return SideButtonWidget(kSellBtn);
+    case 18: return SideButtonWidget(kShortBtn);
+    case 19: return commission_;
+    case 20: return trader_;
+    case 21: return display_;
+    case 22: return date_;
+    case 23: return SideButtonWidget(kCoverBtn);
+    case 24: return currency_;
+    default: return nullptr;
+    }
+}
+
+void COrderEntryDlgBar::ApplyTabOrder(const int (*pairs)[2], int count) {
+    tabFirst_ = tabLast_ = nullptr;
+    QWidget *first = nullptr, *last = nullptr, *lastBefore = nullptr, *firstAfter = nullptr, *previous = nullptr;
+    bool symbolFlagged = false, symbolSeen = false;
+    for (int i = 0; i < count; ++i) {
+        const int field = pairs[i][0], flag = pairs[i][1];
+        if (field < 0 || flag < 0)
+            continue;
+        QWidget* w = EntryControl(field);
+        if (w == nullptr)
+            continue;
+        if (field == 2) {
+            symbolFlagged = flag != 0;
+            symbolSeen = true;
+            continue;
+        }
+        if (previous != nullptr)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+        w->setFocusPolicy(flag != 0 ? Qt::StrongFocus : Qt::ClickFocus);
+        w->installEventFilter(this);
+        if (auto* combo = qobject_cast<QComboBox*>(w); combo != nullptr && combo->lineEdit() != nullptr)
+            combo->lineEdit()->installEventFilter(this);
+        if (flag == 0)
+            continue;
+        if (first == nullptr)
+            first = w;
+        last = w;
+        if (!symbolSeen)
+            lastBefore = w;
+        else if (firstAfter == nullptr)
+            firstAfter = w;
+    }
+    if (symbolFlagged) {
+        tabLast_ = lastBefore != nullptr ? lastBefore : last;
+        tabFirst_ = firstAfter != nullptr ? firstAfter : first;
+    }
+}
+
+bool COrderEntryDlgBar::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && symbol_ != nullptr && (tabFirst_ != nullptr || tabLast_ != nullptr)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // A combo's own edit counts as the combo.
+        QObject* control = qobject_cast<QLineEdit*>(watched) != nullptr && qobject_cast<QComboBox*>(watched->parent())
+                               ? watched->parent()
+                               : watched;
+        const bool tab = key->key() == Qt::Key_Tab && !key->modifiers().testFlag(Qt::ShiftModifier);
+        const bool backTab = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && key->modifiers().testFlag(Qt::ShiftModifier));
+        if (!key->modifiers().testFlag(Qt::ControlModifier) &&
+            ((tab && control == tabLast_) || (backTab && control == tabFirst_))) {
+            symbol_->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* button = qobject_cast<QPushButton*>(watched);
+        const L2SideButton* side = button != nullptr ? SideButton(GetCtrlId(button)) : nullptr;
+        if (side != nullptr && !key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            const L2OeGlobals& g = rules_.Globals();
+            const bool keypad = key->modifiers().testFlag(Qt::KeypadModifier);
+            if (rules_.Settings().ButtonHilite == 3 &&
+                ((keypad && g.transmitKey) || key->modifiers().testFlag(Qt::ControlModifier) || g.enterXmit))
+                return false;
+            HighlightSide(side->ctrlId);
+            emit sideClicked(side->ctrlId);
+            return true;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (auto* button = qobject_cast<QPushButton*>(watched); button != nullptr && SideButton(GetCtrlId(button))) {
+            emit sideClicked(GetCtrlId(button));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void COrderEntryDlgBar::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::RightButton)
+        emit rightButton(QEvent::MouseButtonPress, e->globalPosition().toPoint());
+    QWidget::mousePressEvent(e);
+}
+
+void COrderEntryDlgBar::mouseMoveEvent(QMouseEvent* e) {
+    if (e->buttons() & Qt::RightButton)
+        emit rightButton(QEvent::MouseMove, e->globalPosition().toPoint());
+    QWidget::mouseMoveEvent(e);
+}
+
+void COrderEntryDlgBar::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::RightButton)
+        emit rightButton(QEvent::MouseButtonRelease, e->globalPosition().toPoint());
+    QWidget::mouseReleaseEvent(e);
+}
+
+} // namespace tvl::level2

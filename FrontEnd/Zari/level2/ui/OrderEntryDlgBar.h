@@ -1,0 +1,130 @@
+// COrderEntryDlgBar: the order ticket docked in a Level 2 window: five side buttons, quantity,
+// price, account, destination, TIF and a second row (display, commission, trader, currency,
+// expiry, broker). It keeps the order's fields and proposes defaults; the view builds and sends.
+#pragma once
+#include <QDateTime>
+#include <QEvent>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "FrontEnd/Zari/level2/model/L2EntryForm.h"
+#include "FrontEnd/Zari/level2/model/L2EntryRules.h"
+
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+
+namespace tvl::level2 {
+
+class COrderEntryDlgBar : public QWidget, public IL2EntryForm {
+    Q_OBJECT
+public:
+    enum : int { kIconBtn = 1170, kPositionBtn = 1004, kClearBtn = 1127, kTabOnlyBtn = 1548 };
+
+    COrderEntryDlgBar(CL2EntryRules& rules, QWidget* parent = nullptr);
+    ~COrderEntryDlgBar() override;
+
+    // The Level 1 bar's symbol box is the order's symbol field.
+    void SetSymbolBox(QComboBox* box) { symbol_ = box; }
+    std::function<long long()> position = [] { return 0LL; };
+    std::function<L2QuoteFacts()> quote = [] { return L2QuoteFacts{}; };
+    bool orderEntryShown = true;
+
+    // IL2EntryForm.
+    L2EntryValues Values() const override;
+    std::string Text(L2Ctl ctl) const override;
+    void SetText(L2Ctl ctl, const std::string& text) override;
+    void Select(L2Ctl ctl, const std::string& text) override;
+    void Focus(L2Ctl ctl) override;
+    int Highlighted() const override;
+    void Highlight(int ctrlId) override { HighlightSide(ctrlId == 0 ? -1 : ctrlId); }
+    void AccountChanged() override { SelectAccountCommission({}); }
+
+    void InitControls();
+    // Mode 3: the button of id (1 the selling side of the position, -1 none); other modes nothing.
+    void HighlightSide(int id);
+    bool IsHighlighted(int ctrlId) const;
+    void ArrangeSideButtons();
+    void SetExtendedRow(bool on);
+    bool ExtendedRow() const { return extended_; }
+
+    void ClearEntry(bool clearPrice);
+    void ResetForSymbol(const std::string& dest);
+    void Prefill();
+    void RepriceForSide();
+    void FillAccounts();
+    void FillCommissions();
+    void FillDestinations(int symbolMarket = -1);
+    void FillPriceTypes();
+    void FillTifs();
+    void SelectAccountCommission(const std::string& acct);
+    void SelectDestinationTif(const std::string& dest);
+    void SelectDestinationCurrency(const std::string& dest);
+    void ApplyDestinationDisplay(const std::string& dest);
+    void SetDisplayQuantity(const std::string& text);
+    // A click on the BBO bar's bid, ask or last.
+    void FillFromBid();
+    void FillFromAsk();
+    void FillFromLast();
+    // The station-list reply of the account now shown (an empty entry, then its stations).
+    void SetTraderList(const std::string& acct, const std::vector<std::string>& stations);
+
+    // The control of a tab-order field number (none for 0, 6, 7, 8, 11 and unknown numbers).
+    QWidget* EntryControl(int field) const;
+    // Places the controls in the order of the (field, tab flag) pairs, gives each its tab stop by
+    // its flag, and keeps the two ends of the Tab cycle that lead back to the symbol box.
+    void ApplyTabOrder(const int (*pairs)[2], int count);
+    QWidget* TabCycleFirst() const { return tabFirst_; }
+    QWidget* TabCycleLast() const { return tabLast_; }
+
+    QPushButton* SideButtonWidget(int ctrlId) const;
+    QComboBox* PriceBox() const { return price_; }
+    QLineEdit* QtyEdit() const { return qty_; }
+
+signals:
+    // A side button pressed (click, double click or Enter).
+    void sideClicked(int ctrlId);
+    // Buttons the frame handles: 1004, 1127 and 1170.
+    void commandClicked(int ctrlId);
+    void accountChanged();
+    // The trader list dropped down for an account whose stations the cache does not hold.
+    void stationsWanted(const QString& acct);
+    // A right button or a drag on the bar, for the view (point in global coordinates).
+    void rightButton(int eventType, QPoint global);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    void SetHilite(int index, bool on);
+    void OnTifChanged();
+    void OnTraderDropDown();
+    void ApplyPriceRule(int sideBtn);
+    QComboBox* Combo(L2Ctl ctl) const;
+
+    CL2EntryRules& rules_;
+    IL2OrderHost& host_;
+    QComboBox* symbol_ = nullptr;
+    std::array<QPushButton*, 5> sides_{};
+    std::array<bool, 5> hilite_{};
+    QPushButton *icon_ = nullptr, *posBtn_ = nullptr, *clear_ = nullptr, *tabOnly_ = nullptr;
+    QLineEdit* qty_ = nullptr;
+    QComboBox *price_ = nullptr, *acct_ = nullptr, *dest_ = nullptr, *tif_ = nullptr;
+    QWidget* second_ = nullptr;
+    QComboBox *display_ = nullptr, *commission_ = nullptr, *trader_ = nullptr, *currency_ = nullptr;
+    QDateEdit* date_ = nullptr;
+    QLineEdit* broker_ = nullptr;
+    QDateTime defaultExpiry_;
+    QWidget* tabFirst_ = nullptr;
+    QWidget* tabLast_ = nullptr;
+    bool extended_ = false;
+};
+
+} // namespace tvl::level2

@@ -1,0 +1,99 @@
+// The order-entry settings dialog and reserve dialog checks, and the desk-order drop text.
+#include <gtest/gtest.h>
+
+#include "FrontEnd/Zari/level2/model/L2DeskDrop.h"
+#include "FrontEnd/Zari/level2/model/L2DialogRules.h"
+#include "tests/FrontEnd/Zari/level2/model/OeFakes.h"
+
+using namespace tvl::level2;
+using l2test::T;
+
+TEST(OeSettingsDialog, ClosingRuleUnitsAndFieldOrder) {
+    l2test::FakeHost host;
+    CLevelTwoSettings st;
+    st.QtyToOpen = 100;
+    st.QtyToClose = 50;
+    st.QtyToInc = -1;
+    st.FlatPrice = T(2821);
+    st.BuyPrice = "(Bid)";
+    st.SellPrice = "(Ask)";
+    L2OeSettingsValues v = OeSettingsFrom(st, host);
+    EXPECT_EQ(v.qtyToInc, T(2819));
+    EXPECT_EQ(v.closeUnit, 0);
+    EXPECT_TRUE(CheckOeSettings(v, host).ok);
+    struct Case {
+        std::string close;
+        int unit, message;
+    } cases[] = {{"0", 0, 2827}, {"150", 0, 2827}, {"150", 1, 0}, {"0", 1, 2828}};
+    for (const Case& c : cases) {
+        v.qtyToClose = c.close;
+        v.closeUnit = c.unit;
+        EXPECT_EQ(CheckOeSettings(v, host).messageId, c.message) << c.close << " " << c.unit;
+    }
+    v.qtyToOpen = "0";
+    v.sellRule = "";
+    EXPECT_EQ(CheckOeSettings(v, host).messageId, 2825);  // the first fault only
+    v.qtyToOpen = "200";
+    v.qtyToClose = "50";
+    EXPECT_EQ(CheckOeSettings(v, host).messageId, 2833);
+
+    v = OeSettingsFrom(st, host);
+    v.closeUnit = 1;
+    v.qtyToClose = "300";
+    v.qtyIsClose = T(5509);
+    ApplyOeSettings(v, host, st);
+    EXPECT_EQ(st.QtyToClose, -300);
+    EXPECT_EQ(st.QtyToInc, -1);
+    EXPECT_TRUE(st.QtyIsClose);
+    st.DefAcct = "ACC1";
+    EXPECT_EQ(OeSettingsDefaults(st, host).defAcct, "*");
+}
+
+TEST(ReserveDialog, RoundLotsPegAndExtendedChecks) {
+    l2test::FakeHost host;
+    L2ReserveValues v;
+    v.display = 250;
+    EXPECT_EQ(CheckReserve(v, host).messageId, 3512);
+    v.destMarket = "BRUT";
+    EXPECT_TRUE(CheckReserve(v, host).ok);
+    v.destMarket.clear();
+    v.display = 300;
+    v.extended1 = 0;  // not checked while the extended values are off
+    EXPECT_TRUE(CheckReserve(v, host).ok);
+    v.extendedAllowed = v.extendedOn = true;
+    EXPECT_EQ(CheckReserve(v, host).messageId, 3517);
+    v.pegAllowed = true;
+    EXPECT_EQ(CheckReserve(v, host).messageId, 3514);
+    v.reserve = T(2913);
+    EXPECT_EQ(ReserveQuantity(v, host), -1);
+    v.reserve = "400";
+    EXPECT_EQ(ReserveQuantity(v, host), 400);
+    EXPECT_EQ(ReserveDefaultButton(102), 1441);
+    EXPECT_EQ(ReserveDefaultButton(7), 0);
+}
+
+TEST(DeskDrop, ReadsFieldsBoundedAndStopsAtTheFirstBadOne) {
+    const auto full = ParseDeskDrop("_TVL~B~IBM~10.05~300~ARCA~77~1~DAY~ACC1~");
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->symbol, "IBM");
+    EXPECT_EQ(full->qty, 300);
+    EXPECT_EQ(full->recordId, 77);
+    EXPECT_EQ(full->flag, 1);
+    EXPECT_EQ(full->acct, "ACC1");
+
+    const auto cut = ParseDeskDrop("_TVL~B~IBM~10.05~300~ARCA");
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->qty, 300);
+    EXPECT_EQ(cut->dest, "");
+    EXPECT_EQ(cut->recordId, 0);
+
+    const auto bad = ParseDeskDrop("_TVL~B~IBM~10.05~300~ARCA~77x~1~DAY~ACC1~");
+    EXPECT_EQ(bad->recordId, 0);
+    EXPECT_EQ(bad->tif, "");
+
+    const auto huge = ParseDeskDrop("_TVL~B~" + std::string(5000, 'X') + "~10~1~A~1~1~D~A~");
+    EXPECT_EQ(huge->symbol, "");
+    EXPECT_EQ(huge->side, "B");
+    EXPECT_FALSE(ParseDeskDrop("IBM"));
+    EXPECT_EQ(ParseDeskDrop("_TVL~B~IBM~1~99999999999~")->qty, 0);
+}

@@ -1,0 +1,645 @@
+// The Level 2 window's order entry on a scripted feed and a fake gate: clicks on the book fill the
+// ticket, side buttons, Enter and hotkeys send, the open-orders bar cancels and changes, a right
+// drag moves the window, drops load desk orders, and a screenshot of the result.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "FrontEnd/Zari/level2/ui/L2BoxOrderHost.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
+#include "FrontEnd/Zari/level2/ui/OpenOrdersBar.h"
+#include "FrontEnd/Zari/level2/ui/OrderEntryDlgBar.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "gui/grid/GridCtrl.h"
+#include "gui/payload/DragAndDropInfo.h"
+#include "msg/station/StationListMsgs.h"
+#include "msg/marketdata/book/BookUpdateMsg.h"
+#include "msg/marketdata/quote/QuoteMsg.h"
+#include "msg/orders/OrderIdMsg.h"
+#include "msg/orders/OrderUpdateMsg.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
+#include "platform/ui/MessageBoxAnswerer.h"
+#include "tests/FrontEnd/Zari/level2/model/OeFakes.h"
+#include "tests/FrontEnd/Zari/settings/FakeSettingsHost.h"
+#include "tests/support/Screenshot.h"
+
+using namespace tvl::level2;
+using l2test::T;
+
+namespace {
+
+struct Feed : ILevelTwoFeed {
+    void SubscribeLevelOne(CBaseFrame*, const std::string&, const std::string&, bool) override {}
+    void SubscribeLevelTwo(CBaseFrame*, const std::string&, bool, int) override {}
+    void SubscribeBook(CBaseFrame*, const std::string&, const std::string&, const std::string&, int, bool) override {}
+};
+
+struct Texts : IL2BookHost {
+    std::string LoadResString(int id) const override { return T(id); }
+    bool IsDestinationName(const std::string& n) const override { return n == "ARCA" || n == "NSDQ"; }
+};
+
+// Accounts and destinations of the trader; boxes as the application's message boxes.
+struct Host : CL2BoxOrderHost {
+    Host() : CL2BoxOrderHost([](int id) { return T(id); }) {}
+    std::vector<std::string> cancels;
+    void CancelOrders(const std::string& sym, const std::string& acct, int category) override {
+        cancels.push_back(sym + " " + acct + " " + std::to_string(category));
+    }
+    std::vector<std::string> Accounts() const override { return {"ACC1", "ACC2"}; }
+    std::vector<L2Destination> Destinations() const override {
+        L2Destination nsdq{"NSDQ"};
+        nsdq.display = 100;
+        return {L2Destination{"ARCA"}, nsdq};
+    }
+    std::string MakerDestination(const std::string& maker) const override {
+        return maker == "ARCA" || maker == "NSDQ" ? maker : std::string();
+    }
+};
+
+struct OrderEntryTest : ::testing::Test {
+    tvltest::SettingsDir dir;
+    tvltest::FakeSettingsHost settingsHost;
+    CGlobalSettings global{settingsHost};
+    Feed feed;
+    Texts texts;
+    Host host;
+    l2test::FakeGate gate;
+    CHotKeyTable hotkeys;
+    CLevelTwoEnv env;
+    MessageBoxAnswerer boxes{IDYES};
+    OrderEntryTest() {
+        settingsHost.texts[2694] = "<Default>";
+        global.Precision = 2;
+        global.QtyToOpen = 100;
+        env.feed = &feed;
+        env.book = &texts;
+        env.global = &global;
+        env.settingsHost = &settingsHost;
+        env.gate = &gate;
+        env.orders = &host;
+        env.hotkeys = &hotkeys;
+        env.oe.defaultDest = "ARCA";
+        env.oe.defaultAccount = "ACC1";
+        env.oe.features4 = 0x40000000;
+        env.oe.exemptBtn = true;
+    }
+    std::unique_ptr<CLevelTwoFrame> Open() {
+        auto f = std::make_unique<CLevelTwoFrame>(env, "IBM", 3);
+        f->View()->Settings().ButtonHilite = 3;
+        f->View()->Settings().DialogBars[3] = true;
+        f->View()->Settings().IncludeOrders = true;  // own orders show in the book
+        f->StartUp();
+        f->OpenOrders()->show();
+        f->resize(620, 460);
+        f->show();
+        // The first quote of the symbol resets the ticket for it.
+        CQuoteMsg l1;
+        l1.Sym = "IBM";
+        l1.QuoteType = '1';
+        l1.BidPrice = 10.05;
+        l1.BidSize = 300;
+        l1.AskPrice = 10.07;
+        l1.AskSize = 200;
+        l1.LastPrice = 10.06;
+        l1.OpenPrice = 10.0;
+        l1.SetSourceNo(127);
+        f->OnSubscribedData(&l1, nullptr);
+        for (auto [side, maker, price, size] :
+             {std::tuple{'B', "ARCA", 10.05, 300}, std::tuple{'B', "NSDQ", 10.04, 500}, std::tuple{'B', "EDGX", 10.03, 100},
+              std::tuple{'S', "ARCA", 10.07, 200}, std::tuple{'S', "NSDQ", 10.08, 400}}) {
+            CBookUpdateMsg m;
+            m.Sym = "IBM";
+            m.Side = side;
+            m.MarketMakerId = maker;
+            m.Price = price;
+            m.Size = size;
+            m.Action = 'A';
+            m.Time = "093000";
+            m.EntryId = "1";
+            f->OnSubscribedData(&m, nullptr);
+        }
+        f->OnFastTick();
+        return f;
+    }
+    static QPoint RowPoint(CLevelTwoFrame& f, Side s, int line, int kind = CLevelTwoView::kPrice) {
+        CGridCtrl* g = f.View()->Grid(s);
+        const int col = s == Side::Bid ? f.View()->BidColumnIndex(kind) : f.View()->AskColumnIndex(kind);
+        QRect r;
+        g->GetCellRect(g->GetFixedRowCount() + line, col, &r);
+        return r.center();
+    }
+    static QWidget* Ctl(CLevelTwoFrame& f, int id) { return FindCtrl(&f, id); }
+    static std::string Text(CLevelTwoFrame& f, L2Ctl c) { return f.EntryBar()->Text(c); }
+    static void Order(CLevelTwoFrame& f, int id, char side, int qty, int lvs, double price, int type = 5) {
+        COrderUpdateMsg u;
+        u.RecordId = id;
+        u.Sym = "IBM";
+        u.Side = side;
+        u.Qty = qty;
+        u.LvsQty = lvs;
+        u.LmtPrice = price;
+        u.StpPrice = price - 0.5;
+        u.PriceType = type;
+        u.Acct = "ACC1";
+        u.Dest = "ARCA";
+        u.Action = lvs > 0 ? 'A' : 'D';
+        f.OnSubscribedData(&u, nullptr);
+        f.OnFastTick();
+    }
+};
+
+} // namespace
+
+TEST_F(OrderEntryTest, FirstQuoteResetsTheTicketForTheSymbol) {
+    auto f = Open();
+    EXPECT_EQ(Text(*f, L2Ctl::Dest), "ARCA");
+    EXPECT_EQ(Text(*f, L2Ctl::Acct), "ACC1");
+    EXPECT_EQ(Text(*f, L2Ctl::Tif), "DAY");
+    // Flat, and the flat price text is not the buy text: Short with the quantity to open.
+    EXPECT_TRUE(f->EntryBar()->IsHighlighted(kShortBtn));
+    EXPECT_EQ(Text(*f, L2Ctl::Qty), std::to_string(f->View()->Settings().QtyToOpen));
+}
+
+TEST_F(OrderEntryTest, BookClickFillsTheTicketAndTheBuyButtonSends) {
+    auto f = Open();
+    QTest::mouseClick(f->View()->Grid(Side::Bid)->viewport(), Qt::LeftButton, {}, RowPoint(*f, Side::Bid, 0));
+    EXPECT_EQ(Text(*f, L2Ctl::Qty), "300");
+    EXPECT_EQ(Text(*f, L2Ctl::Price), "10.05");
+    EXPECT_TRUE(f->EntryBar()->IsHighlighted(kBuyBtn));
+    QTest::mouseClick(f->View()->Grid(Side::Ask)->viewport(), Qt::LeftButton, {}, RowPoint(*f, Side::Ask, 1));
+    EXPECT_EQ(Text(*f, L2Ctl::Price), "10.08");
+    EXPECT_TRUE(f->EntryBar()->IsHighlighted(kShortBtn));  // flat: the ask side shorts
+    f->SetPosition(500);
+    QTest::mouseClick(f->View()->Grid(Side::Ask)->viewport(), Qt::LeftButton, {}, RowPoint(*f, Side::Ask, 0));
+    EXPECT_TRUE(f->EntryBar()->IsHighlighted(kSellBtn));
+
+    QTest::mouseClick(f->View()->Grid(Side::Bid)->viewport(), Qt::LeftButton, {}, RowPoint(*f, Side::Bid, 1));
+    f->EntryBar()->SetExtendedRow(true);
+    tvltest::SaveScreenshot(f.get(), "level2_ticket_from_book");
+    f->EntryBar()->SetExtendedRow(false);
+    QTest::mouseClick(f->EntryBar()->SideButtonWidget(kBuyBtn), Qt::LeftButton);
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0].side, 'B');
+    EXPECT_EQ(gate.sent[0].qty, 500);
+    EXPECT_EQ(gate.sent[0].sym, "IBM");
+    EXPECT_EQ(gate.sent[0].dest, "NSDQ");  // the clicked maker's destination
+    EXPECT_EQ(gate.sent[0].acct, "ACC1");
+    EXPECT_DOUBLE_EQ(gate.sent[0].lmt, 10.04);
+}
+
+TEST_F(OrderEntryTest, EnterOnASideButtonSendsUnlessControlIsHeldAndChecksWarn) {
+    auto f = Open();
+    QPushButton* sell = f->EntryBar()->SideButtonWidget(kSellBtn);
+    f->EntryBar()->SetText(L2Ctl::Price, "10.07");
+    sell->setFocus();
+    QTest::keyClick(sell, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_TRUE(gate.sent.empty());
+    QTest::keyClick(sell, Qt::Key_Return);
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0].side, 'S');
+    EXPECT_TRUE(f->EntryBar()->IsHighlighted(kSellBtn));
+
+    // A fault is warned under caption 3534 and nothing goes.
+    f->EntryBar()->SetText(L2Ctl::Acct, "");
+    QTest::mouseClick(f->EntryBar()->SideButtonWidget(kBuyBtn), Qt::LeftButton);
+    EXPECT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(boxes.LastText(), T(2904));
+    EXPECT_EQ(boxes.Boxes().back().caption, T(3534));
+}
+
+TEST_F(OrderEntryTest, OpenOrdersBarShowsCancelsAndChangesOwnOrders) {
+    auto f = Open();
+    Order(*f, 41, 'B', 300, 300, 10.02);
+    Order(*f, 42, 'B', 300, 100, 10.01);
+    QTableWidget* list = f->OpenOrders()->List();
+    ASSERT_EQ(list->rowCount(), 2);
+    EXPECT_EQ(list->item(0, 2)->text().toStdString(), "300 (100) IBM 10.01 ARCA ACC1");  // newest on top
+    // The own order shows in the book; a click on its maker cell cancels it.
+    const auto& bids = f->View()->Book().Rows(Side::Bid);
+    const auto own = std::find_if(bids.begin(), bids.end(), [](CBidAskRow* r) { return r->m_nOrderId == 41; });
+    ASSERT_NE(own, bids.end());
+    const int line = static_cast<int>(own - bids.begin());
+    QTest::mouseClick(f->View()->Grid(Side::Bid)->viewport(), Qt::LeftButton, {},
+                      RowPoint(*f, Side::Bid, line, CLevelTwoView::kMaker));
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0].recordId, 41);
+    EXPECT_EQ(Text(*f, L2Ctl::Price), "");  // the ticket is left alone... its price is the reset's
+
+    // The red "x" of the shown order cancels it.
+    QRect box = list->visualItemRect(list->item(0, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+    ASSERT_EQ(gate.sent.size(), 2u);
+    EXPECT_EQ(gate.sent[1].recordId, 42);
+
+    // The bar's menu changes the shown order: 300 to 500 with 100 open sends LvsQty 300.
+    // (A right click on a real window becomes this context-menu event.)
+    const QPoint at = list->visualItemRect(list->item(0, 2)).center();
+    QContextMenuEvent right(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &right);
+    QMenu* menu = f->OpenOrders()->findChild<QMenu*>("OpenOrdersMenu");
+    ASSERT_NE(menu, nullptr);
+    QTimer::singleShot(0, [] {
+        auto* dlg = qobject_cast<CL2QuickChangeDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        FindCtrlAs<QLineEdit>(dlg, 1307)->setText("500");
+        QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, 1), Qt::LeftButton);
+    });
+    for (QAction* a : menu->actions())
+        if (a->data().toInt() == COpenOrdersBar::kChangeCommand)
+            a->trigger();
+    menu->close();
+    ASSERT_EQ(gate.sent.size(), 3u);
+    EXPECT_EQ(gate.sent[2].qty, 500);
+    EXPECT_EQ(gate.sent[2].lvsQty, 300);
+
+    // Filled, it leaves the bar and the book.
+    Order(*f, 42, 'B', 300, 0, 10.01);
+    EXPECT_EQ(list->rowCount(), 1);
+    EXPECT_EQ(f->OpenOrders()->Model().Shown()->RecordId, 41);
+    tvltest::SaveScreenshot(f.get(), "level2_order_entry");
+}
+
+TEST_F(OrderEntryTest, SendHotkeyAndTemplateHotkeyFromTheKeyboard) {
+    CHotKeyRow send;
+    send.Kind = hk::kKindOrder;
+    send.CommandId = 11001;
+    send.VirtualKey = 0x71;  // F2
+    send.Route = 1;
+    send.Symbol = T(6101);
+    send.Action = 1;
+    send.Quantity = 200;
+    send.RepeatCount = 1;
+    send.Destination = "NSDQ";
+    send.Account = "ACC2";
+    send.Tif = "DAY";
+    send.Currency = T(6101);
+    send.LimitBase = "10.01";
+    send.SecondQty = -2;
+    CHotKeyRow tmpl = send;
+    tmpl.CommandId = 11002;
+    tmpl.VirtualKey = 0x72;  // F3
+    tmpl.Route = 0;
+    tmpl.LimitBase = T(3543);
+    tmpl.Destination = T(3543);
+    tmpl.Account = T(6101);
+    CHotKeyRow step = tmpl;
+    step.CommandId = 11003;
+    step.VirtualKey = 0x73;  // F4
+    step.LimitBase = "10.00";
+    step.Destination = T(6101);
+    step.PriceStep = 0.01;
+    hotkeys.SetMode(2);
+    hotkeys.LoadLines({send.Format(), tmpl.Format(), step.Format()});
+    hotkeys.BuildFromRows();
+    ASSERT_TRUE(hotkeys.HasAccelerators());
+    auto f = Open();
+
+    // A template walks down the bid side, one row per press.
+    const std::uint16_t tmplCommand = hotkeys.Translate(0x72, 0);
+    const std::uint16_t sendCommand = hotkeys.Translate(0x71, 0);
+    ASSERT_TRUE(hotkeys.InCommandRange1(tmplCommand));  // loads the ticket
+    ASSERT_TRUE(hotkeys.InCommandRange2(sendCommand));  // sends at once
+    for (const char* price : {"10.05", "10.04", "10.03"}) {
+        QTest::keyClick(f->EntryBar()->QtyEdit(), Qt::Key_F3);
+        EXPECT_EQ(Text(*f, L2Ctl::Price), price);
+    }
+    EXPECT_TRUE(f->EntryBar()->IsHighlighted(kBuyBtn));
+    EXPECT_EQ(Text(*f, L2Ctl::Dest), "ARCA");  // the third row's maker has no destination: the default
+    EXPECT_TRUE(gate.sent.empty());
+
+    // A template with a price step raises the price on each further press while Buy is lit.
+    for (const char* price : {"10.00", "10.01", "10.02"}) {
+        QTest::keyClick(f->EntryBar()->QtyEdit(), Qt::Key_F4);
+        EXPECT_EQ(Text(*f, L2Ctl::Price), price);
+    }
+
+    QTest::keyClick(f->EntryBar()->QtyEdit(), Qt::Key_F2);
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0].side, 'B');
+    EXPECT_EQ(gate.sent[0].qty, 200);
+    EXPECT_EQ(gate.sent[0].dest, "NSDQ");
+    EXPECT_EQ(gate.sent[0].acct, "ACC2");
+    EXPECT_DOUBLE_EQ(gate.sent[0].lmt, 10.01);
+    EXPECT_EQ(gate.sent[0].source, 'C');
+}
+
+TEST_F(OrderEntryTest, RightDragMovesTheWindowAndAStillClickOpensTheMenu) {
+    auto f = Open();
+    QWidget* port = f->View()->Grid(Side::Bid)->viewport();
+    const QPoint at = RowPoint(*f, Side::Bid, 0);
+    const QPoint before = f->pos();
+    QTest::mousePress(port, Qt::RightButton, {}, at);
+    QMouseEvent move(QEvent::MouseMove, QPointF(at + QPoint(40, 25)), QPointF(port->mapToGlobal(at + QPoint(40, 25))),
+                     Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(port, &move);
+    QTest::mouseRelease(port, Qt::RightButton, {}, at + QPoint(40, 25));
+    EXPECT_EQ(f->pos() - before, QPoint(40, 25));
+    EXPECT_EQ(f->findChild<QMenu*>("L2ContextMenu"), nullptr);
+
+    QTest::mousePress(port, Qt::RightButton, {}, at);
+    QTest::mouseRelease(port, Qt::RightButton, {}, at + QPoint(2, 1));
+    QMenu* menu = f->findChild<QMenu*>("L2ContextMenu");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(f->LastClickedRow(), nullptr);
+    EXPECT_EQ(f->LastClickedRow()->m_strMaker, "ARCA");
+    // "remove row" takes the clicked quote row out of the book.
+    for (QAction* a : menu->actions())
+        if (a->data().toInt() == 32863)
+            a->trigger();
+    EXPECT_EQ(f->View()->Book().FindKey(Side::Bid, "ARCA"), nullptr);
+    menu->close();
+}
+
+TEST_F(OrderEntryTest, DeskOrderDropsAreStoredAndSendsMustMatchThem) {
+    auto f = Open();
+    f->DropText("_TVL~B~IBM~10.05~300~ARCA~77~1~DAY~ACC1~");
+    f->DropText("_TVL~B~IBM~10.06~200~NSDQ~77~0~DAY~ACC2~");  // the same record id: replaced
+    ASSERT_EQ(f->DeskDrops().size(), 1u);
+    EXPECT_EQ(f->DeskDrops().at(77).dest, "NSDQ");
+    EXPECT_FALSE(f->DeskDrops().at(77).flag);
+    f->EntryBar()->SetText(L2Ctl::Price, "10.05");
+    QTest::mouseClick(f->EntryBar()->SideButtonWidget(kSellBtn), Qt::LeftButton);
+    EXPECT_TRUE(gate.sent.empty());
+    EXPECT_EQ(boxes.LastText(), "Side does not match currently selected desk order.");
+    QTest::mouseClick(f->EntryBar()->SideButtonWidget(kBuyBtn), Qt::LeftButton);
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0].parent, 77);
+    EXPECT_EQ(gate.sent[0].orderFlags, 0x1000000);
+}
+
+TEST_F(OrderEntryTest, HighlightModesAndTheExemptButtons) {
+    {
+        auto withExempt = Open();
+        EXPECT_TRUE(withExempt->EntryBar()->SideButtonWidget(kCoverBtn)->isVisible());
+    }
+    env.oe.exemptBtn = false;
+    auto f = Open();
+    COrderEntryDlgBar* bar = f->EntryBar();
+    EXPECT_FALSE(bar->SideButtonWidget(kCoverBtn)->isVisible());
+    EXPECT_FALSE(bar->SideButtonWidget(kExemptBtn)->isVisible());
+    bar->HighlightSide(kCoverBtn);  // Cover does nothing without the button
+    EXPECT_FALSE(bar->IsHighlighted(kCoverBtn));
+    f->View()->Settings().ButtonHilite = 1;
+    bar->ArrangeSideButtons();
+    bar->HighlightSide(kBuyBtn);
+    EXPECT_TRUE(bar->IsHighlighted(kSellBtn));  // mode 1: all stay coloured
+    EXPECT_TRUE(bar->IsHighlighted(kShortBtn));
+    f->View()->Settings().ButtonHilite = 2;
+    bar->ArrangeSideButtons();
+    bar->HighlightSide(kBuyBtn);
+    EXPECT_FALSE(bar->IsHighlighted(kBuyBtn));
+}
+
+TEST_F(OrderEntryTest, DatedTifEnablesTheExpiryAndTraderListFillsFromTheReply) {
+    env.oe.permittedTifs = {"DAY", "GTC", T(5720)};
+    env.oe.entitlement131 = true;
+    auto f = Open();
+    COrderEntryDlgBar* bar = f->EntryBar();
+    bar->SetExtendedRow(true);
+    QWidget* date = Ctl(*f, 2298);
+    EXPECT_FALSE(date->isEnabled());
+    bar->Select(L2Ctl::Tif, T(5720));
+    EXPECT_TRUE(date->isEnabled());
+    bar->Select(L2Ctl::Tif, "DAY");
+    EXPECT_FALSE(date->isEnabled());
+
+    // A station-list reply fills the trader list of its account; one for another account is dropped.
+    CStationListRplyMsg other;
+    other.Acct = "ACC2";
+    auto* s1 = new CStationItem;
+    s1->Station = "T9";
+    other.AddStationItem(s1);
+    f->OnReply(&other);
+    auto* traders = FindCtrlAs<QComboBox>(f.get(), 1567);
+    EXPECT_EQ(traders->count(), 0);
+    CStationListRplyMsg mine;
+    mine.Acct = "ACC1";
+    auto* s2 = new CStationItem;
+    s2->Station = "T7";
+    mine.AddStationItem(s2);
+    f->OnReply(&mine);
+    ASSERT_EQ(traders->count(), 2);
+    EXPECT_EQ(traders->itemText(1), "T7");
+}
+
+TEST_F(OrderEntryTest, EntrySettingsDialogAppliesOnOkAndRefusesBadRules) {
+    auto f = Open();
+    std::vector<std::string> warnings;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        auto* def = FindCtrlAs<QCheckBox>(dlg, 2041);
+        def->setChecked(true);
+        FindCtrlAs<QComboBox>(dlg, 501)->setEditText("(Bid)");
+        FindCtrlAs<QComboBox>(dlg, 502)->setEditText("(Ask)");
+        EXPECT_TRUE(FindCtrl(dlg, 1258)->isEnabled());  // a rule with "(" offers its stop choice
+        def->setChecked(false);
+        EXPECT_FALSE(FindCtrl(dlg, 1253)->isEnabled());
+        EXPECT_FALSE(FindCtrl(dlg, 1260)->isEnabled());
+        EXPECT_FALSE(FindCtrl(dlg, 1258)->isEnabled());
+        FindCtrlAs<QLineEdit>(dlg, 1243)->setText("400");
+        FindCtrlAs<QLineEdit>(dlg, 1246)->setText("150");
+        FindCtrlAs<QComboBox>(dlg, 1254)->setCurrentIndex(0);  // percent
+        QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, 1), Qt::LeftButton);
+        warnings.push_back(boxes.LastText());
+        EXPECT_TRUE(dlg->isVisible());
+        FindCtrlAs<QComboBox>(dlg, 1254)->setCurrentIndex(1);  // shares
+        FindCtrlAs<QComboBox>(dlg, 1244)->setCurrentIndex(0);  // the window had no flat side yet
+        FindCtrlAs<QComboBox>(dlg, 1245)->setEditText(QString::fromStdString(T(2819)));
+        QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, 1), Qt::LeftButton);
+        if (dlg->isVisible())
+            dlg->reject();  // a refusal the test did not expect: end the run, the checks below fail
+    });
+    f->OnCommand(33110);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], T(2827));
+    EXPECT_EQ(f->View()->Settings().QtyToOpen, 400);
+    EXPECT_EQ(f->View()->Settings().QtyToClose, -150);
+    EXPECT_FALSE(f->View()->Settings().PriceDef);
+    EXPECT_EQ(f->View()->Settings().BuyPrice, "(Bid)");
+    EXPECT_EQ(f->View()->Settings().QtyToInc, -1);
+}
+
+TEST_F(OrderEntryTest, ReserveDialogDefaultsToTheHighlightedSideAndSendsIt) {
+    auto f = Open();
+    f->EntryBar()->SetText(L2Ctl::Price, "10.05");
+    f->EntryBar()->SetText(L2Ctl::Qty, "500");
+    f->EntryBar()->HighlightSide(kBuyBtn);
+    std::string refused;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_TRUE(FindCtrlAs<QPushButton>(dlg, 1441)->isDefault());
+        FindCtrlAs<QLineEdit>(dlg, 1307)->setText("250");
+        QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, 1441), Qt::LeftButton);
+        refused = boxes.LastText();
+        FindCtrlAs<QLineEdit>(dlg, 1307)->setText("300");
+        QTest::keyClick(dlg, Qt::Key_Return);
+        if (dlg->isVisible())
+            dlg->reject();
+    });
+    f->OnCommand(18);
+    EXPECT_EQ(refused, T(3512));
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0].side, 'B');
+    EXPECT_EQ(gate.sent[0].qty, 500);
+    EXPECT_EQ(gate.sent[0].display, 300);
+}
+
+TEST_F(OrderEntryTest, SaveAsDefaultWritesTheTemplateSectionAndKeepsItsOwn) {
+    auto f = Open();
+    f->View()->Settings().QtyToOpen = 900;
+    f->OnCommand(32862);
+    EXPECT_EQ(boxes.LastText(), T(2678));
+    EXPECT_EQ(boxes.Boxes().back().caption, T(3534));
+    EXPECT_EQ(f->m_strSection, "LevelTwo-3");
+    EXPECT_EQ(GetPrivateProfileString("LevelTwo-0", "DefQuantities", "", kDefaultsIni).rfind("900,", 0), 0u);
+}
+
+TEST_F(OrderEntryTest, SymbolDropSwitchesTheWindow) {
+    auto f = Open();
+    CDragAndDropInfo info;
+    info.m_lstFirst = {"W1"};
+    info.m_lstSecond = {"MSFT"};
+    info.m_lstThird = {""};
+    f->DropText(info.IncodeFixString());
+    EXPECT_EQ(f->Symbol(), "MSFT");
+    f->DropText("no drag text");
+    EXPECT_EQ(f->Symbol(), "MSFT");
+}
+
+TEST_F(OrderEntryTest, TabOnTheLastControlOfTheTabOrderGoesToTheSymbolBox) {
+    auto f = Open();
+    // Price, quantity, symbol, account: Tab from the quantity (last before the symbol) and
+    // Shift+Tab from the account (first after it) both come back to the symbol box.
+    const int pairs[][2] = {{3, 1}, {1, 1}, {2, 1}, {4, 1}, {5, 0}, {-1, -1}};
+    f->EntryBar()->ApplyTabOrder(pairs, 6);
+    EXPECT_EQ(f->EntryBar()->TabCycleLast(), Ctl(*f, 1307));
+    EXPECT_EQ(f->EntryBar()->TabCycleFirst(), Ctl(*f, 1160));
+    EXPECT_EQ(Ctl(*f, 1162)->focusPolicy(), Qt::ClickFocus);  // field 5 is no tab stop
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    QComboBox* symbol = f->LevelOneBar()->SymbolBox();
+    auto onSymbol = [symbol] { return symbol->hasFocus() || symbol->isAncestorOf(QApplication::focusWidget()); };
+    Ctl(*f, 1307)->setFocus();
+    QTest::keyClick(Ctl(*f, 1307), Qt::Key_Tab);
+    EXPECT_TRUE(onSymbol());
+    auto* acctEdit = FindCtrlAs<QComboBox>(f.get(), 1160)->lineEdit();
+    acctEdit->setFocus();
+    EXPECT_FALSE(onSymbol());
+    QTest::keyClick(acctEdit, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(onSymbol());
+    // Without a flagged symbol field the cycle has no ends.
+    const int noSymbol[][2] = {{3, 1}, {1, 1}, {2, 0}};
+    f->EntryBar()->ApplyTabOrder(noSymbol, 3);
+    EXPECT_EQ(f->EntryBar()->TabCycleLast(), nullptr);
+}
+
+TEST_F(OrderEntryTest, HotkeysForAnotherSymbolWaitForItsFirstQuote) {
+    CHotKeyRow send;
+    send.Kind = hk::kKindOrder;
+    send.CommandId = 11001;
+    send.VirtualKey = 0x71;  // F2, sends at once
+    send.Route = 1;
+    send.Symbol = "MSFT";
+    send.Action = 2;
+    send.Quantity = 100;
+    send.RepeatCount = 1;
+    send.Destination = "ARCA";
+    send.Account = "ACC1";
+    send.Tif = "DAY";
+    send.Currency = T(6101);
+    send.LimitBase = "30.10";
+    hotkeys.SetMode(2);
+    hotkeys.LoadLines({send.Format()});
+    hotkeys.BuildFromRows();
+    auto f = Open();
+    QTest::keyClick(f->EntryBar()->QtyEdit(), Qt::Key_F2);
+    EXPECT_EQ(f->Symbol(), "MSFT");
+    EXPECT_TRUE(gate.sent.empty());
+    QTest::keyClick(f->EntryBar()->QtyEdit(), Qt::Key_F2);  // ignored while the first one waits
+    CQuoteMsg l1;
+    l1.Sym = "MSFT";
+    l1.QuoteType = '1';
+    l1.BidPrice = 30.0;
+    l1.AskPrice = 30.1;
+    l1.SetSourceNo(127);
+    f->OnSubscribedData(&l1, nullptr);
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0].sym, "MSFT");
+    EXPECT_EQ(gate.sent[0].side, 'S');
+    EXPECT_DOUBLE_EQ(gate.sent[0].lmt, 30.10);
+    f->OnSubscribedData(&l1, nullptr);
+    EXPECT_EQ(gate.sent.size(), 1u);
+}
+
+TEST_F(OrderEntryTest, AnOrderIdForTheOrderUnderChangeClosesItsDialogWithoutAReplace) {
+    auto f = Open();
+    Order(*f, 51, 'S', 200, 200, 10.09);
+    QTimer::singleShot(0, [&f] {
+        auto* dlg = qobject_cast<CL2QuickChangeDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        FindCtrlAs<QLineEdit>(dlg, 1307)->setText("400");
+        COrderIdMsg id;
+        id.RecordId = 51;
+        f->OnSubscribedData(&id, nullptr);
+        if (dlg->isVisible())
+            dlg->accept();  // not closed by the message: the replace would go and the check below fails
+    });
+    f->OpenOrders()->ChangeShownOrder();
+    EXPECT_TRUE(gate.sent.empty());
+}
+
+TEST_F(OrderEntryTest, ActionHotkeysStepTheTicketAndCancelGroupsAfterTheirQuestion) {
+    auto row = [](int command, int action, int key) {
+        CHotKeyRow r;
+        r.Kind = hk::kKindAction;
+        r.CommandId = static_cast<std::uint16_t>(command);
+        r.Action = action;
+        r.VirtualKey = static_cast<std::uint16_t>(key);
+        return r;
+    };
+    hotkeys.SetMode(2);
+    hotkeys.LoadLines({row(11020, 48, 0x75).Format(), row(11021, 50, 0x76).Format(), row(11022, 22, 0x77).Format()});
+    hotkeys.BuildFromRows();
+    env.oe.confirmQuestions = true;
+    auto f = Open();
+    f->EntryBar()->SetText(L2Ctl::Qty, "200");
+    f->EntryBar()->SetText(L2Ctl::Price, "10.05");
+    QTest::keyClick(f->EntryBar()->QtyEdit(), Qt::Key_F6);  // quantity up one lot
+    EXPECT_EQ(Text(*f, L2Ctl::Qty), "300");
+    QTest::keyClick(f->EntryBar()->QtyEdit(), Qt::Key_F7);  // price up one tick
+    EXPECT_EQ(Text(*f, L2Ctl::Price), "10.06");
+    boxes.Queue(IDNO);
+    QTest::keyClick(f->EntryBar()->QtyEdit(), Qt::Key_F8);  // cancel all: No sends nothing
+    EXPECT_TRUE(host.cancels.empty());
+    EXPECT_EQ(boxes.LastText(), T(2863));
+    QTest::keyClick(f->EntryBar()->QtyEdit(), Qt::Key_F8);
+    EXPECT_EQ(host.cancels, std::vector<std::string>{"IBM ACC1 59"});
+}
+
+TEST_F(OrderEntryTest, ClicksOnTheQuoteBarFillTheTicket) {
+    auto f = Open();
+    f->OnFastTick();  // the bar shows the quote
+    QTest::mouseClick(f->BboBar()->Control(CBboDlgBar::kAskPrice), Qt::LeftButton);
+    EXPECT_EQ(Text(*f, L2Ctl::Qty), "200");
+    EXPECT_EQ(Text(*f, L2Ctl::Price), "10.07");
+    EXPECT_TRUE(f->EntryBar()->IsHighlighted(kShortBtn));  // the selling side of a flat position
+    QTest::mouseClick(f->BboBar()->Control(CBboDlgBar::kBidSize), Qt::LeftButton);
+    EXPECT_EQ(Text(*f, L2Ctl::Price), "10.05");
+    EXPECT_TRUE(f->EntryBar()->IsHighlighted(kBuyBtn));
+}
