@@ -165,6 +165,13 @@ CPositionSummaryFrame::CPositionSummaryFrame(const PsFrameServices& services, QW
 CPositionSummaryFrame::~CPositionSummaryFrame() {
     model_.listChanged = nullptr;
     model_.requestQuote = nullptr;
+    // The views ask the list model and its texts while they go: they go first, unwatched.
+    view_->removeEventFilter(this);
+    view_->viewport()->removeEventFilter(this);
+    header_->viewport()->removeEventFilter(this);
+    delete takeCentralWidget();
+    delete tableModel_;
+    delete totalsModel_;
     if (!services_.settingsFile.empty())
         for (const char* section : {"PositionSummary-1", "PositionSummary-0"})
             WritePrivateProfileString(section, "LastFilter", model_.Settings().LastFilter.c_str(),
@@ -735,7 +742,9 @@ bool CPositionSummaryFrame::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     // The header strip: a right-button drag on the header moves a window without a title bar.
-    if (watched == header_->viewport()) {
+    const bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
+                       event->type() == QEvent::MouseButtonRelease;
+    if (watched == header_->viewport() && mouse) {
         auto* m = static_cast<QMouseEvent*>(event);
         if (event->type() == QEvent::MouseButtonPress && m->button() == Qt::RightButton) {
             headerDown_ = true;

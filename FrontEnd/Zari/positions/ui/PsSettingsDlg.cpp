@@ -196,8 +196,8 @@ QWidget* CPsSettingsDlg::BuildMisc() {
 }
 
 void CPsSettingsDlg::UpdateEnables() {
-    if (period_ == nullptr || dblClick_ == nullptr)
-        return;
+    if (expAbs_ == nullptr)
+        return;  // still being built
     if (autoSort_->isChecked() && period_->currentIndex() < 0)
         period_->setCurrentIndex(4);
     if (totalsRow_->isChecked() && totalPos_->currentIndex() < 0)
