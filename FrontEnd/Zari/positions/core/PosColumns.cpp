@@ -149,6 +149,99 @@ const std::array<Column, kColumnCount>& Catalogue() {
 
 const Column* Find(int id) { return id >= 0 && id < kColumnCount ? &Catalogue()[static_cast<std::size_t>(id)] : nullptr; }
 
+// Titles shown when the language library holds no text for a column's id.
+const char* const kFallbackTitles[kColumnCount] = {
+    "Symbol",
+    "Account",
+    "Bought",
+    "Sold",
+    "Position",
+    "Unrealized",
+    "Realized",
+    "Tickets",
+    "$ Bought",
+    "$ Sold",
+    "Opening Pos",
+    "Total P&L",
+    "Last",
+    "Chg Close",
+    "Acct Group",
+    "Close",
+    "Avg Price",
+    "Sold Long",
+    "Sold Short",
+    "$ Sold Long",
+    "$ Sold Short",
+    "Avg Buy",
+    "Avg Sell",
+    "Avg Sell Long",
+    "Avg Sell Short",
+    "Volume",
+    "Fees",
+    "Net P&L",
+    "Locate",
+    "",
+    "",
+    "Unit P&L",
+    "Day Net",
+    "Exp Ratio",
+    "Exposure",
+    "Day Exposure",
+    "Change",
+    "Prev Close",
+    "Reserved",
+    "From Extreme",
+    "Bid",
+    "Ask",
+    "Size",
+    "Bid Size",
+    "Ask Size",
+    "Last Size",
+    "Open",
+    "High",
+    "Low",
+    "Quote Volume",
+    "Chg Open",
+    "VWAP",
+    "Buy VWAP Diff",
+    "Sell VWAP Diff",
+    "% From Cost",
+    "Day P&L",
+    "Market Value",
+    "Maturity",
+    "Underlying",
+    "Strike",
+    "P/C",
+    "Instrument",
+    "Margin Used",
+    "% Change",
+    "Description",
+    "52W High",
+    "52W Low",
+    "Portfolio %",
+    "Delta",
+    "Gamma",
+    "Theta",
+    "Vega",
+    "Rho",
+    "Theo Price",
+    "Impl Vol",
+    "Delta Exp",
+    "Mark To Mkt",
+    "Gamma Exp",
+    "Trade Note",
+    "Acct Description",
+    "Locate Broker",
+    "Theta Exp",
+    "Delta $",
+    "Delta $ Ratio",
+    "Native Realized",
+    "Native Unrealized",
+    "Native Total P&L",
+    "Native Net P&L",
+    "Native Margin",
+    "BO Group"};
+
 bool HasLast(const CQuoteInfo& q) { return q.LastPrice > 0.0; }
 bool HasBidAsk(const CQuoteInfo& q) { return q.BidPrice >= 0.0 || q.AskPrice >= 0.0; }
 
@@ -230,7 +323,12 @@ std::string ColumnTitle(int id, const IPosTexts& texts) {
     const Column* c = Find(id);
     if (c == nullptr)
         return {};
-    return c->literal != nullptr ? std::string(c->literal) : texts.ResString(c->titleId);
+    if (c->literal != nullptr)
+        return c->literal;
+    std::string text = texts.ResString(c->titleId);
+    if (text.empty() || text[0] == '#')
+        text = kFallbackTitles[id];
+    return text;
 }
 
 int ColumnAlign(int id) {

@@ -144,7 +144,7 @@ TEST_F(List, CopyTextHasHeaderTotalsAndSelectedRowsWithoutATrailingBreak) {
     EXPECT_EQ(model.CopySelectionText({0, 1, 4}), "");
     model.SelectAll();
     EXPECT_EQ(model.CopySelectionText({0, 1, 4}),
-              "#2619\t#2729\t#6269\r\n\t\t95\r\nAAA\tA1\t100\r\nBBB\tA2\t(5)");
+              "Symbol\tAccount\tPosition\r\n\t\t95\r\nAAA\tA1\t100\r\nBBB\tA2\t(5)");
 }
 
 TEST_F(List, DragTextCodesQuoteKeyUnderlyingAndAccount) {
