@@ -25,7 +25,10 @@
 #include "FrontEnd/Zari/positions/ui/PsSettingsDlg.h"
 #include "FrontEnd/Zari/positions/ui/PsTableModel.h"
 #include "FrontEnd/Zari/positions/ui/PsTextSource.h"
+#include "FrontEnd/Zari/monitor/filter/PsFilter.h"
+#include "FrontEnd/Zari/monitor/ui/HeaderFilterOwner.h"
 #include "gui/controls/HeaderCtrl.h"
+#include <QMenu>
 #include "gui/controls/StatusBar.h"
 #include "msg/account/OpeningPosition.h"
 #include "msg/account/TextRplyMsg.h"
@@ -43,6 +46,23 @@ const IPosTexts& PickTexts(const PsFrameServices& s, std::unique_ptr<IPosTexts>&
     own = std::make_unique<CPsTextSource>();
     return *own;
 }
+
+// A position row as the column filter tests it.
+class FilterRow : public tvl::monitor::IFilterRow {
+public:
+    FilterRow(const CPosRow& row, const CPosListModel& model) : row_(row), model_(model) {}
+    bool HasRecord() const override { return row_.Pos != nullptr; }
+    std::string CellText(int key) const override {
+        return IsTextColumn(key) ? CellString(row_, key)
+                                 : tvl::positions::CellText(row_, key, model_.Texts(), model_.Options());
+    }
+    double SortValue(int listColumn) const override { return CellValue(row_, listColumn - 1, model_.Settings().ExpAbs); }
+    void SetPasses(bool) override {}
+
+private:
+    const CPosRow& row_;
+    const CPosListModel& model_;
+};
 
 std::string FormatOne(const std::string& format, const std::string& arg) {
     const std::size_t at = format.find("%s");
@@ -155,6 +175,25 @@ CPositionSummaryFrame::CPositionSummaryFrame(const PsFrameServices& services, QW
     if (!frameValues_.Title)
         setWindowFlag(Qt::FramelessWindowHint, true);
     BuildUi();
+    if (services_.filterHost != nullptr) {
+        filterOwner_ = std::make_unique<tvl::monitor::CHeaderFilterOwner>(view_, header_, *services_.filterHost);
+        filterOwner_->Rebuild = [this] {
+            model_.RebuildList();
+            RefreshView();
+        };
+        filterOwner_->Caption = [this](const std::string& text) { SetCaption(services_.shell->TraderId() + text); };
+        filter_ = std::make_unique<tvl::monitor::CPsFilter>(*filterOwner_);
+        model_.filter = [this](CPosRow& row) {
+            FilterRow r(row, model_);
+            return filter_->MatchesRow(r);
+        };
+        hotkeys_->reloadFilter = [this] {
+            if (!filter_->FileName().empty())
+                filter_->Load(filter_->FileName());
+        };
+        if (model_.Settings().RestoreFilter && !model_.Settings().StartupFilter.empty())
+            filter_->Load(model_.Settings().StartupFilter);
+    }
     // Start-up: sorted by the account column, ascending.
     model_.SetSort(2, true);
     header_->SetSortCol(2);
@@ -566,6 +605,9 @@ PsCommandState CPositionSummaryFrame::CommandState() const {
     st.headerColumn = headerColumn_;
     st.clickedItem = clickedItem_;
     st.clickedColumn = clickedColumn_;
+    st.filterHasConditions = filter_ != nullptr && !filter_->Conditions().empty();
+    if (filter_ != nullptr && headerColumn_ >= 1)
+        st.headerColumnFiltered = filter_->Conditions().Contains(headerColumn_ - 1);
     return st;
 }
 
@@ -583,6 +625,18 @@ bool CPositionSummaryFrame::OnCommand(unsigned id) {
         PushSelectionToView();
         return true;
     default: break;
+    }
+    if (filter_ != nullptr) {
+        switch (id) {
+        case kEditCondition: filter_->EditColumn(); return true;
+        case kRemoveCondition: filter_->RemoveColumn(); return true;
+        case kClearFilter: filter_->Clear(); return true;
+        case kLoadFilter: filter_->Open(); return true;
+        case kSaveFilter: filter_->Save(); return true;
+        case kSaveFilterAs: filter_->SaveAs(); return true;
+        case kReloadFilter: hotkeys_->reloadFilter(); return true;
+        default: break;
+        }
     }
     const bool done = commands_->Run(id, CommandState());
     if (done)
@@ -632,6 +686,45 @@ void CPositionSummaryFrame::DoubleClickRow(int row, int listColumn) {
     default: break;
     }
     (void)row;
+}
+
+QMenu* CPositionSummaryFrame::BuildContextMenu() {
+    ReadSelectionFromView();
+    auto* menu = new QMenu(this);
+    struct Item {
+        unsigned id;
+        const char* text;
+    };
+    // The command texts come from the menu resource, which this build does not carry: plain names.
+    const Item items[] = {
+        {kOpenMonitor, "Orders and Trades"}, {kCloseWhole, "Close Position"}, {kCloseHalf, "Close Half"},
+        {kCloseQuarter, "Close Quarter"}, {0, nullptr}, {kOpenBuy, "Buy"}, {kOpenSell, "Sell"}, {kOpenShort, "Short"},
+        {0, nullptr}, {kClose100, "Close at Market"}, {kClose75, "Close 75%"}, {kClose50, "Close 50%"},
+        {kClose25, "Close 25%"}, {kCloseAll, "Close All"}, {kCloseLongs, "Close Longs"}, {kCloseShorts, "Close Shorts"},
+        {0, nullptr}, {kCancelAll, "Cancel Orders"}, {kCancelAccount, "Cancel Account Orders"},
+        {kCancelGroup, "Cancel Group Orders"}, {0, nullptr}, {kInsertSeparator, "Insert Separator"},
+        {kDeleteSeparator, "Delete Separator"}, {kMoveUp, "Move Up"}, {kMoveDown, "Move Down"},
+        {kHideRows, "Hide Rows"}, {kShowHidden, "Show Hidden Rows"}, {0, nullptr},
+        {kConversionReset, "Reset Conversion"}, {kExercise, "Exercise"}, {kAllocate, "Allocate"},
+        {kNewLocate, "New Locate"}, {0, nullptr}, {kFilterOnCell, "Filter on Cell"}, {kClearFilter, "Clear Filter"},
+        {kCopy, "Copy"}, {kSelectAll, "Select All"}, {kSettings, "Settings..."},
+    };
+    const PosOrderSettings& s = services_.shell->OrderSettings();
+    for (const Item& item : items) {
+        if (item.id == 0) {
+            menu->addSeparator();
+            continue;
+        }
+        // Without the exercise permission exercising is not offered; group cancels only to managers.
+        if ((item.id == kExercise && !s.ExercisePermitted) || (item.id == kCancelGroup && !services_.managerMode))
+            continue;
+        QAction* a = menu->addAction(QString::fromLatin1(item.text));
+        a->setProperty("command", item.id);
+        a->setEnabled(IsCommandEnabled(item.id));
+        const unsigned id = item.id;
+        connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
+    }
+    return menu;
 }
 
 void CPositionSummaryFrame::CopyToClipboard() {
@@ -739,6 +832,14 @@ bool CPositionSummaryFrame::eventFilter(QObject* watched, QEvent* event) {
             const QModelIndex i = view_->indexAt(m->position().toPoint());
             clickedItem_ = i.isValid() ? i.row() : -1;
             clickedColumn_ = i.isValid() ? i.column() : -1;
+            if (i.isValid() && !model_.IsSelected(i.row())) {
+                model_.SelectOnly(i.row());
+                PushSelectionToView();
+            }
+            QMenu* menu = BuildContextMenu();
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(m->globalPosition().toPoint());
+            return true;
         }
     }
     // The header strip: a right-button drag on the header moves a window without a title bar.

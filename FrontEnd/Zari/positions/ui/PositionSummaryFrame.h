@@ -13,6 +13,15 @@
 
 class CHotKeyRow;
 class CTvlHeaderCtrl;
+class QMenu;
+
+namespace tvl::cache {
+class ICacheHost;
+}
+namespace tvl::monitor {
+class CHeaderFilterOwner;
+class CPsFilter;
+}
 class QTabBar;
 class QVBoxLayout;
 
@@ -42,6 +51,8 @@ struct PsFrameServices {
     std::function<CHotKeyRow*(unsigned command)> findHotkey;
     std::function<std::string()> captionPrefix;
     int clickDrag = 0;                 // [General] ClickDrag
+    // The column filter's texts and dialogs come through it; null: the window has no filter.
+    const tvl::cache::ICacheHost* filterHost = nullptr;
 };
 
 // The list: drags out the rows' drag text, or (with Alt) moves one row.
@@ -117,6 +128,10 @@ public:
     const std::string& Section() const { return m_strSection; }
     PsFrameValues& FrameValues() { return frameValues_; }
     PsCommandState CommandState() const;
+    // The right-button menu for the last right-clicked cell; its actions carry their command ids
+    // in the "command" property.
+    QMenu* BuildContextMenu();
+    tvl::monitor::CPsFilter* Filter() const { return filter_.get(); }
     std::vector<int> VisibleColumnIds() const;
 
 protected:
@@ -137,6 +152,8 @@ private:
     std::string Res(int id) const;
 
     PsFrameServices services_;
+    std::unique_ptr<tvl::monitor::CHeaderFilterOwner> filterOwner_;
+    std::unique_ptr<tvl::monitor::CPsFilter> filter_;
     std::unique_ptr<IPosTexts> ownTexts_;
     const IPosTexts& texts_;
     CPosListModel model_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FrontEnd/Zari/positions/core/PosSettings.h"
+#include "FrontEnd/Zari/positions/core/PsThemes.h"
 #include "platform/core/Profile.h"
 #include "tests/support/TempWorkDir.h"
 
@@ -97,6 +98,28 @@ TEST_F(Settings, EmptyColourIsBlackAndExpAbsDefaultsToTheTemplatesPsSettings) {
     EXPECT_EQ(s.Colours[PsSettings::Text], 0u);
     EXPECT_EQ(s.Colours[PsSettings::First], MakeColour(24, 24, 24));
     EXPECT_TRUE(s.ExpAbs);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Themes, PresetsIndexesAndTheCustomTheme) {
+    using namespace tvl::positions;
+    EXPECT_FALSE(ThemeColours(2692).has_value());  // custom colours stay as they are
+    EXPECT_EQ(*ThemeColours(3490), PsSettings::DefaultColours());
+    EXPECT_EQ(*ThemeColours(9999), PsSettings::DefaultColours());
+    const auto white = *ThemeColours(2682);
+    EXPECT_EQ(white[PsSettings::First], MakeColour(255, 255, 255));
+    EXPECT_EQ(white[PsSettings::Total], MakeColour(255, 255, 128));
+    for (int text : ThemeListTexts())
+        if (auto c = ThemeColours(text))
+            EXPECT_EQ((*c)[PsSettings::Short], (*c)[PsSettings::Negative]) << text;
+    EXPECT_EQ(ThemeIndexOfText(2685), 1);
+    EXPECT_EQ(ThemeIndexOfText(3490), 100);
+    EXPECT_EQ(ThemeTextOfIndex(100), 3490);
+    EXPECT_EQ(ThemeTextOfIndex(10), 2692);
+    EXPECT_EQ(TotalColumnChoices().size(), 44u);
 }
 
 } // namespace

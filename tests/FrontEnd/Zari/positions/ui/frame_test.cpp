@@ -6,17 +6,21 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QMenu>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
 #include "FrontEnd/Zari/positions/ui/PsSettingsDlg.h"
 #include "FrontEnd/Zari/positions/ui/PsTextSource.h"
+#include "gui/controls/CheckListBox.h"
 #include "gui/controls/StatusBar.h"
 #include "msg/account/Position.h"
 #include "msg/account/TextRplyMsg.h"
@@ -250,6 +254,46 @@ TEST_F(PositionFrameTest, PrintsToPdfAndClosingWritesTheTemplate) {
     frame->close();
     EXPECT_EQ(GetPrivateProfileString("PositionSummary-0", "TotalRowPos", "?", file.c_str()), "1");
     EXPECT_EQ(GetPrivateProfileString("PositionSummary-0", "LinkGroup", "?", file.c_str()), "?");
+}
+
+TEST_F(PositionFrameTest, RightClickMenuEnablesByTheRowAndLeavesOutExercise) {
+    const QRect r = frame->View()->visualRect(frame->View()->model()->index(RowOf("IBM"), 1));
+    QTest::mouseClick(frame->View()->viewport(), Qt::RightButton, {}, r.center());
+    QMenu* menu = frame->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    std::map<unsigned, bool> enabled;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator())
+            enabled[a->property("command").toUInt()] = a->isEnabled();
+    EXPECT_EQ(enabled.count(kExercise), 0u);
+    EXPECT_TRUE(enabled.at(kCloseWhole));
+    EXPECT_FALSE(enabled.at(kDeleteSeparator));
+    EXPECT_FALSE(enabled.at(kShowHidden));
+    tvltest::SaveScreenshot(menu, "positions_context_menu");
+    // Hiding from the menu takes the row out and offers to show it again.
+    for (QAction* a : menu->actions())
+        if (a->property("command").toUInt() == kHideRows)
+            a->trigger();
+    EXPECT_EQ(frame->View()->model()->rowCount(), 1);
+    EXPECT_TRUE(frame->IsCommandEnabled(kShowHidden));
+    menu->close();
+}
+
+TEST_F(PositionFrameTest, TotalledColumnsDialogWritesTheTickedIdsThenEndsTheList) {
+    std::array<int, 92> cols{};
+    cols.fill(-1);
+    cols[0] = 4;
+    CPsTextSource texts;
+    CPsTotalColsDlg dlg(cols, texts, frame.get());
+    EXPECT_TRUE(dlg.List()->GetCheck(6));  // (6269, 4) is the seventh choice
+    for (auto* b : dlg.findChildren<QPushButton*>())
+        if (b->property("ctrlId").toInt() == 1120)
+            QTest::mouseClick(b, Qt::LeftButton);
+    dlg.accept();
+    EXPECT_EQ(cols[0], 2);
+    EXPECT_EQ(cols[43], 88);
+    EXPECT_EQ(cols[44], -1);
+    EXPECT_EQ(cols[90], -1);
 }
 
 } // namespace
