@@ -279,6 +279,25 @@ TEST_F(PositionFrameTest, RightClickMenuEnablesByTheRowAndLeavesOutExercise) {
     menu->close();
 }
 
+TEST_F(PositionFrameTest, TheSortIntervalArmsItsTimerAndItsTickResorts) {
+    frame->Model().Settings().SortInterval = 0;
+    frame->ApplySettings();
+    EXPECT_EQ(frame->GetTimerFlags(), 1u | (1u << 3));
+    QHeaderView* h = frame->View()->horizontalHeader();
+    const int x = h->sectionViewportPosition(5) + h->sectionSize(5) / 2;
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(x, h->height() / 2));
+    ASSERT_EQ(Cell(0, 0), "MSFT");
+    Fill("MSFT", "A2", 0, 400, 410.0);  // no push: only the periodic re-sort sees it
+    frame->OnTimer10s();                 // not this window's period
+    EXPECT_EQ(Cell(0, 0), "MSFT");
+    data.positions[0]->Position = -1000;
+    frame->OnTimer5s();
+    EXPECT_EQ(Cell(0, 0), "IBM");
+    frame->Model().Settings().SortInterval = 6;  // outside 0..5: no periodic re-sort
+    frame->ApplySettings();
+    EXPECT_EQ(frame->GetTimerFlags(), 1u);
+}
+
 TEST_F(PositionFrameTest, TotalledColumnsDialogWritesTheTickedIdsThenEndsTheList) {
     std::array<int, 92> cols{};
     cols.fill(-1);
