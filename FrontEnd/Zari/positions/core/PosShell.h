@@ -45,6 +45,8 @@ struct PosOrderSettings {
     bool OrderConfirm = false;
     bool LevelOne = false;
     int OeWnd = 0;
+    bool QtyIsClose = false, TakeJoin = false;
+    std::string FlatPrice;
     bool GeneralPriceDef = true, OptionPriceDef = false;
     std::string BuyPrice, SellPrice, BuyPricePre, SellPricePre, OptBuyPrice, OptSellPrice;
     double BuyInc = 0, SellInc = 0, BuyIncPre = 0, SellIncPre = 0, OptBuyInc = 0, OptSellInc = 0;
@@ -100,6 +102,12 @@ public:
     virtual void OpenDome(const std::string& sym, const std::string& side, const std::string& acct, int qty) {
         (void)sym, (void)side, (void)acct, (void)qty;
     }
+    virtual void OpenLevelTwo(const std::string& sym) { (void)sym; }
+    virtual void OpenMiniOe(const std::string& sym, const std::string& acct) { (void)sym, (void)acct; }
+    virtual void OpenTas(const std::string& sym) { (void)sym; }
+    virtual void StartChart(const std::string& sym) { (void)sym; }
+    virtual void OpenStockChart(const std::string& sym) { (void)sym; }
+    virtual void OpenMdx(const std::string& sym) { (void)sym; }
     virtual void OpenLoe(const std::string& action, const std::vector<std::string>& symbols) { (void)action, (void)symbols; }
     virtual void OpenSingleMonitor(const std::string& sym, const std::string& acct, char instrument) {
         (void)sym, (void)acct, (void)instrument;

@@ -615,6 +615,32 @@ bool CPositionSummaryFrame::IsCommandEnabled(unsigned id) const { return command
 
 bool CPositionSummaryFrame::OnCommand(unsigned id) {
     ReadSelectionFromView();
+    // The frame's windows for the selected row: order entry, depth, time and sales, charts.
+    if (id == 32775 || id == 32797 || id == 32808 || id == 32817 || id == 33394) {
+        const CPosRow* r = model_.GetSelectedRow();
+        if (r == nullptr || r->Pos == nullptr)
+            return false;
+        IPosShell& sh = *services_.shell;
+        const CPositionItemEx& p = *r->Pos;
+        const std::string chart =
+            r->Quote == nullptr ? std::string() : p.Instrument == 'O' ? r->Quote->Underlying() : r->Quote->Sym;
+        switch (id) {
+        case 32775:
+        case 32797:
+            if (p.Instrument == 'O')
+                sh.OpenOptionsOe(p.Sym, {}, {}, 0);
+            else if (p.Instrument == 'F')
+                sh.OpenDome(p.Sym, {}, {}, 0);
+            else if (id == 32775)
+                sh.OpenLevelOne(p.Sym, {}, p.Acct, 0, r->Quote);
+            else
+                sh.OpenLevelTwo(p.Sym);
+            return true;
+        case 32808: sh.OpenTas(r->QuoteKey); return true;
+        case 32817: if (!chart.empty()) sh.StartChart(chart); return true;
+        default: if (!chart.empty()) sh.OpenStockChart(chart); return true;
+        }
+    }
     if (!IsCommandEnabled(id))
         return false;
     switch (id) {
@@ -673,8 +699,11 @@ void CPositionSummaryFrame::DoubleClickRow(int row, int listColumn) {
         if (r->Pos == nullptr || r->Pos->Sym.empty())
             break;
         std::string side;
-        if (s.ColDblClk && (listColumn == 41 || listColumn == 42))
-            side = r->Pos->Position > 0 ? Res(2710) : Res(2711);
+        if (s.ColDblClk && (listColumn == 41 || listColumn == 42)) {
+            const bool takeJoin = services_.shell->OrderSettings().TakeJoin;
+            const bool buy = listColumn == 42 ? takeJoin : !takeJoin;
+            side = buy ? Res(2709) : r->Pos->Position > 0 ? Res(2710) : Res(2711);
+        }
         if (r->Pos->Instrument == 'O')
             services_.shell->OpenOptionsOe(r->Pos->Sym, side, r->Pos->Acct, 0);
         else if (r->Pos->Instrument == 'F')
@@ -683,9 +712,49 @@ void CPositionSummaryFrame::DoubleClickRow(int row, int listColumn) {
             services_.shell->OpenLevelOne(r->Pos->Sym, side, r->Pos->Acct, 0, r->Quote);
         break;
     }
+    case 5:
+    case 6: {
+        if (r->Pos == nullptr || r->Pos->Sym.empty())
+            break;
+        if (r->Pos->Instrument == 'O')
+            services_.shell->OpenOptionsOe(r->Pos->Sym, {}, r->Pos->Acct, 0);
+        else if (r->Pos->Instrument == 'F')
+            services_.shell->OpenDome(r->Pos->Sym, {}, r->Pos->Acct, 0);
+        else if (s.DoubleClkAct == 5)
+            services_.shell->OpenLevelTwo(r->Pos->Sym);
+        else
+            services_.shell->OpenMiniOe(r->Pos->Sym, r->Pos->Acct);
+        break;
+    }
+    case 7:
+    case 8: {
+        if (r->Quote == nullptr)
+            break;
+        const std::string sym = r->Pos != nullptr && r->Pos->Instrument == 'O' ? r->Quote->Underlying() : r->Quote->Sym;
+        if (s.DoubleClkAct == 7)
+            services_.shell->StartChart(sym);
+        else
+            services_.shell->OpenStockChart(sym);
+        break;
+    }
+    case 9: services_.shell->OpenMdx(r->QuoteKey); break;
+    case 10: {
+        const CPosRow* hit = model_.Item(row);
+        if (hit == nullptr || hit->Pos == nullptr)
+            break;
+        const PosOrderSettings& o = services_.shell->OrderSettings();
+        const int p = hit->Pos->Position;
+        int side = p > 0 ? (o.QtyIsClose ? 2710 : 2709) : p < 0 ? (o.QtyIsClose ? 2709 : 2710)
+                                                               : (o.FlatPrice == Res(2821) ? 2709 : 2711);
+        if (s.ColDblClk && (listColumn == 41 || listColumn == 42)) {
+            const bool buy = listColumn == 42 ? o.TakeJoin : !o.TakeJoin;
+            side = buy ? 2709 : p > 0 ? 2710 : 2711;
+        }
+        hotkeys_->OpenOrderWindowForRow(Res(side), false);
+        break;
+    }
     default: break;
     }
-    (void)row;
 }
 
 QMenu* CPositionSummaryFrame::BuildContextMenu() {

@@ -298,6 +298,18 @@ TEST_F(PositionFrameTest, TheSortIntervalArmsItsTimerAndItsTickResorts) {
     EXPECT_EQ(frame->GetTimerFlags(), 1u);
 }
 
+TEST_F(PositionFrameTest, DoubleClickOpensTheOrderWindowOfTheRow) {
+    frame->Model().Settings().DoubleClkAct = 4;
+    const QRect r = frame->View()->visualRect(frame->View()->model()->index(RowOf("IBM"), 1));
+    QTest::mouseClick(frame->View()->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(frame->View()->viewport(), Qt::LeftButton, {}, r.center());
+    ASSERT_FALSE(shell.opened.empty());
+    EXPECT_EQ(shell.opened.back(), "L1 IBM  A1 0");
+    // Command 33191 (close the whole position) opens it with the closing side and quantity.
+    ASSERT_TRUE(frame->OnCommand(kCloseWhole));
+    EXPECT_EQ(shell.opened.back(), "L1 IBM Sell A1 300");
+}
+
 TEST_F(PositionFrameTest, TotalledColumnsDialogWritesTheTickedIdsThenEndsTheList) {
     std::array<int, 92> cols{};
     cols.fill(-1);
