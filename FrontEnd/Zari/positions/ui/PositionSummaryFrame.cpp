@@ -661,6 +661,13 @@ bool CPositionSummaryFrame::OnCommand(unsigned id) {
         case kSaveFilter: filter_->Save(); return true;
         case kSaveFilterAs: filter_->SaveAs(); return true;
         case kReloadFilter: hotkeys_->reloadFilter(); return true;
+        case kFilterOnCell:
+            if (const CPosRow* r = model_.Item(clickedItem_); r != nullptr && clickedColumn_ >= 1) {
+                const int key = clickedColumn_ - 1;
+                filter_->FilterOnCell(key, tvl::positions::CellText(*r, key, texts_, model_.Options()),
+                                      CellValue(*r, key, model_.Settings().ExpAbs));
+            }
+            return true;
         default: break;
         }
     }

@@ -38,7 +38,17 @@ QVariant CPsTableModel::data(const QModelIndex& index, int role) const {
 QVariant CPsTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
+    if (section >= 0 && section < kListColumns && !headings_[static_cast<std::size_t>(section)].isNull())
+        return headings_[static_cast<std::size_t>(section)];
     return QString::fromStdString(ColumnTitle(section - 1, model_.Texts()));
+}
+
+bool CPsTableModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role) {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kListColumns)
+        return false;
+    headings_[static_cast<std::size_t>(section)] = value.toString();
+    emit headerDataChanged(orientation, section, section);
+    return true;
 }
 
 Qt::ItemFlags CPsTableModel::flags(const QModelIndex& index) const {

@@ -18,6 +18,8 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // The column filter writes its condition into a heading.
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     const CPosRow* RowAt(int row) const;
@@ -29,6 +31,7 @@ public:
 private:
     CPosListModel& model_;
     bool totals_;
+    std::vector<QString> headings_ = std::vector<QString>(kListColumns);
 };
 
 } // namespace tvl::positions

@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -21,11 +23,13 @@
 #include "FrontEnd/Zari/positions/ui/PsSettingsDlg.h"
 #include "FrontEnd/Zari/positions/ui/PsTextSource.h"
 #include "gui/controls/CheckListBox.h"
+#include "gui/controls/HeaderCtrl.h"
 #include "gui/controls/StatusBar.h"
 #include "msg/account/Position.h"
 #include "msg/account/TextRplyMsg.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/ResourceText.h"
+#include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
 #include "tests/FrontEnd/Zari/positions/PosFixture.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempWorkDir.h"
@@ -45,6 +49,7 @@ protected:
     std::vector<std::string> registered;
     std::vector<std::string> quotesAsked;
     CHotKeyRow closeKey;
+    tvltest::FakeCacheHost host;
 
     void SetUp() override {
         ASSERT_TRUE(OpenResourceLibrary("ENG"));
@@ -65,6 +70,7 @@ protected:
         s.settingsFile = file;
         s.globalFile = (dir.path() / "Global.ini").string();
         s.instance = 1;
+        s.filterHost = &host;
         s.registerPositions = [this](std::uint32_t, const std::vector<std::string>& accts, bool) {
             registered = accts;
         };
@@ -308,6 +314,31 @@ TEST_F(PositionFrameTest, DoubleClickOpensTheOrderWindowOfTheRow) {
     // Command 33191 (close the whole position) opens it with the closing side and quantity.
     ASSERT_TRUE(frame->OnCommand(kCloseWhole));
     EXPECT_EQ(shell.opened.back(), "L1 IBM Sell A1 300");
+}
+
+TEST_F(PositionFrameTest, FilteringOnACellKeepsTheRowsOfThatValueAndMarksTheHeading) {
+    const QRect r = frame->View()->visualRect(frame->View()->model()->index(RowOf("MSFT"), 2));
+    QTest::mouseClick(frame->View()->viewport(), Qt::RightButton, {}, r.center());
+    if (QMenu* menu = frame->findChild<QMenu*>())
+        menu->close();
+    ASSERT_TRUE(frame->IsCommandEnabled(kFilterOnCell));
+    ASSERT_TRUE(frame->OnCommand(kFilterOnCell));
+    ASSERT_EQ(frame->View()->model()->rowCount(), 1);
+    EXPECT_EQ(Cell(0, 0), "MSFT");
+    auto* header = static_cast<CTvlHeaderCtrl*>(frame->View()->horizontalHeader());
+    EXPECT_TRUE(header->GetItemText(2).contains("A2")) << header->GetItemText(2).toStdString();
+    EXPECT_TRUE(frame->IsCommandEnabled(kClearFilter));
+    // Clearing offers to save the changed filter first: the trader says No.
+    QString asked;
+    QTimer::singleShot(0, [&asked] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked = box->text();
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    ASSERT_TRUE(frame->OnCommand(kClearFilter));
+    EXPECT_FALSE(asked.isEmpty());
+    EXPECT_EQ(frame->View()->model()->rowCount(), 2);
 }
 
 TEST_F(PositionFrameTest, TotalledColumnsDialogWritesTheTickedIdsThenEndsTheList) {
