@@ -111,8 +111,6 @@ std::string CPosCommands::DefaultCloseDestination(const CQuoteInfo* quote) {
 }
 
 void CPosCommands::ClosePositions(int percent, int kind, bool marketOnClose, bool priced) {
-    const PosOrderSettings& s = shell_.OrderSettings();
-    (void)s;
     int kindText = 0;
     switch (kind) {
     case 20: kindText = 6474; break;

@@ -64,10 +64,6 @@ private:
     const CPosListModel& model_;
 };
 
-std::string FormatOne(const std::string& format, const std::string& arg) {
-    const std::size_t at = format.find("%s");
-    return at == std::string::npos ? format + arg : format.substr(0, at) + arg + format.substr(at + 2);
-}
 } // namespace
 
 // ---- the list view's drags ----
