@@ -207,10 +207,10 @@ CPositionSummaryFrame::~CPositionSummaryFrame() {
     delete takeCentralWidget();
     delete tableModel_;
     delete totalsModel_;
+    const std::string last = filter_ != nullptr ? filter_->LastFileName() : model_.Settings().LastFilter;
     if (!services_.settingsFile.empty())
         for (const char* section : {"PositionSummary-1", "PositionSummary-0"})
-            WritePrivateProfileString(section, "LastFilter", model_.Settings().LastFilter.c_str(),
-                                      services_.settingsFile.c_str());
+            WritePrivateProfileString(section, "LastFilter", last.c_str(), services_.settingsFile.c_str());
 }
 
 std::string CPositionSummaryFrame::Res(int id) const { return texts_.ResString(id); }
@@ -330,14 +330,20 @@ void CPositionSummaryFrame::ApplyColumns(QTableView* view) {
     const int lead = model_.Tab() == 1 ? view_->verticalHeader()->defaultSectionSize() : 0;
     view->setColumnWidth(0, lead);
     view->setColumnWidth(91, 70);
-    // Display order: position k + 1 shows the column of id Order[k].
-    for (int k = 0; k < 90; ++k) {
+    // Display order from the order array. A stored order may name an id twice (a short list is
+    // filled up by position): each column is shown once, at the first place that names it, and
+    // the columns no place names follow.
+    std::vector<bool> placed(kColumnCount, false);
+    int next = 1;
+    for (int k = 0; k < 91; ++k) {
         const int id = s.Order[static_cast<std::size_t>(k)];
-        if (id < 0 || id >= kColumnCount)
+        if (id < 0 || id >= kColumnCount || placed[static_cast<std::size_t>(id)])
             continue;
+        placed[static_cast<std::size_t>(id)] = true;
         const int from = h->visualIndex(id + 1);
-        if (from != k + 1)
-            h->moveSection(from, k + 1);
+        if (from != next)
+            h->moveSection(from, next);
+        ++next;
     }
     syncing_ = false;
 }
@@ -846,7 +852,8 @@ void CPositionSummaryFrame::SaveViewSettings(bool toTemplate) {
     const QRect g = geometry();
     frameValues_.WindowPos = std::to_string(g.left()) + " " + std::to_string(g.top()) + " " +
                              std::to_string(g.left() + g.width()) + " " + std::to_string(g.top() + g.height());
-    SavePsSettings(s, frameValues_, m_strSection, toTemplate, services_.settingsFile, s.StartupFilter, {},
+    const std::string filterFile = filter_ != nullptr ? filter_->FileName() : s.StartupFilter;
+    SavePsSettings(s, frameValues_, m_strSection, toTemplate, services_.settingsFile, filterFile, {},
                    services_.globalFile);
 }
 

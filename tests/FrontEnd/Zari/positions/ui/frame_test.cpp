@@ -341,6 +341,32 @@ TEST_F(PositionFrameTest, FilteringOnACellKeepsTheRowsOfThatValueAndMarksTheHead
     EXPECT_EQ(frame->View()->model()->rowCount(), 2);
 }
 
+TEST_F(PositionFrameTest, TheStoredColumnOrderIsShownAndSavedBack) {
+    WritePrivateProfileString("PositionSummary-2", "TraderCols", "4 0 1", file.c_str());
+    PsFrameServices s;
+    s.data = &data;
+    s.shell = &shell;
+    s.gate = &gate;
+    s.settingsFile = file;
+    s.globalFile = (dir.path() / "Global.ini").string();
+    s.instance = 2;
+    std::unique_ptr<CPositionSummaryFrame> second(
+        static_cast<CPositionSummaryFrame*>(CreatePositionSummaryFrame(s)));
+    second->StartUp();
+    QHeaderView* h = second->View()->horizontalHeader();
+    EXPECT_EQ(h->logicalIndex(1), 5);  // id 4 first after the hidden leading column
+    EXPECT_EQ(h->logicalIndex(2), 1);
+    EXPECT_EQ(h->logicalIndex(3), 2);
+    EXPECT_EQ(second->VisibleColumnIds().front(), 4);
+    second->SaveSettings(2);
+    const std::string cols = GetPrivateProfileString("PositionSummary-2", "TraderCols", "", file.c_str());
+    // The repeated 4 keeps its first place; the 2 that no place named is kept at the end.
+    EXPECT_EQ(cols.substr(0, 12), "4 0 1 3 5 6 ");
+    EXPECT_NE(cols.find(" 2 "), std::string::npos);
+    // Only window 1 writes the template: this save left it alone.
+    EXPECT_EQ(GetPrivateProfileString("PositionSummary-0", "TraderCols", "?", file.c_str()), "?");
+}
+
 TEST_F(PositionFrameTest, TotalledColumnsDialogWritesTheTickedIdsThenEndsTheList) {
     std::array<int, 92> cols{};
     cols.fill(-1);
