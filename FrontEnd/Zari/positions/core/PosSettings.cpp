@@ -157,7 +157,7 @@ void LoadPsSettings(PsSettings& s, PsFrameValues& frame, const std::string& sect
 }
 
 bool SavePsSettings(const PsSettings& s, const PsFrameValues& frame, const std::string& section, bool toTemplate,
-                    const std::string& file, const std::string& filterFile, const PsAllocationValues& alloc,
+                    const std::string& file, const std::string& filterFile, const PsAllocationValues* alloc,
                     const std::string& globalFile) {
     std::string target = section;
     if (toTemplate) {
@@ -196,14 +196,16 @@ bool SavePsSettings(const PsSettings& s, const PsFrameValues& frame, const std::
     io.Put("ColumnsConverted", "1");
     io.PutBool("ColDblClk", s.ColDblClk);
     io.PutBool("ExpAbs", s.ExpAbs);
-    const std::string allocSection = "Allocation";
-    const Io g{allocSection, globalFile};
-    g.PutBool("AllocOldClear", alloc.OldClear);
-    g.PutBool("AllocEnforceTotalQty", alloc.EnforceTotalQty);
-    g.PutBool("AllocNewClear", alloc.NewClear);
-    g.PutBool("AllocNonClear", alloc.NonClear);
-    g.PutBool("AllocAutoBuyToCvr", alloc.AutoBuyToCvr);
-    g.Put("Template", alloc.Template);
+    if (alloc != nullptr && !globalFile.empty()) {
+        const std::string allocSection = "Allocation";
+        const Io g{allocSection, globalFile};
+        g.PutBool("AllocOldClear", alloc->OldClear);
+        g.PutBool("AllocEnforceTotalQty", alloc->EnforceTotalQty);
+        g.PutBool("AllocNewClear", alloc->NewClear);
+        g.PutBool("AllocNonClear", alloc->NonClear);
+        g.PutBool("AllocAutoBuyToCvr", alloc->AutoBuyToCvr);
+        g.Put("Template", alloc->Template);
+    }
     if (!frame.Minimised && !frame.Maximised && !frame.WindowPos.empty()) {
         io.Put("WindowPos", frame.WindowPos);
         Io{std::string(kTemplate), file}.Put("WindowPos", frame.WindowPos);

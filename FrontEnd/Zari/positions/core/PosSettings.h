@@ -67,9 +67,10 @@ const std::array<const char*, 29>& ObsoletePsKeys();
 void LoadPsSettings(PsSettings& s, PsFrameValues& frame, const std::string& section, const std::string& file);
 // Writes the window's settings into section; toTemplate writes only for "PositionSummary-1",
 // then into "PositionSummary-0". False when nothing was written. filterFile: the column filter's
-// file, stored as StartupFilter while RestoreFilter is on. globalFile: the allocation keys' file.
+// file, stored as StartupFilter while RestoreFilter is on. alloc: the settings store's allocation
+// values, written to globalFile; null writes none (so values the window never read are not reset).
 bool SavePsSettings(const PsSettings& s, const PsFrameValues& frame, const std::string& section, bool toTemplate,
-                    const std::string& file, const std::string& filterFile, const PsAllocationValues& alloc,
+                    const std::string& file, const std::string& filterFile, const PsAllocationValues* alloc,
                     const std::string& globalFile);
 
 // The blank-separated integer lists of TraderCols, TraderWidths and TotalCols (at most 511

@@ -853,8 +853,11 @@ void CPositionSummaryFrame::SaveViewSettings(bool toTemplate) {
     frameValues_.WindowPos = std::to_string(g.left()) + " " + std::to_string(g.top()) + " " +
                              std::to_string(g.left() + g.width()) + " " + std::to_string(g.top() + g.height());
     const std::string filterFile = filter_ != nullptr ? filter_->FileName() : s.StartupFilter;
-    SavePsSettings(s, frameValues_, m_strSection, toTemplate, services_.settingsFile, filterFile, {},
-                   services_.globalFile);
+    PsAllocationValues alloc;
+    if (services_.allocationValues)
+        alloc = services_.allocationValues();
+    SavePsSettings(s, frameValues_, m_strSection, toTemplate, services_.settingsFile, filterFile,
+                   services_.allocationValues ? &alloc : nullptr, services_.globalFile);
 }
 
 void CPositionSummaryFrame::CloseWindow() {

@@ -51,6 +51,8 @@ struct PsFrameServices {
     std::function<CHotKeyRow*(unsigned command)> findHotkey;
     std::function<std::string()> captionPrefix;
     int clickDrag = 0;                 // [General] ClickDrag
+    // The settings store's allocation values, written with the window's settings (null: none).
+    std::function<PsAllocationValues()> allocationValues;
     // The column filter's texts and dialogs come through it; null: the window has no filter.
     const tvl::cache::ICacheHost* filterHost = nullptr;
 };

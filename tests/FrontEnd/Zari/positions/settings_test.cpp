@@ -37,7 +37,10 @@ TEST_F(Settings, RoundTripKeepsEveryValue) {
     s.RqDlgY = 20;
     f.LinkGroup = 3;
     f.Topmost = true;
-    ASSERT_TRUE(SavePsSettings(s, f, "PositionSummary-2", false, file, "f.flt", {}, global));
+    PsAllocationValues alloc;
+    alloc.NewClear = true;
+    alloc.Template = "T1";
+    ASSERT_TRUE(SavePsSettings(s, f, "PositionSummary-2", false, file, "f.flt", &alloc, global));
     PsSettings r;
     PsFrameValues g;
     LoadPsSettings(r, g, "PositionSummary-2", file);
@@ -56,6 +59,12 @@ TEST_F(Settings, RoundTripKeepsEveryValue) {
     EXPECT_EQ(Get("PositionSummary-2", "StartupFilter"), "");  // RestoreFilter off
     EXPECT_EQ(Get("PositionSummary-2", "ControlBars"), "1,1,0,1");
     EXPECT_EQ(GetPrivateProfileString("Allocation", "AllocOldClear", "?", global.c_str()), "0");
+    EXPECT_EQ(GetPrivateProfileString("Allocation", "AllocNewClear", "?", global.c_str()), "1");
+    EXPECT_EQ(GetPrivateProfileString("Allocation", "Template", "?", global.c_str()), "T1");
+    // Without the store's values nothing of the allocation section is touched.
+    WritePrivateProfileString("Allocation", "AllocNewClear", "1", global.c_str());
+    SavePsSettings(s, f, "PositionSummary-2", false, file, "", nullptr, global);
+    EXPECT_EQ(GetPrivateProfileString("Allocation", "AllocNewClear", "?", global.c_str()), "1");
 }
 
 TEST_F(Settings, FiveTraderColsFillTheRestByPosition) {
@@ -72,9 +81,9 @@ TEST_F(Settings, FiveTraderColsFillTheRestByPosition) {
 TEST_F(Settings, OnlyWindowOneWritesTheTemplateAndTheTemplateGetsNoFrameKeys) {
     PsSettings s;
     PsFrameValues f;
-    EXPECT_FALSE(SavePsSettings(s, f, "PositionSummary-3", true, file, "", {}, global));
+    EXPECT_FALSE(SavePsSettings(s, f, "PositionSummary-3", true, file, "", nullptr, global));
     EXPECT_EQ(Get("PositionSummary-0", "SkinTheme"), "<none>");
-    EXPECT_TRUE(SavePsSettings(s, f, "PositionSummary-1", true, file, "", {}, global));
+    EXPECT_TRUE(SavePsSettings(s, f, "PositionSummary-1", true, file, "", nullptr, global));
     EXPECT_EQ(Get("PositionSummary-0", "SkinTheme"), "100");
     EXPECT_EQ(Get("PositionSummary-0", "LinkGroup"), "<none>");
     EXPECT_EQ(Get("PositionSummary-0", "RqDlgPos"), "<none>");
@@ -83,7 +92,7 @@ TEST_F(Settings, OnlyWindowOneWritesTheTemplateAndTheTemplateGetsNoFrameKeys) {
 TEST_F(Settings, EverySaveRemovesTheObsoleteKeys) {
     for (const char* key : ObsoletePsKeys())
         WritePrivateProfileString("PositionSummary-2", key, "x", file.c_str());
-    SavePsSettings({}, {}, "PositionSummary-2", false, file, "", {}, global);
+    SavePsSettings({}, {}, "PositionSummary-2", false, file, "", nullptr, global);
     for (const char* key : ObsoletePsKeys())
         EXPECT_EQ(Get("PositionSummary-2", key), "<none>") << key;
 }
