@@ -2,6 +2,8 @@
 // empty reply.
 #include "testserver/ServerImpl.h"
 
+#include <algorithm>
+
 namespace tvl::testserver {
 
 bool TestServer::Impl::MayRegister(const Conn& c, const std::string& object) const {
@@ -386,6 +388,14 @@ void TestServer::Impl::FillPosition(tvl::msg::account::PositionData& m, const st
     m.DayOpeningPos = p.OpeningPosition;
     m.ClosePrice = p.ClosePrice;
     m.PositionCost = p.OpeningPosition * p.ClosePrice;
+    // Realized P&L of the quantity closed today, at the average prices of each side (the carried
+    // position counts at its close price).
+    const int longQty = std::max(0, p.OpeningPosition) + p.SharesBot;
+    const int shortQty = std::max(0, -p.OpeningPosition) + p.SharesSld;
+    const double longCost = std::max(0, p.OpeningPosition) * p.ClosePrice + p.DollarsBot;
+    const double shortCost = std::max(0, -p.OpeningPosition) * p.ClosePrice + p.DollarsSld;
+    const int closed = std::min(longQty, shortQty);
+    m.Real = closed > 0 ? closed * (shortCost / shortQty - longCost / longQty) : 0.0;
 }
 
 void TestServer::Impl::SeedOvernightPositions() {

@@ -199,6 +199,27 @@ TEST_F(ServerTest, MarketOrderRunsToTradeAndPosition) {
     EXPECT_NEAR(pos->DollarsBot, 100 * trade->ExecPrice, 1e-6);
 }
 
+TEST_F(ServerTest, PositionsCarryTheRealizedPnlOfTheClosedQuantity) {
+    TestClient cs;
+    LogInCs(cs);
+    ASSERT_TRUE(SendOrder(cs, MsgReasons::Create, 'B', 100, PriceTypes::Mkt, 0.0));
+    auto bought = TestClient::As<CTradeUpdateMsg>(cs.ReceiveType(MsgTypes::TradeUpdateMsg));
+    ASSERT_TRUE(bought);
+    auto open = TestClient::As<CPositionMsg>(cs.ReceiveType(MsgTypes::PositionMsg));
+    ASSERT_TRUE(open);
+    EXPECT_DOUBLE_EQ(open->Real, 0.0);
+    ASSERT_TRUE(SendOrder(cs, MsgReasons::Create, 'S', 100, PriceTypes::Mkt, 0.0));
+    auto sold = TestClient::As<CTradeUpdateMsg>(cs.ReceiveType(MsgTypes::TradeUpdateMsg));
+    ASSERT_TRUE(sold);
+    auto flat = TestClient::As<CPositionMsg>(cs.ReceiveType(MsgTypes::PositionMsg));
+    ASSERT_TRUE(flat);
+    EXPECT_EQ(flat->SharesSld, 100);
+    // The carried position counts at its close price in the average cost of the long side.
+    const int carried = std::max(0, flat->OpeningPosition);
+    const double avgLong = (carried * flat->ClosePrice + 100 * bought->ExecPrice) / (carried + 100);
+    EXPECT_NEAR(flat->Real, 100 * (sold->ExecPrice - avgLong), 1e-6);
+}
+
 TEST_F(ServerTest, RestingLimitOrderIsCancelledOnceAndBadOrdersAreRejected) {
     TestClient cs;
     LogInCs(cs);

@@ -13,6 +13,7 @@
 #include "FrontEnd/Zari/cache/LevelTwoInfo.h"
 #include "FrontEnd/Zari/cache/OrderedMap.h"
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
+#include "FrontEnd/Zari/positions/rows/PosRow.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/cache/SmallRecords.h"
 #include "FrontEnd/Zari/cache/SpreadInfo.h"
@@ -74,19 +75,6 @@ class COrderFix {
 public:
     std::string Text;
     void Parse(const std::string& text) { Text = text; }
-};
-
-// One leg of a multi-leg spread: the leg symbol's position and trades.
-class CPosRow {
-public:
-    bool Spread = true;
-    std::string SpreadId;
-    std::string Currency;
-    std::string GroupId;
-    std::string BoGroupId;
-    std::string Description;
-    CPositionItemEx Position;
-    std::vector<CTradeUpdateItem*> Trades;  // not owned
 };
 
 class CTickSizeRow {

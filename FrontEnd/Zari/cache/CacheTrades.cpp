@@ -19,8 +19,8 @@ tvl::cache::TradeMap* CBaseCache::GetTradeMap(char cls) {
 }
 
 void CBaseCache::FillSpreadRow(CPosRow& row, const CTradeUpdateItem& trade) {
-    row.Spread = true;
-    row.SpreadId = trade.SpreadId;
+    row.Fixed = true;
+    row.SpreadKey = trade.SpreadId;
     if (const auto* cur = m_mapSymCurrency.Find(trade.Sym))
         row.Currency = *cur;
     if (auto* acct = m_mapAccounts.Find(trade.Acct)) {
@@ -28,10 +28,11 @@ void CBaseCache::FillSpreadRow(CPosRow& row, const CTradeUpdateItem& trade) {
         row.BoGroupId = (*acct)->BoGroupId;
         row.Description = (*acct)->Description;
     }
-    row.Position.Instrument = trade.Instrument;
-    row.Position.Acct = trade.Acct;
-    row.Position.Sym = trade.Sym;
-    row.Position.Flags |= 0x1;
+    CPositionItemEx& pos = row.OwnPosition();
+    pos.Instrument = trade.Instrument;
+    pos.Acct = trade.Acct;
+    pos.Sym = trade.Sym;
+    pos.Flags |= 0x1;
 }
 
 CPosRow* CBaseCache::FindOrCreateSpreadRow(const CTradeUpdateItem& trade) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 
 namespace tvl::monitor {
 namespace {
@@ -68,6 +69,27 @@ bool CPsFilter::MatchesRow(IFilterRow& row) {
     });
     row.SetPasses(result);
     return result;
+}
+
+void CPsFilter::FilterOnCell(int key, const std::string& text, double value) {
+    if (text.empty())
+        return;
+    CFilterItem* item = Find(key);
+    if (item == nullptr) {
+        StoreNew(key, std::make_unique<CFilterItem>());
+        item = Find(key);
+    } else {
+        item->Clear();
+    }
+    item->m_nKind = GetColumnType(key);
+    item->m_strPattern = text;
+    if (item->m_nKind == 1)
+        item->m_dNumber = value;
+    else if (item->m_nKind == 3)
+        item->AddValue(text);
+    Modified = true;
+    RewriteHeading(key);
+    owner_.RebuildList();
 }
 
 int COrFilter::GetColumnType(int key) const {

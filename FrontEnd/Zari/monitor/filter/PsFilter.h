@@ -12,6 +12,10 @@ public:
     int GetListKind(int key) const override;
     bool IsSymbolColumn(int key) const override { return key == 0 || key == 58; }
     bool MatchesRow(IFilterRow& row);
+    // Filters a column on one cell's text: the column's condition is cleared (or made), takes the
+    // text, the cell's value for a number column, the text into its value set for a text column;
+    // the heading shows it and the list is rebuilt. An empty text does nothing.
+    void FilterOnCell(int key, const std::string& text, double value);
 
 protected:
     int ItemForKey(int key) const override { return key + 1; }

@@ -52,8 +52,8 @@ TEST_F(CacheTrades, SpreadTradesShareTheRowOfTheirLegSymbol) {
     EXPECT_EQ(Row("S1", "LEG1")->Trades.size(), 2u);
     EXPECT_EQ(Row("S1", "LEG2")->Trades.size(), 1u);
     EXPECT_EQ(Row("S1", "LEG1")->GroupId, "G1");
-    EXPECT_EQ(Row("S1", "LEG1")->Position.Flags & 0x1, 0x1);
-    EXPECT_EQ(Row("S1", "LEG1")->Position.Instrument, 'O');
+    EXPECT_EQ(Row("S1", "LEG1")->Pos->Flags & 0x1, 0x1);
+    EXPECT_EQ(Row("S1", "LEG1")->Pos->Instrument, 'O');
     EXPECT_TRUE(cache.m_mapChangedSpreads.Contains("S1"));
 
     cache.m_mapChangedSpreads.clear();

@@ -1,0 +1,186 @@
+// The position summary window (kind 106): the list of positions or spreads over the Qt-free list
+// model, the totals bar, the tab bar, the status panes with totals, the header strip that moves a
+// window without a title bar, sort timers, replies to its requests, hotkeys and commands, the
+// settings sheet, the clipboard and drag texts, and printing to PDF.
+#pragma once
+#include <QTableView>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "FrontEnd/Zari/positions/core/PosCommands.h"
+#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
+
+class CHotKeyRow;
+class CTvlHeaderCtrl;
+class QMenu;
+
+namespace tvl::cache {
+class ICacheHost;
+}
+namespace tvl::monitor {
+class CHeaderFilterOwner;
+class CPsFilter;
+}
+class QTabBar;
+class QVBoxLayout;
+
+namespace tvl::positions {
+
+class CPsDelegate;
+class CPsTableModel;
+
+// What the window registry hands a new position window.
+struct PsFrameServices {
+    IPositionData* data = nullptr;
+    IPosShell* shell = nullptr;
+    IPosOrderGate* gate = nullptr;
+    const IPosTexts* texts = nullptr;  // null: the language library's texts and the user's formats
+    std::string settingsFile;          // the window-settings file; empty: nothing read or written
+    std::string globalFile;            // ".\$TvlGlobal.ini"
+    int instance = 1;                  // "PositionSummary-%d"
+    bool otherWindowOpen = false;
+    bool managerMode = false;
+    bool accountDetail = false;
+    bool listOE = false;
+    // Registration of type 35 for the accounts on behalf of the window (CFrameList::RegisterKeys).
+    std::function<void(std::uint32_t window, const std::vector<std::string>& accounts, bool reg)> registerPositions;
+    // A level 1 quote request for one symbol (null: windows do not request their own quotes).
+    std::function<void(std::uint32_t window, const std::string& symbol, char instrument, bool reg)> requestQuote;
+    // The hotkey of a command id of either hotkey range (null: none).
+    std::function<CHotKeyRow*(unsigned command)> findHotkey;
+    std::function<std::string()> captionPrefix;
+    int clickDrag = 0;                 // [General] ClickDrag
+    // The settings store's allocation values, written with the window's settings (null: none).
+    std::function<PsAllocationValues()> allocationValues;
+    // The column filter's texts and dialogs come through it; null: the window has no filter.
+    const tvl::cache::ICacheHost* filterHost = nullptr;
+};
+
+// The list: drags out the rows' drag text, or (with Alt) moves one row.
+class CPsListView : public QTableView {
+    Q_OBJECT
+public:
+    explicit CPsListView(QWidget* parent = nullptr) : QTableView(parent) {}
+    std::function<std::string()> dragText;
+    std::function<void(int from, int to)> moveRow;
+    // The text of the last drag started (for tests; QDrag runs its own loop).
+    std::string lastDragText;
+    bool startDrags = true;
+
+protected:
+    void startDrag(Qt::DropActions actions) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+};
+
+class CPositionSummaryFrame : public CBaseFrame {
+    Q_OBJECT
+public:
+    static constexpr int kWindowKind = 106;
+
+    explicit CPositionSummaryFrame(const PsFrameServices& services, QWidget* parent = nullptr);
+    ~CPositionSummaryFrame() override;
+
+    void SetCaption(const std::string& text) override;
+    void StartUp() override;
+    void OnSubscribedData(CBaseMsg* msg, void* item) override;
+    void OnReply(CBaseMsg* msg) override;
+    void CloseWindow() override;
+    void SaveAndClose(int number) override;
+    void SaveSettings(int number) override;
+    void OnSettingsChanged(int a, int b) override;
+    void Resubscribe() override;
+    void OnSlowTick() override;
+    void OnTimer5s() override { SortTick(0); }
+    void OnTimer10s() override { SortTick(1); }
+    void OnTimer15s() override { SortTick(2); }
+    void OnTimer30s() override { SortTick(3); }
+    void OnTimer60s() override { SortTick(4); }
+    void OnTimer300s() override { SortTick(5); }
+    void OnCacheRefresh() override;
+    void OnOptionRatesApplied() override;
+    void OnPositionSettingsChanged() override;
+    void OnAcctReply() override;
+    void OnLoggedIn() override;
+
+    // A menu, key or hotkey command; false when it is not the window's or is disabled.
+    bool OnCommand(unsigned id);
+    bool IsCommandEnabled(unsigned id) const;
+    // A hotkey command id of either range: action hotkeys act on the window, order hotkeys send.
+    bool OnHotkeyCommand(unsigned id, bool secondRange);
+    void SwitchTab(int tab);
+    void DoubleClickRow(int row, int listColumn);
+    void CopyToClipboard();
+    bool PrintToPdf(const std::string& path, bool selectionOnly);
+    // Runs the settings sheet; applied and saved when accepted. The hook sees the open sheet.
+    bool EditSettings();
+    std::function<void(QDialog&)> onSettingsSheet;
+    void ApplySettings();
+    void RefreshView();
+    void SaveViewSettings(bool toTemplate);
+
+    CPosListModel& Model() { return model_; }
+    CPosCommands& Commands() { return *commands_; }
+    CPosHotkeys& Hotkeys() { return *hotkeys_; }
+    CPsListView* View() const { return view_; }
+    QTableView* TotalsView() const { return totals_; }
+    QTabBar* Tabs() const { return tabs_; }
+    const std::string& Section() const { return m_strSection; }
+    PsFrameValues& FrameValues() { return frameValues_; }
+    PsCommandState CommandState() const;
+    // The right-button menu for the last right-clicked cell; its actions carry their command ids
+    // in the "command" property.
+    QMenu* BuildContextMenu();
+    tvl::monitor::CPsFilter* Filter() const { return filter_.get(); }
+    std::vector<int> VisibleColumnIds() const;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildUi();
+    void ApplyColumns(QTableView* view);
+    void ApplyTotalRowPos();
+    void UpdateStatusPanes();
+    void UpdateSortTimer();
+    void SortTick(int index);
+    void PushSelectionToView();
+    void ReadSelectionFromView();
+    void OnModelChanged();
+    void ShowWarning(int textId, const std::string& text = {});
+    std::string Res(int id) const;
+
+    PsFrameServices services_;
+    std::unique_ptr<tvl::monitor::CHeaderFilterOwner> filterOwner_;
+    std::unique_ptr<tvl::monitor::CPsFilter> filter_;
+    std::unique_ptr<IPosTexts> ownTexts_;
+    const IPosTexts& texts_;
+    CPosListModel model_;
+    std::unique_ptr<CPosHotkeys> hotkeys_;
+    std::unique_ptr<CPosCommands> commands_;
+    PsFrameValues frameValues_;
+    CPsListView* view_ = nullptr;
+    QTableView* totals_ = nullptr;
+    CPsTableModel* tableModel_ = nullptr;
+    CPsTableModel* totalsModel_ = nullptr;
+    CPsDelegate* delegate_ = nullptr;
+    CTvlHeaderCtrl* header_ = nullptr;
+    QTabBar* tabs_ = nullptr;
+    QVBoxLayout* layout_ = nullptr;
+    bool syncing_ = false;
+    bool saving_ = false;
+    bool resetPending_ = false;
+    int headerColumn_ = -1;
+    int clickedItem_ = -1, clickedColumn_ = -1;
+    QPoint headerPress_;
+    QPoint headerOffset_;
+    bool headerDown_ = false;
+};
+
+// The window registry's creator of a position window (StartUp is the registry's call after it).
+CBaseFrame* CreatePositionSummaryFrame(const PsFrameServices& services, QWidget* parent = nullptr);
+
+} // namespace tvl::positions

@@ -1,0 +1,387 @@
+// The position summary window driven by scripted position messages: registration, rows and totals
+// from fills, header sorting, keys (copy, separators), a close hotkey that flattens the position,
+// the spreads tab, replies, the settings sheet and PDF printing, with screenshots.
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
+#include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
+#include "FrontEnd/Zari/positions/ui/PsSettingsDlg.h"
+#include "FrontEnd/Zari/positions/ui/PsTextSource.h"
+#include "gui/controls/CheckListBox.h"
+#include "gui/controls/HeaderCtrl.h"
+#include "gui/controls/StatusBar.h"
+#include "msg/account/Position.h"
+#include "msg/account/TextRplyMsg.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/ResourceText.h"
+#include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
+#include "tests/FrontEnd/Zari/positions/PosFixture.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/TempWorkDir.h"
+
+namespace {
+
+using namespace tvl::positions;
+
+class PositionFrameTest : public ::testing::Test {
+protected:
+    tvltest::TempWorkDir dir;
+    postest::FakeData data;
+    postest::Shell shell;
+    postest::Gate gate;
+    std::unique_ptr<CPositionSummaryFrame> frame;
+    std::string file;
+    std::vector<std::string> registered;
+    std::vector<std::string> quotesAsked;
+    CHotKeyRow closeKey;
+    tvltest::FakeCacheHost host;
+
+    void SetUp() override {
+        ASSERT_TRUE(OpenResourceLibrary("ENG"));
+        data.Account("A1");
+        data.Account("A2", "G2");
+        Fill("IBM", "A1", 300, 0, 150.25);
+        Fill("MSFT", "A2", 0, 200, 410.10);
+        data.Quote("IBM", 'E', 151.00);
+        data.Quote("MSFT", 'E', 409.50);
+        file = (dir.path() / "Win.ini").string();
+        WritePrivateProfileString("PositionSummary-1", "TotalRowPos", "1", file.c_str());
+        WritePrivateProfileString("PositionSummary-1", "TotalCols", "2 3 4 6 25", file.c_str());
+        WritePrivateProfileString("PositionSummary-1", "TraderWidths", "70 60 70 70 80 90 90 60 90 90", file.c_str());
+        PsFrameServices s;
+        s.data = &data;
+        s.shell = &shell;
+        s.gate = &gate;
+        s.settingsFile = file;
+        s.globalFile = (dir.path() / "Global.ini").string();
+        s.instance = 1;
+        s.filterHost = &host;
+        s.registerPositions = [this](std::uint32_t, const std::vector<std::string>& accts, bool) {
+            registered = accts;
+        };
+        s.requestQuote = [this](std::uint32_t, const std::string& sym, char, bool) { quotesAsked.push_back(sym); };
+        closeKey = CHotKeyRow();
+        closeKey.Kind = hk::kKindOrder;
+        closeKey.Action = 7;
+        closeKey.Symbol = "Current";
+        closeKey.Account = "Current";
+        closeKey.Destination = "Default";
+        closeKey.Tif = "DAY";
+        closeKey.LimitBase = "151.00";
+        closeKey.OrderType = 5;
+        closeKey.RepeatCount = 1;
+        closeKey.Currency = "Default";
+        s.findHotkey = [this](unsigned id) { return id == 40100 ? &closeKey : nullptr; };
+        frame.reset(static_cast<CPositionSummaryFrame*>(CreatePositionSummaryFrame(s)));
+        frame->resize(1000, 320);
+        frame->show();
+        frame->StartUp();
+    }
+
+    // A fill of the position, as the cache would apply it and push it on.
+    CPositionItemEx& Fill(const std::string& sym, const std::string& acct, int bought, int sold, double price) {
+        CPositionItemEx* rec = nullptr;
+        for (auto& p : data.positions)
+            if (p->Sym == sym && p->Acct == acct)
+                rec = p.get();
+        if (rec == nullptr)
+            rec = &data.Position(sym, acct, 0);
+        rec->SharesBot += bought;
+        rec->SharesSld += sold;
+        rec->DollarsBot += bought * price;
+        rec->DollarsSld += sold * price;
+        rec->TicketsBot += bought > 0;
+        rec->TicketsSld += sold > 0;
+        rec->ComputeRunningValues();
+        rec->Real = rec->Position == 0 ? rec->DollarsSld - rec->DollarsBot : 0.0;
+        return *rec;
+    }
+    void Push(CPositionItemEx& rec) {
+        CPositionMsg m;
+        m.MsgType = 35;
+        m.Sym = rec.Sym;
+        m.Acct = rec.Acct;
+        frame->OnSubscribedData(&m, &rec);
+        QApplication::processEvents();
+    }
+    QString Cell(int row, int id) const {
+        auto* m = frame->View()->model();
+        return m->data(m->index(row, id + 1)).toString();
+    }
+    int RowOf(const QString& sym) const {
+        for (int r = 0; r < frame->View()->model()->rowCount(); ++r)
+            if (Cell(r, 0) == sym)
+                return r;
+        return -1;
+    }
+    void ClickRow(int row) {
+        QTableView* v = frame->View();
+        const QRect r = v->visualRect(v->model()->index(row, 1));
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    QString Status(int pane) const { return frame->GetStatusBar()->GetPaneText(pane); }
+};
+
+TEST_F(PositionFrameTest, OpensWithRowsTotalsAndRegistration) {
+    EXPECT_EQ(frame->GetWindowKind(), 106);
+    EXPECT_EQ(registered, (std::vector<std::string>{"A1", "A2"}));
+    ASSERT_EQ(frame->View()->model()->rowCount(), 2);
+    // Sorted by account at start-up.
+    EXPECT_EQ(Cell(0, 0), "IBM");
+    EXPECT_EQ(Cell(1, 4), "(200)");
+    EXPECT_TRUE(frame->TotalsView()->isVisible());
+    auto* t = frame->TotalsView()->model();
+    EXPECT_EQ(t->data(t->index(0, 5)).toString(), "100");  // 300 - 200
+    EXPECT_EQ(t->data(t->index(0, 26)).toString(), "500");
+    EXPECT_FALSE(Status(1).isEmpty());
+    tvltest::SaveScreenshot(frame.get(), "positions_tab");
+}
+
+TEST_F(PositionFrameTest, FillsUpdateRowsAndTotalsAndNewPositionsAskForQuotes) {
+    Push(Fill("IBM", "A1", 100, 0, 151.0));
+    EXPECT_EQ(Cell(RowOf("IBM"), 4), "400");
+    Push(Fill("AAPL", "A1", 50, 0, 190.0));
+    EXPECT_EQ(frame->View()->model()->rowCount(), 3);
+    EXPECT_EQ(quotesAsked, std::vector<std::string>{"AAPL"});
+    auto* t = frame->TotalsView()->model();
+    EXPECT_EQ(t->data(t->index(0, 5)).toString(), "250");
+}
+
+TEST_F(PositionFrameTest, HeaderClicksSortAndTheSecondClickReverses) {
+    QHeaderView* h = frame->View()->horizontalHeader();
+    const int x = h->sectionViewportPosition(5) + h->sectionSize(5) / 2;
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(x, h->height() / 2));
+    EXPECT_EQ(Cell(0, 0), "MSFT");  // (200) before 300
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(x, h->height() / 2));
+    EXPECT_EQ(Cell(0, 0), "IBM");
+}
+
+TEST_F(PositionFrameTest, KeysCopyTheSelectionAndManageSeparatorRows) {
+    ClickRow(1);
+    QTest::keyClick(frame->View(), Qt::Key_C, Qt::ControlModifier);
+    const QString text = QApplication::clipboard()->text();
+    const QStringList lines = text.split("\r\n");
+    ASSERT_EQ(lines.size(), 3);  // header, totals, the row
+    EXPECT_TRUE(lines[2].startsWith("MSFT\tA2\t"));
+    EXPECT_FALSE(text.endsWith("\r\n"));
+
+    QTest::keyClick(frame->View(), Qt::Key_Insert);
+    ASSERT_EQ(frame->View()->model()->rowCount(), 3);
+    EXPECT_EQ(Cell(1, 0), "");
+    ClickRow(1);
+    QTest::keyClick(frame->View(), Qt::Key_Delete);
+    EXPECT_EQ(frame->View()->model()->rowCount(), 2);
+}
+
+TEST_F(PositionFrameTest, ACloseHotkeyFlattensThePositionOnceItFills) {
+    ClickRow(RowOf("IBM"));
+    ASSERT_TRUE(frame->OnHotkeyCommand(42100, true));
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0].Side, 'S');
+    EXPECT_EQ(gate.sent[0].Qty, 300);
+    EXPECT_EQ(gate.sent[0].Acct, "A1");
+    Push(Fill("IBM", "A1", 0, 300, 151.0));
+    EXPECT_EQ(Cell(RowOf("IBM"), 4), "0");
+    auto* t = frame->TotalsView()->model();
+    EXPECT_EQ(t->data(t->index(0, 5)).toString(), "(200)");
+    tvltest::SaveScreenshot(frame.get(), "positions_after_close");
+}
+
+TEST_F(PositionFrameTest, SpreadsTabShowsSpreadRowsAndOpensThem) {
+    data.Order(9, 1);
+    CPosRow& leg = data.Leg("IBMSPR_O_A1_", "IBM 260116C150", "A1");
+    leg.Trades = {data.Trade('B', 5, 3.20, 9)};
+    CPosRow& leg2 = data.Leg("IBMSPR_O_A1_", "IBM 260116C160", "A1");
+    leg2.Trades = {data.Trade('S', 5, 1.10, 9)};
+    data.spreadSymbols["IBMSPR_O_A1_"] = "IBM VERTICAL";
+    frame->Tabs()->setCurrentIndex(1);
+    ASSERT_EQ(frame->View()->model()->rowCount(), 1);
+    EXPECT_EQ(Cell(0, 0), "IBM VERTICAL");
+    const QRect lead = frame->View()->visualRect(frame->View()->model()->index(0, 0));
+    QTest::mouseClick(frame->View()->viewport(), Qt::LeftButton, {}, lead.center());
+    EXPECT_EQ(frame->View()->model()->rowCount(), 3);
+    tvltest::SaveScreenshot(frame.get(), "positions_spreads_tab");
+    frame->Tabs()->setCurrentIndex(0);
+    EXPECT_EQ(frame->View()->model()->rowCount(), 2);
+}
+
+TEST_F(PositionFrameTest, RepliesShowTheirTexts) {
+    CConversionMaintRplyMsg ok;
+    frame->OnReply(&ok);
+    EXPECT_EQ(Status(0).toStdString(), LoadResString(6324));
+    CConversionMaintRplyMsg refused;
+    refused.Text = "No conversion for IBM";
+    frame->OnReply(&refused);
+    EXPECT_EQ(shell.warnings.back(), "No conversion for IBM");
+}
+
+TEST_F(PositionFrameTest, SettingsSheetAppliesAndSavesAndBothPagesAreShown) {
+    frame->onSettingsSheet = [](QDialog& dlg) {
+        auto* tabs = dlg.findChild<QTabWidget*>();
+        tvltest::SaveScreenshot(&dlg, "positions_settings_general");
+        tabs->setCurrentIndex(1);
+        QApplication::processEvents();
+        tvltest::SaveScreenshot(&dlg, "positions_settings_misc");
+        for (auto* c : dlg.findChildren<QCheckBox*>())
+            if (c->property("ctrlId").toInt() == 1792)
+                c->setChecked(false);  // totals off the status bar
+        for (auto* c : dlg.findChildren<QComboBox*>())
+            if (c->property("ctrlId").toInt() == 1780)
+                c->setCurrentIndex(0);  // totals bar on top
+        dlg.accept();
+    };
+    ASSERT_TRUE(frame->EditSettings());
+    EXPECT_FALSE(frame->Model().Settings().TotalStatus);
+    EXPECT_EQ(frame->Model().Settings().TotalRowPos, 0);
+    EXPECT_EQ(frame->GetStatusBar()->GetPaneCount(), 2);
+    EXPECT_EQ(GetPrivateProfileString("PositionSummary-1", "TotalStatus", "?", file.c_str()), "0");
+    EXPECT_EQ(GetPrivateProfileString("PositionSummary-0", "TotalRowPos", "?", file.c_str()), "0");
+}
+
+TEST_F(PositionFrameTest, PrintsToPdfAndClosingWritesTheTemplate) {
+    const std::string pdf = (dir.path() / "positions.pdf").string();
+    ASSERT_TRUE(frame->PrintToPdf(pdf, false));
+    EXPECT_GT(std::filesystem::file_size(pdf), 500u);
+    frame->close();
+    EXPECT_EQ(GetPrivateProfileString("PositionSummary-0", "TotalRowPos", "?", file.c_str()), "1");
+    EXPECT_EQ(GetPrivateProfileString("PositionSummary-0", "LinkGroup", "?", file.c_str()), "?");
+}
+
+TEST_F(PositionFrameTest, RightClickMenuEnablesByTheRowAndLeavesOutExercise) {
+    const QRect r = frame->View()->visualRect(frame->View()->model()->index(RowOf("IBM"), 1));
+    QTest::mouseClick(frame->View()->viewport(), Qt::RightButton, {}, r.center());
+    QMenu* menu = frame->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    std::map<unsigned, bool> enabled;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator())
+            enabled[a->property("command").toUInt()] = a->isEnabled();
+    EXPECT_EQ(enabled.count(kExercise), 0u);
+    EXPECT_TRUE(enabled.at(kCloseWhole));
+    EXPECT_FALSE(enabled.at(kDeleteSeparator));
+    EXPECT_FALSE(enabled.at(kShowHidden));
+    tvltest::SaveScreenshot(menu, "positions_context_menu");
+    // Hiding from the menu takes the row out and offers to show it again.
+    for (QAction* a : menu->actions())
+        if (a->property("command").toUInt() == kHideRows)
+            a->trigger();
+    EXPECT_EQ(frame->View()->model()->rowCount(), 1);
+    EXPECT_TRUE(frame->IsCommandEnabled(kShowHidden));
+    menu->close();
+}
+
+TEST_F(PositionFrameTest, TheSortIntervalArmsItsTimerAndItsTickResorts) {
+    frame->Model().Settings().SortInterval = 0;
+    frame->ApplySettings();
+    EXPECT_EQ(frame->GetTimerFlags(), 1u | (1u << 3));
+    QHeaderView* h = frame->View()->horizontalHeader();
+    const int x = h->sectionViewportPosition(5) + h->sectionSize(5) / 2;
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(x, h->height() / 2));
+    ASSERT_EQ(Cell(0, 0), "MSFT");
+    Fill("MSFT", "A2", 0, 400, 410.0);  // no push: only the periodic re-sort sees it
+    frame->OnTimer10s();                 // not this window's period
+    EXPECT_EQ(Cell(0, 0), "MSFT");
+    data.positions[0]->Position = -1000;
+    frame->OnTimer5s();
+    EXPECT_EQ(Cell(0, 0), "IBM");
+    frame->Model().Settings().SortInterval = 6;  // outside 0..5: no periodic re-sort
+    frame->ApplySettings();
+    EXPECT_EQ(frame->GetTimerFlags(), 1u);
+}
+
+TEST_F(PositionFrameTest, DoubleClickOpensTheOrderWindowOfTheRow) {
+    frame->Model().Settings().DoubleClkAct = 4;
+    const QRect r = frame->View()->visualRect(frame->View()->model()->index(RowOf("IBM"), 1));
+    QTest::mouseClick(frame->View()->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(frame->View()->viewport(), Qt::LeftButton, {}, r.center());
+    ASSERT_FALSE(shell.opened.empty());
+    EXPECT_EQ(shell.opened.back(), "L1 IBM  A1 0");
+    // Command 33191 (close the whole position) opens it with the closing side and quantity.
+    ASSERT_TRUE(frame->OnCommand(kCloseWhole));
+    EXPECT_EQ(shell.opened.back(), "L1 IBM Sell A1 300");
+}
+
+TEST_F(PositionFrameTest, FilteringOnACellKeepsTheRowsOfThatValueAndMarksTheHeading) {
+    const QRect r = frame->View()->visualRect(frame->View()->model()->index(RowOf("MSFT"), 2));
+    QTest::mouseClick(frame->View()->viewport(), Qt::RightButton, {}, r.center());
+    if (QMenu* menu = frame->findChild<QMenu*>())
+        menu->close();
+    ASSERT_TRUE(frame->IsCommandEnabled(kFilterOnCell));
+    ASSERT_TRUE(frame->OnCommand(kFilterOnCell));
+    ASSERT_EQ(frame->View()->model()->rowCount(), 1);
+    EXPECT_EQ(Cell(0, 0), "MSFT");
+    auto* header = static_cast<CTvlHeaderCtrl*>(frame->View()->horizontalHeader());
+    EXPECT_TRUE(header->GetItemText(2).contains("A2")) << header->GetItemText(2).toStdString();
+    EXPECT_TRUE(frame->IsCommandEnabled(kClearFilter));
+    // Clearing offers to save the changed filter first: the trader says No.
+    QString asked;
+    QTimer::singleShot(0, [&asked] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked = box->text();
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    ASSERT_TRUE(frame->OnCommand(kClearFilter));
+    EXPECT_FALSE(asked.isEmpty());
+    EXPECT_EQ(frame->View()->model()->rowCount(), 2);
+}
+
+TEST_F(PositionFrameTest, TheStoredColumnOrderIsShownAndSavedBack) {
+    WritePrivateProfileString("PositionSummary-2", "TraderCols", "4 0 1", file.c_str());
+    PsFrameServices s;
+    s.data = &data;
+    s.shell = &shell;
+    s.gate = &gate;
+    s.settingsFile = file;
+    s.globalFile = (dir.path() / "Global.ini").string();
+    s.instance = 2;
+    std::unique_ptr<CPositionSummaryFrame> second(
+        static_cast<CPositionSummaryFrame*>(CreatePositionSummaryFrame(s)));
+    second->StartUp();
+    QHeaderView* h = second->View()->horizontalHeader();
+    EXPECT_EQ(h->logicalIndex(1), 5);  // id 4 first after the hidden leading column
+    EXPECT_EQ(h->logicalIndex(2), 1);
+    EXPECT_EQ(h->logicalIndex(3), 2);
+    EXPECT_EQ(second->VisibleColumnIds().front(), 4);
+    second->SaveSettings(2);
+    const std::string cols = GetPrivateProfileString("PositionSummary-2", "TraderCols", "", file.c_str());
+    // The repeated 4 keeps its first place; the 2 that no place named is kept at the end.
+    EXPECT_EQ(cols.substr(0, 12), "4 0 1 3 5 6 ");
+    EXPECT_NE(cols.find(" 2 "), std::string::npos);
+    // Only window 1 writes the template: this save left it alone.
+    EXPECT_EQ(GetPrivateProfileString("PositionSummary-0", "TraderCols", "?", file.c_str()), "?");
+}
+
+TEST_F(PositionFrameTest, TotalledColumnsDialogWritesTheTickedIdsThenEndsTheList) {
+    std::array<int, 92> cols{};
+    cols.fill(-1);
+    cols[0] = 4;
+    CPsTextSource texts;
+    CPsTotalColsDlg dlg(cols, texts, frame.get());
+    EXPECT_TRUE(dlg.List()->GetCheck(6));  // (6269, 4) is the seventh choice
+    for (auto* b : dlg.findChildren<QPushButton*>())
+        if (b->property("ctrlId").toInt() == 1120)
+            QTest::mouseClick(b, Qt::LeftButton);
+    dlg.accept();
+    EXPECT_EQ(cols[0], 2);
+    EXPECT_EQ(cols[43], 88);
+    EXPECT_EQ(cols[44], -1);
+    EXPECT_EQ(cols[90], -1);
+}
+
+} // namespace
