@@ -1,0 +1,78 @@
+// What the price ladder window needs of the shell: its quote, depth and book requests and account
+// registrations, the futures contract table, positions, accounts and destinations, language
+// texts, the order gate; and the factory the window registry calls to open one.
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "FrontEnd/Zari/ladder/model/DomeContracts.h"
+#include "FrontEnd/Zari/ladder/model/DomeStrip.h"
+
+class CBaseFrame;
+class CBookRqstMsg;
+class CQuoteRqstMsg;
+class IOrderGate;
+class QWidget;
+
+namespace tvl::ladder {
+
+class CDomeFrame;
+
+class IDomeFeed {
+public:
+    virtual ~IDomeFeed() = default;
+    // Quote requests (level one and depth) and book requests, sent as built.
+    virtual void RequestQuote(CBaseFrame* frame, CQuoteRqstMsg& request) = 0;
+    virtual void RequestBook(CBaseFrame* frame, CBookRqstMsg& request) = 0;
+    // Registers (on) or drops the message types for every account.
+    virtual void RegisterKeys(CBaseFrame* frame, const std::vector<int>& types, const std::vector<std::string>& accounts,
+                              bool on) = 0;
+};
+
+class IDomeServices {
+public:
+    virtual ~IDomeServices() = default;
+    virtual std::string LoadResString(int id) const = 0;
+    virtual bool IsFuturesSymbol(const std::string& symbol) const { return !symbol.empty(); }
+    virtual bool IsBrazilSymbol(const std::string& symbol) const { return false; }
+    // Tick size and decimals of a contract; false (0 and 0) for one missing from the table.
+    virtual bool GetFuturesTickInfo(const std::string& symbol, double& tickSize, int& decimals) const = 0;
+    virtual std::map<std::string, FuturesProduct> FuturesProducts() const { return {}; }
+    virtual std::map<std::string, std::string> FuturesContracts() const { return {}; }
+    // Account names of futures accounts, in map order.
+    virtual std::vector<std::string> FuturesAccounts() const { return {}; }
+    // Enabled futures destinations and the default one.
+    virtual std::vector<std::string> FuturesDestinations() const { return {}; }
+    virtual std::string DefaultDestination() const { return {}; }
+    virtual std::string DefaultAccount(const std::string& destination) const { return {}; }
+    // The trader's position in symbol for account, or null.
+    virtual const PositionFacts* FindPosition(const std::string& symbol, const std::string& account) const {
+        return nullptr;
+    }
+    virtual bool ManagerMode() const { return false; }
+    virtual bool LadderLayout() const { return true; }
+    // The trade sound: a file, or the warning beep when it is empty.
+    virtual void PlayTradeSound(const std::string& file) {}
+};
+
+// Everything a ladder window is built with; the pointers outlive the window.
+struct CDomeEnv {
+    IDomeFeed* feed = nullptr;
+    IDomeServices* services = nullptr;
+    IOrderGate* gate = nullptr;
+    std::string settingsFile = ".\\$TvlLast.ini";
+    int number = 1;            // the window's number: section "Dome-<number>"
+    std::string symbol;        // the opening arguments
+    std::string side;
+    std::string account;
+    int quantity = 0;
+    bool alphaSym = false;     // [OES-Misc] AlphaSym: letters typed into the quantity or price go to the symbol box
+};
+
+inline constexpr int kDomeKind = 135;
+
+// Creates, starts and shows a ladder window; it deletes itself when closed.
+CDomeFrame* CreateDomeFrame(const CDomeEnv& env, QWidget* parent = nullptr);
+
+} // namespace tvl::ladder

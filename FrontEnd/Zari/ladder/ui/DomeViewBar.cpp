@@ -1,0 +1,405 @@
+// The ladder view's order-entry bar, quote strip, position bar and contract picker.
+#include <QComboBox>
+#include <functional>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "FrontEnd/Zari/ladder/ui/DomeFeed.h"
+#include "FrontEnd/Zari/ladder/ui/DomeView.h"
+#include "FrontEnd/Zari/level1/core/L1OrderForm.h"
+#include "gui/grid/GridCtrl.h"
+#include "gui/skin/Skin.h"
+#include "msg/orders/OrderMsg.h"
+#include "platform/core/Format.h"
+#include "platform/core/Numbers.h"
+#include "platform/ui/CtrlId.h"
+#include "utility/enums/PriceTypes.h"
+
+namespace tvl::ladder {
+namespace {
+QColor Qc(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+void SetColours(QWidget* w, std::uint32_t back, std::uint32_t text) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, Qc(back));
+    p.setColor(QPalette::Base, Qc(back));
+    p.setColor(QPalette::WindowText, Qc(text));
+    p.setColor(QPalette::Text, Qc(text));
+    p.setColor(QPalette::ButtonText, Qc(text));
+    w->setPalette(p);
+}
+QComboBox* Combo(QWidget* parent, int id, bool editable) {
+    auto* c = new QComboBox(parent);
+    c->setEditable(editable);
+    SetCtrlId(c, id);
+    return c;
+}
+std::string Text(const QComboBox* c) { return c->currentText().trimmed().toStdString(); }
+} // namespace
+
+void CDomeView::BuildBar() {
+    bar_ = new QWidget(this);
+    auto* g = new QGridLayout(bar_);
+    g->setContentsMargins(2, 2, 2, 2);
+    g->setSpacing(2);
+    symbolBox_ = Combo(bar_, 1008, true);
+    symbolBox_->setInsertPolicy(QComboBox::NoInsert);
+    contractBox_ = Combo(bar_, 1207, false);
+    qty_ = new QLineEdit(bar_);
+    SetCtrlId(qty_, 1154);
+    account_ = Combo(bar_, 1160, true);
+    account2_ = Combo(bar_, 1163, true);
+    account2_->hide();
+    dest_ = Combo(bar_, 1162, false);
+    dest2_ = Combo(bar_, 1164, false);
+    dest2_->hide();
+    tif_ = Combo(bar_, 1217, false);
+    currency_ = Combo(bar_, 1161, false);
+    priceType_ = Combo(bar_, 1221, false);
+    priceEntry_ = Combo(bar_, 1178, true);
+    priceEntry_->setInsertPolicy(QComboBox::NoInsert);
+    price2_ = new QLineEdit(QStringLiteral("0"), bar_);
+    SetCtrlId(price2_, 1209);
+    auto* buy = new QPushButton(QString::fromStdString(services_.LoadResString(3752)), bar_);
+    auto* sell = new QPushButton(QString::fromStdString(services_.LoadResString(3753)), bar_);
+    SetCtrlId(buy, 1219);
+    SetCtrlId(sell, 1220);
+    SetColours(buy, GetSkinColor(kColorBtnFace), kBuyText);
+    SetColours(sell, GetSkinColor(kColorBtnFace), kSellText);
+    auto* up = new QPushButton(QStringLiteral("\u25B2"), bar_);
+    auto* down = new QPushButton(QStringLiteral("\u25BC"), bar_);
+    auto* centre = new QPushButton(QString::fromStdString(services_.LoadResString(7335)), bar_);
+    SetCtrlId(up, 1191);
+    SetCtrlId(down, 1192);
+    SetCtrlId(centre, 1168);
+    g->addWidget(symbolBox_, 0, 0);
+    g->addWidget(contractBox_, 0, 1, 1, 3);
+    g->addWidget(qty_, 1, 0);
+    g->addWidget(account_, 1, 1);
+    g->addWidget(dest_, 1, 2);
+    g->addWidget(tif_, 1, 3);
+    g->addWidget(priceEntry_, 2, 0);
+    g->addWidget(priceType_, 2, 1);
+    g->addWidget(price2_, 2, 2);
+    g->addWidget(currency_, 2, 3);
+    g->addWidget(buy, 3, 0);
+    g->addWidget(sell, 3, 1);
+    auto* nav = new QWidget(bar_);
+    auto* nl = new QHBoxLayout(nav);
+    nl->setContentsMargins(0, 0, 0, 0);
+    nl->addWidget(up);
+    nl->addWidget(down);
+    nl->addWidget(centre);
+    g->addWidget(nav, 3, 2, 1, 2);
+    auto* presetRow = new QWidget(bar_);
+    auto* pl = new QHBoxLayout(presetRow);
+    pl->setContentsMargins(0, 0, 0, 0);
+    const int presetIds[6] = {1202, 1203, 1204, 1205, 1206, 1208};
+    for (int i = 0; i < 6; ++i) {
+        auto* r = new QRadioButton(QString::number(presetQty_[static_cast<std::size_t>(i)]), presetRow);
+        SetCtrlId(r, presetIds[i]);
+        presets_[static_cast<std::size_t>(i)] = r;
+        pl->addWidget(r);
+        connect(r, &QRadioButton::clicked, this, [this, i] { SelectPreset(i); });
+    }
+    g->addWidget(presetRow, 4, 0, 1, 4);
+    if (!ladderLayout_) {
+        for (QWidget* w : {static_cast<QWidget*>(up), static_cast<QWidget*>(down), static_cast<QWidget*>(centre),
+                           presetRow})
+            w->hide();
+    }
+
+    posBarW_ = new QWidget(this);
+    auto* pb = new QHBoxLayout(posBarW_);
+    pb->setContentsMargins(2, 1, 2, 1);
+    const int posIds[6] = {1211, 1212, 1213, 1215, 1214, 1216};
+    for (int i = 0; i < 6; ++i) {
+        auto* e = new QLineEdit(posBarW_);
+        e->setReadOnly(true);
+        e->setAlignment(Qt::AlignRight);
+        SetCtrlId(e, posIds[i]);
+        posEdits_[static_cast<std::size_t>(i)] = e;
+        pb->addWidget(e);
+    }
+
+    connect(buy, &QPushButton::clicked, this, [this] { SendBarOrder('B', gate); });
+    connect(sell, &QPushButton::clicked, this, [this] { SendBarOrder('S', gate); });
+    connect(up, &QPushButton::clicked, this, [this] { ScrollLadderUp(); });
+    connect(down, &QPushButton::clicked, this, [this] { ScrollLadderDown(); });
+    connect(centre, &QPushButton::clicked, this, [this] { CentreLadder(); });
+    connect(symbolBox_, qOverload<int>(&QComboBox::activated), this,
+            [this](int i) { emit symbolChosen(symbolBox_->itemText(i)); });
+    connect(contractBox_, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+        const std::string sym = contractBox_->itemData(i).toString().toStdString();
+        treePath_ = contractBox_->itemData(i, Qt::UserRole + 1).toString().toStdString();
+        if (sym.empty())
+            return;
+        SetSymbolBoxText(sym);
+        emit symbolChosen(QString::fromStdString(sym));
+    });
+    // The paired boxes show the same text; the position follows the account.
+    connect(account_, &QComboBox::editTextChanged, this, [this](const QString& t) {
+        if (account2_->currentText() != t)
+            account2_->setEditText(t);
+        emit accountChanged(t);
+    });
+    connect(account2_, &QComboBox::editTextChanged, this, [this](const QString& t) {
+        if (account_->currentText() != t)
+            account_->setEditText(t);
+    });
+    connect(dest_, qOverload<int>(&QComboBox::activated), this, [this](int) { OnDestinationChanged(1162); });
+    connect(dest2_, qOverload<int>(&QComboBox::activated), this, [this](int) { OnDestinationChanged(1164); });
+    // The price type needs a price (a number or a keyword); the second price a stop limit.
+    connect(priceEntry_, &QComboBox::editTextChanged, this, [this](const QString& t) {
+        const bool any = t.toStdString().find_first_of("(0123456789)") != std::string::npos;
+        priceType_->setEnabled(any);
+        if (!any) {
+            priceType_->setCurrentIndex(-1);
+            price2_->setText(QStringLiteral("0"));
+        }
+    });
+    connect(priceType_, &QComboBox::currentTextChanged, this, [this](const QString& t) {
+        const std::string s = t.toStdString();
+        const bool stopLimit = s == services_.LoadResString(2712) || s == services_.LoadResString(2713);
+        price2_->setEnabled(stopLimit);
+        if (!stopLimit)
+            price2_->setText(QStringLiteral("0"));
+    });
+    priceType_->setEnabled(false);
+    price2_->setEnabled(false);
+    FillBarLists();
+}
+
+void CDomeView::FillBarLists() {
+    const std::vector<std::string> accounts = services_.FuturesAccounts();
+    for (QComboBox* box : {account_, account2_}) {
+        box->clear();
+        for (const std::string& a : accounts)
+            if (!a.empty())
+                box->addItem(QString::fromStdString(a));
+        box->setCurrentIndex(-1);
+    }
+    for (QComboBox* box : {dest_, dest2_}) {
+        box->clear();
+        for (const std::string& d : services_.FuturesDestinations())
+            if (d != "*")
+                box->addItem(QString::fromStdString(d));
+        box->setCurrentIndex(box->findText(QString::fromStdString(services_.DefaultDestination())));
+    }
+    tif_->clear();
+    for (const char* t : {"DAY", "OPG", "IOC", "GTC", "GTX", "EXT", "NOW", "FOK"})
+        tif_->addItem(QString::fromLatin1(t));
+    priceType_->clear();
+    for (int id : {2823, 2712, 2681})
+        priceType_->addItem(QString::fromStdString(services_.LoadResString(id)));
+    priceType_->setCurrentIndex(-1);
+    priceEntry_->clear();
+    for (int id : {2702, 2703, 2704, 2879, 3065})
+        priceEntry_->addItem(QString::fromStdString(services_.LoadResString(id)));
+    priceEntry_->setCurrentIndex(-1);
+    priceEntry_->setEditText(QString());
+    currency_->clear();
+    currency_->addItem(QStringLiteral("USD"));
+}
+
+void CDomeView::OnDestinationChanged(int box) {
+    QComboBox* from = box == 1162 ? dest_ : dest2_;
+    QComboBox* other = box == 1162 ? dest2_ : dest_;
+    other->setCurrentIndex(other->findText(from->currentText()));
+    currency_->setCurrentIndex(-1);
+    currency_->setCurrentIndex(0);  // the destination's default currency
+}
+
+void CDomeView::PrefillBar(bool withDefaults) {
+    for (QComboBox* c : {account_, account2_, dest_, dest2_, tif_, currency_, priceType_})
+        c->setCurrentIndex(-1);
+    qty_->clear();
+    priceEntry_->setEditText(QString());
+    if (withDefaults) {
+        const std::string dest = services_.DefaultDestination();
+        dest_->setCurrentIndex(dest_->findText(QString::fromStdString(dest)));
+        dest2_->setCurrentIndex(dest_->currentIndex());
+        const std::string acct = services_.DefaultAccount(dest);
+        account_->setEditText(QString::fromStdString(acct));
+        tif_->setCurrentIndex(tif_->findText(QStringLiteral("DAY")));
+        currency_->setCurrentIndex(0);
+        ShowCurrentQuantity();
+        price2_->setText(QStringLiteral("0"));
+    }
+    emit accountChanged(account_->currentText());
+}
+
+int CDomeView::CurrentQuantity() const {
+    if (ladderLayout_)
+        return preset_ >= 0 && preset_ < 6 ? presetQty_[static_cast<std::size_t>(preset_)] : defQty_;
+    return defQty_ > 0 ? defQty_ : 1;
+}
+
+void CDomeView::ShowCurrentQuantity() { qty_->setText(QString::number(CurrentQuantity())); }
+
+void CDomeView::SelectPreset(int n) {
+    preset_ = n;
+    if (n >= 0 && n < 6)
+        presets_[static_cast<std::size_t>(n)]->setChecked(true);
+    ShowCurrentQuantity();
+}
+
+void CDomeView::SetSymbolBoxText(const std::string& s) {
+    symbolBox_->setEditText(QString::fromStdString(s));
+    if (symbolBox_->hasFocus() && symbolBox_->lineEdit() != nullptr)
+        symbolBox_->lineEdit()->selectAll();
+    ColourSymbolBox();
+}
+
+std::string CDomeView::SymbolBoxText() const { return Text(symbolBox_); }
+
+std::string CDomeView::BarAccountText() const { return Text(account_); }
+
+DomeBarValues CDomeView::ReadBar() const {
+    DomeBarValues v;
+    v.symbol = symbol_;
+    v.account = Text(account_);
+    v.destination = Text(dest_);
+    v.tif = Text(tif_);
+    v.currency = Text(currency_);
+    v.priceType = Text(priceType_);
+    v.price = Text(priceEntry_);
+    v.quantity = Atoi(qty_->text().toStdString());
+    v.secondPrice = Atof(price2_->text().toStdString());
+    return v;
+}
+
+bool CDomeView::SendBarOrder(char side, IOrderGate* gate) {
+    const DomeBarValues v = ReadBar();
+    if (gate == nullptr || v.symbol.empty() || v.quantity <= 0) {
+        if (v.quantity <= 0)
+            qty_->setFocus();
+        return false;
+    }
+    COrderMsg o;
+    o.Sym = v.symbol;
+    o.Side = side;
+    o.Qty = v.quantity;
+    o.Acct = v.account;
+    o.Dest = v.destination;
+    o.Tif = v.tif.empty() ? 'D' : v.tif[0];
+    const bool market = v.price.empty() || v.price == services_.LoadResString(2879);
+    const double price = Atof(v.price);
+    if (market) {
+        o.PriceType = static_cast<int>(PriceTypes::Mkt);
+    } else if (v.priceType == services_.LoadResString(2823)) {
+        o.PriceType = static_cast<int>(PriceTypes::LmtStp);
+        o.StpPrice = price;
+    } else if (v.priceType == services_.LoadResString(2712)) {
+        o.PriceType = static_cast<int>(PriceTypes::LmtStpLmt);
+        o.StpPrice = price;
+        o.LmtPrice = v.secondPrice;
+    } else {
+        o.PriceType = static_cast<int>(PriceTypes::Lmt);
+        o.LmtPrice = price;
+    }
+    return gate->SendOrder(o, nullptr);
+}
+
+void CDomeView::SetOrderBarShown(bool on) {
+    oeShown_ = on;
+    bar_->setVisible(on);
+}
+
+void CDomeView::SetPositionBarShown(bool on) {
+    posShown_ = on;
+    posBarW_->setVisible(on);
+}
+
+void CDomeView::ColourSymbolBox() {
+    const bool changed = SymbolBoxText() != symbol_;
+    if (changed == symbolBoxChanged_ && symbolBox_->property("coloured").toBool())
+        return;
+    symbolBoxChanged_ = changed;
+    symbolBox_->setProperty("coloured", true);
+    if (changed)
+        SetColours(symbolBox_, GetSkinColor(kColorHighlight), GetSkinColor(14));
+    else
+        SetColours(symbolBox_, GetSkinColor(kColorWindow), GetSkinColor(kColorWindowText));
+}
+
+void CDomeView::BuildContractTree() {
+    ContractServices sv = DefaultContractServices([this](int id) { return services_.LoadResString(id); });
+    tvl::ladder::BuildContractTree(tree_, services_.FuturesProducts(), services_.FuturesContracts(), sv,
+                                   SharedContractPaths());
+    // The picker lists the contracts under their path, shown with " - " between the levels.
+    contractBox_->clear();
+    std::function<void(const ContractNode&)> walk = [&](const ContractNode& n) {
+        for (const auto& c : n.children) {
+            if (!c->data.empty()) {
+                std::string shown = CContractTree::PathOf(c.get());
+                for (std::size_t p = shown.find('|'); p != std::string::npos; p = shown.find('|', p + 3))
+                    shown.replace(p, 1, " - ");
+                contractBox_->addItem(QString::fromStdString(shown), QString::fromStdString(c->data));
+                contractBox_->setItemData(contractBox_->count() - 1, QString::fromStdString(CContractTree::PathOf(c.get())),
+                                          Qt::UserRole + 1);
+            }
+            walk(*c);
+        }
+    };
+    walk(tree_.Root());
+    contractBox_->setCurrentIndex(-1);
+}
+
+std::string CDomeView::PathOfSymbol(const std::string& symbol) {
+    const auto& m = SharedContractPaths().paths;
+    auto it = m.find(symbol);
+    return it == m.end() ? std::string() : it->second;
+}
+
+void CDomeView::SelectContractPath(const std::string& path) {
+    treePath_ = path;
+    contractBox_->setCurrentIndex(contractBox_->findData(QString::fromStdString(path), Qt::UserRole + 1));
+}
+
+// ---- quote strip and position bar -------------------------------------------------------------
+
+void CDomeView::ApplyStripLabel(QLabel* label, const StripLabel& v) {
+    label->setText(QString::fromStdString(v.text));
+    switch (v.colour) {
+    case StripColour::Up: SetColours(label, Rgb(0, 128, 0), Rgb(255, 255, 255)); break;
+    case StripColour::Down: SetColours(label, Rgb(128, 0, 0), Rgb(255, 255, 255)); break;
+    case StripColour::NoOpen: SetColours(label, Rgb(192, 192, 0), Rgb(0, 0, 0)); break;
+    default: SetColours(label, GetSkinColor(kColorBtnFace), Rgb(230, 230, 230)); break;
+    }
+}
+
+void CDomeView::UpdateQuoteStrip() {
+    const DomeQuote* q = ladder_.Quote();
+    if (q == nullptr)
+        return;
+    stripOptions.decimals = ladder_.Decimals();
+    strip_.Update(*q, ladder_.showLast, ladder_.showBook, stripOptions);
+    for (int i = 0; i < kStripItems; ++i)
+        ApplyStripLabel(stripLabels_[static_cast<std::size_t>(i)], strip_.labels[static_cast<std::size_t>(i)]);
+}
+
+void CDomeView::ResetQuoteStrip() {
+    strip_.Reset();
+    for (int i = 0; i < kStripItems; ++i)
+        ApplyStripLabel(stripLabels_[static_cast<std::size_t>(i)], strip_.labels[static_cast<std::size_t>(i)]);
+}
+
+void CDomeView::UpdatePositionBar(const PositionFacts* p) {
+    if (!FillPositionBar(p, symbol_, BarAccountText(), 2, true, GetSkinColor(kColorWindowText), posBar_))
+        return;
+    const std::string* texts[6] = {&posBar_.bought, &posBar_.avgBuy, &posBar_.sold, &posBar_.avgSell,
+                                   &posBar_.position, &posBar_.realized};
+    const std::uint32_t fore[6] = {kBuyText, kBuyText, kSellText, kSellText, posBar_.positionColour,
+                                   posBar_.realizedColour};
+    for (int i = 0; i < 6; ++i) {
+        QLineEdit* e = posEdits_[static_cast<std::size_t>(i)];
+        e->setText(QString::fromStdString(*texts[i]));
+        SetColours(e, Rgb(45, 45, 45), fore[i]);
+    }
+}
+
+} // namespace tvl::ladder
