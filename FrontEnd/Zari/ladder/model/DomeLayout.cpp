@@ -66,6 +66,30 @@ void DomeColours::Derive() {
     emptyAskBack = CGlobalTexts::DarkenColor(askBack, 60);
 }
 
+DomeSchemes DefaultSchemes() {
+    DomeSchemes s;
+    s.custom = {Rgb(24, 24, 24), Rgb(24, 24, 24), Rgb(24, 24, 24), Rgb(24, 24, 24), Rgb(24, 24, 24), Rgb(24, 24, 24),
+                Rgb(230, 230, 230)};
+    s.classic = {Rgb(255, 255, 0), Rgb(0, 255, 0), Rgb(0, 255, 255), Rgb(255, 0, 0), Rgb(0, 128, 255), Rgb(192, 0, 192), 0};
+    s.soft = {Rgb(255, 255, 96), Rgb(96, 255, 96), Rgb(128, 255, 255), Rgb(255, 96, 96), Rgb(128, 128, 255),
+              Rgb(255, 96, 255), 0};
+    s.dark = {Rgb(128, 128, 0), Rgb(0, 128, 0), Rgb(0, 128, 128), Rgb(128, 0, 0), Rgb(0, 0, 128), Rgb(128, 0, 128),
+              Rgb(255, 255, 255)};
+    s.ocean = {Rgb(255, 255, 255), Rgb(220, 237, 237), Rgb(183, 219, 219), Rgb(146, 201, 201), Rgb(112, 184, 184),
+               Rgb(83, 166, 166), 0};
+    s.storm = {Rgb(255, 255, 255), Rgb(222, 233, 243), Rgb(188, 208, 231), Rgb(153, 184, 219), Rgb(120, 162, 207),
+               Rgb(86, 137, 194), 0};
+    s.fog = {Rgb(255, 255, 255), Rgb(235, 235, 235), Rgb(215, 215, 215), Rgb(195, 195, 195), Rgb(175, 175, 175),
+             Rgb(155, 155, 155), 0};
+    s.copper = {Rgb(255, 255, 255), Rgb(235, 231, 222), Rgb(215, 205, 189), Rgb(196, 182, 157), Rgb(175, 156, 124),
+                Rgb(156, 133, 95), 0};
+    s.gold = {Rgb(255, 255, 176), Rgb(255, 255, 0), Rgb(230, 230, 0), Rgb(205, 205, 0), Rgb(180, 180, 0),
+              Rgb(155, 155, 0), 0};
+    s.lava = {Rgb(255, 255, 255), Rgb(255, 213, 213), Rgb(255, 171, 171), Rgb(255, 129, 129), Rgb(255, 87, 87),
+              Rgb(255, 0, 0), 0};
+    return s;
+}
+
 LevelColours ThemeColours(int theme, const DomeSchemes& s) {
     LevelColours out;
     if (theme == 3) {

@@ -74,6 +74,9 @@ struct DomeSchemes {
 struct LevelColours {
     std::array<std::uint32_t, 6> back{}, text{};
 };
+// The schemes' defaults (the custom scheme: six levels of (24, 24, 24), text (230, 230, 230)).
+DomeSchemes DefaultSchemes();
+inline constexpr int kDefaultTheme = 4;
 // Theme 0 custom, 1 classic, 2 dark, 3 the built-in dark pairs, 5 fog, 6 ocean, 7 gold, 8 copper,
 // 9 lava, 10 storm, 4 and every other value soft.
 LevelColours ThemeColours(int theme, const DomeSchemes& schemes);

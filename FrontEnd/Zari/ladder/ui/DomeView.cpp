@@ -54,6 +54,7 @@ CDomeView::CDomeView(IDomeServices& services, bool ladderLayout, QWidget* parent
     cells_.priceHeading = services_.LoadResString(2781);
     ladder_.managerMode = services_.ManagerMode();
     ladderColumns_ = DefaultLadderColumns();
+    ApplyTheme(kDefaultTheme, DefaultSchemes());
 
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);

@@ -71,7 +71,7 @@ void CDomeView::BuildBar() {
     SetColours(sell, GetSkinColor(kColorBtnFace), kSellText);
     auto* up = new QPushButton(QStringLiteral("\u25B2"), bar_);
     auto* down = new QPushButton(QStringLiteral("\u25BC"), bar_);
-    auto* centre = new QPushButton(QString::fromStdString(services_.LoadResString(7335)), bar_);
+    auto* centre = new QPushButton(QStringLiteral("\u25C6"), bar_);
     SetCtrlId(up, 1191);
     SetCtrlId(down, 1192);
     SetCtrlId(centre, 1168);
@@ -368,7 +368,7 @@ void CDomeView::ApplyStripLabel(QLabel* label, const StripLabel& v) {
     case StripColour::Up: SetColours(label, Rgb(0, 128, 0), Rgb(255, 255, 255)); break;
     case StripColour::Down: SetColours(label, Rgb(128, 0, 0), Rgb(255, 255, 255)); break;
     case StripColour::NoOpen: SetColours(label, Rgb(192, 192, 0), Rgb(0, 0, 0)); break;
-    default: SetColours(label, GetSkinColor(kColorBtnFace), Rgb(230, 230, 230)); break;
+    default: SetColours(label, Rgb(45, 45, 45), Rgb(230, 230, 230)); break;
     }
 }
 

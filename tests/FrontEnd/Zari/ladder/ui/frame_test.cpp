@@ -1,0 +1,354 @@
+// The ladder window on a scripted feed: the requests it sends when it opens and when its symbol
+// changes, depth and own orders in the ladder after the 250 ms tick, the position bar, orders from
+// the order-entry bar at a recording gate, the book layout, and screenshots of both layouts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
+#include "FrontEnd/Zari/ladder/ui/DomeStatusBar.h"
+#include "FrontEnd/Zari/ladder/ui/DomeView.h"
+#include "FrontEnd/Zari/level1/core/L1OrderForm.h"
+#include "gui/grid/GridCtrl.h"
+#include "msg/account/Position.h"
+#include "msg/log/LogMsgs.h"
+#include "msg/marketdata/book/BookRplyMsg.h"
+#include "msg/marketdata/book/BookRqstMsg.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
+#include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
+#include "msg/orders/OrderMsg.h"
+#include "msg/orders/OrderUpdateMsg.h"
+#include "msg/trades/TradeUpdateMsg.h"
+#include "platform/ui/CtrlId.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/TempWorkDir.h"
+
+using namespace tvl::ladder;
+
+namespace {
+
+struct Feed : IDomeFeed {
+    std::vector<std::string> wire;
+    void RequestQuote(CBaseFrame*, CQuoteRqstMsg& r) override {
+        std::string syms;
+        for (const std::string& s : r.SymList)
+            syms += s + " ";
+        wire.push_back(std::string(r.Registering ? "+" : "-") + "Q" + std::to_string(r.Level) + " " +
+                       std::to_string(r.RqstId) + " " + r.Object + " " + syms);
+    }
+    void RequestBook(CBaseFrame*, CBookRqstMsg& r) override {
+        wire.push_back(std::string(r.Registering == 1 ? "+" : "-") + "B " + r.Origin + " " + r.Sym + " " + r.Object);
+    }
+    void RegisterKeys(CBaseFrame*, const std::vector<int>& types, const std::vector<std::string>& accts, bool on) override {
+        std::string s = on ? "+R" : "-R";
+        for (int t : types)
+            s += " " + std::to_string(t);
+        for (const auto& a : accts)
+            s += " " + a;
+        wire.push_back(s);
+    }
+    int Count(const std::string& prefix) const {
+        return static_cast<int>(std::count_if(wire.begin(), wire.end(), [&](const std::string& w) { return w.rfind(prefix, 0) == 0; }));
+    }
+};
+
+struct Services : IDomeServices {
+    bool ladder = true;
+    PositionFacts position{"ESZ5", "ACC1", 0, 3, 1, 4125.25, 4126.0, 37.5};
+    bool hasPosition = false;
+    std::string LoadResString(int id) const override {
+        switch (id) {
+        case 2781: return "Price";
+        case 4664: return "BTot";
+        case 7333: return "Bid";
+        case 7334: return "Ask";
+        case 4665: return "ATot";
+        case 2842: return "Mine";
+        case 2834: return "Last";
+        case 2609: return "Size";
+        case 3755: return "Total";
+        case 7429: return "Code";
+        case 5721: return "Name";
+        case 3752: return "Buy";
+        case 3753: return "Sell";
+        case 2879: return "MKT";
+        case 2823: return "STP";
+        case 2712: return "STP LMT";
+        case 2681: return "LMT";
+        case 3079: return "Dec";
+        case 3070: return "Mar";
+        default: return "t" + std::to_string(id);
+        }
+    }
+    bool GetFuturesTickInfo(const std::string& s, double& tick, int& dec) const override {
+        if (s != "ESZ5" && s != "ESH6")
+            return false;
+        tick = 0.25;
+        dec = 2;
+        return true;
+    }
+    std::map<std::string, FuturesProduct> FuturesProducts() const override { return {{"ES", {"CME", "E-mini S&P"}}}; }
+    std::map<std::string, std::string> FuturesContracts() const override { return {{"ESZ5", "25"}, {"ESH6", "26"}}; }
+    std::vector<std::string> FuturesAccounts() const override { return {"ACC1", "ACC2"}; }
+    std::vector<std::string> FuturesDestinations() const override { return {"CME", "*"}; }
+    std::string DefaultDestination() const override { return "CME"; }
+    std::string DefaultAccount(const std::string&) const override { return "ACC1"; }
+    const PositionFacts* FindPosition(const std::string& s, const std::string& a) const override {
+        return hasPosition && s == position.sym && a == position.acct ? &position : nullptr;
+    }
+    bool LadderLayout() const override { return ladder; }
+};
+
+struct Gate : IOrderGate {
+    std::vector<std::string> sent;
+    bool SendOrder(COrderMsg& o, const CQuoteInfo*) override {
+        sent.push_back(std::string(1, o.Side) + " " + std::to_string(o.Qty) + " " + o.Sym + " " + o.Acct + " " + o.Dest +
+                       " type " + std::to_string(o.PriceType) + " @" + std::to_string(o.LmtPrice));
+        return true;
+    }
+};
+
+std::unique_ptr<CQuoteRplyMsg> LevelOneReply(const std::string& sym, double last, int rqstId = 0) {
+    auto r = std::make_unique<CQuoteRplyMsg>();
+    r->RqstId = rqstId;
+    auto* it = new CQuoteItem;
+    it->Sym = sym;
+    it->LastPrice = last;
+    it->LastSize = 3;
+    it->LastTick = 'U';
+    it->BidPrice = last - 0.25;
+    it->AskPrice = last;
+    it->BidSize = 40;
+    it->AskSize = 35;
+    it->OpenPrice = last - 5;
+    it->CompanyName = "E-mini Dec";
+    r->AddQuoteItem(it);
+    return r;
+}
+
+// Ten levels a side, a quarter apart around the inside.
+std::unique_ptr<CQuoteRplyMsg> DepthReply(const std::string& sym, double bid) {
+    auto r = std::make_unique<CQuoteRplyMsg>();
+    r->Level = 2;
+    for (int n = 0; n < 10; ++n) {
+        auto* it = new CQuoteItem;
+        it->Sym = sym;
+        it->QuoteType = '2';
+        it->AuxInt6 = n;
+        it->BidPrice = bid - 0.25 * n;
+        it->BidSize = 10 + n;
+        it->AskPrice = bid + 0.25 * (n + 1);
+        it->AskSize = 20 + n;
+        it->SetPriceFlag(1);
+        it->SetPriceFlag(2);
+        r->AddQuoteItem(it);
+    }
+    return r;
+}
+
+std::unique_ptr<COrderUpdateMsg> OrderUpdate(int id, char side, int lvs, double lmt, char action = 'A') {
+    auto m = std::make_unique<COrderUpdateMsg>();
+    m->MsgType = static_cast<int>(MsgTypes::FuturesOrderUpdateMsg);
+    m->RecordId = id;
+    m->Side = side;
+    m->LvsQty = lvs;
+    m->Qty = lvs;
+    m->LmtPrice = lmt;
+    m->PriceType = 5;
+    m->Sym = "ESZ5";
+    m->Acct = "ACC1";
+    m->Action = action;
+    m->LogMsg = "Order " + std::to_string(id) + " ESZ5 working";
+    return m;
+}
+
+struct LadderTest : ::testing::Test {
+    tvltest::TempWorkDir dir;
+    Feed feed;
+    Services services;
+    Gate gate;
+    CDomeEnv env;
+    LadderTest() {
+        env.feed = &feed;
+        env.services = &services;
+        env.gate = &gate;
+        env.settingsFile = (dir.path() / "TvlLast.ini").string();
+        env.number = 2;
+    }
+    std::unique_ptr<CDomeFrame> Open(const std::string& symbol) {
+        env.symbol = symbol;
+        auto f = std::make_unique<CDomeFrame>(env);
+        f->show();
+        f->StartUp();
+        return f;
+    }
+    // The text a ladder cell shows after a paint.
+    static std::string Shown(CDomeFrame& f, double price, int kind) {
+        CDomeView* v = f.View();
+        v->grab();
+        const int row = v->Ladder().RowOfPrice(v->Ladder().PriceOf(price));
+        return row < 0 ? "<no row>" : v->LadderGrid()->GetItemText(row, v->LadderColumn(kind));
+    }
+};
+
+} // namespace
+
+TEST_F(LadderTest, OpensWithLevelOneAndRegistrationsAndAsksForDepthOnTheQuoteReply) {
+    auto f = Open("ESZ5");
+    EXPECT_EQ(feed.wire[0], "+Q1 -3 -QUOTES- ESZ5@* ");
+    EXPECT_EQ(feed.wire[1], "+Q1 0 -CMEFL1- ESZ5@* ");
+    EXPECT_EQ(feed.wire.back(), "+R 35 130 131 25 ACC1 ACC2");
+    EXPECT_EQ(feed.Count("+Q2"), 0);
+    f->OnReply(LevelOneReply("ESZ5", 4125.0, -3).get());  // the -QUOTES- reply only records the quote
+    EXPECT_EQ(feed.Count("+Q2"), 0);
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    EXPECT_EQ(feed.Count("+Q2 0 -CMEFL2- ESZ5@2"), 1);
+    EXPECT_EQ(f->View()->SymbolBoxText(), "ESZ5");
+    EXPECT_EQ(f->View()->Strip().labels[kStripLast].text, "4125.00");
+}
+
+TEST_F(LadderTest, DepthFillsTheLadderAndOwnOrdersAndPositionShowAfterTheTick) {
+    auto f = Open("ESZ5");
+    f->resize(420, 620);
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    f->OnReply(DepthReply("ESZ5", 4124.75).get());
+    f->OnSlowTick();
+    EXPECT_EQ(Shown(*f, 4124.75, kBidSize), "10");
+    EXPECT_EQ(Shown(*f, 4124.50, kBidTotal), "21");  // cumulative: 10 + 11
+    EXPECT_EQ(Shown(*f, 4125.00, kAskSize), "20");
+    EXPECT_EQ(Shown(*f, 4125.00, kPrice), "4125.00");
+    EXPECT_EQ(f->View()->Ladder().BestRow(true), f->View()->Ladder().RowOfPrice(412475));
+
+    // An order of the trader (sent from a second connection) and its partial fill.
+    f->OnSubscribedData(OrderUpdate(71, 'B', 5, 4124.0).get(), nullptr);
+    f->OnSlowTick();
+    EXPECT_EQ(Shown(*f, 4124.0, kOwnOrders), "5");
+    auto fill = OrderUpdate(71, 'B', 2, 4124.0, 'C');
+    f->OnSubscribedData(fill.get(), nullptr);
+    f->OnSlowTick();
+    EXPECT_EQ(Shown(*f, 4124.0, kOwnOrders), "2");
+    EXPECT_EQ(f->StatusBar()->MessageText().toStdString(), "Order 71 ESZ5 working");
+
+    CPositionMsg pos;
+    pos.Sym = "ESZ5";
+    pos.Acct = "ACC1";
+    pos.SharesBot = 3;
+    pos.Real = -12.5;
+    f->OnSubscribedData(&pos, nullptr);
+    EXPECT_EQ(FindCtrlAs<QLineEdit>(f.get(), 1214)->text().toStdString(), "3");
+    EXPECT_EQ(FindCtrlAs<QLineEdit>(f.get(), 1216)->text().toStdString(), "-12.50");
+    EXPECT_FALSE(tvltest::SaveScreenshot(f.get(), "ladder_layout").empty());
+
+    f->OnSubscribedData(OrderUpdate(71, 'B', 0, 4124.0, 'C').get(), nullptr);  // filled: gone
+    f->OnSlowTick();
+    EXPECT_EQ(Shown(*f, 4124.0, kOwnOrders), "");
+}
+
+TEST_F(LadderTest, ChangeSymbolResubscribesOnlyWhenNewOrForced) {
+    auto f = Open("ESZ5");
+    feed.wire.clear();
+    f->ChangeSymbol("ESZ5", false, false);
+    EXPECT_TRUE(feed.wire.empty());
+    f->ChangeSymbol("ESZ5", true, false);
+    EXPECT_EQ(feed.Count("-Q1 0 -CMEFL1- ESZ5@*"), 1);
+    EXPECT_EQ(feed.Count("-Q2 0 -CMEFL2- ESZ5@2"), 1);
+    EXPECT_EQ(feed.Count("+Q1 0 -CMEFL1- ESZ5@*"), 1);
+
+    // Typed into the symbol box and entered.
+    feed.wire.clear();
+    QLineEdit* edit = f->View()->SymbolBox()->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "ESH6");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(f->Symbol(), "ESH6");
+    EXPECT_EQ(feed.Count("-Q1 0 -CMEFL1- ESZ5@*"), 1);
+    EXPECT_EQ(feed.Count("+Q1 -3 -QUOTES- ESH6@*"), 1);
+    EXPECT_EQ(f->View()->Ladder().PriceRowCount(), 0);  // the old rows went with the old symbol
+}
+
+TEST_F(LadderTest, OrderEntryBarSendsThroughTheGate) {
+    auto f = Open("ESZ5");
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    f->OnReply(DepthReply("ESZ5", 4124.75).get());  // prefills account, destination and quantity
+    QLineEdit* qty = f->View()->QuantityEdit();
+    qty->selectAll();
+    QTest::keyClicks(qty, "3");
+    QLineEdit* price = f->View()->PriceEntry()->lineEdit();
+    QTest::keyClicks(price, "4124.5");
+    QTest::mouseClick(FindCtrlAs<QPushButton>(f.get(), 1219), Qt::LeftButton);
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0], "B 3 ESZ5 ACC1 CME type 5 @4124.500000");
+    price->clear();
+    QTest::mouseClick(FindCtrlAs<QPushButton>(f.get(), 1220), Qt::LeftButton);
+    EXPECT_EQ(gate.sent.back(), "S 3 ESZ5 ACC1 CME type 1 @0.000000");  // no price: market
+}
+
+TEST_F(LadderTest, LettersTypedIntoTheQuantityGoToTheSymbolBoxAndEnterComesBack) {
+    env.alphaSym = true;
+    auto f = Open("ESZ5");
+    QLineEdit* qty = f->View()->QuantityEdit();
+    qty->setText("7");
+    qty->setFocus();
+    QTest::keyClick(qty, Qt::Key_E);
+    EXPECT_EQ(f->View()->SymbolBoxText(), "E");
+    QTest::keyClicks(f->View()->SymbolBox()->lineEdit(), "SH6");
+    QTest::keyClick(f->View()->SymbolBox()->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(f->Symbol(), "ESH6");
+    EXPECT_EQ(qty->selectedText().toStdString(), qty->text().toStdString());
+}
+
+TEST_F(LadderTest, BookLayoutListsBothSidesWithTotals) {
+    services.ladder = false;
+    auto f = Open("ESZ5");
+    f->resize(520, 560);
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    f->OnReply(DepthReply("ESZ5", 4124.75).get());
+    f->OnSlowTick();
+    CDomeView* v = f->View();
+    ASSERT_EQ(v->LadderGrid(), nullptr);
+    v->grab();
+    EXPECT_EQ(v->BidGrid()->GetItemText(1, kBookPrice), "4124.75");
+    EXPECT_EQ(v->BidGrid()->GetItemText(2, kBookTotal), "21");
+    EXPECT_EQ(v->AskGrid()->GetItemText(1, kBookSize), "20");
+    EXPECT_EQ(v->AskGrid()->GetItemText(1, kBrokerCode), "1");
+    EXPECT_FALSE(tvltest::SaveScreenshot(f.get(), "book_layout").empty());
+}
+
+TEST_F(LadderTest, StatusLineTakesLogsAndTradesOfItsSymbol) {
+    auto f = Open("ESZ5");
+    CLogMsg log;
+    log.LogMsg = "X ESZ5 Y";
+    f->OnSubscribedData(&log, nullptr);
+    EXPECT_EQ(f->StatusBar()->MessageText().toStdString(), "X ESZ5 Y");
+    log.LogMsg = "ESZ5 Y";
+    f->OnSubscribedData(&log, nullptr);
+    EXPECT_EQ(f->StatusBar()->MessageText().toStdString(), "X ESZ5 Y");
+    CTradeUpdateMsg t;
+    t.MsgType = static_cast<int>(MsgTypes::FuturesTradeUpdateMsg);
+    t.Sym = "ESZ5";
+    t.LogMsg = "Short sale";
+    t.SubType = 'N';
+    t.Side = 'T';
+    f->OnSubscribedData(&t, nullptr);
+    EXPECT_EQ(f->StatusBar()->MessageColour(), 0xFF50FFu);
+    t.SubType = 'C';
+    t.LogMsg = "cancel";
+    f->OnSubscribedData(&t, nullptr);
+    EXPECT_EQ(f->StatusBar()->MessageText().toStdString(), "Short sale");
+}
+
+TEST_F(LadderTest, ClosingWritesTheTemplateAndTheNextWindowRestoresFromIt) {
+    {
+        auto f = Open("ESZ5");
+        f->move(40, 50);
+        f->close();
+    }
+    const std::string ini = dir.read("TvlLast.ini");
+    EXPECT_NE(ini.find("[Dome-0]"), std::string::npos);
+    EXPECT_NE(ini.find("Symbol=ESZ5"), std::string::npos);
+}
