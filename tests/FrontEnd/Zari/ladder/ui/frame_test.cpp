@@ -352,3 +352,25 @@ TEST_F(LadderTest, ClosingWritesTheTemplateAndTheNextWindowRestoresFromIt) {
     EXPECT_NE(ini.find("[Dome-0]"), std::string::npos);
     EXPECT_NE(ini.find("Symbol=ESZ5"), std::string::npos);
 }
+
+TEST_F(LadderTest, ScrollAndCentreButtonsAndAColumnDragKeepTheLadderInStep) {
+    auto f = Open("ESZ5");
+    f->resize(420, 620);
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    CDomeView* v = f->View();
+    CDomeLadder& l = v->Ladder();
+    const PriceInt top = l.PriceAt(1);
+    v->LadderGrid()->EnsureVisible(1, 0);
+    QTest::mouseClick(FindCtrlAs<QPushButton>(f.get(), 1191), Qt::LeftButton);
+    EXPECT_EQ(l.PriceAt(1), top + 25);  // row 1 was on screen: one tick more at the top
+    QTest::mouseClick(FindCtrlAs<QPushButton>(f.get(), 1168), Qt::LeftButton);
+    EXPECT_EQ(l.PriceAt(1), top);  // rebuilt around the last price
+
+    const int width = v->LadderGrid()->GetColumnWidth(v->LadderColumn(kPrice));
+    v->OnLadderColumnMoved(v->LadderColumn(kPrice), 0);
+    EXPECT_EQ(v->LadderColumn(kPrice), 0);
+    EXPECT_EQ(v->LadderGrid()->GetColumnWidth(0), width);
+    EXPECT_EQ(Shown(*f, 4125.0, kPrice), "4125.00");  // the cells follow their columns
+    v->OnLadderColumnMoved(12, 0);  // outside the columns: nothing
+    EXPECT_EQ(v->LadderColumn(kPrice), 0);
+}
