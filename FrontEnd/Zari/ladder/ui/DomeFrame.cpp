@@ -24,6 +24,7 @@
 #include "msg/trades/TradeUpdateMsg.h"
 #include "platform/core/Format.h"
 #include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
 #include "utility/enums/MsgTypes.h"
 
 namespace tvl::ladder {
@@ -95,6 +96,17 @@ void CDomeFrame::ReadPlacement() {
 void CDomeFrame::StartUp() {
     if (env_.quantity > 0)
         view_->SetDefaultQuantity(env_.quantity);
+    view_->openingAccount = env_.account;
+    // A window opened for one side offers only that side's button.
+    if (!env_.side.empty()) {
+        const bool buying = env_.side.find(env_.services->LoadResString(3752)) != std::string::npos;
+        QWidget* keep = FindCtrl(view_, buying ? 1219 : 1220);
+        QWidget* off = FindCtrl(view_, buying ? 1220 : 1219);
+        if (off != nullptr)
+            off->setEnabled(false);
+        if (keep != nullptr)
+            keep->setFocus();
+    }
     SetCaption(std::string());
     view_->BuildContractTree();
     Subscribe();

@@ -110,6 +110,7 @@ CDomeView::CDomeView(IDomeServices& services, bool ladderLayout, QWidget* parent
     lay->addWidget(posBarW_);
     UpdatePositionBar(nullptr);
     ResetQuoteStrip();
+    setAcceptDrops(true);
 }
 
 CDomeView::~CDomeView() {

@@ -130,6 +130,15 @@ public:
     bool OrderBarShown() const { return oeShown_; }
     bool PositionBarShown() const { return posShown_; }
     void ColourSymbolBox();
+    // The view's commands (bar toggles, header and scroll toggles, autosize, scroll and centre,
+    // presets, number pads); false for an id the view does not handle.
+    bool OnCommand(int id);
+    bool IsCommandChecked(int id) const;
+    bool IsCommandEnabled(int id) const;
+    // The account the bar is prefilled with when the window was opened with one.
+    std::string openingAccount;
+    // A dropped drag-and-drop text: its first symbol becomes the window's symbol.
+    bool DropText(const std::string& text);
 
     bool showHeader = true;
     bool autosizeCols = true;
@@ -145,6 +154,9 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     void BuildBar();
@@ -156,6 +168,7 @@ private:
     void OnDestinationChanged(int box);
     void SyncAccounts(int from);
     void AddLevelsFromItem(const CQuoteItem& item);
+    void RunNumberPad(int id);
 
     IDomeServices& services_;
     bool ladderLayout_;

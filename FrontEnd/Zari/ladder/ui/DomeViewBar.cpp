@@ -1,6 +1,12 @@
 // The ladder view's order-entry bar, quote strip, position bar and contract picker.
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <functional>
+
+#include "FrontEnd/Zari/dialogs/KeypadDlgs.h"
+#include "gui/payload/DragAndDropInfo.h"
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -87,6 +93,17 @@ void CDomeView::BuildBar() {
     g->addWidget(currency_, 2, 3);
     g->addWidget(buy, 3, 0);
     g->addWidget(sell, 3, 1);
+    const int padIds[3] = {2209, 2210, 2211};
+    const int padRows[3] = {1, 2, 2};
+    const int padCols[3] = {0, 0, 2};
+    for (int i = 0; i < 3; ++i) {
+        auto* pad = new QPushButton(QStringLiteral("#"), bar_);
+        pad->setFixedWidth(18);
+        pad->setFocusPolicy(Qt::NoFocus);
+        SetCtrlId(pad, padIds[i]);
+        g->addWidget(pad, padRows[i], padCols[i], Qt::AlignRight);
+        connect(pad, &QPushButton::clicked, this, [this, id = padIds[i]] { RunNumberPad(id); });
+    }
     auto* nav = new QWidget(bar_);
     auto* nl = new QHBoxLayout(nav);
     nl->setContentsMargins(0, 0, 0, 0);
@@ -140,6 +157,9 @@ void CDomeView::BuildBar() {
         SetSymbolBoxText(sym);
         emit symbolChosen(QString::fromStdString(sym));
     });
+    // The boxes' tooltips show their text, at most 79 characters.
+    for (QComboBox* box : {account_, account2_, dest_, dest2_})
+        connect(box, &QComboBox::currentTextChanged, box, [box](const QString& t) { box->setToolTip(t.left(79)); });
     // The paired boxes show the same text; the position follows the account.
     connect(account_, &QComboBox::editTextChanged, this, [this](const QString& t) {
         if (account2_->currentText() != t)
@@ -222,7 +242,7 @@ void CDomeView::PrefillBar(bool withDefaults) {
         const std::string dest = services_.DefaultDestination();
         dest_->setCurrentIndex(dest_->findText(QString::fromStdString(dest)));
         dest2_->setCurrentIndex(dest_->currentIndex());
-        const std::string acct = services_.DefaultAccount(dest);
+        const std::string acct = openingAccount.empty() ? services_.DefaultAccount(dest) : openingAccount;
         account_->setEditText(QString::fromStdString(acct));
         tif_->setCurrentIndex(tif_->findText(QStringLiteral("DAY")));
         currency_->setCurrentIndex(0);
@@ -400,6 +420,94 @@ void CDomeView::UpdatePositionBar(const PositionFacts* p) {
         e->setText(QString::fromStdString(*texts[i]));
         SetColours(e, Rgb(45, 45, 45), fore[i]);
     }
+}
+
+} // namespace tvl::ladder
+
+namespace tvl::ladder {
+
+void CDomeView::RunNumberPad(int id) {
+    QWidget* target = id == 2209 ? static_cast<QWidget*>(qty_) : (id == 2210 ? static_cast<QWidget*>(priceEntry_) : price2_);
+    const std::string now = id == 2210 ? Text(priceEntry_) : (id == 2209 ? qty_->text() : price2_->text()).toStdString();
+    const auto typed = tvl::dialogs::RunKeypad(target, id == 2209 ? tvl::dialogs::KeypadKind::Quantity
+                                                                   : tvl::dialogs::KeypadKind::Price, now);
+    if (!typed)
+        return;
+    if (id == 2209)
+        qty_->setText(QString::fromStdString(*typed));
+    else if (id == 2210)
+        priceEntry_->setEditText(QString::fromStdString(*typed));
+    else
+        price2_->setText(QString::fromStdString(*typed));
+}
+
+bool CDomeView::OnCommand(int id) {
+    switch (id) {
+    case 1202: case 1203: case 1204: case 1205: case 1206: SelectPreset(id - 1202); return true;
+    case 1208: SelectPreset(5); return true;
+    case 1191: ScrollLadderUp(); return true;
+    case 1192: ScrollLadderDown(); return true;
+    case 1168: CentreLadder(); return true;
+    case 2209: case 2210: case 2211: RunNumberPad(id); return true;
+    case 32939: SetOrderBarShown(!oeShown_); return true;
+    case 32940: SetPositionBarShown(!posShown_); return true;
+    case 32917:
+        ShowHeaders(!showHeader);
+        AutosizeBookColumns(false);
+        return true;
+    case 33160:
+        showScroll = !showScroll;
+        for (CGridCtrl* g : {bidGrid_, askGrid_})
+            if (g != nullptr)
+                g->SetShowScrollBars(showScroll);
+        AutosizeBookColumns(false);
+        return true;
+    case 106:
+        if (ladderLayout_)
+            return false;
+        AutosizeBookColumns(true);
+        return true;
+    default: return false;
+    }
+}
+
+bool CDomeView::IsCommandChecked(int id) const {
+    switch (id) {
+    case 32939: return oeShown_;
+    case 32940: return posShown_;
+    case 32917: return showHeader;
+    case 33160: return showScroll;
+    default: return false;
+    }
+}
+
+bool CDomeView::IsCommandEnabled(int id) const { return id != 106 || !ladderLayout_; }
+
+void CDomeView::dragEnterEvent(QDragEnterEvent* e) {
+    if (e->mimeData()->hasText())
+        e->acceptProposedAction();
+}
+
+void CDomeView::dragMoveEvent(QDragMoveEvent* e) {
+    // Dragging over the view always offers a copy.
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+}
+
+void CDomeView::dropEvent(QDropEvent* e) {
+    if (e->mimeData()->hasText() && DropText(e->mimeData()->text().toStdString()))
+        e->acceptProposedAction();
+}
+
+bool CDomeView::DropText(const std::string& text) {
+    CDragAndDropInfo info;
+    info.DecodeFixString(text);
+    if (info.m_lstFirst.empty() || info.m_lstFirst.front().empty())
+        return false;
+    SetSymbolBoxText(info.m_lstFirst.front());
+    emit symbolChosen(QString::fromStdString(info.m_lstFirst.front()));
+    window()->activateWindow();
+    return true;
 }
 
 } // namespace tvl::ladder

@@ -23,6 +23,7 @@
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "msg/trades/TradeUpdateMsg.h"
+#include "gui/payload/DragAndDropInfo.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempWorkDir.h"
@@ -373,4 +374,50 @@ TEST_F(LadderTest, ScrollAndCentreButtonsAndAColumnDragKeepTheLadderInStep) {
     EXPECT_EQ(Shown(*f, 4125.0, kPrice), "4125.00");  // the cells follow their columns
     v->OnLadderColumnMoved(12, 0);  // outside the columns: nothing
     EXPECT_EQ(v->LadderColumn(kPrice), 0);
+}
+
+TEST_F(LadderTest, BarKeepsPairedBoxesAndItsEnablingRules) {
+    auto f = Open("ESZ5");
+    auto* second = FindCtrlAs<QComboBox>(f.get(), 1163);
+    second->setEditText("ACC2");  // typed with the bar hidden: the bar's box shows it too
+    EXPECT_EQ(f->View()->BarAccountText(), "ACC2");
+    auto* dest = FindCtrlAs<QComboBox>(f.get(), 1162);
+    dest->addItem(QString(100, QLatin1Char('D')));
+    dest->setCurrentIndex(dest->count() - 1);
+    EXPECT_EQ(dest->toolTip().size(), 79);
+
+    QComboBox* price = f->View()->PriceEntry();
+    auto* type = FindCtrlAs<QComboBox>(f.get(), 1221);
+    auto* second2 = FindCtrlAs<QLineEdit>(f.get(), 1209);
+    price->setEditText("4125");
+    EXPECT_TRUE(type->isEnabled());
+    type->setCurrentIndex(type->findText("STP LMT"));
+    EXPECT_TRUE(second2->isEnabled());
+    second2->setText("4124.5");
+    price->setEditText("");  // no price: no type and no second price
+    EXPECT_FALSE(type->isEnabled());
+    EXPECT_EQ(type->currentIndex(), -1);
+    EXPECT_EQ(second2->text().toStdString(), "0");
+
+    EXPECT_TRUE(f->View()->OnCommand(32939));
+    EXPECT_FALSE(f->View()->IsCommandChecked(32939));
+    EXPECT_FALSE(f->View()->OnCommand(106));  // book layout only
+}
+
+TEST_F(LadderTest, OneSideWindowsAndDroppedSymbols) {
+    env.side = "Buy";
+    env.account = "ACC2";
+    auto f = Open("ESZ5");
+    EXPECT_FALSE(FindCtrl(f.get(), 1220)->isEnabled());
+    EXPECT_TRUE(FindCtrl(f.get(), 1219)->isEnabled());
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    f->OnReply(DepthReply("ESZ5", 4124.75).get());  // the reply prefills the opening account
+    EXPECT_EQ(f->View()->BarAccountText(), "ACC2");
+
+    CDragAndDropInfo info;
+    info.m_lstFirst = {"ESH6"};
+    info.m_lstSecond = {""};
+    info.m_lstThird = {""};
+    EXPECT_TRUE(f->View()->DropText(info.IncodeFixString()));
+    EXPECT_EQ(f->Symbol(), "ESH6");
 }
