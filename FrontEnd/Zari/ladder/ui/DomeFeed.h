@@ -52,8 +52,10 @@ public:
     }
     virtual bool ManagerMode() const { return false; }
     virtual bool LadderLayout() const { return true; }
-    // The trade sound: a file, or the warning beep when it is empty.
-    virtual void PlayTradeSound(const std::string& file) {}
+    // The trade sound: a file, or the warning beep when it is empty (PlayTradeWav does both).
+    virtual void PlayTradeSound(const std::string& file);
+    // Whether quotes of a book source are shown (127 always is).
+    virtual bool IsBookSourceEnabled(int source) const { return true; }
 };
 
 // Everything a ladder window is built with; the pointers outlive the window.

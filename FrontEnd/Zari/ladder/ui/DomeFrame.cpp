@@ -310,8 +310,8 @@ void CDomeFrame::OnSubscribedData(CBaseMsg* msg, void*) {
     case static_cast<int>(MsgTypes::TradeUpdateMsg):
         if (auto* t = dynamic_cast<CTradeUpdateMsg*>(msg)) {
             status_->ShowTradeUpdate(t->Sym, t->LogMsg, t->SubType, t->Side, symbol_);
-            if (t->Sym == symbol_)
-                env_.services->PlayTradeSound(std::string());
+            if (view_->tradeSound && t->Sym == symbol_)
+                env_.services->PlayTradeSound(view_->tradeWavFile);
         }
         break;
     default:
@@ -352,7 +352,7 @@ void CDomeFrame::OnSlowTick() {
                 view_->Ladder().AddOwnOrderRows();
                 view_->Ladder().SortLadder();
             }
-            view_->Ladder().MapLevelsToRows();
+            view_->MapLevels();
             view_->RepaintLadder();
         }
         return;
@@ -367,6 +367,20 @@ void CDomeFrame::OnSlowTick() {
     }
 }
 
+void CDomeFrame::SetLinkedSymbol(const std::string& symbol, const std::string&, int group, int, double, int) {
+    if (group == m_nLinkGroup)
+        ChangeSymbol(symbol, false, false);
+}
+
+void CDomeFrame::OnLinkedSymbol(void*, CBaseFrame*, const std::string& symbol) {
+    if (!m_bFocusWnd)
+        return;
+    raise();
+    activateWindow();
+    if (!symbol.empty())
+        ChangeSymbol(symbol, false, true);
+}
+
 void CDomeFrame::Resubscribe() {
     symbolReady_ = false;
     Subscribe();
@@ -374,7 +388,7 @@ void CDomeFrame::Resubscribe() {
 
 void CDomeFrame::OnLoggedIn() {
     view_->Ladder().LoadOwnOrders();
-    view_->Ladder().MapLevelsToRows();
+    view_->MapLevels();
     view_->Recentre();
 }
 

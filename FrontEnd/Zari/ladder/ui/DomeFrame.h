@@ -43,6 +43,9 @@ public:
     void OnSlowTick() override;
     void OnBlink() override {}
     void Resubscribe() override;
+    void SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int value1, double value2,
+                         int value3) override;
+    void OnLinkedSymbol(void* fromSatellite, CBaseFrame* fromWindow, const std::string& symbol) override;
     void OnLoggedIn() override;
     void OnOrderListReply(void* assetClass) override;
     void OnCacheRebuilt() override;

@@ -10,6 +10,7 @@
 
 #include "FrontEnd/Zari/ladder/ui/DomeCells.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFeed.h"
+#include "FrontEnd/Zari/ladder/ui/DomeSound.h"
 #include "gui/grid/GridCtrl.h"
 #include "gui/skin/Skin.h"
 #include "msg/marketdata/book/BookRplyMsg.h"
@@ -419,8 +420,24 @@ void CDomeView::ResetForSymbol() {
     RefreshSideGrids();
 }
 
+void IDomeServices::PlayTradeSound(const std::string& file) { PlayTradeWav(file); }
+
+void CDomeView::MapLevels() {
+    if (brazil_)
+        for (bool bid : {true, false}) {
+            const auto& agg = book_.Aggregate(bid);
+            std::vector<DomeLevel> levels;
+            for (std::size_t i = 0; i < agg.size() && i < 20; ++i)
+                levels.push_back(DomeLevel{agg[i]->m_nPrice, agg[i]->m_nSize, 0});
+            ladder_.ReplaceLevels(bid, levels);
+        }
+    ladder_.MapLevelsToRows();
+}
+
 void CDomeView::OnQuote(const CQuoteMsg& q) {
     if (q.Sym != symbol_)
+        return;
+    if (q.SourceNo() != 127 && !services_.IsBookSourceEnabled(q.SourceNo()))
         return;
     if (q.QuoteType == '2') {
         const int level = q.AuxInt6;
@@ -526,7 +543,7 @@ bool CDomeView::OnQuoteReply(CQuoteRplyMsg& reply, bool partial) {
     if (ladderLayout_) {
         ladder_.LoadOwnOrders();
         if (!partial) {
-            ladder_.MapLevelsToRows();
+            MapLevels();
             Recentre();
         }
     } else if (!partial) {
@@ -585,7 +602,7 @@ void CDomeView::OnBookReply(CBookRplyMsg& reply) {
         }
     if (ladderLayout_) {
         ladder_.LoadOwnOrders();
-        ladder_.MapLevelsToRows();
+        MapLevels();
         Recentre();
     } else {
         RefreshSideGrids();

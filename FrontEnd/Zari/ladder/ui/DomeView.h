@@ -146,6 +146,10 @@ public:
     bool brokerName = false;
     bool showScroll = false;
     StripOptions stripOptions;
+    bool tradeSound = false;
+    std::string tradeWavFile;
+    // Levels to rows; for Brazilian symbols the levels come from the aggregated book first.
+    void MapLevels();
 
 signals:
     // The window's symbol should become this text (empty: the symbol box's text).

@@ -86,7 +86,7 @@ struct Services : IDomeServices {
         }
     }
     bool GetFuturesTickInfo(const std::string& s, double& tick, int& dec) const override {
-        if (s != "ESZ5" && s != "ESH6")
+        if (s != "ESZ5" && s != "ESH6" && s != "WINZ5")
             return false;
         tick = 0.25;
         dec = 2;
@@ -102,6 +102,7 @@ struct Services : IDomeServices {
         return hasPosition && s == position.sym && a == position.acct ? &position : nullptr;
     }
     bool LadderLayout() const override { return ladder; }
+    bool IsBrazilSymbol(const std::string& s) const override { return s == "WINZ5"; }
 };
 
 struct Gate : IOrderGate {
@@ -420,4 +421,28 @@ TEST_F(LadderTest, OneSideWindowsAndDroppedSymbols) {
     info.m_lstThird = {""};
     EXPECT_TRUE(f->View()->DropText(info.IncodeFixString()));
     EXPECT_EQ(f->Symbol(), "ESH6");
+}
+
+TEST_F(LadderTest, BrazilianContractsTakeTheBookAndAggregateItIntoLevels) {
+    auto f = Open("WINZ5");
+    EXPECT_EQ(feed.Count("+Q1 0 -BMFBFL1- WINZ5@*"), 1);
+    f->OnReply(LevelOneReply("WINZ5", 4125.0).get());
+    EXPECT_EQ(feed.Count("+B BMFBF WINZ5 -BOOKBMFB.FUT-"), 1);
+    CBookRplyMsg book;
+    book.Sym = "WINZ5";
+    book.Origin = "BMFBF";
+    for (auto [side, price, size] : {std::tuple{'B', 4124.75, 100}, std::tuple{'B', 4124.75, 50},
+                                     std::tuple{'B', 4124.5, 7}, std::tuple{'S', 4125.25, 9}}) {
+        auto* it = new CBookItem;
+        it->Side = side;
+        it->Price = price;
+        it->Size = size;
+        it->MarketMakerId = "BRK";
+        book.BookItemList.Add(it);
+    }
+    f->OnReply(&book);
+    f->OnSlowTick();
+    EXPECT_EQ(Shown(*f, 4124.75, kBidSize), "150");
+    EXPECT_EQ(Shown(*f, 4124.50, kBidTotal), "157");
+    EXPECT_EQ(Shown(*f, 4125.25, kAskSize), "9");
 }
