@@ -154,11 +154,16 @@ int CDomeLadder::AddRowBelow() {
 void CDomeLadder::SetLevel(bool bid, int level, bool present, double price, int size) {
     auto& levels = bid ? bidLevels_ : askLevels_;
     if (!present) {
-        levels.erase(level);
+        auto it = levels.find(level);
+        if (it == levels.end())
+            return;
+        // Rows showing this level show nothing now; the others keep theirs until the next mapping.
         auto& rows = bid ? bidRows_ : askRows_;
-        // The row maps point at level records: drop every entry, the next mapping rebuilds them.
-        rows.clear();
-        (bid ? bestBidRow_ : bestAskRow_) = -1;
+        for (auto r = rows.begin(); r != rows.end();)
+            r = r->second == &it->second ? rows.erase(r) : std::next(r);
+        if (level == 0)
+            (bid ? bestBidRow_ : bestAskRow_) = -1;
+        levels.erase(it);
         return;
     }
     DomeLevel& l = levels[level];
@@ -287,6 +292,13 @@ void CDomeLadder::AddOwnOrderRows() {
         if (p && RowOfPrice(*p) < 0 && *p > low && *p < high)
             InsertPriceRowInt(*p, -1);
     }
+}
+
+void CDomeLadder::SetOpenOrders(const std::vector<DomeOrder>& orders) {
+    open_.clear();
+    for (const DomeOrder& o : orders)
+        open_[o.id] = o;
+    LoadOwnOrders();
 }
 
 void CDomeLadder::ForgetOwnOrders() {

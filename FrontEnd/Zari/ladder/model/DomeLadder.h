@@ -84,6 +84,8 @@ public:
     void OnOwnOrderChanged(char action, const DomeOrder& o);
     void LoadOwnOrders();
     void AddOwnOrderRows();
+    // The cache's open orders of the window's symbol replace the held ones, and are placed again.
+    void SetOpenOrders(const std::vector<DomeOrder>& orders);
     // Empties every row's orders and the unpriced maps (the cache then delivers them again).
     void ForgetOwnOrders();
     const OrderMap* OrdersOfRow(int row) const;

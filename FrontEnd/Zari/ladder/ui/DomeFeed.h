@@ -50,6 +50,8 @@ public:
     virtual const PositionFacts* FindPosition(const std::string& symbol, const std::string& account) const {
         return nullptr;
     }
+    // The cache's open futures orders of a symbol.
+    virtual std::vector<DomeOrder> OpenFuturesOrders(const std::string& symbol) const { return {}; }
     virtual bool ManagerMode() const { return false; }
     virtual bool LadderLayout() const { return true; }
     // The trade sound: a file, or the warning beep when it is empty (PlayTradeWav does both).

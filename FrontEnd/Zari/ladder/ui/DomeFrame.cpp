@@ -176,6 +176,7 @@ void CDomeFrame::SubscribeSymbol(const std::string& text, bool on) {
     if (on) {
         view_->Ladder().SetTickInfo(tick, decimals);
         view_->SetSymbol(sym, env_.services->IsBrazilSymbol(sym));
+        view_->Ladder().SetOpenOrders(env_.services->OpenFuturesOrders(sym));
     }
     CQuoteRqstMsg rq;
     rq.Level = 1;
@@ -387,7 +388,7 @@ void CDomeFrame::Resubscribe() {
 }
 
 void CDomeFrame::OnLoggedIn() {
-    view_->Ladder().LoadOwnOrders();
+    view_->Ladder().SetOpenOrders(env_.services->OpenFuturesOrders(symbol_));
     view_->MapLevels();
     view_->Recentre();
 }

@@ -412,6 +412,8 @@ void CDomeView::ResetForSymbol() {
     ladder_.ClearQuote();
     ladder_.ClearLevels();
     ladder_.ClearRows();
+    // The window holds the open orders of its own symbol only.
+    ladder_.ForgetOwnOrders();
     book_.Clear();
     for (auto* lines : {&bidLines_, &askLines_})
         for (CL2Row& l : *lines)

@@ -106,6 +106,8 @@ TEST(DomeLadder, LevelsMapToRowsWithCumulativeSizesAndBestRows) {
     EXPECT_EQ(l.BestRow(false), l.RowOfPrice(10050));
     EXPECT_EQ(l.RowOfPrice(10500), -1);
     l.SetLevel(true, 0, false, 0, 0);  // a level without its side is deleted
+    EXPECT_EQ(l.LevelOfRow(true, l.RowOfPrice(10025)), nullptr);
+    EXPECT_NE(l.LevelOfRow(true, l.RowOfPrice(10000)), nullptr);  // the others stay until the mapping
     l.MapLevelsToRows();
     EXPECT_EQ(l.BestRow(true), -1);
     EXPECT_EQ(l.LevelOfRow(true, l.RowOfPrice(10000))->cumulative, 7);

@@ -103,6 +103,11 @@ struct Services : IDomeServices {
     }
     bool LadderLayout() const override { return ladder; }
     bool IsBrazilSymbol(const std::string& s) const override { return s == "WINZ5"; }
+    std::map<std::string, std::vector<DomeOrder>> open;
+    std::vector<DomeOrder> OpenFuturesOrders(const std::string& s) const override {
+        auto it = open.find(s);
+        return it == open.end() ? std::vector<DomeOrder>{} : it->second;
+    }
 };
 
 struct Gate : IOrderGate {
@@ -445,4 +450,25 @@ TEST_F(LadderTest, BrazilianContractsTakeTheBookAndAggregateItIntoLevels) {
     EXPECT_EQ(Shown(*f, 4124.75, kBidSize), "150");
     EXPECT_EQ(Shown(*f, 4124.50, kBidTotal), "157");
     EXPECT_EQ(Shown(*f, 4125.25, kAskSize), "9");
+}
+
+TEST_F(LadderTest, ASymbolChangeDropsTheOldOrdersAndTakesTheCachedOnesOfTheNewSymbol) {
+    DomeOrder cached;
+    cached.id = 90;
+    cached.side = 'S';
+    cached.lvsQty = 4;
+    cached.lmtPrice = 4200.0;
+    cached.sym = "ESH6";
+    services.open["ESH6"] = {cached};
+    auto f = Open("ESZ5");
+    f->OnReply(LevelOneReply("ESZ5", 4200.0).get());
+    f->OnSubscribedData(OrderUpdate(71, 'B', 5, 4199.0).get(), nullptr);
+    f->OnSlowTick();
+    EXPECT_EQ(Shown(*f, 4199.0, kOwnOrders), "5");
+    f->ChangeSymbol("ESH6", false, false);
+    f->OnReply(LevelOneReply("ESH6", 4200.0).get());
+    f->OnSlowTick();
+    EXPECT_EQ(Shown(*f, 4199.0, kOwnOrders), "");
+    EXPECT_EQ(Shown(*f, 4200.0, kOwnOrders), "4");
+    EXPECT_EQ(f->View()->Ladder().OpenOrders().count(71), 0u);
 }
