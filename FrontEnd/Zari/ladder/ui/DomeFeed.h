@@ -11,6 +11,7 @@
 
 class CBaseFrame;
 class CBookRqstMsg;
+class COrderMsg;
 class CQuoteRqstMsg;
 class IOrderGate;
 class QWidget;
@@ -56,6 +57,13 @@ public:
     virtual bool LadderLayout() const { return true; }
     // The trade sound: a file, or the warning beep when it is empty (PlayTradeWav does both).
     virtual void PlayTradeSound(const std::string& file);
+    // A warning box (caption text id 2862); tests answer it themselves.
+    virtual void Warn(const std::string& text);
+    virtual bool AccountKnown(const std::string& account) const;
+    // The order's price type and prices from a price text (number or keyword), a price-type text
+    // and a second price; the default knows market, limit, stop and stop limit.
+    virtual void ApplyPriceType(COrderMsg& order, const std::string& priceText, const std::string& typeText,
+                                double secondPrice) const;
     // Whether quotes of a book source are shown (127 always is).
     virtual bool IsBookSourceEnabled(int source) const { return true; }
 };

@@ -64,6 +64,7 @@ CDomeFrame::CDomeFrame(const CDomeEnv& env, QWidget* parent) : CBaseFrame(parent
     ReadPlacement();
     connect(view_, &CDomeView::symbolChosen, this,
             [this](const QString& s) { ChangeSymbol(s.toStdString(), false, true); });
+    connect(view_, &CDomeView::closeRequested, this, [this] { QMetaObject::invokeMethod(this, "close", Qt::QueuedConnection); });
     connect(view_, &CDomeView::accountChanged, this,
             [this](const QString& a) { ShowPosition(a.toStdString(), false, true); });
     for (QObject* o : {static_cast<QObject*>(view_->SymbolBox()->lineEdit()), static_cast<QObject*>(view_->QuantityEdit()),
@@ -97,6 +98,7 @@ void CDomeFrame::StartUp() {
     if (env_.quantity > 0)
         view_->SetDefaultQuantity(env_.quantity);
     view_->openingAccount = env_.account;
+    view_->oneSideWindow = !env_.side.empty();
     // A window opened for one side offers only that side's button.
     if (!env_.side.empty()) {
         const bool buying = env_.side.find(env_.services->LoadResString(3752)) != std::string::npos;

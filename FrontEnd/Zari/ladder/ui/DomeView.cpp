@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include "FrontEnd/Zari/ladder/ui/DomeCells.h"
@@ -138,6 +139,16 @@ void CDomeView::SetUpLadderGrid() {
     g->SetFixedTextColor(colours_.gridText);
     g->SetColumnDrag(true);
     g->SetHeaderSort(false);
+    // A left click: the grid reports the press cell; the release point gives the hit cell.
+    g->viewport()->installEventFilter(this);
+    g->SetNotifyHandler([this](NMHDR* n) -> LRESULT {
+        if (n != nullptr && n->code == NM_CLICK) {
+            const auto* c = reinterpret_cast<NM_GRIDVIEW*>(n);
+            const CCellID hit = ladderGrid_->GetCellFromPt(lastRelease_);
+            OnLadderClick(c->iRow, c->iColumn, hit.row, hit.col);
+        }
+        return 0;
+    });
     // A dragged column: the old index in the low word, the new one in the high word.
     connect(g, &CGridCtrl::PostedToOwner, this, [this](unsigned message, qint64, qint64 lParam) {
         if (message == WM_GRID_COLUMNMOVED)
@@ -392,6 +403,12 @@ void CDomeView::ApplyTheme(int theme, const DomeSchemes& schemes) {
     for (CGridCtrl* g : {bidGrid_, askGrid_})
         if (g != nullptr)
             g->SetGridBkColor(GetSkinColor(kColorWindow));
+}
+
+bool CDomeView::eventFilter(QObject* watched, QEvent* e) {
+    if (ladderGrid_ != nullptr && watched == ladderGrid_->viewport() && e->type() == QEvent::MouseButtonRelease)
+        lastRelease_ = static_cast<QMouseEvent*>(e)->position().toPoint();
+    return QWidget::eventFilter(watched, e);
 }
 
 void CDomeView::resizeEvent(QResizeEvent* e) {

@@ -123,8 +123,18 @@ public:
     void SelectContractPath(const std::string& path);
     const std::string& TreePath() const { return treePath_; }
     IOrderGate* gate = nullptr;
-    // The order-entry bar's order through the gate; false when nothing was sent.
-    bool SendBarOrder(char side, IOrderGate* gate);
+    // One order of side at a price text (empty: the bar's price entry, type and second price),
+    // checked and sent through the gate; false when nothing was sent.
+    bool SendLadderOrder(char side, const std::string& priceText, bool stop);
+    // A left click on the ladder grid released on a cell (the press cell is where it began).
+    void OnLadderClick(int pressRow, int pressCol, int hitRow, int hitCol);
+    // Click settings ("OES-Foe").
+    int leftClick = 1;
+    bool mineCxl = true;
+    bool priceRecenter = true;
+    int afterAction = 3;
+    int afterFocus = 0;
+    bool oneSideWindow = false;
     void SetOrderBarShown(bool on);
     void SetPositionBarShown(bool on);
     bool OrderBarShown() const { return oeShown_; }
@@ -152,6 +162,10 @@ public:
     void MapLevels();
 
 signals:
+    // A window opened for one side sent its order and closes.
+    void closeRequested();
+    // The own orders of a row to cancel (the cancels themselves are the trading commands').
+    void cancelRowRequested(int row);
     // The window's symbol should become this text (empty: the symbol box's text).
     void symbolChosen(const QString& symbol);
     void accountChanged(const QString& account);
@@ -173,6 +187,8 @@ private:
     void SyncAccounts(int from);
     void AddLevelsFromItem(const CQuoteItem& item);
     void RunNumberPad(int id);
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    QPoint lastRelease_;
 
     IDomeServices& services_;
     bool ladderLayout_;

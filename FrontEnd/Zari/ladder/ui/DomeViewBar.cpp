@@ -6,6 +6,12 @@
 #include <functional>
 
 #include "FrontEnd/Zari/dialogs/KeypadDlgs.h"
+#include "FrontEnd/Zari/ladder/model/DomeOrderRules.h"
+#include "gui/format/NumberFormat.h"
+#include "utility/convert/OrderCodes.h"
+#include <QApplication>
+#include <QMessageBox>
+#include <algorithm>
 #include "gui/payload/DragAndDropInfo.h"
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -142,8 +148,8 @@ void CDomeView::BuildBar() {
         pb->addWidget(e);
     }
 
-    connect(buy, &QPushButton::clicked, this, [this] { SendBarOrder('B', gate); });
-    connect(sell, &QPushButton::clicked, this, [this] { SendBarOrder('S', gate); });
+    connect(buy, &QPushButton::clicked, this, [this] { SendLadderOrder('B', std::string(), false); });
+    connect(sell, &QPushButton::clicked, this, [this] { SendLadderOrder('S', std::string(), false); });
     connect(up, &QPushButton::clicked, this, [this] { ScrollLadderUp(); });
     connect(down, &QPushButton::clicked, this, [this] { ScrollLadderDown(); });
     connect(centre, &QPushButton::clicked, this, [this] { CentreLadder(); });
@@ -292,36 +298,108 @@ DomeBarValues CDomeView::ReadBar() const {
     return v;
 }
 
-bool CDomeView::SendBarOrder(char side, IOrderGate* gate) {
-    const DomeBarValues v = ReadBar();
-    if (gate == nullptr || v.symbol.empty() || v.quantity <= 0) {
-        if (v.quantity <= 0)
-            qty_->setFocus();
-        return false;
-    }
-    COrderMsg o;
-    o.Sym = v.symbol;
-    o.Side = side;
-    o.Qty = v.quantity;
-    o.Acct = v.account;
-    o.Dest = v.destination;
-    o.Tif = v.tif.empty() ? 'D' : v.tif[0];
-    const bool market = v.price.empty() || v.price == services_.LoadResString(2879);
-    const double price = Atof(v.price);
-    if (market) {
+void IDomeServices::Warn(const std::string& text) {
+    QMessageBox::warning(QApplication::activeWindow(), QString::fromStdString(LoadResString(2862)),
+                         QString::fromStdString(text));
+}
+
+bool IDomeServices::AccountKnown(const std::string& account) const {
+    const auto all = FuturesAccounts();
+    return std::find(all.begin(), all.end(), account) != all.end();
+}
+
+void IDomeServices::ApplyPriceType(COrderMsg& o, const std::string& priceText, const std::string& typeText,
+                                   double secondPrice) const {
+    o.LmtPrice = o.StpPrice = 0;
+    if (priceText.empty() || priceText == LoadResString(2879)) {
         o.PriceType = static_cast<int>(PriceTypes::Mkt);
-    } else if (v.priceType == services_.LoadResString(2823)) {
+        return;
+    }
+    const double price = Atof(priceText);
+    if (typeText == LoadResString(2823)) {
         o.PriceType = static_cast<int>(PriceTypes::LmtStp);
         o.StpPrice = price;
-    } else if (v.priceType == services_.LoadResString(2712)) {
+    } else if (typeText == LoadResString(2712) || typeText == LoadResString(2713)) {
         o.PriceType = static_cast<int>(PriceTypes::LmtStpLmt);
         o.StpPrice = price;
-        o.LmtPrice = v.secondPrice;
+        o.LmtPrice = secondPrice;
     } else {
         o.PriceType = static_cast<int>(PriceTypes::Lmt);
         o.LmtPrice = price;
     }
-    return gate->SendOrder(o, nullptr);
+}
+
+bool CDomeView::SendLadderOrder(char side, const std::string& priceText, bool stop) {
+    const DomeBarValues v = ReadBar();
+    COrderMsg o;
+    o.Instrument = 'F';
+    o.Side = side;
+    o.Sym = symbol_;
+    o.Qty = oeShown_ ? v.quantity : CurrentQuantity();
+    o.Dest = v.destination;
+    o.Acct = v.account;
+    o.Tif = oeShown_ ? (v.tif.empty() ? 0 : TifStringToCode(v.tif)) : 'D';
+    if (o.Tif == '?')
+        o.Tif = 0;
+    o.Currency = oeShown_ ? v.currency : std::string();
+    // The price: a number or a keyword; an empty text means the bar's price entry.
+    const std::string price = priceText.empty() ? v.price : priceText;
+    const bool priceOk = IsValidPrice(price, false) || (priceText.empty() && v.secondPrice != 0 && IsValidPrice(price, true)) ||
+                         (price.empty() && priceText.empty());
+    if (!priceOk) {
+        services_.Warn(services_.LoadResString(2903));
+        priceEntry_->setFocus();
+        return false;
+    }
+    if (priceText.empty())
+        services_.ApplyPriceType(o, v.price, v.priceType, v.secondPrice);
+    else
+        services_.ApplyPriceType(o, priceText, stop ? services_.LoadResString(2823) : std::string(), 0);
+    const auto failure = CheckLadderOrder(o, oeShown_, [this](const std::string& a) { return services_.AccountKnown(a); });
+    if (failure) {
+        services_.Warn(services_.LoadResString(failure->warningId));
+        if (QWidget* w = FindCtrl(this, failure->controlId))
+            w->setFocus();
+        return false;
+    }
+    const bool sent = gate != nullptr && gate->SendOrder(o, nullptr);
+    switch (AfterSendAction(oneSideWindow, sent, afterAction)) {
+    case AfterSend::CloseWindow: emit closeRequested(); return sent;
+    case AfterSend::Prefill: PrefillBar(true); break;
+    case AfterSend::ClearSymbol:
+        SetSymbolBoxText(std::string());
+        emit symbolChosen(QString());
+        break;
+    case AfterSend::ClearQtyAndPrice:
+        qty_->clear();
+        priceEntry_->setEditText(QString());
+        break;
+    case AfterSend::Nothing: break;
+    }
+    if (afterFocus == 1)
+        priceEntry_->setFocus();
+    else
+        symbolBox_->setFocus();
+    return sent;
+}
+
+void CDomeView::OnLadderClick(int pressRow, int pressCol, int hitRow, int hitCol) {
+    if (hitRow < 1 || pressRow < 1 || hitRow >= ladder_.RowCount())
+        return;
+    if (hitRow != pressRow || hitCol != pressCol)
+        return;  // dragging own orders to another row is a trading command
+    const int d = ladder_.Decimals();
+    const std::string price = DoubleToF(FromPriceInt(ladder_.PriceAt(hitRow), d), d);
+    priceEntry_->setEditText(QString::fromStdString(price));
+    const int kind = LadderKindAt(hitCol);
+    if (const char side = LeftClickSide(leftClick, kind)) {
+        SendLadderOrder(side, price, false);
+    } else if (kind == kOwnOrders && mineCxl) {
+        if (!MineCellLook(cells_, hitRow).text.empty())
+            emit cancelRowRequested(hitRow);
+    } else if (kind == kPrice && priceRecenter) {
+        CentreLadder();
+    }
 }
 
 void CDomeView::SetOrderBarShown(bool on) {

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPointer>
 #include <QTest>
 
 #include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
@@ -103,6 +104,8 @@ struct Services : IDomeServices {
     }
     bool LadderLayout() const override { return ladder; }
     bool IsBrazilSymbol(const std::string& s) const override { return s == "WINZ5"; }
+    std::vector<std::string> warnings;
+    void Warn(const std::string& text) override { warnings.push_back(text); }
     std::map<std::string, std::vector<DomeOrder>> open;
     std::vector<DomeOrder> OpenFuturesOrders(const std::string& s) const override {
         auto it = open.find(s);
@@ -112,7 +115,10 @@ struct Services : IDomeServices {
 
 struct Gate : IOrderGate {
     std::vector<std::string> sent;
+    bool refuse = false;
     bool SendOrder(COrderMsg& o, const CQuoteInfo*) override {
+        if (refuse)
+            return false;
         sent.push_back(std::string(1, o.Side) + " " + std::to_string(o.Qty) + " " + o.Sym + " " + o.Acct + " " + o.Dest +
                        " type " + std::to_string(o.PriceType) + " @" + std::to_string(o.LmtPrice));
         return true;
@@ -290,9 +296,18 @@ TEST_F(LadderTest, OrderEntryBarSendsThroughTheGate) {
     QTest::mouseClick(FindCtrlAs<QPushButton>(f.get(), 1219), Qt::LeftButton);
     ASSERT_EQ(gate.sent.size(), 1u);
     EXPECT_EQ(gate.sent[0], "B 3 ESZ5 ACC1 CME type 5 @4124.500000");
-    price->clear();
+    EXPECT_EQ(qty->text().toStdString(), "1");  // the bar is prefilled again after a send
+    EXPECT_TRUE(price->text().isEmpty());
     QTest::mouseClick(FindCtrlAs<QPushButton>(f.get(), 1220), Qt::LeftButton);
-    EXPECT_EQ(gate.sent.back(), "S 3 ESZ5 ACC1 CME type 1 @0.000000");  // no price: market
+    EXPECT_EQ(gate.sent.back(), "S 1 ESZ5 ACC1 CME type 1 @0.000000");  // no price: market
+
+    FindCtrlAs<QComboBox>(f.get(), 1160)->setEditText("NOPE");
+    QTest::mouseClick(FindCtrlAs<QPushButton>(f.get(), 1219), Qt::LeftButton);
+    EXPECT_EQ(gate.sent.size(), 2u);
+    ASSERT_EQ(services.warnings.size(), 1u);
+    EXPECT_EQ(services.warnings[0], "t2895");  // the account is not the trader's
+    QWidget* focused = f->focusWidget();
+    EXPECT_TRUE(focused == FindCtrl(f.get(), 1160) || (focused != nullptr && focused->parentWidget() == FindCtrl(f.get(), 1160)));
 }
 
 TEST_F(LadderTest, LettersTypedIntoTheQuantityGoToTheSymbolBoxAndEnterComesBack) {
@@ -471,4 +486,53 @@ TEST_F(LadderTest, ASymbolChangeDropsTheOldOrdersAndTakesTheCachedOnesOfTheNewSy
     EXPECT_EQ(Shown(*f, 4199.0, kOwnOrders), "");
     EXPECT_EQ(Shown(*f, 4200.0, kOwnOrders), "4");
     EXPECT_EQ(f->View()->Ladder().OpenOrders().count(71), 0u);
+}
+
+namespace {
+// Clicks the middle of a ladder cell.
+void ClickCell(CDomeView* v, double price, int kind) {
+    CGridCtrl* g = v->LadderGrid();
+    const int row = v->Ladder().RowOfPrice(v->Ladder().PriceOf(price));
+    g->EnsureVisible(row, 0);
+    QRect r;
+    ASSERT_TRUE(g->GetCellRect(row, v->LadderColumn(kind), &r));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+}
+} // namespace
+
+TEST_F(LadderTest, LeftClicksTradeByColumnAndCopyThePrice) {
+    auto f = Open("ESZ5");
+    f->resize(420, 620);
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    f->OnReply(DepthReply("ESZ5", 4124.75).get());
+    f->OnSlowTick();
+    CDomeView* v = f->View();
+    ClickCell(v, 4125.5, kAskSize);  // LeftClick 1: the ask side buys
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0], "B 1 ESZ5 ACC1 CME type 5 @4125.500000");
+    ClickCell(v, 4124.25, kBidTotal);  // and the bid side sells
+    EXPECT_EQ(gate.sent.back(), "S 1 ESZ5 ACC1 CME type 5 @4124.250000");
+    v->leftClick = 2;  // any other value: the price is copied, nothing is sent
+    ClickCell(v, 4124.0, kBidSize);
+    EXPECT_EQ(gate.sent.size(), 2u);
+    EXPECT_EQ(v->PriceEntry()->currentText().toStdString(), "4124.00");
+    v->leftClick = 0;
+    ClickCell(v, 4124.0, kBidSize);
+    EXPECT_EQ(gate.sent.back(), "B 1 ESZ5 ACC1 CME type 5 @4124.000000");
+}
+
+TEST_F(LadderTest, AOneSideWindowStaysOpenWhenTheGateRefuses) {
+    env.side = "Buy";
+    auto f = Open("ESZ5");
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    f->OnReply(DepthReply("ESZ5", 4124.75).get());
+    gate.refuse = true;
+    QPointer<CDomeFrame> alive(f.get());
+    EXPECT_FALSE(f->View()->SendLadderOrder('B', "4124.5", false));
+    QApplication::processEvents();
+    EXPECT_TRUE(f->isVisible());
+    gate.refuse = false;
+    EXPECT_TRUE(f->View()->SendLadderOrder('B', "4124.5", false));
+    QApplication::processEvents();
+    EXPECT_FALSE(f->isVisible());  // sent: the window closes itself
 }

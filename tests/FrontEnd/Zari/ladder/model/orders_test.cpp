@@ -1,0 +1,64 @@
+// Ladder order rules: the side of a left click by column, the pre-send checks in their order, and
+// what follows a send.
+#include <gtest/gtest.h>
+
+#include "FrontEnd/Zari/ladder/model/DomeLayout.h"
+#include "FrontEnd/Zari/ladder/model/DomeOrderRules.h"
+#include "msg/orders/OrderMsg.h"
+
+using namespace tvl::ladder;
+
+TEST(DomeOrderRules, LeftClickSideByColumn) {
+    struct Case { int leftClick, kind; char side; };
+    const Case cases[] = {
+        {0, kBidSize, 'B'}, {0, kBidTotal, 'B'}, {0, kAskSize, 'S'}, {0, kAskTotal, 'S'},
+        {1, kBidSize, 'S'}, {1, kAskTotal, 'B'}, {1, kPrice, 0},     {1, kOwnOrders, 0},
+        {2, kBidSize, 0},   {-1, kAskSize, 0},   {0, kLastSize, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LeftClickSide(c.leftClick, c.kind), c.side) << c.leftClick << " " << c.kind;
+}
+
+TEST(DomeOrderRules, ChecksStopAtTheFirstFaultAndFocusItsBox) {
+    auto good = [](COrderMsg& o) {
+        o.Qty = 1;
+        o.Sym = "ESZ5";
+        o.Acct = "ACC1";
+        o.Dest = "CME";
+        o.Tif = 'D';
+        o.PriceType = 5;
+        o.LmtPrice = 1;
+    };
+    auto known = [](const std::string& a) { return a == "ACC1"; };
+    COrderMsg fine;
+    good(fine);
+    EXPECT_FALSE(CheckLadderOrder(fine, true, known).has_value());
+    struct Case { std::function<void(COrderMsg&)> spoil; bool bar; int warning, control; };
+    const Case cases[] = {
+        {[](COrderMsg& o) { o.Qty = 0; o.Acct.clear(); }, true, 2893, 1154},  // quantity comes first
+        {[](COrderMsg& o) { o.Sym = "  "; }, true, 4667, 1207},
+        {[](COrderMsg& o) { o.Acct = " "; }, true, 2904, 1160},
+        {[](COrderMsg& o) { o.Acct = "ACC9"; }, false, 2895, 1163},  // bar hidden: the second box
+        {[](COrderMsg& o) { o.Dest.clear(); }, false, 2896, 1164},
+        {[](COrderMsg& o) { o.Tif = 0; }, true, 2905, 1217},
+        {[](COrderMsg& o) { o.PriceType = 8; o.LmtPrice = 0; }, true, 3978, 1209},
+    };
+    for (const Case& c : cases) {
+        COrderMsg o;
+        good(o);
+        c.spoil(o);
+        const auto f = CheckLadderOrder(o, c.bar, known);
+        ASSERT_TRUE(f.has_value()) << c.warning;
+        EXPECT_EQ(f->warningId, c.warning);
+        EXPECT_EQ(f->controlId, c.control);
+    }
+}
+
+TEST(DomeOrderRules, AOneSideWindowClosesOnlyWhenTheGateSent) {
+    EXPECT_EQ(AfterSendAction(true, true, 3), AfterSend::CloseWindow);
+    EXPECT_EQ(AfterSendAction(true, false, 3), AfterSend::Nothing);
+    EXPECT_EQ(AfterSendAction(false, true, 3), AfterSend::Prefill);
+    EXPECT_EQ(AfterSendAction(false, true, 0), AfterSend::ClearSymbol);
+    EXPECT_EQ(AfterSendAction(false, true, 1), AfterSend::ClearQtyAndPrice);
+    EXPECT_EQ(AfterSendAction(false, true, 2), AfterSend::Nothing);
+}
