@@ -43,6 +43,19 @@ std::optional<OrderCheckFailure> CheckLadderOrder(const COrderMsg& o, bool barSh
     return std::nullopt;
 }
 
+std::vector<PriceMenuItem> PriceMenuItems(bool buyFirst, const std::string& price) {
+    const char first = buyFirst ? 'B' : 'S', second = buyFirst ? 'S' : 'B';
+    auto word = [](char side) { return std::string(side == 'B' ? "Buy" : "Sell"); };
+    return {
+        {32938, word(first) + " @ " + price, first, false, false},
+        {33087, word(first) + " @ " + price + " STP", first, false, true},
+        {33088, word(first) + " @ MKT", first, true, false},
+        {33091, word(second) + " @ " + price, second, false, false},
+        {33089, word(second) + " @ " + price + " STP", second, false, true},
+        {33090, word(second) + " @ MKT", second, true, false},
+    };
+}
+
 AfterSend AfterSendAction(bool oneSideWindow, bool sent, int afterAction) {
     if (oneSideWindow)
         return sent ? AfterSend::CloseWindow : AfterSend::Nothing;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class COrderMsg;
 
@@ -23,6 +24,17 @@ struct OrderCheckFailure {
 // With the order-entry bar hidden the second account and destination boxes take the focus.
 std::optional<OrderCheckFailure> CheckLadderOrder(const COrderMsg& order, bool barShown,
                                                   const std::function<bool(const std::string&)>& accountKnown);
+
+// The six items of the price menu: the first group buys when buyFirst (the click was not on a
+// bid-side column), the second sells; "MKT" items carry the market keyword instead of the price.
+struct PriceMenuItem {
+    int command;
+    std::string text;
+    char side;
+    bool market;
+    bool stop;
+};
+std::vector<PriceMenuItem> PriceMenuItems(bool buyFirst, const std::string& price);
 
 enum class AfterSend { CloseWindow, Prefill, ClearSymbol, ClearQtyAndPrice, Nothing };
 // A window opened for one side closes only when the gate took the order.

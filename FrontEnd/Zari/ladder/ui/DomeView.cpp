@@ -146,6 +146,9 @@ void CDomeView::SetUpLadderGrid() {
             const auto* c = reinterpret_cast<NM_GRIDVIEW*>(n);
             const CCellID hit = ladderGrid_->GetCellFromPt(lastRelease_);
             OnLadderClick(c->iRow, c->iColumn, hit.row, hit.col);
+        } else if (n != nullptr && n->code == NM_RCLICK) {
+            const auto* c = reinterpret_cast<NM_GRIDVIEW*>(n);
+            ShowPriceMenu(c->iRow, c->iColumn);
         }
         return 0;
     });

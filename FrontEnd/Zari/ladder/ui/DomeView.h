@@ -11,6 +11,7 @@
 #include "FrontEnd/Zari/ladder/model/DomeContracts.h"
 #include "FrontEnd/Zari/ladder/model/DomeLadder.h"
 #include "FrontEnd/Zari/ladder/model/DomeLayout.h"
+#include "FrontEnd/Zari/ladder/model/DomeOrderRules.h"
 #include "FrontEnd/Zari/ladder/model/DomeStrip.h"
 
 class CGridCtrl;
@@ -128,6 +129,10 @@ public:
     bool SendLadderOrder(char side, const std::string& priceText, bool stop);
     // A left click on the ladder grid released on a cell (the press cell is where it began).
     void OnLadderClick(int pressRow, int pressCol, int hitRow, int hitCol);
+    // The price menu of a right click on a price row: its items for the row and column, then one
+    // of its commands.
+    std::vector<PriceMenuItem> PreparePriceMenu(int row, int col);
+    bool OnPriceMenuCommand(int command);
     // Click settings ("OES-Foe").
     int leftClick = 1;
     bool mineCxl = true;
@@ -189,6 +194,9 @@ private:
     void RunNumberPad(int id);
     bool eventFilter(QObject* watched, QEvent* e) override;
     QPoint lastRelease_;
+    std::vector<PriceMenuItem> menu_;
+    std::string menuPrice_;
+    void ShowPriceMenu(int row, int col);
 
     IDomeServices& services_;
     bool ladderLayout_;

@@ -11,6 +11,8 @@
 #include "utility/convert/OrderCodes.h"
 #include <QApplication>
 #include <QMessageBox>
+#include <QMenu>
+#include <QCursor>
 #include <algorithm>
 #include "gui/payload/DragAndDropInfo.h"
 #include <QGridLayout>
@@ -381,6 +383,39 @@ bool CDomeView::SendLadderOrder(char side, const std::string& priceText, bool st
     else
         symbolBox_->setFocus();
     return sent;
+}
+
+std::vector<PriceMenuItem> CDomeView::PreparePriceMenu(int row, int col) {
+    menu_.clear();
+    if (row < 1 || row >= ladder_.RowCount())
+        return menu_;
+    const int d = ladder_.Decimals();
+    menuPrice_ = DoubleToF(FromPriceInt(ladder_.PriceAt(row), d), d);
+    const int kind = LadderKindAt(col);
+    menu_ = PriceMenuItems(kind != kBidTotal && kind != kBidSize, menuPrice_);
+    return menu_;
+}
+
+bool CDomeView::OnPriceMenuCommand(int command) {
+    for (const PriceMenuItem& item : menu_)
+        if (item.command == command)
+            return SendLadderOrder(item.side, item.market ? services_.LoadResString(2879) : menuPrice_, item.stop);
+    return false;
+}
+
+void CDomeView::ShowPriceMenu(int row, int col) {
+    const auto items = PreparePriceMenu(row, col);
+    if (items.empty())
+        return;
+    QMenu menu(this);
+    for (const PriceMenuItem& item : items) {
+        QAction* a = menu.addAction(QString::fromStdString(item.text));
+        a->setData(item.command);
+        if (item.command == 33088)
+            menu.addSeparator();
+    }
+    if (QAction* chosen = menu.exec(QCursor::pos()))
+        OnPriceMenuCommand(chosen->data().toInt());
 }
 
 void CDomeView::OnLadderClick(int pressRow, int pressCol, int hitRow, int hitCol) {

@@ -62,3 +62,18 @@ TEST(DomeOrderRules, AOneSideWindowClosesOnlyWhenTheGateSent) {
     EXPECT_EQ(AfterSendAction(false, true, 1), AfterSend::ClearQtyAndPrice);
     EXPECT_EQ(AfterSendAction(false, true, 2), AfterSend::Nothing);
 }
+
+TEST(DomeOrderRules, PriceMenuGroupsBySideOfTheClick) {
+    const auto buyFirst = PriceMenuItems(true, "4125.50");
+    ASSERT_EQ(buyFirst.size(), 6u);
+    EXPECT_EQ(buyFirst[0].text, "Buy @ 4125.50");
+    EXPECT_EQ(buyFirst[1].text, "Buy @ 4125.50 STP");
+    EXPECT_TRUE(buyFirst[1].stop);
+    EXPECT_EQ(buyFirst[2].text, "Buy @ MKT");
+    EXPECT_TRUE(buyFirst[2].market);
+    EXPECT_EQ(buyFirst[3].command, 33091);
+    EXPECT_EQ(buyFirst[3].text, "Sell @ 4125.50");
+    const auto sellFirst = PriceMenuItems(false, "1");
+    EXPECT_EQ(sellFirst[0].side, 'S');
+    EXPECT_EQ(sellFirst[5].text, "Buy @ MKT");
+}

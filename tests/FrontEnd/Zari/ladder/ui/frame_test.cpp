@@ -536,3 +536,23 @@ TEST_F(LadderTest, AOneSideWindowStaysOpenWhenTheGateRefuses) {
     QApplication::processEvents();
     EXPECT_FALSE(f->isVisible());  // sent: the window closes itself
 }
+
+TEST_F(LadderTest, PriceMenuOrdersAreLimitStopOrMarketAtTheClickedRow) {
+    auto f = Open("ESZ5");
+    f->resize(420, 620);
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    f->OnReply(DepthReply("ESZ5", 4124.75).get());
+    CDomeView* v = f->View();
+    const int row = v->Ladder().RowOfPrice(412450);
+    const auto items = v->PreparePriceMenu(row, v->LadderColumn(kBidSize));  // bid side: sells first
+    ASSERT_EQ(items.size(), 6u);
+    EXPECT_EQ(items[0].text, "Sell @ 4124.50");
+    EXPECT_TRUE(v->OnPriceMenuCommand(32938));
+    EXPECT_EQ(gate.sent.back(), "S 1 ESZ5 ACC1 CME type 5 @4124.500000");
+    EXPECT_TRUE(v->OnPriceMenuCommand(33087));
+    EXPECT_EQ(gate.sent.back().substr(0, 21), "S 1 ESZ5 ACC1 CME typ");
+    EXPECT_NE(gate.sent.back().find("type 7"), std::string::npos);  // a stop at the row's price
+    EXPECT_TRUE(v->OnPriceMenuCommand(33090));
+    EXPECT_NE(gate.sent.back().find("B 1 ESZ5 ACC1 CME type 1"), std::string::npos);
+    EXPECT_TRUE(v->PreparePriceMenu(0, 0).empty());  // the heading row has no menu
+}
