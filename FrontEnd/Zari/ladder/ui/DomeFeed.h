@@ -64,6 +64,16 @@ public:
     // and a second price; the default knows market, limit, stop and stop limit.
     virtual void ApplyPriceType(COrderMsg& order, const std::string& priceText, const std::string& typeText,
                                 double secondPrice) const;
+    // A Yes/No question (No the default); true for Yes.
+    virtual bool Ask(const std::string& text, const std::string& caption);
+    // The cache's cancels of the symbol's open orders, every account: by category (59-63) or the
+    // most aggressive (modes 54-56); and the close of every non-zero position of the symbol.
+    virtual void CancelOrders(const std::string& symbol, int category) {}
+    virtual void CancelMostAggressive(const std::string& symbol, int mode) {}
+    virtual void ClosePositions(const std::string& symbol, const std::string& destination, char tif) {}
+    // [OES-Misc] MultiCxlConfirm and MultiCoverConfirm.
+    virtual bool MultiCancelConfirm() const { return true; }
+    virtual bool MultiCoverConfirm() const { return true; }
     // Whether quotes of a book source are shown (127 always is).
     virtual bool IsBookSourceEnabled(int source) const { return true; }
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FrontEnd/Zari/ladder/model/DomeBook.h"
+#include "FrontEnd/Zari/ladder/model/DomeCancels.h"
 #include "FrontEnd/Zari/ladder/model/DomeCellRules.h"
 #include "FrontEnd/Zari/ladder/model/DomeContracts.h"
 #include "FrontEnd/Zari/ladder/model/DomeLadder.h"
@@ -133,6 +134,11 @@ public:
     // of its commands.
     std::vector<PriceMenuItem> PreparePriceMenu(int row, int col);
     bool OnPriceMenuCommand(int command);
+    // Cancels and the close of the position.
+    void CancelGroup(CancelGroupKind kind);
+    void CancelOrdersAtPrice(int row);
+    bool CancelOwnOrder(const DomeOrder& order);
+    void ClosePosition();
     // Click settings ("OES-Foe").
     int leftClick = 1;
     bool mineCxl = true;

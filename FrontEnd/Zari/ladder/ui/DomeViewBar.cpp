@@ -119,6 +119,30 @@ void CDomeView::BuildBar() {
     nl->addWidget(down);
     nl->addWidget(centre);
     g->addWidget(nav, 3, 2, 1, 2);
+    // The cancel buttons (all, buys, sells) and the close of the position.
+    auto* cancels = new QWidget(bar_);
+    auto* cl = new QHBoxLayout(cancels);
+    cl->setContentsMargins(0, 0, 0, 0);
+    const struct { int id; const char* glyph; std::uint32_t colour; } cancelButtons[4] = {
+        {1193, "\u2715", Rgb(230, 230, 230)}, {1194, "\u2715", kBuyText}, {1195, "\u2715", kSellText},
+        {1196, "\u25A0", Rgb(230, 230, 230)}};
+    for (const auto& b : cancelButtons) {
+        auto* btn = new QPushButton(QString::fromUtf8(b.glyph), cancels);
+        SetCtrlId(btn, b.id);
+        SetColours(btn, GetSkinColor(kColorBtnFace), b.colour);
+        cl->addWidget(btn);
+        connect(btn, &QPushButton::clicked, this, [this, id = b.id] {
+            if (id == 1193)
+                CancelGroup(CancelGroupKind::All);
+            else if (id == 1194)
+                CancelGroup(CancelGroupKind::Buys);
+            else if (id == 1195)
+                CancelGroup(CancelGroupKind::Sells);
+            else
+                ClosePosition();
+        });
+    }
+    g->addWidget(cancels, 5, 0, 1, 4);
     auto* presetRow = new QWidget(bar_);
     auto* pl = new QHBoxLayout(presetRow);
     pl->setContentsMargins(0, 0, 0, 0);
@@ -334,6 +358,7 @@ void IDomeServices::ApplyPriceType(COrderMsg& o, const std::string& priceText, c
 bool CDomeView::SendLadderOrder(char side, const std::string& priceText, bool stop) {
     const DomeBarValues v = ReadBar();
     COrderMsg o;
+    o.SetRequestKind(MsgReasons::Create);
     o.Instrument = 'F';
     o.Side = side;
     o.Sym = symbol_;
@@ -385,6 +410,46 @@ bool CDomeView::SendLadderOrder(char side, const std::string& priceText, bool st
     return sent;
 }
 
+bool IDomeServices::Ask(const std::string& text, const std::string& caption) {
+    return QMessageBox::question(QApplication::activeWindow(), QString::fromStdString(caption), QString::fromStdString(text),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+void CDomeView::CancelGroup(CancelGroupKind kind) {
+    const CancelGroupInfo g = GroupCancel(kind);
+    const std::string text = Format(services_.LoadResString(g.messageId).c_str(), symbol_.c_str());
+    if (services_.MultiCancelConfirm() && !services_.Ask(text, services_.LoadResString(g.captionId)))
+        return;
+    if (g.op == CancelOp::ByCategory)
+        services_.CancelOrders(symbol_, g.code);
+    else
+        services_.CancelMostAggressive(symbol_, g.code);
+}
+
+void CDomeView::CancelOrdersAtPrice(int row) {
+    if (services_.MultiCancelConfirm() && !services_.Ask(services_.LoadResString(4668), services_.LoadResString(4669)))
+        return;
+    for (const DomeOrder& o : OrdersToCancelAtRow(ladder_, row))
+        CancelOwnOrder(o);
+}
+
+bool CDomeView::CancelOwnOrder(const DomeOrder& order) {
+    // The order server finds the order by its record id; nothing else is filled in.
+    COrderMsg c;
+    c.SetRequestKind(MsgReasons::Cancel);
+    c.Instrument = 'F';
+    c.Acct = order.acct;
+    c.RecordId = order.id;
+    return gate != nullptr && gate->SendOrder(c, nullptr);
+}
+
+void CDomeView::ClosePosition() {
+    const std::string text = Format(services_.LoadResString(4670).c_str(), symbol_.c_str());
+    if (services_.MultiCoverConfirm() && !services_.Ask(text, services_.LoadResString(4671)))
+        return;
+    services_.ClosePositions(symbol_, services_.DefaultDestination(), 'D');
+}
+
 std::vector<PriceMenuItem> CDomeView::PreparePriceMenu(int row, int col) {
     menu_.clear();
     if (row < 1 || row >= ladder_.RowCount())
@@ -431,7 +496,7 @@ void CDomeView::OnLadderClick(int pressRow, int pressCol, int hitRow, int hitCol
         SendLadderOrder(side, price, false);
     } else if (kind == kOwnOrders && mineCxl) {
         if (!MineCellLook(cells_, hitRow).text.empty())
-            emit cancelRowRequested(hitRow);
+            CancelOrdersAtPrice(hitRow);
     } else if (kind == kPrice && priceRecenter) {
         CentreLadder();
     }

@@ -2,6 +2,7 @@
 // what follows a send.
 #include <gtest/gtest.h>
 
+#include "FrontEnd/Zari/ladder/model/DomeCancels.h"
 #include "FrontEnd/Zari/ladder/model/DomeLayout.h"
 #include "FrontEnd/Zari/ladder/model/DomeOrderRules.h"
 #include "msg/orders/OrderMsg.h"
@@ -76,4 +77,26 @@ TEST(DomeOrderRules, PriceMenuGroupsBySideOfTheClick) {
     const auto sellFirst = PriceMenuItems(false, "1");
     EXPECT_EQ(sellFirst[0].side, 'S');
     EXPECT_EQ(sellFirst[5].text, "Buy @ MKT");
+}
+
+TEST(DomeCancels, GroupsAndTheOrdersOfOneRow) {
+    EXPECT_EQ(GroupCancel(CancelGroupKind::Buys).code, 60);
+    EXPECT_EQ(GroupCancel(CancelGroupKind::AggressiveSells).op, CancelOp::MostAggressive);
+    EXPECT_EQ(*GroupOfAction(66), CancelGroupKind::All);
+    EXPECT_FALSE(GroupOfAction(27).has_value());
+
+    // A crossed book: one row is both best bid and best ask; the unpriced sells go first.
+    CDomeLadder l;
+    l.SetTickInfo(1, 0);
+    l.InsertPriceRow(100);
+    l.SetLevel(true, 0, true, 100, 1);
+    l.SetLevel(false, 0, true, 100, 1);
+    l.MapLevelsToRows();
+    DomeOrder priced{1, 'B', 2, 100, 0, 5, "X", "A"}, sell{2, 'S', 1, 0, 0, 1, "X", "A"}, buy{3, 'B', 1, 0, 0, 1, "X", "A"};
+    for (const DomeOrder& o : {buy, sell, priced})
+        l.OnOwnOrderChanged('A', o);
+    std::vector<int> ids;
+    for (const DomeOrder& o : OrdersToCancelAtRow(l, 1))
+        ids.push_back(o.id);
+    EXPECT_EQ(ids, (std::vector<int>{1, 2, 3}));
 }

@@ -106,6 +106,16 @@ struct Services : IDomeServices {
     bool IsBrazilSymbol(const std::string& s) const override { return s == "WINZ5"; }
     std::vector<std::string> warnings;
     void Warn(const std::string& text) override { warnings.push_back(text); }
+    bool answer = true;
+    bool confirm = true;
+    std::vector<std::string> asked, cache;
+    bool Ask(const std::string& text, const std::string&) override {
+        asked.push_back(text);
+        return answer;
+    }
+    bool MultiCancelConfirm() const override { return confirm; }
+    void CancelOrders(const std::string& s, int category) override { cache.push_back("cancel " + s + " " + std::to_string(category)); }
+    void ClosePositions(const std::string& s, const std::string& d, char) override { cache.push_back("close " + s + " " + d); }
     std::map<std::string, std::vector<DomeOrder>> open;
     std::vector<DomeOrder> OpenFuturesOrders(const std::string& s) const override {
         auto it = open.find(s);
@@ -119,6 +129,10 @@ struct Gate : IOrderGate {
     bool SendOrder(COrderMsg& o, const CQuoteInfo*) override {
         if (refuse)
             return false;
+        if (o.GetRequestKind() == MsgReasons::Cancel) {
+            sent.push_back("X " + std::to_string(o.RecordId) + " " + o.Acct + " [" + o.Sym + "]");
+            return true;
+        }
         sent.push_back(std::string(1, o.Side) + " " + std::to_string(o.Qty) + " " + o.Sym + " " + o.Acct + " " + o.Dest +
                        " type " + std::to_string(o.PriceType) + " @" + std::to_string(o.LmtPrice));
         return true;
@@ -555,4 +569,33 @@ TEST_F(LadderTest, PriceMenuOrdersAreLimitStopOrMarketAtTheClickedRow) {
     EXPECT_TRUE(v->OnPriceMenuCommand(33090));
     EXPECT_NE(gate.sent.back().find("B 1 ESZ5 ACC1 CME type 1"), std::string::npos);
     EXPECT_TRUE(v->PreparePriceMenu(0, 0).empty());  // the heading row has no menu
+}
+
+TEST_F(LadderTest, CancelButtonsAskFirstAndAClickOnOwnOrdersCancelsTheRow) {
+    auto f = Open("ESZ5");
+    f->resize(420, 620);
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    f->OnReply(DepthReply("ESZ5", 4124.75).get());
+    services.answer = false;
+    QTest::mouseClick(FindCtrlAs<QPushButton>(f.get(), 1194), Qt::LeftButton);
+    EXPECT_TRUE(services.cache.empty());  // No: nothing goes
+    EXPECT_EQ(services.asked.size(), 1u);
+    services.confirm = false;
+    QTest::mouseClick(FindCtrlAs<QPushButton>(f.get(), 1194), Qt::LeftButton);
+    EXPECT_EQ(services.cache, (std::vector<std::string>{"cancel ESZ5 60"}));
+    EXPECT_EQ(services.asked.size(), 1u);  // without the setting: at once
+    QTest::mouseClick(FindCtrlAs<QPushButton>(f.get(), 1196), Qt::LeftButton);
+    services.answer = true;
+    QTest::mouseClick(FindCtrlAs<QPushButton>(f.get(), 1196), Qt::LeftButton);
+    EXPECT_EQ(services.cache.back(), "close ESZ5 CME");
+
+    f->OnSubscribedData(OrderUpdate(71, 'B', 5, 4124.0).get(), nullptr);
+    f->OnSubscribedData(OrderUpdate(72, 'B', 2, 4124.0).get(), nullptr);
+    f->OnSlowTick();
+    ClickCell(f->View(), 4124.0, kOwnOrders);
+    ASSERT_EQ(gate.sent.size(), 2u);
+    EXPECT_EQ(gate.sent[0], "X 71 ACC1 []");  // account and record id only
+    EXPECT_EQ(gate.sent[1], "X 72 ACC1 []");
+    ClickCell(f->View(), 4123.0, kOwnOrders);  // a row without orders: nothing
+    EXPECT_EQ(gate.sent.size(), 2u);
 }
