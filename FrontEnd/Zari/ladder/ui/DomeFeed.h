@@ -47,6 +47,8 @@ public:
     virtual std::vector<std::string> FuturesDestinations() const { return {}; }
     virtual std::string DefaultDestination() const { return {}; }
     virtual std::string DefaultAccount(const std::string& destination) const { return {}; }
+    // The destination's default time in force for futures, as its code.
+    virtual char DefaultTif(const std::string& destination) const { return 'D'; }
     // The trader's position in symbol for account, or null.
     virtual const PositionFacts* FindPosition(const std::string& symbol, const std::string& account) const {
         return nullptr;

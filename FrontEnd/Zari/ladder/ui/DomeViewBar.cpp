@@ -124,8 +124,8 @@ void CDomeView::BuildBar() {
     auto* cl = new QHBoxLayout(cancels);
     cl->setContentsMargins(0, 0, 0, 0);
     const struct { int id; const char* glyph; std::uint32_t colour; } cancelButtons[4] = {
-        {1193, "\u2715", Rgb(230, 230, 230)}, {1194, "\u2715", kBuyText}, {1195, "\u2715", kSellText},
-        {1196, "\u25A0", Rgb(230, 230, 230)}};
+        {1193, "\u2715", GetSkinColor(kColorBtnText)}, {1194, "\u2715", kBuyText}, {1195, "\u2715", kSellText},
+        {1196, "\u25A0", GetSkinColor(kColorBtnText)}};
     for (const auto& b : cancelButtons) {
         auto* btn = new QPushButton(QString::fromUtf8(b.glyph), cancels);
         SetCtrlId(btn, b.id);
@@ -365,7 +365,7 @@ bool CDomeView::SendLadderOrder(char side, const std::string& priceText, bool st
     o.Qty = oeShown_ ? v.quantity : CurrentQuantity();
     o.Dest = v.destination;
     o.Acct = v.account;
-    o.Tif = oeShown_ ? (v.tif.empty() ? 0 : TifStringToCode(v.tif)) : 'D';
+    o.Tif = oeShown_ ? (v.tif.empty() ? 0 : TifStringToCode(v.tif)) : services_.DefaultTif(v.destination);
     if (o.Tif == '?')
         o.Tif = 0;
     o.Currency = oeShown_ ? v.currency : std::string();
@@ -447,7 +447,8 @@ void CDomeView::ClosePosition() {
     const std::string text = Format(services_.LoadResString(4670).c_str(), symbol_.c_str());
     if (services_.MultiCoverConfirm() && !services_.Ask(text, services_.LoadResString(4671)))
         return;
-    services_.ClosePositions(symbol_, services_.DefaultDestination(), 'D');
+    const std::string dest = services_.DefaultDestination();
+    services_.ClosePositions(symbol_, dest, services_.DefaultTif(dest));
 }
 
 std::vector<PriceMenuItem> CDomeView::PreparePriceMenu(int row, int col) {

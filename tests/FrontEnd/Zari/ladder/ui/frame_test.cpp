@@ -599,3 +599,20 @@ TEST_F(LadderTest, CancelButtonsAskFirstAndAClickOnOwnOrdersCancelsTheRow) {
     ClickCell(f->View(), 4123.0, kOwnOrders);  // a row without orders: nothing
     EXPECT_EQ(gate.sent.size(), 2u);
 }
+
+TEST_F(LadderTest, WindowsOpenFromTheTemplateAndRestoreTheirSymbol) {
+    dir.write("TvlLast.ini", "[Dome-0]\nWindowPos=100 120 620 700\n[Dome-3]\nWindowPos=10 20 310 420\n"
+                             "Symbol=ESH6\nTreePath=US|CME|E-mini S&P [ES]|Mar, 2026 [ESH6]\n");
+    env.number = 0;
+    auto first = Open("");
+    EXPECT_EQ(first->size(), QSize(520, 580));
+    EXPECT_EQ(first->pos(), QPoint(100, 120));
+    auto second = Open("");
+    EXPECT_EQ(second->size(), QSize(520, 580));  // a second window from the template takes only the size
+    EXPECT_NE(second->pos(), QPoint(100, 120));
+    EXPECT_TRUE(second->Symbol().empty());       // the template holds no symbol of its own
+    env.number = 3;
+    auto third = Open("");
+    EXPECT_EQ(third->Symbol(), "ESH6");
+    EXPECT_EQ(third->View()->ContractBox()->currentText().toStdString(), "US - CME - E-mini S&P [ES] - Mar, 2026 [ESH6]");
+}
