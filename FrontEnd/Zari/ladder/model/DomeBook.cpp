@@ -1,4 +1,5 @@
 // The ladder's book rows. A row's level number is kept in m_nAux and its running total in m_nAux2.
+// Rows are recycled through the free list; the grid lines only point at them.
 #include "FrontEnd/Zari/ladder/model/DomeBook.h"
 
 #include <algorithm>

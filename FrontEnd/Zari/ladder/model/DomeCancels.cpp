@@ -1,4 +1,5 @@
 // Ladder cancel commands.
+// The cancels themselves go through the cache and the order gate of the window.
 #include "FrontEnd/Zari/ladder/model/DomeCancels.h"
 
 namespace tvl::ladder {

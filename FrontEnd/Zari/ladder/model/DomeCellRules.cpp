@@ -1,4 +1,5 @@
 // The ladder's cell rules.
+// Each look is computed from the model at draw time; nothing is kept between paints.
 #include "FrontEnd/Zari/ladder/model/DomeCellRules.h"
 
 #include "platform/core/Format.h"

@@ -1,4 +1,5 @@
 // The futures contract tree.
+// The sort key in front of a contract text puts the months in time order.
 #include "FrontEnd/Zari/ladder/model/DomeContracts.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 // The ladder's rows, levels and own orders.
+// Rows are kept in price order after every sort; the index maps a price to its row.
 #include "FrontEnd/Zari/ladder/model/DomeLadder.h"
 
 #include <algorithm>

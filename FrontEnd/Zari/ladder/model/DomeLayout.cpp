@@ -1,4 +1,5 @@
 // Layout rules of the ladder window.
+// Pure functions of the widths and colours the view hands in.
 #include "FrontEnd/Zari/ladder/model/DomeLayout.h"
 
 #include <cstdlib>

@@ -1,4 +1,5 @@
 // Ladder order rules.
+// The checks name the warning text and the control that takes the focus.
 #include "FrontEnd/Zari/ladder/model/DomeOrderRules.h"
 
 #include "FrontEnd/Zari/ladder/model/DomeLayout.h"

@@ -1,4 +1,5 @@
 // Price integers of the ladder.
+// 64-bit integers, so four decimals hold prices far above 214,748.
 #include "FrontEnd/Zari/ladder/model/DomePrice.h"
 
 #include <cmath>

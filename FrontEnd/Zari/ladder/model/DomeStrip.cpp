@@ -1,4 +1,5 @@
 // Quote strip and position bar values.
+// Texts and colour states only; the view paints them.
 #include "FrontEnd/Zari/ladder/model/DomeStrip.h"
 
 #include <cstdlib>

@@ -1,4 +1,5 @@
 // The ladder cells: the look from the model's cell rules, then the grid's ordinary drawing.
+// Nothing is stored between paints, so a repaint always shows the current model.
 #include "FrontEnd/Zari/ladder/ui/DomeCells.h"
 
 #include "FrontEnd/Zari/ladder/model/DomeCellRules.h"

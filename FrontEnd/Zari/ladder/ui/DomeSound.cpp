@@ -1,4 +1,5 @@
 // Trade sound through QSoundEffect where Qt's multimedia module is built in, else the beep.
+// The player is created once and reused for every trade.
 #include "FrontEnd/Zari/ladder/ui/DomeSound.h"
 
 #include <QApplication>

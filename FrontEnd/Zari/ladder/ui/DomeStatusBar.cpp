@@ -1,4 +1,5 @@
 // The ladder's status bar.
+// The line shows only texts that name the window's symbol.
 #include "FrontEnd/Zari/ladder/ui/DomeStatusBar.h"
 
 #include <QHBoxLayout>

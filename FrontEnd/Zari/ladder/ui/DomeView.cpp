@@ -1,4 +1,5 @@
 // The ladder view: grids over the model, message entry points, quote strip, position bar.
+// Handlers change the model and raise the redraw flags; the frame's tick repaints.
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
 
 #include <QComboBox>

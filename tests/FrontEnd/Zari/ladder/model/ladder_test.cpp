@@ -1,4 +1,5 @@
 // The ladder's price integers, row placement around the last price, levels and own orders.
+// Fixtures are a few rows one tick apart, so every placement can be read off directly.
 #include <gtest/gtest.h>
 
 #include "FrontEnd/Zari/ladder/model/DomeLadder.h"
