@@ -46,4 +46,16 @@ std::vector<DomeOrder> OrdersToCancelAtRow(const CDomeLadder& l, int row) {
     return out;
 }
 
+std::optional<DraggedPrices> DragPrices(const DomeOrder& o, double dropPrice, bool several) {
+    if (o.stpPrice > 0) {
+        DraggedPrices p{o.lmtPrice, dropPrice};
+        if (o.lmtPrice > 0 && several)
+            p.lmtPrice = dropPrice + (o.lmtPrice - o.stpPrice);
+        return p;
+    }
+    if (o.lmtPrice > 0)
+        return DraggedPrices{dropPrice, 0};
+    return std::nullopt;
+}
+
 } // namespace tvl::ladder

@@ -66,6 +66,10 @@ public:
     // and a second price; the default knows market, limit, stop and stop limit.
     virtual void ApplyPriceType(COrderMsg& order, const std::string& priceText, const std::string& typeText,
                                 double secondPrice) const;
+    // The cached order's fields as an order message (for a replace); false when it is gone.
+    virtual bool CopyOrderToMsg(int recordId, COrderMsg& out) const { return false; }
+    // The trader's order-replace permission.
+    virtual bool CanReplace() const { return true; }
     // A Yes/No question (No the default); true for Yes.
     virtual bool Ask(const std::string& text, const std::string& caption);
     // The cache's cancels of the symbol's open orders, every account: by category (59-63) or the

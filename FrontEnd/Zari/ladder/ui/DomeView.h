@@ -139,6 +139,8 @@ public:
     void CancelOrdersAtPrice(int row);
     bool CancelOwnOrder(const DomeOrder& order);
     void ClosePosition();
+    // The press row's own orders replaced at the drop row's price; the number of replaces sent.
+    int DragRowOrders(int pressRow, int dropRow);
     // Click settings ("OES-Foe").
     int leftClick = 1;
     bool mineCxl = true;

@@ -443,6 +443,31 @@ bool CDomeView::CancelOwnOrder(const DomeOrder& order) {
     return gate != nullptr && gate->SendOrder(c, nullptr);
 }
 
+int CDomeView::DragRowOrders(int pressRow, int dropRow) {
+    if (dropRow < 1 || dropRow >= ladder_.RowCount() || !services_.CanReplace())
+        return 0;
+    const std::vector<DomeOrder> orders = OrdersToCancelAtRow(ladder_, pressRow);
+    const double drop = FromPriceInt(ladder_.PriceAt(dropRow), ladder_.Decimals());
+    int sent = 0;
+    for (const DomeOrder& o : orders) {
+        const auto prices = DragPrices(o, drop, orders.size() > 1);
+        if (!prices)
+            continue;
+        COrderMsg r;
+        if (!services_.CopyOrderToMsg(o.id, r))
+            continue;
+        r.SetRequestKind(MsgReasons::Replace);
+        r.OldQty = r.Qty;
+        r.OldAcct = r.Acct;
+        r.ClOrdId.clear();
+        r.LmtPrice = prices->lmtPrice;
+        r.StpPrice = prices->stpPrice;
+        if (gate != nullptr && gate->SendOrder(r, nullptr))
+            ++sent;
+    }
+    return sent;
+}
+
 void CDomeView::ClosePosition() {
     const std::string text = Format(services_.LoadResString(4670).c_str(), symbol_.c_str());
     if (services_.MultiCoverConfirm() && !services_.Ask(text, services_.LoadResString(4671)))
@@ -487,8 +512,11 @@ void CDomeView::ShowPriceMenu(int row, int col) {
 void CDomeView::OnLadderClick(int pressRow, int pressCol, int hitRow, int hitCol) {
     if (hitRow < 1 || pressRow < 1 || hitRow >= ladder_.RowCount())
         return;
-    if (hitRow != pressRow || hitCol != pressCol)
-        return;  // dragging own orders to another row is a trading command
+    if (hitRow != pressRow || hitCol != pressCol) {
+        if (LadderKindAt(hitCol) == kOwnOrders && LadderKindAt(pressCol) == kOwnOrders)
+            DragRowOrders(pressRow, hitRow);
+        return;
+    }
     const int d = ladder_.Decimals();
     const std::string price = DoubleToF(FromPriceInt(ladder_.PriceAt(hitRow), d), d);
     priceEntry_->setEditText(QString::fromStdString(price));

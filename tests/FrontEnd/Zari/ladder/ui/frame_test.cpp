@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
 
@@ -116,6 +117,18 @@ struct Services : IDomeServices {
     bool MultiCancelConfirm() const override { return confirm; }
     void CancelOrders(const std::string& s, int category) override { cache.push_back("cancel " + s + " " + std::to_string(category)); }
     void ClosePositions(const std::string& s, const std::string& d, char) override { cache.push_back("close " + s + " " + d); }
+    std::map<int, std::tuple<char, int, double, double, int>> orders;  // side, qty, lmt, stp, type
+    bool CopyOrderToMsg(int id, COrderMsg& o) const override {
+        auto it = orders.find(id);
+        if (it == orders.end())
+            return false;
+        o.RecordId = id;
+        o.Sym = "ESZ5";
+        o.Acct = "ACC1";
+        o.Dest = "CME";
+        std::tie(o.Side, o.Qty, o.LmtPrice, o.StpPrice, o.PriceType) = it->second;
+        return true;
+    }
     std::map<std::string, std::vector<DomeOrder>> open;
     std::vector<DomeOrder> OpenFuturesOrders(const std::string& s) const override {
         auto it = open.find(s);
@@ -129,6 +142,12 @@ struct Gate : IOrderGate {
     bool SendOrder(COrderMsg& o, const CQuoteInfo*) override {
         if (refuse)
             return false;
+        if (o.GetRequestKind() == MsgReasons::Replace) {
+            sent.push_back("R " + std::to_string(o.RecordId) + " qty " + std::to_string(o.Qty) + " old " +
+                           std::to_string(o.OldQty) + " type " + std::to_string(o.PriceType) + " lmt " +
+                           std::to_string(o.LmtPrice) + " stp " + std::to_string(o.StpPrice));
+            return true;
+        }
         if (o.GetRequestKind() == MsgReasons::Cancel) {
             sent.push_back("X " + std::to_string(o.RecordId) + " " + o.Acct + " [" + o.Sym + "]");
             return true;
@@ -615,4 +634,34 @@ TEST_F(LadderTest, WindowsOpenFromTheTemplateAndRestoreTheirSymbol) {
     auto third = Open("");
     EXPECT_EQ(third->Symbol(), "ESH6");
     EXPECT_EQ(third->View()->ContractBox()->currentText().toStdString(), "US - CME - E-mini S&P [ES] - Mar, 2026 [ESH6]");
+}
+
+TEST_F(LadderTest, DraggingARowsOrdersReplacesEachAtTheDropPrice) {
+    auto f = Open("ESZ5");
+    f->resize(420, 620);
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    services.orders[81] = {'B', 3, 4124.0, 0, 5};
+    services.orders[82] = {'B', 4, 4123.75, 4124.0, 8};  // a stop limit shown at its stop
+    auto limit = OrderUpdate(81, 'B', 3, 4124.0);
+    auto stopLimit = OrderUpdate(82, 'B', 4, 4123.75);
+    stopLimit->StpPrice = 4124.0;
+    stopLimit->PriceType = 8;
+    f->OnSubscribedData(limit.get(), nullptr);
+    f->OnSubscribedData(stopLimit.get(), nullptr);
+    f->OnSlowTick();
+    EXPECT_EQ(Shown(*f, 4124.0, kOwnOrders), "7");
+
+    CDomeView* v = f->View();
+    CGridCtrl* g = v->LadderGrid();
+    QRect from, to;
+    ASSERT_TRUE(g->GetCellRect(v->Ladder().RowOfPrice(412400), v->LadderColumn(kOwnOrders), &from));
+    ASSERT_TRUE(g->GetCellRect(v->Ladder().RowOfPrice(412350), v->LadderColumn(kOwnOrders), &to));
+    QTest::mousePress(g->viewport(), Qt::LeftButton, Qt::NoModifier, from.center());
+    QMouseEvent move(QEvent::MouseMove, QPointF(to.center()), g->viewport()->mapToGlobal(QPointF(to.center())),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g->viewport(), &move);
+    QTest::mouseRelease(g->viewport(), Qt::LeftButton, Qt::NoModifier, to.center());
+    ASSERT_EQ(gate.sent.size(), 2u);
+    EXPECT_EQ(gate.sent[0], "R 81 qty 3 old 3 type 5 lmt 4123.500000 stp 0.000000");
+    EXPECT_EQ(gate.sent[1], "R 82 qty 4 old 4 type 8 lmt 4123.250000 stp 4123.500000");  // the offset stays
 }
