@@ -62,6 +62,17 @@ CDomeFrame::CDomeFrame(const CDomeEnv& env, QWidget* parent) : CBaseFrame(parent
     lay->addWidget(status_);
     setCentralWidget(central);
     ReadPlacement();
+    settings_.Load(m_strSection, env_.settingsFile);
+    view_->ApplySettings(settings_);
+    if (!IsTemplateSection(m_strSection)) {
+        m_nLinkGroup = settings_.linkGroup;
+        m_bFocusWnd = settings_.focusWnd;
+        m_bTabStop = settings_.tabstop;
+        m_bTopmost = settings_.topmost;
+        m_bSnapParent = settings_.snapParent;
+        m_nSnapGroup = settings_.snapGroup;
+        m_nSnapSide = settings_.snapSide;
+    }
     connect(view_, &CDomeView::symbolChosen, this,
             [this](const QString& s) { ChangeSymbol(s.toStdString(), false, true); });
     connect(view_, &CDomeView::closeRequested, this, [this] { QMetaObject::invokeMethod(this, "close", Qt::QueuedConnection); });
@@ -415,8 +426,19 @@ void CDomeFrame::SaveWindowPos() {
 }
 
 void CDomeFrame::WriteSettings() {
-    SaveWindowPos();
-    WritePrivateProfileString(m_strSection.c_str(), "Symbol", symbol_.c_str(), env_.settingsFile.c_str());
+    view_->CollectSettings(settings_);
+    settings_.linkGroup = m_nLinkGroup;
+    settings_.focusWnd = m_bFocusWnd;
+    settings_.tabstop = m_bTabStop;
+    settings_.topmost = m_bTopmost;
+    settings_.snapParent = m_bSnapParent;
+    settings_.snapGroup = m_nSnapGroup;
+    settings_.snapSide = m_nSnapSide;
+    settings_.Save(m_strSection, env_.settingsFile, false);
+    if (!isMinimized() && !isMaximized())
+        SaveWindowPos();
+    if (!symbol_.empty())
+        WritePrivateProfileString(m_strSection.c_str(), "Symbol", symbol_.c_str(), env_.settingsFile.c_str());
     WritePrivateProfileString(m_strSection.c_str(), "TreePath", view_->TreePath().c_str(), env_.settingsFile.c_str());
     const std::string bars = Format("%d,%d,%d,%d", 1, 1, 0, status_->isHidden() ? 0 : 1);
     WritePrivateProfileString(m_strSection.c_str(), "ControlBars", bars.c_str(), env_.settingsFile.c_str());
@@ -425,6 +447,7 @@ void CDomeFrame::WriteSettings() {
 void CDomeFrame::SaveSettings(int number) {
     m_strSection = Format("Dome-%d", number);
     WriteSettings();
+    settings_.Save(m_strSection, env_.settingsFile, true);  // window 1 keeps the template
 }
 
 void CDomeFrame::SaveAndClose(int number) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "FrontEnd/Zari/ladder/model/DomeSettings.h"
 #include "FrontEnd/Zari/ladder/model/DomeStrip.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFeed.h"
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
@@ -65,6 +66,7 @@ private:
     void WriteSettings();
 
     CDomeEnv env_;
+    CDomeSettings settings_;
     CDomeView* view_ = nullptr;
     CDomeStatusBar* status_ = nullptr;
     std::string symbol_, symbolClass_, treePath_;

@@ -13,6 +13,7 @@
 #include "FrontEnd/Zari/ladder/model/DomeLadder.h"
 #include "FrontEnd/Zari/ladder/model/DomeLayout.h"
 #include "FrontEnd/Zari/ladder/model/DomeOrderRules.h"
+#include "FrontEnd/Zari/ladder/model/DomeSettings.h"
 #include "FrontEnd/Zari/ladder/model/DomeStrip.h"
 
 class CGridCtrl;
@@ -134,6 +135,10 @@ public:
     // of its commands.
     std::vector<PriceMenuItem> PreparePriceMenu(int row, int col);
     bool OnPriceMenuCommand(int command);
+    // The section's settings into the view (colours, theme, columns, bars, presets, toggles), and
+    // the view's current state back into them.
+    void ApplySettings(const CDomeSettings& st);
+    void CollectSettings(CDomeSettings& st) const;
     // Cancels and the close of the position.
     void CancelGroup(CancelGroupKind kind);
     void CancelOrdersAtPrice(int row);
@@ -220,8 +225,11 @@ private:
     bool aggregate_ = false;
     int syncedRows_ = 0;
     int defQty_ = 1;
-    int preset_ = 0;
-    std::array<int, 6> presetQty_{1, 2, 5, 10, 20, 50};
+    int preset_ = 5;
+    std::array<int, 6> presetQty_{100, 50, 20, 10, 5, 1};
+    int theme_ = kDefaultTheme;
+    DomeSchemes schemes_ = DefaultSchemes();
+    std::array<HotkeyButton, 24> hotkeys_{};
     bool oeShown_ = true, posShown_ = true;
     std::string treePath_;
     CContractTree tree_;

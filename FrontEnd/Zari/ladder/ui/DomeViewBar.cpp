@@ -718,3 +718,80 @@ bool CDomeView::DropText(const std::string& text) {
 }
 
 } // namespace tvl::ladder
+
+namespace tvl::ladder {
+
+void CDomeView::ApplySettings(const CDomeSettings& st) {
+    colours_ = st.colours;
+    colours_.Derive();
+    if (ladderGrid_ != nullptr) {
+        ladderGrid_->SetGridBkColor(colours_.gridBack1);
+        ladderGrid_->SetTextBkColor(colours_.gridBack1);
+        ladderGrid_->SetTextColor(colours_.gridText);
+        ladderGrid_->SetGridLineColor(colours_.gridLines);
+    }
+    for (CGridCtrl* g : {bidGrid_, askGrid_})
+        if (g != nullptr) {
+            g->SetGridLineColor(colours_.gridLines);
+            g->SetGridLines(st.showGrid ? GVL_BOTH : GVL_NONE);
+        }
+    theme_ = st.theme;
+    schemes_ = st.schemes;
+    ApplyTheme(theme_, schemes_);
+    // BboHilite holds ask size, ask, last, bid, bid size; the strip numbers them 1 to 5.
+    for (std::size_t i = 0; i < st.bboHilite.size(); ++i)
+        stripOptions.hilite[i + 1] = st.bboHilite[i];
+    brokerCode = st.brokerCode;
+    brokerName = st.brokerName;
+    autosizeCols = st.autosizeCols != 0;
+    showScroll = st.showScroll;
+    tradeSound = st.tradeSound;
+    tradeWavFile = st.tradeWavFile;
+    presetQty_ = st.presets;
+    for (std::size_t i = 0; i < presets_.size(); ++i)
+        presets_[i]->setText(QString::number(presetQty_[i]));
+    preset_ = st.selectedPreset;
+    if (preset_ >= 0 && preset_ < 6)
+        presets_[static_cast<std::size_t>(preset_)]->setChecked(true);
+    if (st.defQty > 0)
+        defQty_ = st.defQty;
+    hotkeys_ = st.hotkeys;
+    SetOrderBarShown(st.oeBar);
+    SetPositionBarShown(st.posBar);
+    showHeader = st.showHeader;
+    if (ladderGrid_ != nullptr)
+        ApplyLadderColumns(st.columns);
+    else
+        ShowHeaders(showHeader);
+    RefreshSideGrids();
+    AutosizeBookColumns(false);
+    RepaintLadder();
+}
+
+void CDomeView::CollectSettings(CDomeSettings& st) const {
+    st.colours = colours_;
+    st.theme = theme_;
+    st.schemes = schemes_;
+    for (std::size_t i = 0; i < st.bboHilite.size(); ++i)
+        st.bboHilite[i] = stripOptions.hilite[i + 1];
+    st.oeBar = oeShown_;
+    st.posBar = posShown_;
+    st.tradeSound = tradeSound;
+    st.tradeWavFile = tradeWavFile;
+    st.brokerCode = brokerCode;
+    st.brokerName = brokerName;
+    st.showHeader = showHeader;
+    st.autosizeCols = autosizeCols ? 1 : 0;
+    st.showScroll = showScroll;
+    st.presets = presetQty_;
+    st.selectedPreset = preset_;
+    st.defQty = defQty_;
+    st.hotkeys = hotkeys_;
+    if (ladderGrid_ != nullptr) {
+        st.columns.clear();
+        for (int c = 0; c < ladderGrid_->GetColumnCount(); ++c)
+            st.columns.push_back({LadderKindAt(c), ladderGrid_->GetColumnWidth(c)});
+    }
+}
+
+} // namespace tvl::ladder

@@ -366,6 +366,9 @@ TEST_F(LadderTest, BookLayoutListsBothSidesWithTotals) {
     f->OnSlowTick();
     CDomeView* v = f->View();
     ASSERT_EQ(v->LadderGrid(), nullptr);
+    v->brokerCode = true;  // the code column gets a width only when shown
+    v->ShowHeaders(true);
+    v->AutosizeBookColumns(true);
     v->grab();
     EXPECT_EQ(v->BidGrid()->GetItemText(1, kBookPrice), "4124.75");
     EXPECT_EQ(v->BidGrid()->GetItemText(2, kBookTotal), "21");
@@ -664,4 +667,34 @@ TEST_F(LadderTest, DraggingARowsOrdersReplacesEachAtTheDropPrice) {
     ASSERT_EQ(gate.sent.size(), 2u);
     EXPECT_EQ(gate.sent[0], "R 81 qty 3 old 3 type 5 lmt 4123.500000 stp 0.000000");
     EXPECT_EQ(gate.sent[1], "R 82 qty 4 old 4 type 8 lmt 4123.250000 stp 4123.500000");  // the offset stays
+}
+
+TEST_F(LadderTest, TheSectionSetsColumnsBarsAndPresetsAndSavingWritesThemBack) {
+    dir.write("TvlLast.ini", "[Dome-4]\nOeBar=0\nShowHeader=1\nCols=2,1,3,5\nWidths=70,45,45,50\n"
+                             "QtyButtons=10,20,30,40,50,2,60\nLinkGroup=2\nSkinGridLastBack=10 20 30\n");
+    env.number = 4;
+    auto f = Open("ESZ5");
+    CDomeView* v = f->View();
+    EXPECT_FALSE(v->OrderBarShown());
+    EXPECT_EQ(v->LadderGrid()->GetColumnCount(), 4);
+    EXPECT_EQ(v->LadderKindAt(0), kPrice);
+    EXPECT_EQ(v->LadderGrid()->GetColumnWidth(0), 70);
+    EXPECT_EQ(v->CurrentQuantity(), 30);  // the third preset is selected
+    EXPECT_EQ(f->GetLinkGroup(), 2);
+    EXPECT_EQ(v->Colours().lastBack, Rgb(10, 20, 30));
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    f->OnReply(DepthReply("ESZ5", 4124.75).get());
+    // With the bar hidden an order takes the preset quantity.
+    EXPECT_TRUE(v->SendLadderOrder('B', "4124.00", false));
+    EXPECT_EQ(gate.sent.back().substr(0, 8), "B 30 ESZ");
+
+    v->OnLadderColumnMoved(0, 3);
+    f->SaveSettings(4);
+    const std::string ini = dir.read("TvlLast.ini");
+    EXPECT_NE(ini.find("Cols=1,3,5,2"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("QtyButtons=10,20,30,40,50,2,60"), std::string::npos);
+    EXPECT_NE(ini.find("OeBar=0"), std::string::npos);
+    const auto tmpl = ini.find("[Dome-0]");
+    ASSERT_NE(tmpl, std::string::npos);  // the window position goes to the template as well
+    EXPECT_EQ(ini.find("OeBar", tmpl), std::string::npos);  // but only window 1 writes its settings there
 }
