@@ -70,6 +70,8 @@ public:
     virtual bool CopyOrderToMsg(int recordId, COrderMsg& out) const { return false; }
     // The trader's order-replace permission.
     virtual bool CanReplace() const { return true; }
+    // The confirmation of one order (the confirm dialog, run modally); true to send it as it now is.
+    virtual bool ConfirmOrder(COrderMsg& order);
     // A Yes/No question (No the default); true for Yes.
     virtual bool Ask(const std::string& text, const std::string& caption);
     // The cache's cancels of the symbol's open orders, every account: by category (59-63) or the

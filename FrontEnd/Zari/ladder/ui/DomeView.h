@@ -153,6 +153,8 @@ public:
     int afterAction = 3;
     int afterFocus = 0;
     bool oneSideWindow = false;
+    // DomeConfirm (ladder layout) or OrderConfirm (book layout): every order is confirmed first.
+    bool confirmOrders = false;
     void SetOrderBarShown(bool on);
     void SetPositionBarShown(bool on);
     bool OrderBarShown() const { return oeShown_; }

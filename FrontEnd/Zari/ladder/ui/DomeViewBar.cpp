@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "FrontEnd/Zari/ladder/ui/DomeConfirmDlg.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFeed.h"
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
 #include "FrontEnd/Zari/level1/core/L1OrderForm.h"
@@ -389,6 +390,8 @@ bool CDomeView::SendLadderOrder(char side, const std::string& priceText, bool st
             w->setFocus();
         return false;
     }
+    if (confirmOrders && !services_.ConfirmOrder(o))
+        return false;
     const bool sent = gate != nullptr && gate->SendOrder(o, nullptr);
     switch (AfterSendAction(oneSideWindow, sent, afterAction)) {
     case AfterSend::CloseWindow: emit closeRequested(); return sent;
@@ -408,6 +411,11 @@ bool CDomeView::SendLadderOrder(char side, const std::string& priceText, bool st
     else
         symbolBox_->setFocus();
     return sent;
+}
+
+bool IDomeServices::ConfirmOrder(COrderMsg& order) {
+    CDomeConfirmDlg dlg(&order, *this, QApplication::activeWindow());
+    return dlg.exec() == QDialog::Accepted;
 }
 
 bool IDomeServices::Ask(const std::string& text, const std::string& caption) {

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include "FrontEnd/Zari/ladder/ui/DomeConfirmDlg.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
 #include "FrontEnd/Zari/ladder/ui/DomeStatusBar.h"
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
@@ -697,4 +698,22 @@ TEST_F(LadderTest, TheSectionSetsColumnsBarsAndPresetsAndSavingWritesThemBack) {
     const auto tmpl = ini.find("[Dome-0]");
     ASSERT_NE(tmpl, std::string::npos);  // the window position goes to the template as well
     EXPECT_EQ(ini.find("OeBar", tmpl), std::string::npos);  // but only window 1 writes its settings there
+}
+
+TEST_F(LadderTest, ConfirmationCanTurnABuyIntoASell) {
+    COrderMsg o;
+    o.Side = 'B';
+    o.Qty = 2;
+    o.Sym = "ESZ5";
+    o.LmtPrice = 4124.5;
+    o.PriceType = 5;
+    o.Acct = "ACC1";
+    o.Dest = "CME";
+    CDomeConfirmDlg dlg(&o, services);
+    EXPECT_EQ(dlg.LineText().toStdString(), "t2709 2 ESZ5 4124.5 ACC1 CME");
+    dlg.show();
+    QTest::mouseClick(FindCtrlAs<QPushButton>(&dlg, 1268), Qt::LeftButton);
+    EXPECT_EQ(o.Side, 'S');
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_FALSE(tvltest::SaveScreenshot(&dlg, "confirm_dialog").empty());
 }
