@@ -31,6 +31,23 @@ public:
                               bool on) = 0;
 };
 
+// The order-entry settings of the store the ladder copies on every settings read.
+struct DomeEntrySettings {
+    int leftClick = 1;
+    int lastSzDisplay = 1;
+    bool domeConfirm = false;   // [OES-Foe] DomeConfirm, the ladder layout's confirmation
+    bool orderConfirm = false;  // [OES-Misc] OrderConfirm, the book layout's
+    bool cursorClick = true;
+    bool displayOrders = false;
+    bool mineCxl = true;
+    bool priceRecenter = true;
+    int afterAction = 3;
+    int afterFocus = 0;
+    bool alphaSym = false;
+    bool tickSign = false;
+    int defaultQuantity = 0;    // the application's default quantity
+};
+
 class IDomeServices {
 public:
     virtual ~IDomeServices() = default;
@@ -56,6 +73,7 @@ public:
     // The cache's open futures orders of a symbol.
     virtual std::vector<DomeOrder> OpenFuturesOrders(const std::string& symbol) const { return {}; }
     virtual bool ManagerMode() const { return false; }
+    virtual DomeEntrySettings EntrySettings() const { return {}; }
     virtual bool LadderLayout() const { return true; }
     // The trade sound: a file, or the warning beep when it is empty (PlayTradeWav does both).
     virtual void PlayTradeSound(const std::string& file);

@@ -64,6 +64,8 @@ CDomeFrame::CDomeFrame(const CDomeEnv& env, QWidget* parent) : CBaseFrame(parent
     ReadPlacement();
     settings_.Load(m_strSection, env_.settingsFile);
     view_->ApplySettings(settings_);
+    view_->ApplyEntrySettings(env_.services->EntrySettings(), 0x20000);
+    env_.alphaSym = env_.alphaSym || env_.services->EntrySettings().alphaSym;
     if (!IsTemplateSection(m_strSection)) {
         m_nLinkGroup = settings_.linkGroup;
         m_bFocusWnd = settings_.focusWnd;
@@ -393,6 +395,15 @@ void CDomeFrame::OnLinkedSymbol(void*, CBaseFrame*, const std::string& symbol) {
     activateWindow();
     if (!symbol.empty())
         ChangeSymbol(symbol, false, true);
+}
+
+void CDomeFrame::OnSettingsChanged(int flags, int) {
+    const std::string sym = symbol_;
+    SubscribeSymbol(sym, false);
+    SubscribeSymbol(sym, true);
+    view_->ApplyEntrySettings(env_.services->EntrySettings(), flags);
+    env_.alphaSym = env_.services->EntrySettings().alphaSym;
+    view_->FillBarLists(false);
 }
 
 void CDomeFrame::Resubscribe() {

@@ -44,6 +44,8 @@ public:
     void OnSlowTick() override;
     void OnBlink() override {}
     void Resubscribe() override;
+    // A settings change: the symbol is subscribed again and the store's entry settings copied.
+    void OnSettingsChanged(int flags, int) override;
     void SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int value1, double value2,
                          int value3) override;
     void OnLinkedSymbol(void* fromSatellite, CBaseFrame* fromWindow, const std::string& symbol) override;

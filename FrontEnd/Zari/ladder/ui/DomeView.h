@@ -32,6 +32,7 @@ class QRadioButton;
 namespace tvl::ladder {
 
 class IDomeServices;
+struct DomeEntrySettings;
 
 // The order-entry bar's values as the order routines read them.
 struct DomeBarValues {
@@ -105,7 +106,8 @@ public:
     void UpdatePositionBar(const PositionFacts* p);
 
     // Order-entry bar.
-    void FillBarLists();
+    // The bar's lists; with accounts also the account boxes and the currencies.
+    void FillBarLists(bool accounts);
     void PrefillBar(bool withDefaults);
     DomeBarValues ReadBar() const;
     std::string BarAccountText() const;
@@ -139,6 +141,8 @@ public:
     // the view's current state back into them.
     void ApplySettings(const CDomeSettings& st);
     void CollectSettings(CDomeSettings& st) const;
+    // The store's order-entry settings; flag 0x20000 also takes the application's default quantity.
+    void ApplyEntrySettings(const DomeEntrySettings& e, int flags);
     // Cancels and the close of the position.
     void CancelGroup(CancelGroupKind kind);
     void CancelOrdersAtPrice(int row);

@@ -223,39 +223,47 @@ void CDomeView::BuildBar() {
     });
     priceType_->setEnabled(false);
     price2_->setEnabled(false);
-    FillBarLists();
+    FillBarLists(true);
 }
 
-void CDomeView::FillBarLists() {
-    const std::vector<std::string> accounts = services_.FuturesAccounts();
-    for (QComboBox* box : {account_, account2_}) {
-        box->clear();
-        for (const std::string& a : accounts)
-            if (!a.empty())
-                box->addItem(QString::fromStdString(a));
-        box->setCurrentIndex(-1);
+void CDomeView::FillBarLists(bool accounts) {
+    if (accounts) {
+        const std::vector<std::string> names = services_.FuturesAccounts();
+        for (QComboBox* box : {account_, account2_}) {
+            box->clear();
+            for (const std::string& a : names)
+                if (!a.empty())
+                    box->addItem(QString::fromStdString(a));
+            box->setCurrentIndex(-1);
+        }
     }
+    // The refilled lists keep the entry they showed.
+    const QString dest = dest_->currentText(), tif = tif_->currentText(), type = priceType_->currentText(),
+                  price = priceEntry_->currentText();
     for (QComboBox* box : {dest_, dest2_}) {
         box->clear();
         for (const std::string& d : services_.FuturesDestinations())
             if (d != "*")
                 box->addItem(QString::fromStdString(d));
-        box->setCurrentIndex(box->findText(QString::fromStdString(services_.DefaultDestination())));
+        box->setCurrentIndex(box->findText(accounts ? QString::fromStdString(services_.DefaultDestination()) : dest));
     }
     tif_->clear();
     for (const char* t : {"DAY", "OPG", "IOC", "GTC", "GTX", "EXT", "NOW", "FOK"})
         tif_->addItem(QString::fromLatin1(t));
+    tif_->setCurrentIndex(tif_->findText(tif));
     priceType_->clear();
     for (int id : {2823, 2712, 2681})
         priceType_->addItem(QString::fromStdString(services_.LoadResString(id)));
-    priceType_->setCurrentIndex(-1);
+    priceType_->setCurrentIndex(priceType_->findText(type));
     priceEntry_->clear();
     for (int id : {2702, 2703, 2704, 2879, 3065})
         priceEntry_->addItem(QString::fromStdString(services_.LoadResString(id)));
     priceEntry_->setCurrentIndex(-1);
-    priceEntry_->setEditText(QString());
-    currency_->clear();
-    currency_->addItem(QStringLiteral("USD"));
+    priceEntry_->setEditText(price);
+    if (accounts) {
+        currency_->clear();
+        currency_->addItem(QStringLiteral("USD"));
+    }
 }
 
 void CDomeView::OnDestinationChanged(int box) {
@@ -774,6 +782,25 @@ void CDomeView::ApplySettings(const CDomeSettings& st) {
     RefreshSideGrids();
     AutosizeBookColumns(false);
     RepaintLadder();
+}
+
+void CDomeView::ApplyEntrySettings(const DomeEntrySettings& e, int flags) {
+    if ((flags & 0x20000) != 0 && e.defaultQuantity > 0)
+        defQty_ = e.defaultQuantity;
+    leftClick = e.leftClick;
+    cells_.lastSzDisplay = e.lastSzDisplay;
+    confirmOrders = ladderLayout_ ? e.domeConfirm : e.orderConfirm;
+    cells_.displayOrders = e.displayOrders;
+    mineCxl = e.mineCxl;
+    priceRecenter = e.priceRecenter;
+    afterAction = e.afterAction;
+    afterFocus = e.afterFocus;
+    stripOptions.tickSign = e.tickSign;
+    for (CGridCtrl* g : {bidGrid_, askGrid_})
+        if (g != nullptr)
+            g->SetShowScrollBars(showScroll);
+    RepaintLadder();
+    RefreshSideGrids();
 }
 
 void CDomeView::CollectSettings(CDomeSettings& st) const {

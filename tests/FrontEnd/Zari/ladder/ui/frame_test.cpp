@@ -116,6 +116,14 @@ struct Services : IDomeServices {
         return answer;
     }
     bool MultiCancelConfirm() const override { return confirm; }
+    DomeEntrySettings entry;
+    DomeEntrySettings EntrySettings() const override { return entry; }
+    int confirmations = 0;
+    bool confirmAnswer = true;
+    bool ConfirmOrder(COrderMsg&) override {
+        ++confirmations;
+        return confirmAnswer;
+    }
     void CancelOrders(const std::string& s, int category) override { cache.push_back("cancel " + s + " " + std::to_string(category)); }
     void ClosePositions(const std::string& s, const std::string& d, char) override { cache.push_back("close " + s + " " + d); }
     std::map<int, std::tuple<char, int, double, double, int>> orders;  // side, qty, lmt, stp, type
@@ -267,7 +275,7 @@ TEST_F(LadderTest, DepthFillsTheLadderAndOwnOrdersAndPositionShowAfterTheTick) {
     EXPECT_EQ(Shown(*f, 4124.75, kBidSize), "10");
     EXPECT_EQ(Shown(*f, 4124.50, kBidTotal), "21");  // cumulative: 10 + 11
     EXPECT_EQ(Shown(*f, 4125.00, kAskSize), "20");
-    EXPECT_EQ(Shown(*f, 4125.00, kPrice), "4125.00");
+    EXPECT_EQ(Shown(*f, 4125.00, kPrice), "4125.00 / 3");  // the last-trade row with its size
     EXPECT_EQ(f->View()->Ladder().BestRow(true), f->View()->Ladder().RowOfPrice(412475));
 
     // An order of the trader (sent from a second connection) and its partial fill.
@@ -429,7 +437,7 @@ TEST_F(LadderTest, ScrollAndCentreButtonsAndAColumnDragKeepTheLadderInStep) {
     v->OnLadderColumnMoved(v->LadderColumn(kPrice), 0);
     EXPECT_EQ(v->LadderColumn(kPrice), 0);
     EXPECT_EQ(v->LadderGrid()->GetColumnWidth(0), width);
-    EXPECT_EQ(Shown(*f, 4125.0, kPrice), "4125.00");  // the cells follow their columns
+    EXPECT_EQ(Shown(*f, 4125.0, kPrice), "4125.00 / 3");  // the cells follow their columns
     v->OnLadderColumnMoved(12, 0);  // outside the columns: nothing
     EXPECT_EQ(v->LadderColumn(kPrice), 0);
 }
@@ -716,4 +724,26 @@ TEST_F(LadderTest, ConfirmationCanTurnABuyIntoASell) {
     EXPECT_EQ(o.Side, 'S');
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_FALSE(tvltest::SaveScreenshot(&dlg, "confirm_dialog").empty());
+}
+
+TEST_F(LadderTest, StoreSettingsChangeClicksConfirmationAndTheOrderCountDisplay) {
+    auto f = Open("ESZ5");
+    f->resize(420, 620);
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    f->OnReply(DepthReply("ESZ5", 4124.75).get());
+    services.entry.domeConfirm = true;
+    services.entry.displayOrders = true;
+    services.entry.defaultQuantity = 9;
+    feed.wire.clear();
+    f->OnSettingsChanged(0x20000, 0);
+    EXPECT_EQ(feed.Count("-Q1 0 -CMEFL1- ESZ5@*"), 1);  // subscribed again
+    EXPECT_EQ(feed.Count("+Q1 0 -CMEFL1- ESZ5@*"), 1);
+    services.confirmAnswer = false;
+    EXPECT_FALSE(f->View()->SendLadderOrder('B', "4124.00", false));
+    EXPECT_EQ(services.confirmations, 1);
+    EXPECT_TRUE(gate.sent.empty());
+    f->OnSubscribedData(OrderUpdate(71, 'B', 3, 4124.0).get(), nullptr);
+    f->OnSubscribedData(OrderUpdate(72, 'B', 4, 4124.0).get(), nullptr);
+    f->OnSlowTick();
+    EXPECT_EQ(Shown(*f, 4124.0, kOwnOrders), "7 (2)");
 }
