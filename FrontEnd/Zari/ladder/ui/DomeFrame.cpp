@@ -360,6 +360,11 @@ void CDomeFrame::OnReply(CBaseMsg* msg) {
 
 void CDomeFrame::OnSlowTick() {
     DomeRedrawFlags& f = view_->Flags();
+    // The strip follows the quote in both layouts, once per tick.
+    if (f.quote) {
+        f.quote = false;
+        view_->UpdateQuoteStrip();
+    }
     if (view_->IsLadderLayout()) {
         if (f.book || f.own) {
             f.book = false;
@@ -376,10 +381,6 @@ void CDomeFrame::OnSlowTick() {
     if (f.book) {
         f.book = false;
         view_->RefreshSideGrids();
-    }
-    if (f.quote) {
-        f.quote = false;
-        view_->UpdateQuoteStrip();
     }
 }
 

@@ -479,7 +479,7 @@ void CDomeView::OnQuote(const CQuoteMsg& q) {
     }
     // A level-one change: the window's copy of the quote record takes it.
     DomeQuote cur = ladder_.Quote() != nullptr ? *ladder_.Quote() : DomeQuote{};
-    if (q.LastPrice > 0 && (q.PriceFlags & CQuoteMsg::kLast) != 0) {
+    if (q.LastPrice > 0 && !q.LastIsClose()) {
         cur.last = q.LastPrice;
         if (q.LastSize >= 0)
             cur.lastSize = q.LastSize;
@@ -504,7 +504,6 @@ void CDomeView::OnQuote(const CQuoteMsg& q) {
     ladder_.SetQuote(cur);
     ladder_.flags.quote = true;
     ladder_.flags.book = true;  // the last-trade row moves with the last
-    UpdateQuoteStrip();
 }
 
 void CDomeView::AddLevelsFromItem(const CQuoteItem& item) {

@@ -21,6 +21,7 @@
 #include "msg/log/LogMsgs.h"
 #include "msg/marketdata/book/BookRplyMsg.h"
 #include "msg/marketdata/book/BookRqstMsg.h"
+#include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 #include "msg/orders/OrderMsg.h"
@@ -746,4 +747,23 @@ TEST_F(LadderTest, StoreSettingsChangeClicksConfirmationAndTheOrderCountDisplay)
     f->OnSubscribedData(OrderUpdate(72, 'B', 4, 4124.0).get(), nullptr);
     f->OnSlowTick();
     EXPECT_EQ(Shown(*f, 4124.0, kOwnOrders), "7 (2)");
+}
+
+TEST_F(LadderTest, StreamedQuotesWaitForTheTickAndMoveTheLastTradeRow) {
+    auto f = Open("ESZ5");
+    f->resize(420, 620);
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    f->OnSlowTick();
+    CQuoteMsg q;
+    q.Sym = "ESZ5";
+    q.LastPrice = 4125.25;
+    q.LastSize = 8;
+    q.LastTick = 'U';
+    q.PriceFlags = CQuoteMsg::kLast;
+    f->OnSubscribedData(&q, nullptr);
+    EXPECT_EQ(f->View()->Strip().labels[kStripLast].text, "4125.00");  // handlers only mark
+    f->OnSlowTick();
+    EXPECT_EQ(f->View()->Strip().labels[kStripLast].text, "4125.25");
+    EXPECT_EQ(Shown(*f, 4125.25, kPrice), "4125.25 / 8");
+    EXPECT_EQ(Shown(*f, 4125.0, kPrice), "4125.00");
 }
