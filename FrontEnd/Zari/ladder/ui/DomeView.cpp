@@ -20,6 +20,7 @@
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "platform/core/Format.h"
+#include "platform/core/Numbers.h"
 #include "platform/ui/CtrlId.h"
 
 namespace tvl::ladder {
@@ -73,6 +74,7 @@ CDomeView::CDomeView(IDomeServices& services, bool ladderLayout, QWidget* parent
         l->setFrameShape(QFrame::Box);
         SetCtrlId(l, stripIds[i]);
         stripLabels_[static_cast<std::size_t>(i)] = l;
+        l->installEventFilter(this);
     }
     // Shown bid size, bid, last, ask, ask size from left to right.
     for (int i : {kStripBidSize, kStripBid, kStripLast, kStripAsk, kStripAskSize})
@@ -100,6 +102,8 @@ CDomeView::CDomeView(IDomeServices& services, bool ladderLayout, QWidget* parent
         gl->addWidget(askGrid_);
         SetUpBookGrid(bidGrid_);
         SetUpBookGrid(askGrid_);
+        bidGrid_->viewport()->installEventFilter(this);
+        askGrid_->viewport()->installEventFilter(this);
         // Both lists scroll together: the ask grid leads.
         connect(askGrid_, &CGridCtrl::PostedToOwner, this, [this](unsigned message, qint64, qint64) {
             if (message == WM_VSCROLL)
@@ -412,6 +416,31 @@ void CDomeView::ApplyTheme(int theme, const DomeSchemes& schemes) {
 bool CDomeView::eventFilter(QObject* watched, QEvent* e) {
     if (ladderGrid_ != nullptr && watched == ladderGrid_->viewport() && e->type() == QEvent::MouseButtonRelease)
         lastRelease_ = static_cast<QMouseEvent*>(e)->position().toPoint();
+    // A press on the last, bid or ask of the strip takes that price into the price entry.
+    if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        const int items[3] = {kStripLast, kStripBid, kStripAsk};
+        for (int item : items)
+            if (watched == stripLabels_[static_cast<std::size_t>(item)]) {
+                if (const DomeQuote* q = ladder_.Quote()) {
+                    const double v = item == kStripLast ? q->last : (item == kStripBid ? q->bid : q->ask);
+                    priceEntry_->setEditText(QString::fromStdString(DoubleToF(v, ladder_.Decimals())));
+                }
+                priceEntry_->setFocus();
+                return true;
+            }
+        // Book layout: a press on a side grid's line takes its price.
+        for (CGridCtrl* g : {bidGrid_, askGrid_})
+            if (g != nullptr && watched == g->viewport()) {
+                const CCellID hit = g->GetCellFromPt(static_cast<QMouseEvent*>(e)->position().toPoint());
+                const auto& lines = g == bidGrid_ ? bidLines_ : askLines_;
+                if (hit.row > 0 && hit.row <= static_cast<int>(lines.size()) && lines[static_cast<std::size_t>(hit.row - 1)].m_pRow != nullptr) {
+                    const int d = ladder_.Decimals();
+                    const CBidAskRow* r = lines[static_cast<std::size_t>(hit.row - 1)].m_pRow;
+                    priceEntry_->setEditText(QString::fromStdString(DoubleToF(FromPriceInt(r->m_nPrice, d), d)));
+                    priceEntry_->setFocus();
+                }
+            }
+    }
     return QWidget::eventFilter(watched, e);
 }
 

@@ -385,6 +385,12 @@ TEST_F(LadderTest, BookLayoutListsBothSidesWithTotals) {
     EXPECT_EQ(v->AskGrid()->GetItemText(1, kBookSize), "20");
     EXPECT_EQ(v->AskGrid()->GetItemText(1, kBrokerCode), "1");
     EXPECT_FALSE(tvltest::SaveScreenshot(f.get(), "book_layout").empty());
+    QRect r;
+    ASSERT_TRUE(v->AskGrid()->GetCellRect(2, kBookSize, &r));
+    QTest::mousePress(v->AskGrid()->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    EXPECT_EQ(v->PriceEntry()->currentText().toStdString(), "4125.25");  // the line's price
+    QTest::mouseClick(FindCtrl(f.get(), 1024), Qt::LeftButton);  // the strip's bid
+    EXPECT_EQ(v->PriceEntry()->currentText().toStdString(), "4124.75");
 }
 
 TEST_F(LadderTest, StatusLineTakesLogsAndTradesOfItsSymbol) {
