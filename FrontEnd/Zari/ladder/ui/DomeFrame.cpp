@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "FrontEnd/Zari/ladder/ui/DomeStatusBar.h"
+#include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
 #include "gui/grid/GridCtrl.h"
 #include "msg/account/Position.h"
@@ -166,7 +167,9 @@ void CDomeFrame::ChangeSymbol(const std::string& text, bool force, bool notifyGr
     symbolReady_ = true;
     view_->PrefillBar(!force);
     SubscribeSymbol(sym, true);
-    (void)notifyGroup;  // the link group broadcast belongs to the shell's frame list
+    if (notifyGroup && m_nLinkGroup > 0)
+        if (tvl::frames::CFrameList* list = tvl::frames::GetFrameList())
+            list->BroadcastLinkedSymbol(sym, std::string(), m_nLinkGroup, nullptr, this, 0, 0.0, 0);
 }
 
 void CDomeFrame::SubscribeSymbol(const std::string& text, bool on) {
@@ -528,6 +531,22 @@ void CDomeFrame::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
         e->accept();
         return;
+    }
+    // Ctrl+Tab and Ctrl+Right go to the next window, Ctrl+Shift+Tab and Ctrl+Left to the previous.
+    if ((e->modifiers() & Qt::ControlModifier) != 0) {
+        const bool next = (e->key() == Qt::Key_Tab && (e->modifiers() & Qt::ShiftModifier) == 0) || e->key() == Qt::Key_Right;
+        const bool prev = e->key() == Qt::Key_Backtab || (e->key() == Qt::Key_Tab && (e->modifiers() & Qt::ShiftModifier) != 0) ||
+                          e->key() == Qt::Key_Left;
+        if (next || prev) {
+            if (tvl::frames::CFrameList* list = tvl::frames::GetFrameList()) {
+                if (next)
+                    list->ActivateNextWindow(nullptr, this, 0, false);
+                else
+                    list->ActivatePrevWindow(nullptr, this);
+            }
+            e->accept();
+            return;
+        }
     }
     CBaseFrame::keyPressEvent(e);
 }
