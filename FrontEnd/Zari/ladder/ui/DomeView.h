@@ -8,6 +8,7 @@
 
 #include "FrontEnd/Zari/ladder/model/DomeBook.h"
 #include "FrontEnd/Zari/ladder/model/DomeCancels.h"
+#include "FrontEnd/Zari/ladder/model/DomeDialogRules.h"
 #include "FrontEnd/Zari/ladder/model/DomeCellRules.h"
 #include "FrontEnd/Zari/ladder/model/DomeContracts.h"
 #include "FrontEnd/Zari/ladder/model/DomeLadder.h"
@@ -148,6 +149,8 @@ public:
     void CancelOrdersAtPrice(int row);
     bool CancelOwnOrder(const DomeOrder& order);
     void ClosePosition();
+    // One replace per own order of a row with the change dialog's values; the number sent.
+    int ChangeOrdersAtPrice(int row, const ChangeValues& values, bool onlyQtyIncrease);
     // The press row's own orders replaced at the drop row's price; the number of replaces sent.
     int DragRowOrders(int pressRow, int dropRow);
     // Click settings ("OES-Foe").

@@ -459,6 +459,31 @@ bool CDomeView::CancelOwnOrder(const DomeOrder& order) {
     return gate != nullptr && gate->SendOrder(c, nullptr);
 }
 
+int CDomeView::ChangeOrdersAtPrice(int row, const ChangeValues& values, bool onlyQtyIncrease) {
+    if (!services_.CanReplace())
+        return 0;
+    int sent = 0;
+    for (const DomeOrder& o : OrdersToCancelAtRow(ladder_, row)) {
+        COrderMsg r;
+        if (!services_.CopyOrderToMsg(o.id, r))
+            continue;
+        r.SetRequestKind(MsgReasons::Replace);
+        r.OldQty = r.Qty;
+        r.OldAcct = r.Acct;
+        r.ClOrdId.clear();
+        if (values.quantity > 0) {
+            r.LvsQty = values.quantity - r.Qty + o.lvsQty;
+            r.Qty = values.quantity;
+            if (onlyQtyIncrease)
+                r.AddReason(MsgReasons::QtyIncrease);
+        }
+        services_.ApplyPriceType(r, values.priceText, values.priceTypeText, values.secondPrice);
+        if (gate != nullptr && gate->SendOrder(r, nullptr))
+            ++sent;
+    }
+    return sent;
+}
+
 int CDomeView::DragRowOrders(int pressRow, int dropRow) {
     if (dropRow < 1 || dropRow >= ladder_.RowCount() || !services_.CanReplace())
         return 0;

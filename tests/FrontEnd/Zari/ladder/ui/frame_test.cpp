@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include "FrontEnd/Zari/ladder/ui/DomeChangeDlg.h"
 #include "FrontEnd/Zari/ladder/ui/DomeConfirmDlg.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
 #include "FrontEnd/Zari/ladder/ui/DomeStatusBar.h"
@@ -683,6 +684,12 @@ TEST_F(LadderTest, DraggingARowsOrdersReplacesEachAtTheDropPrice) {
     ASSERT_EQ(gate.sent.size(), 2u);
     EXPECT_EQ(gate.sent[0], "R 81 qty 3 old 3 type 5 lmt 4123.500000 stp 0.000000");
     EXPECT_EQ(gate.sent[1], "R 82 qty 4 old 4 type 8 lmt 4123.250000 stp 4123.500000");  // the offset stays
+
+    // The change dialog's values for the one limit order: a larger quantity at the same price.
+    f->OnSubscribedData(OrderUpdate(82, 'B', 0, 0).get(), nullptr);
+    f->OnSlowTick();
+    EXPECT_EQ(v->ChangeOrdersAtPrice(v->Ladder().RowOfPrice(412400), {"4124", "", 0, 5}, true), 1);
+    EXPECT_EQ(gate.sent.back(), "R 81 qty 5 old 3 type 5 lmt 4124.000000 stp 0.000000");
 }
 
 TEST_F(LadderTest, TheSectionSetsColumnsBarsAndPresetsAndSavingWritesThemBack) {
@@ -772,4 +779,33 @@ TEST_F(LadderTest, StreamedQuotesWaitForTheTickAndMoveTheLastTradeRow) {
     EXPECT_EQ(f->View()->Strip().labels[kStripLast].text, "4125.25");
     EXPECT_EQ(Shown(*f, 4125.25, kPrice), "4125.25 / 8");
     EXPECT_EQ(Shown(*f, 4125.0, kPrice), "4125.00");
+}
+
+TEST_F(LadderTest, ChangeDialogRefusesTooSmallAQuantityAndNoChange) {
+    CDomeChangeDlg dlg({"100.5", "", 0, 10}, 6, services);  // 10 with 4 filled
+    dlg.show();
+    auto* qty = FindCtrlAs<QLineEdit>(&dlg, 1154);
+    auto* change = FindCtrlAs<QPushButton>(&dlg, 1002);
+    qty->setText("4");
+    QTest::mouseClick(change, Qt::LeftButton);
+    ASSERT_EQ(services.warnings.size(), 1u);
+    EXPECT_EQ(services.warnings.back(), "t3976");
+    EXPECT_TRUE(dlg.isVisible());
+    qty->setText("10");
+    FindCtrlAs<QComboBox>(&dlg, 1178)->setEditText("100.50");  // the same price
+    QTest::mouseClick(change, Qt::LeftButton);
+    EXPECT_EQ(services.warnings.back(), "t3979");
+    qty->setText("12");
+    QTest::mouseClick(change, Qt::LeftButton);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_TRUE(dlg.IsOnlyQtyIncrease());
+    EXPECT_EQ(dlg.Values().quantity, 12);
+
+    CDomeChangeDlg several({"101", "", 0, 0}, 0, services);
+    EXPECT_FALSE(FindCtrl(&several, 1154)->isEnabled());
+    EXPECT_FALSE(FindCtrl(&several, 1209)->isEnabled());
+    FindCtrlAs<QComboBox>(&several, 1178)->setEditText("");
+    EXPECT_FALSE(FindCtrl(&several, 1221)->isEnabled());  // no price: no price type
+    several.show();
+    EXPECT_FALSE(tvltest::SaveScreenshot(&dlg, "change_dialog").empty());
 }
