@@ -1,0 +1,43 @@
+// The five cell classes of the ladder window's grids. None keeps its text between paints: each
+// asks the view's model what to show at the moment it is drawn, then draws as an ordinary cell.
+#pragma once
+#include "FrontEnd/Zari/level2/model/L2BookModel.h"
+#include "gui/grid/GridCell.h"
+
+namespace tvl::ladder {
+class CDomeView;
+}
+
+// Broker code and broker name of the book grids.
+class CDomeCell : public CGridCell {
+public:
+    tvl::ladder::CDomeView* m_pView = nullptr;
+    CL2Row* m_pRow = nullptr;
+    bool Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd = true, bool bSelectFont = true) override;
+
+protected:
+    // Book layout: the look of the line's book row; false when the line shows none.
+    bool ApplyBookLook(int nCol, int kind, bool bidSide);
+};
+
+class CDomePriceCell : public CDomeCell {
+public:
+    bool Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd = true, bool bSelectFont = true) override;
+};
+
+class CDomeQtyCell : public CDomeCell {
+public:
+    bool Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd = true, bool bSelectFont = true) override;
+};
+
+class CDomeTotalCell : public CDomeCell {
+public:
+    bool m_bBidSide = false;
+    bool Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd = true, bool bSelectFont = true) override;
+};
+
+class CDomeMineCell : public CGridCell {
+public:
+    tvl::ladder::CDomeView* m_pView = nullptr;
+    bool Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd = true, bool bSelectFont = true) override;
+};

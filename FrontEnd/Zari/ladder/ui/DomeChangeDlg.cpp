@@ -1,0 +1,104 @@
+// The ladder's order change dialog: the values of the row's orders in the controls, the
+// enabling rules of the price type and second price, and the checks of button 1002.
+#include "FrontEnd/Zari/ladder/ui/DomeChangeDlg.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "FrontEnd/Zari/ladder/ui/DomeFeed.h"
+#include "gui/format/NumberFormat.h"
+#include "platform/core/Numbers.h"
+#include "platform/ui/CtrlId.h"
+
+namespace tvl::ladder {
+
+CDomeChangeDlg::CDomeChangeDlg(const ChangeValues& values, int openQuantity, IDomeServices& sv, QWidget* parent)
+    : QDialog(parent), services_(sv), initial_(values), now_(values), openQuantity_(openQuantity) {
+    SetCtrlId(this, 317);
+    auto* g = new QGridLayout(this);
+    price_ = new QComboBox(this);
+    price_->setEditable(true);
+    price_->setInsertPolicy(QComboBox::NoInsert);
+    SetCtrlId(price_, 1178);
+    for (int id : {2702, 2703, 2704, 2879, 3065})
+        price_->addItem(QString::fromStdString(sv.LoadResString(id)));
+    type_ = new QComboBox(this);
+    SetCtrlId(type_, 1221);
+    for (int id : {2823, 2712, 2701})
+        type_->addItem(QString::fromStdString(sv.LoadResString(id)));
+    second_ = new QLineEdit(this);
+    SetCtrlId(second_, 1209);
+    qty_ = new QLineEdit(this);
+    SetCtrlId(qty_, 1154);
+    auto* change = new QPushButton(tr("OK"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
+    SetCtrlId(change, 1002);
+    SetCtrlId(cancel, 2);
+    g->addWidget(price_, 0, 0);
+    g->addWidget(type_, 0, 1);
+    g->addWidget(second_, 0, 2);
+    g->addWidget(qty_, 1, 0);
+    g->addWidget(change, 1, 1);
+    g->addWidget(cancel, 1, 2);
+    // Load the values; the quantity only for a single order.
+    price_->setCurrentIndex(-1);
+    price_->setEditText(QString::fromStdString(values.priceText));
+    type_->setCurrentIndex(type_->findText(QString::fromStdString(values.priceTypeText)));
+    second_->setText(QString::fromStdString(DoubleToG(values.secondPrice, 10)));
+    qty_->setText(QString::number(values.quantity));
+    qty_->setEnabled(values.quantity > 0);
+    auto rules = [this] {
+        const std::string p = price_->currentText().toStdString();
+        const bool priced = p.find_first_of("(0123456789)") != std::string::npos;
+        type_->setEnabled(priced);
+        if (!priced && type_->currentIndex() != -1)
+            type_->setCurrentIndex(-1);  // runs the rules once more, then stops here
+        if (!priced)
+            second_->setText(QStringLiteral("0"));
+        const std::string t = type_->currentText().toStdString();
+        const bool stopLimit = t == services_.LoadResString(2712) || t == services_.LoadResString(2713);
+        second_->setEnabled(stopLimit);
+        if (!stopLimit)
+            second_->setText(QStringLiteral("0"));
+    };
+    connect(price_, &QComboBox::editTextChanged, this, rules);
+    connect(type_, &QComboBox::currentTextChanged, this, rules);
+    rules();
+    // Enter does nothing; only 1002 changes.
+    change->setAutoDefault(false);
+    cancel->setAutoDefault(false);
+    connect(change, &QPushButton::clicked, this, [this] { Validate(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void CDomeChangeDlg::ReadControls() {
+    now_.priceText = price_->currentText().trimmed().toStdString();
+    now_.priceTypeText = type_->currentText().toStdString();
+    now_.secondPrice = Atof(second_->text().toStdString());
+    now_.quantity = qty_->isEnabled() ? Atoi(qty_->text().toStdString()) : initial_.quantity;
+}
+
+bool CDomeChangeDlg::Validate() {
+    ReadControls();
+    const auto stopLimit = [this](const std::string& t) {
+        return t == services_.LoadResString(2712) || t == services_.LoadResString(2713);
+    };
+    const auto failure = ValidateChange(now_, initial_, openQuantity_, stopLimit,
+                                        [](const std::string& t, bool zeroOk) { return IsValidPrice(t, zeroOk); });
+    if (failure) {
+        services_.Warn(services_.LoadResString(failure->messageId));
+        if (QWidget* w = FindCtrl(this, failure->controlId))
+            w->setFocus();
+        return false;
+    }
+    accept();
+    return true;
+}
+
+bool CDomeChangeDlg::IsOnlyQtyIncrease() const {
+    return tvl::ladder::IsOnlyQtyIncrease(now_, initial_, services_.LoadResString(2701));
+}
+
+} // namespace tvl::ladder

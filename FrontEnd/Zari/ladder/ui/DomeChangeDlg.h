@@ -1,0 +1,36 @@
+// CDomeChangeDlg: changes the price, price type, second price and quantity of the own orders of
+// one ladder row; button 1002 checks the values and closes only when something changed.
+#pragma once
+#include <QDialog>
+
+#include "FrontEnd/Zari/ladder/model/DomeDialogRules.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace tvl::ladder {
+
+class IDomeServices;
+
+class CDomeChangeDlg : public QDialog {
+    Q_OBJECT
+public:
+    // quantity 0 in the values: several orders change at once and the quantity box is disabled.
+    CDomeChangeDlg(const ChangeValues& values, int openQuantity, IDomeServices& services, QWidget* parent = nullptr);
+    const ChangeValues& Values() const { return now_; }
+    bool IsOnlyQtyIncrease() const;
+    // Button 1002: true when the dialog closed with OK.
+    bool Validate();
+
+private:
+    void ReadControls();
+    IDomeServices& services_;
+    ChangeValues initial_, now_;
+    int openQuantity_;
+    QComboBox* price_ = nullptr;
+    QComboBox* type_ = nullptr;
+    QLineEdit* second_ = nullptr;
+    QLineEdit* qty_ = nullptr;
+};
+
+} // namespace tvl::ladder

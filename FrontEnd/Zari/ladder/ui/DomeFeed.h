@@ -1,0 +1,126 @@
+// What the price ladder window needs of the shell: its quote, depth and book requests and account
+// registrations, the futures contract table, positions, accounts and destinations, language
+// texts, the order gate; and the factory the window registry calls to open one.
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "FrontEnd/Zari/ladder/model/DomeContracts.h"
+#include "FrontEnd/Zari/ladder/model/DomeStrip.h"
+
+class CBaseFrame;
+class CBookRqstMsg;
+class COrderMsg;
+class CQuoteRqstMsg;
+class IOrderGate;
+class QWidget;
+
+namespace tvl::ladder {
+
+class CDomeFrame;
+
+class IDomeFeed {
+public:
+    virtual ~IDomeFeed() = default;
+    // Quote requests (level one and depth) and book requests, sent as built.
+    virtual void RequestQuote(CBaseFrame* frame, CQuoteRqstMsg& request) = 0;
+    virtual void RequestBook(CBaseFrame* frame, CBookRqstMsg& request) = 0;
+    // Registers (on) or drops the message types for every account.
+    virtual void RegisterKeys(CBaseFrame* frame, const std::vector<int>& types, const std::vector<std::string>& accounts,
+                              bool on) = 0;
+};
+
+// The order-entry settings of the store the ladder copies on every settings read.
+struct DomeEntrySettings {
+    int leftClick = 1;
+    int lastSzDisplay = 1;
+    bool domeConfirm = false;   // [OES-Foe] DomeConfirm, the ladder layout's confirmation
+    bool orderConfirm = false;  // [OES-Misc] OrderConfirm, the book layout's
+    bool cursorClick = true;
+    bool displayOrders = false;
+    bool mineCxl = true;
+    bool priceRecenter = true;
+    int afterAction = 3;
+    int afterFocus = 0;
+    bool alphaSym = false;
+    bool tickSign = false;
+    int defaultQuantity = 0;    // the application's default quantity
+};
+
+class IDomeServices {
+public:
+    virtual ~IDomeServices() = default;
+    virtual std::string LoadResString(int id) const = 0;
+    virtual bool IsFuturesSymbol(const std::string& symbol) const { return !symbol.empty(); }
+    virtual bool IsBrazilSymbol(const std::string& symbol) const { return false; }
+    // Tick size and decimals of a contract; false (0 and 0) for one missing from the table.
+    virtual bool GetFuturesTickInfo(const std::string& symbol, double& tickSize, int& decimals) const = 0;
+    virtual std::map<std::string, FuturesProduct> FuturesProducts() const { return {}; }
+    virtual std::map<std::string, std::string> FuturesContracts() const { return {}; }
+    // Account names of futures accounts, in map order.
+    virtual std::vector<std::string> FuturesAccounts() const { return {}; }
+    // Enabled futures destinations and the default one.
+    virtual std::vector<std::string> FuturesDestinations() const { return {}; }
+    virtual std::string DefaultDestination() const { return {}; }
+    virtual std::string DefaultAccount(const std::string& destination) const { return {}; }
+    // The destination's default time in force for futures, as its code.
+    virtual char DefaultTif(const std::string& destination) const { return 'D'; }
+    // The trader's position in symbol for account, or null.
+    virtual const PositionFacts* FindPosition(const std::string& symbol, const std::string& account) const {
+        return nullptr;
+    }
+    // The cache's open futures orders of a symbol.
+    virtual std::vector<DomeOrder> OpenFuturesOrders(const std::string& symbol) const { return {}; }
+    virtual bool ManagerMode() const { return false; }
+    virtual DomeEntrySettings EntrySettings() const { return {}; }
+    virtual bool LadderLayout() const { return true; }
+    // The trade sound: a file, or the warning beep when it is empty (PlayTradeWav does both).
+    virtual void PlayTradeSound(const std::string& file);
+    // A warning box (caption text id 2862); tests answer it themselves.
+    virtual void Warn(const std::string& text);
+    virtual bool AccountKnown(const std::string& account) const;
+    // The order's price type and prices from a price text (number or keyword), a price-type text
+    // and a second price; the default knows market, limit, stop and stop limit.
+    virtual void ApplyPriceType(COrderMsg& order, const std::string& priceText, const std::string& typeText,
+                                double secondPrice) const;
+    // The cached order's fields as an order message (for a replace); false when it is gone.
+    virtual bool CopyOrderToMsg(int recordId, COrderMsg& out) const { return false; }
+    // The trader's order-replace permission.
+    virtual bool CanReplace() const { return true; }
+    // The confirmation of one order (the confirm dialog, run modally); true to send it as it now is.
+    virtual bool ConfirmOrder(COrderMsg& order);
+    // A Yes/No question (No the default); true for Yes.
+    virtual bool Ask(const std::string& text, const std::string& caption);
+    // The cache's cancels of the symbol's open orders, every account: by category (59-63) or the
+    // most aggressive (modes 54-56); and the close of every non-zero position of the symbol.
+    virtual void CancelOrders(const std::string& symbol, int category) {}
+    virtual void CancelMostAggressive(const std::string& symbol, int mode) {}
+    virtual void ClosePositions(const std::string& symbol, const std::string& destination, char tif) {}
+    // [OES-Misc] MultiCxlConfirm and MultiCoverConfirm.
+    virtual bool MultiCancelConfirm() const { return true; }
+    virtual bool MultiCoverConfirm() const { return true; }
+    // Whether quotes of a book source are shown (127 always is).
+    virtual bool IsBookSourceEnabled(int source) const { return true; }
+};
+
+// Everything a ladder window is built with; the pointers outlive the window.
+struct CDomeEnv {
+    IDomeFeed* feed = nullptr;
+    IDomeServices* services = nullptr;
+    IOrderGate* gate = nullptr;
+    std::string settingsFile = ".\\$TvlLast.ini";
+    int number = 1;            // the window's number: section "Dome-<number>"
+    std::string symbol;        // the opening arguments
+    std::string side;
+    std::string account;
+    int quantity = 0;
+    bool alphaSym = false;     // [OES-Misc] AlphaSym: letters typed into the quantity or price go to the symbol box
+};
+
+inline constexpr int kDomeKind = 135;
+
+// Creates, starts and shows a ladder window; it deletes itself when closed.
+CDomeFrame* CreateDomeFrame(const CDomeEnv& env, QWidget* parent = nullptr);
+
+} // namespace tvl::ladder

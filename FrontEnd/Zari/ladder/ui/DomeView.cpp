@@ -1,0 +1,666 @@
+// The ladder view: grids over the model, message entry points, quote strip, position bar.
+// Handlers change the model and raise the redraw flags; the frame's tick repaints.
+#include "FrontEnd/Zari/ladder/ui/DomeView.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include "FrontEnd/Zari/ladder/ui/DomeCells.h"
+#include "FrontEnd/Zari/ladder/ui/DomeFeed.h"
+#include "FrontEnd/Zari/ladder/ui/DomeSound.h"
+#include "gui/grid/GridCtrl.h"
+#include "gui/skin/Skin.h"
+#include "msg/marketdata/book/BookRplyMsg.h"
+#include "msg/marketdata/book/BookUpdateMsg.h"
+#include "msg/marketdata/quote/QuoteMsg.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
+#include "platform/core/Format.h"
+#include "platform/core/Numbers.h"
+#include "platform/ui/CtrlId.h"
+
+namespace tvl::ladder {
+namespace {
+constexpr int kSideLines = CDomeBook::kGridLines;
+// Ladder cells by column kind.
+const CGridCellClass* LadderCellClass(int kind) {
+    switch (kind) {
+    case kPrice: return RUNTIME_CLASS(CDomePriceCell);
+    case kOwnOrders: return RUNTIME_CLASS(CDomeMineCell);
+    default: return RUNTIME_CLASS(CDomeQtyCell);
+    }
+}
+void Bind(CGridCellBase* cell, CDomeView* view, CL2Row* row, bool bid) {
+    if (auto* c = dynamic_cast<CDomeCell*>(cell)) {
+        c->m_pView = view;
+        c->m_pRow = row;
+    }
+    if (auto* t = dynamic_cast<CDomeTotalCell*>(cell))
+        t->m_bBidSide = bid;
+    if (auto* m = dynamic_cast<CDomeMineCell*>(cell))
+        m->m_pView = view;
+}
+} // namespace
+
+int DomeDepthLevel(const CQuoteItem& item) { return item.AuxInt6; }
+
+CDomeView::CDomeView(IDomeServices& services, bool ladderLayout, QWidget* parent)
+    : QWidget(parent), services_(services), ladderLayout_(ladderLayout) {
+    colours_.Derive();
+    cells_.ladder = &ladder_;
+    cells_.book = &book_;
+    cells_.colours = &colours_;
+    cells_.skinText = GetSkinColor(kColorWindowText);
+    cells_.priceHeading = services_.LoadResString(2781);
+    ladder_.managerMode = services_.ManagerMode();
+    ladderColumns_ = DefaultLadderColumns();
+    ApplyTheme(kDefaultTheme, DefaultSchemes());
+
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(1);
+    strip_w_ = new QWidget(this);
+    auto* sl = new QHBoxLayout(strip_w_);
+    sl->setContentsMargins(2, 1, 2, 1);
+    const int stripIds[kStripItems] = {1499, 1024, 1025, 1502, 1500};
+    for (int i = 0; i < kStripItems; ++i) {
+        auto* l = new QLabel(strip_w_);
+        l->setAlignment(Qt::AlignCenter);
+        l->setAutoFillBackground(true);
+        l->setFrameShape(QFrame::Box);
+        SetCtrlId(l, stripIds[i]);
+        stripLabels_[static_cast<std::size_t>(i)] = l;
+        l->installEventFilter(this);
+    }
+    // Shown bid size, bid, last, ask, ask size from left to right.
+    for (int i : {kStripBidSize, kStripBid, kStripLast, kStripAsk, kStripAskSize})
+        sl->addWidget(stripLabels_[static_cast<std::size_t>(i)]);
+    lay->addWidget(strip_w_);
+
+    auto* grids = new QWidget(this);
+    auto* gl = new QHBoxLayout(grids);
+    gl->setContentsMargins(0, 0, 0, 0);
+    gl->setSpacing(2);
+    if (ladderLayout_) {
+        ladderGrid_ = new CGridCtrl(0, 0, 1, 0, grids);
+        ladderGrid_->SetDlgCtrlID(1190);
+        SetCtrlId(ladderGrid_, 1190);
+        gl->addWidget(ladderGrid_);
+        SetUpLadderGrid();
+    } else {
+        bidGrid_ = new CGridCtrl(0, 0, 1, 0, grids);
+        askGrid_ = new CGridCtrl(0, 0, 1, 0, grids);
+        bidGrid_->SetDlgCtrlID(1688);
+        askGrid_->SetDlgCtrlID(1689);
+        SetCtrlId(bidGrid_, 1688);
+        SetCtrlId(askGrid_, 1689);
+        gl->addWidget(bidGrid_);
+        gl->addWidget(askGrid_);
+        SetUpBookGrid(bidGrid_);
+        SetUpBookGrid(askGrid_);
+        bidGrid_->viewport()->installEventFilter(this);
+        askGrid_->viewport()->installEventFilter(this);
+        // Both lists scroll together: the ask grid leads.
+        connect(askGrid_, &CGridCtrl::PostedToOwner, this, [this](unsigned message, qint64, qint64) {
+            if (message == WM_VSCROLL)
+                bidGrid_->SetScrollPos32(SB_VERT, askGrid_->GetScrollPos32(SB_VERT));
+        });
+        ResetSideGrids(true);
+    }
+    lay->addWidget(grids, 1);
+    BuildBar();
+    lay->addWidget(bar_);
+    lay->addWidget(posBarW_);
+    UpdatePositionBar(nullptr);
+    ResetQuoteStrip();
+    setAcceptDrops(true);
+}
+
+CDomeView::~CDomeView() {
+    for (auto* lines : {&bidLines_, &askLines_})
+        for (CL2Row& l : *lines)
+            l.m_pRow = nullptr;
+}
+
+int CDomeView::LadderKindAt(int col) const {
+    return col >= 0 && col < static_cast<int>(ladderColumns_.size()) ? ladderColumns_[static_cast<std::size_t>(col)].kind
+                                                                     : -1;
+}
+
+void CDomeView::SetUpLadderGrid() {
+    CGridCtrl* g = ladderGrid_;
+    g->SetClientEdge(false);
+    g->SetEditable(false);
+    g->SetRowResize(false);
+    g->SetGridBkColor(colours_.gridBack1);
+    g->SetTextBkColor(colours_.gridBack1);
+    g->SetTextColor(colours_.gridText);
+    g->SetGridLineColor(colours_.gridLines);
+    g->SetFixedBkColor(colours_.gridBack1);
+    g->SetFixedTextColor(colours_.gridText);
+    g->SetColumnDrag(true);
+    g->SetHeaderSort(false);
+    // A left click: the grid reports the press cell; the release point gives the hit cell.
+    g->viewport()->installEventFilter(this);
+    g->SetNotifyHandler([this](NMHDR* n) -> LRESULT {
+        if (n != nullptr && n->code == NM_CLICK) {
+            const auto* c = reinterpret_cast<NM_GRIDVIEW*>(n);
+            const CCellID hit = ladderGrid_->GetCellFromPt(lastRelease_);
+            OnLadderClick(c->iRow, c->iColumn, hit.row, hit.col);
+        } else if (n != nullptr && n->code == NM_RCLICK) {
+            const auto* c = reinterpret_cast<NM_GRIDVIEW*>(n);
+            ShowPriceMenu(c->iRow, c->iColumn);
+        }
+        return 0;
+    });
+    // A dragged column: the old index in the low word, the new one in the high word.
+    connect(g, &CGridCtrl::PostedToOwner, this, [this](unsigned message, qint64, qint64 lParam) {
+        if (message == WM_GRID_COLUMNMOVED)
+            OnLadderColumnMoved(static_cast<int>(lParam & 0xFFFF), static_cast<int>((lParam >> 16) & 0xFFFF));
+    });
+    ApplyLadderColumns(ladderColumns_);
+}
+
+void CDomeView::ApplyLadderColumns(const std::vector<DomeColumn>& columns) {
+    if (ladderGrid_ == nullptr)
+        return;
+    ladderColumns_ = columns;
+    CGridCtrl* g = ladderGrid_;
+    g->DeleteAllItems();
+    g->SetColumnCount(0);
+    g->SetRowCount(1);
+    g->SetFixedRowCount(1);
+    syncedRows_ = 1;
+    for (const DomeColumn& c : ladderColumns_) {
+        const int col = g->InsertColumn(services_.LoadResString(kLadderHeadingIds[static_cast<std::size_t>(c.kind)]),
+                                        DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+        g->SetColumnWidth(col, c.width);
+    }
+    const int priceCol = LadderColumn(kPrice);
+    if (priceCol >= 0) {
+        g->SetCellType(0, priceCol, RUNTIME_CLASS(CDomePriceCell));
+        Bind(g->GetCell(0, priceCol), this, nullptr, false);
+    }
+    ShowHeaders(showHeader);
+    // The model's rows stay; the grid takes them again.
+    SyncLadderRows();
+}
+
+void CDomeView::OnLadderColumnMoved(int from, int to) {
+    std::vector<DomeColumn> cols;
+    for (int c = 0; c < ladderGrid_->GetColumnCount(); ++c)
+        cols.push_back({LadderKindAt(c), ladderGrid_->GetColumnWidth(c)});
+    if (from < 0 || from >= static_cast<int>(cols.size()))
+        return;
+    MoveColumn(cols, from, to);
+    ApplyLadderColumns(cols);
+}
+
+void CDomeView::ShowHeaders(bool on) {
+    showHeader = on;
+    for (CGridCtrl* g : {ladderGrid_, bidGrid_, askGrid_}) {
+        if (g == nullptr)
+            continue;
+        const int base = g->GetRowCount() > 1 ? g->GetRowHeight(1) : g->GetDefCellHeight();
+        g->SetRowHeight(0, on ? static_cast<int>(1.44 * base) : 0);
+    }
+}
+
+void CDomeView::SyncLadderRows() {
+    if (ladderGrid_ == nullptr)
+        return;
+    CGridCtrl* g = ladderGrid_;
+    const int want = ladder_.RowCount();
+    if (g->GetRowCount() != want)
+        g->SetRowCount(want);
+    if (syncedRows_ > want)
+        syncedRows_ = want;
+    const int cols = g->GetColumnCount();
+    for (int r = syncedRows_; r < want; ++r)
+        for (int c = 0; c < cols; ++c) {
+            g->SetCellType(r, c, LadderCellClass(LadderKindAt(c)));
+            Bind(g->GetCell(r, c), this, nullptr, false);
+            if (LadderKindAt(c) == kLastSize)
+                g->SetItemFormat(r, c, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+        }
+    syncedRows_ = want;
+}
+
+int CDomeView::VisibleRows() const {
+    if (ladderGrid_ == nullptr)
+        return 0;
+    const int h = ladderGrid_->GetRowCount() > 1 ? ladderGrid_->GetRowHeight(1) : ladderGrid_->GetDefCellHeight();
+    return h > 0 ? ladderGrid_->viewport()->height() / h : 0;
+}
+
+void CDomeView::ScrollToTop(int top) {
+    SyncLadderRows();
+    if (top < 1 || ladderGrid_->GetRowCount() < 2)
+        return;
+    ladderGrid_->EnsureVisible(ladderGrid_->GetRowCount() - 1, 0);
+    ladderGrid_->EnsureVisible(top, 0);
+}
+
+void CDomeView::Recentre() {
+    if (!ladderLayout_)
+        return;
+    ScrollToTop(ladder_.Recentre(VisibleRows()));
+    RepaintLadder();
+}
+
+void CDomeView::CentreLadder() {
+    if (!ladderLayout_)
+        return;
+    ScrollToTop(ladder_.CentreLadder(VisibleRows()));
+    RepaintLadder();
+}
+
+void CDomeView::FillVisibleRows() {
+    if (!ladderLayout_)
+        return;
+    ladder_.FillVisibleRows(VisibleRows(), showHeader);
+    SyncLadderRows();
+}
+
+void CDomeView::ScrollLadderUp() {
+    if (!ladderLayout_ || ladder_.PriceRowCount() == 0)
+        return;
+    const CCellID first = ladderGrid_->GetTopleftNonFixedCell();
+    if (first.row <= 1) {
+        if (ladder_.AddRowAbove() > 0)
+            SyncLadderRows();
+        ladderGrid_->EnsureVisible(1, 0);
+    } else {
+        ladderGrid_->EnsureVisible(first.row - 1, 0);
+    }
+    RepaintLadder();
+}
+
+void CDomeView::ScrollLadderDown() {
+    if (!ladderLayout_ || ladder_.PriceRowCount() == 0)
+        return;
+    const CCellRange vis = ladderGrid_->GetVisibleNonFixedCellRange();
+    const int last = ladder_.RowCount() - 1;
+    if (vis.GetMaxRow() >= last) {
+        if (ladder_.AddRowBelow() > 0)
+            SyncLadderRows();
+        ladderGrid_->EnsureVisible(ladder_.RowCount() - 1, 0);
+    } else {
+        ladderGrid_->EnsureVisible(vis.GetMaxRow() + 1, 0);
+    }
+    const CCellID first = ladderGrid_->GetTopleftNonFixedCell();
+    ladderGrid_->EnsureVisible(first.row + 1, 0);
+    RepaintLadder();
+}
+
+void CDomeView::RepaintLadder() {
+    if (ladderGrid_ == nullptr)
+        return;
+    SyncLadderRows();
+    ladderGrid_->viewport()->update();
+    ladderGrid_->update();
+}
+
+void CDomeView::SetUpBookGrid(CGridCtrl* g) {
+    g->SetClientEdge(false);
+    g->SetEditable(false);
+    g->SetRowResize(false);
+    g->SetGridBkColor(GetSkinColor(kColorWindow));
+    g->SetGridLineColor(colours_.gridLines);
+    g->SetFixedBkColor(colours_.gridBack1);
+    g->SetFixedTextColor(colours_.gridText);
+    g->SetHeaderSort(false);
+}
+
+void CDomeView::AddSideGridLines(CGridCtrl* g, std::vector<CL2Row>& lines, bool bid) {
+    lines.assign(kSideLines, CL2Row{});
+    g->SetRowCount(1 + kSideLines);
+    for (int r = 1; r <= kSideLines; ++r) {
+        CL2Row* line = &lines[static_cast<std::size_t>(r - 1)];
+        const CGridCellClass* cls[kBookKinds] = {RUNTIME_CLASS(CDomePriceCell), RUNTIME_CLASS(CDomeQtyCell),
+                                                  RUNTIME_CLASS(CDomeTotalCell), RUNTIME_CLASS(CDomeCell),
+                                                  RUNTIME_CLASS(CDomeCell)};
+        for (int c = 0; c < kBookKinds && c < g->GetColumnCount(); ++c) {
+            g->SetCellType(r, c, cls[c]);
+            Bind(g->GetCell(r, c), this, line, bid);
+            if (c >= kBrokerCode)
+                g->SetItemFormat(r, c, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+        }
+    }
+}
+
+void CDomeView::ApplyBookColumns() {
+    for (CGridCtrl* g : {bidGrid_, askGrid_}) {
+        if (g == nullptr)
+            continue;
+        g->DeleteAllItems();
+        g->SetColumnCount(0);
+        g->SetRowCount(1);
+        g->SetFixedRowCount(1);
+        for (int k = 0; k < kBookKinds; ++k) {
+            const unsigned fmt = (k >= kBrokerCode ? DT_LEFT : DT_RIGHT) | DT_VCENTER | DT_SINGLELINE;
+            const int col = g->InsertColumn(services_.LoadResString(kBookHeadingIds[static_cast<std::size_t>(k)]), fmt);
+            g->SetColumnWidth(col, k >= kBrokerCode ? 60 : 50);
+        }
+    }
+}
+
+void CDomeView::ResetSideGrids(bool clearBook) {
+    if (bidGrid_ == nullptr)
+        return;
+    for (auto* lines : {&bidLines_, &askLines_})
+        for (CL2Row& l : *lines)
+            l.m_pRow = nullptr;
+    if (clearBook)
+        book_.Clear();
+    ApplyBookColumns();
+    AddSideGridLines(bidGrid_, bidLines_, true);
+    AddSideGridLines(askGrid_, askLines_, false);
+    ShowHeaders(showHeader);
+    AutosizeBookColumns(false);
+}
+
+void CDomeView::RefreshSideGrids() {
+    if (bidGrid_ == nullptr)
+        return;
+    const bool agg = brazil_ && aggregate_;
+    book_.Fill(true, bidLines_, agg);
+    book_.Fill(false, askLines_, agg);
+    bidGrid_->viewport()->update();
+    askGrid_->viewport()->update();
+}
+
+void CDomeView::AutosizeBookColumns(bool force) {
+    if (bidGrid_ == nullptr || (!autosizeCols && !force))
+        return;
+    for (bool bid : {true, false}) {
+        CGridCtrl* g = bid ? bidGrid_ : askGrid_;
+        const QFontMetrics fm(g->GetGridFont());
+        const int pad = 2 * fm.horizontalAdvance(QStringLiteral("  "));
+        std::array<int, kBookKinds> widest{};
+        for (int k = 0; k < kBookKinds; ++k)
+            widest[static_cast<std::size_t>(k)] =
+                fm.horizontalAdvance(QString::fromStdString(services_.LoadResString(kBookHeadingIds[static_cast<std::size_t>(k)])));
+        const auto& list = book_.Side(bid);
+        const int rowH = g->GetRowCount() > 1 ? g->GetRowHeight(1) : g->GetDefCellHeight();
+        const std::size_t n = std::min<std::size_t>(list.size(), static_cast<std::size_t>(g->viewport()->height() / std::max(1, rowH) + 1));
+        for (std::size_t i = 0; i < n; ++i) {
+            for (int k = 0; k < kBookKinds; ++k) {
+                const auto look = BookCellLook(cells_, list[i], k, bid);
+                const int w = fm.horizontalAdvance(QString::fromStdString(look->text));
+                widest[static_cast<std::size_t>(k)] = std::max(widest[static_cast<std::size_t>(k)], w);
+            }
+        }
+        for (int& w : widest)
+            w += pad;
+        const auto widths = AutosizeBookWidths(widest, g->viewport()->width(), brokerCode, brokerName);
+        for (int k = 0; k < kBookKinds && k < g->GetColumnCount(); ++k)
+            g->SetColumnWidth(k, widths[static_cast<std::size_t>(k)]);
+        g->viewport()->update();
+    }
+}
+
+void CDomeView::ApplyTheme(int theme, const DomeSchemes& schemes) {
+    const LevelColours lc = ThemeColours(theme, schemes);
+    book_.levelBack = lc.back;
+    book_.levelText = lc.text;
+    for (CGridCtrl* g : {bidGrid_, askGrid_})
+        if (g != nullptr)
+            g->SetGridBkColor(GetSkinColor(kColorWindow));
+}
+
+bool CDomeView::eventFilter(QObject* watched, QEvent* e) {
+    if (ladderGrid_ != nullptr && watched == ladderGrid_->viewport() && e->type() == QEvent::MouseButtonRelease)
+        lastRelease_ = static_cast<QMouseEvent*>(e)->position().toPoint();
+    // A press on the last, bid or ask of the strip takes that price into the price entry.
+    if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        const int items[3] = {kStripLast, kStripBid, kStripAsk};
+        for (int item : items)
+            if (watched == stripLabels_[static_cast<std::size_t>(item)]) {
+                if (const DomeQuote* q = ladder_.Quote()) {
+                    const double v = item == kStripLast ? q->last : (item == kStripBid ? q->bid : q->ask);
+                    priceEntry_->setEditText(QString::fromStdString(DoubleToF(v, ladder_.Decimals())));
+                }
+                priceEntry_->setFocus();
+                return true;
+            }
+        // Book layout: a press on a side grid's line takes its price.
+        for (CGridCtrl* g : {bidGrid_, askGrid_})
+            if (g != nullptr && watched == g->viewport()) {
+                const CCellID hit = g->GetCellFromPt(static_cast<QMouseEvent*>(e)->position().toPoint());
+                const auto& lines = g == bidGrid_ ? bidLines_ : askLines_;
+                if (hit.row > 0 && hit.row <= static_cast<int>(lines.size()) && lines[static_cast<std::size_t>(hit.row - 1)].m_pRow != nullptr) {
+                    const int d = ladder_.Decimals();
+                    const CBidAskRow* r = lines[static_cast<std::size_t>(hit.row - 1)].m_pRow;
+                    priceEntry_->setEditText(QString::fromStdString(DoubleToF(FromPriceInt(r->m_nPrice, d), d)));
+                    priceEntry_->setFocus();
+                }
+            }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void CDomeView::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    FillVisibleRows();
+    AutosizeBookColumns(false);
+}
+
+// ---- messages ---------------------------------------------------------------------------------
+
+void CDomeView::SetSymbol(const std::string& symbol, bool brazil) {
+    symbol_ = symbol;
+    brazil_ = brazil;
+}
+
+void CDomeView::ResetForSymbol() {
+    strip_.prevBidSize = strip_.prevAskSize = 0;
+    ladder_.ClearQuote();
+    ladder_.ClearLevels();
+    ladder_.ClearRows();
+    // The window holds the open orders of its own symbol only.
+    ladder_.ForgetOwnOrders();
+    book_.Clear();
+    for (auto* lines : {&bidLines_, &askLines_})
+        for (CL2Row& l : *lines)
+            l.m_pRow = nullptr;
+    RepaintLadder();
+    RefreshSideGrids();
+}
+
+void IDomeServices::PlayTradeSound(const std::string& file) { PlayTradeWav(file); }
+
+void CDomeView::MapLevels() {
+    if (brazil_)
+        for (bool bid : {true, false}) {
+            const auto& agg = book_.Aggregate(bid);
+            std::vector<DomeLevel> levels;
+            for (std::size_t i = 0; i < agg.size() && i < 20; ++i)
+                levels.push_back(DomeLevel{agg[i]->m_nPrice, agg[i]->m_nSize, 0});
+            ladder_.ReplaceLevels(bid, levels);
+        }
+    ladder_.MapLevelsToRows();
+}
+
+void CDomeView::OnQuote(const CQuoteMsg& q) {
+    if (q.Sym != symbol_)
+        return;
+    if (q.SourceNo() != 127 && !services_.IsBookSourceEnabled(q.SourceNo()))
+        return;
+    if (q.QuoteType == '2') {
+        const int level = q.AuxInt6;
+        const bool bid = (q.PriceFlags & CQuoteMsg::kBid) != 0, ask = (q.PriceFlags & CQuoteMsg::kAsk) != 0;
+        if (!ladder_.showBook)
+            return;
+        if (ladderLayout_) {
+            ladder_.SetLevel(true, level, bid, q.BidPrice, q.BidSize);
+            ladder_.SetLevel(false, level, ask, q.AskPrice, q.AskSize);
+        }
+        const int d = ladder_.Decimals();
+        book_.OnDepthLevel(true, level, bid, ToPriceInt(q.BidPrice, d), q.BidSize, q.UpdateTime);
+        book_.OnDepthLevel(false, level, ask, ToPriceInt(q.AskPrice, d), q.AskSize, q.UpdateTime);
+        ladder_.flags.book = true;
+        return;
+    }
+    // A level-one change: the window's copy of the quote record takes it.
+    DomeQuote cur = ladder_.Quote() != nullptr ? *ladder_.Quote() : DomeQuote{};
+    if (q.LastPrice > 0 && !q.LastIsClose()) {
+        cur.last = q.LastPrice;
+        if (q.LastSize >= 0)
+            cur.lastSize = q.LastSize;
+        cur.lastTick = q.LastTick;
+    }
+    if (q.BidPrice > 0) {
+        cur.bid = q.BidPrice;
+        cur.bidTick = q.BidTick;
+    }
+    if (q.BidSize >= 0)
+        cur.bidSize = q.BidSize;
+    if (q.AskPrice > 0) {
+        cur.ask = q.AskPrice;
+        cur.askTick = q.AskTick;
+    }
+    if (q.AskSize >= 0)
+        cur.askSize = q.AskSize;
+    if (q.OpenPrice > 0)
+        cur.open = q.OpenPrice;
+    if (q.CumVolume >= 0)
+        cur.volume = q.CumVolume;
+    ladder_.SetQuote(cur);
+    ladder_.flags.quote = true;
+    ladder_.flags.book = true;  // the last-trade row moves with the last
+}
+
+void CDomeView::AddLevelsFromItem(const CQuoteItem& item) {
+    const int level = DomeDepthLevel(item);
+    const bool bid = item.HasPriceFlag(1), ask = item.HasPriceFlag(2);
+    if (ladderLayout_) {
+        if (bid)
+            ladder_.SetLevel(true, level, true, item.BidPrice, item.BidSize);
+        if (ask)
+            ladder_.SetLevel(false, level, true, item.AskPrice, item.AskSize);
+    }
+    const int d = ladder_.Decimals();
+    if (bid)
+        book_.OnDepthLevel(true, level, true, ToPriceInt(item.BidPrice, d), item.BidSize, item.UpdateTime);
+    if (ask)
+        book_.OnDepthLevel(false, level, true, ToPriceInt(item.AskPrice, d), item.AskSize, item.UpdateTime);
+}
+
+bool CDomeView::OnQuoteReply(CQuoteRplyMsg& reply, bool partial) {
+    CQuoteItem* first = reply.GetFirstQuoteItem();
+    const bool depth = reply.Level == 2 || (first != nullptr && first->QuoteType == '2');
+    if (!depth) {
+        if (reply.RqstId == -3)
+            return false;
+        if (first != nullptr && first->Sym == symbol_) {
+            DomeQuote q;
+            q.last = first->LastPrice > 0 ? first->LastPrice : 0;
+            q.close = first->ClosePrice > 0 ? first->ClosePrice : 0;
+            q.bid = first->BidPrice > 0 ? first->BidPrice : 0;
+            q.ask = first->AskPrice > 0 ? first->AskPrice : 0;
+            q.open = first->OpenPrice > 0 ? first->OpenPrice : 0;
+            q.lastSize = std::max(0, first->LastSize);
+            q.bidSize = std::max(0, first->BidSize);
+            q.askSize = std::max(0, first->AskSize);
+            q.lastTick = first->LastTick;
+            q.bidTick = first->BidTick;
+            q.askTick = first->AskTick;
+            q.volume = std::max(0, first->CumVolume);
+            q.name = first->CompanyName;
+            ladder_.SetQuote(q);
+            ladder_.showLast = ladder_.showBook = true;
+            if (ladderLayout_) {
+                ladder_.AddLastPriceRow();
+                Recentre();
+            }
+            UpdateQuoteStrip();
+            SetSymbolBoxText(symbol_);
+        }
+        return first != nullptr && first->Sym == symbol_;
+    }
+    if (first == nullptr || first->Sym != symbol_)
+        return false;
+    if (ladderLayout_)
+        ladder_.ClearLevels();
+    book_.Clear();
+    if (ladder_.showBook)
+        for (CQuoteItem* it = first; it != nullptr; it = reply.GetNextQuoteItem())
+            AddLevelsFromItem(*it);
+    if (ladderLayout_) {
+        ladder_.LoadOwnOrders();
+        if (!partial) {
+            MapLevels();
+            Recentre();
+        }
+    } else if (!partial) {
+        RefreshSideGrids();
+        AutosizeBookColumns(false);
+    }
+    if (DomeQuote* q = ladder_.MutableQuote()) {
+        const auto& bl = ladder_.Levels(true);
+        const auto& al = ladder_.Levels(false);
+        if (q->bid <= 0 && !bl.empty())
+            q->bid = FromPriceInt(bl.begin()->second.price, ladder_.Decimals());
+        if (q->ask <= 0 && !al.empty())
+            q->ask = FromPriceInt(al.begin()->second.price, ladder_.Decimals());
+    }
+    if (!partial)
+        PrefillBar(true);
+    ladder_.flags.book = true;
+    return false;
+}
+
+void CDomeView::OnBookUpdate(const CBookUpdateMsg& m) {
+    if (m.Sym != symbol_)
+        return;
+    DomeBookEntry e;
+    e.action = m.Action;
+    e.side = m.Side;
+    e.position = m.ExtraNo;
+    e.price = m.Price >= 0 ? ToPriceInt(m.Price, ladder_.Decimals()) : -1;
+    e.size = m.Size;
+    e.bookKind = m.KeyNo;
+    e.time = m.Time;
+    e.maker = m.MarketMakerId;
+    if (book_.OnBookUpdate(e) && e.action == 'X')
+        ResetSideGrids(true);
+    ladder_.flags.book = true;
+}
+
+void CDomeView::OnBookReply(CBookRplyMsg& reply) {
+    if (reply.Sym != symbol_)
+        return;
+    book_.Clear();
+    for (auto& l : bidLines_)
+        l.m_pRow = nullptr;
+    for (auto& l : askLines_)
+        l.m_pRow = nullptr;
+    if (ladder_.showBook)
+        for (CBookItem* it = reply.GetFirstBookItem(); it != nullptr; it = reply.GetNextBookItem()) {
+            DomeBookEntry e;
+            e.side = it->Side;
+            e.price = it->Price >= 0 ? ToPriceInt(it->Price, ladder_.Decimals()) : -1;
+            e.size = it->Size;
+            e.maker = it->MarketMakerId.empty() ? reply.Origin : it->MarketMakerId;
+            e.time = it->Time;
+            e.bookKind = 4;
+            book_.AddReplyRow(e);
+        }
+    if (ladderLayout_) {
+        ladder_.LoadOwnOrders();
+        MapLevels();
+        Recentre();
+    } else {
+        RefreshSideGrids();
+        AutosizeBookColumns(false);
+    }
+    PrefillBar(true);
+    ladder_.flags.book = true;
+}
+
+} // namespace tvl::ladder

@@ -1,0 +1,271 @@
+// CDomeView: the price ladder window's view. It owns the model (ladder rows, levels, own orders,
+// book rows), shows it in the ladder grid or in the two book grids by the application's layout
+// flag, and carries the quote strip, the order-entry bar and the position bar.
+#pragma once
+#include <QWidget>
+#include <array>
+#include <vector>
+
+#include "FrontEnd/Zari/ladder/model/DomeBook.h"
+#include "FrontEnd/Zari/ladder/model/DomeCancels.h"
+#include "FrontEnd/Zari/ladder/model/DomeDialogRules.h"
+#include "FrontEnd/Zari/ladder/model/DomeCellRules.h"
+#include "FrontEnd/Zari/ladder/model/DomeContracts.h"
+#include "FrontEnd/Zari/ladder/model/DomeLadder.h"
+#include "FrontEnd/Zari/ladder/model/DomeLayout.h"
+#include "FrontEnd/Zari/ladder/model/DomeOrderRules.h"
+#include "FrontEnd/Zari/ladder/model/DomeSettings.h"
+#include "FrontEnd/Zari/ladder/model/DomeStrip.h"
+
+class CGridCtrl;
+class CQuoteMsg;
+class CQuoteItem;
+class CQuoteRplyMsg;
+class CBookUpdateMsg;
+class CBookRplyMsg;
+class IOrderGate;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace tvl::ladder {
+
+class IDomeServices;
+struct DomeEntrySettings;
+
+// The order-entry bar's values as the order routines read them.
+struct DomeBarValues {
+    std::string symbol, account, destination, tif, currency, priceType, price;
+    int quantity = 0;
+    double secondPrice = 0;
+};
+
+class CDomeView : public QWidget {
+    Q_OBJECT
+public:
+    CDomeView(IDomeServices& services, bool ladderLayout, QWidget* parent = nullptr);
+    ~CDomeView() override;
+
+    // Model.
+    CDomeLadder& Ladder() { return ladder_; }
+    const CDomeLadder& Ladder() const { return ladder_; }
+    CDomeBook& Book() { return book_; }
+    const CellContext& Cells() const { return cells_; }
+    CellContext& Cells() { return cells_; }
+    DomeColours& Colours() { return colours_; }
+    DomeRedrawFlags& Flags() { return ladder_.flags; }
+    const CQuoteStrip& Strip() const { return strip_; }
+    const PositionBarValues& PositionBar() const { return posBar_; }
+    bool IsLadderLayout() const { return ladderLayout_; }
+
+    // Grids and columns.
+    CGridCtrl* LadderGrid() const { return ladderGrid_; }
+    CGridCtrl* BidGrid() const { return bidGrid_; }
+    CGridCtrl* AskGrid() const { return askGrid_; }
+    bool IsBidGrid(const CGridCtrl* g) const { return g == bidGrid_; }
+    int LadderKindAt(int col) const;
+    int LadderColumn(int kind) const { return ColumnOfKind(ladderColumns_, kind); }
+    int BookKindAt(int col) const { return col >= 0 && col < kBookKinds ? col : -1; }
+    const std::vector<DomeColumn>& LadderColumns() const { return ladderColumns_; }
+    void ApplyLadderColumns(const std::vector<DomeColumn>& columns);
+    // A column drag of the ladder grid from one index to another.
+    void OnLadderColumnMoved(int from, int to);
+    void ApplyBookColumns();
+    void AutosizeBookColumns(bool force);
+    void ApplyTheme(int theme, const DomeSchemes& schemes);
+    void ShowHeaders(bool on);
+
+    // The ladder grid follows the model's rows; the visible row count comes from the grid.
+    void SyncLadderRows();
+    int VisibleRows() const;
+    void Recentre();
+    void CentreLadder();
+    void FillVisibleRows();
+    void ScrollLadderUp();
+    void ScrollLadderDown();
+    void RepaintLadder();
+    // The side grids: 50 lines each, refilled from the book.
+    void ResetSideGrids(bool clearBook);
+    void RefreshSideGrids();
+    const std::vector<CL2Row>& Lines(bool bid) const { return bid ? bidLines_ : askLines_; }
+
+    // Messages, handed on by the frame.
+    void SetSymbol(const std::string& symbol, bool brazil);
+    const std::string& Symbol() const { return symbol_; }
+    void OnQuote(const CQuoteMsg& q);
+    // Returns true for a quote reply of the window's symbol (the frame then subscribes the depth).
+    bool OnQuoteReply(CQuoteRplyMsg& reply, bool partial);
+    void OnBookUpdate(const CBookUpdateMsg& m);
+    void OnBookReply(CBookRplyMsg& reply);
+    void ResetForSymbol();
+
+    // Quote strip and position bar.
+    void UpdateQuoteStrip();
+    void ResetQuoteStrip();
+    void UpdatePositionBar(const PositionFacts* p);
+
+    // Order-entry bar.
+    // The bar's lists; with accounts also the account boxes and the currencies.
+    void FillBarLists(bool accounts);
+    void PrefillBar(bool withDefaults);
+    DomeBarValues ReadBar() const;
+    std::string BarAccountText() const;
+    void ShowCurrentQuantity();
+    int CurrentQuantity() const;
+    void SetDefaultQuantity(int q) { defQty_ = q; }
+    void SelectPreset(int n);
+    void SetSymbolBoxText(const std::string& s);
+    std::string SymbolBoxText() const;
+    QComboBox* SymbolBox() const { return symbolBox_; }
+    QLineEdit* QuantityEdit() const { return qty_; }
+    QComboBox* PriceEntry() const { return priceEntry_; }
+    QComboBox* ContractBox() const { return contractBox_; }
+    void BuildContractTree();
+    // The tree path of a contract from the map all ladders share; empty when unknown.
+    static std::string PathOfSymbol(const std::string& symbol);
+    // Selects the contract item of a tree path ("" selects none).
+    void SelectContractPath(const std::string& path);
+    const std::string& TreePath() const { return treePath_; }
+    IOrderGate* gate = nullptr;
+    // One order of side at a price text (empty: the bar's price entry, type and second price),
+    // checked and sent through the gate; false when nothing was sent.
+    bool SendLadderOrder(char side, const std::string& priceText, bool stop);
+    // A left click on the ladder grid released on a cell (the press cell is where it began).
+    void OnLadderClick(int pressRow, int pressCol, int hitRow, int hitCol);
+    // The price menu of a right click on a price row: its items for the row and column, then one
+    // of its commands.
+    std::vector<PriceMenuItem> PreparePriceMenu(int row, int col);
+    bool OnPriceMenuCommand(int command);
+    // The section's settings into the view (colours, theme, columns, bars, presets, toggles), and
+    // the view's current state back into them.
+    void ApplySettings(const CDomeSettings& st);
+    void CollectSettings(CDomeSettings& st) const;
+    // The store's order-entry settings; flag 0x20000 also takes the application's default quantity.
+    void ApplyEntrySettings(const DomeEntrySettings& e, int flags);
+    // Cancels and the close of the position.
+    void CancelGroup(CancelGroupKind kind);
+    void CancelOrdersAtPrice(int row);
+    bool CancelOwnOrder(const DomeOrder& order);
+    void ClosePosition();
+    // One replace per own order of a row with the change dialog's values; the number sent.
+    int ChangeOrdersAtPrice(int row, const ChangeValues& values, bool onlyQtyIncrease);
+    // The press row's own orders replaced at the drop row's price; the number of replaces sent.
+    int DragRowOrders(int pressRow, int dropRow);
+    // Click settings ("OES-Foe").
+    int leftClick = 1;
+    bool mineCxl = true;
+    bool priceRecenter = true;
+    int afterAction = 3;
+    int afterFocus = 0;
+    bool oneSideWindow = false;
+    // DomeConfirm (ladder layout) or OrderConfirm (book layout): every order is confirmed first.
+    bool confirmOrders = false;
+    void SetOrderBarShown(bool on);
+    void SetPositionBarShown(bool on);
+    bool OrderBarShown() const { return oeShown_; }
+    bool PositionBarShown() const { return posShown_; }
+    void ColourSymbolBox();
+    // The view's commands (bar toggles, header and scroll toggles, autosize, scroll and centre,
+    // presets, number pads); false for an id the view does not handle.
+    bool OnCommand(int id);
+    bool IsCommandChecked(int id) const;
+    bool IsCommandEnabled(int id) const;
+    // The account the bar is prefilled with when the window was opened with one.
+    std::string openingAccount;
+    // A dropped drag-and-drop text: its first symbol becomes the window's symbol.
+    bool DropText(const std::string& text);
+
+    bool showHeader = true;
+    bool autosizeCols = true;
+    bool brokerCode = true;
+    bool brokerName = false;
+    bool showScroll = false;
+    StripOptions stripOptions;
+    bool tradeSound = false;
+    std::string tradeWavFile;
+    // Levels to rows; for Brazilian symbols the levels come from the aggregated book first.
+    void MapLevels();
+
+signals:
+    // A window opened for one side sent its order and closes.
+    void closeRequested();
+    // The own orders of a row to cancel (the cancels themselves are the trading commands').
+    void cancelRowRequested(int row);
+    // The window's symbol should become this text (empty: the symbol box's text).
+    void symbolChosen(const QString& symbol);
+    void accountChanged(const QString& account);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    void BuildBar();
+    void SetUpLadderGrid();
+    void SetUpBookGrid(CGridCtrl* g);
+    void AddSideGridLines(CGridCtrl* g, std::vector<CL2Row>& lines, bool bid);
+    void ScrollToTop(int top);
+    void ApplyStripLabel(QLabel* label, const StripLabel& value);
+    void OnDestinationChanged(int box);
+    void SyncAccounts(int from);
+    void AddLevelsFromItem(const CQuoteItem& item);
+    void RunNumberPad(int id);
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    QPoint lastRelease_;
+    std::vector<PriceMenuItem> menu_;
+    std::string menuPrice_;
+    void ShowPriceMenu(int row, int col);
+
+    IDomeServices& services_;
+    bool ladderLayout_;
+    CDomeLadder ladder_;
+    CDomeBook book_;
+    DomeColours colours_;
+    CellContext cells_;
+    CQuoteStrip strip_;
+    PositionBarValues posBar_;
+    std::vector<DomeColumn> ladderColumns_;
+    std::string symbol_;
+    bool brazil_ = false;
+    bool aggregate_ = false;
+    int syncedRows_ = 0;
+    int defQty_ = 1;
+    int preset_ = 5;
+    std::array<int, 6> presetQty_{100, 50, 20, 10, 5, 1};
+    int theme_ = kDefaultTheme;
+    DomeSchemes schemes_ = DefaultSchemes();
+    std::array<HotkeyButton, 24> hotkeys_{};
+    bool oeShown_ = true, posShown_ = true;
+    std::string treePath_;
+    CContractTree tree_;
+
+    CGridCtrl* ladderGrid_ = nullptr;
+    CGridCtrl* bidGrid_ = nullptr;
+    CGridCtrl* askGrid_ = nullptr;
+    std::vector<CL2Row> bidLines_, askLines_;
+    QWidget* strip_w_ = nullptr;
+    std::array<QLabel*, kStripItems> stripLabels_{};
+    QWidget* bar_ = nullptr;
+    QWidget* posBarW_ = nullptr;
+    QComboBox* symbolBox_ = nullptr;
+    QComboBox* contractBox_ = nullptr;
+    QLineEdit* qty_ = nullptr;
+    QComboBox* account_ = nullptr;
+    QComboBox* account2_ = nullptr;
+    QComboBox* dest_ = nullptr;
+    QComboBox* dest2_ = nullptr;
+    QComboBox* tif_ = nullptr;
+    QComboBox* currency_ = nullptr;
+    QComboBox* priceType_ = nullptr;
+    QComboBox* priceEntry_ = nullptr;
+    QLineEdit* price2_ = nullptr;
+    std::array<QRadioButton*, 6> presets_{};
+    std::array<QLineEdit*, 6> posEdits_{};
+    bool symbolBoxChanged_ = false;
+};
+
+} // namespace tvl::ladder

@@ -1,0 +1,857 @@
+// The ladder view's order-entry bar, quote strip, position bar and contract picker.
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <functional>
+
+#include "FrontEnd/Zari/dialogs/KeypadDlgs.h"
+#include "FrontEnd/Zari/ladder/model/DomeOrderRules.h"
+#include "gui/format/NumberFormat.h"
+#include "utility/convert/OrderCodes.h"
+#include <QApplication>
+#include <QMessageBox>
+#include <QMenu>
+#include <QCursor>
+#include <algorithm>
+#include "gui/payload/DragAndDropInfo.h"
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "FrontEnd/Zari/ladder/ui/DomeConfirmDlg.h"
+#include "FrontEnd/Zari/ladder/ui/DomeFeed.h"
+#include "FrontEnd/Zari/ladder/ui/DomeView.h"
+#include "FrontEnd/Zari/level1/core/L1OrderForm.h"
+#include "gui/grid/GridCtrl.h"
+#include "gui/skin/Skin.h"
+#include "msg/orders/OrderMsg.h"
+#include "platform/core/Format.h"
+#include "platform/core/Numbers.h"
+#include "platform/ui/CtrlId.h"
+#include "utility/enums/PriceTypes.h"
+
+namespace tvl::ladder {
+namespace {
+QColor Qc(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+void SetColours(QWidget* w, std::uint32_t back, std::uint32_t text) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, Qc(back));
+    p.setColor(QPalette::Base, Qc(back));
+    p.setColor(QPalette::WindowText, Qc(text));
+    p.setColor(QPalette::Text, Qc(text));
+    p.setColor(QPalette::ButtonText, Qc(text));
+    w->setPalette(p);
+}
+QComboBox* Combo(QWidget* parent, int id, bool editable) {
+    auto* c = new QComboBox(parent);
+    c->setEditable(editable);
+    SetCtrlId(c, id);
+    return c;
+}
+std::string Text(const QComboBox* c) { return c->currentText().trimmed().toStdString(); }
+} // namespace
+
+void CDomeView::BuildBar() {
+    bar_ = new QWidget(this);
+    auto* g = new QGridLayout(bar_);
+    g->setContentsMargins(2, 2, 2, 2);
+    g->setSpacing(2);
+    symbolBox_ = Combo(bar_, 1008, true);
+    symbolBox_->setInsertPolicy(QComboBox::NoInsert);
+    contractBox_ = Combo(bar_, 1207, false);
+    qty_ = new QLineEdit(bar_);
+    SetCtrlId(qty_, 1154);
+    account_ = Combo(bar_, 1160, true);
+    account2_ = Combo(bar_, 1163, true);
+    account2_->hide();
+    dest_ = Combo(bar_, 1162, false);
+    dest2_ = Combo(bar_, 1164, false);
+    dest2_->hide();
+    tif_ = Combo(bar_, 1217, false);
+    currency_ = Combo(bar_, 1161, false);
+    priceType_ = Combo(bar_, 1221, false);
+    priceEntry_ = Combo(bar_, 1178, true);
+    priceEntry_->setInsertPolicy(QComboBox::NoInsert);
+    price2_ = new QLineEdit(QStringLiteral("0"), bar_);
+    SetCtrlId(price2_, 1209);
+    auto* buy = new QPushButton(QString::fromStdString(services_.LoadResString(3752)), bar_);
+    auto* sell = new QPushButton(QString::fromStdString(services_.LoadResString(3753)), bar_);
+    SetCtrlId(buy, 1219);
+    SetCtrlId(sell, 1220);
+    SetColours(buy, GetSkinColor(kColorBtnFace), kBuyText);
+    SetColours(sell, GetSkinColor(kColorBtnFace), kSellText);
+    auto* up = new QPushButton(QStringLiteral("\u25B2"), bar_);
+    auto* down = new QPushButton(QStringLiteral("\u25BC"), bar_);
+    auto* centre = new QPushButton(QStringLiteral("\u25C6"), bar_);
+    SetCtrlId(up, 1191);
+    SetCtrlId(down, 1192);
+    SetCtrlId(centre, 1168);
+    g->addWidget(symbolBox_, 0, 0);
+    g->addWidget(contractBox_, 0, 1, 1, 3);
+    g->addWidget(qty_, 1, 0);
+    g->addWidget(account_, 1, 1);
+    g->addWidget(dest_, 1, 2);
+    g->addWidget(tif_, 1, 3);
+    g->addWidget(priceEntry_, 2, 0);
+    g->addWidget(priceType_, 2, 1);
+    g->addWidget(price2_, 2, 2);
+    g->addWidget(currency_, 2, 3);
+    g->addWidget(buy, 3, 0);
+    g->addWidget(sell, 3, 1);
+    const int padIds[3] = {2209, 2210, 2211};
+    const int padRows[3] = {1, 2, 2};
+    const int padCols[3] = {0, 0, 2};
+    for (int i = 0; i < 3; ++i) {
+        auto* pad = new QPushButton(QStringLiteral("#"), bar_);
+        pad->setFixedWidth(18);
+        pad->setFocusPolicy(Qt::NoFocus);
+        SetCtrlId(pad, padIds[i]);
+        g->addWidget(pad, padRows[i], padCols[i], Qt::AlignRight);
+        connect(pad, &QPushButton::clicked, this, [this, id = padIds[i]] { RunNumberPad(id); });
+    }
+    auto* nav = new QWidget(bar_);
+    auto* nl = new QHBoxLayout(nav);
+    nl->setContentsMargins(0, 0, 0, 0);
+    nl->addWidget(up);
+    nl->addWidget(down);
+    nl->addWidget(centre);
+    g->addWidget(nav, 3, 2, 1, 2);
+    // The cancel buttons (all, buys, sells) and the close of the position.
+    auto* cancels = new QWidget(bar_);
+    auto* cl = new QHBoxLayout(cancels);
+    cl->setContentsMargins(0, 0, 0, 0);
+    const struct { int id; const char* glyph; std::uint32_t colour; } cancelButtons[4] = {
+        {1193, "\u2715", GetSkinColor(kColorBtnText)}, {1194, "\u2715", kBuyText}, {1195, "\u2715", kSellText},
+        {1196, "\u25A0", GetSkinColor(kColorBtnText)}};
+    for (const auto& b : cancelButtons) {
+        auto* btn = new QPushButton(QString::fromUtf8(b.glyph), cancels);
+        SetCtrlId(btn, b.id);
+        SetColours(btn, GetSkinColor(kColorBtnFace), b.colour);
+        cl->addWidget(btn);
+        connect(btn, &QPushButton::clicked, this, [this, id = b.id] {
+            if (id == 1193)
+                CancelGroup(CancelGroupKind::All);
+            else if (id == 1194)
+                CancelGroup(CancelGroupKind::Buys);
+            else if (id == 1195)
+                CancelGroup(CancelGroupKind::Sells);
+            else
+                ClosePosition();
+        });
+    }
+    g->addWidget(cancels, 5, 0, 1, 4);
+    auto* presetRow = new QWidget(bar_);
+    auto* pl = new QHBoxLayout(presetRow);
+    pl->setContentsMargins(0, 0, 0, 0);
+    const int presetIds[6] = {1202, 1203, 1204, 1205, 1206, 1208};
+    for (int i = 0; i < 6; ++i) {
+        auto* r = new QRadioButton(QString::number(presetQty_[static_cast<std::size_t>(i)]), presetRow);
+        SetCtrlId(r, presetIds[i]);
+        presets_[static_cast<std::size_t>(i)] = r;
+        pl->addWidget(r);
+        connect(r, &QRadioButton::clicked, this, [this, i] { SelectPreset(i); });
+    }
+    g->addWidget(presetRow, 4, 0, 1, 4);
+    if (!ladderLayout_) {
+        for (QWidget* w : {static_cast<QWidget*>(up), static_cast<QWidget*>(down), static_cast<QWidget*>(centre),
+                           presetRow})
+            w->hide();
+    }
+
+    posBarW_ = new QWidget(this);
+    auto* pb = new QHBoxLayout(posBarW_);
+    pb->setContentsMargins(2, 1, 2, 1);
+    const int posIds[6] = {1211, 1212, 1213, 1215, 1214, 1216};
+    for (int i = 0; i < 6; ++i) {
+        auto* e = new QLineEdit(posBarW_);
+        e->setReadOnly(true);
+        e->setAlignment(Qt::AlignRight);
+        SetCtrlId(e, posIds[i]);
+        posEdits_[static_cast<std::size_t>(i)] = e;
+        pb->addWidget(e);
+    }
+
+    connect(buy, &QPushButton::clicked, this, [this] { SendLadderOrder('B', std::string(), false); });
+    connect(sell, &QPushButton::clicked, this, [this] { SendLadderOrder('S', std::string(), false); });
+    connect(up, &QPushButton::clicked, this, [this] { ScrollLadderUp(); });
+    connect(down, &QPushButton::clicked, this, [this] { ScrollLadderDown(); });
+    connect(centre, &QPushButton::clicked, this, [this] { CentreLadder(); });
+    connect(symbolBox_, qOverload<int>(&QComboBox::activated), this,
+            [this](int i) { emit symbolChosen(symbolBox_->itemText(i)); });
+    connect(contractBox_, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+        const std::string sym = contractBox_->itemData(i).toString().toStdString();
+        treePath_ = contractBox_->itemData(i, Qt::UserRole + 1).toString().toStdString();
+        if (sym.empty())
+            return;
+        SetSymbolBoxText(sym);
+        emit symbolChosen(QString::fromStdString(sym));
+    });
+    // The boxes' tooltips show their text, at most 79 characters.
+    for (QComboBox* box : {account_, account2_, dest_, dest2_})
+        connect(box, &QComboBox::currentTextChanged, box, [box](const QString& t) { box->setToolTip(t.left(79)); });
+    // The paired boxes show the same text; the position follows the account.
+    connect(account_, &QComboBox::editTextChanged, this, [this](const QString& t) {
+        if (account2_->currentText() != t)
+            account2_->setEditText(t);
+        emit accountChanged(t);
+    });
+    connect(account2_, &QComboBox::editTextChanged, this, [this](const QString& t) {
+        if (account_->currentText() != t)
+            account_->setEditText(t);
+    });
+    connect(dest_, qOverload<int>(&QComboBox::activated), this, [this](int) { OnDestinationChanged(1162); });
+    connect(dest2_, qOverload<int>(&QComboBox::activated), this, [this](int) { OnDestinationChanged(1164); });
+    // The price type needs a price (a number or a keyword); the second price a stop limit.
+    connect(priceEntry_, &QComboBox::editTextChanged, this, [this](const QString& t) {
+        const bool any = t.toStdString().find_first_of("(0123456789)") != std::string::npos;
+        priceType_->setEnabled(any);
+        if (!any) {
+            priceType_->setCurrentIndex(-1);
+            price2_->setText(QStringLiteral("0"));
+        }
+    });
+    connect(priceType_, &QComboBox::currentTextChanged, this, [this](const QString& t) {
+        const std::string s = t.toStdString();
+        const bool stopLimit = s == services_.LoadResString(2712) || s == services_.LoadResString(2713);
+        price2_->setEnabled(stopLimit);
+        if (!stopLimit)
+            price2_->setText(QStringLiteral("0"));
+    });
+    priceType_->setEnabled(false);
+    price2_->setEnabled(false);
+    FillBarLists(true);
+}
+
+void CDomeView::FillBarLists(bool accounts) {
+    if (accounts) {
+        const std::vector<std::string> names = services_.FuturesAccounts();
+        for (QComboBox* box : {account_, account2_}) {
+            box->clear();
+            for (const std::string& a : names)
+                if (!a.empty())
+                    box->addItem(QString::fromStdString(a));
+            box->setCurrentIndex(-1);
+        }
+    }
+    // The refilled lists keep the entry they showed.
+    const QString dest = dest_->currentText(), tif = tif_->currentText(), type = priceType_->currentText(),
+                  price = priceEntry_->currentText();
+    for (QComboBox* box : {dest_, dest2_}) {
+        box->clear();
+        for (const std::string& d : services_.FuturesDestinations())
+            if (d != "*")
+                box->addItem(QString::fromStdString(d));
+        box->setCurrentIndex(box->findText(accounts ? QString::fromStdString(services_.DefaultDestination()) : dest));
+    }
+    tif_->clear();
+    for (const char* t : {"DAY", "OPG", "IOC", "GTC", "GTX", "EXT", "NOW", "FOK"})
+        tif_->addItem(QString::fromLatin1(t));
+    tif_->setCurrentIndex(tif_->findText(tif));
+    priceType_->clear();
+    for (int id : {2823, 2712, 2681})
+        priceType_->addItem(QString::fromStdString(services_.LoadResString(id)));
+    priceType_->setCurrentIndex(priceType_->findText(type));
+    priceEntry_->clear();
+    for (int id : {2702, 2703, 2704, 2879, 3065})
+        priceEntry_->addItem(QString::fromStdString(services_.LoadResString(id)));
+    priceEntry_->setCurrentIndex(-1);
+    priceEntry_->setEditText(price);
+    if (accounts) {
+        currency_->clear();
+        currency_->addItem(QStringLiteral("USD"));
+    }
+}
+
+void CDomeView::OnDestinationChanged(int box) {
+    QComboBox* from = box == 1162 ? dest_ : dest2_;
+    QComboBox* other = box == 1162 ? dest2_ : dest_;
+    other->setCurrentIndex(other->findText(from->currentText()));
+    currency_->setCurrentIndex(-1);
+    currency_->setCurrentIndex(0);  // the destination's default currency
+}
+
+void CDomeView::PrefillBar(bool withDefaults) {
+    for (QComboBox* c : {account_, account2_, dest_, dest2_, tif_, currency_, priceType_})
+        c->setCurrentIndex(-1);
+    qty_->clear();
+    priceEntry_->setEditText(QString());
+    if (withDefaults) {
+        const std::string dest = services_.DefaultDestination();
+        dest_->setCurrentIndex(dest_->findText(QString::fromStdString(dest)));
+        dest2_->setCurrentIndex(dest_->currentIndex());
+        const std::string acct = openingAccount.empty() ? services_.DefaultAccount(dest) : openingAccount;
+        account_->setEditText(QString::fromStdString(acct));
+        tif_->setCurrentIndex(tif_->findText(QStringLiteral("DAY")));
+        currency_->setCurrentIndex(0);
+        ShowCurrentQuantity();
+        price2_->setText(QStringLiteral("0"));
+    }
+    emit accountChanged(account_->currentText());
+}
+
+int CDomeView::CurrentQuantity() const {
+    if (ladderLayout_)
+        return preset_ >= 0 && preset_ < 6 ? presetQty_[static_cast<std::size_t>(preset_)] : defQty_;
+    return defQty_ > 0 ? defQty_ : 1;
+}
+
+void CDomeView::ShowCurrentQuantity() { qty_->setText(QString::number(CurrentQuantity())); }
+
+void CDomeView::SelectPreset(int n) {
+    preset_ = n;
+    if (n >= 0 && n < 6)
+        presets_[static_cast<std::size_t>(n)]->setChecked(true);
+    ShowCurrentQuantity();
+}
+
+void CDomeView::SetSymbolBoxText(const std::string& s) {
+    symbolBox_->setEditText(QString::fromStdString(s));
+    if (symbolBox_->hasFocus() && symbolBox_->lineEdit() != nullptr)
+        symbolBox_->lineEdit()->selectAll();
+    ColourSymbolBox();
+}
+
+std::string CDomeView::SymbolBoxText() const { return Text(symbolBox_); }
+
+std::string CDomeView::BarAccountText() const { return Text(account_); }
+
+DomeBarValues CDomeView::ReadBar() const {
+    DomeBarValues v;
+    v.symbol = symbol_;
+    v.account = Text(account_);
+    v.destination = Text(dest_);
+    v.tif = Text(tif_);
+    v.currency = Text(currency_);
+    v.priceType = Text(priceType_);
+    v.price = Text(priceEntry_);
+    v.quantity = Atoi(qty_->text().toStdString());
+    v.secondPrice = Atof(price2_->text().toStdString());
+    return v;
+}
+
+void IDomeServices::Warn(const std::string& text) {
+    QMessageBox::warning(QApplication::activeWindow(), QString::fromStdString(LoadResString(2862)),
+                         QString::fromStdString(text));
+}
+
+bool IDomeServices::AccountKnown(const std::string& account) const {
+    const auto all = FuturesAccounts();
+    return std::find(all.begin(), all.end(), account) != all.end();
+}
+
+void IDomeServices::ApplyPriceType(COrderMsg& o, const std::string& priceText, const std::string& typeText,
+                                   double secondPrice) const {
+    o.LmtPrice = o.StpPrice = 0;
+    if (priceText.empty() || priceText == LoadResString(2879)) {
+        o.PriceType = static_cast<int>(PriceTypes::Mkt);
+        return;
+    }
+    const double price = Atof(priceText);
+    if (typeText == LoadResString(2823)) {
+        o.PriceType = static_cast<int>(PriceTypes::LmtStp);
+        o.StpPrice = price;
+    } else if (typeText == LoadResString(2712) || typeText == LoadResString(2713)) {
+        o.PriceType = static_cast<int>(PriceTypes::LmtStpLmt);
+        o.StpPrice = price;
+        o.LmtPrice = secondPrice;
+    } else {
+        o.PriceType = static_cast<int>(PriceTypes::Lmt);
+        o.LmtPrice = price;
+    }
+}
+
+bool CDomeView::SendLadderOrder(char side, const std::string& priceText, bool stop) {
+    const DomeBarValues v = ReadBar();
+    COrderMsg o;
+    o.SetRequestKind(MsgReasons::Create);
+    o.Instrument = 'F';
+    o.Side = side;
+    o.Sym = symbol_;
+    o.Qty = oeShown_ ? v.quantity : CurrentQuantity();
+    o.Dest = v.destination;
+    o.Acct = v.account;
+    o.Tif = oeShown_ ? (v.tif.empty() ? 0 : TifStringToCode(v.tif)) : services_.DefaultTif(v.destination);
+    if (o.Tif == '?')
+        o.Tif = 0;
+    o.Currency = oeShown_ ? v.currency : std::string();
+    // The price: a number or a keyword; an empty text means the bar's price entry.
+    const std::string price = priceText.empty() ? v.price : priceText;
+    const bool priceOk = IsValidPrice(price, false) || (priceText.empty() && v.secondPrice != 0 && IsValidPrice(price, true)) ||
+                         (price.empty() && priceText.empty());
+    if (!priceOk) {
+        services_.Warn(services_.LoadResString(2903));
+        priceEntry_->setFocus();
+        return false;
+    }
+    if (priceText.empty())
+        services_.ApplyPriceType(o, v.price, v.priceType, v.secondPrice);
+    else
+        services_.ApplyPriceType(o, priceText, stop ? services_.LoadResString(2823) : std::string(), 0);
+    const auto failure = CheckLadderOrder(o, oeShown_, [this](const std::string& a) { return services_.AccountKnown(a); });
+    if (failure) {
+        services_.Warn(services_.LoadResString(failure->warningId));
+        if (QWidget* w = FindCtrl(this, failure->controlId))
+            w->setFocus();
+        return false;
+    }
+    if (confirmOrders && !services_.ConfirmOrder(o))
+        return false;
+    const bool sent = gate != nullptr && gate->SendOrder(o, nullptr);
+    switch (AfterSendAction(oneSideWindow, sent, afterAction)) {
+    case AfterSend::CloseWindow: emit closeRequested(); return sent;
+    case AfterSend::Prefill: PrefillBar(true); break;
+    case AfterSend::ClearSymbol:
+        SetSymbolBoxText(std::string());
+        emit symbolChosen(QString());
+        break;
+    case AfterSend::ClearQtyAndPrice:
+        qty_->clear();
+        priceEntry_->setEditText(QString());
+        break;
+    case AfterSend::Nothing: break;
+    }
+    if (afterFocus == 1)
+        priceEntry_->setFocus();
+    else
+        symbolBox_->setFocus();
+    return sent;
+}
+
+bool IDomeServices::ConfirmOrder(COrderMsg& order) {
+    CDomeConfirmDlg dlg(&order, *this, QApplication::activeWindow());
+    return dlg.exec() == QDialog::Accepted;
+}
+
+bool IDomeServices::Ask(const std::string& text, const std::string& caption) {
+    return QMessageBox::question(QApplication::activeWindow(), QString::fromStdString(caption), QString::fromStdString(text),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+void CDomeView::CancelGroup(CancelGroupKind kind) {
+    const CancelGroupInfo g = GroupCancel(kind);
+    const std::string text = Format(services_.LoadResString(g.messageId).c_str(), symbol_.c_str());
+    if (services_.MultiCancelConfirm() && !services_.Ask(text, services_.LoadResString(g.captionId)))
+        return;
+    if (g.op == CancelOp::ByCategory)
+        services_.CancelOrders(symbol_, g.code);
+    else
+        services_.CancelMostAggressive(symbol_, g.code);
+}
+
+void CDomeView::CancelOrdersAtPrice(int row) {
+    if (services_.MultiCancelConfirm() && !services_.Ask(services_.LoadResString(4668), services_.LoadResString(4669)))
+        return;
+    for (const DomeOrder& o : OrdersToCancelAtRow(ladder_, row))
+        CancelOwnOrder(o);
+}
+
+bool CDomeView::CancelOwnOrder(const DomeOrder& order) {
+    // The order server finds the order by its record id; nothing else is filled in.
+    COrderMsg c;
+    c.SetRequestKind(MsgReasons::Cancel);
+    c.Instrument = 'F';
+    c.Acct = order.acct;
+    c.RecordId = order.id;
+    return gate != nullptr && gate->SendOrder(c, nullptr);
+}
+
+int CDomeView::ChangeOrdersAtPrice(int row, const ChangeValues& values, bool onlyQtyIncrease) {
+    if (!services_.CanReplace())
+        return 0;
+    int sent = 0;
+    for (const DomeOrder& o : OrdersToCancelAtRow(ladder_, row)) {
+        COrderMsg r;
+        if (!services_.CopyOrderToMsg(o.id, r))
+            continue;
+        r.SetRequestKind(MsgReasons::Replace);
+        r.OldQty = r.Qty;
+        r.OldAcct = r.Acct;
+        r.ClOrdId.clear();
+        if (values.quantity > 0) {
+            r.LvsQty = values.quantity - r.Qty + o.lvsQty;
+            r.Qty = values.quantity;
+            if (onlyQtyIncrease)
+                r.AddReason(MsgReasons::QtyIncrease);
+        }
+        services_.ApplyPriceType(r, values.priceText, values.priceTypeText, values.secondPrice);
+        if (gate != nullptr && gate->SendOrder(r, nullptr))
+            ++sent;
+    }
+    return sent;
+}
+
+int CDomeView::DragRowOrders(int pressRow, int dropRow) {
+    if (dropRow < 1 || dropRow >= ladder_.RowCount() || !services_.CanReplace())
+        return 0;
+    const std::vector<DomeOrder> orders = OrdersToCancelAtRow(ladder_, pressRow);
+    const double drop = FromPriceInt(ladder_.PriceAt(dropRow), ladder_.Decimals());
+    int sent = 0;
+    for (const DomeOrder& o : orders) {
+        const auto prices = DragPrices(o, drop, orders.size() > 1);
+        if (!prices)
+            continue;
+        COrderMsg r;
+        if (!services_.CopyOrderToMsg(o.id, r))
+            continue;
+        r.SetRequestKind(MsgReasons::Replace);
+        r.OldQty = r.Qty;
+        r.OldAcct = r.Acct;
+        r.ClOrdId.clear();
+        r.LmtPrice = prices->lmtPrice;
+        r.StpPrice = prices->stpPrice;
+        if (gate != nullptr && gate->SendOrder(r, nullptr))
+            ++sent;
+    }
+    return sent;
+}
+
+void CDomeView::ClosePosition() {
+    const std::string text = Format(services_.LoadResString(4670).c_str(), symbol_.c_str());
+    if (services_.MultiCoverConfirm() && !services_.Ask(text, services_.LoadResString(4671)))
+        return;
+    const std::string dest = services_.DefaultDestination();
+    services_.ClosePositions(symbol_, dest, services_.DefaultTif(dest));
+}
+
+std::vector<PriceMenuItem> CDomeView::PreparePriceMenu(int row, int col) {
+    menu_.clear();
+    if (row < 1 || row >= ladder_.RowCount())
+        return menu_;
+    const int d = ladder_.Decimals();
+    menuPrice_ = DoubleToF(FromPriceInt(ladder_.PriceAt(row), d), d);
+    const int kind = LadderKindAt(col);
+    menu_ = PriceMenuItems(kind != kBidTotal && kind != kBidSize, menuPrice_);
+    return menu_;
+}
+
+bool CDomeView::OnPriceMenuCommand(int command) {
+    for (const PriceMenuItem& item : menu_)
+        if (item.command == command)
+            return SendLadderOrder(item.side, item.market ? services_.LoadResString(2879) : menuPrice_, item.stop);
+    return false;
+}
+
+void CDomeView::ShowPriceMenu(int row, int col) {
+    const auto items = PreparePriceMenu(row, col);
+    if (items.empty())
+        return;
+    QMenu menu(this);
+    for (const PriceMenuItem& item : items) {
+        QAction* a = menu.addAction(QString::fromStdString(item.text));
+        a->setData(item.command);
+        if (item.command == 33088)
+            menu.addSeparator();
+    }
+    if (QAction* chosen = menu.exec(QCursor::pos()))
+        OnPriceMenuCommand(chosen->data().toInt());
+}
+
+void CDomeView::OnLadderClick(int pressRow, int pressCol, int hitRow, int hitCol) {
+    if (hitRow < 1 || pressRow < 1 || hitRow >= ladder_.RowCount())
+        return;
+    if (hitRow != pressRow || hitCol != pressCol) {
+        if (LadderKindAt(hitCol) == kOwnOrders && LadderKindAt(pressCol) == kOwnOrders)
+            DragRowOrders(pressRow, hitRow);
+        return;
+    }
+    const int d = ladder_.Decimals();
+    const std::string price = DoubleToF(FromPriceInt(ladder_.PriceAt(hitRow), d), d);
+    priceEntry_->setEditText(QString::fromStdString(price));
+    const int kind = LadderKindAt(hitCol);
+    if (const char side = LeftClickSide(leftClick, kind)) {
+        SendLadderOrder(side, price, false);
+    } else if (kind == kOwnOrders && mineCxl) {
+        if (!MineCellLook(cells_, hitRow).text.empty())
+            CancelOrdersAtPrice(hitRow);
+    } else if (kind == kPrice && priceRecenter) {
+        CentreLadder();
+    }
+}
+
+void CDomeView::SetOrderBarShown(bool on) {
+    oeShown_ = on;
+    bar_->setVisible(on);
+}
+
+void CDomeView::SetPositionBarShown(bool on) {
+    posShown_ = on;
+    posBarW_->setVisible(on);
+}
+
+void CDomeView::ColourSymbolBox() {
+    const bool changed = SymbolBoxText() != symbol_;
+    if (changed == symbolBoxChanged_ && symbolBox_->property("coloured").toBool())
+        return;
+    symbolBoxChanged_ = changed;
+    symbolBox_->setProperty("coloured", true);
+    if (changed)
+        SetColours(symbolBox_, GetSkinColor(kColorHighlight), GetSkinColor(14));
+    else
+        SetColours(symbolBox_, GetSkinColor(kColorWindow), GetSkinColor(kColorWindowText));
+}
+
+void CDomeView::BuildContractTree() {
+    ContractServices sv = DefaultContractServices([this](int id) { return services_.LoadResString(id); });
+    tvl::ladder::BuildContractTree(tree_, services_.FuturesProducts(), services_.FuturesContracts(), sv,
+                                   SharedContractPaths());
+    // The picker lists the contracts under their path, shown with " - " between the levels.
+    contractBox_->clear();
+    std::function<void(const ContractNode&)> walk = [&](const ContractNode& n) {
+        for (const auto& c : n.children) {
+            if (!c->data.empty()) {
+                std::string shown = CContractTree::PathOf(c.get());
+                for (std::size_t p = shown.find('|'); p != std::string::npos; p = shown.find('|', p + 3))
+                    shown.replace(p, 1, " - ");
+                contractBox_->addItem(QString::fromStdString(shown), QString::fromStdString(c->data));
+                contractBox_->setItemData(contractBox_->count() - 1, QString::fromStdString(CContractTree::PathOf(c.get())),
+                                          Qt::UserRole + 1);
+            }
+            walk(*c);
+        }
+    };
+    walk(tree_.Root());
+    contractBox_->setCurrentIndex(-1);
+}
+
+std::string CDomeView::PathOfSymbol(const std::string& symbol) {
+    const auto& m = SharedContractPaths().paths;
+    auto it = m.find(symbol);
+    return it == m.end() ? std::string() : it->second;
+}
+
+void CDomeView::SelectContractPath(const std::string& path) {
+    treePath_ = path;
+    contractBox_->setCurrentIndex(contractBox_->findData(QString::fromStdString(path), Qt::UserRole + 1));
+}
+
+// ---- quote strip and position bar -------------------------------------------------------------
+
+void CDomeView::ApplyStripLabel(QLabel* label, const StripLabel& v) {
+    label->setText(QString::fromStdString(v.text));
+    switch (v.colour) {
+    case StripColour::Up: SetColours(label, Rgb(0, 128, 0), Rgb(255, 255, 255)); break;
+    case StripColour::Down: SetColours(label, Rgb(128, 0, 0), Rgb(255, 255, 255)); break;
+    case StripColour::NoOpen: SetColours(label, Rgb(192, 192, 0), Rgb(0, 0, 0)); break;
+    default: SetColours(label, Rgb(45, 45, 45), Rgb(230, 230, 230)); break;
+    }
+}
+
+void CDomeView::UpdateQuoteStrip() {
+    const DomeQuote* q = ladder_.Quote();
+    if (q == nullptr)
+        return;
+    stripOptions.decimals = ladder_.Decimals();
+    strip_.Update(*q, ladder_.showLast, ladder_.showBook, stripOptions);
+    for (int i = 0; i < kStripItems; ++i)
+        ApplyStripLabel(stripLabels_[static_cast<std::size_t>(i)], strip_.labels[static_cast<std::size_t>(i)]);
+}
+
+void CDomeView::ResetQuoteStrip() {
+    strip_.Reset();
+    for (int i = 0; i < kStripItems; ++i)
+        ApplyStripLabel(stripLabels_[static_cast<std::size_t>(i)], strip_.labels[static_cast<std::size_t>(i)]);
+}
+
+void CDomeView::UpdatePositionBar(const PositionFacts* p) {
+    if (!FillPositionBar(p, symbol_, BarAccountText(), 2, true, GetSkinColor(kColorWindowText), posBar_))
+        return;
+    const std::string* texts[6] = {&posBar_.bought, &posBar_.avgBuy, &posBar_.sold, &posBar_.avgSell,
+                                   &posBar_.position, &posBar_.realized};
+    const std::uint32_t fore[6] = {kBuyText, kBuyText, kSellText, kSellText, posBar_.positionColour,
+                                   posBar_.realizedColour};
+    for (int i = 0; i < 6; ++i) {
+        QLineEdit* e = posEdits_[static_cast<std::size_t>(i)];
+        e->setText(QString::fromStdString(*texts[i]));
+        SetColours(e, Rgb(45, 45, 45), fore[i]);
+    }
+}
+
+} // namespace tvl::ladder
+
+namespace tvl::ladder {
+
+void CDomeView::RunNumberPad(int id) {
+    QWidget* target = id == 2209 ? static_cast<QWidget*>(qty_) : (id == 2210 ? static_cast<QWidget*>(priceEntry_) : price2_);
+    const std::string now = id == 2210 ? Text(priceEntry_) : (id == 2209 ? qty_->text() : price2_->text()).toStdString();
+    const auto typed = tvl::dialogs::RunKeypad(target, id == 2209 ? tvl::dialogs::KeypadKind::Quantity
+                                                                   : tvl::dialogs::KeypadKind::Price, now);
+    if (!typed)
+        return;
+    if (id == 2209)
+        qty_->setText(QString::fromStdString(*typed));
+    else if (id == 2210)
+        priceEntry_->setEditText(QString::fromStdString(*typed));
+    else
+        price2_->setText(QString::fromStdString(*typed));
+}
+
+bool CDomeView::OnCommand(int id) {
+    switch (id) {
+    case 1202: case 1203: case 1204: case 1205: case 1206: SelectPreset(id - 1202); return true;
+    case 1208: SelectPreset(5); return true;
+    case 1191: ScrollLadderUp(); return true;
+    case 1192: ScrollLadderDown(); return true;
+    case 1168: CentreLadder(); return true;
+    case 2209: case 2210: case 2211: RunNumberPad(id); return true;
+    case 32939: SetOrderBarShown(!oeShown_); return true;
+    case 32940: SetPositionBarShown(!posShown_); return true;
+    case 32917:
+        ShowHeaders(!showHeader);
+        AutosizeBookColumns(false);
+        return true;
+    case 33160:
+        showScroll = !showScroll;
+        for (CGridCtrl* g : {bidGrid_, askGrid_})
+            if (g != nullptr)
+                g->SetShowScrollBars(showScroll);
+        AutosizeBookColumns(false);
+        return true;
+    case 106:
+        if (ladderLayout_)
+            return false;
+        AutosizeBookColumns(true);
+        return true;
+    default: return false;
+    }
+}
+
+bool CDomeView::IsCommandChecked(int id) const {
+    switch (id) {
+    case 32939: return oeShown_;
+    case 32940: return posShown_;
+    case 32917: return showHeader;
+    case 33160: return showScroll;
+    default: return false;
+    }
+}
+
+bool CDomeView::IsCommandEnabled(int id) const { return id != 106 || !ladderLayout_; }
+
+void CDomeView::dragEnterEvent(QDragEnterEvent* e) {
+    if (e->mimeData()->hasText())
+        e->acceptProposedAction();
+}
+
+void CDomeView::dragMoveEvent(QDragMoveEvent* e) {
+    // Dragging over the view always offers a copy.
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+}
+
+void CDomeView::dropEvent(QDropEvent* e) {
+    if (e->mimeData()->hasText() && DropText(e->mimeData()->text().toStdString()))
+        e->acceptProposedAction();
+}
+
+bool CDomeView::DropText(const std::string& text) {
+    CDragAndDropInfo info;
+    info.DecodeFixString(text);
+    if (info.m_lstFirst.empty() || info.m_lstFirst.front().empty())
+        return false;
+    SetSymbolBoxText(info.m_lstFirst.front());
+    emit symbolChosen(QString::fromStdString(info.m_lstFirst.front()));
+    window()->activateWindow();
+    return true;
+}
+
+} // namespace tvl::ladder
+
+namespace tvl::ladder {
+
+void CDomeView::ApplySettings(const CDomeSettings& st) {
+    colours_ = st.colours;
+    colours_.Derive();
+    if (ladderGrid_ != nullptr) {
+        ladderGrid_->SetGridBkColor(colours_.gridBack1);
+        ladderGrid_->SetTextBkColor(colours_.gridBack1);
+        ladderGrid_->SetTextColor(colours_.gridText);
+        ladderGrid_->SetGridLineColor(colours_.gridLines);
+    }
+    for (CGridCtrl* g : {bidGrid_, askGrid_})
+        if (g != nullptr) {
+            g->SetGridLineColor(colours_.gridLines);
+            g->SetGridLines(st.showGrid ? GVL_BOTH : GVL_NONE);
+        }
+    theme_ = st.theme;
+    schemes_ = st.schemes;
+    ApplyTheme(theme_, schemes_);
+    // BboHilite holds ask size, ask, last, bid, bid size; the strip numbers them 1 to 5.
+    for (std::size_t i = 0; i < st.bboHilite.size(); ++i)
+        stripOptions.hilite[i + 1] = st.bboHilite[i];
+    brokerCode = st.brokerCode;
+    brokerName = st.brokerName;
+    autosizeCols = st.autosizeCols != 0;
+    showScroll = st.showScroll;
+    tradeSound = st.tradeSound;
+    tradeWavFile = st.tradeWavFile;
+    presetQty_ = st.presets;
+    for (std::size_t i = 0; i < presets_.size(); ++i)
+        presets_[i]->setText(QString::number(presetQty_[i]));
+    preset_ = st.selectedPreset;
+    if (preset_ >= 0 && preset_ < 6)
+        presets_[static_cast<std::size_t>(preset_)]->setChecked(true);
+    if (st.defQty > 0)
+        defQty_ = st.defQty;
+    hotkeys_ = st.hotkeys;
+    SetOrderBarShown(st.oeBar);
+    SetPositionBarShown(st.posBar);
+    showHeader = st.showHeader;
+    if (ladderGrid_ != nullptr)
+        ApplyLadderColumns(st.columns);
+    else
+        ShowHeaders(showHeader);
+    RefreshSideGrids();
+    AutosizeBookColumns(false);
+    RepaintLadder();
+}
+
+void CDomeView::ApplyEntrySettings(const DomeEntrySettings& e, int flags) {
+    if ((flags & 0x20000) != 0 && e.defaultQuantity > 0)
+        defQty_ = e.defaultQuantity;
+    leftClick = e.leftClick;
+    cells_.lastSzDisplay = e.lastSzDisplay;
+    confirmOrders = ladderLayout_ ? e.domeConfirm : e.orderConfirm;
+    cells_.displayOrders = e.displayOrders;
+    mineCxl = e.mineCxl;
+    priceRecenter = e.priceRecenter;
+    afterAction = e.afterAction;
+    afterFocus = e.afterFocus;
+    stripOptions.tickSign = e.tickSign;
+    for (CGridCtrl* g : {bidGrid_, askGrid_})
+        if (g != nullptr)
+            g->SetShowScrollBars(showScroll);
+    RepaintLadder();
+    RefreshSideGrids();
+}
+
+void CDomeView::CollectSettings(CDomeSettings& st) const {
+    st.colours = colours_;
+    st.theme = theme_;
+    st.schemes = schemes_;
+    for (std::size_t i = 0; i < st.bboHilite.size(); ++i)
+        st.bboHilite[i] = stripOptions.hilite[i + 1];
+    st.oeBar = oeShown_;
+    st.posBar = posShown_;
+    st.tradeSound = tradeSound;
+    st.tradeWavFile = tradeWavFile;
+    st.brokerCode = brokerCode;
+    st.brokerName = brokerName;
+    st.showHeader = showHeader;
+    st.autosizeCols = autosizeCols ? 1 : 0;
+    st.showScroll = showScroll;
+    st.presets = presetQty_;
+    st.selectedPreset = preset_;
+    st.defQty = defQty_;
+    st.hotkeys = hotkeys_;
+    if (ladderGrid_ != nullptr) {
+        st.columns.clear();
+        for (int c = 0; c < ladderGrid_->GetColumnCount(); ++c)
+            st.columns.push_back({LadderKindAt(c), ladderGrid_->GetColumnWidth(c)});
+    }
+}
+
+} // namespace tvl::ladder

@@ -1,0 +1,811 @@
+// The ladder window on a scripted feed: the requests it sends when it opens and when its symbol
+// changes, depth and own orders in the ladder after the 250 ms tick, the position bar, orders from
+// the order-entry bar at a recording gate, the book layout, and screenshots of both layouts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTest>
+
+#include "FrontEnd/Zari/ladder/ui/DomeChangeDlg.h"
+#include "FrontEnd/Zari/ladder/ui/DomeConfirmDlg.h"
+#include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
+#include "FrontEnd/Zari/ladder/ui/DomeStatusBar.h"
+#include "FrontEnd/Zari/ladder/ui/DomeView.h"
+#include "FrontEnd/Zari/level1/core/L1OrderForm.h"
+#include "gui/grid/GridCtrl.h"
+#include "msg/account/Position.h"
+#include "msg/log/LogMsgs.h"
+#include "msg/marketdata/book/BookRplyMsg.h"
+#include "msg/marketdata/book/BookRqstMsg.h"
+#include "msg/marketdata/quote/QuoteMsg.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
+#include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
+#include "msg/orders/OrderMsg.h"
+#include "msg/orders/OrderUpdateMsg.h"
+#include "msg/trades/TradeUpdateMsg.h"
+#include "gui/payload/DragAndDropInfo.h"
+#include "platform/ui/CtrlId.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/TempWorkDir.h"
+
+using namespace tvl::ladder;
+
+namespace {
+
+struct Feed : IDomeFeed {
+    std::vector<std::string> wire;
+    void RequestQuote(CBaseFrame*, CQuoteRqstMsg& r) override {
+        std::string syms;
+        for (const std::string& s : r.SymList)
+            syms += s + " ";
+        wire.push_back(std::string(r.Registering ? "+" : "-") + "Q" + std::to_string(r.Level) + " " +
+                       std::to_string(r.RqstId) + " " + r.Object + " " + syms);
+    }
+    void RequestBook(CBaseFrame*, CBookRqstMsg& r) override {
+        wire.push_back(std::string(r.Registering == 1 ? "+" : "-") + "B " + r.Origin + " " + r.Sym + " " + r.Object);
+    }
+    void RegisterKeys(CBaseFrame*, const std::vector<int>& types, const std::vector<std::string>& accts, bool on) override {
+        std::string s = on ? "+R" : "-R";
+        for (int t : types)
+            s += " " + std::to_string(t);
+        for (const auto& a : accts)
+            s += " " + a;
+        wire.push_back(s);
+    }
+    int Count(const std::string& prefix) const {
+        return static_cast<int>(std::count_if(wire.begin(), wire.end(), [&](const std::string& w) { return w.rfind(prefix, 0) == 0; }));
+    }
+};
+
+struct Services : IDomeServices {
+    bool ladder = true;
+    PositionFacts position{"ESZ5", "ACC1", 0, 3, 1, 4125.25, 4126.0, 37.5};
+    bool hasPosition = false;
+    std::string LoadResString(int id) const override {
+        switch (id) {
+        case 2781: return "Price";
+        case 4664: return "BTot";
+        case 7333: return "Bid";
+        case 7334: return "Ask";
+        case 4665: return "ATot";
+        case 2842: return "Mine";
+        case 2834: return "Last";
+        case 2609: return "Size";
+        case 3755: return "Total";
+        case 7429: return "Code";
+        case 5721: return "Name";
+        case 3752: return "Buy";
+        case 3753: return "Sell";
+        case 2879: return "MKT";
+        case 2823: return "STP";
+        case 2712: return "STP LMT";
+        case 2681: return "LMT";
+        case 3079: return "Dec";
+        case 3070: return "Mar";
+        default: return "t" + std::to_string(id);
+        }
+    }
+    bool GetFuturesTickInfo(const std::string& s, double& tick, int& dec) const override {
+        if (s != "ESZ5" && s != "ESH6" && s != "WINZ5")
+            return false;
+        tick = 0.25;
+        dec = 2;
+        return true;
+    }
+    std::map<std::string, FuturesProduct> FuturesProducts() const override { return {{"ES", {"CME", "E-mini S&P"}}}; }
+    std::map<std::string, std::string> FuturesContracts() const override { return {{"ESZ5", "25"}, {"ESH6", "26"}}; }
+    std::vector<std::string> FuturesAccounts() const override { return {"ACC1", "ACC2"}; }
+    std::vector<std::string> FuturesDestinations() const override { return {"CME", "*"}; }
+    std::string DefaultDestination() const override { return "CME"; }
+    std::string DefaultAccount(const std::string&) const override { return "ACC1"; }
+    const PositionFacts* FindPosition(const std::string& s, const std::string& a) const override {
+        return hasPosition && s == position.sym && a == position.acct ? &position : nullptr;
+    }
+    bool LadderLayout() const override { return ladder; }
+    bool IsBrazilSymbol(const std::string& s) const override { return s == "WINZ5"; }
+    std::vector<std::string> warnings;
+    void Warn(const std::string& text) override { warnings.push_back(text); }
+    bool answer = true;
+    bool confirm = true;
+    std::vector<std::string> asked, cache;
+    bool Ask(const std::string& text, const std::string&) override {
+        asked.push_back(text);
+        return answer;
+    }
+    bool MultiCancelConfirm() const override { return confirm; }
+    DomeEntrySettings entry;
+    DomeEntrySettings EntrySettings() const override { return entry; }
+    int confirmations = 0;
+    bool confirmAnswer = true;
+    bool ConfirmOrder(COrderMsg&) override {
+        ++confirmations;
+        return confirmAnswer;
+    }
+    void CancelOrders(const std::string& s, int category) override { cache.push_back("cancel " + s + " " + std::to_string(category)); }
+    void ClosePositions(const std::string& s, const std::string& d, char) override { cache.push_back("close " + s + " " + d); }
+    std::map<int, std::tuple<char, int, double, double, int>> orders;  // side, qty, lmt, stp, type
+    bool CopyOrderToMsg(int id, COrderMsg& o) const override {
+        auto it = orders.find(id);
+        if (it == orders.end())
+            return false;
+        o.RecordId = id;
+        o.Sym = "ESZ5";
+        o.Acct = "ACC1";
+        o.Dest = "CME";
+        std::tie(o.Side, o.Qty, o.LmtPrice, o.StpPrice, o.PriceType) = it->second;
+        return true;
+    }
+    std::map<std::string, std::vector<DomeOrder>> open;
+    std::vector<DomeOrder> OpenFuturesOrders(const std::string& s) const override {
+        auto it = open.find(s);
+        return it == open.end() ? std::vector<DomeOrder>{} : it->second;
+    }
+};
+
+struct Gate : IOrderGate {
+    std::vector<std::string> sent;
+    bool refuse = false;
+    bool SendOrder(COrderMsg& o, const CQuoteInfo*) override {
+        if (refuse)
+            return false;
+        if (o.GetRequestKind() == MsgReasons::Replace) {
+            sent.push_back("R " + std::to_string(o.RecordId) + " qty " + std::to_string(o.Qty) + " old " +
+                           std::to_string(o.OldQty) + " type " + std::to_string(o.PriceType) + " lmt " +
+                           std::to_string(o.LmtPrice) + " stp " + std::to_string(o.StpPrice));
+            return true;
+        }
+        if (o.GetRequestKind() == MsgReasons::Cancel) {
+            sent.push_back("X " + std::to_string(o.RecordId) + " " + o.Acct + " [" + o.Sym + "]");
+            return true;
+        }
+        sent.push_back(std::string(1, o.Side) + " " + std::to_string(o.Qty) + " " + o.Sym + " " + o.Acct + " " + o.Dest +
+                       " type " + std::to_string(o.PriceType) + " @" + std::to_string(o.LmtPrice));
+        return true;
+    }
+};
+
+std::unique_ptr<CQuoteRplyMsg> LevelOneReply(const std::string& sym, double last, int rqstId = 0) {
+    auto r = std::make_unique<CQuoteRplyMsg>();
+    r->RqstId = rqstId;
+    auto* it = new CQuoteItem;
+    it->Sym = sym;
+    it->LastPrice = last;
+    it->LastSize = 3;
+    it->LastTick = 'U';
+    it->BidPrice = last - 0.25;
+    it->AskPrice = last;
+    it->BidSize = 40;
+    it->AskSize = 35;
+    it->OpenPrice = last - 5;
+    it->CompanyName = "E-mini Dec";
+    r->AddQuoteItem(it);
+    return r;
+}
+
+// Ten levels a side, a quarter apart around the inside.
+std::unique_ptr<CQuoteRplyMsg> DepthReply(const std::string& sym, double bid) {
+    auto r = std::make_unique<CQuoteRplyMsg>();
+    r->Level = 2;
+    for (int n = 0; n < 10; ++n) {
+        auto* it = new CQuoteItem;
+        it->Sym = sym;
+        it->QuoteType = '2';
+        it->AuxInt6 = n;
+        it->BidPrice = bid - 0.25 * n;
+        it->BidSize = 10 + n;
+        it->AskPrice = bid + 0.25 * (n + 1);
+        it->AskSize = 20 + n;
+        it->SetPriceFlag(1);
+        it->SetPriceFlag(2);
+        r->AddQuoteItem(it);
+    }
+    return r;
+}
+
+std::unique_ptr<COrderUpdateMsg> OrderUpdate(int id, char side, int lvs, double lmt, char action = 'A') {
+    auto m = std::make_unique<COrderUpdateMsg>();
+    m->MsgType = static_cast<int>(MsgTypes::FuturesOrderUpdateMsg);
+    m->RecordId = id;
+    m->Side = side;
+    m->LvsQty = lvs;
+    m->Qty = lvs;
+    m->LmtPrice = lmt;
+    m->PriceType = 5;
+    m->Sym = "ESZ5";
+    m->Acct = "ACC1";
+    m->Action = action;
+    m->LogMsg = "Order " + std::to_string(id) + " ESZ5 working";
+    return m;
+}
+
+struct LadderTest : ::testing::Test {
+    tvltest::TempWorkDir dir;
+    Feed feed;
+    Services services;
+    Gate gate;
+    CDomeEnv env;
+    LadderTest() {
+        env.feed = &feed;
+        env.services = &services;
+        env.gate = &gate;
+        env.settingsFile = (dir.path() / "TvlLast.ini").string();
+        env.number = 2;
+    }
+    std::unique_ptr<CDomeFrame> Open(const std::string& symbol) {
+        env.symbol = symbol;
+        auto f = std::make_unique<CDomeFrame>(env);
+        f->show();
+        f->StartUp();
+        return f;
+    }
+    // The text a ladder cell shows after a paint.
+    static std::string Shown(CDomeFrame& f, double price, int kind) {
+        CDomeView* v = f.View();
+        v->grab();
+        const int row = v->Ladder().RowOfPrice(v->Ladder().PriceOf(price));
+        return row < 0 ? "<no row>" : v->LadderGrid()->GetItemText(row, v->LadderColumn(kind));
+    }
+};
+
+} // namespace
+
+TEST_F(LadderTest, OpensWithLevelOneAndRegistrationsAndAsksForDepthOnTheQuoteReply) {
+    auto f = Open("ESZ5");
+    EXPECT_EQ(feed.wire[0], "+Q1 -3 -QUOTES- ESZ5@* ");
+    EXPECT_EQ(feed.wire[1], "+Q1 0 -CMEFL1- ESZ5@* ");
+    EXPECT_EQ(feed.wire.back(), "+R 35 130 131 25 ACC1 ACC2");
+    EXPECT_EQ(feed.Count("+Q2"), 0);
+    f->OnReply(LevelOneReply("ESZ5", 4125.0, -3).get());  // the -QUOTES- reply only records the quote
+    EXPECT_EQ(feed.Count("+Q2"), 0);
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    EXPECT_EQ(feed.Count("+Q2 0 -CMEFL2- ESZ5@2"), 1);
+    EXPECT_EQ(f->View()->SymbolBoxText(), "ESZ5");
+    EXPECT_EQ(f->View()->Strip().labels[kStripLast].text, "4125.00");
+}
+
+TEST_F(LadderTest, DepthFillsTheLadderAndOwnOrdersAndPositionShowAfterTheTick) {
+    auto f = Open("ESZ5");
+    f->resize(420, 620);
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    f->OnReply(DepthReply("ESZ5", 4124.75).get());
+    f->OnSlowTick();
+    EXPECT_EQ(Shown(*f, 4124.75, kBidSize), "10");
+    EXPECT_EQ(Shown(*f, 4124.50, kBidTotal), "21");  // cumulative: 10 + 11
+    EXPECT_EQ(Shown(*f, 4125.00, kAskSize), "20");
+    EXPECT_EQ(Shown(*f, 4125.00, kPrice), "4125.00 / 3");  // the last-trade row with its size
+    EXPECT_EQ(f->View()->Ladder().BestRow(true), f->View()->Ladder().RowOfPrice(412475));
+
+    // An order of the trader (sent from a second connection) and its partial fill.
+    f->OnSubscribedData(OrderUpdate(71, 'B', 5, 4124.0).get(), nullptr);
+    f->OnSlowTick();
+    EXPECT_EQ(Shown(*f, 4124.0, kOwnOrders), "5");
+    auto fill = OrderUpdate(71, 'B', 2, 4124.0, 'C');
+    f->OnSubscribedData(fill.get(), nullptr);
+    f->OnSlowTick();
+    EXPECT_EQ(Shown(*f, 4124.0, kOwnOrders), "2");
+    EXPECT_EQ(f->StatusBar()->MessageText().toStdString(), "Order 71 ESZ5 working");
+
+    CPositionMsg pos;
+    pos.Sym = "ESZ5";
+    pos.Acct = "ACC1";
+    pos.SharesBot = 3;
+    pos.Real = -12.5;
+    f->OnSubscribedData(&pos, nullptr);
+    EXPECT_EQ(FindCtrlAs<QLineEdit>(f.get(), 1214)->text().toStdString(), "3");
+    EXPECT_EQ(FindCtrlAs<QLineEdit>(f.get(), 1216)->text().toStdString(), "-12.50");
+    EXPECT_FALSE(tvltest::SaveScreenshot(f.get(), "ladder_layout").empty());
+
+    f->OnSubscribedData(OrderUpdate(71, 'B', 0, 4124.0, 'C').get(), nullptr);  // filled: gone
+    f->OnSlowTick();
+    EXPECT_EQ(Shown(*f, 4124.0, kOwnOrders), "");
+}
+
+TEST_F(LadderTest, ChangeSymbolResubscribesOnlyWhenNewOrForced) {
+    auto f = Open("ESZ5");
+    feed.wire.clear();
+    f->ChangeSymbol("ESZ5", false, false);
+    EXPECT_TRUE(feed.wire.empty());
+    f->ChangeSymbol("ESZ5", true, false);
+    EXPECT_EQ(feed.Count("-Q1 0 -CMEFL1- ESZ5@*"), 1);
+    EXPECT_EQ(feed.Count("-Q2 0 -CMEFL2- ESZ5@2"), 1);
+    EXPECT_EQ(feed.Count("+Q1 0 -CMEFL1- ESZ5@*"), 1);
+
+    // Typed into the symbol box and entered.
+    feed.wire.clear();
+    QLineEdit* edit = f->View()->SymbolBox()->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "ESH6");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(f->Symbol(), "ESH6");
+    EXPECT_EQ(feed.Count("-Q1 0 -CMEFL1- ESZ5@*"), 1);
+    EXPECT_EQ(feed.Count("+Q1 -3 -QUOTES- ESH6@*"), 1);
+    EXPECT_EQ(f->View()->Ladder().PriceRowCount(), 0);  // the old rows went with the old symbol
+}
+
+TEST_F(LadderTest, OrderEntryBarSendsThroughTheGate) {
+    auto f = Open("ESZ5");
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    f->OnReply(DepthReply("ESZ5", 4124.75).get());  // prefills account, destination and quantity
+    QLineEdit* qty = f->View()->QuantityEdit();
+    qty->selectAll();
+    QTest::keyClicks(qty, "3");
+    QLineEdit* price = f->View()->PriceEntry()->lineEdit();
+    QTest::keyClicks(price, "4124.5");
+    QTest::mouseClick(FindCtrlAs<QPushButton>(f.get(), 1219), Qt::LeftButton);
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0], "B 3 ESZ5 ACC1 CME type 5 @4124.500000");
+    EXPECT_EQ(qty->text().toStdString(), "1");  // the bar is prefilled again after a send
+    EXPECT_TRUE(price->text().isEmpty());
+    QTest::mouseClick(FindCtrlAs<QPushButton>(f.get(), 1220), Qt::LeftButton);
+    EXPECT_EQ(gate.sent.back(), "S 1 ESZ5 ACC1 CME type 1 @0.000000");  // no price: market
+
+    FindCtrlAs<QComboBox>(f.get(), 1160)->setEditText("NOPE");
+    QTest::mouseClick(FindCtrlAs<QPushButton>(f.get(), 1219), Qt::LeftButton);
+    EXPECT_EQ(gate.sent.size(), 2u);
+    ASSERT_EQ(services.warnings.size(), 1u);
+    EXPECT_EQ(services.warnings[0], "t2895");  // the account is not the trader's
+    QWidget* focused = f->focusWidget();
+    EXPECT_TRUE(focused == FindCtrl(f.get(), 1160) || (focused != nullptr && focused->parentWidget() == FindCtrl(f.get(), 1160)));
+}
+
+TEST_F(LadderTest, LettersTypedIntoTheQuantityGoToTheSymbolBoxAndEnterComesBack) {
+    env.alphaSym = true;
+    auto f = Open("ESZ5");
+    QLineEdit* qty = f->View()->QuantityEdit();
+    qty->setText("7");
+    qty->setFocus();
+    QTest::keyClick(qty, Qt::Key_E);
+    EXPECT_EQ(f->View()->SymbolBoxText(), "E");
+    QTest::keyClicks(f->View()->SymbolBox()->lineEdit(), "SH6");
+    QTest::keyClick(f->View()->SymbolBox()->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(f->Symbol(), "ESH6");
+    EXPECT_EQ(qty->selectedText().toStdString(), qty->text().toStdString());
+}
+
+TEST_F(LadderTest, BookLayoutListsBothSidesWithTotals) {
+    services.ladder = false;
+    auto f = Open("ESZ5");
+    f->resize(520, 560);
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    f->OnReply(DepthReply("ESZ5", 4124.75).get());
+    f->OnSlowTick();
+    CDomeView* v = f->View();
+    ASSERT_EQ(v->LadderGrid(), nullptr);
+    v->brokerCode = true;  // the code column gets a width only when shown
+    v->ShowHeaders(true);
+    v->AutosizeBookColumns(true);
+    v->grab();
+    EXPECT_EQ(v->BidGrid()->GetItemText(1, kBookPrice), "4124.75");
+    EXPECT_EQ(v->BidGrid()->GetItemText(2, kBookTotal), "21");
+    EXPECT_EQ(v->AskGrid()->GetItemText(1, kBookSize), "20");
+    EXPECT_EQ(v->AskGrid()->GetItemText(1, kBrokerCode), "1");
+    EXPECT_FALSE(tvltest::SaveScreenshot(f.get(), "book_layout").empty());
+    QRect r;
+    ASSERT_TRUE(v->AskGrid()->GetCellRect(2, kBookSize, &r));
+    QTest::mousePress(v->AskGrid()->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    EXPECT_EQ(v->PriceEntry()->currentText().toStdString(), "4125.25");  // the line's price
+    QTest::mouseClick(FindCtrl(f.get(), 1024), Qt::LeftButton);  // the strip's bid
+    EXPECT_EQ(v->PriceEntry()->currentText().toStdString(), "4124.75");
+}
+
+TEST_F(LadderTest, StatusLineTakesLogsAndTradesOfItsSymbol) {
+    auto f = Open("ESZ5");
+    CLogMsg log;
+    log.LogMsg = "X ESZ5 Y";
+    f->OnSubscribedData(&log, nullptr);
+    EXPECT_EQ(f->StatusBar()->MessageText().toStdString(), "X ESZ5 Y");
+    log.LogMsg = "ESZ5 Y";
+    f->OnSubscribedData(&log, nullptr);
+    EXPECT_EQ(f->StatusBar()->MessageText().toStdString(), "X ESZ5 Y");
+    CTradeUpdateMsg t;
+    t.MsgType = static_cast<int>(MsgTypes::FuturesTradeUpdateMsg);
+    t.Sym = "ESZ5";
+    t.LogMsg = "Short sale";
+    t.SubType = 'N';
+    t.Side = 'T';
+    f->OnSubscribedData(&t, nullptr);
+    EXPECT_EQ(f->StatusBar()->MessageColour(), 0xFF50FFu);
+    t.SubType = 'C';
+    t.LogMsg = "cancel";
+    f->OnSubscribedData(&t, nullptr);
+    EXPECT_EQ(f->StatusBar()->MessageText().toStdString(), "Short sale");
+}
+
+TEST_F(LadderTest, ClosingWritesTheTemplateAndTheNextWindowRestoresFromIt) {
+    {
+        auto f = Open("ESZ5");
+        f->move(40, 50);
+        f->close();
+    }
+    const std::string ini = dir.read("TvlLast.ini");
+    EXPECT_NE(ini.find("[Dome-0]"), std::string::npos);
+    EXPECT_NE(ini.find("Symbol=ESZ5"), std::string::npos);
+}
+
+TEST_F(LadderTest, ScrollAndCentreButtonsAndAColumnDragKeepTheLadderInStep) {
+    auto f = Open("ESZ5");
+    f->resize(420, 620);
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    CDomeView* v = f->View();
+    CDomeLadder& l = v->Ladder();
+    const PriceInt top = l.PriceAt(1);
+    v->LadderGrid()->EnsureVisible(1, 0);
+    QTest::mouseClick(FindCtrlAs<QPushButton>(f.get(), 1191), Qt::LeftButton);
+    EXPECT_EQ(l.PriceAt(1), top + 25);  // row 1 was on screen: one tick more at the top
+    QTest::mouseClick(FindCtrlAs<QPushButton>(f.get(), 1168), Qt::LeftButton);
+    EXPECT_EQ(l.PriceAt(1), top);  // rebuilt around the last price
+
+    const int width = v->LadderGrid()->GetColumnWidth(v->LadderColumn(kPrice));
+    v->OnLadderColumnMoved(v->LadderColumn(kPrice), 0);
+    EXPECT_EQ(v->LadderColumn(kPrice), 0);
+    EXPECT_EQ(v->LadderGrid()->GetColumnWidth(0), width);
+    EXPECT_EQ(Shown(*f, 4125.0, kPrice), "4125.00 / 3");  // the cells follow their columns
+    v->OnLadderColumnMoved(12, 0);  // outside the columns: nothing
+    EXPECT_EQ(v->LadderColumn(kPrice), 0);
+}
+
+TEST_F(LadderTest, BarKeepsPairedBoxesAndItsEnablingRules) {
+    auto f = Open("ESZ5");
+    auto* second = FindCtrlAs<QComboBox>(f.get(), 1163);
+    second->setEditText("ACC2");  // typed with the bar hidden: the bar's box shows it too
+    EXPECT_EQ(f->View()->BarAccountText(), "ACC2");
+    auto* dest = FindCtrlAs<QComboBox>(f.get(), 1162);
+    dest->addItem(QString(100, QLatin1Char('D')));
+    dest->setCurrentIndex(dest->count() - 1);
+    EXPECT_EQ(dest->toolTip().size(), 79);
+
+    QComboBox* price = f->View()->PriceEntry();
+    auto* type = FindCtrlAs<QComboBox>(f.get(), 1221);
+    auto* second2 = FindCtrlAs<QLineEdit>(f.get(), 1209);
+    price->setEditText("4125");
+    EXPECT_TRUE(type->isEnabled());
+    type->setCurrentIndex(type->findText("STP LMT"));
+    EXPECT_TRUE(second2->isEnabled());
+    second2->setText("4124.5");
+    price->setEditText("");  // no price: no type and no second price
+    EXPECT_FALSE(type->isEnabled());
+    EXPECT_EQ(type->currentIndex(), -1);
+    EXPECT_EQ(second2->text().toStdString(), "0");
+
+    EXPECT_TRUE(f->View()->OnCommand(32939));
+    EXPECT_FALSE(f->View()->IsCommandChecked(32939));
+    EXPECT_FALSE(f->View()->OnCommand(106));  // book layout only
+}
+
+TEST_F(LadderTest, OneSideWindowsAndDroppedSymbols) {
+    env.side = "Buy";
+    env.account = "ACC2";
+    auto f = Open("ESZ5");
+    EXPECT_FALSE(FindCtrl(f.get(), 1220)->isEnabled());
+    EXPECT_TRUE(FindCtrl(f.get(), 1219)->isEnabled());
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    f->OnReply(DepthReply("ESZ5", 4124.75).get());  // the reply prefills the opening account
+    EXPECT_EQ(f->View()->BarAccountText(), "ACC2");
+
+    CDragAndDropInfo info;
+    info.m_lstFirst = {"ESH6"};
+    info.m_lstSecond = {""};
+    info.m_lstThird = {""};
+    EXPECT_TRUE(f->View()->DropText(info.IncodeFixString()));
+    EXPECT_EQ(f->Symbol(), "ESH6");
+}
+
+TEST_F(LadderTest, BrazilianContractsTakeTheBookAndAggregateItIntoLevels) {
+    auto f = Open("WINZ5");
+    EXPECT_EQ(feed.Count("+Q1 0 -BMFBFL1- WINZ5@*"), 1);
+    f->OnReply(LevelOneReply("WINZ5", 4125.0).get());
+    EXPECT_EQ(feed.Count("+B BMFBF WINZ5 -BOOKBMFB.FUT-"), 1);
+    CBookRplyMsg book;
+    book.Sym = "WINZ5";
+    book.Origin = "BMFBF";
+    for (auto [side, price, size] : {std::tuple{'B', 4124.75, 100}, std::tuple{'B', 4124.75, 50},
+                                     std::tuple{'B', 4124.5, 7}, std::tuple{'S', 4125.25, 9}}) {
+        auto* it = new CBookItem;
+        it->Side = side;
+        it->Price = price;
+        it->Size = size;
+        it->MarketMakerId = "BRK";
+        book.BookItemList.Add(it);
+    }
+    f->OnReply(&book);
+    f->OnSlowTick();
+    EXPECT_EQ(Shown(*f, 4124.75, kBidSize), "150");
+    EXPECT_EQ(Shown(*f, 4124.50, kBidTotal), "157");
+    EXPECT_EQ(Shown(*f, 4125.25, kAskSize), "9");
+}
+
+TEST_F(LadderTest, ASymbolChangeDropsTheOldOrdersAndTakesTheCachedOnesOfTheNewSymbol) {
+    DomeOrder cached;
+    cached.id = 90;
+    cached.side = 'S';
+    cached.lvsQty = 4;
+    cached.lmtPrice = 4200.0;
+    cached.sym = "ESH6";
+    services.open["ESH6"] = {cached};
+    auto f = Open("ESZ5");
+    f->OnReply(LevelOneReply("ESZ5", 4200.0).get());
+    f->OnSubscribedData(OrderUpdate(71, 'B', 5, 4199.0).get(), nullptr);
+    f->OnSlowTick();
+    EXPECT_EQ(Shown(*f, 4199.0, kOwnOrders), "5");
+    f->ChangeSymbol("ESH6", false, false);
+    f->OnReply(LevelOneReply("ESH6", 4200.0).get());
+    f->OnSlowTick();
+    EXPECT_EQ(Shown(*f, 4199.0, kOwnOrders), "");
+    EXPECT_EQ(Shown(*f, 4200.0, kOwnOrders), "4");
+    EXPECT_EQ(f->View()->Ladder().OpenOrders().count(71), 0u);
+}
+
+namespace {
+// Clicks the middle of a ladder cell.
+void ClickCell(CDomeView* v, double price, int kind) {
+    CGridCtrl* g = v->LadderGrid();
+    const int row = v->Ladder().RowOfPrice(v->Ladder().PriceOf(price));
+    g->EnsureVisible(row, 0);
+    QRect r;
+    ASSERT_TRUE(g->GetCellRect(row, v->LadderColumn(kind), &r));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+}
+} // namespace
+
+TEST_F(LadderTest, LeftClicksTradeByColumnAndCopyThePrice) {
+    auto f = Open("ESZ5");
+    f->resize(420, 620);
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    f->OnReply(DepthReply("ESZ5", 4124.75).get());
+    f->OnSlowTick();
+    CDomeView* v = f->View();
+    ClickCell(v, 4125.5, kAskSize);  // LeftClick 1: the ask side buys
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0], "B 1 ESZ5 ACC1 CME type 5 @4125.500000");
+    ClickCell(v, 4124.25, kBidTotal);  // and the bid side sells
+    EXPECT_EQ(gate.sent.back(), "S 1 ESZ5 ACC1 CME type 5 @4124.250000");
+    v->leftClick = 2;  // any other value: the price is copied, nothing is sent
+    ClickCell(v, 4124.0, kBidSize);
+    EXPECT_EQ(gate.sent.size(), 2u);
+    EXPECT_EQ(v->PriceEntry()->currentText().toStdString(), "4124.00");
+    v->leftClick = 0;
+    ClickCell(v, 4124.0, kBidSize);
+    EXPECT_EQ(gate.sent.back(), "B 1 ESZ5 ACC1 CME type 5 @4124.000000");
+}
+
+TEST_F(LadderTest, AOneSideWindowStaysOpenWhenTheGateRefuses) {
+    env.side = "Buy";
+    auto f = Open("ESZ5");
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    f->OnReply(DepthReply("ESZ5", 4124.75).get());
+    gate.refuse = true;
+    QPointer<CDomeFrame> alive(f.get());
+    EXPECT_FALSE(f->View()->SendLadderOrder('B', "4124.5", false));
+    QApplication::processEvents();
+    EXPECT_TRUE(f->isVisible());
+    gate.refuse = false;
+    EXPECT_TRUE(f->View()->SendLadderOrder('B', "4124.5", false));
+    QApplication::processEvents();
+    EXPECT_FALSE(f->isVisible());  // sent: the window closes itself
+}
+
+TEST_F(LadderTest, PriceMenuOrdersAreLimitStopOrMarketAtTheClickedRow) {
+    auto f = Open("ESZ5");
+    f->resize(420, 620);
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    f->OnReply(DepthReply("ESZ5", 4124.75).get());
+    CDomeView* v = f->View();
+    const int row = v->Ladder().RowOfPrice(412450);
+    const auto items = v->PreparePriceMenu(row, v->LadderColumn(kBidSize));  // bid side: sells first
+    ASSERT_EQ(items.size(), 6u);
+    EXPECT_EQ(items[0].text, "Sell @ 4124.50");
+    EXPECT_TRUE(v->OnPriceMenuCommand(32938));
+    EXPECT_EQ(gate.sent.back(), "S 1 ESZ5 ACC1 CME type 5 @4124.500000");
+    EXPECT_TRUE(v->OnPriceMenuCommand(33087));
+    EXPECT_EQ(gate.sent.back().substr(0, 21), "S 1 ESZ5 ACC1 CME typ");
+    EXPECT_NE(gate.sent.back().find("type 7"), std::string::npos);  // a stop at the row's price
+    EXPECT_TRUE(v->OnPriceMenuCommand(33090));
+    EXPECT_NE(gate.sent.back().find("B 1 ESZ5 ACC1 CME type 1"), std::string::npos);
+    EXPECT_TRUE(v->PreparePriceMenu(0, 0).empty());  // the heading row has no menu
+}
+
+TEST_F(LadderTest, CancelButtonsAskFirstAndAClickOnOwnOrdersCancelsTheRow) {
+    auto f = Open("ESZ5");
+    f->resize(420, 620);
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    f->OnReply(DepthReply("ESZ5", 4124.75).get());
+    services.answer = false;
+    QTest::mouseClick(FindCtrlAs<QPushButton>(f.get(), 1194), Qt::LeftButton);
+    EXPECT_TRUE(services.cache.empty());  // No: nothing goes
+    EXPECT_EQ(services.asked.size(), 1u);
+    services.confirm = false;
+    QTest::mouseClick(FindCtrlAs<QPushButton>(f.get(), 1194), Qt::LeftButton);
+    EXPECT_EQ(services.cache, (std::vector<std::string>{"cancel ESZ5 60"}));
+    EXPECT_EQ(services.asked.size(), 1u);  // without the setting: at once
+    QTest::mouseClick(FindCtrlAs<QPushButton>(f.get(), 1196), Qt::LeftButton);
+    services.answer = true;
+    QTest::mouseClick(FindCtrlAs<QPushButton>(f.get(), 1196), Qt::LeftButton);
+    EXPECT_EQ(services.cache.back(), "close ESZ5 CME");
+
+    f->OnSubscribedData(OrderUpdate(71, 'B', 5, 4124.0).get(), nullptr);
+    f->OnSubscribedData(OrderUpdate(72, 'B', 2, 4124.0).get(), nullptr);
+    f->OnSlowTick();
+    ClickCell(f->View(), 4124.0, kOwnOrders);
+    ASSERT_EQ(gate.sent.size(), 2u);
+    EXPECT_EQ(gate.sent[0], "X 71 ACC1 []");  // account and record id only
+    EXPECT_EQ(gate.sent[1], "X 72 ACC1 []");
+    ClickCell(f->View(), 4123.0, kOwnOrders);  // a row without orders: nothing
+    EXPECT_EQ(gate.sent.size(), 2u);
+}
+
+TEST_F(LadderTest, WindowsOpenFromTheTemplateAndRestoreTheirSymbol) {
+    dir.write("TvlLast.ini", "[Dome-0]\nWindowPos=100 120 620 700\n[Dome-3]\nWindowPos=10 20 310 420\n"
+                             "Symbol=ESH6\nTreePath=US|CME|E-mini S&P [ES]|Mar, 2026 [ESH6]\n");
+    env.number = 0;
+    auto first = Open("");
+    EXPECT_EQ(first->size(), QSize(520, 580));
+    EXPECT_EQ(first->pos(), QPoint(100, 120));
+    auto second = Open("");
+    EXPECT_EQ(second->size(), QSize(520, 580));  // a second window from the template takes only the size
+    EXPECT_NE(second->pos(), QPoint(100, 120));
+    EXPECT_TRUE(second->Symbol().empty());       // the template holds no symbol of its own
+    env.number = 3;
+    auto third = Open("");
+    EXPECT_EQ(third->Symbol(), "ESH6");
+    EXPECT_EQ(third->View()->ContractBox()->currentText().toStdString(), "US - CME - E-mini S&P [ES] - Mar, 2026 [ESH6]");
+}
+
+TEST_F(LadderTest, DraggingARowsOrdersReplacesEachAtTheDropPrice) {
+    auto f = Open("ESZ5");
+    f->resize(420, 620);
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    services.orders[81] = {'B', 3, 4124.0, 0, 5};
+    services.orders[82] = {'B', 4, 4123.75, 4124.0, 8};  // a stop limit shown at its stop
+    auto limit = OrderUpdate(81, 'B', 3, 4124.0);
+    auto stopLimit = OrderUpdate(82, 'B', 4, 4123.75);
+    stopLimit->StpPrice = 4124.0;
+    stopLimit->PriceType = 8;
+    f->OnSubscribedData(limit.get(), nullptr);
+    f->OnSubscribedData(stopLimit.get(), nullptr);
+    f->OnSlowTick();
+    EXPECT_EQ(Shown(*f, 4124.0, kOwnOrders), "7");
+
+    CDomeView* v = f->View();
+    CGridCtrl* g = v->LadderGrid();
+    QRect from, to;
+    ASSERT_TRUE(g->GetCellRect(v->Ladder().RowOfPrice(412400), v->LadderColumn(kOwnOrders), &from));
+    ASSERT_TRUE(g->GetCellRect(v->Ladder().RowOfPrice(412350), v->LadderColumn(kOwnOrders), &to));
+    QTest::mousePress(g->viewport(), Qt::LeftButton, Qt::NoModifier, from.center());
+    QMouseEvent move(QEvent::MouseMove, QPointF(to.center()), g->viewport()->mapToGlobal(QPointF(to.center())),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g->viewport(), &move);
+    QTest::mouseRelease(g->viewport(), Qt::LeftButton, Qt::NoModifier, to.center());
+    ASSERT_EQ(gate.sent.size(), 2u);
+    EXPECT_EQ(gate.sent[0], "R 81 qty 3 old 3 type 5 lmt 4123.500000 stp 0.000000");
+    EXPECT_EQ(gate.sent[1], "R 82 qty 4 old 4 type 8 lmt 4123.250000 stp 4123.500000");  // the offset stays
+
+    // The change dialog's values for the one limit order: a larger quantity at the same price.
+    f->OnSubscribedData(OrderUpdate(82, 'B', 0, 0).get(), nullptr);
+    f->OnSlowTick();
+    EXPECT_EQ(v->ChangeOrdersAtPrice(v->Ladder().RowOfPrice(412400), {"4124", "", 0, 5}, true), 1);
+    EXPECT_EQ(gate.sent.back(), "R 81 qty 5 old 3 type 5 lmt 4124.000000 stp 0.000000");
+}
+
+TEST_F(LadderTest, TheSectionSetsColumnsBarsAndPresetsAndSavingWritesThemBack) {
+    dir.write("TvlLast.ini", "[Dome-4]\nOeBar=0\nShowHeader=1\nCols=2,1,3,5\nWidths=70,45,45,50\n"
+                             "QtyButtons=10,20,30,40,50,2,60\nLinkGroup=2\nSkinGridLastBack=10 20 30\n");
+    env.number = 4;
+    auto f = Open("ESZ5");
+    CDomeView* v = f->View();
+    EXPECT_FALSE(v->OrderBarShown());
+    EXPECT_EQ(v->LadderGrid()->GetColumnCount(), 4);
+    EXPECT_EQ(v->LadderKindAt(0), kPrice);
+    EXPECT_EQ(v->LadderGrid()->GetColumnWidth(0), 70);
+    EXPECT_EQ(v->CurrentQuantity(), 30);  // the third preset is selected
+    EXPECT_EQ(f->GetLinkGroup(), 2);
+    EXPECT_EQ(v->Colours().lastBack, Rgb(10, 20, 30));
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    f->OnReply(DepthReply("ESZ5", 4124.75).get());
+    // With the bar hidden an order takes the preset quantity.
+    EXPECT_TRUE(v->SendLadderOrder('B', "4124.00", false));
+    EXPECT_EQ(gate.sent.back().substr(0, 8), "B 30 ESZ");
+
+    v->OnLadderColumnMoved(0, 3);
+    f->SaveSettings(4);
+    const std::string ini = dir.read("TvlLast.ini");
+    EXPECT_NE(ini.find("Cols=1,3,5,2"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("QtyButtons=10,20,30,40,50,2,60"), std::string::npos);
+    EXPECT_NE(ini.find("OeBar=0"), std::string::npos);
+    const auto tmpl = ini.find("[Dome-0]");
+    ASSERT_NE(tmpl, std::string::npos);  // the window position goes to the template as well
+    EXPECT_EQ(ini.find("OeBar", tmpl), std::string::npos);  // but only window 1 writes its settings there
+}
+
+TEST_F(LadderTest, ConfirmationCanTurnABuyIntoASell) {
+    COrderMsg o;
+    o.Side = 'B';
+    o.Qty = 2;
+    o.Sym = "ESZ5";
+    o.LmtPrice = 4124.5;
+    o.PriceType = 5;
+    o.Acct = "ACC1";
+    o.Dest = "CME";
+    CDomeConfirmDlg dlg(&o, services);
+    EXPECT_EQ(dlg.LineText().toStdString(), "t2709 2 ESZ5 4124.5 ACC1 CME");
+    dlg.show();
+    QTest::mouseClick(FindCtrlAs<QPushButton>(&dlg, 1268), Qt::LeftButton);
+    EXPECT_EQ(o.Side, 'S');
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_FALSE(tvltest::SaveScreenshot(&dlg, "confirm_dialog").empty());
+}
+
+TEST_F(LadderTest, StoreSettingsChangeClicksConfirmationAndTheOrderCountDisplay) {
+    auto f = Open("ESZ5");
+    f->resize(420, 620);
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    f->OnReply(DepthReply("ESZ5", 4124.75).get());
+    services.entry.domeConfirm = true;
+    services.entry.displayOrders = true;
+    services.entry.defaultQuantity = 9;
+    feed.wire.clear();
+    f->OnSettingsChanged(0x20000, 0);
+    EXPECT_EQ(feed.Count("-Q1 0 -CMEFL1- ESZ5@*"), 1);  // subscribed again
+    EXPECT_EQ(feed.Count("+Q1 0 -CMEFL1- ESZ5@*"), 1);
+    services.confirmAnswer = false;
+    EXPECT_FALSE(f->View()->SendLadderOrder('B', "4124.00", false));
+    EXPECT_EQ(services.confirmations, 1);
+    EXPECT_TRUE(gate.sent.empty());
+    f->OnSubscribedData(OrderUpdate(71, 'B', 3, 4124.0).get(), nullptr);
+    f->OnSubscribedData(OrderUpdate(72, 'B', 4, 4124.0).get(), nullptr);
+    f->OnSlowTick();
+    EXPECT_EQ(Shown(*f, 4124.0, kOwnOrders), "7 (2)");
+}
+
+TEST_F(LadderTest, StreamedQuotesWaitForTheTickAndMoveTheLastTradeRow) {
+    auto f = Open("ESZ5");
+    f->resize(420, 620);
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    f->OnSlowTick();
+    CQuoteMsg q;
+    q.Sym = "ESZ5";
+    q.LastPrice = 4125.25;
+    q.LastSize = 8;
+    q.LastTick = 'U';
+    q.PriceFlags = CQuoteMsg::kLast;
+    f->OnSubscribedData(&q, nullptr);
+    EXPECT_EQ(f->View()->Strip().labels[kStripLast].text, "4125.00");  // handlers only mark
+    f->OnSlowTick();
+    EXPECT_EQ(f->View()->Strip().labels[kStripLast].text, "4125.25");
+    EXPECT_EQ(Shown(*f, 4125.25, kPrice), "4125.25 / 8");
+    EXPECT_EQ(Shown(*f, 4125.0, kPrice), "4125.00");
+}
+
+TEST_F(LadderTest, ChangeDialogRefusesTooSmallAQuantityAndNoChange) {
+    CDomeChangeDlg dlg({"100.5", "", 0, 10}, 6, services);  // 10 with 4 filled
+    dlg.show();
+    auto* qty = FindCtrlAs<QLineEdit>(&dlg, 1154);
+    auto* change = FindCtrlAs<QPushButton>(&dlg, 1002);
+    qty->setText("4");
+    QTest::mouseClick(change, Qt::LeftButton);
+    ASSERT_EQ(services.warnings.size(), 1u);
+    EXPECT_EQ(services.warnings.back(), "t3976");
+    EXPECT_TRUE(dlg.isVisible());
+    qty->setText("10");
+    FindCtrlAs<QComboBox>(&dlg, 1178)->setEditText("100.50");  // the same price
+    QTest::mouseClick(change, Qt::LeftButton);
+    EXPECT_EQ(services.warnings.back(), "t3979");
+    qty->setText("12");
+    QTest::mouseClick(change, Qt::LeftButton);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_TRUE(dlg.IsOnlyQtyIncrease());
+    EXPECT_EQ(dlg.Values().quantity, 12);
+
+    CDomeChangeDlg several({"101", "", 0, 0}, 0, services);
+    EXPECT_FALSE(FindCtrl(&several, 1154)->isEnabled());
+    EXPECT_FALSE(FindCtrl(&several, 1209)->isEnabled());
+    FindCtrlAs<QComboBox>(&several, 1178)->setEditText("");
+    EXPECT_FALSE(FindCtrl(&several, 1221)->isEnabled());  // no price: no price type
+    several.show();
+    EXPECT_FALSE(tvltest::SaveScreenshot(&dlg, "change_dialog").empty());
+}
