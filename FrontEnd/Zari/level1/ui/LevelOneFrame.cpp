@@ -2,6 +2,7 @@
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 
 #include <QCursor>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 
 #include "FrontEnd/Zari/level1/core/L1BorrowStatus.h"
+#include "FrontEnd/Zari/level1/core/L1HotkeySend.h"
 #include "FrontEnd/Zari/level1/core/L1SideWords.h"
 #include "FrontEnd/Zari/level1/ui/L1ColumnChooser.h"
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
@@ -40,6 +42,15 @@ public:
     void CloseWindow() override { m_f.OnFrameCommand(ID_CLOSE_WINDOW); }
     void ClearSymbol() override { m_f.ChangeSymbol(""); }
     void ApplySymbolDefaults() override { m_f.ApplySymbolDefaults(); }
+    unsigned Features() const override { return m_app.Features(); }
+    bool HkRepeatBoxOn() const override { return m_app.HkRepeatBoxOn(); }
+    bool AskRepeat(int count) override { return m_app.AskRepeat(count); }
+    std::string DefaultCurrency(const std::string& d, const CQuoteInfo* q) const override
+    {
+        return m_app.DefaultCurrency(d, q);
+    }
+    // A hotkey order passes the window's checks first, then the application's.
+    bool CheckOrder(COrderMsg& o) override { return m_f.CheckOrder(o) && m_app.CheckOrder(o); }
 
 private:
     CLevelOneFrame& m_f;
@@ -96,9 +107,10 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
     m_pSender = std::make_unique<CL1OrderSender>(*m_pView, *m_pHost, *m_Services.Gate, m_Settings.Defaults);
     if (m_bHasOpener)
         m_pSender->Opener = &m_Opener;
+    m_pHotkeys = std::make_unique<CL1HotkeySender>(*m_pSender, *m_pRules, *m_pView, *m_pHost, *m_Services.Gate);
 
     connect(m_pView, &CLevelOneView::sendPressed, this, [this] { OnSend(); });
-    connect(m_pView, &CLevelOneView::symbolEntered, this, [this](const QString& s) { ChangeSymbol(s.toStdString()); });
+    connect(m_pView, &CLevelOneView::symbolEntered, this, [this](const QString& s) { EnterSymbol(s.toStdString()); });
     connect(m_pView, &CLevelOneView::sideChanged, this, [this](const QString& s) {
         OnSideChanged(s.toStdString(), false);
         m_pView->UpdateSideColors();
@@ -132,6 +144,7 @@ void CLevelOneFrame::StartUp()
 
 CLevelOneFrame::~CLevelOneFrame()
 {
+    m_pHotkeys.reset();
     if (m_bMouseCentred)
         QCursor::setPos(m_SavedCursor);
     if (!m_Row.Symbol.empty() && m_Services.RequestQuote)
@@ -150,6 +163,7 @@ void CLevelOneFrame::ChangeSymbol(const std::string& symbol)
     if (!m_Row.Symbol.empty() && m_Services.RequestQuote)
         m_Services.RequestQuote(m_Row.Symbol, false);
     m_Row.Clear();
+    m_Pending.Clear(); // work waiting for another symbol's reply ends here
     m_Row.Symbol = tvlgui::Trim(symbol);
     m_bSymbolChanged = true;
     m_nPosition = 0;
@@ -183,8 +197,12 @@ void CLevelOneFrame::OnQuoteReply(const CQuoteInfo* item)
         ApplySymbolDefaults();
     UpdateTitle();
     RepaintQuote();
-    if (work != L1Work::None && RunPendingWork)
+    if (work == L1Work::None)
+        return;
+    if (RunPendingWork)
         RunPendingWork(work);
+    else
+        DoPendingWork(work);
 }
 
 void CLevelOneFrame::OnReply(CBaseMsg* msg)
@@ -472,6 +490,7 @@ void CLevelOneFrame::OnLinkedSymbol(void*, CBaseFrame* fromWindow, const std::st
     raise();
     activateWindow();
     m_pReturnTo = fromWindow;
+    m_pReturnWindow = fromWindow;
     if (!symbol.empty())
         ChangeSymbol(symbol);
 }
@@ -493,6 +512,8 @@ void CLevelOneFrame::SaveAndClose(int number)
 bool CLevelOneFrame::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type t = event->type();
+    if ((t == QEvent::KeyPress || t == QEvent::KeyRelease) && PreTranslateKey(static_cast<QKeyEvent*>(event), watched))
+        return true;
     if (t == QEvent::MouseButtonPress || t == QEvent::MouseMove || t == QEvent::MouseButtonRelease) {
         auto* e = static_cast<QMouseEvent*>(event);
         const QPoint global = e->globalPosition().toPoint();
