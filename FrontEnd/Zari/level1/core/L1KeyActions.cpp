@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/level1/core/L1OrderForm.h"
 #include "FrontEnd/Zari/level1/core/L1SideWords.h"
 #include "gui/format/NumberFormat.h"
+#include "gui/format/ResText.h"
 #include "msg/orders/OrderMsg.h"
 #include "utility/convert/OrderCodes.h"
 
@@ -120,4 +121,26 @@ std::string L1FormatWithSymbol(const std::string& text, const std::string& symbo
     if (const auto at = out.find("%s"); at != std::string::npos)
         out.replace(at, 2, symbol);
     return out;
+}
+
+std::string L1KeyText(int id)
+{
+    static const std::pair<int, const char*> kEnglish[] = {
+        {2863, "Cancel all open orders of this series?"}, {2864, "Cancel all open buy orders of this series?"},
+        {2865, "Cancel Orders"}, {2866, "Cancel Buy Orders"}, {2867, "Cancel all open sell orders of this series?"},
+        {2868, "Cancel Sell Orders"}, {2869, "Cancel all open short-sale orders of this series?"},
+        {2870, "Cancel Short Orders"}, {2871, "Cancel all open sell and short-sale orders of this series?"},
+        {2872, "Cancel Sell and Short Orders"}, {2873, "Cancel the most aggressive open orders of this series?"},
+        {2874, "Cancel Aggressive Orders"}, {2875, "Cancel the most aggressive open buy orders of this series?"},
+        {2876, "Cancel Aggressive Buy Orders"}, {2877, "Cancel the most aggressive open sell orders of this series?"},
+        {2878, "Cancel Aggressive Sell Orders"}, {2881, "The quantity must be greater than 0."},
+        {2882, "Please enter a symbol."}, {2883, "Please enter a destination."}, {2884, "Please enter an account."},
+        {2885, "The account is not known."}, {2887, "The time in force is not valid."},
+        {2888, "The side is not valid."}, {2889, "A limit order needs a limit price."},
+        {2890, "A stop order needs a stop price."}, {2891, "The price type is not valid."},
+        {7451, "Cancel the least aggressive orders of %s?"}, {7452, "Cancel Orders"}};
+    for (const auto& [k, english] : kEnglish)
+        if (k == id)
+            return GuiResText(id, english);
+    return GuiResText(id, "");
 }

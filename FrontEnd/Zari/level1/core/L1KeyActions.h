@@ -57,3 +57,7 @@ CL1PriceStep L1BeforePriceStep(const std::string& price, const std::string& side
 
 // A question text with its first "%s" replaced by the symbol (texts without one stay as they are).
 std::string L1FormatWithSymbol(const std::string& text, const std::string& symbol);
+
+// A text of the key actions and hotkey checks from the language library, with its English form
+// when the library has none.
+std::string L1KeyText(int id);

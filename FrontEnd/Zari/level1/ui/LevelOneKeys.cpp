@@ -86,7 +86,9 @@ bool CLevelOneFrame::PreTranslateKey(QKeyEvent* e, QObject*)
     case W::PrevWindow: Keys().ActivateNextWindow(true); return true;
     case W::NextWindow: Keys().ActivateNextWindow(false); return true;
     case W::QuickSide:
-        m_pView->Select(L1Field::Side, GuiResText(out.SideId, ""));
+        m_pView->Select(L1Field::Side, out.SideId == 2709 ? l1::BuyWord()
+                                       : out.SideId == 2710 ? l1::SellWord()
+                                                            : l1::ShortWord());
         m_pView->UpdateSideColors();
         return true;
     case W::QuickKey: {
@@ -286,7 +288,7 @@ void CLevelOneFrame::ConfirmCancelOrders(int actionCode)
 {
     const CL1KeyActionDef a = L1KeyActionFor(actionCode);
     const std::string sym = m_Row.Quote ? m_Quote.Sym : std::string();
-    const std::string q = L1FormatWithSymbol(GuiResText(a.TextId, ""), sym);
+    const std::string q = L1FormatWithSymbol(L1KeyText(a.TextId), sym);
     if (m_Services.KeyOptions.MultiCxlConfirm && !Keys().AskYesNo(q, a.CaptionId))
         return;
     Keys().CancelOrders(sym, a.Code, 'E');
@@ -296,7 +298,7 @@ void CLevelOneFrame::ConfirmCancelMostAggressive(int actionCode)
 {
     const CL1KeyActionDef a = L1KeyActionFor(actionCode);
     const std::string sym = m_Row.Quote ? m_Quote.Sym : std::string();
-    const std::string q = L1FormatWithSymbol(GuiResText(a.TextId, ""), sym);
+    const std::string q = L1FormatWithSymbol(L1KeyText(a.TextId), sym);
     if (m_Services.KeyOptions.MultiCxlConfirm && !Keys().AskYesNo(q, a.CaptionId))
         return;
     Keys().CancelMostAggressive(sym, 'E', a.Code);
@@ -305,7 +307,7 @@ void CLevelOneFrame::ConfirmCancelMostAggressive(int actionCode)
 void CLevelOneFrame::ConfirmCancelLeastAggressive()
 {
     const std::string sym = m_Row.Quote ? m_Quote.Sym : std::string();
-    const std::string q = L1FormatWithSymbol(GuiResText(7451, "Cancel the least aggressive orders of %s?"), sym);
+    const std::string q = L1FormatWithSymbol(L1KeyText(7451), sym);
     if (m_Services.KeyOptions.MultiCxlConfirm && !Keys().AskYesNo(q, 7452))
         return;
     Keys().CancelLeastAggressive(sym, 'E');
@@ -392,7 +394,7 @@ bool CLevelOneFrame::OnDropText(const QMimeData* data)
 bool CLevelOneFrame::CheckOrder(COrderMsg& order)
 {
     if (const int id = L1HotkeyOrderCheck(order, *m_Services.App))
-        return ReportOrderError(GuiResText(id, ""), &order);
+        return ReportOrderError(L1KeyText(id), &order);
     return true;
 }
 
