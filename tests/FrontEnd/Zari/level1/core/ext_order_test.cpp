@@ -1,6 +1,7 @@
 // The extended form's checks and orders without a widget: the checks in order with their focus,
 // the default price by last price, the built fields, stop prices, trailing and list sends.
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/level1/core/L1ExtEnabling.h"
 #include "FrontEnd/Zari/level1/core/L1ExtOrder.h"
 #include "FrontEnd/Zari/level1/core/L1OrderSend.h"
 #include "tests/FrontEnd/Zari/level1/core/L1Fakes.h"
@@ -218,6 +219,77 @@ TEST_F(ExtSendFixture, RefusedFieldSendsNothingAndFocuses)
     EXPECT_EQ(form.extFocus, std::vector<L1ExtField>{L1ExtField::StopLimit});
     ASSERT_EQ(host.warnings.size(), 1u);
     EXPECT_EQ(host.warnings[0].second, 2862);
+}
+
+} // namespace
+
+namespace {
+
+TEST(L1ExtEnabling, RecomputedFromTheValues)
+{
+    CL1ExtDefaults d{"DAY", "USD", "", false};
+    auto base = [] {
+        CL1ExtValues v = Good();
+        v.StopType = "";
+        v.Currency = "USD";
+        return v;
+    };
+    CL1ExtValues v = base();
+    CL1ExtEnabling e = L1ExtEnablingFor(v, d);
+    EXPECT_TRUE(e.StopType);
+    EXPECT_FALSE(e.StopLimit);
+    EXPECT_TRUE(e.StandardLayout);
+    EXPECT_FALSE(e.GoodTilDate);
+
+    v.Dest = "SWIPE";
+    v.StopType = "STP LMT";
+    v.StopLimit = "1";
+    L1ExtOnDestChosen(v);
+    EXPECT_EQ(v.StopType, "");
+    EXPECT_EQ(v.StopLimit, "");
+    e = L1ExtEnablingFor(v, d);
+    EXPECT_FALSE(e.StopType);
+    EXPECT_EQ(e.StopLimitLabel, 2897);
+
+    v = base();
+    v.StopType = "T-STP";
+    e = L1ExtEnablingFor(v, d);
+    EXPECT_TRUE(e.StopLimit);
+    EXPECT_EQ(e.StopLimitLabel, 2909);
+    EXPECT_EQ(e.TrailLabel, 2910);
+    v.StopLimit = "5";
+    v.StopType = "STP";
+    L1ExtOnStopTypeChosen(v);
+    EXPECT_EQ(v.StopLimit, "") << "a type without a second price empties it";
+
+    // What keeps the order from going back to the plain form.
+    const std::pair<const char*, std::function<void(CL1ExtValues&)>> blockers[] = {
+        {"side SELL+", [](CL1ExtValues& x) { x.Side = "SELL+"; }},
+        {"other TIF", [](CL1ExtValues& x) { x.Tif = "IOC"; }},
+        {"other currency", [](CL1ExtValues& x) { x.Currency = "EUR"; }},
+        {"other broker", [](CL1ExtValues& x) { x.ExecBroker = "GSCO"; }},
+        {"stop type", [](CL1ExtValues& x) { x.StopType = "STP"; }},
+        {"second price", [](CL1ExtValues& x) { x.StopLimit = "1"; }},
+        {"box 1005", [](CL1ExtValues& x) { x.Box1005 = true; }},
+        {"AON unlike the preset", [](CL1ExtValues& x) { x.Box1140 = true; }},
+    };
+    for (const auto& [name, change] : blockers) {
+        SCOPED_TRACE(name);
+        CL1ExtValues x = base();
+        change(x);
+        EXPECT_FALSE(L1ExtEnablingFor(x, d).StandardLayout);
+    }
+    CL1ExtValues none = base();
+    none.StopType = "NONE";
+    EXPECT_TRUE(L1ExtEnablingFor(none, d).StandardLayout);
+
+    v = base();
+    v.Tif = "GTD";
+    EXPECT_TRUE(L1ExtEnablingFor(v, d).GoodTilDate);
+    v.Price = "Mkt";
+    v.StopType = "STP";
+    L1ExtOnPriceChosen(v);
+    EXPECT_EQ(v.StopType, "");
 }
 
 } // namespace
