@@ -19,6 +19,8 @@
 #include "FrontEnd/Zari/shell/frames/QuickKeys.h"
 
 #include <QPointer>
+#include <map>
+#include <vector>
 
 class CHotKeyRow;
 class CHotKeyTable;
@@ -28,6 +30,8 @@ class QMenu;
 class QMimeData;
 class QTimer;
 class CLevelOneView;
+class CLevelOneViewEx;
+class IL1OrderForm;
 class CL1QuoteBar;
 class CL1StatusBar;
 
@@ -44,6 +48,9 @@ struct CL1FrameServices {
     std::string SettingsFile;            // the window settings file; empty: no settings read or written
     CL1OrderOptions GlobalDefaults;      // [OES-General] and [OES-Misc] values
     bool AcctInTitle = false, SymOnLeft = false;
+    // Sends a station-list request (type 30) for the account on the order connection; false
+    // without that connection. Null: no request. The reply comes to OnStationListReply.
+    std::function<bool(const std::string& acct)> RequestStationList;
     // The keys: the application's hotkey table (null: no hotkeys), the key switches, and the
     // application's side of the key actions (null: a host that does nothing and answers No).
     const CHotKeyTable* HotKeys = nullptr;
@@ -140,6 +147,19 @@ public:
     // The window a linked symbol came from (key action 30 returns there).
     void SetReturnWindow(void* window) { m_pReturnWindow = window; }
 
+    // Commands 32789 and 32785: the extended form or the plain one, carrying the shared fields.
+    void SwitchView(bool extended);
+    bool IsExtended() const { return m_bExtended; }
+    CLevelOneViewEx* ViewEx() const { return m_pViewEx; }
+    // The form shown now, and its control of a shared field.
+    IL1OrderForm& Form() const;
+    QWidget* FieldControl(L1Field field) const;
+    // The station list of an account as the reply (type 31) gave it; fills the extended form's
+    // combo when that account is still the one shown.
+    void OnStationListReply(const std::string& acct, const std::vector<std::string>& stations);
+    // A station configuration (type 60): box 1004 and the currency combo follow its bits.
+    void OnStationConfig();
+
     CLevelOneView* View() const { return m_pView; }
     CL1QuoteBar* QuoteBar() const { return m_pQuoteBar; }
     CL1StatusBar* StatusBarL1() const { return m_pStatus; }
@@ -197,6 +217,14 @@ private:
     void StepPrice(int step);
     void StepDest(int step);
 
+    void OnStationListWanted(const std::string& acct);
+    void MakeViewEx();
+
+    CLevelOneViewEx* m_pViewEx = nullptr;
+    bool m_bExtended = false;
+    std::unique_ptr<CL1OrderSender> m_pExtSender;
+    std::unique_ptr<CL1HotkeySender> m_pExtHotkeys;
+    std::map<std::string, std::vector<std::string>> m_StationLists;
     bool m_bQuickOe = false;
     QPointer<QWidget> m_pAfterSymbol;
     void* m_pReturnWindow = nullptr;

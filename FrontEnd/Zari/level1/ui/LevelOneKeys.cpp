@@ -41,16 +41,16 @@ L1Focus CLevelOneFrame::FocusKind() const
     if (!f)
         return L1Focus::Other;
     auto in = [f](QWidget* w) { return w && (f == w || w->isAncestorOf(f)); };
-    if (in(m_pView->GetControl(L1Field::Symbol)))
+    if (in(FieldControl(L1Field::Symbol)))
         return L1Focus::Symbol;
-    if (in(m_pView->GetControl(L1Field::Qty)))
+    if (in(FieldControl(L1Field::Qty)))
         return L1Focus::Qty;
-    if (in(m_pView->GetControl(L1Field::Price)))
+    if (in(FieldControl(L1Field::Price)))
         return L1Focus::Price;
     return L1Focus::Other;
 }
 
-std::string CLevelOneFrame::SymbolFieldText() const { return tvlgui::Trim(m_pView->Text(L1Field::Symbol)); }
+std::string CLevelOneFrame::SymbolFieldText() const { return tvlgui::Trim(Form().Text(L1Field::Symbol)); }
 
 bool CLevelOneFrame::PreTranslateKey(QKeyEvent* e, QObject*)
 {
@@ -77,7 +77,7 @@ bool CLevelOneFrame::PreTranslateKey(QKeyEvent* e, QObject*)
         in.Letter = static_cast<char>(e->text().at(0).toLatin1());
         out = L1KeyFor(in, o, m_Services.HotKeys);
     }
-    auto* qty = qobject_cast<QLineEdit*>(m_pView->GetControl(L1Field::Qty));
+    auto* qty = qobject_cast<QLineEdit*>(FieldControl(L1Field::Qty));
     using W = CL1KeyOutcome;
     switch (out.Action) {
     case W::None: return false;
@@ -86,17 +86,17 @@ bool CLevelOneFrame::PreTranslateKey(QKeyEvent* e, QObject*)
     case W::PrevWindow: Keys().ActivateNextWindow(true); return true;
     case W::NextWindow: Keys().ActivateNextWindow(false); return true;
     case W::QuickSide:
-        m_pView->Select(L1Field::Side, out.SideId == 2709 ? l1::BuyWord()
+        Form().Select(L1Field::Side, out.SideId == 2709 ? l1::BuyWord()
                                        : out.SideId == 2710 ? l1::SellWord()
                                                             : l1::ShortWord());
-        m_pView->UpdateSideColors();
+        Form().UpdateSideColors();
         return true;
     case W::QuickKey: {
         tvl::frames::QuickKeyContext ctx;
         ctx.Key = e;
         ctx.Quantity = qty;
         ctx.Window = this;
-        ctx.ShortcutCombo = qobject_cast<QComboBox*>(m_pView->GetControl(L1Field::Dest));
+        ctx.ShortcutCombo = qobject_cast<QComboBox*>(FieldControl(L1Field::Dest));
         ctx.Position = m_nPosition;
         m_QuickKeys.m_Settings.TransmitKey = o.TransmitKey;
         m_QuickKeys.m_Settings.EnterXmit = o.EnterXmit;
@@ -127,7 +127,7 @@ bool CLevelOneFrame::PreTranslateKey(QKeyEvent* e, QObject*)
         return true; // the form's own Enter would load the symbol again
     case W::AlphaSymbol: {
         m_pAfterSymbol = m_pView->GetControl(in.Focus == L1Focus::Qty ? L1Field::Qty : L1Field::Price);
-        QWidget* symbol = m_pView->GetControl(L1Field::Symbol);
+        QWidget* symbol = FieldControl(L1Field::Symbol);
         symbol->setFocus(Qt::OtherFocusReason);
         if (QLineEdit* edit = EditOf(symbol)) {
             edit->setText(QString::fromStdString(out.Text));
@@ -141,6 +141,10 @@ bool CLevelOneFrame::PreTranslateKey(QKeyEvent* e, QObject*)
 
 bool CLevelOneFrame::OnCommand(unsigned id)
 {
+    if (id == 32789 || id == 32785) {
+        SwitchView(id == 32789);
+        return true;
+    }
     if (id == 18)
         OnOrderAttributes();
     else if (m_Services.HotKeys && m_Services.HotKeys->InCommandRange1(id))
@@ -181,7 +185,7 @@ void CLevelOneFrame::RunHotkey(unsigned id, bool modified)
     }
     const std::string sym = tvlgui::Trim(row->Symbol);
     if (sym != GuiResText(6101, "Current") && sym != SymbolFieldText()) {
-        m_pView->SetText(L1Field::Symbol, sym);
+        Form().SetText(L1Field::Symbol, sym);
         ChangeSymbol(sym);
         if (!sym.empty()) {
             (modified ? m_Pending.HotkeySend : m_Pending.HotkeyLoad) = true;
@@ -200,13 +204,15 @@ void CLevelOneFrame::DoPendingWork(L1Work work)
     CHotKeyRow* row = m_Services.HotKeys ? m_Services.HotKeys->FindByCommand(m_Pending.CommandId) : nullptr;
     if (!row || (work != L1Work::HotkeyLoad && work != L1Work::HotkeySend))
         return;
-    m_pSender->Quote = m_Row.Quote;
-    m_pHotkeys->Position = m_nPosition;
+    CL1OrderSender& sender = m_bExtended ? *m_pExtSender : *m_pSender;
+    CL1HotkeySender& hotkeys = m_bExtended ? *m_pExtHotkeys : *m_pHotkeys;
+    sender.Quote = m_Row.Quote;
+    hotkeys.Position = m_nPosition;
     CHotKeyRow copy = *row; // the sends adjust their row; the table keeps the trader's
     if (work == L1Work::HotkeyLoad)
-        m_pHotkeys->ApplyHotkey(copy);
+        hotkeys.ApplyHotkey(copy);
     else
-        m_pHotkeys->SendHotkeyOrder(copy);
+        hotkeys.SendHotkeyOrder(copy);
 }
 
 void CLevelOneFrame::DoKeyAction()
@@ -221,7 +227,7 @@ void CLevelOneFrame::DoKeyAction()
         if (m_Row.Quote)
             Keys().ConfirmAndCancelOrder(m_Quote.Sym, 'E', m_Services.KeyOptions.CxlSeqLifo);
         break;
-    case L1KeyAct::FocusQty: m_pView->Focus(L1Field::Qty); break;
+    case L1KeyAct::FocusQty: Form().Focus(L1Field::Qty); break;
     case L1KeyAct::OrderAttributes: OnOrderAttributes(); break;
     case L1KeyAct::CancelOrders: ConfirmCancelOrders(row->Action); break;
     case L1KeyAct::CancelMostAggr: ConfirmCancelMostAggressive(row->Action); break;
@@ -250,24 +256,24 @@ void CLevelOneFrame::DoKeyAction()
 void CLevelOneFrame::StepQty(int step)
 {
     const int unit = std::max(1, m_Settings.Defaults.QtyToOpen);
-    const int qty = std::atoi(m_pView->Text(L1Field::Qty).c_str());
-    m_pView->SetText(L1Field::Qty, std::to_string(std::max(0, qty + step * unit)));
+    const int qty = std::atoi(Form().Text(L1Field::Qty).c_str());
+    Form().SetText(L1Field::Qty, std::to_string(std::max(0, qty + step * unit)));
 }
 
 void CLevelOneFrame::StepPrice(int step)
 {
     if (!BeforePriceStep())
         return;
-    const std::string text = tvlgui::Trim(m_pView->Text(L1Field::Price));
+    const std::string text = tvlgui::Trim(Form().Text(L1Field::Price));
     if (!IsValidPrice(text, false))
         return;
     const double next = std::max(0.0, StringToDouble(text) + step * 0.01);
-    m_pView->SetText(L1Field::Price, QuoteToString(next, false, m_Format.PriceDecimals, 0, false, false));
+    Form().SetText(L1Field::Price, QuoteToString(next, false, m_Format.PriceDecimals, 0, false, false));
 }
 
 void CLevelOneFrame::StepDest(int step)
 {
-    auto* combo = qobject_cast<QComboBox*>(m_pView->GetControl(L1Field::Dest));
+    auto* combo = qobject_cast<QComboBox*>(FieldControl(L1Field::Dest));
     if (!combo || combo->count() == 0)
         return;
     if (m_Services.KeyOptions.DestCycling) {
@@ -318,7 +324,7 @@ void CLevelOneFrame::Transmit()
     const std::string text = SymbolFieldText();
     if (text.empty()) {
         m_Services.App->Warn(GuiResText(2664, "Please enter a symbol."), 2862);
-        m_pView->Focus(L1Field::Symbol);
+        Form().Focus(L1Field::Symbol);
         return;
     }
     if (m_Row.Quote && text == m_Row.Symbol) {
@@ -338,31 +344,31 @@ void CLevelOneFrame::SendAfterQuote()
 
 bool CLevelOneFrame::BeforePriceStep()
 {
-    const CL1PriceStep r = L1BeforePriceStep(m_pView->Text(L1Field::Price), m_pView->Text(L1Field::Side),
+    const CL1PriceStep r = L1BeforePriceStep(Form().Text(L1Field::Price), Form().Text(L1Field::Side),
                                              m_Settings.Defaults.PriceDef, [this](bool buy) {
                                                  const std::string side = buy ? l1::BuyWord() : l1::SellWord();
                                                  return m_pRules->DefaultPrice(side, m_Row.Quote, nullptr).Text;
                                              });
     if (r.Replace)
-        m_pView->SetText(L1Field::Price, r.Text);
+        Form().SetText(L1Field::Price, r.Text);
     return r.Step;
 }
 
 void CLevelOneFrame::ToggleQuickOe()
 {
     m_bQuickOe = !m_bQuickOe;
-    m_pView->UpdateSideColors();
+    Form().UpdateSideColors();
     if (!m_bQuickOe) {
-        m_pView->Focus(L1Field::Symbol);
+        Form().Focus(L1Field::Symbol);
         return;
     }
-    m_pView->Focus(L1Field::Price);
+    Form().Focus(L1Field::Price);
     EnterSymbol("");
 }
 
 void CLevelOneFrame::EnterSymbol(const std::string& textIn)
 {
-    const std::string text = tvlgui::Trim(textIn.empty() ? m_pView->Text(L1Field::Symbol) : textIn);
+    const std::string text = tvlgui::Trim(textIn.empty() ? Form().Text(L1Field::Symbol) : textIn);
     if (text != m_Row.Symbol)
         ChangeSymbol(text);
 }
@@ -378,14 +384,14 @@ bool CLevelOneFrame::OnDropText(const QMimeData* data)
         sym = info.m_lstFirst.front();
     if (sym.empty())
         return true;
-    m_pView->SetText(L1Field::Symbol, sym);
+    Form().SetText(L1Field::Symbol, sym);
     if (m_Services.KeyOptions.AutoEnable && !m_bQuickOe)
         ToggleQuickOe();
     else
         ChangeSymbol(sym);
     raise();
     activateWindow();
-    m_pView->Focus(L1Field::Side);
+    Form().Focus(L1Field::Side);
     Keys().FireLinkedSymbolEvent(GetLinkGroup(), info.m_lstFirst.empty() ? std::string() : info.m_lstFirst.front(),
                                  info.m_lstThird.empty() ? std::string() : info.m_lstThird.front());
     return true;
@@ -413,9 +419,9 @@ void CLevelOneFrame::OnOrderAttributes()
 {
     const CL1KeyOptions& o = m_Services.KeyOptions;
     CL1AttribRequest rq;
-    rq.Dest = m_pView->Text(L1Field::Dest);
-    rq.Qty = m_pView->Text(L1Field::Qty);
-    rq.Price = m_pView->Text(L1Field::Price);
+    rq.Dest = Form().Text(L1Field::Dest);
+    rq.Qty = Form().Text(L1Field::Qty);
+    rq.Price = Form().Text(L1Field::Price);
     rq.TrailingOffered = (m_Services.App->Features() & 0x10000) != 0;
     if (rq.TrailingOffered) {
         rq.AutoTstp = o.AutoTstp;
