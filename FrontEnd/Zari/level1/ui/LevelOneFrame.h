@@ -25,6 +25,7 @@
 class CHotKeyRow;
 class CHotKeyTable;
 class CL1HotkeySender;
+class QDialog;
 class QKeyEvent;
 class QMenu;
 class QMimeData;
@@ -51,6 +52,13 @@ struct CL1FrameServices {
     // Sends a station-list request (type 30) for the account on the order connection; false
     // without that connection. Null: no request. The reply comes to OnStationListReply.
     std::function<bool(const std::string& acct)> RequestStationList;
+    // The order settings dialog (command 32920): the station's market code and second stop-type
+    // switch with Features bit 8, the names its account and destination lists offer, and the
+    // modal run (null: the dialog's own exec).
+    char MarketCode = 0;
+    bool ServerStopType = false;
+    std::function<std::vector<std::string>()> AccountNames, DestinationNames;
+    std::function<int(QDialog*)> RunModal;
     // The keys: the application's hotkey table (null: no hotkeys), the key switches, and the
     // application's side of the key actions (null: a host that does nothing and answers No).
     const CHotKeyTable* HotKeys = nullptr;
@@ -159,6 +167,9 @@ public:
     void OnStationListReply(const std::string& acct, const std::vector<std::string>& stations);
     // A station configuration (type 60): box 1004 and the currency combo follow its bits.
     void OnStationConfig();
+    // Command 32920: the window's order defaults in their dialog; OK stores them in the window's
+    // section and the template.
+    void OnOeSettings();
 
     CLevelOneView* View() const { return m_pView; }
     CL1QuoteBar* QuoteBar() const { return m_pQuoteBar; }

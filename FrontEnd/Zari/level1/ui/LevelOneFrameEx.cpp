@@ -9,6 +9,7 @@
 #include "FrontEnd/Zari/level1/ui/LevelOneFrameHost.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
+#include "FrontEnd/Zari/level1/ui/OeSettingsDlg.h"
 #include "gui/format/NumberFormat.h"
 #include "utility/convert/OrderCodes.h"
 
@@ -120,4 +121,22 @@ void CLevelOneFrame::OnStationConfig()
 {
     if (m_pViewEx)
         m_pViewEx->ApplyEntitlements(m_Services.App->Features(), m_Services.App->Features2());
+}
+
+void CLevelOneFrame::OnOeSettings()
+{
+    CL1OeSettingsModel model;
+    model.SetStopEntries(m_Services.MarketCode, m_Services.ServerStopType && (m_Services.App->Features() & 0x100));
+    model.LoadFrom(m_Settings.Defaults, m_Settings.UpdatePrice);
+    COeSettingsDlg dlg(model, m_Services.GlobalDefaults,
+                       m_Services.AccountNames ? m_Services.AccountNames() : std::vector<std::string>{},
+                       m_Services.DestinationNames ? m_Services.DestinationNames() : std::vector<std::string>{}, this);
+    const int result = m_Services.RunModal ? m_Services.RunModal(&dlg) : dlg.exec();
+    if (result != QDialog::Accepted)
+        return;
+    model.StoreTo(m_Settings.Defaults, m_Settings.UpdatePrice);
+    if (m_Services.SettingsFile.empty())
+        return;
+    WriteL1Settings(m_Settings, m_Services.SettingsFile.c_str(), false, false);
+    WriteL1Settings(m_Settings, m_Services.SettingsFile.c_str(), true, false);
 }

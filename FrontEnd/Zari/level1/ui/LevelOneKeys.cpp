@@ -145,6 +145,10 @@ bool CLevelOneFrame::OnCommand(unsigned id)
         SwitchView(id == 32789);
         return true;
     }
+    if (id == 32920) {
+        OnOeSettings();
+        return true;
+    }
     if (id == 18)
         OnOrderAttributes();
     else if (m_Services.HotKeys && m_Services.HotKeys->InCommandRange1(id))
