@@ -104,3 +104,42 @@ void BuildL1ExtOrder(const CL1ExtValues& v, COrderMsg& o, const CQuoteInfo* quot
         o.GoodTilDate = date;
     }
 }
+
+std::string L1StopTypeText(int code)
+{
+    switch (code) {
+    case 1: return GuiResText(2823, "STP");
+    case 2: return GuiResText(2824, "S-STP");
+    case 3: return GuiResText(2712, "STP LMT");
+    case 4: return GuiResText(2713, "S-STP LMT");
+    case 5: return GuiResText(2714, "T-STP");
+    case 10: return GuiResText(3064, "CLO");
+    default: return {};
+    }
+}
+
+char L1PegExecInstChar(int code)
+{
+    switch (code) {
+    case 6: return 'R';
+    case 7: return 'P';
+    case 8: return 'M';
+    case 9: return 'T';
+    default: return 0;
+    }
+}
+
+double L1PriceBaseValue(const std::string& baseIn, double offset, const CQuoteInfo* q)
+{
+    const std::string base = tvlgui::Trim(baseIn);
+    double value = 0.0;
+    if (base.empty() || base[0] != '(')
+        value = StringToDouble(base);
+    else if (q && base.rfind("(Bid)", 0) == 0)
+        value = q->BidPrice;
+    else if (q && base.rfind("(Ask)", 0) == 0)
+        value = q->AskPrice;
+    else if (q && base.rfind("(Last)", 0) == 0)
+        value = q->LastPrice;
+    return value + offset;
+}

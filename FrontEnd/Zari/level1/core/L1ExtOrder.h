@@ -56,3 +56,10 @@ std::string L1BuildExecInst(bool e, bool f, bool g);
 // replace and desk fields are the send's.
 void BuildL1ExtOrder(const CL1ExtValues& v, COrderMsg& o, const CQuoteInfo* quote, const IL1SendHost& host,
                      unsigned features);
+
+// Hotkey rows in the extended form: the stop type text of a row's stop code (1 STP, 2 S-STP,
+// 3 STP LMT, 4 S-STP LMT, 5 T-STP, 10 CLO; empty for others), the ExecInst letter of the peg
+// codes (6 R, 7 P, 8 M, 9 T), and the value of a price base with its offset against the quote.
+std::string L1StopTypeText(int code);
+char L1PegExecInstChar(int code);
+double L1PriceBaseValue(const std::string& base, double offset, const CQuoteInfo* quote);

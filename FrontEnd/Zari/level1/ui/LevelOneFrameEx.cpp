@@ -33,6 +33,7 @@ void CLevelOneFrame::MakeViewEx()
     if (m_bHasOpener)
         m_pExtSender->Opener = &m_Opener;
     m_pExtHotkeys = std::make_unique<CL1HotkeySender>(*m_pExtSender, *m_pRules, *ex, *m_pHost, *m_Services.Gate);
+    m_pExtHotkeys->Extended = ex;
     ex->DefaultsOf = [this](const CL1ExtValues& v) {
         CL1ExtDefaults d;
         const std::string dest = tvlgui::Trim(v.Dest);

@@ -12,6 +12,7 @@
 #include "FrontEnd/Zari/level1/core/L1KeyActions.h"
 #include "FrontEnd/Zari/level1/core/L1SideWords.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "gui/format/NumberFormat.h"
 #include "gui/format/ResText.h"
@@ -212,11 +213,28 @@ void CLevelOneFrame::DoPendingWork(L1Work work)
     CL1HotkeySender& hotkeys = m_bExtended ? *m_pExtHotkeys : *m_pHotkeys;
     sender.Quote = m_Row.Quote;
     hotkeys.Position = m_nPosition;
+    hotkeys.AutoTstp = m_Services.KeyOptions.AutoTstp;
+    hotkeys.TrailAmt = m_Services.KeyOptions.TrailAmt;
+    hotkeys.TrailInc = m_Services.KeyOptions.TrailInc;
     CHotKeyRow copy = *row; // the sends adjust their row; the table keeps the trader's
-    if (work == L1Work::HotkeyLoad)
-        hotkeys.ApplyHotkey(copy);
-    else
+    if (work == L1Work::HotkeySend) {
         hotkeys.SendHotkeyOrder(copy);
+        return;
+    }
+    const bool filled = hotkeys.ApplyHotkey(copy);
+    if (m_bExtended) {
+        // The shared fill stops at the stop types it cannot show: the price is set here.
+        if (copy.LimitBase != GuiResText(6101, "Current")) {
+            int type = 0;
+            Form().SetText(L1Field::Price, hotkeys.HotkeyPriceText(copy, Form().Text(L1Field::Price),
+                                                                   l1::IsBuySide(Form().Text(L1Field::Side)), type));
+        }
+        m_pViewEx->ApplyHotkeyRow(copy, (m_Services.App->Features2() & 0x8000) != 0);
+    } else if (!filled) {
+        // The row needs the extended form: switch, then load it there.
+        SwitchView(true);
+        DoPendingWork(L1Work::HotkeyLoad);
+    }
 }
 
 void CLevelOneFrame::DoKeyAction()

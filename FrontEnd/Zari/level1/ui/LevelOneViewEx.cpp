@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "FrontEnd/Zari/level1/core/L1SideWords.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "gui/format/NumberFormat.h"
 #include "gui/format/ResText.h"
 
@@ -374,4 +375,26 @@ void CLevelOneViewEx::Recompute()
         m_pDate->setDate(QDate::currentDate());
     m_pDate->setEnabled(m_Enabling.GoodTilDate);
     m_pStandard->setEnabled(m_Enabling.StandardLayout);
+}
+
+void CLevelOneViewEx::ApplyHotkeyRow(const CHotKeyRow& row, bool currencyAllowed)
+{
+    const std::string current = GuiResText(6101, "Current"), deflt = GuiResText(2600, "Default");
+    const CL1ExtDefaults d = DefaultsOf ? DefaultsOf(Values()) : CL1ExtDefaults{};
+    m_pStopType->setCurrentIndex(0);
+    if (row.LimitBase.find("(Current)") == std::string::npos || row.LimitBase == current)
+        m_pStopType->setCurrentIndex(std::max(0, m_pStopType->findText(Q(L1StopTypeText(row.OrderType)))));
+    if ((row.OrderType >= 3 && row.OrderType <= 5) && row.StopBase != current)
+        m_pStopLimit->setText(Q(PriceAndIncToStr(row.StopBase, row.StopOffset)));
+    else if (!L1TakesSecondPrice(m_pStopType->currentText().toStdString()))
+        m_pStopLimit->clear();
+    if (row.Tif != current)
+        SetTif(row.Tif == deflt || row.Tif.empty() ? d.Tif : row.Tif);
+    const std::string currency = currencyAllowed ? row.Currency : deflt;
+    if (currency != current)
+        m_pCurrency->setCurrentIndex(
+            std::max(0, m_pCurrency->findText(Q(currency == deflt ? d.Currency : currency))));
+    if (row.Strategy != current)
+        m_pBroker->setText(Q(row.Strategy));
+    Recompute();
 }

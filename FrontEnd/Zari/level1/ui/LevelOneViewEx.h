@@ -9,6 +9,7 @@
 #include "FrontEnd/Zari/level1/core/L1ExtEnabling.h"
 #include "FrontEnd/Zari/level1/core/L1OrderForm.h"
 
+class CHotKeyRow;
 class QCheckBox;
 class QDateEdit;
 class QLabel;
@@ -54,6 +55,9 @@ public:
     // Box 1004 and the currency combo follow the station's bits (at start and on a station
     // configuration): Features bit 30, Features2 bit 15.
     void ApplyEntitlements(unsigned features, unsigned features2);
+    // A load hotkey's extended values after the shared fields are filled: stop type and second
+    // price, TIF, currency and executing broker, each unless the row takes the current value.
+    void ApplyHotkeyRow(const CHotKeyRow& row, bool currencyAllowed);
     // Recomputes the enabling from the values (after every change).
     void Recompute();
     const CL1ExtEnabling& Enabling() const { return m_Enabling; }

@@ -293,3 +293,68 @@ TEST(L1ExtEnabling, RecomputedFromTheValues)
 }
 
 } // namespace
+
+#include "FrontEnd/Zari/level1/core/L1HotkeySend.h"
+
+namespace {
+
+// Hotkey orders from the extended form: stop types with their second price, peg letters, and
+// the current TIF and broker taken from its fields.
+TEST(L1ExtHotkey, StopTypesPegsAndCurrentFields)
+{
+    FakeExtForm form;
+    form.text = {{L1Field::Symbol, "IBM"}, {L1Field::Side, "BUY"}, {L1Field::Qty, "100"},
+                 {L1Field::Price, "125.5"}, {L1Field::Acct, "ACC1"}, {L1Field::Dest, "NSDQ"}};
+    form.v.Tif = "IOC";
+    form.v.ExecBroker = "GSCO";
+    form.v.StopLimit = "(Bid) + .10";
+    StopHost host;
+    l1test::FakeGate gate;
+    l1test::FakeContext ctx;
+    CL1OrderOptions opt;
+    opt.AfterAction = 2;
+    CL1OrderSender sender{form, host, gate, opt};
+    CL1OrderRules rules{opt, ctx};
+    CL1HotkeySender hk{sender, rules, form, host, gate};
+    hk.Extended = &form;
+    CQuoteInfo q;
+    q.BidPrice = 125.0;
+    sender.Quote = &q;
+
+    struct Case {
+        int code;
+        std::string stopBase;
+        const char* stopType;
+        double second;
+        const char* execInst;
+    } cases[] = {
+        {3, "126", "STP LMT", 126.0, ""},
+        {5, "Current", "T-STP", 125.10, ""}, // the form's second price against the quote
+        {7, "", "", 0.0, "P"},
+        {1, "", "STP", 0.0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        CHotKeyRow row;
+        row.Action = 1;
+        row.Quantity = 100;
+        row.LimitBase = "125.5";
+        row.OrderType = c.code;
+        row.StopBase = c.stopBase;
+        row.Destination = "NSDQ";
+        row.Account = "ACC1";
+        row.Tif = "Current";
+        row.Strategy = "Current";
+        row.RepeatCount = 1;
+        gate.sent.clear();
+        host.lastStopType.clear();
+        ASSERT_EQ(hk.SendHotkeyOrderTo(row, ""), 1);
+        EXPECT_EQ(host.lastStopType, c.stopType);
+        EXPECT_EQ(gate.sent[0].ExecBroker, "GSCO") << "Current takes the form's broker";
+        EXPECT_EQ(gate.sent[0].Tif, 'I') << "Current takes the form's TIF";
+        EXPECT_NEAR(gate.sent[0].StpPrice, c.second, 1e-9);
+        EXPECT_EQ(gate.sent[0].ExecInst, c.execInst);
+    }
+}
+
+} // namespace

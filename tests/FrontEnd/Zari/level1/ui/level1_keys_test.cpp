@@ -3,6 +3,7 @@
 // cancel actions, the checks of hotkey orders and drops.
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "gui/payload/DragAndDropInfo.h"
 #include "platform/ui/VirtualKeys.h"
@@ -355,6 +356,32 @@ TEST_F(KeysFixture, ModifiedHotkeyWorksAgainAfterAnotherSymbolEndsItsWait)
     QTest::keyClick(qty, Qt::Key_F3, Qt::ControlModifier);
     ASSERT_EQ(gate.sent.size(), 1u);
     EXPECT_EQ(gate.sent[0].Sym, "AAPL");
+}
+
+// A load hotkey with a stop type the plain form cannot show switches to the extended form and
+// fills it there; the send hotkey sends the stop order from it.
+TEST_F(KeysFixture, StopHotkeysUseTheExtendedForm)
+{
+    CHotKeyRow stop = OrderRow(Qt::Key_F6, 2, "Current");
+    stop.OrderType = 3; // STP LMT
+    stop.StopBase = "125.10";
+    stop.Tif = "IOC";
+    Make({stop});
+    Load("IBM");
+    QTest::keyClick(Focused(L1Field::Qty), Qt::Key_F6);
+    ASSERT_TRUE(frame->IsExtended());
+    const CL1ExtValues v = frame->ViewEx()->Values();
+    EXPECT_EQ(v.StopType, "STP LMT");
+    EXPECT_EQ(v.StopLimit, "125.10");
+    EXPECT_EQ(v.Tif, "IOC");
+    EXPECT_EQ(v.Side, "SELL");
+    EXPECT_EQ(v.Price, "125.25");
+    EXPECT_TRUE(gate.sent.empty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ControlModifier);
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0].Side, 'S');
+    EXPECT_DOUBLE_EQ(gate.sent[0].StpPrice, 0.0) << "the fake pre-send step sets no stop price";
+    tvltest::SaveScreenshot(frame.get(), "level1_extended_from_hotkey");
 }
 
 TEST_F(KeysFixture, AlgoHotkeysAreRefused)
