@@ -56,6 +56,14 @@ struct FakeKeys : IL1KeyHost {
     {
         calls.push_back("open " + o.Sym + " x" + std::to_string(n));
     }
+    bool attribOk = false;
+    std::vector<CL1AttribRequest> attribs;
+    bool RunOrderAttributes(const CL1AttribRequest& r) override
+    {
+        attribs.push_back(r);
+        return attribOk;
+    }
+    void ResetOrderAttributes() override { calls.push_back("reset attributes"); }
     void FireLinkedSymbolEvent(int, const std::string& a, const std::string& b) override
     {
         calls.push_back("linked " + a + "," + b);
@@ -442,6 +450,34 @@ TEST_F(KeysFixture, CancelKeyActions)
     EXPECT_EQ(keys.calls[4], "one IBM");
     EXPECT_EQ(keys.calls[5], "global 77");
     EXPECT_EQ(keys.calls[6].rfind("ask 2866 ", 0), 0u) << "answered No: no cancel follows";
+}
+
+// Command 18 sends the current order with the dialog's attributes on OK only; key actions 52 and
+// 53 step the destination combo, wrapping at its ends.
+TEST_F(KeysFixture, OrderAttributesAndDestinationSteps)
+{
+    Make({ActionRow(Qt::Key_F10, 52), ActionRow(Qt::Key_F11, 53)});
+    Load("IBM");
+    app.features = 0x10000;
+    frame->OnCommand(18);
+    EXPECT_TRUE(gate.sent.empty()) << "Cancel sends nothing";
+    ASSERT_EQ(keys.attribs.size(), 1u);
+    EXPECT_EQ(keys.attribs[0].Dest, "NSDQ");
+    EXPECT_EQ(keys.attribs[0].Qty, "100");
+    EXPECT_TRUE(keys.attribs[0].TrailingOffered);
+    keys.attribOk = true;
+    frame->OnCommand(18);
+    EXPECT_EQ(gate.sent.size(), 1u);
+    ASSERT_FALSE(keys.calls.empty());
+    EXPECT_EQ(keys.calls.back(), "reset attributes");
+
+    frame->View()->SetChoices(L1Field::Dest, {"ARCA", "NSDQ", "BATS"});
+    qobject_cast<QComboBox*>(Field(L1Field::Dest))->setCurrentIndex(2);
+    QWidget* qty = Focused(L1Field::Qty);
+    QTest::keyClick(qty, Qt::Key_F10);
+    EXPECT_EQ(frame->View()->Text(L1Field::Dest), "ARCA");
+    QTest::keyClick(qty, Qt::Key_F11);
+    EXPECT_EQ(frame->View()->Text(L1Field::Dest), "BATS");
 }
 
 TEST_F(KeysFixture, DroppedSymbolLoadsAndFocusesTheSide)
