@@ -256,6 +256,31 @@ bool TestServer::Impl::OnEtbInfo(Conn& c, CBaseMsg& base) {
     return true;
 }
 
+bool TestServer::Impl::OnStationList(Conn& c, CBaseMsg& base) {
+    CStationListRqstMsg rq(&base);
+    if (!rq.TvlDecode(nullptr))
+        return false;
+    CStationListRplyMsg reply;
+    reply.GetDestFromSource(&rq);
+    reply.Object = rq.Object;
+    reply.Acct = rq.Acct;
+    if (!MaySee(c, rq.Acct)) {
+        reply.AddRejectReason(MsgRejectReasons::InvalidAcct);
+    } else {
+        for (const std::string& name : users.Names()) {
+            const UserProfile* p = users.Profile(name);
+            if (p == nullptr || !p->HasAccount(rq.Acct))
+                continue;
+            auto* item = new CStationItem;
+            item->Station = p->Name;
+            reply.AddStationItem(item);
+        }
+    }
+    reply.RecordCnt = reply.GetStationItemCount();
+    Send(c, reply);
+    return true;
+}
+
 bool TestServer::Impl::OnGeneral(Conn& c, CBaseMsg& base) {
     CGeneralMsg rq(&base);
     if (!rq.TvlDecode(nullptr))

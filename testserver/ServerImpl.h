@@ -52,6 +52,7 @@
 #include "msg/marketdata/news/NewsMsgs.h"
 #include "msg/marketdata/symbol/SymMsgs.h"
 #include "msg/station/StationConfigMsg.h"
+#include "msg/station/StationListMsgs.h"
 #include "msg/control/PingMsg.h"
 #include "msg/control/RegisterMsg.h"
 #include "msg/marketdata/quote/Quote2Msg.h"
@@ -468,6 +469,8 @@ struct TestServer::Impl {
     // 175: "acct,sym" asks whether the symbol is easy to borrow for the account; the answer is
     // "acct,sym,Y,N" (easy to borrow, not hard to borrow), or hard to borrow for the test symbol HTB.
     bool OnEtbInfo(Conn& c, CBaseMsg& base);
+    // Station lists (30 -> 31): for an account the caller may see, every user whose profile lists it.
+    bool OnStationList(Conn& c, CBaseMsg& base);
 
     // 32 from a session: the answer to the server's echo request (90005) ends there; 90004 from the
     // peer is answered with 90005 and the same value.

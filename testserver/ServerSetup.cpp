@@ -263,6 +263,8 @@ bool TestServer::Impl::Handle(Conn& c, CBaseMsg& base) {
             return OnNewMail(c, base);
         case MsgTypes::EtbInfoRqstMsg:
             return OnEtbInfo(c, base);
+        case MsgTypes::StationListRqstMsg:
+            return OnStationList(c, base);
         case MsgTypes::OcoMaintRqstMsg:
             return OnOcoMaint(c, base);
         case MsgTypes::TradeMaintRqstMsg:

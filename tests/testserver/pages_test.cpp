@@ -11,6 +11,7 @@
 #include "msg/control/GeneralMsg.h"
 #include "msg/mail/MailMsgs.h"
 #include "msg/orders/OrderUpdateMsg.h"
+#include "msg/station/StationListMsgs.h"
 #include "tests/testserver/ServerFixture.h"
 
 using namespace std::chrono_literals;
@@ -143,6 +144,28 @@ TEST_F(PagesTest, MailReachesTheRecipientAndTheBorrowAnswerHasItsForm) {
         ASSERT_TRUE(r);
         EXPECT_EQ(r->Value, answer);
         EXPECT_EQ(r->DestThreadId, 8);
+    }
+}
+
+TEST_F(PagesTest, StationListNamesTheAccountsTradersAndOnlyForItsOwnAccounts) {
+    TestClient me;
+    LogInCs(me);
+    for (const auto& [acct, stations] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"ACC1", {"trader1"}}, {"PEER-1", {}}}) {
+        CStationListRqstMsg rq;
+        rq.Acct = acct;
+        rq.FullRecord = false;
+        rq.Compressed = false;
+        rq.SourceThreadId = 9;
+        ASSERT_TRUE(me.Send(rq));
+        auto r = TestClient::As<CStationListRplyMsg>(me.ReceiveType(MsgTypes::StationListRplyMsg));
+        ASSERT_TRUE(r) << acct;
+        EXPECT_EQ(r->Acct, acct);
+        EXPECT_EQ(r->DestThreadId, 9);
+        std::vector<std::string> got;
+        for (CStationItem* i = r->GetFirstStationItem(); i; i = r->GetNextStationItem())
+            got.push_back(i->Station);
+        EXPECT_EQ(got, stations) << acct;
     }
 }
 

@@ -133,7 +133,33 @@ int CL1HotkeySender::SendHotkeyOrderTo(CHotKeyRow& row, const std::string& dest)
         int typeCode = 0;
         const std::string price = HotkeyPriceText(row, m_form.Text(L1Field::Price), l1::IsBuySide(side), typeCode);
         o.PriceType = typeCode;
-        m_host.ApplyPriceType(o, price, quote);
+        if (Extended) {
+            const CL1ExtValues ext = Extended->Values();
+            if (row.Tif == Current())
+                o.Tif = TifStringToCode(ext.Tif);
+            if (row.Currency == Current())
+                o.Currency = ext.Currency;
+            if (!row.IsAlgo && row.Strategy == Current())
+                o.ExecBroker = ext.ExecBroker;
+            if (const char peg = L1PegExecInstChar(typeCode)) {
+                o.ExecInst += ' ';
+                o.ExecInst += peg;
+                o.ExecInst = tvlgui::Trim(o.ExecInst);
+            }
+            std::string secondBase = row.StopBase;
+            double secondOffset = row.StopOffset;
+            if (row.StopBase == Current())
+                ParsePriceStr(ext.StopLimit, secondBase, secondOffset);
+            m_host.ApplyStopPriceType(o, price, L1StopTypeText(typeCode),
+                                      L1PriceBaseValue(secondBase, secondOffset, quote), quote);
+            if (!(o.OrderFlags & 0x20000) && AutoTstp && (m_host.Features() & 0x10000)) {
+                o.OrderFlags |= 0x40000;
+                o.TrailAmt = TrailAmt;
+                o.TrailInc = TrailInc;
+            }
+        } else {
+            m_host.ApplyPriceType(o, price, quote);
+        }
         if (row.SecondQty == -1)
             o.Display = o.Qty;
         else if (row.SecondQty >= 0)

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "FrontEnd/Zari/level1/core/L1ExtOrder.h"
 #include "FrontEnd/Zari/level1/core/L1OrderRules.h"
 #include "FrontEnd/Zari/level1/core/L1OrderSend.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
@@ -14,6 +15,11 @@ public:
         : m_sender(sender), m_rules(rules), m_form(form), m_host(host), m_gate(gate) {}
 
     int Position = 0;
+    // The extended form, when it is the one shown: the row's stop type with its second price,
+    // peg letters, and the current TIF, currency and broker come from its fields.
+    IL1ExtForm* Extended = nullptr;
+    bool AutoTstp = false;
+    double TrailAmt = 0.0, TrailInc = 0.0;
 
     // The row's destination: Current the form's, empty or Default the window's default.
     std::string GetHotkeyDest(const CHotKeyRow& row) const;

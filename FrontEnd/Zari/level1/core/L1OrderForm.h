@@ -47,6 +47,12 @@ public:
     virtual void SplitSymbol(const std::string& symbol, std::string& root, std::string& cls) const = 0;
     // The pre-send object's price step: fills the order's price fields from a price text.
     virtual void ApplyPriceType(COrderMsg& order, const std::string& priceText, const CQuoteInfo* quote) = 0;
+    // The same with the extended form's stop type and second (stop limit) price.
+    virtual void ApplyStopPriceType(COrderMsg& order, const std::string& priceText, const std::string& /*stopType*/,
+                                    double /*stopLimit*/, const CQuoteInfo* quote)
+    {
+        ApplyPriceType(order, priceText, quote);
+    }
     // The after-send ways out: close the window (32893), or reload the symbol empty.
     virtual void CloseWindow() = 0;
     virtual void ClearSymbol() = 0;

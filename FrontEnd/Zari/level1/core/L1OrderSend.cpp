@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/level1/core/L1ExtOrder.h"
 #include "FrontEnd/Zari/level1/core/L1OrderChecks.h"
 #include "gui/format/NumberFormat.h"
 #include "gui/format/ResText.h"
@@ -48,6 +49,8 @@ int CL1OrderSender::OnSend()
 
 int CL1OrderSender::SendOrder()
 {
+    if (Extended)
+        return SendExtended();
     const CL1CheckResult check = ValidateL1Order(m_form, m_opt, Quote, m_host);
     if (!check.Ok) {
         m_host.Warn(GuiResText(check.MessageId, ""), 2862);
@@ -67,6 +70,11 @@ int CL1OrderSender::SendOrder()
         if (s == Step::Sent)
             ++sent;
     }
+    return FinishPress(count, sent);
+}
+
+int CL1OrderSender::FinishPress(int count, int sent)
+{
     m_batchSent += sent;
     // After-send only when the gate let an order out: a refused order keeps the form (and the
     // window) for correction. A count below 1 builds nothing and still finishes the press.
@@ -94,6 +102,43 @@ CL1OrderSender::Step CL1OrderSender::SendOne(const std::string& root, const std:
     o.ExecBroker = m_host.IsListedSymbol(root) ? m_opt.DefListed : m_opt.DefOtc;
     o.CommName = m_host.CommissionName(o.Acct);
     m_host.ApplyPriceType(o, m_form.Text(L1Field::Price), Quote);
+    return Finish(o);
+}
+
+int CL1OrderSender::SendExtended()
+{
+    CL1ExtValues v = Extended->Values();
+    const std::string typed = v.Price;
+    const CL1ExtCheck check = ValidateL1ExtOrder(v, m_opt, Quote, m_host, Extended->RealDest(tvlgui::Trim(v.Dest)));
+    if (!check.Ok()) {
+        m_host.Warn(GuiResText(check.MessageId, ""), 2862);
+        Extended->FocusField(check.Field);
+        return 0;
+    }
+    if (v.Price != typed)
+        Extended->SetPrice(v.Price);
+    const int count = Opener ? Opener->Count : 1;
+    int sent = 0;
+    for (int i = 0; i < count; ++i) {
+        COrderMsg o;
+        BuildL1ExtOrder(v, o, Quote, m_host, m_host.Features());
+        m_host.ApplyStopPriceType(o, v.Price, v.StopType, StringToDouble(v.StopLimit), Quote);
+        if (!(o.OrderFlags & 0x20000) && AutoTstp && (m_host.Features() & 0x10000)) {
+            o.OrderFlags |= 0x40000;
+            o.TrailAmt = TrailAmt;
+            o.TrailInc = TrailInc;
+        }
+        const Step s = Finish(o);
+        if (s == Step::StopAll)
+            return sent;
+        if (s == Step::Sent)
+            ++sent;
+    }
+    return FinishPress(count, sent);
+}
+
+CL1OrderSender::Step CL1OrderSender::Finish(COrderMsg& o)
+{
     if (m_host.OrderConfirmOn() && !m_host.ConfirmOrder(o))
         return Step::StopAll;
     if (ReplaceOrder) {
@@ -133,7 +178,12 @@ void CL1OrderSender::AfterSend()
         m_form.Select(L1Field::Side, "");
         m_form.UpdateSideColors();
         break;
-    case 3: m_host.ApplySymbolDefaults(); break;
+    case 3:
+        if (Extended)
+            Extended->ClearExtendedFields();
+        else
+            m_host.ApplySymbolDefaults();
+        break;
     default: break;
     }
     m_form.Focus(m_opt.AfterFocus == 0 ? L1Field::Side : m_opt.AfterFocus == 1 ? L1Field::Price : L1Field::Symbol);

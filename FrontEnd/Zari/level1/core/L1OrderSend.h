@@ -6,7 +6,9 @@
 #include "FrontEnd/Zari/level1/core/L1OrderForm.h"
 #include "FrontEnd/Zari/level1/core/L1OrderOptions.h"
 
+class COrderMsg;
 class CQuoteInfo;
+class IL1ExtForm;
 
 // The open order the window was opened to change (a desk order), when there is one.
 struct CL1EditedOrder {
@@ -28,6 +30,11 @@ public:
     const CL1Opener* Opener = nullptr;
     const CL1EditedOrder* EditedOrder = nullptr;
     const CL1ReplaceOrder* ReplaceOrder = nullptr;
+    // The extended form, when it is the one shown: its checks, fields and after-send clear.
+    IL1ExtForm* Extended = nullptr;
+    // [OES-Misc] AutoTstp, TrailAmt, TrailInc, or the attribute dialog's values for the next send.
+    bool AutoTstp = false;
+    double TrailAmt = 0.0, TrailInc = 0.0;
 
     // The usable destinations of a list text: empty when the text names no list or lists are off
     // (Features2 bit 0x1); at most 4 with Features5 bit 0x10, else 999; empty entries skipped.
@@ -45,6 +52,10 @@ public:
 private:
     enum class Step { Sent, NotSent, StopAll };
     Step SendOne(const std::string& root, const std::string& side, int qty);
+    int SendExtended();
+    int FinishPress(int count, int sent);
+    // Confirmation, replace and desk-order fields, then the gate.
+    Step Finish(COrderMsg& o);
 
     IL1OrderForm& m_form;
     IL1SendHost& m_host;

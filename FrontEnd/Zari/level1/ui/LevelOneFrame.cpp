@@ -2,6 +2,7 @@
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 
 #include <QCursor>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
@@ -10,41 +11,17 @@
 #include <cstdlib>
 
 #include "FrontEnd/Zari/level1/core/L1BorrowStatus.h"
+#include "FrontEnd/Zari/level1/core/L1HotkeySend.h"
 #include "FrontEnd/Zari/level1/core/L1SideWords.h"
 #include "FrontEnd/Zari/level1/ui/L1ColumnChooser.h"
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
 #include "FrontEnd/Zari/level1/ui/L1StatusBar.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneFrameHost.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
 #include "gui/format/NumberFormat.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "gui/format/ResText.h"
-
-// The application's services, with the window's own ways out of a send.
-class CLevelOneFrame::Host : public IL1SendHost {
-public:
-    Host(CLevelOneFrame& f, IL1SendHost& app) : m_f(f), m_app(app) {}
-    void Warn(const std::string& t, int c) override { m_app.Warn(t, c); }
-    bool ConfirmOrder(const COrderMsg& o) override { return m_app.ConfirmOrder(o); }
-    bool OrderConfirmOn() const override { return m_app.OrderConfirmOn(); }
-    bool AccountKnown(const std::string& a) const override { return m_app.AccountKnown(a); }
-    std::string CommissionName(const std::string& a) const override { return m_app.CommissionName(a); }
-    std::vector<std::string> DestList(const std::string& t) const override { return m_app.DestList(t); }
-    unsigned Features2() const override { return m_app.Features2(); }
-    unsigned Features5() const override { return m_app.Features5(); }
-    char DefaultTif(const std::string& d) const override { return m_app.DefaultTif(d); }
-    bool IsListedSymbol(const std::string& r) const override { return m_app.IsListedSymbol(r); }
-    char SideTextToChar(const std::string& s) const override { return m_app.SideTextToChar(s); }
-    void SplitSymbol(const std::string& s, std::string& r, std::string& c) const override { m_app.SplitSymbol(s, r, c); }
-    void ApplyPriceType(COrderMsg& o, const std::string& p, const CQuoteInfo* q) override { m_app.ApplyPriceType(o, p, q); }
-    // The close command posts the close, so the send finishes before the window goes.
-    void CloseWindow() override { m_f.OnFrameCommand(ID_CLOSE_WINDOW); }
-    void ClearSymbol() override { m_f.ChangeSymbol(""); }
-    void ApplySymbolDefaults() override { m_f.ApplySymbolDefaults(); }
-
-private:
-    CLevelOneFrame& m_f;
-    IL1SendHost& m_app;
-};
 
 CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener* opener, QWidget* parent)
     : CBaseFrame(parent), m_Services(services)
@@ -83,12 +60,15 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
     m_pStatus = new CL1StatusBar(central);
     v->addWidget(m_pQuoteBar);
     v->addWidget(m_pView);
+    m_pViewEx = new CLevelOneViewEx(central);
+    m_pViewEx->hide();
+    v->addWidget(m_pViewEx);
     v->addWidget(m_pStatus);
     setCentralWidget(central);
     m_pQuoteBar->SetupColumns(m_Settings);
     m_pQuoteBar->setVisible(m_Settings.ShowQuote);
     m_pStatus->setVisible(m_Settings.ControlBars[3] != 0);
-    m_pView->UpdateSideColors();
+    Form().UpdateSideColors();
     setStyleSheet("CLevelOneFrame { background: rgb(24,24,24); }");
 
     m_pHost = std::make_unique<Host>(*this, *m_Services.App);
@@ -96,16 +76,18 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
     m_pSender = std::make_unique<CL1OrderSender>(*m_pView, *m_pHost, *m_Services.Gate, m_Settings.Defaults);
     if (m_bHasOpener)
         m_pSender->Opener = &m_Opener;
+    m_pHotkeys = std::make_unique<CL1HotkeySender>(*m_pSender, *m_pRules, *m_pView, *m_pHost, *m_Services.Gate);
+    MakeViewEx();
 
     connect(m_pView, &CLevelOneView::sendPressed, this, [this] { OnSend(); });
-    connect(m_pView, &CLevelOneView::symbolEntered, this, [this](const QString& s) { ChangeSymbol(s.toStdString()); });
+    connect(m_pView, &CLevelOneView::symbolEntered, this, [this](const QString& s) { EnterSymbol(s.toStdString()); });
     connect(m_pView, &CLevelOneView::sideChanged, this, [this](const QString& s) {
         OnSideChanged(s.toStdString(), false);
-        m_pView->UpdateSideColors();
+        Form().UpdateSideColors();
     });
     connect(m_pQuoteBar, &CL1QuoteBar::cellPicked, this, [this](int c) { OnQuoteCellPicked(c); });
     connect(m_pStatus, &CL1StatusBar::positionClicked, this,
-            [this] { m_pView->SetText(L1Field::Qty, std::to_string(std::abs(m_nPosition))); });
+            [this] { Form().SetText(L1Field::Qty, std::to_string(std::abs(m_nPosition))); });
     m_pTick = new QTimer(this);
     m_pTick->setInterval(kRepaintMs);
     connect(m_pTick, &QTimer::timeout, this, [this] { OnSlowTick(); });
@@ -132,6 +114,8 @@ void CLevelOneFrame::StartUp()
 
 CLevelOneFrame::~CLevelOneFrame()
 {
+    m_pHotkeys.reset();
+    m_pExtHotkeys.reset();
     if (m_bMouseCentred)
         QCursor::setPos(m_SavedCursor);
     if (!m_Row.Symbol.empty() && m_Services.RequestQuote)
@@ -150,16 +134,17 @@ void CLevelOneFrame::ChangeSymbol(const std::string& symbol)
     if (!m_Row.Symbol.empty() && m_Services.RequestQuote)
         m_Services.RequestQuote(m_Row.Symbol, false);
     m_Row.Clear();
+    m_Pending.Clear(); // work waiting for another symbol's reply ends here
     m_Row.Symbol = tvlgui::Trim(symbol);
     m_bSymbolChanged = true;
     m_nPosition = 0;
     m_bEtb = m_bTpp = false;
     m_pStatus->ResetIndicators();
-    m_pView->SetText(L1Field::Symbol, m_Row.Symbol);
+    Form().SetText(L1Field::Symbol, m_Row.Symbol);
     if (m_Row.Symbol.empty()) {
-        m_pView->SetText(L1Field::Qty, "0");
-        m_pView->SetText(L1Field::Price, "");
-        m_pView->Select(L1Field::Side, "");
+        Form().SetText(L1Field::Qty, "0");
+        Form().SetText(L1Field::Price, "");
+        Form().Select(L1Field::Side, "");
     } else if (m_Services.RequestQuote) {
         m_Services.RequestQuote(m_Row.Symbol, true);
     }
@@ -178,13 +163,17 @@ void CLevelOneFrame::OnQuoteReply(const CQuoteInfo* item)
     m_Quote.ComputeDerivedValues();
     m_Row.Quote = &m_Quote;
     m_Row.NetChangeMark = m_Quote.NetChange > 0 ? 'U' : m_Quote.NetChange < 0 ? 'D' : '?';
-    m_pView->SetText(L1Field::Symbol, item->Sym);
+    Form().SetText(L1Field::Symbol, item->Sym);
     if (!hotkeyWaiting)
         ApplySymbolDefaults();
     UpdateTitle();
     RepaintQuote();
-    if (work != L1Work::None && RunPendingWork)
+    if (work == L1Work::None)
+        return;
+    if (RunPendingWork)
         RunPendingWork(work);
+    else
+        DoPendingWork(work);
 }
 
 void CLevelOneFrame::OnReply(CBaseMsg* msg)
@@ -310,6 +299,14 @@ void CLevelOneFrame::OnBorrowStatus(bool etb, bool tpp)
 
 int CLevelOneFrame::OnSend()
 {
+    if (m_bExtended && m_pExtSender) {
+        const CL1KeyOptions& k = m_Services.KeyOptions;
+        m_pExtSender->Quote = m_Row.Quote;
+        m_pExtSender->AutoTstp = k.AutoTstp;
+        m_pExtSender->TrailAmt = k.TrailAmt;
+        m_pExtSender->TrailInc = k.TrailInc;
+        return m_pExtSender->OnSend();
+    }
     m_pSender->Quote = m_Row.Quote;
     return m_pSender->OnSend();
 }
@@ -318,13 +315,13 @@ void CLevelOneFrame::ApplySymbolDefaults()
 {
     if (!m_bSymbolChanged)
         return;
-    const std::string symbol = tvlgui::Trim(m_pView->Text(L1Field::Symbol));
+    const std::string symbol = tvlgui::Trim(Form().Text(L1Field::Symbol));
     const CL1Opener* opener = m_bOpenedWithValues ? &m_Opener : nullptr;
     const std::string dest = m_pRules->DefaultDest(symbol, m_Row.Quote, opener);
-    m_pView->Select(L1Field::Dest, dest);
+    Form().Select(L1Field::Dest, dest);
     std::string root, cls;
     m_pHost->SplitSymbol(symbol, root, cls);
-    m_pView->SetText(L1Field::Acct, m_pRules->DefaultAcct(symbol, root, dest, opener));
+    Form().SetText(L1Field::Acct, m_pRules->DefaultAcct(symbol, root, dest, opener));
     OnAcctSymbolChanged(true);
     if (!m_bOpenedWithValues)
         OnSideChanged("", true);
@@ -334,14 +331,14 @@ void CLevelOneFrame::ApplySymbolDefaults()
 void CLevelOneFrame::OnAcctSymbolChanged(bool user)
 {
     (void)user;
-    m_strAcct = tvlgui::Trim(m_pView->Text(L1Field::Acct));
+    m_strAcct = tvlgui::Trim(Form().Text(L1Field::Acct));
     UpdateTitle();
     m_pStatus->PaintPosition(m_nPosition);
     if (m_bOpenedWithValues && !m_Opener.Side.empty()) {
-        m_pView->Select(L1Field::Side, m_Opener.Side);
-        m_pView->UpdateSideColors();
+        Form().Select(L1Field::Side, m_Opener.Side);
+        Form().UpdateSideColors();
         if (m_Opener.Qty >= 1)
-            m_pView->SetText(L1Field::Qty, std::to_string(m_Opener.Qty));
+            Form().SetText(L1Field::Qty, std::to_string(m_Opener.Qty));
     } else {
         ApplyPositionDefaults(true);
     }
@@ -353,10 +350,10 @@ void CLevelOneFrame::ApplyPositionDefaults(bool selectSide)
     if (!m_bSymbolChanged)
         return;
     const CL1SideQty sq = m_pRules->PositionDefaults(m_Row.Symbol, m_nPosition);
-    m_pView->SetText(L1Field::Qty, std::to_string(sq.Qty));
+    Form().SetText(L1Field::Qty, std::to_string(sq.Qty));
     if (selectSide) {
-        m_pView->Select(L1Field::Side, sq.Side);
-        m_pView->UpdateSideColors();
+        Form().Select(L1Field::Side, sq.Side);
+        Form().UpdateSideColors();
     }
     OnSideChanged(sq.Side, true);
 }
@@ -365,14 +362,14 @@ void CLevelOneFrame::OnSideChanged(const std::string& sideIn, bool keepQty)
 {
     if (!m_bSymbolChanged)
         return;
-    const std::string side = sideIn.empty() ? m_pView->Text(L1Field::Side) : sideIn;
+    const std::string side = sideIn.empty() ? Form().Text(L1Field::Side) : sideIn;
     if (!keepQty)
-        m_pView->SetText(L1Field::Qty,
+        Form().SetText(L1Field::Qty,
                          std::to_string(m_pRules->DefaultQty(side, m_Row.Symbol, m_nPosition, false, nullptr)));
     if (!m_Settings.Defaults.PriceDef)
         return;
     const CL1DefaultPrice p = m_pRules->DefaultPrice(side, m_Row.Quote, m_bOpenedWithValues ? &m_Opener : nullptr);
-    m_pView->SetText(L1Field::Price, p.Text);
+    Form().SetText(L1Field::Price, p.Text);
 }
 
 void CLevelOneFrame::UpdateTitle()
@@ -392,15 +389,15 @@ void CLevelOneFrame::OnQuoteCellPicked(int column)
     if (!m_Row.Quote)
         return;
     if (column == 1) {
-        m_pView->SetText(L1Field::Price, QuoteToString(L1ShownLast(m_Row), false, m_Format.PriceDecimals, 0, false, false));
+        Form().SetText(L1Field::Price, QuoteToString(L1ShownLast(m_Row), false, m_Format.PriceDecimals, 0, false, false));
     } else if (column == 3) {
-        m_pView->SetText(L1Field::Price, QuoteToString(m_Quote.BidPrice, false, m_Format.PriceDecimals, 0, false, false));
-        m_pView->Select(L1Field::Side, m_nPosition >= 1 ? l1::SellWord() : l1::ShortWord());
-        m_pView->UpdateSideColors();
+        Form().SetText(L1Field::Price, QuoteToString(m_Quote.BidPrice, false, m_Format.PriceDecimals, 0, false, false));
+        Form().Select(L1Field::Side, m_nPosition >= 1 ? l1::SellWord() : l1::ShortWord());
+        Form().UpdateSideColors();
     } else if (column == 4) {
-        m_pView->SetText(L1Field::Price, QuoteToString(m_Quote.AskPrice, false, m_Format.PriceDecimals, 0, false, false));
-        m_pView->Select(L1Field::Side, l1::BuyWord());
-        m_pView->UpdateSideColors();
+        Form().SetText(L1Field::Price, QuoteToString(m_Quote.AskPrice, false, m_Format.PriceDecimals, 0, false, false));
+        Form().Select(L1Field::Side, l1::BuyWord());
+        Form().UpdateSideColors();
     }
     m_bRedraw = true;
 }
@@ -430,7 +427,7 @@ void CLevelOneFrame::OnSettingsChanged(int, int resetFlags)
 {
     LoadL1Settings(m_Settings, m_Services.SettingsFile.c_str(), false, static_cast<unsigned>(resetFlags),
                    m_Services.GlobalDefaults);
-    m_pView->UpdateSideColors();
+    Form().UpdateSideColors();
     if (!m_Row.Symbol.empty() && m_Services.RequestQuote) {
         m_Services.RequestQuote(m_Row.Symbol, false);
         m_nPosition = 0;
@@ -472,6 +469,7 @@ void CLevelOneFrame::OnLinkedSymbol(void*, CBaseFrame* fromWindow, const std::st
     raise();
     activateWindow();
     m_pReturnTo = fromWindow;
+    m_pReturnWindow = fromWindow;
     if (!symbol.empty())
         ChangeSymbol(symbol);
 }
@@ -493,6 +491,8 @@ void CLevelOneFrame::SaveAndClose(int number)
 bool CLevelOneFrame::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type t = event->type();
+    if ((t == QEvent::KeyPress || t == QEvent::KeyRelease) && PreTranslateKey(static_cast<QKeyEvent*>(event), watched))
+        return true;
     if (t == QEvent::MouseButtonPress || t == QEvent::MouseMove || t == QEvent::MouseButtonRelease) {
         auto* e = static_cast<QMouseEvent*>(event);
         const QPoint global = e->globalPosition().toPoint();

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/level1/core/L1KeyHost.h"
+#include "FrontEnd/Zari/level1/core/L1KeyRules.h"
 #include "FrontEnd/Zari/level1/core/L1OrderRules.h"
 #include "FrontEnd/Zari/level1/core/L1OrderSend.h"
 #include "FrontEnd/Zari/level1/core/L1PendingWork.h"
@@ -14,10 +16,23 @@
 #include "FrontEnd/Zari/level1/core/L1WindowSettings.h"
 #include "FrontEnd/Zari/quotelists/SwRow.h"
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
+#include "FrontEnd/Zari/shell/frames/QuickKeys.h"
 
+#include <QPointer>
+#include <map>
+#include <vector>
+
+class CHotKeyRow;
+class CHotKeyTable;
+class CL1HotkeySender;
+class QDialog;
+class QKeyEvent;
 class QMenu;
+class QMimeData;
 class QTimer;
 class CLevelOneView;
+class CLevelOneViewEx;
+class IL1OrderForm;
 class CL1QuoteBar;
 class CL1StatusBar;
 
@@ -34,6 +49,21 @@ struct CL1FrameServices {
     std::string SettingsFile;            // the window settings file; empty: no settings read or written
     CL1OrderOptions GlobalDefaults;      // [OES-General] and [OES-Misc] values
     bool AcctInTitle = false, SymOnLeft = false;
+    // Sends a station-list request (type 30) for the account on the order connection; false
+    // without that connection. Null: no request. The reply comes to OnStationListReply.
+    std::function<bool(const std::string& acct)> RequestStationList;
+    // The order settings dialog (command 32920): the station's market code and second stop-type
+    // switch with Features bit 8, the names its account and destination lists offer, and the
+    // modal run (null: the dialog's own exec).
+    char MarketCode = 0;
+    bool ServerStopType = false;
+    std::function<std::vector<std::string>()> AccountNames, DestinationNames;
+    std::function<int(QDialog*)> RunModal;
+    // The keys: the application's hotkey table (null: no hotkeys), the key switches, and the
+    // application's side of the key actions (null: a host that does nothing and answers No).
+    const CHotKeyTable* HotKeys = nullptr;
+    IL1KeyHost* Keys = nullptr;
+    CL1KeyOptions KeyOptions;
 };
 
 class CLevelOneFrame : public CBaseFrame {
@@ -94,6 +124,53 @@ public:
     std::function<void(const std::string& symbol, int group)> BroadcastLinkedSymbol;
     void SaveAndClose(int number) override;
 
+    // The keys before the form sees them; true when the key was consumed.
+    bool PreTranslateKey(QKeyEvent* e, QObject* target);
+    // A command of the window: 18 the attribute dialog, the two hotkey ranges, then the frame's own.
+    bool OnCommand(unsigned id);
+    void OnLoadHotkey(unsigned id);
+    void OnHotkey(unsigned id);
+    void DoKeyAction();
+    // Transmit (Enter rules and the quick-entry handler): sends the loaded symbol's order, or loads
+    // a typed symbol and sends after its quote reply.
+    void Transmit();
+    void SendAfterQuote();
+    // Arrow steps of the price are allowed only on true.
+    bool BeforePriceStep();
+    void CheckHotkey() override { Transmit(); }
+    bool OrderEntryCheck() override { return BeforePriceStep(); }
+    void ToggleQuickOe();
+    bool QuickOeMode() const { return m_bQuickOe; }
+    // Loads the field's text (empty: the symbol field's) when it differs from the loaded symbol.
+    void EnterSymbol(const std::string& text);
+    bool OnDropText(const QMimeData* data);
+    bool CheckOrder(COrderMsg& order);
+    bool ReportOrderError(const std::string& text, const COrderMsg* order);
+    void OnOrderAttributes();
+    void ConfirmCancelOrders(int actionCode);
+    void ConfirmCancelMostAggressive(int actionCode);
+    void ConfirmCancelLeastAggressive();
+    // Runs the work a quote reply released (the default of RunPendingWork).
+    void DoPendingWork(L1Work work);
+    // The window a linked symbol came from (key action 30 returns there).
+    void SetReturnWindow(void* window) { m_pReturnWindow = window; }
+
+    // Commands 32789 and 32785: the extended form or the plain one, carrying the shared fields.
+    void SwitchView(bool extended);
+    bool IsExtended() const { return m_bExtended; }
+    CLevelOneViewEx* ViewEx() const { return m_pViewEx; }
+    // The form shown now, and its control of a shared field.
+    IL1OrderForm& Form() const;
+    QWidget* FieldControl(L1Field field) const;
+    // The station list of an account as the reply (type 31) gave it; fills the extended form's
+    // combo when that account is still the one shown.
+    void OnStationListReply(const std::string& acct, const std::vector<std::string>& stations);
+    // A station configuration (type 60): box 1004 and the currency combo follow its bits.
+    void OnStationConfig();
+    // Command 32920: the window's order defaults in their dialog; OK stores them in the window's
+    // section and the template.
+    void OnOeSettings();
+
     CLevelOneView* View() const { return m_pView; }
     CL1QuoteBar* QuoteBar() const { return m_pQuoteBar; }
     CL1StatusBar* StatusBarL1() const { return m_pStatus; }
@@ -143,6 +220,27 @@ private:
     bool m_bMouseCentred = false;
     QPoint m_SavedCursor;
     void ShowContextMenu(const QPoint& at);
+    IL1KeyHost& Keys();
+    L1Focus FocusKind() const;
+    std::string SymbolFieldText() const;
+    void RunHotkey(unsigned id, bool modified);
+    void StepQty(int step);
+    void StepPrice(int step);
+    void StepDest(int step);
+
+    void OnStationListWanted(const std::string& acct);
+    void MakeViewEx();
+
+    CLevelOneViewEx* m_pViewEx = nullptr;
+    bool m_bExtended = false;
+    std::unique_ptr<CL1OrderSender> m_pExtSender;
+    std::unique_ptr<CL1HotkeySender> m_pExtHotkeys;
+    std::map<std::string, std::vector<std::string>> m_StationLists;
+    bool m_bQuickOe = false;
+    QPointer<QWidget> m_pAfterSymbol;
+    void* m_pReturnWindow = nullptr;
+    tvl::frames::CQuickKeys m_QuickKeys;
+    std::unique_ptr<CL1HotkeySender> m_pHotkeys;
 };
 
 // The window registry's factory: a new Level 1 window, with the opener's values when given.

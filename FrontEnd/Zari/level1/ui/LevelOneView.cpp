@@ -53,8 +53,7 @@ CLevelOneView::CLevelOneView(QWidget* parent) : QWidget(parent)
             [this] { emit symbolEntered(m_pSymbol->currentText().trimmed().toUpper()); });
     // Only the trader's choice asks for new defaults; the frame's own selections do not.
     connect(m_pSide, &QComboBox::activated, this, [this] { emit sideChanged(m_pSide->currentText()); });
-    connect(m_pQty, &QLineEdit::returnPressed, this, &CLevelOneView::sendPressed);
-    connect(m_pPrice, &QLineEdit::returnPressed, this, &CLevelOneView::sendPressed);
+    // Enter in the other fields follows the frame's transmit rules (EnterXmit, Ctrl+Enter, keypad).
     setTabOrder(m_pSymbol, m_pSide);
     setTabOrder(m_pSide, m_pQty);
     setTabOrder(m_pQty, m_pPrice);

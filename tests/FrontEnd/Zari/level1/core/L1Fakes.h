@@ -64,6 +64,9 @@ struct SentOrder {
     double LmtPrice;
     int PriceType = 0;
     std::string Strategy;
+    double StpPrice = 0.0;
+    std::string ExecInst;
+    char Tif = 0;
     MsgReasons GetRequestKind() const { return Reason; }
 };
 
@@ -74,6 +77,9 @@ struct FakeGate : IOrderGate {
     {
         sent.push_back({o.GetRequestKind(), o.Side, o.Qty, o.ParentRecordId, o.OrderFlags, o.Sym, o.Dest, o.Acct,
                         o.ExecBroker, o.CommName, o.LmtPrice, o.PriceType, o.Strategy});
+        sent.back().StpPrice = o.StpPrice;
+        sent.back().ExecInst = o.ExecInst;
+        sent.back().Tif = o.Tif;
         return accept;
     }
 };

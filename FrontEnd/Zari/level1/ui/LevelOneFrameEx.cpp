@@ -1,0 +1,143 @@
+// The Level 1 frame's extended form: switching between the two forms with the shared fields,
+// the extended form's sends and defaults, and its station list asked for without waiting.
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "FrontEnd/Zari/level1/core/L1HotkeySend.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneFrameHost.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneView.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
+#include "FrontEnd/Zari/level1/ui/OeSettingsDlg.h"
+#include "gui/format/NumberFormat.h"
+#include "utility/convert/OrderCodes.h"
+
+IL1OrderForm& CLevelOneFrame::Form() const
+{
+    if (m_bExtended && m_pViewEx)
+        return *m_pViewEx;
+    return *m_pView;
+}
+
+QWidget* CLevelOneFrame::FieldControl(L1Field f) const
+{
+    return m_bExtended && m_pViewEx ? m_pViewEx->GetControl(f) : m_pView->GetControl(f);
+}
+
+void CLevelOneFrame::MakeViewEx()
+{
+    CLevelOneViewEx* ex = m_pViewEx;
+    m_pExtSender = std::make_unique<CL1OrderSender>(*ex, *m_pHost, *m_Services.Gate, m_Settings.Defaults);
+    m_pExtSender->Extended = ex;
+    if (m_bHasOpener)
+        m_pExtSender->Opener = &m_Opener;
+    m_pExtHotkeys = std::make_unique<CL1HotkeySender>(*m_pExtSender, *m_pRules, *ex, *m_pHost, *m_Services.Gate);
+    m_pExtHotkeys->Extended = ex;
+    ex->DefaultsOf = [this](const CL1ExtValues& v) {
+        CL1ExtDefaults d;
+        const std::string dest = tvlgui::Trim(v.Dest);
+        const char tif = m_Services.App->DefaultTif(dest);
+        d.Tif = tif ? TifCodeToString(tif, 0, 0) : std::string();
+        if (d.Tif == "???")
+            d.Tif.clear();
+        d.Currency = m_Services.App->DefaultCurrency(dest, m_Row.Quote);
+        std::string root, cls;
+        m_Services.App->SplitSymbol(tvlgui::Trim(v.Symbol), root, cls);
+        d.ExecBroker = m_Services.App->IsListedSymbol(root) ? m_Settings.Defaults.DefListed : m_Settings.Defaults.DefOtc;
+        return d;
+    };
+    ex->SymbolLoaded = [this] { return m_Row.Quote != nullptr; };
+    ex->ApplySymbolDefaults = [this] {
+        m_bSymbolChanged = true;
+        ApplySymbolDefaults();
+    };
+    connect(ex, &CLevelOneViewEx::sendPressed, this, [this] { OnSend(); });
+    connect(ex, &CLevelOneViewEx::clearPressed, this, [this] { ChangeSymbol(""); });
+    connect(ex, &CLevelOneViewEx::symbolEntered, this, [this](const QString& s) { EnterSymbol(s.toStdString()); });
+    connect(ex, &CLevelOneViewEx::sideChanged, this, [this](const QString& s) { OnSideChanged(s.toStdString(), false); });
+    connect(ex, &CLevelOneViewEx::standardLayoutWanted, this, [this] { SwitchView(false); });
+    connect(ex, &CLevelOneViewEx::stationListWanted, this,
+            [this](const QString& acct) { OnStationListWanted(acct.toStdString()); });
+    ex->ApplyEntitlements(m_Services.App->Features(), m_Services.App->Features2());
+    for (QWidget* w : ex->findChildren<QWidget*>())
+        w->installEventFilter(this);
+}
+
+void CLevelOneFrame::SwitchView(bool extended)
+{
+    if (extended == m_bExtended)
+        return;
+    IL1OrderForm& from = Form();
+    std::string values[6];
+    const L1Field fields[6] = {L1Field::Symbol, L1Field::Side, L1Field::Qty, L1Field::Acct, L1Field::Dest,
+                               L1Field::Price};
+    for (int i = 0; i < 6; ++i)
+        values[i] = from.Text(fields[i]);
+    m_bExtended = extended;
+    m_pView->setVisible(!extended);
+    m_pViewEx->setVisible(extended);
+    IL1OrderForm& to = Form();
+    for (int i = 0; i < 6; ++i)
+        to.Select(fields[i], values[i]);
+    to.UpdateSideColors();
+    if (extended) {
+        m_pViewEx->ClearExtendedFields();
+        // The shared fields stay as the plain form had them.
+        for (int i = 1; i < 6; ++i)
+            to.Select(fields[i], values[i]);
+        m_pViewEx->Recompute();
+    }
+    adjustSize();
+    to.Focus(L1Field::Side);
+}
+
+void CLevelOneFrame::OnStationListWanted(const std::string& acctIn)
+{
+    const std::string acct = tvlgui::Trim(acctIn);
+    m_pViewEx->SetStations({});
+    if (acct.empty())
+        return;
+    if (auto it = m_StationLists.find(acct); it != m_StationLists.end()) {
+        std::vector<std::string> list{""};
+        for (const std::string& s : it->second)
+            if (!s.empty())
+                list.push_back(s);
+        m_pViewEx->SetStations(list);
+        return;
+    }
+    // Asked without waiting: the reply fills the combo when it comes.
+    if (m_Services.App->AccountKnown(acct) && m_Services.RequestStationList)
+        m_Services.RequestStationList(acct);
+}
+
+void CLevelOneFrame::OnStationListReply(const std::string& acct, const std::vector<std::string>& stations)
+{
+    m_StationLists[acct] = stations;
+    if (m_pViewEx && tvlgui::Trim(m_pViewEx->Values().Acct) == acct)
+        OnStationListWanted(acct);
+}
+
+void CLevelOneFrame::OnStationConfig()
+{
+    if (m_pViewEx)
+        m_pViewEx->ApplyEntitlements(m_Services.App->Features(), m_Services.App->Features2());
+}
+
+void CLevelOneFrame::OnOeSettings()
+{
+    CL1OeSettingsModel model;
+    model.SetStopEntries(m_Services.MarketCode, m_Services.ServerStopType && (m_Services.App->Features() & 0x100));
+    model.LoadFrom(m_Settings.Defaults, m_Settings.UpdatePrice);
+    COeSettingsDlg dlg(model, m_Services.GlobalDefaults,
+                       m_Services.AccountNames ? m_Services.AccountNames() : std::vector<std::string>{},
+                       m_Services.DestinationNames ? m_Services.DestinationNames() : std::vector<std::string>{}, this);
+    const int result = m_Services.RunModal ? m_Services.RunModal(&dlg) : dlg.exec();
+    if (result != QDialog::Accepted)
+        return;
+    model.StoreTo(m_Settings.Defaults, m_Settings.UpdatePrice);
+    if (m_Services.SettingsFile.empty())
+        return;
+    WriteL1Settings(m_Settings, m_Services.SettingsFile.c_str(), false, false);
+    WriteL1Settings(m_Settings, m_Services.SettingsFile.c_str(), true, false);
+}

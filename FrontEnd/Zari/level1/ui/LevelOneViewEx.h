@@ -1,0 +1,109 @@
+// The extended order form of the Level 1 window: the plain form's fields plus stop type and second
+// price, TIF with good-till date, currency, commission, station, executing broker and five boxes.
+// Its enabling is recomputed by the core's rules after every change.
+#pragma once
+#include <QComboBox>
+#include <QWidget>
+#include <functional>
+
+#include "FrontEnd/Zari/level1/core/L1ExtEnabling.h"
+#include "FrontEnd/Zari/level1/core/L1OrderForm.h"
+
+class CHotKeyRow;
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The station combo tells when its list is about to drop down, so the frame can ask for it.
+class CL1StationCombo : public QComboBox {
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override;
+signals:
+    void aboutToDrop();
+};
+
+class CLevelOneViewEx : public QWidget, public IL1OrderForm, public IL1ExtForm {
+    Q_OBJECT
+public:
+    explicit CLevelOneViewEx(QWidget* parent = nullptr);
+
+    // The shared fields.
+    std::string Text(L1Field field) const override;
+    void SetText(L1Field field, const std::string& text) override;
+    void Select(L1Field field, const std::string& text) override;
+    void Focus(L1Field field) override;
+    void UpdateSideColors() override;
+    QWidget* GetControl(L1Field field) const;
+    // The control of a field kind (0 side ... 24 currency); none for any other kind.
+    QWidget* GetFieldControl(int kind) const;
+
+    // The extended fields.
+    CL1ExtValues Values() const override;
+    void SetPrice(const std::string& text) override { SetText(L1Field::Price, text); }
+    void FocusField(L1ExtField field) override;
+    void ClearExtendedFields() override;
+    std::string RealDest(const std::string& dest) const override { return RealDestOf ? RealDestOf(dest) : dest; }
+
+    void SetChoices(QComboBox* combo, const std::vector<std::string>& entries);
+    void SetStations(const std::vector<std::string>& stations);
+    void SetStopType(const std::string& text);
+    void SetTif(const std::string& text);
+    // Box 1004 and the currency combo follow the station's bits (at start and on a station
+    // configuration): Features bit 30, Features2 bit 15.
+    void ApplyEntitlements(unsigned features, unsigned features2);
+    // A load hotkey's extended values after the shared fields are filled: stop type and second
+    // price, TIF, currency and executing broker, each unless the row takes the current value.
+    void ApplyHotkeyRow(const CHotKeyRow& row, bool currencyAllowed);
+    // Recomputes the enabling from the values (after every change).
+    void Recompute();
+    const CL1ExtEnabling& Enabling() const { return m_Enabling; }
+    // The destination's defaults the enabling compares with, and its real destination.
+    std::function<CL1ExtDefaults(const CL1ExtValues&)> DefaultsOf;
+    std::function<std::string(const std::string&)> RealDestOf;
+    // ClearExtendedFields' re-application of the symbol's defaults; only with a symbol loaded.
+    std::function<void()> ApplySymbolDefaults;
+    std::function<bool()> SymbolLoaded;
+
+signals:
+    void sendPressed();
+    void clearPressed();
+    void symbolEntered(const QString& symbol);
+    void sideChanged(const QString& side);
+    void stationListWanted(const QString& account);
+    void standardLayoutWanted();
+
+private:
+    QComboBox* Combo(L1Field f) const;
+
+    QComboBox* m_pSymbol;
+    QComboBox* m_pSide;
+    QLineEdit* m_pQty;
+    QComboBox* m_pPrice;
+    QComboBox* m_pStopType;
+    QLineEdit* m_pStopLimit;
+    QLabel* m_pStopLimitLabel;
+    QLabel* m_pTrailLabel;
+    QComboBox* m_pTif;
+    QDateEdit* m_pDate;
+    QLabel* m_pDateLabel;
+    QComboBox* m_pAcct;
+    QComboBox* m_pDest;
+    QComboBox* m_pCurrency;
+    QComboBox* m_pCommission;
+    CL1StationCombo* m_pStation;
+    QLineEdit* m_pBroker;
+    QCheckBox* m_pBox1140;
+    QCheckBox* m_pBox1149;
+    QCheckBox* m_pBox1150;
+    QCheckBox* m_pBox1004;
+    QCheckBox* m_pBox1005;
+    QPushButton* m_pSend;
+    QPushButton* m_pClear;
+    QPushButton* m_pStandard;
+    CL1ExtEnabling m_Enabling;
+    bool m_bBox1004Allowed = false;
+};

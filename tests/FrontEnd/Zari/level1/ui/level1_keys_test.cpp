@@ -1,0 +1,521 @@
+// The Level 1 window's keys with QTest on a scripted feed and a fake gate: the Enter rules, quick
+// mode, keypad quantities, type-ahead, hotkeys of both ranges (loading another symbol first),
+// cancel actions, the checks of hotkey orders and drops.
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneView.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "gui/payload/DragAndDropInfo.h"
+#include "platform/ui/VirtualKeys.h"
+#include "tests/FrontEnd/Zari/level1/core/L1Fakes.h"
+#include "tests/support/Screenshot.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// One press and release exactly as given: QTest's clicks would press the modifier keys first.
+void Press(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods)
+{
+    QKeyEvent down(QEvent::KeyPress, key, mods, key >= Qt::Key_0 && key <= Qt::Key_9 ? QString(QChar(key)) : QString());
+    QKeyEvent up(QEvent::KeyRelease, key, mods);
+    QApplication::sendEvent(w, &down);
+    QApplication::sendEvent(w, &up);
+}
+
+struct FakeKeys : IL1KeyHost {
+    std::vector<std::string> calls;
+    bool yes = true, algo = false;
+    bool AskYesNo(const std::string& t, int c) override
+    {
+        calls.push_back("ask " + std::to_string(c) + " " + t);
+        return yes;
+    }
+    void Warn(const std::string& t, const std::string& c) override { calls.push_back("warn " + c + ": " + t); }
+    void CancelOrders(const std::string& s, int f, char i) override
+    {
+        calls.push_back("cancel " + s + " " + std::to_string(f) + " " + i);
+    }
+    void CancelMostAggressive(const std::string& s, char, int m) override
+    {
+        calls.push_back("aggr " + s + " " + std::to_string(m));
+    }
+    void ConfirmAndCancelOrder(const std::string& s, char, bool lifo) override
+    {
+        calls.push_back("one " + s + (lifo ? " lifo" : ""));
+    }
+    bool IsAlgoEnabled() const override { return algo; }
+    void ActivateNextWindow(bool prev) override { calls.push_back(prev ? "prev" : "next"); }
+    void DoGlobalAction(const CHotKeyRow& r) override { calls.push_back("global " + std::to_string(r.Action)); }
+    void OpenLevelOneWithOrder(const COrderMsg& o, int n) override
+    {
+        calls.push_back("open " + o.Sym + " x" + std::to_string(n));
+    }
+    bool attribOk = false;
+    std::vector<CL1AttribRequest> attribs;
+    bool RunOrderAttributes(const CL1AttribRequest& r) override
+    {
+        attribs.push_back(r);
+        return attribOk;
+    }
+    void ResetOrderAttributes() override { calls.push_back("reset attributes"); }
+    void FireLinkedSymbolEvent(int, const std::string& a, const std::string& b) override
+    {
+        calls.push_back("linked " + a + "," + b);
+    }
+};
+
+CHotKeyRow OrderRow(int vk, int action, const std::string& symbol)
+{
+    CHotKeyRow r;
+    r.VirtualKey = static_cast<std::uint16_t>(QtKeyToVirtualKey(vk));
+    r.Kind = hk::kKindOrder;
+    r.Action = action;
+    r.Quantity = 300;
+    r.Symbol = symbol;
+    r.OrderType = 0; // a plain limit by the row's price
+    r.LimitBase = "125.25";
+    r.Destination = "NSDQ";
+    r.Account = "ACC1";
+    r.Tif = "DAY";
+    r.RepeatCount = 1;
+    return r;
+}
+CHotKeyRow ActionRow(int vk, int action)
+{
+    CHotKeyRow r;
+    r.VirtualKey = static_cast<std::uint16_t>(QtKeyToVirtualKey(vk));
+    r.Kind = hk::kKindAction;
+    r.Action = action;
+    return r;
+}
+
+// The pre-send step as the application does it: a price makes a limit, no price leaves the type 0.
+struct PricingHost : l1test::FakeHost {
+    void ApplyPriceType(COrderMsg& o, const std::string& price, const CQuoteInfo* q) override
+    {
+        FakeHost::ApplyPriceType(o, price, q);
+        o.PriceType = o.LmtPrice > 0 ? 5 : 0;
+    }
+};
+
+struct KeysFixture : ::testing::Test {
+    l1test::FakeContext ctx;
+    PricingHost app;
+    l1test::FakeGate gate;
+    FakeKeys keys;
+    CHotKeyTable table;
+    std::vector<std::pair<std::string, bool>> requests;
+    std::unique_ptr<CLevelOneFrame> frame;
+    CL1KeyOptions options;
+
+    void Make(std::vector<CHotKeyRow> rows = {})
+    {
+        std::vector<std::string> lines;
+        std::uint16_t id = hk::kFirstCommandId;
+        for (CHotKeyRow& r : rows) {
+            r.CommandId = id++;
+            lines.push_back(r.Format());
+        }
+        table.SetMode(2);
+        table.SetModifierType(1); // Ctrl sends
+        table.LoadLines(lines);
+        table.BuildFromRows();
+        ctx.acctForDest["NSDQ"] = "ACC1";
+        ctx.quoteDest = "NSDQ";
+        app.accounts = {"ACC1"};
+        CL1FrameServices s;
+        s.Gate = &gate;
+        s.Context = &ctx;
+        s.App = &app;
+        s.Keys = &keys;
+        s.HotKeys = &table;
+        s.KeyOptions = options;
+        s.RequestQuote = [this](const std::string& sym, bool sub) { requests.emplace_back(sym, sub); };
+        s.GlobalDefaults.QtyToOpen = 100;
+        s.GlobalDefaults.FlatPrice = "Flat";
+        s.GlobalDefaults.BuyPrice = "125.50";
+        s.GlobalDefaults.SellPrice = "125.40";
+        s.GlobalDefaults.BuyPricePre = "125.50";
+        s.GlobalDefaults.AfterAction = 2;
+        frame = std::make_unique<CLevelOneFrame>(s, nullptr);
+        frame->resize(900, 150);
+        frame->show();
+        frame->activateWindow();
+        frame->StartUp();
+        QApplication::processEvents();
+    }
+    void Reply(const std::string& sym, double bid = 125.40, double ask = 125.50)
+    {
+        CQuoteInfo q;
+        q.Sym = sym;
+        q.BidPrice = bid;
+        q.AskPrice = ask;
+        q.LastPrice = bid;
+        q.OpenPrice = 124.0;
+        q.ClosePrice = 120;
+        frame->OnQuoteReply(&q);
+    }
+    void Load(const std::string& sym)
+    {
+        frame->ChangeSymbol(sym);
+        Reply(sym);
+    }
+    QWidget* Field(L1Field f) const { return frame->View()->GetControl(f); }
+    QLineEdit* Edit(L1Field f) const
+    {
+        if (auto* c = qobject_cast<QComboBox*>(Field(f)))
+            return c->lineEdit();
+        return qobject_cast<QLineEdit*>(Field(f));
+    }
+    QWidget* Focused(L1Field f)
+    {
+        Field(f)->setFocus();
+        QApplication::processEvents();
+        return Field(f);
+    }
+};
+
+// Enter by kind, switch and focus: how many orders each press sends.
+TEST_F(KeysFixture, EnterRulesDecideWhatTransmits)
+{
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        bool transmitKey, enterXmit, enterXmitSymbol;
+        L1Field focus;
+        size_t sent;
+    } cases[] = {
+        {"keypad Enter with TransmitKey", Qt::Key_Enter, Qt::KeypadModifier, true, false, false, L1Field::Price, 1},
+        {"keypad Enter without TransmitKey", Qt::Key_Enter, Qt::KeypadModifier, false, false, false, L1Field::Price, 0},
+        {"Ctrl+Enter always", Qt::Key_Return, Qt::ControlModifier, false, false, false, L1Field::Qty, 1},
+        {"plain Enter with EnterXmit 0", Qt::Key_Return, Qt::NoModifier, true, false, false, L1Field::Qty, 0},
+        {"plain Enter with EnterXmit", Qt::Key_Return, Qt::NoModifier, true, true, false, L1Field::Qty, 1},
+        {"EnterXmitSymbol in the symbol", Qt::Key_Return, Qt::NoModifier, true, true, true, L1Field::Symbol, 0},
+        {"EnterXmitSymbol elsewhere", Qt::Key_Return, Qt::NoModifier, true, true, true, L1Field::Price, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        options = {};
+        options.TransmitKey = c.transmitKey;
+        options.EnterXmit = c.enterXmit;
+        options.EnterXmitSymbol = c.enterXmitSymbol;
+        gate.sent.clear();
+        Make();
+        Load("IBM");
+        QTest::keyClick(Focused(c.focus), c.key, c.mods);
+        EXPECT_EQ(gate.sent.size(), c.sent);
+    }
+}
+
+TEST_F(KeysFixture, TypedSymbolSendsAfterItsReplyWithItsOwnPrice)
+{
+    options.EnterXmit = true;
+    Make();
+    Load("IBM");
+    QWidget* symbol = Focused(L1Field::Symbol);
+    Edit(L1Field::Symbol)->setText("MSFT");
+    QTest::keyClick(Field(L1Field::Qty), Qt::Key_Return);
+    EXPECT_TRUE(gate.sent.empty()) << "nothing goes out before the new symbol's quote";
+    EXPECT_EQ(requests.back(), std::make_pair(std::string("MSFT"), true));
+    Reply("MSFT", 30.10, 30.20);
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0].Sym, "MSFT");
+    EXPECT_DOUBLE_EQ(gate.sent[0].LmtPrice, 125.50) << "the default price of the new symbol";
+    (void)symbol;
+
+    // An empty symbol warns and sends nothing.
+    frame->ChangeSymbol("");
+    QTest::keyClick(Focused(L1Field::Price), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(gate.sent.size(), 1u);
+    ASSERT_FALSE(app.warnings.empty());
+    EXPECT_EQ(app.warnings.back().second, 2862);
+}
+
+TEST_F(KeysFixture, QuickModeLettersPickTheSideAndAreTypedNowhere)
+{
+    Make({ActionRow(Qt::Key_F12, 31)});
+    Load("IBM");
+    QTest::keyClick(Focused(L1Field::Price), Qt::Key_F12);
+    ASSERT_TRUE(frame->QuickOeMode());
+    const QString price = Edit(L1Field::Price)->text();
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClick(target, Qt::Key_S);
+    EXPECT_EQ(frame->View()->Text(L1Field::Side), "SELL");
+    QTest::keyClick(target, Qt::Key_T);
+    EXPECT_EQ(frame->View()->Text(L1Field::Side), "SSHRT");
+    QTest::keyClick(target, Qt::Key_B);
+    EXPECT_EQ(frame->View()->Text(L1Field::Side), "BUY");
+    EXPECT_EQ(Edit(L1Field::Price)->text(), price) << "the letters were consumed";
+    QTest::keyClick(target, Qt::Key_3); // the quick-entry handler: preset 3 x 100
+    EXPECT_EQ(Edit(L1Field::Qty)->text(), "300");
+    QTest::keyClick(target, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(gate.sent.size(), 1u) << "the quick-entry handler's transmit";
+    tvltest::SaveScreenshot(frame.get(), "level1_quick_mode");
+}
+
+// Keypad digits under NumPadQty, QuickOeQty and ExactQty.
+TEST_F(KeysFixture, KeypadDigitsFillTheQuantity)
+{
+    struct Case {
+        const char* name;
+        bool quickQty, exact, shiftThousands;
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+        const char* qty;
+        bool qtyFocused;
+    } cases[] = {
+        {"digit moves into the quantity", false, false, false, {{Qt::Key_7, Qt::KeypadModifier}}, "7", true},
+        {"preset", true, false, false, {{Qt::Key_3, Qt::KeypadModifier}}, "300", false},
+        {"keypad 0 is ten", true, false, false, {{Qt::Key_0, Qt::KeypadModifier}}, "1000", false},
+        {"exact digits with Ctrl", true, true, false,
+         {{Qt::Key_Control, Qt::ControlModifier}, {Qt::Key_2, Qt::KeypadModifier | Qt::ControlModifier},
+          {Qt::Key_5, Qt::KeypadModifier | Qt::ControlModifier}},
+         "25", false},
+        {"Shift+keypad navigation is the shifted digit", true, false, true,
+         {{Qt::Key_End, Qt::KeypadModifier | Qt::ShiftModifier}}, "1000", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        options = {};
+        options.NumPadQty = true;
+        options.QuickOeQty = c.quickQty;
+        options.ExactQty = c.exact;
+        options.ShiftThousands = c.shiftThousands;
+        Make();
+        Load("IBM");
+        QWidget* price = Focused(L1Field::Price);
+        for (auto [k, m] : c.keys)
+            Press(QApplication::focusWidget() ? QApplication::focusWidget() : price, k, m);
+        EXPECT_EQ(Edit(L1Field::Qty)->text().toStdString(), c.qty);
+        EXPECT_EQ(Field(L1Field::Qty)->hasFocus(), c.qtyFocused);
+    }
+}
+
+TEST_F(KeysFixture, AlphaSymTypesANewSymbolAndEnterReturnsToTheQuantity)
+{
+    options.AlphaSym = true;
+    options.EnterXmit = true;
+    options.EnterXmitSymbol = true;
+    Make();
+    Load("IBM");
+    QTest::keyClicks(Focused(L1Field::Qty), "m");
+    EXPECT_EQ(Edit(L1Field::Symbol)->text(), "m");
+    ASSERT_TRUE(Edit(L1Field::Symbol)->hasFocus());
+    QTest::keyClicks(Edit(L1Field::Symbol), "SFT");
+    QTest::keyClick(Edit(L1Field::Symbol), Qt::Key_Return);
+    EXPECT_TRUE(Field(L1Field::Qty)->hasFocus());
+    EXPECT_TRUE(gate.sent.empty());
+}
+
+TEST_F(KeysFixture, CtrlTabAndArrowsCycleWindows)
+{
+    Make();
+    QTest::keyClick(Focused(L1Field::Qty), Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClick(Focused(L1Field::Qty), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(Focused(L1Field::Qty), Qt::Key_Right, Qt::ControlModifier);
+    QTest::keyClick(Focused(L1Field::Qty), Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(keys.calls, (std::vector<std::string>{"next", "prev", "next", "prev"}));
+}
+
+// An order hotkey for another symbol loads it, and the modified key sends after its reply; a second
+// press before the reply is ignored; the plain key only fills the form.
+TEST_F(KeysFixture, HotkeyForAnotherSymbolSendsAfterItsQuote)
+{
+    Make({OrderRow(Qt::Key_F2, 1, "MSFT"), OrderRow(Qt::Key_F3, 2, "Current")});
+    Load("IBM");
+    QWidget* qty = Focused(L1Field::Qty);
+    QTest::keyClick(qty, Qt::Key_F2, Qt::ControlModifier);
+    QTest::keyClick(qty, Qt::Key_F2, Qt::ControlModifier);
+    EXPECT_TRUE(gate.sent.empty());
+    EXPECT_EQ(frame->View()->Text(L1Field::Symbol), "MSFT");
+    Reply("MSFT", 30.1, 30.2);
+    ASSERT_EQ(gate.sent.size(), 1u) << "the second press was ignored";
+    EXPECT_EQ(gate.sent[0].Sym, "MSFT");
+    EXPECT_EQ(gate.sent[0].Side, 'B');
+    EXPECT_EQ(gate.sent[0].Qty, 300);
+    EXPECT_EQ(gate.sent[0].Dest, "NSDQ");
+
+    // The current symbol acts at once; a plain key fills the form and sends nothing.
+    QTest::keyClick(qty, Qt::Key_F3, Qt::ControlModifier);
+    ASSERT_EQ(gate.sent.size(), 2u);
+    EXPECT_EQ(gate.sent[1].Side, 'S');
+    QTest::keyClick(qty, Qt::Key_F2); // MSFT is loaded now: the row fills the form at once
+    EXPECT_EQ(gate.sent.size(), 2u);
+    EXPECT_EQ(frame->View()->Text(L1Field::Side), "BUY");
+    EXPECT_EQ(frame->View()->Text(L1Field::Qty), "300");
+    EXPECT_EQ(frame->View()->Text(L1Field::Price), "125.25");
+}
+
+TEST_F(KeysFixture, ModifiedHotkeyWorksAgainAfterAnotherSymbolEndsItsWait)
+{
+    Make({OrderRow(Qt::Key_F2, 1, "MSFT"), OrderRow(Qt::Key_F3, 1, "Current")});
+    Load("IBM");
+    QWidget* qty = Focused(L1Field::Qty);
+    QTest::keyClick(qty, Qt::Key_F2, Qt::ControlModifier);
+    frame->ChangeSymbol("AAPL"); // the trader loads something else before the reply
+    Reply("AAPL");
+    QTest::keyClick(qty, Qt::Key_F3, Qt::ControlModifier);
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0].Sym, "AAPL");
+}
+
+// A load hotkey with a stop type the plain form cannot show switches to the extended form and
+// fills it there; the send hotkey sends the stop order from it.
+TEST_F(KeysFixture, StopHotkeysUseTheExtendedForm)
+{
+    CHotKeyRow stop = OrderRow(Qt::Key_F6, 2, "Current");
+    stop.OrderType = 3; // STP LMT
+    stop.StopBase = "125.10";
+    stop.Tif = "IOC";
+    Make({stop});
+    Load("IBM");
+    QTest::keyClick(Focused(L1Field::Qty), Qt::Key_F6);
+    ASSERT_TRUE(frame->IsExtended());
+    const CL1ExtValues v = frame->ViewEx()->Values();
+    EXPECT_EQ(v.StopType, "STP LMT");
+    EXPECT_EQ(v.StopLimit, "125.10");
+    EXPECT_EQ(v.Tif, "IOC");
+    EXPECT_EQ(v.Side, "SELL");
+    EXPECT_EQ(v.Price, "125.25");
+    EXPECT_TRUE(gate.sent.empty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ControlModifier);
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0].Side, 'S');
+    EXPECT_DOUBLE_EQ(gate.sent[0].StpPrice, 0.0) << "the fake pre-send step sets no stop price";
+    tvltest::SaveScreenshot(frame.get(), "level1_extended_from_hotkey");
+}
+
+TEST_F(KeysFixture, AlgoHotkeysAreRefused)
+{
+    CHotKeyRow algo = OrderRow(Qt::Key_F4, 1, "Current");
+    algo.IsAlgo = true;
+    algo.Strategy = "VWAP";
+    Make({algo});
+    Load("IBM");
+    QTest::keyClick(Focused(L1Field::Qty), Qt::Key_F4);
+    QTest::keyClick(Focused(L1Field::Qty), Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(keys.calls, (std::vector<std::string>{
+                              "warn Invalid Hotkey: Algo hotkeys can only be loaded in Algo Order Entry.",
+                              "warn Invalid Hotkey: Trader not enabled for Algo hotkeys."}));
+    EXPECT_TRUE(gate.sent.empty());
+}
+
+// A failing hotkey order is not sent: a warning, or with [OES-HotKeys] LevelOne a new window.
+TEST_F(KeysFixture, RefusedHotkeyOrdersWarnOrOpenAWindow)
+{
+    CHotKeyRow market = OrderRow(Qt::Key_F5, 1, "Current");
+    market.LimitBase = "";
+    market.RepeatCount = 2;
+    Make({market});
+    Load("IBM");
+    QTest::keyClick(Focused(L1Field::Qty), Qt::Key_F5, Qt::ControlModifier);
+    EXPECT_TRUE(gate.sent.empty());
+    ASSERT_FALSE(app.warnings.empty());
+    EXPECT_EQ(app.warnings.back(), std::make_pair(std::string("The price type is not valid."), 2862));
+
+    options.HotKeysLevelOne = true;
+    Make({market});
+    Load("IBM");
+    QTest::keyClick(Focused(L1Field::Qty), Qt::Key_F5, Qt::ControlModifier);
+    EXPECT_TRUE(gate.sent.empty());
+    ASSERT_FALSE(keys.calls.empty());
+    EXPECT_EQ(keys.calls.back(), "open IBM x2") << "the new window gets the row's count";
+}
+
+// Cancel key actions through the cache, asked first with MultiCxlConfirm; No sends nothing.
+TEST_F(KeysFixture, CancelKeyActions)
+{
+    options.MultiCxlConfirm = true;
+    Make({ActionRow(Qt::Key_F6, 23), ActionRow(Qt::Key_F7, 54), ActionRow(Qt::Key_F8, 9), ActionRow(Qt::Key_F9, 77)});
+    Load("IBM");
+    QWidget* qty = Focused(L1Field::Qty);
+    QTest::keyClick(qty, Qt::Key_F6);
+    QTest::keyClick(qty, Qt::Key_F7);
+    QTest::keyClick(qty, Qt::Key_F8);
+    QTest::keyClick(qty, Qt::Key_F9);
+    keys.yes = false;
+    QTest::keyClick(qty, Qt::Key_F6);
+    ASSERT_EQ(keys.calls.size(), 7u);
+    EXPECT_EQ(keys.calls[0].rfind("ask 2866 ", 0), 0u);
+    EXPECT_EQ(keys.calls[1], "cancel IBM 60 E");
+    EXPECT_EQ(keys.calls[2].rfind("ask 2874 ", 0), 0u);
+    EXPECT_EQ(keys.calls[3], "aggr IBM 54");
+    EXPECT_EQ(keys.calls[4], "one IBM");
+    EXPECT_EQ(keys.calls[5], "global 77");
+    EXPECT_EQ(keys.calls[6].rfind("ask 2866 ", 0), 0u) << "answered No: no cancel follows";
+}
+
+// Command 18 sends the current order with the dialog's attributes on OK only; key actions 52 and
+// 53 step the destination combo, wrapping at its ends.
+TEST_F(KeysFixture, OrderAttributesAndDestinationSteps)
+{
+    Make({ActionRow(Qt::Key_F10, 52), ActionRow(Qt::Key_F11, 53)});
+    Load("IBM");
+    app.features = 0x10000;
+    frame->OnCommand(18);
+    EXPECT_TRUE(gate.sent.empty()) << "Cancel sends nothing";
+    ASSERT_EQ(keys.attribs.size(), 1u);
+    EXPECT_EQ(keys.attribs[0].Dest, "NSDQ");
+    EXPECT_EQ(keys.attribs[0].Qty, "100");
+    EXPECT_TRUE(keys.attribs[0].TrailingOffered);
+    keys.attribOk = true;
+    frame->OnCommand(18);
+    EXPECT_EQ(gate.sent.size(), 1u);
+    ASSERT_FALSE(keys.calls.empty());
+    EXPECT_EQ(keys.calls.back(), "reset attributes");
+
+    frame->View()->SetChoices(L1Field::Dest, {"ARCA", "NSDQ", "BATS"});
+    qobject_cast<QComboBox*>(Field(L1Field::Dest))->setCurrentIndex(2);
+    QWidget* qty = Focused(L1Field::Qty);
+    QTest::keyClick(qty, Qt::Key_F10);
+    EXPECT_EQ(frame->View()->Text(L1Field::Dest), "ARCA");
+    QTest::keyClick(qty, Qt::Key_F11);
+    EXPECT_EQ(frame->View()->Text(L1Field::Dest), "BATS");
+}
+
+TEST_F(KeysFixture, DroppedSymbolLoadsAndFocusesTheSide)
+{
+    Make();
+    CDragAndDropInfo info;
+    info.m_lstFirst = {"AAPL"};
+    info.m_lstSecond = {""};
+    info.m_lstThird = {""};
+    QMimeData data;
+    data.setText(QString::fromStdString(info.IncodeFixString()));
+    EXPECT_TRUE(frame->OnDropText(&data));
+    EXPECT_EQ(requests.back(), std::make_pair(std::string("AAPL"), true));
+    EXPECT_TRUE(Field(L1Field::Side)->hasFocus());
+    EXPECT_EQ(keys.calls.back(), "linked AAPL,");
+    QMimeData empty;
+    EXPECT_FALSE(frame->OnDropText(&empty));
+}
+
+TEST_F(KeysFixture, PriceStepHook)
+{
+    Make();
+    Load("IBM");
+    struct Case {
+        const char* price;
+        bool priceDef;
+        const char* side;
+        bool step;
+    } cases[] = {{"", true, "BUY", true}, {"125.5", false, "BUY", true}, {"Ask", false, "BUY", false},
+                 {"Ask", true, "", true}, {"Ask", true, "SELL", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.price) + "/" + c.side);
+        frame->Settings().Defaults.PriceDef = c.priceDef;
+        frame->View()->Select(L1Field::Side, c.side);
+        frame->View()->SetText(L1Field::Price, c.price);
+        EXPECT_EQ(frame->BeforePriceStep(), c.step);
+    }
+    EXPECT_EQ(frame->View()->Text(L1Field::Price), "125.40") << "the keyword became the sell default";
+}
+
+} // namespace

@@ -1,0 +1,196 @@
+// The Level 1 window's extended form, driven with QTest on a scripted feed and a fake gate: the
+// switch and back, a stop-limit order with its second price, SWIPE, the way back to the plain
+// form, the station list filled from its reply, and two quick clicks sending two orders.
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneView.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
+#include "tests/FrontEnd/Zari/level1/core/L1Fakes.h"
+#include "tests/support/Screenshot.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct StopHost : l1test::FakeHost {
+    std::vector<std::pair<std::string, double>> stops;
+    void ApplyStopPriceType(COrderMsg& o, const std::string& price, const std::string& type, double second,
+                            const CQuoteInfo* q) override
+    {
+        ApplyPriceType(o, price, q);
+        stops.emplace_back(type, second);
+        o.StpPrice = second;
+    }
+    char DefaultTif(const std::string&) const override { return 'D'; }
+    std::string DefaultCurrency(const std::string&, const CQuoteInfo*) const override { return "USD"; }
+};
+
+struct ViewExFixture : ::testing::Test {
+    l1test::FakeContext ctx;
+    StopHost app;
+    l1test::FakeGate gate;
+    std::vector<std::string> stationRequests;
+    std::unique_ptr<CLevelOneFrame> frame;
+
+    void Make()
+    {
+        ctx.acctForDest["NSDQ"] = "ACC1";
+        ctx.quoteDest = "NSDQ";
+        app.features2 = 0x8001;
+        CL1FrameServices s;
+        s.Gate = &gate;
+        s.Context = &ctx;
+        s.App = &app;
+        s.RequestQuote = [](const std::string&, bool) {};
+        s.RequestStationList = [this](const std::string& a) {
+            stationRequests.push_back(a);
+            return true;
+        };
+        s.GlobalDefaults.QtyToOpen = 100;
+        s.GlobalDefaults.FlatPrice = "Flat";
+        s.GlobalDefaults.BuyPrice = "125.50";
+        s.GlobalDefaults.SellPrice = "125.40";
+        s.GlobalDefaults.AfterAction = 2;
+        frame = std::make_unique<CLevelOneFrame>(s, nullptr);
+        frame->resize(1000, 220);
+        frame->show();
+        frame->activateWindow();
+        frame->StartUp();
+        QApplication::processEvents();
+        frame->ChangeSymbol("IBM");
+        CQuoteInfo q;
+        q.Sym = "IBM";
+        q.BidPrice = 125.40;
+        q.AskPrice = 125.50;
+        q.LastPrice = 125.45;
+        q.OpenPrice = 124;
+        frame->OnQuoteReply(&q);
+    }
+    template <class W = QWidget>
+    W* Ctrl(int id) const
+    {
+        for (QWidget* w : frame->ViewEx()->findChildren<QWidget*>())
+            if (w->property("ctrlId").toInt() == id)
+                return qobject_cast<W*>(w);
+        return nullptr;
+    }
+    void Choose(int id, const QString& text)
+    {
+        auto* c = Ctrl<QComboBox>(id);
+        ASSERT_NE(c, nullptr);
+        const int i = c->findText(text);
+        ASSERT_GE(i, 0) << text.toStdString();
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+};
+
+TEST_F(ViewExFixture, StopLimitOrderWithItsSecondPrice)
+{
+    Make();
+    frame->OnCommand(32789);
+    ASSERT_TRUE(frame->IsExtended());
+    EXPECT_FALSE(frame->View()->isVisible());
+    EXPECT_EQ(frame->ViewEx()->Text(L1Field::Symbol), "IBM") << "the shared fields come across";
+    EXPECT_EQ(frame->ViewEx()->Text(L1Field::Side), "BUY");
+    EXPECT_EQ(frame->ViewEx()->Text(L1Field::Acct), "ACC1");
+    EXPECT_EQ(Ctrl<QComboBox>(1217)->currentText(), "DAY") << "the destination's TIF";
+
+    auto* second = Ctrl<QLineEdit>(1134);
+    EXPECT_FALSE(second->isEnabled());
+    Choose(1139, "STP LMT");
+    EXPECT_TRUE(second->isEnabled());
+    EXPECT_EQ(Ctrl<QLabel>(1224)->text(), "Stop Price");
+    EXPECT_FALSE(Ctrl<QPushButton>(32785)->isEnabled()) << "the plain form cannot show a stop type";
+
+    // Without a second price the order is refused and the focus goes there.
+    QTest::mouseClick(Ctrl<QPushButton>(1002), Qt::LeftButton);
+    EXPECT_TRUE(gate.sent.empty());
+    ASSERT_FALSE(app.warnings.empty());
+    EXPECT_EQ(app.warnings.back().second, 2862);
+    EXPECT_TRUE(second->hasFocus());
+
+    QTest::keyClicks(second, "125.60");
+    Ctrl<QCheckBox>(1149)->click();
+    QTest::mouseClick(Ctrl<QPushButton>(1002), Qt::LeftButton);
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0].Side, 'B');
+    EXPECT_EQ(gate.sent[0].Qty, 100);
+    EXPECT_DOUBLE_EQ(gate.sent[0].LmtPrice, 125.50);
+    ASSERT_EQ(app.stops.size(), 1u);
+    EXPECT_EQ(app.stops[0], std::make_pair(std::string("STP LMT"), 125.60));
+    tvltest::SaveScreenshot(frame.get(), "level1_extended_stop_limit");
+
+    // Back to the plain form only once nothing extended is left.
+    Ctrl<QCheckBox>(1149)->click();
+    Choose(1139, "NONE");
+    EXPECT_TRUE(Ctrl<QPushButton>(32785)->isEnabled());
+    QTest::mouseClick(Ctrl<QPushButton>(32785), Qt::LeftButton);
+    EXPECT_FALSE(frame->IsExtended());
+    EXPECT_TRUE(frame->View()->isVisible());
+    EXPECT_EQ(frame->View()->Text(L1Field::Symbol), "IBM");
+}
+
+TEST_F(ViewExFixture, SwipeClearsTheStopAndSellPlusKeepsTheExtendedForm)
+{
+    Make();
+    frame->SwitchView(true);
+    Choose(1139, "T-STP");
+    EXPECT_EQ(Ctrl<QLabel>(1224)->text(), "Trail Amount");
+    QTest::keyClicks(Ctrl<QLineEdit>(1134), "0.5");
+    auto* dest = Ctrl<QComboBox>(1162);
+    dest->addItem("NSDQ");
+    dest->addItem("SWIPE");
+    Choose(1162, "SWIPE");
+    EXPECT_EQ(Ctrl<QComboBox>(1139)->currentText(), "");
+    EXPECT_EQ(Ctrl<QLineEdit>(1134)->text(), "");
+    EXPECT_FALSE(Ctrl<QComboBox>(1139)->isEnabled());
+    EXPECT_EQ(Ctrl<QLabel>(1224)->text(), "Swipe Price");
+
+    Choose(1162, "NSDQ");
+    Choose(1306, "SELL+");
+    EXPECT_FALSE(Ctrl<QPushButton>(32785)->isEnabled());
+    Ctrl<QComboBox>(1217)->setCurrentText("GTD");
+    EXPECT_TRUE(Ctrl(2298)->isEnabled());
+}
+
+TEST_F(ViewExFixture, StationListIsAskedForAndFilledFromTheReply)
+{
+    Make();
+    frame->SwitchView(true);
+    auto* station = Ctrl<QComboBox>(1567);
+    station->showPopup();
+    station->hidePopup();
+    ASSERT_EQ(stationRequests, std::vector<std::string>{"ACC1"}) << "asked without waiting";
+    EXPECT_EQ(station->count(), 0);
+    frame->OnStationListReply("ACC1", {"ST1", "", "ST2"});
+    ASSERT_EQ(station->count(), 3);
+    EXPECT_EQ(station->itemText(0), "");
+    EXPECT_EQ(station->itemText(2), "ST2");
+    // An unknown account is not asked for.
+    frame->ViewEx()->SetText(L1Field::Acct, "NOPE");
+    station->showPopup();
+    station->hidePopup();
+    EXPECT_EQ(stationRequests.size(), 1u);
+    EXPECT_EQ(station->count(), 0);
+}
+
+TEST_F(ViewExFixture, TwoQuickClicksSendTwoOrders)
+{
+    Make();
+    frame->SwitchView(true);
+    // What the window system reports for two quick clicks: a click, then a double click and a release.
+    auto* send = Ctrl<QPushButton>(1002);
+    QTest::mouseClick(send, Qt::LeftButton);
+    QTest::mouseDClick(send, Qt::LeftButton);
+    QTest::mouseRelease(send, Qt::LeftButton);
+    EXPECT_EQ(gate.sent.size(), 2u);
+}
+
+} // namespace
