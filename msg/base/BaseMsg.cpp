@@ -57,6 +57,7 @@ void CBaseMsg::CopyCommon(const CBaseMsg& o) {
     Encoding = o.Encoding;
     BaseLen = o.BaseLen;
     PresenceBits = o.PresenceBits;
+    RoutingSeen = o.RoutingSeen;
     ReasonList = o.ReasonList;
     RejectReasonList = o.RejectReasonList;
 }
@@ -97,6 +98,7 @@ void CBaseMsg::Clear(bool freeRaw) {
     OrigBodyLen = 0;
     Binary = false;
     MsgVersion = BaseFlags = DbsNo = 0;
+    RoutingSeen = 0;
     BaseLen = 0;
     BodyOffset = 16;
     Instrument = 'E';
@@ -147,6 +149,8 @@ const tvl::msg::FieldTable<CBaseMsg>& RoutingFields() {
 }
 
 } // namespace
+
+const tvl::msg::FieldTable<CBaseMsg>& tvl::msg::detail::RoutingFieldTable() { return RoutingFields(); }
 
 bool CBaseMsg::TvlEncode(std::string& out) {
     if (MsgType == kPingMsg) {
@@ -307,6 +311,8 @@ bool CBaseMsg::TvlDecodeRoutingInfo() {
             BodyOffset = static_cast<std::int32_t>(16 + rd.consumed());
             return true;
         }
+        if (const auto* d = table.Find(tag); d != nullptr && d - table.fields().data() < 32)
+            RoutingSeen |= 1u << (d - table.fields().data());
         if (tvl::msg::detail::DecodeTag(*this, table, tag, value, rd) == tvl::msg::HookResult::NotMine)
             TvlDecodeCommonInfo(tag, value);
     }

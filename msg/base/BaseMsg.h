@@ -135,6 +135,9 @@ public:
     char Encoding = '1';
     std::uint8_t BaseLen = 0;
     std::uint8_t PresenceBits = 0;
+    // Which fields of the routing table the routing section carried (bit i: the table's entry i), so
+    // a decoder that reads from the frame's first byte can take them from here instead of again.
+    std::uint32_t RoutingSeen = 0;
 
 private:
     void CopyCommon(const CBaseMsg& other);

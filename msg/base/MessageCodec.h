@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "msg/base/BaseMsg.h"
 #include "msg/base/FieldTable.h"
@@ -159,6 +161,80 @@ HookResult DecodeTag(T& obj, const FieldTable<T>& table, int tag, std::string_vi
     if constexpr (requires { obj.DecodeOther(tag, v, rd); })
         return obj.DecodeOther(tag, v, rd);
     return HookResult::NotMine;
+}
+
+// The routing section's own table (the fields between the header and "12=1~").
+const FieldTable<CBaseMsg>& RoutingFieldTable();
+
+// A decoder that starts at the frame's first byte reads the header and routing fields again, so that
+// the class's own members for routing tags (an order's own DbsNo beside the base part's) get the
+// routing section's values. The routing section was read into the base part already; when the class
+// reads every routing tag it knows the way the routing table does, those values are copied from the
+// base part for the tags the section carried, and the second pass is skipped. `usable` is false when
+// a class reads a routing tag differently, knows a header tag, or reads unknown tags itself.
+template <class T>
+struct RoutingCopyPlan {
+    bool usable = false;
+    // (entry of the class, index of the routing table's entry) for members that are not the base part's.
+    std::vector<std::pair<const FieldDef<T>*, int>> copies;
+};
+
+template <class T>
+const RoutingCopyPlan<T>& RoutingPlan() {
+    static const RoutingCopyPlan<T> plan = [] {
+        RoutingCopyPlan<T> p;
+        if constexpr (requires(T& t, int tag, std::string_view v, FieldReader& rd) { t.DecodeOther(tag, v, rd); }) {
+            return p;
+        } else {
+            const auto& mine = T::Fields();
+            for (int tag : {1, 2, static_cast<int>(MsgTags::EndOfRoutingInfo)})
+                if (mine.Find(tag) != nullptr)
+                    return p;
+            const auto routing = RoutingFieldTable().fields();
+            if (routing.size() > 32)
+                return p;
+            for (std::size_t i = 0; i < routing.size(); ++i) {
+                const auto& r = routing[i];
+                for (const FieldDef<T>* d = mine.Find(r.tag); d != nullptr; d = mine.Next(d)) {
+                    if (d->kind != r.kind || d->read != r.read)
+                        return p;
+                    bool sameMember = false;
+                    switch (r.kind) {
+                    case Kind::Int: sameMember = d->i32 == static_cast<int T::*>(r.i32); break;
+                    case Kind::Char: sameMember = d->ch == static_cast<char T::*>(r.ch); break;
+                    case Kind::Flag: sameMember = d->flag == static_cast<bool T::*>(r.flag); break;
+                    case Kind::Text: sameMember = d->text == static_cast<std::string T::*>(r.text); break;
+                    default: return p;  // hooks and others: read them again
+                    }
+                    if (!sameMember)
+                        p.copies.emplace_back(d, static_cast<int>(i));
+                }
+            }
+            p.usable = true;
+            return p;
+        }
+    }();
+    return plan;
+}
+
+// Copies the routing section's values from the base part into the class's own members, as a second
+// read of that section would have set them.
+template <class T>
+void CopyRoutingValues(T& msg, const RoutingCopyPlan<T>& plan) {
+    const auto routing = RoutingFieldTable().fields();
+    for (const auto& [d, i] : plan.copies) {
+        if ((msg.RoutingSeen & (1u << i)) == 0)
+            continue;
+        const auto& r = routing[static_cast<std::size_t>(i)];
+        const CBaseMsg& base = msg;
+        switch (r.kind) {
+        case Kind::Int: msg.*(d->i32) = base.*(r.i32); break;
+        case Kind::Char: msg.*(d->ch) = base.*(r.ch); break;
+        case Kind::Flag: msg.*(d->flag) = base.*(r.flag); break;
+        case Kind::Text: msg.*(d->text) = base.*(r.text); break;
+        default: break;
+        }
+    }
 }
 
 inline bool IsItemEnd(int tag) {
@@ -322,8 +398,18 @@ bool EncodeMessage(T& msg, std::string& out) {
 template <class T>
 bool DecodeMessage(T& msg) {
     const auto& table = T::Fields();
+    DecodeFrom from = table.options().from;
+    // BodyOffset past the 16-character text header means the routing section has been read.
+    if (from == DecodeFrom::FrameStart && msg.BodyOffset > 16 && msg.RawMsg && !msg.RawMsg->empty() &&
+        (*msg.RawMsg)[0] == '1') {
+        const auto& plan = detail::RoutingPlan<T>();
+        if (plan.usable) {
+            detail::CopyRoutingValues(msg, plan);
+            from = DecodeFrom::BodyOffset;
+        }
+    }
     std::string_view text;
-    if (!MessageText(msg, table.options().from, text))
+    if (!MessageText(msg, from, text))
         return false;
     std::string inflated;
     if (table.options().compress && msg.Compressed && !InflateMessageText(msg, text, inflated))
