@@ -82,6 +82,22 @@ void AppendUInt(std::string& out, unsigned long long v) {
 }
 
 long long Atoi64(std::string_view s) {
+    // The usual field: up to 18 digits, perhaps signed, nothing else. No overflow is possible there.
+    if (!s.empty() && s.size() <= 19) {
+        const bool negative = s[0] == '-';
+        std::size_t i = (negative || s[0] == '+') ? 1 : 0;
+        if (i < s.size() && s.size() - i <= 18) {
+            long long v = 0;
+            for (; i < s.size(); ++i) {
+                const unsigned d = static_cast<unsigned char>(s[i]) - static_cast<unsigned>('0');
+                if (d > 9)
+                    break;
+                v = v * 10 + static_cast<long long>(d);
+            }
+            if (i == s.size())
+                return negative ? -v : v;
+        }
+    }
     size_t i = SkipBlanks(s);
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-'))
@@ -142,6 +158,7 @@ double Atof(std::string_view s) {
     }
     if (digits == 0)
         return 0.0;
+    bool exponent = false;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         size_t j = i + 1;
         if (j < s.size() && (s[j] == '+' || s[j] == '-'))
@@ -149,12 +166,38 @@ double Atof(std::string_view s) {
         size_t expDigits = 0;
         while (j < s.size() && s[j] >= '0' && s[j] <= '9')
             ++j, ++expDigits;
-        if (expDigits)
+        if (expDigits) {
             i = j;
+            exponent = true;
+        }
     }
     const char* first = s.data() + start;
     if (*first == '+')
         ++first; // from_chars does not take a leading '+'
+    // A plain decimal of at most 15 digits: the digits are an exact integer below 2^53 and the power
+    // of ten is exact, so one division gives the correctly rounded value from_chars gives.
+    if (digits <= 15 && !exponent) {
+        static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const char* p = first;
+        const char* end = s.data() + i;
+        const bool negative = p < end && *p == '-';
+        if (negative)
+            ++p;
+        long long m = 0;
+        int fraction = 0;
+        bool inFraction = false;
+        for (; p < end; ++p) {
+            if (*p == '.') {
+                inFraction = true;
+                continue;
+            }
+            m = m * 10 + (*p - '0');
+            fraction += inFraction ? 1 : 0;
+        }
+        const double v = static_cast<double>(m) / kPow10[fraction];
+        return negative ? -v : v;
+    }
     double v = 0.0;
     auto r = std::from_chars(first, s.data() + i, v, std::chars_format::general);
     if (r.ec == std::errc::result_out_of_range) {

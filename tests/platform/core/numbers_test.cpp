@@ -3,11 +3,17 @@
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
 
+#include <cerrno>
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace {
@@ -110,4 +116,47 @@ TEST(Numbers, LenientDoubleReading) {
         EXPECT_DOUBLE_EQ(tvl::Atof(c.text), c.value) << '"' << c.text << '"';
     EXPECT_TRUE(std::isinf(tvl::Atof("1e999")));
     EXPECT_EQ(tvl::Atof("1e-999"), 0.0);
+}
+
+// The readers take short plain numbers on a fast path: it must give the very bits the general
+// conversion gives, over a large seeded table of decimals (signs, leading zeros, every split of up to
+// 16 digits between whole and fraction, negative zero) and of integers up to 19 digits.
+TEST(Numbers, FastReadersGiveTheGeneralConversionsBits) {
+    std::mt19937_64 rng(20261227);
+    auto general = [](const std::string& text) {
+        const char* first = text.data();
+        if (*first == '+')
+            ++first;
+        double v = 0.0;
+        std::from_chars(first, text.data() + text.size(), v, std::chars_format::general);
+        return v;
+    };
+    for (int n = 0; n < 200000; ++n) {
+        const int digits = 1 + static_cast<int>(rng() % 16);
+        const int point = static_cast<int>(rng() % static_cast<unsigned>(digits + 1));
+        std::string text = (rng() % 4 == 0) ? "-" : ((rng() % 8 == 0) ? "+" : "");
+        for (int d = 0; d < digits; ++d) {
+            if (d == point)
+                text += '.';
+            text += static_cast<char>('0' + rng() % 10);
+        }
+        const double got = tvl::Atof(text);
+        const double want = general(text);
+        ASSERT_EQ(std::memcmp(&got, &want, sizeof got), 0) << text;
+    }
+    for (const char* text : {"-0", "-0.0", "0.000000000000001", "999999999999999", "0.1", "-.5", "9007199254740993"}) {
+        const double got = tvl::Atof(text);
+        const double want = general(text);
+        EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0) << text;
+    }
+    for (int n = 0; n < 200000; ++n) {
+        const int digits = 1 + static_cast<int>(rng() % 19);
+        std::string text = (rng() % 3 == 0) ? "-" : "";
+        for (int d = 0; d < digits; ++d)
+            text += static_cast<char>('0' + rng() % 10);
+        errno = 0;
+        const long long want = std::strtoll(text.c_str(), nullptr, 10);
+        ASSERT_EQ(tvl::Atoi64(text), want) << text;
+        ASSERT_EQ(tvl::Atoi(text), want > INT_MAX ? INT_MAX : (want < INT_MIN ? INT_MIN : static_cast<int>(want))) << text;
+    }
 }
