@@ -37,6 +37,101 @@ void AppendChars(std::string& out, double v, Fmt fmt, int precision) {
         out.append(big.data(), r.ptr);
 }
 
+// "%.<precision>g" of a finite, non-zero value whose text is in plain (not exponent) form, for
+// precisions up to 12: the value times a power of ten is rounded to an integer of `precision`
+// digits. The product carries one rounding error of at most half a unit in its last place; when
+// its fraction lies within two such units of one half (ties included), the caller's exact path
+// decides instead. Gives exactly printf's bytes, or false.
+bool AppendPlainG(std::string& out, double v, int precision) {
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
+                                        1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
+    static constexpr long long kIntPow10[] = {1LL,
+                                              10LL,
+                                              100LL,
+                                              1000LL,
+                                              10000LL,
+                                              100000LL,
+                                              1000000LL,
+                                              10000000LL,
+                                              100000000LL,
+                                              1000000000LL,
+                                              10000000000LL,
+                                              100000000000LL,
+                                              1000000000000LL,
+                                              10000000000000LL};
+    if (precision < 1 || precision > 12)
+        return false;
+    const double a = std::fabs(v);
+    // Plain form needs -4 <= exponent < precision: |v| between 1e-4 (a little below, decided by the
+    // digit count below) and 10^precision.
+    if (!(a >= 9e-5 && a < kPow10[precision]))
+        return false;
+    // A first guess of the decimal exponent, corrected by the digit count of the rounded integer.
+    int e = static_cast<int>(std::floor(std::log10(a)));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int k = precision - 1 - e;  // digits behind the point of the scaled value
+        if (k < 0 || k > 17)
+            return false;
+        const double r = a * kPow10[k];
+        const double whole = std::floor(r);
+        const double frac = r - whole;
+        const double margin = r * 4.5e-16 + 1e-300;  // two units in the last place of r
+        if (std::fabs(frac - 0.5) <= margin)
+            return false;
+        long long m = static_cast<long long>(whole) + (frac > 0.5 ? 1 : 0);
+        if (m >= kIntPow10[precision]) {
+            // Rounded up to the next power of ten (9.9999999995 -> 10.00000000): one more digit.
+            if (m == kIntPow10[precision] && attempt == 0 && r < static_cast<double>(kIntPow10[precision])) {
+                m = kIntPow10[precision - 1];
+                ++e;
+            } else {
+                ++e;
+                continue;
+            }
+        } else if (m < kIntPow10[precision - 1]) {
+            --e;
+            continue;
+        }
+        if (e < -4 || e >= precision)
+            return false;
+        // m holds exactly `precision` digits; the point stands after e + 1 of them.
+        char digits[16];
+        auto end = std::to_chars(digits, digits + sizeof digits, m).ptr;
+        const int n = static_cast<int>(end - digits);
+        if (n != precision)
+            return false;
+        char buf[40];
+        char* p = buf;
+        if (std::signbit(v))
+            *p++ = '-';
+        if (e >= 0) {
+            for (int i = 0; i <= e; ++i)
+                *p++ = digits[i];
+            int last = n;
+            while (last > e + 1 && digits[last - 1] == '0')
+                --last;
+            if (last > e + 1) {
+                *p++ = '.';
+                for (int i = e + 1; i < last; ++i)
+                    *p++ = digits[i];
+            }
+        } else {
+            *p++ = '0';
+            *p++ = '.';
+            for (int i = 0; i < -e - 1; ++i)
+                *p++ = '0';
+            int last = n;
+            while (last > 0 && digits[last - 1] == '0')
+                --last;
+            for (int i = 0; i < last; ++i)
+                *p++ = digits[i];
+        }
+        out.append(buf, p);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void AppendDoubleG(std::string& out, double v, int precision) {
@@ -46,6 +141,8 @@ void AppendDoubleG(std::string& out, double v, int precision) {
         out += std::signbit(v) ? "-nan" : "nan";
         return;
     }
+    if (v != 0.0 && std::isfinite(v) && AppendPlainG(out, v, precision))
+        return;
     AppendChars(out, v, std::chars_format::general, precision);
 }
 
