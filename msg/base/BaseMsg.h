@@ -32,6 +32,10 @@ public:
     // Replaces out by the base part (placeholder header, routing section, reasons). False when a
     // routing text holds '~' or a control character: the frame would not read back.
     virtual bool TvlEncode(std::string& out);
+    // The base part (header placeholder, routing fields, "12=1~", reasons) written into area, whose
+    // capacity is kept: the class encoders reserve it once for the whole frame. False (area then
+    // undefined) when a routing value cannot travel.
+    bool TvlEncodeBaseInto(std::string& area);
     // Parses a whole text frame and takes its header (tags 1 and 2) from it.
     virtual bool TvlDecode(const char* text);
 

@@ -10,6 +10,7 @@
 //                            // NotMine hands the tag on to TvlDecodeCommonInfo
 // Item classes provide Fields() and may have AfterDecode() and DecodeOther() too (NotMine ignores).
 #pragma once
+#include <atomic>
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,52 +50,53 @@ bool WantsWrite(WriteRule rule, V v, V def) {
 }
 
 template <class T>
-bool EncodeEntry(const T& obj, const FieldDef<T>& d, FieldWriter& w) {
+bool EncodeEntry(const T& obj, const FieldDef<T>& d, std::string_view tagEq, FieldWriter& w) {
     const auto write = d.write;
     switch (d.kind) {
     case Kind::Text:
     case Kind::Time:
     case Kind::Date: {
         const std::string& v = obj.*d.text;
-        if (!v.empty() && (write == WriteRule::Always || v != d.defText))
-            w.Text(d.tag, v);
+        // Most defaults are empty: a non-empty value then differs without a comparison.
+        if (!v.empty() && (write == WriteRule::Always || d.defText[0] == '\0' || v != d.defText))
+            w.Text(tagEq, v);
         return true;
     }
     case Kind::Int: {
         long long v = obj.*d.i32;
         if (WantsWrite(write, v, d.defInt))
-            w.Int(d.tag, v);
+            w.Int(tagEq, v);
         return true;
     }
     case Kind::UInt: {
         // A 32-bit word fits a long long, so the sign rules read as for Int (NonNegative: always).
         long long v = obj.*d.u32;
         if (WantsWrite(write, v, d.defInt))
-            w.UInt(d.tag, static_cast<unsigned long long>(v));
+            w.UInt(tagEq, static_cast<unsigned long long>(v));
         return true;
     }
     case Kind::Int64: {
         long long v = obj.*d.i64;
         if (WantsWrite(write, v, d.defInt))
-            w.Int(d.tag, v);
+            w.Int(tagEq, v);
         return true;
     }
     case Kind::Char: {
         char v = obj.*d.ch;
         if (v != 0 && (write == WriteRule::Always || v != static_cast<char>(d.defInt)))
-            w.Char(d.tag, v);
+            w.Char(tagEq, v);
         return true;
     }
     case Kind::Flag: {
         bool v = obj.*d.flag;
         if (write == WriteRule::Always || v != (d.defInt != 0))
-            w.Int(d.tag, v ? 1 : 0);
+            w.Int(tagEq, v ? 1 : 0);
         return true;
     }
     case Kind::Double: {
         double v = obj.*d.dbl;
         if (WantsWrite(write, v, d.defDouble))
-            w.Double(d.tag, v, d.dfmt);
+            w.Double(tagEq, v, d.dfmt);
         return true;
     }
     case Kind::Hook:
@@ -111,8 +113,9 @@ bool EncodeEntry(const T& obj, const FieldDef<T>& d, FieldWriter& w) {
 
 template <class T>
 bool EncodeFields(const T& obj, const FieldTable<T>& table, FieldWriter& w) {
-    for (const auto& d : table.fields()) {
-        if (!EncodeEntry(obj, d, w))
+    const auto fields = table.fields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (!EncodeEntry(obj, fields[i], table.tagText(i), w))
             return false;
     }
     return w.ok();
@@ -373,8 +376,11 @@ bool EncodeMessage(T& msg, std::string& out) {
     if constexpr (requires { msg.BeforeEncode(); })
         msg.BeforeEncode();
     const auto& table = T::Fields();
+    // One buffer for the whole frame, sized by the last frame of this class.
+    static std::atomic<std::size_t> lastSize{256};
     std::string text;
-    if (!msg.CBaseMsg::TvlEncode(text))
+    text.reserve(lastSize.load(std::memory_order_relaxed) + 32);
+    if (!msg.TvlEncodeBaseInto(text))
         return false;
     if (table.options().compress && msg.Compressed) {
         std::string body;
@@ -388,6 +394,7 @@ bool EncodeMessage(T& msg, std::string& out) {
     }
     if (!msg.TvlFinalEncode(text))
         return false;
+    lastSize.store(text.size(), std::memory_order_relaxed);
     out = std::move(text);
     return true;
 }
