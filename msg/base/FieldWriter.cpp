@@ -51,22 +51,17 @@ void FieldWriter::Text(std::string_view tagEq, std::string_view v) {
         ok_ = false;
         return;
     }
-    // The whole field in one step: the value is copied and checked in the same pass.
-    const std::size_t at = out_.size();
-    out_.resize(at + tagEq.size() + v.size() + 1);
-    char* p = out_.data() + at;
-    std::memcpy(p, tagEq.data(), tagEq.size());
-    p += tagEq.size();
+    // The value is checked by comparisons the compiler runs many bytes at a time, then copied.
     unsigned bad = 0;
-    for (unsigned char c : v) {
-        *p++ = static_cast<char>(c);
-        bad |= kBadByte[c];
-    }
-    *p = '~';
+    for (unsigned char c : v)
+        bad |= static_cast<unsigned>(c < 0x20) | static_cast<unsigned>(c == '~') | static_cast<unsigned>(c == 0x7F);
     if (bad != 0) {
-        out_.resize(at);
         ok_ = false;
+        return;
     }
+    out_.append(tagEq);
+    out_.append(v);
+    out_ += '~';
 }
 
 void FieldWriter::Int(std::string_view tagEq, long long v) {

@@ -67,7 +67,15 @@ bool AppendPlainG(std::string& out, double v, int precision) {
     if (!(a >= 9e-5 && a < kPow10[precision]))
         return false;
     // A first guess of the decimal exponent, corrected by the digit count of the rounded integer.
-    int e = static_cast<int>(std::floor(std::log10(a)));
+    int e = 0;
+    if (a >= 1.0) {
+        while (e + 1 < precision && a >= kPow10[e + 1])
+            ++e;
+    } else {
+        e = -1;
+        for (double p = 0.1; a < p && e > -5; p *= 0.1)
+            --e;
+    }
     for (int attempt = 0; attempt < 2; ++attempt) {
         const int k = precision - 1 - e;  // digits behind the point of the scaled value
         if (k < 0 || k > 17)
