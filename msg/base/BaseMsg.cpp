@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "msg/base/MessageCodec.h"
 #include "platform/core/Numbers.h"
@@ -19,6 +20,33 @@ constexpr int kTagRejectReason = 28;
 constexpr int kPingMsg = 1;
 
 // "%d=%06d~%d=%04d~" (and "%d=%010d~" of tag 267 for a compressed body), written over a text.
+// v in exactly `width` digits with leading zeros; false (nothing written) when it does not fit.
+bool PutZeroPadded(char* p, long long v, int width) {
+    if (v < 0)
+        return false;
+    for (int i = width - 1; i >= 0; --i) {
+        p[i] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    }
+    return v == 0;
+}
+
+// Writes the header over the first characters of text (which has room for it) without a format
+// call: the common case of every frame. False when a number does not fit its width.
+bool PutHeader(char* p, int bodyLen, int type, bool compressed, int origBodyLen) {
+    std::memcpy(p, "1=", 2);
+    std::memcpy(p + 8, "~2=", 3);
+    p[15] = '~';
+    if (!PutZeroPadded(p + 2, bodyLen, 6) || !PutZeroPadded(p + 11, type, 4))
+        return false;
+    if (compressed) {
+        std::memcpy(p + 16, "267=", 4);
+        p[30] = '~';
+        return PutZeroPadded(p + 20, origBodyLen, 10);
+    }
+    return true;
+}
+
 std::string Header(int bodyLen, int type, bool compressed, int origBodyLen) {
     char buf[48];
     int n = compressed ? std::snprintf(buf, sizeof buf, "1=%06d~2=%04d~267=%010d~", bodyLen, type, origBodyLen)
@@ -57,6 +85,7 @@ void CBaseMsg::CopyCommon(const CBaseMsg& o) {
     Encoding = o.Encoding;
     BaseLen = o.BaseLen;
     PresenceBits = o.PresenceBits;
+    RoutingSeen = o.RoutingSeen;
     ReasonList = o.ReasonList;
     RejectReasonList = o.RejectReasonList;
 }
@@ -97,6 +126,7 @@ void CBaseMsg::Clear(bool freeRaw) {
     OrigBodyLen = 0;
     Binary = false;
     MsgVersion = BaseFlags = DbsNo = 0;
+    RoutingSeen = 0;
     BaseLen = 0;
     BodyOffset = 16;
     Instrument = 'E';
@@ -148,15 +178,30 @@ const tvl::msg::FieldTable<CBaseMsg>& RoutingFields() {
 
 } // namespace
 
+const tvl::msg::FieldTable<CBaseMsg>& tvl::msg::detail::RoutingFieldTable() { return RoutingFields(); }
+
 bool CBaseMsg::TvlEncode(std::string& out) {
     if (MsgType == kPingMsg) {
         out = HeaderPlaceholder;
         BodyOffset = 16;
         return true;
     }
-    BaseFlags |= 1;
-    std::string area = HeaderPlaceholder;
+    std::string area;
     area.reserve(128);
+    if (!TvlEncodeBaseInto(area))
+        return false;
+    out = std::move(area);
+    return true;
+}
+
+bool CBaseMsg::TvlEncodeBaseInto(std::string& area) {
+    if (MsgType == kPingMsg) {
+        area = HeaderPlaceholder;
+        BodyOffset = 16;
+        return true;
+    }
+    BaseFlags |= 1;
+    area.assign(HeaderPlaceholder);
     tvl::msg::FieldWriter w(area);
     if (!tvl::msg::detail::EncodeFields(static_cast<const CBaseMsg&>(*this), RoutingFields(), w))
         return false;
@@ -166,7 +211,6 @@ bool CBaseMsg::TvlEncode(std::string& out) {
         w.Int(kTagReason, static_cast<int>(r));
     for (MsgRejectReasons r : RejectReasonList)
         w.Int(kTagRejectReason, static_cast<int>(r));
-    out = std::move(area);
     return true;
 }
 
@@ -174,6 +218,12 @@ bool CBaseMsg::TvlFinalEncode(std::string& text) {
     if (text.size() < 16 || text.size() - 16 > static_cast<std::size_t>(kMaxTextBodyLen))
         return false;
     MsgBodyLen = static_cast<std::int32_t>(text.size() - 16);
+    char fast[32];
+    const std::size_t fastLen = Compressed ? 31 : 16;
+    if (text.size() >= fastLen && PutHeader(fast, MsgBodyLen, MsgType, Compressed, OrigBodyLen)) {
+        text.replace(0, fastLen, fast, fastLen);
+        return true;
+    }
     std::string h = Header(MsgBodyLen, MsgType, Compressed, OrigBodyLen);
     if (text.size() < h.size())
         return false;
@@ -307,6 +357,8 @@ bool CBaseMsg::TvlDecodeRoutingInfo() {
             BodyOffset = static_cast<std::int32_t>(16 + rd.consumed());
             return true;
         }
+        if (const auto* d = table.Find(tag); d != nullptr && d - table.fields().data() < 32)
+            RoutingSeen |= 1u << (d - table.fields().data());
         if (tvl::msg::detail::DecodeTag(*this, table, tag, value, rd) == tvl::msg::HookResult::NotMine)
             TvlDecodeCommonInfo(tag, value);
     }

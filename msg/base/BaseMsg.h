@@ -32,6 +32,10 @@ public:
     // Replaces out by the base part (placeholder header, routing section, reasons). False when a
     // routing text holds '~' or a control character: the frame would not read back.
     virtual bool TvlEncode(std::string& out);
+    // The base part (header placeholder, routing fields, "12=1~", reasons) written into area, whose
+    // capacity is kept: the class encoders reserve it once for the whole frame. False (area then
+    // undefined) when a routing value cannot travel.
+    bool TvlEncodeBaseInto(std::string& area);
     // Parses a whole text frame and takes its header (tags 1 and 2) from it.
     virtual bool TvlDecode(const char* text);
 
@@ -135,6 +139,9 @@ public:
     char Encoding = '1';
     std::uint8_t BaseLen = 0;
     std::uint8_t PresenceBits = 0;
+    // Which fields of the routing table the routing section carried (bit i: the table's entry i), so
+    // a decoder that reads from the frame's first byte can take them from here instead of again.
+    std::uint32_t RoutingSeen = 0;
 
 private:
     void CopyCommon(const CBaseMsg& other);

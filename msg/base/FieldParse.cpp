@@ -1,42 +1,12 @@
 // The text form's field syntax: tag of one to six digits, '=', a non-empty value, '~'. Every decoder
 // reads through this parser, and it never looks past the end of the text it is given.
 #include "msg/base/BaseMsg.h"
+#include "msg/base/FieldReader.h"
 
 #include <cstring>
 
 int CBaseMsg::TvlFieldParse(std::string_view text, int& tag, std::string_view& value, int maxLen) {
-    tag = 0;
-    value = {};
-    if (text.empty())
-        return 0;
-    std::size_t i = 0;
-    int digits = 0;
-    int t = 0;
-    for (;; ++i) {
-        if (i >= text.size())
-            return -1;
-        char c = text[i];
-        if (c == '=')
-            break;
-        if (c < '0' || c > '9' || ++digits > 6)
-            return -1;
-        t = t * 10 + (c - '0');
-    }
-    if (digits == 0)
-        return -1;
-    std::size_t start = ++i;
-    std::size_t tilde = text.find('~', start);
-    if (tilde == std::string_view::npos)
-        return -1;
-    std::size_t len = tilde - start;
-    if (len == 0 || (maxLen >= 0 && len > static_cast<std::size_t>(maxLen)))
-        return -1;
-    // A NUL inside a field is never text: the frame is broken there.
-    if (std::memchr(text.data() + start, '\0', len) != nullptr)
-        return -1;
-    tag = t;
-    value = text.substr(start, len);
-    return static_cast<int>(tilde + 1);
+    return tvl::msg::ParseFieldAt(text.data(), text.data() + text.size(), tag, value, maxLen);
 }
 
 int CBaseMsg::TvlFieldParse(const char* p, MsgTags& tag, std::string& value, int maxLen) {

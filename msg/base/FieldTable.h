@@ -287,6 +287,10 @@ public:
             maxTag = d.tag > maxTag ? d.tag : maxTag;
         first_.assign(static_cast<std::size_t>(maxTag) + 1, -1);
         next_.assign(defs_.size(), -1);
+        // Each entry's "<tag>=" made once, for the encoder.
+        tagTexts_.resize(defs_.size());
+        for (std::size_t i = 0; i < defs_.size(); ++i)
+            tagTexts_[i].n = static_cast<std::uint8_t>(TagText(defs_[i].tag, tagTexts_[i].s));
         // Chain entries of one tag in table order (lists of several item kinds share tag 25).
         for (int i = static_cast<int>(defs_.size()) - 1; i >= 0; --i) {
             int t = defs_[i].tag;
@@ -297,6 +301,8 @@ public:
         }
     }
     std::span<const FieldDef<T>> fields() const { return defs_; }
+    // "<tag>=" of entry i.
+    std::string_view tagText(std::size_t i) const { return {tagTexts_[i].s, tagTexts_[i].n}; }
     const TableOptions& options() const { return options_; }
     // First entry of a tag, or null; Next gives the following entry of the same tag.
     const FieldDef<T>* Find(int tag) const {
@@ -314,6 +320,11 @@ private:
     TableOptions options_;
     std::vector<std::int16_t> first_;
     std::vector<std::int16_t> next_;
+    struct TagChars {
+        char s[16];
+        std::uint8_t n;
+    };
+    std::vector<TagChars> tagTexts_;
 };
 
 } // namespace tvl::msg

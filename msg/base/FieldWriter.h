@@ -1,6 +1,7 @@
 // Appends tag=value~ fields to a growing text and refuses values the format cannot carry ('~', NUL
 // and other control characters): the failure sticks, so an encoder checks ok() once at the end.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,6 +30,12 @@ public:
     void UInt(int tag, unsigned long long v);
     void Char(int tag, char c);
     void Double(int tag, double v, DoubleFormat f = {});
+    // The same with the tag's text made beforehand: "<tag>=" (a field table keeps one per entry).
+    void Text(std::string_view tagEq, std::string_view v);
+    void Int(std::string_view tagEq, long long v);
+    void UInt(std::string_view tagEq, unsigned long long v);
+    void Char(std::string_view tagEq, char c);
+    void Double(std::string_view tagEq, double v, DoubleFormat f = {});
     // Bytes appended as they are: a binary block, or text built elsewhere (never checked).
     void Raw(std::string_view bytes) { out_.append(bytes); }
 
@@ -37,10 +44,12 @@ public:
     std::string& out() { return out_; }
 
 private:
-    void Tag(int tag);
     std::string& out_;
     bool ok_ = true;
 };
+
+// "<tag>=" of a tag into buf (at least 13 characters); returns its length.
+std::size_t TagText(int tag, char* buf);
 
 // The double text alone, as FieldWriter::Double writes it.
 void AppendDouble(std::string& out, double v, DoubleFormat f);

@@ -10,10 +10,13 @@
 //                            // NotMine hands the tag on to TvlDecodeCommonInfo
 // Item classes provide Fields() and may have AfterDecode() and DecodeOther() too (NotMine ignores).
 #pragma once
+#include <atomic>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "msg/base/BaseMsg.h"
 #include "msg/base/FieldTable.h"
@@ -47,52 +50,53 @@ bool WantsWrite(WriteRule rule, V v, V def) {
 }
 
 template <class T>
-bool EncodeEntry(const T& obj, const FieldDef<T>& d, FieldWriter& w) {
+bool EncodeEntry(const T& obj, const FieldDef<T>& d, std::string_view tagEq, FieldWriter& w) {
     const auto write = d.write;
     switch (d.kind) {
     case Kind::Text:
     case Kind::Time:
     case Kind::Date: {
         const std::string& v = obj.*d.text;
-        if (!v.empty() && (write == WriteRule::Always || v != d.defText))
-            w.Text(d.tag, v);
+        // Most defaults are empty: a non-empty value then differs without a comparison.
+        if (!v.empty() && (write == WriteRule::Always || d.defText[0] == '\0' || v != d.defText))
+            w.Text(tagEq, v);
         return true;
     }
     case Kind::Int: {
         long long v = obj.*d.i32;
         if (WantsWrite(write, v, d.defInt))
-            w.Int(d.tag, v);
+            w.Int(tagEq, v);
         return true;
     }
     case Kind::UInt: {
         // A 32-bit word fits a long long, so the sign rules read as for Int (NonNegative: always).
         long long v = obj.*d.u32;
         if (WantsWrite(write, v, d.defInt))
-            w.UInt(d.tag, static_cast<unsigned long long>(v));
+            w.UInt(tagEq, static_cast<unsigned long long>(v));
         return true;
     }
     case Kind::Int64: {
         long long v = obj.*d.i64;
         if (WantsWrite(write, v, d.defInt))
-            w.Int(d.tag, v);
+            w.Int(tagEq, v);
         return true;
     }
     case Kind::Char: {
         char v = obj.*d.ch;
         if (v != 0 && (write == WriteRule::Always || v != static_cast<char>(d.defInt)))
-            w.Char(d.tag, v);
+            w.Char(tagEq, v);
         return true;
     }
     case Kind::Flag: {
         bool v = obj.*d.flag;
         if (write == WriteRule::Always || v != (d.defInt != 0))
-            w.Int(d.tag, v ? 1 : 0);
+            w.Int(tagEq, v ? 1 : 0);
         return true;
     }
     case Kind::Double: {
         double v = obj.*d.dbl;
         if (WantsWrite(write, v, d.defDouble))
-            w.Double(d.tag, v, d.dfmt);
+            w.Double(tagEq, v, d.dfmt);
         return true;
     }
     case Kind::Hook:
@@ -109,8 +113,9 @@ bool EncodeEntry(const T& obj, const FieldDef<T>& d, FieldWriter& w) {
 
 template <class T>
 bool EncodeFields(const T& obj, const FieldTable<T>& table, FieldWriter& w) {
-    for (const auto& d : table.fields()) {
-        if (!EncodeEntry(obj, d, w))
+    const auto fields = table.fields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (!EncodeEntry(obj, fields[i], table.tagText(i), w))
             return false;
     }
     return w.ok();
@@ -159,6 +164,80 @@ HookResult DecodeTag(T& obj, const FieldTable<T>& table, int tag, std::string_vi
     if constexpr (requires { obj.DecodeOther(tag, v, rd); })
         return obj.DecodeOther(tag, v, rd);
     return HookResult::NotMine;
+}
+
+// The routing section's own table (the fields between the header and "12=1~").
+const FieldTable<CBaseMsg>& RoutingFieldTable();
+
+// A decoder that starts at the frame's first byte reads the header and routing fields again, so that
+// the class's own members for routing tags (an order's own DbsNo beside the base part's) get the
+// routing section's values. The routing section was read into the base part already; when the class
+// reads every routing tag it knows the way the routing table does, those values are copied from the
+// base part for the tags the section carried, and the second pass is skipped. `usable` is false when
+// a class reads a routing tag differently, knows a header tag, or reads unknown tags itself.
+template <class T>
+struct RoutingCopyPlan {
+    bool usable = false;
+    // (entry of the class, index of the routing table's entry) for members that are not the base part's.
+    std::vector<std::pair<const FieldDef<T>*, int>> copies;
+};
+
+template <class T>
+const RoutingCopyPlan<T>& RoutingPlan() {
+    static const RoutingCopyPlan<T> plan = [] {
+        RoutingCopyPlan<T> p;
+        if constexpr (requires(T& t, int tag, std::string_view v, FieldReader& rd) { t.DecodeOther(tag, v, rd); }) {
+            return p;
+        } else {
+            const auto& mine = T::Fields();
+            for (int tag : {1, 2, static_cast<int>(MsgTags::EndOfRoutingInfo)})
+                if (mine.Find(tag) != nullptr)
+                    return p;
+            const auto routing = RoutingFieldTable().fields();
+            if (routing.size() > 32)
+                return p;
+            for (std::size_t i = 0; i < routing.size(); ++i) {
+                const auto& r = routing[i];
+                for (const FieldDef<T>* d = mine.Find(r.tag); d != nullptr; d = mine.Next(d)) {
+                    if (d->kind != r.kind || d->read != r.read)
+                        return p;
+                    bool sameMember = false;
+                    switch (r.kind) {
+                    case Kind::Int: sameMember = d->i32 == static_cast<int T::*>(r.i32); break;
+                    case Kind::Char: sameMember = d->ch == static_cast<char T::*>(r.ch); break;
+                    case Kind::Flag: sameMember = d->flag == static_cast<bool T::*>(r.flag); break;
+                    case Kind::Text: sameMember = d->text == static_cast<std::string T::*>(r.text); break;
+                    default: return p;  // hooks and others: read them again
+                    }
+                    if (!sameMember)
+                        p.copies.emplace_back(d, static_cast<int>(i));
+                }
+            }
+            p.usable = true;
+            return p;
+        }
+    }();
+    return plan;
+}
+
+// Copies the routing section's values from the base part into the class's own members, as a second
+// read of that section would have set them.
+template <class T>
+void CopyRoutingValues(T& msg, const RoutingCopyPlan<T>& plan) {
+    const auto routing = RoutingFieldTable().fields();
+    for (const auto& [d, i] : plan.copies) {
+        if ((msg.RoutingSeen & (1u << i)) == 0)
+            continue;
+        const auto& r = routing[static_cast<std::size_t>(i)];
+        const CBaseMsg& base = msg;
+        switch (r.kind) {
+        case Kind::Int: msg.*(d->i32) = base.*(r.i32); break;
+        case Kind::Char: msg.*(d->ch) = base.*(r.ch); break;
+        case Kind::Flag: msg.*(d->flag) = base.*(r.flag); break;
+        case Kind::Text: msg.*(d->text) = base.*(r.text); break;
+        default: break;
+        }
+    }
 }
 
 inline bool IsItemEnd(int tag) {
@@ -297,8 +376,11 @@ bool EncodeMessage(T& msg, std::string& out) {
     if constexpr (requires { msg.BeforeEncode(); })
         msg.BeforeEncode();
     const auto& table = T::Fields();
+    // One buffer for the whole frame, sized by the last frame of this class.
+    static std::atomic<std::size_t> lastSize{256};
     std::string text;
-    if (!msg.CBaseMsg::TvlEncode(text))
+    text.reserve(lastSize.load(std::memory_order_relaxed) + 32);
+    if (!msg.TvlEncodeBaseInto(text))
         return false;
     if (table.options().compress && msg.Compressed) {
         std::string body;
@@ -312,6 +394,7 @@ bool EncodeMessage(T& msg, std::string& out) {
     }
     if (!msg.TvlFinalEncode(text))
         return false;
+    lastSize.store(text.size(), std::memory_order_relaxed);
     out = std::move(text);
     return true;
 }
@@ -322,8 +405,18 @@ bool EncodeMessage(T& msg, std::string& out) {
 template <class T>
 bool DecodeMessage(T& msg) {
     const auto& table = T::Fields();
+    DecodeFrom from = table.options().from;
+    // BodyOffset past the 16-character text header means the routing section has been read.
+    if (from == DecodeFrom::FrameStart && msg.BodyOffset > 16 && msg.RawMsg && !msg.RawMsg->empty() &&
+        (*msg.RawMsg)[0] == '1') {
+        const auto& plan = detail::RoutingPlan<T>();
+        if (plan.usable) {
+            detail::CopyRoutingValues(msg, plan);
+            from = DecodeFrom::BodyOffset;
+        }
+    }
     std::string_view text;
-    if (!MessageText(msg, table.options().from, text))
+    if (!MessageText(msg, from, text))
         return false;
     std::string inflated;
     if (table.options().compress && msg.Compressed && !InflateMessageText(msg, text, inflated))

@@ -139,9 +139,11 @@ public:
 
     CExchMsg() : CBaseMsg(MsgTypes::ExchMsg) {}
     // The reasons that the hand-over copied are dropped: TvlDecode reads them again from the body.
+    // The own members already stand at their defaults, so they are not reset again.
     explicit CExchMsg(CBaseMsg* received) : CBaseMsg(MsgTypes::Unknown) {
         TransferData(received);
-        Clear();
+        ClearReason();
+        ClearRejectReason();
     }
     CExchMsg(const CExchMsg&) = default;
     CExchMsg& operator=(const CExchMsg&) = default;

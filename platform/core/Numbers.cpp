@@ -37,6 +37,109 @@ void AppendChars(std::string& out, double v, Fmt fmt, int precision) {
         out.append(big.data(), r.ptr);
 }
 
+// "%.<precision>g" of a finite, non-zero value whose text is in plain (not exponent) form, for
+// precisions up to 12: the value times a power of ten is rounded to an integer of `precision`
+// digits. The product carries one rounding error of at most half a unit in its last place; when
+// its fraction lies within two such units of one half (ties included), the caller's exact path
+// decides instead. Gives exactly printf's bytes, or false.
+bool AppendPlainG(std::string& out, double v, int precision) {
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
+                                        1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
+    static constexpr long long kIntPow10[] = {1LL,
+                                              10LL,
+                                              100LL,
+                                              1000LL,
+                                              10000LL,
+                                              100000LL,
+                                              1000000LL,
+                                              10000000LL,
+                                              100000000LL,
+                                              1000000000LL,
+                                              10000000000LL,
+                                              100000000000LL,
+                                              1000000000000LL,
+                                              10000000000000LL};
+    if (precision < 1 || precision > 12)
+        return false;
+    const double a = std::fabs(v);
+    // Plain form needs -4 <= exponent < precision: |v| between 1e-4 (a little below, decided by the
+    // digit count below) and 10^precision.
+    if (!(a >= 9e-5 && a < kPow10[precision]))
+        return false;
+    // A first guess of the decimal exponent, corrected by the digit count of the rounded integer.
+    int e = 0;
+    if (a >= 1.0) {
+        while (e + 1 < precision && a >= kPow10[e + 1])
+            ++e;
+    } else {
+        e = -1;
+        for (double p = 0.1; a < p && e > -5; p *= 0.1)
+            --e;
+    }
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int k = precision - 1 - e;  // digits behind the point of the scaled value
+        if (k < 0 || k > 17)
+            return false;
+        const double r = a * kPow10[k];
+        const double whole = std::floor(r);
+        const double frac = r - whole;
+        const double margin = r * 4.5e-16 + 1e-300;  // two units in the last place of r
+        if (std::fabs(frac - 0.5) <= margin)
+            return false;
+        long long m = static_cast<long long>(whole) + (frac > 0.5 ? 1 : 0);
+        if (m >= kIntPow10[precision]) {
+            // Rounded up to the next power of ten (9.9999999995 -> 10.00000000): one more digit.
+            if (m == kIntPow10[precision] && attempt == 0 && r < static_cast<double>(kIntPow10[precision])) {
+                m = kIntPow10[precision - 1];
+                ++e;
+            } else {
+                ++e;
+                continue;
+            }
+        } else if (m < kIntPow10[precision - 1]) {
+            --e;
+            continue;
+        }
+        if (e < -4 || e >= precision)
+            return false;
+        // m holds exactly `precision` digits; the point stands after e + 1 of them.
+        char digits[16];
+        auto end = std::to_chars(digits, digits + sizeof digits, m).ptr;
+        const int n = static_cast<int>(end - digits);
+        if (n != precision)
+            return false;
+        char buf[40];
+        char* p = buf;
+        if (std::signbit(v))
+            *p++ = '-';
+        if (e >= 0) {
+            for (int i = 0; i <= e; ++i)
+                *p++ = digits[i];
+            int last = n;
+            while (last > e + 1 && digits[last - 1] == '0')
+                --last;
+            if (last > e + 1) {
+                *p++ = '.';
+                for (int i = e + 1; i < last; ++i)
+                    *p++ = digits[i];
+            }
+        } else {
+            *p++ = '0';
+            *p++ = '.';
+            for (int i = 0; i < -e - 1; ++i)
+                *p++ = '0';
+            int last = n;
+            while (last > 0 && digits[last - 1] == '0')
+                --last;
+            for (int i = 0; i < last; ++i)
+                *p++ = digits[i];
+        }
+        out.append(buf, p);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void AppendDoubleG(std::string& out, double v, int precision) {
@@ -46,6 +149,8 @@ void AppendDoubleG(std::string& out, double v, int precision) {
         out += std::signbit(v) ? "-nan" : "nan";
         return;
     }
+    if (v != 0.0 && std::isfinite(v) && AppendPlainG(out, v, precision))
+        return;
     AppendChars(out, v, std::chars_format::general, precision);
 }
 
@@ -82,6 +187,22 @@ void AppendUInt(std::string& out, unsigned long long v) {
 }
 
 long long Atoi64(std::string_view s) {
+    // The usual field: up to 18 digits, perhaps signed, nothing else. No overflow is possible there.
+    if (!s.empty() && s.size() <= 19) {
+        const bool negative = s[0] == '-';
+        std::size_t i = (negative || s[0] == '+') ? 1 : 0;
+        if (i < s.size() && s.size() - i <= 18) {
+            long long v = 0;
+            for (; i < s.size(); ++i) {
+                const unsigned d = static_cast<unsigned char>(s[i]) - static_cast<unsigned>('0');
+                if (d > 9)
+                    break;
+                v = v * 10 + static_cast<long long>(d);
+            }
+            if (i == s.size())
+                return negative ? -v : v;
+        }
+    }
     size_t i = SkipBlanks(s);
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-'))
@@ -142,6 +263,7 @@ double Atof(std::string_view s) {
     }
     if (digits == 0)
         return 0.0;
+    bool exponent = false;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         size_t j = i + 1;
         if (j < s.size() && (s[j] == '+' || s[j] == '-'))
@@ -149,12 +271,38 @@ double Atof(std::string_view s) {
         size_t expDigits = 0;
         while (j < s.size() && s[j] >= '0' && s[j] <= '9')
             ++j, ++expDigits;
-        if (expDigits)
+        if (expDigits) {
             i = j;
+            exponent = true;
+        }
     }
     const char* first = s.data() + start;
     if (*first == '+')
         ++first; // from_chars does not take a leading '+'
+    // A plain decimal of at most 15 digits: the digits are an exact integer below 2^53 and the power
+    // of ten is exact, so one division gives the correctly rounded value from_chars gives.
+    if (digits <= 15 && !exponent) {
+        static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const char* p = first;
+        const char* end = s.data() + i;
+        const bool negative = p < end && *p == '-';
+        if (negative)
+            ++p;
+        long long m = 0;
+        int fraction = 0;
+        bool inFraction = false;
+        for (; p < end; ++p) {
+            if (*p == '.') {
+                inFraction = true;
+                continue;
+            }
+            m = m * 10 + (*p - '0');
+            fraction += inFraction ? 1 : 0;
+        }
+        const double v = static_cast<double>(m) / kPow10[fraction];
+        return negative ? -v : v;
+    }
     double v = 0.0;
     auto r = std::from_chars(first, s.data() + i, v, std::chars_format::general);
     if (r.ec == std::errc::result_out_of_range) {

@@ -18,8 +18,7 @@ public:
 
     CNewsHeadlineMsg() : CBaseMsg(MsgTypes::NewsHeadlineMsg) {}
     explicit CNewsHeadlineMsg(CBaseMsg* received) : CBaseMsg(MsgTypes::NewsHeadlineMsg) {
-        TransferData(received);
-        Clear();
+        TransferData(received);  // the own members start at their defaults
     }
     static const tvl::msg::FieldTable<CNewsHeadlineMsg>& Fields();
     void Clear() { tvl::msg::ResetFields(*this); }
@@ -36,8 +35,7 @@ public:
 
     CNewsHeadlineRqstMsg() : CBaseMsg(MsgTypes::NewsHeadlineRqstMsg) { Object = kNewsObject; }
     explicit CNewsHeadlineRqstMsg(CBaseMsg* received) : CBaseMsg(MsgTypes::NewsHeadlineRqstMsg) {
-        TransferData(received);
-        Clear();
+        TransferData(received);  // the own members start at their defaults
     }
     CNewsHeadlineRqstMsg(const CNewsHeadlineRqstMsg&) = default;
     CNewsHeadlineRqstMsg& operator=(const CNewsHeadlineRqstMsg&) = default;
@@ -57,8 +55,7 @@ public:
 
     CNewsHeadlineRplyMsg() : CBaseMsg(MsgTypes::NewsHeadlineRplyMsg) { Compressed = true; }
     explicit CNewsHeadlineRplyMsg(CBaseMsg* received) : CBaseMsg(MsgTypes::NewsHeadlineRplyMsg) {
-        TransferData(received);
-        Clear();
+        TransferData(received);  // the own members start at their defaults
     }
     CNewsHeadlineRplyMsg(const CNewsHeadlineRplyMsg&) = delete;
     CNewsHeadlineRplyMsg& operator=(const CNewsHeadlineRplyMsg&) = delete;
@@ -83,8 +80,7 @@ public:
 
     CNewsStoryRqstMsg() : CBaseMsg(MsgTypes::NewsStoryRqstMsg) { Object = kNewsObject; }
     explicit CNewsStoryRqstMsg(CBaseMsg* received) : CBaseMsg(MsgTypes::NewsStoryRqstMsg) {
-        TransferData(received);
-        Clear();
+        TransferData(received);  // the own members start at their defaults
     }
     CNewsStoryRqstMsg(const CNewsStoryRqstMsg&) = default;
     CNewsStoryRqstMsg& operator=(const CNewsStoryRqstMsg&) = default;
@@ -118,8 +114,7 @@ public:
 
     CNewsStoryRplyMsg() : CBaseMsg(MsgTypes::NewsStoryRplyMsg) { Compressed = true; }
     explicit CNewsStoryRplyMsg(CBaseMsg* received) : CBaseMsg(MsgTypes::NewsStoryRplyMsg) {
-        TransferData(received);
-        Clear();
+        TransferData(received);  // the own members start at their defaults
     }
     static const tvl::msg::FieldTable<CNewsStoryRplyMsg>& Fields();
     void Clear() { tvl::msg::ResetFields(*this); }

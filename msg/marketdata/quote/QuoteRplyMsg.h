@@ -32,8 +32,7 @@ public:
 
     CQuoteRplyMsg() : CBaseMsg(MsgTypes::QuoteRplyMsg) { Compressed = true; }
     explicit CQuoteRplyMsg(CBaseMsg* received) : CBaseMsg(MsgTypes::QuoteRplyMsg) {
-        TransferData(received);
-        Clear();
+        TransferData(received);  // the own members start at their defaults
     }
     CQuoteRplyMsg(const CQuoteRplyMsg&) = delete;
     CQuoteRplyMsg& operator=(const CQuoteRplyMsg&) = delete;

@@ -188,6 +188,15 @@ void ExpectTypeRoundTrips(MsgTypes type) {
     ASSERT_TRUE(got.TvlDecode(nullptr)) << frame;
     if constexpr (requires { T::Fields(); })
         EXPECT_TRUE(tvltest::FieldsEqual(sent, got)) << frame;
+    // A received message starts with its own members at their defaults, as Clear() leaves them: the
+    // receiving constructors rely on that instead of resetting every member again.
+    if constexpr (requires(T& t) { t.Clear(); } && requires { T::Fields(); }) {
+        CBaseMsg empty1(type), empty2(type);
+        T fresh(&empty1);
+        T cleared(&empty2);
+        cleared.Clear();
+        EXPECT_TRUE(tvltest::FieldsEqual(cleared, fresh)) << "a received message does not start at its defaults";
+    }
     // The body must encode again as it came (a receiver may mark its base part, e.g. Binary).
     std::string again;
     ASSERT_TRUE(got.TvlEncode(again));

@@ -303,3 +303,41 @@ TEST(FieldTable, NumbersIgnoreTheUserLocale) {
 }
 
 } // namespace
+
+namespace {
+
+// A class that reads the routing section's Object into a member of its own: its decoder must go on
+// reading from the frame's first byte.
+class CSampleOwnObjectMsg : public CBaseMsg {
+public:
+    std::string OwnObject;
+    int Qty = 0;
+    CSampleOwnObjectMsg() : CBaseMsg(MsgTypes::OrderMsg) {}
+    explicit CSampleOwnObjectMsg(CBaseMsg* received) : CBaseMsg(MsgTypes::Unknown) { TransferData(received); }
+    static const tvl::msg::FieldTable<CSampleOwnObjectMsg>& Fields() {
+        using F = tvl::msg::FieldDef<CSampleOwnObjectMsg>;
+        static const tvl::msg::FieldTable<CSampleOwnObjectMsg> table(
+            {F::Text(MsgTags::Object, &CSampleOwnObjectMsg::OwnObject), F::Int(MsgTags::Qty, &CSampleOwnObjectMsg::Qty)},
+            {.from = tvl::msg::DecodeFrom::FrameStart});
+        return table;
+    }
+    bool TvlEncode(std::string& out) override { return tvl::msg::EncodeMessage(*this, out); }
+    bool TvlDecode(const char*) override { return tvl::msg::DecodeMessage(*this); }
+};
+
+TEST(FieldTable, FrameStartDecodersTakeTheRoutingSectionsValues) {
+    // Its own member for the routing section's Object is filled from the base part, not by a second read.
+    EXPECT_TRUE(tvl::msg::detail::RoutingPlan<CSampleOwnObjectMsg>().usable);
+    bool ok = false;
+    auto m = tvltest::DecodeFrame<CSampleOwnObjectMsg>(tvltest::TextFrame(1, "3=A1~12=1~60=100~"), &ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(m->OwnObject, "A1");
+    EXPECT_EQ(m->Qty, 100);
+    // Without an Object in the routing section the member keeps its value.
+    auto none = tvltest::DecodeFrame<CSampleOwnObjectMsg>(tvltest::TextFrame(1, "12=1~60=7~"), &ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(none->OwnObject, "");
+    EXPECT_EQ(none->Qty, 7);
+}
+
+} // namespace

@@ -98,6 +98,8 @@ TEST(TradeUpdateMsg, ReadsFromTheFrameStartAndStopsAtAMalformedField) {
     EXPECT_FALSE(m->ClearFlag);
     EXPECT_EQ(m->LvsQty, 0);
 
+    // The routing section read at receipt is not read again: its DbsNo is copied from the base part.
+    EXPECT_TRUE(tvl::msg::detail::RoutingPlan<CTradeUpdateMsg>().usable);
     // The routing section's 239 reaches the trade's own DbsNo; the body's, coming later, wins.
     auto d = tvltest::DecodeFrame<CTradeUpdateMsg>(tvltest::TextFrame(20, "3=A1~239=3~12=1~239=5~"), &ok);
     ASSERT_TRUE(ok);

@@ -3,11 +3,19 @@
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
 
+#include <cerrno>
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,6 +64,52 @@ TEST(Numbers, DoubleTextsMatchCPrintf) {
     }
     EXPECT_EQ(tvl::DoubleToG(INFINITY, 10), "inf");
     EXPECT_EQ(tvl::DoubleToG(-INFINITY, 10), "-inf");
+}
+
+// The "%.Ng" texts take a fast path for plain-form values: over a large seeded table it must give the
+// very bytes snprintf gives, for the precisions the messages use and a few others.
+TEST(Numbers, FastGTextsMatchCPrintfOverASeededTable) {
+    std::mt19937_64 rng(1227);
+    std::vector<double> values = {0.0, -0.0, 1e-4, 9.99995e-5, 0.0001, 1e10, 9999999999.5, 9999999999.4999,
+                                  0.5, 1.5, 2.5, 0.125, 0.15, 0.25, 1.0000000005, 123456.78905, -0.00012345,
+                                  4.9406564584124654e-324, 2.2250738585072014e-308, 1e15, 1e16, 1e-5, 1e-15};
+    for (int e = -20; e <= 20; ++e) {
+        const double p = std::pow(10.0, e);
+        values.insert(values.end(), {p, -p, std::nextafter(p, 0.0), std::nextafter(p, INFINITY)});
+    }
+    for (int n = 0; n < 300000; ++n) {
+        switch (n % 4) {
+        case 0: {  // any bit pattern
+            std::uint64_t bits = rng();
+            double v = 0.0;
+            std::memcpy(&v, &bits, sizeof v);
+            if (std::isfinite(v))
+                values.push_back(v);
+            break;
+        }
+        case 1:  // prices: up to 6 decimals
+            values.push_back(static_cast<double>(static_cast<long long>(rng() % 100000000000ULL)) / 1e6);
+            break;
+        case 2: {  // halfway cases of 10 and 12 digits, and their neighbours
+            const double base = static_cast<double>(rng() % 10000000000ULL) + 0.5;
+            const double scale = std::pow(10.0, static_cast<int>(rng() % 16) - 8);
+            const double v = base * scale;
+            values.insert(values.end(), {v, std::nextafter(v, 0.0), std::nextafter(v, INFINITY)});
+            break;
+        }
+        default:  // the message encoders' offset
+            values.push_back(static_cast<double>(static_cast<long long>(rng() % 10000000ULL)) / 100.0 + 1e-15);
+            break;
+        }
+    }
+    for (int p : {10, 12, 15, 6, 1}) {
+        const std::string fmt = "%." + std::to_string(p) + "lg";
+        for (double v : values) {
+            std::string got;
+            tvl::AppendDoubleG(got, v, p);
+            ASSERT_EQ(got, CSnprintf(fmt.c_str(), v)) << fmt << " of " << std::hexfloat << v;
+        }
+    }
 }
 
 TEST(Numbers, FormatHandlesLongTextsAndIntegers) {
@@ -110,4 +164,47 @@ TEST(Numbers, LenientDoubleReading) {
         EXPECT_DOUBLE_EQ(tvl::Atof(c.text), c.value) << '"' << c.text << '"';
     EXPECT_TRUE(std::isinf(tvl::Atof("1e999")));
     EXPECT_EQ(tvl::Atof("1e-999"), 0.0);
+}
+
+// The readers take short plain numbers on a fast path: it must give the very bits the general
+// conversion gives, over a large seeded table of decimals (signs, leading zeros, every split of up to
+// 16 digits between whole and fraction, negative zero) and of integers up to 19 digits.
+TEST(Numbers, FastReadersGiveTheGeneralConversionsBits) {
+    std::mt19937_64 rng(20261227);
+    auto general = [](const std::string& text) {
+        const char* first = text.data();
+        if (*first == '+')
+            ++first;
+        double v = 0.0;
+        std::from_chars(first, text.data() + text.size(), v, std::chars_format::general);
+        return v;
+    };
+    for (int n = 0; n < 200000; ++n) {
+        const int digits = 1 + static_cast<int>(rng() % 16);
+        const int point = static_cast<int>(rng() % static_cast<unsigned>(digits + 1));
+        std::string text = (rng() % 4 == 0) ? "-" : ((rng() % 8 == 0) ? "+" : "");
+        for (int d = 0; d < digits; ++d) {
+            if (d == point)
+                text += '.';
+            text += static_cast<char>('0' + rng() % 10);
+        }
+        const double got = tvl::Atof(text);
+        const double want = general(text);
+        ASSERT_EQ(std::memcmp(&got, &want, sizeof got), 0) << text;
+    }
+    for (const char* text : {"-0", "-0.0", "0.000000000000001", "999999999999999", "0.1", "-.5", "9007199254740993"}) {
+        const double got = tvl::Atof(text);
+        const double want = general(text);
+        EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0) << text;
+    }
+    for (int n = 0; n < 200000; ++n) {
+        const int digits = 1 + static_cast<int>(rng() % 19);
+        std::string text = (rng() % 3 == 0) ? "-" : "";
+        for (int d = 0; d < digits; ++d)
+            text += static_cast<char>('0' + rng() % 10);
+        errno = 0;
+        const long long want = std::strtoll(text.c_str(), nullptr, 10);
+        ASSERT_EQ(tvl::Atoi64(text), want) << text;
+        ASSERT_EQ(tvl::Atoi(text), want > INT_MAX ? INT_MAX : (want < INT_MIN ? INT_MIN : static_cast<int>(want))) << text;
+    }
 }
