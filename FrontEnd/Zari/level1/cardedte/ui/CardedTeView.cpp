@@ -156,7 +156,11 @@ CCardedTeView::CCardedTeView(const CCteFrameServices& services, CCteWindowSettin
     connect(m_pSend, &QPushButton::clicked, this, [this] { OnSendClicked(); });
     connect(clear, &QPushButton::clicked, this, [this] { ResetEntry(); });
     connect(m_pSide, &QLineEdit::textChanged, this, [this] { UpdateSideColour(); });
-    m_pSymbol->lineEdit()->installEventFilter(new FocusOutFilter(this, [this] { OnSymbolChanged(); }));
+    // The box holds the focus and hands its focus events to its edit field directly, past any
+    // filter there: the box itself is watched (a second call on the same symbol does nothing).
+    auto* leave = new FocusOutFilter(this, [this] { OnSymbolChanged(); });
+    m_pSymbol->installEventFilter(leave);
+    m_pSymbol->lineEdit()->installEventFilter(leave);
     connect(m_pSymbol, qOverload<int>(&QComboBox::activated), this, [this](int) { m_pPrice->setFocus(); });
     connect(m_pSymFav, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
         m_pSymbol->setEditText(it->text());
