@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -103,6 +104,16 @@ void CLevelTwoView::SetUpGrid(CGridCtrl* grid, std::vector<int>& kinds, const st
                 width = c.Width;
         grid->SetColumnWidth(static_cast<int>(i), width);
     }
+}
+
+int CLevelTwoView::FittingWidth() const {
+    int width = layout() ? layout()->spacing() : 0;
+    for (const CGridCtrl* g : {bidGrid_, askGrid_}) {
+        for (int c = 0; c < g->GetColumnCount(); ++c)
+            width += g->GetColumnWidth(c);
+        width += 2 * g->frameWidth() + g->verticalScrollBar()->sizeHint().width();
+    }
+    return width;
 }
 
 void CLevelTwoView::SetUpGrids() {
