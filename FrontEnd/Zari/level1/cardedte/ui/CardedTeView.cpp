@@ -39,7 +39,7 @@ QComboBox* Combo(QWidget* parent, int id)
     c->setInsertPolicy(QComboBox::NoInsert);
     return c;
 }
-// A small lost-focus watcher for the symbol box's edit field.
+// A small lost-focus watcher for the symbol box.
 class FocusOutFilter : public QObject {
 public:
     FocusOutFilter(QObject* parent, std::function<void()> onLeave) : QObject(parent), m_fn(std::move(onLeave)) {}
