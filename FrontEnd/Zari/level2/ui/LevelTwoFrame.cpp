@@ -2,6 +2,8 @@
 // window side (bars around the view, settings, caption).
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QVBoxLayout>
 
@@ -94,11 +96,11 @@ CLevelTwoFrame::CLevelTwoFrame(const CLevelTwoEnv& env, const std::string& symbo
     openOrders_->quickOeMode = st.QuickOeMode;
     entry_->ArrangeSideButtons();
     status_->setVisible(st.StatusVisible);
+    view_->SetUpGrids();
     if (st.HasWindowPos && !CLevelTwoSettings::IsDefaultsSection(m_strSection))
         setGeometry(st.WindowPos[0], st.WindowPos[1], st.WindowPos[2] - st.WindowPos[0], st.WindowPos[3] - st.WindowPos[1]);
     else
-        resize(420, 520);
-    view_->SetUpGrids();
+        resize(std::max(420, view_->FittingWidth()), 520); // a new window shows every column whole
     view_->CellContext().findOrder = [this](int id) -> const L2OrderFacts* {
         auto it = orders_.find(id);
         return it == orders_.end() ? nullptr : &it->second;

@@ -1,7 +1,11 @@
 // The book grids: columns by kind, 50 linked rows per grid, colours and the full redraw.
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QScrollBar>
+
+#include <algorithm>
 
 #include "FrontEnd/Zari/level2/ui/L2Cells.h"
 #include "gui/grid/GridCtrl.h"
@@ -10,22 +14,34 @@
 
 namespace tvl::level2 {
 namespace {
-// Header text id, alignment and default width of each column kind.
+// Header text id, alignment, least default width and the widest text a cell of the kind usually
+// shows (the default width fits it in the grid's font, so prices and times are not cut off).
 struct KindInfo {
     int headerId;
     unsigned format;
     int width;
+    const char* widest;
     const CGridCellClass* (*cls)();
 };
 const KindInfo kKinds[CLevelTwoView::kKindCount] = {
-    {0, DT_CENTER, 6, [] { return RUNTIME_CLASS(CL2Cell); }},
-    {3505, DT_LEFT, 58, [] { return RUNTIME_CLASS(CL2MakerCell); }},
-    {0, DT_CENTER, 12, [] { return RUNTIME_CLASS(CL2ImageCell); }},
-    {2781, DT_RIGHT, 64, [] { return RUNTIME_CLASS(CL2PriceCell); }},
-    {2609, DT_RIGHT, 52, [] { return RUNTIME_CLASS(CL2QtyCell); }},
-    {2679, DT_RIGHT, 50, [] { return RUNTIME_CLASS(CL2TimeCell); }},
-    {5721, DT_LEFT, 80, [] { return RUNTIME_CLASS(CL2BrokerNameCell); }},
+    {0, DT_CENTER, 6, "", [] { return RUNTIME_CLASS(CL2Cell); }},
+    {3505, DT_LEFT, 58, "WWWW", [] { return RUNTIME_CLASS(CL2MakerCell); }},
+    {0, DT_CENTER, 12, "", [] { return RUNTIME_CLASS(CL2ImageCell); }},
+    {2781, DT_RIGHT, 64, "8888.8888", [] { return RUNTIME_CLASS(CL2PriceCell); }},
+    {2609, DT_RIGHT, 52, "888,888", [] { return RUNTIME_CLASS(CL2QtyCell); }},
+    {2679, DT_RIGHT, 50, "88:88:88", [] { return RUNTIME_CLASS(CL2TimeCell); }},
+    {5721, DT_LEFT, 80, "", [] { return RUNTIME_CLASS(CL2BrokerNameCell); }},
 };
+
+// The default width of a column: its least width, or its widest text and header with the cell's
+// margins when they need more.
+int DefaultWidth(const CGridCtrl* grid, const KindInfo& k, const std::string& header) {
+    const QFontMetrics metrics(grid->GetGridFont());
+    const int margins = 2 * grid->GetDefCellMargin() + 6;
+    const int text = std::max(metrics.horizontalAdvance(QString::fromLatin1(k.widest)),
+                              metrics.horizontalAdvance(QString::fromStdString(header)));
+    return std::max(k.width, text > 0 ? text + margins : 0);
+}
 } // namespace
 
 CLevelTwoView::CLevelTwoView(IL2BookHost& host, QWidget* parent)
@@ -80,14 +96,24 @@ void CLevelTwoView::SetUpGrid(CGridCtrl* grid, std::vector<int>& kinds, const st
         kinds = {kMaker, kPrice, kSize, kTime};
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         const KindInfo& k = kKinds[kinds[i]];
-        grid->InsertColumn(k.headerId ? host_.LoadResString(k.headerId) : std::string(),
-                           k.format | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
-        int width = k.width;
+        const std::string header = k.headerId ? host_.LoadResString(k.headerId) : std::string();
+        grid->InsertColumn(header, k.format | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+        int width = DefaultWidth(grid, k, header);
         for (const CTvlColumn& c : cols)
             if (c.Id == kinds[i] && c.Width > 0 && c.Width != 50)
                 width = c.Width;
         grid->SetColumnWidth(static_cast<int>(i), width);
     }
+}
+
+int CLevelTwoView::FittingWidth() const {
+    int width = layout() ? layout()->spacing() : 0;
+    for (const CGridCtrl* g : {bidGrid_, askGrid_}) {
+        for (int c = 0; c < g->GetColumnCount(); ++c)
+            width += g->GetColumnWidth(c);
+        width += 2 * g->frameWidth() + g->verticalScrollBar()->sizeHint().width();
+    }
+    return width;
 }
 
 void CLevelTwoView::SetUpGrids() {

@@ -31,6 +31,8 @@ public:
     const std::vector<CL2Row>& Links(Side s) const { return s == Side::Bid ? bidLinks_ : askLinks_; }
 
     // The columns and 50 rows of both grids, with the cells linked (after the settings are loaded).
+    // The width both grids need to show all their columns whole, with their scroll bars.
+    int FittingWidth() const;
     void SetUpGrids();
     void RebuildGridRows();
     void ClearGridRowLinks();

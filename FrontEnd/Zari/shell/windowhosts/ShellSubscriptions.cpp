@@ -50,6 +50,22 @@ void SubscribeQuote(CGlobal& global, CBaseFrame& window, const std::string& symb
     Request(global, window, sym + "@*", 1, 0, on);
 }
 
+void SnapshotQuote(CGlobal& global, CBaseFrame& window, const std::string& symbol)
+{
+    const std::string sym = Trimmed(symbol);
+    if (sym.empty() || sym.find('@') != std::string::npos)
+        return;
+    CQuoteRqstMsg rqst;
+    rqst.Object = "-MDQUOTES-";
+    rqst.Level = 1;
+    rqst.Registering = false;
+    rqst.SnapQuote = true;
+    rqst.RqstFields = -1;
+    rqst.FundamentalData = 1;
+    rqst.SymList.push_back(sym + "@*");
+    global.Requests().RequestQuote(rqst, &window);
+}
+
 void SubscribeDepth(CGlobal& global, CBaseFrame& window, const std::string& root, int specialInst, bool on)
 {
     const std::string sym = Trimmed(root);

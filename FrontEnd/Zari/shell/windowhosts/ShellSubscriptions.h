@@ -12,6 +12,8 @@ namespace tvl::windowhosts {
 // Level-1 quotes of a symbol ("MSFT" gives the key "MSFT@*"): on registers the window and asks
 // for a snapshot with subscription, off drops the window and unsubscribes what nobody watches.
 void SubscribeQuote(CGlobal& global, CBaseFrame& window, const std::string& symbol, bool on);
+// One level-1 snapshot of a symbol back to the window, without a subscription.
+void SnapshotQuote(CGlobal& global, CBaseFrame& window, const std::string& symbol);
 // Participant quotes (level 2) of a root under "ROOT@2" ("ROOT@r" with special instruction 4).
 void SubscribeDepth(CGlobal& global, CBaseFrame& window, const std::string& root, int specialInst, bool on);
 // One book of a root; its updates come under "ROOT@ORIGIN-displayType".

@@ -1,8 +1,10 @@
 // Registers the trading windows' factories with the window registry.
 #include "FrontEnd/Zari/shell/windowhosts/WindowHosts.h"
 
+#include "FrontEnd/Zari/shell/windowhosts/CardedTeHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/LevelOneHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/LevelTwoHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/MiniOeHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/MonitorHost.h"
 #include "FrontEnd/Zari/shell/windows/WindowFactories.h"
 
@@ -22,6 +24,8 @@ void RegisterWindowHosts()
 {
     tvl::windows::RegisterWindowFactory(101, &WithGlobal<&CreateLiveLevelOne>);
     tvl::windows::RegisterWindowFactory(102, &WithGlobal<&CreateLiveLevelTwo>);
+    tvl::windows::RegisterWindowFactory(124, &WithGlobal<&CreateLiveMiniOe>);
+    tvl::windows::RegisterWindowFactory(138, &WithGlobal<&CreateLiveCardedTe>);
     tvl::windows::RegisterWindowFactory(156, &WithGlobal<&CreateLiveMonitor>);
 }
 

@@ -39,7 +39,7 @@ QComboBox* Combo(QWidget* parent, int id)
     c->setInsertPolicy(QComboBox::NoInsert);
     return c;
 }
-// A small lost-focus watcher for the symbol box's edit field.
+// A small lost-focus watcher for the symbol box.
 class FocusOutFilter : public QObject {
 public:
     FocusOutFilter(QObject* parent, std::function<void()> onLeave) : QObject(parent), m_fn(std::move(onLeave)) {}
@@ -156,7 +156,11 @@ CCardedTeView::CCardedTeView(const CCteFrameServices& services, CCteWindowSettin
     connect(m_pSend, &QPushButton::clicked, this, [this] { OnSendClicked(); });
     connect(clear, &QPushButton::clicked, this, [this] { ResetEntry(); });
     connect(m_pSide, &QLineEdit::textChanged, this, [this] { UpdateSideColour(); });
-    m_pSymbol->lineEdit()->installEventFilter(new FocusOutFilter(this, [this] { OnSymbolChanged(); }));
+    // The box holds the focus and hands its focus events to its edit field directly, past any
+    // filter there: the box itself is watched (a second call on the same symbol does nothing).
+    auto* leave = new FocusOutFilter(this, [this] { OnSymbolChanged(); });
+    m_pSymbol->installEventFilter(leave);
+    m_pSymbol->lineEdit()->installEventFilter(leave);
     connect(m_pSymbol, qOverload<int>(&QComboBox::activated), this, [this](int) { m_pPrice->setFocus(); });
     connect(m_pSymFav, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
         m_pSymbol->setEditText(it->text());

@@ -1,9 +1,12 @@
 // The trading windows as a trader meets them: Zari's own start-up against the test server program
 // on 127.0.0.1, logged in as the bundled user, each window opened from the main window's menu with
-// the mouse, a symbol typed, and the server's quotes and book arriving on screen.
+// the mouse, a symbol typed, and the server's quotes and book arriving on screen; a card of the
+// carded trade entry sent to the server and its answer back in the window.
 #include "FrontEnd/Zari/shell/BaseApp.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/Session.h"
+#include "FrontEnd/Zari/level1/cardedte/ui/CardedTeView.h"
+#include "FrontEnd/Zari/level1/mini/ui/MiniOeView.h"
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
@@ -13,6 +16,10 @@
 #include "FrontEnd/Zari/monitor/MonitorColumns.h"
 #include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/shell/windowhosts/CardedTeHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/MiniOeHost.h"
+#include "FrontEnd/Zari/dialogs/ExeReportDlg.h"
+#include "gui/controls/PopupText.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "platform/ui/Timers.h"
@@ -22,7 +29,11 @@
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempWorkDir.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -95,6 +106,34 @@ void TypeSymbol(QComboBox* box, const char* symbol)
     QTest::keyClick(box, Qt::Key_Return);
 }
 
+// The execution-report popups open now.
+int OpenReportPopups()
+{
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (dynamic_cast<tvl::dialogs::CExeReportDlg*>(w) && w->isVisible())
+            ++n;
+    return n;
+}
+
+// Fills the card as a trader does: the side button, typed quantity, symbol (its quote fills the
+// price), and account.
+void FillCard(CCardedTeFrame* cte, const char* symbol, const char* acct)
+{
+    QTest::mouseClick(FindCtrlAs<QPushButton>(cte, 1684), Qt::LeftButton);
+    QWidget* qty = FindCtrl(cte, 1584);
+    qty->setFocus();
+    QTest::keyClicks(qty, "300");
+    QComboBox* sym = FindCtrlAs<QComboBox>(cte, 1008);
+    sym->setFocus();
+    sym->lineEdit()->selectAll();
+    QTest::keyClicks(sym->lineEdit(), symbol);
+    QComboBox* account = FindCtrlAs<QComboBox>(cte, 1587);
+    account->setFocus(); // leaving the symbol box asks for its quote
+    account->lineEdit()->selectAll();
+    QTest::keyClicks(account->lineEdit(), acct);
+}
+
 struct TradingWindows : ::testing::Test {
     tvltest::TempWorkDir dir;
     tvltest::TestServerProcess server;
@@ -106,13 +145,7 @@ struct TradingWindows : ::testing::Test {
     void SetUp() override
     {
         ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
-        const std::vector<std::string> args = {"Zari",
-                                               "/ServerParams",
-                                               "/Pid:demo",
-                                               "/Password:demo",
-                                               "/Cs:127.0.0.1:" + std::to_string(server.Cs()),
-                                               "/Qcs:127.0.0.1:" + std::to_string(server.Qcs()[0])};
-        ASSERT_TRUE(app.InitInstance(args));
+        ASSERT_TRUE(app.InitInstance(Args()));
         frame = app.MainFrame();
         ASSERT_NE(frame, nullptr);
         auto* session = static_cast<CSession*>(global.m_pSession);
@@ -132,6 +165,17 @@ struct TradingWindows : ::testing::Test {
     {
         if (frame)
             app.ExitInstance(0);
+    }
+
+    // The servers on the command line.
+    std::vector<std::string> Args()
+    {
+        return {"Zari",
+                "/ServerParams",
+                "/Pid:demo",
+                "/Password:demo",
+                "/Cs:127.0.0.1:" + std::to_string(server.Cs()),
+                "/Qcs:127.0.0.1:" + std::to_string(server.Qcs()[0])};
     }
 };
 
@@ -237,4 +281,91 @@ TEST_F(TradingWindows, MonitorFromTheMenuPagesThePriorDaysListsFromTheServer)
     ASSERT_TRUE(PumpUntil([&] { return monitor->OrderPager().Done(); }, 15000)) << "the prior orders' paging never ended";
     EXPECT_EQ(tabs->currentIndex(), tvl::monitor::kPriorOrders);
     tvltest::SaveScreenshot(monitor, "monitor_live");
+}
+
+TEST_F(TradingWindows, MiniOrderEntryFromTheMenuShowsTheTypedSymbolsQuoteAndItsMoves)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32845)) << "no enabled mini order entry command in the menus";
+    auto* mini = OpenFrameOf<CMiniOeFrame>(global);
+    ASSERT_NE(mini, nullptr) << "the mini order entry did not open";
+    EXPECT_TRUE(mini->isVisible());
+
+    auto* symbol = FindCtrlAs<QLineEdit>(mini, 1308);
+    ASSERT_NE(symbol, nullptr);
+    symbol->setFocus();
+    QTest::keyClicks(symbol, "MSFT");
+    QTest::keyClick(symbol, Qt::Key_Return);
+    EXPECT_EQ(mini->Symbol(), "MSFT");
+
+    // The reply shows both sides; the server's pushes then move them through the subscription table.
+    QLabel* bid = mini->View()->QuoteLabel(1024);
+    QLabel* ask = mini->View()->QuoteLabel(1025);
+    ASSERT_TRUE(PumpUntil([&] { return bid->text().toDouble() > 0 && ask->text().toDouble() > 0; }))
+        << "no quote reached the window: " << bid->text().toStdString();
+    EXPECT_LT(bid->text().toDouble(), ask->text().toDouble());
+    EXPECT_NE(mini->GetTitle().find("MSFT"), std::string::npos) << mini->GetTitle();
+    const QString bid0 = bid->text(), ask0 = ask->text();
+    const int repaints = mini->View()->QuoteRepaints();
+    ASSERT_TRUE(PumpUntil([&] { return bid->text() != bid0 || ask->text() != ask0; })) << "no pushed quote moved the window";
+    EXPECT_GT(mini->View()->QuoteRepaints(), repaints);
+    EXPECT_GE(global.RegTable().CountWindows("MSFT@*", MsgTypes::QuoteMsg), 1);
+    tvltest::SaveScreenshot(mini, "minioe_live");
+
+    QPointer<CMiniOeFrame> guard(mini);
+    mini->close();
+    ASSERT_TRUE(PumpUntil([&] { return guard.isNull(); }, 3000)) << "the closed window was not deleted";
+    EXPECT_EQ(global.RegTable().CountWindows("MSFT@*", MsgTypes::QuoteMsg), 0);
+    QTest::qWait(600);
+}
+
+TEST_F(TradingWindows, CardedTradeEntryFromTheMenuSendsACardTheServerAnswers)
+{
+    // The command needs the station's hand-entered trades feature. A login straight to the order
+    // server does not take the station's features yet (only a director's server list does), so
+    // the test stands in for that one fact, as the server grants it to this user.
+    global.m_StationCfg.Features[0] |= 0x40000u;
+    frame->UpdateCommandStates();
+    ASSERT_TRUE(ClickMenuCommand(frame, 33141)) << "no enabled carded trade entry command in the menus";
+    auto* cte = OpenFrameOf<tvl::windowhosts::CLiveCardedTeFrame>(global);
+    ASSERT_NE(cte, nullptr) << "the carded trade entry did not open";
+    EXPECT_TRUE(cte->isVisible());
+    // The trader works in the window: it is the active one, so leaving a field is seen.
+    cte->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(cte));
+
+    // The symbol's quote fills the price.
+    FillCard(cte, "MSFT", "DEMO-MARGIN");
+    EXPECT_EQ(cte->View()->CurrentSymbol(), "MSFT") << "leaving the symbol box did not load it";
+    EXPECT_GE(global.RegTable().CountWindows("MSFT@*", MsgTypes::QuoteMsg), 1);
+    auto* price = FindCtrlAs<QLineEdit>(cte, 1586);
+    ASSERT_TRUE(PumpUntil([&] { return price->text().toDouble() > 0; })) << "no quote price reached the card";
+    EXPECT_EQ(cte->View()->CurrentSymbol(), "MSFT");
+    tvltest::SaveScreenshot(cte, "cardedte_filled");
+
+    // Sent: the notice shows, the card resets, and the server's reply names the trade it entered.
+    QTest::mouseClick(FindCtrlAs<QPushButton>(cte, 1593), Qt::LeftButton);
+    EXPECT_TRUE(cte->View()->SentNotice()->isVisible()) << "the trade was not sent";
+    EXPECT_TRUE(FindCtrlAs<QLineEdit>(cte, 1679)->text().isEmpty()) << "the card was not reset";
+    ASSERT_TRUE(PumpUntil([&] { return cte->Replies().Accepted == 1; })) << "no trade maintenance reply came back";
+    EXPECT_GT(cte->Replies().LastRecordId, 0);
+    EXPECT_EQ(cte->Replies().Rejected, 0);
+    EXPECT_EQ(OpenReportPopups(), 0) << "an accepted card shows no popup";
+    tvltest::SaveScreenshot(cte, "cardedte_sent");
+
+    // An account the trader may not use: the server refuses the card and one popup says so.
+    FillCard(cte, "MSFT", "NOSUCH");
+    ASSERT_TRUE(PumpUntil([&] { return price->text().toDouble() > 0; })) << "no quote price reached the card";
+    QTest::mouseClick(FindCtrlAs<QPushButton>(cte, 1593), Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return cte->Replies().Rejected == 1; })) << "no reject came back";
+    ASSERT_TRUE(PumpUntil([&] { return OpenReportPopups() == 1; }, 3000)) << "the reject opened no popup";
+    EXPECT_EQ(cte->Replies().Accepted, 1);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* popup = dynamic_cast<tvl::dialogs::CExeReportDlg*>(w); popup && popup->isVisible())
+            tvltest::SaveScreenshot(popup, "cardedte_reject");
+
+    QPointer<CCardedTeFrame> guard(cte);
+    cte->close();
+    ASSERT_TRUE(PumpUntil([&] { return guard.isNull(); }, 3000)) << "the closed window was not deleted";
+    EXPECT_EQ(global.RegTable().CountWindows("MSFT@*", MsgTypes::QuoteMsg), 0);
+    QTest::qWait(600);
 }

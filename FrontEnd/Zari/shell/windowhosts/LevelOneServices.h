@@ -1,0 +1,282 @@
+// The order services of the Level 1 style windows over the global object: the order gate, the
+// order context and the send host that the Level 1 and mini order entry windows share.
+#pragma once
+// The enumeration headers come before any Qt header: their tables use a name Qt defines as a macro.
+#include "FrontEnd/Zari/shell/Global.h"
+
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/PositionItemEx.h"
+#include "FrontEnd/Zari/cache/SmallRecords.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/shell/windowhosts/OrderPriceText.h"
+#include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "msg/account/AcctItem.h"
+#include "msg/account/Position.h"
+#include "msg/control/GeneralMsg.h"
+#include "msg/log/LogMsgs.h"
+#include "msg/marketdata/quote/QuoteMsg.h"
+#include "msg/orders/OrderMsg.h"
+#include "msg/orders/OrderUpdateMsg.h"
+#include "msg/trades/TradeUpdateMsg.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ResourceText.h"
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tvl::windowhosts {
+
+inline std::string Trimmed(const std::string& s)
+{
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// [OES-General], [OES-Misc] and [OES-LevelOne] as the window's order defaults.
+inline CL1OrderOptions GlobalOrderOptions(const CGlobalSettings& g)
+{
+    CL1OrderOptions o;
+    o.QtyToOpen = g.QtyToOpen;
+    o.QtyToClose = g.QtyToClose;
+    o.QtyToInc = g.QtyToInc;
+    o.QtyIsClose = g.QtyIsClose;
+    o.RoundUp = g.RoundUp;
+    o.QtyPerSym = g.QtyPerSym;
+    o.AcctByPos = g.AcctByPos;
+    o.FlatPrice = g.FlatPrice;
+    o.BuyPrice = g.BuyPrice;
+    o.SellPrice = g.SellPrice;
+    o.BuyInc = g.BuyInc;
+    o.SellInc = g.SellInc;
+    o.BuyStp = g.BuyStp;
+    o.SellStp = g.SellStp;
+    o.PriceAsNum = g.PriceAsNum;
+    o.PriceDef = g.PriceDef;
+    o.BuyPricePre = g.BuyPricePre;
+    o.SellPricePre = g.SellPricePre;
+    o.BuyIncPre = g.BuyIncPre;
+    o.SellIncPre = g.SellIncPre;
+    o.BuyStpPre = g.BuyStpPre;
+    o.SellStpPre = g.SellStpPre;
+    o.AfterAction = g.L1AfterAction;
+    o.AfterFocus = g.L1AfterFocus;
+    o.PosChg = g.L1PosChg;
+    return o;
+}
+
+// Everything the window asks of the application, answered from the global object of the moment.
+class CLevelOneServices : public std::enable_shared_from_this<CLevelOneServices>,
+                                public IOrderGate, public IL1OrderContext, public IL1SendHost {
+public:
+    explicit CLevelOneServices(CGlobal& global) : m_Global(global) {}
+    void SetFrame(CBaseFrame* frame) { m_pFrame = frame; }
+
+    CL1FrameServices Make()
+    {
+        CL1FrameServices s;
+        s.Gate = this;
+        s.Context = this;
+        s.App = this;
+        // The window unsubscribes while it is destroyed: the call keeps these services alive.
+        s.RequestQuote = [self = shared_from_this()](const std::string& symbol, bool subscribe) {
+            if (self->m_pFrame)
+                SubscribeQuote(self->m_Global, *self->m_pFrame, symbol, subscribe);
+        };
+        s.SendBorrowRequest = [self = shared_from_this()](const std::string& text, const std::string& acct) {
+            return self->SendBorrowRequest(text, acct);
+        };
+        s.SettingsFile = m_Global.Windows().Layouts().m_strSettingsFile;
+        if (const CGlobalSettings* g = m_Global.GlobalSettings()) {
+            s.GlobalDefaults = GlobalOrderOptions(*g);
+            s.AcctInTitle = g->AcctInTitle;
+            s.SymOnLeft = g->SymOnLeft;
+        }
+        return s;
+    }
+
+    // The window takes the order, trade, log and position messages of every cached account, and
+    // the alerts.
+    void RegisterAccounts()
+    {
+        if (!m_pFrame)
+            return;
+        if (CBaseCache* cache = m_Global.ClientCache())
+            for (const auto& [name, item] : cache->m_mapAccounts)
+                if (item)
+                    RegisterAccount(item->Acct);
+        RegisterKey(m_Global, *m_pFrame, "-ALERT-", static_cast<int>(MsgTypes::Alert2Msg), true);
+    }
+
+    // An account the trader works in joins the registrations (a typed one the cache may not know).
+    void RegisterAccount(const std::string& acct)
+    {
+        if (!m_pFrame || acct.empty() || !m_Registered.insert(acct).second)
+            return;
+        for (MsgTypes type : {MsgTypes::LogMsg, MsgTypes::PositionMsg, MsgTypes::OrderUpdateMsg, MsgTypes::TradeUpdateMsg})
+            RegisterKey(m_Global, *m_pFrame, acct, static_cast<int>(type), true);
+    }
+
+    // The borrow-status request on the order connection; its reply comes back to the window.
+    bool SendBorrowRequest(const std::string& text, const std::string& acct)
+    {
+        RegisterAccount(acct);
+        if (!m_pFrame || !m_Global.GetOrderSocket())
+            return false;
+        CGeneralMsg rqst;
+        rqst.MsgType = static_cast<int>(MsgTypes::EtbInfoRqstMsg);
+        rqst.Value = text;
+        rqst.SourceThreadId = static_cast<int>(m_pFrame->GetIdentity());
+        return m_Global.SendToServer(rqst);
+    }
+
+    // ---- IOrderGate ----
+    bool SendOrder(COrderMsg& order, const CQuoteInfo* quote) override
+    {
+        const std::string refusal =
+            m_Global.SendOrder(order, m_pFrame, const_cast<CQuoteInfo*>(quote), 0);
+        if (refusal.empty())
+            return true;
+        Warn(refusal, 0);
+        return false;
+    }
+
+    // ---- IL1OrderContext: from the client cache and the shell's look-ups; none without a cache ----
+    std::string DefaultDestForSymbol(const std::string&) const override { return {}; }
+    std::string DefaultAcctForSymbol(const std::string&) const override { return {}; }
+    int SymbolOrderQty(const std::string& symbol) const override { return m_Global.GetQuoteDefaultQty(symbol); }
+    int SymbolTradingUnit(const std::string& symbol) const override { return m_Global.GetBoardLot(symbol); }
+    int PerSymbolQty(const std::string&) const override { return 0; }
+    std::string MostTradedAcct(const std::string& root) const override
+    {
+        return BestPositionAcct(root, [](const CPositionItemEx& p) { return p.TicketsBot + p.TicketsSld; });
+    }
+    std::string LargestPositionAcct(const std::string& root) const override
+    {
+        return BestPositionAcct(root, [](const CPositionItemEx& p) { return std::abs(p.OpeningPosition); });
+    }
+    // The destination's own default account, else the cache's first account.
+    std::string DefaultAcctForDest(const std::string& dest) const override
+    {
+        if (const CPropDestItemEx* d = m_Global.FindDestination(dest, 'E'); d && !d->DefAcct.empty() && d->DefAcct != "*")
+            return d->DefAcct;
+        if (CBaseCache* cache = m_Global.ClientCache())
+            for (const auto& [name, item] : cache->m_mapAccounts)
+                if (item && !item->Acct.empty())
+                    return item->Acct;
+        return {};
+    }
+    // The listing exchange's default destination for equities.
+    std::string DefaultDestForQuote(const CQuoteInfo* quote) const override
+    {
+        const std::string exch = m_Global.GetListingExchange(quote, false);
+        if (const CListExchInfo* info = m_Global.FindListExchInfo(exch.empty() ? "*" : exch, 'E'))
+            return info->Dest;
+        if (const CListExchInfo* info = m_Global.FindListExchInfo("*", 'E'))
+            return info->Dest;
+        return {};
+    }
+
+    // ---- IL1SendHost ----
+    void Warn(const std::string& text, int captionId) override
+    {
+        const std::string caption = captionId > 0 ? LoadResString(static_cast<unsigned>(captionId)) : m_Global.m_strAppTitle;
+        XMessageBox(m_pFrame ? static_cast<QWidget*>(m_pFrame) : nullptr, text, caption, MB_OK | MB_ICONWARNING);
+    }
+    // [OES-Misc] OrderConfirm asks before each order.
+    bool ConfirmOrder(const COrderMsg& order) override
+    {
+        char price[32] = "";
+        if (order.LmtPrice > 0)
+            std::snprintf(price, sizeof price, " @ %.6g", order.LmtPrice);
+        const std::string text =
+            std::string(1, order.Side) + " " + std::to_string(order.Qty) + " " + order.Sym + price;
+        return XMessageBox(m_pFrame, text, m_Global.m_strAppTitle, MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+    }
+    bool OrderConfirmOn() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return g && g->OrderConfirm;
+    }
+    // Without the client cache every account the trader types is passed to the gate, which checks it.
+    bool AccountKnown(const std::string& acct) const override
+    {
+        if (CBaseCache* cache = m_Global.ClientCache())
+            return cache->IsKnownAccount(acct) != nullptr;
+        return !Trimmed(acct).empty();
+    }
+    std::string CommissionName(const std::string&) const override { return {}; }
+    // A bracketed "[name]" is a multi-destination list (the Level 1 window's form); a plain name is
+    // a swipe list (the mini window's). An unknown name is no list: the text is sent as it stands.
+    std::vector<std::string> DestList(const std::string& text) const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        const std::string name = Trimmed(text);
+        if (!g || name.empty())
+            return {};
+        if (name.size() > 2 && name.front() == '[' && name.back() == ']') {
+            for (const auto* map : {&g->m_mapMultiLists, &g->m_mapOptMultiLists})
+                if (const auto* list = map->Find(name))
+                    return *list;
+            return {};
+        }
+        if (const auto* list = g->m_mapSwipeLists.Find(name))
+            return *list;
+        return {};
+    }
+    unsigned Features2() const override { return m_Global.m_StationCfg.Features[1]; }
+    unsigned Features5() const override { return m_Global.m_StationCfg.Features[4]; }
+    char DefaultTif(const std::string& dest) const override
+    {
+        const std::string tif = m_Global.GetDestinationDefaultTif(dest, 'E');
+        return tif.empty() ? 'D' : tif[0];
+    }
+    bool IsListedSymbol(const std::string& root) const override { return m_Global.IsListedSymbol(root, nullptr); }
+    char SideTextToChar(const std::string& side) const override { return m_Global.SideTextToChar(side); }
+    void SplitSymbol(const std::string& symbol, std::string& root, std::string& cls) const override
+    {
+        if (!m_Global.CGlobalCore::SplitSymbol(symbol, root, cls)) {
+            root = symbol;
+            cls.clear();
+        }
+    }
+    void ApplyPriceType(COrderMsg& order, const std::string& priceText, const CQuoteInfo* quote) override
+    {
+        ApplyOrderPriceText(order, priceText, quote);
+    }
+    // The window answers these itself.
+    void CloseWindow() override {}
+    void ClearSymbol() override {}
+    void ApplySymbolDefaults() override {}
+
+protected:
+    // The account whose position in the root scores highest (ties keep the first); none without one.
+    template <class Score>
+    std::string BestPositionAcct(const std::string& root, Score score) const
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        const auto* list = cache ? cache->m_mapPositionLists.Find(root) : nullptr;
+        std::string best;
+        int bestScore = 0;
+        if (list)
+            for (const CPositionItemEx* p : *list)
+                if (p && score(*p) > bestScore) {
+                    bestScore = score(*p);
+                    best = p->Acct;
+                }
+        return best;
+    }
+
+    CGlobal& m_Global;
+    CBaseFrame* m_pFrame = nullptr; // the window these services belong to
+    std::set<std::string> m_Registered;
+};
+
+} // namespace tvl::windowhosts

@@ -1,0 +1,153 @@
+// The mini order entry window's services over the global object: orders through the same gate
+// and look-ups as the Level 1 window, quotes through the window requests, pushes routed in.
+#include "FrontEnd/Zari/shell/windowhosts/MiniOeHost.h"
+
+#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/shell/windowhosts/LevelOneServices.h"
+#include "gui/format/NumberFormat.h"
+#include "msg/station/StationConfigMsg.h"
+#include "utility/enums/PriceTypes.h"
+
+namespace tvl::windowhosts {
+
+// The Level 1 services with what the mini window asks beyond them.
+class CMiniOeServices final : public CLevelOneServices, public IMoeHost {
+public:
+    using CLevelOneServices::CLevelOneServices;
+
+    CMoeFrameServices MakeMoe(int openWindows)
+    {
+        const CL1FrameServices l1 = Make();
+        CMoeFrameServices s;
+        s.Gate = this;
+        s.Context = this;
+        s.App = this;
+        s.Moe = this;
+        s.RequestQuote = l1.RequestQuote;
+        s.BroadcastLinkedSymbol = [self = shared_from_this(), this](const std::string& symbol, int group) {
+            m_Global.Frames().BroadcastLinkedSymbol(symbol, "", group, nullptr, m_pFrame, 0, 0.0, 0);
+        };
+        s.SettingsFile = l1.SettingsFile;
+        s.GlobalDefaults = l1.GlobalDefaults;
+        s.SymOnLeft = l1.SymOnLeft;
+        if (const CGlobalSettings* g = m_Global.GlobalSettings()) {
+            s.Switches.Order.AfterAction = g->L2AfterAction;
+            s.Switches.Order.PosChg = g->L2PosChg;
+            s.Switches.SymAcctChg = g->L2SymAcctChg;
+            s.Switches.AutoTstp = g->AutoTstp;
+            s.Switches.TrailAmt = g->TrailAmt;
+            s.Switches.TrailInc = g->TrailInc;
+            s.Switches.HotkeyLevelOne = g->HotKeysLevelOne;
+            s.Keys.NumPadQty = g->NumPadQty;
+            s.Keys.QuickOeQty = g->QuickOeQty;
+            s.Keys.ExactQty = g->ExactQty;
+            s.Keys.ShiftThousands = g->ShiftThousands;
+            s.Keys.AlphaSym = g->AlphaSym;
+            s.Keys.TransmitKey = g->TransmitKey;
+            s.Keys.EnterXmit = g->EnterXmit;
+            s.Keys.EnterXmitSymbol = g->EnterXmitSymbol;
+            s.AutoEnable = g->AutoEnable;
+            s.MultiCxlConfirm = g->MultiCxlConfirm;
+        }
+        s.NoOtherWindow = openWindows == 0;
+        return s;
+    }
+
+    // Position messages of every cached account, and the station configuration under the trader.
+    void RegisterPushes()
+    {
+        if (!m_pFrame)
+            return;
+        if (CBaseCache* cache = m_Global.ClientCache())
+            for (const auto& [name, item] : cache->m_mapAccounts)
+                if (item && !item->Acct.empty())
+                    RegisterKey(m_Global, *m_pFrame, item->Acct, static_cast<int>(MsgTypes::PositionMsg), true);
+        RegisterKey(m_Global, *m_pFrame, m_Global.m_strTraderId, static_cast<int>(MsgTypes::StationConfigMsg), true);
+    }
+
+    bool Entitled(int bit) const
+    {
+        if (bit == 127)
+            return true;
+        bool allowed = false, display = false;
+        m_Global.m_StationCfg.IsPermitted(bit, allowed, display);
+        return allowed;
+    }
+
+    // ---- IMoeHost ----
+    // A quote keyword with its offset ("(Ask) + .01") becomes the number it names now; a market
+    // keyword or a text without a quote price stays as typed, for the gate to take or refuse.
+    std::string ResolvePrice(const std::string& expression, const CQuoteInfo* quote) const override
+    {
+        COrderMsg scratch;
+        ApplyOrderPriceText(scratch, expression, quote);
+        if (scratch.PriceType != static_cast<int>(PriceTypes::Lmt) || scratch.LmtPrice <= 0.0)
+            return expression;
+        return QuoteToString(scratch.LmtPrice, false, 2, 0, false, true);
+    }
+};
+
+namespace {
+CMoeFrameServices MoeServicesOf(CMiniOeServices& s, CGlobal& g, int number)
+{
+    CMoeFrameServices services = s.MakeMoe(g.CountOpenWindows(CMiniOeFrame::kWindowKind));
+    services.WindowNumber = number;
+    return services;
+}
+} // namespace
+
+CLiveMiniOeFrame::CLiveMiniOeFrame(std::shared_ptr<CMiniOeServices> services, int number, const std::string& symbol,
+                                   const std::string& acct, QWidget* parent)
+    : CMiniOeFrame(MoeServicesOf(*services, *GetGlobal(), number), symbol, acct, parent), m_pServices(std::move(services))
+{
+    m_pServices->SetFrame(this);
+    m_pServices->RegisterPushes();
+}
+
+CLiveMiniOeFrame::~CLiveMiniOeFrame() = default;
+
+void CLiveMiniOeFrame::OnSubscribedData(CBaseMsg* msg, void*)
+{
+    if (!msg)
+        return;
+    switch (static_cast<MsgTypes>(msg->MsgType)) {
+    case MsgTypes::QuoteMsg: {
+        auto* q = dynamic_cast<CQuoteMsg*>(msg);
+        if (!q || q->Level == 2 || !m_pServices->Entitled(q->QuoteEntitlement0))
+            return;
+        // One scratch record per window: its text buffers are reused push after push.
+        m_Update.Sym = q->Sym;
+        m_Update.BidPrice = q->BidPrice;
+        m_Update.AskPrice = q->AskPrice;
+        m_Update.BidSize = q->BidSize;
+        m_Update.AskSize = q->AskSize;
+        m_Update.LastPrice = (q->PriceFlags & CQuoteMsg::kLast) ? q->LastPrice : -1.0;
+        OnQuotePush(m_Update, q->PriceFlags & (CQuoteMsg::kBid | CQuoteMsg::kAsk));
+        break;
+    }
+    case MsgTypes::PositionMsg:
+        if (auto* p = dynamic_cast<CPositionMsg*>(msg)) {
+            std::string root, cls;
+            if (!GetGlobal() || !GetGlobal()->CGlobalCore::SplitSymbol(p->Sym, root, cls))
+                root = p->Sym;
+            OnPositionMsg(root, p->Acct, p->OpeningPosition + p->SharesBot - p->SharesSld);
+        }
+        break;
+    case MsgTypes::StationConfigMsg: OnStationConfig(); break;
+    default: break;
+    }
+}
+
+CBaseFrame* CreateLiveMiniOe(CGlobal& global, const tvl::windows::CWindowArgs& args)
+{
+    auto text = [&](std::size_t i) { return i < args.Texts.size() ? Trimmed(args.Texts[i]) : std::string(); };
+    std::string symbol = text(0);
+    if (symbol.empty() || symbol == "-")
+        symbol = Trimmed(args.Symbol) == "-" ? std::string() : Trimmed(args.Symbol);
+    auto services = std::make_shared<CMiniOeServices>(global);
+    auto* frame = new CLiveMiniOeFrame(std::move(services), args.SectionNumber, symbol, text(1), nullptr);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    return frame;
+}
+
+} // namespace tvl::windowhosts
