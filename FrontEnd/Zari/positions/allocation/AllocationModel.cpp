@@ -193,6 +193,28 @@ AllocLineValues CAllocationModel::ValuesOf(const CTradeAllocItem& l) const
     return v;
 }
 
+int CAllocationModel::CheckLine(const AllocLineValues& v, int* focusCtrl) const
+{
+    struct Check { bool fails; int text; int ctrl; } checks[] = {
+        {v.sideText.empty(), 6358, 1306},
+        {v.sym.empty(), 4667, 1008},
+        {v.acct.empty(), 3964, 1160},
+        {v.dest.empty(), 2896, 1162},
+        {v.qty <= 0, 4453, 1307},
+        {v.price <= 0, 4808, 1610},
+        {!v.byRate && v.commName.empty(), 6359, 1753},
+        {v.byRate && v.commTypeText.empty(), 6360, 2280},
+        {v.byRate && v.commRate == 0, 6361, 2278},
+    };
+    for (const Check& c : checks)
+        if (c.fails) {
+            if (focusCtrl)
+                *focusCtrl = c.ctrl;
+            return c.text;
+        }
+    return 0;
+}
+
 double CAllocationModel::GetAvgPrice(const std::string& sideText, const std::string& sym) const
 {
     int qty = 0;

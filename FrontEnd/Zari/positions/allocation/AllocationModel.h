@@ -87,6 +87,9 @@ public:
     // Rewrites an existing line from the line dialog's values (edit mode).
     void UpdateAllocLine(CTradeAllocItem& line, const AllocLineValues& v) const;
     AllocLineValues ValuesOf(const CTradeAllocItem& line) const;
+    // Add or OK of the line dialog: the first failing check's text (6358, 4667, 3964, 2896, 4453,
+    // 4808, 6359, 6360, 6361) and the id of the control that gets the focus; 0 when all pass.
+    int CheckLine(const AllocLineValues& v, int* focusCtrl = nullptr) const;
     double GetAvgPrice(const std::string& sideText, const std::string& sym) const;
     int GetRemainingQty(const std::string& sideText, const std::string& sym) const;
 

@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/positions/allocation/AllocationModel.h"
 #include "tests/FrontEnd/Zari/positions/requests/RecordingSender.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace tvl::positions;
@@ -211,6 +212,35 @@ TEST(AllocationModel, SendsOnlyRequestsWithLinesAndKeepsLinesWithoutTheConnectio
     ASSERT_EQ(sender.sent.size(), 1u) << "only the option request holds lines";
     EXPECT_EQ(sender.sent[0]->Instrument, 'O');
     EXPECT_EQ(sender.sent[0]->SourceThreadId, 557);
+}
+
+} // namespace
+
+namespace {
+
+TEST(AllocationModel, LineChecksInOrder)
+{
+    CAllocationModel m(Texts, {});
+    AllocLineValues ok = Line("BUY", "IBM", "X1", 100);
+    struct Case { std::function<void(AllocLineValues&)> spoil; int text; int ctrl; } cases[] = {
+        {[](AllocLineValues& v) { v.sideText.clear(); v.sym.clear(); }, 6358, 1306},
+        {[](AllocLineValues& v) { v.sym.clear(); }, 4667, 1008},
+        {[](AllocLineValues& v) { v.acct.clear(); }, 3964, 1160},
+        {[](AllocLineValues& v) { v.dest.clear(); }, 2896, 1162},
+        {[](AllocLineValues& v) { v.qty = 0; }, 4453, 1307},
+        {[](AllocLineValues& v) { v.price = 0; }, 4808, 1610},
+        {[](AllocLineValues& v) { v.commName.clear(); }, 6359, 1753},
+        {[](AllocLineValues& v) { v.byRate = true; }, 6360, 2280},
+        {[](AllocLineValues& v) { v.byRate = true; v.commTypeText = "Gross"; }, 6361, 2278},
+        {[](AllocLineValues& v) { v.byRate = true; v.commTypeText = "Gross"; v.commRate = 0.5; }, 0, 0},
+    };
+    for (const Case& c : cases) {
+        AllocLineValues v = ok;
+        c.spoil(v);
+        int ctrl = 0;
+        EXPECT_EQ(m.CheckLine(v, &ctrl), c.text);
+        EXPECT_EQ(ctrl, c.ctrl);
+    }
 }
 
 } // namespace
