@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTreeWidget>
 
 using tvl::dialogs::Q;
@@ -351,6 +352,28 @@ CNewAllocationDlg::CNewAllocationDlg(QWidget* parent, const AllocContext& ctx,
     });
     resize(900, 520);
     Refresh();
+}
+
+void CNewAllocationDlg::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    SizeColumns();
+}
+
+// Width units: an eighth of the trades list and a sixteenth of the lines list, less a scroll bar.
+void CNewAllocationDlg::SizeColumns()
+{
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int tw = std::max(160, m_trades->viewport()->width() - bar);
+    const int u = tw / 8, r = tw % 8;
+    const int trades[] = {u + 10, u + 30, 2 * u, u - 30, u - 10, u + r, u};
+    for (int c = 0; c < 7; ++c)
+        m_trades->setColumnWidth(c, std::max(20, trades[c]));
+    const int lw = std::max(320, m_lines->viewport()->width() - bar);
+    const int v = lw / 16, q = lw % 16;
+    const int lines[] = {v + 4, v + 8, 2 * v - 4, v - 8, v + 8, q + v + 11, v + 8, 2 * v - 4, 2 * v - 10, 2 * v - 14, 2 * v - 12, v - 12};
+    for (int c = 0; c < 12; ++c)
+        m_lines->setColumnWidth(c, std::max(20, lines[c]));
 }
 
 std::string CNewAllocationDlg::Price(double v) const

@@ -83,7 +83,11 @@ public:
     void accept() override;
     void Refresh();
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
+    void SizeColumns();
     int SelectedLine() const;
     int SelectedRow() const;
     std::string Price(double v) const;
