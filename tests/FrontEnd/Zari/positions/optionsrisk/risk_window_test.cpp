@@ -3,6 +3,9 @@
 // header click that sorts.
 #include "DialogFixture.h"
 
+#include "FrontEnd/Zari/dialogs/DialogKit.h"
+#include "platform/ui/CtrlId.h"
+
 #include "FrontEnd/Zari/positions/optionsrisk/RiskWindow.h"
 
 #include <QHeaderView>
@@ -77,6 +80,57 @@ TEST_F(RiskWindow, HedgeClickAndMarkAllFromTheTotalsBar)
     QTest::mouseClick(list->horizontalHeader()->viewport(), Qt::LeftButton, {},
                       QPoint(list->horizontalHeader()->sectionViewportPosition(2) + 5, 5));
     EXPECT_EQ(list->model()->index(0, 0).data().toString(), "IBM") << "sorted by delta, smallest first";
+}
+
+} // namespace
+
+#include "FrontEnd/Zari/positions/optionsrisk/RiskSettingsDlgs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+TEST_F(RiskWindow, SettingsDialogTotalsRuleAndTotalledColumns)
+{
+    OrSettingsFields start;
+    start.totalsShown = false;
+    start.totalsPos = -1;
+    std::array<bool, 13> shown{};
+    shown[0] = shown[1] = shown[2] = true;
+    QStringList titles;
+    for (int i = 0; i < 13; ++i)
+        titles << QString("Col %1").arg(i);
+    COrSettingsDlg dlg(nullptr, start, titles, shown);
+    dlg.show();
+    auto* pos = FindCtrlAs<QComboBox>(&dlg, 1780);
+    EXPECT_FALSE(pos->isEnabled());
+    EXPECT_FALSE(FindCtrl(&dlg, 1777)->isEnabled());
+    QTest::mouseClick(FindCtrl(&dlg, 1791), Qt::LeftButton);
+    EXPECT_TRUE(pos->isEnabled());
+    EXPECT_EQ(pos->currentIndex(), 0) << "ticking picks the top position";
+
+    WhenShown<COrTotalColsDlg>([&](COrTotalColsDlg* cols) {
+        auto* list = FindCtrlAs<QListWidget>(cols, 1342);
+        QTest::mouseClick(FindCtrl(cols, 1120), Qt::LeftButton);
+        list->item(6)->setCheckState(Qt::Unchecked);
+        Shot(cols, "options_risk_total_columns");
+        QTest::mouseClick(FindCtrl(cols, IDOK), Qt::LeftButton);
+    });
+    QTest::mouseClick(FindCtrl(&dlg, 1777), Qt::LeftButton);
+    auto* columns = FindCtrlAs<QListWidget>(&dlg, 1329);
+    EXPECT_EQ(columns->item(3)->checkState(), Qt::Unchecked);
+    columns->item(3)->setCheckState(Qt::Checked);
+    Shot(&dlg, "options_risk_settings");
+    QTest::mouseClick(FindCtrl(&dlg, IDOK), Qt::LeftButton);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    const RiskColumnSlots six{2, 9, 10, 3, 4, 5, -1, -1, -1, -1, -1, -1, -1};
+    EXPECT_EQ(dlg.m_fields.totalCols, six);
+    EXPECT_EQ(dlg.m_fields.visible[3], 1);
+    EXPECT_EQ(dlg.m_fields.visible[4], 0);
+    EXPECT_EQ(AppliedTotalsPos(dlg.m_fields), 0);
 }
 
 } // namespace
