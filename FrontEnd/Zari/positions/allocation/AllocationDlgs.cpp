@@ -272,6 +272,76 @@ void CAllocSettingsDlg::accept()
     QDialog::accept();
 }
 
+// ------------------------------------------------------------------ load template
+
+namespace {
+QString FileName(const std::string& path)
+{
+    const auto slash = path.find_last_of("\\/");
+    return Q(slash == std::string::npos ? path : path.substr(slash + 1));
+}
+} // namespace
+
+CLoadAllocTemplateDlg::CLoadAllocTemplateDlg(QWidget* parent, const std::vector<std::string>& dests,
+                                             const std::string& path, const std::string& dest)
+    : QDialog(parent), m_strPath(path), m_strDest(dest)
+{
+    SetCtrlId(this, 213);
+    setWindowTitle(ResText(6420));
+    m_browse = [](CLoadAllocTemplateDlg* dlg) {
+        return QFileDialog::getOpenFileName(dlg, QString(), Q(dlg->m_strPath), ResText(2754).split('|').value(0), nullptr,
+                                            QFileDialog::DontUseNativeDialog)
+            .toStdString();
+    };
+    auto* form = new QFormLayout(this);
+    m_name = Ctrl(1761, new QLineEdit(FileName(path), this));
+    m_name->setReadOnly(true);
+    auto* browse = Ctrl(1168, new QPushButton(QStringLiteral("Browse..."), this));
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(m_name);
+    fileRow->addWidget(browse);
+    form->addRow(QStringLiteral("Template"), fileRow);
+    m_dest = Choice(this, 1162, dests, false);
+    m_dest->setCurrentIndex(-1);
+    for (int i = 0; i < m_dest->count() && !dest.empty(); ++i)
+        if (m_dest->itemText(i).startsWith(Q(dest), Qt::CaseInsensitive)) {
+            m_dest->setCurrentIndex(i);
+            break;
+        }
+    form->addRow(QStringLiteral("Destination"), m_dest);
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    SetCtrlId(box->button(QDialogButtonBox::Ok), IDOK);
+    connect(box, &QDialogButtonBox::accepted, this, &CLoadAllocTemplateDlg::accept);
+    connect(box, &QDialogButtonBox::rejected, this, &CLoadAllocTemplateDlg::reject);
+    connect(browse, &QPushButton::clicked, this, &CLoadAllocTemplateDlg::OnBrowse);
+    form->addRow(box);
+}
+
+void CLoadAllocTemplateDlg::OnBrowse()
+{
+    const std::string path = m_browse ? m_browse(this) : std::string();
+    if (path.empty())
+        return;
+    m_strPath = path;
+    m_name->setText(FileName(path));
+}
+
+void CLoadAllocTemplateDlg::accept()
+{
+    m_strDest = m_dest->currentText().toStdString();
+    if (m_strPath.empty()) {
+        XMessageBox(this, Text(4806), Text(6420), MB_OK | MB_ICONWARNING);
+        FindCtrl(this, 1168)->setFocus();
+        return;
+    }
+    if (m_strDest.empty()) {
+        XMessageBox(this, Text(2896), Text(6420), MB_OK | MB_ICONWARNING);
+        m_dest->setFocus();
+        return;
+    }
+    QDialog::accept();
+}
+
 // ------------------------------------------------------------------ allocation dialog
 
 CNewAllocationDlg::CNewAllocationDlg(QWidget* parent, const AllocContext& ctx,
@@ -294,12 +364,11 @@ CNewAllocationDlg::CNewAllocationDlg(QWidget* parent, const AllocContext& ctx,
         return ok;
     };
     m_pickTemplate = [](CNewAllocationDlg* dlg, std::string& path, std::string& dest) {
-        const QString file = QFileDialog::getOpenFileName(dlg, QString(), Q(path), ResText(2754), nullptr,
-                                                          QFileDialog::DontUseNativeDialog);
-        if (file.isEmpty())
+        CLoadAllocTemplateDlg load(dlg, dlg->Context().dests, path, dlg->Model().GetCommonDest());
+        if (load.exec() != QDialog::Accepted)
             return false;
-        path = file.toStdString();
-        dest = dlg->Model().GetCommonDest();
+        path = load.m_strPath;
+        dest = load.m_strDest;
         return true;
     };
 

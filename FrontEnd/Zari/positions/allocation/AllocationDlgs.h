@@ -57,6 +57,24 @@ private:
     QCheckBox* m_box[5];
 };
 
+// Chooses the template file and the destination its lines get.
+class CLoadAllocTemplateDlg : public QDialog {
+    Q_OBJECT
+public:
+    CLoadAllocTemplateDlg(QWidget* parent, const std::vector<std::string>& dests, const std::string& path,
+                          const std::string& dest);
+    std::string m_strPath;
+    std::string m_strDest;
+    // Asks for the file (browse); empty when cancelled. Replaced in tests.
+    std::function<std::string(CLoadAllocTemplateDlg*)> m_browse;
+    void OnBrowse();
+    void accept() override;
+
+private:
+    QLineEdit* m_name;
+    QComboBox* m_dest;
+};
+
 class CNewAllocationDlg : public QDialog {
     Q_OBJECT
 public:

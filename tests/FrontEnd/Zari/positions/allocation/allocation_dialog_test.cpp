@@ -160,3 +160,33 @@ TEST_F(AllocationDialog, MissingTemplateIsReportedOnceAndSettingsRebuildRows)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AllocationDialog, LoadTemplateDialogChecksThenApplies)
+{
+    tvltest::TempWorkDir dir;
+    const std::string tpl = (dir.path() / "even.tpl").string();
+    AllocTemplate even;
+    even.entries = {{100, ""}};
+    ASSERT_TRUE(WriteTemplateFile(tpl, even, [](int id) { return ResTextStd(id); }));
+    ctx.dests = {"ARCA", "NSDQ"};
+    CNewAllocationDlg dlg(nullptr, ctx, {&buy, &sell});
+    dlg.show();
+    WhenShown<CLoadAllocTemplateDlg>([&](CLoadAllocTemplateDlg* load) {
+        EXPECT_EQ(FindCtrlAs<QComboBox>(load, 1162)->currentText(), "NSDQ") << "the trades' common destination";
+        Click(load, IDOK);
+        EXPECT_EQ(answers.LastText(), ResTextStd(4806));
+        load->m_browse = [&](CLoadAllocTemplateDlg*) { return tpl; };
+        Click(load, 1168);
+        EXPECT_EQ(FindCtrlAs<QLineEdit>(load, 1761)->text(), "even.tpl");
+        Shot(load, "allocation_load_template");
+        Click(load, IDOK);
+    });
+    Click(&dlg, 1775);
+    ASSERT_EQ(dlg.Model().lines.size(), 3u) << "one line per trade row";
+    EXPECT_EQ(dlg.Model().lines[0].Dest, "NSDQ");
+    EXPECT_EQ(FindCtrlAs<QLabel>(&dlg, 2289)->text(), "600");
+}
+
+} // namespace
