@@ -7,6 +7,7 @@
 #include "gui/format/CodeText.h"
 #include "platform/core/Numbers.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace tvl::positions {
@@ -119,6 +120,55 @@ bool ReadTemplateFile(const std::string& path, AllocTemplate& out)
 bool WriteTemplateFile(const std::string& path, const AllocTemplate& t, const AllocTexts& texts)
 {
     return tvl::cache::WriteTextLines(path, FormatTemplate(t, texts));
+}
+
+std::string ShortTypeText(const std::string& longText, const AllocTexts& texts)
+{
+    if (longText == texts(6356))
+        return texts(6383);
+    if (longText == texts(6355))
+        return texts(6384);
+    return longText;
+}
+
+std::string LongTypeText(const std::string& shortText, const AllocTexts& texts)
+{
+    if (shortText == texts(6383))
+        return texts(6356);
+    if (shortText == texts(6384))
+        return texts(6355);
+    return shortText;
+}
+
+double TemplateTotal(const std::vector<CAllocRow>& rows)
+{
+    double sum = 0;
+    for (const CAllocRow& r : rows)
+        sum += r.value;
+    return sum;
+}
+
+double NewEntryValue(bool percent, const std::vector<CAllocRow>& rows)
+{
+    return percent ? std::max(0.0, 100.0 - TemplateTotal(rows)) : 100.0;
+}
+
+int CheckTemplateEntry(const CAllocRow& row, bool byRate, int* focusCtrl)
+{
+    struct Check { bool fails; int text; int ctrl; } checks[] = {
+        {row.acct.empty(), 3964, 0},
+        {row.value <= 0, 4453, 0},
+        {!byRate && row.commName.empty(), 6359, 2177},
+        {byRate && row.commTypeText.empty(), 6360, 2280},
+        {byRate && row.commRate == 0, 6361, 2278},
+    };
+    for (const Check& c : checks)
+        if (c.fails) {
+            if (focusCtrl)
+                *focusCtrl = c.ctrl;
+            return c.text;
+        }
+    return 0;
 }
 
 bool TemplateLinesForRow(const AllocTemplate& t, const CTsSummaryRow& row, const std::string& dest,

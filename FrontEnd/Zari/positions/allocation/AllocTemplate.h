@@ -35,6 +35,14 @@ AllocTemplate ParseTemplate(const std::vector<std::string>& lines);
 bool ReadTemplateFile(const std::string& path, AllocTemplate& out);
 bool WriteTemplateFile(const std::string& path, const AllocTemplate& t, const AllocTexts& texts);
 
+// The editor's helpers: the short type text of a list cell and back, the values' total, the
+// value a new entry starts with, and the entry dialog's checks (3964, 4453, 6359, 6360, 6361).
+std::string ShortTypeText(const std::string& longText, const AllocTexts& texts);
+std::string LongTypeText(const std::string& shortText, const AllocTexts& texts);
+double TemplateTotal(const std::vector<CAllocRow>& rows);
+double NewEntryValue(bool percent, const std::vector<CAllocRow>& rows);
+int CheckTemplateEntry(const CAllocRow& row, bool byRate, int* focusCtrl = nullptr);
+
 // The lines of a template for one row; true when they add up to the row's quantity.
 bool TemplateLinesForRow(const AllocTemplate& t, const CTsSummaryRow& row, const std::string& dest,
                          const CAllocationModel& model, std::vector<CTradeAllocItem>& out);

@@ -2,6 +2,8 @@
 // colours, the line dialog that stays open while adding, the settings dialog, and the send.
 #include "FrontEnd/Zari/positions/allocation/AllocationDlgs.h"
 
+#include "FrontEnd/Zari/positions/allocation/AllocTemplateDlgs.h"
+
 #include "FrontEnd/Zari/dialogs/DialogKit.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "gui/format/CodeText.h"
@@ -400,9 +402,9 @@ CNewAllocationDlg::CNewAllocationDlg(QWidget* parent, const AllocContext& ctx,
         connect(button, &QPushButton::clicked, this, b.fn);
         column->addWidget(button);
     }
-    // The template editor is not offered here yet: its command stays disabled.
     QPushButton* editor = tvl::dialogs::Button(this, 1776, QStringLiteral("Template Editor..."));
-    editor->setEnabled(false);
+    editor->setAutoDefault(false);
+    connect(editor, &QPushButton::clicked, this, &CNewAllocationDlg::OnTemplateEditor);
     column->addWidget(editor);
     column->addStretch();
     QPushButton* ok = tvl::dialogs::Button(this, IDOK, QStringLiteral("OK"));
@@ -547,6 +549,18 @@ void CNewAllocationDlg::OnDeleteAll()
         return;
     m_model.lines.clear();
     Refresh();
+}
+
+void CNewAllocationDlg::OnTemplateEditor()
+{
+    CAllocTemplateDlg editor(this, m_model.Texts(), m_ctx.accounts, m_ctx.boAccts, m_ctx.commNames,
+                             m_ctx.markerPermitted);
+    if (m_runEditor ? !m_runEditor(editor) : editor.exec() != QDialog::Accepted)
+        return;
+    if (!editor.Apply())
+        return;
+    m_model.settings.templatePath = editor.m_strPath;
+    ApplyTemplate(m_model.GetCommonDest());
 }
 
 void CNewAllocationDlg::OnLoadTemplate()

@@ -26,6 +26,7 @@ struct AllocContext {
     int avgPricePrec = 4;
 };
 
+class CAllocTemplateDlg;
 class CNewAllocationDlg;
 
 class CAddAllocDlg : public QDialog {
@@ -94,6 +95,9 @@ public:
     void OnDelete();
     void OnDeleteAll();
     void OnLoadTemplate();
+    void OnTemplateEditor();
+    // Runs the template editor; true on OK. Replaced in tests (the editor then runs modeless).
+    std::function<bool(CAllocTemplateDlg&)> m_runEditor;
     void OnSettings();
     // Applies the current template file to every trade row; a file that cannot be read is
     // reported once.

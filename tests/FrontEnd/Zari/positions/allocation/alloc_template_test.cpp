@@ -108,3 +108,29 @@ TEST(AllocTemplate, FileRoundTripLeavesOutNoneTexts)
 }
 
 } // namespace
+
+namespace {
+
+TEST(AllocTemplate, EditorHelpers)
+{
+    const std::vector<CAllocRow> rows = {{50, "X1"}, {30, "X2"}};
+    EXPECT_DOUBLE_EQ(NewEntryValue(true, rows), 20) << "50 and 30 leave 20";
+    EXPECT_DOUBLE_EQ(NewEntryValue(true, {{70}, {60}}), 0);
+    EXPECT_DOUBLE_EQ(NewEntryValue(false, rows), 100);
+
+    struct Case { CAllocRow row; bool byRate; int text; int ctrl; } cases[] = {
+        {{10, "", "S"}, false, 3964, 0},
+        {{0, "X", "S"}, false, 4453, 0},
+        {{10, "X", ""}, false, 6359, 2177},
+        {{10, "X", "", "", 0, ""}, true, 6360, 2280},
+        {{10, "X", "", "", 0, "Gross"}, true, 6361, 2278},
+        {{10, "X", "", "", 0.5, "Gross"}, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        int ctrl = 0;
+        EXPECT_EQ(CheckTemplateEntry(c.row, c.byRate, &ctrl), c.text);
+        EXPECT_EQ(ctrl, c.ctrl);
+    }
+}
+
+} // namespace

@@ -73,7 +73,6 @@ TEST_F(AllocationDialog, AddsLinesChecksTotalsAndSends)
     ASSERT_EQ(trades->topLevelItemCount(), 3) << "buy 300, cover 200, sell 100";
     EXPECT_EQ(FindCtrlAs<QLabel>(&dlg, 2290)->text(), "600");
     EXPECT_FALSE(FindCtrl(&dlg, IDOK)->isEnabled()) << "OK needs lines";
-    EXPECT_FALSE(FindCtrl(&dlg, 1776)->isEnabled());
 
     trades->topLevelItem(0)->setSelected(true); // the 300 bought
     WhenShown<CAddAllocDlg>([&](CAddAllocDlg* line) {
@@ -187,6 +186,61 @@ TEST_F(AllocationDialog, LoadTemplateDialogChecksThenApplies)
     ASSERT_EQ(dlg.Model().lines.size(), 3u) << "one line per trade row";
     EXPECT_EQ(dlg.Model().lines[0].Dest, "NSDQ");
     EXPECT_EQ(FindCtrlAs<QLabel>(&dlg, 2289)->text(), "600");
+}
+
+} // namespace
+
+#include "FrontEnd/Zari/positions/allocation/AllocTemplateDlgs.h"
+
+namespace {
+
+TEST_F(AllocationDialog, TemplateEditorAddsSavesAndApplies)
+{
+    tvltest::TempWorkDir dir;
+    const std::string path = (dir.path() / "split.tpl").string();
+    const AllocTexts texts = [](int id) { return ResTextStd(id); };
+    {
+        CAllocTemplateDlg editor(nullptr, texts, {"X1", "X2"}, {"BO1"}, {"RETAIL"}, false);
+        editor.show();
+        WhenShown<CAllocTemplateEntryDlg>([&](CAllocTemplateEntryDlg* entry) {
+            auto* value = FindCtrlAs<QLineEdit>(entry, 1154);
+            EXPECT_EQ(value->text(), "100");
+            FindCtrlAs<QComboBox>(entry, 1160)->setCurrentText("X1");
+            Type(entry, 1154, "50");
+            Click(entry, 1090);
+            FindCtrlAs<QComboBox>(entry, 1160)->setCurrentText("X2");
+            Type(entry, 1154, "30");
+            Click(entry, 1090);
+            EXPECT_EQ(value->text(), "20") << "50 and 30 leave 20";
+            FindCtrlAs<QComboBox>(entry, 1160)->setCurrentText(QString::fromStdString(ResTextStd(6378)));
+            Click(entry, 1090);
+            Shot(entry, "allocation_template_entry");
+            Click(entry, 1003);
+        });
+        Click(&editor, 1090);
+        ASSERT_EQ(editor.Rows().size(), 3u);
+        EXPECT_EQ(FindCtrlAs<QLabel>(&editor, 2176)->text(), "100");
+        Shot(&editor, "allocation_template_editor");
+        editor.m_pickFile = [&](CAllocTemplateDlg*, bool) { return path; };
+        Click(&editor, IDOK);
+        EXPECT_EQ(editor.result(), QDialog::Accepted);
+    }
+    AllocTemplate saved;
+    ASSERT_TRUE(ReadTemplateFile(path, saved));
+    ASSERT_EQ(saved.entries.size(), 3u);
+    EXPECT_TRUE(saved.entries[2].acct.empty()) << "the own-account text is left out";
+
+    CNewAllocationDlg dlg(nullptr, ctx, {&buy, &sell});
+    dlg.show();
+    dlg.m_runEditor = [&](CAllocTemplateDlg& editor) {
+        editor.m_strPath = path;
+        editor.Load(path);
+        return true;
+    };
+    Click(&dlg, 1776);
+    ASSERT_EQ(dlg.Model().lines.size(), 9u) << "three entries for each of three rows";
+    EXPECT_EQ(dlg.Model().lines[2].Acct, "A1") << "the row's own account";
+    EXPECT_EQ(dlg.Model().lines[0].Qty, 150) << "50% of the 300 bought";
 }
 
 } // namespace
