@@ -35,4 +35,27 @@ int CheckOrSettings(const OrSettingsFields& f) { return f.totalsShown && f.total
 
 int AppliedTotalsPos(const OrSettingsFields& f) { return f.totalsShown ? f.totalsPos : -1; }
 
+RiskReplyAction RiskReplyFor(int msgType, bool hasRejects, const std::string& text)
+{
+    RiskReplyAction a;
+    switch (msgType) {
+    case 65: a.warningId = 6321; break;
+    case 66:
+        if (hasRejects)
+            a.warningId = 6321;
+        else
+            a.statusId = 6323;
+        break;
+    case 111: a.warningId = 6322; break;
+    case 112:
+        if (!text.empty())
+            a.warningText = text;
+        else
+            a.statusId = 6324;
+        break;
+    default: break; // quotes, locates (116) and allocations (142) are the position window's
+    }
+    return a;
+}
+
 } // namespace tvl::positions

@@ -2,6 +2,7 @@
 // totals-row rule and the check at OK.
 #pragma once
 #include <array>
+#include <string>
 #include <vector>
 
 namespace tvl::positions {
@@ -33,5 +34,15 @@ struct OrSettingsFields {
 int CheckOrSettings(const OrSettingsFields& f);
 // The position the view keeps: -1 when the totals row is off.
 int AppliedTotalsPos(const OrSettingsFields& f);
+
+// What the options risk frame does with a reply: a warning box (caption 504) with a text id or
+// the reply's own text, a status-bar text id, or nothing.
+struct RiskReplyAction {
+    int warningId = 0;
+    std::string warningText;
+    int statusId = 0;
+};
+// Message types 65 and 111 are requests returned by the server; 66 and 112 their replies.
+RiskReplyAction RiskReplyFor(int msgType, bool hasRejects, const std::string& text);
 
 } // namespace tvl::positions

@@ -26,3 +26,18 @@ TEST(RiskSettings, TotalledColumnsAndTheTotalsRowCheck)
     f.totalsPos = 1;
     EXPECT_EQ(AppliedTotalsPos(f), -1) << "a switched-off totals row has no position";
 }
+
+TEST(RiskSettings, FrameReplies)
+{
+    struct Case { int type; bool rejects; std::string text; int warn; std::string warnText; int status; } cases[] = {
+        {65, false, "", 6321, "", 0},  {66, true, "", 6321, "", 0},       {66, false, "", 0, "", 6323},
+        {111, false, "", 6322, "", 0}, {112, false, "No", 0, "No", 0},    {112, false, "", 0, "", 6324},
+        {116, false, "x", 0, "", 0},   {142, false, "refused", 0, "", 0}, {15, false, "", 0, "", 0},
+    };
+    for (const Case& c : cases) {
+        const RiskReplyAction a = RiskReplyFor(c.type, c.rejects, c.text);
+        EXPECT_EQ(a.warningId, c.warn) << c.type;
+        EXPECT_EQ(a.warningText, c.warnText) << c.type;
+        EXPECT_EQ(a.statusId, c.status) << c.type;
+    }
+}
