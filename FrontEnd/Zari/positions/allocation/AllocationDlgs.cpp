@@ -461,6 +461,9 @@ void CNewAllocationDlg::Refresh()
                                                     r.OpenClose ? QString(QChar(r.OpenClose)) : QString(),
                                                     QString::number(r.Qty), Q(Price(r.AvgPrice)), Q(r.Dest)});
         item->setForeground(0, SideColour(r.SideLabel, 0, false));
+        item->setTextAlignment(3, Qt::AlignCenter);
+        for (int c : {4, 5})
+            item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
     m_lines->blockSignals(true);
     m_lines->clear();
@@ -476,6 +479,10 @@ void CNewAllocationDlg::Refresh()
                       Q(m_model.CommTypeToText(l.CommType, true)),
                       (l.Flags & kMarkerFlag) ? QStringLiteral("Y") : QString()});
         item->setForeground(0, SideColour({}, l.Side, true));
+        for (int c : {3, 11})
+            item->setTextAlignment(c, Qt::AlignCenter);
+        for (int c : {4, 5, 9})
+            item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
     if (keep >= 0 && keep < m_lines->topLevelItemCount())
         m_lines->topLevelItem(keep)->setSelected(true);
