@@ -531,6 +531,7 @@ struct TestServer::Impl {
     // must be open and on an account the trader may see; the reply (169) names the group.
     bool OnOcoMaint(Conn& c, CBaseMsg& base);
     bool OnTradeMaint(Conn& c, CBaseMsg& base);
+    bool OnTradeAlloc(Conn& c, CBaseMsg& base);
 
     // After a fill: the other orders of the filled order's group are cancelled.
     void CancelOcoSiblings(int filledRecordId);

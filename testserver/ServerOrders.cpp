@@ -1,5 +1,6 @@
 // Orders on the order server: entry, cancel, replace, held stops and close orders, fills, trades, positions,
 // one-cancels-other groups and trades entered by hand.
+#include "msg/trades/TradeAllocMsgs.h"
 #include "msg/trades/TradeMaintMsgs.h"
 #include "testserver/ServerImpl.h"
 
@@ -596,6 +597,22 @@ void TestServer::Impl::CancelOcoSiblings(int filledRecordId) {
         SendUpdate(o->second, 'C', feed.Find(o->second.Sym));
         SendLog(o->second, "Cancelled by a fill of its one-cancels-other group.");
     }
+}
+
+// Trade allocation is not booked here: every request is returned to its sender with a text that
+// the workstation shows.
+bool TestServer::Impl::OnTradeAlloc(Conn& c, CBaseMsg& base) {
+    CTradeAllocRqstMsg rq(&base);
+    if (!rq.TvlDecode(nullptr))
+        return false;
+    CTradeAllocRqstMsg reply;
+    reply.GetDestFromSource(&rq);
+    reply.Object = rq.Object.empty() ? rq.Acct : rq.Object;
+    reply.Instrument = rq.Instrument;
+    reply.Acct = rq.Acct;
+    reply.Text = "Trade allocation is not available on this server.";
+    Send(c, reply);
+    return true;
 }
 
 }  // namespace tvl::testserver

@@ -269,6 +269,8 @@ bool TestServer::Impl::Handle(Conn& c, CBaseMsg& base) {
             return OnOcoMaint(c, base);
         case MsgTypes::TradeMaintRqstMsg:
             return OnTradeMaint(c, base);
+        case MsgTypes::TradeAllocRqstMsg:
+            return OnTradeAlloc(c, base);
         case MsgTypes::GeneralMsg:
             return OnGeneral(c, base);
         default:

@@ -1,0 +1,165 @@
+// The options risk window's widgets: table models over the rows and the totals row, the cell
+// colours and hedge check boxes, header sorting, and clicks that set the hedge marks.
+#include "FrontEnd/Zari/positions/optionsrisk/RiskWindow.h"
+
+#include "FrontEnd/Zari/dialogs/DialogKit.h"
+#include "platform/ui/CtrlId.h"
+
+#include <QHeaderView>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using tvl::dialogs::Q;
+using tvl::dialogs::ResText;
+
+namespace tvl::positions {
+
+QColor RiskColours::Of(RiskColour c) const
+{
+    switch (c) {
+    case RiskColour::Long: return longC;
+    case RiskColour::Short: return shortC;
+    case RiskColour::Positive: return positive;
+    case RiskColour::Negative: return negative;
+    default: return text;
+    }
+}
+
+CRiskTableModel::CRiskTableModel(CRiskModel& model, const RiskColours& colours, bool totals, QObject* parent)
+    : QAbstractTableModel(parent), m_model(model), m_colours(colours), m_bTotals(totals)
+{
+}
+
+int CRiskTableModel::rowCount(const QModelIndex&) const
+{
+    return m_bTotals ? 1 : static_cast<int>(m_model.List().size());
+}
+
+RiskRow* CRiskTableModel::RowAt(int row) const
+{
+    if (m_bTotals || row < 0 || row >= static_cast<int>(m_model.List().size()))
+        return nullptr;
+    return m_model.List()[row];
+}
+
+QVariant CRiskTableModel::data(const QModelIndex& index, int role) const
+{
+    const int col = index.column();
+    const RiskColumn& c = kRiskColumnTable[col];
+    if (role == Qt::TextAlignmentRole)
+        return int((c.leftAligned ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+    if (m_bTotals) {
+        if (role == Qt::DisplayRole)
+            return Q(m_model.GetTotalText(col));
+        if (role == Qt::BackgroundRole)
+            return m_colours.total;
+        if (role == Qt::CheckStateRole && col == kHedgeColumn)
+            return m_model.TotalsMark() ? Qt::Checked : Qt::Unchecked;
+        return {};
+    }
+    RiskRow* row = RowAt(index.row());
+    if (!row)
+        return {};
+    switch (role) {
+    case Qt::DisplayRole: return Q(m_model.GetColumnText(*row, col));
+    case Qt::ForegroundRole: return m_colours.Of(m_model.CellColour(*row, col));
+    case Qt::BackgroundRole: return index.row() % 2 ? m_colours.second : m_colours.first;
+    case Qt::CheckStateRole:
+        if (col == kHedgeColumn && row->HasLabel())
+            return row->group->AutoHedge ? Qt::Checked : Qt::Unchecked;
+        return {};
+    default: return {};
+    }
+}
+
+QVariant CRiskTableModel::headerData(int section, Qt::Orientation o, int role) const
+{
+    if (o != Qt::Horizontal || section < 0 || section >= kRiskColumns)
+        return {};
+    if (role == Qt::DisplayRole)
+        return ResText(static_cast<unsigned>(kRiskColumnTable[section].titleId));
+    if (role == Qt::TextAlignmentRole)
+        return int((kRiskColumnTable[section].leftAligned ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+    return {};
+}
+
+void CRiskTableModel::Reset()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+COptionsRiskWnd::COptionsRiskWnd(CRiskModel& model, QWidget* parent) : QWidget(parent), m_model(model)
+{
+    SetCtrlId(this, 145);
+    m_rows = new CRiskTableModel(model, m_colours, false, this);
+    m_sum = new CRiskTableModel(model, m_colours, true, this);
+    m_totals = new QTableView(this);
+    SetCtrlId(m_totals, 501);
+    m_totals->setModel(m_sum);
+    m_totals->horizontalHeader()->hide();
+    m_totals->verticalHeader()->hide();
+    m_totals->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_totals->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_totals->setFixedHeight(m_totals->verticalHeader()->defaultSectionSize() + 4);
+    m_list = new QTableView(this);
+    SetCtrlId(m_list, 59648);
+    m_list->setModel(m_rows);
+    m_list->verticalHeader()->hide();
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setShowGrid(false);
+    m_list->horizontalHeader()->setSectionsMovable(true);
+    m_list->horizontalHeader()->setSortIndicatorShown(true);
+    for (const RiskColumn& c : kRiskColumnTable) {
+        // Hidden by default in the settings; the window shows all columns until its settings page
+        // chooses, at a readable width.
+        const int w = c.defaultWidth > 0 ? c.defaultWidth + 20 : 70;
+        m_list->setColumnWidth(c.id, w);
+        m_totals->setColumnWidth(c.id, w);
+    }
+    connect(m_list->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int i, int, int w) { m_totals->setColumnWidth(i, w); });
+    connect(m_list->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+        m_model.SortByColumn(section);
+        m_list->horizontalHeader()->setSortIndicator(section, m_model.SortAscending() ? Qt::AscendingOrder
+                                                                                      : Qt::DescendingOrder);
+        m_rows->Reset();
+    });
+    connect(m_list, &QTableView::clicked, this, &COptionsRiskWnd::OnListClicked);
+    connect(m_totals, &QTableView::clicked, this, &COptionsRiskWnd::OnTotalsClicked);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_totals);
+    layout->addWidget(m_list);
+    // The first showing sorts by account, ascending.
+    m_model.SortRows(1, true);
+    m_list->horizontalHeader()->setSortIndicator(1, Qt::AscendingOrder);
+    resize(760, 260);
+    Refresh();
+}
+
+void COptionsRiskWnd::Refresh()
+{
+    m_model.ComputeTotals();
+    m_rows->Reset();
+    m_sum->Reset();
+}
+
+void COptionsRiskWnd::OnListClicked(const QModelIndex& index)
+{
+    if (index.column() != kHedgeColumn)
+        return;
+    if (RiskRow* row = m_rows->RowAt(index.row()); row && row->HasLabel() && m_model.ClickHedge(*row))
+        Refresh();
+}
+
+void COptionsRiskWnd::OnTotalsClicked(const QModelIndex& index)
+{
+    if (index.column() == kHedgeColumn && m_model.ClickTotalsHedge())
+        Refresh();
+}
+
+QWidget* CreateOptionsRiskWindow(CRiskModel& model, QWidget* parent) { return new COptionsRiskWnd(model, parent); }
+
+} // namespace tvl::positions

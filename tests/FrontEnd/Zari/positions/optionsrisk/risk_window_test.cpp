@@ -1,0 +1,136 @@
+// Tests of the options risk window over scripted group records: rows and totals on screen, a
+// click in the hedge column that sets the mark and hedges, mark-all from the totals bar, and a
+// header click that sorts.
+#include "DialogFixture.h"
+
+#include "FrontEnd/Zari/dialogs/DialogKit.h"
+#include "platform/ui/CtrlId.h"
+
+#include "FrontEnd/Zari/positions/optionsrisk/RiskWindow.h"
+
+#include <QHeaderView>
+#include <QTableView>
+#include <QTest>
+
+using namespace tvl::positions;
+
+namespace {
+
+std::unique_ptr<CItemInfo> Group(const std::string& und, const std::string& acct, int net, double delta, double real)
+{
+    auto g = std::make_unique<CItemInfo>();
+    g->Underlying = und;
+    g->Acct = acct;
+    g->NetShares = net;
+    g->DeltaExposure = delta;
+    g->Realised = real;
+    g->OpenProfit = real / 2;
+    return g;
+}
+
+struct RiskWindow : tvltest::DialogFixture {
+    std::vector<std::unique_ptr<CItemInfo>> groups;
+    CRiskModel model;
+    std::vector<std::string> hedged;
+    RiskWindow()
+    {
+        groups.push_back(Group("IBM", "B2", 300, -1260.4, 150));
+        groups.push_back(Group("MSFT", "A1", -100, 400, -20));
+        groups.push_back(Group("AAPL", "A1", 20, 85, 12));
+        model.findQuote = [](const std::string&) { return std::optional<RiskQuote>{}; };
+        model.hedgeNow = [this](CItemInfo& g) { hedged.push_back(g.Underlying); };
+        model.hedgePermitted = true;
+        std::vector<std::pair<std::string, CItemInfo*>> map;
+        for (auto& g : groups)
+            map.emplace_back(g->Underlying + "-" + g->Acct, g.get());
+        model.LoadPositions(map);
+    }
+    static QPoint CellCentre(QTableView* v, int row, int col)
+    {
+        return v->visualRect(v->model()->index(row, col)).center();
+    }
+};
+
+TEST_F(RiskWindow, HedgeClickAndMarkAllFromTheTotalsBar)
+{
+    COptionsRiskWnd wnd(model);
+    wnd.show();
+    QApplication::processEvents();
+    QTableView* list = wnd.List();
+    ASSERT_EQ(list->model()->rowCount(), 3);
+    EXPECT_EQ(list->model()->index(0, 1).data().toString(), "A1") << "sorted by account at first";
+    EXPECT_EQ(list->model()->index(2, 0).data().toString(), "IBM");
+    EXPECT_EQ(list->model()->index(2, 2).data().toString(), "(1,260)");
+    EXPECT_EQ(wnd.TotalsBar()->model()->index(0, 2).data().toString(), "(775)");
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, CellCentre(list, 2, kHedgeColumn));
+    EXPECT_TRUE(groups[0]->AutoHedge);
+    EXPECT_EQ(hedged, std::vector<std::string>{"IBM"});
+
+    QTest::mouseClick(wnd.TotalsBar()->viewport(), Qt::LeftButton, {}, CellCentre(wnd.TotalsBar(), 0, kHedgeColumn));
+    for (auto& g : groups)
+        EXPECT_TRUE(g->AutoHedge) << g->Underlying;
+    EXPECT_EQ(hedged.size(), 4u);
+    Shot(&wnd, "options_risk");
+
+    model.managerMode = true;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, CellCentre(list, 0, kHedgeColumn));
+    EXPECT_TRUE(groups[2]->AutoHedge) << "manager mode leaves the marks alone";
+
+    QTest::mouseClick(list->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                      QPoint(list->horizontalHeader()->sectionViewportPosition(2) + 5, 5));
+    EXPECT_EQ(list->model()->index(0, 0).data().toString(), "IBM") << "sorted by delta, smallest first";
+}
+
+} // namespace
+
+#include "FrontEnd/Zari/positions/optionsrisk/RiskSettingsDlgs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+TEST_F(RiskWindow, SettingsDialogTotalsRuleAndTotalledColumns)
+{
+    OrSettingsFields start;
+    start.totalsShown = false;
+    start.totalsPos = -1;
+    std::array<bool, 13> shown{};
+    shown[0] = shown[1] = shown[2] = true;
+    QStringList titles;
+    for (int i = 0; i < 13; ++i)
+        titles << QString("Col %1").arg(i);
+    COrSettingsDlg dlg(nullptr, start, titles, shown);
+    dlg.show();
+    auto* pos = FindCtrlAs<QComboBox>(&dlg, 1780);
+    EXPECT_FALSE(pos->isEnabled());
+    EXPECT_FALSE(FindCtrl(&dlg, 1777)->isEnabled());
+    QTest::mouseClick(FindCtrl(&dlg, 1791), Qt::LeftButton);
+    EXPECT_TRUE(pos->isEnabled());
+    EXPECT_EQ(pos->currentIndex(), 0) << "ticking picks the top position";
+
+    WhenShown<COrTotalColsDlg>([&](COrTotalColsDlg* cols) {
+        auto* list = FindCtrlAs<QListWidget>(cols, 1342);
+        QTest::mouseClick(FindCtrl(cols, 1120), Qt::LeftButton);
+        list->item(6)->setCheckState(Qt::Unchecked);
+        Shot(cols, "options_risk_total_columns");
+        QTest::mouseClick(FindCtrl(cols, IDOK), Qt::LeftButton);
+    });
+    QTest::mouseClick(FindCtrl(&dlg, 1777), Qt::LeftButton);
+    auto* columns = FindCtrlAs<QListWidget>(&dlg, 1329);
+    EXPECT_EQ(columns->item(3)->checkState(), Qt::Unchecked);
+    columns->item(3)->setCheckState(Qt::Checked);
+    Shot(&dlg, "options_risk_settings");
+    QTest::mouseClick(FindCtrl(&dlg, IDOK), Qt::LeftButton);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    const RiskColumnSlots six{2, 9, 10, 3, 4, 5, -1, -1, -1, -1, -1, -1, -1};
+    EXPECT_EQ(dlg.m_fields.totalCols, six);
+    EXPECT_EQ(dlg.m_fields.visible[3], 1);
+    EXPECT_EQ(dlg.m_fields.visible[4], 0);
+    EXPECT_EQ(AppliedTotalsPos(dlg.m_fields), 0);
+}
+
+} // namespace
