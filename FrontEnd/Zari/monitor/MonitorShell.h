@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class CBaseMsg;
+class COrderMsg;
 class COrderUpdateItem;
 
 namespace tvl::monitor {
@@ -50,6 +52,39 @@ public:
     }
     // The selected symbol to the window's link group (CFrameList::NotifyLinkGroup).
     virtual void NotifyLinkGroup(std::uint32_t window, const std::string& symbol) { (void)window, (void)symbol; }
+
+    // ---- order commands ----
+    // An order (new, replace, cancel or status request) through the window order gate
+    // (CFrameList::SendOrder, no quote record); the gate's text, empty when it refused the order.
+    virtual std::string SendOrder(std::uint32_t window, COrderMsg& order, bool showErrors) {
+        (void)window, (void)order, (void)showErrors;
+        return {};
+    }
+    // Whether the order connection is up; maintenance requests go out only while it is.
+    virtual bool HasOrderConnection() const { return true; }
+    // A maintenance request (trade, order or OCO maintenance, a general message): stamped with the
+    // order connection's source host and address, the window as source, sent to the server.
+    virtual void SendMaintenance(std::uint32_t window, CBaseMsg& request) { (void)window, (void)request; }
+    // The manager mode of the station and the manager's login id.
+    virtual bool IsManager() const { return false; }
+    virtual std::string ManagerLoginId() const { return {}; }
+    // Quotes of the symbols for the window (level 1, snapshot and registration); pairs of symbol and
+    // "*" as the quote request carries them.
+    virtual void RequestQuotes(std::uint32_t window, const std::vector<std::string>& symbols) {
+        (void)window, (void)symbols;
+    }
+    // The related windows of a row.
+    virtual void OpenOrderHistory(std::uint32_t window, int recordId, char instrument) {
+        (void)window, (void)recordId, (void)instrument;
+    }
+    virtual void OpenOrderMaint(std::uint32_t window, int recordId, const std::string& acct, char instrument) {
+        (void)window, (void)recordId, (void)acct, (void)instrument;
+    }
+    virtual void OpenTradeMaint(std::uint32_t window, int recordId, const std::string& acct, char instrument) {
+        (void)window, (void)recordId, (void)acct, (void)instrument;
+    }
+    // A hotkey action the monitor does not handle itself (CGlobal::DoGlobalAction).
+    virtual void DoGlobalAction(std::uint32_t window, int action) { (void)window, (void)action; }
 };
 
 } // namespace tvl::monitor
