@@ -128,11 +128,7 @@ bool CMonitorOrderCommands::Run(unsigned id) {
     case cmd::QuickChange: QuickChange(); break;
     case cmd::OrderHistory: OpenHistoryForSelected(); break;
     case cmd::Maintenance: OpenMaintForSelected(); break;
-    case cmd::ChangeOrder: {
-        const CTmOrderRow* r = SingleSelectedOrder(model_);
-        dialogs_.ChangeOrder(*r->Item, false);
-        break;
-    }
+    case cmd::ChangeOrder: ChangeSelectedOrder(false, false); break;
     default: return false;  // the window's own commands (filter, exports, printing, settings)
     }
     return true;
@@ -149,8 +145,8 @@ bool CMonitorOrderCommands::Hotkey(int action) {
         return true;
     case 11:
     case 12:
-        if (orderReady && single->Item->Status != 2 && (Env.Features4 & kFeature4Change) != 0)
-            dialogs_.ChangeOrder(*single->Item, action == 12);
+        if (orderReady && single->Item->Status != 2)
+            ChangeSelectedOrder(false, action == 12);
         return true;
     case 16:
         if (OrderConnection()) {
@@ -619,6 +615,8 @@ void CMonitorOrderCommands::QuickChange() {
 }
 
 void CMonitorOrderCommands::OnOrderIdUpdate(const COrderIdMsg& msg) {
+    if (changeUp_ && CloseChangeIfRecord)
+        CloseChangeIfRecord(msg.RecordId);
     auto* row = model_.OrderRows.Find(std::to_string(msg.RecordId));
     if (row == nullptr || (*row)->Item == nullptr)
         return;
@@ -660,6 +658,79 @@ void CMonitorOrderCommands::StagecoachNext() {
             shell_.SendOrder(window_, m, true);
         }
     }
+}
+
+int CMonitorOrderCommands::FindNewestOpenOrder() const {
+    int best = -1, bestId = 0;
+    for (int i = 0; i < static_cast<int>(model_.Items().size()); ++i) {
+        const CTmOrderRow* r = OrderRowAt(model_, i);
+        if (!RowOpen(r) || RowLeg(r) || r->Item->Status == 1 || r->Item->Status == 2)
+            continue;
+        if (r->Item->RecordId > 0 && r->Item->RecordId > bestId)
+            best = i, bestId = r->Item->RecordId;
+    }
+    return best;
+}
+
+std::vector<CTmOrderRow*> CMonitorOrderCommands::Legs(const CTmOrderRow& row) const {
+    if (row.Item == nullptr || !IsComplexOrder(*row.Item) || !IsOrderList(model_.CurrentList))
+        return {};
+    auto& lists = model_.CurrentList == kPriorOrders ? model_.PriorLegLists : model_.LegLists;
+    const auto* legs = lists.Find(row.Item->BatchId);
+    return legs != nullptr ? *legs : std::vector<CTmOrderRow*>{};
+}
+
+bool CMonitorOrderCommands::ReplaceComplexLegs(const CTmOrderRow& row, const COrderMsg& parent) {
+    for (CTmOrderRow* leg : Legs(row)) {
+        if (leg->Item == nullptr)
+            continue;
+        COrderMsg m;
+        ReplaceFromRecord(m, *leg->Item);
+        m.LvsQty = leg->Item->LegRatioQty * parent.LvsQty;
+        if (shell_.SendOrder(window_, m, false).empty())
+            return false;  // the legs sent before stay sent
+    }
+    return true;
+}
+
+void CMonitorOrderCommands::ChangeSelectedOrder(bool newest, bool focusPrice) {
+    if ((Env.Features4 & kFeature4Change) == 0 || changeUp_ || !IsOrderList(model_.CurrentList))
+        return;
+    const int index = newest ? FindNewestOpenOrder() : model_.SelectionMark;
+    const CTmOrderRow* row = OrderRowAt(model_, index);
+    if (!RowOpen(row))
+        return;
+    const COrderUpdateItem order = *row->Item;
+    if ((order.OrderFlags & 0x4000) != 0) {
+        shell_.OpenAlgoChange(order);
+        return;
+    }
+    // Every symbol subscribed for the dialog is unsubscribed once after it, legs included.
+    std::vector<std::string> symbols{order.Sym};
+    for (CTmOrderRow* leg : Legs(*row))
+        if (leg->Item != nullptr)
+            symbols.push_back(leg->Item->Sym);
+    for (const auto& s : symbols)
+        shell_.SubscribeQuote(window_, s, true);
+    const ChangeValues start = ChangeValuesFromOrder(order, model_.Texts());
+    ChangeValues out = start;
+    changeUp_ = true;
+    const bool ok = dialogs_.ChangeOrder(order, focusPrice, start, out);
+    changeUp_ = false;
+    if (ok) {
+        COrderMsg m;
+        ChangeReplaceInputs in;
+        in.applyPriceType = [this](COrderMsg& msg, const std::string& p, const std::string& t, double off) {
+            shell_.ApplyPriceType(msg, p, t, off);
+        };
+        in.destination = shell_.FindDestinationDefaults(order.Dest, order.Instrument);
+        in.trailingAllowed = (Env.Features & 0x10000) != 0;
+        BuildChangeReplace(m, order, out, start, in, model_.Texts());
+        if (ReplaceComplexLegs(*row, m))
+            shell_.SendOrder(window_, m, true);
+    }
+    for (const auto& s : symbols)
+        shell_.SubscribeQuote(window_, s, false);
 }
 
 void CMonitorOrderCommands::OpenHistoryForSelected() {

@@ -16,6 +16,7 @@
 
 class CBaseMsg;
 class COrderIdMsg;
+class COrderMsg;
 
 namespace tvl::monitor {
 
@@ -37,6 +38,8 @@ public:
     std::function<void(int list, const std::string& date)> PriorDateChosen;
     // The allocation dialog belongs to a window not built yet; told when the command is refused.
     std::function<void(const std::string& line)> Log;
+    // An order-id update for the order whose change dialog is up ends that dialog.
+    std::function<void(int recordId)> CloseChangeIfRecord;
 
     CommandState Query(unsigned id) const { return QueryCommand(id, model_, Env); }
     // Carries out a command of the table; false when it is unknown or its enabling rule fails now,
@@ -69,6 +72,12 @@ public:
     void ProcessPendingPriceMoves(bool quotesOnly);
     void QuickChange();
     void OnOrderIdUpdate(const COrderIdMsg& msg);
+    // The change of one working order: the newest open one, or the row at the selection mark.
+    void ChangeSelectedOrder(bool newest, bool focusPrice);
+    int FindNewestOpenOrder() const;
+    // Replaces of a complex order's legs before the parent's; false when the gate refused one.
+    bool ReplaceComplexLegs(const CTmOrderRow& row, const COrderMsg& parent);
+    bool ChangeDialogUp() const { return changeUp_; }
     void OpenHistoryForSelected();
     void OpenMaintForSelected();
 
@@ -101,6 +110,8 @@ private:
     double increment_ = 0.0;
     std::time_t pendingSince_ = 0;
     bool quickChangeActive_ = false;
+    bool changeUp_ = false;
+    std::vector<CTmOrderRow*> Legs(const CTmOrderRow& row) const;
     std::deque<std::function<void()>> batch_;
     std::deque<int> stagecoach_;  // record ids waiting for their prompt
     bool stagecoachUp_ = false;

@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+#include "FrontEnd/Zari/monitor/OrderChange.h"
+
 class COrderUpdateItem;
 
 namespace tvl::monitor {
@@ -64,8 +66,13 @@ public:
     // "YYYYMMDD" in and out.
     virtual bool PriorDate(std::string& date) { (void)date; return false; }
     virtual bool Stagecoach(const COrderUpdateItem& order) { (void)order; return false; }
-    // Opens the order change dialog for the order (focus on the price when priceFocus).
-    virtual void ChangeOrder(const COrderUpdateItem& order, bool priceFocus) { (void)order, (void)priceFocus; }
+    // Runs the order change dialog from the starting values (focus on the price when priceFocus);
+    // true with the accepted values.
+    virtual bool ChangeOrder(const COrderUpdateItem& order, bool priceFocus, const ChangeValues& start,
+                             ChangeValues& out) {
+        (void)order, (void)priceFocus, (void)start, (void)out;
+        return false;
+    }
 };
 
 } // namespace tvl::monitor

@@ -4,8 +4,11 @@
 #pragma once
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "FrontEnd/Zari/monitor/OrderChange.h"
 
 class CBaseMsg;
 class COrderMsg;
@@ -83,6 +86,21 @@ public:
     virtual void OpenTradeMaint(std::uint32_t window, int recordId, const std::string& acct, char instrument) {
         (void)window, (void)recordId, (void)acct, (void)instrument;
     }
+    // The order entry's price-type rule on a replace (COrderSender::ApplyPriceType with the quote
+    // of the order's symbol); without a shell the typed number becomes the limit price.
+    virtual void ApplyPriceType(COrderMsg& order, const std::string& priceText, const std::string& typeText,
+                                double offset);
+    // The destination's defaults for replaces; none without a destination record.
+    virtual std::optional<DestinationDefaults> FindDestinationDefaults(const std::string& dest, char instrument) {
+        (void)dest, (void)instrument;
+        return std::nullopt;
+    }
+    // A quote subscription of the window (CSingleMonitorFrame::RequestSymbolQuote).
+    virtual void SubscribeQuote(std::uint32_t window, const std::string& symbol, bool subscribe) {
+        (void)window, (void)symbol, (void)subscribe;
+    }
+    // Orders of the algorithmic order window are changed there (CGlobal::OpenAlgoChange).
+    virtual void OpenAlgoChange(const COrderUpdateItem& order) { (void)order; }
     // A hotkey action the monitor does not handle itself (CGlobal::DoGlobalAction).
     virtual void DoGlobalAction(std::uint32_t window, int action) { (void)window, (void)action; }
 };

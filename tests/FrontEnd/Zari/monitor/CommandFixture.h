@@ -3,6 +3,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ struct SentOrder {
     double lmt, stp;
     std::string clOrdId, acct, execBroker;
     char instrument;
+    bool qtyIncrease;
+    double discretion;
+    int minQty;
+    std::string execInst;
 };
 struct SentOco {
     char action;
@@ -47,6 +52,9 @@ public:
     std::vector<int> generals;
     std::vector<std::vector<std::string>> quoteRequests;
     std::vector<std::string> opened;
+    std::vector<std::string> subscriptions;  // "+SYM" and "-SYM"
+    std::optional<tvl::monitor::DestinationDefaults> destination;
+    int refuseAfter = -1;  // the gate refuses the orders after this many
     bool connected = true, manager = false;
 
     void RegisterKeys(std::uint32_t, const std::vector<int>&, const std::vector<std::string>&, bool) override {}
@@ -62,7 +70,12 @@ public:
     }
     std::string SendOrder(std::uint32_t, COrderMsg& m, bool) override {
         orders.push_back({m.GetRequestKind(), m.RecordId, m.Qty, m.LvsQty, m.OldQty, m.PriceType, m.LmtPrice,
-                          m.StpPrice, m.ClOrdId, m.Acct, m.ExecBroker, m.Instrument});
+                          m.StpPrice, m.ClOrdId, m.Acct, m.ExecBroker, m.Instrument, m.IsReason(MsgReasons::QtyIncrease),
+                          m.Discretion, m.MinQty, m.ExecInst});
+        if (refuseAfter >= 0 && static_cast<int>(orders.size()) > refuseAfter) {
+            orders.pop_back();
+            return {};
+        }
         return "ok";
     }
     bool HasOrderConnection() const override { return connected; }
@@ -78,6 +91,20 @@ public:
             ocos.push_back(std::move(s));
         } else if (auto* g = dynamic_cast<CGeneralMsg*>(&m))
             generals.push_back(g->Action);
+    }
+    // The order entry's price rule as the test wants it; unset: the shell's own.
+    std::function<void(COrderMsg&)> priceRule;
+    void ApplyPriceType(COrderMsg& m, const std::string& p, const std::string& t, double off) override {
+        if (priceRule)
+            priceRule(m);
+        else
+            IMonitorShell::ApplyPriceType(m, p, t, off);
+    }
+    void SubscribeQuote(std::uint32_t, const std::string& sym, bool on) override {
+        subscriptions.push_back((on ? "+" : "-") + sym);
+    }
+    std::optional<tvl::monitor::DestinationDefaults> FindDestinationDefaults(const std::string&, char) override {
+        return destination;
     }
     bool IsManager() const override { return manager; }
     std::string ManagerLoginId() const override { return "MGR"; }
@@ -116,6 +143,7 @@ public:
     std::function<bool(tvl::monitor::QuickChangeAnswer&)> quickChange;
     std::function<bool(const COrderUpdateItem&)> stagecoach;
     std::vector<std::string> changeOrders;
+    std::function<bool(tvl::monitor::ChangeValues&)> changeOrder;
     bool QuickFill(const COrderUpdateItem&, tvl::monitor::QuickFillAnswer& a) override {
         return quickFill && quickFill(a);
     }
@@ -125,8 +153,10 @@ public:
         return quickChange && quickChange(a);
     }
     bool Stagecoach(const COrderUpdateItem& o) override { return stagecoach && stagecoach(o); }
-    void ChangeOrder(const COrderUpdateItem& o, bool priceFocus) override {
+    bool ChangeOrder(const COrderUpdateItem& o, bool priceFocus, const tvl::monitor::ChangeValues&,
+                     tvl::monitor::ChangeValues& out) override {
         changeOrders.push_back(std::to_string(o.RecordId) + (priceFocus ? " price" : ""));
+        return changeOrder && changeOrder(out);
     }
 };
 
