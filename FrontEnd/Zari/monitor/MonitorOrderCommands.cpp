@@ -6,6 +6,7 @@
 #include <set>
 
 #include "FrontEnd/Zari/monitor/CellColors.h"
+#include "FrontEnd/Zari/monitor/DialogRules.h"
 #include "FrontEnd/Zari/monitor/MonitorModel.h"
 #include "FrontEnd/Zari/monitor/MonitorRows.h"
 #include "FrontEnd/Zari/monitor/MonitorShell.h"
@@ -388,7 +389,7 @@ void CMonitorOrderCommands::ChangeTrades() {
         const bool differs = (a.acctOn && a.acct != t.Acct) || (a.clearOn && newClear != t.ClearFlag) ||
                              (a.commOn && newComm != t.CommName) ||
                              (a.flagOn && newFlag != ((t.TradeFlags & 1) != 0)) ||
-                             (a.contraOn && !a.contra.empty() && a.contra != t.Contra);
+                             (a.contraOn && !a.contra.empty() && ContraToSend(a.contras, a.contra, t.Contra) != t.Contra);
         if (differs)
             changed.push_back(t);
         else
@@ -411,7 +412,7 @@ void CMonitorOrderCommands::ChangeTrades() {
             if (a.flagOn)
                 m.Flags = newFlag ? (m.Flags | 1) : (m.Flags & ~1);
             if (a.contraOn && !a.contra.empty())
-                m.Contra = a.contra;
+                m.Contra = ContraToSend(a.contras, a.contra, t.Contra);
             if (!OrderConnection())
                 return;
             m.OriginPid = OriginPid(true);

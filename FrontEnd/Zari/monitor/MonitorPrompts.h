@@ -1,7 +1,9 @@
 // What the monitor's commands ask of the trader: message boxes, the status-bar line and the
 // dialogs the commands run, behind interfaces so the commands stay Qt-free and tests can answer.
 #pragma once
+#include <map>
 #include <string>
+#include <vector>
 
 #include "FrontEnd/Zari/monitor/OrderChange.h"
 
@@ -37,6 +39,13 @@ struct ChangeSelectedAnswer {
     double amount = 0.0;
 };
 
+// The contra list: names listed, and the code per name when the file holds code and name pairs.
+struct ContraList {
+    std::vector<std::string> names;
+    std::map<std::string, std::string> codes;
+    bool twoFields = false;
+};
+
 // The trade change dialog's answer: each field is changed only when its box is ticked.
 struct TradeChangeAnswer {
     bool acctOn = false, clearOn = false, commOn = false, flagOn = false, contraOn = false;
@@ -44,7 +53,8 @@ struct TradeChangeAnswer {
     int clearChoice = 0;  // 0 sets Clear, 1 clears it
     std::string commName;
     int flagChoice = 0;   // 0 sets bit 0 of the flags, 1 clears it
-    std::string contra;   // the chosen name, or its code when the contra file had codes
+    std::string contra;   // the chosen text
+    ContraList contras;   // the list it was chosen from
 };
 
 // The quick change dialog's answer.
