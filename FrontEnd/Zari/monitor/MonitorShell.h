@@ -105,4 +105,18 @@ public:
     virtual void DoGlobalAction(std::uint32_t window, int action) { (void)window, (void)action; }
 };
 
+// A shell that does nothing: the window's commands run without one.
+class NullMonitorShell : public IMonitorShell {
+public:
+    void RegisterKeys(std::uint32_t, const std::vector<int>&, const std::vector<std::string>&, bool) override {}
+    void RequestTradeList(std::uint32_t, const std::string&, int, char, int) override {}
+    void RequestOrderList(std::uint32_t, const std::string&, int, char, int) override {}
+    std::string TraderId() const override { return {}; }
+    std::time_t ServerNow() const override { return 0; }
+    void Beep() override {}
+    void PlaySound(const std::string&) override {}
+    void ShowTradePopup(const std::string&, char) override {}
+    bool HasOrderConnection() const override { return false; }
+};
+
 } // namespace tvl::monitor

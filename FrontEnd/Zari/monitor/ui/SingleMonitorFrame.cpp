@@ -31,7 +31,9 @@
 #include "FrontEnd/Zari/monitor/PrintPaging.h"
 #include "FrontEnd/Zari/monitor/MonitorTexts.h"
 #include "FrontEnd/Zari/monitor/TradeNotice.h"
+#include "FrontEnd/Zari/monitor/ui/MonitorCommandUi.h"
 #include "FrontEnd/Zari/monitor/ui/MonitorDelegate.h"
+#include "FrontEnd/Zari/monitor/ui/OrderDialogs.h"
 #include "FrontEnd/Zari/monitor/ui/MonitorSettingsSheet.h"
 #include "FrontEnd/Zari/monitor/ui/MonitorTableModel.h"
 #include "msg/account/AcctItem.h"
@@ -144,6 +146,128 @@ CSingleMonitorFrame::CSingleMonitorFrame(const MonitorFrameArgs& args, QWidget* 
     };
     live_->ListRepaint = [this] { ScheduleRefresh(); };
     model_.ListChanged = [this] { ScheduleRefresh(); };
+    PrepareCommands();
+}
+
+void CSingleMonitorFrame::PrepareCommands() {
+    prompts_ = std::make_unique<CMonitorPromptsUi>(*this, [this](const std::string& text) {
+        if (GetStatusBar() != nullptr)
+            GetStatusBar()->SetPaneText(0, QString::fromStdString(text));
+    });
+    dialogs_ = std::make_unique<CMonitorDialogsUi>(*this, *args_.texts, *args_.data);
+    dialogs_->ServerNow = [this] { return args_.shell != nullptr ? args_.shell->ServerNow() : clock_.WallTime(); };
+    dialogs_->Today = [] { return QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toStdString(); };
+    dialogs_->PriorTradingDate = [this] { return args_.priorDate; };
+    static NullMonitorShell nullShell;
+    IMonitorShell& shell = args_.shell != nullptr ? *args_.shell : static_cast<IMonitorShell&>(nullShell);
+    commands_ = std::make_unique<CMonitorOrderCommands>(model_, shell, *prompts_, *dialogs_, GetIdentity());
+    commands_->Env.TraderId = shell.TraderId();
+    // The pauses between batch requests run on a timer, so the window keeps handling its events.
+    commands_->Later = [this](int ms, std::function<void()> fn) { QTimer::singleShot(ms, this, std::move(fn)); };
+    commands_->Log = [](const std::string& line) { qInfo("%s", line.c_str()); };
+    commands_->CloseChangeIfRecord = [this](int recordId) { dialogs_->CloseIfRecord(recordId); };
+    commands_->PriorDateChosen = [this](int list, const std::string& date) {
+        SetPriorDate(date);
+        const std::string tab = args_.texts->DateText(date) + " " + (list == kPriorTrades ? args_.texts->ResString(3974) : "Orders");
+        tabs_->setTabText(list, QString::fromStdString(tab));
+        SwitchList(list, true);
+    };
+}
+
+CommandState CSingleMonitorFrame::QueryCommand(unsigned id) {
+    ReadSelection();
+    commands_->Env.Features = model_.Options().Gates.Features;
+    commands_->Env.Features4 = model_.Options().Gates.Features4;
+    commands_->Env.Now = args_.shell != nullptr ? args_.shell->ServerNow() : clock_.WallTime();
+    commands_->Title = title_;
+    return commands_->Query(id);
+}
+
+bool CSingleMonitorFrame::RunCommand(unsigned id) {
+    if (!QueryCommand(id).enabled)
+        return false;
+    switch (id) {
+    case cmd::EditCopy: CopyToClipboard(); return true;
+    case cmd::Settings: EditSettings(); return true;
+    case cmd::LinkSymbol: LinkSelectedSymbol(); return true;
+    case cmd::EditSelectAll: view_->selectAll(); return true;
+    default: break;
+    }
+    const bool done = commands_->Run(id);
+    RefreshNow();
+    return done;
+}
+
+bool CSingleMonitorFrame::OnHotkeyAction(int action) {
+    QueryCommand(0);
+    const bool done = commands_->Hotkey(action);
+    RefreshNow();
+    return done;
+}
+
+void CSingleMonitorFrame::OnGeneralCode9() {
+    raise();
+    activateWindow();
+    QueryCommand(0);
+    commands_->ChangeSelectedOrder(true, true);
+}
+
+void CSingleMonitorFrame::OnGeneralCode10() {
+    raise();
+    activateWindow();
+    QueryCommand(0);
+    commands_->ChangeSelectedOrder(true, false);
+}
+
+QWidget* CSingleMonitorFrame::OpenLegend(bool trades) {
+    QPointer<QWidget>& open = legends_[trades ? 1 : 0];
+    if (open == nullptr) {
+        open = new CTmAttribLegendDlg(trades, *args_.texts, this);
+        open->show();
+    }
+    open->raise();
+    open->activateWindow();
+    return open;
+}
+
+void CSingleMonitorFrame::AddCommandItems(QMenu& menu) {
+    const IMonitorTexts& t = *args_.texts;
+    struct Item {
+        unsigned id;
+        const char* text;
+    };
+    const Item orderItems[] = {
+        {cmd::CancelOrder, "Cancel Order"}, {cmd::ChangeOrder, "Change Order..."}, {cmd::QuickChange, "Quick Change"},
+        {cmd::ReplaceUnchanged, "Replace Unchanged"}, {cmd::RequestStatus, "Request Status"},
+        {cmd::ChangeSelected, "Change Selected..."}, {cmd::CancelSelected, "Cancel Selected"},
+        {cmd::CancelAll, "Cancel All"}, {cmd::CancelBuys, "Cancel Buys"}, {cmd::CancelSells, "Cancel Sells"},
+        {cmd::CancelShorts, "Cancel Shorts"}, {cmd::CancelSellsAndShorts, "Cancel Sells and Shorts"},
+        {cmd::CancelGroupOrders, ""}, {cmd::CancelAcctOrders, ""}, {cmd::CreateOco, "Create OCO"},
+        {cmd::CancelOco, "Dissolve OCO"}, {cmd::QuickFill, "Quick Fill..."}, {cmd::AdjustOrders, "Adjust Orders"},
+        {cmd::OrderHistory, "Order History"}, {cmd::Maintenance, "Maintenance"}, {cmd::Allocate, "Allocate..."},
+        {cmd::PriorDate, "Prior Date..."},
+    };
+    const Item tradeItems[] = {
+        {cmd::ChangeSelectedTrades, "Change Selected Trades..."}, {cmd::OrderHistory, "Order History"},
+        {cmd::Maintenance, "Maintenance"}, {cmd::PriorDate, "Prior Date..."},
+    };
+    (void)t;
+    const bool orders = IsOrderList(model_.CurrentList);
+    const bool manager = args_.shell != nullptr && args_.shell->IsManager();
+    for (const Item& item : orders ? std::vector<Item>(std::begin(orderItems), std::end(orderItems))
+                                   : std::vector<Item>(std::begin(tradeItems), std::end(tradeItems))) {
+        // Traders who are not managers do not see the quick fill, the adjustment and the group cancel.
+        if (!manager && (item.id == cmd::QuickFill || item.id == cmd::AdjustOrders || item.id == cmd::CancelGroupOrders))
+            continue;
+        if (item.id == cmd::Allocate && model_.CurrentList != kAllOrders)
+            continue;
+        const CommandState st = QueryCommand(item.id);
+        QAction* a = menu.addAction(QString::fromStdString(st.text ? *st.text : std::string(item.text)));
+        a->setData(item.id);
+        a->setEnabled(st.enabled);
+        connect(a, &QAction::triggered, this, [this, id = item.id] { RunCommand(id); });
+    }
+    menu.addSeparator();
 }
 
 CSingleMonitorFrame::~CSingleMonitorFrame() {
@@ -448,8 +572,10 @@ void CSingleMonitorFrame::OnSubscribedData(CBaseMsg* msg, void* item) {
     case 147: HandleTradeUpdate(msg, item); break;
     case 60: view_->viewport()->update(); break;
     case 63:
-        if (auto* id = dynamic_cast<COrderIdMsg*>(msg))
+        if (auto* id = dynamic_cast<COrderIdMsg*>(msg)) {
             live_->OnOrderIdUpdate(id->RecordId);
+            commands_->OnOrderIdUpdate(*id);
+        }
         break;
     case 64:
         if (item != nullptr)
@@ -599,7 +725,7 @@ bool CSingleMonitorFrame::OnMonitorCommand(unsigned id) {
             menu->setVisible(menu->isHidden());
         settings_.Bars.menu = !settings_.Bars.menu;
         return true;
-    default: return OnFrameCommand(id);
+    default: return RunCommand(id) || OnFrameCommand(id);
     }
 }
 
@@ -948,6 +1074,7 @@ void CSingleMonitorFrame::ShowRowMenu(const QPoint& at) {
         actionPopup_->show();
     }
     QMenu menu(this);
+    AddCommandItems(menu);
     menu.addAction(QStringLiteral("Copy"), this, [this] { CopyToClipboard(); });
     menu.addAction(QStringLiteral("Settings..."), this, [this] { EditSettings(); });
     menu.exec(global + QPoint(0, 6));

@@ -2,17 +2,20 @@
 // the instrument bar, the status counts; pushed updates, prior-date paging, settings and the
 // selection actions (copy, exports, printing) over the Qt-free monitor rules.
 #pragma once
+#include <QPointer>
 #include <QTableView>
 #include <memory>
 #include <string>
 
 #include "FrontEnd/Zari/monitor/LiveUpdates.h"
 #include "FrontEnd/Zari/monitor/MonitorModel.h"
+#include "FrontEnd/Zari/monitor/MonitorOrderCommands.h"
 #include "FrontEnd/Zari/monitor/MonitorSettings.h"
 #include "FrontEnd/Zari/monitor/PriorPager.h"
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 
 class QCheckBox;
+class QMenu;
 class QTabBar;
 class QTimer;
 
@@ -23,6 +26,8 @@ class Clock;
 namespace tvl::monitor {
 
 class CMonitorDelegate;
+class CMonitorDialogsUi;
+class CMonitorPromptsUi;
 class CMonitorTableModel;
 class IMonitorData;
 class IMonitorShell;
@@ -61,6 +66,8 @@ public:
     void OnTimer10s() override;
     void OnOrderListReply(void*) override;
     void OnTradeListReply(void*) override;
+    void OnGeneralCode9() override;
+    void OnGeneralCode10() override;
     void OnGeneralCode13() override;
     void OnCacheRebuilt() override;
     void OnLoggedIn() override;
@@ -75,6 +82,17 @@ public:
     // any other id.
     bool OnMonitorCommand(unsigned id);
     bool IsInstrumentBarShown() const;
+
+    // The order and trade commands by id (the menus, the popup and the hotkeys come here); false
+    // when the command is unknown or its enabling rule fails now.
+    bool RunCommand(unsigned id);
+    // A hotkey row of kind 3: its action number.
+    bool OnHotkeyAction(int action);
+    CommandState QueryCommand(unsigned id);
+    CMonitorOrderCommands& Commands() { return *commands_; }
+    CMonitorDialogsUi& CommandDialogs() { return *dialogs_; }
+    // Opens the order or trade legend, or brings the open one forward.
+    QWidget* OpenLegend(bool trades);
 
     // Registers the monitor's types for every account (or removes the registration).
     void Subscribe(bool reg);
@@ -131,6 +149,9 @@ private:
     void ReadSelection();
     class ExportCols;
 
+    void PrepareCommands();
+    void AddCommandItems(QMenu& menu);
+
     MonitorFrameArgs args_;
     const tvl::Clock& clock_;
     std::string section_;
@@ -152,6 +173,10 @@ private:
     QTimer* sortTimer_ = nullptr;
     bool switching_ = false;
     bool saving_ = false;
+    std::unique_ptr<CMonitorPromptsUi> prompts_;
+    std::unique_ptr<CMonitorDialogsUi> dialogs_;
+    std::unique_ptr<CMonitorOrderCommands> commands_;
+    QPointer<QWidget> legends_[2];
 };
 
 // The window registry's creator of a monitor window (StartUp is the registry's call after it).
