@@ -229,6 +229,13 @@ bool TestServer::Impl::OnOrder(Conn& c, CBaseMsg& base) {
     case MsgReasons::Replace:
         OnReplace(c, rq);
         break;
+    case MsgReasons::Status:
+        // A status request is answered with the order's current record as an update.
+        if (OrderRecord* o = FindOrder(c, rq))
+            SendUpdate(*o, 'C', feed.Find(o->Sym));
+        else
+            Reject(c, rq, MsgReasons::Status, MsgRejectReasons::NotFound, "Order not found.");
+        break;
     default:
         Reject(c, rq, rq.GetRequestKind(), MsgRejectReasons::NotSupported, "Request not supported.");
         break;
@@ -495,6 +502,27 @@ bool TestServer::Impl::OnOcoMaint(Conn& c, CBaseMsg& base) {
     reply.GetDestFromSource(&rq);
     reply.Object = rq.Object;
     reply.Action = rq.Action;
+    if (rq.Action == 'D') {
+        // Dissolving names the group by its id; its orders stay as they are.
+        COcoItem* it = rq.OcoItemList.GetFirst();
+        const int group = it != nullptr ? it->OcoId : 0;
+        bool found = false;
+        for (auto g = ocoOf.begin(); g != ocoOf.end();)
+            if (g->second == group && group > 0 && MaySee(c, orders[g->first].Acct)) {
+                g = ocoOf.erase(g);
+                found = true;
+            } else {
+                ++g;
+            }
+        reply.OcoId = group;
+        if (!found) {
+            reply.Result = -1;
+            reply.Text = "No group " + std::to_string(group) + ".";
+            reply.AddRejectReason(MsgRejectReasons::NotFound);
+        }
+        Send(c, reply);
+        return true;
+    }
     std::vector<int> members;
     for (COcoItem* it = rq.OcoItemList.GetFirst(); it != nullptr; it = rq.OcoItemList.GetNext()) {
         auto o = orders.find(it->OrderRecordId);

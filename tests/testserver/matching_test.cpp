@@ -131,6 +131,27 @@ TEST_F(MatchingTest, CloseOrdersWaitForTheClosingCross) {
     ASSERT_TRUE(expired);
 }
 
+TEST_F(MatchingTest, AStatusRequestIsAnsweredWithTheOrdersRecord) {
+    TestClient cs;
+    LogInCs(cs);
+    ASSERT_TRUE(Send(cs, PriceTypes::Lmt, 'B', 0.5, 0, 'D', "S1"));
+    auto resting = Added(cs);
+    ASSERT_TRUE(resting);
+    COrderMsg status;
+    status.SetRequestKind(MsgReasons::Status);
+    status.Acct = "ACC1";
+    status.RecordId = resting->RecordId;
+    ASSERT_TRUE(cs.Send(status));
+    auto answer = UntilStatus(cs, resting->RecordId, static_cast<OrderStatus>(resting->Status));
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->LvsQty, 100);
+    status.RecordId = 999999;
+    ASSERT_TRUE(cs.Send(status));
+    auto refused = TestClient::As<COrderMsg>(cs.ReceiveType(MsgTypes::OrderMsg));
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->IsRejectReason(MsgRejectReasons::NotFound));
+}
+
 TEST_F(MatchingTest, AFillCancelsTheOtherOrderOfItsOcoGroup) {
     TestClient cs;
     LogInCs(cs);
@@ -156,6 +177,26 @@ TEST_F(MatchingTest, AFillCancelsTheOtherOrderOfItsOcoGroup) {
     EXPECT_FALSE(made->IsReject()) << made->Text;
     EXPECT_GT(made->OcoId, 0);
     EXPECT_EQ(made->DestThreadId, 9);
+
+    // Dissolved and made again: the group's id names it; an unknown group is refused.
+    COcoMaintRqstMsg dissolve;
+    dissolve.Acct = "ACC1";
+    dissolve.Action = 'D';
+    auto* named = new COcoItem;
+    named->OcoId = made->OcoId;
+    dissolve.OcoItemList.Add(named);
+    ASSERT_TRUE(cs.Send(dissolve));
+    auto gone = TestClient::As<COcoMaintRplyMsg>(cs.ReceiveType(MsgTypes::OcoMaintRplyMsg));
+    ASSERT_TRUE(gone);
+    EXPECT_FALSE(gone->IsReject()) << gone->Text;
+    ASSERT_TRUE(cs.Send(dissolve));
+    auto again = TestClient::As<COcoMaintRplyMsg>(cs.ReceiveType(MsgTypes::OcoMaintRplyMsg));
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->IsReject());
+    ASSERT_TRUE(cs.Send(group));
+    made = TestClient::As<COcoMaintRplyMsg>(cs.ReceiveType(MsgTypes::OcoMaintRplyMsg));
+    ASSERT_TRUE(made);
+    EXPECT_FALSE(made->IsReject()) << made->Text;
 
     // The resting order, replaced to cross the market, fills: the stop goes.
     ASSERT_TRUE(SendOrder(cs, MsgReasons::Replace, 'B', 100, PriceTypes::Lmt, 10000.0, resting->RecordId, "O3"));
