@@ -5,7 +5,9 @@
 #include <ctime>
 #include <set>
 
+#include "FrontEnd/Zari/cache/FilterItem.h"
 #include "FrontEnd/Zari/monitor/CellColors.h"
+#include "FrontEnd/Zari/monitor/CellFilter.h"
 #include "FrontEnd/Zari/monitor/DialogRules.h"
 #include "FrontEnd/Zari/monitor/MonitorModel.h"
 #include "FrontEnd/Zari/monitor/MonitorRows.h"
@@ -119,6 +121,7 @@ bool CMonitorOrderCommands::Run(unsigned id) {
     case cmd::ChangeSelected: ChangeSelected(); break;
     case cmd::Allocate: Allocate(); break;
     case cmd::PriorDate: PriorDate(); break;
+    case cmd::FilterOnCell: FilterOnCell(); break;
     case cmd::CancelOrder: CancelWithConfirm(); break;
     case cmd::RequestStatus:
         if (Env.StationType == 'S' && SelectedInOrder(model_).size() > 1)
@@ -477,6 +480,23 @@ void CMonitorOrderCommands::PriorDate() {
     model_.DeleteAllItems();
     if (PriorDateChosen)
         PriorDateChosen(list, date);
+}
+
+void CMonitorOrderCommands::FilterOnCell() {
+    if (!FilterKind || !AddFilterCondition)
+        return;
+    const int id = model_.ColumnIdAt(Env.ClickedColumn);
+    const std::string text = model_.CellText(Env.ClickedRow, Env.ClickedColumn);
+    const CTmOrderRow* order = OrderRowAt(model_, Env.ClickedRow);
+    const CTmTradeRow* trade = TradeRowAt(model_, Env.ClickedRow);
+    CFilterItem* existing = FilterCondition ? FilterCondition(id) : nullptr;
+    auto made = std::make_unique<CFilterItem>();
+    CFilterItem& item = existing != nullptr ? *existing : *made;
+    if (!FillFilterFromCell(item, FilterKind(id), id, text, order, trade, model_.Options().AbbrevSide, model_))
+        return;
+    if (existing == nullptr)
+        AddFilterCondition(id, std::move(made));
+    model_.FillList();
 }
 
 void CMonitorOrderCommands::SendCancel(int recordId, const std::string& acct, char side, char instrument) {

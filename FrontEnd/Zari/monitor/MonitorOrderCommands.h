@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "FrontEnd/Zari/monitor/MonitorPrompts.h"
 
 class CBaseMsg;
+class CFilterItem;
 class COrderIdMsg;
 class COrderMsg;
 
@@ -38,6 +40,11 @@ public:
     std::function<void(int list, const std::string& date)> PriorDateChosen;
     // The allocation dialog belongs to a window not built yet; told when the command is refused.
     std::function<void(const std::string& line)> Log;
+    // The monitor filter: a column's kind, its condition (null when none) and a new condition for
+    // it. Unset while the window has no filter; the cell filter then does nothing.
+    std::function<int(int columnId)> FilterKind;
+    std::function<CFilterItem*(int columnId)> FilterCondition;
+    std::function<void(int columnId, std::unique_ptr<CFilterItem>)> AddFilterCondition;
     // An order-id update for the order whose change dialog is up ends that dialog.
     std::function<void(int recordId)> CloseChangeIfRecord;
 
@@ -60,6 +67,7 @@ public:
     void ChangeSelected();
     void Allocate();
     void PriorDate();
+    void FilterOnCell();
 
     // ---- the order actions ----
     void SendCancel(int recordId, const std::string& acct, char side, char instrument);

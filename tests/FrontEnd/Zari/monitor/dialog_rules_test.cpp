@@ -83,3 +83,4 @@ TEST(MonitorDialogRules, PriorDateStagecoachLineAndLegends) {
 }
 
 } // namespace
+
