@@ -525,6 +525,7 @@ struct TestServer::Impl {
     // 168: the named orders form a group in which the first fill cancels the others. Every order
     // must be open and on an account the trader may see; the reply (169) names the group.
     bool OnOcoMaint(Conn& c, CBaseMsg& base);
+    bool OnTradeMaint(Conn& c, CBaseMsg& base);
 
     // After a fill: the other orders of the filled order's group are cancelled.
     void CancelOcoSiblings(int filledRecordId);

@@ -2,6 +2,8 @@
 // and one-cancels-other groups.
 #include "testserver/ServerImpl.h"
 
+#include "msg/trades/TradeMaintMsgs.h"
+
 namespace tvl::testserver {
 
 void TestServer::Impl::Reject(Conn& c, const COrderMsg& rq, MsgReasons kind, MsgRejectReasons why, const char* text) {
@@ -549,6 +551,62 @@ bool TestServer::Impl::OnOcoMaint(Conn& c, CBaseMsg& base) {
         ocoOf[rid] = reply.OcoId;
     Send(c, reply);
     return true;
+}
+
+bool TestServer::Impl::OnTradeMaint(Conn& c, CBaseMsg& base) {
+    CTradeMaintRqstMsg rq(&base);
+    if (!rq.TvlDecode(nullptr))
+        return false;
+    CTradeMaintRplyMsg reply;
+    reply.GetDestFromSource(&rq);
+    reply.Object = rq.Object;
+    reply.Action = rq.Action;
+    reply.Acct = rq.Acct;
+    reply.SeqNo = rq.SeqNo;
+    auto refuse = [&](MsgRejectReasons why) {
+        reply.AddRejectReason(why);
+        Send(c, reply);
+        return true;
+    };
+    if (rq.Action == 'A') {
+        // A fill booked by hand against an open order: the order and the trade list follow it.
+        auto o = orders.find(rq.OrderRecordId);
+        if (o == orders.end() || !MaySee(c, o->second.Acct))
+            return refuse(MsgRejectReasons::NotFound);
+        if (rq.Qty <= 0 || rq.Qty > o->second.LvsQty || rq.ExecPrice <= 0)
+            return refuse(MsgRejectReasons::InvalidQty);
+        const int rid = o->first;
+        reply.RecordId = nextTradeId;
+        ApplyFills({Fill{rid, rq.Qty, rq.ExecPrice}}, feed.Find(o->second.Sym));
+        if (o->second.LvsQty == 0 && waiting.erase(rid) == 0)
+            engine.Cancel(rid);
+        Send(c, reply);
+        return true;
+    }
+    if (rq.Action == 'C') {
+        auto t = trades.find(rq.RecordId);
+        if (t == trades.end() || !MaySee(c, t->second.Data.Acct))
+            return refuse(MsgRejectReasons::NotFound);
+        auto& d = t->second.Data;
+        d.Acct = rq.Acct;
+        d.ClearFlag = rq.ClearFlag;
+        d.CommName = rq.CommName;
+        d.Contra = rq.Contra;
+        d.TradeFlags = (d.TradeFlags & ~1) | (rq.Flags & 1);
+        d.UpdateTime = TimeText("%Y%m%d%H%M%S");
+        CTradeUpdateMsg u;
+        static_cast<tvl::msg::trades::TradeUpdateData&>(u) = d;
+        u.Action = 'C';
+        u.Object = d.Acct;
+        u.Instrument = t->second.Instrument;
+        std::string text;
+        if (u.TvlEncode(text))
+            ForAccount(d.Acct, MsgTypes::TradeUpdateMsg, [&](Conn& to) { SendText(to, text); });
+        reply.RecordId = rq.RecordId;
+        Send(c, reply);
+        return true;
+    }
+    return refuse(MsgRejectReasons::NotSupported);
 }
 
 void TestServer::Impl::CancelOcoSiblings(int filledRecordId) {

@@ -265,6 +265,8 @@ bool TestServer::Impl::Handle(Conn& c, CBaseMsg& base) {
             return OnEtbInfo(c, base);
         case MsgTypes::OcoMaintRqstMsg:
             return OnOcoMaint(c, base);
+        case MsgTypes::TradeMaintRqstMsg:
+            return OnTradeMaint(c, base);
         case MsgTypes::GeneralMsg:
             return OnGeneral(c, base);
         default:

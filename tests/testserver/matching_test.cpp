@@ -9,6 +9,7 @@
 #include "msg/log/LogMsgs.h"
 #include "msg/orders/GeneralEventMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
+#include "msg/trades/TradeMaintMsgs.h"
 #include "msg/trades/TradeUpdateMsg.h"
 #include "tests/testserver/ServerFixture.h"
 #include "utility/enums/OrderStatus.h"
@@ -150,6 +151,49 @@ TEST_F(MatchingTest, AStatusRequestIsAnsweredWithTheOrdersRecord) {
     auto refused = TestClient::As<COrderMsg>(cs.ReceiveType(MsgTypes::OrderMsg));
     ASSERT_TRUE(refused);
     EXPECT_TRUE(refused->IsRejectReason(MsgRejectReasons::NotFound));
+}
+
+TEST_F(MatchingTest, TradeMaintenanceBooksAFillByHandAndChangesTheTrade) {
+    TestClient cs;
+    LogInCs(cs);
+    ASSERT_TRUE(Send(cs, PriceTypes::Lmt, 'B', 0.5, 0, 'D', "M1"));
+    auto resting = Added(cs);
+    ASSERT_TRUE(resting);
+    CTradeMaintRqstMsg add;
+    add.Action = 'A';
+    add.Acct = "ACC1";
+    add.OrderRecordId = resting->RecordId;
+    add.Qty = 40;
+    add.ExecPrice = 0.5;
+    add.SourceThreadId = 4;
+    ASSERT_TRUE(cs.Send(add));
+    auto partial = UntilStatus(cs, resting->RecordId, OrderStatus::PartiallyFilled);  // the order follows first
+    ASSERT_TRUE(partial);
+    EXPECT_EQ(partial->LvsQty, 60);
+    auto booked = TestClient::As<CTradeMaintRplyMsg>(cs.ReceiveType(MsgTypes::TradeMaintRplyMsg));
+    ASSERT_TRUE(booked);
+    EXPECT_FALSE(booked->IsReject());
+    EXPECT_EQ(booked->DestThreadId, 4);
+
+    CTradeMaintRqstMsg change;
+    change.Action = 'C';
+    change.Acct = "ACC1";
+    change.RecordId = booked->RecordId;
+    change.Contra = "GS";
+    ASSERT_TRUE(cs.Send(change));
+    auto update = TestClient::As<CTradeUpdateMsg>(cs.ReceiveType(MsgTypes::TradeUpdateMsg));  // before the reply
+    ASSERT_TRUE(update);
+    EXPECT_EQ(update->Action, 'C');
+    EXPECT_EQ(update->Contra, "GS");
+    auto changed = TestClient::As<CTradeMaintRplyMsg>(cs.ReceiveType(MsgTypes::TradeMaintRplyMsg));
+    ASSERT_TRUE(changed);
+    EXPECT_FALSE(changed->IsReject());
+
+    add.Qty = 61;  // more than the order has open
+    ASSERT_TRUE(cs.Send(add));
+    auto refused = TestClient::As<CTradeMaintRplyMsg>(cs.ReceiveType(MsgTypes::TradeMaintRplyMsg));
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->IsReject());
 }
 
 TEST_F(MatchingTest, AFillCancelsTheOtherOrderOfItsOcoGroup) {
