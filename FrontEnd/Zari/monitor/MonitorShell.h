@@ -99,6 +99,11 @@ public:
     virtual void SubscribeQuote(std::uint32_t window, const std::string& symbol, bool subscribe) {
         (void)window, (void)symbol, (void)subscribe;
     }
+    // The cached quote of a symbol (last, bid, ask); false when the cache holds none.
+    virtual bool FindQuote(const std::string& symbol, char instrument, double& last, double& bid, double& ask) const {
+        (void)symbol, (void)instrument, (void)last, (void)bid, (void)ask;
+        return false;
+    }
     // Orders of the algorithmic order window are changed there (CGlobal::OpenAlgoChange).
     virtual void OpenAlgoChange(const COrderUpdateItem& order) { (void)order; }
     // A hotkey action the monitor does not handle itself (CGlobal::DoGlobalAction).

@@ -97,7 +97,8 @@ bool CMonitorDialogsUi::ChangeOrder(const COrderUpdateItem& order, bool priceFoc
                                     ChangeValues& out) {
     (void)order;
     CTmOrderChangeDlg dlg(start, priceFocus, texts_, &window_);
-    dlg.Context = ChangeCtx;
+    dlg.Context.realDest = ChangeCtx.realDest;
+    dlg.SetTrailingAllowed(TrailingAllowed);
     change_ = &dlg;
     const int r = dlg.exec();
     change_ = nullptr;

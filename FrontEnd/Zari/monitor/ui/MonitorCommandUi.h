@@ -36,6 +36,7 @@ public:
     std::function<std::string()> PriorTradingDate, Today;
     std::function<ContraList()> Contras;
     ChangeContext ChangeCtx;
+    bool TrailingAllowed = false;  // Features bit 0x10000
 
     bool QuickFill(const COrderUpdateItem& order, QuickFillAnswer& out) override;
     bool ChangeSelected(ChangeSelectedAnswer& out) override;

@@ -125,9 +125,6 @@ CTmOrderChangeDlg::CTmOrderChangeDlg(const ChangeValues& start, bool focusPrice,
     trailing_->setChecked(start.trailing);
     trailAmt_ = Ctrl(new QLineEdit(QString::number(start.trailAmt), this), ctl::TrailAmt);
     trailInc_ = Ctrl(new QLineEdit(QString::number(start.trailInc), this), ctl::TrailInc);
-    const bool trailOk = start.instrument == 'E' && Context.trailEditsEnabled;
-    trailing_->setEnabled(start.instrument == 'E');
-    trailAmt_->setEnabled(trailOk), trailInc_->setEnabled(trailOk);
     auto* trail = new QHBoxLayout;
     trail->addWidget(trailing_), trail->addWidget(trailAmt_), trail->addWidget(trailInc_);
     form->addRow(trail);
@@ -138,9 +135,29 @@ CTmOrderChangeDlg::CTmOrderChangeDlg(const ChangeValues& start, bool focusPrice,
     buttons->addWidget(change), buttons->addWidget(cancel);
     form->addRow(buttons);
     connect(change, &QPushButton::clicked, this, [this] { OnChange(); });
+    connect(trailing_, &QCheckBox::toggled, this, [this] { UpdateControls(); });
+    connect(type_, &QComboBox::currentTextChanged, this, [this] { UpdateControls(); });
+    UpdateControls();
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     Refused = [this](QWidget* d, int text, int caption) { ShowRefusal(d, texts_, text, caption); };
     (focusPrice ? static_cast<QWidget*>(price_) : static_cast<QWidget*>(qty_))->setFocus();
+}
+
+void CTmOrderChangeDlg::SetTrailingAllowed(bool allowed) {
+    trailingAllowed_ = allowed;
+    UpdateControls();
+}
+
+void CTmOrderChangeDlg::UpdateControls() {
+    // Trailing settings only for equities, not on a trailing stop, and only with the permission.
+    const std::string type = S(type_->currentText());
+    const bool trailType = type == texts_.ResString(2714);
+    const bool equity = start_.instrument == 'E';
+    trailing_->setEnabled(equity && !trailType && trailingAllowed_);
+    const bool edits = equity && !trailType && trailing_->isChecked() && trailingAllowed_;
+    trailAmt_->setEnabled(edits), trailInc_->setEnabled(edits);
+    second_->setEnabled(type == texts_.ResString(2712) || type == texts_.ResString(2713) || trailType);
+    Context.trailEditsEnabled = edits;
 }
 
 void CTmOrderChangeDlg::Read() {

@@ -40,6 +40,8 @@ public:
     ChangeContext Context;
     ChangeKeyOptions Keys;
     RefusalFn Refused;
+    // Features bit 0x10000: the trailing-price settings may be given.
+    void SetTrailingAllowed(bool allowed);
     // Ends the dialog with Rejected when it shows that record.
     void CloseIfRecord(int recordId);
     // The change button: validates, then accepts.
@@ -50,6 +52,8 @@ protected:
 
 private:
     void Read();
+    void UpdateControls();
+    bool trailingAllowed_ = false;
     ChangeValues start_, values_;
     const IMonitorTexts& texts_;
     QComboBox *type_, *tif_, *price_, *display_;

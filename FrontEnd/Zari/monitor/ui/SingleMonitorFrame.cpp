@@ -34,6 +34,7 @@
 #include "FrontEnd/Zari/monitor/ui/MonitorCommandUi.h"
 #include "FrontEnd/Zari/monitor/ui/MonitorDelegate.h"
 #include "FrontEnd/Zari/monitor/ui/OrderDialogs.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/monitor/ui/MonitorSettingsSheet.h"
 #include "FrontEnd/Zari/monitor/ui/MonitorTableModel.h"
 #include "msg/account/AcctItem.h"
@@ -166,6 +167,9 @@ void CSingleMonitorFrame::PrepareCommands() {
     commands_->Later = [this](int ms, std::function<void()> fn) { QTimer::singleShot(ms, this, std::move(fn)); };
     commands_->Log = [](const std::string& line) { qInfo("%s", line.c_str()); };
     commands_->CloseChangeIfRecord = [this](int recordId) { dialogs_->CloseIfRecord(recordId); };
+    commands_->Quote = [this](const std::string& sym, QuotePrices& q) {
+        return args_.shell != nullptr && args_.shell->FindQuote(sym, 'E', q.last, q.bid, q.ask);
+    };
     commands_->PriorDateChosen = [this](int list, const std::string& date) {
         SetPriorDate(date);
         const std::string tab = args_.texts->DateText(date) + " " + (list == kPriorTrades ? args_.texts->ResString(3974) : "Orders");
@@ -178,6 +182,7 @@ CommandState CSingleMonitorFrame::QueryCommand(unsigned id) {
     ReadSelection();
     commands_->Env.Features = model_.Options().Gates.Features;
     commands_->Env.Features4 = model_.Options().Gates.Features4;
+    dialogs_->TrailingAllowed = (model_.Options().Gates.Features & 0x10000u) != 0;
     commands_->Env.Now = args_.shell != nullptr ? args_.shell->ServerNow() : clock_.WallTime();
     commands_->Title = title_;
     return commands_->Query(id);
@@ -196,6 +201,25 @@ bool CSingleMonitorFrame::RunCommand(unsigned id) {
     const bool done = commands_->Run(id);
     RefreshNow();
     return done;
+}
+
+bool CSingleMonitorFrame::OnHotkeyCommand(unsigned id, const CHotKeyTable& table) {
+    if (id == cmd::FilterToggle)
+        return false;  // the filter's own toggle
+    const auto command = HotkeyCommandId(id, table.Range1Low(), table.Range1High(), table.Range2Low(), table.Range2High());
+    if (!command)
+        return false;
+    const CHotKeyRow* row = table.FindByCommand(*command);
+    if (row == nullptr || row->Kind != hk::kKindAction)
+        return false;
+    return OnHotkeyAction(row->Action);
+}
+
+void CSingleMonitorFrame::ProcessQuotesArrived() {
+    if (model_.PendingRows.empty())
+        return;
+    QueryCommand(0);
+    commands_->ProcessPendingPriceMoves(true);
 }
 
 bool CSingleMonitorFrame::OnHotkeyAction(int action) {
@@ -668,7 +692,11 @@ void CSingleMonitorFrame::OnSettingsChanged(int, int) {
     RefreshNow();
 }
 
-void CSingleMonitorFrame::OnTimer1s() { orderPager_.OnTimer1s(); }
+void CSingleMonitorFrame::OnTimer1s() {
+    orderPager_.OnTimer1s();
+    ProcessQuotesArrived();  // rows whose quote never comes give up on this tick
+}
+void CSingleMonitorFrame::OnQuoteInfoChanged(void*) { ProcessQuotesArrived(); }
 void CSingleMonitorFrame::OnTimer2s() { UpdateStatusPanes(); }
 void CSingleMonitorFrame::OnTimer10s() {
     const int at = model_.ColumnPosition(28);
@@ -720,6 +748,8 @@ bool CSingleMonitorFrame::OnMonitorCommand(unsigned id) {
         instrumentBar_->setVisible(instrumentBar_->isHidden());
         settings_.Bars.instrumentBar = !instrumentBar_->isHidden();
         return true;
+    case 32841: OpenLegend(false); return true;
+    case 32843: OpenLegend(true); return true;
     case 32804:
         if (QWidget* menu = menuWidget())
             menu->setVisible(menu->isHidden());

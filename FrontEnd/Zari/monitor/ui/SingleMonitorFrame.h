@@ -14,6 +14,7 @@
 #include "FrontEnd/Zari/monitor/PriorPager.h"
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 
+class CHotKeyTable;
 class QCheckBox;
 class QMenu;
 class QTabBar;
@@ -62,6 +63,7 @@ public:
     void SaveSettings(int instance) override;
     void OnSettingsChanged(int, int) override;
     void OnTimer1s() override;
+    void OnQuoteInfoChanged(void* value) override;
     void OnTimer2s() override;
     void OnTimer10s() override;
     void OnOrderListReply(void*) override;
@@ -86,6 +88,10 @@ public:
     // The order and trade commands by id (the menus, the popup and the hotkeys come here); false
     // when the command is unknown or its enabling rule fails now.
     bool RunCommand(unsigned id);
+    // A command of the hotkey table's ranges: its row of kind 3 chooses the action.
+    bool OnHotkeyCommand(unsigned id, const CHotKeyTable& table);
+    // Quotes came: rows waiting for them move (and those waiting too long give up).
+    void ProcessQuotesArrived();
     // A hotkey row of kind 3: its action number.
     bool OnHotkeyAction(int action);
     CommandState QueryCommand(unsigned id);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -12,6 +13,8 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "FrontEnd/Zari/monitor/ui/MonitorCommandUi.h"
 #include "FrontEnd/Zari/monitor/ui/MonitorTextSource.h"
@@ -33,7 +36,15 @@ using namespace tvl::monitor;
 
 struct FrameShell : tvltest::RecordingShell {
     std::time_t now = 0;
+    std::map<std::string, double> bids;  // the cached quotes
     std::time_t ServerNow() const override { return now; }
+    bool FindQuote(const std::string& sym, char, double& last, double& bid, double& ask) const override {
+        auto it = bids.find(sym);
+        if (it == bids.end())
+            return false;
+        last = ask = bid = it->second;
+        return true;
+    }
 };
 
 std::time_t Today10() {
@@ -242,6 +253,39 @@ TEST_F(OrderCommandsFrame, CancelBuysAsksAndCancelsTheBuys) {
     EXPECT_TRUE(frame->OnHotkeyAction(23));
     ASSERT_EQ(shell.cancels.size(), 2u);
     EXPECT_EQ(shell.cancels[0].side, 'X');
+}
+
+TEST_F(OrderCommandsFrame, ChangeSelectedMovesOnQuotesAndGivesUpAfterTenSeconds) {
+    Push(1, "IBM", 'B', 100, 100);
+    Push(2, "MSFT", 'B', 100, 100);
+    frame->View()->selectAll();
+    OnNextModal([&](QWidget* dlg) {
+        EXPECT_EQ(GetCtrlId(dlg), 359);
+        FindCtrlAs<QComboBox>(dlg, 1384)->setCurrentIndex(2);  // the bid
+        FindCtrlAs<QLineEdit>(dlg, 1094)->setText("0.01");
+        Click(dlg, 1);
+    });
+    EXPECT_TRUE(frame->RunCommand(cmd::ChangeSelected));
+    ASSERT_EQ(shell.quoteRequests.size(), 1u);
+    EXPECT_EQ(shell.quoteRequests[0].size(), 2u);
+    EXPECT_FALSE(frame->QueryCommand(cmd::ChangeSelected).enabled);
+    shell.bids["IBM"] = 20.0;
+    frame->OnQuoteInfoChanged(nullptr);
+    ASSERT_EQ(shell.orders.size(), 1u);
+    EXPECT_DOUBLE_EQ(shell.orders[0].lmt, 20.01);
+    // MSFT's quote never comes: ten seconds later the row gives up, reported once.
+    std::string warned;
+    OnNextModal([&](QWidget* box) {
+        warned = box->findChild<QLabel*>("qt_msgbox_label") != nullptr
+                     ? box->findChild<QLabel*>("qt_msgbox_label")->text().toStdString()
+                     : "?";
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    shell.now += 10;
+    frame->OnTimer1s();
+    EXPECT_FALSE(warned.empty());
+    EXPECT_EQ(shell.orders.size(), 1u);
+    EXPECT_TRUE(frame->QueryCommand(cmd::ChangeSelected).enabled);
 }
 
 TEST_F(OrderCommandsFrame, ChangeSelectedDialogRefusesOwnPriceWithoutAmount) {
