@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QFileDialog>
 #include <QFrame>
 #include <QHelpEvent>
 #include <QMenu>
@@ -196,6 +197,40 @@ bool CSingleMonitorFrame::RunCommand(unsigned id) {
     case cmd::Settings: EditSettings(); return true;
     case cmd::LinkSymbol: LinkSelectedSymbol(); return true;
     case cmd::EditSelectAll: view_->selectAll(); return true;
+    case cmd::ExportAll:
+    case cmd::ExportSelected: {
+        // The comma export: the kept file without a dialog when SameExpFile asks for it.
+        std::string path = settings_.SameExpFile ? settings_.ExportFile : std::string();
+        if (path.empty()) {
+            const QString start = QString::fromStdString(
+                settings_.ExportFile.empty() ? args_.texts->ResString(4918) : settings_.ExportFile);
+            path = QFileDialog::getSaveFileName(this, QString(), start,
+                                                QString::fromStdString(args_.texts->ResString(2754)))
+                       .toStdString();
+            if (path.empty())
+                return true;
+            settings_.ExportFile = path;
+        }
+        if (id == cmd::ExportAll)
+            view_->selectAll();
+        ReadSelection();
+        ExportSelection(path);
+        return true;
+    }
+    case cmd::ExportAllOrders:
+    case cmd::ExportSelectedOrders: {
+        const std::string path =
+            QFileDialog::getSaveFileName(this, QString(), QString::fromStdString(args_.texts->ResString(3896)),
+                                         QString::fromStdString(args_.texts->ResString(2754)))
+                .toStdString();
+        if (path.empty())
+            return true;
+        if (id == cmd::ExportAllOrders)
+            view_->selectAll();
+        ReadSelection();
+        ExportOrders(path);
+        return true;
+    }
     default: break;
     }
     const bool done = commands_->Run(id);

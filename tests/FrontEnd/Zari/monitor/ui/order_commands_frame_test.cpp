@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 
 #include "FrontEnd/Zari/monitor/ui/MonitorCommandUi.h"
@@ -286,6 +287,18 @@ TEST_F(OrderCommandsFrame, ChangeSelectedMovesOnQuotesAndGivesUpAfterTenSeconds)
     EXPECT_FALSE(warned.empty());
     EXPECT_EQ(shell.orders.size(), 1u);
     EXPECT_TRUE(frame->QueryCommand(cmd::ChangeSelected).enabled);
+}
+
+TEST_F(OrderCommandsFrame, ExportAllWritesTheKeptFileWithoutAsking) {
+    Push(1, "IBM", 'B', 100, 100);
+    Push(2, "MSFT", 'S', 200, 200);
+    const std::string path = (dir.path() / "orders.csv").string();
+    frame->Settings().SameExpFile = true;
+    frame->Settings().ExportFile = path;
+    EXPECT_TRUE(frame->RunCommand(cmd::ExportAll));
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_GT(std::filesystem::file_size(path), 20u);
+    EXPECT_EQ(frame->Model().Selected.size(), 2u);  // every row was selected for it
 }
 
 TEST_F(OrderCommandsFrame, ChangeSelectedDialogRefusesOwnPriceWithoutAmount) {
