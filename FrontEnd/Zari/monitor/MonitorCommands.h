@@ -49,6 +49,7 @@ struct CommandEnv {
     std::time_t Now = 0;           // the server's time
     int HeaderColumn = -1;         // list column under the last header right click
     int ClickedRow = -1, ClickedColumn = -1;  // the last right-clicked cell
+    bool ConfirmCancelBySymbol = false;  // ask before cancelling by symbol
     bool CopyOrderIds = false;     // an order-id update copies the exchange ids into the record
     bool FilterAny = false;        // the filter has a condition
     std::function<bool(int)> FilterHasCondition;  // ... for the column id

@@ -166,7 +166,7 @@ bool CMonitorOrderCommands::Hotkey(int action) {
     case 26: return Run(cmd::CancelSellsAndShorts);
     case 34: return Run(cmd::QuickChange);
     case 35: return false;  // the filter toggle: the window's
-    case 66: return false;  // cancel of the selected symbols: the window's
+    case 66: CancelSelectedSymbols(); return true;
     default: shell_.DoGlobalAction(window_, action); return true;
     }
 }
@@ -497,6 +497,37 @@ void CMonitorOrderCommands::FilterOnCell() {
     if (existing == nullptr)
         AddFilterCondition(id, std::move(made));
     model_.FillList();
+}
+
+void CMonitorOrderCommands::CancelSelectedSymbols() {
+    std::vector<std::pair<std::string, char>> symbols;
+    for (int i : SelectedInOrder(model_)) {
+        std::string sym;
+        char cls = 0;
+        if (const CTmOrderRow* r = OrderRowAt(model_, i); r != nullptr && r->Item != nullptr)
+            sym = r->Item->Sym, cls = r->Item->Instrument;
+        else if (const CTmTradeRow* t = TradeRowAt(model_, i); t != nullptr && t->Item != nullptr)
+            sym = t->Item->Sym, cls = t->Item->Instrument;
+        else
+            continue;
+        bool known = false;
+        for (const auto& s : symbols)
+            known = known || s.first == sym;
+        if (!known)
+            symbols.emplace_back(sym, cls);
+    }
+    if (symbols.empty()) {
+        prompts_.Inform("There are no symbols currently selected.", Title);
+        return;
+    }
+    const std::string question = FormatResText(
+        "Are you sure you want to cancel the open orders for the %d currently selected symbols?",
+        {Int(static_cast<int>(symbols.size()))});
+    if (Env.ConfirmCancelBySymbol &&
+        !prompts_.Confirm(question, "Cancel Open Orders For Selected Symbols Confirmation"))
+        return;
+    for (const auto& [sym, cls] : symbols)
+        shell_.CancelSymbolOrders(window_, sym, cls);
 }
 
 void CMonitorOrderCommands::SendCancel(int recordId, const std::string& acct, char side, char instrument) {

@@ -70,6 +70,8 @@ public:
     void FilterOnCell();
 
     // ---- the order actions ----
+    // The open orders of every selected row's symbol, the first row of a symbol giving its class.
+    void CancelSelectedSymbols();
     void SendCancel(int recordId, const std::string& acct, char side, char instrument);
     void CancelWithConfirm();
     void RequestStatus();

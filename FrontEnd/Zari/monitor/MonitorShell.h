@@ -106,6 +106,11 @@ public:
     }
     // Orders of the algorithmic order window are changed there (CGlobal::OpenAlgoChange).
     virtual void OpenAlgoChange(const COrderUpdateItem& order) { (void)order; }
+    // Every open order of the symbol and class, any side and account, cancelled by the cache
+    // (CBaseCache::CancelOrders).
+    virtual void CancelSymbolOrders(std::uint32_t window, const std::string& symbol, char instrument) {
+        (void)window, (void)symbol, (void)instrument;
+    }
     // A hotkey action the monitor does not handle itself (CGlobal::DoGlobalAction).
     virtual void DoGlobalAction(std::uint32_t window, int action) { (void)window, (void)action; }
 };

@@ -100,6 +100,10 @@ public:
         else
             IMonitorShell::ApplyPriceType(m, p, t, off);
     }
+    std::vector<std::string> symbolCancels;
+    void CancelSymbolOrders(std::uint32_t, const std::string& sym, char cls) override {
+        symbolCancels.push_back(sym + cls);
+    }
     void SubscribeQuote(std::uint32_t, const std::string& sym, bool on) override {
         subscriptions.push_back((on ? "+" : "-") + sym);
     }

@@ -527,6 +527,25 @@ TEST(MonitorCommands, HotkeysChooseTheirActionsAndRespectPendingReplace) {
     EXPECT_EQ(b.shell.generals, std::vector<int>{14});
 }
 
+TEST(MonitorCommands, CancelBySymbolTakesEachSelectedSymbolOnce) {
+    CommandBook b;
+    b.Order(1).Sym = "IBM";
+    b.Order(2).Sym = "MSFT";
+    auto& o3 = b.Order(3);
+    o3.Sym = "IBM", o3.Instrument = 'O';  // the first row of a symbol gives its class
+    b.Select({0, 1, 2});
+    b.commands.Env.ConfirmCancelBySymbol = true;
+    b.prompts.answer = false;
+    b.commands.Hotkey(66);
+    EXPECT_TRUE(b.shell.symbolCancels.empty());
+    b.prompts.answer = true;
+    b.commands.Hotkey(66);
+    EXPECT_EQ(b.shell.symbolCancels, (std::vector<std::string>{"IBME", "MSFTE"}));
+    b.Select({});
+    b.commands.CancelSelectedSymbols();
+    EXPECT_EQ(b.prompts.shown.back(), "info:There are no symbols currently selected.");
+}
+
 TEST(MonitorCommands, StagecoachPromptsOneAtATimeAndReplacesWithBrokerF) {
     CommandBook b;
     b.Order(1);
