@@ -106,6 +106,11 @@ public:
     }
     // Orders of the algorithmic order window are changed there (CGlobal::OpenAlgoChange).
     virtual void OpenAlgoChange(const COrderUpdateItem& order) { (void)order; }
+    // A shared setting of the station (section and key), def when it has none.
+    virtual std::string GlobalSetting(const std::string& section, const std::string& key, const std::string& def) const {
+        (void)section, (void)key;
+        return def;
+    }
     // Every open order of the symbol and class, any side and account, cancelled by the cache
     // (CBaseCache::CancelOrders).
     virtual void CancelSymbolOrders(std::uint32_t window, const std::string& symbol, char instrument) {

@@ -184,6 +184,16 @@ CommandState CSingleMonitorFrame::QueryCommand(unsigned id) {
     commands_->Env.Features = model_.Options().Gates.Features;
     commands_->Env.Features4 = model_.Options().Gates.Features4;
     dialogs_->TrailingAllowed = (model_.Options().Gates.Features & 0x10000u) != 0;
+    if (args_.shell != nullptr) {
+        auto on = [this](const char* key, const char* def) {
+            return std::atoi(args_.shell->GlobalSetting("OES-Misc", key, def).c_str()) != 0;
+        };
+        CommandEnv& env = commands_->Env;
+        env.MultiCxlConfirm = on("MultiCxlConfirm", "1");
+        env.OcoPartFill = on("OcoPartFill", "0");
+        env.CxlConfirm = on("CxlConfirm", "0");
+        env.StatusConfirm = on("StatusConfirm", "0");
+    }
     commands_->Env.Now = args_.shell != nullptr ? args_.shell->ServerNow() : clock_.WallTime();
     commands_->Title = title_;
     return commands_->Query(id);
@@ -1131,6 +1141,8 @@ bool CSingleMonitorFrame::PrepareActionPopup(int row) {
 
 void CSingleMonitorFrame::ShowRowMenu(const QPoint& at) {
     const QModelIndex index = view_->indexAt(at);
+    commands_->Env.ClickedRow = index.isValid() ? index.row() : -1;
+    commands_->Env.ClickedColumn = index.isValid() ? index.column() : -1;
     const QPoint global = view_->viewport()->mapToGlobal(at);
     if (settings_.ActionPopup && index.isValid() && PrepareActionPopup(index.row())) {
         actionPopup_->adjustSize();

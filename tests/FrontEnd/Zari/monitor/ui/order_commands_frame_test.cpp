@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -16,6 +17,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 
 #include "FrontEnd/Zari/monitor/ui/MonitorCommandUi.h"
 #include "FrontEnd/Zari/monitor/ui/MonitorTextSource.h"
@@ -38,7 +40,12 @@ using namespace tvl::monitor;
 struct FrameShell : tvltest::RecordingShell {
     std::time_t now = 0;
     std::map<std::string, double> bids;  // the cached quotes
+    std::map<std::string, std::string> settings;  // OES-Misc
     std::time_t ServerNow() const override { return now; }
+    std::string GlobalSetting(const std::string&, const std::string& key, const std::string& def) const override {
+        auto it = settings.find(key);
+        return it != settings.end() ? it->second : def;
+    }
     bool FindQuote(const std::string& sym, char, double& last, double& bid, double& ask) const override {
         auto it = bids.find(sym);
         if (it == bids.end())
@@ -244,7 +251,7 @@ TEST_F(OrderCommandsFrame, CancelBuysAsksAndCancelsTheBuys) {
     Push(1, "IBM", 'B', 100, 100);
     Push(2, "MSFT", 'S', 100, 100);
     Push(3, "AAPL", 'B', 100, 100);
-    frame->Commands().Env.MultiCxlConfirm = true;
+    shell.settings["MultiCxlConfirm"] = "1";
     OnNextModal([&](QWidget* box) {
         tvltest::SaveScreenshot(box, "monitor_cancel_buys_question");
         QTest::keyClick(box, Qt::Key_Y, Qt::AltModifier);
@@ -254,6 +261,24 @@ TEST_F(OrderCommandsFrame, CancelBuysAsksAndCancelsTheBuys) {
     EXPECT_TRUE(frame->OnHotkeyAction(23));
     ASSERT_EQ(shell.cancels.size(), 2u);
     EXPECT_EQ(shell.cancels[0].side, 'X');
+}
+
+TEST_F(OrderCommandsFrame, WithoutMultiCxlConfirmCancelAllSendsAtOnce) {
+    Push(1, "IBM", 'B', 100, 100);
+    Push(2, "MSFT", 'S', 100, 100);
+    shell.settings["MultiCxlConfirm"] = "0";
+    // A question, had one come up, is answered No and noted; the watcher only looks at this window.
+    auto asked = std::make_shared<bool>(false);
+    QPointer<QWidget> owner = frame.get();
+    OnNextModal([asked, owner](QWidget* box) {
+        if (owner == nullptr || box->parentWidget() != owner)
+            return;
+        *asked = true;
+        QTest::keyClick(box, Qt::Key_Escape);
+    }, 5);
+    EXPECT_TRUE(frame->OnHotkeyAction(22));
+    EXPECT_EQ(shell.cancels.size(), 2u);
+    EXPECT_FALSE(*asked);
 }
 
 TEST_F(OrderCommandsFrame, ChangeSelectedMovesOnQuotesAndGivesUpAfterTenSeconds) {
