@@ -3,6 +3,8 @@
 
 #include <QMessageBox>
 
+#include <algorithm>
+
 #include "FrontEnd/Zari/monitor/MonitorData.h"
 #include "FrontEnd/Zari/monitor/MonitorRows.h"
 #include "FrontEnd/Zari/monitor/MonitorTexts.h"
@@ -68,7 +70,17 @@ bool CMonitorDialogsUi::ChangeTrades(TradeChangeAnswer& out) {
 
 bool CMonitorDialogsUi::QuickChange(const COrderUpdateItem& order, double price, QuickChangeAnswer& out) {
     const bool complexOption = order.Instrument == 'O' && (order.OrderFlags2 & 0x8) != 0;
-    CTmQuickChangeDlg dlg(order.Qty, price, order.Instrument == 'O' ? 1 : 100, 0.01, complexOption, texts_, &window_);
+    const bool option = order.Instrument == 'O';
+    const int qtyStep = std::max(1, std::atoi(Get("OES-General", option ? "OptQtyInc" : "QtyInc", option ? "1" : "100").c_str()));
+    const double priceStep = std::atof(Get("OES-General", option ? "OptPriceInc" : "PriceInc", "0.01").c_str());
+    CTmQuickChangeDlg dlg(order.Qty, price, qtyStep, priceStep, complexOption, texts_, &window_);
+    dlg.EnterXmit = On("OES-Misc", "EnterXmit", "0");
+    dlg.TransmitKey = On("OES-Misc", "TransmitKey", "1");
+    if (AnchorRect) {
+        const QRect at = AnchorRect();
+        if (!at.isNull())
+            dlg.move(at.bottomLeft());
+    }
     quick_ = &dlg;
     quickRecord_ = order.RecordId;
     const int r = dlg.exec();
@@ -98,6 +110,14 @@ bool CMonitorDialogsUi::ChangeOrder(const COrderUpdateItem& order, bool priceFoc
     (void)order;
     CTmOrderChangeDlg dlg(start, priceFocus, texts_, &window_);
     dlg.Context.realDest = ChangeCtx.realDest;
+    ChangeKeyOptions& k = dlg.Keys;
+    k.numPadQty = On("OES-Misc", "NumPadQty", "1");
+    k.quickOeQty = On("OES-Misc", "QuickOeQty", "0");
+    k.shiftThousands = On("OES-QuickOE", "ShiftThousands", "0");
+    k.exactQty = On("OES-QuickOE", "ExactQty", "0");
+    k.qtyUnits = std::atoi(Get("OES-QuickOE", "QtyUnits", "0").c_str());
+    k.transmitKey = On("OES-Misc", "TransmitKey", "1");
+    k.enterXmit = On("OES-Misc", "EnterXmit", "0");
     dlg.SetTrailingAllowed(TrailingAllowed);
     change_ = &dlg;
     const int r = dlg.exec();

@@ -2,7 +2,10 @@
 // dialogs the commands run, shown over the window.
 #pragma once
 #include <QPointer>
+#include <QRect>
+#include <cstdlib>
 #include <functional>
+#include <string>
 
 #include "FrontEnd/Zari/monitor/MonitorPrompts.h"
 
@@ -35,6 +38,10 @@ public:
     std::function<std::time_t()> ServerNow;
     std::function<std::string()> PriorTradingDate, Today;
     std::function<ContraList()> Contras;
+    // A shared setting (section, key, default); unset: the default.
+    std::function<std::string(const char*, const char*, const char*)> Setting;
+    // The selected row's rectangle on the screen; the quick change box is laid under it.
+    std::function<QRect()> AnchorRect;
     ChangeContext ChangeCtx;
     bool TrailingAllowed = false;  // Features bit 0x10000
 
@@ -50,6 +57,10 @@ public:
     void CloseIfRecord(int recordId);
 
 private:
+    std::string Get(const char* section, const char* key, const char* def) const {
+        return Setting ? Setting(section, key, def) : std::string(def);
+    }
+    bool On(const char* section, const char* key, const char* def) const { return std::atoi(Get(section, key, def).c_str()) != 0; }
     QWidget& window_;
     const IMonitorTexts& texts_;
     IMonitorData& data_;

@@ -160,6 +160,16 @@ void CSingleMonitorFrame::PrepareCommands() {
     dialogs_->ServerNow = [this] { return args_.shell != nullptr ? args_.shell->ServerNow() : clock_.WallTime(); };
     dialogs_->Today = [] { return QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toStdString(); };
     dialogs_->PriorTradingDate = [this] { return args_.priorDate; };
+    dialogs_->Setting = [this](const char* section, const char* key, const char* def) {
+        return args_.shell != nullptr ? args_.shell->GlobalSetting(section, key, def) : std::string(def);
+    };
+    dialogs_->AnchorRect = [this] {
+        const int row = model_.SelectionMark;
+        if (row < 0 || view_ == nullptr)
+            return QRect();
+        const QRect r = view_->visualRect(view_->model()->index(row, 0));
+        return QRect(view_->viewport()->mapToGlobal(QPoint(0, r.top())), QSize(view_->viewport()->width(), r.height()));
+    };
     static NullMonitorShell nullShell;
     IMonitorShell& shell = args_.shell != nullptr ? *args_.shell : static_cast<IMonitorShell&>(nullShell);
     commands_ = std::make_unique<CMonitorOrderCommands>(model_, shell, *prompts_, *dialogs_, GetIdentity());
