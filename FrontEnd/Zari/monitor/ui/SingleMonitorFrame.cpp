@@ -2,6 +2,8 @@
 #include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
 
 #include <QApplication>
+#include <fstream>
+#include <iterator>
 #include <QDrag>
 #include <QFileDialog>
 #include <QFrame>
@@ -48,6 +50,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Profile.h"
+#include "platform/core/Utf16.h"
 
 namespace tvl::monitor {
 namespace {
@@ -163,6 +166,7 @@ void CSingleMonitorFrame::PrepareCommands() {
     dialogs_->Setting = [this](const char* section, const char* key, const char* def) {
         return args_.shell != nullptr ? args_.shell->GlobalSetting(section, key, def) : std::string(def);
     };
+    dialogs_->Contras = [this] { return ReadContraList(); };
     dialogs_->AnchorRect = [this] {
         const int row = model_.SelectionMark;
         if (row < 0 || view_ == nullptr)
@@ -187,6 +191,32 @@ void CSingleMonitorFrame::PrepareCommands() {
         tabs_->setTabText(list, QString::fromStdString(tab));
         SwitchList(list, true);
     };
+}
+
+ContraList CSingleMonitorFrame::ReadContraList() const {
+    const char* file = args_.settingsFile.c_str();
+    const bool load = GetPrivateProfileInt("TradeMaint", "LoadContra", 0, file) != 0;
+    const bool oneField = GetPrivateProfileInt("TradeMaint", "FileOneField", 0, file) != 0;
+    if (!load)
+        return ParseContraKey(GetPrivateProfileString("TradeMaint", "Contra", "", ".\\$TvlGlobal.ini"));
+    // The contra file is UTF-16 text; a file that cannot be read leaves the list empty.
+    std::ifstream in(GetPrivateProfileString("TradeMaint", "ContraFile", "", file), std::ios::binary);
+    if (!in)
+        return ContraList{};
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE)
+        bytes.erase(0, 2);
+    const std::string text = tvl::Utf16LeToUtf8(bytes);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return ParseContraLines(lines, oneField);
 }
 
 CommandState CSingleMonitorFrame::QueryCommand(unsigned id) {

@@ -9,6 +9,7 @@
 
 #include "FrontEnd/Zari/monitor/LiveUpdates.h"
 #include "FrontEnd/Zari/monitor/MonitorModel.h"
+#include "FrontEnd/Zari/monitor/DialogRules.h"
 #include "FrontEnd/Zari/monitor/MonitorOrderCommands.h"
 #include "FrontEnd/Zari/monitor/MonitorSettings.h"
 #include "FrontEnd/Zari/monitor/PriorPager.h"
@@ -156,6 +157,8 @@ private:
     class ExportCols;
 
     void PrepareCommands();
+    // The trade change dialog's contra list: the contra file of [TradeMaint], or its Contra key.
+    ContraList ReadContraList() const;
     void AddCommandItems(QMenu& menu);
 
     MonitorFrameArgs args_;

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 
@@ -27,6 +28,8 @@
 #include "msg/orders/OrderUpdateMsg.h"
 #include "msg/trades/TradeUpdateMsg.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Profile.h"
+#include "platform/core/Utf16.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/monitor/CommandFixture.h"
@@ -355,6 +358,42 @@ TEST_F(OrderCommandsFrame, TradeChangeDialogChecksItsBoxes) {
     Click(&dlg, 1);
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(ContraToSend(dlg.Answer().contras, dlg.Answer().contra, "OLD"), "ABC");
+}
+
+TEST_F(OrderCommandsFrame, TradeChangeSendsTheContraCodeOfTheContraFile) {
+    const std::string contraFile = (dir.path() / "contras.txt").string();
+    {
+        std::ofstream out(contraFile, std::ios::binary);
+        const std::string text = "\xFF\xFE" + tvl::Utf8ToUtf16Le("Abc, Alpha Broker\r\nXyz,Zed\r\n");
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+    const std::string ini = (dir.path() / "Win.ini").string();
+    WritePrivateProfileString("TradeMaint", "LoadContra", "1", ini.c_str());
+    WritePrivateProfileString("TradeMaint", "ContraFile", contraFile.c_str(), ini.c_str());
+    frame->SwitchList(kTrades, false);
+    CTradeUpdateMsg m;
+    m.MsgType = 20;
+    m.RecordId = 31, m.Acct = "ACC1", m.Sym = "IBM", m.Side = 'B', m.Qty = 100, m.ExecPrice = 10;
+    m.TradeTime = "20260105093000", m.Contra = "OLD";
+    cacheTrades.push_back(std::make_unique<CTradeUpdateItem>());
+    static_cast<tvl::msg::trades::TradeUpdateData&>(*cacheTrades.back()) = m;
+    frame->OnSubscribedData(&m, cacheTrades.back().get());
+    frame->RefreshNow();
+    ASSERT_EQ(frame->View()->model()->rowCount(), 1);
+    SelectRow(0);
+    OnNextModal([&](QWidget* dlg) {
+        EXPECT_EQ(GetCtrlId(dlg), 363);
+        QTest::mouseClick(FindCtrl(dlg, 1015), Qt::LeftButton);
+        auto* contra = FindCtrlAs<QComboBox>(dlg, 1610);
+        EXPECT_EQ(contra->itemText(0), "ALPHA BROKER");
+        contra->setCurrentIndex(0);
+        Click(dlg, 1);
+    });
+    EXPECT_TRUE(frame->RunCommand(cmd::ChangeSelectedTrades));
+    QTest::qWait(60);  // the requests go out on the batch timer
+    ASSERT_EQ(shell.tradeMaints.size(), 1u);
+    EXPECT_EQ(shell.tradeMaints[0].Contra, "ABC");
+    EXPECT_EQ(shell.tradeMaints[0].Action, 'C');
 }
 
 TEST_F(OrderCommandsFrame, StagecoachPromptReplacesWithBrokerF) {
