@@ -231,6 +231,13 @@ bool TestServer::Impl::OnOrder(Conn& c, CBaseMsg& base) {
     case MsgReasons::Replace:
         OnReplace(c, rq);
         break;
+    case MsgReasons::Status:
+        // A status request is answered with the order's current record as an update.
+        if (OrderRecord* o = FindOrder(c, rq))
+            SendUpdate(*o, 'C', feed.Find(o->Sym));
+        else
+            Reject(c, rq, MsgReasons::Status, MsgRejectReasons::NotFound, "Order not found.");
+        break;
     default:
         Reject(c, rq, rq.GetRequestKind(), MsgRejectReasons::NotSupported, "Request not supported.");
         break;
@@ -497,6 +504,27 @@ bool TestServer::Impl::OnOcoMaint(Conn& c, CBaseMsg& base) {
     reply.GetDestFromSource(&rq);
     reply.Object = rq.Object;
     reply.Action = rq.Action;
+    if (rq.Action == 'D') {
+        // Dissolving names the group by its id; its orders stay as they are.
+        COcoItem* it = rq.OcoItemList.GetFirst();
+        const int group = it != nullptr ? it->OcoId : 0;
+        bool found = false;
+        for (auto g = ocoOf.begin(); g != ocoOf.end();)
+            if (g->second == group && group > 0 && MaySee(c, orders[g->first].Acct)) {
+                g = ocoOf.erase(g);
+                found = true;
+            } else {
+                ++g;
+            }
+        reply.OcoId = group;
+        if (!found) {
+            reply.Result = -1;
+            reply.Text = "No group " + std::to_string(group) + ".";
+            reply.AddRejectReason(MsgRejectReasons::NotFound);
+        }
+        Send(c, reply);
+        return true;
+    }
     std::vector<int> members;
     for (COcoItem* it = rq.OcoItemList.GetFirst(); it != nullptr; it = rq.OcoItemList.GetNext()) {
         auto o = orders.find(it->OrderRecordId);
@@ -525,8 +553,9 @@ bool TestServer::Impl::OnOcoMaint(Conn& c, CBaseMsg& base) {
     return true;
 }
 
-// A trade entered by hand: an add for a permitted account becomes a trade record, pushed as a trade
-// update and named in the reply; any other account, or another action, is refused.
+// Trade maintenance: an add naming an open order is a fill booked by hand against it (the order and
+// the trade list follow it); an add without an order is a trade entered by hand for a permitted
+// account, pushed as a trade update; a change edits a trade's booking fields; anything else is refused.
 bool TestServer::Impl::OnTradeMaint(Conn& c, CBaseMsg& base) {
     CTradeMaintRqstMsg rq(&base);
     if (!rq.TvlDecode(nullptr))
@@ -536,41 +565,85 @@ bool TestServer::Impl::OnTradeMaint(Conn& c, CBaseMsg& base) {
     reply.Object = rq.Object.empty() ? rq.Acct : rq.Object;
     reply.Action = rq.Action;
     reply.Acct = rq.Acct;
-    if (rq.Action != 'A' || !MaySee(c, rq.Acct) || rq.Qty <= 0 || rq.Sym.empty()) {
-        reply.AddRejectReason(rq.Action != 'A' ? MsgRejectReasons::NotSupported : MsgRejectReasons::InvalidAcct);
+    reply.SeqNo = rq.SeqNo;
+    auto refuse = [&](MsgRejectReasons why) {
+        reply.AddRejectReason(why);
+        Send(c, reply);
+        return true;
+    };
+    if (rq.Action == 'A' && rq.OrderRecordId <= 0) {
+        if (!MaySee(c, rq.Acct) || rq.Qty <= 0 || rq.Sym.empty())
+            return refuse(MsgRejectReasons::InvalidAcct);
+        CTradeUpdateMsg t;
+        t.Action = 'A';
+        t.Type = 'T';
+        t.SubType = 'N';
+        t.Object = rq.Acct;
+        t.Station = c.user;
+        t.Acct = rq.Acct;
+        t.RecordId = nextTradeId++;
+        t.ExchExecId = "M" + std::to_string(t.RecordId);
+        t.Side = rq.Side;
+        t.Qty = rq.Qty;
+        t.Sym = rq.Sym;
+        t.ExecPrice = rq.ExecPrice;
+        t.LmtPrice = rq.LmtPrice;
+        t.PriceType = rq.PriceType;
+        t.Tif = rq.Tif;
+        t.Dest = rq.Dest;
+        t.Contra = rq.Contra;
+        t.OrderTime = rq.OrderTime;
+        t.TradeTime = rq.TradeTime.empty() ? TimeText("%Y%m%d%H%M%S") : rq.TradeTime;
+        t.UpdateTime = TimeText("%Y%m%d%H%M%S");
+        t.Instrument = rq.Instrument;
+        if (trades.size() < kMaxOrders)
+            trades[t.RecordId] = {rq.Instrument, static_cast<const tvl::msg::trades::TradeUpdateData&>(t)};
+        reply.RecordId = t.RecordId;
+        Send(c, reply);
+        std::string text;
+        if (t.TvlEncode(text))
+            ForAccount(rq.Acct, MsgTypes::TradeUpdateMsg, [&](Conn& to) { SendText(to, text); });
+        return true;
+    }
+    if (rq.Action == 'A') {
+        // A fill booked by hand against an open order: the order and the trade list follow it.
+        auto o = orders.find(rq.OrderRecordId);
+        if (o == orders.end() || !MaySee(c, o->second.Acct))
+            return refuse(MsgRejectReasons::NotFound);
+        if (rq.Qty <= 0 || rq.Qty > o->second.LvsQty || rq.ExecPrice <= 0)
+            return refuse(MsgRejectReasons::InvalidQty);
+        const int rid = o->first;
+        reply.RecordId = nextTradeId;
+        ApplyFills({Fill{rid, rq.Qty, rq.ExecPrice}}, feed.Find(o->second.Sym));
+        if (o->second.LvsQty == 0 && waiting.erase(rid) == 0)
+            engine.Cancel(rid);
         Send(c, reply);
         return true;
     }
-    CTradeUpdateMsg t;
-    t.Action = 'A';
-    t.Type = 'T';
-    t.SubType = 'N';
-    t.Object = rq.Acct;
-    t.Station = c.user;
-    t.Acct = rq.Acct;
-    t.RecordId = nextTradeId++;
-    t.ExchExecId = "M" + std::to_string(t.RecordId);
-    t.Side = rq.Side;
-    t.Qty = rq.Qty;
-    t.Sym = rq.Sym;
-    t.ExecPrice = rq.ExecPrice;
-    t.LmtPrice = rq.LmtPrice;
-    t.PriceType = rq.PriceType;
-    t.Tif = rq.Tif;
-    t.Dest = rq.Dest;
-    t.Contra = rq.Contra;
-    t.OrderTime = rq.OrderTime;
-    t.TradeTime = rq.TradeTime.empty() ? TimeText("%Y%m%d%H%M%S") : rq.TradeTime;
-    t.UpdateTime = TimeText("%Y%m%d%H%M%S");
-    t.Instrument = rq.Instrument;
-    if (trades.size() < kMaxOrders)
-        trades[t.RecordId] = {rq.Instrument, static_cast<const tvl::msg::trades::TradeUpdateData&>(t)};
-    reply.RecordId = t.RecordId;
-    Send(c, reply);
-    std::string text;
-    if (t.TvlEncode(text))
-        ForAccount(rq.Acct, MsgTypes::TradeUpdateMsg, [&](Conn& to) { SendText(to, text); });
-    return true;
+    if (rq.Action == 'C') {
+        auto t = trades.find(rq.RecordId);
+        if (t == trades.end() || !MaySee(c, t->second.Data.Acct))
+            return refuse(MsgRejectReasons::NotFound);
+        auto& d = t->second.Data;
+        d.Acct = rq.Acct;
+        d.ClearFlag = rq.ClearFlag;
+        d.CommName = rq.CommName;
+        d.Contra = rq.Contra;
+        d.TradeFlags = (d.TradeFlags & ~1) | (rq.Flags & 1);
+        d.UpdateTime = TimeText("%Y%m%d%H%M%S");
+        CTradeUpdateMsg u;
+        static_cast<tvl::msg::trades::TradeUpdateData&>(u) = d;
+        u.Action = 'C';
+        u.Object = d.Acct;
+        u.Instrument = t->second.Instrument;
+        std::string text;
+        if (u.TvlEncode(text))
+            ForAccount(d.Acct, MsgTypes::TradeUpdateMsg, [&](Conn& to) { SendText(to, text); });
+        reply.RecordId = rq.RecordId;
+        Send(c, reply);
+        return true;
+    }
+    return refuse(MsgRejectReasons::NotSupported);
 }
 
 void TestServer::Impl::CancelOcoSiblings(int filledRecordId) {

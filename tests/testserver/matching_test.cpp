@@ -9,6 +9,7 @@
 #include "msg/log/LogMsgs.h"
 #include "msg/orders/GeneralEventMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
+#include "msg/trades/TradeMaintMsgs.h"
 #include "msg/trades/TradeUpdateMsg.h"
 #include "tests/testserver/ServerFixture.h"
 #include "utility/enums/OrderStatus.h"
@@ -131,6 +132,70 @@ TEST_F(MatchingTest, CloseOrdersWaitForTheClosingCross) {
     ASSERT_TRUE(expired);
 }
 
+TEST_F(MatchingTest, AStatusRequestIsAnsweredWithTheOrdersRecord) {
+    TestClient cs;
+    LogInCs(cs);
+    ASSERT_TRUE(Send(cs, PriceTypes::Lmt, 'B', 0.5, 0, 'D', "S1"));
+    auto resting = Added(cs);
+    ASSERT_TRUE(resting);
+    COrderMsg status;
+    status.SetRequestKind(MsgReasons::Status);
+    status.Acct = "ACC1";
+    status.RecordId = resting->RecordId;
+    ASSERT_TRUE(cs.Send(status));
+    auto answer = UntilStatus(cs, resting->RecordId, static_cast<OrderStatus>(resting->Status));
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->LvsQty, 100);
+    status.RecordId = 999999;
+    ASSERT_TRUE(cs.Send(status));
+    auto refused = TestClient::As<COrderMsg>(cs.ReceiveType(MsgTypes::OrderMsg));
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->IsRejectReason(MsgRejectReasons::NotFound));
+}
+
+TEST_F(MatchingTest, TradeMaintenanceBooksAFillByHandAndChangesTheTrade) {
+    TestClient cs;
+    LogInCs(cs);
+    ASSERT_TRUE(Send(cs, PriceTypes::Lmt, 'B', 0.5, 0, 'D', "M1"));
+    auto resting = Added(cs);
+    ASSERT_TRUE(resting);
+    CTradeMaintRqstMsg add;
+    add.Action = 'A';
+    add.Acct = "ACC1";
+    add.OrderRecordId = resting->RecordId;
+    add.Qty = 40;
+    add.ExecPrice = 0.5;
+    add.SourceThreadId = 4;
+    ASSERT_TRUE(cs.Send(add));
+    auto partial = UntilStatus(cs, resting->RecordId, OrderStatus::PartiallyFilled);  // the order follows first
+    ASSERT_TRUE(partial);
+    EXPECT_EQ(partial->LvsQty, 60);
+    auto booked = TestClient::As<CTradeMaintRplyMsg>(cs.ReceiveType(MsgTypes::TradeMaintRplyMsg));
+    ASSERT_TRUE(booked);
+    EXPECT_FALSE(booked->IsReject());
+    EXPECT_EQ(booked->DestThreadId, 4);
+
+    CTradeMaintRqstMsg change;
+    change.Action = 'C';
+    change.Acct = "ACC1";
+    change.RecordId = booked->RecordId;
+    change.Contra = "GS";
+    ASSERT_TRUE(cs.Send(change));
+    auto update = TestClient::As<CTradeUpdateMsg>(cs.ReceiveType(MsgTypes::TradeUpdateMsg));  // before the reply
+    ASSERT_TRUE(update);
+    EXPECT_EQ(update->Action, 'C');
+    EXPECT_EQ(update->Contra, "GS");
+    auto changed = TestClient::As<CTradeMaintRplyMsg>(cs.ReceiveType(MsgTypes::TradeMaintRplyMsg));
+    ASSERT_TRUE(changed);
+    EXPECT_FALSE(changed->IsReject());
+
+    add.Qty = 61;  // more than the order has open
+    ASSERT_TRUE(cs.Send(add));
+    auto refused = TestClient::As<CTradeMaintRplyMsg>(cs.ReceiveType(MsgTypes::TradeMaintRplyMsg));
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->IsReject());
+}
+
 TEST_F(MatchingTest, AFillCancelsTheOtherOrderOfItsOcoGroup) {
     TestClient cs;
     LogInCs(cs);
@@ -156,6 +221,26 @@ TEST_F(MatchingTest, AFillCancelsTheOtherOrderOfItsOcoGroup) {
     EXPECT_FALSE(made->IsReject()) << made->Text;
     EXPECT_GT(made->OcoId, 0);
     EXPECT_EQ(made->DestThreadId, 9);
+
+    // Dissolved and made again: the group's id names it; an unknown group is refused.
+    COcoMaintRqstMsg dissolve;
+    dissolve.Acct = "ACC1";
+    dissolve.Action = 'D';
+    auto* named = new COcoItem;
+    named->OcoId = made->OcoId;
+    dissolve.OcoItemList.Add(named);
+    ASSERT_TRUE(cs.Send(dissolve));
+    auto gone = TestClient::As<COcoMaintRplyMsg>(cs.ReceiveType(MsgTypes::OcoMaintRplyMsg));
+    ASSERT_TRUE(gone);
+    EXPECT_FALSE(gone->IsReject()) << gone->Text;
+    ASSERT_TRUE(cs.Send(dissolve));
+    auto again = TestClient::As<COcoMaintRplyMsg>(cs.ReceiveType(MsgTypes::OcoMaintRplyMsg));
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->IsReject());
+    ASSERT_TRUE(cs.Send(group));
+    made = TestClient::As<COcoMaintRplyMsg>(cs.ReceiveType(MsgTypes::OcoMaintRplyMsg));
+    ASSERT_TRUE(made);
+    EXPECT_FALSE(made->IsReject()) << made->Text;
 
     // The resting order, replaced to cross the market, fills: the stop goes.
     ASSERT_TRUE(SendOrder(cs, MsgReasons::Replace, 'B', 100, PriceTypes::Lmt, 10000.0, resting->RecordId, "O3"));

@@ -265,7 +265,7 @@ TEST_F(ServerTest, RestingLimitOrderIsCancelledOnceAndBadOrdersAreRejected) {
         {MsgReasons::Create, 'B', 0, PriceTypes::Mkt, 0, MsgRejectReasons::InvalidQty},
         {MsgReasons::Create, 'Z', 100, PriceTypes::Mkt, 0, MsgRejectReasons::NotSupported},
         {MsgReasons::Create, 'B', 100, PriceTypes::Lmt, 0, MsgRejectReasons::NotSupported},  // no price
-        {MsgReasons::Status, 'B', 100, PriceTypes::Mkt, rid, MsgRejectReasons::NotSupported},
+        {MsgReasons::QtyReduction, 'B', 100, PriceTypes::Mkt, rid, MsgRejectReasons::NotSupported},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(SendOrder(cs, c.kind, c.side, c.qty, c.type, 0.0, c.recordId, "TX"));

@@ -4,9 +4,14 @@
 #pragma once
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "FrontEnd/Zari/monitor/OrderChange.h"
+
+class CBaseMsg;
+class COrderMsg;
 class COrderUpdateItem;
 
 namespace tvl::monitor {
@@ -50,6 +55,83 @@ public:
     }
     // The selected symbol to the window's link group (CFrameList::NotifyLinkGroup).
     virtual void NotifyLinkGroup(std::uint32_t window, const std::string& symbol) { (void)window, (void)symbol; }
+
+    // ---- order commands ----
+    // An order (new, replace, cancel or status request) through the window order gate
+    // (CFrameList::SendOrder, no quote record); the gate's text, empty when it refused the order.
+    virtual std::string SendOrder(std::uint32_t window, COrderMsg& order, bool showErrors) {
+        (void)window, (void)order, (void)showErrors;
+        return {};
+    }
+    // Whether the order connection is up; maintenance requests go out only while it is.
+    virtual bool HasOrderConnection() const { return true; }
+    // A maintenance request (trade, order or OCO maintenance, a general message): stamped with the
+    // order connection's source host and address, the window as source, sent to the server.
+    virtual void SendMaintenance(std::uint32_t window, CBaseMsg& request) { (void)window, (void)request; }
+    // The manager mode of the station and the manager's login id.
+    virtual bool IsManager() const { return false; }
+    virtual std::string ManagerLoginId() const { return {}; }
+    // Quotes of the symbols for the window (level 1, snapshot and registration); pairs of symbol and
+    // "*" as the quote request carries them.
+    virtual void RequestQuotes(std::uint32_t window, const std::vector<std::string>& symbols) {
+        (void)window, (void)symbols;
+    }
+    // The related windows of a row.
+    virtual void OpenOrderHistory(std::uint32_t window, int recordId, char instrument) {
+        (void)window, (void)recordId, (void)instrument;
+    }
+    virtual void OpenOrderMaint(std::uint32_t window, int recordId, const std::string& acct, char instrument) {
+        (void)window, (void)recordId, (void)acct, (void)instrument;
+    }
+    virtual void OpenTradeMaint(std::uint32_t window, int recordId, const std::string& acct, char instrument) {
+        (void)window, (void)recordId, (void)acct, (void)instrument;
+    }
+    // The order entry's price-type rule on a replace (COrderSender::ApplyPriceType with the quote
+    // of the order's symbol); without a shell the typed number becomes the limit price.
+    virtual void ApplyPriceType(COrderMsg& order, const std::string& priceText, const std::string& typeText,
+                                double offset);
+    // The destination's defaults for replaces; none without a destination record.
+    virtual std::optional<DestinationDefaults> FindDestinationDefaults(const std::string& dest, char instrument) {
+        (void)dest, (void)instrument;
+        return std::nullopt;
+    }
+    // A quote subscription of the window (CSingleMonitorFrame::RequestSymbolQuote).
+    virtual void SubscribeQuote(std::uint32_t window, const std::string& symbol, bool subscribe) {
+        (void)window, (void)symbol, (void)subscribe;
+    }
+    // The cached quote of a symbol (last, bid, ask); false when the cache holds none.
+    virtual bool FindQuote(const std::string& symbol, char instrument, double& last, double& bid, double& ask) const {
+        (void)symbol, (void)instrument, (void)last, (void)bid, (void)ask;
+        return false;
+    }
+    // Orders of the algorithmic order window are changed there (CGlobal::OpenAlgoChange).
+    virtual void OpenAlgoChange(const COrderUpdateItem& order) { (void)order; }
+    // A shared setting of the station (section and key), def when it has none.
+    virtual std::string GlobalSetting(const std::string& section, const std::string& key, const std::string& def) const {
+        (void)section, (void)key;
+        return def;
+    }
+    // Every open order of the symbol and class, any side and account, cancelled by the cache
+    // (CBaseCache::CancelOrders).
+    virtual void CancelSymbolOrders(std::uint32_t window, const std::string& symbol, char instrument) {
+        (void)window, (void)symbol, (void)instrument;
+    }
+    // A hotkey action the monitor does not handle itself (CGlobal::DoGlobalAction).
+    virtual void DoGlobalAction(std::uint32_t window, int action) { (void)window, (void)action; }
+};
+
+// A shell that does nothing: the window's commands run without one.
+class NullMonitorShell : public IMonitorShell {
+public:
+    void RegisterKeys(std::uint32_t, const std::vector<int>&, const std::vector<std::string>&, bool) override {}
+    void RequestTradeList(std::uint32_t, const std::string&, int, char, int) override {}
+    void RequestOrderList(std::uint32_t, const std::string&, int, char, int) override {}
+    std::string TraderId() const override { return {}; }
+    std::time_t ServerNow() const override { return 0; }
+    void Beep() override {}
+    void PlaySound(const std::string&) override {}
+    void ShowTradePopup(const std::string&, char) override {}
+    bool HasOrderConnection() const override { return false; }
 };
 
 } // namespace tvl::monitor

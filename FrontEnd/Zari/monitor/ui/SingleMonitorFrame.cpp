@@ -2,7 +2,10 @@
 #include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
 
 #include <QApplication>
+#include <fstream>
+#include <iterator>
 #include <QDrag>
+#include <QFileDialog>
 #include <QFrame>
 #include <QHelpEvent>
 #include <QMenu>
@@ -31,7 +34,10 @@
 #include "FrontEnd/Zari/monitor/PrintPaging.h"
 #include "FrontEnd/Zari/monitor/MonitorTexts.h"
 #include "FrontEnd/Zari/monitor/TradeNotice.h"
+#include "FrontEnd/Zari/monitor/ui/MonitorCommandUi.h"
 #include "FrontEnd/Zari/monitor/ui/MonitorDelegate.h"
+#include "FrontEnd/Zari/monitor/ui/OrderDialogs.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/monitor/ui/MonitorSettingsSheet.h"
 #include "FrontEnd/Zari/monitor/ui/MonitorTableModel.h"
 #include "msg/account/AcctItem.h"
@@ -44,6 +50,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Profile.h"
+#include "platform/core/Utf16.h"
 
 namespace tvl::monitor {
 namespace {
@@ -144,6 +151,232 @@ CSingleMonitorFrame::CSingleMonitorFrame(const MonitorFrameArgs& args, QWidget* 
     };
     live_->ListRepaint = [this] { ScheduleRefresh(); };
     model_.ListChanged = [this] { ScheduleRefresh(); };
+    PrepareCommands();
+}
+
+void CSingleMonitorFrame::PrepareCommands() {
+    prompts_ = std::make_unique<CMonitorPromptsUi>(*this, [this](const std::string& text) {
+        if (GetStatusBar() != nullptr)
+            GetStatusBar()->SetPaneText(0, QString::fromStdString(text));
+    });
+    dialogs_ = std::make_unique<CMonitorDialogsUi>(*this, *args_.texts, *args_.data);
+    dialogs_->ServerNow = [this] { return args_.shell != nullptr ? args_.shell->ServerNow() : clock_.WallTime(); };
+    dialogs_->Today = [] { return QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toStdString(); };
+    dialogs_->PriorTradingDate = [this] { return args_.priorDate; };
+    dialogs_->Setting = [this](const char* section, const char* key, const char* def) {
+        return args_.shell != nullptr ? args_.shell->GlobalSetting(section, key, def) : std::string(def);
+    };
+    dialogs_->Contras = [this] { return ReadContraList(); };
+    dialogs_->AnchorRect = [this] {
+        const int row = model_.SelectionMark;
+        if (row < 0 || view_ == nullptr)
+            return QRect();
+        const QRect r = view_->visualRect(view_->model()->index(row, 0));
+        return QRect(view_->viewport()->mapToGlobal(QPoint(0, r.top())), QSize(view_->viewport()->width(), r.height()));
+    };
+    static NullMonitorShell nullShell;
+    IMonitorShell& shell = args_.shell != nullptr ? *args_.shell : static_cast<IMonitorShell&>(nullShell);
+    commands_ = std::make_unique<CMonitorOrderCommands>(model_, shell, *prompts_, *dialogs_, GetIdentity());
+    commands_->Env.TraderId = shell.TraderId();
+    // The pauses between batch requests run on a timer, so the window keeps handling its events.
+    commands_->Later = [this](int ms, std::function<void()> fn) { QTimer::singleShot(ms, this, std::move(fn)); };
+    commands_->Log = [](const std::string& line) { qInfo("%s", line.c_str()); };
+    commands_->CloseChangeIfRecord = [this](int recordId) { dialogs_->CloseIfRecord(recordId); };
+    commands_->Quote = [this](const std::string& sym, QuotePrices& q) {
+        return args_.shell != nullptr && args_.shell->FindQuote(sym, 'E', q.last, q.bid, q.ask);
+    };
+    commands_->PriorDateChosen = [this](int list, const std::string& date) {
+        SetPriorDate(date);
+        const std::string tab = args_.texts->DateText(date) + " " + (list == kPriorTrades ? args_.texts->ResString(3974) : "Orders");
+        tabs_->setTabText(list, QString::fromStdString(tab));
+        SwitchList(list, true);
+    };
+}
+
+ContraList CSingleMonitorFrame::ReadContraList() const {
+    const char* file = args_.settingsFile.c_str();
+    const bool load = GetPrivateProfileInt("TradeMaint", "LoadContra", 0, file) != 0;
+    const bool oneField = GetPrivateProfileInt("TradeMaint", "FileOneField", 0, file) != 0;
+    if (!load)
+        return ParseContraKey(GetPrivateProfileString("TradeMaint", "Contra", "", ".\\$TvlGlobal.ini"));
+    // The contra file is UTF-16 text; a file that cannot be read leaves the list empty.
+    std::ifstream in(GetPrivateProfileString("TradeMaint", "ContraFile", "", file), std::ios::binary);
+    if (!in)
+        return ContraList{};
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE)
+        bytes.erase(0, 2);
+    const std::string text = tvl::Utf16LeToUtf8(bytes);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return ParseContraLines(lines, oneField);
+}
+
+CommandState CSingleMonitorFrame::QueryCommand(unsigned id) {
+    ReadSelection();
+    commands_->Env.Features = model_.Options().Gates.Features;
+    commands_->Env.Features4 = model_.Options().Gates.Features4;
+    dialogs_->TrailingAllowed = (model_.Options().Gates.Features & 0x10000u) != 0;
+    if (args_.shell != nullptr) {
+        auto on = [this](const char* key, const char* def) {
+            return std::atoi(args_.shell->GlobalSetting("OES-Misc", key, def).c_str()) != 0;
+        };
+        CommandEnv& env = commands_->Env;
+        env.MultiCxlConfirm = on("MultiCxlConfirm", "1");
+        env.OcoPartFill = on("OcoPartFill", "0");
+        env.CxlConfirm = on("CxlConfirm", "0");
+        env.StatusConfirm = on("StatusConfirm", "0");
+    }
+    commands_->Env.Now = args_.shell != nullptr ? args_.shell->ServerNow() : clock_.WallTime();
+    commands_->Title = title_;
+    return commands_->Query(id);
+}
+
+bool CSingleMonitorFrame::RunCommand(unsigned id) {
+    if (!QueryCommand(id).enabled)
+        return false;
+    switch (id) {
+    case cmd::EditCopy: CopyToClipboard(); return true;
+    case cmd::Settings: EditSettings(); return true;
+    case cmd::LinkSymbol: LinkSelectedSymbol(); return true;
+    case cmd::EditSelectAll: view_->selectAll(); return true;
+    case cmd::ExportAll:
+    case cmd::ExportSelected: {
+        // The comma export: the kept file without a dialog when SameExpFile asks for it.
+        std::string path = settings_.SameExpFile ? settings_.ExportFile : std::string();
+        if (path.empty()) {
+            const QString start = QString::fromStdString(
+                settings_.ExportFile.empty() ? args_.texts->ResString(4918) : settings_.ExportFile);
+            path = QFileDialog::getSaveFileName(this, QString(), start,
+                                                QString::fromStdString(args_.texts->ResString(2754)))
+                       .toStdString();
+            if (path.empty())
+                return true;
+            settings_.ExportFile = path;
+        }
+        if (id == cmd::ExportAll)
+            view_->selectAll();
+        ReadSelection();
+        ExportSelection(path);
+        return true;
+    }
+    case cmd::ExportAllOrders:
+    case cmd::ExportSelectedOrders: {
+        const std::string path =
+            QFileDialog::getSaveFileName(this, QString(), QString::fromStdString(args_.texts->ResString(3896)),
+                                         QString::fromStdString(args_.texts->ResString(2754)))
+                .toStdString();
+        if (path.empty())
+            return true;
+        if (id == cmd::ExportAllOrders)
+            view_->selectAll();
+        ReadSelection();
+        ExportOrders(path);
+        return true;
+    }
+    default: break;
+    }
+    const bool done = commands_->Run(id);
+    RefreshNow();
+    return done;
+}
+
+bool CSingleMonitorFrame::OnHotkeyCommand(unsigned id, const CHotKeyTable& table) {
+    if (id == cmd::FilterToggle)
+        return false;  // the filter's own toggle
+    const auto command = HotkeyCommandId(id, table.Range1Low(), table.Range1High(), table.Range2Low(), table.Range2High());
+    if (!command)
+        return false;
+    const CHotKeyRow* row = table.FindByCommand(*command);
+    if (row == nullptr || row->Kind != hk::kKindAction)
+        return false;
+    return OnHotkeyAction(row->Action);
+}
+
+void CSingleMonitorFrame::ProcessQuotesArrived() {
+    if (model_.PendingRows.empty())
+        return;
+    QueryCommand(0);
+    commands_->ProcessPendingPriceMoves(true);
+}
+
+bool CSingleMonitorFrame::OnHotkeyAction(int action) {
+    QueryCommand(0);
+    const bool done = commands_->Hotkey(action);
+    RefreshNow();
+    return done;
+}
+
+void CSingleMonitorFrame::OnGeneralCode9() {
+    raise();
+    activateWindow();
+    QueryCommand(0);
+    commands_->ChangeSelectedOrder(true, true);
+}
+
+void CSingleMonitorFrame::OnGeneralCode10() {
+    raise();
+    activateWindow();
+    QueryCommand(0);
+    commands_->ChangeSelectedOrder(true, false);
+}
+
+QWidget* CSingleMonitorFrame::OpenLegend(bool trades) {
+    QPointer<QWidget>& open = legends_[trades ? 1 : 0];
+    if (open == nullptr) {
+        open = new CTmAttribLegendDlg(trades, *args_.texts, this);
+        open->show();
+    }
+    open->raise();
+    open->activateWindow();
+    return open;
+}
+
+void CSingleMonitorFrame::AddCommandItems(QMenu& menu) {
+    const IMonitorTexts& t = *args_.texts;
+    struct Item {
+        unsigned id;
+        const char* text;
+    };
+    const Item orderItems[] = {
+        {cmd::CancelOrder, "Cancel Order"}, {cmd::ChangeOrder, "Change Order..."}, {cmd::QuickChange, "Quick Change"},
+        {cmd::ReplaceUnchanged, "Replace Unchanged"}, {cmd::RequestStatus, "Request Status"},
+        {cmd::ChangeSelected, "Change Selected..."}, {cmd::CancelSelected, "Cancel Selected"},
+        {cmd::CancelAll, "Cancel All"}, {cmd::CancelBuys, "Cancel Buys"}, {cmd::CancelSells, "Cancel Sells"},
+        {cmd::CancelShorts, "Cancel Shorts"}, {cmd::CancelSellsAndShorts, "Cancel Sells and Shorts"},
+        {cmd::CancelGroupOrders, ""}, {cmd::CancelAcctOrders, ""}, {cmd::CreateOco, "Create OCO"},
+        {cmd::CancelOco, "Dissolve OCO"}, {cmd::QuickFill, "Quick Fill..."}, {cmd::AdjustOrders, "Adjust Orders"},
+        {cmd::OrderHistory, "Order History"}, {cmd::Maintenance, "Maintenance"}, {cmd::Allocate, "Allocate..."},
+        {cmd::PriorDate, "Prior Date..."},
+    };
+    const Item tradeItems[] = {
+        {cmd::ChangeSelectedTrades, "Change Selected Trades..."}, {cmd::OrderHistory, "Order History"},
+        {cmd::Maintenance, "Maintenance"}, {cmd::PriorDate, "Prior Date..."},
+    };
+    (void)t;
+    const bool orders = IsOrderList(model_.CurrentList);
+    const bool manager = args_.shell != nullptr && args_.shell->IsManager();
+    for (const Item& item : orders ? std::vector<Item>(std::begin(orderItems), std::end(orderItems))
+                                   : std::vector<Item>(std::begin(tradeItems), std::end(tradeItems))) {
+        // Traders who are not managers do not see the quick fill, the adjustment and the group cancel.
+        if (!manager && (item.id == cmd::QuickFill || item.id == cmd::AdjustOrders || item.id == cmd::CancelGroupOrders))
+            continue;
+        if (item.id == cmd::Allocate && model_.CurrentList != kAllOrders)
+            continue;
+        const CommandState st = QueryCommand(item.id);
+        QAction* a = menu.addAction(QString::fromStdString(st.text ? *st.text : std::string(item.text)));
+        a->setData(item.id);
+        a->setEnabled(st.enabled);
+        connect(a, &QAction::triggered, this, [this, id = item.id] { RunCommand(id); });
+    }
+    menu.addSeparator();
 }
 
 CSingleMonitorFrame::~CSingleMonitorFrame() {
@@ -448,8 +681,10 @@ void CSingleMonitorFrame::OnSubscribedData(CBaseMsg* msg, void* item) {
     case 147: HandleTradeUpdate(msg, item); break;
     case 60: view_->viewport()->update(); break;
     case 63:
-        if (auto* id = dynamic_cast<COrderIdMsg*>(msg))
+        if (auto* id = dynamic_cast<COrderIdMsg*>(msg)) {
             live_->OnOrderIdUpdate(id->RecordId);
+            commands_->OnOrderIdUpdate(*id);
+        }
         break;
     case 64:
         if (item != nullptr)
@@ -542,7 +777,11 @@ void CSingleMonitorFrame::OnSettingsChanged(int, int) {
     RefreshNow();
 }
 
-void CSingleMonitorFrame::OnTimer1s() { orderPager_.OnTimer1s(); }
+void CSingleMonitorFrame::OnTimer1s() {
+    orderPager_.OnTimer1s();
+    ProcessQuotesArrived();  // rows whose quote never comes give up on this tick
+}
+void CSingleMonitorFrame::OnQuoteInfoChanged(void*) { ProcessQuotesArrived(); }
 void CSingleMonitorFrame::OnTimer2s() { UpdateStatusPanes(); }
 void CSingleMonitorFrame::OnTimer10s() {
     const int at = model_.ColumnPosition(28);
@@ -594,12 +833,14 @@ bool CSingleMonitorFrame::OnMonitorCommand(unsigned id) {
         instrumentBar_->setVisible(instrumentBar_->isHidden());
         settings_.Bars.instrumentBar = !instrumentBar_->isHidden();
         return true;
+    case 32841: OpenLegend(false); return true;
+    case 32843: OpenLegend(true); return true;
     case 32804:
         if (QWidget* menu = menuWidget())
             menu->setVisible(menu->isHidden());
         settings_.Bars.menu = !settings_.Bars.menu;
         return true;
-    default: return OnFrameCommand(id);
+    default: return RunCommand(id) || OnFrameCommand(id);
     }
 }
 
@@ -940,6 +1181,8 @@ bool CSingleMonitorFrame::PrepareActionPopup(int row) {
 
 void CSingleMonitorFrame::ShowRowMenu(const QPoint& at) {
     const QModelIndex index = view_->indexAt(at);
+    commands_->Env.ClickedRow = index.isValid() ? index.row() : -1;
+    commands_->Env.ClickedColumn = index.isValid() ? index.column() : -1;
     const QPoint global = view_->viewport()->mapToGlobal(at);
     if (settings_.ActionPopup && index.isValid() && PrepareActionPopup(index.row())) {
         actionPopup_->adjustSize();
@@ -948,6 +1191,7 @@ void CSingleMonitorFrame::ShowRowMenu(const QPoint& at) {
         actionPopup_->show();
     }
     QMenu menu(this);
+    AddCommandItems(menu);
     menu.addAction(QStringLiteral("Copy"), this, [this] { CopyToClipboard(); });
     menu.addAction(QStringLiteral("Settings..."), this, [this] { EditSettings(); });
     menu.exec(global + QPoint(0, 6));

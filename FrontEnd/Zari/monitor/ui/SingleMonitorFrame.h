@@ -2,17 +2,22 @@
 // the instrument bar, the status counts; pushed updates, prior-date paging, settings and the
 // selection actions (copy, exports, printing) over the Qt-free monitor rules.
 #pragma once
+#include <QPointer>
 #include <QTableView>
 #include <memory>
 #include <string>
 
 #include "FrontEnd/Zari/monitor/LiveUpdates.h"
 #include "FrontEnd/Zari/monitor/MonitorModel.h"
+#include "FrontEnd/Zari/monitor/DialogRules.h"
+#include "FrontEnd/Zari/monitor/MonitorOrderCommands.h"
 #include "FrontEnd/Zari/monitor/MonitorSettings.h"
 #include "FrontEnd/Zari/monitor/PriorPager.h"
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 
+class CHotKeyTable;
 class QCheckBox;
+class QMenu;
 class QTabBar;
 class QTimer;
 
@@ -23,6 +28,8 @@ class Clock;
 namespace tvl::monitor {
 
 class CMonitorDelegate;
+class CMonitorDialogsUi;
+class CMonitorPromptsUi;
 class CMonitorTableModel;
 class IMonitorData;
 class IMonitorShell;
@@ -57,10 +64,13 @@ public:
     void SaveSettings(int instance) override;
     void OnSettingsChanged(int, int) override;
     void OnTimer1s() override;
+    void OnQuoteInfoChanged(void* value) override;
     void OnTimer2s() override;
     void OnTimer10s() override;
     void OnOrderListReply(void*) override;
     void OnTradeListReply(void*) override;
+    void OnGeneralCode9() override;
+    void OnGeneralCode10() override;
     void OnGeneralCode13() override;
     void OnCacheRebuilt() override;
     void OnLoggedIn() override;
@@ -75,6 +85,21 @@ public:
     // any other id.
     bool OnMonitorCommand(unsigned id);
     bool IsInstrumentBarShown() const;
+
+    // The order and trade commands by id (the menus, the popup and the hotkeys come here); false
+    // when the command is unknown or its enabling rule fails now.
+    bool RunCommand(unsigned id);
+    // A command of the hotkey table's ranges: its row of kind 3 chooses the action.
+    bool OnHotkeyCommand(unsigned id, const CHotKeyTable& table);
+    // Quotes came: rows waiting for them move (and those waiting too long give up).
+    void ProcessQuotesArrived();
+    // A hotkey row of kind 3: its action number.
+    bool OnHotkeyAction(int action);
+    CommandState QueryCommand(unsigned id);
+    CMonitorOrderCommands& Commands() { return *commands_; }
+    CMonitorDialogsUi& CommandDialogs() { return *dialogs_; }
+    // Opens the order or trade legend, or brings the open one forward.
+    QWidget* OpenLegend(bool trades);
 
     // Registers the monitor's types for every account (or removes the registration).
     void Subscribe(bool reg);
@@ -131,6 +156,11 @@ private:
     void ReadSelection();
     class ExportCols;
 
+    void PrepareCommands();
+    // The trade change dialog's contra list: the contra file of [TradeMaint], or its Contra key.
+    ContraList ReadContraList() const;
+    void AddCommandItems(QMenu& menu);
+
     MonitorFrameArgs args_;
     const tvl::Clock& clock_;
     std::string section_;
@@ -152,6 +182,10 @@ private:
     QTimer* sortTimer_ = nullptr;
     bool switching_ = false;
     bool saving_ = false;
+    std::unique_ptr<CMonitorPromptsUi> prompts_;
+    std::unique_ptr<CMonitorDialogsUi> dialogs_;
+    std::unique_ptr<CMonitorOrderCommands> commands_;
+    QPointer<QWidget> legends_[2];
 };
 
 // The window registry's creator of a monitor window (StartUp is the registry's call after it).

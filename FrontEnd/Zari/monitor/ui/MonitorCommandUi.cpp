@@ -1,0 +1,138 @@
+// Message boxes and dialogs of the monitor's order commands.
+#include "FrontEnd/Zari/monitor/ui/MonitorCommandUi.h"
+
+#include <QMessageBox>
+
+#include <algorithm>
+
+#include "FrontEnd/Zari/monitor/MonitorData.h"
+#include "FrontEnd/Zari/monitor/MonitorRows.h"
+#include "FrontEnd/Zari/monitor/MonitorTexts.h"
+#include "FrontEnd/Zari/monitor/ui/OrderDialogs.h"
+#include "msg/account/AcctItem.h"
+#include "msg/orders/OrderUpdateItem.h"
+
+namespace tvl::monitor {
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+} // namespace
+
+CMonitorPromptsUi::CMonitorPromptsUi(QWidget& window, std::function<void(const std::string&)> status)
+    : window_(window), status_(std::move(status)) {}
+
+void CMonitorPromptsUi::Inform(const std::string& text, const std::string& caption) {
+    QMessageBox::information(&window_, Q(caption), Q(text));
+}
+void CMonitorPromptsUi::Warn(const std::string& text, const std::string& caption) {
+    QMessageBox::warning(&window_, Q(caption), Q(text));
+}
+bool CMonitorPromptsUi::Confirm(const std::string& text, const std::string& caption) {
+    return QMessageBox::question(&window_, Q(caption), Q(text), QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+void CMonitorPromptsUi::StatusText(const std::string& text) {
+    if (status_)
+        status_(text);
+}
+
+CMonitorDialogsUi::CMonitorDialogsUi(QWidget& window, const IMonitorTexts& texts, IMonitorData& data)
+    : window_(window), texts_(texts), data_(data) {}
+
+bool CMonitorDialogsUi::QuickFill(const COrderUpdateItem& order, QuickFillAnswer& out) {
+    CTmQuickFillDlg dlg(order, ServerNow ? ServerNow() : std::time(nullptr), texts_, &window_);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    out = dlg.Answer();
+    return true;
+}
+
+bool CMonitorDialogsUi::ChangeSelected(ChangeSelectedAnswer& out) {
+    CTmChangeSelectedDlg dlg(texts_, &window_);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    out = dlg.Answer();
+    return true;
+}
+
+bool CMonitorDialogsUi::ChangeTrades(TradeChangeAnswer& out) {
+    std::vector<std::string> accounts;
+    data_.ForEachAccount([&](const CAcctItem& a) {
+        if (!a.Acct.empty())
+            accounts.push_back(a.Acct);
+    });
+    CTmChgSelectedTradesDlg dlg(accounts, data_.CommissionNames(), Contras ? Contras() : ContraList{}, texts_, &window_);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    out = dlg.Answer();
+    return true;
+}
+
+bool CMonitorDialogsUi::QuickChange(const COrderUpdateItem& order, double price, QuickChangeAnswer& out) {
+    const bool complexOption = order.Instrument == 'O' && (order.OrderFlags2 & 0x8) != 0;
+    const bool option = order.Instrument == 'O';
+    const int qtyStep = std::max(1, std::atoi(Get("OES-General", option ? "OptQtyInc" : "QtyInc", option ? "1" : "100").c_str()));
+    const double priceStep = std::atof(Get("OES-General", option ? "OptPriceInc" : "PriceInc", "0.01").c_str());
+    CTmQuickChangeDlg dlg(order.Qty, price, qtyStep, priceStep, complexOption, texts_, &window_);
+    dlg.EnterXmit = On("OES-Misc", "EnterXmit", "0");
+    dlg.TransmitKey = On("OES-Misc", "TransmitKey", "1");
+    if (AnchorRect) {
+        const QRect at = AnchorRect();
+        if (!at.isNull())
+            dlg.move(at.bottomLeft());
+    }
+    quick_ = &dlg;
+    quickRecord_ = order.RecordId;
+    const int r = dlg.exec();
+    quick_ = nullptr;
+    if (r != QDialog::Accepted)
+        return false;
+    out = {dlg.Qty(), dlg.Price()};
+    return true;
+}
+
+bool CMonitorDialogsUi::PriorDate(std::string& date) {
+    CTmPriorDateDlg dlg(date, PriorTradingDate ? PriorTradingDate() : std::string(), Today ? Today() : std::string(),
+                        texts_, &window_);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    date = dlg.Date();
+    return true;
+}
+
+bool CMonitorDialogsUi::Stagecoach(const COrderUpdateItem& order) {
+    CTmStagecoachDlg dlg(order, texts_, &window_);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+bool CMonitorDialogsUi::ChangeOrder(const COrderUpdateItem& order, bool priceFocus, const ChangeValues& start,
+                                    ChangeValues& out) {
+    (void)order;
+    CTmOrderChangeDlg dlg(start, priceFocus, texts_, &window_);
+    dlg.Context.realDest = ChangeCtx.realDest;
+    ChangeKeyOptions& k = dlg.Keys;
+    k.numPadQty = On("OES-Misc", "NumPadQty", "1");
+    k.quickOeQty = On("OES-Misc", "QuickOeQty", "0");
+    k.shiftThousands = On("OES-QuickOE", "ShiftThousands", "0");
+    k.exactQty = On("OES-QuickOE", "ExactQty", "0");
+    k.qtyUnits = std::atoi(Get("OES-QuickOE", "QtyUnits", "0").c_str());
+    k.transmitKey = On("OES-Misc", "TransmitKey", "1");
+    k.enterXmit = On("OES-Misc", "EnterXmit", "0");
+    dlg.SetTrailingAllowed(TrailingAllowed);
+    change_ = &dlg;
+    const int r = dlg.exec();
+    change_ = nullptr;
+    if (r != QDialog::Accepted)
+        return false;
+    out = dlg.Values();
+    return true;
+}
+
+void CMonitorDialogsUi::CloseIfRecord(int recordId) {
+    if (change_ != nullptr)
+        change_->CloseIfRecord(recordId);
+    else if (quick_ != nullptr)
+        quick_->CloseIfRecord(recordId, quickRecord_);
+}
+
+} // namespace tvl::monitor

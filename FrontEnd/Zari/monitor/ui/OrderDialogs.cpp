@@ -1,0 +1,521 @@
+// The monitor's order dialogs over the Qt-free order change and dialog rules.
+#include "FrontEnd/Zari/monitor/ui/OrderDialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTimeEdit>
+#include <QTimeZone>
+#include <QVBoxLayout>
+
+#include "FrontEnd/Zari/monitor/MonitorTexts.h"
+#include "msg/orders/OrderUpdateItem.h"
+#include "platform/core/ResFormat.h"
+#include "platform/ui/CtrlId.h"
+
+namespace tvl::monitor {
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+template <class W>
+W* Ctrl(W* w, int id) {
+    SetCtrlId(w, id);
+    return w;
+}
+
+QDate DateOf(const std::string& ymd) { return QDate::fromString(Q(ymd.substr(0, 8)), QStringLiteral("yyyyMMdd")); }
+
+// The keypad's digit for a key, the navigation keys counting as the digits they share.
+int KeypadDigit(const QKeyEvent* e) {
+    if ((e->modifiers() & Qt::KeypadModifier) == 0)
+        return -1;
+    switch (e->key()) {
+    case Qt::Key_0: case Qt::Key_Insert: return 0;
+    case Qt::Key_1: case Qt::Key_End: return 1;
+    case Qt::Key_2: case Qt::Key_Down: return 2;
+    case Qt::Key_3: case Qt::Key_PageDown: return 3;
+    case Qt::Key_4: case Qt::Key_Left: return 4;
+    case Qt::Key_5: case Qt::Key_Clear: return 5;
+    case Qt::Key_6: case Qt::Key_Right: return 6;
+    case Qt::Key_7: case Qt::Key_Home: return 7;
+    case Qt::Key_8: case Qt::Key_Up: return 8;
+    case Qt::Key_9: case Qt::Key_PageUp: return 9;
+    default: return -1;
+    }
+}
+} // namespace
+
+void ShowRefusal(QWidget* dialog, const IMonitorTexts& texts, int textId, int captionId) {
+    QMessageBox::warning(dialog, Q(texts.ResString(captionId)), Q(texts.ResString(textId)));
+}
+
+// ---- order change ----
+
+CTmOrderChangeDlg::CTmOrderChangeDlg(const ChangeValues& start, bool focusPrice, const IMonitorTexts& texts,
+                                     QWidget* owner)
+    : QDialog(owner), start_(start), values_(start), texts_(texts) {
+    SetCtrlId(this, 217);
+    auto* form = new QFormLayout(this);
+    auto* side = Ctrl(new QLineEdit(Q(start.sideText), this), ctl::Side);
+    side->setReadOnly(true);
+    const bool buy = start.sideText.find(texts.ResString(2709)) != std::string::npos;
+    const bool sell = start.sideText.find(texts.ResString(2710)) != std::string::npos;
+    side->setStyleSheet(QStringLiteral("background: %1; color: white").arg(buy ? "rgb(0,0,255)" : sell ? "rgb(255,0,0)" : "rgb(192,0,192)"));
+    auto shown = [&](int id, const std::string& text) {
+        auto* e = Ctrl(new QLineEdit(Q(text), this), id);
+        e->setReadOnly(true);
+        return e;
+    };
+    form->addRow(side, shown(ctl::Symbol, start.symbol));
+    form->addRow(QStringLiteral("Acct"), shown(ctl::Account, start.account));
+    form->addRow(QStringLiteral("Dest"), shown(ctl::Destination, start.destination));
+    leaves_ = shown(ctl::Leaves, std::to_string(start.leavesQty));
+    form->addRow(QStringLiteral("Lvs"), leaves_);
+    qty_ = Ctrl(new QLineEdit(QString::number(start.qty), this), ctl::Qty);
+    form->addRow(QStringLiteral("Qty"), qty_);
+    price_ = Ctrl(new QComboBox(this), ctl::Price);
+    price_->setEditable(true);
+    const bool anyPrice = (start.orderFlags2 & 0x8) != 0;
+    if (anyPrice)
+        price_->addItems({Q(texts.ResString(2879)), Q(texts.ResString(3063))});
+    else
+        price_->addItems({QStringLiteral("(Last)"), QStringLiteral("(Bid)"), QStringLiteral("(Ask)"), Q(texts.ResString(2879)),
+                          Q(texts.ResString(3063)), Q(texts.ResString(2880)), QStringLiteral("(YClo)"), QStringLiteral("(OpB)"),
+                          QStringLiteral("(OpA)")});
+    price_->setCurrentText(Q(start.priceText));
+    form->addRow(QStringLiteral("Price"), price_);
+    type_ = Ctrl(new QComboBox(this), ctl::Type);
+    type_->setEditable(true);
+    type_->addItems({Q(texts.ResString(2823)), Q(texts.ResString(2712)), Q(texts.ResString(3064)), Q(texts.ResString(2681))});
+    type_->setCurrentText(Q(start.typeText));
+    form->addRow(QStringLiteral("Type"), type_);
+    second_ = Ctrl(new QLineEdit(Q(start.secondPrice), this), ctl::SecondPrice);
+    form->addRow(QStringLiteral("Lmt"), second_);
+    display_ = Ctrl(new QComboBox(this), ctl::Display);
+    display_->setEditable(true);
+    display_->addItem(Q(texts.ResString(3537)));
+    display_->setCurrentText(Q(start.displayText));
+    form->addRow(QStringLiteral("Display"), display_);
+    tif_ = Ctrl(new QComboBox(this), ctl::Tif);
+    tif_->setEditable(true);
+    tif_->addItems({"DAY", "OPG", "IOC", "GTC", "GTX", "EXT", "NOW", "FOK"});
+    tif_->setCurrentText(Q(start.tifText));
+    form->addRow(QStringLiteral("TIF"), tif_);
+    aon_ = Ctrl(new QCheckBox(QStringLiteral("AON"), this), ctl::AllOrNone);
+    dni_ = Ctrl(new QCheckBox(QStringLiteral("DNI"), this), ctl::DoNotIncrease);
+    dnr_ = Ctrl(new QCheckBox(QStringLiteral("DNR"), this), ctl::DoNotReduce);
+    aon_->setChecked(start.allOrNone), dni_->setChecked(start.doNotIncrease), dnr_->setChecked(start.doNotReduce);
+    auto* boxes = new QHBoxLayout;
+    boxes->addWidget(aon_), boxes->addWidget(dni_), boxes->addWidget(dnr_);
+    form->addRow(boxes);
+    trailing_ = Ctrl(new QCheckBox(QStringLiteral("Trail"), this), ctl::Trailing);
+    trailing_->setChecked(start.trailing);
+    trailAmt_ = Ctrl(new QLineEdit(QString::number(start.trailAmt), this), ctl::TrailAmt);
+    trailInc_ = Ctrl(new QLineEdit(QString::number(start.trailInc), this), ctl::TrailInc);
+    auto* trail = new QHBoxLayout;
+    trail->addWidget(trailing_), trail->addWidget(trailAmt_), trail->addWidget(trailInc_);
+    form->addRow(trail);
+    auto* change = Ctrl(new QPushButton(QStringLiteral("Change"), this), ctl::Change);
+    auto* cancel = Ctrl(new QPushButton(QStringLiteral("Cancel"), this), 2);
+    change->setAutoDefault(false), cancel->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(change), buttons->addWidget(cancel);
+    form->addRow(buttons);
+    connect(change, &QPushButton::clicked, this, [this] { OnChange(); });
+    connect(trailing_, &QCheckBox::toggled, this, [this] { UpdateControls(); });
+    connect(type_, &QComboBox::currentTextChanged, this, [this] { UpdateControls(); });
+    UpdateControls();
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    Refused = [this](QWidget* d, int text, int caption) { ShowRefusal(d, texts_, text, caption); };
+    (focusPrice ? static_cast<QWidget*>(price_) : static_cast<QWidget*>(qty_))->setFocus();
+}
+
+void CTmOrderChangeDlg::SetTrailingAllowed(bool allowed) {
+    trailingAllowed_ = allowed;
+    UpdateControls();
+}
+
+void CTmOrderChangeDlg::UpdateControls() {
+    // Trailing settings only for equities, not on a trailing stop, and only with the permission.
+    const std::string type = S(type_->currentText());
+    const bool trailType = type == texts_.ResString(2714);
+    const bool equity = start_.instrument == 'E';
+    trailing_->setEnabled(equity && !trailType && trailingAllowed_);
+    const bool edits = equity && !trailType && trailing_->isChecked() && trailingAllowed_;
+    trailAmt_->setEnabled(edits), trailInc_->setEnabled(edits);
+    second_->setEnabled(type == texts_.ResString(2712) || type == texts_.ResString(2713) || trailType);
+    Context.trailEditsEnabled = edits;
+}
+
+void CTmOrderChangeDlg::Read() {
+    values_.qty = qty_->text().toInt();
+    values_.priceText = S(price_->currentText());
+    values_.typeText = S(type_->currentText());
+    values_.secondPrice = S(second_->text());
+    values_.displayText = S(display_->currentText());
+    values_.tifText = S(tif_->currentText());
+    values_.allOrNone = aon_->isChecked(), values_.doNotIncrease = dni_->isChecked();
+    values_.doNotReduce = dnr_->isChecked(), values_.trailing = trailing_->isChecked();
+    values_.trailAmt = trailAmt_->text().toDouble(), values_.trailInc = trailInc_->text().toDouble();
+}
+
+void CTmOrderChangeDlg::OnChange() {
+    Read();
+    const ChangeCheck c = ValidateChange(values_, start_, Context, texts_);
+    if (!c.ok) {
+        if (Refused)
+            Refused(this, c.textId, 3980);
+        if (QWidget* w = FindCtrl(this, c.control))
+            w->setFocus();
+        return;
+    }
+    accept();
+}
+
+void CTmOrderChangeDlg::CloseIfRecord(int recordId) {
+    if (recordId == start_.recordId)
+        reject();
+}
+
+void CTmOrderChangeDlg::keyPressEvent(QKeyEvent* e) {
+    const bool inDisplay = display_->isAncestorOf(focusWidget()) || focusWidget() == display_;
+    const int digit = KeypadDigit(e);
+    if (e->key() == Qt::Key_Enter || e->key() == Qt::Key_Return) {
+        if (e->isAutoRepeat())
+            return;
+        const bool keypad = (e->modifiers() & Qt::KeypadModifier) != 0;
+        const bool ctrl = (e->modifiers() & Qt::ControlModifier) != 0;
+        if ((keypad && Keys.transmitKey) || (!keypad && (ctrl || Keys.enterXmit)))
+            OnChange();
+        return;  // Enter never closes the dialog by itself
+    }
+    if (digit >= 0 && Keys.numPadQty && !inDisplay) {
+        // Keypad digits set the quantity; NumLock is not read, so the keypad's navigation keys
+        // count as their digits.
+        const bool shift = (e->modifiers() & Qt::ShiftModifier) != 0;
+        if (Keys.quickOeQty) {
+            if (Keys.exactQty && (e->modifiers() & Qt::ControlModifier) != 0)
+                qty_->setText(qty_->text() + QString::number(digit));
+            else
+                qty_->setText(QString::number(
+                    KeypadQuantity(Keys.qtyUnits, Keys.shiftThousands && shift, digit == 0 ? 10 : digit)));
+        } else if (focusWidget() != qty_) {
+            qty_->setText(QString::number(digit));
+            qty_->setFocus();
+            qty_->setCursorPosition(qty_->text().size());
+        } else {
+            QDialog::keyPressEvent(e);
+        }
+        return;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+// ---- change selected orders ----
+
+CTmChangeSelectedDlg::CTmChangeSelectedDlg(const IMonitorTexts& texts, QWidget* parent) : QDialog(parent), texts_(texts) {
+    SetCtrlId(this, 359);
+    auto* form = new QFormLayout(this);
+    base_ = Ctrl(new QComboBox(this), 1384);
+    base_->addItems({Q(texts.ResString(3956)), QStringLiteral("(Last)"), QStringLiteral("(Bid)"), QStringLiteral("(Ask)"),
+                     QStringLiteral("MKT")});
+    amount_ = Ctrl(new QLineEdit(QStringLiteral("0"), this), 1094);
+    form->addRow(base_, amount_);
+    connect(base_, &QComboBox::currentIndexChanged, this, [this] { amount_->setEnabled(base_->currentText() != "MKT"); });
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    SetCtrlId(box->button(QDialogButtonBox::Ok), 1);
+    SetCtrlId(box->button(QDialogButtonBox::Cancel), 2);
+    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    form->addRow(box);
+    Refused = [this](QWidget* d, int text, int caption) { ShowRefusal(d, texts_, text, caption); };
+}
+
+ChangeSelectedAnswer CTmChangeSelectedDlg::Answer() const { return {base_->currentIndex(), amount_->text().toDouble()}; }
+
+void CTmChangeSelectedDlg::accept() {
+    const ChangeSelectedAnswer a = Answer();
+    const DialogCheck c = ValidateChangeSelected(a.base, a.amount);
+    if (!c.ok()) {
+        if (Refused)
+            Refused(this, c.textId, 3958);
+        base_->setFocus();
+        return;
+    }
+    QDialog::accept();
+}
+
+// ---- change selected trades ----
+
+CTmChgSelectedTradesDlg::CTmChgSelectedTradesDlg(const std::vector<std::string>& accounts,
+                                                 const std::vector<std::string>& commissions,
+                                                 const ContraList& contras, const IMonitorTexts& texts, QWidget* owner)
+    : QDialog(owner), texts_(texts), contras_(contras) {
+    SetCtrlId(this, 363);
+    auto* form = new QFormLayout(this);
+    auto pair = [&](QCheckBox*& box, int boxId, const char* label, QComboBox*& combo, int comboId, bool editable) {
+        box = Ctrl(new QCheckBox(QString::fromLatin1(label), this), boxId);
+        combo = Ctrl(new QComboBox(this), comboId);
+        combo->setEditable(editable);
+        combo->setEnabled(false);
+        connect(box, &QCheckBox::toggled, combo, &QWidget::setEnabled);
+        form->addRow(box, combo);
+    };
+    pair(acctOn_, 1947, "Account", acct_, 1160, true);
+    pair(clearOn_, 2098, "Clear", clear_, 1261, false);
+    pair(flagOn_, 1013, "Flag", flag_, 1262, false);
+    pair(commOn_, 2099, "Commission", comm_, 1600, false);
+    pair(contraOn_, 1015, "Contra", contra_, 1610, true);
+    for (const auto& a : accounts)
+        acct_->addItem(Q(a));
+    acct_->lineEdit()->setMaxLength(50);
+    acct_->setCurrentIndex(-1);
+    clear_->addItems({Q(texts.ResString(3960)), Q(texts.ResString(3961))});
+    clear_->setCurrentIndex(-1);
+    flag_->addItems({Q(texts.ResString(7460)), Q(texts.ResString(7461))});
+    flag_->setCurrentIndex(-1);
+    comm_->addItem(Q(texts.ResString(2861)));
+    for (const auto& c : commissions)
+        comm_->addItem(Q(c));
+    comm_->setCurrentIndex(-1);
+    for (const auto& c : contras.names)
+        contra_->addItem(Q(c));
+    contra_->setCurrentIndex(-1);
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    SetCtrlId(box->button(QDialogButtonBox::Ok), 1);
+    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    form->addRow(box);
+    Refused = [this](QWidget* d, int text, int caption) { ShowRefusal(d, texts_, text, caption); };
+}
+
+TradeChangeAnswer CTmChgSelectedTradesDlg::Answer() const {
+    TradeChangeAnswer a;
+    a.acctOn = acctOn_->isChecked(), a.clearOn = clearOn_->isChecked(), a.flagOn = flagOn_->isChecked();
+    a.commOn = commOn_->isChecked(), a.contraOn = contraOn_->isChecked();
+    a.acct = S(acct_->currentText().trimmed());
+    a.clearChoice = clear_->currentIndex();
+    a.flagChoice = flag_->currentIndex();
+    a.commName = S(comm_->currentText());
+    a.contra = S(contra_->currentText().trimmed());
+    a.contras = contras_;
+    return a;
+}
+
+void CTmChgSelectedTradesDlg::accept() {
+    const DialogCheck c = ValidateTradeChange(Answer());
+    if (!c.ok()) {
+        if (Refused)
+            Refused(this, c.textId, 3963);
+        if (QWidget* w = FindCtrl(this, c.control))
+            w->setFocus();
+        return;
+    }
+    QDialog::accept();
+}
+
+// ---- quick change ----
+
+CTmQuickChangeDlg::CTmQuickChangeDlg(int qty, double price, int qtyStep, double priceStep, bool complexOption,
+                                     const IMonitorTexts& texts, QWidget* owner)
+    : QDialog(owner, Qt::Popup | Qt::FramelessWindowHint), qty_(qty), price_(price), qtyStep_(qtyStep),
+      priceStep_(priceStep), complex_(complexOption), texts_(texts) {
+    SetCtrlId(this, 662);
+    setStyleSheet(QStringLiteral("QDialog { background: palette(tooltip-base); } QLabel { color: palette(tooltip-text); }"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(3, 3, 4, 5);
+    text_ = Ctrl(new QLabel(this), 1083);
+    layout->addWidget(text_);
+    Redraw();
+}
+
+void CTmQuickChangeDlg::Redraw() {
+    text_->setText(Q(FormatResText(texts_.ResString(3985), {std::to_string(qty_), texts_.DoubleText(price_)})));
+    adjustSize();
+}
+
+void CTmQuickChangeDlg::CloseIfRecord(int recordId, int ownRecord) {
+    if (recordId == ownRecord)
+        reject();
+}
+
+void CTmQuickChangeDlg::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Escape: reject(); return;
+    case Qt::Key_Enter:
+    case Qt::Key_Return: {
+        if (e->isAutoRepeat())
+            return;
+        const bool keypad = (e->modifiers() & Qt::KeypadModifier) != 0;
+        if ((keypad && TransmitKey) || (!keypad && ((e->modifiers() & Qt::ControlModifier) != 0 || EnterXmit)))
+            accept();
+        return;
+    }
+    case Qt::Key_Left: qty_ = QuickChangeQty(qty_, qtyStep_, false); break;
+    case Qt::Key_Right: qty_ = QuickChangeQty(qty_, qtyStep_, true); break;
+    case Qt::Key_Up: price_ = QuickChangePrice(price_, priceStep_, true, complex_); break;
+    case Qt::Key_Down: price_ = QuickChangePrice(price_, priceStep_, false, complex_); break;
+    default: QDialog::keyPressEvent(e); return;
+    }
+    Redraw();
+}
+
+// ---- quick fill ----
+
+CTmQuickFillDlg::CTmQuickFillDlg(const COrderUpdateItem& o, std::time_t serverNow, const IMonitorTexts& texts,
+                                 QWidget* owner)
+    : QDialog(owner), texts_(texts), leaves_(o.LvsQty), orderTime_(o.OrderTime), now_(serverNow) {
+    SetCtrlId(this, 259);
+    setWindowTitle(Q("[" + o.Sym + texts.ResString(3986)));
+    auto* form = new QFormLayout(this);
+    qty_ = Ctrl(new QLineEdit(QString::number(o.LvsQty), this), 1584);
+    price_ = Ctrl(new QLineEdit(Q(texts.DoubleText(o.LmtPrice)), this), 1586);
+    contra_ = Ctrl(new QLineEdit(this), 1027);
+    time_ = Ctrl(new QTimeEdit(QDateTime::fromSecsSinceEpoch(serverNow, QTimeZone::utc()).time(), this), 1590);
+    time_->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    clear_ = Ctrl(new QCheckBox(QStringLiteral("Clear"), this), 1827);
+    clear_->setChecked(true);
+    form->addRow(QStringLiteral("Qty"), qty_);
+    form->addRow(QStringLiteral("Price"), price_);
+    form->addRow(QStringLiteral("Contra"), contra_);
+    form->addRow(QStringLiteral("Time"), time_);
+    form->addRow(clear_);
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    SetCtrlId(box->button(QDialogButtonBox::Ok), 1);
+    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    form->addRow(box);
+    Refused = [this](QWidget* d, int text, int caption) { ShowRefusal(d, texts_, text, caption); };
+}
+
+QuickFillAnswer CTmQuickFillDlg::Answer() const {
+    QuickFillAnswer a;
+    a.qty = qty_->text().toInt();
+    a.price = S(price_->text().trimmed());
+    a.contra = S(contra_->text().trimmed());
+    a.time = S(time_->time().toString(QStringLiteral("HHmmss")));
+    a.clear = clear_->isChecked();
+    return a;
+}
+
+void CTmQuickFillDlg::accept() {
+    const QuickFillAnswer a = Answer();
+    // The server's date and clock, read as UTC like every server stamp of the monitor.
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(now_, QTimeZone::utc());
+    const std::string nowStamp = S(now.toString(QStringLiteral("yyyyMMddHHmmss")));
+    const std::string fillStamp = nowStamp.substr(0, 8) + a.time;
+    const DialogCheck c = ValidateQuickFill(a, leaves_, fillStamp, nowStamp, orderTime_);
+    if (!c.ok()) {
+        if (Refused)
+            Refused(this, c.textId, 3987);
+        if (QWidget* w = FindCtrl(this, c.control))
+            w->setFocus();
+        return;
+    }
+    QDialog::accept();
+}
+
+// ---- stagecoach ----
+
+CTmStagecoachDlg::CTmStagecoachDlg(const COrderUpdateItem& order, const IMonitorTexts& texts, QWidget* parent)
+    : QDialog(parent) {
+    SetCtrlId(this, 260);
+    auto* layout = new QVBoxLayout(this);
+    auto* line = Ctrl(new QLabel(Q(StagecoachLine(order, texts)), this), 1051);
+    QFont bold = line->font();
+    bold.setWeight(QFont::Bold);
+    line->setFont(bold);
+    layout->addWidget(line);
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    SetCtrlId(box->button(QDialogButtonBox::Ok), 1);
+    SetCtrlId(box->button(QDialogButtonBox::Cancel), 2);
+    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(box);
+}
+
+// ---- prior date ----
+
+CTmPriorDateDlg::CTmPriorDateDlg(const std::string& date, const std::string& priorTradingDate,
+                                 const std::string& today, const IMonitorTexts& texts, QWidget* owner)
+    : QDialog(owner), texts_(texts), prior_(priorTradingDate), today_(today) {
+    SetCtrlId(this, 495);
+    auto* layout = new QVBoxLayout(this);
+    priorRadio_ = Ctrl(new QRadioButton(QStringLiteral("Prior trading date"), this), 1073);
+    otherRadio_ = Ctrl(new QRadioButton(QStringLiteral("Other date"), this), 1074);
+    date_ = Ctrl(new QDateEdit(this), 1063);
+    date_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    date_->setCalendarPopup(true);
+    if (prior_.size() >= 8)
+        date_->setMaximumDate(DateOf(prior_));
+    date_->setDate(date.size() >= 8 ? DateOf(date) : DateOf(prior_));
+    (date.substr(0, 8) == prior_.substr(0, 8) ? priorRadio_ : otherRadio_)->setChecked(true);
+    date_->setEnabled(otherRadio_->isChecked());
+    connect(otherRadio_, &QRadioButton::toggled, date_, &QWidget::setEnabled);
+    layout->addWidget(priorRadio_), layout->addWidget(otherRadio_), layout->addWidget(date_);
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    SetCtrlId(box->button(QDialogButtonBox::Ok), 1);
+    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(box);
+    Refused = [this](QWidget* d, int text, int caption) { ShowRefusal(d, texts_, text, caption); };
+}
+
+std::string CTmPriorDateDlg::Date() const { return S(date_->date().toString(QStringLiteral("yyyyMMdd"))); }
+
+void CTmPriorDateDlg::accept() {
+    if (priorRadio_->isChecked() && prior_.size() >= 8)
+        date_->setDate(DateOf(prior_));
+    if (!PriorDateAccepted(Date(), today_)) {
+        if (Refused)
+            Refused(this, 4401, 4402);
+        date_->setFocus();
+        return;
+    }
+    QDialog::accept();
+}
+
+// ---- attribute legend ----
+
+CTmAttribLegendDlg::CTmAttribLegendDlg(bool trades, const IMonitorTexts& texts, QWidget* frame) : QDialog(frame) {
+    SetCtrlId(this, 215);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setWindowTitle(Q(texts.ResString(trades ? 3915 : 3916)));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const auto rows = AttributeLegend(trades, texts);
+    auto* list = Ctrl(new QTableWidget(static_cast<int>(rows.size()), 2, this), 1222);
+    list->setHorizontalHeaderLabels({Q(texts.ResString(3917)), Q(texts.ResString(3918))});
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->verticalHeader()->hide();
+    list->horizontalHeader()->setStretchLastSection(true);
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        auto* letter = new QTableWidgetItem(Q(rows[static_cast<std::size_t>(i)].first));
+        letter->setTextAlignment(Qt::AlignCenter);
+        list->setItem(i, 0, letter);
+        list->setItem(i, 1, new QTableWidgetItem(Q(rows[static_cast<std::size_t>(i)].second)));
+    }
+    list->setColumnWidth(0, 40);
+    layout->addWidget(list);
+    resize(320, 400);
+}
+
+} // namespace tvl::monitor

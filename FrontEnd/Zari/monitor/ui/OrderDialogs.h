@@ -1,0 +1,167 @@
+// The monitor's order dialogs: the order change (217), change of the selected orders (359) and
+// trades (363), quick change (662), quick fill (259), stagecoach (260), prior date (495) and the
+// attribute legend (215). Each shows its values and checks them with the Qt-free dialog rules.
+#pragma once
+#include <QDialog>
+#include <functional>
+#include <string>
+
+#include "FrontEnd/Zari/monitor/DialogRules.h"
+#include "FrontEnd/Zari/monitor/OrderChange.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QTimeEdit;
+
+namespace tvl::monitor {
+
+class IMonitorTexts;
+
+// A refusal box of a dialog: the text id, the caption id. Tests replace it; by default a warning box.
+using RefusalFn = std::function<void(QWidget* dialog, int textId, int captionId)>;
+void ShowRefusal(QWidget* dialog, const IMonitorTexts& texts, int textId, int captionId);
+
+// The keys the order change dialog reads from the settings.
+struct ChangeKeyOptions {
+    bool numPadQty = true, quickOeQty = false, shiftThousands = false, exactQty = false;
+    int qtyUnits = 0;
+    bool transmitKey = true, enterXmit = false;
+};
+
+class CTmOrderChangeDlg : public QDialog {
+    Q_OBJECT
+public:
+    CTmOrderChangeDlg(const ChangeValues& start, bool focusPrice, const IMonitorTexts& texts, QWidget* owner);
+    ChangeValues Values() const { return values_; }
+    ChangeContext Context;
+    ChangeKeyOptions Keys;
+    RefusalFn Refused;
+    // Features bit 0x10000: the trailing-price settings may be given.
+    void SetTrailingAllowed(bool allowed);
+    // Ends the dialog with Rejected when it shows that record.
+    void CloseIfRecord(int recordId);
+    // The change button: validates, then accepts.
+    void OnChange();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void Read();
+    void UpdateControls();
+    bool trailingAllowed_ = false;
+    ChangeValues start_, values_;
+    const IMonitorTexts& texts_;
+    QComboBox *type_, *tif_, *price_, *display_;
+    QCheckBox *aon_, *dni_, *dnr_, *trailing_;
+    QLineEdit *leaves_, *qty_, *second_, *trailAmt_, *trailInc_;
+};
+
+class CTmChangeSelectedDlg : public QDialog {
+    Q_OBJECT
+public:
+    CTmChangeSelectedDlg(const IMonitorTexts& texts, QWidget* parent);
+    ChangeSelectedAnswer Answer() const;
+    RefusalFn Refused;
+    void accept() override;
+
+private:
+    const IMonitorTexts& texts_;
+    QComboBox* base_;
+    QLineEdit* amount_;
+};
+
+class CTmChgSelectedTradesDlg : public QDialog {
+    Q_OBJECT
+public:
+    CTmChgSelectedTradesDlg(const std::vector<std::string>& accounts, const std::vector<std::string>& commissions,
+                            const ContraList& contras, const IMonitorTexts& texts, QWidget* owner);
+    TradeChangeAnswer Answer() const;
+    RefusalFn Refused;
+    void accept() override;
+
+private:
+    const IMonitorTexts& texts_;
+    ContraList contras_;
+    QCheckBox *acctOn_, *clearOn_, *flagOn_, *commOn_, *contraOn_;
+    QComboBox *acct_, *clear_, *flag_, *comm_, *contra_;
+};
+
+class CTmQuickChangeDlg : public QDialog {
+    Q_OBJECT
+public:
+    CTmQuickChangeDlg(int qty, double price, int qtyStep, double priceStep, bool complexOption,
+                      const IMonitorTexts& texts, QWidget* owner);
+    int Qty() const { return qty_; }
+    double Price() const { return price_; }
+    bool EnterXmit = false, TransmitKey = true;
+    void CloseIfRecord(int recordId, int ownRecord);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void Redraw();
+    int qty_;
+    double price_;
+    int qtyStep_;
+    double priceStep_;
+    bool complex_;
+    const IMonitorTexts& texts_;
+    QLabel* text_;
+};
+
+class CTmQuickFillDlg : public QDialog {
+    Q_OBJECT
+public:
+    // serverNow: the server's time now (read as UTC); the fill time starts there.
+    CTmQuickFillDlg(const COrderUpdateItem& order, std::time_t serverNow, const IMonitorTexts& texts, QWidget* owner);
+    QuickFillAnswer Answer() const;
+    RefusalFn Refused;
+    void accept() override;
+
+private:
+    const IMonitorTexts& texts_;
+    int leaves_;
+    std::string orderTime_;
+    std::time_t now_;
+    QLineEdit *qty_, *price_, *contra_;
+    QTimeEdit* time_;
+    QCheckBox* clear_;
+};
+
+class CTmStagecoachDlg : public QDialog {
+    Q_OBJECT
+public:
+    CTmStagecoachDlg(const COrderUpdateItem& order, const IMonitorTexts& texts, QWidget* parent);
+};
+
+class CTmPriorDateDlg : public QDialog {
+    Q_OBJECT
+public:
+    // Dates as "YYYYMMDD"; today is the local date.
+    CTmPriorDateDlg(const std::string& date, const std::string& priorTradingDate, const std::string& today,
+                    const IMonitorTexts& texts, QWidget* owner);
+    std::string Date() const;
+    RefusalFn Refused;
+    void accept() override;
+
+private:
+    const IMonitorTexts& texts_;
+    std::string prior_, today_;
+    QDateEdit* date_;
+    QRadioButton *priorRadio_, *otherRadio_;
+};
+
+// Modeless: deletes itself when closed.
+class CTmAttribLegendDlg : public QDialog {
+    Q_OBJECT
+public:
+    CTmAttribLegendDlg(bool trades, const IMonitorTexts& texts, QWidget* frame);
+};
+
+} // namespace tvl::monitor

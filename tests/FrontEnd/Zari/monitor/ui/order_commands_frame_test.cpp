@@ -1,0 +1,434 @@
+// The monitor window's order commands driven as a trader would: the row menu, the order change,
+// quick fill, quick change, change-selected, trade change, stagecoach, prior date and legend
+// dialogs with keys and clicks, checking what reaches the shell, with a screenshot of each dialog.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+
+#include "FrontEnd/Zari/monitor/ui/MonitorCommandUi.h"
+#include "FrontEnd/Zari/monitor/ui/MonitorTextSource.h"
+#include "FrontEnd/Zari/monitor/ui/OrderDialogs.h"
+#include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
+#include "msg/orders/OrderIdMsg.h"
+#include "msg/orders/OrderUpdateMsg.h"
+#include "msg/trades/TradeUpdateMsg.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Profile.h"
+#include "platform/core/Utf16.h"
+#include "platform/ui/CtrlId.h"
+#include "platform/ui/ResourceText.h"
+#include "tests/FrontEnd/Zari/monitor/CommandFixture.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/TempWorkDir.h"
+
+namespace {
+
+using namespace tvl::monitor;
+
+struct FrameShell : tvltest::RecordingShell {
+    std::time_t now = 0;
+    std::map<std::string, double> bids;  // the cached quotes
+    std::map<std::string, std::string> settings;  // OES-Misc
+    std::time_t ServerNow() const override { return now; }
+    std::string GlobalSetting(const std::string&, const std::string& key, const std::string& def) const override {
+        auto it = settings.find(key);
+        return it != settings.end() ? it->second : def;
+    }
+    bool FindQuote(const std::string& sym, char, double& last, double& bid, double& ask) const override {
+        auto it = bids.find(sym);
+        if (it == bids.end())
+            return false;
+        last = ask = bid = it->second;
+        return true;
+    }
+};
+
+std::time_t Today10() {
+    std::tm tm{};
+    tm.tm_year = 126, tm.tm_mon = 0, tm.tm_mday = 5, tm.tm_hour = 10;
+    return timegm(&tm);
+}
+
+// Runs fn on the next modal dialog or popup menu that comes up (polled from the event loop).
+void OnNextModal(std::function<void(QWidget*)> fn, int tries = 200) {
+    QTimer::singleShot(5, [fn = std::move(fn), tries]() mutable {
+        QWidget* w = QApplication::activePopupWidget();
+        if (w == nullptr)
+            w = QApplication::activeModalWidget();
+        if (w != nullptr)
+            fn(w);
+        else if (tries > 0)
+            OnNextModal(std::move(fn), tries - 1);
+    });
+}
+
+void Click(QWidget* dialog, int id) {
+    QWidget* w = FindCtrl(dialog, id);
+    ASSERT_NE(w, nullptr) << id;
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+
+class OrderCommandsFrame : public ::testing::Test {
+protected:
+    tvltest::TempWorkDir dir;
+    CMonitorTextSource texts;
+    tvltest::FakeMonitorData data;
+    FrameShell shell;
+    tvl::FakeClock clock;
+    std::vector<std::unique_ptr<COrderUpdateItem>> cacheOrders;
+    std::vector<std::unique_ptr<CTradeUpdateItem>> cacheTrades;
+    std::unique_ptr<CSingleMonitorFrame> frame;
+    std::vector<int> refusals;
+
+    void SetUp() override {
+        ASSERT_TRUE(OpenResourceLibrary("ENG"));
+        clock.SetWall(Today10());
+        shell.now = Today10();
+        data.AddAccount("ACC1", "G1", "BG1", "BO1");
+        for (char c : {'E', 'F', 'O', 'X'})
+            data.ordersComplete[c] = data.tradesComplete[c] = true;
+        MonitorFrameArgs args;
+        args.shell = &shell;
+        args.data = &data;
+        args.texts = &texts;
+        args.clock = &clock;
+        args.settingsFile = (dir.path() / "Win.ini").string();
+        args.priorDate = "20260102";
+        frame.reset(static_cast<CSingleMonitorFrame*>(CreateSingleMonitorFrame(args)));
+        frame->Model().Options().Gates.Features = 0x8 | 0x4000;
+        frame->Model().Options().Gates.Features4 = 0x40000000;
+        frame->Commands().Env.Features3 = 0x80000;
+        frame->resize(900, 300);
+        frame->show();
+        frame->StartUp();
+    }
+    void TearDown() override { frame.reset(); }
+
+    void Push(int id, const char* sym, char side, int qty, int lvs, char cls = 'E') {
+        COrderUpdateMsg m;
+        m.MsgType = 19;
+        m.RecordId = id, m.Acct = "ACC1", m.Sym = sym, m.Side = side, m.Qty = qty, m.LvsQty = lvs;
+        m.PriceType = 5, m.LmtPrice = 10.5, m.Dest = "ARCA", m.Tif = 'D', m.Display = qty;
+        m.OrderTime = "20260105093000", m.UpdateTime = "20260105095959", m.Instrument = cls;
+        cacheOrders.push_back(std::make_unique<COrderUpdateItem>());
+        COrderUpdateItem* item = cacheOrders.back().get();
+        static_cast<tvl::msg::orders::OrderUpdateData&>(*item) = m;
+        item->Instrument = cls;
+        frame->OnSubscribedData(&m, item);
+        frame->RefreshNow();
+    }
+    int RowOf(int recordId) {
+        const auto& items = frame->Model().Items();
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (static_cast<const CTmOrderRow*>(items[i])->Item->RecordId == recordId)
+                return static_cast<int>(i);
+        return -1;
+    }
+    void SelectRow(int row) {
+        QTableView* v = frame->View();
+        const QRect r = v->visualRect(v->model()->index(row, 3));
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    void RightClickRow(int row) {
+        QTableView* v = frame->View();
+        const QRect r = v->visualRect(v->model()->index(row, 3));
+        emit v->customContextMenuRequested(r.center());
+    }
+};
+
+TEST_F(OrderCommandsFrame, RowMenuOpensTheChangeDialogAndTheReplaceReachesTheShell) {
+    Push(1, "IBM", 'B', 100, 40);
+    Push(2, "MSFT", 'S', 200, 200);
+    SelectRow(RowOf(1));
+    bool sawDialog = false;
+    OnNextModal([&](QWidget* menu) {
+        auto* m = qobject_cast<QMenu*>(menu);
+        ASSERT_NE(m, nullptr);
+        tvltest::SaveScreenshot(m, "monitor_row_commands");
+        QAction* change = nullptr;
+        for (QAction* a : m->actions())
+            if (a->data().toUInt() == cmd::ChangeOrder)
+                change = a;
+        ASSERT_NE(change, nullptr);
+        EXPECT_TRUE(change->isEnabled());
+        OnNextModal([&](QWidget* dlg) {
+            sawDialog = true;
+            EXPECT_EQ(GetCtrlId(dlg), 217);
+            auto* qty = FindCtrlAs<QLineEdit>(dlg, ctl::Qty);
+            ASSERT_NE(qty, nullptr);
+            qty->setFocus();
+            qty->selectAll();
+            QTest::keyClicks(qty, "150");
+            QTest::keyClick(qty, Qt::Key_Return);  // main Enter does not close the dialog
+            EXPECT_TRUE(dlg->isVisible());
+            tvltest::SaveScreenshot(dlg, "monitor_order_change_dialog");
+            Click(dlg, ctl::Change);
+        });
+        change->trigger();
+        m->close();
+    });
+    RightClickRow(RowOf(1));
+    EXPECT_TRUE(sawDialog);
+    ASSERT_EQ(shell.orders.size(), 1u);
+    EXPECT_EQ(shell.orders[0].kind, MsgReasons::Replace);
+    EXPECT_EQ(shell.orders[0].oldQty, 100);
+    EXPECT_EQ(shell.orders[0].lvsQty, 90);
+    EXPECT_TRUE(shell.orders[0].qtyIncrease);
+    EXPECT_EQ(shell.subscriptions, (std::vector<std::string>{"+IBM", "-IBM"}));
+}
+
+TEST_F(OrderCommandsFrame, ChangeDialogRefusesAQuantityAtTheExecutedAndReadsTheKeypad) {
+    ChangeValues start;
+    start.qty = 100, start.leavesQty = 40, start.priceText = "10.5", start.tifText = "DAY", start.displayText = "100";
+    CTmOrderChangeDlg dlg(start, false, texts, frame.get());
+    dlg.Refused = [&](QWidget*, int text, int) { refusals.push_back(text); };
+    dlg.Keys.quickOeQty = true, dlg.Keys.shiftThousands = true, dlg.Keys.qtyUnits = 1;
+    dlg.show();
+    auto* qty = FindCtrlAs<QLineEdit>(&dlg, ctl::Qty);
+    QTest::keyClick(&dlg, Qt::Key_PageDown, Qt::KeypadModifier);  // keypad 3 without NumLock
+    EXPECT_EQ(qty->text(), "3000");
+    QTest::keyClick(&dlg, Qt::Key_3, Qt::KeypadModifier | Qt::ShiftModifier);
+    EXPECT_EQ(qty->text(), "300");
+    qty->setText("60");
+    QTest::keyClick(&dlg, Qt::Key_Enter, Qt::KeypadModifier);  // keypad Enter presses Change
+    EXPECT_EQ(refusals, std::vector<int>{3976});
+    EXPECT_EQ(dlg.focusWidget(), qty);
+    EXPECT_TRUE(dlg.isVisible());
+}
+
+TEST_F(OrderCommandsFrame, QuickFillBooksAManualTrade) {
+    Push(5, "AAPL", 'B', 1000, 1000);
+    SelectRow(RowOf(5));
+    OnNextModal([&](QWidget* dlg) {
+        EXPECT_EQ(GetCtrlId(dlg), 259);
+        auto* qty = FindCtrlAs<QLineEdit>(dlg, 1584);
+        qty->setText("300");
+        QTest::keyClicks(FindCtrlAs<QLineEdit>(dlg, 1027), "GS");
+        tvltest::SaveScreenshot(dlg, "monitor_quick_fill_dialog");
+        Click(dlg, 1);
+    });
+    EXPECT_TRUE(frame->RunCommand(cmd::QuickFill));
+    ASSERT_EQ(shell.tradeMaints.size(), 1u);
+    const auto& t = shell.tradeMaints[0];
+    EXPECT_EQ(t.Action, 'A');
+    EXPECT_EQ(t.Qty, 300);
+    EXPECT_EQ(t.LvsQty, 700);
+    EXPECT_EQ(t.Contra, "GS");
+    EXPECT_EQ(t.Source, 'T');
+    EXPECT_EQ(t.TradeTime, "20260105100000");
+}
+
+TEST_F(OrderCommandsFrame, QuickChangeStepsWithArrowsAndEnterSends) {
+    Push(6, "IBM", 'B', 100, 100);
+    SelectRow(RowOf(6));
+    OnNextModal([&](QWidget* dlg) {
+        EXPECT_EQ(GetCtrlId(dlg), 662);
+        QTest::keyClick(dlg, Qt::Key_Right);
+        QTest::keyClick(dlg, Qt::Key_Up);
+        QTest::keyClick(dlg, Qt::Key_Up);
+        tvltest::SaveScreenshot(dlg, "monitor_quick_change_dialog");
+        QTest::keyClick(dlg, Qt::Key_Enter, Qt::KeypadModifier);
+    });
+    EXPECT_TRUE(frame->RunCommand(cmd::QuickChange));
+    ASSERT_EQ(shell.orders.size(), 1u);
+    EXPECT_EQ(shell.orders[0].qty, 200);
+    EXPECT_DOUBLE_EQ(shell.orders[0].lmt, 10.52);
+}
+
+TEST_F(OrderCommandsFrame, CancelBuysAsksAndCancelsTheBuys) {
+    Push(1, "IBM", 'B', 100, 100);
+    Push(2, "MSFT", 'S', 100, 100);
+    Push(3, "AAPL", 'B', 100, 100);
+    shell.settings["MultiCxlConfirm"] = "1";
+    OnNextModal([&](QWidget* box) {
+        tvltest::SaveScreenshot(box, "monitor_cancel_buys_question");
+        QTest::keyClick(box, Qt::Key_Y, Qt::AltModifier);
+        if (box->isVisible())
+            QTest::keyClick(box, Qt::Key_Y);
+    });
+    EXPECT_TRUE(frame->OnHotkeyAction(23));
+    ASSERT_EQ(shell.cancels.size(), 2u);
+    EXPECT_EQ(shell.cancels[0].side, 'X');
+}
+
+TEST_F(OrderCommandsFrame, WithoutMultiCxlConfirmCancelAllSendsAtOnce) {
+    Push(1, "IBM", 'B', 100, 100);
+    Push(2, "MSFT", 'S', 100, 100);
+    shell.settings["MultiCxlConfirm"] = "0";
+    // A question, had one come up, is answered No and noted; the watcher only looks at this window.
+    auto asked = std::make_shared<bool>(false);
+    QPointer<QWidget> owner = frame.get();
+    OnNextModal([asked, owner](QWidget* box) {
+        if (owner == nullptr || box->parentWidget() != owner)
+            return;
+        *asked = true;
+        QTest::keyClick(box, Qt::Key_Escape);
+    }, 5);
+    EXPECT_TRUE(frame->OnHotkeyAction(22));
+    EXPECT_EQ(shell.cancels.size(), 2u);
+    EXPECT_FALSE(*asked);
+}
+
+TEST_F(OrderCommandsFrame, ChangeSelectedMovesOnQuotesAndGivesUpAfterTenSeconds) {
+    Push(1, "IBM", 'B', 100, 100);
+    Push(2, "MSFT", 'B', 100, 100);
+    frame->View()->selectAll();
+    OnNextModal([&](QWidget* dlg) {
+        EXPECT_EQ(GetCtrlId(dlg), 359);
+        FindCtrlAs<QComboBox>(dlg, 1384)->setCurrentIndex(2);  // the bid
+        FindCtrlAs<QLineEdit>(dlg, 1094)->setText("0.01");
+        Click(dlg, 1);
+    });
+    EXPECT_TRUE(frame->RunCommand(cmd::ChangeSelected));
+    ASSERT_EQ(shell.quoteRequests.size(), 1u);
+    EXPECT_EQ(shell.quoteRequests[0].size(), 2u);
+    EXPECT_FALSE(frame->QueryCommand(cmd::ChangeSelected).enabled);
+    shell.bids["IBM"] = 20.0;
+    frame->OnQuoteInfoChanged(nullptr);
+    ASSERT_EQ(shell.orders.size(), 1u);
+    EXPECT_DOUBLE_EQ(shell.orders[0].lmt, 20.01);
+    // MSFT's quote never comes: ten seconds later the row gives up, reported once.
+    std::string warned;
+    OnNextModal([&](QWidget* box) {
+        warned = box->findChild<QLabel*>("qt_msgbox_label") != nullptr
+                     ? box->findChild<QLabel*>("qt_msgbox_label")->text().toStdString()
+                     : "?";
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    shell.now += 10;
+    frame->OnTimer1s();
+    EXPECT_FALSE(warned.empty());
+    EXPECT_EQ(shell.orders.size(), 1u);
+    EXPECT_TRUE(frame->QueryCommand(cmd::ChangeSelected).enabled);
+}
+
+TEST_F(OrderCommandsFrame, ExportAllWritesTheKeptFileWithoutAsking) {
+    Push(1, "IBM", 'B', 100, 100);
+    Push(2, "MSFT", 'S', 200, 200);
+    const std::string path = (dir.path() / "orders.csv").string();
+    frame->Settings().SameExpFile = true;
+    frame->Settings().ExportFile = path;
+    EXPECT_TRUE(frame->RunCommand(cmd::ExportAll));
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_GT(std::filesystem::file_size(path), 20u);
+    EXPECT_EQ(frame->Model().Selected.size(), 2u);  // every row was selected for it
+}
+
+TEST_F(OrderCommandsFrame, ChangeSelectedDialogRefusesOwnPriceWithoutAmount) {
+    CTmChangeSelectedDlg dlg(texts, frame.get());
+    dlg.Refused = [&](QWidget*, int text, int) { refusals.push_back(text); };
+    dlg.show();
+    tvltest::SaveScreenshot(&dlg, "monitor_change_selected_dialog");
+    Click(&dlg, 1);
+    EXPECT_EQ(refusals, std::vector<int>{3959});
+    FindCtrlAs<QLineEdit>(&dlg, 1094)->setText("-0.05");
+    Click(&dlg, 1);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(dlg.Answer().amount, -0.05);
+}
+
+TEST_F(OrderCommandsFrame, TradeChangeDialogChecksItsBoxes) {
+    ContraList contras = ParseContraLines({"Abc,Alpha Broker"}, false);
+    CTmChgSelectedTradesDlg dlg({"ACC1", "ACC2"}, {"STD"}, contras, texts, frame.get());
+    dlg.Refused = [&](QWidget*, int text, int) { refusals.push_back(text); };
+    dlg.show();
+    Click(&dlg, 1);
+    QTest::mouseClick(FindCtrl(&dlg, 2098), Qt::LeftButton);
+    Click(&dlg, 1);
+    EXPECT_EQ(refusals, (std::vector<int>{3962, 3965}));
+    FindCtrlAs<QComboBox>(&dlg, 1261)->setCurrentIndex(0);
+    QTest::mouseClick(FindCtrl(&dlg, 1015), Qt::LeftButton);
+    FindCtrlAs<QComboBox>(&dlg, 1610)->setCurrentIndex(0);
+    tvltest::SaveScreenshot(&dlg, "monitor_trade_change_dialog");
+    Click(&dlg, 1);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(ContraToSend(dlg.Answer().contras, dlg.Answer().contra, "OLD"), "ABC");
+}
+
+TEST_F(OrderCommandsFrame, TradeChangeSendsTheContraCodeOfTheContraFile) {
+    const std::string contraFile = (dir.path() / "contras.txt").string();
+    {
+        std::ofstream out(contraFile, std::ios::binary);
+        const std::string text = "\xFF\xFE" + tvl::Utf8ToUtf16Le("Abc, Alpha Broker\r\nXyz,Zed\r\n");
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+    const std::string ini = (dir.path() / "Win.ini").string();
+    WritePrivateProfileString("TradeMaint", "LoadContra", "1", ini.c_str());
+    WritePrivateProfileString("TradeMaint", "ContraFile", contraFile.c_str(), ini.c_str());
+    frame->SwitchList(kTrades, false);
+    CTradeUpdateMsg m;
+    m.MsgType = 20;
+    m.RecordId = 31, m.Acct = "ACC1", m.Sym = "IBM", m.Side = 'B', m.Qty = 100, m.ExecPrice = 10;
+    m.TradeTime = "20260105093000", m.Contra = "OLD";
+    cacheTrades.push_back(std::make_unique<CTradeUpdateItem>());
+    static_cast<tvl::msg::trades::TradeUpdateData&>(*cacheTrades.back()) = m;
+    frame->OnSubscribedData(&m, cacheTrades.back().get());
+    frame->RefreshNow();
+    ASSERT_EQ(frame->View()->model()->rowCount(), 1);
+    SelectRow(0);
+    OnNextModal([&](QWidget* dlg) {
+        EXPECT_EQ(GetCtrlId(dlg), 363);
+        QTest::mouseClick(FindCtrl(dlg, 1015), Qt::LeftButton);
+        auto* contra = FindCtrlAs<QComboBox>(dlg, 1610);
+        EXPECT_EQ(contra->itemText(0), "ALPHA BROKER");
+        contra->setCurrentIndex(0);
+        Click(dlg, 1);
+    });
+    EXPECT_TRUE(frame->RunCommand(cmd::ChangeSelectedTrades));
+    QTest::qWait(60);  // the requests go out on the batch timer
+    ASSERT_EQ(shell.tradeMaints.size(), 1u);
+    EXPECT_EQ(shell.tradeMaints[0].Contra, "ABC");
+    EXPECT_EQ(shell.tradeMaints[0].Action, 'C');
+}
+
+TEST_F(OrderCommandsFrame, StagecoachPromptReplacesWithBrokerF) {
+    Push(7, "IBM", 'B', 100, 100);
+    OnNextModal([&](QWidget* dlg) {
+        EXPECT_EQ(GetCtrlId(dlg), 260);
+        tvltest::SaveScreenshot(dlg, "monitor_stagecoach_dialog");
+        Click(dlg, 1);
+    });
+    COrderIdMsg id;
+    id.MsgType = 63;
+    id.RecordId = 7;
+    id.AddReason(MsgReasons::Ioi);
+    frame->OnSubscribedData(&id, nullptr);
+    ASSERT_EQ(shell.orders.size(), 1u);
+    EXPECT_EQ(shell.orders[0].execBroker, "F");
+}
+
+TEST_F(OrderCommandsFrame, PriorDateRefusesTodayAndLegendsOpenOnce) {
+    CTmPriorDateDlg dlg("20260102", "20260102", "20260105", texts, frame.get());
+    dlg.Refused = [&](QWidget*, int text, int) { refusals.push_back(text); };
+    dlg.show();
+    EXPECT_FALSE(FindCtrl(&dlg, 1063)->isEnabled());
+    tvltest::SaveScreenshot(&dlg, "monitor_prior_date_dialog");
+    Click(&dlg, 1);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.Date(), "20260102");
+
+    QWidget* legend = frame->OpenLegend(false);
+    EXPECT_EQ(frame->OpenLegend(false), legend);
+    auto* list = FindCtrlAs<QTableWidget>(legend, 1222);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->rowCount(), 51);
+    tvltest::SaveScreenshot(legend, "monitor_order_legend");
+    EXPECT_EQ(FindCtrlAs<QTableWidget>(frame->OpenLegend(true), 1222)->rowCount(), 22);
+}
+
+} // namespace
