@@ -260,9 +260,12 @@ TEST_F(TradingSession, LevelTwoEntryBarBuysAndTheServersAcknowledgementShowsInOp
     TypeInto(FindCtrlAs<QComboBox>(l2, 1178), price);
     auto* buy = FindCtrlAs<QPushButton>(l2, 1219);
     ASSERT_NE(buy, nullptr);
+    // The order's confirmation is answered Yes.
+    answers.Clear();
+    answers.Queue(IDYES);
     QTest::mouseClick(buy, Qt::LeftButton);
-    for (const auto& box : answers.Boxes())
-        ADD_FAILURE() << "box: " << box.text;
+    ASSERT_EQ(answers.Count(), 1u) << answers.LastText();
+    EXPECT_NE(answers.LastText().find("BUY 100 MSFT"), std::string::npos) << answers.LastText();
 
     // The server's acknowledgement comes back as the order's update with its record id.
     const auto& open = l2->OpenOrders()->Model();
