@@ -223,6 +223,8 @@ QObject* FillLevelTwoOrders(CGlobal& global, tvl::level2::CLevelTwoEnv& env)
     env.orders = orders;
     env.oe = LevelTwoOeGlobals(global);
     env.hotkeys = ShellHotKeys(global);
+    if (CGlobalSettings* settings = global.GlobalSettings())
+        env.settingsHost = &settings->Host();
     return orders;
 }
 

@@ -12,7 +12,8 @@ class QObject;
 namespace tvl::windowhosts {
 
 // Fills the order-entry members of env (gate, orders, oe, hotkeys) with services of a new object,
-// which the window owns once AttachLevelTwoOrders has been called with it.
+// which the window owns once AttachLevelTwoOrders has been called with it, and the settings host
+// the window reads its section with.
 QObject* FillLevelTwoOrders(CGlobal& global, tvl::level2::CLevelTwoEnv& env);
 void AttachLevelTwoOrders(QObject* orders, CBaseFrame* frame);
 

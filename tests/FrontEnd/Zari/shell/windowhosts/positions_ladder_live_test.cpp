@@ -6,13 +6,16 @@
 #include "msg/account/AcctItem.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/Session.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
+#include "FrontEnd/Zari/level2/model/L2Settings.h"
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
 #include "FrontEnd/Zari/level2/ui/OpenOrdersBar.h"
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
+#include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "platform/ui/Timers.h"
@@ -226,6 +229,8 @@ TEST_F(TradingSession, LadderFromTheMenuShowsThePricesOfTheTypedSymbol)
 
 TEST_F(TradingSession, LevelTwoEntryBarBuysAndTheServersAcknowledgementShowsInOpenOrders)
 {
+    // The trader's saved Level 2 defaults show the open-orders bar below the entry bar.
+    WritePrivateProfileString("LevelTwo-0", "DialogBars", "1,1,1,1,0,0,0,0", tvl::level2::kDefaultsIni);
     ASSERT_TRUE(ClickMenuCommand(frame, 32797));
     auto* l2 = OpenFrameOf<tvl::level2::CLevelTwoFrame>(global);
     ASSERT_NE(l2, nullptr) << "the Level 2 window did not open";
@@ -284,5 +289,8 @@ TEST_F(TradingSession, LevelTwoEntryBarBuysAndTheServersAcknowledgementShowsInOp
             if (QTableWidgetItem* it = list->item(r, c); it && it->text().contains("100"))
                 shown = true;
     EXPECT_TRUE(shown) << "the open-orders bar does not show the order";
+    EXPECT_TRUE(l2->OpenOrders()->isVisible());
+    l2->resize(900, 560);
+    QTest::qWait(300); // the next ticks repaint the book at the new size
     tvltest::SaveScreenshot(l2, "level2_order_live");
 }
