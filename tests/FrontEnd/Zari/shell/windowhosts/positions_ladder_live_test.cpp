@@ -227,50 +227,72 @@ TEST_F(TradingSession, LadderFromTheMenuShowsThePricesOfTheTypedSymbol)
     EXPECT_EQ(global.RegTable().CountWindows("MSFT@2", MsgTypes::QuoteMsg), 0);
 }
 
+// Opens Level 2 from the menu on a symbol and waits for its book.
+tvl::level2::CLevelTwoFrame* OpenLevelTwoOn(CMainFrame* frame, CGlobal& global, const char* sym)
+{
+    if (!ClickMenuCommand(frame, 32797))
+        return nullptr;
+    auto* l2 = OpenFrameOf<tvl::level2::CLevelTwoFrame>(global);
+    if (!l2) {
+        ADD_FAILURE() << "the Level 2 window did not open";
+        return nullptr;
+    }
+    QComboBox* symbol = l2->LevelOneBar()->SymbolBox();
+    TypeInto(symbol, sym);
+    QTest::keyClick(symbol, Qt::Key_Return);
+    auto& book = l2->View()->Book();
+    if (!PumpUntil([&] {
+            return !book.Rows(tvl::level2::Side::Bid).empty() && !book.Rows(tvl::level2::Side::Ask).empty();
+        })) {
+        ADD_FAILURE() << "the book did not fill";
+        return nullptr;
+    }
+    return l2;
+}
+
+// Buys 100 at the price from the entry bar with keys and a click on Buy, answering the order's
+// confirmation Yes; false when no confirmation came (nothing was sent).
+bool BuyFromEntryBar(tvl::level2::CLevelTwoFrame* l2, MessageBoxAnswerer& answers, double limit)
+{
+    // The bar offers the trader's accounts and a destination; the trader picks them with the
+    // arrow keys where the bar left them empty.
+    for (int id : {1160, 1162, 1217}) {
+        auto* box = FindCtrlAs<QComboBox>(l2, id);
+        if (!box || box->count() == 0) {
+            ADD_FAILURE() << "nothing to choose in box " << id;
+            return false;
+        }
+        box->setFocus();
+        for (int i = 0; i < box->count() && box->currentText().isEmpty(); ++i)
+            QTest::keyClick(box, Qt::Key_Down);
+        EXPECT_FALSE(box->currentText().isEmpty()) << "box " << id;
+    }
+    char price[32];
+    std::snprintf(price, sizeof price, "%.2f", limit);
+    TypeInto(FindCtrlAs<QLineEdit>(l2, 1307), "100");
+    TypeInto(FindCtrlAs<QComboBox>(l2, 1178), price);
+    auto* buy = FindCtrlAs<QPushButton>(l2, 1219);
+    if (!buy) {
+        ADD_FAILURE() << "no Buy button";
+        return false;
+    }
+    answers.Clear();
+    answers.Queue(IDYES);
+    QTest::mouseClick(buy, Qt::LeftButton);
+    EXPECT_NE(answers.LastText().find("BUY 100 MSFT"), std::string::npos) << answers.LastText();
+    return answers.Count() == 1;
+}
+
 TEST_F(TradingSession, LevelTwoEntryBarBuysAndTheServersAcknowledgementShowsInOpenOrders)
 {
     // The trader's saved Level 2 defaults show the open-orders bar below the entry bar.
     WritePrivateProfileString("LevelTwo-0", "DialogBars", "1,1,1,1,0,0,0,0", tvl::level2::kDefaultsIni);
-    ASSERT_TRUE(ClickMenuCommand(frame, 32797));
-    auto* l2 = OpenFrameOf<tvl::level2::CLevelTwoFrame>(global);
-    ASSERT_NE(l2, nullptr) << "the Level 2 window did not open";
-    QComboBox* symbol = l2->LevelOneBar()->SymbolBox();
-    TypeInto(symbol, "MSFT");
-    QTest::keyClick(symbol, Qt::Key_Return);
-    using tvl::level2::Side;
-    auto& book = l2->View()->Book();
-    ASSERT_TRUE(PumpUntil([&] { return !book.Rows(Side::Bid).empty(); })) << "the book did not fill";
-
-    // The bar offers the trader's accounts and a destination.
-    auto* acct = FindCtrlAs<QComboBox>(l2, 1160);
-    auto* dest = FindCtrlAs<QComboBox>(l2, 1162);
-    ASSERT_NE(acct, nullptr);
-    ASSERT_NE(dest, nullptr);
-    EXPECT_GT(acct->count(), 0) << "no account in the entry bar";
-    EXPECT_GT(dest->count(), 0) << "no destination in the entry bar";
-    // The trader picks them with the arrow keys where the bar left them empty.
-    for (QComboBox* box : {acct, dest, FindCtrlAs<QComboBox>(l2, 1217)}) {
-        ASSERT_NE(box, nullptr);
-        box->setFocus();
-        for (int i = 0; i < box->count() && box->currentText().isEmpty(); ++i)
-            QTest::keyClick(box, Qt::Key_Down);
-        EXPECT_FALSE(box->currentText().isEmpty());
-    }
+    auto* l2 = OpenLevelTwoOn(frame, global, "MSFT");
+    ASSERT_NE(l2, nullptr);
 
     // 100 a little under the best bid, so the order rests.
-    const double bid = book.Rows(Side::Bid).front()->PriceValue();
-    char price[32];
-    std::snprintf(price, sizeof price, "%.2f", bid - 0.10);
-    TypeInto(FindCtrlAs<QLineEdit>(l2, 1307), "100");
-    TypeInto(FindCtrlAs<QComboBox>(l2, 1178), price);
-    auto* buy = FindCtrlAs<QPushButton>(l2, 1219);
-    ASSERT_NE(buy, nullptr);
-    // The order's confirmation is answered Yes.
-    answers.Clear();
-    answers.Queue(IDYES);
-    QTest::mouseClick(buy, Qt::LeftButton);
-    ASSERT_EQ(answers.Count(), 1u) << answers.LastText();
-    EXPECT_NE(answers.LastText().find("BUY 100 MSFT"), std::string::npos) << answers.LastText();
+    const double bid = l2->View()->Book().Rows(tvl::level2::Side::Bid).front()->PriceValue();
+    ASSERT_TRUE(BuyFromEntryBar(l2, answers, bid - 0.10));
 
     // The server's acknowledgement comes back as the order's update with its record id.
     const auto& open = l2->OpenOrders()->Model();
@@ -293,4 +315,28 @@ TEST_F(TradingSession, LevelTwoEntryBarBuysAndTheServersAcknowledgementShowsInOp
     l2->resize(900, 560);
     QTest::qWait(300); // the next ticks repaint the book at the new size
     tvltest::SaveScreenshot(l2, "level2_order_live");
+}
+
+TEST_F(TradingSession, AFillOfALevelTwoBuyReachesThePositionWindow)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32784));
+    auto* ps = OpenFrameOf<tvl::positions::CPositionSummaryFrame>(global);
+    ASSERT_NE(ps, nullptr) << "the position window did not open";
+    auto* l2 = OpenLevelTwoOn(frame, global, "MSFT");
+    ASSERT_NE(l2, nullptr);
+
+    // A limit above the offer trades at once; the server's position update is pushed to the
+    // position window, which shows the new MSFT row with what was bought.
+    const double ask = l2->View()->Book().Rows(tvl::level2::Side::Ask).front()->PriceValue();
+    ASSERT_TRUE(BuyFromEntryBar(l2, answers, ask + 0.25));
+    QAbstractItemModel* rows = ps->View()->model();
+    auto boughtOnMsftRow = [&] {
+        for (int r = 0; r < rows->rowCount(); ++r)
+            if (rows->data(rows->index(r, 1)).toString() == "MSFT")
+                return rows->data(rows->index(r, 3)).toString();
+        return QString();
+    };
+    ASSERT_TRUE(PumpUntil([&] { return boughtOnMsftRow() == "100"; })) << "bought: " << boughtOnMsftRow().toStdString();
+    ps->resize(900, 300);
+    tvltest::SaveScreenshot(ps, "positions_after_fill_live");
 }
