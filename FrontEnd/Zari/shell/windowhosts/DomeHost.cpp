@@ -209,7 +209,7 @@ CBaseFrame* CreateLiveDome(CGlobal& global, const tvl::windows::CWindowArgs& arg
     env.services = services.get();
     env.gate = services.get();
     env.settingsFile = global.Windows().Layouts().m_strSettingsFile;
-    env.number = args.SectionNumber > 0 ? args.SectionNumber : 1;
+    env.number = args.SectionNumber; // 0 names the defaults section, as for every kind
     const std::string symbol = Trimmed(args.Symbol);
     env.symbol = symbol == "-" ? std::string() : symbol;
     env.side = args.Texts.size() > 0 ? args.Texts[0] : std::string();

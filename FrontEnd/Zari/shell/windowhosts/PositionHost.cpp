@@ -205,7 +205,7 @@ CBaseFrame* CreateLivePositionSummary(CGlobal& global, const tvl::windows::CWind
     ps.gate = s;
     ps.settingsFile = global.Windows().Layouts().m_strSettingsFile;
     ps.globalFile = ".\\$TvlGlobal.ini";
-    ps.instance = args.SectionNumber > 0 ? args.SectionNumber : 1;
+    ps.instance = args.SectionNumber; // 0 names the defaults section, as for every kind
     ps.registerPositions = [s](std::uint32_t, const std::vector<std::string>& accounts, bool reg) {
         s->RegisterPositions(accounts, reg);
     };
