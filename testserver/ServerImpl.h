@@ -102,7 +102,9 @@ inline const std::vector<std::string>& RegionObjects(int region) {
     static const std::vector<std::vector<std::string>> kObjects = {
         {"-QUOTES-", "-QUOTES.FUT-", "-QUOTES.FOR-", "-CHARTS-", "-CHARTS.FUT-", "-NEWS-", "-ALERT-",
          // the ECN books of the depth windows
-         "-BOOKARCA-", "-BOOKATTN-", "-BOOKNOCI-", "-BOOKNYSE-", "-BOOKAMEX-", "-BOOKBATS-", "-TOTALVIEW-"},
+         "-BOOKARCA-", "-BOOKATTN-", "-BOOKNOCI-", "-BOOKNYSE-", "-BOOKAMEX-", "-BOOKBATS-", "-TOTALVIEW-",
+         // the price ladder's level 1 and depth services
+         "-CMEFL1-", "-CMEFL2-"},
         {"-QUOTES.SA-", "-QUOTES.MX-", "-CHARTS.SA-", "-CHARTS.MX-"},
         {"-QUOTES.AX-", "-QUOTES.HK-", "-QUOTES.JP-", "-QUOTES.SH-", "-QUOTES.SZ-", "-CHARTS.HK-", "-CHARTS.JP-"},
         {"-QUOTES.LN-", "-QUOTES.GR-", "-QUOTES.SW-", "-QUOTES.IE-", "-QUOTES.VI-", "-CHARTS.LN-", "-CHARTS.GR-"},

@@ -9,6 +9,7 @@
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/shell/StartupSteps.h"
 #include "FrontEnd/Zari/shell/windowhosts/WindowHosts.h"
+#include "FrontEnd/Zari/shell/windowhosts/TradingHosts.h"
 #include "gui/controls/KeyTables.h"
 #include "gui/skin/Skin.h"
 #include "gui/skin/StyleSheet.h"
@@ -84,6 +85,7 @@ bool CBaseApp::InitInstance(const std::vector<std::string>& args)
     m_Global.m_pDispatch = m_pDispatch.get();
     // The trading windows' factories, before anything can open or replay a window.
     tvl::windowhosts::RegisterWindowHosts();
+    tvl::windowhosts::RegisterTradingHosts();
     m_pMainFrame->show();
     m_pMainFrame->repaint();
     // The satellites started from here connect back to this listener on 127.0.0.1.

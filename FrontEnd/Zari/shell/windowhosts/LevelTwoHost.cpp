@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "msg/account/AcctItem.h"
+#include "FrontEnd/Zari/shell/windowhosts/LevelTwoOrders.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "platform/ui/ResourceText.h"
@@ -81,9 +82,11 @@ CBaseFrame* CreateLiveLevelTwo(CGlobal& global, const tvl::windows::CWindowArgs&
     tvl::level2::CLevelTwoEnv env;
     env.global = global.GlobalSettings();
     env.settingsFile = global.Windows().Layouts().m_strSettingsFile;
+    QObject* orders = FillLevelTwoOrders(global, env);
     const std::string symbol = args.Symbol == "-" ? std::string() : args.Symbol;
     auto* frame = new CLiveLevelTwoFrame(std::make_unique<CShellLevelTwoFeed>(global), env, symbol,
                                          args.SectionNumber);
+    AttachLevelTwoOrders(orders, frame);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     return frame;
 }

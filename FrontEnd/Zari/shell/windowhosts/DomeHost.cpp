@@ -1,0 +1,227 @@
+// The ladder's feed, services and gate over the global object. They are a child object of the
+// window, so they outlive everything the window's destruction calls (its unsubscriptions).
+#include "FrontEnd/Zari/shell/windowhosts/DomeHost.h"
+
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/PositionItemEx.h"
+#include "FrontEnd/Zari/ladder/ui/DomeFeed.h"
+#include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
+#include "FrontEnd/Zari/level1/core/L1OrderForm.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "msg/account/AcctItem.h"
+#include "msg/marketdata/book/BookRqstMsg.h"
+#include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
+#include "msg/orders/OrderMsg.h"
+#include "platform/ui/ResourceText.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace tvl::windowhosts {
+
+namespace {
+
+using tvl::ladder::DomeEntrySettings;
+using tvl::ladder::DomeOrder;
+using tvl::ladder::PositionFacts;
+
+// Equities and other symbols the futures table does not hold move by the cent.
+constexpr double kDefaultTick = 0.01;
+constexpr int kDefaultDecimals = 2;
+
+class CDomeServices final : public QObject,
+                            public tvl::ladder::IDomeFeed,
+                            public tvl::ladder::IDomeServices,
+                            public IOrderGate {
+public:
+    explicit CDomeServices(CGlobal& global) : m_Global(global) {}
+    void SetFrame(CBaseFrame* frame)
+    {
+        m_pFrame = frame;
+        setParent(frame);
+    }
+
+    // ---- IDomeFeed: each key is recorded for the window before the request goes out ----
+    void RequestQuote(CBaseFrame* frame, CQuoteRqstMsg& request) override
+    {
+        if (!frame)
+            return;
+        if (request.Registering)
+            for (const std::string& key : request.SymList)
+                m_Global.RegTable().Register(key, MsgTypes::QuoteMsg, frame);
+        m_Global.Requests().RequestQuote(request, frame);
+    }
+    void RequestBook(CBaseFrame* frame, CBookRqstMsg& request) override
+    {
+        if (frame)
+            m_Global.Requests().RequestBook(request, frame);
+    }
+    void RegisterKeys(CBaseFrame* frame, const std::vector<int>& types, const std::vector<std::string>& accounts,
+                      bool on) override
+    {
+        if (!frame)
+            return;
+        for (const std::string& a : accounts)
+            for (int type : types)
+                RegisterKey(m_Global, *frame, a, type, on);
+    }
+
+    // ---- IDomeServices ----
+    std::string LoadResString(int id) const override { return ::LoadResString(static_cast<unsigned>(id)); }
+    bool GetFuturesTickInfo(const std::string& symbol, double& tickSize, int& decimals) const override
+    {
+        m_Global.GetFuturesTickInfo(symbol, tickSize, decimals);
+        if (tickSize > 0)
+            return true;
+        if (symbol.empty())
+            return false;
+        tickSize = kDefaultTick;
+        decimals = kDefaultDecimals;
+        return true;
+    }
+    std::vector<std::string> FuturesAccounts() const override
+    {
+        std::vector<std::string> futures, all;
+        if (CBaseCache* cache = m_Global.ClientCache())
+            for (const auto& [name, item] : cache->m_mapAccounts)
+                if (item && !item->Acct.empty()) {
+                    all.push_back(item->Acct);
+                    if (item->Instrument == 'F')
+                        futures.push_back(item->Acct);
+                }
+        // A trader without futures accounts trades the ladder's symbols in the accounts there are.
+        return futures.empty() ? all : futures;
+    }
+    std::vector<std::string> FuturesDestinations() const override
+    {
+        std::vector<std::string> names;
+        if (CBaseCache* cache = m_Global.ClientCache())
+            for (const auto& d : cache->m_lstPropDests)
+                if (d && d->Instrument == 'F' && d->Dest != "*")
+                    names.push_back(d->Dest);
+        return names;
+    }
+    std::string DefaultDestination() const override
+    {
+        const CListExchInfo* info = m_Global.FindListExchInfo("*", 'F');
+        return info ? info->Dest : std::string();
+    }
+    std::string DefaultAccount(const std::string& destination) const override
+    {
+        const CPropDestItemEx* d = m_Global.FindDestination(destination, 'F');
+        return d && d->DefAcct != "*" ? d->DefAcct : std::string();
+    }
+    char DefaultTif(const std::string& destination) const override
+    {
+        const std::string tif = m_Global.GetDestinationDefaultTif(destination, 'F');
+        return tif.empty() ? 'D' : tif[0];
+    }
+    const PositionFacts* FindPosition(const std::string& symbol, const std::string& account) const override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        const auto* list = cache ? cache->m_mapPositionLists.Find(symbol) : nullptr;
+        if (!list)
+            return nullptr;
+        for (const CPositionItemEx* p : *list)
+            if (p && p->Acct == account) {
+                m_Position = PositionFacts{p->Sym, p->Acct, p->OpeningPosition, p->SharesBot, p->SharesSld,
+                                           p->SharesBot > 0 ? p->DollarsBot / p->SharesBot : 0.0,
+                                           p->SharesSld > 0 ? p->DollarsSld / p->SharesSld : 0.0, p->Real};
+                return &m_Position;
+            }
+        return nullptr;
+    }
+    DomeEntrySettings EntrySettings() const override
+    {
+        DomeEntrySettings s;
+        if (const CGlobalSettings* g = m_Global.GlobalSettings()) {
+            s.leftClick = g->LeftClick;
+            s.lastSzDisplay = g->LastSzDisplay;
+            s.domeConfirm = g->DomeConfirm;
+            s.orderConfirm = g->OrderConfirm;
+            s.cursorClick = g->CursorClick;
+            s.displayOrders = g->DisplayOrders;
+            s.mineCxl = g->MineCxl;
+            s.priceRecenter = g->PriceRecenter;
+            s.afterAction = g->FoeAfterAction;
+            s.afterFocus = g->FoeAfterFocus;
+            s.alphaSym = g->AlphaSym;
+            s.defaultQuantity = g->FoeDefQty;
+        }
+        return s;
+    }
+    bool AccountKnown(const std::string& account) const override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        return cache && cache->IsKnownAccount(account) != nullptr;
+    }
+    void CancelOrders(const std::string& symbol, int category) override
+    {
+        if (CBaseCache* cache = m_Global.ClientCache())
+            cache->CancelOrders(symbol, category, "", 'F', nullptr, nullptr);
+    }
+    void CancelMostAggressive(const std::string& symbol, int mode) override
+    {
+        if (CBaseCache* cache = m_Global.ClientCache())
+            cache->CancelMostAggressive(symbol, 'F', mode);
+    }
+    bool MultiCancelConfirm() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return !g || g->MultiCxlConfirm;
+    }
+    bool MultiCoverConfirm() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return !g || g->MultiCoverConfirm;
+    }
+
+    // ---- IOrderGate: the gate's popup has said why when it refuses ----
+    bool SendOrder(COrderMsg& order, const CQuoteInfo* quote) override
+    {
+        return !m_Global.SendOrder(order, m_pFrame, const_cast<CQuoteInfo*>(quote), 0).empty();
+    }
+
+private:
+    CGlobal& m_Global;
+    CBaseFrame* m_pFrame = nullptr;
+    mutable PositionFacts m_Position;
+};
+
+std::string Trimmed(const std::string& s)
+{
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+} // namespace
+
+CBaseFrame* CreateLiveDome(CGlobal& global, const tvl::windows::CWindowArgs& args)
+{
+    auto services = std::make_unique<CDomeServices>(global);
+    tvl::ladder::CDomeEnv env;
+    env.feed = services.get();
+    env.services = services.get();
+    env.gate = services.get();
+    env.settingsFile = global.Windows().Layouts().m_strSettingsFile;
+    env.number = args.SectionNumber; // 0 names the defaults section, as for every kind
+    const std::string symbol = Trimmed(args.Symbol);
+    env.symbol = symbol == "-" ? std::string() : symbol;
+    env.side = args.Texts.size() > 0 ? args.Texts[0] : std::string();
+    env.account = args.Texts.size() > 1 ? args.Texts[1] : std::string();
+    env.quantity = args.Numbers.empty() ? 0 : static_cast<int>(args.Numbers[0]);
+    if (const CGlobalSettings* g = global.GlobalSettings())
+        env.alphaSym = g->AlphaSym;
+    // The shell shows and starts the window; it deletes itself when closed.
+    auto* frame = new tvl::ladder::CDomeFrame(env, nullptr);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    services.release()->SetFrame(frame);
+    return frame;
+}
+
+} // namespace tvl::windowhosts

@@ -1,0 +1,237 @@
+// The Level 2 order host and gate over the global object. They are a child object of the window,
+// so they outlive everything the window's destruction calls.
+#include "FrontEnd/Zari/shell/windowhosts/LevelTwoOrders.h"
+
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/SmallRecords.h"
+#include "FrontEnd/Zari/level1/core/L1OrderForm.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
+#include "FrontEnd/Zari/shell/windowhosts/OrderPriceText.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "msg/account/AcctItem.h"
+#include "msg/orders/OrderMsg.h"
+#include "msg/orders/OrderUpdateItem.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ResourceText.h"
+
+#include <QObject>
+
+#include <algorithm>
+#include <memory>
+
+namespace tvl::windowhosts {
+
+namespace {
+
+using tvl::level2::L2Destination;
+
+class CLevelTwoOrders final : public QObject, public tvl::level2::IL2OrderHost, public IOrderGate {
+public:
+    explicit CLevelTwoOrders(CGlobal& global) : m_Global(global) {}
+    void SetFrame(CBaseFrame* frame)
+    {
+        m_pFrame = frame;
+        setParent(frame);
+    }
+
+    // ---- IOrderGate: the gate's popup has said why when it refuses ----
+    bool SendOrder(COrderMsg& order, const CQuoteInfo* quote) override
+    {
+        return !m_Global.SendOrder(order, m_pFrame, const_cast<CQuoteInfo*>(quote), 0).empty();
+    }
+
+    // ---- IL2OrderHost ----
+    std::string Text(int id) const override { return ::LoadResString(static_cast<unsigned>(id)); }
+    std::vector<std::string> Accounts() const override
+    {
+        std::vector<std::string> names;
+        if (CBaseCache* cache = m_Global.ClientCache())
+            for (const auto& [name, item] : cache->m_mapAccounts)
+                if (item && !item->Acct.empty() && item->Instrument == 'E')
+                    names.push_back(item->Acct);
+        return names;
+    }
+    bool AccountKnown(const std::string& acct) const override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        return cache && !acct.empty() && cache->IsKnownAccount(acct) != nullptr;
+    }
+    // The server's equity destinations; without a list from it, the listing exchanges' default
+    // destinations of the settings store, where the gate routes anyway.
+    std::vector<L2Destination> Destinations() const override
+    {
+        std::vector<L2Destination> list;
+        if (CBaseCache* cache = m_Global.ClientCache())
+            for (const auto& d : cache->m_lstPropDests)
+                if (d && d->Dest != "*" && (d->Instrument == 'E' || d->Instrument == 0)) {
+                    L2Destination l;
+                    l.name = d->Dest;
+                    l.kind = d->Type;
+                    l.tif = d->DefTif == "*" || d->DefTif.empty() ? "DAY" : d->DefTif;
+                    l.display = d->DefDisplay;
+                    l.currency = d->Currency;
+                    list.push_back(l);
+                }
+        if (list.empty())
+            for (const char* exch : {"*", "N", "Q", "A", "T"})
+                if (const CListExchInfo* info = m_Global.FindListExchInfo(exch, 'E'); info && !info->Dest.empty()) {
+                    const bool seen = std::any_of(list.begin(), list.end(),
+                                                  [&](const L2Destination& d) { return d.name == info->Dest; });
+                    if (!seen) {
+                        L2Destination l;
+                        l.name = info->Dest;
+                        list.push_back(l);
+                    }
+                }
+        return list;
+    }
+    std::string MakerDestination(const std::string& maker) const override
+    {
+        return !maker.empty() && m_Global.FindDestination(maker, 'E') ? maker : std::string();
+    }
+    int SymbolQty(const std::string& symbol, int which) const override
+    {
+        return which == 1 ? m_Global.GetQuoteDefaultQty(symbol) : m_Global.GetBoardLot(symbol);
+    }
+    void SplitSymbol(const std::string& symbol, std::string& root, std::string& cls) const override
+    {
+        if (!m_Global.CGlobalCore::SplitSymbol(symbol, root, cls)) {
+            root = symbol;
+            cls.clear();
+        }
+    }
+    void Warn(const std::string& text, const std::string& caption) override
+    {
+        XMessageBox(m_pFrame, text, caption.empty() ? m_Global.m_strAppTitle : caption, MB_OK | MB_ICONWARNING);
+    }
+    bool Ask(const std::string& text, const std::string& caption) override
+    {
+        return XMessageBox(m_pFrame, text, caption.empty() ? m_Global.m_strAppTitle : caption,
+                           MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+    }
+    bool ConfirmOrder(const COrderMsg& order) override
+    {
+        const std::string text = std::string(1, order.Side) + " " + std::to_string(order.Qty) + " " + order.Sym;
+        return XMessageBox(m_pFrame, text, m_Global.m_strAppTitle, MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+    }
+    void CancelMostAggressive(const std::string& symbol, const std::string&, int mode) override
+    {
+        if (CBaseCache* cache = m_Global.ClientCache())
+            cache->CancelMostAggressive(symbol, 'E', mode);
+    }
+    void CancelOrders(const std::string& symbol, const std::string& acct, int category) override
+    {
+        if (CBaseCache* cache = m_Global.ClientCache())
+            cache->CancelOrders(symbol, category, acct, 'E', nullptr, nullptr);
+    }
+    void CancelLeastAggressive(const std::string& symbol, const std::string&) override
+    {
+        if (CBaseCache* cache = m_Global.ClientCache())
+            cache->CancelLeastAggressive(symbol, 'E');
+    }
+    void OpenTicket(const std::string& symbol, const std::string& side, const std::string& acct,
+                    const std::string& dest, const std::string& price, int qty, const std::string& tif) override
+    {
+        m_Global.Windows().Opener().OpenLevelOne(false, symbol, side, qty, 0, acct, 0, 0, 0, 0, false, tif, price,
+                                                 nullptr, 0, 1, dest, false);
+    }
+    bool IsEquityOrder(int recordId) const override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        const COrderUpdateItem* order = cache && recordId > 0 ? cache->FindOpenOrderByRecordId(recordId) : nullptr;
+        return order && order->Instrument == 'E';
+    }
+
+private:
+    CGlobal& m_Global;
+    CBaseFrame* m_pFrame = nullptr;
+};
+
+// The station's hotkey table, read once per run when hotkeys are on.
+const CHotKeyTable* ShellHotKeys(const CGlobal& global)
+{
+    const CGlobalSettings* g = global.GlobalSettings();
+    if (!g || !g->HotKeysEnable)
+        return nullptr;
+    static std::unique_ptr<CHotKeyTable> table;
+    if (!table) {
+        table = std::make_unique<CHotKeyTable>();
+        table->BuildAccelerators(true);
+    }
+    return table.get();
+}
+
+} // namespace
+
+tvl::level2::L2OeGlobals LevelTwoOeGlobals(const CGlobal& global)
+{
+    tvl::level2::L2OeGlobals oe;
+    const auto& features = global.m_StationCfg.Features;
+    oe.features1 = features[0];
+    oe.features2 = features[1];
+    oe.features4 = features[3];
+    oe.features5 = features[4];
+    if (const CGlobalSettings* g = global.GlobalSettings()) {
+        oe.orderConfirm = g->OrderConfirm;
+        oe.confirmCancel = g->CxlConfirm;
+        oe.roundUp = g->RoundUp;
+        oe.qtyPerSym = g->QtyPerSym;
+        oe.exemptBtn = g->ExemptBtn;
+        oe.buyOnLeft = g->BuyOnLeft;
+        oe.afterAction = g->L2AfterAction;
+        oe.afterFocus = g->L2AfterFocus;
+        oe.hkRepeatBox = g->HkRepeatBox;
+        oe.hkLevelOne = g->HotKeysLevelOne;
+        oe.l1Click = g->L1Click;
+        oe.doubleClickAct = g->DoubleClickAct;
+        oe.autoTstp = g->AutoTstp;
+        oe.trailAmt = g->TrailAmt;
+        oe.trailInc = g->TrailInc;
+        oe.buyPricePre = g->BuyPricePre;
+        oe.sellPricePre = g->SellPricePre;
+        oe.buyIncPre = g->BuyIncPre;
+        oe.sellIncPre = g->SellIncPre;
+        oe.buyStpPre = g->BuyStpPre;
+        oe.sellStpPre = g->SellStpPre;
+        oe.enterXmit = g->EnterXmit;
+        oe.transmitKey = g->TransmitKey;
+        oe.disableSides = g->DisableSides;
+        oe.takeJoin = g->TakeJoin;
+        oe.autoEnable = g->AutoEnable;
+        oe.disableQty = g->DisableQty;
+        oe.disablePrices = g->DisablePrices;
+    }
+    if (CBaseCache* cache = global.ClientCache())
+        for (const auto& [name, item] : cache->m_mapAccounts)
+            if (item && item->Instrument == 'E' && !item->Acct.empty()) {
+                oe.defaultAccount = item->Acct;
+                break;
+            }
+    if (const CListExchInfo* info = global.FindListExchInfo("*", 'E'); info && !info->Dest.empty())
+        oe.defaultDest = info->Dest;
+    else if (const CListExchInfo* listed = global.FindListExchInfo("N", 'E'))
+        oe.defaultDest = listed->Dest;
+    return oe;
+}
+
+QObject* FillLevelTwoOrders(CGlobal& global, tvl::level2::CLevelTwoEnv& env)
+{
+    auto* orders = new CLevelTwoOrders(global);
+    env.gate = orders;
+    env.orders = orders;
+    env.oe = LevelTwoOeGlobals(global);
+    env.hotkeys = ShellHotKeys(global);
+    if (CGlobalSettings* settings = global.GlobalSettings())
+        env.settingsHost = &settings->Host();
+    return orders;
+}
+
+void AttachLevelTwoOrders(QObject* orders, CBaseFrame* frame)
+{
+    if (auto* o = dynamic_cast<CLevelTwoOrders*>(orders))
+        o->SetFrame(frame);
+}
+
+} // namespace tvl::windowhosts

@@ -1,0 +1,222 @@
+// The position window's shell, gate and data over the global object. The services are a child
+// object of the window, so they outlive everything the window's destruction calls.
+#include "FrontEnd/Zari/shell/windowhosts/PositionHost.h"
+
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/ordersend/OrderSender.h"
+#include "FrontEnd/Zari/positions/core/PosData.h"
+#include "FrontEnd/Zari/positions/core/PosShell.h"
+#include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/shell/windowhosts/OrderPriceText.h"
+#include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "FrontEnd/Zari/shell/windows/WindowFactories.h"
+#include "msg/account/AcctItem.h"
+#include "msg/orders/OrderMsg.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ResourceText.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace tvl::windowhosts {
+
+namespace {
+
+using tvl::positions::CloseRequest;
+using tvl::positions::PosOrderSettings;
+
+PosOrderSettings OrderSettingsOf(const CGlobal& global)
+{
+    PosOrderSettings s;
+    if (const CGlobalSettings* g = global.GlobalSettings()) {
+        s.QtyToOpen = g->QtyToOpen;
+        s.QtyToClose = g->QtyToClose;
+        s.QtyToInc = g->QtyToInc;
+        s.QtyPerSym = g->QtyPerSym;
+        s.AcctByPos = g->AcctByPos;
+        s.RoundUp = g->RoundUp;
+        s.HkRepeatBox = g->HkRepeatBox;
+        s.AutoTstp = g->AutoTstp;
+        s.TrailAmt = g->TrailAmt;
+        s.TrailInc = g->TrailInc;
+        s.OrderConfirm = g->OrderConfirm;
+        s.QtyIsClose = g->QtyIsClose;
+        s.TakeJoin = g->TakeJoin;
+        s.FlatPrice = g->FlatPrice;
+        s.GeneralPriceDef = g->PriceDef;
+        s.BuyPrice = g->BuyPrice;
+        s.SellPrice = g->SellPrice;
+        s.BuyPricePre = g->BuyPricePre;
+        s.SellPricePre = g->SellPricePre;
+        s.BuyInc = g->BuyInc;
+        s.SellInc = g->SellInc;
+        s.BuyIncPre = g->BuyIncPre;
+        s.SellIncPre = g->SellIncPre;
+        s.BuyStp = g->BuyStp;
+        s.SellStp = g->SellStp;
+        s.BuyStpPre = g->BuyStpPre;
+        s.SellStpPre = g->SellStpPre;
+    }
+    s.StationType = global.m_cStationType;
+    return s;
+}
+
+class CPositionServices final : public QObject, public tvl::positions::IPosShell, public tvl::positions::IPosOrderGate {
+public:
+    CPositionServices(CGlobal& global, CBaseCache& cache)
+        : m_Global(global), m_Data(cache), m_Settings(OrderSettingsOf(global))
+    {
+    }
+    void SetFrame(CBaseFrame* frame)
+    {
+        m_pFrame = frame;
+        setParent(frame);
+    }
+    tvl::positions::IPositionData& Data() { return m_Data; }
+
+    // The window's accounts under the position message type.
+    void RegisterPositions(const std::vector<std::string>& accounts, bool reg)
+    {
+        if (m_pFrame)
+            for (const std::string& a : accounts)
+                RegisterKey(m_Global, *m_pFrame, a, static_cast<int>(MsgTypes::PositionMsg), reg);
+    }
+    void RequestQuote(const std::string& symbol, bool reg)
+    {
+        if (m_pFrame)
+            SubscribeQuote(m_Global, *m_pFrame, symbol, reg);
+    }
+
+    // ---- IPosOrderGate: the checks alone, or the checks and the send ----
+    bool SendOrder(COrderMsg& order, const CQuoteInfo* quote, bool send) override
+    {
+        if (send)
+            return !m_Global.SendOrder(order, m_pFrame, const_cast<CQuoteInfo*>(quote), 0).empty();
+        COrderSender* sender = m_Global.OrderSender();
+        return sender && !sender->SubmitOrder(order, nullptr, m_pFrame, false, quote).empty();
+    }
+
+    // ---- IPosShell ----
+    std::string ResString(int id) const override { return ::LoadResString(static_cast<unsigned>(id)); }
+    std::string TraderId() const override { return m_Global.m_strTraderId; }
+    void Warn(const std::string& text, int captionId) override
+    {
+        XMessageBox(m_pFrame, text, Caption(captionId), MB_OK | MB_ICONWARNING);
+    }
+    bool AskYesNo(const std::string& text, int captionId) override
+    {
+        return XMessageBox(m_pFrame, text, Caption(captionId), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+    }
+    bool ConfirmOrder(const COrderMsg&, const std::string& description) override
+    {
+        return XMessageBox(m_pFrame, description, m_Global.m_strAppTitle, MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+    }
+    const PosOrderSettings& OrderSettings() const override { return m_Settings; }
+    bool IsKnownAccount(const std::string& acct) override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        return cache && cache->IsKnownAccount(acct) != nullptr;
+    }
+    std::string DestDefaultAccount(const std::string& dest, char instrument) override
+    {
+        const CPropDestItemEx* d = m_Global.FindDestination(dest, instrument);
+        return d && d->DefAcct != "*" ? d->DefAcct : std::string();
+    }
+    std::string DestDefaultTif(const std::string& dest, char instrument) override
+    {
+        const std::string tif = m_Global.GetDestinationDefaultTif(dest, instrument);
+        return tif.empty() ? "DAY" : tif;
+    }
+    std::string DefaultDest(char instrument) override
+    {
+        const CListExchInfo* info = m_Global.FindListExchInfo("*", instrument);
+        return info ? info->Dest : std::string();
+    }
+    int SymbolDefaultQty(const std::string& sym) override { return m_Global.GetQuoteDefaultQty(sym); }
+    int SymbolLotSize(const std::string& sym) override { return m_Global.GetBoardLot(sym); }
+    void ApplyPriceType(COrderMsg& order, const std::string& priceText, const std::string&, double,
+                        const CQuoteInfo* quote) override
+    {
+        ApplyOrderPriceText(order, priceText, quote);
+    }
+    void OpenLevelOne(const std::string& sym, const std::string& side, const std::string& acct, int qty,
+                      const CQuoteInfo*) override
+    {
+        m_Global.Windows().Opener().OpenLevelOne(false, sym, side, qty, 0, acct, 0, 0, 0, 0, false, "", "", nullptr, 0,
+                                                 1, "", false);
+    }
+    void OpenLevelTwo(const std::string& sym) override
+    {
+        m_Global.Windows().Opener().OpenLevelTwo(false, sym, "", nullptr, 0, "", "", "");
+    }
+    void OpenDome(const std::string& sym, const std::string& side, const std::string& acct, int qty) override
+    {
+        m_Global.Windows().Opener().OpenDome(sym, side, acct, qty);
+    }
+    void OpenSingleMonitor(const std::string&, const std::string&, char) override
+    {
+        m_Global.Windows().Opener().OpenSingleMonitor("SingleMonitor-0", "", 0, 0);
+    }
+    bool IsWindowKindBuilt(int kind) const override { return tvl::windows::FindWindowFactory(kind) != nullptr; }
+    void CancelOrders(const std::string& acct, char instrument, const std::string& sym, int category) override
+    {
+        if (CBaseCache* cache = m_Global.ClientCache())
+            cache->CancelOrders(sym, category, acct, instrument, nullptr, nullptr);
+    }
+    // The cache has no close of a position of its own yet: the window's hotkey closes send orders.
+    void ClosePositions(const CloseRequest& request) override
+    {
+        m_Global.WriteLog("Position close not available: " + request.sym + " " + request.acct);
+    }
+    bool SendToServer(CBaseMsg& msg) override
+    {
+        if (m_pFrame)
+            msg.SourceThreadId = static_cast<int>(m_pFrame->GetIdentity());
+        return m_Global.SendToServer(msg);
+    }
+
+private:
+    std::string Caption(int captionId) const
+    {
+        return captionId > 0 ? ::LoadResString(static_cast<unsigned>(captionId)) : m_Global.m_strAppTitle;
+    }
+
+    CGlobal& m_Global;
+    tvl::positions::CCachePositionData m_Data;
+    PosOrderSettings m_Settings;
+    CBaseFrame* m_pFrame = nullptr;
+};
+
+} // namespace
+
+CBaseFrame* CreateLivePositionSummary(CGlobal& global, const tvl::windows::CWindowArgs& args)
+{
+    CBaseCache* cache = global.ClientCache();
+    if (!cache)
+        return nullptr;
+    auto services = std::make_unique<CPositionServices>(global, *cache);
+    CPositionServices* s = services.get();
+    tvl::positions::PsFrameServices ps;
+    ps.data = &s->Data();
+    ps.shell = s;
+    ps.gate = s;
+    ps.settingsFile = global.Windows().Layouts().m_strSettingsFile;
+    ps.globalFile = ".\\$TvlGlobal.ini";
+    ps.instance = args.SectionNumber; // 0 names the defaults section, as for every kind
+    ps.registerPositions = [s](std::uint32_t, const std::vector<std::string>& accounts, bool reg) {
+        s->RegisterPositions(accounts, reg);
+    };
+    ps.requestQuote = [s](std::uint32_t, const std::string& symbol, char, bool reg) { s->RequestQuote(symbol, reg); };
+    CBaseFrame* frame = tvl::positions::CreatePositionSummaryFrame(ps, nullptr);
+    if (!frame)
+        return nullptr;
+    s->SetFrame(frame);
+    services.release(); // owned by the window from here
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    return frame;
+}
+
+} // namespace tvl::windowhosts

@@ -1,0 +1,26 @@
+// Registers the position window's and the price ladder's factories with the window registry.
+#include "FrontEnd/Zari/shell/windowhosts/TradingHosts.h"
+
+#include "FrontEnd/Zari/shell/windowhosts/DomeHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/PositionHost.h"
+#include "FrontEnd/Zari/shell/windows/WindowFactories.h"
+
+namespace tvl::windowhosts {
+
+namespace {
+// Each factory reaches the global object of the moment: a test may build several in turn.
+template <CBaseFrame* (*Create)(CGlobal&, const tvl::windows::CWindowArgs&)>
+CBaseFrame* WithGlobal(const tvl::windows::CWindowArgs& args)
+{
+    CGlobal* global = GetGlobal();
+    return global ? Create(*global, args) : nullptr;
+}
+} // namespace
+
+void RegisterTradingHosts()
+{
+    tvl::windows::RegisterWindowFactory(106, &WithGlobal<&CreateLivePositionSummary>);
+    tvl::windows::RegisterWindowFactory(135, &WithGlobal<&CreateLiveDome>);
+}
+
+} // namespace tvl::windowhosts

@@ -1,0 +1,342 @@
+// The position window, the price ladder and the Level 2 window's order entry as a trader meets
+// them: Zari's own start-up against the test server program on 127.0.0.1, logged in as the
+// bundled user, each window opened from the main window's menus with the mouse.
+#include "FrontEnd/Zari/shell/BaseApp.h"
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "msg/account/AcctItem.h"
+#include "FrontEnd/Zari/shell/MainFrame.h"
+#include "FrontEnd/Zari/shell/Session.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
+#include "FrontEnd/Zari/ladder/ui/DomeView.h"
+#include "FrontEnd/Zari/level2/model/L2Settings.h"
+#include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
+#include "FrontEnd/Zari/level2/ui/OpenOrdersBar.h"
+#include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
+#include "platform/ui/MessageBoxAnswerer.h"
+#include "platform/ui/Timers.h"
+#include "tests/FrontEnd/Zari/shell/live/TestServerProcess.h"
+#include "tests/FrontEnd/Zari/shell/windowhosts/GridScan.h"
+#include "tests/support/PumpUntil.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/TempWorkDir.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+template <class Pred>
+bool PumpUntil(Pred pred, int ms = 10000)
+{
+    return tvltest::PumpUntil(pred, ms);
+}
+
+// The menu-bar entry, the submenu (or null) and the action of a command.
+struct MenuPath {
+    QAction* top = nullptr;
+    QMenu* menu = nullptr;
+    QAction* sub = nullptr;
+    QMenu* subMenu = nullptr;
+    QAction* command = nullptr;
+};
+
+MenuPath FindCommand(QMenuBar* bar, unsigned id)
+{
+    for (QAction* top : bar->actions())
+        if (QMenu* menu = top->menu())
+            for (QAction* a : menu->actions()) {
+                if (a->property("ctrlId").toUInt() == id)
+                    return {top, menu, nullptr, nullptr, a};
+                if (QMenu* sub = a->menu())
+                    for (QAction* b : sub->actions())
+                        if (b->property("ctrlId").toUInt() == id)
+                            return {top, menu, a, sub, b};
+            }
+    return {};
+}
+
+// Opens the menu that holds the command with a click on the menu bar (and its submenu with a
+// click on its entry) and clicks the command, as a trader would.
+bool ClickMenuCommand(CMainFrame* frame, unsigned id)
+{
+    QMenuBar* bar = frame->menuBar();
+    const MenuPath p = FindCommand(bar, id);
+    if (!p.command) {
+        ADD_FAILURE() << "command " << id << " is in no menu";
+        return false;
+    }
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(p.top).center());
+    if (!PumpUntil([&] { return p.menu->isVisible(); }, 3000)) {
+        ADD_FAILURE() << "the menu of " << p.top->text().toStdString() << " did not open";
+        return false;
+    }
+    QMenu* holder = p.menu;
+    if (p.subMenu) {
+        QTest::mouseClick(p.menu, Qt::LeftButton, {}, p.menu->actionGeometry(p.sub).center());
+        if (!PumpUntil([&] { return p.subMenu->isVisible(); }, 3000)) {
+            ADD_FAILURE() << "the submenu " << p.sub->text().toStdString() << " did not open";
+            return false;
+        }
+        holder = p.subMenu;
+    }
+    if (!p.command->isEnabled()) {
+        ADD_FAILURE() << "command " << id << " is disabled";
+        p.menu->hide();
+        return false;
+    }
+    QTest::mouseClick(holder, Qt::LeftButton, {}, holder->actionGeometry(p.command).center());
+    return true;
+}
+
+template <class Frame>
+Frame* OpenFrameOf(CGlobal& global)
+{
+    for (CBaseFrame* f : global.m_FrameList)
+        if (auto* w = dynamic_cast<Frame*>(f))
+            return w;
+    return nullptr;
+}
+
+void TypeInto(QWidget* box, const char* text)
+{
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
+    else if (auto* edit = qobject_cast<QLineEdit*>(box))
+        edit->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+struct TradingSession : ::testing::Test {
+    tvltest::TempWorkDir dir;
+    tvltest::TestServerProcess server;
+    MessageBoxAnswerer answers{IDOK};
+    CGlobal global;
+    CBaseApp app{global, true};
+    CMainFrame* frame = nullptr;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
+        const std::vector<std::string> args = {"Zari",
+                                               "/ServerParams",
+                                               "/Pid:demo",
+                                               "/Password:demo",
+                                               "/Cs:127.0.0.1:" + std::to_string(server.Cs()),
+                                               "/Qcs:127.0.0.1:" + std::to_string(server.Qcs()[0])};
+        ASSERT_TRUE(app.InitInstance(args));
+        frame = app.MainFrame();
+        ASSERT_NE(frame, nullptr);
+        auto* session = static_cast<CSession*>(global.m_pSession);
+        ASSERT_TRUE(PumpUntil([&] { return session->AllQuoteServersConnected(); }));
+        frame->OnTimer(tvl::shell::kTimerQuotes); // the wait for the quote servers ends
+        ASSERT_TRUE(PumpUntil([&] { return global.IsLoggedIn(); })) << "the bundled user was not let in";
+        ASSERT_TRUE(PumpUntil([&] { return frame->m_bSessionReady; }, 20000)) << "the session never got ready";
+        frame->UpdateCommandStates();
+    }
+
+    void TearDown() override
+    {
+        if (frame)
+            app.ExitInstance(0);
+    }
+};
+
+} // namespace
+
+TEST_F(TradingSession, PositionWindowFromTheMenuListsTheAccountsPositions)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32784));
+    auto* ps = OpenFrameOf<tvl::positions::CPositionSummaryFrame>(global);
+    ASSERT_NE(ps, nullptr) << "the position window did not open";
+    EXPECT_TRUE(ps->isVisible());
+
+    // The server carries the demo accounts' overnight IBM positions: the window lists them.
+    QAbstractItemModel* rows = ps->View()->model();
+    auto rowOf = [&](const QString& sym) {
+        for (int r = 0; r < rows->rowCount(); ++r)
+            if (rows->data(rows->index(r, 1)).toString() == sym)
+                return r;
+        return -1;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return rowOf("IBM") >= 0; })) << "no IBM row in the position window";
+    bool quantityShown = false;
+    const int ibm = rowOf("IBM");
+    for (int c = 2; c < rows->columnCount(); ++c)
+        if (rows->data(rows->index(ibm, c)).toString().contains("500"))
+            quantityShown = true;
+    EXPECT_TRUE(quantityShown) << "the overnight quantity of 500 is not on the IBM row";
+    // The window registered its accounts for the pushed position updates.
+    int registered = 0;
+    for (const auto& [name, item] : global.ClientCache()->m_mapAccounts)
+        if (item)
+            registered += global.RegTable().CountWindows(item->Acct, MsgTypes::PositionMsg);
+    EXPECT_GT(registered, 0);
+    ps->resize(900, 300);
+    tvltest::SaveScreenshot(ps, "positions_live");
+
+    QPointer<tvl::positions::CPositionSummaryFrame> guard(ps);
+    ps->close();
+    ASSERT_TRUE(PumpUntil([&] { return guard.isNull(); }, 3000)) << "the closed window was not deleted";
+}
+
+TEST_F(TradingSession, LadderFromTheMenuShowsThePricesOfTheTypedSymbol)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32931));
+    auto* dome = OpenFrameOf<tvl::ladder::CDomeFrame>(global);
+    ASSERT_NE(dome, nullptr) << "the ladder did not open";
+    EXPECT_TRUE(dome->isVisible());
+
+    QComboBox* symbol = dome->View()->SymbolBox();
+    TypeInto(symbol, "MSFT");
+    QTest::keyClick(symbol->lineEdit(), Qt::Key_Return);
+    ASSERT_TRUE(PumpUntil([&] { return dome->Symbol() == "MSFT"; }, 3000)) << "the ladder did not take the symbol";
+    ASSERT_TRUE(PumpUntil([&] { return dome->View()->Ladder().Quote() != nullptr; })) << "no quote reached the ladder";
+    const auto* q = dome->View()->Ladder().Quote();
+    EXPECT_GT(q->bid, 0.0);
+    EXPECT_GT(q->ask, q->bid);
+    EXPECT_GT(dome->View()->Ladder().PriceRowCount(), 0);
+
+    // The tick paints the price rows: prices of the symbol are on screen.
+    char bidText[32];
+    std::snprintf(bidText, sizeof bidText, "%d.", static_cast<int>(q->bid));
+    CGridCtrl* grid = dome->View()->IsLadderLayout() ? dome->View()->LadderGrid() : dome->View()->BidGrid();
+    EXPECT_TRUE(PumpUntil([&] {
+        return tvltest::AnyCellText(grid, [&](const std::string& t) { return t.find(bidText) == 0; });
+    }, 5000)) << "no price near " << bidText << " in the ladder";
+    tvltest::SaveScreenshot(dome, "ladder_live");
+
+    QPointer<tvl::ladder::CDomeFrame> guard(dome);
+    dome->close();
+    ASSERT_TRUE(PumpUntil([&] { return guard.isNull(); }, 3000)) << "the closed ladder was not deleted";
+    EXPECT_EQ(global.RegTable().CountWindows("MSFT@2", MsgTypes::QuoteMsg), 0);
+}
+
+// Opens Level 2 from the menu on a symbol and waits for its book.
+tvl::level2::CLevelTwoFrame* OpenLevelTwoOn(CMainFrame* frame, CGlobal& global, const char* sym)
+{
+    if (!ClickMenuCommand(frame, 32797))
+        return nullptr;
+    auto* l2 = OpenFrameOf<tvl::level2::CLevelTwoFrame>(global);
+    if (!l2) {
+        ADD_FAILURE() << "the Level 2 window did not open";
+        return nullptr;
+    }
+    QComboBox* symbol = l2->LevelOneBar()->SymbolBox();
+    TypeInto(symbol, sym);
+    QTest::keyClick(symbol, Qt::Key_Return);
+    auto& book = l2->View()->Book();
+    if (!PumpUntil([&] {
+            return !book.Rows(tvl::level2::Side::Bid).empty() && !book.Rows(tvl::level2::Side::Ask).empty();
+        })) {
+        ADD_FAILURE() << "the book did not fill";
+        return nullptr;
+    }
+    return l2;
+}
+
+// Buys 100 at the price from the entry bar with keys and a click on Buy, answering the order's
+// confirmation Yes; false when no confirmation came (nothing was sent).
+bool BuyFromEntryBar(tvl::level2::CLevelTwoFrame* l2, MessageBoxAnswerer& answers, double limit)
+{
+    // The bar offers the trader's accounts and a destination; the trader picks them with the
+    // arrow keys where the bar left them empty.
+    for (int id : {1160, 1162, 1217}) {
+        auto* box = FindCtrlAs<QComboBox>(l2, id);
+        if (!box || box->count() == 0) {
+            ADD_FAILURE() << "nothing to choose in box " << id;
+            return false;
+        }
+        box->setFocus();
+        for (int i = 0; i < box->count() && box->currentText().isEmpty(); ++i)
+            QTest::keyClick(box, Qt::Key_Down);
+        EXPECT_FALSE(box->currentText().isEmpty()) << "box " << id;
+    }
+    char price[32];
+    std::snprintf(price, sizeof price, "%.2f", limit);
+    TypeInto(FindCtrlAs<QLineEdit>(l2, 1307), "100");
+    TypeInto(FindCtrlAs<QComboBox>(l2, 1178), price);
+    auto* buy = FindCtrlAs<QPushButton>(l2, 1219);
+    if (!buy) {
+        ADD_FAILURE() << "no Buy button";
+        return false;
+    }
+    answers.Clear();
+    answers.Queue(IDYES);
+    QTest::mouseClick(buy, Qt::LeftButton);
+    EXPECT_NE(answers.LastText().find("BUY 100 MSFT"), std::string::npos) << answers.LastText();
+    return answers.Count() == 1;
+}
+
+TEST_F(TradingSession, LevelTwoEntryBarBuysAndTheServersAcknowledgementShowsInOpenOrders)
+{
+    // The trader's saved Level 2 defaults show the open-orders bar below the entry bar.
+    WritePrivateProfileString("LevelTwo-0", "DialogBars", "1,1,1,1,0,0,0,0", tvl::level2::kDefaultsIni);
+    auto* l2 = OpenLevelTwoOn(frame, global, "MSFT");
+    ASSERT_NE(l2, nullptr);
+
+    // 100 a little under the best bid, so the order rests.
+    const double bid = l2->View()->Book().Rows(tvl::level2::Side::Bid).front()->PriceValue();
+    ASSERT_TRUE(BuyFromEntryBar(l2, answers, bid - 0.10));
+
+    // The server's acknowledgement comes back as the order's update with its record id.
+    const auto& open = l2->OpenOrders()->Model();
+    ASSERT_TRUE(PumpUntil([&] { return !open.Rows().empty(); })) << "no acknowledgement in the open-orders bar";
+    const auto& order = open.Rows().front();
+    EXPECT_EQ(order.Sym, "MSFT");
+    EXPECT_EQ(order.Side, 'B');
+    EXPECT_EQ(order.Qty, 100);
+    EXPECT_GT(order.RecordId, 0);
+    EXPECT_NEAR(order.LmtPrice, bid - 0.10, 1e-6);
+    // The bar's list shows it.
+    QTableWidget* list = l2->OpenOrders()->List();
+    bool shown = false;
+    for (int r = 0; r < list->rowCount(); ++r)
+        for (int c = 0; c < list->columnCount(); ++c)
+            if (QTableWidgetItem* it = list->item(r, c); it && it->text().contains("100"))
+                shown = true;
+    EXPECT_TRUE(shown) << "the open-orders bar does not show the order";
+    EXPECT_TRUE(l2->OpenOrders()->isVisible());
+    l2->resize(900, 560);
+    QTest::qWait(300); // the next ticks repaint the book at the new size
+    tvltest::SaveScreenshot(l2, "level2_order_live");
+}
+
+TEST_F(TradingSession, AFillOfALevelTwoBuyReachesThePositionWindow)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32784));
+    auto* ps = OpenFrameOf<tvl::positions::CPositionSummaryFrame>(global);
+    ASSERT_NE(ps, nullptr) << "the position window did not open";
+    auto* l2 = OpenLevelTwoOn(frame, global, "MSFT");
+    ASSERT_NE(l2, nullptr);
+
+    // A limit above the offer trades at once; the server's position update is pushed to the
+    // position window, which shows the new MSFT row with what was bought.
+    const double ask = l2->View()->Book().Rows(tvl::level2::Side::Ask).front()->PriceValue();
+    ASSERT_TRUE(BuyFromEntryBar(l2, answers, ask + 0.25));
+    QAbstractItemModel* rows = ps->View()->model();
+    auto boughtOnMsftRow = [&] {
+        for (int r = 0; r < rows->rowCount(); ++r)
+            if (rows->data(rows->index(r, 1)).toString() == "MSFT")
+                return rows->data(rows->index(r, 3)).toString();
+        return QString();
+    };
+    ASSERT_TRUE(PumpUntil([&] { return boughtOnMsftRow() == "100"; })) << "bought: " << boughtOnMsftRow().toStdString();
+    ps->resize(900, 300);
+    tvltest::SaveScreenshot(ps, "positions_after_fill_live");
+}
