@@ -1,0 +1,57 @@
+// Filling the global settings sheet's context from CGlobal, its cache and frame list, and the main
+// window's automatic-shutdown state, then running the sheet over the settings store.
+// The protocol's enumeration headers (through Global.h) come before any Qt header.
+#include "FrontEnd/Zari/shell/Global.h"
+#include "FrontEnd/Zari/shell/MainFrame.h"
+#include "FrontEnd/Zari/shell/SettingsCommand.h"
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/shell/TickCounters.h"
+#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Timers.h"
+
+#include <QDialog>
+#include <cstdlib>
+
+SettingsSheetContext MakeSettingsSheetContext(CGlobal& g, CMainFrame& frame)
+{
+    SettingsSheetContext ctx;
+    ctx.appTitle = g.m_strAppTitle;
+    ctx.userName = g.m_strTraderId;
+    ctx.flags.futures = g.IsFuturesEnabled();
+    ctx.flags.options = g.IsOptionsEnabled();
+    ctx.flags.listOe = g.m_CmdInfo.m_bListOE;
+    ctx.flags.deskFeature = g.IsDeskAllowed();
+    ctx.flags.automationFeature = g.IsApiEnabled();
+    ctx.pages.stationType = g.m_cStationType;
+    if (CBaseCache* cache = g.ClientCache()) {
+        for (const auto& [name, acct] : cache->m_mapAccounts) {
+            ctx.pages.accounts.push_back({acct->Acct, acct->Instrument});
+            ctx.station.accounts.push_back(acct->Acct);
+        }
+        ctx.refreshTick = [cache](bool posDeltaChanged) { cache->RefreshTick(posDeltaChanged); };
+        ctx.copyInterestRates = [cache] { cache->CopyInterestRates(); };
+    }
+    ctx.doModalAll = [&g](QDialog& sheet) {
+        return g.Frames().DoModalAll(&sheet) == IDOK ? QDialog::Accepted : QDialog::Rejected;
+    };
+    ctx.rearmAutoExit = [&frame] {
+        frame.m_bAutoShutdownArmed = true;
+        frame.m_bAutoShutdownPending = true;
+        KillTimer(&frame, tvl::shell::kTimerAutoExit);
+    };
+    // The propagation text is the decimal change mask, empty for none.
+    ctx.broadcastSettingsChanged = [&g](const std::string& text) {
+        g.Frames().BroadcastSettingsChanged(std::atoi(text.c_str()), 0);
+    };
+    return ctx;
+}
+
+int RunGlobalSettings(CGlobal& g, CMainFrame& frame)
+{
+    CGlobalSettings* settings = g.GlobalSettings();
+    if (!settings)
+        return 0;
+    return EditSettings(&frame, *settings, MakeSettingsSheetContext(g, frame));
+}
