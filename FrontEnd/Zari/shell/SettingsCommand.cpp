@@ -12,6 +12,7 @@
 #include "platform/ui/Timers.h"
 
 #include <QDialog>
+#include <QTimer>
 #include <cstdlib>
 
 SettingsSheetContext MakeSettingsSheetContext(CGlobal& g, CMainFrame& frame)
@@ -34,6 +35,9 @@ SettingsSheetContext MakeSettingsSheetContext(CGlobal& g, CMainFrame& frame)
         ctx.copyInterestRates = [cache] { cache->CopyInterestRates(); };
     }
     ctx.doModalAll = [&g](QDialog& sheet) {
+        // Disabling the main window disables the windows it owns as well; the sheet, a window of
+        // its own, is enabled again as soon as it runs so that the trader can use it.
+        QTimer::singleShot(0, &sheet, [&sheet] { sheet.setEnabled(true); });
         return g.Frames().DoModalAll(&sheet) == IDOK ? QDialog::Accepted : QDialog::Rejected;
     };
     ctx.rearmAutoExit = [&frame] {
