@@ -12,8 +12,28 @@
 #include "platform/ui/Timers.h"
 
 #include <QDialog>
-#include <QTimer>
+#include <QEvent>
 #include <cstdlib>
+
+namespace {
+
+// Enables a window each time it is shown, while this object lives.
+class EnableWhenShown : public QObject {
+public:
+    explicit EnableWhenShown(QWidget& window) : m_window(window) { window.installEventFilter(this); }
+    ~EnableWhenShown() override { m_window.removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == &m_window && e->type() == QEvent::Show)
+            m_window.setEnabled(true);
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+};
+
+} // namespace
 
 SettingsSheetContext MakeSettingsSheetContext(CGlobal& g, CMainFrame& frame)
 {
@@ -36,8 +56,8 @@ SettingsSheetContext MakeSettingsSheetContext(CGlobal& g, CMainFrame& frame)
     }
     ctx.doModalAll = [&g](QDialog& sheet) {
         // Disabling the main window disables the windows it owns as well; the sheet, a window of
-        // its own, is enabled again as soon as it runs so that the trader can use it.
-        QTimer::singleShot(0, &sheet, [&sheet] { sheet.setEnabled(true); });
+        // its own, is enabled again as it is shown so that the trader can use it.
+        EnableWhenShown keep(sheet);
         return g.Frames().DoModalAll(&sheet) == IDOK ? QDialog::Accepted : QDialog::Rejected;
     };
     ctx.rearmAutoExit = [&frame] {
