@@ -51,6 +51,8 @@ SettingsSheetContext MakeSettingsSheetContext(CGlobal& g, CMainFrame& frame)
             ctx.pages.accounts.push_back({acct->Acct, acct->Instrument});
             ctx.station.accounts.push_back(acct->Acct);
         }
+        for (const auto& d : cache->m_lstPropDests)
+            ctx.station.destinations.push_back({d->Dest, d->Type});
         ctx.refreshTick = [cache](bool posDeltaChanged) { cache->RefreshTick(posDeltaChanged); };
         ctx.copyInterestRates = [cache] { cache->CopyInterestRates(); };
     }
