@@ -244,7 +244,7 @@ TEST_F(SettingsLive, SheetFromTheMenuSavesAnOrderDefaultAndAGlobalSettingAndTell
     // The propagation question was asked, and the open Level 2 window had its settings call.
     ASSERT_GE(answers.Count(), 1u);
     EXPECT_TRUE(settingsCallReached) << "the open window was not told that the settings changed";
-    tvltest::SaveScreenshot(frame, "settings_live_after_ok");
+    tvltest::SaveScreenshot(l2, "settings_live_level2_after_ok");
 }
 
 TEST_F(SettingsLive, CancelLeavesTheSettingsFileAlone)
