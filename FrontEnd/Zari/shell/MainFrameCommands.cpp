@@ -5,7 +5,7 @@
 #include "FrontEnd/Zari/shell/AboutDlg.h"
 #include "FrontEnd/Zari/shell/ResFormat.h"
 #include "FrontEnd/Zari/login/PasswordDlg.h"
-#include "FrontEnd/Zari/oesettings/ui/EditOeSettings.h"
+#include "FrontEnd/Zari/shell/SettingsCommand.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/shell/mainframe/SecretDigest.h"
 #include "FrontEnd/Zari/shell/windows/EventLogConverter.h"
@@ -344,15 +344,7 @@ bool CMainFrame::RunCommand(unsigned id)
             order->AsyncSelect(0x23);
         return true;
     case 33313: WriteDiagnosticReport(); return true;
-    case 32807:
-        if (CGlobalSettings* settings = m_Global.GlobalSettings()) {
-            OeSettingsContext ctx;
-            ctx.settings = settings;
-            ctx.appTitle = m_Global.m_strAppTitle;
-            ctx.userName = m_Global.m_strTraderId;
-            EditOeSettings(this, ctx);
-        }
-        return true;
+    case 32807: RunGlobalSettings(m_Global, *this); return true;
     case 33237: {
         // The password is kept only as a digest in the settings; the entry is compared with it.
         CPasswordDlg dlg(this);

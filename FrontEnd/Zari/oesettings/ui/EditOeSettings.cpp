@@ -6,7 +6,7 @@
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/oesettings/ui/GenOesPage.h"
 #include "FrontEnd/Zari/oesettings/ui/HotkeysPage.h"
-#include "FrontEnd/Zari/oesettings/ui/OePageTable.h"
+#include "FrontEnd/Zari/oesettings/ui/OePageFactory.h"
 #include "FrontEnd/Zari/oesettings/ui/SettingsPages.h"
 #include "FrontEnd/Zari/oesettings/ui/OeSettingsSheet.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
@@ -67,16 +67,12 @@ int EditOeSettings(QWidget* parent, OeSettingsContext& ctx)
     env.settings = &s;
     if (env.marketCode == 0)
         env.marketCode = ctx.marketCode;
-    std::vector<std::pair<const OePageEntry*, CTreePropPage*>> pages;
+    const std::vector<OeMadePage> pages = MakeShownOePages(env);
     CFoePg* futures = nullptr;
-    for (const OePageEntry& e : OePageTable()) {
-        if (!e.make || !e.shown(env))
-            continue;
-        CTreePropPage* page = e.make(env);
-        if (auto* foe = dynamic_cast<CFoePg*>(page))
+    for (const OeMadePage& made : pages) {
+        if (auto* foe = dynamic_cast<CFoePg*>(made.page))
             futures = foe;
-        sheet.AddPage(page);
-        pages.emplace_back(&e, page);
+        sheet.AddPage(made.page);
     }
     // The futures default quantity joins the general page's changed defaults.
     auto changedDefaults = [&] {
@@ -112,8 +108,8 @@ int EditOeSettings(QWidget* parent, OeSettingsContext& ctx)
 
     general->Model().SaveTo(s); // a page never shown writes back what it was given
     SaveHotkeySettings(s, *hotkeys);
-    for (const auto& [entry, page] : pages)
-        entry->apply(*page, env);
+    for (const OeMadePage& made : pages)
+        made.Apply(env);
     if (hotkeys->Visited() && hotkeys->WroteTempFile())
         CHotkeysPage::CommitHotkeyFile();
     removeTemp();

@@ -6,14 +6,15 @@
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/oesettings/ui/GenOesPage.h"
 #include "FrontEnd/Zari/oesettings/ui/HotkeysPage.h"
+#include "FrontEnd/Zari/oesettings/ui/OePageFactory.h"
 #include "FrontEnd/Zari/oesettings/ui/OeSettingsSheet.h"
+#include "FrontEnd/Zari/oesettings/ui/SettingsPages.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/settings/sheet/GsGeneralPg.h"
 #include "FrontEnd/Zari/settings/sheet/GsNotifPg.h"
 #include "FrontEnd/Zari/settings/sheet/GsQuotesPg.h"
 #include "FrontEnd/Zari/settings/sheet/PriceTypesPg.h"
 #include "FrontEnd/Zari/settings/sheet/SettingsCommit.h"
-#include "FrontEnd/Zari/settings/sheet/StandInPage.h"
 #include "gui/controls/KeyTables.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Profile.h"
@@ -96,10 +97,10 @@ const std::vector<QString>& SettingsPageCaptions()
         QStringLiteral("Order Entry::General"), QStringLiteral("Order Entry::Hotkeys"),
         QStringLiteral("Order Entry::Listing Exchanges"), QStringLiteral("Order Entry::Destinations"),
         QStringLiteral("Order Entry::Price Types"), QStringLiteral("Order Entry::Level 1"),
-        QStringLiteral("Order Entry::Level 2"), QStringLiteral("Order Entry::Price Ladder"),
+        QStringLiteral("Order Entry::Level 2"), QStringLiteral("Order Entry::Futures"),
         QStringLiteral("Order Entry::Options"), QStringLiteral("Order Entry::Basket"),
-        QStringLiteral("Order Entry::Quick Order Entry"), QStringLiteral("Order Entry::Desk Quick Keys"),
-        QStringLiteral("Order Entry::Keyboard"), QStringLiteral("Order Entry::Messages"),
+        QStringLiteral("Order Entry::Quick Order Entry"), QStringLiteral("Order Entry::Quick Keys"),
+        QStringLiteral("Order Entry::Keyboard"), QStringLiteral("Order Entry::Confirmations"),
         QStringLiteral("Order Entry::Miscellaneous"),
     };
     return captions;
@@ -115,33 +116,45 @@ int EditSettings(QWidget* mainFrame, CGlobalSettings& s, const SettingsSheetCont
     FillSheetPages(s, pages, f);
 
     auto removeTemp = [] { std::remove(tvl::MapPath(hk::kHotKeyTmpFile).c_str()); };
+    // The order-entry pages' view of the station; the sheet's commit makes the reactions itself.
+    OePageEnv env = ctx.pages;
+    env.settings = &s;
+    if (!env.dests)
+        env.dests = &s.Host().PropDests();
+    if (!env.listExch)
+        env.listExch = &s.Host().ListExchInfo();
+    if (env.marketCode == 0)
+        env.marketCode = ctx.marketCode;
+    env.futures = f.futures;
+    env.options = f.options;
+    env.listOe = f.listOe;
+    env.refreshCache = nullptr;
+
     int saved = 0;
     {
         COeSettingsSheet sheet(ctx.appTitle, mainFrame);
-        const auto& cap = SettingsPageCaptions();
-        auto stand = [&](int at, SheetPage p, const QString& note = {}) {
-            return new CStandInPage(cap[at], pages.Values(p), note);
+        // Built in the command's order; added below in the tree's order. The ladder and options
+        // pages are made and filled only under their permissions.
+        auto oePage = [&](const char* name, bool made = true) {
+            return made ? MakeOePage(name, env) : OeMadePage{};
         };
-        // Built in the command's order; added below in the tree's order.
         auto* genOes = new CGenOesPage;
         auto* hotkeys = new CHotkeysPage(&s);
-        auto* dests = stand(6, SheetPage::Dests,
-                            QStringLiteral("%1 destinations").arg(static_cast<int>(pages.dests.size())));
-        auto* listExch = new CStandInPage(cap[5], pages.none,
-                                          QStringLiteral("%1 listing exchanges").arg(pages.listExch.size()));
-        auto* levelOne = stand(8, SheetPage::LevelOne);
-        auto* levelTwo = stand(9, SheetPage::LevelTwo);
-        auto* foe = stand(10, SheetPage::Foe);
-        auto* quickOe = stand(13, SheetPage::QuickOe);
-        auto* quickKeys = stand(14, SheetPage::QuickKeys);
-        auto* messages = stand(16, SheetPage::Messages);
-        auto* misc = stand(17, SheetPage::MiscOes);
+        const OeMadePage dests = oePage("COesDestPg");
+        const OeMadePage listExch = oePage("COesListingExchPg");
+        const OeMadePage levelOne = oePage("CLevelOnePg");
+        const OeMadePage levelTwo = oePage("CLevelTwoPg");
+        const OeMadePage foe = oePage("CFoePg", f.futures);
+        const OeMadePage quickOe = oePage("CQuickOePage");
+        const OeMadePage quickKeys = oePage("COesQuickKeysPg");
+        const OeMadePage messages = oePage("CMessagesPage");
+        const OeMadePage misc = oePage("CMiscOesPage");
         auto* general = new CGsGeneralPg(pages.general);
         auto* notif = new CGsNotifPg(pages.notif);
         auto* quotes = new CGsQuotesPg(pages.quotes, f.locale.thousands);
-        auto* keyboard = stand(15, SheetPage::Keyboard);
-        auto* options = stand(11, SheetPage::Ooe);
-        auto* basket = stand(12, SheetPage::Basket);
+        const OeMadePage keyboard = oePage("COesKeyboardPg");
+        const OeMadePage options = oePage("COptionsOePg", f.options);
+        const OeMadePage basket = oePage("CBasketPg");
         auto* priceTypes = new CPriceTypesPg(pages.priceTypes, f.priceTypes);
         genOes->Model() = pages.genOes;
         hotkeys->Enable = s.HotKeysEnable;
@@ -154,17 +167,44 @@ int EditSettings(QWidget* mainFrame, CGlobalSettings& s, const SettingsSheetCont
         hotkeys->UserName = ctx.userName;
         hotkeys->Station = ctx.station;
 
+        // Each order-entry page writes itself in its step of the OK path.
+        auto writer = [&](SheetPage at, const OeMadePage& made) {
+            if (made.page)
+                pages.writers[at] = [&env, made] {
+                    made.Apply(env);
+                    return true;
+                };
+        };
+        writer(SheetPage::LevelOne, levelOne);
+        writer(SheetPage::LevelTwo, levelTwo);
+        writer(SheetPage::Foe, foe);
+        writer(SheetPage::Ooe, options);
+        writer(SheetPage::Basket, basket);
+        writer(SheetPage::QuickOe, quickOe);
+        writer(SheetPage::QuickKeys, quickKeys);
+        writer(SheetPage::Messages, messages);
+        writer(SheetPage::MiscOes, misc);
+        writer(SheetPage::Keyboard, keyboard);
+        writer(SheetPage::Dests, dests);
+        if (listExch.page)
+            pages.writeListExch = [&env, listExch] {
+                listExch.Apply(env);
+                return true;
+            };
+
         const std::vector<std::pair<CTreePropPage*, bool>> order = {
-            {general, true},  {quotes, true},    {notif, true},          {genOes, true},
-            {hotkeys, true},  {listExch, true},  {dests, true},          {priceTypes, true},
-            {levelOne, true}, {levelTwo, true},  {foe, f.futures},       {options, f.options},
-            {basket, true},   {quickOe, true},   {quickKeys, f.listOe},  {keyboard, true},
-            {messages, true}, {misc, true},
+            {general, true},         {quotes, true},         {notif, true},          {genOes, true},
+            {hotkeys, true},         {listExch.page, true},  {dests.page, true},     {priceTypes, true},
+            {levelOne.page, true},   {levelTwo.page, true},  {foe.page, true},       {options.page, true},
+            {basket.page, true},     {quickOe.page, true},   {quickKeys.page, f.listOe}, {keyboard.page, true},
+            {messages.page, true},   {misc.page, true},
         };
         for (const auto& [page, shown] : order) {
+            if (!page)
+                continue;
             if (shown)
                 sheet.AddPage(page);
-            else { // built and filled, but not shown
+            else { // built and filled, but not shown; written back unchanged
                 page->setParent(&sheet);
                 page->hide();
             }
@@ -177,9 +217,14 @@ int EditSettings(QWidget* mainFrame, CGlobalSettings& s, const SettingsSheetCont
             pages.genOes = genOes->Model();
             pages.hotkeys = {hotkeys->Enable, hotkeys->LevelOne, hotkeys->CxlSeqLifo, hotkeys->Mode,
                              hotkeys->OverrideType, hotkeys->Visited() && hotkeys->WroteTempFile()};
+            if (foe.page) // the ladder's default quantity joins the compared defaults
+                pages.Values(SheetPage::Foe)
+                    .Set("OES-Foe", "DefQty", static_cast<CFoePg*>(foe.page)->Values().Int(2262));
             ShellEffects fx(mainFrame, ctx);
             saved = CommitSettings(s, pages, f, fx) ? 1 : 0;
         }
+        pages.writers.clear();
+        pages.writeListExch = nullptr;
     }
     removeTemp();
     return saved;

@@ -1,8 +1,9 @@
-// The global settings command: builds the tree sheet with its eighteen pages, fills them from the
-// settings store, runs it modally with every other window disabled and, after OK, commits every value
-// and tells the windows and satellites. What the shell provides comes in through the context.
+// The global settings command: builds the tree sheet with its eighteen pages (its own global pages and
+// the order-entry pages of the order-entry sheet's table), fills them, runs it modally with every other
+// window disabled and, after OK, commits every value and tells the windows and satellites.
 #pragma once
 #include "FrontEnd/Zari/oesettings/ui/HotkeyDialogs.h"
+#include "FrontEnd/Zari/oesettings/ui/OePageEnv.h"
 #include "FrontEnd/Zari/settings/sheet/SheetPages.h"
 
 #include <functional>
@@ -23,6 +24,10 @@ struct SettingsSheetContext {
     int marketCode = 0;
     bool serverStop = false, trailingStop = false, hotkeyEditBarred = false;
     HkStation station;
+    // What the order-entry pages need of the cache and the station: the accounts, the station
+    // switches and, when the shell has them, the cache's destination and listing-exchange tables
+    // (else the settings store's). Its settings, permission and refresh members are the sheet's own.
+    OePageEnv pages;
 
     // Runs the sheet modally with every other window disabled (the frame list's DoModalAll); by
     // default every other top-level window is disabled around exec.

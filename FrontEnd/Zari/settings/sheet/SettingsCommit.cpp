@@ -34,8 +34,15 @@ bool CommitSettings(CGlobalSettings& s, SheetPages& p, const SheetFlags& f, IShe
             failed.emplace_back(what);
     };
     auto page = [&](SheetPage pg, const char* what, bool later = false) {
+        if (const auto w = p.writers.find(pg); w != p.writers.end()) {
+            if (!later)
+                check(w->second(), what);
+            return;
+        }
         check(CommitPage(s, pg, p.Values(pg), f.locale, later), what);
     };
+    const bool pageLists = p.writers.count(SheetPage::MiscOes) != 0;
+    const bool pageDests = p.writers.count(SheetPage::Dests) != 0;
     const int foeDefQty = f.futures ? p.Values(SheetPage::Foe).Int("OES-Foe", "DefQty") : p.oeShown.FoeDefQty;
     const OeDefaults oeNow = OeDefaultsOf(p.genOes, foeDefQty);
 
@@ -104,34 +111,42 @@ bool CommitSettings(CGlobalSettings& s, SheetPages& p, const SheetFlags& f, IShe
     const bool posDeltaChanged = posDeltaTol != s.PosDeltaTol;
     // 14. swipe and multi-destination lists
     fx.Step("lists");
-    s.ClearSwipeLists();
-    for (const auto& [name, list] : p.swipe)
-        s.m_mapSwipeLists.Set(name, list);
-    s.RebuildSwipeDestMaps();
-    s.SaveSwipeLists();
-    s.ClearMultiLists();
-    for (const auto& [name, list] : p.multi)
-        s.m_mapMultiLists.Set(name, list);
-    for (const auto& [name, list] : p.optMulti)
-        s.m_mapOptMultiLists.Set(name, list);
-    s.SaveMultiLists();
+    if (!pageLists) { // the miscellaneous page wrote its lists with its keys
+        s.ClearSwipeLists();
+        for (const auto& [name, list] : p.swipe)
+            s.m_mapSwipeLists.Set(name, list);
+        s.RebuildSwipeDestMaps();
+        s.SaveSwipeLists();
+        s.ClearMultiLists();
+        for (const auto& [name, list] : p.multi)
+            s.m_mapMultiLists.Set(name, list);
+        for (const auto& [name, list] : p.optMulti)
+            s.m_mapOptMultiLists.Set(name, list);
+        s.SaveMultiLists();
+    }
     // 15. keyboard
     fx.Step("keyboard");
     page(SheetPage::Keyboard, "OES-General");
     // 16. destinations and listing exchanges
     fx.Step("destinations");
     page(SheetPage::Dests, "OES-Dests");
-    auto& dests = s.Host().PropDests();
-    dests.clear();
-    for (auto& d : p.dests)
-        dests.push_back(std::move(d));
-    p.dests.clear();
-    s.SaveDestInfo();
-    auto& listExch = s.Host().ListExchInfo();
-    listExch.clear();
-    for (const auto& [key, rec] : p.listExch)
-        listExch.Set(key, std::make_unique<CListExchInfo>(*rec));
-    s.SaveListExchInfo();
+    if (!pageDests) {
+        auto& dests = s.Host().PropDests();
+        dests.clear();
+        for (auto& d : p.dests)
+            dests.push_back(std::move(d));
+        p.dests.clear();
+        s.SaveDestInfo();
+    }
+    if (p.writeListExch)
+        check(p.writeListExch(), "$TvlListExchInfo.dat");
+    else {
+        auto& listExch = s.Host().ListExchInfo();
+        listExch.clear();
+        for (const auto& [key, rec] : p.listExch)
+            listExch.Set(key, std::make_unique<CListExchInfo>(*rec));
+        s.SaveListExchInfo();
+    }
     // 17. notifications
     fx.Step("General notifications");
     page(SheetPage::Notif, "General");

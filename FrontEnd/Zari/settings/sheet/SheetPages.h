@@ -11,6 +11,7 @@
 #include "FrontEnd/Zari/settings/sheet/GsQuotesModel.h"
 #include "FrontEnd/Zari/settings/sheet/PriceTypesModel.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -49,6 +50,11 @@ struct SheetPages {
     std::string volTextShown;    // the volatility text when the sheet opened
     std::string layoutSection;   // where StartingLayout was read
     tvl::settings::PageValues none; // for a page that holds only records
+    // Order-entry pages that write their own values after OK take their page's step of the OK path
+    // in place of its transfer rows. The miscellaneous page's writer also writes the swipe and
+    // multi-destination lists, the destinations page's the destination records and their file.
+    std::map<tvl::settings::SheetPage, std::function<bool()>> writers;
+    std::function<bool()> writeListExch; // the listing-exchange records and their file
 
     tvl::settings::PageValues& Values(tvl::settings::SheetPage p);
 };

@@ -3,6 +3,8 @@
 // dialog, OK saving through the shell's hooks and Cancel saving nothing; a screenshot of every page.
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/oesettings/ui/GenOesPage.h"
+#include "FrontEnd/Zari/oesettings/ui/GridPages.h"
+#include "FrontEnd/Zari/oesettings/ui/SettingsPages.h"
 #include "FrontEnd/Zari/oesettings/ui/OeSettingsSheet.h"
 #include "FrontEnd/Zari/settings/sheet/EditSettings.h"
 #include "FrontEnd/Zari/settings/sheet/GsGeneralPg.h"
@@ -274,6 +276,46 @@ TEST_F(Sheet, OkSavesTheOrderEntryPageAndPropagatesOnYes)
     EXPECT_EQ(broadcasts[0], "1");
     ASSERT_GE(boxes.Count(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].caption, LoadResString(3428));
+}
+
+TEST_F(Sheet, OrderEntryPagesAreTheOrderEntrySheetsOwnAndWriteInTheirSteps)
+{
+    for (const char* name : {"ARCA", "NSDQ"}) {
+        auto d = std::make_unique<CPropDestItemEx>();
+        d->Dest = name;
+        d->Instrument = 'E';
+        host.PropDests().push_back(std::move(d));
+    }
+    ctx.flags.futures = true;
+    int destRows = -1;
+    bool hiddenQuickKeys = false;
+    Run([&](COeSettingsSheet& sheet) {
+        auto* l1 = Page<CLevelOnePg>(sheet);
+        EXPECT_NE(Page<CFoePg>(sheet), nullptr);
+        EXPECT_EQ(Page<COptionsOePg>(sheet), nullptr); // no options permission
+        EXPECT_EQ(Page<COesQuickKeysPg>(sheet), nullptr);
+        for (auto* p : sheet.findChildren<COesQuickKeysPg*>())
+            hiddenQuickKeys = !p->isVisible();
+        if (!l1) {
+            ADD_FAILURE() << "no Level 1 page";
+            return false;
+        }
+        EXPECT_TRUE(sheet.SetActivePage(l1));
+        FindCtrlAs<QComboBox>(l1, 1456)->setCurrentIndex(1);
+        auto* dests = Page<COesDestPg>(sheet);
+        EXPECT_TRUE(sheet.SetActivePage(dests));
+        destRows = dests->Grid().RowCount();
+        return true;
+    });
+    EXPECT_EQ(destRows, 2);
+    EXPECT_TRUE(hiddenQuickKeys); // built and filled without the switch, but not shown
+    EXPECT_EQ(Last("OES-LevelOne", "ClearAction"), "1");
+    EXPECT_NE(Last("OES-Foe", "DefQty"), "?");
+    EXPECT_NE(Global("OES-QuickKeys", "QtyIncs"), "?"); // the hidden page wrote back what it loaded
+    ASSERT_EQ(host.PropDests().size(), 2u);
+    EXPECT_EQ(host.PropDests()[0]->Dest, "ARCA");
+    EXPECT_NE(home.dir.read("$TvlDestInfo.dat"), "");
+    EXPECT_EQ(broadcasts.size(), 1u);
 }
 
 TEST_F(Sheet, OptionsChoicesDialogNamesTheFirstMissingList)

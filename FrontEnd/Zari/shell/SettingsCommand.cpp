@@ -1,0 +1,83 @@
+// Filling the global settings sheet's context from CGlobal, its cache and frame list, and the main
+// window's automatic-shutdown state, then running the sheet over the settings store.
+// The protocol's enumeration headers (through Global.h) come before any Qt header.
+#include "FrontEnd/Zari/shell/Global.h"
+#include "FrontEnd/Zari/shell/MainFrame.h"
+#include "FrontEnd/Zari/shell/SettingsCommand.h"
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/shell/TickCounters.h"
+#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Timers.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <cstdlib>
+
+namespace {
+
+// Enables a window each time it is shown, while this object lives.
+class EnableWhenShown : public QObject {
+public:
+    explicit EnableWhenShown(QWidget& window) : m_window(window) { window.installEventFilter(this); }
+    ~EnableWhenShown() override { m_window.removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == &m_window && e->type() == QEvent::Show)
+            m_window.setEnabled(true);
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+};
+
+} // namespace
+
+SettingsSheetContext MakeSettingsSheetContext(CGlobal& g, CMainFrame& frame)
+{
+    SettingsSheetContext ctx;
+    ctx.appTitle = g.m_strAppTitle;
+    ctx.userName = g.m_strTraderId;
+    ctx.flags.futures = g.IsFuturesEnabled();
+    ctx.flags.options = g.IsOptionsEnabled();
+    ctx.flags.listOe = g.m_CmdInfo.m_bListOE;
+    ctx.flags.deskFeature = g.IsDeskAllowed();
+    ctx.flags.automationFeature = g.IsApiEnabled();
+    ctx.pages.stationType = g.m_cStationType;
+    if (CBaseCache* cache = g.ClientCache()) {
+        for (const auto& [name, acct] : cache->m_mapAccounts) {
+            ctx.pages.accounts.push_back({acct->Acct, acct->Instrument});
+            ctx.station.accounts.push_back(acct->Acct);
+        }
+        for (const auto& d : cache->m_lstPropDests)
+            ctx.station.destinations.push_back({d->Dest, d->Type});
+        ctx.refreshTick = [cache](bool posDeltaChanged) { cache->RefreshTick(posDeltaChanged); };
+        ctx.copyInterestRates = [cache] { cache->CopyInterestRates(); };
+    }
+    ctx.doModalAll = [&g](QDialog& sheet) {
+        // Disabling the main window disables the windows it owns as well; the sheet, a window of
+        // its own, is enabled again as it is shown so that the trader can use it.
+        EnableWhenShown keep(sheet);
+        return g.Frames().DoModalAll(&sheet) == IDOK ? QDialog::Accepted : QDialog::Rejected;
+    };
+    ctx.rearmAutoExit = [&frame] {
+        frame.m_bAutoShutdownArmed = true;
+        frame.m_bAutoShutdownPending = true;
+        KillTimer(&frame, tvl::shell::kTimerAutoExit);
+    };
+    // The propagation text is the decimal change mask, empty for none.
+    ctx.broadcastSettingsChanged = [&g](const std::string& text) {
+        g.Frames().BroadcastSettingsChanged(std::atoi(text.c_str()), 0);
+    };
+    return ctx;
+}
+
+int RunGlobalSettings(CGlobal& g, CMainFrame& frame)
+{
+    CGlobalSettings* settings = g.GlobalSettings();
+    if (!settings)
+        return 0;
+    return EditSettings(&frame, *settings, MakeSettingsSheetContext(g, frame));
+}

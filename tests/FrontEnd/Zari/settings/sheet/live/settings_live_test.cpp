@@ -1,0 +1,264 @@
+// The global settings command as a trader meets it: Zari's own start-up against the test server
+// program on 127.0.0.1, logged in as the bundled user, the sheet opened from the main window's menu,
+// an order-entry default and a global setting changed with the mouse and keys, and OK writing them
+// to the settings file and reaching an open Level 2 window.
+#include "FrontEnd/Zari/shell/BaseApp.h"
+#include "FrontEnd/Zari/shell/MainFrame.h"
+#include "FrontEnd/Zari/shell/Session.h"
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
+#include "FrontEnd/Zari/oesettings/ui/GenOesPage.h"
+#include "FrontEnd/Zari/oesettings/ui/GridPages.h"
+#include "FrontEnd/Zari/oesettings/ui/OeSettingsSheet.h"
+#include "FrontEnd/Zari/settings/sheet/GsGeneralPg.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
+#include "platform/ui/MessageBoxAnswerer.h"
+#include "platform/ui/Timers.h"
+#include "tests/FrontEnd/Zari/shell/live/TestServerProcess.h"
+#include "tests/support/PumpUntil.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/TempWorkDir.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+template <class Pred>
+bool PumpUntil(Pred pred, int ms = 10000)
+{
+    return tvltest::PumpUntil(pred, ms);
+}
+
+std::pair<QAction*, QMenu*> FindMenuOf(QMenuBar* bar, unsigned id)
+{
+    for (QAction* top : bar->actions())
+        if (QMenu* m = top->menu())
+            for (QAction* a : m->actions())
+                if (a->property("ctrlId").toUInt() == id)
+                    return {top, m};
+    return {nullptr, nullptr};
+}
+
+// Opens the menu with a click on the menu bar and clicks the command in it.
+bool ClickMenuCommand(CMainFrame* frame, unsigned id)
+{
+    QMenuBar* bar = frame->menuBar();
+    auto [top, menu] = FindMenuOf(bar, id);
+    if (!top) {
+        ADD_FAILURE() << "command " << id << " is in no menu";
+        return false;
+    }
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
+    if (!PumpUntil([&] { return menu->isVisible(); }, 3000)) {
+        ADD_FAILURE() << "the menu of " << top->text().toStdString() << " did not open";
+        return false;
+    }
+    QAction* command = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->property("ctrlId").toUInt() == id)
+            command = a;
+    if (!command || !command->isEnabled()) {
+        ADD_FAILURE() << "command " << id << " is disabled";
+        menu->hide();
+        return false;
+    }
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(command).center());
+    return true;
+}
+
+// Clicks the sheet's tree node of a page ("Order Entry" / "Destinations").
+bool ClickNode(CTreePropSheet& sheet, const QStringList& path)
+{
+    QTreeWidget* tree = sheet.Tree();
+    QTreeWidgetItem* item = nullptr;
+    for (int i = 0; i < tree->topLevelItemCount() && !item; ++i)
+        if (tree->topLevelItem(i)->text(0) == path[0])
+            item = tree->topLevelItem(i);
+    for (int depth = 1; item && depth < path.size(); ++depth) {
+        tree->expandItem(item);
+        QTreeWidgetItem* child = nullptr;
+        for (int i = 0; i < item->childCount() && !child; ++i)
+            if (item->child(i)->text(0) == path[depth])
+                child = item->child(i);
+        item = child;
+    }
+    if (!item) {
+        ADD_FAILURE() << "no tree node " << path.join('/').toStdString();
+        return false;
+    }
+    tree->scrollToItem(item);
+    const QRect at = tree->visualItemRect(item);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at.center());
+    if (tree->currentItem() != item) {
+        ADD_FAILURE() << "the click at " << at.x() << "," << at.y() << " (enabled " << sheet.isEnabled() << tree->isEnabled() << ") did not select "
+                      << path.join('/').toStdString();
+        return false;
+    }
+    return true;
+}
+
+template <class P>
+P* ActivePageAs(CTreePropSheet& sheet)
+{
+    return dynamic_cast<P*>(sheet.GetActivePage());
+}
+
+struct SettingsLive : ::testing::Test {
+    tvltest::TempWorkDir dir;
+    tvltest::TestServerProcess server;
+    MessageBoxAnswerer answers{IDOK};
+    CGlobal global;
+    CBaseApp app{global, true};
+    CMainFrame* frame = nullptr;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
+        const std::vector<std::string> args = {"Zari",
+                                               "/ServerParams",
+                                               "/Pid:demo",
+                                               "/Password:demo",
+                                               "/Cs:127.0.0.1:" + std::to_string(server.Cs()),
+                                               "/Qcs:127.0.0.1:" + std::to_string(server.Qcs()[0])};
+        ASSERT_TRUE(app.InitInstance(args));
+        frame = app.MainFrame();
+        ASSERT_NE(frame, nullptr);
+        auto* session = static_cast<CSession*>(global.m_pSession);
+        ASSERT_TRUE(PumpUntil([&] { return session->AllQuoteServersConnected(); }));
+        frame->OnTimer(tvl::shell::kTimerQuotes); // the wait for the quote servers ends
+        ASSERT_TRUE(PumpUntil([&] { return global.IsLoggedIn(); })) << "the bundled user was not let in";
+        if (!global.m_pCache)
+            frame->m_bSessionReady = true;
+        else
+            ASSERT_TRUE(PumpUntil([&] { return frame->m_bSessionReady; }, 20000)) << "the session never got ready";
+        frame->UpdateCommandStates();
+    }
+
+    void TearDown() override
+    {
+        if (frame)
+            app.ExitInstance(0);
+    }
+
+    // Clicks the settings command and drives the modal sheet once it is up.
+    // `closed` runs as soon as the command returns, before any further event is handled.
+    void RunSheet(const std::function<void(COeSettingsSheet&)>& drive, const std::function<void()>& closed = {})
+    {
+        bool driven = false;
+        std::function<void()> poll = [&] {
+            auto* sheet = qobject_cast<COeSettingsSheet*>(QApplication::activeModalWidget());
+            if (!sheet) {
+                QTimer::singleShot(20, poll);
+                return;
+            }
+            driven = true;
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(sheet));
+            drive(*sheet);
+            if (sheet->isVisible())
+                sheet->reject();
+        };
+        QTimer::singleShot(0, poll);
+        ASSERT_TRUE(ClickMenuCommand(frame, 32807));
+        if (closed)
+            closed();
+        ASSERT_TRUE(PumpUntil([&] { return driven && !QApplication::activeModalWidget(); }, 20000))
+            << "the settings sheet did not open and close";
+    }
+};
+
+} // namespace
+
+TEST_F(SettingsLive, SheetFromTheMenuSavesAnOrderDefaultAndAGlobalSettingAndTellsTheWindows)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32797)) << "no enabled Level 2 command in the menus";
+    tvl::level2::CLevelTwoFrame* l2 = nullptr;
+    for (CBaseFrame* f : global.m_FrameList)
+        if (auto* w = dynamic_cast<tvl::level2::CLevelTwoFrame*>(f))
+            l2 = w;
+    ASSERT_NE(l2, nullptr) << "the Level 2 window did not open";
+
+    auto* cache = static_cast<CBaseCache*>(global.ClientCache());
+    const std::size_t cacheDests = cache ? cache->m_lstPropDests.size() : 0;
+    const bool symOnLeft = GetPrivateProfileInt("General", "SymOnLeft", 0, ".\\$TvlLast.ini") != 0;
+    bool disabledWhileOpen = false, settingsCallReached = false;
+    RunSheet([&](COeSettingsSheet& sheet) {
+        disabledWhileOpen = !frame->isEnabled() && !l2->isEnabled();
+
+        // The destinations page lists the cache's destinations, one row each (the "*" row first).
+        ASSERT_TRUE(ClickNode(sheet, {"Order Entry", "Destinations"}));
+        auto* dests = ActivePageAs<COesDestPg>(sheet);
+        ASSERT_NE(dests, nullptr) << "the destinations page is the order-entry sheet's own";
+        EXPECT_EQ(static_cast<std::size_t>(dests->Grid().RowCount()), cacheDests);
+        tvltest::SaveScreenshot(&sheet, "settings_live_destinations");
+
+        // An order-entry default, applied to the open windows.
+        ASSERT_TRUE(ClickNode(sheet, {"Order Entry", "General"}));
+        auto* oe = ActivePageAs<CGenOesPage>(sheet);
+        ASSERT_NE(oe, nullptr);
+        auto* open = FindCtrlAs<QLineEdit>(oe, 1243);
+        open->setFocus();
+        open->selectAll();
+        QTest::keyClicks(open, "2500");
+        auto* propagate = FindCtrlAs<QCheckBox>(oe, 1454);
+        if (!propagate->isChecked())
+            QTest::mouseClick(propagate, Qt::LeftButton, {}, QPoint(8, propagate->height() / 2));
+        EXPECT_TRUE(propagate->isChecked());
+        tvltest::SaveScreenshot(&sheet, "settings_live_order_entry");
+
+        // A global setting of the General page.
+        ASSERT_TRUE(ClickNode(sheet, {"General"}));
+        auto* general = ActivePageAs<CGsGeneralPg>(sheet);
+        ASSERT_NE(general, nullptr);
+        auto* left = FindCtrlAs<QCheckBox>(general, 1061);
+        QTest::mouseClick(left, Qt::LeftButton, {}, QPoint(8, left->height() / 2));
+        EXPECT_NE(left->isChecked(), symOnLeft);
+        tvltest::SaveScreenshot(&sheet, "settings_live_general");
+
+        // The window's tick has drawn everything it had; only the settings call marks it again.
+        EXPECT_TRUE(PumpUntil([&] { return !l2->BookChanged(); }, 3000));
+        answers.Queue(IDYES); // apply the changed defaults to the open windows
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&sheet, IDOK), Qt::LeftButton);
+    }, [&] { settingsCallReached = l2->BookChanged(); });
+    EXPECT_TRUE(disabledWhileOpen) << "the other windows stayed enabled while the sheet ran";
+    EXPECT_TRUE(frame->isEnabled());
+
+    // On disk.
+    EXPECT_EQ(GetPrivateProfileInt("OES-General", "QtyToOpen", 0, ".\\$TvlLast.ini"), 2500);
+    EXPECT_EQ(GetPrivateProfileInt("General", "SymOnLeft", -1, ".\\$TvlLast.ini"), symOnLeft ? 0 : 1);
+    const std::string last = dir.read("$TvlLast.ini");
+    EXPECT_NE(last.find("QtyToOpen=2500"), std::string::npos);
+    // The propagation question was asked, and the open Level 2 window had its settings call.
+    ASSERT_GE(answers.Count(), 1u);
+    EXPECT_TRUE(settingsCallReached) << "the open window was not told that the settings changed";
+    tvltest::SaveScreenshot(l2, "settings_live_level2_after_ok");
+}
+
+TEST_F(SettingsLive, CancelLeavesTheSettingsFileAlone)
+{
+    const std::string before = dir.read("$TvlLast.ini");
+    RunSheet([&](COeSettingsSheet& sheet) {
+        ASSERT_TRUE(ClickNode(sheet, {"Order Entry", "General"}));
+        auto* page = ActivePageAs<CGenOesPage>(sheet);
+        ASSERT_NE(page, nullptr);
+        auto* open = FindCtrlAs<QLineEdit>(page, 1243);
+        open->selectAll();
+        QTest::keyClicks(open, "777");
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&sheet, IDCANCEL), Qt::LeftButton);
+    });
+    EXPECT_EQ(dir.read("$TvlLast.ini"), before);
+    EXPECT_NE(GetPrivateProfileInt("OES-General", "QtyToOpen", 0, ".\\$TvlLast.ini"), 777);
+}
