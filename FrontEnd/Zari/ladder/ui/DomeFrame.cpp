@@ -1,6 +1,7 @@
 // The ladder frame: placement from "Dome-%d", symbol changes and subscriptions, message routing,
 // the 250 ms repaint, keyboard shortcuts and closing.
 #include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
+#include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -81,13 +82,20 @@ CDomeFrame::CDomeFrame(const CDomeEnv& env, QWidget* parent) : CBaseFrame(parent
     connect(view_, &CDomeView::closeRequested, this, [this] { QMetaObject::invokeMethod(this, "close", Qt::QueuedConnection); });
     connect(view_, &CDomeView::accountChanged, this,
             [this](const QString& a) { ShowPosition(a.toStdString(), false, true); });
+    connect(view_, &CDomeView::windowActionRequested, this, [this](int action) { RunWindowAction(action); });
+    // The station's hotkeys reach the view before the controls see the key.
+    if (const CHotKeyTable* table = env_.services->HotKeys())
+        hotkeyFilter_ = new CHotKeyFilter(this, *table, [this](unsigned cmd) { view_->OnCommand(static_cast<int>(cmd)); });
     for (QObject* o : {static_cast<QObject*>(view_->SymbolBox()->lineEdit()), static_cast<QObject*>(view_->QuantityEdit()),
                        static_cast<QObject*>(view_->PriceEntry()->lineEdit())})
         if (o != nullptr)
             o->installEventFilter(this);
 }
 
-CDomeFrame::~CDomeFrame() { --g_openCount; }
+CDomeFrame::~CDomeFrame() {
+    delete hotkeyFilter_;
+    --g_openCount;
+}
 
 void CDomeFrame::ReadPlacement() {
     int w = 366, h = 540;
@@ -549,6 +557,16 @@ void CDomeFrame::keyPressEvent(QKeyEvent* e) {
         }
     }
     CBaseFrame::keyPressEvent(e);
+}
+
+void CDomeFrame::RunWindowAction(int action) {
+    tvl::frames::CFrameList* list = tvl::frames::GetFrameList();
+    if (list == nullptr || m_nLinkGroup <= 0)
+        return;
+    if (action == 27)
+        list->BroadcastLinkedSymbol(symbol_, std::string(), m_nLinkGroup, nullptr, this, 0, 0, 0);
+    else if (action == 33)
+        list->ActivateNextWindow(nullptr, this, 0, false);
 }
 
 CDomeFrame* CreateDomeFrame(const CDomeEnv& env, QWidget* parent) {

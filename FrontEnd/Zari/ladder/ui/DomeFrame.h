@@ -66,6 +66,7 @@ private:
     void ReadPlacement();
     void OnFuturesOrderUpdate(const COrderUpdateMsg& o);
     void WriteSettings();
+    void RunWindowAction(int action);
 
     CDomeEnv env_;
     CDomeSettings settings_;
@@ -79,6 +80,7 @@ private:
     int positionQty_ = 0;
     std::optional<PositionFacts> lastPosition_;
     QWidget* typeAheadReturn_ = nullptr;
+    QObject* hotkeyFilter_ = nullptr;
 };
 
 } // namespace tvl::ladder

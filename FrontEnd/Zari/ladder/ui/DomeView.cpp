@@ -115,6 +115,8 @@ CDomeView::CDomeView(IDomeServices& services, bool ladderLayout, QWidget* parent
     BuildBar();
     lay->addWidget(bar_);
     lay->addWidget(posBarW_);
+    BuildHotkeyButtons();
+    lay->addWidget(hkPanel_);
     UpdatePositionBar(nullptr);
     ResetQuoteStrip();
     setAcceptDrops(true);
@@ -580,6 +582,7 @@ bool CDomeView::OnQuoteReply(CQuoteRplyMsg& reply, bool partial) {
             }
             UpdateQuoteStrip();
             SetSymbolBoxText(symbol_);
+            RunPendingHotkey(false);
         }
         return first != nullptr && first->Sym == symbol_;
     }
@@ -609,8 +612,10 @@ bool CDomeView::OnQuoteReply(CQuoteRplyMsg& reply, bool partial) {
         if (q->ask <= 0 && !al.empty())
             q->ask = FromPriceInt(al.begin()->second.price, ladder_.Decimals());
     }
-    if (!partial)
+    if (!partial) {
         PrefillBar(true);
+        RunPendingHotkey(true);
+    }
     ladder_.flags.book = true;
     return false;
 }

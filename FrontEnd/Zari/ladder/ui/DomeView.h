@@ -9,6 +9,7 @@
 #include "FrontEnd/Zari/ladder/model/DomeBook.h"
 #include "FrontEnd/Zari/ladder/model/DomeCancels.h"
 #include "FrontEnd/Zari/ladder/model/DomeDialogRules.h"
+#include "FrontEnd/Zari/ladder/model/DomeHotkeys.h"
 #include "FrontEnd/Zari/ladder/model/DomeCellRules.h"
 #include "FrontEnd/Zari/ladder/model/DomeContracts.h"
 #include "FrontEnd/Zari/ladder/model/DomeLadder.h"
@@ -177,6 +178,22 @@ public:
     // A dropped drag-and-drop text: its first symbol becomes the window's symbol.
     bool DropText(const std::string& text);
 
+    // Hotkeys: a first-range command prefills the bar, a second-range one (its id here) sends;
+    // a button runs its entry by the row's range. Both wait for a symbol change they need.
+    void ExecuteHotKey(unsigned id);
+    void ExecuteSendHotKey(unsigned id);
+    void RunHotkeyButton(unsigned command);
+    void PrefillFromHotKey();
+    // The current hotkey's orders; the number the gate took.
+    int SendFromHotKey();
+    void RunActionHotKey();
+    // After a reply for the window's symbol: the pending hotkey of the kind the reply allows.
+    void RunPendingHotkey(bool depthReply);
+    void LayoutHotkeyButtons();
+    const CDomeHotkeyState& HotkeyState() const { return hk_; }
+    std::array<HotkeyButton, 24>& HotkeyEntries() { return hotkeys_; }
+    bool Aggregated() const { return aggregate_; }
+
     bool showHeader = true;
     bool autosizeCols = true;
     bool brokerCode = true;
@@ -196,6 +213,9 @@ signals:
     // The window's symbol should become this text (empty: the symbol box's text).
     void symbolChosen(const QString& symbol);
     void accountChanged(const QString& account);
+    // A hotkey action the frame runs: 27 passes the symbol to the link group, 30 activates the
+    // focus window, 33 the next window of the group.
+    void windowActionRequested(int action);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -214,6 +234,14 @@ private:
     void SyncAccounts(int from);
     void AddLevelsFromItem(const CQuoteItem& item);
     void RunNumberPad(int id);
+    HotkeyLabels HkLabels() const;
+    int PositionQty(const std::string& account) const;
+    void WarnAndFocus(int textId, int controlId);
+    void StepDestination(int delta);
+    void BuildHotkeyButtons();
+    CDomeHotkeyState hk_;
+    std::array<QPushButton*, kHotkeyButtonCount> hkButtons_{};
+    QWidget* hkPanel_ = nullptr;
     bool eventFilter(QObject* watched, QEvent* e) override;
     QPoint lastRelease_;
     std::vector<PriceMenuItem> menu_;

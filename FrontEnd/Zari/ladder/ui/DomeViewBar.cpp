@@ -26,6 +26,7 @@
 #include "FrontEnd/Zari/ladder/ui/DomeFeed.h"
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
 #include "FrontEnd/Zari/level1/core/L1OrderForm.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "gui/grid/GridCtrl.h"
 #include "gui/skin/Skin.h"
 #include "msg/orders/OrderMsg.h"
@@ -690,6 +691,26 @@ void CDomeView::RunNumberPad(int id) {
 }
 
 bool CDomeView::OnCommand(int id) {
+    if (id >= kHotkeyButtonFirst && id < kHotkeyButtonFirst + kHotkeyButtonCount) {
+        RunHotkeyButton(static_cast<unsigned>(hotkeys_[static_cast<std::size_t>(id - kHotkeyButtonFirst)].command));
+        return true;
+    }
+    if (id == kHotkeyEditorCommand) {
+        if (!services_.ManagerMode() && services_.EditHotkeyButtons(hotkeys_, this))
+            LayoutHotkeyButtons();
+        return true;
+    }
+    if (const CHotKeyTable* table = services_.HotKeys(); table != nullptr && id > 0) {
+        const HotkeyDispatch d = ClassifyHotkeyCommand(*table, static_cast<unsigned>(id));
+        if (d.run == HotkeyRun::Prefill) {
+            ExecuteHotKey(d.id);
+            return true;
+        }
+        if (d.run == HotkeyRun::Send) {
+            ExecuteSendHotKey(d.id);
+            return true;
+        }
+    }
     switch (id) {
     case 1202: case 1203: case 1204: case 1205: case 1206: SelectPreset(id - 1202); return true;
     case 1208: SelectPreset(5); return true;
@@ -797,6 +818,7 @@ void CDomeView::ApplySettings(const CDomeSettings& st) {
     if (st.defQty > 0)
         defQty_ = st.defQty;
     hotkeys_ = st.hotkeys;
+    LayoutHotkeyButtons();
     SetOrderBarShown(st.oeBar);
     SetPositionBarShown(st.posBar);
     showHeader = st.showHeader;
