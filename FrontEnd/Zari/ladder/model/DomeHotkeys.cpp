@@ -223,8 +223,8 @@ HotkeyAction HotkeyActionOf(int action) {
 }
 
 CDomeHotkeyState::Step CDomeHotkeyState::Execute(const CHotKeyRow* row, unsigned id, bool send,
-                                                 const std::string& windowSymbol, const HotkeyLabels& labels,
-                                                 std::string& symbolOut) {
+                                                 const std::string& windowSymbol, const std::string& boxText,
+                                                 const HotkeyLabels& labels, std::string& symbolOut) {
     if (send && send_)
         return Step::Nothing;   // one send-now hotkey waits for its symbol; later ones are ignored
     current_ = id;
@@ -237,7 +237,8 @@ CDomeHotkeyState::Step CDomeHotkeyState::Execute(const CHotKeyRow* row, unsigned
     if (row->IsAlgo)
         return Step::AlgoRefused;
     const std::string sym = Trim(row->Symbol);
-    if (sym != labels.keep && sym != windowSymbol) {
+    const std::string wanted = sym.empty() ? Trim(boxText) : sym;
+    if (sym != labels.keep && !wanted.empty() && wanted != windowSymbol) {
         (send ? send_ : prefill_) = true;
         symbolOut = sym;
         if (send || !sym.empty())

@@ -116,9 +116,10 @@ class CDomeHotkeyState {
 public:
     enum class Step { Nothing, Action, AlgoRefused, WaitForSymbol, RunNow };
     // A first-range (send false) or second-range hotkey pressed on a window showing symbol. With
-    // WaitForSymbol the frame changes the symbol to symbolOut (empty: the symbol box's text).
+    // WaitForSymbol the frame changes the symbol to symbolOut (empty: the symbol box's text). A
+    // hotkey without a symbol stands for the box's text, so it waits only when that differs.
     Step Execute(const CHotKeyRow* row, unsigned id, bool send, const std::string& windowSymbol,
-                 const HotkeyLabels& labels, std::string& symbolOut);
+                 const std::string& boxText, const HotkeyLabels& labels, std::string& symbolOut);
     // A reply for the new symbol: the pending prefill first, else the pending send; cleared here.
     HotkeyRun TakePending();
     unsigned Current() const { return current_; }

@@ -1,6 +1,7 @@
 // The ladder view's hotkeys: accelerator and button commands run as prefills, sends or actions,
 // a hotkey for another symbol waits for that symbol's reply, and the twelve hotkey buttons.
 #include <QComboBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <cmath>
@@ -96,7 +97,7 @@ void CDomeView::ExecuteHotKey(unsigned id) {
     const CHotKeyRow* row = table == nullptr ? nullptr : table->FindByCommand(id);
     std::string sym;
     using S = CDomeHotkeyState::Step;
-    switch (hk_.Execute(row, id, false, symbol_, HkLabels(), sym)) {
+    switch (hk_.Execute(row, id, false, symbol_, SymbolBoxText(), HkLabels(), sym)) {
     case S::Action: RunActionHotKey(); return;
     case S::AlgoRefused: services_.Warn("Algo hotkeys are not supported for futures."); return;
     case S::WaitForSymbol: emit symbolChosen(QString::fromStdString(sym)); return;
@@ -114,7 +115,7 @@ void CDomeView::ExecuteSendHotKey(unsigned id) {
     const CHotKeyRow* row = table == nullptr ? nullptr : table->FindByCommand(id);
     std::string sym;
     using S = CDomeHotkeyState::Step;
-    switch (hk_.Execute(row, id, true, symbol_, HkLabels(), sym)) {
+    switch (hk_.Execute(row, id, true, symbol_, SymbolBoxText(), HkLabels(), sym)) {
     case S::Action: RunActionHotKey(); return;
     case S::AlgoRefused: services_.Warn("Algo hotkeys are not supported for futures."); return;
     case S::WaitForSymbol: emit symbolChosen(QString::fromStdString(sym)); return;
@@ -389,6 +390,8 @@ void CDomeView::LayoutHotkeyButtons() {
         bottom = places[static_cast<std::size_t>(i)].top + height;
     }
     hkPanel_->setFixedHeight(bottom > 0 ? bottom + 2 : 0);
+    if (layout() != nullptr)
+        layout()->activate();
 }
 
 } // namespace tvl::ladder

@@ -161,28 +161,34 @@ TEST(DomeHotkeys, PendingHotkeyAcrossASymbolChange) {
     other.Symbol = "NQZ5 ";
     std::string sym;
     using S = CDomeHotkeyState::Step;
-    EXPECT_EQ(st.Execute(&other, 11001, true, "ESZ5", kLabels, sym), S::WaitForSymbol);
+    EXPECT_EQ(st.Execute(&other, 11001, true, "ESZ5", "ESZ5", kLabels, sym), S::WaitForSymbol);
     EXPECT_EQ(sym, "NQZ5");
     // A second send-now while the first waits is ignored, and the current hotkey stays.
     CHotKeyRow same = Row(2, 1);
     same.Symbol = "<Keep>";
-    EXPECT_EQ(st.Execute(&same, 11002, true, "ESZ5", kLabels, sym), S::Nothing);
+    EXPECT_EQ(st.Execute(&same, 11002, true, "ESZ5", "ESZ5", kLabels, sym), S::Nothing);
     EXPECT_EQ(st.Current(), 11001u);
     EXPECT_EQ(st.TakePending(), HotkeyRun::Send);
     EXPECT_EQ(st.TakePending(), HotkeyRun::None);
-    // Same symbol or the keep label: at once; an empty symbol prefills now from the box's symbol.
-    EXPECT_EQ(st.Execute(&same, 11002, true, "ESZ5", kLabels, sym), S::RunNow);
+    // Same symbol or the keep label: at once. An empty symbol stands for the symbol box: the same
+    // symbol runs at once, another one waits (a send) or prefills now as well (a prefill).
+    EXPECT_EQ(st.Execute(&same, 11002, true, "ESZ5", "ESZ5", kLabels, sym), S::RunNow);
     CHotKeyRow box = Row(1, 1);
-    EXPECT_EQ(st.Execute(&box, 11003, false, "ESZ5", kLabels, sym), S::RunNow);
+    EXPECT_EQ(st.Execute(&box, 11003, true, "ESZ5", "ESZ5", kLabels, sym), S::RunNow);
+    EXPECT_FALSE(st.SendPending());
+    EXPECT_EQ(st.Execute(&box, 11003, true, "ESZ5", "NQZ5", kLabels, sym), S::WaitForSymbol);
+    EXPECT_EQ(sym, "");
+    EXPECT_EQ(st.TakePending(), HotkeyRun::Send);
+    EXPECT_EQ(st.Execute(&box, 11003, false, "ESZ5", "NQZ5", kLabels, sym), S::RunNow);
     EXPECT_TRUE(st.PrefillPending());
     EXPECT_EQ(st.TakePending(), HotkeyRun::Prefill);
     CHotKeyRow algo = Row(1, 1);
     algo.IsAlgo = true;
-    EXPECT_EQ(st.Execute(&algo, 11004, false, "ESZ5", kLabels, sym), S::AlgoRefused);
+    EXPECT_EQ(st.Execute(&algo, 11004, false, "ESZ5", "ESZ5", kLabels, sym), S::AlgoRefused);
     CHotKeyRow action;
     action.Kind = 3;
-    EXPECT_EQ(st.Execute(&action, 11005, true, "ESZ5", kLabels, sym), S::Action);
-    EXPECT_EQ(st.Execute(nullptr, 11006, false, "ESZ5", kLabels, sym), S::Nothing);
+    EXPECT_EQ(st.Execute(&action, 11005, true, "ESZ5", "ESZ5", kLabels, sym), S::Action);
+    EXPECT_EQ(st.Execute(nullptr, 11006, false, "ESZ5", "ESZ5", kLabels, sym), S::Nothing);
 }
 
 TEST(DomeHotkeys, ActionTableAndButtonPlaces) {

@@ -17,6 +17,7 @@
 #include "FrontEnd/Zari/ladder/ui/DomeStatusBar.h"
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
 #include "FrontEnd/Zari/level1/core/L1OrderForm.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "gui/grid/GridCtrl.h"
 #include "msg/account/Position.h"
 #include "msg/log/LogMsgs.h"
@@ -140,6 +141,11 @@ struct Services : IDomeServices {
         std::tie(o.Side, o.Qty, o.LmtPrice, o.StpPrice, o.PriceType) = it->second;
         return true;
     }
+    const CHotKeyTable* hotkeys = nullptr;
+    bool mayRepeat = false;
+    const CHotKeyTable* HotKeys() const override { return hotkeys; }
+    bool CanRepeatHotkeys() const override { return mayRepeat; }
+    void DoGlobalAction(int action) override { cache.push_back("global " + std::to_string(action)); }
     std::map<std::string, std::vector<DomeOrder>> open;
     std::vector<DomeOrder> OpenFuturesOrders(const std::string& s) const override {
         auto it = open.find(s);
@@ -150,7 +156,9 @@ struct Services : IDomeServices {
 struct Gate : IOrderGate {
     std::vector<std::string> sent;
     bool refuse = false;
+    int attempts = 0;
     bool SendOrder(COrderMsg& o, const CQuoteInfo*) override {
+        ++attempts;
         if (refuse)
             return false;
         if (o.GetRequestKind() == MsgReasons::Replace) {
@@ -808,4 +816,131 @@ TEST_F(LadderTest, ChangeDialogRefusesTooSmallAQuantityAndNoChange) {
     EXPECT_FALSE(FindCtrl(&several, 1221)->isEnabled());  // no price: no price type
     several.show();
     EXPECT_FALSE(tvltest::SaveScreenshot(&dlg, "change_dialog").empty());
+}
+
+// The station's hotkeys, F-keys without modifiers: F5 sends 2 at 4124.5 now, F6 prefills a sell
+// of 7 at 4126 with the default account, destination and time in force ("t2600"), F7 sends for ESH6, F8 closes the position, F9 cancels everything, F10 buys 3 by
+// one press, F11 runs a global action.
+struct HotkeyLadderTest : LadderTest {
+    CHotKeyTable table;
+    HotkeyLadderTest() {
+        table.SetMode(2);
+        table.LoadLines({
+            "24=1~1=11001~2=116~3=0~4=1~5=2~13=4~14=1~21=Buy 2~7=4124.5~",
+            "24=1~1=11002~2=117~3=0~4=2~5=7~13=4~14=2~21=Sell 7~7=4126~10=t2600~11=t2600~12=t2600~",
+            "24=1~1=11003~2=118~3=0~4=1~5=1~13=4~14=1~6=ESH6~",
+            "24=1~1=11004~2=119~3=0~4=7~5=0~13=4~14=1~",
+            "24=1~1=11005~2=120~3=0~4=22~13=3~21=Cancel all~",
+            "24=1~1=11006~2=121~3=0~4=1~5=1~13=4~14=1~22=3~",
+            "24=1~1=11007~2=122~3=0~4=40~13=3~",
+        });
+        table.BuildFromRows();
+        services.hotkeys = &table;
+    }
+    std::unique_ptr<CDomeFrame> OpenReady() {
+        auto f = Open("ESZ5");
+        f->resize(420, 700);
+        f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+        f->OnReply(DepthReply("ESZ5", 4124.75).get());
+        return f;
+    }
+};
+
+TEST_F(HotkeyLadderTest, KeysSendAtOnceOrPrefillTheBar) {
+    auto f = OpenReady();
+    QTest::keyClick(f->View()->QuantityEdit(), Qt::Key_F5);
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0], "B 2 ESZ5 ACC1 CME type 5 @4124.500000");
+
+    QTest::keyClick(f->View()->QuantityEdit(), Qt::Key_F6);
+    EXPECT_EQ(gate.sent.size(), 1u);  // a prefill sends nothing
+    EXPECT_EQ(f->View()->QuantityEdit()->text().toStdString(), "7");
+    EXPECT_EQ(f->View()->PriceEntry()->currentText().toStdString(), "4126");
+    EXPECT_EQ(f->focusWidget(), FindCtrl(f.get(), 1220));  // the sell side waits for the trader
+    QTest::keyClick(f->focusWidget(), Qt::Key_Space);
+    ASSERT_EQ(gate.sent.size(), 2u);
+    EXPECT_EQ(gate.sent[1], "S 7 ESZ5 ACC1 CME type 5 @4126.000000");
+
+    // An action hotkey asks before the group cancel; an unknown action goes to the application.
+    QTest::keyClick(f->View()->QuantityEdit(), Qt::Key_F9);
+    ASSERT_EQ(services.asked.size(), 1u);
+    ASSERT_FALSE(services.cache.empty());
+    EXPECT_EQ(services.cache[0].rfind("cancel ESZ5", 0), 0u);
+    QTest::keyClick(f->View()->QuantityEdit(), Qt::Key_F11);
+    EXPECT_EQ(services.cache.back(), "global 40");
+}
+
+TEST_F(HotkeyLadderTest, ASendForAnotherSymbolWaitsForItsReplyAndIgnoresASecondPress) {
+    auto f = OpenReady();
+    feed.wire.clear();
+    QTest::keyClick(f->View()->QuantityEdit(), Qt::Key_F7);
+    EXPECT_EQ(f->Symbol(), "ESH6");
+    EXPECT_EQ(feed.Count("+Q1 -3 -QUOTES- ESH6@*"), 1);
+    EXPECT_TRUE(gate.sent.empty());
+    QTest::keyClick(f->View()->QuantityEdit(), Qt::Key_F5);  // ignored while the first waits
+    EXPECT_TRUE(f->View()->HotkeyState().SendPending());
+    f->OnReply(LevelOneReply("ESH6", 4150.0).get());
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0], "B 1 ESH6 ACC1 CME type 1 @0.000000");
+    EXPECT_FALSE(f->View()->HotkeyState().SendPending());
+    f->OnReply(LevelOneReply("ESH6", 4150.0).get());
+    EXPECT_EQ(gate.sent.size(), 1u);
+}
+
+TEST_F(HotkeyLadderTest, ClosingFlatRepeatsAndARefusedOrderStopTheRepeats) {
+    auto f = OpenReady();
+    QTest::keyClick(f->View()->QuantityEdit(), Qt::Key_F8);  // flat: quantity 0
+    EXPECT_TRUE(gate.sent.empty());
+    ASSERT_EQ(services.warnings.size(), 1u);
+    EXPECT_EQ(services.warnings[0], "t2881");
+
+    // Without the repeat permission a count of 3 sends one, and asks nothing.
+    QTest::keyClick(f->View()->QuantityEdit(), Qt::Key_F10);
+    EXPECT_EQ(gate.sent.size(), 1u);
+    EXPECT_TRUE(services.asked.empty());
+    EXPECT_EQ(table.FindByCommand(11006)->RepeatCount, 1);
+
+    table.FindByCommand(11006)->RepeatCount = 3;
+    services.mayRepeat = true;
+    QTest::keyClick(f->View()->QuantityEdit(), Qt::Key_F10);
+    EXPECT_EQ(services.asked.size(), 1u);  // "t2899" with the count
+    EXPECT_EQ(gate.sent.size(), 4u);
+    table.FindByCommand(11006)->RepeatCount = 3;
+    gate.refuse = true;
+    gate.attempts = 0;
+    QTest::keyClick(f->View()->QuantityEdit(), Qt::Key_F10);
+    EXPECT_EQ(gate.attempts, 1);  // the gate's refusal stops the remaining two
+}
+
+TEST_F(HotkeyLadderTest, HotkeyButtonsShowTheirRowsAndRunThem) {
+    auto f = OpenReady();
+    auto& entries = f->View()->HotkeyEntries();
+    entries[0] = {11001, 0x00A000, 0xFFFFFF};
+    entries[2] = {11002, 0x0000C0, 0xFFFFFF};
+    entries[3] = {11005, 0x404040, 0xFFFFFF};
+    f->View()->LayoutHotkeyButtons();
+    auto* first = FindCtrlAs<QPushButton>(f.get(), 1868);
+    auto* hidden = FindCtrlAs<QPushButton>(f.get(), 1869);
+    auto* sell = FindCtrlAs<QPushButton>(f.get(), 1870);
+    ASSERT_TRUE(first && hidden && sell);
+    EXPECT_EQ(first->text().toStdString(), "Buy 2");
+    EXPECT_FALSE(hidden->isVisible());
+    EXPECT_TRUE(sell->isVisible());
+    EXPECT_GT(sell->y(), first->y());
+    f->OnSubscribedData(OrderUpdate(71, 'B', 5, 4124.0).get(), nullptr);
+    f->OnSlowTick();
+    EXPECT_FALSE(tvltest::SaveScreenshot(f.get(), "ladder_hotkey_buttons").empty());
+
+    QTest::mouseClick(first, Qt::LeftButton);   // sends at once (TransmitMode 1)
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0], "B 2 ESZ5 ACC1 CME type 5 @4124.500000");
+    QTest::mouseClick(sell, Qt::LeftButton);    // prefills (TransmitMode 2)
+    EXPECT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(f->View()->QuantityEdit()->text().toStdString(), "7");
+
+    // The entries go into the window's settings and come back with it.
+    CDomeSettings st;
+    f->View()->CollectSettings(st);
+    EXPECT_EQ(st.hotkeys[2].command, 11002);
+    EXPECT_EQ(st.hotkeys[2].colour1, 0x0000C0);
 }
