@@ -17,6 +17,7 @@ class COrderMsg;
 class CQuoteRqstMsg;
 class CHotKeyTable;
 class IOrderGate;
+class QDialog;
 class QWidget;
 
 namespace tvl::ladder {
@@ -131,6 +132,10 @@ public:
     virtual void DoGlobalAction(int action) {}
     // The hotkey-button editor on the window's entries (true on OK); the default runs the editor.
     virtual bool EditHotkeyButtons(std::array<HotkeyButton, 24>& entries, QWidget* owner);
+    // A warning box with its caption (exclamation, OK); the default shows it as Warn does.
+    virtual void Exclaim(const std::string& text, const std::string& caption) { Warn(text); }
+    // A dialog run modally; true for OK. Tests answer it themselves.
+    virtual bool RunDialog(QDialog& dialog);
     // Whether quotes of a book source are shown (127 always is).
     virtual bool IsBookSourceEnabled(int source) const { return true; }
 };

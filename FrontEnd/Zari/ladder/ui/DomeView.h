@@ -145,6 +145,8 @@ public:
     void CollectSettings(CDomeSettings& st) const;
     // The store's order-entry settings; flag 0x20000 also takes the application's default quantity.
     void ApplyEntrySettings(const DomeEntrySettings& e, int flags);
+    // Command 32942: the settings dialog on the view's settings; OK applies them.
+    void RunSettingsDialog();
     // Cancels and the close of the position.
     void CancelGroup(CancelGroupKind kind);
     void CancelOrdersAtPrice(int row);

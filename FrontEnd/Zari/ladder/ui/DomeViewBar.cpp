@@ -23,6 +23,7 @@
 #include <QRadioButton>
 
 #include "FrontEnd/Zari/ladder/ui/DomeConfirmDlg.h"
+#include "FrontEnd/Zari/ladder/ui/DomeSettingsDlg.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFeed.h"
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
 #include "FrontEnd/Zari/level1/core/L1OrderForm.h"
@@ -695,6 +696,10 @@ bool CDomeView::OnCommand(int id) {
         RunHotkeyButton(static_cast<unsigned>(hotkeys_[static_cast<std::size_t>(id - kHotkeyButtonFirst)].command));
         return true;
     }
+    if (id == 32942) {
+        RunSettingsDialog();
+        return true;
+    }
     if (id == kHotkeyEditorCommand) {
         if (!services_.ManagerMode() && services_.EditHotkeyButtons(hotkeys_, this))
             LayoutHotkeyButtons();
@@ -829,6 +834,16 @@ void CDomeView::ApplySettings(const CDomeSettings& st) {
     RefreshSideGrids();
     AutosizeBookColumns(false);
     RepaintLadder();
+}
+
+void CDomeView::RunSettingsDialog() {
+    CDomeSettings st;
+    CollectSettings(st);
+    CDomeSettingsDlg dlg(st, services_, ladderLayout_, this);
+    if (!services_.RunDialog(dlg))
+        return;
+    ApplySettings(dlg.Values());
+    PrefillBar(true);
 }
 
 void CDomeView::ApplyEntrySettings(const DomeEntrySettings& e, int flags) {
