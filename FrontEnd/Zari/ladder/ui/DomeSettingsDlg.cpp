@@ -36,6 +36,7 @@ constexpr int kSkinIds[9] = {1022, 1023, 1005, 2215, 1006, 2216, 1008, 2217, 106
 constexpr int kSchemeIds[7] = {1980, 1981, 1982, 1983, 1984, 1985, 1003};
 // BboHilite items 1-5 and their checks.
 constexpr int kBboIds[5] = {1999, 1998, 1997, 1996, 2000};
+constexpr const char* kBboTexts[5] = {"Ask size", "Ask", "Last", "Bid", "Bid size"};
 
 } // namespace
 
@@ -62,7 +63,7 @@ CDomeSettingsDlg::CDomeSettingsDlg(const CDomeSettings& values, IDomeServices& s
     }
     g->addWidget(presetRow, 0, 1, 1, 3);
     // Trade sound.
-    sound_ = new QCheckBox(load(1067), this);
+    sound_ = new QCheckBox(tr("Trade sound"), this);
     SetCtrlId(sound_, 1067);
     sound_->setChecked(values_.tradeSound);
     soundName_ = new QLabel(Q(SoundFileName(values_.tradeWavFile)), this);
@@ -74,18 +75,18 @@ CDomeSettingsDlg::CDomeSettingsDlg(const CDomeSettings& values, IDomeServices& s
     g->addWidget(browse_, 1, 3);
     connect(browse_, &QPushButton::clicked, this, &CDomeSettingsDlg::OnBrowse);
     // Book options and the quote-strip colouring.
-    const struct { QCheckBox** box; int id; bool on; } checks[] = {
-        {&brokerCode_, 1002, values_.brokerCode}, {&brokerName_, 1004, values_.brokerName},
-        {&autosize_, 1007, values_.autosizeCols != 0}, {&grid_, 1061, values_.showGrid}};
+    const struct { QCheckBox** box; int id; const char* text; bool on; } checks[] = {
+        {&brokerCode_, 1002, "Broker code", values_.brokerCode}, {&brokerName_, 1004, "Broker name", values_.brokerName},
+        {&autosize_, 1007, "Autosize", values_.autosizeCols != 0}, {&grid_, 1061, "Grid lines", values_.showGrid}};
     int col = 0;
     for (const auto& c : checks) {
-        *c.box = new QCheckBox(load(c.id), this);
+        *c.box = new QCheckBox(tr(c.text), this);
         SetCtrlId(*c.box, c.id);
         (*c.box)->setChecked(c.on);
         g->addWidget(*c.box, 2, col++);
     }
     for (std::size_t i = 0; i < bbo_.size(); ++i) {
-        bbo_[i] = new QCheckBox(load(kBboIds[i]), this);
+        bbo_[i] = new QCheckBox(tr(kBboTexts[i]), this);
         SetCtrlId(bbo_[i], kBboIds[i]);
         bbo_[i]->setChecked(values_.bboHilite[i]);
         g->addWidget(bbo_[i], 3 + static_cast<int>(i) / 4, static_cast<int>(i) % 4);
@@ -112,7 +113,7 @@ CDomeSettingsDlg::CDomeSettingsDlg(const CDomeSettings& values, IDomeServices& s
         SetCtrlId(b, kSchemeIds[i]);
         b->SetDefaultText(load(2600));
         scheme_[static_cast<std::size_t>(i)] = b;
-        g->addWidget(b, 8, i % 7 < 4 ? i : i - 4);
+        g->addWidget(b, 8 + i / 4, i % 4);
         connect(b, &CColourButton::colourChosen, this, [this] { IdleUpdate(); });
     }
     // Columns in the grid's order, checked while shown.
@@ -124,13 +125,13 @@ CDomeSettingsDlg::CDomeSettingsDlg(const CDomeSettings& values, IDomeServices& s
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(c.width > 0 ? Qt::Checked : Qt::Unchecked);
     }
-    g->addWidget(columns_, 9, 0, 1, 4);
+    g->addWidget(columns_, 10, 0, 1, 4);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     SetCtrlId(buttons->button(QDialogButtonBox::Ok), 1);
     SetCtrlId(buttons->button(QDialogButtonBox::Cancel), 2);
     connect(buttons, &QDialogButtonBox::accepted, this, &CDomeSettingsDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CDomeSettingsDlg::reject);
-    g->addWidget(buttons, 10, 0, 1, 4);
+    g->addWidget(buttons, 11, 0, 1, 4);
 
     themes_->setCurrentIndex(ThemeListIndex(values_.theme));
     OnThemeChanged();

@@ -14,6 +14,10 @@
 #include "FrontEnd/Zari/ladder/ui/DomeChangeDlg.h"
 #include "FrontEnd/Zari/ladder/ui/DomeConfirmDlg.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
+#include "FrontEnd/Zari/ladder/ui/DomeSettingsDlg.h"
+#include "gui/controls/ColourButton.h"
+#include "gui/controls/ListControls.h"
+#include <QCheckBox>
 #include "FrontEnd/Zari/ladder/ui/DomeStatusBar.h"
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
 #include "FrontEnd/Zari/level1/core/L1OrderForm.h"
@@ -141,6 +145,9 @@ struct Services : IDomeServices {
         std::tie(o.Side, o.Qty, o.LmtPrice, o.StpPrice, o.PriceType) = it->second;
         return true;
     }
+    std::function<bool(QDialog&)> onDialog;
+    bool RunDialog(QDialog& d) override { return onDialog ? onDialog(d) : false; }
+    void Exclaim(const std::string& text, const std::string& caption) override { warnings.push_back(text + "|" + caption); }
     const CHotKeyTable* hotkeys = nullptr;
     bool mayRepeat = false;
     const CHotKeyTable* HotKeys() const override { return hotkeys; }
@@ -943,4 +950,85 @@ TEST_F(HotkeyLadderTest, HotkeyButtonsShowTheirRowsAndRunThem) {
     f->View()->CollectSettings(st);
     EXPECT_EQ(st.hotkeys[2].command, 11002);
     EXPECT_EQ(st.hotkeys[2].colour1, 0x0000C0);
+}
+
+TEST_F(LadderTest, SettingsDialogChecksItsValuesKeepsSchemeEditsAndAppliesOnOk) {
+    auto f = Open("ESZ5");
+    f->resize(420, 620);
+    bool ran = false;
+    services.onDialog = [&](QDialog& d) {
+        ran = true;
+        auto& dlg = static_cast<CDomeSettingsDlg&>(d);
+        EXPECT_EQ(dlg.TemplateId(), 309);
+        dlg.show();
+        auto* ok = FindCtrlAs<QPushButton>(&dlg, 1);
+        auto* preset3 = FindCtrlAs<QLineEdit>(&dlg, 1239);
+        preset3->setText("-1");
+        QTest::mouseClick(ok, Qt::LeftButton);
+        EXPECT_FALSE(dlg.result() == QDialog::Accepted);
+        EXPECT_EQ(services.warnings.back(), "t4661|t4662");
+        EXPECT_EQ(dlg.focusWidget(), preset3);
+        preset3->setText("0");  // 0 is accepted
+
+        auto* sound = FindCtrlAs<QCheckBox>(&dlg, 1067);
+        auto* browse = FindCtrlAs<QPushButton>(&dlg, 1068);
+        EXPECT_FALSE(browse->isEnabled());
+        sound->setChecked(true);
+        EXPECT_TRUE(browse->isEnabled());
+        QTest::mouseClick(ok, Qt::LeftButton);
+        EXPECT_EQ(services.warnings.back(), "t4663|t3623");
+        EXPECT_EQ(dlg.focusWidget(), browse);
+        sound->setChecked(false);
+
+        // The price column cannot be switched off; the next idle pass checks it again.
+        auto* cols = FindCtrlAs<CDragCheckListBox>(&dlg, 1033);
+        QListWidgetItem* price = cols->findItems("Price", Qt::MatchExactly).value(0);
+        EXPECT_NE(price, nullptr);
+        price->setCheckState(Qt::Unchecked);
+        QApplication::processEvents();
+        EXPECT_EQ(price->checkState(), Qt::Checked);
+        QListWidgetItem* mine = cols->findItems("Mine", Qt::MatchExactly).value(0);
+        EXPECT_NE(mine, nullptr);
+        mine->setCheckState(Qt::Unchecked);
+
+        // A custom colour edited, Ocean shown, custom again: the edit is still there.
+        auto* themes = FindCtrlAs<QComboBox>(&dlg, 1062);
+        auto* level1 = FindCtrlAs<CColourButton>(&dlg, 1980);
+        themes->setCurrentIndex(10);  // custom
+        level1->ChooseColour(0x123456);
+        themes->setCurrentIndex(4);   // Ocean
+        EXPECT_NE(level1->GetColour(), 0x123456u);
+        themes->setCurrentIndex(3);   // the fixed scheme: nothing to edit
+        EXPECT_FALSE(level1->isEnabled());
+        themes->setCurrentIndex(10);
+        EXPECT_TRUE(level1->isEnabled());
+        EXPECT_EQ(level1->GetColour(), 0x123456u);
+        FindCtrlAs<QComboBox>(&dlg, 2262)->setEditText(" 7 ");
+        FindCtrlAs<QLineEdit>(&dlg, 1236)->setText("33");
+        EXPECT_FALSE(tvltest::SaveScreenshot(&dlg, "ladder_settings_dialog").empty());
+        QTest::mouseClick(ok, Qt::LeftButton);
+        EXPECT_EQ(dlg.Values().schemes.custom[0], 0x123456u);
+        EXPECT_EQ(dlg.Values().theme, 0);
+        return dlg.result() == QDialog::Accepted;
+    };
+    EXPECT_TRUE(f->View()->OnCommand(32942));
+    EXPECT_TRUE(ran);
+    CDomeSettings st;
+    f->View()->CollectSettings(st);
+    EXPECT_EQ(st.presets[0], 33);
+    EXPECT_EQ(st.presets[2], 0);
+    EXPECT_EQ(st.defQty, 7);
+    EXPECT_EQ(st.theme, 0);
+    EXPECT_EQ(st.schemes.custom[0], 0x123456u);
+    EXPECT_EQ(f->View()->LadderGrid()->GetColumnWidth(f->View()->LadderColumn(kOwnOrders)), 0);
+    EXPECT_GT(f->View()->LadderGrid()->GetColumnWidth(f->View()->LadderColumn(kPrice)), 0);
+
+    // Cancel leaves the view as it was.
+    services.onDialog = [&](QDialog& d) {
+        FindCtrlAs<QLineEdit>(&d, 1236)->setText("44");
+        return false;
+    };
+    f->View()->OnCommand(32942);
+    f->View()->CollectSettings(st);
+    EXPECT_EQ(st.presets[0], 33);
 }
