@@ -42,6 +42,7 @@ struct DomeEntrySettings {
     bool domeConfirm = false;   // [OES-Foe] DomeConfirm, the ladder layout's confirmation
     bool orderConfirm = false;  // [OES-Misc] OrderConfirm, the book layout's
     bool cursorClick = true;
+    bool rClickCursor = false;  // a right click on a side book grid moves the pointer onto Buy or Sell
     bool displayOrders = false;
     bool mineCxl = true;
     bool priceRecenter = true;
@@ -130,6 +131,8 @@ public:
         return false;
     }
     virtual void DoGlobalAction(int action) {}
+    // The application's exit (window menu command 57665); nothing by default.
+    virtual void ExitApplication() {}
     // The hotkey-button editor on the window's entries (true on OK); the default runs the editor.
     virtual bool EditHotkeyButtons(std::array<HotkeyButton, 24>& entries, QWidget* owner);
     // A warning box with its caption (exclamation, OK); the default shows it as Warn does.

@@ -37,6 +37,9 @@ public:
     void ShowPosition(const std::string& account, bool positionChanged, bool symbolOrAccountChanged);
     void RegisterAccounts(bool on);
     void SaveWindowPos();
+    // The window menu's commands: menu bar (32804) and status bar (33093) toggles, the system
+    // commands and closing; false for another command.
+    bool OnWindowCommand(int command);
 
     void StartUp() override;
     void OnSubscribedData(CBaseMsg* msg, void* item) override;

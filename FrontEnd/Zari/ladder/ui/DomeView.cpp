@@ -148,6 +148,7 @@ void CDomeView::SetUpLadderGrid() {
     g->SetHeaderSort(false);
     // A left click: the grid reports the press cell; the release point gives the hit cell.
     g->viewport()->installEventFilter(this);
+    g->viewport()->setMouseTracking(true);
     g->SetNotifyHandler([this](NMHDR* n) -> LRESULT {
         if (n != nullptr && n->code == NM_CLICK) {
             const auto* c = reinterpret_cast<NM_GRIDVIEW*>(n);
@@ -416,6 +417,8 @@ void CDomeView::ApplyTheme(int theme, const DomeSchemes& schemes) {
 }
 
 bool CDomeView::eventFilter(QObject* watched, QEvent* e) {
+    if (FilterPointer(watched, e))
+        return true;
     if (ladderGrid_ != nullptr && watched == ladderGrid_->viewport() && e->type() == QEvent::MouseButtonRelease)
         lastRelease_ = static_cast<QMouseEvent*>(e)->position().toPoint();
     // A press on the last, bid or ask of the strip takes that price into the price entry.

@@ -2,6 +2,8 @@
 // book rows), shows it in the ladder grid or in the two book grids by the application's layout
 // flag, and carries the quote strip, the order-entry bar and the position bar.
 #pragma once
+#include <QMenu>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "FrontEnd/Zari/ladder/model/DomeContracts.h"
 #include "FrontEnd/Zari/ladder/model/DomeLadder.h"
 #include "FrontEnd/Zari/ladder/model/DomeLayout.h"
+#include "FrontEnd/Zari/ladder/model/DomeMouseRules.h"
 #include "FrontEnd/Zari/ladder/model/DomeOrderRules.h"
 #include "FrontEnd/Zari/ladder/model/DomeSettings.h"
 #include "FrontEnd/Zari/ladder/model/DomeStrip.h"
@@ -27,6 +30,7 @@ class CBookRplyMsg;
 class IOrderGate;
 class QComboBox;
 class QLabel;
+
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -196,6 +200,18 @@ public:
     std::array<HotkeyButton, 24>& HotkeyEntries() { return hotkeys_; }
     bool Aggregated() const { return aggregate_; }
 
+    // Pointer shapes (CursorClick) and the side grids' right click onto Buy or Sell (RClickCursor).
+    bool cursorClick = true;
+    bool rClickCursor = false;
+    ClickCursor CurrentClickCursor() const { return clickCursor_; }
+    // The window menu of a right click without a drag; the frame's menu and status bar states
+    // check their items.
+    QMenu* BuildWindowMenu();
+    void ShowWindowMenu(const QPoint& global);
+    QMenu* LastWindowMenu() const { return windowMenu_; }
+    bool frameMenuShown = false;
+    bool frameStatusShown = true;
+
     bool showHeader = true;
     bool autosizeCols = true;
     bool brokerCode = true;
@@ -218,12 +234,17 @@ signals:
     // A hotkey action the frame runs: 27 passes the symbol to the link group, 30 activates the
     // focus window, 33 the next window of the group.
     void windowActionRequested(int action);
+    // A window-menu command the frame runs (menu and status bar toggles, system commands, close).
+    void windowCommand(int command);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     void BuildBar();
@@ -241,6 +262,14 @@ private:
     void WarnAndFocus(int textId, int controlId);
     void StepDestination(int delta);
     void BuildHotkeyButtons();
+    bool FilterPointer(QObject* watched, QEvent* e);
+    void ApplyClickCursor(ClickCursor c);
+    void PickSideBookPrice(CGridCtrl* g, const QPoint& at);
+    CDomeWindowDrag drag_;
+    ClickCursor clickCursor_ = ClickCursor::Arrow;
+    std::pair<int, int> pressCell_{-1, -1};
+    bool leftDown_ = false;
+    QPointer<QMenu> windowMenu_;
     CDomeHotkeyState hk_;
     std::array<QPushButton*, kHotkeyButtonCount> hkButtons_{};
     QWidget* hkPanel_ = nullptr;

@@ -855,6 +855,8 @@ void CDomeView::ApplyEntrySettings(const DomeEntrySettings& e, int flags) {
     cells_.displayOrders = e.displayOrders;
     mineCxl = e.mineCxl;
     priceRecenter = e.priceRecenter;
+    cursorClick = e.cursorClick;
+    rClickCursor = e.rClickCursor;
     afterAction = e.afterAction;
     afterFocus = e.afterFocus;
     stripOptions.tickSign = e.tickSign;
