@@ -18,6 +18,8 @@
 #include "gui/controls/ColourButton.h"
 #include "gui/controls/ListControls.h"
 #include <QCheckBox>
+#include <QMenu>
+#include <QMenuBar>
 #include "FrontEnd/Zari/ladder/ui/DomeStatusBar.h"
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
 #include "FrontEnd/Zari/level1/core/L1OrderForm.h"
@@ -1031,4 +1033,85 @@ TEST_F(LadderTest, SettingsDialogChecksItsValuesKeepsSchemeEditsAndAppliesOnOk) 
     f->View()->OnCommand(32942);
     f->View()->CollectSettings(st);
     EXPECT_EQ(st.presets[0], 33);
+}
+
+namespace {
+void SendMouse(QWidget* w, QEvent::Type type, const QPoint& local, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent e(type, QPointF(local), QPointF(w->mapToGlobal(local)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+QAction* FindAction(QMenu* m, int command) {
+    for (QAction* a : m->actions()) {
+        if (a->data().toInt() == command && a->menu() == nullptr)
+            return a;
+        if (a->menu() != nullptr)
+            if (QAction* in = FindAction(a->menu(), command))
+                return in;
+    }
+    return nullptr;
+}
+} // namespace
+
+TEST_F(LadderTest, PointerShapesShowWhatAClickWillDo) {
+    auto f = Open("ESZ5");
+    f->resize(420, 620);
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    f->OnReply(DepthReply("ESZ5", 4124.75).get());
+    f->OnSlowTick();
+    CDomeView* v = f->View();
+    CGridCtrl* g = v->LadderGrid();
+    const int row = v->Ladder().RowOfPrice(v->Ladder().PriceOf(4124.5));
+    auto centre = [&](int kind) {
+        QRect r;
+        g->GetCellRect(row, v->LadderColumn(kind), &r);
+        return r.center();
+    };
+    struct Case { int kind; ClickCursor shape; };
+    v->leftClick = 0;
+    for (const Case& c : {Case{kBidSize, ClickCursor::Buy}, Case{kAskSize, ClickCursor::Sell},
+                          Case{kOwnOrders, ClickCursor::Cancel}, Case{kPrice, ClickCursor::UpDown}}) {
+        SendMouse(g->viewport(), QEvent::MouseMove, centre(c.kind), Qt::NoButton, Qt::NoButton);
+        EXPECT_EQ(v->CurrentClickCursor(), c.shape) << c.kind;
+    }
+    v->leftClick = 1;
+    SendMouse(g->viewport(), QEvent::MouseMove, centre(kBidSize), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(v->CurrentClickCursor(), ClickCursor::Sell);
+}
+
+TEST_F(LadderTest, RightButtonDragsTheWindowAndAStillClickOnTheHeadingOpensTheWindowMenu) {
+    auto f = Open("ESZ5");
+    f->resize(420, 620);
+    f->move(100, 100);
+    CDomeView* v = f->View();
+    const QPoint start = f->pos();
+    const QPoint at(200, 5);
+    SendMouse(v, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+    SendMouse(v, QEvent::MouseMove, at + QPoint(40, 25), Qt::NoButton, Qt::RightButton);
+    EXPECT_EQ(f->pos(), start + QPoint(40, 25));
+    SendMouse(v, QEvent::MouseButtonRelease, at + QPoint(40, 25), Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(v->LastWindowMenu(), nullptr);  // a drag is no menu click
+
+    v->ShowHeaders(true);
+    QWidget* vp = v->LadderGrid()->viewport();
+    const QPoint heading(30, 5);
+    SendMouse(vp, QEvent::MouseButtonPress, heading, Qt::RightButton, Qt::RightButton);
+    SendMouse(vp, QEvent::MouseButtonRelease, heading + QPoint(2, 1), Qt::RightButton, Qt::NoButton);
+    QMenu* menu = v->LastWindowMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(tvltest::SaveScreenshot(menu, "ladder_window_menu").empty());
+    QAction* status = FindAction(menu, 33093);
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(status->isChecked());
+    status->trigger();
+    EXPECT_TRUE(f->StatusBar()->isHidden());
+    QAction* bar = FindAction(menu, 32804);
+    ASSERT_NE(bar, nullptr);
+    bar->trigger();
+    EXPECT_TRUE(f->menuBar()->isVisible());
+    EXPECT_FALSE(f->menuBar()->actions().isEmpty());
+    QAction* orderBar = FindAction(menu, 32939);
+    ASSERT_NE(orderBar, nullptr);
+    orderBar->trigger();
+    EXPECT_FALSE(v->OrderBarShown());
+    menu->close();
 }
