@@ -139,6 +139,8 @@ public:
     virtual void Exclaim(const std::string& text, const std::string& caption) { Warn(text); }
     // A dialog run modally; true for OK. Tests answer it themselves.
     virtual bool RunDialog(QDialog& dialog);
+    // [OES-LevelTwo] FullBrazil: the whole Brazilian book in the side grids.
+    virtual bool FullBrazil() const { return false; }
     // Whether quotes of a book source are shown (127 always is).
     virtual bool IsBookSourceEnabled(int source) const { return true; }
 };

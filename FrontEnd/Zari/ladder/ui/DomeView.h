@@ -194,7 +194,8 @@ public:
     int SendFromHotKey();
     void RunActionHotKey();
     // After a reply for the window's symbol: the pending hotkey of the kind the reply allows.
-    void RunPendingHotkey(bool depthReply);
+    // False when nothing was pending for that reply.
+    bool RunPendingHotkey(bool bookReply);
     void LayoutHotkeyButtons();
     const CDomeHotkeyState& HotkeyState() const { return hk_; }
     std::array<HotkeyButton, 24>& HotkeyEntries() { return hotkeys_; }
@@ -250,7 +251,7 @@ private:
     void BuildBar();
     void SetUpLadderGrid();
     void SetUpBookGrid(CGridCtrl* g);
-    void AddSideGridLines(CGridCtrl* g, std::vector<CL2Row>& lines, bool bid);
+    void AddSideGridLines(CGridCtrl* g, std::vector<CL2Row>& lines, bool bid, int count = 0);
     void ScrollToTop(int top);
     void ApplyStripLabel(QLabel* label, const StripLabel& value);
     void OnDestinationChanged(int box);

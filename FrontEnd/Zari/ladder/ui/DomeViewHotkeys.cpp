@@ -99,7 +99,7 @@ void CDomeView::ExecuteHotKey(unsigned id) {
     using S = CDomeHotkeyState::Step;
     switch (hk_.Execute(row, id, false, symbol_, SymbolBoxText(), HkLabels(), sym)) {
     case S::Action: RunActionHotKey(); return;
-    case S::AlgoRefused: services_.Warn("Algo hotkeys are not supported for futures."); return;
+    case S::AlgoRefused: services_.Exclaim("Algo hotkeys are not supported for futures.", "Invalid Hotkey"); return;
     case S::WaitForSymbol: emit symbolChosen(QString::fromStdString(sym)); return;
     case S::RunNow:
         if (hk_.PrefillPending())
@@ -117,22 +117,29 @@ void CDomeView::ExecuteSendHotKey(unsigned id) {
     using S = CDomeHotkeyState::Step;
     switch (hk_.Execute(row, id, true, symbol_, SymbolBoxText(), HkLabels(), sym)) {
     case S::Action: RunActionHotKey(); return;
-    case S::AlgoRefused: services_.Warn("Algo hotkeys are not supported for futures."); return;
+    case S::AlgoRefused: services_.Exclaim("Algo hotkeys are not supported for futures.", "Invalid Hotkey"); return;
     case S::WaitForSymbol: emit symbolChosen(QString::fromStdString(sym)); return;
     case S::RunNow: SendFromHotKey(); return;
     case S::Nothing: return;
     }
 }
 
-void CDomeView::RunPendingHotkey(bool depthReply) {
-    // A send waits only for the quote; a prefill for the book, whose reply refills the bar itself.
-    if (hk_.SendPending() && !hk_.PrefillPending()) {
+bool CDomeView::RunPendingHotkey(bool bookReply) {
+    // A book reply runs the pending prefill, else the pending send, in place of the bar's own
+    // prefill; the quote reply already sends a pending send-now hotkey.
+    if (!bookReply) {
+        if (!hk_.SendPending() || hk_.PrefillPending())
+            return false;
         hk_.TakePending();
         SendFromHotKey();
-    } else if (hk_.PrefillPending() && depthReply) {
-        hk_.TakePending();
-        PrefillFromHotKey();
+        return true;
     }
+    switch (hk_.TakePending()) {
+    case HotkeyRun::Prefill: PrefillFromHotKey(); return true;
+    case HotkeyRun::Send: SendFromHotKey(); return true;
+    case HotkeyRun::None: return false;
+    }
+    return false;
 }
 
 void CDomeView::PrefillFromHotKey() {
