@@ -152,6 +152,8 @@ struct Services : IDomeServices {
     void Exclaim(const std::string& text, const std::string& caption) override { warnings.push_back(text + "|" + caption); }
     const CHotKeyTable* hotkeys = nullptr;
     bool mayRepeat = false;
+    bool fullBrazil = false;
+    bool FullBrazil() const override { return fullBrazil; }
     const CHotKeyTable* HotKeys() const override { return hotkeys; }
     bool CanRepeatHotkeys() const override { return mayRepeat; }
     void DoGlobalAction(int action) override { cache.push_back("global " + std::to_string(action)); }
@@ -1114,4 +1116,46 @@ TEST_F(LadderTest, RightButtonDragsTheWindowAndAStillClickOnTheHeadingOpensTheWi
     orderBar->trigger();
     EXPECT_FALSE(v->OrderBarShown());
     menu->close();
+}
+
+TEST_F(HotkeyLadderTest, APrefillForAnotherSymbolFillsTheBarWhenItsBookArrives) {
+    table.LoadLines({"24=1~1=11008~2=123~3=0~4=1~5=4~13=4~14=2~6=ESH6~7=4150.25~10=t2600~11=t2600~12=t2600~"});
+    table.BuildFromRows();
+    auto f = OpenReady();
+    QTest::keyClick(f->View()->QuantityEdit(), Qt::Key_F12);
+    EXPECT_EQ(f->Symbol(), "ESH6");
+    EXPECT_TRUE(f->View()->HotkeyState().PrefillPending());
+    f->OnReply(LevelOneReply("ESH6", 4150.0).get());
+    EXPECT_TRUE(f->View()->HotkeyState().PrefillPending());  // the quote alone does not prefill
+    f->OnReply(DepthReply("ESH6", 4149.75).get());
+    EXPECT_FALSE(f->View()->HotkeyState().PrefillPending());
+    // The hotkey's values, not the bar's defaults (which would write the current quantity 1).
+    EXPECT_EQ(f->View()->QuantityEdit()->text().toStdString(), "4");
+    EXPECT_EQ(f->View()->PriceEntry()->currentText().toStdString(), "4150.25");
+    EXPECT_TRUE(gate.sent.empty());
+}
+
+TEST_F(LadderTest, FullBrazilShowsTheWholeBookInTheSideGrids) {
+    services.ladder = false;
+    services.fullBrazil = true;
+    auto f = Open("WINZ5");
+    f->OnReply(LevelOneReply("WINZ5", 4125.0).get());
+    CBookRplyMsg book;
+    book.Sym = "WINZ5";
+    book.Origin = "BMFBF";
+    for (int n = 0; n < 70; ++n) {
+        auto* it = new CBookItem;
+        it->Side = 'B';
+        it->Price = 4124.75 - 0.25 * n;
+        it->Size = 1 + n;
+        it->MarketMakerId = "BRK";
+        book.BookItemList.Add(it);
+    }
+    f->OnReply(&book);
+    EXPECT_EQ(f->View()->Lines(true).size(), 70u);
+    EXPECT_EQ(f->View()->BidGrid()->GetRowCount(), 71);
+    EXPECT_EQ(f->View()->Lines(false).size(), 50u);
+    // The next reply starts from fresh grids.
+    f->OnReply(&book);
+    EXPECT_EQ(f->View()->Lines(true).size(), 70u);
 }
