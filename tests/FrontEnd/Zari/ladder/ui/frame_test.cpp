@@ -1159,3 +1159,29 @@ TEST_F(LadderTest, FullBrazilShowsTheWholeBookInTheSideGrids) {
     f->OnReply(&book);
     EXPECT_EQ(f->View()->Lines(true).size(), 70u);
 }
+
+TEST_F(LadderTest, BookLayoutRightClicksPickAPriceForTheOppositeButtonOrOpenTheWindowMenu) {
+    services.ladder = false;
+    auto f = Open("ESZ5");
+    f->resize(520, 560);
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    f->OnReply(DepthReply("ESZ5", 4124.75).get());
+    f->OnSlowTick();
+    CDomeView* v = f->View();
+    v->grab();
+    QRect r;
+    ASSERT_TRUE(v->BidGrid()->GetCellRect(2, kBookPrice, &r));
+    QWidget* vp = v->BidGrid()->viewport();
+    // Without RClickCursor a right click arms the drag, and its release opens the window menu
+    // with the book layout's autosize command first.
+    SendMouse(vp, QEvent::MouseButtonPress, r.center(), Qt::RightButton, Qt::RightButton);
+    SendMouse(vp, QEvent::MouseButtonRelease, r.center(), Qt::RightButton, Qt::NoButton);
+    ASSERT_NE(v->LastWindowMenu(), nullptr);
+    EXPECT_EQ(v->LastWindowMenu()->actions().value(0)->data().toInt(), 106);
+    v->LastWindowMenu()->close();
+    QApplication::processEvents();
+    // With it the price is taken (the pointer moves onto Sell where the window system lets it).
+    v->rClickCursor = true;
+    SendMouse(vp, QEvent::MouseButtonPress, r.center(), Qt::RightButton, Qt::RightButton);
+    EXPECT_EQ(v->PriceEntry()->currentText().toStdString(), "4124.50");
+}
