@@ -153,6 +153,10 @@ struct Services : IDomeServices {
     const CHotKeyTable* hotkeys = nullptr;
     bool mayRepeat = false;
     bool fullBrazil = false;
+    bool manager = false;
+    bool ManagerMode() const override { return manager; }
+    std::function<bool(std::array<HotkeyButton, 24>&)> onEditButtons;
+    bool EditHotkeyButtons(std::array<HotkeyButton, 24>& e, QWidget*) override { return onEditButtons && onEditButtons(e); }
     bool FullBrazil() const override { return fullBrazil; }
     const CHotKeyTable* HotKeys() const override { return hotkeys; }
     bool CanRepeatHotkeys() const override { return mayRepeat; }
@@ -1184,4 +1188,26 @@ TEST_F(LadderTest, BookLayoutRightClicksPickAPriceForTheOppositeButtonOrOpenTheW
     v->rClickCursor = true;
     SendMouse(vp, QEvent::MouseButtonPress, r.center(), Qt::RightButton, Qt::RightButton);
     EXPECT_EQ(v->PriceEntry()->currentText().toStdString(), "4124.50");
+}
+
+TEST_F(HotkeyLadderTest, TheButtonEditorBindsButtonsExceptInManagerMode) {
+    auto f = OpenReady();
+    int runs = 0;
+    services.onEditButtons = [&](std::array<HotkeyButton, 24>& e) {
+        ++runs;
+        e[5] = {11005, 0x404040, 0xFFFFFF};
+        return true;
+    };
+    services.manager = true;
+    f->View()->OnCommand(kHotkeyEditorCommand);
+    EXPECT_EQ(runs, 0);
+    services.manager = false;
+    f->View()->OnCommand(kHotkeyEditorCommand);
+    EXPECT_EQ(runs, 1);
+    auto* b = FindCtrlAs<QPushButton>(f.get(), kHotkeyButtonFirst + 5);
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->isVisible());
+    EXPECT_EQ(b->text().toStdString(), "Cancel all");
+    QTest::mouseClick(b, Qt::LeftButton);  // an action hotkey: the group cancel asks first
+    EXPECT_EQ(services.asked.size(), 1u);
 }
