@@ -262,4 +262,13 @@ void CDomeBook::Clear() {
     askLevelSizes_.clear();
 }
 
+bool BookReplyResetsGrids(bool ladderLayout, bool brazil, bool fullBrazil, std::size_t bidLines, std::size_t askLines) {
+    return !ladderLayout && ((brazil && fullBrazil) || bidLines > 51 || askLines > 51);
+}
+
+std::size_t SideGridLines(bool brazil, bool fullBrazil, std::size_t rows) {
+    const std::size_t fixed = static_cast<std::size_t>(CDomeBook::kGridLines);
+    return brazil && fullBrazil && rows > fixed ? rows : fixed;
+}
+
 } // namespace tvl::ladder

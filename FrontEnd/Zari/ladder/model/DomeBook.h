@@ -77,4 +77,12 @@ private:
     std::map<int, int> bidLevelSizes_, askLevelSizes_;
 };
 
+// Whether a book reply resets the side grids (recreating their lines) instead of clearing the
+// book: in the book layout for a Brazilian symbol with FullBrazil on, or when either grid has
+// grown past 51 lines.
+bool BookReplyResetsGrids(bool ladderLayout, bool brazil, bool fullBrazil, std::size_t bidLines, std::size_t askLines);
+// The lines a side grid needs for rows shown: every row of a Brazilian book with FullBrazil on,
+// else the fixed count.
+std::size_t SideGridLines(bool brazil, bool fullBrazil, std::size_t rows);
+
 } // namespace tvl::ladder

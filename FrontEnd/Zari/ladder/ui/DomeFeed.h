@@ -2,18 +2,22 @@
 // registrations, the futures contract table, positions, accounts and destinations, language
 // texts, the order gate; and the factory the window registry calls to open one.
 #pragma once
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "FrontEnd/Zari/ladder/model/DomeContracts.h"
+#include "FrontEnd/Zari/ladder/model/DomeHotkeys.h"
 #include "FrontEnd/Zari/ladder/model/DomeStrip.h"
 
 class CBaseFrame;
 class CBookRqstMsg;
 class COrderMsg;
 class CQuoteRqstMsg;
+class CHotKeyTable;
 class IOrderGate;
+class QDialog;
 class QWidget;
 
 namespace tvl::ladder {
@@ -38,6 +42,7 @@ struct DomeEntrySettings {
     bool domeConfirm = false;   // [OES-Foe] DomeConfirm, the ladder layout's confirmation
     bool orderConfirm = false;  // [OES-Misc] OrderConfirm, the book layout's
     bool cursorClick = true;
+    bool rClickCursor = false;  // a right click on a side book grid moves the pointer onto Buy or Sell
     bool displayOrders = false;
     bool mineCxl = true;
     bool priceRecenter = true;
@@ -46,6 +51,18 @@ struct DomeEntrySettings {
     bool alphaSym = false;
     bool tickSign = false;
     int defaultQuantity = 0;    // the application's default quantity
+};
+
+// The store's settings the hotkeys read ("OES-Misc", "OES-General", "OES-LevelTwo").
+struct DomeHotkeySettings {
+    bool hkRepeatBox = true;   // ask before a repeated order
+    bool roundUp = false;      // halves and quarters in round lots
+    bool autoTstp = false;     // a trailing stop on every hotkey order
+    double trailAmt = 0, trailInc = 0;
+    bool priceDef = true;      // the default label takes the side's default price
+    bool priceAsNum = true;    // prefilled prices are written as numbers
+    bool cxlSeqLifo = true;    // the single cancel takes the newest order
+    HotkeyDefaultPrice buy, sell, buyPre, sellPre;
 };
 
 class IDomeServices {
@@ -100,6 +117,30 @@ public:
     // [OES-Misc] MultiCxlConfirm and MultiCoverConfirm.
     virtual bool MultiCancelConfirm() const { return true; }
     virtual bool MultiCoverConfirm() const { return true; }
+    // Hotkeys: the station's table (none: no hotkeys), the settings they read, the trader's
+    // repeat, hotkey-currency and trailing-stop permissions, the single cancel and the least
+    // aggressive cancel of the cache, a keyword price's value, and the application's own actions.
+    virtual const CHotKeyTable* HotKeys() const { return nullptr; }
+    virtual DomeHotkeySettings HotkeySettings() const { return {}; }
+    virtual bool CanRepeatHotkeys() const { return false; }
+    virtual bool CanUseHotkeyCurrency() const { return false; }
+    virtual bool CanTrailStop() const { return false; }
+    virtual void ConfirmAndCancelOrder(const std::string& symbol, bool lifo) {}
+    virtual void CancelLeastAggressive(const std::string& symbol) {}
+    virtual bool PriceTextValue(const std::string& text, const std::string& symbol, double& value) const {
+        return false;
+    }
+    virtual void DoGlobalAction(int action) {}
+    // The application's exit (window menu command 57665); nothing by default.
+    virtual void ExitApplication() {}
+    // The hotkey-button editor on the window's entries (true on OK); the default runs the editor.
+    virtual bool EditHotkeyButtons(std::array<HotkeyButton, 24>& entries, QWidget* owner);
+    // A warning box with its caption (exclamation, OK); the default shows it as Warn does.
+    virtual void Exclaim(const std::string& text, const std::string& caption) { Warn(text); }
+    // A dialog run modally; true for OK. Tests answer it themselves.
+    virtual bool RunDialog(QDialog& dialog);
+    // [OES-LevelTwo] FullBrazil: the whole Brazilian book in the side grids.
+    virtual bool FullBrazil() const { return false; }
     // Whether quotes of a book source are shown (127 always is).
     virtual bool IsBookSourceEnabled(int source) const { return true; }
 };

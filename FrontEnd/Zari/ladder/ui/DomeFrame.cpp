@@ -1,8 +1,12 @@
 // The ladder frame: placement from "Dome-%d", symbol changes and subscriptions, message routing,
 // the 250 ms repaint, keyboard shortcuts and closing.
 #include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
+#include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
 
 #include <QApplication>
+#include <QWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -81,13 +85,21 @@ CDomeFrame::CDomeFrame(const CDomeEnv& env, QWidget* parent) : CBaseFrame(parent
     connect(view_, &CDomeView::closeRequested, this, [this] { QMetaObject::invokeMethod(this, "close", Qt::QueuedConnection); });
     connect(view_, &CDomeView::accountChanged, this,
             [this](const QString& a) { ShowPosition(a.toStdString(), false, true); });
+    connect(view_, &CDomeView::windowActionRequested, this, [this](int action) { RunWindowAction(action); });
+    connect(view_, &CDomeView::windowCommand, this, [this](int command) { OnWindowCommand(command); });
+    // The station's hotkeys reach the view before the controls see the key.
+    if (const CHotKeyTable* table = env_.services->HotKeys())
+        hotkeyFilter_ = new CHotKeyFilter(this, *table, [this](unsigned cmd) { view_->OnCommand(static_cast<int>(cmd)); });
     for (QObject* o : {static_cast<QObject*>(view_->SymbolBox()->lineEdit()), static_cast<QObject*>(view_->QuantityEdit()),
                        static_cast<QObject*>(view_->PriceEntry()->lineEdit())})
         if (o != nullptr)
             o->installEventFilter(this);
 }
 
-CDomeFrame::~CDomeFrame() { --g_openCount; }
+CDomeFrame::~CDomeFrame() {
+    delete hotkeyFilter_;
+    --g_openCount;
+}
 
 void CDomeFrame::ReadPlacement() {
     int w = 366, h = 540;
@@ -106,6 +118,7 @@ void CDomeFrame::ReadPlacement() {
     int title = 1, menu = 1, unused = 0, statusShown = 1;
     std::sscanf(bars.c_str(), "%d,%d,%d,%d", &title, &menu, &unused, &statusShown);
     status_->setVisible(statusShown != 0);
+    view_->frameStatusShown = statusShown != 0;
 }
 
 void CDomeFrame::StartUp() {
@@ -549,6 +562,55 @@ void CDomeFrame::keyPressEvent(QKeyEvent* e) {
         }
     }
     CBaseFrame::keyPressEvent(e);
+}
+
+bool CDomeFrame::OnWindowCommand(int command) {
+    switch (command) {
+    case 32804: {
+        // The menu bar: shown with the view's and the window's commands, or removed.
+        const bool show = !menuBar()->isVisible() || menuBar()->actions().isEmpty();
+        menuBar()->clear();
+        if (show) {
+            QMenu* all = view_->BuildWindowMenu();
+            all->setAttribute(Qt::WA_DeleteOnClose, false);
+            for (QAction* a : all->actions())
+                if (a->menu() != nullptr)
+                    menuBar()->addMenu(a->menu());
+        }
+        menuBar()->setVisible(show);
+        view_->frameMenuShown = show;
+        return true;
+    }
+    case 33093:
+        status_->setVisible(status_->isHidden());
+        view_->frameStatusShown = !status_->isHidden();
+        return true;
+    case 61728: showNormal(); return true;
+    case 61472: showMinimized(); return true;
+    case 61488: showMaximized(); return true;
+    case 61456:
+        if (windowHandle() != nullptr)
+            windowHandle()->startSystemMove();
+        return true;
+    case 61440:
+        if (windowHandle() != nullptr)
+            windowHandle()->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
+        return true;
+    case 61536:
+    case 32893: close(); return true;
+    case 57665: env_.services->ExitApplication(); return true;
+    default: return false;
+    }
+}
+
+void CDomeFrame::RunWindowAction(int action) {
+    tvl::frames::CFrameList* list = tvl::frames::GetFrameList();
+    if (list == nullptr || m_nLinkGroup <= 0)
+        return;
+    if (action == 27)
+        list->BroadcastLinkedSymbol(symbol_, std::string(), m_nLinkGroup, nullptr, this, 0, 0, 0);
+    else if (action == 33)
+        list->ActivateNextWindow(nullptr, this, 0, false);
 }
 
 CDomeFrame* CreateDomeFrame(const CDomeEnv& env, QWidget* parent) {

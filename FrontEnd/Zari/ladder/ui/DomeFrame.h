@@ -37,6 +37,9 @@ public:
     void ShowPosition(const std::string& account, bool positionChanged, bool symbolOrAccountChanged);
     void RegisterAccounts(bool on);
     void SaveWindowPos();
+    // The window menu's commands: menu bar (32804) and status bar (33093) toggles, the system
+    // commands and closing; false for another command.
+    bool OnWindowCommand(int command);
 
     void StartUp() override;
     void OnSubscribedData(CBaseMsg* msg, void* item) override;
@@ -66,6 +69,7 @@ private:
     void ReadPlacement();
     void OnFuturesOrderUpdate(const COrderUpdateMsg& o);
     void WriteSettings();
+    void RunWindowAction(int action);
 
     CDomeEnv env_;
     CDomeSettings settings_;
@@ -79,6 +83,7 @@ private:
     int positionQty_ = 0;
     std::optional<PositionFacts> lastPosition_;
     QWidget* typeAheadReturn_ = nullptr;
+    QObject* hotkeyFilter_ = nullptr;
 };
 
 } // namespace tvl::ladder

@@ -115,6 +115,8 @@ CDomeView::CDomeView(IDomeServices& services, bool ladderLayout, QWidget* parent
     BuildBar();
     lay->addWidget(bar_);
     lay->addWidget(posBarW_);
+    BuildHotkeyButtons();
+    lay->addWidget(hkPanel_);
     UpdatePositionBar(nullptr);
     ResetQuoteStrip();
     setAcceptDrops(true);
@@ -146,6 +148,7 @@ void CDomeView::SetUpLadderGrid() {
     g->SetHeaderSort(false);
     // A left click: the grid reports the press cell; the release point gives the hit cell.
     g->viewport()->installEventFilter(this);
+    g->viewport()->setMouseTracking(true);
     g->SetNotifyHandler([this](NMHDR* n) -> LRESULT {
         if (n != nullptr && n->code == NM_CLICK) {
             const auto* c = reinterpret_cast<NM_GRIDVIEW*>(n);
@@ -316,10 +319,11 @@ void CDomeView::SetUpBookGrid(CGridCtrl* g) {
     g->SetHeaderSort(false);
 }
 
-void CDomeView::AddSideGridLines(CGridCtrl* g, std::vector<CL2Row>& lines, bool bid) {
-    lines.assign(kSideLines, CL2Row{});
-    g->SetRowCount(1 + kSideLines);
-    for (int r = 1; r <= kSideLines; ++r) {
+void CDomeView::AddSideGridLines(CGridCtrl* g, std::vector<CL2Row>& lines, bool bid, int count) {
+    const int n = count > 0 ? count : kSideLines;
+    lines.assign(static_cast<std::size_t>(n), CL2Row{});
+    g->SetRowCount(1 + n);
+    for (int r = 1; r <= n; ++r) {
         CL2Row* line = &lines[static_cast<std::size_t>(r - 1)];
         const CGridCellClass* cls[kBookKinds] = {RUNTIME_CLASS(CDomePriceCell), RUNTIME_CLASS(CDomeQtyCell),
                                                   RUNTIME_CLASS(CDomeTotalCell), RUNTIME_CLASS(CDomeCell),
@@ -368,8 +372,19 @@ void CDomeView::RefreshSideGrids() {
     if (bidGrid_ == nullptr)
         return;
     const bool agg = brazil_ && aggregate_;
-    book_.Fill(true, bidLines_, agg);
-    book_.Fill(false, askLines_, agg);
+    const bool full = services_.FullBrazil();
+    for (bool bid : {true, false}) {
+        std::vector<CL2Row>& lines = bid ? bidLines_ : askLines_;
+        const std::size_t rows = agg ? book_.Aggregate(bid).size() : book_.Side(bid).size();
+        const std::size_t want = SideGridLines(brazil_, full, rows);
+        if (want > lines.size()) {
+            CGridCtrl* g = bid ? bidGrid_ : askGrid_;
+            g->SetRedraw(false);
+            AddSideGridLines(g, lines, bid, static_cast<int>(want));
+            g->SetRedraw(true);
+        }
+        book_.Fill(bid, lines, agg);
+    }
     bidGrid_->viewport()->update();
     askGrid_->viewport()->update();
 }
@@ -414,6 +429,8 @@ void CDomeView::ApplyTheme(int theme, const DomeSchemes& schemes) {
 }
 
 bool CDomeView::eventFilter(QObject* watched, QEvent* e) {
+    if (FilterPointer(watched, e))
+        return true;
     if (ladderGrid_ != nullptr && watched == ladderGrid_->viewport() && e->type() == QEvent::MouseButtonRelease)
         lastRelease_ = static_cast<QMouseEvent*>(e)->position().toPoint();
     // A press on the last, bid or ask of the strip takes that price into the price entry.
@@ -580,6 +597,7 @@ bool CDomeView::OnQuoteReply(CQuoteRplyMsg& reply, bool partial) {
             }
             UpdateQuoteStrip();
             SetSymbolBoxText(symbol_);
+            RunPendingHotkey(false);
         }
         return first != nullptr && first->Sym == symbol_;
     }
@@ -609,7 +627,7 @@ bool CDomeView::OnQuoteReply(CQuoteRplyMsg& reply, bool partial) {
         if (q->ask <= 0 && !al.empty())
             q->ask = FromPriceInt(al.begin()->second.price, ladder_.Decimals());
     }
-    if (!partial)
+    if (!partial && !RunPendingHotkey(true))
         PrefillBar(true);
     ladder_.flags.book = true;
     return false;
@@ -635,11 +653,15 @@ void CDomeView::OnBookUpdate(const CBookUpdateMsg& m) {
 void CDomeView::OnBookReply(CBookRplyMsg& reply) {
     if (reply.Sym != symbol_)
         return;
-    book_.Clear();
-    for (auto& l : bidLines_)
-        l.m_pRow = nullptr;
-    for (auto& l : askLines_)
-        l.m_pRow = nullptr;
+    if (BookReplyResetsGrids(ladderLayout_, brazil_, services_.FullBrazil(), bidLines_.size(), askLines_.size())) {
+        ResetSideGrids(true);
+    } else {
+        book_.Clear();
+        for (auto& l : bidLines_)
+            l.m_pRow = nullptr;
+        for (auto& l : askLines_)
+            l.m_pRow = nullptr;
+    }
     if (ladder_.showBook)
         for (CBookItem* it = reply.GetFirstBookItem(); it != nullptr; it = reply.GetNextBookItem()) {
             DomeBookEntry e;
@@ -659,7 +681,8 @@ void CDomeView::OnBookReply(CBookRplyMsg& reply) {
         RefreshSideGrids();
         AutosizeBookColumns(false);
     }
-    PrefillBar(true);
+    if (!RunPendingHotkey(true))
+        PrefillBar(true);
     ladder_.flags.book = true;
 }
 

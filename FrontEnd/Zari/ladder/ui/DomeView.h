@@ -2,6 +2,8 @@
 // book rows), shows it in the ladder grid or in the two book grids by the application's layout
 // flag, and carries the quote strip, the order-entry bar and the position bar.
 #pragma once
+#include <QMenu>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -9,10 +11,12 @@
 #include "FrontEnd/Zari/ladder/model/DomeBook.h"
 #include "FrontEnd/Zari/ladder/model/DomeCancels.h"
 #include "FrontEnd/Zari/ladder/model/DomeDialogRules.h"
+#include "FrontEnd/Zari/ladder/model/DomeHotkeys.h"
 #include "FrontEnd/Zari/ladder/model/DomeCellRules.h"
 #include "FrontEnd/Zari/ladder/model/DomeContracts.h"
 #include "FrontEnd/Zari/ladder/model/DomeLadder.h"
 #include "FrontEnd/Zari/ladder/model/DomeLayout.h"
+#include "FrontEnd/Zari/ladder/model/DomeMouseRules.h"
 #include "FrontEnd/Zari/ladder/model/DomeOrderRules.h"
 #include "FrontEnd/Zari/ladder/model/DomeSettings.h"
 #include "FrontEnd/Zari/ladder/model/DomeStrip.h"
@@ -26,6 +30,7 @@ class CBookRplyMsg;
 class IOrderGate;
 class QComboBox;
 class QLabel;
+
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -144,6 +149,8 @@ public:
     void CollectSettings(CDomeSettings& st) const;
     // The store's order-entry settings; flag 0x20000 also takes the application's default quantity.
     void ApplyEntrySettings(const DomeEntrySettings& e, int flags);
+    // Command 32942: the settings dialog on the view's settings; OK applies them.
+    void RunSettingsDialog();
     // Cancels and the close of the position.
     void CancelGroup(CancelGroupKind kind);
     void CancelOrdersAtPrice(int row);
@@ -177,6 +184,35 @@ public:
     // A dropped drag-and-drop text: its first symbol becomes the window's symbol.
     bool DropText(const std::string& text);
 
+    // Hotkeys: a first-range command prefills the bar, a second-range one (its id here) sends;
+    // a button runs its entry by the row's range. Both wait for a symbol change they need.
+    void ExecuteHotKey(unsigned id);
+    void ExecuteSendHotKey(unsigned id);
+    void RunHotkeyButton(unsigned command);
+    void PrefillFromHotKey();
+    // The current hotkey's orders; the number the gate took.
+    int SendFromHotKey();
+    void RunActionHotKey();
+    // After a reply for the window's symbol: the pending hotkey of the kind the reply allows.
+    // False when nothing was pending for that reply.
+    bool RunPendingHotkey(bool bookReply);
+    void LayoutHotkeyButtons();
+    const CDomeHotkeyState& HotkeyState() const { return hk_; }
+    std::array<HotkeyButton, 24>& HotkeyEntries() { return hotkeys_; }
+    bool Aggregated() const { return aggregate_; }
+
+    // Pointer shapes (CursorClick) and the side grids' right click onto Buy or Sell (RClickCursor).
+    bool cursorClick = true;
+    bool rClickCursor = false;
+    ClickCursor CurrentClickCursor() const { return clickCursor_; }
+    // The window menu of a right click without a drag; the frame's menu and status bar states
+    // check their items.
+    QMenu* BuildWindowMenu();
+    void ShowWindowMenu(const QPoint& global);
+    QMenu* LastWindowMenu() const { return windowMenu_; }
+    bool frameMenuShown = false;
+    bool frameStatusShown = true;
+
     bool showHeader = true;
     bool autosizeCols = true;
     bool brokerCode = true;
@@ -196,24 +232,48 @@ signals:
     // The window's symbol should become this text (empty: the symbol box's text).
     void symbolChosen(const QString& symbol);
     void accountChanged(const QString& account);
+    // A hotkey action the frame runs: 27 passes the symbol to the link group, 30 activates the
+    // focus window, 33 the next window of the group.
+    void windowActionRequested(int action);
+    // A window-menu command the frame runs (menu and status bar toggles, system commands, close).
+    void windowCommand(int command);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     void BuildBar();
     void SetUpLadderGrid();
     void SetUpBookGrid(CGridCtrl* g);
-    void AddSideGridLines(CGridCtrl* g, std::vector<CL2Row>& lines, bool bid);
+    void AddSideGridLines(CGridCtrl* g, std::vector<CL2Row>& lines, bool bid, int count = 0);
     void ScrollToTop(int top);
     void ApplyStripLabel(QLabel* label, const StripLabel& value);
     void OnDestinationChanged(int box);
     void SyncAccounts(int from);
     void AddLevelsFromItem(const CQuoteItem& item);
     void RunNumberPad(int id);
+    HotkeyLabels HkLabels() const;
+    int PositionQty(const std::string& account) const;
+    void WarnAndFocus(int textId, int controlId);
+    void StepDestination(int delta);
+    void BuildHotkeyButtons();
+    bool FilterPointer(QObject* watched, QEvent* e);
+    void ApplyClickCursor(ClickCursor c);
+    void PickSideBookPrice(CGridCtrl* g, const QPoint& at);
+    CDomeWindowDrag drag_;
+    ClickCursor clickCursor_ = ClickCursor::Arrow;
+    std::pair<int, int> pressCell_{-1, -1};
+    bool leftDown_ = false;
+    QPointer<QMenu> windowMenu_;
+    CDomeHotkeyState hk_;
+    std::array<QPushButton*, kHotkeyButtonCount> hkButtons_{};
+    QWidget* hkPanel_ = nullptr;
     bool eventFilter(QObject* watched, QEvent* e) override;
     QPoint lastRelease_;
     std::vector<PriceMenuItem> menu_;

@@ -23,9 +23,11 @@
 #include <QRadioButton>
 
 #include "FrontEnd/Zari/ladder/ui/DomeConfirmDlg.h"
+#include "FrontEnd/Zari/ladder/ui/DomeSettingsDlg.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFeed.h"
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
 #include "FrontEnd/Zari/level1/core/L1OrderForm.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "gui/grid/GridCtrl.h"
 #include "gui/skin/Skin.h"
 #include "msg/orders/OrderMsg.h"
@@ -690,6 +692,30 @@ void CDomeView::RunNumberPad(int id) {
 }
 
 bool CDomeView::OnCommand(int id) {
+    if (id >= kHotkeyButtonFirst && id < kHotkeyButtonFirst + kHotkeyButtonCount) {
+        RunHotkeyButton(static_cast<unsigned>(hotkeys_[static_cast<std::size_t>(id - kHotkeyButtonFirst)].command));
+        return true;
+    }
+    if (id == 32942) {
+        RunSettingsDialog();
+        return true;
+    }
+    if (id == kHotkeyEditorCommand) {
+        if (!services_.ManagerMode() && services_.EditHotkeyButtons(hotkeys_, this))
+            LayoutHotkeyButtons();
+        return true;
+    }
+    if (const CHotKeyTable* table = services_.HotKeys(); table != nullptr && id > 0) {
+        const HotkeyDispatch d = ClassifyHotkeyCommand(*table, static_cast<unsigned>(id));
+        if (d.run == HotkeyRun::Prefill) {
+            ExecuteHotKey(d.id);
+            return true;
+        }
+        if (d.run == HotkeyRun::Send) {
+            ExecuteSendHotKey(d.id);
+            return true;
+        }
+    }
     switch (id) {
     case 1202: case 1203: case 1204: case 1205: case 1206: SelectPreset(id - 1202); return true;
     case 1208: SelectPreset(5); return true;
@@ -797,6 +823,7 @@ void CDomeView::ApplySettings(const CDomeSettings& st) {
     if (st.defQty > 0)
         defQty_ = st.defQty;
     hotkeys_ = st.hotkeys;
+    LayoutHotkeyButtons();
     SetOrderBarShown(st.oeBar);
     SetPositionBarShown(st.posBar);
     showHeader = st.showHeader;
@@ -809,6 +836,16 @@ void CDomeView::ApplySettings(const CDomeSettings& st) {
     RepaintLadder();
 }
 
+void CDomeView::RunSettingsDialog() {
+    CDomeSettings st;
+    CollectSettings(st);
+    CDomeSettingsDlg dlg(st, services_, ladderLayout_, this);
+    if (!services_.RunDialog(dlg))
+        return;
+    ApplySettings(dlg.Values());
+    PrefillBar(true);
+}
+
 void CDomeView::ApplyEntrySettings(const DomeEntrySettings& e, int flags) {
     if ((flags & 0x20000) != 0 && e.defaultQuantity > 0)
         defQty_ = e.defaultQuantity;
@@ -818,6 +855,8 @@ void CDomeView::ApplyEntrySettings(const DomeEntrySettings& e, int flags) {
     cells_.displayOrders = e.displayOrders;
     mineCxl = e.mineCxl;
     priceRecenter = e.priceRecenter;
+    cursorClick = e.cursorClick;
+    rClickCursor = e.rClickCursor;
     afterAction = e.afterAction;
     afterFocus = e.afterFocus;
     stripOptions.tickSign = e.tickSign;

@@ -121,3 +121,18 @@ TEST(DomeBook, LevelColoursRunRoundOnceThenStayOnTheLast) {
     EXPECT_EQ(lines[1].m_pRow->m_nAux2, 3);  // running total
     EXPECT_EQ(lines[19].m_pRow, nullptr);
 }
+
+TEST(DomeBookGrids, FullBrazilResetsAndGrowsTheSideGrids) {
+    struct Case { bool ladder, brazil, full; std::size_t bid, ask; bool reset; };
+    const Case cases[] = {
+        {false, true, true, 50, 50, true},   {false, true, false, 50, 50, false}, {false, false, true, 50, 50, false},
+        {false, false, false, 52, 50, true}, {false, false, false, 51, 51, false}, {true, true, true, 80, 80, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BookReplyResetsGrids(c.ladder, c.brazil, c.full, c.bid, c.ask), c.reset)
+            << c.ladder << c.brazil << c.full << " " << c.bid << "/" << c.ask;
+    EXPECT_EQ(SideGridLines(true, true, 73), 73u);
+    EXPECT_EQ(SideGridLines(true, true, 12), 50u);
+    EXPECT_EQ(SideGridLines(true, false, 73), 50u);
+    EXPECT_EQ(SideGridLines(false, true, 73), 50u);
+}

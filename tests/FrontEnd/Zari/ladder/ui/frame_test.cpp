@@ -14,9 +14,16 @@
 #include "FrontEnd/Zari/ladder/ui/DomeChangeDlg.h"
 #include "FrontEnd/Zari/ladder/ui/DomeConfirmDlg.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
+#include "FrontEnd/Zari/ladder/ui/DomeSettingsDlg.h"
+#include "gui/controls/ColourButton.h"
+#include "gui/controls/ListControls.h"
+#include <QCheckBox>
+#include <QMenu>
+#include <QMenuBar>
 #include "FrontEnd/Zari/ladder/ui/DomeStatusBar.h"
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
 #include "FrontEnd/Zari/level1/core/L1OrderForm.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "gui/grid/GridCtrl.h"
 #include "msg/account/Position.h"
 #include "msg/log/LogMsgs.h"
@@ -140,6 +147,20 @@ struct Services : IDomeServices {
         std::tie(o.Side, o.Qty, o.LmtPrice, o.StpPrice, o.PriceType) = it->second;
         return true;
     }
+    std::function<bool(QDialog&)> onDialog;
+    bool RunDialog(QDialog& d) override { return onDialog ? onDialog(d) : false; }
+    void Exclaim(const std::string& text, const std::string& caption) override { warnings.push_back(text + "|" + caption); }
+    const CHotKeyTable* hotkeys = nullptr;
+    bool mayRepeat = false;
+    bool fullBrazil = false;
+    bool manager = false;
+    bool ManagerMode() const override { return manager; }
+    std::function<bool(std::array<HotkeyButton, 24>&)> onEditButtons;
+    bool EditHotkeyButtons(std::array<HotkeyButton, 24>& e, QWidget*) override { return onEditButtons && onEditButtons(e); }
+    bool FullBrazil() const override { return fullBrazil; }
+    const CHotKeyTable* HotKeys() const override { return hotkeys; }
+    bool CanRepeatHotkeys() const override { return mayRepeat; }
+    void DoGlobalAction(int action) override { cache.push_back("global " + std::to_string(action)); }
     std::map<std::string, std::vector<DomeOrder>> open;
     std::vector<DomeOrder> OpenFuturesOrders(const std::string& s) const override {
         auto it = open.find(s);
@@ -150,7 +171,9 @@ struct Services : IDomeServices {
 struct Gate : IOrderGate {
     std::vector<std::string> sent;
     bool refuse = false;
+    int attempts = 0;
     bool SendOrder(COrderMsg& o, const CQuoteInfo*) override {
+        ++attempts;
         if (refuse)
             return false;
         if (o.GetRequestKind() == MsgReasons::Replace) {
@@ -808,4 +831,383 @@ TEST_F(LadderTest, ChangeDialogRefusesTooSmallAQuantityAndNoChange) {
     EXPECT_FALSE(FindCtrl(&several, 1221)->isEnabled());  // no price: no price type
     several.show();
     EXPECT_FALSE(tvltest::SaveScreenshot(&dlg, "change_dialog").empty());
+}
+
+// The station's hotkeys, F-keys without modifiers: F5 sends 2 at 4124.5 now, F6 prefills a sell
+// of 7 at 4126 with the default account, destination and time in force ("t2600"), F7 sends for ESH6, F8 closes the position, F9 cancels everything, F10 buys 3 by
+// one press, F11 runs a global action.
+struct HotkeyLadderTest : LadderTest {
+    CHotKeyTable table;
+    HotkeyLadderTest() {
+        table.SetMode(2);
+        table.LoadLines({
+            "24=1~1=11001~2=116~3=0~4=1~5=2~13=4~14=1~21=Buy 2~7=4124.5~",
+            "24=1~1=11002~2=117~3=0~4=2~5=7~13=4~14=2~21=Sell 7~7=4126~10=t2600~11=t2600~12=t2600~",
+            "24=1~1=11003~2=118~3=0~4=1~5=1~13=4~14=1~6=ESH6~",
+            "24=1~1=11004~2=119~3=0~4=7~5=0~13=4~14=1~",
+            "24=1~1=11005~2=120~3=0~4=22~13=3~21=Cancel all~",
+            "24=1~1=11006~2=121~3=0~4=1~5=1~13=4~14=1~22=3~",
+            "24=1~1=11007~2=122~3=0~4=40~13=3~",
+        });
+        table.BuildFromRows();
+        services.hotkeys = &table;
+    }
+    std::unique_ptr<CDomeFrame> OpenReady() {
+        auto f = Open("ESZ5");
+        f->resize(420, 700);
+        f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+        f->OnReply(DepthReply("ESZ5", 4124.75).get());
+        return f;
+    }
+};
+
+TEST_F(HotkeyLadderTest, KeysSendAtOnceOrPrefillTheBar) {
+    auto f = OpenReady();
+    QTest::keyClick(f->View()->QuantityEdit(), Qt::Key_F5);
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0], "B 2 ESZ5 ACC1 CME type 5 @4124.500000");
+
+    QTest::keyClick(f->View()->QuantityEdit(), Qt::Key_F6);
+    EXPECT_EQ(gate.sent.size(), 1u);  // a prefill sends nothing
+    EXPECT_EQ(f->View()->QuantityEdit()->text().toStdString(), "7");
+    EXPECT_EQ(f->View()->PriceEntry()->currentText().toStdString(), "4126");
+    EXPECT_EQ(f->focusWidget(), FindCtrl(f.get(), 1220));  // the sell side waits for the trader
+    QTest::keyClick(f->focusWidget(), Qt::Key_Space);
+    ASSERT_EQ(gate.sent.size(), 2u);
+    EXPECT_EQ(gate.sent[1], "S 7 ESZ5 ACC1 CME type 5 @4126.000000");
+
+    // An action hotkey asks before the group cancel; an unknown action goes to the application.
+    QTest::keyClick(f->View()->QuantityEdit(), Qt::Key_F9);
+    ASSERT_EQ(services.asked.size(), 1u);
+    ASSERT_FALSE(services.cache.empty());
+    EXPECT_EQ(services.cache[0].rfind("cancel ESZ5", 0), 0u);
+    QTest::keyClick(f->View()->QuantityEdit(), Qt::Key_F11);
+    EXPECT_EQ(services.cache.back(), "global 40");
+}
+
+TEST_F(HotkeyLadderTest, ASendForAnotherSymbolWaitsForItsReplyAndIgnoresASecondPress) {
+    auto f = OpenReady();
+    feed.wire.clear();
+    QTest::keyClick(f->View()->QuantityEdit(), Qt::Key_F7);
+    EXPECT_EQ(f->Symbol(), "ESH6");
+    EXPECT_EQ(feed.Count("+Q1 -3 -QUOTES- ESH6@*"), 1);
+    EXPECT_TRUE(gate.sent.empty());
+    QTest::keyClick(f->View()->QuantityEdit(), Qt::Key_F5);  // ignored while the first waits
+    EXPECT_TRUE(f->View()->HotkeyState().SendPending());
+    f->OnReply(LevelOneReply("ESH6", 4150.0).get());
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0], "B 1 ESH6 ACC1 CME type 1 @0.000000");
+    EXPECT_FALSE(f->View()->HotkeyState().SendPending());
+    f->OnReply(LevelOneReply("ESH6", 4150.0).get());
+    EXPECT_EQ(gate.sent.size(), 1u);
+}
+
+TEST_F(HotkeyLadderTest, ClosingFlatRepeatsAndARefusedOrderStopTheRepeats) {
+    auto f = OpenReady();
+    QTest::keyClick(f->View()->QuantityEdit(), Qt::Key_F8);  // flat: quantity 0
+    EXPECT_TRUE(gate.sent.empty());
+    ASSERT_EQ(services.warnings.size(), 1u);
+    EXPECT_EQ(services.warnings[0], "t2881");
+
+    // Without the repeat permission a count of 3 sends one, and asks nothing.
+    QTest::keyClick(f->View()->QuantityEdit(), Qt::Key_F10);
+    EXPECT_EQ(gate.sent.size(), 1u);
+    EXPECT_TRUE(services.asked.empty());
+    EXPECT_EQ(table.FindByCommand(11006)->RepeatCount, 1);
+
+    table.FindByCommand(11006)->RepeatCount = 3;
+    services.mayRepeat = true;
+    QTest::keyClick(f->View()->QuantityEdit(), Qt::Key_F10);
+    EXPECT_EQ(services.asked.size(), 1u);  // "t2899" with the count
+    EXPECT_EQ(gate.sent.size(), 4u);
+    table.FindByCommand(11006)->RepeatCount = 3;
+    gate.refuse = true;
+    gate.attempts = 0;
+    QTest::keyClick(f->View()->QuantityEdit(), Qt::Key_F10);
+    EXPECT_EQ(gate.attempts, 1);  // the gate's refusal stops the remaining two
+}
+
+TEST_F(HotkeyLadderTest, HotkeyButtonsShowTheirRowsAndRunThem) {
+    auto f = OpenReady();
+    auto& entries = f->View()->HotkeyEntries();
+    entries[0] = {11001, 0x00A000, 0xFFFFFF};
+    entries[2] = {11002, 0x0000C0, 0xFFFFFF};
+    entries[3] = {11005, 0x404040, 0xFFFFFF};
+    f->View()->LayoutHotkeyButtons();
+    auto* first = FindCtrlAs<QPushButton>(f.get(), 1868);
+    auto* hidden = FindCtrlAs<QPushButton>(f.get(), 1869);
+    auto* sell = FindCtrlAs<QPushButton>(f.get(), 1870);
+    ASSERT_TRUE(first && hidden && sell);
+    EXPECT_EQ(first->text().toStdString(), "Buy 2");
+    EXPECT_FALSE(hidden->isVisible());
+    EXPECT_TRUE(sell->isVisible());
+    EXPECT_GT(sell->y(), first->y());
+    f->OnSubscribedData(OrderUpdate(71, 'B', 5, 4124.0).get(), nullptr);
+    f->OnSlowTick();
+    EXPECT_FALSE(tvltest::SaveScreenshot(f.get(), "ladder_hotkey_buttons").empty());
+
+    QTest::mouseClick(first, Qt::LeftButton);   // sends at once (TransmitMode 1)
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0], "B 2 ESZ5 ACC1 CME type 5 @4124.500000");
+    QTest::mouseClick(sell, Qt::LeftButton);    // prefills (TransmitMode 2)
+    EXPECT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(f->View()->QuantityEdit()->text().toStdString(), "7");
+
+    // The entries go into the window's settings and come back with it.
+    CDomeSettings st;
+    f->View()->CollectSettings(st);
+    EXPECT_EQ(st.hotkeys[2].command, 11002);
+    EXPECT_EQ(st.hotkeys[2].colour1, 0x0000C0);
+}
+
+TEST_F(LadderTest, SettingsDialogChecksItsValuesKeepsSchemeEditsAndAppliesOnOk) {
+    auto f = Open("ESZ5");
+    f->resize(420, 620);
+    bool ran = false;
+    services.onDialog = [&](QDialog& d) {
+        ran = true;
+        auto& dlg = static_cast<CDomeSettingsDlg&>(d);
+        EXPECT_EQ(dlg.TemplateId(), 309);
+        dlg.show();
+        auto* ok = FindCtrlAs<QPushButton>(&dlg, 1);
+        auto* preset3 = FindCtrlAs<QLineEdit>(&dlg, 1239);
+        preset3->setText("-1");
+        QTest::mouseClick(ok, Qt::LeftButton);
+        EXPECT_FALSE(dlg.result() == QDialog::Accepted);
+        EXPECT_EQ(services.warnings.back(), "t4661|t4662");
+        EXPECT_EQ(dlg.focusWidget(), preset3);
+        preset3->setText("0");  // 0 is accepted
+
+        auto* sound = FindCtrlAs<QCheckBox>(&dlg, 1067);
+        auto* browse = FindCtrlAs<QPushButton>(&dlg, 1068);
+        EXPECT_FALSE(browse->isEnabled());
+        sound->setChecked(true);
+        EXPECT_TRUE(browse->isEnabled());
+        QTest::mouseClick(ok, Qt::LeftButton);
+        EXPECT_EQ(services.warnings.back(), "t4663|t3623");
+        EXPECT_EQ(dlg.focusWidget(), browse);
+        sound->setChecked(false);
+
+        // The price column cannot be switched off; the next idle pass checks it again.
+        auto* cols = FindCtrlAs<CDragCheckListBox>(&dlg, 1033);
+        QListWidgetItem* price = cols->findItems("Price", Qt::MatchExactly).value(0);
+        EXPECT_NE(price, nullptr);
+        price->setCheckState(Qt::Unchecked);
+        QApplication::processEvents();
+        EXPECT_EQ(price->checkState(), Qt::Checked);
+        QListWidgetItem* mine = cols->findItems("Mine", Qt::MatchExactly).value(0);
+        EXPECT_NE(mine, nullptr);
+        mine->setCheckState(Qt::Unchecked);
+
+        // A custom colour edited, Ocean shown, custom again: the edit is still there.
+        auto* themes = FindCtrlAs<QComboBox>(&dlg, 1062);
+        auto* level1 = FindCtrlAs<CColourButton>(&dlg, 1980);
+        themes->setCurrentIndex(10);  // custom
+        level1->ChooseColour(0x123456);
+        themes->setCurrentIndex(4);   // Ocean
+        EXPECT_NE(level1->GetColour(), 0x123456u);
+        themes->setCurrentIndex(3);   // the fixed scheme: nothing to edit
+        EXPECT_FALSE(level1->isEnabled());
+        themes->setCurrentIndex(10);
+        EXPECT_TRUE(level1->isEnabled());
+        EXPECT_EQ(level1->GetColour(), 0x123456u);
+        FindCtrlAs<QComboBox>(&dlg, 2262)->setEditText(" 7 ");
+        FindCtrlAs<QLineEdit>(&dlg, 1236)->setText("33");
+        EXPECT_FALSE(tvltest::SaveScreenshot(&dlg, "ladder_settings_dialog").empty());
+        QTest::mouseClick(ok, Qt::LeftButton);
+        EXPECT_EQ(dlg.Values().schemes.custom[0], 0x123456u);
+        EXPECT_EQ(dlg.Values().theme, 0);
+        return dlg.result() == QDialog::Accepted;
+    };
+    EXPECT_TRUE(f->View()->OnCommand(32942));
+    EXPECT_TRUE(ran);
+    CDomeSettings st;
+    f->View()->CollectSettings(st);
+    EXPECT_EQ(st.presets[0], 33);
+    EXPECT_EQ(st.presets[2], 0);
+    EXPECT_EQ(st.defQty, 7);
+    EXPECT_EQ(st.theme, 0);
+    EXPECT_EQ(st.schemes.custom[0], 0x123456u);
+    EXPECT_EQ(f->View()->LadderGrid()->GetColumnWidth(f->View()->LadderColumn(kOwnOrders)), 0);
+    EXPECT_GT(f->View()->LadderGrid()->GetColumnWidth(f->View()->LadderColumn(kPrice)), 0);
+
+    // Cancel leaves the view as it was.
+    services.onDialog = [&](QDialog& d) {
+        FindCtrlAs<QLineEdit>(&d, 1236)->setText("44");
+        return false;
+    };
+    f->View()->OnCommand(32942);
+    f->View()->CollectSettings(st);
+    EXPECT_EQ(st.presets[0], 33);
+}
+
+namespace {
+void SendMouse(QWidget* w, QEvent::Type type, const QPoint& local, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent e(type, QPointF(local), QPointF(w->mapToGlobal(local)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+QAction* FindAction(QMenu* m, int command) {
+    for (QAction* a : m->actions()) {
+        if (a->data().toInt() == command && a->menu() == nullptr)
+            return a;
+        if (a->menu() != nullptr)
+            if (QAction* in = FindAction(a->menu(), command))
+                return in;
+    }
+    return nullptr;
+}
+} // namespace
+
+TEST_F(LadderTest, PointerShapesShowWhatAClickWillDo) {
+    auto f = Open("ESZ5");
+    f->resize(420, 620);
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    f->OnReply(DepthReply("ESZ5", 4124.75).get());
+    f->OnSlowTick();
+    CDomeView* v = f->View();
+    CGridCtrl* g = v->LadderGrid();
+    const int row = v->Ladder().RowOfPrice(v->Ladder().PriceOf(4124.5));
+    auto centre = [&](int kind) {
+        QRect r;
+        g->GetCellRect(row, v->LadderColumn(kind), &r);
+        return r.center();
+    };
+    struct Case { int kind; ClickCursor shape; };
+    v->leftClick = 0;
+    for (const Case& c : {Case{kBidSize, ClickCursor::Buy}, Case{kAskSize, ClickCursor::Sell},
+                          Case{kOwnOrders, ClickCursor::Cancel}, Case{kPrice, ClickCursor::UpDown}}) {
+        SendMouse(g->viewport(), QEvent::MouseMove, centre(c.kind), Qt::NoButton, Qt::NoButton);
+        EXPECT_EQ(v->CurrentClickCursor(), c.shape) << c.kind;
+    }
+    v->leftClick = 1;
+    SendMouse(g->viewport(), QEvent::MouseMove, centre(kBidSize), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(v->CurrentClickCursor(), ClickCursor::Sell);
+}
+
+TEST_F(LadderTest, RightButtonDragsTheWindowAndAStillClickOnTheHeadingOpensTheWindowMenu) {
+    auto f = Open("ESZ5");
+    f->resize(420, 620);
+    f->move(100, 100);
+    CDomeView* v = f->View();
+    const QPoint start = f->pos();
+    const QPoint at(200, 5);
+    SendMouse(v, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+    SendMouse(v, QEvent::MouseMove, at + QPoint(40, 25), Qt::NoButton, Qt::RightButton);
+    EXPECT_EQ(f->pos(), start + QPoint(40, 25));
+    SendMouse(v, QEvent::MouseButtonRelease, at + QPoint(40, 25), Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(v->LastWindowMenu(), nullptr);  // a drag is no menu click
+
+    v->ShowHeaders(true);
+    QWidget* vp = v->LadderGrid()->viewport();
+    const QPoint heading(30, 5);
+    SendMouse(vp, QEvent::MouseButtonPress, heading, Qt::RightButton, Qt::RightButton);
+    SendMouse(vp, QEvent::MouseButtonRelease, heading + QPoint(2, 1), Qt::RightButton, Qt::NoButton);
+    QMenu* menu = v->LastWindowMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(tvltest::SaveScreenshot(menu, "ladder_window_menu").empty());
+    QAction* status = FindAction(menu, 33093);
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(status->isChecked());
+    status->trigger();
+    EXPECT_TRUE(f->StatusBar()->isHidden());
+    QAction* bar = FindAction(menu, 32804);
+    ASSERT_NE(bar, nullptr);
+    bar->trigger();
+    EXPECT_TRUE(f->menuBar()->isVisible());
+    EXPECT_FALSE(f->menuBar()->actions().isEmpty());
+    QAction* orderBar = FindAction(menu, 32939);
+    ASSERT_NE(orderBar, nullptr);
+    orderBar->trigger();
+    EXPECT_FALSE(v->OrderBarShown());
+    menu->close();
+}
+
+TEST_F(HotkeyLadderTest, APrefillForAnotherSymbolFillsTheBarWhenItsBookArrives) {
+    table.LoadLines({"24=1~1=11008~2=123~3=0~4=1~5=4~13=4~14=2~6=ESH6~7=4150.25~10=t2600~11=t2600~12=t2600~"});
+    table.BuildFromRows();
+    auto f = OpenReady();
+    QTest::keyClick(f->View()->QuantityEdit(), Qt::Key_F12);
+    EXPECT_EQ(f->Symbol(), "ESH6");
+    EXPECT_TRUE(f->View()->HotkeyState().PrefillPending());
+    f->OnReply(LevelOneReply("ESH6", 4150.0).get());
+    EXPECT_TRUE(f->View()->HotkeyState().PrefillPending());  // the quote alone does not prefill
+    f->OnReply(DepthReply("ESH6", 4149.75).get());
+    EXPECT_FALSE(f->View()->HotkeyState().PrefillPending());
+    // The hotkey's values, not the bar's defaults (which would write the current quantity 1).
+    EXPECT_EQ(f->View()->QuantityEdit()->text().toStdString(), "4");
+    EXPECT_EQ(f->View()->PriceEntry()->currentText().toStdString(), "4150.25");
+    EXPECT_TRUE(gate.sent.empty());
+}
+
+TEST_F(LadderTest, FullBrazilShowsTheWholeBookInTheSideGrids) {
+    services.ladder = false;
+    services.fullBrazil = true;
+    auto f = Open("WINZ5");
+    f->OnReply(LevelOneReply("WINZ5", 4125.0).get());
+    CBookRplyMsg book;
+    book.Sym = "WINZ5";
+    book.Origin = "BMFBF";
+    for (int n = 0; n < 70; ++n) {
+        auto* it = new CBookItem;
+        it->Side = 'B';
+        it->Price = 4124.75 - 0.25 * n;
+        it->Size = 1 + n;
+        it->MarketMakerId = "BRK";
+        book.BookItemList.Add(it);
+    }
+    f->OnReply(&book);
+    EXPECT_EQ(f->View()->Lines(true).size(), 70u);
+    EXPECT_EQ(f->View()->BidGrid()->GetRowCount(), 71);
+    EXPECT_EQ(f->View()->Lines(false).size(), 50u);
+    // The next reply starts from fresh grids.
+    f->OnReply(&book);
+    EXPECT_EQ(f->View()->Lines(true).size(), 70u);
+}
+
+TEST_F(LadderTest, BookLayoutRightClicksPickAPriceForTheOppositeButtonOrOpenTheWindowMenu) {
+    services.ladder = false;
+    auto f = Open("ESZ5");
+    f->resize(520, 560);
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    f->OnReply(DepthReply("ESZ5", 4124.75).get());
+    f->OnSlowTick();
+    CDomeView* v = f->View();
+    v->grab();
+    QRect r;
+    ASSERT_TRUE(v->BidGrid()->GetCellRect(2, kBookPrice, &r));
+    QWidget* vp = v->BidGrid()->viewport();
+    // Without RClickCursor a right click arms the drag, and its release opens the window menu
+    // with the book layout's autosize command first.
+    SendMouse(vp, QEvent::MouseButtonPress, r.center(), Qt::RightButton, Qt::RightButton);
+    SendMouse(vp, QEvent::MouseButtonRelease, r.center(), Qt::RightButton, Qt::NoButton);
+    ASSERT_NE(v->LastWindowMenu(), nullptr);
+    EXPECT_EQ(v->LastWindowMenu()->actions().value(0)->data().toInt(), 106);
+    v->LastWindowMenu()->close();
+    QApplication::processEvents();
+    // With it the price is taken (the pointer moves onto Sell where the window system lets it).
+    v->rClickCursor = true;
+    SendMouse(vp, QEvent::MouseButtonPress, r.center(), Qt::RightButton, Qt::RightButton);
+    EXPECT_EQ(v->PriceEntry()->currentText().toStdString(), "4124.50");
+}
+
+TEST_F(HotkeyLadderTest, TheButtonEditorBindsButtonsExceptInManagerMode) {
+    auto f = OpenReady();
+    int runs = 0;
+    services.onEditButtons = [&](std::array<HotkeyButton, 24>& e) {
+        ++runs;
+        e[5] = {11005, 0x404040, 0xFFFFFF};
+        return true;
+    };
+    services.manager = true;
+    f->View()->OnCommand(kHotkeyEditorCommand);
+    EXPECT_EQ(runs, 0);
+    services.manager = false;
+    f->View()->OnCommand(kHotkeyEditorCommand);
+    EXPECT_EQ(runs, 1);
+    auto* b = FindCtrlAs<QPushButton>(f.get(), kHotkeyButtonFirst + 5);
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->isVisible());
+    EXPECT_EQ(b->text().toStdString(), "Cancel all");
+    QTest::mouseClick(b, Qt::LeftButton);  // an action hotkey: the group cancel asks first
+    EXPECT_EQ(services.asked.size(), 1u);
 }
