@@ -1,5 +1,5 @@
 // The Level 1 window's services over the global object: quotes through the window requests,
-// orders through CGlobal::SendOrder (a refusal is shown), defaults from the shell's look-ups.
+// orders through CGlobal::SendOrder (the gate shows a refusal), defaults from the shell's look-ups.
 #include "FrontEnd/Zari/shell/windowhosts/LevelOneHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/LevelOneServices.h"
 

@@ -13,6 +13,8 @@
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "msg/account/AcctItem.h"
+
+#include <utility>
 #include "msg/account/Position.h"
 #include "msg/control/GeneralMsg.h"
 #include "msg/log/LogMsgs.h"
@@ -28,6 +30,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tvl::windowhosts {
@@ -140,12 +143,9 @@ public:
     // ---- IOrderGate ----
     bool SendOrder(COrderMsg& order, const CQuoteInfo* quote) override
     {
-        const std::string refusal =
-            m_Global.SendOrder(order, m_pFrame, const_cast<CQuoteInfo*>(quote), 0);
-        if (refusal.empty())
-            return true;
-        Warn(refusal, 0);
-        return false;
+        // The gate answers the order's TempId when it sent it and nothing when it refused; a refusal
+        // has already been shown by the gate, in front of this window.
+        return !m_Global.SendOrder(order, m_pFrame, const_cast<CQuoteInfo*>(quote), 0).empty();
     }
 
     // ---- IL1OrderContext: from the client cache and the shell's look-ups; none without a cache ----
@@ -239,7 +239,18 @@ public:
         return tif.empty() ? 'D' : tif[0];
     }
     bool IsListedSymbol(const std::string& root) const override { return m_Global.IsListedSymbol(root, nullptr); }
-    char SideTextToChar(const std::string& side) const override { return m_Global.SideTextToChar(side); }
+    // The windows show the long side words (BUY, SELL, SSHRT and the three variants); the global
+    // look-up knows only the short codes, which a window's side text never matched, so every order
+    // left with side '?'.
+    char SideTextToChar(const std::string& side) const override
+    {
+        static constexpr std::pair<unsigned, char> kWindowWords[] = {{2709, 'B'}, {2710, 'S'}, {2711, 'T'},
+                                                                     {2906, 'M'}, {2907, 'P'}, {2908, 'E'}};
+        for (const auto& [id, code] : kWindowWords)
+            if (side == LoadResString(id))
+                return code;
+        return m_Global.SideTextToChar(side);
+    }
     void SplitSymbol(const std::string& symbol, std::string& root, std::string& cls) const override
     {
         if (!m_Global.CGlobalCore::SplitSymbol(symbol, root, cls)) {

@@ -2,6 +2,7 @@
 // on 127.0.0.1, logged in as the bundled user, each window opened from the main window's menu with
 // the mouse, a symbol typed, and the server's quotes and book arriving on screen; a card of the
 // carded trade entry sent to the server and its answer back in the window.
+#include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/shell/BaseApp.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/Session.h"
@@ -42,6 +43,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <tuple>
 
 namespace {
@@ -221,6 +224,68 @@ TEST_F(TradingWindows, LevelOneFromTheMenuShowsTheServersQuoteAndItsMoves)
     EXPECT_EQ(OpenFrameOf<CLevelOneFrame>(global), nullptr);
     EXPECT_EQ(global.RegTable().CountWindows("MSFT@*", MsgTypes::QuoteMsg), 0);
     QTest::qWait(600);
+}
+
+// A buy typed into the form and sent with the Send button reaches the server through the gate: the
+// acknowledgement comes back into the cache, and the only box is the gate's confirmation (a sent
+// order once read as a refusal and showed its own TempId as a warning).
+TEST_F(TradingWindows, LevelOneSendsABuyThatTheServerAcknowledges)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32775));
+    auto* l1 = OpenFrameOf<CLevelOneFrame>(global);
+    ASSERT_NE(l1, nullptr);
+    TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
+    ASSERT_TRUE(PumpUntil([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->BidPrice > 0; }));
+    const double limit = l1->Row().Quote->BidPrice - 0.10; // under the bid, so it rests
+
+    auto* side = FindCtrlAs<QComboBox>(l1, 1306);
+    ASSERT_NE(side, nullptr);
+    side->setFocus();
+    while (side->currentIndex() != 1)
+        QTest::keyClick(side, side->currentIndex() < 1 ? Qt::Key_Down : Qt::Key_Up);
+    auto* acct = FindCtrlAs<QComboBox>(l1, 1160);
+    ASSERT_NE(acct, nullptr);
+    acct->setFocus();
+    for (int i = 0; i < acct->count() && acct->currentText().isEmpty(); ++i)
+        QTest::keyClick(acct, Qt::Key_Down);
+    ASSERT_FALSE(acct->currentText().isEmpty()) << "the form offers no account";
+    // The client holds no destination list from the server: the trader types the listing
+    // exchange's destination.
+    auto* dest = FindCtrlAs<QComboBox>(l1, 1162);
+    ASSERT_NE(dest, nullptr);
+    if (dest->currentText().isEmpty()) {
+        dest->setFocus();
+        QTest::keyClicks(dest, "NYSE");
+    }
+    auto* qty = FindCtrlAs<QLineEdit>(l1, 1307);
+    auto* price = FindCtrlAs<QLineEdit>(l1, 1310);
+    ASSERT_TRUE(qty && price);
+    qty->clear();
+    QTest::keyClicks(qty, "100");
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", limit);
+    price->clear();
+    QTest::keyClicks(price, text);
+
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_NE(cache, nullptr);
+    const int openBefore = cache->GetOpenOrderCount('E');
+    answers.Clear();
+    answers.Queue(IDYES);
+    QTest::mouseClick(FindCtrlAs<QPushButton>(l1, 1002), Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return cache->GetOpenOrderCount('E') > openBefore; }))
+        << "no acknowledgement reached the cache; last box: " << answers.LastText();
+    // The server has it as a buy of 100 at the typed price.
+    bool found = false;
+    for (const auto& [key, item] : *cache->GetOrderMap('E'))
+        if (item && item->Sym == "MSFT" && item->Qty == 100 && std::abs(item->LmtPrice - limit) < 0.006) {
+            found = true;
+            EXPECT_EQ(item->Side, 'B');
+        }
+    EXPECT_TRUE(found) << "the acknowledged order is not in the cache";
+    // Only the confirmation may have asked; a sent order reported as refused showed a second box.
+    for (const auto& box : answers.Boxes())
+        EXPECT_NE(box.text.find("BUY 100 MSFT"), std::string::npos) << "a box other than the confirmation: [" << box.caption << "] style " << box.style << " of " << answers.Count() << ": " << box.text;
 }
 
 TEST_F(TradingWindows, LevelTwoFromTheMenuFillsBothSidesFromTheServer)
