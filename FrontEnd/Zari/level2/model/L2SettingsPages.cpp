@@ -132,9 +132,15 @@ void CL2GeneralModel::Defaults(const std::string& defaultPrec) {
 
 std::vector<L2ColumnItem> CL2GeneralModel::ItemsOf(const std::array<CTvlColumn, 8>& cols) {
     std::vector<L2ColumnItem> out;
+    bool anyShown = false;
     for (const auto& c : cols)
-        if (c.Id >= 1 && c.Id <= 6)
+        if (c.Id >= 1 && c.Id <= 6) {
             out.push_back({c.Id, c.Width > 0});
+            anyShown = anyShown || c.Width > 0;
+        }
+    // No stored column is shown: the grid shows maker, price, size and time, and so does the list.
+    if (!anyShown)
+        out = {{1, true}, {2, false}, {3, true}, {4, true}, {5, true}, {6, false}};
     return out;
 }
 

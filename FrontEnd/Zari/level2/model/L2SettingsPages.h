@@ -64,6 +64,7 @@ public:
     // Command 1278.
     void Defaults(const std::string& defaultPrec);
 
+    // The list items of stored columns; with none shown, the grid's own maker, price, size and time.
     static std::vector<L2ColumnItem> ItemsOf(const std::array<CTvlColumn, 8>& cols);
     static std::vector<L2ColumnItem> DefaultItems();
     // The stored columns of a list: each item's kind, with the present width of its kind (50 below 1) when

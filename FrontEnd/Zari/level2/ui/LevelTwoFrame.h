@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <functional>
 
 #include "FrontEnd/Zari/level2/model/L2BookModel.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFeed.h"
@@ -33,6 +34,7 @@ class CL2DepthBar;
 class CL2DeskBar;
 class CL2HkButtonBar;
 class CL2ExQuoteBar;
+class CL2SettingsSheet;
 
 class CLevelTwoFrame : public CBaseFrame, public IL2SendWindow {
     Q_OBJECT
@@ -100,6 +102,10 @@ public:
     void BuildHkButtons();
     // Command 33218: the hotkey-button editor; on OK the bar is shown and rebuilt.
     void EditHkButtons();
+    // Command 32860: the settings sheet; on OK the window takes its values, redraws and subscribes again.
+    void ShowSettingsSheet();
+    // Runs the sheet (exec when empty); tests answer it without a nested loop.
+    std::function<int(CL2SettingsSheet&)> sheetRunner;
     // Selects (adding it) the desk order of a record id in the desk bar and follows it.
     void SelectDeskOrder(int recordId);
     // A drop of text on the window: a desk order ("_TVL~") or a symbol. Always dropped.

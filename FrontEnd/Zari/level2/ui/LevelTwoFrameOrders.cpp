@@ -369,6 +369,7 @@ bool CLevelTwoFrame::OnCommand(int id) {
         }
         return true;
     case 33110: ShowEntrySettings(); return true;
+    case 32860: ShowSettingsSheet(); return true;
     case 32862: SaveAsDefault(); return true;
     case 32893: close(); return true;
     case 106: return true;  // the columns size themselves with the grid

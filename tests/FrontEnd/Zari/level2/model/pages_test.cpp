@@ -52,6 +52,15 @@ TEST(GeneralPage, ColumnsKeepThePriceCheckAndTakeFiftyForANarrowColumn) {
     L2ColumnItem price{kPriceColumnKind, false};
     EXPECT_TRUE(CL2GeneralModel::KeepPriceChecked(price));
     EXPECT_TRUE(price.checked);
+    std::array<CTvlColumn, 8> stored{};
+    for (int i = 0; i < 8; ++i)
+        stored[static_cast<std::size_t>(i)].Set(i, 0);  // nothing stored: the grid's four columns
+    EXPECT_EQ(CL2GeneralModel::ItemsOf(stored),
+              (std::vector<L2ColumnItem>{{1, true}, {2, false}, {3, true}, {4, true}, {5, true}, {6, false}}));
+    std::array<CTvlColumn, 8> shown{};
+    shown[0].Set(3, 60);
+    shown[1].Set(1, 0);
+    EXPECT_EQ(CL2GeneralModel::ItemsOf(shown), (std::vector<L2ColumnItem>{{3, true}, {1, false}}));
     L2ColumnItem size{4, false};
     EXPECT_FALSE(CL2GeneralModel::KeepPriceChecked(size));
 

@@ -9,11 +9,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <filesystem>
+#include "gui/controls/ColourButton.h"
 #include <QTest>
 
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
 #include "FrontEnd/Zari/level2/ui/L2BoxOrderHost.h"
 #include "FrontEnd/Zari/level2/ui/L2ExtraBars.h"
+#include "FrontEnd/Zari/level2/ui/L2MakerDlgs.h"
+#include "FrontEnd/Zari/level2/ui/L2SettingsSheet.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
 #include "FrontEnd/Zari/level2/ui/OpenOrdersBar.h"
@@ -29,6 +36,8 @@
 #include "tests/FrontEnd/Zari/level2/model/OeFakes.h"
 #include "tests/FrontEnd/Zari/settings/FakeSettingsHost.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/TempWorkDir.h"
+#include "FrontEnd/Zari/cache/TextFile.h"
 
 using namespace tvl::level2;
 using l2test::T;
@@ -38,7 +47,10 @@ namespace {
 struct Feed : ILevelTwoFeed {
     void SubscribeLevelOne(CBaseFrame*, const std::string&, const std::string&, bool) override {}
     void SubscribeLevelTwo(CBaseFrame*, const std::string&, bool, int) override {}
-    void SubscribeBook(CBaseFrame*, const std::string&, const std::string&, const std::string&, int, bool) override {}
+    int books = 0;  // book subscriptions asked for
+    void SubscribeBook(CBaseFrame*, const std::string&, const std::string&, const std::string&, int, bool on) override {
+        books += on ? 1 : 0;
+    }
 };
 
 struct Texts : IL2BookHost {
@@ -159,6 +171,11 @@ struct DeskOrders : IL2DeskOrders {
     }
 };
 
+// A click on a check box's indicator (its centre can lie past a short label).
+void ClickCheck(QCheckBox* box) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
 QColor Rgb(std::uint32_t c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
@@ -209,7 +226,7 @@ TEST_F(ExtraBarsTest, HotkeyButtonsSendWithTheCanadianFieldsAndALostHotkeyDoesNo
     EXPECT_GT(f->HkButtonBar()->height(), 5);  // a stored row count of 0 is one row
 
     QTest::keyClicks(FindCtrlAs<QLineEdit>(f.get(), CL2CanadianBar::kUser), "TRADER9");
-    QTest::mouseClick(FindCtrlAs<QCheckBox>(f.get(), CL2CanadianBar::kFlag2), Qt::LeftButton);
+    ClickCheck(FindCtrlAs<QCheckBox>(f.get(), CL2CanadianBar::kFlag2));
     QTest::mouseClick(lost, Qt::LeftButton);
     EXPECT_TRUE(gate.sent.empty());
     QTest::mouseClick(buy, Qt::LeftButton);
@@ -305,4 +322,190 @@ TEST_F(ExtraBarsTest, DeskBarFollowsItsOrdersAndRefusesOthersThanEquities) {
     EXPECT_EQ(combo->count(), 1);
     EXPECT_EQ(combo->currentIndex(), -1);
     EXPECT_EQ(f->LevelOneBar()->SymbolText(), "");
+}
+
+TEST_F(ExtraBarsTest, SettingsSheetEditsSchemesAndBooksAndTheWindowResubscribesAndRedraws) {
+    auto f = Open();
+    const int booksBefore = feed.books;
+    std::vector<QImage> shots;
+    f->sheetRunner = [&](CL2SettingsSheet& sheet) {
+        sheet.show();
+        CL2GeneralPg* g = sheet.General();
+        auto* theme = FindCtrlAs<QComboBox>(g, 1062);
+        theme->setCurrentIndex(theme->findData(3491));  // the fixed scheme
+        for (int id : {1980, 1981, 1982, 1983, 1984, 1985, 1003})
+            EXPECT_FALSE(FindCtrl(g, id)->isEnabled()) << id;
+        theme->setCurrentIndex(theme->findData(3492));  // Ocean
+        EXPECT_TRUE(FindCtrl(g, 1980)->isEnabled());
+        FindCtrlAs<CColourButton>(g, 1980)->ChooseColour(0x0000FF);
+        auto* bid = FindCtrlAs<QListWidget>(g, 2001);
+        for (int i = 0; i < bid->count(); ++i)
+            if (bid->item(i)->data(Qt::UserRole).toInt() == 3) {
+                bid->item(i)->setCheckState(Qt::Unchecked);
+                EXPECT_EQ(bid->item(i)->checkState(), Qt::Checked);  // the price column stays
+            }
+        ClickCheck(FindCtrlAs<QCheckBox>(g, 1061));  // grid lines
+        shots.push_back(sheet.grab().toImage());
+
+        sheet.Tabs()->setCurrentIndex(1);
+        QApplication::processEvents();
+        CL2LevelTwoPg* b = sheet.Book();
+        auto* filters = FindCtrlAs<QCheckBox>(b, 1014);
+        if (!filters->isChecked())
+            ClickCheck(filters);
+        EXPECT_TRUE(FindCtrl(b, 2047)->isEnabled());
+        ClickCheck(FindCtrlAs<QCheckBox>(b, 2047));  // ARCA off
+        EXPECT_FALSE(FindCtrlAs<QCheckBox>(b, 2047)->isChecked());
+        ClickCheck(FindCtrlAs<QCheckBox>(b, 2056));  // ECN highlight on
+        EXPECT_TRUE(FindCtrl(b, 2031)->isEnabled());
+        FindCtrlAs<QComboBox>(b, 2031)->setCurrentIndex(1);
+        ClickCheck(FindCtrlAs<QCheckBox>(b, 2032));  // maker filter on
+        FindCtrlAs<QLabel>(b, 2036)->clear();
+        const std::size_t before = boxes.Count();
+        sheet.accept();  // a filter without a name: refused, the sheet stays open
+        EXPECT_EQ(boxes.Count(), before + 1);
+        EXPECT_EQ(sheet.result(), 0);
+        b->runDialog = [](QDialog& d) {
+            auto& list = static_cast<CMakerFiltersDlg&>(d);
+            d.show();
+            list.List()->setCurrentRow(0);
+            QTest::mouseClick(FindCtrlAs<QPushButton>(&d, 2040), Qt::LeftButton);
+            return d.result();
+        };
+        QTest::mouseClick(FindCtrlAs<QPushButton>(b, 2058), Qt::LeftButton);
+        EXPECT_EQ(FindCtrlAs<QLabel>(b, 2036)->text(), "<Default>");
+        shots.push_back(sheet.grab().toImage());
+        sheet.accept();
+        return sheet.result();
+    };
+    f->OnCommand(32860);
+    const CLevelTwoSettings& st = f->View()->Settings();
+    EXPECT_EQ(st.Theme, 6);
+    EXPECT_EQ(st.Schemes[kOcean][0], 0x0000FFu);
+    EXPECT_TRUE(st.GridLines);
+    EXPECT_FALSE(st.BookArca);
+    EXPECT_EQ(st.EcnHilite, 2);
+    EXPECT_TRUE(st.SelectEcns);
+    EXPECT_EQ(st.Filter, "<Default>");
+    EXPECT_GT(feed.books, booksBefore);  // subscribed again with the new books
+    f->OnFastTick();
+    EXPECT_EQ(f->View()->Book().Bands()[0].back, 0x0000FFu);  // the window redraws in the edited scheme
+    ASSERT_EQ(shots.size(), 2u);
+    QLabel page0, page1;
+    page0.setPixmap(QPixmap::fromImage(shots[0]));
+    page1.setPixmap(QPixmap::fromImage(shots[1]));
+    page0.resize(shots[0].size());
+    page1.resize(shots[1].size());
+    tvltest::SaveScreenshot(&page0, "level2_settings_general");
+    tvltest::SaveScreenshot(&page1, "level2_settings_book");
+    tvltest::SaveScreenshot(f.get(), "level2_after_settings");
+}
+
+std::string DlgText(int id) {
+    switch (id) {
+    case 2694: return "<Default>";
+    case 3466: return ".\\Filters\\%s.ltf";
+    case 3548: return ".\\Filters\\*.ltf";
+    case 3467: return "[Show]";
+    case 3468: return "[Hide]";
+    case 3472: return "already listed";
+    case 3475: return "filter exists";
+    case 2935: return "cannot write %s";
+    case 3506: return "empty name";
+    default: return T(id);
+    }
+}
+
+TEST_F(ExtraBarsTest, MakerColoursAndSymbolMakersKeepTheirListsAndCancelLeavesTheMap) {
+    std::map<std::string, ColorPair> colours;
+    {
+        CL2MakerColorsDlg d(nullptr, DlgText, colours);
+        auto* name = FindCtrlAs<QLineEdit>(&d, 2038);
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClicks(name, "ARCA");
+            QTest::mouseClick(FindCtrlAs<QPushButton>(&d, 1090), Qt::LeftButton);
+        }
+        EXPECT_EQ(boxes.LastText(), "already listed");
+        EXPECT_EQ(FindCtrlAs<QTreeWidget>(&d, 2025)->topLevelItemCount(), 1);
+        d.reject();
+    }
+    EXPECT_TRUE(colours.empty());  // Cancel leaves the map
+    {
+        CL2MakerColorsDlg d(nullptr, DlgText, colours);
+        d.List();
+        QTest::keyClicks(FindCtrlAs<QLineEdit>(&d, 2038), "NSDQ");
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&d, 1090), Qt::LeftButton);
+        d.accept();
+    }
+    ASSERT_EQ(colours.size(), 1u);
+    EXPECT_EQ(colours.at("NSDQ"), (ColorPair{0xFF0000, 0xFFFFFF}));
+
+    tvltest::TempWorkDir dir;
+    std::map<std::string, std::vector<std::string>> spec{{"IBM", {"ARCA", "NSDQ"}}};
+    CL2SymMakersDlg d(nullptr, DlgText, spec);
+    QTest::keyClicks(FindCtrlAs<QLineEdit>(&d, 1308), "MSFT");
+    QTest::keyClicks(FindCtrlAs<QLineEdit>(&d, 2086), "A, B,,A");
+    QTest::mouseClick(FindCtrlAs<QPushButton>(&d, 1090), Qt::LeftButton);
+    ASSERT_TRUE(d.ExportTo("makers.txt"));
+    const std::size_t boxesBefore = boxes.Count();
+    EXPECT_FALSE(d.ImportFrom("missing.txt"));
+    EXPECT_EQ(boxes.Count(), boxesBefore + 1);
+    EXPECT_EQ(d.List().Items().size(), 2u);  // the list stays as it was
+    d.OnRemoveAll();
+    ASSERT_TRUE(d.ImportFrom("makers.txt"));
+    d.accept();
+    EXPECT_EQ(spec.at("MSFT"), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(spec.at("IBM"), (std::vector<std::string>{"ARCA", "NSDQ"}));
+}
+
+TEST_F(ExtraBarsTest, FilterListCreatesEditsAndDeletesFilesOnlyInsideTheFilterFolder) {
+    tvltest::TempWorkDir dir;
+    std::vector<std::string> selected{"EDGX"};
+    int mode = 0;
+    std::string pageFilter = "Mine";
+    CMakerFiltersDlg list(nullptr, DlgText, L2FilterTarget{&selected, &mode, &pageFilter});
+    std::string nextName;
+    std::vector<std::string> nextMakers;
+    list.runEditor = [&](CAddRemoveEcnsDlg& e) {
+        QTest::keyClicks(FindCtrlAs<QLineEdit>(&e, 1670), QString::fromStdString(nextName));
+        for (const auto& m : nextMakers) {
+            QTest::keyClicks(FindCtrlAs<QLineEdit>(&e, 2062), QString::fromStdString(m));
+            QTest::mouseClick(FindCtrlAs<QPushButton>(&e, 2060), Qt::LeftButton);
+        }
+        FindCtrlAs<QComboBox>(&e, 1306)->setCurrentIndex(1);
+        e.accept();
+        return e.result();
+    };
+    nextName = "Mine";
+    nextMakers = {"ARCA", "NSDQ"};
+    list.OnNew();
+    ASSERT_EQ(list.List()->count(), 2);
+    std::vector<std::string> lines;
+    ASSERT_TRUE(tvl::cache::ReadTextLines("Filters/Mine.ltf", lines));
+    EXPECT_EQ(lines, (std::vector<std::string>{"[Hide]", "ARCA", "NSDQ"}));
+    list.OnNew();  // the same name again
+    EXPECT_EQ(boxes.LastText(), "filter exists");
+    nextName = "../evil";
+    list.OnNew();
+    EXPECT_EQ(boxes.LastText(), "cannot write ../evil");
+    EXPECT_FALSE(std::filesystem::exists("evil.ltf"));
+    EXPECT_EQ(list.List()->count(), 2);
+
+    // The first entry edits the window's own set and mode, without a file.
+    list.List()->setCurrentRow(0);
+    EXPECT_FALSE(FindCtrl(&list, 1092)->isEnabled());
+    nextName.clear();
+    nextMakers = {"BATS"};
+    list.OnEdit();
+    EXPECT_EQ(selected, (std::vector<std::string>{"EDGX", "BATS"}));
+    EXPECT_EQ(mode, 1);
+
+    list.List()->setCurrentRow(1);
+    EXPECT_TRUE(FindCtrl(&list, 1092)->isEnabled());
+    list.OnDelete();
+    EXPECT_FALSE(std::filesystem::exists("Filters/Mine.ltf"));
+    EXPECT_EQ(list.List()->count(), 1);
+    EXPECT_TRUE(pageFilter.empty());  // the page no longer names the deleted filter
+    CMakerFiltersDlg again(nullptr, DlgText, L2FilterTarget{&selected, &mode, &pageFilter});
+    EXPECT_EQ(again.List()->count(), 1);
 }
