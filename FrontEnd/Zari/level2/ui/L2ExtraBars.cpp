@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 
 #include "FrontEnd/Zari/level2/model/L2BookSides.h"
 #include "FrontEnd/Zari/level2/model/L2DepthHistogram.h"
@@ -131,7 +132,15 @@ void CL2HkButtonBar::SaveHkButtons(const std::string& section, const std::string
     WritePrivateProfileString(section.c_str(), "NumHkButtonRows", std::to_string(rows_).c_str(), file.c_str());
 }
 
+void CL2HkButtonBar::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (rowHeight_ > 0 && width() - 2 != width_ && width() > 10)
+        BuildButtons(table_, rowHeight_, width() - 2);
+}
+
 void CL2HkButtonBar::BuildButtons(const CHotKeyTable* table, int rowHeight, int barWidth) {
+    table_ = table;
+    rowHeight_ = rowHeight;
     for (auto*& b : buttons_) {
         delete b;
         b = nullptr;

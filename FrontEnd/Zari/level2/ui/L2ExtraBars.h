@@ -95,7 +95,13 @@ public:
 signals:
     void buttonClicked(int commandId);
 
+protected:
+    // A new width lays the buttons out again across it.
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
+    const CHotKeyTable* table_ = nullptr;
+    int rowHeight_ = 0;
     HkSlots slots_{};
     std::array<QPushButton*, kHkSlotCount> buttons_{};
     int width_ = 0, height_ = 0;

@@ -236,6 +236,10 @@ TEST_F(ExtraBarsTest, HotkeyButtonsSendWithTheCanadianFieldsAndALostHotkeyDoesNo
     EXPECT_EQ(gate.sent[0].dest, "NSDQ");
     EXPECT_EQ(gate.sent[0].user, "TRADER9");
     EXPECT_EQ(gate.sent[0].orderFlags2 & 0x30000, 0x20000);
+    f->resize(500, 460);
+    QApplication::processEvents();
+    EXPECT_GT(FindCtrlAs<QPushButton>(f.get(), 1869)->geometry().right(), 400);  // laid out across the new width
+    tvltest::SaveScreenshot(f.get(), "level2_hotkey_buttons");
 
     // A symbol change empties the Canadian fields; the bar still saves all 24 slots.
     f->ChangeSymbol("MSFT", false);
