@@ -436,7 +436,6 @@ TEST_F(ExtraBarsTest, MakerColoursAndSymbolMakersKeepTheirListsAndCancelLeavesTh
     EXPECT_TRUE(colours.empty());  // Cancel leaves the map
     {
         CL2MakerColorsDlg d(nullptr, DlgText, colours);
-        d.List();
         QTest::keyClicks(FindCtrlAs<QLineEdit>(&d, 2038), "NSDQ");
         QTest::mouseClick(FindCtrlAs<QPushButton>(&d, 1090), Qt::LeftButton);
         d.accept();
@@ -445,8 +444,8 @@ TEST_F(ExtraBarsTest, MakerColoursAndSymbolMakersKeepTheirListsAndCancelLeavesTh
     EXPECT_EQ(colours.at("NSDQ"), (ColorPair{0xFF0000, 0xFFFFFF}));
 
     tvltest::TempWorkDir dir;
-    std::map<std::string, std::vector<std::string>> spec{{"IBM", {"ARCA", "NSDQ"}}};
-    CL2SymMakersDlg d(nullptr, DlgText, spec);
+    std::map<std::string, std::vector<std::string>> symbolMakers{{"IBM", {"ARCA", "NSDQ"}}};
+    CL2SymMakersDlg d(nullptr, DlgText, symbolMakers);
     QTest::keyClicks(FindCtrlAs<QLineEdit>(&d, 1308), "MSFT");
     QTest::keyClicks(FindCtrlAs<QLineEdit>(&d, 2086), "A, B,,A");
     QTest::mouseClick(FindCtrlAs<QPushButton>(&d, 1090), Qt::LeftButton);
@@ -458,8 +457,8 @@ TEST_F(ExtraBarsTest, MakerColoursAndSymbolMakersKeepTheirListsAndCancelLeavesTh
     d.OnRemoveAll();
     ASSERT_TRUE(d.ImportFrom("makers.txt"));
     d.accept();
-    EXPECT_EQ(spec.at("MSFT"), (std::vector<std::string>{"A", "B"}));
-    EXPECT_EQ(spec.at("IBM"), (std::vector<std::string>{"ARCA", "NSDQ"}));
+    EXPECT_EQ(symbolMakers.at("MSFT"), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(symbolMakers.at("IBM"), (std::vector<std::string>{"ARCA", "NSDQ"}));
 }
 
 TEST_F(ExtraBarsTest, FilterListCreatesEditsAndDeletesFilesOnlyInsideTheFilterFolder) {
