@@ -181,10 +181,6 @@ void CL2EntrySender::BuildEntryOrder(const std::string& sideText, COrderMsg& o) 
         if (v.dateEnabled)
             o.GoodTilDate = v.date;
     }
-    if (state_.canadianShown) {
-        o.User = state_.canadianUser;
-        o.OrderFlags2 |= (state_.canadianFlag1 ? 0x10000 : 0) | (state_.canadianFlag2 ? 0x20000 : 0);
-    }
 }
 
 void CL2EntrySender::ApplyAutoTrail(COrderMsg& o) const {
@@ -207,6 +203,11 @@ CL2EntrySender::Step CL2EntrySender::BuildAndSendEntryOrder(const std::string& s
 }
 
 CL2EntrySender::Step CL2EntrySender::FinishAndSend(COrderMsg& o) {
+    // The Canadian bar's fields go into every order of the window, whatever sent it.
+    if (state_.canadianShown) {
+        o.User = state_.canadianUser;
+        o.OrderFlags2 |= (state_.canadianFlag1 ? 0x10000 : 0) | (state_.canadianFlag2 ? 0x20000 : 0);
+    }
     if (g_.orderConfirm && !host_.ConfirmOrder(o))
         return Step::Stop;
     if (state_.deskBarShown) {

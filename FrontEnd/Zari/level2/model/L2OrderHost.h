@@ -45,6 +45,8 @@ struct L2OeGlobals {
     std::vector<std::string> permittedTifs{"DAY", "IOC", "GTC"}, permittedTifs2, permittedPriceTypes;
     std::string defaultAccount;  // the shell's default account ('E')
     std::string defaultDest;     // the shell's default destination ('E')
+    // Own orders are hidden application-wide: the book page forces its two own-order flags off.
+    bool hideOwnOrders = false;
 };
 
 class IL2OrderHost {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "FrontEnd/Zari/level2/model/L2BookSides.h"
+#include "FrontEnd/Zari/level2/model/L2DeskOrders.h"
 #include "FrontEnd/Zari/level2/model/L2OrderHost.h"
 
 class CBaseFrame;
@@ -53,6 +54,10 @@ struct CLevelTwoEnv {
     IL2OrderHost* orders = nullptr;
     L2OeGlobals oe;
     const CHotKeyTable* hotkeys = nullptr;
+    // The shell's desk orders by record id, for the desk bar (none: the bar lists nothing).
+    const IL2DeskOrders* deskOrders = nullptr;
+    // The hotkey-button editor is offered (off while the shell's no-hotkey-buttons flag is set).
+    bool hkButtonsAllowed = true;
 };
 
 // Window kind of the Level 2 window.

@@ -9,6 +9,7 @@
 
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
 #include "FrontEnd/Zari/level2/ui/L2BoxOrderHost.h"
+#include "FrontEnd/Zari/level2/ui/L2ExtraBars.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
 #include "FrontEnd/Zari/level2/ui/OpenOrdersBar.h"
 #include "FrontEnd/Zari/level2/ui/OrderEntryDlgBar.h"
@@ -73,6 +74,9 @@ CLevelTwoFrame::CLevelTwoFrame(const CLevelTwoEnv& env, const std::string& symbo
     lay->addWidget(entry_);
     lay->addWidget(bbo_);
     lay->addWidget(openOrders_);
+    CreateExtraBars(central);
+    for (QWidget* bar : std::initializer_list<QWidget*>{hkButtons_, exQuote_, depth_, desk_, canadian_})
+        lay->addWidget(bar);
     lay->addWidget(view_, 1);
     lay->addWidget(status_);
     setCentralWidget(central);
@@ -94,6 +98,12 @@ CLevelTwoFrame::CLevelTwoFrame(const CLevelTwoEnv& env, const std::string& symbo
     bbo_->setVisible(st.DialogBars[2]);
     openOrders_->setVisible(st.DialogBars[3]);
     openOrders_->quickOeMode = st.QuickOeMode;
+    hkButtons_->LoadHkButtons(m_strSection, CLevelTwoSettings::FileOf(m_strSection, env_.settingsFile));
+    hkButtons_->setVisible(st.DialogBars[4]);
+    exQuote_->setVisible(st.DialogBars[5]);
+    depth_->setVisible(st.DialogBars[6]);
+    desk_->setVisible(false);  // only a window opened for a desk order shows it
+    canadian_->setVisible(st.DialogBars[8]);
     entry_->ArrangeSideButtons();
     status_->setVisible(st.StatusVisible);
     view_->SetUpGrids();
@@ -183,6 +193,8 @@ void CLevelTwoFrame::ChangeSymbol(const std::string& text, bool force) {
         Subscribe(symbol_, false, true);
     levelOne_->Reset();
     status_->Reset();
+    canadian_->Reset();
+    exQuote_->ClearFields();
     bbo_->Reset();
     hasLevelOne_ = false;
     lastBidSize_ = lastAskSize_ = 0;
@@ -215,6 +227,7 @@ void CLevelTwoFrame::StartUp() {
         Subscribe(symbol, true, true);
     }
     UpdateCaptionText();
+    BuildHkButtons();
     levelOne_->SymbolBox()->setFocus();
 }
 
@@ -324,6 +337,12 @@ void CLevelTwoFrame::OnSubscribedData(CBaseMsg* msg, void*) {
             OnQuote(*q);
         break;
     case MsgTypes::OrderUpdateMsg:
+        if (auto* o = dynamic_cast<COrderUpdateMsg*>(msg);
+            o != nullptr && desk_->Model().OnOrderUpdate(o->RecordId, o->Action == 'D' ? 0 : o->LvsQty) ==
+                                CL2DeskModel::kLostSelected)
+            OnDeskOutcome(CL2DeskModel::kLostSelected);
+        else
+            desk_->Refresh();
         if (auto* o = dynamic_cast<COrderUpdateMsg*>(msg); o != nullptr && (o->OrderFlags2 & 0x10) == 0 &&
                                                           o->Sym == symbol_) {
             bookChanged_ = true;
@@ -401,6 +420,8 @@ void CLevelTwoFrame::OnFastTick() {
     if (bookChanged_) {
         bookChanged_ = false;
         view_->FullRedraw();
+        if (!depth_->isHidden())
+            depth_->update();
     }
 }
 
@@ -428,6 +449,7 @@ void CLevelTwoFrame::RefreshLevelOne() {
         lastAskSize_ = q.AskSize;
     }
     const double change = q.OpenPrice > 0 && q.LastPrice > 0 ? q.LastPrice - q.OpenPrice : 0.0;
+    exQuote_->SetOpenPrice(price(q.OpenPrice));
     levelOne_->SetFigures(q.LastPrice, change, q.HighPrice, q.LowPrice, q.OpenPrice, q.CumVolume,
                           q.LastTick == '+' ? 'U' : (q.LastTick == '-' ? 'D' : q.LastTick), d);
 }
@@ -453,6 +475,11 @@ void CLevelTwoFrame::SaveSettings(int instance) {
     st.DialogBars[1] = !entry_->isHidden();
     st.DialogBars[2] = !bbo_->isHidden();
     st.DialogBars[3] = !openOrders_->isHidden();
+    st.DialogBars[4] = !hkButtons_->isHidden();
+    st.DialogBars[5] = !exQuote_->isHidden();
+    st.DialogBars[6] = !depth_->isHidden();
+    st.DialogBars[7] = !desk_->isHidden();
+    st.DialogBars[8] = !canadian_->isHidden();
     st.StatusVisible = !status_->isHidden();
     const bool normal = !isMinimized() && !isMaximized();
     if (normal) {
@@ -464,6 +491,7 @@ void CLevelTwoFrame::SaveSettings(int instance) {
         st.WindowPos[3] = g.top() + g.height();
     }
     st.Save(m_strSection, env_.settingsFile, *env_.global, *env_.settingsHost, normal);
+    hkButtons_->SaveHkButtons(m_strSection, CLevelTwoSettings::FileOf(m_strSection, env_.settingsFile));
 }
 
 void CLevelTwoFrame::SaveAndClose(int instance) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <functional>
 
 #include "FrontEnd/Zari/level2/model/L2BookModel.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFeed.h"
@@ -28,6 +29,12 @@ class CL2StatusDlgBar;
 class COrderEntryDlgBar;
 class COpenOrdersBar;
 class CL2BoxOrderHost;
+class CL2CanadianBar;
+class CL2DepthBar;
+class CL2DeskBar;
+class CL2HkButtonBar;
+class CL2ExQuoteBar;
+class CL2SettingsSheet;
 
 class CLevelTwoFrame : public CBaseFrame, public IL2SendWindow {
     Q_OBJECT
@@ -49,6 +56,11 @@ public:
     CL2StatusDlgBar* StatusBar() const { return status_; }
     COrderEntryDlgBar* EntryBar() const { return entry_; }
     COpenOrdersBar* OpenOrders() const { return openOrders_; }
+    CL2CanadianBar* CanadianBar() const { return canadian_; }
+    CL2DepthBar* DepthBar() const { return depth_; }
+    CL2DeskBar* DeskBar() const { return desk_; }
+    CL2HkButtonBar* HkButtonBar() const { return hkButtons_; }
+    CL2ExQuoteBar* ExQuoteBar() const { return exQuote_; }
     CL2EntrySender& Sender() { return *sender_; }
     CL2EntryRules& Rules() { return *rules_; }
     L2SendState& SendState() { return sendState_; }
@@ -84,6 +96,18 @@ public:
     void ShowEntrySettings();
     // Command 32862: the window's settings become the "LevelTwo-0" defaults.
     void SaveAsDefault();
+    // A click on hotkey button id (1868..1891): the slot's hotkey on the path its route gives.
+    void RunHotkeyButton(int commandId);
+    // The hotkey buttons again for the bar's slots and rows and the Level 1 bar's height.
+    void BuildHkButtons();
+    // Command 33218: the hotkey-button editor; on OK the bar is shown and rebuilt.
+    void EditHkButtons();
+    // Command 32860: the settings sheet; on OK the window takes its values, redraws and subscribes again.
+    void ShowSettingsSheet();
+    // Runs the sheet (exec when empty); tests answer it without a nested loop.
+    std::function<int(CL2SettingsSheet&)> sheetRunner;
+    // Selects (adding it) the desk order of a record id in the desk bar and follows it.
+    void SelectDeskOrder(int recordId);
     // A drop of text on the window: a desk order ("_TVL~") or a symbol. Always dropped.
     void DropText(const std::string& text);
     const std::map<int, L2DeskDrop>& DeskDrops() const { return sendState_.deskDrops; }
@@ -136,6 +160,10 @@ private:
     void RefreshLevelOne();
     bool Permitted(int source) const;
     void UpdateCaptionText();
+    void CreateExtraBars(QWidget* central);
+    // Shows or hides an optional bar (the show/hide commands); answers whether id was one.
+    bool ToggleBar(int id);
+    void OnDeskOutcome(int outcome);
 
     CLevelTwoEnv env_;
     CLevelTwoView* view_ = nullptr;
@@ -162,6 +190,11 @@ private:
     L2SendState sendState_;
     COrderEntryDlgBar* entry_ = nullptr;
     COpenOrdersBar* openOrders_ = nullptr;
+    CL2CanadianBar* canadian_ = nullptr;
+    CL2DepthBar* depth_ = nullptr;
+    CL2DeskBar* desk_ = nullptr;
+    CL2HkButtonBar* hkButtons_ = nullptr;
+    CL2ExQuoteBar* exQuote_ = nullptr;
     bool entryResetPending_ = false;   // the first quote of a new symbol resets the bar
     bool applyHotkeyPending_ = false;  // a template waits for its symbol's quote
     int lastHotkey_ = 0;

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 
 #include "FrontEnd/Zari/level2/model/L2DeskDrop.h"
+#include "FrontEnd/Zari/level2/model/L2HkButtons.h"
+#include "FrontEnd/Zari/level2/ui/L2ExtraBars.h"
 #include "FrontEnd/Zari/level2/model/L2DialogRules.h"
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
 #include "FrontEnd/Zari/level2/ui/L2BoxOrderHost.h"
@@ -107,6 +109,10 @@ void CLevelTwoFrame::PrepareSend() {
     sendState_.position = position_;
     sendState_.quote = QuoteFacts();
     sendState_.extendedRow = entry_->ExtendedRow();
+    sendState_.canadianShown = !canadian_->isHidden();
+    sendState_.canadianUser = canadian_->UserText();
+    sendState_.canadianFlag1 = canadian_->Flag1();
+    sendState_.canadianFlag2 = canadian_->Flag2();
 }
 
 std::string CLevelTwoFrame::PriceText(const CBidAskRow& row) const {
@@ -293,6 +299,16 @@ bool CLevelTwoFrame::OnCommand(int id) {
         ShowReserveOrderDialog();
         return true;
     }
+    if (HkButtonSlot(id) >= 0) {
+        RunHotkeyButton(id);
+        return true;
+    }
+    if (ToggleBar(id))
+        return true;
+    if (id == 33218) {
+        EditHkButtons();
+        return true;
+    }
     if (env_.hotkeys != nullptr && env_.hotkeys->InCommandRange1(static_cast<unsigned>(id))) {
         OnHotkey(id);
         return true;
@@ -353,6 +369,7 @@ bool CLevelTwoFrame::OnCommand(int id) {
         }
         return true;
     case 33110: ShowEntrySettings(); return true;
+    case 32860: ShowSettingsSheet(); return true;
     case 32862: SaveAsDefault(); return true;
     case 32893: close(); return true;
     case 106: return true;  // the columns size themselves with the grid
@@ -572,6 +589,9 @@ void CLevelTwoFrame::DropText(const std::string& text) {
         sendState_.deskRecordId = d->recordId;
         sendState_.deskSym = d->symbol;
         sendState_.deskSide = d->side.empty() ? 0 : d->side[0];
+        desk_->show();
+        if (env_.deskOrders != nullptr)
+            SelectDeskOrder(d->recordId);
         return;
     }
     CDragAndDropInfo info;

@@ -1,0 +1,122 @@
+// The Level 2 frame's optional bars: their creation, the show and hide commands, the hotkey
+// buttons and their editor, and the desk-order selection.
+#include <QComboBox>
+
+#include "FrontEnd/Zari/dialogs/HkButtonBarDlg.h"
+#include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "FrontEnd/Zari/level2/ui/L2ExtraBars.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
+#include "FrontEnd/Zari/level2/ui/OrderEntryDlgBar.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+
+namespace tvl::level2 {
+
+void CLevelTwoFrame::CreateExtraBars(QWidget* central) {
+    hkButtons_ = new CL2HkButtonBar(central);
+    exQuote_ = new CL2ExQuoteBar(*env_.book, central);
+    depth_ = new CL2DepthBar(central);
+    depth_->SetView(view_);
+    desk_ = new CL2DeskBar(env_.deskOrders, central);
+    desk_->viewSymbol = [this] { return view_->Symbol(); };
+    canadian_ = new CL2CanadianBar(central);
+    connect(hkButtons_, &CL2HkButtonBar::buttonClicked, this, [this](int id) { RunHotkeyButton(id); });
+    connect(desk_, &CL2DeskBar::outcome, this, [this](int outcome) { OnDeskOutcome(outcome); });
+}
+
+bool CLevelTwoFrame::ToggleBar(int id) {
+    QWidget* bar = nullptr;
+    switch (id) {
+    case 33220: bar = hkButtons_; break;
+    case 40202: bar = exQuote_; break;
+    case 33358: bar = depth_; break;
+    case 33170: bar = desk_; break;
+    case 40209: bar = canadian_; break;
+    default: return false;
+    }
+    const bool show = bar->isHidden();
+    bar->setVisible(show);
+    if (id == 33220 && show)
+        BuildHkButtons();
+    if (id == 33170) {
+        // While the desk bar shows, the window follows its desk order, not the symbol box.
+        levelOne_->SymbolBox()->setEnabled(!show);
+        sendState_.deskBarShown = show;
+        if (!show) {
+            desk_->Model().Forget();
+            desk_->Refresh();
+            sendState_.deskSelected = false;
+        }
+    }
+    if (id == 40209)
+        view_->Settings().DialogBars[8] = show;
+    return true;
+}
+
+void CLevelTwoFrame::BuildHkButtons() {
+    const int rowHeight = std::max(levelOne_->sizeHint().height() - 4, 16);
+    hkButtons_->BuildButtons(env_.hotkeys, rowHeight, std::max(width() - 2, 10));
+}
+
+void CLevelTwoFrame::RunHotkeyButton(int commandId) {
+    const int slot = HkButtonSlot(commandId);
+    if (slot < 0 || env_.hotkeys == nullptr)
+        return;
+    const unsigned id = hkButtons_->Slots()[static_cast<std::size_t>(slot)].nCmdId;
+    const HkButtonRun run = RouteHkButton(id, *env_.hotkeys);
+    if (run.path == HkButtonRun::kFirst) {
+        OnCommand(run.id);
+    } else if (run.path == HkButtonRun::kSecond) {
+        OnCommand(run.id + hk::kSecondRangeOffset);
+    }
+}
+
+void CLevelTwoFrame::EditHkButtons() {
+    if (!env_.hkButtonsAllowed || env_.hotkeys == nullptr)
+        return;
+    HkSlots buttons = hkButtons_->Slots();
+    int rows = hkButtons_->Rows();
+    if (tvl::dialogs::RunHkButtonBarDlg(nullptr, this, *env_.hotkeys, buttons.data(), rows, false, false) != 1)
+        return;
+    hkButtons_->Slots() = buttons;
+    hkButtons_->Rows() = rows;
+    hkButtons_->show();
+    BuildHkButtons();
+}
+
+void CLevelTwoFrame::SelectDeskOrder(int recordId) {
+    const auto outcome = desk_->Model().Select(recordId, view_->Symbol());
+    desk_->Refresh();
+    OnDeskOutcome(outcome);
+}
+
+void CLevelTwoFrame::OnDeskOutcome(int outcome) {
+    switch (outcome) {
+    case CL2DeskModel::kMissing:
+        host_->Warn("Cannot find desk order record.", host_->Text(3534));
+        break;
+    case CL2DeskModel::kNotEquity:
+        host_->Warn("Desk order is not an equity order.", host_->Text(3534));
+        break;
+    case CL2DeskModel::kChangeSymbol:
+        if (const L2DeskOrderFacts* o = desk_->Model().Chosen())
+            ChangeSymbol(o->symbol, false);
+        break;
+    case CL2DeskModel::kLoadEntry:
+        if (const L2DeskOrderFacts* o = desk_->Model().Chosen()) {
+            entry_->SetText(L2Ctl::Qty, std::to_string(o->leaves));
+            entry_->SetText(L2Ctl::Price, o->priceText);
+        }
+        break;
+    case CL2DeskModel::kLostSelected:
+        desk_->Refresh();
+        levelOne_->SetSymbolText(std::string());
+        sendState_.deskSelected = false;
+        ChangeSymbol(std::string(), true);
+        break;
+    default: break;
+    }
+}
+
+} // namespace tvl::level2

@@ -1,0 +1,514 @@
+// The Level 2 window's optional bars on a scripted feed and a fake gate: the show and hide commands
+// and their saved flags, hotkey buttons that send, the Canadian fields on every order, the depth
+// histogram over the book, the desk orders, the extra quote figures, and a screenshot of them all.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <filesystem>
+#include "gui/controls/ColourButton.h"
+#include <QTest>
+
+#include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "FrontEnd/Zari/level2/ui/L2BoxOrderHost.h"
+#include "FrontEnd/Zari/level2/ui/L2ExtraBars.h"
+#include "FrontEnd/Zari/level2/ui/L2MakerDlgs.h"
+#include "FrontEnd/Zari/level2/ui/L2SettingsSheet.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
+#include "FrontEnd/Zari/level2/ui/OpenOrdersBar.h"
+#include "FrontEnd/Zari/level2/ui/OrderEntryDlgBar.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "msg/marketdata/book/BookUpdateMsg.h"
+#include "msg/marketdata/quote/QuoteMsg.h"
+#include "msg/orders/OrderUpdateMsg.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
+#include "platform/ui/MessageBoxAnswerer.h"
+#include "tests/FrontEnd/Zari/level2/model/OeFakes.h"
+#include "tests/FrontEnd/Zari/settings/FakeSettingsHost.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/TempWorkDir.h"
+#include "FrontEnd/Zari/cache/TextFile.h"
+
+using namespace tvl::level2;
+using l2test::T;
+
+namespace {
+
+struct Feed : ILevelTwoFeed {
+    void SubscribeLevelOne(CBaseFrame*, const std::string&, const std::string&, bool) override {}
+    void SubscribeLevelTwo(CBaseFrame*, const std::string&, bool, int) override {}
+    int books = 0;  // book subscriptions asked for
+    void SubscribeBook(CBaseFrame*, const std::string&, const std::string&, const std::string&, int, bool on) override {
+        books += on ? 1 : 0;
+    }
+};
+
+struct Texts : IL2BookHost {
+    std::string LoadResString(int id) const override { return T(id); }
+    bool IsDestinationName(const std::string& n) const override { return n == "ARCA" || n == "NSDQ"; }
+};
+
+// Accounts and destinations of the trader; boxes as the application's message boxes.
+struct Host : CL2BoxOrderHost {
+    Host() : CL2BoxOrderHost([](int id) { return T(id); }) {}
+    std::vector<std::string> cancels;
+    void CancelOrders(const std::string& sym, const std::string& acct, int category) override {
+        cancels.push_back(sym + " " + acct + " " + std::to_string(category));
+    }
+    std::vector<std::string> Accounts() const override { return {"ACC1", "ACC2"}; }
+    std::vector<L2Destination> Destinations() const override {
+        L2Destination nsdq{"NSDQ"};
+        nsdq.display = 100;
+        return {L2Destination{"ARCA"}, nsdq};
+    }
+    std::string MakerDestination(const std::string& maker) const override {
+        return maker == "ARCA" || maker == "NSDQ" ? maker : std::string();
+    }
+};
+
+struct ExtraBarsTest : ::testing::Test {
+    tvltest::SettingsDir dir;
+    tvltest::FakeSettingsHost settingsHost;
+    CGlobalSettings global{settingsHost};
+    Feed feed;
+    Texts texts;
+    Host host;
+    l2test::FakeGate gate;
+    CHotKeyTable hotkeys;
+    CLevelTwoEnv env;
+    MessageBoxAnswerer boxes{IDYES};
+    ExtraBarsTest() {
+        settingsHost.texts[2694] = "<Default>";
+        global.Precision = 2;
+        global.QtyToOpen = 100;
+        env.feed = &feed;
+        env.book = &texts;
+        env.global = &global;
+        env.settingsHost = &settingsHost;
+        env.gate = &gate;
+        env.orders = &host;
+        env.hotkeys = &hotkeys;
+        env.oe.defaultDest = "ARCA";
+        env.oe.defaultAccount = "ACC1";
+        env.oe.features4 = 0x40000000;
+        env.oe.exemptBtn = true;
+    }
+    std::unique_ptr<CLevelTwoFrame> Open() {
+        auto f = std::make_unique<CLevelTwoFrame>(env, "IBM", 3);
+        f->View()->Settings().ButtonHilite = 3;
+        f->View()->Settings().DialogBars[3] = true;
+        f->View()->Settings().IncludeOrders = true;  // own orders show in the book
+        f->StartUp();
+        f->OpenOrders()->show();
+        f->resize(620, 460);
+        f->show();
+        // The first quote of the symbol resets the ticket for it.
+        CQuoteMsg l1;
+        l1.Sym = "IBM";
+        l1.QuoteType = '1';
+        l1.BidPrice = 10.05;
+        l1.BidSize = 300;
+        l1.AskPrice = 10.07;
+        l1.AskSize = 200;
+        l1.LastPrice = 10.06;
+        l1.OpenPrice = 10.0;
+        l1.SetSourceNo(127);
+        f->OnSubscribedData(&l1, nullptr);
+        for (auto [side, maker, price, size] :
+             {std::tuple{'B', "ARCA", 10.05, 300}, std::tuple{'B', "NSDQ", 10.04, 500}, std::tuple{'B', "EDGX", 10.03, 100},
+              std::tuple{'S', "ARCA", 10.07, 200}, std::tuple{'S', "NSDQ", 10.08, 400}}) {
+            CBookUpdateMsg m;
+            m.Sym = "IBM";
+            m.Side = side;
+            m.MarketMakerId = maker;
+            m.Price = price;
+            m.Size = size;
+            m.Action = 'A';
+            m.Time = "093000";
+            m.EntryId = "1";
+            f->OnSubscribedData(&m, nullptr);
+        }
+        f->OnFastTick();
+        return f;
+    }
+
+    CHotKeyRow SendRow(int command, int key) {
+        CHotKeyRow send;
+        send.Kind = hk::kKindOrder;
+        send.CommandId = static_cast<std::uint16_t>(command);
+        send.VirtualKey = static_cast<std::uint16_t>(key);
+        send.Route = 1;
+        send.Name = "Buy 200";
+        send.Symbol = T(6101);
+        send.Action = 1;
+        send.Quantity = 200;
+        send.RepeatCount = 1;
+        send.Destination = "NSDQ";
+        send.Account = "ACC2";
+        send.Tif = "DAY";
+        send.Currency = T(6101);
+        send.LimitBase = "10.01";
+        send.SecondQty = -2;
+        return send;
+    }
+};
+
+struct DeskOrders : IL2DeskOrders {
+    std::map<int, L2DeskOrderFacts> orders;
+    const L2DeskOrderFacts* FindByRecordId(int id) const override {
+        auto it = orders.find(id);
+        return it == orders.end() ? nullptr : &it->second;
+    }
+};
+
+// A click on a check box's indicator (its centre can lie past a short label).
+void ClickCheck(QCheckBox* box) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
+QColor Rgb(std::uint32_t c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+} // namespace
+
+TEST_F(ExtraBarsTest, ShowHideCommandsReachTheBarsAndTheirFlagsAreSavedButTheDeskBar) {
+    auto f = Open();
+    struct Bar {
+        int command;
+        QWidget* widget;
+        std::size_t flag;
+    } bars[] = {{33220, f->HkButtonBar(), 4}, {40202, f->ExQuoteBar(), 5}, {33358, f->DepthBar(), 6},
+                {33170, f->DeskBar(), 7},     {40209, f->CanadianBar(), 8}};
+    for (const Bar& b : bars) {
+        EXPECT_TRUE(b.widget->isHidden()) << b.command;
+        EXPECT_TRUE(f->OnCommand(b.command));
+        EXPECT_FALSE(b.widget->isHidden()) << b.command;
+    }
+    EXPECT_FALSE(f->LevelOneBar()->SymbolBox()->isEnabled());  // the desk bar drives the symbol
+    f->SaveSettings(3);
+    auto h = Open();
+    EXPECT_FALSE(h->HkButtonBar()->isHidden());
+    EXPECT_FALSE(h->DepthBar()->isHidden());
+    EXPECT_FALSE(h->CanadianBar()->isHidden());
+    EXPECT_TRUE(h->DeskBar()->isHidden());  // never restored
+    EXPECT_TRUE(f->OnCommand(33170));
+    EXPECT_TRUE(f->LevelOneBar()->SymbolBox()->isEnabled());
+}
+
+TEST_F(ExtraBarsTest, HotkeyButtonsSendWithTheCanadianFieldsAndALostHotkeyDoesNothing) {
+    hotkeys.SetMode(2);
+    hotkeys.LoadLines({SendRow(11001, 0x71).Format()});
+    hotkeys.BuildFromRows();
+    WritePrivateProfileString("LevelTwo-3", "HkButtons", "~11001,255,16777215,~11999,32768,0,",
+                              CLevelTwoSettings::FileOf("LevelTwo-3", env.settingsFile).c_str());
+    WritePrivateProfileString("LevelTwo-3", "NumHkButtonRows", "0",
+                              CLevelTwoSettings::FileOf("LevelTwo-3", env.settingsFile).c_str());
+    auto f = Open();
+    f->OnCommand(33220);
+    f->OnCommand(40209);
+    auto* buy = FindCtrlAs<QPushButton>(f.get(), 1868);
+    auto* lost = FindCtrlAs<QPushButton>(f.get(), 1869);
+    ASSERT_NE(buy, nullptr);
+    ASSERT_NE(lost, nullptr);
+    EXPECT_EQ(buy->text(), "Buy 200");
+    EXPECT_EQ(lost->text(), "");
+    EXPECT_GT(f->HkButtonBar()->height(), 5);  // a stored row count of 0 is one row
+
+    QTest::keyClicks(FindCtrlAs<QLineEdit>(f.get(), CL2CanadianBar::kUser), "TRADER9");
+    ClickCheck(FindCtrlAs<QCheckBox>(f.get(), CL2CanadianBar::kFlag2));
+    QTest::mouseClick(lost, Qt::LeftButton);
+    EXPECT_TRUE(gate.sent.empty());
+    QTest::mouseClick(buy, Qt::LeftButton);
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0].side, 'B');
+    EXPECT_EQ(gate.sent[0].qty, 200);
+    EXPECT_EQ(gate.sent[0].dest, "NSDQ");
+    EXPECT_EQ(gate.sent[0].user, "TRADER9");
+    EXPECT_EQ(gate.sent[0].orderFlags2 & 0x30000, 0x20000);
+    f->resize(500, 460);
+    QApplication::processEvents();
+    EXPECT_GT(FindCtrlAs<QPushButton>(f.get(), 1869)->geometry().right(), 400);  // laid out across the new width
+    tvltest::SaveScreenshot(f.get(), "level2_hotkey_buttons");
+
+    // A symbol change empties the Canadian fields; the bar still saves all 24 slots.
+    f->ChangeSymbol("MSFT", false);
+    EXPECT_TRUE(FindCtrlAs<QLineEdit>(f.get(), CL2CanadianBar::kUser)->text().isEmpty());
+    f->SaveSettings(3);
+    const std::string saved = GetPrivateProfileString(
+        "LevelTwo-3", "HkButtons", "", CLevelTwoSettings::FileOf("LevelTwo-3", env.settingsFile).c_str());
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '~'), 24);
+    EXPECT_EQ(saved.rfind("~11001,255,16777215,~11999,32768,0,~0,0,0,", 0), 0u);
+}
+
+TEST_F(ExtraBarsTest, DepthBarDrawsTheBookAndExtraQuoteBarShowsImbalances) {
+    auto f = Open();
+    f->OnCommand(33358);
+    f->OnCommand(40202);
+    f->OnCommand(33220);
+    f->OnCommand(40209);
+    QApplication::processEvents();
+    const QImage img = f->DepthBar()->grab().toImage();
+    const int w = img.width(), y = img.height() / 2;
+    ASSERT_GT(w, 100);
+    const auto& bands = f->View()->Book().Bands();
+    // Bids 300 / 500 / 100 over three price levels: the first level's share next to the centre.
+    EXPECT_EQ(img.pixelColor(w / 2 - 3, y), Rgb(bands[0].back));
+    EXPECT_EQ(img.pixelColor(w / 2 + 3, y), Rgb(bands[0].back));
+    const QColor background = img.pixelColor(w / 2, y);  // the centre pixels stay undrawn
+    EXPECT_EQ(img.pixelColor(w / 2 - 1, y), background);
+    EXPECT_EQ(img.pixelColor(w / 2 - 2, y), Rgb(bands[0].back));
+    EXPECT_NE(img.pixelColor(0, y), background);  // both sides reach their borders
+    EXPECT_NE(img.pixelColor(w - 1, y), background);
+
+    L2ImbalanceFacts rec{-12500, 4000, 10.02, "Q"};
+    f->ExQuoteBar()->SetCurrentImbalance(&rec, false);
+    EXPECT_TRUE(f->ExQuoteBar()->Label(CL2ExQuoteBar::kCurrent)->text().isEmpty());
+    f->ExQuoteBar()->SetCurrentImbalance(&rec, true);
+    f->ExQuoteBar()->SetRegulatoryImbalance(&rec, true);
+    EXPECT_EQ(f->ExQuoteBar()->Colour(CL2ExQuoteBar::kCurrent), 0x4848FFu);
+    EXPECT_EQ(f->ExQuoteBar()->Colour(CL2ExQuoteBar::kRegulatory), 0xFEB858u);
+    EXPECT_EQ(f->ExQuoteBar()->Label(CL2ExQuoteBar::kCurrent)->toolTip(), "Current Imbalance");
+    EXPECT_EQ(f->ExQuoteBar()->Label(CL2ExQuoteBar::kOpen)->text(), "10.00");  // the quote's opening price
+    f->DeskBar()->show();
+    tvltest::SaveScreenshot(f.get(), "level2_extra_bars");
+    f->ChangeSymbol("MSFT", false);
+    for (int id : {1010, 1011, 1012, 1013})
+        EXPECT_TRUE(f->ExQuoteBar()->Label(id)->text().isEmpty()) << id;
+}
+
+TEST_F(ExtraBarsTest, DeskBarFollowsItsOrdersAndRefusesOthersThanEquities) {
+    DeskOrders desk;
+    desk.orders[7] = {7, 'B', 'E', 500, 300, "IBM", "10.05", "DESK", "ACC1"};
+    desk.orders[8] = {8, 'S', 'E', 100, 100, "MSFT", "MKT", "DESK", "ACC1"};
+    desk.orders[9] = {9, 'B', 'F', 1, 1, "ESZ6", "MKT", "DESK", "ACC1"};
+    env.deskOrders = &desk;
+    auto f = Open();
+    f->OnCommand(33170);
+    f->SelectDeskOrder(7);  // the window's own symbol: the ticket takes the order
+    auto* combo = FindCtrlAs<QComboBox>(f.get(), CL2DeskBar::kCombo);
+    ASSERT_EQ(combo->count(), 1);
+    EXPECT_EQ(combo->currentData().toInt(), 7);
+    EXPECT_EQ(f->EntryBar()->Text(L2Ctl::Qty), "300");
+    f->SelectDeskOrder(9);
+    EXPECT_EQ(boxes.LastText(), "Desk order is not an equity order.");
+    f->SelectDeskOrder(99);
+    EXPECT_EQ(boxes.LastText(), "Cannot find desk order record.");
+    EXPECT_EQ(combo->count(), 1);
+    f->SelectDeskOrder(8);  // another symbol: the window switches to it
+    EXPECT_EQ(f->View()->Symbol(), "MSFT");
+    EXPECT_EQ(combo->count(), 2);
+    combo->setCurrentIndex(0);
+    EXPECT_EQ(f->View()->Symbol(), "IBM");
+
+    // A partial fill rewrites the entry; the last fill removes it and empties the symbol box.
+    COrderUpdateMsg u;
+    u.RecordId = 7;
+    u.Sym = "IBM";
+    u.Side = 'B';
+    u.LvsQty = 100;
+    desk.orders[7].leaves = 100;
+    f->OnSubscribedData(&u, nullptr);
+    EXPECT_EQ(combo->itemText(0).toStdString().find("(100)") != std::string::npos, true);
+    EXPECT_EQ(combo->currentIndex(), 0);
+    u.LvsQty = 0;
+    f->OnSubscribedData(&u, nullptr);
+    EXPECT_EQ(combo->count(), 1);
+    EXPECT_EQ(combo->currentIndex(), -1);
+    EXPECT_EQ(f->LevelOneBar()->SymbolText(), "");
+}
+
+TEST_F(ExtraBarsTest, SettingsSheetEditsSchemesAndBooksAndTheWindowResubscribesAndRedraws) {
+    auto f = Open();
+    const int booksBefore = feed.books;
+    std::vector<QImage> shots;
+    f->sheetRunner = [&](CL2SettingsSheet& sheet) {
+        sheet.show();
+        CL2GeneralPg* g = sheet.General();
+        auto* theme = FindCtrlAs<QComboBox>(g, 1062);
+        theme->setCurrentIndex(theme->findData(3491));  // the fixed scheme
+        for (int id : {1980, 1981, 1982, 1983, 1984, 1985, 1003})
+            EXPECT_FALSE(FindCtrl(g, id)->isEnabled()) << id;
+        theme->setCurrentIndex(theme->findData(3492));  // Ocean
+        EXPECT_TRUE(FindCtrl(g, 1980)->isEnabled());
+        FindCtrlAs<CColourButton>(g, 1980)->ChooseColour(0x0000FF);
+        auto* bid = FindCtrlAs<QListWidget>(g, 2001);
+        for (int i = 0; i < bid->count(); ++i)
+            if (bid->item(i)->data(Qt::UserRole).toInt() == 3) {
+                bid->item(i)->setCheckState(Qt::Unchecked);
+                EXPECT_EQ(bid->item(i)->checkState(), Qt::Checked);  // the price column stays
+            }
+        ClickCheck(FindCtrlAs<QCheckBox>(g, 1061));  // grid lines
+        shots.push_back(sheet.grab().toImage());
+
+        sheet.Tabs()->setCurrentIndex(1);
+        QApplication::processEvents();
+        CL2LevelTwoPg* b = sheet.Book();
+        auto* filters = FindCtrlAs<QCheckBox>(b, 1014);
+        if (!filters->isChecked())
+            ClickCheck(filters);
+        EXPECT_TRUE(FindCtrl(b, 2047)->isEnabled());
+        ClickCheck(FindCtrlAs<QCheckBox>(b, 2047));  // ARCA off
+        EXPECT_FALSE(FindCtrlAs<QCheckBox>(b, 2047)->isChecked());
+        ClickCheck(FindCtrlAs<QCheckBox>(b, 2056));  // ECN highlight on
+        EXPECT_TRUE(FindCtrl(b, 2031)->isEnabled());
+        FindCtrlAs<QComboBox>(b, 2031)->setCurrentIndex(1);
+        ClickCheck(FindCtrlAs<QCheckBox>(b, 2032));  // maker filter on
+        FindCtrlAs<QLabel>(b, 2036)->clear();
+        const std::size_t before = boxes.Count();
+        sheet.accept();  // a filter without a name: refused, the sheet stays open
+        EXPECT_EQ(boxes.Count(), before + 1);
+        EXPECT_EQ(sheet.result(), 0);
+        b->runDialog = [](QDialog& d) {
+            auto& list = static_cast<CMakerFiltersDlg&>(d);
+            d.show();
+            list.List()->setCurrentRow(0);
+            QTest::mouseClick(FindCtrlAs<QPushButton>(&d, 2040), Qt::LeftButton);
+            return d.result();
+        };
+        QTest::mouseClick(FindCtrlAs<QPushButton>(b, 2058), Qt::LeftButton);
+        EXPECT_EQ(FindCtrlAs<QLabel>(b, 2036)->text(), "<Default>");
+        shots.push_back(sheet.grab().toImage());
+        sheet.accept();
+        return sheet.result();
+    };
+    f->OnCommand(32860);
+    const CLevelTwoSettings& st = f->View()->Settings();
+    EXPECT_EQ(st.Theme, 6);
+    EXPECT_EQ(st.Schemes[kOcean][0], 0x0000FFu);
+    EXPECT_TRUE(st.GridLines);
+    EXPECT_FALSE(st.BookArca);
+    EXPECT_EQ(st.EcnHilite, 2);
+    EXPECT_TRUE(st.SelectEcns);
+    EXPECT_EQ(st.Filter, "<Default>");
+    EXPECT_GT(feed.books, booksBefore);  // subscribed again with the new books
+    f->OnFastTick();
+    EXPECT_EQ(f->View()->Book().Bands()[0].back, 0x0000FFu);  // the window redraws in the edited scheme
+    ASSERT_EQ(shots.size(), 2u);
+    QLabel page0, page1;
+    page0.setPixmap(QPixmap::fromImage(shots[0]));
+    page1.setPixmap(QPixmap::fromImage(shots[1]));
+    page0.resize(shots[0].size());
+    page1.resize(shots[1].size());
+    tvltest::SaveScreenshot(&page0, "level2_settings_general");
+    tvltest::SaveScreenshot(&page1, "level2_settings_book");
+    tvltest::SaveScreenshot(f.get(), "level2_after_settings");
+}
+
+std::string DlgText(int id) {
+    switch (id) {
+    case 2694: return "<Default>";
+    case 3466: return ".\\Filters\\%s.ltf";
+    case 3548: return ".\\Filters\\*.ltf";
+    case 3467: return "[Show]";
+    case 3468: return "[Hide]";
+    case 3472: return "already listed";
+    case 3475: return "filter exists";
+    case 2935: return "cannot write %s";
+    case 3506: return "empty name";
+    default: return T(id);
+    }
+}
+
+TEST_F(ExtraBarsTest, MakerColoursAndSymbolMakersKeepTheirListsAndCancelLeavesTheMap) {
+    std::map<std::string, ColorPair> colours;
+    {
+        CL2MakerColorsDlg d(nullptr, DlgText, colours);
+        auto* name = FindCtrlAs<QLineEdit>(&d, 2038);
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClicks(name, "ARCA");
+            QTest::mouseClick(FindCtrlAs<QPushButton>(&d, 1090), Qt::LeftButton);
+        }
+        EXPECT_EQ(boxes.LastText(), "already listed");
+        EXPECT_EQ(FindCtrlAs<QTreeWidget>(&d, 2025)->topLevelItemCount(), 1);
+        d.reject();
+    }
+    EXPECT_TRUE(colours.empty());  // Cancel leaves the map
+    {
+        CL2MakerColorsDlg d(nullptr, DlgText, colours);
+        QTest::keyClicks(FindCtrlAs<QLineEdit>(&d, 2038), "NSDQ");
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&d, 1090), Qt::LeftButton);
+        d.accept();
+    }
+    ASSERT_EQ(colours.size(), 1u);
+    EXPECT_EQ(colours.at("NSDQ"), (ColorPair{0xFF0000, 0xFFFFFF}));
+
+    tvltest::TempWorkDir dir;
+    std::map<std::string, std::vector<std::string>> symbolMakers{{"IBM", {"ARCA", "NSDQ"}}};
+    CL2SymMakersDlg d(nullptr, DlgText, symbolMakers);
+    QTest::keyClicks(FindCtrlAs<QLineEdit>(&d, 1308), "MSFT");
+    QTest::keyClicks(FindCtrlAs<QLineEdit>(&d, 2086), "A, B,,A");
+    QTest::mouseClick(FindCtrlAs<QPushButton>(&d, 1090), Qt::LeftButton);
+    ASSERT_TRUE(d.ExportTo("makers.txt"));
+    const std::size_t boxesBefore = boxes.Count();
+    EXPECT_FALSE(d.ImportFrom("missing.txt"));
+    EXPECT_EQ(boxes.Count(), boxesBefore + 1);
+    EXPECT_EQ(d.List().Items().size(), 2u);  // the list stays as it was
+    d.OnRemoveAll();
+    ASSERT_TRUE(d.ImportFrom("makers.txt"));
+    d.accept();
+    EXPECT_EQ(symbolMakers.at("MSFT"), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(symbolMakers.at("IBM"), (std::vector<std::string>{"ARCA", "NSDQ"}));
+}
+
+TEST_F(ExtraBarsTest, FilterListCreatesEditsAndDeletesFilesOnlyInsideTheFilterFolder) {
+    tvltest::TempWorkDir dir;
+    std::vector<std::string> selected{"EDGX"};
+    int mode = 0;
+    std::string pageFilter = "Mine";
+    CMakerFiltersDlg list(nullptr, DlgText, L2FilterTarget{&selected, &mode, &pageFilter});
+    std::string nextName;
+    std::vector<std::string> nextMakers;
+    list.runEditor = [&](CAddRemoveEcnsDlg& e) {
+        QTest::keyClicks(FindCtrlAs<QLineEdit>(&e, 1670), QString::fromStdString(nextName));
+        for (const auto& m : nextMakers) {
+            QTest::keyClicks(FindCtrlAs<QLineEdit>(&e, 2062), QString::fromStdString(m));
+            QTest::mouseClick(FindCtrlAs<QPushButton>(&e, 2060), Qt::LeftButton);
+        }
+        FindCtrlAs<QComboBox>(&e, 1306)->setCurrentIndex(1);
+        e.accept();
+        return e.result();
+    };
+    nextName = "Mine";
+    nextMakers = {"ARCA", "NSDQ"};
+    list.OnNew();
+    ASSERT_EQ(list.List()->count(), 2);
+    std::vector<std::string> lines;
+    ASSERT_TRUE(tvl::cache::ReadTextLines("Filters/Mine.ltf", lines));
+    EXPECT_EQ(lines, (std::vector<std::string>{"[Hide]", "ARCA", "NSDQ"}));
+    list.OnNew();  // the same name again
+    EXPECT_EQ(boxes.LastText(), "filter exists");
+    nextName = "../evil";
+    list.OnNew();
+    EXPECT_EQ(boxes.LastText(), "cannot write ../evil");
+    EXPECT_FALSE(std::filesystem::exists("evil.ltf"));
+    EXPECT_EQ(list.List()->count(), 2);
+
+    // The first entry edits the window's own set and mode, without a file.
+    list.List()->setCurrentRow(0);
+    EXPECT_FALSE(FindCtrl(&list, 1092)->isEnabled());
+    nextName.clear();
+    nextMakers = {"BATS"};
+    list.OnEdit();
+    EXPECT_EQ(selected, (std::vector<std::string>{"EDGX", "BATS"}));
+    EXPECT_EQ(mode, 1);
+
+    list.List()->setCurrentRow(1);
+    EXPECT_TRUE(FindCtrl(&list, 1092)->isEnabled());
+    list.OnDelete();
+    EXPECT_FALSE(std::filesystem::exists("Filters/Mine.ltf"));
+    EXPECT_EQ(list.List()->count(), 1);
+    EXPECT_TRUE(pageFilter.empty());  // the page no longer names the deleted filter
+    CMakerFiltersDlg again(nullptr, DlgText, L2FilterTarget{&selected, &mode, &pageFilter});
+    EXPECT_EQ(again.List()->count(), 1);
+}
