@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/level1/core/L1KeyActions.h"
 #include "FrontEnd/Zari/level1/mini/core/MoeSides.h"
 #include "FrontEnd/Zari/shell/core/GlobalCore.h"
 #include "gui/format/NumberFormat.h"
@@ -63,13 +64,7 @@ CL1SideQty CMoeOrderModel::PositionSideQty(const std::string& symbol) const
         r.Side = moe::SideWord(o.FlatPrice == GuiResText(2821, "Flat") ? 3752 : 3754);
         r.Qty = o.QtyToOpen;
     }
-    if (o.QtyPerSym)
-        if (const int q = m_ctx.PerSymbolQty(symbol); q >= 1)
-            r.Qty = q;
-    if (const int q = m_ctx.SymbolTradingUnit(symbol); q >= 1)
-        r.Qty = q;
-    if (const int q = m_ctx.SymbolOrderQty(symbol); q >= 1)
-        r.Qty = q;
+    r.Qty = m_rules.SymbolQty(symbol, r.Qty);
     return r;
 }
 
@@ -514,14 +509,8 @@ int CMoeOrderModel::CheckOrder(const COrderMsg& o) const
         return 2887;
     if (std::string(SideWordOfCode(o.Side)) == "???")
         return 2888;
-    if (o.Dest != "SWIPE") {
-        if (o.PriceType == 5 && o.LmtPrice < 1e-10)
-            return 2889;
-        if (o.PriceType == 7 && o.StpPrice < 1e-10)
-            return 2890;
-        if (o.PriceType == 0)
-            return 2891;
-    }
+    if (o.Dest != "SWIPE")
+        return L1HotkeyPriceCheck(o);
     return 0;
 }
 

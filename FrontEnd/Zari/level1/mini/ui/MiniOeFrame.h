@@ -128,6 +128,9 @@ private:
     void OnAcctSymbolChanged(const std::string& symbol, const std::string& acct, bool defaults);
     void RefreshAndSend();
     void DoKeyAction(const CHotKeyRow& row);
+    // The row of a hotkey once it can be applied to the loaded quote (model quote and position
+    // set); nullptr when it was an action, refused, or went to load its own symbol (pending raised).
+    CHotKeyRow* ReadyHotkey(int id, bool& pending, bool toSend);
     void RunPending(L1Work work);
     void UpdateTitle();
     void UpdateColours();
