@@ -200,14 +200,7 @@ CL1CheckResult CMoeOrderModel::ValidateFields()
             return Fail(2903, L1Field::Price);
         }
     }
-    const std::string acct = tvlgui::Trim(m_form.Text(L1Field::Acct));
-    if (acct.empty())
-        return Fail(2904, L1Field::Acct);
-    if (!m_host.AccountKnown(acct))
-        return Fail(2895, L1Field::Acct);
-    if (tvlgui::Trim(m_form.Text(L1Field::Dest)).empty())
-        return Fail(2896, L1Field::Dest);
-    return {};
+    return CheckL1AcctAndDest(m_form, m_host, 2904);
 }
 
 bool CMoeOrderModel::ShowFieldError(int textId, const L1Field* field, const COrderMsg* order, int repeat)
