@@ -487,22 +487,12 @@ bool CLevelOneFrame::eventFilter(QObject* watched, QEvent* event)
     if (t == QEvent::MouseButtonPress || t == QEvent::MouseMove || t == QEvent::MouseButtonRelease) {
         auto* e = static_cast<QMouseEvent*>(event);
         const QPoint global = e->globalPosition().toPoint();
-        if (t == QEvent::MouseButtonPress && e->button() == Qt::RightButton) {
-            m_bDragging = true;
-            m_PressPoint = global;
-            m_DragOffset = global - frameGeometry().topLeft();
+        const auto inPlace = [](const QPoint& d) { return d.manhattanLength() <= 4; };
+        const CL1RightDrag::Step step = m_RightDrag.OnMouse(this, e, inPlace);
+        if (step == CL1RightDrag::Step::Click)
+            ShowContextMenu(global);
+        if (step != CL1RightDrag::Step::None)
             return true;
-        }
-        if (t == QEvent::MouseMove && m_bDragging) {
-            move(global - m_DragOffset);
-            return true;
-        }
-        if (t == QEvent::MouseButtonRelease && m_bDragging && e->button() == Qt::RightButton) {
-            m_bDragging = false;
-            if ((global - m_PressPoint).manhattanLength() <= 4)
-                ShowContextMenu(global);
-            return true;
-        }
     }
     return CBaseFrame::eventFilter(watched, event);
 }

@@ -797,23 +797,12 @@ bool CMiniOeFrame::eventFilter(QObject* watched, QEvent* event)
                 }
             }
         }
-        if (t == QEvent::MouseButtonPress && e->button() == Qt::RightButton) {
-            m_bDragging = true;
-            m_PressPoint = global;
-            m_DragOffset = global - frameGeometry().topLeft();
+        const auto inPlace = [](const QPoint& d) { return std::abs(d.x()) <= 3 && std::abs(d.y()) <= 3; };
+        const CL1RightDrag::Step step = m_RightDrag.OnMouse(this, e, inPlace);
+        if (step == CL1RightDrag::Step::Click)
+            ShowContextMenu(global);
+        if (step != CL1RightDrag::Step::None)
             return true;
-        }
-        if (t == QEvent::MouseMove && m_bDragging) {
-            move(global - m_DragOffset);
-            return true;
-        }
-        if (t == QEvent::MouseButtonRelease && m_bDragging && e->button() == Qt::RightButton) {
-            m_bDragging = false;
-            const QPoint d = global - m_PressPoint;
-            if (std::abs(d.x()) <= 3 && std::abs(d.y()) <= 3)
-                ShowContextMenu(global);
-            return true;
-        }
     }
     return CBaseFrame::eventFilter(watched, event);
 }

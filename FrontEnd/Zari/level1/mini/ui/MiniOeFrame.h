@@ -11,6 +11,7 @@
 #include "FrontEnd/Zari/level1/mini/core/MoeKeys.h"
 #include "FrontEnd/Zari/level1/mini/core/MoeOrderModel.h"
 #include "FrontEnd/Zari/level1/mini/core/MoeWindowSettings.h"
+#include "FrontEnd/Zari/level1/ui/L1RightDrag.h"
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 
 class QMenu;
@@ -153,8 +154,8 @@ private:
     bool m_bQuickOe = false, m_bSaveOnClose = true, m_bClosing = false;
     CL1PendingWork m_Pending;
     QWidget* m_pLetterRedirect = nullptr;
-    bool m_bDragging = false;
-    QPoint m_DragOffset, m_PressPoint, m_LeftPress;
+    CL1RightDrag m_RightDrag;
+    QPoint m_LeftPress;
     bool m_bLeftDown = false;
     QMenu* m_pMenu = nullptr;
 };
