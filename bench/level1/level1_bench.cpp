@@ -2,83 +2,25 @@
 // and the same quotes copied into a quote record with its derived values, for comparison.
 #include <memory>
 
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
-#include "msg/orders/OrderMsg.h"
+#include "bench/level1/L1BenchSupport.h"
 
 namespace {
-
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "bench_level1";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
-struct NoContext : IL1OrderContext {
-    std::string DefaultDestForSymbol(const std::string&) const override { return {}; }
-    std::string DefaultAcctForSymbol(const std::string&) const override { return {}; }
-    int SymbolOrderQty(const std::string&) const override { return 0; }
-    int SymbolTradingUnit(const std::string&) const override { return 0; }
-    int PerSymbolQty(const std::string&) const override { return 0; }
-    std::string MostTradedAcct(const std::string&) const override { return {}; }
-    std::string LargestPositionAcct(const std::string&) const override { return {}; }
-    std::string DefaultAcctForDest(const std::string&) const override { return "ACC"; }
-    std::string DefaultDestForQuote(const CQuoteInfo*) const override { return "DEST"; }
-};
-
-struct NoApp : IL1SendHost {
-    void Warn(const std::string&, int) override {}
-    bool ConfirmOrder(const COrderMsg&) override { return true; }
-    bool OrderConfirmOn() const override { return false; }
-    bool AccountKnown(const std::string&) const override { return true; }
-    std::string CommissionName(const std::string&) const override { return {}; }
-    std::vector<std::string> DestList(const std::string&) const override { return {}; }
-    unsigned Features2() const override { return 0; }
-    unsigned Features5() const override { return 0; }
-    char DefaultTif(const std::string&) const override { return '0'; }
-    bool IsListedSymbol(const std::string&) const override { return true; }
-    char SideTextToChar(const std::string&) const override { return 'B'; }
-    void SplitSymbol(const std::string& s, std::string& r, std::string& c) const override
-    {
-        r = s;
-        c.clear();
-    }
-    void ApplyPriceType(COrderMsg&, const std::string&, const CQuoteInfo*) override {}
-    void CloseWindow() override {}
-    void ClearSymbol() override {}
-    void ApplySymbolDefaults() override {}
-};
-
-struct NoGate : IOrderGate {
-    bool SendOrder(COrderMsg&, const CQuoteInfo*) override { return true; }
-};
+using namespace l1bench;
 
 CQuoteInfo Quote(int i)
 {
-    CQuoteInfo q;
-    q.Sym = "IBM";
-    q.BidPrice = 100 + 0.01 * (i % 50);
-    q.AskPrice = q.BidPrice + 0.02;
-    q.LastPrice = q.BidPrice + 0.01 * (i % 3);
+    CQuoteInfo q = PricedQuote(i);
     q.LastSize = 100 * (1 + i % 7);
-    q.OpenPrice = 99.5;
-    q.ClosePrice = 99;
     q.CumVolume = 100000 + i;
     return q;
 }
 
 void BM_PushesThroughFrame(benchmark::State& state)
 {
-    App();
+    App("bench_level1");
     NoContext ctx;
-    NoApp app;
+    NoSendHost app('0');
     NoGate gate;
     CL1FrameServices s;
     s.Gate = &gate;
@@ -89,9 +31,7 @@ void BM_PushesThroughFrame(benchmark::State& state)
     frame.ChangeSymbol("IBM");
     const CQuoteInfo reply = Quote(0);
     frame.OnQuoteReply(&reply);
-    std::vector<CQuoteInfo> pushes;
-    for (int i = 0; i < 1000; ++i)
-        pushes.push_back(Quote(i));
+    const std::vector<CQuoteInfo> pushes = QuoteStream(Quote);
     for (auto _ : state) {
         for (const CQuoteInfo& q : pushes)
             frame.OnQuotePush(q);
@@ -101,21 +41,7 @@ void BM_PushesThroughFrame(benchmark::State& state)
 }
 BENCHMARK(BM_PushesThroughFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_PushesIntoRecord(benchmark::State& state)
-{
-    std::vector<CQuoteInfo> pushes;
-    for (int i = 0; i < 1000; ++i)
-        pushes.push_back(Quote(i));
-    CQuoteInfo record;
-    for (auto _ : state) {
-        for (const CQuoteInfo& q : pushes) {
-            record = q;
-            record.ComputeDerivedValues();
-        }
-        benchmark::DoNotOptimize(record);
-    }
-    state.SetItemsProcessed(state.iterations() * 1000);
-}
+void BM_PushesIntoRecord(benchmark::State& state) { PushIntoRecord(state, QuoteStream(Quote)); }
 BENCHMARK(BM_PushesIntoRecord)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -18,6 +18,44 @@ bool IsKeyword(const std::string& t) { return t == Current() || t == Default(); 
 bool IsPlainNumber(const std::string& t) { return t.find('(') == std::string::npos && StringToDouble(t) > 0; }
 } // namespace
 
+bool L1HotkeyRepeatAllowed(CHotKeyRow& row, IL1SendHost& host)
+{
+    if (!(host.Features() & 0x2000000)) {
+        row.RepeatCount = 1;
+        return true;
+    }
+    return row.RepeatCount < 2 || !host.HkRepeatBoxOn() || host.AskRepeat(row.RepeatCount);
+}
+
+void FillL1HotkeyOrderHead(COrderMsg& o, const CHotKeyRow& row, const std::string& root, const std::string& destArg,
+                           const CQuoteInfo* quote, const IL1OrderForm& form, const CL1OrderRules& rules)
+{
+    o.SetRequestKind(MsgReasons::Create);
+    o.Sym = root;
+    o.ListingExch = quote && !quote->ListingExch.empty() ? quote->ListingExch[0] : 0;
+    o.Source = 'C';
+    if (!destArg.empty())
+        o.Dest = destArg;
+    else if (row.Destination == Current())
+        o.Dest = form.Text(L1Field::Dest);
+    else if (row.Destination == Default())
+        o.Dest = rules.DefaultDest(root, quote, nullptr);
+    else
+        o.Dest = row.Destination;
+}
+
+void ApplyL1HotkeyDisplayAndAlgo(COrderMsg& o, const CHotKeyRow& row)
+{
+    if (row.SecondQty == -1)
+        o.Display = o.Qty;
+    else if (row.SecondQty >= 0)
+        o.Display = row.SecondQty;
+    if (row.IsAlgo) {
+        o.OrderFlags |= 0x4000;
+        o.Strategy = row.Strategy;
+    }
+}
+
 std::string CL1HotkeySender::GetHotkeyDest(const CHotKeyRow& row) const
 {
     if (row.Destination == Current())
@@ -77,9 +115,7 @@ int CL1HotkeySender::SendHotkeyOrderTo(CHotKeyRow& row, const std::string& dest)
 {
     std::string root, cls;
     m_host.SplitSymbol(tvlgui::Trim(m_form.Text(L1Field::Symbol)), root, cls);
-    if (!(m_host.Features() & 0x2000000))
-        row.RepeatCount = 1;
-    else if (row.RepeatCount >= 2 && m_host.HkRepeatBoxOn() && !m_host.AskRepeat(row.RepeatCount))
+    if (!L1HotkeyRepeatAllowed(row, m_host))
         return 0;
     if (!(m_host.Features2() & 0x8000))
         row.Currency = Default();
@@ -87,18 +123,7 @@ int CL1HotkeySender::SendHotkeyOrderTo(CHotKeyRow& row, const std::string& dest)
     int sent = 0;
     for (int i = 0; i < row.RepeatCount; ++i) {
         COrderMsg o;
-        o.SetRequestKind(MsgReasons::Create);
-        o.Sym = root;
-        o.ListingExch = quote && !quote->ListingExch.empty() ? quote->ListingExch[0] : 0;
-        o.Source = 'C';
-        if (!dest.empty())
-            o.Dest = dest;
-        else if (row.Destination == Current())
-            o.Dest = m_form.Text(L1Field::Dest);
-        else if (row.Destination == Default())
-            o.Dest = m_rules.DefaultDest(root, quote, nullptr);
-        else
-            o.Dest = row.Destination;
+        FillL1HotkeyOrderHead(o, row, root, dest, quote, m_form, m_rules);
         if (row.Account == Current())
             o.Acct = m_form.Text(L1Field::Acct);
         else if (row.Account == Default())
@@ -160,14 +185,7 @@ int CL1HotkeySender::SendHotkeyOrderTo(CHotKeyRow& row, const std::string& dest)
         } else {
             m_host.ApplyPriceType(o, price, quote);
         }
-        if (row.SecondQty == -1)
-            o.Display = o.Qty;
-        else if (row.SecondQty >= 0)
-            o.Display = row.SecondQty;
-        if (row.IsAlgo) {
-            o.OrderFlags |= 0x4000;
-            o.Strategy = row.Strategy;
-        }
+        ApplyL1HotkeyDisplayAndAlgo(o, row);
         if (!m_host.CheckOrder(o))
             return sent;
         if (m_host.OrderConfirmOn() && !m_host.ConfirmOrder(o))

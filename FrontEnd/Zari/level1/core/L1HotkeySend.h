@@ -8,6 +8,19 @@
 #include "FrontEnd/Zari/level1/core/L1OrderSend.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 
+class COrderMsg;
+
+// Whether a hotkey row may go out: without the repeat feature it goes once (RepeatCount set to 1);
+// a repeat of two or more asks the trader first when the repeat box is on.
+bool L1HotkeyRepeatAllowed(CHotKeyRow& row, IL1SendHost& host);
+// The head of a hotkey order: a create request for the root symbol from the clicked source, with
+// the quote's listing exchange, sent to destArg, else the form's (Current), the rules' default
+// (Default) or the row's own destination.
+void FillL1HotkeyOrderHead(COrderMsg& o, const CHotKeyRow& row, const std::string& root, const std::string& destArg,
+                           const CQuoteInfo* quote, const IL1OrderForm& form, const CL1OrderRules& rules);
+// The row's display quantity (-1 the whole order) and its algo flag with strategy.
+void ApplyL1HotkeyDisplayAndAlgo(COrderMsg& o, const CHotKeyRow& row);
+
 class CL1HotkeySender {
 public:
     CL1HotkeySender(CL1OrderSender& sender, CL1OrderRules& rules, IL1OrderForm& form, IL1SendHost& host,

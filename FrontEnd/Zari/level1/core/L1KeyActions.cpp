@@ -65,6 +65,17 @@ int L1StepIndex(int current, int count, int step)
     return ((current + step) % count + count) % count;
 }
 
+int L1HotkeyPriceCheck(const COrderMsg& o)
+{
+    if (o.PriceType == 5 && o.LmtPrice < 1e-10)
+        return 2889;
+    if (o.PriceType == 7 && o.StpPrice < 1e-10)
+        return 2890;
+    if (o.PriceType == 0)
+        return 2891;
+    return 0;
+}
+
 int L1HotkeyOrderCheck(const COrderMsg& o, const IL1SendHost& host)
 {
     const bool swipe = o.Dest == "SWIPE";
@@ -74,14 +85,9 @@ int L1HotkeyOrderCheck(const COrderMsg& o, const IL1SendHost& host)
         return 2881;
     if (tvlgui::Trim(o.Sym).empty())
         return 2882;
-    if (!swipe) {
-        if (o.PriceType == 5 && o.LmtPrice < 1e-10)
-            return 2889;
-        if (o.PriceType == 7 && o.StpPrice < 1e-10)
-            return 2890;
-        if (o.PriceType == 0)
-            return 2891;
-    }
+    if (!swipe)
+        if (const int missing = L1HotkeyPriceCheck(o))
+            return missing;
     const std::string acct = tvlgui::Trim(o.Acct);
     if (acct.empty())
         return 2884;

@@ -41,6 +41,9 @@ bool L1SideInCancelFilter(char side, int filter);
 // The next or previous entry of a list, wrapping at the ends; -1 for an empty list.
 int L1StepIndex(int current, int count, int step);
 
+// The price a hotkey order's type needs: 2889 a limit without limit price, 2890 a stop without stop
+// price, 2891 no price type; 0 when it has what it needs.
+int L1HotkeyPriceCheck(const COrderMsg& order);
 // The first failing check of a hotkey order as its text id, 0 when it may be sent.
 int L1HotkeyOrderCheck(const COrderMsg& order, const IL1SendHost& host);
 

@@ -40,9 +40,14 @@ CL1CheckResult ValidateL1Order(IL1OrderForm& form, const CL1OrderOptions& o, con
                 return Fail(2903, L1Field::Price);
         }
     }
+    return CheckL1AcctAndDest(form, host, 2729);
+}
+
+CL1CheckResult CheckL1AcctAndDest(const IL1OrderForm& form, const IL1SendHost& host, int emptyAcctId)
+{
     const std::string acct = tvlgui::Trim(form.Text(L1Field::Acct));
     if (acct.empty())
-        return Fail(2729, L1Field::Acct);
+        return Fail(emptyAcctId, L1Field::Acct);
     if (!host.AccountKnown(acct))
         return Fail(2895, L1Field::Acct);
     if (tvlgui::Trim(form.Text(L1Field::Dest)).empty())

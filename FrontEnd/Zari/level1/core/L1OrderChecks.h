@@ -19,3 +19,7 @@ struct CL1CheckResult {
 // since it would otherwise go out as a limit at 0; "SWIPE" destinations skip the price checks.
 CL1CheckResult ValidateL1Order(IL1OrderForm& form, const CL1OrderOptions& options, const CQuoteInfo* quote,
                                const IL1SendHost& host);
+
+// The account and destination fields' checks: emptyAcctId for an empty account, 2895 for one the
+// host does not know, 2896 for an empty destination; Ok when both are fine.
+CL1CheckResult CheckL1AcctAndDest(const IL1OrderForm& form, const IL1SendHost& host, int emptyAcctId);

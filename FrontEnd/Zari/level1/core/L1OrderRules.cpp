@@ -64,14 +64,20 @@ CL1SideQty CL1OrderRules::PositionDefaults(const std::string& symbol, int positi
         r.Side = position > 0 ? l1::SellWord() : l1::BuyWord();
         r.Qty = CloseQty(position);
     }
+    r.Qty = SymbolQty(symbol, r.Qty);
+    return r;
+}
+
+int CL1OrderRules::SymbolQty(const std::string& symbol, int qty) const
+{
     if (m_opt.QtyPerSym)
         if (const int q = m_ctx.PerSymbolQty(symbol); q >= 1)
-            r.Qty = q;
+            qty = q;
     if (const int q = m_ctx.SymbolTradingUnit(symbol); q >= 1)
-        r.Qty = q;
+        qty = q;
     if (const int q = m_ctx.SymbolOrderQty(symbol); q >= 1)
-        r.Qty = q;
-    return r;
+        qty = q;
+    return qty;
 }
 
 CL1DefaultPrice CL1OrderRules::DefaultPrice(const std::string& side, const CQuoteInfo* quote,

@@ -36,6 +36,9 @@ public:
                    const CL1Opener* opener) const;
     // Side and quantity from the position alone, then the per-symbol replacements.
     CL1SideQty PositionDefaults(const std::string& symbol, int position) const;
+    // The quantity the symbol itself asks for, in rising priority: the per-symbol quantity (when
+    // the options use it), the trading unit, the order quantity; qty when none is set.
+    int SymbolQty(const std::string& symbol, int qty) const;
     // The default price of a side. The window's own defaults once the quote has an opening price,
     // the pre-open ones before; the opener's price replaces the expression when given.
     CL1DefaultPrice DefaultPrice(const std::string& side, const CQuoteInfo* quote,

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "FrontEnd/Zari/level1/core/L1ProfileKeys.h"
 #include "gui/format/NumberFormat.h"
 #include "platform/core/Profile.h"
 
@@ -53,13 +54,6 @@ void SetBool(const std::string& t, bool& out)
         out = v != 0;
 }
 void SetText(const std::string& t, std::string& out) { out = t.substr(0, kMaxPriceText); }
-
-std::string Fixed6(double v)
-{
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6);
-    return std::string(buf, r.ptr);
-}
 
 std::string Read(const CL1WindowSettings& s, const char* key, const std::string& def, const char* file)
 {
@@ -126,36 +120,19 @@ CL1WindowSettings::CL1WindowSettings()
 
 void ApplyL1ResetFlags(CL1OrderOptions& w, const CL1OrderOptions& g, unsigned flags)
 {
-    if (flags & 0x1)
-        w.QtyToOpen = g.QtyToOpen;
-    if (flags & 0x2)
-        w.FlatPrice = g.FlatPrice;
-    if (flags & 0x4)
-        w.QtyToInc = g.QtyToInc;
-    if (flags & 0x8)
-        w.QtyToClose = g.QtyToClose;
-    if (flags & 0x10)
-        w.QtyIsClose = g.QtyIsClose;
-    if (flags & 0x20) {
-        w.BuyPrice = g.BuyPrice;
-        w.BuyInc = g.BuyInc;
+    ApplyL1SharedResetFlags(w, g, flags);
+    if (flags & 0x20)
         w.BuyStp = g.BuyStp;
-    }
-    if (flags & 0x40) {
-        w.SellPrice = g.SellPrice;
-        w.SellInc = g.SellInc;
+    if (flags & 0x40)
         w.SellStp = g.SellStp;
-    }
     if (flags & 0x80)
         w.PriceAsNum = g.PriceAsNum;
-    if (flags & 0x4000)
-        w.PriceDef = g.PriceDef;
 }
 
 std::string FormatL1DefPrices(const CL1OrderOptions& o)
 {
-    return " " + o.FlatPrice + ", " + o.BuyPrice + ", " + o.SellPrice + "," + Fixed6(o.BuyInc) + "," +
-           Fixed6(o.SellInc) + "," + std::to_string(o.BuyStp) + "," + std::to_string(o.SellStp) + "," +
+    return " " + o.FlatPrice + ", " + o.BuyPrice + ", " + o.SellPrice + "," + FormatL1Fixed6(o.BuyInc) + "," +
+           FormatL1Fixed6(o.SellInc) + "," + std::to_string(o.BuyStp) + "," + std::to_string(o.SellStp) + "," +
            std::to_string(o.PriceAsNum ? 1 : 0);
 }
 
@@ -220,14 +197,7 @@ void LoadL1Settings(CL1WindowSettings& s, const char* file, bool readSection, un
         s.Symbol = Read(s, "Symbol", "", file).substr(0, 255);
     if (s.IsTemplate())
         return;
-    s.LinkGroup = ReadInt(s, "LinkGroup", s.LinkGroup, file);
-    s.FocusWnd = ReadInt(s, "FocusWnd", s.FocusWnd, file);
-    s.Tabstop = ReadInt(s, "Tabstop", s.Tabstop, file);
-    s.Topmost = ReadInt(s, "Topmost", s.Topmost, file);
-    s.SnapParent = ReadInt(s, "SnapParent", s.SnapParent, file);
-    s.SnapGroup = ReadInt(s, "SnapGroup", s.SnapGroup, file);
-    s.SnapSide = ReadInt(s, "SnapSide", s.SnapSide, file);
-    s.QuickOeMode = ReadInt(s, "QuickOeMode", s.QuickOeMode, file);
+    ReadL1LinkKeys(s, s.Section, file);
     if (const std::string rq = Read(s, "RqDlgPos", "", file); !rq.empty()) {
         int p[2];
         if (ReadInts(rq, p, 2) == 2) {
@@ -278,10 +248,7 @@ bool WriteL1Settings(const CL1WindowSettings& s, const char* file, bool toTempla
     const bool isTemplate = target.find("-0") != std::string::npos;
     const CL1OrderOptions& o = s.Defaults;
     if (!isTemplate) {
-        Write(target, "DefQuantities",
-              std::to_string(o.QtyToOpen) + "," + std::to_string(o.QtyToClose) + "," + std::to_string(o.QtyToInc) +
-                  "," + (o.QtyIsClose ? "1" : "0"),
-              file);
+        Write(target, "DefQuantities", FormatL1DefQuantities(o), file);
         Write(target, "DefPrices", FormatL1DefPrices(o), file);
         WriteInt(target, "PriceDef", o.PriceDef ? 1 : 0, file);
         Write(target, "DefListed", " x, x, x, " + o.DefListed, file);
@@ -292,14 +259,7 @@ bool WriteL1Settings(const CL1WindowSettings& s, const char* file, bool toTempla
     Write(target, "DefAcct", o.DefAcct, file);
     Write(target, "DefDest", o.DefDest, file);
     if (!isTemplate) {
-        WriteInt(target, "LinkGroup", s.LinkGroup, file);
-        WriteInt(target, "FocusWnd", s.FocusWnd, file);
-        WriteInt(target, "Tabstop", s.Tabstop, file);
-        WriteInt(target, "Topmost", s.Topmost, file);
-        WriteInt(target, "QuickOeMode", s.QuickOeMode, file);
-        WriteInt(target, "SnapParent", s.SnapParent, file);
-        WriteInt(target, "SnapGroup", s.SnapGroup, file);
-        WriteInt(target, "SnapSide", s.SnapSide, file);
+        WriteL1LinkKeys(s, target, file);
         if (s.HasRqDlgPos)
             Write(s.Section, "RqDlgPos", std::to_string(s.RqDlgPos[0]) + " " + std::to_string(s.RqDlgPos[1]), file);
     }

@@ -12,15 +12,16 @@
 
 #include "FrontEnd/Zari/level1/core/L1BorrowStatus.h"
 #include "FrontEnd/Zari/level1/core/L1HotkeySend.h"
+#include "FrontEnd/Zari/level1/core/L1QuoteReply.h"
 #include "FrontEnd/Zari/level1/core/L1SideWords.h"
 #include "FrontEnd/Zari/level1/ui/L1ColumnChooser.h"
+#include "FrontEnd/Zari/level1/ui/L1FrameMenu.h"
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
 #include "FrontEnd/Zari/level1/ui/L1StatusBar.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrameHost.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
 #include "gui/format/NumberFormat.h"
-#include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "gui/format/ResText.h"
 
 CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener* opener, QWidget* parent)
@@ -178,20 +179,10 @@ void CLevelOneFrame::OnQuoteReply(const CQuoteInfo* item)
 
 void CLevelOneFrame::OnReply(CBaseMsg* msg)
 {
-    auto* reply = dynamic_cast<CQuoteRplyMsg*>(msg);
-    if (!reply)
-        return;
-    const CQuoteItem* first = reply->GetFirstQuoteItem();
-    if (!first) {
-        OnQuoteReply(nullptr);
-        return;
-    }
     CQuoteInfo info;
-    static_cast<CQuoteItem&>(info) = *first;
-    info.ClampValues();
-    if (info.CompanyName.empty())
-        info.CompanyName = reply->CompanyName;
-    OnQuoteReply(&info);
+    const L1ReplyQuote got = ReadL1ReplyQuote(msg, info);
+    if (got != L1ReplyQuote::NotQuote)
+        OnQuoteReply(got == L1ReplyQuote::Item ? &info : nullptr);
 }
 
 void CLevelOneFrame::OnQuotePush(const CQuoteInfo& u)
@@ -496,22 +487,12 @@ bool CLevelOneFrame::eventFilter(QObject* watched, QEvent* event)
     if (t == QEvent::MouseButtonPress || t == QEvent::MouseMove || t == QEvent::MouseButtonRelease) {
         auto* e = static_cast<QMouseEvent*>(event);
         const QPoint global = e->globalPosition().toPoint();
-        if (t == QEvent::MouseButtonPress && e->button() == Qt::RightButton) {
-            m_bDragging = true;
-            m_PressPoint = global;
-            m_DragOffset = global - frameGeometry().topLeft();
+        const auto inPlace = [](const QPoint& d) { return d.manhattanLength() <= 4; };
+        const CL1RightDrag::Step step = m_RightDrag.OnMouse(this, e, inPlace);
+        if (step == CL1RightDrag::Step::Click)
+            ShowContextMenu(global);
+        if (step != CL1RightDrag::Step::None)
             return true;
-        }
-        if (t == QEvent::MouseMove && m_bDragging) {
-            move(global - m_DragOffset);
-            return true;
-        }
-        if (t == QEvent::MouseButtonRelease && m_bDragging && e->button() == Qt::RightButton) {
-            m_bDragging = false;
-            if ((global - m_PressPoint).manhattanLength() <= 4)
-                ShowContextMenu(global);
-            return true;
-        }
     }
     return CBaseFrame::eventFilter(watched, event);
 }
@@ -520,21 +501,7 @@ void CLevelOneFrame::ShowContextMenu(const QPoint& at)
 {
     delete m_pMenu;
     m_pMenu = new QMenu(this);
-    auto text = [](int id, const char* english) { return QString::fromStdString(GuiResText(id, english)); };
-    QMenu* window = m_pMenu->addMenu(text(2615, "Window"));
-    const std::tuple<int, const char*, unsigned> commands[] = {{2607, "Restore", SC_RESTORE},
-        {2608, "Move", SC_MOVE}, {2609, "Size", SC_SIZE}, {2610, "Minimize", SC_MINIMIZE},
-        {2611, "Maximize", SC_MAXIMIZE}, {0, nullptr, 0}, {2612, "Close", SC_CLOSE}};
-    for (const auto& [id, english, command] : commands) {
-        if (!id) {
-            window->addSeparator();
-            continue;
-        }
-        window->addAction(text(id, english), this, [this, c = command] { OnFrameCommand(c); });
-    }
-    m_pMenu->addSeparator();
-    m_pMenu->addAction(text(2616, "Close Window"), this, [this] { OnFrameCommand(ID_CLOSE_WINDOW); });
-    m_pMenu->addAction(text(2617, "Exit Application"), this, [this] {
+    AddL1FrameMenu(m_pMenu, this, false, [this] {
         if (m_Services.ExitApplication)
             m_Services.ExitApplication();
     });

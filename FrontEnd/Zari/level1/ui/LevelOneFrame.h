@@ -14,6 +14,7 @@
 #include "FrontEnd/Zari/level1/core/L1PendingWork.h"
 #include "FrontEnd/Zari/level1/core/L1QuoteTexts.h"
 #include "FrontEnd/Zari/level1/core/L1WindowSettings.h"
+#include "FrontEnd/Zari/level1/ui/L1RightDrag.h"
 #include "FrontEnd/Zari/quotelists/SwRow.h"
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 #include "FrontEnd/Zari/shell/frames/QuickKeys.h"
@@ -214,8 +215,7 @@ private:
     CL1StatusBar* m_pStatus = nullptr;
     QTimer* m_pTick = nullptr;
     CBaseFrame* m_pReturnTo = nullptr;
-    bool m_bDragging = false;
-    QPoint m_DragOffset, m_PressPoint;
+    CL1RightDrag m_RightDrag;
     QMenu* m_pMenu = nullptr;
     bool m_bMouseCentred = false;
     QPoint m_SavedCursor;

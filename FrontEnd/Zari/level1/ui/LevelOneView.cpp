@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "FrontEnd/Zari/level1/core/L1SideWords.h"
+#include "FrontEnd/Zari/level1/ui/L1FieldControl.h"
 #include "gui/format/ResText.h"
 
 namespace {
@@ -75,45 +76,11 @@ QWidget* CLevelOneView::GetControl(L1Field f) const
     return nullptr;
 }
 
-std::string CLevelOneView::Text(L1Field f) const
-{
-    QWidget* w = GetControl(f);
-    if (auto* c = qobject_cast<QComboBox*>(w))
-        return c->currentText().toStdString();
-    return static_cast<QLineEdit*>(w)->text().toStdString();
-}
+std::string CLevelOneView::Text(L1Field f) const { return L1ControlText(GetControl(f)); }
 
-void CLevelOneView::SetText(L1Field f, const std::string& text)
-{
-    QWidget* w = GetControl(f);
-    if (auto* c = qobject_cast<QComboBox*>(w)) {
-        if (c->isEditable())
-            c->setEditText(Q(text));
-        else
-            c->setCurrentIndex(std::max(0, c->findText(Q(text))));
-        return;
-    }
-    auto* e = static_cast<QLineEdit*>(w);
-    e->setText(Q(text));
-    if (e->hasFocus())
-        e->selectAll();
-}
+void CLevelOneView::SetText(L1Field f, const std::string& text) { SetL1ControlText(GetControl(f), text); }
 
-void CLevelOneView::Select(L1Field f, const std::string& text)
-{
-    auto* c = qobject_cast<QComboBox*>(GetControl(f));
-    if (!c) {
-        SetText(f, text);
-        return;
-    }
-    const int i = c->findText(Q(text));
-    if (i >= 0)
-        c->setCurrentIndex(i);
-    else if (c->isEditable())
-        c->setEditText(Q(text));
-    else
-        c->setCurrentIndex(0);
-}
+void CLevelOneView::Select(L1Field f, const std::string& text) { SelectL1ControlText(GetControl(f), text); }
 
 void CLevelOneView::Focus(L1Field f) { GetControl(f)->setFocus(Qt::OtherFocusReason); }
 

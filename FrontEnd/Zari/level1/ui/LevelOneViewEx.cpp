@@ -9,19 +9,16 @@
 #include <QPushButton>
 
 #include "FrontEnd/Zari/level1/core/L1SideWords.h"
+#include "FrontEnd/Zari/level1/ui/L1FieldControl.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "gui/format/NumberFormat.h"
+#include "FrontEnd/Zari/level1/ui/L1Ctrls.h"
 #include "gui/format/ResText.h"
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString R(int id, const char* english) { return Q(GuiResText(id, english)); }
-template <class W>
-W* Id(W* w, int id)
-{
-    w->setProperty("ctrlId", id);
-    return w;
-}
+using l1ui::Id;
+using l1ui::Q;
+QString R(int id, const char* english) { return l1ui::Res(id, english); }
 QComboBox* Editable(QWidget* parent, int id)
 {
     auto* c = Id(new QComboBox(parent), id);
@@ -198,43 +195,11 @@ QWidget* CLevelOneViewEx::GetFieldControl(int kind) const
     }
 }
 
-std::string CLevelOneViewEx::Text(L1Field f) const
-{
-    if (QComboBox* c = Combo(f))
-        return c->currentText().toStdString();
-    return static_cast<QLineEdit*>(GetControl(f))->text().toStdString();
-}
+std::string CLevelOneViewEx::Text(L1Field f) const { return L1ControlText(GetControl(f)); }
 
-void CLevelOneViewEx::SetText(L1Field f, const std::string& text)
-{
-    if (QComboBox* c = Combo(f)) {
-        if (c->isEditable())
-            c->setEditText(Q(text));
-        else
-            c->setCurrentIndex(std::max(0, c->findText(Q(text))));
-        return;
-    }
-    auto* e = static_cast<QLineEdit*>(GetControl(f));
-    e->setText(Q(text));
-    if (e->hasFocus())
-        e->selectAll();
-}
+void CLevelOneViewEx::SetText(L1Field f, const std::string& text) { SetL1ControlText(GetControl(f), text); }
 
-void CLevelOneViewEx::Select(L1Field f, const std::string& text)
-{
-    QComboBox* c = Combo(f);
-    if (!c) {
-        SetText(f, text);
-        return;
-    }
-    const int i = c->findText(Q(text));
-    if (i >= 0)
-        c->setCurrentIndex(i);
-    else if (c->isEditable())
-        c->setEditText(Q(text));
-    else
-        c->setCurrentIndex(0);
-}
+void CLevelOneViewEx::Select(L1Field f, const std::string& text) { SelectL1ControlText(GetControl(f), text); }
 
 void CLevelOneViewEx::Focus(L1Field f) { GetControl(f)->setFocus(Qt::OtherFocusReason); }
 

@@ -9,18 +9,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "FrontEnd/Zari/level1/ui/L1Ctrls.h"
 #include "gui/format/ResText.h"
 #include "platform/ui/MessageBox.h"
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString R(int id, const char* english) { return Q(GuiResText(id, english)); }
-template <class W>
-W* Id(W* w, int id)
-{
-    w->setProperty("ctrlId", id);
-    return w;
-}
+using l1ui::Id;
+using l1ui::Q;
+QString R(int id, const char* english) { return l1ui::Res(id, english); }
 QComboBox* Combo(QWidget* p, int id, bool editable)
 {
     auto* c = Id(new QComboBox(p), id);

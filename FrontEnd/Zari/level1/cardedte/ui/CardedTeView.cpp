@@ -18,20 +18,15 @@
 #include "gui/controls/QtyEdit.h"
 #include "gui/controls/TvlEdit.h"
 #include "gui/format/NumberFormat.h"
+#include "FrontEnd/Zari/level1/ui/L1Ctrls.h"
 #include "gui/format/ResText.h"
 #include "msg/marketdata/quote/QuoteItem.h"
 #include "msg/trades/TradeMaintMsgs.h"
 #include "platform/ui/CtrlId.h"
 
 namespace {
-QString Res(int id, const char* english) { return QString::fromStdString(GuiResText(id, english)); }
-template <class T>
-T* Ctrl(QWidget* parent, int id)
-{
-    auto* w = new T(parent);
-    SetCtrlId(w, id);
-    return w;
-}
+using l1ui::Ctrl;
+using l1ui::Res;
 QComboBox* Combo(QWidget* parent, int id)
 {
     auto* c = Ctrl<QComboBox>(parent, id);

@@ -13,18 +13,13 @@
 #include "FrontEnd/Zari/dialogs/KeypadDlgs.h"
 #include "gui/controls/CheckListBox.h"
 #include "gui/controls/QtyEdit.h"
+#include "FrontEnd/Zari/level1/ui/L1Ctrls.h"
 #include "gui/format/ResText.h"
 #include "platform/ui/CtrlId.h"
 
 namespace {
-QString Res(int id, const char* english) { return QString::fromStdString(GuiResText(id, english)); }
-template <class T>
-T* Ctrl(QWidget* parent, int id)
-{
-    auto* w = new T(parent);
-    SetCtrlId(w, id);
-    return w;
-}
+using l1ui::Ctrl;
+using l1ui::Res;
 QPushButton* Button(QWidget* parent, int id, const char* english)
 {
     auto* b = Ctrl<QPushButton>(parent, id);

@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/level1/core/L1HotkeySend.h"
+#include "FrontEnd/Zari/level1/core/L1KeyActions.h"
 #include "FrontEnd/Zari/level1/mini/core/MoeSides.h"
 #include "FrontEnd/Zari/shell/core/GlobalCore.h"
 #include "gui/format/NumberFormat.h"
@@ -63,13 +65,7 @@ CL1SideQty CMoeOrderModel::PositionSideQty(const std::string& symbol) const
         r.Side = moe::SideWord(o.FlatPrice == GuiResText(2821, "Flat") ? 3752 : 3754);
         r.Qty = o.QtyToOpen;
     }
-    if (o.QtyPerSym)
-        if (const int q = m_ctx.PerSymbolQty(symbol); q >= 1)
-            r.Qty = q;
-    if (const int q = m_ctx.SymbolTradingUnit(symbol); q >= 1)
-        r.Qty = q;
-    if (const int q = m_ctx.SymbolOrderQty(symbol); q >= 1)
-        r.Qty = q;
+    r.Qty = m_rules.SymbolQty(symbol, r.Qty);
     return r;
 }
 
@@ -204,14 +200,7 @@ CL1CheckResult CMoeOrderModel::ValidateFields()
             return Fail(2903, L1Field::Price);
         }
     }
-    const std::string acct = tvlgui::Trim(m_form.Text(L1Field::Acct));
-    if (acct.empty())
-        return Fail(2904, L1Field::Acct);
-    if (!m_host.AccountKnown(acct))
-        return Fail(2895, L1Field::Acct);
-    if (tvlgui::Trim(m_form.Text(L1Field::Dest)).empty())
-        return Fail(2896, L1Field::Dest);
-    return {};
+    return CheckL1AcctAndDest(m_form, m_host, 2904);
 }
 
 bool CMoeOrderModel::ShowFieldError(int textId, const L1Field* field, const COrderMsg* order, int repeat)
@@ -399,25 +388,12 @@ int CMoeOrderModel::SendHotkeyOrderTo(CHotKeyRow& row, const std::string& destAr
 {
     std::string root, cls;
     m_host.SplitSymbol(tvlgui::Trim(m_form.Text(L1Field::Symbol)), root, cls);
-    if (!(m_host.Features() & 0x2000000))
-        row.RepeatCount = 1;
-    else if (row.RepeatCount >= 2 && m_host.HkRepeatBoxOn() && !m_host.AskRepeat(row.RepeatCount))
+    if (!L1HotkeyRepeatAllowed(row, m_host))
         return 0;
     int sent = 0;
     for (int i = 0; i < row.RepeatCount; ++i) {
         COrderMsg o;
-        o.SetRequestKind(MsgReasons::Create);
-        o.Sym = root;
-        o.ListingExch = Quote && !Quote->ListingExch.empty() ? Quote->ListingExch[0] : 0;
-        o.Source = 'C';
-        if (!destArg.empty())
-            o.Dest = destArg;
-        else if (row.Destination == Current())
-            o.Dest = m_form.Text(L1Field::Dest);
-        else if (row.Destination == Default())
-            o.Dest = DefaultDest(root);
-        else
-            o.Dest = row.Destination;
+        FillL1HotkeyOrderHead(o, row, root, destArg, Quote, m_form, m_rules);
         o.Tif = row.Tif == Default() ? m_host.DefaultTif(o.Dest) : TifStringToCode(row.Tif);
         o.TifSeconds = o.Tif == '3' ? 180 : o.Tif == '5' ? 300 : 0;
         if (row.Account == Current())
@@ -471,19 +447,12 @@ int CMoeOrderModel::SendHotkeyOrderTo(CHotKeyRow& row, const std::string& destAr
         if (row.StopBase != Current() && !row.StopBase.empty())
             o.StpPrice = StringToDouble(m_app.ResolvePrice(PriceAndIncToStr(row.StopBase, row.StopOffset), Quote));
         m_host.ApplyPriceType(o, PriceAndIncToStr(base, offset), Quote);
-        if (row.SecondQty == -1)
-            o.Display = o.Qty;
-        else if (row.SecondQty >= 0)
-            o.Display = row.SecondQty;
         if (!(o.OrderFlags & 0x20000) && m_opt.AutoTstp && (m_host.Features() & 0x10000)) {
             o.TrailAmt = m_opt.TrailAmt;
             o.TrailInc = m_opt.TrailInc;
             o.OrderFlags |= 0x40000;
         }
-        if (row.IsAlgo) {
-            o.Strategy = row.Strategy;
-            o.OrderFlags |= 0x4000;
-        }
+        ApplyL1HotkeyDisplayAndAlgo(o, row);
         if (const int refusal = CheckOrder(o)) {
             ShowFieldError(refusal, nullptr, &o, row.RepeatCount);
             return sent;
@@ -514,14 +483,8 @@ int CMoeOrderModel::CheckOrder(const COrderMsg& o) const
         return 2887;
     if (std::string(SideWordOfCode(o.Side)) == "???")
         return 2888;
-    if (o.Dest != "SWIPE") {
-        if (o.PriceType == 5 && o.LmtPrice < 1e-10)
-            return 2889;
-        if (o.PriceType == 7 && o.StpPrice < 1e-10)
-            return 2890;
-        if (o.PriceType == 0)
-            return 2891;
-    }
+    if (o.Dest != "SWIPE")
+        return L1HotkeyPriceCheck(o);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "FrontEnd/Zari/level1/core/L1ProfileKeys.h"
 #include "gui/format/NumberFormat.h"
 #include "platform/core/Profile.h"
 
@@ -61,13 +62,6 @@ int ReadInts(const std::string& text, int* out, int max, char sep)
     return n;
 }
 
-std::string Fixed6(double v)
-{
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6);
-    return std::string(buf, r.ptr);
-}
-
 std::string Read(const std::string& section, const char* key, const char* def, const char* file)
 {
     return GetPrivateProfileString(section.c_str(), key, def, file);
@@ -88,30 +82,23 @@ std::string Rgb(std::uint32_t c)
 {
     return std::to_string((c >> 16) & 0xFF) + "," + std::to_string((c >> 8) & 0xFF) + "," + std::to_string(c & 0xFF);
 }
+
+// The three colour pairs of the skin, with the defaults a new window starts from.
+struct SkinKey {
+    const char* Key;
+    CMoeColours CMoeWindowSettings::*Member;
+    const char* Default;
+};
+constexpr SkinKey kSkinKeys[] = {
+    {"SkinSymColor", &CMoeWindowSettings::Sym, "24,24,24,230,230,230"},
+    {"SkinAcctDestColor", &CMoeWindowSettings::AcctDest, "24,24,24,230,230,230"},
+    {"SkinQuotesColor", &CMoeWindowSettings::Quotes, "45,45,45,230,230,230"},
+};
 } // namespace
 
 void ApplyMoeGlobalDefaults(CL1OrderOptions& w, const CL1OrderOptions& g, unsigned flags)
 {
-    if (flags & 0x1)
-        w.QtyToOpen = g.QtyToOpen;
-    if (flags & 0x2)
-        w.FlatPrice = g.FlatPrice;
-    if (flags & 0x4)
-        w.QtyToInc = g.QtyToInc;
-    if (flags & 0x8)
-        w.QtyToClose = g.QtyToClose;
-    if (flags & 0x10)
-        w.QtyIsClose = g.QtyIsClose;
-    if (flags & 0x20) {
-        w.BuyPrice = g.BuyPrice;
-        w.BuyInc = g.BuyInc;
-    }
-    if (flags & 0x40) {
-        w.SellPrice = g.SellPrice;
-        w.SellInc = g.SellInc;
-    }
-    if (flags & 0x4000)
-        w.PriceDef = g.PriceDef;
+    ApplyL1SharedResetFlags(w, g, flags);
     if (flags & 0x8000) {
         w.BuyPricePre = g.BuyPricePre;
         w.BuyIncPre = g.BuyIncPre;
@@ -150,7 +137,7 @@ void ParseMoeDefQuantities(const std::string& text, CL1OrderOptions& o)
 
 std::string FormatMoeDefPrices(const CL1OrderOptions& o)
 {
-    return " " + o.FlatPrice + ", " + o.BuyPrice + ", " + o.SellPrice + "," + Fixed6(o.BuyInc) + "," + Fixed6(o.SellInc);
+    return " " + o.FlatPrice + ", " + o.BuyPrice + ", " + o.SellPrice + "," + FormatL1Fixed6(o.BuyInc) + "," + FormatL1Fixed6(o.SellInc);
 }
 
 void ParseMoeDefPrices(const std::string& text, CL1OrderOptions& o)
@@ -178,9 +165,8 @@ void LoadMoeSettings(CMoeWindowSettings& s, CMoeOptions& o, const char* file, bo
     if (!readSection)
         return;
     const std::string& sec = s.Section;
-    s.Sym = ParseMoeColours(Read(sec, "SkinSymColor", "24,24,24,230,230,230", file));
-    s.AcctDest = ParseMoeColours(Read(sec, "SkinAcctDestColor", "24,24,24,230,230,230", file));
-    s.Quotes = ParseMoeColours(Read(sec, "SkinQuotesColor", "45,45,45,230,230,230", file));
+    for (const SkinKey& k : kSkinKeys)
+        s.*k.Member = ParseMoeColours(Read(sec, k.Key, k.Default, file));
     s.ToolTips = ReadInt(sec, "ToolTips", 0, file) != 0;
     s.Commas = ReadInt(sec, "Commas", 0, file) != 0;
     o.Commas = s.Commas;
@@ -192,14 +178,7 @@ void LoadMoeSettings(CMoeWindowSettings& s, CMoeOptions& o, const char* file, bo
     if (s.IsTemplate())
         return;
     s.Symbol = Read(sec, "Symbol", "", file).substr(0, 255);
-    s.LinkGroup = ReadInt(sec, "LinkGroup", s.LinkGroup, file);
-    s.FocusWnd = ReadInt(sec, "FocusWnd", s.FocusWnd, file);
-    s.Tabstop = ReadInt(sec, "Tabstop", s.Tabstop, file);
-    s.Topmost = ReadInt(sec, "Topmost", s.Topmost, file);
-    s.SnapParent = ReadInt(sec, "SnapParent", s.SnapParent, file);
-    s.SnapGroup = ReadInt(sec, "SnapGroup", s.SnapGroup, file);
-    s.SnapSide = ReadInt(sec, "SnapSide", s.SnapSide, file);
-    s.QuickOeMode = ReadInt(sec, "QuickOeMode", s.QuickOeMode, file);
+    ReadL1LinkKeys(s, sec, file);
     ReadInts(Read(sec, "RqDlgPos", "", file), s.RqDlgPos, 2, ' ');
     const std::string q = Read(sec, "DefQuantities", "", file);
     if (!q.empty())
@@ -219,10 +198,7 @@ bool WriteMoeSettings(const CMoeWindowSettings& s, const CMoeOptions& o, const c
     const bool numbered = target.find("-0") == std::string::npos;
     const CL1OrderOptions& d = o.Order;
     if (numbered) {
-        Write(target, "DefQuantities",
-              std::to_string(d.QtyToOpen) + "," + std::to_string(d.QtyToClose) + "," + std::to_string(d.QtyToInc) +
-                  "," + (d.QtyIsClose ? "1" : "0"),
-              file);
+        Write(target, "DefQuantities", FormatL1DefQuantities(d), file);
         Write(target, "DefPrices", FormatMoeDefPrices(d), file);
         WriteInt(target, "PriceDef", d.PriceDef ? 1 : 0, file);
     }
@@ -231,20 +207,12 @@ bool WriteMoeSettings(const CMoeWindowSettings& s, const CMoeOptions& o, const c
     Write(target, "ControlBars", std::string(hasCaption ? "1" : "0") + "," + (hasMenu ? "1" : "0") + ",0,0", file);
     WriteInt(target, "Commas", s.Commas ? 1 : 0, file);
     WriteInt(target, "ToolTips", s.ToolTips ? 1 : 0, file);
-    Write(target, "SkinSymColor", FormatMoeColours(s.Sym), file);
-    Write(target, "SkinAcctDestColor", FormatMoeColours(s.AcctDest), file);
-    Write(target, "SkinQuotesColor", FormatMoeColours(s.Quotes), file);
+    for (const SkinKey& k : kSkinKeys)
+        Write(target, k.Key, FormatMoeColours(s.*k.Member), file);
     if (numbered) {
         if (!s.Symbol.empty())
             Write(target, "Symbol", s.Symbol, file);
-        WriteInt(target, "LinkGroup", s.LinkGroup, file);
-        WriteInt(target, "FocusWnd", s.FocusWnd, file);
-        WriteInt(target, "Tabstop", s.Tabstop, file);
-        WriteInt(target, "Topmost", s.Topmost, file);
-        WriteInt(target, "QuickOeMode", s.QuickOeMode, file);
-        WriteInt(target, "SnapParent", s.SnapParent, file);
-        WriteInt(target, "SnapGroup", s.SnapGroup, file);
-        WriteInt(target, "SnapSide", s.SnapSide, file);
+        WriteL1LinkKeys(s, target, file);
         Write(target, "RqDlgPos", std::to_string(s.RqDlgPos[0]) + " " + std::to_string(s.RqDlgPos[1]), file);
     }
     if (!minimisedOrMaximised)

@@ -15,9 +15,11 @@
 #include <QWheelEvent>
 #include <cstdlib>
 
+#include "FrontEnd/Zari/level1/core/L1QuoteReply.h"
 #include "FrontEnd/Zari/level1/mini/core/MoeKeyActions.h"
 #include "FrontEnd/Zari/level1/mini/core/MoeSides.h"
 #include "FrontEnd/Zari/level1/mini/ui/MiniOeView.h"
+#include "FrontEnd/Zari/level1/ui/L1FrameMenu.h"
 #include "FrontEnd/Zari/level1/mini/ui/MoeSettingsDlgs.h"
 #include "FrontEnd/Zari/shell/core/GlobalCore.h"
 #include "FrontEnd/Zari/shell/frames/QuickKeys.h"
@@ -26,7 +28,6 @@
 #include "gui/format/NumberFormat.h"
 #include "gui/payload/DragAndDropInfo.h"
 #include "gui/format/ResText.h"
-#include "msg/marketdata/quote/QuoteRplyMsg.h"
 
 namespace {
 std::string FormatPrice(double v, int priceDisplay)
@@ -202,20 +203,10 @@ void CMiniOeFrame::EnterSymbol()
 
 void CMiniOeFrame::OnReply(CBaseMsg* msg)
 {
-    auto* reply = dynamic_cast<CQuoteRplyMsg*>(msg);
-    if (!reply)
-        return;
-    const CQuoteItem* first = reply->GetFirstQuoteItem();
-    if (!first) {
-        OnQuoteReply(nullptr);
-        return;
-    }
     CQuoteInfo info;
-    static_cast<CQuoteItem&>(info) = *first;
-    info.ClampValues();
-    if (info.CompanyName.empty())
-        info.CompanyName = reply->CompanyName;
-    OnQuoteReply(&info);
+    const L1ReplyQuote got = ReadL1ReplyQuote(msg, info);
+    if (got != L1ReplyQuote::NotQuote)
+        OnQuoteReply(got == L1ReplyQuote::Item ? &info : nullptr);
 }
 
 void CMiniOeFrame::OnQuoteReply(const CQuoteInfo* item)
@@ -390,60 +381,48 @@ void CMiniOeFrame::OnCommand(int id)
         OnWindowSettings();
 }
 
-void CMiniOeFrame::OnLoadHotkey(int id)
+CHotKeyRow* CMiniOeFrame::ReadyHotkey(int id, bool& pending, bool toSend)
 {
     m_Pending.CommandId = static_cast<unsigned short>(id);
     CHotKeyRow* row = m_Services.FindHotkey ? m_Services.FindHotkey(id) : nullptr;
     if (!row)
-        return;
+        return nullptr;
     if (row->Kind == hk::kKindAction) {
         DoKeyAction(*row);
-        return;
+        return nullptr;
     }
-    if (row->IsAlgo) {
-        m_Services.App->Warn("Algo hotkeys can only be loaded in Algo Order Entry.", 0);
-        return;
+    // Algo rows are sent only by a trader enabled for them, and never loaded here.
+    if (row->IsAlgo && (!toSend || !m_Services.Moe->IsAlgoEnabled())) {
+        m_Services.App->Warn(toSend ? "Trader not enabled for Algo hotkeys."
+                                    : "Algo hotkeys can only be loaded in Algo Order Entry.",
+                             0);
+        return nullptr;
     }
     row->Symbol = tvlgui::Trim(row->Symbol);
     if (row->Symbol != GuiResText(6101, "Current") && row->Symbol != m_pView->Text(L1Field::Symbol) &&
         !row->Symbol.empty()) {
-        m_Pending.HotkeyLoad = true;
+        pending = true;
         m_pView->SetText(L1Field::Symbol, row->Symbol);
         ChangeSymbol(row->Symbol, false, true);
-        return;
+        return nullptr;
     }
     m_pModel->Quote = m_bHasQuote ? &m_Quote : nullptr;
     m_pModel->Position = m_nPosition;
-    m_pModel->ApplyHotkey(*row);
+    return row;
+}
+
+void CMiniOeFrame::OnLoadHotkey(int id)
+{
+    if (CHotKeyRow* row = ReadyHotkey(id, m_Pending.HotkeyLoad, false))
+        m_pModel->ApplyHotkey(*row);
 }
 
 void CMiniOeFrame::OnHotkey(int id)
 {
     if (m_Pending.HotkeySend)
         return;
-    m_Pending.CommandId = static_cast<unsigned short>(id);
-    CHotKeyRow* row = m_Services.FindHotkey ? m_Services.FindHotkey(id) : nullptr;
-    if (!row)
-        return;
-    if (row->Kind == hk::kKindAction) {
-        DoKeyAction(*row);
-        return;
-    }
-    if (row->IsAlgo && !m_Services.Moe->IsAlgoEnabled()) {
-        m_Services.App->Warn("Trader not enabled for Algo hotkeys.", 0);
-        return;
-    }
-    row->Symbol = tvlgui::Trim(row->Symbol);
-    if (row->Symbol != GuiResText(6101, "Current") && row->Symbol != m_pView->Text(L1Field::Symbol) &&
-        !row->Symbol.empty()) {
-        m_Pending.HotkeySend = true;
-        m_pView->SetText(L1Field::Symbol, row->Symbol);
-        ChangeSymbol(row->Symbol, false, true);
-        return;
-    }
-    m_pModel->Quote = m_bHasQuote ? &m_Quote : nullptr;
-    m_pModel->Position = m_nPosition;
-    m_pModel->SendHotkeyOrder(*row);
+    if (CHotKeyRow* row = ReadyHotkey(id, m_Pending.HotkeySend, true))
+        m_pModel->SendHotkeyOrder(*row);
 }
 
 void CMiniOeFrame::DoKeyAction(const CHotKeyRow& row)
@@ -818,23 +797,12 @@ bool CMiniOeFrame::eventFilter(QObject* watched, QEvent* event)
                 }
             }
         }
-        if (t == QEvent::MouseButtonPress && e->button() == Qt::RightButton) {
-            m_bDragging = true;
-            m_PressPoint = global;
-            m_DragOffset = global - frameGeometry().topLeft();
+        const auto inPlace = [](const QPoint& d) { return std::abs(d.x()) <= 3 && std::abs(d.y()) <= 3; };
+        const CL1RightDrag::Step step = m_RightDrag.OnMouse(this, e, inPlace);
+        if (step == CL1RightDrag::Step::Click)
+            ShowContextMenu(global);
+        if (step != CL1RightDrag::Step::None)
             return true;
-        }
-        if (t == QEvent::MouseMove && m_bDragging) {
-            move(global - m_DragOffset);
-            return true;
-        }
-        if (t == QEvent::MouseButtonRelease && m_bDragging && e->button() == Qt::RightButton) {
-            m_bDragging = false;
-            const QPoint d = global - m_PressPoint;
-            if (std::abs(d.x()) <= 3 && std::abs(d.y()) <= 3)
-                ShowContextMenu(global);
-            return true;
-        }
     }
     return CBaseFrame::eventFilter(watched, event);
 }
@@ -848,21 +816,7 @@ void CMiniOeFrame::ShowContextMenu(const QPoint& at)
     order->addAction(text(33145, "Order Settings..."), this, [this] { OnOrderSettings(); });
     order->addAction(text(32777, "Window Settings..."), this, [this] { OnWindowSettings(); });
     m_pMenu->addSeparator();
-    QMenu* window = m_pMenu->addMenu(text(2615, "Window"));
-    const std::tuple<int, const char*, unsigned> commands[] = {{2607, "Restore", SC_RESTORE},
-        {2608, "Move", SC_MOVE}, {2609, "Size", SC_SIZE}, {2610, "Minimize", SC_MINIMIZE},
-        {2611, "Maximize", SC_MAXIMIZE}, {0, nullptr, 0}, {2612, "Close", SC_CLOSE}};
-    for (const auto& [id, english, command] : commands) {
-        if (!id) {
-            window->addSeparator();
-            continue;
-        }
-        QAction* a = window->addAction(text(id, english), this, [this, c = command] { OnFrameCommand(c); });
-        a->setEnabled(command != SC_SIZE && command != SC_MAXIMIZE);
-    }
-    m_pMenu->addSeparator();
-    m_pMenu->addAction(text(2616, "Close Window"), this, [this] { OnFrameCommand(ID_CLOSE_WINDOW); });
-    m_pMenu->addAction(text(2617, "Exit Application"), this, [this] {
+    AddL1FrameMenu(m_pMenu, this, true, [this] {
         if (m_Services.ExitApplication)
             m_Services.ExitApplication();
     });

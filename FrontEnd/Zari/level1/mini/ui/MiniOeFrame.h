@@ -11,6 +11,7 @@
 #include "FrontEnd/Zari/level1/mini/core/MoeKeys.h"
 #include "FrontEnd/Zari/level1/mini/core/MoeOrderModel.h"
 #include "FrontEnd/Zari/level1/mini/core/MoeWindowSettings.h"
+#include "FrontEnd/Zari/level1/ui/L1RightDrag.h"
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 
 class QMenu;
@@ -128,6 +129,9 @@ private:
     void OnAcctSymbolChanged(const std::string& symbol, const std::string& acct, bool defaults);
     void RefreshAndSend();
     void DoKeyAction(const CHotKeyRow& row);
+    // The row of a hotkey once it can be applied to the loaded quote (model quote and position
+    // set); nullptr when it was an action, refused, or went to load its own symbol (pending raised).
+    CHotKeyRow* ReadyHotkey(int id, bool& pending, bool toSend);
     void RunPending(L1Work work);
     void UpdateTitle();
     void UpdateColours();
@@ -150,8 +154,8 @@ private:
     bool m_bQuickOe = false, m_bSaveOnClose = true, m_bClosing = false;
     CL1PendingWork m_Pending;
     QWidget* m_pLetterRedirect = nullptr;
-    bool m_bDragging = false;
-    QPoint m_DragOffset, m_PressPoint, m_LeftPress;
+    CL1RightDrag m_RightDrag;
+    QPoint m_LeftPress;
     bool m_bLeftDown = false;
     QMenu* m_pMenu = nullptr;
 };

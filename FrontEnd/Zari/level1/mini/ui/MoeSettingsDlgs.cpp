@@ -10,19 +10,14 @@
 
 #include "FrontEnd/Zari/level1/core/L1OrderForm.h"
 #include "gui/controls/ColourButton.h"
+#include "FrontEnd/Zari/level1/ui/L1Ctrls.h"
 #include "gui/format/ResText.h"
 #include "gui/skin/Skin.h"
 #include "platform/ui/CtrlId.h"
 
 namespace {
-QString Res(int id, const char* english) { return QString::fromStdString(GuiResText(id, english)); }
-template <class T>
-T* Ctrl(QWidget* parent, int id)
-{
-    auto* w = new T(parent);
-    SetCtrlId(w, id);
-    return w;
-}
+using l1ui::Ctrl;
+using l1ui::Res;
 void Pick(QComboBox* c, const std::string& text)
 {
     const QString t = QString::fromStdString(text);
