@@ -101,11 +101,7 @@ CAllocTemplateEntryDlg::CAllocTemplateEntryDlg(CAllocTemplateDlg* parent, bool a
     form->addRow(m_byRate, m_commType);
     form->addRow(QStringLiteral("Rate"), m_rate);
     form->addRow(QString(), m_marker);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(add);
-    buttons->addWidget(close);
-    form->addRow(buttons);
+    form->addRow(RightAligned({add, close}));
     connect(m_byName, &QRadioButton::toggled, this, [this](bool on) { SetMode(!on); });
     connect(add, &QPushButton::clicked, this, &CAllocTemplateEntryDlg::OnAdd);
     connect(close, &QPushButton::clicked, this, &CAllocTemplateEntryDlg::reject);

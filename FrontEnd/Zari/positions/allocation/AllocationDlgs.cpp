@@ -157,11 +157,7 @@ CAddAllocDlg::CAddAllocDlg(CNewAllocationDlg* parent, bool addMode, const AllocL
     form->addRow(QStringLiteral("Rate"), m_rate);
     form->addRow(QStringLiteral("Open/Close"), m_openClose);
     form->addRow(QString(), m_marker);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(add);
-    buttons->addWidget(close);
-    form->addRow(buttons);
+    form->addRow(RightAligned({add, close}));
 
     connect(m_byName, &QRadioButton::toggled, this, [this](bool on) { SetMode(!on); });
     connect(remaining, &QPushButton::clicked, this, [this] {
