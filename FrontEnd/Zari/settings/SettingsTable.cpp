@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/settings/ProfileKinds.h"
 #include "FrontEnd/Zari/settings/SecretStore.h"
+#include "FrontEnd/Zari/settings/SectionNames.h"
 #include "platform/core/Format.h"
 #include "platform/core/Profile.h"
 #include "platform/core/ProfileDocument.h"
@@ -82,15 +83,7 @@ SettingDef Hook(void (S::*hook)())
     return e;
 }
 
-constexpr const char* kGen = "General";
-constexpr const char* kMisc = "OES-Misc";
-constexpr const char* kOesGen = "OES-General";
-constexpr const char* kL1 = "OES-LevelOne";
-constexpr const char* kL2 = "OES-LevelTwo";
-constexpr const char* kFoe = "OES-Foe";
-constexpr const char* kOoe = "OES-Ooe";
-constexpr const char* kBasket = "OES-Basket";
-constexpr const char* kQuickOe = "OES-QuickOE";
+using namespace sections;
 constexpr const char* kHotKeys = "OES-HotKeys";
 constexpr const char* kDesk = "OES-Desk";
 constexpr const char* kAlloc = "Allocation";

@@ -4,6 +4,7 @@
 
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/settings/ProfileKinds.h"
+#include "FrontEnd/Zari/settings/SectionNames.h"
 #include "FrontEnd/Zari/settings/SettingsTable.h"
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
@@ -18,15 +19,7 @@ namespace tvl::settings {
 
 namespace {
 
-constexpr const char* kGen = "General";
-constexpr const char* kMisc = "OES-Misc";
-constexpr const char* kOesGen = "OES-General";
-constexpr const char* kL1 = "OES-LevelOne";
-constexpr const char* kL2 = "OES-LevelTwo";
-constexpr const char* kFoe = "OES-Foe";
-constexpr const char* kOoe = "OES-Ooe";
-constexpr const char* kBasket = "OES-Basket";
-constexpr const char* kQuickOe = "OES-QuickOE";
+using namespace sections;
 
 std::vector<TransferRow> Keys(const char* section, std::initializer_list<const char*> keys)
 {

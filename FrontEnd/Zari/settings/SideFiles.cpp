@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 
 #include "FrontEnd/Zari/cache/TextFile.h"
+#include "FrontEnd/Zari/settings/FeeLines.h"
 #include "FrontEnd/Zari/settings/ProfileKinds.h"
 #include "FrontEnd/Zari/settings/ResFormat.h"
 #include "FrontEnd/Zari/settings/TextScan.h"
@@ -18,17 +19,6 @@ namespace {
 bool ReadLines(const char* file, std::vector<std::string>& lines)
 {
     return tvl::cache::ReadTextLines(tvl::MapPath(file), lines);
-}
-
-void AddFixedFee(std::vector<std::string>& lines, const char* key, double rate1, double rate2 = 0)
-{
-    CPsFee fee;
-    fee.Key = key;
-    fee.Rate[0] = rate1;
-    fee.Rate[1] = rate2;
-    std::string line;
-    if (fee.Encode(line))
-        lines.push_back(line);
 }
 
 // A record name that would break its line ("name,rate") is not written.
@@ -55,18 +45,7 @@ void CGlobalSettings::LoadFees()
             continue;
         CPsFee fee;
         fee.Decode(line);
-        if (fee.Key == "SecFee")
-            SecFee = fee.Rate[0] != 0;
-        else if (fee.Key == "SecRate")
-            SecRate = fee.Rate[0];
-        else if (fee.Key == "EquityComm") {
-            EquityComm = fee.Rate[0];
-            EquityCommBasis = static_cast<int>(fee.Rate[1]);
-        } else if (fee.Key == "FutureComm")
-            FutureComm = fee.Rate[0];
-        else if (fee.Key == "OptionsComm")
-            OptionsComm = fee.Rate[0];
-        else
+        if (!ReadFixedFee(fee, {SecFee, SecRate, EquityComm, EquityCommBasis, FutureComm, OptionsComm}))
             m_mapFees.Set(fee.Key, std::make_unique<CPsFee>(fee));
     }
 }
@@ -79,11 +58,7 @@ void CGlobalSettings::SaveFees()
         if (!key.empty() && fee && fee->Encode(line))
             lines.push_back(line);
     }
-    AddFixedFee(lines, "SecFee", SecFee ? 1 : 0);
-    AddFixedFee(lines, "SecRate", SecRate);
-    AddFixedFee(lines, "EquityComm", EquityComm, EquityCommBasis);
-    AddFixedFee(lines, "FutureComm", FutureComm);
-    AddFixedFee(lines, "OptionsComm", OptionsComm);
+    AddFixedFees(lines, {SecFee, SecRate, EquityComm, EquityCommBasis, FutureComm, OptionsComm});
     if (!tvl::cache::WriteTextLines(tvl::MapPath(kFeesFile), lines))
         host_.MessageBox(FillPlaceholder(host_.LoadResString(2760), kFeesFile), host_.LoadResString(2923),
                          BoxIcon::Error);
@@ -108,9 +83,7 @@ void CGlobalSettings::ConvertFeeSettings()
         fee.Key = std::string(entry.substr(0, comma));
         if (comma != std::string_view::npos)
             ScanDoubles(entry.substr(comma + 1), ',', fee.Rate, 5);
-        std::string line;
-        if (fee.Encode(line))
-            lines.push_back(line);
+        AddFeeLine(lines, fee);
     }
     AddFixedFee(lines, "SecFee", ReadBool("PositionSummary-0", "SecFee", false, kLastIni) ? 1 : 0);
     AddFixedFee(lines, "SecRate", ReadDouble("PositionSummary-0", "SecRate", "15.3", kLastIni));

@@ -56,6 +56,30 @@ int KeypadDigit(const QKeyEvent* e) {
     default: return -1;
     }
 }
+
+// OK (id 1) and Cancel wired to the dialog; Cancel carries id 2 where the dialog names it.
+QDialogButtonBox* OkCancel(QDialog* dialog, bool cancelId) {
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    SetCtrlId(box->button(QDialogButtonBox::Ok), 1);
+    if (cancelId)
+        SetCtrlId(box->button(QDialogButtonBox::Cancel), 2);
+    QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return box;
+}
+
+// A refused answer: the warning, then the focus on the control at fault; the dialog stays open.
+void Refuse(QDialog* dialog, const RefusalFn& refused, int textId, int captionId, QWidget* focus) {
+    if (refused)
+        refused(dialog, textId, captionId);
+    if (focus)
+        focus->setFocus();
+}
+
+// What a dialog shows a refusal with unless a test puts its own in.
+RefusalFn RefusalBox(const IMonitorTexts& texts) {
+    return [&texts](QWidget* d, int text, int caption) { ShowRefusal(d, texts, text, caption); };
+}
 } // namespace
 
 void ShowRefusal(QWidget* dialog, const IMonitorTexts& texts, int textId, int captionId) {
@@ -139,7 +163,7 @@ CTmOrderChangeDlg::CTmOrderChangeDlg(const ChangeValues& start, bool focusPrice,
     connect(type_, &QComboBox::currentTextChanged, this, [this] { UpdateControls(); });
     UpdateControls();
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    Refused = [this](QWidget* d, int text, int caption) { ShowRefusal(d, texts_, text, caption); };
+    Refused = RefusalBox(texts_);
     (focusPrice ? static_cast<QWidget*>(price_) : static_cast<QWidget*>(qty_))->setFocus();
 }
 
@@ -176,10 +200,7 @@ void CTmOrderChangeDlg::OnChange() {
     Read();
     const ChangeCheck c = ValidateChange(values_, start_, Context, texts_);
     if (!c.ok) {
-        if (Refused)
-            Refused(this, c.textId, 3980);
-        if (QWidget* w = FindCtrl(this, c.control))
-            w->setFocus();
+        Refuse(this, Refused, c.textId, 3980, FindCtrl(this, c.control));
         return;
     }
     accept();
@@ -239,13 +260,8 @@ CTmChangeSelectedDlg::CTmChangeSelectedDlg(const IMonitorTexts& texts, QWidget* 
     amount_ = Ctrl(new QLineEdit(QStringLiteral("0"), this), 1094);
     form->addRow(base_, amount_);
     connect(base_, &QComboBox::currentIndexChanged, this, [this] { amount_->setEnabled(base_->currentText() != "MKT"); });
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    SetCtrlId(box->button(QDialogButtonBox::Ok), 1);
-    SetCtrlId(box->button(QDialogButtonBox::Cancel), 2);
-    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    form->addRow(box);
-    Refused = [this](QWidget* d, int text, int caption) { ShowRefusal(d, texts_, text, caption); };
+    form->addRow(OkCancel(this, true));
+    Refused = RefusalBox(texts_);
 }
 
 ChangeSelectedAnswer CTmChangeSelectedDlg::Answer() const { return {base_->currentIndex(), amount_->text().toDouble()}; }
@@ -254,9 +270,7 @@ void CTmChangeSelectedDlg::accept() {
     const ChangeSelectedAnswer a = Answer();
     const DialogCheck c = ValidateChangeSelected(a.base, a.amount);
     if (!c.ok()) {
-        if (Refused)
-            Refused(this, c.textId, 3958);
-        base_->setFocus();
+        Refuse(this, Refused, c.textId, 3958, base_);
         return;
     }
     QDialog::accept();
@@ -298,12 +312,8 @@ CTmChgSelectedTradesDlg::CTmChgSelectedTradesDlg(const std::vector<std::string>&
     for (const auto& c : contras.names)
         contra_->addItem(Q(c));
     contra_->setCurrentIndex(-1);
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    SetCtrlId(box->button(QDialogButtonBox::Ok), 1);
-    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    form->addRow(box);
-    Refused = [this](QWidget* d, int text, int caption) { ShowRefusal(d, texts_, text, caption); };
+    form->addRow(OkCancel(this, false));
+    Refused = RefusalBox(texts_);
 }
 
 TradeChangeAnswer CTmChgSelectedTradesDlg::Answer() const {
@@ -322,10 +332,7 @@ TradeChangeAnswer CTmChgSelectedTradesDlg::Answer() const {
 void CTmChgSelectedTradesDlg::accept() {
     const DialogCheck c = ValidateTradeChange(Answer());
     if (!c.ok()) {
-        if (Refused)
-            Refused(this, c.textId, 3963);
-        if (QWidget* w = FindCtrl(this, c.control))
-            w->setFocus();
+        Refuse(this, Refused, c.textId, 3963, FindCtrl(this, c.control));
         return;
     }
     QDialog::accept();
@@ -397,12 +404,8 @@ CTmQuickFillDlg::CTmQuickFillDlg(const COrderUpdateItem& o, std::time_t serverNo
     form->addRow(QStringLiteral("Contra"), contra_);
     form->addRow(QStringLiteral("Time"), time_);
     form->addRow(clear_);
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    SetCtrlId(box->button(QDialogButtonBox::Ok), 1);
-    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    form->addRow(box);
-    Refused = [this](QWidget* d, int text, int caption) { ShowRefusal(d, texts_, text, caption); };
+    form->addRow(OkCancel(this, false));
+    Refused = RefusalBox(texts_);
 }
 
 QuickFillAnswer CTmQuickFillDlg::Answer() const {
@@ -423,10 +426,7 @@ void CTmQuickFillDlg::accept() {
     const std::string fillStamp = nowStamp.substr(0, 8) + a.time;
     const DialogCheck c = ValidateQuickFill(a, leaves_, fillStamp, nowStamp, orderTime_);
     if (!c.ok()) {
-        if (Refused)
-            Refused(this, c.textId, 3987);
-        if (QWidget* w = FindCtrl(this, c.control))
-            w->setFocus();
+        Refuse(this, Refused, c.textId, 3987, FindCtrl(this, c.control));
         return;
     }
     QDialog::accept();
@@ -443,12 +443,7 @@ CTmStagecoachDlg::CTmStagecoachDlg(const COrderUpdateItem& order, const IMonitor
     bold.setWeight(QFont::Bold);
     line->setFont(bold);
     layout->addWidget(line);
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    SetCtrlId(box->button(QDialogButtonBox::Ok), 1);
-    SetCtrlId(box->button(QDialogButtonBox::Cancel), 2);
-    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(box);
+    layout->addWidget(OkCancel(this, true));
 }
 
 // ---- prior date ----
@@ -470,12 +465,8 @@ CTmPriorDateDlg::CTmPriorDateDlg(const std::string& date, const std::string& pri
     date_->setEnabled(otherRadio_->isChecked());
     connect(otherRadio_, &QRadioButton::toggled, date_, &QWidget::setEnabled);
     layout->addWidget(priorRadio_), layout->addWidget(otherRadio_), layout->addWidget(date_);
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    SetCtrlId(box->button(QDialogButtonBox::Ok), 1);
-    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(box);
-    Refused = [this](QWidget* d, int text, int caption) { ShowRefusal(d, texts_, text, caption); };
+    layout->addWidget(OkCancel(this, false));
+    Refused = RefusalBox(texts_);
 }
 
 std::string CTmPriorDateDlg::Date() const { return S(date_->date().toString(QStringLiteral("yyyyMMdd"))); }
@@ -484,9 +475,7 @@ void CTmPriorDateDlg::accept() {
     if (priorRadio_->isChecked() && prior_.size() >= 8)
         date_->setDate(DateOf(prior_));
     if (!PriorDateAccepted(Date(), today_)) {
-        if (Refused)
-            Refused(this, 4401, 4402);
-        date_->setFocus();
+        Refuse(this, Refused, 4401, 4402, date_);
         return;
     }
     QDialog::accept();

@@ -1,6 +1,7 @@
 // Allocation templates: the file's "bQtyPercent=" line and entry lines, read and written in the
 // "C" locale, and the lines a template makes for a trade row.
 #include "FrontEnd/Zari/positions/allocation/AllocTemplate.h"
+#include "FrontEnd/Zari/positions/allocation/AllocRules.h"
 
 #include "FrontEnd/Zari/cache/TagValueLine.h"
 #include "FrontEnd/Zari/cache/TextFile.h"
@@ -155,20 +156,15 @@ double NewEntryValue(bool percent, const std::vector<CAllocRow>& rows)
 
 int CheckTemplateEntry(const CAllocRow& row, bool byRate, int* focusCtrl)
 {
-    struct Check { bool fails; int text; int ctrl; } checks[] = {
-        {row.acct.empty(), 3964, 0},
-        {row.value <= 0, 4453, 0},
-        {!byRate && row.commName.empty(), 6359, 2177},
-        {byRate && row.commTypeText.empty(), 6360, 2280},
-        {byRate && row.commRate == 0, 6361, 2278},
-    };
-    for (const Check& c : checks)
-        if (c.fails) {
-            if (focusCtrl)
-                *focusCtrl = c.ctrl;
-            return c.text;
-        }
-    return 0;
+    return FirstFailure(
+        {
+            {row.acct.empty(), 3964, 0},
+            {row.value <= 0, 4453, 0},
+            {!byRate && row.commName.empty(), 6359, 2177},
+            {byRate && row.commTypeText.empty(), 6360, 2280},
+            {byRate && row.commRate == 0, 6361, 2278},
+        },
+        focusCtrl);
 }
 
 bool TemplateLinesForRow(const AllocTemplate& t, const CTsSummaryRow& row, const std::string& dest,

@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/positions/allocation/AllocTemplateDlgs.h"
 
 #include "FrontEnd/Zari/dialogs/DialogKit.h"
+#include "FrontEnd/Zari/positions/dialogparts/PosDialogParts.h"
 #include "platform/core/ResFormat.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
@@ -100,11 +101,7 @@ CAllocTemplateEntryDlg::CAllocTemplateEntryDlg(CAllocTemplateDlg* parent, bool a
     form->addRow(m_byRate, m_commType);
     form->addRow(QStringLiteral("Rate"), m_rate);
     form->addRow(QString(), m_marker);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(add);
-    buttons->addWidget(close);
-    form->addRow(buttons);
+    form->addRow(RightAligned({add, close}));
     connect(m_byName, &QRadioButton::toggled, this, [this](bool on) { SetMode(!on); });
     connect(add, &QPushButton::clicked, this, &CAllocTemplateEntryDlg::OnAdd);
     connect(close, &QPushButton::clicked, this, &CAllocTemplateEntryDlg::reject);
@@ -119,9 +116,7 @@ void CAllocTemplateEntryDlg::SetMode(bool byRate)
 
 void CAllocTemplateEntryDlg::OnAdd()
 {
-    for (QLineEdit* e : {m_rate, m_value})
-        if (e->text().isEmpty())
-            e->setText(QStringLiteral("0"));
+    ZeroIfEmpty({m_rate, m_value});
     const AllocTexts& t = m_pParent->Texts();
     CAllocRow row;
     row.acct = m_acct->currentText().trimmed().toStdString();
@@ -137,9 +132,7 @@ void CAllocTemplateEntryDlg::OnAdd()
     row.marker = m_marker->isChecked();
     int focus = 0;
     if (const int text = CheckTemplateEntry(row, m_bByRate, &focus)) {
-        XMessageBox(this, t(text), t(focus ? 6357 : 6388), MB_OK | MB_ICONWARNING);
-        if (QWidget* w = focus ? FindCtrl(this, focus) : nullptr)
-            w->setFocus();
+        WarnAndFocus(this, t(text), t(focus ? 6357 : 6388), focus);
         return;
     }
     m_row = row;
@@ -201,11 +194,7 @@ CAllocTemplateDlg::CAllocTemplateDlg(QWidget* parent, const AllocTexts& texts, c
         grid->addWidget(button, row++, 3);
     }
     grid->addWidget(m_apply, 7, 0);
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    SetCtrlId(box->button(QDialogButtonBox::Ok), IDOK);
-    SetCtrlId(box->button(QDialogButtonBox::Cancel), IDCANCEL);
-    connect(box, &QDialogButtonBox::accepted, this, &CAllocTemplateDlg::accept);
-    connect(box, &QDialogButtonBox::rejected, this, &CAllocTemplateDlg::reject);
+    auto* box = OkCancelBox(this);
     grid->addWidget(box, 7, 1, 1, 3);
     connect(m_mode, &QComboBox::currentIndexChanged, this, &CAllocTemplateDlg::Fill);
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, &CAllocTemplateDlg::Fill);

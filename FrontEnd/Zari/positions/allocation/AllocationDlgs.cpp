@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/positions/allocation/AllocTemplateDlgs.h"
 
 #include "FrontEnd/Zari/dialogs/DialogKit.h"
+#include "FrontEnd/Zari/positions/dialogparts/PosDialogParts.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "gui/format/CodeText.h"
 #include "platform/core/ResFormat.h"
@@ -156,11 +157,7 @@ CAddAllocDlg::CAddAllocDlg(CNewAllocationDlg* parent, bool addMode, const AllocL
     form->addRow(QStringLiteral("Rate"), m_rate);
     form->addRow(QStringLiteral("Open/Close"), m_openClose);
     form->addRow(QString(), m_marker);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(add);
-    buttons->addWidget(close);
-    form->addRow(buttons);
+    form->addRow(RightAligned({add, close}));
 
     connect(m_byName, &QRadioButton::toggled, this, [this](bool on) { SetMode(!on); });
     connect(remaining, &QPushButton::clicked, this, [this] {
@@ -221,15 +218,11 @@ AllocLineValues CAddAllocDlg::Read() const
 
 void CAddAllocDlg::OnAdd()
 {
-    for (QLineEdit* e : {m_rate, m_qty, m_price})
-        if (e->text().isEmpty())
-            e->setText(QStringLiteral("0"));
+    ZeroIfEmpty({m_rate, m_qty, m_price});
     const AllocLineValues v = Read();
     int focus = 0;
     if (const int text = m_pParent->Model().CheckLine(v, &focus)) {
-        XMessageBox(this, Text(text), Text(6357), MB_OK | MB_ICONWARNING);
-        if (QWidget* w = FindCtrl(this, focus))
-            w->setFocus();
+        WarnAndFocus(this, Text(text), Text(6357), focus);
         return;
     }
     m_values = v;
@@ -257,10 +250,7 @@ CAllocSettingsDlg::CAllocSettingsDlg(QWidget* parent, const AllocSettings& start
         m_box[i]->setChecked(boxes[i].value);
         form->addRow(m_box[i]);
     }
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    SetCtrlId(box->button(QDialogButtonBox::Ok), IDOK);
-    connect(box, &QDialogButtonBox::accepted, this, &CAllocSettingsDlg::accept);
-    connect(box, &QDialogButtonBox::rejected, this, &CAllocSettingsDlg::reject);
+    auto* box = OkCancelBox(this, false);
     form->addRow(box);
 }
 
@@ -311,10 +301,7 @@ CLoadAllocTemplateDlg::CLoadAllocTemplateDlg(QWidget* parent, const std::vector<
             break;
         }
     form->addRow(QStringLiteral("Destination"), m_dest);
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    SetCtrlId(box->button(QDialogButtonBox::Ok), IDOK);
-    connect(box, &QDialogButtonBox::accepted, this, &CLoadAllocTemplateDlg::accept);
-    connect(box, &QDialogButtonBox::rejected, this, &CLoadAllocTemplateDlg::reject);
+    auto* box = OkCancelBox(this, false);
     connect(browse, &QPushButton::clicked, this, &CLoadAllocTemplateDlg::OnBrowse);
     form->addRow(box);
 }

@@ -1,6 +1,7 @@
 // The trade allocation rules: split copies of buy-to-cover trades, trade rows keyed by symbol,
 // account, side, instrument and open/close, allocation lines and the two allocation requests.
 #include "FrontEnd/Zari/positions/allocation/AllocationModel.h"
+#include "FrontEnd/Zari/positions/allocation/AllocRules.h"
 
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "gui/format/CodeText.h"
@@ -195,24 +196,19 @@ AllocLineValues CAllocationModel::ValuesOf(const CTradeAllocItem& l) const
 
 int CAllocationModel::CheckLine(const AllocLineValues& v, int* focusCtrl) const
 {
-    struct Check { bool fails; int text; int ctrl; } checks[] = {
-        {v.sideText.empty(), 6358, 1306},
-        {v.sym.empty(), 4667, 1008},
-        {v.acct.empty(), 3964, 1160},
-        {v.dest.empty(), 2896, 1162},
-        {v.qty <= 0, 4453, 1307},
-        {v.price <= 0, 4808, 1610},
-        {!v.byRate && v.commName.empty(), 6359, 1753},
-        {v.byRate && v.commTypeText.empty(), 6360, 2280},
-        {v.byRate && v.commRate == 0, 6361, 2278},
-    };
-    for (const Check& c : checks)
-        if (c.fails) {
-            if (focusCtrl)
-                *focusCtrl = c.ctrl;
-            return c.text;
-        }
-    return 0;
+    return FirstFailure(
+        {
+            {v.sideText.empty(), 6358, 1306},
+            {v.sym.empty(), 4667, 1008},
+            {v.acct.empty(), 3964, 1160},
+            {v.dest.empty(), 2896, 1162},
+            {v.qty <= 0, 4453, 1307},
+            {v.price <= 0, 4808, 1610},
+            {!v.byRate && v.commName.empty(), 6359, 1753},
+            {v.byRate && v.commTypeText.empty(), 6360, 2280},
+            {v.byRate && v.commRate == 0, 6361, 2278},
+        },
+        focusCtrl);
 }
 
 double CAllocationModel::GetAvgPrice(const std::string& sideText, const std::string& sym) const

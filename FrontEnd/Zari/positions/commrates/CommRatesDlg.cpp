@@ -2,6 +2,8 @@
 // import and export through file pickers, and the fee-record editor with its checks.
 #include "FrontEnd/Zari/positions/commrates/CommRatesDlg.h"
 
+#include "FrontEnd/Zari/positions/dialogparts/PosDialogParts.h"
+
 #include "FrontEnd/Zari/dialogs/DialogKit.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/settings/ResFormat.h"
@@ -40,16 +42,6 @@ CDoubleEdit* RateEdit(QWidget* parent, int id, int precision = 6)
     return e;
 }
 
-QDialogButtonBox* OkCancel(QDialog* dlg)
-{
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dlg);
-    SetCtrlId(box->button(QDialogButtonBox::Ok), IDOK);
-    SetCtrlId(box->button(QDialogButtonBox::Cancel), IDCANCEL);
-    QObject::connect(box, &QDialogButtonBox::accepted, dlg, &QDialog::accept);
-    QObject::connect(box, &QDialogButtonBox::rejected, dlg, &QDialog::reject);
-    return box;
-}
-
 void Warn(QWidget* owner, int textId, int captionId)
 {
     XMessageBox(owner, ResTextStd(textId), ResTextStd(captionId), MB_OK | MB_ICONWARNING);
@@ -75,7 +67,7 @@ CAddEditCommRate::CAddEditCommRate(QWidget* parent, bool addMode, const CCommRat
         m_rate[i]->SetValue(start.rate[i]);
         form->addRow(ResText(kHeadIds[i + 1]), m_rate[i]);
     }
-    form->addRow(OkCancel(this));
+    form->addRow(OkCancelBox(this));
     if (!addMode) {
         m_rate[0]->setFocus();
         m_rate[0]->selectAll();
@@ -168,7 +160,7 @@ CCommRatesDlg::CCommRatesDlg(QWidget* parent, CGlobalSettings& store) : QDialog(
         connect(button, &QPushButton::clicked, this, b.fn);
         grid->addWidget(button, row++, 1);
     }
-    grid->addWidget(OkCancel(this), 7, 0, 1, 2);
+    grid->addWidget(OkCancelBox(this), 7, 0, 1, 2);
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, &CCommRatesDlg::OnEdit);
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, &CCommRatesDlg::UpdateControls);
     connect(m_secFee, &QCheckBox::toggled, this, &CCommRatesDlg::UpdateControls);

@@ -4,6 +4,7 @@
 
 #include "FrontEnd/Zari/cache/SmallRecords.h"
 #include "FrontEnd/Zari/cache/TextFile.h"
+#include "FrontEnd/Zari/settings/FeeLines.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "platform/core/Numbers.h"
 
@@ -21,17 +22,6 @@ CPsFee ToFee(const FeeRow& row)
     for (int i = 0; i < 5; ++i)
         fee.Rate[i] = row.rate[i];
     return fee;
-}
-
-void AddSpecial(std::vector<std::string>& lines, const char* key, double first, double second = 0)
-{
-    CPsFee fee;
-    fee.Key = key;
-    fee.Rate[0] = first;
-    fee.Rate[1] = second;
-    std::string line;
-    if (fee.Encode(line))
-        lines.push_back(line);
 }
 
 std::string TrimBlanks(const std::string& s)
@@ -89,16 +79,10 @@ bool CCommRatesModel::HasKey(const std::string& key) const
 std::vector<std::string> CCommRatesModel::FormatLines() const
 {
     std::vector<std::string> lines;
-    for (const FeeRow& row : rows) {
-        std::string line;
-        if (ToFee(row).Encode(line))
-            lines.push_back(line);
-    }
-    AddSpecial(lines, "SecFee", general.secFee ? 1 : 0);
-    AddSpecial(lines, "SecRate", general.secRate);
-    AddSpecial(lines, "EquityComm", general.equityComm, general.equityKind);
-    AddSpecial(lines, "FutureComm", general.futureComm);
-    AddSpecial(lines, "OptionsComm", general.optionsComm);
+    for (const FeeRow& row : rows)
+        settings::AddFeeLine(lines, ToFee(row));
+    settings::AddFixedFees(lines, {general.secFee, general.secRate, general.equityComm, general.equityKind,
+                                   general.futureComm, general.optionsComm});
     return lines;
 }
 
@@ -110,18 +94,8 @@ void CCommRatesModel::ParseLines(const std::vector<std::string>& lines)
             continue;
         CPsFee fee;
         fee.Decode(line);
-        if (fee.Key == "SecFee")
-            general.secFee = fee.Rate[0] != 0;
-        else if (fee.Key == "SecRate")
-            general.secRate = fee.Rate[0];
-        else if (fee.Key == "EquityComm") {
-            general.equityComm = fee.Rate[0];
-            general.equityKind = static_cast<int>(fee.Rate[1]);
-        } else if (fee.Key == "FutureComm")
-            general.futureComm = fee.Rate[0];
-        else if (fee.Key == "OptionsComm")
-            general.optionsComm = fee.Rate[0];
-        else {
+        if (!settings::ReadFixedFee(fee, {general.secFee, general.secRate, general.equityComm, general.equityKind,
+                                          general.futureComm, general.optionsComm})) {
             FeeRow row;
             row.key = fee.Key;
             for (int i = 0; i < 5; ++i)

@@ -47,6 +47,57 @@ bool ReadPair(const std::string& text, int& x, int& y) {
 
 std::string Pair(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
 
+// A plain number or switch of the section, read and written by the same walker. Exactly one of
+// the two members is set; the order of each table is the order in which the keys are written.
+template <class T>
+struct Field {
+    const char* key;
+    int T::*number;
+    bool T::*flag;
+    int def;
+};
+
+using SettingField = Field<PsSettings>;
+using FrameField = Field<PsFrameValues>;
+
+constexpr SettingField kPlainSettings[] = {
+    {"SkinGridLines", nullptr, &PsSettings::SkinGridLines, 1}, {"ColorRow", nullptr, &PsSettings::ColorRow, 0},
+    {"ColorRowBy", &PsSettings::ColorRowBy, nullptr, 0},       {"PosOnly", nullptr, &PsSettings::PosOnly, 0},
+    {"IncHidden", nullptr, &PsSettings::IncHidden, 0},         {"DoubleClkAct", &PsSettings::DoubleClkAct, nullptr, 1},
+    {"SortInterval", &PsSettings::SortInterval, nullptr, -1},  {"TotalRowPos", &PsSettings::TotalRowPos, nullptr, -1},
+    {"RestoreFilter", nullptr, &PsSettings::RestoreFilter, 0}, {"TotalStatus", nullptr, &PsSettings::TotalStatus, 1},
+    {"OrderConfirm", nullptr, &PsSettings::OrderConfirm, 1},
+};
+
+// Kept by each window only, never by the template section.
+constexpr FrameField kFrameFields[] = {
+    {"LinkGroup", &PsFrameValues::LinkGroup, nullptr, 0},   {"Tabstop", nullptr, &PsFrameValues::Tabstop, 0},
+    {"Topmost", nullptr, &PsFrameValues::Topmost, 0},       {"SnapParent", nullptr, &PsFrameValues::SnapParent, 0},
+    {"SnapGroup", &PsFrameValues::SnapGroup, nullptr, 0},   {"SnapSide", &PsFrameValues::SnapSide, nullptr, 0},
+};
+
+template <class T, std::size_t N>
+void ReadFields(const Io& io, T& target, const Field<T> (&fields)[N])
+{
+    for (const Field<T>& f : fields) {
+        if (f.number)
+            target.*f.number = io.Int(f.key, f.def);
+        else
+            target.*f.flag = io.Bool(f.key, f.def != 0);
+    }
+}
+
+template <class T, std::size_t N>
+void WriteFields(const Io& io, const T& source, const Field<T> (&fields)[N])
+{
+    for (const Field<T>& f : fields) {
+        if (f.number)
+            io.Put(f.key, source.*f.number);
+        else
+            io.PutBool(f.key, source.*f.flag);
+    }
+}
+
 } // namespace
 
 std::string ColourText(Colour c) {
@@ -119,21 +170,11 @@ void LoadPsSettings(PsSettings& s, PsFrameValues& frame, const std::string& sect
     for (int i = 0; i < 9; ++i)
         s.Colours[static_cast<std::size_t>(i)] =
             ParseColour(io.Text(kColourKeys[i], ColourText(defaults[static_cast<std::size_t>(i)]).c_str()));
-    s.SkinGridLines = io.Bool("SkinGridLines", true);
-    s.DoubleClkAct = io.Int("DoubleClkAct", 1);
-    s.SortInterval = io.Int("SortInterval", -1);
-    s.ColorRowBy = io.Int("ColorRowBy", 0);
-    s.ColorRow = io.Bool("ColorRow", false);
-    s.PosOnly = io.Bool("PosOnly", false);
-    s.IncHidden = io.Bool("IncHidden", false);
-    s.RestoreFilter = io.Bool("RestoreFilter", false);
-    s.TotalStatus = io.Bool("TotalStatus", true);
-    s.OrderConfirm = io.Bool("OrderConfirm", true);
+    ReadFields(io, s, kPlainSettings);
     s.ColDblClk = io.Bool("ColDblClk", false);
     const std::string tmpl = kTemplate;
     const bool psDefault = Io{tmpl, file}.Bool("PsSettings", false);
     s.ExpAbs = io.Bool("ExpAbs", psDefault);
-    s.TotalRowPos = io.Int("TotalRowPos", -1);
     s.SkinFont = io.Text("SkinFont", "");
 
     ReadIntList(io.Text("TotalCols", ""), s.TotalCols.data(), 92);
@@ -148,12 +189,7 @@ void LoadPsSettings(PsSettings& s, PsFrameValues& frame, const std::string& sect
         return;
     ReadPair(io.Text("RqDlgPos", ""), s.RqDlgX, s.RqDlgY);
     ReadPair(io.Text("OeDlgPos", ""), s.OeDlgX, s.OeDlgY);
-    frame.LinkGroup = io.Int("LinkGroup", 0);
-    frame.Tabstop = io.Bool("Tabstop", false);
-    frame.Topmost = io.Bool("Topmost", false);
-    frame.SnapParent = io.Bool("SnapParent", false);
-    frame.SnapGroup = io.Int("SnapGroup", 0);
-    frame.SnapSide = io.Int("SnapSide", 0);
+    ReadFields(io, frame, kFrameFields);
 }
 
 bool SavePsSettings(const PsSettings& s, const PsFrameValues& frame, const std::string& section, bool toTemplate,
@@ -169,29 +205,14 @@ bool SavePsSettings(const PsSettings& s, const PsFrameValues& frame, const std::
     if (target.find("-0") == std::string::npos) {
         io.Put("RqDlgPos", Pair(s.RqDlgX, s.RqDlgY));
         io.Put("OeDlgPos", Pair(s.OeDlgX, s.OeDlgY));
-        io.Put("LinkGroup", frame.LinkGroup);
-        io.PutBool("Tabstop", frame.Tabstop);
-        io.PutBool("Topmost", frame.Topmost);
-        io.PutBool("SnapParent", frame.SnapParent);
-        io.Put("SnapGroup", frame.SnapGroup);
-        io.Put("SnapSide", frame.SnapSide);
+        WriteFields(io, frame, kFrameFields);
     }
     io.Put("ControlBars", std::to_string(frame.Title ? 1 : 0) + "," + std::to_string(frame.Menu ? 1 : 0) + ",0," +
                               std::to_string(frame.Status ? 1 : 0));
     io.Put("SkinTheme", s.SkinTheme);
     for (int i = 0; i < 9; ++i)
         io.Put(kColourKeys[i], ColourText(s.Colours[static_cast<std::size_t>(i)]));
-    io.PutBool("SkinGridLines", s.SkinGridLines);
-    io.PutBool("ColorRow", s.ColorRow);
-    io.Put("ColorRowBy", s.ColorRowBy);
-    io.PutBool("PosOnly", s.PosOnly);
-    io.PutBool("IncHidden", s.IncHidden);
-    io.Put("DoubleClkAct", s.DoubleClkAct);
-    io.Put("SortInterval", s.SortInterval);
-    io.Put("TotalRowPos", s.TotalRowPos);
-    io.PutBool("RestoreFilter", s.RestoreFilter);
-    io.PutBool("TotalStatus", s.TotalStatus);
-    io.PutBool("OrderConfirm", s.OrderConfirm);
+    WriteFields(io, s, kPlainSettings);
     io.Put("StartupFilter", s.RestoreFilter ? filterFile : std::string());
     io.Put("ColumnsConverted", "1");
     io.PutBool("ColDblClk", s.ColDblClk);

@@ -2,6 +2,8 @@
 // row switch and position, the totalled-columns dialog, grid lines and the filter reload.
 #include "FrontEnd/Zari/positions/optionsrisk/RiskSettingsDlgs.h"
 
+#include "FrontEnd/Zari/positions/dialogparts/PosDialogParts.h"
+
 #include "FrontEnd/Zari/dialogs/DialogKit.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
@@ -40,16 +42,6 @@ void TickAll(QListWidget* l, bool on)
         l->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
 }
 
-QDialogButtonBox* OkCancel(QDialog* dlg)
-{
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dlg);
-    SetCtrlId(box->button(QDialogButtonBox::Ok), IDOK);
-    SetCtrlId(box->button(QDialogButtonBox::Cancel), IDCANCEL);
-    QObject::connect(box, &QDialogButtonBox::accepted, dlg, &QDialog::accept);
-    QObject::connect(box, &QDialogButtonBox::rejected, dlg, &QDialog::reject);
-    return box;
-}
-
 void ClearTickButtons(QDialog* dlg, QListWidget* l, QGridLayout* grid, int row, int col)
 {
     QPushButton* clear = tvl::dialogs::Button(dlg, 1119, QStringLiteral("Clear All"));
@@ -72,7 +64,7 @@ COrTotalColsDlg::COrTotalColsDlg(QWidget* parent, const RiskColumnSlots& columnS
         AddCheck(m_list, ResText(static_cast<unsigned>(kTotalChoices[i].textId)), ticks[i]);
     grid->addWidget(m_list, 0, 0, 1, 2);
     ClearTickButtons(this, m_list, grid, 1, 0);
-    grid->addWidget(OkCancel(this), 2, 0, 1, 2);
+    grid->addWidget(OkCancelBox(this), 2, 0, 1, 2);
 }
 
 void COrTotalColsDlg::accept()
@@ -114,7 +106,7 @@ COrSettingsDlg::COrSettingsDlg(QWidget* parent, const OrSettingsFields& start, c
     grid->addWidget(m_pos, 2, 2);
     grid->addWidget(cols, 3, 2);
     grid->addWidget(m_reload, 4, 2);
-    grid->addWidget(OkCancel(this), 6, 0, 1, 3);
+    grid->addWidget(OkCancelBox(this), 6, 0, 1, 3);
     connect(m_totals, &QCheckBox::toggled, this, &COrSettingsDlg::ApplyTotalsRule);
     connect(cols, &QPushButton::clicked, this, [this] {
         COrTotalColsDlg dlg(this, m_fields.totalCols);

@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/positions/requests/PositionRequestDlgs.h"
 
 #include "FrontEnd/Zari/dialogs/DialogKit.h"
+#include "FrontEnd/Zari/positions/dialogparts/PosDialogParts.h"
 #include "gui/controls/DoubleEdit.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
@@ -32,15 +33,7 @@ W* Ctrl(QWidget*, int id, W* w)
     return w;
 }
 
-void AddButtons(QDialog* dlg, QFormLayout* form)
-{
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dlg);
-    SetCtrlId(box->button(QDialogButtonBox::Ok), IDOK);
-    SetCtrlId(box->button(QDialogButtonBox::Cancel), IDCANCEL);
-    QObject::connect(box, &QDialogButtonBox::accepted, dlg, &QDialog::accept);
-    QObject::connect(box, &QDialogButtonBox::rejected, dlg, &QDialog::reject);
-    form->addRow(box);
-}
+void AddButtons(QDialog* dlg, QFormLayout* form) { form->addRow(OkCancelBox(dlg)); }
 
 QComboBox* AccountList(QDialog* dlg, const PositionRequestContext& ctx, const std::string& select)
 {
@@ -50,6 +43,18 @@ QComboBox* AccountList(QDialog* dlg, const PositionRequestContext& ctx, const st
     const int at = list->findText(Q(select.empty() ? ctx.currentAcct : select), Qt::MatchExactly);
     list->setCurrentIndex(at);
     return list;
+}
+
+// The entry's account (a list while adding, a read-only edit otherwise) and its symbol, which
+// only a new entry may change.
+void KeyEdits(QDialog* dlg, const PositionRequestContext& ctx, const std::string& acct, const std::string& sym,
+              bool addMode, QComboBox*& list, QLineEdit*& acctEdit, QLineEdit*& symEdit)
+{
+    list = AccountList(dlg, ctx, acct);
+    acctEdit = Ctrl(dlg, 1001, new QLineEdit(Q(acct), dlg));
+    acctEdit->setReadOnly(true);
+    symEdit = Ctrl(dlg, 1308, new QLineEdit(Q(sym), dlg));
+    symEdit->setReadOnly(!addMode);
 }
 
 // A refusal shows its warning and moves the focus; a question answered No keeps the dialog too.
@@ -80,11 +85,7 @@ CAddEditConversionDlg::CAddEditConversionDlg(QWidget* parent, bool addMode, cons
     SetCtrlId(this, 258);
     setWindowTitle(ResText(addMode ? 6369 : 6370));
     auto* form = new QFormLayout(this);
-    m_acctList = AccountList(this, ctx, start.acct);
-    m_acct = Ctrl(this, 1001, new QLineEdit(Q(start.acct), this));
-    m_acct->setReadOnly(true);
-    m_sym = Ctrl(this, 1308, new QLineEdit(Q(start.sym), this));
-    m_sym->setReadOnly(!addMode);
+    KeyEdits(this, ctx, start.acct, start.sym, addMode, m_acctList, m_acct, m_sym);
     m_qty = Ctrl(this, 1756, new QLineEdit(QString::number(start.locate), this));
     m_qty->setValidator(new QIntValidator(0, 999999999, m_qty));
     m_broker = Ctrl(this, 1757, new QLineEdit(Q(start.broker), this));
@@ -127,11 +128,7 @@ CAdjOpgPosDlg::CAdjOpgPosDlg(QWidget* parent, bool addMode, const PositionReques
     SetCtrlId(this, 254);
     setWindowTitle(ResText(addMode ? 6373 : 6374));
     auto* form = new QFormLayout(this);
-    m_acctList = AccountList(this, ctx, start.acct);
-    m_acct = Ctrl(this, 1001, new QLineEdit(Q(start.acct), this));
-    m_acct->setReadOnly(true);
-    m_sym = Ctrl(this, 1308, new QLineEdit(Q(start.sym), this));
-    m_sym->setReadOnly(!addMode);
+    KeyEdits(this, ctx, start.acct, start.sym, addMode, m_acctList, m_acct, m_sym);
     m_instList = Ctrl(this, 2072, new QComboBox(this));
     for (int id : OpeningInstrumentTextIds())
         m_instList->addItem(ResText(static_cast<unsigned>(id)));

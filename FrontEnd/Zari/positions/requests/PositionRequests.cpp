@@ -16,6 +16,18 @@ constexpr int kUnknownText = 2886;
 
 EntryCheck Warn(int text, EntryFocus focus) { return EntryCheck{text, focus, false, {}, 6370}; }
 
+// Every entry starts with an account and a symbol: both trimmed, and neither may stay empty.
+EntryCheck CheckKey(std::string& acct, std::string& sym)
+{
+    acct = TrimBoth(acct);
+    sym = TrimBoth(sym);
+    if (acct.empty())
+        return Warn(3964, EntryFocus::Account);
+    if (sym.empty())
+        return Warn(2664, EntryFocus::Symbol);
+    return {};
+}
+
 void FillCommonLeg(CTradeMaintRqstMsg& m, const ExerciseInput& in, const SourceStamp& stamp)
 {
     m.Acct = in.acct;
@@ -65,12 +77,8 @@ std::string TrimBoth(const std::string& s)
 
 EntryCheck CheckLocate(LocateEntry& e, bool addMode, const std::vector<PositionKey>& rows, const TextLoader& load)
 {
-    e.acct = TrimBoth(e.acct);
-    e.sym = TrimBoth(e.sym);
-    if (e.acct.empty())
-        return Warn(3964, EntryFocus::Account);
-    if (e.sym.empty())
-        return Warn(2664, EntryFocus::Symbol);
+    if (EntryCheck key = CheckKey(e.acct, e.sym); key.textId)
+        return key;
     if (addMode)
         for (const PositionKey& r : rows)
             if (r.acct == e.acct && r.sym == e.sym && (r.locate > 0 || !r.locateBroker.empty()))
@@ -81,12 +89,8 @@ EntryCheck CheckLocate(LocateEntry& e, bool addMode, const std::vector<PositionK
 
 EntryCheck CheckOpening(OpeningEntry& e, bool addMode, const std::vector<PositionKey>& rows, const TextLoader& load)
 {
-    e.acct = TrimBoth(e.acct);
-    e.sym = TrimBoth(e.sym);
-    if (e.acct.empty())
-        return Warn(3964, EntryFocus::Account);
-    if (e.sym.empty())
-        return Warn(2664, EntryFocus::Symbol);
+    if (EntryCheck key = CheckKey(e.acct, e.sym); key.textId)
+        return key;
     if (e.instrumentText.empty())
         return Warn(6375, EntryFocus::Instrument);
     if (e.qty != 0 && e.closePrice <= 0)
