@@ -163,26 +163,36 @@ TEST_F(OrderGateLive, OrdersPassTheGateToTheServerAndRefusalsNeverReachTheWire)
     answers.Clear();
     // A market order for a symbol without a quote record is refused by the station's permission
     // word that asks for a price reference.
+    // A limit order on a symbol without a quote first asks whether to go on without a price check
+    // (2634); the trader says Yes, and the refusal follows.
     struct Refusal {
         const char* acct;
         int qty;
         char tif;
         double price;
         int textId;
+        bool noQuoteQuestion;
     };
-    const Refusal refusals[] = {{"NOPE-1", 100, 'D', 500.0, 3154}, {"DEMO-MARGIN", 100, '?', 500.0, 7418},
-                                {"DEMO-MARGIN", 20000, 'D', 500.0, 2918}, {"DEMO-MARGIN", 100, 'D', 0.0, 7395}};
+    const Refusal refusals[] = {{"NOPE-1", 100, 'D', 500.0, 3154, true},
+                                {"DEMO-MARGIN", 100, '?', 500.0, 7418, true},
+                                {"DEMO-MARGIN", 20000, 'D', 500.0, 2918, false},
+                                {"DEMO-MARGIN", 100, 'D', 0.0, 7395, false}};
+    std::size_t boxes = 0;
     for (const Refusal& r : refusals) {
         COrderMsg o;
         FillLimitOrder(o, r.acct, "IBM", r.qty, r.price);
         o.Tif = r.tif;
         if (r.price <= 0)
             o.PriceType = static_cast<int>(PriceTypes::Mkt);
+        if (r.noQuoteQuestion)
+            answers.Queue(IDYES);
         EXPECT_EQ(global.SendOrder(o, frame, nullptr, 0), "") << r.textId;
         const std::string expected = LoadResString(static_cast<unsigned>(r.textId)).substr(0, 12);
+        ASSERT_FALSE(expected.empty()) << "text " << r.textId << " is missing from the language table";
         EXPECT_NE(answers.LastText().find(expected), std::string::npos) << r.textId << ": " << answers.LastText();
+        boxes += r.noQuoteQuestion ? 2 : 1;
     }
-    EXPECT_EQ(answers.Count(), 4u);
+    EXPECT_EQ(answers.Count(), boxes);
 
     // The next order the server sees gets the next record id: nothing refused reached it.
     answers.SetDefault(IDYES);
