@@ -20,6 +20,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <initializer_list>
+
 namespace {
 
 QDialogButtonBox* OkCancel(QDialog* d, std::function<void()> onOk)
@@ -48,6 +51,29 @@ QTreeWidget* ListCtrl(int id, const QStringList& headings)
     t->setHeaderLabels(headings);
     t->setAllColumnsShowFocus(true);
     return t;
+}
+
+// The body of a list dialog: the list with its buttons in a column at its right, over OK and Cancel.
+void LayOutList(QDialog* d, QWidget* list, std::initializer_list<QPushButton*> buttons, std::function<void()> onOk)
+{
+    auto* side = new QVBoxLayout;
+    for (QPushButton* b : buttons)
+        if (b)
+            side->addWidget(b);
+    side->addStretch(1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(list, 1);
+    row->addLayout(side);
+    auto* v = new QVBoxLayout(d);
+    v->addLayout(row);
+    v->addWidget(OkCancel(d, std::move(onOk)));
+}
+
+// The row of a single-selection list that is selected, or -1.
+int SelectedRow(const QTreeWidget* list)
+{
+    const auto sel = list->selectedItems();
+    return sel.size() == 1 ? list->indexOfTopLevelItem(sel[0]) : -1;
 }
 
 bool Ask(QWidget* owner, int textId, int captionId)
@@ -107,16 +133,7 @@ CTabOrderDlg::CTabOrderDlg(int windowKind, const taborder::Pairs& pairs, QWidget
     m_list->setDragDropMode(QAbstractItemView::NoDragDrop);
     auto* up = Button(1191, QStringLiteral("Move Up"), this, [this] { OnMoveUp(); });
     auto* down = Button(1192, QStringLiteral("Move Down"), this, [this] { OnMoveDown(); });
-    auto* side = new QVBoxLayout;
-    side->addWidget(up);
-    side->addWidget(down);
-    side->addStretch(1);
-    auto* row = new QHBoxLayout;
-    row->addWidget(m_list, 1);
-    row->addLayout(side);
-    auto* v = new QVBoxLayout(this);
-    v->addLayout(row);
-    v->addWidget(OkCancel(this, [this] { OnOK(); }));
+    LayOutList(this, m_list, {up, down}, [this] { OnOK(); });
     connect(m_list, &QListWidget::currentRowChanged, this, [this] { UpdateButtons(); });
     Fill(-1);
     resize(320, 420);
@@ -209,18 +226,12 @@ CCustomRoutingDlg::CCustomRoutingDlg(const RouteRows& map, char instrument, cons
     m_list = ListCtrl(1478, {Res(3505), Res(4467)});
     m_list->installEventFilter(new DeleteKeyFilter(m_list, [this] { OnDelete(); }));
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { OnEdit(); });
-    auto* side = new QVBoxLayout;
-    side->addWidget(Button(1090, QStringLiteral("Add"), this, [this] { OnAdd(); }));
-    side->addWidget(Button(1091, QStringLiteral("Edit"), this, [this] { OnEdit(); }));
-    side->addWidget(Button(1092, QStringLiteral("Delete"), this, [this] { OnDelete(); }));
-    side->addWidget(Button(1483, QStringLiteral("Reset"), this, [this] { OnReset(); }));
-    side->addStretch(1);
-    auto* row = new QHBoxLayout;
-    row->addWidget(m_list, 1);
-    row->addLayout(side);
-    auto* v = new QVBoxLayout(this);
-    v->addLayout(row);
-    v->addWidget(OkCancel(this, [this] { OnOK(); }));
+    LayOutList(this, m_list,
+               {Button(1090, QStringLiteral("Add"), this, [this] { OnAdd(); }),
+                Button(1091, QStringLiteral("Edit"), this, [this] { OnEdit(); }),
+                Button(1092, QStringLiteral("Delete"), this, [this] { OnDelete(); }),
+                Button(1483, QStringLiteral("Reset"), this, [this] { OnReset(); })},
+               [this] { OnOK(); });
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, [this] {
         FindCtrl(this, 1091)->setEnabled(Selected() >= 0);
         FindCtrl(this, 1092)->setEnabled(Selected() >= 0);
@@ -231,8 +242,7 @@ CCustomRoutingDlg::CCustomRoutingDlg(const RouteRows& map, char instrument, cons
 
 int CCustomRoutingDlg::Selected() const
 {
-    const auto sel = m_list->selectedItems();
-    return sel.size() == 1 ? m_list->indexOfTopLevelItem(sel[0]) : -1;
+    return SelectedRow(m_list);
 }
 
 void CCustomRoutingDlg::Fill(int select)
@@ -372,22 +382,17 @@ CSwipeListDlg::CSwipeListDlg(bool multiMode, SwipeWorkingLists& lists, const Des
     m_list->setColumnHidden(0, multiMode);
     m_list->installEventFilter(new DeleteKeyFilter(m_list, [this] { OnDelete(); }));
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { OnEdit(); });
-    auto* side = new QVBoxLayout;
-    side->addWidget(Button(1090, QStringLiteral("Add"), this, [this] { OnAdd(); }));
-    side->addWidget(Button(1091, QStringLiteral("Edit"), this, [this] { OnEdit(); }));
-    side->addWidget(Button(1092, QStringLiteral("Delete"), this, [this] { OnDelete(); }));
-    side->addWidget(Button(1093, QStringLiteral("Delete All"), this, [this] { OnDeleteAll(); }));
-    if (!multiMode) {
-        side->addWidget(Button(33137, QStringLiteral("Equity Default"), this, [this] { OnSetDefault(false); }));
-        side->addWidget(Button(33216, QStringLiteral("Option Default"), this, [this] { OnSetDefault(true); }));
-    }
-    side->addStretch(1);
-    auto* row = new QHBoxLayout;
-    row->addWidget(m_list, 1);
-    row->addLayout(side);
-    auto* v = new QVBoxLayout(this);
-    v->addLayout(row);
-    v->addWidget(OkCancel(this, [this] { OnOK(); }));
+    // The default buttons stand only where one list is edited, not in the multi-list mode.
+    LayOutList(this, m_list,
+               {Button(1090, QStringLiteral("Add"), this, [this] { OnAdd(); }),
+                Button(1091, QStringLiteral("Edit"), this, [this] { OnEdit(); }),
+                Button(1092, QStringLiteral("Delete"), this, [this] { OnDelete(); }),
+                Button(1093, QStringLiteral("Delete All"), this, [this] { OnDeleteAll(); }),
+                multiMode ? nullptr
+                          : Button(33137, QStringLiteral("Equity Default"), this, [this] { OnSetDefault(false); }),
+                multiMode ? nullptr
+                          : Button(33216, QStringLiteral("Option Default"), this, [this] { OnSetDefault(true); })},
+               [this] { OnOK(); });
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, [this] { Fill(Selected()); });
     Fill(-1);
     resize(560, 340);
@@ -395,8 +400,7 @@ CSwipeListDlg::CSwipeListDlg(bool multiMode, SwipeWorkingLists& lists, const Des
 
 int CSwipeListDlg::Selected() const
 {
-    const auto sel = m_list->selectedItems();
-    return sel.size() == 1 ? m_list->indexOfTopLevelItem(sel[0]) : -1;
+    return SelectedRow(m_list);
 }
 
 void CSwipeListDlg::Fill(int select)
