@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -13,6 +14,7 @@
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
 #include "FrontEnd/Zari/level2/ui/OpenOrdersBar.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "msg/marketdata/book/BookUpdateMsg.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
@@ -121,6 +123,27 @@ struct FrameFixture : ::testing::Test {
         }
         f->OnFastTick();
         return f;
+    }
+
+    // A hotkey that buys 200 of the window's symbol at 10.01 on NSDQ for ACC2 and sends at once.
+    static CHotKeyRow SendRow(int command, int key, const std::string& name = std::string()) {
+        CHotKeyRow send;
+        send.Kind = hk::kKindOrder;
+        send.CommandId = static_cast<std::uint16_t>(command);
+        send.VirtualKey = static_cast<std::uint16_t>(key);
+        send.Route = 1;
+        send.Name = name;
+        send.Symbol = T(6101);
+        send.Action = 1;
+        send.Quantity = 200;
+        send.RepeatCount = 1;
+        send.Destination = "NSDQ";
+        send.Account = "ACC2";
+        send.Tif = "DAY";
+        send.Currency = T(6101);
+        send.LimitBase = "10.01";
+        send.SecondQty = -2;
+        return send;
     }
 };
 

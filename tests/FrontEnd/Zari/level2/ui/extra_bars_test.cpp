@@ -45,27 +45,7 @@ using l2test::T;
 
 namespace {
 
-struct ExtraBarsTest : l2uitest::FrameFixture {
-    CHotKeyRow SendRow(int command, int key) {
-        CHotKeyRow send;
-        send.Kind = hk::kKindOrder;
-        send.CommandId = static_cast<std::uint16_t>(command);
-        send.VirtualKey = static_cast<std::uint16_t>(key);
-        send.Route = 1;
-        send.Name = "Buy 200";
-        send.Symbol = T(6101);
-        send.Action = 1;
-        send.Quantity = 200;
-        send.RepeatCount = 1;
-        send.Destination = "NSDQ";
-        send.Account = "ACC2";
-        send.Tif = "DAY";
-        send.Currency = T(6101);
-        send.LimitBase = "10.01";
-        send.SecondQty = -2;
-        return send;
-    }
-};
+struct ExtraBarsTest : l2uitest::FrameFixture {};
 
 struct DeskOrders : IL2DeskOrders {
     std::map<int, L2DeskOrderFacts> orders;
@@ -112,7 +92,7 @@ TEST_F(ExtraBarsTest, ShowHideCommandsReachTheBarsAndTheirFlagsAreSavedButTheDes
 
 TEST_F(ExtraBarsTest, HotkeyButtonsSendWithTheCanadianFieldsAndALostHotkeyDoesNothing) {
     hotkeys.SetMode(2);
-    hotkeys.LoadLines({SendRow(11001, 0x71).Format()});
+    hotkeys.LoadLines({SendRow(11001, 0x71, "Buy 200").Format()});
     hotkeys.BuildFromRows();
     WritePrivateProfileString("LevelTwo-3", "HkButtons", "~11001,255,16777215,~11999,32768,0,",
                               CLevelTwoSettings::FileOf("LevelTwo-3", env.settingsFile).c_str());

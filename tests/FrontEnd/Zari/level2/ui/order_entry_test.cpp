@@ -182,21 +182,7 @@ TEST_F(OrderEntryTest, OpenOrdersBarShowsCancelsAndChangesOwnOrders) {
 }
 
 TEST_F(OrderEntryTest, SendHotkeyAndTemplateHotkeyFromTheKeyboard) {
-    CHotKeyRow send;
-    send.Kind = hk::kKindOrder;
-    send.CommandId = 11001;
-    send.VirtualKey = 0x71;  // F2
-    send.Route = 1;
-    send.Symbol = T(6101);
-    send.Action = 1;
-    send.Quantity = 200;
-    send.RepeatCount = 1;
-    send.Destination = "NSDQ";
-    send.Account = "ACC2";
-    send.Tif = "DAY";
-    send.Currency = T(6101);
-    send.LimitBase = "10.01";
-    send.SecondQty = -2;
+    CHotKeyRow send = SendRow(11001, 0x71);  // F2
     CHotKeyRow tmpl = send;
     tmpl.CommandId = 11002;
     tmpl.VirtualKey = 0x72;  // F3
