@@ -53,6 +53,22 @@ QTreeWidget* ListCtrl(int id, const QStringList& headings)
     return t;
 }
 
+// The body of a form dialog: the form's rows over OK and Cancel.
+void LayOutForm(QDialog* d, QFormLayout* form, std::function<void()> onOk)
+{
+    auto* v = new QVBoxLayout(d);
+    v->addLayout(form);
+    v->addWidget(OkCancel(d, std::move(onOk)));
+}
+
+// A combo box whose choices the trader may also type past.
+QComboBox* EditableCombo(int id)
+{
+    auto* c = WithId(new QComboBox, id);
+    c->setEditable(true);
+    return c;
+}
+
 // The body of a list dialog: the list with its buttons in a column at its right, over OK and Cancel.
 void LayOutList(QDialog* d, QWidget* list, std::initializer_list<QPushButton*> buttons, std::function<void()> onOk)
 {
@@ -198,9 +214,7 @@ CLevelTwoMiscDlg::CLevelTwoMiscDlg(COesFormModel& values, QWidget* parent) : QDi
         form->addRow(QString::fromUtf8(f.label), c);
         m_combos.push_back(c);
     }
-    auto* v = new QVBoxLayout(this);
-    v->addLayout(form);
-    v->addWidget(OkCancel(this, [this] { OnOK(); }));
+    LayOutForm(this, form, [this] { OnOK(); });
 }
 
 void CLevelTwoMiscDlg::OnOK()
@@ -305,10 +319,8 @@ CAddEditRouteDlg::CAddEditRouteDlg(const CCustomRoutingModel& table, bool adding
     : QDialog(parent), m_table(table), m_adding(adding), m_starting(source)
 {
     setWindowTitle(Res(adding ? 4460 : 4461));
-    m_source = WithId(new QComboBox, 1479);
-    m_source->setEditable(true);
-    m_target = WithId(new QComboBox, 1480);
-    m_target->setEditable(true);
+    m_source = EditableCombo(1479);
+    m_target = EditableCombo(1480);
     const std::vector<std::string> choices = DestChoices(dests ? *dests : NoDests(), table.Instrument());
     FillCombo(m_source, choices);
     for (int id : RouteSourceExtraIds())
@@ -320,9 +332,7 @@ CAddEditRouteDlg::CAddEditRouteDlg(const CCustomRoutingModel& table, bool adding
     auto* form = new QFormLayout;
     form->addRow(Res(3505), m_source);
     form->addRow(Res(4467), m_target);
-    auto* v = new QVBoxLayout(this);
-    v->addLayout(form);
-    v->addWidget(OkCancel(this, [this] { OnOK(); }));
+    LayOutForm(this, form, [this] { OnOK(); });
 }
 
 void CAddEditRouteDlg::OnOK()
@@ -342,20 +352,16 @@ CAddEditDestKeyDlg::CAddEditDestKeyDlg(const CDestKeyTable& table, bool adding, 
     : QDialog(parent), m_table(table), m_adding(adding), m_editing(editing)
 {
     setWindowTitle(Res(adding ? 4439 : 4639));
-    m_key = WithId(new QComboBox, 1564);
-    m_key->setEditable(true);
+    m_key = EditableCombo(1564);
     FillCombo(m_key, CDestKeyTable::KeyLetters());
-    m_dest = WithId(new QComboBox, 1162);
-    m_dest->setEditable(true);
+    m_dest = EditableCombo(1162);
     FillCombo(m_dest, DestChoices(dests ? *dests : NoDests(), 'E'));
     ShowText(m_key, key);
     ShowText(m_dest, dest);
     auto* form = new QFormLayout;
     form->addRow(Res(3917), m_key);
     form->addRow(Res(2728), m_dest);
-    auto* v = new QVBoxLayout(this);
-    v->addLayout(form);
-    v->addWidget(OkCancel(this, [this] { OnOK(); }));
+    LayOutForm(this, form, [this] { OnOK(); });
 }
 
 void CAddEditDestKeyDlg::OnOK()
@@ -512,8 +518,7 @@ CSwipeDestDlg::CSwipeDestDlg(CSwipeDestModel& model, const CSwipeListModel& owne
     m_instrument = WithId(new QComboBox, 2072);
     m_instrument->addItem(Res(3080));
     m_instrument->addItem(Res(3082));
-    m_dest = WithId(new QComboBox, 1162);
-    m_dest->setEditable(true);
+    m_dest = EditableCombo(1162);
     m_list = WithId(new QListWidget, 1270);
     m_list->setDragDropMode(QAbstractItemView::InternalMove);
     m_name->setText(Q(model.Name()));
