@@ -18,6 +18,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
 QStringList Headings(const std::vector<int>& ids)
@@ -34,6 +36,32 @@ bool IsEnterOrEsc(QEvent* e)
         return false;
     const int key = static_cast<QKeyEvent*>(e)->key();
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+}
+
+// Enter and Esc on a grid page are handed to the grid once; what comes back up from it ends at the
+// page, never at the sheet. False for any other key, which the page handles as usual.
+bool HandEnterOrEscToGrid(QTableWidget* table, bool& forwarding, QKeyEvent* e)
+{
+    if (!table || !IsEnterOrEsc(e))
+        return false;
+    if (!forwarding && !table->isAncestorOf(QApplication::focusWidget()) && QApplication::focusWidget() != table) {
+        forwarding = true;
+        QKeyEvent copy(e->type(), e->key(), e->modifiers(), e->text());
+        QCoreApplication::sendEvent(table, &copy);
+        forwarding = false;
+    }
+    e->accept();
+    return true;
+}
+
+// Enter and Esc at the grid itself end there: accepted, and the release is eaten. Empty for any
+// other event, which the page's own filter sees.
+std::optional<bool> EndEnterOrEscAtGrid(QTableWidget* table, QObject* watched, QEvent* e)
+{
+    if (watched != table || !IsEnterOrEsc(e))
+        return std::nullopt;
+    e->accept();
+    return e->type() == QEvent::KeyRelease;
 }
 
 QComboBox* CellCombo(const std::vector<std::string>& entries, const std::string& text, bool editable)
@@ -194,27 +222,14 @@ bool COesDestPg::OnKillActive()
 
 void COesDestPg::keyPressEvent(QKeyEvent* e)
 {
-    if (m_table && IsEnterOrEsc(e)) {
-        // Handed to the grid once; what comes back up from it ends here, never at the sheet.
-        if (!m_forwarding && !m_table->isAncestorOf(QApplication::focusWidget()) &&
-            QApplication::focusWidget() != m_table) {
-            m_forwarding = true;
-            QKeyEvent copy(e->type(), e->key(), e->modifiers(), e->text());
-            QCoreApplication::sendEvent(m_table, &copy);
-            m_forwarding = false;
-        }
-        e->accept();
-        return;
-    }
-    CTreePropPage::keyPressEvent(e);
+    if (!HandEnterOrEscToGrid(m_table, m_forwarding, e))
+        CTreePropPage::keyPressEvent(e);
 }
 
 bool COesDestPg::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == m_table && IsEnterOrEsc(e)) {
-        e->accept();
-        return e->type() == QEvent::KeyRelease;
-    }
+    if (const auto ended = EndEnterOrEscAtGrid(m_table, watched, e))
+        return *ended;
     return CTreePropPage::eventFilter(watched, e);
 }
 
@@ -360,26 +375,14 @@ bool COesListingExchPg::OnKillActive()
 
 void COesListingExchPg::keyPressEvent(QKeyEvent* e)
 {
-    if (m_table && IsEnterOrEsc(e)) {
-        if (!m_forwarding && !m_table->isAncestorOf(QApplication::focusWidget()) &&
-            QApplication::focusWidget() != m_table) {
-            m_forwarding = true;
-            QKeyEvent copy(e->type(), e->key(), e->modifiers(), e->text());
-            QCoreApplication::sendEvent(m_table, &copy);
-            m_forwarding = false;
-        }
-        e->accept();
-        return;
-    }
-    CTreePropPage::keyPressEvent(e);
+    if (!HandEnterOrEscToGrid(m_table, m_forwarding, e))
+        CTreePropPage::keyPressEvent(e);
 }
 
 bool COesListingExchPg::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == m_table && IsEnterOrEsc(e)) {
-        e->accept();
-        return e->type() == QEvent::KeyRelease;
-    }
+    if (const auto ended = EndEnterOrEscAtGrid(m_table, watched, e))
+        return *ended;
     return CTreePropPage::eventFilter(watched, e);
 }
 

@@ -20,6 +20,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <initializer_list>
+
 namespace {
 
 QDialogButtonBox* OkCancel(QDialog* d, std::function<void()> onOk)
@@ -48,6 +51,45 @@ QTreeWidget* ListCtrl(int id, const QStringList& headings)
     t->setHeaderLabels(headings);
     t->setAllColumnsShowFocus(true);
     return t;
+}
+
+// The body of a form dialog: the form's rows over OK and Cancel.
+void LayOutForm(QDialog* d, QFormLayout* form, std::function<void()> onOk)
+{
+    auto* v = new QVBoxLayout(d);
+    v->addLayout(form);
+    v->addWidget(OkCancel(d, std::move(onOk)));
+}
+
+// A combo box whose choices the trader may also type past.
+QComboBox* EditableCombo(int id)
+{
+    auto* c = WithId(new QComboBox, id);
+    c->setEditable(true);
+    return c;
+}
+
+// The body of a list dialog: the list with its buttons in a column at its right, over OK and Cancel.
+void LayOutList(QDialog* d, QWidget* list, std::initializer_list<QPushButton*> buttons, std::function<void()> onOk)
+{
+    auto* side = new QVBoxLayout;
+    for (QPushButton* b : buttons)
+        if (b)
+            side->addWidget(b);
+    side->addStretch(1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(list, 1);
+    row->addLayout(side);
+    auto* v = new QVBoxLayout(d);
+    v->addLayout(row);
+    v->addWidget(OkCancel(d, std::move(onOk)));
+}
+
+// The row of a single-selection list that is selected, or -1.
+int SelectedRow(const QTreeWidget* list)
+{
+    const auto sel = list->selectedItems();
+    return sel.size() == 1 ? list->indexOfTopLevelItem(sel[0]) : -1;
 }
 
 bool Ask(QWidget* owner, int textId, int captionId)
@@ -107,16 +149,7 @@ CTabOrderDlg::CTabOrderDlg(int windowKind, const taborder::Pairs& pairs, QWidget
     m_list->setDragDropMode(QAbstractItemView::NoDragDrop);
     auto* up = Button(1191, QStringLiteral("Move Up"), this, [this] { OnMoveUp(); });
     auto* down = Button(1192, QStringLiteral("Move Down"), this, [this] { OnMoveDown(); });
-    auto* side = new QVBoxLayout;
-    side->addWidget(up);
-    side->addWidget(down);
-    side->addStretch(1);
-    auto* row = new QHBoxLayout;
-    row->addWidget(m_list, 1);
-    row->addLayout(side);
-    auto* v = new QVBoxLayout(this);
-    v->addLayout(row);
-    v->addWidget(OkCancel(this, [this] { OnOK(); }));
+    LayOutList(this, m_list, {up, down}, [this] { OnOK(); });
     connect(m_list, &QListWidget::currentRowChanged, this, [this] { UpdateButtons(); });
     Fill(-1);
     resize(320, 420);
@@ -181,9 +214,7 @@ CLevelTwoMiscDlg::CLevelTwoMiscDlg(COesFormModel& values, QWidget* parent) : QDi
         form->addRow(QString::fromUtf8(f.label), c);
         m_combos.push_back(c);
     }
-    auto* v = new QVBoxLayout(this);
-    v->addLayout(form);
-    v->addWidget(OkCancel(this, [this] { OnOK(); }));
+    LayOutForm(this, form, [this] { OnOK(); });
 }
 
 void CLevelTwoMiscDlg::OnOK()
@@ -209,18 +240,12 @@ CCustomRoutingDlg::CCustomRoutingDlg(const RouteRows& map, char instrument, cons
     m_list = ListCtrl(1478, {Res(3505), Res(4467)});
     m_list->installEventFilter(new DeleteKeyFilter(m_list, [this] { OnDelete(); }));
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { OnEdit(); });
-    auto* side = new QVBoxLayout;
-    side->addWidget(Button(1090, QStringLiteral("Add"), this, [this] { OnAdd(); }));
-    side->addWidget(Button(1091, QStringLiteral("Edit"), this, [this] { OnEdit(); }));
-    side->addWidget(Button(1092, QStringLiteral("Delete"), this, [this] { OnDelete(); }));
-    side->addWidget(Button(1483, QStringLiteral("Reset"), this, [this] { OnReset(); }));
-    side->addStretch(1);
-    auto* row = new QHBoxLayout;
-    row->addWidget(m_list, 1);
-    row->addLayout(side);
-    auto* v = new QVBoxLayout(this);
-    v->addLayout(row);
-    v->addWidget(OkCancel(this, [this] { OnOK(); }));
+    LayOutList(this, m_list,
+               {Button(1090, QStringLiteral("Add"), this, [this] { OnAdd(); }),
+                Button(1091, QStringLiteral("Edit"), this, [this] { OnEdit(); }),
+                Button(1092, QStringLiteral("Delete"), this, [this] { OnDelete(); }),
+                Button(1483, QStringLiteral("Reset"), this, [this] { OnReset(); })},
+               [this] { OnOK(); });
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, [this] {
         FindCtrl(this, 1091)->setEnabled(Selected() >= 0);
         FindCtrl(this, 1092)->setEnabled(Selected() >= 0);
@@ -231,8 +256,7 @@ CCustomRoutingDlg::CCustomRoutingDlg(const RouteRows& map, char instrument, cons
 
 int CCustomRoutingDlg::Selected() const
 {
-    const auto sel = m_list->selectedItems();
-    return sel.size() == 1 ? m_list->indexOfTopLevelItem(sel[0]) : -1;
+    return SelectedRow(m_list);
 }
 
 void CCustomRoutingDlg::Fill(int select)
@@ -295,10 +319,8 @@ CAddEditRouteDlg::CAddEditRouteDlg(const CCustomRoutingModel& table, bool adding
     : QDialog(parent), m_table(table), m_adding(adding), m_starting(source)
 {
     setWindowTitle(Res(adding ? 4460 : 4461));
-    m_source = WithId(new QComboBox, 1479);
-    m_source->setEditable(true);
-    m_target = WithId(new QComboBox, 1480);
-    m_target->setEditable(true);
+    m_source = EditableCombo(1479);
+    m_target = EditableCombo(1480);
     const std::vector<std::string> choices = DestChoices(dests ? *dests : NoDests(), table.Instrument());
     FillCombo(m_source, choices);
     for (int id : RouteSourceExtraIds())
@@ -310,9 +332,7 @@ CAddEditRouteDlg::CAddEditRouteDlg(const CCustomRoutingModel& table, bool adding
     auto* form = new QFormLayout;
     form->addRow(Res(3505), m_source);
     form->addRow(Res(4467), m_target);
-    auto* v = new QVBoxLayout(this);
-    v->addLayout(form);
-    v->addWidget(OkCancel(this, [this] { OnOK(); }));
+    LayOutForm(this, form, [this] { OnOK(); });
 }
 
 void CAddEditRouteDlg::OnOK()
@@ -332,20 +352,16 @@ CAddEditDestKeyDlg::CAddEditDestKeyDlg(const CDestKeyTable& table, bool adding, 
     : QDialog(parent), m_table(table), m_adding(adding), m_editing(editing)
 {
     setWindowTitle(Res(adding ? 4439 : 4639));
-    m_key = WithId(new QComboBox, 1564);
-    m_key->setEditable(true);
+    m_key = EditableCombo(1564);
     FillCombo(m_key, CDestKeyTable::KeyLetters());
-    m_dest = WithId(new QComboBox, 1162);
-    m_dest->setEditable(true);
+    m_dest = EditableCombo(1162);
     FillCombo(m_dest, DestChoices(dests ? *dests : NoDests(), 'E'));
     ShowText(m_key, key);
     ShowText(m_dest, dest);
     auto* form = new QFormLayout;
     form->addRow(Res(3917), m_key);
     form->addRow(Res(2728), m_dest);
-    auto* v = new QVBoxLayout(this);
-    v->addLayout(form);
-    v->addWidget(OkCancel(this, [this] { OnOK(); }));
+    LayOutForm(this, form, [this] { OnOK(); });
 }
 
 void CAddEditDestKeyDlg::OnOK()
@@ -372,22 +388,17 @@ CSwipeListDlg::CSwipeListDlg(bool multiMode, SwipeWorkingLists& lists, const Des
     m_list->setColumnHidden(0, multiMode);
     m_list->installEventFilter(new DeleteKeyFilter(m_list, [this] { OnDelete(); }));
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { OnEdit(); });
-    auto* side = new QVBoxLayout;
-    side->addWidget(Button(1090, QStringLiteral("Add"), this, [this] { OnAdd(); }));
-    side->addWidget(Button(1091, QStringLiteral("Edit"), this, [this] { OnEdit(); }));
-    side->addWidget(Button(1092, QStringLiteral("Delete"), this, [this] { OnDelete(); }));
-    side->addWidget(Button(1093, QStringLiteral("Delete All"), this, [this] { OnDeleteAll(); }));
-    if (!multiMode) {
-        side->addWidget(Button(33137, QStringLiteral("Equity Default"), this, [this] { OnSetDefault(false); }));
-        side->addWidget(Button(33216, QStringLiteral("Option Default"), this, [this] { OnSetDefault(true); }));
-    }
-    side->addStretch(1);
-    auto* row = new QHBoxLayout;
-    row->addWidget(m_list, 1);
-    row->addLayout(side);
-    auto* v = new QVBoxLayout(this);
-    v->addLayout(row);
-    v->addWidget(OkCancel(this, [this] { OnOK(); }));
+    // The default buttons stand only where one list is edited, not in the multi-list mode.
+    LayOutList(this, m_list,
+               {Button(1090, QStringLiteral("Add"), this, [this] { OnAdd(); }),
+                Button(1091, QStringLiteral("Edit"), this, [this] { OnEdit(); }),
+                Button(1092, QStringLiteral("Delete"), this, [this] { OnDelete(); }),
+                Button(1093, QStringLiteral("Delete All"), this, [this] { OnDeleteAll(); }),
+                multiMode ? nullptr
+                          : Button(33137, QStringLiteral("Equity Default"), this, [this] { OnSetDefault(false); }),
+                multiMode ? nullptr
+                          : Button(33216, QStringLiteral("Option Default"), this, [this] { OnSetDefault(true); })},
+               [this] { OnOK(); });
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, [this] { Fill(Selected()); });
     Fill(-1);
     resize(560, 340);
@@ -395,8 +406,7 @@ CSwipeListDlg::CSwipeListDlg(bool multiMode, SwipeWorkingLists& lists, const Des
 
 int CSwipeListDlg::Selected() const
 {
-    const auto sel = m_list->selectedItems();
-    return sel.size() == 1 ? m_list->indexOfTopLevelItem(sel[0]) : -1;
+    return SelectedRow(m_list);
 }
 
 void CSwipeListDlg::Fill(int select)
@@ -508,8 +518,7 @@ CSwipeDestDlg::CSwipeDestDlg(CSwipeDestModel& model, const CSwipeListModel& owne
     m_instrument = WithId(new QComboBox, 2072);
     m_instrument->addItem(Res(3080));
     m_instrument->addItem(Res(3082));
-    m_dest = WithId(new QComboBox, 1162);
-    m_dest->setEditable(true);
+    m_dest = EditableCombo(1162);
     m_list = WithId(new QListWidget, 1270);
     m_list->setDragDropMode(QAbstractItemView::InternalMove);
     m_name->setText(Q(model.Name()));
