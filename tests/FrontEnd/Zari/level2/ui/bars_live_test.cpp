@@ -1,22 +1,16 @@
 // The Level 2 window's optional bars and settings sheet as a trader meets them: Zari's own start-up
 // against the test server program on 127.0.0.1, the window opened from the menu, the depth bar
 // following the server's book, and a scheme and book change in the sheet subscribing again.
-#include "FrontEnd/Zari/shell/BaseApp.h"
-#include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
 #include "FrontEnd/Zari/level2/ui/L2ExtraBars.h"
 #include "FrontEnd/Zari/level2/ui/L2SettingsSheet.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
-#include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "platform/ui/CtrlId.h"
-#include "platform/ui/MessageBoxAnswerer.h"
 #include "platform/ui/Timers.h"
-#include "tests/FrontEnd/Zari/shell/live/TestServerProcess.h"
-#include "tests/support/PumpUntil.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
-#include "tests/support/TempWorkDir.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,105 +23,12 @@
 
 namespace {
 
-template <class Pred>
-bool PumpUntil(Pred pred, int ms = 10000)
-{
-    return tvltest::PumpUntil(pred, ms);
-}
+using tvltest::ClickMenuCommand;
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
+using tvltest::TypeSymbol;
 
-// The menu-bar entry and its menu that hold the command.
-std::pair<QAction*, QMenu*> FindMenuOf(QMenuBar* bar, unsigned id)
-{
-    for (QAction* top : bar->actions())
-        if (QMenu* m = top->menu())
-            for (QAction* a : m->actions())
-                if (a->property("ctrlId").toUInt() == id)
-                    return {top, m};
-    return {nullptr, nullptr};
-}
-
-// Opens the menu with a click on the menu bar and clicks the command in it, as a trader would.
-bool ClickMenuCommand(CMainFrame* frame, unsigned id)
-{
-    QMenuBar* bar = frame->menuBar();
-    auto [top, menu] = FindMenuOf(bar, id);
-    if (!top) {
-        ADD_FAILURE() << "command " << id << " is in no menu";
-        return false;
-    }
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
-    if (!PumpUntil([&] { return menu->isVisible(); }, 3000)) {
-        ADD_FAILURE() << "the menu of " << top->text().toStdString() << " did not open";
-        return false;
-    }
-    QAction* command = nullptr;
-    for (QAction* a : menu->actions())
-        if (a->property("ctrlId").toUInt() == id)
-            command = a;
-    if (!command || !command->isEnabled()) {
-        ADD_FAILURE() << "command " << id << " is disabled";
-        menu->hide();
-        return false;
-    }
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(command).center());
-    return true;
-}
-
-template <class Frame>
-Frame* OpenFrameOf(CGlobal& global)
-{
-    for (CBaseFrame* f : global.m_FrameList)
-        if (auto* w = dynamic_cast<Frame*>(f))
-            return w;
-    return nullptr;
-}
-
-void TypeSymbol(QComboBox* box, const char* symbol)
-{
-    box->setFocus();
-    QTest::keyClicks(box, symbol);
-    QTest::keyClick(box, Qt::Key_Return);
-}
-
-struct LevelTwoBarsLive : ::testing::Test {
-    tvltest::TempWorkDir dir;
-    tvltest::TestServerProcess server;
-    MessageBoxAnswerer answers{IDOK};
-    CGlobal global;
-    CBaseApp app{global, true};
-    CMainFrame* frame = nullptr;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
-        const std::vector<std::string> args = {"Zari",
-                                               "/ServerParams",
-                                               "/Pid:demo",
-                                               "/Password:demo",
-                                               "/Cs:127.0.0.1:" + std::to_string(server.Cs()),
-                                               "/Qcs:127.0.0.1:" + std::to_string(server.Qcs()[0])};
-        ASSERT_TRUE(app.InitInstance(args));
-        frame = app.MainFrame();
-        ASSERT_NE(frame, nullptr);
-        auto* session = static_cast<CSession*>(global.m_pSession);
-        ASSERT_TRUE(PumpUntil([&] { return session->AllQuoteServersConnected(); }));
-        frame->OnTimer(tvl::shell::kTimerQuotes); // the wait for the quote servers ends
-        ASSERT_TRUE(PumpUntil([&] { return global.IsLoggedIn(); })) << "the bundled user was not let in";
-        // The session-ready step waits for the client cache's login data; a program without a
-        // client cache never gets there, so the test stands in for that one fact.
-        if (!global.m_pCache)
-            frame->m_bSessionReady = true;
-        else
-            ASSERT_TRUE(PumpUntil([&] { return frame->m_bSessionReady; }, 20000)) << "the session never got ready";
-        frame->UpdateCommandStates();
-    }
-
-    void TearDown() override
-    {
-        if (frame)
-            app.ExitInstance(0);
-    }
-};
+struct LevelTwoBarsLive : tvltest::LiveZariTest {};
 
 } // namespace
 
@@ -139,7 +40,7 @@ TEST_F(LevelTwoBarsLive, DepthBarFollowsTheServersBookAndTheSheetResubscribesAnd
     TypeSymbol(l2->LevelOneBar()->SymbolBox(), "MSFT");
     using tvl::level2::Side;
     auto& book = l2->View()->Book();
-    ASSERT_TRUE(PumpUntil([&] { return !book.Rows(Side::Bid).empty() && !book.Rows(Side::Ask).empty(); }))
+    ASSERT_TRUE(PumpLive([&] { return !book.Rows(Side::Bid).empty() && !book.Rows(Side::Ask).empty(); }))
         << "the book did not fill";
 
     l2->OnCommand(33358);  // show the depth bar
@@ -152,7 +53,7 @@ TEST_F(LevelTwoBarsLive, DepthBarFollowsTheServersBookAndTheSheetResubscribesAnd
         const std::uint32_t c = book.Bands()[0].back;
         return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
     };
-    EXPECT_TRUE(PumpUntil([&] { return centre(-3) == band0() && centre(3) == band0(); }, 5000))
+    EXPECT_TRUE(PumpLive([&] { return centre(-3) == band0() && centre(3) == band0(); }, 5000))
         << "the depth bar did not draw the live book's first levels";
     tvltest::SaveScreenshot(l2, "level2_depth_live");
 
@@ -175,16 +76,16 @@ TEST_F(LevelTwoBarsLive, DepthBarFollowsTheServersBookAndTheSheetResubscribesAnd
     EXPECT_EQ(l2->View()->Settings().Theme, 1);
     EXPECT_FALSE(l2->View()->Settings().BookArca);
     EXPECT_EQ(book.Bands()[0].back, l2->View()->Settings().Schemes[tvl::level2::kClassic][0]);
-    ASSERT_TRUE(PumpUntil([&] { return !book.Rows(Side::Bid).empty() && !book.Rows(Side::Ask).empty(); }))
+    ASSERT_TRUE(PumpLive([&] { return !book.Rows(Side::Bid).empty() && !book.Rows(Side::Ask).empty(); }))
         << "the book did not fill again after the sheet";
     for (Side side : {Side::Bid, Side::Ask})
         for (const CBidAskRow* r : book.Rows(side))
             EXPECT_NE(r->m_strMaker, "ARCA");
-    EXPECT_TRUE(PumpUntil([&] { return centre(-3) == band0(); }, 5000)) << "the depth bar kept the old scheme";
+    EXPECT_TRUE(PumpLive([&] { return centre(-3) == band0(); }, 5000)) << "the depth bar kept the old scheme";
     tvltest::SaveScreenshot(l2, "level2_sheet_live");
 
     QPointer<tvl::level2::CLevelTwoFrame> guard(l2);
     l2->close();
-    ASSERT_TRUE(PumpUntil([&] { return guard.isNull(); }, 3000)) << "the closed window was not deleted";
+    ASSERT_TRUE(PumpLive([&] { return guard.isNull(); }, 3000)) << "the closed window was not deleted";
     QTest::qWait(600);
 }

@@ -17,7 +17,7 @@
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "platform/ui/ResourceText.h"
 #include "platform/ui/Timers.h"
-#include "tests/FrontEnd/Zari/shell/live/TestServerProcess.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempWorkDir.h"
@@ -97,10 +97,7 @@ TEST_F(OrderGateLive, OrdersPassTheGateToTheServerAndRefusalsNeverReachTheWire)
 {
     CGlobal global;
     CBaseApp app(global, false);
-    const std::vector<std::string> args = {"Zari",          "/ServerParams", "/Pid:demo", "/Password:demo",
-                                           "/Cs:127.0.0.1:" + std::to_string(server.Cs()),
-                                           "/Qcs:127.0.0.1:" + std::to_string(server.Qcs()[0])};
-    ASSERT_TRUE(app.InitInstance(args));
+    ASSERT_TRUE(app.InitInstance(tvltest::ZariArgs(server)));
     CMainFrame* frame = app.MainFrame();
     ASSERT_NE(frame, nullptr);
     // Start-up built and attached the settings store, the cache and the gate.

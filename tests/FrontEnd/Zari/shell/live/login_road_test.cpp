@@ -9,7 +9,7 @@
 #include "msg/control/PingMsg.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "platform/ui/Timers.h"
-#include "tests/FrontEnd/Zari/shell/live/TestServerProcess.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/TempWorkDir.h"
 
 #include <QCoreApplication>
@@ -58,13 +58,7 @@ struct LoginRoad : ::testing::Test {
     {
         CGlobal global;
         CBaseApp app(global, false);
-        const std::vector<std::string> args = {"Zari",
-                                               "/ServerParams",
-                                               "/Pid:demo",
-                                               "/Password:" + password,
-                                               "/Cs:127.0.0.1:" + std::to_string(server.Cs()),
-                                               "/Qcs:127.0.0.1:" + std::to_string(server.Qcs()[0])};
-        ASSERT_TRUE(app.InitInstance(args));
+        ASSERT_TRUE(app.InitInstance(tvltest::ZariArgs(server, password)));
         global.m_pDispatch = &dispatch;
         CMainFrame* frame = app.MainFrame();
         ASSERT_NE(frame, nullptr);

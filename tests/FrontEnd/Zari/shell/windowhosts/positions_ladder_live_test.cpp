@@ -1,10 +1,8 @@
 // The position window, the price ladder and the Level 2 window's order entry as a trader meets
 // them: Zari's own start-up against the test server program on 127.0.0.1, logged in as the
 // bundled user, each window opened from the main window's menus with the mouse.
-#include "FrontEnd/Zari/shell/BaseApp.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "msg/account/AcctItem.h"
-#include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
@@ -17,13 +15,10 @@
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
-#include "platform/ui/MessageBoxAnswerer.h"
 #include "platform/ui/Timers.h"
-#include "tests/FrontEnd/Zari/shell/live/TestServerProcess.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/FrontEnd/Zari/shell/windowhosts/GridScan.h"
-#include "tests/support/PumpUntil.h"
 #include "tests/support/Screenshot.h"
-#include "tests/support/TempWorkDir.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -39,122 +34,14 @@
 
 namespace {
 
-template <class Pred>
-bool PumpUntil(Pred pred, int ms = 10000)
-{
-    return tvltest::PumpUntil(pred, ms);
-}
+using tvltest::ClickMenuCommand;
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
+using tvltest::TypeInto;
 
-// The menu-bar entry, the submenu (or null) and the action of a command.
-struct MenuPath {
-    QAction* top = nullptr;
-    QMenu* menu = nullptr;
-    QAction* sub = nullptr;
-    QMenu* subMenu = nullptr;
-    QAction* command = nullptr;
-};
-
-MenuPath FindCommand(QMenuBar* bar, unsigned id)
-{
-    for (QAction* top : bar->actions())
-        if (QMenu* menu = top->menu())
-            for (QAction* a : menu->actions()) {
-                if (a->property("ctrlId").toUInt() == id)
-                    return {top, menu, nullptr, nullptr, a};
-                if (QMenu* sub = a->menu())
-                    for (QAction* b : sub->actions())
-                        if (b->property("ctrlId").toUInt() == id)
-                            return {top, menu, a, sub, b};
-            }
-    return {};
-}
-
-// Opens the menu that holds the command with a click on the menu bar (and its submenu with a
-// click on its entry) and clicks the command, as a trader would.
-bool ClickMenuCommand(CMainFrame* frame, unsigned id)
-{
-    QMenuBar* bar = frame->menuBar();
-    const MenuPath p = FindCommand(bar, id);
-    if (!p.command) {
-        ADD_FAILURE() << "command " << id << " is in no menu";
-        return false;
-    }
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(p.top).center());
-    if (!PumpUntil([&] { return p.menu->isVisible(); }, 3000)) {
-        ADD_FAILURE() << "the menu of " << p.top->text().toStdString() << " did not open";
-        return false;
-    }
-    QMenu* holder = p.menu;
-    if (p.subMenu) {
-        QTest::mouseClick(p.menu, Qt::LeftButton, {}, p.menu->actionGeometry(p.sub).center());
-        if (!PumpUntil([&] { return p.subMenu->isVisible(); }, 3000)) {
-            ADD_FAILURE() << "the submenu " << p.sub->text().toStdString() << " did not open";
-            return false;
-        }
-        holder = p.subMenu;
-    }
-    if (!p.command->isEnabled()) {
-        ADD_FAILURE() << "command " << id << " is disabled";
-        p.menu->hide();
-        return false;
-    }
-    QTest::mouseClick(holder, Qt::LeftButton, {}, holder->actionGeometry(p.command).center());
-    return true;
-}
-
-template <class Frame>
-Frame* OpenFrameOf(CGlobal& global)
-{
-    for (CBaseFrame* f : global.m_FrameList)
-        if (auto* w = dynamic_cast<Frame*>(f))
-            return w;
-    return nullptr;
-}
-
-void TypeInto(QWidget* box, const char* text)
-{
-    ASSERT_NE(box, nullptr);
-    box->setFocus();
-    if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit())
-        combo->lineEdit()->selectAll();
-    else if (auto* edit = qobject_cast<QLineEdit*>(box))
-        edit->selectAll();
-    QTest::keyClicks(box, text);
-}
-
-struct TradingSession : ::testing::Test {
-    tvltest::TempWorkDir dir;
-    tvltest::TestServerProcess server;
-    MessageBoxAnswerer answers{IDOK};
-    CGlobal global;
-    CBaseApp app{global, true};
-    CMainFrame* frame = nullptr;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
-        const std::vector<std::string> args = {"Zari",
-                                               "/ServerParams",
-                                               "/Pid:demo",
-                                               "/Password:demo",
-                                               "/Cs:127.0.0.1:" + std::to_string(server.Cs()),
-                                               "/Qcs:127.0.0.1:" + std::to_string(server.Qcs()[0])};
-        ASSERT_TRUE(app.InitInstance(args));
-        frame = app.MainFrame();
-        ASSERT_NE(frame, nullptr);
-        auto* session = static_cast<CSession*>(global.m_pSession);
-        ASSERT_TRUE(PumpUntil([&] { return session->AllQuoteServersConnected(); }));
-        frame->OnTimer(tvl::shell::kTimerQuotes); // the wait for the quote servers ends
-        ASSERT_TRUE(PumpUntil([&] { return global.IsLoggedIn(); })) << "the bundled user was not let in";
-        ASSERT_TRUE(PumpUntil([&] { return frame->m_bSessionReady; }, 20000)) << "the session never got ready";
-        frame->UpdateCommandStates();
-    }
-
-    void TearDown() override
-    {
-        if (frame)
-            app.ExitInstance(0);
-    }
+// These windows need the client cache's login data: the session must get ready on its own.
+struct TradingSession : tvltest::LiveZariTest {
+    TradingSession() { needsCache = true; }
 };
 
 } // namespace
@@ -174,7 +61,7 @@ TEST_F(TradingSession, PositionWindowFromTheMenuListsTheAccountsPositions)
                 return r;
         return -1;
     };
-    ASSERT_TRUE(PumpUntil([&] { return rowOf("IBM") >= 0; })) << "no IBM row in the position window";
+    ASSERT_TRUE(PumpLive([&] { return rowOf("IBM") >= 0; })) << "no IBM row in the position window";
     bool quantityShown = false;
     const int ibm = rowOf("IBM");
     for (int c = 2; c < rows->columnCount(); ++c)
@@ -192,7 +79,7 @@ TEST_F(TradingSession, PositionWindowFromTheMenuListsTheAccountsPositions)
 
     QPointer<tvl::positions::CPositionSummaryFrame> guard(ps);
     ps->close();
-    ASSERT_TRUE(PumpUntil([&] { return guard.isNull(); }, 3000)) << "the closed window was not deleted";
+    ASSERT_TRUE(PumpLive([&] { return guard.isNull(); }, 3000)) << "the closed window was not deleted";
 }
 
 TEST_F(TradingSession, LadderFromTheMenuShowsThePricesOfTheTypedSymbol)
@@ -205,8 +92,8 @@ TEST_F(TradingSession, LadderFromTheMenuShowsThePricesOfTheTypedSymbol)
     QComboBox* symbol = dome->View()->SymbolBox();
     TypeInto(symbol, "MSFT");
     QTest::keyClick(symbol->lineEdit(), Qt::Key_Return);
-    ASSERT_TRUE(PumpUntil([&] { return dome->Symbol() == "MSFT"; }, 3000)) << "the ladder did not take the symbol";
-    ASSERT_TRUE(PumpUntil([&] { return dome->View()->Ladder().Quote() != nullptr; })) << "no quote reached the ladder";
+    ASSERT_TRUE(PumpLive([&] { return dome->Symbol() == "MSFT"; }, 3000)) << "the ladder did not take the symbol";
+    ASSERT_TRUE(PumpLive([&] { return dome->View()->Ladder().Quote() != nullptr; })) << "no quote reached the ladder";
     const auto* q = dome->View()->Ladder().Quote();
     EXPECT_GT(q->bid, 0.0);
     EXPECT_GT(q->ask, q->bid);
@@ -216,14 +103,14 @@ TEST_F(TradingSession, LadderFromTheMenuShowsThePricesOfTheTypedSymbol)
     char bidText[32];
     std::snprintf(bidText, sizeof bidText, "%d.", static_cast<int>(q->bid));
     CGridCtrl* grid = dome->View()->IsLadderLayout() ? dome->View()->LadderGrid() : dome->View()->BidGrid();
-    EXPECT_TRUE(PumpUntil([&] {
+    EXPECT_TRUE(PumpLive([&] {
         return tvltest::AnyCellText(grid, [&](const std::string& t) { return t.find(bidText) == 0; });
     }, 5000)) << "no price near " << bidText << " in the ladder";
     tvltest::SaveScreenshot(dome, "ladder_live");
 
     QPointer<tvl::ladder::CDomeFrame> guard(dome);
     dome->close();
-    ASSERT_TRUE(PumpUntil([&] { return guard.isNull(); }, 3000)) << "the closed ladder was not deleted";
+    ASSERT_TRUE(PumpLive([&] { return guard.isNull(); }, 3000)) << "the closed ladder was not deleted";
     EXPECT_EQ(global.RegTable().CountWindows("MSFT@2", MsgTypes::QuoteMsg), 0);
 }
 
@@ -241,7 +128,7 @@ tvl::level2::CLevelTwoFrame* OpenLevelTwoOn(CMainFrame* frame, CGlobal& global, 
     TypeInto(symbol, sym);
     QTest::keyClick(symbol, Qt::Key_Return);
     auto& book = l2->View()->Book();
-    if (!PumpUntil([&] {
+    if (!PumpLive([&] {
             return !book.Rows(tvl::level2::Side::Bid).empty() && !book.Rows(tvl::level2::Side::Ask).empty();
         })) {
         ADD_FAILURE() << "the book did not fill";
@@ -296,7 +183,7 @@ TEST_F(TradingSession, LevelTwoEntryBarBuysAndTheServersAcknowledgementShowsInOp
 
     // The server's acknowledgement comes back as the order's update with its record id.
     const auto& open = l2->OpenOrders()->Model();
-    ASSERT_TRUE(PumpUntil([&] { return !open.Rows().empty(); })) << "no acknowledgement in the open-orders bar";
+    ASSERT_TRUE(PumpLive([&] { return !open.Rows().empty(); })) << "no acknowledgement in the open-orders bar";
     const auto& order = open.Rows().front();
     EXPECT_EQ(order.Sym, "MSFT");
     EXPECT_EQ(order.Side, 'B');
@@ -336,7 +223,7 @@ TEST_F(TradingSession, AFillOfALevelTwoBuyReachesThePositionWindow)
                 return rows->data(rows->index(r, 3)).toString();
         return QString();
     };
-    ASSERT_TRUE(PumpUntil([&] { return boughtOnMsftRow() == "100"; })) << "bought: " << boughtOnMsftRow().toStdString();
+    ASSERT_TRUE(PumpLive([&] { return boughtOnMsftRow() == "100"; })) << "bought: " << boughtOnMsftRow().toStdString();
     ps->resize(900, 300);
     tvltest::SaveScreenshot(ps, "positions_after_fill_live");
 }

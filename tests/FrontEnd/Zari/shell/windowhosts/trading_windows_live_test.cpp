@@ -3,8 +3,6 @@
 // the mouse, a symbol typed, and the server's quotes and book arriving on screen; a card of the
 // carded trade entry sent to the server and its answer back in the window.
 #include "FrontEnd/Zari/cache/BaseCache.h"
-#include "FrontEnd/Zari/shell/BaseApp.h"
-#include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/level1/cardedte/ui/CardedTeView.h"
 #include "FrontEnd/Zari/level1/mini/ui/MiniOeView.h"
@@ -16,19 +14,15 @@
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
 #include "FrontEnd/Zari/monitor/MonitorColumns.h"
 #include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
-#include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/shell/windowhosts/CardedTeHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/MiniOeHost.h"
 #include "FrontEnd/Zari/dialogs/ExeReportDlg.h"
 #include "gui/controls/PopupText.h"
 #include "platform/ui/CtrlId.h"
-#include "platform/ui/MessageBoxAnswerer.h"
 #include "platform/ui/Timers.h"
-#include "tests/FrontEnd/Zari/shell/live/TestServerProcess.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/FrontEnd/Zari/shell/windowhosts/GridText.h"
-#include "tests/support/PumpUntil.h"
 #include "tests/support/Screenshot.h"
-#include "tests/support/TempWorkDir.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -49,65 +43,10 @@
 
 namespace {
 
-template <class Pred>
-bool PumpUntil(Pred pred, int ms = 10000)
-{
-    return tvltest::PumpUntil(pred, ms);
-}
-
-// The menu-bar entry and its menu that hold the command.
-std::pair<QAction*, QMenu*> FindMenuOf(QMenuBar* bar, unsigned id)
-{
-    for (QAction* top : bar->actions())
-        if (QMenu* m = top->menu())
-            for (QAction* a : m->actions())
-                if (a->property("ctrlId").toUInt() == id)
-                    return {top, m};
-    return {nullptr, nullptr};
-}
-
-// Opens the menu with a click on the menu bar and clicks the command in it, as a trader would.
-bool ClickMenuCommand(CMainFrame* frame, unsigned id)
-{
-    QMenuBar* bar = frame->menuBar();
-    auto [top, menu] = FindMenuOf(bar, id);
-    if (!top) {
-        ADD_FAILURE() << "command " << id << " is in no menu";
-        return false;
-    }
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
-    if (!PumpUntil([&] { return menu->isVisible(); }, 3000)) {
-        ADD_FAILURE() << "the menu of " << top->text().toStdString() << " did not open";
-        return false;
-    }
-    QAction* command = nullptr;
-    for (QAction* a : menu->actions())
-        if (a->property("ctrlId").toUInt() == id)
-            command = a;
-    if (!command || !command->isEnabled()) {
-        ADD_FAILURE() << "command " << id << " is disabled";
-        menu->hide();
-        return false;
-    }
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(command).center());
-    return true;
-}
-
-template <class Frame>
-Frame* OpenFrameOf(CGlobal& global)
-{
-    for (CBaseFrame* f : global.m_FrameList)
-        if (auto* w = dynamic_cast<Frame*>(f))
-            return w;
-    return nullptr;
-}
-
-void TypeSymbol(QComboBox* box, const char* symbol)
-{
-    box->setFocus();
-    QTest::keyClicks(box, symbol);
-    QTest::keyClick(box, Qt::Key_Return);
-}
+using tvltest::ClickMenuCommand;
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
+using tvltest::TypeSymbol;
 
 // The execution-report popups open now.
 int OpenReportPopups()
@@ -137,50 +76,7 @@ void FillCard(CCardedTeFrame* cte, const char* symbol, const char* acct)
     QTest::keyClicks(account->lineEdit(), acct);
 }
 
-struct TradingWindows : ::testing::Test {
-    tvltest::TempWorkDir dir;
-    tvltest::TestServerProcess server;
-    MessageBoxAnswerer answers{IDOK};
-    CGlobal global;
-    CBaseApp app{global, true};
-    CMainFrame* frame = nullptr;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
-        ASSERT_TRUE(app.InitInstance(Args()));
-        frame = app.MainFrame();
-        ASSERT_NE(frame, nullptr);
-        auto* session = static_cast<CSession*>(global.m_pSession);
-        ASSERT_TRUE(PumpUntil([&] { return session->AllQuoteServersConnected(); }));
-        frame->OnTimer(tvl::shell::kTimerQuotes); // the wait for the quote servers ends
-        ASSERT_TRUE(PumpUntil([&] { return global.IsLoggedIn(); })) << "the bundled user was not let in";
-        // The session-ready step waits for the client cache's login data; a program without a
-        // client cache never gets there, so the test stands in for that one fact.
-        if (!global.m_pCache)
-            frame->m_bSessionReady = true;
-        else
-            ASSERT_TRUE(PumpUntil([&] { return frame->m_bSessionReady; }, 20000)) << "the session never got ready";
-        frame->UpdateCommandStates();
-    }
-
-    void TearDown() override
-    {
-        if (frame)
-            app.ExitInstance(0);
-    }
-
-    // The servers on the command line.
-    std::vector<std::string> Args()
-    {
-        return {"Zari",
-                "/ServerParams",
-                "/Pid:demo",
-                "/Password:demo",
-                "/Cs:127.0.0.1:" + std::to_string(server.Cs()),
-                "/Qcs:127.0.0.1:" + std::to_string(server.Qcs()[0])};
-    }
-};
+struct TradingWindows : tvltest::LiveZariTest {};
 
 } // namespace
 
@@ -192,7 +88,7 @@ TEST_F(TradingWindows, LevelOneFromTheMenuShowsTheServersQuoteAndItsMoves)
     EXPECT_TRUE(l1->isVisible());
 
     TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
-    ASSERT_TRUE(PumpUntil([&] { return l1->Row().Quote != nullptr; })) << "no quote reply reached the window";
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr; })) << "no quote reply reached the window";
     EXPECT_EQ(l1->Row().Quote->Sym, "MSFT");
     EXPECT_GT(l1->Row().Quote->BidPrice, 0.0);
     EXPECT_GT(l1->Row().Quote->AskPrice, l1->Row().Quote->BidPrice);
@@ -202,7 +98,7 @@ TEST_F(TradingWindows, LevelOneFromTheMenuShowsTheServersQuoteAndItsMoves)
     const int repaints = l1->RepaintCount();
     const double bid = l1->Row().Quote->BidPrice, ask = l1->Row().Quote->AskPrice;
     const double last = l1->Row().Quote->LastPrice;
-    ASSERT_TRUE(PumpUntil([&] {
+    ASSERT_TRUE(PumpLive([&] {
         const CQuoteInfo* q = l1->Row().Quote;
         return l1->RepaintCount() > repaints && (q->BidPrice != bid || q->AskPrice != ask || q->LastPrice != last);
     })) << "no pushed quote moved the window";
@@ -220,7 +116,7 @@ TEST_F(TradingWindows, LevelOneFromTheMenuShowsTheServersQuoteAndItsMoves)
     // goes on without it.
     QPointer<CLevelOneFrame> guard(l1);
     l1->close();
-    ASSERT_TRUE(PumpUntil([&] { return guard.isNull(); }, 3000)) << "the closed window was not deleted";
+    ASSERT_TRUE(PumpLive([&] { return guard.isNull(); }, 3000)) << "the closed window was not deleted";
     EXPECT_EQ(OpenFrameOf<CLevelOneFrame>(global), nullptr);
     EXPECT_EQ(global.RegTable().CountWindows("MSFT@*", MsgTypes::QuoteMsg), 0);
     QTest::qWait(600);
@@ -235,7 +131,7 @@ TEST_F(TradingWindows, LevelOneSendsABuyThatTheServerAcknowledges)
     auto* l1 = OpenFrameOf<CLevelOneFrame>(global);
     ASSERT_NE(l1, nullptr);
     TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
-    ASSERT_TRUE(PumpUntil([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->BidPrice > 0; }));
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->BidPrice > 0; }));
     const double limit = l1->Row().Quote->BidPrice - 0.10; // under the bid, so it rests
 
     auto* side = FindCtrlAs<QComboBox>(l1, 1306);
@@ -273,7 +169,7 @@ TEST_F(TradingWindows, LevelOneSendsABuyThatTheServerAcknowledges)
     answers.Clear();
     answers.Queue(IDYES);
     QTest::mouseClick(FindCtrlAs<QPushButton>(l1, 1002), Qt::LeftButton);
-    ASSERT_TRUE(PumpUntil([&] { return cache->GetOpenOrderCount('E') > openBefore; }))
+    ASSERT_TRUE(PumpLive([&] { return cache->GetOpenOrderCount('E') > openBefore; }))
         << "no acknowledgement reached the cache; last box: " << answers.LastText();
     // The server has it as a buy of 100 at the typed price.
     bool found = false;
@@ -298,7 +194,7 @@ TEST_F(TradingWindows, LevelTwoFromTheMenuFillsBothSidesFromTheServer)
     EXPECT_EQ(l2->Symbol(), "MSFT");
     using tvl::level2::Side;
     auto& book = l2->View()->Book();
-    ASSERT_TRUE(PumpUntil([&] { return !book.Rows(Side::Bid).empty() && !book.Rows(Side::Ask).empty(); }))
+    ASSERT_TRUE(PumpLive([&] { return !book.Rows(Side::Bid).empty() && !book.Rows(Side::Ask).empty(); }))
         << "the book did not fill";
     // The server's walk moves the book: the rows change as its pushes arrive.
     auto snapshot = [&] {
@@ -309,19 +205,19 @@ TEST_F(TradingWindows, LevelTwoFromTheMenuFillsBothSidesFromTheServer)
         return rows;
     };
     const auto first = snapshot();
-    ASSERT_TRUE(PumpUntil([&] { return snapshot() != first; })) << "the book did not move";
+    ASSERT_TRUE(PumpLive([&] { return snapshot() != first; })) << "the book did not move";
 
     // The main window's fast tick draws the book into the grids: the best bid's price is on screen.
     CGridCtrl* bids = l2->View()->Grid(Side::Bid);
     const int priceColumn = l2->View()->BidColumnIndex(tvl::level2::CLevelTwoView::kPrice);
     ASSERT_GE(priceColumn, 0);
-    EXPECT_TRUE(PumpUntil([&] { return !tvltest::FirstRowText(bids, priceColumn).empty(); }, 3000))
+    EXPECT_TRUE(PumpLive([&] { return !tvltest::FirstRowText(bids, priceColumn).empty(); }, 3000))
         << "no price in the first row of the bid grid";
     tvltest::SaveScreenshot(l2, "level2_live");
 
     QPointer<tvl::level2::CLevelTwoFrame> guard(l2);
     l2->close();
-    ASSERT_TRUE(PumpUntil([&] { return guard.isNull(); }, 3000)) << "the closed window was not deleted";
+    ASSERT_TRUE(PumpLive([&] { return guard.isNull(); }, 3000)) << "the closed window was not deleted";
     EXPECT_EQ(global.RegTable().CountWindows("MSFT@*", MsgTypes::QuoteMsg), 0);
     EXPECT_EQ(global.RegTable().CountWindows("MSFT@2", MsgTypes::QuoteMsg), 0);
     QTest::qWait(600);
@@ -341,9 +237,9 @@ TEST_F(TradingWindows, MonitorFromTheMenuPagesThePriorDaysListsFromTheServer)
     // The prior day's lists come from the server in pages, class after class, each reply back to
     // this window; the server holds nothing of that day, so both runs end empty.
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kPriorTrades).center());
-    ASSERT_TRUE(PumpUntil([&] { return monitor->TradePager().Done(); })) << "the prior trades' paging never ended";
+    ASSERT_TRUE(PumpLive([&] { return monitor->TradePager().Done(); })) << "the prior trades' paging never ended";
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kPriorOrders).center());
-    ASSERT_TRUE(PumpUntil([&] { return monitor->OrderPager().Done(); }, 15000)) << "the prior orders' paging never ended";
+    ASSERT_TRUE(PumpLive([&] { return monitor->OrderPager().Done(); }, 15000)) << "the prior orders' paging never ended";
     EXPECT_EQ(tabs->currentIndex(), tvl::monitor::kPriorOrders);
     tvltest::SaveScreenshot(monitor, "monitor_live");
 }
@@ -365,20 +261,20 @@ TEST_F(TradingWindows, MiniOrderEntryFromTheMenuShowsTheTypedSymbolsQuoteAndItsM
     // The reply shows both sides; the server's pushes then move them through the subscription table.
     QLabel* bid = mini->View()->QuoteLabel(1024);
     QLabel* ask = mini->View()->QuoteLabel(1025);
-    ASSERT_TRUE(PumpUntil([&] { return bid->text().toDouble() > 0 && ask->text().toDouble() > 0; }))
+    ASSERT_TRUE(PumpLive([&] { return bid->text().toDouble() > 0 && ask->text().toDouble() > 0; }))
         << "no quote reached the window: " << bid->text().toStdString();
     EXPECT_LT(bid->text().toDouble(), ask->text().toDouble());
     EXPECT_NE(mini->GetTitle().find("MSFT"), std::string::npos) << mini->GetTitle();
     const QString bid0 = bid->text(), ask0 = ask->text();
     const int repaints = mini->View()->QuoteRepaints();
-    ASSERT_TRUE(PumpUntil([&] { return bid->text() != bid0 || ask->text() != ask0; })) << "no pushed quote moved the window";
+    ASSERT_TRUE(PumpLive([&] { return bid->text() != bid0 || ask->text() != ask0; })) << "no pushed quote moved the window";
     EXPECT_GT(mini->View()->QuoteRepaints(), repaints);
     EXPECT_GE(global.RegTable().CountWindows("MSFT@*", MsgTypes::QuoteMsg), 1);
     tvltest::SaveScreenshot(mini, "minioe_live");
 
     QPointer<CMiniOeFrame> guard(mini);
     mini->close();
-    ASSERT_TRUE(PumpUntil([&] { return guard.isNull(); }, 3000)) << "the closed window was not deleted";
+    ASSERT_TRUE(PumpLive([&] { return guard.isNull(); }, 3000)) << "the closed window was not deleted";
     EXPECT_EQ(global.RegTable().CountWindows("MSFT@*", MsgTypes::QuoteMsg), 0);
     QTest::qWait(600);
 }
@@ -403,7 +299,7 @@ TEST_F(TradingWindows, CardedTradeEntryFromTheMenuSendsACardTheServerAnswers)
     EXPECT_EQ(cte->View()->CurrentSymbol(), "MSFT") << "leaving the symbol box did not load it";
     EXPECT_GE(global.RegTable().CountWindows("MSFT@*", MsgTypes::QuoteMsg), 1);
     auto* price = FindCtrlAs<QLineEdit>(cte, 1586);
-    ASSERT_TRUE(PumpUntil([&] { return price->text().toDouble() > 0; })) << "no quote price reached the card";
+    ASSERT_TRUE(PumpLive([&] { return price->text().toDouble() > 0; })) << "no quote price reached the card";
     EXPECT_EQ(cte->View()->CurrentSymbol(), "MSFT");
     tvltest::SaveScreenshot(cte, "cardedte_filled");
 
@@ -411,7 +307,7 @@ TEST_F(TradingWindows, CardedTradeEntryFromTheMenuSendsACardTheServerAnswers)
     QTest::mouseClick(FindCtrlAs<QPushButton>(cte, 1593), Qt::LeftButton);
     EXPECT_TRUE(cte->View()->SentNotice()->isVisible()) << "the trade was not sent";
     EXPECT_TRUE(FindCtrlAs<QLineEdit>(cte, 1679)->text().isEmpty()) << "the card was not reset";
-    ASSERT_TRUE(PumpUntil([&] { return cte->Replies().Accepted == 1; })) << "no trade maintenance reply came back";
+    ASSERT_TRUE(PumpLive([&] { return cte->Replies().Accepted == 1; })) << "no trade maintenance reply came back";
     EXPECT_GT(cte->Replies().LastRecordId, 0);
     EXPECT_EQ(cte->Replies().Rejected, 0);
     EXPECT_EQ(OpenReportPopups(), 0) << "an accepted card shows no popup";
@@ -419,10 +315,10 @@ TEST_F(TradingWindows, CardedTradeEntryFromTheMenuSendsACardTheServerAnswers)
 
     // An account the trader may not use: the server refuses the card and one popup says so.
     FillCard(cte, "MSFT", "NOSUCH");
-    ASSERT_TRUE(PumpUntil([&] { return price->text().toDouble() > 0; })) << "no quote price reached the card";
+    ASSERT_TRUE(PumpLive([&] { return price->text().toDouble() > 0; })) << "no quote price reached the card";
     QTest::mouseClick(FindCtrlAs<QPushButton>(cte, 1593), Qt::LeftButton);
-    ASSERT_TRUE(PumpUntil([&] { return cte->Replies().Rejected == 1; })) << "no reject came back";
-    ASSERT_TRUE(PumpUntil([&] { return OpenReportPopups() == 1; }, 3000)) << "the reject opened no popup";
+    ASSERT_TRUE(PumpLive([&] { return cte->Replies().Rejected == 1; })) << "no reject came back";
+    ASSERT_TRUE(PumpLive([&] { return OpenReportPopups() == 1; }, 3000)) << "the reject opened no popup";
     EXPECT_EQ(cte->Replies().Accepted, 1);
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* popup = dynamic_cast<tvl::dialogs::CExeReportDlg*>(w); popup && popup->isVisible())
@@ -430,7 +326,7 @@ TEST_F(TradingWindows, CardedTradeEntryFromTheMenuSendsACardTheServerAnswers)
 
     QPointer<CCardedTeFrame> guard(cte);
     cte->close();
-    ASSERT_TRUE(PumpUntil([&] { return guard.isNull(); }, 3000)) << "the closed window was not deleted";
+    ASSERT_TRUE(PumpLive([&] { return guard.isNull(); }, 3000)) << "the closed window was not deleted";
     EXPECT_EQ(global.RegTable().CountWindows("MSFT@*", MsgTypes::QuoteMsg), 0);
     QTest::qWait(600);
 }

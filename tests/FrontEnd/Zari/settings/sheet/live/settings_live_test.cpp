@@ -2,8 +2,6 @@
 // program on 127.0.0.1, logged in as the bundled user, the sheet opened from the main window's menu,
 // an order-entry default and a global setting changed with the mouse and keys, and OK writing them
 // to the settings file and reaching an open Level 2 window.
-#include "FrontEnd/Zari/shell/BaseApp.h"
-#include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
@@ -14,12 +12,9 @@
 #include "FrontEnd/Zari/settings/sheet/GsGeneralPg.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
-#include "platform/ui/MessageBoxAnswerer.h"
 #include "platform/ui/Timers.h"
-#include "tests/FrontEnd/Zari/shell/live/TestServerProcess.h"
-#include "tests/support/PumpUntil.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
-#include "tests/support/TempWorkDir.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,48 +32,9 @@
 
 namespace {
 
-template <class Pred>
-bool PumpUntil(Pred pred, int ms = 10000)
-{
-    return tvltest::PumpUntil(pred, ms);
-}
-
-std::pair<QAction*, QMenu*> FindMenuOf(QMenuBar* bar, unsigned id)
-{
-    for (QAction* top : bar->actions())
-        if (QMenu* m = top->menu())
-            for (QAction* a : m->actions())
-                if (a->property("ctrlId").toUInt() == id)
-                    return {top, m};
-    return {nullptr, nullptr};
-}
-
-// Opens the menu with a click on the menu bar and clicks the command in it.
-bool ClickMenuCommand(CMainFrame* frame, unsigned id)
-{
-    QMenuBar* bar = frame->menuBar();
-    auto [top, menu] = FindMenuOf(bar, id);
-    if (!top) {
-        ADD_FAILURE() << "command " << id << " is in no menu";
-        return false;
-    }
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
-    if (!PumpUntil([&] { return menu->isVisible(); }, 3000)) {
-        ADD_FAILURE() << "the menu of " << top->text().toStdString() << " did not open";
-        return false;
-    }
-    QAction* command = nullptr;
-    for (QAction* a : menu->actions())
-        if (a->property("ctrlId").toUInt() == id)
-            command = a;
-    if (!command || !command->isEnabled()) {
-        ADD_FAILURE() << "command " << id << " is disabled";
-        menu->hide();
-        return false;
-    }
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(command).center());
-    return true;
-}
+using tvltest::ClickMenuCommand;
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
 
 // Clicks the sheet's tree node of a page ("Order Entry" / "Destinations").
 bool ClickNode(CTreePropSheet& sheet, const QStringList& path)
@@ -117,43 +73,7 @@ P* ActivePageAs(CTreePropSheet& sheet)
     return dynamic_cast<P*>(sheet.GetActivePage());
 }
 
-struct SettingsLive : ::testing::Test {
-    tvltest::TempWorkDir dir;
-    tvltest::TestServerProcess server;
-    MessageBoxAnswerer answers{IDOK};
-    CGlobal global;
-    CBaseApp app{global, true};
-    CMainFrame* frame = nullptr;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
-        const std::vector<std::string> args = {"Zari",
-                                               "/ServerParams",
-                                               "/Pid:demo",
-                                               "/Password:demo",
-                                               "/Cs:127.0.0.1:" + std::to_string(server.Cs()),
-                                               "/Qcs:127.0.0.1:" + std::to_string(server.Qcs()[0])};
-        ASSERT_TRUE(app.InitInstance(args));
-        frame = app.MainFrame();
-        ASSERT_NE(frame, nullptr);
-        auto* session = static_cast<CSession*>(global.m_pSession);
-        ASSERT_TRUE(PumpUntil([&] { return session->AllQuoteServersConnected(); }));
-        frame->OnTimer(tvl::shell::kTimerQuotes); // the wait for the quote servers ends
-        ASSERT_TRUE(PumpUntil([&] { return global.IsLoggedIn(); })) << "the bundled user was not let in";
-        if (!global.m_pCache)
-            frame->m_bSessionReady = true;
-        else
-            ASSERT_TRUE(PumpUntil([&] { return frame->m_bSessionReady; }, 20000)) << "the session never got ready";
-        frame->UpdateCommandStates();
-    }
-
-    void TearDown() override
-    {
-        if (frame)
-            app.ExitInstance(0);
-    }
-
+struct SettingsLive : tvltest::LiveZariTest {
     // Clicks the settings command and drives the modal sheet once it is up.
     // `closed` runs as soon as the command returns, before any further event is handled.
     void RunSheet(const std::function<void(COeSettingsSheet&)>& drive, const std::function<void()>& closed = {})
@@ -175,7 +95,7 @@ struct SettingsLive : ::testing::Test {
         ASSERT_TRUE(ClickMenuCommand(frame, 32807));
         if (closed)
             closed();
-        ASSERT_TRUE(PumpUntil([&] { return driven && !QApplication::activeModalWidget(); }, 20000))
+        ASSERT_TRUE(PumpLive([&] { return driven && !QApplication::activeModalWidget(); }, 20000))
             << "the settings sheet did not open and close";
     }
 };
@@ -229,7 +149,7 @@ TEST_F(SettingsLive, SheetFromTheMenuSavesAnOrderDefaultAndAGlobalSettingAndTell
         tvltest::SaveScreenshot(&sheet, "settings_live_general");
 
         // The window's tick has drawn everything it had; only the settings call marks it again.
-        EXPECT_TRUE(PumpUntil([&] { return !l2->BookChanged(); }, 3000));
+        EXPECT_TRUE(PumpLive([&] { return !l2->BookChanged(); }, 3000));
         answers.Queue(IDYES); // apply the changed defaults to the open windows
         QTest::mouseClick(FindCtrlAs<QPushButton>(&sheet, IDOK), Qt::LeftButton);
     }, [&] { settingsCallReached = l2->BookChanged(); });

@@ -1,0 +1,126 @@
+// The shared live-session fixture and helpers: Zari logged in against the test server program, and
+// the menu clicks and typing that drive its windows.
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+
+#include "FrontEnd/Zari/shell/Session.h"
+#include "platform/ui/Timers.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+namespace tvltest {
+
+std::vector<std::string> ZariArgs(const TestServerProcess& server, const std::string& password)
+{
+    return {"Zari",
+            "/ServerParams",
+            "/Pid:demo",
+            "/Password:" + password,
+            "/Cs:127.0.0.1:" + std::to_string(server.Cs()),
+            "/Qcs:127.0.0.1:" + std::to_string(server.Qcs()[0])};
+}
+
+namespace {
+
+// The menu-bar entry, the submenu (or null) and the action of a command.
+struct MenuPath {
+    QAction* top = nullptr;
+    QMenu* menu = nullptr;
+    QAction* sub = nullptr;
+    QMenu* subMenu = nullptr;
+    QAction* command = nullptr;
+};
+
+MenuPath FindCommand(QMenuBar* bar, unsigned id)
+{
+    for (QAction* top : bar->actions())
+        if (QMenu* menu = top->menu())
+            for (QAction* a : menu->actions()) {
+                if (a->property("ctrlId").toUInt() == id)
+                    return {top, menu, nullptr, nullptr, a};
+                if (QMenu* sub = a->menu())
+                    for (QAction* b : sub->actions())
+                        if (b->property("ctrlId").toUInt() == id)
+                            return {top, menu, a, sub, b};
+            }
+    return {};
+}
+
+} // namespace
+
+bool ClickMenuCommand(CMainFrame* frame, unsigned id)
+{
+    QMenuBar* bar = frame->menuBar();
+    const MenuPath p = FindCommand(bar, id);
+    if (!p.command) {
+        ADD_FAILURE() << "command " << id << " is in no menu";
+        return false;
+    }
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(p.top).center());
+    if (!PumpUntil([&] { return p.menu->isVisible(); }, 3000)) {
+        ADD_FAILURE() << "the menu of " << p.top->text().toStdString() << " did not open";
+        return false;
+    }
+    QMenu* holder = p.menu;
+    if (p.subMenu) {
+        QTest::mouseClick(p.menu, Qt::LeftButton, {}, p.menu->actionGeometry(p.sub).center());
+        if (!PumpUntil([&] { return p.subMenu->isVisible(); }, 3000)) {
+            ADD_FAILURE() << "the submenu " << p.sub->text().toStdString() << " did not open";
+            return false;
+        }
+        holder = p.subMenu;
+    }
+    if (!p.command->isEnabled()) {
+        ADD_FAILURE() << "command " << id << " is disabled";
+        p.menu->hide();
+        return false;
+    }
+    QTest::mouseClick(holder, Qt::LeftButton, {}, holder->actionGeometry(p.command).center());
+    return true;
+}
+
+void TypeSymbol(QComboBox* box, const char* symbol)
+{
+    box->setFocus();
+    QTest::keyClicks(box, symbol);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+void TypeInto(QWidget* box, const char* text)
+{
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
+    else if (auto* edit = qobject_cast<QLineEdit*>(box))
+        edit->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+void LiveZariTest::SetUp()
+{
+    ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
+    ASSERT_TRUE(app.InitInstance(ZariArgs(server)));
+    frame = app.MainFrame();
+    ASSERT_NE(frame, nullptr);
+    auto* session = static_cast<CSession*>(global.m_pSession);
+    ASSERT_TRUE(PumpLive([&] { return session->AllQuoteServersConnected(); }));
+    frame->OnTimer(tvl::shell::kTimerQuotes); // the wait for the quote servers ends
+    ASSERT_TRUE(PumpLive([&] { return global.IsLoggedIn(); })) << "the bundled user was not let in";
+    if (!global.m_pCache && !needsCache)
+        frame->m_bSessionReady = true;
+    else
+        ASSERT_TRUE(PumpLive([&] { return frame->m_bSessionReady; }, 20000)) << "the session never got ready";
+    frame->UpdateCommandStates();
+}
+
+void LiveZariTest::TearDown()
+{
+    if (frame)
+        app.ExitInstance(0);
+}
+
+} // namespace tvltest

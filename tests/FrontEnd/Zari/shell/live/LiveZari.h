@@ -1,0 +1,69 @@
+// Zari's own start-up against the test server program on 127.0.0.1, shared by the live tests: the
+// command line, the logged-in session fixture, and the menu, frame and typing helpers a trader's moves need.
+#pragma once
+#include "FrontEnd/Zari/shell/BaseApp.h"
+#include "FrontEnd/Zari/shell/MainFrame.h"
+#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "platform/ui/MessageBoxAnswerer.h"
+#include "tests/FrontEnd/Zari/shell/live/TestServerProcess.h"
+#include "tests/support/PumpUntil.h"
+#include "tests/support/TempWorkDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QWidget;
+
+namespace tvltest {
+
+// Waits on the event loop; live tests allow the servers longer than the unit tests do.
+template <class Pred>
+bool PumpLive(Pred pred, int ms = 10000)
+{
+    return PumpUntil(pred, ms);
+}
+
+// The command line that points Zari at the running server as the bundled user.
+std::vector<std::string> ZariArgs(const TestServerProcess& server, const std::string& password = "demo");
+
+// Opens the menu that holds the command with a click on the menu bar (and its submenu with a click
+// on its entry) and clicks the command, as a trader would; false (with a failure) when it cannot.
+bool ClickMenuCommand(CMainFrame* frame, unsigned id);
+
+// The first open window of the frame class, or null.
+template <class Frame>
+Frame* OpenFrameOf(CGlobal& global)
+{
+    for (CBaseFrame* f : global.m_FrameList)
+        if (auto* w = dynamic_cast<Frame*>(f))
+            return w;
+    return nullptr;
+}
+
+// Types a symbol into the box and presses Return.
+void TypeSymbol(QComboBox* box, const char* symbol);
+
+// Focuses the box, selects what it holds and types over it.
+void TypeInto(QWidget* box, const char* text);
+
+// Zari started with the bundled user's command line, the quote servers up, logged in and the
+// session ready, with every question answered OK; closed again at the end.
+struct LiveZariTest : ::testing::Test {
+    TempWorkDir dir;
+    TestServerProcess server;
+    MessageBoxAnswerer answers{IDOK};
+    CGlobal global;
+    CBaseApp app{global, true};
+    CMainFrame* frame = nullptr;
+    // The session-ready step waits for the client cache's login data; a program without a client
+    // cache never gets there, so the fixture stands in for that one fact unless a test needs the cache.
+    bool needsCache = false;
+
+    void SetUp() override;
+    void TearDown() override;
+};
+
+} // namespace tvltest
