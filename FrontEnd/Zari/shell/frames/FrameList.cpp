@@ -547,8 +547,8 @@ void CFrameList::FlashNextLinkedWindow(int group, void* fromSatellite, CBaseFram
 
 void CFrameList::EnableAllWindows(bool enable)
 {
-    // Only windows that exist are switched; a disabled top-level window does not disable the
-    // dialogs and message boxes it owns, so those stay usable.
+    // Only windows that exist are switched. Disabling a window also disables the dialogs it owns
+    // that exist already; the modal runs below enable their own dialog again.
     Each([enable](CBaseFrame& f) { f.setEnabled(enable); });
     if (CBaseFrame* main = m_Host.MainFrame())
         main->setEnabled(enable);
@@ -568,6 +568,9 @@ int CFrameList::DoModal(QDialog* dialog, int, bool disable)
         return IDCANCEL;
     if (disable) {
         EnableAllWindows(false);
+        // A dialog owned by a window (the main window above all) was disabled with it and could not
+        // be answered: a window may be enabled on its own while its owner is disabled.
+        dialog->setEnabled(true);
         m_pModalDialog = dialog;
     }
     const int result = RunDialog(dialog);
@@ -583,6 +586,7 @@ int CFrameList::DoModalAll(QDialog* sheet)
     if (!sheet)
         return IDCANCEL;
     EnableAllWindows(false);
+    sheet->setEnabled(true); // as in DoModal: an owned sheet must stay usable
     m_pModalSheet = sheet;
     const int result = RunDialog(sheet);
     m_pModalSheet = nullptr;

@@ -50,6 +50,26 @@ TEST_F(ModalTest, ADisabledRunKeepsOtherWindowsFromInputAndADisconnectCancelsIt)
     EXPECT_EQ(Take(), (Log{"a:CloseDialogs", "b:CloseDialogs", "main:CloseDialogs"}));
 }
 
+// A dialog the main window owns, made before the run, is disabled with its owner unless the run
+// enables it again: the trader could not answer it and every window stayed disabled.
+TEST_F(ModalTest, ADialogOwnedByTheMainWindowStaysUsableInBothRuns)
+{
+    main->show();
+    for (bool sheetRun : {false, true}) {
+        SCOPED_TRACE(sheetRun ? "DoModalAll" : "DoModal");
+        QDialog owned(main);
+        bool usable = false;
+        QTimer::singleShot(0, [&] {
+            usable = owned.isEnabled() && !main->isEnabled();
+            owned.reject();
+        });
+        const int result = sheetRun ? frames.DoModalAll(&owned) : frames.DoModal(&owned, 0, true);
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_TRUE(usable);
+        EXPECT_TRUE(main->isEnabled());
+    }
+}
+
 TEST_F(ModalTest, RunsWithoutDisablingAndPropertySheetsGiveTheirResults)
 {
     TestFrame& a = Open("a", 101);
