@@ -36,8 +36,13 @@ bool IsMessageType(int type) {
 
 } // namespace
 
-WindowMessageEvent::WindowMessageEvent(unsigned msg, WPARAM wParam, LPARAM lParam)
-    : QEvent(TypeFor(msg)), msg_(msg), wParam_(wParam), lParam_(lParam) {}
+WindowMessageEvent::WindowMessageEvent(unsigned msg, WPARAM wParam, LPARAM lParam, Release release)
+    : QEvent(TypeFor(msg)), msg_(msg), wParam_(wParam), lParam_(lParam), release_(release) {}
+
+WindowMessageEvent::~WindowMessageEvent() {
+    if (release_ && !read_)
+        release_(lParam_);
+}
 
 QEvent::Type WindowMessageEvent::TypeFor(unsigned msg) {
     std::lock_guard<std::mutex> lock(g_typesLock);
@@ -54,13 +59,26 @@ QEvent::Type WindowMessageEvent::TypeFor(unsigned msg) {
 const WindowMessageEvent* WindowMessageEvent::From(const QEvent* event) {
     if (!event || event->type() < QEvent::User || !IsMessageType(event->type()))
         return nullptr;
-    return static_cast<const WindowMessageEvent*>(event);
+    const auto* message = static_cast<const WindowMessageEvent*>(event);
+    message->read_ = true;
+    return message;
 }
 
 bool PostMessage(QObject* target, unsigned msg, WPARAM wParam, LPARAM lParam) {
     if (!target)
         return false;
     QCoreApplication::postEvent(target, new WindowMessageEvent(msg, wParam, lParam));
+    return true;
+}
+
+bool PostOwnedMessage(QObject* target, unsigned msg, WPARAM wParam, LPARAM lParam,
+                      WindowMessageEvent::Release release) {
+    if (!target) {
+        if (release)
+            release(lParam);
+        return false;
+    }
+    QCoreApplication::postEvent(target, new WindowMessageEvent(msg, wParam, lParam, release));
     return true;
 }
 

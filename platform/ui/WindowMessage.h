@@ -22,7 +22,13 @@ constexpr unsigned kLastRegisteredMessage = 0xFFFF;
 // can also filter on the type alone.
 class WindowMessageEvent : public QEvent {
 public:
-    WindowMessageEvent(unsigned msg, WPARAM wParam, LPARAM lParam);
+    // Frees a payload that travels in lParam.
+    using Release = void (*)(LPARAM lParam);
+
+    WindowMessageEvent(unsigned msg, WPARAM wParam, LPARAM lParam, Release release = nullptr);
+    // A payload no receiver read is released with the event: a target destroyed or an application
+    // ended with the message still queued would otherwise lose it for good.
+    ~WindowMessageEvent() override;
 
     unsigned message() const { return msg_; }
     WPARAM wParam() const { return wParam_; }
@@ -30,18 +36,25 @@ public:
 
     // The event type of a message id, registered with Qt on first use (thread-safe).
     static QEvent::Type TypeFor(unsigned msg);
-    // The message carried by an event, or null when the event is no window message.
+    // The message carried by an event, or null when the event is no window message. Reading an
+    // event as a window message hands its payload over to the reader.
     static const WindowMessageEvent* From(const QEvent* event);
 
 private:
     unsigned msg_;
     WPARAM wParam_;
     LPARAM lParam_;
+    Release release_;
+    mutable bool read_ = false;
 };
 
 // Queues the message for the target and returns at once; safe from any thread while the target
 // exists. False when there is no target.
 bool PostMessage(QObject* target, unsigned msg, WPARAM wParam = 0, LPARAM lParam = 0);
+// As PostMessage, for a message whose lParam is a payload the receiver takes over: release frees it
+// when the message is never read (and at once when there is no target, returning false).
+bool PostOwnedMessage(QObject* target, unsigned msg, WPARAM wParam, LPARAM lParam,
+                      WindowMessageEvent::Release release);
 // Delivers the message to the target at once on the calling thread (which must be the target's).
 bool SendMessage(QObject* target, unsigned msg, WPARAM wParam = 0, LPARAM lParam = 0);
 

@@ -326,9 +326,11 @@ bool CDataSocket::ProcessMsg() {
         if (OnMsgCallback) {
             OnMsgCallback(this, msg.release());
         } else {
-            CBaseMsg* raw = msg.release();
-            if (!PostMessage(m_pOwner.data(), kMsgReceived, reinterpret_cast<WPARAM>(this), reinterpret_cast<LPARAM>(raw)))
-                delete raw;
+            // The owner takes the message when it reads the event; one still queued when the owner
+            // or the application goes is freed with its event.
+            PostOwnedMessage(m_pOwner.data(), kMsgReceived, reinterpret_cast<WPARAM>(this),
+                             reinterpret_cast<LPARAM>(msg.release()),
+                             [](LPARAM l) { delete reinterpret_cast<CBaseMsg*>(l); });
         }
         if (alive.expired() || State == SocketStates::Bad) return false;
     }

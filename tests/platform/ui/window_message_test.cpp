@@ -100,6 +100,37 @@ TEST(WindowMessage, PendingMessagesOfADeletedReceiverAreDropped) {
     EXPECT_EQ(handled, 0);
 }
 
+// Payloads handed over in lParam: whoever reads the message owns it; one nobody reads is released
+// exactly once, whether its receiver went first, the application ended first or nobody was there.
+namespace {
+std::vector<LPARAM> g_released;
+void Release(LPARAM l) { g_released.push_back(l); }
+} // namespace
+
+TEST(WindowMessage, OwnedPayloadIsReleasedOnlyWhenNobodyReadsIt) {
+    g_released.clear();
+    auto* gone = new Receiver;
+    gone->map.On(WM_APP + 9, [](WPARAM, LPARAM) {});
+    EXPECT_TRUE(PostOwnedMessage(gone, WM_APP + 9, 0, 11, Release));
+    delete gone;  // still queued: released with its event
+    EXPECT_EQ(g_released, (std::vector<LPARAM>{11}));
+
+    Receiver reader;
+    std::vector<LPARAM> read;
+    reader.map.On(WM_APP + 9, [&](WPARAM, LPARAM l) { read.push_back(l); });
+    EXPECT_TRUE(PostOwnedMessage(&reader, WM_APP + 9, 0, 12, Release));
+    QTRY_COMPARE(read.size(), std::size_t{1});
+    EXPECT_EQ(read.front(), 12);
+
+    {
+        QObject plain;  // delivered, but never read as a window message
+        PostOwnedMessage(&plain, WM_APP + 9, 0, 13, Release);
+        QCoreApplication::sendPostedEvents(&plain);
+    }
+    EXPECT_FALSE(PostOwnedMessage(nullptr, WM_APP + 9, 0, 14, Release));
+    EXPECT_EQ(g_released, (std::vector<LPARAM>{11, 13, 14}));
+}
+
 TEST(RegisterWindowMessage, SameNameSameIdIgnoringCase) {
     unsigned shutdown = RegisterWindowMessage("TvlAppShutdown");
     EXPECT_GE(shutdown, kFirstRegisteredMessage);

@@ -2,6 +2,7 @@
 // the body-length limits, ping echo, the send queue and its limit, and closing.
 #include "tests/FrontEnd/Zari/comms/CommsTestSupport.h"
 
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include "FrontEnd/Zari/comms/DataSocket.h"
@@ -61,6 +62,25 @@ TEST_F(DataSocketFixture, TwoFramesAndAHeadInOneRead) {
     ASSERT_TRUE(PumpUntil([&] { return Msgs() == 3; }));
     EXPECT_EQ(owner.msgs[2]->Object, "C");
     EXPECT_EQ(sock->FramesReceived, 3);
+}
+
+TEST(DataSocketOwner, AMessageStillQueuedWhenItsOwnerGoesIsFreed) {
+    // The owner goes (a window closing, the program shutting down) with a received message still
+    // queued for it: the message must not outlive its event (the leak check of the sanitizer build
+    // fails this program otherwise). The owner lives on a thread that never runs, so the message
+    // stays queued however the events here are processed.
+    QThread idle;
+    auto owner = std::make_unique<Recorder>();
+    owner->moveToThread(&idle);
+    Peer peer;
+    CDataSocket sock(owner.get(), false, false);
+    ASSERT_TRUE(sock.Create());
+    ASSERT_TRUE(sock.Connect("127.0.0.1", peer.Port()));
+    ASSERT_TRUE(peer.Accept());
+    peer.Write(TextFrameOfBodyLen(13, "LATE", 40));
+    ASSERT_TRUE(PumpUntil([&] { return sock.FramesReceived == 1; }));
+    EXPECT_TRUE(owner->msgs.empty());
+    owner.reset();
 }
 
 TEST_F(DataSocketFixture, LargestBodyIsAccepted) {
