@@ -263,6 +263,8 @@ struct TestServer::Impl {
     };
     std::vector<Push> pushes;
     std::atomic<bool> closeRequested{false};
+    // Set by DropOrderConnections: every CS connection is closed at the next turn of the loop.
+    std::atomic<bool> dropRequested{false};
     std::uint64_t eventTicks = 0;
     std::size_t alertCursor = 0;
     std::size_t newsCursor = 0;

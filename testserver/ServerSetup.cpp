@@ -422,6 +422,10 @@ void TestServer::Impl::Run() {
                 nextTick = Clock::now() + tick;
         }
         DeliverPushes();
+        if (dropRequested.exchange(false))
+            for (auto& [id, c] : conns)
+                if (c->role == Role::Cs)
+                    c->dead = true;
         ExpireIdle(Clock::now());
         for (auto it = conns.begin(); it != conns.end();) {
             Conn& c = *it->second;

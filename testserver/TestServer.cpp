@@ -67,6 +67,11 @@ void TestServer::RunClosingCross() {
     impl_->Wake();
 }
 
+void TestServer::DropOrderConnections() {
+    impl_->dropRequested = true;
+    impl_->Wake();
+}
+
 void TestServer::SetNextLoginAnswer(const std::string& user, LoginAnswer answer) {
     std::lock_guard<std::mutex> lock(impl_->hookMutex);
     impl_->nextAnswers[Lower(user)] = std::move(answer);

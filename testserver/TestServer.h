@@ -103,6 +103,9 @@ public:
     // Runs the close at the next step of the feed (otherwise it runs at 16:00 local time):
     // market-on-close orders fill at the last price, limit-on-close orders when their limit reaches it.
     void RunClosingCross();
+    // Closes every order-server (CS) connection as a network fault would; orders, trades and
+    // positions stay, so a workstation that logs in again gets them back from the lists.
+    void DropOrderConnections();
 
     struct Impl;
 

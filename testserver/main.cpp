@@ -24,7 +24,8 @@ void Usage() {
                  "  --tls-ca-out file write the CA certificate the TLS listeners are signed by\n"
                  "  --no-tls          plain listeners only\n"
                  "  --compact         stream quotes in the compact form\n"
-                 "  --compress        quote servers announce compression after the identify\n");
+                 "  --compress        quote servers announce compression after the identify\n"
+                 "SIGUSR1 closes every order-server connection (its orders and positions stay); SIGTERM stops.\n");
 }
 
 template <class T>
@@ -82,6 +83,8 @@ int main(int argc, char** argv) {
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGTERM);
     sigaddset(&stopSignals, SIGINT);
+    // SIGUSR1 drops the order-server connections (a network fault for the reconnect tests).
+    sigaddset(&stopSignals, SIGUSR1);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     signal(SIGPIPE, SIG_IGN);
 
@@ -95,7 +98,8 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     int sig = 0;
-    sigwait(&stopSignals, &sig);
+    while (sigwait(&stopSignals, &sig) == 0 && sig == SIGUSR1)
+        server.DropOrderConnections();
     server.Stop();
     return 0;
 }

@@ -414,6 +414,8 @@ void CSession::OnLoginTimer()
     if (!order || order->State != SocketStates::Ok) {
         Disconnect(15, -1, true, std::string());
         m_Global.CloseQuoteConnections();
+        // The windows and satellites drop what the lost session gave them; the new login sends it again.
+        m_Global.Frames().ResetAfterReconnect();
         m_Global.m_bQuoteServersUp = false;
         StartLogin();
     }

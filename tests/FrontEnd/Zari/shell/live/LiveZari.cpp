@@ -103,7 +103,7 @@ void TypeInto(QWidget* box, const char* text)
 void LiveZariTest::SetUp()
 {
     ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
-    ASSERT_TRUE(app.InitInstance(ZariArgs(server)));
+    ASSERT_TRUE(app.InitInstance(ZariArgs(server, password)));
     frame = app.MainFrame();
     ASSERT_NE(frame, nullptr);
     auto* session = static_cast<CSession*>(global.m_pSession);

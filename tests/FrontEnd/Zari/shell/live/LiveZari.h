@@ -61,6 +61,8 @@ struct LiveZariTest : ::testing::Test {
     // The session-ready step waits for the client cache's login data; a program without a client
     // cache never gets there, so the fixture stands in for that one fact unless a test needs the cache.
     bool needsCache = false;
+    // The password Zari logs in with (the test server's user file must hold it).
+    std::string password = "demo";
 
     void SetUp() override;
     void TearDown() override;

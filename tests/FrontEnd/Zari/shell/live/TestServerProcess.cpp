@@ -16,6 +16,12 @@ namespace tvltest {
 
 TestServerProcess::~TestServerProcess() { Stop(); }
 
+void TestServerProcess::DropOrderConnections() const
+{
+    if (pid_ > 0)
+        ::kill(pid_, SIGUSR1);
+}
+
 void TestServerProcess::Stop()
 {
     if (pid_ <= 0)
@@ -49,8 +55,11 @@ bool TestServerProcess::StartOn(int base)
     posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
     posix_spawn_file_actions_addclose(&fa, fds[0]);
     std::string flag = "--port-base";
-    char* argv[] = {program.data(), flag.data(), portArg.data(), nullptr};
-    const int rc = posix_spawn(&pid_, program.c_str(), &fa, nullptr, argv, environ);
+    std::vector<char*> argv = {program.data(), flag.data(), portArg.data()};
+    for (std::string& extra : extraArgs)
+        argv.push_back(extra.data());
+    argv.push_back(nullptr);
+    const int rc = posix_spawn(&pid_, program.c_str(), &fa, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&fa);
     ::close(fds[1]);
     if (rc != 0) {

@@ -16,6 +16,10 @@ public:
     int Director() const { return director_; }
     int Cs() const { return cs_; }
     const std::vector<int>& Qcs() const { return qcs_; }
+    // Closes every order-server connection, as a network fault would (SIGUSR1).
+    void DropOrderConnections() const;
+    // More options for the program (a user file, say), set before Start.
+    std::vector<std::string> extraArgs;
 
 private:
     bool StartOn(int base);

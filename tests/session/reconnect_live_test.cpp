@@ -1,0 +1,215 @@
+// The order server's connection lost in the middle of a session: Zari notices, logs in again by its
+// own timers and rebuilds its orders and positions from the server's lists, with nothing lost and
+// nothing counted twice.
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/shell/Session.h"
+#include "FrontEnd/Zari/shell/TickCounters.h"
+#include "platform/ui/CtrlId.h"
+#include "platform/ui/Timers.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+using tvltest::PumpLive;
+
+struct Reconnect : tvltest::LiveZariTest {
+    Reconnect() { needsCache = true; }
+};
+
+// The bundled user with a password of its own, held in a user file outside Zari's folder, so that
+// any copy of it in Zari's files is Zari's doing.
+struct SecretsKept : tvltest::LiveZariTest {
+    static constexpr const char* kPassword = "Pw7c1eQzK4";
+    std::filesystem::path users;
+
+    void SetUp() override
+    {
+        needsCache = true;
+        password = kPassword;
+        users = std::filesystem::temp_directory_path() /
+                ("tvl_session_users_" + std::to_string(::getpid()) + ".ini");
+        std::ofstream(users) << "[Users]\ndemo=" << kPassword << "\n";
+        server.extraArgs = {"--users", users.string()};
+        LiveZariTest::SetUp();
+    }
+    void TearDown() override
+    {
+        LiveZariTest::TearDown();
+        std::filesystem::remove(users);
+    }
+};
+
+// The files below root that hold the text, in one-byte or two-byte characters.
+std::vector<std::string> FilesHolding(const std::filesystem::path& root, const std::string& text)
+{
+    std::string wide;
+    for (char c : text)
+        wide += std::string{c, '\0'};
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file())
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (bytes.find(text) != std::string::npos || bytes.find(wide) != std::string::npos)
+            found.push_back(entry.path().string());
+    }
+    return found;
+}
+
+// Fills the Level 1 form as a trader does and clicks Send: side by the keyboard, the first account,
+// quantity and price typed.
+void SendFromLevelOne(CLevelOneFrame* l1, int sideIndex, const char* qty, double price)
+{
+    auto* side = FindCtrlAs<QComboBox>(l1, 1306);
+    ASSERT_NE(side, nullptr);
+    side->setFocus();
+    while (side->currentIndex() != sideIndex)
+        QTest::keyClick(side, side->currentIndex() < sideIndex ? Qt::Key_Down : Qt::Key_Up);
+    auto* acct = FindCtrlAs<QComboBox>(l1, 1160);
+    ASSERT_NE(acct, nullptr);
+    acct->setFocus();
+    for (int i = 0; i < acct->count() && acct->currentText().isEmpty(); ++i)
+        QTest::keyClick(acct, Qt::Key_Down);
+    auto* dest = FindCtrlAs<QComboBox>(l1, 1162);
+    ASSERT_NE(dest, nullptr);
+    if (dest->currentText().isEmpty()) {
+        dest->setFocus();
+        QTest::keyClicks(dest, "NYSE");
+    }
+    auto* qtyBox = FindCtrlAs<QLineEdit>(l1, 1307);
+    auto* priceBox = FindCtrlAs<QLineEdit>(l1, 1310);
+    ASSERT_TRUE(qtyBox && priceBox);
+    qtyBox->clear();
+    QTest::keyClicks(qtyBox, qty);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", price);
+    priceBox->clear();
+    QTest::keyClicks(priceBox, text);
+    QTest::mouseClick(FindCtrlAs<QPushButton>(l1, 1002), Qt::LeftButton);
+}
+
+// What the cache holds of the day: each order once by its record id with its state, and the
+// position of every symbol and account.
+struct Book {
+    std::map<int, std::tuple<std::string, int, int>> orders;  // record id: symbol, quantity, filled
+    int openOrders = 0;
+    std::map<std::string, int> positions;
+
+    static Book Of(CBaseCache& cache)
+    {
+        Book b;
+        for (const auto& [key, item] : *cache.GetOrderMap('E'))
+            if (item && item->RecordId > 0)
+                b.orders[item->RecordId] = {item->Sym, item->Qty, item->CumExecQty};
+        b.openOrders = cache.GetOpenOrderCount('E');
+        for (const char* acct : {"DEMO-MARGIN", "DEMO-CASH"})
+            for (const char* sym : {"IBM", "MSFT"})
+                b.positions[std::string(acct) + " " + sym] = cache.GetPositionQty(sym, acct, 'E', false);
+        return b;
+    }
+};
+
+} // namespace
+
+TEST_F(Reconnect, ALostOrderConnectionIsRebuiltFromTheServersListsWithNothingLostOrDoubled)
+{
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_NE(cache, nullptr);
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32775));
+    auto* l1 = tvltest::OpenFrameOf<CLevelOneFrame>(global);
+    ASSERT_NE(l1, nullptr);
+    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote && l1->Row().Quote->BidPrice > 0; }));
+
+    // One order that rests under the bid, one that buys at the offer and fills.
+    answers.SetDefault(IDYES);
+    const int openBefore = cache->GetOpenOrderCount('E');
+    auto held = [&] {
+        return cache->GetPositionQty("MSFT", "DEMO-MARGIN", 'E', false) + cache->GetPositionQty("MSFT", "DEMO-CASH", 'E', false);
+    };
+    const int heldBefore = held();
+    SendFromLevelOne(l1, 1, "100", l1->Row().Quote->BidPrice - 0.50);
+    ASSERT_TRUE(PumpLive([&] { return cache->GetOpenOrderCount('E') > openBefore; })) << answers.LastText();
+    SendFromLevelOne(l1, 1, "100", l1->Row().Quote->AskPrice + 0.50);
+    ASSERT_TRUE(PumpLive([&] { return held() == heldBefore + 100; }))
+        << "the marketable buy never filled into the position: held " << held() << " open " << cache->GetOpenOrderCount('E')
+        << " last box " << answers.LastText();
+    const Book before = Book::Of(*cache);
+    ASSERT_GE(before.orders.size(), 2u);
+
+    // The network drops the order server's connection.
+    server.DropOrderConnections();
+    ASSERT_TRUE(PumpLive([&] { return !global.IsLoggedIn(); })) << "the lost connection went unnoticed";
+    tvltest::SaveScreenshot(frame, "session_connection_lost");
+
+    // Timer 1 finds no order connection and starts a new login; the quote servers' wait ends on
+    // timer 2 as at start-up.
+    frame->OnTimer(tvl::shell::kTimerLogin);
+    auto* session = static_cast<CSession*>(global.m_pSession);
+    ASSERT_TRUE(PumpLive([&] { return session->AllQuoteServersConnected(); }));
+    frame->OnTimer(tvl::shell::kTimerQuotes);
+    ASSERT_TRUE(PumpLive([&] { return global.IsLoggedIn(); })) << "no new login";
+    ASSERT_TRUE(PumpLive(
+        [&] { return cache->m_bPositionsComplete && cache->OrderListState('E')->Complete; }, 20000))
+        << "the lists did not come again";
+
+    const Book after = Book::Of(*cache);
+    EXPECT_EQ(after.orders, before.orders);
+    EXPECT_EQ(after.openOrders, before.openOrders);
+    EXPECT_EQ(after.positions, before.positions);
+    // The window still trades: the next order is acknowledged once.
+    SendFromLevelOne(l1, 1, "100", l1->Row().Quote->BidPrice - 0.60);
+    EXPECT_TRUE(PumpLive([&] { return cache->GetOpenOrderCount('E') == before.openOrders + 1; }))
+        << answers.LastText();
+    tvltest::SaveScreenshot(l1, "session_after_reconnect_level1");
+    tvltest::SaveScreenshot(frame, "session_after_reconnect_main");
+}
+
+TEST_F(SecretsKept, ThePasswordIsInNoFileZariWritesThroughLoginReconnectAndExit)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32775));
+    auto* l1 = tvltest::OpenFrameOf<CLevelOneFrame>(global);
+    ASSERT_NE(l1, nullptr);
+    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "IBM");
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote && l1->Row().Quote->BidPrice > 0; }));
+    answers.SetDefault(IDYES);
+    CBaseCache* cache = global.ClientCache();
+    const int open = cache->GetOpenOrderCount('E');
+    SendFromLevelOne(l1, 1, "100", l1->Row().Quote->BidPrice - 0.50);
+    ASSERT_TRUE(PumpLive([&] { return cache->GetOpenOrderCount('E') > open; })) << answers.LastText();
+
+    // A second login, as after a network fault, keeps the password in memory only as well.
+    server.DropOrderConnections();
+    ASSERT_TRUE(PumpLive([&] { return !global.IsLoggedIn(); }));
+    frame->OnTimer(tvl::shell::kTimerLogin);
+    auto* session = static_cast<CSession*>(global.m_pSession);
+    ASSERT_TRUE(PumpLive([&] { return session->AllQuoteServersConnected(); }));
+    frame->OnTimer(tvl::shell::kTimerQuotes);
+    ASSERT_TRUE(PumpLive([&] { return global.IsLoggedIn(); }));
+
+    // Zari ends as it does when the trader leaves: settings, layouts, logs and cache files written.
+    app.ExitInstance(0);
+    frame = nullptr;
+    EXPECT_EQ(FilesHolding(std::filesystem::current_path(), kPassword), std::vector<std::string>{});
+    // The scan did read what Zari wrote: the trader's id is in its files.
+    EXPECT_FALSE(FilesHolding(std::filesystem::current_path(), "demo").empty());
+}
