@@ -184,6 +184,36 @@ TEST_F(Reconnect, ALostOrderConnectionIsRebuiltFromTheServersListsWithNothingLos
     tvltest::SaveScreenshot(frame, "session_after_reconnect_main");
 }
 
+TEST_F(Reconnect, AServerThatCrashesAndComesBackIsLoggedIntoAgainAndTradesOn)
+{
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_NE(cache, nullptr);
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32775));
+    auto* l1 = tvltest::OpenFrameOf<CLevelOneFrame>(global);
+    ASSERT_NE(l1, nullptr);
+    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "IBM");
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote && l1->Row().Quote->BidPrice > 0; }));
+
+    // The server dies without a word and is back on the same ports a moment later, empty.
+    ASSERT_TRUE(server.KillAndRestart()) << "the test server did not come back";
+    ASSERT_TRUE(PumpLive([&] { return !global.IsLoggedIn(); })) << "the dead server went unnoticed";
+    auto* session = static_cast<CSession*>(global.m_pSession);
+    frame->OnTimer(tvl::shell::kTimerLogin);
+    ASSERT_TRUE(PumpLive([&] { return session->AllQuoteServersConnected(); }));
+    frame->OnTimer(tvl::shell::kTimerQuotes);
+    ASSERT_TRUE(PumpLive([&] { return global.IsLoggedIn(); })) << "no login to the restarted server";
+    ASSERT_TRUE(PumpLive(
+        [&] { return cache->m_bPositionsComplete && cache->OrderListState('E')->Complete; }, 20000));
+
+    // The open window gets its quotes again and its orders reach the new server.
+    answers.SetDefault(IDYES);
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote && l1->Row().Quote->BidPrice > 0; }));
+    const int open = cache->GetOpenOrderCount('E');
+    SendFromLevelOne(l1, 1, "100", l1->Row().Quote->BidPrice - 0.50);
+    EXPECT_TRUE(PumpLive([&] { return cache->GetOpenOrderCount('E') == open + 1; })) << answers.LastText();
+    tvltest::SaveScreenshot(l1, "session_after_server_restart_level1");
+}
+
 TEST_F(SecretsKept, ThePasswordIsInNoFileZariWritesThroughLoginReconnectAndExit)
 {
     ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32775));

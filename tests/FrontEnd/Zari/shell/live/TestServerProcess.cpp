@@ -22,6 +22,17 @@ void TestServerProcess::DropOrderConnections() const
         ::kill(pid_, SIGUSR1);
 }
 
+bool TestServerProcess::KillAndRestart()
+{
+    if (pid_ <= 0)
+        return false;
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return StartOn(base_);
+}
+
 void TestServerProcess::Stop()
 {
     if (pid_ <= 0)
@@ -76,6 +87,7 @@ bool TestServerProcess::StartOn(int base)
         Stop();
         return false;
     }
+    base_ = base;
     director_ = d;
     cs_ = c;
     qcs_.assign(q, q + 5);

@@ -18,6 +18,9 @@ public:
     const std::vector<int>& Qcs() const { return qcs_; }
     // Closes every order-server connection, as a network fault would (SIGUSR1).
     void DropOrderConnections() const;
+    // Ends the program at once (SIGKILL), as a crash would, and starts it again on the same ports:
+    // what it held is gone. False when it did not come back.
+    bool KillAndRestart();
     // More options for the program (a user file, say), set before Start.
     std::vector<std::string> extraArgs;
 
@@ -26,6 +29,7 @@ private:
     void Stop();
 
     pid_t pid_ = -1;
+    int base_ = 0;
     int director_ = 0, cs_ = 0;
     std::vector<int> qcs_;
 };
