@@ -100,9 +100,9 @@ void TypeInto(QWidget* box, const char* text)
     QTest::keyClicks(box, text);
 }
 
-void LiveZariTest::SetUp()
+void StartLoggedIn(CBaseApp& app, CGlobal& global, const TestServerProcess& server, const std::string& password,
+                   bool needsCache, CMainFrame*& frame)
 {
-    ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
     ASSERT_TRUE(app.InitInstance(ZariArgs(server, password)));
     frame = app.MainFrame();
     ASSERT_NE(frame, nullptr);
@@ -115,6 +115,12 @@ void LiveZariTest::SetUp()
     else
         ASSERT_TRUE(PumpLive([&] { return frame->m_bSessionReady; }, 20000)) << "the session never got ready";
     frame->UpdateCommandStates();
+}
+
+void LiveZariTest::SetUp()
+{
+    ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
+    StartLoggedIn(app, global, server, password, needsCache, frame);
 }
 
 void LiveZariTest::TearDown()

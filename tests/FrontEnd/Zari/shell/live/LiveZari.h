@@ -49,6 +49,12 @@ void TypeSymbol(QComboBox* box, const char* symbol);
 // Focuses the box, selects what it holds and types over it.
 void TypeInto(QWidget* box, const char* text);
 
+// Starts Zari with the user's command line against the running server and waits until it is logged
+// in and the session is ready (standing in for the cache's login data when the program has no
+// cache and needsCache is off); fails the test when it does not get there.
+void StartLoggedIn(CBaseApp& app, CGlobal& global, const TestServerProcess& server, const std::string& password,
+                   bool needsCache, CMainFrame*& frame);
+
 // Zari started with the bundled user's command line, the quote servers up, logged in and the
 // session ready, with every question answered OK; closed again at the end.
 struct LiveZariTest : ::testing::Test {
