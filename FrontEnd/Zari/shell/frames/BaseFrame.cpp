@@ -391,6 +391,15 @@ bool CBaseFrame::OnFrameCommand(unsigned id)
     case ID_TAB_STOP:
         m_bTabStop = !m_bTabStop;
         return true;
+    case ID_START_LINKING:
+        // Any linking under way ends first; this window then joins the new group at once.
+        if (!list)
+            return true;
+        if (list->m_bLinkingMode)
+            list->StopLinking();
+        m_bLinkPending = true;
+        list->StartLinking(LinkSymbol(), std::string());
+        return true;
     case ID_CANCEL_LINKING:
         CancelLinking();
         return true;
@@ -461,6 +470,9 @@ void CBaseFrame::OnActivate(int state, QWidget* other)
     CFrameList* list = GetFrameList();
     if (!list)
         return;
+    // While linking is under way, every window the trader activates joins the new group.
+    if (state != 0 && list->m_bLinkingMode && list->m_nLinkingGroup > 0 && m_nLinkGroup != list->m_nLinkingGroup)
+        SetLinkGroup(list->m_nLinkingGroup);
     const bool byClick = state == 2;
     const bool fromOutside = state == 1 && other == nullptr && list->Host().StartupRestored();
     if ((byClick || fromOutside) && list->Host().BringToFront())

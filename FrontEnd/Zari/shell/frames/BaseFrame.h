@@ -94,6 +94,8 @@ public:
 
     // Virtual slots, in order.
     virtual void SetCaption(const std::string& text);
+    // The symbol a window passes when it starts linking; window kinds with a symbol give theirs.
+    virtual std::string LinkSymbol() const { return {}; }
     virtual void StartUp() {}
     virtual void OnSubscribedData(CBaseMsg* msg, void* item) {}
     virtual void OnReply(CBaseMsg* msg) {}

@@ -96,3 +96,28 @@ TEST_F(LinkingTest, NextOrderEntryMemberIsASatelliteAWindowOrTheOnlyMemberItself
     EXPECT_TRUE(HasTimer(&ladder, CBaseFrame::kFlashTimer));
     EXPECT_EQ(frames.FindNextLinkedOrderWindow(0, nullptr, &ladder).Window, nullptr);
 }
+
+TEST_F(LinkingTest, StartLinkingCommandEndsAnyLinkingAndActivatedWindowsJoinTheNewGroup)
+{
+    host.m_nFreeGroup = 8;
+    EXPECT_TRUE(news->IsCommandEnabled(CBaseFrame::ID_START_LINKING));
+    EXPECT_TRUE(news->OnFrameCommand(CBaseFrame::ID_START_LINKING));
+    EXPECT_TRUE(frames.m_bLinkingMode);
+    EXPECT_EQ(news->GetLinkGroup(), 8);
+    Take();
+    // The windows the trader activates while linking join group 8; the others keep theirs.
+    l2->OnActivate(2, news);
+    EXPECT_EQ(l2->GetLinkGroup(), 8);
+    EXPECT_EQ(l1->GetLinkGroup(), 3);
+    // A second start from another window stops the first linking before it begins anew.
+    Take();
+    host.m_nFreeGroup = 9;
+    chart->OnFrameCommand(CBaseFrame::ID_START_LINKING);
+    EXPECT_EQ(Take(), (Log{"s124:20", "s118:20", "s124:19 9, , ", "s118:19 9, , "}));
+    EXPECT_EQ(chart->GetLinkGroup(), 9);
+    EXPECT_FALSE(news->m_bLinkPending);
+    // Once linking is over, activation changes no group.
+    chart->OnFrameCommand(CBaseFrame::ID_CANCEL_LINKING);
+    l1->OnActivate(2, chart);
+    EXPECT_EQ(l1->GetLinkGroup(), 3);
+}
