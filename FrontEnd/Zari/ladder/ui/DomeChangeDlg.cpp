@@ -88,7 +88,8 @@ bool CDomeChangeDlg::Validate() {
     const auto failure = ValidateChange(now_, initial_, openQuantity_, stopLimit,
                                         [](const std::string& t, bool zeroOk) { return IsValidPrice(t, zeroOk); });
     if (failure) {
-        services_.Warn(services_.LoadResString(failure->messageId));
+        // Every refusal is an exclamation box captioned with the replace text.
+        services_.Exclaim(services_.LoadResString(failure->messageId), services_.LoadResString(3980));
         if (QWidget* w = FindCtrl(this, failure->controlId))
             w->setFocus();
         return false;

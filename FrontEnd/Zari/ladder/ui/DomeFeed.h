@@ -97,6 +97,8 @@ public:
     // A warning box (caption text id 2862); tests answer it themselves.
     virtual void Warn(const std::string& text);
     virtual bool AccountKnown(const std::string& account) const;
+    // The commission name of an account's record; empty when the account is not found.
+    virtual std::string CommissionName(const std::string& account) const { return {}; }
     // The order's price type and prices from a price text (number or keyword), a price-type text
     // and a second price; the default knows market, limit, stop and stop limit.
     virtual void ApplyPriceType(COrderMsg& order, const std::string& priceText, const std::string& typeText,

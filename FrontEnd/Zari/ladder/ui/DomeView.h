@@ -18,6 +18,7 @@
 #include "FrontEnd/Zari/ladder/model/DomeLayout.h"
 #include "FrontEnd/Zari/ladder/model/DomeMouseRules.h"
 #include "FrontEnd/Zari/ladder/model/DomeOrderRules.h"
+#include "FrontEnd/Zari/ladder/model/DomeRowChange.h"
 #include "FrontEnd/Zari/ladder/model/DomeSettings.h"
 #include "FrontEnd/Zari/ladder/model/DomeStrip.h"
 
@@ -156,6 +157,11 @@ public:
     void CancelOrdersAtPrice(int row);
     bool CancelOwnOrder(const DomeOrder& order);
     void ClosePosition();
+    // Commands 32935 and 32936 work on the ladder's focus cell: its row, or -1 when it is not a
+    // price row's own-orders cell showing an order.
+    int FocusRowTarget() const;
+    // Command 32936: the change dialog on the row's orders; on OK one replace per order.
+    bool ChangeRowOrders(int row);
     // One replace per own order of a row with the change dialog's values; the number sent.
     int ChangeOrdersAtPrice(int row, const ChangeValues& values, bool onlyQtyIncrease);
     // The press row's own orders replaced at the drop row's price; the number of replaces sent.
@@ -232,6 +238,9 @@ signals:
     // The window's symbol should become this text (empty: the symbol box's text).
     void symbolChosen(const QString& symbol);
     void accountChanged(const QString& account);
+    // A hotkey took this account: the frame looks its position up and shows it, leaving the
+    // quantity box alone.
+    void positionShown(const QString& account);
     // A hotkey action the frame runs: 27 passes the symbol to the link group, 30 activates the
     // focus window, 33 the next window of the group.
     void windowActionRequested(int action);

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "FrontEnd/Zari/ladder/ui/DomeChangeDlg.h"
 #include "FrontEnd/Zari/ladder/ui/DomeConfirmDlg.h"
 #include "FrontEnd/Zari/ladder/ui/DomeSettingsDlg.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFeed.h"
@@ -373,6 +374,7 @@ bool CDomeView::SendLadderOrder(char side, const std::string& priceText, bool st
     o.Instrument = 'F';
     o.Side = side;
     o.Sym = symbol_;
+    o.ListingExch = ladder_.Quote() != nullptr ? ladder_.Quote()->listingExch : 0;
     o.Qty = oeShown_ ? v.quantity : CurrentQuantity();
     o.Dest = v.destination;
     o.Acct = v.account;
@@ -548,8 +550,42 @@ void CDomeView::ShowPriceMenu(int row, int col) {
         if (item.command == 33088)
             menu.addSeparator();
     }
-    if (QAction* chosen = menu.exec(QCursor::pos()))
-        OnPriceMenuCommand(chosen->data().toInt());
+    // The row commands act on the clicked cell, which becomes the ladder's focus cell.
+    ladderGrid_->SetFocusCell(row, col);
+    menu.addSeparator();
+    for (int command : {kCancelRowCommand, kChangeRowCommand, kCancelAllCommand}) {
+        QAction* a = menu.addAction(QString::fromStdString(services_.LoadResString(command)));
+        a->setData(command);
+        a->setEnabled(IsCommandEnabled(command));
+    }
+    if (QAction* chosen = menu.exec(QCursor::pos())) {
+        const int command = chosen->data().toInt();
+        if (!OnPriceMenuCommand(command))
+            OnCommand(command);
+    }
+}
+
+int CDomeView::FocusRowTarget() const {
+    if (ladderGrid_ == nullptr || !ladderLayout_)
+        return -1;
+    const CCellID cell = ladderGrid_->GetFocusCell();
+    const int count = cell.row >= 1 && cell.row < ladder_.RowCount()
+                          ? static_cast<int>(OrdersToCancelAtRow(ladder_, cell.row).size())
+                          : 0;
+    return IsRowCommandTarget(cell.row, ladder_.RowCount(), LadderKindAt(cell.col) == kOwnOrders, count) ? cell.row : -1;
+}
+
+bool CDomeView::ChangeRowOrders(int row) {
+    const std::vector<DomeOrder> orders = OrdersToCancelAtRow(ladder_, row);
+    if (orders.empty())
+        return false;
+    const int d = ladder_.Decimals();
+    const PriceTypeLabels labels{services_.LoadResString(2879), services_.LoadResString(2823), services_.LoadResString(2712)};
+    const RowChange c = RowChangeValues(orders, FromPriceInt(ladder_.PriceAt(row), d), d, labels);
+    CDomeChangeDlg dlg(c.values, c.openQuantity, services_, window());
+    if (!services_.RunDialog(dlg))
+        return false;
+    return ChangeOrdersAtPrice(row, dlg.Values(), dlg.IsOnlyQtyIncrease()) > 0;
 }
 
 void CDomeView::OnLadderClick(int pressRow, int pressCol, int hitRow, int hitCol) {
@@ -719,6 +755,15 @@ bool CDomeView::OnCommand(int id) {
     switch (id) {
     case 1202: case 1203: case 1204: case 1205: case 1206: SelectPreset(id - 1202); return true;
     case 1208: SelectPreset(5); return true;
+    case kCancelRowCommand:
+        if (const int row = FocusRowTarget(); row > 0)
+            CancelOrdersAtPrice(row);
+        return true;
+    case kChangeRowCommand:
+        if (const int row = FocusRowTarget(); row > 0)
+            ChangeRowOrders(row);
+        return true;
+    case kCancelAllCommand: CancelGroup(CancelGroupKind::All); return true;
     case 1191: ScrollLadderUp(); return true;
     case 1192: ScrollLadderDown(); return true;
     case 1168: CentreLadder(); return true;
@@ -755,7 +800,14 @@ bool CDomeView::IsCommandChecked(int id) const {
     }
 }
 
-bool CDomeView::IsCommandEnabled(int id) const { return id != 106 || !ladderLayout_; }
+bool CDomeView::IsCommandEnabled(int id) const {
+    switch (id) {
+    case 106: return !ladderLayout_;
+    case kCancelRowCommand:
+    case kChangeRowCommand: return FocusRowTarget() > 0;
+    default: return true;
+    }
+}
 
 void CDomeView::dragEnterEvent(QDragEnterEvent* e) {
     if (e->mimeData()->hasText())

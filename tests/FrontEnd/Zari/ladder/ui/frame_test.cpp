@@ -812,12 +812,12 @@ TEST_F(LadderTest, ChangeDialogRefusesTooSmallAQuantityAndNoChange) {
     qty->setText("4");
     QTest::mouseClick(change, Qt::LeftButton);
     ASSERT_EQ(services.warnings.size(), 1u);
-    EXPECT_EQ(services.warnings.back(), "t3976");
+    EXPECT_EQ(services.warnings.back(), "t3976|t3980");
     EXPECT_TRUE(dlg.isVisible());
     qty->setText("10");
     FindCtrlAs<QComboBox>(&dlg, 1178)->setEditText("100.50");  // the same price
     QTest::mouseClick(change, Qt::LeftButton);
-    EXPECT_EQ(services.warnings.back(), "t3979");
+    EXPECT_EQ(services.warnings.back(), "t3979|t3980");
     qty->setText("12");
     QTest::mouseClick(change, Qt::LeftButton);
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
