@@ -161,6 +161,7 @@ struct Services : IDomeServices {
     const CHotKeyTable* HotKeys() const override { return hotkeys; }
     bool CanRepeatHotkeys() const override { return mayRepeat; }
     void DoGlobalAction(int action) override { cache.push_back("global " + std::to_string(action)); }
+    std::string CommissionName(const std::string& a) const override { return a == "ACC1" ? "FUTCOMM" : ""; }
     std::map<std::string, std::vector<DomeOrder>> open;
     std::vector<DomeOrder> OpenFuturesOrders(const std::string& s) const override {
         auto it = open.find(s);
@@ -172,8 +173,11 @@ struct Gate : IOrderGate {
     std::vector<std::string> sent;
     bool refuse = false;
     int attempts = 0;
+    // The fields of the last order that the sent texts leave out.
+    struct { char listingExch = 0, source = 0; std::string commName; int lvsQty = 0; } last;
     bool SendOrder(COrderMsg& o, const CQuoteInfo*) override {
         ++attempts;
+        last = {o.ListingExch, o.Source, o.CommName, o.LvsQty};
         if (refuse)
             return false;
         if (o.GetRequestKind() == MsgReasons::Replace) {
@@ -206,6 +210,7 @@ std::unique_ptr<CQuoteRplyMsg> LevelOneReply(const std::string& sym, double last
     it->AskSize = 35;
     it->OpenPrice = last - 5;
     it->CompanyName = "E-mini Dec";
+    it->ListingExch = "C";
     r->AddQuoteItem(it);
     return r;
 }
@@ -715,6 +720,78 @@ TEST_F(LadderTest, DraggingARowsOrdersReplacesEachAtTheDropPrice) {
     EXPECT_EQ(gate.sent.back(), "R 81 qty 5 old 3 type 5 lmt 4124.000000 stp 0.000000");
 }
 
+// Commands 32935 and 32936 on the ladder's focus cell: the change dialog opens with one order's
+// values (10 with 4 filled) or with only the row's price for several, and OK replaces them.
+TEST_F(LadderTest, RowCommandsChangeOrCancelTheFocusCellsOrders) {
+    auto f = Open("ESZ5");
+    f->resize(420, 620);
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    f->OnReply(DepthReply("ESZ5", 4124.75).get());
+    services.orders[81] = {'B', 10, 4124.0, 0, 5};
+    services.orders[83] = {'B', 2, 4124.0, 0, 5};
+    auto partly = OrderUpdate(81, 'B', 6, 4124.0);
+    partly->Qty = 10;
+    f->OnSubscribedData(partly.get(), nullptr);
+    f->OnSlowTick();
+    CDomeView* v = f->View();
+    const int row = v->Ladder().RowOfPrice(412400);
+    v->LadderGrid()->SetFocusCell(row, v->LadderColumn(kPrice));
+    EXPECT_FALSE(v->IsCommandEnabled(32936));
+    EXPECT_TRUE(v->OnCommand(32935));  // not an own-orders cell: nothing
+    v->LadderGrid()->SetFocusCell(row - 1, v->LadderColumn(kOwnOrders));
+    EXPECT_FALSE(v->IsCommandEnabled(32935));  // a row without orders
+    EXPECT_TRUE(v->IsCommandEnabled(33092));
+    v->LadderGrid()->SetFocusCell(row, v->LadderColumn(kOwnOrders));
+    ASSERT_TRUE(v->IsCommandEnabled(32936));
+
+    std::vector<std::string> opened;
+    services.onDialog = [&](QDialog& d) {
+        d.show();
+        auto* qty = FindCtrlAs<QLineEdit>(&d, 1154);
+        auto* price = FindCtrlAs<QComboBox>(&d, 1178);
+        opened.push_back(price->currentText().toStdString() + " qty " + qty->text().toStdString() +
+                         (qty->isEnabled() ? "" : " off"));
+        if (qty->isEnabled()) {
+            qty->setText("4");  // not above the 4 filled
+            QTest::mouseClick(FindCtrlAs<QPushButton>(&d, 1002), Qt::LeftButton);
+            EXPECT_TRUE(d.isVisible());
+            qty->setText("12");
+        } else {
+            price->lineEdit()->selectAll();
+            QTest::keyClicks(price->lineEdit(), "4123.75");
+        }
+        tvltest::SaveScreenshot(&d, qty->isEnabled() ? "change_dialog_one_order" : "change_dialog_several");
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&d, 1002), Qt::LeftButton);
+        return d.result() == QDialog::Accepted;
+    };
+    EXPECT_TRUE(v->OnCommand(32936));
+    EXPECT_EQ(opened.back(), "4124.00 qty 10");
+    EXPECT_EQ(services.warnings.back(), "t3976|t3980");
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent.back(), "R 81 qty 12 old 10 type 5 lmt 4124.000000 stp 0.000000");
+    EXPECT_EQ(gate.last.lvsQty, 8);  // 12 - 10 + 6 open
+
+    f->OnSubscribedData(OrderUpdate(83, 'B', 2, 4124.0).get(), nullptr);
+    f->OnSlowTick();
+    tvltest::SaveScreenshot(f.get(), "ladder_own_orders");
+    EXPECT_TRUE(v->OnCommand(32936));
+    EXPECT_EQ(opened.back(), "4124.00 qty 0 off");
+    ASSERT_EQ(gate.sent.size(), 3u);
+    EXPECT_EQ(gate.sent[1], "R 81 qty 10 old 10 type 5 lmt 4123.750000 stp 0.000000");
+    EXPECT_EQ(gate.sent[2], "R 83 qty 2 old 2 type 5 lmt 4123.750000 stp 0.000000");
+
+    services.answer = false;
+    EXPECT_TRUE(v->OnCommand(32935));
+    EXPECT_EQ(gate.sent.size(), 3u);  // No: nothing is cancelled
+    services.answer = true;
+    EXPECT_TRUE(v->OnCommand(32935));
+    ASSERT_EQ(gate.sent.size(), 5u);
+    EXPECT_EQ(gate.sent[3], "X 81 ACC1 []");
+    EXPECT_EQ(gate.sent[4], "X 83 ACC1 []");
+    EXPECT_TRUE(v->OnCommand(33092));
+    EXPECT_EQ(services.cache.back(), "cancel ESZ5 59");
+}
+
 TEST_F(LadderTest, TheSectionSetsColumnsBarsAndPresetsAndSavingWritesThemBack) {
     dir.write("TvlLast.ini", "[Dome-4]\nOeBar=0\nShowHeader=1\nCols=2,1,3,5\nWidths=70,45,45,50\n"
                              "QtyButtons=10,20,30,40,50,2,60\nLinkGroup=2\nSkinGridLastBack=10 20 30\n");
@@ -866,6 +943,9 @@ TEST_F(HotkeyLadderTest, KeysSendAtOnceOrPrefillTheBar) {
     QTest::keyClick(f->View()->QuantityEdit(), Qt::Key_F5);
     ASSERT_EQ(gate.sent.size(), 1u);
     EXPECT_EQ(gate.sent[0], "B 2 ESZ5 ACC1 CME type 5 @4124.500000");
+    EXPECT_EQ(gate.last.listingExch, 'C');  // from the quote record
+    EXPECT_EQ(gate.last.commName, "FUTCOMM");  // the account's commission name
+    EXPECT_EQ(gate.last.source, 'C');
 
     QTest::keyClick(f->View()->QuantityEdit(), Qt::Key_F6);
     EXPECT_EQ(gate.sent.size(), 1u);  // a prefill sends nothing
