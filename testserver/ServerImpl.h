@@ -400,6 +400,11 @@ struct TestServer::Impl {
 
     // Accepted orders that wait for their stop price or for the close, by record id.
     std::map<int, Waiting> waiting;
+    // A replace of a stop that has not triggered: new prices and quantity, still waiting.
+    void ReplaceWaitingStop(Conn& c, const COrderMsg& rq, OrderRecord& o, Waiting& w);
+    // The update types of an order's instrument: futures have their own (130, 131).
+    static MsgTypes OrderUpdateType(char instrument);
+    static MsgTypes TradeUpdateType(char instrument);
 
     // The order terms of a request, or false (reject reason set) when they cannot trade here.
     static bool Terms(const COrderMsg& rq, MatchingEngine::OrderTerms& t, MsgRejectReasons& why, Hold& hold);

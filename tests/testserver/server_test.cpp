@@ -370,3 +370,73 @@ TEST(TestServerPorts, AFixedBaseLaysThePortsOutInOrder) {
 }
 
 }  // namespace
+
+// Futures orders report as futures updates (130, 131): a stop and a stop limit wait for their
+// prices, the waiting stop is replaced and cancelled, and a market order fills with a trade.
+TEST_F(ServerTest, FuturesStopsWaitAndAreReplacedAndCancelledAsFuturesUpdates) {
+    TestClient cs;
+    LogInCs(cs);
+    CRegisterMsg reg;
+    reg.Registering = true;
+    reg.AddObject("ACC1", false);
+    reg.AddMsgType(MsgTypes::FuturesOrderUpdateMsg);
+    reg.AddMsgType(MsgTypes::FuturesTradeUpdateMsg);
+    ASSERT_TRUE(cs.Send(reg));
+    auto send = [&](MsgReasons kind, char side, int qty, PriceTypes type, double stp, double lmt, int rid = 0) {
+        COrderMsg o;
+        o.SetRequestKind(kind);
+        o.Instrument = 'F';
+        o.Acct = "ACC1";
+        o.Sym = "IBM";
+        o.Side = side;
+        o.Qty = qty;
+        o.PriceType = static_cast<int>(type);
+        o.StpPrice = stp;
+        o.LmtPrice = lmt;
+        o.Tif = 'D';
+        o.RecordId = rid;
+        o.TempId = "F1";
+        o.SourceThreadId = 5;
+        return cs.Send(o);
+    };
+    auto update = [&] { return TestClient::As<COrderUpdateMsg>(cs.ReceiveType(MsgTypes::FuturesOrderUpdateMsg)); };
+
+    ASSERT_TRUE(send(MsgReasons::Create, 'B', 2, PriceTypes::LmtStp, 99999.0, 0));  // far above: waits
+    auto stop = update();
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(stop->Action, 'A');
+    EXPECT_EQ(stop->PriceType, static_cast<int>(PriceTypes::LmtStp));
+    EXPECT_DOUBLE_EQ(stop->StpPrice, 99999.0);
+    const int rid = stop->RecordId;
+
+    ASSERT_TRUE(send(MsgReasons::Replace, 'B', 3, PriceTypes::LmtStp, 88888.0, 0, rid));
+    auto pending = update();
+    ASSERT_TRUE(pending);
+    EXPECT_EQ(pending->Status, static_cast<int>(OrderStatus::PendingReplace));
+    auto replaced = update();
+    ASSERT_TRUE(replaced);
+    EXPECT_EQ(replaced->Status, static_cast<int>(OrderStatus::Replaced));
+    EXPECT_EQ(replaced->Qty, 3);
+    EXPECT_DOUBLE_EQ(replaced->StpPrice, 88888.0);
+    EXPECT_EQ(replaced->PriceType, static_cast<int>(PriceTypes::LmtStp));
+
+    ASSERT_TRUE(send(MsgReasons::Create, 'S', 1, PriceTypes::LmtStpLmt, 0.5, 0.4));  // far below: waits
+    auto stopLimit = update();
+    ASSERT_TRUE(stopLimit);
+    EXPECT_DOUBLE_EQ(stopLimit->StpPrice, 0.5);
+    EXPECT_DOUBLE_EQ(stopLimit->LmtPrice, 0.4);
+
+    ASSERT_TRUE(send(MsgReasons::Cancel, 'B', 0, PriceTypes::Unknown, 0, 0, rid));
+    EXPECT_TRUE(cs.ReceiveType(MsgTypes::AckMsg));
+    EXPECT_TRUE(update());  // pending cancel
+    auto cancelled = update();
+    ASSERT_TRUE(cancelled);
+    EXPECT_EQ(cancelled->RecordId, rid);
+    EXPECT_EQ(cancelled->Status, static_cast<int>(OrderStatus::Canceled));
+
+    ASSERT_TRUE(send(MsgReasons::Create, 'B', 1, PriceTypes::Mkt, 0, 0));
+    auto trade = TestClient::As<CTradeUpdateMsg>(cs.ReceiveType(MsgTypes::FuturesTradeUpdateMsg));
+    ASSERT_TRUE(trade);
+    EXPECT_EQ(trade->Qty, 1);
+    EXPECT_EQ(trade->Sym, "IBM");
+}
