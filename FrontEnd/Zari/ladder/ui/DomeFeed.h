@@ -138,7 +138,7 @@ public:
     // The hotkey-button editor on the window's entries (true on OK); the default runs the editor.
     virtual bool EditHotkeyButtons(std::array<HotkeyButton, 24>& entries, QWidget* owner);
     // A warning box with its caption (exclamation, OK); the default shows it as Warn does.
-    virtual void Exclaim(const std::string& text, const std::string& caption) { Warn(text); }
+    virtual void Exclaim(const std::string& text, const std::string& caption);
     // A dialog run modally; true for OK. Tests answer it themselves.
     virtual bool RunDialog(QDialog& dialog);
     // [OES-LevelTwo] FullBrazil: the whole Brazilian book in the side grids.

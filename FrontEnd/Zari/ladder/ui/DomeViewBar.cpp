@@ -35,6 +35,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
 #include "platform/ui/CtrlId.h"
+#include "platform/ui/MessageBox.h"
 #include "utility/enums/PriceTypes.h"
 
 namespace tvl::ladder {
@@ -337,8 +338,11 @@ DomeBarValues CDomeView::ReadBar() const {
 }
 
 void IDomeServices::Warn(const std::string& text) {
-    QMessageBox::warning(QApplication::activeWindow(), QString::fromStdString(LoadResString(2862)),
-                         QString::fromStdString(text));
+    XMessageBox(QApplication::activeWindow(), text, LoadResString(2862), MB_OK | MB_ICONWARNING);
+}
+
+void IDomeServices::Exclaim(const std::string& text, const std::string& caption) {
+    XMessageBox(QApplication::activeWindow(), text, caption, MB_OK | MB_ICONEXCLAMATION);
 }
 
 bool IDomeServices::AccountKnown(const std::string& account) const {
@@ -431,8 +435,7 @@ bool IDomeServices::ConfirmOrder(COrderMsg& order) {
 }
 
 bool IDomeServices::Ask(const std::string& text, const std::string& caption) {
-    return QMessageBox::question(QApplication::activeWindow(), QString::fromStdString(caption), QString::fromStdString(text),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    return XMessageBox(QApplication::activeWindow(), text, caption, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
 void CDomeView::CancelGroup(CancelGroupKind kind) {
