@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -36,12 +38,21 @@ CDomeChangeDlg::CDomeChangeDlg(const ChangeValues& values, int openQuantity, IDo
     auto* cancel = new QPushButton(tr("Cancel"), this);
     SetCtrlId(change, 1002);
     SetCtrlId(cancel, 2);
-    g->addWidget(price_, 0, 0);
-    g->addWidget(type_, 0, 1);
-    g->addWidget(second_, 0, 2);
-    g->addWidget(qty_, 1, 0);
-    g->addWidget(change, 1, 1);
-    g->addWidget(cancel, 1, 2);
+    setWindowTitle(QString::fromStdString(sv.LoadResString(3980)));
+    // Each box under its heading: price, price type, the stop limit's limit, quantity.
+    const int headings[] = {2781, 4637, 2782, 2621};
+    QWidget* boxes[] = {price_, type_, second_, qty_};
+    for (int i = 0; i < 4; ++i) {
+        auto* heading = new QLabel(QString::fromStdString(sv.LoadResString(headings[i])), this);
+        heading->setBuddy(boxes[i]);
+        g->addWidget(heading, 0, i);
+        g->addWidget(boxes[i], 1, i);
+    }
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(change);
+    buttons->addWidget(cancel);
+    g->addLayout(buttons, 2, 0, 1, 4);
     // Load the values; the quantity only for a single order.
     price_->setCurrentIndex(-1);
     price_->setEditText(QString::fromStdString(values.priceText));
