@@ -378,6 +378,13 @@ struct TestServer::Impl {
     // A step's level 2 quotes: one quote message per maker.
     void SendDepthQuotes(const SyntheticQuote& q, char source, const std::set<int>& ids);
 
+    // The price ladder's futures depth: ten numbered levels a side around the inside, subscribed
+    // under a source of their own so that the makers' depth of the key stays as it is.
+    static constexpr int kFuturesLevels = 10;
+    static constexpr char kFuturesLevelSource = 'L';
+    static void FillFuturesLevel(CQuoteItem& item, const SyntheticQuote& q, int level);
+    void SendFuturesLevels(const SyntheticQuote& q, const std::set<int>& ids);
+
     // One step of the feed: every subscribed key gets its quote, and the resting orders meet it.
     void Tick();
 

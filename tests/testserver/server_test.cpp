@@ -157,6 +157,39 @@ TEST_F(ServerTest, QuoteServerRegistersThenStreamsSubscribedSymbols) {
     EXPECT_FALSE(q.ReceiveType(MsgTypes::QuoteMsg, std::chrono::milliseconds(300)));
 }
 
+// The price ladder's depth service gives numbered levels outward from the inside, in its reply
+// and in the stream, without the makers of the plain depth key.
+TEST_F(ServerTest, LadderDepthComesAsNumberedFuturesLevels) {
+    TestClient q;
+    OpenQcs(q);
+    CQuoteRqstMsg rq;
+    rq.Registering = true;
+    rq.SnapQuote = true;
+    rq.Level = 2;
+    rq.Object = "-CMEFL2-";
+    rq.AddSym("IBM", "2");
+    ASSERT_TRUE(q.Send(rq));
+    auto reply = TestClient::As<CQuoteRplyMsg>(q.ReceiveType(MsgTypes::QuoteRplyMsg));
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->Level, 2);
+    int level = 0;
+    double bid = 1e9, ask = 0;
+    for (auto* item = reply->GetFirstQuoteItem(); item != nullptr; item = reply->GetNextQuoteItem(), ++level) {
+        EXPECT_EQ(item->AuxInt6, level);
+        EXPECT_EQ(item->QuoteType, '2');
+        EXPECT_LT(item->BidPrice, bid);  // each level further out
+        EXPECT_GT(item->AskPrice, ask);
+        bid = item->BidPrice;
+        ask = item->AskPrice;
+    }
+    EXPECT_EQ(level, 10);
+    auto streamed = TestClient::As<CQuoteMsg>(q.ReceiveType(MsgTypes::QuoteMsg));
+    ASSERT_TRUE(streamed);
+    EXPECT_EQ(streamed->Market, '2');
+    EXPECT_EQ(streamed->AuxInt6, 0);
+    EXPECT_TRUE(streamed->Exch.empty());  // a level, not a maker
+}
+
 TEST_F(ServerTest, MarketOrderRunsToTradeAndPosition) {
     TestClient cs;
     LogInCs(cs);

@@ -19,4 +19,9 @@ bool LadderCellCentre(tvl::ladder::CDomeView* view, int row, int kind, QWidget*&
     return true;
 }
 
+std::string LadderCellText(tvl::ladder::CDomeView* view, int row, int kind) {
+    CGridCtrl* g = view->LadderGrid();
+    return g == nullptr ? std::string() : g->GetItemText(row, view->LadderColumn(kind));
+}
+
 } // namespace tvltest

@@ -96,6 +96,14 @@ TEST_F(LadderLive, OpensFromTheMenuRefusesAnUncheckedClickAndTakesItsSettingsDia
         return v->Ladder().RowOfPrice(v->Ladder().PriceOf(last)) > 0;
     })) << "no ladder row for the last price";
 
+    // The depth service's levels fill the size columns around the inside.
+    ASSERT_TRUE(PumpLive([&] {
+        dome->OnSlowTick();
+        v->grab();
+        const int askRow = v->Ladder().RowOfPrice(v->Ladder().PriceOf(v->Ladder().Quote()->ask));
+        return askRow > 0 && !tvltest::LadderCellText(v, askRow, tvl::ladder::kAskSize).empty();
+    })) << "the depth did not reach the ladder";
+
     // A click on the ask side buys there, but the order checks stop it first: this station's server
     // offers no futures destination, so the trader is told and nothing goes out.
     const int row = v->Ladder().RowOfPrice(v->Ladder().PriceOf(last));
