@@ -386,10 +386,10 @@ bool CDomeView::SendLadderOrder(char side, const std::string& priceText, bool st
     if (o.Tif == '?')
         o.Tif = 0;
     o.Currency = oeShown_ ? v.currency : std::string();
-    // The price: a number or a keyword; an empty text means the bar's price entry.
+    // The price: a number or a keyword; an empty text means the bar's price entry, which must
+    // hold one too (an empty entry is no market order: the trader types the market keyword).
     const std::string price = priceText.empty() ? v.price : priceText;
-    const bool priceOk = IsValidPrice(price, false) || (priceText.empty() && v.secondPrice != 0 && IsValidPrice(price, true)) ||
-                         (price.empty() && priceText.empty());
+    const bool priceOk = IsValidPrice(price, false) || (priceText.empty() && v.secondPrice != 0 && IsValidPrice(price, true));
     if (!priceOk) {
         services_.Warn(services_.LoadResString(2903));
         priceEntry_->setFocus();

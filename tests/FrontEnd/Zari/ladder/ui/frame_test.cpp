@@ -371,13 +371,19 @@ TEST_F(LadderTest, OrderEntryBarSendsThroughTheGate) {
     EXPECT_EQ(qty->text().toStdString(), "1");  // the bar is prefilled again after a send
     EXPECT_TRUE(price->text().isEmpty());
     QTest::mouseClick(FindCtrlAs<QPushButton>(f.get(), 1220), Qt::LeftButton);
-    EXPECT_EQ(gate.sent.back(), "S 1 ESZ5 ACC1 CME type 1 @0.000000");  // no price: market
+    EXPECT_EQ(gate.sent.size(), 1u);  // no price is no order
+    ASSERT_EQ(services.warnings.size(), 1u);
+    EXPECT_EQ(services.warnings[0], "t2903");
+    QTest::keyClicks(price, "MKT");
+    QTest::mouseClick(FindCtrlAs<QPushButton>(f.get(), 1220), Qt::LeftButton);
+    EXPECT_EQ(gate.sent.back(), "S 1 ESZ5 ACC1 CME type 1 @0.000000");  // the market keyword
 
     FindCtrlAs<QComboBox>(f.get(), 1160)->setEditText("NOPE");
+    QTest::keyClicks(price, "4124.5");
     QTest::mouseClick(FindCtrlAs<QPushButton>(f.get(), 1219), Qt::LeftButton);
     EXPECT_EQ(gate.sent.size(), 2u);
-    ASSERT_EQ(services.warnings.size(), 1u);
-    EXPECT_EQ(services.warnings[0], "t2895");  // the account is not the trader's
+    ASSERT_EQ(services.warnings.size(), 2u);
+    EXPECT_EQ(services.warnings[1], "t2895");  // the account is not the trader's
     QWidget* focused = f->focusWidget();
     EXPECT_TRUE(focused == FindCtrl(f.get(), 1160) || (focused != nullptr && focused->parentWidget() == FindCtrl(f.get(), 1160)));
 }
