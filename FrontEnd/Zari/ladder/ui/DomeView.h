@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "FrontEnd/Zari/ladder/model/DomeBook.h"
@@ -224,6 +225,7 @@ public:
     bool brokerCode = true;
     bool brokerName = false;
     bool showScroll = false;
+    bool showGrid = false;
     StripOptions stripOptions;
     bool tradeSound = false;
     std::string tradeWavFile;
@@ -275,6 +277,9 @@ private:
     bool FilterPointer(QObject* watched, QEvent* e);
     void ApplyClickCursor(ClickCursor c);
     void PickSideBookPrice(CGridCtrl* g, const QPoint& at);
+    // The grids' font from the settings; none: the application's font the grids start with.
+    std::optional<DomeFont> font_;
+    void ApplyGridFont(const DomeFont& f);
     CDomeWindowDrag drag_;
     ClickCursor clickCursor_ = ClickCursor::Arrow;
     std::pair<int, int> pressCell_{-1, -1};

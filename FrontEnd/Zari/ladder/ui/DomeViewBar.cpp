@@ -26,6 +26,7 @@
 #include "FrontEnd/Zari/ladder/ui/DomeConfirmDlg.h"
 #include "FrontEnd/Zari/ladder/ui/DomeSettingsDlg.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFeed.h"
+#include "FrontEnd/Zari/ladder/ui/DomeQtFont.h"
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
 #include "FrontEnd/Zari/level1/core/L1OrderForm.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
@@ -852,11 +853,16 @@ void CDomeView::ApplySettings(const CDomeSettings& st) {
         ladderGrid_->SetTextColor(colours_.gridText);
         ladderGrid_->SetGridLineColor(colours_.gridLines);
     }
+    showGrid = st.showGrid;
     for (CGridCtrl* g : {bidGrid_, askGrid_})
         if (g != nullptr) {
             g->SetGridLineColor(colours_.gridLines);
-            g->SetGridLines(st.showGrid ? GVL_BOTH : GVL_NONE);
+            g->SetGridLines(showGrid ? GVL_BOTH : GVL_NONE);
         }
+    if (st.font) {
+        font_ = st.font;
+        ApplyGridFont(*font_);
+    }
     theme_ = st.theme;
     schemes_ = st.schemes;
     ApplyTheme(theme_, schemes_);
@@ -889,6 +895,15 @@ void CDomeView::ApplySettings(const CDomeSettings& st) {
     RefreshSideGrids();
     AutosizeBookColumns(false);
     RepaintLadder();
+}
+
+void CDomeView::ApplyGridFont(const DomeFont& f) {
+    const QFont font = ToQFont(f);
+    for (CGridCtrl* g : {ladderGrid_, bidGrid_, askGrid_})
+        if (g != nullptr)
+            g->SetGridFont(font);
+    if (ladderGrid_ != nullptr)
+        SyncLadderRows();
 }
 
 void CDomeView::RunSettingsDialog() {
@@ -941,6 +956,11 @@ void CDomeView::CollectSettings(CDomeSettings& st) const {
     st.selectedPreset = preset_;
     st.defQty = defQty_;
     st.hotkeys = hotkeys_;
+    st.showGrid = showGrid;
+    if (font_)
+        st.font = font_;
+    else if (const CGridCtrl* g = ladderGrid_ != nullptr ? ladderGrid_ : bidGrid_)
+        st.font = FromQFont(g->GetGridFont());
     if (ladderGrid_ != nullptr) {
         st.columns.clear();
         for (int c = 0; c < ladderGrid_->GetColumnCount(); ++c)

@@ -18,6 +18,8 @@
 #include "gui/controls/ColourButton.h"
 #include "gui/controls/ListControls.h"
 #include <QCheckBox>
+#include <QFontDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include "FrontEnd/Zari/ladder/ui/DomeStatusBar.h"
@@ -1125,6 +1127,37 @@ TEST_F(LadderTest, SettingsDialogChecksItsValuesKeepsSchemeEditsAndAppliesOnOk) 
     f->View()->OnCommand(32942);
     f->View()->CollectSettings(st);
     EXPECT_EQ(st.presets[0], 33);
+}
+
+// The font of the section's SkinFont reaches the grids; button 1045 picks another through the font
+// dialog, 1048 describes it, and OK gives it to the grids.
+TEST_F(LadderTest, SettingsDialogFontComesFromTheSectionAndGoesToTheGrids) {
+    dir.write("TvlLast.ini", "[Dome-2]\nSkinFont=DejaVu Sans,11,0,0,0,0,0,0,0,0,0,0,0,0\n");
+    auto f = Open("ESZ5");
+    f->resize(420, 620);
+    CGridCtrl* g = f->View()->LadderGrid();
+    EXPECT_EQ(g->GetGridFont().pointSize(), 11);
+    std::string shown;
+    services.onDialog = [&](QDialog& d) {
+        if (auto* fonts = qobject_cast<QFontDialog*>(&d)) {
+            QFont chosen = fonts->currentFont();
+            chosen.setPointSize(13);
+            fonts->setCurrentFont(chosen);
+            return true;
+        }
+        d.show();
+        shown = FindCtrlAs<QLabel>(&d, 1048)->text().toStdString();
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&d, 1045), Qt::LeftButton);
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&d, 1), Qt::LeftButton);
+        return d.result() == QDialog::Accepted;
+    };
+    EXPECT_TRUE(f->View()->OnCommand(32942));
+    EXPECT_EQ(shown, "t2603");  // the description's format comes from the language library
+    EXPECT_EQ(g->GetGridFont().pointSize(), 13);
+    CDomeSettings st;
+    f->View()->CollectSettings(st);
+    ASSERT_TRUE(st.font.has_value());
+    EXPECT_EQ(st.font->points, 13);
 }
 
 namespace {
