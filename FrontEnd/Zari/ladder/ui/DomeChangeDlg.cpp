@@ -28,8 +28,10 @@ CDomeChangeDlg::CDomeChangeDlg(const ChangeValues& values, int openQuantity, IDo
         price_->addItem(QString::fromStdString(sv.LoadResString(id)));
     type_ = new QComboBox(this);
     SetCtrlId(type_, 1221);
-    for (int id : {2823, 2712, 2701})
-        type_->addItem(QString::fromStdString(sv.LoadResString(id)));
+    // A station restricted to limit orders offers no other price type.
+    if (sv.RestrictedOrderMode() != 'L')
+        for (int id : {2823, 2712, 2701})
+            type_->addItem(QString::fromStdString(sv.LoadResString(id)));
     second_ = new QLineEdit(this);
     SetCtrlId(second_, 1209);
     qty_ = new QLineEdit(this);

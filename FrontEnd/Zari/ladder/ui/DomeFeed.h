@@ -81,6 +81,10 @@ public:
     virtual std::vector<std::string> FuturesDestinations() const { return {}; }
     virtual std::string DefaultDestination() const { return {}; }
     virtual std::string DefaultAccount(const std::string& destination) const { return {}; }
+    // The application's default currency of a futures order to the destination; empty: none.
+    virtual std::string DefaultCurrency(const std::string& destination) const { return {}; }
+    // The station's order restriction code; 'L' allows no price types beyond the limit.
+    virtual char RestrictedOrderMode() const { return 0; }
     // The destination's default time in force for futures, as its code.
     virtual char DefaultTif(const std::string& destination) const { return 'D'; }
     // The trader's position in symbol for account, or null.

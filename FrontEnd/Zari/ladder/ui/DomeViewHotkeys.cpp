@@ -163,9 +163,13 @@ void CDomeView::PrefillFromHotKey() {
     }
     const std::string currency = services_.CanUseHotkeyCurrency() ? row->Currency : labels.deflt;
     if (kind(currency) != HotkeyText::Keep) {
-        if (Trim(currency) == labels.deflt)
-            currency_->setCurrentIndex(currency_->count() > 0 ? 0 : -1);
-        else
+        if (Trim(currency) == labels.deflt) {
+            const std::string d = services_.DefaultCurrency(dest);
+            if (d.empty())
+                currency_->setCurrentIndex(currency_->count() > 0 ? 0 : -1);
+            else
+                SelectText(currency_, d);
+        } else
             SelectText(currency_, value(currency));
     }
     if (kind(row->Account) != HotkeyText::Keep) {
@@ -240,7 +244,9 @@ int CDomeView::SendFromHotKey() {
         const std::string tif = pick(row->Tif, bar.tif, std::string(TifCodeToString(services_.DefaultTif(o.Dest), 0, 0)));
         o.Tif = tif.empty() ? 0 : TifStringToCode(tif);
         const std::string currency = services_.CanUseHotkeyCurrency() ? row->Currency : labels.deflt;
-        o.Currency = pick(currency, bar.currency, bar.currency);
+        // Without a default of its own the application's currency is the one the bar shows.
+        const std::string defaultCurrency = services_.DefaultCurrency(o.Dest);
+        o.Currency = pick(currency, bar.currency, defaultCurrency.empty() ? bar.currency : defaultCurrency);
         if (ClassifyHotkeyText(row->Strategy, labels) == HotkeyText::Value)
             o.ExecBroker = Trim(row->Strategy);
         o.CommName = services_.CommissionName(o.Acct);

@@ -164,6 +164,9 @@ struct Services : IDomeServices {
     bool CanRepeatHotkeys() const override { return mayRepeat; }
     void DoGlobalAction(int action) override { cache.push_back("global " + std::to_string(action)); }
     std::string CommissionName(const std::string& a) const override { return a == "ACC1" ? "FUTCOMM" : ""; }
+    std::string DefaultCurrency(const std::string& d) const override { return d == "CME" ? "CAD" : ""; }
+    char restricted = 0;
+    char RestrictedOrderMode() const override { return restricted; }
     std::map<std::string, std::vector<DomeOrder>> open;
     std::vector<DomeOrder> OpenFuturesOrders(const std::string& s) const override {
         auto it = open.find(s);
@@ -176,10 +179,10 @@ struct Gate : IOrderGate {
     bool refuse = false;
     int attempts = 0;
     // The fields of the last order that the sent texts leave out.
-    struct { char listingExch = 0, source = 0; std::string commName; int lvsQty = 0; } last;
+    struct { char listingExch = 0, source = 0; std::string commName, currency; int lvsQty = 0; } last;
     bool SendOrder(COrderMsg& o, const CQuoteInfo*) override {
         ++attempts;
-        last = {o.ListingExch, o.Source, o.CommName, o.LvsQty};
+        last = {o.ListingExch, o.Source, o.CommName, o.Currency, o.LvsQty};
         if (refuse)
             return false;
         if (o.GetRequestKind() == MsgReasons::Replace) {
@@ -916,6 +919,10 @@ TEST_F(LadderTest, ChangeDialogRefusesTooSmallAQuantityAndNoChange) {
     EXPECT_FALSE(FindCtrl(&several, 1221)->isEnabled());  // no price: no price type
     several.show();
     EXPECT_FALSE(tvltest::SaveScreenshot(&dlg, "change_dialog").empty());
+
+    services.restricted = 'L';  // a station for limit orders only offers no price type
+    CDomeChangeDlg limitsOnly({"101", "", 0, 3}, 3, services);
+    EXPECT_EQ(FindCtrlAs<QComboBox>(&limitsOnly, 1221)->count(), 0);
 }
 
 // The station's hotkeys, F-keys without modifiers: F5 sends 2 at 4124.5 now, F6 prefills a sell
@@ -954,6 +961,7 @@ TEST_F(HotkeyLadderTest, KeysSendAtOnceOrPrefillTheBar) {
     EXPECT_EQ(gate.last.listingExch, 'C');  // from the quote record
     EXPECT_EQ(gate.last.commName, "FUTCOMM");  // the account's commission name
     EXPECT_EQ(gate.last.source, 'C');
+    EXPECT_EQ(gate.last.currency, "CAD");  // without the currency permission: the destination's default
 
     QTest::keyClick(f->View()->QuantityEdit(), Qt::Key_F6);
     EXPECT_EQ(gate.sent.size(), 1u);  // a prefill sends nothing
