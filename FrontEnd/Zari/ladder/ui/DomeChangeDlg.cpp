@@ -3,12 +3,14 @@
 #include "FrontEnd/Zari/ladder/ui/DomeChangeDlg.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "FrontEnd/Zari/dialogs/SpinButtons.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFeed.h"
 #include "gui/format/NumberFormat.h"
 #include "platform/core/Numbers.h"
@@ -41,14 +43,34 @@ CDomeChangeDlg::CDomeChangeDlg(const ChangeValues& values, int openQuantity, IDo
     SetCtrlId(change, 1002);
     SetCtrlId(cancel, 2);
     setWindowTitle(QString::fromStdString(sv.LoadResString(3980)));
+    // The quantity steps by one, the second price by one tick.
+    auto* qtySpin = new tvl::dialogs::CSpinButtons(this, 1155);
+    auto* secondSpin = new tvl::dialogs::CSpinButtons(this, 1157);
+    connect(qtySpin, &tvl::dialogs::CSpinButtons::deltaPos, this, [this](int delta) {
+        if (qty_->isEnabled())
+            qty_->setText(QString::number(std::max(0, Atoi(qty_->text().toStdString()) + delta)));
+    });
+    connect(secondSpin, &tvl::dialogs::CSpinButtons::deltaPos, this, [this](int delta) {
+        if (second_->isEnabled() && tick_ > 0)
+            second_->setText(QString::fromStdString(DoubleToG(Atof(second_->text().toStdString()) + delta * tick_, 10)));
+    });
     // Each box under its heading: price, price type, the stop limit's limit, quantity.
     const int headings[] = {2781, 4637, 2782, 2621};
     QWidget* boxes[] = {price_, type_, second_, qty_};
+    QWidget* spins[] = {nullptr, nullptr, secondSpin, qtySpin};
     for (int i = 0; i < 4; ++i) {
         auto* heading = new QLabel(QString::fromStdString(sv.LoadResString(headings[i])), this);
         heading->setBuddy(boxes[i]);
         g->addWidget(heading, 0, i);
-        g->addWidget(boxes[i], 1, i);
+        if (spins[i] == nullptr) {
+            g->addWidget(boxes[i], 1, i);
+            continue;
+        }
+        auto* cell = new QHBoxLayout;
+        cell->setSpacing(0);
+        cell->addWidget(boxes[i], 1);
+        cell->addWidget(spins[i]);
+        g->addLayout(cell, 1, i);
     }
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

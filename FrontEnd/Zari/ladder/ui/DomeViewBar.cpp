@@ -587,6 +587,7 @@ bool CDomeView::ChangeRowOrders(int row) {
     const PriceTypeLabels labels{services_.LoadResString(2879), services_.LoadResString(2823), services_.LoadResString(2712)};
     const RowChange c = RowChangeValues(orders, FromPriceInt(ladder_.PriceAt(row), d), d, labels);
     CDomeChangeDlg dlg(c.values, c.openQuantity, services_, window());
+    dlg.SetTick(ladder_.TickSize());
     if (!services_.RunDialog(dlg))
         return false;
     return ChangeOrdersAtPrice(row, dlg.Values(), dlg.IsOnlyQtyIncrease()) > 0;

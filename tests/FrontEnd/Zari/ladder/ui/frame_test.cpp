@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include "FrontEnd/Zari/dialogs/SpinButtons.h"
 #include "FrontEnd/Zari/ladder/ui/DomeChangeDlg.h"
 #include "FrontEnd/Zari/ladder/ui/DomeConfirmDlg.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
@@ -766,7 +767,8 @@ TEST_F(LadderTest, RowCommandsChangeOrCancelTheFocusCellsOrders) {
             qty->setText("4");  // not above the 4 filled
             QTest::mouseClick(FindCtrlAs<QPushButton>(&d, 1002), Qt::LeftButton);
             EXPECT_TRUE(d.isVisible());
-            qty->setText("12");
+            qty->setText("11");
+            static_cast<tvl::dialogs::CSpinButtons*>(FindCtrl(&d, 1155))->Press(1);  // one more: 12
         } else {
             price->lineEdit()->selectAll();
             QTest::keyClicks(price->lineEdit(), "4123.75");
@@ -919,6 +921,12 @@ TEST_F(LadderTest, ChangeDialogRefusesTooSmallAQuantityAndNoChange) {
     EXPECT_FALSE(FindCtrl(&several, 1221)->isEnabled());  // no price: no price type
     several.show();
     EXPECT_FALSE(tvltest::SaveScreenshot(&dlg, "change_dialog").empty());
+
+    // A stop limit's limit moves by one tick a spin step.
+    CDomeChangeDlg stopLimit({"101", "STP LMT", 100.5, 3}, 3, services);
+    stopLimit.SetTick(0.25);
+    static_cast<tvl::dialogs::CSpinButtons*>(FindCtrl(&stopLimit, 1157))->Press(1);
+    EXPECT_EQ(FindCtrlAs<QLineEdit>(&stopLimit, 1209)->text(), "100.75");
 
     services.restricted = 'L';  // a station for limit orders only offers no price type
     CDomeChangeDlg limitsOnly({"101", "", 0, 3}, 3, services);
