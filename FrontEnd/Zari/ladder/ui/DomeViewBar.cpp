@@ -10,7 +10,6 @@
 #include "gui/format/NumberFormat.h"
 #include "utility/convert/OrderCodes.h"
 #include <QApplication>
-#include <QMessageBox>
 #include <QMenu>
 #include <QCursor>
 #include <algorithm>
@@ -432,7 +431,7 @@ bool CDomeView::SendLadderOrder(char side, const std::string& priceText, bool st
 
 bool IDomeServices::ConfirmOrder(COrderMsg& order) {
     CDomeConfirmDlg dlg(&order, *this, QApplication::activeWindow());
-    return dlg.exec() == QDialog::Accepted;
+    return RunDialog(dlg);
 }
 
 bool IDomeServices::Ask(const std::string& text, const std::string& caption) {

@@ -132,9 +132,10 @@ struct Services : IDomeServices {
     DomeEntrySettings EntrySettings() const override { return entry; }
     int confirmations = 0;
     bool confirmAnswer = true;
-    bool ConfirmOrder(COrderMsg&) override {
+    bool confirmByDialog = false;  // the window's own confirmation dialog, answered by onDialog
+    bool ConfirmOrder(COrderMsg& o) override {
         ++confirmations;
-        return confirmAnswer;
+        return confirmByDialog ? IDomeServices::ConfirmOrder(o) : confirmAnswer;
     }
     void CancelOrders(const std::string& s, int category) override { cache.push_back("cancel " + s + " " + std::to_string(category)); }
     void ClosePositions(const std::string& s, const std::string& d, char) override { cache.push_back("close " + s + " " + d); }
@@ -851,6 +852,29 @@ TEST_F(LadderTest, ConfirmationCanTurnABuyIntoASell) {
     EXPECT_EQ(o.Side, 'S');
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_FALSE(tvltest::SaveScreenshot(&dlg, "confirm_dialog").empty());
+
+    // From a click on the ladder: the confirmation shows the order, and 1268 sends it as a sell.
+    auto f = Open("ESZ5");
+    f->resize(420, 620);
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    f->OnReply(DepthReply("ESZ5", 4124.75).get());
+    services.entry.domeConfirm = true;
+    f->OnSettingsChanged(0, 0);
+    services.confirmByDialog = true;
+    std::string line;
+    services.onDialog = [&](QDialog& d) {
+        auto* confirm = qobject_cast<CDomeConfirmDlg*>(&d);
+        if (confirm == nullptr)
+            return false;
+        d.show();
+        line = confirm->LineText().toStdString();
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&d, 1268), Qt::LeftButton);
+        return d.result() == QDialog::Accepted;
+    };
+    ClickCell(f->View(), 4125.25, kAskSize);  // LeftClick 1: the ask side buys
+    EXPECT_EQ(line, "t2709 1 ESZ5 4125.25 ACC1 CME");
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0], "S 1 ESZ5 ACC1 CME type 5 @4125.250000");
 }
 
 TEST_F(LadderTest, StoreSettingsChangeClicksConfirmationAndTheOrderCountDisplay) {
