@@ -1,6 +1,5 @@
-// The price ladder as a trader meets it: Zari's own start-up against the test server program on
-// 127.0.0.1, the window opened from the menu on a typed symbol, a click trade refused by the order
-// checks, and the settings dialog from the window menu refusing a negative preset and applied on OK.
+// The ladder as a trader meets it in Zari against the test server program on 127.0.0.1: opened from
+// the menu, the server's depth, a refused click trade, the cancel-all question and the settings dialog.
 #include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
 #include "FrontEnd/Zari/ladder/ui/DomeSettingsDlg.h"
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
@@ -118,6 +117,13 @@ TEST_F(LadderLive, OpensFromTheMenuRefusesAnUncheckedClickAndTakesItsSettingsDia
         << refusal;
     EXPECT_FALSE(v->PriceEntry()->currentText().isEmpty());  // the click took the row's price
     tvltest::SaveScreenshot(dome, "ladder_live");
+
+    // The cancel-all button asks first; answered with anything but Yes it cancels nothing.
+    answers.Clear();
+    QTest::mouseClick(FindCtrlAs<QPushButton>(dome, 1193), Qt::LeftButton);
+    ASSERT_EQ(answers.Count(), 1u);
+    EXPECT_EQ(answers.LastText(), LoadResString(2863));
+    EXPECT_EQ(answers.Boxes().back().caption, LoadResString(2865));
 
     // The window menu of a still right click on the heading row, then its settings command. The
     // dialog runs modally: the trader's moves happen while it is up.
