@@ -380,6 +380,13 @@ struct TestServer::Impl {
     // A step's level 2 quotes: one quote message per maker.
     void SendDepthQuotes(const SyntheticQuote& q, char source, const std::set<int>& ids);
 
+    // The price ladder's futures depth: ten numbered levels a side around the inside, subscribed
+    // under a source of their own so that the makers' depth of the key stays as it is.
+    static constexpr int kFuturesLevels = 10;
+    static constexpr char kFuturesLevelSource = 'L';
+    static void FillFuturesLevel(CQuoteItem& item, const SyntheticQuote& q, int level);
+    void SendFuturesLevels(const SyntheticQuote& q, const std::set<int>& ids);
+
     // One step of the feed: every subscribed key gets its quote, and the resting orders meet it.
     void Tick();
 
@@ -402,6 +409,11 @@ struct TestServer::Impl {
 
     // Accepted orders that wait for their stop price or for the close, by record id.
     std::map<int, Waiting> waiting;
+    // A replace of a stop that has not triggered: new prices and quantity, still waiting.
+    void ReplaceWaitingStop(Conn& c, const COrderMsg& rq, OrderRecord& o, Waiting& w);
+    // The update types of an order's instrument: futures have their own (130, 131).
+    static MsgTypes OrderUpdateType(char instrument);
+    static MsgTypes TradeUpdateType(char instrument);
 
     // The order terms of a request, or false (reject reason set) when they cannot trade here.
     static bool Terms(const COrderMsg& rq, MatchingEngine::OrderTerms& t, MsgRejectReasons& why, Hold& hold);

@@ -45,6 +45,7 @@ void TestServer::Impl::FillOrderData(tvl::msg::orders::OrderUpdateData& u, const
     u.LvsQty = o.LvsQty;
     u.Sym = o.Sym;
     u.LmtPrice = o.LmtPrice;
+    u.StpPrice = o.StpPrice;
     u.PriceType = o.PriceType;
     u.Tif = o.Tif;
     u.Dest = o.Dest;
@@ -64,14 +65,24 @@ void TestServer::Impl::FillOrderData(tvl::msg::orders::OrderUpdateData& u, const
     }
 }
 
+// Futures orders and trades travel as futures updates (130, 131), the types futures accounts
+// register for.
+MsgTypes TestServer::Impl::OrderUpdateType(char instrument) {
+    return instrument == 'F' ? MsgTypes::FuturesOrderUpdateMsg : MsgTypes::OrderUpdateMsg;
+}
+MsgTypes TestServer::Impl::TradeUpdateType(char instrument) {
+    return instrument == 'F' ? MsgTypes::FuturesTradeUpdateMsg : MsgTypes::TradeUpdateMsg;
+}
+
 void TestServer::Impl::SendUpdate(const OrderRecord& o, char action, const SyntheticQuote* q) {
     COrderUpdateMsg u;
+    u.MsgType = static_cast<int>(OrderUpdateType(o.Instrument));
     u.Action = action;
     FillUpdate(u, o, q);
     std::string text;
     if (!u.TvlEncode(text))
         return;
-    ForAccount(o.Acct, MsgTypes::OrderUpdateMsg, [&](Conn& c) { SendText(c, text); });
+    ForAccount(o.Acct, OrderUpdateType(o.Instrument), [&](Conn& c) { SendText(c, text); });
 }
 
 void TestServer::Impl::ApplyFills(const std::vector<Fill>& fills, const SyntheticQuote* q) {
@@ -121,9 +132,10 @@ void TestServer::Impl::SendTrade(const OrderRecord& o, const Fill& f) {
     t.Instrument = o.Instrument;
     if (trades.size() < kMaxOrders)
         trades[t.RecordId] = {o.Instrument, static_cast<const tvl::msg::trades::TradeUpdateData&>(t)};
+    t.MsgType = static_cast<int>(TradeUpdateType(o.Instrument));
     std::string text;
     if (t.TvlEncode(text))
-        ForAccount(o.Acct, MsgTypes::TradeUpdateMsg, [&](Conn& c) { SendText(c, text); });
+        ForAccount(o.Acct, TradeUpdateType(o.Instrument), [&](Conn& c) { SendText(c, text); });
 }
 
 void TestServer::Impl::SendPosition(const OrderRecord& o, const Fill& f) {
@@ -452,8 +464,12 @@ void TestServer::Impl::OnReplace(Conn& c, const COrderMsg& rq) {
         Reject(c, rq, MsgReasons::Replace, MsgRejectReasons::NotFound, "Order not found.");
         return;
     }
-    if (waiting.count(o->RecordId) != 0) {
-        Reject(c, rq, MsgReasons::Replace, MsgRejectReasons::NotSupported, "A waiting stop or close order cannot be replaced.");
+    if (auto w = waiting.find(o->RecordId); w != waiting.end()) {
+        if (w->second.kind != Hold::Stop) {
+            Reject(c, rq, MsgReasons::Replace, MsgRejectReasons::NotSupported, "A waiting close order cannot be replaced.");
+            return;
+        }
+        ReplaceWaitingStop(c, rq, *o, w->second);
         return;
     }
     if (!engine.IsResting(o->RecordId)) {
@@ -494,6 +510,42 @@ void TestServer::Impl::OnReplace(Conn& c, const COrderMsg& rq) {
     o->Status = static_cast<int>(OrderStatus::Replaced);
     SendUpdate(*o, 'C', q);
     ApplyFills(fills, q);
+}
+
+void TestServer::Impl::ReplaceWaitingStop(Conn& c, const COrderMsg& rq, OrderRecord& o, Waiting& w) {
+    // A stop that has not triggered yet takes its new prices and quantity and keeps waiting.
+    COrderMsg probe;
+    probe.Side = o.Side;
+    probe.Qty = rq.Qty > 0 ? rq.Qty : o.Qty;
+    probe.PriceType = rq.PriceType != 0 ? rq.PriceType : o.PriceType;
+    probe.LmtPrice = rq.LmtPrice != 0.0 ? rq.LmtPrice : o.LmtPrice;
+    probe.StpPrice = rq.StpPrice != 0.0 ? rq.StpPrice : o.StpPrice;
+    MatchingEngine::OrderTerms terms;
+    MsgRejectReasons why = MsgRejectReasons::Unknown;
+    Hold hold = Hold::None;
+    if (!Terms(probe, terms, why, hold) || hold != Hold::Stop) {
+        Reject(c, rq, MsgReasons::Replace, hold != Hold::Stop ? MsgRejectReasons::NotSupported : why,
+               "Order terms not supported.");
+        return;
+    }
+    terms.Qty = probe.Qty - o.CumExecQty;
+    if (terms.Qty <= 0) {
+        Reject(c, rq, MsgReasons::Replace, MsgRejectReasons::InvalidQty, "Quantity below what is filled.");
+        return;
+    }
+    w = {Hold::Stop, probe.StpPrice, terms};
+    o.Qty = probe.Qty;
+    o.LvsQty = terms.Qty;
+    o.PriceType = probe.PriceType;
+    o.LmtPrice = terms.Market ? 0.0 : terms.LmtPrice;
+    o.StpPrice = probe.StpPrice;
+    if (!rq.ClOrdId.empty())
+        o.ClOrdId = rq.ClOrdId;
+    const SyntheticQuote* q = feed.Find(o.Sym);
+    o.Status = static_cast<int>(OrderStatus::PendingReplace);
+    SendUpdate(o, 'C', q);
+    o.Status = static_cast<int>(OrderStatus::Replaced);
+    SendUpdate(o, 'C', q);
 }
 
 bool TestServer::Impl::OnOcoMaint(Conn& c, CBaseMsg& base) {

@@ -34,6 +34,50 @@ bool TestServer::Impl::KnownSymbol(const std::string& sym) {
 
 bool TestServer::Impl::IsDepthSource(char source) { return source == '2' || source == '^'; }
 
+void TestServer::Impl::FillFuturesLevel(CQuoteItem& item, const SyntheticQuote& q, int level) {
+    // Level n lies n cents outside the inside; the sizes grow with the distance.
+    item.Instrument = 'F';
+    item.Sym = q.Sym;
+    item.Market = '2';
+    item.QuoteType = '2';
+    item.AuxInt6 = level;
+    item.BidPrice = std::round((q.BidPrice - 0.01 * level) * 100.0) / 100.0;
+    item.AskPrice = std::round((q.AskPrice + 0.01 * level) * 100.0) / 100.0;
+    item.BidSize = 5 + 3 * level + static_cast<int>(q.Updates % 4);
+    item.AskSize = 6 + 3 * level + static_cast<int>((q.Updates + 2) % 4);
+    item.UpdateTime = TimeText("%H%M%S");
+    item.SetPriceFlag(1);
+    item.SetPriceFlag(2);
+}
+
+void TestServer::Impl::SendFuturesLevels(const SyntheticQuote& q, const std::set<int>& ids) {
+    CQuoteMsg m;
+    for (int level = 0; level < kFuturesLevels; ++level) {
+        CQuoteItem item;
+        FillFuturesLevel(item, q, level);
+        m.Clear();
+        m.Object.clear();
+        m.Instrument = 'F';
+        m.Sym = q.Sym;
+        m.Market = '2';
+        m.QuoteType = '2';
+        m.Level = 2;
+        m.AuxInt6 = level;
+        m.BidPrice = item.BidPrice;
+        m.BidSize = item.BidSize;
+        m.AskPrice = item.AskPrice;
+        m.AskSize = item.AskSize;
+        m.UpdateTime = item.UpdateTime;
+        m.PriceFlags = CQuoteMsg::kBid | CQuoteMsg::kAsk;
+        std::string text;
+        if (!m.TvlEncode(text))
+            continue;
+        for (int id : ids)
+            if (auto it = conns.find(id); it != conns.end())
+                SendText(*it->second, text);
+    }
+}
+
 void TestServer::Impl::AddReferenceValues(CQuoteItem& item, const SyntheticQuote& q) {
     item.CompanyName = q.Sym + " Synthetic Corp";
     item.ClosePrice = q.OpenPrice;
@@ -179,6 +223,11 @@ bool TestServer::Impl::OnQuoteRqst(Conn& c, CBaseMsg& base) {
         char source = 0;
         if (!SplitKey(entry, rq.Market, sym, source))
             continue;
+        // The price ladder's depth service answers with numbered futures levels, kept apart from
+        // the makers' depth of the same key.
+        const bool futuresLevels = rq.Object == "-CMEFL2-" && source == '2';
+        if (futuresLevels)
+            source = kFuturesLevelSource;
         // Ticks, time and sales and other kinds have no stream here.
         if (std::strchr("&tr", source) != nullptr)
             continue;
@@ -201,6 +250,16 @@ bool TestServer::Impl::OnQuoteRqst(Conn& c, CBaseMsg& base) {
             continue;
         if (subscribe)
             AddQuoteSub(c, sym, source);
+        if (futuresLevels) {
+            auto one = std::make_unique<CQuoteRplyMsg>();
+            for (int level = 0; level < kFuturesLevels; ++level) {
+                auto* item = new CQuoteItem;
+                FillFuturesLevel(*item, *q, level);
+                one->AddQuoteItem(item);
+            }
+            depthReplies.push_back(std::move(one));
+            continue;
+        }
         if (IsDepthSource(source) || rq.Level == 2) {
             auto one = std::make_unique<CQuoteRplyMsg>();
             AddDepthItems(*one, *q, IsDepthSource(source) ? source : '2');
@@ -272,6 +331,10 @@ void TestServer::Impl::Tick() {
         if (q == nullptr)
             continue;
         for (auto& [source, ids] : sources) {
+            if (source == kFuturesLevelSource) {
+                SendFuturesLevels(*q, ids);
+                continue;
+            }
             if (IsDepthSource(source)) {
                 SendDepthQuotes(*q, source, ids);
                 continue;

@@ -157,6 +157,39 @@ TEST_F(ServerTest, QuoteServerRegistersThenStreamsSubscribedSymbols) {
     EXPECT_FALSE(q.ReceiveType(MsgTypes::QuoteMsg, std::chrono::milliseconds(300)));
 }
 
+// The price ladder's depth service gives numbered levels outward from the inside, in its reply
+// and in the stream, without the makers of the plain depth key.
+TEST_F(ServerTest, LadderDepthComesAsNumberedFuturesLevels) {
+    TestClient q;
+    OpenQcs(q);
+    CQuoteRqstMsg rq;
+    rq.Registering = true;
+    rq.SnapQuote = true;
+    rq.Level = 2;
+    rq.Object = "-CMEFL2-";
+    rq.AddSym("IBM", "2");
+    ASSERT_TRUE(q.Send(rq));
+    auto reply = TestClient::As<CQuoteRplyMsg>(q.ReceiveType(MsgTypes::QuoteRplyMsg));
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->Level, 2);
+    int level = 0;
+    double bid = 1e9, ask = 0;
+    for (auto* item = reply->GetFirstQuoteItem(); item != nullptr; item = reply->GetNextQuoteItem(), ++level) {
+        EXPECT_EQ(item->AuxInt6, level);
+        EXPECT_EQ(item->QuoteType, '2');
+        EXPECT_LT(item->BidPrice, bid);  // each level further out
+        EXPECT_GT(item->AskPrice, ask);
+        bid = item->BidPrice;
+        ask = item->AskPrice;
+    }
+    EXPECT_EQ(level, 10);
+    auto streamed = TestClient::As<CQuoteMsg>(q.ReceiveType(MsgTypes::QuoteMsg));
+    ASSERT_TRUE(streamed);
+    EXPECT_EQ(streamed->Market, '2');
+    EXPECT_EQ(streamed->AuxInt6, 0);
+    EXPECT_TRUE(streamed->Exch.empty());  // a level, not a maker
+}
+
 TEST_F(ServerTest, MarketOrderRunsToTradeAndPosition) {
     TestClient cs;
     LogInCs(cs);
@@ -370,3 +403,73 @@ TEST(TestServerPorts, AFixedBaseLaysThePortsOutInOrder) {
 }
 
 }  // namespace
+
+// Futures orders report as futures updates (130, 131): a stop and a stop limit wait for their
+// prices, the waiting stop is replaced and cancelled, and a market order fills with a trade.
+TEST_F(ServerTest, FuturesStopsWaitAndAreReplacedAndCancelledAsFuturesUpdates) {
+    TestClient cs;
+    LogInCs(cs);
+    CRegisterMsg reg;
+    reg.Registering = true;
+    reg.AddObject("ACC1", false);
+    reg.AddMsgType(MsgTypes::FuturesOrderUpdateMsg);
+    reg.AddMsgType(MsgTypes::FuturesTradeUpdateMsg);
+    ASSERT_TRUE(cs.Send(reg));
+    auto send = [&](MsgReasons kind, char side, int qty, PriceTypes type, double stp, double lmt, int rid = 0) {
+        COrderMsg o;
+        o.SetRequestKind(kind);
+        o.Instrument = 'F';
+        o.Acct = "ACC1";
+        o.Sym = "IBM";
+        o.Side = side;
+        o.Qty = qty;
+        o.PriceType = static_cast<int>(type);
+        o.StpPrice = stp;
+        o.LmtPrice = lmt;
+        o.Tif = 'D';
+        o.RecordId = rid;
+        o.TempId = "F1";
+        o.SourceThreadId = 5;
+        return cs.Send(o);
+    };
+    auto update = [&] { return TestClient::As<COrderUpdateMsg>(cs.ReceiveType(MsgTypes::FuturesOrderUpdateMsg)); };
+
+    ASSERT_TRUE(send(MsgReasons::Create, 'B', 2, PriceTypes::LmtStp, 99999.0, 0));  // far above: waits
+    auto stop = update();
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(stop->Action, 'A');
+    EXPECT_EQ(stop->PriceType, static_cast<int>(PriceTypes::LmtStp));
+    EXPECT_DOUBLE_EQ(stop->StpPrice, 99999.0);
+    const int rid = stop->RecordId;
+
+    ASSERT_TRUE(send(MsgReasons::Replace, 'B', 3, PriceTypes::LmtStp, 88888.0, 0, rid));
+    auto pending = update();
+    ASSERT_TRUE(pending);
+    EXPECT_EQ(pending->Status, static_cast<int>(OrderStatus::PendingReplace));
+    auto replaced = update();
+    ASSERT_TRUE(replaced);
+    EXPECT_EQ(replaced->Status, static_cast<int>(OrderStatus::Replaced));
+    EXPECT_EQ(replaced->Qty, 3);
+    EXPECT_DOUBLE_EQ(replaced->StpPrice, 88888.0);
+    EXPECT_EQ(replaced->PriceType, static_cast<int>(PriceTypes::LmtStp));
+
+    ASSERT_TRUE(send(MsgReasons::Create, 'S', 1, PriceTypes::LmtStpLmt, 0.5, 0.4));  // far below: waits
+    auto stopLimit = update();
+    ASSERT_TRUE(stopLimit);
+    EXPECT_DOUBLE_EQ(stopLimit->StpPrice, 0.5);
+    EXPECT_DOUBLE_EQ(stopLimit->LmtPrice, 0.4);
+
+    ASSERT_TRUE(send(MsgReasons::Cancel, 'B', 0, PriceTypes::Unknown, 0, 0, rid));
+    EXPECT_TRUE(cs.ReceiveType(MsgTypes::AckMsg));
+    EXPECT_TRUE(update());  // pending cancel
+    auto cancelled = update();
+    ASSERT_TRUE(cancelled);
+    EXPECT_EQ(cancelled->RecordId, rid);
+    EXPECT_EQ(cancelled->Status, static_cast<int>(OrderStatus::Canceled));
+
+    ASSERT_TRUE(send(MsgReasons::Create, 'B', 1, PriceTypes::Mkt, 0, 0));
+    auto trade = TestClient::As<CTradeUpdateMsg>(cs.ReceiveType(MsgTypes::FuturesTradeUpdateMsg));
+    ASSERT_TRUE(trade);
+    EXPECT_EQ(trade->Qty, 1);
+    EXPECT_EQ(trade->Sym, "IBM");
+}

@@ -164,6 +164,21 @@ char ExecInstOfIndex(int typeIndex) {
     return typeIndex >= 6 && typeIndex <= 9 ? kLetters[typeIndex - 6] : 0;
 }
 
+double HotkeySecondPrice(const std::string& base, double offset, const HotkeyLabels& labels, const std::string& boxText,
+                         const std::function<double(const std::string&, double)>& keywordValue) {
+    std::string text = Trim(base);
+    if (ClassifyHotkeyText(base, labels) == HotkeyText::Keep) {
+        double boxOffset = 0;
+        ParsePriceStr(Trim(boxText), text, boxOffset);
+        offset += boxOffset;
+    }
+    if (text.empty())
+        return 0;
+    if (text.find_first_of("0123456789") != std::string::npos && text[0] != '(')
+        return StringToDouble(text) + offset;
+    return keywordValue ? keywordValue(text, offset) : 0;
+}
+
 int HotkeyRepeatCount(CHotKeyRow& row, bool mayRepeat) {
     if (!mayRepeat)
         row.RepeatCount = 1;

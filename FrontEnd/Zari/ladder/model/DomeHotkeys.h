@@ -89,6 +89,12 @@ HotkeyPrice ResolveHotkeyPrice(const CHotKeyRow& row, char side, bool send, cons
 // Whether a price text holds none of the special labels, so it can be turned into a number.
 bool IsComputableText(const std::string& text, const std::vector<std::string>& special);
 
+// The second price of a send-now hotkey: SecondPriceBase (the keep label takes the second price
+// box's text, a keyword split from its offset) with SecondPriceOffset. A number is read as it
+// stands; a keyword is valued by keywordValue(keyword, offset), which gives 0 when it has none.
+double HotkeySecondPrice(const std::string& base, double offset, const HotkeyLabels& labels, const std::string& boxText,
+                         const std::function<double(const std::string&, double)>& keywordValue);
+
 // The price-type label id of index 1-5 (0 for none) and the execution-instruction letter of
 // index 6-9 (0 for none).
 int PriceTypeLabelId(int typeIndex);

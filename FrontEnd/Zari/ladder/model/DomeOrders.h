@@ -14,6 +14,7 @@ struct DomeOrder {
     int priceType = 0;       // 15: market to limit
     std::string sym;
     std::string acct;
+    int qty = 0;             // the order's whole quantity
 };
 
 inline bool IsBuySide(char side) { return side == 'B' || side == 'C' || side == 'M'; }
@@ -23,6 +24,7 @@ struct DomeQuote {
     int lastSize = 0, bidSize = 0, askSize = 0, volume = 0;
     char lastTick = 0, bidTick = 0, askTick = 0;
     std::string name;
+    char listingExch = 0;    // the listing exchange's character, 0 unknown
 };
 
 // The three redraw flags the frame's 250 ms tick consumes.

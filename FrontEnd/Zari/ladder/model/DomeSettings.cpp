@@ -168,6 +168,8 @@ void CDomeSettings::Load(const std::string& section, const std::string& file) {
         ParseQtyButtons(v);
     if (const std::string v = Read(section, "HkButtons", file); !Missing(v))
         ParseHkButtons(v.substr(0, 4096));
+    if (const std::string v = Read(section, "SkinFont", file); !Missing(v))
+        font = ParseSkinFont(v);
     const std::string cols = Read(section, "Cols", file), widths = Read(section, "Widths", file);
     if (!Missing(cols) && !cols.empty()) {
         const auto kinds = Ints(cols);
@@ -232,6 +234,8 @@ bool CDomeSettings::Save(const std::string& section, const std::string& file, bo
     Write(target, "BboHilite",
           Format("%d,%d,%d,%d,%d", bboHilite[0], bboHilite[1], bboHilite[2], bboHilite[3], bboHilite[4]), file);
     Write(target, "HkButtons", HkButtonsText(), file);
+    if (font)
+        Write(target, "SkinFont", SkinFontText(*font), file);
     std::string cols, widths;
     for (const DomeColumn& c : columns) {
         AppendFormat(cols, cols.empty() ? "%d" : ",%d", c.kind);

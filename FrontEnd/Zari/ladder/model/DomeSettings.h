@@ -3,9 +3,11 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "FrontEnd/Zari/ladder/model/DomeFont.h"
 #include "FrontEnd/Zari/ladder/model/DomeLayout.h"
 
 namespace tvl::ladder {
@@ -28,6 +30,8 @@ struct CDomeSettings {
     int selectedPreset = 5;
     std::array<HotkeyButton, 24> hotkeys{};  // twelve are read and written
     std::vector<DomeColumn> columns = DefaultLadderColumns();
+    // SkinFont: the grids' font; none (or a text that does not parse) leaves the application's.
+    std::optional<DomeFont> font;
     int defQty = 0;
     // The window keys: read from numbered sections only, written to every section but "Dome-0".
     int linkGroup = 0, snapGroup = 0, snapSide = 0;

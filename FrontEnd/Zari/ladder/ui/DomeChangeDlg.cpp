@@ -3,10 +3,14 @@
 #include "FrontEnd/Zari/ladder/ui/DomeChangeDlg.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "FrontEnd/Zari/dialogs/SpinButtons.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFeed.h"
 #include "gui/format/NumberFormat.h"
 #include "platform/core/Numbers.h"
@@ -26,8 +30,10 @@ CDomeChangeDlg::CDomeChangeDlg(const ChangeValues& values, int openQuantity, IDo
         price_->addItem(QString::fromStdString(sv.LoadResString(id)));
     type_ = new QComboBox(this);
     SetCtrlId(type_, 1221);
-    for (int id : {2823, 2712, 2701})
-        type_->addItem(QString::fromStdString(sv.LoadResString(id)));
+    // A station restricted to limit orders offers no other price type.
+    if (sv.RestrictedOrderMode() != 'L')
+        for (int id : {2823, 2712, 2701})
+            type_->addItem(QString::fromStdString(sv.LoadResString(id)));
     second_ = new QLineEdit(this);
     SetCtrlId(second_, 1209);
     qty_ = new QLineEdit(this);
@@ -36,12 +42,41 @@ CDomeChangeDlg::CDomeChangeDlg(const ChangeValues& values, int openQuantity, IDo
     auto* cancel = new QPushButton(tr("Cancel"), this);
     SetCtrlId(change, 1002);
     SetCtrlId(cancel, 2);
-    g->addWidget(price_, 0, 0);
-    g->addWidget(type_, 0, 1);
-    g->addWidget(second_, 0, 2);
-    g->addWidget(qty_, 1, 0);
-    g->addWidget(change, 1, 1);
-    g->addWidget(cancel, 1, 2);
+    setWindowTitle(QString::fromStdString(sv.LoadResString(3980)));
+    // The quantity steps by one, the second price by one tick.
+    auto* qtySpin = new tvl::dialogs::CSpinButtons(this, 1155);
+    auto* secondSpin = new tvl::dialogs::CSpinButtons(this, 1157);
+    connect(qtySpin, &tvl::dialogs::CSpinButtons::deltaPos, this, [this](int delta) {
+        if (qty_->isEnabled())
+            qty_->setText(QString::number(std::max(0, Atoi(qty_->text().toStdString()) + delta)));
+    });
+    connect(secondSpin, &tvl::dialogs::CSpinButtons::deltaPos, this, [this](int delta) {
+        if (second_->isEnabled() && tick_ > 0)
+            second_->setText(QString::fromStdString(DoubleToG(Atof(second_->text().toStdString()) + delta * tick_, 10)));
+    });
+    // Each box under its heading: price, price type, the stop limit's limit, quantity.
+    const int headings[] = {2781, 4637, 2782, 2621};
+    QWidget* boxes[] = {price_, type_, second_, qty_};
+    QWidget* spins[] = {nullptr, nullptr, secondSpin, qtySpin};
+    for (int i = 0; i < 4; ++i) {
+        auto* heading = new QLabel(QString::fromStdString(sv.LoadResString(headings[i])), this);
+        heading->setBuddy(boxes[i]);
+        g->addWidget(heading, 0, i);
+        if (spins[i] == nullptr) {
+            g->addWidget(boxes[i], 1, i);
+            continue;
+        }
+        auto* cell = new QHBoxLayout;
+        cell->setSpacing(0);
+        cell->addWidget(boxes[i], 1);
+        cell->addWidget(spins[i]);
+        g->addLayout(cell, 1, i);
+    }
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(change);
+    buttons->addWidget(cancel);
+    g->addLayout(buttons, 2, 0, 1, 4);
     // Load the values; the quantity only for a single order.
     price_->setCurrentIndex(-1);
     price_->setEditText(QString::fromStdString(values.priceText));
@@ -88,7 +123,8 @@ bool CDomeChangeDlg::Validate() {
     const auto failure = ValidateChange(now_, initial_, openQuantity_, stopLimit,
                                         [](const std::string& t, bool zeroOk) { return IsValidPrice(t, zeroOk); });
     if (failure) {
-        services_.Warn(services_.LoadResString(failure->messageId));
+        // Every refusal is an exclamation box captioned with the replace text.
+        services_.Exclaim(services_.LoadResString(failure->messageId), services_.LoadResString(3980));
         if (QWidget* w = FindCtrl(this, failure->controlId))
             w->setFocus();
         return false;

@@ -21,12 +21,15 @@ public:
     bool IsOnlyQtyIncrease() const;
     // Button 1002: true when the dialog closed with OK.
     bool Validate();
+    // The ladder's tick: one step of the second price's spin.
+    void SetTick(double tick) { tick_ = tick; }
 
 private:
     void ReadControls();
     IDomeServices& services_;
     ChangeValues initial_, now_;
     int openQuantity_;
+    double tick_ = 0;
     QComboBox* price_ = nullptr;
     QComboBox* type_ = nullptr;
     QLineEdit* second_ = nullptr;

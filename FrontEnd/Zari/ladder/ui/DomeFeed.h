@@ -81,6 +81,10 @@ public:
     virtual std::vector<std::string> FuturesDestinations() const { return {}; }
     virtual std::string DefaultDestination() const { return {}; }
     virtual std::string DefaultAccount(const std::string& destination) const { return {}; }
+    // The application's default currency of a futures order to the destination; empty: none.
+    virtual std::string DefaultCurrency(const std::string& destination) const { return {}; }
+    // The station's order restriction code; 'L' allows no price types beyond the limit.
+    virtual char RestrictedOrderMode() const { return 0; }
     // The destination's default time in force for futures, as its code.
     virtual char DefaultTif(const std::string& destination) const { return 'D'; }
     // The trader's position in symbol for account, or null.
@@ -97,6 +101,8 @@ public:
     // A warning box (caption text id 2862); tests answer it themselves.
     virtual void Warn(const std::string& text);
     virtual bool AccountKnown(const std::string& account) const;
+    // The commission name of an account's record; empty when the account is not found.
+    virtual std::string CommissionName(const std::string& account) const { return {}; }
     // The order's price type and prices from a price text (number or keyword), a price-type text
     // and a second price; the default knows market, limit, stop and stop limit.
     virtual void ApplyPriceType(COrderMsg& order, const std::string& priceText, const std::string& typeText,
@@ -136,7 +142,7 @@ public:
     // The hotkey-button editor on the window's entries (true on OK); the default runs the editor.
     virtual bool EditHotkeyButtons(std::array<HotkeyButton, 24>& entries, QWidget* owner);
     // A warning box with its caption (exclamation, OK); the default shows it as Warn does.
-    virtual void Exclaim(const std::string& text, const std::string& caption) { Warn(text); }
+    virtual void Exclaim(const std::string& text, const std::string& caption);
     // A dialog run modally; true for OK. Tests answer it themselves.
     virtual bool RunDialog(QDialog& dialog);
     // [OES-LevelTwo] FullBrazil: the whole Brazilian book in the side grids.

@@ -85,6 +85,8 @@ CDomeFrame::CDomeFrame(const CDomeEnv& env, QWidget* parent) : CBaseFrame(parent
     connect(view_, &CDomeView::closeRequested, this, [this] { QMetaObject::invokeMethod(this, "close", Qt::QueuedConnection); });
     connect(view_, &CDomeView::accountChanged, this,
             [this](const QString& a) { ShowPosition(a.toStdString(), false, true); });
+    connect(view_, &CDomeView::positionShown, this,
+            [this](const QString& a) { ShowPosition(a.toStdString(), false, false); });
     connect(view_, &CDomeView::windowActionRequested, this, [this](int action) { RunWindowAction(action); });
     connect(view_, &CDomeView::windowCommand, this, [this](int command) { OnWindowCommand(command); });
     // The station's hotkeys reach the view before the controls see the key.
@@ -287,6 +289,7 @@ void CDomeFrame::OnFuturesOrderUpdate(const COrderUpdateMsg& m) {
     DomeOrder o;
     o.id = m.RecordId;
     o.side = m.Side;
+    o.qty = m.Qty;
     o.lvsQty = m.LvsQty;
     o.lmtPrice = m.LmtPrice;
     o.stpPrice = m.StpPrice;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "FrontEnd/Zari/ladder/ui/DomeFeed.h"
+#include "FrontEnd/Zari/ladder/ui/DomeQtFont.h"
 #include "gui/controls/ColourButton.h"
 #include "gui/controls/ListControls.h"
 #include "platform/ui/CtrlId.h"
@@ -91,6 +93,15 @@ CDomeSettingsDlg::CDomeSettingsDlg(const CDomeSettings& values, IDomeServices& s
         bbo_[i]->setChecked(values_.bboHilite[i]);
         g->addWidget(bbo_[i], 3 + static_cast<int>(i) / 4, static_cast<int>(i) % 4);
     }
+    // The grids' font: its description and the button that opens the font dialog.
+    fontText_ = new QLabel(this);
+    SetCtrlId(fontText_, 1048);
+    auto* fontButton = new QPushButton(QStringLiteral("..."), this);
+    SetCtrlId(fontButton, 1045);
+    g->addWidget(fontText_, 4, 1, 1, 2);
+    g->addWidget(fontButton, 4, 3);
+    connect(fontButton, &QPushButton::clicked, this, &CDomeSettingsDlg::OnFont);
+    ShowFont();
     // Skin colours, each with its default.
     DomeColours defaults;
     for (int i = 0; i < 9; ++i) {
@@ -190,6 +201,22 @@ void CDomeSettingsDlg::OnBrowse() {
         return;
     values_.tradeWavFile = dlg.selectedFiles().front().toStdString();
     soundName_->setText(Q(SoundFileName(values_.tradeWavFile)));
+}
+
+void CDomeSettingsDlg::ShowFont() {
+    fontText_->setText(values_.font ? Q(FontDescription(*values_.font, services_.LoadResString(2603),
+                                                          services_.LoadResString(2601), services_.LoadResString(2602)))
+                                    : QString());
+}
+
+void CDomeSettingsDlg::OnFont() {
+    QFontDialog dlg(values_.font ? ToQFont(*values_.font) : font(), this);
+    dlg.setOption(QFontDialog::DontUseNativeDialog);
+    dlg.setOption(QFontDialog::ScalableFonts);
+    if (!services_.RunDialog(dlg))
+        return;
+    values_.font = FromQFont(dlg.currentFont(), values_.font.value_or(DomeFont{}));
+    ShowFont();
 }
 
 bool IDomeServices::RunDialog(QDialog& dialog) { return dialog.exec() == QDialog::Accepted; }

@@ -33,10 +33,14 @@ public:
     // the enabling rules run.
     void IdleUpdate();
     void OnBrowse();
+    // Button 1045: the font dialog on the dialog's font; OK takes the chosen one.
+    void OnFont();
     void accept() override;
 
 private:
     int SelectedTheme() const;
+    void ShowFont();
+    QLabel* fontText_ = nullptr;
     IDomeServices& services_;
     CDomeSettings values_;
     int templateId_;

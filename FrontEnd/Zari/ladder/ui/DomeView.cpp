@@ -589,6 +589,7 @@ bool CDomeView::OnQuoteReply(CQuoteRplyMsg& reply, bool partial) {
             q.askTick = first->AskTick;
             q.volume = std::max(0, first->CumVolume);
             q.name = first->CompanyName;
+            q.listingExch = first->ListingExch.empty() ? 0 : first->ListingExch[0];
             ladder_.SetQuote(q);
             ladder_.showLast = ladder_.showBook = true;
             if (ladderLayout_) {

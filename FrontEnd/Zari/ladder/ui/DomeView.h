@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "FrontEnd/Zari/ladder/model/DomeBook.h"
@@ -18,6 +19,7 @@
 #include "FrontEnd/Zari/ladder/model/DomeLayout.h"
 #include "FrontEnd/Zari/ladder/model/DomeMouseRules.h"
 #include "FrontEnd/Zari/ladder/model/DomeOrderRules.h"
+#include "FrontEnd/Zari/ladder/model/DomeRowChange.h"
 #include "FrontEnd/Zari/ladder/model/DomeSettings.h"
 #include "FrontEnd/Zari/ladder/model/DomeStrip.h"
 
@@ -156,6 +158,11 @@ public:
     void CancelOrdersAtPrice(int row);
     bool CancelOwnOrder(const DomeOrder& order);
     void ClosePosition();
+    // Commands 32935 and 32936 work on the ladder's focus cell: its row, or -1 when it is not a
+    // price row's own-orders cell showing an order.
+    int FocusRowTarget() const;
+    // Command 32936: the change dialog on the row's orders; on OK one replace per order.
+    bool ChangeRowOrders(int row);
     // One replace per own order of a row with the change dialog's values; the number sent.
     int ChangeOrdersAtPrice(int row, const ChangeValues& values, bool onlyQtyIncrease);
     // The press row's own orders replaced at the drop row's price; the number of replaces sent.
@@ -218,6 +225,7 @@ public:
     bool brokerCode = true;
     bool brokerName = false;
     bool showScroll = false;
+    bool showGrid = false;
     StripOptions stripOptions;
     bool tradeSound = false;
     std::string tradeWavFile;
@@ -232,6 +240,9 @@ signals:
     // The window's symbol should become this text (empty: the symbol box's text).
     void symbolChosen(const QString& symbol);
     void accountChanged(const QString& account);
+    // A hotkey took this account: the frame looks its position up and shows it, leaving the
+    // quantity box alone.
+    void positionShown(const QString& account);
     // A hotkey action the frame runs: 27 passes the symbol to the link group, 30 activates the
     // focus window, 33 the next window of the group.
     void windowActionRequested(int action);
@@ -266,6 +277,9 @@ private:
     bool FilterPointer(QObject* watched, QEvent* e);
     void ApplyClickCursor(ClickCursor c);
     void PickSideBookPrice(CGridCtrl* g, const QPoint& at);
+    // The grids' font from the settings; none: the application's font the grids start with.
+    std::optional<DomeFont> font_;
+    void ApplyGridFont(const DomeFont& f);
     CDomeWindowDrag drag_;
     ClickCursor clickCursor_ = ClickCursor::Arrow;
     std::pair<int, int> pressCell_{-1, -1};

@@ -10,7 +10,6 @@
 #include "gui/format/NumberFormat.h"
 #include "utility/convert/OrderCodes.h"
 #include <QApplication>
-#include <QMessageBox>
 #include <QMenu>
 #include <QCursor>
 #include <algorithm>
@@ -22,9 +21,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "FrontEnd/Zari/ladder/ui/DomeChangeDlg.h"
 #include "FrontEnd/Zari/ladder/ui/DomeConfirmDlg.h"
 #include "FrontEnd/Zari/ladder/ui/DomeSettingsDlg.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFeed.h"
+#include "FrontEnd/Zari/ladder/ui/DomeQtFont.h"
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
 #include "FrontEnd/Zari/level1/core/L1OrderForm.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
@@ -34,6 +35,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
 #include "platform/ui/CtrlId.h"
+#include "platform/ui/MessageBox.h"
 #include "utility/enums/PriceTypes.h"
 
 namespace tvl::ladder {
@@ -336,8 +338,11 @@ DomeBarValues CDomeView::ReadBar() const {
 }
 
 void IDomeServices::Warn(const std::string& text) {
-    QMessageBox::warning(QApplication::activeWindow(), QString::fromStdString(LoadResString(2862)),
-                         QString::fromStdString(text));
+    XMessageBox(QApplication::activeWindow(), text, LoadResString(2862), MB_OK | MB_ICONWARNING);
+}
+
+void IDomeServices::Exclaim(const std::string& text, const std::string& caption) {
+    XMessageBox(QApplication::activeWindow(), text, caption, MB_OK | MB_ICONEXCLAMATION);
 }
 
 bool IDomeServices::AccountKnown(const std::string& account) const {
@@ -373,6 +378,7 @@ bool CDomeView::SendLadderOrder(char side, const std::string& priceText, bool st
     o.Instrument = 'F';
     o.Side = side;
     o.Sym = symbol_;
+    o.ListingExch = ladder_.Quote() != nullptr ? ladder_.Quote()->listingExch : 0;
     o.Qty = oeShown_ ? v.quantity : CurrentQuantity();
     o.Dest = v.destination;
     o.Acct = v.account;
@@ -380,10 +386,10 @@ bool CDomeView::SendLadderOrder(char side, const std::string& priceText, bool st
     if (o.Tif == '?')
         o.Tif = 0;
     o.Currency = oeShown_ ? v.currency : std::string();
-    // The price: a number or a keyword; an empty text means the bar's price entry.
+    // The price: a number or a keyword; an empty text means the bar's price entry, which must
+    // hold one too (an empty entry is no market order: the trader types the market keyword).
     const std::string price = priceText.empty() ? v.price : priceText;
-    const bool priceOk = IsValidPrice(price, false) || (priceText.empty() && v.secondPrice != 0 && IsValidPrice(price, true)) ||
-                         (price.empty() && priceText.empty());
+    const bool priceOk = IsValidPrice(price, false) || (priceText.empty() && v.secondPrice != 0 && IsValidPrice(price, true));
     if (!priceOk) {
         services_.Warn(services_.LoadResString(2903));
         priceEntry_->setFocus();
@@ -425,12 +431,11 @@ bool CDomeView::SendLadderOrder(char side, const std::string& priceText, bool st
 
 bool IDomeServices::ConfirmOrder(COrderMsg& order) {
     CDomeConfirmDlg dlg(&order, *this, QApplication::activeWindow());
-    return dlg.exec() == QDialog::Accepted;
+    return RunDialog(dlg);
 }
 
 bool IDomeServices::Ask(const std::string& text, const std::string& caption) {
-    return QMessageBox::question(QApplication::activeWindow(), QString::fromStdString(caption), QString::fromStdString(text),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    return XMessageBox(QApplication::activeWindow(), text, caption, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
 void CDomeView::CancelGroup(CancelGroupKind kind) {
@@ -548,8 +553,43 @@ void CDomeView::ShowPriceMenu(int row, int col) {
         if (item.command == 33088)
             menu.addSeparator();
     }
-    if (QAction* chosen = menu.exec(QCursor::pos()))
-        OnPriceMenuCommand(chosen->data().toInt());
+    // The row commands act on the clicked cell, which becomes the ladder's focus cell.
+    ladderGrid_->SetFocusCell(row, col);
+    menu.addSeparator();
+    for (int command : {kCancelRowCommand, kChangeRowCommand, kCancelAllCommand}) {
+        QAction* a = menu.addAction(QString::fromStdString(services_.LoadResString(command)));
+        a->setData(command);
+        a->setEnabled(IsCommandEnabled(command));
+    }
+    if (QAction* chosen = menu.exec(QCursor::pos())) {
+        const int command = chosen->data().toInt();
+        if (!OnPriceMenuCommand(command))
+            OnCommand(command);
+    }
+}
+
+int CDomeView::FocusRowTarget() const {
+    if (ladderGrid_ == nullptr || !ladderLayout_)
+        return -1;
+    const CCellID cell = ladderGrid_->GetFocusCell();
+    const int count = cell.row >= 1 && cell.row < ladder_.RowCount()
+                          ? static_cast<int>(OrdersToCancelAtRow(ladder_, cell.row).size())
+                          : 0;
+    return IsRowCommandTarget(cell.row, ladder_.RowCount(), LadderKindAt(cell.col) == kOwnOrders, count) ? cell.row : -1;
+}
+
+bool CDomeView::ChangeRowOrders(int row) {
+    const std::vector<DomeOrder> orders = OrdersToCancelAtRow(ladder_, row);
+    if (orders.empty())
+        return false;
+    const int d = ladder_.Decimals();
+    const PriceTypeLabels labels{services_.LoadResString(2879), services_.LoadResString(2823), services_.LoadResString(2712)};
+    const RowChange c = RowChangeValues(orders, FromPriceInt(ladder_.PriceAt(row), d), d, labels);
+    CDomeChangeDlg dlg(c.values, c.openQuantity, services_, window());
+    dlg.SetTick(ladder_.TickSize());
+    if (!services_.RunDialog(dlg))
+        return false;
+    return ChangeOrdersAtPrice(row, dlg.Values(), dlg.IsOnlyQtyIncrease()) > 0;
 }
 
 void CDomeView::OnLadderClick(int pressRow, int pressCol, int hitRow, int hitCol) {
@@ -719,6 +759,15 @@ bool CDomeView::OnCommand(int id) {
     switch (id) {
     case 1202: case 1203: case 1204: case 1205: case 1206: SelectPreset(id - 1202); return true;
     case 1208: SelectPreset(5); return true;
+    case kCancelRowCommand:
+        if (const int row = FocusRowTarget(); row > 0)
+            CancelOrdersAtPrice(row);
+        return true;
+    case kChangeRowCommand:
+        if (const int row = FocusRowTarget(); row > 0)
+            ChangeRowOrders(row);
+        return true;
+    case kCancelAllCommand: CancelGroup(CancelGroupKind::All); return true;
     case 1191: ScrollLadderUp(); return true;
     case 1192: ScrollLadderDown(); return true;
     case 1168: CentreLadder(); return true;
@@ -755,7 +804,14 @@ bool CDomeView::IsCommandChecked(int id) const {
     }
 }
 
-bool CDomeView::IsCommandEnabled(int id) const { return id != 106 || !ladderLayout_; }
+bool CDomeView::IsCommandEnabled(int id) const {
+    switch (id) {
+    case 106: return !ladderLayout_;
+    case kCancelRowCommand:
+    case kChangeRowCommand: return FocusRowTarget() > 0;
+    default: return true;
+    }
+}
 
 void CDomeView::dragEnterEvent(QDragEnterEvent* e) {
     if (e->mimeData()->hasText())
@@ -797,11 +853,16 @@ void CDomeView::ApplySettings(const CDomeSettings& st) {
         ladderGrid_->SetTextColor(colours_.gridText);
         ladderGrid_->SetGridLineColor(colours_.gridLines);
     }
+    showGrid = st.showGrid;
     for (CGridCtrl* g : {bidGrid_, askGrid_})
         if (g != nullptr) {
             g->SetGridLineColor(colours_.gridLines);
-            g->SetGridLines(st.showGrid ? GVL_BOTH : GVL_NONE);
+            g->SetGridLines(showGrid ? GVL_BOTH : GVL_NONE);
         }
+    if (st.font) {
+        font_ = st.font;
+        ApplyGridFont(*font_);
+    }
     theme_ = st.theme;
     schemes_ = st.schemes;
     ApplyTheme(theme_, schemes_);
@@ -834,6 +895,15 @@ void CDomeView::ApplySettings(const CDomeSettings& st) {
     RefreshSideGrids();
     AutosizeBookColumns(false);
     RepaintLadder();
+}
+
+void CDomeView::ApplyGridFont(const DomeFont& f) {
+    const QFont font = ToQFont(f);
+    for (CGridCtrl* g : {ladderGrid_, bidGrid_, askGrid_})
+        if (g != nullptr)
+            g->SetGridFont(font);
+    if (ladderGrid_ != nullptr)
+        SyncLadderRows();
 }
 
 void CDomeView::RunSettingsDialog() {
@@ -886,6 +956,11 @@ void CDomeView::CollectSettings(CDomeSettings& st) const {
     st.selectedPreset = preset_;
     st.defQty = defQty_;
     st.hotkeys = hotkeys_;
+    st.showGrid = showGrid;
+    if (font_)
+        st.font = font_;
+    else if (const CGridCtrl* g = ladderGrid_ != nullptr ? ladderGrid_ : bidGrid_)
+        st.font = FromQFont(g->GetGridFont());
     if (ladderGrid_ != nullptr) {
         st.columns.clear();
         for (int c = 0; c < ladderGrid_->GetColumnCount(); ++c)

@@ -163,16 +163,20 @@ void CDomeView::PrefillFromHotKey() {
     }
     const std::string currency = services_.CanUseHotkeyCurrency() ? row->Currency : labels.deflt;
     if (kind(currency) != HotkeyText::Keep) {
-        if (Trim(currency) == labels.deflt)
-            currency_->setCurrentIndex(currency_->count() > 0 ? 0 : -1);
-        else
+        if (Trim(currency) == labels.deflt) {
+            const std::string d = services_.DefaultCurrency(dest);
+            if (d.empty())
+                currency_->setCurrentIndex(currency_->count() > 0 ? 0 : -1);
+            else
+                SelectText(currency_, d);
+        } else
             SelectText(currency_, value(currency));
     }
     if (kind(row->Account) != HotkeyText::Keep) {
         const std::string acct = Trim(row->Account) == labels.deflt ? services_.DefaultAccount(dest) : value(row->Account);
         SelectText(account_, acct);
         SelectText(account2_, acct);
-        emit accountChanged(QString::fromStdString(acct));
+        emit positionShown(QString::fromStdString(acct));
     }
     const int position = PositionQty(BarAccountText());
     const char side = HotkeySide(row->Action, position);
@@ -225,6 +229,7 @@ int CDomeView::SendFromHotKey() {
         o.Instrument = 'F';
         o.Source = 'C';
         o.Sym = symbol_;
+        o.ListingExch = ladder_.Quote() != nullptr ? ladder_.Quote()->listingExch : 0;
         const auto pick = [&](const std::string& field, const std::string& keep, const std::string& deflt) {
             switch (ClassifyHotkeyText(field, labels)) {
             case HotkeyText::Keep: return keep;
@@ -235,12 +240,16 @@ int CDomeView::SendFromHotKey() {
         };
         o.Dest = pick(row->Destination, bar.destination, services_.DefaultDestination());
         o.Acct = pick(row->Account, bar.account, services_.DefaultAccount(o.Dest));
+        emit positionShown(QString::fromStdString(o.Acct));
         const std::string tif = pick(row->Tif, bar.tif, std::string(TifCodeToString(services_.DefaultTif(o.Dest), 0, 0)));
         o.Tif = tif.empty() ? 0 : TifStringToCode(tif);
         const std::string currency = services_.CanUseHotkeyCurrency() ? row->Currency : labels.deflt;
-        o.Currency = pick(currency, bar.currency, bar.currency);
+        // Without a default of its own the application's currency is the one the bar shows.
+        const std::string defaultCurrency = services_.DefaultCurrency(o.Dest);
+        o.Currency = pick(currency, bar.currency, defaultCurrency.empty() ? bar.currency : defaultCurrency);
         if (ClassifyHotkeyText(row->Strategy, labels) == HotkeyText::Value)
             o.ExecBroker = Trim(row->Strategy);
+        o.CommName = services_.CommissionName(o.Acct);
         const int position = PositionQty(o.Acct);
         o.Side = HotkeySide(row->Action, position);
         o.Qty = SendQuantity(*row, {position, hs.roundUp, CurrentQuantity(), bar.quantity});
@@ -258,11 +267,11 @@ int CDomeView::SendFromHotKey() {
             typeText = services_.LoadResString(label);
         if (const char inst = ExecInstOfIndex(price.typeIndex))
             o.ExecInst = Trim(o.ExecInst + " " + std::string(1, inst));
-        double second = 0;
-        if (ClassifyHotkeyText(row->StopBase, labels) == HotkeyText::Keep)
-            second = bar.secondPrice + row->StopOffset;
-        else if (!Trim(row->StopBase).empty())
-            second = StringToDouble(Trim(row->StopBase)) + row->StopOffset;
+        const double second = HotkeySecondPrice(row->StopBase, row->StopOffset, labels, price2_->text().toStdString(),
+                                                [this](const std::string& keyword, double off) {
+                                                    double v = 0;
+                                                    return services_.PriceTextValue(keyword, symbol_, v) ? v + off : 0.0;
+                                                });
         services_.ApplyPriceType(o, price.text, typeText, second);
         if (row->SecondQty == -1)
             o.Display = o.Qty;

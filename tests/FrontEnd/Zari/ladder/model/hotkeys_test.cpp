@@ -107,6 +107,25 @@ TEST(DomeHotkeys, PriceResolution) {
     EXPECT_EQ(ResolveHotkeyPrice(r, 'B', true, in).text, "");
 }
 
+TEST(DomeHotkeys, SecondPricesTakeNumbersKeywordsAndTheBoxForKeep) {
+    // The quote values a keyword second price stands for: bid 4124.75, ask 4125.
+    const auto value = [](const std::string& k, double off) {
+        return k == "(Bid)" ? 4124.75 + off : k == "(Ask)" ? 4125.0 + off : 0.0;
+    };
+    struct Case { std::string base; double offset; std::string box; double second; };
+    const Case cases[] = {
+        {"4120.5", 0.25, "", 4120.75},
+        {"(Bid)", -0.5, "", 4124.25},        // a keyword is valued, not read as 0
+        {"(Ask)", 0, "", 4125.0},
+        {"<Keep>", 0.25, "4100", 4100.25},
+        {"<Keep>", 0.25, "(Bid) - 1", 4124.0}, // the box's keyword with its own offset
+        {"", 1, "", 0},
+        {"(Open)", 0, "", 0},                // no value: 0
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(HotkeySecondPrice(c.base, c.offset, kLabels, c.box, value), c.second) << c.base << " " << c.box;
+}
+
 TEST(DomeHotkeys, SendChecksInOrderAndSwipeSkipsPrices) {
     auto good = [](COrderMsg& o) {
         o.Qty = 2; o.Sym = "ESZ5"; o.Dest = "CME"; o.Acct = "ACC1"; o.Tif = 'D'; o.Side = 'B';

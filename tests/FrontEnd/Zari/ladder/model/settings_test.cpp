@@ -62,3 +62,31 @@ TEST(DomeSettings, TemplateRulesAndWindowKeys) {
     EXPECT_EQ(missing.presets[0], 100);
     EXPECT_EQ(missing.colours.bidBack, Rgb(0, 0, 255));
 }
+
+TEST(DomeSettings, SkinFontReadsFourteenFieldsWithASizeAndRoundTrips) {
+    const auto f = ParseSkinFont("Arial,10,1,0,0,0,0,0,0,0,3,2,1,34");
+    ASSERT_TRUE(f.has_value());
+    EXPECT_EQ(f->face, "Arial");
+    EXPECT_EQ(f->points, 10);
+    EXPECT_TRUE(f->bold);
+    EXPECT_FALSE(f->italic);
+    EXPECT_EQ(SkinFontText(*f), "Arial,10,1,0,0,0,0,0,0,0,3,2,1,34");  // the other numbers are kept
+    EXPECT_EQ(FontDescription(*f, "%s, %d pt", " Bold", " Italic"), "Arial, 10 pt Bold");
+    for (const char* bad : {"", "Arial,10,1,0", "Arial,0,1,0,0,0,0,0,0,0,3,2,1,34", ",10,1,0,0,0,0,0,0,0,3,2,1,34"})
+        EXPECT_FALSE(ParseSkinFont(bad).has_value()) << bad;  // the application's font applies
+
+    tvltest::TempWorkDir dir;
+    const std::string file = (dir.path() / "w.ini").string();
+    CDomeSettings s;
+    s.font = f;
+    ASSERT_TRUE(s.Save("Dome-3", file, false));
+    CDomeSettings back;
+    back.Load("Dome-3", file);
+    ASSERT_TRUE(back.font.has_value());
+    EXPECT_EQ(SkinFontText(*back.font), SkinFontText(*f));
+    // ShowGrid is written as it stands.
+    s.showGrid = true;
+    ASSERT_TRUE(s.Save("Dome-3", file, false));
+    back.Load("Dome-3", file);
+    EXPECT_TRUE(back.showGrid);
+}

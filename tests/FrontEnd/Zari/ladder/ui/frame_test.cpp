@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include "FrontEnd/Zari/dialogs/SpinButtons.h"
 #include "FrontEnd/Zari/ladder/ui/DomeChangeDlg.h"
 #include "FrontEnd/Zari/ladder/ui/DomeConfirmDlg.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
@@ -18,6 +19,8 @@
 #include "gui/controls/ColourButton.h"
 #include "gui/controls/ListControls.h"
 #include <QCheckBox>
+#include <QFontDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include "FrontEnd/Zari/ladder/ui/DomeStatusBar.h"
@@ -129,9 +132,10 @@ struct Services : IDomeServices {
     DomeEntrySettings EntrySettings() const override { return entry; }
     int confirmations = 0;
     bool confirmAnswer = true;
-    bool ConfirmOrder(COrderMsg&) override {
+    bool confirmByDialog = false;  // the window's own confirmation dialog, answered by onDialog
+    bool ConfirmOrder(COrderMsg& o) override {
         ++confirmations;
-        return confirmAnswer;
+        return confirmByDialog ? IDomeServices::ConfirmOrder(o) : confirmAnswer;
     }
     void CancelOrders(const std::string& s, int category) override { cache.push_back("cancel " + s + " " + std::to_string(category)); }
     void ClosePositions(const std::string& s, const std::string& d, char) override { cache.push_back("close " + s + " " + d); }
@@ -161,6 +165,10 @@ struct Services : IDomeServices {
     const CHotKeyTable* HotKeys() const override { return hotkeys; }
     bool CanRepeatHotkeys() const override { return mayRepeat; }
     void DoGlobalAction(int action) override { cache.push_back("global " + std::to_string(action)); }
+    std::string CommissionName(const std::string& a) const override { return a == "ACC1" ? "FUTCOMM" : ""; }
+    std::string DefaultCurrency(const std::string& d) const override { return d == "CME" ? "CAD" : ""; }
+    char restricted = 0;
+    char RestrictedOrderMode() const override { return restricted; }
     std::map<std::string, std::vector<DomeOrder>> open;
     std::vector<DomeOrder> OpenFuturesOrders(const std::string& s) const override {
         auto it = open.find(s);
@@ -172,8 +180,11 @@ struct Gate : IOrderGate {
     std::vector<std::string> sent;
     bool refuse = false;
     int attempts = 0;
+    // The fields of the last order that the sent texts leave out.
+    struct { char listingExch = 0, source = 0; std::string commName, currency; int lvsQty = 0; } last;
     bool SendOrder(COrderMsg& o, const CQuoteInfo*) override {
         ++attempts;
+        last = {o.ListingExch, o.Source, o.CommName, o.Currency, o.LvsQty};
         if (refuse)
             return false;
         if (o.GetRequestKind() == MsgReasons::Replace) {
@@ -206,6 +217,7 @@ std::unique_ptr<CQuoteRplyMsg> LevelOneReply(const std::string& sym, double last
     it->AskSize = 35;
     it->OpenPrice = last - 5;
     it->CompanyName = "E-mini Dec";
+    it->ListingExch = "C";
     r->AddQuoteItem(it);
     return r;
 }
@@ -366,13 +378,19 @@ TEST_F(LadderTest, OrderEntryBarSendsThroughTheGate) {
     EXPECT_EQ(qty->text().toStdString(), "1");  // the bar is prefilled again after a send
     EXPECT_TRUE(price->text().isEmpty());
     QTest::mouseClick(FindCtrlAs<QPushButton>(f.get(), 1220), Qt::LeftButton);
-    EXPECT_EQ(gate.sent.back(), "S 1 ESZ5 ACC1 CME type 1 @0.000000");  // no price: market
+    EXPECT_EQ(gate.sent.size(), 1u);  // no price is no order
+    ASSERT_EQ(services.warnings.size(), 1u);
+    EXPECT_EQ(services.warnings[0], "t2903");
+    QTest::keyClicks(price, "MKT");
+    QTest::mouseClick(FindCtrlAs<QPushButton>(f.get(), 1220), Qt::LeftButton);
+    EXPECT_EQ(gate.sent.back(), "S 1 ESZ5 ACC1 CME type 1 @0.000000");  // the market keyword
 
     FindCtrlAs<QComboBox>(f.get(), 1160)->setEditText("NOPE");
+    QTest::keyClicks(price, "4124.5");
     QTest::mouseClick(FindCtrlAs<QPushButton>(f.get(), 1219), Qt::LeftButton);
     EXPECT_EQ(gate.sent.size(), 2u);
-    ASSERT_EQ(services.warnings.size(), 1u);
-    EXPECT_EQ(services.warnings[0], "t2895");  // the account is not the trader's
+    ASSERT_EQ(services.warnings.size(), 2u);
+    EXPECT_EQ(services.warnings[1], "t2895");  // the account is not the trader's
     QWidget* focused = f->focusWidget();
     EXPECT_TRUE(focused == FindCtrl(f.get(), 1160) || (focused != nullptr && focused->parentWidget() == FindCtrl(f.get(), 1160)));
 }
@@ -715,6 +733,79 @@ TEST_F(LadderTest, DraggingARowsOrdersReplacesEachAtTheDropPrice) {
     EXPECT_EQ(gate.sent.back(), "R 81 qty 5 old 3 type 5 lmt 4124.000000 stp 0.000000");
 }
 
+// Commands 32935 and 32936 on the ladder's focus cell: the change dialog opens with one order's
+// values (10 with 4 filled) or with only the row's price for several, and OK replaces them.
+TEST_F(LadderTest, RowCommandsChangeOrCancelTheFocusCellsOrders) {
+    auto f = Open("ESZ5");
+    f->resize(420, 620);
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    f->OnReply(DepthReply("ESZ5", 4124.75).get());
+    services.orders[81] = {'B', 10, 4124.0, 0, 5};
+    services.orders[83] = {'B', 2, 4124.0, 0, 5};
+    auto partly = OrderUpdate(81, 'B', 6, 4124.0);
+    partly->Qty = 10;
+    f->OnSubscribedData(partly.get(), nullptr);
+    f->OnSlowTick();
+    CDomeView* v = f->View();
+    const int row = v->Ladder().RowOfPrice(412400);
+    v->LadderGrid()->SetFocusCell(row, v->LadderColumn(kPrice));
+    EXPECT_FALSE(v->IsCommandEnabled(32936));
+    EXPECT_TRUE(v->OnCommand(32935));  // not an own-orders cell: nothing
+    v->LadderGrid()->SetFocusCell(row - 1, v->LadderColumn(kOwnOrders));
+    EXPECT_FALSE(v->IsCommandEnabled(32935));  // a row without orders
+    EXPECT_TRUE(v->IsCommandEnabled(33092));
+    v->LadderGrid()->SetFocusCell(row, v->LadderColumn(kOwnOrders));
+    ASSERT_TRUE(v->IsCommandEnabled(32936));
+
+    std::vector<std::string> opened;
+    services.onDialog = [&](QDialog& d) {
+        d.show();
+        auto* qty = FindCtrlAs<QLineEdit>(&d, 1154);
+        auto* price = FindCtrlAs<QComboBox>(&d, 1178);
+        opened.push_back(price->currentText().toStdString() + " qty " + qty->text().toStdString() +
+                         (qty->isEnabled() ? "" : " off"));
+        if (qty->isEnabled()) {
+            qty->setText("4");  // not above the 4 filled
+            QTest::mouseClick(FindCtrlAs<QPushButton>(&d, 1002), Qt::LeftButton);
+            EXPECT_TRUE(d.isVisible());
+            qty->setText("11");
+            static_cast<tvl::dialogs::CSpinButtons*>(FindCtrl(&d, 1155))->Press(1);  // one more: 12
+        } else {
+            price->lineEdit()->selectAll();
+            QTest::keyClicks(price->lineEdit(), "4123.75");
+        }
+        tvltest::SaveScreenshot(&d, qty->isEnabled() ? "change_dialog_one_order" : "change_dialog_several");
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&d, 1002), Qt::LeftButton);
+        return d.result() == QDialog::Accepted;
+    };
+    EXPECT_TRUE(v->OnCommand(32936));
+    EXPECT_EQ(opened.back(), "4124.00 qty 10");
+    EXPECT_EQ(services.warnings.back(), "t3976|t3980");
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent.back(), "R 81 qty 12 old 10 type 5 lmt 4124.000000 stp 0.000000");
+    EXPECT_EQ(gate.last.lvsQty, 8);  // 12 - 10 + 6 open
+
+    f->OnSubscribedData(OrderUpdate(83, 'B', 2, 4124.0).get(), nullptr);
+    f->OnSlowTick();
+    tvltest::SaveScreenshot(f.get(), "ladder_own_orders");
+    EXPECT_TRUE(v->OnCommand(32936));
+    EXPECT_EQ(opened.back(), "4124.00 qty 0 off");
+    ASSERT_EQ(gate.sent.size(), 3u);
+    EXPECT_EQ(gate.sent[1], "R 81 qty 10 old 10 type 5 lmt 4123.750000 stp 0.000000");
+    EXPECT_EQ(gate.sent[2], "R 83 qty 2 old 2 type 5 lmt 4123.750000 stp 0.000000");
+
+    services.answer = false;
+    EXPECT_TRUE(v->OnCommand(32935));
+    EXPECT_EQ(gate.sent.size(), 3u);  // No: nothing is cancelled
+    services.answer = true;
+    EXPECT_TRUE(v->OnCommand(32935));
+    ASSERT_EQ(gate.sent.size(), 5u);
+    EXPECT_EQ(gate.sent[3], "X 81 ACC1 []");
+    EXPECT_EQ(gate.sent[4], "X 83 ACC1 []");
+    EXPECT_TRUE(v->OnCommand(33092));
+    EXPECT_EQ(services.cache.back(), "cancel ESZ5 59");
+}
+
 TEST_F(LadderTest, TheSectionSetsColumnsBarsAndPresetsAndSavingWritesThemBack) {
     dir.write("TvlLast.ini", "[Dome-4]\nOeBar=0\nShowHeader=1\nCols=2,1,3,5\nWidths=70,45,45,50\n"
                              "QtyButtons=10,20,30,40,50,2,60\nLinkGroup=2\nSkinGridLastBack=10 20 30\n");
@@ -761,6 +852,29 @@ TEST_F(LadderTest, ConfirmationCanTurnABuyIntoASell) {
     EXPECT_EQ(o.Side, 'S');
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_FALSE(tvltest::SaveScreenshot(&dlg, "confirm_dialog").empty());
+
+    // From a click on the ladder: the confirmation shows the order, and 1268 sends it as a sell.
+    auto f = Open("ESZ5");
+    f->resize(420, 620);
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    f->OnReply(DepthReply("ESZ5", 4124.75).get());
+    services.entry.domeConfirm = true;
+    f->OnSettingsChanged(0, 0);
+    services.confirmByDialog = true;
+    std::string line;
+    services.onDialog = [&](QDialog& d) {
+        auto* confirm = qobject_cast<CDomeConfirmDlg*>(&d);
+        if (confirm == nullptr)
+            return false;
+        d.show();
+        line = confirm->LineText().toStdString();
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&d, 1268), Qt::LeftButton);
+        return d.result() == QDialog::Accepted;
+    };
+    ClickCell(f->View(), 4125.25, kAskSize);  // LeftClick 1: the ask side buys
+    EXPECT_EQ(line, "t2709 1 ESZ5 4125.25 ACC1 CME");
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0], "S 1 ESZ5 ACC1 CME type 5 @4125.250000");
 }
 
 TEST_F(LadderTest, StoreSettingsChangeClicksConfirmationAndTheOrderCountDisplay) {
@@ -812,12 +926,12 @@ TEST_F(LadderTest, ChangeDialogRefusesTooSmallAQuantityAndNoChange) {
     qty->setText("4");
     QTest::mouseClick(change, Qt::LeftButton);
     ASSERT_EQ(services.warnings.size(), 1u);
-    EXPECT_EQ(services.warnings.back(), "t3976");
+    EXPECT_EQ(services.warnings.back(), "t3976|t3980");
     EXPECT_TRUE(dlg.isVisible());
     qty->setText("10");
     FindCtrlAs<QComboBox>(&dlg, 1178)->setEditText("100.50");  // the same price
     QTest::mouseClick(change, Qt::LeftButton);
-    EXPECT_EQ(services.warnings.back(), "t3979");
+    EXPECT_EQ(services.warnings.back(), "t3979|t3980");
     qty->setText("12");
     QTest::mouseClick(change, Qt::LeftButton);
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
@@ -831,6 +945,16 @@ TEST_F(LadderTest, ChangeDialogRefusesTooSmallAQuantityAndNoChange) {
     EXPECT_FALSE(FindCtrl(&several, 1221)->isEnabled());  // no price: no price type
     several.show();
     EXPECT_FALSE(tvltest::SaveScreenshot(&dlg, "change_dialog").empty());
+
+    // A stop limit's limit moves by one tick a spin step.
+    CDomeChangeDlg stopLimit({"101", "STP LMT", 100.5, 3}, 3, services);
+    stopLimit.SetTick(0.25);
+    static_cast<tvl::dialogs::CSpinButtons*>(FindCtrl(&stopLimit, 1157))->Press(1);
+    EXPECT_EQ(FindCtrlAs<QLineEdit>(&stopLimit, 1209)->text(), "100.75");
+
+    services.restricted = 'L';  // a station for limit orders only offers no price type
+    CDomeChangeDlg limitsOnly({"101", "", 0, 3}, 3, services);
+    EXPECT_EQ(FindCtrlAs<QComboBox>(&limitsOnly, 1221)->count(), 0);
 }
 
 // The station's hotkeys, F-keys without modifiers: F5 sends 2 at 4124.5 now, F6 prefills a sell
@@ -866,6 +990,10 @@ TEST_F(HotkeyLadderTest, KeysSendAtOnceOrPrefillTheBar) {
     QTest::keyClick(f->View()->QuantityEdit(), Qt::Key_F5);
     ASSERT_EQ(gate.sent.size(), 1u);
     EXPECT_EQ(gate.sent[0], "B 2 ESZ5 ACC1 CME type 5 @4124.500000");
+    EXPECT_EQ(gate.last.listingExch, 'C');  // from the quote record
+    EXPECT_EQ(gate.last.commName, "FUTCOMM");  // the account's commission name
+    EXPECT_EQ(gate.last.source, 'C');
+    EXPECT_EQ(gate.last.currency, "CAD");  // without the currency permission: the destination's default
 
     QTest::keyClick(f->View()->QuantityEdit(), Qt::Key_F6);
     EXPECT_EQ(gate.sent.size(), 1u);  // a prefill sends nothing
@@ -1039,6 +1167,37 @@ TEST_F(LadderTest, SettingsDialogChecksItsValuesKeepsSchemeEditsAndAppliesOnOk) 
     f->View()->OnCommand(32942);
     f->View()->CollectSettings(st);
     EXPECT_EQ(st.presets[0], 33);
+}
+
+// The font of the section's SkinFont reaches the grids; button 1045 picks another through the font
+// dialog, 1048 describes it, and OK gives it to the grids.
+TEST_F(LadderTest, SettingsDialogFontComesFromTheSectionAndGoesToTheGrids) {
+    dir.write("TvlLast.ini", "[Dome-2]\nSkinFont=DejaVu Sans,11,0,0,0,0,0,0,0,0,0,0,0,0\n");
+    auto f = Open("ESZ5");
+    f->resize(420, 620);
+    CGridCtrl* g = f->View()->LadderGrid();
+    EXPECT_EQ(g->GetGridFont().pointSize(), 11);
+    std::string shown;
+    services.onDialog = [&](QDialog& d) {
+        if (auto* fonts = qobject_cast<QFontDialog*>(&d)) {
+            QFont chosen = fonts->currentFont();
+            chosen.setPointSize(13);
+            fonts->setCurrentFont(chosen);
+            return true;
+        }
+        d.show();
+        shown = FindCtrlAs<QLabel>(&d, 1048)->text().toStdString();
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&d, 1045), Qt::LeftButton);
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&d, 1), Qt::LeftButton);
+        return d.result() == QDialog::Accepted;
+    };
+    EXPECT_TRUE(f->View()->OnCommand(32942));
+    EXPECT_EQ(shown, "t2603");  // the description's format comes from the language library
+    EXPECT_EQ(g->GetGridFont().pointSize(), 13);
+    CDomeSettings st;
+    f->View()->CollectSettings(st);
+    ASSERT_TRUE(st.font.has_value());
+    EXPECT_EQ(st.font->points, 13);
 }
 
 namespace {

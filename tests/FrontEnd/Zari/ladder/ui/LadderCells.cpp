@@ -1,0 +1,27 @@
+// Where a ladder cell is on the screen, for tests that click it.
+#include "tests/FrontEnd/Zari/ladder/ui/LadderCells.h"
+
+#include "FrontEnd/Zari/ladder/ui/DomeView.h"
+#include "gui/grid/GridCtrl.h"
+
+namespace tvltest {
+
+bool LadderCellCentre(tvl::ladder::CDomeView* view, int row, int kind, QWidget*& viewport, QPoint& centre) {
+    CGridCtrl* g = view->LadderGrid();
+    if (g == nullptr)
+        return false;
+    g->EnsureVisible(row, 0);
+    QRect r;
+    if (!g->GetCellRect(row, view->LadderColumn(kind), &r))
+        return false;
+    viewport = g->viewport();
+    centre = r.center();
+    return true;
+}
+
+std::string LadderCellText(tvl::ladder::CDomeView* view, int row, int kind) {
+    CGridCtrl* g = view->LadderGrid();
+    return g == nullptr ? std::string() : g->GetItemText(row, view->LadderColumn(kind));
+}
+
+} // namespace tvltest
