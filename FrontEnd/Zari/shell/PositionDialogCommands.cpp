@@ -8,7 +8,9 @@
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "msg/account/AcctItem.h"
 
+#include "FrontEnd/Zari/dialogs/ModalRun.h"
 #include "FrontEnd/Zari/positions/allocation/AllocationDlgs.h"
+#include "FrontEnd/Zari/positions/dialogparts/PosDialogParts.h"
 #include "FrontEnd/Zari/positions/commrates/CommRatesDlg.h"
 #include "FrontEnd/Zari/positions/requests/PositionRequestDlgs.h"
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
@@ -213,8 +215,14 @@ void RunPositionDialog(CGlobal& global, CPositionSummaryFrame& frame, unsigned i
 void InstallPositionDialogCommands(CGlobal& global)
 {
     SetPsDialogRunner([&global](CPositionSummaryFrame& frame, unsigned id) { RunPositionDialog(global, frame, id); });
+    // Their dialogs run with every other window disabled.
+    SetPosDialogRunner([&global](QDialog& dlg) { return tvl::dialogs::RunModal(&global.Frames(), &dlg); });
 }
 
-void RemovePositionDialogCommands() { SetPsDialogRunner({}); }
+void RemovePositionDialogCommands()
+{
+    SetPsDialogRunner({});
+    SetPosDialogRunner({});
+}
 
 } // namespace tvl::shell

@@ -103,7 +103,9 @@ void TypeInto(QWidget* box, const char* text)
 void LiveZariTest::SetUp()
 {
     ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
-    ASSERT_TRUE(app.InitInstance(ZariArgs(server)));
+    std::vector<std::string> args = ZariArgs(server);
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    ASSERT_TRUE(app.InitInstance(args));
     frame = app.MainFrame();
     ASSERT_NE(frame, nullptr);
     auto* session = static_cast<CSession*>(global.m_pSession);

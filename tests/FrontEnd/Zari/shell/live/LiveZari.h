@@ -61,6 +61,8 @@ struct LiveZariTest : ::testing::Test {
     // The session-ready step waits for the client cache's login data; a program without a client
     // cache never gets there, so the fixture stands in for that one fact unless a test needs the cache.
     bool needsCache = false;
+    // Further switches of Zari's command line (set before SetUp).
+    std::vector<std::string> extraArgs;
 
     void SetUp() override;
     void TearDown() override;

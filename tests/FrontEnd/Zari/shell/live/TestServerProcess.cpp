@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <vector>
 
 extern char** environ;
 
@@ -48,9 +49,14 @@ bool TestServerProcess::StartOn(int base)
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
     posix_spawn_file_actions_addclose(&fa, fds[0]);
-    std::string flag = "--port-base";
-    char* argv[] = {program.data(), flag.data(), portArg.data(), nullptr};
-    const int rc = posix_spawn(&pid_, program.c_str(), &fa, nullptr, argv, environ);
+    std::string flag = "--port-base", logFlag = "--request-log";
+    std::vector<char*> argv = {program.data(), flag.data(), portArg.data()};
+    if (!requestLog.empty()) {
+        argv.push_back(logFlag.data());
+        argv.push_back(requestLog.data());
+    }
+    argv.push_back(nullptr);
+    const int rc = posix_spawn(&pid_, program.c_str(), &fa, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&fa);
     ::close(fds[1]);
     if (rc != 0) {
