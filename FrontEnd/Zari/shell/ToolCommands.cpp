@@ -39,9 +39,10 @@ void CMainFrame::OpenSymbolLookup()
 {
     if (!m_pLookup)
         m_pLookup = std::make_unique<tvl::dialogs::CSymLookupOwner>(m_pView, [this](CBaseMsg& request) {
-            // The replies come back under the request's routing object.
+            // The replies go to the lookup handler, not to a requester: they come back under the
+            // request's routing object, where the main window is registered for them.
             m_Global.RegTable().Register(kLookupKey, MsgTypes::SymLookupRplyMsg, this);
-            m_Global.SendToQuoteServer(request, request.Object, static_cast<int>(GetIdentity()), true);
+            m_Global.SendToQuoteServer(request, request.Object, 0, true);
         });
     m_pLookup->Open();
 }
