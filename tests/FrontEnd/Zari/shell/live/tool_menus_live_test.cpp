@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/dialogs/SymLookupDlg.h"
+#include "FrontEnd/Zari/login/EditPasswordDlg.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
@@ -89,7 +90,9 @@ struct ToolsLive : tvltest::LiveZariTest {
         bool driven = false;
         std::function<void()> poll = [&] {
             auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (CtrlIdOf(dlg) != dialogId) {
+            // A dialog without a resource id is known by its class (id -1: the password change).
+            const bool found = dialogId == -1 ? dynamic_cast<CEditPasswordDlg*>(dlg) != nullptr : CtrlIdOf(dlg) == dialogId;
+            if (!found) {
                 QTimer::singleShot(20, poll);
                 return;
             }
@@ -307,6 +310,22 @@ TEST_F(ToolsLive, PositionWindowsCommissionRatesAreSavedAndApplied)
         if (ch != '\0')
             text += ch;
     EXPECT_NE(text.find("EquityComm~2=0.015"), std::string::npos) << "the fee file holds " << text;
+}
+
+TEST_F(ToolsLive, PasswordChangeFromTheFileMenuIsTakenByTheServer)
+{
+    answers.Clear();
+    RunFromMenu(33393, -1, [&](QDialog& dlg) {
+        TypeInto(FindCtrl(&dlg, 2316), "demo");
+        TypeInto(FindCtrl(&dlg, 1001), "Newer7pass");
+        TypeInto(FindCtrl(&dlg, 1002), "Newer7pass");
+        tvltest::SaveScreenshot(&dlg, "tools_password");
+        ClickCtrl(&dlg, IDOK);
+        EXPECT_FALSE(dlg.isVisible()) << "the new password was refused in the dialog";
+    });
+    ASSERT_TRUE(PumpLive([&] { return answers.Count() > 0; }, 5000)) << "the server did not answer the change";
+    EXPECT_EQ(answers.LastText(), "Password changed successfully.");
+    EXPECT_EQ(frame->m_strPassword, "Newer7pass");
 }
 
 } // namespace
