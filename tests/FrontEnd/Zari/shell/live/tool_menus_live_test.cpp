@@ -197,13 +197,17 @@ TEST_F(ToolsLive, ListsFromTheSettingsMenuOpenOverTheCache)
         unsigned command;
         int dialog;
         int list;
+        bool filled; // the cache holds rows for it after login
         const char* shot;
-    } lists[] = {{33473, 697, 2305, "tools_tick_sizes"}, {32922, 285, 1094, "tools_spreads"},
-                 {33361, 757, 2305, "tools_broker_codes"}};
+    } lists[] = {{33473, 697, 2305, true, "tools_tick_sizes"}, {32922, 285, 1094, false, "tools_spreads"},
+                 {33361, 757, 2305, false, "tools_broker_codes"}};
     for (const auto& l : lists) {
         SCOPED_TRACE(l.command);
         RunFromMenu(l.command, l.dialog, [&](QDialog& dlg) {
-            EXPECT_NE(FindCtrl(&dlg, l.list), nullptr) << "no list " << l.list;
+            QWidget* list = FindCtrl(&dlg, l.list);
+            ASSERT_NE(list, nullptr) << "no list " << l.list;
+            if (auto* tree = qobject_cast<QTreeWidget*>(list); tree && l.filled)
+                EXPECT_GT(tree->topLevelItemCount(), 0) << "the cache's table is not shown";
             tvltest::SaveScreenshot(&dlg, l.shot);
             ClickCtrl(&dlg, IDCANCEL);
         });
