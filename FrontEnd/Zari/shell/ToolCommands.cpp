@@ -37,13 +37,14 @@ const std::string kLookupKey = "-QUOTES-";
 
 void CMainFrame::OpenSymbolLookup()
 {
-    if (!m_pLookup)
+    if (!m_pLookup) {
+        // The replies go to the lookup handler, not to a requester: they come back under the
+        // request's routing object, where the main window is registered for them once.
+        m_Global.RegTable().Register(kLookupKey, MsgTypes::SymLookupRplyMsg, this);
         m_pLookup = std::make_unique<tvl::dialogs::CSymLookupOwner>(m_pView, [this](CBaseMsg& request) {
-            // The replies go to the lookup handler, not to a requester: they come back under the
-            // request's routing object, where the main window is registered for them.
-            m_Global.RegTable().Register(kLookupKey, MsgTypes::SymLookupRplyMsg, this);
             m_Global.SendToQuoteServer(request, request.Object, 0, true);
         });
+    }
     m_pLookup->Open();
 }
 

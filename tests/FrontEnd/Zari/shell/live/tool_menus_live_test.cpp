@@ -259,15 +259,19 @@ TEST_F(ToolsLive, SymbolLookupFillsFromTheServersAnswer)
     QStringList syms;
     for (int i = 0; i < list->topLevelItemCount(); ++i)
         syms << list->topLevelItem(i)->text(0);
-    EXPECT_TRUE(syms.contains("IBM")) << syms.join(',').toStdString();
+    EXPECT_EQ(syms.count("IBM"), 1) << syms.join(',').toStdString();
     EXPECT_TRUE(syms.contains("IBKR")) << syms.join(',').toStdString();
     EXPECT_FALSE(syms.contains("MSFT"));
     tvltest::SaveScreenshot(dlg, "tools_lookup");
 
-    // A second command only brings the open lookup forward.
+    // A second command only brings the open lookup forward; its next search starts a fresh list.
     PostMessage(frame, WM_COMMAND, 32858, 0);
     PumpLive([] { return false; }, 200);
     EXPECT_EQ(frame->SymbolLookup(), dlg);
+    TypeInto(FindCtrl(dlg, 1132), "MSF");
+    ClickCtrl(dlg, 1133);
+    ASSERT_TRUE(PumpLive([&] { return list->topLevelItemCount() == 1 && list->topLevelItem(0)->text(0) == "MSFT"; }, 5000))
+        << "the second search did not replace the rows";
 }
 
 TEST_F(ToolsLive, PositionWindowsLocateReachesTheServer)
