@@ -135,7 +135,7 @@ CMainFrame::~CMainFrame()
     m_Global.CloseQuoteConnections();
     m_pRtt.reset();
     tvl::shell::RemovePositionDialogCommands();
-    m_pLookup.reset();
+    CloseSymbolLookup();
     m_Global.Windows().Hooks.SaveMainWindowSettings = nullptr;
     m_Global.Windows().Hooks.PostMainCommand = nullptr;
     m_Global.Windows().Hooks.SetLayoutChangeFlag = nullptr;

@@ -112,6 +112,8 @@ public:
     const std::string& PermissionsTrader() const { return m_strPermissionsTrader; }
     // The modeless symbol lookup of the main view (command 32858): focused when open, else made.
     void OpenSymbolLookup();
+    // Destroys the lookup and drops its registration.
+    void CloseSymbolLookup();
     tvl::dialogs::CSymLookupDlg* SymbolLookup() const;
     // The lookup's replies, registered under the request's routing object.
     void OnSubscribedData(CBaseMsg* msg, void* item) override;

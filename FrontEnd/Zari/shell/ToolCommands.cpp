@@ -48,6 +48,14 @@ void CMainFrame::OpenSymbolLookup()
     m_pLookup->Open();
 }
 
+void CMainFrame::CloseSymbolLookup()
+{
+    if (!m_pLookup)
+        return;
+    m_Global.RegTable().Unregister(kLookupKey, MsgTypes::SymLookupRplyMsg, this);
+    m_pLookup.reset();
+}
+
 tvl::dialogs::CSymLookupDlg* CMainFrame::SymbolLookup() const { return m_pLookup ? m_pLookup->Dialog() : nullptr; }
 
 void CMainFrame::OnSubscribedData(CBaseMsg* msg, void*)
