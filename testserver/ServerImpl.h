@@ -509,6 +509,9 @@ struct TestServer::Impl {
     // 91, 165, 179, 188, 191: the market's list of symbols with an imbalance, one item for each symbol
     // asked (or each symbol of the feed when none is named), in the reply type of the request.
     bool OnMdxList(Conn& c, CBaseMsg& base, MsgTypes replyType);
+    // Symbol lookups from the feed's symbols and a small table of made-up names.
+    bool OnSymLookup(Conn& c, CBaseMsg& base);
+    void LogRequest(const CBaseMsg& base);
 
     // Registrations of a quote link: "-ALERT-" and "-NEWS-" with their message types.
     bool OnQcsRegister(Conn& c, CBaseMsg& base);

@@ -1,6 +1,10 @@
 // The quote servers: registration, snapshots, level 1 and 2 streams, books, imbalance lists, alerts, news and
 // bars.
 #include "testserver/ServerImpl.h"
+#include "msg/marketdata/symbol/SymMsgs.h"
+
+#include <cctype>
+#include <set>
 
 namespace tvl::testserver {
 
@@ -646,6 +650,42 @@ void TestServer::Impl::SendBookUpdates(Conn& c) {
             Send(c, u);
         }
     }
+}
+
+// A lookup by symbol ('S' or no kind) lists the symbols that start with the text, by company name
+// ('C') those whose made-up name contains it; the feed's own symbols and a few fixed ones are known.
+bool TestServer::Impl::OnSymLookup(Conn& c, CBaseMsg& base) {
+    CSymLookupRqstMsg rq(&base);
+    if (!rq.TvlDecode(nullptr))
+        return false;
+    CSymLookupRplyMsg reply;
+    reply.GetDestFromSource(&rq);
+    reply.Object = rq.Object;
+    reply.Text = rq.Text;
+    reply.Type = rq.Type;
+    auto upper = [](std::string t) {
+        for (char& ch : t)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        return t;
+    };
+    const std::string wanted = upper(rq.Text);
+    std::set<std::string> names = {"IBM", "MSFT", "IBKR", "INTC", "CSCO", "ORCL", "GE", "F"};
+    for (const std::string& sym : feed.Symbols())
+        names.insert(sym);
+    for (const std::string& sym : names) {
+        if (reply.SymItemList.GetCount() >= static_cast<int>(kMaxPageItems))
+            break;
+        const std::string company = sym + " Synthetic Corp";
+        const bool hit = rq.Type == 'C' ? upper(company).find(wanted) != std::string::npos : sym.rfind(wanted, 0) == 0;
+        if (wanted.empty() || !hit)
+            continue;
+        auto* item = new CSymItem;
+        item->Sym = sym;
+        item->CompanyName = company;
+        reply.AddSymItem(item);
+    }
+    Send(c, reply);
+    return true;
 }
 
 }  // namespace tvl::testserver

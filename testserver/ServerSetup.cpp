@@ -1,6 +1,8 @@
 // The test server's listeners, output, connections, dispatch by role and the poll loop.
 #include "testserver/ServerImpl.h"
 
+#include <fstream>
+
 namespace tvl::testserver {
 
 bool TestServer::Impl::Listen(Role role, int region, int port, std::string* error, bool tls) {
@@ -231,6 +233,8 @@ bool TestServer::Impl::Handle(Conn& c, CBaseMsg& base) {
         c.closing = true;
         return true;
     }
+    if (!options.requestLog.empty() && c.loggedIn)
+        LogRequest(base);
     switch (c.role) {
     case Role::Director:
         if (type == MsgTypes::LoginMsg)
@@ -309,6 +313,8 @@ bool TestServer::Impl::Handle(Conn& c, CBaseMsg& base) {
             return OnMdxList(c, base, MsgTypes::TmxMdxListRplyMsg);
         case MsgTypes::ArcaMdxListRqstMsg:
             return OnMdxList(c, base, MsgTypes::ArcaMdxListRplyMsg);
+        case MsgTypes::SymLookupRqstMsg:
+            return OnSymLookup(c, base);
         case MsgTypes::NewsHeadlineRqstMsg:
             return OnHeadlines(c, base);
         case MsgTypes::ChartRqstMsg:
@@ -438,6 +444,28 @@ void TestServer::Impl::Run() {
             }
         }
     }
+}
+
+void TestServer::Impl::LogRequest(const CBaseMsg& base) {
+    // Only requests a test looks for: no login (it carries a password), no quote traffic.
+    switch (static_cast<MsgTypes>(base.MsgType)) {
+    case MsgTypes::StationMaintRqstMsg:
+    case MsgTypes::BulletMaintRqstMsg:
+    case MsgTypes::OpeningPositionMaintRqstMsg:
+    case MsgTypes::ConversionMaintRqstMsg:
+    case MsgTypes::TradeMaintRqstMsg:
+    case MsgTypes::TradeAllocRqstMsg:
+    case MsgTypes::SymLookupRqstMsg:
+        break;
+    default:
+        return;
+    }
+    std::ofstream out(options.requestLog, std::ios::app);
+    std::string text(base.RawView());
+    for (char& ch : text)
+        if (ch == '\n' || ch == '\r')
+            ch = ' ';
+    out << base.MsgType << ' ' << text << '\n';
 }
 
 }  // namespace tvl::testserver

@@ -38,6 +38,9 @@ struct ServerOptions {
     bool compact = false;
     // The quote servers announce compression (170) after the identify.
     bool compress = false;
+    // When set, every maintenance, allocation and lookup request received is appended to this file,
+    // one a line: its message type, a blank and its text (what a test checks reached the wire).
+    std::string requestLog;
     // A ping that comes back within this time after the server answered one is the peer's echo
     // of that answer, and is not answered again (an echo comes back at once; the workstation's
     // own pings are 20 s apart).

@@ -16,7 +16,7 @@ namespace {
 void Usage() {
     std::fprintf(stderr,
                  "usage: TvlTestServer [--port-base N] [--users file.ini] [--seed n] [--tls-ca-out file] [--no-tls]\n"
-                 "                     [--compact] [--compress]\n"
+                 "                     [--compact] [--compress] [--request-log file]\n"
                  "  --port-base N     director on N, CS on N+1, quote servers on N+2..N+6, and with TLS\n"
                  "                    director on N+50, CS on N+51 (0: free ports)\n"
                  "  --users file      user table: [Users] name=password, [User.name] profiles (default: user demo)\n"
@@ -25,6 +25,7 @@ void Usage() {
                  "  --no-tls          plain listeners only\n"
                  "  --compact         stream quotes in the compact form\n"
                  "  --compress        quote servers announce compression after the identify\n"
+                 "  --request-log f   append the maintenance, allocation and lookup requests received to f\n"
                  "SIGUSR1 closes every order-server connection (its orders and positions stay); SIGTERM stops.\n");
 }
 
@@ -63,6 +64,9 @@ int main(int argc, char** argv) {
             options.compact = true;
         } else if (arg == "--compress") {
             options.compress = true;
+        } else if (arg == "--request-log" && value && *value) {
+            options.requestLog = value;
+            ++i;
         } else {
             Usage();
             return 2;

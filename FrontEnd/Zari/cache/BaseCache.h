@@ -356,6 +356,9 @@ public:
     // Re-totals every account record (feeding the per-symbol totals), then every underlying group
     // (a forced hedge passed on), and tells the windows.
     void RefreshTick(bool forceHedge = false);
+    // Every account's positions take their fees and commissions again from the settings store's
+    // current rates (after the rates were edited).
+    void RecalcCommissions();
     // The factor from the symbol's currency into the account's base currency: the exchange-rate
     // quote's mid, 1 for equal currencies or a missing rate (then added to the request once).
     double ConversionRate(const std::string& sym, char instrument, const CAcctItem* acct, const CQuoteInfo* quote,

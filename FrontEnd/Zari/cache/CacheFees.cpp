@@ -74,3 +74,13 @@ void CItemInfo::ComputeFees(CPositionItemEx& position, CBaseCache& cache, const 
     position.NetProfitOwn = position.TotalProfitOwn + fees;
     position.NetTotalProfit = position.TotalProfit + fees;
 }
+
+void CBaseCache::RecalcCommissions() {
+    for (auto& [acct, info] : m_mapItemInfo) {
+        if (!info)
+            continue;
+        for (CPositionItemEx* p : info->Positions)
+            if (p != nullptr)
+                CItemInfo::ComputeFees(*p, *this, host_);
+    }
+}

@@ -6,6 +6,8 @@
 #include "FrontEnd/Zari/shell/ExitRules.h"
 #include "FrontEnd/Zari/shell/ResFormat.h"
 #include "FrontEnd/Zari/shell/MainView.h"
+#include "FrontEnd/Zari/shell/PositionDialogCommands.h"
+#include "FrontEnd/Zari/dialogs/SymLookupDlg.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/shell/windows/LayoutsBar.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
@@ -124,6 +126,7 @@ CMainFrame::CMainFrame(CGlobal& global, QWidget* parent) : CBaseFrame(parent), m
     m_Messages.On(kMsgRttDone, [this](WPARAM, LPARAM) { SendRttResults(); });
     if (m_Global.m_nShutdownMsg)
         m_Messages.On(m_Global.m_nShutdownMsg, [this](WPARAM, LPARAM) { OnAppShutdown(); });
+    tvl::shell::InstallPositionDialogCommands(m_Global);
 }
 
 CMainFrame::~CMainFrame()
@@ -131,6 +134,8 @@ CMainFrame::~CMainFrame()
     // The quote workers and the probe post to this window: stop and join them before anything of it goes.
     m_Global.CloseQuoteConnections();
     m_pRtt.reset();
+    tvl::shell::RemovePositionDialogCommands();
+    CloseSymbolLookup();
     m_Global.Windows().Hooks.SaveMainWindowSettings = nullptr;
     m_Global.Windows().Hooks.PostMainCommand = nullptr;
     m_Global.Windows().Hooks.SetLayoutChangeFlag = nullptr;

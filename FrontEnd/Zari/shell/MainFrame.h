@@ -22,6 +22,10 @@ class QToolBar;
 namespace tvl::windows {
 class CLayoutsBar;
 }
+namespace tvl::dialogs {
+class CSymLookupDlg;
+class CSymLookupOwner;
+}
 namespace tvl::shell {
 class CRttProbe;
 struct CommandState;
@@ -106,6 +110,13 @@ public:
     tvl::shell::WindowMenuRights StationRights() const;
     // Whose permissions the menus and toolbars show (empty: those of no trader yet).
     const std::string& PermissionsTrader() const { return m_strPermissionsTrader; }
+    // The modeless symbol lookup of the main view (command 32858): focused when open, else made.
+    void OpenSymbolLookup();
+    // Destroys the lookup and drops its registration.
+    void CloseSymbolLookup();
+    tvl::dialogs::CSymLookupDlg* SymbolLookup() const;
+    // The lookup's replies, registered under the request's routing object.
+    void OnSubscribedData(CBaseMsg* msg, void* item) override;
     // Writes a text report of the running program next to the settings; returns its path.
     std::string WriteDiagnosticReport();
     bool m_bCheckMark = false;
@@ -132,6 +143,8 @@ private:
     void AddMenuItems(QMenu* menu, const std::vector<tvl::shell::MenuItem>& items);
     QAction* MakeAction(unsigned id, unsigned textId, bool checkable);
     bool RunCommand(unsigned id);
+    // The diagnostics, lists, profile, password, lookup and program-start commands.
+    bool RunToolCommand(unsigned id);
     void OpenLinked(unsigned id);
     void RestoreWindowPos();
     void OnFastTimer();
@@ -159,4 +172,5 @@ private:
     tvl::windows::CLayoutsBar* m_pLayoutsBar = nullptr;
     std::string m_strPermissionsTrader; // whose permissions the menus show
     std::unique_ptr<tvl::shell::CRttProbe> m_pRtt;
+    std::unique_ptr<tvl::dialogs::CSymLookupOwner> m_pLookup;
 };

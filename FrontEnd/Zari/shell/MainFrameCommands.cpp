@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/shell/MainFrame.h"
 
 #include "FrontEnd/Zari/shell/AboutDlg.h"
+#include "FrontEnd/Zari/shell/LocalPeers.h"
 #include "FrontEnd/Zari/shell/ResFormat.h"
 #include "FrontEnd/Zari/login/PasswordDlg.h"
 #include "FrontEnd/Zari/shell/SettingsCommand.h"
@@ -175,6 +176,7 @@ CommandState CMainFrame::CurrentCommandState() const
     s.SessionReady = m_bSessionReady;
     const std::uint32_t* f = m_Global.m_StationCfg.Features;
     s.TradeMaintFeature = (f[0] & 0x40000u) != 0;
+    s.DdeFeature = (f[0] & 0x4u) != 0;
     if (m_pLayoutsBar) {
         s.LayoutButtons = m_pLayoutsBar->FirstEmptySlot() < 0 ? 12 : m_pLayoutsBar->FirstEmptySlot();
         s.LeadingLayouts = s.LayoutButtons;
@@ -220,6 +222,10 @@ void CMainFrame::UpdateCommandStates()
             action->setChecked(m_bCheckMark);
         else if (id == 33444)
             action->setChecked(m_pLayoutsHost && m_pLayoutsHost->isVisible());
+        else if (id == 32829) {
+            action->setCheckable(true);
+            action->setChecked(m_Global.Peers().IsDdeRunning());
+        }
     }
     UpdateStatusPanes();
 }
@@ -388,7 +394,7 @@ bool CMainFrame::RunCommand(unsigned id)
     }
     if (id >= kFirstLayoutButton && id <= kLastLayoutButton)
         return m_pLayoutsBar && m_pLayoutsBar->OnCommand(static_cast<int>(id));
-    return false;
+    return RunToolCommand(id);
 }
 
 void CMainFrame::OnCommand(unsigned id)

@@ -613,7 +613,7 @@ void CNewAllocationDlg::accept()
 int RunNewAllocationDlg(QWidget* owner, const AllocContext& ctx, std::vector<const CTradeUpdateItem*> trades)
 {
     CNewAllocationDlg dlg(owner, ctx, std::move(trades));
-    return dlg.exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+    return RunPosDialog(dlg) ? IDOK : IDCANCEL;
 }
 
 } // namespace tvl::positions

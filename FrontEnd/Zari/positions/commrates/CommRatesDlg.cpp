@@ -335,7 +335,7 @@ void CCommRatesDlg::accept()
 int RunCommRatesDlg(QWidget* owner, CGlobalSettings& store, const std::function<void()>& applied)
 {
     CCommRatesDlg dlg(owner, store);
-    if (dlg.exec() != QDialog::Accepted)
+    if (!RunPosDialog(dlg))
         return IDCANCEL;
     store.SaveFees();
     if (applied)

@@ -46,4 +46,21 @@ void WarnAndFocus(QWidget* dlg, const std::string& text, const std::string& capt
         w->setFocus();
 }
 
+namespace {
+std::function<int(QDialog&)>& PosDialogRunner()
+{
+    static std::function<int(QDialog&)> runner;
+    return runner;
+}
+} // namespace
+
+bool RunPosDialog(QDialog& dlg)
+{
+    if (PosDialogRunner())
+        return PosDialogRunner()(dlg) == IDOK;
+    return dlg.exec() == QDialog::Accepted;
+}
+
+void SetPosDialogRunner(std::function<int(QDialog&)> runner) { PosDialogRunner() = std::move(runner); }
+
 } // namespace tvl::positions

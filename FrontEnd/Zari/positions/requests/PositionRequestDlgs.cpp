@@ -218,7 +218,7 @@ int RunLocateCommand(QWidget* owner, const PositionRequestContext& ctx, bool add
     if (!addMode && row)
         start = LocateEntry{row->acct, row->sym, row->locate, row->locateBroker};
     CAddEditConversionDlg dlg(owner, addMode, ctx, start);
-    if (dlg.exec() != QDialog::Accepted)
+    if (!RunPosDialog(dlg))
         return IDCANCEL;
     char instrument = 0;
     if (!addMode && row)
@@ -238,7 +238,7 @@ int RunOpeningCommand(QWidget* owner, const PositionRequestContext& ctx, bool ad
         start = OpeningEntry{row->acct, row->sym, InstrumentCodeToString(row->instrument, kLoad), row->openingPosition,
                              row->closePrice};
     CAdjOpgPosDlg dlg(owner, addMode, ctx, start);
-    if (dlg.exec() != QDialog::Accepted)
+    if (!RunPosDialog(dlg))
         return IDCANCEL;
     COpeningPositionMaintRqstMsg msg = BuildOpeningRequest(
         dlg.m_entry, InstrumentStringToCode(dlg.m_entry.instrumentText, kLoad), ctx.sender->TraderId(), {});
@@ -250,7 +250,7 @@ int RunExerciseCommand(QWidget* owner, const PositionRequestContext& ctx, Exerci
     if (!ctx.sender || !ctx.sender->HasOrderConnection() || position <= 0)
         return IDCANCEL;
     CPsExerciseDlg dlg(owner, position, position);
-    if (dlg.exec() != QDialog::Accepted)
+    if (!RunPosDialog(dlg))
         return IDCANCEL;
     input.qty = dlg.m_nQty;
     input.originPid = ctx.sender->ManagerMode() ? ctx.sender->OriginId() : ctx.sender->TraderId();

@@ -1,5 +1,6 @@
 // The position summary window over its list model.
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
+#include "FrontEnd/Zari/positions/ui/PsDialogHook.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -673,6 +674,12 @@ bool CPositionSummaryFrame::OnCommand(unsigned id) {
         default: break;
         }
     }
+    // The dialog commands run in the program around the window when it has installed them.
+    if (IsPsDialogCommand(id) && PsDialogRunnerInstalled()) {
+        PsDialogRunnerInstalled()(*this, id);
+        RefreshView();
+        return true;
+    }
     const bool done = commands_->Run(id, CommandState());
     if (done)
         RefreshView();
@@ -784,7 +791,8 @@ QMenu* CPositionSummaryFrame::BuildContextMenu() {
         {kDeleteSeparator, "Delete Separator"}, {kMoveUp, "Move Up"}, {kMoveDown, "Move Down"},
         {kHideRows, "Hide Rows"}, {kShowHidden, "Show Hidden Rows"}, {0, nullptr},
         {kConversionReset, "Reset Conversion"}, {kExercise, "Exercise"}, {kAllocate, "Allocate"},
-        {kNewLocate, "New Locate"}, {0, nullptr}, {kFilterOnCell, "Filter on Cell"}, {kClearFilter, "Clear Filter"},
+        {kNewLocate, "New Locate"}, {kEditLocate, "Edit Locate"}, {kNewOpening, "New Opening Position"},
+        {kEditOpening, "Edit Opening Position"}, {kFees, "Commission Rates..."}, {0, nullptr}, {kFilterOnCell, "Filter on Cell"}, {kClearFilter, "Clear Filter"},
         {kCopy, "Copy"}, {kSelectAll, "Select All"}, {kSettings, "Settings..."},
     };
     const PosOrderSettings& s = services_.shell->OrderSettings();

@@ -15,6 +15,7 @@ enum class EnableRule {
     LayoutFile,   // logged in, no layout operation
     LayoutIdle,   // no layout operation
     TradeMaint,   // no layout operation, session ready and the station's trade-maintenance bit
+    Dde,          // as Ready, and the station's spreadsheet-link bit
     LayoutsBarAdd,
     LayoutsBarSelected,
     LayoutsBarOrder,
@@ -42,6 +43,7 @@ struct CommandState {
     bool LayoutBusy = false;
     bool SessionReady = false;
     bool TradeMaintFeature = false;
+    bool DdeFeature = false;
     int LayoutButtons = 0;     // buttons on the layouts bar
     bool LayoutSelected = false;
     int LeadingLayouts = 0;    // leading filled button slots

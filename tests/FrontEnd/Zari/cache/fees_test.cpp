@@ -119,3 +119,23 @@ TEST_F(CacheFees, StationTypeSLeavesTheFeesAlone) {
     host.stationType = 'S';
     EXPECT_DOUBLE_EQ(Fees(), -7);
 }
+
+TEST_F(CacheFees, RecalcCommissionsAppliesNewRatesToEveryHeldPosition) {
+    Trade({1, 'B', 100, 10.0, 7});
+    Trade({2, 'S', 300, 10.0, 8});
+    auto acct = std::make_unique<CAcctItem>();
+    acct->Acct = "ACC1";
+    cache.m_mapAccounts.Set("ACC1", std::move(acct));
+    CPositionMsg msg;
+    msg.Acct = "ACC1";
+    msg.Sym = "IBM";
+    msg.Instrument = 'E';
+    CPositionItemEx* held = cache.UpdatePosition(msg);
+    ASSERT_NE(held, nullptr);
+    EXPECT_DOUBLE_EQ(held->Fees, 0.0);
+    host.fees.EquityComm = 0.01;  // the rates dialog changed the per-share commission
+    EXPECT_DOUBLE_EQ(held->Fees, 0.0) << "nothing moves before the recalculation";
+    cache.RecalcCommissions();
+    EXPECT_DOUBLE_EQ(held->Fees, -4.0);
+    EXPECT_DOUBLE_EQ(held->NetTotalProfit, held->TotalProfit - 4.0);
+}

@@ -20,6 +20,7 @@
 
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
+#include "FrontEnd/Zari/positions/ui/PsDialogHook.h"
 #include "FrontEnd/Zari/positions/ui/PsSettingsDlg.h"
 #include "FrontEnd/Zari/positions/ui/PsTextSource.h"
 #include "gui/controls/CheckListBox.h"
@@ -283,6 +284,36 @@ TEST_F(PositionFrameTest, RightClickMenuEnablesByTheRowAndLeavesOutExercise) {
     EXPECT_EQ(frame->View()->model()->rowCount(), 1);
     EXPECT_TRUE(frame->IsCommandEnabled(kShowHidden));
     menu->close();
+}
+
+TEST_F(PositionFrameTest, DialogCommandsGoToTheInstalledRunnerOnlyWhenTheirRuleHolds) {
+    std::vector<std::pair<unsigned, std::string>> ran;
+    const PsDialogRunner before = SetPsDialogRunner([&](CPositionSummaryFrame& f, unsigned id) {
+        EXPECT_EQ(&f, frame.get());
+        const CPosRow* r = f.Model().GetSelectedRow();
+        ran.emplace_back(id, r && r->Pos ? r->Pos->Sym : std::string());
+    });
+    shell.settings.AllocationPermitted = true;
+    const QRect r = frame->View()->visualRect(frame->View()->model()->index(RowOf("IBM"), 1));
+    QTest::mouseClick(frame->View()->viewport(), Qt::RightButton, {}, r.center());
+    QMenu* menu = frame->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    for (QAction* a : menu->actions())
+        if (a->property("command").toUInt() == kAllocate)
+            a->trigger();
+    menu->close();
+    // Not in manager mode: editing a locate is refused before the runner is asked.
+    EXPECT_FALSE(frame->OnCommand(kEditLocate));
+    EXPECT_TRUE(frame->OnCommand(kFees));
+    EXPECT_TRUE(frame->OnCommand(kNewLocate));
+    const std::vector<std::pair<unsigned, std::string>> want = {
+        {kAllocate, "IBM"}, {kFees, "IBM"}, {kNewLocate, "IBM"}};
+    EXPECT_EQ(ran, want);
+    EXPECT_TRUE(shell.dialogs.empty()) << "the shell's own hook is left alone while a runner is installed";
+    // Without a runner the command reaches the window's shell as before.
+    SetPsDialogRunner(before);
+    EXPECT_TRUE(frame->OnCommand(kNewLocate));
+    EXPECT_EQ(shell.dialogs, std::vector<unsigned>{kNewLocate});
 }
 
 TEST_F(PositionFrameTest, TheSortIntervalArmsItsTimerAndItsTickResorts) {

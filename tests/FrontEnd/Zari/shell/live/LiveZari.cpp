@@ -101,9 +101,11 @@ void TypeInto(QWidget* box, const char* text)
 }
 
 void StartLoggedIn(CBaseApp& app, CGlobal& global, const TestServerProcess& server, const std::string& password,
-                   bool needsCache, CMainFrame*& frame)
+                   bool needsCache, CMainFrame*& frame, const std::vector<std::string>& extraArgs)
 {
-    ASSERT_TRUE(app.InitInstance(ZariArgs(server, password)));
+    std::vector<std::string> args = ZariArgs(server, password);
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    ASSERT_TRUE(app.InitInstance(args));
     frame = app.MainFrame();
     ASSERT_NE(frame, nullptr);
     auto* session = static_cast<CSession*>(global.m_pSession);
@@ -120,7 +122,7 @@ void StartLoggedIn(CBaseApp& app, CGlobal& global, const TestServerProcess& serv
 void LiveZariTest::SetUp()
 {
     ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
-    StartLoggedIn(app, global, server, password, needsCache, frame);
+    StartLoggedIn(app, global, server, password, needsCache, frame, extraArgs);
 }
 
 void LiveZariTest::TearDown()

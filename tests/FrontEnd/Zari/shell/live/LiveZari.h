@@ -53,7 +53,7 @@ void TypeInto(QWidget* box, const char* text);
 // in and the session is ready (standing in for the cache's login data when the program has no
 // cache and needsCache is off); fails the test when it does not get there.
 void StartLoggedIn(CBaseApp& app, CGlobal& global, const TestServerProcess& server, const std::string& password,
-                   bool needsCache, CMainFrame*& frame);
+                   bool needsCache, CMainFrame*& frame, const std::vector<std::string>& extraArgs = {});
 
 // Zari started with the bundled user's command line, the quote servers up, logged in and the
 // session ready, with every question answered OK; closed again at the end.
@@ -69,6 +69,8 @@ struct LiveZariTest : ::testing::Test {
     bool needsCache = false;
     // The password Zari logs in with (the test server's user file must hold it).
     std::string password = "demo";
+    // Further switches of Zari's command line (set before SetUp).
+    std::vector<std::string> extraArgs;
 
     void SetUp() override;
     void TearDown() override;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <vector>
 
 extern char** environ;
 
@@ -65,8 +66,12 @@ bool TestServerProcess::StartOn(int base)
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
     posix_spawn_file_actions_addclose(&fa, fds[0]);
-    std::string flag = "--port-base";
+    std::string flag = "--port-base", logFlag = "--request-log";
     std::vector<char*> argv = {program.data(), flag.data(), portArg.data()};
+    if (!requestLog.empty()) {
+        argv.push_back(logFlag.data());
+        argv.push_back(requestLog.data());
+    }
     for (std::string& extra : extraArgs)
         argv.push_back(extra.data());
     argv.push_back(nullptr);

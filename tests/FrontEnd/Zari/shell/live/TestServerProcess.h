@@ -13,6 +13,8 @@ public:
     ~TestServerProcess();
     // Tries a few port bases; false when the program did not start on any.
     bool Start();
+    // Set before Start: the file the server appends the maintenance and lookup requests it receives to.
+    std::string requestLog;
     int Director() const { return director_; }
     int Cs() const { return cs_; }
     const std::vector<int>& Qcs() const { return qcs_; }

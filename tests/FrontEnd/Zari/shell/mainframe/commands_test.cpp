@@ -39,7 +39,9 @@ TEST(MainCommands, EnablingFollowsLoginLayoutAndReadiness)
         {32832, true, true, true},    // settings backup
         {32857, true, true, true},    // account values: always
         {57664, true, true, true},
-        {32809, false, false, false}, // its dialog is not in the program yet
+        {32809, true, true, true},    // the maintenance dialogs stay enabled before login
+        {33443, true, true, true},
+        {32810, false, false, false}, // its dialog is not in the program yet
         {1, true, true, true},        // no state handler
     };
     CommandState before;
@@ -71,6 +73,15 @@ TEST(MainCommands, PermissionsAndStationBits)
     EXPECT_TRUE(IsMainCommandEnabled(33135, s));
     s.LayoutBusy = true;
     EXPECT_FALSE(IsMainCommandEnabled(33141, s));
+
+    // The spreadsheet link: logged in, ready, no layout operation and the station's bit 2.
+    CommandState dde = Ready();
+    EXPECT_FALSE(IsMainCommandEnabled(32829, dde));
+    dde.DdeFeature = true;
+    EXPECT_TRUE(IsMainCommandEnabled(32829, dde));
+    dde.LayoutBusy = true;
+    EXPECT_FALSE(IsMainCommandEnabled(32829, dde));
+    EXPECT_FALSE(IsMainCommandEnabled(32829, CommandState{}));
 }
 
 TEST(MainCommands, LayoutsBarCommands)

@@ -1,0 +1,171 @@
+// The main window's tool commands: the connection and subscription diagnostics, the listener
+// ports, the spread, broker-code and tick-size lists, the trader profile, the password change, the
+// symbol lookup, the spreadsheet link and the chart program.
+#include "FrontEnd/Zari/shell/MainFrame.h"
+
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/shell/LocalPeers.h"
+#include "FrontEnd/Zari/shell/MainView.h"
+#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/shell/Session.h"
+#include "FrontEnd/Zari/shell/mainframe/MainCommands.h"
+#include "msg/marketdata/symbol/SymMsgs.h"
+#include "msg/station/StationMaintMsgs.h"
+
+#include "FrontEnd/Zari/dialogs/BrokerCodeDlgs.h"
+#include "FrontEnd/Zari/dialogs/ModalRun.h"
+#include "FrontEnd/Zari/dialogs/ProfileDlg.h"
+#include "FrontEnd/Zari/dialogs/ServerInfoDlg.h"
+#include "FrontEnd/Zari/dialogs/SpreadDlgs.h"
+#include "FrontEnd/Zari/dialogs/SymLookupDlg.h"
+#include "FrontEnd/Zari/dialogs/TickSizeDlg.h"
+#include "FrontEnd/Zari/login/EditPasswordDlg.h"
+#include "platform/core/Format.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ResourceText.h"
+
+using namespace tvl::shell;
+
+namespace {
+
+constexpr unsigned kIdsPortsCaption = 3354;
+constexpr int kDdeProgramKind = 119;
+constexpr unsigned kDdeFeature = 0x4;
+const std::string kLookupKey = "-QUOTES-";
+
+} // namespace
+
+void CMainFrame::OpenSymbolLookup()
+{
+    if (!m_pLookup) {
+        // The replies go to the lookup handler, not to a requester: they come back under the
+        // request's routing object, where the main window is registered for them once.
+        m_Global.RegTable().Register(kLookupKey, MsgTypes::SymLookupRplyMsg, this);
+        m_pLookup = std::make_unique<tvl::dialogs::CSymLookupOwner>(m_pView, [this](CBaseMsg& request) {
+            m_Global.SendToQuoteServer(request, request.Object, 0, true);
+        });
+    }
+    m_pLookup->Open();
+}
+
+void CMainFrame::CloseSymbolLookup()
+{
+    if (!m_pLookup)
+        return;
+    m_Global.RegTable().Unregister(kLookupKey, MsgTypes::SymLookupRplyMsg, this);
+    m_pLookup.reset();
+}
+
+tvl::dialogs::CSymLookupDlg* CMainFrame::SymbolLookup() const { return m_pLookup ? m_pLookup->Dialog() : nullptr; }
+
+void CMainFrame::OnSubscribedData(CBaseMsg* msg, void*)
+{
+    if (!msg || static_cast<MsgTypes>(msg->MsgType) != MsgTypes::SymLookupRplyMsg || !m_pLookup)
+        return;
+    if (auto* reply = dynamic_cast<CSymLookupRplyMsg*>(msg)) {
+        m_pLookup->OnReply(*reply);
+        return;
+    }
+    CSymLookupRplyMsg decoded(msg);
+    if (decoded.TvlDecode(nullptr))
+        m_pLookup->OnReply(decoded);
+}
+
+bool CMainFrame::RunToolCommand(unsigned id)
+{
+    tvl::frames::CFrameList* frames = &m_Global.Frames();
+    CBaseCache* cache = m_Global.ClientCache();
+    auto* session = dynamic_cast<CSession*>(m_Global.m_pSession);
+    switch (id) {
+    case 32809: {
+        std::vector<tvl::dialogs::QuoteServerEntry> servers;
+        if (session)
+            for (const QuoteServerEntry& e : session->m_QuoteEntries)
+                servers.push_back({e.Host, e.Port, e.AltHost, e.AltPort});
+        tvl::dialogs::RunServerInfoDlg(frames, this, session ? session->m_strCsHost : std::string(),
+                                       session ? static_cast<unsigned>(session->m_nCsPort) : 0u, m_Global.m_strTraderId,
+                                       servers);
+        return true;
+    }
+    case 32813: {
+        CLocalPeers& peers = m_Global.Peers();
+        const std::string text = Format("Listen port:\t%d\neSignal port:\t%d\nSungard port:\t%d",
+                                        peers.ListenPort(ListenerKind::Satellite), peers.ListenPort(ListenerKind::ESignal),
+                                        peers.ListenPort(ListenerKind::Sungard));
+        XMessageBox(this, text, LoadResString(kIdsPortsCaption), MB_OK | MB_ICONWARNING);
+        return true;
+    }
+    case 32814: {
+        std::vector<std::pair<std::string, int>> satellites;
+        for (const auto& c : m_Global.ClientSockets())
+            if (c)
+                satellites.emplace_back(m_Global.WindowTypeName(c->ProcessType), static_cast<int>(c->State));
+        std::vector<std::string> windows;
+        for (IShellFrame* f : m_Global.m_FrameList)
+            if (f)
+                windows.push_back(m_Global.WindowTypeName(f->GetWindowKind()));
+        tvl::dialogs::RunClientSocketListDlg(frames, this, satellites, windows);
+        return true;
+    }
+    case 32817: {
+        const MainCommand* c = FindMainCommand(id);
+        const auto& fl = m_Global.Frames();
+        m_Global.Peers().StartChart(fl.m_bLinkingMode, LinkedSymbol(c ? c->Link : LinkUse::None, fl.m_bLinkingMode,
+                                                                    fl.m_strLinkText1, fl.m_strLinkText2));
+        return true;
+    }
+    case 32829:
+        // A running spreadsheet link is told to stop; otherwise it starts where the station allows it.
+        if (m_Global.Peers().IsDdeRunning())
+            m_Global.NotifyClientsOfKind(1, kDdeProgramKind);
+        else if ((m_Global.m_StationCfg.Features[0] & kDdeFeature) != 0 && m_Global.GetLiteMode() != 'L')
+            m_Global.Peers().StartDde();
+        return true;
+    case 32858: OpenSymbolLookup(); return true;
+    case 32922:
+        if (tvl::dialogs::RunSpreadListDlg(frames, this, false) == IDOK && cache)
+            cache->ReloadSpreads();
+        return true;
+    case 33361:
+        if (cache)
+            tvl::dialogs::RunBrokerCodeListDlg(frames, this, *cache);
+        return true;
+    case 33473:
+        if (cache)
+            tvl::dialogs::RunTickSizeDlg(frames, this, *cache, m_Global.m_strDecimalSep, m_Global.m_strThousandSep);
+        return true;
+    case 33393: {
+        CEditPasswordDlg dlg(m_strPassword, CEditPasswordDlg::StrictRuleOf(m_Global.m_StationCfg), this);
+        if (tvl::dialogs::RunModal(frames, &dlg) != IDOK)
+            return true;
+        if (CDataSocket* order = m_Global.GetOrderSocket(); order && session)
+            session->SendLogin(*order, dlg.NewPassword());
+        return true;
+    }
+    case 33442:
+    case 33443: {
+        const CStationCfg& st = m_Global.m_StationCfg;
+        const tvl::dialogs::TraderProfile stored{st.Name, st.Email, st.City, st.State, st.Country};
+        CDataSocket* order = m_Global.GetOrderSocket();
+        std::string host, ip;
+        if (order) {
+            CStationMaintRqstMsg stamp;
+            order->SetSourceInfo(stamp);
+            host = stamp.SourceHostName;
+            ip = stamp.SourceIp;
+        }
+        std::function<void(CStationMaintRqstMsg&)> send;
+        if (order)
+            send = [this](CStationMaintRqstMsg& rq) {
+                if (CDataSocket* o = m_Global.GetOrderSocket())
+                    o->SetSourceInfo(rq);
+                rq.SourceThreadId = 0;
+                m_Global.SendToServer(rq);
+            };
+        tvl::dialogs::RunProfileDlg(frames, this, stored, id == 33442, send, m_Global.m_strTraderId,
+                                    m_Global.m_strTraderId, host, ip);
+        return true;
+    }
+    default: return false;
+    }
+}

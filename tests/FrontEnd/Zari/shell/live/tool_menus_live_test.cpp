@@ -1,0 +1,339 @@
+// The main window's tools and the position window's dialogs as a trader meets them: Zari's own
+// start-up against the test server program on 127.0.0.1, each dialog opened from the menus with the
+// mouse, what it shows checked, and what it sends found in the server's log of received requests.
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/shell/Session.h"
+#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/dialogs/SymLookupDlg.h"
+#include "FrontEnd/Zari/login/EditPasswordDlg.h"
+#include "platform/core/Paths.h"
+#include "platform/ui/CtrlId.h"
+#include "platform/ui/ResourceText.h"
+#include "platform/ui/WindowMessage.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace {
+
+using tvltest::ClickMenuCommand;
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
+using tvltest::TypeInto;
+
+int CtrlIdOf(const QWidget* w) { return w ? w->property("ctrlId").toInt() : 0; }
+
+QString AllTexts(const QWidget* root)
+{
+    QStringList parts;
+    for (const QLabel* l : root->findChildren<QLabel*>())
+        parts << l->text();
+    for (const QListWidget* l : root->findChildren<QListWidget*>())
+        for (int i = 0; i < l->count(); ++i)
+            parts << l->item(i)->text();
+    for (const QTreeWidget* t : root->findChildren<QTreeWidget*>())
+        for (int i = 0; i < t->topLevelItemCount(); ++i)
+            for (int c = 0; c < t->columnCount(); ++c)
+                parts << t->topLevelItem(i)->text(c);
+    return parts.join('\n');
+}
+
+void ClickCtrl(QWidget* dialog, int id)
+{
+    auto* b = FindCtrlAs<QAbstractButton>(dialog, id);
+    ASSERT_NE(b, nullptr) << "no button " << id;
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+struct ToolsLive : tvltest::LiveZariTest {
+    ToolsLive()
+    {
+        needsCache = true;
+        extraArgs = {"/Admin"};
+        server.requestLog = (dir.path() / "requests.log").string();
+    }
+
+    // The lines of the server's request log for one message type.
+    std::vector<std::string> Requests(int type) const
+    {
+        std::vector<std::string> lines;
+        std::ifstream in(server.requestLog);
+        const std::string head = std::to_string(type) + " ";
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind(head, 0) == 0)
+                lines.push_back(line);
+        return lines;
+    }
+
+    // Starts `open` (a click that runs a modal dialog) and drives the dialog with the id once it is
+    // up; a dialog still shown after `drive` is cancelled.
+    void RunModal(int dialogId, const std::function<void()>& open, const std::function<void(QDialog&)>& drive)
+    {
+        bool driven = false;
+        std::function<void()> poll = [&] {
+            auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            // A dialog without a resource id is known by its class (id -1: the password change).
+            const bool found = dialogId == -1 ? dynamic_cast<CEditPasswordDlg*>(dlg) != nullptr : CtrlIdOf(dlg) == dialogId;
+            if (!found) {
+                QTimer::singleShot(20, poll);
+                return;
+            }
+            driven = true;
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(dlg));
+            EXPECT_FALSE(frame->isEnabled()) << "the main window stays usable under dialog " << dialogId;
+            drive(*dlg);
+            if (dlg->isVisible())
+                dlg->reject();
+        };
+        QTimer::singleShot(0, poll);
+        open();
+        ASSERT_TRUE(PumpLive([&] { return driven && !QApplication::activeModalWidget(); }, 20000))
+            << "dialog " << dialogId << " did not open and close";
+    }
+
+    void RunFromMenu(unsigned command, int dialogId, const std::function<void(QDialog&)>& drive)
+    {
+        RunModal(dialogId, [&] { ASSERT_TRUE(ClickMenuCommand(frame, command)); }, drive);
+    }
+
+    tvl::positions::CPositionSummaryFrame* OpenPositionsWithIbm(int& ibmRow)
+    {
+        if (!ClickMenuCommand(frame, 32784))
+            return nullptr;
+        auto* ps = OpenFrameOf<tvl::positions::CPositionSummaryFrame>(global);
+        if (!ps) {
+            ADD_FAILURE() << "the position window did not open";
+            return nullptr;
+        }
+        ps->resize(900, 300);
+        QAbstractItemModel* rows = ps->View()->model();
+        auto rowOf = [&] {
+            for (int r = 0; r < rows->rowCount(); ++r)
+                if (rows->data(rows->index(r, 1)).toString() == "IBM")
+                    return r;
+            return -1;
+        };
+        if (!PumpLive([&] { return rowOf() >= 0; })) {
+            ADD_FAILURE() << "no IBM row in the position window";
+            return nullptr;
+        }
+        ibmRow = rowOf();
+        return ps;
+    }
+
+    // Right-clicks the row and clicks the command in the menu that pops up.
+    void ClickRowCommand(tvl::positions::CPositionSummaryFrame* ps, int row, unsigned command)
+    {
+        QTableView* view = ps->View();
+        const QRect cell = view->visualRect(view->model()->index(row, 1));
+        QTest::mouseClick(view->viewport(), Qt::RightButton, {}, cell.center());
+        QMenu* menu = nullptr;
+        ASSERT_TRUE(PumpLive([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; },
+                             3000))
+            << "no menu on the right click";
+        QAction* hit = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->property("command").toUInt() == command)
+                hit = a;
+        ASSERT_NE(hit, nullptr) << "command " << command << " is not in the row's menu";
+        ASSERT_TRUE(hit->isEnabled()) << "command " << command << " is disabled";
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(hit).center());
+    }
+};
+
+TEST_F(ToolsLive, AdminMenuShowsTheServersTheConnectionsAndThePorts)
+{
+    const std::string cs = "127.0.0.1:" + std::to_string(server.Cs());
+    const std::string qcs = "127.0.0.1:" + std::to_string(server.Qcs()[0]);
+    RunFromMenu(32809, 150, [&](QDialog& dlg) {
+        const QString shown = AllTexts(&dlg);
+        EXPECT_TRUE(shown.contains(QString::fromStdString(cs))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QString::fromStdString(global.m_strTraderId))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QString::fromStdString(qcs))) << shown.toStdString();
+        tvltest::SaveScreenshot(&dlg, "tools_server_info");
+        ClickCtrl(&dlg, IDOK);
+    });
+
+    // The connection list names every open window by its kind.
+    int ibm = -1;
+    ASSERT_NE(OpenPositionsWithIbm(ibm), nullptr);
+    RunFromMenu(32814, 157, [&](QDialog& dlg) {
+        const QString shown = AllTexts(&dlg);
+        EXPECT_TRUE(shown.contains(QString::fromStdString(global.WindowTypeName(106)))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QString::fromStdString(LoadResString(3591)))) << shown.toStdString();
+        tvltest::SaveScreenshot(&dlg, "tools_connections");
+        ClickCtrl(&dlg, IDOK);
+    });
+
+    answers.Clear();
+    ASSERT_TRUE(ClickMenuCommand(frame, 32813));
+    ASSERT_TRUE(PumpLive([&] { return answers.Count() > 0; }, 3000)) << "no ports box";
+    EXPECT_NE(answers.LastText().find("Listen port:\t"), std::string::npos) << answers.LastText();
+    EXPECT_NE(answers.LastText().find("Sungard port:\t"), std::string::npos) << answers.LastText();
+}
+
+TEST_F(ToolsLive, ListsFromTheSettingsMenuOpenOverTheCache)
+{
+    // Tick sizes, spreads and broker codes: each a modal list over what the cache holds.
+    const struct {
+        unsigned command;
+        int dialog;
+        int list;
+        bool filled; // the cache holds rows for it after login
+        const char* shot;
+    } lists[] = {{33473, 697, 2305, true, "tools_tick_sizes"}, {32922, 285, 1094, false, "tools_spreads"},
+                 {33361, 757, 2305, false, "tools_broker_codes"}};
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.command);
+        RunFromMenu(l.command, l.dialog, [&](QDialog& dlg) {
+            QWidget* list = FindCtrl(&dlg, l.list);
+            ASSERT_NE(list, nullptr) << "no list " << l.list;
+            if (auto* tree = qobject_cast<QTreeWidget*>(list); tree && l.filled)
+                EXPECT_GT(tree->topLevelItemCount(), 0) << "the cache's table is not shown";
+            tvltest::SaveScreenshot(&dlg, l.shot);
+            ClickCtrl(&dlg, IDCANCEL);
+        });
+        EXPECT_TRUE(frame->isEnabled());
+    }
+}
+
+TEST_F(ToolsLive, ProfileFromTheSettingsMenuReachesTheServer)
+{
+    RunFromMenu(33443, 684, [&](QDialog& dlg) {
+        TypeInto(FindCtrl(&dlg, 1670), "Dana Trader");
+        TypeInto(FindCtrl(&dlg, 1004), "dana@example.com");
+        TypeInto(FindCtrl(&dlg, 1005), "Springfield");
+        auto* country = FindCtrlAs<QComboBox>(&dlg, 1007);
+        ASSERT_NE(country, nullptr);
+        country->setFocus();
+        country->setCurrentIndex(country->findText("United States"));
+        country->activated(country->currentIndex());
+        auto* state = FindCtrlAs<QComboBox>(&dlg, 1008);
+        ASSERT_NE(state, nullptr);
+        ASSERT_TRUE(state->isVisibleTo(&dlg)) << "the United States pick their state from the codes";
+        state->setCurrentIndex(state->findText("IL"));
+        tvltest::SaveScreenshot(&dlg, "tools_profile");
+        ClickCtrl(&dlg, IDOK);
+        EXPECT_FALSE(dlg.isVisible()) << "a complete profile closes the form";
+    });
+    ASSERT_TRUE(PumpLive([&] { return !Requests(40).empty(); }, 5000)) << "no station maintenance reached the server";
+    const std::string rq = Requests(40).back();
+    for (const char* field : {"668=Dana Trader~", "669=dana@example.com~", "670=Springfield~", "671=IL~",
+                              "672=United States~", "492=556~", "146=C~"})
+        EXPECT_NE(rq.find(field), std::string::npos) << field << " not in " << rq;
+    EXPECT_NE(rq.find("34=" + global.m_strTraderId + "~"), std::string::npos) << rq;
+}
+
+TEST_F(ToolsLive, SymbolLookupFillsFromTheServersAnswer)
+{
+    // The main view's lookup command, as its key or hotkey posts it.
+    PostMessage(frame, WM_COMMAND, 32858, 0);
+    ASSERT_TRUE(PumpLive([&] { return frame->SymbolLookup() && frame->SymbolLookup()->isVisible(); }, 3000))
+        << "the lookup did not open";
+    tvl::dialogs::CSymLookupDlg* dlg = frame->SymbolLookup();
+    TypeInto(FindCtrl(dlg, 1132), "IB");
+    ClickCtrl(dlg, 1133);
+    ASSERT_TRUE(PumpLive([&] { return !Requests(128).empty(); }, 5000)) << "no lookup reached the quote server";
+    EXPECT_NE(Requests(128).back().find("94=IB~"), std::string::npos) << Requests(128).back();
+    auto* list = FindCtrlAs<QTreeWidget>(dlg, 1126);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(PumpLive([&] { return list->topLevelItemCount() >= 2; }, 5000)) << "no answer filled the list";
+    QStringList syms;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        syms << list->topLevelItem(i)->text(0);
+    EXPECT_EQ(syms.count("IBM"), 1) << syms.join(',').toStdString();
+    EXPECT_TRUE(syms.contains("IBKR")) << syms.join(',').toStdString();
+    EXPECT_FALSE(syms.contains("MSFT"));
+    tvltest::SaveScreenshot(dlg, "tools_lookup");
+
+    // A second command only brings the open lookup forward; its next search starts a fresh list.
+    PostMessage(frame, WM_COMMAND, 32858, 0);
+    PumpLive([] { return false; }, 200);
+    EXPECT_EQ(frame->SymbolLookup(), dlg);
+    TypeInto(FindCtrl(dlg, 1132), "MSF");
+    ClickCtrl(dlg, 1133);
+    ASSERT_TRUE(PumpLive([&] { return list->topLevelItemCount() == 1 && list->topLevelItem(0)->text(0) == "MSFT"; }, 5000))
+        << "the second search did not replace the rows";
+}
+
+TEST_F(ToolsLive, PositionWindowsLocateReachesTheServer)
+{
+    int ibm = -1;
+    auto* ps = OpenPositionsWithIbm(ibm);
+    ASSERT_NE(ps, nullptr);
+    RunModal(258, [&] { ClickRowCommand(ps, ibm, 33333); }, [&](QDialog& dlg) {
+        auto* acct = FindCtrlAs<QComboBox>(&dlg, 1160);
+        ASSERT_NE(acct, nullptr);
+        ASSERT_GT(acct->count(), 0) << "no accounts to choose";
+        if (acct->currentIndex() < 0)
+            acct->setCurrentIndex(0);
+        TypeInto(FindCtrl(&dlg, 1308), "MSFT");
+        TypeInto(FindCtrl(&dlg, 1756), "300");
+        TypeInto(FindCtrl(&dlg, 1757), "LOCB");
+        tvltest::SaveScreenshot(&dlg, "positions_locate");
+        ClickCtrl(&dlg, IDOK);
+        EXPECT_FALSE(dlg.isVisible());
+    });
+    ASSERT_TRUE(PumpLive([&] { return !Requests(115).empty(); }, 5000)) << "no locate reached the server";
+    const std::string rq = Requests(115).back();
+    for (const char* field : {"=MSFT~", "=300~", "=LOCB~"})
+        EXPECT_NE(rq.find(field), std::string::npos) << field << " not in " << rq;
+}
+
+TEST_F(ToolsLive, PositionWindowsCommissionRatesAreSavedAndApplied)
+{
+    int ibm = -1;
+    auto* ps = OpenPositionsWithIbm(ibm);
+    ASSERT_NE(ps, nullptr);
+    RunModal(212, [&] { ClickRowCommand(ps, ibm, 33173); }, [&](QDialog& dlg) {
+        TypeInto(FindCtrl(&dlg, 1794), "0.015");
+        tvltest::SaveScreenshot(&dlg, "positions_commission_rates");
+        ClickCtrl(&dlg, IDOK);
+        EXPECT_FALSE(dlg.isVisible());
+    });
+    ASSERT_NE(global.GlobalSettings(), nullptr);
+    EXPECT_DOUBLE_EQ(global.GlobalSettings()->EquityComm, 0.015);
+    // The fee file is UTF-16: its ASCII content without the high bytes.
+    std::ifstream fees(tvl::MapPath(tvl::settings::kFeesFile), std::ios::binary);
+    std::string text;
+    for (char ch; fees.get(ch);)
+        if (ch != '\0')
+            text += ch;
+    EXPECT_NE(text.find("EquityComm~2=0.015"), std::string::npos) << "the fee file holds " << text;
+}
+
+TEST_F(ToolsLive, PasswordChangeFromTheFileMenuIsTakenByTheServer)
+{
+    answers.Clear();
+    RunFromMenu(33393, -1, [&](QDialog& dlg) {
+        TypeInto(FindCtrl(&dlg, 2316), "demo");
+        TypeInto(FindCtrl(&dlg, 1001), "Newer7pass");
+        TypeInto(FindCtrl(&dlg, 1002), "Newer7pass");
+        tvltest::SaveScreenshot(&dlg, "tools_password");
+        ClickCtrl(&dlg, IDOK);
+        EXPECT_FALSE(dlg.isVisible()) << "the new password was refused in the dialog";
+    });
+    ASSERT_TRUE(PumpLive([&] { return answers.Count() > 0; }, 5000)) << "the server did not answer the change";
+    EXPECT_EQ(answers.LastText(), "Password changed successfully.");
+    EXPECT_EQ(frame->m_strPassword, "Newer7pass");
+}
+
+} // namespace
