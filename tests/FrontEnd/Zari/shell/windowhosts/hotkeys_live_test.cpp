@@ -203,10 +203,13 @@ TEST_F(HotkeysLive, HotkeyMovedInTheSettingsSheetWorksAfterOkWithoutRestart)
                 buy = list->topLevelItem(i);
         ASSERT_NE(buy, nullptr) << "the F3 hotkey is not in the page's list";
         list->scrollToItem(buy);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(buy).center());
+        QApplication::processEvents(); // the page shown just now lays out its list
+        // The row is wider than the list: the click goes on its key column.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(12, list->visualItemRect(buy).center().y()));
         ASSERT_EQ(list->selectedItems().size(), 1) << "the click did not select the F3 hotkey";
         QPushButton* edit = FindCtrlAs<QPushButton>(page, 1091);
-        ASSERT_TRUE(edit->isEnabled()) << "the Edit button is disabled";
+        // The sheet's idle update enables the buttons for the selected row.
+        ASSERT_TRUE(PumpLive([&] { return edit->isEnabled(); }, 3000)) << "the Edit button stays disabled";
         bool edited = false;
         auto polling = std::make_shared<bool>(true);
         std::function<void()> poll;
