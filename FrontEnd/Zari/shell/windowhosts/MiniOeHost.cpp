@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/shell/windowhosts/MiniOeHost.h"
 
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/shell/frames/QuickKeys.h"
 #include "FrontEnd/Zari/shell/windowhosts/LevelOneServices.h"
 #include "gui/format/NumberFormat.h"
 #include "msg/station/StationConfigMsg.h"
@@ -70,7 +71,17 @@ public:
             s.Keys.EnterXmitSymbol = g->EnterXmitSymbol;
             s.AutoEnable = g->AutoEnable;
             s.MultiCxlConfirm = g->MultiCxlConfirm;
+            // Quick order-entry mode's keys, with the same switches as the Level 1 window's.
+            tvl::frames::QuickKeySettings& q = m_QuickKeys.m_Settings;
+            q.TransmitKey = g->TransmitKey;
+            q.EnterXmit = g->EnterXmit;
+            q.RoundUp = g->RoundUp;
+            q.ExactQty = g->ExactQty;
+            q.ShiftThousands = g->ShiftThousands;
+            q.AltDisplayQty = g->AltDisplayQty;
+            q.QtyUnits = g->QtyUnits;
         }
+        s.QuickKeys = &m_QuickKeys;
         s.NoOtherWindow = openWindows == 0;
         return s;
     }
@@ -86,6 +97,8 @@ public:
                     RegisterKey(m_Global, *m_pFrame, item->Acct, static_cast<int>(MsgTypes::PositionMsg), true);
         RegisterKey(m_Global, *m_pFrame, m_Global.m_strTraderId, static_cast<int>(MsgTypes::StationConfigMsg), true);
     }
+
+    tvl::frames::CQuickKeys m_QuickKeys;
 
     bool Entitled(int bit) const
     {

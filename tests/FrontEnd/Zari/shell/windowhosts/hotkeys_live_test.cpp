@@ -3,6 +3,8 @@
 // a symbol typed, an order hotkey and a cancel-all key pressed and checked on the wire; a hotkey
 // moved to another key in the settings sheet and working after OK without a restart.
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/level1/mini/ui/MiniOeFrame.h"
+#include "FrontEnd/Zari/level1/mini/ui/MiniOeView.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
@@ -17,6 +19,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -34,11 +37,12 @@ using tvltest::ClickMenuCommand;
 using tvltest::OpenFrameOf;
 using tvltest::PumpLive;
 
-// F3 buys 100 of the window's symbol at the bid less 0.25 on the demo margin account, sent at once
-// (route 1); F9 cancels every open order of the symbol. Mode 2, Ctrl as the override modifier.
+// F3 buys 100 of the window's symbol at the bid less 0.25 on the demo margin account, day order to
+// the destination's default, sent at once (route 1); F9 cancels every open order of the symbol.
+// Mode 2, Ctrl as the override modifier.
 constexpr const char* kHotKeys =
     "* test hotkeys\n"
-    "24=1~25=0~1=11001~2=114~3=0~4=1~5=100~13=4~14=1~9=0~8=-0.2500~22=1~6=Current~7=(Bid)~11=NYSE~10=DEMO-MARGIN~"
+    "24=1~25=0~1=11001~2=114~3=0~4=1~5=100~13=4~14=1~9=0~8=-0.2500~22=1~6=Current~7=(Bid)~11=NYSE~12=Default~10=DEMO-MARGIN~"
     "21=Buy 100 under~\n"
     "24=1~25=0~1=11002~2=120~3=0~4=22~5=0~13=3~14=0~9=0~21=Cancel all~\n";
 
@@ -256,4 +260,36 @@ TEST_F(HotkeysLive, HotkeyMovedInTheSettingsSheetWorksAfterOkWithoutRestart)
     tvltest::SaveScreenshot(l1, "hotkeys_live_level1_after_ok");
     PressInLevelOne(l1, Qt::Key_F9);
     EXPECT_TRUE(PumpLive([&] { return OpenOrdersOf(*cache, "MSFT").empty(); }));
+}
+
+// The mini order entry window takes the same table: F3 sends from it, F9 cancels.
+TEST_F(HotkeysLive, MiniOrderEntryFromTheMenuSendsAndCancelsWithTheSameTable)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32845)) << "no enabled mini order entry command in the menus";
+    auto* mini = OpenFrameOf<CMiniOeFrame>(global);
+    ASSERT_NE(mini, nullptr) << "the mini order entry did not open";
+    auto* symbol = FindCtrlAs<QLineEdit>(mini, 1308);
+    ASSERT_NE(symbol, nullptr);
+    symbol->setFocus();
+    QTest::keyClicks(symbol, "MSFT");
+    QTest::keyClick(symbol, Qt::Key_Return);
+    QLabel* bidLabel = mini->View()->QuoteLabel(1024);
+    ASSERT_TRUE(PumpLive([&] { return bidLabel->text().toDouble() > 0.25; })) << "no quote reached the window";
+
+    answers.Clear();
+    answers.SetDefault(IDYES);
+    QWidget* qty = FindCtrl(mini, 1154);
+    qty->setFocus();
+    const double bid = bidLabel->text().toDouble(); // the window prices from the quote it shows
+    QTest::keyClick(qty, Qt::Key_F3);
+    const COrderUpdateItem* order = AwaitBuy(bid - 0.25);
+    ASSERT_NE(order, nullptr) << "the mini window's hotkey sent no acknowledged buy at " << bid - 0.25
+                              << "; last box: " << answers.LastText();
+    EXPECT_EQ(order->Acct, "DEMO-MARGIN");
+    tvltest::SaveScreenshot(mini, "hotkeys_live_minioe_sent");
+    CBaseCache* cache = global.ClientCache();
+    qty->setFocus();
+    QTest::keyClick(qty, Qt::Key_F9);
+    EXPECT_TRUE(PumpLive([&] { return OpenOrdersOf(*cache, "MSFT").empty(); }))
+        << "the cancel-all key left the mini window's order open";
 }
