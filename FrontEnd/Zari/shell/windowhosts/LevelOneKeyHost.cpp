@@ -98,6 +98,19 @@ void CLevelOneKeyHost::FireLinkedSymbolEvent(int group, const std::string& first
     m_Global.Frames().PostSymbolEvent(group, first, third);
 }
 
+std::string CLevelOneKeyHost::StepDestination(const std::string& current, int step) const
+{
+    const CGlobalSettings* g = m_Global.GlobalSettings();
+    if (!g || g->m_lstQuickOeDests.empty())
+        return {};
+    const auto& cycle = g->m_lstQuickOeDests;
+    const std::size_t n = cycle.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (cycle[i] == current)
+            return cycle[(i + (step > 0 ? 1 : n - 1)) % n];
+    return step > 0 ? cycle.front() : cycle.back();
+}
+
 // The refused order in a new window to correct: its side, account, price, destination and quantity
 // as the opener's values, near this window.
 void CLevelOneKeyHost::OpenLevelOneWithOrder(const COrderMsg& order, int count)
@@ -207,6 +220,7 @@ CL1KeyOptions LevelOneKeyOptions(const CGlobalSettings& g)
     o.CxlSeqLifo = g.CxlSeqLifo;
     o.HotKeysLevelOne = g.HotKeysLevelOne;
     o.AutoEnable = g.AutoEnable;
+    o.DestCycling = !g.m_lstQuickOeDests.empty();
     o.AutoTstp = g.AutoTstp;
     o.TrailAmt = g.TrailAmt;
     o.TrailInc = g.TrailInc;

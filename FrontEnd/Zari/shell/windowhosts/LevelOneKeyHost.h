@@ -32,6 +32,9 @@ public:
     void ActivateWindow(void* window) override;
     void BroadcastLinkedSymbol(const std::string& sym, int group) override;
     void FireLinkedSymbolEvent(int group, const std::string& first, const std::string& third) override;
+    // The entry after (step 1) or before (-1) the text in the quick order-entry destination cycle
+    // ([OES-QuickOE] DestMap), wrapping; the first (or last) when the text is not in it.
+    std::string StepDestination(const std::string& current, int step) const override;
     void OpenLevelOneWithOrder(const COrderMsg& order, int count) override;
     bool RunOrderAttributes(const CL1AttribRequest& request) override;
     void ResetOrderAttributes() override { m_bAttribs = false; m_Attribs = {}; }

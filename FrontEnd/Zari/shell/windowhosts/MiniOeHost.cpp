@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/shell/frames/QuickKeys.h"
 #include "FrontEnd/Zari/shell/windowhosts/LevelOneServices.h"
 #include "gui/format/NumberFormat.h"
+#include "platform/core/Profile.h"
 #include "msg/station/StationConfigMsg.h"
 #include "utility/enums/PriceTypes.h"
 
@@ -80,6 +81,8 @@ public:
             q.ShiftThousands = g->ShiftThousands;
             q.AltDisplayQty = g->AltDisplayQty;
             q.QtyUnits = g->QtyUnits;
+            m_QuickKeys.LoadDestMap(GetPrivateProfileString("OES-QuickOE", "DestMap", "", tvl::settings::kLastIni));
+            s.DestCycle.assign(g->m_lstQuickOeDests.begin(), g->m_lstQuickOeDests.end());
         }
         s.QuickKeys = &m_QuickKeys;
         s.NoOtherWindow = openWindows == 0;

@@ -1,9 +1,11 @@
-// The Level 1 key host's one-send order attributes: what the attribute dialog's values make of the
-// next order by its price type and the station's locate feature, and nothing once reset.
+// The Level 1 key host: the attribute dialog's one-send values by the order's price type and the
+// station's locate feature (nothing once reset), and the destination cycle of key actions 52 and 53.
 #include "FrontEnd/Zari/shell/windowhosts/LevelOneKeyHost.h"
 
 #include "gui/format/CodeText.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "msg/orders/OrderMsg.h"
+#include "tests/FrontEnd/Zari/settings/FakeSettingsHost.h"
 
 #include <gtest/gtest.h>
 
@@ -85,4 +87,28 @@ TEST(LevelOneKeyHostAttributes, DialogValuesGoIntoTheNextOrderByPriceType)
     keys.ApplyPendingAttributes(next);
     EXPECT_EQ(next.MinQty, 0);
     EXPECT_TRUE(next.ExecInst.empty());
+}
+
+// Key actions 52 and 53 step through the quick order-entry destinations, wrapping at both ends.
+TEST(LevelOneKeyHostDestinations, StepsWrapAndAnUnknownTextStartsAtAnEnd)
+{
+    CGlobal global;
+    tvltest::FakeSettingsHost host;
+    CGlobalSettings settings(host);
+    global.AttachSettings(&settings);
+    tvl::windowhosts::CLevelOneKeyHost keys(global);
+    EXPECT_EQ(keys.StepDestination("NSDQ", 1), "") << "no cycle: the window's own list steps";
+    EXPECT_FALSE(tvl::windowhosts::LevelOneKeyOptions(settings).DestCycling);
+
+    settings.m_lstQuickOeDests = {"ARCA", "NSDQ", "EDGX"};
+    EXPECT_TRUE(tvl::windowhosts::LevelOneKeyOptions(settings).DestCycling);
+    const struct {
+        const char* from;
+        int step;
+        const char* to;
+    } cases[] = {{"NSDQ", 1, "EDGX"}, {"EDGX", 1, "ARCA"}, {"ARCA", -1, "EDGX"},
+                 {"NSDQ", -1, "ARCA"}, {"BATS", 1, "ARCA"}, {"BATS", -1, "EDGX"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(keys.StepDestination(c.from, c.step), c.to) << c.from << " " << c.step;
+    global.AttachSettings(nullptr);
 }
