@@ -170,7 +170,12 @@ void CLevelOneKeyHost::ApplyPendingAttributes(COrderMsg& order) const
     if (!m_bAttribs)
         return;
     const tvl::dialogs::OrderAttribFields& a = m_Attribs;
-    order.Display = a.DisplayQty;
+    // -1 shows the whole quantity; 0 is what the dialog shows for a destination without a record
+    // and leaves the order's own display as it is.
+    if (a.DisplayQty == -1)
+        order.Display = order.Qty;
+    else if (a.DisplayQty > 0)
+        order.Display = a.DisplayQty;
     if (a.MinQty == -1) {
         order.MinQty = order.Qty;
         order.ExecInst += order.ExecInst.empty() ? "G" : " G";

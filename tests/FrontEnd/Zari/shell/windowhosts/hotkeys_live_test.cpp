@@ -3,6 +3,7 @@
 // a symbol typed, an order hotkey and a cancel-all key pressed and checked on the wire; a hotkey
 // moved to another key in the settings sheet and working after OK without a restart.
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/dialogs/OrderAttribDlg.h"
 #include "FrontEnd/Zari/level1/mini/ui/MiniOeFrame.h"
 #include "FrontEnd/Zari/level1/mini/ui/MiniOeView.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
@@ -18,6 +19,7 @@
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +29,10 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <functional>
 #include <memory>
 
@@ -39,12 +44,13 @@ using tvltest::PumpLive;
 
 // F3 buys 100 of the window's symbol at the bid less 0.25 on the demo margin account, day order to
 // the destination's default, sent at once (route 1); F9 cancels every open order of the symbol.
-// Mode 2, Ctrl as the override modifier.
+// F7 opens the order attribute dialog for the form's order. Mode 2, Ctrl as the override modifier.
 constexpr const char* kHotKeys =
     "* test hotkeys\n"
     "24=1~25=0~1=11001~2=114~3=0~4=1~5=100~13=4~14=1~9=0~8=-0.2500~22=1~6=Current~7=(Bid)~11=NYSE~12=Default~10=DEMO-MARGIN~"
     "21=Buy 100 under~\n"
-    "24=1~25=0~1=11002~2=120~3=0~4=22~5=0~13=3~14=0~9=0~21=Cancel all~\n";
+    "24=1~25=0~1=11002~2=120~3=0~4=22~5=0~13=3~14=0~9=0~21=Cancel all~\n"
+    "24=1~25=0~1=11003~2=118~3=0~4=18~5=0~13=3~14=0~9=0~21=Attributes~\n";
 
 // The symbol's open orders on the server, as its acknowledgements and updates left them in the cache.
 std::vector<const COrderUpdateItem*> OpenOrdersOf(CBaseCache& cache, const std::string& sym)
@@ -67,6 +73,20 @@ struct HotkeysLive : tvltest::LiveZariTest {
         dir.write("$TvlHotKey.dat", hk::EncodeHotKeyText(kHotKeys));
         needsCache = true;
         tvltest::LiveZariTest::SetUp();
+    }
+
+    // The windows a test opened are closed and gone before Zari exits: a window deleted later
+    // would reach for this test's global object from the next test's event loop.
+    void TearDown() override
+    {
+        std::vector<QPointer<QWidget>> open;
+        for (CBaseFrame* f : global.m_FrameList)
+            open.emplace_back(f);
+        for (const auto& w : open)
+            if (w)
+                w->close();
+        PumpLive([&] { return std::all_of(open.begin(), open.end(), [](const auto& w) { return w.isNull(); }); }, 3000);
+        tvltest::LiveZariTest::TearDown();
     }
 
     // Level 1 from the menu with MSFT loaded and quoted.
@@ -162,7 +182,7 @@ TEST_F(HotkeysLive, HotkeyFileIsReadAtStartAndItsKeysSendAndCancelOnTheWire)
     // Start-up read the file through the settings store: both rows, plain F3 in the send range.
     const CHotKeyTable& table = global.HotKeyTable();
     ASSERT_TRUE(table.HasAccelerators()) << "the hotkey table was not built at start";
-    EXPECT_EQ(table.Rows().size(), 2u);
+    EXPECT_EQ(table.Rows().size(), 3u);
     EXPECT_TRUE(global.InHotkeyRange2(13001));
     EXPECT_TRUE(global.InHotkeyRange1(11002));
 
@@ -292,4 +312,71 @@ TEST_F(HotkeysLive, MiniOrderEntryFromTheMenuSendsAndCancelsWithTheSameTable)
     QTest::keyClick(qty, Qt::Key_F9);
     EXPECT_TRUE(PumpLive([&] { return OpenOrdersOf(*cache, "MSFT").empty(); }))
         << "the cancel-all key left the mini window's order open";
+}
+
+// The attribute key opens the dialog over the Level 1 window; Cancel sends nothing, OK sends the
+// form's order once, and the server acknowledges it.
+TEST_F(HotkeysLive, AttributeKeyOpensTheDialogAndItsOkSendsTheFormsOrder)
+{
+    CLevelOneFrame* l1 = OpenLevelOne();
+    ASSERT_NE(l1, nullptr);
+    CBaseCache* cache = global.ClientCache();
+    // The form as a trader fills it: BUY 100 under the bid on an account, to NYSE.
+    auto* side = FindCtrlAs<QComboBox>(l1, 1306);
+    side->setFocus();
+    while (side->currentIndex() != 1)
+        QTest::keyClick(side, side->currentIndex() < 1 ? Qt::Key_Down : Qt::Key_Up);
+    auto* acct = FindCtrlAs<QComboBox>(l1, 1160);
+    acct->setFocus();
+    for (int i = 0; i < acct->count() && acct->currentText().isEmpty(); ++i)
+        QTest::keyClick(acct, Qt::Key_Down);
+    auto* dest = FindCtrlAs<QComboBox>(l1, 1162);
+    if (dest->currentText().isEmpty()) {
+        dest->setFocus();
+        QTest::keyClicks(dest, "NYSE");
+    }
+    const double limit = l1->Row().Quote->BidPrice - 0.30;
+    char price[32];
+    std::snprintf(price, sizeof price, "%.2f", limit);
+    tvltest::TypeInto(FindCtrl(l1, 1307), "100");
+    tvltest::TypeInto(FindCtrl(l1, 1310), price);
+
+    // Runs the attribute key and answers the dialog with `ok`; true when the dialog came up.
+    auto pressAttributes = [&](bool ok) {
+        bool shown = false;
+        auto polling = std::make_shared<bool>(true);
+        std::function<void()> poll;
+        poll = [&, polling] {
+            if (!*polling)
+                return;
+            auto* dlg = qobject_cast<tvl::dialogs::COrderAttribDlg*>(QApplication::activeModalWidget());
+            if (!dlg) {
+                QTimer::singleShot(20, [&poll, polling] { if (*polling) poll(); });
+                return;
+            }
+            shown = true;
+            tvltest::SaveScreenshot(dlg, "hotkeys_live_attributes");
+            if (ok)
+                QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, IDOK), Qt::LeftButton);
+            else
+                dlg->reject();
+        };
+        QTimer::singleShot(0, poll);
+        PressInLevelOne(l1, Qt::Key_F7);
+        *polling = false;
+        return shown;
+    };
+    answers.Clear();
+    answers.SetDefault(IDYES);
+    EXPECT_TRUE(pressAttributes(false)) << "the attribute key opened no dialog";
+    QTest::qWait(300);
+    EXPECT_TRUE(OpenOrdersOf(*cache, "MSFT").empty()) << "a cancelled attribute dialog sent the order";
+
+    EXPECT_TRUE(pressAttributes(true));
+    const COrderUpdateItem* sent = AwaitBuy(std::stod(price));
+    ASSERT_NE(sent, nullptr) << "the dialog's OK sent no acknowledged order; last box: " << answers.LastText();
+    QTest::qWait(300);
+    EXPECT_EQ(OpenOrdersOf(*cache, "MSFT").size(), 1u) << "one OK, one order";
+    PressInLevelOne(l1, Qt::Key_F9);
+    EXPECT_TRUE(PumpLive([&] { return OpenOrdersOf(*cache, "MSFT").empty(); }));
 }
