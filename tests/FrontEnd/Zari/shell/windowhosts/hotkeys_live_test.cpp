@@ -1,7 +1,8 @@
 // Hotkeys as a trader meets them: a hotkey file and the hotkey switches in the work folder before
-// Zari's own start-up against the test server program on 127.0.0.1; Level 1 opened from the menu,
-// a symbol typed, an order hotkey and a cancel-all key pressed and checked on the wire; a hotkey
-// moved to another key in the settings sheet and working after OK without a restart.
+// Zari's own start-up against the test server program on 127.0.0.1; Level 1 and the mini order
+// entry opened from the menu, a symbol typed, an order hotkey and a cancel-all key pressed and
+// checked on the wire; the attribute key's dialog; a hotkey moved to another key in the settings
+// sheet and working after OK without a restart.
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/dialogs/OrderAttribDlg.h"
 #include "FrontEnd/Zari/level1/mini/ui/MiniOeFrame.h"
