@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/shell/hosts/HostedParts.h"
+#include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
 #include "FrontEnd/Zari/ordersend/OrderSender.h"
 #include "msg/orders/OrderMsg.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
@@ -99,7 +100,8 @@ CGlobal::CGlobal()
       m_pFrameHost(std::make_unique<CGlobalFrameHost>(*this)),
       m_pFrameList(std::make_unique<tvl::frames::CFrameList>(*m_pFrameHost)),
       m_pWindows(std::make_unique<tvl::windows::CShellWindows>(*m_pFrameList, this)),
-      m_pPeers(std::make_unique<tvl::shell::CLocalPeers>(*this))
+      m_pPeers(std::make_unique<tvl::shell::CLocalPeers>(*this)),
+      m_pHotKeys(std::make_unique<tvl::shell::hosts::CHotKeyHost>())
 {
     ConnectWindowHooks();
     m_StartTime = tvl::CurrentClock().WallTime();

@@ -43,8 +43,11 @@ class CShellWindows;
 }
 namespace tvl::shell::hosts {
 class CHostedParts;
+class CHotKeyHost;
 }
 class COrderSender;
+class CHotKeyRow;
+class CHotKeyTable;
 
 // Who a routed reply reached.
 struct RouteTarget {
@@ -208,6 +211,20 @@ public:
     // The server's day-period messages: the day's buying power applies (else the overnight one).
     bool m_bDayBuyPowerMode = false;
 
+    // ---- the station's hotkey table ----
+    // Read from the hotkey file when the settings are read at start and rebuilt after the
+    // settings sheet's OK; the order windows translate their keys through it and find their rows
+    // by command id. It lives as long as this object, so windows may keep a pointer to it.
+    CHotKeyTable& HotKeyTable();
+    const CHotKeyTable& HotKeyTable() const;
+    tvl::shell::hosts::CHotKeyHost& HotKeys();
+    // The plain (first) and modified (second, 2000 above) hotkey command ranges.
+    bool InHotkeyRange1(unsigned id) const;
+    bool InHotkeyRange2(unsigned id) const;
+    CHotKeyRow* FindHotkey(unsigned id) const;
+    // The application-wide action of a hotkey row, for the window whose hotkey was pressed.
+    void DoGlobalAction(const CHotKeyRow& row, CBaseFrame* window);
+
     // The local listeners, the feed bridges and the programs started from here.
     tvl::shell::CLocalPeers& Peers() { return *m_pPeers; }
     // Whether every quote connection is up and logged in.
@@ -362,6 +379,7 @@ private:
     bool m_bLoggedIn = false;
     std::unique_ptr<tvl::NamedMutex> m_pInstanceLock;
     std::unique_ptr<tvl::shell::hosts::CHostedParts> m_pHosted;
+    std::unique_ptr<tvl::shell::hosts::CHotKeyHost> m_pHotKeys;
 };
 
 // The process's one CGlobal; null before it is built and after it is gone.

@@ -38,6 +38,9 @@ private:
 SettingsSheetContext MakeSettingsSheetContext(CGlobal& g, CMainFrame& frame)
 {
     SettingsSheetContext ctx;
+    // The sheet's OK sets the mode and modifier and rebuilds this table in place, after the saved
+    // hotkey file is copied over the old one: every window's accelerators change with it.
+    ctx.hotkeys = &g.HotKeyTable();
     ctx.appTitle = g.m_strAppTitle;
     ctx.userName = g.m_strTraderId;
     ctx.flags.futures = g.IsFuturesEnabled();

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/shell/Global.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
+#include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QApplication>
@@ -31,6 +32,10 @@ void CGlobalSettingsHost::MessageBox(const std::string& text, const std::string&
                                                                               : MB_ICONINFORMATION);
     XMessageBox(m_Global.m_pMainWnd, text, caption.empty() ? m_Global.m_strAppTitle : caption, style);
 }
+
+void CGlobalSettingsHost::SetHotKeyMode(int mode) { m_Global.HotKeys().SetMode(mode); }
+void CGlobalSettingsHost::SetHotKeyModifierType(int type) { m_Global.HotKeys().SetModifierType(type); }
+void CGlobalSettingsHost::ResetHotKeyAccelerators(bool build) { m_Global.HotKeys().Rebuild(build); }
 
 void CGlobalSettingsHost::WriteLog(const std::string& line) { m_Global.WriteLog(line); }
 

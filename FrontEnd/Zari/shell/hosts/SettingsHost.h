@@ -23,11 +23,10 @@ public:
     void ApplyMainFrameSettings() override;
     std::uint32_t SystemCaptionColor(bool active) const override;
 
-    // The hotkey table belongs to the main window's accelerators, which read the settings
-    // themselves when they are built: nothing to forward yet.
-    void SetHotKeyMode(int) override {}
-    void SetHotKeyModifierType(int) override {}
-    void ResetHotKeyAccelerators(bool) override {}
+    // The global object's hotkey table: its mode and override modifier, and its rebuild.
+    void SetHotKeyMode(int mode) override;
+    void SetHotKeyModifierType(int type) override;
+    void ResetHotKeyAccelerators(bool build) override;
 
     bool ServerParamsSwitch() const override;
     bool KelvarnSwitch() const override;

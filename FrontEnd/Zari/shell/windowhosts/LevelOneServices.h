@@ -9,6 +9,7 @@
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
 #include "FrontEnd/Zari/cache/SmallRecords.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/shell/windowhosts/LevelOneKeyHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/OrderPriceText.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
@@ -79,8 +80,13 @@ inline CL1OrderOptions GlobalOrderOptions(const CGlobalSettings& g)
 class CLevelOneServices : public std::enable_shared_from_this<CLevelOneServices>,
                                 public IOrderGate, public IL1OrderContext, public IL1SendHost {
 public:
-    explicit CLevelOneServices(CGlobal& global) : m_Global(global) {}
-    void SetFrame(CBaseFrame* frame) { m_pFrame = frame; }
+    explicit CLevelOneServices(CGlobal& global) : m_Global(global), m_Keys(global) {}
+    void SetFrame(CBaseFrame* frame)
+    {
+        m_pFrame = frame;
+        m_Keys.SetFrame(frame);
+    }
+    CLevelOneKeyHost& Keys() { return m_Keys; }
 
     CL1FrameServices Make()
     {
@@ -97,10 +103,14 @@ public:
             return self->SendBorrowRequest(text, acct);
         };
         s.SettingsFile = m_Global.Windows().Layouts().m_strSettingsFile;
+        // The application's one hotkey table: the settings sheet's OK rebuilds it in place.
+        s.HotKeys = &m_Global.HotKeyTable();
+        s.Keys = &m_Keys;
         if (const CGlobalSettings* g = m_Global.GlobalSettings()) {
             s.GlobalDefaults = GlobalOrderOptions(*g);
             s.AcctInTitle = g->AcctInTitle;
             s.SymOnLeft = g->SymOnLeft;
+            s.KeyOptions = LevelOneKeyOptions(*g);
         }
         return s;
     }
@@ -145,6 +155,7 @@ public:
     {
         // The gate answers the order's TempId when it sent it and nothing when it refused; a refusal
         // has already been shown by the gate, in front of this window.
+        m_Keys.ApplyPendingAttributes(order); // the attribute dialog's values, for this one send
         return !m_Global.SendOrder(order, m_pFrame, const_cast<CQuoteInfo*>(quote), 0).empty();
     }
 
@@ -288,6 +299,7 @@ protected:
     CGlobal& m_Global;
     CBaseFrame* m_pFrame = nullptr; // the window these services belong to
     std::set<std::string> m_Registered;
+    CLevelOneKeyHost m_Keys;
 };
 
 } // namespace tvl::windowhosts

@@ -149,18 +149,14 @@ private:
     CBaseFrame* m_pFrame = nullptr;
 };
 
-// The station's hotkey table, read once per run when hotkeys are on.
+// The station's hotkey table when hotkeys are on: the global object's, rebuilt in place after the
+// settings sheet's OK.
 const CHotKeyTable* ShellHotKeys(const CGlobal& global)
 {
     const CGlobalSettings* g = global.GlobalSettings();
     if (!g || !g->HotKeysEnable)
         return nullptr;
-    static std::unique_ptr<CHotKeyTable> table;
-    if (!table) {
-        table = std::make_unique<CHotKeyTable>();
-        table->BuildAccelerators(true);
-    }
-    return table.get();
+    return &global.HotKeyTable();
 }
 
 } // namespace

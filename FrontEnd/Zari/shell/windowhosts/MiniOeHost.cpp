@@ -3,8 +3,10 @@
 #include "FrontEnd/Zari/shell/windowhosts/MiniOeHost.h"
 
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/shell/frames/QuickKeys.h"
 #include "FrontEnd/Zari/shell/windowhosts/LevelOneServices.h"
 #include "gui/format/NumberFormat.h"
+#include "platform/core/Profile.h"
 #include "msg/station/StationConfigMsg.h"
 #include "utility/enums/PriceTypes.h"
 
@@ -27,6 +29,28 @@ public:
         s.BroadcastLinkedSymbol = [self = shared_from_this(), this](const std::string& symbol, int group) {
             m_Global.Frames().BroadcastLinkedSymbol(symbol, "", group, nullptr, m_pFrame, 0, 0.0, 0);
         };
+        // The same hotkey table, cancels, questions and application-wide actions as the Level 1
+        // window's keys.
+        s.HotKeys = l1.HotKeys;
+        s.FindHotkey = [self = shared_from_this(), this](int id) { return m_Global.FindHotkey(static_cast<unsigned>(id)); };
+        s.CancelOrders = [self = shared_from_this(), this](const std::string& symbol, int filter) {
+            Keys().CancelOrders(symbol, filter, 'E');
+        };
+        s.CancelMostAggressive = [self = shared_from_this(), this](const std::string& symbol, int mode) {
+            Keys().CancelMostAggressive(symbol, 'E', mode);
+        };
+        s.CancelLeastAggressive = [self = shared_from_this(), this](const std::string& symbol) {
+            Keys().CancelLeastAggressive(symbol, 'E');
+        };
+        s.ConfirmAndCancelOrder = [self = shared_from_this(), this](const std::string& symbol) {
+            const CGlobalSettings* g = m_Global.GlobalSettings();
+            Keys().ConfirmAndCancelOrder(symbol, 'E', g && g->CxlSeqLifo);
+        };
+        s.Ask = [self = shared_from_this(), this](const std::string& text, int captionId) {
+            return Keys().AskYesNo(text, captionId);
+        };
+        s.GlobalAction = [self = shared_from_this(), this](const CHotKeyRow& row) { Keys().DoGlobalAction(row); };
+        s.ActivateNextInLinkGroup = [self = shared_from_this(), this](int group) { Keys().ActivateNextInLinkGroup(group); };
         s.SettingsFile = l1.SettingsFile;
         s.GlobalDefaults = l1.GlobalDefaults;
         s.SymOnLeft = l1.SymOnLeft;
@@ -48,7 +72,19 @@ public:
             s.Keys.EnterXmitSymbol = g->EnterXmitSymbol;
             s.AutoEnable = g->AutoEnable;
             s.MultiCxlConfirm = g->MultiCxlConfirm;
+            // Quick order-entry mode's keys, with the same switches as the Level 1 window's.
+            tvl::frames::QuickKeySettings& q = m_QuickKeys.m_Settings;
+            q.TransmitKey = g->TransmitKey;
+            q.EnterXmit = g->EnterXmit;
+            q.RoundUp = g->RoundUp;
+            q.ExactQty = g->ExactQty;
+            q.ShiftThousands = g->ShiftThousands;
+            q.AltDisplayQty = g->AltDisplayQty;
+            q.QtyUnits = g->QtyUnits;
+            m_QuickKeys.LoadDestMap(GetPrivateProfileString("OES-QuickOE", "DestMap", "", tvl::settings::kLastIni));
+            s.DestCycle.assign(g->m_lstQuickOeDests.begin(), g->m_lstQuickOeDests.end());
         }
+        s.QuickKeys = &m_QuickKeys;
         s.NoOtherWindow = openWindows == 0;
         return s;
     }
@@ -65,6 +101,8 @@ public:
         RegisterKey(m_Global, *m_pFrame, m_Global.m_strTraderId, static_cast<int>(MsgTypes::StationConfigMsg), true);
     }
 
+    tvl::frames::CQuickKeys m_QuickKeys;
+
     bool Entitled(int bit) const
     {
         if (bit == 127)
@@ -75,6 +113,8 @@ public:
     }
 
     // ---- IMoeHost ----
+    // Algo hotkeys are sent only by a trader whose station allows them, as in the Level 1 window.
+    bool IsAlgoEnabled() const override { return m_Global.IsAlgoHotkeysEnabled(); }
     // A quote keyword with its offset ("(Ask) + .01") becomes the number it names now; a market
     // keyword or a text without a quote price stays as typed, for the gate to take or refuse.
     std::string ResolvePrice(const std::string& expression, const CQuoteInfo* quote) const override

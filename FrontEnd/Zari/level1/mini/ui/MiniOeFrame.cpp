@@ -21,6 +21,8 @@
 #include "FrontEnd/Zari/level1/mini/ui/MiniOeView.h"
 #include "FrontEnd/Zari/level1/ui/L1FrameMenu.h"
 #include "FrontEnd/Zari/level1/mini/ui/MoeSettingsDlgs.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "platform/ui/VirtualKeys.h"
 #include "FrontEnd/Zari/shell/core/GlobalCore.h"
 #include "FrontEnd/Zari/shell/frames/QuickKeys.h"
 #include "gui/controls/PriceEdit.h"
@@ -349,13 +351,16 @@ void CMiniOeFrame::RunPending(L1Work work)
     CHotKeyRow* row = m_Services.FindHotkey ? m_Services.FindHotkey(m_Pending.CommandId) : nullptr;
     switch (work) {
     case L1Work::HotkeyLoad:
-        if (row)
-            m_pModel->ApplyHotkey(*row);
+        if (row) {
+            CHotKeyRow copy = *row; // the model adjusts its row; the table keeps the trader's
+            m_pModel->ApplyHotkey(copy);
+        }
         break;
     case L1Work::HotkeySend:
         if (row) {
             m_pModel->Position = m_nPosition;
-            m_pModel->SendHotkeyOrder(*row);
+            CHotKeyRow copy = *row;
+            m_pModel->SendHotkeyOrder(copy);
         }
         break;
     case L1Work::Transmit: RefreshAndSend(); break;
@@ -367,9 +372,9 @@ void CMiniOeFrame::OnCommand(int id)
 {
     if (id == 32849)
         OnSend();
-    else if (id >= hk::kFirstCommandId && id <= hk::kLastCommandId)
+    else if (InHotkeyRange(id, false))
         OnLoadHotkey(id);
-    else if (id >= hk::kFirstCommandId + hk::kSecondRangeOffset && id <= hk::kLastCommandId + hk::kSecondRangeOffset)
+    else if (InHotkeyRange(id, true))
         OnHotkey(id - hk::kSecondRangeOffset);
     else if (id == 33145)
         OnOrderSettings();
@@ -379,6 +384,14 @@ void CMiniOeFrame::OnCommand(int id)
     }
     else if (id == 32777)
         OnWindowSettings();
+}
+
+bool CMiniOeFrame::InHotkeyRange(int id, bool second) const
+{
+    if (const CHotKeyTable* t = m_Services.HotKeys)
+        return second ? t->InCommandRange2(static_cast<unsigned>(id)) : t->InCommandRange1(static_cast<unsigned>(id));
+    const int shift = second ? hk::kSecondRangeOffset : 0;
+    return id >= hk::kFirstCommandId + shift && id <= hk::kLastCommandId + shift;
 }
 
 CHotKeyRow* CMiniOeFrame::ReadyHotkey(int id, bool& pending, bool toSend)
@@ -398,12 +411,11 @@ CHotKeyRow* CMiniOeFrame::ReadyHotkey(int id, bool& pending, bool toSend)
                              0);
         return nullptr;
     }
-    row->Symbol = tvlgui::Trim(row->Symbol);
-    if (row->Symbol != GuiResText(6101, "Current") && row->Symbol != m_pView->Text(L1Field::Symbol) &&
-        !row->Symbol.empty()) {
+    const std::string symbol = tvlgui::Trim(row->Symbol);
+    if (symbol != GuiResText(6101, "Current") && symbol != m_pView->Text(L1Field::Symbol) && !symbol.empty()) {
         pending = true;
-        m_pView->SetText(L1Field::Symbol, row->Symbol);
-        ChangeSymbol(row->Symbol, false, true);
+        m_pView->SetText(L1Field::Symbol, symbol);
+        ChangeSymbol(symbol, false, true);
         return nullptr;
     }
     m_pModel->Quote = m_bHasQuote ? &m_Quote : nullptr;
@@ -413,16 +425,20 @@ CHotKeyRow* CMiniOeFrame::ReadyHotkey(int id, bool& pending, bool toSend)
 
 void CMiniOeFrame::OnLoadHotkey(int id)
 {
-    if (CHotKeyRow* row = ReadyHotkey(id, m_Pending.HotkeyLoad, false))
-        m_pModel->ApplyHotkey(*row);
+    if (CHotKeyRow* row = ReadyHotkey(id, m_Pending.HotkeyLoad, false)) {
+        CHotKeyRow copy = *row; // the model adjusts its row; the table keeps the trader's
+        m_pModel->ApplyHotkey(copy);
+    }
 }
 
 void CMiniOeFrame::OnHotkey(int id)
 {
     if (m_Pending.HotkeySend)
         return;
-    if (CHotKeyRow* row = ReadyHotkey(id, m_Pending.HotkeySend, true))
-        m_pModel->SendHotkeyOrder(*row);
+    if (CHotKeyRow* row = ReadyHotkey(id, m_Pending.HotkeySend, true)) {
+        CHotKeyRow copy = *row;
+        m_pModel->SendHotkeyOrder(copy);
+    }
 }
 
 void CMiniOeFrame::DoKeyAction(const CHotKeyRow& row)
@@ -526,6 +542,16 @@ void CMiniOeFrame::OnWheel(int delta)
 
 bool CMiniOeFrame::OnKey(QObject* watched, QKeyEvent* e)
 {
+    // The application's accelerators come before the fields: a translated key runs its command.
+    if (const CHotKeyTable* t = m_Services.HotKeys; t && !e->isAutoRepeat() && t->HasAccelerators()) {
+        const Qt::KeyboardModifiers m = e->modifiers();
+        const std::uint8_t held = (m & Qt::ShiftModifier ? FSHIFT : 0) | (m & Qt::ControlModifier ? FCONTROL : 0) |
+                                  (m & Qt::AltModifier ? FALT : 0);
+        if (const unsigned cmd = t->Translate(VirtualKeyOfEvent(e), held)) {
+            OnCommand(static_cast<int>(cmd));
+            return true;
+        }
+    }
     CMoeKeyInput k;
     k.Focus = m_pView->FocusOf(qobject_cast<QWidget*>(watched));
     k.Ctrl = e->modifiers() & Qt::ControlModifier;

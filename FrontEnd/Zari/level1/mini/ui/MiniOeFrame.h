@@ -15,6 +15,7 @@
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 
 class QMenu;
+class CHotKeyTable;
 class CMiniOeView;
 namespace tvl::frames {
 class CQuickKeys;
@@ -29,6 +30,10 @@ struct CMoeFrameServices {
     std::function<void(const std::string& symbol, bool subscribe)> RequestQuote;
     std::function<void(const std::string& symbol, int group)> BroadcastLinkedSymbol;
     std::function<void()> ExitApplication;
+    // The application's hotkey table: its accelerators translate the keys before the fields see
+    // them, and its two command ranges route the commands (null: no accelerators, and the editors'
+    // fixed ranges 11000-12999 and 2000 above).
+    const CHotKeyTable* HotKeys = nullptr;
     // The hotkey table's row of a command id (first range); null when there is none.
     std::function<CHotKeyRow*(int commandId)> FindHotkey;
     // The cache's cancels (filters 59-63, most aggressive modes 54-56, the least aggressive, and
@@ -132,6 +137,8 @@ private:
     // The row of a hotkey once it can be applied to the loaded quote (model quote and position
     // set); nullptr when it was an action, refused, or went to load its own symbol (pending raised).
     CHotKeyRow* ReadyHotkey(int id, bool& pending, bool toSend);
+    // Whether a command id lies in the first (plain) or second (modified) hotkey range.
+    bool InHotkeyRange(int id, bool second) const;
     void RunPending(L1Work work);
     void UpdateTitle();
     void UpdateColours();

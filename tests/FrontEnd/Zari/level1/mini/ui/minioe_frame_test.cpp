@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/level1/mini/ui/MiniOeFrame.h"
 #include "FrontEnd/Zari/level1/mini/ui/MiniOeView.h"
 #include "FrontEnd/Zari/level1/mini/ui/MoeSettingsDlgs.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "gui/format/ResText.h"
 #include "gui/payload/DragAndDropInfo.h"
 #include "platform/core/Profile.h"
@@ -12,7 +13,9 @@
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempWorkDir.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -317,6 +320,46 @@ TEST_F(MiniFixture, HotkeyOrderWaitsForItsSymbolsQuote)
     EXPECT_EQ(gate.sent.size(), 1u);
     ASSERT_FALSE(app.warnings.empty());
     EXPECT_EQ(app.warnings.back().first, "#2891");
+}
+
+// The application's table translates the keys before the fields: F5 (route 1, sent at once) sells
+// the loaded symbol, an auto-repeated F5 does nothing, and the send adjusts a copy of the row (the
+// currency and repeat count the window drops stay in the table).
+TEST_F(MiniFixture, ApplicationTableTranslatesKeysAndTheSendLeavesItsRowAlone)
+{
+    CHotKeyRow sell = SellRow("Current");
+    sell.CommandId = 11005;
+    sell.VirtualKey = 116; // F5
+    sell.Route = 1;
+    sell.Currency = "CAD";
+    sell.RepeatCount = 3;
+    CHotKeyTable table;
+    table.LoadLines({sell.Format()});
+    table.BuildFromRows();
+    CMoeFrameServices s = Services();
+    s.HotKeys = &table;
+    s.FindHotkey = [&table](int id) { return table.FindByCommand(static_cast<unsigned>(id)); };
+    CMiniOeFrame frame(s, "IBM", "", nullptr);
+    frame.show();
+    frame.StartUp();
+    const CQuoteInfo ibm = Quote("IBM", 125.40, 125.50);
+    frame.OnQuoteReply(&ibm);
+
+    QLineEdit* qty = Edit(frame, 1154);
+    qty->setFocus();
+    QTest::keyClick(qty, Qt::Key_F5);
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0].Sym, "IBM");
+    EXPECT_EQ(gate.sent[0].Side, 'S');
+    EXPECT_EQ(gate.sent[0].Qty, 200);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(qty, &repeat);
+    EXPECT_EQ(gate.sent.size(), 1u) << "an auto-repeat sent again";
+
+    const CHotKeyRow* row = table.FindByCommand(11005);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->Currency, "CAD");
+    EXPECT_EQ(row->RepeatCount, 3);
 }
 
 TEST_F(MiniFixture, CancelKeyActionsAskWithTheSymbol)

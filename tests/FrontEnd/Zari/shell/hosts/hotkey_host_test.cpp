@@ -1,0 +1,58 @@
+// The global object's hotkey table as the settings store drives it: the start-up read of the
+// switches and the hotkey file reaches the one table that every window holds, and hotkeys
+// switched off leave it without accelerators.
+#include "FrontEnd/Zari/shell/Global.h"
+
+#include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/shell/hosts/SettingsHost.h"
+#include "platform/core/Profile.h"
+#include "tests/support/TempWorkDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// F2 buys by the mode's route; Esc cancels.
+constexpr const char* kRows = "24=1~1=11002~2=113~3=0~4=1~5=100~13=4~14=0~\n"
+                              "24=1~1=11003~2=27~3=0~4=9~13=3~14=0~\n";
+
+void WriteSwitches(const char* enable, const char* mode, const char* modifier)
+{
+    WritePrivateProfileString("OES-HotKeys", "Enable", enable, ".\\$TvlLast.ini");
+    WritePrivateProfileString("OES-HotKeys", "Mode", mode, ".\\$TvlLast.ini");
+    WritePrivateProfileString("OES-HotKeys", "Override", modifier, ".\\$TvlLast.ini");
+}
+
+} // namespace
+
+TEST(GlobalHotKeyTable, SettingsReadAtStartBuildTheOneTableAndHotkeysOffDropItsKeys)
+{
+    tvltest::TempWorkDir dir;
+    dir.write("$TvlHotKey.dat", hk::EncodeHotKeyText(kRows));
+    WriteSwitches("1", "1", "3"); // mode 1: plain keys send; Alt loads
+    CGlobal global;
+    tvl::shell::hosts::CGlobalSettingsHost host(global);
+    CGlobalSettings settings(host);
+    const CHotKeyTable* held = &global.HotKeyTable(); // what a window keeps
+    settings.LoadGeneral(false);
+
+    ASSERT_TRUE(held->HasAccelerators());
+    EXPECT_EQ(held->GetMode(), 1);
+    EXPECT_EQ(held->GetModifierType(), 3);
+    EXPECT_EQ(held->Translate(113, 0), 13002);     // F2 sends
+    EXPECT_EQ(held->Translate(113, FALT), 11002);  // Alt+F2 loads
+    EXPECT_TRUE(global.InHotkeyRange2(13002));
+    EXPECT_TRUE(global.InHotkeyRange1(11002));
+    ASSERT_NE(global.FindHotkey(11003), nullptr);
+    EXPECT_EQ(global.FindHotkey(11003)->Action, 9);
+
+    // A second read (a layout load, the login) with hotkeys off: the same table, no key translates.
+    WriteSwitches("0", "2", "1");
+    settings.LoadGeneral(false);
+    EXPECT_EQ(&global.HotKeyTable(), held);
+    EXPECT_FALSE(held->HasAccelerators());
+    EXPECT_EQ(held->Translate(113, 0), 0);
+    EXPECT_EQ(held->Translate(27, 0), 0);
+}

@@ -1,0 +1,383 @@
+// Hotkeys as a trader meets them: a hotkey file and the hotkey switches in the work folder before
+// Zari's own start-up against the test server program on 127.0.0.1; Level 1 and the mini order
+// entry opened from the menu, a symbol typed, an order hotkey and a cancel-all key pressed and
+// checked on the wire; the attribute key's dialog; a hotkey moved to another key in the settings
+// sheet and working after OK without a restart.
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/dialogs/OrderAttribDlg.h"
+#include "FrontEnd/Zari/level1/mini/ui/MiniOeFrame.h"
+#include "FrontEnd/Zari/level1/mini/ui/MiniOeView.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "FrontEnd/Zari/oesettings/ui/HotkeyDialogs.h"
+#include "FrontEnd/Zari/oesettings/ui/HotkeysPage.h"
+#include "FrontEnd/Zari/oesettings/ui/OeSettingsSheet.h"
+#include "msg/orders/OrderUpdateItem.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using tvltest::ClickMenuCommand;
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
+
+// F3 buys 100 of the window's symbol at the bid less 0.25 on the demo margin account, day order to
+// the destination's default, sent at once (route 1); F9 cancels every open order of the symbol.
+// F7 opens the order attribute dialog for the form's order. Mode 2, Ctrl as the override modifier.
+constexpr const char* kHotKeys =
+    "* test hotkeys\n"
+    "24=1~25=0~1=11001~2=114~3=0~4=1~5=100~13=4~14=1~9=0~8=-0.2500~22=1~6=Current~7=(Bid)~11=NYSE~12=Default~10=DEMO-MARGIN~"
+    "21=Buy 100 under~\n"
+    "24=1~25=0~1=11002~2=120~3=0~4=22~5=0~13=3~14=0~9=0~21=Cancel all~\n"
+    "24=1~25=0~1=11003~2=118~3=0~4=18~5=0~13=3~14=0~9=0~21=Attributes~\n";
+
+// The symbol's open orders on the server, as its acknowledgements and updates left them in the cache.
+std::vector<const COrderUpdateItem*> OpenOrdersOf(CBaseCache& cache, const std::string& sym)
+{
+    std::vector<const COrderUpdateItem*> out;
+    if (auto* open = cache.GetOpenOrderMap('E'))
+        for (const auto& [key, item] : *open)
+            if (item && item->Sym == sym)
+                out.push_back(item);
+    return out;
+}
+
+struct HotkeysLive : tvltest::LiveZariTest {
+    void SetUp() override
+    {
+        // What a trader's station holds before the program starts: the switches and the file.
+        WritePrivateProfileString("OES-HotKeys", "Enable", "1", ".\\$TvlLast.ini");
+        WritePrivateProfileString("OES-HotKeys", "Mode", "2", ".\\$TvlLast.ini");
+        WritePrivateProfileString("OES-HotKeys", "Override", "1", ".\\$TvlLast.ini");
+        dir.write("$TvlHotKey.dat", hk::EncodeHotKeyText(kHotKeys));
+        needsCache = true;
+        tvltest::LiveZariTest::SetUp();
+    }
+
+    // The windows a test opened are closed and gone before Zari exits: a window deleted later
+    // would reach for this test's global object from the next test's event loop.
+    void TearDown() override
+    {
+        std::vector<QPointer<QWidget>> open;
+        for (CBaseFrame* f : global.m_FrameList)
+            open.emplace_back(f);
+        for (const auto& w : open)
+            if (w)
+                w->close();
+        PumpLive([&] { return std::all_of(open.begin(), open.end(), [](const auto& w) { return w.isNull(); }); }, 3000);
+        tvltest::LiveZariTest::TearDown();
+    }
+
+    // Level 1 from the menu with MSFT loaded and quoted.
+    CLevelOneFrame* OpenLevelOne()
+    {
+        if (!ClickMenuCommand(frame, 32775))
+            return nullptr;
+        auto* l1 = OpenFrameOf<CLevelOneFrame>(global);
+        if (!l1)
+            return nullptr;
+        tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
+        if (!PumpLive([&] { return l1->Row().Quote && l1->Row().Quote->BidPrice > 0.25; }))
+            return nullptr;
+        return l1;
+    }
+
+    // Presses a key in the window's quantity field as the trader does; the bid the order is priced
+    // from is read just before (the window takes no push while it handles the key).
+    double PressInLevelOne(CLevelOneFrame* l1, Qt::Key key)
+    {
+        QWidget* qty = l1->FieldControl(L1Field::Qty);
+        qty->setFocus();
+        const double bid = l1->Row().Quote->BidPrice;
+        QTest::keyClick(qty, key);
+        return bid;
+    }
+
+    // Waits for the server's acknowledgement of a buy of 100 MSFT at the price (its record id is the
+    // server's: the window's own pending copy has none); null when none came.
+    const COrderUpdateItem* AwaitBuy(double price)
+    {
+        CBaseCache* cache = global.ClientCache();
+        const COrderUpdateItem* found = nullptr;
+        PumpLive([&] {
+            for (const COrderUpdateItem* o : OpenOrdersOf(*cache, "MSFT"))
+                if (o->RecordId > 0 && o->Qty == 100 && o->Side == 'B' && std::abs(o->LmtPrice - price) < 0.006)
+                    found = o;
+            return found != nullptr;
+        });
+        return found;
+    }
+
+    // Clicks the settings command and drives the modal sheet once it is up.
+    void RunSheet(const std::function<void(COeSettingsSheet&)>& drive)
+    {
+        bool driven = false;
+        std::function<void()> poll = [&] {
+            auto* sheet = qobject_cast<COeSettingsSheet*>(QApplication::activeModalWidget());
+            if (!sheet) {
+                QTimer::singleShot(20, poll);
+                return;
+            }
+            driven = true;
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(sheet));
+            drive(*sheet);
+            if (sheet->isVisible())
+                sheet->reject();
+        };
+        QTimer::singleShot(0, poll);
+        ASSERT_TRUE(ClickMenuCommand(frame, 32807));
+        ASSERT_TRUE(PumpLive([&] { return driven && !QApplication::activeModalWidget(); }, 20000))
+            << "the settings sheet did not open and close";
+    }
+};
+
+// Clicks the order-entry sheet's node of the hotkeys page; the page, or null.
+CHotkeysPage* ShowHotkeysPage(CTreePropSheet& sheet)
+{
+    QTreeWidget* tree = sheet.Tree();
+    std::vector<QTreeWidgetItem*> items;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        tree->expandItem(tree->topLevelItem(i));
+        items.push_back(tree->topLevelItem(i));
+        for (int c = 0; c < tree->topLevelItem(i)->childCount(); ++c)
+            items.push_back(tree->topLevelItem(i)->child(c));
+    }
+    for (QTreeWidgetItem* item : items) {
+        if (!item->text(0).contains("Hotkey", Qt::CaseInsensitive))
+            continue;
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+        if (auto* page = dynamic_cast<CHotkeysPage*>(sheet.GetActivePage()))
+            return page;
+    }
+    ADD_FAILURE() << "no hotkeys page in the sheet's tree";
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(HotkeysLive, HotkeyFileIsReadAtStartAndItsKeysSendAndCancelOnTheWire)
+{
+    // Start-up read the file through the settings store: both rows, plain F3 in the send range.
+    const CHotKeyTable& table = global.HotKeyTable();
+    ASSERT_TRUE(table.HasAccelerators()) << "the hotkey table was not built at start";
+    EXPECT_EQ(table.Rows().size(), 3u);
+    EXPECT_TRUE(global.InHotkeyRange2(13001));
+    EXPECT_TRUE(global.InHotkeyRange1(11002));
+
+    CLevelOneFrame* l1 = OpenLevelOne();
+    ASSERT_NE(l1, nullptr) << "Level 1 did not open from the menu with a quote for MSFT";
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_NE(cache, nullptr);
+    ASSERT_TRUE(OpenOrdersOf(*cache, "MSFT").empty()) << "the demo user starts with open MSFT orders";
+
+    answers.Clear();
+    answers.SetDefault(IDYES); // the gate's confirmation, when it asks
+    const double bid = PressInLevelOne(l1, Qt::Key_F3);
+    const COrderUpdateItem* order = AwaitBuy(bid - 0.25);
+    ASSERT_NE(order, nullptr) << "no buy of 100 at " << bid - 0.25 << " was acknowledged; last box: " << answers.LastText();
+    EXPECT_EQ(order->Acct, "DEMO-MARGIN");
+    EXPECT_EQ(order->Dest, "NYSE");
+    for (const auto& box : answers.Boxes())
+        EXPECT_NE(box.text.find("MSFT"), std::string::npos) << "a box other than the order's confirmation: " << box.text;
+    tvltest::SaveScreenshot(l1, "hotkeys_live_level1_sent");
+
+    // The cancel-all key: the server cancels the resting order.
+    PressInLevelOne(l1, Qt::Key_F9);
+    EXPECT_TRUE(PumpLive([&] { return OpenOrdersOf(*cache, "MSFT").empty(); }))
+        << "the cancel-all key left the order open on the server";
+    tvltest::SaveScreenshot(l1, "hotkeys_live_level1_cancelled");
+}
+
+TEST_F(HotkeysLive, HotkeyMovedInTheSettingsSheetWorksAfterOkWithoutRestart)
+{
+    CLevelOneFrame* l1 = OpenLevelOne();
+    ASSERT_NE(l1, nullptr);
+    CBaseCache* cache = global.ClientCache();
+
+    RunSheet([&](COeSettingsSheet& sheet) {
+        CHotkeysPage* page = ShowHotkeysPage(sheet);
+        ASSERT_NE(page, nullptr);
+        // The buy row, edited with its dialog: the key capture gets F4.
+        QTreeWidget* list = page->ListCtrl();
+        QTreeWidgetItem* buy = nullptr;
+        for (int i = 0; i < list->topLevelItemCount() && !buy; ++i)
+            if (list->topLevelItem(i)->text(0).contains("F3"))
+                buy = list->topLevelItem(i);
+        ASSERT_NE(buy, nullptr) << "the F3 hotkey is not in the page's list";
+        list->scrollToItem(buy);
+        QApplication::processEvents(); // the page shown just now lays out its list
+        // The row is wider than the list: the click goes on its key column.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(12, list->visualItemRect(buy).center().y()));
+        ASSERT_EQ(list->selectedItems().size(), 1) << "the click did not select the F3 hotkey";
+        QPushButton* edit = FindCtrlAs<QPushButton>(page, 1091);
+        // The sheet's idle update enables the buttons for the selected row.
+        ASSERT_TRUE(PumpLive([&] { return edit->isEnabled(); }, 3000)) << "the Edit button stays disabled";
+        bool edited = false;
+        auto polling = std::make_shared<bool>(true);
+        std::function<void()> poll;
+        poll = [&, polling] {
+            if (!*polling)
+                return;
+            auto* dlg = qobject_cast<CAddEditHotkeyDlg*>(QApplication::activeModalWidget());
+            if (!dlg) {
+                QTimer::singleShot(20, [&poll, polling] { if (*polling) poll(); });
+                return;
+            }
+            QWidget* key = FindCtrl(dlg, 1377);
+            key->setFocus();
+            QTest::keyClick(key, Qt::Key_F4);
+            tvltest::SaveScreenshot(dlg, "hotkeys_live_edit_dialog");
+            QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, IDOK), Qt::LeftButton);
+            edited = !dlg->isVisible();
+            if (dlg->isVisible())
+                dlg->reject();
+        };
+        QTimer::singleShot(0, poll);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        *polling = false;
+        EXPECT_TRUE(edited) << "the edit dialog did not take the new key";
+        tvltest::SaveScreenshot(&sheet, "hotkeys_live_sheet");
+        answers.SetDefault(IDNO); // no propagation question decides anything here
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&sheet, IDOK), Qt::LeftButton);
+    });
+
+    // The file on disk and the table in memory both have the row on F4 now.
+    ASSERT_NE(global.HotKeyTable().FindByCommand(11001), nullptr);
+    EXPECT_EQ(global.HotKeyTable().FindByCommand(11001)->VirtualKey, 115);
+    EXPECT_NE(dir.read("$TvlHotKey.dat").size(), 0u);
+
+    // The old key does nothing; the new one sends, in the window that was open all along.
+    answers.Clear();
+    answers.SetDefault(IDYES);
+    l1->activateWindow();
+    PressInLevelOne(l1, Qt::Key_F3);
+    QTest::qWait(300);
+    EXPECT_TRUE(OpenOrdersOf(*cache, "MSFT").empty()) << "F3 still sends after it was moved";
+    const double bid = PressInLevelOne(l1, Qt::Key_F4);
+    EXPECT_NE(AwaitBuy(bid - 0.25), nullptr) << "the moved hotkey did not send; last box: " << answers.LastText();
+    tvltest::SaveScreenshot(l1, "hotkeys_live_level1_after_ok");
+    PressInLevelOne(l1, Qt::Key_F9);
+    EXPECT_TRUE(PumpLive([&] { return OpenOrdersOf(*cache, "MSFT").empty(); }));
+}
+
+// The mini order entry window takes the same table: F3 sends from it, F9 cancels.
+TEST_F(HotkeysLive, MiniOrderEntryFromTheMenuSendsAndCancelsWithTheSameTable)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32845)) << "no enabled mini order entry command in the menus";
+    auto* mini = OpenFrameOf<CMiniOeFrame>(global);
+    ASSERT_NE(mini, nullptr) << "the mini order entry did not open";
+    auto* symbol = FindCtrlAs<QLineEdit>(mini, 1308);
+    ASSERT_NE(symbol, nullptr);
+    symbol->setFocus();
+    QTest::keyClicks(symbol, "MSFT");
+    QTest::keyClick(symbol, Qt::Key_Return);
+    QLabel* bidLabel = mini->View()->QuoteLabel(1024);
+    ASSERT_TRUE(PumpLive([&] { return bidLabel->text().toDouble() > 0.25; })) << "no quote reached the window";
+
+    answers.Clear();
+    answers.SetDefault(IDYES);
+    QWidget* qty = FindCtrl(mini, 1154);
+    qty->setFocus();
+    const double bid = bidLabel->text().toDouble(); // the window prices from the quote it shows
+    QTest::keyClick(qty, Qt::Key_F3);
+    const COrderUpdateItem* order = AwaitBuy(bid - 0.25);
+    ASSERT_NE(order, nullptr) << "the mini window's hotkey sent no acknowledged buy at " << bid - 0.25
+                              << "; last box: " << answers.LastText();
+    EXPECT_EQ(order->Acct, "DEMO-MARGIN");
+    tvltest::SaveScreenshot(mini, "hotkeys_live_minioe_sent");
+    CBaseCache* cache = global.ClientCache();
+    qty->setFocus();
+    QTest::keyClick(qty, Qt::Key_F9);
+    EXPECT_TRUE(PumpLive([&] { return OpenOrdersOf(*cache, "MSFT").empty(); }))
+        << "the cancel-all key left the mini window's order open";
+}
+
+// The attribute key opens the dialog over the Level 1 window; Cancel sends nothing, OK sends the
+// form's order once, and the server acknowledges it.
+TEST_F(HotkeysLive, AttributeKeyOpensTheDialogAndItsOkSendsTheFormsOrder)
+{
+    CLevelOneFrame* l1 = OpenLevelOne();
+    ASSERT_NE(l1, nullptr);
+    CBaseCache* cache = global.ClientCache();
+    // The form as a trader fills it: BUY 100 under the bid on an account, to NYSE.
+    auto* side = FindCtrlAs<QComboBox>(l1, 1306);
+    side->setFocus();
+    while (side->currentIndex() != 1)
+        QTest::keyClick(side, side->currentIndex() < 1 ? Qt::Key_Down : Qt::Key_Up);
+    auto* acct = FindCtrlAs<QComboBox>(l1, 1160);
+    acct->setFocus();
+    for (int i = 0; i < acct->count() && acct->currentText().isEmpty(); ++i)
+        QTest::keyClick(acct, Qt::Key_Down);
+    auto* dest = FindCtrlAs<QComboBox>(l1, 1162);
+    if (dest->currentText().isEmpty()) {
+        dest->setFocus();
+        QTest::keyClicks(dest, "NYSE");
+    }
+    const double limit = l1->Row().Quote->BidPrice - 0.30;
+    char price[32];
+    std::snprintf(price, sizeof price, "%.2f", limit);
+    tvltest::TypeInto(FindCtrl(l1, 1307), "100");
+    tvltest::TypeInto(FindCtrl(l1, 1310), price);
+
+    // Runs the attribute key and answers the dialog with `ok`; true when the dialog came up.
+    auto pressAttributes = [&](bool ok) {
+        bool shown = false;
+        auto polling = std::make_shared<bool>(true);
+        std::function<void()> poll;
+        poll = [&, polling] {
+            if (!*polling)
+                return;
+            auto* dlg = qobject_cast<tvl::dialogs::COrderAttribDlg*>(QApplication::activeModalWidget());
+            if (!dlg) {
+                QTimer::singleShot(20, [&poll, polling] { if (*polling) poll(); });
+                return;
+            }
+            shown = true;
+            tvltest::SaveScreenshot(dlg, "hotkeys_live_attributes");
+            if (ok)
+                QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, IDOK), Qt::LeftButton);
+            else
+                dlg->reject();
+        };
+        QTimer::singleShot(0, poll);
+        PressInLevelOne(l1, Qt::Key_F7);
+        *polling = false;
+        return shown;
+    };
+    answers.Clear();
+    answers.SetDefault(IDYES);
+    EXPECT_TRUE(pressAttributes(false)) << "the attribute key opened no dialog";
+    QTest::qWait(300);
+    EXPECT_TRUE(OpenOrdersOf(*cache, "MSFT").empty()) << "a cancelled attribute dialog sent the order";
+
+    EXPECT_TRUE(pressAttributes(true));
+    const COrderUpdateItem* sent = AwaitBuy(std::stod(price));
+    ASSERT_NE(sent, nullptr) << "the dialog's OK sent no acknowledged order; last box: " << answers.LastText();
+    QTest::qWait(300);
+    EXPECT_EQ(OpenOrdersOf(*cache, "MSFT").size(), 1u) << "one OK, one order";
+    PressInLevelOne(l1, Qt::Key_F9);
+    EXPECT_TRUE(PumpLive([&] { return OpenOrdersOf(*cache, "MSFT").empty(); }));
+}
