@@ -121,6 +121,8 @@ void CGridCtrl::OnDraw(QPainter* pDC)
     const int maxRow = vis.GetMaxRow(), maxCol = vis.GetMaxCol();
     SendCacheHint(vis);
     const QFont* lastFont = nullptr;
+    m_bPaintingCells = m_bTextCache;
+    m_bTextOverhangs = false;
 
     // Corner.
     int y = 0;
@@ -169,14 +171,15 @@ void CGridCtrl::OnDraw(QPainter* pDC)
     cellsPass(false);
 
     if (m_nGridLines != GVL_NONE) {
-        pDC->setPen(QPen(ToQColor(m_crGridLineColour), 0));
+        // One-pixel fills cover the pixels of the one-pixel lines, without the line rasteriser.
+        const QColor lineColour = ToQColor(m_crGridLineColour);
         if (m_nGridLines & GVL_VERT) {
             int x = fixedW;
             for (int c = tl.col; c >= 0 && c <= maxCol; ++c) {
                 if (m_arColWidths[c] <= 0)
                     continue;
                 x += m_arColWidths[c];
-                pDC->drawLine(x - 1, fixedH, x - 1, visRect.bottom());
+                pDC->fillRect(QRect(QPoint(x - 1, std::min(fixedH, visRect.bottom())), QPoint(x - 1, std::max(fixedH, visRect.bottom()))), lineColour);
             }
         }
         if (m_nGridLines & GVL_HORZ) {
@@ -185,13 +188,14 @@ void CGridCtrl::OnDraw(QPainter* pDC)
                 if (m_arRowHeights[r] <= 0)
                     continue;
                 yy += m_arRowHeights[r];
-                pDC->drawLine(fixedW, yy - 1, visRect.right(), yy - 1);
+                pDC->fillRect(QRect(QPoint(std::min(fixedW, visRect.right()), yy - 1), QPoint(std::max(fixedW, visRect.right()), yy - 1)), lineColour);
             }
         }
         pDC->setPen(Qt::NoPen);
     }
     if (m_bPostDrawCells)
         cellsPass(true);
+    m_bPaintingCells = false;
     SendCacheHint(CCellRange());
 }
 
