@@ -9,6 +9,7 @@
 
 #include "gui/grid/GridTextCache.h"
 #include "tests/gui/grid/GridCellTypesFixture.h"
+#include "tests/support/TestOutput.h"
 
 namespace {
 
@@ -77,6 +78,8 @@ TEST(GridTextCache, CopiesGiveThePixelsOfDrawing)
             const QImage cached = PaintBoth(*grid, format, &uncached);
             EXPECT_GT(CGridTextCache::Instance().EntryCount(), 10);
             EXPECT_TRUE(cached == uncached) << "format " << int(format);
+            if (grid == &quotes && format == QImage::Format_RGB32)
+                cached.save(QString::fromStdString((tvltest::TestOutputDir() / "grid_quotes_cached.png").string()));
         }
     }
 }
