@@ -32,11 +32,14 @@ inline bool DecodeDigitPairs(ByteReader& r, int n, std::string& out) {
         buf[len++] = kPairs[2 * c];
         buf[len++] = kPairs[2 * c + 1];
     }
-    // Written in place when the length matches (a reused message's last time): no string call.
-    if (out.size() == len)
+    // Written in place when the length matches (a reused message's last time), appended to an
+    // emptied one (a cleared message): both spare the general replace.
+    if (out.size() == len) {
         std::memcpy(out.data(), buf, len);
-    else
-        out.assign(buf, len);
+    } else {
+        out.clear();
+        out.append(buf, len);
+    }
     return true;
 }
 

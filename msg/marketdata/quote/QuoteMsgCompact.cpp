@@ -152,13 +152,13 @@ bool CQuoteMsg::TvlDecode2() {
         KeyParts key = SplitQuoteKey(obj);
         if (key.hasAt) {
             if (Sym.empty())
-                Sym.assign(key.sym);
+                Sym.append(key.sym); // into the emptied text: no general replace
             if (Market == 0)
                 Market = key.source;
             c = key.source != 0 ? key.source : last;
         } else if (Sym.empty()) {
             // The encoder left Sym out because it equals a key without '@': take it back.
-            Sym.assign(obj);
+            Sym.append(obj);
         }
     }
     if (QuoteType == 0)
