@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
+#include <QScreen>
 
 #include "gui/grid/GridTextCache.h"
 #include "tests/gui/grid/GridCellTypesFixture.h"
@@ -103,6 +104,26 @@ TEST(GridTextCache, ExactUnderATranslatedOrClippedPainter)
     const QImage plain = render(false);
     render(true);
     EXPECT_TRUE(render(true) == plain);
+}
+
+// The widget painted by its own paint events into its window's backing store, as on screen.
+TEST(GridTextCache, ExactInTheWindowsBackingStore)
+{
+    CGridCtrl grid;
+    FillQuotes(grid);
+    auto shown = [&](bool cache) {
+        grid.SetTextCacheEnabled(cache);
+        grid.viewport()->repaint();
+        return grid.screen()->grabWindow(grid.winId()).toImage();
+    };
+    CGridTextCache::Instance().Clear();
+    const QImage plain = shown(false);
+    shown(true);
+    const int entries = CGridTextCache::Instance().EntryCount();
+    EXPECT_GT(entries, 10) << "the backing store's paint did not use the cache";
+    const QImage cached = shown(true);
+    ASSERT_FALSE(plain.isNull());
+    EXPECT_TRUE(cached == plain);
 }
 
 TEST(GridTextCache, TheOutcomeOfOtherDevicesIsLeftToThePainter)
