@@ -240,13 +240,15 @@ bool CGridCellBase::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEr
                 const QRgb pen = pDC->pen().color().rgb();
                 const QRgb back = ToQColor(under.value_or(backClr)).rgb();
                 const CGridTextCache::Entry* e = cached ? &cache.Get(fontId, text, pen, back, target) : nullptr;
+                // A text that changes no pixel (blanks) has an empty box, which lies inside anything.
                 const QRect box = e ? e->box.translated(x, y) : QRect();
-                if (e && under && !grid->TextOverhangs() && bound.contains(box)) {
+                const bool inside = e && (box.isEmpty() || bound.contains(box));
+                if (inside && under && !grid->TextOverhangs()) {
                     if (!e->pixels.isNull())
                         pDC->drawImage(box.topLeft(), e->pixels);
                 } else {
                     pDC->drawText(QPoint(x, y), text);
-                    if (!e || !cellRect.adjusted(1, 1, -1, -1).contains(box))
+                    if (!e || !(box.isEmpty() || cellRect.adjusted(1, 1, -1, -1).contains(box)))
                         grid->SetTextOverhangs();
                 }
             } else {

@@ -59,6 +59,7 @@ void FillQuotes(CGridCtrl& grid)
     grid.SetItemText(3, 4, "ffjW");
     grid.SetItemText(4, 5, "a text much wider than the cell it stands in");
     grid.SetItemText(5, 5, "ÄÖÜ € 日本");
+    grid.SetItemText(5, 6, "   ");
     grid.SetItemBkColour(6, 2, RGB(0, 80, 0));
     grid.SetItemFgColour(6, 2, RGB(255, 255, 255));
     grid.SetItemFgColour(7, 3, RGB(200, 30, 30));
