@@ -211,17 +211,21 @@ bool CGridCellBase::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEr
     unsigned fmt = GetFormat();
     const QString& text = GetQText();
     if (!text.isEmpty()) {
-        const int width = GetTextWidth(pDC->font());
+        // While the grid paints into a raster image, the text cache gives the text's width and, for
+        // one line that fits, its pixels (see below); elsewhere the text is measured and drawn.
+        CGridTextCache& cache = CGridTextCache::Instance();
+        CGridTextCache::Target target;
+        const bool cached = grid->IsPaintingCells() && CGridTextCache::TargetOf(pDC, &target);
+        const int fontId = cached ? cache.FontId(pDC->font(), target) : -1;
+        const CGridTextCache::Entry* e =
+            cached ? &cache.Get(fontId, text, pDC->pen().color().rgb(), ToQColor(under.value_or(backClr)).rgb(), target) : nullptr;
+        const int width = e ? e->advance : GetTextWidth(pDC->font());
         if ((fmt & DT_RIGHT) && rect.left() + width > rect.right())
             fmt &= ~unsigned(DT_RIGHT);
         if ((fmt & DT_END_ELLIPSIS) && width > rect.width()) {
             pDC->drawText(rect, GridFormatToQt(fmt), QFontMetrics(pDC->font()).elidedText(text, Qt::ElideRight, rect.width()));
         } else if ((fmt & DT_SINGLELINE) || !(fmt & DT_WORDBREAK)) {
             // One line: place the baseline ourselves, which spares the painter its layout pass.
-            CGridTextCache& cache = CGridTextCache::Instance();
-            CGridTextCache::Target target;
-            const bool cached = grid->IsPaintingCells() && CGridTextCache::TargetOf(pDC, &target);
-            const int fontId = cached ? cache.FontId(pDC->font(), target) : -1;
             CGridTextCache::Metrics fm;
             if (cached) {
                 fm = cache.MetricsOf(fontId);
@@ -237,9 +241,6 @@ bool CGridCellBase::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEr
                 // A copy of the text's pixels is exact only where nothing but the background lies
                 // beneath: inside this cell (off its grid-line edges) and clear of other texts' overhang.
                 const QRect bound = rect.intersected(cellRect.adjusted(1, 1, -1, -1));
-                const QRgb pen = pDC->pen().color().rgb();
-                const QRgb back = ToQColor(under.value_or(backClr)).rgb();
-                const CGridTextCache::Entry* e = cached ? &cache.Get(fontId, text, pen, back, target) : nullptr;
                 // A text that changes no pixel (blanks) has an empty box, which lies inside anything.
                 const QRect box = e ? e->box.translated(x, y) : QRect();
                 const bool inside = e && (box.isEmpty() || bound.contains(box));

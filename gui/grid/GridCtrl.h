@@ -505,6 +505,10 @@ private:
     int m_trackLine = -1; // position of the resize line while sizing (x or y), -1 when none
     CCellID m_LastDragOverCell;
     int m_nCellsDrawn = 0;
+    // Cell rectangles invalidated since the last OnDraw; at kMaxPendingRects the whole view is.
+    void InvalidateViewportRect(const QRect& rect);
+    static constexpr int kMaxPendingRects = 64;
+    int m_nPendingRects = 0;
     bool m_bPaintingCells = false;
     bool m_bTextOverhangs = false;
     bool m_bTextCache = true;

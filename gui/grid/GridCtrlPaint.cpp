@@ -21,6 +21,19 @@ void CGridCtrl::SetRedraw(bool bAllowDraw, bool bResetScrollBars)
         ResetScrollBars();
 }
 
+void CGridCtrl::InvalidateViewportRect(const QRect& rect)
+{
+    // Each rectangle joins the widget's dirty region, at a cost that grows with the region; past a
+    // burst of them (a feed updating most of the window) the whole view is invalidated once instead,
+    // and repainting it from the text cache costs less than keeping the region.
+    if (m_nPendingRects >= kMaxPendingRects)
+        return;
+    if (++m_nPendingRects == kMaxPendingRects)
+        viewport()->update();
+    else
+        viewport()->update(rect);
+}
+
 bool CGridCtrl::RedrawCell(int nRow, int nCol)
 {
     // Qt paints only from the paint event, so a redraw is an invalidation of the cell.
@@ -29,7 +42,7 @@ bool CGridCtrl::RedrawCell(int nRow, int nCol)
     QRect rect;
     if (!GetCellRect(nRow, nCol, &rect))
         return false;
-    viewport()->update(rect.adjusted(-1, -1, 1, 1));
+    InvalidateViewportRect(rect.adjusted(-1, -1, 1, 1));
     return true;
 }
 
@@ -112,6 +125,7 @@ void CGridCtrl::OnDraw(QPainter* pDC)
     if (!m_bAllowDraw)
         return;
     m_nCellsDrawn = 0;
+    m_nPendingRects = 0;
     const QRect clip = pDC->clipBoundingRect().toAlignedRect().isEmpty() ? GetClientRect() : pDC->clipBoundingRect().toAlignedRect();
     EraseBkgnd(pDC);
     const int fixedH = GetFixedRowHeight(), fixedW = GetFixedColumnWidth();

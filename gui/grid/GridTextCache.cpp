@@ -67,9 +67,10 @@ const CGridTextCache::Entry& CGridTextCache::Get(int fontId, const QString& text
     const Font& f = fonts_[size_t(fontId)];
     const QFontMetrics fm(f.font);
     const QRect ink = fm.boundingRect(text);
+    const int advance = fm.horizontalAdvance(text);
     const int pad = 4 + fm.height();
     QRect canvas(QPoint(std::min(0, ink.left()) - pad, -f.metrics.ascent - pad),
-                 QPoint(std::max(fm.horizontalAdvance(text), ink.right()) + pad, f.metrics.descent + pad));
+                 QPoint(std::max(advance, ink.right()) + pad, f.metrics.descent + pad));
     canvas = canvas.united(ink.adjusted(-pad, -pad, pad, pad));
     QImage img(canvas.size(), t.format);
     img.setDotsPerMeterX(int(std::lround(t.dpiX / 0.0254)));
@@ -96,6 +97,7 @@ const CGridTextCache::Entry& CGridTextCache::Get(int fontId, const QString& text
         }
     }
     Entry e;
+    e.advance = advance;
     if (x1 >= 0) {
         const QRect used(QPoint(x0, y0), QPoint(x1, y1));
         e.pixels = img.copy(used);

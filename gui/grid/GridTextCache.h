@@ -20,10 +20,12 @@ public:
         int height = 0;
     };
     // A text drawn with its baseline origin at (0, 0): `pixels` holds every pixel the text changes
-    // on a background of the entry's colour, placed at `box` (empty when the text draws nothing).
+    // on a background of the entry's colour, placed at `box` (empty when the text draws nothing), and
+    // its width.
     struct Entry {
         QImage pixels;
         QRect box;
+        int advance = 0; // the text's width, as QFontMetrics::horizontalAdvance gives it
     };
     // What a painter must be like for a cached copy to give the pixels its own drawText would.
     struct Target {

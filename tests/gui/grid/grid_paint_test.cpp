@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QCoreApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
@@ -169,6 +171,41 @@ TEST(GridRepaint, DirtyCellsAloneGiveTheFullImage)
     const QImage full = Paint(grid, QImage::Format_RGB32);
     EXPECT_TRUE(Paint(grid, QImage::Format_RGB32, dirty, before) == full);
     EXPECT_FALSE(before == full);
+}
+
+// What reaches the paint event: the few cells that changed, or after a burst of updates the view.
+TEST(GridRepaint, AFewUpdatesRepaintTheirCellsABurstTheView)
+{
+    CGridCtrl grid;
+    FillQuotes(grid);
+    QCoreApplication::processEvents();
+    struct Recorder : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } rec;
+    grid.viewport()->installEventFilter(&rec);
+    auto paintAfter = [&](int updates) {
+        rec.painted = QRegion();
+        for (int i = 0; i < updates; ++i) {
+            const int r = 1 + i % 20, c = 1 + (i / 20) % 7;
+            grid.SetItemText(r, c, "x" + std::to_string(i));
+            EXPECT_TRUE(grid.RedrawCell(r, c));
+        }
+        QCoreApplication::processEvents();
+        return rec.painted;
+    };
+    const QRegion few = paintAfter(3);
+    QRect cell;
+    ASSERT_TRUE(grid.GetCellRect(1, 1, &cell));
+    EXPECT_TRUE(few.contains(cell.center()));
+    EXPECT_FALSE(few.contains(grid.viewport()->rect().bottomRight() - QPoint(2, 2)));
+    const QRegion burst = paintAfter(100);
+    EXPECT_EQ(burst.boundingRect(), grid.viewport()->rect());
 }
 
 } // namespace
