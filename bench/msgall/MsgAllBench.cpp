@@ -5,10 +5,7 @@
 #if TVL_BENCH_HAS_tvl_msg_control
 #include "msg/control/LoginMsg.h"
 #endif
-#if TVL_BENCH_HAS_tvl_msg_orders
-#include "msg/orders/OrderMsg.h"
-#include "msg/orders/OrderUpdateMsg.h"
-#endif
+#include "bench/msgall/TypicalMessages.h"
 #if TVL_BENCH_HAS_tvl_msg_trades
 #include "msg/trades/TradeUpdateMsg.h"
 #endif
@@ -39,58 +36,6 @@
 
 namespace tvlbench {
 namespace {
-
-#if TVL_BENCH_HAS_tvl_msg_orders
-// A limit order as a desk sends it: about 20 fields and the Create reason.
-void FillOrder(COrderMsg& m) {
-    m.AddReason(MsgReasons::Create);
-    m.Acct = "ACCT0001";
-    m.SeqNo = 123456;
-    m.ClOrdId = "CL0000123456";
-    m.OrderDate = "20240131";
-    m.Side = 'B';
-    m.Qty = 1000;
-    m.Display = 100;
-    m.Sym = "IBM";
-    m.ListingExch = 'N';
-    m.LmtPrice = 101.25;
-    m.PriceType = 5;
-    m.Tif = 'D';
-    m.AcctType = 'C';
-    m.Dest = "ARCA";
-    m.Text = "note";
-    m.Station = "st01";
-    m.OriginPid = "4242";
-    m.OriginHostName = "desk7";
-    m.OriginIp = "10.0.0.7";
-    m.OrderTime = "093000";
-    m.TargetPctVolume = 0.1;
-}
-
-// A partial fill as the order server reports it.
-void FillOrderUpdate(COrderUpdateMsg& m) {
-    m.Acct = "ACCT0001";
-    m.SeqNo = 123456;
-    m.ClOrdId = "CL0000123456";
-    m.ExchOrderId = "EX998877";
-    m.Side = 'B';
-    m.Qty = 1000;
-    m.LvsQty = 600;
-    m.Sym = "IBM";
-    m.LmtPrice = 101.25;
-    m.PriceType = 5;
-    m.Tif = 'D';
-    m.Dest = "ARCA";
-    m.Status = 3;
-    m.CumExecQty = 400;
-    m.AvgExecPrice = 101.2125;
-    m.OrderTime = "093000";
-    m.UpdateTime = "093105";
-    m.RecordId = 778899;
-    m.Station = "st01";
-    m.LastPrice = 101.2;
-}
-#endif
 
 template <class T>
 void Typical(T& m) {

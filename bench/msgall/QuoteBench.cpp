@@ -3,41 +3,10 @@
 #include "bench/msgall/BenchCases.h"
 
 #if TVL_BENCH_HAS_tvl_msg_quote
-#include "msg/marketdata/quote/QuoteMsg.h"
+#include "bench/msgall/TypicalMessages.h"
 
 namespace tvlbench {
 namespace {
-
-void FillBid(CQuoteMsg& m) {
-    m.Sym = "MSFT";
-    m.Market = 'Q';
-    m.PriceFlags = CQuoteMsg::kBid;
-    m.BidPrice = 415.27;
-    m.BidSize = 300;
-    m.BidExch = 'P';
-    m.UpdateTime = "093015";
-}
-
-void FillFull(CQuoteMsg& m) {
-    m.Sym = "MSFT";
-    m.Market = 'Q';
-    m.PriceFlags = CQuoteMsg::kLast | CQuoteMsg::kBid | CQuoteMsg::kAsk | CQuoteMsg::kHigh | CQuoteMsg::kLow |
-                   CQuoteMsg::kOpen;
-    m.LastPrice = 415.31;
-    m.LastSize = 100;
-    m.LastExch = 'Q';
-    m.BidPrice = 415.27;
-    m.BidSize = 300;
-    m.BidExch = 'P';
-    m.AskPrice = 415.33;
-    m.AskSize = 200;
-    m.AskExch = 'Z';
-    m.HighPrice = 416.0;
-    m.LowPrice = 410.5;
-    m.OpenPrice = 412.0;
-    m.CumVolume = 12345678;
-    m.UpdateTime = "093016";
-}
 
 // The quote's values as FIX fields, for the engine's row of the same size and count.
 FieldList FixFields(bool full) {

@@ -1,12 +1,15 @@
 // Drawing, printing, measuring and copying of the abstract grid cell, shared by every cell type.
 #include "gui/grid/GridCellBase.h"
 
+#include <optional>
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QWidget>
 
 #include "gui/grid/GridCtrl.h"
+#include "gui/grid/GridTextCache.h"
 
 int GridFormatToQt(unsigned f)
 {
@@ -96,6 +99,9 @@ bool CGridCellBase::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEr
     CGridDefaultCell* def = GetDefaultCell();
     if (!def)
         return false;
+    const QRect cellRect = rect;
+    // The one colour that lies beneath the text area before the text is drawn, when it is known.
+    std::optional<COLORREF> under;
 
     COLORREF textClr = GetTextClr() == CLR_DEFAULT ? def->GetTextClr() : GetTextClr();
     COLORREF backClr;
@@ -124,17 +130,24 @@ bool CGridCellBase::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEr
     } else if (IsSelected()) {
         FillRect(pDC, rect.adjusted(0, 0, 1, 1), kSelBack);
         textClr = kWhite;
+        under = kSelBack;
     } else if (bEraseBkgnd) {
         FillRect(pDC, rect.adjusted(0, 0, 1, 1), backClr);
+        under = backClr;
+    } else if (grid->IsPaintingCells() && !IsFixed() && nRow >= grid->GetFixedRowCount() && nCol >= grid->GetFixedColumnCount()
+               && grid->GetDefaultCell(false, false)->GetBackClr() == backClr) {
+        under = backClr; // the grid has just filled its cell area with the default cell's colour
     }
     pDC->setPen(ToQColor(textClr));
 
     if (IsFixed()) {
         if (IsFixedRow()) {
-            FillRect(pDC, rect, grid->GetFiltered(nCol) ? kSelBack : RGB(52, 52, 52));
+            under = grid->GetFiltered(nCol) ? kSelBack : RGB(52, 52, 52);
+            FillRect(pDC, rect, *under);
             FrameRect(pDC, QRect(QPoint(rect.left() - 1, rect.top()), rect.bottomRight()), RGB(30, 30, 30));
         } else {
-            FillRect(pDC, rect, RGB(240, 240, 240));
+            under = RGB(240, 240, 240);
+            FillRect(pDC, rect, *under);
             QRect fr(QPoint(rect.left() - 1, nRow == 1 ? rect.top() : rect.top() - 1), rect.bottomRight());
             FrameRect(pDC, fr, grid->GetGridLineColor());
         }
@@ -149,11 +162,14 @@ bool CGridCellBase::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEr
     const auto* images = grid->GetImageList();
     if (images && GetImage() >= 0 && GetImage() < int(images->size())) {
         const QPixmap& pm = (*images)[GetImage()];
-        if (rect.left() + pm.width() <= rect.right() && rect.top() + pm.height() <= rect.bottom())
+        if (rect.left() + pm.width() <= rect.right() && rect.top() + pm.height() <= rect.bottom()) {
             pDC->drawPixmap(rect.topLeft(), pm);
+            under.reset();
+        }
     }
 
     if (nRow == 0 && nCol == grid->GetSortColumn()) {
+        under.reset();
         const QFontMetrics fm(pDC->font());
         const int h = fm.height();
         int s = h - 6;
@@ -177,6 +193,7 @@ bool CGridCellBase::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEr
     }
 
     if (nRow == 0 && grid->GetColumnDrag() && grid->GetDragTargetColumn() == nCol) {
+        under.reset();
         QRect cr;
         if (grid->GetCellRect(nRow, nCol, &cr)) {
             pDC->save();
@@ -194,20 +211,47 @@ bool CGridCellBase::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEr
     unsigned fmt = GetFormat();
     const QString& text = GetQText();
     if (!text.isEmpty()) {
-        const int width = GetTextWidth(pDC->font());
+        // While the grid paints into a raster image, the text cache gives the text's width and, for
+        // one line that fits, its pixels (see below); elsewhere the text is measured and drawn.
+        CGridTextCache& cache = CGridTextCache::Instance();
+        CGridTextCache::Target target;
+        const bool cached = grid->IsPaintingCells() && CGridTextCache::TargetOf(pDC, &target);
+        const int fontId = cached ? cache.FontId(pDC->font(), target) : -1;
+        const CGridTextCache::Entry* e =
+            cached ? &cache.Get(fontId, text, pDC->pen().color().rgb(), ToQColor(under.value_or(backClr)).rgb(), target) : nullptr;
+        const int width = e ? e->advance : GetTextWidth(pDC->font());
         if ((fmt & DT_RIGHT) && rect.left() + width > rect.right())
             fmt &= ~unsigned(DT_RIGHT);
         if ((fmt & DT_END_ELLIPSIS) && width > rect.width()) {
             pDC->drawText(rect, GridFormatToQt(fmt), QFontMetrics(pDC->font()).elidedText(text, Qt::ElideRight, rect.width()));
         } else if ((fmt & DT_SINGLELINE) || !(fmt & DT_WORDBREAK)) {
             // One line: place the baseline ourselves, which spares the painter its layout pass.
-            const QFontMetrics fm(pDC->font());
+            CGridTextCache::Metrics fm;
+            if (cached) {
+                fm = cache.MetricsOf(fontId);
+            } else {
+                const QFontMetrics m(pDC->font());
+                fm = {m.ascent(), m.descent(), m.height()};
+            }
             const int x = (fmt & DT_CENTER) ? rect.left() + (rect.width() - width) / 2
                           : (fmt & DT_RIGHT) ? rect.right() + 1 - width : rect.left();
-            const int y = (fmt & DT_VCENTER) ? rect.top() + (rect.height() - fm.height()) / 2 + fm.ascent()
-                          : (fmt & DT_BOTTOM) ? rect.bottom() + 1 - fm.descent() : rect.top() + fm.ascent();
-            if (width <= rect.width() && fm.height() <= rect.height()) {
-                pDC->drawText(QPoint(x, y), text);
+            const int y = (fmt & DT_VCENTER) ? rect.top() + (rect.height() - fm.height) / 2 + fm.ascent
+                          : (fmt & DT_BOTTOM) ? rect.bottom() + 1 - fm.descent : rect.top() + fm.ascent;
+            if (width <= rect.width() && fm.height <= rect.height()) {
+                // A copy of the text's pixels is exact only where nothing but the background lies
+                // beneath: inside this cell (off its grid-line edges) and clear of other texts' overhang.
+                const QRect bound = rect.intersected(cellRect.adjusted(1, 1, -1, -1));
+                // A text that changes no pixel (blanks) has an empty box, which lies inside anything.
+                const QRect box = e ? e->box.translated(x, y) : QRect();
+                const bool inside = e && (box.isEmpty() || bound.contains(box));
+                if (inside && under && !grid->TextOverhangs()) {
+                    if (!e->pixels.isNull())
+                        pDC->drawImage(box.topLeft(), e->pixels);
+                } else {
+                    pDC->drawText(QPoint(x, y), text);
+                    if (!e || !(box.isEmpty() || cellRect.adjusted(1, 1, -1, -1).contains(box)))
+                        grid->SetTextOverhangs();
+                }
             } else {
                 pDC->save();
                 pDC->setClipRect(rect, Qt::IntersectClip);

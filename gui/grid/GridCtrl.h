@@ -368,6 +368,13 @@ public:
 
     // Test and owner helpers.
     int GetPaintedCellCount() const { return m_nCellsDrawn; } // cells drawn by the last paint
+    // While OnDraw paints its cells (after filling the cell area): cells may copy their texts'
+    // pixels from the text cache until some text of this paint has spilled outside its cell.
+    bool IsPaintingCells() const { return m_bPaintingCells; }
+    bool TextOverhangs() const { return m_bTextOverhangs; }
+    void SetTextOverhangs() { m_bTextOverhangs = true; }
+    // Every text drawn by shaping it again (the cache's result is then compared against it in tests).
+    void SetTextCacheEnabled(bool b) { m_bTextCache = b; }
 
 signals:
     // A message posted (asynchronously) to the owner: WM_COMMAND pings, scroll copies, column moves.
@@ -498,6 +505,13 @@ private:
     int m_trackLine = -1; // position of the resize line while sizing (x or y), -1 when none
     CCellID m_LastDragOverCell;
     int m_nCellsDrawn = 0;
+    // Cell rectangles invalidated since the last OnDraw; at kMaxPendingRects the whole view is.
+    void InvalidateViewportRect(const QRect& rect);
+    static constexpr int kMaxPendingRects = 64;
+    int m_nPendingRects = 0;
+    bool m_bPaintingCells = false;
+    bool m_bTextOverhangs = false;
+    bool m_bTextCache = true;
 
     // Printing.
     int m_nHeaderHeight = 2, m_nFooterHeight = 2, m_nLeftMargin = 4, m_nRightMargin = 4;

@@ -21,6 +21,19 @@ void CGridCtrl::SetRedraw(bool bAllowDraw, bool bResetScrollBars)
         ResetScrollBars();
 }
 
+void CGridCtrl::InvalidateViewportRect(const QRect& rect)
+{
+    // Each rectangle joins the widget's dirty region, at a cost that grows with the region; past a
+    // burst of them (a feed updating most of the window) the whole view is invalidated once instead,
+    // and repainting it from the text cache costs less than keeping the region.
+    if (m_nPendingRects >= kMaxPendingRects)
+        return;
+    if (++m_nPendingRects == kMaxPendingRects)
+        viewport()->update();
+    else
+        viewport()->update(rect);
+}
+
 bool CGridCtrl::RedrawCell(int nRow, int nCol)
 {
     // Qt paints only from the paint event, so a redraw is an invalidation of the cell.
@@ -29,7 +42,7 @@ bool CGridCtrl::RedrawCell(int nRow, int nCol)
     QRect rect;
     if (!GetCellRect(nRow, nCol, &rect))
         return false;
-    viewport()->update(rect.adjusted(-1, -1, 1, 1));
+    InvalidateViewportRect(rect.adjusted(-1, -1, 1, 1));
     return true;
 }
 
@@ -112,6 +125,7 @@ void CGridCtrl::OnDraw(QPainter* pDC)
     if (!m_bAllowDraw)
         return;
     m_nCellsDrawn = 0;
+    m_nPendingRects = 0;
     const QRect clip = pDC->clipBoundingRect().toAlignedRect().isEmpty() ? GetClientRect() : pDC->clipBoundingRect().toAlignedRect();
     EraseBkgnd(pDC);
     const int fixedH = GetFixedRowHeight(), fixedW = GetFixedColumnWidth();
@@ -121,6 +135,8 @@ void CGridCtrl::OnDraw(QPainter* pDC)
     const int maxRow = vis.GetMaxRow(), maxCol = vis.GetMaxCol();
     SendCacheHint(vis);
     const QFont* lastFont = nullptr;
+    m_bPaintingCells = m_bTextCache;
+    m_bTextOverhangs = false;
 
     // Corner.
     int y = 0;
@@ -169,14 +185,15 @@ void CGridCtrl::OnDraw(QPainter* pDC)
     cellsPass(false);
 
     if (m_nGridLines != GVL_NONE) {
-        pDC->setPen(QPen(ToQColor(m_crGridLineColour), 0));
+        // One-pixel fills cover the pixels of the one-pixel lines, without the line rasteriser.
+        const QColor lineColour = ToQColor(m_crGridLineColour);
         if (m_nGridLines & GVL_VERT) {
             int x = fixedW;
             for (int c = tl.col; c >= 0 && c <= maxCol; ++c) {
                 if (m_arColWidths[c] <= 0)
                     continue;
                 x += m_arColWidths[c];
-                pDC->drawLine(x - 1, fixedH, x - 1, visRect.bottom());
+                pDC->fillRect(QRect(QPoint(x - 1, std::min(fixedH, visRect.bottom())), QPoint(x - 1, std::max(fixedH, visRect.bottom()))), lineColour);
             }
         }
         if (m_nGridLines & GVL_HORZ) {
@@ -185,13 +202,14 @@ void CGridCtrl::OnDraw(QPainter* pDC)
                 if (m_arRowHeights[r] <= 0)
                     continue;
                 yy += m_arRowHeights[r];
-                pDC->drawLine(fixedW, yy - 1, visRect.right(), yy - 1);
+                pDC->fillRect(QRect(QPoint(std::min(fixedW, visRect.right()), yy - 1), QPoint(std::max(fixedW, visRect.right()), yy - 1)), lineColour);
             }
         }
         pDC->setPen(Qt::NoPen);
     }
     if (m_bPostDrawCells)
         cellsPass(true);
+    m_bPaintingCells = false;
     SendCacheHint(CCellRange());
 }
 

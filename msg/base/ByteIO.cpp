@@ -5,14 +5,6 @@
 
 namespace tvl::msg {
 
-std::uint16_t ByteReader::U16() {
-    if (!Need(2))
-        return 0;
-    std::uint16_t v = static_cast<std::uint16_t>(p_[0] | (p_[1] << 8));
-    p_ += 2;
-    return v;
-}
-
 std::uint32_t ByteReader::U32() {
     if (!Need(4))
         return 0;
@@ -32,14 +24,6 @@ double ByteReader::Double() {
     double d;
     std::memcpy(&d, &bits, sizeof d);
     return d;
-}
-
-std::string_view ByteReader::Bytes(std::size_t n) {
-    if (!Need(n))
-        return {};
-    std::string_view v(reinterpret_cast<const char*>(p_), n);
-    p_ += n;
-    return v;
 }
 
 void ByteWriter::U16(std::uint16_t v) {

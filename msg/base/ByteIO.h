@@ -16,15 +16,27 @@ public:
     explicit ByteReader(std::string_view bytes) : ByteReader(bytes.data(), bytes.size()) {}
 
     // A read past the end returns 0 (or leaves the output empty) and turns ok() false for good.
-    // Inline: the compact quote decoder reads most of its bytes through these two.
+    // Inline: the compact quote decoder reads most of its bytes through these.
     std::uint8_t U8() { return Need(1) ? *p_++ : 0; }
-    std::uint16_t U16();
+    std::uint16_t U16() {
+        if (!Need(2))
+            return 0;
+        std::uint16_t v = static_cast<std::uint16_t>(p_[0] | (p_[1] << 8));
+        p_ += 2;
+        return v;
+    }
     std::int16_t I16() { return static_cast<std::int16_t>(U16()); }
     std::uint32_t U32();
     std::int32_t I32() { return static_cast<std::int32_t>(U32()); }
     double Double();
     // n raw bytes as a view into the buffer.
-    std::string_view Bytes(std::size_t n);
+    std::string_view Bytes(std::size_t n) {
+        if (!Need(n))
+            return {};
+        std::string_view v(reinterpret_cast<const char*>(p_), n);
+        p_ += n;
+        return v;
+    }
     void Skip(std::size_t n) { Bytes(n); }
     // The next byte without consuming it (0 and failure at the end).
     std::uint8_t Peek() { return Need(1) ? *p_ : 0; }

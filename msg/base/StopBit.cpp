@@ -28,27 +28,6 @@ void EncodeStopBitInt(ByteWriter& w, std::int32_t v) {
     w.U8(static_cast<std::uint8_t>((v & 0x7F) | 0x80));
 }
 
-bool DecodeStopBitInt(ByteReader& r, std::int32_t& v) {
-    std::uint8_t b = r.U8();
-    if (!r.ok())
-        return false;
-    std::uint32_t acc = (b & 0x40) ? 0xFFFFFFFFu : 0u;
-    for (int count = 1;; ++count) {
-        acc = (acc << 7) | (b & 0x7F);
-        if (b & 0x80)
-            break;
-        if (count == 5) {
-            r.Fail();
-            return false;
-        }
-        b = r.U8();
-        if (!r.ok())
-            return false;
-    }
-    v = static_cast<std::int32_t>(acc);
-    return true;
-}
-
 void EncodeStopBitString(ByteWriter& w, std::string_view s) {
     if (s.empty()) {
         w.U8(0x80);
@@ -106,21 +85,6 @@ void EncodeStopBitBytes(ByteWriter& w, const std::uint8_t* bytes, std::size_t n)
     for (std::size_t i = 0; i + 1 < n; ++i)
         w.U8(bytes[i]);
     w.U8(static_cast<std::uint8_t>(bytes[n - 1] | 0x80));
-}
-
-bool DecodeStopBitBytes(ByteReader& r, std::uint8_t* buf, std::size_t maxKeep, std::size_t& kept) {
-    kept = 0;
-    if (maxKeep > 0)
-        std::memset(buf, 0, maxKeep);
-    for (;;) {
-        std::uint8_t b = r.U8();
-        if (!r.ok())
-            return false;
-        if (kept < maxKeep)
-            buf[kept++] = b;
-        if (b & 0x80)
-            return true;
-    }
 }
 
 void EncodeLenString(ByteWriter& w, std::string_view s) {

@@ -15,8 +15,28 @@ namespace tvl::msg {
 // last byte only, bit 6 of the first byte the sign.
 void EncodeStopBitInt(ByteWriter& w, std::int32_t v);
 int StopBitIntSize(std::int32_t v);
-// False for a run longer than five bytes or one that reaches the end of the reader.
-bool DecodeStopBitInt(ByteReader& r, std::int32_t& v);
+// False for a run longer than five bytes or one that reaches the end of the reader. Inline: the
+// compact quote reads most of its values through it.
+inline bool DecodeStopBitInt(ByteReader& r, std::int32_t& v) {
+    std::uint8_t b = r.U8();
+    if (!r.ok())
+        return false;
+    std::uint32_t acc = (b & 0x40) ? 0xFFFFFFFFu : 0u;
+    for (int count = 1;; ++count) {
+        acc = (acc << 7) | (b & 0x7F);
+        if (b & 0x80)
+            break;
+        if (count == 5) {
+            r.Fail();
+            return false;
+        }
+        b = r.U8();
+        if (!r.ok())
+            return false;
+    }
+    v = static_cast<std::int32_t>(acc);
+    return true;
+}
 
 // A text's characters with bit 7 of the last one set; the empty text is the single byte 0x80.
 void EncodeStopBitString(ByteWriter& w, std::string_view s);
@@ -28,7 +48,20 @@ bool DecodeStopBitChars(ByteReader& r, char* buf, std::size_t cap, std::size_t& 
 void EncodeStopBitBytes(ByteWriter& w, const std::uint8_t* bytes, std::size_t n);
 // Reads through the first byte with bit 7 set, keeps at most maxKeep of them (as read) in buf, which
 // it zeroes first; kept is the number kept.
-bool DecodeStopBitBytes(ByteReader& r, std::uint8_t* buf, std::size_t maxKeep, std::size_t& kept);
+inline bool DecodeStopBitBytes(ByteReader& r, std::uint8_t* buf, std::size_t maxKeep, std::size_t& kept) {
+    kept = 0;
+    for (std::size_t i = 0; i < maxKeep; ++i)
+        buf[i] = 0;
+    for (;;) {
+        std::uint8_t b = r.U8();
+        if (!r.ok())
+            return false;
+        if (kept < maxKeep)
+            buf[kept++] = b;
+        if (b & 0x80)
+            return true;
+    }
+}
 
 // One length byte (cut to 255) and the characters.
 void EncodeLenString(ByteWriter& w, std::string_view s);

@@ -1,6 +1,7 @@
 // The field declaration of the quote family's binary bodies: one table per body lists each field once
 // (presence bit, member, wire form, "written when"), and one encoder and one decoder walk it.
 #pragma once
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "msg/base/ByteIO.h"
 #include "msg/base/StopBit.h"
@@ -97,9 +99,10 @@ void EncodeBinField(const T& o, const BinField<T>& f, ByteWriter& w) {
     }
 }
 
-// False when the field runs past the end of the reader or is malformed.
+// False when the field runs past the end of the reader or is malformed. Always inlined, so that
+// a caller with a constant entry keeps only that entry's case.
 template <class T>
-bool DecodeBinField(T& o, const BinField<T>& f, ByteReader& r) {
+[[gnu::always_inline]] inline bool DecodeBinField(T& o, const BinField<T>& f, ByteReader& r) {
     switch (f.wire) {
     case Wire::CharByte: o.*f.ch = static_cast<char>(r.U8()); break;
     case Wire::IntByte: o.*f.i32 = r.U8(); break;
@@ -170,6 +173,42 @@ bool DecodeBitmapFields(T& o, std::span<const BinField<T>> fields, ByteReader& r
     return true;
 }
 
+// The decoder of entry I of a constexpr table, compiled for that entry alone: its member and wire
+// form are constants, so neither the switch nor the member pointer is left at run time.
+template <class T, const auto& Table, std::size_t I>
+bool DecodeEntry(T& o, ByteReader& r) {
+    static constexpr BinField<T> f = Table[I];
+    return DecodeBinField<T>(o, f, r) && r.ok();
+}
+
+template <class T>
+using EntryDecoder = bool (*)(T&, ByteReader&);
+
+// One compiled decoder per entry of a constexpr dense table, indexed like the table.
+template <class T, const auto& Table>
+inline constexpr auto kEntryDecoders = []<std::size_t... I>(std::index_sequence<I...>) {
+    return std::array<EntryDecoder<T>, sizeof...(I)>{&DecodeEntry<T, Table, I>...};
+}(std::make_index_sequence<std::size(Table)>{});
+
+// DecodeBitmapFields through compiled entry decoders.
+template <class T, std::size_t N>
+bool DecodeBitmapEntries(T& o, const std::array<EntryDecoder<T>, N>& decoders, ByteReader& r,
+                         const std::uint8_t* bitmap, std::size_t bytes) {
+    for (std::size_t b = 0; b < bytes; ++b) {
+        unsigned bits = bitmap[b] & 0x7Fu;
+        while (bits != 0) {
+            int top = std::bit_width(bits) - 1;
+            bits &= ~(1u << top);
+            std::size_t i = b * 7 + static_cast<std::size_t>(6 - top);
+            if (i >= N)
+                return true;
+            if (!decoders[i](o, r))
+                return false;
+        }
+    }
+    return true;
+}
+
 // Marks compact field i in a presence bitmap (7 bits a byte, bit 6 first).
 inline void MarkCompactField(std::uint8_t* bits, int i) {
     bits[static_cast<std::size_t>(i / 7)] |= static_cast<std::uint8_t>(1u << (6 - i % 7));
@@ -204,6 +243,20 @@ bool DecodeCompactSection(T& msg, std::span<const BinField<T>> fields, std::uint
     if (!DecodeStopBitBytes(r, bits, maxBytes, kept))
         return false;
     return DecodeBitmapFields<T>(msg, fields, r, bits, kept);
+}
+
+// DecodeCompactSection through compiled entry decoders.
+template <class T, std::size_t N>
+bool DecodeCompactSection(T& msg, const std::array<EntryDecoder<T>, N>& decoders, std::uint8_t* bits,
+                          std::size_t maxBytes) {
+    std::string_view all = msg.RawView();
+    if (msg.BodyOffset < 0 || static_cast<std::size_t>(msg.BodyOffset) > all.size())
+        return false;
+    ByteReader r(all.data() + msg.BodyOffset, all.size() - static_cast<std::size_t>(msg.BodyOffset));
+    std::size_t kept = 0;
+    if (!DecodeStopBitBytes(r, bits, maxBytes, kept))
+        return false;
+    return DecodeBitmapEntries<T>(msg, decoders, r, bits, kept);
 }
 
 } // namespace tvl::msg::quote

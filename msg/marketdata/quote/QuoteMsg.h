@@ -10,11 +10,11 @@
 
 class CQuoteItem;
 
-// The quote's own members, apart from the base part, so that Clear can reset them in one step.
-struct CQuoteMsgFields {
+// The quote's own members, apart from the base part: the plain values in one block that Clear
+// copies from a kept default, the texts apart so that Clear empties them in place (no allocation).
+struct CQuoteMsgValues {
     int QuoteEntitlement0 = 127;
     char QuoteType = 0;
-    std::string Sym;
     char Market = 0;
     char LastExch = 0;
     double LastPrice = -1.0;
@@ -29,16 +29,13 @@ struct CQuoteMsgFields {
     double AskPrice = -1.0;
     int AskSize = -1;
     char AskTick = '?';
-    std::string Exch;
     double HighPrice = -1.0;
     double LowPrice = -1.0;
     double OpenPrice = -1.0;
     int CumVolume = -1;
     char StateDigit = '0';
     int AuxShort1 = 0;
-    std::string UpdateTime;
     int PriceDisplay = 14;
-    std::string CountryCode = "US";
     int Level = 0;
     int AuxShort2 = 0;
     double AuxDouble1 = 0.0;
@@ -48,19 +45,43 @@ struct CQuoteMsgFields {
     int AuxInt10 = -1;
     double TradedValue = 0.0;
     int AuxInt2 = 0;
-    std::string AuxText3;
     int AuxInt11 = 0;
-    std::string ListingExch;
-    std::string ExtraText4;
-    std::string ExtraText5;
-    std::string ExtraText6;
-    std::string ExtraText7;
     int AuxInt6 = 0;
     double AuxPrice1 = 0.0;
     char AuxChar5 = 0;
     std::uint16_t TickFlags = 0;
     std::array<std::uint8_t, 6> FieldBits{};
 };
+
+struct CQuoteMsgTexts {
+    std::string Sym;
+    std::string Exch;
+    std::string UpdateTime;
+    std::string CountryCode = "US";
+    std::string AuxText3;
+    std::string ListingExch;
+    std::string ExtraText4;
+    std::string ExtraText5;
+    std::string ExtraText6;
+    std::string ExtraText7;
+
+    // Every text to its default, keeping its storage.
+    void ClearTexts() {
+        Sym.clear();
+        Exch.clear();
+        UpdateTime.clear();
+        if (CountryCode.size() != 2 || CountryCode[0] != 'U' || CountryCode[1] != 'S')
+            CountryCode.assign("US", 2);
+        AuxText3.clear();
+        ListingExch.clear();
+        ExtraText4.clear();
+        ExtraText5.clear();
+        ExtraText6.clear();
+        ExtraText7.clear();
+    }
+};
+
+struct CQuoteMsgFields : CQuoteMsgValues, CQuoteMsgTexts {};
 
 // PriceFlags of this message (its own layout, not the item's):
 //   bit 0 LastPrice is the last trade     bit 6 LastPrice holds the close (not the last trade)
@@ -94,9 +115,9 @@ public:
 
     // Every quote member to its default (the base part is kept).
     void Clear() {
-        // Copied from a kept default so that texts reuse their storage: no allocation per message.
-        static const CQuoteMsgFields kDefaults{};
-        static_cast<CQuoteMsgFields&>(*this) = kDefaults;
+        static constexpr CQuoteMsgValues kDefaults{};
+        static_cast<CQuoteMsgValues&>(*this) = kDefaults;
+        ClearTexts();
     }
 
     // Text form: base part and binary quote body.

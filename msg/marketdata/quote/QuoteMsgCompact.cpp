@@ -50,53 +50,55 @@ void QuoteMsgTables::EncLastExch(const C& m, ByteWriter& w) { w.U8(static_cast<s
 bool QuoteMsgTables::SendSym(const C& m) { return m.Sym != m.keySym_; }
 bool QuoteMsgTables::SendLevel(const C& m) { return m.Level != 0 && m.Level != 1 && !IsOneOf(m.keySource_, "&*2O^"); }
 
-std::span<const QuoteMsgTables::F> QuoteMsgTables::Compact() {
-    static const F kFields[] = {
-        F::Int(0, Wire::IntByte, &C::QuoteEntitlement0, Always),
-        F::Int(1, Wire::IntByte, &C::PriceDisplay, [](const C& o) { return o.PriceDisplay != 14; }),
-        F::Char(2, &C::BidExch, NonZero<&C::BidExch>),
-        F::Dbl(3, Wire::SbPrice, &C::BidPrice, PFlag<C::kBid>),
-        F::Int(4, Wire::SbInt, &C::BidSize, NonNeg<&C::BidSize>),
-        F::Char(5, &C::AskExch, NonZero<&C::AskExch>),
-        F::Dbl(6, Wire::SbPrice, &C::AskPrice, PFlag<C::kAsk>),
-        F::Int(7, Wire::SbInt, &C::AskSize, NonNeg<&C::AskSize>),
-        F::Str(8, Wire::SbString, &C::Exch, NonEmpty<&C::Exch>),
-        F::Hook(9, EncTicks, DecTicks, Always),
-        F::Hook(10, EncPriceFlags, DecPriceFlags, Always),
-        F::Str(11, Wire::Time3, &C::UpdateTime, NonEmpty<&C::UpdateTime>),
-        F::Char(12, &C::Market, SendMarket),
-        F::Char(13, &C::QuoteType, SendQuoteType),
-        F::Hook(14, EncLastExch, DecLastExch, SendLastExch),
-        F::Dbl(15, Wire::SbPrice, &C::LastPrice, PFlag<C::kLast | C::kClose>),
-        F::Int(16, Wire::SbInt, &C::LastSize, NonNeg<&C::LastSize>),
-        F::Int(17, Wire::SbInt, &C::CumVolume, NonNeg<&C::CumVolume>),
-        F::Dbl(18, Wire::RawDouble, &C::TradedValue, PFlag<C::kTradedValue>),
-        F::Int(19, Wire::SbInt, &C::AuxShort1, NonZero<&C::AuxShort1>),
-        F::Str(20, Wire::SbString, &C::Sym, SendSym),
-        F::Dbl(21, Wire::SbPrice, &C::HighPrice, PFlag<C::kHigh>),
-        F::Dbl(22, Wire::SbPrice, &C::LowPrice, PFlag<C::kLow>),
-        F::Int(23, Wire::IntByte, &C::Level, SendLevel),
-        F::Int(24, Wire::SbInt, &C::AuxShort2, NonZero<&C::AuxShort2>),
-        F::Dbl(25, Wire::RawDouble, &C::AuxDouble1, PFlag<C::kAuxDouble1>),
-        F::Dbl(26, Wire::RawDouble, &C::AuxDouble2, PFlag<C::kAuxDouble2>),
-        F::Dbl(27, Wire::RawDouble, &C::AuxDouble3, PFlag<C::kAuxDouble3>),
-        F::Int(28, Wire::SbInt, &C::AuxInt10, NonNeg<&C::AuxInt10>),
-        F::Dbl(29, Wire::SbPrice, &C::OpenPrice, PFlag<C::kOpen>),
-        F::Int(30, Wire::SbInt, &C::AuxInt2, NonZero<&C::AuxInt2>),
-        F::Str(31, Wire::SbString, &C::AuxText3, NonEmpty<&C::AuxText3>),
-        F::Str(32, Wire::SbString, &C::CountryCode, NotUS),
-        F::Int(33, Wire::SbInt, &C::AuxInt11, NonZero<&C::AuxInt11>),
-        F::Str(34, Wire::SbString, &C::ListingExch, NonEmpty<&C::ListingExch>),
-        F::Str(35, Wire::SbString, &C::ExtraText4, NonEmpty<&C::ExtraText4>),
-        F::Str(36, Wire::SbString, &C::ExtraText5, NonEmpty<&C::ExtraText5>),
-        F::Str(37, Wire::SbString, &C::ExtraText6, NonEmpty<&C::ExtraText6>),
-        F::Str(38, Wire::SbString, &C::ExtraText7, NonEmpty<&C::ExtraText7>),
-        F::Int(39, Wire::SbInt, &C::AuxInt6, NonZero<&C::AuxInt6>),
-        F::Hook(40, EncAuxChar5, DecAuxChar5, PFlag<C::kAuxChar5>),
-        F::Dbl(41, Wire::SbPrice, &C::AuxPrice1, PFlag<C::kAuxPrice1>),
-    };
-    return kFields;
-}
+namespace {
+// Fields 0-41 of the compact bitmap, in field order; the decoder compiles one reader per entry.
+constexpr F kCompactTable[] = {
+    F::Int(0, Wire::IntByte, &C::QuoteEntitlement0, Always),
+    F::Int(1, Wire::IntByte, &C::PriceDisplay, [](const C& o) { return o.PriceDisplay != 14; }),
+    F::Char(2, &C::BidExch, NonZero<&C::BidExch>),
+    F::Dbl(3, Wire::SbPrice, &C::BidPrice, PFlag<C::kBid>),
+    F::Int(4, Wire::SbInt, &C::BidSize, NonNeg<&C::BidSize>),
+    F::Char(5, &C::AskExch, NonZero<&C::AskExch>),
+    F::Dbl(6, Wire::SbPrice, &C::AskPrice, PFlag<C::kAsk>),
+    F::Int(7, Wire::SbInt, &C::AskSize, NonNeg<&C::AskSize>),
+    F::Str(8, Wire::SbString, &C::Exch, NonEmpty<&C::Exch>),
+    F::Hook(9, T::EncTicks, T::DecTicks, Always),
+    F::Hook(10, T::EncPriceFlags, T::DecPriceFlags, Always),
+    F::Str(11, Wire::Time3, &C::UpdateTime, NonEmpty<&C::UpdateTime>),
+    F::Char(12, &C::Market, T::SendMarket),
+    F::Char(13, &C::QuoteType, T::SendQuoteType),
+    F::Hook(14, T::EncLastExch, DecLastExch, T::SendLastExch),
+    F::Dbl(15, Wire::SbPrice, &C::LastPrice, PFlag<C::kLast | C::kClose>),
+    F::Int(16, Wire::SbInt, &C::LastSize, NonNeg<&C::LastSize>),
+    F::Int(17, Wire::SbInt, &C::CumVolume, NonNeg<&C::CumVolume>),
+    F::Dbl(18, Wire::RawDouble, &C::TradedValue, PFlag<C::kTradedValue>),
+    F::Int(19, Wire::SbInt, &C::AuxShort1, NonZero<&C::AuxShort1>),
+    F::Str(20, Wire::SbString, &C::Sym, T::SendSym),
+    F::Dbl(21, Wire::SbPrice, &C::HighPrice, PFlag<C::kHigh>),
+    F::Dbl(22, Wire::SbPrice, &C::LowPrice, PFlag<C::kLow>),
+    F::Int(23, Wire::IntByte, &C::Level, T::SendLevel),
+    F::Int(24, Wire::SbInt, &C::AuxShort2, NonZero<&C::AuxShort2>),
+    F::Dbl(25, Wire::RawDouble, &C::AuxDouble1, PFlag<C::kAuxDouble1>),
+    F::Dbl(26, Wire::RawDouble, &C::AuxDouble2, PFlag<C::kAuxDouble2>),
+    F::Dbl(27, Wire::RawDouble, &C::AuxDouble3, PFlag<C::kAuxDouble3>),
+    F::Int(28, Wire::SbInt, &C::AuxInt10, NonNeg<&C::AuxInt10>),
+    F::Dbl(29, Wire::SbPrice, &C::OpenPrice, PFlag<C::kOpen>),
+    F::Int(30, Wire::SbInt, &C::AuxInt2, NonZero<&C::AuxInt2>),
+    F::Str(31, Wire::SbString, &C::AuxText3, NonEmpty<&C::AuxText3>),
+    F::Str(32, Wire::SbString, &C::CountryCode, NotUS),
+    F::Int(33, Wire::SbInt, &C::AuxInt11, NonZero<&C::AuxInt11>),
+    F::Str(34, Wire::SbString, &C::ListingExch, NonEmpty<&C::ListingExch>),
+    F::Str(35, Wire::SbString, &C::ExtraText4, NonEmpty<&C::ExtraText4>),
+    F::Str(36, Wire::SbString, &C::ExtraText5, NonEmpty<&C::ExtraText5>),
+    F::Str(37, Wire::SbString, &C::ExtraText6, NonEmpty<&C::ExtraText6>),
+    F::Str(38, Wire::SbString, &C::ExtraText7, NonEmpty<&C::ExtraText7>),
+    F::Int(39, Wire::SbInt, &C::AuxInt6, NonZero<&C::AuxInt6>),
+    F::Hook(40, EncAuxChar5, DecAuxChar5, PFlag<C::kAuxChar5>),
+    F::Dbl(41, Wire::SbPrice, &C::AuxPrice1, PFlag<C::kAuxPrice1>),
+};
+} // namespace
+
+std::span<const QuoteMsgTables::F> QuoteMsgTables::Compact() { return kCompactTable; }
 
 int CQuoteMsg::TvlEncode2(std::string& out) {
     FillKey();
@@ -139,7 +141,7 @@ int CQuoteMsg::TvlEncode2(std::uint8_t* buf, std::size_t cap) {
 }
 
 bool CQuoteMsg::TvlDecode2() {
-    if (!DecodeCompactSection<C>(*this, QuoteMsgTables::Compact(), FieldBits.data(), kBitmapBytes))
+    if (!DecodeCompactSection<C>(*this, kEntryDecoders<C, kCompactTable>, FieldBits.data(), kBitmapBytes))
         return false;
 
     // What the key says and the frame left out.
@@ -150,20 +152,20 @@ bool CQuoteMsg::TvlDecode2() {
         KeyParts key = SplitQuoteKey(obj);
         if (key.hasAt) {
             if (Sym.empty())
-                Sym.assign(key.sym);
+                Sym.append(key.sym); // into the emptied text: no general replace
             if (Market == 0)
                 Market = key.source;
             c = key.source != 0 ? key.source : last;
         } else if (Sym.empty()) {
             // The encoder left Sym out because it equals a key without '@': take it back.
-            Sym.assign(obj);
+            Sym.append(obj);
         }
     }
     if (QuoteType == 0)
         QuoteType = c == '2' ? '2' : (c == 'O' || c == '^') ? 'O' : 'S';
     if (Level == 0)
         Level = (c == '2' || c == '^') ? 2 : 1;
-    if (ListingExch.empty())
+    if (ListingExch.empty() && !Exch.empty())
         ListingExch = Exch;
     return true;
 }

@@ -156,6 +156,42 @@ TEST(QuoteMsgCompact, EveryFieldSurvives) {
     EXPECT_EQ(got->QuoteCondition(), 53);
 }
 
+// A quote thread reuses one message: after Clear, a decode leaves nothing of the frame before it.
+TEST(QuoteMsgCompact, AReusedMessageDecodesAsAFreshOne) {
+    CQuoteMsg full = FullQuote();
+    CQuoteMsg bid = BidUpdate();
+    bid.UpdateTime = "093015";
+    const std::string frames[] = {Compact(full), Compact(bid), Compact(full)};
+    CBaseMsg first;
+    ASSERT_TRUE(BaseMsgFromFrame(frames[0], first));
+    CQuoteMsg reused(&first);
+    ASSERT_TRUE(reused.TvlDecode(nullptr));
+    for (const std::string& f : {frames[1], frames[2], frames[1]}) {
+        CBaseMsg base;
+        ASSERT_TRUE(BaseMsgFromFrame(f, base));
+        reused.TransferData(&base);
+        reused.Clear();
+        ASSERT_TRUE(reused.TvlDecode(nullptr)) << Hex(f);
+        bool ok = false;
+        auto fresh = tvltest::DecodeFrame<CQuoteMsg>(f, &ok);
+        ASSERT_TRUE(ok);
+        // Both forms, which between them carry every member.
+        std::string a, b, ta, tb;
+        ASSERT_GT(reused.TvlEncode2(a), 0);
+        ASSERT_GT(fresh->TvlEncode2(b), 0);
+        EXPECT_EQ(Hex(a), Hex(f));
+        EXPECT_EQ(Hex(a), Hex(b));
+        reused.Object.clear();
+        fresh->Object.clear();
+        ASSERT_TRUE(reused.TvlEncode(ta));
+        ASSERT_TRUE(fresh->TvlEncode(tb));
+        EXPECT_EQ(Hex(ta), Hex(tb));
+        EXPECT_EQ(reused.ListingExch, fresh->ListingExch);
+        EXPECT_EQ(reused.CountryCode, fresh->CountryCode);
+        EXPECT_EQ(reused.UpdateTime, fresh->UpdateTime);
+    }
+}
+
 TEST(QuoteMsgCompact, ValuesDerivedFromTheKey) {
     struct Case {
         const char* key;

@@ -1,0 +1,114 @@
+// Renders cell texts once into images of the pixels they change, keyed by text, font, colours and the
+// target's format, resolution and render hints; fonts are measured once per device resolution.
+#include "gui/grid/GridTextCache.h"
+
+#include <cmath>
+
+#include <QFontMetrics>
+#include <QPaintEngine>
+
+CGridTextCache& CGridTextCache::Instance()
+{
+    thread_local CGridTextCache cache;
+    return cache;
+}
+
+bool CGridTextCache::TargetOf(QPainter* p, Target* t)
+{
+    QPaintEngine* engine = p ? p->paintEngine() : nullptr;
+    if (!engine || engine->type() != QPaintEngine::Raster || !p->device())
+        return false;
+    QPaintDevice* dev = engine->paintDevice();
+    if (!dev || dev->devType() != QInternal::Image)
+        return false;
+    const QImage::Format format = static_cast<QImage*>(dev)->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    const QTransform& m = p->deviceTransform();
+    if (m.type() > QTransform::TxTranslate || m.dx() != std::floor(m.dx()) || m.dy() != std::floor(m.dy()))
+        return false;
+    if (p->opacity() != 1.0 || p->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QPen& pen = p->pen();
+    if (pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern || pen.color().alpha() != 255)
+        return false;
+    t->format = format;
+    t->dpiX = p->device()->logicalDpiX();
+    t->dpiY = p->device()->logicalDpiY();
+    t->hints = p->renderHints();
+    t->offset = QPoint(int(m.dx()), int(m.dy()));
+    return true;
+}
+
+int CGridTextCache::FontId(const QFont& font, const Target& t)
+{
+    auto same = [&](const Font& f) { return f.dpiX == t.dpiX && f.dpiY == t.dpiY && f.font == font; };
+    if (lastFont_ >= 0 && same(fonts_[size_t(lastFont_)]))
+        return lastFont_;
+    for (size_t i = 0; i < fonts_.size(); ++i)
+        if (same(fonts_[i]))
+            return lastFont_ = int(i);
+    const QFontMetrics fm(font);
+    fonts_.push_back(Font{font, t.dpiX, t.dpiY, Metrics{fm.ascent(), fm.descent(), fm.height()}});
+    return lastFont_ = int(fonts_.size() - 1);
+}
+
+const CGridTextCache::Entry& CGridTextCache::Get(int fontId, const QString& text, QRgb pen, QRgb back, const Target& t)
+{
+    Key key{text, fontId, pen, back, int(t.format), int(t.hints.toInt())};
+    auto it = entries_.constFind(key);
+    if (it != entries_.cend())
+        return *it;
+    if (entries_.size() >= kMaxEntries)
+        entries_.clear();
+
+    // Drawn as the cell would draw it, on a canvas wide enough for any overhang, then cut to the
+    // pixels that differ from the background.
+    const Font& f = fonts_[size_t(fontId)];
+    const QFontMetrics fm(f.font);
+    const QRect ink = fm.boundingRect(text);
+    const int advance = fm.horizontalAdvance(text);
+    const int pad = 4 + fm.height();
+    QRect canvas(QPoint(std::min(0, ink.left()) - pad, -f.metrics.ascent - pad),
+                 QPoint(std::max(advance, ink.right()) + pad, f.metrics.descent + pad));
+    canvas = canvas.united(ink.adjusted(-pad, -pad, pad, pad));
+    QImage img(canvas.size(), t.format);
+    img.setDotsPerMeterX(int(std::lround(t.dpiX / 0.0254)));
+    img.setDotsPerMeterY(int(std::lround(t.dpiY / 0.0254)));
+    img.fill(QColor::fromRgb(back));
+    {
+        QPainter q(&img);
+        q.setRenderHints(t.hints);
+        q.setFont(f.font);
+        q.setPen(QColor::fromRgb(pen));
+        q.drawText(QPoint(-canvas.left(), -canvas.top()), text);
+    }
+    const QRgb bg = img.pixel(0, 0);
+    int x0 = img.width(), y0 = img.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            if (line[x] != bg) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+        }
+    }
+    Entry e;
+    e.advance = advance;
+    if (x1 >= 0) {
+        const QRect used(QPoint(x0, y0), QPoint(x1, y1));
+        e.pixels = img.copy(used);
+        e.box = used.translated(canvas.topLeft());
+    }
+    return *entries_.insert(key, std::move(e));
+}
+
+void CGridTextCache::Clear()
+{
+    entries_.clear();
+    fonts_.clear();
+    lastFont_ = -1;
+}

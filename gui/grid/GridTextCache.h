@@ -1,0 +1,79 @@
+// Cell texts rendered once: each text is drawn per font, colours and target format into a small
+// image of the pixels it changes, so a repaint copies those pixels instead of shaping and blending.
+#pragma once
+#include <vector>
+
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+class CGridTextCache {
+public:
+    // Integer metrics of one font on one device, as QFontMetrics gives them.
+    struct Metrics {
+        int ascent = 0;
+        int descent = 0;
+        int height = 0;
+    };
+    // A text drawn with its baseline origin at (0, 0): `pixels` holds every pixel the text changes
+    // on a background of the entry's colour, placed at `box` (empty when the text draws nothing), and
+    // its width.
+    struct Entry {
+        QImage pixels;
+        QRect box;
+        int advance = 0; // the text's width, as QFontMetrics::horizontalAdvance gives it
+    };
+    // What a painter must be like for a cached copy to give the pixels its own drawText would.
+    struct Target {
+        QImage::Format format = QImage::Format_Invalid;
+        int dpiX = 0, dpiY = 0;
+        QPainter::RenderHints hints;
+        QPoint offset; // the device translation (whole pixels)
+    };
+
+    // The cache of the calling (user-interface) thread.
+    static CGridTextCache& Instance();
+
+    // True when the painter draws straight into an opaque raster image with no scaling, no
+    // opacity and plain source-over blending: the only case in which copies are exact.
+    static bool TargetOf(QPainter* p, Target* target);
+
+    // The painter's current font: metrics and the id that keys its entries (fonts compare by value).
+    int FontId(const QFont& font, const Target& t);
+    const Metrics& MetricsOf(int fontId) const { return fonts_[size_t(fontId)].metrics; }
+    // The text drawn in the font with the pen colour on the background colour (both opaque).
+    const Entry& Get(int fontId, const QString& text, QRgb pen, QRgb back, const Target& t);
+
+    int EntryCount() const { return int(entries_.size()); }
+    void Clear();
+
+    // Entries kept before the cache starts again from empty (about 2.5 KB each).
+    static constexpr int kMaxEntries = 4096;
+
+private:
+    struct Font {
+        QFont font;
+        int dpiX, dpiY;
+        Metrics metrics;
+    };
+    struct Key {
+        QString text;
+        int fontId;
+        QRgb pen, back;
+        int format;
+        int hints;
+        bool operator==(const Key& o) const = default;
+    };
+    friend size_t qHash(const Key& k, size_t seed) noexcept
+    {
+        return qHashMulti(seed, k.text, k.fontId, k.pen, k.back, k.format, k.hints);
+    }
+
+    std::vector<Font> fonts_;
+    QHash<Key, Entry> entries_;
+    int lastFont_ = -1;
+};

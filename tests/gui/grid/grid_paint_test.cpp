@@ -1,0 +1,211 @@
+// Tests of the grid's repaint: texts copied from the text cache give the pixels that drawing them
+// again gives (every cell type, both opaque image formats, a translated painter, clipped paints),
+// and a repaint of only the changed cells' rectangles gives the image of a full repaint.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QCoreApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QScreen>
+
+#include "gui/grid/GridTextCache.h"
+#include "tests/gui/grid/GridCellTypesFixture.h"
+#include "tests/support/TestOutput.h"
+
+namespace {
+
+QImage Paint(CGridCtrl& grid, QImage::Format format, const QRegion& clip = {}, QImage base = {})
+{
+    QImage img = base.isNull() ? QImage(grid.viewport()->size(), format) : base;
+    if (base.isNull())
+        img.fill(Qt::magenta);
+    QPainter p(&img);
+    if (!clip.isEmpty())
+        p.setClipRegion(clip);
+    grid.OnDraw(&p);
+    return img;
+}
+
+QImage PaintBoth(CGridCtrl& grid, QImage::Format format, QImage* uncached, const QRegion& clip = {})
+{
+    grid.SetTextCacheEnabled(false);
+    *uncached = Paint(grid, format, clip);
+    grid.SetTextCacheEnabled(true);
+    Paint(grid, format, clip); // fills the cache
+    return Paint(grid, format, clip);
+}
+
+// Numbers, headings, colours, fonts, alignments, a selection and texts that need clipping or do
+// not fit, as a quote window shows them.
+void FillQuotes(CGridCtrl& grid)
+{
+    SetUpGrid(grid, 30, 8, 1, 1, 70, 18, QSize(520, 400));
+    QFont bold = grid.GetGridFont();
+    bold.setBold(true);
+    QFont italic = grid.GetGridFont();
+    italic.setItalic(true);
+    italic.setPointSize(italic.pointSize() + 6);
+    for (int c = 0; c < 8; ++c)
+        grid.SetItemText(0, c, c == 0 ? "" : "Col " + std::to_string(c));
+    for (int r = 1; r < 30; ++r) {
+        grid.SetItemText(r, 0, std::to_string(r));
+        for (int c = 1; c < 8; ++c)
+            grid.SetItemText(r, c, std::to_string(100 + r * 13 + c) + "." + std::to_string(c * 7 % 100));
+        grid.SetItemFormat(r, 2, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+        grid.SetItemFormat(r, 3, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
+    grid.SetItemFont(2, 1, &bold);
+    grid.SetItemFont(3, 4, &italic);
+    grid.SetItemText(3, 4, "ffjW");
+    grid.SetItemText(4, 5, "a text much wider than the cell it stands in");
+    grid.SetItemText(5, 5, "ÄÖÜ € 日本");
+    grid.SetItemText(5, 6, "   ");
+    grid.SetItemBkColour(6, 2, RGB(0, 80, 0));
+    grid.SetItemFgColour(6, 2, RGB(255, 255, 255));
+    grid.SetItemFgColour(7, 3, RGB(200, 30, 30));
+    grid.SetSelectedRange(8, 1, 9, 3);
+    grid.SetFocusCell(10, 2);
+    grid.SetSortColumn(3);
+}
+
+TEST(GridTextCache, CopiesGiveThePixelsOfDrawing)
+{
+    CGridCtrl types, quotes;
+    FillEveryCellType(types);
+    FillQuotes(quotes);
+    for (CGridCtrl* grid : {&types, &quotes}) {
+        for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+            CGridTextCache::Instance().Clear();
+            QImage uncached;
+            const QImage cached = PaintBoth(*grid, format, &uncached);
+            EXPECT_GT(CGridTextCache::Instance().EntryCount(), 10);
+            EXPECT_TRUE(cached == uncached) << "format " << int(format);
+            if (grid == &quotes && format == QImage::Format_RGB32)
+                cached.save(QString::fromStdString((tvltest::TestOutputDir() / "grid_quotes_cached.png").string()));
+        }
+    }
+}
+
+TEST(GridTextCache, ExactUnderATranslatedOrClippedPainter)
+{
+    CGridCtrl grid;
+    FillQuotes(grid);
+    QImage uncached;
+    const QRegion clip = QRegion(QRect(30, 20, 200, 90)) + QRegion(QRect(250, 150, 120, 200));
+    EXPECT_TRUE(PaintBoth(grid, QImage::Format_RGB32, &uncached, clip) == uncached);
+
+    // The widget rendered at an offset, as a grab into a larger image does it.
+    auto render = [&](bool cache) {
+        grid.SetTextCacheEnabled(cache);
+        QImage img(grid.size() + QSize(20, 10), QImage::Format_RGB32);
+        img.fill(Qt::black);
+        grid.render(&img, QPoint(13, 7));
+        return img;
+    };
+    const QImage plain = render(false);
+    render(true);
+    EXPECT_TRUE(render(true) == plain);
+}
+
+// The widget painted by its own paint events into its window's backing store, as on screen.
+TEST(GridTextCache, ExactInTheWindowsBackingStore)
+{
+    CGridCtrl grid;
+    FillQuotes(grid);
+    auto shown = [&](bool cache) {
+        grid.SetTextCacheEnabled(cache);
+        grid.viewport()->repaint();
+        return grid.screen()->grabWindow(grid.winId()).toImage();
+    };
+    CGridTextCache::Instance().Clear();
+    const QImage plain = shown(false);
+    shown(true);
+    const int entries = CGridTextCache::Instance().EntryCount();
+    EXPECT_GT(entries, 10) << "the backing store's paint did not use the cache";
+    const QImage cached = shown(true);
+    ASSERT_FALSE(plain.isNull());
+    EXPECT_TRUE(cached == plain);
+}
+
+TEST(GridTextCache, TheOutcomeOfOtherDevicesIsLeftToThePainter)
+{
+    CGridTextCache::Target t;
+    QImage mono(20, 20, QImage::Format_Mono);
+    QPainter pm(&mono);
+    EXPECT_FALSE(CGridTextCache::TargetOf(&pm, &t));
+    pm.end();
+    QImage img(20, 20, QImage::Format_RGB32);
+    QPainter p(&img);
+    EXPECT_TRUE(CGridTextCache::TargetOf(&p, &t));
+    p.setOpacity(0.5);
+    EXPECT_FALSE(CGridTextCache::TargetOf(&p, &t));
+    p.setOpacity(1);
+    p.scale(2, 2);
+    EXPECT_FALSE(CGridTextCache::TargetOf(&p, &t));
+}
+
+TEST(GridRepaint, DirtyCellsAloneGiveTheFullImage)
+{
+    CGridCtrl grid;
+    FillQuotes(grid);
+    const QImage before = Paint(grid, QImage::Format_RGB32);
+
+    QRegion dirty;
+    auto update = [&](int r, int c, const std::string& text) {
+        grid.SetItemText(r, c, text);
+        QRect rect;
+        ASSERT_TRUE(grid.GetCellRect(r, c, &rect));
+        dirty += rect.adjusted(-1, -1, 1, 1); // what RedrawCell invalidates
+    };
+    update(2, 2, "99.75");
+    update(2, 3, "1");
+    update(12, 6, "a longer text than before, cut at the cell's end");
+    update(15, 1, "");
+    update(20, 7, "7.5");
+    grid.SetItemBkColour(14, 4, RGB(90, 0, 0));
+    grid.SetItemText(14, 4, "415.27");
+    update(14, 4, "415.27");
+
+    const QImage full = Paint(grid, QImage::Format_RGB32);
+    EXPECT_TRUE(Paint(grid, QImage::Format_RGB32, dirty, before) == full);
+    EXPECT_FALSE(before == full);
+}
+
+// What reaches the paint event: the few cells that changed, or after a burst of updates the view.
+TEST(GridRepaint, AFewUpdatesRepaintTheirCellsABurstTheView)
+{
+    CGridCtrl grid;
+    FillQuotes(grid);
+    QCoreApplication::processEvents();
+    struct Recorder : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } rec;
+    grid.viewport()->installEventFilter(&rec);
+    auto paintAfter = [&](int updates) {
+        rec.painted = QRegion();
+        for (int i = 0; i < updates; ++i) {
+            const int r = 1 + i % 20, c = 1 + (i / 20) % 7;
+            grid.SetItemText(r, c, "x" + std::to_string(i));
+            EXPECT_TRUE(grid.RedrawCell(r, c));
+        }
+        QCoreApplication::processEvents();
+        return rec.painted;
+    };
+    const QRegion few = paintAfter(3);
+    QRect cell;
+    ASSERT_TRUE(grid.GetCellRect(1, 1, &cell));
+    EXPECT_TRUE(few.contains(cell.center()));
+    EXPECT_FALSE(few.contains(grid.viewport()->rect().bottomRight() - QPoint(2, 2)));
+    const QRegion burst = paintAfter(100);
+    EXPECT_EQ(burst.boundingRect(), grid.viewport()->rect());
+}
+
+} // namespace
