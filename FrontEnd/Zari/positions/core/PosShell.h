@@ -26,6 +26,7 @@ struct CloseRequest {
     std::string sym, acct;
     char instrument = 'E';
     int kind = 19;  // 19 any, 20 long, 21 short, 58 puts, 59 calls
+    char putCall = 0;  // the row's option kind ('P' or 'C'), for the put and call closes
     int percent = 100;
     bool marketOnClose = false, priced = false;
     std::string dest, tif;

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDrag>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMimeData>
@@ -359,6 +360,40 @@ std::vector<int> CPositionSummaryFrame::VisibleColumnIds() const {
     return ids;
 }
 
+int CPositionSummaryFrame::AutoFitColumn(int listColumn) const {
+    const int id = listColumn - 1;
+    if (id < 0 || id >= kColumnCount)
+        return 0;
+    const QFontMetrics text(view_->font());
+    const QFontMetrics head(header_->font());
+    // The header also holds the sort arrow.
+    int widest = head.horizontalAdvance(QString::fromStdString(ColumnTitle(id, texts_))) + 12;
+    for (int i = 0; i < model_.ItemCount(); ++i)
+        widest = std::max(widest, text.horizontalAdvance(QString::fromStdString(model_.CellTextAt(i, id))));
+    if (model_.ShowsTotalsRow()) {
+        const auto& all = model_.Settings().TotalCols;
+        const std::vector<int> cols(all.begin(), all.end());
+        widest = std::max(widest, text.horizontalAdvance(QString::fromStdString(
+                                      TotalText(model_.TotalsRow(), id, texts_, model_.Options(), cols))));
+    }
+    return widest + 12;
+}
+
+void CPositionSummaryFrame::FitUnsetWidths() {
+    const PsSettings& s = model_.Settings();
+    syncing_ = true;
+    for (int id = 0; id < kColumnCount; ++id) {
+        if (s.Widths[static_cast<std::size_t>(id)] >= 0 || DefaultColumnWidth(id) <= 0)
+            continue;
+        const int fit = AutoFitColumn(id + 1);
+        if (fit > view_->columnWidth(id + 1)) {
+            view_->setColumnWidth(id + 1, fit);
+            totals_->setColumnWidth(id + 1, fit);
+        }
+    }
+    syncing_ = false;
+}
+
 void CPositionSummaryFrame::ApplySettings() {
     const PsSettings& s = model_.Settings();
     ApplyColumns(view_);
@@ -429,6 +464,8 @@ void CPositionSummaryFrame::StartUp() {
 
 void CPositionSummaryFrame::SwitchTab(int tab) {
     model_.SwitchTab(tab);
+    // The rows of the tab are valued at their symbols' quotes: ask for them.
+    Resubscribe();
     syncing_ = true;
     tabs_->setCurrentIndex(model_.Tab());
     syncing_ = false;
@@ -455,6 +492,7 @@ void CPositionSummaryFrame::RefreshView() {
     syncing_ = false;
     PushSelectionToView();
     model_.ComputeTotals();
+    FitUnsetWidths();
     if (auto* status = GetStatusBar(); status != nullptr && model_.Settings().TotalStatus) {
         const std::vector<std::string> texts = model_.StatusTotals();
         for (int i = 0; i < 4; ++i)

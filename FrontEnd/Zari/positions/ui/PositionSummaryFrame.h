@@ -143,6 +143,11 @@ protected:
 private:
     void BuildUi();
     void ApplyColumns(QTableView* view);
+    // The widest text of a list column over the items (and the totals row when shown) and its
+    // header, plus the cell's insets.
+    int AutoFitColumn(int listColumn) const;
+    // Shown columns whose width the trader never set grow to fit their header and texts.
+    void FitUnsetWidths();
     void ApplyTotalRowPos();
     void UpdateStatusPanes();
     void UpdateSortTimer();

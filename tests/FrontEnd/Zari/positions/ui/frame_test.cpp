@@ -15,6 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <map>
 
@@ -140,6 +142,10 @@ protected:
 TEST_F(PositionFrameTest, OpensWithRowsTotalsAndRegistration) {
     EXPECT_EQ(frame->GetWindowKind(), 106);
     EXPECT_EQ(registered, (std::vector<std::string>{"A1", "A2"}));
+    // The loaded rows are valued at their symbols' quotes: the window asks for each once.
+    std::vector<std::string> asked = quotesAsked;
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(asked, (std::vector<std::string>{"IBM", "MSFT"}));
     ASSERT_EQ(frame->View()->model()->rowCount(), 2);
     // Sorted by account at start-up.
     EXPECT_EQ(Cell(0, 0), "IBM");
@@ -155,6 +161,7 @@ TEST_F(PositionFrameTest, OpensWithRowsTotalsAndRegistration) {
 TEST_F(PositionFrameTest, FillsUpdateRowsAndTotalsAndNewPositionsAskForQuotes) {
     Push(Fill("IBM", "A1", 100, 0, 151.0));
     EXPECT_EQ(Cell(RowOf("IBM"), 4), "400");
+    quotesAsked.clear();
     Push(Fill("AAPL", "A1", 50, 0, 190.0));
     EXPECT_EQ(frame->View()->model()->rowCount(), 3);
     EXPECT_EQ(quotesAsked, std::vector<std::string>{"AAPL"});

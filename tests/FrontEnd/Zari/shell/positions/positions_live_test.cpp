@@ -1,0 +1,145 @@
+// The position window as a trader meets it in Zari's own start-up against the test server program:
+// a bought position is valued at the streamed prices, and the window's close command flattens it.
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
+#include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
+#include "platform/ui/CtrlId.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using tvltest::ClickMenuCommand;
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
+using tvltest::TypeInto;
+
+// List columns of the position window: data column id n is list column n + 1.
+constexpr int kSymbolCol = 1, kAccountCol = 2, kPositionCol = 5, kUnrealizedCol = 6;
+
+struct PositionSession : tvltest::LiveZariTest {
+    PositionSession() { needsCache = true; }
+
+    tvl::positions::CPositionSummaryFrame* ps = nullptr;
+
+    QAbstractItemModel* Rows() const { return ps->View()->model(); }
+    int RowOf(const QString& sym) const
+    {
+        for (int r = 0; r < Rows()->rowCount(); ++r)
+            if (Rows()->data(Rows()->index(r, kSymbolCol)).toString() == sym)
+                return r;
+        return -1;
+    }
+    QString Cell(const QString& sym, int col) const
+    {
+        const int r = RowOf(sym);
+        return r < 0 ? QString() : Rows()->data(Rows()->index(r, col)).toString();
+    }
+
+    void OpenPositions()
+    {
+        ASSERT_TRUE(ClickMenuCommand(frame, 32784));
+        ps = OpenFrameOf<tvl::positions::CPositionSummaryFrame>(global);
+        ASSERT_NE(ps, nullptr) << "the position window did not open";
+        ps->resize(1000, 300);
+    }
+
+    // Buys 100 MSFT from the Level 2 entry bar a quarter above the offer, so it trades at once.
+    void BuyMsftFromLevelTwo()
+    {
+        ASSERT_TRUE(ClickMenuCommand(frame, 32797));
+        auto* l2 = OpenFrameOf<tvl::level2::CLevelTwoFrame>(global);
+        ASSERT_NE(l2, nullptr) << "the Level 2 window did not open";
+        QComboBox* symbol = l2->LevelOneBar()->SymbolBox();
+        TypeInto(symbol, "MSFT");
+        QTest::keyClick(symbol, Qt::Key_Return);
+        auto& book = l2->View()->Book();
+        ASSERT_TRUE(PumpLive([&] { return !book.Rows(tvl::level2::Side::Ask).empty(); })) << "no offer in the book";
+        for (int id : {1160, 1162, 1217}) {
+            auto* box = FindCtrlAs<QComboBox>(l2, id);
+            ASSERT_TRUE(box && box->count() > 0) << "nothing to choose in box " << id;
+            box->setFocus();
+            for (int i = 0; i < box->count() && box->currentText().isEmpty(); ++i)
+                QTest::keyClick(box, Qt::Key_Down);
+        }
+        char price[32];
+        std::snprintf(price, sizeof price, "%.2f", book.Rows(tvl::level2::Side::Ask).front()->PriceValue() + 0.25);
+        TypeInto(FindCtrlAs<QLineEdit>(l2, 1307), "100");
+        TypeInto(FindCtrlAs<QComboBox>(l2, 1178), price);
+        answers.Clear();
+        answers.Queue(IDYES);
+        QTest::mouseClick(FindCtrlAs<QPushButton>(l2, 1219), Qt::LeftButton);
+        ASSERT_EQ(answers.Count(), 1) << "the buy was not confirmed";
+        ASSERT_TRUE(PumpLive([&] { return Cell("MSFT", kPositionCol) == "100"; }))
+            << "position: " << Cell("MSFT", kPositionCol).toStdString();
+        l2->close();
+    }
+};
+
+// "1,234.50", "(12.00)" or "-12.00" as a number.
+double Amount(QString text)
+{
+    const bool negative = text.contains('(') || text.contains('-');
+    text.remove(QRegularExpression("[^0-9.]"));
+    return (negative ? -1 : 1) * text.toDouble();
+}
+
+} // namespace
+
+TEST_F(PositionSession, ABoughtPositionShowsItsUnrealizedProfitAtTheMovingLastPrice)
+{
+    OpenPositions();
+    BuyMsftFromLevelTwo();
+    CBaseCache* cache = global.ClientCache();
+    const std::string acct = Cell("MSFT", kAccountCol).toStdString();
+    const CPositionItemEx* pos = cache->FindPosition("MSFT", acct, 'E');
+    ASSERT_NE(pos, nullptr);
+    ASSERT_EQ(pos->SharesBot, 100);
+    const double paid = pos->DollarsBot;
+
+    // The streamed quotes reach the cache's record of the symbol.
+    ASSERT_TRUE(PumpLive([&] { return cache->m_mapQuotes.Find("MSFT") != nullptr; })) << "no quote record of MSFT";
+    const CQuoteInfo& quote = **cache->m_mapQuotes.Find("MSFT");
+    const double lastAtFill = quote.LastPrice;
+    ASSERT_GT(lastAtFill, 0.0);
+
+    // Once the price has moved, the row shows 100 x (last - paid per share) in its unrealized cell.
+    double expected = 0.0, shown = 0.0;
+    const bool marked = PumpLive([&] {
+        expected = 100 * quote.LastPrice - paid;
+        shown = Amount(Cell("MSFT", kUnrealizedCol));
+        return quote.LastPrice != lastAtFill && std::fabs(expected) >= 0.01 && std::fabs(shown - expected) < 0.006;
+    }, 15000);
+    EXPECT_TRUE(marked) << "shown " << Cell("MSFT", kUnrealizedCol).toStdString() << ", expected " << expected
+                        << " (last " << quote.LastPrice << ", at the fill " << lastAtFill << ")";
+    // The overnight position is marked to its last price as well: 500 x (last - close).
+    const CPositionItemEx* ibm = cache->FindPosition("IBM", Cell("IBM", kAccountCol).toStdString(), 'E');
+    ASSERT_NE(ibm, nullptr);
+    const bool ibmMarked = PumpLive([&] {
+        const auto* q = cache->m_mapQuotes.Find("IBM");
+        if (q == nullptr || (*q)->LastPrice == ibm->ClosePrice)
+            return false;
+        expected = 500 * ((*q)->LastPrice - ibm->ClosePrice);
+        return std::fabs(Amount(Cell("IBM", kUnrealizedCol)) - expected) < 0.006;
+    }, 15000);
+    EXPECT_TRUE(ibmMarked) << "IBM shows " << Cell("IBM", kUnrealizedCol).toStdString() << ", expected " << expected
+                           << (cache->m_mapQuotes.Find("IBM") ? "" : " (no quote record)");
+    // Its header and texts fit: the account is not cut.
+    const QFontMetrics fm(ps->View()->font());
+    EXPECT_GE(ps->View()->columnWidth(kAccountCol), fm.horizontalAdvance(QString::fromStdString(acct)) + 12);
+    tvltest::SaveScreenshot(ps, "positions_unrealized_live");
+}
