@@ -4,12 +4,16 @@
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
+#include "FrontEnd/Zari/positions/core/PosCommands.h"
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
+#include "msg/orders/OrderUpdateItem.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -142,4 +146,44 @@ TEST_F(PositionSession, ABoughtPositionShowsItsUnrealizedProfitAtTheMovingLastPr
     const QFontMetrics fm(ps->View()->font());
     EXPECT_GE(ps->View()->columnWidth(kAccountCol), fm.horizontalAdvance(QString::fromStdString(acct)) + 12);
     tvltest::SaveScreenshot(ps, "positions_unrealized_live");
+}
+
+TEST_F(PositionSession, CloseAtMarketFromTheRowsMenuSendsTheClosingSellAndFlattensTheRow)
+{
+    OpenPositions();
+    BuyMsftFromLevelTwo();
+
+    // A right click on the row offers the list's commands; the trader picks the market close.
+    QTableView* view = ps->View();
+    const QRect cell = view->visualRect(Rows()->index(RowOf("MSFT"), kSymbolCol));
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, cell.center());
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no menu on the row";
+    QAction* close = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->property("command").toUInt() == tvl::positions::kClose100)
+            close = a;
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(close->isEnabled());
+    tvltest::SaveScreenshot(menu, "positions_close_menu_live");
+    answers.Clear();
+    answers.Queue(IDYES);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(close).center());
+
+    // The server acknowledges a market sell of the 100 and fills it: the row goes flat.
+    CBaseCache* cache = global.ClientCache();
+    auto closingSell = [&]() -> const COrderUpdateItem* {
+        for (auto& [key, order] : cache->m_mapOrdersE)
+            if (order && order->Sym == "MSFT" && order->Side == 'S')
+                return order.get();
+        return nullptr;
+    };
+    ASSERT_TRUE(PumpLive([&] { return closingSell() != nullptr; }))
+        << "no closing order reached the server; last question: " << answers.LastText();
+    EXPECT_EQ(closingSell()->Qty, 100);
+    EXPECT_EQ(closingSell()->PriceType, 1);  // at market
+    EXPECT_EQ(closingSell()->Acct, Cell("MSFT", kAccountCol).toStdString());
+    EXPECT_TRUE(PumpLive([&] { return Cell("MSFT", kPositionCol) == "0"; }))
+        << "position: " << Cell("MSFT", kPositionCol).toStdString();
+    tvltest::SaveScreenshot(ps, "positions_closed_live");
 }
