@@ -124,6 +124,14 @@ public:
     virtual void NotifyAllWindows(const std::string& sym) { (void)sym; }
     virtual void CancelOrders(const std::string& acct, char instrument, const std::string& sym, int category) = 0;
     virtual void ClosePositions(const CloseRequest& request) = 0;
+    // The application's destination list of a destination for an instrument ('E' equity, 'O'
+    // option lists): the destinations a multi-destination hotkey fans out to; empty for none.
+    virtual std::vector<std::string> DestinationList(const std::string& dest, char instrument)
+    {
+        (void)dest;
+        (void)instrument;
+        return {};
+    }
     // To the server, stamped with the connection's source and the window's identity; false
     // without a connection.
     virtual bool SendToServer(CBaseMsg& msg) = 0;
