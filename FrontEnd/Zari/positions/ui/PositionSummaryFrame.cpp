@@ -69,7 +69,53 @@ private:
 
 // ---- the list view's drags ----
 
+void CPsListView::mousePressEvent(QMouseEvent* e) {
+    const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+    if (e->button() == Qt::LeftButton && clickDrag == 1 && mods == Qt::NoModifier) {
+        band_ = true;
+        bandStart_ = e->position().toPoint().y();
+        SelectBand(bandStart_);
+        return;
+    }
+    QTableView::mousePressEvent(e);
+}
+
+void CPsListView::mouseMoveEvent(QMouseEvent* e) {
+    if (band_) {
+        if (e->buttons() & Qt::LeftButton)
+            SelectBand(e->position().toPoint().y());
+        return;
+    }
+    QTableView::mouseMoveEvent(e);
+}
+
+void CPsListView::mouseReleaseEvent(QMouseEvent* e) {
+    if (band_ && e->button() == Qt::LeftButton) {
+        band_ = false;
+        return;
+    }
+    QTableView::mouseReleaseEvent(e);
+}
+
+void CPsListView::SelectBand(int y) {
+    const int low = std::min(bandStart_, y), high = std::max(bandStart_, y);
+    QItemSelection sel;
+    const int last = model()->columnCount() - 1;
+    for (int r = 0; r < model()->rowCount(); ++r) {
+        const int top = rowViewportPosition(r), bottom = top + rowHeight(r);
+        if ((top > low && top < high) || (bottom > low && bottom < high) || rowAt(y) == r)
+            sel.select(model()->index(r, 0), model()->index(r, last));
+    }
+    selectionModel()->select(sel, QItemSelectionModel::ClearAndSelect);
+    if (const int under = rowAt(y); under >= 0)
+        selectionModel()->setCurrentIndex(model()->index(under, 1), QItemSelectionModel::NoUpdate);
+}
+
 void CPsListView::startDrag(Qt::DropActions) {
+    // With a click-drag setting other than "drag out", a plain drag takes nothing out.
+    const Qt::KeyboardModifiers mods = QApplication::keyboardModifiers() & (Qt::AltModifier | Qt::ControlModifier);
+    if (clickDrag != 0 && mods == Qt::NoModifier)
+        return;
     const bool alt = QApplication::keyboardModifiers() & Qt::AltModifier;
     const QModelIndexList rows = selectionModel()->selectedRows();
     auto* mime = new QMimeData;
@@ -245,6 +291,7 @@ void CPositionSummaryFrame::BuildUi() {
     delegate_ = new CPsDelegate(model_, false, this);
     view_->setItemDelegate(delegate_);
     view_->dragText = [this] { return model_.BuildDragText(); };
+    view_->clickDrag = services_.clickDrag;
     view_->moveRow = [this](int from, int to) {
         model_.DropDraggedRow(from, to);
         RefreshView();

@@ -231,6 +231,8 @@ CBaseFrame* CreateLivePositionSummary(CGlobal& global, const tvl::windows::CWind
     ps.settingsFile = global.Windows().Layouts().m_strSettingsFile;
     ps.globalFile = ".\\$TvlGlobal.ini";
     ps.instance = args.SectionNumber; // 0 names the defaults section, as for every kind
+    if (const CGlobalSettings* g = global.GlobalSettings())
+        ps.clickDrag = g->ClickDrag;
     ps.registerPositions = [s](std::uint32_t, const std::vector<std::string>& accounts, bool reg) {
         s->RegisterPositions(accounts, reg);
     };

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QPushButton>
 #include <QTabBar>
@@ -392,3 +393,22 @@ TEST_F(PositionFrameTest, TotalledColumnsDialogWritesTheTickedIdsThenEndsTheList
 }
 
 } // namespace
+
+TEST_F(PositionFrameTest, WithClickDragOneALeftDragSelectsTheBandOfRows) {
+    Push(Fill("AAPL", "A1", 50, 0, 190.0));
+    ASSERT_EQ(frame->View()->model()->rowCount(), 3);
+    frame->View()->clickDrag = 1;
+    QWidget* vp = frame->View()->viewport();
+    auto rowCentre = [&](int r) { return frame->View()->visualRect(frame->View()->model()->index(r, 1)).center(); };
+    QTest::mousePress(vp, Qt::LeftButton, {}, rowCentre(0));
+    QMouseEvent move(QEvent::MouseMove, rowCentre(2), vp->mapToGlobal(rowCentre(2)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(vp, &move);
+    QTest::mouseRelease(vp, Qt::LeftButton, {}, rowCentre(2));
+    EXPECT_EQ(frame->Model().SelectedItems(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(frame->Model().SelectionMark(), 2);
+    // A click without a move selects just the row under it.
+    QTest::mousePress(vp, Qt::LeftButton, {}, rowCentre(1));
+    QTest::mouseRelease(vp, Qt::LeftButton, {}, rowCentre(1));
+    EXPECT_EQ(frame->Model().SelectedItems(), (std::vector<int>{1}));
+}
