@@ -35,6 +35,7 @@
 #include "msg/account/TextRplyMsg.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/trades/TradeAllocMsgs.h"
+#include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "platform/core/Profile.h"
 
 namespace tvl::positions {
@@ -992,6 +993,21 @@ bool CPositionSummaryFrame::eventFilter(QObject* watched, QEvent* event) {
             return OnCommand(kCopy), true;
         if (ctrl && k->key() == Qt::Key_A)
             return OnCommand(kSelectAll), true;
+        // Ctrl+Tab and Ctrl+Right go to the next window, Ctrl+Shift+Tab and Ctrl+Left to the previous.
+        if (ctrl) {
+            const bool shift = k->modifiers() & Qt::ShiftModifier;
+            const bool next = (k->key() == Qt::Key_Tab && !shift) || k->key() == Qt::Key_Right;
+            const bool prev = k->key() == Qt::Key_Backtab || (k->key() == Qt::Key_Tab && shift) || k->key() == Qt::Key_Left;
+            if (next || prev) {
+                if (tvl::frames::CFrameList* list = tvl::frames::GetFrameList()) {
+                    if (next)
+                        list->ActivateNextWindow(nullptr, this, 0, false);
+                    else
+                        list->ActivatePrevWindow(nullptr, this);
+                }
+                return true;
+            }
+        }
     }
     if (watched == view_->viewport() && event->type() == QEvent::MouseButtonPress) {
         auto* m = static_cast<QMouseEvent*>(event);

@@ -187,3 +187,27 @@ TEST_F(PositionSession, CloseAtMarketFromTheRowsMenuSendsTheClosingSellAndFlatte
         << "position: " << Cell("MSFT", kPositionCol).toStdString();
     tvltest::SaveScreenshot(ps, "positions_closed_live");
 }
+
+TEST_F(PositionSession, CtrlTabInTheListGoesToTheNextWindowAndCtrlShiftTabBack)
+{
+    OpenPositions();
+    ASSERT_TRUE(ClickMenuCommand(frame, 32931)); // a ladder beside it
+    QWidget* ladder = QApplication::activeWindow();
+    ASSERT_NE(ladder, nullptr);
+    ps->activateWindow();
+    ps->View()->setFocus();
+    ASSERT_TRUE(PumpLive([&] { return QApplication::activeWindow() == ps; }, 3000));
+
+    QTest::keyClick(ps->View(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(PumpLive([&] { return QApplication::activeWindow() != ps; }, 3000))
+        << "Ctrl+Tab stayed in the position window";
+    QWidget* next = QApplication::activeWindow();
+    ps->activateWindow();
+    ps->View()->setFocus();
+    ASSERT_TRUE(PumpLive([&] { return QApplication::activeWindow() == ps; }, 3000));
+    QTest::keyClick(ps->View(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(PumpLive([&] { return QApplication::activeWindow() != ps; }, 3000))
+        << "Ctrl+Shift+Tab stayed in the position window";
+    // With the main window and the ladder open, the two directions lead to the two other windows.
+    EXPECT_NE(QApplication::activeWindow(), next);
+}
