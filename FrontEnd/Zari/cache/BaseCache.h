@@ -219,6 +219,8 @@ public:
     std::string GetSymbolCurrency(const std::string& sym) const;
     static std::string CommUnitText(char code);
     std::string TradeCommissionText(const CTradeUpdateItem& trade);
+    // The same for the trade a monitor row holds; empty for a row without one.
+    std::string RowCommissionText(const CTradeUpdateItem* rowTrade);
 
     // ---- queries ----
     COrderUpdateItem* FindOrderByKey(const std::string& key);

@@ -130,6 +130,10 @@ std::string CBaseCache::CommUnitText(char code) {
     }
 }
 
+std::string CBaseCache::RowCommissionText(const CTradeUpdateItem* rowTrade) {
+    return rowTrade != nullptr ? TradeCommissionText(*rowTrade) : std::string();
+}
+
 std::string CBaseCache::TradeCommissionText(const CTradeUpdateItem& trade) {
     if (!trade.CommName.empty())
         return trade.CommName;
