@@ -540,7 +540,9 @@ void CPositionSummaryFrame::RefreshView() {
     syncing_ = false;
     PushSelectionToView();
     model_.ComputeTotals();
-    FitUnsetWidths();
+    // A manager's thousands of rows are not measured at every update.
+    if (!services_.managerMode)
+        FitUnsetWidths();
     if (auto* status = GetStatusBar(); status != nullptr && model_.Settings().TotalStatus) {
         const std::vector<std::string> texts = model_.StatusTotals();
         for (int i = 0; i < 4; ++i)
