@@ -412,7 +412,6 @@ void TestServer::Impl::FillPosition(tvl::msg::account::PositionData& m, const st
     m.OpeningPosition = p.OpeningPosition;
     m.DayOpeningPos = p.OpeningPosition;
     m.ClosePrice = p.ClosePrice;
-    m.PositionCost = p.OpeningPosition * p.ClosePrice;
     // Realized P&L of the quantity closed today, at the average prices of each side (the carried
     // position counts at its close price).
     const int longQty = std::max(0, p.OpeningPosition) + p.SharesBot;
@@ -421,6 +420,10 @@ void TestServer::Impl::FillPosition(tvl::msg::account::PositionData& m, const st
     const double shortCost = std::max(0, -p.OpeningPosition) * p.ClosePrice + p.DollarsSld;
     const int closed = std::min(longQty, shortQty);
     m.Real = closed > 0 ? closed * (shortCost / shortQty - longCost / longQty) : 0.0;
+    // The signed cash cost of what stays open, at its side's average price: a long position paid
+    // for it (negative), a short one was paid (positive).
+    const int open = longQty - shortQty;
+    m.PositionCost = open > 0 ? -open * (longCost / longQty) : open < 0 ? -open * (shortCost / shortQty) : 0.0;
 }
 
 void TestServer::Impl::SeedOvernightPositions() {

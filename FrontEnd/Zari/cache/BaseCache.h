@@ -46,6 +46,7 @@ class CAckMsg;
 class COrderListRplyMsg;
 class CAlert2Msg;
 class CMdx2Item;
+class CQuoteMsg;
 class CQuoteRplyMsg;
 class CQuoteRqstMsg;
 
@@ -218,6 +219,8 @@ public:
     std::string GetSymbolCurrency(const std::string& sym) const;
     static std::string CommUnitText(char code);
     std::string TradeCommissionText(const CTradeUpdateItem& trade);
+    // The same for the trade a monitor row holds; empty for a row without one.
+    std::string RowCommissionText(const CTradeUpdateItem* rowTrade);
 
     // ---- queries ----
     COrderUpdateItem* FindOrderByKey(const std::string& key);
@@ -267,6 +270,47 @@ public:
     std::string GetMainAccount(const std::string& symbol) const;
     CAcctItem* IsKnownAccount(const std::string& acct);
     CQuoteInfo* FindQuoteInfo(const std::string& root, char classChar);
+    // ---- closing positions from windows ----
+    // What a window asks to close: the positions of a symbol and class, of one account or all.
+    struct ClosePositionRequest {
+        char Instrument = 'E';
+        char PutCall = 0;
+        int Percent = 100;
+        bool MarketOnClose = false;
+        bool UsePriceDefaults = false;
+        // The order-entry setting that rounds a part close up to whole lots of 100.
+        bool RoundUp = false;
+        std::string Sym, Acct, Dest, Tif;
+    };
+    // The window's order gate: the price defaults of a closing order, and its send through every
+    // pre-send check (false when refused).
+    class IClosingGate {
+    public:
+        virtual ~IClosingGate() = default;
+        virtual void ApplyPriceDefaults(COrderMsg& order, const CQuoteInfo* quote) = 0;
+        virtual bool Send(COrderMsg& order, const CQuoteInfo* quote) = 0;
+    };
+    // Closes the matching positions (19 all, 20 long, 21 short, 58 with a put request, 59 with
+    // a call request); the number of closing orders the gate sent.
+    int ClosePositions(const ClosePositionRequest& request, int code, IClosingGate& gate);
+    bool ClosePosition(const CPositionItemEx& position, const ClosePositionRequest& request, IClosingGate& gate);
+    // |position| x percent, rounded up to a lot of 100 with RoundUp; never more than the position.
+    static int ClosingQty(int position, int percent, bool roundUp);
+
+    // ---- quote records from the quote servers ----
+    // A level 1 quote reply creates or refreshes the record of every item (their symbols become
+    // answered), then asks for the underlyings of its options; true when a record was created.
+    bool ApplyQuoteReply(const CQuoteRplyMsg& reply, const void* connection);
+    // Positions that waited for their quote record join their underlying group once it exists.
+    void ApplyQuoteToWaitingPositions();
+    // The record a streamed quote of the symbol and source ('O' an option) updates, or null.
+    CQuoteInfo* FindStreamedQuote(const std::string& sym, char source);
+    // The streamed quote into its record (when the cache has one); the record or null.
+    CQuoteInfo* ApplyQuoteMsg(CQuoteMsg& quote, const std::string& nowText);
+    // Symbol -> its alias class letter, from the quote replies.
+    tvl::cache::StringMap m_mapQuoteSymAliases{1201};
+    // Symbol -> the note (User4) of its latest trade.
+    tvl::cache::StringMap m_mapSymNotes{1201};
     // Satellite connections (opaque, owned by the shell) waiting for the position or account list.
     void AddPositionRequester(const void* connection);
     void AddAcctRequester(const void* connection);

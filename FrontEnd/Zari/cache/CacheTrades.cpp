@@ -81,6 +81,7 @@ CTradeUpdateItem* CBaseCache::UpdateTrade(const CTradeUpdateMsg& msg) {
             FindOrCreateSpreadRow(*item)->Trades.push_back(item);
     }
     m_mapSymCurrency.Set(item->Sym, item->Currency);
+    m_mapSymNotes.Set(item->Sym, item->User4);
     return item;
 }
 
@@ -105,6 +106,7 @@ int CBaseCache::OnTradeListReply(const CTradeListRplyMsg& reply) {
         const int id = copy->RecordId;
         CTradeUpdateItem* item = map->Set(id, std::move(copy)).get();
         m_mapSymCurrency.Set(item->Sym, item->Currency);
+        m_mapSymNotes.Set(item->Sym, item->User4);
         if (!item->SpreadId.empty())
             FindOrCreateSpreadRow(*item)->Trades.push_back(item);
     }
@@ -126,6 +128,10 @@ std::string CBaseCache::CommUnitText(char code) {
     case 'Y': return "/day";
     default: return "/?";
     }
+}
+
+std::string CBaseCache::RowCommissionText(const CTradeUpdateItem* rowTrade) {
+    return rowTrade != nullptr ? TradeCommissionText(*rowTrade) : std::string();
 }
 
 std::string CBaseCache::TradeCommissionText(const CTradeUpdateItem& trade) {

@@ -68,6 +68,13 @@ public:
     // Applies a streamed quote message: ticks, the first trade's open, high and low with the
     // 52-week marks, sizes, volume, and the derived values.
     void UpdateFromQuote(CQuoteMsg& msg, const UpdateOptions& options);
+    // Copies every value the item carries into the record; nothing is cleared.
+    void MergeItem(const CQuoteItem& item, bool prePostTrades);
+    // Fills the record from a quote reply's item: the item's values, the permission of its
+    // entitlement, the underlying, shares per contract and multiplier, the derived values and
+    // the description. An option-list reply (SpecialInst 2) leaves the stream unsubscribed.
+    void SetFromItem(const CQuoteItem& item, const std::string& replyUnderlying, int replySpecialInst,
+                     const void* connection, const tvl::cache::ICacheHost& host, bool prePostTrades);
     // The record's high, low and 52-week marks before the last update, for the quote alerts.
     double OldHigh = 0.0, OldLow = 0.0, Old52High = 0.0, Old52Low = 0.0;
 

@@ -14,6 +14,8 @@
 #include "msg/station/StationConfigMsg.h"
 #include "msg/control/LoginMsg.h"
 #include "msg/log/LogMsgs.h"
+#include "msg/marketdata/quote/QuoteMsg.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Profile.h"
 #include "platform/net/IcmpEcho.h"
@@ -611,7 +613,27 @@ void CDispatchHost::OnMsgReceived(CBaseMsg& msg, void* connection)
 {
     if (static_cast<MsgTypes>(msg.MsgType) == MsgTypes::StationConfigMsg && LinkOf(connection) == tvl::dispatch::Link::OrderServer)
         OnStationConfig(msg);
+    // A level 1 quote reply fills the cache's quote records before any window sees it.
+    if (static_cast<MsgTypes>(msg.MsgType) == MsgTypes::QuoteRplyMsg)
+        if (auto* reply = dynamic_cast<CQuoteRplyMsg*>(&msg); reply && reply->Level == 1 &&
+            reply->TimeSalesType != 'T' && reply->TimeSalesType != 'Q')
+            if (CBaseCache* cache = Cache()) {
+                cache->ApplyQuoteReply(*reply, connection);
+                cache->ApplyQuoteToWaitingPositions();
+            }
     m_Global.OnMsgReceived(&msg, connection);
+}
+
+CQuoteItem* CDispatchHost::FindQuoteRecord(const std::string& sym, char source)
+{
+    CBaseCache* cache = Cache();
+    return cache ? cache->FindStreamedQuote(sym, source) : nullptr;
+}
+
+void CDispatchHost::UpdateQuoteRecord(CQuoteItem&, CQuoteMsg& quote, bool)
+{
+    if (CBaseCache* cache = Cache())
+        cache->ApplyQuoteMsg(quote, std::string());
 }
 
 void CDispatchHost::OnStationConfig(CBaseMsg& msg)

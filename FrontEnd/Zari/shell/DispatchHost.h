@@ -32,6 +32,9 @@ public:
     void DistributeMsg(CBaseMsg& msg, void* cacheItem) override;
     // A message without a handler of its own; the order server's station configuration is kept here.
     void OnMsgReceived(CBaseMsg& msg, void* connection) override;
+    // The cache's quote records: found by symbol and source, updated by every streamed quote.
+    CQuoteItem* FindQuoteRecord(const std::string& sym, char source) override;
+    void UpdateQuoteRecord(CQuoteItem& record, CQuoteMsg& quote, bool entitled) override;
     void CountQueueMsg() override { ++m_nQueueMsgs; }
 
     tvl::dispatch::Link LinkOf(const void* connection) const override;

@@ -52,9 +52,8 @@ void CCachePositionData::ForEachPosition(const std::function<void(CPositionItemE
 }
 
 std::string CCachePositionData::TradeNote(const std::string& sym) {
-    // The cache keeps no per-symbol note of the latest trade; rows show none.
-    (void)sym;
-    return {};
+    const auto* note = cache_.m_mapSymNotes.Find(sym);
+    return note == nullptr ? std::string() : *note;
 }
 
 std::string CCachePositionData::CacheSymbol(const std::string& sym, char instrument) {

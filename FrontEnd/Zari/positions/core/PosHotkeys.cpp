@@ -363,7 +363,22 @@ bool CPosHotkeys::SendHotKeyToDestinations(CHotKeyRow* hk) {
         return false;
     CPosRow* row = model_.GetSelectedRow();
     const std::string dest = ResolveHotkeyDestination(*hk, row);
-    // The application's destination lists are not filled in this window: one order set per press.
+    // With the multi-destination permission an equity or option row's destination may name a
+    // list: the hotkey runs once per entry (at most four with the limit bit), empty entries skipped
+    // but counted.
+    const PosOrderSettings& s = shell_.OrderSettings();
+    const char instrument = row != nullptr && row->Quote != nullptr ? row->Quote->Instrument : 0;
+    if (s.MultiDestPermitted && (instrument == 'E' || instrument == 'O')) {
+        const std::vector<std::string> list = shell_.DestinationList(dest, instrument);
+        if (!list.empty()) {
+            const std::size_t limit = s.FourDestLimit ? 4 : 999;
+            bool all = true;
+            for (std::size_t i = 0; i < list.size() && i < limit; ++i)
+                if (!list[i].empty() && !ExecuteHotKey(hk, row, list[i]))
+                    all = false;
+            return all;
+        }
+    }
     return ExecuteHotKey(hk, row, dest);
 }
 

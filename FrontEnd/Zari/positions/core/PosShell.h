@@ -26,6 +26,7 @@ struct CloseRequest {
     std::string sym, acct;
     char instrument = 'E';
     int kind = 19;  // 19 any, 20 long, 21 short, 58 puts, 59 calls
+    char putCall = 0;  // the row's option kind ('P' or 'C'), for the put and call closes
     int percent = 100;
     bool marketOnClose = false, priced = false;
     std::string dest, tif;
@@ -123,6 +124,14 @@ public:
     virtual void NotifyAllWindows(const std::string& sym) { (void)sym; }
     virtual void CancelOrders(const std::string& acct, char instrument, const std::string& sym, int category) = 0;
     virtual void ClosePositions(const CloseRequest& request) = 0;
+    // The application's destination list of a destination for an instrument ('E' equity, 'O'
+    // option lists): the destinations a multi-destination hotkey fans out to; empty for none.
+    virtual std::vector<std::string> DestinationList(const std::string& dest, char instrument)
+    {
+        (void)dest;
+        (void)instrument;
+        return {};
+    }
     // To the server, stamped with the connection's source and the window's identity; false
     // without a connection.
     virtual bool SendToServer(CBaseMsg& msg) = 0;

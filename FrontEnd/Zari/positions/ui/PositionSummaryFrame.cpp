@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDrag>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMimeData>
@@ -35,6 +36,7 @@
 #include "msg/account/TextRplyMsg.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/trades/TradeAllocMsgs.h"
+#include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "platform/core/Profile.h"
 
 namespace tvl::positions {
@@ -69,7 +71,53 @@ private:
 
 // ---- the list view's drags ----
 
+void CPsListView::mousePressEvent(QMouseEvent* e) {
+    const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+    if (e->button() == Qt::LeftButton && clickDrag == 1 && mods == Qt::NoModifier) {
+        band_ = true;
+        bandStart_ = e->position().toPoint().y();
+        SelectBand(bandStart_);
+        return;
+    }
+    QTableView::mousePressEvent(e);
+}
+
+void CPsListView::mouseMoveEvent(QMouseEvent* e) {
+    if (band_) {
+        if (e->buttons() & Qt::LeftButton)
+            SelectBand(e->position().toPoint().y());
+        return;
+    }
+    QTableView::mouseMoveEvent(e);
+}
+
+void CPsListView::mouseReleaseEvent(QMouseEvent* e) {
+    if (band_ && e->button() == Qt::LeftButton) {
+        band_ = false;
+        return;
+    }
+    QTableView::mouseReleaseEvent(e);
+}
+
+void CPsListView::SelectBand(int y) {
+    const int low = std::min(bandStart_, y), high = std::max(bandStart_, y);
+    QItemSelection sel;
+    const int last = model()->columnCount() - 1;
+    for (int r = 0; r < model()->rowCount(); ++r) {
+        const int top = rowViewportPosition(r), bottom = top + rowHeight(r);
+        if ((top > low && top < high) || (bottom > low && bottom < high) || rowAt(y) == r)
+            sel.select(model()->index(r, 0), model()->index(r, last));
+    }
+    selectionModel()->select(sel, QItemSelectionModel::ClearAndSelect);
+    if (const int under = rowAt(y); under >= 0)
+        selectionModel()->setCurrentIndex(model()->index(under, 1), QItemSelectionModel::NoUpdate);
+}
+
 void CPsListView::startDrag(Qt::DropActions) {
+    // With a click-drag setting other than "drag out", a plain drag takes nothing out.
+    const Qt::KeyboardModifiers mods = QApplication::keyboardModifiers() & (Qt::AltModifier | Qt::ControlModifier);
+    if (clickDrag != 0 && mods == Qt::NoModifier)
+        return;
     const bool alt = QApplication::keyboardModifiers() & Qt::AltModifier;
     const QModelIndexList rows = selectionModel()->selectedRows();
     auto* mime = new QMimeData;
@@ -245,6 +293,7 @@ void CPositionSummaryFrame::BuildUi() {
     delegate_ = new CPsDelegate(model_, false, this);
     view_->setItemDelegate(delegate_);
     view_->dragText = [this] { return model_.BuildDragText(); };
+    view_->clickDrag = services_.clickDrag;
     view_->moveRow = [this](int from, int to) {
         model_.DropDraggedRow(from, to);
         RefreshView();
@@ -360,6 +409,40 @@ std::vector<int> CPositionSummaryFrame::VisibleColumnIds() const {
     return ids;
 }
 
+int CPositionSummaryFrame::AutoFitColumn(int listColumn) const {
+    const int id = listColumn - 1;
+    if (id < 0 || id >= kColumnCount)
+        return 0;
+    const QFontMetrics text(view_->font());
+    const QFontMetrics head(header_->font());
+    // The header also holds the sort arrow.
+    int widest = head.horizontalAdvance(QString::fromStdString(ColumnTitle(id, texts_))) + 12;
+    for (int i = 0; i < model_.ItemCount(); ++i)
+        widest = std::max(widest, text.horizontalAdvance(QString::fromStdString(model_.CellTextAt(i, id))));
+    if (model_.ShowsTotalsRow()) {
+        const auto& all = model_.Settings().TotalCols;
+        const std::vector<int> cols(all.begin(), all.end());
+        widest = std::max(widest, text.horizontalAdvance(QString::fromStdString(
+                                      TotalText(model_.TotalsRow(), id, texts_, model_.Options(), cols))));
+    }
+    return widest + 12;
+}
+
+void CPositionSummaryFrame::FitUnsetWidths() {
+    const PsSettings& s = model_.Settings();
+    syncing_ = true;
+    for (int id = 0; id < kColumnCount; ++id) {
+        if (s.Widths[static_cast<std::size_t>(id)] >= 0 || DefaultColumnWidth(id) <= 0)
+            continue;
+        const int fit = AutoFitColumn(id + 1);
+        if (fit > view_->columnWidth(id + 1)) {
+            view_->setColumnWidth(id + 1, fit);
+            totals_->setColumnWidth(id + 1, fit);
+        }
+    }
+    syncing_ = false;
+}
+
 void CPositionSummaryFrame::ApplySettings() {
     const PsSettings& s = model_.Settings();
     ApplyColumns(view_);
@@ -430,6 +513,8 @@ void CPositionSummaryFrame::StartUp() {
 
 void CPositionSummaryFrame::SwitchTab(int tab) {
     model_.SwitchTab(tab);
+    // The rows of the tab are valued at their symbols' quotes: ask for them.
+    Resubscribe();
     syncing_ = true;
     tabs_->setCurrentIndex(model_.Tab());
     syncing_ = false;
@@ -456,6 +541,9 @@ void CPositionSummaryFrame::RefreshView() {
     syncing_ = false;
     PushSelectionToView();
     model_.ComputeTotals();
+    // A manager's thousands of rows are not measured at every update.
+    if (!services_.managerMode)
+        FitUnsetWidths();
     if (auto* status = GetStatusBar(); status != nullptr && model_.Settings().TotalStatus) {
         const std::vector<std::string> texts = model_.StatusTotals();
         for (int i = 0; i < 4; ++i)
@@ -915,6 +1003,21 @@ bool CPositionSummaryFrame::eventFilter(QObject* watched, QEvent* event) {
             return OnCommand(kCopy), true;
         if (ctrl && k->key() == Qt::Key_A)
             return OnCommand(kSelectAll), true;
+        // Ctrl+Tab and Ctrl+Right go to the next window, Ctrl+Shift+Tab and Ctrl+Left to the previous.
+        if (ctrl) {
+            const bool shift = k->modifiers() & Qt::ShiftModifier;
+            const bool next = (k->key() == Qt::Key_Tab && !shift) || k->key() == Qt::Key_Right;
+            const bool prev = k->key() == Qt::Key_Backtab || (k->key() == Qt::Key_Tab && shift) || k->key() == Qt::Key_Left;
+            if (next || prev) {
+                if (tvl::frames::CFrameList* list = tvl::frames::GetFrameList()) {
+                    if (next)
+                        list->ActivateNextWindow(nullptr, this, 0, false);
+                    else
+                        list->ActivatePrevWindow(nullptr, this);
+                }
+                return true;
+            }
+        }
     }
     if (watched == view_->viewport() && event->type() == QEvent::MouseButtonPress) {
         auto* m = static_cast<QMouseEvent*>(event);

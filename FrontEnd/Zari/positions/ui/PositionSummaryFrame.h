@@ -67,12 +67,25 @@ public:
     // The text of the last drag started (for tests; QDrag runs its own loop).
     std::string lastDragText;
     bool startDrags = true;
+    // [General] ClickDrag: 0 a drag takes the rows out, 1 a drag selects a rubber band of rows,
+    // anything else does nothing (Alt and Ctrl drags keep their own meanings).
+    int clickDrag = 0;
 
 protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void startDrag(Qt::DropActions actions) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
+
+private:
+    // Selects every row whose top or bottom lies strictly between the band's two heights, and the
+    // row under the pointer.
+    void SelectBand(int y);
+    bool band_ = false;
+    int bandStart_ = 0;
 };
 
 class CPositionSummaryFrame : public CBaseFrame {
@@ -143,6 +156,11 @@ protected:
 private:
     void BuildUi();
     void ApplyColumns(QTableView* view);
+    // The widest text of a list column over the items (and the totals row when shown) and its
+    // header, plus the cell's insets.
+    int AutoFitColumn(int listColumn) const;
+    // Shown columns whose width the trader never set grow to fit their header and texts.
+    void FitUnsetWidths();
     void ApplyTotalRowPos();
     void UpdateStatusPanes();
     void UpdateSortTimer();

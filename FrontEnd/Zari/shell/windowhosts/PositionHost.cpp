@@ -4,6 +4,7 @@
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/ordersend/OrderSender.h"
+#include "FrontEnd/Zari/positions/core/PosCommands.h"
 #include "FrontEnd/Zari/positions/core/PosData.h"
 #include "FrontEnd/Zari/positions/core/PosShell.h"
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
@@ -166,10 +167,34 @@ public:
         if (CBaseCache* cache = m_Global.ClientCache())
             cache->CancelOrders(sym, category, acct, instrument, nullptr, nullptr);
     }
-    // The cache has no close of a position of its own yet: the window's hotkey closes send orders.
+    // The cache picks the positions and builds one closing order each; they go out through this
+    // window's order gate, so every pre-send check and confirmation applies.
     void ClosePositions(const CloseRequest& request) override
     {
-        m_Global.WriteLog("Position close not available: " + request.sym + " " + request.acct);
+        CBaseCache* cache = m_Global.ClientCache();
+        if (!cache)
+            return;
+        CBaseCache::ClosePositionRequest r;
+        r.Instrument = request.instrument;
+        r.PutCall = request.putCall;
+        r.Percent = request.percent;
+        r.MarketOnClose = request.marketOnClose;
+        r.UsePriceDefaults = request.priced;
+        r.RoundUp = m_Settings.RoundUp;
+        r.Sym = request.sym;
+        r.Acct = request.acct;
+        r.Dest = request.dest;
+        r.Tif = request.tif;
+        struct Gate final : CBaseCache::IClosingGate {
+            explicit Gate(CPositionServices& s) : services(s) {}
+            void ApplyPriceDefaults(COrderMsg& order, const CQuoteInfo* quote) override
+            {
+                tvl::positions::ApplyClosePriceDefaults(order, quote, services);
+            }
+            bool Send(COrderMsg& order, const CQuoteInfo* quote) override { return services.SendOrder(order, quote, true); }
+            CPositionServices& services;
+        } gate(*this);
+        cache->ClosePositions(r, request.kind, gate);
     }
     bool SendToServer(CBaseMsg& msg) override
     {
@@ -206,6 +231,8 @@ CBaseFrame* CreateLivePositionSummary(CGlobal& global, const tvl::windows::CWind
     ps.settingsFile = global.Windows().Layouts().m_strSettingsFile;
     ps.globalFile = ".\\$TvlGlobal.ini";
     ps.instance = args.SectionNumber; // 0 names the defaults section, as for every kind
+    if (const CGlobalSettings* g = global.GlobalSettings())
+        ps.clickDrag = g->ClickDrag;
     ps.registerPositions = [s](std::uint32_t, const std::vector<std::string>& accounts, bool reg) {
         s->RegisterPositions(accounts, reg);
     };

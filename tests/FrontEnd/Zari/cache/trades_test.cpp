@@ -129,6 +129,9 @@ TEST_F(CacheTrades, CommissionTextRules) {
     EXPECT_EQ(cache.TradeCommissionText(t), "Plan A");
     t.Instrument = 'O';
     EXPECT_EQ(cache.TradeCommissionText(t), "min 1.000000 ");
+    // A monitor row reads its trade's text; a row without a trade has none.
+    EXPECT_EQ(cache.RowCommissionText(&t), "min 1.000000 ");
+    EXPECT_EQ(cache.RowCommissionText(nullptr), "");
 
     COrderUpdateMsg order;
     order.Instrument = 'E';

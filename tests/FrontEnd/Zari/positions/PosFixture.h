@@ -232,6 +232,11 @@ struct Shell : tvl::positions::IPosShell {
         cancels.push_back(acct + " " + sym + " " + std::to_string(category));
     }
     void ClosePositions(const tvl::positions::CloseRequest& r) override { closes.push_back(r); }
+    std::map<std::string, std::vector<std::string>> destLists;  // "<instrument>:<dest>" -> list
+    std::vector<std::string> DestinationList(const std::string& dest, char instrument) override {
+        auto it = destLists.find(std::string(1, instrument) + ":" + dest);
+        return it == destLists.end() ? std::vector<std::string>{} : it->second;
+    }
     bool SendToServer(CBaseMsg& msg) override {
         if (!connected)
             return false;

@@ -119,6 +119,36 @@ TEST_F(Hotkeys, TheGatesRefusalStopsTheRepeats) {
     EXPECT_EQ(hk.RepeatCount, 1);
 }
 
+TEST_F(Hotkeys, AMultiDestinationHotkeySendsOncePerListEntry) {
+    Select("IBM", 100);
+    CHotKeyRow hk = OrderKey(1, 100);
+    hk.Destination = "SPRAY";
+    shell.destLists["E:SPRAY"] = {"ARCA", "", "BATS", "EDGX", "IEX", "NSDQ"};
+    auto dests = [&] {
+        std::vector<std::string> out;
+        for (const auto& o : gate.sent)
+            out.push_back(o.Dest);
+        gate.sent.clear();
+        return out;
+    };
+    struct Case { bool permitted, fourLimit; std::vector<std::string> sent; };
+    const Case cases[] = {
+        {false, false, {"SPRAY"}},  // without the permission the name goes out as it is
+        {true, false, {"ARCA", "BATS", "EDGX", "IEX", "NSDQ"}},
+        {true, true, {"ARCA", "BATS", "EDGX"}},  // the empty entry counts toward the four
+    };
+    for (const Case& c : cases) {
+        shell.settings.MultiDestPermitted = c.permitted;
+        shell.settings.FourDestLimit = c.fourLimit;
+        EXPECT_TRUE(hotkeys.SendHotKeyToDestinations(&hk));
+        EXPECT_EQ(dests(), c.sent) << c.permitted << c.fourLimit;
+    }
+    // A destination without a list is sent once.
+    hk.Destination = "ARCA";
+    EXPECT_TRUE(hotkeys.SendHotKeyToDestinations(&hk));
+    EXPECT_EQ(dests(), std::vector<std::string>{"ARCA"});
+}
+
 TEST_F(Hotkeys, OptionOrdersOpenOrCloseByThePosition) {
     CPosRow* row = Select("IBM C", 10, 'O');
     CHotKeyRow sell = OrderKey(2, 5);

@@ -8,12 +8,15 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <map>
@@ -141,6 +144,10 @@ protected:
 TEST_F(PositionFrameTest, OpensWithRowsTotalsAndRegistration) {
     EXPECT_EQ(frame->GetWindowKind(), 106);
     EXPECT_EQ(registered, (std::vector<std::string>{"A1", "A2"}));
+    // The loaded rows are valued at their symbols' quotes: the window asks for each once.
+    std::vector<std::string> asked = quotesAsked;
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(asked, (std::vector<std::string>{"IBM", "MSFT"}));
     ASSERT_EQ(frame->View()->model()->rowCount(), 2);
     // Sorted by account at start-up.
     EXPECT_EQ(Cell(0, 0), "IBM");
@@ -156,6 +163,7 @@ TEST_F(PositionFrameTest, OpensWithRowsTotalsAndRegistration) {
 TEST_F(PositionFrameTest, FillsUpdateRowsAndTotalsAndNewPositionsAskForQuotes) {
     Push(Fill("IBM", "A1", 100, 0, 151.0));
     EXPECT_EQ(Cell(RowOf("IBM"), 4), "400");
+    quotesAsked.clear();
     Push(Fill("AAPL", "A1", 50, 0, 190.0));
     EXPECT_EQ(frame->View()->model()->rowCount(), 3);
     EXPECT_EQ(quotesAsked, std::vector<std::string>{"AAPL"});
@@ -416,3 +424,22 @@ TEST_F(PositionFrameTest, TotalledColumnsDialogWritesTheTickedIdsThenEndsTheList
 }
 
 } // namespace
+
+TEST_F(PositionFrameTest, WithClickDragOneALeftDragSelectsTheBandOfRows) {
+    Push(Fill("AAPL", "A1", 50, 0, 190.0));
+    ASSERT_EQ(frame->View()->model()->rowCount(), 3);
+    frame->View()->clickDrag = 1;
+    QWidget* vp = frame->View()->viewport();
+    auto rowCentre = [&](int r) { return frame->View()->visualRect(frame->View()->model()->index(r, 1)).center(); };
+    QTest::mousePress(vp, Qt::LeftButton, {}, rowCentre(0));
+    QMouseEvent move(QEvent::MouseMove, rowCentre(2), vp->mapToGlobal(rowCentre(2)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(vp, &move);
+    QTest::mouseRelease(vp, Qt::LeftButton, {}, rowCentre(2));
+    EXPECT_EQ(frame->Model().SelectedItems(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(frame->Model().SelectionMark(), 2);
+    // A click without a move selects just the row under it.
+    QTest::mousePress(vp, Qt::LeftButton, {}, rowCentre(1));
+    QTest::mouseRelease(vp, Qt::LeftButton, {}, rowCentre(1));
+    EXPECT_EQ(frame->Model().SelectedItems(), (std::vector<int>{1}));
+}

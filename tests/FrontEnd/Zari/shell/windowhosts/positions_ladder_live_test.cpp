@@ -137,8 +137,9 @@ tvl::level2::CLevelTwoFrame* OpenLevelTwoOn(CMainFrame* frame, CGlobal& global, 
     return l2;
 }
 
-// Buys 100 at the price from the entry bar with keys and a click on Buy, answering the order's
-// confirmation Yes; false when no confirmation came (nothing was sent).
+// Buys 100 at the price from the entry bar with keys and a click on Buy, answering a question of
+// the order gate Yes (with the symbol's quote in the cache a price inside the market asks none);
+// false when the order did not go out.
 bool BuyFromEntryBar(tvl::level2::CLevelTwoFrame* l2, MessageBoxAnswerer& answers, double limit)
 {
     // The bar offers the trader's accounts and a destination; the trader picks them with the
@@ -165,9 +166,12 @@ bool BuyFromEntryBar(tvl::level2::CLevelTwoFrame* l2, MessageBoxAnswerer& answer
     }
     answers.Clear();
     answers.Queue(IDYES);
+    const std::size_t before = GetGlobal()->ClientCache()->m_mapOrdersE.size();
     QTest::mouseClick(buy, Qt::LeftButton);
-    EXPECT_NE(answers.LastText().find("BUY 100 MSFT"), std::string::npos) << answers.LastText();
-    return answers.Count() == 1;
+    if (answers.Count() != 0)
+        EXPECT_NE(answers.LastText().find("BUY 100 MSFT"), std::string::npos) << answers.LastText();
+    return answers.Count() <= 1 &&
+           PumpLive([&] { return GetGlobal()->ClientCache()->m_mapOrdersE.size() == before + 1; }, 5000);
 }
 
 TEST_F(TradingSession, LevelTwoEntryBarBuysAndTheServersAcknowledgementShowsInOpenOrders)

@@ -1,0 +1,208 @@
+// The quote records' main road: a quote reply creates or refreshes them item by item, and every
+// streamed quote of a symbol updates its record in place, so positions are valued at live prices.
+#include <cstdlib>
+#include <set>
+
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/CacheHost.h"
+#include "FrontEnd/Zari/cache/StationCfg.h"
+#include "msg/marketdata/quote/QuoteMsg.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
+#include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
+
+namespace {
+
+// Presence bits of the first price byte and the ones of the second this merge reads.
+constexpr int kLast = 0, kBid = 1, kAsk = 2, kOpen = 3, kHigh = 4, kLow = 5, kClose = 6;
+constexpr int kExtTrade = 15, kWeek1 = 8, kWeek2 = 9, kTradedValue = 10;
+constexpr int kOptionListReply = 2;
+
+template <class T>
+void IfAtLeastZero(T& to, T from) {
+    if (from >= 0)
+        to = from;
+}
+void IfSet(char& to, char from) {
+    if (from != 0)
+        to = from;
+}
+void IfText(std::string& to, const std::string& from) {
+    if (!from.empty())
+        to = from;
+}
+
+bool GeneralOn(const tvl::cache::ICacheHost& host, const char* key) {
+    return std::atoi(host.GetGlobalSetting("General", key, "0").c_str()) != 0;
+}
+
+} // namespace
+
+void CQuoteInfo::MergeItem(const CQuoteItem& item, bool prePostTrades) {
+    if (item.Instrument != 0)
+        Instrument = item.Instrument;
+    if (item.HasPriceFlag(kExtTrade) && prePostTrades) {
+        LastPrice = item.AltLastPrice;
+        IfAtLeastZero(LastSize, item.LastSize);
+        IfSet(LastExch, item.LastExch);
+    } else {
+        if (item.HasPriceFlag(kLast)) {
+            LastPrice = item.LastPrice;
+            LastTick = item.LastTick;
+        } else if (item.HasPriceFlag(kClose)) {
+            LastPrice = item.ClosePrice;
+        }
+        IfAtLeastZero(LastSize, item.LastSize);
+        IfSet(LastExch, item.LastExch);
+    }
+    if (item.HasPriceFlag(kBid)) {
+        BidPrice = item.BidPrice;
+        BidTick = item.BidTick;
+    }
+    if (item.HasPriceFlag(kAsk)) {
+        AskPrice = item.AskPrice;
+        AskTick = item.AskTick;
+    }
+    struct Price { double CQuoteItem::*field; int bit; };
+    static constexpr Price kPrices[] = {{&CQuoteItem::HighPrice, kHigh},
+                                        {&CQuoteItem::LowPrice, kLow},
+                                        {&CQuoteItem::OpenPrice, kOpen},
+                                        {&CQuoteItem::ClosePrice, kClose},
+                                        {&CQuoteItem::TradedValue, kTradedValue}};
+    for (const Price& p : kPrices)
+        if (item.HasPriceFlag(p.bit))
+            this->*p.field = item.*p.field;
+    if (item.HasPriceFlag(kWeek1) || item.HasPriceFlag(kWeek2)) {
+        _52WeekHigh = item._52WeekHigh;
+        _52WeekLow = item._52WeekLow;
+    }
+    if (item.StrikePrice > 0)
+        StrikePrice = item.StrikePrice;
+    IfAtLeastZero(BidSize, item.BidSize);
+    IfAtLeastZero(AskSize, item.AskSize);
+    IfAtLeastZero(CumVolume, item.CumVolume);
+    IfAtLeastZero(QuoteEntitlement0, item.QuoteEntitlement0);
+    IfAtLeastZero(PriceDisplay, item.PriceDisplay);
+    IfAtLeastZero(AuxShort1, item.AuxShort1);
+    if (item.AvgVolume > 0)
+        AvgVolume = item.AvgVolume;
+    IfSet(BidExch, item.BidExch);
+    IfSet(AskExch, item.AskExch);
+    IfSet(Market, item.Market);
+    IfSet(PutCall, item.PutCall);
+    IfSet(StateDigit, item.StateDigit);
+    IfText(Sym, item.Sym);
+    IfText(UpdateTime, item.UpdateTime);
+    IfText(BidTime, item.BidTime);
+    IfText(AskTime, item.AskTime);
+    IfText(AuxText2, item.AuxText2);
+    IfText(CompanyName, item.CompanyName);
+    IfText(ListingExch, item.ListingExch);
+    IfText(Maturity, item.Maturity);
+    if (Instrument == 'O' && Maturity.empty())
+        Maturity = "99999999";
+    DivAmt = item.DivAmt;
+    ExDivDate = item.ExDivDate;
+    for (std::size_t i = 0; i < PriceFlags.size(); ++i)
+        PriceFlags[i] = static_cast<std::uint8_t>(PriceFlags[i] | item.PriceFlags[i]);
+}
+
+void CQuoteInfo::SetFromItem(const CQuoteItem& item, const std::string& replyUnderlying, int replySpecialInst,
+                             const void* connection, const tvl::cache::ICacheHost& host, bool prePostTrades) {
+    SourceConnection = connection;
+    Changed = true;
+    Subscribed = (replySpecialInst & kOptionListReply) == 0;
+    MergeItem(item, prePostTrades);
+    ClampValues();
+    bool permitted = true, display = true;
+    if (const CStationCfg* cfg = host.StationConfig())
+        cfg->IsPermitted(QuoteEntitlement0, permitted, display);
+    Permitted = permitted;
+    PermittedDisplay = display;
+    if (Underlying().empty())
+        SetUnderlying(!replyUnderlying.empty() ? replyUnderlying : item.Sym);
+    if (ContractMultiplier <= 0)
+        ContractMultiplier = Instrument == 'O' ? 100.0 : 1.0;
+    ComputeDerivedValues();
+    BuildDescription(host);
+}
+
+bool CBaseCache::ApplyQuoteReply(const CQuoteRplyMsg& reply, const void* connection) {
+    const bool prePost = GeneralOn(host_, "PrePostTrades");
+    bool created = false;
+    std::set<std::string> underlyings;
+    for (int i = 0; i < reply.GetQuoteItemCount(); ++i) {
+        const CQuoteItem* item = reply.QuoteItemList.At(static_cast<std::size_t>(i));
+        if (item == nullptr || item->Sym.empty())
+            continue;
+        if (item->Instrument == 'O' && !item->Underlying().empty())
+            underlyings.insert(item->Underlying());
+        const std::string key = GetCacheSymbol(item->Sym, item->Instrument);
+        auto* slot = m_mapQuotes.Find(key);
+        if (slot == nullptr) {
+            slot = &m_mapQuotes.Set(key, std::make_unique<CQuoteInfo>());
+            created = true;
+        }
+        if ((reply.SpecialInst & kOptionListReply) == 0)
+            m_mapQuoteRqsts.Set(item->Sym, std::string());
+        (*slot)->SetFromItem(*item, reply.Underlying, reply.SpecialInst, connection, host_, prePost);
+        m_mapQuoteSymAliases.Set(item->Sym, item->AuxChar1 != 0 ? std::string(1, item->AuxChar1) : std::string());
+    }
+    // The options' underlyings are quoted too (each once).
+    CQuoteRqstMsg request;
+    request.Level = 1;
+    request.Registering = true;
+    request.SnapQuote = true;
+    request.FundamentalData = true;
+    request.SourceThreadId = host_.MainFrameId();
+    bool any = false;
+    for (const std::string& u : underlyings) {
+        const std::string key = GetCacheSymbol(u, 'E');
+        if (auto* slot = m_mapQuotes.Find(key); slot != nullptr && (*slot)->Subscribed) {
+            host_.RegisterQuoteStream(key);
+        } else {
+            request.AddSym(key, "*");
+            any = true;
+        }
+    }
+    if (any)
+        host_.RequestQuote(request);
+    return created;
+}
+
+void CBaseCache::ApplyQuoteToWaitingPositions() {
+    std::vector<std::string> emptied;
+    for (auto& [key, list] : m_mapPositionLists) {
+        for (auto it = list.begin(); it != list.end();) {
+            auto* slot = m_mapQuotes.Find(GetCacheSymbol((*it)->Sym, (*it)->Instrument));
+            if (slot != nullptr && AddToUnderlyingGroup(*it, **slot))
+                it = list.erase(it);
+            else
+                ++it;
+        }
+        if (list.empty())
+            emptied.push_back(key);
+    }
+    for (const std::string& key : emptied)
+        m_mapPositionLists.Remove(key);
+}
+
+CQuoteInfo* CBaseCache::FindStreamedQuote(const std::string& sym, char source) {
+    auto* slot = m_mapQuotes.Find(GetCacheSymbol(sym, source == 'O' ? 'O' : 'E'));
+    return slot == nullptr ? nullptr : slot->get();
+}
+
+CQuoteInfo* CBaseCache::ApplyQuoteMsg(CQuoteMsg& quote, const std::string& nowText) {
+    const std::string& object = quote.Object;
+    const char source = object.empty() ? 0 : object.back();
+    if (source == 't' || source == '&' || quote.Level == 2)
+        return nullptr;
+    CQuoteInfo* record = FindStreamedQuote(quote.Sym, quote.Instrument == 'O' ? 'O' : source);
+    if (record == nullptr)
+        return nullptr;
+    CQuoteInfo::UpdateOptions options;
+    options.UseClosePrice = GeneralOn(host_, "UseClosePrice");
+    options.PrePostTrades = GeneralOn(host_, "PrePostTrades");
+    options.NowText = nowText;
+    record->UpdateFromQuote(quote, options);
+    return record;
+}

@@ -1,0 +1,217 @@
+// The quote records' road through the cache (a reply creates them, streamed quotes move them, a
+// position is valued at them), the closing orders of the windows' close commands, and the trade notes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/ItemInfo.h"
+#include "msg/account/AcctMsgs.h"
+#include "msg/marketdata/quote/QuoteMsg.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
+#include "msg/orders/OrderMsg.h"
+#include "msg/trades/TradeUpdateMsg.h"
+#include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
+#include "tests/support/TempWorkDir.h"
+
+namespace {
+
+CQuoteItem* Item(const std::string& sym, double last, char instrument = 'E') {
+    auto* item = new CQuoteItem;
+    item->Sym = sym;
+    item->Instrument = instrument;
+    item->LastPrice = last;
+    item->BidPrice = last - 0.01;
+    item->AskPrice = last + 0.01;
+    item->ClosePrice = last - 1;
+    for (int bit : {0, 1, 2, 6})
+        item->SetPriceFlag(bit);
+    return item;
+}
+
+class QuoteRoad : public ::testing::Test {
+protected:
+    tvltest::TempWorkDir dir;
+    tvltest::FakeCacheHost host;
+    CBaseCache cache{host};
+
+    void Account(const std::string& acct) {
+        auto a = std::make_unique<CAcctItem>();
+        a->Acct = acct;
+        cache.m_mapAccounts.Set(acct, std::move(a));
+    }
+    CPositionItemEx* Position(const std::string& acct, const std::string& sym, int bought, double paid,
+                              int sold = 0, double got = 0.0) {
+        CPositionMsg m;
+        m.Acct = acct;
+        m.Sym = sym;
+        m.SharesBot = bought;
+        m.DollarsBot = paid;
+        m.SharesSld = sold;
+        m.DollarsSld = got;
+        const int open = bought - sold;
+        m.PositionCost = open > 0 ? -open * paid / bought : open < 0 ? -open * got / sold : 0.0;
+        return cache.UpdatePosition(m);
+    }
+    void Reply(std::initializer_list<CQuoteItem*> items, int specialInst = 0) {
+        CQuoteRplyMsg r;
+        r.SpecialInst = specialInst;
+        for (CQuoteItem* i : items)
+            r.AddQuoteItem(i);
+        cache.ApplyQuoteReply(r, nullptr);
+    }
+    CQuoteInfo* Record(const std::string& key) {
+        auto* slot = cache.m_mapQuotes.Find(key);
+        return slot ? slot->get() : nullptr;
+    }
+};
+
+TEST_F(QuoteRoad, AReplyFilesItsRecordsAndStreamedQuotesMoveThem) {
+    Reply({Item("IBM", 150.0)});
+    CQuoteInfo* ibm = Record("IBM");
+    ASSERT_NE(ibm, nullptr);
+    EXPECT_DOUBLE_EQ(ibm->LastPrice, 150.0);
+    EXPECT_DOUBLE_EQ(ibm->NetChange, 1.0);
+    EXPECT_TRUE(ibm->Subscribed);
+    EXPECT_TRUE(cache.m_mapQuoteRqsts.Contains("IBM"));
+
+    CQuoteMsg q;
+    q.Object = "IBM@*";
+    q.Sym = "IBM";
+    q.LastPrice = 151.25;
+    q.LastTick = '?';
+    q.PriceFlags = CQuoteMsg::kLast;
+    EXPECT_EQ(cache.ApplyQuoteMsg(q, "093000"), ibm);
+    EXPECT_DOUBLE_EQ(ibm->LastPrice, 151.25);
+    EXPECT_EQ(ibm->LastTick, 'U');
+    // Time-and-sales keys and symbols without a record change nothing.
+    q.Object = "IBM@t";
+    q.LastPrice = 1.0;
+    EXPECT_EQ(cache.ApplyQuoteMsg(q, ""), nullptr);
+    q.Sym = "MSFT";
+    q.Object = "MSFT@*";
+    EXPECT_EQ(cache.ApplyQuoteMsg(q, ""), nullptr);
+    EXPECT_DOUBLE_EQ(ibm->LastPrice, 151.25);
+
+    // A second reply merges: what it does not carry stays.
+    auto* partial = new CQuoteItem;
+    partial->Sym = "IBM";
+    partial->BidPrice = 151.0;
+    partial->SetPriceFlag(1);
+    Reply({partial});
+    EXPECT_EQ(Record("IBM"), ibm);
+    EXPECT_DOUBLE_EQ(ibm->BidPrice, 151.0);
+    EXPECT_DOUBLE_EQ(ibm->LastPrice, 151.25);
+}
+
+TEST_F(QuoteRoad, OptionListRepliesAreNotSubscribedAndAskForTheirUnderlyingOnce) {
+    CQuoteItem* call = Item("IBM 250117C150", 5.0, 'O');
+    call->SetUnderlying("IBM");
+    CQuoteItem* put = Item("IBM 250117P150", 4.0, 'O');
+    put->SetUnderlying("IBM");
+    Reply({call, put}, 2);
+    CQuoteInfo* rec = Record(cache.GetCacheSymbol("IBM 250117C150", 'O'));
+    ASSERT_NE(rec, nullptr);
+    EXPECT_FALSE(rec->Subscribed);
+    EXPECT_DOUBLE_EQ(rec->ContractMultiplier, 100.0);
+    EXPECT_FALSE(cache.m_mapQuoteRqsts.Contains("IBM 250117C150"));
+    ASSERT_EQ(host.quoteRequests.size(), 1u);
+    EXPECT_NE(host.quoteRequests[0].find("IBM"), std::string::npos);
+}
+
+TEST_F(QuoteRoad, APositionIsValuedAtItsRecordsMovingLastPrice) {
+    Account("A1");
+    CPositionItemEx* p = Position("A1", "MSFT", 100, 41000.0);
+    ASSERT_NE(p, nullptr);
+    Reply({Item("MSFT", 410.0)});
+    cache.RefreshTick();
+    EXPECT_NEAR(p->OpenProfit, 0.0, 1e-9);
+    CQuoteMsg q;
+    q.Object = "MSFT@*";
+    q.Sym = "MSFT";
+    q.LastPrice = 410.37;
+    q.PriceFlags = CQuoteMsg::kLast;
+    cache.ApplyQuoteMsg(q, "");
+    cache.RefreshTick();
+    EXPECT_NEAR(p->OpenProfit, 37.0, 1e-6);
+}
+
+// Records the closing orders the gate is handed; priced ones get a limit of 1.23.
+struct RecordingGate final : CBaseCache::IClosingGate {
+    std::vector<std::string> sent;
+    bool refuse = false;
+    void ApplyPriceDefaults(COrderMsg& order, const CQuoteInfo*) override {
+        order.PriceType = 3;
+        order.LmtPrice = 1.23;
+    }
+    bool Send(COrderMsg& o, const CQuoteInfo*) override {
+        sent.push_back(o.Acct + " " + std::string(1, o.Side) + " " + std::to_string(o.Qty) + " " + o.Sym + " type " +
+                       std::to_string(o.PriceType) + " " + o.Dest);
+        return !refuse;
+    }
+};
+
+TEST_F(QuoteRoad, ClosesSendTheOppositeSideForThePartAskedThroughTheGate) {
+    Account("A1");
+    Account("A2");
+    Position("A1", "IBM", 250, 25000.0);
+    Position("A2", "IBM", 0, 0.0, 100, 10000.0);
+    Position("A1", "MSFT", 100, 41000.0);
+    CBaseCache::ClosePositionRequest r;
+    r.Sym = "IBM";
+    r.Dest = "NSDQ";
+    r.Tif = "DAY";
+    struct Case {
+        int code, percent;
+        bool roundUp, moc, priced;
+        std::string acct;
+        std::vector<std::string> sent;
+    };
+    const Case cases[] = {
+        {19, 100, false, false, false, "", {"A1 S 250 IBM type 1 NSDQ", "A2 B 100 IBM type 1 NSDQ"}},
+        {19, 100, false, false, false, "A2", {"A2 B 100 IBM type 1 NSDQ"}},
+        {20, 50, true, false, false, "", {"A1 S 200 IBM type 1 NSDQ"}},
+        {20, 50, false, true, false, "", {"A1 S 125 IBM type 2 NSDQ"}},
+        {21, 100, false, false, true, "", {"A2 B 100 IBM type 3 NSDQ"}},
+        {58, 100, false, false, false, "", {}},  // a put close of a request that is no put
+        {7, 100, false, false, false, "", {}},
+    };
+    for (const Case& c : cases) {
+        RecordingGate gate;
+        r.Percent = c.percent;
+        r.RoundUp = c.roundUp;
+        r.MarketOnClose = c.moc;
+        r.UsePriceDefaults = c.priced;
+        r.Acct = c.acct;
+        EXPECT_EQ(cache.ClosePositions(r, c.code, gate), static_cast<int>(c.sent.size())) << c.code;
+        EXPECT_EQ(gate.sent, c.sent) << "code " << c.code << " " << c.percent << "%";
+    }
+    // A refused order does not count as sent.
+    RecordingGate refusing;
+    refusing.refuse = true;
+    r.Acct.clear();
+    EXPECT_EQ(cache.ClosePositions(r, 19, refusing), 0);
+    EXPECT_EQ(refusing.sent.size(), 2u);
+    EXPECT_EQ(CBaseCache::ClosingQty(-250, 0, true), 100);  // rounds up even from nothing
+    EXPECT_EQ(CBaseCache::ClosingQty(50, 50, true), 25);    // below a lot: not rounded
+}
+
+TEST_F(QuoteRoad, TheLatestTradeOfASymbolGivesItsNote) {
+    auto trade = [&](int id, const std::string& note) {
+        CTradeUpdateMsg t;
+        t.Instrument = 'E';
+        t.RecordId = id;
+        t.Action = 'A';
+        t.Sym = "IBM";
+        t.Acct = "A1";
+        t.User4 = note;
+        cache.UpdateTrade(t);
+    };
+    trade(1, "hedge");
+    ASSERT_NE(cache.m_mapSymNotes.Find("IBM"), nullptr);
+    EXPECT_EQ(*cache.m_mapSymNotes.Find("IBM"), "hedge");
+    trade(2, "");
+    EXPECT_EQ(*cache.m_mapSymNotes.Find("IBM"), "");
+}
+
+} // namespace

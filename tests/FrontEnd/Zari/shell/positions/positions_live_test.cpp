@@ -1,0 +1,213 @@
+// The position window as a trader meets it in Zari's own start-up against the test server program:
+// a bought position is valued at the streamed prices, and the window's close command flattens it.
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
+#include "FrontEnd/Zari/positions/core/PosCommands.h"
+#include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
+#include "msg/orders/OrderUpdateItem.h"
+#include "platform/ui/CtrlId.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using tvltest::ClickMenuCommand;
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
+using tvltest::TypeInto;
+
+// List columns of the position window: data column id n is list column n + 1.
+constexpr int kSymbolCol = 1, kAccountCol = 2, kPositionCol = 5, kUnrealizedCol = 6;
+
+struct PositionSession : tvltest::LiveZariTest {
+    PositionSession() { needsCache = true; }
+
+    tvl::positions::CPositionSummaryFrame* ps = nullptr;
+
+    QAbstractItemModel* Rows() const { return ps->View()->model(); }
+    int RowOf(const QString& sym) const
+    {
+        for (int r = 0; r < Rows()->rowCount(); ++r)
+            if (Rows()->data(Rows()->index(r, kSymbolCol)).toString() == sym)
+                return r;
+        return -1;
+    }
+    QString Cell(const QString& sym, int col) const
+    {
+        const int r = RowOf(sym);
+        return r < 0 ? QString() : Rows()->data(Rows()->index(r, col)).toString();
+    }
+
+    void OpenPositions()
+    {
+        ASSERT_TRUE(ClickMenuCommand(frame, 32784));
+        ps = OpenFrameOf<tvl::positions::CPositionSummaryFrame>(global);
+        ASSERT_NE(ps, nullptr) << "the position window did not open";
+        ps->resize(1000, 300);
+    }
+
+    // Buys 100 MSFT from the Level 2 entry bar a quarter above the offer, so it trades at once.
+    void BuyMsftFromLevelTwo()
+    {
+        ASSERT_TRUE(ClickMenuCommand(frame, 32797));
+        auto* l2 = OpenFrameOf<tvl::level2::CLevelTwoFrame>(global);
+        ASSERT_NE(l2, nullptr) << "the Level 2 window did not open";
+        QComboBox* symbol = l2->LevelOneBar()->SymbolBox();
+        TypeInto(symbol, "MSFT");
+        QTest::keyClick(symbol, Qt::Key_Return);
+        auto& book = l2->View()->Book();
+        ASSERT_TRUE(PumpLive([&] { return !book.Rows(tvl::level2::Side::Ask).empty(); })) << "no offer in the book";
+        for (int id : {1160, 1162, 1217}) {
+            auto* box = FindCtrlAs<QComboBox>(l2, id);
+            ASSERT_TRUE(box && box->count() > 0) << "nothing to choose in box " << id;
+            box->setFocus();
+            for (int i = 0; i < box->count() && box->currentText().isEmpty(); ++i)
+                QTest::keyClick(box, Qt::Key_Down);
+        }
+        char price[32];
+        std::snprintf(price, sizeof price, "%.2f", book.Rows(tvl::level2::Side::Ask).front()->PriceValue() + 0.25);
+        TypeInto(FindCtrlAs<QLineEdit>(l2, 1307), "100");
+        TypeInto(FindCtrlAs<QComboBox>(l2, 1178), price);
+        // A question of the order gate (a price away from the offer) is answered Yes.
+        answers.Clear();
+        answers.Queue(IDYES);
+        QTest::mouseClick(FindCtrlAs<QPushButton>(l2, 1219), Qt::LeftButton);
+        ASSERT_TRUE(PumpLive([&] { return Cell("MSFT", kPositionCol) == "100"; }))
+            << "position: " << Cell("MSFT", kPositionCol).toStdString();
+        l2->close();
+    }
+};
+
+// "1,234.50", "(12.00)" or "-12.00" as a number.
+double Amount(QString text)
+{
+    const bool negative = text.contains('(') || text.contains('-');
+    text.remove(QRegularExpression("[^0-9.]"));
+    return (negative ? -1 : 1) * text.toDouble();
+}
+
+} // namespace
+
+TEST_F(PositionSession, ABoughtPositionShowsItsUnrealizedProfitAtTheMovingLastPrice)
+{
+    OpenPositions();
+    BuyMsftFromLevelTwo();
+    CBaseCache* cache = global.ClientCache();
+    const std::string acct = Cell("MSFT", kAccountCol).toStdString();
+    const CPositionItemEx* pos = cache->FindPosition("MSFT", acct, 'E');
+    ASSERT_NE(pos, nullptr);
+    ASSERT_EQ(pos->SharesBot, 100);
+    const double paid = pos->DollarsBot;
+
+    // The streamed quotes reach the cache's record of the symbol.
+    ASSERT_TRUE(PumpLive([&] { return cache->m_mapQuotes.Find("MSFT") != nullptr; })) << "no quote record of MSFT";
+    const CQuoteInfo& quote = **cache->m_mapQuotes.Find("MSFT");
+    const double lastAtFill = quote.LastPrice;
+    ASSERT_GT(lastAtFill, 0.0);
+
+    // Once the price has moved, the row shows 100 x (last - paid per share) in its unrealized cell.
+    double expected = 0.0, shown = 0.0;
+    const bool marked = PumpLive([&] {
+        expected = 100 * quote.LastPrice - paid;
+        shown = Amount(Cell("MSFT", kUnrealizedCol));
+        return quote.LastPrice != lastAtFill && std::fabs(expected) >= 0.01 && std::fabs(shown - expected) < 0.006;
+    }, 15000);
+    EXPECT_TRUE(marked) << "shown " << Cell("MSFT", kUnrealizedCol).toStdString() << ", expected " << expected
+                        << " (last " << quote.LastPrice << ", at the fill " << lastAtFill << ")";
+    // The overnight position is marked to its last price as well: 500 x (last - close).
+    const CPositionItemEx* ibm = cache->FindPosition("IBM", Cell("IBM", kAccountCol).toStdString(), 'E');
+    ASSERT_NE(ibm, nullptr);
+    const bool ibmMarked = PumpLive([&] {
+        const auto* q = cache->m_mapQuotes.Find("IBM");
+        if (q == nullptr || (*q)->LastPrice == ibm->ClosePrice)
+            return false;
+        expected = 500 * ((*q)->LastPrice - ibm->ClosePrice);
+        return std::fabs(Amount(Cell("IBM", kUnrealizedCol)) - expected) < 0.006;
+    }, 15000);
+    EXPECT_TRUE(ibmMarked) << "IBM shows " << Cell("IBM", kUnrealizedCol).toStdString() << ", expected " << expected
+                           << (cache->m_mapQuotes.Find("IBM") ? "" : " (no quote record)");
+    // Its header and texts fit: the account is not cut.
+    const QFontMetrics fm(ps->View()->font());
+    EXPECT_GE(ps->View()->columnWidth(kAccountCol), fm.horizontalAdvance(QString::fromStdString(acct)) + 12);
+    tvltest::SaveScreenshot(ps, "positions_unrealized_live");
+}
+
+TEST_F(PositionSession, CloseAtMarketFromTheRowsMenuSendsTheClosingSellAndFlattensTheRow)
+{
+    OpenPositions();
+    BuyMsftFromLevelTwo();
+
+    // A right click on the row offers the list's commands; the trader picks the market close.
+    QTableView* view = ps->View();
+    const QRect cell = view->visualRect(Rows()->index(RowOf("MSFT"), kSymbolCol));
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, cell.center());
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no menu on the row";
+    QAction* close = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->property("command").toUInt() == tvl::positions::kClose100)
+            close = a;
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(close->isEnabled());
+    tvltest::SaveScreenshot(menu, "positions_close_menu_live");
+    answers.Clear();
+    answers.Queue(IDYES);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(close).center());
+
+    // The server acknowledges a market sell of the 100 and fills it: the row goes flat.
+    CBaseCache* cache = global.ClientCache();
+    auto closingSell = [&]() -> const COrderUpdateItem* {
+        for (auto& [key, order] : cache->m_mapOrdersE)
+            if (order && order->Sym == "MSFT" && order->Side == 'S')
+                return order.get();
+        return nullptr;
+    };
+    ASSERT_TRUE(PumpLive([&] { return closingSell() != nullptr; }))
+        << "no closing order reached the server; last question: " << answers.LastText();
+    EXPECT_EQ(closingSell()->Qty, 100);
+    EXPECT_EQ(closingSell()->PriceType, 1);  // at market
+    EXPECT_EQ(closingSell()->Acct, Cell("MSFT", kAccountCol).toStdString());
+    EXPECT_TRUE(PumpLive([&] { return Cell("MSFT", kPositionCol) == "0"; }))
+        << "position: " << Cell("MSFT", kPositionCol).toStdString();
+    tvltest::SaveScreenshot(ps, "positions_closed_live");
+}
+
+TEST_F(PositionSession, CtrlTabInTheListGoesToTheNextWindowAndCtrlShiftTabBack)
+{
+    OpenPositions();
+    ASSERT_TRUE(ClickMenuCommand(frame, 32931)); // a ladder beside it
+    QWidget* ladder = QApplication::activeWindow();
+    ASSERT_NE(ladder, nullptr);
+    ps->activateWindow();
+    ps->View()->setFocus();
+    ASSERT_TRUE(PumpLive([&] { return QApplication::activeWindow() == ps; }, 3000));
+
+    QTest::keyClick(ps->View(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(PumpLive([&] { return QApplication::activeWindow() != ps; }, 3000))
+        << "Ctrl+Tab stayed in the position window";
+    QWidget* next = QApplication::activeWindow();
+    ps->activateWindow();
+    ps->View()->setFocus();
+    ASSERT_TRUE(PumpLive([&] { return QApplication::activeWindow() == ps; }, 3000));
+    QTest::keyClick(ps->View(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(PumpLive([&] { return QApplication::activeWindow() != ps; }, 3000))
+        << "Ctrl+Shift+Tab stayed in the position window";
+    // With the main window and the ladder open, the two directions lead to the two other windows.
+    EXPECT_NE(QApplication::activeWindow(), next);
+}
