@@ -535,6 +535,19 @@ struct TestServer::Impl {
     bool OnTradeMaint(Conn& c, CBaseMsg& base);
     bool OnTradeAlloc(Conn& c, CBaseMsg& base);
 
+    // Maintenance the server applies and answers (the account and station changes also go out as
+    // updates, the order's as its order update, the opening position's as a position message);
+    // a request for an account, station or order the trader may not see is refused.
+    bool OnAcctMaint(Conn& c, CBaseMsg& base);
+    bool OnStationMaint(Conn& c, CBaseMsg& base);
+    bool OnOrderMaint(Conn& c, CBaseMsg& base);
+    bool OnOpeningPositionMaint(Conn& c, CBaseMsg& base);
+    bool OnConversionMaint(Conn& c, CBaseMsg& base);
+    bool OnBulletMaint(Conn& c, CBaseMsg& base);
+    // The account-and-symbol maintenance answered with a text reply.
+    template <class Rqst, class Rply>
+    bool OnSymbolMaint(Conn& c, CBaseMsg& base);
+
     // After a fill: the other orders of the filled order's group are cancelled.
     void CancelOcoSiblings(int filledRecordId);
 

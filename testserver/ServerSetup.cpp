@@ -273,6 +273,18 @@ bool TestServer::Impl::Handle(Conn& c, CBaseMsg& base) {
             return OnTradeAlloc(c, base);
         case MsgTypes::GeneralMsg:
             return OnGeneral(c, base);
+        case MsgTypes::AcctMaintRqstMsg:
+            return OnAcctMaint(c, base);
+        case MsgTypes::StationMaintRqstMsg:
+            return OnStationMaint(c, base);
+        case MsgTypes::OrderMaintRqstMsg:
+            return OnOrderMaint(c, base);
+        case MsgTypes::OpeningPositionMaintRqstMsg:
+            return OnOpeningPositionMaint(c, base);
+        case MsgTypes::ConversionMaintRqstMsg:
+            return OnConversionMaint(c, base);
+        case MsgTypes::BulletMaintRqstMsg:
+            return OnBulletMaint(c, base);
         default:
             if (MsgTypes reply = EmptyReplyOf(Role::Cs, type); reply != MsgTypes::Unknown)
                 SendEmptyReply(c, base, reply);

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 
 extern char** environ;
@@ -31,12 +32,22 @@ bool TestServerProcess::Start()
     std::random_device rd;
     std::uniform_int_distribution<int> base(12000, 18900);
     for (int attempt = 0; attempt < 8; ++attempt)
-        if (StartOn(base(rd) / 10 * 10))
+        if (StartOn(base(rd) / 10 * 10, {}))
             return true;
     return false;
 }
 
-bool TestServerProcess::StartOn(int base)
+bool TestServerProcess::Start(const std::vector<std::string>& extraArgs, int baseLo, int baseHi)
+{
+    std::random_device rd;
+    std::uniform_int_distribution<int> base(baseLo, baseHi);
+    for (int attempt = 0; attempt < 8; ++attempt)
+        if (StartOn(base(rd), extraArgs))
+            return true;
+    return false;
+}
+
+bool TestServerProcess::StartOn(int base, const std::vector<std::string>& extraArgs)
 {
     const char* dir = std::getenv("TVL_BINARY_DIR");
     std::string program = std::string(dir ? dir : ".") + "/bin/TvlTestServer";
@@ -49,8 +60,12 @@ bool TestServerProcess::StartOn(int base)
     posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
     posix_spawn_file_actions_addclose(&fa, fds[0]);
     std::string flag = "--port-base";
-    char* argv[] = {program.data(), flag.data(), portArg.data(), nullptr};
-    const int rc = posix_spawn(&pid_, program.c_str(), &fa, nullptr, argv, environ);
+    std::vector<std::string> args = extraArgs;
+    std::vector<char*> argv = {program.data(), flag.data(), portArg.data()};
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const int rc = posix_spawn(&pid_, program.c_str(), &fa, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&fa);
     ::close(fds[1]);
     if (rc != 0) {
@@ -69,6 +84,10 @@ bool TestServerProcess::StartOn(int base)
     }
     director_ = d;
     cs_ = c;
+    base_ = base;
+    directorTls_ = csTls_ = 0;
+    if (const char* tls = std::strstr(line, " tls="))
+        std::sscanf(tls, " tls=%d,%d", &directorTls_, &csTls_);
     qcs_.assign(q, q + 5);
     return true;
 }

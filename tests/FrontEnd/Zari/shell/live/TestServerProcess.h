@@ -13,16 +13,22 @@ public:
     ~TestServerProcess();
     // Tries a few port bases; false when the program did not start on any.
     bool Start();
+    // The same with more arguments for the program and port bases drawn from [baseLo, baseHi].
+    bool Start(const std::vector<std::string>& extraArgs, int baseLo, int baseHi);
     int Director() const { return director_; }
     int Cs() const { return cs_; }
     const std::vector<int>& Qcs() const { return qcs_; }
+    int Base() const { return base_; }
+    // The encrypted director and order server; 0 when the program printed none.
+    int DirectorTls() const { return directorTls_; }
+    int CsTls() const { return csTls_; }
 
 private:
-    bool StartOn(int base);
+    bool StartOn(int base, const std::vector<std::string>& extraArgs);
     void Stop();
 
     pid_t pid_ = -1;
-    int director_ = 0, cs_ = 0;
+    int director_ = 0, cs_ = 0, base_ = 0, directorTls_ = 0, csTls_ = 0;
     std::vector<int> qcs_;
 };
 
