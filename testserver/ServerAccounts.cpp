@@ -173,7 +173,6 @@ MsgTypes TestServer::Impl::EmptyReplyOf(Role role, MsgTypes request) {
         {MsgTypes::StationSymListRqstMsg, MsgTypes::StationSymListRplyMsg},
         {MsgTypes::BasketListRqstMsg, MsgTypes::BasketListRplyMsg},
         {MsgTypes::BasketOrderListRqstMsg, MsgTypes::BasketOrderListRplyMsg},
-        {MsgTypes::FuturesSymListRqstMsg, MsgTypes::FuturesSymListRplyMsg},
     };
     static const Pair kQcs[] = {
         {MsgTypes::TopTenRqstMsg, MsgTypes::TopTenRplyMsg},
@@ -184,7 +183,6 @@ MsgTypes TestServer::Impl::EmptyReplyOf(Role role, MsgTypes request) {
         {MsgTypes::SymLookupRqstMsg, MsgTypes::SymLookupRplyMsg},
         {MsgTypes::SymInfoRqstMsg, MsgTypes::SymInfoRplyMsg},
         {MsgTypes::BookOfBrokersRqstMsg, MsgTypes::BookOfBrokersRplyMsg},
-        {MsgTypes::FuturesSymListRqstMsg, MsgTypes::FuturesSymListRplyMsg},
     };
     const auto find = [&](const auto& table) {
         for (const Pair& p : table)

@@ -140,6 +140,19 @@ inline std::string Lower(std::string s) {
 inline bool IsBuySide(char side) { return side == 'B' || side == 'C' || side == 'M'; }
 inline bool IsSellSide(char side) { return side == 'S' || side == 'T' || side == 'E' || side == 'P'; }
 
+// Orders and fills of futures and forex accounts travel as their own update types: the types the
+// workstation registers those accounts for.
+inline MsgTypes OrderUpdateTypeOf(char instrument) {
+    return instrument == 'F' ? MsgTypes::FuturesOrderUpdateMsg
+           : instrument == 'X' ? MsgTypes::ForexOrderUpdateMsg
+                               : MsgTypes::OrderUpdateMsg;
+}
+inline MsgTypes TradeUpdateTypeOf(char instrument) {
+    return instrument == 'F' ? MsgTypes::FuturesTradeUpdateMsg
+           : instrument == 'X' ? MsgTypes::ForexTradeUpdateMsg
+                               : MsgTypes::TradeUpdateMsg;
+}
+
 struct Conn {
     int id = 0;
     net::Socket sock;
@@ -547,6 +560,12 @@ struct TestServer::Impl {
     // The account-and-symbol maintenance answered with a text reply.
     template <class Rqst, class Rply>
     bool OnSymbolMaint(Conn& c, CBaseMsg& base);
+
+    // 138 (on either server): every futures product with its next contracts, as 139.
+    bool OnFuturesSymList(Conn& c, CBaseMsg& base);
+    // The next count contracts of the root from this month on ("ESZ6"): every month, or the
+    // quarterly months only.
+    static std::vector<std::string> FuturesContracts(const std::string& root, bool quarterly, int count);
 
     // After a fill: the other orders of the filled order's group are cancelled.
     void CancelOcoSiblings(int filledRecordId);

@@ -68,10 +68,12 @@ void TestServer::Impl::SendUpdate(const OrderRecord& o, char action, const Synth
     COrderUpdateMsg u;
     u.Action = action;
     FillUpdate(u, o, q);
+    const MsgTypes type = OrderUpdateTypeOf(o.Instrument);
+    u.MsgType = static_cast<int>(type);
     std::string text;
     if (!u.TvlEncode(text))
         return;
-    ForAccount(o.Acct, MsgTypes::OrderUpdateMsg, [&](Conn& c) { SendText(c, text); });
+    ForAccount(o.Acct, type, [&](Conn& c) { SendText(c, text); });
 }
 
 void TestServer::Impl::ApplyFills(const std::vector<Fill>& fills, const SyntheticQuote* q) {
@@ -122,8 +124,10 @@ void TestServer::Impl::SendTrade(const OrderRecord& o, const Fill& f) {
     if (trades.size() < kMaxOrders)
         trades[t.RecordId] = {o.Instrument, static_cast<const tvl::msg::trades::TradeUpdateData&>(t)};
     std::string text;
+    const MsgTypes type = TradeUpdateTypeOf(o.Instrument);
+    t.MsgType = static_cast<int>(type);
     if (t.TvlEncode(text))
-        ForAccount(o.Acct, MsgTypes::TradeUpdateMsg, [&](Conn& c) { SendText(c, text); });
+        ForAccount(o.Acct, type, [&](Conn& c) { SendText(c, text); });
 }
 
 void TestServer::Impl::SendPosition(const OrderRecord& o, const Fill& f) {

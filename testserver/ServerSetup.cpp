@@ -285,6 +285,8 @@ bool TestServer::Impl::Handle(Conn& c, CBaseMsg& base) {
             return OnConversionMaint(c, base);
         case MsgTypes::BulletMaintRqstMsg:
             return OnBulletMaint(c, base);
+        case MsgTypes::FuturesSymListRqstMsg:
+            return OnFuturesSymList(c, base);
         default:
             if (MsgTypes reply = EmptyReplyOf(Role::Cs, type); reply != MsgTypes::Unknown)
                 SendEmptyReply(c, base, reply);
@@ -329,6 +331,8 @@ bool TestServer::Impl::Handle(Conn& c, CBaseMsg& base) {
             return OnBookRqst(c, base, false);
         case MsgTypes::BookSnapRqstMsg:
             return OnBookRqst(c, base, true);
+        case MsgTypes::FuturesSymListRqstMsg:
+            return OnFuturesSymList(c, base);
         default:
             break;
         }
