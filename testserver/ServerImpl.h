@@ -393,6 +393,16 @@ struct TestServer::Impl {
 
     // One step of the feed: every subscribed key gets its quote, and the resting orders meet it.
     void Tick();
+    // The quote of one key to its subscribers, in the form the options choose.
+    void SendQuote(const SyntheticQuote& q, char source, const std::set<int>& ids);
+
+    // The quote flood (options.floodPerSecond): the quotes due since the last call, each the next
+    // subscribed level 1 key in turn.
+    void Flood(Clock::time_point now);
+    bool NextFloodKey(std::string& sym, char& source);
+    std::pair<std::string, char> floodCursor;
+    Clock::time_point floodLast{};
+    double floodCredit = 0.0;
 
     void Reject(Conn& c, const COrderMsg& rq, MsgReasons kind, MsgRejectReasons why, const char* text);
     static void FillUpdate(COrderUpdateMsg& u, const OrderRecord& o, const SyntheticQuote* q);

@@ -264,39 +264,42 @@ void TestServer::Impl::SendDepthQuotes(const SyntheticQuote& q, char source, con
     }
 }
 
+void TestServer::Impl::SendQuote(const SyntheticQuote& q, char source, const std::set<int>& ids) {
+    if (IsDepthSource(source)) {
+        SendDepthQuotes(q, source, ids);
+        return;
+    }
+    std::string text;
+    if (options.compact) {
+        // The compact second quote form, keyed by the symbol and its source.
+        CQuoteItem item;
+        FillItem(item, q, source);
+        CQuote2Msg q2(&item);
+        q2.Object = Key(q.Sym, source);
+        // The last trade, bid and ask changed with this step.
+        for (int bit : {0, 5, 6})
+            q2.UpdateFlags[static_cast<std::size_t>(bit / 8)] |= static_cast<std::uint8_t>(1u << (bit % 8));
+        if (q2.TvlEncode2(text) == 0)
+            return;
+    } else {
+        CQuoteMsg msg;
+        FillQuote(msg, q, source);
+        if (!msg.TvlEncode(text))
+            return;
+    }
+    for (int id : ids)
+        if (auto it = conns.find(id); it != conns.end())
+            SendText(*it->second, text);
+}
+
 void TestServer::Impl::Tick() {
     feed.StepAll();
-    CQuoteMsg msg;
     for (auto& [sym, sources] : quoteSubs) {
         const SyntheticQuote* q = feed.Find(sym);
         if (q == nullptr)
             continue;
-        for (auto& [source, ids] : sources) {
-            if (IsDepthSource(source)) {
-                SendDepthQuotes(*q, source, ids);
-                continue;
-            }
-            std::string text;
-            if (options.compact) {
-                // The compact second quote form, keyed by the symbol and its source.
-                CQuoteItem item;
-                FillItem(item, *q, source);
-                CQuote2Msg q2(&item);
-                q2.Object = Key(q->Sym, source);
-                // The last trade, bid and ask changed with this step.
-                for (int bit : {0, 5, 6})
-                    q2.UpdateFlags[static_cast<std::size_t>(bit / 8)] |= static_cast<std::uint8_t>(1u << (bit % 8));
-                if (q2.TvlEncode2(text) == 0)
-                    continue;
-            } else {
-                FillQuote(msg, *q, source);
-                if (!msg.TvlEncode(text))
-                    continue;
-            }
-            for (int id : ids)
-                if (auto it = conns.find(id); it != conns.end())
-                    SendText(*it->second, text);
-        }
+        for (auto& [source, ids] : sources)
+            SendQuote(*q, source, ids);
     }
     MarketEvents();
     for (auto& [id, c] : conns)

@@ -407,7 +407,8 @@ void TestServer::Impl::Run() {
             now >= nextTick ? 0
                             : static_cast<int>(
                                   std::chrono::duration_cast<std::chrono::milliseconds>(nextTick - now).count() + 1);
-        const int n = ::poll(fds.data(), fds.size(), std::min(timeout, 100));
+        // A flood sends its quotes a few at a time, every couple of milliseconds.
+        const int n = ::poll(fds.data(), fds.size(), std::min(timeout, options.floodPerSecond > 0 ? 2 : 100));
         if (n < 0 && errno != EINTR)
             break;
         if (stop.load())
@@ -437,6 +438,7 @@ void TestServer::Impl::Run() {
             if (nextTick < Clock::now())
                 nextTick = Clock::now() + tick;
         }
+        Flood(Clock::now());
         DeliverPushes();
         ExpireIdle(Clock::now());
         for (auto it = conns.begin(); it != conns.end();) {

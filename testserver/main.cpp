@@ -16,7 +16,7 @@ namespace {
 void Usage() {
     std::fprintf(stderr,
                  "usage: TvlTestServer [--port-base N] [--users file.ini] [--seed n] [--tls-ca-out file] [--no-tls]\n"
-                 "                     [--compact] [--compress]\n"
+                 "                     [--compact] [--compress] [--flood N]\n"
                  "  --port-base N     director on N, CS on N+1, quote servers on N+2..N+6, and with TLS\n"
                  "                    director on N+50, CS on N+51 (0: free ports)\n"
                  "  --users file      user table: [Users] name=password, [User.name] profiles (default: user demo)\n"
@@ -24,7 +24,8 @@ void Usage() {
                  "  --tls-ca-out file write the CA certificate the TLS listeners are signed by\n"
                  "  --no-tls          plain listeners only\n"
                  "  --compact         stream quotes in the compact form\n"
-                 "  --compress        quote servers announce compression after the identify\n");
+                 "  --compress        quote servers announce compression after the identify\n"
+                 "  --flood N         load runs: N more level 1 quotes a second over the subscribed symbols\n");
 }
 
 template <class T>
@@ -62,6 +63,8 @@ int main(int argc, char** argv) {
             options.compact = true;
         } else if (arg == "--compress") {
             options.compress = true;
+        } else if (arg == "--flood" && value && ParseNumber(value, options.floodPerSecond, 1, 1000000)) {
+            ++i;
         } else {
             Usage();
             return 2;
