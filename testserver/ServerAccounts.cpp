@@ -180,7 +180,6 @@ MsgTypes TestServer::Impl::EmptyReplyOf(Role role, MsgTypes request) {
         {MsgTypes::MdxListRqstMsg, MsgTypes::MdxListRplyMsg},
         {MsgTypes::ScannerRqstMsg, MsgTypes::ScannerMsg},
         {MsgTypes::ScannerListRqstMsg, MsgTypes::ScannerListRplyMsg},
-        {MsgTypes::SymLookupRqstMsg, MsgTypes::SymLookupRplyMsg},
         {MsgTypes::SymInfoRqstMsg, MsgTypes::SymInfoRplyMsg},
         {MsgTypes::BookOfBrokersRqstMsg, MsgTypes::BookOfBrokersRplyMsg},
     };

@@ -377,6 +377,11 @@ struct TestServer::Impl {
     // An option's terms: the underlying (the symbol's first word), an expiry a month out, a strike at
     // the walk's price and a call.
     static void AddOptionTerms(CQuoteItem& item, const SyntheticQuote& q);
+    static constexpr std::size_t kMaxOptionListsPerRequest = 20;
+    // An option list: the reply's items are the options of the underlying, its Underlying set.
+    void AddOptionList(CQuoteRplyMsg& reply, const SyntheticQuote& q);
+    // "IBM 270115C00125000": underlying, expiry (yymmdd), put or call and the strike in thousandths.
+    static std::string OptionSymbol(const std::string& underlying, const std::tm& expiry, char putCall, double strike);
     static std::string Key(const std::string& sym, char source);
     void AddQuoteSub(Conn& c, const std::string& sym, char source);
     void RemoveQuoteSub(Conn& c, const std::string& key, bool eraseKey);
@@ -570,6 +575,10 @@ struct TestServer::Impl {
     // The account-and-symbol maintenance answered with a text reply.
     template <class Rqst, class Rply>
     bool OnSymbolMaint(Conn& c, CBaseMsg& base);
+
+    // A symbol search of the lookup dialog: by the start of the symbol, or ('C') by the name.
+    bool OnSymLookup(Conn& c, CBaseMsg& base);
+    static std::string CompanyNameOf(const std::string& sym);
 
     // 138 (on either server): every futures product with its next contracts, as 139.
     bool OnFuturesSymList(Conn& c, CBaseMsg& base);

@@ -35,7 +35,7 @@ bool TestServer::Impl::KnownSymbol(const std::string& sym) {
 bool TestServer::Impl::IsDepthSource(char source) { return source == '2' || source == '^'; }
 
 void TestServer::Impl::AddReferenceValues(CQuoteItem& item, const SyntheticQuote& q) {
-    item.CompanyName = q.Sym + " Synthetic Corp";
+    item.CompanyName = CompanyNameOf(q.Sym);
     item.ClosePrice = q.OpenPrice;
     item._52WeekHigh = std::round(q.OpenPrice * 130.0) / 100.0;
     item._52WeekLow = std::round(q.OpenPrice * 70.0) / 100.0;
@@ -174,6 +174,7 @@ bool TestServer::Impl::OnQuoteRqst(Conn& c, CBaseMsg& base) {
     CQuoteRplyMsg reply;  // level 1
     std::vector<std::unique_ptr<CQuoteRplyMsg>> depthReplies;  // level 2, one per symbol: each book whole
     CQuoteRplyMsg bad;    // the symbols this feed does not know
+    std::vector<std::unique_ptr<CQuoteRplyMsg>> optionLists;
     for (std::string entry = rq.GetFirstSym(); !entry.empty(); entry = rq.GetNextSym()) {
         std::string sym;
         char source = 0;
@@ -199,6 +200,16 @@ bool TestServer::Impl::OnQuoteRqst(Conn& c, CBaseMsg& base) {
         const SyntheticQuote* q = feed.Get(sym);
         if (q == nullptr)
             continue;
+        if (rq.SpecialInst & 0x2) {
+            // An option list: the options of the underlying, one reply for each underlying, a few
+            // underlyings a request.
+            if (optionLists.size() >= kMaxOptionListsPerRequest)
+                continue;
+            auto list = std::make_unique<CQuoteRplyMsg>();
+            AddOptionList(*list, *q);
+            optionLists.push_back(std::move(list));
+            continue;
+        }
         if (subscribe)
             AddQuoteSub(c, sym, source);
         if (IsDepthSource(source) || rq.Level == 2) {
@@ -222,6 +233,12 @@ bool TestServer::Impl::OnQuoteRqst(Conn& c, CBaseMsg& base) {
         CopyRequest(reply, rq);
         reply.Level = 1;
         Send(c, reply);
+    }
+    for (auto& list : optionLists) {
+        list->GetDestFromSource(&rq);
+        CopyRequest(*list, rq);
+        list->Level = 1;
+        Send(c, *list);
     }
     for (auto& d : depthReplies) {
         d->GetDestFromSource(&rq);

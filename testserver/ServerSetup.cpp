@@ -333,6 +333,8 @@ bool TestServer::Impl::Handle(Conn& c, CBaseMsg& base) {
             return OnBookRqst(c, base, true);
         case MsgTypes::FuturesSymListRqstMsg:
             return OnFuturesSymList(c, base);
+        case MsgTypes::SymLookupRqstMsg:
+            return OnSymLookup(c, base);
         default:
             break;
         }
