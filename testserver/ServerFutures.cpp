@@ -51,6 +51,46 @@ std::vector<std::string> TestServer::Impl::FuturesContracts(const std::string& r
     return out;
 }
 
+double TestServer::Impl::FuturesTick(const std::string& sym) {
+    // A contract: a listed root, a month code and a one- or two-digit year.
+    for (const FuturesProduct& p : kProducts) {
+        const std::size_t n = std::strlen(p.root);
+        if (sym.size() < n + 2 || sym.size() > n + 3 || sym.compare(0, n, p.root) != 0)
+            continue;
+        if (std::strchr(kMonthCodes, sym[n]) == nullptr || sym[n] == 0)
+            continue;
+        if (std::all_of(sym.begin() + static_cast<std::ptrdiff_t>(n) + 1, sym.end(),
+                        [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)) != 0; }))
+            return p.tickInc;
+    }
+    return 0.0;
+}
+
+void TestServer::Impl::AddFuturesDepth(CQuoteRplyMsg& reply, const SyntheticQuote& q, double tick) {
+    // Ten price levels a side, a tick apart from an inside on the contract's tick; the sizes follow
+    // the walk's step so that the book moves with it.
+    const double bid = std::max(tick, std::floor(q.BidPrice / tick) * tick);
+    const double ask = bid + tick;
+    std::mt19937 rng(static_cast<std::uint32_t>(q.Updates * 2654435761u) ^ options.seed);
+    std::uniform_int_distribution<int> size(1, 60);
+    for (int level = 0; level < kFuturesDepthLevels; ++level) {
+        auto* item = new CQuoteItem;
+        item->Instrument = 'F';
+        item->Sym = q.Sym;
+        item->Market = '2';
+        item->QuoteType = '2';
+        item->AuxInt6 = level;  // the ladder's level number, 0 the inside
+        item->BidPrice = bid - level * tick;
+        item->AskPrice = ask + level * tick;
+        item->BidSize = size(rng);
+        item->AskSize = size(rng);
+        item->UpdateTime = TimeText("%H%M%S");
+        item->SetPriceFlag(1);
+        item->SetPriceFlag(2);
+        reply.AddQuoteItem(item);
+    }
+}
+
 bool TestServer::Impl::OnFuturesSymList(Conn& c, CBaseMsg& base) {
     CFuturesSymListRqstMsg rq(&base);
     if (!rq.TvlDecode(nullptr))

@@ -580,6 +580,12 @@ struct TestServer::Impl {
     bool OnSymLookup(Conn& c, CBaseMsg& base);
     static std::string CompanyNameOf(const std::string& sym);
 
+    // The tick of a futures contract of the listed products ("ESZ6"); 0 for any other symbol.
+    static double FuturesTick(const std::string& sym);
+    // A contract's depth: ten levels a side on its tick, each item's level in AuxInt6.
+    static constexpr int kFuturesDepthLevels = 10;
+    void AddFuturesDepth(CQuoteRplyMsg& reply, const SyntheticQuote& q, double tick);
+
     // 138 (on either server): every futures product with its next contracts, as 139.
     bool OnFuturesSymList(Conn& c, CBaseMsg& base);
     // The next count contracts of the root from this month on ("ESZ6"): every month, or the

@@ -147,6 +147,10 @@ void TestServer::Impl::CopyRequest(CQuoteRplyMsg& reply, const CQuoteRqstMsg& rq
 }
 
 void TestServer::Impl::AddDepthItems(CQuoteRplyMsg& reply, const SyntheticQuote& q, char source) {
+    if (const double tick = FuturesTick(q.Sym); tick > 0) {
+        AddFuturesDepth(reply, q, tick);
+        return;
+    }
     for (const MakerQuote& m : MakersNearInside(q, options.seed, source == '^')) {
         auto* item = new CQuoteItem;
         item->Instrument = source == '^' ? 'O' : 'E';
@@ -224,6 +228,8 @@ bool TestServer::Impl::OnQuoteRqst(Conn& c, CBaseMsg& base) {
             AddReferenceValues(*item, *q);
         if (c.region == kOptionsRegion || source == 'O')
             AddOptionTerms(*item, *q);
+        else if (FuturesTick(sym) > 0)
+            item->Instrument = 'F';
         reply.AddQuoteItem(item);
     }
     if (!answer)
@@ -256,6 +262,18 @@ bool TestServer::Impl::OnQuoteRqst(Conn& c, CBaseMsg& base) {
 }
 
 void TestServer::Impl::SendDepthQuotes(const SyntheticQuote& q, char source, const std::set<int>& ids) {
+    if (const double tick = FuturesTick(q.Sym); tick > 0) {
+        // A contract's book goes out whole with each step: the ladder redraws its levels from it.
+        CQuoteRplyMsg book;
+        AddFuturesDepth(book, q, tick);
+        book.Level = 2;
+        std::string text;
+        if (book.TvlEncode(text))
+            for (int id : ids)
+                if (auto it = conns.find(id); it != conns.end())
+                    SendText(*it->second, text);
+        return;
+    }
     CQuoteMsg m;
     for (const MakerQuote& mk : MakersNearInside(q, options.seed, source == '^')) {
         m.Clear();

@@ -4,6 +4,9 @@
 
 #include <set>
 
+#include "msg/marketdata/quote/QuoteItem.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
+#include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 #include "msg/marketdata/symbol/SymMsgs.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "msg/trades/TradeUpdateMsg.h"
@@ -55,6 +58,40 @@ TEST_F(FuturesTest, TheListNamesEveryProductWithItsNextContractsOnEitherServer) 
         }
         EXPECT_EQ(es, 4);
     }
+}
+
+TEST_F(FuturesTest, AContractsBookHasTenLevelsASideOnItsTickAndStreamsWhole) {
+    TestClient q;
+    OpenQcs(q);
+    CQuoteRqstMsg rq;
+    rq.Instrument = 'F';
+    rq.Level = 2;
+    rq.Registering = true;
+    rq.SnapQuote = true;
+    rq.Object = "-CMEFL2-";
+    rq.AddSym("ESZ6", "2");
+    rq.SourceThreadId = 17;
+    ASSERT_TRUE(q.Send(rq));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "snapshot" : "stream");
+        auto book = TestClient::As<CQuoteRplyMsg>(q.ReceiveType(MsgTypes::QuoteRplyMsg));
+        ASSERT_TRUE(book);
+        EXPECT_EQ(book->Level, 2);
+        ASSERT_EQ(book->GetQuoteItemCount(), 10);
+        for (int i = 0; i < 10; ++i) {
+            const CQuoteItem& level = *book->QuoteItemList.At(static_cast<std::size_t>(i));
+            EXPECT_EQ(level.AuxInt6, i);
+            EXPECT_EQ(level.Sym, "ESZ6");
+            const CQuoteItem& inside = *book->QuoteItemList.At(0);
+            EXPECT_DOUBLE_EQ(inside.BidPrice - level.BidPrice, 0.25 * i);
+            EXPECT_DOUBLE_EQ(level.AskPrice - inside.AskPrice, 0.25 * i);
+            EXPECT_DOUBLE_EQ(inside.AskPrice - inside.BidPrice, 0.25);
+        }
+    }
+    // An equity keeps its book of makers.
+    EXPECT_DOUBLE_EQ(tvl::testserver::TestServer::Impl::FuturesTick("IBM"), 0.0);
+    EXPECT_DOUBLE_EQ(tvl::testserver::TestServer::Impl::FuturesTick("CLF27"), 0.01);
+    EXPECT_DOUBLE_EQ(tvl::testserver::TestServer::Impl::FuturesTick("ESA6"), 0.0);
 }
 
 TEST(FuturesContracts, QuarterlyAndMonthlyRollOverTheYear) {
