@@ -148,7 +148,6 @@ MsgTypes TestServer::Impl::EmptyReplyOf(Role role, MsgTypes request) {
         {MsgTypes::RiskListRqstMsg, MsgTypes::RiskListRplyMsg},
         {MsgTypes::MarginTierRqstMsg, MsgTypes::MarginTierRplyMsg},
         {MsgTypes::InterestRateRqstMsg, MsgTypes::InterestRateRplyMsg},
-        {MsgTypes::CommListRqstMsg, MsgTypes::CommListRplyMsg},
         {MsgTypes::StationListRqstMsg, MsgTypes::StationListRplyMsg},
         {MsgTypes::InterestRateMaintRqstMsg, MsgTypes::InterestRateMaintRplyMsg},
         {MsgTypes::CommMaintRqstMsg, MsgTypes::CommMaintRplyMsg},

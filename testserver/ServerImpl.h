@@ -572,6 +572,8 @@ struct TestServer::Impl {
     bool OnOpeningPositionMaint(Conn& c, CBaseMsg& base);
     bool OnConversionMaint(Conn& c, CBaseMsg& base);
     bool OnBulletMaint(Conn& c, CBaseMsg& base);
+    // 132: the commission schedules of the trader's own station.
+    bool OnCommList(Conn& c, CBaseMsg& base);
     // The account-and-symbol maintenance answered with a text reply.
     template <class Rqst, class Rply>
     bool OnSymbolMaint(Conn& c, CBaseMsg& base);

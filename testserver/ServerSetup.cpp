@@ -287,6 +287,8 @@ bool TestServer::Impl::Handle(Conn& c, CBaseMsg& base) {
             return OnBulletMaint(c, base);
         case MsgTypes::FuturesSymListRqstMsg:
             return OnFuturesSymList(c, base);
+        case MsgTypes::CommListRqstMsg:
+            return OnCommList(c, base);
         default:
             if (MsgTypes reply = EmptyReplyOf(Role::Cs, type); reply != MsgTypes::Unknown)
                 SendEmptyReply(c, base, reply);

@@ -6,6 +6,7 @@
 
 #include "msg/account/AcctMaintMsgs.h"
 #include "msg/account/Bullet.h"
+#include "msg/account/Comm.h"
 #include "msg/account/Conversion.h"
 #include "msg/account/OpeningPosition.h"
 #include "msg/account/Position.h"
@@ -178,6 +179,31 @@ TEST_F(MaintTest, AnOrderCorrectedByHandIsAnsweredAndUpdated) {
     ASSERT_TRUE(no);
     EXPECT_TRUE(no->IsReject());
     EXPECT_FALSE(no->Text.empty());
+}
+
+TEST_F(MaintTest, TheStationsCommissionSchedulesComeWithTheirUnits) {
+    TestClient cs;
+    LogInCs(cs);
+    CCommListRqstMsg rq;
+    rq.Station = "trader1";
+    ASSERT_TRUE(cs.Send(rq));
+    auto list = TestClient::As<CCommListRplyMsg>(cs.ReceiveType(MsgTypes::CommListRplyMsg));
+    ASSERT_TRUE(list);
+    EXPECT_FALSE(list->IsReject());
+    ASSERT_EQ(list->CommList.GetCount(), 3);
+    for (int i = 0; i < list->CommList.GetCount(); ++i) {
+        const CCommItem& item = *list->CommList.At(static_cast<std::size_t>(i));
+        EXPECT_FALSE(item.CommName.empty());
+        EXPECT_GT(item.Rate, 0.0);
+        EXPECT_NE(std::string("CDN").find(item.Unit), std::string::npos) << item.Unit;
+    }
+    // Another trader's station is not told.
+    rq.Station = "trader2";
+    ASSERT_TRUE(cs.Send(rq));
+    auto other = TestClient::As<CCommListRplyMsg>(cs.ReceiveType(MsgTypes::CommListRplyMsg));
+    ASSERT_TRUE(other);
+    EXPECT_TRUE(other->IsReject());
+    EXPECT_EQ(other->CommList.GetCount(), 0);
 }
 
 }  // namespace
