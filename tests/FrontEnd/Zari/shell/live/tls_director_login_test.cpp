@@ -16,7 +16,6 @@
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "platform/ui/ResourceText.h"
-#include "platform/ui/Timers.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempWorkDir.h"
@@ -197,8 +196,9 @@ struct TlsDirectorLogin : ::testing::Test {
                 steps.push_back(p->Steps()->item(i)->text().toStdString());
     }
 
-    // Zari's start-up with its own command line, up to the quote servers of the server list; their
-    // wait then ends (timer 2) and the order server comes next.
+    // Zari's start-up with its own command line, up to the quote servers of the server list. Their
+    // registrations end the wait for them (long before timer 2 would), and the order server of the
+    // list comes next in place of the director.
     void StartZari(const std::vector<std::string>& args)
     {
         ASSERT_TRUE(app.InitInstance(args));
@@ -209,7 +209,10 @@ struct TlsDirectorLogin : ::testing::Test {
             KeepSteps();
             return !global.QuoteSockets().empty() && session->AllQuoteServersConnected();
         }, 15000)) << "the director's server list did not bring the quote servers up\n" << Story();
-        frame->OnTimer(tvl::shell::kTimerQuotes);
+        ASSERT_TRUE(tvltest::PumpLive([&] {
+            KeepSteps();
+            return !global.m_bWaitingForQuoteServers;
+        }, 5000)) << "the quote servers' registrations did not end the wait for them\n" << Story();
     }
 
     bool WaitLoggedIn(int ms = 15000)
