@@ -100,9 +100,9 @@ bool TestServer::Impl::OnOrderMaint(Conn& c, CBaseMsg& base) {
         return true;
     }
     OrderRecord& o = it->second;
-    // What a desk corrects by hand: the status, the quantity left and the destination; the record
-    // keeps what the request leaves empty.
-    if (rq.Status != 0) {
+    // What a desk corrects by hand: the status and the destination; the record keeps what the
+    // request leaves empty. The quantity left stays the engine's, so that fills never exceed it.
+    if (rq.Status > 0 && rq.Status <= static_cast<int>(OrderStatus::Statused)) {
         o.Status = rq.Status;
         if (o.Status != static_cast<int>(OrderStatus::New) && o.Status != static_cast<int>(OrderStatus::PartiallyFilled)) {
             o.LvsQty = 0;
@@ -110,8 +110,6 @@ bool TestServer::Impl::OnOrderMaint(Conn& c, CBaseMsg& base) {
             engine.Cancel(o.RecordId);
         }
     }
-    if (rq.LvsQty > 0 && rq.LvsQty <= o.Qty - o.CumExecQty)
-        o.LvsQty = rq.LvsQty;
     if (!rq.Dest.empty())
         o.Dest = rq.Dest;
     reply.SeqNo = o.SeqNo;
