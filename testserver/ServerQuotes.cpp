@@ -87,7 +87,17 @@ void TestServer::Impl::RemoveQuoteSub(Conn& c, const std::string& key, bool eras
         c.quoteKeys.erase(key);
 }
 
+char TestServer::Impl::InstrumentOfSymbol(const std::string& sym) {
+    if (FuturesTick(sym) > 0)
+        return 'F';
+    // A currency pair: "EUR/USD".
+    const bool pair = sym.size() == 7 && sym[3] == '/' &&
+                      std::all_of(sym.begin(), sym.end(), [](char ch) { return ch == '/' || std::isupper(static_cast<unsigned char>(ch)); });
+    return pair ? 'X' : 'E';
+}
+
 void TestServer::Impl::FillItem(CQuoteItem& item, const SyntheticQuote& q, char source) {
+    item.Instrument = InstrumentOfSymbol(q.Sym);
     item.Sym = q.Sym;
     item.Market = source;
     item.QuoteType = 'S';
@@ -110,6 +120,7 @@ void TestServer::Impl::FillItem(CQuoteItem& item, const SyntheticQuote& q, char 
 void TestServer::Impl::FillQuote(CQuoteMsg& m, const SyntheticQuote& q, char source) {
     m.Clear();
     m.Object.clear();
+    m.Instrument = InstrumentOfSymbol(q.Sym);
     m.Sym = q.Sym;
     m.Market = source;
     m.QuoteType = 'S';
@@ -228,8 +239,6 @@ bool TestServer::Impl::OnQuoteRqst(Conn& c, CBaseMsg& base) {
             AddReferenceValues(*item, *q);
         if (c.region == kOptionsRegion || source == 'O')
             AddOptionTerms(*item, *q);
-        else if (FuturesTick(sym) > 0)
-            item->Instrument = 'F';
         reply.AddQuoteItem(item);
     }
     if (!answer)
@@ -310,6 +319,7 @@ void TestServer::Impl::SendQuote(const SyntheticQuote& q, char source, const std
         CQuoteItem item;
         FillItem(item, q, source);
         CQuote2Msg q2(&item);
+        q2.QuoteInstrument = item.Instrument;
         q2.Object = Key(q.Sym, source);
         // The last trade, bid and ask changed with this step.
         for (int bit : {0, 5, 6})

@@ -94,6 +94,26 @@ TEST_F(FuturesTest, AContractsBookHasTenLevelsASideOnItsTickAndStreamsWhole) {
     EXPECT_DOUBLE_EQ(tvl::testserver::TestServer::Impl::FuturesTick("ESA6"), 0.0);
 }
 
+TEST_F(FuturesTest, LevelOneItemsCarryTheInstrumentOfTheirSymbol) {
+    TestClient q;
+    OpenQcs(q);
+    const struct {
+        const char* sym;
+        char instrument;
+    } cases[] = {{"IBM", 'E'}, {"ESZ6", 'F'}, {"EUR/USD", 'X'}, {"EURUSD", 'E'}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.sym);
+        CQuoteRqstMsg rq;
+        rq.SnapQuote = true;
+        rq.AddSym(k.sym, "*");
+        ASSERT_TRUE(q.Send(rq));
+        auto reply = TestClient::As<CQuoteRplyMsg>(q.ReceiveType(MsgTypes::QuoteRplyMsg));
+        ASSERT_TRUE(reply);
+        ASSERT_EQ(reply->GetQuoteItemCount(), 1);
+        EXPECT_EQ(reply->QuoteItemList.At(0)->Instrument, k.instrument);
+    }
+}
+
 TEST(FuturesContracts, QuarterlyAndMonthlyRollOverTheYear) {
     using tvl::testserver::TestServer;
     const auto monthly = TestServer::Impl::FuturesContracts("CL", false, 13);
