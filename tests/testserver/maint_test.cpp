@@ -121,6 +121,8 @@ TEST_F(MaintTest, EachRequestIsAnsweredAddressedBackAndRefusedForWhatTheTraderMa
             // The station's update never carries the password the request held.
             ASSERT_TRUE(update->RawMsg);
             EXPECT_EQ(update->RawMsg->find("never-echoed"), std::string::npos);
+            if (k.update == MsgTypes::StationUpdateMsg)  // the frame is readable: the rest of it is there
+                EXPECT_NE(update->RawMsg->find("night desk"), std::string::npos);
         }
         auto refused = k.make("ACC2", "trader2");
         ASSERT_TRUE(cs.Send(*refused));
