@@ -148,14 +148,7 @@ MsgTypes TestServer::Impl::EmptyReplyOf(Role role, MsgTypes request) {
         {MsgTypes::RiskListRqstMsg, MsgTypes::RiskListRplyMsg},
         {MsgTypes::MarginTierRqstMsg, MsgTypes::MarginTierRplyMsg},
         {MsgTypes::InterestRateRqstMsg, MsgTypes::InterestRateRplyMsg},
-        {MsgTypes::CommListRqstMsg, MsgTypes::CommListRplyMsg},
         {MsgTypes::StationListRqstMsg, MsgTypes::StationListRplyMsg},
-        {MsgTypes::AcctMaintRqstMsg, MsgTypes::AcctMaintRplyMsg},
-        {MsgTypes::StationMaintRqstMsg, MsgTypes::StationMaintRplyMsg},
-        {MsgTypes::OrderMaintRqstMsg, MsgTypes::OrderMaintRplyMsg},
-        {MsgTypes::OpeningPositionMaintRqstMsg, MsgTypes::OpeningPositionMaintRplyMsg},
-        {MsgTypes::ConversionMaintRqstMsg, MsgTypes::ConversionMaintRplyMsg},
-        {MsgTypes::BulletMaintRqstMsg, MsgTypes::BulletMaintRplyMsg},
         {MsgTypes::InterestRateMaintRqstMsg, MsgTypes::InterestRateMaintRplyMsg},
         {MsgTypes::CommMaintRqstMsg, MsgTypes::CommMaintRplyMsg},
         {MsgTypes::HtbMaintRqstMsg, MsgTypes::HtbMaintRplyMsg},
@@ -179,7 +172,6 @@ MsgTypes TestServer::Impl::EmptyReplyOf(Role role, MsgTypes request) {
         {MsgTypes::StationSymListRqstMsg, MsgTypes::StationSymListRplyMsg},
         {MsgTypes::BasketListRqstMsg, MsgTypes::BasketListRplyMsg},
         {MsgTypes::BasketOrderListRqstMsg, MsgTypes::BasketOrderListRplyMsg},
-        {MsgTypes::FuturesSymListRqstMsg, MsgTypes::FuturesSymListRplyMsg},
     };
     static const Pair kQcs[] = {
         {MsgTypes::TopTenRqstMsg, MsgTypes::TopTenRplyMsg},
@@ -187,10 +179,8 @@ MsgTypes TestServer::Impl::EmptyReplyOf(Role role, MsgTypes request) {
         {MsgTypes::MdxListRqstMsg, MsgTypes::MdxListRplyMsg},
         {MsgTypes::ScannerRqstMsg, MsgTypes::ScannerMsg},
         {MsgTypes::ScannerListRqstMsg, MsgTypes::ScannerListRplyMsg},
-        {MsgTypes::SymLookupRqstMsg, MsgTypes::SymLookupRplyMsg},
         {MsgTypes::SymInfoRqstMsg, MsgTypes::SymInfoRplyMsg},
         {MsgTypes::BookOfBrokersRqstMsg, MsgTypes::BookOfBrokersRplyMsg},
-        {MsgTypes::FuturesSymListRqstMsg, MsgTypes::FuturesSymListRplyMsg},
     };
     const auto find = [&](const auto& table) {
         for (const Pair& p : table)

@@ -140,6 +140,19 @@ inline std::string Lower(std::string s) {
 inline bool IsBuySide(char side) { return side == 'B' || side == 'C' || side == 'M'; }
 inline bool IsSellSide(char side) { return side == 'S' || side == 'T' || side == 'E' || side == 'P'; }
 
+// Orders and fills of futures and forex accounts travel as their own update types: the types the
+// workstation registers those accounts for.
+inline MsgTypes OrderUpdateTypeOf(char instrument) {
+    return instrument == 'F' ? MsgTypes::FuturesOrderUpdateMsg
+           : instrument == 'X' ? MsgTypes::ForexOrderUpdateMsg
+                               : MsgTypes::OrderUpdateMsg;
+}
+inline MsgTypes TradeUpdateTypeOf(char instrument) {
+    return instrument == 'F' ? MsgTypes::FuturesTradeUpdateMsg
+           : instrument == 'X' ? MsgTypes::ForexTradeUpdateMsg
+                               : MsgTypes::TradeUpdateMsg;
+}
+
 struct Conn {
     int id = 0;
     net::Socket sock;
@@ -366,6 +379,13 @@ struct TestServer::Impl {
     // An option's terms: the underlying (the symbol's first word), an expiry a month out, a strike at
     // the walk's price and a call.
     static void AddOptionTerms(CQuoteItem& item, const SyntheticQuote& q);
+    static constexpr std::size_t kMaxOptionListsPerRequest = 20;
+    // An option list: the reply's items are the options of the underlying, its Underlying set.
+    void AddOptionList(CQuoteRplyMsg& reply, const SyntheticQuote& q);
+    // "IBM 270115C00125000": underlying, expiry (yymmdd), put or call and the strike in thousandths.
+    static std::string OptionSymbol(const std::string& underlying, const std::tm& expiry, char putCall, double strike);
+    // The instrument a symbol's quotes carry: 'F' a futures contract, 'X' a currency pair, else 'E'.
+    static char InstrumentOfSymbol(const std::string& sym);
     static std::string Key(const std::string& sym, char source);
     void AddQuoteSub(Conn& c, const std::string& sym, char source);
     void RemoveQuoteSub(Conn& c, const std::string& key, bool eraseKey);
@@ -389,6 +409,16 @@ struct TestServer::Impl {
 
     // One step of the feed: every subscribed key gets its quote, and the resting orders meet it.
     void Tick();
+    // The quote of one key to its subscribers, in the form the options choose.
+    void SendQuote(const SyntheticQuote& q, char source, const std::set<int>& ids);
+
+    // The quote flood (options.floodPerSecond): the quotes due since the last call, each the next
+    // subscribed level 1 key in turn.
+    void Flood(Clock::time_point now);
+    bool NextFloodKey(std::string& sym, char& source);
+    std::pair<std::string, char> floodCursor;
+    Clock::time_point floodLast{};
+    double floodCredit = 0.0;
 
     void Reject(Conn& c, const COrderMsg& rq, MsgReasons kind, MsgRejectReasons why, const char* text);
     static void FillUpdate(COrderUpdateMsg& u, const OrderRecord& o, const SyntheticQuote* q);
@@ -411,9 +441,6 @@ struct TestServer::Impl {
     std::map<int, Waiting> waiting;
     // A replace of a stop that has not triggered: new prices and quantity, still waiting.
     void ReplaceWaitingStop(Conn& c, const COrderMsg& rq, OrderRecord& o, Waiting& w);
-    // The update types of an order's instrument: futures have their own (130, 131).
-    static MsgTypes OrderUpdateType(char instrument);
-    static MsgTypes TradeUpdateType(char instrument);
 
     // The order terms of a request, or false (reject reason set) when they cannot trade here.
     static bool Terms(const COrderMsg& rq, MatchingEngine::OrderTerms& t, MsgRejectReasons& why, Hold& hold);
@@ -509,8 +536,6 @@ struct TestServer::Impl {
     // 91, 165, 179, 188, 191: the market's list of symbols with an imbalance, one item for each symbol
     // asked (or each symbol of the feed when none is named), in the reply type of the request.
     bool OnMdxList(Conn& c, CBaseMsg& base, MsgTypes replyType);
-    // Symbol lookups from the feed's symbols and a small table of made-up names.
-    bool OnSymLookup(Conn& c, CBaseMsg& base);
     void LogRequest(const CBaseMsg& base);
 
     // Registrations of a quote link: "-ALERT-" and "-NEWS-" with their message types.
@@ -551,6 +576,37 @@ struct TestServer::Impl {
     bool OnOcoMaint(Conn& c, CBaseMsg& base);
     bool OnTradeMaint(Conn& c, CBaseMsg& base);
     bool OnTradeAlloc(Conn& c, CBaseMsg& base);
+
+    // Maintenance the server applies and answers (the account and station changes also go out as
+    // updates, the order's as its order update, the opening position's as a position message);
+    // a request for an account, station or order the trader may not see is refused.
+    bool OnAcctMaint(Conn& c, CBaseMsg& base);
+    bool OnStationMaint(Conn& c, CBaseMsg& base);
+    bool OnOrderMaint(Conn& c, CBaseMsg& base);
+    bool OnOpeningPositionMaint(Conn& c, CBaseMsg& base);
+    bool OnConversionMaint(Conn& c, CBaseMsg& base);
+    bool OnBulletMaint(Conn& c, CBaseMsg& base);
+    // 132: the commission schedules of the trader's own station.
+    bool OnCommList(Conn& c, CBaseMsg& base);
+    // The account-and-symbol maintenance answered with a text reply.
+    template <class Rqst, class Rply>
+    bool OnSymbolMaint(Conn& c, CBaseMsg& base);
+
+    // A symbol search of the lookup dialog: by the start of the symbol, or ('C') by the name.
+    bool OnSymLookup(Conn& c, CBaseMsg& base);
+    static std::string CompanyNameOf(const std::string& sym);
+
+    // The tick of a futures contract of the listed products ("ESZ6"); 0 for any other symbol.
+    static double FuturesTick(const std::string& sym);
+    // A contract's depth: ten levels a side on its tick, each item's level in AuxInt6.
+    static constexpr int kFuturesDepthLevels = 10;
+    void AddFuturesDepth(CQuoteRplyMsg& reply, const SyntheticQuote& q, double tick);
+
+    // 138 (on either server): every futures product with its next contracts, as 139.
+    bool OnFuturesSymList(Conn& c, CBaseMsg& base);
+    // The next count contracts of the root from this month on ("ESZ6"): every month, or the
+    // quarterly months only.
+    static std::vector<std::string> FuturesContracts(const std::string& root, bool quarterly, int count);
 
     // After a fill: the other orders of the filled order's group are cancelled.
     void CancelOcoSiblings(int filledRecordId);

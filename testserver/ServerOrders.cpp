@@ -65,24 +65,16 @@ void TestServer::Impl::FillOrderData(tvl::msg::orders::OrderUpdateData& u, const
     }
 }
 
-// Futures orders and trades travel as futures updates (130, 131), the types futures accounts
-// register for.
-MsgTypes TestServer::Impl::OrderUpdateType(char instrument) {
-    return instrument == 'F' ? MsgTypes::FuturesOrderUpdateMsg : MsgTypes::OrderUpdateMsg;
-}
-MsgTypes TestServer::Impl::TradeUpdateType(char instrument) {
-    return instrument == 'F' ? MsgTypes::FuturesTradeUpdateMsg : MsgTypes::TradeUpdateMsg;
-}
-
 void TestServer::Impl::SendUpdate(const OrderRecord& o, char action, const SyntheticQuote* q) {
     COrderUpdateMsg u;
-    u.MsgType = static_cast<int>(OrderUpdateType(o.Instrument));
     u.Action = action;
     FillUpdate(u, o, q);
+    const MsgTypes type = OrderUpdateTypeOf(o.Instrument);
+    u.MsgType = static_cast<int>(type);
     std::string text;
     if (!u.TvlEncode(text))
         return;
-    ForAccount(o.Acct, OrderUpdateType(o.Instrument), [&](Conn& c) { SendText(c, text); });
+    ForAccount(o.Acct, type, [&](Conn& c) { SendText(c, text); });
 }
 
 void TestServer::Impl::ApplyFills(const std::vector<Fill>& fills, const SyntheticQuote* q) {
@@ -132,10 +124,11 @@ void TestServer::Impl::SendTrade(const OrderRecord& o, const Fill& f) {
     t.Instrument = o.Instrument;
     if (trades.size() < kMaxOrders)
         trades[t.RecordId] = {o.Instrument, static_cast<const tvl::msg::trades::TradeUpdateData&>(t)};
-    t.MsgType = static_cast<int>(TradeUpdateType(o.Instrument));
     std::string text;
+    const MsgTypes type = TradeUpdateTypeOf(o.Instrument);
+    t.MsgType = static_cast<int>(type);
     if (t.TvlEncode(text))
-        ForAccount(o.Acct, TradeUpdateType(o.Instrument), [&](Conn& c) { SendText(c, text); });
+        ForAccount(o.Acct, type, [&](Conn& c) { SendText(c, text); });
 }
 
 void TestServer::Impl::SendPosition(const OrderRecord& o, const Fill& f) {

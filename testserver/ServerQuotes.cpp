@@ -83,7 +83,7 @@ void TestServer::Impl::SendFuturesLevels(const SyntheticQuote& q, const std::set
 }
 
 void TestServer::Impl::AddReferenceValues(CQuoteItem& item, const SyntheticQuote& q) {
-    item.CompanyName = q.Sym + " Synthetic Corp";
+    item.CompanyName = CompanyNameOf(q.Sym);
     item.ClosePrice = q.OpenPrice;
     item._52WeekHigh = std::round(q.OpenPrice * 130.0) / 100.0;
     item._52WeekLow = std::round(q.OpenPrice * 70.0) / 100.0;
@@ -135,7 +135,17 @@ void TestServer::Impl::RemoveQuoteSub(Conn& c, const std::string& key, bool eras
         c.quoteKeys.erase(key);
 }
 
+char TestServer::Impl::InstrumentOfSymbol(const std::string& sym) {
+    if (FuturesTick(sym) > 0)
+        return 'F';
+    // A currency pair: "EUR/USD".
+    const bool pair = sym.size() == 7 && sym[3] == '/' &&
+                      std::all_of(sym.begin(), sym.end(), [](char ch) { return ch == '/' || std::isupper(static_cast<unsigned char>(ch)); });
+    return pair ? 'X' : 'E';
+}
+
 void TestServer::Impl::FillItem(CQuoteItem& item, const SyntheticQuote& q, char source) {
+    item.Instrument = InstrumentOfSymbol(q.Sym);
     item.Sym = q.Sym;
     item.Market = source;
     item.QuoteType = 'S';
@@ -158,6 +168,7 @@ void TestServer::Impl::FillItem(CQuoteItem& item, const SyntheticQuote& q, char 
 void TestServer::Impl::FillQuote(CQuoteMsg& m, const SyntheticQuote& q, char source) {
     m.Clear();
     m.Object.clear();
+    m.Instrument = InstrumentOfSymbol(q.Sym);
     m.Sym = q.Sym;
     m.Market = source;
     m.QuoteType = 'S';
@@ -195,6 +206,10 @@ void TestServer::Impl::CopyRequest(CQuoteRplyMsg& reply, const CQuoteRqstMsg& rq
 }
 
 void TestServer::Impl::AddDepthItems(CQuoteRplyMsg& reply, const SyntheticQuote& q, char source) {
+    if (const double tick = FuturesTick(q.Sym); tick > 0) {
+        AddFuturesDepth(reply, q, tick);
+        return;
+    }
     for (const MakerQuote& m : MakersNearInside(q, options.seed, source == '^')) {
         auto* item = new CQuoteItem;
         item->Instrument = source == '^' ? 'O' : 'E';
@@ -222,6 +237,7 @@ bool TestServer::Impl::OnQuoteRqst(Conn& c, CBaseMsg& base) {
     CQuoteRplyMsg reply;  // level 1
     std::vector<std::unique_ptr<CQuoteRplyMsg>> depthReplies;  // level 2, one per symbol: each book whole
     CQuoteRplyMsg bad;    // the symbols this feed does not know
+    std::vector<std::unique_ptr<CQuoteRplyMsg>> optionLists;
     for (std::string entry = rq.GetFirstSym(); !entry.empty(); entry = rq.GetNextSym()) {
         std::string sym;
         char source = 0;
@@ -252,6 +268,16 @@ bool TestServer::Impl::OnQuoteRqst(Conn& c, CBaseMsg& base) {
         const SyntheticQuote* q = feed.Get(sym);
         if (q == nullptr)
             continue;
+        if (rq.SpecialInst & 0x2) {
+            // An option list: the options of the underlying, one reply for each underlying, a few
+            // underlyings a request.
+            if (optionLists.size() >= kMaxOptionListsPerRequest)
+                continue;
+            auto list = std::make_unique<CQuoteRplyMsg>();
+            AddOptionList(*list, *q);
+            optionLists.push_back(std::move(list));
+            continue;
+        }
         if (subscribe)
             AddQuoteSub(c, sym, source);
         if (futuresLevels) {
@@ -286,6 +312,12 @@ bool TestServer::Impl::OnQuoteRqst(Conn& c, CBaseMsg& base) {
         reply.Level = 1;
         Send(c, reply);
     }
+    for (auto& list : optionLists) {
+        list->GetDestFromSource(&rq);
+        CopyRequest(*list, rq);
+        list->Level = 1;
+        Send(c, *list);
+    }
     for (auto& d : depthReplies) {
         d->GetDestFromSource(&rq);
         CopyRequest(*d, rq);
@@ -302,6 +334,18 @@ bool TestServer::Impl::OnQuoteRqst(Conn& c, CBaseMsg& base) {
 }
 
 void TestServer::Impl::SendDepthQuotes(const SyntheticQuote& q, char source, const std::set<int>& ids) {
+    if (const double tick = FuturesTick(q.Sym); tick > 0) {
+        // A contract's book goes out whole with each step: the ladder redraws its levels from it.
+        CQuoteRplyMsg book;
+        AddFuturesDepth(book, q, tick);
+        book.Level = 2;
+        std::string text;
+        if (book.TvlEncode(text))
+            for (int id : ids)
+                if (auto it = conns.find(id); it != conns.end())
+                    SendText(*it->second, text);
+        return;
+    }
     CQuoteMsg m;
     for (const MakerQuote& mk : MakersNearInside(q, options.seed, source == '^')) {
         m.Clear();
@@ -327,9 +371,37 @@ void TestServer::Impl::SendDepthQuotes(const SyntheticQuote& q, char source, con
     }
 }
 
+void TestServer::Impl::SendQuote(const SyntheticQuote& q, char source, const std::set<int>& ids) {
+    if (IsDepthSource(source)) {
+        SendDepthQuotes(q, source, ids);
+        return;
+    }
+    std::string text;
+    if (options.compact) {
+        // The compact second quote form, keyed by the symbol and its source.
+        CQuoteItem item;
+        FillItem(item, q, source);
+        CQuote2Msg q2(&item);
+        q2.QuoteInstrument = item.Instrument;
+        q2.Object = Key(q.Sym, source);
+        // The last trade, bid and ask changed with this step.
+        for (int bit : {0, 5, 6})
+            q2.UpdateFlags[static_cast<std::size_t>(bit / 8)] |= static_cast<std::uint8_t>(1u << (bit % 8));
+        if (q2.TvlEncode2(text) == 0)
+            return;
+    } else {
+        CQuoteMsg msg;
+        FillQuote(msg, q, source);
+        if (!msg.TvlEncode(text))
+            return;
+    }
+    for (int id : ids)
+        if (auto it = conns.find(id); it != conns.end())
+            SendText(*it->second, text);
+}
+
 void TestServer::Impl::Tick() {
     feed.StepAll();
-    CQuoteMsg msg;
     for (auto& [sym, sources] : quoteSubs) {
         const SyntheticQuote* q = feed.Find(sym);
         if (q == nullptr)
@@ -339,30 +411,7 @@ void TestServer::Impl::Tick() {
                 SendFuturesLevels(*q, ids);
                 continue;
             }
-            if (IsDepthSource(source)) {
-                SendDepthQuotes(*q, source, ids);
-                continue;
-            }
-            std::string text;
-            if (options.compact) {
-                // The compact second quote form, keyed by the symbol and its source.
-                CQuoteItem item;
-                FillItem(item, *q, source);
-                CQuote2Msg q2(&item);
-                q2.Object = Key(q->Sym, source);
-                // The last trade, bid and ask changed with this step.
-                for (int bit : {0, 5, 6})
-                    q2.UpdateFlags[static_cast<std::size_t>(bit / 8)] |= static_cast<std::uint8_t>(1u << (bit % 8));
-                if (q2.TvlEncode2(text) == 0)
-                    continue;
-            } else {
-                FillQuote(msg, *q, source);
-                if (!msg.TvlEncode(text))
-                    continue;
-            }
-            for (int id : ids)
-                if (auto it = conns.find(id); it != conns.end())
-                    SendText(*it->second, text);
+            SendQuote(*q, source, ids);
         }
     }
     MarketEvents();
@@ -650,42 +699,6 @@ void TestServer::Impl::SendBookUpdates(Conn& c) {
             Send(c, u);
         }
     }
-}
-
-// A lookup by symbol ('S' or no kind) lists the symbols that start with the text, by company name
-// ('C') those whose made-up name contains it; the feed's own symbols and a few fixed ones are known.
-bool TestServer::Impl::OnSymLookup(Conn& c, CBaseMsg& base) {
-    CSymLookupRqstMsg rq(&base);
-    if (!rq.TvlDecode(nullptr))
-        return false;
-    CSymLookupRplyMsg reply;
-    reply.GetDestFromSource(&rq);
-    reply.Object = rq.Object;
-    reply.Text = rq.Text;
-    reply.Type = rq.Type;
-    auto upper = [](std::string t) {
-        for (char& ch : t)
-            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-        return t;
-    };
-    const std::string wanted = upper(rq.Text);
-    std::set<std::string> names = {"IBM", "MSFT", "IBKR", "INTC", "CSCO", "ORCL", "GE", "F"};
-    for (const std::string& sym : feed.Symbols())
-        names.insert(sym);
-    for (const std::string& sym : names) {
-        if (reply.SymItemList.GetCount() >= static_cast<int>(kMaxPageItems))
-            break;
-        const std::string company = sym + " Synthetic Corp";
-        const bool hit = rq.Type == 'C' ? upper(company).find(wanted) != std::string::npos : sym.rfind(wanted, 0) == 0;
-        if (wanted.empty() || !hit)
-            continue;
-        auto* item = new CSymItem;
-        item->Sym = sym;
-        item->CompanyName = company;
-        reply.AddSymItem(item);
-    }
-    Send(c, reply);
-    return true;
 }
 
 }  // namespace tvl::testserver

@@ -277,6 +277,22 @@ bool TestServer::Impl::Handle(Conn& c, CBaseMsg& base) {
             return OnTradeAlloc(c, base);
         case MsgTypes::GeneralMsg:
             return OnGeneral(c, base);
+        case MsgTypes::AcctMaintRqstMsg:
+            return OnAcctMaint(c, base);
+        case MsgTypes::StationMaintRqstMsg:
+            return OnStationMaint(c, base);
+        case MsgTypes::OrderMaintRqstMsg:
+            return OnOrderMaint(c, base);
+        case MsgTypes::OpeningPositionMaintRqstMsg:
+            return OnOpeningPositionMaint(c, base);
+        case MsgTypes::ConversionMaintRqstMsg:
+            return OnConversionMaint(c, base);
+        case MsgTypes::BulletMaintRqstMsg:
+            return OnBulletMaint(c, base);
+        case MsgTypes::FuturesSymListRqstMsg:
+            return OnFuturesSymList(c, base);
+        case MsgTypes::CommListRqstMsg:
+            return OnCommList(c, base);
         default:
             if (MsgTypes reply = EmptyReplyOf(Role::Cs, type); reply != MsgTypes::Unknown)
                 SendEmptyReply(c, base, reply);
@@ -323,6 +339,8 @@ bool TestServer::Impl::Handle(Conn& c, CBaseMsg& base) {
             return OnBookRqst(c, base, false);
         case MsgTypes::BookSnapRqstMsg:
             return OnBookRqst(c, base, true);
+        case MsgTypes::FuturesSymListRqstMsg:
+            return OnFuturesSymList(c, base);
         default:
             break;
         }
@@ -397,7 +415,8 @@ void TestServer::Impl::Run() {
             now >= nextTick ? 0
                             : static_cast<int>(
                                   std::chrono::duration_cast<std::chrono::milliseconds>(nextTick - now).count() + 1);
-        const int n = ::poll(fds.data(), fds.size(), std::min(timeout, 100));
+        // A flood sends its quotes a few at a time, every couple of milliseconds.
+        const int n = ::poll(fds.data(), fds.size(), std::min(timeout, options.floodPerSecond > 0 ? 2 : 100));
         if (n < 0 && errno != EINTR)
             break;
         if (stop.load())
@@ -427,6 +446,7 @@ void TestServer::Impl::Run() {
             if (nextTick < Clock::now())
                 nextTick = Clock::now() + tick;
         }
+        Flood(Clock::now());
         DeliverPushes();
         if (dropRequested.exchange(false))
             for (auto& [id, c] : conns)

@@ -41,6 +41,9 @@ struct ServerOptions {
     // When set, every maintenance, allocation and lookup request received is appended to this file,
     // one a line: its message type, a blank and its text (what a test checks reached the wire).
     std::string requestLog;
+    // Load runs: this many level 1 quotes a second beside the feed's steps, over the subscribed
+    // symbols in turn (0: none).
+    int floodPerSecond = 0;
     // A ping that comes back within this time after the server answered one is the peer's echo
     // of that answer, and is not answered again (an echo comes back at once; the workstation's
     // own pings are 20 s apart).

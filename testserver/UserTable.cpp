@@ -119,6 +119,7 @@ bool UserTable::Load(const std::string& file, std::string* error) {
         const std::string section = "User." + user;
         UserProfile p = DefaultProfile(user);
         bool any = false;
+        bool encryptedCs = false;
         for (const auto& [key, value] : GetPrivateProfileSection(section.c_str(), file.c_str())) {
             any = true;
             const std::string k = Lower(key);
@@ -153,6 +154,8 @@ bool UserTable::Load(const std::string& file, std::string* error) {
                 p.MustChange = Flag(value);
             } else if (k == "chooseconnections") {
                 p.ChooseConnections = Flag(value);
+            } else if (k == "encryptedorderserver") {
+                encryptedCs = Flag(value);
             }
         }
         if (any) {
@@ -160,6 +163,9 @@ bool UserTable::Load(const std::string& file, std::string* error) {
                 p.Features[1] |= 0x800000u;
             else
                 p.Features[1] &= ~0x800000u;
+            // The order server the director names is then reached in the encrypted band as well.
+            if (encryptedCs)
+                p.Features[3] |= 0x2u;
             SetProfile(user, std::move(p));
         }
     }

@@ -16,7 +16,7 @@ namespace {
 void Usage() {
     std::fprintf(stderr,
                  "usage: TvlTestServer [--port-base N] [--users file.ini] [--seed n] [--tls-ca-out file] [--no-tls]\n"
-                 "                     [--compact] [--compress] [--request-log file]\n"
+                 "                     [--compact] [--compress] [--request-log file] [--flood N]\n"
                  "  --port-base N     director on N, CS on N+1, quote servers on N+2..N+6, and with TLS\n"
                  "                    director on N+50, CS on N+51 (0: free ports)\n"
                  "  --users file      user table: [Users] name=password, [User.name] profiles (default: user demo)\n"
@@ -26,6 +26,7 @@ void Usage() {
                  "  --compact         stream quotes in the compact form\n"
                  "  --compress        quote servers announce compression after the identify\n"
                  "  --request-log f   append the maintenance, allocation and lookup requests received to f\n"
+                 "  --flood N         load runs: N more level 1 quotes a second over the subscribed symbols\n"
                  "SIGUSR1 closes every order-server connection (its orders and positions stay); SIGTERM stops.\n");
 }
 
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
             options.compress = true;
         } else if (arg == "--request-log" && value && *value) {
             options.requestLog = value;
+            ++i;
+        } else if (arg == "--flood" && value && ParseNumber(value, options.floodPerSecond, 1, 1000000)) {
             ++i;
         } else {
             Usage();

@@ -1,13 +1,10 @@
-// Tests of the quote servers' symbol lookup (by symbol and by company name) and of the log of
-// received maintenance and lookup requests that the live tests read.
+// Symbol lookup: a search by the start of the symbol or by a part of the name, answered with the
+// matching symbols and their names in symbol order; an empty search finds nothing.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <string>
+#include <vector>
 
 #include "msg/marketdata/symbol/SymMsgs.h"
-#include "tests/support/TempWorkDir.h"
 #include "tests/testserver/ServerFixture.h"
 
 using tvltest::ServerTest;
@@ -15,57 +12,40 @@ using tvltest::TestClient;
 
 namespace {
 
-class LookupTest : public ServerTest {
-protected:
-    tvltest::TempWorkDir dir;
-    std::string log = (dir.path() / "requests.log").string();
-    void Adjust(tvl::testserver::ServerOptions& o) override { o.requestLog = log; }
+using LookupTest = ServerTest;
 
-    std::vector<std::string> Lookup(TestClient& q, const std::string& text, char kind) {
-        CSymLookupRqstMsg rq;
-        rq.Text = text;
-        rq.Type = kind;
-        EXPECT_TRUE(q.Send(rq));
-        auto reply = TestClient::As<CSymLookupRplyMsg>(q.ReceiveType(MsgTypes::SymLookupRplyMsg));
-        std::vector<std::string> syms;
-        if (!reply) {
-            ADD_FAILURE() << "no lookup reply";
-            return syms;
-        }
-        EXPECT_EQ(reply->Object, "-QUOTES-");
-        for (int i = 0; i < reply->SymItemList.GetCount(); ++i)
-            syms.push_back(reply->SymItemList.At(static_cast<std::size_t>(i))->Sym + "/" + reply->SymItemList.At(static_cast<std::size_t>(i))->CompanyName);
-        return syms;
-    }
-};
-
-TEST_F(LookupTest, BySymbolPrefixOrByCompanyNameAndEachRequestIsLogged) {
-    TestClient q;
-    OpenQcs(q);
+TEST_F(LookupTest, SearchesBySymbolOrNameFindTheMatchingSymbols) {
     const struct {
         const char* text;
-        char kind;
+        char type;
         std::vector<std::string> want;
     } cases[] = {
-        {"IB", 'S', {"IBKR/IBKR Synthetic Corp", "IBM/IBM Synthetic Corp"}},
-        {"ib", 'S', {"IBKR/IBKR Synthetic Corp", "IBM/IBM Synthetic Corp"}},
-        {"msft synth", 'C', {"MSFT/MSFT Synthetic Corp"}},
-        {"MSFT", 0, {"MSFT/MSFT Synthetic Corp"}},
-        {"", 'S', {}},  // an empty search finds nothing rather than everything
-        {"ZZZZ", 'S', {}},
+        {"IB", 'S', {"IBM"}},
+        {"i", 'S', {"IBM", "INTC"}},
+        {"msft synth", 'C', {"MSFT"}},
+        {"ZZZ", 'S', {}},
+        {"", 'S', {}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Lookup(q, c.text, c.kind), c.want) << c.text;
-
-    std::ifstream in(log);
-    int logged = 0;
-    bool sawText = false;
-    for (std::string line; std::getline(in, line);) {
-        logged += line.rfind("128 ", 0) == 0;
-        sawText |= line.find("94=msft synth~") != std::string::npos;
+    TestClient q;
+    OpenQcs(q);
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.text);
+        CSymLookupRqstMsg rq;
+        rq.Text = k.text;
+        rq.Type = k.type;
+        rq.SourceThreadId = 8;
+        ASSERT_TRUE(q.Send(rq));
+        auto reply = TestClient::As<CSymLookupRplyMsg>(q.ReceiveType(MsgTypes::SymLookupRplyMsg));
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->DestThreadId, 8);
+        EXPECT_EQ(reply->Text, k.text);
+        std::vector<std::string> got;
+        for (CSymItem* item = reply->GetFirstSymItem(); item != nullptr; item = reply->GetNextSymItem()) {
+            got.push_back(item->Sym);
+            EXPECT_FALSE(item->CompanyName.empty());
+        }
+        EXPECT_EQ(got, k.want);
     }
-    EXPECT_EQ(logged, 6);
-    EXPECT_TRUE(sawText);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST(TestServerProgram, PrintsItsPortsAndStopsOnSignals) {
     auto users = dir.write("users.ini", "[Users]\nann=pa55\n");
     for (int sig : {SIGTERM, SIGINT}) {
         Program p;
-        ASSERT_TRUE(p.Start({"--port-base", "0", "--users", users.string(), "--seed", "3"}));
+        ASSERT_TRUE(p.Start({"--port-base", "0", "--users", users.string(), "--seed", "3", "--flood", "500"}));
         const std::string line = p.Line();
         ASSERT_EQ(line.rfind("director=", 0), 0u) << line;
         const int cs = PortOf(line, "cs");
@@ -113,6 +113,9 @@ TEST(TestServerProgram, RefusesABadCommandLine) {
         {"--port-base", "70000"},
         {"--port-base", "12x"},
         {"--seed", "-1"},
+        {"--flood"},
+        {"--flood", "0"},
+        {"--flood", "2000000"},
         {"--users", (dir.path() / "missing.ini").string()},
         {"--password", "x"},
     };

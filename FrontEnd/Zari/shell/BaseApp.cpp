@@ -2,6 +2,7 @@
 // the program before anything else starts), separators, title, command line, special values, the
 // automation registration switches and the main window.
 #include "FrontEnd/Zari/shell/BaseApp.h"
+#include "FrontEnd/Zari/comms/ConnectionMessages.h"
 
 #include "FrontEnd/Zari/shell/DispatchHost.h"
 #include "FrontEnd/Zari/shell/Global.h"
@@ -16,7 +17,10 @@
 #include "platform/core/NamedMutex.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
+#include "platform/ui/WindowMessage.h"
 #include "utility/crash/CrashDump.h"
+
+#include <QCoreApplication>
 
 namespace {
 constexpr unsigned kIdsAppTitle = 3248;
@@ -108,6 +112,10 @@ int CBaseApp::ExitInstance(int loopResult)
     m_Global.m_pDispatch = nullptr;
     m_Global.CloseQuoteConnections(); // the quote workers post to the main window: join them first
     m_Global.SaveHostedParts();
+    // Messages the order connection posted and the loop has not delivered yet each own their
+    // message: delivered now, with no dispatcher left, they are only freed.
+    if (m_pMainFrame)
+        QCoreApplication::sendPostedEvents(m_pMainFrame.get(), WindowMessageEvent::TypeFor(tvl::comms::kMsgReceived));
     m_pMainFrame.reset();
     m_Global.ReleaseHostedParts();
     m_pDispatch.reset();

@@ -280,8 +280,16 @@ void CDispatchHost::SetOrderServerAddress(const std::string& host, int port)
 
 void CDispatchHost::ConnectQuoteServers()
 {
-    if (m_pHandler)
+    if (m_pHandler) {
         m_pHandler->m_nRegistrationReplies = 0;
+        // The chooser picks the quote servers, and later the order server, from the last server
+        // list with its probed times.
+        if (const CLoginMsg* list = m_pHandler->m_pLastServerList.get()) {
+            m_Global.m_LoginServers.clear();
+            for (int i = 0; i < list->ServerList.GetCount(); ++i)
+                m_Global.m_LoginServers.push_back(*list->ServerList.At(static_cast<std::size_t>(i)));
+        }
+    }
     m_Session.ConnectQuoteServers();
 }
 
@@ -318,13 +326,12 @@ int CDispatchHost::QuoteEntryCount() const { return static_cast<int>(m_Session.m
 
 void CDispatchHost::OnQuoteServersUp()
 {
-    m_Global.Frames().OnQuoteServersUp();
-    // The login waited for the quote servers: the order server is next.
-    if (m_Global.m_bWaitingForQuoteServers) {
-        m_Global.m_bWaitingForQuoteServers = false;
+    // The login waited for the quote servers: the order server is next, as when their wait runs
+    // out: in director mode the director's connection gives way to the server list's order server.
+    const bool waiting = m_Global.m_bWaitingForQuoteServers;
+    m_Session.OnQuoteServersUp();
+    if (waiting)
         m_Global.m_bQuoteServersUp = true;
-        ConnectDataSocket(false);
-    }
 }
 
 void CDispatchHost::StopTimer(int id)

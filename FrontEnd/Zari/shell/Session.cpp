@@ -132,7 +132,9 @@ void CSession::ConnectDataSocket(bool useServerList)
         m_Global.AddLoginProgress("Missing CS connection parameters", false);
         return;
     }
-    const int port = OrderServerPort(m_nCsPort, m_Global.m_CmdInfo.m_bServerParams, m_bDirectorMode, m_nFeatures4);
+    // The band follows the station's feature word as the director's server list set it.
+    const unsigned features4 = m_nFeatures4 | m_Global.m_StationCfg.Features[3];
+    const int port = OrderServerPort(m_nCsPort, m_Global.m_CmdInfo.m_bServerParams, m_bDirectorMode, features4);
     m_Global.WriteLog(Format("ConnectDataSocket(%s:%u)", m_strCsHost.c_str(), static_cast<unsigned>(port)));
     m_Global.AddLoginProgress(LoadResString(m_bDirectorMode ? kIdsDirectorConnecting : kIdsOrderConnecting), false);
     auto socket = std::make_unique<CDataSocket>(main, false, false);

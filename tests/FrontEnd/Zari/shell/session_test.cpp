@@ -5,6 +5,7 @@
 
 #include "FrontEnd/Zari/comms/FrameHeader.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
+#include "msg/control/LoginMsg.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "platform/ui/ResourceText.h"
 #include "platform/ui/Timers.h"
@@ -218,4 +219,26 @@ TEST_F(SessionFixture, ClosedQuoteConnectionLeavesNothingQueuedForIt)
     EXPECT_EQ(*global.SymbolServers("IBM"), std::vector<CSocketThread*>{stays});
     EXPECT_EQ(global.SymbolServers("MSFT"), nullptr);
     EXPECT_EQ(quotes.size(), 1u);
+}
+
+TEST_F(SessionFixture, ListedOrderServerIsRaisedIntoTheEncryptedBandByTheStationsFeatures4)
+{
+    // The server list names the plain port; bit 1 of the station's Features4 (set from the same
+    // login reply) moves the order server 50 up, where it listens encrypted.
+    QTcpServer cs;
+    for (quint16 port = 15700; port < 16200 && !cs.isListening(); ++port)
+        cs.listen(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(cs.isListening());
+    Parse({"/Pid:tr4", "/Password:pw4"});
+    CLoginServerItem listed;
+    listed.ServerType = "CS";
+    listed.Ip = "127.0.0.1";
+    listed.Port = cs.serverPort() - 50;
+    listed.PingTime = 1;
+    global.m_LoginServers = {listed};
+    global.m_StationCfg.Features[3] = 0x2;
+    session.m_bDirectorMode = false;
+    session.ConnectDataSocket(true);
+    ASSERT_NE(global.GetOrderSocket(), nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return cs.hasPendingConnections(); }));
 }

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -31,7 +32,8 @@ bool TestServerProcess::KillAndRestart()
     int status = 0;
     ::waitpid(pid_, &status, 0);
     pid_ = -1;
-    return StartOn(base_);
+    const std::vector<std::string> args = startArgs_;
+    return StartOn(base_, args);
 }
 
 void TestServerProcess::Stop()
@@ -49,12 +51,22 @@ bool TestServerProcess::Start()
     std::random_device rd;
     std::uniform_int_distribution<int> base(12000, 18900);
     for (int attempt = 0; attempt < 8; ++attempt)
-        if (StartOn(base(rd) / 10 * 10))
+        if (StartOn(base(rd) / 10 * 10, {}))
             return true;
     return false;
 }
 
-bool TestServerProcess::StartOn(int base)
+bool TestServerProcess::Start(const std::vector<std::string>& args, int baseLo, int baseHi)
+{
+    std::random_device rd;
+    std::uniform_int_distribution<int> base(baseLo, baseHi);
+    for (int attempt = 0; attempt < 8; ++attempt)
+        if (StartOn(base(rd), args))
+            return true;
+    return false;
+}
+
+bool TestServerProcess::StartOn(int base, const std::vector<std::string>& args)
 {
     const char* dir = std::getenv("TVL_BINARY_DIR");
     std::string program = std::string(dir ? dir : ".") + "/bin/TvlTestServer";
@@ -72,8 +84,11 @@ bool TestServerProcess::StartOn(int base)
         argv.push_back(logFlag.data());
         argv.push_back(requestLog.data());
     }
-    for (std::string& extra : extraArgs)
-        argv.push_back(extra.data());
+    startArgs_ = args;
+    std::vector<std::string> all = extraArgs;
+    all.insert(all.end(), args.begin(), args.end());
+    for (std::string& a : all)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
     const int rc = posix_spawn(&pid_, program.c_str(), &fa, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&fa);
@@ -92,9 +107,12 @@ bool TestServerProcess::StartOn(int base)
         Stop();
         return false;
     }
-    base_ = base;
     director_ = d;
     cs_ = c;
+    base_ = base;
+    directorTls_ = csTls_ = 0;
+    if (const char* tls = std::strstr(line, " tls="))
+        std::sscanf(tls, " tls=%d,%d", &directorTls_, &csTls_);
     qcs_.assign(q, q + 5);
     return true;
 }

@@ -13,26 +13,32 @@ public:
     ~TestServerProcess();
     // Tries a few port bases; false when the program did not start on any.
     bool Start();
+    // The same with more arguments for the program and port bases drawn from [baseLo, baseHi].
+    bool Start(const std::vector<std::string>& args, int baseLo, int baseHi);
     // Set before Start: the file the server appends the maintenance and lookup requests it receives to.
     std::string requestLog;
+    // More options for the program (a user file, say), set before Start.
+    std::vector<std::string> extraArgs;
     int Director() const { return director_; }
     int Cs() const { return cs_; }
     const std::vector<int>& Qcs() const { return qcs_; }
+    int Base() const { return base_; }
+    // The encrypted director and order server; 0 when the program printed none.
+    int DirectorTls() const { return directorTls_; }
+    int CsTls() const { return csTls_; }
     // Closes every order-server connection, as a network fault would (SIGUSR1).
     void DropOrderConnections() const;
-    // Ends the program at once (SIGKILL), as a crash would, and starts it again on the same ports:
-    // what it held is gone. False when it did not come back.
+    // Ends the program at once (SIGKILL), as a crash would, and starts it again on the same ports
+    // and arguments: what it held is gone. False when it did not come back.
     bool KillAndRestart();
-    // More options for the program (a user file, say), set before Start.
-    std::vector<std::string> extraArgs;
 
 private:
-    bool StartOn(int base);
+    bool StartOn(int base, const std::vector<std::string>& args);
     void Stop();
 
     pid_t pid_ = -1;
-    int base_ = 0;
-    int director_ = 0, cs_ = 0;
+    int director_ = 0, cs_ = 0, base_ = 0, directorTls_ = 0, csTls_ = 0;
+    std::vector<std::string> startArgs_;
     std::vector<int> qcs_;
 };
 

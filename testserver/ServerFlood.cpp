@@ -1,0 +1,71 @@
+// The quote flood of load runs: beside the feed's steps, a set number of level 1 quotes a second over
+// the subscribed symbols in turn, each one a step of that symbol's walk.
+#include "testserver/ServerImpl.h"
+
+namespace tvl::testserver {
+
+bool TestServer::Impl::NextFloodKey(std::string& sym, char& source) {
+    // The key after the cursor in (symbol, source) order, coming round to the first; books are
+    // left to the feed's own steps.
+    auto take = [&](const std::string& s, const std::map<char, std::set<int>>& sources, char after, bool any) {
+        for (const auto& [src, ids] : sources)
+            if ((any || src > after) && !ids.empty() && !IsDepthSource(src)) {
+                sym = s;
+                source = src;
+                return true;
+            }
+        return false;
+    };
+    if (auto it = quoteSubs.find(floodCursor.first); it != quoteSubs.end() && take(it->first, it->second, floodCursor.second, false)) {
+        floodCursor = {sym, source};
+        return true;
+    }
+    for (auto it = quoteSubs.upper_bound(floodCursor.first); it != quoteSubs.end(); ++it)
+        if (take(it->first, it->second, 0, true)) {
+            floodCursor = {sym, source};
+            return true;
+        }
+    for (auto& [s, sources] : quoteSubs) {
+        if (s > floodCursor.first)
+            break;
+        if (take(s, sources, 0, true)) {
+            floodCursor = {sym, source};
+            return true;
+        }
+    }
+    return false;
+}
+
+void TestServer::Impl::Flood(Clock::time_point now) {
+    if (options.floodPerSecond <= 0)
+        return;
+    if (floodLast == Clock::time_point{}) {
+        floodLast = now;
+        return;
+    }
+    const double seconds = std::chrono::duration<double>(now - floodLast).count();
+    floodLast = now;
+    // A stall is not made up for in one burst: at most a tenth of a second's quotes at once.
+    const double burst = std::max(1.0, options.floodPerSecond / 10.0);
+    floodCredit = std::min(floodCredit + seconds * options.floodPerSecond, burst);
+    std::string sym;
+    char source = 0;
+    while (floodCredit >= 1.0) {
+        if (!NextFloodKey(sym, source)) {
+            floodCredit = 0.0;
+            return;
+        }
+        floodCredit -= 1.0;
+        feed.Step(sym);
+        const SyntheticQuote* q = feed.Find(sym);
+        if (q == nullptr)
+            continue;
+        auto subs = quoteSubs.find(sym);
+        if (subs == quoteSubs.end())
+            continue;
+        if (auto ids = subs->second.find(source); ids != subs->second.end())
+            SendQuote(*q, source, ids->second);
+    }
+}
+
+}  // namespace tvl::testserver

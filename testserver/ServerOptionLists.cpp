@@ -1,0 +1,81 @@
+// Option lists (a quote request with SpecialInst 2): the calls and puts of an underlying for the
+// next two monthly expiries at five strikes around its price, priced from the underlying's walk.
+#include "testserver/ServerImpl.h"
+
+#include <cstdio>
+
+namespace tvl::testserver {
+
+namespace {
+
+constexpr int kExpiries = 2;
+constexpr int kStrikesEachSide = 2;
+
+// The third Friday of the month that lies months ahead of now.
+std::tm ThirdFriday(int monthsAhead) {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    tm.tm_mon += monthsAhead;
+    tm.tm_mday = 1;
+    tm.tm_hour = 12;
+    std::mktime(&tm);  // normalises the month and year, and finds the weekday of the first
+    const int firstFriday = 1 + (5 - tm.tm_wday + 7) % 7;
+    tm.tm_mday = firstFriday + 14;
+    std::mktime(&tm);
+    return tm;
+}
+
+double StrikeStep(double price) { return price < 25.0 ? 1.0 : price < 200.0 ? 5.0 : 10.0; }
+
+}  // namespace
+
+std::string TestServer::Impl::OptionSymbol(const std::string& underlying, const std::tm& expiry, char putCall,
+                                           double strike) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%s %02d%02d%02d%c%08ld", underlying.c_str(), expiry.tm_year % 100,
+                  expiry.tm_mon + 1, expiry.tm_mday, putCall, std::lround(strike * 1000.0));
+    return buf;
+}
+
+void TestServer::Impl::AddOptionList(CQuoteRplyMsg& reply, const SyntheticQuote& q) {
+    reply.Underlying = q.Sym;
+    const double step = StrikeStep(q.LastPrice);
+    const double atm = std::round(q.LastPrice / step) * step;
+    for (int e = 1; e <= kExpiries; ++e) {
+        const std::tm expiry = ThirdFriday(e);
+        char maturity[16];
+        std::strftime(maturity, sizeof maturity, "%Y%m%d", &expiry);
+        for (int k = -kStrikesEachSide; k <= kStrikesEachSide; ++k) {
+            const double strike = atm + k * step;
+            if (strike <= 0)
+                continue;
+            for (char pc : {'C', 'P'}) {
+                const double intrinsic = std::max(0.0, pc == 'C' ? q.LastPrice - strike : strike - q.LastPrice);
+                // Time value grows with the expiry and shrinks away from the money.
+                const double time = std::max(0.05, q.LastPrice * 0.02 * e - std::abs(q.LastPrice - strike) * 0.1);
+                const double mid = std::round((intrinsic + time) * 100.0) / 100.0;
+                auto* item = new CQuoteItem;
+                item->Instrument = 'O';
+                item->Sym = OptionSymbol(q.Sym, expiry, pc, strike);
+                item->Market = 'O';
+                item->QuoteType = 'S';
+                item->SetUnderlying(q.Sym);
+                item->Maturity = maturity;
+                item->StrikePrice = strike;
+                item->PutCall = pc;
+                item->BidPrice = std::max(0.0, mid - 0.05);
+                item->AskPrice = mid + 0.05;
+                item->LastPrice = mid;
+                item->BidSize = item->AskSize = 10;
+                item->UpdateTime = TimeText("%H%M%S");
+                item->SetPriceFlag(0);
+                item->SetPriceFlag(1);
+                item->SetPriceFlag(2);
+                reply.AddQuoteItem(item);
+            }
+        }
+    }
+}
+
+}  // namespace tvl::testserver
