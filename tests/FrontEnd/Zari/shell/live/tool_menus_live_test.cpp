@@ -249,10 +249,10 @@ TEST_F(ToolsLive, SymbolLookupFillsFromTheServersAnswer)
     ASSERT_TRUE(PumpLive([&] { return frame->SymbolLookup() && frame->SymbolLookup()->isVisible(); }, 3000))
         << "the lookup did not open";
     tvl::dialogs::CSymLookupDlg* dlg = frame->SymbolLookup();
-    TypeInto(FindCtrl(dlg, 1132), "IB");
+    TypeInto(FindCtrl(dlg, 1132), "I");
     ClickCtrl(dlg, 1133);
     ASSERT_TRUE(PumpLive([&] { return !Requests(128).empty(); }, 5000)) << "no lookup reached the quote server";
-    EXPECT_NE(Requests(128).back().find("94=IB~"), std::string::npos) << Requests(128).back();
+    EXPECT_NE(Requests(128).back().find("94=I~"), std::string::npos) << Requests(128).back();
     auto* list = FindCtrlAs<QTreeWidget>(dlg, 1126);
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(PumpLive([&] { return list->topLevelItemCount() >= 2; }, 5000)) << "no answer filled the list";
@@ -260,7 +260,7 @@ TEST_F(ToolsLive, SymbolLookupFillsFromTheServersAnswer)
     for (int i = 0; i < list->topLevelItemCount(); ++i)
         syms << list->topLevelItem(i)->text(0);
     EXPECT_EQ(syms.count("IBM"), 1) << syms.join(',').toStdString();
-    EXPECT_TRUE(syms.contains("IBKR")) << syms.join(',').toStdString();
+    EXPECT_TRUE(syms.contains("INTC")) << syms.join(',').toStdString();
     EXPECT_FALSE(syms.contains("MSFT"));
     tvltest::SaveScreenshot(dlg, "tools_lookup");
 
