@@ -221,6 +221,7 @@ bool TestServer::Impl::OnOrder(Conn& c, CBaseMsg& base) {
     COrderMsg rq(&base);
     if (!rq.TvlDecode(nullptr))
         return false;
+    LogOrder(rq);
     switch (rq.GetRequestKind()) {
     case MsgReasons::Create:
         OnCreate(c, rq);

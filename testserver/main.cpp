@@ -16,7 +16,7 @@ namespace {
 void Usage() {
     std::fprintf(stderr,
                  "usage: TvlTestServer [--port-base N] [--users file.ini] [--seed n] [--tls-ca-out file] [--no-tls]\n"
-                 "                     [--compact] [--compress]\n"
+                 "                     [--compact] [--compress] [--order-log file]\n"
                  "  --port-base N     director on N, CS on N+1, quote servers on N+2..N+6, and with TLS\n"
                  "                    director on N+50, CS on N+51 (0: free ports)\n"
                  "  --users file      user table: [Users] name=password, [User.name] profiles (default: user demo)\n"
@@ -24,7 +24,8 @@ void Usage() {
                  "  --tls-ca-out file write the CA certificate the TLS listeners are signed by\n"
                  "  --no-tls          plain listeners only\n"
                  "  --compact         stream quotes in the compact form\n"
-                 "  --compress        quote servers announce compression after the identify\n");
+                 "  --compress        quote servers announce compression after the identify\n"
+                 "  --order-log file  append every received order message to the file, one frame a line\n");
 }
 
 template <class T>
@@ -58,6 +59,9 @@ int main(int argc, char** argv) {
             ++i;
         } else if (arg == "--no-tls") {
             options.tls = false;
+        } else if (arg == "--order-log" && value && *value) {
+            options.orderLog = value;
+            ++i;
         } else if (arg == "--compact") {
             options.compact = true;
         } else if (arg == "--compress") {

@@ -1,0 +1,83 @@
+// Tests of the order server's destination lists: the records per instrument class with their "*"
+// defaults, the plain names with the bullet destinations, and the log of the orders received.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "msg/dest/DestListMsgs.h"
+#include "msg/dest/PropDestMsgs.h"
+#include "msg/orders/OrderMsg.h"
+#include "tests/support/TempWorkDir.h"
+#include "tests/testserver/ServerFixture.h"
+
+using tvltest::ServerTest;
+using tvltest::TestClient;
+
+namespace {
+
+class DestsTest : public ServerTest {
+protected:
+    tvltest::TempWorkDir dir;
+    void Adjust(tvl::testserver::ServerOptions& o) override { o.orderLog = (dir.path() / "orders.log").string(); }
+};
+
+TEST_F(DestsTest, TheDestinationListHoldsEachClassWithItsDefaultsRecord) {
+    TestClient cs;
+    LogInCs(cs);
+    CPropDestListRqstMsg rq;
+    rq.Station = "trader1";
+    rq.SourceThreadId = 12;
+    ASSERT_TRUE(cs.Send(rq));
+    auto r = TestClient::As<CPropDestListRplyMsg>(cs.ReceiveType(MsgTypes::PropDestListRplyMsg));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->Station, "trader1");
+    EXPECT_EQ(r->DestThreadId, 12);
+    std::map<char, std::set<std::string>> byClass;
+    for (int i = 0; i < r->PropDestList.GetCount(); ++i) {
+        const CPropDestItem* item = r->PropDestList.At(static_cast<std::size_t>(i));
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(byClass[item->Instrument].insert(item->Dest).second) << "twice: " << item->Dest;
+    }
+    for (char cls : {'E', 'O', 'F'}) {
+        EXPECT_TRUE(byClass[cls].count("*")) << cls;
+        EXPECT_GE(byClass[cls].size(), 3u) << cls;
+    }
+}
+
+TEST_F(DestsTest, ThePlainListNamesTheDestinationsOnceAndTheBulletDestinations) {
+    TestClient cs;
+    LogInCs(cs);
+    CDestListRqstMsg rq;
+    rq.Station = "trader1";
+    ASSERT_TRUE(cs.Send(rq));
+    auto r = TestClient::As<CDestListRplyMsg>(cs.ReceiveType(MsgTypes::DestListRplyMsg));
+    ASSERT_TRUE(r);
+    ASSERT_GE(r->GetDestCount(), 4);
+    std::set<std::string> names(r->DestList.begin(), r->DestList.end());
+    EXPECT_EQ(names.size(), r->DestList.size());
+    EXPECT_FALSE(names.count("*"));
+    EXPECT_FALSE(r->BulletDestList.empty());
+}
+
+TEST_F(DestsTest, EveryOrderReceivedIsLoggedWithItsDestination) {
+    TestClient cs;
+    LogInCs(cs);
+    COrderMsg o;
+    o.SetRequestKind(MsgReasons::Create);
+    o.Sym = "NOSUCH";
+    o.Dest = "CEDAR";
+    o.Side = 'B';
+    o.Qty = 100;
+    ASSERT_TRUE(cs.Send(o));
+    // Even a refused order is what reached the wire: it is logged before the refusal is sent.
+    auto refusal = TestClient::As<COrderMsg>(cs.ReceiveType(MsgTypes::OrderMsg));
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->Dest, "CEDAR");
+    const std::string log = dir.read("orders.log");
+    EXPECT_NE(log.find("68=CEDAR~"), std::string::npos) << log;
+    EXPECT_EQ(log.find('\n'), log.size() - 1) << "one line per order";
+}
+
+} // namespace
