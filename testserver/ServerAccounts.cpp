@@ -144,7 +144,6 @@ MsgTypes TestServer::Impl::EmptyReplyOf(Role role, MsgTypes request) {
     static const Pair kCs[] = {
         {MsgTypes::OrderQueryRqstMsg, MsgTypes::OrderQueryRplyMsg},
         {MsgTypes::TradeQueryRqstMsg, MsgTypes::TradeQueryRplyMsg},
-        {MsgTypes::RiskListRqstMsg, MsgTypes::RiskListRplyMsg},
         {MsgTypes::MarginTierRqstMsg, MsgTypes::MarginTierRplyMsg},
         {MsgTypes::InterestRateRqstMsg, MsgTypes::InterestRateRplyMsg},
         {MsgTypes::CommListRqstMsg, MsgTypes::CommListRplyMsg},

@@ -477,6 +477,8 @@ struct TestServer::Impl {
     // plain names (28 -> 29).
     bool OnPropDestList(Conn& c, CBaseMsg& base);
     bool OnDestList(Conn& c, CBaseMsg& base);
+    // Risk limits (140 -> 141): one item for every product of each of the user's futures accounts.
+    bool OnRiskList(Conn& c, CBaseMsg& base);
     // The received order into the order log, when one is kept.
     void LogOrder(COrderMsg& order);
 

@@ -269,6 +269,8 @@ bool TestServer::Impl::Handle(Conn& c, CBaseMsg& base) {
             return OnPropDestList(c, base);
         case MsgTypes::DestListRqstMsg:
             return OnDestList(c, base);
+        case MsgTypes::RiskListRqstMsg:
+            return OnRiskList(c, base);
         case MsgTypes::OcoMaintRqstMsg:
             return OnOcoMaint(c, base);
         case MsgTypes::TradeMaintRqstMsg:

@@ -1,11 +1,13 @@
-// Tests of the order server's destination lists: the records per instrument class with their "*"
-// defaults, the plain names with the bullet destinations, and the log of the orders received.
+// Tests of the order server's reference lists: the destination records per instrument class with
+// their "*" defaults, the plain names with the bullet destinations, the futures accounts' risk
+// limits, and the log of the orders received.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 #include <string>
 
+#include "msg/account/Risk.h"
 #include "msg/dest/DestListMsgs.h"
 #include "msg/dest/PropDestMsgs.h"
 #include "msg/orders/OrderMsg.h"
@@ -20,6 +22,7 @@ namespace {
 class DestsTest : public ServerTest {
 protected:
     tvltest::TempWorkDir dir;
+    void AddUsers(tvl::testserver::UserTable& users) override { users.Add("demo", "demo"); }
     void Adjust(tvl::testserver::ServerOptions& o) override { o.orderLog = (dir.path() / "orders.log").string(); }
 };
 
@@ -59,6 +62,23 @@ TEST_F(DestsTest, ThePlainListNamesTheDestinationsOnceAndTheBulletDestinations) 
     EXPECT_EQ(names.size(), r->DestList.size());
     EXPECT_FALSE(names.count("*"));
     EXPECT_FALSE(r->BulletDestList.empty());
+}
+
+TEST_F(DestsTest, RiskLimitsCoverEveryFuturesAccountOfTheUser) {
+    TestClient cs;
+    LogInCs(cs, "demo", "demo");
+    CRiskListRqstMsg rq;
+    rq.Station = "demo";
+    ASSERT_TRUE(cs.Send(rq));
+    auto r = TestClient::As<CRiskListRplyMsg>(cs.ReceiveType(MsgTypes::RiskListRplyMsg));
+    ASSERT_TRUE(r);
+    ASSERT_GE(r->GetRiskItemCount(), 1);
+    for (int i = 0; i < r->GetRiskItemCount(); ++i) {
+        const CRiskItem* item = r->RiskList.At(static_cast<std::size_t>(i));
+        EXPECT_EQ(item->Type, 'F');
+        EXPECT_EQ(item->Product, "*");
+        EXPECT_GT(item->QtyLmt, 0);
+    }
 }
 
 TEST_F(DestsTest, EveryOrderReceivedIsLoggedWithItsDestination) {

@@ -47,6 +47,7 @@ void CMsgHandler::OnAccountsLoaded() {
     // the lists of the earlier session and drop every later update as out of range.
     cache.ReloadDayLists();
     RequestDestinationList();
+    RequestRiskList();
     m_Host.AccountsLoaded();
 }
 

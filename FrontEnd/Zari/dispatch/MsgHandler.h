@@ -83,6 +83,9 @@ public:
     // list, merged with the saved settings, with a "*" record for every instrument class.
     void RequestDestinationList();
     void OnPropDestListRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    // Risk limits: the list asked for after every login into an emptied table, and its reply.
+    void RequestRiskList();
+    void OnRiskListRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
     // Positions: updates gated by the list's paging, the paged list, satellites' requests answered
     // with a file of every position. The files a satellite was sent are removed when it leaves
     // (and every file at exit: null removes all).

@@ -48,8 +48,12 @@ bool TestServerProcess::StartOn(int base)
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
     posix_spawn_file_actions_addclose(&fa, fds[0]);
-    std::string flag = "--port-base";
-    char* argv[] = {program.data(), flag.data(), portArg.data(), nullptr};
+    std::string flag = "--port-base", logFlag = "--order-log", log = orderLog;
+    char* argv[] = {program.data(), flag.data(), portArg.data(), nullptr, nullptr, nullptr};
+    if (!log.empty()) {
+        argv[3] = logFlag.data();
+        argv[4] = log.data();
+    }
     const int rc = posix_spawn(&pid_, program.c_str(), &fa, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&fa);
     ::close(fds[1]);

@@ -16,6 +16,8 @@ public:
     int Director() const { return director_; }
     int Cs() const { return cs_; }
     const std::vector<int>& Qcs() const { return qcs_; }
+    // When set before Start, the program appends every order it receives to this file.
+    std::string orderLog;
 
 private:
     bool StartOn(int base);

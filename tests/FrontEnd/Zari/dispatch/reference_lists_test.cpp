@@ -1,10 +1,12 @@
-// The destination list after a login: the request that follows the account list, and the reply
-// that rebuilds the cache's records from the saved settings, the server's items and "*" defaults.
+// The reference lists after a login: the requests that follow the account list; the destination
+// reply that rebuilds the cache's records from the saved settings, the server's items and "*"
+// defaults; and the risk-limit reply that fills the accounts' lists.
 #include <gtest/gtest.h>
 
 #include "FrontEnd/Zari/cache/SmallRecords.h"
 #include "FrontEnd/Zari/dispatch/MsgHandler.h"
 #include "msg/account/AcctMsgs.h"
+#include "msg/account/Risk.h"
 #include "msg/dest/PropDestMsgs.h"
 #include "tests/FrontEnd/Zari/dispatch/CacheDispatchHost.h"
 
@@ -58,26 +60,29 @@ protected:
 
 } // namespace
 
-TEST_F(DispatchDestinations, TheAccountListsFollowUpAsksForTheTradersDestinations) {
+TEST_F(DispatchDestinations, TheAccountListsFollowUpAsksForTheTradersDestinationsAndRiskLimits) {
+    // Limits of an earlier session go before the new list comes.
+    host.cache.m_mapRiskItems.Set("OLD", {});
     CAcctRplyMsg r;
     r.RecordCnt = 2;
     auto* a = new CAcctItem;
     a->Acct = "A1";
     r.AcctList.Add(a);
-    std::string station = "-";
-    int thread = -1;
+    std::vector<std::string> stations;
     host.onSendToServer = [&](CBaseMsg& m) {
-        if (auto* rqst = dynamic_cast<CPropDestListRqstMsg*>(&m)) {
-            station = rqst->Station;
-            thread = rqst->SourceThreadId;
-        }
+        if (auto* d = dynamic_cast<CPropDestListRqstMsg*>(&m))
+            stations.push_back(Format("%s/%d", d->Station.c_str(), d->SourceThreadId));
+        if (auto* r = dynamic_cast<CRiskListRqstMsg*>(&m))
+            stations.push_back(Format("%s/%d", r->Station.c_str(), r->SourceThreadId));
     };
     auto received = Received(r);
     handler.ProcessCs(*received, host.Cs());
     // Stamped as the order connection's own request, after the day's lists and before the rest.
-    EXPECT_EQ(host.calls, (Calls{"SetSourceInfo", "SendToServer(94)", "AccountsLoaded"}));
-    EXPECT_EQ(station, "tr1");
-    EXPECT_EQ(thread, 0) << "the reply comes to the dispatcher, not to a window";
+    EXPECT_EQ(host.calls, (Calls{"SetSourceInfo", "SendToServer(94)", "SetSourceInfo", "SendToServer(140)",
+                                 "AccountsLoaded"}));
+    // Both replies come to the dispatcher, not to a window.
+    EXPECT_EQ(stations, (std::vector<std::string>{"tr1/0", "tr1/0"}));
+    EXPECT_EQ(host.cache.m_mapRiskItems.Find("OLD"), nullptr);
     EXPECT_EQ(host.cacheHost.sentToServer.size(), 9u);
 }
 
@@ -135,4 +140,28 @@ TEST_F(DispatchDestinations, AnotherStationsListChangesNothing) {
     EXPECT_TRUE(host.calls.empty());
     ASSERT_EQ(host.cache.m_lstPropDests.size(), 1u);
     EXPECT_EQ(host.cache.m_lstPropDests.front()->Dest, "KEPT");
+}
+
+TEST_F(DispatchDestinations, RiskLimitsJoinTheListsOfTheirAccounts) {
+    CRiskListRplyMsg r;
+    for (const char* acct : {"F1", "F2", "F1"}) {
+        auto item = std::make_unique<CRiskItem>();
+        item->Acct = acct;
+        item->Product = "*";
+        item->Type = 'F';
+        item->QtyLmt = 7;
+        r.RiskList.Add(std::move(item));
+    }
+    auto received = Received(r);
+    handler.ProcessCs(*received, host.Cs());
+    ASSERT_NE(host.cache.m_mapRiskItems.Find("F1"), nullptr);
+    EXPECT_EQ(host.cache.m_mapRiskItems.Find("F1")->size(), 2u);
+    EXPECT_EQ(host.cache.m_mapRiskItems.Find("F2")->size(), 1u);
+    // The order checks find them by account, product and class.
+    COrderMsg probe;
+    probe.Acct = "F2";
+    probe.Instrument = 'F';
+    const CRiskItem* limit = host.cache.FindRiskItem(probe, "ES", false);
+    ASSERT_NE(limit, nullptr);
+    EXPECT_EQ(limit->QtyLmt, 7);
 }

@@ -1,9 +1,11 @@
-// The order server's destinations: a few records per instrument class with the "*" record of each
-// class, the plain name list, and the optional log of every order received.
+// The order server's reference lists: a few destinations per instrument class with the "*" record of
+// each class, the plain destination names, the risk limits of the user's futures accounts, and the
+// optional log of every order received.
 #include "testserver/ServerImpl.h"
 
 #include "msg/dest/DestListMsgs.h"
 #include "msg/dest/PropDestMsgs.h"
+#include "msg/account/Risk.h"
 
 namespace tvl::testserver {
 
@@ -70,6 +72,31 @@ bool TestServer::Impl::OnDestList(Conn& c, CBaseMsg& base) {
             reply.AddDest(row.dest);
     for (const char* b : kBulletDests)
         reply.BulletDestList.push_back(b);
+    Send(c, reply);
+    return true;
+}
+
+bool TestServer::Impl::OnRiskList(Conn& c, CBaseMsg& base) {
+    CRiskListRqstMsg rq(&base);
+    if (!rq.TvlDecode(nullptr))
+        return false;
+    CRiskListRplyMsg reply;
+    reply.GetDestFromSource(&rq);
+    reply.Object = rq.Object;
+    // Every futures product of each futures account, within generous limits.
+    if (const UserProfile* p = users.Profile(c.user))
+        for (const AccountProfile& a : p->Accounts) {
+            if (a.Type != 'F')
+                continue;
+            auto item = std::make_unique<CRiskItem>();
+            item->Acct = a.Name;
+            item->Product = "*";
+            item->Type = 'F';
+            item->QtyLmt = 500;
+            item->PosLmt = 2000;
+            item->OpenOrderLmt = 100;
+            reply.RiskList.Add(std::move(item));
+        }
     Send(c, reply);
     return true;
 }

@@ -1,0 +1,243 @@
+// The server's destination list as a trader meets it: Zari's own start-up against the test server
+// program on 127.0.0.1, logged in as the bundled user; the Level 2 entry bar offers the server's
+// equity destinations, the price ladder sends and moves a bid to the futures destination chosen in
+// its bar (read back from the orders the server logged), and the settings sheet lists them all.
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/ladder/model/DomeLayout.h"
+#include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
+#include "FrontEnd/Zari/ladder/ui/DomeView.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
+#include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "FrontEnd/Zari/oesettings/ui/GridPages.h"
+#include "FrontEnd/Zari/oesettings/ui/OeSettingsSheet.h"
+#include "platform/ui/CtrlId.h"
+#include "tests/FrontEnd/Zari/shell/dests/LadderCells.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace {
+
+using tvltest::ClickMenuCommand;
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
+using tvltest::TypeInto;
+
+// The session needs the cache's login data, and the server logs every order it receives.
+struct DestSession : tvltest::LiveZariTest {
+    DestSession()
+    {
+        needsCache = true;
+        server.orderLog = (dir.path() / "orders.log").string();
+    }
+    // The order frames the server received, one a line.
+    std::vector<std::string> ServerOrders() const
+    {
+        std::vector<std::string> lines;
+        std::ifstream in(dir.path() / "orders.log");
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty())
+                lines.push_back(line);
+        return lines;
+    }
+};
+
+std::vector<std::string> Items(const QComboBox* box)
+{
+    std::vector<std::string> out;
+    for (int i = 0; box && i < box->count(); ++i)
+        out.push_back(box->itemText(i).toStdString());
+    return out;
+}
+
+bool Has(const std::string& frame, const std::string& field) { return frame.find(field) != std::string::npos; }
+
+// Picks the entry with the arrow keys, as a trader does in a drop list that has the focus.
+bool ChooseWithKeys(QComboBox* box, const QString& text)
+{
+    if (!box || box->findText(text) < 0)
+        return false;
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Home);
+    for (int i = 0; i <= box->count() && box->currentText() != text; ++i)
+        QTest::keyClick(box, Qt::Key_Down);
+    return box->currentText() == text;
+}
+
+} // namespace
+
+TEST_F(DestSession, LevelTwoEntryBarOffersTheServersEquityDestinations)
+{
+    // The login loaded the server's list: each class with its "*" defaults record.
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_NE(cache, nullptr);
+    ASSERT_TRUE(PumpLive([&] { return global.FindDestination("BLUE", 'E') != nullptr; })) << "no destination list";
+    for (char cls : {'E', 'F', 'O', 'X'})
+        EXPECT_NE(global.FindDestination("*", cls), nullptr) << cls;
+
+    ASSERT_TRUE(ClickMenuCommand(frame, 32797));
+    auto* l2 = OpenFrameOf<tvl::level2::CLevelTwoFrame>(global);
+    ASSERT_NE(l2, nullptr) << "the Level 2 window did not open";
+    QComboBox* symbol = l2->LevelOneBar()->SymbolBox();
+    TypeInto(symbol, "MSFT");
+    QTest::keyClick(symbol, Qt::Key_Return);
+    ASSERT_TRUE(PumpLive([&] { return !l2->View()->Book().Rows(tvl::level2::Side::Bid).empty(); })) << "no book";
+
+    // The equity destinations in list order; the strategy destination, the "*" record, the other
+    // classes' destinations and the listing exchanges' fallbacks are not offered.
+    auto* dest = FindCtrlAs<QComboBox>(l2, 1162);
+    ASSERT_NE(dest, nullptr);
+    // (entries the station adds, as "SWIPE", follow them).
+    const std::vector<std::string> offered = Items(dest);
+    ASSERT_GE(offered.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(offered.begin(), offered.begin() + 3),
+              (std::vector<std::string>{"BLUE", "CEDAR", "DUNE"}));
+    for (const char* absent : {"*", "TRAIL", "OPAL", "FERN", "NYSE", "ARCA"})
+        EXPECT_EQ(dest->findText(absent), -1) << absent;
+    ASSERT_TRUE(ChooseWithKeys(dest, "CEDAR"));
+    l2->resize(900, 560);
+    QTest::qWait(300);
+    tvltest::SaveScreenshot(l2, "dests_level2_live");
+}
+
+TEST_F(DestSession, LadderBidsByAClickAtTheChosenDestinationAndMovesItByADrag)
+{
+    ASSERT_TRUE(PumpLive([&] { return global.FindDestination("FJORD", 'F') != nullptr; })) << "no destination list";
+    ASSERT_TRUE(ClickMenuCommand(frame, 32931));
+    auto* dome = OpenFrameOf<tvl::ladder::CDomeFrame>(global);
+    ASSERT_NE(dome, nullptr) << "the ladder did not open";
+    tvl::ladder::CDomeView* view = dome->View();
+    ASSERT_TRUE(view->IsLadderLayout());
+    QComboBox* symbol = view->SymbolBox();
+    TypeInto(symbol, "MSFT");
+    QTest::keyClick(symbol->lineEdit(), Qt::Key_Return);
+    ASSERT_TRUE(PumpLive([&] { return dome->Symbol() == "MSFT" && view->Ladder().Quote() != nullptr; }))
+        << "no quote reached the ladder";
+
+    // The bar's destination box holds the server's futures destinations only.
+    auto* dest = FindCtrlAs<QComboBox>(view, 1162);
+    ASSERT_NE(dest, nullptr);
+    EXPECT_EQ(Items(dest), (std::vector<std::string>{"FERN", "FJORD"}));
+    auto* account = FindCtrlAs<QComboBox>(view, 1160);
+    ASSERT_NE(account, nullptr);
+    ASSERT_GT(account->count(), 0);
+    ASSERT_TRUE(ChooseWithKeys(account, account->itemText(0)));
+    ASSERT_TRUE(ChooseWithKeys(dest, "FJORD"));
+    TypeInto(view->QuantityEdit(), "3");
+
+    // Two ticks under the best bid, so the order rests.
+    auto& ladder = view->Ladder();
+    CGridCtrl* grid = view->LadderGrid();
+    ASSERT_TRUE(PumpLive([&] { return ladder.BestRow(true) > 0; })) << "no best bid row";
+    const auto bidPrice = ladder.PriceAt(ladder.BestRow(true)) - 2 * ladder.TickInt();
+    const int bidRow = ladder.RowOfPrice(bidPrice);
+    ASSERT_GT(bidRow, 0);
+    QPoint at;
+    ASSERT_TRUE(tvltest::CellCentre(grid, bidRow, view->LadderColumn(tvl::ladder::kBidSize), at))
+        << "the bid cell of row " << bidRow << " is not on screen";
+    answers.Clear();
+    answers.Queue(IDYES);
+    QTest::mouseClick(tvltest::Viewport(grid), Qt::LeftButton, {}, at);
+
+    std::fprintf(stderr, "DBG answers=%d last=[%s] price=[%s] bidRow=%d at=%d,%d\n", answers.Count(), answers.LastText().c_str(),
+                 view->PriceEntry()->currentText().toStdString().c_str(), bidRow, at.x(), at.y());
+    // The server received the buy at that price, to FJORD.
+    const std::string price = view->PriceEntry()->currentText().toStdString();
+    ASSERT_TRUE(PumpLive([&] { return ServerOrders().size() == 1; })) << "no order reached the server";
+    const std::string sent = ServerOrders().front();
+    EXPECT_TRUE(Has(sent, "~68=FJORD~")) << sent;
+    EXPECT_TRUE(Has(sent, "~308=F~")) << sent;
+    EXPECT_NE(price, "");
+    // The server's acknowledgement puts the order in the ladder's own-order column.
+    const int mine = view->LadderColumn(tvl::ladder::kOwnOrders);
+    ASSERT_TRUE(PumpLive([&] { return ladder.OrdersOfRow(bidRow) != nullptr && !ladder.OrdersOfRow(bidRow)->empty(); }))
+        << "the acknowledged order is not on its row";
+    ASSERT_TRUE(PumpLive([&] { return !tvltest::CellText(grid, bidRow, mine).empty(); }, 5000))
+        << "the own-order cell stays empty";
+    tvltest::SaveScreenshot(dome, "dests_ladder_bid_live");
+
+    // A drag of the own order one tick lower sends its change, still to FJORD.
+    const int lowerRow = ladder.RowOfPrice(bidPrice - ladder.TickInt());
+    QPoint from, to;
+    ASSERT_TRUE(tvltest::CellCentre(grid, bidRow, mine, from));
+    ASSERT_TRUE(tvltest::CellCentre(grid, lowerRow, mine, to));
+    QTest::mousePress(tvltest::Viewport(grid), Qt::LeftButton, {}, from);
+    QTest::mouseMove(tvltest::Viewport(grid), (from + to) / 2);
+    QTest::mouseMove(tvltest::Viewport(grid), to);
+    QTest::mouseRelease(tvltest::Viewport(grid), Qt::LeftButton, {}, to);
+    ASSERT_TRUE(PumpLive([&] { return ServerOrders().size() == 2; })) << "no change reached the server";
+    const std::string change = ServerOrders().back();
+    EXPECT_TRUE(Has(change, "~68=FJORD~")) << change;
+    ASSERT_TRUE(PumpLive([&] { return ladder.OrdersOfRow(lowerRow) != nullptr && !ladder.OrdersOfRow(lowerRow)->empty(); }))
+        << "the changed order did not move to its new row";
+    QTest::qWait(300);
+    tvltest::SaveScreenshot(dome, "dests_ladder_moved_live");
+}
+
+TEST_F(DestSession, SettingsSheetDestinationsPageListsTheServersDestinations)
+{
+    ASSERT_TRUE(PumpLive([&] { return global.FindDestination("OPAL", 'O') != nullptr; })) << "no destination list";
+    std::vector<std::string> shown;
+    bool driven = false;
+    std::function<void()> poll = [&] {
+        auto* sheet = qobject_cast<COeSettingsSheet*>(QApplication::activeModalWidget());
+        if (!sheet) {
+            QTimer::singleShot(20, poll);
+            return;
+        }
+        driven = true;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(sheet));
+        // The page's node under "Order Entry", clicked as a trader does.
+        QTreeWidget* tree = sheet->Tree();
+        QTreeWidgetItem* node = nullptr;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            if (QTreeWidgetItem* top = tree->topLevelItem(i); top->text(0) == "Order Entry") {
+                tree->expandItem(top);
+                for (int c = 0; c < top->childCount(); ++c)
+                    if (top->child(c)->text(0) == "Destinations")
+                        node = top->child(c);
+            }
+        if (node) {
+            tree->scrollToItem(node);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+        }
+        if (auto* page = dynamic_cast<COesDestPg*>(sheet->GetActivePage())) {
+            QTableWidget* table = page->Table();
+            for (int r = 0; r < table->rowCount(); ++r) {
+                std::string row;
+                for (int c = 0; c < table->columnCount(); ++c)
+                    if (QTableWidgetItem* it = table->item(r, c))
+                        row += it->text().toStdString() + ' ';
+                shown.push_back(row);
+            }
+            tvltest::SaveScreenshot(sheet, "dests_settings_live");
+        } else {
+            ADD_FAILURE() << "the destinations page did not open";
+        }
+        sheet->reject();
+    };
+    QTimer::singleShot(0, poll);
+    ASSERT_TRUE(ClickMenuCommand(frame, 32807));
+    ASSERT_TRUE(PumpLive([&] { return driven && !QApplication::activeModalWidget(); }, 20000))
+        << "the settings sheet did not open and close";
+    // One row per record of the cache's list, the server's names among them.
+    EXPECT_EQ(shown.size(), global.ClientCache()->m_lstPropDests.size());
+    std::ostringstream all;
+    for (const std::string& s : shown)
+        all << s << '|';
+    for (const char* name : {"BLUE", "CEDAR", "DUNE", "OPAL", "ORCA", "FERN", "FJORD"})
+        EXPECT_TRUE(Has(all.str(), name)) << name << " not in " << all.str();
+}
