@@ -64,14 +64,40 @@ void TestServer::Impl::FillOrderData(tvl::msg::orders::OrderUpdateData& u, const
     }
 }
 
+namespace {
+
+// Futures, options and forex orders report in their own update types, which the workstation
+// registers for those accounts; everything else in the equity types.
+MsgTypes OrderUpdateTypeOf(char instrument) {
+    switch (instrument) {
+    case 'F': return MsgTypes::FuturesOrderUpdateMsg;
+    case 'O': return MsgTypes::OptionsOrderUpdateMsg;
+    case 'X': return MsgTypes::ForexOrderUpdateMsg;
+    default: return MsgTypes::OrderUpdateMsg;
+    }
+}
+
+MsgTypes TradeUpdateTypeOf(char instrument) {
+    switch (instrument) {
+    case 'F': return MsgTypes::FuturesTradeUpdateMsg;
+    case 'O': return MsgTypes::OptionsTradeUpdateMsg;
+    case 'X': return MsgTypes::ForexTradeUpdateMsg;
+    default: return MsgTypes::TradeUpdateMsg;
+    }
+}
+
+} // namespace
+
 void TestServer::Impl::SendUpdate(const OrderRecord& o, char action, const SyntheticQuote* q) {
     COrderUpdateMsg u;
     u.Action = action;
     FillUpdate(u, o, q);
+    const MsgTypes type = OrderUpdateTypeOf(o.Instrument);
+    u.MsgType = static_cast<int>(type);
     std::string text;
     if (!u.TvlEncode(text))
         return;
-    ForAccount(o.Acct, MsgTypes::OrderUpdateMsg, [&](Conn& c) { SendText(c, text); });
+    ForAccount(o.Acct, type, [&](Conn& c) { SendText(c, text); });
 }
 
 void TestServer::Impl::ApplyFills(const std::vector<Fill>& fills, const SyntheticQuote* q) {
@@ -121,9 +147,11 @@ void TestServer::Impl::SendTrade(const OrderRecord& o, const Fill& f) {
     t.Instrument = o.Instrument;
     if (trades.size() < kMaxOrders)
         trades[t.RecordId] = {o.Instrument, static_cast<const tvl::msg::trades::TradeUpdateData&>(t)};
+    const MsgTypes type = TradeUpdateTypeOf(o.Instrument);
+    t.MsgType = static_cast<int>(type);
     std::string text;
     if (t.TvlEncode(text))
-        ForAccount(o.Acct, MsgTypes::TradeUpdateMsg, [&](Conn& c) { SendText(c, text); });
+        ForAccount(o.Acct, type, [&](Conn& c) { SendText(c, text); });
 }
 
 void TestServer::Impl::SendPosition(const OrderRecord& o, const Fill& f) {

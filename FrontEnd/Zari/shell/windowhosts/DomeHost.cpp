@@ -109,6 +109,16 @@ public:
         const CListExchInfo* info = m_Global.FindListExchInfo("*", 'F');
         return info ? info->Dest : std::string();
     }
+    // A replace starts from the cache's record of the order, its destination included.
+    bool CopyOrderToMsg(int recordId, COrderMsg& out) const override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        const COrderUpdateItem* item = cache ? cache->FindOrderByRecordId(recordId) : nullptr;
+        if (item == nullptr)
+            return false;
+        m_Global.ItemToOrderMsg(&out, item);
+        return true;
+    }
     std::string DefaultAccount(const std::string& destination) const override
     {
         // "*" defers to the class defaults and a blank names no account.

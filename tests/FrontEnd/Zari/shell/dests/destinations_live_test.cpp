@@ -11,6 +11,7 @@
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
 #include "FrontEnd/Zari/oesettings/ui/GridPages.h"
 #include "FrontEnd/Zari/oesettings/ui/OeSettingsSheet.h"
+#include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/dests/LadderCells.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -42,6 +44,29 @@ struct DestSession : tvltest::LiveZariTest {
     {
         needsCache = true;
         server.orderLog = (dir.path() / "orders.log").string();
+        // The trader's ladder setting: a left click on the bid column buys there.
+        WritePrivateProfileString("OES-Foe", "LeftClick", "0", ".\\$TvlLast.ini");
+    }
+    // A warning box the windows raise themselves would wait for a click forever: it is closed
+    // and its text kept, so that the test fails with it instead of hanging.
+    std::vector<std::string> warnings;
+    QTimer watchdog;
+    void SetUp() override
+    {
+        LiveZariTest::SetUp();
+        QObject::connect(&watchdog, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                warnings.push_back(box->text().toStdString());
+                box->reject();
+            }
+        });
+        watchdog.start(100);
+    }
+    void TearDown() override
+    {
+        watchdog.stop();
+        EXPECT_TRUE(warnings.empty()) << "a window warned: " << warnings.front();
+        LiveZariTest::TearDown();
     }
     // The order frames the server received, one a line.
     std::vector<std::string> ServerOrders() const
@@ -122,9 +147,9 @@ TEST_F(DestSession, LadderBidsByAClickAtTheChosenDestinationAndMovesItByADrag)
     tvl::ladder::CDomeView* view = dome->View();
     ASSERT_TRUE(view->IsLadderLayout());
     QComboBox* symbol = view->SymbolBox();
-    TypeInto(symbol, "MSFT");
+    TypeInto(symbol, "ESZ6");
     QTest::keyClick(symbol->lineEdit(), Qt::Key_Return);
-    ASSERT_TRUE(PumpLive([&] { return dome->Symbol() == "MSFT" && view->Ladder().Quote() != nullptr; }))
+    ASSERT_TRUE(PumpLive([&] { return dome->Symbol() == "ESZ6" && view->Ladder().Quote() != nullptr; }))
         << "no quote reached the ladder";
 
     // The bar's destination box holds the server's futures destinations only.
@@ -134,14 +159,21 @@ TEST_F(DestSession, LadderBidsByAClickAtTheChosenDestinationAndMovesItByADrag)
     auto* account = FindCtrlAs<QComboBox>(view, 1160);
     ASSERT_NE(account, nullptr);
     ASSERT_GT(account->count(), 0);
-    ASSERT_TRUE(ChooseWithKeys(account, account->itemText(0)));
-    ASSERT_TRUE(ChooseWithKeys(dest, "FJORD"));
-    TypeInto(view->QuantityEdit(), "3");
-
-    // Two ticks under the best bid, so the order rests.
     auto& ladder = view->Ladder();
     CGridCtrl* grid = view->LadderGrid();
     ASSERT_TRUE(PumpLive([&] { return ladder.BestRow(true) > 0; })) << "no best bid row";
+    // The book's arrival fills the bar with the defaults again: the trader picks the account and
+    // the destination once the window has settled, and looks that they stay.
+    const QString acct = account->itemText(0);
+    ASSERT_TRUE(PumpLive([&] {
+        ChooseWithKeys(account, acct);
+        ChooseWithKeys(dest, "FJORD");
+        QTest::qWait(300);
+        return account->currentText() == acct && dest->currentText() == "FJORD";
+    })) << "the bar did not keep the account and destination";
+    TypeInto(view->QuantityEdit(), "3");
+
+    // Two ticks under the best bid, so the order rests.
     const auto bidPrice = ladder.PriceAt(ladder.BestRow(true)) - 2 * ladder.TickInt();
     const int bidRow = ladder.RowOfPrice(bidPrice);
     ASSERT_GT(bidRow, 0);
@@ -152,19 +184,21 @@ TEST_F(DestSession, LadderBidsByAClickAtTheChosenDestinationAndMovesItByADrag)
     answers.Queue(IDYES);
     QTest::mouseClick(tvltest::Viewport(grid), Qt::LeftButton, {}, at);
 
-    std::fprintf(stderr, "DBG answers=%d last=[%s] price=[%s] bidRow=%d at=%d,%d\n", answers.Count(), answers.LastText().c_str(),
-                 view->PriceEntry()->currentText().toStdString().c_str(), bidRow, at.x(), at.y());
-    // The server received the buy at that price, to FJORD.
-    const std::string price = view->PriceEntry()->currentText().toStdString();
-    ASSERT_TRUE(PumpLive([&] { return ServerOrders().size() == 1; })) << "no order reached the server";
+    // The server received the buy, to FJORD.
+    ASSERT_TRUE(PumpLive([&] { return ServerOrders().size() == 1; }))
+        << "no order reached the server; the last question: " << answers.LastText();
     const std::string sent = ServerOrders().front();
     EXPECT_TRUE(Has(sent, "~68=FJORD~")) << sent;
     EXPECT_TRUE(Has(sent, "~308=F~")) << sent;
-    EXPECT_NE(price, "");
+    EXPECT_TRUE(Has(sent, "~58=B~")) << sent;
     // The server's acknowledgement puts the order in the ladder's own-order column.
     const int mine = view->LadderColumn(tvl::ladder::kOwnOrders);
     ASSERT_TRUE(PumpLive([&] { return ladder.OrdersOfRow(bidRow) != nullptr && !ladder.OrdersOfRow(bidRow)->empty(); }))
         << "the acknowledged order is not on its row";
+    const tvl::ladder::DomeOrder bid = ladder.OrdersOfRow(bidRow)->begin()->second;
+    EXPECT_EQ(bid.side, 'B');
+    EXPECT_EQ(bid.lvsQty, 3);
+    EXPECT_EQ(bid.sym, "ESZ6");
     ASSERT_TRUE(PumpLive([&] { return !tvltest::CellText(grid, bidRow, mine).empty(); }, 5000))
         << "the own-order cell stays empty";
     tvltest::SaveScreenshot(dome, "dests_ladder_bid_live");
@@ -174,13 +208,18 @@ TEST_F(DestSession, LadderBidsByAClickAtTheChosenDestinationAndMovesItByADrag)
     QPoint from, to;
     ASSERT_TRUE(tvltest::CellCentre(grid, bidRow, mine, from));
     ASSERT_TRUE(tvltest::CellCentre(grid, lowerRow, mine, to));
+    // The trader answers Yes where the gate asks about the price.
+    answers.Clear();
+    answers.Queue(IDYES);
     QTest::mousePress(tvltest::Viewport(grid), Qt::LeftButton, {}, from);
     QTest::mouseMove(tvltest::Viewport(grid), (from + to) / 2);
     QTest::mouseMove(tvltest::Viewport(grid), to);
     QTest::mouseRelease(tvltest::Viewport(grid), Qt::LeftButton, {}, to);
-    ASSERT_TRUE(PumpLive([&] { return ServerOrders().size() == 2; })) << "no change reached the server";
+    ASSERT_TRUE(PumpLive([&] { return ServerOrders().size() == 2; }))
+        << "no change reached the server; the last question: " << answers.LastText();
     const std::string change = ServerOrders().back();
     EXPECT_TRUE(Has(change, "~68=FJORD~")) << change;
+    EXPECT_TRUE(Has(change, "=" + std::to_string(bid.id) + "~")) << "the change names the order: " << change;
     ASSERT_TRUE(PumpLive([&] { return ladder.OrdersOfRow(lowerRow) != nullptr && !ladder.OrdersOfRow(lowerRow)->empty(); }))
         << "the changed order did not move to its new row";
     QTest::qWait(300);
