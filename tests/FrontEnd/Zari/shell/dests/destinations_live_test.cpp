@@ -17,6 +17,7 @@
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -132,10 +133,19 @@ TEST_F(DestSession, LevelTwoEntryBarOffersTheServersEquityDestinations)
               (std::vector<std::string>{"BLUE", "CEDAR", "DUNE"}));
     for (const char* absent : {"*", "TRAIL", "OPAL", "FERN", "NYSE", "ARCA"})
         EXPECT_EQ(dest->findText(absent), -1) << absent;
-    ASSERT_TRUE(ChooseWithKeys(dest, "CEDAR"));
+    // The trader picks one once the book has settled the bar; it stays chosen.
     l2->resize(900, 560);
-    QTest::qWait(300);
+    ASSERT_TRUE(PumpLive([&] {
+        ChooseWithKeys(dest, "CEDAR");
+        QTest::qWait(300);
+        return dest->currentText() == "CEDAR";
+    })) << "the bar did not keep the destination";
     tvltest::SaveScreenshot(l2, "dests_level2_live");
+    // The open drop list shows the server's names.
+    dest->showPopup();
+    ASSERT_TRUE(PumpLive([&] { return dest->view()->isVisible(); }, 3000));
+    tvltest::SaveScreenshot(dest->view()->window(), "dests_level2_list_live");
+    dest->hidePopup();
 }
 
 TEST_F(DestSession, LadderBidsByAClickAtTheChosenDestinationAndMovesItByADrag)
