@@ -1,11 +1,12 @@
 // The server's destination list as a trader meets it: Zari's own start-up against the test server
-// program on 127.0.0.1, logged in as the bundled user; the Level 2 entry bar offers the server's
-// equity destinations, the price ladder sends and moves a bid to the futures destination chosen in
+// program on 127.0.0.1, logged in as the bundled user; the Level 1 and Level 2 windows offer the
+// server's equity destinations, the price ladder sends and moves a bid to the futures destination chosen in
 // its bar (read back from the orders the server logged), and the settings sheet lists them all.
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/ladder/model/DomeLayout.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
@@ -146,6 +147,21 @@ TEST_F(DestSession, LevelTwoEntryBarOffersTheServersEquityDestinations)
     ASSERT_TRUE(PumpLive([&] { return dest->view()->isVisible(); }, 3000));
     tvltest::SaveScreenshot(dest->view()->window(), "dests_level2_list_live");
     dest->hidePopup();
+}
+
+TEST_F(DestSession, LevelOneDestinationBoxListsTheServersEquityDestinations)
+{
+    ASSERT_TRUE(PumpLive([&] { return global.FindDestination("DUNE", 'E') != nullptr; })) << "no destination list";
+    ASSERT_TRUE(ClickMenuCommand(frame, 32775));
+    auto* l1 = OpenFrameOf<CLevelOneFrame>(global);
+    ASSERT_NE(l1, nullptr) << "the Level 1 window did not open";
+    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr; })) << "no quote";
+    auto* dest = FindCtrlAs<QComboBox>(l1, 1162);
+    ASSERT_NE(dest, nullptr);
+    EXPECT_EQ(Items(dest), (std::vector<std::string>{"BLUE", "CEDAR", "DUNE"}));
+    ASSERT_TRUE(ChooseWithKeys(dest, "DUNE"));
+    tvltest::SaveScreenshot(l1, "dests_level1_live");
 }
 
 TEST_F(DestSession, LadderBidsByAClickAtTheChosenDestinationAndMovesItByADrag)
