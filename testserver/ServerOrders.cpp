@@ -66,24 +66,14 @@ void TestServer::Impl::FillOrderData(tvl::msg::orders::OrderUpdateData& u, const
 
 namespace {
 
-// Futures, options and forex orders report in their own update types, which the workstation
-// registers for those accounts; everything else in the equity types.
+// Futures orders report in the futures update types, which the workstation's futures windows
+// register for their accounts; every other order in the equity types.
 MsgTypes OrderUpdateTypeOf(char instrument) {
-    switch (instrument) {
-    case 'F': return MsgTypes::FuturesOrderUpdateMsg;
-    case 'O': return MsgTypes::OptionsOrderUpdateMsg;
-    case 'X': return MsgTypes::ForexOrderUpdateMsg;
-    default: return MsgTypes::OrderUpdateMsg;
-    }
+    return instrument == 'F' ? MsgTypes::FuturesOrderUpdateMsg : MsgTypes::OrderUpdateMsg;
 }
 
 MsgTypes TradeUpdateTypeOf(char instrument) {
-    switch (instrument) {
-    case 'F': return MsgTypes::FuturesTradeUpdateMsg;
-    case 'O': return MsgTypes::OptionsTradeUpdateMsg;
-    case 'X': return MsgTypes::ForexTradeUpdateMsg;
-    default: return MsgTypes::TradeUpdateMsg;
-    }
+    return instrument == 'F' ? MsgTypes::FuturesTradeUpdateMsg : MsgTypes::TradeUpdateMsg;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Tests of the order server's reference lists: the destination records per instrument class with
 // their "*" defaults, the plain names with the bullet destinations, the futures accounts' risk
-// limits, and the log of the orders received.
+// limits, the futures orders' own update type, and the log of the orders received.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,7 +10,9 @@
 #include "msg/account/Risk.h"
 #include "msg/dest/DestListMsgs.h"
 #include "msg/dest/PropDestMsgs.h"
+#include "msg/control/RegisterMsg.h"
 #include "msg/orders/OrderMsg.h"
+#include "msg/orders/OrderUpdateMsg.h"
 #include "tests/support/TempWorkDir.h"
 #include "tests/testserver/ServerFixture.h"
 
@@ -79,6 +81,32 @@ TEST_F(DestsTest, RiskLimitsCoverEveryFuturesAccountOfTheUser) {
         EXPECT_EQ(item->Product, "*");
         EXPECT_GT(item->QtyLmt, 0);
     }
+}
+
+TEST_F(DestsTest, AFuturesOrderIsAcknowledgedInTheFuturesUpdateType) {
+    TestClient cs;
+    LogInCs(cs, "demo", "demo");
+    CRegisterMsg reg;
+    reg.Registering = true;
+    reg.AddObject("DEMO-FUT", false);
+    reg.AddMsgType(MsgTypes::FuturesOrderUpdateMsg);
+    ASSERT_TRUE(cs.Send(reg));
+    COrderMsg o;
+    o.SetRequestKind(MsgReasons::Create);
+    o.Instrument = 'F';
+    o.Acct = "DEMO-FUT";
+    o.Sym = "ESZ6";
+    o.Dest = "FJORD";
+    o.Side = 'B';
+    o.Qty = 2;
+    o.PriceType = static_cast<int>(PriceTypes::Lmt);
+    o.LmtPrice = 1.0;  // far under the market: it rests
+    o.Tif = 'D';
+    ASSERT_TRUE(cs.Send(o));
+    auto ack = TestClient::As<COrderUpdateMsg>(cs.ReceiveType(MsgTypes::FuturesOrderUpdateMsg));
+    ASSERT_TRUE(ack);
+    EXPECT_EQ(ack->Dest, "FJORD");
+    EXPECT_EQ(ack->Instrument, 'F');
 }
 
 TEST_F(DestsTest, EveryOrderReceivedIsLoggedWithItsDestination) {
