@@ -225,6 +225,7 @@ TEST_F(DestSession, LadderBidsByAClickAtTheChosenDestinationAndMovesItByADrag)
     EXPECT_EQ(bid.side, 'B');
     EXPECT_EQ(bid.lvsQty, 3);
     EXPECT_EQ(bid.sym, "ESZ6");
+    EXPECT_EQ(ladder.PriceOf(bid.lmtPrice), bidPrice) << "the clicked row's price";
     ASSERT_TRUE(PumpLive([&] { return !tvltest::CellText(grid, bidRow, mine).empty(); }, 5000))
         << "the own-order cell stays empty";
     tvltest::SaveScreenshot(dome, "dests_ladder_bid_live");
@@ -248,6 +249,9 @@ TEST_F(DestSession, LadderBidsByAClickAtTheChosenDestinationAndMovesItByADrag)
     EXPECT_TRUE(Has(change, "=" + std::to_string(bid.id) + "~")) << "the change names the order: " << change;
     ASSERT_TRUE(PumpLive([&] { return ladder.OrdersOfRow(lowerRow) != nullptr && !ladder.OrdersOfRow(lowerRow)->empty(); }))
         << "the changed order did not move to its new row";
+    const tvl::ladder::DomeOrder moved = ladder.OrdersOfRow(lowerRow)->begin()->second;
+    EXPECT_EQ(moved.id, bid.id);
+    EXPECT_EQ(ladder.PriceOf(moved.lmtPrice), bidPrice - ladder.TickInt());
     QTest::qWait(300);
     tvltest::SaveScreenshot(dome, "dests_ladder_moved_live");
 }
