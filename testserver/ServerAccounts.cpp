@@ -144,8 +144,6 @@ MsgTypes TestServer::Impl::EmptyReplyOf(Role role, MsgTypes request) {
     static const Pair kCs[] = {
         {MsgTypes::OrderQueryRqstMsg, MsgTypes::OrderQueryRplyMsg},
         {MsgTypes::TradeQueryRqstMsg, MsgTypes::TradeQueryRplyMsg},
-        {MsgTypes::PropDestListRqstMsg, MsgTypes::PropDestListRplyMsg},
-        {MsgTypes::RiskListRqstMsg, MsgTypes::RiskListRplyMsg},
         {MsgTypes::MarginTierRqstMsg, MsgTypes::MarginTierRplyMsg},
         {MsgTypes::InterestRateRqstMsg, MsgTypes::InterestRateRplyMsg},
         {MsgTypes::StationListRqstMsg, MsgTypes::StationListRplyMsg},
@@ -161,7 +159,6 @@ MsgTypes TestServer::Impl::EmptyReplyOf(Role role, MsgTypes request) {
         {MsgTypes::OrderRecordRqstMsg, MsgTypes::OrderRecordRplyMsg},
         {MsgTypes::LogListRqstMsg, MsgTypes::LogListRplyMsg},
         {MsgTypes::MailListRqstMsg, MsgTypes::MailListRplyMsg},
-        {MsgTypes::DestListRqstMsg, MsgTypes::DestListRplyMsg},
         {MsgTypes::RoutingRqstMsg, MsgTypes::RoutingRplyMsg},
         {MsgTypes::ServerIdListRqstMsg, MsgTypes::ServerIdListRplyMsg},
         {MsgTypes::AcctListRqstMsg, MsgTypes::AcctListRplyMsg},

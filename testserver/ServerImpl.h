@@ -514,6 +514,14 @@ struct TestServer::Impl {
     bool OnEtbInfo(Conn& c, CBaseMsg& base);
     // Station lists (30 -> 31): for an account the caller may see, every user whose profile lists it.
     bool OnStationList(Conn& c, CBaseMsg& base);
+    // Destination lists: the records per instrument with their "*" defaults (94 -> 95), and the
+    // plain names (28 -> 29).
+    bool OnPropDestList(Conn& c, CBaseMsg& base);
+    bool OnDestList(Conn& c, CBaseMsg& base);
+    // Risk limits (140 -> 141): one item for every product of each of the user's futures accounts.
+    bool OnRiskList(Conn& c, CBaseMsg& base);
+    // The received order into the order log, when one is kept.
+    void LogOrder(COrderMsg& order);
 
     // 32 from a session: the answer to the server's echo request (90005) ends there; 90004 from the
     // peer is answered with 90005 and the same value.

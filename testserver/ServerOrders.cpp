@@ -124,6 +124,8 @@ void TestServer::Impl::SendTrade(const OrderRecord& o, const Fill& f) {
     t.Instrument = o.Instrument;
     if (trades.size() < kMaxOrders)
         trades[t.RecordId] = {o.Instrument, static_cast<const tvl::msg::trades::TradeUpdateData&>(t)};
+    const MsgTypes type = TradeUpdateTypeOf(o.Instrument);
+    t.MsgType = static_cast<int>(type);
     std::string text;
     const MsgTypes type = TradeUpdateTypeOf(o.Instrument);
     t.MsgType = static_cast<int>(type);
@@ -226,6 +228,7 @@ bool TestServer::Impl::OnOrder(Conn& c, CBaseMsg& base) {
     COrderMsg rq(&base);
     if (!rq.TvlDecode(nullptr))
         return false;
+    LogOrder(rq);
     switch (rq.GetRequestKind()) {
     case MsgReasons::Create:
         OnCreate(c, rq);

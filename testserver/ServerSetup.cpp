@@ -269,6 +269,12 @@ bool TestServer::Impl::Handle(Conn& c, CBaseMsg& base) {
             return OnEtbInfo(c, base);
         case MsgTypes::StationListRqstMsg:
             return OnStationList(c, base);
+        case MsgTypes::PropDestListRqstMsg:
+            return OnPropDestList(c, base);
+        case MsgTypes::DestListRqstMsg:
+            return OnDestList(c, base);
+        case MsgTypes::RiskListRqstMsg:
+            return OnRiskList(c, base);
         case MsgTypes::OcoMaintRqstMsg:
             return OnOcoMaint(c, base);
         case MsgTypes::TradeMaintRqstMsg:

@@ -61,6 +61,9 @@ struct ServerOptions {
     int maxConnsPerAddress = 160;
     // The first wait of the back-off after repeated failed logins; it doubles with each failure.
     int loginBackoffMs = 1000;
+    // When not empty, every order message received is appended to this file as one text frame a
+    // line, so that a test can see what reached the wire.
+    std::string orderLog;
 };
 
 struct ServerPorts {

@@ -16,7 +16,7 @@ namespace {
 void Usage() {
     std::fprintf(stderr,
                  "usage: TvlTestServer [--port-base N] [--users file.ini] [--seed n] [--tls-ca-out file] [--no-tls]\n"
-                 "                     [--compact] [--compress] [--request-log file] [--flood N]\n"
+                 "                     [--compact] [--compress] [--request-log file] [--order-log file] [--flood N]\n"
                  "  --port-base N     director on N, CS on N+1, quote servers on N+2..N+6, and with TLS\n"
                  "                    director on N+50, CS on N+51 (0: free ports)\n"
                  "  --users file      user table: [Users] name=password, [User.name] profiles (default: user demo)\n"
@@ -26,6 +26,7 @@ void Usage() {
                  "  --compact         stream quotes in the compact form\n"
                  "  --compress        quote servers announce compression after the identify\n"
                  "  --request-log f   append the maintenance, allocation and lookup requests received to f\n"
+                 "  --order-log file  append every received order message to the file, one frame a line\n"
                  "  --flood N         load runs: N more level 1 quotes a second over the subscribed symbols\n"
                  "SIGUSR1 closes every order-server connection (its orders and positions stay); SIGTERM stops.\n");
 }
@@ -61,6 +62,9 @@ int main(int argc, char** argv) {
             ++i;
         } else if (arg == "--no-tls") {
             options.tls = false;
+        } else if (arg == "--order-log" && value && *value) {
+            options.orderLog = value;
+            ++i;
         } else if (arg == "--compact") {
             options.compact = true;
         } else if (arg == "--compress") {

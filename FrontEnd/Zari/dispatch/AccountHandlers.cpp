@@ -46,6 +46,8 @@ void CMsgHandler::OnAccountsLoaded() {
     // Every login reloads the day: without clearing the first-page marks a reconnect would keep
     // the lists of the earlier session and drop every later update as out of range.
     cache.ReloadDayLists();
+    RequestDestinationList();
+    RequestRiskList();
     m_Host.AccountsLoaded();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ class CLoginMsg;
 class CQuoteMsg;
 class CQuoteItem;
 class CStationCfg;
+class CPropDestItemEx;
+class CPropDestListRplyMsg;
 
 namespace tvl::dispatch {
 
@@ -263,6 +266,17 @@ public:
         (void)orders;
         (void)cls;
     }
+
+    // ---- reference lists -------------------------------------------------------------------
+    // The saved display settings of the destinations into the emptied cache list, matched with
+    // the new list (false when the file kept its own order).
+    virtual bool LoadDestInfo(const CPropDestListRplyMsg& reply) { (void)reply; return true; }
+    // A new destination record into the cache's list, at its sorted place when asked; by default
+    // appended.
+    virtual void InsertDestination(std::unique_ptr<CPropDestItemEx> item, bool sorted);
+    // The settings' tables that follow the destination list, and every window told of the new list.
+    virtual void RebuildDestinationTables() {}
+    virtual void BroadcastPropDestList() {}
 
     // ---- market data -----------------------------------------------------------------------
     // The cache's quote record of a symbol and source character ('*', an exchange, 'O', '2', '^'),

@@ -27,9 +27,9 @@ const Row kCsRows[] = {
     {36, &H::OnPositionRqstMsg},           {37, &H::OnPositionRplyMsg},           {42, &H::Deliver},      {48, &H::Deliver},
     {49, &H::OnAcctRplyMsg},     {60, &H::Deliver},           {63, &H::OnOrderIdMsg}, {64, &H::OnAcctUpdateMsg},
     {68, &H::Deliver},           {70, &H::Deliver},           {71, &H::Deliver},      {86, &H::Ignore},
-    {87, &H::Deliver},           {89, &H::Deliver},           {91, &H::OnMdxListRqstMsg},      {95, &H::Deliver},
+    {87, &H::Deliver},           {89, &H::Deliver},           {91, &H::OnMdxListRqstMsg},      {95, &H::OnPropDestListRplyMsg},
     {102, &H::Ignore},           {113, &H::OnOrderUpdateMsg}, {118, &H::OnQueryRplyMsg}, {120, &H::OnQueryRplyMsg}, {125, &H::Ignore},           {130, &H::OnOrderUpdateMsg}, {131, &H::OnTradeUpdateMsg}, {133, &H::Deliver},
-    {135, &H::Ignore},           {138, &H::Ignore},           {141, &H::Deliver},     {143, &H::OnGeneralEventMsg},
+    {135, &H::Ignore},           {138, &H::Ignore},           {141, &H::OnRiskListRplyMsg},     {143, &H::OnGeneralEventMsg},
     {144, &H::OnOrderUpdateMsg}, {145, &H::OnTradeUpdateMsg}, {146, &H::OnOrderUpdateMsg}, {147, &H::OnTradeUpdateMsg}, {149, &H::Deliver},          {151, &H::Deliver},          {152, &H::Deliver},     {153, &H::Deliver},
     {163, &H::OnConnectInfoMsg}, {173, &H::Deliver},          {174, &H::Deliver},     {194, &H::Deliver},
 };

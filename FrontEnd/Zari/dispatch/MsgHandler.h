@@ -79,6 +79,13 @@ public:
     void SendAccountList(void* connection);
     bool m_bAccountListComplete = false;
     std::string m_sLastAcct;
+    // Destinations: the list asked for after every login, and the reply that replaces the cache's
+    // list, merged with the saved settings, with a "*" record for every instrument class.
+    void RequestDestinationList();
+    void OnPropDestListRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    // Risk limits: the list asked for after every login into an emptied table, and its reply.
+    void RequestRiskList();
+    void OnRiskListRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
     // Positions: updates gated by the list's paging, the paged list, satellites' requests answered
     // with a file of every position. The files a satellite was sent are removed when it leaves
     // (and every file at exit: null removes all).

@@ -92,6 +92,9 @@ public:
     void SaveDestInfo();
     void DefaultDestInfo();
     void InsertDestItem(std::unique_ptr<CPropDestItemEx> item, bool sorted);
+    // After a new destination list: the tables that name destinations are built again (the
+    // swipe lists' maps from a book source to its destination).
+    void RebuildDestinationTables();
 
     // ---- order-entry list sections ----
     void LoadMultiLists();

@@ -241,6 +241,8 @@ void CGlobalSettings::InsertDestItem(std::unique_ptr<CPropDestItemEx> item, bool
     list.insert(at, std::move(item));
 }
 
+void CGlobalSettings::RebuildDestinationTables() { RebuildSwipeDestMaps(); }
+
 void CGlobalSettings::SaveDestInfo()
 {
     std::vector<std::string> lines{"*SelectDests"};

@@ -10,6 +10,7 @@
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "msg/account/AcctMsgs.h"
 #include "msg/station/StationConfigMsg.h"
 #include "msg/control/LoginMsg.h"
@@ -728,6 +729,28 @@ void CDispatchHost::AccountsLoaded()
 }
 
 void CDispatchHost::PositionsLoaded() { m_Global.OnSessionReady(); }
+
+bool CDispatchHost::LoadDestInfo(const CPropDestListRplyMsg& reply)
+{
+    CGlobalSettings* settings = m_Global.GlobalSettings();
+    return settings == nullptr || settings->LoadDestInfo(reply);
+}
+
+void CDispatchHost::InsertDestination(std::unique_ptr<CPropDestItemEx> item, bool sorted)
+{
+    if (CGlobalSettings* settings = m_Global.GlobalSettings())
+        settings->InsertDestItem(std::move(item), sorted);
+    else
+        IDispatchHost::InsertDestination(std::move(item), sorted);
+}
+
+void CDispatchHost::RebuildDestinationTables()
+{
+    if (CGlobalSettings* settings = m_Global.GlobalSettings())
+        settings->RebuildDestinationTables();
+}
+
+void CDispatchHost::BroadcastPropDestList() { m_Global.Frames().BroadcastPropDestList(); }
 
 void CDispatchHost::ApplyAcctUpdate(CAcctItem& record, const CAcctMaintRqstMsg& update)
 {

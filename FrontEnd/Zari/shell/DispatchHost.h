@@ -168,6 +168,12 @@ public:
     void PositionsLoaded() override;
     void ApplyAcctUpdate(CAcctItem& record, const CAcctMaintRqstMsg& update) override;
 
+    // The destination list through the settings store, and the windows told of it.
+    bool LoadDestInfo(const CPropDestListRplyMsg& reply) override;
+    void InsertDestination(std::unique_ptr<CPropDestItemEx> item, bool sorted) override;
+    void RebuildDestinationTables() override;
+    void BroadcastPropDestList() override;
+
     // What the login reply left for the rest of the program.
     const LoginState& GetLoginState() const { return m_LoginState; }
     bool DayBuyingPower() const { return m_bDayBuyingPower; }

@@ -426,6 +426,11 @@ void CDomeFrame::OnSettingsChanged(int flags, int) {
     view_->FillBarLists(false);
 }
 
+void CDomeFrame::OnPropDestList() {
+    if (view_ != nullptr)
+        view_->FillBarLists(false);
+}
+
 void CDomeFrame::Resubscribe() {
     symbolReady_ = false;
     Subscribe();

@@ -49,6 +49,8 @@ public:
     void Resubscribe() override;
     // A settings change: the symbol is subscribed again and the store's entry settings copied.
     void OnSettingsChanged(int flags, int) override;
+    // A new destination list from the server: the bar's destination boxes are filled again.
+    void OnPropDestList() override;
     void SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int value1, double value2,
                          int value3) override;
     void OnLinkedSymbol(void* fromSatellite, CBaseFrame* fromWindow, const std::string& symbol) override;

@@ -1,6 +1,7 @@
 // The Level 1 frame: symbol loading, quote replies and pushes, defaults, sends, bars and title.
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 
+#include <QComboBox>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QHeaderView>
@@ -101,6 +102,7 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
 
 void CLevelOneFrame::StartUp()
 {
+    FillDestCombo();
     const std::string start = m_bHasOpener && !m_Opener.Symbol.empty() ? m_Opener.Symbol : m_Settings.Symbol;
     if (!start.empty())
         ChangeSymbol(start);
@@ -414,11 +416,30 @@ void CLevelOneFrame::SaveSettings(int number)
         SaveL1WindowPos(m_Settings, file);
 }
 
+void CLevelOneFrame::FillDestCombo()
+{
+    auto* box = qobject_cast<QComboBox*>(FieldControl(L1Field::Dest));
+    if (box == nullptr || !m_Services.DestinationNames)
+        return;
+    const QString kept = box->currentText();
+    box->clear();
+    for (const std::string& name : m_Services.DestinationNames())
+        box->addItem(QString::fromStdString(name));
+    box->setCurrentIndex(box->findText(kept, Qt::MatchExactly));
+}
+
+void CLevelOneFrame::OnPropDestList()
+{
+    FillDestCombo();
+    ApplySymbolDefaults();
+}
+
 void CLevelOneFrame::OnSettingsChanged(int, int resetFlags)
 {
     LoadL1Settings(m_Settings, m_Services.SettingsFile.c_str(), false, static_cast<unsigned>(resetFlags),
                    m_Services.GlobalDefaults);
     Form().UpdateSideColors();
+    FillDestCombo();
     if (!m_Row.Symbol.empty() && m_Services.RequestQuote) {
         m_Services.RequestQuote(m_Row.Symbol, false);
         m_nPosition = 0;

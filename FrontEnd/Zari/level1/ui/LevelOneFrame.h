@@ -114,6 +114,10 @@ public:
     void OnBlink() override;
     void SaveSettings(int number) override;
     void OnSettingsChanged(int number, int resetFlags) override;
+    // The destination box of the active form from the application's equity destinations, the
+    // shown one kept when the new list has it; a new list from the server fills it again.
+    void FillDestCombo();
+    void OnPropDestList() override;
     // Command 32776: the column chooser, run modally; OK applies and saves the columns.
     void OnColumnSettings();
     void ApplyColumnChoice(const bool (&checked)[kL1QuoteColumns]);

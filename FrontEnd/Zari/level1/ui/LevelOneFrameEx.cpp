@@ -78,6 +78,7 @@ void CLevelOneFrame::SwitchView(bool extended)
     m_pView->setVisible(!extended);
     m_pViewEx->setVisible(extended);
     IL1OrderForm& to = Form();
+    FillDestCombo();
     for (int i = 0; i < 6; ++i)
         to.Select(fields[i], values[i]);
     to.UpdateSideColors();

@@ -267,6 +267,11 @@ void CLevelTwoFrame::OnSettingsChanged(int mask, int) {
     bookChanged_ = true;
 }
 
+void CLevelTwoFrame::OnPropDestList() {
+    if (entry_ != nullptr)
+        entry_->FillDestinations();
+}
+
 void CLevelTwoFrame::OnBookItem(const CBookUpdateMsg& item) {
     if (item.Sym != symbol_)
         return;

@@ -137,6 +137,8 @@ public:
     // A settings change of the store: the masked order-entry defaults are copied again, the
     // derived values, colours and rows rebuilt, and the symbol subscribed again.
     void OnSettingsChanged(int mask, int) override;
+    // A new destination list from the server: the entry bar's destination box is filled again.
+    void OnPropDestList() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -100,7 +100,7 @@ public:
         std::vector<std::string> names;
         if (CBaseCache* cache = m_Global.ClientCache())
             for (const auto& d : cache->m_lstPropDests)
-                if (d && d->Instrument == 'F' && d->Dest != "*")
+                if (d && d->Instrument == 'F' && d->Dest != "*" && d->Type != 'A' && d->Switch4)
                     names.push_back(d->Dest);
         return names;
     }
@@ -109,15 +109,26 @@ public:
         const CListExchInfo* info = m_Global.FindListExchInfo("*", 'F');
         return info ? info->Dest : std::string();
     }
+    // A replace starts from the cache's record of the order, its destination included.
+    bool CopyOrderToMsg(int recordId, COrderMsg& out) const override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        const COrderUpdateItem* item = cache ? cache->FindOrderByRecordId(recordId) : nullptr;
+        if (item == nullptr)
+            return false;
+        m_Global.ItemToOrderMsg(&out, item);
+        return true;
+    }
     std::string DefaultAccount(const std::string& destination) const override
     {
+        // "*" defers to the class defaults and a blank names no account.
         const CPropDestItemEx* d = m_Global.FindDestination(destination, 'F');
-        return d && d->DefAcct != "*" ? d->DefAcct : std::string();
+        return d && d->DefAcct != "*" && d->DefAcct != " " ? d->DefAcct : std::string();
     }
     char DefaultTif(const std::string& destination) const override
     {
         const std::string tif = m_Global.GetDestinationDefaultTif(destination, 'F');
-        return tif.empty() ? 'D' : tif[0];
+        return tif.empty() || tif[0] == ' ' || tif[0] == '*' ? 'D' : tif[0];
     }
     const PositionFacts* FindPosition(const std::string& symbol, const std::string& account) const override
     {

@@ -4,6 +4,8 @@
 // The enumeration headers come before any Qt header: their tables use a name Qt defines as a macro.
 #include "FrontEnd/Zari/shell/Global.h"
 
+#include <algorithm>
+
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
@@ -101,6 +103,16 @@ public:
         };
         s.SendBorrowRequest = [self = shared_from_this()](const std::string& text, const std::string& acct) {
             return self->SendBorrowRequest(text, acct);
+        };
+        // The equity destinations of the server's list that the trader keeps in use.
+        s.DestinationNames = [self = shared_from_this()] {
+            std::vector<std::string> names;
+            if (CBaseCache* cache = self->m_Global.ClientCache())
+                for (const auto& d : cache->m_lstPropDests)
+                    if (d && d->Instrument == 'E' && d->Dest != "*" && d->Type != 'A' && d->Switch4 &&
+                        std::find(names.begin(), names.end(), d->Dest) == names.end())
+                        names.push_back(d->Dest);
+            return names;
         };
         s.SettingsFile = m_Global.Windows().Layouts().m_strSettingsFile;
         // The application's one hotkey table: the settings sheet's OK rebuilds it in place.

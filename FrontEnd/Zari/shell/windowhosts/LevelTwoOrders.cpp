@@ -69,6 +69,7 @@ public:
                     L2Destination l;
                     l.name = d->Dest;
                     l.kind = d->Type;
+                    l.enabled = d->Switch4;
                     l.tif = d->DefTif == "*" || d->DefTif.empty() ? "DAY" : d->DefTif;
                     l.display = d->DefDisplay;
                     l.currency = d->Currency;

@@ -110,7 +110,9 @@ struct Services : IDomeServices {
     std::map<std::string, FuturesProduct> FuturesProducts() const override { return {{"ES", {"CME", "E-mini S&P"}}}; }
     std::map<std::string, std::string> FuturesContracts() const override { return {{"ESZ5", "25"}, {"ESH6", "26"}}; }
     std::vector<std::string> FuturesAccounts() const override { return {"ACC1", "ACC2"}; }
-    std::vector<std::string> FuturesDestinations() const override { return {"CME", "*"}; }
+    // The application's futures destinations; a test may replace them as a new list would.
+    std::vector<std::string> dests{"CME", "*"};
+    std::vector<std::string> FuturesDestinations() const override { return dests; }
     std::string DefaultDestination() const override { return "CME"; }
     std::string DefaultAccount(const std::string&) const override { return "ACC1"; }
     const PositionFacts* FindPosition(const std::string& s, const std::string& a) const override {
@@ -489,6 +491,24 @@ TEST_F(LadderTest, ScrollAndCentreButtonsAndAColumnDragKeepTheLadderInStep) {
     EXPECT_EQ(Shown(*f, 4125.0, kPrice), "4125.00 / 3");  // the cells follow their columns
     v->OnLadderColumnMoved(12, 0);  // outside the columns: nothing
     EXPECT_EQ(v->LadderColumn(kPrice), 0);
+}
+
+TEST_F(LadderTest, ANewDestinationListRefillsBothDestinationBoxesAndKeepsTheChoice) {
+    auto f = Open("ESZ5");
+    auto* dest = FindCtrlAs<QComboBox>(f.get(), 1162);
+    auto* dest2 = FindCtrlAs<QComboBox>(f.get(), 1164);
+    ASSERT_NE(dest, nullptr);
+    ASSERT_NE(dest2, nullptr);
+    EXPECT_EQ(dest->count(), 1);  // "*" is never offered
+    services.dests = {"EUREX", "CME", "ICE"};
+    dest->setCurrentIndex(dest->findText("CME"));
+    f->OnPropDestList();
+    for (QComboBox* box : {dest, dest2}) {
+        ASSERT_EQ(box->count(), 3);
+        EXPECT_EQ(box->itemText(0), "EUREX");
+        EXPECT_EQ(box->itemText(2), "ICE");
+    }
+    EXPECT_EQ(dest->currentText(), "CME");
 }
 
 TEST_F(LadderTest, BarKeepsPairedBoxesAndItsEnablingRules) {

@@ -25,6 +25,8 @@ struct FrameFixture : ::testing::Test {
     std::vector<std::pair<std::string, bool>> requests;
     std::vector<std::string> borrowRequests;
     std::unique_ptr<CLevelOneFrame> frame;
+    // The application's equity destinations, when a test gives them.
+    std::vector<std::string> destNames;
 
     void Make(const CL1Opener* opener = nullptr)
     {
@@ -39,6 +41,8 @@ struct FrameFixture : ::testing::Test {
             borrowRequests.push_back(text);
             return true;
         };
+        if (!destNames.empty())
+            s.DestinationNames = [this] { return destNames; };
         s.GlobalDefaults.QtyToOpen = 200;
         s.GlobalDefaults.FlatPrice = "Flat";
         s.GlobalDefaults.BuyPrice = "(Ask)";
@@ -128,6 +132,36 @@ TEST_F(FrameFixture, TypedSymbolQuoteDefaultsAndSend)
 
     QTest::mouseClick(Ctrl(1181), Qt::LeftButton);
     EXPECT_EQ(frame->View()->Text(L1Field::Qty), "200");
+}
+
+TEST_F(FrameFixture, DestinationBoxFollowsTheApplicationsListAndKeepsTheChoice)
+{
+    destNames = {"BLUE", "NSDQ"};
+    Make();
+    auto* dest = qobject_cast<QComboBox*>(Ctrl(1162));
+    ASSERT_NE(dest, nullptr);
+    ASSERT_EQ(dest->count(), 2);
+    EXPECT_EQ(dest->itemText(0), "BLUE");
+    // The quote's default destination is one of them and is selected.
+    auto* symbol = qobject_cast<QComboBox*>(Ctrl(1008));
+    symbol->setFocus();
+    QTest::keyClicks(symbol, "IBM");
+    QTest::keyClick(symbol, Qt::Key_Return);
+    const CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
+    frame->OnQuoteReply(&reply);
+    EXPECT_EQ(dest->currentText(), "NSDQ");
+
+    // A new list from the server: the box lists it and keeps the destination it showed.
+    destNames = {"CEDAR", "NSDQ", "DUNE"};
+    frame->OnPropDestList();
+    ASSERT_EQ(dest->count(), 3);
+    EXPECT_EQ(dest->itemText(2), "DUNE");
+    EXPECT_EQ(dest->currentText(), "NSDQ");
+    // One that no longer lists it leaves no selection.
+    destNames = {"CEDAR"};
+    frame->OnPropDestList();
+    EXPECT_EQ(dest->count(), 1);
+    EXPECT_EQ(dest->currentIndex(), -1);
 }
 
 TEST_F(FrameFixture, PushesRepaintOnTheNextTickOnly)

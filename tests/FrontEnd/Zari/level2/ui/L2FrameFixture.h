@@ -49,11 +49,13 @@ struct Host : CL2BoxOrderHost {
         cancels.push_back(sym + " " + acct + " " + std::to_string(category));
     }
     std::vector<std::string> Accounts() const override { return {"ACC1", "ACC2"}; }
-    std::vector<L2Destination> Destinations() const override {
+    // The application's list; a test may replace it as a new list from the server would.
+    std::vector<L2Destination> dests = [] {
         L2Destination nsdq{"NSDQ"};
         nsdq.display = 100;
-        return {L2Destination{"ARCA"}, nsdq};
-    }
+        return std::vector<L2Destination>{L2Destination{"ARCA"}, nsdq};
+    }();
+    std::vector<L2Destination> Destinations() const override { return dests; }
     std::string MakerDestination(const std::string& maker) const override {
         return maker == "ARCA" || maker == "NSDQ" ? maker : std::string();
     }

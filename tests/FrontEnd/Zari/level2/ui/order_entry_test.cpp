@@ -82,6 +82,22 @@ TEST_F(OrderEntryTest, FirstQuoteResetsTheTicketForTheSymbol) {
     EXPECT_EQ(Text(*f, L2Ctl::Qty), std::to_string(f->View()->Settings().QtyToOpen));
 }
 
+TEST_F(OrderEntryTest, ANewDestinationListRefillsTheTicketsDestinations) {
+    auto f = Open();
+    auto* dest = qobject_cast<QComboBox*>(Ctl(*f, 1162));
+    ASSERT_NE(dest, nullptr);
+    L2Destination off{"BATS"};
+    off.enabled = false;  // not in use: not offered
+    host.dests = {L2Destination{"EDGX"}, off, L2Destination{"ARCA"}};
+    f->OnPropDestList();
+    std::vector<std::string> items;
+    for (int i = 0; i < dest->count(); ++i)
+        items.push_back(dest->itemText(i).toStdString());
+    EXPECT_EQ(std::vector<std::string>(items.begin(), items.begin() + 2), (std::vector<std::string>{"EDGX", "ARCA"}));
+    EXPECT_EQ(dest->findText("NSDQ"), -1);
+    EXPECT_EQ(dest->findText("BATS"), -1);
+}
+
 TEST_F(OrderEntryTest, BookClickFillsTheTicketAndTheBuyButtonSends) {
     auto f = Open();
     QTest::mouseClick(f->View()->Grid(Side::Bid)->viewport(), Qt::LeftButton, {}, RowPoint(*f, Side::Bid, 0));

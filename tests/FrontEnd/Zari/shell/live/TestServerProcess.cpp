@@ -80,9 +80,14 @@ bool TestServerProcess::StartOn(int base, const std::vector<std::string>& args)
     posix_spawn_file_actions_addclose(&fa, fds[0]);
     std::string flag = "--port-base", logFlag = "--request-log";
     std::vector<char*> argv = {program.data(), flag.data(), portArg.data()};
+    std::string orderFlag = "--order-log";
     if (!requestLog.empty()) {
         argv.push_back(logFlag.data());
         argv.push_back(requestLog.data());
+    }
+    if (!orderLog.empty()) {
+        argv.push_back(orderFlag.data());
+        argv.push_back(orderLog.data());
     }
     startArgs_ = args;
     std::vector<std::string> all = extraArgs;

@@ -31,6 +31,8 @@ public:
     // Ends the program at once (SIGKILL), as a crash would, and starts it again on the same ports
     // and arguments: what it held is gone. False when it did not come back.
     bool KillAndRestart();
+    // When set before Start, the program appends every order it receives to this file.
+    std::string orderLog;
 
 private:
     bool StartOn(int base, const std::vector<std::string>& args);

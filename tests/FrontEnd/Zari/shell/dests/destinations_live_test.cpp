@@ -1,0 +1,312 @@
+// The server's destination list as a trader meets it: Zari's own start-up against the test server
+// program on 127.0.0.1, logged in as the bundled user; the Level 1 and Level 2 windows offer the
+// server's equity destinations, the price ladder sends and moves a bid to the futures destination chosen in
+// its bar (read back from the orders the server logged), and the settings sheet lists them all.
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/ladder/model/DomeLayout.h"
+#include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
+#include "FrontEnd/Zari/ladder/ui/DomeView.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
+#include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "FrontEnd/Zari/oesettings/ui/GridPages.h"
+#include "FrontEnd/Zari/oesettings/ui/OeSettingsSheet.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
+#include "tests/FrontEnd/Zari/shell/dests/LadderCells.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace {
+
+using tvltest::ClickMenuCommand;
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
+using tvltest::TypeInto;
+
+// The session needs the cache's login data, and the server logs every order it receives.
+struct DestSession : tvltest::LiveZariTest {
+    DestSession()
+    {
+        needsCache = true;
+        server.orderLog = (dir.path() / "orders.log").string();
+        // The trader's ladder setting: a left click on the bid column buys there.
+        WritePrivateProfileString("OES-Foe", "LeftClick", "0", ".\\$TvlLast.ini");
+    }
+    // A warning box the windows raise themselves would wait for a click forever: it is closed
+    // and its text kept, so that the test fails with it instead of hanging.
+    std::vector<std::string> warnings;
+    QTimer watchdog;
+    void SetUp() override
+    {
+        LiveZariTest::SetUp();
+        QObject::connect(&watchdog, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                warnings.push_back(box->text().toStdString());
+                box->reject();
+            }
+        });
+        watchdog.start(100);
+    }
+    void TearDown() override
+    {
+        watchdog.stop();
+        EXPECT_TRUE(warnings.empty()) << "a window warned: " << warnings.front();
+        LiveZariTest::TearDown();
+    }
+    // The order frames the server received, one a line.
+    std::vector<std::string> ServerOrders() const
+    {
+        std::vector<std::string> lines;
+        std::ifstream in(dir.path() / "orders.log");
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty())
+                lines.push_back(line);
+        return lines;
+    }
+};
+
+std::vector<std::string> Items(const QComboBox* box)
+{
+    std::vector<std::string> out;
+    for (int i = 0; box && i < box->count(); ++i)
+        out.push_back(box->itemText(i).toStdString());
+    return out;
+}
+
+bool Has(const std::string& frame, const std::string& field) { return frame.find(field) != std::string::npos; }
+
+// Picks the entry with the arrow keys, as a trader does in a drop list that has the focus.
+bool ChooseWithKeys(QComboBox* box, const QString& text)
+{
+    if (!box || box->findText(text) < 0)
+        return false;
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Home);
+    for (int i = 0; i <= box->count() && box->currentText() != text; ++i)
+        QTest::keyClick(box, Qt::Key_Down);
+    return box->currentText() == text;
+}
+
+} // namespace
+
+TEST_F(DestSession, LevelTwoEntryBarOffersTheServersEquityDestinations)
+{
+    // The login loaded the server's list: each class with its "*" defaults record.
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_NE(cache, nullptr);
+    ASSERT_TRUE(PumpLive([&] { return global.FindDestination("BLUE", 'E') != nullptr; })) << "no destination list";
+    for (char cls : {'E', 'F', 'O', 'X'})
+        EXPECT_NE(global.FindDestination("*", cls), nullptr) << cls;
+
+    ASSERT_TRUE(ClickMenuCommand(frame, 32797));
+    auto* l2 = OpenFrameOf<tvl::level2::CLevelTwoFrame>(global);
+    ASSERT_NE(l2, nullptr) << "the Level 2 window did not open";
+    QComboBox* symbol = l2->LevelOneBar()->SymbolBox();
+    TypeInto(symbol, "MSFT");
+    QTest::keyClick(symbol, Qt::Key_Return);
+    ASSERT_TRUE(PumpLive([&] { return !l2->View()->Book().Rows(tvl::level2::Side::Bid).empty(); })) << "no book";
+
+    // The equity destinations in list order; the strategy destination, the "*" record, the other
+    // classes' destinations and the listing exchanges' fallbacks are not offered.
+    auto* dest = FindCtrlAs<QComboBox>(l2, 1162);
+    ASSERT_NE(dest, nullptr);
+    // (entries the station adds, as "SWIPE", follow them).
+    const std::vector<std::string> offered = Items(dest);
+    ASSERT_GE(offered.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(offered.begin(), offered.begin() + 3),
+              (std::vector<std::string>{"BLUE", "CEDAR", "DUNE"}));
+    for (const char* absent : {"*", "TRAIL", "OPAL", "FERN", "NYSE", "ARCA"})
+        EXPECT_EQ(dest->findText(absent), -1) << absent;
+    // The trader picks one once the book has settled the bar; it stays chosen.
+    l2->resize(900, 560);
+    ASSERT_TRUE(PumpLive([&] {
+        ChooseWithKeys(dest, "CEDAR");
+        QTest::qWait(300);
+        return dest->currentText() == "CEDAR";
+    })) << "the bar did not keep the destination";
+    tvltest::SaveScreenshot(l2, "dests_level2_live");
+    // The open drop list shows the server's names.
+    dest->showPopup();
+    ASSERT_TRUE(PumpLive([&] { return dest->view()->isVisible(); }, 3000));
+    tvltest::SaveScreenshot(dest->view()->window(), "dests_level2_list_live");
+    dest->hidePopup();
+}
+
+TEST_F(DestSession, LevelOneDestinationBoxListsTheServersEquityDestinations)
+{
+    ASSERT_TRUE(PumpLive([&] { return global.FindDestination("DUNE", 'E') != nullptr; })) << "no destination list";
+    ASSERT_TRUE(ClickMenuCommand(frame, 32775));
+    auto* l1 = OpenFrameOf<CLevelOneFrame>(global);
+    ASSERT_NE(l1, nullptr) << "the Level 1 window did not open";
+    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr; })) << "no quote";
+    auto* dest = FindCtrlAs<QComboBox>(l1, 1162);
+    ASSERT_NE(dest, nullptr);
+    EXPECT_EQ(Items(dest), (std::vector<std::string>{"BLUE", "CEDAR", "DUNE"}));
+    ASSERT_TRUE(ChooseWithKeys(dest, "DUNE"));
+    tvltest::SaveScreenshot(l1, "dests_level1_live");
+}
+
+TEST_F(DestSession, LadderBidsByAClickAtTheChosenDestinationAndMovesItByADrag)
+{
+    ASSERT_TRUE(PumpLive([&] { return global.FindDestination("FJORD", 'F') != nullptr; })) << "no destination list";
+    ASSERT_TRUE(ClickMenuCommand(frame, 32931));
+    auto* dome = OpenFrameOf<tvl::ladder::CDomeFrame>(global);
+    ASSERT_NE(dome, nullptr) << "the ladder did not open";
+    tvl::ladder::CDomeView* view = dome->View();
+    ASSERT_TRUE(view->IsLadderLayout());
+    QComboBox* symbol = view->SymbolBox();
+    TypeInto(symbol, "ESZ6");
+    QTest::keyClick(symbol->lineEdit(), Qt::Key_Return);
+    ASSERT_TRUE(PumpLive([&] { return dome->Symbol() == "ESZ6" && view->Ladder().Quote() != nullptr; }))
+        << "no quote reached the ladder";
+
+    // The bar's destination box holds the server's futures destinations only.
+    auto* dest = FindCtrlAs<QComboBox>(view, 1162);
+    ASSERT_NE(dest, nullptr);
+    EXPECT_EQ(Items(dest), (std::vector<std::string>{"FERN", "FJORD"}));
+    auto* account = FindCtrlAs<QComboBox>(view, 1160);
+    ASSERT_NE(account, nullptr);
+    ASSERT_GT(account->count(), 0);
+    auto& ladder = view->Ladder();
+    CGridCtrl* grid = view->LadderGrid();
+    ASSERT_TRUE(PumpLive([&] { return ladder.BestRow(true) > 0; })) << "no best bid row";
+    // The book's arrival fills the bar with the defaults again: the trader picks the account and
+    // the destination once the window has settled, and looks that they stay.
+    const QString acct = account->itemText(0);
+    ASSERT_TRUE(PumpLive([&] {
+        ChooseWithKeys(account, acct);
+        ChooseWithKeys(dest, "FJORD");
+        QTest::qWait(300);
+        return account->currentText() == acct && dest->currentText() == "FJORD";
+    })) << "the bar did not keep the account and destination";
+    TypeInto(view->QuantityEdit(), "3");
+
+    // Two ticks under the best bid, so the order rests.
+    const auto bidPrice = ladder.PriceAt(ladder.BestRow(true)) - 2 * ladder.TickInt();
+    const int bidRow = ladder.RowOfPrice(bidPrice);
+    ASSERT_GT(bidRow, 0);
+    QPoint at;
+    ASSERT_TRUE(tvltest::CellCentre(grid, bidRow, view->LadderColumn(tvl::ladder::kBidSize), at))
+        << "the bid cell of row " << bidRow << " is not on screen";
+    answers.Clear();
+    answers.Queue(IDYES);
+    QTest::mouseClick(tvltest::Viewport(grid), Qt::LeftButton, {}, at);
+
+    // The server received the buy, to FJORD.
+    ASSERT_TRUE(PumpLive([&] { return ServerOrders().size() == 1; }))
+        << "no order reached the server; the last question: " << answers.LastText();
+    const std::string sent = ServerOrders().front();
+    EXPECT_TRUE(Has(sent, "~68=FJORD~")) << sent;
+    EXPECT_TRUE(Has(sent, "~308=F~")) << sent;
+    EXPECT_TRUE(Has(sent, "~58=B~")) << sent;
+    // The server's acknowledgement puts the order in the ladder's own-order column.
+    const int mine = view->LadderColumn(tvl::ladder::kOwnOrders);
+    ASSERT_TRUE(PumpLive([&] { return ladder.OrdersOfRow(bidRow) != nullptr && !ladder.OrdersOfRow(bidRow)->empty(); }))
+        << "the acknowledged order is not on its row";
+    const tvl::ladder::DomeOrder bid = ladder.OrdersOfRow(bidRow)->begin()->second;
+    EXPECT_EQ(bid.side, 'B');
+    EXPECT_EQ(bid.lvsQty, 3);
+    EXPECT_EQ(bid.sym, "ESZ6");
+    EXPECT_EQ(ladder.PriceOf(bid.lmtPrice), bidPrice) << "the clicked row's price";
+    ASSERT_TRUE(PumpLive([&] { return !tvltest::CellText(grid, bidRow, mine).empty(); }, 5000))
+        << "the own-order cell stays empty";
+    tvltest::SaveScreenshot(dome, "dests_ladder_bid_live");
+
+    // A drag of the own order one tick lower sends its change, still to FJORD.
+    const int lowerRow = ladder.RowOfPrice(bidPrice - ladder.TickInt());
+    QPoint from, to;
+    ASSERT_TRUE(tvltest::CellCentre(grid, bidRow, mine, from));
+    ASSERT_TRUE(tvltest::CellCentre(grid, lowerRow, mine, to));
+    // The trader answers Yes where the gate asks about the price.
+    answers.Clear();
+    answers.Queue(IDYES);
+    QTest::mousePress(tvltest::Viewport(grid), Qt::LeftButton, {}, from);
+    QTest::mouseMove(tvltest::Viewport(grid), (from + to) / 2);
+    QTest::mouseMove(tvltest::Viewport(grid), to);
+    QTest::mouseRelease(tvltest::Viewport(grid), Qt::LeftButton, {}, to);
+    ASSERT_TRUE(PumpLive([&] { return ServerOrders().size() == 2; }))
+        << "no change reached the server; the last question: " << answers.LastText();
+    const std::string change = ServerOrders().back();
+    EXPECT_TRUE(Has(change, "~68=FJORD~")) << change;
+    EXPECT_TRUE(Has(change, "=" + std::to_string(bid.id) + "~")) << "the change names the order: " << change;
+    ASSERT_TRUE(PumpLive([&] { return ladder.OrdersOfRow(lowerRow) != nullptr && !ladder.OrdersOfRow(lowerRow)->empty(); }))
+        << "the changed order did not move to its new row";
+    const tvl::ladder::DomeOrder moved = ladder.OrdersOfRow(lowerRow)->begin()->second;
+    EXPECT_EQ(moved.id, bid.id);
+    EXPECT_EQ(ladder.PriceOf(moved.lmtPrice), bidPrice - ladder.TickInt());
+    QTest::qWait(300);
+    tvltest::SaveScreenshot(dome, "dests_ladder_moved_live");
+}
+
+TEST_F(DestSession, SettingsSheetDestinationsPageListsTheServersDestinations)
+{
+    ASSERT_TRUE(PumpLive([&] { return global.FindDestination("OPAL", 'O') != nullptr; })) << "no destination list";
+    std::vector<std::string> shown;
+    bool driven = false;
+    std::function<void()> poll = [&] {
+        auto* sheet = qobject_cast<COeSettingsSheet*>(QApplication::activeModalWidget());
+        if (!sheet) {
+            QTimer::singleShot(20, poll);
+            return;
+        }
+        driven = true;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(sheet));
+        // The page's node under "Order Entry", clicked as a trader does.
+        QTreeWidget* tree = sheet->Tree();
+        QTreeWidgetItem* node = nullptr;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            if (QTreeWidgetItem* top = tree->topLevelItem(i); top->text(0) == "Order Entry") {
+                tree->expandItem(top);
+                for (int c = 0; c < top->childCount(); ++c)
+                    if (top->child(c)->text(0) == "Destinations")
+                        node = top->child(c);
+            }
+        if (node) {
+            tree->scrollToItem(node);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+        }
+        if (auto* page = dynamic_cast<COesDestPg*>(sheet->GetActivePage())) {
+            QTableWidget* table = page->Table();
+            for (int r = 0; r < table->rowCount(); ++r) {
+                std::string row;
+                for (int c = 0; c < table->columnCount(); ++c)
+                    if (QTableWidgetItem* it = table->item(r, c))
+                        row += it->text().toStdString() + ' ';
+                shown.push_back(row);
+            }
+            tvltest::SaveScreenshot(sheet, "dests_settings_live");
+        } else {
+            ADD_FAILURE() << "the destinations page did not open";
+        }
+        sheet->reject();
+    };
+    QTimer::singleShot(0, poll);
+    ASSERT_TRUE(ClickMenuCommand(frame, 32807));
+    ASSERT_TRUE(PumpLive([&] { return driven && !QApplication::activeModalWidget(); }, 20000))
+        << "the settings sheet did not open and close";
+    // One row per record of the cache's list, the server's names among them.
+    EXPECT_EQ(shown.size(), global.ClientCache()->m_lstPropDests.size());
+    std::ostringstream all;
+    for (const std::string& s : shown)
+        all << s << '|';
+    for (const char* name : {"BLUE", "CEDAR", "DUNE", "OPAL", "ORCA", "FERN", "FJORD"})
+        EXPECT_TRUE(Has(all.str(), name)) << name << " not in " << all.str();
+}

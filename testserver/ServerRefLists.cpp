@@ -1,0 +1,116 @@
+// The order server's reference lists: a few destinations per instrument class with the "*" record of
+// each class, the plain destination names, the risk limits of the user's futures accounts, and the
+// optional log of every order received.
+#include "testserver/ServerImpl.h"
+
+#include "msg/dest/DestListMsgs.h"
+#include "msg/dest/PropDestMsgs.h"
+#include "msg/account/Risk.h"
+
+namespace tvl::testserver {
+
+namespace {
+
+struct DestRow {
+    const char* dest;
+    char instrument;
+    char type;
+    const char* description;
+    const char* currency;
+};
+
+// Invented venues; kind 'A' marks a strategy destination, "*" the defaults of its class.
+constexpr DestRow kDests[] = {
+    {"*", 'E', 0, "Equity defaults", ""},
+    {"BLUE", 'E', 'M', "Blue equity book", "USD"},
+    {"CEDAR", 'E', 'M', "Cedar equity book", "USD"},
+    {"DUNE", 'E', 'E', "Dune exchange", "USD"},
+    {"TRAIL", 'E', 'A', "Trailing strategy", "USD"},
+    {"*", 'O', 0, "Option defaults", ""},
+    {"OPAL", 'O', 'E', "Opal option floor", "USD"},
+    {"ORCA", 'O', 'E', "Orca option book", "USD"},
+    {"*", 'F', 0, "Futures defaults", ""},
+    {"FERN", 'F', 'E', "Fern futures", "USD"},
+    {"FJORD", 'F', 'E', "Fjord futures", "USD"},
+};
+constexpr const char* kBulletDests[] = {"BULLETA", "BULLETB"};
+
+} // namespace
+
+bool TestServer::Impl::OnPropDestList(Conn& c, CBaseMsg& base) {
+    CPropDestListRqstMsg rq(&base);
+    if (!rq.TvlDecode(nullptr))
+        return false;
+    CPropDestListRplyMsg reply;
+    reply.GetDestFromSource(&rq);
+    reply.Object = rq.Object;
+    reply.Station = rq.Station;
+    for (const DestRow& row : kDests) {
+        auto item = std::make_unique<CPropDestItem>();
+        item->Dest = row.dest;
+        item->Instrument = row.instrument;
+        item->Type = row.type;
+        item->Description = row.description;
+        item->RealDest = row.dest;
+        item->Currency = row.currency;
+        reply.PropDestList.Add(std::move(item));
+    }
+    Send(c, reply);
+    return true;
+}
+
+bool TestServer::Impl::OnDestList(Conn& c, CBaseMsg& base) {
+    CDestListRqstMsg rq(&base);
+    if (!rq.TvlDecode(nullptr))
+        return false;
+    CDestListRplyMsg reply;
+    reply.GetDestFromSource(&rq);
+    reply.Object = rq.Object;
+    reply.Station = rq.Station;
+    for (const DestRow& row : kDests)
+        if (std::string(row.dest) != "*" && row.type != 'A')
+            reply.AddDest(row.dest);
+    for (const char* b : kBulletDests)
+        reply.BulletDestList.push_back(b);
+    Send(c, reply);
+    return true;
+}
+
+bool TestServer::Impl::OnRiskList(Conn& c, CBaseMsg& base) {
+    CRiskListRqstMsg rq(&base);
+    if (!rq.TvlDecode(nullptr))
+        return false;
+    CRiskListRplyMsg reply;
+    reply.GetDestFromSource(&rq);
+    reply.Object = rq.Object;
+    // Every futures product of each futures account, within generous limits.
+    if (const UserProfile* p = users.Profile(c.user))
+        for (const AccountProfile& a : p->Accounts) {
+            if (a.Type != 'F')
+                continue;
+            auto item = std::make_unique<CRiskItem>();
+            item->Acct = a.Name;
+            item->Product = "*";
+            item->Type = 'F';
+            item->QtyLmt = 500;
+            item->PosLmt = 2000;
+            item->OpenOrderLmt = 100;
+            reply.RiskList.Add(std::move(item));
+        }
+    Send(c, reply);
+    return true;
+}
+
+void TestServer::Impl::LogOrder(COrderMsg& order) {
+    if (options.orderLog.empty())
+        return;
+    std::string text;
+    if (!order.TvlEncode(text))
+        return;
+    if (FILE* f = std::fopen(options.orderLog.c_str(), "a")) {
+        std::fprintf(f, "%s\n", text.c_str());
+        std::fclose(f);
+    }
+}
+
+} // namespace tvl::testserver
