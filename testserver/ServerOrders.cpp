@@ -127,8 +127,6 @@ void TestServer::Impl::SendTrade(const OrderRecord& o, const Fill& f) {
     const MsgTypes type = TradeUpdateTypeOf(o.Instrument);
     t.MsgType = static_cast<int>(type);
     std::string text;
-    const MsgTypes type = TradeUpdateTypeOf(o.Instrument);
-    t.MsgType = static_cast<int>(type);
     if (t.TvlEncode(text))
         ForAccount(o.Acct, type, [&](Conn& c) { SendText(c, text); });
 }
