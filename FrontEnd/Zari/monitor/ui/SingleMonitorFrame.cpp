@@ -2,6 +2,7 @@
 #include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <QDrag>
@@ -219,8 +220,21 @@ ContraList CSingleMonitorFrame::ReadContraList() const {
     return ParseContraLines(lines, oneField);
 }
 
+void CSingleMonitorFrame::ReadStationRights() {
+    const std::optional<StationRights> st = args_.shell != nullptr ? args_.shell->Station() : std::nullopt;
+    if (!st)
+        return;
+    model_.Options().Gates.Features = st->Features;
+    model_.Options().Gates.Features4 = st->Features4;
+    CommandEnv& env = commands_->Env;
+    env.Features3 = st->Features3;
+    env.StationType = st->StationType;
+    env.OwnStationOnly = st->OwnStationOnly;
+}
+
 CommandState CSingleMonitorFrame::QueryCommand(unsigned id) {
     ReadSelection();
+    ReadStationRights();
     commands_->Env.Features = model_.Options().Gates.Features;
     commands_->Env.Features4 = model_.Options().Gates.Features4;
     dialogs_->TrailingAllowed = (model_.Options().Gates.Features & 0x10000u) != 0;
@@ -542,6 +556,7 @@ void CSingleMonitorFrame::StartUp() {
         instrumentBar_->show();
         InstrumentBoxClicked();
     }
+    ReadStationRights();  // the gated columns follow the station's rights
     int list = settings_.StartupTab >= 0 && settings_.StartupTab <= 4 ? settings_.StartupTab : 0;
     if (!args_.startSymbol.empty())
         list = kTrades;
@@ -632,18 +647,35 @@ void CSingleMonitorFrame::ScheduleRefresh() {
 void CSingleMonitorFrame::RefreshNow() {
     if (refresh_ != nullptr)
         refresh_->stop();
-    const std::vector<int> keep = model_.Selected;
+    // The selection and the current row are kept by the rows themselves: an update can re-sort or
+    // rebuild the list, and a kept row number would then select (and act on) another order.
+    const std::vector<void*> before = shownItems_;
+    std::vector<const void*> keep;
+    for (int row : SelectedItems())
+        if (row < static_cast<int>(before.size()))
+            keep.push_back(before[static_cast<std::size_t>(row)]);
+    const QModelIndex current = view_->currentIndex();
+    const void* currentItem = current.isValid() && current.row() < static_cast<int>(before.size())
+                                  ? before[static_cast<std::size_t>(current.row())]
+                                  : nullptr;
+    const int currentColumn = current.isValid() ? current.column() : 0;
     tableModel_->Refresh();
+    shownItems_ = model_.Items();
     QHeaderView* h = view_->horizontalHeader();
     const auto& cols = model_.Columns();
     for (int i = 0; i < static_cast<int>(cols.size()); ++i)
         h->resizeSection(i, cols[static_cast<std::size_t>(i)].width);
     if (!cols.empty())
         h->resizeSection(0, std::max(cols[0].width, view_->verticalHeader()->defaultSectionSize()));
-    for (int row : keep)
-        if (row < tableModel_->rowCount())
+    const auto& items = model_.Items();
+    for (int row = 0; row < static_cast<int>(items.size()) && row < tableModel_->rowCount(); ++row) {
+        const void* item = items[static_cast<std::size_t>(row)];
+        if (item == currentItem)
+            view_->selectionModel()->setCurrentIndex(tableModel_->index(row, currentColumn), QItemSelectionModel::NoUpdate);
+        if (std::find(keep.begin(), keep.end(), item) != keep.end())
             view_->selectionModel()->select(tableModel_->index(row, 0),
                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
     UpdateStatusPanes();
 }
 
@@ -729,6 +761,11 @@ void CSingleMonitorFrame::HandleTradeUpdate(CBaseMsg* msg, void* item) {
 void CSingleMonitorFrame::OnReply(CBaseMsg* msg) {
     if (msg == nullptr)
         return;
+    if (msg->MsgType == 15) {
+        // A quote the window asked for: rows waiting for their price move go on.
+        ProcessQuotesArrived();
+        return;
+    }
     if (msg->MsgType == 22) {
         auto* reply = dynamic_cast<COrderListRplyMsg*>(msg);
         if (reply == nullptr)

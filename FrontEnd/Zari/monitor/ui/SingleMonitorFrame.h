@@ -157,6 +157,8 @@ private:
     class ExportCols;
 
     void PrepareCommands();
+    // The station's rights from the shell into the gates and the command values.
+    void ReadStationRights();
     // The trade change dialog's contra list: the contra file of [TradeMaint], or its Contra key.
     ContraList ReadContraList() const;
     void AddCommandItems(QMenu& menu);
@@ -171,6 +173,8 @@ private:
     CPriorPager tradePager_;
     std::string title_;
     QTableView* view_ = nullptr;
+    // The rows the list showed at its last refresh, to find the selected ones again after it.
+    std::vector<void*> shownItems_;
     CMonitorTableModel* tableModel_ = nullptr;
     CMonitorDelegate* delegate_ = nullptr;
     QTabBar* tabs_ = nullptr;
