@@ -20,6 +20,7 @@
 #include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
 #include "gui/controls/CheckListBox.h"
 #include "msg/orders/OrderListMsgs.h"
+#include "msg/orders/OrderMsg.h"
 #include "msg/trades/TradeListMsgs.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "msg/trades/TradeUpdateMsg.h"
@@ -51,6 +52,11 @@ struct RecordingShell : IMonitorShell {
     std::vector<double> replaces;
     void SendReplace(std::uint32_t, const COrderUpdateItem&, double lmt, double, int) override { replaces.push_back(lmt); }
     void SendCancel(std::uint32_t, int recordId, const std::string&, char, char) override { cancels.push_back(recordId); }
+    std::vector<int> sent;  // record ids of the orders sent through the gate
+    std::string SendOrder(std::uint32_t, COrderMsg& order, bool) override {
+        sent.push_back(order.RecordId);
+        return "T1";
+    }
 
     void RegisterKeys(std::uint32_t, const std::vector<int>& t, const std::vector<std::string>& k, bool) override {
         types = t;
@@ -320,6 +326,30 @@ TEST_F(MonitorFrameTest, CancelCellPopupAndHeaderTip) {
     const int qtyColumn = frame->Model().ColumnPosition(6);
     EXPECT_NE(frame->HeaderTip(qtyColumn).find("500"), std::string::npos);
     EXPECT_NE(frame->SelectedDragText().find("1=AAPL~2=AAPL~"), std::string::npos);
+}
+
+// New orders come in above the selected one: the selection and the current row stay on that
+// order, so a cancel goes to it (a kept row number once cancelled whatever moved into its place).
+TEST_F(MonitorFrameTest, TheSelectionStaysOnItsOrderWhenUpdatesMoveTheRows) {
+    PushOrder(Order(1, "IBM", 'B', 100, 100));
+    PushOrder(Order(2, "MSFT", 'B', 200, 200));
+    auto rowOf = [&](int recordId) {
+        for (int i = 0; i < Rows(); ++i)
+            if (static_cast<const CTmOrderRow*>(frame->Model().Items()[static_cast<std::size_t>(i)])->Item->RecordId == recordId)
+                return i;
+        return -1;
+    };
+    const int before = rowOf(1);
+    frame->View()->selectRow(before);
+    PushOrder(Order(3, "SPY", 'B', 300, 300));
+    PushOrder(Order(4, "QQQ", 'B', 400, 400));
+    ASSERT_NE(rowOf(1), before) << "the new orders did not move the selected one";
+    const QModelIndexList selected = frame->View()->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected[0].row(), rowOf(1));
+    EXPECT_EQ(frame->View()->currentIndex().row(), rowOf(1));
+    EXPECT_TRUE(frame->RunCommand(cmd::CancelOrder));
+    EXPECT_EQ(shell.sent, std::vector<int>{1});
 }
 
 TEST_F(MonitorFrameTest, InstrumentBarHidesClassesAndIsSavedWithTheBars) {
