@@ -13,6 +13,7 @@
 class CBaseMsg;
 class COrderMsg;
 class COrderUpdateItem;
+class CTradeUpdateItem;
 
 namespace tvl::monitor {
 
@@ -122,6 +123,12 @@ public:
     // (CBaseCache::CancelOrders).
     virtual void CancelSymbolOrders(std::uint32_t window, const std::string& symbol, char instrument) {
         (void)window, (void)symbol, (void)instrument;
+    }
+    // The trade allocation dialog over the trades, run modally for the window; false when the
+    // shell has none.
+    virtual bool RunAllocation(std::uint32_t window, const std::vector<const CTradeUpdateItem*>& trades) {
+        (void)window, (void)trades;
+        return false;
     }
     // The station's rights as the login gave them; none leaves the window's own values alone.
     virtual std::optional<StationRights> Station() const { return std::nullopt; }

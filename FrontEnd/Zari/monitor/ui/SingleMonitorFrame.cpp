@@ -182,6 +182,7 @@ void CSingleMonitorFrame::PrepareCommands() {
     // The pauses between batch requests run on a timer, so the window keeps handling its events.
     commands_->Later = [this](int ms, std::function<void()> fn) { QTimer::singleShot(ms, this, std::move(fn)); };
     commands_->Log = [](const std::string& line) { qInfo("%s", line.c_str()); };
+    commands_->SaveOwnSettings = [this] { SaveSettings(args_.instance); };
     commands_->CloseChangeIfRecord = [this](int recordId) { dialogs_->CloseIfRecord(recordId); };
     commands_->Quote = [this](const std::string& sym, QuotePrices& q) {
         return args_.shell != nullptr && args_.shell->FindQuote(sym, 'E', q.last, q.bid, q.ask);

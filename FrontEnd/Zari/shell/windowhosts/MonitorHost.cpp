@@ -9,6 +9,8 @@
 #include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
 #include "FrontEnd/Zari/ordersend/OrderSender.h"
 #include "FrontEnd/Zari/ordersend/PriceTypes.h"
+#include "FrontEnd/Zari/positions/allocation/AllocationDlgs.h"
+#include "FrontEnd/Zari/positions/requests/RequestSender.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/frames/GlobalActions.h"
 #include "FrontEnd/Zari/shell/hosts/GateHost.h"
@@ -17,6 +19,7 @@
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "msg/account/AcctItem.h"
 #include "msg/basket/OcoMsgs.h"
 #include "msg/orders/OrderListMsgs.h"
 #include "msg/orders/OrderMaintMsgs.h"
@@ -30,6 +33,7 @@
 #include <QApplication>
 
 #include <cstdlib>
+#include <ctime>
 
 namespace tvl::windowhosts {
 
@@ -322,6 +326,58 @@ std::optional<tvl::monitor::StationRights> CShellMonitorShell::Station() const
     r.StationType = m_Global.m_cStationType;
     r.OwnStationOnly = m_Global.m_bCxlAllByTrader;
     return r;
+}
+
+namespace {
+
+// The allocation dialog's way to the order server: stamped by the order connection, sent with the
+// window as source so that bounced requests come back to it.
+class CAllocationSender final : public tvl::positions::IPositionRequestSender {
+public:
+    explicit CAllocationSender(CGlobal& global) : m_Global(global) {}
+    bool HasOrderConnection() const override { return m_Global.GetOrderSocket() != nullptr && m_Global.IsLoggedIn(); }
+    tvl::positions::SourceStamp StampSource(CBaseMsg& msg) override
+    {
+        if (CDataSocket* socket = m_Global.GetOrderSocket())
+            socket->SetSourceInfo(msg);
+        return {msg.SourceHostName, msg.SourceIp};
+    }
+    bool SendToServer(CBaseMsg& msg) override { return m_Global.SendToServer(msg); }
+    std::string TraderId() const override { return m_Global.m_strTraderId; }
+    std::string ServerTimeStamp() const override
+    {
+        const std::time_t now =
+            static_cast<std::time_t>(tvl::CurrentClock().WallTime() + m_Global.GetServerClockOffset());
+        std::tm tm{};
+        localtime_r(&now, &tm);
+        char text[20];
+        std::strftime(text, sizeof text, "%Y%m%d%H%M%S", &tm);
+        return text;
+    }
+
+private:
+    CGlobal& m_Global;
+};
+
+} // namespace
+
+bool CShellMonitorShell::RunAllocation(std::uint32_t window, const std::vector<const CTradeUpdateItem*>& trades)
+{
+    CBaseFrame* frame = CBaseFrame::FromIdentity(window);
+    CBaseCache* cache = m_Global.ClientCache();
+    if (!frame || !cache)
+        return false;
+    CAllocationSender sender(m_Global);
+    tvl::positions::AllocContext ctx;
+    ctx.sender = &sender;
+    ctx.ownerThreadId = static_cast<std::int32_t>(window);
+    ctx.origin.pid = m_Global.m_strTraderId;
+    ctx.store = m_Global.GlobalSettings();
+    tvl::monitor::CCacheMonitorData data(*cache);
+    data.ForEachAccount([&](const CAcctItem& a) { ctx.accounts.push_back(a.Acct); });
+    ctx.dests = data.DestinationNames();
+    tvl::positions::RunNewAllocationDlg(frame, ctx, trades);
+    return true;
 }
 
 tvl::monitor::CCacheMonitorData* CShellMonitorData::Cached() const
