@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTreeWidget>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -107,8 +108,9 @@ struct MonitorOrders : tvltest::LiveZariTest {
         ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->BidPrice > 0; }));
     }
 
-    // A buy of qty at limit typed into the Level 1 form and sent; the record id the server gave it.
-    int SendBuy(int qty, double limit)
+    // A buy of qty at limit typed into the Level 1 form and sent; the record id the server gave it
+    // (a resting buy is waited for while it is open, a marketable one until it is known).
+    int SendBuy(int qty, double limit, bool rests = true)
     {
         auto* side = FindCtrlAs<QComboBox>(l1, 1306);
         side->setFocus();
@@ -133,7 +135,7 @@ struct MonitorOrders : tvltest::LiveZariTest {
         int recordId = 0;
         PumpLive([&] {
             for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('E'))
-                if (o && o->Sym == "MSFT" && o->Qty == qty && std::abs(o->LmtPrice - limit) < 0.006 && o->LvsQty > 0)
+                if (o && o->Sym == "MSFT" && o->Qty == qty && std::abs(o->LmtPrice - limit) < 0.006 && (o->LvsQty > 0 || !rests))
                     recordId = o->RecordId;
             return recordId > 0;
         });
@@ -269,4 +271,36 @@ TEST_F(MonitorOrders, OrdersFromLevelOneAreCancelledByKeyAndRowMenuAndChangedInT
     EXPECT_TRUE(PumpLive([&] { return global.RegTable().CountWindows("MSFT@*", MsgTypes::QuoteMsg) == 1; }, 3000))
         << "only the Level 1 window should still watch MSFT";
     tvltest::SaveScreenshot(monitor, "monitor_orders_changed");
+}
+
+// A buy that trades at once is allocated from the monitor: the row menu's "Allocate..." opens the
+// trade allocation dialog with the server's trade of that order.
+TEST_F(MonitorOrders, AnExecutedOrderOpensTheAllocationDialogWithItsTrades)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32779));
+    monitor = OpenFrameOf<CSingleMonitorFrame>(global);
+    ASSERT_NE(monitor, nullptr);
+    QTabBar* tabs = monitor->Tabs();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kAllOrders).center());
+    ASSERT_NO_FATAL_FAILURE(OpenLevelOne());
+    const double over = l1->Row().Quote->AskPrice + 0.05; // marketable: it trades against the ask
+    answers.Queue(IDYES); // the gate's question on a price over the ask
+    const int order = SendBuy(100, over, false);
+    ASSERT_GT(order, 0) << "the buy was not acknowledged; last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return Order(order) && Order(order)->CumExecQty == 100; })) << "the buy did not trade";
+    ASSERT_TRUE(PumpLive([&] { return RowOf(order) >= 0; }));
+
+    int tradesShown = -1;
+    WhenUp(ActivePopup, [&](QWidget* menu) {
+        WhenUp(ActiveModal, [&](QWidget* dlg) {
+            EXPECT_EQ(dlg->property("ctrlId").toInt(), 557);
+            if (auto* list = FindCtrlAs<QTreeWidget>(dlg, 2171))
+                tradesShown = list->topLevelItemCount();
+            tvltest::SaveScreenshot(dlg, "monitor_allocation_dialog");
+            QTest::keyClick(dlg, Qt::Key_Escape);
+        });
+        ClickMenuItem(menu, tvl::monitor::cmd::Allocate);
+    });
+    RightClickRow(order);
+    EXPECT_GE(tradesShown, 1) << "the dialog did not show the order's trade";
 }
