@@ -35,7 +35,10 @@
 #include "FrontEnd/Zari/monitor/PrintPaging.h"
 #include "FrontEnd/Zari/monitor/MonitorTexts.h"
 #include "FrontEnd/Zari/monitor/TradeNotice.h"
+#include "FrontEnd/Zari/monitor/filter/TmFilter.h"
+#include "FrontEnd/Zari/monitor/ui/HeaderFilterOwner.h"
 #include "FrontEnd/Zari/monitor/ui/MonitorCommandUi.h"
+#include "gui/controls/HeaderCtrl.h"
 #include "FrontEnd/Zari/monitor/ui/MonitorDelegate.h"
 #include "FrontEnd/Zari/monitor/ui/OrderDialogs.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
@@ -80,6 +83,8 @@ QString FillCount(const std::string& format, long long value) {
 class CMonitorListView : public QTableView {
 public:
     explicit CMonitorListView(CSingleMonitorFrame* frame, QWidget* parent) : QTableView(parent), frame_(frame) {
+        // The heading that shows the filter's conditions and marks.
+        setHorizontalHeader(new CTvlHeaderCtrl(this));
         horizontalHeader()->viewport()->installEventFilter(this);
     }
 
@@ -153,6 +158,79 @@ CSingleMonitorFrame::CSingleMonitorFrame(const MonitorFrameArgs& args, QWidget* 
     live_->ListRepaint = [this] { ScheduleRefresh(); };
     model_.ListChanged = [this] { ScheduleRefresh(); };
     PrepareCommands();
+    BuildFilter();
+}
+
+void CSingleMonitorFrame::BuildFilter() {
+    if (args_.cacheHost == nullptr)
+        return;
+    auto* header = static_cast<CTvlHeaderCtrl*>(view_->horizontalHeader());
+    filterOwner_ = std::make_unique<CHeaderFilterOwner>(view_, header, *args_.cacheHost);
+    filter_ = std::make_unique<CTmFilter>(*filterOwner_, *args_.texts, args_.data);
+    filterOwner_->Data = args_.data;
+    filterOwner_->GateAOpen = model_.Options().Gates.GateA();
+    filterOwner_->IdAt = [this](int item) { return model_.ColumnIdAt(item); };
+    filterOwner_->PositionOf = [this](int id) { return model_.ColumnPosition(id); };
+    filterOwner_->Rebuild = [this] {
+        model_.FillList();
+        RefreshNow();
+        // The headings show exactly the conditions left (a cleared filter leaves no mark).
+        filter_->ResetHeaders();
+        filter_->ShowConditions();
+    };
+    filterOwner_->Caption = [this](const std::string& text) { SetCaption(text); };
+    live_->SetFilter(filter_.get());
+    commands_->FilterKind = [this](int id) { return filter_->GetColumnType(id); };
+    commands_->FilterCondition = [this](int id) { return filter_->Find(id); };
+    commands_->AddFilterCondition = [this](int id, std::unique_ptr<CFilterItem> item) {
+        filter_->AddCondition(id, std::move(item));
+        filter_->ShowConditions();
+    };
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(header, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { ShowHeaderMenu(at); });
+}
+
+bool CSingleMonitorFrame::RunFilterCommand(unsigned id) {
+    if (filter_ == nullptr)
+        return false;
+    switch (id) {
+    case cmd::FilterEditColumn: filter_->EditColumn(); break;
+    case cmd::FilterRemoveColumn: filter_->RemoveColumn(); break;
+    case cmd::FilterClear: filter_->Clear(); break;
+    case cmd::FilterOpen: filter_->Open(); break;
+    case cmd::FilterSave: filter_->Save(); break;
+    case cmd::FilterSaveAs: filter_->SaveAs(); break;
+    case cmd::FilterToggle: filter_->Toggle(); break;
+    default: return false;
+    }
+    model_.FillList();
+    RefreshNow();
+    return true;
+}
+
+void CSingleMonitorFrame::ShowHeaderMenu(const QPoint& at) {
+    QHeaderView* header = view_->horizontalHeader();
+    if (filterOwner_ != nullptr)
+        filterOwner_->ClickPoint = header->mapToGlobal(at);
+    commands_->Env.HeaderColumn = header->logicalIndexAt(at);
+    const struct {
+        unsigned id;
+        const char* text;
+    } items[] = {{cmd::FilterEditColumn, "Filter Column..."}, {cmd::FilterRemoveColumn, "Remove Column Filter"},
+                 {cmd::FilterClear, "Clear Filter"},          {cmd::FilterToggle, "Filter On/Off"},
+                 {cmd::FilterOpen, "Open Filter..."},          {cmd::FilterSave, "Save Filter"},
+                 {cmd::FilterSaveAs, "Save Filter As..."}};
+    QMenu menu(this);
+    for (const auto& item : items) {
+        const int headerColumn = commands_->Env.HeaderColumn;
+        const CommandState st = QueryCommand(item.id);
+        commands_->Env.HeaderColumn = headerColumn;
+        QAction* a = menu.addAction(QString::fromStdString(st.text ? *st.text : std::string(item.text)));
+        a->setData(item.id);
+        a->setEnabled(st.enabled && filter_ != nullptr);
+        connect(a, &QAction::triggered, this, [this, id = item.id] { RunCommand(id); });
+    }
+    menu.exec(header->mapToGlobal(at));
 }
 
 void CSingleMonitorFrame::PrepareCommands() {
@@ -250,6 +328,8 @@ CommandState CSingleMonitorFrame::QueryCommand(unsigned id) {
         env.StatusConfirm = on("StatusConfirm", "0");
     }
     commands_->Env.Now = args_.shell != nullptr ? args_.shell->ServerNow() : clock_.WallTime();
+    commands_->Env.FilterAny = filter_ != nullptr && !filter_->Conditions().empty();
+    commands_->Env.FilterHasCondition = [this](int id) { return filter_ != nullptr && filter_->Find(id) != nullptr; };
     commands_->Title = title_;
     return commands_->Query(id);
 }
@@ -298,6 +378,8 @@ bool CSingleMonitorFrame::RunCommand(unsigned id) {
     }
     default: break;
     }
+    if (RunFilterCommand(id))
+        return true;
     const bool done = commands_->Run(id);
     RefreshNow();
     return done;
@@ -305,7 +387,7 @@ bool CSingleMonitorFrame::RunCommand(unsigned id) {
 
 bool CSingleMonitorFrame::OnHotkeyCommand(unsigned id, const CHotKeyTable& table) {
     if (id == cmd::FilterToggle)
-        return false;  // the filter's own toggle
+        return RunFilterCommand(id);  // the filter's own toggle
     const auto command = HotkeyCommandId(id, table.Range1Low(), table.Range1High(), table.Range2Low(), table.Range2High());
     if (!command)
         return false;
@@ -323,6 +405,8 @@ void CSingleMonitorFrame::ProcessQuotesArrived() {
 }
 
 bool CSingleMonitorFrame::OnHotkeyAction(int action) {
+    if (action == 35)
+        return RunFilterCommand(cmd::FilterToggle);
     QueryCommand(0);
     const bool done = commands_->Hotkey(action);
     RefreshNow();
@@ -395,6 +479,7 @@ void CSingleMonitorFrame::AddCommandItems(QMenu& menu) {
 }
 
 CSingleMonitorFrame::~CSingleMonitorFrame() {
+    live_->SetFilter(nullptr);
     live_->ListRepaint = nullptr;
     live_->RowChanged = nullptr;
     model_.ListChanged = nullptr;

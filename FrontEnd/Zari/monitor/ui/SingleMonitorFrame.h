@@ -16,6 +16,11 @@
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 
 class CHotKeyTable;
+class CTvlHeaderCtrl;
+
+namespace tvl::cache {
+class ICacheHost;
+}
 class QCheckBox;
 class QMenu;
 class QTabBar;
@@ -27,7 +32,9 @@ class Clock;
 
 namespace tvl::monitor {
 
+class CHeaderFilterOwner;
 class CMonitorDelegate;
+class CTmFilter;
 class CMonitorDialogsUi;
 class CMonitorPromptsUi;
 class CMonitorTableModel;
@@ -47,6 +54,8 @@ struct MonitorFrameArgs {
     std::string startSymbol, startAccount;
     char startClass = 0;
     std::string priorDate;              // "YYYYMMDD" of the prior-date lists; empty asks
+    // The date and time texts of the column filter's conditions; none: the window has no filter.
+    const tvl::cache::ICacheHost* cacheHost = nullptr;
 };
 
 class CSingleMonitorFrame : public CBaseFrame {
@@ -96,6 +105,10 @@ public:
     // A hotkey row of kind 3: its action number.
     bool OnHotkeyAction(int action);
     CommandState QueryCommand(unsigned id);
+    // The column filter; null without a cache host.
+    CTmFilter* Filter() const { return filter_.get(); }
+    // The heading's menu at a point of the heading: the filter commands.
+    void ShowHeaderMenu(const QPoint& at);
     CMonitorOrderCommands& Commands() { return *commands_; }
     CMonitorDialogsUi& CommandDialogs() { return *dialogs_; }
     // Opens the order or trade legend, or brings the open one forward.
@@ -162,6 +175,9 @@ private:
     // The trade change dialog's contra list: the contra file of [TradeMaint], or its Contra key.
     ContraList ReadContraList() const;
     void AddCommandItems(QMenu& menu);
+    void BuildFilter();
+    // Runs a filter command; false for other ids or without a filter.
+    bool RunFilterCommand(unsigned id);
 
     MonitorFrameArgs args_;
     const tvl::Clock& clock_;
@@ -190,6 +206,8 @@ private:
     std::unique_ptr<CMonitorDialogsUi> dialogs_;
     std::unique_ptr<CMonitorOrderCommands> commands_;
     QPointer<QWidget> legends_[2];
+    std::unique_ptr<CHeaderFilterOwner> filterOwner_;
+    std::unique_ptr<CTmFilter> filter_;
 };
 
 // The window registry's creator of a monitor window (StartUp is the registry's call after it).

@@ -13,6 +13,7 @@
 #include "FrontEnd/Zari/positions/requests/RequestSender.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/frames/GlobalActions.h"
+#include "FrontEnd/Zari/shell/hosts/CacheHost.h"
 #include "FrontEnd/Zari/shell/hosts/GateHost.h"
 #include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
@@ -441,7 +442,8 @@ public:
         CShellMonitorShell Shell;
         CShellMonitorData Data;
         tvl::monitor::CMonitorTextSource Texts;
-        explicit Parts(CGlobal& g) : Shell(g), Data(g) {}
+        tvl::shell::hosts::CGlobalCacheHost CacheHost; // the filter's date and time texts
+        explicit Parts(CGlobal& g) : Shell(g), Data(g), CacheHost(g) {}
     };
     CLiveMonitorFrame(std::unique_ptr<Parts> parts, tvl::monitor::MonitorFrameArgs args)
         : CSingleMonitorFrame(WithParts(std::move(args), *parts)), m_pParts(std::move(parts))
@@ -462,6 +464,7 @@ private:
         args.shell = &parts.Shell;
         args.data = &parts.Data;
         args.texts = &parts.Texts;
+        args.cacheHost = &parts.CacheHost;
         return args;
     }
     std::unique_ptr<Parts> m_pParts;
