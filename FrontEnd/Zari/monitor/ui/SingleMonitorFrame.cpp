@@ -21,6 +21,8 @@
 #include <QHeaderView>
 #include <QPageSize>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QTabBar>
@@ -342,6 +344,9 @@ bool CSingleMonitorFrame::RunCommand(unsigned id) {
     case cmd::Settings: EditSettings(); return true;
     case cmd::LinkSymbol: LinkSelectedSymbol(); return true;
     case cmd::EditSelectAll: view_->selectAll(); return true;
+    case cmd::FilePrint:
+    case cmd::FilePrintDirect:
+    case cmd::FilePrintPreview: RunPrintCommand(id); return true;
     case cmd::ExportAll:
     case cmd::ExportSelected: {
         // The comma export: the kept file without a dialog when SameExpFile asks for it.
@@ -1123,11 +1128,38 @@ std::string CSingleMonitorFrame::SelectedDragText() const {
 }
 
 bool CSingleMonitorFrame::PrintToPdf(const std::string& path, bool selectionOnly) {
-    CollectHeader();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(path));
     printer.setPageOrientation(QPageLayout::Landscape);
+    return PrintTo(printer, selectionOnly);
+}
+
+void CSingleMonitorFrame::RunPrintCommand(unsigned id) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    const bool selection = !SelectedItems().empty();
+    switch (id) {
+    case cmd::FilePrint: {
+        QPrintDialog dialog(&printer, this);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, selection);
+        if (dialog.exec() == QDialog::Accepted)
+            PrintTo(printer, printer.printRange() == QPrinter::Selection);
+        break;
+    }
+    case cmd::FilePrintDirect: PrintTo(printer, false); break;
+    case cmd::FilePrintPreview: {
+        QPrintPreviewDialog preview(&printer, this);
+        connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PrintTo(*p, false); });
+        preview.exec();
+        break;
+    }
+    default: break;
+    }
+}
+
+bool CSingleMonitorFrame::PrintTo(QPrinter& printer, bool selectionOnly) {
+    CollectHeader();
     QPainter p;
     if (!p.begin(&printer))
         return false;
@@ -1317,6 +1349,13 @@ void CSingleMonitorFrame::ShowRowMenu(const QPoint& at) {
     AddCommandItems(menu);
     menu.addAction(QStringLiteral("Copy"), this, [this] { CopyToClipboard(); });
     menu.addAction(QStringLiteral("Settings..."), this, [this] { EditSettings(); });
+    for (const auto& [id, text] : {std::pair<unsigned, const char*>{cmd::FilePrint, "Print..."},
+                                   std::pair<unsigned, const char*>{cmd::FilePrintPreview, "Print Preview..."}}) {
+        QAction* a = menu.addAction(QString::fromLatin1(text));
+        a->setData(id);
+        a->setEnabled(QueryCommand(id).enabled);
+        connect(a, &QAction::triggered, this, [this, id = id] { RunCommand(id); });
+    }
     menu.exec(global + QPoint(0, 6));
     if (!actionPopup_->geometry().contains(QCursor::pos()))
         actionPopup_->hide();

@@ -23,6 +23,7 @@ class ICacheHost;
 }
 class QCheckBox;
 class QMenu;
+class QPrinter;
 class QTabBar;
 class QTimer;
 
@@ -130,6 +131,10 @@ public:
     std::string SelectedDragText() const;
     // Prints the list (all rows, or the selected ones) to a PDF file.
     bool PrintToPdf(const std::string& path, bool selectionOnly = false);
+    // Prints the list on a printer set up by the caller.
+    bool PrintTo(QPrinter& printer, bool selectionOnly);
+    // The print commands: with the print dialog, straight to the default printer, or previewed.
+    void RunPrintCommand(unsigned id);
     // The cancel cell of a row was clicked: an open order that is not a leg is cancelled, an order
     // whose cancel went out less than 10 seconds ago is left alone.
     bool CancelRow(int row);

@@ -499,6 +499,18 @@ TEST_F(MonitorFrameTest, PrintsEveryRowOnAsManyPagesAsNeeded) {
     frame->View()->selectRow(3);
     ASSERT_TRUE(frame->PrintToPdf(pdf, true));
     EXPECT_EQ(PdfPages(pdf), 1u);
+
+    // The preview command shows the pages in the print layer's preview.
+    bool previewed = false;
+    QTimer::singleShot(200, [&] {
+        if (QWidget* w = QApplication::activeModalWidget(); w && w->inherits("QPrintPreviewDialog")) {
+            previewed = true;
+            tvltest::SaveScreenshot(w, "monitor_print_preview");
+            w->close();
+        }
+    });
+    EXPECT_TRUE(frame->RunCommand(cmd::FilePrintPreview));
+    EXPECT_TRUE(previewed);
 }
 
 TEST_F(MonitorFrameTest, SettingsSheetPagesEditTheValuesAndLayouts) {
