@@ -91,6 +91,7 @@ public:
 
     // The list's items: CTmOrderRow on the order lists, CTmTradeRow on the trade lists.
     const std::vector<void*>& Items() const { return items_; }
+    IMonitorData& Data() const { return data_; }
     void DeleteAllItems();
     // Takes one item off the list; its row loses the Shown mark.
     void DeleteItem(int index);

@@ -9,6 +9,7 @@
 #include "FrontEnd/Zari/monitor/CellColors.h"
 #include "FrontEnd/Zari/monitor/CellFilter.h"
 #include "FrontEnd/Zari/monitor/DialogRules.h"
+#include "FrontEnd/Zari/monitor/MonitorData.h"
 #include "FrontEnd/Zari/monitor/MonitorModel.h"
 #include "FrontEnd/Zari/monitor/MonitorRows.h"
 #include "FrontEnd/Zari/monitor/MonitorShell.h"
@@ -465,9 +466,33 @@ void CMonitorOrderCommands::ChangeSelected() {
 }
 
 void CMonitorOrderCommands::Allocate() {
-    // The trade allocation dialog is a window of its own that this build does not have yet.
-    if (Log)
-        Log("Monitor: the trade allocation dialog is not available; allocation not started");
+    // The executed equity and option orders of the selection, then their trades in the cache.
+    std::vector<const COrderUpdateItem*> orders;
+    for (int i : SelectedInOrder(model_))
+        if (const CTmOrderRow* r = OrderRowAt(model_, i); r != nullptr && r->Item != nullptr && r->Item->CumExecQty > 0 &&
+                                                           (r->Item->Instrument == 'E' || r->Item->Instrument == 'O'))
+            orders.push_back(r->Item);
+    if (orders.empty()) {
+        prompts_.Inform(Res(3904), Title);
+        return;
+    }
+    std::vector<const CTradeUpdateItem*> trades;
+    for (const COrderUpdateItem* o : orders)
+        model_.Data().ForEachTrade(o->Instrument, [&](CTradeUpdateItem& t) {
+            if (t.OrderRecordId == o->RecordId && t.Qty > 0)
+                trades.push_back(&t);
+        });
+    if (trades.empty()) {
+        prompts_.Inform(Res(3905), Title);
+        return;
+    }
+    if (!shell_.RunAllocation(window_, trades)) {
+        if (Log)
+            Log("Monitor: no trade allocation dialog; allocation not started");
+        return;
+    }
+    if (SaveOwnSettings)
+        SaveOwnSettings();
 }
 
 void CMonitorOrderCommands::PriorDate() {

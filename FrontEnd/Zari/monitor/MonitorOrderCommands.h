@@ -38,8 +38,10 @@ public:
     std::function<bool(const std::string& sym, QuotePrices& out)> Quote;
     // The prior-date list of the list (3 or 4) was given a new date ("YYYYMMDD").
     std::function<void(int list, const std::string& date)> PriorDateChosen;
-    // The allocation dialog belongs to a window not built yet; told when the command is refused.
+    // Told when the shell has no allocation dialog.
     std::function<void(const std::string& line)> Log;
+    // After an allocation the window saves its settings for its own section.
+    std::function<void()> SaveOwnSettings;
     // The monitor filter: a column's kind, its condition (null when none) and a new condition for
     // it. Unset while the window has no filter; the cell filter then does nothing.
     std::function<int(int columnId)> FilterKind;

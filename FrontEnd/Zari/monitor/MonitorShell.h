@@ -13,6 +13,7 @@
 class CBaseMsg;
 class COrderMsg;
 class COrderUpdateItem;
+class CTradeUpdateItem;
 
 namespace tvl::monitor {
 
@@ -21,6 +22,13 @@ namespace tvl::monitor {
 const std::vector<int>& MonitorRegisteredTypes();
 // The registration keys: every account name that is not empty, in the cache's order.
 std::vector<std::string> MonitorRegistrationKeys(const std::vector<std::string>& accounts);
+
+// The station's permission words, the login's station type and the own-station restriction.
+struct StationRights {
+    std::uint32_t Features = 0, Features3 = 0, Features4 = 0;
+    char StationType = 0;
+    bool OwnStationOnly = false;
+};
 
 class IMonitorShell {
 public:
@@ -116,6 +124,14 @@ public:
     virtual void CancelSymbolOrders(std::uint32_t window, const std::string& symbol, char instrument) {
         (void)window, (void)symbol, (void)instrument;
     }
+    // The trade allocation dialog over the trades, run modally for the window; false when the
+    // shell has none.
+    virtual bool RunAllocation(std::uint32_t window, const std::vector<const CTradeUpdateItem*>& trades) {
+        (void)window, (void)trades;
+        return false;
+    }
+    // The station's rights as the login gave them; none leaves the window's own values alone.
+    virtual std::optional<StationRights> Station() const { return std::nullopt; }
     // A hotkey action the monitor does not handle itself (CGlobal::DoGlobalAction).
     virtual void DoGlobalAction(std::uint32_t window, int action) { (void)window, (void)action; }
 };

@@ -2,6 +2,7 @@
 #include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <QDrag>
@@ -20,6 +21,8 @@
 #include <QHeaderView>
 #include <QPageSize>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QTabBar>
@@ -34,7 +37,10 @@
 #include "FrontEnd/Zari/monitor/PrintPaging.h"
 #include "FrontEnd/Zari/monitor/MonitorTexts.h"
 #include "FrontEnd/Zari/monitor/TradeNotice.h"
+#include "FrontEnd/Zari/monitor/filter/TmFilter.h"
+#include "FrontEnd/Zari/monitor/ui/HeaderFilterOwner.h"
 #include "FrontEnd/Zari/monitor/ui/MonitorCommandUi.h"
+#include "gui/controls/HeaderCtrl.h"
 #include "FrontEnd/Zari/monitor/ui/MonitorDelegate.h"
 #include "FrontEnd/Zari/monitor/ui/OrderDialogs.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
@@ -79,6 +85,8 @@ QString FillCount(const std::string& format, long long value) {
 class CMonitorListView : public QTableView {
 public:
     explicit CMonitorListView(CSingleMonitorFrame* frame, QWidget* parent) : QTableView(parent), frame_(frame) {
+        // The heading that shows the filter's conditions and marks.
+        setHorizontalHeader(new CTvlHeaderCtrl(this));
         horizontalHeader()->viewport()->installEventFilter(this);
     }
 
@@ -152,6 +160,79 @@ CSingleMonitorFrame::CSingleMonitorFrame(const MonitorFrameArgs& args, QWidget* 
     live_->ListRepaint = [this] { ScheduleRefresh(); };
     model_.ListChanged = [this] { ScheduleRefresh(); };
     PrepareCommands();
+    BuildFilter();
+}
+
+void CSingleMonitorFrame::BuildFilter() {
+    if (args_.cacheHost == nullptr)
+        return;
+    auto* header = static_cast<CTvlHeaderCtrl*>(view_->horizontalHeader());
+    filterOwner_ = std::make_unique<CHeaderFilterOwner>(view_, header, *args_.cacheHost);
+    filter_ = std::make_unique<CTmFilter>(*filterOwner_, *args_.texts, args_.data);
+    filterOwner_->Data = args_.data;
+    filterOwner_->GateAOpen = model_.Options().Gates.GateA();
+    filterOwner_->IdAt = [this](int item) { return model_.ColumnIdAt(item); };
+    filterOwner_->PositionOf = [this](int id) { return model_.ColumnPosition(id); };
+    filterOwner_->Rebuild = [this] {
+        model_.FillList();
+        RefreshNow();
+        // The headings show exactly the conditions left (a cleared filter leaves no mark).
+        filter_->ResetHeaders();
+        filter_->ShowConditions();
+    };
+    filterOwner_->Caption = [this](const std::string& text) { SetCaption(text); };
+    live_->SetFilter(filter_.get());
+    commands_->FilterKind = [this](int id) { return filter_->GetColumnType(id); };
+    commands_->FilterCondition = [this](int id) { return filter_->Find(id); };
+    commands_->AddFilterCondition = [this](int id, std::unique_ptr<CFilterItem> item) {
+        filter_->AddCondition(id, std::move(item));
+        filter_->ShowConditions();
+    };
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(header, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { ShowHeaderMenu(at); });
+}
+
+bool CSingleMonitorFrame::RunFilterCommand(unsigned id) {
+    if (filter_ == nullptr)
+        return false;
+    switch (id) {
+    case cmd::FilterEditColumn: filter_->EditColumn(); break;
+    case cmd::FilterRemoveColumn: filter_->RemoveColumn(); break;
+    case cmd::FilterClear: filter_->Clear(); break;
+    case cmd::FilterOpen: filter_->Open(); break;
+    case cmd::FilterSave: filter_->Save(); break;
+    case cmd::FilterSaveAs: filter_->SaveAs(); break;
+    case cmd::FilterToggle: filter_->Toggle(); break;
+    default: return false;
+    }
+    model_.FillList();
+    RefreshNow();
+    return true;
+}
+
+void CSingleMonitorFrame::ShowHeaderMenu(const QPoint& at) {
+    QHeaderView* header = view_->horizontalHeader();
+    if (filterOwner_ != nullptr)
+        filterOwner_->ClickPoint = header->mapToGlobal(at);
+    commands_->Env.HeaderColumn = header->logicalIndexAt(at);
+    const struct {
+        unsigned id;
+        const char* text;
+    } items[] = {{cmd::FilterEditColumn, "Filter Column..."}, {cmd::FilterRemoveColumn, "Remove Column Filter"},
+                 {cmd::FilterClear, "Clear Filter"},          {cmd::FilterToggle, "Filter On/Off"},
+                 {cmd::FilterOpen, "Open Filter..."},          {cmd::FilterSave, "Save Filter"},
+                 {cmd::FilterSaveAs, "Save Filter As..."}};
+    QMenu menu(this);
+    for (const auto& item : items) {
+        const int headerColumn = commands_->Env.HeaderColumn;
+        const CommandState st = QueryCommand(item.id);
+        commands_->Env.HeaderColumn = headerColumn;
+        QAction* a = menu.addAction(QString::fromStdString(st.text ? *st.text : std::string(item.text)));
+        a->setData(item.id);
+        a->setEnabled(st.enabled && filter_ != nullptr);
+        connect(a, &QAction::triggered, this, [this, id = item.id] { RunCommand(id); });
+    }
+    menu.exec(header->mapToGlobal(at));
 }
 
 void CSingleMonitorFrame::PrepareCommands() {
@@ -181,6 +262,7 @@ void CSingleMonitorFrame::PrepareCommands() {
     // The pauses between batch requests run on a timer, so the window keeps handling its events.
     commands_->Later = [this](int ms, std::function<void()> fn) { QTimer::singleShot(ms, this, std::move(fn)); };
     commands_->Log = [](const std::string& line) { qInfo("%s", line.c_str()); };
+    commands_->SaveOwnSettings = [this] { SaveSettings(args_.instance); };
     commands_->CloseChangeIfRecord = [this](int recordId) { dialogs_->CloseIfRecord(recordId); };
     commands_->Quote = [this](const std::string& sym, QuotePrices& q) {
         return args_.shell != nullptr && args_.shell->FindQuote(sym, 'E', q.last, q.bid, q.ask);
@@ -219,8 +301,21 @@ ContraList CSingleMonitorFrame::ReadContraList() const {
     return ParseContraLines(lines, oneField);
 }
 
+void CSingleMonitorFrame::ReadStationRights() {
+    const std::optional<StationRights> st = args_.shell != nullptr ? args_.shell->Station() : std::nullopt;
+    if (!st)
+        return;
+    model_.Options().Gates.Features = st->Features;
+    model_.Options().Gates.Features4 = st->Features4;
+    CommandEnv& env = commands_->Env;
+    env.Features3 = st->Features3;
+    env.StationType = st->StationType;
+    env.OwnStationOnly = st->OwnStationOnly;
+}
+
 CommandState CSingleMonitorFrame::QueryCommand(unsigned id) {
     ReadSelection();
+    ReadStationRights();
     commands_->Env.Features = model_.Options().Gates.Features;
     commands_->Env.Features4 = model_.Options().Gates.Features4;
     dialogs_->TrailingAllowed = (model_.Options().Gates.Features & 0x10000u) != 0;
@@ -235,6 +330,8 @@ CommandState CSingleMonitorFrame::QueryCommand(unsigned id) {
         env.StatusConfirm = on("StatusConfirm", "0");
     }
     commands_->Env.Now = args_.shell != nullptr ? args_.shell->ServerNow() : clock_.WallTime();
+    commands_->Env.FilterAny = filter_ != nullptr && !filter_->Conditions().empty();
+    commands_->Env.FilterHasCondition = [this](int id) { return filter_ != nullptr && filter_->Find(id) != nullptr; };
     commands_->Title = title_;
     return commands_->Query(id);
 }
@@ -247,6 +344,9 @@ bool CSingleMonitorFrame::RunCommand(unsigned id) {
     case cmd::Settings: EditSettings(); return true;
     case cmd::LinkSymbol: LinkSelectedSymbol(); return true;
     case cmd::EditSelectAll: view_->selectAll(); return true;
+    case cmd::FilePrint:
+    case cmd::FilePrintDirect:
+    case cmd::FilePrintPreview: RunPrintCommand(id); return true;
     case cmd::ExportAll:
     case cmd::ExportSelected: {
         // The comma export: the kept file without a dialog when SameExpFile asks for it.
@@ -283,6 +383,8 @@ bool CSingleMonitorFrame::RunCommand(unsigned id) {
     }
     default: break;
     }
+    if (RunFilterCommand(id))
+        return true;
     const bool done = commands_->Run(id);
     RefreshNow();
     return done;
@@ -290,7 +392,7 @@ bool CSingleMonitorFrame::RunCommand(unsigned id) {
 
 bool CSingleMonitorFrame::OnHotkeyCommand(unsigned id, const CHotKeyTable& table) {
     if (id == cmd::FilterToggle)
-        return false;  // the filter's own toggle
+        return RunFilterCommand(id);  // the filter's own toggle
     const auto command = HotkeyCommandId(id, table.Range1Low(), table.Range1High(), table.Range2Low(), table.Range2High());
     if (!command)
         return false;
@@ -308,6 +410,8 @@ void CSingleMonitorFrame::ProcessQuotesArrived() {
 }
 
 bool CSingleMonitorFrame::OnHotkeyAction(int action) {
+    if (action == 35)
+        return RunFilterCommand(cmd::FilterToggle);
     QueryCommand(0);
     const bool done = commands_->Hotkey(action);
     RefreshNow();
@@ -380,6 +484,7 @@ void CSingleMonitorFrame::AddCommandItems(QMenu& menu) {
 }
 
 CSingleMonitorFrame::~CSingleMonitorFrame() {
+    live_->SetFilter(nullptr);
     live_->ListRepaint = nullptr;
     live_->RowChanged = nullptr;
     model_.ListChanged = nullptr;
@@ -542,6 +647,7 @@ void CSingleMonitorFrame::StartUp() {
         instrumentBar_->show();
         InstrumentBoxClicked();
     }
+    ReadStationRights();  // the gated columns follow the station's rights
     int list = settings_.StartupTab >= 0 && settings_.StartupTab <= 4 ? settings_.StartupTab : 0;
     if (!args_.startSymbol.empty())
         list = kTrades;
@@ -632,18 +738,35 @@ void CSingleMonitorFrame::ScheduleRefresh() {
 void CSingleMonitorFrame::RefreshNow() {
     if (refresh_ != nullptr)
         refresh_->stop();
-    const std::vector<int> keep = model_.Selected;
+    // The selection and the current row are kept by the rows themselves: an update can re-sort or
+    // rebuild the list, and a kept row number would then select (and act on) another order.
+    const std::vector<void*> before = shownItems_;
+    std::vector<const void*> keep;
+    for (int row : SelectedItems())
+        if (row < static_cast<int>(before.size()))
+            keep.push_back(before[static_cast<std::size_t>(row)]);
+    const QModelIndex current = view_->currentIndex();
+    const void* currentItem = current.isValid() && current.row() < static_cast<int>(before.size())
+                                  ? before[static_cast<std::size_t>(current.row())]
+                                  : nullptr;
+    const int currentColumn = current.isValid() ? current.column() : 0;
     tableModel_->Refresh();
+    shownItems_ = model_.Items();
     QHeaderView* h = view_->horizontalHeader();
     const auto& cols = model_.Columns();
     for (int i = 0; i < static_cast<int>(cols.size()); ++i)
         h->resizeSection(i, cols[static_cast<std::size_t>(i)].width);
     if (!cols.empty())
         h->resizeSection(0, std::max(cols[0].width, view_->verticalHeader()->defaultSectionSize()));
-    for (int row : keep)
-        if (row < tableModel_->rowCount())
+    const auto& items = model_.Items();
+    for (int row = 0; row < static_cast<int>(items.size()) && row < tableModel_->rowCount(); ++row) {
+        const void* item = items[static_cast<std::size_t>(row)];
+        if (item == currentItem)
+            view_->selectionModel()->setCurrentIndex(tableModel_->index(row, currentColumn), QItemSelectionModel::NoUpdate);
+        if (std::find(keep.begin(), keep.end(), item) != keep.end())
             view_->selectionModel()->select(tableModel_->index(row, 0),
                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
     UpdateStatusPanes();
 }
 
@@ -729,6 +852,11 @@ void CSingleMonitorFrame::HandleTradeUpdate(CBaseMsg* msg, void* item) {
 void CSingleMonitorFrame::OnReply(CBaseMsg* msg) {
     if (msg == nullptr)
         return;
+    if (msg->MsgType == 15) {
+        // A quote the window asked for: rows waiting for their price move go on.
+        ProcessQuotesArrived();
+        return;
+    }
     if (msg->MsgType == 22) {
         auto* reply = dynamic_cast<COrderListRplyMsg*>(msg);
         if (reply == nullptr)
@@ -1000,11 +1128,38 @@ std::string CSingleMonitorFrame::SelectedDragText() const {
 }
 
 bool CSingleMonitorFrame::PrintToPdf(const std::string& path, bool selectionOnly) {
-    CollectHeader();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(path));
     printer.setPageOrientation(QPageLayout::Landscape);
+    return PrintTo(printer, selectionOnly);
+}
+
+void CSingleMonitorFrame::RunPrintCommand(unsigned id) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    const bool selection = !SelectedItems().empty();
+    switch (id) {
+    case cmd::FilePrint: {
+        QPrintDialog dialog(&printer, this);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, selection);
+        if (dialog.exec() == QDialog::Accepted)
+            PrintTo(printer, printer.printRange() == QPrinter::Selection);
+        break;
+    }
+    case cmd::FilePrintDirect: PrintTo(printer, false); break;
+    case cmd::FilePrintPreview: {
+        QPrintPreviewDialog preview(&printer, this);
+        connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PrintTo(*p, false); });
+        preview.exec();
+        break;
+    }
+    default: break;
+    }
+}
+
+bool CSingleMonitorFrame::PrintTo(QPrinter& printer, bool selectionOnly) {
+    CollectHeader();
     QPainter p;
     if (!p.begin(&printer))
         return false;
@@ -1194,6 +1349,13 @@ void CSingleMonitorFrame::ShowRowMenu(const QPoint& at) {
     AddCommandItems(menu);
     menu.addAction(QStringLiteral("Copy"), this, [this] { CopyToClipboard(); });
     menu.addAction(QStringLiteral("Settings..."), this, [this] { EditSettings(); });
+    for (const auto& [id, text] : {std::pair<unsigned, const char*>{cmd::FilePrint, "Print..."},
+                                   std::pair<unsigned, const char*>{cmd::FilePrintPreview, "Print Preview..."}}) {
+        QAction* a = menu.addAction(QString::fromLatin1(text));
+        a->setData(id);
+        a->setEnabled(QueryCommand(id).enabled);
+        connect(a, &QAction::triggered, this, [this, id = id] { RunCommand(id); });
+    }
     menu.exec(global + QPoint(0, 6));
     if (!actionPopup_->geometry().contains(QCursor::pos()))
         actionPopup_->hide();

@@ -16,8 +16,14 @@
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 
 class CHotKeyTable;
+class CTvlHeaderCtrl;
+
+namespace tvl::cache {
+class ICacheHost;
+}
 class QCheckBox;
 class QMenu;
+class QPrinter;
 class QTabBar;
 class QTimer;
 
@@ -27,7 +33,9 @@ class Clock;
 
 namespace tvl::monitor {
 
+class CHeaderFilterOwner;
 class CMonitorDelegate;
+class CTmFilter;
 class CMonitorDialogsUi;
 class CMonitorPromptsUi;
 class CMonitorTableModel;
@@ -47,6 +55,8 @@ struct MonitorFrameArgs {
     std::string startSymbol, startAccount;
     char startClass = 0;
     std::string priorDate;              // "YYYYMMDD" of the prior-date lists; empty asks
+    // The date and time texts of the column filter's conditions; none: the window has no filter.
+    const tvl::cache::ICacheHost* cacheHost = nullptr;
 };
 
 class CSingleMonitorFrame : public CBaseFrame {
@@ -96,6 +106,10 @@ public:
     // A hotkey row of kind 3: its action number.
     bool OnHotkeyAction(int action);
     CommandState QueryCommand(unsigned id);
+    // The column filter; null without a cache host.
+    CTmFilter* Filter() const { return filter_.get(); }
+    // The heading's menu at a point of the heading: the filter commands.
+    void ShowHeaderMenu(const QPoint& at);
     CMonitorOrderCommands& Commands() { return *commands_; }
     CMonitorDialogsUi& CommandDialogs() { return *dialogs_; }
     // Opens the order or trade legend, or brings the open one forward.
@@ -117,6 +131,10 @@ public:
     std::string SelectedDragText() const;
     // Prints the list (all rows, or the selected ones) to a PDF file.
     bool PrintToPdf(const std::string& path, bool selectionOnly = false);
+    // Prints the list on a printer set up by the caller.
+    bool PrintTo(QPrinter& printer, bool selectionOnly);
+    // The print commands: with the print dialog, straight to the default printer, or previewed.
+    void RunPrintCommand(unsigned id);
     // The cancel cell of a row was clicked: an open order that is not a leg is cancelled, an order
     // whose cancel went out less than 10 seconds ago is left alone.
     bool CancelRow(int row);
@@ -157,9 +175,14 @@ private:
     class ExportCols;
 
     void PrepareCommands();
+    // The station's rights from the shell into the gates and the command values.
+    void ReadStationRights();
     // The trade change dialog's contra list: the contra file of [TradeMaint], or its Contra key.
     ContraList ReadContraList() const;
     void AddCommandItems(QMenu& menu);
+    void BuildFilter();
+    // Runs a filter command; false for other ids or without a filter.
+    bool RunFilterCommand(unsigned id);
 
     MonitorFrameArgs args_;
     const tvl::Clock& clock_;
@@ -171,6 +194,8 @@ private:
     CPriorPager tradePager_;
     std::string title_;
     QTableView* view_ = nullptr;
+    // The rows the list showed at its last refresh, to find the selected ones again after it.
+    std::vector<void*> shownItems_;
     CMonitorTableModel* tableModel_ = nullptr;
     CMonitorDelegate* delegate_ = nullptr;
     QTabBar* tabs_ = nullptr;
@@ -186,6 +211,8 @@ private:
     std::unique_ptr<CMonitorDialogsUi> dialogs_;
     std::unique_ptr<CMonitorOrderCommands> commands_;
     QPointer<QWidget> legends_[2];
+    std::unique_ptr<CHeaderFilterOwner> filterOwner_;
+    std::unique_ptr<CTmFilter> filter_;
 };
 
 // The window registry's creator of a monitor window (StartUp is the registry's call after it).

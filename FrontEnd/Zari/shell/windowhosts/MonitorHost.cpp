@@ -2,20 +2,39 @@
 #include "FrontEnd/Zari/shell/windowhosts/MonitorHost.h"
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/monitor/RecordMessages.h"
 #include "FrontEnd/Zari/monitor/ui/MonitorTextSource.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
+#include "FrontEnd/Zari/ordersend/OrderSender.h"
+#include "FrontEnd/Zari/ordersend/PriceTypes.h"
+#include "FrontEnd/Zari/positions/allocation/AllocationDlgs.h"
+#include "FrontEnd/Zari/positions/requests/RequestSender.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/shell/frames/GlobalActions.h"
+#include "FrontEnd/Zari/shell/hosts/CacheHost.h"
+#include "FrontEnd/Zari/shell/hosts/GateHost.h"
 #include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "msg/account/AcctItem.h"
+#include "msg/basket/OcoMsgs.h"
 #include "msg/orders/OrderListMsgs.h"
+#include "msg/orders/OrderMaintMsgs.h"
+#include "msg/orders/OrderMsg.h"
+#include "msg/trades/TradeMaintMsgs.h"
 #include "msg/trades/TradeListMsgs.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
+#include "platform/ui/ResourceText.h"
 
 #include <QApplication>
 
 #include <cstdlib>
+#include <ctime>
 
 namespace tvl::windowhosts {
 
@@ -82,6 +101,286 @@ void CShellMonitorShell::NotifyLinkGroup(std::uint32_t window, const std::string
         m_Global.Frames().NotifyLinkGroup(nullptr, frame, symbol);
 }
 
+void CShellMonitorShell::SendCancel(std::uint32_t window, int recordId, const std::string& acct, char side,
+                                    char instrument)
+{
+    COrderMsg m;
+    m.SetRequestKind(MsgReasons::Cancel);
+    m.Instrument = instrument;
+    m.RecordId = recordId;
+    m.Acct = acct;
+    m.Side = side;
+    SendOrder(window, m, true);
+}
+
+void CShellMonitorShell::SendReplace(std::uint32_t window, const COrderUpdateItem& order, double lmtPrice,
+                                     double stpPrice, int priceType)
+{
+    COrderMsg m;
+    tvl::monitor::ReplaceFromRecord(m, order);
+    tvl::monitor::KeepLeavesInStep(m, order);
+    m.LmtPrice = lmtPrice;
+    m.StpPrice = stpPrice;
+    m.PriceType = priceType;
+    SendOrder(window, m, true);
+}
+
+std::string CShellMonitorShell::SendOrder(std::uint32_t window, COrderMsg& order, bool showErrors)
+{
+    CBaseFrame* frame = CBaseFrame::FromIdentity(window);
+    if (showErrors)
+        return m_Global.SendOrder(order, frame, nullptr, 0);
+    // Without error display (the legs of a complex replace): the gate's checks and send, no popups
+    // of its own beyond what the gate always shows.
+    COrderSender* sender = m_Global.OrderSender();
+    return sender ? sender->SubmitOrder(order, nullptr, frame, true, nullptr) : std::string();
+}
+
+bool CShellMonitorShell::HasOrderConnection() const
+{
+    return m_Global.GetOrderSocket() != nullptr && m_Global.IsLoggedIn();
+}
+
+void CShellMonitorShell::SendMaintenance(std::uint32_t window, CBaseMsg& request)
+{
+    CDataSocket* socket = m_Global.GetOrderSocket();
+    if (!socket)
+        return;
+    socket->SetSourceInfo(request);
+    auto origin = [&](auto* m) {
+        if (m) {
+            m->OriginHostName = request.SourceHostName;
+            m->OriginIp = request.SourceIp;
+        }
+    };
+    origin(dynamic_cast<CTradeMaintRqstMsg*>(&request));
+    origin(dynamic_cast<COrderMaintRqstMsg*>(&request));
+    origin(dynamic_cast<COcoMaintRqstMsg*>(&request));
+    request.SourceThreadId = static_cast<int>(window);
+    m_Global.SendToServer(request);
+}
+
+void CShellMonitorShell::RequestQuotes(std::uint32_t window, const std::vector<std::string>& symbols)
+{
+    CBaseFrame* frame = CBaseFrame::FromIdentity(window);
+    if (!frame)
+        return;
+    // Snapshot and stream: the rows waiting for a price move go on as the quotes come in.
+    for (const std::string& s : symbols)
+        tvl::windowhosts::SubscribeQuote(m_Global, *frame, s, true);
+}
+
+void CShellMonitorShell::OpenOrderHistory(std::uint32_t, int recordId, char instrument)
+{
+    if (!m_Global.Windows().Opener().OpenOrderHistory(recordId, 0, instrument))
+        m_Global.WriteLog("Order history of record " + std::to_string(recordId) + " not opened");
+}
+
+void CShellMonitorShell::OpenOrderMaint(std::uint32_t, int recordId, const std::string& acct, char instrument)
+{
+    if (!m_Global.Windows().Opener().OpenOrderMaint(recordId, acct, instrument))
+        m_Global.WriteLog("Order maintenance of record " + std::to_string(recordId) + " not opened");
+}
+
+void CShellMonitorShell::OpenTradeMaint(std::uint32_t, int recordId, const std::string& acct, char instrument)
+{
+    if (!m_Global.Windows().Opener().OpenTradeMaint(recordId, acct, instrument))
+        m_Global.WriteLog("Trade maintenance of record " + std::to_string(recordId) + " not opened");
+}
+
+namespace {
+
+// The keyword label of a text: the resource id among the ids given whose text it is, 0 otherwise.
+tvl::ordersend::PriceLabel LabelOf(const std::string& text, std::initializer_list<int> ids)
+{
+    for (int id : ids)
+        if (text == ::LoadResString(static_cast<unsigned>(id)))
+            return {id, text};
+    return {0, text};
+}
+
+} // namespace
+
+void CShellMonitorShell::ApplyPriceType(COrderMsg& order, const std::string& priceText, const std::string& typeText,
+                                        double offset)
+{
+    // The order entry's rule, with the change dialog's texts read back into the keywords they show.
+    const auto price = LabelOf(priceText, {2879, 3063, 3064, 2880, 3065, 2817});
+    const auto type = LabelOf(typeText, {2824, 2823, 2713, 2712, 2714, 3064});
+    tvl::shell::hosts::CGlobalGateHost gate(m_Global);
+    tvl::ordersend::ApplyPriceType(gate, order, price, type, offset, QuoteOf(order.Sym, order.Instrument));
+}
+
+std::optional<tvl::monitor::DestinationDefaults> CShellMonitorShell::FindDestinationDefaults(const std::string& dest,
+                                                                                           char instrument)
+{
+    const CPropDestItemEx* d = m_Global.FindDestination(dest, instrument);
+    if (!d)
+        return std::nullopt;
+    tvl::monitor::DestinationDefaults out;
+    out.minQty = d->DefMinQty;
+    out.pegLetter = d->PegType;
+    out.pegDiff = d->DefPegDiff;
+    out.pegPrice = d->PegPriceOffset;
+    out.discretion = d->DefDiscretion;
+    out.discretionOn = d->AllDiscretion;
+    return out;
+}
+
+void CShellMonitorShell::SubscribeQuote(std::uint32_t window, const std::string& symbol, bool subscribe)
+{
+    if (CBaseFrame* frame = CBaseFrame::FromIdentity(window); frame && !symbol.empty())
+        tvl::windowhosts::SubscribeQuote(m_Global, *frame, symbol, subscribe);
+}
+
+CQuoteInfo* CShellMonitorShell::QuoteOf(const std::string& symbol, char instrument) const
+{
+    CBaseCache* cache = m_Global.ClientCache();
+    if (!cache || symbol.empty())
+        return nullptr;
+    std::string root, code;
+    if (!m_Global.SplitSymbol(symbol, root, code) || root.empty())
+        root = symbol;
+    return cache->FindQuoteInfo(root, instrument != 0 ? instrument : 'E');
+}
+
+bool CShellMonitorShell::FindQuote(const std::string& symbol, char instrument, double& last, double& bid,
+                                   double& ask) const
+{
+    const CQuoteInfo* q = QuoteOf(symbol, instrument);
+    if (!q)
+        return false;
+    last = q->LastPrice;
+    bid = q->BidPrice;
+    ask = q->AskPrice;
+    return true;
+}
+
+void CShellMonitorShell::OpenAlgoChange(const COrderUpdateItem& order)
+{
+    if (!m_Global.Windows().Opener().OpenAlgo(false, &order))
+        m_Global.WriteLog("Algorithmic order window for record " + std::to_string(order.RecordId) + " not opened");
+}
+
+std::string CShellMonitorShell::GlobalSetting(const std::string& section, const std::string& key,
+                                              const std::string& def) const
+{
+    // The order-entry confirmations live in the settings store; anything else in the shared file.
+    if (const CGlobalSettings* g = m_Global.GlobalSettings(); g && section == "OES-Misc") {
+        const struct {
+            const char* key;
+            bool value;
+        } flags[] = {{"CxlConfirm", g->CxlConfirm}, {"MultiCxlConfirm", g->MultiCxlConfirm},
+                     {"StatusConfirm", g->StatusConfirm}};
+        for (const auto& f : flags)
+            if (key == f.key)
+                return f.value ? "1" : "0";
+        if (key == "OcoPartFill")
+            return std::to_string(g->OcoPartFill);
+    }
+    return GetPrivateProfileString(section.c_str(), key.c_str(), def.c_str(), ".\\$TvlGlobal.ini");
+}
+
+void CShellMonitorShell::CancelSymbolOrders(std::uint32_t, const std::string& symbol, char instrument)
+{
+    // Mode 59: every side, every account.
+    if (CBaseCache* cache = m_Global.ClientCache())
+        cache->CancelOrders(symbol, 59, "", instrument, nullptr, nullptr);
+}
+
+namespace {
+
+// The application actions as the monitor's hotkeys reach them.
+class CMonitorActionHost final : public tvl::frames::IGlobalActionHost {
+public:
+    explicit CMonitorActionHost(CGlobal& global) : m_Global(global) {}
+    bool MultiCxlConfirm() override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return !g || g->MultiCxlConfirm;
+    }
+    void CancelAllOpenOrders() override
+    {
+        if (CBaseCache* cache = m_Global.ClientCache())
+            cache->CancelAllOrders();
+    }
+
+private:
+    CGlobal& m_Global;
+};
+
+} // namespace
+
+void CShellMonitorShell::DoGlobalAction(std::uint32_t window, int action)
+{
+    CMonitorActionHost host(m_Global);
+    tvl::frames::DoGlobalAction(action, CBaseFrame::FromIdentity(window), m_Global.Frames(), host);
+}
+
+std::optional<tvl::monitor::StationRights> CShellMonitorShell::Station() const
+{
+    tvl::monitor::StationRights r;
+    const auto& f = m_Global.m_StationCfg.Features;
+    r.Features = f[0];
+    r.Features3 = f[2];
+    r.Features4 = f[3];
+    r.StationType = m_Global.m_cStationType;
+    r.OwnStationOnly = m_Global.m_bCxlAllByTrader;
+    return r;
+}
+
+namespace {
+
+// The allocation dialog's way to the order server: stamped by the order connection, sent with the
+// window as source so that bounced requests come back to it.
+class CAllocationSender final : public tvl::positions::IPositionRequestSender {
+public:
+    explicit CAllocationSender(CGlobal& global) : m_Global(global) {}
+    bool HasOrderConnection() const override { return m_Global.GetOrderSocket() != nullptr && m_Global.IsLoggedIn(); }
+    tvl::positions::SourceStamp StampSource(CBaseMsg& msg) override
+    {
+        if (CDataSocket* socket = m_Global.GetOrderSocket())
+            socket->SetSourceInfo(msg);
+        return {msg.SourceHostName, msg.SourceIp};
+    }
+    bool SendToServer(CBaseMsg& msg) override { return m_Global.SendToServer(msg); }
+    std::string TraderId() const override { return m_Global.m_strTraderId; }
+    std::string ServerTimeStamp() const override
+    {
+        const std::time_t now =
+            static_cast<std::time_t>(tvl::CurrentClock().WallTime() + m_Global.GetServerClockOffset());
+        std::tm tm{};
+        localtime_r(&now, &tm);
+        char text[20];
+        std::strftime(text, sizeof text, "%Y%m%d%H%M%S", &tm);
+        return text;
+    }
+
+private:
+    CGlobal& m_Global;
+};
+
+} // namespace
+
+bool CShellMonitorShell::RunAllocation(std::uint32_t window, const std::vector<const CTradeUpdateItem*>& trades)
+{
+    CBaseFrame* frame = CBaseFrame::FromIdentity(window);
+    CBaseCache* cache = m_Global.ClientCache();
+    if (!frame || !cache)
+        return false;
+    CAllocationSender sender(m_Global);
+    tvl::positions::AllocContext ctx;
+    ctx.sender = &sender;
+    ctx.ownerThreadId = static_cast<std::int32_t>(window);
+    ctx.origin.pid = m_Global.m_strTraderId;
+    ctx.store = m_Global.GlobalSettings();
+    tvl::monitor::CCacheMonitorData data(*cache);
+    data.ForEachAccount([&](const CAcctItem& a) { ctx.accounts.push_back(a.Acct); });
+    ctx.dests = data.DestinationNames();
+    tvl::positions::RunNewAllocationDlg(frame, ctx, trades);
+    return true;
+}
+
 tvl::monitor::CCacheMonitorData* CShellMonitorData::Cached() const
 {
     CBaseCache* cache = m_Global.ClientCache();
@@ -143,7 +442,8 @@ public:
         CShellMonitorShell Shell;
         CShellMonitorData Data;
         tvl::monitor::CMonitorTextSource Texts;
-        explicit Parts(CGlobal& g) : Shell(g), Data(g) {}
+        tvl::shell::hosts::CGlobalCacheHost CacheHost; // the filter's date and time texts
+        explicit Parts(CGlobal& g) : Shell(g), Data(g), CacheHost(g) {}
     };
     CLiveMonitorFrame(std::unique_ptr<Parts> parts, tvl::monitor::MonitorFrameArgs args)
         : CSingleMonitorFrame(WithParts(std::move(args), *parts)), m_pParts(std::move(parts))
@@ -151,16 +451,38 @@ public:
     }
     ~CLiveMonitorFrame() override = default;
 
+    // The station's hotkeys reach the window's hotkey commands before its controls see the key.
+    void InstallHotKeys(const CHotKeyTable* table)
+    {
+        if (table && table->HasAccelerators())
+            new CHotKeyFilter(this, *table, [this, table](unsigned id) { OnHotkeyCommand(id, *table); }); // a child
+    }
+
 private:
     static tvl::monitor::MonitorFrameArgs WithParts(tvl::monitor::MonitorFrameArgs args, Parts& parts)
     {
         args.shell = &parts.Shell;
         args.data = &parts.Data;
         args.texts = &parts.Texts;
+        args.cacheHost = &parts.CacheHost;
         return args;
     }
     std::unique_ptr<Parts> m_pParts;
 };
+
+// The station's hotkey table, read once per run when hotkeys are on.
+const CHotKeyTable* MonitorHotKeys(const CGlobal& global)
+{
+    const CGlobalSettings* g = global.GlobalSettings();
+    if (!g || !g->HotKeysEnable)
+        return nullptr;
+    static std::unique_ptr<CHotKeyTable> table;
+    if (!table) {
+        table = std::make_unique<CHotKeyTable>();
+        table->BuildAccelerators(true);
+    }
+    return table.get();
+}
 
 int SectionNumberOf(const tvl::windows::CWindowArgs& args)
 {
@@ -184,6 +506,7 @@ CBaseFrame* CreateLiveMonitor(CGlobal& global, const tvl::windows::CWindowArgs& 
     // The prior trading date the order server gave at the login.
     a.priorDate = GetPrivateProfileString("SpecialValues", "PriorDate", "", ".\\$TvlValues.ini");
     auto* frame = new CLiveMonitorFrame(std::make_unique<CLiveMonitorFrame::Parts>(global), std::move(a));
+    frame->InstallHotKeys(MonitorHotKeys(global));
     frame->setAttribute(Qt::WA_DeleteOnClose);
     return frame;
 }

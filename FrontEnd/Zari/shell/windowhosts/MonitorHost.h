@@ -28,7 +28,37 @@ public:
     void ShowTradePopup(const std::string& text, char side) override;
     void NotifyLinkGroup(std::uint32_t window, const std::string& symbol) override;
 
+    // ---- the monitor's orders and requests ----
+    // Cancels, replaces and status requests go through the order gate with the window as owner.
+    void SendCancel(std::uint32_t window, int recordId, const std::string& acct, char side, char instrument) override;
+    void SendReplace(std::uint32_t window, const COrderUpdateItem& order, double lmtPrice, double stpPrice,
+                     int priceType) override;
+    std::string SendOrder(std::uint32_t window, COrderMsg& order, bool showErrors) override;
+    bool HasOrderConnection() const override;
+    // Stamped by the order connection, the stamp's host and address as the request's origin.
+    void SendMaintenance(std::uint32_t window, CBaseMsg& request) override;
+    // The program has no manager mode: the trader is never a manager and signs as himself.
+    bool IsManager() const override { return false; }
+    std::string ManagerLoginId() const override { return m_Global.m_strTraderId; }
+    void RequestQuotes(std::uint32_t window, const std::vector<std::string>& symbols) override;
+    void OpenOrderHistory(std::uint32_t window, int recordId, char instrument) override;
+    void OpenOrderMaint(std::uint32_t window, int recordId, const std::string& acct, char instrument) override;
+    void OpenTradeMaint(std::uint32_t window, int recordId, const std::string& acct, char instrument) override;
+    void ApplyPriceType(COrderMsg& order, const std::string& priceText, const std::string& typeText,
+                        double offset) override;
+    std::optional<tvl::monitor::DestinationDefaults> FindDestinationDefaults(const std::string& dest,
+                                                                             char instrument) override;
+    void SubscribeQuote(std::uint32_t window, const std::string& symbol, bool subscribe) override;
+    bool FindQuote(const std::string& symbol, char instrument, double& last, double& bid, double& ask) const override;
+    void OpenAlgoChange(const COrderUpdateItem& order) override;
+    std::string GlobalSetting(const std::string& section, const std::string& key, const std::string& def) const override;
+    void CancelSymbolOrders(std::uint32_t window, const std::string& symbol, char instrument) override;
+    void DoGlobalAction(std::uint32_t window, int action) override;
+    std::optional<tvl::monitor::StationRights> Station() const override;
+    bool RunAllocation(std::uint32_t window, const std::vector<const CTradeUpdateItem*>& trades) override;
+
 private:
+    CQuoteInfo* QuoteOf(const std::string& symbol, char instrument) const;
     CGlobal& m_Global;
 };
 

@@ -56,6 +56,12 @@ public:
     std::optional<tvl::monitor::DestinationDefaults> destination;
     int refuseAfter = -1;  // the gate refuses the orders after this many
     bool connected = true, manager = false;
+    std::vector<int> allocated;  // record ids of the trades handed to the allocation dialog
+    bool RunAllocation(std::uint32_t, const std::vector<const CTradeUpdateItem*>& trades) override {
+        for (const CTradeUpdateItem* t : trades)
+            allocated.push_back(t->RecordId);
+        return true;
+    }
 
     void RegisterKeys(std::uint32_t, const std::vector<int>&, const std::vector<std::string>&, bool) override {}
     void RequestTradeList(std::uint32_t, const std::string&, int, char, int) override {}

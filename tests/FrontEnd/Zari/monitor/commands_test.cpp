@@ -574,7 +574,7 @@ TEST(MonitorCommands, StagecoachPromptsOneAtATimeAndReplacesWithBrokerF) {
     EXPECT_EQ(b.shell.orders[0].kind, MsgReasons::Replace);
 }
 
-TEST(MonitorCommands, OpenersAndTheDisabledAllocation) {
+TEST(MonitorCommands, OpenersAndTheAllocation) {
     CommandBook b(2);
     auto& t = b.Trade(8);
     t.OrderRecordId = 3;
@@ -583,13 +583,30 @@ TEST(MonitorCommands, OpenersAndTheDisabledAllocation) {
     b.commands.OpenMaintForSelected();
     EXPECT_EQ(b.shell.opened, (std::vector<std::string>{"history 3E", "trade maint 8 ACC1"}));
 
+    // The allocation takes the trades of the selected executed equity and option orders.
     CommandBook o;
-    o.Order(1);
+    COrderUpdateItem& unfilled = o.Order(1);
+    unfilled.Instrument = 'E';
     o.Select({0});
-    std::string logged;
-    o.commands.Log = [&](const std::string& l) { logged = l; };
     EXPECT_TRUE(o.commands.Run(cmd::Allocate));
-    EXPECT_FALSE(logged.empty());
+    EXPECT_EQ(o.prompts.shown, (std::vector<std::string>{"info:#3904"})) << "no executed order selected";
+    unfilled.CumExecQty = 100;
+    o.prompts.shown.clear();
+    o.commands.Run(cmd::Allocate);
+    EXPECT_EQ(o.prompts.shown, (std::vector<std::string>{"info:#3905"})) << "no trades of the order";
+    o.data.AddTrade('E', 21, "ACC1").OrderRecordId = 1;
+    o.data.trades['E'].back()->Qty = 100;
+    o.data.AddTrade('E', 22, "ACC1").OrderRecordId = 2;  // another order's
+    o.data.trades['E'].back()->Qty = 100;
+    o.data.AddTrade('O', 23, "ACC1").OrderRecordId = 1;  // another class
+    o.data.trades['O'].back()->Qty = 100;
+    int saved = 0;
+    o.commands.SaveOwnSettings = [&] { ++saved; };
+    o.prompts.shown.clear();
+    o.commands.Run(cmd::Allocate);
+    EXPECT_TRUE(o.prompts.shown.empty());
+    EXPECT_EQ(o.shell.allocated, std::vector<int>{21});
+    EXPECT_EQ(saved, 1) << "the window saves its settings after the dialog";
 }
 
 } // namespace

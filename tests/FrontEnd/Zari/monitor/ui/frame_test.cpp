@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QMenu>
 #include <QTableView>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -19,7 +21,9 @@
 #include "FrontEnd/Zari/monitor/ui/MonitorTextSource.h"
 #include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
 #include "gui/controls/CheckListBox.h"
+#include "gui/controls/HeaderCtrl.h"
 #include "msg/orders/OrderListMsgs.h"
+#include "msg/orders/OrderMsg.h"
 #include "msg/trades/TradeListMsgs.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "msg/trades/TradeUpdateMsg.h"
@@ -27,6 +31,8 @@
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
+#include "FrontEnd/Zari/monitor/filter/TmFilter.h"
+#include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
 #include "tests/FrontEnd/Zari/monitor/MonitorFixture.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempWorkDir.h"
@@ -51,6 +57,11 @@ struct RecordingShell : IMonitorShell {
     std::vector<double> replaces;
     void SendReplace(std::uint32_t, const COrderUpdateItem&, double lmt, double, int) override { replaces.push_back(lmt); }
     void SendCancel(std::uint32_t, int recordId, const std::string&, char, char) override { cancels.push_back(recordId); }
+    std::vector<int> sent;  // record ids of the orders sent through the gate
+    std::string SendOrder(std::uint32_t, COrderMsg& order, bool) override {
+        sent.push_back(order.RecordId);
+        return "T1";
+    }
 
     void RegisterKeys(std::uint32_t, const std::vector<int>& t, const std::vector<std::string>& k, bool) override {
         types = t;
@@ -84,6 +95,7 @@ protected:
     CMonitorTextSource texts;
     tvltest::FakeMonitorData data;
     RecordingShell shell;
+    tvltest::FakeCacheHost cacheHost;
     tvl::FakeClock clock;
     std::vector<std::unique_ptr<COrderUpdateItem>> cacheOrders;
     std::vector<std::unique_ptr<CTradeUpdateItem>> cacheTrades;
@@ -108,6 +120,7 @@ protected:
         args.instance = 1;
         args.settingsFile = file;
         args.priorDate = "20260102";
+        args.cacheHost = &cacheHost;
         frame.reset(static_cast<CSingleMonitorFrame*>(CreateSingleMonitorFrame(args)));
         frame->resize(900, 300);
         frame->show();
@@ -322,6 +335,71 @@ TEST_F(MonitorFrameTest, CancelCellPopupAndHeaderTip) {
     EXPECT_NE(frame->SelectedDragText().find("1=AAPL~2=AAPL~"), std::string::npos);
 }
 
+// New orders come in above the selected one: the selection and the current row stay on that
+// order, so a cancel goes to it (a kept row number once cancelled whatever moved into its place).
+TEST_F(MonitorFrameTest, TheSelectionStaysOnItsOrderWhenUpdatesMoveTheRows) {
+    PushOrder(Order(1, "IBM", 'B', 100, 100));
+    PushOrder(Order(2, "MSFT", 'B', 200, 200));
+    auto rowOf = [&](int recordId) {
+        for (int i = 0; i < Rows(); ++i)
+            if (static_cast<const CTmOrderRow*>(frame->Model().Items()[static_cast<std::size_t>(i)])->Item->RecordId == recordId)
+                return i;
+        return -1;
+    };
+    const int before = rowOf(1);
+    frame->View()->selectRow(before);
+    PushOrder(Order(3, "SPY", 'B', 300, 300));
+    PushOrder(Order(4, "QQQ", 'B', 400, 400));
+    ASSERT_NE(rowOf(1), before) << "the new orders did not move the selected one";
+    const QModelIndexList selected = frame->View()->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected[0].row(), rowOf(1));
+    EXPECT_EQ(frame->View()->currentIndex().row(), rowOf(1));
+    EXPECT_TRUE(frame->RunCommand(cmd::CancelOrder));
+    EXPECT_EQ(shell.sent, std::vector<int>{1});
+}
+
+// The filter taken from a right-clicked cell keeps the rows with that value, its heading shows
+// the condition and the mark; the heading menu's clear brings every row back.
+TEST_F(MonitorFrameTest, FilterOnACellAndClearItFromTheHeadingMenu) {
+    ASSERT_NE(frame->Filter(), nullptr);
+    PushOrder(Order(1, "IBM", 'B', 100, 100));
+    PushOrder(Order(2, "MSFT", 'B', 200, 200));
+    PushOrder(Order(3, "IBM", 'S', 300, 300));
+    ASSERT_EQ(Rows(), 3);
+    int msft = -1;
+    for (int i = 0; i < Rows(); ++i)
+        if (static_cast<const CTmOrderRow*>(frame->Model().Items()[static_cast<std::size_t>(i)])->Item->RecordId == 2)
+            msft = i;
+    const int symbol = frame->Model().ColumnPosition(8);
+    frame->Commands().Env.ClickedRow = msft;
+    frame->Commands().Env.ClickedColumn = symbol;
+    const std::string heading = frame->View()->model()->headerData(symbol, Qt::Horizontal).toString().toStdString();
+    ASSERT_TRUE(frame->RunCommand(cmd::FilterOnCell));
+    ASSERT_EQ(Rows(), 1) << "only the MSFT order matches";
+    EXPECT_EQ(static_cast<const CTmOrderRow*>(frame->Model().Items()[0])->Item->RecordId, 2);
+    auto* header = static_cast<CTvlHeaderCtrl*>(frame->View()->horizontalHeader());
+    EXPECT_TRUE(header->GetFiltered(symbol));
+    EXPECT_NE(header->GetItemText(symbol).toStdString(), heading);
+    tvltest::SaveScreenshot(frame.get(), "monitor_filtered");
+
+    // The heading menu, opened on the symbol heading, clears the filter.
+    const QPoint at(header->sectionViewportPosition(symbol) + header->sectionSize(symbol) / 2, header->height() / 2);
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* a : menu->actions())
+            if (a->data().toUInt() == cmd::FilterClear) {
+                EXPECT_TRUE(a->isEnabled());
+                a->trigger();
+            }
+        menu->close();
+    });
+    frame->ShowHeaderMenu(at);
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_FALSE(header->GetFiltered(symbol));
+}
+
 TEST_F(MonitorFrameTest, InstrumentBarHidesClassesAndIsSavedWithTheBars) {
     PushOrder(Order(1, "IBM", 'B', 100, 100));
     COrderUpdateMsg fx = Order(2, "EUR/USD", 'B', 100, 100);
@@ -421,6 +499,18 @@ TEST_F(MonitorFrameTest, PrintsEveryRowOnAsManyPagesAsNeeded) {
     frame->View()->selectRow(3);
     ASSERT_TRUE(frame->PrintToPdf(pdf, true));
     EXPECT_EQ(PdfPages(pdf), 1u);
+
+    // The preview command shows the pages in the print layer's preview.
+    bool previewed = false;
+    QTimer::singleShot(200, [&] {
+        if (QWidget* w = QApplication::activeModalWidget(); w && w->inherits("QPrintPreviewDialog")) {
+            previewed = true;
+            tvltest::SaveScreenshot(w, "monitor_print_preview");
+            w->close();
+        }
+    });
+    EXPECT_TRUE(frame->RunCommand(cmd::FilePrintPreview));
+    EXPECT_TRUE(previewed);
 }
 
 TEST_F(MonitorFrameTest, SettingsSheetPagesEditTheValuesAndLayouts) {

@@ -1,0 +1,306 @@
+// The order and trade monitor as a trader works it: Zari's own start-up against the test server
+// program on 127.0.0.1, the monitor opened from the menu, buys sent from a Level 1 window shown as
+// open, then cancelled with a hotkey and from the row menu, and changed in the change dialog; the
+// server's answers show what it received.
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/monitor/MonitorColumns.h"
+#include "FrontEnd/Zari/monitor/MonitorCommands.h"
+#include "FrontEnd/Zari/monitor/MonitorRows.h"
+#include "FrontEnd/Zari/monitor/OrderChange.h"
+#include "FrontEnd/Zari/monitor/ui/MonitorTextSource.h"
+#include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "platform/ui/CtrlId.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+using tvl::monitor::CSingleMonitorFrame;
+
+using tvltest::ClickMenuCommand;
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
+
+constexpr int kStatusCanceled = 8, kStatusReplaced = 11;
+constexpr int kStatusColumn = 17;
+
+// Runs fn on the first modal dialog or popup menu that satisfies found, once it is up; the
+// caller then starts what opens it (a nested event loop).
+void WhenUp(std::function<QWidget*()> found, std::function<void(QWidget*)> fn, int triesLeft = 100)
+{
+    QTimer::singleShot(50, [found, fn, triesLeft] {
+        if (QWidget* w = found(); w && w->isVisible())
+            fn(w);
+        else if (triesLeft > 0)
+            WhenUp(found, fn, triesLeft - 1);
+        else
+            ADD_FAILURE() << "the expected dialog or menu never came up";
+    });
+}
+
+QWidget* ActivePopup() { return QApplication::activePopupWidget(); }
+QWidget* ActiveModal() { return QApplication::activeModalWidget(); }
+
+// Chooses the item of the popup menu that runs the command with the keyboard (the menu can be
+// taller than the screen, where a click would land on a scrolled item).
+void ClickMenuItem(QWidget* popup, unsigned command)
+{
+    auto* menu = qobject_cast<QMenu*>(popup);
+    ASSERT_NE(menu, nullptr);
+    for (QAction* a : menu->actions())
+        if (a->data().toUInt() == command) {
+            ASSERT_TRUE(a->isEnabled()) << "command " << command << " is disabled in the row menu";
+            menu->setActiveAction(a);
+            QTest::keyClick(menu, Qt::Key_Return);
+            return;
+        }
+    menu->hide();
+    FAIL() << "command " << command << " is not in the row menu";
+}
+
+struct MonitorOrders : tvltest::LiveZariTest {
+    CLevelOneFrame* l1 = nullptr;
+    CSingleMonitorFrame* monitor = nullptr;
+
+    void SetUp() override
+    {
+        // The trader's hotkey: F9 cancels the selected order (action 9).
+        CHotKeyRow cancelKey;
+        cancelKey.CommandId = 11000;
+        cancelKey.VirtualKey = 0x78; // F9
+        cancelKey.Kind = hk::kKindAction;
+        cancelKey.Action = 9;
+        ASSERT_TRUE(hk::WriteHotKeyText(hk::kHotKeyFile, cancelKey.Format() + "\n"));
+        LiveZariTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NE(global.GlobalSettings(), nullptr);
+        global.GlobalSettings()->HotKeysEnable = true;
+    }
+
+    // The Level 1 window with MSFT and its quote.
+    void OpenLevelOne()
+    {
+        ASSERT_TRUE(ClickMenuCommand(frame, 32775));
+        l1 = OpenFrameOf<CLevelOneFrame>(global);
+        ASSERT_NE(l1, nullptr);
+        tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
+        ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->BidPrice > 0; }));
+    }
+
+    // A buy of qty at limit typed into the Level 1 form and sent; the record id the server gave it
+    // (a resting buy is waited for while it is open, a marketable one until it is known).
+    int SendBuy(int qty, double limit, bool rests = true)
+    {
+        auto* side = FindCtrlAs<QComboBox>(l1, 1306);
+        side->setFocus();
+        while (side->currentIndex() != 1)
+            QTest::keyClick(side, side->currentIndex() < 1 ? Qt::Key_Down : Qt::Key_Up);
+        auto* acct = FindCtrlAs<QComboBox>(l1, 1160);
+        acct->setFocus();
+        for (int i = 0; i < acct->count() && acct->currentText().isEmpty(); ++i)
+            QTest::keyClick(acct, Qt::Key_Down);
+        auto* dest = FindCtrlAs<QComboBox>(l1, 1162);
+        if (dest->currentText().isEmpty()) {
+            dest->setFocus();
+            QTest::keyClicks(dest, "NYSE");
+        }
+        char text[32];
+        std::snprintf(text, sizeof text, "%d", qty);
+        tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1, 1307), text);
+        std::snprintf(text, sizeof text, "%.2f", limit);
+        tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1, 1310), text);
+        answers.Queue(IDYES);
+        QTest::mouseClick(FindCtrlAs<QPushButton>(l1, 1002), Qt::LeftButton);
+        int recordId = 0;
+        PumpLive([&] {
+            for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('E'))
+                if (o && o->Sym == "MSFT" && o->Qty == qty && std::abs(o->LmtPrice - limit) < 0.006 && (o->LvsQty > 0 || !rests))
+                    recordId = o->RecordId;
+            return recordId > 0;
+        });
+        return recordId;
+    }
+
+    const COrderUpdateItem* Order(int recordId)
+    {
+        for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('E'))
+            if (o && o->RecordId == recordId)
+                return o.get();
+        return nullptr;
+    }
+
+    // The monitor's row of the order, -1 while it shows none.
+    int RowOf(int recordId)
+    {
+        const auto& items = monitor->Model().Items();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const auto* r = static_cast<const CTmOrderRow*>(items[i]);
+            if (r->Item && r->Item->RecordId == recordId)
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+
+    // What the list shows in a column of the order's row.
+    std::string CellOnScreen(int recordId, int columnId)
+    {
+        monitor->RefreshNow();
+        const int row = RowOf(recordId), column = monitor->Model().ColumnPosition(columnId);
+        if (row < 0 || column < 0)
+            return {};
+        return monitor->View()->model()->index(row, column).data().toString().toStdString();
+    }
+
+    // The trader clicks the order's symbol cell (not the cancel cell); the point in the viewport.
+    QPoint SelectRow(int recordId)
+    {
+        monitor->RefreshNow();
+        const int row = RowOf(recordId);
+        EXPECT_GE(row, 0);
+        QTableView* view = monitor->View();
+        const int symbol = monitor->Model().ColumnPosition(8);
+        const QPoint at = view->visualRect(view->model()->index(row, symbol)).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        return at;
+    }
+
+    // A right click on the row opens the row menu.
+    void RightClickRow(int recordId)
+    {
+        const QPoint at = SelectRow(recordId);
+        QWidget* viewport = monitor->View()->viewport();
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &e);
+    }
+};
+
+} // namespace
+
+TEST_F(MonitorOrders, OrdersFromLevelOneAreCancelledByKeyAndRowMenuAndChangedInTheDialog)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32779)) << "no enabled monitor command in the menus";
+    monitor = OpenFrameOf<CSingleMonitorFrame>(global);
+    ASSERT_NE(monitor, nullptr);
+    QTabBar* tabs = monitor->Tabs();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kAllOrders).center());
+    ASSERT_NO_FATAL_FAILURE(OpenLevelOne());
+    const double bid = l1->Row().Quote->BidPrice;
+
+    // Three resting buys under the bid.
+    const int first = SendBuy(100, bid - 0.50);
+    const int second = SendBuy(200, bid - 0.60);
+    const int third = SendBuy(300, bid - 0.70);
+    ASSERT_TRUE(first > 0 && second > 0 && third > 0) << "a buy was not acknowledged; last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return RowOf(first) >= 0 && RowOf(second) >= 0 && RowOf(third) >= 0; }))
+        << "the monitor does not show the orders";
+    const tvl::monitor::CMonitorTextSource texts;
+    const std::string open = CellOnScreen(first, kStatusColumn);
+    EXPECT_FALSE(open.empty());
+    EXPECT_EQ(CellOnScreen(first, 8), "MSFT");
+    monitor->raise();
+    monitor->activateWindow();
+    tvltest::SaveScreenshot(monitor, "monitor_orders_open");
+
+    // F9 on the selected first order: the server cancels it and the row says so.
+    SelectRow(first);
+    QTest::keyClick(monitor->View(), Qt::Key_F9);
+    ASSERT_TRUE(PumpLive([&] {
+        const COrderUpdateItem* o = Order(first);
+        return o && o->Status == kStatusCanceled && o->LvsQty == 0;
+    })) << "the hotkey's cancel did not reach the server";
+    COrderUpdateItem cancelled = *Order(first);
+    ASSERT_TRUE(PumpLive([&] { return CellOnScreen(first, kStatusColumn) == texts.OrderStatusText(cancelled); }, 3000))
+        << "the row shows " << CellOnScreen(first, kStatusColumn);
+    EXPECT_NE(CellOnScreen(first, kStatusColumn), open);
+    EXPECT_GT(Order(second)->LvsQty, 0) << "the key cancelled more than the selected order";
+
+    // "Cancel Order" from the row menu of the second order.
+    WhenUp(ActivePopup, [](QWidget* menu) { ClickMenuItem(menu, tvl::monitor::cmd::CancelOrder); });
+    RightClickRow(second);
+    ASSERT_TRUE(PumpLive([&] { return Order(second) && Order(second)->Status == kStatusCanceled; }))
+        << "the row menu's cancel did not reach the server";
+    cancelled = *Order(second);
+    EXPECT_TRUE(PumpLive([&] { return CellOnScreen(second, kStatusColumn) == texts.OrderStatusText(cancelled); }, 3000));
+    tvltest::SaveScreenshot(monitor, "monitor_orders_cancelled");
+
+    // "Change Order..." on the third: 400 at a new price in the dialog, sent with its Change button.
+    const double newLimit = bid - 0.40;
+    char price[32];
+    std::snprintf(price, sizeof price, "%.2f", newLimit);
+    bool dialogSeen = false;
+    WhenUp(ActivePopup, [&](QWidget* menu) {
+        WhenUp(ActiveModal, [&](QWidget* dlg) {
+            dialogSeen = dlg->property("ctrlId").toInt() == 217;
+            tvltest::TypeInto(FindCtrl(dlg, tvl::monitor::ctl::Qty), "400");
+            tvltest::TypeInto(FindCtrl(dlg, tvl::monitor::ctl::Price), price);
+            tvltest::SaveScreenshot(dlg, "monitor_change_dialog");
+            QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, tvl::monitor::ctl::Change), Qt::LeftButton);
+        });
+        ClickMenuItem(menu, tvl::monitor::cmd::ChangeOrder);
+    });
+    RightClickRow(third);
+    ASSERT_TRUE(PumpLive([&] {
+        const COrderUpdateItem* o = Order(third);
+        return o && o->Status == kStatusReplaced && o->Qty == 400 && std::abs(o->LmtPrice - newLimit) < 0.006;
+    })) << "the change did not reach the server; last box: " << answers.LastText();
+    EXPECT_TRUE(dialogSeen) << "the change dialog did not open";
+    EXPECT_EQ(Order(third)->LvsQty, 400);
+    EXPECT_TRUE(PumpLive([&] { return CellOnScreen(third, 6) == "400"; }, 3000)) << CellOnScreen(third, 6);
+    // The dialog's quote subscription ends with it; the window watches nothing after.
+    EXPECT_TRUE(PumpLive([&] { return global.RegTable().CountWindows("MSFT@*", MsgTypes::QuoteMsg) == 1; }, 3000))
+        << "only the Level 1 window should still watch MSFT";
+    tvltest::SaveScreenshot(monitor, "monitor_orders_changed");
+}
+
+// A buy that trades at once is allocated from the monitor: the row menu's "Allocate..." opens the
+// trade allocation dialog with the server's trade of that order.
+TEST_F(MonitorOrders, AnExecutedOrderOpensTheAllocationDialogWithItsTrades)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32779));
+    monitor = OpenFrameOf<CSingleMonitorFrame>(global);
+    ASSERT_NE(monitor, nullptr);
+    QTabBar* tabs = monitor->Tabs();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kAllOrders).center());
+    ASSERT_NO_FATAL_FAILURE(OpenLevelOne());
+    const double over = l1->Row().Quote->AskPrice + 0.05; // marketable: it trades against the ask
+    answers.Queue(IDYES); // the gate's question on a price over the ask
+    const int order = SendBuy(100, over, false);
+    ASSERT_GT(order, 0) << "the buy was not acknowledged; last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return Order(order) && Order(order)->CumExecQty == 100; })) << "the buy did not trade";
+    ASSERT_TRUE(PumpLive([&] { return RowOf(order) >= 0; }));
+
+    int tradesShown = -1;
+    WhenUp(ActivePopup, [&](QWidget* menu) {
+        WhenUp(ActiveModal, [&](QWidget* dlg) {
+            EXPECT_EQ(dlg->property("ctrlId").toInt(), 557);
+            if (auto* list = FindCtrlAs<QTreeWidget>(dlg, 2171))
+                tradesShown = list->topLevelItemCount();
+            tvltest::SaveScreenshot(dlg, "monitor_allocation_dialog");
+            QTest::keyClick(dlg, Qt::Key_Escape);
+        });
+        ClickMenuItem(menu, tvl::monitor::cmd::Allocate);
+    });
+    RightClickRow(order);
+    EXPECT_GE(tradesShown, 1) << "the dialog did not show the order's trade";
+}
