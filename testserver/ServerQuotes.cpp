@@ -39,7 +39,8 @@ bool TestServer::Impl::KnownSymbol(const std::string& sym) {
 bool TestServer::Impl::IsDepthSource(char source) { return source == '2' || source == '^'; }
 
 void TestServer::Impl::FillFuturesLevel(CQuoteItem& item, const SyntheticQuote& q, int level) {
-    // Level n lies n cents outside the inside; the sizes grow with the distance.
+    // Level n lies n cents outside the inside, as the feed's walk moves in cents; the sizes grow
+    // with the distance.
     item.Instrument = 'F';
     item.Sym = q.Sym;
     item.Market = '2';
@@ -243,8 +244,8 @@ bool TestServer::Impl::OnQuoteRqst(Conn& c, CBaseMsg& base) {
         char source = 0;
         if (!SplitKey(entry, rq.Market, sym, source))
             continue;
-        // The price ladder's depth service answers with numbered futures levels, kept apart from
-        // the makers' depth of the same key.
+        // The price ladder's depth service answers with numbered levels, kept apart from the makers'
+        // depth of the same key.
         const bool futuresLevels = rq.Object == "-CMEFL2-" && source == '2';
         if (futuresLevels)
             source = kFuturesLevelSource;

@@ -60,8 +60,8 @@ void CMsgHandler::OnPropDestListRplyMsg(CBaseMsg& msg, void* connection, bool) {
         auto any = std::make_unique<CPropDestItemEx>();
         any->Dest = "*";
         any->RealDest = "*";
-        any->DefAcct = " ";
-        any->DefTif = " ";
+        // Its account and time in force stay "*" (no default of its own): a blank there would
+        // reach orders as a blank account or an invalid time in force.
         any->Instrument = instrument;
         m_Host.InsertDestination(std::move(any), true);
     }

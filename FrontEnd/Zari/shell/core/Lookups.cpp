@@ -55,8 +55,13 @@ std::string CGlobalCore::DestinationFallback(const std::string& name, char instr
         if (value != "*")
             return value;
     }
-    if (const CPropDestItemEx* any = FindDestination("*", instrument))
-        return field(*any);
+    // The "*" record's own "*" (or a blank) names no default at all: callers get none, never a
+    // text that would reach an order as its account or time in force.
+    if (const CPropDestItemEx* any = FindDestination("*", instrument)) {
+        std::string value = field(*any);
+        if (value != "*" && value.find_first_not_of(' ') != std::string::npos)
+            return value;
+    }
     return std::string();
 }
 

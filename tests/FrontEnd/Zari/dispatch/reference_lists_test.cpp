@@ -124,8 +124,9 @@ TEST_F(DispatchDestinations, TheReplyMergesSavedSettingsAddsNewItemsAndDefaultsT
         const CPropDestItemEx* any = Find("*", cls);
         ASSERT_NE(any, nullptr) << cls;
         EXPECT_EQ(any->RealDest, "*");
-        EXPECT_EQ(any->DefAcct, " ");
-        EXPECT_EQ(any->DefTif, " ");
+        // "*": no default account or time in force of its own.
+        EXPECT_EQ(any->DefAcct, "*");
+        EXPECT_EQ(any->DefTif, "*");
     }
     EXPECT_EQ(host.cache.m_lstPropDests.size(), 7u);
 }

@@ -35,6 +35,14 @@ TEST_F(Lookups, DestinationsFallBackToTheCatchAllOfTheirInstrument) {
     EXPECT_EQ(core.GetDestinationDefaultTif("NITE", 'E'), "IOC");
     EXPECT_EQ(core.GetDestinationKind("ARCA", 'E'), "DESK");
     EXPECT_EQ(core.GetDestinationKind("ARCA", 'F'), "");
+    // A "*" record that itself says "*" or holds a blank names no default: none, never a text that
+    // would become an order's account or time in force.
+    auto& anyF = AddDest("*", 'F');
+    anyF.DefAcct = " ";
+    auto& fut = AddDest("FERN", 'F');
+    fut.DefAcct = "*";
+    EXPECT_EQ(core.GetDestinationText3("FERN", 'F'), "");
+    EXPECT_EQ(core.GetDestinationDefaultTif("FERN", 'F'), "");
 
     COrderMsg order;
     order.Dest = "ARCA";

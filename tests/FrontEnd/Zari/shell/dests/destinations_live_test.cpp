@@ -199,12 +199,21 @@ TEST_F(DestSession, LadderBidsByAClickAtTheChosenDestinationAndMovesItByADrag)
     })) << "the bar did not keep the account and destination";
     TypeInto(view->QuantityEdit(), "3");
 
-    // Two ticks under the best bid, so the order rests.
-    const auto bidPrice = ladder.PriceAt(ladder.BestRow(true)) - 2 * ladder.TickInt();
-    const int bidRow = ladder.RowOfPrice(bidPrice);
-    ASSERT_GT(bidRow, 0);
+    // Two ticks under the best bid, so the order rests (the book keeps moving: the row is taken
+    // from the ladder as it stands).
+    decltype(ladder.PriceAt(1)) bidPrice = 0;
+    int bidRow = -1;
+    ASSERT_TRUE(PumpLive([&] {
+        const int best = ladder.BestRow(true);
+        if (best <= 0 || best > ladder.PriceRowCount())
+            return false;
+        bidPrice = ladder.PriceAt(best) - 2 * ladder.TickInt();
+        bidRow = ladder.RowOfPrice(bidPrice);
+        return bidRow > 0;
+    })) << "no row two ticks under the best bid";
     QPoint at;
-    ASSERT_TRUE(tvltest::CellCentre(grid, bidRow, view->LadderColumn(tvl::ladder::kBidSize), at))
+    // The grid shows the model's rows once its next repaint has run.
+    ASSERT_TRUE(PumpLive([&] { return tvltest::CellCentre(grid, bidRow, view->LadderColumn(tvl::ladder::kBidSize), at); }, 3000))
         << "the bid cell of row " << bidRow << " is not on screen";
     answers.Clear();
     answers.Queue(IDYES);
