@@ -29,6 +29,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -199,22 +201,26 @@ TEST_F(DestSession, LadderBidsByAClickAtTheChosenDestinationAndMovesItByADrag)
     })) << "the bar did not keep the account and destination";
     TypeInto(view->QuantityEdit(), "3");
 
-    // Two ticks under the best bid, so the order rests (the book keeps moving: the row is taken
-    // from the ladder as it stands).
+    // Up to two rows under the best bid, so the order rests, and with a row under it on screen for
+    // the drag: the ladder shows a few rows around the level 1 price, and the book's best bid can
+    // sit near its bottom edge.
     decltype(ladder.PriceAt(1)) bidPrice = 0;
     int bidRow = -1;
+    QPoint at, below;
+    const int bidCol = view->LadderColumn(tvl::ladder::kBidSize);
     ASSERT_TRUE(PumpLive([&] {
         const int best = ladder.BestRow(true);
         if (best <= 0 || best > ladder.PriceRowCount())
             return false;
-        bidPrice = ladder.PriceAt(best) - 2 * ladder.TickInt();
-        bidRow = ladder.RowOfPrice(bidPrice);
-        return bidRow > 0;
-    })) << "no row two ticks under the best bid";
-    QPoint at;
-    // The grid shows the model's rows once its next repaint has run.
-    ASSERT_TRUE(PumpLive([&] { return tvltest::CellCentre(grid, bidRow, view->LadderColumn(tvl::ladder::kBidSize), at); }, 3000))
-        << "the bid cell of row " << bidRow << " is not on screen";
+        for (int row = std::min(best + 2, ladder.PriceRowCount() - 1); row >= 1; --row)
+            if (tvltest::CellCentre(grid, row, bidCol, at) && tvltest::CellCentre(grid, row + 1, bidCol, below) &&
+                ladder.PriceAt(row) <= ladder.PriceAt(best)) {
+                bidRow = row;
+                bidPrice = ladder.PriceAt(row);
+                return true;
+            }
+        return false;
+    })) << "no row at or under the best bid with another under it on screen";
     answers.Clear();
     answers.Queue(IDYES);
     QTest::mouseClick(tvltest::Viewport(grid), Qt::LeftButton, {}, at);
@@ -239,8 +245,8 @@ TEST_F(DestSession, LadderBidsByAClickAtTheChosenDestinationAndMovesItByADrag)
         << "the own-order cell stays empty";
     tvltest::SaveScreenshot(dome, "dests_ladder_bid_live");
 
-    // A drag of the own order one tick lower sends its change, still to FJORD.
-    const int lowerRow = ladder.RowOfPrice(bidPrice - ladder.TickInt());
+    // A drag of the own order one row lower sends its change, still to FJORD.
+    const int lowerRow = bidRow + 1;
     QPoint from, to;
     ASSERT_TRUE(tvltest::CellCentre(grid, bidRow, mine, from));
     ASSERT_TRUE(tvltest::CellCentre(grid, lowerRow, mine, to));
@@ -260,7 +266,7 @@ TEST_F(DestSession, LadderBidsByAClickAtTheChosenDestinationAndMovesItByADrag)
         << "the changed order did not move to its new row";
     const tvl::ladder::DomeOrder moved = ladder.OrdersOfRow(lowerRow)->begin()->second;
     EXPECT_EQ(moved.id, bid.id);
-    EXPECT_EQ(ladder.PriceOf(moved.lmtPrice), bidPrice - ladder.TickInt());
+    EXPECT_EQ(ladder.PriceOf(moved.lmtPrice), ladder.PriceAt(lowerRow));
     QTest::qWait(300);
     tvltest::SaveScreenshot(dome, "dests_ladder_moved_live");
 }
