@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFeed.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
+#include "FrontEnd/Zari/ladder/ui/DomeView.h"
 #include "FrontEnd/Zari/level1/core/L1OrderForm.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/ordersend/PriceTypes.h"
@@ -341,12 +342,33 @@ private:
             return nullptr;
         if (const CQuoteInfo* q = cache->FindQuoteInfo(symbol, 'F'))
             return q;
-        return cache->FindStreamedQuote(symbol, 'F');
+        if (const CQuoteInfo* q = cache->FindStreamedQuote(symbol, 'F'))
+            return q;
+        return WindowQuote(symbol);
+    }
+    // The cache keeps no record of a contract without a position: the window's own quote of its
+    // symbol then prices the keywords (it passed the entitlement test to be shown at all).
+    const CQuoteInfo* WindowQuote(const std::string& symbol) const
+    {
+        auto* dome = dynamic_cast<tvl::ladder::CDomeFrame*>(m_pFrame);
+        const tvl::ladder::DomeQuote* q =
+            dome && dome->Symbol() == symbol && dome->View() ? dome->View()->Ladder().Quote() : nullptr;
+        if (q == nullptr)
+            return nullptr;
+        m_WindowQuote = CQuoteInfo();
+        m_WindowQuote.Sym = symbol;
+        m_WindowQuote.BidPrice = q->bid;
+        m_WindowQuote.AskPrice = q->ask;
+        m_WindowQuote.LastPrice = q->last;
+        m_WindowQuote.ClosePrice = q->close;
+        m_WindowQuote.OpenPrice = q->open;
+        return &m_WindowQuote;
     }
 
     CGlobal& m_Global;
     CBaseFrame* m_pFrame = nullptr;
     mutable PositionFacts m_Position;
+    mutable CQuoteInfo m_WindowQuote;
 };
 
 std::string Trimmed(const std::string& s)
