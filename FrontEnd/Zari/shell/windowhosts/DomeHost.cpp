@@ -180,6 +180,7 @@ public:
             s.domeConfirm = g->DomeConfirm;
             s.orderConfirm = g->OrderConfirm;
             s.cursorClick = g->CursorClick;
+            s.rClickCursor = g->RClickCursor;
             s.displayOrders = g->DisplayOrders;
             s.mineCxl = g->MineCxl;
             s.priceRecenter = g->PriceRecenter;
@@ -214,6 +215,13 @@ public:
     {
         const CGlobalSettings* g = m_Global.GlobalSettings();
         return !g || g->MultiCoverConfirm;
+    }
+
+    bool IsBrazilSymbol(const std::string& symbol) const override { return m_Global.IsBrazilSymbol(symbol, false); }
+    bool FullBrazil() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return g && g->FullBrazil;
     }
 
     // ---- orders of the cache ----
