@@ -26,6 +26,7 @@ public:
     CDomeView* View() const { return view_; }
     CDomeStatusBar* StatusBar() const { return status_; }
     const std::string& Symbol() const { return symbol_; }
+    std::string LinkSymbol() const override { return symbol_; }
     bool ReplyReceived() const { return replyReceived_; }
     static int OpenCount();
 

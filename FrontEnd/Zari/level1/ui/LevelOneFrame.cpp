@@ -132,6 +132,8 @@ std::string CLevelOneFrame::Root() const
     return root;
 }
 
+std::string CLevelOneFrame::LinkSymbol() const { return m_Row.Symbol; }
+
 void CLevelOneFrame::ChangeSymbol(const std::string& symbol)
 {
     if (!m_Row.Symbol.empty() && m_Services.RequestQuote)

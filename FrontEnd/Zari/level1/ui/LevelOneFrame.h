@@ -180,6 +180,7 @@ public:
     CL1QuoteBar* QuoteBar() const { return m_pQuoteBar; }
     CL1StatusBar* StatusBarL1() const { return m_pStatus; }
     const CSwRow& Row() const { return m_Row; }
+    std::string LinkSymbol() const override;
     int Position() const { return m_nPosition; }
     bool RedrawNeeded() const { return m_bRedraw; }
     int RepaintCount() const { return m_nRepaints; }

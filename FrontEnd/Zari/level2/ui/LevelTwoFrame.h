@@ -68,6 +68,7 @@ public:
     // The Level 1 quote of the symbol as the order entry reads it.
     L2QuoteFacts QuoteFacts() const;
     const std::string& Symbol() const { return symbol_; }
+    std::string LinkSymbol() const override { return symbol_; }
     const std::string& AltSymbol() const { return altSymbol_; }
     bool BookChanged() const { return bookChanged_; }
 

@@ -1098,6 +1098,11 @@ bool CSingleMonitorFrame::ExportOrders(const std::string& path) {
 }
 
 void CSingleMonitorFrame::LinkSelectedSymbol() {
+    if (args_.shell != nullptr)
+        args_.shell->NotifyLinkGroup(GetIdentity(), LinkSymbol());
+}
+
+std::string CSingleMonitorFrame::LinkSymbol() const {
     const std::vector<int> rows = SelectedItems();
     std::string symbol;
     if (rows.size() == 1) {
@@ -1109,8 +1114,7 @@ void CSingleMonitorFrame::LinkSelectedSymbol() {
             symbol = t->Item->Sym;
         }
     }
-    if (args_.shell != nullptr)
-        args_.shell->NotifyLinkGroup(GetIdentity(), symbol);
+    return symbol;
 }
 
 std::string CSingleMonitorFrame::SelectedDragText() const {

@@ -71,6 +71,8 @@ public:
     void StartUp() override;
     void OnSubscribedData(CBaseMsg* msg, void* item) override;
     void OnReply(CBaseMsg* msg) override;
+    // The symbol of the one selected row; empty without exactly one.
+    std::string LinkSymbol() const override;
     void SaveSettings(int instance) override;
     void OnSettingsChanged(int, int) override;
     void OnTimer1s() override;

@@ -6,18 +6,25 @@
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFeed.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
+#include "FrontEnd/Zari/ladder/ui/DomeView.h"
 #include "FrontEnd/Zari/level1/core/L1OrderForm.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "FrontEnd/Zari/ordersend/PriceTypes.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/shell/hosts/GateHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "msg/account/AcctItem.h"
 #include "msg/marketdata/book/BookRqstMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 #include "msg/orders/OrderMsg.h"
+#include "msg/orders/OrderUpdateItem.h"
 #include "platform/ui/ResourceText.h"
 
 #include <QObject>
 
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
 
 namespace tvl::windowhosts {
@@ -31,6 +38,25 @@ using tvl::ladder::PositionFacts;
 // Equities and other symbols the futures table does not hold move by the cent.
 constexpr double kDefaultTick = 0.01;
 constexpr int kDefaultDecimals = 2;
+
+bool Bit(std::uint32_t word, int bit) { return ((word >> bit) & 1u) != 0; }
+
+// A blank or "*" names no value of its own.
+bool Names(const std::string& s) { return !s.empty() && s != "*" && s != " "; }
+
+// A label the window shows as the keyword's resource id, so no translation changes what it means.
+tvl::ordersend::PriceLabel LabelOf(const std::string& text, std::initializer_list<int> ids)
+{
+    for (int id : ids)
+        if (text == ::LoadResString(static_cast<unsigned>(id)))
+            return {id, text};
+    return {0, text};
+}
+
+tvl::ladder::HotkeyDefaultPrice DefaultPrice(const std::string& price, double inc, int typeIndex)
+{
+    return {price, inc, typeIndex};
+}
 
 class CDomeServices final : public QObject,
                             public tvl::ladder::IDomeFeed,
@@ -154,6 +180,7 @@ public:
             s.domeConfirm = g->DomeConfirm;
             s.orderConfirm = g->OrderConfirm;
             s.cursorClick = g->CursorClick;
+            s.rClickCursor = g->RClickCursor;
             s.displayOrders = g->DisplayOrders;
             s.mineCxl = g->MineCxl;
             s.priceRecenter = g->PriceRecenter;
@@ -190,6 +217,124 @@ public:
         return !g || g->MultiCoverConfirm;
     }
 
+    bool IsBrazilSymbol(const std::string& symbol) const override { return m_Global.IsBrazilSymbol(symbol, false); }
+    bool FullBrazil() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return g && g->FullBrazil;
+    }
+
+    // ---- orders of the cache ----
+    // Working futures orders of the symbol; orders the ladder never shows (flag 0x10 of the
+    // second flag word) and orders with nothing left stay out, as the live updates leave them.
+    std::vector<DomeOrder> OpenFuturesOrders(const std::string& symbol) const override
+    {
+        std::vector<DomeOrder> out;
+        CBaseCache* cache = m_Global.ClientCache();
+        auto* open = cache && !symbol.empty() ? cache->GetOpenOrderMap('F') : nullptr;
+        if (open == nullptr)
+            return out;
+        for (const auto& [key, item] : *open) {
+            if (item == nullptr || item->Sym != symbol || item->LvsQty <= 0 || (item->OrderFlags2 & 0x10) != 0)
+                continue;
+            DomeOrder o;
+            o.id = item->RecordId;
+            o.side = item->Side;
+            o.qty = item->Qty;
+            o.lvsQty = item->LvsQty;
+            o.lmtPrice = item->LmtPrice;
+            o.stpPrice = item->StpPrice;
+            o.priceType = item->PriceType;
+            o.sym = item->Sym;
+            o.acct = item->Acct;
+            out.push_back(o);
+        }
+        return out;
+    }
+    void ConfirmAndCancelOrder(const std::string& symbol, bool lifo) override
+    {
+        if (CBaseCache* cache = m_Global.ClientCache())
+            cache->ConfirmAndCancelOrder(symbol, 'F', m_pFrame, lifo);
+    }
+    void CancelLeastAggressive(const std::string& symbol) override
+    {
+        if (CBaseCache* cache = m_Global.ClientCache())
+            cache->CancelLeastAggressive(symbol, 'F');
+    }
+    std::string CommissionName(const std::string& account) const override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        const CAcctItem* item = cache && !account.empty() ? cache->IsKnownAccount(account) : nullptr;
+        return item ? item->CommName : std::string();
+    }
+    std::string DefaultCurrency(const std::string& destination) const override
+    {
+        const std::string currency = m_Global.GetOrderCurrency(destination, 'F', nullptr);
+        return Names(currency) ? currency : std::string();
+    }
+
+    // ---- the station's permission words ----
+    // The restriction code exists only on a restricted (lite) station.
+    char RestrictedOrderMode() const override { return m_Global.GetLiteMode(); }
+    bool CanReplace() const override { return Bit(m_Global.m_StationCfg.Features[3], 30); }
+    bool CanRepeatHotkeys() const override { return Bit(m_Global.m_StationCfg.Features[0], 25); }
+    bool CanTrailStop() const override { return Bit(m_Global.m_StationCfg.Features[0], 16); }
+    bool CanUseHotkeyCurrency() const override { return Bit(m_Global.m_StationCfg.Features[1], 15); }
+
+    // ---- hotkeys ----
+    // The application's one table while hotkeys are on; the settings sheet's OK rebuilds it in place.
+    const CHotKeyTable* HotKeys() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return g && g->HotKeysEnable ? &m_Global.HotKeyTable() : nullptr;
+    }
+    tvl::ladder::DomeHotkeySettings HotkeySettings() const override
+    {
+        tvl::ladder::DomeHotkeySettings s;
+        if (const CGlobalSettings* g = m_Global.GlobalSettings()) {
+            s.hkRepeatBox = g->HkRepeatBox;
+            s.roundUp = g->RoundUp;
+            s.autoTstp = g->AutoTstp;
+            s.trailAmt = g->TrailAmt;
+            s.trailInc = g->TrailInc;
+            s.priceDef = g->PriceDef;
+            s.priceAsNum = g->PriceAsNum;
+            s.cxlSeqLifo = g->CxlSeqLifo;
+            s.buy = DefaultPrice(g->BuyPrice, g->BuyInc, g->BuyStp);
+            s.sell = DefaultPrice(g->SellPrice, g->SellInc, g->SellStp);
+            s.buyPre = DefaultPrice(g->BuyPricePre, g->BuyIncPre, g->BuyStpPre);
+            s.sellPre = DefaultPrice(g->SellPricePre, g->SellIncPre, g->SellStpPre);
+        }
+        return s;
+    }
+    // A keyword price ("(Bid) + .25") over the cache's quote record of the symbol, or a number;
+    // false when there is nothing to price it from.
+    bool PriceTextValue(const std::string& text, const std::string& symbol, double& value) const override
+    {
+        value = m_Global.ParsePriceEntry(text, QuoteOf(symbol), nullptr);
+        return value > 0;
+    }
+    // The order entry's rule over the cache's quote record, so a keyword price ("(Bid) - .50")
+    // is priced from the quote; an empty price stays a market order, as the window's own rule has it.
+    void ApplyPriceType(COrderMsg& order, const std::string& priceText, const std::string& typeText,
+                        double secondPrice) const override
+    {
+        if (priceText.empty()) {
+            IDomeServices::ApplyPriceType(order, priceText, typeText, secondPrice);
+            return;
+        }
+        const auto price = LabelOf(priceText, {2879, 3063, 3064, 2880, 3065, 2817});
+        const auto type = LabelOf(typeText, {2824, 2823, 2713, 2712, 2714, 3064});
+        tvl::shell::hosts::CGlobalGateHost gate(m_Global);
+        tvl::ordersend::ApplyPriceType(gate, order, price, type, secondPrice, QuoteOf(order.Sym));
+    }
+    void DoGlobalAction(int action) override
+    {
+        CHotKeyRow row;
+        row.Action = action;
+        m_Global.DoGlobalAction(row, m_pFrame);
+    }
+
     // ---- IOrderGate: the gate's popup has said why when it refuses ----
     bool SendOrder(COrderMsg& order, const CQuoteInfo* quote) override
     {
@@ -197,9 +342,41 @@ public:
     }
 
 private:
+    // The cache's quote record of a futures contract, or null.
+    const CQuoteInfo* QuoteOf(const std::string& symbol) const
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        if (!cache || symbol.empty())
+            return nullptr;
+        if (const CQuoteInfo* q = cache->FindQuoteInfo(symbol, 'F'))
+            return q;
+        if (const CQuoteInfo* q = cache->FindStreamedQuote(symbol, 'F'))
+            return q;
+        return WindowQuote(symbol);
+    }
+    // The cache keeps no record of a contract without a position: the window's own quote of its
+    // symbol then prices the keywords (it passed the entitlement test to be shown at all).
+    const CQuoteInfo* WindowQuote(const std::string& symbol) const
+    {
+        auto* dome = dynamic_cast<tvl::ladder::CDomeFrame*>(m_pFrame);
+        const tvl::ladder::DomeQuote* q =
+            dome && dome->Symbol() == symbol && dome->View() ? dome->View()->Ladder().Quote() : nullptr;
+        if (q == nullptr)
+            return nullptr;
+        m_WindowQuote = CQuoteInfo();
+        m_WindowQuote.Sym = symbol;
+        m_WindowQuote.BidPrice = q->bid;
+        m_WindowQuote.AskPrice = q->ask;
+        m_WindowQuote.LastPrice = q->last;
+        m_WindowQuote.ClosePrice = q->close;
+        m_WindowQuote.OpenPrice = q->open;
+        return &m_WindowQuote;
+    }
+
     CGlobal& m_Global;
     CBaseFrame* m_pFrame = nullptr;
     mutable PositionFacts m_Position;
+    mutable CQuoteInfo m_WindowQuote;
 };
 
 std::string Trimmed(const std::string& s)

@@ -41,6 +41,8 @@ CCardedTeFrame::CCardedTeFrame(const CCteFrameServices& services, QWidget* paren
 
 CCardedTeFrame::~CCardedTeFrame() = default;
 
+std::string CCardedTeFrame::LinkSymbol() const { return m_pView ? m_pView->CurrentSymbol() : std::string(); }
+
 void CCardedTeFrame::StartUp()
 {
     std::string title = m_Services.Trader;

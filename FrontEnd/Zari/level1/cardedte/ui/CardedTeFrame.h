@@ -25,6 +25,7 @@ public:
     void RequestQuotes(int) override;
 
     CCardedTeView* View() const { return m_pView; }
+    std::string LinkSymbol() const override;
     CCteWindowSettings& Settings() { return m_Settings; }
 
 protected:

@@ -116,6 +116,7 @@ public:
     CMoeOptions& Options() { return m_Options; }
     CMoeWindowSettings& Settings() { return m_Settings; }
     const std::string& Symbol() const { return m_strSymbol; }
+    std::string LinkSymbol() const override { return m_strSymbol; }
     int Position() const { return m_nPosition; }
     bool QuickOeMode() const { return m_bQuickOe; }
     CL1PendingWork& Pending() { return m_Pending; }

@@ -1,0 +1,275 @@
+// The price ladder over the shell's services as a trader meets it: a hotkey file and the switches in
+// the work folder before Zari's own start-up against the test server program on 127.0.0.1; the
+// ladder opened from the menu, two hotkey bids priced from the quote, the least aggressive of them
+// cancelled by its hotkey, and the other changed through the row menu's change dialog, each on the wire.
+#include "FrontEnd/Zari/ladder/model/DomeLayout.h"
+#include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
+#include "FrontEnd/Zari/ladder/ui/DomeView.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
+#include "tests/FrontEnd/Zari/shell/dests/LadderCells.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using tvltest::ClickMenuCommand;
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
+using tvltest::TypeInto;
+
+// F3 bids 2 of the window's contract ten cents under the bid, F4 thirteen under, both on the
+// futures account to FJORD and sent at once; F9 cancels the symbol's least aggressive order.
+constexpr const char* kHotKeys =
+    "* ladder hotkeys\n"
+    "24=1~25=0~1=11001~2=114~3=0~4=1~5=2~13=4~14=1~9=0~8=-0.1000~22=1~6=Current~7=(Bid)~11=FJORD~12=Default~"
+    "10=DEMO-FUT~21=Bid ten under~\n"
+    "24=1~25=0~1=11002~2=115~3=0~4=1~5=2~13=4~14=1~9=0~8=-0.1300~22=1~6=Current~7=(Bid)~11=FJORD~12=Default~"
+    "10=DEMO-FUT~21=Bid thirteen under~\n"
+    "24=1~25=0~1=11003~2=120~3=0~4=63~5=0~13=3~14=0~9=0~21=Cancel least aggressive~\n";
+
+bool Has(const std::string& frame, const std::string& field) { return frame.find(field) != std::string::npos; }
+
+// The value of a tag in an order frame as the server logged it; empty when absent.
+std::string Field(const std::string& frame, int tag)
+{
+    const std::string key = "~" + std::to_string(tag) + "=";
+    const auto at = frame.find(key);
+    if (at == std::string::npos)
+        return {};
+    const auto from = at + key.size();
+    return frame.substr(from, frame.find('~', from) - from);
+}
+
+struct LadderHostLive : tvltest::LiveZariTest {
+    std::vector<std::string> warnings;
+    QTimer watchdog;
+
+    void SetUp() override
+    {
+        WritePrivateProfileString("OES-HotKeys", "Enable", "1", ".\\$TvlLast.ini");
+        WritePrivateProfileString("OES-HotKeys", "Mode", "2", ".\\$TvlLast.ini");
+        WritePrivateProfileString("OES-HotKeys", "Override", "1", ".\\$TvlLast.ini");
+        dir.write("$TvlHotKey.dat", hk::EncodeHotKeyText(kHotKeys));
+        needsCache = true;
+        server.orderLog = (dir.path() / "orders.log").string();
+        tvltest::LiveZariTest::SetUp();
+        // A box the windows raise themselves would wait for a click forever: it is closed and its
+        // text kept, so the test fails with it instead of hanging.
+        QObject::connect(&watchdog, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                warnings.push_back(box->text().toStdString());
+                box->reject();
+            }
+        });
+        watchdog.start(100);
+    }
+
+    void TearDown() override
+    {
+        watchdog.stop();
+        EXPECT_TRUE(warnings.empty()) << "a window warned: " << warnings.front();
+        std::vector<QPointer<QWidget>> open;
+        for (CBaseFrame* f : global.m_FrameList)
+            open.emplace_back(f);
+        for (const auto& w : open)
+            if (w)
+                w->close();
+        PumpLive([&] { return std::all_of(open.begin(), open.end(), [](const auto& w) { return w.isNull(); }); }, 3000);
+        tvltest::LiveZariTest::TearDown();
+    }
+
+    std::vector<std::string> ServerOrders() const
+    {
+        std::vector<std::string> lines;
+        std::ifstream in(dir.path() / "orders.log");
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty())
+                lines.push_back(line);
+        return lines;
+    }
+
+    // The ladder from the menu with the contract loaded, quoted and its book shown.
+    tvl::ladder::CDomeFrame* OpenLadder(const char* symbol)
+    {
+        if (!PumpLive([&] { return global.FindDestination("FJORD", 'F') != nullptr; }) ||
+            !ClickMenuCommand(frame, 32931))
+            return nullptr;
+        auto* dome = OpenFrameOf<tvl::ladder::CDomeFrame>(global);
+        if (!dome)
+            return nullptr;
+        dome->resize(420, 900);
+        QComboBox* box = dome->View()->SymbolBox();
+        TypeInto(box, symbol);
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        auto& ladder = dome->View()->Ladder();
+        if (!PumpLive([&] {
+                return dome->Symbol() == symbol && ladder.Quote() != nullptr && ladder.Quote()->bid > 1 &&
+                       ladder.BestRow(true) > 0;
+            }))
+            return nullptr;
+        return dome;
+    }
+
+    // Presses a key in the ladder's quantity box as the trader does; the bid it is priced from is
+    // read just before.
+    double Press(tvl::ladder::CDomeFrame* dome, Qt::Key key)
+    {
+        QWidget* qty = dome->View()->QuantityEdit();
+        qty->setFocus();
+        const double bid = dome->View()->Ladder().Quote()->bid;
+        QTest::keyClick(qty, key);
+        return bid;
+    }
+
+    // The row of the ladder's own order at the price, once the server's acknowledgement placed it.
+    int AwaitOwnRow(tvl::ladder::CDomeFrame* dome, double price)
+    {
+        auto& ladder = dome->View()->Ladder();
+        int row = -1;
+        const bool placed = PumpLive([&] {
+            row = ladder.RowOfPrice(ladder.PriceOf(price));
+            return row > 0 && ladder.OrdersOfRow(row) != nullptr && !ladder.OrdersOfRow(row)->empty();
+        });
+        if (!placed)
+            ADD_FAILURE() << "price " << price << " row " << row << " best bid row " << ladder.BestRow(true)
+                          << " at " << ladder.PriceAt(ladder.BestRow(true)) << " open orders "
+                          << ladder.OpenOrders().size();
+        return placed ? row : -1;
+    }
+};
+
+TEST_F(LadderHostLive, HotkeyBidsFromTheQuoteAndTheLeastAggressiveCancelReachTheWire)
+{
+    tvl::ladder::CDomeFrame* dome = OpenLadder("ESZ6");
+    ASSERT_NE(dome, nullptr) << "the ladder did not open with a quoted contract";
+    // The window gives its contract to the link command.
+    EXPECT_EQ(dome->LinkSymbol(), "ESZ6");
+
+    const double bid1 = Press(dome, Qt::Key_F3);
+    ASSERT_TRUE(PumpLive([&] { return ServerOrders().size() == 1; })) << "F3 sent nothing; the last box: " << answers.LastText();
+    const double bid2 = Press(dome, Qt::Key_F4);
+    ASSERT_TRUE(PumpLive([&] { return ServerOrders().size() == 2; })) << "F4 sent nothing; the last box: " << answers.LastText();
+    const auto sent = ServerOrders();
+    for (const auto& [line, price] : {std::pair{sent[0], bid1 - 0.1}, std::pair{sent[1], bid2 - 0.13}}) {
+        EXPECT_EQ(Field(line, 27), "3") << "a new order: " << line;
+        EXPECT_EQ(Field(line, 58), "B") << line;
+        EXPECT_EQ(Field(line, 68), "FJORD") << line;
+        EXPECT_EQ(Field(line, 54), "DEMO-FUT") << line;
+        EXPECT_EQ(Field(line, 308), "F") << line;
+        EXPECT_NEAR(std::atof(Field(line, 62).c_str()), price, 1e-6) << "priced from the bid: " << line;
+    }
+    // Both acknowledged orders stand on their rows.
+    const int nearRow = AwaitOwnRow(dome, bid1 - 0.1);
+    const int farRow = AwaitOwnRow(dome, bid2 - 0.13);
+    ASSERT_GT(nearRow, 0) << "the first bid is not on the ladder";
+    ASSERT_GT(farRow, 0) << "the second bid is not on the ladder";
+    const int farId = dome->View()->Ladder().OrdersOfRow(farRow)->begin()->second.id;
+    QTest::qWait(300);
+    tvltest::SaveScreenshot(dome, "ladderhost_two_bids_live");
+
+    // F9 asks first (MultiCxlConfirm is on); Yes cancels the bid further from the market only.
+    answers.Clear();
+    answers.Queue(IDYES);
+    Press(dome, Qt::Key_F9);
+    ASSERT_TRUE(PumpLive([&] { return ServerOrders().size() == 3; }))
+        << "no cancel reached the server; the last question: " << answers.LastText();
+    const std::string cancel = ServerOrders().back();
+    EXPECT_EQ(Field(cancel, 27), "4") << "a cancel: " << cancel;
+    EXPECT_TRUE(Has(cancel, "=" + std::to_string(farId) + "~")) << "it names the far bid: " << cancel;
+    auto& ladder = dome->View()->Ladder();
+    ASSERT_TRUE(PumpLive([&] { return ladder.OrdersOfRow(farRow) == nullptr || ladder.OrdersOfRow(farRow)->empty(); }))
+        << "the cancelled bid stays on the ladder";
+    EXPECT_TRUE(ladder.OrdersOfRow(nearRow) != nullptr && !ladder.OrdersOfRow(nearRow)->empty())
+        << "the nearer bid went too";
+    QTest::qWait(300);
+    tvltest::SaveScreenshot(dome, "ladderhost_after_cancel_live");
+}
+
+TEST_F(LadderHostLive, ChangeDialogFromTheRowMenuSendsTheReplace)
+{
+    tvl::ladder::CDomeFrame* dome = OpenLadder("ESZ6");
+    ASSERT_NE(dome, nullptr) << "the ladder did not open with a quoted contract";
+    tvl::ladder::CDomeView* view = dome->View();
+    const double bid = Press(dome, Qt::Key_F4);
+    ASSERT_TRUE(PumpLive([&] { return ServerOrders().size() == 1; })) << "F4 sent nothing; the last box: " << answers.LastText();
+    const int row = AwaitOwnRow(dome, bid - 0.13);
+    ASSERT_GT(row, 0) << "the bid is not on the ladder";
+    const int id = view->Ladder().OrdersOfRow(row)->begin()->second.id;
+
+    // The trader right-clicks the own-order cell, picks the change command and raises the quantity
+    // to 5 in the dialog.
+    bool menuDriven = false, dialogDriven = false;
+    std::function<void()> poll = [&] {
+        if (!menuDriven) {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* a : menu->actions())
+                    if (a->data().toInt() == 32936) {
+                        menu->setActiveAction(a);
+                        QTest::keyClick(menu, Qt::Key_Return);
+                        menuDriven = true;
+                    }
+            }
+        } else if (auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                   dlg && !dialogDriven && dlg->property("ctrlId").toInt() == 317) {
+            dialogDriven = true;
+            auto* qty = FindCtrlAs<QLineEdit>(dlg, 1154);
+            EXPECT_NE(qty, nullptr);
+            if (qty) {
+                EXPECT_EQ(qty->text(), "2") << "the dialog starts from the order's quantity";
+                TypeInto(qty, "5");
+            }
+            tvltest::SaveScreenshot(dlg, "ladderhost_change_dialog_live");
+            if (auto* ok = FindCtrlAs<QPushButton>(dlg, 1002))
+                QTest::mouseClick(ok, Qt::LeftButton);
+            return;
+        }
+        if (!dialogDriven)
+            QTimer::singleShot(20, poll);
+    };
+    QTimer::singleShot(0, poll);
+    QPoint at;
+    ASSERT_TRUE(tvltest::CellCentre(view->LadderGrid(), row, view->LadderColumn(tvl::ladder::kOwnOrders), at));
+    answers.Clear();
+    answers.Queue(IDYES);
+    QTest::mouseClick(tvltest::Viewport(view->LadderGrid()), Qt::RightButton, {}, at);
+    ASSERT_TRUE(PumpLive([&] { return ServerOrders().size() == 2; }))
+        << "no replace reached the server (menu " << menuDriven << ", dialog " << dialogDriven
+        << "); the last question: " << answers.LastText();
+    const std::string replace = ServerOrders().back();
+    EXPECT_EQ(Field(replace, 27).substr(0, 1), "5") << "a replace: " << replace;
+    EXPECT_TRUE(Has(replace, "=" + std::to_string(id) + "~")) << "it names the order: " << replace;
+    EXPECT_EQ(Field(replace, 60), "5") << "the new quantity: " << replace;
+    EXPECT_EQ(Field(replace, 68), "FJORD") << replace;
+    auto& ladder = view->Ladder();
+    ASSERT_TRUE(PumpLive([&] {
+        const auto* orders = ladder.OrdersOfRow(row);
+        return orders != nullptr && !orders->empty() && orders->begin()->second.qty == 5;
+    })) << "the ladder does not show the changed quantity";
+    QTest::qWait(300);
+    tvltest::SaveScreenshot(dome, "ladderhost_changed_live");
+}
+
+} // namespace
