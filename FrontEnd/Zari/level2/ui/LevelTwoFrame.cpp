@@ -95,6 +95,7 @@ CLevelTwoFrame::CLevelTwoFrame(const CLevelTwoEnv& env, const std::string& symbo
     levelOne_->setVisible(st.DialogBars[0]);
     entry_->setVisible(st.DialogBars[1]);
     entry_->orderEntryShown = st.DialogBars[1];
+    entry_->SetExtendedRow(st.ThirdRow);
     bbo_->setVisible(st.DialogBars[2]);
     openOrders_->setVisible(st.DialogBars[3]);
     openOrders_->quickOeMode = st.QuickOeMode;
