@@ -508,6 +508,13 @@ void CLevelTwoFrame::SaveAndClose(int instance) {
     close();
 }
 
+void CLevelTwoFrame::CloseWindow() {
+    m_bSaveTemplate = false;
+    if (!symbol_.empty())
+        Subscribe(symbol_, false, true);
+    close();
+}
+
 CLevelTwoFrame* CreateLevelTwoFrame(const CLevelTwoEnv& env, const std::string& symbol, int instance, QWidget* parent) {
     auto* frame = new CLevelTwoFrame(env, symbol, instance, parent);
     frame->setAttribute(Qt::WA_DeleteOnClose);
