@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/shell/windowhosts/LevelTwoOrders.h"
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/cache/SmallRecords.h"
 #include "FrontEnd/Zari/level1/core/L1OrderForm.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
@@ -129,6 +130,11 @@ public:
             if (order.PriceType == 5)
                 order.PriceType = 7;
         }
+    }
+    std::string SymbolDescription(const std::string& symbol) const override
+    {
+        const CQuoteInfo* q = QuoteOf(symbol);
+        return q != nullptr ? q->Description : std::string();
     }
     void Warn(const std::string& text, const std::string& caption) override
     {

@@ -153,6 +153,8 @@ TEST_F(LevelTwoWindowLive, BarsSavedAsDefaultComeBackInTheNextWindow)
     CLevelTwoFrame* l2 = OpenLevelTwo("MSFT");
     ASSERT_NE(l2, nullptr) << "the Level 2 window did not open with a book";
     EXPECT_EQ(l2->m_strSection, "LevelTwo-0");
+    EXPECT_TRUE(PumpLive([&] { return l2->windowTitle().contains("[MSFT]"); }, 3000))
+        << "the caption: " << l2->windowTitle().toStdString();
     ASSERT_FALSE(l2->BboBar()->isHidden());
     ASSERT_TRUE(l2->OpenOrders()->isHidden());
     l2->OnCommand(33148);  // the best-bid-offer bar off
