@@ -109,6 +109,8 @@ public:
     virtual void OpenTicket(const std::string& /*symbol*/, const std::string& /*side*/, const std::string& /*acct*/,
                             const std::string& /*dest*/, const std::string& /*price*/, int /*qty*/,
                             const std::string& /*tif*/) {}
+    // The description of the symbol's quote record, empty without one (the caption's name).
+    virtual std::string SymbolDescription(const std::string& /*symbol*/) const { return {}; }
     // Whether the cache holds an open equity order under the record id (desk-order drops).
     virtual bool IsEquityOrder(int /*recordId*/) const { return false; }
 };

@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/level2/model/L2BookSides.h"
 #include "FrontEnd/Zari/level2/model/L2DeskOrders.h"
 #include "FrontEnd/Zari/level2/model/L2OrderHost.h"
+#include "FrontEnd/Zari/level2/model/L2WindowActions.h"
 
 class CBaseFrame;
 class CGlobalSettings;
@@ -56,6 +57,8 @@ struct CLevelTwoEnv {
     const CHotKeyTable* hotkeys = nullptr;
     // The shell's desk orders by record id, for the desk bar (none: the bar lists nothing).
     const IL2DeskOrders* deskOrders = nullptr;
+    // The shell's side of the window's hotkey actions (none: those actions do nothing).
+    IL2WindowActions* actions = nullptr;
     // The hotkey-button editor is offered (off while the shell's no-hotkey-buttons flag is set).
     bool hkButtonsAllowed = true;
 };

@@ -1,6 +1,7 @@
 // The Level 2 frame's data side (subscriptions, pushed updates, replies, redraw marks) and its
 // window side (bars around the view, settings, caption).
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
+#include "FrontEnd/Zari/level2/model/L2Caption.h"
 
 #include <algorithm>
 
@@ -95,6 +96,7 @@ CLevelTwoFrame::CLevelTwoFrame(const CLevelTwoEnv& env, const std::string& symbo
     levelOne_->setVisible(st.DialogBars[0]);
     entry_->setVisible(st.DialogBars[1]);
     entry_->orderEntryShown = st.DialogBars[1];
+    entry_->SetExtendedRow(st.ThirdRow);
     bbo_->setVisible(st.DialogBars[2]);
     openOrders_->setVisible(st.DialogBars[3]);
     openOrders_->quickOeMode = st.QuickOeMode;
@@ -296,7 +298,10 @@ void CLevelTwoFrame::OnQuote(const CQuoteMsg& q) {
         if (q.Sym != symbol_)
             return;
         levelOneQuote_ = q;
+        const bool first = !hasLevelOne_;
         hasLevelOne_ = true;
+        if (first)
+            UpdateCaptionText();  // the symbol and its name show once the quote is there
         levelOneChanged_ = true;
         if (entryResetPending_) {
             // The first quote of a new symbol: the bar resets for it, then a waiting template or
@@ -460,7 +465,19 @@ void CLevelTwoFrame::RefreshLevelOne() {
 }
 
 void CLevelTwoFrame::UpdateCaptionText() {
-    SetCaption(symbol_.empty() ? std::string() : "[" + symbol_ + "]");
+    if (symbol_.empty()) {
+        SetCaption({});
+        return;
+    }
+    L2CaptionParts parts;
+    parts.symbol = hasLevelOne_ ? symbol_ : std::string();
+    parts.name = hasLevelOne_ ? host_->SymbolDescription(symbol_) : std::string();
+    parts.account = entry_->Text(L2Ctl::Acct);
+    if (env_.global != nullptr) {
+        parts.acctInTitle = env_.global->AcctInTitle;
+        parts.symOnLeft = env_.global->SymOnLeft;
+    }
+    SetCaption(L2CaptionTitle(parts));
 }
 
 void CLevelTwoFrame::SaveSettings(int instance) {
@@ -502,6 +519,13 @@ void CLevelTwoFrame::SaveSettings(int instance) {
 void CLevelTwoFrame::SaveAndClose(int instance) {
     m_bClosing = true;
     SaveSettings(instance);
+    if (!symbol_.empty())
+        Subscribe(symbol_, false, true);
+    close();
+}
+
+void CLevelTwoFrame::CloseWindow() {
+    m_bSaveTemplate = false;
     if (!symbol_.empty())
         Subscribe(symbol_, false, true);
     close();

@@ -134,6 +134,8 @@ public:
     void OnTimer5s() override;
     void SaveSettings(int instance) override;
     void SaveAndClose(int instance) override;
+    // Closes without writing anything (a layout being loaded closes every window so).
+    void CloseWindow() override;
     void Resubscribe() override;
     // A settings change of the store: the masked order-entry defaults are copied again, the
     // derived values, colours and rows rebuilt, and the symbol subscribed again.

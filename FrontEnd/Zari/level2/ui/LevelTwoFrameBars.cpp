@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/level2/ui/L2ExtraBars.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
+#include "FrontEnd/Zari/level2/ui/OpenOrdersBar.h"
 #include "FrontEnd/Zari/level2/ui/OrderEntryDlgBar.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
@@ -26,8 +27,22 @@ void CLevelTwoFrame::CreateExtraBars(QWidget* central) {
 }
 
 bool CLevelTwoFrame::ToggleBar(int id) {
+    CLevelTwoSettings& st = view_->Settings();
+    if (id == 33162) {
+        // The third row of the order-entry bar, offered while the bar shows.
+        if (!entry_->isHidden()) {
+            st.ThirdRow = !st.ThirdRow;
+            entry_->SetExtendedRow(st.ThirdRow);
+        }
+        return true;
+    }
     QWidget* bar = nullptr;
     switch (id) {
+    case 33146: bar = levelOne_; break;
+    case 33147: bar = entry_; break;
+    case 33148: bar = bbo_; break;
+    case 33161: bar = openOrders_; break;
+    case 33104: bar = status_; break;
     case 33220: bar = hkButtons_; break;
     case 40202: bar = exQuote_; break;
     case 33358: bar = depth_; break;
@@ -49,8 +64,13 @@ bool CLevelTwoFrame::ToggleBar(int id) {
             sendState_.deskSelected = false;
         }
     }
+    if (id == 33147) {
+        entry_->orderEntryShown = show;
+        if (show)
+            entry_->SetExtendedRow(st.ThirdRow);
+    }
     if (id == 40209)
-        view_->Settings().DialogBars[8] = show;
+        st.DialogBars[8] = show;
     return true;
 }
 

@@ -370,6 +370,11 @@ bool CLevelTwoFrame::OnCommand(int id) {
         return true;
     case 33110: ShowEntrySettings(); return true;
     case 32860: ShowSettingsSheet(); return true;
+    case 1170:
+        // One open order of the symbol, after the cache's question.
+        if (env_.actions != nullptr && !symbol_.empty())
+            env_.actions->ConfirmAndCancel(symbol_);
+        return true;
     case 32862: SaveAsDefault(); return true;
     case 32893: close(); return true;
     case 106: return true;  // the columns size themselves with the grid
@@ -464,7 +469,10 @@ void CLevelTwoFrame::ExecuteAction(const CHotKeyRow& row) {
         }
         break;
     }
-    default: break;
+    default:
+        if (env_.actions != nullptr)
+            RunShellAction(row, L2ActionContext{symbol_, m_nLinkGroup, m_bFocusWnd}, *env_.actions);
+        break;
     }
 }
 

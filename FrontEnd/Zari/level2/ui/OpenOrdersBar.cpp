@@ -152,8 +152,6 @@ bool COpenOrdersBar::Cancel(const CL2OpenOrders::Order& o) {
         return false;
     if (g_.confirmCancel) {
         std::string text = host_.Text(3549);
-        if (text.empty())
-            text = "Cancel %s %d %s at %s on %s %s?";
         const std::string price =
             CL2OpenOrders::PriceChangeable(o.PriceType) ? DoubleToString(CL2OpenOrders::ChangeablePrice(o), false)
                                                          : host_.Text(2879);

@@ -2,6 +2,8 @@
 #include "FrontEnd/Zari/shell/windowhosts/LevelTwoHost.h"
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "msg/account/AcctItem.h"
 #include "FrontEnd/Zari/shell/windowhosts/LevelTwoOrders.h"
@@ -47,14 +49,47 @@ bool CShellLevelTwoFeed::IsDestinationName(const std::string& name) const
     return !name.empty() && m_Global.FindDestination(name, 'E') != nullptr;
 }
 
+void CShellLevelTwoActions::ConfirmAndCancel(const std::string& symbol)
+{
+    const CGlobalSettings* g = m_Global.GlobalSettings();
+    if (CBaseCache* cache = m_Global.ClientCache())
+        cache->ConfirmAndCancelOrder(symbol, 'E', m_pFrame, g != nullptr && g->CxlSeqLifo);
+}
+
+void CShellLevelTwoActions::BroadcastLinkedSymbol(const std::string& symbol, int group)
+{
+    m_Global.Frames().BroadcastLinkedSymbol(symbol, "", group, nullptr, m_pFrame, 0, 0.0, 0);
+}
+
+void CShellLevelTwoActions::ActivateReturnWindow()
+{
+    // The frame list only activates a window it still holds.
+    if (m_pReturnWindow != nullptr && m_Global.Frames().IsOpenFrame(m_pReturnWindow))
+        m_Global.Frames().ActivateWindow(m_pReturnWindow);
+}
+
+void CShellLevelTwoActions::ActivateNextInLinkGroup(int group)
+{
+    m_Global.Frames().FlashNextLinkedWindow(group, nullptr, m_pFrame);
+}
+
+void CShellLevelTwoActions::ActivateNextOfKind(int kind)
+{
+    m_Global.Frames().ActivateNextWindow(nullptr, m_pFrame, kind, false);
+}
+
+void CShellLevelTwoActions::DoGlobalAction(const CHotKeyRow& row) { m_Global.DoGlobalAction(row, m_pFrame); }
+
 namespace {
-// The feed of a window lives as long as the window.
+// The feed and the shell actions of a window live as long as the window.
 class CLiveLevelTwoFrame final : public tvl::level2::CLevelTwoFrame {
 public:
-    CLiveLevelTwoFrame(std::unique_ptr<CShellLevelTwoFeed> feed, tvl::level2::CLevelTwoEnv env,
-                       const std::string& symbol, int instance)
-        : CLevelTwoFrame(WithFeed(env, *feed), symbol, instance, nullptr), m_pFeed(std::move(feed))
+    CLiveLevelTwoFrame(std::unique_ptr<CShellLevelTwoFeed> feed, std::unique_ptr<CShellLevelTwoActions> actions,
+                       tvl::level2::CLevelTwoEnv env, const std::string& symbol, int instance)
+        : CLevelTwoFrame(WithFeed(env, *feed, *actions), symbol, instance, nullptr), m_pFeed(std::move(feed)),
+          m_pActions(std::move(actions))
     {
+        m_pActions->SetFrame(this);
         // The trader's own orders show in the book: the order updates of every cached account.
         if (CGlobal* global = GetGlobal())
             if (CBaseCache* cache = global->ClientCache())
@@ -66,14 +101,24 @@ public:
     // unsubscribes upstream what nobody else watches.
     ~CLiveLevelTwoFrame() override = default;
 
+    // The window that links a symbol here is the one the return action goes back to.
+    void OnLinkedSymbol(void* fromSatellite, CBaseFrame* fromWindow, const std::string& symbol) override
+    {
+        m_pActions->SetReturnWindow(fromWindow);
+        CLevelTwoFrame::OnLinkedSymbol(fromSatellite, fromWindow, symbol);
+    }
+
 private:
-    static tvl::level2::CLevelTwoEnv WithFeed(tvl::level2::CLevelTwoEnv env, CShellLevelTwoFeed& feed)
+    static tvl::level2::CLevelTwoEnv WithFeed(tvl::level2::CLevelTwoEnv env, CShellLevelTwoFeed& feed,
+                                              CShellLevelTwoActions& actions)
     {
         env.feed = &feed;
         env.book = &feed;
+        env.actions = &actions;
         return env;
     }
     std::unique_ptr<CShellLevelTwoFeed> m_pFeed;
+    std::unique_ptr<CShellLevelTwoActions> m_pActions;
 };
 } // namespace
 
@@ -84,7 +129,8 @@ CBaseFrame* CreateLiveLevelTwo(CGlobal& global, const tvl::windows::CWindowArgs&
     env.settingsFile = global.Windows().Layouts().m_strSettingsFile;
     QObject* orders = FillLevelTwoOrders(global, env);
     const std::string symbol = args.Symbol == "-" ? std::string() : args.Symbol;
-    auto* frame = new CLiveLevelTwoFrame(std::make_unique<CShellLevelTwoFeed>(global), env, symbol,
+    auto* frame = new CLiveLevelTwoFrame(std::make_unique<CShellLevelTwoFeed>(global),
+                                         std::make_unique<CShellLevelTwoActions>(global), env, symbol,
                                          args.SectionNumber);
     AttachLevelTwoOrders(orders, frame);
     frame->setAttribute(Qt::WA_DeleteOnClose);

@@ -28,6 +28,27 @@ private:
     CGlobal& m_Global;
 };
 
+// The window's hotkey actions that the shell runs: the cache's cancel, the frame list's links and
+// activations, and the application-wide actions.
+class CShellLevelTwoActions final : public tvl::level2::IL2WindowActions {
+public:
+    explicit CShellLevelTwoActions(CGlobal& global) : m_Global(global) {}
+    void SetFrame(CBaseFrame* frame) { m_pFrame = frame; }
+    void SetReturnWindow(CBaseFrame* window) { m_pReturnWindow = window; }
+
+    void ConfirmAndCancel(const std::string& symbol) override;
+    void BroadcastLinkedSymbol(const std::string& symbol, int group) override;
+    void ActivateReturnWindow() override;
+    void ActivateNextInLinkGroup(int group) override;
+    void ActivateNextOfKind(int kind) override;
+    void DoGlobalAction(const CHotKeyRow& row) override;
+
+private:
+    CGlobal& m_Global;
+    CBaseFrame* m_pFrame = nullptr;
+    CBaseFrame* m_pReturnWindow = nullptr;
+};
+
 // The factory of kind 102: the window opens on the opener's symbol and subscribes it.
 CBaseFrame* CreateLiveLevelTwo(CGlobal& global, const tvl::windows::CWindowArgs& args);
 

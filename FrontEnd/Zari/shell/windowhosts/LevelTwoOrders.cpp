@@ -3,11 +3,14 @@
 #include "FrontEnd/Zari/shell/windowhosts/LevelTwoOrders.h"
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/cache/SmallRecords.h"
 #include "FrontEnd/Zari/level1/core/L1OrderForm.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "FrontEnd/Zari/ordersend/PriceTypes.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
+#include "FrontEnd/Zari/shell/hosts/GateHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/OrderPriceText.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "msg/account/AcctItem.h"
@@ -103,6 +106,36 @@ public:
             cls.clear();
         }
     }
+    // The order entry's price rule over the symbol's quote: quote keywords ("(Bid) - .25"), market
+    // and special types; a stop price the window worked out makes a limit order a stop limit.
+    void ApplyPriceType(COrderMsg& order, const std::string& price, const std::string& typeText,
+                        double second) const override
+    {
+        auto labelOf = [](const std::string& text, std::initializer_list<int> ids) {
+            for (int id : ids)
+                if (text == ::LoadResString(static_cast<unsigned>(id)))
+                    return tvl::ordersend::PriceLabel{id, text};
+            return tvl::ordersend::PriceLabel{0, text};
+        };
+        if (typeText.empty() && price.find('(') != std::string::npos) {
+            ApplyOrderPriceText(order, price, QuoteOf(order.Sym));  // a quote keyword and its offset
+        } else {
+            tvl::shell::hosts::CGlobalGateHost gate(m_Global);
+            tvl::ordersend::ApplyPriceType(gate, order, labelOf(price, {2879, 3063, 3064, 2880, 3065, 2817}),
+                                           labelOf(typeText, {2824, 2823, 2713, 2712, 2714, 3064}), 0.0,
+                                           QuoteOf(order.Sym));
+        }
+        if (second > 0) {
+            order.StpPrice = second;
+            if (order.PriceType == 5)
+                order.PriceType = 7;
+        }
+    }
+    std::string SymbolDescription(const std::string& symbol) const override
+    {
+        const CQuoteInfo* q = QuoteOf(symbol);
+        return q != nullptr ? q->Description : std::string();
+    }
     void Warn(const std::string& text, const std::string& caption) override
     {
         XMessageBox(m_pFrame, text, caption.empty() ? m_Global.m_strAppTitle : caption, MB_OK | MB_ICONWARNING);
@@ -146,6 +179,12 @@ public:
     }
 
 private:
+    const CQuoteInfo* QuoteOf(const std::string& symbol) const
+    {
+        tvl::shell::hosts::CGlobalGateHost gate(m_Global);
+        return symbol.empty() ? nullptr : gate.FindQuote(symbol, 'E');
+    }
+
     CGlobal& m_Global;
     CBaseFrame* m_pFrame = nullptr;
 };

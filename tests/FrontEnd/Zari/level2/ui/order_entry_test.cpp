@@ -553,3 +553,20 @@ TEST_F(OrderEntryTest, ClicksOnTheQuoteBarFillTheTicket) {
     EXPECT_EQ(Text(*f, L2Ctl::Price), "10.05");
     EXPECT_TRUE(f->EntryBar()->IsHighlighted(kBuyBtn));
 }
+
+// With the confirm-cancel option the bar's cancel asks the language table's question about the
+// shown order; No sends nothing, Yes sends the cancel.
+TEST_F(OrderEntryTest, CancelFromTheBarAsksItsQuestionFirstWhenConfirmationIsOn) {
+    env.oe.confirmCancel = true;
+    auto f = Open();
+    Order(*f, 42, 'B', 300, 100, 10.01);
+    MessageBoxAnswerer answers(IDNO);
+    f->OpenOrders()->CancelShownOrder();
+    ASSERT_EQ(answers.Count(), 1u);
+    EXPECT_EQ(answers.LastText(), "Cancel BUY 300 IBM at 10.01 on ARCA ?");  // no executing broker
+    EXPECT_TRUE(gate.sent.empty());
+    answers.SetDefault(IDYES);
+    f->OpenOrders()->CancelShownOrder();
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0].recordId, 42);
+}
