@@ -49,8 +49,19 @@ private:
 
 void RunGlobalHotkeyAction(CGlobal& global, const CHotKeyRow& row, CBaseFrame* window)
 {
+    RunGlobalAction(global, row.Action, window);
+}
+
+const CHotKeyTable* EnabledHotKeys(const CGlobal& global)
+{
+    const CGlobalSettings* g = global.GlobalSettings();
+    return g && g->HotKeysEnable ? &global.HotKeyTable() : nullptr;
+}
+
+void RunGlobalAction(CGlobal& global, int action, CBaseFrame* window)
+{
     CGlobalActionHost host(global);
-    tvl::frames::DoGlobalAction(row.Action, window, global.Frames(), host);
+    tvl::frames::DoGlobalAction(action, window, global.Frames(), host);
 }
 
 } // namespace tvl::shell::hosts

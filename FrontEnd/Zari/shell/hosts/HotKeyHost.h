@@ -34,5 +34,10 @@ private:
 
 // The application-wide action of a hotkey row, run for the window whose hotkey was pressed.
 void RunGlobalHotkeyAction(CGlobal& global, const CHotKeyRow& row, CBaseFrame* window);
+// The station's hotkey table while hotkeys are on (the global object's, rebuilt in place after the
+// settings sheet's OK), else none.
+const CHotKeyTable* EnabledHotKeys(const CGlobal& global);
+// The same for an action number alone (windows whose hotkeys hand over only the action).
+void RunGlobalAction(CGlobal& global, int action, CBaseFrame* window);
 
 } // namespace tvl::shell::hosts

@@ -2,6 +2,8 @@
 // window, so they outlive everything the window's destruction calls (its unsubscriptions).
 #include "FrontEnd/Zari/shell/windowhosts/DomeHost.h"
 
+#include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
+
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFeed.h"
@@ -283,11 +285,7 @@ public:
 
     // ---- hotkeys ----
     // The application's one table while hotkeys are on; the settings sheet's OK rebuilds it in place.
-    const CHotKeyTable* HotKeys() const override
-    {
-        const CGlobalSettings* g = m_Global.GlobalSettings();
-        return g && g->HotKeysEnable ? &m_Global.HotKeyTable() : nullptr;
-    }
+    const CHotKeyTable* HotKeys() const override { return tvl::shell::hosts::EnabledHotKeys(m_Global); }
     tvl::ladder::DomeHotkeySettings HotkeySettings() const override
     {
         tvl::ladder::DomeHotkeySettings s;

@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/cache/SmallRecords.h"
 #include "FrontEnd/Zari/level1/core/L1OrderForm.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
 #include "FrontEnd/Zari/ordersend/PriceTypes.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
@@ -189,15 +190,6 @@ private:
     CBaseFrame* m_pFrame = nullptr;
 };
 
-// The station's hotkey table when hotkeys are on: the global object's, rebuilt in place after the
-// settings sheet's OK.
-const CHotKeyTable* ShellHotKeys(const CGlobal& global)
-{
-    const CGlobalSettings* g = global.GlobalSettings();
-    if (!g || !g->HotKeysEnable)
-        return nullptr;
-    return &global.HotKeyTable();
-}
 
 } // namespace
 
@@ -258,7 +250,7 @@ QObject* FillLevelTwoOrders(CGlobal& global, tvl::level2::CLevelTwoEnv& env)
     env.gate = orders;
     env.orders = orders;
     env.oe = LevelTwoOeGlobals(global);
-    env.hotkeys = ShellHotKeys(global);
+    env.hotkeys = tvl::shell::hosts::EnabledHotKeys(global);
     if (CGlobalSettings* settings = global.GlobalSettings())
         env.settingsHost = &settings->Host();
     return orders;

@@ -15,6 +15,7 @@
 #include "FrontEnd/Zari/shell/frames/GlobalActions.h"
 #include "FrontEnd/Zari/shell/hosts/CacheHost.h"
 #include "FrontEnd/Zari/shell/hosts/GateHost.h"
+#include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
 #include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
@@ -288,33 +289,9 @@ void CShellMonitorShell::CancelSymbolOrders(std::uint32_t, const std::string& sy
         cache->CancelOrders(symbol, 59, "", instrument, nullptr, nullptr);
 }
 
-namespace {
-
-// The application actions as the monitor's hotkeys reach them.
-class CMonitorActionHost final : public tvl::frames::IGlobalActionHost {
-public:
-    explicit CMonitorActionHost(CGlobal& global) : m_Global(global) {}
-    bool MultiCxlConfirm() override
-    {
-        const CGlobalSettings* g = m_Global.GlobalSettings();
-        return !g || g->MultiCxlConfirm;
-    }
-    void CancelAllOpenOrders() override
-    {
-        if (CBaseCache* cache = m_Global.ClientCache())
-            cache->CancelAllOrders();
-    }
-
-private:
-    CGlobal& m_Global;
-};
-
-} // namespace
-
 void CShellMonitorShell::DoGlobalAction(std::uint32_t window, int action)
 {
-    CMonitorActionHost host(m_Global);
-    tvl::frames::DoGlobalAction(action, CBaseFrame::FromIdentity(window), m_Global.Frames(), host);
+    tvl::shell::hosts::RunGlobalAction(m_Global, action, CBaseFrame::FromIdentity(window));
 }
 
 std::optional<tvl::monitor::StationRights> CShellMonitorShell::Station() const
@@ -470,20 +447,6 @@ private:
     std::unique_ptr<Parts> m_pParts;
 };
 
-// The station's hotkey table, read once per run when hotkeys are on.
-const CHotKeyTable* MonitorHotKeys(const CGlobal& global)
-{
-    const CGlobalSettings* g = global.GlobalSettings();
-    if (!g || !g->HotKeysEnable)
-        return nullptr;
-    static std::unique_ptr<CHotKeyTable> table;
-    if (!table) {
-        table = std::make_unique<CHotKeyTable>();
-        table->BuildAccelerators(true);
-    }
-    return table.get();
-}
-
 int SectionNumberOf(const tvl::windows::CWindowArgs& args)
 {
     const auto dash = args.SectionName.rfind('-');
@@ -506,7 +469,7 @@ CBaseFrame* CreateLiveMonitor(CGlobal& global, const tvl::windows::CWindowArgs& 
     // The prior trading date the order server gave at the login.
     a.priorDate = GetPrivateProfileString("SpecialValues", "PriorDate", "", ".\\$TvlValues.ini");
     auto* frame = new CLiveMonitorFrame(std::make_unique<CLiveMonitorFrame::Parts>(global), std::move(a));
-    frame->InstallHotKeys(MonitorHotKeys(global));
+    frame->InstallHotKeys(tvl::shell::hosts::EnabledHotKeys(global));
     frame->setAttribute(Qt::WA_DeleteOnClose);
     return frame;
 }

@@ -56,23 +56,8 @@ struct LevelTwoWindowLive : tvltest::LiveZariTest {
     }
     void SetUp() override
     {
-        WritePrivateProfileString("OES-HotKeys", "Enable", "1", ".\\$TvlLast.ini");
-        WritePrivateProfileString("OES-HotKeys", "Mode", "2", ".\\$TvlLast.ini");
-        WritePrivateProfileString("OES-HotKeys", "Override", "1", ".\\$TvlLast.ini");
-        dir.write("$TvlHotKey.dat", hk::EncodeHotKeyText(kHotKeys));
+        UseStationHotKeys(hk::EncodeHotKeyText(kHotKeys));
         tvltest::LiveZariTest::SetUp();
-    }
-    // Windows still open are closed and gone before Zari exits.
-    void TearDown() override
-    {
-        std::vector<QPointer<QWidget>> open;
-        for (CBaseFrame* f : global.m_FrameList)
-            open.emplace_back(f);
-        for (const auto& w : open)
-            if (w)
-                w->close();
-        PumpLive([&] { return std::all_of(open.begin(), open.end(), [](const auto& w) { return w.isNull(); }); }, 3000);
-        tvltest::LiveZariTest::TearDown();
     }
 
     // Level 2 from the menu with the symbol's book filled.

@@ -275,15 +275,8 @@ TEST_F(DestSession, SettingsSheetDestinationsPageListsTheServersDestinations)
 {
     ASSERT_TRUE(PumpLive([&] { return global.FindDestination("OPAL", 'O') != nullptr; })) << "no destination list";
     std::vector<std::string> shown;
-    bool driven = false;
-    std::function<void()> poll = [&] {
-        auto* sheet = qobject_cast<COeSettingsSheet*>(QApplication::activeModalWidget());
-        if (!sheet) {
-            QTimer::singleShot(20, poll);
-            return;
-        }
-        driven = true;
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(sheet));
+    tvltest::RunModalCommand<COeSettingsSheet>(frame, 32807, [&](COeSettingsSheet& dialog) {
+        COeSettingsSheet* sheet = &dialog;
         // The page's node under "Order Entry", clicked as a trader does.
         QTreeWidget* tree = sheet->Tree();
         QTreeWidgetItem* node = nullptr;
@@ -311,12 +304,7 @@ TEST_F(DestSession, SettingsSheetDestinationsPageListsTheServersDestinations)
         } else {
             ADD_FAILURE() << "the destinations page did not open";
         }
-        sheet->reject();
-    };
-    QTimer::singleShot(0, poll);
-    ASSERT_TRUE(ClickMenuCommand(frame, 32807));
-    ASSERT_TRUE(PumpLive([&] { return driven && !QApplication::activeModalWidget(); }, 20000))
-        << "the settings sheet did not open and close";
+    });
     // One row per record of the cache's list, the server's names among them.
     EXPECT_EQ(shown.size(), global.ClientCache()->m_lstPropDests.size());
     std::ostringstream all;

@@ -3,6 +3,9 @@
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 
 #include "FrontEnd/Zari/shell/Session.h"
+#include <algorithm>
+#include <QPointer>
+#include "platform/core/Profile.h"
 #include "platform/ui/Timers.h"
 
 #include <QComboBox>
@@ -125,8 +128,23 @@ void LiveZariTest::SetUp()
     StartLoggedIn(app, global, server, password, needsCache, frame, extraArgs);
 }
 
+void LiveZariTest::UseStationHotKeys(const std::string& fileText)
+{
+    WritePrivateProfileString("OES-HotKeys", "Enable", "1", ".\\$TvlLast.ini");
+    WritePrivateProfileString("OES-HotKeys", "Mode", "2", ".\\$TvlLast.ini");
+    WritePrivateProfileString("OES-HotKeys", "Override", "1", ".\\$TvlLast.ini");
+    dir.write("$TvlHotKey.dat", fileText);
+}
+
 void LiveZariTest::TearDown()
 {
+    std::vector<QPointer<QWidget>> open;
+    for (CBaseFrame* f : global.m_FrameList)
+        open.emplace_back(f);
+    for (const auto& w : open)
+        if (w)
+            w->close();
+    PumpLive([&] { return std::all_of(open.begin(), open.end(), [](const auto& w) { return w.isNull(); }); }, 3000);
     if (frame)
         app.ExitInstance(0);
 }

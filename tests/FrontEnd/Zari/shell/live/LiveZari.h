@@ -9,7 +9,12 @@
 #include "tests/support/PumpUntil.h"
 #include "tests/support/TempWorkDir.h"
 
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -43,6 +48,34 @@ Frame* OpenFrameOf(CGlobal& global)
     return nullptr;
 }
 
+// Clicks the menu command that runs a modal dialog of the class and drives the dialog once it is up
+// (it is rejected afterwards when still open). `closed` runs as soon as the command returns, before
+// any further event is handled. Fails the test when the dialog did not open and close.
+template <class Dialog>
+void RunModalCommand(CMainFrame* frame, unsigned command, const std::function<void(Dialog&)>& drive,
+                     const std::function<void()>& closed = {})
+{
+    bool driven = false;
+    std::function<void()> poll = [&] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(20, poll);
+            return;
+        }
+        driven = true;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        drive(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    };
+    QTimer::singleShot(0, poll);
+    ASSERT_TRUE(ClickMenuCommand(frame, command));
+    if (closed)
+        closed();
+    ASSERT_TRUE(PumpLive([&] { return driven && !QApplication::activeModalWidget(); }, 20000))
+        << "the dialog of command " << command << " did not open and close";
+}
+
 // Types a symbol into the box and presses Return.
 void TypeSymbol(QComboBox* box, const char* symbol);
 
@@ -72,7 +105,13 @@ struct LiveZariTest : ::testing::Test {
     // Further switches of Zari's command line (set before SetUp).
     std::vector<std::string> extraArgs;
 
+    // Before SetUp: the hotkey switches and the hotkey file a trader's station holds before the
+    // program starts (fileText as the hotkey file stores it).
+    void UseStationHotKeys(const std::string& fileText);
+
     void SetUp() override;
+    // Windows still open are closed and gone before Zari exits: a window deleted later would reach
+    // for this test's global object from the next test's event loop.
     void TearDown() override;
 };
 

@@ -90,12 +90,8 @@ struct MonitorOrders : tvltest::LiveZariTest {
         cancelKey.VirtualKey = 0x78; // F9
         cancelKey.Kind = hk::kKindAction;
         cancelKey.Action = 9;
-        ASSERT_TRUE(hk::WriteHotKeyText(hk::kHotKeyFile, cancelKey.Format() + "\n"));
+        UseStationHotKeys(hk::EncodeHotKeyText(cancelKey.Format() + "\n"));
         LiveZariTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_NE(global.GlobalSettings(), nullptr);
-        global.GlobalSettings()->HotKeysEnable = true;
     }
 
     // The Level 1 window with MSFT and its quote.

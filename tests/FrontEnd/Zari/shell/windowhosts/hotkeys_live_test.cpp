@@ -68,27 +68,11 @@ struct HotkeysLive : tvltest::LiveZariTest {
     void SetUp() override
     {
         // What a trader's station holds before the program starts: the switches and the file.
-        WritePrivateProfileString("OES-HotKeys", "Enable", "1", ".\\$TvlLast.ini");
-        WritePrivateProfileString("OES-HotKeys", "Mode", "2", ".\\$TvlLast.ini");
-        WritePrivateProfileString("OES-HotKeys", "Override", "1", ".\\$TvlLast.ini");
-        dir.write("$TvlHotKey.dat", hk::EncodeHotKeyText(kHotKeys));
+        UseStationHotKeys(hk::EncodeHotKeyText(kHotKeys));
         needsCache = true;
         tvltest::LiveZariTest::SetUp();
     }
 
-    // The windows a test opened are closed and gone before Zari exits: a window deleted later
-    // would reach for this test's global object from the next test's event loop.
-    void TearDown() override
-    {
-        std::vector<QPointer<QWidget>> open;
-        for (CBaseFrame* f : global.m_FrameList)
-            open.emplace_back(f);
-        for (const auto& w : open)
-            if (w)
-                w->close();
-        PumpLive([&] { return std::all_of(open.begin(), open.end(), [](const auto& w) { return w.isNull(); }); }, 3000);
-        tvltest::LiveZariTest::TearDown();
-    }
 
     // Level 1 from the menu with MSFT loaded and quoted.
     CLevelOneFrame* OpenLevelOne()
@@ -133,23 +117,7 @@ struct HotkeysLive : tvltest::LiveZariTest {
     // Clicks the settings command and drives the modal sheet once it is up.
     void RunSheet(const std::function<void(COeSettingsSheet&)>& drive)
     {
-        bool driven = false;
-        std::function<void()> poll = [&] {
-            auto* sheet = qobject_cast<COeSettingsSheet*>(QApplication::activeModalWidget());
-            if (!sheet) {
-                QTimer::singleShot(20, poll);
-                return;
-            }
-            driven = true;
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(sheet));
-            drive(*sheet);
-            if (sheet->isVisible())
-                sheet->reject();
-        };
-        QTimer::singleShot(0, poll);
-        ASSERT_TRUE(ClickMenuCommand(frame, 32807));
-        ASSERT_TRUE(PumpLive([&] { return driven && !QApplication::activeModalWidget(); }, 20000))
-            << "the settings sheet did not open and close";
+        tvltest::RunModalCommand<COeSettingsSheet>(frame, 32807, drive);
     }
 };
 

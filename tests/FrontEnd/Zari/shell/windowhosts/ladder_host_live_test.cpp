@@ -69,10 +69,7 @@ struct LadderHostLive : tvltest::LiveZariTest {
 
     void SetUp() override
     {
-        WritePrivateProfileString("OES-HotKeys", "Enable", "1", ".\\$TvlLast.ini");
-        WritePrivateProfileString("OES-HotKeys", "Mode", "2", ".\\$TvlLast.ini");
-        WritePrivateProfileString("OES-HotKeys", "Override", "1", ".\\$TvlLast.ini");
-        dir.write("$TvlHotKey.dat", hk::EncodeHotKeyText(kHotKeys));
+        UseStationHotKeys(hk::EncodeHotKeyText(kHotKeys));
         needsCache = true;
         server.orderLog = (dir.path() / "orders.log").string();
         tvltest::LiveZariTest::SetUp();
@@ -91,13 +88,6 @@ struct LadderHostLive : tvltest::LiveZariTest {
     {
         watchdog.stop();
         EXPECT_TRUE(warnings.empty()) << "a window warned: " << warnings.front();
-        std::vector<QPointer<QWidget>> open;
-        for (CBaseFrame* f : global.m_FrameList)
-            open.emplace_back(f);
-        for (const auto& w : open)
-            if (w)
-                w->close();
-        PumpLive([&] { return std::all_of(open.begin(), open.end(), [](const auto& w) { return w.isNull(); }); }, 3000);
         tvltest::LiveZariTest::TearDown();
     }
 

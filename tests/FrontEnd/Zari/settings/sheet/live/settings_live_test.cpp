@@ -78,25 +78,7 @@ struct SettingsLive : tvltest::LiveZariTest {
     // `closed` runs as soon as the command returns, before any further event is handled.
     void RunSheet(const std::function<void(COeSettingsSheet&)>& drive, const std::function<void()>& closed = {})
     {
-        bool driven = false;
-        std::function<void()> poll = [&] {
-            auto* sheet = qobject_cast<COeSettingsSheet*>(QApplication::activeModalWidget());
-            if (!sheet) {
-                QTimer::singleShot(20, poll);
-                return;
-            }
-            driven = true;
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(sheet));
-            drive(*sheet);
-            if (sheet->isVisible())
-                sheet->reject();
-        };
-        QTimer::singleShot(0, poll);
-        ASSERT_TRUE(ClickMenuCommand(frame, 32807));
-        if (closed)
-            closed();
-        ASSERT_TRUE(PumpLive([&] { return driven && !QApplication::activeModalWidget(); }, 20000))
-            << "the settings sheet did not open and close";
+        tvltest::RunModalCommand<COeSettingsSheet>(frame, 32807, drive, closed);
     }
 };
 
