@@ -144,8 +144,6 @@ MsgTypes TestServer::Impl::EmptyReplyOf(Role role, MsgTypes request) {
     static const Pair kCs[] = {
         {MsgTypes::OrderQueryRqstMsg, MsgTypes::OrderQueryRplyMsg},
         {MsgTypes::TradeQueryRqstMsg, MsgTypes::TradeQueryRplyMsg},
-        {MsgTypes::MarginTierRqstMsg, MsgTypes::MarginTierRplyMsg},
-        {MsgTypes::InterestRateRqstMsg, MsgTypes::InterestRateRplyMsg},
         {MsgTypes::StationListRqstMsg, MsgTypes::StationListRplyMsg},
         {MsgTypes::InterestRateMaintRqstMsg, MsgTypes::InterestRateMaintRplyMsg},
         {MsgTypes::CommMaintRqstMsg, MsgTypes::CommMaintRplyMsg},

@@ -104,7 +104,9 @@ inline const std::vector<std::string>& RegionObjects(int region) {
          // the ECN books of the depth windows
          "-BOOKARCA-", "-BOOKATTN-", "-BOOKNOCI-", "-BOOKNYSE-", "-BOOKAMEX-", "-BOOKBATS-", "-TOTALVIEW-",
          // the price ladder's level 1 and depth services
-         "-CMEFL1-", "-CMEFL2-"},
+         "-CMEFL1-", "-CMEFL2-",
+         // the futures symbol lists
+         "-CMEFQUOTE-"},
         {"-QUOTES.SA-", "-QUOTES.MX-", "-CHARTS.SA-", "-CHARTS.MX-"},
         {"-QUOTES.AX-", "-QUOTES.HK-", "-QUOTES.JP-", "-QUOTES.SH-", "-QUOTES.SZ-", "-CHARTS.HK-", "-CHARTS.JP-"},
         {"-QUOTES.LN-", "-QUOTES.GR-", "-QUOTES.SW-", "-QUOTES.IE-", "-QUOTES.VI-", "-CHARTS.LN-", "-CHARTS.GR-"},
@@ -596,6 +598,10 @@ struct TestServer::Impl {
     bool OnBulletMaint(Conn& c, CBaseMsg& base);
     // 132: the commission schedules of the trader's own station.
     bool OnCommList(Conn& c, CBaseMsg& base);
+    // 172: a buy-side and a sell-side margin tier of each of the trader's accounts.
+    bool OnMarginTiers(Conn& c, CBaseMsg& base);
+    // 148: the interest rates of the coming months.
+    bool OnInterestRates(Conn& c, CBaseMsg& base);
     // The account-and-symbol maintenance answered with a text reply.
     template <class Rqst, class Rply>
     bool OnSymbolMaint(Conn& c, CBaseMsg& base);

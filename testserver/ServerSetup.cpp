@@ -299,6 +299,10 @@ bool TestServer::Impl::Handle(Conn& c, CBaseMsg& base) {
             return OnFuturesSymList(c, base);
         case MsgTypes::CommListRqstMsg:
             return OnCommList(c, base);
+        case MsgTypes::MarginTierRqstMsg:
+            return OnMarginTiers(c, base);
+        case MsgTypes::InterestRateRqstMsg:
+            return OnInterestRates(c, base);
         default:
             if (MsgTypes reply = EmptyReplyOf(Role::Cs, type); reply != MsgTypes::Unknown)
                 SendEmptyReply(c, base, reply);
@@ -482,6 +486,17 @@ void TestServer::Impl::LogRequest(const CBaseMsg& base) {
     case MsgTypes::TradeMaintRqstMsg:
     case MsgTypes::TradeAllocRqstMsg:
     case MsgTypes::SymLookupRqstMsg:
+    // the lists a login asks for once the accounts are in
+    case MsgTypes::OrderListRqstMsg:
+    case MsgTypes::TradeListRqstMsg:
+    case MsgTypes::PropDestListRqstMsg:
+    case MsgTypes::RiskListRqstMsg:
+    case MsgTypes::MarginTierRqstMsg:
+    case MsgTypes::InterestRateRqstMsg:
+    case MsgTypes::CommListRqstMsg:
+    case MsgTypes::StationListRqstMsg:
+    case MsgTypes::FuturesSymListRqstMsg:
+    case MsgTypes::PositionRqstMsg:
         break;
     default:
         return;

@@ -21,6 +21,7 @@
 #include "FrontEnd/Zari/cache/SwipeOrder.h"
 #include "FrontEnd/Zari/cache/DeskStageOrder.h"
 #include "msg/account/AcctItem.h"
+#include "msg/account/Comm.h"
 #include "msg/account/MarginTier.h"
 #include "msg/account/Risk.h"
 #include "msg/log/LogMsgs.h"
@@ -38,6 +39,7 @@ class CTradeListRplyMsg;
 class CPositionRplyMsg;
 class CAcctRplyMsg;
 class CAcctMaintRqstMsg;
+class CFuturesSymListRplyMsg;
 class CBookRplyMsg;
 class CBookUpdateMsg;
 class CRegisterMsg;
@@ -409,8 +411,24 @@ public:
                           CQuoteRqstMsg* request);
     // Re-totals a position's underlying group from its positions' current values.
     void RecalcUnderlyingGroup(const CPositionItemEx& record, const CQuoteInfo& quote);
-    // The futures roots' symbol items (their Margin is the value per contract), by root.
+    // The futures roots' symbol items (their Margin is the value per contract, TickInc and
+    // Decimals the root's tick), by root.
     tvl::cache::OrderedMap<std::string, std::unique_ptr<CSymItem>> m_mapFutureSymItems{127};
+    // Every listed futures contract with its two-digit year text ("26" for ESZ6 in 2026).
+    tvl::cache::StringMap m_mapFutureRoots{1201};
+    // Both futures tables emptied before the lists are asked for again.
+    void ClearFuturesTables();
+    // A futures symbol list reply into the tables: every contract listed, every root's item
+    // replaced by the reply's last contract of that root.
+    void StoreFuturesSymbols(const CFuturesSymListRplyMsg& reply);
+    // The root of a listed contract: the longest root of `roots` that the contract starts with,
+    // else the contract without its month code and year digits; empty when it has neither.
+    static std::string FuturesRootOf(const std::string& contract, const std::vector<std::string>& roots);
+    // The commission schedules of the trader's station, by name.
+    tvl::cache::OrderedMap<std::string, std::unique_ptr<CCommItem>> m_mapCommItems{127};
+    void ClearCommissions() { m_mapCommItems.clear(); }
+    // The stations that share each account (the account's station list, taken once).
+    tvl::cache::OrderedMap<std::string, std::vector<std::string>> m_mapAcctStations{127};
     // Removes the last-send times at least 5 seconds old.
     void ExpireLastSendTimes();
     // The main window's 1-second timer: counts 1..300; every 60th the expiry, every 300th the local

@@ -48,6 +48,12 @@ void CMsgHandler::OnAccountsLoaded() {
     cache.ReloadDayLists();
     RequestDestinationList();
     RequestRiskList();
+    RequestMarginTiers();
+    RequestInterestRates();
+    RequestCommissionList();
+    RequestStationLists();
+    RequestFuturesSymbolLists();
+    ApplyMenuPermissions();
     m_Host.AccountsLoaded();
 }
 

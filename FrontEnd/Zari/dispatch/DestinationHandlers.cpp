@@ -28,9 +28,7 @@ CPropDestItemEx* Find(CBaseCache& cache, const std::string& dest, char instrumen
 void CMsgHandler::RequestDestinationList() {
     CPropDestListRqstMsg rqst;
     rqst.Station = m_Host.TraderId();
-    m_Host.SetSourceInfo(rqst);
-    rqst.SourceThreadId = 0;
-    m_Host.SendToServer(rqst);
+    SendUpstream(rqst);
 }
 
 void CMsgHandler::OnPropDestListRplyMsg(CBaseMsg& msg, void* connection, bool) {

@@ -277,6 +277,27 @@ public:
     // The settings' tables that follow the destination list, and every window told of the new list.
     virtual void RebuildDestinationTables() {}
     virtual void BroadcastPropDestList() {}
+    // Every window told that the interest rates changed.
+    virtual void BroadcastInterestRates() {}
+
+    // ---- the rest of the account list's follow-up ------------------------------------------
+    // Sends on the quote servers that serve the object (with the conversion for the servers);
+    // false when none does.
+    virtual bool SendToQuoteServer(const std::string& object, CBaseMsg& msg) {
+        (void)object;
+        (void)msg;
+        return false;
+    }
+    // Futures permitted and the quotes not taken from the local feed: the futures lists are wanted.
+    virtual bool FuturesListsWanted() const { return false; }
+    // The wait for the futures lists: the replies counted so far, -1 while not waiting. Shared with
+    // the timer that ends a wait whose replies are late.
+    virtual int FuturesReplies() const { return m_nFuturesReplies; }
+    virtual void SetFuturesReplies(int count) { m_nFuturesReplies = count; }
+    // Ends the wait: not waiting any more, the wait's timer stopped and the position list asked for.
+    virtual void EndFuturesWait() { SetFuturesReplies(-1); }
+    // The main window's menu and toolbars fitted to the station's permissions.
+    virtual void ApplyMenuPermissions() {}
 
     // ---- market data -----------------------------------------------------------------------
     // The cache's quote record of a symbol and source character ('*', an exchange, 'O', '2', '^'),
@@ -313,6 +334,9 @@ public:
     virtual bool IsOptionSymbol(const std::string& sym) const { (void)sym; return false; }
     // Sends a quote request upstream in batches of at most 100 symbols.
     virtual void FlushQuoteRequest(CBaseMsg& request) { (void)request; }
+
+protected:
+    int m_nFuturesReplies = -1;
 };
 
 } // namespace tvl::dispatch

@@ -23,15 +23,15 @@ using H = CMsgHandler;
 const Row kCsRows[] = {
     {2, &H::OnLoginMsg},         {3, &H::OnRegisterMsg},      {4, &H::OnLogoutMsg},   {5, &H::OnIdentifyMsg},
     {6, &H::OnOrderMsg},         {14, &H::OnQuoteRqstMsg},           {19, &H::OnOrderUpdateMsg}, {20, &H::OnTradeUpdateMsg}, {22, &H::OnOrderListRplyMsg}, {24, &H::OnTradeListRplyMsg}, {25, &H::OnLogMsg},     {27, &H::Ignore},
-    {31, &H::Deliver},           {32, &H::OnGeneralMsg},      {33, &H::OnAckMsg},     {35, &H::OnPositionMsg},
+    {31, &H::OnStationListRplyMsg},           {32, &H::OnGeneralMsg},      {33, &H::OnAckMsg},     {35, &H::OnPositionMsg},
     {36, &H::OnPositionRqstMsg},           {37, &H::OnPositionRplyMsg},           {42, &H::Deliver},      {48, &H::Deliver},
     {49, &H::OnAcctRplyMsg},     {60, &H::Deliver},           {63, &H::OnOrderIdMsg}, {64, &H::OnAcctUpdateMsg},
     {68, &H::Deliver},           {70, &H::Deliver},           {71, &H::Deliver},      {86, &H::Ignore},
     {87, &H::Deliver},           {89, &H::Deliver},           {91, &H::OnMdxListRqstMsg},      {95, &H::OnPropDestListRplyMsg},
-    {102, &H::Ignore},           {113, &H::OnOrderUpdateMsg}, {118, &H::OnQueryRplyMsg}, {120, &H::OnQueryRplyMsg}, {125, &H::Ignore},           {130, &H::OnOrderUpdateMsg}, {131, &H::OnTradeUpdateMsg}, {133, &H::Deliver},
+    {102, &H::Ignore},           {113, &H::OnOrderUpdateMsg}, {118, &H::OnQueryRplyMsg}, {120, &H::OnQueryRplyMsg}, {125, &H::Ignore},           {130, &H::OnOrderUpdateMsg}, {131, &H::OnTradeUpdateMsg}, {133, &H::OnCommListRplyMsg},
     {135, &H::Ignore},           {138, &H::Ignore},           {141, &H::OnRiskListRplyMsg},     {143, &H::OnGeneralEventMsg},
-    {144, &H::OnOrderUpdateMsg}, {145, &H::OnTradeUpdateMsg}, {146, &H::OnOrderUpdateMsg}, {147, &H::OnTradeUpdateMsg}, {149, &H::Deliver},          {151, &H::Deliver},          {152, &H::Deliver},     {153, &H::Deliver},
-    {163, &H::OnConnectInfoMsg}, {173, &H::Deliver},          {174, &H::Deliver},     {194, &H::Deliver},
+    {144, &H::OnOrderUpdateMsg}, {145, &H::OnTradeUpdateMsg}, {146, &H::OnOrderUpdateMsg}, {147, &H::OnTradeUpdateMsg}, {149, &H::OnInterestRateRplyMsg},          {151, &H::Deliver},          {152, &H::Deliver},     {153, &H::Deliver},
+    {163, &H::OnConnectInfoMsg}, {173, &H::OnMarginTierRplyMsg},          {174, &H::Deliver},     {194, &H::Deliver},
 };
 
 // The quote servers' link.
@@ -39,7 +39,7 @@ const Row kQcsRows[] = {
     {3, &H::OnRegisterMsg},  {4, &H::OnLogoutMsg},  {5, &H::OnIdentifyMsg}, {13, &H::OnQuoteMsg},  {15, &H::Deliver},
     {16, &H::OnQuoteStatusMsg},       {32, &H::OnGeneralMsg}, {45, &H::OnBookUpdateMsg},     {47, &H::Deliver},  {69, &H::Deliver},
     {76, &H::OnNewsHeadlineMsg},       {90, &H::OnAlertMsg},     {92, &H::OnMdxListRplyMsg},      {123, &H::OnTopTenMsg}, {129, &H::Deliver},
-    {139, &H::Deliver},      {163, &H::OnConnectInfoMsg}, {166, &H::OnMdxListRplyMsg}, {167, &H::OnAlertMsg}, {180, &H::OnMdxListRplyMsg},
+    {139, &H::OnFuturesSymListRplyMsg},      {163, &H::OnConnectInfoMsg}, {166, &H::OnMdxListRplyMsg}, {167, &H::OnAlertMsg}, {180, &H::OnMdxListRplyMsg},
     {181, &H::OnAlertMsg},      {184, &H::OnBookSnapUpdateMsg},    {185, &H::OnQuote2Msg},     {186, &H::OnScannerMsg}, {189, &H::OnMdxListRplyMsg},
     {190, &H::OnAlertMsg},      {192, &H::OnMdxListRplyMsg},    {193, &H::OnAlertMsg},
     {138, &H::OnFuturesSymListRqstMsg},

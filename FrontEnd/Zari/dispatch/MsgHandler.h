@@ -86,6 +86,23 @@ public:
     // Risk limits: the list asked for after every login into an emptied table, and its reply.
     void RequestRiskList();
     void OnRiskListRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    // The other lists of the follow-up, in its order: margin tiers (into emptied tables), interest
+    // rates, commissions, each account's stations, the futures symbol lists (the position list
+    // waits for them), then the menu permissions, applied once per process.
+    void RequestMarginTiers();
+    void RequestInterestRates();
+    void RequestCommissionList();
+    void RequestStationLists();
+    void RequestFuturesSymbolLists();
+    void ApplyMenuPermissions();
+    void OnMarginTierRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnInterestRateRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnCommListRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnStationListRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnFuturesSymListRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    // The futures list requests that went out since the last call of RequestFuturesSymbolLists.
+    int m_nFuturesRqsts = 0;
+    bool m_bMenuPermissionsApplied = false;
     // Positions: updates gated by the list's paging, the paged list, satellites' requests answered
     // with a file of every position. The files a satellite was sent are removed when it leaves
     // (and every file at exit: null removes all).
@@ -133,6 +150,8 @@ private:
     // Both links' common steps: the typed message, routing by destination, then the link's table.
     void DispatchTyped(CBaseMsg& msg, void* connection, bool fromQuote);
     void DefaultBranch(CBaseMsg& msg, void* connection);
+    // To the order server with its source information and no requester; false without a connection.
+    bool SendUpstream(CBaseMsg& msg);
     void SendQuoteRequestUpstream(CQuoteRqstMsg& rqst);
     void ContinueServerList(void* connection);
     void Accepted(CLoginMsg& reply, void* connection);

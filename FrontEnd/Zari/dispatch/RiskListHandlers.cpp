@@ -14,9 +14,7 @@ void CMsgHandler::RequestRiskList() {
     cache->m_mapRiskItems.clear();
     CRiskListRqstMsg rqst;
     rqst.Station = m_Host.TraderId();
-    m_Host.SetSourceInfo(rqst);
-    rqst.SourceThreadId = 0;
-    m_Host.SendToServer(rqst);
+    SendUpstream(rqst);
 }
 
 void CMsgHandler::OnRiskListRplyMsg(CBaseMsg& msg, void* connection, bool) {

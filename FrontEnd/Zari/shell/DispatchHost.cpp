@@ -704,11 +704,7 @@ void CDispatchHost::RequestAccountGroups()
 
 void CDispatchHost::AccountsLoaded()
 {
-    Stub("AccountsLoaded");
-    // The position list normally follows the futures symbol lists, which the program does not
-    // ask for yet: it is asked for here.
-    if (CBaseCache* cache = m_Global.ClientCache())
-        cache->RequestPositions(0);
+    // The position list follows the futures symbol lists (or the end of their wait).
     if (m_bPageTimerStarted)
         return;
     m_bPageTimerStarted = true;
@@ -751,6 +747,30 @@ void CDispatchHost::RebuildDestinationTables()
 }
 
 void CDispatchHost::BroadcastPropDestList() { m_Global.Frames().BroadcastPropDestList(); }
+
+void CDispatchHost::BroadcastInterestRates() { m_Global.Frames().BroadcastInterestRates(); }
+
+bool CDispatchHost::SendToQuoteServer(const std::string& object, CBaseMsg& msg)
+{
+    return m_Global.SendToQuoteServer(msg, object, 0, true);
+}
+
+bool CDispatchHost::FuturesListsWanted() const
+{
+    return m_Global.IsFuturesEnabled() && !m_Session.m_bESignalMode;
+}
+
+int CDispatchHost::FuturesReplies() const { return m_Global.Frames().m_nFuturesReplies; }
+
+void CDispatchHost::SetFuturesReplies(int count) { m_Global.Frames().m_nFuturesReplies = count; }
+
+void CDispatchHost::EndFuturesWait() { m_Global.Frames().OnFuturesSymbolsLoaded(); }
+
+void CDispatchHost::ApplyMenuPermissions()
+{
+    if (m_Global.m_pMainWnd)
+        m_Global.m_pMainWnd->ApplyMenuPermissions();
+}
 
 void CDispatchHost::ApplyAcctUpdate(CAcctItem& record, const CAcctMaintRqstMsg& update)
 {

@@ -173,6 +173,15 @@ public:
     void InsertDestination(std::unique_ptr<CPropDestItemEx> item, bool sorted) override;
     void RebuildDestinationTables() override;
     void BroadcastPropDestList() override;
+    void BroadcastInterestRates() override;
+
+    // The rest of the account list's follow-up: the futures lists and their wait, the menus.
+    bool SendToQuoteServer(const std::string& object, CBaseMsg& msg) override;
+    bool FuturesListsWanted() const override;
+    int FuturesReplies() const override;
+    void SetFuturesReplies(int count) override;
+    void EndFuturesWait() override;
+    void ApplyMenuPermissions() override;
 
     // What the login reply left for the rest of the program.
     const LoginState& GetLoginState() const { return m_LoginState; }

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/shell/DrawingResources.h"
 #include "FrontEnd/Zari/shell/ExitRules.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
+#include "FrontEnd/Zari/shell/TickCounters.h"
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/shell/hosts/HostedParts.h"
@@ -25,6 +26,7 @@
 #include "platform/core/Profile.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
+#include "platform/ui/Timers.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -89,6 +91,17 @@ public:
     int GetFreeLinkGroup() override { return m_Global.m_pMainWnd ? m_Global.m_pMainWnd->GetFreeLinkGroup() : 1; }
     void SetServerClockOffset(std::int64_t seconds) override { m_Global.SetServerClockOffset(seconds); }
     void SetTimeConversionHours(const std::string& hoursText) override { m_Global.OnServerTimeOffsetCode(hoursText); }
+    // The futures lists are in (or late): the wait's timer goes and the positions are asked for.
+    void StopFuturesTimer() override
+    {
+        if (m_Global.m_pMainWnd)
+            KillTimer(m_Global.m_pMainWnd, tvl::shell::kTimerFuturesWait);
+    }
+    void RequestPositions(bool) override
+    {
+        if (m_Global.m_pCache)
+            m_Global.m_pCache->RequestPositions();
+    }
 
 private:
     CGlobal& m_Global;

@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -292,6 +293,15 @@ public:
     bool AlertBoxOn() const override { return alertBox; }
     bool PriceChangeBoxOn() const override { return priceChangeBox; }
 };
+
+// The message types that reached the order server, in their order.
+inline std::vector<int> ServerTypes(const std::vector<std::string>& calls) {
+    std::vector<int> types;
+    for (const std::string& c : calls)
+        if (c.rfind("SendToServer(", 0) == 0)
+            types.push_back(std::atoi(c.c_str() + 13));
+    return types;
+}
 
 // The message as a connection receives it (header and routing read, body still raw).
 template <class T>

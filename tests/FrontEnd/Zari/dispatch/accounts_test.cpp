@@ -51,11 +51,11 @@ TEST_F(DispatchAccounts, PagesThenAnswersTheWaitingSatelliteAndLoadsTheDay) {
     host.calls.clear();
     Reply("A2", {"A3"}, 2);
     EXPECT_EQ(host.cache.m_mapAccounts.size(), 3u);
-    ASSERT_EQ(host.calls.size(), 6u);
+    ASSERT_FALSE(host.calls.empty());
     EXPECT_EQ(host.calls[0].rfind("SendOn(sat,49", 0), 0u) << host.calls[0];
-    EXPECT_EQ(host.calls[2], "SendToServer(94)");   // the destination list
-    EXPECT_EQ(host.calls[4], "SendToServer(140)");  // the risk limits
-    EXPECT_EQ(host.calls[5], "AccountsLoaded");
+    // Destinations, risk limits, margin tiers, rates, commissions, each account's stations.
+    EXPECT_EQ(ServerTypes(host.calls), (std::vector<int>{94, 140, 172, 148, 132, 30, 30, 30}));
+    EXPECT_EQ(host.calls.back(), "AccountsLoaded");
     EXPECT_TRUE(host.cache.m_lstAcctRequesters.empty());
     EXPECT_EQ(host.cacheHost.sentToServer.size(), 9u);  // five order lists, four trade lists
     EXPECT_TRUE(host.cache.OrderListState('E')->Loading);
@@ -85,8 +85,8 @@ TEST_F(DispatchAccounts, AccountGroupsWaitForTheirNames) {
     EXPECT_TRUE(host.cacheHost.sentToServer.empty());
     host.calls.clear();
     Reply("", {}, 0, 0x2);
-    EXPECT_EQ(host.calls, (Calls{"SetSourceInfo", "SendToServer(94)", "SetSourceInfo", "SendToServer(140)",
-                                 "AccountsLoaded"}));
+    EXPECT_EQ(ServerTypes(host.calls), (std::vector<int>{94, 140, 172, 148, 132, 30}));
+    EXPECT_EQ(host.calls.back(), "AccountsLoaded");
     EXPECT_EQ(host.cacheHost.sentToServer.size(), 9u);
 }
 

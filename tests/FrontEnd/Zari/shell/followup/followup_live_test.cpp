@@ -1,0 +1,95 @@
+// A login's follow-up as the test server program sees it: Zari's own start-up on 127.0.0.1 asks
+// for the reference lists in their order, the position list only after the futures symbol list,
+// and the cache then holds the contracts, tiers, rates, commissions and station lists.
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+using tvltest::PumpLive;
+
+struct FollowUpSession : tvltest::LiveZariTest {
+    FollowUpSession()
+    {
+        needsCache = true;
+        server.requestLog = (dir.path() / "requests.log").string();
+    }
+    // The message types of the logged requests, in the order the server took them in.
+    std::vector<int> RequestTypes() const
+    {
+        std::vector<int> types;
+        std::ifstream in(server.requestLog);
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty())
+                types.push_back(std::atoi(line.c_str()));
+        return types;
+    }
+    static long FirstOf(const std::vector<int>& types, int type)
+    {
+        auto it = std::find(types.begin(), types.end(), type);
+        return it == types.end() ? -1 : static_cast<long>(it - types.begin());
+    }
+};
+
+} // namespace
+
+TEST_F(FollowUpSession, TheListsAreAskedForInOrderAndThePositionsFollowTheFuturesList)
+{
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_NE(cache, nullptr);
+    ASSERT_TRUE(PumpLive([&] { return FirstOf(RequestTypes(), 36) >= 0; })) << "no position list request";
+    const std::vector<int> types = RequestTypes();
+    // On the order server's link: destinations, risk limits, margin tiers, interest rates,
+    // commissions, the accounts' station lists, then (after the futures list) the positions.
+    const int order[] = {94, 140, 172, 148, 132, 30, 36};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+        EXPECT_GE(FirstOf(types, order[i]), 0) << order[i] << " never asked for";
+        EXPECT_LT(FirstOf(types, order[i]), FirstOf(types, order[i + 1])) << order[i] << " before " << order[i + 1];
+    }
+    // The futures symbol list went to the quote server, and its answer came before the positions
+    // were asked for.
+    ASSERT_GE(FirstOf(types, 138), 0) << "no futures symbol list request";
+    EXPECT_LT(FirstOf(types, 138), FirstOf(types, 36));
+    EXPECT_EQ(std::count(types.begin(), types.end(), 36), 1) << "the positions were asked for twice";
+    EXPECT_EQ(global.Frames().m_nFuturesReplies, -1) << "still waiting for the futures lists";
+}
+
+TEST_F(FollowUpSession, AfterTheLoginTheCacheHoldsTheContractsAndTheReferenceLists)
+{
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_NE(cache, nullptr);
+    ASSERT_TRUE(PumpLive([&] { return cache->m_mapFutureRoots.size() >= 24 && !cache->m_mapServerIntRates.empty(); }))
+        << "contracts: " << cache->m_mapFutureRoots.size();
+    // Six products of four contracts each, every root with its product's item.
+    EXPECT_EQ(cache->m_mapFutureRoots.size(), 24u);
+    EXPECT_EQ(cache->m_mapFutureSymItems.size(), 6u);
+    ASSERT_NE(cache->m_mapFutureSymItems.Find("ES"), nullptr);
+    const CSymItem& es = **cache->m_mapFutureSymItems.Find("ES");
+    EXPECT_EQ(es.Category, "CME");
+    EXPECT_EQ(es.CompanyName, "Equity index (large)");
+    EXPECT_EQ(es.TickInc, 0.25);
+    for (const auto& [contract, year] : cache->m_mapFutureRoots)
+        EXPECT_EQ(year.size(), 2u) << contract;
+
+    EXPECT_EQ(cache->m_mapServerIntRates.size(), 3u);
+    EXPECT_TRUE(PumpLive([&] { return cache->m_mapCommItems.size() == 3; })) << "commissions";
+    EXPECT_NE(cache->m_mapCommItems.Find("FUT"), nullptr);
+    // Every account has its buy-side and its sell-side tier, and its station list.
+    EXPECT_FALSE(cache->m_mapAccounts.empty());
+    EXPECT_TRUE(PumpLive([&] { return cache->m_mapAcctStations.size() == cache->m_mapAccounts.size(); }));
+    for (const auto& [acct, record] : cache->m_mapAccounts) {
+        EXPECT_NE(cache->m_mapMarginTiers.Find(acct), nullptr) << acct;
+        EXPECT_NE(cache->m_mapMarginTiers2.Find(acct), nullptr) << acct;
+        const auto* stations = cache->m_mapAcctStations.Find(acct);
+        ASSERT_NE(stations, nullptr) << acct;
+        EXPECT_NE(std::find(stations->begin(), stations->end(), "demo"), stations->end()) << acct;
+    }
+    tvltest::SaveScreenshot(frame, "followup_main_after_login_live");
+}
