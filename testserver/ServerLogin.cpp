@@ -241,7 +241,11 @@ void TestServer::Impl::LoggedIn(Conn& c) {
                                   &cfg.Features5, &cfg.Features6, &cfg.Features7, &cfg.Features8};
         for (std::size_t i = 0; i < 8; ++i)
             *words[i] = p->Features[i];
-        cfg.Name = p->Name;
+        cfg.Name = p->ProfileName;
+        cfg.Email = p->Email;
+        cfg.City = p->City;
+        cfg.State = p->State;
+        cfg.Country = p->Country;
     }
     cfg.QuoteEntitlement0 = cfg.QuoteEntitlement1 = cfg.QuoteEntitlement2 = cfg.QuoteEntitlement3 = 0xFFFFFFFFu;
     Send(c, cfg);

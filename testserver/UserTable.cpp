@@ -85,6 +85,11 @@ UserProfile UserTable::DefaultProfile(const std::string& user) {
     UserProfile p;
     p.Name = user;
     p.Features = AllFeatures();
+    p.ProfileName = user;
+    p.Email = Lower(user) + "@example.com";
+    p.City = "Springfield";
+    p.State = "IL";
+    p.Country = "United States";
     if (Lower(user) == "demo") {
         p.Accounts = {
             {"DEMO-MARGIN", 'M', 1000000.0, false},
@@ -148,6 +153,16 @@ bool UserTable::Load(const std::string& file, std::string* error) {
                 p.Features[static_cast<std::size_t>(k[8] - '1')] = static_cast<std::uint32_t>(std::strtoul(value.c_str(), nullptr, 0));
             } else if (k == "features") {
                 p.Features[0] = static_cast<std::uint32_t>(std::strtoul(value.c_str(), nullptr, 0));
+            } else if (k == "profilename") {
+                p.ProfileName = value;
+            } else if (k == "email") {
+                p.Email = value;
+            } else if (k == "city") {
+                p.City = value;
+            } else if (k == "state") {
+                p.State = value;
+            } else if (k == "country") {
+                p.Country = value;
             } else if (k == "stationtype" && value.size() == 1) {
                 p.StationType = value[0];
             } else if (k == "mustchange") {

@@ -19,6 +19,8 @@ struct AccountProfile {
 
 struct UserProfile {
     std::string Name;  // as written in [Users]
+    // The trader's profile the station configuration carries; an empty value makes it incomplete.
+    std::string ProfileName, Email, City, State, Country;
     std::vector<AccountProfile> Accounts;
     std::array<std::uint32_t, 8> Features{};  // Features, Features2 ... Features8
     char StationType = 'T';
@@ -55,7 +57,8 @@ public:
 
     // The profile a user gets without a [User.name] section: for "demo" a margin account with buying
     // power, a cash, a futures and a forex account, one in the back-office group; for anyone else
-    // one margin account named after the user. The features are AllFeatures().
+    // one margin account named after the user. The features are AllFeatures(); the profile is
+    // complete (name, e-mail, city, state, country), so Zari asks for none after the login.
     static UserProfile DefaultProfile(const std::string& user);
 
 private:

@@ -81,6 +81,12 @@ TEST_F(LoginTest, AnAcceptedLoginCarriesTheSessionAndIsFollowedByConfigTimeAndMo
     auto cfg = TestClient::As<CStationConfigMsg>(cs.Receive());
     ASSERT_TRUE(cfg);
     EXPECT_EQ(cfg->Features5, all[4]);
+    // The trader's profile, complete, so the station is not asked for one.
+    EXPECT_EQ(cfg->Name, "trader1");
+    EXPECT_EQ(cfg->Email, "trader1@example.com");
+    EXPECT_EQ(cfg->City, "Springfield");
+    EXPECT_EQ(cfg->State, "IL");
+    EXPECT_EQ(cfg->Country, "United States");
     auto etf = cs.Receive();
     ASSERT_TRUE(etf);
     EXPECT_EQ(etf->MsgType, static_cast<int>(MsgTypes::LeveragedEtfMsg));

@@ -108,7 +108,7 @@ TEST(UserTable, ProfilesComeFromTheirSectionsAndDefaultsFillTheRest) {
     auto file = dir.write("users.ini",
                           "[Users]\nann=pw1\nben=pw2\n"
                           "[User.ann]\nAccounts=ANN-M:M:500000, ANN-C:C, ANN-F:F:0:B\nFeatures3=0x20\n"
-                          "MustChange=yes\nStationType=M\nChooseConnections=1\n");
+                          "MustChange=yes\nStationType=M\nChooseConnections=1\nCity=\nCountry=Canada\n");
     UserTable t;
     ASSERT_TRUE(t.Load(file.string(), nullptr));
     const auto* ann = t.Profile("ANN");
@@ -123,6 +123,10 @@ TEST(UserTable, ProfilesComeFromTheirSectionsAndDefaultsFillTheRest) {
     EXPECT_TRUE(ann->MustChange);
     EXPECT_EQ(ann->StationType, 'M');
     EXPECT_EQ(t.OwnerOf("ANN-C"), "ann");
+    // The profile keys replace the default's values; an empty one leaves the profile incomplete.
+    EXPECT_EQ(ann->City, "");
+    EXPECT_EQ(ann->Country, "Canada");
+    EXPECT_EQ(ann->Email, "ann@example.com");
     // Without a section: one margin account named after the user, and no restricting bits.
     const auto* ben = t.Profile("ben");
     ASSERT_TRUE(ben);
@@ -130,6 +134,8 @@ TEST(UserTable, ProfilesComeFromTheirSectionsAndDefaultsFillTheRest) {
     EXPECT_EQ(ben->Accounts[0].Name, "BEN-1");
     EXPECT_EQ(ben->Features[2] & 0x20u, 0u);
     EXPECT_FALSE(ben->MustChange);
+    for (const std::string* v : {&ben->ProfileName, &ben->Email, &ben->City, &ben->State, &ben->Country})
+        EXPECT_FALSE(v->empty()) << "the default profile is complete";
     // The built-in demo: margin, cash, futures and forex, one of them in the back-office group.
     const auto demo = UserTable::DefaultProfile("demo");
     ASSERT_EQ(demo.Accounts.size(), 4u);

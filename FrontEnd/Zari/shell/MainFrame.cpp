@@ -122,6 +122,17 @@ CMainFrame::CMainFrame(CGlobal& global, QWidget* parent) : CBaseFrame(parent), m
     m_Global.Windows().Hooks.PostMainCommand = [this](int command) {
         PostMessage(this, WM_COMMAND, static_cast<WPARAM>(command), 0);
     };
+    // After the start-up that follows the login the trader is asked for a missing profile, once a
+    // run: the stored values stay as the server sent them, so a later layout load must not ask again.
+    m_Global.Windows().Hooks.ProfileTextsMissing = [this, asked = false]() mutable {
+        const CStationCfg& st = m_Global.m_StationCfg;
+        const bool missing =
+            st.Name.empty() || st.Email.empty() || st.City.empty() || st.State.empty() || st.Country.empty();
+        if (asked || !missing)
+            return false;
+        asked = true;
+        return true;
+    };
     m_pRtt = std::make_unique<CRttProbe>(tvl::net::IcmpEcho, [this] { PostMessage(this, kMsgRttDone, 0, 0); });
     m_Messages.On(kMsgRttDone, [this](WPARAM, LPARAM) { SendRttResults(); });
     if (m_Global.m_nShutdownMsg)
@@ -138,6 +149,7 @@ CMainFrame::~CMainFrame()
     CloseSymbolLookup();
     m_Global.Windows().Hooks.SaveMainWindowSettings = nullptr;
     m_Global.Windows().Hooks.PostMainCommand = nullptr;
+    m_Global.Windows().Hooks.ProfileTextsMissing = nullptr;
     m_Global.Windows().Hooks.SetLayoutChangeFlag = nullptr;
     CLogoutMsg logout;
     logout.LogoutReason = 1;

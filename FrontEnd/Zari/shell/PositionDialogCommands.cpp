@@ -166,6 +166,9 @@ void RunAllocation(CGlobal& global, CPositionSummaryFrame& frame, IPositionReque
     ctx.ownerThreadId = static_cast<std::int32_t>(frame.GetIdentity());
     ctx.origin.pid = global.m_strTraderId;
     ctx.store = global.GlobalSettings();
+    bool marker = false, shown = false;
+    global.m_StationCfg.IsPermitted(30, marker, shown); // the allocation permission also allows markers
+    ctx.markerPermitted = marker;
     ctx.accounts = AccountNames(cache);
     for (const auto& d : cache->m_lstPropDests)
         if (d && d->Dest != "*")

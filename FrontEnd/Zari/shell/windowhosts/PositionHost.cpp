@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/ordersend/OrderSender.h"
 #include "FrontEnd/Zari/positions/core/PosCommands.h"
 #include "FrontEnd/Zari/positions/core/PosData.h"
+#include "FrontEnd/Zari/positions/core/PosPermissions.h"
 #include "FrontEnd/Zari/positions/core/PosShell.h"
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
@@ -60,8 +61,29 @@ PosOrderSettings OrderSettingsOf(const CGlobal& global)
         s.SellStp = g->SellStp;
         s.BuyStpPre = g->BuyStpPre;
         s.SellStpPre = g->SellStpPre;
+        s.OptionPriceDef = g->OoePriceDef;
+        s.OptBuyPrice = g->OoeBuyPrice;
+        s.OptSellPrice = g->OoeSellPrice;
+        s.OptBuyInc = g->OoeBuyInc;
+        s.OptSellInc = g->OoeSellInc;
+        s.OptBuyStp = g->OoeBuyStp;
+        s.OptSellStp = g->OoeSellStp;
+        s.Covered = g->Covered;
+        s.OptionDefQty = g->OoeDefQty;
+        s.FutureDefQty = g->FoeDefQty;
+        s.LevelOne = g->HotKeysLevelOne;
+        s.OeWnd = g->OeWnd;
     }
     s.StationType = global.m_cStationType;
+    tvl::positions::StationGrants grants;
+    const CStationCfg& st = global.m_StationCfg;
+    for (std::size_t i = 0; i < grants.features.size(); ++i)
+        grants.features[i] = st.Features[i];
+    for (std::size_t i = 0; i < grants.permissions.size(); ++i)
+        grants.permissions[i] = st.QuoteEntitlement[i];
+    grants.optionsEnabled = global.IsOptionsEnabled();
+    grants.algoHotkeys = global.IsAlgoHotkeysEnabled();
+    tvl::positions::ApplyStationGrants(s, grants);
     return s;
 }
 
@@ -195,6 +217,16 @@ public:
             CPositionServices& services;
         } gate(*this);
         cache->ClosePositions(r, request.kind, gate);
+    }
+    // The settings store's multi-destination list named by the destination: equity lists for 'E',
+    // option lists for 'O'.
+    std::vector<std::string> DestinationList(const std::string& dest, char instrument) override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        if (!g || (instrument != 'E' && instrument != 'O'))
+            return {};
+        const auto* list = (instrument == 'E' ? g->m_mapMultiLists : g->m_mapOptMultiLists).Find(dest);
+        return list ? *list : std::vector<std::string>{};
     }
     bool SendToServer(CBaseMsg& msg) override
     {

@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/dialogs/SymLookupDlg.h"
 #include "FrontEnd/Zari/login/EditPasswordDlg.h"
 #include "platform/core/Paths.h"
@@ -240,6 +241,61 @@ TEST_F(ToolsLive, ProfileFromTheSettingsMenuReachesTheServer)
                               "672=United States~", "492=556~", "146=C~"})
         EXPECT_NE(rq.find(field), std::string::npos) << field << " not in " << rq;
     EXPECT_NE(rq.find("34=" + global.m_strTraderId + "~"), std::string::npos) << rq;
+}
+
+// A station whose stored profile lacks its city (the server's user file leaves it empty): once the
+// start-up after the login is done, the required profile form comes up by itself.
+struct IncompleteProfileLive : ToolsLive {
+    IncompleteProfileLive()
+    {
+        server.extraArgs = {"--users", dir.write("users.ini", "[Users]\ndemo=demo\n[User.demo]\nCity=\n").string()};
+    }
+    void SetUp() override
+    {
+        poll = [this] {
+            auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (CtrlIdOf(dlg) != 684) {
+                QTimer::singleShot(20, poll);
+                return;
+            }
+            ++shown;
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(dlg));
+            auto* cancel = FindCtrlAs<QAbstractButton>(dlg, IDCANCEL);
+            ASSERT_NE(cancel, nullptr);
+            EXPECT_FALSE(cancel->isEnabled()) << "the required form offers a cancel";
+            dlg->reject();
+            QTest::keyClick(dlg, Qt::Key_Escape);
+            EXPECT_TRUE(dlg->isVisible()) << "the required form was dismissed without a profile";
+            auto* name = FindCtrlAs<QLineEdit>(dlg, 1670);
+            ASSERT_NE(name, nullptr);
+            EXPECT_EQ(name->text(), "demo") << "the stored name is not shown";
+            TypeInto(FindCtrl(dlg, 1005), "Springfield");
+            tvltest::SaveScreenshot(dlg, "tools_profile_required");
+            ClickCtrl(dlg, IDOK);
+            EXPECT_FALSE(dlg->isVisible()) << "a complete profile does not close the form";
+        };
+        QTimer::singleShot(0, poll);
+        ToolsLive::SetUp();
+    }
+    std::function<void()> poll;
+    int shown = 0;
+};
+
+TEST_F(IncompleteProfileLive, AMissingProfileIsAskedForOnceAfterTheLoginAndReachesTheServer)
+{
+    ASSERT_TRUE(PumpLive([&] { return shown == 1 && !QApplication::activeModalWidget(); }, 20000))
+        << "the profile form did not come up by itself";
+    ASSERT_TRUE(PumpLive([&] { return !Requests(40).empty(); }, 5000)) << "no station maintenance reached the server";
+    const std::string rq = Requests(40).back();
+    for (const char* field : {"668=demo~", "669=demo@example.com~", "670=Springfield~", "671=IL~",
+                              "672=United States~", "146=C~"})
+        EXPECT_NE(rq.find(field), std::string::npos) << field << " not in " << rq;
+    // Asked once: a layout replay does not bring it back although the stored profile is unchanged.
+    global.Windows().Opener().m_bWindowsRestored = false;
+    global.Windows().Opener().RestoreOpenWindows();
+    PumpLive([] { return false; }, 300);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(ToolsLive, SymbolLookupFillsFromTheServersAnswer)

@@ -11,8 +11,12 @@
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QTimer>
+#include <QTreeWidget>
 #include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,9 +25,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -36,7 +44,41 @@ using tvltest::TypeInto;
 constexpr int kSymbolCol = 1, kAccountCol = 2, kPositionCol = 5, kUnrealizedCol = 6;
 
 struct PositionSession : tvltest::LiveZariTest {
-    PositionSession() { needsCache = true; }
+    PositionSession()
+    {
+        needsCache = true;
+        server.requestLog = (dir.path() / "requests.log").string();
+    }
+
+    // The lines of the server's request log for one message type.
+    std::vector<std::string> Requests(int type) const
+    {
+        std::vector<std::string> lines;
+        std::ifstream in(server.requestLog);
+        const std::string head = std::to_string(type) + " ";
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind(head, 0) == 0)
+                lines.push_back(line);
+        return lines;
+    }
+
+    // Right-clicks the symbol's row and returns the menu that pops up (null: none).
+    QMenu* RowMenu(const QString& sym)
+    {
+        QTableView* view = ps->View();
+        const QRect cell = view->visualRect(Rows()->index(RowOf(sym), kSymbolCol));
+        QTest::mouseClick(view->viewport(), Qt::RightButton, {}, cell.center());
+        QMenu* menu = nullptr;
+        PumpLive([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }, 3000);
+        return menu;
+    }
+    static QAction* CommandOf(QMenu* menu, unsigned command)
+    {
+        for (QAction* a : menu->actions())
+            if (a->property("command").toUInt() == command)
+                return a;
+        return nullptr;
+    }
 
     tvl::positions::CPositionSummaryFrame* ps = nullptr;
 
@@ -210,4 +252,100 @@ TEST_F(PositionSession, CtrlTabInTheListGoesToTheNextWindowAndCtrlShiftTabBack)
         << "Ctrl+Shift+Tab stayed in the position window";
     // With the main window and the ladder open, the two directions lead to the two other windows.
     EXPECT_NE(QApplication::activeWindow(), next);
+}
+
+// Drives each modal dialog as it comes up: the first of `steps` whose dialog is shown runs once.
+struct ModalSteps {
+    std::vector<std::pair<int, std::function<void(QDialog&)>>> steps; // dialog id, what to do
+    std::vector<bool> done;
+    std::function<void()> poll;
+    void Start()
+    {
+        done.assign(steps.size(), false);
+        poll = [this] {
+            auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            const int id = dlg ? dlg->property("ctrlId").toInt() : 0;
+            // The next look is due before a step runs: a step may open a nested modal dialog.
+            if (std::find(done.begin(), done.end(), false) != done.end())
+                QTimer::singleShot(20, poll);
+            for (std::size_t i = 0; i < steps.size(); ++i)
+                if (!done[i] && id == steps[i].first && dlg->isVisible()) {
+                    done[i] = true;
+                    steps[i].second(*dlg);
+                    break;
+                }
+        };
+        QTimer::singleShot(0, poll);
+    }
+    bool AllDone() const { return !done.empty() && std::find(done.begin(), done.end(), false) == done.end(); }
+};
+
+void ClickId(QWidget* dlg, int id)
+{
+    auto* b = FindCtrlAs<QAbstractButton>(dlg, id);
+    ASSERT_NE(b, nullptr) << "no button " << id;
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+TEST_F(PositionSession, TheStationsPermissionsOfferExerciseAndAllocationInTheRowsMenu)
+{
+    OpenPositions();
+    ASSERT_TRUE(PumpLive([&] { return RowOf("IBM") >= 0; })) << "no IBM row";
+    QMenu* menu = RowMenu("IBM");
+    ASSERT_NE(menu, nullptr) << "no menu on the row";
+    // The station may trade options, so exercise stays in the menu; an equity row cannot use it.
+    QAction* exercise = CommandOf(menu, tvl::positions::kExercise);
+    ASSERT_NE(exercise, nullptr) << "exercise was removed from the menu of a station with options";
+    EXPECT_FALSE(exercise->isEnabled()) << "exercise on an equity position";
+    QAction* allocate = CommandOf(menu, tvl::positions::kAllocate);
+    ASSERT_NE(allocate, nullptr);
+    EXPECT_TRUE(allocate->isEnabled()) << "the station holds the allocation permission";
+    tvltest::SaveScreenshot(menu, "positions_permission_menu_live");
+    menu->close();
+}
+
+TEST_F(PositionSession, AllocationFromTheRowsMenuSendsTodaysTradeToTheServer)
+{
+    OpenPositions();
+    BuyMsftFromLevelTwo();
+    QMenu* menu = RowMenu("MSFT");
+    ASSERT_NE(menu, nullptr) << "no menu on the row";
+    QAction* allocate = CommandOf(menu, tvl::positions::kAllocate);
+    ASSERT_TRUE(allocate && allocate->isEnabled()) << "allocation is not offered";
+
+    ModalSteps modal;
+    QDialog* allocation = nullptr;
+    modal.steps = {
+        {557, [&](QDialog& dlg) {
+             allocation = &dlg;
+             auto* trades = FindCtrlAs<QTreeWidget>(&dlg, 2171);
+             ASSERT_NE(trades, nullptr);
+             ASSERT_EQ(trades->topLevelItemCount(), 1) << "today's MSFT buy is the one trade";
+             trades->topLevelItem(0)->setSelected(true);
+             ClickId(&dlg, 1762); // the line dialog comes up modal; the next step drives it
+         }},
+        {166, [&](QDialog& line) {
+             auto* acct = FindCtrlAs<QComboBox>(&line, 1160);
+             ASSERT_TRUE(acct && acct->count() > 0) << "no accounts to allocate to";
+             acct->setCurrentIndex(acct->findText("DEMO-CASH") >= 0 ? acct->findText("DEMO-CASH") : 0);
+             EXPECT_EQ(FindCtrlAs<QLineEdit>(&line, 1307)->text(), "100");
+             EXPECT_TRUE(FindCtrl(&line, 1004)->isEnabled()) << "permission 30 allows the marker";
+             tvltest::SaveScreenshot(&line, "positions_allocation_line_live");
+             ClickId(&line, 1090);
+             ClickId(&line, 1003);
+             // Back in the allocation dialog, once the line dialog has closed.
+             QTimer::singleShot(50, [&] {
+                 tvltest::SaveScreenshot(allocation, "positions_allocation_live");
+                 ClickId(allocation, IDOK);
+             });
+         }},
+    };
+    modal.Start();
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(allocate).center());
+    ASSERT_TRUE(PumpLive([&] { return modal.AllDone() && !QApplication::activeModalWidget(); }, 20000))
+        << "the allocation dialogs did not run; last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return !Requests(142).empty(); }, 5000)) << "no allocation reached the server";
+    const std::string rq = Requests(142).front();
+    for (const char* field : {"=MSFT~", "=DEMO-CASH~", "=100~"})
+        EXPECT_NE(rq.find(field), std::string::npos) << field << " not in " << rq;
 }
