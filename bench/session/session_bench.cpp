@@ -345,25 +345,30 @@ int Soak()
     Probe probe;
     Probe::current = &probe;
     tvl::comms::g_DispatchedHook.store(&Probe::OnDispatched);
-    Session s;
-    if (!s.Start(rate, 50, probe)) {
-        std::fprintf(stderr, "soak: the session did not start\n");
-        return 1;
+    int rc = 0;
+    {
+        Session s;
+        if (!s.Start(rate, 50, probe)) {
+            std::fprintf(stderr, "soak: the session did not start\n");
+            rc = 1;
+        } else {
+            probe.windowsOf.clear();  // only counted: an hour of arrival stamps would be memory of its own
+            std::printf("minute,quotes_per_s,rss_mb,queued\n");
+            for (int m = 1; m <= minutes; ++m) {
+                probe.quotes = 0;
+                for (auto& [w, v] : probe.pending)
+                    v.clear();
+                Pump([] { return false; }, 60000);
+                std::printf("%d,%.0f,%.1f,%zu\n", m, static_cast<double>(probe.quotes) / 60.0, ResidentMb(),
+                            s.global.RecvQueue().Count());
+                std::fflush(stdout);
+            }
+        }
+        tvl::comms::g_DispatchedHook.store(nullptr);
     }
-    std::printf("minute,quotes_per_s,rss_mb,queued\n");
-    for (int m = 1; m <= minutes; ++m) {
-        probe.quotes = 0;
-        for (auto& [w, v] : probe.pending)
-            v.clear();
-        Pump([] { return false; }, 60000);
-        std::printf("%d,%.0f,%.1f,%zu\n", m, static_cast<double>(probe.quotes) / 60.0, ResidentMb(),
-                    s.global.RecvQueue().Count());
-        std::fflush(stdout);
-    }
-    tvl::comms::g_DispatchedHook.store(nullptr);
     Probe::current = nullptr;
     std::fflush(stdout);
-    std::_Exit(0);
+    std::_Exit(rc);
 }
 
 }  // namespace
