@@ -8,6 +8,7 @@
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/Timers.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/session/SessionSteps.h"
 #include "tests/support/Screenshot.h"
 
 #include <QComboBox>
@@ -29,6 +30,7 @@
 namespace {
 
 using tvltest::PumpLive;
+using tvltest::SendFromLevelOne;
 
 struct Reconnect : tvltest::LiveZariTest {
     Reconnect() { needsCache = true; }
@@ -73,38 +75,6 @@ std::vector<std::string> FilesHolding(const std::filesystem::path& root, const s
             found.push_back(entry.path().string());
     }
     return found;
-}
-
-// Fills the Level 1 form as a trader does and clicks Send: side by the keyboard, the first account,
-// quantity and price typed.
-void SendFromLevelOne(CLevelOneFrame* l1, int sideIndex, const char* qty, double price)
-{
-    auto* side = FindCtrlAs<QComboBox>(l1, 1306);
-    ASSERT_NE(side, nullptr);
-    side->setFocus();
-    while (side->currentIndex() != sideIndex)
-        QTest::keyClick(side, side->currentIndex() < sideIndex ? Qt::Key_Down : Qt::Key_Up);
-    auto* acct = FindCtrlAs<QComboBox>(l1, 1160);
-    ASSERT_NE(acct, nullptr);
-    acct->setFocus();
-    for (int i = 0; i < acct->count() && acct->currentText().isEmpty(); ++i)
-        QTest::keyClick(acct, Qt::Key_Down);
-    auto* dest = FindCtrlAs<QComboBox>(l1, 1162);
-    ASSERT_NE(dest, nullptr);
-    if (dest->currentText().isEmpty()) {
-        dest->setFocus();
-        QTest::keyClicks(dest, "NYSE");
-    }
-    auto* qtyBox = FindCtrlAs<QLineEdit>(l1, 1307);
-    auto* priceBox = FindCtrlAs<QLineEdit>(l1, 1310);
-    ASSERT_TRUE(qtyBox && priceBox);
-    qtyBox->clear();
-    QTest::keyClicks(qtyBox, qty);
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", price);
-    priceBox->clear();
-    QTest::keyClicks(priceBox, text);
-    QTest::mouseClick(FindCtrlAs<QPushButton>(l1, 1002), Qt::LeftButton);
 }
 
 // What the cache holds of the day: each order once by its record id with its state, and the

@@ -2,6 +2,7 @@
 // thread takes them out one at a time and dispatches them outside the lock.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -16,6 +17,8 @@ class CSocketThread;
 struct CMsgPair {
     std::unique_ptr<CBaseMsg> Msg;
     CSocketThread* Socket = nullptr;
+    // When the connection thread took it off the socket (steady clock, nanoseconds).
+    std::int64_t ArrivedNs = 0;
 };
 
 // The list with its own lock.

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 
+#include "FrontEnd/Zari/comms/ArrivalStamp.h"
 #include "FrontEnd/Zari/comms/BaseSocket.h"
 #include "FrontEnd/Zari/comms/ConnectionLog.h"
 #include "FrontEnd/Zari/comms/ReceivedMsgQueue.h"
@@ -150,7 +151,7 @@ bool CSocketThread::PassFirstMessageGate(const CBaseMsg& msg) {
 
 void CSocketThread::QueueReceived(std::unique_ptr<CBaseMsg> msg) {
     // Called with the connection lock held: connection lock, then the queue's locks.
-    if (m_Queue.QueueMsg(CMsgPair{std::move(msg), this}) == 1) Post(kMsgReceived, 0);
+    if (m_Queue.QueueMsg(CMsgPair{std::move(msg), this, tvl::comms::ArrivalNowNs()}) == 1) Post(kMsgReceived, 0);
 }
 
 bool CSocketThread::ReceiveQueueFull() const {

@@ -2,6 +2,8 @@
 // first close runs the exit work and posts the exit command, the second only closes).
 #include "FrontEnd/Zari/shell/MainFrame.h"
 
+#include "FrontEnd/Zari/comms/ArrivalStamp.h"
+
 #include "FrontEnd/Zari/shell/AboutDlg.h"
 #include "FrontEnd/Zari/shell/ExitRules.h"
 #include "FrontEnd/Zari/shell/ResFormat.h"
@@ -287,8 +289,11 @@ void CMainFrame::OnSocketMessage(WPARAM wParam, LPARAM lParam)
         std::optional<CMsgPair> pair = m_Global.RecvQueue().TakeHead();
         if (!pair)
             return;
-        if (pair->Msg && m_Global.m_pDispatch)
+        if (pair->Msg && m_Global.m_pDispatch) {
             m_Global.m_pDispatch->ProcessQcsMsg(*pair->Msg, pair->Socket);
+            if (auto hook = tvl::comms::g_DispatchedHook.load(std::memory_order_relaxed))
+                hook(*pair->Msg, pair->ArrivedNs);
+        }
     }
     // Let painting, input and timers in before the rest of the queue.
     PostMessage(this, tvl::comms::kMsgReceived, wParam, 0);

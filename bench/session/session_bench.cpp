@@ -1,0 +1,396 @@
+// A trading session under load: the test server program floods level 1 quotes at a set rate into
+// Zari (its own start-up, in this process) with 10, 25 and 50 windows open, against the same quotes decoded and dropped.
+// TVL_SESSION_SECONDS sets how long each run lasts (5 by default); --soak runs one flood for an hour
+// (TVL_SOAK_MINUTES), printing the resident memory every minute.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "FrontEnd/Zari/comms/ArrivalStamp.h"
+#include "FrontEnd/Zari/comms/FrameToMsg.h"
+#include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
+#include "FrontEnd/Zari/ladder/ui/DomeView.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
+#include "FrontEnd/Zari/shell/BaseApp.h"
+#include "FrontEnd/Zari/shell/Global.h"
+#include "FrontEnd/Zari/shell/MainFrame.h"
+#include "FrontEnd/Zari/shell/Session.h"
+#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "platform/ui/CtrlId.h"
+#include "platform/ui/MessageBoxAnswerer.h"
+#include "platform/ui/Timers.h"
+#include "tests/FrontEnd/Zari/shell/live/TestServerProcess.h"
+
+namespace {
+
+constexpr unsigned kLevelOne = 32775, kLevelTwo = 32797, kLadder = 32931;
+const char* const kSymbols[] = {"AA", "BA", "C", "DIS", "GE", "IBM", "INTC", "KO", "MSFT", "ORCL"};
+
+double ResidentMb()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double CpuSeconds()
+{
+    rusage u{};
+    ::getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+int EnvInt(const char* name, int fallback)
+{
+    const char* s = std::getenv(name);
+    const int n = s ? std::atoi(s) : 0;
+    return n > 0 ? n : fallback;
+}
+
+template <class Pred>
+bool Pump(Pred pred, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!pred()) {
+        if (t.elapsed() > ms)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// Delays from a quote's socket read to its window's next repaint, in 10 µs buckets up to 2 s.
+struct DelayHistogram {
+    std::vector<std::uint32_t> buckets = std::vector<std::uint32_t>(200001, 0);
+    std::uint64_t count = 0;
+    void Add(std::int64_t ns)
+    {
+        const std::int64_t b = std::clamp<std::int64_t>(ns / 10000, 0, 200000);
+        ++buckets[static_cast<std::size_t>(b)];
+        ++count;
+    }
+    double PercentileMs(double p) const
+    {
+        if (count == 0)
+            return 0.0;
+        const auto want = static_cast<std::uint64_t>(p * static_cast<double>(count));
+        std::uint64_t seen = 0;
+        for (std::size_t i = 0; i < buckets.size(); ++i)
+            if ((seen += buckets[i]) > want)
+                return static_cast<double>(i) * 0.01;
+        return 2000.0;
+    }
+};
+
+// What the measurement hangs on the session: the quotes dispatched on the UI thread, the arrival
+// stamps each window has yet to paint, and the frames kept for the floor.
+struct Probe : QObject {
+    std::unordered_map<std::string, std::vector<QWidget*>> windowsOf;  // quote key's symbol -> windows
+    std::unordered_map<QWidget*, std::vector<std::int64_t>> pending;
+    DelayHistogram delays;
+    std::uint64_t quotes = 0;
+    std::vector<std::string> kept;  // raw quote frames for the floor
+    std::size_t keep = 0;
+
+    static Probe* current;
+
+    static void OnDispatched(const CBaseMsg& msg, std::int64_t arrivedNs)
+    {
+        Probe* p = current;
+        if (!p || (msg.MsgType != 13 && msg.MsgType != 185))
+            return;
+        ++p->quotes;
+        if (p->kept.size() < p->keep)
+            p->kept.emplace_back(msg.RawView());
+        const std::string& key = msg.Object;
+        const std::string sym = key.substr(0, key.find('@'));
+        auto it = p->windowsOf.find(sym);
+        if (it == p->windowsOf.end())
+            return;
+        for (QWidget* w : it->second)
+            p->pending[w].push_back(arrivedNs);
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Paint || !o->isWidgetType())
+            return false;
+        auto it = pending.find(static_cast<QWidget*>(o)->window());
+        if (it == pending.end() || it->second.empty())
+            return false;
+        const std::int64_t now = tvl::comms::ArrivalNowNs();
+        for (std::int64_t a : it->second)
+            delays.Add(now - a);
+        it->second.clear();
+        return false;
+    }
+};
+Probe* Probe::current = nullptr;
+
+QApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "bench_session";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+template <class Frame>
+Frame* NewestFrame(CGlobal& global, const std::vector<QWidget*>& known)
+{
+    for (CBaseFrame* f : global.m_FrameList)
+        if (auto* w = dynamic_cast<Frame*>(f); w && std::find(known.begin(), known.end(), w) == known.end())
+            return w;
+    return nullptr;
+}
+
+void TypeSymbol(QComboBox* box, const char* symbol)
+{
+    box->setFocus();
+    if (box->lineEdit())
+        box->lineEdit()->selectAll();
+    QTest::keyClicks(box, symbol);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+// One session: the server flooding at `rate`, Zari logged in with `windows` windows open.
+struct Session {
+    tvltest::TestServerProcess server;
+    MessageBoxAnswerer answers{IDOK};
+    CGlobal global;
+    CBaseApp app{global, true};
+    CMainFrame* frame = nullptr;
+    std::string dir;
+    std::vector<QWidget*> windows;
+
+    bool Start(int rate, int nWindows, Probe& probe)
+    {
+        char tmpl[] = "/tmp/bench_session_XXXXXX";
+        if (!::mkdtemp(tmpl))
+            return false;
+        dir = tmpl;
+        if (::chdir(dir.c_str()) != 0)
+            return false;
+        ::setenv("HOME", dir.c_str(), 1);
+        ::setenv("TVL_BINARY_DIR", TVL_BINARY_DIR, 0);
+        if (!server.Start({"--flood", std::to_string(rate)}, 12000, 18900))
+            return false;
+        std::vector<std::string> args = {"Zari", "/ServerParams", "/Pid:demo", "/Password:demo",
+                                         "/Cs:127.0.0.1:" + std::to_string(server.Cs()),
+                                         "/Qcs:127.0.0.1:" + std::to_string(server.Qcs()[0])};
+        if (!app.InitInstance(args) || !(frame = app.MainFrame()))
+            return false;
+        auto* session = static_cast<CSession*>(global.m_pSession);
+        if (!Pump([&] { return session->AllQuoteServersConnected(); }, 20000))
+            return false;
+        frame->OnTimer(tvl::shell::kTimerQuotes);
+        if (!Pump([&] { return global.IsLoggedIn(); }, 20000))
+            return false;
+        if (!global.m_pCache)
+            frame->m_bSessionReady = true;
+        Pump([&] { return frame->m_bSessionReady; }, 20000);
+        frame->UpdateCommandStates();
+        for (int i = 0; i < nWindows; ++i) {
+            const char* sym = kSymbols[i % 10];
+            QWidget* w = nullptr;
+            QComboBox* box = nullptr;
+            switch (i % 3) {
+            case 0:
+                frame->OnCommand(kLevelOne);
+                if (auto* l1 = NewestFrame<CLevelOneFrame>(global, windows))
+                    w = l1, box = FindCtrlAs<QComboBox>(l1, 1008);
+                break;
+            case 1:
+                frame->OnCommand(kLevelTwo);
+                if (auto* l2 = NewestFrame<tvl::level2::CLevelTwoFrame>(global, windows))
+                    w = l2, box = l2->LevelOneBar()->SymbolBox();
+                break;
+            default:
+                frame->OnCommand(kLadder);
+                if (auto* d = NewestFrame<tvl::ladder::CDomeFrame>(global, windows))
+                    w = d, box = d->View()->SymbolBox();
+                break;
+            }
+            if (!w || !box)
+                return false;
+            w->resize(420, 360);
+            TypeSymbol(box, sym);
+            windows.push_back(w);
+            probe.windowsOf[sym].push_back(w);
+            QApplication::processEvents();
+        }
+        return true;
+    }
+
+    ~Session()
+    {
+        if (frame)
+            app.ExitInstance(0);
+        if (!dir.empty()) {
+            [[maybe_unused]] int rc = ::chdir("/tmp");
+            std::string rm = "rm -rf '" + dir + "'";
+            rc = std::system(rm.c_str());
+        }
+    }
+};
+
+std::vector<std::string> g_Frames;  // quote frames of the last live run, for the floor
+
+// Runs the event loop for `seconds` and fills the counters.
+void Measure(benchmark::State& state, Session& s, Probe& probe, int rate, int seconds)
+{
+    Pump([] { return false; }, 1500);  // the windows' first quotes and books settle
+    probe.delays = DelayHistogram{};
+    for (auto& [w, v] : probe.pending)
+        v.clear();
+    probe.quotes = 0;
+    const double cpu0 = CpuSeconds();
+    const auto t0 = std::chrono::steady_clock::now();
+    Pump([] { return false; }, seconds * 1000);
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double cpu = CpuSeconds() - cpu0;
+    const double perSecond = static_cast<double>(probe.quotes) / elapsed;
+    state.counters["offered_per_s"] = rate;
+    state.counters["taken_per_s"] = perSecond;
+    state.counters["p50_ms"] = probe.delays.PercentileMs(0.50);
+    state.counters["p99_ms"] = probe.delays.PercentileMs(0.99);
+    state.counters["cpu_ms_per_10k"] = probe.quotes ? cpu * 1000.0 * 10000.0 / static_cast<double>(probe.quotes) : 0;
+    state.counters["queued_at_end"] = static_cast<double>(s.global.RecvQueue().Count());
+    state.counters["rss_mb"] = ResidentMb();
+    state.counters["windows"] = static_cast<double>(s.windows.size());
+}
+
+void BM_SessionFlood(benchmark::State& state)
+{
+    const int nWindows = static_cast<int>(state.range(0));
+    const int rate = static_cast<int>(state.range(1));
+    App();
+    for (auto _ : state) {
+        Probe probe;
+        probe.keep = 200000;
+        Probe::current = &probe;
+        qApp->installEventFilter(&probe);
+        tvl::comms::g_DispatchedHook.store(&Probe::OnDispatched);
+        {
+            Session s;
+            if (!s.Start(rate, nWindows, probe)) {
+                state.SkipWithError("the session did not start");
+                break;
+            }
+            Measure(state, s, probe, rate, EnvInt("TVL_SESSION_SECONDS", 5));
+            tvl::comms::g_DispatchedHook.store(nullptr);
+        }
+        qApp->removeEventFilter(&probe);
+        Probe::current = nullptr;
+        if (!probe.kept.empty())
+            g_Frames = std::move(probe.kept);
+    }
+}
+
+// The floor: the same quote frames cut into messages and decoded by the program's own factory, then dropped.
+void BM_DecodedAndDropped(benchmark::State& state)
+{
+    if (g_Frames.empty()) {
+        state.SkipWithError("no frames: run a BM_SessionFlood first");
+        return;
+    }
+    CGlobal global;
+    std::size_t i = 0;
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        CBaseMsg base;
+        tvl::comms::MsgFromFrame(g_Frames[i], base);
+        const tvl::zari::TypedMsg made = global.CreateTypedMsg(&base, nullptr);
+        if (made.msg != &base)
+            delete made.msg;
+        benchmark::DoNotOptimize(made.decoded);
+        i = (i + 1) % g_Frames.size();
+        ++n;
+    }
+    state.SetItemsProcessed(n);
+    state.counters["quotes_per_s"] = benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsRate);
+}
+
+// One hour (TVL_SOAK_MINUTES) at 50,000 quotes a second with 50 windows: the resident memory each minute.
+int Soak()
+{
+    App();
+    const int minutes = EnvInt("TVL_SOAK_MINUTES", 60);
+    const int rate = EnvInt("TVL_SOAK_RATE", 50000);
+    Probe probe;
+    Probe::current = &probe;
+    tvl::comms::g_DispatchedHook.store(&Probe::OnDispatched);
+    int rc = 0;
+    {
+        Session s;
+        if (!s.Start(rate, 50, probe)) {
+            std::fprintf(stderr, "soak: the session did not start\n");
+            rc = 1;
+        } else {
+            probe.windowsOf.clear();  // only counted: an hour of arrival stamps would be memory of its own
+            std::printf("minute,quotes_per_s,rss_mb,queued\n");
+            for (int m = 1; m <= minutes; ++m) {
+                probe.quotes = 0;
+                for (auto& [w, v] : probe.pending)
+                    v.clear();
+                Pump([] { return false; }, 60000);
+                std::printf("%d,%.0f,%.1f,%zu\n", m, static_cast<double>(probe.quotes) / 60.0, ResidentMb(),
+                            s.global.RecvQueue().Count());
+                std::fflush(stdout);
+            }
+        }
+        tvl::comms::g_DispatchedHook.store(nullptr);
+    }
+    Probe::current = nullptr;
+    std::fflush(stdout);
+    std::_Exit(rc);
+}
+
+}  // namespace
+
+BENCHMARK(BM_SessionFlood)
+    ->ArgNames({"windows", "rate"})
+    ->ArgsProduct({{10, 25, 50}, {50000, 100000, 200000}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodedAndDropped);
+
+int main(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--soak") == 0)
+            return Soak();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // The application object is a function static: leave before exit handlers tear Qt down out of order.
+    std::fflush(stdout);
+    std::_Exit(0);
+}

@@ -1,0 +1,58 @@
+// The shared moves of the session tests: typing an order into Level 1, reading the server's order log.
+#include "tests/session/SessionSteps.h"
+
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "platform/ui/CtrlId.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+namespace tvltest {
+
+void SendFromLevelOne(CLevelOneFrame* l1, int sideIndex, const char* qty, double price)
+{
+    auto* side = FindCtrlAs<QComboBox>(l1, 1306);
+    ASSERT_NE(side, nullptr);
+    side->setFocus();
+    while (side->currentIndex() != sideIndex)
+        QTest::keyClick(side, side->currentIndex() < sideIndex ? Qt::Key_Down : Qt::Key_Up);
+    auto* acct = FindCtrlAs<QComboBox>(l1, 1160);
+    ASSERT_NE(acct, nullptr);
+    acct->setFocus();
+    for (int i = 0; i < acct->count() && acct->currentText().isEmpty(); ++i)
+        QTest::keyClick(acct, Qt::Key_Down);
+    auto* dest = FindCtrlAs<QComboBox>(l1, 1162);
+    ASSERT_NE(dest, nullptr);
+    if (dest->currentText().isEmpty()) {
+        dest->setFocus();
+        QTest::keyClicks(dest, "NYSE");
+    }
+    auto* qtyBox = FindCtrlAs<QLineEdit>(l1, 1307);
+    auto* priceBox = FindCtrlAs<QLineEdit>(l1, 1310);
+    ASSERT_TRUE(qtyBox && priceBox);
+    qtyBox->clear();
+    QTest::keyClicks(qtyBox, qty);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", price);
+    priceBox->clear();
+    QTest::keyClicks(priceBox, text);
+    QTest::mouseClick(FindCtrlAs<QPushButton>(l1, 1002), Qt::LeftButton);
+}
+
+std::vector<std::string> LoggedOrders(const std::string& orderLog)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(orderLog);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty())
+            lines.push_back(line);
+    return lines;
+}
+
+} // namespace tvltest
