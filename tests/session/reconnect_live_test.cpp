@@ -33,7 +33,20 @@ using tvltest::PumpLive;
 using tvltest::SendFromLevelOne;
 
 struct Reconnect : tvltest::LiveZariTest {
-    Reconnect() { needsCache = true; }
+    Reconnect()
+    {
+        needsCache = true;
+        server.requestLog = (dir.path() / "requests.log").string();
+    }
+    // How many position-list requests (36) the server has received.
+    int PositionRequests() const
+    {
+        std::ifstream in(server.requestLog);
+        int n = 0;
+        for (std::string line; std::getline(in, line);)
+            n += line.rfind("36 ", 0) == 0;
+        return n;
+    }
 };
 
 // The bundled user with a password of its own, held in a user file outside Zari's folder, so that
@@ -127,6 +140,8 @@ TEST_F(Reconnect, ALostOrderConnectionIsRebuiltFromTheServersListsWithNothingLos
     ASSERT_GE(before.orders.size(), 2u);
 
     // The network drops the order server's connection.
+    const int positionRequests = PositionRequests();
+    ASSERT_GE(positionRequests, 1);
     server.DropOrderConnections();
     ASSERT_TRUE(PumpLive([&] { return !global.IsLoggedIn(); })) << "the lost connection went unnoticed";
     tvltest::SaveScreenshot(frame, "session_connection_lost");
@@ -138,8 +153,13 @@ TEST_F(Reconnect, ALostOrderConnectionIsRebuiltFromTheServersListsWithNothingLos
     ASSERT_TRUE(PumpLive([&] { return session->AllQuoteServersConnected(); }));
     frame->OnTimer(tvl::shell::kTimerQuotes);
     ASSERT_TRUE(PumpLive([&] { return global.IsLoggedIn(); })) << "no new login";
+    // The new login asks for the position list again; its last page completes it.
     ASSERT_TRUE(PumpLive(
-        [&] { return cache->m_bPositionsComplete && cache->OrderListState('E')->Complete; }, 20000))
+        [&] {
+            return PositionRequests() >= positionRequests + 1 && cache->m_bPositionsComplete &&
+                   cache->OrderListState('E')->Complete;
+        },
+        20000))
         << "the lists did not come again";
 
     const Book after = Book::Of(*cache);

@@ -27,8 +27,12 @@ int CCacheTimers::CountOpenPositions() const { return m_Cache.CountPositions(); 
 
 void CCacheTimers::RequestPositions()
 {
-    if (!m_Cache.m_bPosRequestOutstanding && !m_Cache.m_bPositionsComplete)
-        m_Cache.RequestPositions(0);
+    // Every login asks for the list again (the end of its futures wait): the list of an earlier
+    // session is not this one's, so it is complete again only with the new list's last page.
+    if (m_Cache.m_bPosRequestOutstanding)
+        return;
+    m_Cache.m_bPositionsComplete = false;
+    m_Cache.RequestPositions(0);
 }
 
 void CCacheTimers::RequestWantedLists() { m_Cache.RequestPendingPages(); }
