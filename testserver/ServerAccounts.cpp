@@ -142,8 +142,6 @@ MsgTypes TestServer::Impl::EmptyReplyOf(Role role, MsgTypes request) {
         MsgTypes rq, rp;
     };
     static const Pair kCs[] = {
-        {MsgTypes::OrderQueryRqstMsg, MsgTypes::OrderQueryRplyMsg},
-        {MsgTypes::TradeQueryRqstMsg, MsgTypes::TradeQueryRplyMsg},
         {MsgTypes::StationListRqstMsg, MsgTypes::StationListRplyMsg},
         {MsgTypes::InterestRateMaintRqstMsg, MsgTypes::InterestRateMaintRplyMsg},
         {MsgTypes::CommMaintRqstMsg, MsgTypes::CommMaintRplyMsg},

@@ -626,6 +626,9 @@ struct TestServer::Impl {
     void CancelOcoSiblings(int filledRecordId);
 
     bool OnOrderList(Conn& c, CBaseMsg& base);
+    // 117 and 119: the day's orders and trades narrowed by account, symbol and destination.
+    bool OnOrderQuery(Conn& c, CBaseMsg& base);
+    bool OnTradeQuery(Conn& c, CBaseMsg& base);
     bool OnTradeList(Conn& c, CBaseMsg& base);
     bool OnPositionList(Conn& c, CBaseMsg& base);
     static void FillPosition(tvl::msg::account::PositionData& m, const std::string& acct, const std::string& sym,

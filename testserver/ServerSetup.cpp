@@ -255,6 +255,10 @@ bool TestServer::Impl::Handle(Conn& c, CBaseMsg& base) {
             return OnOrder(c, base);
         case MsgTypes::OrderListRqstMsg:
             return OnOrderList(c, base);
+        case MsgTypes::OrderQueryRqstMsg:
+            return OnOrderQuery(c, base);
+        case MsgTypes::TradeQueryRqstMsg:
+            return OnTradeQuery(c, base);
         case MsgTypes::TradeListRqstMsg:
             return OnTradeList(c, base);
         case MsgTypes::PositionRqstMsg:

@@ -23,6 +23,13 @@ protected:
     virtual void Adjust(tvl::testserver::ServerOptions&) {}
     // Further users of a test, beside trader1 (password "correct horse", account ACC1).
     virtual void AddUsers(tvl::testserver::UserTable&) {}
+    // A second trader, "other" (password "pw"), whose only account is OTHER1.
+    static void AddOtherTrader(tvl::testserver::UserTable& users) {
+        users.Add("other", "pw");
+        auto p = tvl::testserver::UserTable::DefaultProfile("other");
+        p.Accounts = {{"OTHER1", 'M', 1e6, false}};
+        users.SetProfile("other", p);
+    }
 
     void SetUp() override {
         tvl::testserver::UserTable users;

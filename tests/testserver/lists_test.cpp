@@ -26,12 +26,7 @@ namespace {
 
 class ListTest : public ServerTest {
 protected:
-    void AddUsers(tvl::testserver::UserTable& users) override {
-        users.Add("other", "pw");
-        auto p = tvl::testserver::UserTable::DefaultProfile("other");
-        p.Accounts = {{"OTHER1", 'M', 1e6, false}};
-        users.SetProfile("other", p);
-    }
+    void AddUsers(tvl::testserver::UserTable& users) override { AddOtherTrader(users); }
 
     // Enters n market buys (each fills at once) and waits for their positions.
     void Trade(TestClient& cs, int n, const std::string& acct, const std::string& sym) {
