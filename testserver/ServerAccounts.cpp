@@ -68,6 +68,11 @@ void TestServer::Impl::FillAccount(CAcctItem& item, const AccountProfile& a) con
     // A cash account holds its orders to its buying power (the workstation's check).
     if (a.Type == 'C')
         item.Flags |= 0x40000000;
+    // Gross exposure instead: margins by the account's tiers and the funds' own figures.
+    if (a.GrossExposure) {
+        item.Flags = (item.Flags & ~0x40000000) | 0x4000;
+        item.Flags3 |= 0x10;
+    }
     if (a.BackOffice) {
         item.Flags3 |= 0x8000;
         item.BoGroupId = kBackOfficeGroup;

@@ -532,16 +532,25 @@ struct TestServer::Impl {
     static constexpr std::size_t kMaxChartBars = 5000;
     static constexpr int kNewsPerSecond = 10;
 
-    // An imbalance of the symbol: which side, how much, at what reference and near price.
+    // A buy imbalance of the symbol in the members the workstation reads by role: item number,
+    // indication high and low, buy size, short-sale restriction and event time (the paired
+    // quantity, clearing and reference prices sit in members of their own per message class).
     template <class A>
     void FillImbalance(A& a, const SyntheticQuote& q) {
         a.Sym = q.Sym;
-        a.Price8 = q.LastPrice;   // reference price
-        a.Value9 = 10000 + static_cast<int>(q.Updates % 50) * 100;  // paired shares
-        a.Price10 = q.AskPrice;   // near price
-        a.Value11 = 500 + static_cast<int>(q.Updates % 20) * 100;   // imbalance shares
-        a.Time14 = TimeText("%H%M%S");
+        a.Value1 = static_cast<int>(q.Updates % 100000);
+        a.Price8 = q.AskPrice;
+        a.Price10 = q.BidPrice;
+        a.Value12 = 500 + static_cast<int>(q.Updates % 20) * 100;
+        a.Value9 = ShortRestrictionOf(q.Sym);
+        a.Time17 = TimeText("%H%M%S");
     }
+    // The short-sale restriction the market-status lists give a symbol: 2 (in effect) for the
+    // few restricted symbols, else 1 (none).
+    static int ShortRestrictionOf(const std::string& sym);
+    static const std::vector<std::string>& RestrictedSymbols();
+    // The leveraged funds the order server lists after the login, with their margin figures.
+    void SendLeveragedEtfs(Conn& c);
 
     // 91, 165, 179, 188, 191: the market's list of symbols with an imbalance, one item for each symbol
     // asked (or each symbol of the feed when none is named), in the reply type of the request.

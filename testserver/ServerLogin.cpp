@@ -249,15 +249,7 @@ void TestServer::Impl::LoggedIn(Conn& c) {
     }
     cfg.QuoteEntitlement0 = cfg.QuoteEntitlement1 = cfg.QuoteEntitlement2 = cfg.QuoteEntitlement3 = 0xFFFFFFFFu;
     Send(c, cfg);
-    CSymInfoRplyMsg etfs;
-    etfs.MsgType = static_cast<int>(MsgTypes::LeveragedEtfMsg);
-    for (const char* sym : {"SPXL", "SQQQ", "TQQQ", "UPRO"}) {
-        auto* item = new CSymItem;
-        item->Sym = sym;
-        item->Category = "L";
-        etfs.AddSymItem(item);
-    }
-    Send(c, etfs);
+    SendLeveragedEtfs(c);
     CGeneralMsg time;
     time.Action = 90000;
     time.Value = TimeText("%Y%m%d%H%M%S");

@@ -448,8 +448,13 @@ bool TestServer::Impl::OnMdxList(Conn& c, CBaseMsg& base, MsgTypes replyType) {
                    : replyType == MsgTypes::NasdaqMdxListRplyMsg ? "Q"
                                                                  : "N";
     std::vector<std::string> syms = rq.SymList;
-    if (syms.empty())
+    if (syms.empty()) {
+        // Every symbol of the feed, and the restricted ones whether traded yet or not.
         syms = feed.Symbols();
+        for (const std::string& r : RestrictedSymbols())
+            if (std::find(syms.begin(), syms.end(), r) == syms.end())
+                syms.push_back(r);
+    }
     for (const std::string& sym : syms) {
         if (reply.GetMdxItemCount() >= static_cast<int>(kMaxPageItems))
             break;
@@ -460,9 +465,12 @@ bool TestServer::Impl::OnMdxList(Conn& c, CBaseMsg& base, MsgTypes replyType) {
             continue;
         auto* item = new CMdx2Item;
         FillImbalance(*item, *q);
-        item->AlertTypes = 0x1;  // buy-side imbalance
+        item->AlertTypes = 0x21;  // buy-side imbalance with indication prices
         item->Code20 = 'B';
         item->Code21 = 'C';
+        item->Value24 = 10000 + static_cast<int>(q->Updates % 50) * 100;  // paired
+        item->Price22 = q->LastPrice;  // clearing
+        item->Price23 = q->LastPrice;  // reference
         reply.AddMdxItem(item);
     }
     Send(c, reply);
@@ -520,11 +528,14 @@ void TestServer::Impl::MarketEvents() {
                 a.MsgType = static_cast<int>(type);
                 a.Object = "-ALERT-";
                 FillImbalance(a, *q);
-                a.AlertTypes[0] = 0x1;
+                a.AlertTypes[0] = 0x21;
                 a.Code24 = 'B';
                 a.Code25 = 'C';
                 a.Source = source;
-                a.PriceFlags = 0x3;
+                a.Value28 = 10000 + static_cast<int>(q->Updates % 50) * 100;  // paired
+                a.Price26 = q->LastPrice;  // clearing
+                a.Price27 = q->LastPrice;  // reference
+                a.PriceFlags = 0x1B;
                 SendToRegistered("-ALERT-", type, a);
             }
         }

@@ -43,7 +43,8 @@ bool ValidAccount(const std::string& a) {
 
 bool Flag(const std::string& v) { return v == "1" || Lower(v) == "true" || Lower(v) == "yes"; }
 
-// "NAME" or "NAME:type" or "NAME:type:buying power" or with a fourth part "B" for the back-office group.
+// "NAME" or "NAME:type" or "NAME:type:buying power" or with a fourth part of letters: "B" for the
+// back-office group, "G" for gross-exposure margining.
 bool ParseAccount(const std::string& text, AccountProfile& a) {
     std::vector<std::string> parts;
     std::size_t start = 0;
@@ -70,8 +71,13 @@ bool ParseAccount(const std::string& text, AccountProfile& a) {
         if (end == nullptr || *end != '\0' || a.BuyingPower < 0 || a.BuyingPower > 1e12)
             return false;
     }
-    if (parts.size() > 3)
-        a.BackOffice = Upper(parts[3]) == "B";
+    if (parts.size() > 3) {
+        const std::string letters = Upper(parts[3]);
+        if (letters.find_first_not_of("BG") != std::string::npos)
+            return false;
+        a.BackOffice = letters.find('B') != std::string::npos;
+        a.GrossExposure = letters.find('G') != std::string::npos;
+    }
     return true;
 }
 

@@ -15,6 +15,7 @@ struct AccountProfile {
     char Type = 'M';           // 'M' margin, 'C' cash, 'F' futures, 'X' forex
     double BuyingPower = 0.0;  // 0: none given
     bool BackOffice = false;   // member of the back-office group
+    bool GrossExposure = false;  // held to its gross exposure, leveraged funds at their own margin
 };
 
 struct UserProfile {

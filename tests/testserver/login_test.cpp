@@ -3,6 +3,7 @@
 // a password change, and the test hooks that set a login answer and push messages to a trader.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "msg/control/GeneralMsg.h"
@@ -87,9 +88,19 @@ TEST_F(LoginTest, AnAcceptedLoginCarriesTheSessionAndIsFollowedByConfigTimeAndMo
     EXPECT_EQ(cfg->City, "Springfield");
     EXPECT_EQ(cfg->State, "IL");
     EXPECT_EQ(cfg->Country, "United States");
-    auto etf = cs.Receive();
+    // The leveraged funds with their margin figures: three-times funds by their multiplier, one
+    // by a fixed percent.
+    auto etf = TestClient::As<CSymInfoRplyMsg>(cs.ReceiveType(MsgTypes::LeveragedEtfMsg));
     ASSERT_TRUE(etf);
-    EXPECT_EQ(etf->MsgType, static_cast<int>(MsgTypes::LeveragedEtfMsg));
+    ASSERT_EQ(etf->GetSymItemCount(), 4);
+    std::map<std::string, const CSymItem*> funds;
+    for (const auto& i : etf->SymItemList)
+        funds[i->Sym] = i.get();
+    ASSERT_TRUE(funds.count("TQQQ") && funds.count("UPRO"));
+    EXPECT_DOUBLE_EQ(funds["TQQQ"]->MarginMulti, 3.0);
+    EXPECT_EQ(funds["TQQQ"]->MarginPct, 0);
+    EXPECT_EQ(funds["UPRO"]->MarginPct, 90);
+    EXPECT_EQ(funds["UPRO"]->MarginPctPm, 60);
     auto time = TestClient::As<CGeneralMsg>(cs.Receive());
     ASSERT_TRUE(time);
     EXPECT_EQ(time->Action, 90000);

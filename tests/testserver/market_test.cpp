@@ -53,7 +53,7 @@ TEST_F(MarketTest, ImbalanceListsComeInTheReplyTypeOfTheirMarket) {
     for (const Case& c : cases) {
         CMdxListRqst2Msg rq;
         rq.MsgType = static_cast<int>(c.rq);
-        rq.SymList = {"IBM", "MSFT", "bad"};
+        rq.SymList = {"IBM", "SQQQ", "bad"};
         rq.Snapshot = true;
         rq.SourceThreadId = 17;
         ASSERT_TRUE(q.Send(rq));
@@ -64,7 +64,13 @@ TEST_F(MarketTest, ImbalanceListsComeInTheReplyTypeOfTheirMarket) {
         ASSERT_EQ(reply->GetMdxItemCount(), 2);
         auto* item = reply->GetFirstMdxItem();
         EXPECT_EQ(item->Sym, "IBM");
-        EXPECT_GT(item->Value11, 0);
+        EXPECT_GT(item->Value12, 0);  // the buy size
+        EXPECT_EQ(item->Value9, 1);    // no short-sale restriction
+        // The restricted fund: restriction 2 (in effect).
+        auto* second = reply->GetNextMdxItem();
+        ASSERT_TRUE(second);
+        EXPECT_EQ(second->Sym, "SQQQ");
+        EXPECT_EQ(second->Value9, 2);
     }
 }
 

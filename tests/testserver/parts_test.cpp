@@ -107,17 +107,20 @@ TEST(UserTable, ProfilesComeFromTheirSectionsAndDefaultsFillTheRest) {
     tvltest::TempWorkDir dir;
     auto file = dir.write("users.ini",
                           "[Users]\nann=pw1\nben=pw2\n"
-                          "[User.ann]\nAccounts=ANN-M:M:500000, ANN-C:C, ANN-F:F:0:B\nFeatures3=0x20\n"
+                          "[User.ann]\nAccounts=ANN-M:M:500000, ANN-C:C, ANN-F:F:0:B, ANN-G:C:400000:G\nFeatures3=0x20\n"
                           "MustChange=yes\nStationType=M\nChooseConnections=1\nCity=\nCountry=Canada\n");
     UserTable t;
     ASSERT_TRUE(t.Load(file.string(), nullptr));
     const auto* ann = t.Profile("ANN");
     ASSERT_TRUE(ann);
-    ASSERT_EQ(ann->Accounts.size(), 3u);
+    ASSERT_EQ(ann->Accounts.size(), 4u);
     EXPECT_EQ(ann->Accounts[0].Name, "ANN-M");
     EXPECT_DOUBLE_EQ(ann->Accounts[0].BuyingPower, 500000.0);
     EXPECT_EQ(ann->Accounts[1].Type, 'C');
     EXPECT_TRUE(ann->Accounts[2].BackOffice);
+    EXPECT_FALSE(ann->Accounts[2].GrossExposure);
+    EXPECT_TRUE(ann->Accounts[3].GrossExposure);
+    EXPECT_FALSE(ann->Accounts[3].BackOffice);
     EXPECT_EQ(ann->Features[2], 0x20u);
     EXPECT_EQ(ann->Features[1] & 0x800000u, 0x800000u);
     EXPECT_TRUE(ann->MustChange);
@@ -145,6 +148,9 @@ TEST(UserTable, ProfilesComeFromTheirSectionsAndDefaultsFillTheRest) {
     auto bad = dir.write("bad.ini", "[Users]\nx=y\n[User.x]\nAccounts=A~B\n");
     EXPECT_FALSE(t.Load(bad.string(), &error));
     EXPECT_NE(error.find("User.x"), std::string::npos) << error;
+    // So does a margining letter the server does not know.
+    auto letter = dir.write("letter.ini", "[Users]\nx=y\n[User.x]\nAccounts=A:M:100:Q\n");
+    EXPECT_FALSE(t.Load(letter.string(), &error));
     // A changed password replaces the old one and ends the must-change state, in memory only.
     ASSERT_TRUE(t.Load(file.string(), nullptr));
     EXPECT_TRUE(t.ChangePassword("ann", "new-pass1"));

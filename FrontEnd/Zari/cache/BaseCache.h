@@ -11,6 +11,7 @@
 #include "FrontEnd/Zari/cache/CacheHost.h"
 #include "FrontEnd/Zari/cache/ItemInfo.h"
 #include "FrontEnd/Zari/cache/LevelTwoInfo.h"
+#include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/cache/OrderedMap.h"
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
 #include "FrontEnd/Zari/positions/rows/PosRow.h"
@@ -48,6 +49,8 @@ class CAckMsg;
 class COrderListRplyMsg;
 class CAlert2Msg;
 class CMdx2Item;
+class CMdxListRply2Msg;
+class CSymInfoRplyMsg;
 class CQuoteMsg;
 class CQuoteRplyMsg;
 class CQuoteRqstMsg;
@@ -206,6 +209,15 @@ public:
     static int GetMdxEventType(const CMdx2Item& item);
     tvl::cache::StringMap m_mapEventSymFilter{23};
     tvl::cache::OrderedMap<int, std::string> m_mapEventTypeFilter{23};
+    // The market alert records by "%s_%s" of symbol and source, found or created by the alerts,
+    // the status-list entries (their count applied is returned) and positive quote trading states.
+    tvl::cache::OrderedMap<std::string, std::unique_ptr<CMdxInfo>> m_mapMdxInfo{3301};
+    static std::string MdxKey(const std::string& sym, const std::string& source);
+    CMdxInfo& FindOrCreateMdxInfo(const std::string& sym, const std::string& source);
+    const CMdxInfo* FindMdxInfo(const std::string& key) const;
+    CMdxInfo* UpdateMdxFromAlert(const CAlert2Msg& msg);
+    int UpdateMdxFromList(CMdxListRply2Msg& reply);
+    void UpdateMdxFromQuote(const CQuoteInfo& quote, int tradingState);
 
     // ---- order and trade list requests ----
     void RequestOrders(int startRecordId, char cls);
@@ -427,6 +439,13 @@ public:
     // The commission schedules of the trader's station, by name.
     tvl::cache::OrderedMap<std::string, std::unique_ptr<CCommItem>> m_mapCommItems{127};
     void ClearCommissions() { m_mapCommItems.clear(); }
+    // The leveraged funds of the order server's list (their margin percents and multipliers), by
+    // symbol; emptied before each new list.
+    tvl::cache::OrderedMap<std::string, std::unique_ptr<CSymItem>> m_mapLevEtfItems{331};
+    void ClearLevEtfItems() { m_mapLevEtfItems.clear(); }
+    void ClearLeveragedEtfs() { ClearLevEtfItems(); }
+    void StoreLeveragedEtfs(const CSymInfoRplyMsg& list);
+    const CSymItem* FindLevEtf(const std::string& sym) const;
     // The stations that share each account (the account's station list, taken once).
     tvl::cache::OrderedMap<std::string, std::vector<std::string>> m_mapAcctStations{127};
     // Removes the last-send times at least 5 seconds old.

@@ -318,9 +318,17 @@ public:
     virtual void ApplyDepthQuote(CQuoteMsg& quote) { (void)quote; }
     // Cache steps of the other market-data families, by message type.
     virtual void ApplyBookUpdate(CBaseMsg& msg) { (void)msg; }
-    virtual void StoreMarketAlert(CBaseMsg& alert) { (void)alert; }
+    // The alert and the status-list reply into the cache's market alert records (by default the
+    // records of Cache(); nothing without one).
+    virtual void StoreMarketAlert(CBaseMsg& alert);
     virtual void CheckScannerAlerts(CBaseMsg& alert) { (void)alert; }
-    virtual void StoreMdxList(CBaseMsg& list) { (void)list; }
+    virtual void StoreMdxList(CBaseMsg& list);
+    // Whether an automation book object watches the symbol's book of that market.
+    virtual bool AutomationWatchesBook(const std::string& sym, const std::string& market) const {
+        (void)sym;
+        (void)market;
+        return false;
+    }
     virtual void BroadcastMdxUpdate(const std::string& object) { (void)object; }
     // The automation seam: an event of this kind for the message (quote, book, news, alert, depth
     // list, scanner), when an automation object watches it.

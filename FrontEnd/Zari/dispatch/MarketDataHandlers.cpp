@@ -2,7 +2,9 @@
 // satellites' quote requests, books by entitlement, alerts, depth lists, news and scanner results.
 #include <string>
 
+#include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/StationCfg.h"
+#include "FrontEnd/Zari/dispatch/BookSnapshot.h"
 #include "FrontEnd/Zari/dispatch/MsgHandler.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
 #include "msg/marketdata/alert/MdxListMsgs.h"
@@ -248,7 +250,15 @@ void CMsgHandler::OnBookSnapUpdateMsg(CBaseMsg& msg, void*, bool) {
     auto* u = dynamic_cast<CBookRplyMsg*>(&msg);
     if (u != nullptr && !IsEntitled(u->QuoteEntitlement0))
         return;
-    m_Host.QueueMarketEvent(IDispatchHost::MarketEvent::Book, msg);
+    // Automation hears a snapshot as the two book updates of its best bid and ask.
+    if (u != nullptr && m_Host.AutomationWatchesBook(u->Sym, u->Origin)) {
+        CBookUpdateMsg bid, ask;
+        const int filled = SplitBookSnapshot(*u, bid, ask);
+        if (filled & kSnapshotBid)
+            m_Host.QueueMarketEvent(IDispatchHost::MarketEvent::Book, bid);
+        if (filled & kSnapshotAsk)
+            m_Host.QueueMarketEvent(IDispatchHost::MarketEvent::Book, ask);
+    }
     m_Host.DistributeMsg(msg, nullptr);
 }
 
@@ -265,7 +275,10 @@ void CMsgHandler::OnAlertMsg(CBaseMsg& msg, void*, bool) {
     if (IsEntitled(a.QuoteEntitlement0)) {
         if (a.MsgType == 90)
             m_Host.CheckScannerAlerts(a);
-        m_Host.QueueMarketEvent(IDispatchHost::MarketEvent::Alert, a);
+        // The automation clients' filters decide what they hear, never what is recorded.
+        const CBaseCache* cache = m_Host.Cache();
+        if (cache == nullptr || cache->PassesAlertFilter(a))
+            m_Host.QueueMarketEvent(IDispatchHost::MarketEvent::Alert, a);
     }
     m_Host.DistributeMsg(a, nullptr);
 }

@@ -98,6 +98,7 @@ public:
     void OnMarginTierRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
     void OnInterestRateRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
     void OnCommListRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnLeveragedEtfMsg(CBaseMsg& msg, void* connection, bool fromQuote);
     void OnStationListRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
     void OnFuturesSymListRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
     // The futures list requests that went out since the last call of RequestFuturesSymbolLists.

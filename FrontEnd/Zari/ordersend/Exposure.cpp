@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "msg/account/MarginTier.h"
+#include "msg/marketdata/symbol/SymItem.h"
 
 namespace tvl::ordersend {
 
@@ -48,6 +49,16 @@ double LeveragedEtfMargin(double value, bool buy, int marginPct, double marginMu
     if (marginPct >= 1)
         return value * marginPct / 100.0;
     return value * (buy ? 0.25 : 0.30) * marginMulti;
+}
+
+bool LeveragedEtfExposure(const CSymItem& fund, unsigned flags3, double value, bool buy, double& out) {
+    if (flags3 & 0x10)
+        out = LeveragedEtfMargin(value, buy, fund.MarginPct, fund.MarginMulti);
+    else if (flags3 & 0x10000000)
+        out = LeveragedEtfMargin(value, buy, fund.MarginPctPm, fund.MarginMultiPm);
+    else
+        return false;
+    return true;
 }
 
 namespace {

@@ -43,6 +43,11 @@ double ValuationPrice(double lmtPrice, double stpPrice, bool buy, double bid, do
 // 0.30 (sales) times its multiplier.
 double LeveragedEtfMargin(double value, bool buy, int marginPct, double marginMulti);
 
+// The margin of a value of a leveraged fund under the account's Flags3: the fund's own percent
+// and multiplier with bit 0x10, else its portfolio-margin ones with bit 0x10000000. False (out
+// unchanged) when the account asks for neither.
+bool LeveragedEtfExposure(const CSymItem& fund, unsigned flags3, double value, bool buy, double& out);
+
 // The margin of a quantity at a price under one margin tier (per share 'D' or percent 'P' parts),
 // times the multiplier and rate (1 and 1 without a quote record).
 double MarginOfTier(const CMarginTierItem& tier, double qty, double price, double multiplier, double rate);

@@ -146,8 +146,17 @@ int CGlobalGateHost::GetNetOpenQty(const std::string& sym, const std::string& ac
     return cache->GetNetOpenQty(probe, IsBuy(side), IsLongSale(side), IsShort(side), instrument == 'F');
 }
 
-// The market-status records are not kept by the cache yet: no symbol counts as halted.
-bool CGlobalGateHost::FindMdxInfo(const std::string&, tvl::ordersend::MdxFacts&) { return false; }
+bool CGlobalGateHost::FindMdxInfo(const std::string& key, tvl::ordersend::MdxFacts& out)
+{
+    const CBaseCache* cache = Cache();
+    const CMdxInfo* info = cache ? cache->FindMdxInfo(key) : nullptr;
+    if (!info)
+        return false;
+    out.Imbalance = info->MktImbalance();
+    out.HaltReason = info->HaltReason();
+    out.Status = info->ShortRestriction();
+    return true;
+}
 
 void CGlobalGateHost::AddSentOrder(COrderMsg& order)
 {

@@ -168,6 +168,12 @@ double MarginValue(CBaseCache& cache, CGlobalGateHost& host, const CAcctItem& ac
     probe.Instrument = instrument;
     if (const CRiskItem* r = cache.FindRiskItem(probe, sym, false); r && r->MarginAdj >= 1)
         return base * r->MarginAdj / 100.0;
+    // A leveraged fund at the fund's own margin, when the account asks for it.
+    if (const CSymItem* fund = (instrument == 'E' || instrument == 0) ? cache.FindLevEtf(sym) : nullptr) {
+        double margin = 0.0;
+        if (tvl::ordersend::LeveragedEtfExposure(*fund, acct.Flags3, base, buy, margin))
+            return margin;
+    }
     if (const CMarginTierItem* tier = cache.FindMarginTier(instrument, acct.Acct, price, buy ? 'B' : 'S'))
         return tvl::ordersend::MarginOfTier(*tier, signedQty, price, multiplier, 1.0);
     return base;

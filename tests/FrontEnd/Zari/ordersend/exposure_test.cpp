@@ -4,6 +4,7 @@
 
 #include "FrontEnd/Zari/ordersend/Exposure.h"
 #include "msg/account/MarginTier.h"
+#include "msg/marketdata/symbol/SymItem.h"
 
 using namespace tvl::ordersend;
 
@@ -74,4 +75,32 @@ TEST(Exposure, PricesAndMargins) {
     tier.Value2 = 25;
     EXPECT_DOUBLE_EQ(MarginOfTier(tier, 100, 20, 1, 1), 50 + 500);
     EXPECT_DOUBLE_EQ(MarginOfTier(tier, 100, 20, 100, 1.5), (50 + 500) * 150.0);
+}
+
+TEST(Exposure, ALeveragedFundTakesTheMarginFiguresTheAccountAsksFor) {
+    CSymItem fund;
+    fund.MarginMulti = 3;     // a three-times fund
+    fund.MarginPct = 0;
+    fund.MarginMultiPm = 2;
+    fund.MarginPctPm = 50;    // a fixed percent under portfolio margin
+    struct Case {
+        unsigned flags3;
+        double value;
+        bool buy;
+        bool applies;
+        double want;
+    };
+    const Case cases[] = {
+        {0x10, 10000, true, true, 7500},                 // 0.25 x 3
+        {0x10, -10000, false, true, -9000},              // a sale: 0.30 x 3, its sign kept
+        {0x10 | 0x10000000, 10000, true, true, 7500},    // the fund's own figures come first
+        {0x10000000, 10000, true, true, 5000},           // portfolio margin: its percent
+        {0, 10000, true, false, -1},                     // neither: the tiers decide
+        {0x100, 10000, true, false, -1},
+    };
+    for (const Case& c : cases) {
+        double out = -1;
+        EXPECT_EQ(LeveragedEtfExposure(fund, c.flags3, c.value, c.buy, out), c.applies) << c.flags3;
+        EXPECT_DOUBLE_EQ(out, c.want) << c.flags3;
+    }
 }

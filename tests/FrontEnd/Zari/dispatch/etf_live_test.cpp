@@ -1,0 +1,144 @@
+// Leveraged funds and market status as a trader meets them: Zari's own start-up against the test
+// server program logs in to an account held to its gross exposure; the server's fund list after
+// the login sets the margin of a fund's order, and its market-status list marks a restricted
+// symbol's order on the wire.
+// The enumeration headers come before any Qt header.
+#include "utility/enums/PriceTypes.h"
+
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/shell/MainFrame.h"
+#include "msg/account/AcctItem.h"
+#include "msg/orders/OrderMsg.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/msg/support/MsgTestSupport.h"
+#include "tests/support/Screenshot.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+// Closes the next modal dialog that opens (after a picture of it) and remembers its class.
+struct ModalCloser {
+    std::string seen;
+    QTimer timer;
+    explicit ModalCloser(const std::string& shot)
+    {
+        timer.setInterval(50);
+        QObject::connect(&timer, &QTimer::timeout, [this, shot] {
+            auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dlg || !seen.empty())
+                return;
+            seen = dlg->metaObject()->className();
+            tvltest::SaveScreenshot(dlg, shot);
+            dlg->reject();
+        });
+        timer.start();
+    }
+};
+
+struct EtfLive : tvltest::LiveZariTest {
+    void SetUp() override
+    {
+        // The bundled user with one cash account margined by its gross exposure: equity 400,000.
+        const auto users = dir.write("users.ini", "[Users]\ndemo=demo\n[User.demo]\nAccounts=DEMO-LEV:C:400000:G\n");
+        server.extraArgs = {"--users", users.string()};
+        server.orderLog = (dir.path() / "orders.log").string();
+        needsCache = true;
+        tvltest::LiveZariTest::SetUp();
+    }
+
+    // The orders the server received, decoded.
+    std::vector<std::unique_ptr<COrderMsg>> ServerOrders() const
+    {
+        std::vector<std::unique_ptr<COrderMsg>> out;
+        std::ifstream in(dir.path() / "orders.log");
+        for (std::string line; std::getline(in, line);) {
+            CBaseMsg base;
+            if (line.empty() || !tvltest::ReceiveFrame(line, base))
+                continue;
+            auto o = std::make_unique<COrderMsg>(&base);
+            if (o->TvlDecode(nullptr))
+                out.push_back(std::move(o));
+        }
+        return out;
+    }
+    const COrderMsg* ServerOrder(const std::string& sym) const
+    {
+        static std::vector<std::unique_ptr<COrderMsg>> kept;
+        kept = ServerOrders();
+        for (const auto& o : kept)
+            if (o->Sym == sym)
+                return o.get();
+        return nullptr;
+    }
+
+    std::string Buy(const std::string& sym, int qty, double price, char listing = 0)
+    {
+        COrderMsg o;
+        o.AddReason(MsgReasons::Create);
+        o.Acct = "DEMO-LEV";
+        o.Sym = sym;
+        o.Side = 'B';
+        o.Qty = qty;
+        o.PriceType = static_cast<int>(PriceTypes::Lmt);
+        o.LmtPrice = price;
+        o.Tif = 'D';
+        o.ListingExch = listing;
+        return global.SendOrder(o, frame, nullptr, 0);
+    }
+};
+
+} // namespace
+
+TEST_F(EtfLive, AFundsOrderIsMarginedByTheFundListAndARestrictedSymbolsOrderIsMarked)
+{
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_NE(cache, nullptr);
+    // The fund list came with the login.
+    ASSERT_TRUE(tvltest::PumpLive([&] { return cache->FindLevEtf("TQQQ") != nullptr; }));
+    EXPECT_DOUBLE_EQ(cache->FindLevEtf("TQQQ")->MarginMulti, 3.0);
+    ASSERT_TRUE(tvltest::PumpLive([&] { return cache->IsKnownAccount("DEMO-LEV") != nullptr; }));
+    const CAcctItem* acct = cache->IsKnownAccount("DEMO-LEV");
+    ASSERT_NE(acct->Flags & 0x4000, 0);
+    ASSERT_NE(acct->Flags3 & 0x10, 0);
+
+    // Every question (no quote to check the price against, the order's size) is answered Yes.
+    answers.SetDefault(IDYES);
+    // 5,000 at 100 is 500,000 of money: over the equity for a plain symbol, and 375,000 (0.25 x 3)
+    // of margin for the three-times fund, which goes; 6,000 of the fund (450,000) does not.
+    {
+        ModalCloser closer("etf_live_exposure_plain");
+        EXPECT_EQ(Buy("IBM", 5000, 100.0), "");
+        EXPECT_EQ(closer.seen, "tvl::dialogs::CExposureLmtDlg");
+    }
+    {
+        ModalCloser closer("etf_live_exposure_fund");
+        EXPECT_EQ(Buy("TQQQ", 6000, 100.0), "");
+        EXPECT_EQ(closer.seen, "tvl::dialogs::CExposureLmtDlg");
+    }
+    const std::string fundId = Buy("TQQQ", 5000, 100.0);
+    EXPECT_FALSE(fundId.empty()) << answers.LastText();
+    ASSERT_TRUE(tvltest::PumpLive([&] { return ServerOrder("TQQQ") != nullptr; }));
+    EXPECT_EQ(ServerOrder("TQQQ")->Qty, 5000);
+    EXPECT_EQ(ServerOrder("IBM"), nullptr) << "a refused order reached the server";
+
+    // The market alert registration asks for the status lists (what the subscription restore
+    // does after each connection); the list marks SQQQ restricted on "N".
+    cache->RegisterMarketEvents();
+    ASSERT_TRUE(tvltest::PumpLive([&] { return cache->FindMdxInfo("SQQQ_N") != nullptr; }));
+    const CMdxInfo* status = cache->FindMdxInfo("SQQQ_N");
+    EXPECT_EQ(status->ShortRestriction(), 2);
+    EXPECT_GT(status->MktImbalance(), 0);
+    const int imbalance = status->MktImbalance();
+    EXPECT_FALSE(Buy("SQQQ", 100, 10.0, 'N').empty()) << answers.LastText();
+    ASSERT_TRUE(tvltest::PumpLive([&] { return ServerOrder("SQQQ") != nullptr; }));
+    const COrderMsg* marked = ServerOrder("SQQQ");
+    EXPECT_NE(marked->OrderFlags2 & 0x2, 0) << "the restricted status did not reach the order";
+    EXPECT_EQ(marked->Imbalance, imbalance);
+}
