@@ -110,23 +110,20 @@ TEST_F(EtfLive, AFundsOrderIsMarginedByTheFundListAndARestrictedSymbolsOrderIsMa
 
     // Every question (no quote to check the price against, the order's size) is answered Yes.
     answers.SetDefault(IDYES);
-    // 5,000 at 100 is 500,000 of money: over the equity for a plain symbol, and 375,000 (0.25 x 3)
-    // of margin for the three-times fund, which goes; 6,000 of the fund (450,000) does not.
-    {
-        ModalCloser closer("etf_live_exposure_plain");
-        EXPECT_EQ(Buy("IBM", 5000, 100.0), "");
-        EXPECT_EQ(closer.seen, "tvl::dialogs::CExposureLmtDlg");
-    }
+    // Limits far under the market rest unfilled, so no order counts against the next. 60,000 at
+    // 10 is 600,000 of money: 150,000 of margin for a plain stock (the account's 25 % tier) goes;
+    // for the three-times fund it is 450,000 (0.25 x 3), over the equity of 400,000, and refused
+    // with the exposure notice; 50,000 of the fund (375,000) goes.
+    EXPECT_FALSE(Buy("IBM", 60000, 10.0).empty()) << answers.LastText();
     {
         ModalCloser closer("etf_live_exposure_fund");
-        EXPECT_EQ(Buy("TQQQ", 6000, 100.0), "");
+        EXPECT_EQ(Buy("TQQQ", 60000, 10.0), "");
         EXPECT_EQ(closer.seen, "tvl::dialogs::CExposureLmtDlg");
     }
-    const std::string fundId = Buy("TQQQ", 5000, 100.0);
-    EXPECT_FALSE(fundId.empty()) << answers.LastText();
-    ASSERT_TRUE(tvltest::PumpLive([&] { return ServerOrder("TQQQ") != nullptr; }));
-    EXPECT_EQ(ServerOrder("TQQQ")->Qty, 5000);
-    EXPECT_EQ(ServerOrder("IBM"), nullptr) << "a refused order reached the server";
+    EXPECT_FALSE(Buy("TQQQ", 50000, 10.0).empty()) << answers.LastText();
+    ASSERT_TRUE(tvltest::PumpLive([&] { return ServerOrder("TQQQ") != nullptr && ServerOrder("IBM") != nullptr; }));
+    EXPECT_EQ(ServerOrder("TQQQ")->Qty, 50000) << "the refused order reached the server";
+    EXPECT_EQ(ServerOrder("IBM")->Qty, 60000);
 
     // The market alert registration asks for the status lists (what the subscription restore
     // does after each connection); the list marks SQQQ restricted on "N".
