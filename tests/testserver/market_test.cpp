@@ -97,6 +97,12 @@ TEST_F(MarketTest, RegisteredLinksGetImbalanceAlertsAndHeadlines) {
     EXPECT_EQ(alert->Object, "-ALERT-");
     EXPECT_EQ(alert->Sym, "IBM");
     EXPECT_EQ(alert->Side(), 'B');
+    // A buy imbalance with its size, indication, clearing and reference prices and paired quantity.
+    EXPECT_EQ(alert->AlertFlags() & 0x23u, 0x21u);
+    EXPECT_GT(alert->Value12, 0);
+    EXPECT_EQ(alert->PriceFlags, 0x1B);
+    EXPECT_GT(alert->Value28, 0);
+    EXPECT_EQ(alert->Value9, 1);
     auto twin = TestClient::As<CAlert2Msg>(q.ReceiveType(MsgTypes::ArcaAlertMsg, 3s));
     ASSERT_TRUE(twin);
     EXPECT_EQ(twin->Exchange(), "P");
