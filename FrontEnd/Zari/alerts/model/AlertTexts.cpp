@@ -80,6 +80,8 @@ const std::map<int, const char*>& Own() {
         {3588, "Ask"},
         {6547, "Delete every alert?"},
         {6548, "Alerts"},
+        {6549, "Clear the alert log?"},
+        {6550, "Alert Log"},
         {6551, "Last"},
         {6552, "Bid"},
         {6553, "Change Up"},
@@ -104,6 +106,18 @@ std::string AlertText(int id) {
     const auto& own = Own();
     auto it = own.find(id);
     return it == own.end() ? std::string() : std::string(it->second);
+}
+
+std::string ControlLabel(int ctrlId) {
+    switch (ctrlId) {
+    case 1001: return "Close at once";
+    case 1002: return "Switch the alert off";
+    case 1026: return "Second condition";
+    case 1028: return "Save as defaults";
+    case 1032: return "Open a log window";
+    case 2165: return "Switch off after it fires";
+    default: return {};
+    }
 }
 
 } // namespace tvl::alerts

@@ -10,5 +10,7 @@ namespace tvl::alerts {
 void SetLibraryLoader(std::function<std::string(int)> loader);
 // The text of an alert id.
 std::string AlertText(int id);
+// The caption of a dialog control that its layout names (the dialog templates' own words).
+std::string ControlLabel(int ctrlId);
 
 } // namespace tvl::alerts
