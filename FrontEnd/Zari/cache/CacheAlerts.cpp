@@ -5,6 +5,7 @@
 #include <set>
 
 #include "FrontEnd/Zari/alerts/model/AlertNotifier.h"
+#include "FrontEnd/Zari/alerts/model/AlertTexts.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/TextFile.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
@@ -351,7 +352,7 @@ void CBaseCache::LoadAlerts() {
     ClearScannerAlerts();
     std::vector<std::string> lines;
     tvl::cache::ReadTextLines(tvl::MapPath(kAlertFile), lines);
-    auto text = [this](int id) { return host_.LoadResString(id); };
+    const auto text = tvl::alerts::AlertText;
     for (const std::string& line : lines) {
         if (line.empty() || line[0] == '*' || line[0] == '~')
             continue;

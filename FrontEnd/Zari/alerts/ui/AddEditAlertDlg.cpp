@@ -61,6 +61,7 @@ CAddEditAlertDlg::CAddEditAlertDlg(QWidget* parent, bool addMode, Services servi
     m_Symbol->lineEdit()->setMaxLength(50);
     m_Message = new CMessageEdit(this);
     m_Message->setMaxLength(255);
+    m_Message->setMinimumWidth(180);
     SetCtrlId(m_Message, kCtlMessage);
     grid->addWidget(new QLabel(T(2619), this), 0, 0);
     grid->addWidget(m_Symbol, 0, 1, 1, 2);

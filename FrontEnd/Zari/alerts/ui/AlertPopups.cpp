@@ -118,6 +118,11 @@ void CAlertPopups::ShowScannerPopup(CAlert& alert, const CAlert2Msg& msg) {
 }
 
 void CAlertPopups::CloseAlertPopup(const CAlert& alert) {
+    // after the application is gone its windows are gone too
+    if (QCoreApplication::instance() == nullptr) {
+        m_Popups.erase(&alert);
+        return;
+    }
     if (CAlertTriggeredDlg* dlg = FindPopup(alert)) {
         m_Rects[alert.AlertId] = dlg->frameGeometry();
         m_Popups.erase(&alert);

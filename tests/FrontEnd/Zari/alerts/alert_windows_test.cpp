@@ -23,6 +23,13 @@ using tvl::alerts::CAlertPopups;
 
 namespace {
 
+// Clicks a check box on its box (the widget may be wider than its box and label).
+void ClickCheck(QWidget* parent, int id) {
+    auto* box = FindCtrlAs<QAbstractButton>(parent, id);
+    ASSERT_NE(box, nullptr) << id;
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
 QString Text(QWidget* w, int id) {
     auto* l = FindCtrlAs<QLabel>(w, id);
     return l ? l->text() : QString("<none>");
@@ -92,7 +99,7 @@ TEST(AlertPopupsTest, NewPopupsCascadeAndReopenWhereTheyWereClosed) {
     b->move(400, 300);
     const QPoint closedAt = b->frameGeometry().topLeft();
     QPointer<CAlertTriggeredDlg> watch = b;
-    QTest::mouseClick(FindCtrlAs<QAbstractButton>(b, 1001), Qt::LeftButton);
+    ClickCheck(b, 1001);
     QTest::mouseClick(FindCtrlAs<QAbstractButton>(b, 1), Qt::LeftButton);
     ASSERT_TRUE(tvltest::PumpUntil([&] { return watch.isNull(); }, 2000));
     popups.ShowAlertPopup(second, &q2, nullptr);
@@ -102,7 +109,7 @@ TEST(AlertPopupsTest, NewPopupsCascadeAndReopenWhereTheyWereClosed) {
     int told = 0;
     popups.SwitchedOffNotice = [&](CAlert&) { ++told; };
     CAlertTriggeredDlg* c = popups.FindPopup(second);
-    QTest::mouseClick(FindCtrlAs<QAbstractButton>(c, 1002), Qt::LeftButton);
+    ClickCheck(c, 1002);
     QTest::mouseClick(FindCtrlAs<QAbstractButton>(c, 1), Qt::LeftButton);
     EXPECT_FALSE(second.Active);
     EXPECT_EQ(told, 1);
@@ -144,7 +151,7 @@ TEST(AddEditAlertDlgTest, AddModeFilesEveryPassingOkAndStaysOpen) {
         op->setCurrentIndex(0);
         value->lineEdit()->clear();
         QTest::keyClicks(value->lineEdit(), "12.5");
-        QTest::mouseClick(FindCtrlAs<QAbstractButton>(&dlg, tvl::alerts::kCtlPopup), Qt::LeftButton);
+        ClickCheck(&dlg, tvl::alerts::kCtlPopup);
         if (std::string(sym) == "AAPL")
             tvltest::SaveScreenshot(&dlg, "add_alert_dialog");
         QTest::mouseClick(ok, Qt::LeftButton);

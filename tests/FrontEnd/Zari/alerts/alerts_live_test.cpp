@@ -24,6 +24,13 @@
 
 namespace {
 
+// Clicks a check box on its box (the widget may be wider than its box and label).
+void ClickCheck(QWidget* parent, int id) {
+    auto* box = FindCtrlAs<QAbstractButton>(parent, id);
+    ASSERT_NE(box, nullptr) << id;
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
 using tvltest::PumpLive;
 
 // Opens the window's menu with a click and clicks the command in it.
@@ -81,8 +88,8 @@ TEST_F(AlertsLive, AnAlertWrittenInTheWindowFiresOnTheFeedAndShowsItsPopup) {
         auto* value = FindCtrlAs<QComboBox>(dlg, 1016);
         value->lineEdit()->setFocus();
         QTest::keyClicks(value->lineEdit(), "1");
-        QTest::mouseClick(FindCtrlAs<QAbstractButton>(dlg, 1063), Qt::LeftButton);  // pop-up
-        QTest::mouseClick(FindCtrlAs<QAbstractButton>(dlg, 2165), Qt::LeftButton);  // not once
+        ClickCheck(dlg, 1063);  // pop-up
+        ClickCheck(dlg, 2165);  // not once
         tvltest::SaveScreenshot(dlg, "live_add_alert_dialog");
         QTest::mouseClick(FindCtrlAs<QAbstractButton>(dlg, 1), Qt::LeftButton);     // Add
         QTest::mouseClick(FindCtrlAs<QAbstractButton>(dlg, 2), Qt::LeftButton);     // Close
@@ -125,8 +132,8 @@ TEST_F(AlertsLive, AnAlertWrittenInTheWindowFiresOnTheFeedAndShowsItsPopup) {
     tvltest::SaveScreenshot(alerts, "live_alerts_window");
 
     // The trader switches it off from the pop-up: no more triggers.
-    QTest::mouseClick(FindCtrlAs<QAbstractButton>(popup, 1002), Qt::LeftButton);
-    QTest::mouseClick(FindCtrlAs<QAbstractButton>(popup, 1001), Qt::LeftButton);
+    ClickCheck(popup, 1002);
+    ClickCheck(popup, 1001);
     QTest::mouseClick(FindCtrlAs<QAbstractButton>(popup, 1), Qt::LeftButton);
     EXPECT_FALSE(alert->Active);
     const std::size_t fired = cache->m_lstTriggers.size();
