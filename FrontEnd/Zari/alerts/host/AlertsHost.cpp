@@ -33,7 +33,12 @@ void RegisterAlertsHost() {
     tvl::windows::RegisterWindowFactory(CAlertsFrame::kWindowKind, [](const tvl::windows::CWindowArgs&) -> CBaseFrame* {
         CGlobal* global = GetGlobal();
         CBaseCache* cache = global ? global->ClientCache() : nullptr;
-        return cache ? new CAlertsFrame(*cache) : nullptr;
+        if (cache == nullptr)
+            return nullptr;
+        auto* frame = new CAlertsFrame(*cache);
+        // the window's template section "Alerts-0" lives with the other templates
+        frame->SettingsFile = ".\\$TvlDef.ini";
+        return frame;
     });
     if (g_popups != nullptr)
         return;

@@ -31,6 +31,7 @@ const std::map<int, const char*>& Own() {
         {2620, "Condition"},
         {2621, "Notify"},
         {2622, "Message"},
+        {2623, "Settings"},
         {2633, "Ask"},
         {2640, "Popup"},
         {2641, "Beep"},

@@ -27,6 +27,7 @@ QString T(int id) { return QString::fromStdString(AlertText(id)); }
 QComboBox* List(QWidget* parent, int ctrl, std::initializer_list<QString> items, bool editable = false) {
     auto* box = new QComboBox(parent);
     box->setEditable(editable);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const QString& s : items)
         box->addItem(s);
     SetCtrlId(box, ctrl);
@@ -143,10 +144,18 @@ CAddEditAlertDlg::CAddEditAlertDlg(QWidget* parent, bool addMode, Services servi
         }
     });
     connect(defaults, &QPushButton::clicked, this, [this] {
+        if (!m_Popup->isChecked() && !m_Beep->isChecked() && !m_Sound->isChecked() &&
+            XMessageBox(this, AlertText(2660), AlertText(2661), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+            m_Popup->setFocus();
+            return;
+        }
         m_S.DefPopup = m_Popup->isChecked();
         m_S.DefBeep = m_Beep->isChecked();
         m_S.DefSound = m_Sound->isChecked();
         m_S.DefWavFile = m_strWavFile;
+        if (m_S.SaveDefaults)
+            m_S.SaveDefaults(m_S.DefPopup, m_S.DefBeep, m_S.DefSound, m_S.DefWavFile);
+        XMessageBox(this, AlertText(2662), AlertText(2623), MB_OK | MB_ICONINFORMATION);
     });
     for (QComboBox* b : {m_Symbol, m_Field[0], m_Field[1], m_Op[0], m_Op[1], m_Value[0], m_Value[1], m_Unit[0],
                          m_Unit[1], m_Join})

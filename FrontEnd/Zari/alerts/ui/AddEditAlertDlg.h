@@ -28,6 +28,8 @@ public:
         bool DefPopup = false, DefBeep = false, DefSound = false;
         std::string DefWavFile;
         std::vector<std::string> SymbolList;  // spread names and bracketed scanner names
+        // Writes the defaults back (the "save as defaults" button); none: kept for this dialog only.
+        std::function<void(bool popup, bool beep, bool sound, const std::string& wav)> SaveDefaults;
     };
 
     CAddEditAlertDlg(QWidget* parent, bool addMode, Services services,

@@ -18,6 +18,7 @@
 #include "FrontEnd/Zari/alerts/model/AlertTexts.h"
 #include "FrontEnd/Zari/alerts/ui/AddEditAlertDlg.h"
 #include "platform/core/Paths.h"
+#include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
 
@@ -196,8 +197,25 @@ bool CAlertsFrame::IsCommandEnabledHere(unsigned id) const {
     }
 }
 
+void CAlertsFrame::FillDefaults(CAddEditAlertDlg::Services& s) const {
+    if (SettingsFile.empty())
+        return;
+    const char* file = SettingsFile.c_str();
+    s.DefPopup = GetPrivateProfileInt("Alerts-0", "AlertPopup", 0, file) != 0;
+    s.DefBeep = GetPrivateProfileInt("Alerts-0", "AlertBeep", 0, file) != 0;
+    s.DefSound = GetPrivateProfileInt("Alerts-0", "AlertSound", 0, file) != 0;
+    s.DefWavFile = GetPrivateProfileString("Alerts-0", "AlertWavFile", "", file).substr(0, 255);
+    s.SaveDefaults = [file = SettingsFile](bool popup, bool beep, bool sound, const std::string& wav) {
+        WritePrivateProfileString("Alerts-0", "AlertPopup", popup ? "1" : "0", file.c_str());
+        WritePrivateProfileString("Alerts-0", "AlertBeep", beep ? "1" : "0", file.c_str());
+        WritePrivateProfileString("Alerts-0", "AlertSound", sound ? "1" : "0", file.c_str());
+        WritePrivateProfileString("Alerts-0", "AlertWavFile", wav.c_str(), file.c_str());
+    };
+}
+
 void CAlertsFrame::AddAlerts() {
     CAddEditAlertDlg::Services s;
+    FillDefaults(s);
     s.IsSpread = [this](const std::string& name) { return m_Cache.IsSpread(name); };
     s.NextAlertId = [this] { return m_nNextAlertId++; };
     s.AddAlert = [this](CAlert& alert) {
@@ -221,6 +239,7 @@ void CAlertsFrame::AddAlerts() {
 
 void CAlertsFrame::EditAlert(const std::shared_ptr<CAlert>& alert) {
     CAddEditAlertDlg::Services s;
+    FillDefaults(s);
     s.IsSpread = [this](const std::string& name) { return m_Cache.IsSpread(name); };
     s.SymbolList = SpreadNames(m_Cache);
     CAddEditAlertDlg dlg(this, false, std::move(s), tvl::alerts::FormFromAlert(*alert));

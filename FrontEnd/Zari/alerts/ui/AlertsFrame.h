@@ -4,6 +4,8 @@
 #pragma once
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 
+#include "FrontEnd/Zari/alerts/ui/AddEditAlertDlg.h"
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -42,6 +44,8 @@ public:
     QListWidget* Log() const { return m_pLog; }
     // The add/edit dialog while one runs (for the scanner list reply), else null.
     CAddEditAlertDlg* OpenDialog() const { return m_pDialog; }
+    // The window settings file whose "Alerts-0" section holds the notification defaults (empty: none).
+    std::string SettingsFile;
     // Import and export files come from file dialogs; tests set the path instead.
     std::function<std::string(bool save)> ChooseFile;
 
@@ -55,6 +59,7 @@ private:
     std::shared_ptr<CAlert> Selected() const;
     void EditAlert(const std::shared_ptr<CAlert>& alert);
     void AddAlerts();
+    void FillDefaults(CAddEditAlertDlg::Services& s) const;
     CBaseCache& m_Cache;
     QTableWidget* m_pList = nullptr;
     QListWidget* m_pLog = nullptr;

@@ -54,7 +54,19 @@ void ClickWindowCommand(QMainWindow* window, unsigned id) {
 }
 
 struct AlertsLive : tvltest::LiveZariTest {
-    AlertsLive() { needsCache = true; }
+    AlertsLive() {
+        needsCache = true;
+        server.requestLog = (dir.path() / "requests.log").string();
+    }
+    // The logged quote requests that name the symbol.
+    int QuoteRequestsFor(const std::string& sym) const {
+        std::ifstream in(server.requestLog);
+        const std::string head = std::to_string(static_cast<int>(MsgTypes::QuoteRqstMsg)) + " ";
+        int n = 0;
+        for (std::string line; std::getline(in, line);)
+            n += line.rfind(head, 0) == 0 && line.find(sym) != std::string::npos;
+        return n;
+    }
 };
 
 TEST_F(AlertsLive, AnAlertWrittenInTheWindowFiresOnTheFeedAndShowsItsPopup) {
@@ -111,6 +123,9 @@ TEST_F(AlertsLive, AnAlertWrittenInTheWindowFiresOnTheFeedAndShowsItsPopup) {
     ASSERT_TRUE(tvl::cache::ReadTextLines((dir.path() / "$TvlAlerts.dat").string(), lines));
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[2], alert->Encode());
+
+    // the cache asked the quote server for the alert's symbol
+    ASSERT_TRUE(PumpLive([&] { return QuoteRequestsFor("IBM") > 0; }, 10000)) << "no quote request for IBM";
 
     // The feed moves IBM: the alert fires and its one pop-up shows the live last price.
     tvl::alerts::CAlertPopups* popups = tvl::alerts::ProgramPopups();
