@@ -28,6 +28,7 @@ QComboBox* List(QWidget* parent, int ctrl, std::initializer_list<QString> items,
     auto* box = new QComboBox(parent);
     box->setEditable(editable);
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    box->setMinimumWidth(80);  // the skin's arrow takes more than the contents leave
     for (const QString& s : items)
         box->addItem(s);
     SetCtrlId(box, ctrl);
