@@ -193,3 +193,69 @@ TEST(AddEditAlertDlgTest, EditModeShowsTheAlertAndPreviewsIt) {
 }
 
 } // namespace
+
+// ---- the alerts window over a cache with a scripted shell ----
+#include "FrontEnd/Zari/alerts/ui/AlertsFrame.h"
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
+#include "tests/support/TempWorkDir.h"
+
+#include <QTableWidget>
+#include <QTimer>
+
+namespace {
+
+TEST(AlertsFrameTest, EditRefilesTheAlertUnderItsNewSymbolAndDeleteRemovesIt) {
+    tvltest::TempWorkDir dir;
+    tvltest::FakeCacheHost host;
+    MessageBoxAnswerer answers{IDYES};
+    CBaseCache cache(host);
+    for (auto [id, sym] : {std::pair{3, "ABC"}, std::pair{9, "DEF"}, std::pair{4, "AAA"}}) {
+        auto a = std::make_shared<CAlert>(PopupAlert(id, sym));
+        a->Operator1 = 0;
+        a->Value1 = 10;
+        cache.AlertCommand('A', a, false);
+    }
+    auto* frame = new CAlertsFrame(cache);
+    frame->show();
+    frame->StartUp();
+    QTableWidget* list = frame->List();
+    ASSERT_EQ(list->rowCount(), 3);
+    EXPECT_EQ(list->item(0, 1)->text(), "AAA");  // sorted by symbol
+    EXPECT_EQ(frame->NextAlertId(), 10);
+
+    // edit ABC to XYZ through the dialog
+    list->selectRow(1);
+    bool driven = false;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<CAddEditAlertDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        driven = true;
+        auto* symbol = FindCtrlAs<QComboBox>(dlg, tvl::alerts::kCtlSymbol);
+        symbol->lineEdit()->selectAll();
+        QTest::keyClicks(symbol->lineEdit(), "XYZ");
+        QTest::mouseClick(FindCtrlAs<QAbstractButton>(dlg, 1), Qt::LeftButton);
+    });
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_TRUE(driven);
+    EXPECT_EQ(cache.m_mapPriceAlerts.Find("ABC"), nullptr);
+    ASSERT_NE(cache.m_mapPriceAlerts.Find("XYZ"), nullptr);
+    EXPECT_EQ(cache.m_mapPriceAlerts.Find("XYZ")->front()->AlertId, 3);
+    EXPECT_EQ(list->item(2, 1)->text(), "XYZ");
+
+    // a click on the armed column toggles it without writing the file; Delete removes the row
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0, 0)).center());
+    EXPECT_FALSE(cache.FindAlertById(4)->Active);
+    list->selectRow(0);
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(list->rowCount(), 2);
+    EXPECT_EQ(cache.FindAlertById(4), nullptr);
+    tvltest::SaveScreenshot(frame, "alerts_window");
+    // delete all asks first
+    frame->OnCommand(CAlertsFrame::ID_DELETE_ALL);
+    EXPECT_EQ(list->rowCount(), 0);
+    EXPECT_TRUE(cache.AllAlerts().empty());
+    frame->close();
+}
+
+} // namespace
