@@ -490,6 +490,8 @@ void TestServer::Impl::LogRequest(const CBaseMsg& base) {
     case MsgTypes::TradeMaintRqstMsg:
     case MsgTypes::TradeAllocRqstMsg:
     case MsgTypes::SymLookupRqstMsg:
+    // the quotes a window or the client's alerts ask for
+    case MsgTypes::QuoteRqstMsg:
     // the lists a login asks for once the accounts are in
     case MsgTypes::OrderListRqstMsg:
     case MsgTypes::TradeListRqstMsg:

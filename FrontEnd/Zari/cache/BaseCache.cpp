@@ -155,6 +155,8 @@ CBaseCache::~CBaseCache() {
     ClearQuotes();
     m_mapBooks.clear();
     SaveTriggers();
+    ClearPriceAlerts();
+    ClearScannerAlerts();
 }
 
 std::string CBaseCache::GetCacheSymbol(const std::string& symbol, char cls) const {

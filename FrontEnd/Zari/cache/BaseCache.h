@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FrontEnd/Zari/algo/AlgoStrat.h"
+#include "FrontEnd/Zari/alerts/model/Alert.h"
 #include "FrontEnd/Zari/cache/CacheHost.h"
 #include "FrontEnd/Zari/cache/ItemInfo.h"
 #include "FrontEnd/Zari/cache/LevelTwoInfo.h"
@@ -589,6 +590,46 @@ public:
     tvl::cache::OrderedMap<int, std::unique_ptr<CDeskStageOrder>> m_mapDeskStageOrders{127};
     int m_nLastStageId = 0;
     bool m_bStageOrdersLoaded = false;  // the desk file was read this run
+
+    // ---- alerts and triggers (CacheAlerts.cpp) ----
+    // Alerts are shared: a spread alert is listed under both legs, and a window may hold one it
+    // removed; each is freed once, when its last holder lets it go.
+    using AlertPtr = std::shared_ptr<CAlert>;
+    using AlertList = std::vector<AlertPtr>;
+    // A spread alert under its first leg and, when the second differs, under the second; any other
+    // under its symbol.
+    void AddPriceAlert(const AlertPtr& alert);
+    void AddScannerAlert(const AlertPtr& alert);
+    // 'A' files the alert (a copy of it with copy set) and returns what is filed; 'D' removes it
+    // from its lists; 'X' drops every alert; 'Y' and 'Z' arm and disarm every alert. Each saves.
+    AlertPtr AlertCommand(char action, const AlertPtr& alert, bool copy);
+    void SetAllAlertsEnabled(bool enabled);
+    // Tests the alerts of the symbol after its record took the quote, and fires those met.
+    void CheckPriceAlerts(const CQuoteMsg& msg, CQuoteInfo& quote, const std::string& cacheSymbol);
+    void CheckScannerAlerts(const CAlert2Msg& msg);
+    void CloseAlertDialog(const CAlert& alert);
+    // Removes the alert from the list (closing its pop-up); false when it is not in it.
+    bool RemoveAlertFromList(const CAlert& alert, AlertList& list);
+    // The alert file, read once per run, and written back at once and after every change.
+    void LoadAlerts();
+    bool SaveAlerts();
+    // The comma-separated exchange file: an import becomes the new alert file (when it gave at
+    // least one alert) and is loaded; an export writes the alert file's alerts.
+    bool ImportAlerts(const std::string& path);
+    void ImportAlertsCommand(const std::string& path);
+    bool ExportAlerts(const std::string& path);
+    // Asks for the quotes of every price alert's symbol (both legs of a spread alert).
+    void RequestAlertQuotes();
+    void ClearPriceAlerts();
+    void ClearScannerAlerts();
+    // Every alert once, price alerts first, in filing order.
+    std::vector<AlertPtr> AllAlerts() const;
+    AlertPtr FindAlertById(int alertId) const;
+    tvl::cache::OrderedMap<std::string, AlertList> m_mapPriceAlerts{127};
+    tvl::cache::OrderedMap<std::string, AlertList> m_mapScannerAlerts{127};
+    COldAlertValues m_oldAlertValues;
+    // [General] AlertsOnExtTrades: a 0x40 change flag counts as a last-trade change.
+    bool m_bAlertsOnExtTrades = false;
 
 protected:
     tvl::cache::ICacheHost& host_;

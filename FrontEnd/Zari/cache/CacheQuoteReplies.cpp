@@ -204,5 +204,12 @@ CQuoteInfo* CBaseCache::ApplyQuoteMsg(CQuoteMsg& quote, const std::string& nowTe
     options.PrePostTrades = GeneralOn(host_, "PrePostTrades");
     options.NowText = nowText;
     record->UpdateFromQuote(quote, options);
+    // The alerts compare with the marks as they were before this quote.
+    m_oldAlertValues.High = record->OldHigh;
+    m_oldAlertValues.Low = record->OldLow;
+    m_oldAlertValues.High52 = record->Old52High;
+    m_oldAlertValues.Low52 = record->Old52Low;
+    if (record->Permitted)
+        CheckPriceAlerts(quote, *record, GetCacheSymbol(quote.Sym, quote.Instrument == 'O' ? 'O' : 'E'));
     return record;
 }

@@ -11,6 +11,7 @@
 #include "FrontEnd/Zari/shell/StartupSteps.h"
 #include "FrontEnd/Zari/shell/windowhosts/WindowHosts.h"
 #include "FrontEnd/Zari/shell/windowhosts/TradingHosts.h"
+#include "FrontEnd/Zari/alerts/host/AlertsHost.h"
 #include "gui/controls/KeyTables.h"
 #include "gui/skin/Skin.h"
 #include "gui/skin/StyleSheet.h"
@@ -90,6 +91,7 @@ bool CBaseApp::InitInstance(const std::vector<std::string>& args)
     // The trading windows' factories, before anything can open or replay a window.
     tvl::windowhosts::RegisterWindowHosts();
     tvl::windowhosts::RegisterTradingHosts();
+    tvl::alerts::RegisterAlertsHost();
     m_pMainFrame->show();
     m_pMainFrame->repaint();
     // The satellites started from here connect back to this listener on 127.0.0.1.
