@@ -481,7 +481,7 @@ void TestServer::Impl::Run() {
 }
 
 void TestServer::Impl::LogRequest(const CBaseMsg& base) {
-    // Only requests a test looks for: no login (it carries a password), no quote traffic.
+    // Only requests a test looks for: no login (it carries a password), no quote stream.
     switch (static_cast<MsgTypes>(base.MsgType)) {
     case MsgTypes::StationMaintRqstMsg:
     case MsgTypes::BulletMaintRqstMsg:
@@ -490,6 +490,8 @@ void TestServer::Impl::LogRequest(const CBaseMsg& base) {
     case MsgTypes::TradeMaintRqstMsg:
     case MsgTypes::TradeAllocRqstMsg:
     case MsgTypes::SymLookupRqstMsg:
+    // the quote requests (not the stream): which symbols a session asks for after a restart
+    case MsgTypes::QuoteRqstMsg:
     // the lists a login asks for once the accounts are in
     case MsgTypes::OrderListRqstMsg:
     case MsgTypes::TradeListRqstMsg:

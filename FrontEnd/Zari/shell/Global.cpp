@@ -18,6 +18,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/NamedMutex.h"
 #include "platform/core/Paths.h"
+#include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/TextFile.h"
 #include "FrontEnd/Zari/shell/ResFormat.h"
 #include "msg/control/GeneralMsg.h"
@@ -365,6 +366,8 @@ void CGlobal::OnSessionReady()
     // session-ready flag off, so no trading window could ever be opened: the completion of the
     // login runs here whichever feed is used.
     AddLoginProgress(LoadResString(6628), true);
+    if (CBaseCache* cache = ClientCache())
+        cache->RestoreSubscriptions();
     if (!m_bOpenWindowsRestored) {
         m_bOpenWindowsRestored = true;
         m_pWindows->Opener().RestoreOpenWindows();
