@@ -249,9 +249,11 @@ void CSession::DeleteQuoteSocket(CSocketThread* connection)
 
 void CSession::OnQuoteServersUp()
 {
+    // Back after an interruption: the cache asks again for what it needs itself.
+    if (m_Global.m_bQuoteServersUp)
+        if (CBaseCache* cache = m_Global.ClientCache())
+            cache->RestoreSubscriptions();
     m_Global.Frames().OnQuoteServersUp();
-    if (CBaseCache* cache = m_Global.ClientCache())
-        cache->RestoreSubscriptions();
     if (!m_Global.m_bWaitingForQuoteServers)
         return;
     m_Global.m_bWaitingForQuoteServers = false;
