@@ -481,7 +481,7 @@ void TestServer::Impl::Run() {
 }
 
 void TestServer::Impl::LogRequest(const CBaseMsg& base) {
-    // Only requests a test looks for: no login (it carries a password), no quote traffic.
+    // Only requests a test looks for: no login (it carries a password), no quote stream.
     switch (static_cast<MsgTypes>(base.MsgType)) {
     case MsgTypes::StationMaintRqstMsg:
     case MsgTypes::BulletMaintRqstMsg:

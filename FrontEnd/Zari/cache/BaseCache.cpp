@@ -198,6 +198,7 @@ void CBaseCache::ExpireLastSendTimes() {
 void CBaseCache::OnSecondTimer() {
     m_nSecondTick = m_nSecondTick >= 300 ? 1 : m_nSecondTick + 1;
     RetrySwipeOrders();
+    RecalcOptions(std::string(), false);
     if (m_nSecondTick % 60 == 0)
         ExpireLastSendTimes();
     if (m_nSecondTick == 300)
@@ -217,6 +218,8 @@ void CBaseCache::ClearTrades(char cls) {
 }
 
 void CBaseCache::ClearQuotes() {
+    for (auto& [name, spread] : m_mapSpreadInfo)  // their legs go with the records
+        spread->m_pLeg1 = spread->m_pLeg2 = nullptr;
     m_mapQuotes.clear();
     m_mapQuoteRqsts.clear();
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -320,8 +321,9 @@ public:
     void ApplyQuoteToWaitingPositions();
     // The record a streamed quote of the symbol and source ('O' an option) updates, or null.
     CQuoteInfo* FindStreamedQuote(const std::string& sym, char source);
-    // The streamed quote into its record (when the cache has one); the record or null.
-    CQuoteInfo* ApplyQuoteMsg(CQuoteMsg& quote, const std::string& nowText);
+    // The streamed quote into its record (when the cache has one); the record or null. A quote the
+    // trader is entitled to moves the record's spreads too.
+    CQuoteInfo* ApplyQuoteMsg(CQuoteMsg& quote, const std::string& nowText, bool entitled = true);
     // Symbol -> its alias class letter, from the quote replies.
     tvl::cache::StringMap m_mapQuoteSymAliases{1201};
     // Symbol -> the note (User4) of its latest trade.
@@ -388,6 +390,10 @@ public:
     void ReloadSpreads();
     // The live spread record of a name, or null.
     CSpreadInfo* FindSpreadInfo(const std::string& name);
+    // Files the spread in its legs' quote records (an empty record for a leg without one), so that
+    // the legs' quotes reach it; detaching takes it out of them again.
+    void AttachSpreadLegs(CSpreadInfo& spread);
+    void DetachSpreadLegs(CSpreadInfo& spread);
 
     // ---- algo strategy defaults ----
     // Frees every record, then builds the built-in pairs, each from its [AlgoOE] value of the global
@@ -630,11 +636,52 @@ public:
     COldAlertValues m_oldAlertValues;
     // [General] AlertsOnExtTrades: a 0x40 change flag counts as a last-trade change.
     bool m_bAlertsOnExtTrades = false;
+    // ---- the cache's own quote subscriptions ----
+    // After every (re)login and return of the quote servers: the kept option lists are dropped,
+    // then the currency pairs, the positions, the market events, the alerts, the automation
+    // clients' quotes and, last, the staged desk orders are asked for again.
+    void RestoreSubscriptions();
+    void RequestCurrencyQuotes();
+    void RequestPositionQuotes();
+    // One alert's quote: a spread alert subscribes its spread, any other its symbol.
+    void RequestAlertQuote(const std::string& sym, const std::string& spreadName);
+    void RestoreAutomationQuotes();
+    // Registers the main frame for the quote stream of a symbol ("root@suffix").
+    void RegisterQuoteStream(const std::string& sym);
+    // The symbols of the price alerts, the alerts loaded first (set by the alerts' code).
+    // The symbols whose quotes the alerts need; unset, the price alerts' own symbols.
+    // A currency code in its normalised form, and an account's currency ("USD" when it has none).
+    std::string NormaliseCurrency(const std::string& code) const;
+    static std::string AccountCurrency(const CAcctItem& acct);
+    bool UseClosePrice() const;
+
+    // ---- option records ----
+    // Stamps the rate-application time, then recomputes the greeks of the options of the
+    // underlying (all when empty); without force an option whose underlying has not moved is
+    // skipped. The windows hear that the rates were applied.
+    void RecalcOptions(const std::string& underlying, bool force);
+    // The rate-application time becomes now, and its date text "%Y%m%d" today's for the greeks.
+    void StampRateTime();
+    // Whole days from the rate-application time to a "YYYYMMDD" date (truncated toward zero).
+    long long WholeDaysTo(const std::string& date) const;
+    // The rate in use for the month (first six characters) of a date; 0 without one.
+    double RateOfMonth(const std::string& date) const;
+    CQuoteInfo* FindUnderlyingRecord(const CQuoteInfo& option);
+    tvl::cache::ICacheHost& Host() { return host_; }
+    long long m_tRateTime = 0;
+    std::string m_strRateDate;
 
 protected:
     tvl::cache::ICacheHost& host_;
 
 private:
+    struct QuoteBatch;
+    void SplitCacheSymbol(const std::string& sym, std::string& root, std::string& suffix) const;
+    // Adds a symbol once (split into root and suffix, or with the given source); with the stream
+    // shortcut a subscribed record that is not a future only has its stream registered.
+    void AddQuoteSymbol(QuoteBatch& batch, const std::string& sym, const std::string& source, bool streamShortcut);
+    // Sends the standard request of the cache when it holds a symbol.
+    void SendQuoteBatch(QuoteBatch& batch, bool allFields);
     bool IsCancellable(const COrderUpdateItem& o, bool ownStationTest) const;
     bool SettingOn(const char* section, const char* key, bool def) const;
     void RemoveSwipeOrders(const std::string& sym, int mode, const std::string& acct, char cls);

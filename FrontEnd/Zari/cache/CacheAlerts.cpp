@@ -209,29 +209,6 @@ CBaseCache::AlertPtr CBaseCache::AlertCommand(char action, const AlertPtr& alert
     return filed;
 }
 
-void CBaseCache::RequestAlertQuotes() {
-    CQuoteRqstMsg request;
-    request.Level = 1;
-    request.Registering = true;
-    request.SnapQuote = true;
-    request.FundamentalData = true;
-    request.SourceThreadId = host_.MainFrameId();
-    bool any = false;
-    for (const auto& [key, list] : m_mapPriceAlerts) {
-        if (list.empty() || key.empty())
-            continue;
-        const std::string cacheKey = GetCacheSymbol(key, 'E');
-        if (auto* slot = m_mapQuotes.Find(cacheKey); slot != nullptr && (*slot)->Subscribed) {
-            host_.RegisterQuoteStream(cacheKey);
-        } else {
-            request.AddSym(cacheKey, "*");
-            any = true;
-        }
-    }
-    if (any)
-        host_.RequestQuote(request);
-}
-
 void CBaseCache::CheckPriceAlerts(const CQuoteMsg& msg, CQuoteInfo& quote, const std::string& cacheSymbol) {
     AlertList* found = m_mapPriceAlerts.Find(cacheSymbol);
     if (found == nullptr || found->empty())

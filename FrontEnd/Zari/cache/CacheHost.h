@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CBaseMsg;
 class CQuoteRqstMsg;
@@ -166,6 +167,31 @@ public:
     virtual void BroadcastStageOrderChanged(CDeskStageOrder& order, char action) { (void)order; (void)action; }
     // Seconds since the epoch, for the swipe's subscription stamp.
     virtual std::int64_t NowSeconds() const { return 0; }
+
+    // --- quote subscriptions and option records ----------------------------------------------------
+    // The shell's symbol split into root and suffix ("*" when the symbol names none).
+    virtual void SplitSymbol(const std::string& sym, std::string& root, std::string& suffix) const {
+        const auto dot = sym.rfind('.');
+        if (dot != std::string::npos && dot + 2 == sym.size() && sym[0] != '=') {
+            root = sym.substr(0, dot);
+            suffix = sym.substr(dot + 1);
+        } else {
+            root = sym;
+            suffix = "*";
+        }
+    }
+    // Whether positions and accounts are converted into the account's currency (the pairs are then
+    // subscribed).
+    virtual bool CurrencyConversion() const { return false; }
+    // Subscribes a spread for the main window.
+    virtual void SubscribeSpread(const std::string& name) { (void)name; }
+    // The keys of the automation clients' quote registrations, and their registration again.
+    virtual std::vector<std::string> AutomationQuoteKeys() const { return {}; }
+    virtual void ReregisterAutomationQuote(const std::string& key, const std::string& sym, const std::string& source) {
+        (void)key; (void)sym; (void)source;
+    }
+    // An option record's greeks were computed: the automation clients registered for it hear.
+    virtual void OnGreeksCalculated(const CQuoteInfo& option) { (void)option; }
 };
 
 } // namespace tvl::cache

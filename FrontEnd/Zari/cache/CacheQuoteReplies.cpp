@@ -5,6 +5,7 @@
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/CacheHost.h"
+#include "FrontEnd/Zari/cache/QuoteBatch.h"
 #include "FrontEnd/Zari/cache/StationCfg.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
@@ -14,7 +15,7 @@ namespace {
 
 // Presence bits of the first price byte and the ones of the second this merge reads.
 constexpr int kLast = 0, kBid = 1, kAsk = 2, kOpen = 3, kHigh = 4, kLow = 5, kClose = 6;
-constexpr int kExtTrade = 15, kWeek1 = 8, kWeek2 = 9, kTradedValue = 10;
+constexpr int kExtTrade = 15, kWeek1 = 8, kWeek2 = 9, kTradedValue = 10, kFurther1 = 11, kMark = 16;
 constexpr int kOptionListReply = 2;
 
 template <class T>
@@ -75,8 +76,20 @@ void CQuoteInfo::MergeItem(const CQuoteItem& item, bool prePostTrades) {
         _52WeekHigh = item._52WeekHigh;
         _52WeekLow = item._52WeekLow;
     }
+    if (item.HasPriceFlag(kFurther1))
+        AuxDouble1 = item.AuxDouble1;
+    if (item.HasPriceFlag(kFurther1 + 1))
+        AuxDouble2 = item.AuxDouble2;
+    if (item.HasPriceFlag(kFurther1 + 2))
+        AuxDouble3 = item.AuxDouble3;
+    if (item.HasPriceFlag(kMark))
+        AuxPrice1 = item.AuxPrice1;
     if (item.StrikePrice > 0)
         StrikePrice = item.StrikePrice;
+    if (item.AuxDouble8 > 0)
+        SetServerVolatility(item.AuxDouble8);
+    if (item.QuoteCondition() >= 0)
+        SetQuoteCondition(item.QuoteCondition());
     IfAtLeastZero(BidSize, item.BidSize);
     IfAtLeastZero(AskSize, item.AskSize);
     IfAtLeastZero(CumVolume, item.CumVolume);
@@ -102,6 +115,11 @@ void CQuoteInfo::MergeItem(const CQuoteItem& item, bool prePostTrades) {
         Maturity = "99999999";
     DivAmt = item.DivAmt;
     ExDivDate = item.ExDivDate;
+    AuxDouble4 = item.AuxDouble4;
+    AuxDouble5 = item.AuxDouble5;
+    AuxDouble6 = item.AuxDouble6;
+    AuxDouble7 = item.AuxDouble7;
+    ExtraDate = item.ExtraDate;
     for (std::size_t i = 0; i < PriceFlags.size(); ++i)
         PriceFlags[i] = static_cast<std::uint8_t>(PriceFlags[i] | item.PriceFlags[i]);
 }
@@ -122,12 +140,14 @@ void CQuoteInfo::SetFromItem(const CQuoteItem& item, const std::string& replyUnd
         SetUnderlying(!replyUnderlying.empty() ? replyUnderlying : item.Sym);
     if (ContractMultiplier <= 0)
         ContractMultiplier = Instrument == 'O' ? 100.0 : 1.0;
+    MarkPrice = HasPriceFlag(kMark) ? AuxPrice1 : 0.0;
     ComputeDerivedValues();
     BuildDescription(host);
 }
 
 bool CBaseCache::ApplyQuoteReply(const CQuoteRplyMsg& reply, const void* connection) {
     const bool prePost = GeneralOn(host_, "PrePostTrades");
+    StampRateTime();
     bool created = false;
     std::set<std::string> underlyings;
     for (int i = 0; i < reply.GetQuoteItemCount(); ++i) {
@@ -144,28 +164,21 @@ bool CBaseCache::ApplyQuoteReply(const CQuoteRplyMsg& reply, const void* connect
         }
         if ((reply.SpecialInst & kOptionListReply) == 0)
             m_mapQuoteRqsts.Set(item->Sym, std::string());
-        (*slot)->SetFromItem(*item, reply.Underlying, reply.SpecialInst, connection, host_, prePost);
+        CQuoteInfo& record = **slot;
+        record.SetFromItem(*item, reply.Underlying, reply.SpecialInst, connection, host_, prePost);
+        // What depends on the record follows it: its spreads, an equity's options, an option's greeks.
+        record.RecalcSpreads(true, host_);
+        if (record.Instrument == 'E')
+            RecalcOptions(record.Sym, false);
+        else if (record.Instrument == 'O')
+            record.CalcGreeks(*this);
         m_mapQuoteSymAliases.Set(item->Sym, item->AuxChar1 != 0 ? std::string(1, item->AuxChar1) : std::string());
     }
-    // The options' underlyings are quoted too (each once).
-    CQuoteRqstMsg request;
-    request.Level = 1;
-    request.Registering = true;
-    request.SnapQuote = true;
-    request.FundamentalData = true;
-    request.SourceThreadId = host_.MainFrameId();
-    bool any = false;
-    for (const std::string& u : underlyings) {
-        const std::string key = GetCacheSymbol(u, 'E');
-        if (auto* slot = m_mapQuotes.Find(key); slot != nullptr && (*slot)->Subscribed) {
-            host_.RegisterQuoteStream(key);
-        } else {
-            request.AddSym(key, "*");
-            any = true;
-        }
-    }
-    if (any)
-        host_.RequestQuote(request);
+    // The options' underlyings are quoted too (each once); a subscribed one only registers.
+    QuoteBatch batch;
+    for (const std::string& u : underlyings)
+        AddQuoteSymbol(batch, GetCacheSymbol(u, 'E'), "", true);
+    SendQuoteBatch(batch, false);
     return created;
 }
 
@@ -191,7 +204,7 @@ CQuoteInfo* CBaseCache::FindStreamedQuote(const std::string& sym, char source) {
     return slot == nullptr ? nullptr : slot->get();
 }
 
-CQuoteInfo* CBaseCache::ApplyQuoteMsg(CQuoteMsg& quote, const std::string& nowText) {
+CQuoteInfo* CBaseCache::ApplyQuoteMsg(CQuoteMsg& quote, const std::string& nowText, bool entitled) {
     const std::string& object = quote.Object;
     const char source = object.empty() ? 0 : object.back();
     if (source == 't' || source == '&' || quote.Level == 2)
@@ -203,7 +216,14 @@ CQuoteInfo* CBaseCache::ApplyQuoteMsg(CQuoteMsg& quote, const std::string& nowTe
     options.UseClosePrice = GeneralOn(host_, "UseClosePrice");
     options.PrePostTrades = GeneralOn(host_, "PrePostTrades");
     options.NowText = nowText;
+    if (options.NowText.empty()) {
+        // A quote without a time is stamped with the server's time of day.
+        const std::string now = host_.ServerDateTimeText();
+        options.NowText = now.size() >= 14 ? now.substr(8, 6) : now;
+    }
     record->UpdateFromQuote(quote, options);
+    if (entitled)
+        record->RecalcSpreads(false, host_);
     // The alerts compare with the marks as they were before this quote.
     m_oldAlertValues.High = record->OldHigh;
     m_oldAlertValues.Low = record->OldLow;

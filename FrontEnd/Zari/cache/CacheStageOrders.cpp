@@ -91,22 +91,29 @@ bool CBaseCache::LoadStageOrders() {
 }
 
 void CBaseCache::RequestDeskQuotes(bool subscribe) {
+    // Every staged symbol is asked for, subscribed or not: no stream shortcut here.
     CQuoteRqstMsg rqst;
-    rqst.Level = 1;
-    rqst.Registering = subscribe;
-    rqst.SnapQuote = subscribe;
-    rqst.FundamentalData = 1;
-    rqst.SourceThreadId = host_.MainFrameId();
     std::set<std::string> seen;
     for (const auto& [id, o] : m_mapDeskStageOrders) {
         if (o->Sym.empty())
             continue;
         const std::string key = GetCacheSymbol(o->Sym, o->Instrument);
-        if (seen.insert(key).second)
-            rqst.AddSym(key, "");
+        if (!seen.insert(key).second)
+            continue;
+        std::string root, suffix;
+        SplitCacheSymbol(key, root, suffix);
+        rqst.AddSym(root, suffix);
     }
-    if (!rqst.SymList.empty())
-        host_.RequestQuote(rqst);
+    if (rqst.SymList.empty())
+        return;
+    rqst.Level = 1;
+    rqst.Registering = subscribe;
+    rqst.SnapQuote = subscribe;
+    rqst.FundamentalData = 1;
+    if (UseClosePrice())
+        rqst.SpecialInst = 1;
+    rqst.SourceThreadId = host_.MainFrameId();
+    host_.RequestQuote(rqst);
 }
 
 void CBaseCache::SaveStageOrders() {

@@ -25,7 +25,11 @@ int MonthResource(int month) {
 }
 } // namespace
 
-void CQuoteInfo::Reset() { *this = CQuoteInfo(Unclamped{}); }
+void CQuoteInfo::Reset() {
+    std::vector<CSpreadInfo*> spreads = std::move(Spreads);  // the record stays a leg of its spreads
+    *this = CQuoteInfo(Unclamped{});
+    Spreads = std::move(spreads);
+}
 
 void CQuoteInfo::ClampValues() {
     struct P { double* v; int bit; };

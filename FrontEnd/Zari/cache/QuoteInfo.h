@@ -7,6 +7,8 @@
 #include "msg/marketdata/quote/QuoteItem.h"
 
 class CQuoteMsg;
+class CBaseCache;
+class CSpreadInfo;
 
 namespace tvl::cache {
 class ICacheHost;
@@ -42,6 +44,24 @@ public:
     double TheoValue = 0.0;
     double ImpliedVol = 0.0;
     double MarkPrice = 0.0;
+    // The underlying's last price that the greeks were last computed with.
+    double UnderlyingPrice = 0.0;
+    // The spreads that use the record as a leg (not owned).
+    std::vector<CSpreadInfo*> Spreads;
+
+    // Roles of the carried slots that the option model reads: four dividends (amount and date
+    // "YYYYMMDD") and the server's volatility of the instrument.
+    static constexpr int kDividendSlots = 4;
+    double DividendAmount(int i) const { return const_cast<CQuoteInfo*>(this)->DividendSlot(i); }
+    void SetDividend(int i, double amount, std::string date) {
+        DividendSlot(i) = amount;
+        ExtraDate[static_cast<std::size_t>(i)] = std::move(date);
+    }
+    const std::string& DividendDate(int i) const { return ExtraDate[static_cast<std::size_t>(i)]; }
+    double ServerVolatility() const { return AuxDouble8; }
+    void SetServerVolatility(double v) { AuxDouble8 = v; }
+    // The state code (13 and 53 a withdrawn quote, 59 a closed one).
+    int StateCode() const { return QuoteCondition(); }
 
     CQuoteInfo() { ClampValues(); }
     CQuoteInfo(const CQuoteInfo&) = default;
@@ -64,6 +84,9 @@ public:
         bool UseClosePrice = false;
         bool PrePostTrades = false;
         std::string NowText;
+        // Set for a record made from the message itself (an injected quote): the message's
+        // identity and presence bits are taken too.
+        bool Identity = false;
     };
     // Applies a streamed quote message: ticks, the first trade's open, high and low with the
     // 52-week marks, sizes, volume, and the derived values.
@@ -75,6 +98,17 @@ public:
     // the description. An option-list reply (SpecialInst 2) leaves the stream unsubscribed.
     void SetFromItem(const CQuoteItem& item, const std::string& replyUnderlying, int replySpecialInst,
                      const void* connection, const tvl::cache::ICacheHost& host, bool prePostTrades);
+    // The volatility of the greeks by [General] VolType: 0 the underlying's server volatility (0
+    // without an underlying record), 1 this record's implied volatility, else [General] Volatility.
+    double GetVolatility(const CQuoteInfo* underlying, const tvl::cache::ICacheHost& host) const;
+    // The option's implied volatility, theoretical value and greeks by [General] GreekModel, from
+    // the underlying's record in the cache; then the automation clients hear of them.
+    void CalcGreeks(CBaseCache& cache);
+    // The two procedures; each returns true when it computed nothing.
+    bool CalcGreeksBlackScholes(CBaseCache& cache);
+    bool CalcGreeksBinomial(CBaseCache& cache);
+    // Every spread of the list recomputes (its reference too with the flag) and its windows hear.
+    void RecalcSpreads(bool recalcBidAsk, tvl::cache::ICacheHost& host);
     // The record's high, low and 52-week marks before the last update, for the quote alerts.
     double OldHigh = 0.0, OldLow = 0.0, Old52High = 0.0, Old52Low = 0.0;
 
@@ -82,6 +116,14 @@ public:
     bool HasData() const { return !Sym.empty(); }
 
 private:
+    double& DividendSlot(int i) {
+        switch (i) {
+        case 0: return AuxDouble4;
+        case 1: return AuxDouble5;
+        case 2: return AuxDouble6;
+        default: return AuxDouble7;
+        }
+    }
     struct Unclamped {};
     explicit CQuoteInfo(Unclamped) {}
 };

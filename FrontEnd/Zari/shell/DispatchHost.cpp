@@ -638,10 +638,10 @@ CQuoteItem* CDispatchHost::FindQuoteRecord(const std::string& sym, char source)
     return cache ? cache->FindStreamedQuote(sym, source) : nullptr;
 }
 
-void CDispatchHost::UpdateQuoteRecord(CQuoteItem&, CQuoteMsg& quote, bool)
+void CDispatchHost::UpdateQuoteRecord(CQuoteItem&, CQuoteMsg& quote, bool entitled)
 {
     if (CBaseCache* cache = Cache())
-        cache->ApplyQuoteMsg(quote, std::string());
+        cache->ApplyQuoteMsg(quote, std::string(), entitled);
 }
 
 void CDispatchHost::OnStationConfig(CBaseMsg& msg)

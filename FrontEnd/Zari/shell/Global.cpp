@@ -366,9 +366,10 @@ void CGlobal::OnSessionReady()
     // session-ready flag off, so no trading window could ever be opened: the completion of the
     // login runs here whichever feed is used.
     AddLoginProgress(LoadResString(6628), true);
-    // The alerts are read once per run, before any window shows them, and their quotes asked for.
+    // The cache asks again for the quotes it keeps for itself; the alert file is read the first
+    // time, before any window shows the alerts.
     if (CBaseCache* cache = ClientCache())
-        cache->LoadAlerts();
+        cache->RestoreSubscriptions();
     if (!m_bOpenWindowsRestored) {
         m_bOpenWindowsRestored = true;
         m_pWindows->Opener().RestoreOpenWindows();

@@ -2,6 +2,7 @@
 // connections of the command line, the connection notifications and Disconnect.
 #include "FrontEnd/Zari/shell/Session.h"
 
+#include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/login/LoginDlg.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
@@ -248,6 +249,10 @@ void CSession::DeleteQuoteSocket(CSocketThread* connection)
 
 void CSession::OnQuoteServersUp()
 {
+    // Back after an interruption: the cache asks again for what it needs itself.
+    if (m_Global.m_bQuoteServersUp)
+        if (CBaseCache* cache = m_Global.ClientCache())
+            cache->RestoreSubscriptions();
     m_Global.Frames().OnQuoteServersUp();
     if (!m_Global.m_bWaitingForQuoteServers)
         return;
@@ -380,6 +385,9 @@ void CSession::CloseQuoteSocket(CSocketThread* connection)
     if (QuoteServerEntry* entry = EntryOf(*connection))
         entry->Connected = false;
     m_Global.DropQuoteConnectionFromCache(connection);
+    // The records this connection filled must be asked for again, not only registered.
+    if (CBaseCache* cache = m_Global.ClientCache())
+        cache->ResetQuoteSubscriptions(connection);
     DeleteQuoteSocket(connection);
 }
 
@@ -416,6 +424,8 @@ void CSession::OnLoginTimer()
     if (!order || order->State != SocketStates::Ok) {
         Disconnect(15, -1, true, std::string());
         m_Global.CloseQuoteConnections();
+        if (CBaseCache* cache = m_Global.ClientCache())
+            cache->ResetQuoteSubscriptions(nullptr);
         // The windows and satellites drop what the lost session gave them; the new login sends it again.
         m_Global.Frames().ResetAfterReconnect();
         m_Global.m_bQuoteServersUp = false;

@@ -58,6 +58,8 @@ SettingsSheetContext MakeSettingsSheetContext(CGlobal& g, CMainFrame& frame)
             ctx.station.destinations.push_back({d->Dest, d->Type});
         ctx.refreshTick = [cache](bool posDeltaChanged) { cache->RefreshTick(posDeltaChanged); };
         ctx.copyInterestRates = [cache] { cache->CopyInterestRates(); };
+        // A new model, step count or volatility: every option record is valued again.
+        ctx.recalcOptions = [cache] { cache->RecalcOptions(std::string(), true); };
     }
     ctx.doModalAll = [&g](QDialog& sheet) {
         // Disabling the main window disables the windows it owns as well; the sheet, a window of

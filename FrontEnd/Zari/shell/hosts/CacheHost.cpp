@@ -76,6 +76,11 @@ void CGlobalCacheHost::SendToQuoteServer(CBaseMsg& msg)
     m_Global.Requests().SendToQuoteServer(msg, msg.Object);
 }
 
+void CGlobalCacheHost::SplitSymbol(const std::string& sym, std::string& root, std::string& suffix) const
+{
+    m_Global.SplitSymbol(sym, root, suffix);
+}
+
 void CGlobalCacheHost::RegisterQuoteStream(const std::string& cacheSymbol)
 {
     if (CMainFrame* main = m_Global.m_pMainWnd)

@@ -72,6 +72,7 @@ public:
     std::string OrderMsgPriceText(const COrderMsg& msg) const override;
     std::string SideText(char side) const override;
     std::int64_t NowSeconds() const override;
+    void SplitSymbol(const std::string& sym, std::string& root, std::string& suffix) const override;
 
 private:
     CGlobal& m_Global;

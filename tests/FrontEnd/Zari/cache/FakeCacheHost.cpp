@@ -43,7 +43,11 @@ void FakeCacheHost::RequestQuote(CQuoteRqstMsg& rqst) {
     for (const auto& s : rqst.SymList)
         syms += (syms.empty() ? "" : " ") + s;
     quoteRequests.push_back(syms);
+    quoteRequestFlags.push_back(Format("L%d R%d S%d F%d I%d", rqst.Level, rqst.Registering ? 1 : 0, rqst.SnapQuote ? 1 : 0,
+                                       static_cast<int>(rqst.RqstFields), static_cast<int>(rqst.SpecialInst)));
 }
+
+void FakeCacheHost::OnGreeksCalculated(const CQuoteInfo& option) { greeksEvents.push_back(option.Sym); }
 
 void FakeCacheHost::RegisterKeys(CRegisterMsg& m) {
     std::string line = m.Registering ? "1" : "0";

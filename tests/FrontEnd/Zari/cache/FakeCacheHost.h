@@ -91,7 +91,7 @@ public:
     std::string serverTime = "093000";
     void BroadcastCacheRefresh() override { ++refreshes; }
     void BroadcastPositionGroupAdded(const std::string& key, CItemInfo&) override { groupsAdded.push_back(key); }
-    void BroadcastOptionRatesApplied() override {}
+    void BroadcastOptionRatesApplied() override { ++optionRatesApplied; }
     void MessageBox(const std::string& text, const std::string&, tvl::cache::BoxIcon) override {
         boxes.push_back(text);
     }
@@ -158,6 +158,22 @@ public:
     }
     std::vector<std::string> stageNotices;  // "<action><id>"
     void BroadcastStageOrderChanged(CDeskStageOrder& order, char action) override;
+
+    // --- quote subscriptions and option records ---
+    std::vector<std::string> quoteRequestFlags;  // "L<level> R<registering> S<snap> F<fields> I<special>" per request
+    bool currencyConversion = false;
+    bool CurrencyConversion() const override { return currencyConversion; }
+    std::vector<std::string> spreadsSubscribed;
+    void SubscribeSpread(const std::string& name) override { spreadsSubscribed.push_back(name); }
+    std::vector<std::string> automationKeys;
+    std::vector<std::string> automationRegistered;  // "<sym>|<source>"
+    std::vector<std::string> AutomationQuoteKeys() const override { return automationKeys; }
+    void ReregisterAutomationQuote(const std::string&, const std::string& sym, const std::string& source) override {
+        automationRegistered.push_back(sym + "|" + source);
+    }
+    std::vector<std::string> greeksEvents;  // symbols
+    void OnGreeksCalculated(const CQuoteInfo& option) override;
+    int optionRatesApplied = 0;
 };
 
 } // namespace tvltest

@@ -157,8 +157,9 @@ TEST(CacheQuotes, StreamedHighLowAskAndTheCloseState) {
     EXPECT_EQ(q.BidSize, 300);
 
     // With the close price in use and the state 59 the last stays; sizes and quotes still move.
-    q.AuxShort1 = 59;
+    q.SetQuoteCondition(59);
     CQuoteMsg t = Trade(12.0);
+    t.AuxInt2 = 59;
     t.LastSize = 500;
     t.BidPrice = 10.1;
     t.PriceFlags |= CQuoteMsg::kBid;
@@ -167,4 +168,65 @@ TEST(CacheQuotes, StreamedHighLowAskAndTheCloseState) {
     EXPECT_EQ(q.LastSize, 500);
     EXPECT_EQ(q.BidPrice, 10.1);
     EXPECT_EQ(q.BidTick, 'U');
+}
+
+TEST(CacheQuotes, StreamedLowsWeekMarksMarkPricesAndLateTrades) {
+    struct Case {
+        const char* name;
+        double low;
+        double week52Low;
+        double expectLow, expect52Low;
+    };
+    // The 52-week low falls only when undercut; a day low that does not widen is dropped.
+    for (const Case& c : {Case{"below both", 8.5, 9.0, 8.5, 8.5}, Case{"below the day only", 9.5, 9.0, 9.5, 9.0},
+                          Case{"no 52-week low yet", 9.5, 0.0, 9.5, 0.0}, Case{"above the day", 9.9, 9.0, 9.8, 9.0}}) {
+        CQuoteInfo q = Record();
+        q._52WeekLow = c.week52Low;
+        CQuoteMsg m;
+        m.LowPrice = c.low;
+        m.PriceFlags = CQuoteMsg::kLow;
+        q.UpdateFromQuote(m, {});
+        EXPECT_EQ(q.LowPrice, c.expectLow) << c.name;
+        EXPECT_EQ(q._52WeekLow, c.expect52Low) << c.name;
+    }
+
+    // A mark price stays through trades that carry one and goes with a trade that does not.
+    CQuoteInfo q = Record();
+    CQuoteMsg marked = Trade(10.1);
+    marked.AuxPrice1 = 10.05;
+    marked.PriceFlags |= CQuoteMsg::kAuxPrice1;
+    q.UpdateFromQuote(marked, {});
+    EXPECT_EQ(q.MarkPrice, 10.05);
+    EXPECT_EQ(q.MarkOrLast, 10.05);
+    CQuoteMsg plain = Trade(10.2);
+    q.UpdateFromQuote(plain, {});
+    EXPECT_EQ(q.MarkPrice, 0.0);
+    EXPECT_EQ(q.MarkOrLast, 10.2);
+
+    // An extended-hours trade moves the last only with those trades on, and never sets the open.
+    for (bool prePost : {false, true}) {
+        CQuoteInfo r = Record();
+        CQuoteMsg late = Trade(10.7);
+        late.PriceFlags = CQuoteMsg::kClose;
+        r.UpdateFromQuote(late, CQuoteInfo::UpdateOptions{false, prePost, ""});
+        EXPECT_EQ(r.LastPrice, prePost ? 10.7 : 10.0) << prePost;
+        EXPECT_EQ(r.OpenPrice, 0.0) << prePost;
+    }
+
+    // A quote without a time takes the given one; a record made from a message takes its identity.
+    CQuoteInfo fresh;
+    CQuoteMsg injected = Trade(5.0);
+    injected.UpdateTime.clear();
+    injected.Sym = "ZZZ";
+    injected.QuoteEntitlement0 = 12;
+    CQuoteInfo::UpdateOptions identity;
+    identity.NowText = "101500";
+    identity.Identity = true;
+    fresh.UpdateFromQuote(injected, identity);
+    EXPECT_EQ(fresh.UpdateTime, "101500");
+    EXPECT_EQ(fresh.Sym, "ZZZ");
+    EXPECT_EQ(fresh.QuoteEntitlement0, 12);
+    EXPECT_TRUE(fresh.HasPriceFlag(0));
+    EXPECT_TRUE(fresh.HasPriceFlag(3));  // the first trade's open
+    EXPECT_FALSE(fresh.HasPriceFlag(1));
 }
