@@ -49,4 +49,37 @@ PopupPlace PlaceAlertPopup(const std::optional<PopupRect>& remembered, bool othe
     return centred;
 }
 
+namespace {
+constexpr int kIdsLast = 3585, kIdsChange = 3586;
+}
+
+MarketAlertRows MarketAlertRowsFor(int firstField, int secondField, const std::string& price, const std::string& change)
+{
+    MarketAlertRows rows;
+    if (firstField == 0) {
+        rows.labelIds[0] = kIdsLast;
+        rows.values[0] = price;
+    }
+    if (secondField < 0 || secondField == firstField) {
+        rows.labelIds[1] = kIdsChange;
+        rows.values[1] = change;
+        rows.thirdRow = false;
+        return rows;
+    }
+    if (secondField == 0) {
+        rows.labelIds[1] = kIdsLast;
+        rows.values[1] = price;
+    }
+    rows.labelIds[2] = kIdsChange;
+    rows.values[2] = change;
+    return rows;
+}
+
+double MarketAlertPrice(double firstPrice, double secondPrice, int flags) { return (flags & 1) ? firstPrice : secondPrice; }
+
+std::string MarketAlertCaption(const std::string& symbol, const std::string& description)
+{
+    return symbol + " - " + description;
+}
+
 } // namespace tvl::dialogs

@@ -38,4 +38,21 @@ PopupPlace PlaceAlertPopup(const std::optional<PopupRect>& remembered, bool othe
                            const std::optional<PopupRect>& lastPopup, int width, int height, const PopupRect& screen,
                            const std::function<bool(int x, int y)>& onAMonitor);
 
+// A market-alert popup's rows for one trigger: each row's label text id (0: left as it is) and
+// value, and whether the third row shows at all.
+struct MarketAlertRows {
+    std::array<int, 3> labelIds{};
+    std::array<std::string, 3> values;
+    bool thirdRow = true;
+    bool operator==(const MarketAlertRows&) const = default;
+};
+// The alert's first price field, its second one (secondField < 0: no second condition) and the
+// message's price and change as shown: the price on a last-price alert, then the change, in the
+// second row, or in the third when a second condition on another field shows the price too.
+MarketAlertRows MarketAlertRowsFor(int firstField, int secondField, const std::string& price, const std::string& change);
+// The message's price: its first price when bit 0 of its flags is set, else its second.
+double MarketAlertPrice(double firstPrice, double secondPrice, int flags);
+// The message's symbol, " - " and the alert's description (the separator even without one).
+std::string MarketAlertCaption(const std::string& symbol, const std::string& description);
+
 } // namespace tvl::dialogs

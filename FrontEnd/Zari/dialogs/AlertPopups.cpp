@@ -166,4 +166,40 @@ CAlertTriggeredDlg* CAlertPopupHost::Trigger(const std::string& alertKey, const 
     return dlg;
 }
 
+CScannerTriggeredDlg::CScannerTriggeredDlg(const std::string& caption, const MarketAlertRows& rows) : QDialog(nullptr)
+{
+    SetCtrlId(this, 222);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(Q(caption));
+    auto* grid = new QGridLayout(this);
+    const int labelIds[3] = {1094, 1095, 1096}, valueIds[3] = {1097, 1098, 1099};
+    for (int r = 0; r < 3; ++r) {
+        QLabel* label = TextLabel(this, labelIds[r]);
+        QLabel* value = TextLabel(this, valueIds[r]);
+        MakeBold(value);
+        if (rows.labelIds[r])
+            label->setText(ResText(rows.labelIds[r]));
+        value->setText(Q(rows.values[r]));
+        label->setVisible(r < 2 || rows.thirdRow);
+        value->setVisible(r < 2 || rows.thirdRow);
+        grid->addWidget(label, r, 0);
+        grid->addWidget(value, r, 1);
+    }
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    SetCtrlId(box->button(QDialogButtonBox::Ok), IDOK);
+    SetCtrlId(box->button(QDialogButtonBox::Cancel), IDCANCEL);
+    grid->addWidget(box, 3, 0, 1, 2);
+    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+CScannerTriggeredDlg* CAlertPopupHost::MarketTrigger(const std::string& caption, const MarketAlertRows& rows)
+{
+    auto* dlg = new CScannerTriggeredDlg(caption, rows);
+    m_lastMarket = dlg;
+    dlg->show();
+    return dlg;
+}
+
 } // namespace tvl::dialogs

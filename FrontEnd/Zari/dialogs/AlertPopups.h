@@ -50,6 +50,14 @@ private:
     bool m_finished = false;
 };
 
+// The market-alert popup: one per trigger, without a history; any of its buttons or its close box
+// destroys it.
+class CScannerTriggeredDlg : public QDialog {
+    Q_OBJECT
+public:
+    CScannerTriggeredDlg(const std::string& caption, const MarketAlertRows& rows);
+};
+
 // The alert engine's popups, by alert key: the open ones, where each was last closed, the last.
 class CAlertPopupHost {
 public:
@@ -58,12 +66,17 @@ public:
     CAlertTriggeredDlg* Trigger(const std::string& alertKey, const std::string& caption, const AlertTriggerValues& v,
                                 std::function<void()> onSwitchOff = {});
     CAlertTriggeredDlg* Open(const std::string& alertKey) const;
+    // A market alert's trigger: always a new popup, shown without taking the focus; the newest is
+    // remembered while it lives.
+    CScannerTriggeredDlg* MarketTrigger(const std::string& caption, const MarketAlertRows& rows);
+    CScannerTriggeredDlg* LastMarketPopup() const { return m_lastMarket; }
     std::size_t OpenCount() const;
 
 private:
     std::map<std::string, QPointer<CAlertTriggeredDlg>> m_open;
     std::map<std::string, PopupRect> m_closedAt;
     QPointer<CAlertTriggeredDlg> m_last;
+    QPointer<CScannerTriggeredDlg> m_lastMarket;
 };
 
 } // namespace tvl::dialogs

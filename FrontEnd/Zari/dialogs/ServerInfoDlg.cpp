@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -51,8 +52,7 @@ CClientSocketListDlg::CClientSocketListDlg(QWidget* parent, const std::vector<Cl
     list->setRootIsDecorated(false);
     for (const ClientRow& r : rows)
         new QTreeWidgetItem(list, {Q(r.number), Q(r.typeName), Q(r.state)});
-    list->setColumnWidth(0, 40);
-    list->setColumnWidth(1, 200);
+    m_pList = list;
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     SetCtrlId(box->button(QDialogButtonBox::Ok), IDOK);
     connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -60,6 +60,16 @@ CClientSocketListDlg::CClientSocketListDlg(QWidget* parent, const std::vector<Cl
     v->addWidget(list);
     v->addWidget(box);
     resize(380, 260);
+}
+
+void CClientSocketListDlg::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    const int scroll = m_pList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_pList);
+    const ClientColumnWidths w = ClientListColumnWidths(m_pList->viewport()->width() - scroll);
+    m_pList->setColumnWidth(0, w.number);
+    m_pList->setColumnWidth(1, w.type);
+    m_pList->setColumnWidth(2, w.state);
 }
 
 int RunClientSocketListDlg(tvl::frames::CFrameList* frames, QWidget* owner,

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+class QTreeWidget;
+
 namespace tvl::frames {
 class CFrameList;
 }
@@ -23,6 +25,13 @@ class CClientSocketListDlg : public QDialog {
     Q_OBJECT
 public:
     CClientSocketListDlg(QWidget* parent, const std::vector<ClientRow>& rows);
+
+protected:
+    // The columns share the list's width once it is laid out.
+    void showEvent(QShowEvent* e) override;
+
+private:
+    QTreeWidget* m_pList = nullptr;
 };
 
 int RunServerInfoDlg(tvl::frames::CFrameList* frames, QWidget* owner, const std::string& orderHost, unsigned orderPort,

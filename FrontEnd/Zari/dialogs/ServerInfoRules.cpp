@@ -24,6 +24,13 @@ std::string ProcessStateText(int state)
     return state >= 0 && state <= 6 ? kNames[state] : "Unknown";
 }
 
+ClientColumnWidths ClientListColumnWidths(int width)
+{
+    const int w = width > 0 ? width : 0;
+    const int u = w / 8, r = w % 8;
+    return {u, 5 * u + r, 2 * u};
+}
+
 std::vector<ClientRow> ClientListRows(const std::vector<std::pair<std::string, int>>& satellites,
                                       const std::vector<std::string>& windowTypeNames, const std::string& windowText)
 {

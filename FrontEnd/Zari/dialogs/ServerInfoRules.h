@@ -28,6 +28,13 @@ struct ClientRow {
 };
 // A connection's process state as text; values outside 0..6 read "Unknown".
 std::string ProcessStateText(int state);
+// The list's three column widths for a list W pixels wide inside its scroll bar: eighths, the
+// type column taking five of them and the remainder, the state column two.
+struct ClientColumnWidths {
+    int number, type, state;
+    bool operator==(const ClientColumnWidths&) const = default;
+};
+ClientColumnWidths ClientListColumnWidths(int width);
 std::vector<ClientRow> ClientListRows(const std::vector<std::pair<std::string, int>>& satellites,
                                       const std::vector<std::string>& windowTypeNames, const std::string& windowText);
 

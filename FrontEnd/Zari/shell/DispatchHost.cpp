@@ -555,8 +555,14 @@ void CDispatchHost::Frames(FrameOp op, const CallArgs& a, void* from)
     case FrameOp::GeneralCode90000: f.BroadcastGeneralCode90000(a.Text1); break;
     case FrameOp::GeneralCode90016: f.BroadcastGeneralCode90016(a.Text1); break;
     case FrameOp::UpdateAllCaptions: f.UpdateAllCaptions(); break;
-    case FrameOp::ShowSecondToolbar: Stub("ShowSecondToolbar"); break;
-    case FrameOp::ShowWindowsMenu: Stub("ShowWindowsMenu"); break;
+    case FrameOp::ShowSecondToolbar:
+        if (m_Global.m_pMainWnd)
+            m_Global.m_pMainWnd->ShowSecondToolbar(true);
+        break;
+    case FrameOp::ShowWindowsMenu:
+        if (m_Global.m_pMainWnd)
+            m_Global.m_pMainWnd->ShowWindowsMenu(nullptr);
+        break;
     }
 }
 
@@ -659,6 +665,8 @@ void CDispatchHost::OnStationConfig(CBaseMsg& msg)
     m_Global.m_StationCfg.LoadFromStationConfig(*cfg);
     if (CBaseCache* cache = m_Global.ClientCache())
         cache->SetStationConfigItems(*cfg);
+    if (m_Global.m_pMainWnd)
+        m_Global.m_pMainWnd->OnStationConfigLoaded();
     if (!m_pHandler)
         return;
     m_pHandler->m_bStationConfigReceived = true;

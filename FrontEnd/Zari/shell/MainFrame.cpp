@@ -1,6 +1,11 @@
 // The main window: queue drain, timers, status panes, window position and the two-step close (the
 // first close runs the exit work and posts the exit command, the second only closes).
 #include "FrontEnd/Zari/shell/MainFrame.h"
+#include "FrontEnd/Zari/shell/mainframe/AutomationRelay.h"
+#include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
 
 #include "FrontEnd/Zari/comms/ArrivalStamp.h"
 
@@ -140,6 +145,55 @@ CMainFrame::CMainFrame(CGlobal& global, QWidget* parent) : CBaseFrame(parent), m
     if (m_Global.m_nShutdownMsg)
         m_Messages.On(m_Global.m_nShutdownMsg, [this](WPARAM, LPARAM) { OnAppShutdown(); });
     tvl::shell::InstallPositionDialogCommands(m_Global);
+    RegisterAutomationRequests();
+    // The station's hotkeys reach the main window's hotkey commands before its controls see the key.
+    new CHotKeyFilter(this, m_Global.HotKeyTable(), [this](unsigned id) { OnHotkeyCommand(id); });
+}
+
+void CMainFrame::OnHotkeyCommand(unsigned id)
+{
+    const CHotKeyTable* table = tvl::shell::hosts::EnabledHotKeys(m_Global);
+    if (!table)
+        return;
+    if (!table->InCommandRange1(id)) {
+        if (!table->InCommandRange2(id))
+            return;
+        id -= hk::kSecondRangeOffset;
+    }
+    const CHotKeyRow* row = table->FindByCommand(id);
+    if (!row || row->Kind != hk::kKindAction)
+        return;
+    constexpr int kNextTabStopWindow = 44;
+    if (row->Action == kNextTabStopWindow)
+        m_Global.Frames().ActivateFirstWindow(0, true);
+    else
+        m_Global.DoGlobalAction(*row, this);
+}
+
+void CMainFrame::RegisterAutomationRequests()
+{
+    // Each posted record is ours from here on: handed to the relay, or freed when there is none.
+    using tvl::shell::AutomationKeyRequest;
+    auto keyed = [this](unsigned msg, void (tvl::shell::IAutomationRelay::*op)(std::unique_ptr<AutomationKeyRequest>)) {
+        m_Messages.On(msg, [this, op](WPARAM w, LPARAM) {
+            std::unique_ptr<AutomationKeyRequest> request(reinterpret_cast<AutomationKeyRequest*>(w));
+            if (m_pAxRelay && request)
+                (m_pAxRelay->*op)(std::move(request));
+        });
+    };
+    m_Messages.On(tvl::shell::kMsgAxLinkSymbol, [this](WPARAM w, LPARAM) {
+        std::unique_ptr<tvl::shell::AutomationLinkRequest> request(reinterpret_cast<tvl::shell::AutomationLinkRequest*>(w));
+        if (m_pAxRelay && request)
+            m_pAxRelay->OnLinkSymbol(std::move(request));
+    });
+    keyed(tvl::shell::kMsgAxRegisterBook, &tvl::shell::IAutomationRelay::OnRegisterBook);
+    keyed(tvl::shell::kMsgAxUnregisterBook, &tvl::shell::IAutomationRelay::OnUnregisterBook);
+    m_Messages.On(tvl::shell::kMsgAxSendPositions, [this](WPARAM, LPARAM) {
+        if (m_pAxRelay)
+            m_pAxRelay->OnSendAllPositions();
+    });
+    keyed(tvl::shell::kMsgAxRegisterQuote, &tvl::shell::IAutomationRelay::OnRegisterQuote);
+    keyed(tvl::shell::kMsgAxUnregisterQuote, &tvl::shell::IAutomationRelay::OnUnregisterQuote);
 }
 
 CMainFrame::~CMainFrame()
@@ -290,6 +344,7 @@ void CMainFrame::OnSocketMessage(WPARAM wParam, LPARAM lParam)
         if (!pair)
             return;
         if (pair->Msg && m_Global.m_pDispatch) {
+            ++m_nQuoteMsgs;
             m_Global.m_pDispatch->ProcessQcsMsg(*pair->Msg, pair->Socket);
             if (auto hook = tvl::comms::g_DispatchedHook.load(std::memory_order_relaxed))
                 hook(*pair->Msg, pair->ArrivedNs);
@@ -372,6 +427,8 @@ void CMainFrame::OnSecondTimer()
     if (t.RefreshPositions && cache)
         cache->RefreshPositions();
     if (t.FiveSeconds) {
+        m_nFiveSecondQuoteMsgs = m_nQuoteMsgs - m_nQuoteMsgsAtFive;
+        m_nQuoteMsgsAtFive = m_nQuoteMsgs;
         if (cache)
             cache->FiveSeconds();
         CDataSocket* order = m_Global.GetOrderSocket();

@@ -9,6 +9,8 @@
 #include "platform/ui/MessageMap.h"
 
 #include <QMainWindow>
+#include <QPointer>
+#include <cstdint>
 #include <map>
 #include <set>
 
@@ -23,11 +25,13 @@ namespace tvl::windows {
 class CLayoutsBar;
 }
 namespace tvl::dialogs {
+class CRegistrationTableDlg;
 class CSymLookupDlg;
 class CSymLookupOwner;
 }
 namespace tvl::shell {
 class CRttProbe;
+class IAutomationRelay;
 struct CommandState;
 struct MenuItem;
 struct WindowMenuRights;
@@ -99,6 +103,9 @@ public:
     tvl::shell::CommandState CurrentCommandState() const;
     // Rebuilds menus and toolbars for the permissions of the trader now logged in.
     void ApplyMenuPermissions();
+    // A station configuration was loaded: when it is another trader's than the menus show (a later
+    // login of someone else), the menus and toolbars are rebuilt for his permissions.
+    void OnStationConfigLoaded();
     QAction* CommandAction(unsigned id) const;
     QToolBar* MainToolBar() const { return m_pMainToolBar; }
     QToolBar* SecondToolBar() const { return m_pSecondToolBar; }
@@ -117,6 +124,14 @@ public:
     tvl::dialogs::CSymLookupDlg* SymbolLookup() const;
     // The lookup's replies, registered under the request's routing object.
     void OnSubscribedData(CBaseMsg* msg, void* item) override;
+    // A hotkey command of the main window: a global action's hotkey runs its action (44 goes to the
+    // first tab-stop window); other hotkeys mean nothing here.
+    void OnHotkeyCommand(unsigned id);
+    // Where the automation objects' posted requests (1126 to 1132) go; without one they are dropped.
+    void SetAutomationRelay(tvl::shell::IAutomationRelay* relay) { m_pAxRelay = relay; }
+    // A new subscription tables window (command 32810); the newest one is remembered until it closes.
+    void OpenRegistrationTable();
+    tvl::dialogs::CRegistrationTableDlg* RegistrationTable() const;
     // Writes a text report of the running program next to the settings; returns its path.
     std::string WriteDiagnosticReport();
     bool m_bCheckMark = false;
@@ -137,6 +152,7 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    void RegisterAutomationRequests();
     void BuildMenus();
     void BuildToolbars();
     void BuildStatusBar();
@@ -173,4 +189,9 @@ private:
     std::string m_strPermissionsTrader; // whose permissions the menus show
     std::unique_ptr<tvl::shell::CRttProbe> m_pRtt;
     std::unique_ptr<tvl::dialogs::CSymLookupOwner> m_pLookup;
+    QPointer<tvl::dialogs::CRegistrationTableDlg> m_pRegTable;
+    tvl::shell::IAutomationRelay* m_pAxRelay = nullptr;
+    // Messages drained from the quote connections' queue: all of them, and those of the last five
+    // seconds (the count at the last five-second tick keeps the difference).
+    std::int64_t m_nQuoteMsgs = 0, m_nQuoteMsgsAtFive = 0, m_nFiveSecondQuoteMsgs = 0;
 };

@@ -97,6 +97,9 @@ void CMainFrame::AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items)
 
 void CMainFrame::BuildMenus()
 {
+    // The bar keeps its old menus as children after clear(): they go too (later, as one may be open).
+    for (QMenu* old : menuBar()->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly))
+        old->deleteLater();
     menuBar()->clear();
     const std::vector<MenuItem>& bar = MainMenuBar();
     for (int i = 0; i < static_cast<int>(bar.size()); ++i) {
@@ -208,13 +211,17 @@ CommandState CMainFrame::CurrentCommandState() const
     return s;
 }
 
+void CMainFrame::OnStationConfigLoaded()
+{
+    // The first login's menus are fitted by its follow-up; only a later, different trader's
+    // configuration rebuilds them, now that his permission words are in.
+    if (!m_strPermissionsTrader.empty() && !m_Global.m_strTraderId.empty() &&
+        m_Global.m_strTraderId != m_strPermissionsTrader)
+        ApplyMenuPermissions();
+}
+
 void CMainFrame::UpdateCommandStates()
 {
-    // Another trader's login brings his own permissions: rebuild before the pass.
-    if (!m_Global.m_strTraderId.empty() && m_Global.m_strTraderId != m_strPermissionsTrader && m_nSessionState != 0) {
-        ApplyMenuPermissions();
-        return;
-    }
     const CommandState s = CurrentCommandState();
     for (auto& [id, action] : m_Actions) {
         action->setEnabled(IsMainCommandEnabled(id, s));
@@ -428,9 +435,12 @@ std::unique_ptr<QMenu> CMainFrame::BuildWindowsMenu(QWidget* owner)
 
 void CMainFrame::ShowWindowsMenu(QWidget* owner)
 {
-    std::unique_ptr<QMenu> menu = BuildWindowsMenu(owner);
+    // Shown without a loop of its own, as a hotkey or a satellite's message asks for it from the
+    // middle of their handling; the menu deletes itself when it closes.
+    QMenu* menu = BuildWindowsMenu(owner).release();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
     UpdateCommandStates();
-    menu->exec(QCursor::pos());
+    menu->popup(QCursor::pos());
 }
 
 void CMainFrame::ShowSecondToolbar(bool show)

@@ -15,12 +15,15 @@
 #include "FrontEnd/Zari/dialogs/BrokerCodeDlgs.h"
 #include "FrontEnd/Zari/dialogs/ModalRun.h"
 #include "FrontEnd/Zari/dialogs/ProfileDlg.h"
+#include "FrontEnd/Zari/dialogs/RegTableDlg.h"
 #include "FrontEnd/Zari/dialogs/ServerInfoDlg.h"
 #include "FrontEnd/Zari/dialogs/SpreadDlgs.h"
 #include "FrontEnd/Zari/dialogs/SymLookupDlg.h"
 #include "FrontEnd/Zari/dialogs/TickSizeDlg.h"
 #include "FrontEnd/Zari/login/EditPasswordDlg.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Format.h"
+#include "platform/core/ResFormat.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
 
@@ -29,6 +32,7 @@ using namespace tvl::shell;
 namespace {
 
 constexpr unsigned kIdsPortsCaption = 3354;
+constexpr unsigned kIdsSubscriber = 3696;
 constexpr int kDdeProgramKind = 119;
 constexpr unsigned kDdeFeature = 0x4;
 const std::string kLookupKey = "-QUOTES-";
@@ -71,6 +75,49 @@ void CMainFrame::OnSubscribedData(CBaseMsg* msg, void*)
         m_pLookup->OnReply(decoded);
 }
 
+void CMainFrame::OpenRegistrationTable()
+{
+    // The window goes with the main window, so its refresh never outlives the tables.
+    // Every subscriber is named by its window kind: a window by its own, a satellite connection
+    // by the kind it gave when it identified itself.
+    auto fill = [this] {
+        tvl::dialogs::RegTreeSources src;
+        src.satellites = &m_Global.SatelliteRegistry();
+        src.windows = &m_Global.RegTable();
+        if (CBaseCache* cache = m_Global.ClientCache())
+            for (const auto& [name, spread] : cache->m_mapSpreadInfo) {
+                std::vector<const CRegBase*> windows;
+                if (spread)
+                    for (CBaseFrame* f : spread->m_Windows)
+                        windows.push_back(f);
+                src.spreads.emplace_back(name, std::move(windows));
+            }
+        src.connectionName = [this](const CRegConnection* c) {
+            const auto* socket = dynamic_cast<const CDataSocket*>(c);
+            return m_Global.WindowTypeName(socket ? socket->ProcessType : 0);
+        };
+        src.windowName = [this](const CRegBase* w) {
+            const auto* frame = dynamic_cast<const CBaseFrame*>(w);
+            return m_Global.WindowTypeName(frame ? frame->GetWindowKind() : 0);
+        };
+        src.subscriberName = [](int id) { return tvl::FormatResText(LoadResString(kIdsSubscriber), {std::to_string(id)}); };
+        return tvl::dialogs::BuildRegistrationTree(src);
+    };
+    tvl::dialogs::RegCounts counts;
+    counts.fiveSecondMessages = m_nFiveSecondQuoteMsgs;
+    counts.runningMessages = m_nQuoteMsgs;
+    counts.secondsRunning = m_Global.m_StartTime ? tvl::CurrentClock().WallTime() - m_Global.m_StartTime : 0;
+    if (CBaseCache* cache = m_Global.ClientCache()) {
+        counts.quoteRecords = static_cast<std::int64_t>(cache->m_mapQuotes.size());
+        counts.requestQuotes = static_cast<std::int64_t>(cache->m_mapQuoteRqsts.size());
+    }
+    auto* dlg = new tvl::dialogs::CRegistrationTableDlg(this, fill, tvl::dialogs::RegistrationCountTexts(counts));
+    m_pRegTable = dlg;
+    dlg->show();
+}
+
+tvl::dialogs::CRegistrationTableDlg* CMainFrame::RegistrationTable() const { return m_pRegTable; }
+
 bool CMainFrame::RunToolCommand(unsigned id)
 {
     tvl::frames::CFrameList* frames = &m_Global.Frames();
@@ -87,6 +134,7 @@ bool CMainFrame::RunToolCommand(unsigned id)
                                        servers);
         return true;
     }
+    case 32810: OpenRegistrationTable(); return true;
     case 32813: {
         CLocalPeers& peers = m_Global.Peers();
         const std::string text = Format("Listen port:\t%d\neSignal port:\t%d\nSungard port:\t%d",

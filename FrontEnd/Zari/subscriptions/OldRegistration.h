@@ -45,6 +45,13 @@ public:
 
     bool ContainsKey(std::string_view key) const { return m_Map.find(key) != m_Map.end(); }
     const TypeList* Lookup(std::string_view key) const;
+    // Shows every key with its (type, connections) records, read only, in the table's own order.
+    template <class F>
+    void ForEachKey(F&& visit) const
+    {
+        for (const auto& [key, types] : m_Map)
+            visit(key, *types);
+    }
 
     // Set to 0 at construction; no operation uses it.
     int m_nReserved = 0;

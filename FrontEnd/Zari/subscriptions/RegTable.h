@@ -76,6 +76,15 @@ public:
     bool ContainsKey(std::string_view key) const { return m_Map.find(key) != m_Map.end(); }
     // The number of windows of (key, type).
     int CountWindows(std::string_view key, MsgTypes type) const;
+    // Shows every (key, type) entry, read only: the keys in the table's own order and each key's
+    // entries in subscription order; an entry's windows follow from m_pFirstDest.
+    template <class F>
+    void ForEachEntry(F&& visit) const
+    {
+        for (const auto& [key, first] : m_Map)
+            for (const CRegEntry* entry = first; entry; entry = entry->m_pNext)
+                visit(*entry);
+    }
 
 private:
     CRegEntry* FindEntry(std::string_view key, MsgTypes type) const;

@@ -6,6 +6,7 @@
 #include "platform/ui/ResourceText.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -40,6 +41,15 @@ int VirtualKey(const QKeyEvent* e)
 }
 } // namespace
 
+std::optional<bool> NumLockOfNativeModifiers(bool x11, unsigned scanCode, unsigned nativeModifiers)
+{
+    constexpr unsigned kMod2 = 0x10;
+    // A synthesized event carries no keyboard state: nothing to read from it.
+    if (!x11 || scanCode == 0)
+        return std::nullopt;
+    return (nativeModifiers & kMod2) != 0;
+}
+
 QuickKeyInput CQuickKeys::InputFor(const QuickKeyContext& ctx) const
 {
     QuickKeyInput in;
@@ -49,7 +59,8 @@ QuickKeyInput CQuickKeys::InputFor(const QuickKeyContext& ctx) const
     const Qt::KeyboardModifiers m = e->modifiers();
     in.Key = VirtualKey(e);
     in.Keypad = m.testFlag(Qt::KeypadModifier) || e->key() == Qt::Key_Enter;
-    in.NumLock = m_bNumLock;
+    static const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    in.NumLock = NumLockOfNativeModifiers(x11, e->nativeScanCode(), e->nativeModifiers()).value_or(m_bNumLock);
     in.Ctrl = m.testFlag(Qt::ControlModifier);
     in.Shift = m.testFlag(Qt::ShiftModifier);
     in.Alt = m.testFlag(Qt::AltModifier);

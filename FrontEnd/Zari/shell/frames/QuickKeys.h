@@ -3,6 +3,8 @@
 #pragma once
 #include "FrontEnd/Zari/shell/frames/QuickKeyRules.h"
 
+#include <optional>
+
 class CBaseFrame;
 class CPriceEdit;
 class QComboBox;
@@ -24,12 +26,17 @@ struct QuickKeyContext {
     QWidget* DisplayQty = nullptr;      // a QLineEdit or a QComboBox
 };
 
+// NumLock from a key event's native modifier state on X11 (Mod2, where the desktops keep
+// NumLock); none when the event came from no keyboard (scan code 0) or another platform.
+std::optional<bool> NumLockOfNativeModifiers(bool x11, unsigned scanCode, unsigned nativeModifiers);
+
 class CQuickKeys {
 public:
     QuickKeySettings m_Settings;
     CQuickDestinations m_Destinations;
     HalveQuantityFn m_Halve;
-    // Qt cannot ask the keyboard for NumLock; the window system's state is given here.
+    // Qt cannot ask the keyboard for NumLock: where a key event carries the X11 modifier state
+    // (its NumLock bit), that decides; elsewhere this stands in.
     bool m_bNumLock = true;
 
     // Rebuilds the letter shortcuts and the destination cycle from "DestMap".

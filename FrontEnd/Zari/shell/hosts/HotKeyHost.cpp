@@ -3,6 +3,8 @@
 #include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
 
 #include "FrontEnd/Zari/shell/Global.h"
+#include "FrontEnd/Zari/shell/MainFrame.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
@@ -40,6 +42,17 @@ public:
         if (CBaseCache* cache = m_Global.ClientCache())
             cache->CancelAllOrders();
     }
+    void ShowSecondToolbar() override
+    {
+        if (m_Global.m_pMainWnd)
+            m_Global.m_pMainWnd->ShowSecondToolbar(true);
+    }
+    void ShowWindowsMenu() override
+    {
+        if (m_Global.m_pMainWnd)
+            m_Global.m_pMainWnd->ShowWindowsMenu(nullptr);
+    }
+    void OpenLocate() override { m_Global.Windows().Opener().OpenLocate(std::string(), std::string()); }
 
 private:
     CGlobal& m_Global;

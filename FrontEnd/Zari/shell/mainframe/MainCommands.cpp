@@ -25,7 +25,7 @@ const std::vector<MainCommand> kCommands = {
     {32807, R::Always, P::None, L::None, true},
     {32808, R::Ready, P::Tas, L::SecondForOptions, true},
     {32809, R::Always, P::None, L::None, true},
-    {32810, R::Always, P::None, L::None, false},
+    {32810, R::Always, P::None, L::None, true},
     {32812, R::Ready, P::None, L::None, true},
     {32813, R::Always, P::None, L::None, true},
     {32814, R::Always, P::None, L::None, true},

@@ -4,8 +4,11 @@
 
 #include "FrontEnd/Zari/dialogs/AlertPopups.h"
 #include "platform/ui/CtrlId.h"
+#include "platform/ui/ResourceText.h"
 
 #include <QCheckBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QLabel>
 #include <QTest>
 
@@ -68,6 +71,38 @@ TEST_F(AlertPopupDialog, SecondAlertCascadesAndOkSwitchesOff)
     EXPECT_EQ(switchedOff, 1);
     EXPECT_EQ(host.Open("B"), nullptr) << "close at once despite two triggers";
     EXPECT_EQ(host.OpenCount(), 1u);
+}
+
+// A market alert opens a new popup for every trigger, without taking the focus; its labels follow
+// the rows, the hidden third row stays hidden, and Esc or OK destroys it at once.
+TEST_F(AlertPopupDialog, MarketAlertsOpenOnePopupEachAndCloseAtOnce)
+{
+    CAlertPopupHost host;
+    const MarketAlertRows rows = MarketAlertRowsFor(0, -1, "10.50", "(0.25)");
+    QPointer<CScannerTriggeredDlg> first = host.MarketTrigger(MarketAlertCaption("IBM", "new high"), rows);
+    QPointer<CScannerTriggeredDlg> second = host.MarketTrigger(MarketAlertCaption("IBM", ""), rows);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first.data(), second.data());
+    EXPECT_EQ(host.LastMarketPopup(), second.data());
+    EXPECT_EQ(host.OpenCount(), 0u) << "market popups are not the price alerts' popups";
+    EXPECT_TRUE(first->testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_EQ(first->windowTitle(), "IBM - new high");
+    EXPECT_EQ(second->windowTitle(), "IBM - ");
+    EXPECT_EQ(FindCtrlAs<QLabel>(first, 1094)->text().toStdString(), LoadResString(3585));
+    EXPECT_EQ(FindCtrlAs<QLabel>(first, 1097)->text(), "10.50");
+    EXPECT_EQ(FindCtrlAs<QLabel>(first, 1095)->text().toStdString(), LoadResString(3586));
+    EXPECT_EQ(FindCtrlAs<QLabel>(first, 1098)->text(), "(0.25)");
+    EXPECT_FALSE(FindCtrlAs<QLabel>(first, 1099)->isVisible());
+    Shot(first, "market_alert_popup");
+
+    QTest::keyClick(first, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    ASSERT_TRUE(second);
+    QTest::mouseClick(FindCtrlAs<QPushButton>(second, IDOK), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(second.isNull());
+    EXPECT_EQ(host.LastMarketPopup(), nullptr);
 }
 
 } // namespace

@@ -43,3 +43,28 @@ TEST(AlertPopupRules, Placement)
 }
 
 } // namespace
+
+namespace {
+
+// The market-alert popup's rows by the alert's two price fields (-1: no second condition).
+TEST(AlertPopupRules, MarketAlertRowsByTheAlertsFields)
+{
+    const struct {
+        int first, second;
+        MarketAlertRows want;
+    } cases[] = {
+        {0, -1, {{3585, 3586, 0}, {"10.5", "(0.25)", ""}, false}}, // last only: price, then the change
+        {0, 0, {{3585, 3586, 0}, {"10.5", "(0.25)", ""}, false}},  // both on the last price
+        {1, -1, {{0, 3586, 0}, {"", "(0.25)", ""}, false}},        // a bid alert shows the change only
+        {1, 0, {{0, 3585, 3586}, {"", "10.5", "(0.25)"}, true}},   // a second condition on the last
+        {0, 2, {{3585, 0, 3586}, {"10.5", "", "(0.25)"}, true}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MarketAlertRowsFor(c.first, c.second, "10.5", "(0.25)"), c.want) << c.first << "/" << c.second;
+    EXPECT_EQ(MarketAlertPrice(1.5, 2.5, 0), 2.5);
+    EXPECT_EQ(MarketAlertPrice(1.5, 2.5, 3), 1.5);
+    EXPECT_EQ(MarketAlertCaption("IBM", ""), "IBM - ");
+    EXPECT_EQ(MarketAlertCaption("IBM", "52-week high"), "IBM - 52-week high");
+}
+
+} // namespace

@@ -45,4 +45,14 @@ TEST_F(ServerInfoDialog, ClientListNumbersSatellitesThenWindows)
     Shot(&dlg, "client_list");
 }
 
+TEST(ClientListColumns, EighthsWithTheRemainderInTheTypeColumn)
+{
+    const struct {
+        int width;
+        ClientColumnWidths want;
+    } cases[] = {{800, {100, 500, 200}}, {343, {42, 217, 84}}, {7, {0, 7, 0}}, {0, {0, 0, 0}}, {-20, {0, 0, 0}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ClientListColumnWidths(c.width), c.want) << c.width;
+}
+
 } // namespace

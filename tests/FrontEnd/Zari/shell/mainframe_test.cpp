@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/cache/TextFile.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "FrontEnd/Zari/shell/mainframe/AutomationRelay.h"
 #include "FrontEnd/Zari/shell/mainframe/MainCommands.h"
 #include "FrontEnd/Zari/shell/windows/LayoutsBar.h"
 #include "gui/controls/StatusBar.h"
@@ -519,25 +520,37 @@ TEST_F(MainFrameFixture, PermissionsShowAndHideItemsAndASecondTraderReapplies)
     Make();
     EXPECT_TRUE(InMenus(frame->menuBar(), 32809));
 
+    // The first login's follow-up fits the menus once; a configuration before that changes nothing.
     global.m_strTraderId = "T1";
     global.m_StationCfg.Features[0] = (1u << 20) | (1u << 12); // options and futures
     frame->m_nSessionState = 1;
-    frame->UpdateCommandStates();
+    frame->OnStationConfigLoaded();
+    EXPECT_EQ(frame->PermissionsTrader(), "");
+    frame->ApplyMenuPermissions();
     EXPECT_EQ(frame->PermissionsTrader(), "T1");
     EXPECT_TRUE(OnToolbar(frame->MainToolBar(), 33167));
     EXPECT_TRUE(OnToolbar(frame->SecondToolBar(), 32931));
     EXPECT_TRUE(InMenus(frame->menuBar(), 33167));
     EXPECT_TRUE(InMenus(frame->menuBar(), 32931));
 
+    // A second trader logs in: until his own configuration is in, the state passes keep the menus
+    // (they would otherwise show him the first trader's rights); his configuration rebuilds them.
     global.m_strTraderId = "T2";
-    global.m_StationCfg.Features[0] = 0;
     frame->UpdateCommandStates();
+    EXPECT_EQ(frame->PermissionsTrader(), "T1");
+    EXPECT_TRUE(InMenus(frame->menuBar(), 33167));
+    global.m_StationCfg.Features[0] = 0;
+    frame->OnStationConfigLoaded();
     EXPECT_EQ(frame->PermissionsTrader(), "T2");
     EXPECT_FALSE(OnToolbar(frame->MainToolBar(), 33167));
     EXPECT_FALSE(OnToolbar(frame->MainToolBar(), 32931));
     EXPECT_FALSE(InMenus(frame->menuBar(), 33167));
     EXPECT_FALSE(InMenus(frame->menuBar(), 32931));
     EXPECT_TRUE(InMenus(frame->menuBar(), 32784));
+    // The menus of the earlier build do not pile up on the bar.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frame->menuBar()->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly).size(),
+              frame->menuBar()->actions().size());
 }
 
 // The layouts bar sits on the main window, the second toolbar is a hidden tool window until asked
@@ -634,3 +647,56 @@ TEST_F(MainFrameFixture, RemoveClientSocketHandsTheConnectionOver)
     EXPECT_EQ(taken.get(), c);
     EXPECT_TRUE(global.ClientSockets().empty());
 }
+
+namespace {
+
+// Records what reaches it, in order, as "op:first:second:group-or-id".
+struct FakeRelay : tvl::shell::IAutomationRelay {
+    void OnLinkSymbol(std::unique_ptr<tvl::shell::AutomationLinkRequest> r) override
+    {
+        log.push_back("link:" + r->Symbol + ":" + std::to_string(r->LinkGroup));
+    }
+    void OnRegisterBook(std::unique_ptr<tvl::shell::AutomationKeyRequest> r) override { Key("book+", *r); }
+    void OnUnregisterBook(std::unique_ptr<tvl::shell::AutomationKeyRequest> r) override { Key("book-", *r); }
+    void OnSendAllPositions() override { log.push_back("positions"); }
+    void OnRegisterQuote(std::unique_ptr<tvl::shell::AutomationKeyRequest> r) override { Key("quote+", *r); }
+    void OnUnregisterQuote(std::unique_ptr<tvl::shell::AutomationKeyRequest> r) override { Key("quote-", *r); }
+    void Key(const char* op, const tvl::shell::AutomationKeyRequest& r)
+    {
+        log.push_back(std::string(op) + ":" + r.First + ":" + r.Second + ":" + std::to_string(r.Id));
+    }
+    std::vector<std::string> log;
+};
+
+WPARAM KeyRecord(const char* first, const char* second, int id)
+{
+    return reinterpret_cast<WPARAM>(new tvl::shell::AutomationKeyRequest{first, second, nullptr, id});
+}
+
+// The automation objects' posted requests reach the relay in posting order with their records;
+// 1130 is nobody's; without a relay the records are freed all the same (the leak check sees it).
+TEST_F(MainFrameFixture, AutomationRequestsReachTheRelayWithTheirRecords)
+{
+    Make();
+    FakeRelay relay;
+    frame->SetAutomationRelay(&relay);
+    PostMessage(frame.get(), 1126, reinterpret_cast<WPARAM>(new tvl::shell::AutomationLinkRequest{3, "IBM"}), 0);
+    PostMessage(frame.get(), 1127, KeyRecord("MSFT", "N", 0), 0);
+    PostMessage(frame.get(), 1128, KeyRecord("MSFT", "N", 0), 0);
+    PostMessage(frame.get(), 1129, 0, 0);
+    PostMessage(frame.get(), 1130, 0, 0);
+    PostMessage(frame.get(), 1131, KeyRecord("AAPL", "Q", 7), 0);
+    PostMessage(frame.get(), 1132, KeyRecord("AAPL", "Q", 7), 0);
+    Pump();
+    EXPECT_EQ(relay.log, (std::vector<std::string>{"link:IBM:3", "book+:MSFT:N:0", "book-:MSFT:N:0", "positions",
+                                                   "quote+:AAPL:Q:7", "quote-:AAPL:Q:7"}));
+
+    frame->SetAutomationRelay(nullptr);
+    PostMessage(frame.get(), 1126, reinterpret_cast<WPARAM>(new tvl::shell::AutomationLinkRequest{1, "IBM"}), 0);
+    PostMessage(frame.get(), 1131, KeyRecord("AAPL", "Q", 7), 0);
+    PostMessage(frame.get(), 1129, 0, 0);
+    Pump();
+    EXPECT_EQ(relay.log.size(), 6u);
+}
+
+} // namespace

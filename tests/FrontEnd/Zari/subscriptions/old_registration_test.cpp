@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace substest;
 using M = MsgTypes;
 
@@ -144,6 +146,30 @@ TEST_F(OldRegistrationTest, RemoveSocketUnsubscribesQuoteKeysNobodyElseWatches)
     reg.RemoveSocket(&two);
     EXPECT_EQ(upstream.log.back(), "client-quote IBM@E");
     EXPECT_FALSE(reg.ContainsKey("IBM@E"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OldRegistrationTest, WalkShowsEveryKeyWithItsTypesAndConnections)
+{
+    reg.Register("IBM@E", M::QuoteMsg, &one);
+    reg.Register("IBM@E", M::QuoteMsg, &two);
+    reg.Register("IBM@E", M::BookUpdateMsg, &two);
+    reg.Register("MSFT@E", M::QuoteMsg, &one);
+    reg.RemoveSocket(&one);
+
+    std::map<std::string, std::vector<std::pair<M, std::size_t>>> seen;
+    reg.ForEachKey([&](const std::string& key, const COldRegistration::TypeList& types) {
+        for (const auto& t : types)
+            seen[key].emplace_back(t->MsgType, t->SocketList.size());
+    });
+    // The closed connection's only key went with it; IBM keeps its types in subscription order.
+    ASSERT_EQ(seen.count("MSFT@E"), 0u);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen["IBM@E"], (std::vector<std::pair<M, std::size_t>>{{M::QuoteMsg, 1}, {M::BookUpdateMsg, 1}}));
+    EXPECT_EQ(reg.Lookup("IBM@E")->front()->SocketList.front(), &two);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace substest;
 using M = MsgTypes;
 
@@ -172,6 +174,41 @@ TEST_F(RegTableTest, RemoveWindowLeavesTheOrderServerAloneWhenItIsNotConnected)
     table.RemoveWindow(&a);
     EXPECT_TRUE(upstream.log.empty());
     EXPECT_FALSE(table.ContainsKey("ACCT1"));
+}
+
+} // namespace
+
+namespace {
+
+// The walk shows what stands in the table now: each key's types in subscription order with their
+// windows, nothing of what was taken out again.
+TEST_F(RegTableTest, WalkShowsEveryEntryWithItsWindowsAsTheyStand)
+{
+    table.Register("IBM@E", M::QuoteMsg, &a);
+    table.Register("IBM@E", M::QuoteMsg, &b);
+    table.Register("IBM@E", M::L2QuoteSnapUpdateMsg, &c);
+    table.Register("MSFT@E", M::QuoteMsg, &c);
+    table.Register("GONE@E", M::QuoteMsg, &a);
+    table.Unregister("GONE@E", M::QuoteMsg, &a);
+    table.RemoveWindowType(M::L2QuoteSnapUpdateMsg, &c);
+    table.Register("IBM@E", M::TradeUpdateMsg, &a);
+
+    std::map<std::string, std::vector<std::string>> seen;
+    table.ForEachEntry([&](const CRegEntry& e) {
+        std::string line = std::to_string(static_cast<int>(e.m_nMsgType)) + ":";
+        for (const CRegDest* d = e.m_pFirstDest; d; d = d->m_pNext)
+            line += static_cast<const FakeWindow*>(d->m_pWindow)->name;
+        seen[e.m_strKey].push_back(line);
+    });
+    const auto type = [](M t) { return std::to_string(static_cast<int>(t)) + ":"; };
+    EXPECT_EQ(seen, (std::map<std::string, std::vector<std::string>>{
+                        {"IBM@E", {type(M::QuoteMsg) + "ab", type(M::TradeUpdateMsg) + "a"}},
+                        {"MSFT@E", {type(M::QuoteMsg) + "c"}}}));
+
+    CRegTable empty;
+    int entries = 0;
+    empty.ForEachEntry([&](const CRegEntry&) { ++entries; });
+    EXPECT_EQ(entries, 0);
 }
 
 } // namespace

@@ -119,3 +119,23 @@ TEST_F(QuickKeysTest, EnterTransmitsOnceAndArrowsAskTheWindow)
     EXPECT_TRUE(Press(Qt::Key_Up));
     EXPECT_NE(price->text(), "10.00");
 }
+
+// NumLock comes from the X11 key state where a keyboard sent the key; a synthesized key or another
+// platform leaves the window's own flag to decide.
+TEST(QuickKeysNumLock, ReadFromTheX11KeyStateOfARealKey)
+{
+    const struct {
+        bool x11;
+        unsigned scan, mods;
+        std::optional<bool> want;
+    } cases[] = {
+        {true, 89, 0x10, true},       // keypad key with NumLock
+        {true, 89, 0x11, true},       // with Shift as well
+        {true, 89, 0x00, false},      // NumLock off, nothing else held
+        {true, 89, 0x01, false},      // Shift only
+        {true, 0, 0x10, std::nullopt}, // synthesized
+        {false, 89, 0x10, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(tvl::frames::NumLockOfNativeModifiers(c.x11, c.scan, c.mods), c.want) << c.scan << "/" << c.mods;
+}

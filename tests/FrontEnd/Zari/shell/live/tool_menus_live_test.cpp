@@ -7,9 +7,12 @@
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "FrontEnd/Zari/dialogs/RegTableDlg.h"
 #include "FrontEnd/Zari/dialogs/SymLookupDlg.h"
 #include "FrontEnd/Zari/login/EditPasswordDlg.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "platform/core/Paths.h"
+#include "utility/enums/MsgTypes.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
 #include "platform/ui/WindowMessage.h"
@@ -24,8 +27,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -173,13 +178,27 @@ TEST_F(ToolsLive, AdminMenuShowsTheServersTheConnectionsAndThePorts)
         ClickCtrl(&dlg, IDOK);
     });
 
-    // The connection list names every open window by its kind.
+    // The connection list names every open window by its kind, in a row of its own that says the
+    // window is open, under the headings of the kind and the state.
     int ibm = -1;
     ASSERT_NE(OpenPositionsWithIbm(ibm), nullptr);
     RunFromMenu(32814, 157, [&](QDialog& dlg) {
-        const QString shown = AllTexts(&dlg);
-        EXPECT_TRUE(shown.contains(QString::fromStdString(global.WindowTypeName(106)))) << shown.toStdString();
-        EXPECT_TRUE(shown.contains(QString::fromStdString(LoadResString(3591)))) << shown.toStdString();
+        auto* list = FindCtrlAs<QTreeWidget>(&dlg, 1029);
+        ASSERT_NE(list, nullptr);
+        const QTreeWidgetItem* head = list->headerItem();
+        EXPECT_EQ(head->text(0), "#");
+        EXPECT_EQ(head->text(1).toStdString(), LoadResString(3589));
+        EXPECT_EQ(head->text(2).toStdString(), LoadResString(3590));
+        const QTreeWidgetItem* positions = nullptr;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->text(1).toStdString() == global.WindowTypeName(106))
+                positions = list->topLevelItem(i);
+        ASSERT_NE(positions, nullptr) << AllTexts(&dlg).toStdString();
+        EXPECT_EQ(positions->text(1), "Position Summary");
+        EXPECT_EQ(positions->text(2).toStdString(), LoadResString(3591));
+        EXPECT_NE(positions->text(2), "Subscribers");
+        // The columns share the list's width in eighths: 1, 5 and 2.
+        EXPECT_GT(list->columnWidth(1), 2 * list->columnWidth(2));
         tvltest::SaveScreenshot(&dlg, "tools_connections");
         ClickCtrl(&dlg, IDOK);
     });
@@ -189,6 +208,60 @@ TEST_F(ToolsLive, AdminMenuShowsTheServersTheConnectionsAndThePorts)
     ASSERT_TRUE(PumpLive([&] { return answers.Count() > 0; }, 3000)) << "no ports box";
     EXPECT_NE(answers.LastText().find("Listen port:\t"), std::string::npos) << answers.LastText();
     EXPECT_NE(answers.LastText().find("Sungard port:\t"), std::string::npos) << answers.LastText();
+}
+
+// Every node text of the tree's branch, depth first.
+QStringList BranchTexts(const QTreeWidgetItem* item)
+{
+    QStringList texts;
+    for (int i = 0; i < item->childCount(); ++i)
+        texts << item->child(i)->text(0) << BranchTexts(item->child(i));
+    return texts;
+}
+
+TEST_F(ToolsLive, SubscriptionTablesShowWhoWatchesWhatAndCloseWithEscape)
+{
+    int ibm = -1;
+    ASSERT_NE(OpenPositionsWithIbm(ibm), nullptr);
+    // Let a few seconds of quotes through, so the counters have something to show.
+    PumpLive([] { return false; }, 5500);
+    ASSERT_TRUE(ClickMenuCommand(frame, 32810));
+    ASSERT_TRUE(PumpLive([&] { return frame->RegistrationTable() && frame->RegistrationTable()->isVisible(); }, 3000))
+        << "the subscription tables did not open";
+    QPointer<QDialog> first = frame->RegistrationTable();
+    EXPECT_TRUE(frame->isEnabled()) << "the window is modeless";
+    auto* tree = FindCtrlAs<QTreeWidget>(first, 1000);
+    ASSERT_NE(tree, nullptr);
+    QStringList roots;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        roots << tree->topLevelItem(i)->text(0);
+    EXPECT_EQ(roots, (QStringList{"Sockets", "Frames", "Spreads", "ActiveX", "QCS"}));
+    // The position window watches its accounts' positions and its symbols' quotes, each key with
+    // the message type and the window's kind under it.
+    const QStringList frames = BranchTexts(tree->topLevelItem(1));
+    const std::string shown = frames.join(", ").toStdString();
+    EXPECT_TRUE(frames.contains("Position Summary")) << shown;
+    EXPECT_TRUE(frames.contains(QString::fromLatin1(ToString(MsgTypes::PositionMsg)))) << shown;
+    EXPECT_TRUE(frames.contains("DEMO-MARGIN")) << shown;
+    EXPECT_FALSE(frames.filter(QRegularExpression("^IBM")).isEmpty()) << shown;
+    const QString rate = FindCtrlAs<QLabel>(first, 2319)->text();
+    EXPECT_TRUE(QRegularExpression("^\\d+ quotes/s$").match(rate).hasMatch()) << rate.toStdString();
+    const QString symbols = FindCtrlAs<QLabel>(first, 2321)->text();
+    EXPECT_TRUE(QRegularExpression("^[1-9]\\d* symbols$").match(symbols).hasMatch()) << symbols.toStdString();
+    tvltest::SaveScreenshot(first, "tools_subscription_tables");
+
+    // A second use opens another window and remembers that one; Escape destroys each.
+    ASSERT_TRUE(ClickMenuCommand(frame, 32810));
+    ASSERT_TRUE(PumpLive([&] { return frame->RegistrationTable() && frame->RegistrationTable() != first; }, 3000));
+    QPointer<QDialog> second = frame->RegistrationTable();
+    EXPECT_TRUE(first);
+    QTest::keyClick(second, Qt::Key_Escape);
+    ASSERT_TRUE(PumpLive([&] { return second.isNull(); }, 3000)) << "Escape did not close the window";
+    EXPECT_EQ(frame->RegistrationTable(), nullptr);
+    QTest::keyClick(first, Qt::Key_Return);
+    EXPECT_TRUE(first && first->isVisible()) << "Enter closed the window";
+    QTest::mouseClick(FindCtrlAs<QAbstractButton>(first, 1014), Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return first.isNull(); }, 3000)) << "its close button did not close it";
 }
 
 TEST_F(ToolsLive, ListsFromTheSettingsMenuOpenOverTheCache)
@@ -390,6 +463,46 @@ TEST_F(ToolsLive, PasswordChangeFromTheFileMenuIsTakenByTheServer)
     ASSERT_TRUE(PumpLive([&] { return answers.Count() > 0; }, 5000)) << "the server did not answer the change";
     EXPECT_EQ(answers.LastText(), "Password changed successfully.");
     EXPECT_EQ(frame->m_strPassword, "Newer7pass");
+}
+
+// F6 and F8 of the station's hotkeys are bound to the global actions "windows menu" (39) and
+// "second toolbar" (38); pressed in the main window they reach it as a trader's keys do.
+struct MainHotkeysLive : ToolsLive {
+    void SetUp() override
+    {
+        UseStationHotKeys(hk::EncodeHotKeyText("* main window hotkeys\n"
+                                               "24=1~25=0~1=11010~2=117~3=0~4=39~5=0~13=3~14=0~9=0~21=Windows~\n"
+                                               "24=1~25=0~1=11011~2=119~3=0~4=38~5=0~13=3~14=0~9=0~21=Toolbar~\n"));
+        ToolsLive::SetUp();
+    }
+};
+
+TEST_F(MainHotkeysLive, GlobalActionKeysInTheMainWindowShowTheWindowsMenuAndTheSecondToolbar)
+{
+    frame->activateWindow();
+    QWidget* view = frame->centralWidget();
+    ASSERT_NE(view, nullptr);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_F6);
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }, 3000))
+        << "no windows menu on the hotkey";
+    bool levelOne = false;
+    for (QAction* a : menu->actions())
+        levelOne = levelOne || a->property("ctrlId").toUInt() == 32775;
+    EXPECT_TRUE(levelOne) << "the menu that came up is not the windows menu";
+    tvltest::SaveScreenshot(menu, "main_hotkey_windows_menu");
+    // It is shown without a loop of its own: the program goes on while it is up, and it goes away
+    // by itself once closed.
+    QPointer<QMenu> shown = menu;
+    menu->close();
+    ASSERT_TRUE(PumpLive([&] { return shown.isNull(); }, 3000)) << "the closed menu stays behind";
+
+    EXPECT_FALSE(frame->SecondToolBar()->isVisible());
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_F8);
+    ASSERT_TRUE(PumpLive([&] { return frame->SecondToolBar()->isVisible(); }, 3000)) << "the second toolbar did not come up";
+    tvltest::SaveScreenshot(frame->SecondToolBar(), "main_hotkey_second_toolbar");
 }
 
 } // namespace

@@ -41,7 +41,7 @@ TEST(MainCommands, EnablingFollowsLoginLayoutAndReadiness)
         {57664, true, true, true},
         {32809, true, true, true},    // the maintenance dialogs stay enabled before login
         {33443, true, true, true},
-        {32810, false, false, false}, // its dialog is not in the program yet
+        {32810, true, true, true},    // the subscription tables: always
         {1, true, true, true},        // no state handler
     };
     CommandState before;
