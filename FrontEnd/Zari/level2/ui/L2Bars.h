@@ -77,12 +77,24 @@ public:
     void SetMessage(const std::string& text, std::uint32_t color);
     void SetListing(const std::string& text);
     void UpdateEtb(bool etb);
+    void UpdateSsr(bool ssr);
     void UpdateTickPilot(bool tpp);
+    // The new-message indicator; changed only when its icon changes.
+    void UpdateNewMessage(bool newMessage);
     QLabel* Control(int id) const;
+
+signals:
+    // A left click on the position display; a double click on the new-message indicator.
+    void positionClicked();
+    void newMessageOpened();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     const IL2BookHost& texts_;
     std::array<QLabel*, 7> labels_{};
+    int icon_ = 0;
 };
 
 } // namespace tvl::level2
