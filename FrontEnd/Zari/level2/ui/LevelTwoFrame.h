@@ -165,6 +165,8 @@ public:
     // filtering by it reads it again and subscribes its symbol again.
     void OnEcnListChanged(void* value) override;
     void OnFilterFileChanged(const std::string& name);
+    // After a login the position of the window's account is read again.
+    void OnLoggedIn() override { ApplyEntryAccount(); }
     // New broker codes: the lines' maker names again.
     void OnBrokerCodesChanged() override;
 

@@ -83,12 +83,25 @@ TEST_F(LevelTwoStatusLive, AFilledBuyMovesThePositionAndItsTradeBecomesTheStatus
     EXPECT_TRUE(PumpLive([&] { return Label(l2->StatusBar(), 1181) == LoadResString(2858); }, 3000))
         << "a new account shows flat: " << Label(l2->StatusBar(), 1181);
 
-    // 100 at a price through the ask, with the Buy button.
+    // The first destination of the box, taken with the arrow keys, 100 at a price through the ask,
+    // and the Buy button.
+    auto* dest = qobject_cast<QComboBox*>(FindCtrl(l2->EntryBar(), 1162));
+    ASSERT_NE(dest, nullptr);
+    int wanted = -1;
+    for (int i = 0; i < dest->count() && wanted < 0; ++i)
+        if (!dest->itemText(i).trimmed().isEmpty())
+            wanted = i;
+    ASSERT_GE(wanted, 0) << "the window offers no destination";
+    dest->setFocus();
+    for (int i = 0; i < dest->count() + 1 && dest->currentIndex() != wanted; ++i)
+        QTest::keyClick(dest, dest->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(dest->currentIndex(), wanted) << dest->currentText().toStdString();
     const double price = l2->QuoteFacts().ask + 0.50;
     Type(FindCtrl(l2->EntryBar(), 1307), "100");
-    Type(FindCtrl(l2->EntryBar(), 1178), DoubleToF(price, 2));
+    Type(FindCtrl(l2->EntryBar(), 1178), tvl::DoubleToF(price, 2));
     auto* buy = qobject_cast<QPushButton*>(FindCtrl(l2->EntryBar(), tvl::level2::kBuyBtn));
     ASSERT_NE(buy, nullptr);
+    answers.Queue(IDYES);  // the trader confirms the price through the ask
     QTest::mouseClick(buy, Qt::LeftButton);
     ASSERT_TRUE(PumpLive([&] { return ServerOrders().size() == 1; }))
         << "the buy did not reach the server; the last box: " << answers.LastText();
