@@ -192,6 +192,7 @@ void CLevelTwoFrame::Subscribe(const std::string& text, bool on, bool books) {
         altSymbol_.clear();
         status_->UpdateEtb(false);
         status_->UpdateTickPilot(false);
+        borrowKey_.clear();
     }
     UpdateCaptionText();
 }
@@ -218,6 +219,7 @@ void CLevelTwoFrame::ChangeSymbol(const std::string& text, bool force, bool link
     position_ = 0;
     statusText_.clear();
     imbalance_.reset();
+    removedOnOpen_ = false;
     levelOne_->SetSymbolText(symbol);
     ClearSelectedRow();
     lastClicked_ = nullptr;
@@ -542,6 +544,12 @@ void CLevelTwoFrame::RefreshLevelOne() {
     exQuote_->SetOpenPrice(price(q.OpenPrice));
     levelOne_->SetFigures(q.LastPrice, change, q.HighPrice, q.LowPrice, q.OpenPrice, q.CumVolume,
                           q.LastTick == '+' ? 'U' : (q.LastTick == '-' ? 'D' : q.LastTick), d);
+    // With RmvWhenOpen the indicative rows go once the symbol has opened (an opening price), once.
+    if (env_.global != nullptr && env_.global->RmvWhenOpen && !removedOnOpen_ && q.OpenPrice > 0) {
+        removedOnOpen_ = true;
+        view_->Book().RemoveSpecialRows();
+        bookChanged_ = true;
+    }
 }
 
 void CLevelTwoFrame::UpdateCaptionText() {

@@ -218,8 +218,9 @@ private:
     bool bookChanged_ = false, levelOneChanged_ = false, quoteReplySeen_ = false, symbolChangePending_ = false;
     int lastBidSize_ = 0, lastAskSize_ = 0;
     long long position_ = 0;
-    std::string account_, statusText_;
+    std::string account_, statusText_, borrowKey_;
     std::optional<L2ImbalanceFacts> imbalance_;
+    bool removedOnOpen_ = false;  // the indicative rows were taken away at the opening
 
     // Order entry.
     std::unique_ptr<CL2BoxOrderHost> plainHost_;

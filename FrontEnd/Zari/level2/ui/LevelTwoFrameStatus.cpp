@@ -26,10 +26,15 @@ void CLevelTwoFrame::SetAccount(const std::string& symbol, const std::string& ac
     if (prefill)
         entry_->Prefill();
     UpdateCaptionText();
-    status_->UpdateEtb(false);
-    status_->UpdateTickPilot(false);
-    if (env_.feed != nullptr && !root.empty() && !acct.empty())
+    // The borrow marks are asked for once per account and root (the entry bar's account signal and
+    // the first quote both come here).
+    const std::string key = acct + "," + root;
+    if (env_.feed != nullptr && !root.empty() && !acct.empty() && key != borrowKey_) {
+        borrowKey_ = key;
+        status_->UpdateEtb(false);
+        status_->UpdateTickPilot(false);
         env_.feed->RequestBorrow(this, acct, root);
+    }
 }
 
 void CLevelTwoFrame::ApplyEntryAccount() {

@@ -63,8 +63,7 @@ TEST_F(StatusBarTest, PositionOfTheAccountFollowsPositionMessagesAndAClickTakesI
     EXPECT_NE(Style(f->StatusBar(), 1181).find("#000080"), std::string::npos) << "long shows on navy";
     EXPECT_NE(std::find(accountFeed.registered.begin(), accountFeed.registered.end(), "ACC1"),
               accountFeed.registered.end());
-    ASSERT_FALSE(accountFeed.borrows.empty());
-    EXPECT_EQ(accountFeed.borrows.back(), "ACC1,IBM");
+    EXPECT_EQ(accountFeed.borrows, (std::vector<std::string>{"ACC1,IBM"})) << "asked once for the account";
 
     CPositionMsg other;  // another account's position changes nothing
     other.Sym = "IBM";
@@ -256,4 +255,38 @@ TEST_F(StatusBarTest, AChangedFilterFileIsReadAgainByTheWindowThatUsesIt) {
     f->OnEcnListChanged(&name);
     EXPECT_EQ(st.ActiveFilter, (std::vector<std::string>{"NSDQ", "EDGX"}));
     EXPECT_EQ(st.FilterMode, 1);
+}
+
+// With RmvWhenOpen the indicative rows leave when the symbol opens, and only that once: rows of a
+// later indication stay.
+TEST_F(StatusBarTest, IndicativeRowsLeaveOnceWhenTheSymbolOpens) {
+    global.RmvWhenOpen = true;
+    CLevelTwoFrame f(env, "IBM", 3);
+    f.StartUp();
+    CQuoteMsg l1;
+    l1.Sym = "IBM";
+    l1.QuoteType = '1';
+    l1.BidPrice = 10.05;
+    l1.AskPrice = 10.07;
+    l1.SetSourceNo(127);
+    f.OnSubscribedData(&l1, nullptr);  // not open yet
+    CAlert2Msg ind;
+    ind.Sym = "IBM";
+    ind.AlertTypes[0] = 0x20;
+    ind.Price8 = 10.06;
+    ind.Price10 = 10.04;
+    ind.PriceFlags = 0x3;
+    f.OnSubscribedData(&ind, nullptr);
+    f.OnFastTick();
+    auto& book = f.View()->Book();
+    ASSERT_NE(book.FindKey(Side::Bid, T(3536)), nullptr);
+    l1.OpenPrice = 10.05;
+    f.OnSubscribedData(&l1, nullptr);
+    f.OnFastTick();
+    EXPECT_EQ(book.FindKey(Side::Bid, T(3536)), nullptr);
+    EXPECT_EQ(book.FindKey(Side::Ask, T(3536)), nullptr);
+    f.OnSubscribedData(&ind, nullptr);
+    f.OnSubscribedData(&l1, nullptr);
+    f.OnFastTick();
+    EXPECT_NE(book.FindKey(Side::Bid, T(3536)), nullptr) << "removed at the opening only";
 }
