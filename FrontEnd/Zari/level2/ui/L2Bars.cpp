@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "FrontEnd/Zari/level2/model/L2BookSides.h"
@@ -67,6 +68,16 @@ CLevelOneDlgBar::CLevelOneDlgBar(QWidget* parent) : QWidget(parent) {
     lay->addStretch(1);
     connect(symbol_->lineEdit(), &QLineEdit::returnPressed, this,
             [this] { emit symbolEntered(symbol_->currentText().trimmed().toUpper()); });
+    symbol_->lineEdit()->installEventFilter(this);
+}
+
+bool CLevelOneDlgBar::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == symbol_->lineEdit() && e->type() == QEvent::KeyPress && !quickMode() &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Backspace) {
+        symbol_->lineEdit()->clear();
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 std::string CLevelOneDlgBar::SymbolText() const { return symbol_->currentText().trimmed().toStdString(); }

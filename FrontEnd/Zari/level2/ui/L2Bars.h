@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class QComboBox;
@@ -36,8 +37,15 @@ public:
     void UpdateSymbolColours(const std::string& viewSymbol);
     QLabel* Figure(int id) const;
 
+    // Whether the window is in quick order-entry mode (the box's own keys are off then).
+    std::function<bool()> quickMode = [] { return false; };
+
 signals:
     void symbolEntered(const QString& symbol);
+
+protected:
+    // Backspace in the symbol box empties it.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     QComboBox* symbol_ = nullptr;

@@ -132,6 +132,7 @@ CLevelTwoFrame::CLevelTwoFrame(const CLevelTwoEnv& env, const std::string& symbo
     connect(status_, &CL2StatusDlgBar::positionClicked, this,
             [this] { entry_->SetText(L2Ctl::Qty, std::to_string(position_ < 0 ? -position_ : position_)); });
     connect(entry_, &COrderEntryDlgBar::accountChanged, this, [this] { ApplyEntryAccount(); });
+    levelOne_->quickMode = [this] { return view_->Settings().QuickOeMode; };
 }
 
 CLevelTwoFrame::~CLevelTwoFrame() {

@@ -290,3 +290,18 @@ TEST_F(StatusBarTest, IndicativeRowsLeaveOnceWhenTheSymbolOpens) {
     f.OnFastTick();
     EXPECT_NE(book.FindKey(Side::Bid, T(3536)), nullptr) << "removed at the opening only";
 }
+
+// Backspace in the symbol box empties it, outside quick order-entry mode only.
+TEST_F(StatusBarTest, BackspaceEmptiesTheSymbolBox) {
+    auto f = Open();
+    QLineEdit* box = f->LevelOneBar()->SymbolBox()->lineEdit();
+    box->setText("IBMX");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text().toStdString(), "");
+    f->View()->Settings().QuickOeMode = true;
+    box->setText("IBMX");
+    box->end(false);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text().toStdString(), "IBM");
+}
