@@ -68,11 +68,12 @@ CLevelOneDlgBar::CLevelOneDlgBar(QWidget* parent) : QWidget(parent) {
     lay->addStretch(1);
     connect(symbol_->lineEdit(), &QLineEdit::returnPressed, this,
             [this] { emit symbolEntered(symbol_->currentText().trimmed().toUpper()); });
+    symbol_->installEventFilter(this);  // the box hands its keys on to its edit directly
     symbol_->lineEdit()->installEventFilter(this);
 }
 
 bool CLevelOneDlgBar::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == symbol_->lineEdit() && e->type() == QEvent::KeyPress && !quickMode() &&
+    if ((watched == symbol_ || watched == symbol_->lineEdit()) && e->type() == QEvent::KeyPress && !quickMode() &&
         static_cast<QKeyEvent*>(e)->key() == Qt::Key_Backspace) {
         symbol_->lineEdit()->clear();
         return true;

@@ -3,6 +3,9 @@
 // the window registry calls to open one.
 #pragma once
 #include <string>
+#include <vector>
+
+#include "msg/orders/OrderUpdateMsg.h"
 
 #include "FrontEnd/Zari/level2/model/L2BookSides.h"
 #include "FrontEnd/Zari/level2/model/L2DeskOrders.h"
@@ -48,6 +51,9 @@ public:
     virtual void RequestBorrow(CBaseFrame* /*frame*/, const std::string& /*acct*/, const std::string& /*root*/) {}
     // The shell's new-message flag (mail waiting).
     virtual bool NewMessage() const { return false; }
+    // The cache's open equity orders of the symbol as order updates (action 'A'), desk orders left
+    // out; the window shows them again after its book was cleared.
+    virtual std::vector<COrderUpdateMsg> OpenOrdersOf(const std::string& /*symbol*/) const { return {}; }
 };
 
 // Everything a Level 2 window is built with; the pointers outlive the window.

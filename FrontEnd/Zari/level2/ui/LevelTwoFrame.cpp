@@ -202,6 +202,18 @@ void CLevelTwoFrame::RefreshBook() {
     symbolChangePending_ = false;
     view_->Book().ClearBook();
     view_->ClearGridRowLinks();
+    LoadOpenOrders();
+}
+
+void CLevelTwoFrame::LoadOpenOrders() {
+    if (env_.feed == nullptr || symbol_.empty())
+        return;
+    openOrders_->Clear();
+    orders_.clear();
+    for (const COrderUpdateMsg& o : env_.feed->OpenOrdersOf(symbol_))
+        if ((o.OrderFlags2 & 0x10) == 0 && o.Sym == symbol_)
+            OnOrderUpdate(o);
+    bookChanged_ = true;
 }
 
 void CLevelTwoFrame::ChangeSymbol(const std::string& text, bool force, bool link) {
@@ -271,6 +283,7 @@ void CLevelTwoFrame::StartUp() {
         levelOne_->SetSymbolText(symbol);
         entryResetPending_ = true;
         Subscribe(symbol, true, true);
+        LoadOpenOrders();
     }
     UpdateCaptionText();
     BuildHkButtons();

@@ -82,6 +82,8 @@ public:
     // to the window's link group (or to every window with the shell's linking option).
     void ChangeSymbol(const std::string& symbol, bool force, bool link = false);
     void RefreshBook();
+    // The symbol's open orders from the cache into the open-orders bar, the order map and the book.
+    void LoadOpenOrders();
     void SetPosition(long long quantity);
     // The window's account for its symbol: the position read from the cache and shown, the
     // easy-to-borrow marks asked for, the caption refreshed; with prefill the entry bar prefills.

@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "msg/account/AcctItem.h"
 #include "msg/control/GeneralMsg.h"
+#include "msg/orders/OrderUpdateItem.h"
 #include "FrontEnd/Zari/shell/windowhosts/LevelTwoOrders.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
@@ -75,6 +76,23 @@ void CShellLevelTwoFeed::RequestBorrow(CBaseFrame* frame, const std::string& acc
     rqst.Value = acct + "," + root;
     rqst.SourceThreadId = static_cast<int>(frame->GetIdentity());
     m_Global.SendToServer(rqst);
+}
+
+std::vector<COrderUpdateMsg> CShellLevelTwoFeed::OpenOrdersOf(const std::string& symbol) const
+{
+    std::vector<COrderUpdateMsg> out;
+    CBaseCache* cache = m_Global.ClientCache();
+    auto* open = cache != nullptr ? cache->GetOpenOrderMap('E') : nullptr;
+    if (open == nullptr)
+        return out;
+    for (const auto& [key, item] : *open) {
+        if (item == nullptr || item->Sym != symbol || item->LvsQty <= 0 || item->Dest == "DESK")
+            continue;
+        COrderUpdateMsg& m = out.emplace_back();
+        static_cast<tvl::msg::orders::OrderUpdateData&>(m) = *item;
+        m.Action = 'A';
+    }
+    return out;
 }
 
 std::string CShellLevelTwoFeed::LoadResString(int id) const { return ::LoadResString(static_cast<unsigned>(id)); }

@@ -25,6 +25,7 @@ public:
     void RegisterAccount(CBaseFrame* frame, const std::string& acct) override;
     long long PositionQty(const std::string& symbol, const std::string& acct, char cls) const override;
     void RequestBorrow(CBaseFrame* frame, const std::string& acct, const std::string& root) override;
+    std::vector<COrderUpdateMsg> OpenOrdersOf(const std::string& symbol) const override;
     // The window's market alerts ("-ALERT-" for the five alert types).
     void RegisterAlerts(CBaseFrame& frame);
 

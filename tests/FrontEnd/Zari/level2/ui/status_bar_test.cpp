@@ -38,6 +38,14 @@ struct AccountFeed : Feed {
     void RequestBorrow(CBaseFrame*, const std::string& acct, const std::string& root) override {
         borrows.push_back(acct + "," + root);
     }
+    std::vector<COrderUpdateMsg> open;  // the cache's open orders
+    std::vector<COrderUpdateMsg> OpenOrdersOf(const std::string& sym) const override {
+        std::vector<COrderUpdateMsg> out;
+        for (const auto& o : open)
+            if (o.Sym == sym)
+                out.push_back(o);
+        return out;
+    }
 };
 
 struct StatusBarTest : FrameFixture {
@@ -304,4 +312,33 @@ TEST_F(StatusBarTest, BackspaceEmptiesTheSymbolBox) {
     box->end(false);
     QTest::keyClick(box, Qt::Key_Backspace);
     EXPECT_EQ(box->text().toStdString(), "IBM");
+}
+
+// The cache's open orders of the symbol come back into the open-orders bar and the book whenever
+// the window's book is rebuilt, as after a symbol change.
+TEST_F(StatusBarTest, OpenOrdersOfTheCacheComeBackWithTheBook) {
+    COrderUpdateMsg o;
+    o.Action = 'A';
+    o.RecordId = 77;
+    o.Sym = "IBM";
+    o.Side = 'B';
+    o.Qty = o.LvsQty = 300;
+    o.LmtPrice = 10.02;
+    o.Dest = "ARCA";
+    o.Acct = "ACC1";
+    accountFeed.open.push_back(o);
+    auto f = Open();
+    EXPECT_NE(f->OpenOrders()->Model().Find(77), nullptr);
+    EXPECT_NE(f->View()->Book().FindKey(Side::Bid, "TVL_77"), nullptr);
+
+    QLineEdit* box = f->LevelOneBar()->SymbolBox()->lineEdit();
+    box->selectAll();
+    QTest::keyClicks(box, "MSFT");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(f->OpenOrders()->Model().Find(77), nullptr);
+    box->selectAll();
+    QTest::keyClicks(box, "IBM");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_NE(f->OpenOrders()->Model().Find(77), nullptr) << "the order is back after the symbol change";
+    EXPECT_NE(f->View()->Book().FindKey(Side::Bid, "TVL_77"), nullptr);
 }
