@@ -122,6 +122,9 @@ void TestServer::Impl::SendTrade(const OrderRecord& o, const Fill& f) {
     t.OrderRecordId = o.RecordId;
     t.BatchId = o.BatchId;
     t.Instrument = o.Instrument;
+    // The trade's text, as the windows show it in their status lines.
+    t.LogMsg = std::string(IsBuySide(o.Side) ? "Bought " : "Sold ") + std::to_string(f.Qty) + " " + o.Sym + " @ " +
+               FormatPrice(f.Price);
     if (trades.size() < kMaxOrders)
         trades[t.RecordId] = {o.Instrument, static_cast<const tvl::msg::trades::TradeUpdateData&>(t)};
     const MsgTypes type = TradeUpdateTypeOf(o.Instrument);

@@ -380,6 +380,66 @@ void CL2BookSides::OnQuote(Side s, const CL2QuoteMsg& q, const std::string& make
     AddRow(s, row, maker);
 }
 
+void CL2BookSides::SetIndicativePrice(Side s, double price, const std::string& time) {
+    if (price <= 0 || (symbol.specialState != 0 && options.suppressIndicative))
+        return;
+    CL2QuoteMsg q;
+    const L2Price level = Grouping() ? GroupedLevel(price, s) : ScalePrice(price, 4);
+    q.m_nBidSize = q.m_nAskSize = -1;  // an indicative row carries no size
+    if (s == Side::Bid) {
+        q.m_nBidPrice = level;
+        q.m_bPresent = CL2QuoteMsg::kBidPresent;
+    } else {
+        q.m_nAskPrice = level;
+        q.m_bPresent = CL2QuoteMsg::kAskPresent;
+    }
+    q.m_strTime = time;
+    OnQuote(s, q, host_.LoadResString(3536));
+}
+
+void CL2BookSides::RemoveSpecialRows() {
+    for (Side s : {Side::Bid, Side::Ask}) {
+        const auto& rows = side(s).rows;
+        const auto it = std::find_if(rows.begin(), rows.end(), [](const CBidAskRow* r) { return r->m_bSpecial; });
+        if (it == rows.end())
+            continue;
+        CBidAskRow* row = *it;
+        RemoveKeyOf(s, row);
+        RemoveRow(s, row);
+        redraw_ = true;
+    }
+}
+
+void CL2BookSides::RefreshEcnMarks() {
+    for (Side s : {Side::Bid, Side::Ask})
+        for (CBidAskRow* r : side(s).rows)
+            r->m_bEcnMaker = IsEcnMaker(r->m_strMaker);
+    redraw_ = true;
+}
+
+void CL2BookSides::RefreshSpecificMarks() {
+    for (Side s : {Side::Bid, Side::Ask})
+        for (CBidAskRow* r : side(s).rows)
+            r->m_bSpecificEcn = IsSpecificEcn(r->m_strMaker);
+    redraw_ = true;
+}
+
+bool CL2BookSides::RefreshMakerNames() {
+    bool changed = false;
+    for (Side s : {Side::Bid, Side::Ask})
+        for (CBidAskRow* r : side(s).rows) {
+            if (r->m_bOwnOrder)
+                continue;
+            std::string name = host_.BrokerName(r->m_strMaker, symbol.symbol);
+            if (name != r->m_strBrokerName) {
+                r->m_strBrokerName = std::move(name);
+                changed = true;
+            }
+        }
+    redraw_ = redraw_ || changed;
+    return changed;
+}
+
 void CL2BookSides::OnBookSnapUpdate(const CBookRplyMsg& msg) { AddEntries(msg, true); }
 void CL2BookSides::OnBookReply(const CBookRplyMsg& msg) { AddEntries(msg, false); }
 

@@ -38,6 +38,7 @@ struct L2BookOptions {
     bool uncross = true;            // remove stale crossed rows
     bool bookPrices = false;        // best bid and offer taken from the book instead of the quote
     bool acceptBracketBest = true;  // a bracketed row may be the best row
+    bool suppressIndicative = false;  // no indicative rows while the quote is in a special state
     std::uint32_t stationFlags4 = 0;
 };
 
@@ -96,6 +97,16 @@ public:
     void RemoveBookRows(const std::string& defMaker);
     // A quote status that takes a participant or book down: every line of that maker or book.
     void RemoveMakerRows(const std::string& name);
+    // The side's indicative price row (maker text 3536, a special line): a price above 0 adds or
+    // moves it, grouped (bids down, asks up) or on the four-decimal scale.
+    void SetIndicativePrice(Side s, double price, const std::string& time);
+    // The first special line of each side (bids first) leaves its key map and side.
+    void RemoveSpecialRows();
+    // Every line's ECN flag again (a new destination list), specific-ECN flag again (new lists of
+    // the settings), or maker display name again (new broker codes); true when a name changed.
+    void RefreshEcnMarks();
+    void RefreshSpecificMarks();
+    bool RefreshMakerNames();
     void AddOwnOrder(Side s, const L2OwnOrder& order, bool force);
     void RemoveOwnOrder(Side s, int orderId);
     void ClearBook();

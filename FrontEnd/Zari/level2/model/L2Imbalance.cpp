@@ -4,8 +4,45 @@
 #include <cstdlib>
 
 #include "gui/format/NumberFormat.h"
+#include "msg/marketdata/alert/Alert2Msg.h"
 
 namespace tvl::level2 {
+
+namespace {
+// The signed quantity of a side code: 1 buy, 2 sell, 3 none.
+std::int32_t SideQuantity(unsigned code, const CAlert2Msg& a) {
+    return code == 1 ? a.Value12 : (code == 2 ? -a.Value13 : 0);
+}
+} // namespace
+
+bool ApplyImbalanceAlert(const CAlert2Msg& a, L2ImbalanceFacts& record) {
+    const unsigned regulatory = a.AlertFlags() & 0x3;
+    const unsigned current = (a.AlertFlags() >> 14) & 0x3;
+    if (regulatory == 0 && current == 0)
+        return false;
+    if (regulatory != 0)
+        record.regulatory = SideQuantity(regulatory, a);
+    if (current != 0)
+        record.current = SideQuantity(current, a);
+    if ((a.PriceFlags & 0x01) != 0)
+        record.price = a.Price8;
+    record.market = a.Exchange();
+    return true;
+}
+
+std::optional<L2IndicativePrices> IndicativePrices(const CAlert2Msg& a) {
+    const std::uint32_t f = a.AlertFlags();
+    if ((f & 0x20) == 0 || (f & 0x1F) != 0 || ((f >> 14) & 0x3) != 0)
+        return std::nullopt;
+    L2IndicativePrices p;
+    if ((a.PriceFlags & 0x02) != 0 && a.Price10 > 0)
+        p.bid = a.Price10;
+    if ((a.PriceFlags & 0x01) != 0 && a.Price8 > 0)
+        p.ask = a.Price8;
+    if (p.bid <= 0 && p.ask <= 0)
+        return std::nullopt;
+    return p;
+}
 
 L2ImbalanceLabel ImbalanceLabel(const L2ImbalanceFacts* record, bool regulatory, bool entitled24) {
     if (record == nullptr || (record->market == "Q" && !entitled24))

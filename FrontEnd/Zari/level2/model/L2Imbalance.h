@@ -1,8 +1,12 @@
-// The extra quote bar's figures without widgets: the text and colour of the two imbalance labels
-// and the tooltip of each of its four labels.
+// The extra quote bar's figures without widgets: the symbol's imbalance record kept from its market
+// alerts, the text and colour of the two imbalance labels, the tooltip of each of its four labels,
+// and the indicative prices an alert carries for the book.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
+
+class CAlert2Msg;
 
 namespace tvl::level2 {
 
@@ -12,6 +16,19 @@ struct L2ImbalanceFacts {
     double price = 0;
     std::string market;
 };
+
+// An alert's imbalance applied to the record. The alert flags' bits 0-1 give the regulatory side and
+// bits 14-15 the current (intraday) side: 1 buy (the first quantity), 2 sell (the second quantity,
+// negated), 3 none (0); a side of 0 leaves that figure. The record's price is the alert's first price
+// when it is marked present. False when the alert carries neither imbalance.
+bool ApplyImbalanceAlert(const CAlert2Msg& alert, L2ImbalanceFacts& record);
+
+// The indicative prices of an indication alert (flag bit 5, no imbalance or halt bits): the low
+// indication as the bid, the high one as the ask, each only when marked present and above 0.
+struct L2IndicativePrices {
+    double bid = 0, ask = 0;
+};
+std::optional<L2IndicativePrices> IndicativePrices(const CAlert2Msg& alert);
 
 inline constexpr std::uint32_t kImbalanceNone = 0xE6E6E6, kImbalanceBuy = 0xFEB858, kImbalanceSell = 0x4848FF;
 

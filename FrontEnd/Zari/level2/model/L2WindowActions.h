@@ -22,6 +22,8 @@ public:
     virtual void DoGlobalAction(const CHotKeyRow& row) = 0;
     // The shell's window-linking option: a symbol goes out even without a link group.
     virtual bool GlobalLinking() const { return false; }
+    // A maker filter file of this name was written or deleted: every window is told.
+    virtual void FilterFileChanged(const std::string& /*name*/) {}
 };
 
 // The window's state the rule reads.

@@ -5,8 +5,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 #include "FrontEnd/Zari/level2/model/L2BookSides.h"
+#include "FrontEnd/Zari/level2/model/L2Status.h"
 #include "gui/skin/Skin.h"
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
@@ -19,7 +22,6 @@ constexpr std::uint32_t kLight = 0xE6E6E6;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kGreen = 0x008000;   // RGB 0, 128, 0
 constexpr std::uint32_t kRed = 0x000080;     // RGB 128, 0, 0
-constexpr std::uint32_t kLong = 0x800000;    // RGB 0, 0, 128
 
 QString Css(std::uint32_t c) {
     return QString::asprintf("#%02x%02x%02x", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -34,14 +36,6 @@ QLabel* MakeLabel(QWidget* parent, QHBoxLayout* lay, int id, int minWidth, Qt::A
     SetLabel(l, "", kNeutral, kLight);
     lay->addWidget(l);
     return l;
-}
-
-// A resource text with its one "%d" filled (the text is not used as a format: it comes from a file).
-std::string WithNumber(std::string text, long long n) {
-    const auto at = text.find("%d");
-    if (at != std::string::npos)
-        text.replace(at, 2, std::to_string(n));
-    return text;
 }
 
 // The colour pair of a tick mark: up green, down red, else the defaults.
@@ -74,6 +68,17 @@ CLevelOneDlgBar::CLevelOneDlgBar(QWidget* parent) : QWidget(parent) {
     lay->addStretch(1);
     connect(symbol_->lineEdit(), &QLineEdit::returnPressed, this,
             [this] { emit symbolEntered(symbol_->currentText().trimmed().toUpper()); });
+    symbol_->installEventFilter(this);  // the box hands its keys on to its edit directly
+    symbol_->lineEdit()->installEventFilter(this);
+}
+
+bool CLevelOneDlgBar::eventFilter(QObject* watched, QEvent* e) {
+    if ((watched == symbol_ || watched == symbol_->lineEdit()) && e->type() == QEvent::KeyPress && !quickMode() &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Backspace) {
+        symbol_->lineEdit()->clear();
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 std::string CLevelOneDlgBar::SymbolText() const { return symbol_->currentText().trimmed().toStdString(); }
@@ -176,6 +181,9 @@ CL2StatusDlgBar::CL2StatusDlgBar(const IL2BookHost& texts, QWidget* parent) : QW
     for (int i = 0; i < 5; ++i)
         labels_[static_cast<std::size_t>(i) + 2] = MakeLabel(this, lay, rest[i], 28);
     UpdatePosition(0);
+    UpdateNewMessage(false);
+    Control(kPosition)->installEventFilter(this);
+    Control(kNewMessage)->installEventFilter(this);
 }
 
 QLabel* CL2StatusDlgBar::Control(int id) const { return qobject_cast<QLabel*>(FindCtrl(this, id)); }
@@ -189,12 +197,30 @@ void CL2StatusDlgBar::Reset() {
 }
 
 void CL2StatusDlgBar::UpdatePosition(long long q) {
-    if (q >= 1)
-        SetLabel(Control(kPosition), WithNumber(texts_.LoadResString(2856), q), kLong, kWhite);
-    else if (q < 0)
-        SetLabel(Control(kPosition), WithNumber(texts_.LoadResString(2857), -q), kRed, kWhite);
-    else
-        SetLabel(Control(kPosition), texts_.LoadResString(2858), kNeutral, GetSkinColor(kColorMenuText));
+    const L2PositionLook look = PositionLook(q, [this](int id) { return texts_.LoadResString(id); }, kNeutral,
+                                             GetSkinColor(kColorMenuText));
+    SetLabel(Control(kPosition), look.text, look.back, look.fore);
+}
+
+void CL2StatusDlgBar::UpdateNewMessage(bool newMessage) {
+    const L2IndicatorLook look = NewMessageLook(newMessage);
+    if (look.icon == icon_)
+        return;
+    icon_ = look.icon;
+    SetLabel(Control(kNewMessage), look.text, look.back, look.fore);
+}
+
+bool CL2StatusDlgBar::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == Control(kPosition) && e->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        emit positionClicked();
+        return true;
+    }
+    if (watched == Control(kNewMessage) && e->type() == QEvent::MouseButtonDblClick) {
+        emit newMessageOpened();
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void CL2StatusDlgBar::SetMessage(const std::string& text, std::uint32_t color) {
@@ -202,6 +228,7 @@ void CL2StatusDlgBar::SetMessage(const std::string& text, std::uint32_t color) {
 }
 void CL2StatusDlgBar::SetListing(const std::string& text) { SetLabel(Control(kListing), text, kNeutral, kLight); }
 void CL2StatusDlgBar::UpdateEtb(bool etb) { SetLabel(Control(kEtb), etb ? "ETB" : "", kNeutral, kLight); }
+void CL2StatusDlgBar::UpdateSsr(bool ssr) { SetLabel(Control(kSsr), ssr ? "SSR" : "", kNeutral, kLight); }
 void CL2StatusDlgBar::UpdateTickPilot(bool tpp) { SetLabel(Control(kTpp), tpp ? "TPP" : "", kNeutral, kLight); }
 
 } // namespace tvl::level2

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class QComboBox;
@@ -36,8 +37,15 @@ public:
     void UpdateSymbolColours(const std::string& viewSymbol);
     QLabel* Figure(int id) const;
 
+    // Whether the window is in quick order-entry mode (the box's own keys are off then).
+    std::function<bool()> quickMode = [] { return false; };
+
 signals:
     void symbolEntered(const QString& symbol);
+
+protected:
+    // Backspace in the symbol box empties it.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     QComboBox* symbol_ = nullptr;
@@ -77,12 +85,24 @@ public:
     void SetMessage(const std::string& text, std::uint32_t color);
     void SetListing(const std::string& text);
     void UpdateEtb(bool etb);
+    void UpdateSsr(bool ssr);
     void UpdateTickPilot(bool tpp);
+    // The new-message indicator; changed only when its icon changes.
+    void UpdateNewMessage(bool newMessage);
     QLabel* Control(int id) const;
+
+signals:
+    // A left click on the position display; a double click on the new-message indicator.
+    void positionClicked();
+    void newMessageOpened();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     const IL2BookHost& texts_;
     std::array<QLabel*, 7> labels_{};
+    int icon_ = 0;
 };
 
 } // namespace tvl::level2

@@ -392,6 +392,8 @@ void CAddRemoveEcnsDlg::accept() {
         name_->setFocus();
         return;
     }
+    if (name != texts_(2694) && target_.fileChanged)
+        target_.fileChanged(name);
     m_strName = name;
     QDialog::accept();
 }
@@ -466,6 +468,8 @@ void CMakerFiltersDlg::OnDelete() {
     const std::string name = S(list_->item(row)->text());
     delete list_->takeItem(row);
     DeleteFilterFile(texts_(3466), name);  // a file already gone still leaves the list
+    if (target_.fileChanged)
+        target_.fileChanged(name);
     if (target_.pageFilter != nullptr && *target_.pageFilter == name)
         target_.pageFilter->clear();
 }

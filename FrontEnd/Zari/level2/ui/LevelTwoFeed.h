@@ -3,6 +3,9 @@
 // the window registry calls to open one.
 #pragma once
 #include <string>
+#include <vector>
+
+#include "msg/orders/OrderUpdateMsg.h"
 
 #include "FrontEnd/Zari/level2/model/L2BookSides.h"
 #include "FrontEnd/Zari/level2/model/L2DeskOrders.h"
@@ -38,6 +41,19 @@ public:
     virtual bool CanSubscribe(const std::string& symbol) const { return !symbol.empty(); }
     // Whether the trader holds quote entitlement bit n (source numbers; 127 needs none).
     virtual bool HasQuoteEntitlement(int bit) const { return false; }
+    // An account's log lines, positions, order ids, orders and trades reach the window.
+    virtual void RegisterAccount(CBaseFrame* /*frame*/, const std::string& /*acct*/) {}
+    // The cache's position of the symbol (its class cls) in the account; 0 without one.
+    virtual long long PositionQty(const std::string& /*symbol*/, const std::string& /*acct*/, char /*cls*/) const {
+        return 0;
+    }
+    // The easy-to-borrow request "account,root" on the order connection; the reply comes to the window.
+    virtual void RequestBorrow(CBaseFrame* /*frame*/, const std::string& /*acct*/, const std::string& /*root*/) {}
+    // The shell's new-message flag (mail waiting).
+    virtual bool NewMessage() const { return false; }
+    // The cache's open equity orders of the symbol as order updates (action 'A'), desk orders left
+    // out; the window shows them again after its book was cleared.
+    virtual std::vector<COrderUpdateMsg> OpenOrdersOf(const std::string& /*symbol*/) const { return {}; }
 };
 
 // Everything a Level 2 window is built with; the pointers outlive the window.

@@ -14,7 +14,12 @@
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
 #include "FrontEnd/Zari/level2/ui/OpenOrdersBar.h"
 #include "FrontEnd/Zari/level2/ui/OrderEntryDlgBar.h"
+#include "msg/account/Position.h"
+#include "msg/control/GeneralMsg.h"
+#include "msg/log/LogMsgs.h"
+#include "msg/marketdata/alert/Alert2Msg.h"
 #include "msg/orders/OrderIdMsg.h"
+#include "msg/trades/TradeUpdateMsg.h"
 #include "msg/station/StationListMsgs.h"
 #include "msg/marketdata/book/BookRplyMsg.h"
 #include "msg/marketdata/book/BookUpdateMsg.h"
@@ -78,6 +83,10 @@ CLevelTwoFrame::CLevelTwoFrame(const CLevelTwoEnv& env, const std::string& symbo
     CreateExtraBars(central);
     for (QWidget* bar : std::initializer_list<QWidget*>{hkButtons_, exQuote_, depth_, desk_, canadian_})
         lay->addWidget(bar);
+    // The bars pass right-button presses, moves and releases on to the book: a drag moves the
+    // window, a click opens the book's menu.
+    for (QWidget* bar : DraggingBars())
+        bar->installEventFilter(this);
     lay->addWidget(view_, 1);
     lay->addWidget(status_);
     setCentralWidget(central);
@@ -118,7 +127,12 @@ CLevelTwoFrame::CLevelTwoFrame(const CLevelTwoEnv& env, const std::string& symbo
         return it == orders_.end() ? nullptr : &it->second;
     };
     connect(levelOne_, &CLevelOneDlgBar::symbolEntered, this,
-            [this](const QString& s) { ChangeSymbol(s.toStdString(), false); });
+            [this](const QString& s) { ChangeSymbol(s.toStdString(), false, true); });
+    // A click on the position display puts the position's size in the quantity field.
+    connect(status_, &CL2StatusDlgBar::positionClicked, this,
+            [this] { entry_->SetText(L2Ctl::Qty, std::to_string(position_ < 0 ? -position_ : position_)); });
+    connect(entry_, &COrderEntryDlgBar::accountChanged, this, [this] { ApplyEntryAccount(); });
+    levelOne_->quickMode = [this] { return view_->Settings().QuickOeMode; };
 }
 
 CLevelTwoFrame::~CLevelTwoFrame() {
@@ -177,6 +191,9 @@ void CLevelTwoFrame::Subscribe(const std::string& text, bool on, bool books) {
     if (!on) {
         symbol_.clear();
         altSymbol_.clear();
+        status_->UpdateEtb(false);
+        status_->UpdateTickPilot(false);
+        borrowKey_.clear();
     }
     UpdateCaptionText();
 }
@@ -185,9 +202,21 @@ void CLevelTwoFrame::RefreshBook() {
     symbolChangePending_ = false;
     view_->Book().ClearBook();
     view_->ClearGridRowLinks();
+    LoadOpenOrders();
 }
 
-void CLevelTwoFrame::ChangeSymbol(const std::string& text, bool force) {
+void CLevelTwoFrame::LoadOpenOrders() {
+    if (env_.feed == nullptr || symbol_.empty())
+        return;
+    openOrders_->Clear();
+    orders_.clear();
+    for (const COrderUpdateMsg& o : env_.feed->OpenOrdersOf(symbol_))
+        if ((o.OrderFlags2 & 0x10) == 0 && o.Sym == symbol_)
+            OnOrderUpdate(o);
+    bookChanged_ = true;
+}
+
+void CLevelTwoFrame::ChangeSymbol(const std::string& text, bool force, bool link) {
     const std::string symbol = Trimmed(text.empty() ? levelOne_->SymbolText() : text);
     if (symbol.empty() || (!force && symbol == symbol_ && symbol == view_->Symbol()))
         return;
@@ -201,6 +230,9 @@ void CLevelTwoFrame::ChangeSymbol(const std::string& text, bool force) {
     hasLevelOne_ = false;
     lastBidSize_ = lastAskSize_ = 0;
     position_ = 0;
+    statusText_.clear();
+    imbalance_.reset();
+    removedOnOpen_ = false;
     levelOne_->SetSymbolText(symbol);
     ClearSelectedRow();
     lastClicked_ = nullptr;
@@ -212,6 +244,30 @@ void CLevelTwoFrame::ChangeSymbol(const std::string& text, bool force) {
     Subscribe(symbol, true, true);
     RefreshBook();
     bookChanged_ = true;
+    if (link && env_.actions != nullptr && (m_nLinkGroup > 0 || env_.actions->GlobalLinking()))
+        env_.actions->BroadcastLinkedSymbol(symbol, m_nLinkGroup);
+}
+
+void CLevelTwoFrame::SetLinkedSymbol(const std::string& symbol, const std::string& underlying, int group, int,
+                                     double, int) {
+    if (group != m_nLinkGroup)
+        return;
+    const std::string text = symbol.find(".O") != std::string::npos ? underlying : symbol;
+    if (Trimmed(text).empty())
+        return;
+    levelOne_->SetSymbolText(Trimmed(text));
+    ChangeSymbol(Trimmed(text), false, false);
+}
+
+void CLevelTwoFrame::OnLinkedSymbol(void*, CBaseFrame*, const std::string& symbol) {
+    if (!m_bFocusWnd)
+        return;
+    raise();
+    activateWindow();
+    if (Trimmed(symbol).empty())
+        return;
+    levelOne_->SetSymbolText(Trimmed(symbol));
+    ChangeSymbol(Trimmed(symbol), false, true);
 }
 
 void CLevelTwoFrame::SetPosition(long long quantity) {
@@ -227,6 +283,7 @@ void CLevelTwoFrame::StartUp() {
         levelOne_->SetSymbolText(symbol);
         entryResetPending_ = true;
         Subscribe(symbol, true, true);
+        LoadOpenOrders();
     }
     UpdateCaptionText();
     BuildHkButtons();
@@ -252,8 +309,7 @@ void CLevelTwoFrame::OnOrderUpdate(const COrderUpdateMsg& o) {
                          false);
     }
     openOrders_->OnOrderUpdate(o);
-    if (!o.LogMsg.empty())
-        status_->SetMessage(o.LogMsg, GetSkinColor(kColorWindowText));
+    ShowStatus(OrderStatusLine(o.LogMsg, o.Type, GetSkinColor(kColorWindowText)));
 }
 
 void CLevelTwoFrame::OnSettingsChanged(int mask, int) {
@@ -272,6 +328,13 @@ void CLevelTwoFrame::OnSettingsChanged(int mask, int) {
 void CLevelTwoFrame::OnPropDestList() {
     if (entry_ != nullptr)
         entry_->FillDestinations();
+    view_->Book().RefreshEcnMarks();  // a maker that became a destination is an ECN line now
+    bookChanged_ = true;
+}
+
+void CLevelTwoFrame::OnBrokerCodesChanged() {
+    if (view_->Book().RefreshMakerNames())
+        bookChanged_ = true;
 }
 
 void CLevelTwoFrame::OnBookItem(const CBookUpdateMsg& item) {
@@ -308,6 +371,7 @@ void CLevelTwoFrame::OnQuote(const CQuoteMsg& q) {
             // send hotkey runs.
             entryResetPending_ = false;
             entry_->ResetForSymbol({});
+            ApplyEntryAccount();
             if (applyHotkeyPending_) {
                 applyHotkeyPending_ = false;
                 ApplyHotkeyToEntry();
@@ -358,6 +422,30 @@ void CLevelTwoFrame::OnSubscribedData(CBaseMsg* msg, void*) {
             bookChanged_ = true;
             OnOrderUpdate(*o);
         }
+        break;
+    case MsgTypes::TradeUpdateMsg:
+        if (auto* t = dynamic_cast<CTradeUpdateMsg*>(msg); t != nullptr && !symbol_.empty() && t->Sym == symbol_)
+            ShowStatus(TradeStatusLine(t->LogMsg, t->Type, t->SubType, t->Side, GetSkinColor(kColorWindowText)));
+        break;
+    case MsgTypes::LogMsg:
+        if (auto* l = dynamic_cast<CLogMsg*>(msg))
+            ShowStatus(LogStatusLine(symbol_, l->LogMsg, l->Type, (l->Flags & 1) != 0, GetSkinColor(kColorWindowText)));
+        break;
+    case MsgTypes::PositionMsg:
+        if (auto* p = dynamic_cast<CPositionMsg*>(msg))
+            OnPositionMsg(p->Sym, p->Acct, PositionQuantity(p->OpeningPosition, p->SharesBot, p->SharesSld));
+        break;
+    case MsgTypes::StationConfigMsg:
+        bookChanged_ = true;
+        OnStationConfig();
+        break;
+    case MsgTypes::Alert2Msg:
+    case MsgTypes::NasdaqAlertMsg:
+    case MsgTypes::BovespaAlertMsg:
+    case MsgTypes::TmxAlertMsg:
+    case MsgTypes::ArcaAlertMsg:
+        if (auto* a = dynamic_cast<CAlert2Msg*>(msg))
+            OnAlert(*a);
         break;
     case MsgTypes::OrderIdMsg:
         if (auto* id = dynamic_cast<COrderIdMsg*>(msg))
@@ -413,6 +501,12 @@ void CLevelTwoFrame::OnReply(CBaseMsg* msg) {
                 stations.push_back(i->Station);
             entry_->SetTraderList(r->Acct, stations);
         }
+    } else if (static_cast<MsgTypes>(msg->MsgType) == MsgTypes::EtbInfoRplyMsg) {
+        if (auto* g = dynamic_cast<CGeneralMsg*>(msg)) {
+            const L2BorrowMarks marks = ParseBorrowReply(g->Value, account_, symbol_);
+            status_->UpdateEtb(marks.etb);
+            status_->UpdateTickPilot(marks.second);
+        }
     } else if (static_cast<MsgTypes>(msg->MsgType) == MsgTypes::QuoteRplyMsg) {
         quoteReplySeen_ = true;
         view_->Book().UncrossBook();
@@ -436,6 +530,8 @@ void CLevelTwoFrame::OnFastTick() {
 }
 
 void CLevelTwoFrame::OnTimer5s() {
+    if (env_.feed != nullptr)
+        status_->UpdateNewMessage(env_.feed->NewMessage());
     if (view_->Book().UncrossBook())
         bookChanged_ = true;
 }
@@ -462,6 +558,12 @@ void CLevelTwoFrame::RefreshLevelOne() {
     exQuote_->SetOpenPrice(price(q.OpenPrice));
     levelOne_->SetFigures(q.LastPrice, change, q.HighPrice, q.LowPrice, q.OpenPrice, q.CumVolume,
                           q.LastTick == '+' ? 'U' : (q.LastTick == '-' ? 'D' : q.LastTick), d);
+    // With RmvWhenOpen the indicative rows go once the symbol has opened (an opening price), once.
+    if (env_.global != nullptr && env_.global->RmvWhenOpen && !removedOnOpen_ && q.OpenPrice > 0) {
+        removedOnOpen_ = true;
+        view_->Book().RemoveSpecialRows();
+        bookChanged_ = true;
+    }
 }
 
 void CLevelTwoFrame::UpdateCaptionText() {

@@ -4,6 +4,7 @@
 // order-entry bar, from clicks on the book, from hotkeys and from the open-orders bar.
 #pragma once
 #include <map>
+#include <vector>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,8 +18,11 @@
 #include "msg/orders/OrderUpdateMsg.h"
 #include "FrontEnd/Zari/level2/model/L2CellRules.h"
 #include "FrontEnd/Zari/level2/model/L2EntrySend.h"
+#include "FrontEnd/Zari/level2/model/L2Imbalance.h"
+#include "FrontEnd/Zari/level2/model/L2Status.h"
 
 class QMenu;
+class CAlert2Msg;
 
 namespace tvl::level2 {
 
@@ -74,10 +78,22 @@ public:
 
     // Subscribes (on) or drops the symbol's quotes and, with books, its depth.
     void Subscribe(const std::string& symbol, bool on, bool books);
-    // Drops the old symbol, resets the bars and subscribes the new one.
-    void ChangeSymbol(const std::string& symbol, bool force);
+    // Drops the old symbol, resets the bars and subscribes the new one; with link the symbol goes
+    // to the window's link group (or to every window with the shell's linking option).
+    void ChangeSymbol(const std::string& symbol, bool force, bool link = false);
     void RefreshBook();
+    // The symbol's open orders from the cache into the open-orders bar, the order map and the book.
+    void LoadOpenOrders();
     void SetPosition(long long quantity);
+    // The window's account for its symbol: the position read from the cache and shown, the
+    // easy-to-borrow marks asked for, the caption refreshed; with prefill the entry bar prefills.
+    void SetAccount(const std::string& symbol, const std::string& acct, bool prefill);
+    // SetAccount from the Level 1 bar's symbol and the entry bar's account, without prefill.
+    void ApplyEntryAccount();
+    const std::string& Account() const { return account_; }
+    // The symbol's imbalance record from its market alerts, none before the first.
+    const std::optional<L2ImbalanceFacts>& Imbalance() const { return imbalance_; }
+    const std::string& StatusText() const { return statusText_; }
 
     // ---- order entry -------------------------------------------------------------------------
     // A command of the window: side buttons, the two hotkey ranges, the reserve order (18), the
@@ -119,7 +135,7 @@ public:
     // IL2SendWindow. ClearSelectedRow also forgets the last applied template.
     void ClearSelectedRow() override;
     void ClearBookSelection() override;
-    void ChangeSymbol(const std::string& symbol) override { ChangeSymbol(symbol, false); }
+    void ChangeSymbol(const std::string& symbol) override { ChangeSymbol(symbol, false, true); }
     void ResetEntry() override;
     void FocusDeskBar() override {}
     bool NextBookRow(bool buySide, int commandId, std::string& price, std::string& maker) override;
@@ -137,11 +153,24 @@ public:
     // Closes without writing anything (a layout being loaded closes every window so).
     void CloseWindow() override;
     void Resubscribe() override;
+    // A symbol of the window's link group (an option's underlying symbol for an option), taken
+    // without linking it on; a symbol linked to this window brings it forward and links it on.
+    void SetLinkedSymbol(const std::string& symbol, const std::string& underlying, int group, int value1,
+                         double value2, int value3) override;
+    void OnLinkedSymbol(void* fromSatellite, CBaseFrame* fromWindow, const std::string& symbol) override;
     // A settings change of the store: the masked order-entry defaults are copied again, the
     // derived values, colours and rows rebuilt, and the symbol subscribed again.
     void OnSettingsChanged(int mask, int) override;
     // A new destination list from the server: the entry bar's destination box is filled again.
     void OnPropDestList() override;
+    // A maker filter file was written or deleted (value: the filter's name, a std::string): a window
+    // filtering by it reads it again and subscribes its symbol again.
+    void OnEcnListChanged(void* value) override;
+    void OnFilterFileChanged(const std::string& name);
+    // After a login the position of the window's account is read again.
+    void OnLoggedIn() override { ApplyEntryAccount(); }
+    // New broker codes: the lines' maker names again.
+    void OnBrokerCodesChanged() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -164,8 +193,15 @@ private:
     void OnOrderUpdate(const COrderUpdateMsg& order);
     void RefreshLevelOne();
     bool Permitted(int source) const;
+    void ShowStatus(const std::optional<L2StatusLine>& line);
+    void OnPositionMsg(const std::string& sym, const std::string& acct, long long quantity);
+    void OnAlert(const CAlert2Msg& alert);
+    void OnStationConfig();
+    void RefreshImbalance();
     void UpdateCaptionText();
     void CreateExtraBars(QWidget* central);
+    // The bars whose right-button events act as the book's.
+    std::vector<QWidget*> DraggingBars() const;
     // Shows or hides an optional bar (the show/hide commands); answers whether id was one.
     bool ToggleBar(int id);
     void OnDeskOutcome(int outcome);
@@ -184,6 +220,9 @@ private:
     bool bookChanged_ = false, levelOneChanged_ = false, quoteReplySeen_ = false, symbolChangePending_ = false;
     int lastBidSize_ = 0, lastAskSize_ = 0;
     long long position_ = 0;
+    std::string account_, statusText_, borrowKey_;
+    std::optional<L2ImbalanceFacts> imbalance_;
+    bool removedOnOpen_ = false;  // the indicative rows were taken away at the opening
 
     // Order entry.
     std::unique_ptr<CL2BoxOrderHost> plainHost_;

@@ -121,7 +121,7 @@ void CLevelTwoFrame::OnDeskOutcome(int outcome) {
         break;
     case CL2DeskModel::kChangeSymbol:
         if (const L2DeskOrderFacts* o = desk_->Model().Chosen())
-            ChangeSymbol(o->symbol, false);
+            ChangeSymbol(o->symbol, false, true);
         break;
     case CL2DeskModel::kLoadEntry:
         if (const L2DeskOrderFacts* o = desk_->Model().Chosen()) {
@@ -133,7 +133,7 @@ void CLevelTwoFrame::OnDeskOutcome(int outcome) {
         desk_->Refresh();
         levelOne_->SetSymbolText(std::string());
         sendState_.deskSelected = false;
-        ChangeSymbol(std::string(), true);
+        ChangeSymbol(std::string(), true, true);
         break;
     default: break;
     }

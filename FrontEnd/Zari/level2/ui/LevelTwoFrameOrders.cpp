@@ -1,6 +1,8 @@
 // The Level 2 frame's order side: the bars' set-up, clicks and drags on the book, the context menu
 // and commands, hotkeys of both ranges, order templates and their book walk, drops, and the two
 // order-entry dialogs. The rules live in the Qt-free order-entry model.
+#include <algorithm>
+
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -188,6 +190,10 @@ void CLevelTwoFrame::OpenTicketFromRow(const CBidAskRow& row, const std::string&
                       entry_->Text(L2Ctl::Tif));
 }
 
+std::vector<QWidget*> CLevelTwoFrame::DraggingBars() const {
+    return {levelOne_, bbo_, status_, exQuote_, depth_, desk_, canadian_, hkButtons_};
+}
+
 bool CLevelTwoFrame::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (watched == bbo_->Control(CBboDlgBar::kBidPrice) || watched == bbo_->Control(CBboDlgBar::kBidSize)) {
@@ -206,7 +212,9 @@ bool CLevelTwoFrame::eventFilter(QObject* watched, QEvent* event) {
     const bool bidPort = watched == view_->Grid(Side::Bid)->viewport();
     const bool askPort = watched == view_->Grid(Side::Ask)->viewport();
     const auto type = event->type();
-    if ((bidPort || askPort || watched == view_) &&
+    const auto bars = DraggingBars();
+    const bool bar = std::find(bars.begin(), bars.end(), watched) != bars.end();
+    if ((bidPort || askPort || watched == view_ || bar) &&
         (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease ||
          type == QEvent::MouseButtonDblClick)) {
         auto* m = static_cast<QMouseEvent*>(event);
@@ -428,7 +436,7 @@ void CLevelTwoFrame::ExecuteAction(const CHotKeyRow& row) {
             levelOne_->SymbolBox()->setFocus();
         } else {
             entry_->Focus(L2Ctl::Price);
-            ChangeSymbol(std::string(), false);
+            ChangeSymbol(std::string(), false, true);
         }
         break;
     }
@@ -502,7 +510,7 @@ void CLevelTwoFrame::OnHotkey(int id) {
     if (!sym.empty() && sym != upper(host_->Text(6101)) && sym != Trimmed(entry_->Text(L2Ctl::Symbol))) {
         applyHotkeyPending_ = true;
         levelOne_->SetSymbolText(sym);
-        ChangeSymbol(sym, false);
+        ChangeSymbol(sym, false, true);
         return;
     }
     ApplyHotkeyToEntry();
@@ -616,7 +624,7 @@ void CLevelTwoFrame::DropText(const std::string& text) {
         openOrders_->quickOeMode = true;
         entry_->Focus(L2Ctl::Price);
     }
-    ChangeSymbol(symbol, false);
+    ChangeSymbol(symbol, false, true);
     raise();
     activateWindow();
 }

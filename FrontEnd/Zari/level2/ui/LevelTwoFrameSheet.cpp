@@ -19,7 +19,12 @@ void CLevelTwoFrame::ShowSettingsSheet() {
     book.Fill(st, env_.oe.hideOwnOrders);
     std::vector<std::string> selected = st.SelectedEcnsList;
     int activeMode = st.FilterMode;
-    CL2SettingsSheet sheet(this, texts, general, book, L2FilterTarget{&selected, &activeMode, nullptr});
+    L2FilterTarget target{&selected, &activeMode, nullptr};
+    target.fileChanged = [this](const std::string& name) {
+        if (env_.actions != nullptr)
+            env_.actions->FilterFileChanged(name);
+    };
+    CL2SettingsSheet sheet(this, texts, general, book, target);
     sheet.General()->font = st.GridFont;
     sheet.General()->hasFont = st.GridFontRead;
     sheet.General()->defaultFont = tvl::settings::LogFont{};
@@ -63,6 +68,25 @@ void CLevelTwoFrame::ShowSettingsSheet() {
     if (!symbol.empty())
         Subscribe(symbol, true, true);
     bookChanged_ = true;
+}
+
+void CLevelTwoFrame::OnFilterFileChanged(const std::string& name) {
+    CLevelTwoSettings& st = view_->Settings();
+    if (name.empty() || name != st.Filter || env_.settingsHost == nullptr)
+        return;
+    st.LoadMakerFilter(*env_.settingsHost);
+    const std::string symbol = view_->Symbol();
+    if (!symbol.empty()) {
+        Subscribe(symbol, false, true);
+        RefreshBook();
+        Subscribe(symbol, true, true);
+    }
+    bookChanged_ = true;
+}
+
+void CLevelTwoFrame::OnEcnListChanged(void* value) {
+    if (value != nullptr)
+        OnFilterFileChanged(*static_cast<const std::string*>(value));
 }
 
 } // namespace tvl::level2

@@ -6,6 +6,8 @@
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "msg/account/AcctItem.h"
+#include "msg/control/GeneralMsg.h"
+#include "msg/orders/OrderUpdateItem.h"
 #include "FrontEnd/Zari/shell/windowhosts/LevelTwoOrders.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
@@ -40,6 +42,57 @@ bool CShellLevelTwoFeed::HasQuoteEntitlement(int bit) const
     bool allowed = false, display = false;
     m_Global.m_StationCfg.IsPermitted(bit, allowed, display);
     return allowed;
+}
+
+void CShellLevelTwoFeed::RegisterAccount(CBaseFrame* frame, const std::string& acct)
+{
+    if (frame == nullptr || acct.empty() || acct == " " || !m_Registered.insert(acct).second)
+        return;
+    for (MsgTypes type : {MsgTypes::TradeUpdateMsg, MsgTypes::LogMsg, MsgTypes::PositionMsg, MsgTypes::OrderIdMsg,
+                          MsgTypes::OrderUpdateMsg})
+        RegisterKey(m_Global, *frame, acct, static_cast<int>(type), true);
+}
+
+void CShellLevelTwoFeed::RegisterAlerts(CBaseFrame& frame)
+{
+    for (MsgTypes type : {MsgTypes::Alert2Msg, MsgTypes::NasdaqAlertMsg, MsgTypes::BovespaAlertMsg,
+                          MsgTypes::TmxAlertMsg, MsgTypes::ArcaAlertMsg})
+        RegisterKey(m_Global, frame, "-ALERT-", static_cast<int>(type), true);
+}
+
+long long CShellLevelTwoFeed::PositionQty(const std::string& symbol, const std::string& acct, char) const
+{
+    CBaseCache* cache = m_Global.ClientCache();
+    return cache != nullptr ? cache->GetPositionQty(symbol, acct, 'E', false) : 0;
+}
+
+void CShellLevelTwoFeed::RequestBorrow(CBaseFrame* frame, const std::string& acct, const std::string& root)
+{
+    if (frame == nullptr || !m_Global.GetOrderSocket())
+        return;
+    CGeneralMsg rqst;
+    rqst.MsgType = static_cast<int>(MsgTypes::EtbInfoRqstMsg);
+    rqst.Object = acct;
+    rqst.Value = acct + "," + root;
+    rqst.SourceThreadId = static_cast<int>(frame->GetIdentity());
+    m_Global.SendToServer(rqst);
+}
+
+std::vector<COrderUpdateMsg> CShellLevelTwoFeed::OpenOrdersOf(const std::string& symbol) const
+{
+    std::vector<COrderUpdateMsg> out;
+    CBaseCache* cache = m_Global.ClientCache();
+    auto* open = cache != nullptr ? cache->GetOpenOrderMap('E') : nullptr;
+    if (open == nullptr)
+        return out;
+    for (const auto& [key, item] : *open) {
+        if (item == nullptr || item->Sym != symbol || item->LvsQty <= 0 || item->Dest == "DESK")
+            continue;
+        COrderUpdateMsg& m = out.emplace_back();
+        static_cast<tvl::msg::orders::OrderUpdateData&>(m) = *item;
+        m.Action = 'A';
+    }
+    return out;
 }
 
 std::string CShellLevelTwoFeed::LoadResString(int id) const { return ::LoadResString(static_cast<unsigned>(id)); }
@@ -80,6 +133,12 @@ void CShellLevelTwoActions::ActivateNextOfKind(int kind)
 
 void CShellLevelTwoActions::DoGlobalAction(const CHotKeyRow& row) { m_Global.DoGlobalAction(row, m_pFrame); }
 
+void CShellLevelTwoActions::FilterFileChanged(const std::string& name)
+{
+    std::string copy = name;
+    m_Global.Frames().BroadcastEcnListChanged(&copy);
+}
+
 namespace {
 // The feed and the shell actions of a window live as long as the window.
 class CLiveLevelTwoFrame final : public tvl::level2::CLevelTwoFrame {
@@ -90,12 +149,15 @@ public:
           m_pActions(std::move(actions))
     {
         m_pActions->SetFrame(this);
-        // The trader's own orders show in the book: the order updates of every cached account.
-        if (CGlobal* global = GetGlobal())
+        // The trader's own orders, trades, positions and log lines reach the window: every cached
+        // account's; and the market alerts of its symbols.
+        if (CGlobal* global = GetGlobal()) {
             if (CBaseCache* cache = global->ClientCache())
                 for (const auto& [name, item] : cache->m_mapAccounts)
                     if (item)
-                        RegisterKey(*global, *this, item->Acct, static_cast<int>(MsgTypes::OrderUpdateMsg), true);
+                        m_pFeed->RegisterAccount(this, item->Acct);
+            m_pFeed->RegisterAlerts(*this);
+        }
     }
     // The window's subscriptions leave the frame subscription table with the frame, which
     // unsubscribes upstream what nobody else watches.

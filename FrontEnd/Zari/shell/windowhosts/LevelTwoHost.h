@@ -8,6 +8,8 @@
 #include "FrontEnd/Zari/level2/ui/LevelTwoFeed.h"
 #include "FrontEnd/Zari/shell/windows/WindowArgs.h"
 
+#include <set>
+
 namespace tvl::windowhosts {
 
 class CShellLevelTwoFeed final : public tvl::level2::ILevelTwoFeed, public tvl::level2::IL2BookHost {
@@ -20,12 +22,19 @@ public:
     void SubscribeBook(CBaseFrame* frame, const std::string& root, const std::string& object,
                        const std::string& origin, int displayType, bool on) override;
     bool HasQuoteEntitlement(int bit) const override;
+    void RegisterAccount(CBaseFrame* frame, const std::string& acct) override;
+    long long PositionQty(const std::string& symbol, const std::string& acct, char cls) const override;
+    void RequestBorrow(CBaseFrame* frame, const std::string& acct, const std::string& root) override;
+    std::vector<COrderUpdateMsg> OpenOrdersOf(const std::string& symbol) const override;
+    // The window's market alerts ("-ALERT-" for the five alert types).
+    void RegisterAlerts(CBaseFrame& frame);
 
     std::string LoadResString(int id) const override;
     bool IsDestinationName(const std::string& name) const override;
 
 private:
     CGlobal& m_Global;
+    std::set<std::string> m_Registered;  // the accounts the window is registered under
 };
 
 // The window's hotkey actions that the shell runs: the cache's cancel, the frame list's links and
@@ -42,6 +51,7 @@ public:
     void ActivateNextInLinkGroup(int group) override;
     void ActivateNextOfKind(int kind) override;
     void DoGlobalAction(const CHotKeyRow& row) override;
+    void FilterFileChanged(const std::string& name) override;
 
 private:
     CGlobal& m_Global;

@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/level2/model/L2DeskOrders.h"
 #include "FrontEnd/Zari/level2/model/L2HkButtons.h"
 #include "FrontEnd/Zari/level2/model/L2Imbalance.h"
+#include "msg/marketdata/alert/Alert2Msg.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 
@@ -197,3 +198,49 @@ TEST(DeskOrders, UpdatesRebuildTheEntryInPlaceAndAFillRemovesTheSelectedOne) {
 }
 
 } // namespace
+
+// The imbalance record from market alerts: the regulatory side in flag bits 0-1, the current one in
+// bits 14-15, buy the first quantity, sell the second negated, none 0, an absent side unchanged;
+// and the indicative prices of an indication alert.
+TEST(Imbalance, AlertsBuildTheRecordSideBySideAndIndicationsGiveTheBookPrices) {
+    CAlert2Msg a;
+    a.Sym = "MSFT";
+    a.Source = "N";
+    a.Value12 = 12500;
+    a.Value13 = 800;
+    a.Price8 = 10.25;
+    a.PriceFlags = 0x01;
+    L2ImbalanceFacts r;
+    a.AlertTypes[0] = 0x1;  // regulatory buy
+    ASSERT_TRUE(ApplyImbalanceAlert(a, r));
+    EXPECT_EQ(r.regulatory, 12500);
+    EXPECT_EQ(r.current, 0);
+    EXPECT_DOUBLE_EQ(r.price, 10.25);
+    EXPECT_EQ(r.market, "N");
+    a.AlertTypes[0] = 2u << 14;  // current sell; the regulatory figure stays
+    a.PriceFlags = 0;            // no price given: the record keeps its own
+    a.Price8 = 99;
+    ASSERT_TRUE(ApplyImbalanceAlert(a, r));
+    EXPECT_EQ(r.current, -800);
+    EXPECT_EQ(r.regulatory, 12500);
+    EXPECT_DOUBLE_EQ(r.price, 10.25);
+    a.AlertTypes[0] = 0x3 | (3u << 14);  // both none
+    ASSERT_TRUE(ApplyImbalanceAlert(a, r));
+    EXPECT_EQ(r.current, 0);
+    EXPECT_EQ(r.regulatory, 0);
+    a.AlertTypes[0] = 0x20;  // an indication carries no imbalance
+    EXPECT_FALSE(ApplyImbalanceAlert(a, r));
+    EXPECT_EQ(IndicativePrices(a), std::nullopt) << "no price marked present";
+
+    a.Price8 = 10.40;
+    a.Price10 = 10.20;
+    a.PriceFlags = 0x03;
+    const auto p = IndicativePrices(a);
+    ASSERT_TRUE(p);
+    EXPECT_DOUBLE_EQ(p->bid, 10.20);
+    EXPECT_DOUBLE_EQ(p->ask, 10.40);
+    a.AlertTypes[0] = 0x20 | 0x4;  // a halt is not an indication
+    EXPECT_EQ(IndicativePrices(a), std::nullopt);
+    a.AlertTypes[0] = 0x21;  // nor an imbalance
+    EXPECT_EQ(IndicativePrices(a), std::nullopt);
+}

@@ -321,3 +321,77 @@ TEST_F(Book, PriceLevelsFoldOneLinePerPriceForBrazilianSymbols) {
     book.priceLevelMode = false;
     EXPECT_EQ(book.Fill(Side::Bid, grid), 4);
 }
+
+// Indicative prices stand as special lines (maker text 3536) without a size, odd-lot filter or
+// not; a second price moves the line, a quote in a special state keeps them off when suppressed,
+// and the remove command takes the first special line of each side.
+TEST_F(Book, IndicativeLinesStandWithoutSizeMoveAndLeaveByCommand) {
+    settings.FilterOddLot = true;
+    Update(Side::Bid, "MM", 10.00, 200);
+    Update(Side::Ask, "MM", 10.10, 200);
+    book.SetIndicativePrice(Side::Bid, 10.05, "093000");
+    book.SetIndicativePrice(Side::Ask, 10.07, "093000");
+    book.SetIndicativePrice(Side::Ask, 0, "093000");  // no price: the side is left alone
+    EXPECT_EQ(Names(Side::Bid), (std::vector<std::string>{"INDIC", "MM"}));
+    EXPECT_EQ(Names(Side::Ask), (std::vector<std::string>{"INDIC", "MM"}));
+    const CBidAskRow* bid = book.Rows(Side::Bid).front();
+    EXPECT_TRUE(bid->m_bSpecial);
+    EXPECT_EQ(bid->m_nPrice, 100500);
+    EXPECT_EQ(bid->m_nSize, 0);
+
+    book.SetIndicativePrice(Side::Bid, 9.95, "093005");  // the same line, moved under the maker
+    EXPECT_EQ(Names(Side::Bid), (std::vector<std::string>{"MM", "INDIC"}));
+    EXPECT_EQ(book.Rows(Side::Bid).size(), 2u);
+
+    book.RemoveSpecialRows();
+    EXPECT_EQ(Names(Side::Bid), (std::vector<std::string>{"MM"}));
+    EXPECT_EQ(Names(Side::Ask), (std::vector<std::string>{"MM"}));
+    EXPECT_EQ(book.FindKey(Side::Bid, "INDIC"), nullptr);
+
+    book.symbol.specialState = 1;
+    book.options.suppressIndicative = true;
+    book.SetIndicativePrice(Side::Bid, 10.05, "093010");
+    EXPECT_EQ(Names(Side::Bid), (std::vector<std::string>{"MM"}));
+    book.options.suppressIndicative = false;
+    book.SetIndicativePrice(Side::Bid, 10.05, "093010");
+    EXPECT_EQ(Names(Side::Bid), (std::vector<std::string>{"INDIC", "MM"}));
+}
+
+// The mark refreshes: a destination list that gains a maker marks its lines as ECN lines, new
+// broker codes rename the lines that changed (and say so), own lines keep their destination.
+TEST_F(Book, MarkRefreshesFollowTheDestinationsAndTheBrokerNames) {
+    struct NamedHost : Host {
+        std::string name = "Old";
+        std::string BrokerName(const std::string& maker, const std::string&) const override {
+            return maker == "MM" ? name : std::string();
+        }
+    } named;
+    CL2BookSides b{settings, named};
+    CL2BookMsg e;
+    e.m_strMaker = "MM";
+    e.m_nDecimals = 4;
+    e.m_nPrice = e.m_nLevel = ScalePrice(10.0, 4);
+    e.m_nSize = 100;
+    e.m_chAction = 'A';
+    e.m_strTime = "100000";
+    e.m_strId = "id";
+    b.OnBookUpdate(Side::Bid, e, false);
+    settings.IncludeOrders = true;
+    b.AddOwnOrder(Side::Bid, L2OwnOrder{7, "MM", "ACC1", "100001", 100, 10.01, 0}, false);
+    ASSERT_EQ(b.Rows(Side::Bid).size(), 2u);
+    const CBidAskRow* quote = b.FindKey(Side::Bid, "MM-100000");
+    ASSERT_NE(quote, nullptr);
+    EXPECT_FALSE(quote->m_bEcnMaker);
+    EXPECT_EQ(quote->m_strBrokerName, "Old");
+
+    named.destinations.push_back("MM");
+    b.RefreshEcnMarks();
+    EXPECT_TRUE(quote->m_bEcnMaker);
+    EXPECT_FALSE(b.RefreshMakerNames()) << "nothing changed";
+    named.name = "New";
+    EXPECT_TRUE(b.RefreshMakerNames());
+    EXPECT_EQ(quote->m_strBrokerName, "New");
+    for (const CBidAskRow* r : b.Rows(Side::Bid))
+        if (r->m_bOwnOrder)
+            EXPECT_EQ(r->m_strBrokerName, "");
+}

@@ -216,6 +216,22 @@ TEST_F(LevelTwoWindowLive, SendHotkeyBuysAndTheCancelActionCancelsOnTheWire)
         << "the open-orders bar does not show the order";
     tvltest::SaveScreenshot(l2, "level2_hotkey_sent_live");
 
+    // Away to another symbol and back (Backspace empties the box first): the window reads the open
+    // order back from the cache into its open-orders bar.
+    QComboBox* box = l2->LevelOneBar()->SymbolBox();
+    auto retype = [&](const char* symbol) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        ASSERT_TRUE(box->currentText().isEmpty()) << "Backspace left " << box->currentText().toStdString();
+        tvltest::TypeSymbol(box, symbol);
+    };
+    retype("IBM");
+    ASSERT_TRUE(PumpLive([&] { return l2->View()->Symbol() == "IBM"; }, 3000));
+    EXPECT_EQ(l2->OpenOrders()->Model().Find(id), nullptr);
+    retype("MSFT");
+    EXPECT_TRUE(PumpLive([&] { return l2->OpenOrders()->Model().Find(id) != nullptr; }, 3000))
+        << "the open order did not come back with the symbol";
+
     qty->setFocus();
     QTest::keyClick(qty, Qt::Key_F9);
     ASSERT_TRUE(PumpLive([&] { return ServerOrders().size() == 2; }))

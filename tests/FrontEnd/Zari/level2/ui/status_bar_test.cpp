@@ -1,0 +1,344 @@
+// The Level 2 window's account side on a scripted feed: the position read for the window's account
+// and moved by position messages, a click on it, the easy-to-borrow marks, the status messages of
+// log lines and trades, and the market alerts that give the imbalance figures and indicative rows.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "FrontEnd/Zari/level2/ui/L2ExtraBars.h"
+#include "FrontEnd/Zari/level2/ui/OrderEntryDlgBar.h"
+#include "msg/account/Position.h"
+#include "msg/control/GeneralMsg.h"
+#include "msg/log/LogMsgs.h"
+#include "msg/marketdata/alert/Alert2Msg.h"
+#include "msg/trades/TradeUpdateMsg.h"
+#include "platform/ui/CtrlId.h"
+#include "tests/FrontEnd/Zari/level2/ui/L2FrameFixture.h"
+#include "FrontEnd/Zari/level2/model/L2FilterFiles.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/TempWorkDir.h"
+
+using namespace l2uitest;
+
+namespace {
+
+// The feed with the cache's position and the borrow requests.
+struct AccountFeed : Feed {
+    long long position = 300;
+    std::vector<std::string> registered, borrows;
+    void RegisterAccount(CBaseFrame*, const std::string& acct) override { registered.push_back(acct); }
+    long long PositionQty(const std::string& sym, const std::string& acct, char) const override {
+        return sym == "IBM" && acct == "ACC1" ? position : 0;
+    }
+    void RequestBorrow(CBaseFrame*, const std::string& acct, const std::string& root) override {
+        borrows.push_back(acct + "," + root);
+    }
+    std::vector<COrderUpdateMsg> open;  // the cache's open orders
+    std::vector<COrderUpdateMsg> OpenOrdersOf(const std::string& sym) const override {
+        std::vector<COrderUpdateMsg> out;
+        for (const auto& o : open)
+            if (o.Sym == sym)
+                out.push_back(o);
+        return out;
+    }
+};
+
+struct StatusBarTest : FrameFixture {
+    AccountFeed accountFeed;
+    StatusBarTest() { env.feed = &accountFeed; }
+    static std::string Text(QWidget* bar, int id) {
+        auto* l = qobject_cast<QLabel*>(FindCtrl(bar, id));
+        return l == nullptr ? "<none>" : l->text().toStdString();
+    }
+    static std::string Style(QWidget* bar, int id) {
+        auto* l = qobject_cast<QLabel*>(FindCtrl(bar, id));
+        return l == nullptr ? "" : l->styleSheet().toStdString();
+    }
+};
+
+} // namespace
+
+TEST_F(StatusBarTest, PositionOfTheAccountFollowsPositionMessagesAndAClickTakesItsSize) {
+    auto f = Open();
+    EXPECT_EQ(f->Account(), "ACC1");
+    EXPECT_EQ(f->Position(), 300);
+    EXPECT_EQ(Text(f->StatusBar(), 1181), "Long 300");
+    EXPECT_NE(Style(f->StatusBar(), 1181).find("#000080"), std::string::npos) << "long shows on navy";
+    EXPECT_NE(std::find(accountFeed.registered.begin(), accountFeed.registered.end(), "ACC1"),
+              accountFeed.registered.end());
+    EXPECT_EQ(accountFeed.borrows, (std::vector<std::string>{"ACC1,IBM"})) << "asked once for the account";
+
+    CPositionMsg other;  // another account's position changes nothing
+    other.Sym = "IBM";
+    other.Acct = "ACC2";
+    other.SharesSld = 900;
+    f->OnSubscribedData(&other, nullptr);
+    EXPECT_EQ(f->Position(), 300);
+    CPositionMsg p;
+    p.Sym = "IBM";
+    p.Acct = "ACC1";
+    p.OpeningPosition = 100;
+    p.SharesBot = 100;
+    p.SharesSld = 400;
+    f->OnSubscribedData(&p, nullptr);
+    EXPECT_EQ(f->Position(), -200);
+    EXPECT_EQ(Text(f->StatusBar(), 1181), "Short 200");
+    EXPECT_NE(Style(f->StatusBar(), 1181).find("#800000"), std::string::npos) << "short shows on maroon";
+
+    QTest::mouseClick(FindCtrl(f->StatusBar(), 1181), Qt::LeftButton);
+    EXPECT_EQ(f->EntryBar()->Text(L2Ctl::Qty), "200");
+
+    p.SharesSld = 200;
+    f->OnSubscribedData(&p, nullptr);
+    EXPECT_EQ(Text(f->StatusBar(), 1181), T(2858));
+}
+
+TEST_F(StatusBarTest, BorrowMarksAndStatusMessagesOfTheSymbol) {
+    auto f = Open();
+    CGeneralMsg etb;
+    etb.MsgType = static_cast<int>(MsgTypes::EtbInfoRplyMsg);
+    etb.Value = "ACC1,IBM,Y,Y";
+    f->OnReply(&etb);
+    EXPECT_EQ(Text(f->StatusBar(), 1004), "ETB");
+    EXPECT_EQ(Text(f->StatusBar(), 1006), "TPP");
+    etb.Value = "ACC2,IBM,Y,N";  // another account's answer takes the mark away
+    f->OnReply(&etb);
+    EXPECT_EQ(Text(f->StatusBar(), 1004), "");
+    EXPECT_EQ(Text(f->StatusBar(), 1006), "");
+
+    CLogMsg log;
+    log.LogMsg = "Order IBM 100 rejected: halted";
+    log.Type = 'R';
+    log.Flags = 1;
+    f->OnSubscribedData(&log, nullptr);
+    EXPECT_EQ(Text(f->StatusBar(), 1264), log.LogMsg);
+    EXPECT_NE(Style(f->StatusBar(), 1264).find("#c46200"), std::string::npos) << "an alert line in orange";
+    log.LogMsg = "Order MSFT 100 rejected";  // a line about another symbol stays out
+    f->OnSubscribedData(&log, nullptr);
+    EXPECT_EQ(f->StatusText(), "Order IBM 100 rejected: halted");
+
+    CTradeUpdateMsg trade;
+    trade.Sym = "IBM";
+    trade.LogMsg = "Sold 100 IBM @ 10.05";
+    trade.Type = 'T';
+    trade.SubType = 'N';
+    trade.Side = 'S';
+    f->OnSubscribedData(&trade, nullptr);
+    EXPECT_EQ(Text(f->StatusBar(), 1264), trade.LogMsg);
+    EXPECT_NE(Style(f->StatusBar(), 1264).find("#ff4848"), std::string::npos) << "a new sell in red";
+    trade.Sym = "MSFT";
+    trade.LogMsg = "Bought 100 MSFT";
+    f->OnSubscribedData(&trade, nullptr);
+    EXPECT_EQ(f->StatusText(), "Sold 100 IBM @ 10.05");
+}
+
+TEST_F(StatusBarTest, AlertsGiveTheImbalanceFiguresAndIndicativeRows) {
+    auto f = Open();
+    f->OnCommand(40202);  // the extra quote bar on
+    ASSERT_FALSE(f->ExQuoteBar()->isHidden());
+    CAlert2Msg a;
+    a.Sym = "IBM";
+    a.Source = "N";
+    a.AlertTypes[0] = 0x2 | (1u << 14);  // regulatory sell, current buy
+    a.Value12 = 4000;
+    a.Value13 = 12500;
+    a.Price8 = 10.06;
+    a.PriceFlags = 0x1;
+    f->OnSubscribedData(&a, nullptr);
+    ASSERT_TRUE(f->Imbalance());
+    EXPECT_EQ(f->Imbalance()->regulatory, -12500);
+    EXPECT_EQ(f->ExQuoteBar()->Colour(1011), 0x4848FFu);
+    EXPECT_EQ(f->ExQuoteBar()->Colour(1010), 0xFEB858u);
+    EXPECT_NE(Text(f->ExQuoteBar(), 1011).find("500"), std::string::npos) << Text(f->ExQuoteBar(), 1011);
+    EXPECT_NE(Text(f->ExQuoteBar(), 1012).find("10.06"), std::string::npos) << Text(f->ExQuoteBar(), 1012);
+
+    a.Sym = "MSFT";  // another symbol's alert leaves the window alone
+    a.Value13 = 1;
+    f->OnSubscribedData(&a, nullptr);
+    EXPECT_EQ(f->Imbalance()->regulatory, -12500);
+
+    CAlert2Msg ind;
+    ind.Sym = "IBM";
+    ind.AlertTypes[0] = 0x20;
+    ind.Price8 = 10.065;
+    ind.Price10 = 10.045;
+    ind.PriceFlags = 0x3;
+    ind.Time14 = "093010";
+    f->OnSubscribedData(&ind, nullptr);
+    f->OnFastTick();
+    auto& book = f->View()->Book();
+    const CBidAskRow* bid = book.FindKey(Side::Bid, T(3536));
+    const CBidAskRow* ask = book.FindKey(Side::Ask, T(3536));
+    ASSERT_NE(bid, nullptr);
+    ASSERT_NE(ask, nullptr);
+    EXPECT_TRUE(bid->m_bSpecial);
+    EXPECT_EQ(bid->m_nPrice, 100450);
+    EXPECT_EQ(ask->m_nPrice, 100650);
+    EXPECT_EQ(book.Rows(Side::Bid)[1], bid) << "the indicative bid stands under the 10.05 bid";
+    tvltest::SaveScreenshot(f.get(), "level2_status_imbalance_indicative");
+}
+
+namespace {
+struct LinkActions : IL2WindowActions {
+    std::vector<std::string> links;
+    void ConfirmAndCancel(const std::string&) override {}
+    void BroadcastLinkedSymbol(const std::string& symbol, int group) override {
+        links.push_back(symbol + "@" + std::to_string(group));
+    }
+    void ActivateReturnWindow() override {}
+    void ActivateNextInLinkGroup(int) override {}
+    void ActivateNextOfKind(int) override {}
+    void DoGlobalAction(const CHotKeyRow&) override {}
+};
+} // namespace
+
+// A symbol typed into the symbol box goes to the window's link group; a symbol of that group
+// changes the window without going out again, an option's underlying stands for it, and other
+// groups are not heard.
+TEST_F(StatusBarTest, LinkGroupSymbolsGoOutWhenTypedAndComeInFromTheGroup) {
+    LinkActions actions;
+    env.actions = &actions;
+    auto f = Open();
+    f->m_nLinkGroup = 2;
+    QLineEdit* box = f->LevelOneBar()->SymbolBox()->lineEdit();
+    box->selectAll();
+    QTest::keyClicks(box, "MSFT");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(f->View()->Symbol(), "MSFT");
+    EXPECT_EQ(actions.links, (std::vector<std::string>{"MSFT@2"}));
+
+    f->SetLinkedSymbol("AAPL", "", 3, 0, 0, 0);  // another group
+    EXPECT_EQ(f->View()->Symbol(), "MSFT");
+    f->SetLinkedSymbol("IBM  240119C00150000.O", "IBM", 2, 0, 0, 0);
+    EXPECT_EQ(f->View()->Symbol(), "IBM");
+    EXPECT_EQ(f->LevelOneBar()->SymbolText(), "IBM");
+    EXPECT_EQ(actions.links.size(), 1u) << "a linked symbol is not linked on";
+}
+
+// A right-button drag on a bar moves the window as one on the book does; one that stays within
+// three pixels opens the book's menu instead.
+TEST_F(StatusBarTest, ARightDragOnABarMovesTheWindow) {
+    auto f = Open();
+    f->move(100, 100);
+    QApplication::processEvents();
+    const QPoint before = f->frameGeometry().topLeft();
+    QWidget* bar = f->StatusBar();
+    const QPoint at(bar->width() - 4, bar->height() / 2);
+    auto send = [&](QEvent::Type type, QPoint local, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, local, bar->mapToGlobal(local), type == QEvent::MouseMove ? Qt::NoButton : Qt::RightButton,
+                      buttons, Qt::NoModifier);
+        QApplication::sendEvent(bar, &e);
+    };
+    send(QEvent::MouseButtonPress, at, Qt::RightButton);
+    send(QEvent::MouseMove, at + QPoint(40, 25), Qt::RightButton);
+    send(QEvent::MouseButtonRelease, at + QPoint(40, 25), Qt::NoButton);
+    EXPECT_EQ(f->frameGeometry().topLeft() - before, QPoint(40, 25));
+}
+
+// A filter file written or deleted elsewhere is read again by the window that filters by it, and
+// only by that one.
+TEST_F(StatusBarTest, AChangedFilterFileIsReadAgainByTheWindowThatUsesIt) {
+    tvltest::TempWorkDir work;
+    settingsHost.texts[3466] = ".\\Filters\\%s.ltf";
+    settingsHost.texts[3467] = "[Show]";
+    settingsHost.texts[3468] = "[Hide]";
+    const L2FilterModeLines modes{"[Show]", "[Hide]"};
+    ASSERT_TRUE(WriteFilterFile(".\\Filters\\%s.ltf", "Mine", 0, {"ARCA"}, modes));
+    auto f = Open();
+    CLevelTwoSettings& st = f->View()->Settings();
+    st.Filter = "Mine";
+    st.SelectEcns = st.FilterOn = true;
+    st.LoadMakerFilter(settingsHost);
+    ASSERT_EQ(st.ActiveFilter, (std::vector<std::string>{"ARCA"}));
+
+    ASSERT_TRUE(WriteFilterFile(".\\Filters\\%s.ltf", "Mine", 1, {"NSDQ", "EDGX"}, modes));
+    f->OnFilterFileChanged("Other");
+    EXPECT_EQ(st.ActiveFilter, (std::vector<std::string>{"ARCA"})) << "another filter's change";
+    std::string name = "Mine";
+    f->OnEcnListChanged(&name);
+    EXPECT_EQ(st.ActiveFilter, (std::vector<std::string>{"NSDQ", "EDGX"}));
+    EXPECT_EQ(st.FilterMode, 1);
+}
+
+// With RmvWhenOpen the indicative rows leave when the symbol opens, and only that once: rows of a
+// later indication stay.
+TEST_F(StatusBarTest, IndicativeRowsLeaveOnceWhenTheSymbolOpens) {
+    global.RmvWhenOpen = true;
+    CLevelTwoFrame f(env, "IBM", 3);
+    f.StartUp();
+    CQuoteMsg l1;
+    l1.Sym = "IBM";
+    l1.QuoteType = '1';
+    l1.BidPrice = 10.05;
+    l1.AskPrice = 10.07;
+    l1.SetSourceNo(127);
+    f.OnSubscribedData(&l1, nullptr);  // not open yet
+    CAlert2Msg ind;
+    ind.Sym = "IBM";
+    ind.AlertTypes[0] = 0x20;
+    ind.Price8 = 10.06;
+    ind.Price10 = 10.04;
+    ind.PriceFlags = 0x3;
+    f.OnSubscribedData(&ind, nullptr);
+    f.OnFastTick();
+    auto& book = f.View()->Book();
+    ASSERT_NE(book.FindKey(Side::Bid, T(3536)), nullptr);
+    l1.OpenPrice = 10.05;
+    f.OnSubscribedData(&l1, nullptr);
+    f.OnFastTick();
+    EXPECT_EQ(book.FindKey(Side::Bid, T(3536)), nullptr);
+    EXPECT_EQ(book.FindKey(Side::Ask, T(3536)), nullptr);
+    f.OnSubscribedData(&ind, nullptr);
+    f.OnSubscribedData(&l1, nullptr);
+    f.OnFastTick();
+    EXPECT_NE(book.FindKey(Side::Bid, T(3536)), nullptr) << "removed at the opening only";
+}
+
+// Backspace in the symbol box empties it, outside quick order-entry mode only.
+TEST_F(StatusBarTest, BackspaceEmptiesTheSymbolBox) {
+    auto f = Open();
+    QLineEdit* box = f->LevelOneBar()->SymbolBox()->lineEdit();
+    box->setText("IBMX");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text().toStdString(), "");
+    f->View()->Settings().QuickOeMode = true;
+    box->setText("IBMX");
+    box->end(false);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text().toStdString(), "IBM");
+}
+
+// The cache's open orders of the symbol come back into the open-orders bar and the book whenever
+// the window's book is rebuilt, as after a symbol change.
+TEST_F(StatusBarTest, OpenOrdersOfTheCacheComeBackWithTheBook) {
+    COrderUpdateMsg o;
+    o.Action = 'A';
+    o.RecordId = 77;
+    o.Sym = "IBM";
+    o.Side = 'B';
+    o.Qty = o.LvsQty = 300;
+    o.LmtPrice = 10.02;
+    o.Dest = "ARCA";
+    o.Acct = "ACC1";
+    accountFeed.open.push_back(o);
+    auto f = Open();
+    EXPECT_NE(f->OpenOrders()->Model().Find(77), nullptr);
+    EXPECT_NE(f->View()->Book().FindKey(Side::Bid, "TVL_77"), nullptr);
+
+    QLineEdit* box = f->LevelOneBar()->SymbolBox()->lineEdit();
+    box->selectAll();
+    QTest::keyClicks(box, "MSFT");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(f->OpenOrders()->Model().Find(77), nullptr);
+    box->selectAll();
+    QTest::keyClicks(box, "IBM");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_NE(f->OpenOrders()->Model().Find(77), nullptr) << "the order is back after the symbol change";
+    EXPECT_NE(f->View()->Book().FindKey(Side::Bid, "TVL_77"), nullptr);
+}

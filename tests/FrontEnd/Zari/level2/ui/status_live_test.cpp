@@ -1,0 +1,127 @@
+// The Level 2 window's status bar as a trader meets it: Zari's own start-up against the test server
+// program on 127.0.0.1, the window opened from the menu, the account's easy-to-borrow mark asked of
+// the server, and a marketable buy typed into the entry bar and sent with its button, whose fill
+// moves the position display and whose trade text becomes the status message.
+#include "FrontEnd/Zari/shell/Session.h"
+#include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
+#include "FrontEnd/Zari/level2/ui/OrderEntryDlgBar.h"
+#include "platform/core/Format.h"
+#include "platform/core/Numbers.h"
+#include "platform/ui/CtrlId.h"
+#include "platform/ui/ResourceText.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tvl::level2::CLevelTwoFrame;
+using tvl::level2::L2Ctl;
+using tvltest::ClickMenuCommand;
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
+
+struct LevelTwoStatusLive : tvltest::LiveZariTest {
+    LevelTwoStatusLive()
+    {
+        needsCache = true;
+        server.orderLog = (dir.path() / "orders.log").string();
+    }
+    std::vector<std::string> ServerOrders() const
+    {
+        std::vector<std::string> lines;
+        std::ifstream in(dir.path() / "orders.log");
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty())
+                lines.push_back(line);
+        return lines;
+    }
+    static std::string Label(QWidget* bar, int id)
+    {
+        auto* l = qobject_cast<QLabel*>(FindCtrl(bar, id));
+        return l == nullptr ? std::string() : l->text().toStdString();
+    }
+    // Types text into an entry-bar field as a trader would: select all, type.
+    static void Type(QWidget* field, const std::string& text)
+    {
+        QWidget* edit = field;
+        if (auto* box = qobject_cast<QComboBox*>(field); box != nullptr && box->lineEdit() != nullptr)
+            edit = box->lineEdit();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, QString::fromStdString(text));
+    }
+};
+
+} // namespace
+
+TEST_F(LevelTwoStatusLive, AFilledBuyMovesThePositionAndItsTradeBecomesTheStatusMessage)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32797)) << "no enabled Level 2 command in the menus";
+    auto* l2 = OpenFrameOf<CLevelTwoFrame>(global);
+    ASSERT_NE(l2, nullptr) << "the Level 2 window did not open";
+    tvltest::TypeSymbol(l2->LevelOneBar()->SymbolBox(), "MSFT");
+    ASSERT_TRUE(PumpLive([&] { return l2->QuoteFacts().ask > 0; })) << "no quote for the symbol";
+    ASSERT_TRUE(PumpLive([&] { return !l2->Account().empty() && l2->Account() != " "; }))
+        << "the window took no account";
+    EXPECT_TRUE(PumpLive([&] { return Label(l2->StatusBar(), 1004) == "ETB"; }, 5000))
+        << "the server's easy-to-borrow answer did not mark the symbol";
+    EXPECT_TRUE(PumpLive([&] { return Label(l2->StatusBar(), 1181) == LoadResString(2858); }, 3000))
+        << "a new account shows flat: " << Label(l2->StatusBar(), 1181);
+
+    // The first destination of the box, taken with the arrow keys, 100 at a price through the ask,
+    // and the Buy button.
+    auto* dest = qobject_cast<QComboBox*>(FindCtrl(l2->EntryBar(), 1162));
+    ASSERT_NE(dest, nullptr);
+    int wanted = -1;
+    for (int i = 0; i < dest->count() && wanted < 0; ++i)
+        if (!dest->itemText(i).trimmed().isEmpty())
+            wanted = i;
+    ASSERT_GE(wanted, 0) << "the window offers no destination";
+    dest->setFocus();
+    for (int i = 0; i < dest->count() + 1 && dest->currentIndex() != wanted; ++i)
+        QTest::keyClick(dest, dest->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(dest->currentIndex(), wanted) << dest->currentText().toStdString();
+    const double price = l2->QuoteFacts().ask + 0.50;
+    Type(FindCtrl(l2->EntryBar(), 1307), "100");
+    Type(FindCtrl(l2->EntryBar(), 1178), tvl::DoubleToF(price, 2));
+    auto* buy = qobject_cast<QPushButton*>(FindCtrl(l2->EntryBar(), tvl::level2::kBuyBtn));
+    ASSERT_NE(buy, nullptr);
+    answers.Queue(IDYES);  // the trader confirms the price through the ask
+    QTest::mouseClick(buy, Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return ServerOrders().size() == 1; }))
+        << "the buy did not reach the server; the last box: " << answers.LastText();
+    EXPECT_NE(ServerOrders().front().find("MSFT"), std::string::npos) << ServerOrders().front();
+
+    std::string longText = LoadResString(2856);
+    longText.replace(longText.find("%d"), 2, "100");
+    EXPECT_TRUE(PumpLive([&] { return l2->Position() == 100; })) << "the fill did not reach the position";
+    EXPECT_EQ(Label(l2->StatusBar(), 1181), longText);
+    EXPECT_TRUE(PumpLive([&] { return l2->StatusText().rfind("Bought 100 MSFT", 0) == 0; }, 5000))
+        << "the status message: " << l2->StatusText();
+    EXPECT_EQ(Label(l2->StatusBar(), 1264), l2->StatusText());
+    tvltest::SaveScreenshot(l2, "level2_status_live");
+
+    // A click on the position display puts its size in the quantity field.
+    Type(FindCtrl(l2->EntryBar(), 1307), "7");
+    QTest::mouseClick(FindCtrl(l2->StatusBar(), 1181), Qt::LeftButton);
+    EXPECT_EQ(l2->EntryBar()->Text(L2Ctl::Qty), "100");
+
+    QPointer<CLevelTwoFrame> guard(l2);
+    l2->close();
+    ASSERT_TRUE(PumpLive([&] { return guard.isNull(); }, 3000)) << "the closed window was not deleted";
+}
