@@ -659,6 +659,8 @@ void CDispatchHost::OnStationConfig(CBaseMsg& msg)
     m_Global.m_StationCfg.LoadFromStationConfig(*cfg);
     if (CBaseCache* cache = m_Global.ClientCache())
         cache->SetStationConfigItems(*cfg);
+    // The ladder-layout bit may have changed: the open ladders reopen in the other layout.
+    m_Global.RebuildPriceLadders();
     if (!m_pHandler)
         return;
     m_pHandler->m_bStationConfigReceived = true;

@@ -169,15 +169,17 @@ TEST_F(DestSession, LevelOneDestinationBoxListsTheServersEquityDestinations)
 TEST_F(DestSession, LadderBidsByAClickAtTheChosenDestinationAndMovesItByADrag)
 {
     ASSERT_TRUE(PumpLive([&] { return global.FindDestination("FJORD", 'F') != nullptr; })) << "no destination list";
+    const std::string contract = tvltest::ListedContract(global, "ES");
+    ASSERT_FALSE(contract.empty()) << "the server listed no E-mini contract";
     ASSERT_TRUE(ClickMenuCommand(frame, 32931));
     auto* dome = OpenFrameOf<tvl::ladder::CDomeFrame>(global);
     ASSERT_NE(dome, nullptr) << "the ladder did not open";
     tvl::ladder::CDomeView* view = dome->View();
     ASSERT_TRUE(view->IsLadderLayout());
     QComboBox* symbol = view->SymbolBox();
-    TypeInto(symbol, "ESZ6");
+    TypeInto(symbol, contract.c_str());
     QTest::keyClick(symbol->lineEdit(), Qt::Key_Return);
-    ASSERT_TRUE(PumpLive([&] { return dome->Symbol() == "ESZ6" && view->Ladder().Quote() != nullptr; }))
+    ASSERT_TRUE(PumpLive([&] { return dome->Symbol() == contract && view->Ladder().Quote() != nullptr; }))
         << "no quote reached the ladder";
 
     // The bar's destination box holds the server's futures destinations only.
@@ -239,7 +241,7 @@ TEST_F(DestSession, LadderBidsByAClickAtTheChosenDestinationAndMovesItByADrag)
     const tvl::ladder::DomeOrder bid = ladder.OrdersOfRow(bidRow)->begin()->second;
     EXPECT_EQ(bid.side, 'B');
     EXPECT_EQ(bid.lvsQty, 3);
-    EXPECT_EQ(bid.sym, "ESZ6");
+    EXPECT_EQ(bid.sym, contract);
     EXPECT_EQ(ladder.PriceOf(bid.lmtPrice), bidPrice) << "the clicked row's price";
     ASSERT_TRUE(PumpLive([&] { return !tvltest::CellText(grid, bidRow, mine).empty(); }, 5000))
         << "the own-order cell stays empty";
