@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -214,6 +215,9 @@ TEST_F(DestSession, LadderBidsByAClickAtTheChosenDestinationAndMovesItByADrag)
         const int best = ladder.BestRow(true);
         if (best <= 0 || best > ladder.PriceRowCount())
             return false;
+        // The best bid on the ladder's last row: the trader scrolls a row further down.
+        if (best == ladder.PriceRowCount())
+            QTest::mouseClick(FindCtrlAs<QPushButton>(view, 1192), Qt::LeftButton);
         for (int row = std::min(best + 2, ladder.PriceRowCount() - 1); row >= 1; --row)
             if (tvltest::CellCentre(grid, row, bidCol, at) && tvltest::CellCentre(grid, row + 1, bidCol, below) &&
                 ladder.PriceAt(row) <= ladder.PriceAt(best)) {
@@ -222,7 +226,9 @@ TEST_F(DestSession, LadderBidsByAClickAtTheChosenDestinationAndMovesItByADrag)
                 return true;
             }
         return false;
-    })) << "no row at or under the best bid with another under it on screen";
+    })) << "no row at or under the best bid with another under it on screen: best " << ladder.BestRow(true) << " of "
+        << ladder.PriceRowCount() << " rows, last " << ladder.Quote()->last
+        << " window " << dome->height();
     answers.Clear();
     answers.Queue(IDYES);
     QTest::mouseClick(tvltest::Viewport(grid), Qt::LeftButton, {}, at);
