@@ -39,15 +39,18 @@ bool TestServer::Impl::KnownSymbol(const std::string& sym) {
 bool TestServer::Impl::IsDepthSource(char source) { return source == '2' || source == '^'; }
 
 void TestServer::Impl::FillFuturesLevel(CQuoteItem& item, const SyntheticQuote& q, int level) {
-    // Level n lies n cents outside the inside, as the feed's walk moves in cents; the sizes grow
-    // with the distance.
+    // Level n lies n ticks outside the inside, on the contract's tick (a cent for any other
+    // symbol) as a ladder's rows are; the sizes grow with the distance.
     item.Instrument = 'F';
     item.Sym = q.Sym;
     item.Market = '2';
     item.QuoteType = '2';
     item.AuxInt6 = level;
-    item.BidPrice = std::round((q.BidPrice - 0.01 * level) * 100.0) / 100.0;
-    item.AskPrice = std::round((q.AskPrice + 0.01 * level) * 100.0) / 100.0;
+    const double tick = FuturesTick(q.Sym) > 0 ? FuturesTick(q.Sym) : 0.01;
+    const double bid = std::floor(q.BidPrice / tick + 1e-9) * tick;
+    const double ask = std::max(bid + tick, std::ceil(q.AskPrice / tick - 1e-9) * tick);
+    item.BidPrice = std::round((bid - tick * level) * 1e6) / 1e6;
+    item.AskPrice = std::round((ask + tick * level) * 1e6) / 1e6;
     item.BidSize = 5 + 3 * level + static_cast<int>(q.Updates % 4);
     item.AskSize = 6 + 3 * level + static_cast<int>((q.Updates + 2) % 4);
     item.UpdateTime = TimeText("%H%M%S");
@@ -145,7 +148,26 @@ char TestServer::Impl::InstrumentOfSymbol(const std::string& sym) {
     return pair ? 'X' : 'E';
 }
 
-void TestServer::Impl::FillItem(CQuoteItem& item, const SyntheticQuote& q, char source) {
+namespace {
+// A contract trades on its tick: the feed's walk in cents is laid onto the contract's grid (bid
+// down, ask up, the other prices to the nearest tick); other symbols keep their cents.
+SyntheticQuote OnTick(const SyntheticQuote& q, double tick) {
+    if (tick <= 0)
+        return q;
+    SyntheticQuote t = q;
+    auto nearest = [tick](double p) { return p > 0 ? std::round(std::round(p / tick) * tick * 1e6) / 1e6 : p; };
+    t.BidPrice = std::round(std::floor(q.BidPrice / tick + 1e-9) * tick * 1e6) / 1e6;
+    t.AskPrice = std::round(std::max(t.BidPrice + tick, std::ceil(q.AskPrice / tick - 1e-9) * tick) * 1e6) / 1e6;
+    t.LastPrice = nearest(q.LastPrice);
+    t.OpenPrice = nearest(q.OpenPrice);
+    t.HighPrice = nearest(q.HighPrice);
+    t.LowPrice = nearest(q.LowPrice);
+    return t;
+}
+}  // namespace
+
+void TestServer::Impl::FillItem(CQuoteItem& item, const SyntheticQuote& quote, char source) {
+    const SyntheticQuote q = OnTick(quote, FuturesTick(quote.Sym));
     item.Instrument = InstrumentOfSymbol(q.Sym);
     item.Sym = q.Sym;
     item.Market = source;
@@ -166,7 +188,8 @@ void TestServer::Impl::FillItem(CQuoteItem& item, const SyntheticQuote& q, char 
         item.SetPriceFlag(bit);
 }
 
-void TestServer::Impl::FillQuote(CQuoteMsg& m, const SyntheticQuote& q, char source) {
+void TestServer::Impl::FillQuote(CQuoteMsg& m, const SyntheticQuote& quote, char source) {
+    const SyntheticQuote q = OnTick(quote, FuturesTick(quote.Sym));
     m.Clear();
     m.Object.clear();
     m.Instrument = InstrumentOfSymbol(q.Sym);

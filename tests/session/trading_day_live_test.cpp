@@ -166,16 +166,19 @@ TEST_F(TradingDay, ATradersSessionFromLoginToLogoutWithKeysAndClicksOnly)
                !positions->data(positions->index(r, kPosUnrealizedCol)).toString().isEmpty();
     })) << "the position window shows no MSFT position with its profit and loss";
 
-    // A bid placed on the ladder by a click two ticks under the best bid, moved one tick by a drag.
+    // A bid placed on the ladder by a click two ticks under the best bid, moved one tick by a drag,
+    // on the server's front E-mini contract.
+    const std::string contract = tvltest::ListedContract(global, "ES");
+    ASSERT_FALSE(contract.empty()) << "the server listed no E-mini contract";
     ASSERT_TRUE(ClickMenuCommand(frame, 32931));
     auto* dome = OpenFrameOf<tvl::ladder::CDomeFrame>(global);
     ASSERT_NE(dome, nullptr);
     tvl::ladder::CDomeView* view = dome->View();
     QComboBox* symbol = view->SymbolBox();
-    tvltest::TypeInto(symbol, "ESZ6");
+    tvltest::TypeInto(symbol, contract.c_str());
     QTest::keyClick(symbol->lineEdit(), Qt::Key_Return);
     auto& ladder = view->Ladder();
-    ASSERT_TRUE(PumpLive([&] { return dome->Symbol() == "ESZ6" && ladder.Quote() && ladder.BestRow(true) > 0; }));
+    ASSERT_TRUE(PumpLive([&] { return dome->Symbol() == contract && ladder.Quote() && ladder.BestRow(true) > 0; }));
     ASSERT_TRUE(view->IsLadderLayout());
     CGridCtrl* grid = view->LadderGrid();
     // The book's arrival fills the bar with its defaults again: the trader picks the account with

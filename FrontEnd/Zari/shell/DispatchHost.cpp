@@ -667,6 +667,8 @@ void CDispatchHost::OnStationConfig(CBaseMsg& msg)
         cache->SetStationConfigItems(*cfg);
     if (m_Global.m_pMainWnd)
         m_Global.m_pMainWnd->OnStationConfigLoaded();
+    // The ladder-layout bit may have changed: the open ladders reopen in the other layout.
+    m_Global.RebuildPriceLadders();
     if (!m_pHandler)
         return;
     m_pHandler->m_bStationConfigReceived = true;

@@ -100,7 +100,7 @@ public:
     void SetChosenServer(int place, const std::string& host, int port) override;
     CStationCfg& StationCfg() override { return m_Global.m_StationCfg; }
     void SetDefaultQuoteSource(const std::string& source) override { m_strDefaultQuoteSource = source; }
-    void RebuildPriceLadders() override { Stub("RebuildPriceLadders"); }
+    void RebuildPriceLadders() override { m_Global.RebuildPriceLadders(); }
     void CheckMultipleInstances(bool) override { Stub("CheckMultipleInstances"); }
     void SetServerClockOffset(std::int64_t seconds) override { m_Global.SetServerClockOffset(seconds); }
     std::int64_t Now() const override;

@@ -185,7 +185,9 @@ void BuildContractTree(CContractTree& tree, const std::map<std::string, FuturesP
         market->expanded = true;
     }
     CContractTree::SortChildren(&tree.Root());
-    shared.complete = true;
+    // A window opened before the futures lists came has nothing to share: the next one builds
+    // the map again, or no window of the run would find a contract's path.
+    shared.complete = !shared.paths.empty();
 }
 
 } // namespace tvl::ladder

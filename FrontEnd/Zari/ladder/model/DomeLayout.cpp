@@ -2,6 +2,7 @@
 // Pure functions of the widths and colours the view hands in.
 #include "FrontEnd/Zari/ladder/model/DomeLayout.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "FrontEnd/Zari/shell/core/TextServices.h"
@@ -134,6 +135,22 @@ ColourScheme ParseScheme(const std::string& text) {
         pos = comma + 1;
     }
     return c;
+}
+
+std::string WidestPriceText(double highestPrice, int decimals, bool withLastSize, int lastSize) {
+    auto digits = [](long long v) {
+        int n = 1;
+        for (v = v < 0 ? -v : v; v >= 10; v /= 10)
+            ++n;
+        return n;
+    };
+    const int whole = std::max(4, highestPrice > 0 ? digits(static_cast<long long>(highestPrice)) : 0);
+    std::string text(static_cast<std::size_t>(whole), '8');
+    if (decimals > 0)
+        text += "." + std::string(static_cast<std::size_t>(std::min(decimals, 10)), '8');
+    if (withLastSize)
+        text += " / " + std::string(static_cast<std::size_t>(std::max(4, digits(lastSize))), '8');
+    return text;
 }
 
 } // namespace tvl::ladder

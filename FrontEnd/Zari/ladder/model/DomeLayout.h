@@ -24,6 +24,11 @@ inline constexpr std::array<int, kLadderKinds> kLadderDefaultWidths{50, 40, 60, 
 inline constexpr std::array<int, kBookKinds> kBookHeadingIds{2781, 2609, 3755, 7429, 5721};
 
 std::vector<DomeColumn> DefaultLadderColumns();
+// The widest text the price column shows for a contract: its prices' whole digits (at least four,
+// more for the highest of the prices given), its decimals and, when the last row shows the last
+// size beside the price, " / " and that size's digits (at least four). Every digit is an 8, the
+// widest in a proportional font.
+std::string WidestPriceText(double highestPrice, int decimals, bool withLastSize, int lastSize);
 // The entry at from moves to to; nothing happens when from is outside the list.
 void MoveColumn(std::vector<DomeColumn>& columns, int from, int to);
 // Column index of a kind, -1 when absent.

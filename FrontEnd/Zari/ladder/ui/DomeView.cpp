@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "FrontEnd/Zari/ladder/ui/DomeCells.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFeed.h"
 #include "FrontEnd/Zari/ladder/ui/DomeSound.h"
@@ -189,6 +191,10 @@ void CDomeView::ApplyLadderColumns(const std::vector<DomeColumn>& columns) {
         Bind(g->GetCell(0, priceCol), this, nullptr, false);
     }
     ShowHeaders(showHeader);
+    const int price = ColumnOfKind(ladderColumns_, kPrice);
+    autoPriceWidth_ = price >= 0 && ladderColumns_[static_cast<std::size_t>(price)].width == kLadderDefaultWidths[kPrice];
+    fittedPriceText_.clear();
+    FitPriceColumn();
     // The model's rows stay; the grid takes them again.
     SyncLadderRows();
 }
@@ -300,9 +306,31 @@ void CDomeView::ScrollLadderDown() {
     RepaintLadder();
 }
 
+void CDomeView::FitPriceColumn() {
+    const int col = LadderColumn(kPrice);
+    if (ladderGrid_ == nullptr || col < 0)
+        return;
+    // A width the trader set (the settings or a drag) is kept; the default one fits the contract.
+    if (!autoPriceWidth_ || ladderGrid_->GetColumnWidth(col) <= 0)
+        return;
+    const DomeQuote* q = ladder_.Quote();
+    const double highest = q != nullptr ? std::max({q->last, q->bid, q->ask}) : 0.0;
+    const std::string text =
+        WidestPriceText(highest, ladder_.Decimals(), cells_.lastSzDisplay == 1, q != nullptr ? q->lastSize : 0);
+    if (text == fittedPriceText_)
+        return;
+    fittedPriceText_ = text;
+    QFont bold = ladderGrid_->font();
+    bold.setBold(true);
+    // The cell's text margins on both sides and the grid line.
+    const int needed = QFontMetrics(bold).horizontalAdvance(QString::fromStdString(text)) + 12;
+    ladderGrid_->SetColumnWidth(col, std::max(kLadderDefaultWidths[kPrice], needed));
+}
+
 void CDomeView::RepaintLadder() {
     if (ladderGrid_ == nullptr)
         return;
+    FitPriceColumn();
     SyncLadderRows();
     ladderGrid_->viewport()->update();
     ladderGrid_->update();

@@ -22,6 +22,7 @@
 #include "FrontEnd/Zari/ladder/model/DomeRowChange.h"
 #include "FrontEnd/Zari/ladder/model/DomeSettings.h"
 #include "FrontEnd/Zari/ladder/model/DomeStrip.h"
+#include "FrontEnd/Zari/ladder/ui/ContractTreeBox.h"
 
 class CGridCtrl;
 class CQuoteMsg;
@@ -93,6 +94,10 @@ public:
     void ScrollLadderUp();
     void ScrollLadderDown();
     void RepaintLadder();
+    // Widens the price column to the widest price text of the contract's decimals (never narrows it).
+    void FitPriceColumn();
+    // Selects the destination's default currency in the currency box.
+    void SelectDefaultCurrency(const std::string& destination);
     // The side grids: 50 lines each, refilled from the book.
     void ResetSideGrids(bool clearBook);
     void RefreshSideGrids();
@@ -128,7 +133,7 @@ public:
     QComboBox* SymbolBox() const { return symbolBox_; }
     QLineEdit* QuantityEdit() const { return qty_; }
     QComboBox* PriceEntry() const { return priceEntry_; }
-    QComboBox* ContractBox() const { return contractBox_; }
+    CContractTreeBox* ContractBox() const { return contractBox_; }
     void BuildContractTree();
     // The tree path of a contract from the map all ladders share; empty when unknown.
     static std::string PathOfSymbol(const std::string& symbol);
@@ -326,7 +331,9 @@ private:
     QWidget* bar_ = nullptr;
     QWidget* posBarW_ = nullptr;
     QComboBox* symbolBox_ = nullptr;
-    QComboBox* contractBox_ = nullptr;
+    CContractTreeBox* contractBox_ = nullptr;
+    std::string fittedPriceText_;  // the widest price text the price column was last fitted to
+    bool autoPriceWidth_ = false;  // the price column has its default width and fits the contract
     QLineEdit* qty_ = nullptr;
     QComboBox* account_ = nullptr;
     QComboBox* account2_ = nullptr;

@@ -66,7 +66,8 @@ void CDomeView::BuildBar() {
     g->setSpacing(2);
     symbolBox_ = Combo(bar_, 1008, true);
     symbolBox_->setInsertPolicy(QComboBox::NoInsert);
-    contractBox_ = Combo(bar_, 1207, false);
+    contractBox_ = new CContractTreeBox(bar_);
+    SetCtrlId(contractBox_, 1207);
     qty_ = new QLineEdit(bar_);
     SetCtrlId(qty_, 1154);
     account_ = Combo(bar_, 1160, true);
@@ -186,13 +187,18 @@ void CDomeView::BuildBar() {
     connect(centre, &QPushButton::clicked, this, [this] { CentreLadder(); });
     connect(symbolBox_, qOverload<int>(&QComboBox::activated), this,
             [this](int i) { emit symbolChosen(symbolBox_->itemText(i)); });
-    connect(contractBox_, qOverload<int>(&QComboBox::activated), this, [this](int i) {
-        const std::string sym = contractBox_->itemData(i).toString().toStdString();
-        treePath_ = contractBox_->itemData(i, Qt::UserRole + 1).toString().toStdString();
-        if (sym.empty())
+    contractBox_->beforePopup = [this] {
+        if (!tree_.Root().children.empty())
             return;
-        SetSymbolBoxText(sym);
-        emit symbolChosen(QString::fromStdString(sym));
+        BuildContractTree();
+        const std::string path = treePath_.empty() ? PathOfSymbol(symbol_) : treePath_;
+        if (!path.empty())
+            SelectContractPath(path);
+    };
+    connect(contractBox_, &CContractTreeBox::contractPicked, this, [this](const QString& symbol, const QString& path) {
+        treePath_ = path.toStdString();
+        SetSymbolBoxText(symbol.toStdString());
+        emit symbolChosen(symbol);
     });
     // The boxes' tooltips show their text, at most 79 characters.
     for (QComboBox* box : {account_, account2_, dest_, dest2_})
@@ -265,9 +271,22 @@ void CDomeView::FillBarLists(bool accounts) {
     priceEntry_->setCurrentIndex(-1);
     priceEntry_->setEditText(price);
     if (accounts) {
+        // The currency table of the workstation; the destination's default is picked from it.
         currency_->clear();
-        currency_->addItem(QStringLiteral("USD"));
+        for (const char* c : {"USD", "CAD", "GBP", "GBX", "EUR", "CHF", "SEK", "DKK", "BRL", "JPY", "HKD", "CNY"})
+            currency_->addItem(QString::fromLatin1(c));
     }
+}
+
+void CDomeView::SelectDefaultCurrency(const std::string& destination) {
+    // Without a currency of its own the destination trades in the home currency.
+    const std::string code = services_.DefaultCurrency(destination);
+    int at = currency_->findText(QString::fromStdString(code.empty() ? std::string("USD") : code));
+    if (at < 0) {
+        currency_->addItem(QString::fromStdString(code));
+        at = currency_->count() - 1;
+    }
+    currency_->setCurrentIndex(at);
 }
 
 void CDomeView::OnDestinationChanged(int box) {
@@ -275,7 +294,7 @@ void CDomeView::OnDestinationChanged(int box) {
     QComboBox* other = box == 1162 ? dest2_ : dest_;
     other->setCurrentIndex(other->findText(from->currentText()));
     currency_->setCurrentIndex(-1);
-    currency_->setCurrentIndex(0);  // the destination's default currency
+    SelectDefaultCurrency(from->currentText().toStdString());
 }
 
 void CDomeView::PrefillBar(bool withDefaults) {
@@ -290,7 +309,7 @@ void CDomeView::PrefillBar(bool withDefaults) {
         const std::string acct = openingAccount.empty() ? services_.DefaultAccount(dest) : openingAccount;
         account_->setEditText(QString::fromStdString(acct));
         tif_->setCurrentIndex(tif_->findText(QStringLiteral("DAY")));
-        currency_->setCurrentIndex(0);
+        SelectDefaultCurrency(dest);
         ShowCurrentQuantity();
         price2_->setText(QStringLiteral("0"));
     }
@@ -640,23 +659,7 @@ void CDomeView::BuildContractTree() {
     ContractServices sv = DefaultContractServices([this](int id) { return services_.LoadResString(id); });
     tvl::ladder::BuildContractTree(tree_, services_.FuturesProducts(), services_.FuturesContracts(), sv,
                                    SharedContractPaths());
-    // The picker lists the contracts under their path, shown with " - " between the levels.
-    contractBox_->clear();
-    std::function<void(const ContractNode&)> walk = [&](const ContractNode& n) {
-        for (const auto& c : n.children) {
-            if (!c->data.empty()) {
-                std::string shown = CContractTree::PathOf(c.get());
-                for (std::size_t p = shown.find('|'); p != std::string::npos; p = shown.find('|', p + 3))
-                    shown.replace(p, 1, " - ");
-                contractBox_->addItem(QString::fromStdString(shown), QString::fromStdString(c->data));
-                contractBox_->setItemData(contractBox_->count() - 1, QString::fromStdString(CContractTree::PathOf(c.get())),
-                                          Qt::UserRole + 1);
-            }
-            walk(*c);
-        }
-    };
-    walk(tree_.Root());
-    contractBox_->setCurrentIndex(-1);
+    contractBox_->Fill(tree_);
 }
 
 std::string CDomeView::PathOfSymbol(const std::string& symbol) {
@@ -667,7 +670,7 @@ std::string CDomeView::PathOfSymbol(const std::string& symbol) {
 
 void CDomeView::SelectContractPath(const std::string& path) {
     treePath_ = path;
-    contractBox_->setCurrentIndex(contractBox_->findData(QString::fromStdString(path), Qt::UserRole + 1));
+    contractBox_->SelectPath(path);
 }
 
 // ---- quote strip and position bar -------------------------------------------------------------

@@ -163,13 +163,9 @@ void CDomeView::PrefillFromHotKey() {
     }
     const std::string currency = services_.CanUseHotkeyCurrency() ? row->Currency : labels.deflt;
     if (kind(currency) != HotkeyText::Keep) {
-        if (Trim(currency) == labels.deflt) {
-            const std::string d = services_.DefaultCurrency(dest);
-            if (d.empty())
-                currency_->setCurrentIndex(currency_->count() > 0 ? 0 : -1);
-            else
-                SelectText(currency_, d);
-        } else
+        if (Trim(currency) == labels.deflt)
+            SelectDefaultCurrency(dest);
+        else
             SelectText(currency_, value(currency));
     }
     if (kind(row->Account) != HotkeyText::Keep) {

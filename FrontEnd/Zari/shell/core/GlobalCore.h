@@ -38,18 +38,13 @@ class CPositionItem;
 class CPositionItemEx;
 class CPositionMsg;
 class CQuoteInfo;
+class CSymItem;
 class CQuoteRplyMsg;
 class CQuoteRqstMsg;
 class CTradeMaintRqstMsg;
 class CTradeRecordRplyMsg;
 class CTradeUpdateItem;
 class CTradeUpdateMsg;
-
-// A futures root of the futures list: its price increment and decimals.
-struct CFuturesRootInfo {
-    double TickInc = 0.0;
-    int Decimals = 0;
-};
 
 // What the windows and the automation interface keep about a symbol beside its quote record: the
 // two description texts, the default order quantity, the board lot and, for a currency pair, its
@@ -88,9 +83,6 @@ public:
     CStationCfg m_StationCfg;
     // The trader's entitlement words of the login reply.
     std::uint32_t m_TraderEntitlement[4] = {};
-    // The futures list reply: every listed futures symbol and every root with its tick.
-    std::set<std::string> m_FuturesSymbols;
-    std::map<std::string, CFuturesRootInfo> m_mapFuturesRoots;
     // Listing-exchange defaults keyed "%s_%c" (exchange, instrument); "*" holds the defaults.
     tvl::cache::OrderedMap<std::string, std::unique_ptr<CListExchInfo>> m_mapListExchInfo{127};
     std::map<std::string, CQuoteFacts> m_mapQuoteFacts;
@@ -128,6 +120,9 @@ public:
     bool GetFuturesRoot(const std::string& symbol, std::string& root) const;
     double GetPriceIncrement(const std::string& symbol) const;
     void GetFuturesTickInfo(const std::string& symbol, double& tickInc, int& decimals) const;
+    // The futures lists of the quote servers' replies live in the cache: the listed contracts
+    // decide what a futures symbol is, and each root's item holds its tick and decimals.
+    const CSymItem* FindFuturesRoot(const std::string& root) const;
     std::string ToLocalSymbol(const std::string& symbol) const;
     std::string NormalizeSymbol(const std::string& symbol) const;
     bool SplitSymbol(const std::string& symbol, std::string& root, std::string& symbolClass) const;

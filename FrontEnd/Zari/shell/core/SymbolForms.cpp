@@ -4,6 +4,7 @@
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "msg/marketdata/symbol/SymItem.h"
 
 namespace {
 
@@ -77,8 +78,8 @@ bool CGlobalCore::IsFuturesSymbol(const std::string& symbol, bool normalise) con
     std::string s = BeforeFirst(symbol, '@');
     if (normalise)
         s = NormalizeSymbol(s);
-    if (!m_FuturesSymbols.empty())
-        return m_FuturesSymbols.count(ToLocalSymbol(s)) != 0;
+    if (m_pClientCache != nullptr && !m_pClientCache->m_mapFutureRoots.empty())
+        return m_pClientCache->m_mapFutureRoots.Contains(ToLocalSymbol(s));
     const std::size_t n = s.size();
     if (IsInternationalSymbol(s, false))
         return n > 6 && IsMonthCode(s[n - 6]) && IsDigit(s[n - 5]) && IsDigit(s[n - 4]);
@@ -116,12 +117,18 @@ bool CGlobalCore::GetFuturesRoot(const std::string& symbol, std::string& root) c
     return true;
 }
 
+const CSymItem* CGlobalCore::FindFuturesRoot(const std::string& root) const {
+    if (m_pClientCache == nullptr)
+        return nullptr;
+    const auto* slot = m_pClientCache->m_mapFutureSymItems.Find(root);
+    return slot != nullptr ? slot->get() : nullptr;
+}
+
 double CGlobalCore::GetPriceIncrement(const std::string& symbol) const {
     std::string root;
     GetFuturesRoot(symbol, root);
-    auto it = m_mapFuturesRoots.find(root);
-    if (it != m_mapFuturesRoots.end())
-        return it->second.TickInc;
+    if (const CSymItem* item = FindFuturesRoot(root))
+        return item->TickInc;
     return m_pGlobalSettings != nullptr ? m_pGlobalSettings->PriceInc : 0.0;
 }
 
@@ -131,11 +138,10 @@ void CGlobalCore::GetFuturesTickInfo(const std::string& symbol, double& tickInc,
     std::string root;
     if (!GetFuturesRoot(symbol, root))
         return;
-    auto it = m_mapFuturesRoots.find(root);
-    if (it == m_mapFuturesRoots.end())
-        return;
-    tickInc = it->second.TickInc;
-    decimals = it->second.Decimals;
+    if (const CSymItem* item = FindFuturesRoot(root)) {
+        tickInc = item->TickInc;
+        decimals = item->Decimals;
+    }
 }
 
 std::string CGlobalCore::ToLocalSymbol(const std::string& symbol) const {

@@ -110,6 +110,48 @@ public:
         decimals = kDefaultDecimals;
         return true;
     }
+    // The contract picker and the symbol test read the futures lists of the last login's replies.
+    bool IsFuturesSymbol(const std::string& symbol) const override { return m_Global.IsFuturesSymbol(symbol, true); }
+    std::map<std::string, tvl::ladder::FuturesProduct> FuturesProducts() const override
+    {
+        std::map<std::string, tvl::ladder::FuturesProduct> out;
+        if (CBaseCache* cache = m_Global.ClientCache())
+            for (const auto& [root, item] : cache->m_mapFutureSymItems)
+                if (item)
+                    out[root] = {item->Category, item->CompanyName};
+        return out;
+    }
+    std::map<std::string, std::string> FuturesContracts() const override
+    {
+        std::map<std::string, std::string> out;
+        if (CBaseCache* cache = m_Global.ClientCache())
+            for (const auto& [contract, year] : cache->m_mapFutureRoots)
+                out[contract] = year;
+        return out;
+    }
+    // The station's ladder-layout bit as the last station record set it.
+    bool LadderLayout() const override { return m_Global.m_bPriceLadderMode; }
+    // Every non-zero position of the contract, all accounts, closed at the market to the default
+    // futures destination with its default time in force.
+    void ClosePositions(const std::string& symbol, const std::string& destination, char) override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        if (!cache || symbol.empty())
+            return;
+        CBaseCache::ClosePositionRequest r;
+        r.Instrument = 'F';
+        r.Percent = 100;
+        r.Sym = symbol;
+        r.Dest = destination;
+        r.Tif = m_Global.GetDestinationDefaultTif(destination, 'F');
+        struct Gate final : CBaseCache::IClosingGate {
+            explicit Gate(CDomeServices& s) : services(s) {}
+            void ApplyPriceDefaults(COrderMsg&, const CQuoteInfo*) override {}
+            bool Send(COrderMsg& order, const CQuoteInfo* quote) override { return services.SendOrder(order, quote); }
+            CDomeServices& services;
+        } gate(*this);
+        cache->ClosePositions(r, 19, gate);
+    }
     std::vector<std::string> FuturesAccounts() const override
     {
         std::vector<std::string> futures, all;

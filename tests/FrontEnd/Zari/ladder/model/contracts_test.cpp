@@ -58,3 +58,14 @@ TEST(DomeContracts, TreeSortsMonthsInTimeAndDropsEmptyProducts) {
     BuildContractTree(second, products, contracts, sv, paths);
     EXPECT_EQ(paths.paths.at("ESZ5"), "kept");
 }
+
+TEST(DomeContracts, AWindowOpenedBeforeTheFuturesListsLeavesTheSharedMapToTheNextOne) {
+    ContractPaths paths;
+    CContractTree early;
+    BuildContractTree(early, {}, {}, DefaultContractServices(Month), paths);
+    EXPECT_FALSE(paths.complete);
+    CContractTree later;
+    BuildContractTree(later, {{"ES", {"CME", "E-mini"}}}, {{"ESZ5", "15"}}, DefaultContractServices(Month), paths);
+    EXPECT_TRUE(paths.complete);
+    EXPECT_EQ(paths.paths.at("ESZ5"), "US|CME|E-mini [ES]|Dec, 2015 [ESZ5]");
+}

@@ -98,3 +98,21 @@ TEST(DomeStrip, PositionBarShowsShortsInBracketsAndIgnoresOtherAccounts) {
     EXPECT_EQ(v.position, "0");
     EXPECT_EQ(v.realized, "0");
 }
+
+TEST(DomeLayout, ThePriceColumnIsSizedForTheWidestPriceOfTheContract) {
+    struct Case {
+        double price;
+        int decimals;
+        bool lastSize;
+        int size;
+        const char* text;
+    } cases[] = {
+        {141.625, 3, false, 0, "8888.888"},       // at least four whole digits
+        {141.625, 6, true, 7, "8888.888888 / 8888"},
+        {12345.5, 2, false, 0, "88888.88"},       // more when the price has them
+        {0, 0, false, 0, "8888"},                 // no quote yet, no decimals
+        {4125.25, 2, true, 123456, "8888.88 / 888888"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WidestPriceText(c.price, c.decimals, c.lastSize, c.size), c.text) << c.price;
+}

@@ -1,6 +1,8 @@
 // Where a ladder cell is on the screen, for tests that click it.
 #include "tests/FrontEnd/Zari/ladder/ui/LadderCells.h"
 
+#include <QFontMetrics>
+
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
 #include "gui/grid/GridCtrl.h"
 
@@ -22,6 +24,15 @@ bool LadderCellCentre(tvl::ladder::CDomeView* view, int row, int kind, QWidget*&
 std::string LadderCellText(tvl::ladder::CDomeView* view, int row, int kind) {
     CGridCtrl* g = view->LadderGrid();
     return g == nullptr ? std::string() : g->GetItemText(row, view->LadderColumn(kind));
+}
+
+bool FitsLadderColumn(tvl::ladder::CDomeView* view, int kind, const std::string& text) {
+    CGridCtrl* g = view->LadderGrid();
+    if (g == nullptr || view->LadderColumn(kind) < 0)
+        return false;
+    QFont bold = g->font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(QString::fromStdString(text)) + 8 <= g->GetColumnWidth(view->LadderColumn(kind));
 }
 
 } // namespace tvltest

@@ -511,6 +511,29 @@ TEST_F(LadderTest, ANewDestinationListRefillsBothDestinationBoxesAndKeepsTheChoi
     EXPECT_EQ(dest->currentText(), "CME");
 }
 
+TEST_F(LadderTest, TheCurrencyFollowsTheDestinationsDefault) {
+    auto f = Open("ESZ5");
+    auto* currency = FindCtrlAs<QComboBox>(f.get(), 1161);
+    auto* dest = FindCtrlAs<QComboBox>(f.get(), 1162);
+    ASSERT_NE(currency, nullptr);
+    ASSERT_NE(dest, nullptr);
+    EXPECT_GE(currency->findText("EUR"), 0);  // the workstation's currencies are offered
+    services.dests = {"CME", "EUREX"};
+    f->OnPropDestList();
+    // The trader walks the destination box with the keys: CME trades in its own currency, EUREX
+    // has none and takes the home currency, whatever was chosen before.
+    dest->setFocus();
+    QTest::keyClick(dest, Qt::Key_Down);
+    ASSERT_EQ(dest->currentText(), "CME");
+    EXPECT_EQ(currency->currentText(), "CAD");
+    currency->setCurrentIndex(currency->findText("JPY"));
+    QTest::keyClick(dest, Qt::Key_Down);
+    ASSERT_EQ(dest->currentText(), "EUREX");
+    EXPECT_EQ(currency->currentText(), "USD");
+    QTest::keyClick(dest, Qt::Key_Up);
+    EXPECT_EQ(currency->currentText(), "CAD");
+}
+
 TEST_F(LadderTest, BarKeepsPairedBoxesAndItsEnablingRules) {
     auto f = Open("ESZ5");
     auto* second = FindCtrlAs<QComboBox>(f.get(), 1163);
@@ -714,7 +737,7 @@ TEST_F(LadderTest, WindowsOpenFromTheTemplateAndRestoreTheirSymbol) {
     env.number = 3;
     auto third = Open("");
     EXPECT_EQ(third->Symbol(), "ESH6");
-    EXPECT_EQ(third->View()->ContractBox()->currentText().toStdString(), "US - CME - E-mini S&P [ES] - Mar, 2026 [ESH6]");
+    EXPECT_EQ(third->View()->ContractBox()->ShownText().toStdString(), "US - CME - E-mini S&P [ES] - Mar, 2026 [ESH6]");
 }
 
 TEST_F(LadderTest, DraggingARowsOrdersReplacesEachAtTheDropPrice) {

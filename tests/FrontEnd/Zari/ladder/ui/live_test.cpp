@@ -1,5 +1,7 @@
 // The ladder as a trader meets it in Zari against the test server program on 127.0.0.1: opened from
 // the menu, the server's depth, a refused click trade, the cancel-all question and the settings dialog.
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/ladder/ui/ContractTreeBox.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
 #include "FrontEnd/Zari/ladder/ui/DomeSettingsDlg.h"
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
@@ -17,6 +19,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItem>
+#include <QStandardItemModel>
+#include <QTreeView>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -34,7 +39,13 @@ using tvltest::ClickMenuCommand;
 using tvltest::OpenFrameOf;
 using tvltest::PumpLive;
 
-struct LadderLive : tvltest::LiveZariTest {};
+struct LadderLive : tvltest::LiveZariTest {
+    void SetUp() override
+    {
+        needsCache = true;  // the futures lists live in the client cache
+        tvltest::LiveZariTest::SetUp();
+    }
+};
 
 void SendMouse(QWidget* w, QEvent::Type type, const QPoint& local, Qt::MouseButton button, Qt::MouseButtons held)
 {
@@ -75,20 +86,27 @@ std::string ReadFile(const std::filesystem::path& p)
 
 TEST_F(LadderLive, OpensFromTheMenuRefusesAnUncheckedClickAndTakesItsSettingsDialog)
 {
+    ASSERT_TRUE(PumpLive([&] { return !global.ClientCache()->m_mapFutureSymItems.empty(); }))
+        << "no futures list reached the cache: " << global.ClientCache()->m_mapFutureRoots.size() << " contracts, replies "
+        << global.Frames().m_nFuturesReplies << " futures enabled " << global.IsFuturesEnabled();
     ASSERT_TRUE(ClickMenuCommand(frame, 32931)) << "no enabled Price Ladder command in the menus";
     auto* dome = OpenFrameOf<CDomeFrame>(global);
     ASSERT_NE(dome, nullptr) << "the ladder did not open";
     dome->resize(440, 640);
     CDomeView* v = dome->View();
+    // The front contract of the server's E-mini product, as the picker lists it.
+    QStandardItem* es = v->ContractBox()->ItemOfPath("US|CME|Equity index (large) [ES]");
+    ASSERT_TRUE(es != nullptr && es->rowCount() > 0) << "the picker lists no E-mini contract";
+    const std::string contract = es->child(0)->data(Qt::UserRole).toString().toStdString();
     // Keys go where the trader's focus is: the symbol box's edit.
     QWidget* symbolEdit = v->SymbolBox()->lineEdit();
     symbolEdit->setFocus();
-    QTest::keyClicks(symbolEdit, "IBM");
+    QTest::keyClicks(symbolEdit, QString::fromStdString(contract));
     QTest::keyClick(symbolEdit, Qt::Key_Return);
     ASSERT_TRUE(PumpLive([&] { return v->Ladder().Quote() != nullptr && v->Ladder().Quote()->last > 0; }))
         << "the server's quote did not reach the ladder: symbol '" << dome->Symbol() << "' box '"
         << v->SymbolBoxText() << "'";
-    EXPECT_EQ(dome->Symbol(), "IBM");
+    EXPECT_EQ(dome->Symbol(), contract);
     const double last = v->Ladder().Quote()->last;
     ASSERT_TRUE(PumpLive([&] {
         dome->OnSlowTick();
@@ -189,4 +207,103 @@ TEST_F(LadderLive, OpensFromTheMenuRefusesAnUncheckedClickAndTakesItsSettingsDia
     EXPECT_NE(section.find("QtyButtons=100,50,25,10,5,"), std::string::npos) << section.substr(0, 400);
     EXPECT_NE(section.find("Theme=6"), std::string::npos);
     QTest::qWait(300);
+}
+
+TEST_F(LadderLive, TheContractPickerListsTheServersProductsAndPicksAContractWithItsDepth)
+{
+    // The futures lists of the login's replies are in before the trader opens the ladder.
+    ASSERT_TRUE(PumpLive([&] { return !global.ClientCache()->m_mapFutureSymItems.empty(); }))
+        << "no futures list reached the cache: " << global.ClientCache()->m_mapFutureRoots.size() << " contracts, replies "
+        << global.Frames().m_nFuturesReplies << " futures enabled " << global.IsFuturesEnabled();
+    ASSERT_TRUE(ClickMenuCommand(frame, 32931)) << "no enabled Price Ladder command in the menus";
+    auto* dome = OpenFrameOf<CDomeFrame>(global);
+    ASSERT_NE(dome, nullptr) << "the ladder did not open";
+    dome->resize(440, 720);
+    CDomeView* v = dome->View();
+    ASSERT_TRUE(v->IsLadderLayout()) << "the station's ladder-layout bit is set";
+    tvl::ladder::CContractTreeBox* box = v->ContractBox();
+
+    // The server's six products under their exchanges, the four contracts of each in time order.
+    const std::string product = "US|CME|Equity index (large) [ES]";
+    QStandardItem* es = box->ItemOfPath(product);
+    ASSERT_NE(es, nullptr) << "no E-mini product in the picker";
+    ASSERT_EQ(es->rowCount(), 4);
+    const std::string front = es->child(0)->data(Qt::UserRole).toString().toStdString();
+    const std::string second = es->child(1)->data(Qt::UserRole).toString().toStdString();
+    ASSERT_EQ(front.rfind("ES", 0), 0u) << front;
+    EXPECT_TRUE(global.IsFuturesSymbol(front, true));
+    for (const char* p : {"US|CBOT|Ten-year note [ZN]", "US|NYMEX|Light crude oil [CL]", "US|COMEX|Gold [GC]",
+                          "US|CME|Technology index [NQ]", "US|CBOT|Industrial index [YM]"})
+        EXPECT_NE(box->ItemOfPath(p), nullptr) << p;
+
+    // The trader opens the list with a click, opens the exchange with a click, walks down to the
+    // product with the keys, opens it with Enter and picks its second contract.
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTreeView* tree = box->Tree();
+    ASSERT_TRUE(PumpLive([&] { return tree->isVisible(); }, 3000)) << "the picker's list did not open";
+    const QModelIndex cme = box->ItemOfPath("US|CME")->index();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(cme).center());
+    ASSERT_TRUE(tree->isExpanded(cme)) << "a click on the exchange did not open it";
+    ASSERT_TRUE(tree->isVisible()) << "a branch closed the list";
+    QTest::keyClick(tree, Qt::Key_Down);
+    ASSERT_EQ(tree->currentIndex(), es->index()) << "the key did not reach the product";
+    QTest::keyClick(tree, Qt::Key_Return);
+    ASSERT_TRUE(tree->isExpanded(es->index()));
+    QTest::keyClick(tree, Qt::Key_Down);
+    QTest::keyClick(tree, Qt::Key_Down);
+    QApplication::processEvents();
+    tvltest::SaveScreenshot(tree, "ladder_contract_picker_live");
+    QTest::keyClick(tree, Qt::Key_Return);
+    ASSERT_TRUE(PumpLive([&] { return !tree->isVisible(); }, 3000)) << "picking a contract left the list open";
+
+    EXPECT_EQ(dome->Symbol(), second);
+    EXPECT_EQ(v->SymbolBoxText(), second);
+    const std::string path = product + "|" + es->child(1)->text().toStdString();
+    EXPECT_EQ(v->TreePath(), path);
+    EXPECT_EQ(box->ShownText().toStdString().find("US - CME - Equity index (large) [ES] - "), 0u)
+        << box->ShownText().toStdString();
+
+    // The contract's quote and ten levels of depth fill the ladder around the inside.
+    ASSERT_TRUE(PumpLive([&] {
+        dome->OnSlowTick();
+        v->grab();
+        const auto* q = v->Ladder().Quote();
+        if (q == nullptr || q->ask <= 0)
+            return false;
+        const int askRow = v->Ladder().RowOfPrice(v->Ladder().PriceOf(q->ask));
+        const int bidRow = v->Ladder().RowOfPrice(v->Ladder().PriceOf(q->bid));
+        return askRow > 0 && bidRow > 0 && !tvltest::LadderCellText(v, askRow, tvl::ladder::kAskSize).empty() &&
+               !tvltest::LadderCellText(v, bidRow, tvl::ladder::kBidSize).empty();
+    })) << "the picked contract's depth did not reach the ladder: " << dome->Symbol() << " quote "
+        << (v->Ladder().Quote() ? v->Ladder().Quote()->bid : -1.0) << "/" << (v->Ladder().Quote() ? v->Ladder().Quote()->ask : -1.0)
+        << " rows " << v->Ladder().RowCount() << " best " << v->Ladder().BestRow(true) << " decimals " << v->Ladder().Decimals();
+    // Its tick: a quarter point a row.
+    const auto& l = v->Ladder();
+    ASSERT_GT(l.RowCount(), 3);
+    EXPECT_EQ(l.PriceAt(1) - l.PriceAt(2), l.PriceOf(0.25));
+    QTest::qWait(300);
+    dome->OnSlowTick();
+    tvltest::SaveScreenshot(dome, "ladder_contract_picked_live");
+
+    // A note of six decimals typed in: the highlighted last price with its size fits its column.
+    const std::string note = tvltest::ListedContract(global, "ZN");
+    ASSERT_FALSE(note.empty()) << "the server listed no note contract";
+    tvltest::TypeInto(v->SymbolBox(), note.c_str());
+    QTest::keyClick(v->SymbolBox()->lineEdit(), Qt::Key_Return);
+    std::string lastText;
+    ASSERT_TRUE(PumpLive([&] {
+        dome->OnSlowTick();
+        v->grab();
+        const auto* q = v->Ladder().Quote();
+        if (dome->Symbol() != note || q == nullptr || q->last <= 0)
+            return false;
+        const int row = v->Ladder().RowOfPrice(v->Ladder().PriceOf(q->last));
+        lastText = row > 0 ? tvltest::LadderCellText(v, row, tvl::ladder::kPrice) : std::string();
+        return lastText.find(" / ") != std::string::npos;
+    })) << "no last-price row for the note: " << lastText;
+    EXPECT_EQ(v->Ladder().Decimals(), 6);
+    EXPECT_TRUE(tvltest::FitsLadderColumn(v, tvl::ladder::kPrice, lastText)) << lastText;
+    QTest::qWait(300);
+    dome->OnSlowTick();
+    tvltest::SaveScreenshot(dome, "ladder_note_price_width_live");
 }

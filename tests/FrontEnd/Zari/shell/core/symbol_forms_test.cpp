@@ -2,6 +2,11 @@
 // and server forms under a country code, class suffixes, option roots and instrument figures.
 #include "tests/FrontEnd/Zari/shell/core/support/CoreFixture.h"
 
+#include "msg/marketdata/symbol/SymMsgs.h"
+
+#include <tuple>
+#include <vector>
+
 using tvltest::CoreTest;
 
 namespace {
@@ -74,26 +79,69 @@ TEST_F(SymbolForms, FuturesByFormWhenTheListIsEmpty) {
     EXPECT_FALSE(CGlobalCore::IsFuturesSpreadSymbol("Z15F16"));
 }
 
-TEST_F(SymbolForms, TheFuturesListDecidesWhenItHasEntries) {
-    core.m_FuturesSymbols = {"CLZ15F16", "ESZ5"};
-    EXPECT_TRUE(core.IsFuturesSymbol("CLZ15F16", false));
-    EXPECT_FALSE(core.IsFuturesSymbol("NQZ5", false));
-    std::string root;
-    EXPECT_TRUE(core.GetFuturesRoot("CLZ15F16", root));
-    EXPECT_EQ(root, "CL");
+// A futures list reply as the quote server sends it: the roots, then one item per contract with
+// the product's exchange, name, tick and decimals.
+void StoreFuturesList(CBaseCache& cache, const std::vector<std::string>& roots,
+                      const std::vector<std::tuple<const char*, double, int>>& contracts) {
+    CFuturesSymListRplyMsg reply;
+    reply.SymList = roots;
+    for (const auto& [sym, tick, decimals] : contracts) {
+        auto* item = new CSymItem;
+        item->Sym = sym;
+        item->TickInc = tick;
+        item->Decimals = decimals;
+        reply.AddSymItem(item);
+    }
+    cache.StoreFuturesSymbols(reply);
+}
 
-    core.m_mapFuturesRoots["ES"] = {0.25, 2};
+TEST_F(SymbolForms, TheFuturesListOfTheRepliesDecidesOnceItHasEntries) {
+    StoreFuturesList(*cache, {"ES", "CL", "ZN"},
+                     {{"ESZ6", 0.25, 2}, {"ESH7", 0.25, 2}, {"CLF7", 0.01, 2}, {"ZNH7", 0.015625, 6}});
+    struct Case {
+        const char* sym;
+        bool futures;
+        const char* root;  // null: no root
+        double tick;
+        int decimals;
+        double increment;
+    } cases[] = {
+        {"ESZ6", true, "ES", 0.25, 2, 0.25},
+        {"ZNH7", true, "ZN", 0.015625, 6, 0.015625},
+        {"ESZ5", false, nullptr, 0, 0, 0.01},  // of the right form, but not listed
+        {"NQZ6", false, nullptr, 0, 0, 0.01},
+        {"BG1", false, nullptr, 0, 0, 0.01},  // an equity the form alone takes for a contract
+        {"ES", false, nullptr, 0, 0, 0.25},   // a root is no contract, but its increment is the root's
+        {"", false, nullptr, 0, 0, 0.01},
+    };
     settings->PriceInc = 0.01;
-    EXPECT_DOUBLE_EQ(core.GetPriceIncrement("ESZ5"), 0.25);
-    EXPECT_DOUBLE_EQ(core.GetPriceIncrement("IBM"), 0.01);
-    double tick = -1;
-    int decimals = -1;
-    core.GetFuturesTickInfo("ESZ5", tick, decimals);
-    EXPECT_DOUBLE_EQ(tick, 0.25);
-    EXPECT_EQ(decimals, 2);
-    core.GetFuturesTickInfo("IBM", tick, decimals);
-    EXPECT_EQ(tick, 0.0);
-    EXPECT_EQ(decimals, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sym);
+        EXPECT_EQ(core.IsFuturesSymbol(c.sym, false), c.futures);
+        std::string root;
+        EXPECT_EQ(core.GetFuturesRoot(c.sym, root), c.root != nullptr);
+        if (c.root != nullptr) {
+            EXPECT_EQ(root, c.root);
+        }
+        double tick = -1;
+        int decimals = -1;
+        core.GetFuturesTickInfo(c.sym, tick, decimals);
+        EXPECT_DOUBLE_EQ(tick, c.tick);
+        EXPECT_EQ(decimals, c.decimals);
+        EXPECT_DOUBLE_EQ(core.GetPriceIncrement(c.sym), c.increment);
+        EXPECT_EQ(core.GuessInstrument(c.sym, 'E'), c.futures ? 'F' : 'E');
+    }
+    // The next login's request empties the lists: the form decides again until the replies come.
+    cache->ClearFuturesTables();
+    EXPECT_TRUE(core.IsFuturesSymbol("ESZ5", false));
+    EXPECT_TRUE(core.IsFuturesSymbol("BG1", false));
+}
+
+TEST_F(SymbolForms, ListedContractsAreLookedUpInTheirLocalForm) {
+    StoreFuturesList(*cache, {"ES"}, {{"ESZ6.US", 0.25, 2}});
+    settings->CountryCode = "CA";
+    EXPECT_TRUE(core.IsFuturesSymbol("ESZ6", false));  // ESZ6.US locally
+    EXPECT_FALSE(core.IsFuturesSymbol("ESH7", false));
 }
 
 TEST_F(SymbolForms, CountryCodeConvertsBothWaysAndRoundTrips) {

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -169,15 +170,17 @@ TEST_F(DestSession, LevelOneDestinationBoxListsTheServersEquityDestinations)
 TEST_F(DestSession, LadderBidsByAClickAtTheChosenDestinationAndMovesItByADrag)
 {
     ASSERT_TRUE(PumpLive([&] { return global.FindDestination("FJORD", 'F') != nullptr; })) << "no destination list";
+    const std::string contract = tvltest::ListedContract(global, "ES");
+    ASSERT_FALSE(contract.empty()) << "the server listed no E-mini contract";
     ASSERT_TRUE(ClickMenuCommand(frame, 32931));
     auto* dome = OpenFrameOf<tvl::ladder::CDomeFrame>(global);
     ASSERT_NE(dome, nullptr) << "the ladder did not open";
     tvl::ladder::CDomeView* view = dome->View();
     ASSERT_TRUE(view->IsLadderLayout());
     QComboBox* symbol = view->SymbolBox();
-    TypeInto(symbol, "ESZ6");
+    TypeInto(symbol, contract.c_str());
     QTest::keyClick(symbol->lineEdit(), Qt::Key_Return);
-    ASSERT_TRUE(PumpLive([&] { return dome->Symbol() == "ESZ6" && view->Ladder().Quote() != nullptr; }))
+    ASSERT_TRUE(PumpLive([&] { return dome->Symbol() == contract && view->Ladder().Quote() != nullptr; }))
         << "no quote reached the ladder";
 
     // The bar's destination box holds the server's futures destinations only.
@@ -212,6 +215,9 @@ TEST_F(DestSession, LadderBidsByAClickAtTheChosenDestinationAndMovesItByADrag)
         const int best = ladder.BestRow(true);
         if (best <= 0 || best > ladder.PriceRowCount())
             return false;
+        // The best bid on the ladder's last row: the trader scrolls a row further down.
+        if (best == ladder.PriceRowCount())
+            QTest::mouseClick(FindCtrlAs<QPushButton>(view, 1192), Qt::LeftButton);
         for (int row = std::min(best + 2, ladder.PriceRowCount() - 1); row >= 1; --row)
             if (tvltest::CellCentre(grid, row, bidCol, at) && tvltest::CellCentre(grid, row + 1, bidCol, below) &&
                 ladder.PriceAt(row) <= ladder.PriceAt(best)) {
@@ -220,7 +226,9 @@ TEST_F(DestSession, LadderBidsByAClickAtTheChosenDestinationAndMovesItByADrag)
                 return true;
             }
         return false;
-    })) << "no row at or under the best bid with another under it on screen";
+    })) << "no row at or under the best bid with another under it on screen: best " << ladder.BestRow(true) << " of "
+        << ladder.PriceRowCount() << " rows, last " << ladder.Quote()->last
+        << " window " << dome->height();
     answers.Clear();
     answers.Queue(IDYES);
     QTest::mouseClick(tvltest::Viewport(grid), Qt::LeftButton, {}, at);
@@ -239,7 +247,7 @@ TEST_F(DestSession, LadderBidsByAClickAtTheChosenDestinationAndMovesItByADrag)
     const tvl::ladder::DomeOrder bid = ladder.OrdersOfRow(bidRow)->begin()->second;
     EXPECT_EQ(bid.side, 'B');
     EXPECT_EQ(bid.lvsQty, 3);
-    EXPECT_EQ(bid.sym, "ESZ6");
+    EXPECT_EQ(bid.sym, contract);
     EXPECT_EQ(ladder.PriceOf(bid.lmtPrice), bidPrice) << "the clicked row's price";
     ASSERT_TRUE(PumpLive([&] { return !tvltest::CellText(grid, bidRow, mine).empty(); }, 5000))
         << "the own-order cell stays empty";

@@ -2,6 +2,7 @@
 // the menu clicks and typing that drive its windows.
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 
+#include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/shell/Session.h"
 #include <algorithm>
 #include <QPointer>
@@ -90,6 +91,23 @@ void TypeSymbol(QComboBox* box, const char* symbol)
     box->setFocus();
     QTest::keyClicks(box, symbol);
     QTest::keyClick(box, Qt::Key_Return);
+}
+
+std::string ListedContract(CGlobal& global, const std::string& root)
+{
+    std::string found;
+    PumpLive([&] {
+        CBaseCache* cache = global.ClientCache();
+        if (cache == nullptr)
+            return false;
+        for (const auto& [contract, year] : cache->m_mapFutureRoots)
+            if (contract.size() == root.size() + 2 && contract.rfind(root, 0) == 0) {
+                found = contract;
+                return true;
+            }
+        return false;
+    });
+    return found;
 }
 
 void TypeInto(QWidget* box, const char* text)

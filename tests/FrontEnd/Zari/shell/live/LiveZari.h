@@ -34,6 +34,11 @@ bool PumpLive(Pred pred, int ms = 10000)
 // The command line that points Zari at the running server as the bundled user.
 std::vector<std::string> ZariArgs(const TestServerProcess& server, const std::string& password = "demo");
 
+// The first contract of a futures root the server listed at this login (its front month), once
+// the futures lists reached the cache; empty when they did not. The server lists contracts from
+// the current month on, so tests take their contract from here rather than naming one.
+std::string ListedContract(CGlobal& global, const std::string& root);
+
 // Opens the menu that holds the command with a click on the menu bar (and its submenu with a click
 // on its entry) and clicks the command, as a trader would; false (with a failure) when it cannot.
 bool ClickMenuCommand(CMainFrame* frame, unsigned id);

@@ -66,6 +66,7 @@ std::string Field(const std::string& frame, int tag)
 struct LadderHostLive : tvltest::LiveZariTest {
     std::vector<std::string> warnings;
     QTimer watchdog;
+    std::string contract;
 
     void SetUp() override
     {
@@ -101,9 +102,13 @@ struct LadderHostLive : tvltest::LiveZariTest {
         return lines;
     }
 
-    // The ladder from the menu with the contract loaded, quoted and its book shown.
-    tvl::ladder::CDomeFrame* OpenLadder(const char* symbol)
+    // The ladder from the menu with the server's front E-mini contract loaded, quoted and its book shown.
+    tvl::ladder::CDomeFrame* OpenLadder()
     {
+        contract = tvltest::ListedContract(global, "ES");
+        if (contract.empty())
+            return nullptr;
+        const char* symbol = contract.c_str();
         if (!PumpLive([&] { return global.FindDestination("FJORD", 'F') != nullptr; }) ||
             !ClickMenuCommand(frame, 32931))
             return nullptr;
@@ -153,10 +158,10 @@ struct LadderHostLive : tvltest::LiveZariTest {
 
 TEST_F(LadderHostLive, HotkeyBidsFromTheQuoteAndTheLeastAggressiveCancelReachTheWire)
 {
-    tvl::ladder::CDomeFrame* dome = OpenLadder("ESZ6");
+    tvl::ladder::CDomeFrame* dome = OpenLadder();
     ASSERT_NE(dome, nullptr) << "the ladder did not open with a quoted contract";
     // The window gives its contract to the link command.
-    EXPECT_EQ(dome->LinkSymbol(), "ESZ6");
+    EXPECT_EQ(dome->LinkSymbol(), contract);
 
     const double bid1 = Press(dome, Qt::Key_F3);
     ASSERT_TRUE(PumpLive([&] { return ServerOrders().size() == 1; })) << "F3 sent nothing; the last box: " << answers.LastText();
@@ -200,7 +205,7 @@ TEST_F(LadderHostLive, HotkeyBidsFromTheQuoteAndTheLeastAggressiveCancelReachThe
 
 TEST_F(LadderHostLive, ChangeDialogFromTheRowMenuSendsTheReplace)
 {
-    tvl::ladder::CDomeFrame* dome = OpenLadder("ESZ6");
+    tvl::ladder::CDomeFrame* dome = OpenLadder();
     ASSERT_NE(dome, nullptr) << "the ladder did not open with a quoted contract";
     tvl::ladder::CDomeView* view = dome->View();
     const double bid = Press(dome, Qt::Key_F4);

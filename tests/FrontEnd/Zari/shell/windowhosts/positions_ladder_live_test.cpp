@@ -84,15 +84,18 @@ TEST_F(TradingSession, PositionWindowFromTheMenuListsTheAccountsPositions)
 
 TEST_F(TradingSession, LadderFromTheMenuShowsThePricesOfTheTypedSymbol)
 {
+    // The ladder shows futures contracts only: the server's front E-mini contract.
+    const std::string contract = tvltest::ListedContract(global, "ES");
+    ASSERT_FALSE(contract.empty()) << "the server listed no E-mini contract";
     ASSERT_TRUE(ClickMenuCommand(frame, 32931));
     auto* dome = OpenFrameOf<tvl::ladder::CDomeFrame>(global);
     ASSERT_NE(dome, nullptr) << "the ladder did not open";
     EXPECT_TRUE(dome->isVisible());
 
     QComboBox* symbol = dome->View()->SymbolBox();
-    TypeInto(symbol, "MSFT");
+    TypeInto(symbol, contract.c_str());
     QTest::keyClick(symbol->lineEdit(), Qt::Key_Return);
-    ASSERT_TRUE(PumpLive([&] { return dome->Symbol() == "MSFT"; }, 3000)) << "the ladder did not take the symbol";
+    ASSERT_TRUE(PumpLive([&] { return dome->Symbol() == contract; }, 3000)) << "the ladder did not take the symbol";
     ASSERT_TRUE(PumpLive([&] { return dome->View()->Ladder().Quote() != nullptr; })) << "no quote reached the ladder";
     const auto* q = dome->View()->Ladder().Quote();
     EXPECT_GT(q->bid, 0.0);
@@ -111,7 +114,7 @@ TEST_F(TradingSession, LadderFromTheMenuShowsThePricesOfTheTypedSymbol)
     QPointer<tvl::ladder::CDomeFrame> guard(dome);
     dome->close();
     ASSERT_TRUE(PumpLive([&] { return guard.isNull(); }, 3000)) << "the closed ladder was not deleted";
-    EXPECT_EQ(global.RegTable().CountWindows("MSFT@2", MsgTypes::QuoteMsg), 0);
+    EXPECT_EQ(global.RegTable().CountWindows(contract + "@2", MsgTypes::QuoteMsg), 0);
 }
 
 // Opens Level 2 from the menu on a symbol and waits for its book.
