@@ -86,6 +86,17 @@ bool TestServer::Impl::OnRiskList(Conn& c, CBaseMsg& base) {
     // Every futures product of each futures account, within generous limits.
     if (const UserProfile* p = users.Profile(c.user))
         for (const AccountProfile& a : p->Accounts) {
+            // An equity account may hold one order's value to a tenth of its buying power.
+            if (a.ValueLimited && a.Type != 'F') {
+                auto item = std::make_unique<CRiskItem>();
+                item->Acct = a.Name;
+                item->Product = "*";
+                item->Type = 'E';
+                item->QtyLmt = item->PosLmt = item->OpenOrderLmt = -1;
+                item->PositionCostLmt = -1;
+                item->DollarLmt = (a.BuyingPower > 0 ? a.BuyingPower : 1000000.0) / 10;
+                reply.RiskList.Add(std::move(item));
+            }
             if (a.Type != 'F')
                 continue;
             auto item = std::make_unique<CRiskItem>();

@@ -16,6 +16,7 @@ struct AccountProfile {
     double BuyingPower = 0.0;  // 0: none given
     bool BackOffice = false;   // member of the back-office group
     bool GrossExposure = false;  // held to its gross exposure, leveraged funds at their own margin
+    bool ValueLimited = false;   // an equity risk item holds one order to a tenth of its buying power
 };
 
 struct UserProfile {

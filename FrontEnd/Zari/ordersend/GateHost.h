@@ -119,10 +119,38 @@ public:
         int QtyLmt = -1;
         int PosLmt = -1;
         int OpenOrderLmt = -1;
+        double DollarLmt = -1.0;        // the largest value of one order's opening part
+        double PositionCostLmt = -1.0;  // the largest value of the position with the order
     };
     // The risk item of an account and product (exact, pattern, "*"); false when none. exact: no patterns.
     virtual bool FindRiskLimits(const std::string& acct, const std::string& product, char instrument, bool exact,
                                 RiskLimits& out) = 0;
+    // The rate that turns an amount in the currency into the account's currency; 1 when the same.
+    virtual double GetConversionRate(const std::string& sym, const std::string& currency, const std::string& acct)
+    {
+        (void)sym, (void)currency, (void)acct;
+        return 1.0;
+    }
+    // The money the account's position in the symbol cost (0 without a position).
+    virtual double GetPositionCost(const std::string& sym, const std::string& acct, char instrument)
+    {
+        (void)sym, (void)acct, (void)instrument;
+        return 0.0;
+    }
+    // The value of the account's open equity orders in the symbol on one side, the replaced record
+    // left out: remaining quantity (negative for buys) times its price times the conversion rate.
+    // An order without a price whose symbol has no quote record adds nothing.
+    virtual double OpenOrdersValue(const std::string& acct, const std::string& sym, bool buy, int exceptRecordId)
+    {
+        (void)acct, (void)sym, (void)buy, (void)exceptRecordId;
+        return 0.0;
+    }
+    // The date ("%Y%m%d") of the quote record's average daily volume; empty when the record has none.
+    virtual std::string AvgVolumeDate(const CQuoteInfo& quote) const
+    {
+        (void)quote;
+        return {};
+    }
     // The account's open orders in the symbol on the buy or sell side of the order.
     virtual int CountOpenOrders(const std::string& acct, const std::string& sym, bool buy) = 0;
     // One futures contract's own position and open orders on a side (the plain look-ups go by root).
@@ -153,6 +181,11 @@ public:
         return true;
     }
     virtual bool CheckOptionMoneyRules(COrderMsg& order, const void* context, const void* window) {
+        (void)order, (void)context, (void)window;
+        return true;
+    }
+    // The gross exposure under margin of an option order (the account asks for it by Flags 0x4000).
+    virtual bool CheckOptionGrossExposure(COrderMsg& order, const void* context, const void* window) {
         (void)order, (void)context, (void)window;
         return true;
     }

@@ -125,5 +125,13 @@ bool COrderSender::CheckOptionRisk(COrderMsg& order, const void* context, const 
         Refuse(context, window, order, Res(3292), Res(3293));
         return false;
     }
-    return host_.CheckOptionMoneyRules(order, context, window);
+    if (!host_.CheckOptionMoneyRules(order, context, window))
+        return false;
+    if (!(account = host_.FindAccount(order.Acct)) || !(account->Flags & 0x4000))
+        return true;
+    if (!m_bOrderValued && (host_.PermWord(2) & 0x200000)) {
+        Refuse(context, window, order, Res(3294), Res(3295));
+        return false;
+    }
+    return host_.CheckOptionGrossExposure(order, context, window);
 }

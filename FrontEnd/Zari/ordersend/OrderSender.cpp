@@ -177,6 +177,7 @@ std::string COrderSender::SubmitOrder(COrderMsg& order, const void* context, con
     }
     if (Setting("OES-Misc", "SubPennyAdjust", false) && (order.Instrument == 'E' || order.Instrument == 'O'))
         RoundSubPennyPrices(order.LmtPrice, order.StpPrice);
+    m_bOrderValued = ComputeApproxValue(order);
     if (order.Instrument == 'F' && !host_.IsFuturesEnabled())
         return Refuse(context, window, order, Res(3260));
     if (order.Instrument == 'O' && !host_.IsOptionsEnabled())
@@ -249,6 +250,15 @@ std::string COrderSender::SubmitOrder(COrderMsg& order, const void* context, con
             return {};
         if (!closing && !CheckSymbolPriceRange(order, *account, context, window))
             return {};
+        if (!closing && !CheckMinAvgDailyVolume(order, *account, context, window))
+            return {};
+        // An order that could not be valued cannot be held against buying power or exposure.
+        if (!closing && !m_bOrderValued && (perm2 & 0x200000)) {
+            if (account->Flags & 0x40000000)
+                return Refuse(context, window, order, Res(3280), Res(3281));
+            if (account->Flags & 0x4000)
+                return Refuse(context, window, order, Res(3282), Res(3283));
+        }
         if (!closing && !host_.CheckEquityAccountRules(order, context, window))
             return {};
         if (!parentRules())

@@ -69,6 +69,12 @@ public:
     bool CheckChildQty(const COrderMsg& order);
     bool CheckChildPrice(const COrderMsg& order);
     bool CheckSymbolPriceRange(COrderMsg& order, const CAcctItem& account, const void* context, const void* window);
+    bool CheckMinAvgDailyVolume(COrderMsg& order, const CAcctItem& account, const void* context, const void* window);
+    // The money value of qty of the order (below 1: the order's own quantity) into ApproxPrice, in the
+    // account's currency; false (ApproxPrice untouched) when no price was found.
+    bool ComputeApproxValue(COrderMsg& order, int qty = 0);
+    // Whether the gate found a price for the order it is checking; the value limits read it.
+    bool m_bOrderValued = false;
 
     // ---- long and short sales: 0 go on, -1 handled by the rule, -12 / -13 refused ----
     int EnforceLongSale(COrderMsg& order, const CAcctItem& account, const void* context, const void* window,

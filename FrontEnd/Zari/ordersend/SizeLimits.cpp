@@ -1,5 +1,6 @@
 // The account's limits on one order: open orders, quantity and position of the risk items for
 // equities and futures, the closing test, and the symbol price range.
+#include <cmath>
 #include <cstdlib>
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
@@ -46,11 +47,39 @@ bool COrderSender::CheckEquityLimits(COrderMsg& order, const CAcctItem& account,
         Refuse(context, window, order, Res(3268), Res(3269));
         return false;
     }
+    const bool perm200000 = host_.PermWord(2) & 0x200000;
+    if (lim.DollarLmt >= 0) {
+        const double full = order.ApproxPrice;
+        const bool valued = ComputeApproxValue(order, openQty);
+        const double value = order.ApproxPrice;
+        order.ApproxPrice = full;
+        if (valued && value > lim.DollarLmt) {
+            Refuse(context, window, order, Res(3270), Res(3271));
+            return false;
+        }
+        if (!valued && perm200000) {
+            Refuse(context, window, order, Res(3272), Res(3273));
+            return false;
+        }
+    }
     if (lim.PosLmt >= 0) {
         const long long before = static_cast<long long>(position) + open;
         const long long after = before + (buy ? order.Qty : -order.Qty);
         if (std::llabs(after) > std::llabs(before) && std::llabs(after) > lim.PosLmt) {
             Refuse(context, window, order, Res(3274), Res(3275));
+            return false;
+        }
+    }
+    if (lim.PositionCostLmt >= 0) {
+        double value = host_.GetPositionCost(order.Sym, order.Acct, 'E') + (buy ? -order.ApproxPrice : order.ApproxPrice);
+        if (account.Flags3 & 0x1)
+            value += host_.OpenOrdersValue(order.Acct, order.Sym, buy, order.IsReason(MsgReasons::Create) ? 0 : order.RecordId);
+        if (std::fabs(value) > lim.PositionCostLmt) {
+            Refuse(context, window, order, Res(3276), Res(3277));
+            return false;
+        }
+        if (!m_bOrderValued && perm200000) {
+            Refuse(context, window, order, Res(3278), Res(3279));
             return false;
         }
     }

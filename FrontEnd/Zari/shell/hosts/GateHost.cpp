@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/shell/Global.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/PositionItemEx.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "msg/account/AcctItem.h"
@@ -368,7 +369,50 @@ bool CGlobalGateHost::FindRiskLimits(const std::string& acct, const std::string&
     out.QtyLmt = r->QtyLmt;
     out.PosLmt = r->PosLmt;
     out.OpenOrderLmt = r->OpenOrderLmt;
+    out.DollarLmt = r->DollarLmt >= 0 ? r->DollarLmt : -1.0;
+    out.PositionCostLmt = r->PositionCostLmt >= 0 ? r->PositionCostLmt : -1.0;
     return true;
+}
+
+double CGlobalGateHost::GetConversionRate(const std::string& sym, const std::string& currency, const std::string& acct)
+{
+    CBaseCache* cache = Cache();
+    const CAcctItem* account = cache ? cache->IsKnownAccount(acct) : nullptr;
+    if (!account)
+        return 1.0;
+    return m_Global.GetConversionRate(sym, account, nullptr, nullptr, nullptr, currency);
+}
+
+double CGlobalGateHost::GetPositionCost(const std::string& sym, const std::string& acct, char instrument)
+{
+    CBaseCache* cache = Cache();
+    const CPositionItemEx* p = cache ? cache->FindPosition(sym, acct, instrument) : nullptr;
+    return p ? p->PositionCost : 0.0;
+}
+
+double CGlobalGateHost::OpenOrdersValue(const std::string& acct, const std::string& sym, bool buy, int exceptRecordId)
+{
+    CBaseCache* cache = Cache();
+    if (!cache)
+        return 0.0;
+    double value = 0.0;
+    for (const auto& [key, o] : cache->m_mapOpenOrdersE) {
+        if (!o || o->Acct != acct || o->Sym != sym || IsBuy(o->Side) != buy ||
+            (exceptRecordId > 0 && o->RecordId == exceptRecordId))
+            continue;
+        double price = o->LmtPrice > 0 ? o->LmtPrice : o->StpPrice > 0 ? o->StpPrice : 0.0;
+        if (price <= 0) {
+            const CQuoteInfo* q = FindQuote(sym, 'E');
+            if (!q)
+                continue;
+            price = buy && q->AskPrice > 0 ? q->AskPrice
+                    : !buy && q->BidPrice > 0 ? q->BidPrice
+                    : q->LastPrice > 0 ? q->LastPrice
+                    : q->ClosePrice > 0 ? q->ClosePrice : 0.0;
+        }
+        value += (buy ? -1.0 : 1.0) * o->LvsQty * price * GetConversionRate(sym, o->Currency, acct);
+    }
+    return value;
 }
 
 int CGlobalGateHost::CountOpenOrders(const std::string& acct, const std::string& sym, bool buy)

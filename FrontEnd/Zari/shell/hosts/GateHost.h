@@ -80,6 +80,9 @@ public:
     bool FindRiskLimits(const std::string& acct, const std::string& product, char instrument, bool exact,
                         RiskLimits& out) override;
     int CountOpenOrders(const std::string& acct, const std::string& sym, bool buy) override;
+    double GetConversionRate(const std::string& sym, const std::string& currency, const std::string& acct) override;
+    double GetPositionCost(const std::string& sym, const std::string& acct, char instrument) override;
+    double OpenOrdersValue(const std::string& acct, const std::string& sym, bool buy, int exceptRecordId) override;
     int GetContractPositionQty(const std::string& sym, const std::string& acct) override;
     int GetContractNetOpenQty(const std::string& sym, const std::string& acct, char side) override;
     bool GetFuturesRoot(const std::string& sym, std::string& root) const override;
@@ -96,6 +99,7 @@ public:
     // The account money rules (buying power and the profit-and-loss rules) over the cache's records.
     bool CheckEquityAccountRules(COrderMsg& order, const void* context, const void* window) override;
     bool CheckOptionMoneyRules(COrderMsg& order, const void* context, const void* window) override;
+    bool CheckOptionGrossExposure(COrderMsg& order, const void* context, const void* window) override;
     bool CheckFuturesAccountRules(COrderMsg& order, const void* context, const void* window) override;
 
 private:

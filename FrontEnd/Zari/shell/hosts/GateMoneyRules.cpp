@@ -360,6 +360,13 @@ bool CGlobalGateHost::CheckOptionMoneyRules(COrderMsg& order, const void* contex
     return !acct || RunProfitRules(m_Global, *cache, *acct, Owner(m_Global, context, window), order.Instrument);
 }
 
+bool CGlobalGateHost::CheckOptionGrossExposure(COrderMsg& order, const void* context, const void* window)
+{
+    CBaseCache* cache = Cache();
+    const CAcctItem* acct = cache ? cache->IsKnownAccount(order.Acct) : nullptr;
+    return !acct || !(acct->Flags & 0x4000) || CheckGrossExposure(order, *acct, context, window);
+}
+
 bool CGlobalGateHost::CheckFuturesAccountRules(COrderMsg& order, const void* context, const void* window)
 {
     CBaseCache* cache = Cache();

@@ -216,6 +216,25 @@ public:
         return true;
     }
     int CountOpenOrders(const std::string&, const std::string&, bool) override { return openOrders; }
+    double rate = 1.0;  // of every currency into the account's
+    std::map<std::string, double> positionCosts;  // keyed "acct/sym"
+    double openBuyValue = 0, openSellValue = 0;   // signed as the host returns them
+    std::string volumeDate;
+    int optionGrossChecks = 0;
+    bool optionGrossPasses = true;
+    double GetConversionRate(const std::string&, const std::string&, const std::string&) override { return rate; }
+    double GetPositionCost(const std::string& sym, const std::string& acct, char) override {
+        auto it = positionCosts.find(acct + "/" + sym);
+        return it == positionCosts.end() ? 0.0 : it->second;
+    }
+    double OpenOrdersValue(const std::string&, const std::string&, bool buy, int) override {
+        return buy ? openBuyValue : openSellValue;
+    }
+    std::string AvgVolumeDate(const CQuoteInfo&) const override { return volumeDate; }
+    bool CheckOptionGrossExposure(COrderMsg&, const void*, const void*) override {
+        ++optionGrossChecks;
+        return optionGrossPasses;
+    }
     int GetContractPositionQty(const std::string& sym, const std::string& acct) override {
         return GetPositionQty(sym, acct, 'F');
     }

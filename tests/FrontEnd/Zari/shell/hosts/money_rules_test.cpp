@@ -215,4 +215,44 @@ TEST_F(MoneyRules, MaxLossStopsOpeningOrdersOnceThePositionListIsIn)
     EXPECT_TRUE(Check('B', 100, 10.0));
 }
 
+// The position value limit's view of the book: the account's open equity orders in the symbol on
+// one side, each at its own price or the quote's, the replaced record left out; and the risk
+// item's value limits, a negative one meaning none.
+TEST_F(MoneyRules, OpenOrderValueAndValueLimitsOfTheRiskItem)
+{
+    Account(0, 100000);
+    auto open = [&](int recordId, const std::string& acct, char side, int qty, double price) {
+        tvl::cache::OrderPtr item(new COrderUpdateItem);
+        item->Acct = acct;
+        item->Sym = "XYZ";
+        item->Side = side;
+        item->Qty = item->LvsQty = qty;
+        item->LmtPrice = price;
+        item->RecordId = recordId;
+        const std::string key = std::to_string(recordId);
+        cache->m_mapOpenOrdersE.Set(key, item.get());
+        cache->m_mapOrdersE.Set(key, std::move(item));
+    };
+    open(901, "A1", 'B', 100, 10.0);
+    open(902, "A1", 'B', 50, 0.0);   // no price of its own
+    open(903, "A1", 'S', 30, 11.0);  // the other side
+    open(904, "A2", 'B', 70, 10.0);  // another account
+    EXPECT_DOUBLE_EQ(gate->OpenOrdersValue("A1", "XYZ", true, 0), -1000.0);  // no quote: the unpriced one adds nothing
+    auto& q = cache->m_mapQuotes.Set(cache->GetCacheSymbol("XYZ", 'E'), std::make_unique<CQuoteInfo>());
+    q->Sym = "XYZ";
+    q->AskPrice = 12.0;
+    q->BidPrice = 11.5;
+    EXPECT_DOUBLE_EQ(gate->OpenOrdersValue("A1", "XYZ", true, 0), -1600.0);
+    EXPECT_DOUBLE_EQ(gate->OpenOrdersValue("A1", "XYZ", true, 901), -600.0);
+    EXPECT_DOUBLE_EQ(gate->OpenOrdersValue("A1", "XYZ", false, 0), 330.0);
+
+    RiskItem("*", 'E', 0);
+    auto& item = *cache->m_mapRiskItems.Find("A1")->back();
+    item.DollarLmt = 5000;
+    tvl::ordersend::IGateHost::RiskLimits lim;
+    ASSERT_TRUE(gate->FindRiskLimits("A1", "XYZ", 'E', false, lim));
+    EXPECT_DOUBLE_EQ(lim.DollarLmt, 5000.0);
+    EXPECT_LT(lim.PositionCostLmt, 0.0);  // the item's default of -2: no limit
+}
+
 } // namespace
