@@ -348,9 +348,10 @@ TEST_F(TradingDay, ATradersSessionFromLoginToLogoutWithKeysAndClicksOnly)
     EXPECT_EQ(ladder.OrdersOfRow(lowerRow)->begin()->second.id, bid.id);
 
     // The monitor lists the ladder's bid, replaced at its new price and still open; F9 on its row
-    // cancels it after the cache's question: the cancel names the order on the wire, the server's
-    // answer reaches the cache and the row shows it. The order gate lets one change of an order
-    // out in a clock second, so the trader's F9 comes in a later second than the move.
+    // cancels it (the station asks no question before a cancel): the cancel names the order on the
+    // wire, the server's answer reaches the cache and the row shows it. The order gate lets one
+    // change of an order out in a clock second, so the trader's F9 comes in a later second than
+    // the move.
     ASSERT_TRUE(PumpLive([&] {
         const COrderUpdateItem* o = Order(bid.id, 'F');
         return o && o->Status == kStatusReplaced && o->LvsQty == 3 && MonitorRowOf(monitor, bid.id) >= 0;
