@@ -316,11 +316,14 @@ TEST_F(TradingDay, ATradersSessionFromLoginToLogoutWithKeysAndClicksOnly)
     })) << "the ladder's bar did not keep an account and a destination";
     tvltest::TypeInto(view->QuantityEdit(), "3");
     dome->resize(420, 720);
-    // Five ticks under the best bid, once the ladder shows that row.
-    auto bidPrice = ladder.PriceAt(ladder.BestRow(true)) - 5 * ladder.TickInt();
+    // Five ticks under the best bid, once the ladder shows that row (a recentred ladder has no best
+    // row until the book fills it again).
+    decltype(ladder.PriceAt(0)) bidPrice{};
     int bidRow = 0;
     QPoint at;
     ASSERT_TRUE(PumpLive([&] {
+        if (ladder.BestRow(true) <= 0)
+            return false;
         bidPrice = ladder.PriceAt(ladder.BestRow(true)) - 5 * ladder.TickInt();
         bidRow = ladder.RowOfPrice(bidPrice);
         return bidRow > 0 && tvltest::CellCentre(grid, bidRow, view->LadderColumn(tvl::ladder::kBidSize), at);
