@@ -31,10 +31,14 @@
 
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -97,6 +101,7 @@ struct TradingDay : tvltest::LiveZariTest {
             return;
         ASSERT_NE(global.GlobalSettings(), nullptr);
         global.GlobalSettings()->HotKeysEnable = true;
+        global.GlobalSettings()->CxlConfirm = true; // the trader is asked before a cancel
     }
 
     std::size_t WireCount() const { return tvltest::LoggedOrders(server.orderLog).size(); }
@@ -157,6 +162,20 @@ void SelectMonitorRow(CSingleMonitorFrame* monitor, int recordId)
     const QModelIndex cell = view->model()->index(row, monitor->Model().ColumnPosition(kMonitorSymbolColumn));
     view->scrollTo(cell);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+}
+
+// Once a question box is up, keeps its text and clicks its Yes button (given up after five seconds).
+void AnswerNextQuestionYes(std::shared_ptr<std::string> text, int triesLeft = 100)
+{
+    QTimer::singleShot(50, [text, triesLeft] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box && box->isVisible() && box->button(QMessageBox::Yes)) {
+            *text = box->text().toStdString();
+            QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        } else if (triesLeft > 0) {
+            AnswerNextQuestionYes(text, triesLeft - 1);
+        }
+    });
 }
 
 // The record id of the order whose row is the monitor's only selected row; 0 otherwise.
@@ -351,8 +370,7 @@ TEST_F(TradingDay, ATradersSessionFromLoginToLogoutWithKeysAndClicksOnly)
     EXPECT_EQ(ladder.OrdersOfRow(lowerRow)->begin()->second.id, bid.id);
 
     // The monitor lists the ladder's bid, replaced at its new price and still open; F9 on its row
-    // cancels it (the station asks no question before a cancel): the cancel names the order on the
-    // wire, the server's answer reaches the cache and the row shows it. The order gate lets one
+    // cancels it once the trader says Yes to the question: the cancel names the order on the wire, the server's answer reaches the cache and the row shows it. The order gate lets one
     // change of an order out in a clock second, so the trader's F9 comes in a later second than
     // the move.
     ASSERT_TRUE(PumpLive([&] {
@@ -372,9 +390,12 @@ TEST_F(TradingDay, ATradersSessionFromLoginToLogoutWithKeysAndClicksOnly)
         SelectMonitorRow(monitor, bid.id);
         return SelectedRecord(monitor) == bid.id;
     }, 5000)) << "the bid's monitor row could not be selected";
+    auto question = std::make_shared<std::string>();
+    AnswerNextQuestionYes(question);
     QTest::keyClick(monitor->View(), Qt::Key_F9);
     ASSERT_TRUE(PumpLive([&] { return WireCount() == wireCancel + 1; }))
         << "F9 sent no cancel for the moved bid; last box: " << answers.LastText();
+    EXPECT_NE(question->find("BUY"), std::string::npos) << "no question named the bid before the cancel: " << *question;
     {
         const std::string sent = tvltest::LoggedOrders(server.orderLog).back();
         EXPECT_EQ(Field(sent, 27).substr(0, 1), "4") << "not a cancel: " << sent;
