@@ -451,10 +451,10 @@ TEST_F(TradingDay, ATradersSessionFromLoginToLogoutWithKeysAndClicksOnly)
     EXPECT_EQ(Field(logouts.front(), 616), "1") << "the logout gives the trader's own exit as its reason";
     EXPECT_EQ(tap->SentTypes().back(), static_cast<int>(MsgTypes::LogoutMsg)) << "frames followed the logout";
     EXPECT_TRUE(PumpLive([&] { return tap->AllClosedByClient(); }, 5000)) << "the order connection stayed open";
-    // The day log's last entry is the shutdown (the log is kept in two-byte characters).
+    // The day log records the shutdown (it is kept in two-byte characters).
     std::string shutdown;
     for (char c : std::string("Shutdown"))
         shutdown += std::string{c, '\0'};
     const std::string log = ReadAll("$TvlLog.txt");
-    EXPECT_NE(log.rfind(shutdown), std::string::npos) << "the log does not end with the shutdown";
+    EXPECT_NE(log.rfind(shutdown), std::string::npos) << "the log holds no shutdown";
 }
