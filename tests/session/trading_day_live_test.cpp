@@ -1,34 +1,52 @@
 // A trader's day played with keys and clicks only, from Zari's own start-up against the test server
-// program on 127.0.0.1: quotes, a buy at the offer into the monitor and the position window, a bid
-// placed and moved on the ladder and cancelled from the monitor, an order a pre-send check refuses.
+// program on 127.0.0.1: quotes, a buy at the offer into the monitor and the position window, a short
+// sale by a Level 2 hotkey, a bid placed and moved on the ladder and cancelled from the monitor, an
+// order a pre-send check refuses, and the logout of the program's exit.
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
+#include "FrontEnd/Zari/level2/ui/OrderEntryDlgBar.h"
+#include "FrontEnd/Zari/level2/ui/L2Bars.h"
 #include "FrontEnd/Zari/monitor/MonitorColumns.h"
 #include "FrontEnd/Zari/monitor/MonitorRows.h"
+#include "FrontEnd/Zari/monitor/ui/MonitorTextSource.h"
 #include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "utility/enums/MsgTypes.h"
 #include "msg/orders/OrderUpdateItem.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/dests/LadderCells.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/session/SessionSteps.h"
+#include "tests/session/WireTap.h"
 #include "tests/support/Screenshot.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 
 namespace {
@@ -38,29 +56,52 @@ using tvltest::ClickMenuCommand;
 using tvltest::OpenFrameOf;
 using tvltest::PumpLive;
 
-constexpr int kStatusCanceled = 8;
+constexpr int kStatusCanceled = 8, kStatusReplaced = 11;
+constexpr int kMonitorStatusColumn = 17, kMonitorSymbolColumn = 8;
 // Position window list columns (data column n is list column n + 1).
 constexpr int kPosSymbolCol = 1, kPosQtyCol = 5, kPosUnrealizedCol = 6;
 
 struct TradingDay : tvltest::LiveZariTest {
+    // The order connection runs through the test, which keeps what Zari wrote on it.
+    std::unique_ptr<tvltest::WireTap> tap;
+
     void SetUp() override
     {
         needsCache = true;
         server.orderLog = (dir.path() / "orders.log").string();
-        // The trader's station before start: a left click on the ladder's bid column bids there,
-        // and F9 cancels the monitor's selected order.
+        // The trader's station before start: a left click on the ladder's bid column bids there;
+        // F9 cancels the monitor's selected order; F4 sells the Level 2 window's symbol short,
+        // 100 at the offer, at once, on the margin account.
         WritePrivateProfileString("OES-Foe", "LeftClick", "0", ".\\$TvlLast.ini");
         CHotKeyRow cancelKey;
         cancelKey.CommandId = 11000;
         cancelKey.VirtualKey = 0x78; // F9
         cancelKey.Kind = hk::kKindAction;
         cancelKey.Action = 9;
-        ASSERT_TRUE(hk::WriteHotKeyText(hk::kHotKeyFile, cancelKey.Format() + "\n"));
-        LiveZariTest::SetUp();
+        CHotKeyRow shortKey;
+        shortKey.CommandId = 11001;
+        shortKey.VirtualKey = 0x73; // F4
+        shortKey.Kind = hk::kKindOrder;
+        shortKey.Action = 3; // short sale
+        shortKey.Quantity = 100;
+        shortKey.Route = 1;  // sent at once
+        shortKey.Symbol = "Current";
+        shortKey.LimitBase = "(Ask)";
+        shortKey.Destination = "NYSE";
+        shortKey.Account = "DEMO-MARGIN";
+        shortKey.Tif = "Default";
+        shortKey.Name = "Short 100 at the offer";
+        UseStationHotKeys(hk::EncodeHotKeyText(cancelKey.Format() + "\n" + shortKey.Format() + "\n"));
+        ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
+        tap = std::make_unique<tvltest::WireTap>(server.Cs());
+        ASSERT_GT(tap->Port(), 0);
+        extraArgs.push_back("/Cs:127.0.0.1:" + std::to_string(tap->Port()));
+        tvltest::StartLoggedIn(app, global, server, password, needsCache, frame, extraArgs);
         if (HasFatalFailure())
             return;
         ASSERT_NE(global.GlobalSettings(), nullptr);
         global.GlobalSettings()->HotKeysEnable = true;
+        global.GlobalSettings()->CxlConfirm = true; // the trader is asked before a cancel
     }
 
     std::size_t WireCount() const { return tvltest::LoggedOrders(server.orderLog).size(); }
@@ -73,10 +114,10 @@ struct TradingDay : tvltest::LiveZariTest {
         return nullptr;
     }
     // The newest order of the symbol the server gave a record id, or null.
-    const COrderUpdateItem* Newest(const std::string& sym, int after) const
+    const COrderUpdateItem* Newest(const std::string& sym, int after, char cls = 'E') const
     {
         const COrderUpdateItem* found = nullptr;
-        for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('E'))
+        for (const auto& [key, o] : *global.ClientCache()->GetOrderMap(cls))
             if (o && o->Sym == sym && o->RecordId > after && (!found || o->RecordId > found->RecordId))
                 found = o.get();
         return found;
@@ -103,6 +144,69 @@ int MonitorRowOf(CSingleMonitorFrame* monitor, int recordId)
     return -1;
 }
 
+// What the monitor's list shows in a column of the order's row; empty while it shows none.
+std::string MonitorCell(CSingleMonitorFrame* monitor, int recordId, int columnId)
+{
+    const int row = MonitorRowOf(monitor, recordId), column = monitor->Model().ColumnPosition(columnId);
+    if (row < 0 || column < 0)
+        return {};
+    return monitor->View()->model()->index(row, column).data().toString().toStdString();
+}
+
+// The trader clicks the order's symbol cell in the monitor, which selects its row.
+void SelectMonitorRow(CSingleMonitorFrame* monitor, int recordId)
+{
+    const int row = MonitorRowOf(monitor, recordId);
+    ASSERT_GE(row, 0);
+    QTableView* view = monitor->View();
+    const QModelIndex cell = view->model()->index(row, monitor->Model().ColumnPosition(kMonitorSymbolColumn));
+    view->scrollTo(cell);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+}
+
+// Once a question box is up, keeps its text and clicks its Yes button (given up after five seconds).
+void AnswerNextQuestionYes(std::shared_ptr<std::string> text, int triesLeft = 100)
+{
+    QTimer::singleShot(50, [text, triesLeft] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box && box->isVisible() && box->button(QMessageBox::Yes)) {
+            *text = box->text().toStdString();
+            QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        } else if (triesLeft > 0) {
+            AnswerNextQuestionYes(text, triesLeft - 1);
+        }
+    });
+}
+
+// The record id of the order whose row is the monitor's only selected row; 0 otherwise.
+int SelectedRecord(CSingleMonitorFrame* monitor)
+{
+    const QModelIndexList rows = monitor->View()->selectionModel()->selectedRows();
+    const auto& items = monitor->Model().Items();
+    if (rows.size() != 1 || rows.front().row() >= static_cast<int>(items.size()))
+        return 0;
+    const auto* r = static_cast<const CTmOrderRow*>(items[static_cast<std::size_t>(rows.front().row())]);
+    return r->Item ? r->Item->RecordId : 0;
+}
+
+// One field of a logged order frame ("tag=value~"), empty when absent.
+std::string Field(const std::string& frame, int tag)
+{
+    const std::string key = std::to_string(tag) + "=";
+    for (std::size_t at = 0; (at = frame.find(key, at)) != std::string::npos; ++at)
+        if (at == 0 || frame[at - 1] == '~') {
+            const std::size_t start = at + key.size();
+            return frame.substr(start, frame.find('~', start) - start);
+        }
+    return {};
+}
+
+std::string ReadAll(const std::filesystem::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 int PositionRowOf(QAbstractItemModel* rows, const QString& sym)
 {
     for (int r = 0; r < rows->rowCount(); ++r)
@@ -125,6 +229,7 @@ TEST_F(TradingDay, ATradersSessionFromLoginToLogoutWithKeysAndClicksOnly)
     ASSERT_NE(monitor, nullptr);
     QTabBar* tabs = monitor->Tabs();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kAllOrders).center());
+    monitor->resize(1200, 300);
     ASSERT_TRUE(ClickMenuCommand(frame, 32784));
     auto* ps = OpenFrameOf<tvl::positions::CPositionSummaryFrame>(global);
     ASSERT_NE(ps, nullptr);
@@ -166,7 +271,39 @@ TEST_F(TradingDay, ATradersSessionFromLoginToLogoutWithKeysAndClicksOnly)
                !positions->data(positions->index(r, kPosUnrealizedCol)).toString().isEmpty();
     })) << "the position window shows no MSFT position with its profit and loss";
 
-    // A bid placed on the ladder by a click two ticks under the best bid, moved one tick by a drag,
+    // A short sale of ORCL (no position held) by the Level 2 window's F4 hotkey: on the wire as a
+    // short sale of the margin account, acknowledged with its side.
+    ASSERT_TRUE(ClickMenuCommand(frame, 32797));
+    auto* l2 = OpenFrameOf<tvl::level2::CLevelTwoFrame>(global);
+    ASSERT_NE(l2, nullptr);
+    tvltest::TypeSymbol(l2->LevelOneBar()->SymbolBox(), "ORCL");
+    ASSERT_TRUE(PumpLive([&] {
+        auto& book = l2->View()->Book();
+        return !book.Rows(tvl::level2::Side::Bid).empty() && !book.Rows(tvl::level2::Side::Ask).empty();
+    })) << "the Level 2 window has no ORCL book";
+    const int beforeShort = HighestRecord();
+    const std::size_t wireShort = WireCount();
+    QWidget* l2Qty = FindCtrl(l2->EntryBar(), 1307);
+    ASSERT_NE(l2Qty, nullptr);
+    l2Qty->setFocus();
+    QTest::keyClick(l2Qty, Qt::Key_F4);
+    ASSERT_TRUE(PumpLive([&] { return WireCount() == wireShort + 1; }))
+        << "the short-sale hotkey sent nothing; last box: " << answers.LastText();
+    {
+        const std::string sent = tvltest::LoggedOrders(server.orderLog).back();
+        EXPECT_EQ(Field(sent, 29), "ORCL") << sent;
+        EXPECT_EQ(Field(sent, 58), "T") << "not a short sale: " << sent;
+        EXPECT_EQ(Field(sent, 54), "DEMO-MARGIN") << sent;
+        EXPECT_EQ(Field(sent, 60), "100") << sent;
+    }
+    ASSERT_TRUE(PumpLive([&] { return Newest("ORCL", beforeShort) != nullptr; })) << "the short sale was not acknowledged";
+    EXPECT_EQ(Newest("ORCL", beforeShort)->Side, 'T');
+    EXPECT_EQ(Newest("ORCL", beforeShort)->Acct, "DEMO-MARGIN");
+    ASSERT_TRUE(PumpLive([&] { return MonitorRowOf(monitor, Newest("ORCL", beforeShort)->RecordId) >= 0; }))
+        << "no monitor row of the short sale";
+
+    // A bid placed on the ladder by a click five ticks under the best bid (beyond the feed's walk
+    // for the test's length, so it rests), moved one tick lower by a drag,
     // on the server's front E-mini contract.
     const std::string contract = tvltest::ListedContract(global, "ES");
     ASSERT_FALSE(contract.empty()) << "the server listed no E-mini contract";
@@ -201,12 +338,15 @@ TEST_F(TradingDay, ATradersSessionFromLoginToLogoutWithKeysAndClicksOnly)
     })) << "the ladder's bar did not keep an account and a destination";
     tvltest::TypeInto(view->QuantityEdit(), "3");
     dome->resize(420, 720);
-    // Two ticks under the best bid, once the ladder shows that row.
-    auto bidPrice = ladder.PriceAt(ladder.BestRow(true)) - 2 * ladder.TickInt();
+    // Five ticks under the best bid, once the ladder shows that row (a recentred ladder has no best
+    // row until the book fills it again).
+    decltype(ladder.PriceAt(0)) bidPrice{};
     int bidRow = 0;
     QPoint at;
     ASSERT_TRUE(PumpLive([&] {
-        bidPrice = ladder.PriceAt(ladder.BestRow(true)) - 2 * ladder.TickInt();
+        if (ladder.BestRow(true) <= 0)
+            return false;
+        bidPrice = ladder.PriceAt(ladder.BestRow(true)) - 5 * ladder.TickInt();
         bidRow = ladder.RowOfPrice(bidPrice);
         return bidRow > 0 && tvltest::CellCentre(grid, bidRow, view->LadderColumn(tvl::ladder::kBidSize), at);
     }, 5000)) << "the bid row is not on screen";
@@ -226,15 +366,57 @@ TEST_F(TradingDay, ATradersSessionFromLoginToLogoutWithKeysAndClicksOnly)
     QTest::mouseMove(tvltest::Viewport(grid), (from + to) / 2);
     QTest::mouseMove(tvltest::Viewport(grid), to);
     QTest::mouseRelease(tvltest::Viewport(grid), Qt::LeftButton, {}, to);
+    const std::time_t movedSecond = tvl::CurrentClock().WallTime();
     ASSERT_TRUE(PumpLive([&] { return ladder.OrdersOfRow(lowerRow) && !ladder.OrdersOfRow(lowerRow)->empty(); }))
         << "the dragged bid did not move";
     EXPECT_EQ(WireCount(), wireLadder + 2) << "the move is one change on the wire";
     EXPECT_EQ(ladder.OrdersOfRow(lowerRow)->begin()->second.id, bid.id);
 
-    // The monitor lists the ladder's bid. Its cancel is not played here: after the ladder's change
-    // the cache holds the futures record as replaced with nothing left, so neither the monitor's F9
-    // nor a click on the ladder's own-order cell sends one for it yet.
-    ASSERT_TRUE(PumpLive([&] { return MonitorRowOf(monitor, bid.id) >= 0; })) << "no monitor row of the ladder's bid";
+    // The monitor lists the ladder's bid, replaced at its new price and still open; F9 on its row
+    // cancels it once the trader says Yes to the question: the cancel names the order on the wire, the server's answer reaches the cache and the row shows it. The order gate lets one
+    // change of an order out in a clock second, so the trader's F9 comes in a later second than
+    // the move.
+    ASSERT_TRUE(PumpLive([&] {
+        const COrderUpdateItem* o = Order(bid.id, 'F');
+        return o && o->Status == kStatusReplaced && o->LvsQty == 3 && MonitorRowOf(monitor, bid.id) >= 0;
+    })) << "the moved bid is not open in the cache and the monitor";
+    EXPECT_NEAR(Order(bid.id, 'F')->LmtPrice, tvl::ladder::FromPriceInt(bidPrice - ladder.TickInt(), ladder.Decimals()), 1e-9)
+        << "the cached bid is not at its new price";
+    ASSERT_TRUE(PumpLive([&] { return tvl::CurrentClock().WallTime() > movedSecond; }, 3000));
+    const std::string openText = MonitorCell(monitor, bid.id, kMonitorStatusColumn);
+    answers.Clear();
+    answers.SetDefault(IDYES);
+    const std::size_t wireCancel = WireCount();
+    monitor->raise();
+    monitor->activateWindow();
+    ASSERT_TRUE(PumpLive([&] {
+        SelectMonitorRow(monitor, bid.id);
+        return SelectedRecord(monitor) == bid.id;
+    }, 5000)) << "the bid's monitor row could not be selected";
+    auto question = std::make_shared<std::string>();
+    AnswerNextQuestionYes(question);
+    QTest::keyClick(monitor->View(), Qt::Key_F9);
+    ASSERT_TRUE(PumpLive([&] { return WireCount() == wireCancel + 1; }))
+        << "F9 sent no cancel for the moved bid; last box: " << answers.LastText();
+    EXPECT_NE(question->find("BUY"), std::string::npos) << "no question named the bid before the cancel: " << *question;
+    {
+        const std::string sent = tvltest::LoggedOrders(server.orderLog).back();
+        EXPECT_EQ(Field(sent, 27).substr(0, 1), "4") << "not a cancel: " << sent;
+        EXPECT_EQ(Field(sent, 70), std::to_string(bid.id)) << "the cancel names another order: " << sent;
+    }
+    ASSERT_TRUE(PumpLive([&] {
+        const COrderUpdateItem* o = Order(bid.id, 'F');
+        return o && o->Status == kStatusCanceled && o->LvsQty == 0;
+    })) << "the server's cancel did not reach the cache";
+    const tvl::monitor::CMonitorTextSource texts;
+    const COrderUpdateItem cancelled = *Order(bid.id, 'F');
+    EXPECT_TRUE(PumpLive([&] {
+        return MonitorCell(monitor, bid.id, kMonitorStatusColumn) == texts.OrderStatusText(cancelled);
+    }, 3000)) << "the monitor row shows " << MonitorCell(monitor, bid.id, kMonitorStatusColumn);
+    EXPECT_NE(MonitorCell(monitor, bid.id, kMonitorStatusColumn), openText);
+    EXPECT_TRUE(PumpLive([&] { return !ladder.OrdersOfRow(lowerRow) || ladder.OrdersOfRow(lowerRow)->empty(); }))
+        << "the cancelled bid stayed on the ladder";
+    tvltest::SaveScreenshot(monitor, "session_day_monitor_cancelled");
 
     // An order the size check refuses when the trader says No: the refusal is shown, nothing is sent.
     answers.SetDefault(IDNO);
@@ -250,9 +432,32 @@ TEST_F(TradingDay, ATradersSessionFromLoginToLogoutWithKeysAndClicksOnly)
     // Every window at the end of the day.
     tvltest::SaveScreenshot(frame, "session_day_main");
     tvltest::SaveScreenshot(l1, "session_day_level1");
+    tvltest::SaveScreenshot(l2, "session_day_level2");
     tvltest::SaveScreenshot(monitor, "session_day_monitor");
     tvltest::SaveScreenshot(ps, "session_day_positions");
     tvltest::SaveScreenshot(dome, "session_day_ladder");
 
-    // The day ends with the program's exit, which logs the trader out (the fixture's tear-down).
+    // The day ends with File, Exit, confirmed: the program logs the trader out on the order
+    // connection, closes it and ends its run with the exit code of its loop.
+    answers.SetDefault(IDYES);
+    ASSERT_TRUE(ClickMenuCommand(frame, 57665));
+    ASSERT_TRUE(PumpLive([&] { return !frame->isVisible(); })) << "Zari did not close";
+    const int logoutsBefore = static_cast<int>(tap->SentBodies(static_cast<int>(MsgTypes::LogoutMsg)).size());
+    EXPECT_EQ(logoutsBefore, 0) << "a logout went out before the exit";
+    const int rc = app.ExitInstance(0);
+    frame = nullptr;
+    EXPECT_EQ(rc, 0);
+    ASSERT_TRUE(PumpLive([&] { return !tap->SentBodies(static_cast<int>(MsgTypes::LogoutMsg)).empty(); }, 5000))
+        << "no logout reached the wire";
+    const auto logouts = tap->SentBodies(static_cast<int>(MsgTypes::LogoutMsg));
+    EXPECT_EQ(logouts.size(), 1u);
+    EXPECT_EQ(Field(logouts.front(), 616), "1") << "the logout gives the trader's own exit as its reason";
+    EXPECT_EQ(tap->SentTypes().back(), static_cast<int>(MsgTypes::LogoutMsg)) << "frames followed the logout";
+    EXPECT_TRUE(PumpLive([&] { return tap->AllClosedByClient(); }, 5000)) << "the order connection stayed open";
+    // The day log records the shutdown (it is kept in two-byte characters).
+    std::string shutdown;
+    for (char c : std::string("Shutdown"))
+        shutdown += std::string{c, '\0'};
+    const std::string log = ReadAll("$TvlLog.txt");
+    EXPECT_NE(log.rfind(shutdown), std::string::npos) << "the log holds no shutdown";
 }

@@ -178,3 +178,57 @@ TEST_F(CacheOrders, OptionSpreadLegsRecordTheirSymbol) {
     EXPECT_EQ(cache.FindOrderByRecordId(11), item);
     EXPECT_EQ(cache.UpdateOrder(u, 'Q'), nullptr);
 }
+
+// A futures bid changed in place, as the order server answers a replace (type 130 updates keeping
+// the record id and the sent order's TempId): the record stays one open order at its new price
+// that the cancel selection finds, until the cancel's answer closes it.
+TEST_F(CacheOrders, FuturesOrderReplacedInPlaceStaysOpenAndCancellable) {
+    COrderMsg sent;
+    sent.Instrument = 'F';
+    sent.TempId = "T-9";
+    sent.Sym = "ESZ6";
+    sent.Acct = "DEMO-FUT";
+    sent.Side = 'B';
+    sent.Qty = 3;
+    sent.LmtPrice = 141.56;
+    COrderUpdateItem* item = cache.AddSentOrder(sent);
+    struct Step {
+        char action;
+        int status, lvs;
+        double price;
+    };
+    for (const Step& s : {Step{'A', 13, 3, 141.56}, Step{'C', 2, 3, 141.55}, Step{'C', 11, 3, 141.55}}) {
+        COrderUpdateMsg u = Update(3, s.status, s.lvs, "T-9");
+        u.Instrument = 'F';
+        u.Action = s.action;
+        u.Sym = "ESZ6";
+        u.Acct = "DEMO-FUT";
+        u.Side = 'B';
+        u.Qty = 3;
+        u.LmtPrice = s.price;
+        u.ClOrdId = "TS3";
+        EXPECT_EQ(cache.UpdateOrder(u, 'F'), item) << "status " << s.status;
+    }
+    EXPECT_EQ(cache.m_mapOrdersF.size(), 1u);
+    EXPECT_FALSE(cache.m_mapOrdersF.Contains("T-9"));
+    ASSERT_TRUE(cache.m_mapOpenOrdersF.Contains("3"));
+    EXPECT_EQ(*cache.m_mapOpenOrdersF.Find("3"), item);
+    EXPECT_EQ(item->Status, 11);
+    EXPECT_EQ(item->LvsQty, 3);
+    EXPECT_DOUBLE_EQ(item->LmtPrice, 141.55);
+    std::vector<COrderUpdateItem*> picked;
+    cache.CancelOrders("ESZ6", 59, "DEMO-FUT", 'F', nullptr, &picked);
+    EXPECT_EQ(picked, std::vector<COrderUpdateItem*>{item});
+
+    COrderUpdateMsg done = Update(3, 8, 0, "T-9");
+    done.Instrument = 'F';
+    done.Action = 'C';
+    done.Sym = "ESZ6";
+    done.Acct = "DEMO-FUT";
+    done.Side = 'B';
+    cache.UpdateOrder(done, 'F');
+    EXPECT_FALSE(cache.m_mapOpenOrdersF.Contains("3"));
+    picked.clear();
+    cache.CancelOrders("ESZ6", 59, "DEMO-FUT", 'F', nullptr, &picked);
+    EXPECT_TRUE(picked.empty());
+}
