@@ -648,8 +648,8 @@ public:
     void RestoreAutomationQuotes();
     // Registers the main frame for the quote stream of a symbol ("root@suffix").
     void RegisterQuoteStream(const std::string& sym);
-    // The symbols of the price alerts, the alerts loaded first (set by the alerts' code).
     // The symbols whose quotes the alerts need; unset, the price alerts' own symbols.
+    std::function<std::vector<std::string>()> m_AlertQuoteSymbols;
     // A currency code in its normalised form, and an account's currency ("USD" when it has none).
     std::string NormaliseCurrency(const std::string& code) const;
     static std::string AccountCurrency(const CAcctItem& acct);
