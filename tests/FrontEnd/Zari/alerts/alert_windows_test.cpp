@@ -86,6 +86,23 @@ TEST(AlertPopupsTest, ARepeatedTriggerReusesThePopupAndEscStepsBack) {
     EXPECT_EQ(popups.FindPopup(alert), nullptr);
 }
 
+TEST(AlertPopupsTest, TheCloseBoxStepsBackLikeEsc) {
+    CAlertPopups popups;
+    CAlert alert = PopupAlert(1, "IBM");
+    for (double last : {101.0, 102.0}) {
+        CQuoteInfo q = Quote("IBM", last, 100);
+        popups.ShowAlertPopup(alert, &q, nullptr);
+    }
+    QPointer<CAlertTriggeredDlg> dlg = popups.FindPopup(alert);
+    ASSERT_TRUE(dlg);
+    dlg->close();
+    ASSERT_TRUE(dlg && dlg->isVisible());
+    EXPECT_EQ(Text(dlg, 1097), "101.00");
+    dlg->close();
+    EXPECT_TRUE(tvltest::PumpUntil([&] { return dlg.isNull(); }, 2000));
+    EXPECT_EQ(popups.FindPopup(alert), nullptr);
+}
+
 TEST(AlertPopupsTest, NewPopupsCascadeAndReopenWhereTheyWereClosed) {
     CAlertPopups popups;
     CAlert first = PopupAlert(1, "IBM"), second = PopupAlert(2, "MSFT");
