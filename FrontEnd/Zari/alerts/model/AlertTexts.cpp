@@ -16,7 +16,7 @@ std::function<std::string(int)>& Loader() {
 bool SharedId(int id) {
     switch (id) {
     case 2612: case 2618: case 2620: case 2621: case 2633: case 2640: case 2641: case 2642: case 2648: case 2649: case 2650: case 2651:
-    case 3478: case 3479: case 3480: case 3585: case 3586: case 3587: case 3588:
+    case 3478: case 3479: case 3480:
         return true;
     default: return false;
     }

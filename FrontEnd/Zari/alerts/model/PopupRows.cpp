@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/alerts/model/Alert.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/cache/SpreadInfo.h"
+#include "msg/marketdata/alert/Alert2Msg.h"
 
 namespace tvl::alerts {
 
@@ -70,6 +71,47 @@ std::string CPopupRows::Caption(const CAlert& a, const CQuoteInfo* quote, const 
         return templateCaption;
     const std::string sym = quote->Sym.empty() ? a.Symbol : quote->Sym;
     return sym + suffix;
+}
+
+CPopupRows ScannerRows(const CAlert& a, const CAlert2Msg& msg) {
+    CPopupRows rows;
+    auto set = [&rows](int row, int label, std::string value) {
+        rows.Rows[row].LabelId = label;
+        rows.Rows[row].History.push_back(std::move(value));
+    };
+    const std::string price = PriceText(CAlert::ScannerPrice(msg), -1);
+    const std::string change = ChangeText(CAlert::ScannerChange(msg), -1, true);
+    if (a.PriceField1 == 0)
+        set(0, 3585, price);
+    if (a.Join < 0 || a.PriceField2 == a.PriceField1) {
+        set(1, 3586, change);
+        rows.Rows[2].Visible = false;
+        return rows;
+    }
+    if (a.PriceField2 == 0)
+        set(1, 3585, price);
+    set(2, 3586, change);
+    return rows;
+}
+
+std::string ScannerCaption(const CAlert& a, const CAlert2Msg& msg) {
+    const std::string& sym = msg.Text3.empty() ? msg.Sym : msg.Text3;
+    return sym + " - " + a.Message;
+}
+
+PopupPoint PlacePopup(const std::optional<PopupRect>& remembered, bool othersOpen,
+                      const std::optional<PopupRect>& last, int width, int height, const PopupRect& screen,
+                      const std::function<bool(int, int)>& onAMonitor) {
+    if (remembered)
+        return {remembered->Left, remembered->Top};
+    const PopupPoint centred{screen.Left + (screen.Width - width) / 2, screen.Top + (screen.Height - height) / 2};
+    if (!othersOpen || !last)
+        return centred;
+    // the last pop-up's rectangle shifted by 10; its bottom-right corner must stay on a monitor
+    const int left = last->Left + 10, top = last->Top + 10;
+    if (onAMonitor && onAMonitor(left + last->Width - 1, top + last->Height - 1))
+        return {left + 20, top + 20};
+    return centred;
 }
 
 } // namespace tvl::alerts

@@ -1,10 +1,13 @@
-// The triggered-alert pop-up without its widgets: three rows of a label and a value, each value
-// with its history, so that every new trigger adds values and each Esc steps back one trigger.
+// The alert pop-ups without their widgets: three rows of a label and a value, each value with its
+// history (every new trigger adds values, each Esc steps back one), and where a new pop-up opens.
 #pragma once
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 class CAlert;
+class CAlert2Msg;
 class CQuoteInfo;
 class CSpreadInfo;
 
@@ -28,5 +31,26 @@ public:
     static std::string Caption(const CAlert& alert, const CQuoteInfo* quote, const std::string& templateCaption);
     PopupRow Rows[3];
 };
+
+// The rows of a scanner alert's pop-up for one message: the price on a last-price alert, then the
+// change in row 2, or in row 3 when a second condition on another field shows the price too.
+CPopupRows ScannerRows(const CAlert& alert, const CAlert2Msg& msg);
+// The message's symbol, " - " and the alert's description (the separator even without one).
+std::string ScannerCaption(const CAlert& alert, const CAlert2Msg& msg);
+
+struct PopupRect {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    bool operator==(const PopupRect&) const = default;
+};
+struct PopupPoint {
+    int X = 0, Y = 0;
+    bool operator==(const PopupPoint&) const = default;
+};
+// The top-left corner of a new alert pop-up of the given size: where its alert's pop-up was last
+// closed; else 30 pixels right of and below the last pop-up while others are open and that corner,
+// moved 10 pixels, lies on a monitor; else centred on the screen.
+PopupPoint PlacePopup(const std::optional<PopupRect>& remembered, bool othersOpen,
+                      const std::optional<PopupRect>& lastPopup, int width, int height, const PopupRect& screen,
+                      const std::function<bool(int x, int y)>& onAMonitor);
 
 } // namespace tvl::alerts

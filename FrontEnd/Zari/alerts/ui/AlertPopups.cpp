@@ -64,24 +64,22 @@ int CAlertPopups::OpenPopups() const {
     return n;
 }
 
+namespace {
+PopupRect RectOf(const QRect& r) { return {r.left(), r.top(), r.width(), r.height()}; }
+} // namespace
+
 void CAlertPopups::Place(CAlertTriggeredDlg* dlg, const CAlert& alert) {
     dlg->adjustSize();
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const QPoint centre = avail.center() - QPoint(dlg->width() / 2, dlg->height() / 2);
-    if (auto it = m_Rects.find(alert.AlertId); it != m_Rects.end()) {
-        dlg->move(it->second.topLeft());
-        return;
-    }
-    if (OpenPopups() > 0 && m_LastPopup) {
-        // 10 pixels right and down of the last pop-up, then 20 more, while that stays on a screen
-        const QRect last = m_LastPopup->frameGeometry().translated(10, 10);
-        if (QGuiApplication::screenAt(last.bottomRight()) != nullptr) {
-            dlg->move(last.topLeft() + QPoint(20, 20));
-            return;
-        }
-    }
-    dlg->move(centre);
+    std::optional<PopupRect> remembered, last;
+    if (auto it = m_Rects.find(alert.AlertId); it != m_Rects.end())
+        remembered = RectOf(it->second);
+    if (m_LastPopup)
+        last = RectOf(m_LastPopup->frameGeometry());
+    const PopupPoint at = PlacePopup(remembered, OpenPopups() > 0, last, dlg->width(), dlg->height(), RectOf(avail),
+                                     [](int x, int y) { return QGuiApplication::screenAt(QPoint(x, y)) != nullptr; });
+    dlg->move(at.X, at.Y);
 }
 
 void CAlertPopups::ShowAlertPopup(CAlert& alert, CQuoteInfo* quote, CSpreadInfo* spread) {

@@ -45,6 +45,7 @@ CAlertTriggeredDlg::CAlertTriggeredDlg(CAlert& alert, const CQuoteInfo* quote, c
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setModal(false);
+    SetCtrlId(this, 190);
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     BuildRows(this, grid, m_Labels, m_Values);
@@ -120,35 +121,29 @@ CScannerTriggeredDlg::CScannerTriggeredDlg(const CAlert& alert, const CAlert2Msg
     : QDialog(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint) {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    SetCtrlId(this, 222);
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     QLabel* labels[3];
     QLabel* values[3];
     BuildRows(this, grid, labels, values);
     layout->addLayout(grid);
-    const std::string price = tvl::alerts::PriceText(CAlert::ScannerPrice(msg), -1);
-    const std::string change = tvl::alerts::ChangeText(CAlert::ScannerChange(msg), -1, true);
-    if (alert.PriceField1 == 0) {
-        labels[0]->setText(QString::fromStdString(AlertText(3585)));
-        values[0]->setText(QString::fromStdString(price));
+    const tvl::alerts::CPopupRows rows = tvl::alerts::ScannerRows(alert, msg);
+    for (int i = 0; i < 3; ++i) {
+        const tvl::alerts::PopupRow& r = rows.Rows[i];
+        if (r.LabelId != 0)
+            labels[i]->setText(QString::fromStdString(AlertText(r.LabelId)));
+        values[i]->setText(QString::fromStdString(r.Shown()));
+        labels[i]->setVisible(r.Visible);
+        values[i]->setVisible(r.Visible);
     }
-    if (alert.Join < 0 || alert.PriceField2 == alert.PriceField1) {
-        labels[1]->setText(QString::fromStdString(AlertText(3586)));
-        values[1]->setText(QString::fromStdString(change));
-        labels[2]->hide();
-        values[2]->hide();
-    } else {
-        if (alert.PriceField2 == 0) {
-            labels[1]->setText(QString::fromStdString(AlertText(3585)));
-            values[1]->setText(QString::fromStdString(price));
-        }
-        labels[2]->setText(QString::fromStdString(AlertText(3586)));
-        values[2]->setText(QString::fromStdString(change));
-    }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(QString::fromStdString(AlertText(2650)), QDialogButtonBox::AcceptRole);
+    QPushButton* cancel = buttons->addButton(QString::fromStdString(AlertText(2612)), QDialogButtonBox::RejectRole);
+    SetCtrlId(ok, 1);
+    SetCtrlId(cancel, 2);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::close);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     layout->addWidget(buttons);
-    const std::string sym = msg.Text3.empty() ? msg.Sym : msg.Text3;
-    setWindowTitle(QString::fromStdString(sym + " - " + alert.Message));
+    setWindowTitle(QString::fromStdString(tvl::alerts::ScannerCaption(alert, msg)));
 }

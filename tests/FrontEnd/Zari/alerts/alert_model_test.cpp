@@ -270,4 +270,90 @@ TEST(PopupRowsTest, EachTriggerAddsValuesAndEscStepsBack) {
     EXPECT_EQ(CPopupRows::Caption(a, nullptr, "Alert"), "Alert");
 }
 
+// Where a new pop-up opens: its alert's remembered place, 30 pixels below-right of the last one
+// while others are open and that stays on a monitor, else centred on the screen.
+TEST(PopupRowsTest, PlacementOfANewPopup) {
+    const PopupRect screen{0, 0, 1000, 800};
+    const PopupRect last{100, 100, 200, 100};
+    const struct {
+        std::optional<PopupRect> remembered;
+        bool others;
+        std::optional<PopupRect> last;
+        bool onAMonitor;
+        PopupPoint at;
+    } cases[] = {
+        {PopupRect{5, 6, 45, 54}, true, last, true, {5, 6}},  // the remembered place wins
+        {std::nullopt, true, last, true, {130, 130}},         // the cascade
+        {std::nullopt, true, last, false, {400, 350}},        // the cascade would leave the monitors
+        {std::nullopt, false, last, true, {400, 350}},        // no other pop-up open
+        {std::nullopt, true, std::nullopt, true, {400, 350}}, // the last pop-up is gone
+    };
+    for (const auto& c : cases) {
+        int askedX = -1, askedY = -1;
+        const PopupPoint at = PlacePopup(c.remembered, c.others, c.last, 200, 100, screen, [&](int x, int y) {
+            askedX = x;
+            askedY = y;
+            return c.onAMonitor;
+        });
+        EXPECT_EQ(at, c.at) << at.X << "," << at.Y;
+        if (c.others && c.last && !c.remembered)
+            EXPECT_EQ(askedX * 10000 + askedY, 309 * 10000 + 209) << "the shifted bottom-right corner is tested";
+    }
+}
+
+// A scanner alert's rows by the alert's two price fields (join < 0: no second condition), the price
+// the message's flags pick, and the caption that keeps its separator without a description.
+TEST(PopupRowsTest, ScannerRowsByTheAlertsFields) {
+    CAlert2Msg msg;
+    msg.Sym = "IBM";
+    msg.Price8 = 11.5;
+    msg.Price10 = 10.5;
+    msg.Price20 = -0.25;
+    const struct {
+        int first, join, second;
+        int labels[3];
+        const char* values[3];
+        bool thirdRow;
+    } cases[] = {
+        {0, -1, 0, {3585, 3586, 0}, {"10.50", "(0.25)", ""}, false}, // last only: price, then the change
+        {0, 0, 0, {3585, 3586, 0}, {"10.50", "(0.25)", ""}, false},  // both conditions on the last price
+        {1, -1, 0, {0, 3586, 0}, {"", "(0.25)", ""}, false},         // a bid alert shows the change only
+        {1, 0, 0, {0, 3585, 3586}, {"", "10.50", "(0.25)"}, true},   // a second condition on the last
+        {0, 1, 2, {3585, 0, 3586}, {"10.50", "", "(0.25)"}, true},
+    };
+    for (const auto& c : cases) {
+        CAlert a = Last(0, 10);
+        a.PriceField1 = c.first;
+        a.Join = c.join;
+        a.PriceField2 = c.second;
+        const CPopupRows rows = ScannerRows(a, msg);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(rows.Rows[i].LabelId, c.labels[i]) << c.first << "/" << c.second << " row " << i;
+            EXPECT_EQ(rows.Rows[i].Shown(), c.values[i]) << c.first << "/" << c.second << " row " << i;
+        }
+        EXPECT_EQ(rows.Rows[2].Visible, c.thirdRow);
+    }
+    CAlert a = Last(0, 10);
+    msg.AlertTypes[0] = 0x1;  // bit 0 picks the first price
+    EXPECT_EQ(ScannerRows(a, msg).Rows[0].Shown(), "11.50");
+    EXPECT_EQ(ScannerCaption(a, msg), "IBM - ");
+    a.Message = "52-week high";
+    EXPECT_EQ(ScannerCaption(a, msg), "IBM - 52-week high");
+}
+
+// A quote alert whose two conditions use one price field shows that price and the change, no row 3.
+TEST(PopupRowsTest, TwoConditionsOnOneFieldShowPriceAndChange) {
+    CAlert a = Last(0, 10);
+    a.PriceField1 = a.PriceField2 = 1;
+    a.Join = 1;
+    const CQuoteInfo q = Quote(10, 9.75, 10.25, 9);
+    CPopupRows rows;
+    rows.ShowValues(a, &q, nullptr);
+    EXPECT_EQ(rows.Rows[0].LabelId, 3587);
+    EXPECT_EQ(rows.Rows[0].Shown(), "9.75");
+    EXPECT_EQ(rows.Rows[1].LabelId, 3586);
+    EXPECT_EQ(rows.Rows[1].Shown(), "1.00");
+    EXPECT_FALSE(rows.Rows[2].Visible);
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/alerts/ui/AlertPopups.h"
 #include "FrontEnd/Zari/alerts/ui/AlertTriggeredDlg.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "msg/marketdata/alert/Alert2Msg.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "tests/support/PumpUntil.h"
@@ -70,6 +71,8 @@ TEST(AlertPopupsTest, ARepeatedTriggerReusesThePopupAndEscStepsBack) {
     EXPECT_EQ(Text(dlg, 1095), "Change");
     EXPECT_EQ(Text(dlg, 1098), "3.00");
     EXPECT_FALSE(FindCtrl(dlg, 1099)->isVisible());
+    EXPECT_TRUE(dlg->testAttribute(Qt::WA_ShowWithoutActivating)) << "a pop-up never takes the trader's focus";
+    EXPECT_EQ(dlg->property("ctrlId").toInt(), 190);
     tvltest::SaveScreenshot(dlg, "alert_popup");
 
     QPointer<CAlertTriggeredDlg> watch = dlg;
@@ -80,6 +83,23 @@ TEST(AlertPopupsTest, ARepeatedTriggerReusesThePopupAndEscStepsBack) {
     ASSERT_TRUE(dlg->isVisible());
     QTest::keyClick(dlg, Qt::Key_Escape);
     EXPECT_TRUE(tvltest::PumpUntil([&] { return watch.isNull(); }, 2000));
+    EXPECT_EQ(popups.FindPopup(alert), nullptr);
+}
+
+TEST(AlertPopupsTest, TheCloseBoxStepsBackLikeEsc) {
+    CAlertPopups popups;
+    CAlert alert = PopupAlert(1, "IBM");
+    for (double last : {101.0, 102.0}) {
+        CQuoteInfo q = Quote("IBM", last, 100);
+        popups.ShowAlertPopup(alert, &q, nullptr);
+    }
+    QPointer<CAlertTriggeredDlg> dlg = popups.FindPopup(alert);
+    ASSERT_TRUE(dlg);
+    dlg->close();
+    ASSERT_TRUE(dlg && dlg->isVisible());
+    EXPECT_EQ(Text(dlg, 1097), "101.00");
+    dlg->close();
+    EXPECT_TRUE(tvltest::PumpUntil([&] { return dlg.isNull(); }, 2000));
     EXPECT_EQ(popups.FindPopup(alert), nullptr);
 }
 
@@ -95,10 +115,13 @@ TEST(AlertPopupsTest, NewPopupsCascadeAndReopenWhereTheyWereClosed) {
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->pos() - a->frameGeometry().topLeft(), QPoint(30, 30));
 
-    // closed with OK and "close at once" at a place, the next trigger opens it there
+    // closed with OK and "close at once" at a place (though two triggers are shown), the next
+    // trigger opens it there
     b->move(400, 300);
     const QPoint closedAt = b->frameGeometry().topLeft();
     QPointer<CAlertTriggeredDlg> watch = b;
+    popups.ShowAlertPopup(second, &q2, nullptr);
+    ASSERT_EQ(popups.FindPopup(second), b);
     ClickCheck(b, 1001);
     QTest::mouseClick(FindCtrlAs<QAbstractButton>(b, 1), Qt::LeftButton);
     ASSERT_TRUE(tvltest::PumpUntil([&] { return watch.isNull(); }, 2000));
@@ -116,6 +139,49 @@ TEST(AlertPopupsTest, NewPopupsCascadeAndReopenWhereTheyWereClosed) {
     // the cache dropping an alert closes its pop-up
     popups.CloseAlertPopup(first);
     EXPECT_EQ(popups.FindPopup(first), nullptr);
+}
+
+// A scanner alert opens a new pop-up for every message, without taking the focus and apart from the
+// price alerts' pop-ups; Esc, OK or the close box destroys it at once.
+TEST(AlertPopupsTest, ScannerPopupsOpenOneEachAndCloseAtOnce) {
+    CAlertPopups popups;
+    CAlert alert = PopupAlert(3, "HIGHS");
+    alert.ScannerAlert = true;
+    CAlert2Msg msg;
+    msg.Sym = "IBM";
+    msg.Price10 = 10.5;
+    msg.Price20 = -0.25;
+    popups.ShowScannerPopup(alert, msg);
+    QPointer<QWidget> first = popups.LastScannerPopup();
+    alert.Message.clear();
+    popups.ShowScannerPopup(alert, msg);
+    QPointer<QWidget> second = popups.LastScannerPopup();
+    QPointer<QWidget> third;
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first.data(), second.data());
+    EXPECT_EQ(popups.OpenPopups(), 0) << "scanner pop-ups are not the price alerts' pop-ups";
+    EXPECT_TRUE(first->testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_EQ(first->property("ctrlId").toInt(), 222);
+    EXPECT_EQ(first->windowTitle(), "IBM - breakout");
+    EXPECT_EQ(second->windowTitle(), "IBM - ");
+    EXPECT_EQ(Text(first, 1094), "Last");
+    EXPECT_EQ(Text(first, 1097), "10.50");
+    EXPECT_EQ(Text(first, 1095), "Change");
+    EXPECT_EQ(Text(first, 1098), "(0.25)");
+    EXPECT_FALSE(FindCtrl(first, 1099)->isVisible());
+    tvltest::SaveScreenshot(first, "scanner_popup");
+
+    QTest::keyClick(first, Qt::Key_Escape);
+    EXPECT_TRUE(tvltest::PumpUntil([&] { return first.isNull(); }, 2000));
+    ASSERT_TRUE(second);
+    QTest::mouseClick(FindCtrlAs<QAbstractButton>(second, 1), Qt::LeftButton);
+    EXPECT_TRUE(tvltest::PumpUntil([&] { return second.isNull(); }, 2000));
+    popups.ShowScannerPopup(alert, msg);
+    third = popups.LastScannerPopup();
+    ASSERT_TRUE(third);
+    third->close();
+    EXPECT_TRUE(tvltest::PumpUntil([&] { return third.isNull(); }, 2000));
+    EXPECT_EQ(popups.LastScannerPopup(), nullptr);
 }
 
 TEST(AddEditAlertDlgTest, AddModeFilesEveryPassingOkAndStaysOpen) {
