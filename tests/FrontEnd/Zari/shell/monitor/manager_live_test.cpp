@@ -72,6 +72,7 @@ struct ManagerDesk : tvltest::LiveZariTest {
             tvltest::TestClient peer;
             peerOrder = RestABuy(peer, server.Cs(), "peer", "PEER-1");
         }
+        PlaceOwnOrders();
         ASSERT_TRUE(aliceOrder > 0 && peerOrder > aliceOrder);
         password = user + "-pw";
         extraArgs = {"/Pid:" + user};
@@ -80,14 +81,15 @@ struct ManagerDesk : tvltest::LiveZariTest {
 
     // The user logs in on a connection of its own and leaves a buy of 100 MSFT at 1.00 resting on
     // the account; its record id.
-    static int RestABuy(tvltest::TestClient& c, int port, const std::string& who, const std::string& acct)
+    static int RestABuy(tvltest::TestClient& c, int port, const std::string& who, const std::string& acct,
+                        const std::string& password = {})
     {
         int recordId = 0;
         [&] {
             ASSERT_TRUE(c.Connect(port));
             CLoginMsg login;
             login.Pid = who;
-            login.Password = who + "-pw";
+            login.Password = password.empty() ? who + "-pw" : password;
             login.ProcessType = 8;
             login.LoginFlags = 0x80;
             ASSERT_TRUE(c.Send(login));
@@ -109,6 +111,17 @@ struct ManagerDesk : tvltest::LiveZariTest {
             recordId = added->RecordId;
         }();
         return recordId;
+    }
+
+    virtual void PlaceOwnOrders() {}
+
+    // The order's status in Zari's cache (-1: not there).
+    int CachedStatus(int recordId)
+    {
+        for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('E'))
+            if (o && o->RecordId == recordId)
+                return o->Status;
+        return -1;
     }
 
     // Whether alice's own connection hears that her order was cancelled.
@@ -182,6 +195,22 @@ struct ManagerDesk : tvltest::LiveZariTest {
 
 struct TraderDesk : ManagerDesk {
     TraderDesk() { user = "peer"; }
+};
+
+// The manager with "CxlAllByTrader" on, and a resting buy of his own placed under his station
+// name before Zari logs in.
+struct OwnStationManager : ManagerDesk {
+    int bossOrder = 0;
+    void SetUp() override
+    {
+        dir.write("$TvlLast.ini", "[OES-Misc]\r\nCxlAllByTrader=1\r\n");
+        ManagerDesk::SetUp();
+    }
+    void PlaceOwnOrders() override
+    {
+        tvltest::TestClient own;
+        bossOrder = RestABuy(own, server.Cs(), "BOSS", "BOSS-1", "boss-pw");
+    }
 };
 
 } // namespace
@@ -289,4 +318,45 @@ TEST_F(TraderDesk, ADeskTraderSeesOnlyHisOwnAccountAndGetsNoOpeningPositions)
     ASSERT_TRUE(PumpLive([&] { return MonitorRowOf("PEER-1", peerOrder) >= 0; })) << "the trader's own order is missing";
     EXPECT_LT(MonitorRowOf("ALICE-1"), 0) << "a trader sees a desk colleague's order";
     tvltest::SaveScreenshot(monitor, "trader_monitor_own_only");
+}
+
+// With the own-station restriction on, the manager's "Cancel All" cancels the orders his station
+// placed and leaves those of the desk's traders open.
+TEST_F(OwnStationManager, CancelAllTakesOnlyTheOwnStationsOrders)
+{
+    ASSERT_GT(bossOrder, 0);
+    ASSERT_NO_FATAL_FAILURE(OpenMonitor());
+    ASSERT_TRUE(PumpLive([&] { return MonitorRowOf("BOSS-1", bossOrder) >= 0 && MonitorRowOf("ALICE-1", aliceOrder) >= 0; }))
+        << "the monitor does not show both orders";
+    QTableView* view = monitor->View();
+    const int row = MonitorRowOf("ALICE-1", aliceOrder);
+    const QPoint at = view->visualRect(view->model()->index(row, monitor->Model().ColumnPosition(8))).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    bool offered = false;
+    QTimer::singleShot(100, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QAction* all = CommandOf(menu, tvl::monitor::cmd::CancelAll, nullptr);
+        offered = all && all->isEnabled();
+        if (!offered) {
+            menu->hide();
+            return;
+        }
+        menu->setActiveAction(all);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    answers.Queue(IDYES); // the question before a mass cancel, when it is asked
+    QContextMenuEvent e(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view->viewport(), &e);
+    ASSERT_TRUE(offered) << "Cancel All was not offered";
+    ASSERT_TRUE(PumpLive([&] { return CachedStatus(bossOrder) == static_cast<int>(OrderStatus::Canceled); }))
+        << "the station's own order was not cancelled; last box: " << answers.LastText();
+    // alice's order stays open: nothing of hers reaches her connection.
+    EXPECT_FALSE(alice.ReceiveType(MsgTypes::OrderUpdateMsg, std::chrono::milliseconds(300)))
+        << "Cancel All touched a desk trader's order";
+    EXPECT_NE(CachedStatus(aliceOrder), static_cast<int>(OrderStatus::Canceled));
+    EXPECT_NE(CachedStatus(peerOrder), static_cast<int>(OrderStatus::Canceled));
+    monitor->RefreshNow();
+    tvltest::SaveScreenshot(monitor, "manager_monitor_own_station_cancel_all");
 }
