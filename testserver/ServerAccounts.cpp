@@ -10,7 +10,7 @@ bool TestServer::Impl::MayRegister(const Conn& c, const std::string& object) con
     const UserProfile* p = users.Profile(c.user);
     if (p == nullptr)
         return false;
-    if (p->HasAccount(object) || Lower(object) == Lower(c.user) + "-s")
+    if (users.MaySee(c.user, object) || Lower(object) == Lower(c.user) + "-s")
         return true;
     if (object == std::string(kBackOfficeGroup) + "-B")
         return std::any_of(p->Accounts.begin(), p->Accounts.end(), [](const AccountProfile& a) { return a.BackOffice; });
@@ -126,9 +126,9 @@ bool TestServer::Impl::OnAcctRqst(Conn& c, CBaseMsg& base) {
     } else if (p != nullptr) {
         // In name order, so that LastAcct says where the next page begins.
         std::vector<const AccountProfile*> sorted;
-        for (const AccountProfile& a : p->Accounts)
-            if ((rq.Acct.empty() || rq.Acct == a.Name) && a.Name > rq.LastAcct)
-                sorted.push_back(&a);
+        for (const AccountProfile* a : users.VisibleAccounts(c.user))
+            if ((rq.Acct.empty() || rq.Acct == a->Name) && a->Name > rq.LastAcct)
+                sorted.push_back(a);
         std::sort(sorted.begin(), sorted.end(), [](auto* x, auto* y) { return x->Name < y->Name; });
         for (const AccountProfile* a : sorted) {
             if (static_cast<std::size_t>(reply.AcctList.GetCount()) >= page)

@@ -123,10 +123,7 @@ void TestServer::Impl::Flush(Conn& c) {
     }
 }
 
-bool TestServer::Impl::MaySee(const Conn& c, const std::string& acct) const {
-    const UserProfile* p = users.Profile(c.user);
-    return p != nullptr && p->HasAccount(acct);
-}
+bool TestServer::Impl::MaySee(const Conn& c, const std::string& acct) const { return users.MaySee(c.user, acct); }
 
 void TestServer::Impl::AcceptOn(Listener& l) {
     for (;;) {

@@ -172,6 +172,8 @@ bool UserTable::Load(const std::string& file, std::string* error) {
                 p.Country = value;
             } else if (k == "stationtype" && value.size() == 1) {
                 p.StationType = value[0];
+            } else if (k == "group") {
+                p.Group = value;
             } else if (k == "mustchange") {
                 p.MustChange = Flag(value);
             } else if (k == "chooseconnections") {
@@ -249,6 +251,35 @@ std::string UserTable::OwnerOf(const std::string& acct) const {
         if (e.profile.HasAccount(acct))
             return name;
     return {};
+}
+
+bool UserTable::MaySee(const std::string& user, const std::string& acct) const {
+    const UserProfile* p = Profile(user);
+    if (p == nullptr)
+        return false;
+    if (p->HasAccount(acct))
+        return true;
+    if (!p->IsManager() || p->Group.empty())
+        return false;
+    const UserProfile* owner = Profile(OwnerOf(acct));
+    return owner != nullptr && owner->Group == p->Group;
+}
+
+std::vector<const AccountProfile*> UserTable::VisibleAccounts(const std::string& user) const {
+    std::vector<const AccountProfile*> out;
+    const UserProfile* p = Profile(user);
+    if (p == nullptr)
+        return out;
+    for (const AccountProfile& a : p->Accounts)
+        out.push_back(&a);
+    if (!p->IsManager() || p->Group.empty())
+        return out;
+    for (const auto& [name, e] : users_)
+        if (name != Lower(user) && e.profile.Group == p->Group)
+            for (const AccountProfile& a : e.profile.Accounts)
+                if (!p->HasAccount(a.Name))
+                    out.push_back(&a);
+    return out;
 }
 
 }  // namespace tvl::testserver

@@ -26,10 +26,13 @@ struct UserProfile {
     std::vector<AccountProfile> Accounts;
     std::array<std::uint32_t, 8> Features{};  // Features, Features2 ... Features8
     char StationType = 'T';
+    // The desk the trader belongs to; a manager station ('M' or 'S') sees every account of its desk.
+    std::string Group;
     bool MustChange = false;         // the first login must set a new password
     bool ChooseConnections = false;  // the trader may choose the servers (Features2 bit 0x800000)
 
     bool HasAccount(const std::string& acct) const;
+    bool IsManager() const { return StationType == 'M' || StationType == 'S'; }
 };
 
 class UserTable {
@@ -53,6 +56,11 @@ public:
     bool ChangePassword(const std::string& user, const std::string& password);
     // The account's owner (lower-case user name); empty when no profile lists it.
     std::string OwnerOf(const std::string& acct) const;
+    // Whether the user may see and trade the account: one of its own, or, for a manager station,
+    // one of a trader of the same desk.
+    bool MaySee(const std::string& user, const std::string& acct) const;
+    // The accounts the user may see: its own, then (for a manager) those of its desk's traders.
+    std::vector<const AccountProfile*> VisibleAccounts(const std::string& user) const;
     std::size_t size() const { return users_.size(); }
     // Every user name, lower-case.
     std::vector<std::string> Names() const;

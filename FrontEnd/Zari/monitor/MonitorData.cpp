@@ -26,13 +26,16 @@ void CCacheMonitorData::ForEachAccount(const std::function<void(const CAcctItem&
             fn(*item);
 }
 
+// Complete when the owner marked it so or the cache's own list of the class took its last page.
 bool CCacheMonitorData::OrderListComplete(char cls) const {
     const int i = ClassIndex(cls);
-    return i >= 0 && orders_[i];
+    const CBaseCache::ListState* st = i >= 0 ? cache_.OrderListState(cls) : nullptr;
+    return i >= 0 && (orders_[i] || (st != nullptr && st->Complete));
 }
 bool CCacheMonitorData::TradeListComplete(char cls) const {
     const int i = ClassIndex(cls);
-    return i >= 0 && trades_[i];
+    const CBaseCache::ListState* st = i >= 0 ? cache_.TradeListState(cls) : nullptr;
+    return i >= 0 && (trades_[i] || (st != nullptr && st->Complete));
 }
 void CCacheMonitorData::SetOrderListComplete(char cls, bool complete) {
     if (const int i = ClassIndex(cls); i >= 0)

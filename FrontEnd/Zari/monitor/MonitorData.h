@@ -27,8 +27,8 @@ public:
     virtual std::vector<std::string> CommissionNames() const = 0;
 };
 
-// Over the cache. The cache keeps no list-complete marks of its own, so the owner sets them here
-// when a class's last list page arrived; commission schedule names are not cached and come empty.
+// Over the cache. A class's list counts as complete once the cache's own list of it took its last
+// page, or when the owner marks it so here; commission schedule names are not cached and come empty.
 class CCacheMonitorData : public IMonitorData {
 public:
     explicit CCacheMonitorData(CBaseCache& cache) : cache_(cache) {}

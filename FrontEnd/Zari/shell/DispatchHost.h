@@ -108,6 +108,8 @@ public:
     {
         m_LoginState = state;
         m_Global.m_cStationType = state.StationType;
+        m_Global.m_bManagerMode = CGlobal::IsManagerStation(state.StationType);
+        m_Global.m_bAllowAcctMaint = state.AllowAcctMaint;
     }
     void WriteSpecialValue(const std::string& key, const std::string& value) override;
     void DeleteWorkFile(const std::string& name) override;

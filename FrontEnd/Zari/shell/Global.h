@@ -208,6 +208,15 @@ public:
     COrderSender* OrderSender() const;
     // The station type of the login reply.
     char m_cStationType = 0;
+    // Manager mode: the order server named this a manager station ('M', or 'S' for the one above
+    // it) in the login reply. Nothing local grants it: a trader's login always clears it.
+    static bool IsManagerStation(char stationType) { return stationType == 'M' || stationType == 'S'; }
+    bool IsManagerMode() const { return m_bManagerMode; }
+    bool m_bManagerMode = false;
+    // The login reply's account-maintenance permission (the position bookkeeping requests).
+    bool m_bAllowAcctMaint = false;
+    // The id that signs a manager's requests: the one the program first logged in with.
+    std::string ManagerLoginId() const { return m_strFirstTraderId.empty() ? m_strTraderId : m_strFirstTraderId; }
     // The server's day-period messages: the day's buying power applies (else the overnight one).
     bool m_bDayBuyPowerMode = false;
 

@@ -45,6 +45,8 @@ public:
     }
     bool SendToServer(CBaseMsg& msg) override { return m_Global.SendToServer(msg); }
     std::string TraderId() const override { return m_Global.m_strTraderId; }
+    std::string OriginId() const override { return m_Global.ManagerLoginId(); }
+    bool ManagerMode() const override { return m_Global.IsManagerMode(); }
     std::string ServerTimeStamp() const override
     {
         const std::time_t t = std::time(nullptr) + static_cast<std::time_t>(m_Global.GetServerTimeOffset());
@@ -164,7 +166,7 @@ void RunAllocation(CGlobal& global, CPositionSummaryFrame& frame, IPositionReque
     AllocContext ctx;
     ctx.sender = &sender;
     ctx.ownerThreadId = static_cast<std::int32_t>(frame.GetIdentity());
-    ctx.origin.pid = global.m_strTraderId;
+    ctx.origin.pid = global.IsManagerMode() ? global.ManagerLoginId() : global.m_strTraderId;
     ctx.store = global.GlobalSettings();
     bool marker = false, shown = false;
     global.m_StationCfg.IsPermitted(30, marker, shown); // the allocation permission also allows markers

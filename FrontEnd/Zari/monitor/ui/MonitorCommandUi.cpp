@@ -1,7 +1,7 @@
 // Message boxes and dialogs of the monitor's order commands.
 #include "FrontEnd/Zari/monitor/ui/MonitorCommandUi.h"
 
-#include <QMessageBox>
+#include "platform/ui/MessageBox.h"
 
 #include <algorithm>
 
@@ -14,22 +14,18 @@
 
 namespace tvl::monitor {
 
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-} // namespace
-
 CMonitorPromptsUi::CMonitorPromptsUi(QWidget& window, std::function<void(const std::string&)> status)
     : window_(window), status_(std::move(status)) {}
 
+// Through the program's one message box, so that a caller's installed answer reaches these too.
 void CMonitorPromptsUi::Inform(const std::string& text, const std::string& caption) {
-    QMessageBox::information(&window_, Q(caption), Q(text));
+    XMessageBox(&window_, text, caption, MB_OK | MB_ICONINFORMATION);
 }
 void CMonitorPromptsUi::Warn(const std::string& text, const std::string& caption) {
-    QMessageBox::warning(&window_, Q(caption), Q(text));
+    XMessageBox(&window_, text, caption, MB_OK | MB_ICONWARNING);
 }
 bool CMonitorPromptsUi::Confirm(const std::string& text, const std::string& caption) {
-    return QMessageBox::question(&window_, Q(caption), Q(text), QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
-           QMessageBox::Yes;
+    return XMessageBox(&window_, text, caption, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 void CMonitorPromptsUi::StatusText(const std::string& text) {
     if (status_)

@@ -118,11 +118,20 @@ private:
     CSingleMonitorFrame* frame_;
 };
 
+// A manager's station watches many traders: the stores start larger.
+MonitorOptions ManagerOptions(bool manager)
+{
+    MonitorOptions o;
+    o.Manager = manager;
+    return o;
+}
+
 } // namespace
 
 CSingleMonitorFrame::CSingleMonitorFrame(const MonitorFrameArgs& args, QWidget* parent)
     : CBaseFrame(parent), args_(args), clock_(args.clock != nullptr ? *args.clock : tvl::CurrentClock()),
-      section_(MonitorSection(args.instance)), model_(*args.data, *args.texts),
+      section_(MonitorSection(args.instance)),
+      model_(*args.data, *args.texts, ManagerOptions(args.shell != nullptr && args.shell->IsManager())),
       orderPager_(true,
                   [this](const std::string& d, int id, char c) {
                       if (args_.shell != nullptr)
@@ -555,6 +564,11 @@ void CSingleMonitorFrame::BuildUi() {
             live_->ToggleExpanded(index.row());
             RefreshNow();
         }
+    });
+    // A double click opens the order history of the row it selected (a trade's order's history).
+    connect(view_, &QTableView::doubleClicked, this, [this](const QModelIndex&) {
+        ReadSelection();
+        RunCommand(cmd::OrderHistory);
     });
     connect(view_, &QTableView::entered, this, [this](const QModelIndex& index) {
         delegate_->HoverRow = index.row();

@@ -35,7 +35,7 @@ void ApplyStationGrants(PosOrderSettings& s, const StationGrants& g)
     s.AlgoPermitted = g.algoHotkeys;
     s.AllocationPermitted = Permitted(g, kAllocationPermission);
     s.ExercisePermitted = g.optionsEnabled;
-    s.OpeningPositionPermitted = false;
+    s.OpeningPositionPermitted = g.accountMaint;
     s.PassThrough = false;
 }
 

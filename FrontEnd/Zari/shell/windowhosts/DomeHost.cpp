@@ -99,6 +99,7 @@ public:
 
     // ---- IDomeServices ----
     std::string LoadResString(int id) const override { return ::LoadResString(static_cast<unsigned>(id)); }
+    bool ManagerMode() const override { return m_Global.IsManagerMode(); }
     bool GetFuturesTickInfo(const std::string& symbol, double& tickSize, int& decimals) const override
     {
         m_Global.GetFuturesTickInfo(symbol, tickSize, decimals);

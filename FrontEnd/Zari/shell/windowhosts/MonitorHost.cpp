@@ -302,7 +302,9 @@ std::optional<tvl::monitor::StationRights> CShellMonitorShell::Station() const
     r.Features3 = f[2];
     r.Features4 = f[3];
     r.StationType = m_Global.m_cStationType;
-    r.OwnStationOnly = m_Global.m_bCxlAllByTrader;
+    // The own-station restriction is the settings store's "CxlAllByTrader", read as it stands now.
+    const CGlobalSettings* g = m_Global.GlobalSettings();
+    r.OwnStationOnly = g != nullptr ? g->CxlAllByTrader : m_Global.m_bCxlAllByTrader;
     return r;
 }
 

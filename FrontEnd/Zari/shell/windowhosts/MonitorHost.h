@@ -37,9 +37,9 @@ public:
     bool HasOrderConnection() const override;
     // Stamped by the order connection, the stamp's host and address as the request's origin.
     void SendMaintenance(std::uint32_t window, CBaseMsg& request) override;
-    // The program has no manager mode: the trader is never a manager and signs as himself.
-    bool IsManager() const override { return false; }
-    std::string ManagerLoginId() const override { return m_Global.m_strTraderId; }
+    // Manager mode as the login reply's station type set it; a manager signs with his first login id.
+    bool IsManager() const override { return m_Global.IsManagerMode(); }
+    std::string ManagerLoginId() const override { return m_Global.ManagerLoginId(); }
     void RequestQuotes(std::uint32_t window, const std::vector<std::string>& symbols) override;
     void OpenOrderHistory(std::uint32_t window, int recordId, char instrument) override;
     void OpenOrderMaint(std::uint32_t window, int recordId, const std::string& acct, char instrument) override;

@@ -83,6 +83,7 @@ PosOrderSettings OrderSettingsOf(const CGlobal& global)
         grants.permissions[i] = st.QuoteEntitlement[i];
     grants.optionsEnabled = global.IsOptionsEnabled();
     grants.algoHotkeys = global.IsAlgoHotkeysEnabled();
+    grants.accountMaint = global.m_bAllowAcctMaint;
     tvl::positions::ApplyStationGrants(s, grants);
     return s;
 }
@@ -263,6 +264,7 @@ CBaseFrame* CreateLivePositionSummary(CGlobal& global, const tvl::windows::CWind
     ps.settingsFile = global.Windows().Layouts().m_strSettingsFile;
     ps.globalFile = ".\\$TvlGlobal.ini";
     ps.instance = args.SectionNumber; // 0 names the defaults section, as for every kind
+    ps.managerMode = global.IsManagerMode();
     if (const CGlobalSettings* g = global.GlobalSettings())
         ps.clickDrag = g->ClickDrag;
     ps.registerPositions = [s](std::uint32_t, const std::vector<std::string>& accounts, bool reg) {

@@ -1,5 +1,5 @@
-// The monitor reading the real client cache: accounts, order and trade maps, and the list-complete
-// marks the owner sets.
+// The monitor reading the real client cache: accounts, order and trade maps, and when a class's
+// list is complete (the owner's mark or the cache's own list state).
 #include <gtest/gtest.h>
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
@@ -49,6 +49,32 @@ TEST(CacheMonitorData, LoadsOnlyCompletedClassesOfKnownAccounts) {
     model.RefreshTradesFromCache();
     EXPECT_EQ(model.Items().size(), 1u);
     EXPECT_FALSE(data.OrderListComplete('B'));
+}
+
+// The cache's own list state says when its day list of a class is complete: a window opened after
+// the last page loads the orders and trades already there.
+TEST(CacheMonitorData, TheCachesCompleteListLoadsWithoutAMark) {
+    tvltest::TempWorkDir dir;
+    tvltest::FakeCacheHost host;
+    CBaseCache cache(host);
+    auto acct = std::make_unique<CAcctItem>();
+    acct->Acct = "ACC1";
+    cache.m_mapAccounts.Set("ACC1", std::move(acct));
+    auto o = tvl::cache::NewOrderItem();
+    o->RecordId = 4;
+    o->Acct = "ACC1";
+    cache.GetOrderMap('E')->Set("4", std::move(o));
+    CCacheMonitorData data(cache);
+    EXPECT_FALSE(data.OrderListComplete('E'));
+    cache.OrderListState('E')->Complete = true;
+    cache.TradeListState('O')->Complete = true;
+    EXPECT_TRUE(data.OrderListComplete('E'));
+    EXPECT_TRUE(data.TradeListComplete('O'));
+    EXPECT_FALSE(data.TradeListComplete('E'));
+    tvltest::FakeTexts texts;
+    CSingleMonitorModel model(data, texts);
+    model.RefreshOrdersFromCache();
+    EXPECT_EQ(model.OrderRows.size(), 1u);
 }
 
 } // namespace

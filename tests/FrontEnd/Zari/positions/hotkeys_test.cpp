@@ -181,6 +181,26 @@ TEST_F(Hotkeys, CommandEnabling) {
     EXPECT_TRUE(commands.IsEnabled(kLinkSymbol, st));
 }
 
+// Opening positions need manager mode and the account-maintenance grant together, and the edit
+// a selected row outside spread context.
+TEST_F(Hotkeys, OpeningPositionsNeedManagerModeAndThePermission) {
+    Select("IBM", 100);
+    for (bool manager : {false, true})
+        for (bool permitted : {false, true}) {
+            PsCommandState st;
+            st.managerMode = manager;
+            shell.settings.OpeningPositionPermitted = permitted;
+            for (unsigned command : {kNewOpening, kEditOpening})
+                EXPECT_EQ(commands.IsEnabled(command, st), manager && permitted)
+                    << command << " manager " << manager << " permitted " << permitted;
+        }
+    PsCommandState st;
+    st.managerMode = true;
+    model.ClearSelection();
+    EXPECT_TRUE(commands.IsEnabled(kNewOpening, st));
+    EXPECT_FALSE(commands.IsEnabled(kEditOpening, st)) << "editing without a selected row";
+}
+
 TEST_F(Hotkeys, OptionExerciseNeedsThePermission) {
     Select("IBM C", 10, 'O');
     PsCommandState st;

@@ -32,6 +32,7 @@ const Case kCases[] = {
     {"algorithm hotkeys", [](StationGrants& g) { g.algoHotkeys = true; }, &PosOrderSettings::AlgoPermitted},
     {"options", [](StationGrants& g) { g.optionsEnabled = true; }, &PosOrderSettings::ExercisePermitted},
     {"permission 30", [](StationGrants& g) { g.permissions[0] = 1u << 30; }, &PosOrderSettings::AllocationPermitted},
+    {"account maintenance", [](StationGrants& g) { g.accountMaint = true; }, &PosOrderSettings::OpeningPositionPermitted},
 };
 
 TEST(PosPermissions, EachGrantTurnsOnItsOwnFlagOnly)
@@ -58,6 +59,7 @@ TEST(PosPermissions, NeighbouringBitsAndOtherWordsGrantNothing)
         EXPECT_FALSE(s.*f);
 }
 
+// Every word full but no account-maintenance permission: opening positions stay off.
 TEST(PosPermissions, AFullStationGetsAllButTheFlagsWithoutAGrant)
 {
     PosOrderSettings s;

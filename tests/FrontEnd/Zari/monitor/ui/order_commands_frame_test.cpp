@@ -192,6 +192,17 @@ TEST_F(OrderCommandsFrame, RowMenuOpensTheChangeDialogAndTheReplaceReachesTheShe
     EXPECT_EQ(shell.subscriptions, (std::vector<std::string>{"+IBM", "-IBM"}));
 }
 
+// A double click on a row opens that order's history, and only that one.
+TEST_F(OrderCommandsFrame, DoubleClickOpensTheOrderHistoryOfTheRow) {
+    Push(1, "IBM", 'B', 100, 40);
+    Push(2, "MSFT", 'S', 200, 200);
+    QTableView* v = frame->View();
+    const QPoint at = v->visualRect(v->model()->index(RowOf(2), 3)).center();
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(shell.opened, (std::vector<std::string>{"history 2E"}));
+}
+
 TEST_F(OrderCommandsFrame, ChangeDialogRefusesAQuantityAtTheExecutedAndReadsTheKeypad) {
     ChangeValues start;
     start.qty = 100, start.leavesQty = 40, start.priceText = "10.5", start.tifText = "DAY", start.displayText = "100";
