@@ -349,3 +349,75 @@ TEST_F(HotkeysLive, AttributeKeyOpensTheDialogAndItsOkSendsTheFormsOrder)
     PressInLevelOne(l1, Qt::Key_F9);
     EXPECT_TRUE(PumpLive([&] { return OpenOrdersOf(*cache, "MSFT").empty(); }));
 }
+
+// The mini window's attribute key: the dialog comes up over it, OK sends the fields' order once and
+// the server acknowledges it; Ctrl+Tab in the mini window brings the next window up.
+TEST_F(HotkeysLive, MiniOrderEntryAttributeKeySendsOnceAndCtrlTabCyclesWindows)
+{
+    CLevelOneFrame* l1 = OpenLevelOne();
+    ASSERT_NE(l1, nullptr);
+    ASSERT_TRUE(ClickMenuCommand(frame, 32845)) << "no enabled mini order entry command in the menus";
+    auto* mini = OpenFrameOf<CMiniOeFrame>(global);
+    ASSERT_NE(mini, nullptr);
+    auto* symbol = FindCtrlAs<QLineEdit>(mini, 1308);
+    symbol->setFocus();
+    QTest::keyClicks(symbol, "MSFT");
+    QTest::keyClick(symbol, Qt::Key_Return);
+    QLabel* bidLabel = mini->View()->QuoteLabel(1024);
+    ASSERT_TRUE(PumpLive([&] { return bidLabel->text().toDouble() > 0.35; })) << "no quote reached the window";
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_TRUE(OpenOrdersOf(*cache, "MSFT").empty());
+
+    // BUY 100 on the demo account to NYSE, 0.30 under the bid so that it rests; the quantity comes
+    // last, since a new account brings its own default quantity.
+    tvltest::TypeInto(FindCtrl(mini, 1679), "B");
+    tvltest::TypeInto(FindCtrl(mini, 1001), "DEMO-MARGIN");
+    tvltest::TypeInto(FindCtrl(mini, 1008), "NYSE");
+    tvltest::TypeInto(FindCtrl(mini, 1154), "100");
+    char price[32];
+    std::snprintf(price, sizeof price, "%.2f", bidLabel->text().toDouble() - 0.30);
+    tvltest::TypeInto(FindCtrl(mini, 1610), price);
+
+    bool shown = false;
+    auto polling = std::make_shared<bool>(true);
+    std::function<void()> poll;
+    poll = [&, polling] {
+        if (!*polling)
+            return;
+        auto* dlg = qobject_cast<tvl::dialogs::COrderAttribDlg*>(QApplication::activeModalWidget());
+        if (!dlg) {
+            QTimer::singleShot(20, [&poll, polling] { if (*polling) poll(); });
+            return;
+        }
+        shown = true;
+        tvltest::SaveScreenshot(dlg, "hotkeys_live_minioe_attributes");
+        QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, IDOK), Qt::LeftButton);
+    };
+    answers.Clear();
+    answers.SetDefault(IDYES);
+    QWidget* qty = FindCtrl(mini, 1154);
+    qty->setFocus();
+    QTimer::singleShot(0, poll);
+    QTest::keyClick(qty, Qt::Key_F7);
+    *polling = false;
+    ASSERT_TRUE(shown) << "the attribute key opened no dialog over the mini window";
+    const COrderUpdateItem* sent = AwaitBuy(std::stod(price));
+    ASSERT_NE(sent, nullptr) << "the dialog's OK sent no acknowledged order; last box: " << answers.LastText();
+    EXPECT_EQ(sent->Acct, "DEMO-MARGIN");
+    EXPECT_EQ(sent->Dest, "NYSE");
+    QTest::qWait(300);
+    EXPECT_EQ(OpenOrdersOf(*cache, "MSFT").size(), 1u) << "one OK, one order";
+    tvltest::SaveScreenshot(mini, "hotkeys_live_minioe_attributes_sent");
+
+    // Ctrl+Tab leaves the mini window for another of the program's windows.
+    mini->activateWindow();
+    ASSERT_TRUE(PumpLive([&] { return QApplication::activeWindow() == mini; }, 3000));
+    qty->setFocus();
+    QTest::keyClick(qty, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(PumpLive([&] { return QApplication::activeWindow() != mini; }, 3000))
+        << "Ctrl+Tab left the mini window active";
+
+    qty->setFocus();
+    QTest::keyClick(qty, Qt::Key_F9);
+    EXPECT_TRUE(PumpLive([&] { return OpenOrdersOf(*cache, "MSFT").empty(); }));
+}
