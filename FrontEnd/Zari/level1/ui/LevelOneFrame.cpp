@@ -442,6 +442,7 @@ void CLevelOneFrame::OnSettingsChanged(int, int resetFlags)
                    m_Services.GlobalDefaults);
     Form().UpdateSideColors();
     FillDestCombo();
+    FillTifCombo();
     if (!m_Row.Symbol.empty() && m_Services.RequestQuote) {
         m_Services.RequestQuote(m_Row.Symbol, false);
         m_nPosition = 0;

@@ -6,11 +6,13 @@
 #include <QLineEdit>
 
 #include "FrontEnd/Zari/level1/core/L1HotkeySend.h"
+#include "FrontEnd/Zari/level1/core/L1TifChoices.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrameHost.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
 #include "FrontEnd/Zari/level1/ui/OeSettingsDlg.h"
 #include "gui/format/NumberFormat.h"
+#include "gui/format/ResText.h"
 #include "utility/convert/OrderCodes.h"
 
 IL1OrderForm& CLevelOneFrame::Form() const
@@ -42,6 +44,7 @@ void CLevelOneFrame::MakeViewEx()
         if (d.Tif == "???")
             d.Tif.clear();
         d.Currency = m_Services.App->DefaultCurrency(dest, m_Row.Quote);
+        d.AonPreset = m_Services.App->DestAonPreset(dest);
         std::string root, cls;
         m_Services.App->SplitSymbol(tvlgui::Trim(v.Symbol), root, cls);
         d.ExecBroker = m_Services.App->IsListedSymbol(root) ? m_Settings.Defaults.DefListed : m_Settings.Defaults.DefOtc;
@@ -60,8 +63,17 @@ void CLevelOneFrame::MakeViewEx()
     connect(ex, &CLevelOneViewEx::stationListWanted, this,
             [this](const QString& acct) { OnStationListWanted(acct.toStdString()); });
     ex->ApplyEntitlements(m_Services.App->Features(), m_Services.App->Features2());
+    FillTifCombo();
     for (QWidget* w : ex->findChildren<QWidget*>())
         w->installEventFilter(this);
+}
+
+void CLevelOneFrame::FillTifCombo()
+{
+    if (m_pViewEx)
+        m_pViewEx->SetTifChoices(L1TifChoices(m_Services.MarketCode,
+                                              m_Services.EnabledTifs ? m_Services.EnabledTifs() : std::vector<std::string>{},
+                                              m_Services.GtdTifOffered, GuiResText(5720, "GTD")));
 }
 
 void CLevelOneFrame::SwitchView(bool extended)

@@ -1,6 +1,7 @@
-// The quantity and price steps of key actions 48 to 51: the position's size as the quantity step,
-// QtyToOpen when flat, a relative price moving its offset, and the floors at 0.
+// The Level 1 form's field steps of key actions 48 to 51 (the position's size as the quantity step,
+// QtyToOpen when flat, a relative price moving its offset, floors at 0) and the extended TIF list.
 #include "FrontEnd/Zari/level1/core/L1FieldSteps.h"
+#include "FrontEnd/Zari/level1/core/L1TifChoices.h"
 
 #include <gtest/gtest.h>
 
@@ -29,4 +30,14 @@ TEST(L1FieldSteps, PriceStepsNumbersAndRelativePrices)
     EXPECT_EQ(L1StepPrice("(Bid) + .05", 1, 0.01), "(Bid) + .06");
     EXPECT_EQ(L1StepPrice("(Ask)", -1, 0.01), "(Ask) - .01");
     EXPECT_EQ(L1StepPrice("MKT", 1, 0.01), "MKT") << "a keyword is no number to step";
+}
+
+// The extended form's TIF list: fixed order, only enabled entries, the GTD text only when offered.
+TEST(L1TifChoices, MarketCodeEnabledListAndGoodTillDate)
+{
+    using V = std::vector<std::string>;
+    EXPECT_EQ(L1TifChoices('L', {"IOC", "GTD"}, true, "GTD"), V{"DAY"});
+    EXPECT_EQ(L1TifChoices(0, {"FOK", "GTD", "DAY", "XYZ"}, true, "GTD"), (V{"DAY", "FOK", "GTD"}));
+    EXPECT_EQ(L1TifChoices(0, {"FOK", "GTD", "DAY"}, false, "GTD"), (V{"DAY", "FOK"}));
+    EXPECT_EQ(L1TifChoices(0, {}, true, "GTD"), (V{"DAY", "OPG", "IOC", "GTC", "GTX", "EXT", "NOW", "FOK", "GTD"}));
 }
