@@ -240,6 +240,8 @@ private:
     void OnStationListWanted(const std::string& acct);
     void MakeViewEx();
     void FillTifCombo();
+    void AddSymbolToHistory();
+    std::vector<std::string> m_SymbolHistory; // the symbol list kept across a change of form
 
     CLevelOneViewEx* m_pViewEx = nullptr;
     bool m_bExtended = false;

@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QLineEdit>
 
 #include "FrontEnd/Zari/level1/core/L1HotkeySend.h"
@@ -86,10 +87,21 @@ void CLevelOneFrame::SwitchView(bool extended)
                                L1Field::Price};
     for (int i = 0; i < 6; ++i)
         values[i] = from.Text(fields[i]);
+    // The symbol history goes across with the values: the new form's symbol list is the old one's.
+    m_SymbolHistory.clear();
+    if (auto* combo = qobject_cast<QComboBox*>(FieldControl(L1Field::Symbol)))
+        for (int i = 0; i < combo->count(); ++i)
+            m_SymbolHistory.push_back(combo->itemText(i).toStdString());
     m_bExtended = extended;
     m_pView->setVisible(!extended);
     m_pViewEx->setVisible(extended);
     IL1OrderForm& to = Form();
+    if (auto* combo = qobject_cast<QComboBox*>(FieldControl(L1Field::Symbol))) {
+        const QSignalBlocker quiet(combo);
+        combo->clear();
+        for (const std::string& sym : m_SymbolHistory)
+            combo->addItem(QString::fromStdString(sym));
+    }
     FillDestCombo();
     for (int i = 0; i < 6; ++i)
         to.Select(fields[i], values[i]);

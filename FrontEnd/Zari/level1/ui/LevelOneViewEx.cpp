@@ -387,5 +387,6 @@ void CLevelOneViewEx::ApplyHotkeyRow(const CHotKeyRow& row, bool currencyAllowed
             std::max(0, m_pCurrency->findText(Q(currency == deflt ? d.Currency : currency))));
     if (row.Strategy != current)
         m_pBroker->setText(Q(row.Strategy));
+    UpdateAonCheck(); // the row's destination brings its all-or-none preset
     Recompute();
 }

@@ -212,6 +212,38 @@ TEST_F(ViewExFixture, TifListFollowsTheEnabledTexts)
     EXPECT_EQ(tif->currentText(), "DAY") << "the chosen TIF stays";
 }
 
+// Each quoted symbol goes on top of the symbol list once; the list goes across to the other form
+// and back.
+TEST_F(ViewExFixture, SymbolHistoryKeepsItsOrderAcrossTheForms)
+{
+    Make();
+    auto quote = [&](const char* sym) {
+        frame->ChangeSymbol(sym);
+        CQuoteInfo q;
+        q.Sym = sym;
+        q.BidPrice = 10.0;
+        q.AskPrice = 10.1;
+        frame->OnQuoteReply(&q);
+    };
+    quote("MSFT");
+    quote("IBM");
+    auto items = [&](QWidget* w) {
+        auto* c = qobject_cast<QComboBox*>(w);
+        std::vector<std::string> out;
+        for (int i = 0; c && i < c->count(); ++i)
+            out.push_back(c->itemText(i).toStdString());
+        return out;
+    };
+    const std::vector<std::string> expected{"IBM", "MSFT"};
+    EXPECT_EQ(items(frame->FieldControl(L1Field::Symbol)), expected);
+    frame->SwitchView(true);
+    EXPECT_EQ(items(Ctrl(1008)), expected);
+    EXPECT_EQ(frame->ViewEx()->Text(L1Field::Symbol), "IBM");
+    frame->SwitchView(false);
+    EXPECT_EQ(items(frame->FieldControl(L1Field::Symbol)), expected);
+    EXPECT_EQ(frame->View()->Text(L1Field::Symbol), "IBM");
+}
+
 TEST_F(ViewExFixture, StationListIsAskedForAndFilledFromTheReply)
 {
     Make();

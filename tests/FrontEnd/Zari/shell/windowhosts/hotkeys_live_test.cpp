@@ -1,8 +1,9 @@
 // Hotkeys as a trader meets them: a hotkey file and the hotkey switches in the work folder before
 // Zari's own start-up against the test server program on 127.0.0.1; Level 1 and the mini order
 // entry opened from the menu, a symbol typed, an order hotkey and a cancel-all key pressed and
-// checked on the wire; the attribute key's dialog; a hotkey moved to another key in the settings
-// sheet and working after OK without a restart.
+// checked on the wire; the attribute key's dialog in both windows; Ctrl+Tab out of the mini window;
+// Level 1's symbol list and extended TIF list; a hotkey moved to another key in the settings sheet
+// and working after OK without a restart.
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/dialogs/OrderAttribDlg.h"
 #include "FrontEnd/Zari/level1/mini/ui/MiniOeFrame.h"
@@ -13,6 +14,7 @@
 #include "FrontEnd/Zari/oesettings/ui/HotkeyDialogs.h"
 #include "FrontEnd/Zari/oesettings/ui/HotkeysPage.h"
 #include "FrontEnd/Zari/oesettings/ui/OeSettingsSheet.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
@@ -420,4 +422,44 @@ TEST_F(HotkeysLive, MiniOrderEntryAttributeKeySendsOnceAndCtrlTabCyclesWindows)
     qty->setFocus();
     QTest::keyClick(qty, Qt::Key_F9);
     EXPECT_TRUE(PumpLive([&] { return OpenOrdersOf(*cache, "MSFT").empty(); }));
+}
+
+// Level 1 from the menu: each quoted symbol goes on top of the symbol list, the extended form
+// (its menu command) takes the list across and offers the TIF texts the settings enable.
+TEST_F(HotkeysLive, LevelOneSymbolHistoryAndTheExtendedFormsTifList)
+{
+    CLevelOneFrame* l1 = OpenLevelOne();
+    ASSERT_NE(l1, nullptr);
+    auto* symbol = FindCtrlAs<QComboBox>(l1, 1008);
+    symbol->setFocus();
+    symbol->lineEdit()->selectAll();
+    tvltest::TypeSymbol(symbol, "IBM");
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote && l1->Row().Quote->Sym == "IBM"; }))
+        << "no quote for IBM reached the window";
+    auto items = [](QComboBox* c) {
+        std::vector<std::string> out;
+        for (int i = 0; c && i < c->count(); ++i)
+            out.push_back(c->itemText(i).toStdString());
+        return out;
+    };
+    const std::vector<std::string> history{"IBM", "MSFT"};
+    EXPECT_EQ(items(qobject_cast<QComboBox*>(l1->FieldControl(L1Field::Symbol))), history);
+
+    ASSERT_TRUE(l1->OnCommand(32789));
+    ASSERT_TRUE(l1->IsExtended());
+    EXPECT_EQ(items(qobject_cast<QComboBox*>(l1->FieldControl(L1Field::Symbol))), history);
+    // The settings' enabled TIF texts, in the form's fixed order after an empty entry.
+    std::vector<std::string> tifs{""};
+    const CGlobalSettings* g = global.GlobalSettings();
+    ASSERT_NE(g, nullptr);
+    for (const char* t : {"DAY", "OPG", "IOC", "GTC", "GTX", "EXT", "NOW", "FOK"})
+        if (std::find(g->m_lstTifs.begin(), g->m_lstTifs.end(), t) != g->m_lstTifs.end())
+            tifs.emplace_back(t);
+    auto* tif = FindCtrlAs<QComboBox>(l1, 1217);
+    ASSERT_NE(tif, nullptr);
+    const std::vector<std::string> shown = items(tif);
+    ASSERT_GE(shown.size(), tifs.size());
+    EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + static_cast<long>(tifs.size())), tifs);
+    EXPECT_EQ(tif->currentText(), "DAY") << "the destination's default TIF";
+    tvltest::SaveScreenshot(l1, "hotkeys_live_level1_extended");
 }
