@@ -776,7 +776,12 @@ void CMiniOeFrame::OnOrderAttributes()
     }
     if (!m_Services.RunOrderAttributes(rq))
         return;
+    // While the dialog's values are pending, its trailing stop choice stands for [OES-Misc] AutoTstp:
+    // the gate adds the trailing stop the dialog asked for, and the window adds none of its own.
+    const bool autoTstp = m_Options.AutoTstp;
+    m_Options.AutoTstp = false;
     OnSend(); // every order of a swipe batch carries the values
+    m_Options.AutoTstp = autoTstp;
     if (m_Services.ResetOrderAttributes)
         m_Services.ResetOrderAttributes();
 }

@@ -505,14 +505,22 @@ TEST_F(MiniFixture, AttributesDialogBackToSenderAndWindowCycling)
     EXPECT_FALSE(asked[0].TrailingOffered);
     EXPECT_TRUE(gate.sent.empty());
     EXPECT_EQ(resets, 0);
+    // The dialog's trailing choice stands for AutoTstp during its send (the gate adds what it chose);
+    // the next plain send takes AutoTstp again.
     answer = true;
     app.features = 0x10000;
+    frame.Options().AutoTstp = true;
     frame.OnCommand(18);
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_TRUE(asked[1].TrailingOffered);
+    EXPECT_TRUE(asked[1].AutoTstp);
     ASSERT_EQ(gate.sent.size(), 1u);
     EXPECT_EQ(gate.sent[0].Qty, 500);
+    EXPECT_EQ(gate.sent[0].OrderFlags & 0x40000, 0);
     EXPECT_EQ(resets, 1);
+    frame.OnSend();
+    ASSERT_EQ(gate.sent.size(), 2u);
+    EXPECT_NE(gate.sent[1].OrderFlags & 0x40000, 0);
 
     // Back to the sender only with FocusWnd on and after a window sent a symbol.
     frame.OnCommand(11021 + 2000);
