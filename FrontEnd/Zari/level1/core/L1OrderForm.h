@@ -64,5 +64,8 @@ public:
     virtual bool HkRepeatBoxOn() const { return false; }
     virtual bool AskRepeat(int /*count*/) { return true; }
     virtual std::string DefaultCurrency(const std::string& /*dest*/, const CQuoteInfo* /*quote*/) const { return {}; }
+    // Whether the destination's record presets all-or-none (its minimum quantity preset is -1);
+    // false without a record.
+    virtual bool DestAonPreset(const std::string& /*dest*/) const { return false; }
     virtual bool CheckOrder(COrderMsg& /*order*/) { return true; }
 };

@@ -2,6 +2,7 @@
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QHeaderView>
@@ -169,6 +170,7 @@ void CLevelOneFrame::OnQuoteReply(const CQuoteInfo* item)
     m_Row.Quote = &m_Quote;
     m_Row.NetChangeMark = m_Quote.NetChange > 0 ? 'U' : m_Quote.NetChange < 0 ? 'D' : '?';
     Form().SetText(L1Field::Symbol, item->Sym);
+    AddSymbolToHistory();
     if (!hotkeyWaiting)
         ApplySymbolDefaults();
     UpdateTitle();
@@ -179,6 +181,24 @@ void CLevelOneFrame::OnQuoteReply(const CQuoteInfo* item)
         RunPendingWork(work);
     else
         DoPendingWork(work);
+}
+
+// The quoted symbol goes on top of the symbol list, once (compared without case); a text that
+// starts with a lower-case letter is no symbol and stays out.
+void CLevelOneFrame::AddSymbolToHistory()
+{
+    auto* combo = qobject_cast<QComboBox*>(FieldControl(L1Field::Symbol));
+    if (!combo)
+        return;
+    const QString text = combo->currentText();
+    if (text.isEmpty() || text.at(0).isLower())
+        return;
+    const QSignalBlocker quiet(combo);
+    const int old = combo->findText(text, Qt::MatchFixedString);
+    if (old >= 0)
+        combo->removeItem(old);
+    combo->insertItem(0, text);
+    combo->setCurrentIndex(0);
 }
 
 void CLevelOneFrame::OnReply(CBaseMsg* msg)
@@ -442,6 +462,7 @@ void CLevelOneFrame::OnSettingsChanged(int, int resetFlags)
                    m_Services.GlobalDefaults);
     Form().UpdateSideColors();
     FillDestCombo();
+    FillTifCombo();
     if (!m_Row.Symbol.empty() && m_Services.RequestQuote) {
         m_Services.RequestQuote(m_Row.Symbol, false);
         m_nPosition = 0;

@@ -58,6 +58,10 @@ struct CL1FrameServices {
     // modal run (null: the dialog's own exec).
     char MarketCode = 0;
     bool ServerStopType = false;
+    // The extended form's TIF list: the trader's enabled TIF texts as the settings hold them now
+    // (null or empty: all) and whether the station offers the good-till-date entry.
+    std::function<std::vector<std::string>()> EnabledTifs;
+    bool GtdTifOffered = true;
     std::function<std::vector<std::string>()> AccountNames, DestinationNames;
     std::function<int(QDialog*)> RunModal;
     // The keys: the application's hotkey table (null: no hotkeys), the key switches, and the
@@ -235,6 +239,9 @@ private:
 
     void OnStationListWanted(const std::string& acct);
     void MakeViewEx();
+    void FillTifCombo();
+    void AddSymbolToHistory();
+    std::vector<std::string> m_SymbolHistory; // the symbol list kept across a change of form
 
     CLevelOneViewEx* m_pViewEx = nullptr;
     bool m_bExtended = false;

@@ -3,14 +3,17 @@
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QLineEdit>
 
 #include "FrontEnd/Zari/level1/core/L1HotkeySend.h"
+#include "FrontEnd/Zari/level1/core/L1TifChoices.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrameHost.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
 #include "FrontEnd/Zari/level1/ui/OeSettingsDlg.h"
 #include "gui/format/NumberFormat.h"
+#include "gui/format/ResText.h"
 #include "utility/convert/OrderCodes.h"
 
 IL1OrderForm& CLevelOneFrame::Form() const
@@ -42,6 +45,7 @@ void CLevelOneFrame::MakeViewEx()
         if (d.Tif == "???")
             d.Tif.clear();
         d.Currency = m_Services.App->DefaultCurrency(dest, m_Row.Quote);
+        d.AonPreset = m_Services.App->DestAonPreset(dest);
         std::string root, cls;
         m_Services.App->SplitSymbol(tvlgui::Trim(v.Symbol), root, cls);
         d.ExecBroker = m_Services.App->IsListedSymbol(root) ? m_Settings.Defaults.DefListed : m_Settings.Defaults.DefOtc;
@@ -60,8 +64,17 @@ void CLevelOneFrame::MakeViewEx()
     connect(ex, &CLevelOneViewEx::stationListWanted, this,
             [this](const QString& acct) { OnStationListWanted(acct.toStdString()); });
     ex->ApplyEntitlements(m_Services.App->Features(), m_Services.App->Features2());
+    FillTifCombo();
     for (QWidget* w : ex->findChildren<QWidget*>())
         w->installEventFilter(this);
+}
+
+void CLevelOneFrame::FillTifCombo()
+{
+    if (m_pViewEx)
+        m_pViewEx->SetTifChoices(L1TifChoices(m_Services.MarketCode,
+                                              m_Services.EnabledTifs ? m_Services.EnabledTifs() : std::vector<std::string>{},
+                                              m_Services.GtdTifOffered, GuiResText(5720, "GTD")));
 }
 
 void CLevelOneFrame::SwitchView(bool extended)
@@ -74,10 +87,21 @@ void CLevelOneFrame::SwitchView(bool extended)
                                L1Field::Price};
     for (int i = 0; i < 6; ++i)
         values[i] = from.Text(fields[i]);
+    // The symbol history goes across with the values: the new form's symbol list is the old one's.
+    m_SymbolHistory.clear();
+    if (auto* combo = qobject_cast<QComboBox*>(FieldControl(L1Field::Symbol)))
+        for (int i = 0; i < combo->count(); ++i)
+            m_SymbolHistory.push_back(combo->itemText(i).toStdString());
     m_bExtended = extended;
     m_pView->setVisible(!extended);
     m_pViewEx->setVisible(extended);
     IL1OrderForm& to = Form();
+    if (auto* combo = qobject_cast<QComboBox*>(FieldControl(L1Field::Symbol))) {
+        const QSignalBlocker quiet(combo);
+        combo->clear();
+        for (const std::string& sym : m_SymbolHistory)
+            combo->addItem(QString::fromStdString(sym));
+    }
     FillDestCombo();
     for (int i = 0; i < 6; ++i)
         to.Select(fields[i], values[i]);

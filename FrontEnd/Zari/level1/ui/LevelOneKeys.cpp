@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 
+#include "FrontEnd/Zari/level1/core/L1FieldSteps.h"
 #include "FrontEnd/Zari/level1/core/L1HotkeySend.h"
 #include "FrontEnd/Zari/level1/core/L1KeyActions.h"
 #include "FrontEnd/Zari/level1/core/L1SideWords.h"
@@ -277,20 +278,15 @@ void CLevelOneFrame::DoKeyAction()
 
 void CLevelOneFrame::StepQty(int step)
 {
-    const int unit = std::max(1, m_Settings.Defaults.QtyToOpen);
-    const int qty = std::atoi(Form().Text(L1Field::Qty).c_str());
-    Form().SetText(L1Field::Qty, std::to_string(std::max(0, qty + step * unit)));
+    Form().SetText(L1Field::Qty, L1StepQty(Form().Text(L1Field::Qty), step, m_nPosition, m_Settings.Defaults.QtyToOpen));
 }
 
+// As the price field's Up and Down keys step it: one increment of 0.01, a relative price by its offset.
 void CLevelOneFrame::StepPrice(int step)
 {
     if (!BeforePriceStep())
         return;
-    const std::string text = tvlgui::Trim(Form().Text(L1Field::Price));
-    if (!IsValidPrice(text, false))
-        return;
-    const double next = std::max(0.0, StringToDouble(text) + step * 0.01);
-    Form().SetText(L1Field::Price, QuoteToString(next, false, m_Format.PriceDecimals, 0, false, false));
+    Form().SetText(L1Field::Price, L1StepPrice(Form().Text(L1Field::Price), step, 0.01));
 }
 
 void CLevelOneFrame::StepDest(int step)

@@ -73,6 +73,9 @@ CLevelOneViewEx::CLevelOneViewEx(QWidget* parent) : QWidget(parent)
     m_pBox1140 = Id(new QCheckBox(R(2913, "AON"), this), 1140);
     m_pBox1149 = Id(new QCheckBox("DNI", this), 1149);
     m_pBox1150 = Id(new QCheckBox("DNR", this), 1150);
+    m_pBox1140->setToolTip(R(2913, "AON"));
+    m_pBox1149->setToolTip(R(2914, "DNI"));
+    m_pBox1150->setToolTip(R(2915, "DNR"));
     m_pBox1004 = Id(new QCheckBox("0x4", this), 1004);
     m_pBox1005 = Id(new QCheckBox("0x40", this), 1005);
     m_pSend = Id(new QPushButton(R(4971, "Send"), this), 1002);
@@ -129,6 +132,8 @@ CLevelOneViewEx::CLevelOneViewEx(QWidget* parent) : QWidget(parent)
             m_pStopType->setCurrentIndex(0);
             m_pStopLimit->clear();
         }
+        UpdateAonCheck();
+        UpdateCurrency();
         Recompute();
     });
     connect(m_pStopType, &QComboBox::activated, this, [this] {
@@ -282,6 +287,20 @@ void CLevelOneViewEx::ClearExtendedFields()
     Recompute();
 }
 
+void CLevelOneViewEx::UpdateAonCheck()
+{
+    const CL1ExtDefaults d = DefaultsOf ? DefaultsOf(Values()) : CL1ExtDefaults{};
+    m_pBox1140->setChecked(d.AonPreset);
+}
+
+void CLevelOneViewEx::UpdateCurrency()
+{
+    if (!DefaultsOf)
+        return;
+    const CL1ExtDefaults d = DefaultsOf(Values());
+    m_pCurrency->setCurrentIndex(std::max(0, m_pCurrency->findText(Q(d.Currency))));
+}
+
 void CLevelOneViewEx::SetChoices(QComboBox* combo, const std::vector<std::string>& entries)
 {
     const QString keep = combo->currentText();
@@ -289,6 +308,13 @@ void CLevelOneViewEx::SetChoices(QComboBox* combo, const std::vector<std::string
     for (const std::string& e : entries)
         combo->addItem(Q(e));
     combo->setCurrentText(keep);
+}
+
+void CLevelOneViewEx::SetTifChoices(const std::vector<std::string>& entries)
+{
+    std::vector<std::string> list{""};
+    list.insert(list.end(), entries.begin(), entries.end());
+    SetChoices(m_pTif, list);
 }
 
 void CLevelOneViewEx::SetStations(const std::vector<std::string>& stations)
@@ -361,5 +387,6 @@ void CLevelOneViewEx::ApplyHotkeyRow(const CHotKeyRow& row, bool currencyAllowed
             std::max(0, m_pCurrency->findText(Q(currency == deflt ? d.Currency : currency))));
     if (row.Strategy != current)
         m_pBroker->setText(Q(row.Strategy));
+    UpdateAonCheck(); // the row's destination brings its all-or-none preset
     Recompute();
 }

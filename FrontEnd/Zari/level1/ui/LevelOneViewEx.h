@@ -52,6 +52,12 @@ public:
     void SetStations(const std::vector<std::string>& stations);
     void SetStopType(const std::string& text);
     void SetTif(const std::string& text);
+    // The TIF list (an empty first entry, then the entries); the chosen TIF stays when listed.
+    void SetTifChoices(const std::vector<std::string>& entries);
+    // The destination's defaults: box 1140 checked exactly when it presets all-or-none, and its
+    // default currency selected. A new destination runs both.
+    void UpdateAonCheck();
+    void UpdateCurrency();
     // Box 1004 and the currency combo follow the station's bits (at start and on a station
     // configuration): Features bit 30, Features2 bit 15.
     void ApplyEntitlements(unsigned features, unsigned features2);

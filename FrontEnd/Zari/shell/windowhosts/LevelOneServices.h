@@ -114,6 +114,11 @@ public:
                         names.push_back(d->Dest);
             return names;
         };
+        // The enabled TIF texts of the settings store, read each time the list is filled.
+        s.EnabledTifs = [self = shared_from_this()] {
+            const CGlobalSettings* g = self->m_Global.GlobalSettings();
+            return g ? std::vector<std::string>(g->m_lstTifs.begin(), g->m_lstTifs.end()) : std::vector<std::string>{};
+        };
         s.SettingsFile = m_Global.Windows().Layouts().m_strSettingsFile;
         // The application's one hotkey table: the settings sheet's OK rebuilds it in place.
         s.HotKeys = &m_Global.HotKeyTable();
@@ -195,6 +200,11 @@ public:
                 if (item && !item->Acct.empty())
                     return item->Acct;
         return {};
+    }
+    bool DestAonPreset(const std::string& dest) const override
+    {
+        const CPropDestItemEx* d = m_Global.FindDestination(dest, 'E');
+        return d && d->DefMinQty == -1;
     }
     // The listing exchange's default destination for equities.
     std::string DefaultDestForQuote(const CQuoteInfo* quote) const override

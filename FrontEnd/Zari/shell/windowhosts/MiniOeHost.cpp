@@ -51,6 +51,13 @@ public:
         };
         s.GlobalAction = [self = shared_from_this(), this](const CHotKeyRow& row) { Keys().DoGlobalAction(row); };
         s.ActivateNextInLinkGroup = [self = shared_from_this(), this](int group) { Keys().ActivateNextInLinkGroup(group); };
+        s.ActivateNextWindow = [self = shared_from_this(), this](bool previous) { Keys().ActivateNextWindow(previous); };
+        s.ActivateWindow = [self = shared_from_this(), this](void* window) { Keys().ActivateWindow(window); };
+        // The Level 1 window's attribute dialog; the gate applies its values to the next send.
+        s.RunOrderAttributes = [self = shared_from_this(), this](const CL1AttribRequest& rq) {
+            return Keys().RunOrderAttributes(rq);
+        };
+        s.ResetOrderAttributes = [self = shared_from_this(), this] { Keys().ResetOrderAttributes(); };
         s.SettingsFile = l1.SettingsFile;
         s.GlobalDefaults = l1.GlobalDefaults;
         s.SymOnLeft = l1.SymOnLeft;

@@ -372,6 +372,8 @@ void CMiniOeFrame::OnCommand(int id)
 {
     if (id == 32849)
         OnSend();
+    else if (id == 18)
+        OnOrderAttributes();
     else if (InHotkeyRange(id, false))
         OnLoadHotkey(id);
     else if (InHotkeyRange(id, true))
@@ -461,7 +463,11 @@ void CMiniOeFrame::DoKeyAction(const CHotKeyRow& row)
         if (m_bHasQuote && m_Services.ConfirmAndCancelOrder)
             m_Services.ConfirmAndCancelOrder(symbol);
         break;
-    case 18: break; // the order attributes dialog is not offered by this window yet
+    case 18: OnOrderAttributes(); break;
+    case 30:
+        if (m_Settings.FocusWnd && m_pSender && m_Services.ActivateWindow)
+            m_Services.ActivateWindow(m_pSender);
+        break;
     case 33:
         if (GetLinkGroup() > 0 && m_Services.ActivateNextInLinkGroup)
             m_Services.ActivateNextInLinkGroup(GetLinkGroup());
@@ -559,8 +565,13 @@ bool CMiniOeFrame::OnKey(QObject* watched, QKeyEvent* e)
     k.AutoRepeat = e->isAutoRepeat();
     const bool keypad = e->modifiers() & Qt::KeypadModifier;
     const int key = e->key();
-    if (k.Ctrl && (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Left || key == Qt::Key_Right))
-        return true; // window cycling belongs to the shell's window list
+    if (k.Ctrl && (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Left || key == Qt::Key_Right)) {
+        // Window cycling belongs to the shell's window list: Shift+Tab and Left go back.
+        const bool previous = key == Qt::Key_Backtab || key == Qt::Key_Left || (key == Qt::Key_Tab && k.Shift);
+        if (m_Services.ActivateNextWindow)
+            m_Services.ActivateNextWindow(previous);
+        return true;
+    }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         k.Type = CMoeKeyInput::Enter;
         k.KeypadEnter = key == Qt::Key_Enter || keypad;
@@ -734,10 +745,11 @@ void CMiniOeFrame::SetLinkedSymbol(const std::string& symbol, const std::string&
     ChangeSymbol(s, false, false);
 }
 
-void CMiniOeFrame::OnLinkedSymbol(void*, CBaseFrame*, const std::string& symbol)
+void CMiniOeFrame::OnLinkedSymbol(void* fromSatellite, CBaseFrame* fromWindow, const std::string& symbol)
 {
     if (!m_Settings.FocusWnd)
         return;
+    m_pSender = fromWindow ? static_cast<void*>(fromWindow) : fromSatellite;
     raise();
     activateWindow();
     if (!symbol.empty())
@@ -746,6 +758,32 @@ void CMiniOeFrame::OnLinkedSymbol(void*, CBaseFrame*, const std::string& symbol)
         ToggleQuickOeMode();
     else if (!symbol.empty())
         ChangeSymbol(symbol, false, true);
+}
+
+void CMiniOeFrame::OnOrderAttributes()
+{
+    if (!m_Services.RunOrderAttributes)
+        return;
+    CL1AttribRequest rq;
+    rq.Dest = m_pView->Text(L1Field::Dest);
+    rq.Qty = m_pView->Text(L1Field::Qty);
+    rq.Price = m_pView->Text(L1Field::Price);
+    rq.TrailingOffered = m_Services.App && (m_Services.App->Features() & 0x10000) != 0;
+    if (rq.TrailingOffered) {
+        rq.AutoTstp = m_Options.AutoTstp;
+        rq.TrailAmt = m_Options.TrailAmt;
+        rq.TrailInc = m_Options.TrailInc;
+    }
+    if (!m_Services.RunOrderAttributes(rq))
+        return;
+    // While the dialog's values are pending, its trailing stop choice stands for [OES-Misc] AutoTstp:
+    // the gate adds the trailing stop the dialog asked for, and the window adds none of its own.
+    const bool autoTstp = m_Options.AutoTstp;
+    m_Options.AutoTstp = false;
+    OnSend(); // every order of a swipe batch carries the values
+    m_Options.AutoTstp = autoTstp;
+    if (m_Services.ResetOrderAttributes)
+        m_Services.ResetOrderAttributes();
 }
 
 void CMiniOeFrame::OnOrderSettings()

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/level1/core/L1KeyHost.h"
 #include "FrontEnd/Zari/level1/core/L1PendingWork.h"
 #include "FrontEnd/Zari/level1/mini/core/MoeKeys.h"
 #include "FrontEnd/Zari/level1/mini/core/MoeOrderModel.h"
@@ -45,6 +46,12 @@ struct CMoeFrameServices {
     std::function<bool(const std::string& text, int captionId)> Ask;
     std::function<void(const CHotKeyRow& row)> GlobalAction;
     std::function<void(int group)> ActivateNextInLinkGroup;
+    // The shell's window cycling (Ctrl+Tab and its neighbours), the activation of the window that
+    // sent the last linked symbol, and the order attribute dialog with its one-send values.
+    std::function<void(bool previous)> ActivateNextWindow;
+    std::function<void(void* window)> ActivateWindow;
+    std::function<bool(const CL1AttribRequest& request)> RunOrderAttributes;
+    std::function<void()> ResetOrderAttributes;
     const tvl::frames::CQuickKeys* QuickKeys = nullptr; // the shell's quick-entry keys (quick mode)
     bool MultiCxlConfirm = false;         // [OES-Misc] MultiCxlConfirm
     std::vector<std::string> DestCycle;   // the application's destination cycle; empty: none
@@ -105,6 +112,8 @@ public:
     void OnDropText(const std::string& text);
     static std::string DroppedSymbol(const std::string& text);
     void OnWheel(int delta);
+    // Command 18 and key action 18: the attribute dialog, then one send that carries its values.
+    void OnOrderAttributes();
 
     // The two settings dialogs (commands 33145 and 32777), run modally.
     void OnOrderSettings();
@@ -162,6 +171,7 @@ private:
     bool m_bQuickOe = false, m_bSaveOnClose = true, m_bClosing = false;
     CL1PendingWork m_Pending;
     QWidget* m_pLetterRedirect = nullptr;
+    void* m_pSender = nullptr; // the window (or satellite) that sent the last linked symbol
     CL1RightDrag m_RightDrag;
     QPoint m_LeftPress;
     bool m_bLeftDown = false;

@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
+#include "gui/format/ResText.h"
 #include "tests/FrontEnd/Zari/level1/core/L1Fakes.h"
 #include "tests/support/Screenshot.h"
 
@@ -29,6 +30,7 @@ struct StopHost : l1test::FakeHost {
     }
     char DefaultTif(const std::string&) const override { return 'D'; }
     std::string DefaultCurrency(const std::string&, const CQuoteInfo*) const override { return "USD"; }
+    bool DestAonPreset(const std::string& dest) const override { return dest == "ARCA"; }
 };
 
 struct ViewExFixture : ::testing::Test {
@@ -36,6 +38,7 @@ struct ViewExFixture : ::testing::Test {
     StopHost app;
     l1test::FakeGate gate;
     std::vector<std::string> stationRequests;
+    std::vector<std::string> tifs; // the enabled TIF texts; empty: none configured
     std::unique_ptr<CLevelOneFrame> frame;
 
     void Make()
@@ -52,6 +55,8 @@ struct ViewExFixture : ::testing::Test {
             stationRequests.push_back(a);
             return true;
         };
+        if (!tifs.empty())
+            s.EnabledTifs = [this] { return tifs; };
         s.GlobalDefaults.QtyToOpen = 100;
         s.GlobalDefaults.FlatPrice = "Flat";
         s.GlobalDefaults.BuyPrice = "125.50";
@@ -158,6 +163,85 @@ TEST_F(ViewExFixture, SwipeClearsTheStopAndSellPlusKeepsTheExtendedForm)
     EXPECT_FALSE(Ctrl<QPushButton>(32785)->isEnabled());
     Ctrl<QComboBox>(1217)->setCurrentText("GTD");
     EXPECT_TRUE(Ctrl(2298)->isEnabled());
+}
+
+// A destination that presets all-or-none checks box 1140 when chosen, and that box alone does not
+// hold the window in the extended form; another destination unchecks it. The boxes carry their texts.
+TEST_F(ViewExFixture, DestinationsAllOrNonePresetFollowsTheChoice)
+{
+    SetGuiResTextLoader([](int id) { return id >= 2913 && id <= 2915 ? "#" + std::to_string(id) : std::string(); });
+    Make();
+    frame->SwitchView(true);
+    auto* dest = Ctrl<QComboBox>(1162);
+    dest->addItem("NSDQ");
+    dest->addItem("ARCA");
+    auto* aon = Ctrl<QCheckBox>(1140);
+    EXPECT_FALSE(aon->isChecked());
+    Choose(1162, "ARCA");
+    EXPECT_TRUE(aon->isChecked());
+    EXPECT_EQ(Ctrl<QComboBox>(1161)->currentText(), "USD") << "the destination's currency comes with it";
+    EXPECT_TRUE(Ctrl<QPushButton>(32785)->isEnabled()) << "the preset is no extended value";
+    aon->click();
+    EXPECT_FALSE(Ctrl<QPushButton>(32785)->isEnabled()) << "unchecking the preset is";
+    Choose(1162, "NSDQ");
+    EXPECT_FALSE(aon->isChecked());
+    EXPECT_EQ(aon->toolTip(), "#2913");
+    EXPECT_EQ(Ctrl<QCheckBox>(1149)->toolTip(), "#2914");
+    EXPECT_EQ(Ctrl<QCheckBox>(1150)->toolTip(), "#2915");
+    SetGuiResTextLoader(nullptr);
+}
+
+// The TIF list holds the enabled texts in its own order, and follows a settings change.
+TEST_F(ViewExFixture, TifListFollowsTheEnabledTexts)
+{
+    tifs = {"IOC", "GTD", "DAY"};
+    Make();
+    frame->SwitchView(true);
+    auto* tif = Ctrl<QComboBox>(1217);
+    auto items = [&] {
+        std::vector<std::string> out;
+        for (int i = 0; i < tif->count(); ++i)
+            out.push_back(tif->itemText(i).toStdString());
+        return out;
+    };
+    EXPECT_EQ(items(), (std::vector<std::string>{"", "DAY", "IOC", "GTD"}));
+    EXPECT_EQ(tif->currentText(), "DAY");
+    tifs = {"DAY", "FOK"};
+    frame->OnSettingsChanged(0, 0);
+    EXPECT_EQ(items(), (std::vector<std::string>{"", "DAY", "FOK"}));
+    EXPECT_EQ(tif->currentText(), "DAY") << "the chosen TIF stays";
+}
+
+// Each quoted symbol goes on top of the symbol list once; the list goes across to the other form
+// and back.
+TEST_F(ViewExFixture, SymbolHistoryKeepsItsOrderAcrossTheForms)
+{
+    Make();
+    auto quote = [&](const char* sym) {
+        frame->ChangeSymbol(sym);
+        CQuoteInfo q;
+        q.Sym = sym;
+        q.BidPrice = 10.0;
+        q.AskPrice = 10.1;
+        frame->OnQuoteReply(&q);
+    };
+    quote("MSFT");
+    quote("IBM");
+    auto items = [&](QWidget* w) {
+        auto* c = qobject_cast<QComboBox*>(w);
+        std::vector<std::string> out;
+        for (int i = 0; c && i < c->count(); ++i)
+            out.push_back(c->itemText(i).toStdString());
+        return out;
+    };
+    const std::vector<std::string> expected{"IBM", "MSFT"};
+    EXPECT_EQ(items(frame->FieldControl(L1Field::Symbol)), expected);
+    frame->SwitchView(true);
+    EXPECT_EQ(items(Ctrl(1008)), expected);
+    EXPECT_EQ(frame->ViewEx()->Text(L1Field::Symbol), "IBM");
+    frame->SwitchView(false);
+    EXPECT_EQ(items(frame->FieldControl(L1Field::Symbol)), expected);
+    EXPECT_EQ(frame->View()->Text(L1Field::Symbol), "IBM");
 }
 
 TEST_F(ViewExFixture, StationListIsAskedForAndFilledFromTheReply)

@@ -1,8 +1,9 @@
 // Hotkeys as a trader meets them: a hotkey file and the hotkey switches in the work folder before
 // Zari's own start-up against the test server program on 127.0.0.1; Level 1 and the mini order
 // entry opened from the menu, a symbol typed, an order hotkey and a cancel-all key pressed and
-// checked on the wire; the attribute key's dialog; a hotkey moved to another key in the settings
-// sheet and working after OK without a restart.
+// checked on the wire; the attribute key's dialog in both windows; Ctrl+Tab out of the mini window;
+// Level 1's symbol list and extended TIF list; a hotkey moved to another key in the settings sheet
+// and working after OK without a restart.
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/dialogs/OrderAttribDlg.h"
 #include "FrontEnd/Zari/level1/mini/ui/MiniOeFrame.h"
@@ -13,6 +14,7 @@
 #include "FrontEnd/Zari/oesettings/ui/HotkeyDialogs.h"
 #include "FrontEnd/Zari/oesettings/ui/HotkeysPage.h"
 #include "FrontEnd/Zari/oesettings/ui/OeSettingsSheet.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
@@ -348,4 +350,116 @@ TEST_F(HotkeysLive, AttributeKeyOpensTheDialogAndItsOkSendsTheFormsOrder)
     EXPECT_EQ(OpenOrdersOf(*cache, "MSFT").size(), 1u) << "one OK, one order";
     PressInLevelOne(l1, Qt::Key_F9);
     EXPECT_TRUE(PumpLive([&] { return OpenOrdersOf(*cache, "MSFT").empty(); }));
+}
+
+// The mini window's attribute key: the dialog comes up over it, OK sends the fields' order once and
+// the server acknowledges it; Ctrl+Tab in the mini window brings the next window up.
+TEST_F(HotkeysLive, MiniOrderEntryAttributeKeySendsOnceAndCtrlTabCyclesWindows)
+{
+    CLevelOneFrame* l1 = OpenLevelOne();
+    ASSERT_NE(l1, nullptr);
+    ASSERT_TRUE(ClickMenuCommand(frame, 32845)) << "no enabled mini order entry command in the menus";
+    auto* mini = OpenFrameOf<CMiniOeFrame>(global);
+    ASSERT_NE(mini, nullptr);
+    auto* symbol = FindCtrlAs<QLineEdit>(mini, 1308);
+    symbol->setFocus();
+    QTest::keyClicks(symbol, "MSFT");
+    QTest::keyClick(symbol, Qt::Key_Return);
+    QLabel* bidLabel = mini->View()->QuoteLabel(1024);
+    ASSERT_TRUE(PumpLive([&] { return bidLabel->text().toDouble() > 0.35; })) << "no quote reached the window";
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_TRUE(OpenOrdersOf(*cache, "MSFT").empty());
+
+    // BUY 100 on the demo account to NYSE, 0.30 under the bid so that it rests; the quantity comes
+    // last, since a new account brings its own default quantity.
+    tvltest::TypeInto(FindCtrl(mini, 1679), "B");
+    tvltest::TypeInto(FindCtrl(mini, 1001), "DEMO-MARGIN");
+    tvltest::TypeInto(FindCtrl(mini, 1008), "NYSE");
+    tvltest::TypeInto(FindCtrl(mini, 1154), "100");
+    char price[32];
+    std::snprintf(price, sizeof price, "%.2f", bidLabel->text().toDouble() - 0.30);
+    tvltest::TypeInto(FindCtrl(mini, 1610), price);
+
+    bool shown = false;
+    auto polling = std::make_shared<bool>(true);
+    std::function<void()> poll;
+    poll = [&, polling] {
+        if (!*polling)
+            return;
+        auto* dlg = qobject_cast<tvl::dialogs::COrderAttribDlg*>(QApplication::activeModalWidget());
+        if (!dlg) {
+            QTimer::singleShot(20, [&poll, polling] { if (*polling) poll(); });
+            return;
+        }
+        shown = true;
+        tvltest::SaveScreenshot(dlg, "hotkeys_live_minioe_attributes");
+        QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, IDOK), Qt::LeftButton);
+    };
+    answers.Clear();
+    answers.SetDefault(IDYES);
+    QWidget* qty = FindCtrl(mini, 1154);
+    qty->setFocus();
+    QTimer::singleShot(0, poll);
+    QTest::keyClick(qty, Qt::Key_F7);
+    *polling = false;
+    ASSERT_TRUE(shown) << "the attribute key opened no dialog over the mini window";
+    const COrderUpdateItem* sent = AwaitBuy(std::stod(price));
+    ASSERT_NE(sent, nullptr) << "the dialog's OK sent no acknowledged order; last box: " << answers.LastText();
+    EXPECT_EQ(sent->Acct, "DEMO-MARGIN");
+    EXPECT_EQ(sent->Dest, "NYSE");
+    QTest::qWait(300);
+    EXPECT_EQ(OpenOrdersOf(*cache, "MSFT").size(), 1u) << "one OK, one order";
+    tvltest::SaveScreenshot(mini, "hotkeys_live_minioe_attributes_sent");
+
+    // Ctrl+Tab leaves the mini window for another of the program's windows.
+    mini->activateWindow();
+    ASSERT_TRUE(PumpLive([&] { return QApplication::activeWindow() == mini; }, 3000));
+    qty->setFocus();
+    QTest::keyClick(qty, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(PumpLive([&] { return QApplication::activeWindow() != mini; }, 3000))
+        << "Ctrl+Tab left the mini window active";
+
+    qty->setFocus();
+    QTest::keyClick(qty, Qt::Key_F9);
+    EXPECT_TRUE(PumpLive([&] { return OpenOrdersOf(*cache, "MSFT").empty(); }));
+}
+
+// Level 1 from the menu: each quoted symbol goes on top of the symbol list, the extended form
+// (its menu command) takes the list across and offers the TIF texts the settings enable.
+TEST_F(HotkeysLive, LevelOneSymbolHistoryAndTheExtendedFormsTifList)
+{
+    CLevelOneFrame* l1 = OpenLevelOne();
+    ASSERT_NE(l1, nullptr);
+    auto* symbol = FindCtrlAs<QComboBox>(l1, 1008);
+    symbol->setFocus();
+    symbol->lineEdit()->selectAll();
+    tvltest::TypeSymbol(symbol, "IBM");
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote && l1->Row().Quote->Sym == "IBM"; }))
+        << "no quote for IBM reached the window";
+    auto items = [](QComboBox* c) {
+        std::vector<std::string> out;
+        for (int i = 0; c && i < c->count(); ++i)
+            out.push_back(c->itemText(i).toStdString());
+        return out;
+    };
+    const std::vector<std::string> history{"IBM", "MSFT"};
+    EXPECT_EQ(items(qobject_cast<QComboBox*>(l1->FieldControl(L1Field::Symbol))), history);
+
+    ASSERT_TRUE(l1->OnCommand(32789));
+    ASSERT_TRUE(l1->IsExtended());
+    EXPECT_EQ(items(qobject_cast<QComboBox*>(l1->FieldControl(L1Field::Symbol))), history);
+    // The settings' enabled TIF texts, in the form's fixed order after an empty entry.
+    std::vector<std::string> tifs{""};
+    const CGlobalSettings* g = global.GlobalSettings();
+    ASSERT_NE(g, nullptr);
+    for (const char* t : {"DAY", "OPG", "IOC", "GTC", "GTX", "EXT", "NOW", "FOK"})
+        if (std::find(g->m_lstTifs.begin(), g->m_lstTifs.end(), t) != g->m_lstTifs.end())
+            tifs.emplace_back(t);
+    auto* tif = FindCtrlAs<QComboBox>(l1, 1217);
+    ASSERT_NE(tif, nullptr);
+    const std::vector<std::string> shown = items(tif);
+    ASSERT_GE(shown.size(), tifs.size());
+    EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + static_cast<long>(tifs.size())), tifs);
+    EXPECT_EQ(tif->currentText(), "DAY") << "the destination's default TIF";
+    tvltest::SaveScreenshot(l1, "hotkeys_live_level1_extended");
 }

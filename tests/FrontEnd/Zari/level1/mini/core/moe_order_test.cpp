@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/level1/mini/core/MoeOrderModel.h"
 #include "msg/orders/OrderMsg.h"
+#include "gui/format/ResText.h"
 #include "tests/FrontEnd/Zari/level1/mini/core/MoeFakes.h"
 
 #include <gtest/gtest.h>
@@ -265,6 +266,20 @@ TEST_F(MoeFixture, HotkeyCloseSideCodesAndChecks)
     model->Position = 0;
     model->SendHotkeyOrder(row);
     EXPECT_EQ(host.levelOneRepeats.size(), 1u) << "LevelOne hands the refused order to a Level 1 window";
+
+    // Only the Default marker takes the destination's TIF: the mini window has no TIF of its own,
+    // so an empty or Current TIF is no TIF and the order is refused.
+    opt.HotkeyLevelOne = false;
+    SetGuiResTextLoader([](int id) { return "#" + std::to_string(id); });
+    for (const char* tif : {"", "Current"}) {
+        CHotKeyRow r = OrderRow(1, 100); // buy 100
+        r.Tif = tif;
+        host.warnings.clear();
+        EXPECT_EQ(model->SendHotkeyOrder(r), 0) << "TIF '" << tif << "'";
+        ASSERT_EQ(host.warnings.size(), 1u);
+        EXPECT_EQ(host.warnings[0].first, "#2887");
+    }
+    SetGuiResTextLoader(nullptr);
 }
 
 TEST_F(MoeFixture, HotkeyPricesRepeatsAndSwipes)

@@ -466,3 +466,79 @@ TEST_F(MiniFixture, ContextMenuInPlaceAndClosingWritesTheTemplateLookOnly)
 }
 
 } // namespace
+
+// Key actions 18 and 30 and the window-cycling keys, through the shell's services.
+TEST_F(MiniFixture, AttributesDialogBackToSenderAndWindowCycling)
+{
+    CMoeFrameServices s = Services();
+    std::vector<CL1AttribRequest> asked;
+    bool answer = false;
+    int resets = 0;
+    std::vector<void*> activated;
+    std::vector<bool> cycled;
+    s.RunOrderAttributes = [&](const CL1AttribRequest& rq) {
+        asked.push_back(rq);
+        return answer;
+    };
+    s.ResetOrderAttributes = [&] { ++resets; };
+    s.ActivateWindow = [&](void* w) { activated.push_back(w); };
+    s.ActivateNextWindow = [&](bool previous) { cycled.push_back(previous); };
+    CMiniOeFrame frame(s, "IBM", "", nullptr);
+    frame.show();
+    frame.StartUp();
+    const CQuoteInfo ibm = Quote("IBM", 125.40, 125.50);
+    frame.OnQuoteReply(&ibm);
+    CHotKeyRow row;
+    row.Kind = hk::kKindAction;
+    row.Action = 18;
+    hotkeys[11020] = row;
+    row.Action = 30;
+    hotkeys[11021] = row;
+
+    // Cancel in the dialog sends nothing; OK sends once with the fields as they stand, then the
+    // one-send values are dropped.
+    frame.OnCommand(11020 + 2000);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].Dest, "NSDQ");
+    EXPECT_EQ(asked[0].Qty, "500");
+    EXPECT_EQ(asked[0].Price, "125.51");
+    EXPECT_FALSE(asked[0].TrailingOffered);
+    EXPECT_TRUE(gate.sent.empty());
+    EXPECT_EQ(resets, 0);
+    // The dialog's trailing choice stands for AutoTstp during its send (the gate adds what it chose);
+    // the next plain send takes AutoTstp again.
+    answer = true;
+    app.features = 0x10000;
+    frame.Options().AutoTstp = true;
+    frame.OnCommand(18);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_TRUE(asked[1].TrailingOffered);
+    EXPECT_TRUE(asked[1].AutoTstp);
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0].Qty, 500);
+    EXPECT_EQ(gate.sent[0].OrderFlags & 0x40000, 0);
+    EXPECT_EQ(resets, 1);
+    frame.OnSend();
+    ASSERT_EQ(gate.sent.size(), 2u);
+    EXPECT_NE(gate.sent[1].OrderFlags & 0x40000, 0);
+
+    // Back to the sender only with FocusWnd on and after a window sent a symbol.
+    frame.OnCommand(11021 + 2000);
+    EXPECT_TRUE(activated.empty());
+    frame.Settings().FocusWnd = 1;
+    int sender = 0;
+    frame.OnLinkedSymbol(nullptr, reinterpret_cast<CBaseFrame*>(&sender), "IBM");
+    frame.OnCommand(11021 + 2000);
+    ASSERT_EQ(activated.size(), 1u);
+    EXPECT_EQ(activated[0], &sender);
+
+    // Ctrl+Tab and Ctrl+Right go on, Ctrl+Shift+Tab and Ctrl+Left go back; the field keeps its text.
+    QLineEdit* qty = Edit(frame, 1154);
+    qty->setFocus();
+    QTest::keyClick(qty, Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClick(qty, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(qty, Qt::Key_Left, Qt::ControlModifier);
+    QTest::keyClick(qty, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(cycled, (std::vector<bool>{false, true, true, false}));
+    EXPECT_EQ(qty->text(), "500");
+}
