@@ -33,12 +33,10 @@
 #include <QComboBox>
 #include <QApplication>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -162,20 +160,6 @@ void SelectMonitorRow(CSingleMonitorFrame* monitor, int recordId)
     const QModelIndex cell = view->model()->index(row, monitor->Model().ColumnPosition(kMonitorSymbolColumn));
     view->scrollTo(cell);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
-}
-
-// Once a question box is up, keeps its text and clicks its Yes button (given up after five seconds).
-void AnswerNextQuestionYes(std::shared_ptr<std::string> text, int triesLeft = 100)
-{
-    QTimer::singleShot(50, [text, triesLeft] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box && box->isVisible() && box->button(QMessageBox::Yes)) {
-            *text = box->text().toStdString();
-            QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
-        } else if (triesLeft > 0) {
-            AnswerNextQuestionYes(text, triesLeft - 1);
-        }
-    });
 }
 
 // The record id of the order whose row is the monitor's only selected row; 0 otherwise.
@@ -393,12 +377,12 @@ TEST_F(TradingDay, ATradersSessionFromLoginToLogoutWithKeysAndClicksOnly)
         SelectMonitorRow(monitor, bid.id);
         return SelectedRecord(monitor) == bid.id;
     }, 5000)) << "the bid's monitor row could not be selected";
-    auto question = std::make_shared<std::string>();
-    AnswerNextQuestionYes(question);
     QTest::keyClick(monitor->View(), Qt::Key_F9);
     ASSERT_TRUE(PumpLive([&] { return WireCount() == wireCancel + 1; }))
         << "F9 sent no cancel for the moved bid; last box: " << answers.LastText();
-    EXPECT_NE(question->find("BUY"), std::string::npos) << "no question named the bid before the cancel: " << *question;
+    // The question goes through the program's message box, which the test's answerer says Yes to.
+    EXPECT_NE(answers.LastText().find("BUY"), std::string::npos)
+        << "no question named the bid before the cancel: " << answers.LastText();
     {
         const std::string sent = tvltest::LoggedOrders(server.orderLog).back();
         EXPECT_EQ(Field(sent, 27).substr(0, 1), "4") << "not a cancel: " << sent;
