@@ -107,3 +107,27 @@ TEST_F(Languages, EveryEnglishIdIsTranslatedWithTheSamePlaceholders) {
             EXPECT_TRUE(eng.texts.count(id)) << code << " has string " << id << " that English lacks";
     }
 }
+
+// Texts that one list offers side by side are told apart, and found again, by their wording alone:
+// two equal entries would make one of the choices unreachable.
+TEST_F(Languages, TextsOfferedSideBySideDiffer) {
+    std::vector<std::vector<unsigned>> lists = {
+        {6101, 2709, 2710, 2711, 2906, 2907, 2908, 3232, 3230, 6103},  // the order hotkey's sides
+        {4603, 4604}, {6295, 4606}, {2821, 2822}, {2913, 2914, 2915}};
+    std::vector<unsigned> actions;  // the action hotkeys' names in the hotkey list
+    for (unsigned id = 6108; id <= 6154; ++id)
+        actions.push_back(id);
+    actions.insert(actions.end(), {7424, 7449});
+    lists.push_back(actions);
+    for (const auto& [code, lib] : libs)
+        for (const auto& list : lists) {
+            std::map<std::string, unsigned> seen;
+            for (unsigned id : list) {
+                auto it = lib.texts.find(id);
+                ASSERT_NE(it, lib.texts.end()) << code << " lacks string " << id;
+                auto [prev, fresh] = seen.emplace(it->second, id);
+                EXPECT_TRUE(fresh) << code << ": strings " << prev->second << " and " << id << " both read \""
+                                   << it->second << "\"";
+            }
+        }
+}

@@ -71,8 +71,8 @@ CLevelOneViewEx::CLevelOneViewEx(QWidget* parent) : QWidget(parent)
     m_pStation->setEditable(true);
     m_pBroker = Id(new QLineEdit(this), 1128);
     m_pBox1140 = Id(new QCheckBox(R(2913, "AON"), this), 1140);
-    m_pBox1149 = Id(new QCheckBox("DNI", this), 1149);
-    m_pBox1150 = Id(new QCheckBox("DNR", this), 1150);
+    m_pBox1149 = Id(new QCheckBox(R(2914, "DNI"), this), 1149);
+    m_pBox1150 = Id(new QCheckBox(R(2915, "DNR"), this), 1150);
     m_pBox1140->setToolTip(R(2913, "AON"));
     m_pBox1149->setToolTip(R(2914, "DNI"));
     m_pBox1150->setToolTip(R(2915, "DNR"));
