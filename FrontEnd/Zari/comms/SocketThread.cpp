@@ -161,6 +161,14 @@ bool CSocketThread::ReceiveQueueFull() const {
 
 bool CSocketThread::CheckReceiveQueue(bool& readable) {
     readable = true;
+    // The episode ends once the UI has taken the queue down to half its bound; looked at before
+    // held-back input refills it, or a backlog worked through at the bound would never end one.
+    const CReceivedMsgQueue::Load before = m_Queue.Queued(this);
+    if (m_FullSinceMs >= 0 && before.frames <= m_MaxQueuedFrames / 2 && before.bytes <= m_MaxQueuedBytes / 2) {
+        ConnectionLog(Format("Quote connection %s:%d: receive queue has room again, reading resumed",
+                             m_Host.c_str(), m_Port));
+        m_FullSinceMs = -1;
+    }
     bool full = ReceiveQueueFull();
     if (!full && m_pSocket->HeldBack()) {
         if (m_pSocket->Resume() != CBaseSocket::RecvResult::Ok) {
@@ -170,16 +178,8 @@ bool CSocketThread::CheckReceiveQueue(bool& readable) {
         }
         full = m_pSocket->HeldBack() || ReceiveQueueFull();
     }
+    if (!full) return true;
     const CReceivedMsgQueue::Load load = m_Queue.Queued(this);
-    if (!full) {
-        // The episode ends once the UI has taken the queue down to half its bound.
-        if (m_FullSinceMs >= 0 && load.frames <= m_MaxQueuedFrames / 2 && load.bytes <= m_MaxQueuedBytes / 2) {
-            ConnectionLog(Format("Quote connection %s:%d: receive queue has room again, reading resumed",
-                                 m_Host.c_str(), m_Port));
-            m_FullSinceMs = -1;
-        }
-        return true;
-    }
     readable = false;
     const std::int64_t now = tvl::CurrentClock().MonotonicMs();
     if (m_FullSinceMs < 0) {
@@ -207,10 +207,11 @@ void CSocketThread::ThreadProc() {
                 pending = m_State == SocketStates::ConnectPending;
                 if (!pending && !CheckReceiveQueue(readable)) continue;
                 p.fd = m_pSocket->Fd();
-                p.events = readable ? POLLIN : 0;
+                // While reading is stopped the peer's close is still watched for: a server that gives
+                // up a reader that fell behind must be seen now, not after the UI has worked through
+                // the stale backlog.
+                p.events = readable ? POLLIN : POLLRDHUP;
                 if (pending || m_pSocket->HasQueuedData()) p.events |= POLLOUT;
-                // Nothing to wait for on the socket while the queue is full: just sleep a little.
-                if (p.events == 0) p.fd = -1;
             } else {
                 // Nothing to watch: wait for a connect or the stop flag.
                 m_Wake.wait_for(guard, std::chrono::milliseconds(kPollTimeoutMs), [this] {
@@ -256,6 +257,15 @@ void CSocketThread::ThreadProc() {
                 Post(kMsgError, 0);
                 return;
             }
+        }
+        if (!readable && (p.revents & (POLLRDHUP | POLLHUP | POLLERR))) {
+            std::lock_guard guard(m_Lock);
+            if (!m_pSocket || m_State == SocketStates::Bad) continue;
+            ConnectionLog(Format("Quote connection %s:%d lost while its receive queue was full", m_Host.c_str(),
+                                 m_Port));
+            m_State = SocketStates::Bad;
+            Post(kMsgClosed, 0);
+            continue;
         }
         if (readable && (p.revents & (POLLIN | POLLHUP | POLLERR))) {
             std::lock_guard guard(m_Lock);

@@ -286,3 +286,53 @@ TEST_F(SocketThreadFixture, KeepAliveIsNotHeldBehindABusyWorker) {
     EXPECT_TRUE(ui.get());
     EXPECT_EQ(peer.Read(kPing.size()), kPing);
 }
+
+// Plain frames past the bound: reading stops, and once the UI has drained the queue the held-back
+// frames and everything the peer sends after them still arrive, in order.
+TEST_F(SocketThreadFixture, ReadingResumesAfterTheQueueDrains) {
+    LogLines log;
+    conn->SetReceiveLimits(50, 1 << 20, std::chrono::seconds(60));
+    std::string burst;
+    for (int i = 0; i < 400; ++i) burst += TextFrameOfBodyLen(13, "old" + std::to_string(i), 24);
+    peer.Write(burst);
+    ASSERT_TRUE(WaitQueued(50));
+    Pump(100);
+    EXPECT_EQ(queue.Count(), 50u);
+    EXPECT_TRUE(log.Has("reading stopped"));
+    std::vector<std::string> got;
+    auto drainUntil = [&](std::size_t n) {
+        return PumpUntil([&] {
+            for (const std::string& s : Drain()) got.push_back(s);
+            return got.size() >= n;
+        });
+    };
+    ASSERT_TRUE(drainUntil(400));
+    EXPECT_TRUE(log.Has("reading resumed"));
+    peer.Write(TextFrameOfBodyLen(13, "new0", 24) + TextFrameOfBodyLen(13, "new1", 24));
+    ASSERT_TRUE(drainUntil(402));
+    EXPECT_EQ(got[0], "old0");
+    EXPECT_EQ(got[399], "old399");
+    EXPECT_EQ(got[400], "new0");
+    EXPECT_EQ(got[401], "new1");
+    EXPECT_EQ(owner.Count(kMsgClosed) + owner.Count(kMsgError), 0);
+}
+
+// A peer that gives the connection up while the queue is full (a server drops a reader that fell
+// behind) is seen at once, not only after the UI has worked through the stale backlog: the owner
+// hears of the loss and can connect again.
+TEST_F(SocketThreadFixture, PeerLostWhileTheQueueIsFullIsReported) {
+    LogLines log;
+    conn->SetReceiveLimits(10, 1 << 20, std::chrono::seconds(60));
+    std::string burst;
+    for (int i = 0; i < 100; ++i) burst += TextFrameOfBodyLen(13, "F", 20);
+    peer.Write(burst);
+    ASSERT_TRUE(WaitQueued(10));
+    Pump(50);
+    peer.Close();
+    ASSERT_TRUE(PumpUntil([&] { return owner.Count(kMsgClosed) == 1; }, 2000));
+    EXPECT_EQ(conn->GetState(), SocketStates::Bad);
+    EXPECT_TRUE(log.Has("lost while its receive queue was full"));
+    Pump(150);
+    EXPECT_EQ(owner.Count(kMsgClosed), 1);
+    EXPECT_EQ(owner.Count(kMsgError), 0);
+}
