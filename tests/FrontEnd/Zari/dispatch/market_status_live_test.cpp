@@ -8,11 +8,13 @@
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/cache/TextFile.h"
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "FrontEnd/Zari/level2/ui/L2ExtraBars.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -50,6 +52,9 @@ TEST_F(MarketStatusLive, TheServersImbalanceAlertsReachTheCacheAndTheLevelTwoWin
     tvltest::TypeSymbol(l2->LevelOneBar()->SymbolBox(), "MSFT");
     ASSERT_TRUE(tvltest::PumpLive([&] { return l2->QuoteFacts().ask > 0; })) << "no quote for the symbol";
 
+    l2->OnCommand(40202);  // show the extra quote bar with its imbalance figures
+    ASSERT_FALSE(l2->ExQuoteBar()->isHidden());
+
     // The server sends a closing buy imbalance for one of its symbols every two seconds, to each
     // market that asked for it.
     CBaseCache* cache = global.ClientCache();
@@ -60,6 +65,9 @@ TEST_F(MarketStatusLive, TheServersImbalanceAlertsReachTheCacheAndTheLevelTwoWin
     const CMdxInfo* record = cache->FindMdxInfo("MSFT_N");
     ASSERT_NE(record, nullptr) << "the alert made no market alert record";
     EXPECT_NE(record->MktImbalance(), 0);
+    EXPECT_TRUE(tvltest::PumpLive(
+        [&] { return !l2->ExQuoteBar()->Label(tvl::level2::CL2ExQuoteBar::kRegulatory)->text().isEmpty(); }, 3000))
+        << "the extra quote bar shows no imbalance";
     tvltest::SaveScreenshot(l2, "market_status_level2_imbalance");
 
     // The type-90 alert of the symbol reports a high: the saved scanner alert went off, once.
