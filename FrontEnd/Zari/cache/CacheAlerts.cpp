@@ -101,7 +101,8 @@ void CBaseCache::AddPriceAlert(const AlertPtr& alert) {
             auto spread = std::make_unique<CSpreadInfo>();
             spread->Load(alert->Symbol);
             spread->m_pStationCfg = host_.StationConfig();
-            m_mapSpreadInfo.Set(alert->Symbol, std::move(spread));
+            // Filed in its legs' records, so that their quotes recompute it and tell its windows.
+            AttachSpreadLegs(*m_mapSpreadInfo.Set(alert->Symbol, std::move(spread)));
         }
     } else {
         m_mapPriceAlerts[alert->Symbol].push_back(alert);

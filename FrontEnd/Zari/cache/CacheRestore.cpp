@@ -76,6 +76,10 @@ std::string CBaseCache::AccountCurrency(const CAcctItem& acct) {
 
 void CBaseCache::RestoreSubscriptions() {
     m_mapQuoteItemLists.clear();
+    // The live spreads go back into their legs' records, which a cleared quote table dropped.
+    for (auto& [name, spread] : m_mapSpreadInfo)
+        if (spread && spread->m_pLeg1 == nullptr && spread->m_pLeg2 == nullptr)
+            AttachSpreadLegs(*spread);
     RequestCurrencyQuotes();
     RequestPositionQuotes();
     RegisterMarketEvents();

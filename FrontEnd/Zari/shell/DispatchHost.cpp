@@ -10,6 +10,7 @@
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "msg/marketdata/alert/Alert2Msg.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "msg/account/AcctMsgs.h"
 #include "msg/station/StationConfigMsg.h"
@@ -694,6 +695,19 @@ void CDispatchHost::RequestAccounts(const std::string& lastAcct)
 std::string CDispatchHost::Setting(const std::string& section, const std::string& key, const std::string& def) const
 {
     return GetPrivateProfileString(section.c_str(), key.c_str(), def.c_str(), ".\\$TvlGlobal.ini");
+}
+
+void CDispatchHost::CheckScannerAlerts(CBaseMsg& alert)
+{
+    CBaseCache* cache = Cache();
+    if (auto* a = dynamic_cast<CAlert2Msg*>(&alert); a != nullptr && cache != nullptr)
+        cache->CheckScannerAlerts(*a);
+}
+
+void CDispatchHost::BroadcastMdxUpdate(const std::string& object)
+{
+    std::string code = object;
+    m_Global.Frames().BroadcastMdxUpdate(&code);
 }
 
 void CDispatchHost::Beep() { QApplication::beep(); }

@@ -155,6 +155,10 @@ public:
     void* AddLogRecord(CBaseMsg& logMsg) override;
     void SetOrderTriggerPrice(int, char, double) override { Stub("SetOrderTriggerPrice"); }
     bool AlertBoxOn() const override;
+    // A market alert tested against the trader's scanner alerts of its list.
+    void CheckScannerAlerts(CBaseMsg& alert) override;
+    // A market status list is in the cache: every window hears of it with the list's object.
+    void BroadcastMdxUpdate(const std::string& object) override;
     bool PriceChangeBoxOn() const override;
 
     // Orders, trades, accounts and positions.

@@ -49,6 +49,8 @@ SettingsSheetContext MakeSettingsSheetContext(CGlobal& g, CMainFrame& frame)
     ctx.flags.deskFeature = g.IsDeskAllowed();
     ctx.flags.automationFeature = g.IsApiEnabled();
     ctx.pages.stationType = g.m_cStationType;
+    // A manager station sees the manager's rules of the pages and no basket page.
+    ctx.pages.managerMode = g.IsManagerMode();
     if (CBaseCache* cache = g.ClientCache()) {
         for (const auto& [name, acct] : cache->m_mapAccounts) {
             ctx.pages.accounts.push_back({acct->Acct, acct->Instrument});

@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/SpreadInfo.h"
 #include "FrontEnd/Zari/ordersend/OrderSender.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "msg/control/RegisterMsg.h"
@@ -17,7 +18,9 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <ctime>
+#include <memory>
 
 namespace tvl::shell::hosts {
 
@@ -136,6 +139,52 @@ void CGlobalCacheHost::BroadcastPositionGroupAdded(const std::string& key, CItem
 }
 
 void CGlobalCacheHost::BroadcastOptionRatesApplied() { m_Global.Frames().BroadcastOptionRatesApplied(); }
+
+void CGlobalCacheHost::NotifySpreadChanged(CSpreadInfo& spread)
+{
+    // A copy: a window may drop the spread while it is told.
+    const std::vector<CBaseFrame*> windows = spread.m_Windows;
+    for (CBaseFrame* window : windows)
+        if (window != nullptr && (window == m_Global.m_pMainWnd || m_Global.Frames().IsOpenFrame(window)))
+            window->OnQuoteInfoChanged(&spread);
+}
+
+void CGlobalCacheHost::SubscribeSpread(const std::string& name)
+{
+    CBaseCache* cache = m_Global.ClientCache();
+    if (cache == nullptr || name.empty())
+        return;
+    CSpreadInfo* spread = cache->FindSpreadInfo(name);
+    if (spread == nullptr) {
+        auto fresh = std::make_unique<CSpreadInfo>();
+        // A name without a definition has no legs to follow.
+        if (!fresh->Load(name))
+            return;
+        fresh->m_pStationCfg = StationConfig();
+        spread = cache->m_mapSpreadInfo.Set(name, std::move(fresh)).get();
+    }
+    cache->AttachSpreadLegs(*spread);
+    if (CBaseFrame* main = m_Global.m_pMainWnd;
+        main != nullptr && std::find(spread->m_Windows.begin(), spread->m_Windows.end(), main) == spread->m_Windows.end())
+        spread->m_Windows.push_back(main);
+    CQuoteRqstMsg rqst;
+    for (const std::string* leg : {&spread->m_strLeg1, &spread->m_strLeg2}) {
+        if (leg->empty())
+            continue;
+        std::string root, suffix;
+        SplitSymbol(*leg, root, suffix);
+        rqst.AddSym(root, suffix);
+    }
+    if (rqst.SymList.empty())
+        return;
+    rqst.Level = 1;
+    rqst.Registering = true;
+    rqst.SnapQuote = true;
+    rqst.FundamentalData = 1;
+    rqst.RqstFields = -1;
+    rqst.SourceThreadId = MainFrameId();
+    RequestQuote(rqst);
+}
 
 void CGlobalCacheHost::MessageBox(const std::string& text, const std::string& caption, tvl::cache::BoxIcon icon)
 {

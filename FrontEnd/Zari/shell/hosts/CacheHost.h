@@ -28,6 +28,11 @@ public:
     void BroadcastCacheRefresh() override;
     void BroadcastPositionGroupAdded(const std::string& key, CItemInfo& group) override;
     void BroadcastOptionRatesApplied() override;
+    // The windows of a live spread that are still open hear that its values changed.
+    void NotifySpreadChanged(CSpreadInfo& spread) override;
+    // The live spread record of the name, read from its definition, filed in its legs and shown by
+    // the main window, and its legs' quotes asked for.
+    void SubscribeSpread(const std::string& name) override;
     void MessageBox(const std::string& text, const std::string& caption, tvl::cache::BoxIcon icon) override;
     std::string LoadResString(int id) const override;
     std::string AppTitle() const override;

@@ -215,6 +215,25 @@ TEST_F(CacheAlerts, OnlyTheWatchedFieldsChangesTestAnAlert) {
     EXPECT_EQ(cache->m_mapPriceAlerts.Find("IBM"), nullptr);
 }
 
+TEST_F(CacheAlerts, ASpreadAlertsLiveRecordFollowsItsLegsQuotesAgainAfterTheQuotesWereCleared) {
+    auto spread = Level(1, "SPR", 0, 0, 1e9);  // never met: only the record's own updates count
+    spread->SpreadAlert = true;
+    spread->SpreadLeg1 = "IBM";
+    spread->SpreadLeg2 = "MSFT";
+    cache->AlertCommand('A', spread, false);
+    for (int round = 0; round < 2; ++round) {
+        Record("IBM", 100);
+        Record("MSFT", 40);
+        host.spreadNotices.clear();
+        Trade("MSFT", 41);
+        ASSERT_EQ(host.spreadNotices, (std::vector<std::string>{"SPR"})) << "round " << round;
+        EXPECT_DOUBLE_EQ(cache->FindSpreadInfo("SPR")->m_dValue, 59.0) << "round " << round;
+        // A new session drops the quote records; restoring the subscriptions files the spread again.
+        cache->ClearQuotes();
+        cache->RestoreSubscriptions();
+    }
+}
+
 TEST_F(CacheAlerts, ScannerAlertsAreFoundByTheTextBeforeTheAt) {
     auto a = Level(6, "HIGHS", 0, 4, 0);
     a->ScannerAlert = true;

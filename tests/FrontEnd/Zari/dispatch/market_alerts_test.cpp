@@ -6,6 +6,8 @@
 #include <set>
 #include <tuple>
 
+#include "FrontEnd/Zari/alerts/model/Alert.h"
+#include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/dispatch/BookSnapshot.h"
 #include "FrontEnd/Zari/dispatch/MsgHandler.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
@@ -30,6 +32,11 @@ public:
         Call(Format("Event(%d,%s)", static_cast<int>(kind), what.c_str()));
     }
     void BroadcastMdxUpdate(const std::string& object) override { Call("MdxUpdate(" + object + ")"); }
+    // As the program's host does: the alert goes on to the cache's scanner alerts.
+    void CheckScannerAlerts(CBaseMsg& m) override {
+        if (auto* a = dynamic_cast<CAlert2Msg*>(&m))
+            cache.CheckScannerAlerts(*a);
+    }
     bool AutomationWatchesBook(const std::string& sym, const std::string& market) const override {
         return watchedBooks.count(sym + "/" + market) != 0;
     }
@@ -194,4 +201,31 @@ TEST_F(DispatchMarketAlerts, ABookSnapshotSplitsIntoItsBestBidAndAskForAWatchedB
     snap.QuoteEntitlement0 = 5;  // not among the station's entitlements
     FromQcs(snap);
     EXPECT_TRUE(host.calls.empty());
+}
+
+TEST_F(DispatchMarketAlerts, AScannerAlertFiresOnceOnAMarketAlertOfItsList) {
+    auto a = std::make_shared<CAlert>();
+    a->AlertId = 4;
+    a->Active = true;
+    a->ScannerAlert = true;
+    a->TriggerOnce = true;
+    a->Symbol = "HIGHS";
+    a->Message = "new high";
+    a->Operator1 = 4;  // the list's event: a high
+    a->Value1 = 0;
+    host.cache.AlertCommand('A', a, false);
+    // Another market's alert type is recorded but tests no scanner alert.
+    for (MsgTypes type : {MsgTypes::NasdaqAlertMsg, MsgTypes::Alert2Msg, MsgTypes::Alert2Msg}) {
+        CAlert2Msg m;
+        m.MsgType = static_cast<int>(type);
+        m.Object = "-ALERT-";
+        m.Sym = "HIGHS@NYSE";
+        m.Text3 = "XYZ";
+        m.AlertTypes[0] = 1;
+        m.Price8 = 12.5;
+        FromQcs(m);
+    }
+    ASSERT_EQ(host.cache.m_lstTriggers.size(), 1u);
+    EXPECT_NE(host.cache.m_lstTriggers[0].find(",XYZ, new high"), std::string::npos) << host.cache.m_lstTriggers[0];
+    EXPECT_FALSE(a->Active);
 }
