@@ -87,6 +87,29 @@ std::vector<std::string> SplitCommas(const std::string& line) {
 
 int KindOfField(int field) { return CAlert::FieldBit(field); }
 
+// The trigger line of an alert that went off ("id,time,symbol, message, values"), cut to its limit
+// and kept in the trigger log.
+std::string LogTrigger(std::vector<std::string>& log, const CAlert& alert, const std::string& symbol) {
+    std::string line = Format("%d,%s,%s, %s, %s", alert.AlertId, alert.TriggerTime.c_str(), symbol.c_str(),
+                              alert.Message.c_str(), alert.TriggerValues.c_str());
+    if (line.size() > kTriggerLineMax)
+        line.resize(kTriggerLineMax);
+    log.push_back(line);
+    return line;
+}
+
+// The beep or sound an alert asks for (a sound without a file beeps).
+void RingAlert(tvl::alerts::IAlertNotifier& n, const CAlert& alert) {
+    if (alert.NotifyFlags & CAlert::NotifyBeep)
+        n.Beep();
+    if (alert.NotifyFlags & CAlert::NotifySound) {
+        if (alert.WavFile.empty())
+            n.Beep();
+        else
+            n.PlaySound(alert.WavFile);
+    }
+}
+
 } // namespace
 
 void CBaseCache::AddPriceAlert(const AlertPtr& alert) {
@@ -253,24 +276,13 @@ void CBaseCache::CheckPriceAlerts(const CQuoteMsg& msg, CQuoteInfo& quote, const
             alert->FormatSpreadValues(*spread);
         else
             alert->FormatQuoteValues(quote);
-        std::string line = Format("%d,%s,%s, %s, %s", alert->AlertId, alert->TriggerTime.c_str(),
-                                  alert->Symbol.c_str(), alert->Message.c_str(), alert->TriggerValues.c_str());
-        if (line.size() > kTriggerLineMax)
-            line.resize(kTriggerLineMax);
-        m_lstTriggers.push_back(line);
+        const std::string line = LogTrigger(m_lstTriggers, *alert, alert->Symbol);
         fired = true;
         tvl::alerts::IAlertNotifier* n = GetAlertNotifier();
         if (n == nullptr)
             continue;
         n->OnPriceAlert(*alert, line);
-        if (alert->NotifyFlags & CAlert::NotifyBeep)
-            n->Beep();
-        if (alert->NotifyFlags & CAlert::NotifySound) {
-            if (alert->WavFile.empty())
-                n->Beep();
-            else
-                n->PlaySound(alert->WavFile);
-        }
+        RingAlert(*n, *alert);
         if (alert->NotifyFlags & CAlert::NotifyPopup)
             n->ShowAlertPopup(*alert, spread != nullptr ? nullptr : &quote, spread);
     }
@@ -296,23 +308,12 @@ void CBaseCache::CheckScannerAlerts(const CAlert2Msg& msg) {
         alert->TriggerSymbol = msg.Text3.empty() ? msg.Sym : msg.Text3;
         alert->TriggerTime = NowStamp(host_.TodayText());
         alert->FormatAlert2Values(msg);
-        std::string line = Format("%d,%s,%s, %s, %s", alert->AlertId, alert->TriggerTime.c_str(),
-                                  alert->TriggerSymbol.c_str(), alert->Message.c_str(), alert->TriggerValues.c_str());
-        if (line.size() > kTriggerLineMax)
-            line.resize(kTriggerLineMax);
-        m_lstTriggers.push_back(line);
+        const std::string line = LogTrigger(m_lstTriggers, *alert, alert->TriggerSymbol);
         tvl::alerts::IAlertNotifier* n = GetAlertNotifier();
         if (n == nullptr)
             continue;
         n->OnScannerAlert(*alert, line);
-        if (alert->NotifyFlags & CAlert::NotifyBeep)
-            n->Beep();
-        if (alert->NotifyFlags & CAlert::NotifySound) {
-            if (alert->WavFile.empty())
-                n->Beep();
-            else
-                n->PlaySound(alert->WavFile);
-        }
+        RingAlert(*n, *alert);
         if (alert->NotifyFlags & CAlert::NotifyPopup)
             n->ShowScannerPopup(*alert, msg);
     }
