@@ -49,6 +49,7 @@ SettingsSheetContext MakeSettingsSheetContext(CGlobal& g, CMainFrame& frame)
     ctx.flags.deskFeature = g.IsDeskAllowed();
     ctx.flags.automationFeature = g.IsApiEnabled();
     ctx.pages.stationType = g.m_cStationType;
+    ctx.trailingStop = (g.m_StationCfg.Features[0] & 0x10000u) != 0; // the trailing-stop entitlement
     if (CBaseCache* cache = g.ClientCache()) {
         for (const auto& [name, acct] : cache->m_mapAccounts) {
             ctx.pages.accounts.push_back({acct->Acct, acct->Instrument});

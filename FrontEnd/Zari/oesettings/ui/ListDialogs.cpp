@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -90,6 +91,31 @@ int SelectedRow(const QTreeWidget* list)
 {
     const auto sel = list->selectedItems();
     return sel.size() == 1 ? list->indexOfTopLevelItem(sel[0]) : -1;
+}
+
+// A list's context menu of command entries (id 0: a separator), each enabled as the dialog's button
+// of the same id; runs the chosen entry's button. The menu run is the dialog's (tests replace it).
+void RunListMenu(QWidget* dialog, QTreeWidget* list, const QPoint& pos,
+                 const std::vector<std::pair<int, const char*>>& entries,
+                 const std::function<QAction*(QMenu&, const QPoint&)>& run)
+{
+    QMenu menu(dialog);
+    for (const auto& [id, text] : entries) {
+        if (id == 0) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* a = menu.addAction(QString::fromUtf8(text));
+        a->setData(id);
+        const QWidget* button = FindCtrl(dialog, id);
+        a->setEnabled(button && button->isEnabled());
+    }
+    const QPoint at = list->viewport()->mapToGlobal(pos);
+    QAction* chosen = run ? run(menu, at) : menu.exec(at);
+    if (!chosen || !chosen->isEnabled())
+        return;
+    if (auto* button = qobject_cast<QPushButton*>(FindCtrl(dialog, chosen->data().toInt())))
+        button->click();
 }
 
 bool Ask(QWidget* owner, int textId, int captionId)
@@ -240,6 +266,8 @@ CCustomRoutingDlg::CCustomRoutingDlg(const RouteRows& map, char instrument, cons
     m_list = ListCtrl(1478, {Res(3505), Res(4467)});
     m_list->installEventFilter(new DeleteKeyFilter(m_list, [this] { OnDelete(); }));
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { OnEdit(); });
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_list, &QWidget::customContextMenuRequested, this, &CCustomRoutingDlg::ShowContextMenu);
     LayOutList(this, m_list,
                {Button(1090, QStringLiteral("Add"), this, [this] { OnAdd(); }),
                 Button(1091, QStringLiteral("Edit"), this, [this] { OnEdit(); }),
@@ -252,6 +280,11 @@ CCustomRoutingDlg::CCustomRoutingDlg(const RouteRows& map, char instrument, cons
     });
     Fill(-1);
     resize(420, 320);
+}
+
+void CCustomRoutingDlg::ShowContextMenu(const QPoint& pos)
+{
+    RunListMenu(this, m_list, pos, {{1091, "Edit"}, {1092, "Delete"}}, RunMenu);
 }
 
 int CCustomRoutingDlg::Selected() const
@@ -400,8 +433,21 @@ CSwipeListDlg::CSwipeListDlg(bool multiMode, SwipeWorkingLists& lists, const Des
                           : Button(33216, QStringLiteral("Option Default"), this, [this] { OnSetDefault(true); })},
                [this] { OnOK(); });
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, [this] { Fill(Selected()); });
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_list, &QWidget::customContextMenuRequested, this, &CSwipeListDlg::ShowContextMenu);
     Fill(-1);
     resize(560, 340);
+}
+
+void CSwipeListDlg::ShowContextMenu(const QPoint& pos)
+{
+    if (m_model.MultiMode())
+        RunListMenu(this, m_list, pos, {{1091, "Edit"}, {1092, "Delete"}, {1093, "Delete All"}}, RunMenu);
+    else
+        RunListMenu(this, m_list, pos,
+                    {{1091, "Edit"}, {1092, "Delete"}, {1093, "Delete All"}, {0, nullptr},
+                     {33137, "Equity Default"}, {33216, "Option Default"}},
+                    RunMenu);
 }
 
 int CSwipeListDlg::Selected() const

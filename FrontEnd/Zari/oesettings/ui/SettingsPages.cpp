@@ -13,6 +13,7 @@
 #include "platform/ui/ResourceText.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -428,6 +429,24 @@ COptionsOePg::COptionsOePg(const OePageEnv& env, QWidget* parent)
     for (int id : {2262, 1262, 1628, 1258, 1259})
         SkipControl(id);
     AddButton(1474, QStringLiteral("Custom Routing..."), [this] { OnCustomRouting(); });
+    AddButton(2313, QStringLiteral("Order Entry..."), [this] { OnChoices(); });
+}
+
+void COptionsOePg::OnChoices()
+{
+    if (!m_env.makeOoeChoices)
+        return;
+    // The dialog's order of the five values: after-send action, focus, clear action, symbol or
+    // account change, position change.
+    static constexpr int kCtrl[5] = {1451, 1453, 1456, 1455, 1454};
+    int values[5];
+    for (int i = 0; i < 5; ++i)
+        values[i] = m_own.Int(kCtrl[i]);
+    const std::unique_ptr<QDialog> d = m_env.makeOoeChoices(this, values);
+    if (!d || Run(*d) != QDialog::Accepted)
+        return;
+    for (int i = 0; i < 5; ++i)
+        m_own.SetInt(kCtrl[i], values[i]);
 }
 
 void COptionsOePg::BuildExtra()
