@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/oesettings/ui/ListDialogs.h"
 #include "FrontEnd/Zari/oesettings/ui/OeSettingsSheet.h"
 #include "FrontEnd/Zari/oesettings/ui/SettingsPages.h"
+#include "gui/controls/PriceSpinCombo.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -599,6 +601,33 @@ TEST_F(OePagesTest, QuickOrderEntryKeysThroughTheKeyEditor)
     EXPECT_EQ(settings.m_lstQuickOeDests.front(), "NSDQ");
 }
 
+// The basket's price field spins by the store's equity price increment, and the stepped price is saved.
+TEST_F(OePagesTest, BasketPriceFieldStepsByTheEquityPriceIncrement)
+{
+    settings.PriceInc = 0.05;
+    OeSettingsContext ctx = Context();
+    ctx.runSheet = [&](COeSettingsSheet& sheet) {
+        sheet.show();
+        CBasketPg* page = Page<CBasketPg>(sheet);
+        Activate(sheet, page);
+        auto* price = Ctrl<CPriceSpinCombo>(page, 1178);
+        EXPECT_NE(Ctrl<CPriceSpinCombo>(page, 1027), nullptr);
+        price->GetCombo()->setEditText("10.00");
+        QToolButton* up = nullptr;
+        for (QToolButton* b : price->findChildren<QToolButton*>())
+            if (b->arrowType() == Qt::UpArrow)
+                up = b;
+        EXPECT_NE(up, nullptr);
+        if (up)
+            QTest::mouseClick(up, Qt::LeftButton);
+        EXPECT_EQ(price->GetCombo()->currentText().toStdString(), "10.05");
+        sheet.OnOK();
+        return sheet.result();
+    };
+    ASSERT_EQ(EditOeSettings(nullptr, ctx), QDialog::Accepted);
+    EXPECT_EQ(Last("OES-Basket", "Price"), "10.05");
+}
+
 TEST_F(OePagesTest, BasketSwipeAndEmptyValues)
 {
     settings.BasketMult = "2.50";
@@ -609,10 +638,10 @@ TEST_F(OePagesTest, BasketSwipeAndEmptyValues)
         Activate(sheet, page);
         QComboBox* dest = Ctrl<QComboBox>(page, 1162);
         dest->setEditText("SWIPE");
-        Ctrl<QComboBox>(page, 1178)->setEditText("10.25");
+        Ctrl<CPriceSpinCombo>(page, 1178)->GetCombo()->setEditText("10.25");
         sheet.OnKickIdle();
         EXPECT_FALSE(Ctrl<QComboBox>(page, 1139)->isEnabled());
-        EXPECT_FALSE(Ctrl<QComboBox>(page, 1027)->isEnabled());
+        EXPECT_FALSE(Ctrl<CPriceSpinCombo>(page, 1027)->isEnabled());
         QLineEdit* mult = Ctrl<QLineEdit>(page, 2125);
         EXPECT_EQ(mult->text(), "2.50");
         mult->clear();
