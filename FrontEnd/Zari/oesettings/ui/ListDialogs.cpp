@@ -3,6 +3,7 @@
 
 #include "FrontEnd/Zari/oesettings/core/LevelPageModels.h"
 #include "FrontEnd/Zari/oesettings/ui/PageTools.h"
+#include "gui/controls/ListControls.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
 
@@ -171,8 +172,8 @@ CTabOrderDlg::CTabOrderDlg(int windowKind, const taborder::Pairs& pairs, QWidget
         setWindowTitle(Res(caption));
     else
         setWindowTitle(QStringLiteral("Tab Order"));
-    m_list = WithId(new QListWidget, 1271);
-    m_list->setDragDropMode(QAbstractItemView::NoDragDrop);
+    // The trader moves a field with the buttons or by dragging it above another one.
+    m_list = WithId(new CDragCheckListBox, 1271);
     auto* up = Button(1191, QStringLiteral("Move Up"), this, [this] { OnMoveUp(); });
     auto* down = Button(1192, QStringLiteral("Move Down"), this, [this] { OnMoveDown(); });
     LayOutList(this, m_list, {up, down}, [this] { OnOK(); });
@@ -189,6 +190,7 @@ void CTabOrderDlg::Fill(int select)
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(r.tabStop ? Qt::Checked : Qt::Unchecked);
         item->setData(Qt::UserRole, r.field);
+        item->setData(Qt::UserRole + 1, m_list->count()); // the model's row, followed through drags
         m_list->addItem(item);
     }
     m_list->setCurrentRow(select);
@@ -198,7 +200,13 @@ void CTabOrderDlg::Fill(int select)
 void CTabOrderDlg::TakeChecks()
 {
     for (int i = 0; i < m_list->count(); ++i)
-        m_model.SetTabStop(i, m_list->item(i)->checkState() == Qt::Checked);
+        m_model.SetTabStop(m_list->item(i)->data(Qt::UserRole + 1).toInt(),
+                           m_list->item(i)->checkState() == Qt::Checked);
+    std::vector<int> order;
+    for (int i = 0; i < m_list->count(); ++i)
+        order.push_back(m_list->item(i)->data(Qt::UserRole + 1).toInt());
+    m_model.Reorder(order);
+    Fill(m_list->currentRow());
 }
 
 void CTabOrderDlg::UpdateButtons()

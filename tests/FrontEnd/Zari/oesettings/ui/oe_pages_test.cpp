@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/oesettings/ui/ListDialogs.h"
 #include "FrontEnd/Zari/oesettings/ui/OeSettingsSheet.h"
 #include "FrontEnd/Zari/oesettings/ui/SettingsPages.h"
+#include "gui/controls/ListControls.h"
 #include "gui/controls/PriceSpinCombo.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
@@ -272,6 +273,25 @@ TEST_F(OePagesTest, LevelTwoRouteTypeCheckAndCustomRouting)
 
 // A right click on the routing list offers Edit and Delete only while exactly one row is selected;
 // Delete from the menu removes that row.
+// Dragging a field above another (the drop moves the row) reorders the tab order that OK returns,
+// with each row keeping its own tab stop.
+TEST_F(OePagesTest, TabOrderRowDraggedAboveAnotherKeepsItsTabStop)
+{
+    CTabOrderDlg dlg(taborder::kLevelTwo, taborder::Parse("0_1,1_1,2_0,", taborder::kLevelTwo));
+    dlg.show();
+    auto* list = dynamic_cast<CDragCheckListBox*>(dlg.List());
+    ASSERT_NE(list, nullptr) << "the tab-order list is not a drag list";
+    list->setCurrentRow(2);
+    ASSERT_TRUE(list->MoveItem(2, 0));
+    list->item(1)->setCheckState(Qt::Unchecked); // field 0, now second
+    list->setCurrentRow(1);
+    QTest::mouseClick(Ctrl<QPushButton>(&dlg, 1191), Qt::LeftButton); // and field 0 back up
+    EXPECT_EQ(list->currentRow(), 0);
+    tvltest::SaveScreenshot(&dlg, "oe_pages_tab_order_dragged");
+    dlg.OnOK();
+    EXPECT_EQ(taborder::Format(dlg.Result()).substr(0, 12), "0_0,2_0,1_1,");
+}
+
 TEST_F(OePagesTest, RoutingListContextMenuActsOnOneSelectedRow)
 {
     CCustomRoutingDlg dlg({{"ARCA", "NSDQ"}, {"NSDQ", "ARCA"}}, 'E', nullptr);
