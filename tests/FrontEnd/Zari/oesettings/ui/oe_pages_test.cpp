@@ -10,6 +10,7 @@
 #include "FrontEnd/Zari/oesettings/ui/SettingsPages.h"
 #include "gui/controls/ListControls.h"
 #include "gui/controls/PriceSpinCombo.h"
+#include "gui/skin/Skin.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
@@ -478,6 +479,9 @@ TEST_F(OePagesTest, ListingExchangeDuplicatesAndFixedRows)
         Activate(sheet, page);
         QTableWidget* t = page->Table();
         EXPECT_EQ(t->rowCount(), 4);
+        // Cells in the colour scheme's window and window-text colours.
+        EXPECT_EQ(t->item(0, 0)->background().color(), SkinQColor(5));
+        EXPECT_EQ(t->item(0, 2)->foreground().color(), SkinQColor(8));
         t->setCurrentCell(2, 0);
         sheet.OnKickIdle();
         EXPECT_FALSE(Ctrl<QPushButton>(page, 1092)->isEnabled());
