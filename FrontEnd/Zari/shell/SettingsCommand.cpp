@@ -49,8 +49,9 @@ SettingsSheetContext MakeSettingsSheetContext(CGlobal& g, CMainFrame& frame)
     ctx.flags.deskFeature = g.IsDeskAllowed();
     ctx.flags.automationFeature = g.IsApiEnabled();
     ctx.pages.stationType = g.m_cStationType;
-    // A manager station sees the manager's rules of the pages and no basket page.
+    // A manager station sees the manager's rules of the pages.
     ctx.pages.managerMode = g.IsManagerMode();
+    ctx.trailingStop = (g.m_StationCfg.Features[0] & 0x10000u) != 0; // the trailing-stop entitlement
     if (CBaseCache* cache = g.ClientCache()) {
         for (const auto& [name, acct] : cache->m_mapAccounts) {
             ctx.pages.accounts.push_back({acct->Acct, acct->Instrument});

@@ -86,8 +86,8 @@ void CListExchModel::Delete(int row)
 
 void CListExchModel::DeleteAll()
 {
-    if (m_rows.size() > 4)
-        m_rows.resize(4);
+    // Every row but the four defaults, wherever the sort has put them.
+    std::erase_if(m_rows, [](const Row& r) { return r.exch != "*"; });
 }
 
 void CListExchModel::SetExch(int row, const std::string& text)

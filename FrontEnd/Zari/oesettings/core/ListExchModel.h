@@ -31,7 +31,11 @@ public:
     std::vector<std::string> Choices(int row, const DestRecords& dests) const;
     bool CanAdd() const;
     void Add();
-    bool CanDelete(int row) const { return row >= 4 && row < static_cast<int>(m_rows.size()); }
+    // The four default rows ("*") stay wherever a sort has put them.
+    bool CanDelete(int row) const
+    {
+        return row >= 0 && row < static_cast<int>(m_rows.size()) && m_rows[static_cast<std::size_t>(row)].exch != "*";
+    }
     void Delete(int row);
     void DeleteAll();
     // Exchange names are shown in upper case as typed.

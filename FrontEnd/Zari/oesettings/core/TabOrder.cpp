@@ -87,6 +87,23 @@ void CTabOrderModel::SetTabStop(int row, bool on)
         m_rows[static_cast<std::size_t>(row)].tabStop = on;
 }
 
+bool CTabOrderModel::Reorder(const std::vector<int>& order)
+{
+    if (order.size() != m_rows.size())
+        return false;
+    std::vector<bool> seen(m_rows.size(), false);
+    std::vector<Row> rows;
+    rows.reserve(m_rows.size());
+    for (int i : order) {
+        if (i < 0 || i >= static_cast<int>(m_rows.size()) || seen[static_cast<std::size_t>(i)])
+            return false;
+        seen[static_cast<std::size_t>(i)] = true;
+        rows.push_back(m_rows[static_cast<std::size_t>(i)]);
+    }
+    m_rows = std::move(rows);
+    return true;
+}
+
 int CTabOrderModel::MoveUp(int row)
 {
     if (!CanMoveUp(row))

@@ -42,6 +42,9 @@ public:
     // Returns the row's new index (unchanged when it cannot move).
     int MoveUp(int row);
     int MoveDown(int row);
+    // The rows in a new order, as the list shows them after a drag: order[i] is the old index of
+    // the row now at i. An order that is not a permutation of the rows changes nothing (false).
+    bool Reorder(const std::vector<int>& order);
     // The 30 pairs with the rows packed at the start.
     Pairs Result() const;
 

@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/cache/SmallRecords.h"
 #include "FrontEnd/Zari/oesettings/ui/PageTools.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "gui/skin/Skin.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
 
@@ -177,6 +178,7 @@ void COesDestPg::ShowRow(int row)
             if (editable && (col == 9 || col == 11))
                 flags |= Qt::ItemIsEditable;
         }
+        item->setBackground(SkinQColor(5)); // the colour scheme's window colour
         if (!star && !m_model->InUse(row) && col >= 1)
             item->setForeground(QColor(128, 128, 128));
         item->setFlags(flags);
@@ -262,6 +264,15 @@ void COesListingExchPg::OnInitDialog()
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->installEventFilter(this);
+    // A click on a heading sorts the rows by that column, ascending (ordinal, as the model compares).
+    m_table->horizontalHeader()->setSectionsClickable(true);
+    m_table->horizontalHeader()->setSortIndicatorShown(true);
+    m_table->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
+    connect(m_table->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        m_table->horizontalHeader()->setSortIndicator(column, Qt::AscendingOrder);
+        m_model->Sort(column);
+        Fill();
+    });
     connect(m_table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (m_filling || item->column() != 0)
             return;
@@ -306,6 +317,9 @@ void COesListingExchPg::Fill()
         const QString texts[4] = {Q(row.exch), Q(row.instrument), Q(row.dest), Q(row.cover)};
         for (int c = 0; c < 4; ++c) {
             auto* item = new QTableWidgetItem(texts[c]);
+            // The colour scheme's window colour and window-text colour.
+            item->setBackground(SkinQColor(5));
+            item->setForeground(SkinQColor(8));
             Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
             if (c == 0 && m_model->Editable(r, 0))
                 flags |= Qt::ItemIsEditable;

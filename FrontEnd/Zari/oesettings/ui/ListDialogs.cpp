@@ -3,6 +3,7 @@
 
 #include "FrontEnd/Zari/oesettings/core/LevelPageModels.h"
 #include "FrontEnd/Zari/oesettings/ui/PageTools.h"
+#include "gui/controls/ListControls.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
 
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -92,6 +94,31 @@ int SelectedRow(const QTreeWidget* list)
     return sel.size() == 1 ? list->indexOfTopLevelItem(sel[0]) : -1;
 }
 
+// A list's context menu of command entries (id 0: a separator), each enabled as the dialog's button
+// of the same id; runs the chosen entry's button. The menu run is the dialog's (tests replace it).
+void RunListMenu(QWidget* dialog, QTreeWidget* list, const QPoint& pos,
+                 const std::vector<std::pair<int, const char*>>& entries,
+                 const std::function<QAction*(QMenu&, const QPoint&)>& run)
+{
+    QMenu menu(dialog);
+    for (const auto& [id, text] : entries) {
+        if (id == 0) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* a = menu.addAction(QString::fromUtf8(text));
+        a->setData(id);
+        const QWidget* button = FindCtrl(dialog, id);
+        a->setEnabled(button && button->isEnabled());
+    }
+    const QPoint at = list->viewport()->mapToGlobal(pos);
+    QAction* chosen = run ? run(menu, at) : menu.exec(at);
+    if (!chosen || !chosen->isEnabled())
+        return;
+    if (auto* button = qobject_cast<QPushButton*>(FindCtrl(dialog, chosen->data().toInt())))
+        button->click();
+}
+
 bool Ask(QWidget* owner, int textId, int captionId)
 {
     return XMessageBox(owner, LoadResString(static_cast<unsigned>(textId)),
@@ -145,8 +172,8 @@ CTabOrderDlg::CTabOrderDlg(int windowKind, const taborder::Pairs& pairs, QWidget
         setWindowTitle(Res(caption));
     else
         setWindowTitle(QStringLiteral("Tab Order"));
-    m_list = WithId(new QListWidget, 1271);
-    m_list->setDragDropMode(QAbstractItemView::NoDragDrop);
+    // The trader moves a field with the buttons or by dragging it above another one.
+    m_list = WithId(new CDragCheckListBox, 1271);
     auto* up = Button(1191, QStringLiteral("Move Up"), this, [this] { OnMoveUp(); });
     auto* down = Button(1192, QStringLiteral("Move Down"), this, [this] { OnMoveDown(); });
     LayOutList(this, m_list, {up, down}, [this] { OnOK(); });
@@ -163,6 +190,7 @@ void CTabOrderDlg::Fill(int select)
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(r.tabStop ? Qt::Checked : Qt::Unchecked);
         item->setData(Qt::UserRole, r.field);
+        item->setData(Qt::UserRole + 1, m_list->count()); // the model's row, followed through drags
         m_list->addItem(item);
     }
     m_list->setCurrentRow(select);
@@ -172,7 +200,13 @@ void CTabOrderDlg::Fill(int select)
 void CTabOrderDlg::TakeChecks()
 {
     for (int i = 0; i < m_list->count(); ++i)
-        m_model.SetTabStop(i, m_list->item(i)->checkState() == Qt::Checked);
+        m_model.SetTabStop(m_list->item(i)->data(Qt::UserRole + 1).toInt(),
+                           m_list->item(i)->checkState() == Qt::Checked);
+    std::vector<int> order;
+    for (int i = 0; i < m_list->count(); ++i)
+        order.push_back(m_list->item(i)->data(Qt::UserRole + 1).toInt());
+    m_model.Reorder(order);
+    Fill(m_list->currentRow());
 }
 
 void CTabOrderDlg::UpdateButtons()
@@ -240,6 +274,8 @@ CCustomRoutingDlg::CCustomRoutingDlg(const RouteRows& map, char instrument, cons
     m_list = ListCtrl(1478, {Res(3505), Res(4467)});
     m_list->installEventFilter(new DeleteKeyFilter(m_list, [this] { OnDelete(); }));
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { OnEdit(); });
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_list, &QWidget::customContextMenuRequested, this, &CCustomRoutingDlg::ShowContextMenu);
     LayOutList(this, m_list,
                {Button(1090, QStringLiteral("Add"), this, [this] { OnAdd(); }),
                 Button(1091, QStringLiteral("Edit"), this, [this] { OnEdit(); }),
@@ -252,6 +288,11 @@ CCustomRoutingDlg::CCustomRoutingDlg(const RouteRows& map, char instrument, cons
     });
     Fill(-1);
     resize(420, 320);
+}
+
+void CCustomRoutingDlg::ShowContextMenu(const QPoint& pos)
+{
+    RunListMenu(this, m_list, pos, {{1091, "Edit"}, {1092, "Delete"}}, RunMenu);
 }
 
 int CCustomRoutingDlg::Selected() const
@@ -400,8 +441,21 @@ CSwipeListDlg::CSwipeListDlg(bool multiMode, SwipeWorkingLists& lists, const Des
                           : Button(33216, QStringLiteral("Option Default"), this, [this] { OnSetDefault(true); })},
                [this] { OnOK(); });
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, [this] { Fill(Selected()); });
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_list, &QWidget::customContextMenuRequested, this, &CSwipeListDlg::ShowContextMenu);
     Fill(-1);
     resize(560, 340);
+}
+
+void CSwipeListDlg::ShowContextMenu(const QPoint& pos)
+{
+    if (m_model.MultiMode())
+        RunListMenu(this, m_list, pos, {{1091, "Edit"}, {1092, "Delete"}, {1093, "Delete All"}}, RunMenu);
+    else
+        RunListMenu(this, m_list, pos,
+                    {{1091, "Edit"}, {1092, "Delete"}, {1093, "Delete All"}, {0, nullptr},
+                     {33137, "Equity Default"}, {33216, "Option Default"}},
+                    RunMenu);
 }
 
 int CSwipeListDlg::Selected() const

@@ -10,6 +10,10 @@
 #include "FrontEnd/Zari/oesettings/core/TabOrder.h"
 
 #include <QDialog>
+
+class QAction;
+class QMenu;
+class QPoint;
 #include <functional>
 #include <memory>
 
@@ -59,7 +63,12 @@ public:
     CCustomRoutingDlg(const RouteRows& map, char instrument, const DestRecords* dests, QWidget* parent = nullptr);
     CCustomRoutingModel& Model() { return m_model; }
     DialogRunner RunDialog;
+    // Shows the list's context menu at a point of the screen and returns the chosen entry (tests
+    // choose without a popup); by default the menu runs modally.
+    std::function<QAction*(QMenu&, const QPoint&)> RunMenu;
     QTreeWidget* List() const { return m_list; }
+    // The right click on the list: Edit (1091) and Delete (1092), each only with one row selected.
+    void ShowContextMenu(const QPoint& pos);
     void OnAdd();
     void OnEdit();
     void OnDelete();
@@ -114,7 +123,12 @@ public:
     CSwipeListDlg(bool multiMode, SwipeWorkingLists& lists, const DestRecords* dests, QWidget* parent = nullptr);
     CSwipeListModel& Model() { return m_model; }
     DialogRunner RunDialog;
+    // As in the routing dialog: the context menu's run, replaceable by tests.
+    std::function<QAction*(QMenu&, const QPoint&)> RunMenu;
     QTreeWidget* List() const { return m_list; }
+    // The right click on the list: Edit, Delete, Delete All and, for swipe lists, the two defaults,
+    // each enabled as its button is.
+    void ShowContextMenu(const QPoint& pos);
     void OnAdd();
     void OnEdit();
     void OnDelete();

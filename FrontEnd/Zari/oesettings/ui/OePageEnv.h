@@ -7,10 +7,13 @@
 #include "FrontEnd/Zari/cache/SmallRecords.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 class CGlobalSettings;
+class QDialog;
+class QWidget;
 
 struct OePageEnv {
     CGlobalSettings* settings = nullptr;
@@ -29,4 +32,8 @@ struct OePageEnv {
     std::string decimalSeparator = ".";
     // Asks the cache to refresh (after the position delta tolerance changed).
     std::function<void()> refreshCache;
+    // Makes the options order-entry choices dialog over the five after-order values (AfterAction,
+    // AfterFocus, ClearAction, SymAcctChg, PosChg), which it writes back when it is accepted; the
+    // dialog belongs to the global sheet. Without it the options page's button does nothing.
+    std::function<std::unique_ptr<QDialog>(QWidget* parent, int (&values)[5])> makeOoeChoices;
 };

@@ -13,6 +13,7 @@
 #include "platform/ui/ResourceText.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -428,6 +429,24 @@ COptionsOePg::COptionsOePg(const OePageEnv& env, QWidget* parent)
     for (int id : {2262, 1262, 1628, 1258, 1259})
         SkipControl(id);
     AddButton(1474, QStringLiteral("Custom Routing..."), [this] { OnCustomRouting(); });
+    AddButton(2313, QStringLiteral("Order Entry..."), [this] { OnChoices(); });
+}
+
+void COptionsOePg::OnChoices()
+{
+    if (!m_env.makeOoeChoices)
+        return;
+    // The dialog's order of the five values: after-send action, focus, clear action, symbol or
+    // account change, position change.
+    static constexpr int kCtrl[5] = {1451, 1453, 1456, 1455, 1454};
+    int values[5];
+    for (int i = 0; i < 5; ++i)
+        values[i] = m_own.Int(kCtrl[i]);
+    const std::unique_ptr<QDialog> d = m_env.makeOoeChoices(this, values);
+    if (!d || Run(*d) != QDialog::Accepted)
+        return;
+    for (int i = 0; i < 5; ++i)
+        m_own.SetInt(kCtrl[i], values[i]);
 }
 
 void COptionsOePg::BuildExtra()
@@ -592,7 +611,23 @@ void CBasketPg::BuildExtra()
             continue;
         QWidget* w = nullptr;
         const auto it = choices.find(f.ctrl);
-        if (it != choices.end()) {
+        if (f.ctrl == 1178 || f.ctrl == 1027) {
+            // The price and stop price fields spin by the store's equity price increments.
+            auto* spin = WithId(new CPriceSpinCombo, f.ctrl);
+            CPriceCombo* c = spin->GetCombo();
+            c->setEditable(true);
+            c->setInsertPolicy(QComboBox::NoInsert);
+            c->addItems(it->second);
+            if (m_env.settings) {
+                CPriceEdit* e = c->GetEdit();
+                e->SetIncAmt(m_env.settings->PriceInc);
+                e->SetIncAmtLR(m_env.settings->PriceIncLR);
+                e->SetShiftIncAmt(m_env.settings->PriceIncShift);
+                e->SetShiftIncAmtLR(m_env.settings->PriceIncLRShift);
+            }
+            m_combos[f.ctrl] = c;
+            w = spin;
+        } else if (it != choices.end()) {
             QComboBox* c = EditCombo(f.ctrl);
             c->addItems(it->second);
             m_combos[f.ctrl] = c;
@@ -635,8 +670,13 @@ void CBasketPg::OnUpdateControls()
 {
     COesFormPage::OnUpdateControls();
     for (int id : {1139, 1027})
-        if (m_combos.count(id))
-            m_combos[id]->setEnabled(m_own.Enabled(id));
+        if (m_combos.count(id)) {
+            // The stop price field is enabled with its spin buttons.
+            QWidget* field = m_combos[id];
+            if (auto* spin = qobject_cast<CPriceSpinCombo*>(field->parentWidget()))
+                field = spin;
+            field->setEnabled(m_own.Enabled(id));
+        }
 }
 
 bool CBasketPg::OnKillActive()

@@ -138,6 +138,8 @@ public:
     bool OnKillActive() override;
     void OnUpdateControls() override;
     void OnCustomRouting();
+    // Button 2313: the after-order choices, through the sheet's dialog.
+    void OnChoices();
 
 protected:
     void BuildExtra() override;

@@ -13,6 +13,7 @@
 #include "FrontEnd/Zari/settings/sheet/GsGeneralPg.h"
 #include "FrontEnd/Zari/settings/sheet/GsNotifPg.h"
 #include "FrontEnd/Zari/settings/sheet/GsQuotesPg.h"
+#include "FrontEnd/Zari/settings/sheet/OoeMiscDlg.h"
 #include "FrontEnd/Zari/settings/sheet/PriceTypesPg.h"
 #include "FrontEnd/Zari/settings/sheet/SettingsCommit.h"
 #include "gui/controls/KeyTables.h"
@@ -111,7 +112,11 @@ int EditSettings(QWidget* mainFrame, CGlobalSettings& s, const SettingsSheetCont
     InstallGuiResTextLoader();
     const SheetFlags& f = ctx.flags;
     SheetPages pages;
-    pages.genOes.SetStopEntries(ctx.marketCode, ctx.serverStop);
+    // The login reply's server-stop flag is kept in the special values of the values file; the
+    // sheet reads it there so that the stop lists match what the order server accepts.
+    const bool serverStop =
+        ctx.serverStop || GetPrivateProfileInt("SpecialValues", "ServerStop", 0, tvl::settings::kValuesIni) != 0;
+    pages.genOes.SetStopEntries(ctx.marketCode, serverStop);
     pages.genOes.TrailingAllowed = ctx.trailingStop;
     FillSheetPages(s, pages, f);
 
@@ -129,6 +134,14 @@ int EditSettings(QWidget* mainFrame, CGlobalSettings& s, const SettingsSheetCont
     env.options = f.options;
     env.listOe = f.listOe;
     env.refreshCache = nullptr;
+    env.makeOoeChoices = [](QWidget* parent, int (&values)[5]) -> std::unique_ptr<QDialog> {
+        auto d = std::make_unique<COoeMiscDlg>(parent);
+        d->model.SetCallerValues(values);
+        d->OnInitDialog();
+        COoeMiscDlg* dlg = d.get();
+        QObject::connect(dlg, &QDialog::accepted, dlg, [dlg, &values] { dlg->model.GetCallerValues(values); });
+        return d;
+    };
 
     int saved = 0;
     {

@@ -105,6 +105,12 @@ TEST_F(GridsTest, ListingExchangeRows)
     EXPECT_EQ(m.Rows()[0].exch, "*");
     EXPECT_FALSE(m.CanDelete(3));
     EXPECT_TRUE(m.CanDelete(4));
+    // Sorted by instrument, the N row comes second and a default row fifth: the defaults stay.
+    m.Sort(1);
+    EXPECT_EQ(m.Rows()[1].exch, "N");
+    EXPECT_TRUE(m.CanDelete(1));
+    EXPECT_FALSE(m.CanDelete(4));
+    m.Sort(0);
     EXPECT_FALSE(m.Editable(0, 0));
     int spread = -1;
     for (int i = 0; i < 4; ++i)

@@ -82,4 +82,22 @@ TEST(TabOrder, DialogRowsMovesAndPacking)
     EXPECT_EQ(CaptionId(7), 0);
 }
 
+// A drag hands the model the list's new order; anything but a permutation of its rows is refused.
+TEST(TabOrder, ReorderTakesOnlyAPermutation)
+{
+    CTabOrderModel m(Parse("0_1,1_1,2_0,", kLevelTwo));
+    const std::size_t n = m.Rows().size();
+    std::vector<int> moved;
+    moved.push_back(2);
+    for (int i = 0; i < static_cast<int>(n); ++i)
+        if (i != 2)
+            moved.push_back(i);
+    const std::string before = Format(m.Result());
+    for (const std::vector<int>& bad : {std::vector<int>{}, std::vector<int>(n, 0), std::vector<int>(n, static_cast<int>(n))})
+        EXPECT_FALSE(m.Reorder(bad));
+    EXPECT_EQ(Format(m.Result()), before);
+    ASSERT_TRUE(m.Reorder(moved));
+    EXPECT_EQ(Format(m.Result()).substr(0, 12), "2_0,0_1,1_1,");
+}
+
 } // namespace

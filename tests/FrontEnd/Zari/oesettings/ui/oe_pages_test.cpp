@@ -8,21 +8,28 @@
 #include "FrontEnd/Zari/oesettings/ui/ListDialogs.h"
 #include "FrontEnd/Zari/oesettings/ui/OeSettingsSheet.h"
 #include "FrontEnd/Zari/oesettings/ui/SettingsPages.h"
+#include "gui/controls/ListControls.h"
+#include "gui/controls/PriceSpinCombo.h"
+#include "gui/skin/Skin.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/oesettings/ui/UiFixture.h"
 #include "tests/support/Screenshot.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -265,6 +272,106 @@ TEST_F(OePagesTest, LevelTwoRouteTypeCheckAndCustomRouting)
     EXPECT_EQ(settings.m_mapRoutes.Find("ARCA"), nullptr);
 }
 
+// A right click on the routing list offers Edit and Delete only while exactly one row is selected;
+// Delete from the menu removes that row.
+// Dragging a field above another (the drop moves the row) reorders the tab order that OK returns,
+// with each row keeping its own tab stop.
+TEST_F(OePagesTest, TabOrderRowDraggedAboveAnotherKeepsItsTabStop)
+{
+    CTabOrderDlg dlg(taborder::kLevelTwo, taborder::Parse("0_1,1_1,2_0,", taborder::kLevelTwo));
+    dlg.show();
+    auto* list = dynamic_cast<CDragCheckListBox*>(dlg.List());
+    ASSERT_NE(list, nullptr) << "the tab-order list is not a drag list";
+    list->setCurrentRow(2);
+    ASSERT_TRUE(list->MoveItem(2, 0));
+    list->item(1)->setCheckState(Qt::Unchecked); // field 0, now second
+    list->setCurrentRow(1);
+    QTest::mouseClick(Ctrl<QPushButton>(&dlg, 1191), Qt::LeftButton); // and field 0 back up
+    EXPECT_EQ(list->currentRow(), 0);
+    tvltest::SaveScreenshot(&dlg, "oe_pages_tab_order_dragged");
+    dlg.OnOK();
+    EXPECT_EQ(taborder::Format(dlg.Result()).substr(0, 12), "0_0,2_0,1_1,");
+}
+
+TEST_F(OePagesTest, RoutingListContextMenuActsOnOneSelectedRow)
+{
+    CCustomRoutingDlg dlg({{"ARCA", "NSDQ"}, {"NSDQ", "ARCA"}}, 'E', nullptr);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    std::vector<std::pair<int, bool>> offered;
+    int choose = 0;
+    dlg.RunMenu = [&](QMenu& menu, const QPoint&) -> QAction* {
+        offered.clear();
+        QAction* pick = nullptr;
+        for (QAction* a : menu.actions()) {
+            offered.emplace_back(a->data().toInt(), a->isEnabled());
+            if (a->data().toInt() == choose)
+                pick = a;
+        }
+        return pick;
+    };
+    QTreeWidget* list = dlg.List();
+    const QPoint row0 = list->visualItemRect(list->topLevelItem(0)).center();
+
+    list->clearSelection();
+    dlg.ShowContextMenu(row0);
+    EXPECT_EQ(offered, (std::vector<std::pair<int, bool>>{{1091, false}, {1092, false}}));
+
+    list->topLevelItem(1)->setSelected(true);
+    choose = 1092;
+    dlg.ShowContextMenu(row0);
+    EXPECT_EQ(offered, (std::vector<std::pair<int, bool>>{{1091, true}, {1092, true}}));
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->text(0).toStdString(), "ARCA");
+}
+
+// The swipe lists' context menu: the default of the selected row's own instrument only, every entry
+// off without a selection but Delete All while rows remain; the multi-list menu has no defaults.
+TEST_F(OePagesTest, SwipeListContextMenuFollowsTheSelectedRowsInstrument)
+{
+    SwipeWorkingLists lists;
+    lists.swipe = {{"FAST", {"ARCA", "NSDQ"}}, {"OPT_^", {"CBOE"}}};
+    lists.multi = {{"[M1]", {"ARCA"}}};
+    std::vector<std::pair<int, bool>> offered;
+    int choose = 0;
+    auto runMenu = [&](QMenu& menu, const QPoint&) -> QAction* {
+        offered.clear();
+        QAction* pick = nullptr;
+        for (QAction* a : menu.actions())
+            if (!a->isSeparator()) {
+                offered.emplace_back(a->data().toInt(), a->isEnabled());
+                if (a->data().toInt() == choose)
+                    pick = a;
+            }
+        return pick;
+    };
+    using Offer = std::vector<std::pair<int, bool>>;
+    {
+        CSwipeListDlg dlg(false, lists, nullptr);
+        dlg.RunMenu = runMenu;
+        dlg.show();
+        QTreeWidget* list = dlg.List();
+        ASSERT_EQ(list->topLevelItemCount(), 2);
+        dlg.ShowContextMenu({5, 5});
+        EXPECT_EQ(offered, (Offer{{1091, false}, {1092, false}, {1093, true}, {33137, false}, {33216, false}}));
+        // The option row ("OPT" sorts after "FAST"): only the option default, which marks it.
+        list->topLevelItem(1)->setSelected(true);
+        choose = 33216;
+        dlg.ShowContextMenu({5, 5});
+        EXPECT_EQ(offered, (Offer{{1091, true}, {1092, true}, {1093, true}, {33137, false}, {33216, true}}));
+        EXPECT_EQ(dlg.Model().DefaultName(true), "OPT");
+        EXPECT_EQ(list->topLevelItem(1)->text(0).toStdString(), "*");
+    }
+    {
+        CSwipeListDlg dlg(true, lists, nullptr);
+        dlg.RunMenu = runMenu;
+        dlg.show();
+        choose = 0;
+        dlg.ShowContextMenu({5, 5});
+        EXPECT_EQ(offered, (Offer{{1091, false}, {1092, false}, {1093, true}}));
+    }
+}
+
 TEST_F(OePagesTest, SwipeListAddedThroughBothDialogs)
 {
     OeSettingsContext ctx = Context();
@@ -372,6 +479,9 @@ TEST_F(OePagesTest, ListingExchangeDuplicatesAndFixedRows)
         Activate(sheet, page);
         QTableWidget* t = page->Table();
         EXPECT_EQ(t->rowCount(), 4);
+        // Cells in the colour scheme's window and window-text colours.
+        EXPECT_EQ(t->item(0, 0)->background().color(), SkinQColor(5));
+        EXPECT_EQ(t->item(0, 2)->foreground().color(), SkinQColor(8));
         t->setCurrentCell(2, 0);
         sheet.OnKickIdle();
         EXPECT_FALSE(Ctrl<QPushButton>(page, 1092)->isEnabled());
@@ -381,6 +491,30 @@ TEST_F(OePagesTest, ListingExchangeDuplicatesAndFixedRows)
         }
         EXPECT_EQ(t->item(4, 0)->text(), "N");
         EXPECT_EQ(BoxesWith(4598), 1);
+        // A heading click sorts the rows by that column, ordinal ("*" and " N" before "N").
+        auto rows = [t] {
+            std::vector<std::string> out;
+            for (int r = 0; r < t->rowCount(); ++r)
+                out.push_back((t->item(r, 1)->text() + "|" + t->item(r, 0)->text()).toStdString());
+            return out;
+        };
+        QHeaderView* header = t->horizontalHeader();
+        auto clickHeading = [header](int column) {
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->sectionViewportPosition(column) + 4, header->height() / 2));
+        };
+        const std::vector<std::string> opening = rows();
+        clickHeading(1);
+        std::vector<std::string> byInstrument = rows();
+        EXPECT_TRUE(std::is_sorted(byInstrument.begin(), byInstrument.end(), [](const std::string& a, const std::string& b) {
+            return a.substr(0, a.find('|')) < b.substr(0, b.find('|'));
+        })) << ::testing::PrintToString(byInstrument);
+        EXPECT_NE(byInstrument, opening) << "the added rows stay last when sorted by instrument";
+        clickHeading(0);
+        const std::vector<std::string> byName = rows();
+        EXPECT_TRUE(std::is_sorted(byName.begin(), byName.end(), [](const std::string& a, const std::string& b) {
+            return a.substr(a.find('|') + 1) < b.substr(b.find('|') + 1);
+        })) << ::testing::PrintToString(byName);
         t->setCurrentCell(5, 0);
         sheet.OnKickIdle();
         EXPECT_TRUE(Ctrl<QPushButton>(page, 1092)->isEnabled());
@@ -491,6 +625,33 @@ TEST_F(OePagesTest, QuickOrderEntryKeysThroughTheKeyEditor)
     EXPECT_EQ(settings.m_lstQuickOeDests.front(), "NSDQ");
 }
 
+// The basket's price field spins by the store's equity price increment, and the stepped price is saved.
+TEST_F(OePagesTest, BasketPriceFieldStepsByTheEquityPriceIncrement)
+{
+    settings.PriceInc = 0.05;
+    OeSettingsContext ctx = Context();
+    ctx.runSheet = [&](COeSettingsSheet& sheet) {
+        sheet.show();
+        CBasketPg* page = Page<CBasketPg>(sheet);
+        Activate(sheet, page);
+        auto* price = Ctrl<CPriceSpinCombo>(page, 1178);
+        EXPECT_NE(Ctrl<CPriceSpinCombo>(page, 1027), nullptr);
+        price->GetCombo()->setEditText("10.00");
+        QToolButton* up = nullptr;
+        for (QToolButton* b : price->findChildren<QToolButton*>())
+            if (b->arrowType() == Qt::UpArrow)
+                up = b;
+        EXPECT_NE(up, nullptr);
+        if (up)
+            QTest::mouseClick(up, Qt::LeftButton);
+        EXPECT_EQ(price->GetCombo()->currentText().toStdString(), "10.05");
+        sheet.OnOK();
+        return sheet.result();
+    };
+    ASSERT_EQ(EditOeSettings(nullptr, ctx), QDialog::Accepted);
+    EXPECT_EQ(Last("OES-Basket", "Price"), "10.05");
+}
+
 TEST_F(OePagesTest, BasketSwipeAndEmptyValues)
 {
     settings.BasketMult = "2.50";
@@ -501,10 +662,10 @@ TEST_F(OePagesTest, BasketSwipeAndEmptyValues)
         Activate(sheet, page);
         QComboBox* dest = Ctrl<QComboBox>(page, 1162);
         dest->setEditText("SWIPE");
-        Ctrl<QComboBox>(page, 1178)->setEditText("10.25");
+        Ctrl<CPriceSpinCombo>(page, 1178)->GetCombo()->setEditText("10.25");
         sheet.OnKickIdle();
         EXPECT_FALSE(Ctrl<QComboBox>(page, 1139)->isEnabled());
-        EXPECT_FALSE(Ctrl<QComboBox>(page, 1027)->isEnabled());
+        EXPECT_FALSE(Ctrl<CPriceSpinCombo>(page, 1027)->isEnabled());
         QLineEdit* mult = Ctrl<QLineEdit>(page, 2125);
         EXPECT_EQ(mult->text(), "2.50");
         mult->clear();

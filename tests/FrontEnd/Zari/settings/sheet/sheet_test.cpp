@@ -278,6 +278,79 @@ TEST_F(Sheet, OkSavesTheOrderEntryPageAndPropagatesOnYes)
     EXPECT_EQ(boxes.Boxes()[0].caption, LoadResString(3428));
 }
 
+// The stop lists and the trailing-stop controls follow the login: the server-stop flag kept in the
+// special values adds the server stop, the market code 76 drops the plain stop, and without the
+// trailing-stop entitlement the automatic trailing stop cannot be chosen.
+TEST_F(Sheet, OrderEntryStopsAndTrailingFollowTheLogin)
+{
+    struct Case {
+        int marketCode;
+        bool serverStopValue, trailing;
+        std::vector<std::string> stops;
+    };
+    const std::vector<Case> cases = {
+        {0, false, false, {"", LoadResString(2823)}},
+        {0, true, true, {"", LoadResString(2823), LoadResString(2824)}},
+        {76, true, false, {"", LoadResString(2824)}},
+    };
+    for (const Case& c : cases) {
+        WritePrivateProfileString("SpecialValues", "ServerStop", c.serverStopValue ? "1" : nullptr,
+                                  tvl::settings::kValuesIni);
+        ctx.marketCode = c.marketCode;
+        ctx.trailingStop = c.trailing;
+        std::vector<std::string> stops;
+        bool trailEnabled = !c.trailing;
+        Run([&](COeSettingsSheet& sheet) {
+            auto* page = Page<CGenOesPage>(sheet);
+            EXPECT_TRUE(sheet.SetActivePage(page));
+            auto* buyStop = FindCtrlAs<QComboBox>(page, 1258);
+            for (int i = 0; buyStop && i < buyStop->count(); ++i)
+                stops.push_back(buyStop->itemText(i).toStdString());
+            if (auto* trail = FindCtrlAs<QCheckBox>(page, 1842))
+                trailEnabled = trail->isEnabled();
+            if (c.serverStopValue && c.trailing)
+                tvltest::SaveScreenshot(&sheet, "settings_sheet_server_stop");
+            return false;
+        });
+        EXPECT_EQ(stops, c.stops) << "market code " << c.marketCode;
+        EXPECT_EQ(trailEnabled, c.trailing) << "market code " << c.marketCode;
+    }
+}
+
+// Button 2313 of the options page opens the sheet's choices dialog over the page's five after-order
+// values; what the trader picks there is saved with the page on OK, a cancelled dialog changes nothing.
+TEST_F(Sheet, OptionsPageChoicesButtonEditsTheAfterOrderValues)
+{
+    ctx.flags.options = true;
+    for (const bool accept : {false, true}) {
+        int shownAfterAction = -1;
+        Run([&](COeSettingsSheet& sheet) {
+            auto* page = Page<COptionsOePg>(sheet);
+            EXPECT_TRUE(page && sheet.SetActivePage(page));
+            if (!page)
+                return false;
+            page->RunDialog = [&](QDialog& d) {
+                d.show();
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(&d));
+                auto* after = FindCtrlAs<QComboBox>(&d, 1451);
+                EXPECT_NE(after, nullptr);
+                if (!after)
+                    return 0;
+                shownAfterAction = after->currentIndex();
+                after->setCurrentIndex(3);
+                if (accept)
+                    tvltest::SaveScreenshot(&d, "settings_sheet_options_choices");
+                QTest::mouseClick(FindCtrlAs<QPushButton>(&d, accept ? IDOK : IDCANCEL), Qt::LeftButton);
+                return d.result();
+            };
+            QTest::mouseClick(FindCtrlAs<QPushButton>(page, 2313), Qt::LeftButton);
+            return true;
+        });
+        EXPECT_EQ(shownAfterAction, 2) << "the dialog shows the stored after-send action";
+        EXPECT_EQ(Last("OES-Ooe", "AfterAction"), accept ? "3" : "2");
+    }
+}
+
 TEST_F(Sheet, OrderEntryPagesAreTheOrderEntrySheetsOwnAndWriteInTheirSteps)
 {
     for (const char* name : {"ARCA", "NSDQ"}) {

@@ -1,7 +1,8 @@
 // The global settings command as a trader meets it: Zari's own start-up against the test server
 // program on 127.0.0.1, logged in as the bundled user, the sheet opened from the main window's menu,
 // an order-entry default and a global setting changed with the mouse and keys, and OK writing them
-// to the settings file and reaching an open Level 2 window.
+// to the settings file and reaching an open Level 2 window; a satellite on the local listener hears
+// code 82 after every OK, and the binomial model with a new step count is written.
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
@@ -10,6 +11,10 @@
 #include "FrontEnd/Zari/oesettings/ui/GridPages.h"
 #include "FrontEnd/Zari/oesettings/ui/OeSettingsSheet.h"
 #include "FrontEnd/Zari/settings/sheet/GsGeneralPg.h"
+#include "FrontEnd/Zari/settings/sheet/GsQuotesPg.h"
+#include "FrontEnd/Zari/shell/LocalPeers.h"
+#include "msg/control/GeneralMsg.h"
+#include "msg/control/IdentifyMsg.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/Timers.h"
@@ -18,6 +23,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -28,6 +34,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -163,4 +170,64 @@ TEST_F(SettingsLive, CancelLeavesTheSettingsFileAlone)
     });
     EXPECT_EQ(dir.read("$TvlLast.ini"), before);
     EXPECT_NE(GetPrivateProfileInt("OES-General", "QtyToOpen", 0, ".\\$TvlLast.ini"), 777);
+}
+
+TEST_F(SettingsLive, EveryOkTellsTheSatellitesAndTheQuotesPageWritesTheOptionModel)
+{
+    // A satellite program on the local listener, let in by its one-time token.
+    QObject owner;
+    CDataSocket satellite(&owner);
+    std::vector<int> codes;
+    satellite.OnMsgCallback = [&codes](CDataSocket*, CBaseMsg* m) {
+        if (m->MsgType == static_cast<int>(MsgTypes::GeneralMsg)) {
+            CGeneralMsg g(m);
+            if (g.TvlDecode(nullptr))
+                codes.push_back(g.Action);
+        }
+        delete m;
+    };
+    ASSERT_TRUE(satellite.Create());
+    ASSERT_TRUE(satellite.SyncConnect("127.0.0.1", global.Peers().ListenPort(tvl::shell::ListenerKind::Satellite)));
+    CIdentifyMsg identify;
+    identify.Pid = "SAT82";
+    identify.ProcessType = 9;
+    identify.ThreadId = 82;
+    identify.QuoteId = global.Peers().Tokens().Issue();
+    ASSERT_TRUE(satellite.Send(identify));
+    ASSERT_TRUE(PumpLive([&] {
+        for (const auto& c : global.ClientSockets())
+            if (c && c->Pid == "SAT82")
+                return true;
+        return false;
+    }, 5000));
+    auto count82 = [&] { return std::count(codes.begin(), codes.end(), 82); };
+
+    // OK with nothing changed: the satellite is told all the same.
+    RunSheet([&](COeSettingsSheet& sheet) { QTest::mouseClick(FindCtrlAs<QPushButton>(&sheet, IDOK), Qt::LeftButton); });
+    EXPECT_TRUE(PumpLive([&] { return count82() == 1; }, 5000)) << "no code 82 after an unchanged OK";
+
+    // The binomial model with a new step count on the Quotes page: written, and told again.
+    const int steps = GetPrivateProfileInt("General", "BinomSteps", 30, ".\\$TvlLast.ini");
+    const std::string typed = std::to_string(steps == 30 ? 55 : 30);
+    RunSheet([&](COeSettingsSheet& sheet) {
+        ASSERT_TRUE(ClickNode(sheet, {"Quotes"}));
+        auto* quotes = ActivePageAs<CGsQuotesPg>(sheet);
+        ASSERT_NE(quotes, nullptr);
+        auto* model = FindCtrlAs<QComboBox>(quotes, 2108);
+        ASSERT_NE(model, nullptr);
+        model->setFocus();
+        QTest::keyClick(model, Qt::Key_Down); // Black-Scholes to binomial: the step count opens
+        ASSERT_EQ(model->currentIndex(), 1);
+        auto* edit = FindCtrlAs<QLineEdit>(quotes, 2109);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_TRUE(edit->isEnabled());
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromStdString(typed));
+        tvltest::SaveScreenshot(&sheet, "settings_live_quotes_steps");
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&sheet, IDOK), Qt::LeftButton);
+    });
+    EXPECT_EQ(GetPrivateProfileInt("General", "GreekModel", 0, ".\\$TvlLast.ini"), 1);
+    EXPECT_EQ(GetPrivateProfileInt("General", "BinomSteps", 0, ".\\$TvlLast.ini"), std::stoi(typed));
+    EXPECT_TRUE(PumpLive([&] { return count82() == 2; }, 5000)) << "no code 82 after the second OK";
 }
