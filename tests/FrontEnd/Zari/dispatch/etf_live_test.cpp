@@ -23,24 +23,7 @@
 
 namespace {
 
-// Closes the next modal dialog that opens (after a picture of it) and remembers its class.
-struct ModalCloser {
-    std::string seen;
-    QTimer timer;
-    explicit ModalCloser(const std::string& shot)
-    {
-        timer.setInterval(50);
-        QObject::connect(&timer, &QTimer::timeout, [this, shot] {
-            auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dlg || !seen.empty())
-                return;
-            seen = dlg->metaObject()->className();
-            tvltest::SaveScreenshot(dlg, shot);
-            dlg->reject();
-        });
-        timer.start();
-    }
-};
+using tvltest::ModalCloser;
 
 struct EtfLive : tvltest::LiveZariTest {
     void SetUp() override

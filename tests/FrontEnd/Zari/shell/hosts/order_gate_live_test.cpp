@@ -32,6 +32,8 @@
 
 namespace {
 
+using tvltest::ModalCloser;
+
 void FillLimitOrder(COrderMsg& o, const std::string& acct, const std::string& sym, int qty, double price)
 {
     o.AddReason(MsgReasons::Create);
@@ -62,25 +64,6 @@ const COrderUpdateItem* AckedOrderOfQty(CBaseCache& cache, int qty)
             return item.get();
     return nullptr;
 }
-
-// Closes the next modal dialog that opens (after a picture of it) and remembers its class.
-struct ModalCloser {
-    std::string seen;
-    QTimer timer;
-    explicit ModalCloser(const std::string& shot)
-    {
-        timer.setInterval(50);
-        QObject::connect(&timer, &QTimer::timeout, [this, shot] {
-            auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dlg || !seen.empty())
-                return;
-            seen = dlg->metaObject()->className();
-            tvltest::SaveScreenshot(dlg, shot);
-            dlg->reject();
-        });
-        timer.start();
-    }
-};
 
 struct OrderGateLive : ::testing::Test {
     tvltest::TempWorkDir dir;

@@ -8,8 +8,11 @@
 #include <QPointer>
 #include "platform/core/Profile.h"
 #include "platform/ui/Timers.h"
+#include "tests/support/Screenshot.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -165,6 +168,20 @@ void LiveZariTest::TearDown()
     PumpLive([&] { return std::all_of(open.begin(), open.end(), [](const auto& w) { return w.isNull(); }); }, 3000);
     if (frame)
         app.ExitInstance(0);
+}
+
+ModalCloser::ModalCloser(const std::string& shot)
+{
+    timer.setInterval(50);
+    QObject::connect(&timer, &QTimer::timeout, [this, shot] {
+        auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dlg || !seen.empty())
+            return;
+        seen = dlg->metaObject()->className();
+        SaveScreenshot(dlg, shot);
+        dlg->reject();
+    });
+    timer.start();
 }
 
 } // namespace tvltest

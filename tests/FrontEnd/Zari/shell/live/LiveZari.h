@@ -93,6 +93,13 @@ void TypeInto(QWidget* box, const char* text);
 void StartLoggedIn(CBaseApp& app, CGlobal& global, const TestServerProcess& server, const std::string& password,
                    bool needsCache, CMainFrame*& frame, const std::vector<std::string>& extraArgs = {});
 
+// Closes the next modal dialog that opens (after a picture of it) and remembers its class.
+struct ModalCloser {
+    std::string seen;
+    QTimer timer;
+    explicit ModalCloser(const std::string& shot);
+};
+
 // Zari started with the bundled user's command line, the quote servers up, logged in and the
 // session ready, with every question answered OK; closed again at the end.
 struct LiveZariTest : ::testing::Test {
