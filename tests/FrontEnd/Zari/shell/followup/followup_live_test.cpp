@@ -61,6 +61,36 @@ TEST_F(FollowUpSession, TheListsAreAskedForInOrderAndThePositionsFollowTheFuture
     EXPECT_EQ(global.Frames().m_nFuturesReplies, -1) << "still waiting for the futures lists";
 }
 
+TEST_F(FollowUpSession, EveryAccountIsRegisteredForItsEventsBeforeTheListsAreAskedFor)
+{
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_NE(cache, nullptr);
+    ASSERT_TRUE(PumpLive([&] { return FirstOf(RequestTypes(), 94) >= 0; })) << "no destination list request";
+    // The registrations the order server took in, before the first reference list.
+    std::vector<std::string> registrations;
+    std::ifstream in(server.requestLog);
+    for (std::string line; std::getline(in, line);) {
+        if (std::atoi(line.c_str()) == 94)
+            break;
+        if (line.rfind("3 ", 0) == 0 && line.find("19=1~") != std::string::npos)
+            registrations.push_back(line);
+    }
+    ASSERT_FALSE(registrations.empty()) << "no account registration before the lists";
+    ASSERT_FALSE(cache->m_mapAccounts.empty());
+    for (const auto& [acct, record] : cache->m_mapAccounts) {
+        const bool found = std::any_of(registrations.begin(), registrations.end(), [&](const std::string& r) {
+            return r.find("20=" + acct + "~") != std::string::npos && r.find("21=35~") != std::string::npos;
+        });
+        EXPECT_TRUE(found) << acct << " not registered for its positions";
+    }
+    // The trader's own registration: station configuration (60) and baskets (153).
+    EXPECT_TRUE(std::any_of(registrations.begin(), registrations.end(), [&](const std::string& r) {
+        return r.find("-S~") != std::string::npos && r.find("21=60~") != std::string::npos;
+    }));
+    // The server sends the accounts' news only to what was registered: the orders still arrive.
+    EXPECT_TRUE(PumpLive([&] { return cache->m_bPositionsComplete; })) << "no position list after registering";
+}
+
 TEST_F(FollowUpSession, AfterTheLoginTheCacheHoldsTheContractsAndTheReferenceLists)
 {
     CBaseCache* cache = global.ClientCache();
