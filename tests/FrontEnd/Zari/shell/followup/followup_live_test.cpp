@@ -2,6 +2,10 @@
 // for the reference lists in their order, the position list only after the futures symbol list,
 // and the cache then holds the contracts, tiers, rates, commissions and station lists.
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/shell/LocalPeers.h"
+#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
+#include "msg/control/GeneralMsg.h"
+#include "msg/control/IdentifyMsg.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
@@ -10,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 
 namespace {
 
@@ -89,6 +94,66 @@ TEST_F(FollowUpSession, EveryAccountIsRegisteredForItsEventsBeforeTheListsAreAsk
     }));
     // The server sends the accounts' news only to what was registered: the orders still arrive.
     EXPECT_TRUE(PumpLive([&] { return cache->m_bPositionsComplete; })) << "no position list after registering";
+}
+
+TEST_F(FollowUpSession, ALocalProgramAsksAboutASymbolAndOpensALevelOneWindow)
+{
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_NE(cache, nullptr);
+    ASSERT_TRUE(PumpLive([&] { return cache->m_bPositionsComplete; })) << "no position list";
+    ASSERT_FALSE(cache->m_mapAccounts.empty());
+    const std::string acct = cache->m_mapAccounts.begin()->first;
+
+    // A local program on the listener, let in by its one-time token.
+    QObject owner;
+    CDataSocket satellite(&owner);
+    std::map<int, std::string> answers; // general code -> value
+    satellite.OnMsgCallback = [&answers](CDataSocket*, CBaseMsg* m) {
+        if (m->MsgType == static_cast<int>(MsgTypes::GeneralMsg)) {
+            CGeneralMsg g(m);
+            if (g.TvlDecode(nullptr))
+                answers[g.Action] = g.Value;
+        }
+        delete m;
+    };
+    ASSERT_TRUE(satellite.Create());
+    ASSERT_TRUE(satellite.SyncConnect("127.0.0.1", global.Peers().ListenPort(tvl::shell::ListenerKind::Satellite)));
+    CIdentifyMsg identify;
+    identify.Pid = "SAT1";
+    identify.ProcessType = 9;
+    identify.ThreadId = 4343;
+    identify.QuoteId = global.Peers().Tokens().Issue();
+    ASSERT_TRUE(satellite.Send(identify));
+    auto ask = [&](int code, const std::string& value) {
+        CGeneralMsg g;
+        g.Action = code;
+        g.Value = value;
+        ASSERT_TRUE(satellite.Send(g));
+    };
+    ask(6, "IBM," + acct + ",E");
+    ask(47, "IBM");
+    ask(48, "IBM");
+    ASSERT_TRUE(PumpLive([&] { return answers.size() >= 3; })) << "answers: " << answers.size();
+    EXPECT_EQ(answers[6], "IBM," + acct + ",E," + std::to_string(cache->GetPositionQty("IBM", acct, 'E', false)) + ",0");
+    EXPECT_EQ(answers[47].rfind("IBM,", 0), 0u) << answers[47];
+    EXPECT_EQ(answers[48].rfind("IBM,", 0), 0u) << answers[48];
+
+    // Code 24 opens a Level 1 window on the symbol.
+    auto levelOnes = [&] {
+        int n = 0;
+        for (auto* f : global.m_FrameList)
+            if (auto* b = dynamic_cast<CBaseFrame*>(f))
+                n += b->GetWindowKind() == 101;
+        return n;
+    };
+    const int before = levelOnes();
+    ask(24, "IBM");
+    ASSERT_TRUE(PumpLive([&] { return levelOnes() == before + 1; })) << "no Level 1 window opened";
+    for (auto* f : global.m_FrameList)
+        if (auto* b = dynamic_cast<CBaseFrame*>(f); b != nullptr && b->GetWindowKind() == 101) {
+            EXPECT_FALSE(tvltest::SaveScreenshot(b, "general_code_24_level_one_live").empty());
+            break;
+        }
 }
 
 TEST_F(FollowUpSession, AfterTheLoginTheCacheHoldsTheContractsAndTheReferenceLists)
