@@ -188,3 +188,35 @@ TEST_F(FollowUpSession, AfterTheLoginTheCacheHoldsTheContractsAndTheReferenceLis
     }
     tvltest::SaveScreenshot(frame, "followup_main_after_login_live");
 }
+
+namespace {
+
+// A trader with one account whose positions the back office also keeps by group.
+struct BackOfficeSession : FollowUpSession {
+    BackOfficeSession()
+    {
+        server.extraArgs = {"--users", dir.write("users.ini", "[Users]\ndemo=demo\n[User.demo]\n"
+                                                              "Accounts=DEMO-CASH:C,DEMO-BO:M:1000000:B\n")
+                                           .string()};
+    }
+};
+
+} // namespace
+
+TEST_F(BackOfficeSession, TheAccountGroupsAreAskedForAndTheFollowUpRunsOnTheirAnswer)
+{
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_NE(cache, nullptr);
+    // The server's answer to the group request names the account's back-office group; the lists
+    // of the follow-up come after it.
+    ASSERT_TRUE(PumpLive([&] { return cache->m_mapAcctNames.Find("DEMO-BO") != nullptr; })) << "no group names";
+    EXPECT_EQ(*cache->m_mapAcctNames.Find("DEMO-BO"), "BO1");
+    EXPECT_EQ(cache->m_mapAcctNames.Find("DEMO-CASH"), nullptr);
+    ASSERT_TRUE(PumpLive([&] { return FirstOf(RequestTypes(), 94) >= 0; })) << "the follow-up never ran";
+    // The group's positions are registered too, under the group's key.
+    std::ifstream in(server.requestLog);
+    bool group = false;
+    for (std::string line; std::getline(in, line);)
+        group = group || (line.rfind("3 ", 0) == 0 && line.find("20=BO1-B~") != std::string::npos);
+    EXPECT_TRUE(group) << "the back-office group was not registered";
+}
