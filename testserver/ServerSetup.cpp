@@ -489,7 +489,8 @@ void TestServer::Impl::LogRequest(const CBaseMsg& base) {
     case MsgTypes::SymLookupRqstMsg:
     // the quotes a window or the client's alerts ask for
     case MsgTypes::QuoteRqstMsg:
-    // the lists a login asks for once the accounts are in
+    // the lists a login asks for once the accounts are in, and its account registrations
+    case MsgTypes::RegisterMsg:
     case MsgTypes::OrderListRqstMsg:
     case MsgTypes::TradeListRqstMsg:
     case MsgTypes::PropDestListRqstMsg:

@@ -24,6 +24,9 @@ void CMsgHandler::OnAcctRplyMsg(CBaseMsg& msg, void* connection, bool) {
         OnAccountsLoaded();
         return;
     }
+    // A new list: the events of the accounts of the last one are given up before they go.
+    if (r->LastAcct.empty())
+        m_Host.RegisterAccountEvents(false);
     const bool full = cache->OnAccountReply(*r, m_sLastAcct);
     if (full) {
         m_Host.RequestAccounts(m_sLastAcct);
@@ -43,6 +46,7 @@ void CMsgHandler::OnAcctRplyMsg(CBaseMsg& msg, void* connection, bool) {
 void CMsgHandler::OnAccountsLoaded() {
     CBaseCache& cache = *m_Host.Cache();
     cache.m_lstAcctRequesters.clear();
+    m_Host.RegisterAccountEvents(true);
     // Every login reloads the day: without clearing the first-page marks a reconnect would keep
     // the lists of the earlier session and drop every later update as out of range.
     cache.ReloadDayLists();

@@ -252,6 +252,8 @@ public:
     }
     // With account groups: asks the server for the reply that carries their names.
     virtual void RequestAccountGroups() {}
+    // The accounts' events (orders, trades, positions, logs, risk) asked for, or given up, upstream.
+    virtual void RegisterAccountEvents(bool registering) { (void)registering; }
     // The rest of the account-list follow-up: the reference lists, permissions and timers.
     virtual void AccountsLoaded() {}
     // An account update into the account's record (the shell's record copy).

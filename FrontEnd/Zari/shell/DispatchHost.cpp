@@ -11,6 +11,10 @@
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
+#include "FrontEnd/Zari/shell/AccountRegistration.h"
+#include "FrontEnd/Zari/shell/core/GeneralQueries.h"
+#include "FrontEnd/Zari/shell/MessageWindows.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "msg/account/AcctMsgs.h"
 #include "msg/station/StationConfigMsg.h"
@@ -567,7 +571,7 @@ void CDispatchHost::Frames(FrameOp op, const CallArgs& a, void* from)
     }
 }
 
-void CDispatchHost::Open(OpenOp, const CallArgs&) { Stub("OpenWindow"); }
+void CDispatchHost::Open(OpenOp op, const CallArgs& args) { tvl::shell::OpenFromMessage(m_Global.Windows().Opener(), op, args); }
 
 bool CDispatchHost::MainLinkGroup(int&, std::string&, std::string&)
 {
@@ -587,16 +591,14 @@ std::string CDispatchHost::ReservedLinkGroupsText() const
     return m_Global.m_pMainWnd ? m_Global.m_pMainWnd->GetReservedLinkGroupsText() : std::string();
 }
 
-int CDispatchHost::LookupAcctSymbolValue(const std::string&, const std::string&, char)
+int CDispatchHost::LookupAcctSymbolValue(const std::string& symbol, const std::string& account, char instrument)
 {
-    Stub("LookupAcctSymbolValue");
-    return 0;
+    return tvl::shell::LookupAcctSymbolValue(m_Global.ClientCache(), symbol, account, instrument);
 }
 
-std::string CDispatchHost::BuildGeneralReply(int, const std::string&)
+std::string CDispatchHost::BuildGeneralReply(int code, const std::string& symbol)
 {
-    Stub("BuildGeneralReply");
-    return std::string();
+    return tvl::shell::BuildGeneralReply(m_Global.ClientCache(), code, symbol);
 }
 
 void* CDispatchHost::AddLogRecord(CBaseMsg& msg)
@@ -686,6 +688,7 @@ void CDispatchHost::RequestAccounts(const std::string& lastAcct)
     rqst.Object = m_Global.m_strTraderId;
     rqst.Station = m_Global.m_strTraderId;
     rqst.LastAcct = lastAcct;
+    rqst.Flags = 0x1;
     rqst.RecordCnt = 250;
     // No requester id: the reply goes to the account handler.
     if (m_Global.StampForServer(rqst))
@@ -718,10 +721,18 @@ void CDispatchHost::PlaySound(const std::string&)
     QApplication::beep();
 }
 
+void CDispatchHost::RegisterAccountEvents(bool registering) { tvl::shell::RegisterAccountEvents(m_Global, registering); }
+
 void CDispatchHost::RequestAccountGroups()
 {
-    // The group-names request is not in the program yet: the follow-up runs without them.
-    Stub("RequestAccountGroups");
+    // The server answers with the accounts' back-office groups, and that reply runs the follow-up;
+    // with nobody to ask it runs now, so the login never waits for an answer that cannot come.
+    CAcctRqstMsg rqst;
+    rqst.Object = m_Global.m_strTraderId;
+    rqst.Station = m_Global.m_strTraderId;
+    rqst.Flags = 0x2;
+    if (m_Global.StampForServer(rqst) && m_Global.SendToServer(rqst))
+        return;
     if (m_pHandler != nullptr)
         m_pHandler->OnAccountsLoaded();
 }

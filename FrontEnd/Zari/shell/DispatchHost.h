@@ -170,6 +170,7 @@ public:
     void QueueAutomationEvent(int, CBaseMsg&) override { Stub("QueueAutomationEvent"); }
     void BroadcastListComplete(bool, char) override { Stub("BroadcastListComplete"); }
     void RequestAccountGroups() override;
+    void RegisterAccountEvents(bool registering) override;
     void AccountsLoaded() override;
     void PositionsLoaded() override;
     void ApplyAcctUpdate(CAcctItem& record, const CAcctMaintRqstMsg& update) override;

@@ -15,6 +15,7 @@
 
 #include <QObject>
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <unistd.h>
 
@@ -175,8 +176,11 @@ void CLocalPeers::AcceptClient()
     sockaddr_in peer{};
     socklen_t len = sizeof peer;
     if (!Listener(ListenerKind::Satellite)->Accept(*socket, reinterpret_cast<sockaddr*>(&peer), &len)) {
+        // The socket learns its peer only from a good accept: the address comes from the call itself.
+        char ip[INET_ADDRSTRLEN] = {};
+        ::inet_ntop(AF_INET, &peer.sin_addr, ip, sizeof ip);
         ErrorBox(FormatResText(ResText(kIdsAcceptFailed, "Error accepting a connection (%1:%2)."),
-                               {socket->PeerIp, std::to_string(socket->PeerPort)}));
+                               {ip, std::to_string(ntohs(peer.sin_port))}));
         return;
     }
     socket->Socket().SetReceiveBuffer(kSatelliteBufferBytes);

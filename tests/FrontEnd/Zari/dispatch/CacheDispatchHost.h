@@ -33,6 +33,9 @@ public:
     }
     void RequestAccountGroups() override { Call("RequestAccountGroups"); }
     void AccountsLoaded() override { Call("AccountsLoaded"); }
+    // Every account registration, in order (true: asked for, false: given up).
+    std::vector<bool> accountRegistrations;
+    void RegisterAccountEvents(bool registering) override { accountRegistrations.push_back(registering); }
 };
 
 } // namespace dispatchtest

@@ -72,6 +72,21 @@ TEST_F(DispatchAccounts, EveryLoginReloadsTheDayLists) {
     EXPECT_FALSE(host.cache.OrderListState('E')->Complete);
 }
 
+TEST_F(DispatchAccounts, AccountEventsAreAskedForOnceTheListIsInAndGivenUpBeforeANewList) {
+    Reply("", {"A1", "A2"}, 2);
+    EXPECT_EQ(host.accountRegistrations, std::vector<bool>{false}); // nothing held yet: an empty give-up
+    Reply("A2", {"A3"}, 2);
+    EXPECT_EQ(host.accountRegistrations, (std::vector<bool>{false, true}));
+    // The reconnect's list: the old accounts are given up while the cache still holds them.
+    host.accountRegistrations.clear();
+    Reply("", {"B1"}, 2);
+    EXPECT_EQ(host.accountRegistrations, (std::vector<bool>{false, true}));
+    // A later page of a list gives nothing up.
+    host.accountRegistrations.clear();
+    Reply("B1", {}, 2);
+    EXPECT_EQ(host.accountRegistrations, std::vector<bool>{true});
+}
+
 TEST_F(DispatchAccounts, AccountGroupsWaitForTheirNames) {
     CAcctRplyMsg r;
     r.RecordCnt = 5;

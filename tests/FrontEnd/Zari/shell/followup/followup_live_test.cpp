@@ -2,6 +2,10 @@
 // for the reference lists in their order, the position list only after the futures symbol list,
 // and the cache then holds the contracts, tiers, rates, commissions and station lists.
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/shell/LocalPeers.h"
+#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
+#include "msg/control/GeneralMsg.h"
+#include "msg/control/IdentifyMsg.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
@@ -10,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 
 namespace {
 
@@ -61,6 +66,96 @@ TEST_F(FollowUpSession, TheListsAreAskedForInOrderAndThePositionsFollowTheFuture
     EXPECT_EQ(global.Frames().m_nFuturesReplies, -1) << "still waiting for the futures lists";
 }
 
+TEST_F(FollowUpSession, EveryAccountIsRegisteredForItsEventsBeforeTheListsAreAskedFor)
+{
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_NE(cache, nullptr);
+    ASSERT_TRUE(PumpLive([&] { return FirstOf(RequestTypes(), 94) >= 0; })) << "no destination list request";
+    // The registrations the order server took in, before the first reference list.
+    std::vector<std::string> registrations;
+    std::ifstream in(server.requestLog);
+    for (std::string line; std::getline(in, line);) {
+        if (std::atoi(line.c_str()) == 94)
+            break;
+        if (line.rfind("3 ", 0) == 0 && line.find("19=1~") != std::string::npos)
+            registrations.push_back(line);
+    }
+    ASSERT_FALSE(registrations.empty()) << "no account registration before the lists";
+    ASSERT_FALSE(cache->m_mapAccounts.empty());
+    for (const auto& [acct, record] : cache->m_mapAccounts) {
+        const bool found = std::any_of(registrations.begin(), registrations.end(), [&](const std::string& r) {
+            return r.find("20=" + acct + "~") != std::string::npos && r.find("21=35~") != std::string::npos;
+        });
+        EXPECT_TRUE(found) << acct << " not registered for its positions";
+    }
+    // The trader's own registration: station configuration (60) and baskets (153).
+    EXPECT_TRUE(std::any_of(registrations.begin(), registrations.end(), [&](const std::string& r) {
+        return r.find("-S~") != std::string::npos && r.find("21=60~") != std::string::npos;
+    }));
+    // The server sends the accounts' news only to what was registered: the orders still arrive.
+    EXPECT_TRUE(PumpLive([&] { return cache->m_bPositionsComplete; })) << "no position list after registering";
+}
+
+TEST_F(FollowUpSession, ALocalProgramAsksAboutASymbolAndOpensALevelOneWindow)
+{
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_NE(cache, nullptr);
+    ASSERT_TRUE(PumpLive([&] { return cache->m_bPositionsComplete; })) << "no position list";
+    ASSERT_FALSE(cache->m_mapAccounts.empty());
+    const std::string acct = cache->m_mapAccounts.begin()->first;
+
+    // A local program on the listener, let in by its one-time token.
+    QObject owner;
+    CDataSocket satellite(&owner);
+    std::map<int, std::string> answers; // general code -> value
+    satellite.OnMsgCallback = [&answers](CDataSocket*, CBaseMsg* m) {
+        if (m->MsgType == static_cast<int>(MsgTypes::GeneralMsg)) {
+            CGeneralMsg g(m);
+            if (g.TvlDecode(nullptr))
+                answers[g.Action] = g.Value;
+        }
+        delete m;
+    };
+    ASSERT_TRUE(satellite.Create());
+    ASSERT_TRUE(satellite.SyncConnect("127.0.0.1", global.Peers().ListenPort(tvl::shell::ListenerKind::Satellite)));
+    CIdentifyMsg identify;
+    identify.Pid = "SAT1";
+    identify.ProcessType = 9;
+    identify.ThreadId = 4343;
+    identify.QuoteId = global.Peers().Tokens().Issue();
+    ASSERT_TRUE(satellite.Send(identify));
+    auto ask = [&](int code, const std::string& value) {
+        CGeneralMsg g;
+        g.Action = code;
+        g.Value = value;
+        ASSERT_TRUE(satellite.Send(g));
+    };
+    ask(6, "IBM," + acct + ",E");
+    ask(47, "IBM");
+    ask(48, "IBM");
+    ASSERT_TRUE(PumpLive([&] { return answers.size() >= 3; })) << "answers: " << answers.size();
+    EXPECT_EQ(answers[6], "IBM," + acct + ",E," + std::to_string(cache->GetPositionQty("IBM", acct, 'E', false)) + ",0");
+    EXPECT_EQ(answers[47].rfind("IBM,", 0), 0u) << answers[47];
+    EXPECT_EQ(answers[48].rfind("IBM,", 0), 0u) << answers[48];
+
+    // Code 24 opens a Level 1 window on the symbol.
+    auto levelOnes = [&] {
+        int n = 0;
+        for (auto* f : global.m_FrameList)
+            if (auto* b = dynamic_cast<CBaseFrame*>(f))
+                n += b->GetWindowKind() == 101;
+        return n;
+    };
+    const int before = levelOnes();
+    ask(24, "IBM");
+    ASSERT_TRUE(PumpLive([&] { return levelOnes() == before + 1; })) << "no Level 1 window opened";
+    for (auto* f : global.m_FrameList)
+        if (auto* b = dynamic_cast<CBaseFrame*>(f); b != nullptr && b->GetWindowKind() == 101) {
+            EXPECT_FALSE(tvltest::SaveScreenshot(b, "general_code_24_level_one_live").empty());
+            break;
+        }
+}
+
 TEST_F(FollowUpSession, AfterTheLoginTheCacheHoldsTheContractsAndTheReferenceLists)
 {
     CBaseCache* cache = global.ClientCache();
@@ -92,4 +187,36 @@ TEST_F(FollowUpSession, AfterTheLoginTheCacheHoldsTheContractsAndTheReferenceLis
         EXPECT_NE(std::find(stations->begin(), stations->end(), "demo"), stations->end()) << acct;
     }
     tvltest::SaveScreenshot(frame, "followup_main_after_login_live");
+}
+
+namespace {
+
+// A trader with one account whose positions the back office also keeps by group.
+struct BackOfficeSession : FollowUpSession {
+    BackOfficeSession()
+    {
+        server.extraArgs = {"--users", dir.write("users.ini", "[Users]\ndemo=demo\n[User.demo]\n"
+                                                              "Accounts=DEMO-CASH:C,DEMO-BO:M:1000000:B\n")
+                                           .string()};
+    }
+};
+
+} // namespace
+
+TEST_F(BackOfficeSession, TheAccountGroupsAreAskedForAndTheFollowUpRunsOnTheirAnswer)
+{
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_NE(cache, nullptr);
+    // The server's answer to the group request names the account's back-office group; the lists
+    // of the follow-up come after it.
+    ASSERT_TRUE(PumpLive([&] { return cache->m_mapAcctNames.Find("DEMO-BO") != nullptr; })) << "no group names";
+    EXPECT_EQ(*cache->m_mapAcctNames.Find("DEMO-BO"), "BO1");
+    EXPECT_EQ(cache->m_mapAcctNames.Find("DEMO-CASH"), nullptr);
+    ASSERT_TRUE(PumpLive([&] { return FirstOf(RequestTypes(), 94) >= 0; })) << "the follow-up never ran";
+    // The group's positions are registered too, under the group's key.
+    std::ifstream in(server.requestLog);
+    bool group = false;
+    for (std::string line; std::getline(in, line);)
+        group = group || (line.rfind("3 ", 0) == 0 && line.find("20=BO1-B~") != std::string::npos);
+    EXPECT_TRUE(group) << "the back-office group was not registered";
 }
