@@ -3,6 +3,7 @@
 
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "platform/ui/CtrlId.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -14,6 +15,25 @@
 #include <fstream>
 
 namespace tvltest {
+
+CLevelOneFrame* OpenLevelOneQuoting(CMainFrame* frame, CGlobal& global, const char* symbol)
+{
+    if (!ClickMenuCommand(frame, 32775)) {
+        ADD_FAILURE() << "no Level 1 menu command";
+        return nullptr;
+    }
+    auto* l1 = OpenFrameOf<CLevelOneFrame>(global);
+    if (l1 == nullptr) {
+        ADD_FAILURE() << "no Level 1 window opened";
+        return nullptr;
+    }
+    TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), symbol);
+    if (!PumpLive([&] { return l1->Row().Quote && l1->Row().Quote->BidPrice > 0; })) {
+        ADD_FAILURE() << "no quote of " << symbol << " in the Level 1 window";
+        return nullptr;
+    }
+    return l1;
+}
 
 void SendFromLevelOne(CLevelOneFrame* l1, int sideIndex, const char* qty, double price)
 {

@@ -6,6 +6,7 @@
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/Timers.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/session/SessionSteps.h"
 #include "tests/support/Screenshot.h"
 
 #include <QComboBox>
@@ -56,11 +57,8 @@ TEST_F(QuoteRestore, AfterTheQuoteServerRestartsTheCachesAndTheWindowsSymbolsStr
 {
     CBaseCache* cache = global.ClientCache();
     ASSERT_NE(cache, nullptr);
-    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32775));
-    auto* l1 = tvltest::OpenFrameOf<CLevelOneFrame>(global);
+    CLevelOneFrame* l1 = tvltest::OpenLevelOneQuoting(frame, global, "IBM");
     ASSERT_NE(l1, nullptr);
-    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "IBM");
-    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote && l1->Row().Quote->BidPrice > 0; }));
 
     // A staged desk order: the cache asks for its symbol's quote in its own name.
     auto staged = std::make_unique<CDeskStageOrder>();

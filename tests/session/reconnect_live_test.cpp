@@ -117,11 +117,8 @@ TEST_F(Reconnect, ALostOrderConnectionIsRebuiltFromTheServersListsWithNothingLos
 {
     CBaseCache* cache = global.ClientCache();
     ASSERT_NE(cache, nullptr);
-    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32775));
-    auto* l1 = tvltest::OpenFrameOf<CLevelOneFrame>(global);
+    CLevelOneFrame* l1 = tvltest::OpenLevelOneQuoting(frame, global, "MSFT");
     ASSERT_NE(l1, nullptr);
-    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
-    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote && l1->Row().Quote->BidPrice > 0; }));
 
     // One order that rests under the bid, one that buys at the offer and fills.
     answers.SetDefault(IDYES);
@@ -178,11 +175,8 @@ TEST_F(Reconnect, AServerThatCrashesAndComesBackIsLoggedIntoAgainAndTradesOn)
 {
     CBaseCache* cache = global.ClientCache();
     ASSERT_NE(cache, nullptr);
-    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32775));
-    auto* l1 = tvltest::OpenFrameOf<CLevelOneFrame>(global);
+    CLevelOneFrame* l1 = tvltest::OpenLevelOneQuoting(frame, global, "IBM");
     ASSERT_NE(l1, nullptr);
-    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "IBM");
-    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote && l1->Row().Quote->BidPrice > 0; }));
 
     // The server dies without a word and is back on the same ports a moment later, empty.
     ASSERT_TRUE(server.KillAndRestart()) << "the test server did not come back";
@@ -206,11 +200,8 @@ TEST_F(Reconnect, AServerThatCrashesAndComesBackIsLoggedIntoAgainAndTradesOn)
 
 TEST_F(SecretsKept, ThePasswordIsInNoFileZariWritesThroughLoginReconnectAndExit)
 {
-    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32775));
-    auto* l1 = tvltest::OpenFrameOf<CLevelOneFrame>(global);
+    CLevelOneFrame* l1 = tvltest::OpenLevelOneQuoting(frame, global, "IBM");
     ASSERT_NE(l1, nullptr);
-    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "IBM");
-    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote && l1->Row().Quote->BidPrice > 0; }));
     answers.SetDefault(IDYES);
     CBaseCache* cache = global.ClientCache();
     const int open = cache->GetOpenOrderCount('E');

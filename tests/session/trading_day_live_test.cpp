@@ -220,11 +220,8 @@ TEST_F(TradingDay, ATradersSessionFromLoginToLogoutWithKeysAndClicksOnly)
     ps->resize(1000, 300);
 
     // Level 1 for MSFT: its quote arrives and moves.
-    ASSERT_TRUE(ClickMenuCommand(frame, 32775));
-    auto* l1 = OpenFrameOf<CLevelOneFrame>(global);
+    CLevelOneFrame* l1 = tvltest::OpenLevelOneQuoting(frame, global, "MSFT");
     ASSERT_NE(l1, nullptr);
-    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
-    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote && l1->Row().Quote->BidPrice > 0; })) << "no quote";
     {
         const CQuoteInfo* q = l1->Row().Quote;
         const double bid = q->BidPrice, ask = q->AskPrice, last = q->LastPrice;

@@ -98,6 +98,15 @@ std::string LogTrigger(std::vector<std::string>& log, const CAlert& alert, const
     return line;
 }
 
+// Writes the alert file whole; a failure is told to the trader and leaves false.
+bool WriteAlertFile(tvl::cache::ICacheHost& host, const std::vector<std::string>& lines) {
+    if (tvl::cache::WriteTextLines(tvl::MapPath(kAlertFile), lines))
+        return true;
+    host.MessageBox(WithFile(host.LoadResString(2935), kAlertFile), host.LoadResString(367),
+                    tvl::cache::BoxIcon::Warning);
+    return false;
+}
+
 // The beep or sound an alert asks for (a sound without a file beeps).
 void RingAlert(tvl::alerts::IAlertNotifier& n, const CAlert& alert) {
     if (alert.NotifyFlags & CAlert::NotifyBeep)
@@ -359,12 +368,7 @@ bool CBaseCache::SaveAlerts() {
     lines.push_back(Format("~%s,%d", host_.TodayText().c_str(), kAlertFileVersion));
     for (const AlertPtr& a : AllAlerts())
         lines.push_back(a->Encode());
-    if (!tvl::cache::WriteTextLines(tvl::MapPath(kAlertFile), lines)) {
-        host_.MessageBox(WithFile(host_.LoadResString(2935), kAlertFile), host_.LoadResString(367),
-                         tvl::cache::BoxIcon::Warning);
-        return false;
-    }
-    return true;
+    return WriteAlertFile(host_, lines);
 }
 
 bool CBaseCache::ImportAlerts(const std::string& path) {
@@ -426,12 +430,7 @@ bool CBaseCache::ImportAlerts(const std::string& path) {
     // Only an import that gave alerts replaces the alert file.
     if (nextId == 1)
         return false;
-    if (!tvl::cache::WriteTextLines(tvl::MapPath(kAlertFile), out)) {
-        host_.MessageBox(WithFile(host_.LoadResString(2935), kAlertFile), host_.LoadResString(367),
-                         tvl::cache::BoxIcon::Warning);
-        return false;
-    }
-    return true;
+    return WriteAlertFile(host_, out);
 }
 
 void CBaseCache::ImportAlertsCommand(const std::string& path) {
