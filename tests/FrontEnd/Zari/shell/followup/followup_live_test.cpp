@@ -116,14 +116,7 @@ TEST_F(FollowUpSession, ALocalProgramAsksAboutASymbolAndOpensALevelOneWindow)
         }
         delete m;
     };
-    ASSERT_TRUE(satellite.Create());
-    ASSERT_TRUE(satellite.SyncConnect("127.0.0.1", global.Peers().ListenPort(tvl::shell::ListenerKind::Satellite)));
-    CIdentifyMsg identify;
-    identify.Pid = "SAT1";
-    identify.ProcessType = 9;
-    identify.ThreadId = 4343;
-    identify.QuoteId = global.Peers().Tokens().Issue();
-    ASSERT_TRUE(satellite.Send(identify));
+    ASSERT_TRUE(tvltest::ConnectSatellite(global, satellite, "SAT1", 4343));
     auto ask = [&](int code, const std::string& value) {
         CGeneralMsg g;
         g.Action = code;
@@ -133,7 +126,9 @@ TEST_F(FollowUpSession, ALocalProgramAsksAboutASymbolAndOpensALevelOneWindow)
     ask(6, "IBM," + acct + ",E");
     ask(47, "IBM");
     ask(48, "IBM");
-    ASSERT_TRUE(PumpLive([&] { return answers.size() >= 3; })) << "answers: " << answers.size();
+    // Zari also tells a new local program other general codes: wait for the three answers themselves.
+    ASSERT_TRUE(PumpLive([&] { return answers.count(6) && answers.count(47) && answers.count(48); }))
+        << "answers: " << answers.size();
     EXPECT_EQ(answers[6], "IBM," + acct + ",E," + std::to_string(cache->GetPositionQty("IBM", acct, 'E', false)) + ",0");
     EXPECT_EQ(answers[47].rfind("IBM,", 0), 0u) << answers[47];
     EXPECT_EQ(answers[48].rfind("IBM,", 0), 0u) << answers[48];

@@ -230,20 +230,7 @@ TEST_F(OrderGateLive, OrdersPassTheGateToTheServerAndRefusalsNeverReachTheWire)
         }
         delete m;
     };
-    ASSERT_TRUE(satellite.Create());
-    ASSERT_TRUE(satellite.SyncConnect("127.0.0.1", global.Peers().ListenPort(tvl::shell::ListenerKind::Satellite)));
-    CIdentifyMsg identify;
-    identify.Pid = "SAT1";
-    identify.ProcessType = 9;
-    identify.ThreadId = 4242;
-    identify.QuoteId = global.Peers().Tokens().Issue();
-    ASSERT_TRUE(satellite.Send(identify));
-    ASSERT_TRUE(tvltest::PumpUntil([&] {
-        for (const auto& c : global.ClientSockets())
-            if (c && c->Pid == "SAT1")
-                return true;
-        return false;
-    }));
+    ASSERT_TRUE(tvltest::ConnectSatellite(global, satellite, "SAT1", 4242));
     COrderMsg fromSatellite;
     FillLimitOrder(fromSatellite, "DEMO-MARGIN", "IBM", 300, 500.0);
     ASSERT_TRUE(satellite.Send(fromSatellite));

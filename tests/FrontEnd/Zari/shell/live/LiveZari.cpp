@@ -3,7 +3,10 @@
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/comms/DataSocket.h"
+#include "FrontEnd/Zari/shell/LocalPeers.h"
 #include "FrontEnd/Zari/shell/Session.h"
+#include "msg/control/IdentifyMsg.h"
 #include <algorithm>
 #include <QPointer>
 #include "platform/core/Profile.h"
@@ -168,6 +171,26 @@ void LiveZariTest::TearDown()
     PumpLive([&] { return std::all_of(open.begin(), open.end(), [](const auto& w) { return w.isNull(); }); }, 3000);
     if (frame)
         app.ExitInstance(0);
+}
+
+bool ConnectSatellite(CGlobal& global, CDataSocket& satellite, const std::string& pid, int threadId)
+{
+    if (!satellite.Create() ||
+        !satellite.SyncConnect("127.0.0.1", global.Peers().ListenPort(tvl::shell::ListenerKind::Satellite)))
+        return false;
+    CIdentifyMsg identify;
+    identify.Pid = pid;
+    identify.ProcessType = 9;
+    identify.ThreadId = threadId;
+    identify.QuoteId = global.Peers().Tokens().Issue();
+    if (!satellite.Send(identify))
+        return false;
+    return PumpLive([&] {
+        for (const auto& c : global.ClientSockets())
+            if (c && c->Pid == pid)
+                return true;
+        return false;
+    }, 5000);
 }
 
 ModalCloser::ModalCloser(const std::string& shot)

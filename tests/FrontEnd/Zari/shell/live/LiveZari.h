@@ -22,6 +22,8 @@
 class QComboBox;
 class QWidget;
 
+class CDataSocket;
+
 namespace tvltest {
 
 // Waits on the event loop; live tests allow the servers longer than the unit tests do.
@@ -92,6 +94,10 @@ void TypeInto(QWidget* box, const char* text);
 // cache and needsCache is off); fails the test when it does not get there.
 void StartLoggedIn(CBaseApp& app, CGlobal& global, const TestServerProcess& server, const std::string& password,
                    bool needsCache, CMainFrame*& frame, const std::vector<std::string>& extraArgs = {});
+
+// Connects a local program's socket to Zari's satellite listener and identifies it (pid, thread id)
+// with a one-time token; true once Zari lists it among its client sockets.
+bool ConnectSatellite(CGlobal& global, CDataSocket& satellite, const std::string& pid, int threadId);
 
 // Closes the next modal dialog that opens (after a picture of it) and remembers its class.
 struct ModalCloser {

@@ -186,20 +186,7 @@ TEST_F(SettingsLive, EveryOkTellsTheSatellitesAndTheQuotesPageWritesTheOptionMod
         }
         delete m;
     };
-    ASSERT_TRUE(satellite.Create());
-    ASSERT_TRUE(satellite.SyncConnect("127.0.0.1", global.Peers().ListenPort(tvl::shell::ListenerKind::Satellite)));
-    CIdentifyMsg identify;
-    identify.Pid = "SAT82";
-    identify.ProcessType = 9;
-    identify.ThreadId = 82;
-    identify.QuoteId = global.Peers().Tokens().Issue();
-    ASSERT_TRUE(satellite.Send(identify));
-    ASSERT_TRUE(PumpLive([&] {
-        for (const auto& c : global.ClientSockets())
-            if (c && c->Pid == "SAT82")
-                return true;
-        return false;
-    }, 5000));
+    ASSERT_TRUE(tvltest::ConnectSatellite(global, satellite, "SAT82", 82));
     auto count82 = [&] { return std::count(codes.begin(), codes.end(), 82); };
 
     // OK with nothing changed: the satellite is told all the same.
