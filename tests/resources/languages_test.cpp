@@ -1,6 +1,8 @@
 // Checks the three delivered language libraries against each other: every English id exists in the
-// Portuguese and Chinese libraries, with the same printf placeholders in the same order.
+// Portuguese and Chinese libraries, with the same printf placeholders in the same order, and the
+// headings the windows take from them are there.
 #include "resources/KelresApi.h"
+#include "FrontEnd/Zari/monitor/MonitorColumns.h"
 
 #include <cstdlib>
 #include <dlfcn.h>
@@ -130,4 +132,22 @@ TEST_F(Languages, TextsOfferedSideBySideDiffer) {
                                    << it->second << "\"";
             }
         }
+}
+
+// Every heading of the monitor's column catalogues that comes from the library has a text there in
+// every language: a missing one left the column without a heading.
+TEST_F(Languages, EveryMonitorColumnHeadingHasAText) {
+    int count = 0;
+    const int* ids = tvl::monitor::AllColumnIds(count);
+    ASSERT_GT(count, 0);
+    for (int i = 0; i < count; ++i) {
+        const tvl::monitor::ColumnDef* def = tvl::monitor::FindOrderColumn(ids[i]);
+        for (const tvl::monitor::ColumnDef* d : {def, tvl::monitor::FindTradeColumn(ids[i])}) {
+            if (d == nullptr || d->header == 0)
+                continue;
+            for (const auto& [code, lib] : libs)
+                EXPECT_TRUE(lib.texts.count(static_cast<unsigned>(d->header)))
+                    << code << " lacks the heading " << d->header << " of monitor column " << ids[i];
+        }
+    }
 }
