@@ -649,9 +649,12 @@ bool TestServer::Impl::OnTradeMaint(Conn& c, CBaseMsg& base) {
             trades[t.RecordId] = {rq.Instrument, static_cast<const tvl::msg::trades::TradeUpdateData&>(t)};
         reply.RecordId = t.RecordId;
         Send(c, reply);
+        // A futures or forex account's trade travels as the update type that account registers for.
+        const MsgTypes type = TradeUpdateTypeOf(t.Instrument);
+        t.MsgType = static_cast<int>(type);
         std::string text;
         if (t.TvlEncode(text))
-            ForAccount(rq.Acct, MsgTypes::TradeUpdateMsg, [&](Conn& to) { SendText(to, text); });
+            ForAccount(rq.Acct, type, [&](Conn& to) { SendText(to, text); });
         return true;
     }
     if (rq.Action == 'A') {
@@ -685,9 +688,11 @@ bool TestServer::Impl::OnTradeMaint(Conn& c, CBaseMsg& base) {
         u.Action = 'C';
         u.Object = d.Acct;
         u.Instrument = t->second.Instrument;
+        const MsgTypes type = TradeUpdateTypeOf(u.Instrument);
+        u.MsgType = static_cast<int>(type);
         std::string text;
         if (u.TvlEncode(text))
-            ForAccount(d.Acct, MsgTypes::TradeUpdateMsg, [&](Conn& to) { SendText(to, text); });
+            ForAccount(d.Acct, type, [&](Conn& to) { SendText(to, text); });
         reply.RecordId = rq.RecordId;
         Send(c, reply);
         return true;

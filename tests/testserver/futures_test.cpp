@@ -9,6 +9,7 @@
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 #include "msg/marketdata/symbol/SymMsgs.h"
 #include "msg/orders/OrderUpdateMsg.h"
+#include "msg/trades/TradeMaintMsgs.h"
 #include "msg/trades/TradeUpdateMsg.h"
 #include "tests/testserver/ServerFixture.h"
 #include "testserver/ServerImpl.h"
@@ -158,6 +159,34 @@ TEST_F(FuturesTest, AFuturesAccountsOrderAndFillTravelAsFuturesUpdates) {
     ASSERT_TRUE(fill) << "no futures trade update";
     EXPECT_EQ(fill->Sym, "ESZ6");
     EXPECT_EQ(fill->Qty, 2);
+
+    // A trade booked by hand on the account, then changed: both reach the session as futures trades.
+    CTradeMaintRqstMsg add;
+    add.Action = 'A';
+    add.Instrument = 'F';
+    add.Acct = "FUT1";
+    add.Side = 'S';
+    add.Qty = 1;
+    add.Sym = "ESZ6";
+    add.ExecPrice = add.LmtPrice = 140.25;
+    add.PriceType = 5;
+    add.Tif = 'D';
+    add.SourceThreadId = 4;
+    ASSERT_TRUE(cs.Send(add));
+    auto booked = TestClient::As<CTradeUpdateMsg>(cs.ReceiveType(MsgTypes::FuturesTradeUpdateMsg));
+    ASSERT_TRUE(booked) << "the trade booked by hand did not reach the futures account's session";
+    EXPECT_EQ(booked->Qty, 1);
+    CTradeMaintRqstMsg change;
+    change.Action = 'C';
+    change.RecordId = booked->RecordId;
+    change.Acct = "FUT1";
+    change.Contra = "GS";
+    change.SourceThreadId = 4;
+    ASSERT_TRUE(cs.Send(change));
+    auto changed = TestClient::As<CTradeUpdateMsg>(cs.ReceiveType(MsgTypes::FuturesTradeUpdateMsg));
+    ASSERT_TRUE(changed) << "the trade's change did not reach the futures account's session";
+    EXPECT_EQ(changed->Action, 'C');
+    EXPECT_EQ(changed->Contra, "GS");
 }
 
 }  // namespace
