@@ -281,10 +281,9 @@ TEST_F(TradingWindows, MiniOrderEntryFromTheMenuShowsTheTypedSymbolsQuoteAndItsM
 
 TEST_F(TradingWindows, CardedTradeEntryFromTheMenuSendsACardTheServerAnswers)
 {
-    // The command needs the station's hand-entered trades feature. A login straight to the order
-    // server does not take the station's features yet (only a director's server list does), so
-    // the test stands in for that one fact, as the server grants it to this user.
-    global.m_StationCfg.Features[0] |= 0x40000u;
+    // The command needs the station's hand-entered trades feature, which the server's station
+    // configuration grants this user after the login.
+    ASSERT_TRUE(global.m_StationCfg.Features[0] & 0x40000u) << "the station configuration did not grant hand-entered trades";
     frame->UpdateCommandStates();
     ASSERT_TRUE(ClickMenuCommand(frame, 33141)) << "no enabled carded trade entry command in the menus";
     auto* cte = OpenFrameOf<tvl::windowhosts::CLiveCardedTeFrame>(global);
