@@ -93,6 +93,11 @@ public:
         }
         s.QuickKeys = &m_QuickKeys;
         s.NoOtherWindow = openWindows == 0;
+        s.SymbolPriceStep = [self = shared_from_this(), this](const std::string& symbol, double def) {
+            return m_Global.GetTickSize(symbol, def);
+        };
+        if (const CGlobalSettings* g = m_Global.GlobalSettings())
+            s.Steps = {g->PriceInc, g->PriceIncLR, g->PriceIncShift, g->PriceIncLRShift, g->QtyInc};
         return s;
     }
 

@@ -228,8 +228,26 @@ void CMiniOeFrame::OnQuoteReply(const CQuoteInfo* item)
             m_pModel->ApplySymbolDefaults(true, false, "");
         UpdateColours();
         ShowQuote(true);
+        SetFieldSteps(m_strSymbol);
     }
     RunPending(work);
+}
+
+void CMiniOeFrame::SetFieldSteps(const std::string& symbol)
+{
+    std::function<double(double)> step;
+    if (m_Services.SymbolPriceStep)
+        step = [this, &symbol](double def) { return m_Services.SymbolPriceStep(symbol, def); };
+    const int unit = m_Services.Context ? m_Services.Context->SymbolTradingUnit(symbol) : 0;
+    const CMoeFieldSteps f = MoeFieldSteps(m_Services.Steps, step, unit);
+    CPriceEdit* price = m_pView->PriceField();
+    price->SetMinPrice(f.MinPrice);
+    price->SetIncAmt(f.Basic);
+    price->SetIncAmtLR(f.LeftRight);
+    price->SetShiftIncAmt(f.Shift);
+    price->SetShiftIncAmtLR(f.ShiftLeftRight);
+    m_pView->QtyField()->SetIncAmt(f.QtyStep);
+    m_pView->QtyField()->SetMinAmt(f.QtyMin);
 }
 
 void CMiniOeFrame::ShowQuote(bool prices)

@@ -9,6 +9,7 @@
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/level1/core/L1KeyHost.h"
 #include "FrontEnd/Zari/level1/core/L1PendingWork.h"
+#include "FrontEnd/Zari/level1/mini/core/MoeFieldSteps.h"
 #include "FrontEnd/Zari/level1/mini/core/MoeKeys.h"
 #include "FrontEnd/Zari/level1/mini/core/MoeOrderModel.h"
 #include "FrontEnd/Zari/level1/mini/core/MoeWindowSettings.h"
@@ -63,6 +64,10 @@ struct CMoeFrameServices {
     bool SymOnLeft = false;       // [General] SymOnLeft
     int WindowNumber = 0;         // 0 a new window (template "MiniOe-0"), else the saved window's number
     bool NoOtherWindow = true;    // no other mini order entry window is open
+    // The symbol's tick-table step covering its price, else the default given (null: the default),
+    // and the order-entry price and quantity steps it is asked for.
+    std::function<double(const std::string& symbol, double defaultStep)> SymbolPriceStep;
+    CMoeStepSettings Steps;
 };
 
 class CMiniOeFrame : public CBaseFrame {
@@ -81,6 +86,8 @@ public:
     void OnReply(CBaseMsg* msg) override;
     // The first quote item of a reply (null without items).
     void OnQuoteReply(const CQuoteInfo* item);
+    // The price field's four steps and the quantity field's step for the loaded symbol.
+    void SetFieldSteps(const std::string& symbol);
     // A pushed quote: changed is 0x2 for a new bid, 0x4 for a new ask; sizes of 0 or more show.
     void OnQuotePush(const CQuoteInfo& update, unsigned changed);
     void OnPositionMsg(const std::string& root, const std::string& acct, int position);

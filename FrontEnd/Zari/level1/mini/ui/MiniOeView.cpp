@@ -6,6 +6,7 @@
 
 #include "FrontEnd/Zari/level1/mini/core/MoeSides.h"
 #include "gui/controls/PriceEdit.h"
+#include "gui/skin/Skin.h"
 #include "gui/controls/QtyEdit.h"
 #include "gui/controls/TvlEdit.h"
 #include "gui/format/ResText.h"
@@ -17,6 +18,13 @@ QString MoeCss(std::uint32_t rgb)
 }
 
 namespace {
+// A skin colour (0x00BBGGRR) as the view's 0xRRGGBB.
+std::uint32_t SkinRgb(int index)
+{
+    const std::uint32_t c = GetSkinColor(index);
+    return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+}
+
 template <class T>
 T* Make(QWidget* parent, int id, int limit)
 {
@@ -139,7 +147,8 @@ void CMiniOeView::ClearQuote()
 void CMiniOeView::UpdateSideColors()
 {
     const std::string side = Text(L1Field::Side);
-    std::uint32_t bg = 0x181818, fg = 0xE6E6E6;
+    // Any other text takes the skin's window and window-text colours.
+    std::uint32_t bg = SkinRgb(5), fg = SkinRgb(8);
     for (int id : {3752, 3782, 3783})
         if (side == moe::SideWord(id))
             bg = 0x0000FF, fg = 0xFFFFFF;
@@ -164,7 +173,7 @@ void CMiniOeView::ApplyColours(const CMoeWindowSettings& s, bool quickMode, bool
     if (quickMode)
         sym = {0x000000, 0xFFFFFF};
     else if (!symbolLoaded)
-        sym = {0xFFFFC0, 0x000000}; // a typed symbol not loaded yet
+        sym = {SkinRgb(13), SkinRgb(14)}; // a typed symbol not loaded yet: the skin's highlight colours
     m_pSymbol->setStyleSheet("QLineEdit { " + css(sym) + " }");
     m_pAcct->setStyleSheet("QLineEdit { " + css(s.AcctDest) + " }");
     m_pDest->setStyleSheet("QLineEdit { " + css(s.AcctDest) + " }");

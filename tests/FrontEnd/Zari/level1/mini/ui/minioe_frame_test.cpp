@@ -5,7 +5,10 @@
 #include "FrontEnd/Zari/level1/mini/ui/MiniOeView.h"
 #include "FrontEnd/Zari/level1/mini/ui/MoeSettingsDlgs.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "gui/controls/PriceEdit.h"
+#include "gui/controls/QtyEdit.h"
 #include "gui/format/ResText.h"
+#include "gui/skin/Skin.h"
 #include "gui/payload/DragAndDropInfo.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
@@ -541,4 +544,42 @@ TEST_F(MiniFixture, AttributesDialogBackToSenderAndWindowCycling)
     QTest::keyClick(qty, Qt::Key_Right, Qt::ControlModifier);
     EXPECT_EQ(cycled, (std::vector<bool>{false, true, true, false}));
     EXPECT_EQ(qty->text(), "500");
+}
+
+TEST_F(MiniFixture, AQuotedSymbolSetsTheFieldStepsAndATypedOneShowsTheHighlight)
+{
+    CMoeFrameServices s = Services();
+    s.Steps = {0.05, 0.25, 1.0, 0.5, 25};
+    // The symbol's market table covers IBM's price with a step of 0.10; any other symbol has none.
+    s.SymbolPriceStep = [](const std::string& sym, double def) { return sym == "IBM" ? 0.10 : def; };
+    CMiniOeFrame frame(s, "IBM", "", nullptr);
+    frame.show();
+    frame.StartUp();
+    const CQuoteInfo reply = Quote("IBM", 125.40, 125.50);
+    frame.OnQuoteReply(&reply);
+    CPriceEdit* price = frame.View()->PriceField();
+    EXPECT_DOUBLE_EQ(price->GetIncAmt(), 0.10);
+    EXPECT_DOUBLE_EQ(price->GetMinPrice(), 0.10);
+    EXPECT_DOUBLE_EQ(price->GetShiftIncAmtLR(), 0.10);
+    EXPECT_EQ(frame.View()->QtyField()->GetIncAmt(), 25);
+    EXPECT_EQ(frame.View()->QtyField()->GetMinAmt(), 100);
+
+    // A symbol typed but not loaded shows the skin's highlight colours; loading it the set ones.
+    QLineEdit* sym = Edit(frame, 1308);
+    const QString loadedCss = sym->styleSheet();
+    sym->setText("MSF");
+    const std::uint32_t hi = GetSkinColor(13);
+    const QString hiCss = MoeCss(((hi & 0xFF) << 16) | (hi & 0xFF00) | ((hi >> 16) & 0xFF));
+    EXPECT_NE(sym->styleSheet().indexOf("background: " + hiCss), -1) << sym->styleSheet().toStdString();
+    sym->setText("IBM");
+    EXPECT_EQ(sym->styleSheet(), loadedCss);
+
+    // Another symbol's quote gives it the settings' own steps.
+    frame.ChangeSymbol("MSFT", true, false);
+    const CQuoteInfo msft = Quote("MSFT", 410.0, 410.1);
+    frame.OnQuoteReply(&msft);
+    EXPECT_DOUBLE_EQ(price->GetIncAmt(), 0.05);
+    EXPECT_DOUBLE_EQ(price->GetIncAmtLR(), 0.25);
+    EXPECT_DOUBLE_EQ(price->GetShiftIncAmt(), 1.0);
+    EXPECT_DOUBLE_EQ(price->GetShiftIncAmtLR(), 0.5);
 }
