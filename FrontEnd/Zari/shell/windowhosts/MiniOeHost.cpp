@@ -96,8 +96,10 @@ public:
         s.SymbolPriceStep = [self = shared_from_this(), this](const std::string& symbol, double def) {
             return m_Global.GetTickSize(symbol, def);
         };
-        if (const CGlobalSettings* g = m_Global.GlobalSettings())
+        if (const CGlobalSettings* g = m_Global.GlobalSettings()) {
             s.Steps = {g->PriceInc, g->PriceIncLR, g->PriceIncShift, g->PriceIncLRShift, g->QtyInc};
+            s.SizeHundreds = g->SizeHundreds;
+        }
         return s;
     }
 

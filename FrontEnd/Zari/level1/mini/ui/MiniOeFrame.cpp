@@ -256,8 +256,8 @@ void CMiniOeFrame::ShowQuote(bool prices)
         m_pView->ShowQuoteField(1024, FormatPrice(m_Quote.BidPrice, m_Quote.PriceDisplay));
         m_pView->ShowQuoteField(1025, FormatPrice(m_Quote.AskPrice, m_Quote.PriceDisplay));
     }
-    m_pView->ShowQuoteField(1028, ConvertSize(m_Quote.BidSize, false, false));
-    m_pView->ShowQuoteField(1029, ConvertSize(m_Quote.AskSize, false, false));
+    m_pView->ShowQuoteField(1028, ConvertSize(m_Quote.BidSize, m_Services.SizeHundreds, false));
+    m_pView->ShowQuoteField(1029, ConvertSize(m_Quote.AskSize, m_Services.SizeHundreds, false));
 }
 
 void CMiniOeFrame::OnQuotePush(const CQuoteInfo& u, unsigned changed)
@@ -274,11 +274,11 @@ void CMiniOeFrame::OnQuotePush(const CQuoteInfo& u, unsigned changed)
     }
     if (u.BidSize >= 0) {
         m_Quote.BidSize = u.BidSize;
-        m_pView->ShowQuoteField(1028, ConvertSize(u.BidSize, false, false));
+        m_pView->ShowQuoteField(1028, ConvertSize(u.BidSize, m_Services.SizeHundreds, false));
     }
     if (u.AskSize >= 0) {
         m_Quote.AskSize = u.AskSize;
-        m_pView->ShowQuoteField(1029, ConvertSize(u.AskSize, false, false));
+        m_pView->ShowQuoteField(1029, ConvertSize(u.AskSize, m_Services.SizeHundreds, false));
     }
     if (u.LastPrice > 0)
         m_Quote.LastPrice = u.LastPrice;

@@ -68,6 +68,7 @@ struct CMoeFrameServices {
     // and the order-entry price and quantity steps it is asked for.
     std::function<double(const std::string& symbol, double defaultStep)> SymbolPriceStep;
     CMoeStepSettings Steps;
+    bool SizeHundreds = false;    // [General] SizeHundreds: sizes in round lots of 100
 };
 
 class CMiniOeFrame : public CBaseFrame {

@@ -546,17 +546,26 @@ TEST_F(MiniFixture, AttributesDialogBackToSenderAndWindowCycling)
     EXPECT_EQ(qty->text(), "500");
 }
 
-TEST_F(MiniFixture, AQuotedSymbolSetsTheFieldStepsAndATypedOneShowsTheHighlight)
+TEST_F(MiniFixture, AQuotedSymbolSetsTheFieldStepsAndSizesAndATypedOneShowsTheHighlight)
 {
     CMoeFrameServices s = Services();
     s.Steps = {0.05, 0.25, 1.0, 0.5, 25};
     // The symbol's market table covers IBM's price with a step of 0.10; any other symbol has none.
     s.SymbolPriceStep = [](const std::string& sym, double def) { return sym == "IBM" ? 0.10 : def; };
+    s.SizeHundreds = true;
     CMiniOeFrame frame(s, "IBM", "", nullptr);
     frame.show();
     frame.StartUp();
     const CQuoteInfo reply = Quote("IBM", 125.40, 125.50);
     frame.OnQuoteReply(&reply);
+    // Sizes in round lots: 500 and 300 read 5 and 3; an odd lot stays whole with its mark.
+    EXPECT_EQ(Label(frame, 1028), "5");
+    EXPECT_EQ(Label(frame, 1029), "3");
+    CQuoteInfo push = reply;
+    push.BidSize = 250;
+    push.AskSize = -1;
+    frame.OnQuotePush(push, 0);
+    EXPECT_EQ(Label(frame, 1028), "250*");
     CPriceEdit* price = frame.View()->PriceField();
     EXPECT_DOUBLE_EQ(price->GetIncAmt(), 0.10);
     EXPECT_DOUBLE_EQ(price->GetMinPrice(), 0.10);
