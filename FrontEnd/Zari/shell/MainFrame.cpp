@@ -99,6 +99,7 @@ CMainFrame::CMainFrame(CGlobal& global, QWidget* parent) : CBaseFrame(parent), m
     RestoreWindowPos();
     m_pView = new CBaseView(this);
     setCentralWidget(m_pView);
+    m_Global.HotKeys().WatchBaseView(m_pView);
     m_Global.CreateDrawingResources();
     const std::uint32_t* f = m_Global.m_StationCfg.Features;
     m_pView->LoadBackground(MainBackgroundPicture(HasMarketDataEntitlement(f[2], f[3]), m_Global.m_CmdInfo.m_bVelmora));
