@@ -3,6 +3,8 @@
 
 #include "FrontEnd/Zari/dialogs/ExeReportDlg.h"
 #include "FrontEnd/Zari/dialogs/SmallDlgs.h"
+#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
+#include "FrontEnd/Zari/shell/frames/FrameList.h"
 
 #include <memory>
 
@@ -22,6 +24,15 @@ std::unique_ptr<Installed>& Current()
     return current;
 }
 } // namespace
+
+std::string OpenWindowLinkGroups(tvl::frames::CFrameList& frames)
+{
+    std::string list;
+    for (const CBaseFrame* f : frames.Host().OpenFrames())
+        if (f && f->GetLinkGroup() > 0)
+            list += std::to_string(f->GetLinkGroup()) + " ";
+    return list;
+}
 
 void InstallDialogFactories(std::function<std::string()> linkGroupList)
 {

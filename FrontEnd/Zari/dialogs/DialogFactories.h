@@ -5,7 +5,15 @@
 #include <functional>
 #include <string>
 
+namespace tvl::frames {
+class CFrameList;
+}
+
 namespace tvl::dialogs {
+
+// The groups the add-to-group dialog offers: the link group of every open window that has one, in
+// window-list order, each as the number and one blank.
+std::string OpenWindowLinkGroups(tvl::frames::CFrameList& frames);
 
 void InstallDialogFactories(std::function<std::string()> linkGroupList);
 void RemoveDialogFactories();

@@ -50,6 +50,8 @@ CNysePlusCfrmDlg::CNysePlusCfrmDlg(const COrderMsg* order, QWidget* parent, bool
     SetCtrlId(m_pQty, 1608);
     m_pQty->SetMinAmt(0);
     auto* spin = new CSpinButtons(qtyBox, 1256);
+    spin->SetRange(CSpinButtons::kLow, CSpinButtons::kHigh); // either way from the middle
+    spin->SetPos(CSpinButtons::kMiddle);
     connect(spin, &CSpinButtons::deltaPos, this, [this](int d) { m_pQty->IncrementQty(d > 0 ? 1 : -1, 100, 100); });
     h->addWidget(m_pQty, 1);
     h->addWidget(spin);

@@ -109,6 +109,8 @@ void COrderAttribDlg::BuildControls()
     };
     auto spinFor = [&](int id, auto* field, auto step) {
         auto* spin = new CSpinButtons(this, id);
+        spin->SetRange(CSpinButtons::kLow, CSpinButtons::kHigh); // either way from the middle
+        spin->SetPos(CSpinButtons::kMiddle);
         connect(spin, &CSpinButtons::deltaPos, this, [field, step](int delta) { step(field, delta); });
         return WithSpin(this, field, spin);
     };

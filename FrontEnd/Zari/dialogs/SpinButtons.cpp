@@ -4,6 +4,7 @@
 #include "platform/ui/CtrlId.h"
 
 #include <QToolButton>
+#include <algorithm>
 #include <QVBoxLayout>
 
 namespace tvl::dialogs {
@@ -27,5 +28,23 @@ CSpinButtons::CSpinButtons(QWidget* parent, int id) : QWidget(parent)
     connect(m_pUp, &QToolButton::clicked, this, [this] { Press(1); });
     connect(m_pDown, &QToolButton::clicked, this, [this] { Press(-1); });
 }
+
+void CSpinButtons::Press(int delta)
+{
+    const int next = m_nPos + (delta > 0 ? 1 : -1);
+    if (next < m_nLow || next > m_nHigh)
+        return;
+    m_nPos = next;
+    emit deltaPos(delta);
+}
+
+void CSpinButtons::SetRange(int low, int high)
+{
+    m_nLow = std::min(low, high);
+    m_nHigh = std::max(low, high);
+    SetPos(m_nPos);
+}
+
+void CSpinButtons::SetPos(int pos) { m_nPos = std::clamp(pos, m_nLow, m_nHigh); }
 
 } // namespace tvl::dialogs

@@ -1,5 +1,6 @@
 // A pair of up and down arrows beside a field, standing for a spin control: each press reports a
-// delta of +1 or -1; the field decides what a step means.
+// delta of +1 or -1 and moves the spin's position within its range; the field decides what a step
+// means. The dialogs start every spin at 16383 of 0 to 32767, so it can move either way.
 #pragma once
 #include <QWidget>
 
@@ -10,9 +11,16 @@ namespace tvl::dialogs {
 class CSpinButtons : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int kLow = 0, kHigh = 32767, kMiddle = 16383;
+
     CSpinButtons(QWidget* parent, int id);
-    // What a press does (tests press through this too).
-    void Press(int delta) { emit deltaPos(delta); }
+    // What a press does (tests press through this too): at an end of the range nothing is reported.
+    void Press(int delta);
+    void SetRange(int low, int high);
+    void SetPos(int pos);
+    int Low() const { return m_nLow; }
+    int High() const { return m_nHigh; }
+    int Pos() const { return m_nPos; }
 
 signals:
     void deltaPos(int delta);
@@ -20,6 +28,9 @@ signals:
 private:
     QToolButton* m_pUp;
     QToolButton* m_pDown;
+    int m_nLow = kLow;
+    int m_nHigh = kHigh;
+    int m_nPos = kMiddle;
 };
 
 } // namespace tvl::dialogs

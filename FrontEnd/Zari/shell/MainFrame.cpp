@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/mainframe/AutomationRelay.h"
 #include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
+#include "FrontEnd/Zari/dialogs/DialogFactories.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
@@ -99,6 +100,7 @@ CMainFrame::CMainFrame(CGlobal& global, QWidget* parent) : CBaseFrame(parent), m
     RestoreWindowPos();
     m_pView = new CBaseView(this);
     setCentralWidget(m_pView);
+    m_Global.HotKeys().WatchBaseView(m_pView);
     m_Global.CreateDrawingResources();
     const std::uint32_t* f = m_Global.m_StationCfg.Features;
     m_pView->LoadBackground(MainBackgroundPicture(HasMarketDataEntitlement(f[2], f[3]), m_Global.m_CmdInfo.m_bVelmora));
@@ -145,6 +147,8 @@ CMainFrame::CMainFrame(CGlobal& global, QWidget* parent) : CBaseFrame(parent), m
     if (m_Global.m_nShutdownMsg)
         m_Messages.On(m_Global.m_nShutdownMsg, [this](WPARAM, LPARAM) { OnAppShutdown(); });
     tvl::shell::InstallPositionDialogCommands(m_Global);
+    // The report popups and the add-to-group dialog of every window.
+    tvl::dialogs::InstallDialogFactories([this] { return tvl::dialogs::OpenWindowLinkGroups(m_Global.Frames()); });
     RegisterAutomationRequests();
     // The station's hotkeys reach the main window's hotkey commands before its controls see the key.
     new CHotKeyFilter(this, m_Global.HotKeyTable(), [this](unsigned id) { OnHotkeyCommand(id); });
@@ -202,6 +206,7 @@ CMainFrame::~CMainFrame()
     m_Global.CloseQuoteConnections();
     m_pRtt.reset();
     tvl::shell::RemovePositionDialogCommands();
+    tvl::dialogs::RemoveDialogFactories();
     CloseSymbolLookup();
     m_Global.Windows().Hooks.SaveMainWindowSettings = nullptr;
     m_Global.Windows().Hooks.PostMainCommand = nullptr;

@@ -11,9 +11,11 @@
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/shell/frames/GlobalActions.h"
 
+#include <QObject>
+
 namespace tvl::shell::hosts {
 
-CHotKeyHost::CHotKeyHost() : m_pTable(std::make_unique<CHotKeyTable>()) {}
+CHotKeyHost::CHotKeyHost() : m_pTable(std::make_unique<CHotKeyTable>()), m_pWatch(std::make_unique<QObject>()) {}
 CHotKeyHost::~CHotKeyHost() = default;
 
 void CHotKeyHost::SetMode(int mode) { m_pTable->SetMode(mode); }
@@ -24,6 +26,12 @@ void CHotKeyHost::Rebuild(bool enable)
     m_pTable->BuildAccelerators(false);
     if (enable)
         m_pTable->BuildAccelerators(true);
+}
+
+void CHotKeyHost::WatchBaseView(QObject* view)
+{
+    if (view)
+        QObject::connect(view, &QObject::destroyed, m_pWatch.get(), [this] { Rebuild(false); });
 }
 
 namespace {

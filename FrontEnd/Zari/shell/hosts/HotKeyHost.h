@@ -4,6 +4,7 @@
 #include <memory>
 
 class CBaseFrame;
+class QObject;
 class CGlobal;
 class CHotKeyRow;
 class CHotKeyTable;
@@ -27,9 +28,14 @@ public:
     // Drops the rows' accelerators and, when hotkeys are on, reads the file and builds them again:
     // rows, entries and ranges are replaced together.
     void Rebuild(bool enable);
+    // The main window's view going away switches hotkeys off (a rebuild with hotkeys off) until
+    // the next rebuild; the order windows' own views do not.
+    void WatchBaseView(QObject* view);
 
 private:
     std::unique_ptr<CHotKeyTable> m_pTable;
+    // Context of the view watches: gone with the host, so a later view's end reaches nothing.
+    std::unique_ptr<QObject> m_pWatch;
 };
 
 // The application-wide action of a hotkey row, run for the window whose hotkey was pressed.

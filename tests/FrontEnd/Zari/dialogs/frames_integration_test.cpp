@@ -64,6 +64,17 @@ TEST_F(DialogsInFrames, AddToGroupCommandJoinsTheTypedGroup)
     EXPECT_EQ(a.GetLinkGroup(), 7);
 }
 
+// What the program hands the add-to-group dialog: the open windows' groups above 0, in window order.
+TEST_F(DialogsInFrames, OfferedGroupsAreTheOpenWindowsGroups)
+{
+    EXPECT_EQ(OpenWindowLinkGroups(frames), "");
+    Open("a", 101).SetLinkGroup(3);
+    Open("b", 102);
+    Open("c", 101).SetLinkGroup(5);
+    Open("d", 124).SetLinkGroup(3);
+    EXPECT_EQ(OpenWindowLinkGroups(frames), "3 5 3 ");
+}
+
 TEST_F(DialogsInFrames, ReusedPopupCollectsReportsAndDismissesNewestFirst)
 {
     tvl::frames::CReportPopups popups(frames, {});

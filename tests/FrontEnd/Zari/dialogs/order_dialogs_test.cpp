@@ -2,6 +2,7 @@
 #include "DialogFixture.h"
 
 #include "FrontEnd/Zari/dialogs/OrderAttribDlg.h"
+#include "FrontEnd/Zari/dialogs/SpinButtons.h"
 #include "FrontEnd/Zari/dialogs/OrderConfirmDlg.h"
 #include "FrontEnd/Zari/dialogs/ServerClock.h"
 #include "gui/controls/DoubleEdit.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 
 using namespace tvltest;
@@ -111,6 +113,30 @@ TEST_F(AttribDlg, StartsWithRealDestinationEnablingAndServerTimes)
     auto plain = Make(false, false);
     EXPECT_FALSE(FindCtrl(plain.get(), 1457)->isEnabled());
     EXPECT_EQ(FindCtrlAs<CTvlCombo>(plain.get(), 1457)->count(), 0);
+}
+
+// Every spin starts in the middle of 0 to 32767, so it steps its field either way; a spin at an end
+// of its range no longer steps.
+TEST_F(AttribDlg, SpinsStartMidRangeAndStepTheirFieldsByTheIncrements)
+{
+    auto dlg = Make(false, false);
+    for (int id : {1155, 1256, 1362, 1363, 1364, 1365, 1367}) {
+        auto* spin = FindCtrlAs<CSpinButtons>(dlg.get(), id);
+        ASSERT_NE(spin, nullptr) << id;
+        EXPECT_EQ(spin->Low(), 0) << id;
+        EXPECT_EQ(spin->High(), 32767) << id;
+        EXPECT_EQ(spin->Pos(), 16383) << id;
+    }
+    auto* display = FindCtrlAs<CSpinButtons>(dlg.get(), 1155);
+    display->Press(1);
+    display->Press(1);
+    EXPECT_EQ(FindCtrlAs<QLineEdit>(dlg.get(), 1307)->text(), "400");
+    display->Press(-1);
+    EXPECT_EQ(FindCtrlAs<QLineEdit>(dlg.get(), 1307)->text(), "300");
+    display->SetPos(32767);
+    display->Press(1);
+    EXPECT_EQ(FindCtrlAs<QLineEdit>(dlg.get(), 1307)->text(), "300");
+    EXPECT_EQ(display->Pos(), 32767);
 }
 
 TEST_F(AttribDlg, OkWarnsAndFocusesTheFieldThenAccepts)

@@ -2,6 +2,7 @@
 // switches and the hotkey file reaches the one table that every window holds, and hotkeys
 // switched off leave it without accelerators.
 #include "FrontEnd/Zari/shell/Global.h"
+#include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
 
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
@@ -10,7 +11,9 @@
 #include "platform/core/Profile.h"
 #include "tests/support/TempWorkDir.h"
 
+#include <QObject>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -55,4 +58,30 @@ TEST(GlobalHotKeyTable, SettingsReadAtStartBuildTheOneTableAndHotkeysOffDropItsK
     EXPECT_FALSE(held->HasAccelerators());
     EXPECT_EQ(held->Translate(113, 0), 0);
     EXPECT_EQ(held->Translate(27, 0), 0);
+}
+
+// The main window's view going away switches hotkeys off until the next rebuild; a view of some
+// other window leaves them on.
+TEST(GlobalHotKeyTable, TheMainViewsEndSwitchesHotkeysOffUntilTheNextRebuild)
+{
+    tvltest::TempWorkDir dir;
+    dir.write("$TvlHotKey.dat", hk::EncodeHotKeyText(kRows));
+    WriteSwitches("1", "2", "1");
+    CGlobal global;
+    tvl::shell::hosts::CGlobalSettingsHost host(global);
+    CGlobalSettings settings(host);
+    settings.LoadGeneral(false);
+    ASSERT_TRUE(global.HotKeyTable().HasAccelerators());
+
+    auto other = std::make_unique<QObject>();
+    auto view = std::make_unique<QObject>();
+    global.HotKeys().WatchBaseView(view.get());
+    other.reset();
+    EXPECT_TRUE(global.HotKeyTable().HasAccelerators());
+    view.reset();
+    EXPECT_FALSE(global.HotKeyTable().HasAccelerators());
+    EXPECT_EQ(global.HotKeyTable().Translate(113, 0), 0);
+
+    global.HotKeys().Rebuild(true);
+    EXPECT_EQ(global.HotKeyTable().Translate(113, 0), 11002);
 }
