@@ -27,6 +27,7 @@ struct ShellWindowHooks {
     std::function<bool(int code, const std::string& text)> SendGeneralToServer;
     std::function<bool(int processType)> StartProgram;
     std::function<void()> SaveMainWindowSettings;
+    // Left empty, the settings conversion runs over the core's settings store.
     std::function<void()> RunConversion;
     std::function<void()> LoadGeneral;
     std::function<bool()> ProfileTextsMissing;
@@ -107,6 +108,11 @@ private:
     CLayoutFiles m_Layouts{m_Opener, *this};
     QPointer<QProgressDialog> m_pProgress;
     std::unique_ptr<QTimer> m_pWaitTimer;
+    // While the replay waits for a started program: looks for a new satellite of its kind.
+    std::unique_ptr<QTimer> m_pConnectPoll;
+    int m_nKindCountAtWait = 0;
+    int SatellitesOfKind(int kind);
+    void PollForProgram();
     int m_nProgressStep = 0;
     int m_nCurrentLinkGroup = 0;
     int m_nWaitCursors = 0;

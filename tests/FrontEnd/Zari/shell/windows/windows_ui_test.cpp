@@ -132,6 +132,37 @@ TEST_F(WindowsUi, ReplayShowsProgressAndWaitsForTheChartProgram)
     EXPECT_TRUE(windows.Opener().m_bWindowsRestored);
 }
 
+TEST_F(WindowsUi, ReplayGoesOnOnceTheStartedProgramIdentifiesItself)
+{
+    dir.write("$TvlLast.ini", "[Zari]\nOpenApps=104 119 105\n");
+    int dde = 0; // a spreadsheet link of another run is already connected
+    host.Sats.push_back({&dde, 119});
+    windows.Hooks.StartProgram = [](int type) { return type == 119; };
+    windows.Opener().RestoreOpenWindows();
+    ASSERT_EQ(host.Open.size(), 1u);
+    ASSERT_TRUE(windows.Opener().IsWaitingForProgram());
+    int stranger = 0, started = 0;
+    host.Sats.push_back({&stranger, 0}); // accepted, not yet identified
+    QTest::qWait(250);
+    EXPECT_EQ(host.Open.size(), 1u) << "went on before the started program connected";
+    host.Sats.back() = {&started, 119};
+    const auto until = [&] { return host.Open.size() == 2u; };
+    for (int i = 0; i < 50 && !until(); ++i)
+        QTest::qWait(20);
+    ASSERT_EQ(host.Open.size(), 2u) << "the replay did not go on when the program identified itself";
+    EXPECT_FALSE(windows.Opener().IsWaitingForProgram());
+    EXPECT_TRUE(windows.Opener().m_bWindowsRestored);
+}
+
+TEST_F(WindowsUi, ReplayDoesNotWaitForAProgramThatCannotStart)
+{
+    dir.write("$TvlLast.ini", "[Zari]\nOpenApps=104 118 105\n");
+    windows.Hooks.StartProgram = [](int) { return false; };
+    windows.Opener().RestoreOpenWindows();
+    EXPECT_EQ(host.Open.size(), 2u);
+    EXPECT_FALSE(windows.Opener().IsWaitingForProgram());
+}
+
 TEST_F(WindowsUi, LayoutSaveNumbersRealWindowsAndWritesTheFile)
 {
     dir.write("$TvlLast.ini", "[Zari]\n");
