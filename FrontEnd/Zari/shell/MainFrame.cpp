@@ -135,6 +135,7 @@ CMainFrame::CMainFrame(CGlobal& global, QWidget* parent) : CBaseFrame(parent), m
     };
     // The starting layout replaces the current settings before the main window reads its own.
     m_Global.Windows().Layouts().LoadStartingLayout();
+    m_Global.m_Settings.CurrentLayoutFile = m_Global.Windows().Layouts().CurrentLayout();
     LoadMainWindowSettings(true);
     m_Global.Windows().Hooks.SaveMainWindowSettings = [this] { SaveMainWindowSettings(); };
     m_Global.Windows().Hooks.SetLayoutChangeFlag = [this](bool on) {

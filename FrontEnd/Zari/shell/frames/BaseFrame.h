@@ -89,7 +89,7 @@ public:
     // The menu of the base's window commands for the window's kind, popped up at a screen point
     // without blocking (Alt+Space opens it at the top left corner); null until shown.
     void ShowWindowMenu(const QPoint& global);
-    QMenu* WindowMenu() const { return m_pWindowMenu; }
+    QMenu* ShownWindowMenu() const { return m_pWindowMenu; }
     // The new-mail pane by the blink phase; repaints only when its icon changes.
     void UpdateMailPane();
     // The status bar the kind built (null until then).

@@ -27,20 +27,13 @@ namespace {
 CBaseFrame* F(void* window) { return static_cast<CBaseFrame*>(window); }
 bool Bit(std::uint32_t word, int bit) { return (word >> bit) & 1u; }
 constexpr int kCloseWithoutSavingCode = 1;
-constexpr int kConnectPollMs = 100;
 } // namespace
 
 CShellWindows::CShellWindows(tvl::frames::CFrameList& frames, CGlobalCore* core)
-    : m_Frames(frames), m_pCore(core), m_pWaitTimer(std::make_unique<QTimer>()),
-      m_pConnectPoll(std::make_unique<QTimer>())
+    : m_Frames(frames), m_pCore(core), m_pWaitTimer(std::make_unique<QTimer>())
 {
     m_pWaitTimer->setSingleShot(true);
-    QObject::connect(m_pWaitTimer.get(), &QTimer::timeout, [this] {
-        m_pConnectPoll->stop();
-        m_Opener.OnProgramWaitOver();
-    });
-    m_pConnectPoll->setInterval(kConnectPollMs);
-    QObject::connect(m_pConnectPoll.get(), &QTimer::timeout, [this] { PollForProgram(); });
+    QObject::connect(m_pWaitTimer.get(), &QTimer::timeout, [this] { m_Opener.OnProgramWaitOver(); });
 }
 
 CShellWindows::~CShellWindows()
@@ -237,41 +230,9 @@ void CShellWindows::DestroyProgress()
 
 bool CShellWindows::StartProgram(int processType) { return Hooks.StartProgram && Hooks.StartProgram(processType); }
 
-void CShellWindows::StartWaitTimer(int ms)
-{
-    // The started program counts as connected once one more satellite of its kind has identified.
-    m_nKindCountAtWait = SatellitesOfKind(m_Opener.WaitingForProgram());
-    m_pWaitTimer->start(ms);
-    m_pConnectPoll->start();
-}
+void CShellWindows::StartWaitTimer(int ms) { m_pWaitTimer->start(ms); }
 
-void CShellWindows::StopWaitTimer()
-{
-    m_pWaitTimer->stop();
-    m_pConnectPoll->stop();
-}
-
-int CShellWindows::SatellitesOfKind(int kind)
-{
-    int n = 0;
-    for (const auto& s : m_Frames.Host().Satellites())
-        n += kind != 0 && s.Kind == kind;
-    return n;
-}
-
-void CShellWindows::PollForProgram()
-{
-    const int kind = m_Opener.WaitingForProgram();
-    if (kind == 0) {
-        m_pConnectPoll->stop();
-        return;
-    }
-    const int now = SatellitesOfKind(kind);
-    if (now > m_nKindCountAtWait)
-        m_Opener.OnProgramConnected(); // stops both timers
-    else
-        m_nKindCountAtWait = std::min(m_nKindCountAtWait, now); // one of the kind went away meanwhile
-}
+void CShellWindows::StopWaitTimer() { m_pWaitTimer->stop(); }
 
 bool CShellWindows::ProfileTextsMissing() { return Hooks.ProfileTextsMissing && Hooks.ProfileTextsMissing(); }
 

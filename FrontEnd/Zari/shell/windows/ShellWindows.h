@@ -108,11 +108,6 @@ private:
     CLayoutFiles m_Layouts{m_Opener, *this};
     QPointer<QProgressDialog> m_pProgress;
     std::unique_ptr<QTimer> m_pWaitTimer;
-    // While the replay waits for a started program: looks for a new satellite of its kind.
-    std::unique_ptr<QTimer> m_pConnectPoll;
-    int m_nKindCountAtWait = 0;
-    int SatellitesOfKind(int kind);
-    void PollForProgram();
     int m_nProgressStep = 0;
     int m_nCurrentLinkGroup = 0;
     int m_nWaitCursors = 0;

@@ -75,6 +75,9 @@ public:
     void ResetWindowCounters();
     // A started satellite program connected back (resumes a paused replay).
     void OnProgramConnected();
+    // A satellite identified itself with its process type: the server is told the kind is open, and
+    // a replay waiting for a program of that kind goes on.
+    void OnSatelliteIdentified(int processType);
     // The wait for a started program ran out: the replay goes on without it.
     void OnProgramWaitOver();
     bool IsWaitingForProgram() const { return m_nWaitingFor != 0; }

@@ -66,7 +66,7 @@ TEST_F(WindowMenuTest, AltSpaceOpensTheKindsMenuWithTicksStatesAndWorkingPicks)
     w.activateWindow();
     w.OnFrameCommand(CBaseFrame::ID_TAB_STOP);
     QTest::keyClick(&w, Qt::Key_Space, Qt::AltModifier);
-    QMenu* menu = w.WindowMenu();
+    QMenu* menu = w.ShownWindowMenu();
     ASSERT_NE(menu, nullptr) << "Alt+Space opened no menu";
     EXPECT_TRUE(menu->isVisible());
 
@@ -94,7 +94,7 @@ TEST_F(WindowMenuTest, AltSpaceOpensTheKindsMenuWithTicksStatesAndWorkingPicks)
     // Opened again, the menu follows the flags: ticked topmost, linking under way, a group to leave.
     w.SetLinkGroup(4);
     w.ShowWindowMenu(w.mapToGlobal(QPoint(0, 0)));
-    menu = w.WindowMenu();
+    menu = w.ShownWindowMenu();
     EXPECT_TRUE(Action(menu, CBaseFrame::ID_TOPMOST)->isChecked());
     EXPECT_FALSE(Action(menu, CBaseFrame::ID_START_LINKING)->isEnabled());
     EXPECT_TRUE(Action(menu, CBaseFrame::ID_CANCEL_LINKING)->isEnabled());
@@ -109,10 +109,10 @@ TEST_F(WindowMenuTest, KindsWithoutSymbolsShowNoLinkCommandsAndTheMainWindowNoMe
 {
     TestFrame& log = Open("log", 107);
     log.ShowWindowMenu(QPoint(0, 0));
-    ASSERT_NE(log.WindowMenu(), nullptr);
-    EXPECT_EQ(Action(log.WindowMenu(), CBaseFrame::ID_START_LINKING), nullptr);
-    EXPECT_NE(Action(log.WindowMenu(), CBaseFrame::ID_SNAP_PARENT), nullptr);
-    log.WindowMenu()->close();
+    ASSERT_NE(log.ShownWindowMenu(), nullptr);
+    EXPECT_EQ(Action(log.ShownWindowMenu(), CBaseFrame::ID_START_LINKING), nullptr);
+    EXPECT_NE(Action(log.ShownWindowMenu(), CBaseFrame::ID_SNAP_PARENT), nullptr);
+    log.ShownWindowMenu()->close();
     main->ShowWindowMenu(QPoint(0, 0));
-    EXPECT_EQ(main->WindowMenu(), nullptr);
+    EXPECT_EQ(main->ShownWindowMenu(), nullptr);
 }

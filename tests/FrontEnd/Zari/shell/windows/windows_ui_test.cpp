@@ -135,23 +135,20 @@ TEST_F(WindowsUi, ReplayShowsProgressAndWaitsForTheChartProgram)
 TEST_F(WindowsUi, ReplayGoesOnOnceTheStartedProgramIdentifiesItself)
 {
     dir.write("$TvlLast.ini", "[Zari]\nOpenApps=104 119 105\n");
-    int dde = 0; // a spreadsheet link of another run is already connected
-    host.Sats.push_back({&dde, 119});
     windows.Hooks.StartProgram = [](int type) { return type == 119; };
     windows.Opener().RestoreOpenWindows();
     ASSERT_EQ(host.Open.size(), 1u);
     ASSERT_TRUE(windows.Opener().IsWaitingForProgram());
-    int stranger = 0, started = 0;
-    host.Sats.push_back({&stranger, 0}); // accepted, not yet identified
-    QTest::qWait(250);
-    EXPECT_EQ(host.Open.size(), 1u) << "went on before the started program connected";
-    host.Sats.back() = {&started, 119};
-    const auto until = [&] { return host.Open.size() == 2u; };
-    for (int i = 0; i < 50 && !until(); ++i)
-        QTest::qWait(20);
+    server.clear();
+    windows.Opener().OnSatelliteIdentified(118); // another program: the replay keeps waiting
+    EXPECT_EQ(host.Open.size(), 1u);
+    windows.Opener().OnSatelliteIdentified(119);
     ASSERT_EQ(host.Open.size(), 2u) << "the replay did not go on when the program identified itself";
     EXPECT_FALSE(windows.Opener().IsWaitingForProgram());
     EXPECT_TRUE(windows.Opener().m_bWindowsRestored);
+    EXPECT_EQ(server, (std::vector<std::string>{"80 118", "80 119", "80 105"}));
+    windows.Opener().OnSatelliteIdentified(119); // later ones are only reported
+    EXPECT_EQ(host.Open.size(), 2u);
 }
 
 TEST_F(WindowsUi, ReplayDoesNotWaitForAProgramThatCannotStart)
