@@ -11,6 +11,8 @@
 #include "tests/support/Screenshot.h"
 #include "utility/enums/MsgTypes.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -133,6 +135,52 @@ TEST_F(LayoutsLive, SavingWaitsForTheConnectedProgramsAnswer)
     EXPECT_FALSE(global.Windows().Layouts().IsChanging());
     EXPECT_NE(answers.LastText().find("Start.lyt"), std::string::npos) << answers.LastText();
     EXPECT_NE(Read("Layouts/Start.lyt").find("OpenApps=9 101 101\n"), std::string::npos) << Read("Layouts/Start.lyt");
+}
+
+TEST_F(LayoutsLive, AltSpaceOnALevelOneWindowOpensItsWindowMenuAndLinkWindowsTellsThePrograms)
+{
+    ASSERT_TRUE(PumpLive([&] { return OpenOfKind(101) == 2; })) << "the starting layout's windows did not open";
+    CBaseFrame* w = nullptr;
+    for (CBaseFrame* f : global.m_FrameList)
+        if (f && f->GetWindowKind() == 101)
+            w = f;
+    QObject owner;
+    CDataSocket satellite(&owner);
+    std::vector<std::string> told;
+    satellite.OnMsgCallback = [&told](CDataSocket*, CBaseMsg* m) {
+        if (m->MsgType == static_cast<int>(MsgTypes::GeneralMsg)) {
+            CGeneralMsg g(m);
+            if (g.TvlDecode(nullptr))
+                told.push_back(std::to_string(g.Action) + " " + g.Value);
+        }
+        delete m;
+    };
+    ASSERT_TRUE(tvltest::ConnectSatellite(global, satellite, "SAT19", 1919));
+
+    w->activateWindow();
+    QTest::keyClick(w, Qt::Key_Space, Qt::AltModifier);
+    QMenu* menu = w->ShownWindowMenu();
+    ASSERT_NE(menu, nullptr) << "Alt+Space opened no window menu";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    EXPECT_FALSE(tvltest::SaveScreenshot(menu, "level_one_window_menu_live").empty());
+    QAction *link = nullptr, *cancel = nullptr;
+    for (QAction* a : menu->actions()) {
+        if (a->property("ctrlId").toUInt() == CBaseFrame::ID_START_LINKING)
+            link = a;
+        if (a->property("ctrlId").toUInt() == CBaseFrame::ID_CANCEL_LINKING)
+            cancel = a;
+    }
+    ASSERT_NE(link, nullptr);
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_TRUE(link->isEnabled());
+    EXPECT_FALSE(cancel->isEnabled()) << "linking is not under way yet";
+    EXPECT_EQ(link->text().toStdString(), "Link Windows");
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(link).center());
+    ASSERT_TRUE(PumpLive([&] {
+        return std::any_of(told.begin(), told.end(), [](const std::string& t) { return t.rfind("19 ", 0) == 0; });
+    })) << "the programs were not told that linking started";
+    EXPECT_TRUE(global.Frames().m_bLinkingMode);
+    EXPECT_TRUE(w->m_bLinkPending);
 }
 
 } // namespace
