@@ -487,6 +487,8 @@ void TestServer::Impl::LogRequest(const CBaseMsg& base) {
     case MsgTypes::TradeMaintRqstMsg:
     case MsgTypes::TradeAllocRqstMsg:
     case MsgTypes::SymLookupRqstMsg:
+    // the general codes a client reports (a window opened, a layout answered)
+    case MsgTypes::GeneralMsg:
     // the quotes a window or the client's alerts ask for
     case MsgTypes::QuoteRqstMsg:
     // the lists a login asks for once the accounts are in, and its account registrations

@@ -571,6 +571,13 @@ void CDispatchHost::Frames(FrameOp op, const CallArgs& a, void* from)
     }
 }
 
+// The login and every identified satellite: the server learns the kind is open; a saved-window
+// replay that started that program goes on.
+void CDispatchHost::ReportWindowOpened(int kind) { m_Global.Windows().Opener().OnSatelliteIdentified(kind); }
+
+// A satellite answered a layout change (code 28); the last answer completes the change.
+void CDispatchHost::LayoutChangeAnswered() { m_Global.Windows().Layouts().OnSatelliteLayoutAnswer(); }
+
 void CDispatchHost::Open(OpenOp op, const CallArgs& args) { tvl::shell::OpenFromMessage(m_Global.Windows().Opener(), op, args); }
 
 bool CDispatchHost::MainLinkGroup(int&, std::string&, std::string&)

@@ -117,7 +117,7 @@ public:
     std::string CurrentLayoutPath() const override { return m_Global.m_Settings.CurrentLayoutFile; }
     void SetMainCaption(const std::string& caption) override;
     void SetLoggedIn() override;
-    void ReportWindowOpened(int) override { Stub("ReportWindowOpened"); }
+    void ReportWindowOpened(int kind) override;
     void RequestAccounts(const std::string& lastAcct) override;
     std::string SubmitClientOrder(COrderMsg& order, void* connection) override
     {
@@ -146,7 +146,7 @@ public:
     void JoinLinkGroup(void* connection, int group) override;
     std::string ReservedLinkGroupsText() const override;
     void SetClientFlag(void*, bool) override { Stub("SetClientFlag"); }
-    void LayoutChangeAnswered() override { Stub("LayoutChangeAnswered"); }
+    void LayoutChangeAnswered() override;
     void CancelOrdersForClient(int, CBaseMsg&, void*) override { Stub("CancelOrdersForClient"); }
     void CancelAllOrdersForClient(void*) override { Stub("CancelAllOrdersForClient"); }
     void DisconnectCleanup(void*) override { Stub("DisconnectCleanup"); }

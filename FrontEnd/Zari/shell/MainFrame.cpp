@@ -122,6 +122,22 @@ CMainFrame::CMainFrame(CGlobal& global, QWidget* parent) : CBaseFrame(parent), m
     m_Messages.On(tvl::comms::kMsgError, closed);
     m_Messages.On(WM_TIMER, [this](WPARAM w, LPARAM) { OnTimer(static_cast<unsigned>(w)); });
     m_Messages.On(WM_COMMAND, [this](WPARAM w, LPARAM) { OnCommand(static_cast<unsigned>(w)); });
+    // A saved layout's replay starts the chart and spreadsheet-link programs through the main
+    // window's own commands; true only when a process was started (the replay then waits for it).
+    m_Global.Windows().Hooks.StartProgram = [this](int processType) {
+        constexpr int kChartProgram = 118, kDdeProgram = 119;
+        constexpr unsigned kChartCommand = 32817, kDdeCommand = 32829;
+        tvl::shell::CLocalPeers& peers = m_Global.Peers();
+        const std::size_t before = peers.StartedProcesses().size();
+        if (processType == kChartProgram)
+            RunToolCommand(kChartCommand);
+        else if (processType == kDdeProgram && !peers.IsDdeRunning())
+            RunToolCommand(kDdeCommand); // a running one would be told to stop
+        return peers.StartedProcesses().size() > before;
+    };
+    // The starting layout replaces the current settings before the main window reads its own.
+    m_Global.Windows().Layouts().LoadStartingLayout();
+    m_Global.m_Settings.CurrentLayoutFile = m_Global.Windows().Layouts().CurrentLayout();
     LoadMainWindowSettings(true);
     m_Global.Windows().Hooks.SaveMainWindowSettings = [this] { SaveMainWindowSettings(); };
     m_Global.Windows().Hooks.SetLayoutChangeFlag = [this](bool on) {
@@ -212,6 +228,7 @@ CMainFrame::~CMainFrame()
     m_Global.Windows().Hooks.PostMainCommand = nullptr;
     m_Global.Windows().Hooks.ProfileTextsMissing = nullptr;
     m_Global.Windows().Hooks.SetLayoutChangeFlag = nullptr;
+    m_Global.Windows().Hooks.StartProgram = nullptr;
     CLogoutMsg logout;
     logout.LogoutReason = 1;
     CGeneralMsg bye;

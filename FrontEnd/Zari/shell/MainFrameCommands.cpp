@@ -157,7 +157,10 @@ void CMainFrame::BuildToolbars()
         m_pLayoutsHost->addWidget(m_pLayoutsBar);
         addToolBar(Qt::TopToolBarArea, m_pLayoutsHost);
         connect(m_pLayoutsBar, &tvl::windows::CLayoutsBar::layoutCommand, this,
-                [this](int, const QString& path) { m_Global.Windows().Layouts().LoadLayout(path.toStdString()); });
+                [this](int, const QString& path) {
+                    m_Global.Windows().Layouts().LoadLayout(path.toStdString());
+                    m_Global.m_Settings.CurrentLayoutFile = m_Global.Windows().Layouts().CurrentLayout();
+                });
     }
     fill(m_pMainToolBar);
     fill(m_pSecondToolBar);
@@ -299,8 +302,10 @@ bool CMainFrame::RunCommand(unsigned id)
     case 32826: {
         const QString f = QFileDialog::getOpenFileName(this, QString(), QString(), QString(), nullptr,
                                                        QFileDialog::DontUseNativeDialog);
-        if (!f.isEmpty())
+        if (!f.isEmpty()) {
             layouts.LoadLayout(f.toStdString());
+            m_Global.m_Settings.CurrentLayoutFile = layouts.CurrentLayout();
+        }
         return true;
     }
     case 32827:

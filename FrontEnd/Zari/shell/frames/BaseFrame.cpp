@@ -8,6 +8,8 @@
 #include "FrontEnd/Zari/shell/frames/DialogInterfaces.h"
 #include "FrontEnd/Zari/shell/frames/SnapRules.h"
 #include "FrontEnd/Zari/shell/frames/WindowIds.h"
+#include "FrontEnd/Zari/shell/frames/WindowMenu.h"
+#include "FrontEnd/Zari/shell/frames/WindowMenuRules.h"
 #include "gui/controls/KeyUtil.h"
 #include "gui/controls/StatusBar.h"
 #include "platform/ui/MessageBox.h"
@@ -18,7 +20,9 @@
 #include <QDialog>
 #include <QEvent>
 #include <QMetaObject>
+#include <QMenu>
 #include <QMoveEvent>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 #include <cstdlib>
@@ -77,6 +81,27 @@ void CBaseFrame::SetWindowKind(int kind)
     m_SmallIcon = tvl::frames::LoadResIcon(icon);
     m_LargeIcon = m_SmallIcon;
     UpdateIcon();
+    // Alt+Space opens the window menu of the kinds that have one (the main window has its own menus).
+    const bool hasMenu = !tvl::frames::BaseWindowMenu(kind).empty();
+    if (hasMenu && !m_pMenuShortcut) {
+        m_pMenuShortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+        m_pMenuShortcut->setContext(Qt::WindowShortcut);
+        connect(m_pMenuShortcut, &QShortcut::activated, this, [this] { ShowWindowMenu(mapToGlobal(QPoint(0, 0))); });
+    } else if (!hasMenu && m_pMenuShortcut) {
+        delete m_pMenuShortcut.data();
+    }
+}
+
+void CBaseFrame::ShowWindowMenu(const QPoint& global)
+{
+    if (m_pWindowMenu)
+        delete m_pWindowMenu.data();
+    if (tvl::frames::BaseWindowMenu(m_nWindowKind).empty())
+        return;
+    m_pWindowMenu = new QMenu(this);
+    m_pWindowMenu->setObjectName("baseWindowMenu");
+    tvl::frames::AddBaseWindowMenu(m_pWindowMenu, this);
+    m_pWindowMenu->popup(global);
 }
 
 void CBaseFrame::OnPeriodicTimer(int seconds)

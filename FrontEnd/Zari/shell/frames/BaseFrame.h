@@ -8,7 +8,9 @@
 
 #include <QIcon>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPointer>
+#include <QShortcut>
 #include <cstdint>
 #include <string>
 
@@ -84,6 +86,10 @@ public:
     bool OnFrameCommand(unsigned id);
     bool IsCommandChecked(unsigned id) const;
     bool IsCommandEnabled(unsigned id) const;
+    // The menu of the base's window commands for the window's kind, popped up at a screen point
+    // without blocking (Alt+Space opens it at the top left corner); null until shown.
+    void ShowWindowMenu(const QPoint& global);
+    QMenu* ShownWindowMenu() const { return m_pWindowMenu; }
     // The new-mail pane by the blink phase; repaints only when its icon changes.
     void UpdateMailPane();
     // The status bar the kind built (null until then).
@@ -204,6 +210,8 @@ private:
     QIcon m_LargeIcon;
     QIcon m_FocusIcon;
     QPointer<CTvlStatusBar> m_pStatusBar;
+    QPointer<QMenu> m_pWindowMenu;
+    QPointer<QShortcut> m_pMenuShortcut;
     QTimer* m_pMoveLoopTimer = nullptr;
     QPoint m_ExpectedPos{-100000, -100000};
     bool m_bCreated = false;

@@ -95,6 +95,13 @@ void CWindowOpener::OnProgramConnected()
     OpenNextSavedWindow();
 }
 
+void CWindowOpener::OnSatelliteIdentified(int processType)
+{
+    ReportWindowOpened(processType);
+    if (processType != 0 && processType == m_nWaitingFor)
+        OnProgramConnected();
+}
+
 void CWindowOpener::OnProgramWaitOver()
 {
     if (m_nWaitingFor == 0)

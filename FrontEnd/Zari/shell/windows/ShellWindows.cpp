@@ -1,6 +1,7 @@
 // The opener's and the layouts' host over the frame list, the window factories and Qt.
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 
+#include "FrontEnd/Zari/settings/Conversion.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/core/GlobalCore.h"
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
@@ -291,8 +292,12 @@ void CShellWindows::Wait(int ms)
 
 void CShellWindows::RunConversion()
 {
-    if (Hooks.RunConversion)
+    if (Hooks.RunConversion) {
         Hooks.RunConversion();
+        return;
+    }
+    if (CGlobalSettings* s = m_pCore ? m_pCore->GlobalSettings() : nullptr)
+        CConversion(s->Host()).Run();
 }
 
 void CShellWindows::LoadGeneral()

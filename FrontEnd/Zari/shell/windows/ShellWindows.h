@@ -27,6 +27,7 @@ struct ShellWindowHooks {
     std::function<bool(int code, const std::string& text)> SendGeneralToServer;
     std::function<bool(int processType)> StartProgram;
     std::function<void()> SaveMainWindowSettings;
+    // Left empty, the settings conversion runs over the core's settings store.
     std::function<void()> RunConversion;
     std::function<void()> LoadGeneral;
     std::function<bool()> ProfileTextsMissing;

@@ -75,9 +75,14 @@ public:
     void ResetWindowCounters();
     // A started satellite program connected back (resumes a paused replay).
     void OnProgramConnected();
+    // A satellite identified itself with its process type: the server is told the kind is open, and
+    // a replay waiting for a program of that kind goes on.
+    void OnSatelliteIdentified(int processType);
     // The wait for a started program ran out: the replay goes on without it.
     void OnProgramWaitOver();
     bool IsWaitingForProgram() const { return m_nWaitingFor != 0; }
+    // The process type the paused replay waits for (0: none).
+    int WaitingForProgram() const { return m_nWaitingFor; }
     // The counter of a kind (monitors of the saved list have their own, by their saved id).
     int& Counter(int kind) { return m_Counters[kind]; }
     const std::string& SavedList() const { return m_strSavedList; }

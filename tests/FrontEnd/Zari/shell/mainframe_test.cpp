@@ -700,3 +700,28 @@ TEST_F(MainFrameFixture, AutomationRequestsReachTheRelayWithTheirRecords)
 }
 
 } // namespace
+
+TEST_F(MainFrameFixture, StartingLayoutIsAppliedAndTheReplayStartsProgramsThroughTheMainWindow)
+{
+    dir.write("Layouts/Start.lyt", "[Zari]\nOpenApps=101 119\n");
+    ASSERT_TRUE(WritePrivateProfileString("General", "StartingLayout", ".\\Layouts\\Start.lyt", ".\\$TvlValues.ini"));
+    Make();
+    EXPECT_EQ(Last("OpenApps"), "101 119");
+    EXPECT_EQ(global.m_Settings.CurrentLayoutFile, ".\\Layouts\\Start.lyt");
+
+    std::vector<std::string> started;
+    global.Peers().m_Start = [&](const tvl::shell::AppStart& s) {
+        started.push_back(s.Program);
+        return tvl::StartedProcess{4242, {}};
+    };
+    auto& start = global.Windows().Hooks.StartProgram;
+    ASSERT_TRUE(start);
+    global.m_StationCfg.Features[0] &= ~0x4u;
+    EXPECT_FALSE(start(119)) << "the station does not run the spreadsheet link";
+    global.m_StationCfg.Features[0] |= 0x4u;
+    EXPECT_TRUE(start(119));
+    EXPECT_EQ(started, std::vector<std::string>{"TvlDde"});
+    EXPECT_FALSE(start(118)) << "no chart program is installed beside the test";
+    EXPECT_FALSE(start(105));
+    EXPECT_EQ(started.size(), 1u);
+}

@@ -132,6 +132,34 @@ TEST_F(WindowsUi, ReplayShowsProgressAndWaitsForTheChartProgram)
     EXPECT_TRUE(windows.Opener().m_bWindowsRestored);
 }
 
+TEST_F(WindowsUi, ReplayGoesOnOnceTheStartedProgramIdentifiesItself)
+{
+    dir.write("$TvlLast.ini", "[Zari]\nOpenApps=104 119 105\n");
+    windows.Hooks.StartProgram = [](int type) { return type == 119; };
+    windows.Opener().RestoreOpenWindows();
+    ASSERT_EQ(host.Open.size(), 1u);
+    ASSERT_TRUE(windows.Opener().IsWaitingForProgram());
+    server.clear();
+    windows.Opener().OnSatelliteIdentified(118); // another program: the replay keeps waiting
+    EXPECT_EQ(host.Open.size(), 1u);
+    windows.Opener().OnSatelliteIdentified(119);
+    ASSERT_EQ(host.Open.size(), 2u) << "the replay did not go on when the program identified itself";
+    EXPECT_FALSE(windows.Opener().IsWaitingForProgram());
+    EXPECT_TRUE(windows.Opener().m_bWindowsRestored);
+    EXPECT_EQ(server, (std::vector<std::string>{"80 118", "80 119", "80 105"}));
+    windows.Opener().OnSatelliteIdentified(119); // later ones are only reported
+    EXPECT_EQ(host.Open.size(), 2u);
+}
+
+TEST_F(WindowsUi, ReplayDoesNotWaitForAProgramThatCannotStart)
+{
+    dir.write("$TvlLast.ini", "[Zari]\nOpenApps=104 118 105\n");
+    windows.Hooks.StartProgram = [](int) { return false; };
+    windows.Opener().RestoreOpenWindows();
+    EXPECT_EQ(host.Open.size(), 2u);
+    EXPECT_FALSE(windows.Opener().IsWaitingForProgram());
+}
+
 TEST_F(WindowsUi, LayoutSaveNumbersRealWindowsAndWritesTheFile)
 {
     dir.write("$TvlLast.ini", "[Zari]\n");
