@@ -115,6 +115,7 @@ bool CMonitorDialogsUi::ChangeOrder(const COrderUpdateItem& order, bool priceFoc
     k.transmitKey = On("OES-Misc", "TransmitKey", "1");
     k.enterXmit = On("OES-Misc", "EnterXmit", "0");
     dlg.SetTrailingAllowed(TrailingAllowed);
+    dlg.SetGoodTillDates(GoodTillDates);
     change_ = &dlg;
     const int r = dlg.exec();
     change_ = nullptr;

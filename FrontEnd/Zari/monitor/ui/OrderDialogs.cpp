@@ -1,6 +1,8 @@
 // The monitor's order dialogs over the Qt-free order change and dialog rules.
 #include "FrontEnd/Zari/monitor/ui/OrderDialogs.h"
 
+#include <ctime>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -138,6 +140,14 @@ CTmOrderChangeDlg::CTmOrderChangeDlg(const ChangeValues& start, bool focusPrice,
     tif_->addItems({"DAY", "OPG", "IOC", "GTC", "GTX", "EXT", "NOW", "FOK"});
     tif_->setCurrentText(Q(start.tifText));
     form->addRow(QStringLiteral("TIF"), tif_);
+    // The good-till date, hidden unless the station's region uses it.
+    dateLabel_ = Ctrl(new QLabel(Q(texts.ResString(5720)), this), ctl::DateLabel);
+    goodTill_ = Ctrl(new QDateEdit(this), ctl::GoodTill);
+    goodTill_->setCalendarPopup(true);
+    goodTill_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    form->addRow(dateLabel_, goodTill_);
+    dateLabel_->hide(), goodTill_->hide();
+    connect(tif_, &QComboBox::activated, this, [this] { OnTifChosen(); });
     aon_ = Ctrl(new QCheckBox(QStringLiteral("AON"), this), ctl::AllOrNone);
     dni_ = Ctrl(new QCheckBox(QStringLiteral("DNI"), this), ctl::DoNotIncrease);
     dnr_ = Ctrl(new QCheckBox(QStringLiteral("DNR"), this), ctl::DoNotReduce);
@@ -172,6 +182,37 @@ void CTmOrderChangeDlg::SetTrailingAllowed(bool allowed) {
     UpdateControls();
 }
 
+void CTmOrderChangeDlg::SetGoodTillDates(bool on) {
+    goodTillDates_ = on;
+    dateLabel_->setVisible(on), goodTill_->setVisible(on);
+    const QString gtd = Q(texts_.ResString(5720));
+    if (on && tif_->findText(gtd) < 0)
+        tif_->addItem(gtd);
+    if (!on)
+        return;
+    const QDate start = QDateTime::fromSecsSinceEpoch(start_.goodTill, QTimeZone::utc()).date();
+    goodTill_->setDate(start_.goodTill > 0 ? start : QDate());
+    OnTifChosen();
+    // An order of any price (OrderFlags2 bit 3) keeps its time in force and date.
+    if ((start_.orderFlags2 & 0x8) != 0)
+        goodTill_->setEnabled(false);
+}
+
+void CTmOrderChangeDlg::OnTifChosen() {
+    if (!goodTillDates_)
+        return;
+    const std::time_t now = Clock ? Clock() : std::time(nullptr);
+    const QDate today = QDateTime::fromSecsSinceEpoch(now, QTimeZone::utc()).date();
+    const bool gtd = tif_->currentText() == Q(texts_.ResString(5720));
+    if (gtd)
+        goodTill_->setMinimumDate(today);
+    else
+        goodTill_->clearMinimumDate();
+    if (!gtd || !goodTill_->date().isValid() || goodTill_->date() < today)
+        goodTill_->setDate(today);
+    goodTill_->setEnabled(gtd && (start_.orderFlags2 & 0x8) == 0);
+}
+
 void CTmOrderChangeDlg::UpdateControls() {
     // Trailing settings only for equities, not on a trailing stop, and only with the permission.
     const std::string type = S(type_->currentText());
@@ -191,6 +232,10 @@ void CTmOrderChangeDlg::Read() {
     values_.secondPrice = S(second_->text());
     values_.displayText = S(display_->currentText());
     values_.tifText = S(tif_->currentText());
+    // The picker's date counts only while it can be edited; otherwise the order keeps its own.
+    values_.goodTill = goodTillDates_ && goodTill_->isEnabled()
+                           ? goodTill_->date().startOfDay(QTimeZone::utc()).toSecsSinceEpoch()
+                           : start_.goodTill;
     values_.allOrNone = aon_->isChecked(), values_.doNotIncrease = dni_->isChecked();
     values_.doNotReduce = dnr_->isChecked(), values_.trailing = trailing_->isChecked();
     values_.trailAmt = trailAmt_->text().toDouble(), values_.trailInc = trailInc_->text().toDouble();

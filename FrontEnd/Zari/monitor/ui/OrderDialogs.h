@@ -42,6 +42,10 @@ public:
     RefusalFn Refused;
     // Features bit 0x10000: the trailing-price settings may be given.
     void SetTrailingAllowed(bool allowed);
+    // RegionFlags bit 0x8: the good-till date picker is shown and the "GTD" choice offered.
+    void SetGoodTillDates(bool on);
+    // The date a "GTD" order may expire at the earliest, and a non-"GTD" order shows (unset: now).
+    std::function<std::time_t()> Clock;
     // Ends the dialog with Rejected when it shows that record.
     void CloseIfRecord(int recordId);
     // The change button: validates, then accepts.
@@ -53,7 +57,12 @@ protected:
 private:
     void Read();
     void UpdateControls();
+    // The time in force chosen: the picker takes dates from today for "GTD", else shows today.
+    void OnTifChosen();
     bool trailingAllowed_ = false;
+    bool goodTillDates_ = false;
+    QDateEdit* goodTill_ = nullptr;
+    QLabel* dateLabel_ = nullptr;
     ChangeValues start_, values_;
     const IMonitorTexts& texts_;
     QComboBox *type_, *tif_, *price_, *display_;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -220,6 +221,52 @@ TEST_F(OrderCommandsFrame, ChangeDialogRefusesAQuantityAtTheExecutedAndReadsTheK
     EXPECT_EQ(refusals, std::vector<int>{3976});
     EXPECT_EQ(dlg.focusWidget(), qty);
     EXPECT_TRUE(dlg.isVisible());
+}
+
+TEST_F(OrderCommandsFrame, ChangeDialogDatePickerFollowsTheRegionAndTheTimeInForce) {
+    ChangeValues start;
+    start.qty = 100, start.leavesQty = 100, start.priceText = "10.5", start.tifText = "DAY", start.displayText = "100";
+    CTmOrderChangeDlg hidden(start, false, texts, frame.get());
+    hidden.show();
+    EXPECT_FALSE(FindCtrl(&hidden, ctl::GoodTill)->isVisible());  // a region without dates
+    EXPECT_FALSE(FindCtrl(&hidden, ctl::DateLabel)->isVisible());
+
+    std::vector<int> refusals;
+    CTmOrderChangeDlg dlg(start, false, texts, frame.get());
+    dlg.Refused = [&](QWidget*, int text, int) { refusals.push_back(text); };
+    dlg.Context.realDest = "BVMF";
+    dlg.Clock = [] { return std::time_t{1767607200}; };  // 2026-01-05 10:00 UTC
+    dlg.SetGoodTillDates(true);
+    dlg.show();
+    auto* date = FindCtrlAs<QDateEdit>(&dlg, ctl::GoodTill);
+    auto* tif = FindCtrlAs<QComboBox>(&dlg, ctl::Tif);
+    ASSERT_TRUE(date->isVisible());
+    EXPECT_FALSE(date->isEnabled());  // not a "GTD" order: today, fixed
+    EXPECT_EQ(date->date(), QDate(2026, 1, 5));
+    const int gtd = tif->findText(QString::fromStdString(texts.ResString(5720)));
+    ASSERT_GE(gtd, 0);
+    tif->setCurrentIndex(gtd);
+    emit tif->activated(gtd);
+    EXPECT_TRUE(date->isEnabled());
+    EXPECT_EQ(date->minimumDate(), QDate(2026, 1, 5));  // no date before today
+    date->setDate(QDate(2026, 1, 2));
+    EXPECT_EQ(date->date(), QDate(2026, 1, 5));
+    date->setDate(QDate(2026, 1, 20));
+    tvltest::SaveScreenshot(&dlg, "monitor_order_change_good_till");
+    Click(&dlg, ctl::Change);
+    EXPECT_TRUE(refusals.empty());
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(GoodTillDateText(dlg.Values().goodTill), "20260120");
+
+    // Back to "DAY": the picker shows today again and is locked.
+    CTmOrderChangeDlg back(start, false, texts, frame.get());
+    back.SetGoodTillDates(true);
+    auto* tif2 = FindCtrlAs<QComboBox>(&back, ctl::Tif);
+    tif2->setCurrentIndex(gtd);
+    emit tif2->activated(gtd);
+    tif2->setCurrentIndex(0);
+    emit tif2->activated(0);
+    EXPECT_FALSE(FindCtrl(&back, ctl::GoodTill)->isEnabled());
 }
 
 TEST_F(OrderCommandsFrame, QuickFillBooksAManualTrade) {
