@@ -69,6 +69,8 @@ void TestServer::Impl::SendUpdate(const OrderRecord& o, char action, const Synth
     COrderUpdateMsg u;
     u.Action = action;
     FillUpdate(u, o, q);
+    if (auto g = ocoOf.find(o.RecordId); g != ocoOf.end())
+        u.OcoId = g->second;
     const MsgTypes type = OrderUpdateTypeOf(o.Instrument);
     u.MsgType = static_cast<int>(type);
     std::string text;
@@ -557,14 +559,18 @@ bool TestServer::Impl::OnOcoMaint(Conn& c, CBaseMsg& base) {
         // Dissolving names the group by its id; its orders stay as they are.
         COcoItem* it = rq.OcoItemList.GetFirst();
         const int group = it != nullptr ? it->OcoId : 0;
-        bool found = false;
+        std::vector<int> left;
         for (auto g = ocoOf.begin(); g != ocoOf.end();)
             if (g->second == group && group > 0 && MaySee(c, orders[g->first].Acct)) {
+                left.push_back(g->first);
                 g = ocoOf.erase(g);
-                found = true;
             } else {
                 ++g;
             }
+        const bool found = !left.empty();
+        // The orders that left the group say so in their records.
+        for (int rid : left)
+            SendUpdate(orders[rid], 'C', feed.Find(orders[rid].Sym));
         reply.OcoId = group;
         if (!found) {
             reply.Result = -1;
@@ -599,6 +605,8 @@ bool TestServer::Impl::OnOcoMaint(Conn& c, CBaseMsg& base) {
     for (int rid : members)
         ocoOf[rid] = reply.OcoId;
     Send(c, reply);
+    for (int rid : members)
+        SendUpdate(orders[rid], 'C', feed.Find(orders[rid].Sym));
     return true;
 }
 
