@@ -567,17 +567,16 @@ bool TestServer::Impl::OnOcoMaint(Conn& c, CBaseMsg& base) {
             } else {
                 ++g;
             }
-        const bool found = !left.empty();
-        // The orders that left the group say so in their records.
-        for (int rid : left)
-            SendUpdate(orders[rid], 'C', feed.Find(orders[rid].Sym));
         reply.OcoId = group;
-        if (!found) {
+        if (left.empty()) {
             reply.Result = -1;
             reply.Text = "No group " + std::to_string(group) + ".";
             reply.AddRejectReason(MsgRejectReasons::NotFound);
         }
         Send(c, reply);
+        // The orders that left the group say so in their records.
+        for (int rid : left)
+            SendUpdate(orders[rid], 'C', feed.Find(orders[rid].Sym));
         return true;
     }
     std::vector<int> members;
