@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 
+#include "FrontEnd/Zari/dialogs/SpinButtons.h"
 #include "FrontEnd/Zari/monitor/ui/MonitorCommandUi.h"
 #include "FrontEnd/Zari/monitor/ui/MonitorTextSource.h"
 #include "FrontEnd/Zari/monitor/ui/OrderDialogs.h"
@@ -28,6 +29,7 @@
 #include "msg/orders/OrderIdMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "msg/trades/TradeUpdateMsg.h"
+#include "gui/controls/PriceSpinCombo.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
 #include "platform/core/Utf16.h"
@@ -221,6 +223,42 @@ TEST_F(OrderCommandsFrame, ChangeDialogRefusesAQuantityAtTheExecutedAndReadsTheK
     EXPECT_EQ(refusals, std::vector<int>{3976});
     EXPECT_EQ(dlg.focusWidget(), qty);
     EXPECT_TRUE(dlg.isVisible());
+}
+
+TEST_F(OrderCommandsFrame, ChangeDialogSpinsStepTheQuantityAndThePrices) {
+    ChangeValues start;
+    start.qty = 100, start.leavesQty = 100, start.priceText = "10.5", start.tifText = "DAY", start.displayText = "100";
+    CTmOrderChangeDlg dlg(start, false, texts, frame.get());
+    ChangeSteps steps;
+    steps.qty = 100, steps.price = 0.05;
+    dlg.SetSteps(steps);
+    dlg.SetTrailingAllowed(true);
+    dlg.show();
+    auto press = [&](int id, int delta) { static_cast<tvl::dialogs::CSpinButtons*>(FindCtrl(&dlg, id))->Press(delta); };
+    press(ctl::QtySpin, 1);
+    EXPECT_EQ(FindCtrlAs<QLineEdit>(&dlg, ctl::Qty)->text(), "200");
+    press(ctl::QtySpin, -1), press(ctl::QtySpin, -1);
+    EXPECT_EQ(FindCtrlAs<QLineEdit>(&dlg, ctl::Qty)->text(), "1");  // never under the minimum
+    auto* box = static_cast<CPriceSpinCombo*>(FindCtrl(&dlg, ctl::Price));
+    box->OnSpinDelta(1);
+    EXPECT_EQ(box->GetCombo()->currentText(), "10.55");
+    // The stop limit's limit steps only while the type has one.
+    auto* second = FindCtrlAs<QLineEdit>(&dlg, ctl::SecondPrice);
+    EXPECT_FALSE(FindCtrl(&dlg, ctl::SecondSpin)->isEnabled());
+    FindCtrlAs<QComboBox>(&dlg, ctl::Type)->setCurrentText(QString::fromStdString(texts.ResString(2712)));
+    second->setText("10");
+    press(ctl::SecondSpin, 1);
+    EXPECT_EQ(second->text(), "10.05");
+    // The trail edits step once trailing is on, and not below 0.
+    EXPECT_FALSE(FindCtrl(&dlg, ctl::TrailAmtSpin)->isEnabled());
+    FindCtrlAs<QComboBox>(&dlg, ctl::Type)->setCurrentText("");
+    FindCtrlAs<QCheckBox>(&dlg, ctl::Trailing)->setChecked(true);
+    ASSERT_TRUE(FindCtrl(&dlg, ctl::TrailAmtSpin)->isEnabled());
+    press(ctl::TrailAmtSpin, 1);
+    EXPECT_EQ(FindCtrlAs<QLineEdit>(&dlg, ctl::TrailAmt)->text(), "0.05");
+    press(ctl::TrailIncSpin, -1);
+    EXPECT_EQ(FindCtrlAs<QLineEdit>(&dlg, ctl::TrailInc)->text(), "0");
+    tvltest::SaveScreenshot(&dlg, "monitor_order_change_spins");
 }
 
 TEST_F(OrderCommandsFrame, ChangeDialogDatePickerFollowsTheRegionAndTheTimeInForce) {

@@ -13,6 +13,7 @@
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "gui/controls/PriceSpinCombo.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
@@ -249,7 +250,7 @@ TEST_F(MonitorOrders, OrdersFromLevelOneAreCancelledByKeyAndRowMenuAndChangedInT
         WhenUp(ActiveModal, [&](QWidget* dlg) {
             dialogSeen = dlg->property("ctrlId").toInt() == 217;
             tvltest::TypeInto(FindCtrl(dlg, tvl::monitor::ctl::Qty), "400");
-            tvltest::TypeInto(FindCtrl(dlg, tvl::monitor::ctl::Price), price);
+            tvltest::TypeInto(static_cast<CPriceSpinCombo*>(FindCtrl(dlg, tvl::monitor::ctl::Price))->GetCombo(), price);
             tvltest::SaveScreenshot(dlg, "monitor_change_dialog");
             QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, tvl::monitor::ctl::Change), Qt::LeftButton);
         });
