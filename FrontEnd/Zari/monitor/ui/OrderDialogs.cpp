@@ -171,6 +171,8 @@ CTmOrderChangeDlg::CTmOrderChangeDlg(const ChangeValues& start, bool focusPrice,
     dni_ = Ctrl(new QCheckBox(QStringLiteral("DNI"), this), ctl::DoNotIncrease);
     dnr_ = Ctrl(new QCheckBox(QStringLiteral("DNR"), this), ctl::DoNotReduce);
     aon_->setChecked(start.allOrNone), dni_->setChecked(start.doNotIncrease), dnr_->setChecked(start.doNotReduce);
+    aon_->setToolTip(Q(texts.ResString(2913))), dni_->setToolTip(Q(texts.ResString(2914)));
+    dnr_->setToolTip(Q(texts.ResString(2915)));
     auto* boxes = new QHBoxLayout;
     boxes->addWidget(aon_), boxes->addWidget(dni_), boxes->addWidget(dnr_);
     form->addRow(boxes);
@@ -232,6 +234,11 @@ void CTmOrderChangeDlg::SetGoodTillDates(bool on) {
         tif_->addItem(gtd);
     if (!on)
         return;
+    // The region's extra price choices, unless the order takes any price.
+    if ((start_.orderFlags2 & 0x8) == 0)
+        for (const QString& extra : {Q(texts_.ResString(3065)), Q(texts_.ResString(3064))})
+            if (price_->findText(extra) < 0)
+                price_->addItem(extra);
     const QDate start = QDateTime::fromSecsSinceEpoch(start_.goodTill, QTimeZone::utc()).date();
     goodTill_->setDate(start_.goodTill > 0 ? start : QDate());
     OnTifChosen();

@@ -283,6 +283,9 @@ TEST_F(OrderCommandsFrame, ChangeDialogDatePickerFollowsTheRegionAndTheTimeInFor
     EXPECT_EQ(date->date(), QDate(2026, 1, 5));
     const int gtd = tif->findText(QString::fromStdString(texts.ResString(5720)));
     ASSERT_GE(gtd, 0);
+    auto* price = static_cast<CPriceSpinCombo*>(FindCtrl(&dlg, ctl::Price))->GetCombo();
+    EXPECT_GE(price->findText(QString::fromStdString(texts.ResString(3065))), 0) << "the region's extra price choice";
+    EXPECT_LT(static_cast<CPriceSpinCombo*>(FindCtrl(&hidden, ctl::Price))->GetCombo()->findText(QString::fromStdString(texts.ResString(3065))), 0);
     tif->setCurrentIndex(gtd);
     emit tif->activated(gtd);
     EXPECT_TRUE(date->isEnabled());
