@@ -69,6 +69,8 @@ void TestServer::Impl::SendUpdate(const OrderRecord& o, char action, const Synth
     COrderUpdateMsg u;
     u.Action = action;
     FillUpdate(u, o, q);
+    if (auto g = ocoOf.find(o.RecordId); g != ocoOf.end())
+        u.OcoId = g->second;
     const MsgTypes type = OrderUpdateTypeOf(o.Instrument);
     u.MsgType = static_cast<int>(type);
     std::string text;
@@ -557,21 +559,24 @@ bool TestServer::Impl::OnOcoMaint(Conn& c, CBaseMsg& base) {
         // Dissolving names the group by its id; its orders stay as they are.
         COcoItem* it = rq.OcoItemList.GetFirst();
         const int group = it != nullptr ? it->OcoId : 0;
-        bool found = false;
+        std::vector<int> left;
         for (auto g = ocoOf.begin(); g != ocoOf.end();)
             if (g->second == group && group > 0 && MaySee(c, orders[g->first].Acct)) {
+                left.push_back(g->first);
                 g = ocoOf.erase(g);
-                found = true;
             } else {
                 ++g;
             }
         reply.OcoId = group;
-        if (!found) {
+        if (left.empty()) {
             reply.Result = -1;
             reply.Text = "No group " + std::to_string(group) + ".";
             reply.AddRejectReason(MsgRejectReasons::NotFound);
         }
         Send(c, reply);
+        // The orders that left the group say so in their records.
+        for (int rid : left)
+            SendUpdate(orders[rid], 'C', feed.Find(orders[rid].Sym));
         return true;
     }
     std::vector<int> members;
@@ -599,6 +604,8 @@ bool TestServer::Impl::OnOcoMaint(Conn& c, CBaseMsg& base) {
     for (int rid : members)
         ocoOf[rid] = reply.OcoId;
     Send(c, reply);
+    for (int rid : members)
+        SendUpdate(orders[rid], 'C', feed.Find(orders[rid].Sym));
     return true;
 }
 

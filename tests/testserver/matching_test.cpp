@@ -221,6 +221,11 @@ TEST_F(MatchingTest, AFillCancelsTheOtherOrderOfItsOcoGroup) {
     EXPECT_FALSE(made->IsReject()) << made->Text;
     EXPECT_GT(made->OcoId, 0);
     EXPECT_EQ(made->DestThreadId, 9);
+    // The members' records carry the group from now on.
+    auto member = TestClient::As<COrderUpdateMsg>(cs.ReceiveType(MsgTypes::OrderUpdateMsg));
+    ASSERT_TRUE(member);
+    EXPECT_EQ(member->RecordId, resting->RecordId);
+    EXPECT_EQ(member->OcoId, made->OcoId);
 
     // Dissolved and made again: the group's id names it; an unknown group is refused.
     COcoMaintRqstMsg dissolve;
@@ -233,6 +238,9 @@ TEST_F(MatchingTest, AFillCancelsTheOtherOrderOfItsOcoGroup) {
     auto gone = TestClient::As<COcoMaintRplyMsg>(cs.ReceiveType(MsgTypes::OcoMaintRplyMsg));
     ASSERT_TRUE(gone);
     EXPECT_FALSE(gone->IsReject()) << gone->Text;
+    auto left = TestClient::As<COrderUpdateMsg>(cs.ReceiveType(MsgTypes::OrderUpdateMsg));
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->OcoId, 0) << "a dissolved group's orders leave it";
     ASSERT_TRUE(cs.Send(dissolve));
     auto again = TestClient::As<COcoMaintRplyMsg>(cs.ReceiveType(MsgTypes::OcoMaintRplyMsg));
     ASSERT_TRUE(again);

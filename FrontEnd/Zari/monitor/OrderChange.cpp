@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 
 #include "FrontEnd/Zari/monitor/MonitorTexts.h"
 #include "msg/orders/OrderMsg.h"
@@ -53,6 +54,28 @@ std::string NormalType(const std::string& type, const IMonitorTexts& texts) {
 
 bool IsMarketPriceType(int t) { return (t >= 1 && t <= 4) || t == 15; }
 
+std::time_t GoodTillFromDate(const std::string& d) {
+    if (d.size() < 8 || d.find_first_not_of("0123456789") < 8)
+        return 0;
+    std::tm tm{};
+    tm.tm_year = std::atoi(d.substr(0, 4).c_str()) - 1900;
+    tm.tm_mon = std::atoi(d.substr(4, 2).c_str()) - 1;
+    tm.tm_mday = std::atoi(d.substr(6, 2).c_str());
+    if (tm.tm_mon < 0 || tm.tm_mon > 11 || tm.tm_mday < 1 || tm.tm_mday > 31)
+        return 0;
+    return timegm(&tm);
+}
+
+std::string GoodTillDateText(std::time_t t) {
+    if (t <= 0)
+        return {};
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[16] = {};
+    std::strftime(buf, sizeof buf, "%Y%m%d", &tm);
+    return buf;
+}
+
 ChangeValues ChangeValuesFromOrder(const COrderUpdateItem& o, const IMonitorTexts& texts) {
     ChangeValues v;
     v.instrument = o.Instrument;
@@ -69,6 +92,7 @@ ChangeValues ChangeValuesFromOrder(const COrderUpdateItem& o, const IMonitorText
     v.doNotIncrease = o.ExecInst.find('E') != std::string::npos;
     v.doNotReduce = o.ExecInst.find('F') != std::string::npos;
     v.tifText = TifCodeToString(o.Tif, o.OrderFlags, 0);
+    v.goodTill = GoodTillFromDate(o.GoodTilDate);
     v.priceText = Num(texts, o.LmtPrice);
     v.orderFlags = o.OrderFlags;
     v.orderFlags2 = o.OrderFlags2;
@@ -211,14 +235,7 @@ void BuildChangeReplace(COrderMsg& m, const COrderUpdateItem& o, const ChangeVal
     m.LvsQty = v.qty - s.qty + s.leavesQty;
     m.Display = v.displayQty;
     m.Tif = TifStringToCode(v.tifText.c_str());
-    m.GoodTilDate.clear();
-    if (m.Tif == 'T' && v.goodTill > 0) {
-        std::tm tm{};
-        gmtime_r(&v.goodTill, &tm);
-        char buf[16] = {};
-        std::strftime(buf, sizeof buf, "%Y%m%d", &tm);
-        m.GoodTilDate = buf;
-    }
+    m.GoodTilDate = m.Tif == 'T' ? GoodTillDateText(v.goodTill) : std::string();
     m.OldAcct = o.Acct;
     m.ClOrdId.clear();
     m.MinQty = 0;

@@ -61,6 +61,11 @@ struct ChangeContext {
     bool trailEditsEnabled = false;
     std::string realDest;
 };
+
+// A good-till date as the dialog holds it: midnight UTC of YYYYMMDD (0 for a text that is no
+// date), and back to YYYYMMDD.
+std::time_t GoodTillFromDate(const std::string& yyyymmdd);
+std::string GoodTillDateText(std::time_t goodTill);
 // Checks the values against the starting values; v.displayQty is set on the way.
 ChangeCheck ValidateChange(ChangeValues& v, const ChangeValues& start, const ChangeContext& ctx,
                            const IMonitorTexts& texts);

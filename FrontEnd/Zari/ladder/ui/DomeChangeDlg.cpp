@@ -9,9 +9,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 
 #include "FrontEnd/Zari/dialogs/SpinButtons.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFeed.h"
+#include "gui/controls/PriceEdit.h"
+#include "gui/controls/PriceSpinCombo.h"
 #include "gui/format/NumberFormat.h"
 #include "platform/core/Numbers.h"
 #include "platform/ui/CtrlId.h"
@@ -22,19 +25,23 @@ CDomeChangeDlg::CDomeChangeDlg(const ChangeValues& values, int openQuantity, IDo
     : QDialog(parent), services_(sv), initial_(values), now_(values), openQuantity_(openQuantity) {
     SetCtrlId(this, 317);
     auto* g = new QGridLayout(this);
-    price_ = new QComboBox(this);
-    price_->setEditable(true);
+    // The price box: the price keywords in a combo with a spin that steps the price by one tick.
+    priceBox_ = new CPriceSpinCombo(this);
+    SetCtrlId(priceBox_, 1178);
+    price_ = priceBox_->GetCombo();
     price_->setInsertPolicy(QComboBox::NoInsert);
-    SetCtrlId(price_, 1178);
+    price_->clear();
     for (int id : {2702, 2703, 2704, 2879, 3065})
         price_->addItem(QString::fromStdString(sv.LoadResString(id)));
+    // The box has no size of its own: room for the combo and its spin.
+    priceBox_->setMinimumWidth(price_->sizeHint().width() + priceBox_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
     type_ = new QComboBox(this);
     SetCtrlId(type_, 1221);
     // A station restricted to limit orders offers no other price type.
     if (sv.RestrictedOrderMode() != 'L')
         for (int id : {2823, 2712, 2701})
             type_->addItem(QString::fromStdString(sv.LoadResString(id)));
-    second_ = new QLineEdit(this);
+    second_ = new CPriceEdit(this);
     SetCtrlId(second_, 1209);
     qty_ = new QLineEdit(this);
     SetCtrlId(qty_, 1154);
@@ -56,7 +63,7 @@ CDomeChangeDlg::CDomeChangeDlg(const ChangeValues& values, int openQuantity, IDo
     });
     // Each box under its heading: price, price type, the stop limit's limit, quantity.
     const int headings[] = {2781, 4637, 2782, 2621};
-    QWidget* boxes[] = {price_, type_, second_, qty_};
+    QWidget* boxes[] = {priceBox_, type_, second_, qty_};
     QWidget* spins[] = {nullptr, nullptr, secondSpin, qtySpin};
     for (int i = 0; i < 4; ++i) {
         auto* heading = new QLabel(QString::fromStdString(sv.LoadResString(headings[i])), this);
@@ -131,6 +138,14 @@ bool CDomeChangeDlg::Validate() {
     }
     accept();
     return true;
+}
+
+void CDomeChangeDlg::SetTick(double tick) {
+    tick_ = tick;
+    if (tick > 0) {
+        price_->GetEdit()->SetIncAmt(tick);
+        second_->SetIncAmt(tick);
+    }
 }
 
 bool CDomeChangeDlg::IsOnlyQtyIncrease() const {

@@ -5,6 +5,9 @@
 
 #include "FrontEnd/Zari/ladder/model/DomeDialogRules.h"
 
+class CPriceCombo;
+class CPriceEdit;
+class CPriceSpinCombo;
 class QComboBox;
 class QLineEdit;
 
@@ -21,8 +24,8 @@ public:
     bool IsOnlyQtyIncrease() const;
     // Button 1002: true when the dialog closed with OK.
     bool Validate();
-    // The ladder's tick: one step of the second price's spin.
-    void SetTick(double tick) { tick_ = tick; }
+    // The ladder's tick: one step of the price box's spin and of the second price's.
+    void SetTick(double tick);
 
 private:
     void ReadControls();
@@ -30,9 +33,10 @@ private:
     ChangeValues initial_, now_;
     int openQuantity_;
     double tick_ = 0;
-    QComboBox* price_ = nullptr;
+    CPriceSpinCombo* priceBox_ = nullptr;
+    CPriceCombo* price_ = nullptr;
     QComboBox* type_ = nullptr;
-    QLineEdit* second_ = nullptr;
+    CPriceEdit* second_ = nullptr;
     QLineEdit* qty_ = nullptr;
 };
 

@@ -38,7 +38,14 @@ constexpr int kSkinIds[9] = {1022, 1023, 1005, 2215, 1006, 2216, 1008, 2217, 106
 constexpr int kSchemeIds[7] = {1980, 1981, 1982, 1983, 1984, 1985, 1003};
 // BboHilite items 1-5 and their checks.
 constexpr int kBboIds[5] = {1999, 1998, 1997, 1996, 2000};
-constexpr const char* kBboTexts[5] = {"Ask size", "Ask", "Last", "Bid", "Bid size"};
+// Check-box labels: the language table's text where it has one (id above 0), else the dialog's
+// own English label.
+struct Label {
+    int id;
+    const char* english;
+};
+constexpr Label kBboLabels[5] = {{2854, "Ask Size"}, {2837, "Ask"}, {2834, "Last"}, {2836, "Bid"}, {2853, "Bid Size"}};
+constexpr Label kSoundLabel{0, "Trade sound"};
 
 } // namespace
 
@@ -65,7 +72,8 @@ CDomeSettingsDlg::CDomeSettingsDlg(const CDomeSettings& values, IDomeServices& s
     }
     g->addWidget(presetRow, 0, 1, 1, 3);
     // Trade sound.
-    sound_ = new QCheckBox(tr("Trade sound"), this);
+    auto label = [&load](const Label& l) { return l.id > 0 ? load(l.id) : QString::fromLatin1(l.english); };
+    sound_ = new QCheckBox(label(kSoundLabel), this);
     SetCtrlId(sound_, 1067);
     sound_->setChecked(values_.tradeSound);
     soundName_ = new QLabel(Q(SoundFileName(values_.tradeWavFile)), this);
@@ -77,18 +85,20 @@ CDomeSettingsDlg::CDomeSettingsDlg(const CDomeSettings& values, IDomeServices& s
     g->addWidget(browse_, 1, 3);
     connect(browse_, &QPushButton::clicked, this, &CDomeSettingsDlg::OnBrowse);
     // Book options and the quote-strip colouring.
-    const struct { QCheckBox** box; int id; const char* text; bool on; } checks[] = {
-        {&brokerCode_, 1002, "Broker code", values_.brokerCode}, {&brokerName_, 1004, "Broker name", values_.brokerName},
-        {&autosize_, 1007, "Autosize", values_.autosizeCols != 0}, {&grid_, 1061, "Grid lines", values_.showGrid}};
+    const struct { QCheckBox** box; int id; Label text; bool on; } checks[] = {
+        {&brokerCode_, 1002, {5745, "Broker Codes"}, values_.brokerCode},
+        {&brokerName_, 1004, {0, "Broker names"}, values_.brokerName},
+        {&autosize_, 1007, {106, "Autosize Columns"}, values_.autosizeCols != 0},
+        {&grid_, 1061, {0, "Grid lines"}, values_.showGrid}};
     int col = 0;
     for (const auto& c : checks) {
-        *c.box = new QCheckBox(tr(c.text), this);
+        *c.box = new QCheckBox(label(c.text), this);
         SetCtrlId(*c.box, c.id);
         (*c.box)->setChecked(c.on);
         g->addWidget(*c.box, 2, col++);
     }
     for (std::size_t i = 0; i < bbo_.size(); ++i) {
-        bbo_[i] = new QCheckBox(tr(kBboTexts[i]), this);
+        bbo_[i] = new QCheckBox(label(kBboLabels[i]), this);
         SetCtrlId(bbo_[i], kBboIds[i]);
         bbo_[i]->setChecked(values_.bboHilite[i]);
         g->addWidget(bbo_[i], 3 + static_cast<int>(i) / 4, static_cast<int>(i) % 4);

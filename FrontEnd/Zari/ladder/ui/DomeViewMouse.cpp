@@ -23,7 +23,8 @@ namespace tvl::ladder {
 
 namespace {
 
-// The custom shapes: a letter on a small disc, hot spot in the middle.
+// The custom shapes by their resource ids (320 cancel, 321 buy, 322 sell, 323 move order),
+// drawn here: a letter on a small disc, hot spot in the middle.
 QCursor LetterCursor(QChar letter, QColor colour) {
     QPixmap pm(20, 20);
     pm.fill(Qt::transparent);
@@ -41,6 +42,16 @@ QCursor LetterCursor(QChar letter, QColor colour) {
     return QCursor(pm, 10, 10);
 }
 
+QCursor ResourceCursor(int id) {
+    switch (id) {
+    case kCursorBuy: return LetterCursor(QLatin1Char('B'), QColor(0, 96, 220));
+    case kCursorSell: return LetterCursor(QLatin1Char('S'), QColor(200, 0, 0));
+    case kCursorCancel: return LetterCursor(QLatin1Char('X'), QColor(90, 90, 90));
+    case kCursorMoveOrder: return LetterCursor(QLatin1Char('M'), QColor(160, 110, 0));
+    default: return QCursor(Qt::ArrowCursor);
+    }
+}
+
 } // namespace
 
 void CDomeView::ApplyClickCursor(ClickCursor c) {
@@ -48,14 +59,13 @@ void CDomeView::ApplyClickCursor(ClickCursor c) {
         return;
     clickCursor_ = c;
     QWidget* vp = ladderGrid_->viewport();
-    switch (c) {
-    case ClickCursor::Buy: vp->setCursor(LetterCursor(QLatin1Char('B'), QColor(0, 96, 220))); break;
-    case ClickCursor::Sell: vp->setCursor(LetterCursor(QLatin1Char('S'), QColor(200, 0, 0))); break;
-    case ClickCursor::Cancel: vp->setCursor(LetterCursor(QLatin1Char('X'), QColor(90, 90, 90))); break;
-    case ClickCursor::MoveOrder: vp->setCursor(LetterCursor(QLatin1Char('M'), QColor(160, 110, 0))); break;
-    case ClickCursor::UpDown: vp->setCursor(Qt::SizeVerCursor); break;
-    default: vp->setCursor(Qt::ArrowCursor); break;
-    }
+    // The shape's resource id stays on the grid, so what the pointer shows can be asked for.
+    const int id = CursorResourceId(c);
+    vp->setProperty("cursorId", id);
+    if (id != 0)
+        vp->setCursor(ResourceCursor(id));
+    else
+        vp->setCursor(c == ClickCursor::UpDown ? Qt::SizeVerCursor : Qt::ArrowCursor);
 }
 
 bool CDomeView::FilterPointer(QObject* watched, QEvent* e) {

@@ -103,7 +103,6 @@ bool CMonitorDialogsUi::Stagecoach(const COrderUpdateItem& order) {
 
 bool CMonitorDialogsUi::ChangeOrder(const COrderUpdateItem& order, bool priceFocus, const ChangeValues& start,
                                     ChangeValues& out) {
-    (void)order;
     CTmOrderChangeDlg dlg(start, priceFocus, texts_, &window_);
     dlg.Context.realDest = ChangeCtx.realDest;
     ChangeKeyOptions& k = dlg.Keys;
@@ -115,6 +114,22 @@ bool CMonitorDialogsUi::ChangeOrder(const COrderUpdateItem& order, bool priceFoc
     k.transmitKey = On("OES-Misc", "TransmitKey", "1");
     k.enterXmit = On("OES-Misc", "EnterXmit", "0");
     dlg.SetTrailingAllowed(TrailingAllowed);
+    dlg.SetGoodTillDates(GoodTillDates);
+    // The spins step by the settings of the order's instrument; other instruments do not step.
+    ChangeSteps steps;
+    const char inst = order.Instrument;
+    if (inst == 'E' || inst == 'X' || inst == 'F' || inst == 'O') {
+        const bool option = inst == 'O';
+        auto num = [this](const char* key, const char* def) { return std::atof(Get("OES-General", key, def).c_str()); };
+        steps.qty = std::max(1, std::atoi(Get("OES-General", option ? "OptQtyInc" : "QtyInc", option ? "1" : "100").c_str()));
+        steps.price = num(option ? "OptPriceInc" : "PriceInc", "0.01");
+        steps.priceLR = num(option ? "OptPriceIncLR" : "PriceIncLR", "0");
+        steps.priceShift = num(option ? "OptPriceIncShift" : "PriceIncShift", "0");
+        steps.priceShiftLR = num(option ? "OptPriceIncLRShift" : "PriceIncLRShift", "0");
+    } else {
+        steps.qty = 0, steps.price = 0;
+    }
+    dlg.SetSteps(steps);
     change_ = &dlg;
     const int r = dlg.exec();
     change_ = nullptr;

@@ -44,6 +44,7 @@ public:
     std::function<QRect()> AnchorRect;
     ChangeContext ChangeCtx;
     bool TrailingAllowed = false;  // Features bit 0x10000
+    bool GoodTillDates = false;    // RegionFlags bit 0x8
 
     bool QuickFill(const COrderUpdateItem& order, QuickFillAnswer& out) override;
     bool ChangeSelected(ChangeSelectedAnswer& out) override;

@@ -1,6 +1,10 @@
 // The monitor's order dialogs over the Qt-free order change and dialog rules.
 #include "FrontEnd/Zari/monitor/ui/OrderDialogs.h"
 
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -19,7 +23,10 @@
 #include <QTimeZone>
 #include <QVBoxLayout>
 
+#include "FrontEnd/Zari/dialogs/SpinButtons.h"
 #include "FrontEnd/Zari/monitor/MonitorTexts.h"
+#include "gui/controls/PriceEdit.h"
+#include "gui/controls/PriceSpinCombo.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "platform/core/ResFormat.h"
 #include "platform/ui/CtrlId.h"
@@ -109,9 +116,17 @@ CTmOrderChangeDlg::CTmOrderChangeDlg(const ChangeValues& start, bool focusPrice,
     leaves_ = shown(ctl::Leaves, std::to_string(start.leavesQty));
     form->addRow(QStringLiteral("Lvs"), leaves_);
     qty_ = Ctrl(new QLineEdit(QString::number(start.qty), this), ctl::Qty);
-    form->addRow(QStringLiteral("Qty"), qty_);
-    price_ = Ctrl(new QComboBox(this), ctl::Price);
-    price_->setEditable(true);
+    auto* qtySpin = new tvl::dialogs::CSpinButtons(this, ctl::QtySpin);
+    auto* qtyRow = new QHBoxLayout;
+    qtyRow->addWidget(qty_, 1), qtyRow->addWidget(qtySpin);
+    form->addRow(QStringLiteral("Qty"), qtyRow);
+    connect(qtySpin, &tvl::dialogs::CSpinButtons::deltaPos, this, [this](int d) {
+        qty_->setText(QString::number(std::max(steps_.minQty, qty_->text().toInt() + d * steps_.qty)));
+    });
+    // The price box: the price choices in a combo with a spin stepping the price.
+    auto* priceBox = Ctrl(new CPriceSpinCombo(this), ctl::Price);
+    price_ = priceBox->GetCombo();
+    price_->clear();
     const bool anyPrice = (start.orderFlags2 & 0x8) != 0;
     if (anyPrice)
         price_->addItems({Q(texts.ResString(2879)), Q(texts.ResString(3063))});
@@ -120,14 +135,20 @@ CTmOrderChangeDlg::CTmOrderChangeDlg(const ChangeValues& start, bool focusPrice,
                           Q(texts.ResString(3063)), Q(texts.ResString(2880)), QStringLiteral("(YClo)"), QStringLiteral("(OpB)"),
                           QStringLiteral("(OpA)")});
     price_->setCurrentText(Q(start.priceText));
-    form->addRow(QStringLiteral("Price"), price_);
+    priceBox->setMinimumWidth(price_->sizeHint().width() + 20);
+    form->addRow(QStringLiteral("Price"), priceBox);
     type_ = Ctrl(new QComboBox(this), ctl::Type);
     type_->setEditable(true);
     type_->addItems({Q(texts.ResString(2823)), Q(texts.ResString(2712)), Q(texts.ResString(3064)), Q(texts.ResString(2681))});
     type_->setCurrentText(Q(start.typeText));
     form->addRow(QStringLiteral("Type"), type_);
     second_ = Ctrl(new QLineEdit(Q(start.secondPrice), this), ctl::SecondPrice);
-    form->addRow(QStringLiteral("Lmt"), second_);
+    auto* secondSpin = new tvl::dialogs::CSpinButtons(this, ctl::SecondSpin);
+    secondSpin_ = secondSpin;
+    auto* secondRow = new QHBoxLayout;
+    secondRow->addWidget(second_, 1), secondRow->addWidget(secondSpin);
+    form->addRow(QStringLiteral("Lmt"), secondRow);
+    connect(secondSpin, &tvl::dialogs::CSpinButtons::deltaPos, this, [this](int d) { StepEdit(second_, d, true); });
     display_ = Ctrl(new QComboBox(this), ctl::Display);
     display_->setEditable(true);
     display_->addItem(Q(texts.ResString(3537)));
@@ -138,10 +159,20 @@ CTmOrderChangeDlg::CTmOrderChangeDlg(const ChangeValues& start, bool focusPrice,
     tif_->addItems({"DAY", "OPG", "IOC", "GTC", "GTX", "EXT", "NOW", "FOK"});
     tif_->setCurrentText(Q(start.tifText));
     form->addRow(QStringLiteral("TIF"), tif_);
+    // The good-till date, hidden unless the station's region uses it.
+    dateLabel_ = Ctrl(new QLabel(Q(texts.ResString(5720)), this), ctl::DateLabel);
+    goodTill_ = Ctrl(new QDateEdit(this), ctl::GoodTill);
+    goodTill_->setCalendarPopup(true);
+    goodTill_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    form->addRow(dateLabel_, goodTill_);
+    dateLabel_->hide(), goodTill_->hide();
+    connect(tif_, &QComboBox::activated, this, [this] { OnTifChosen(); });
     aon_ = Ctrl(new QCheckBox(QStringLiteral("AON"), this), ctl::AllOrNone);
     dni_ = Ctrl(new QCheckBox(QStringLiteral("DNI"), this), ctl::DoNotIncrease);
     dnr_ = Ctrl(new QCheckBox(QStringLiteral("DNR"), this), ctl::DoNotReduce);
     aon_->setChecked(start.allOrNone), dni_->setChecked(start.doNotIncrease), dnr_->setChecked(start.doNotReduce);
+    aon_->setToolTip(Q(texts.ResString(2913))), dni_->setToolTip(Q(texts.ResString(2914)));
+    dnr_->setToolTip(Q(texts.ResString(2915)));
     auto* boxes = new QHBoxLayout;
     boxes->addWidget(aon_), boxes->addWidget(dni_), boxes->addWidget(dnr_);
     form->addRow(boxes);
@@ -150,7 +181,13 @@ CTmOrderChangeDlg::CTmOrderChangeDlg(const ChangeValues& start, bool focusPrice,
     trailAmt_ = Ctrl(new QLineEdit(QString::number(start.trailAmt), this), ctl::TrailAmt);
     trailInc_ = Ctrl(new QLineEdit(QString::number(start.trailInc), this), ctl::TrailInc);
     auto* trail = new QHBoxLayout;
-    trail->addWidget(trailing_), trail->addWidget(trailAmt_), trail->addWidget(trailInc_);
+    auto* amtSpin = new tvl::dialogs::CSpinButtons(this, ctl::TrailAmtSpin);
+    auto* incSpin = new tvl::dialogs::CSpinButtons(this, ctl::TrailIncSpin);
+    trailAmtSpin_ = amtSpin, trailIncSpin_ = incSpin;
+    connect(amtSpin, &tvl::dialogs::CSpinButtons::deltaPos, this, [this](int d) { StepEdit(trailAmt_, d, false); });
+    connect(incSpin, &tvl::dialogs::CSpinButtons::deltaPos, this, [this](int d) { StepEdit(trailInc_, d, false); });
+    trail->addWidget(trailing_), trail->addWidget(trailAmt_), trail->addWidget(amtSpin), trail->addWidget(trailInc_),
+        trail->addWidget(incSpin);
     form->addRow(trail);
     auto* change = Ctrl(new QPushButton(QStringLiteral("Change"), this), ctl::Change);
     auto* cancel = Ctrl(new QPushButton(QStringLiteral("Cancel"), this), 2);
@@ -172,6 +209,59 @@ void CTmOrderChangeDlg::SetTrailingAllowed(bool allowed) {
     UpdateControls();
 }
 
+void CTmOrderChangeDlg::SetSteps(const ChangeSteps& steps) {
+    steps_ = steps;
+    CPriceEdit* e = static_cast<CPriceCombo*>(price_)->GetEdit();
+    e->SetIncAmt(steps.price), e->SetIncAmtLR(steps.priceLR);
+    e->SetShiftIncAmt(steps.priceShift), e->SetShiftIncAmtLR(steps.priceShiftLR);
+}
+
+void CTmOrderChangeDlg::StepEdit(QLineEdit* edit, int delta, bool negativeOk) {
+    if (!edit->isEnabled() || steps_.price <= 0)
+        return;
+    double v = edit->text().toDouble() + delta * steps_.price;
+    const bool anyPrice = (start_.orderFlags2 & 0x8) != 0;
+    if (v < 0 && !(negativeOk && anyPrice))
+        v = 0;
+    edit->setText(QString::number(std::round(v * 1e6) / 1e6, 'g', 12));
+}
+
+void CTmOrderChangeDlg::SetGoodTillDates(bool on) {
+    goodTillDates_ = on;
+    dateLabel_->setVisible(on), goodTill_->setVisible(on);
+    const QString gtd = Q(texts_.ResString(5720));
+    if (on && tif_->findText(gtd) < 0)
+        tif_->addItem(gtd);
+    if (!on)
+        return;
+    // The region's extra price choices, unless the order takes any price.
+    if ((start_.orderFlags2 & 0x8) == 0)
+        for (const QString& extra : {Q(texts_.ResString(3065)), Q(texts_.ResString(3064))})
+            if (price_->findText(extra) < 0)
+                price_->addItem(extra);
+    const QDate start = QDateTime::fromSecsSinceEpoch(start_.goodTill, QTimeZone::utc()).date();
+    goodTill_->setDate(start_.goodTill > 0 ? start : QDate());
+    OnTifChosen();
+    // An order of any price (OrderFlags2 bit 3) keeps its time in force and date.
+    if ((start_.orderFlags2 & 0x8) != 0)
+        goodTill_->setEnabled(false);
+}
+
+void CTmOrderChangeDlg::OnTifChosen() {
+    if (!goodTillDates_)
+        return;
+    const std::time_t now = Clock ? Clock() : std::time(nullptr);
+    const QDate today = QDateTime::fromSecsSinceEpoch(now, QTimeZone::utc()).date();
+    const bool gtd = tif_->currentText() == Q(texts_.ResString(5720));
+    if (gtd)
+        goodTill_->setMinimumDate(today);
+    else
+        goodTill_->clearMinimumDate();
+    if (!gtd || !goodTill_->date().isValid() || goodTill_->date() < today)
+        goodTill_->setDate(today);
+    goodTill_->setEnabled(gtd && (start_.orderFlags2 & 0x8) == 0);
+}
+
 void CTmOrderChangeDlg::UpdateControls() {
     // Trailing settings only for equities, not on a trailing stop, and only with the permission.
     const std::string type = S(type_->currentText());
@@ -180,7 +270,9 @@ void CTmOrderChangeDlg::UpdateControls() {
     trailing_->setEnabled(equity && !trailType && trailingAllowed_);
     const bool edits = equity && !trailType && trailing_->isChecked() && trailingAllowed_;
     trailAmt_->setEnabled(edits), trailInc_->setEnabled(edits);
+    trailAmtSpin_->setEnabled(edits), trailIncSpin_->setEnabled(edits);
     second_->setEnabled(type == texts_.ResString(2712) || type == texts_.ResString(2713) || trailType);
+    secondSpin_->setEnabled(second_->isEnabled());
     Context.trailEditsEnabled = edits;
 }
 
@@ -191,6 +283,10 @@ void CTmOrderChangeDlg::Read() {
     values_.secondPrice = S(second_->text());
     values_.displayText = S(display_->currentText());
     values_.tifText = S(tif_->currentText());
+    // The picker's date counts only while it can be edited; otherwise the order keeps its own.
+    values_.goodTill = goodTillDates_ && goodTill_->isEnabled()
+                           ? goodTill_->date().startOfDay(QTimeZone::utc()).toSecsSinceEpoch()
+                           : start_.goodTill;
     values_.allOrNone = aon_->isChecked(), values_.doNotIncrease = dni_->isChecked();
     values_.doNotReduce = dnr_->isChecked(), values_.trailing = trailing_->isChecked();
     values_.trailAmt = trailAmt_->text().toDouble(), values_.trailInc = trailInc_->text().toDouble();

@@ -32,6 +32,13 @@ struct ChangeKeyOptions {
     bool transmitKey = true, enterXmit = false;
 };
 
+// The steps of the change dialog's spins, from the settings by the order's instrument.
+struct ChangeSteps {
+    int qty = 100;
+    int minQty = 1;
+    double price = 0.01, priceLR = 0.0, priceShift = 0.0, priceShiftLR = 0.0;
+};
+
 class CTmOrderChangeDlg : public QDialog {
     Q_OBJECT
 public:
@@ -42,6 +49,13 @@ public:
     RefusalFn Refused;
     // Features bit 0x10000: the trailing-price settings may be given.
     void SetTrailingAllowed(bool allowed);
+    // The quantity step and the four price steps of the price box; the second price and the trail
+    // edits step by the first price step.
+    void SetSteps(const ChangeSteps& steps);
+    // RegionFlags bit 0x8: the good-till date picker is shown and the "GTD" choice offered.
+    void SetGoodTillDates(bool on);
+    // The date a "GTD" order may expire at the earliest, and a non-"GTD" order shows (unset: now).
+    std::function<std::time_t()> Clock;
     // Ends the dialog with Rejected when it shows that record.
     void CloseIfRecord(int recordId);
     // The change button: validates, then accepts.
@@ -53,7 +67,16 @@ protected:
 private:
     void Read();
     void UpdateControls();
+    // The time in force chosen: the picker takes dates from today for "GTD", else shows today.
+    void OnTifChosen();
+    // One spin step of a price-like edit by the first price step; no negatives unless allowed.
+    void StepEdit(QLineEdit* edit, int delta, bool negativeOk);
     bool trailingAllowed_ = false;
+    bool goodTillDates_ = false;
+    ChangeSteps steps_;
+    QWidget *trailAmtSpin_ = nullptr, *trailIncSpin_ = nullptr, *secondSpin_ = nullptr;
+    QDateEdit* goodTill_ = nullptr;
+    QLabel* dateLabel_ = nullptr;
     ChangeValues start_, values_;
     const IMonitorTexts& texts_;
     QComboBox *type_, *tif_, *price_, *display_;

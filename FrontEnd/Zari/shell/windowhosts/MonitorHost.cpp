@@ -131,10 +131,11 @@ std::string CShellMonitorShell::SendOrder(std::uint32_t window, COrderMsg& order
     CBaseFrame* frame = CBaseFrame::FromIdentity(window);
     if (showErrors)
         return m_Global.SendOrder(order, frame, nullptr, 0);
-    // Without error display (the legs of a complex replace): the gate's checks and send, no popups
-    // of its own beyond what the gate always shows.
+    // Without error display (the legs of a complex replace): the gate's checks and send with no
+    // owner window, so a refusal is written to the log and no box comes up; the caller reads the
+    // refusal from the empty result. Questions the gate asks still come up.
     COrderSender* sender = m_Global.OrderSender();
-    return sender ? sender->SubmitOrder(order, nullptr, frame, true, nullptr) : std::string();
+    return sender ? sender->SubmitOrder(order, nullptr, nullptr, true, nullptr) : std::string();
 }
 
 bool CShellMonitorShell::HasOrderConnection() const

@@ -235,3 +235,34 @@ TEST(OrderChange, NewestOpenOrderAndAlgoOrders) {
 }
 
 } // namespace
+
+TEST(OrderChange, GoodTillDateComesFromTheOrderAndTravelsOnlyWithGtd) {
+    for (const char* bad : {"", "2026", "2026x120", "20261320", "20260100"})
+        EXPECT_EQ(GoodTillFromDate(bad), 0) << bad;
+    ChangeTexts texts;
+    COrderUpdateItem o = Order100With40Open();
+    o.Tif = 'T';
+    o.GoodTilDate = "20260120";
+    const ChangeValues start = ChangeValuesFromOrder(o, texts);
+    EXPECT_EQ(start.tifText, "GTD");
+    EXPECT_EQ(GoodTillDateText(start.goodTill), "20260120");
+
+    // A new date alone is a change; the same date with nothing else is none.
+    ChangeContext ctx;
+    ctx.realDest = "BVMF";
+    ChangeValues same = start;
+    EXPECT_EQ(ValidateChange(same, start, ctx, texts).textId, 3979);
+    ChangeValues later = start;
+    later.goodTill = GoodTillFromDate("20260131");
+    EXPECT_TRUE(ValidateChange(later, start, ctx, texts).ok);
+
+    ChangeReplaceInputs in;
+    in.applyPriceType = [](COrderMsg&, const std::string&, const std::string&, double) {};
+    COrderMsg gtd;
+    BuildChangeReplace(gtd, o, later, start, in, texts);
+    EXPECT_EQ(gtd.GoodTilDate, "20260131");
+    later.tifText = "DAY";
+    COrderMsg day;
+    BuildChangeReplace(day, o, later, start, in, texts);
+    EXPECT_EQ(day.GoodTilDate, "");
+}

@@ -18,6 +18,7 @@
 #include "FrontEnd/Zari/ladder/ui/DomeSettingsDlg.h"
 #include "gui/controls/ColourButton.h"
 #include "gui/controls/ListControls.h"
+#include "gui/controls/PriceSpinCombo.h"
 #include <QCheckBox>
 #include <QFontDialog>
 #include <QLabel>
@@ -46,6 +47,9 @@
 using namespace tvl::ladder;
 
 namespace {
+
+// The change dialog's price combo inside its spin box.
+QComboBox* PriceBox(QWidget* dialog) { return static_cast<CPriceSpinCombo*>(FindCtrl(dialog, 1178))->GetCombo(); }
 
 struct Feed : IDomeFeed {
     std::vector<std::string> wire;
@@ -804,7 +808,7 @@ TEST_F(LadderTest, RowCommandsChangeOrCancelTheFocusCellsOrders) {
     services.onDialog = [&](QDialog& d) {
         d.show();
         auto* qty = FindCtrlAs<QLineEdit>(&d, 1154);
-        auto* price = FindCtrlAs<QComboBox>(&d, 1178);
+        auto* price = PriceBox(&d);
         opened.push_back(price->currentText().toStdString() + " qty " + qty->text().toStdString() +
                          (qty->isEnabled() ? "" : " off"));
         if (qty->isEnabled()) {
@@ -972,9 +976,10 @@ TEST_F(LadderTest, ChangeDialogRefusesTooSmallAQuantityAndNoChange) {
     EXPECT_EQ(services.warnings.back(), "t3976|t3980");
     EXPECT_TRUE(dlg.isVisible());
     qty->setText("10");
-    FindCtrlAs<QComboBox>(&dlg, 1178)->setEditText("100.50");  // the same price
+    PriceBox(&dlg)->setEditText("100.50");  // the same price
     QTest::mouseClick(change, Qt::LeftButton);
     EXPECT_EQ(services.warnings.back(), "t3979|t3980");
+    EXPECT_FALSE(tvltest::SaveScreenshot(&dlg, "change_dialog").empty());
     qty->setText("12");
     QTest::mouseClick(change, Qt::LeftButton);
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
@@ -984,16 +989,23 @@ TEST_F(LadderTest, ChangeDialogRefusesTooSmallAQuantityAndNoChange) {
     CDomeChangeDlg several({"101", "", 0, 0}, 0, services);
     EXPECT_FALSE(FindCtrl(&several, 1154)->isEnabled());
     EXPECT_FALSE(FindCtrl(&several, 1209)->isEnabled());
-    FindCtrlAs<QComboBox>(&several, 1178)->setEditText("");
+    PriceBox(&several)->setEditText("");
     EXPECT_FALSE(FindCtrl(&several, 1221)->isEnabled());  // no price: no price type
     several.show();
-    EXPECT_FALSE(tvltest::SaveScreenshot(&dlg, "change_dialog").empty());
 
     // A stop limit's limit moves by one tick a spin step.
     CDomeChangeDlg stopLimit({"101", "STP LMT", 100.5, 3}, 3, services);
     stopLimit.SetTick(0.25);
     static_cast<tvl::dialogs::CSpinButtons*>(FindCtrl(&stopLimit, 1157))->Press(1);
     EXPECT_EQ(FindCtrlAs<QLineEdit>(&stopLimit, 1209)->text(), "100.75");
+    // The price box's spin steps the price by a tick too, and a keyword by an offset of one tick.
+    auto* box = static_cast<CPriceSpinCombo*>(FindCtrl(&stopLimit, 1178));
+    box->OnSpinDelta(-1);
+    EXPECT_EQ(box->GetCombo()->currentText(), "100.75");
+    box->GetCombo()->setEditText("(Last)");
+    box->OnSpinDelta(1);
+    EXPECT_EQ(box->GetCombo()->currentText(), "(Last) + .25");
+    EXPECT_EQ(box->GetCombo()->findText("t3065"), 4);  // the price keywords, in their order
 
     services.restricted = 'L';  // a station for limit orders only offers no price type
     CDomeChangeDlg limitsOnly({"101", "", 0, 3}, 3, services);
@@ -1150,6 +1162,9 @@ TEST_F(LadderTest, SettingsDialogChecksItsValuesKeepsSchemeEditsAndAppliesOnOk) 
         preset3->setText("0");  // 0 is accepted
 
         auto* sound = FindCtrlAs<QCheckBox>(&dlg, 1067);
+        // Labels that the language table holds come from it.
+        EXPECT_EQ(FindCtrlAs<QCheckBox>(&dlg, 1999)->text(), "t2854");
+        EXPECT_EQ(FindCtrlAs<QCheckBox>(&dlg, 1007)->text(), "t106");
         auto* browse = FindCtrlAs<QPushButton>(&dlg, 1068);
         EXPECT_FALSE(browse->isEnabled());
         sound->setChecked(true);
@@ -1274,12 +1289,19 @@ TEST_F(LadderTest, PointerShapesShowWhatAClickWillDo) {
         g->GetCellRect(row, v->LadderColumn(kind), &r);
         return r.center();
     };
-    struct Case { int kind; ClickCursor shape; };
+    struct Case { int kind; ClickCursor shape; int id; Qt::CursorShape drawn; };
     v->leftClick = 0;
-    for (const Case& c : {Case{kBidSize, ClickCursor::Buy}, Case{kAskSize, ClickCursor::Sell},
-                          Case{kOwnOrders, ClickCursor::Cancel}, Case{kPrice, ClickCursor::UpDown}}) {
+    for (const Case& c : {Case{kBidSize, ClickCursor::Buy, 321, Qt::BitmapCursor},
+                          Case{kAskSize, ClickCursor::Sell, 322, Qt::BitmapCursor},
+                          Case{kOwnOrders, ClickCursor::Cancel, 320, Qt::BitmapCursor},
+                          Case{kPrice, ClickCursor::UpDown, 0, Qt::SizeVerCursor}}) {
         SendMouse(g->viewport(), QEvent::MouseMove, centre(c.kind), Qt::NoButton, Qt::NoButton);
         EXPECT_EQ(v->CurrentClickCursor(), c.shape) << c.kind;
+        EXPECT_EQ(g->viewport()->property("cursorId").toInt(), c.id) << c.kind;
+        EXPECT_EQ(g->viewport()->cursor().shape(), c.drawn) << c.kind;
+        if (c.id != 0) {
+            EXPECT_FALSE(g->viewport()->cursor().pixmap().isNull()) << c.kind;
+        }
     }
     v->leftClick = 1;
     SendMouse(g->viewport(), QEvent::MouseMove, centre(kBidSize), Qt::NoButton, Qt::NoButton);
@@ -1361,9 +1383,28 @@ TEST_F(LadderTest, FullBrazilShowsTheWholeBookInTheSideGrids) {
     EXPECT_EQ(f->View()->Lines(true).size(), 70u);
     EXPECT_EQ(f->View()->BidGrid()->GetRowCount(), 71);
     EXPECT_EQ(f->View()->Lines(false).size(), 50u);
-    // The next reply starts from fresh grids.
+    // The next reply starts from fresh grids: a shorter book leaves the 50 lines of a reset.
     f->OnReply(&book);
     EXPECT_EQ(f->View()->Lines(true).size(), 70u);
+    CBookRplyMsg shorter;
+    shorter.Sym = "WINZ5";
+    shorter.Origin = "BMFBF";
+    for (int n = 0; n < 10; ++n) {
+        auto* it = new CBookItem;
+        it->Side = 'B';
+        it->Price = 4124.75 - 0.25 * n;
+        it->Size = 1;
+        it->MarketMakerId = "BRK";
+        shorter.BookItemList.Add(it);
+    }
+    f->OnReply(&shorter);
+    EXPECT_EQ(f->View()->Lines(true).size(), 50u);
+    EXPECT_EQ(f->View()->BidGrid()->GetRowCount(), 51);
+    // Without FullBrazil the grids grown past 51 lines are reset too.
+    f->OnReply(&book);
+    services.fullBrazil = false;
+    f->OnReply(&shorter);
+    EXPECT_EQ(f->View()->Lines(true).size(), 50u);
 }
 
 TEST_F(LadderTest, BookLayoutRightClicksPickAPriceForTheOppositeButtonOrOpenTheWindowMenu) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,6 +21,7 @@
 #include <map>
 #include <memory>
 
+#include "FrontEnd/Zari/dialogs/SpinButtons.h"
 #include "FrontEnd/Zari/monitor/ui/MonitorCommandUi.h"
 #include "FrontEnd/Zari/monitor/ui/MonitorTextSource.h"
 #include "FrontEnd/Zari/monitor/ui/OrderDialogs.h"
@@ -27,6 +29,7 @@
 #include "msg/orders/OrderIdMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "msg/trades/TradeUpdateMsg.h"
+#include "gui/controls/PriceSpinCombo.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
 #include "platform/core/Utf16.h"
@@ -220,6 +223,91 @@ TEST_F(OrderCommandsFrame, ChangeDialogRefusesAQuantityAtTheExecutedAndReadsTheK
     EXPECT_EQ(refusals, std::vector<int>{3976});
     EXPECT_EQ(dlg.focusWidget(), qty);
     EXPECT_TRUE(dlg.isVisible());
+}
+
+TEST_F(OrderCommandsFrame, ChangeDialogSpinsStepTheQuantityAndThePrices) {
+    ChangeValues start;
+    start.qty = 100, start.leavesQty = 100, start.priceText = "10.5", start.tifText = "DAY", start.displayText = "100";
+    CTmOrderChangeDlg dlg(start, false, texts, frame.get());
+    ChangeSteps steps;
+    steps.qty = 100, steps.price = 0.05;
+    dlg.SetSteps(steps);
+    dlg.SetTrailingAllowed(true);
+    dlg.show();
+    auto press = [&](int id, int delta) { static_cast<tvl::dialogs::CSpinButtons*>(FindCtrl(&dlg, id))->Press(delta); };
+    press(ctl::QtySpin, 1);
+    EXPECT_EQ(FindCtrlAs<QLineEdit>(&dlg, ctl::Qty)->text(), "200");
+    press(ctl::QtySpin, -1), press(ctl::QtySpin, -1);
+    EXPECT_EQ(FindCtrlAs<QLineEdit>(&dlg, ctl::Qty)->text(), "1");  // never under the minimum
+    auto* box = static_cast<CPriceSpinCombo*>(FindCtrl(&dlg, ctl::Price));
+    box->OnSpinDelta(1);
+    EXPECT_EQ(box->GetCombo()->currentText(), "10.55");
+    // The stop limit's limit steps only while the type has one.
+    auto* second = FindCtrlAs<QLineEdit>(&dlg, ctl::SecondPrice);
+    EXPECT_FALSE(FindCtrl(&dlg, ctl::SecondSpin)->isEnabled());
+    FindCtrlAs<QComboBox>(&dlg, ctl::Type)->setCurrentText(QString::fromStdString(texts.ResString(2712)));
+    second->setText("10");
+    press(ctl::SecondSpin, 1);
+    EXPECT_EQ(second->text(), "10.05");
+    // The trail edits step once trailing is on, and not below 0.
+    EXPECT_FALSE(FindCtrl(&dlg, ctl::TrailAmtSpin)->isEnabled());
+    FindCtrlAs<QComboBox>(&dlg, ctl::Type)->setCurrentText("");
+    FindCtrlAs<QCheckBox>(&dlg, ctl::Trailing)->setChecked(true);
+    ASSERT_TRUE(FindCtrl(&dlg, ctl::TrailAmtSpin)->isEnabled());
+    press(ctl::TrailAmtSpin, 1);
+    EXPECT_EQ(FindCtrlAs<QLineEdit>(&dlg, ctl::TrailAmt)->text(), "0.05");
+    press(ctl::TrailIncSpin, -1);
+    EXPECT_EQ(FindCtrlAs<QLineEdit>(&dlg, ctl::TrailInc)->text(), "0");
+    tvltest::SaveScreenshot(&dlg, "monitor_order_change_spins");
+}
+
+TEST_F(OrderCommandsFrame, ChangeDialogDatePickerFollowsTheRegionAndTheTimeInForce) {
+    ChangeValues start;
+    start.qty = 100, start.leavesQty = 100, start.priceText = "10.5", start.tifText = "DAY", start.displayText = "100";
+    CTmOrderChangeDlg hidden(start, false, texts, frame.get());
+    hidden.show();
+    EXPECT_FALSE(FindCtrl(&hidden, ctl::GoodTill)->isVisible());  // a region without dates
+    EXPECT_FALSE(FindCtrl(&hidden, ctl::DateLabel)->isVisible());
+
+    std::vector<int> refusals;
+    CTmOrderChangeDlg dlg(start, false, texts, frame.get());
+    dlg.Refused = [&](QWidget*, int text, int) { refusals.push_back(text); };
+    dlg.Context.realDest = "BVMF";
+    dlg.Clock = [] { return std::time_t{1767607200}; };  // 2026-01-05 10:00 UTC
+    dlg.SetGoodTillDates(true);
+    dlg.show();
+    auto* date = FindCtrlAs<QDateEdit>(&dlg, ctl::GoodTill);
+    auto* tif = FindCtrlAs<QComboBox>(&dlg, ctl::Tif);
+    ASSERT_TRUE(date->isVisible());
+    EXPECT_FALSE(date->isEnabled());  // not a "GTD" order: today, fixed
+    EXPECT_EQ(date->date(), QDate(2026, 1, 5));
+    const int gtd = tif->findText(QString::fromStdString(texts.ResString(5720)));
+    ASSERT_GE(gtd, 0);
+    auto* price = static_cast<CPriceSpinCombo*>(FindCtrl(&dlg, ctl::Price))->GetCombo();
+    EXPECT_GE(price->findText(QString::fromStdString(texts.ResString(3065))), 0) << "the region's extra price choice";
+    EXPECT_LT(static_cast<CPriceSpinCombo*>(FindCtrl(&hidden, ctl::Price))->GetCombo()->findText(QString::fromStdString(texts.ResString(3065))), 0);
+    tif->setCurrentIndex(gtd);
+    emit tif->activated(gtd);
+    EXPECT_TRUE(date->isEnabled());
+    EXPECT_EQ(date->minimumDate(), QDate(2026, 1, 5));  // no date before today
+    date->setDate(QDate(2026, 1, 2));
+    EXPECT_EQ(date->date(), QDate(2026, 1, 5));
+    date->setDate(QDate(2026, 1, 20));
+    tvltest::SaveScreenshot(&dlg, "monitor_order_change_good_till");
+    Click(&dlg, ctl::Change);
+    EXPECT_TRUE(refusals.empty());
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(GoodTillDateText(dlg.Values().goodTill), "20260120");
+
+    // Back to "DAY": the picker shows today again and is locked.
+    CTmOrderChangeDlg back(start, false, texts, frame.get());
+    back.SetGoodTillDates(true);
+    auto* tif2 = FindCtrlAs<QComboBox>(&back, ctl::Tif);
+    tif2->setCurrentIndex(gtd);
+    emit tif2->activated(gtd);
+    tif2->setCurrentIndex(0);
+    emit tif2->activated(0);
+    EXPECT_FALSE(FindCtrl(&back, ctl::GoodTill)->isEnabled());
 }
 
 TEST_F(OrderCommandsFrame, QuickFillBooksAManualTrade) {

@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -359,4 +360,55 @@ TEST_F(OwnStationManager, CancelAllTakesOnlyTheOwnStationsOrders)
     EXPECT_NE(CachedStatus(peerOrder), static_cast<int>(OrderStatus::Canceled));
     monitor->RefreshNow();
     tvltest::SaveScreenshot(monitor, "manager_monitor_own_station_cancel_all");
+}
+
+// The manager's "Quick Fill..." books 40 of alice's resting buy by hand against contra GS: the
+// server applies the fill to her order, and the monitor's record shows it.
+TEST_F(ManagerDesk, QuickFillBooksATradeAgainstADeskTradersOrder)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenMonitor());
+    ASSERT_TRUE(PumpLive([&] { return MonitorRowOf("ALICE-1", aliceOrder) >= 0; })) << "alice's order is not shown";
+    QTableView* view = monitor->View();
+    const int row = MonitorRowOf("ALICE-1", aliceOrder);
+    const QPoint at = view->visualRect(view->model()->index(row, monitor->Model().ColumnPosition(8))).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    bool offered = false, dialogSeen = false;
+    std::function<void()> poll = [&] {
+        auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dlg || dlg->property("ctrlId").toInt() != 259) {
+            QTimer::singleShot(20, poll);
+            return;
+        }
+        dialogSeen = true;
+        tvltest::TypeInto(FindCtrl(dlg, 1584), "40");
+        tvltest::TypeInto(FindCtrl(dlg, 1027), "GS");
+        tvltest::SaveScreenshot(dlg, "manager_quick_fill_dialog");
+        QTest::mouseClick(FindCtrlAs<QAbstractButton>(dlg, IDOK), Qt::LeftButton);
+    };
+    QTimer::singleShot(100, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QAction* fill = CommandOf(menu, tvl::monitor::cmd::QuickFill, nullptr);
+        offered = fill && fill->isEnabled();
+        if (!offered) {
+            menu->hide();
+            return;
+        }
+        QTimer::singleShot(0, poll);
+        menu->setActiveAction(fill);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QContextMenuEvent e(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view->viewport(), &e);
+    ASSERT_TRUE(offered) << "the manager was not offered the quick fill";
+    ASSERT_TRUE(PumpLive([&] {
+        for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('E'))
+            if (o && o->RecordId == aliceOrder)
+                return o->CumExecQty == 40 && o->LvsQty == 60;
+        return false;
+    })) << "the quick fill was not booked; dialog seen " << dialogSeen << ", last box: " << answers.LastText();
+    EXPECT_TRUE(dialogSeen);
+    monitor->RefreshNow();
+    tvltest::SaveScreenshot(monitor, "manager_monitor_quick_fill_booked");
 }

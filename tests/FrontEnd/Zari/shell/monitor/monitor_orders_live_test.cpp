@@ -13,6 +13,7 @@
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "gui/controls/PriceSpinCombo.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
@@ -249,7 +250,7 @@ TEST_F(MonitorOrders, OrdersFromLevelOneAreCancelledByKeyAndRowMenuAndChangedInT
         WhenUp(ActiveModal, [&](QWidget* dlg) {
             dialogSeen = dlg->property("ctrlId").toInt() == 217;
             tvltest::TypeInto(FindCtrl(dlg, tvl::monitor::ctl::Qty), "400");
-            tvltest::TypeInto(FindCtrl(dlg, tvl::monitor::ctl::Price), price);
+            tvltest::TypeInto(static_cast<CPriceSpinCombo*>(FindCtrl(dlg, tvl::monitor::ctl::Price))->GetCombo(), price);
             tvltest::SaveScreenshot(dlg, "monitor_change_dialog");
             QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, tvl::monitor::ctl::Change), Qt::LeftButton);
         });
@@ -299,4 +300,62 @@ TEST_F(MonitorOrders, AnExecutedOrderOpensTheAllocationDialogWithItsTrades)
     });
     RightClickRow(order);
     EXPECT_GE(tradesShown, 1) << "the dialog did not show the order's trade";
+}
+
+// Two resting buys join a one-cancels-other group from the row menu and leave it again; the third,
+// not selected, stays out of it.
+TEST_F(MonitorOrders, TwoOrdersJoinAnOcoGroupFromTheRowMenuThatIsThenDissolved)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32779));
+    monitor = OpenFrameOf<CSingleMonitorFrame>(global);
+    ASSERT_NE(monitor, nullptr);
+    QTabBar* tabs = monitor->Tabs();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kAllOrders).center());
+    ASSERT_NO_FATAL_FAILURE(OpenLevelOne());
+    const double bid = l1->Row().Quote->BidPrice;
+    const int first = SendBuy(100, bid - 0.50);
+    const int second = SendBuy(200, bid - 0.60);
+    const int third = SendBuy(300, bid - 0.70);
+    ASSERT_TRUE(first > 0 && second > 0 && third > 0) << "a buy was not acknowledged; last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return RowOf(first) >= 0 && RowOf(second) >= 0 && RowOf(third) >= 0; }));
+
+    // The first and, with Ctrl, the second selected; "Create OCO" from the menu of the second.
+    auto menuOn = [&](int recordId) {
+        monitor->RefreshNow();
+        QTableView* view = monitor->View();
+        const QPoint at =
+            view->visualRect(view->model()->index(RowOf(recordId), monitor->Model().ColumnPosition(8))).center();
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &e);
+    };
+    auto ctrlClick = [&](int recordId) {
+        monitor->RefreshNow();
+        QTableView* view = monitor->View();
+        const QPoint at =
+            view->visualRect(view->model()->index(RowOf(recordId), monitor->Model().ColumnPosition(8))).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, at);
+    };
+    SelectRow(first);
+    ctrlClick(second);
+    WhenUp(ActivePopup, [](QWidget* menu) { ClickMenuItem(menu, tvl::monitor::cmd::CreateOco); });
+    menuOn(second);
+    int group = 0;
+    ASSERT_TRUE(PumpLive([&] {
+        const COrderUpdateItem *a = Order(first), *b = Order(second);
+        group = a ? a->OcoId : 0;
+        return a && b && a->OcoId > 0 && a->OcoId == b->OcoId;
+    })) << "the group did not reach the records; last box: " << answers.LastText();
+    EXPECT_EQ(Order(third)->OcoId, 0) << "an order that was not selected joined the group";
+    tvltest::SaveScreenshot(monitor, "monitor_oco_group");
+
+    // "Dissolve OCO" on the group's first order: both leave it and stay open.
+    SelectRow(first);
+    WhenUp(ActivePopup, [](QWidget* menu) { ClickMenuItem(menu, tvl::monitor::cmd::CancelOco); });
+    menuOn(first);
+    ASSERT_TRUE(PumpLive([&] { return Order(first)->OcoId == 0 && Order(second)->OcoId == 0; }))
+        << "group " << group << " was not dissolved; last box: " << answers.LastText();
+    EXPECT_GT(Order(first)->LvsQty, 0);
+    EXPECT_GT(Order(second)->LvsQty, 0);
+
+    tvltest::SaveScreenshot(monitor, "monitor_oco_dissolved");
 }

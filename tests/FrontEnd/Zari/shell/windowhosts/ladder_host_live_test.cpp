@@ -2,6 +2,7 @@
 // the work folder before Zari's own start-up against the test server program on 127.0.0.1; the
 // ladder opened from the menu, two hotkey bids priced from the quote, the least aggressive of them
 // cancelled by its hotkey, and the other changed through the row menu's change dialog, each on the wire.
+#include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/ladder/model/DomeLayout.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
@@ -18,6 +19,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -27,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -265,6 +268,92 @@ TEST_F(LadderHostLive, ChangeDialogFromTheRowMenuSendsTheReplace)
     })) << "the ladder does not show the changed quantity";
     QTest::qWait(300);
     tvltest::SaveScreenshot(dome, "ladderhost_changed_live");
+}
+
+// Click trading as the trader does it: a left click on the ask side buys one at the ask and the
+// server fills it; a resting bid dragged one row down is replaced there; the cancel-all button,
+// answered Yes, cancels it.
+TEST_F(LadderHostLive, AClickOnTheAskBuysAndFillsADragReplacesAndTheCancelButtonCancels)
+{
+    tvl::ladder::CDomeFrame* dome = OpenLadder();
+    ASSERT_NE(dome, nullptr) << "the ladder did not open with a quoted contract";
+    tvl::ladder::CDomeView* view = dome->View();
+    auto& ladder = view->Ladder();
+    TypeInto(FindCtrl(dome, 1160), "DEMO-FUT");
+    auto* dest = FindCtrlAs<QComboBox>(dome, 1162);
+    ASSERT_NE(dest, nullptr);
+    ASSERT_GE(dest->findText("FJORD"), 0) << "the bar offers no FJORD";
+    dest->setCurrentIndex(dest->findText("FJORD"));
+    TypeInto(view->QuantityEdit(), "1");
+
+    const double ask = ladder.Quote()->ask;
+    const int askRow = ladder.RowOfPrice(ladder.PriceOf(ask));
+    ASSERT_GT(askRow, 0);
+    QPoint at;
+    ASSERT_TRUE(tvltest::CellCentre(view->LadderGrid(), askRow, view->LadderColumn(tvl::ladder::kAskSize), at));
+    answers.Clear();
+    answers.SetDefault(IDYES);  // the gate's questions, if any, are answered Yes
+    QTest::mouseClick(tvltest::Viewport(view->LadderGrid()), Qt::LeftButton, {}, at);
+    ASSERT_TRUE(PumpLive([&] { return ServerOrders().size() == 1; }))
+        << "the click sent nothing; the last box: " << answers.LastText();
+    const std::string buy = ServerOrders().back();
+    EXPECT_EQ(Field(buy, 27), "3") << buy;
+    EXPECT_EQ(Field(buy, 58), "B") << "the ask side buys: " << buy;
+    EXPECT_EQ(Field(buy, 60), "1") << buy;
+    EXPECT_NEAR(std::atof(Field(buy, 62).c_str()), ask, 1e-6) << "at the clicked row's price: " << buy;
+    EXPECT_TRUE(PumpLive([&] {
+        for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('F'))
+            if (o && o->Sym == contract && o->Side == 'B' && o->CumExecQty == 1 && o->LvsQty == 0)
+                return true;
+        return false;
+    })) << "the server did not fill the click's buy";
+
+    // A resting bid of two, dragged from its row to the next one down.
+    const double bid = Press(dome, Qt::Key_F4);
+    ASSERT_TRUE(PumpLive([&] { return ServerOrders().size() == 2; })) << "F4 sent nothing; the last box: " << answers.LastText();
+    const int from = AwaitOwnRow(dome, bid - 0.13);
+    ASSERT_GT(from, 0);
+    const int id = ladder.OrdersOfRow(from)->begin()->second.id;
+    QTest::qWait(300);
+    tvltest::SaveScreenshot(dome, "ladderhost_own_orders_live");
+    QPoint a, b;
+    const int mine = view->LadderColumn(tvl::ladder::kOwnOrders);
+    ASSERT_TRUE(tvltest::CellCentre(view->LadderGrid(), from, mine, a));
+    ASSERT_TRUE(tvltest::CellCentre(view->LadderGrid(), from + 1, mine, b));
+    QWidget* vp = tvltest::Viewport(view->LadderGrid());
+    QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, a);
+    QMouseEvent move(QEvent::MouseMove, QPointF(b), vp->mapToGlobal(QPointF(b)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(vp, &move);
+    QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, b);
+    const std::time_t dragged = std::time(nullptr);
+    ASSERT_TRUE(PumpLive([&] { return ServerOrders().size() == 3; }))
+        << "the drag sent nothing; the last box: " << answers.LastText();
+    const std::string replace = ServerOrders().back();
+    EXPECT_EQ(Field(replace, 27).substr(0, 1), "5") << "a replace: " << replace;
+    EXPECT_TRUE(Has(replace, "=" + std::to_string(id) + "~")) << "it names the order: " << replace;
+    const double dropPrice = static_cast<double>(ladder.PriceAt(from + 1)) / std::pow(10.0, ladder.Decimals());
+    EXPECT_NEAR(std::atof(Field(replace, 62).c_str()), dropPrice, 1e-6) << "at the drop row's price: " << replace;
+    ASSERT_TRUE(PumpLive([&] {
+        const auto* orders = ladder.OrdersOfRow(from + 1);
+        return orders != nullptr && !orders->empty();
+    })) << "the replaced bid is not on the drop row";
+
+    // The cancel-all button: Yes cancels the bid. The gate takes one change of an order a second,
+    // so the trader's click comes in the next one.
+    ASSERT_TRUE(PumpLive([&] { return std::time(nullptr) > dragged; }, 3000));
+    answers.Clear();
+    answers.Queue(IDYES);
+    QTest::mouseClick(FindCtrlAs<QPushButton>(dome, 1193), Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return ServerOrders().size() == 4; }))
+        << "the button sent no cancel; the last box: " << answers.LastText();
+    EXPECT_EQ(Field(ServerOrders().back(), 27), "4") << ServerOrders().back();
+    EXPECT_TRUE(PumpLive([&] {
+        const auto* orders = ladder.OrdersOfRow(from + 1);
+        return orders == nullptr || orders->empty();
+    })) << "the cancelled bid stays on the ladder";
+    QTest::qWait(300);
+    tvltest::SaveScreenshot(dome, "ladderhost_after_cancel_button_live");
 }
 
 } // namespace
