@@ -49,8 +49,15 @@ std::pair<std::uint32_t, std::uint32_t> TickColors(char tick) {
 } // namespace
 
 void SetLabel(QLabel* label, const std::string& text, std::uint32_t back, std::uint32_t textColor) {
-    label->setText(QString::fromStdString(text));
-    label->setStyleSheet(QStringLiteral("QLabel{background:%1;color:%2;padding:1px 3px;}").arg(Css(back), Css(textColor)));
+    const QString shown = QString::fromStdString(text);
+    if (label->text() != shown)
+        label->setText(shown);
+    // A style sheet is parsed and the label polished again each time one is set: on every quote that
+    // costs the UI thread time and the style's caches memory, so only a change of colours sets it.
+    const QString style =
+        QStringLiteral("QLabel{background:%1;color:%2;padding:1px 3px;}").arg(Css(back), Css(textColor));
+    if (label->styleSheet() != style)
+        label->setStyleSheet(style);
 }
 
 CLevelOneDlgBar::CLevelOneDlgBar(QWidget* parent) : QWidget(parent) {
