@@ -198,6 +198,10 @@ private:
     void OnAlert(const CAlert2Msg& alert);
     void OnStationConfig();
     void RefreshImbalance();
+    // The symbol's market record from the cache: the short-sale mark, and once per symbol (its
+    // first quote) the record's indicative rows.
+    void RefreshQuoteBars();
+    void RefreshShortRestriction();
     void UpdateCaptionText();
     void CreateExtraBars(QWidget* central);
     // The bars whose right-button events act as the book's.

@@ -687,14 +687,11 @@ void CLevelTwoFrame::ShowReserveOrderDialog() {
     st.RqDlgY = dlg.y();
     static const std::map<int, int> kSideOfCode{{102, kBuyBtn}, {101, kSellBtn}, {100, kShortBtn}, {104, kCoverBtn}};
     const auto side = kSideOfCode.find(dlg.SideCode());
-    if (side == kSideOfCode.end())
-        return;  // cancelled: nothing is sent
-    const L2ReserveValues out = dlg.Values();
-    entry_->SetDisplayQuantity(std::to_string(out.display));
-    const bool extended = entry_->ExtendedRow();
-    entry_->SetExtendedRow(true);  // the display quantity goes with the order
-    OnCommand(side->second);
-    entry_->SetExtendedRow(extended);
+    L2ReserveBlock& block = GlobalReserveBlock();
+    block.Take(dlg.Values(), *host_, dest);
+    if (side != kSideOfCode.end())  // cancelled: nothing is sent
+        OnCommand(side->second);
+    block.Reset();
 }
 
 void CLevelTwoFrame::SaveAsDefault() {

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <map>
+
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
 #include "FrontEnd/Zari/level2/ui/L2ExtraBars.h"
 #include "FrontEnd/Zari/level2/ui/OrderEntryDlgBar.h"
@@ -38,6 +40,16 @@ struct AccountFeed : Feed {
     void RequestBorrow(CBaseFrame*, const std::string& acct, const std::string& root) override {
         borrows.push_back(acct + "," + root);
     }
+    std::map<std::string, L2MarketRecord> records;  // the cache's market records by key
+    bool FindMarketRecord(const std::string& key, L2MarketRecord& out) const override {
+        const auto it = records.find(key);
+        if (it == records.end())
+            return false;
+        out = it->second;
+        return true;
+    }
+    bool newMessage = false;
+    bool NewMessage() const override { return newMessage; }
     std::vector<COrderUpdateMsg> open;  // the cache's open orders
     std::vector<COrderUpdateMsg> OpenOrdersOf(const std::string& sym) const override {
         std::vector<COrderUpdateMsg> out;
@@ -341,4 +353,94 @@ TEST_F(StatusBarTest, OpenOrdersOfTheCacheComeBackWithTheBook) {
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_NE(f->OpenOrders()->Model().Find(77), nullptr) << "the order is back after the symbol change";
     EXPECT_NE(f->View()->Book().FindKey(Side::Bid, "TVL_77"), nullptr);
+}
+
+namespace {
+struct MailActions : IL2WindowActions {
+    std::vector<int> commands;
+    void ConfirmAndCancel(const std::string&) override {}
+    void BroadcastLinkedSymbol(const std::string&, int) override {}
+    void ActivateReturnWindow() override {}
+    void ActivateNextInLinkGroup(int) override {}
+    void ActivateNextOfKind(int) override {}
+    void DoGlobalAction(const CHotKeyRow&) override {}
+    void PostMainCommand(int command) override { commands.push_back(command); }
+};
+} // namespace
+
+// The symbol's market record of the cache, under the symbol and the quote's listing code: a
+// restricted market status shows "SSR" and follows the record; its indication prices add the
+// indicative rows with the first quote. A record under another listing code is not the symbol's.
+TEST_F(StatusBarTest, MarketRecordGivesTheShortSaleMarkAndIndicativeRows) {
+    accountFeed.records["IBM_N"] = L2MarketRecord{10.045, 10.065, 2};
+    accountFeed.records["IBM_Q"] = L2MarketRecord{9.0, 11.0, 0};
+    CLevelTwoFrame f(env, "IBM", 3);
+    f.StartUp();
+    CQuoteMsg l1;
+    l1.Sym = "IBM";
+    l1.QuoteType = '1';
+    l1.BidPrice = 10.05;
+    l1.AskPrice = 10.07;
+    l1.ListingExch = "N";
+    l1.SetSourceNo(127);
+    f.OnSubscribedData(&l1, nullptr);
+    f.OnFastTick();
+    EXPECT_EQ(Text(f.StatusBar(), 1005), "SSR");
+    auto& book = f.View()->Book();
+    const CBidAskRow* bid = book.FindKey(Side::Bid, T(3536));
+    const CBidAskRow* ask = book.FindKey(Side::Ask, T(3536));
+    ASSERT_NE(bid, nullptr);
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(bid->m_nPrice, 100450);
+    EXPECT_EQ(ask->m_nPrice, 100650);
+    accountFeed.records["IBM_N"].status = 1;  // the restriction lifted
+    f.OnTimer5s();
+    EXPECT_EQ(Text(f.StatusBar(), 1005), "");
+    for (int code : {3, 5}) {
+        accountFeed.records["IBM_N"].status = code;
+        f.OnTimer5s();
+        EXPECT_EQ(Text(f.StatusBar(), 1005), "SSR") << code;
+    }
+
+    accountFeed.records.erase("IBM_N");  // only the other market's record: no mark, no rows
+    CLevelTwoFrame g(env, "IBM", 4);
+    g.StartUp();
+    g.OnSubscribedData(&l1, nullptr);
+    EXPECT_EQ(Text(g.StatusBar(), 1005), "");
+    EXPECT_EQ(g.View()->Book().FindKey(Side::Bid, T(3536)), nullptr);
+}
+
+// A manager's station hides own orders application-wide: an order is listed in the open-orders
+// bar but draws no own row in the book.
+TEST_F(StatusBarTest, OwnOrdersHiddenApplicationWideDrawNoOwnRows) {
+    env.oe.hideOwnOrders = true;
+    auto f = Open();
+    COrderUpdateMsg o;
+    o.Action = 'A';
+    o.RecordId = 91;
+    o.Sym = "IBM";
+    o.Side = 'B';
+    o.Qty = o.LvsQty = 200;
+    o.LmtPrice = 10.01;
+    o.Dest = "ARCA";
+    o.Acct = "ACC1";
+    f->OnSubscribedData(&o, nullptr);
+    EXPECT_NE(f->OpenOrders()->Model().Find(91), nullptr);
+    EXPECT_EQ(f->View()->Book().FindKey(Side::Bid, "TVL_91"), nullptr);
+}
+
+// The new-message mark follows the shell's mail state on the 5-second tick; its double click
+// runs the main window's messages command.
+TEST_F(StatusBarTest, NewMessageMarkOpensTheMessagesWindow) {
+    MailActions actions;
+    env.actions = &actions;
+    auto f = Open();
+    accountFeed.newMessage = true;
+    f->OnTimer5s();
+    EXPECT_EQ(Text(f->StatusBar(), 1265), "M");
+    QTest::mouseDClick(FindCtrl(f->StatusBar(), 1265), Qt::LeftButton);
+    EXPECT_EQ(actions.commands, std::vector<int>{32782});
+    accountFeed.newMessage = false;
+    f->OnTimer5s();
+    EXPECT_EQ(Text(f->StatusBar(), 1265), "");
 }
