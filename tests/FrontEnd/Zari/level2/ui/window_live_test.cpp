@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "FrontEnd/Zari/level2/ui/L2ExtraBars.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
 #include "FrontEnd/Zari/level2/ui/OpenOrdersBar.h"
@@ -25,7 +26,9 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QPushButton>
+#include <QListWidget>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <QTimer>
 #include <QLineEdit>
 #include <QMenu>
@@ -34,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -351,6 +355,24 @@ TEST_F(LevelTwoWindowLive, BookClickTicketAndOpenOrdersBarChangeCancelAndFillOnT
     auto& book = l2->View()->Book();
     l2->OnFastTick();
 
+    // The BATS book's lines come with 2 decimals and stand level with the 4-decimal books' lines.
+    ASSERT_TRUE(PumpLive([&] {
+        for (const CBidAskRow* r : book.Rows(Side::Bid))
+            if (r->m_strMaker == "BAB")
+                return true;
+        return false;
+    })) << "no BATS book line";
+    for (const CBidAskRow* r : book.Rows(Side::Bid)) {
+        if (r->m_strMaker != "BAB")
+            continue;
+        EXPECT_EQ(r->m_nDecimals, 2);
+        const bool level = std::any_of(book.Rows(Side::Bid).begin(), book.Rows(Side::Bid).end(), [&](const CBidAskRow* o) {
+            return o->m_strMaker == "ARB" && o->m_nDecimals == 4 && std::abs(o->PriceValue() - r->PriceValue()) < 1e-9;
+        });
+        EXPECT_TRUE(level) << "the BATS line at " << r->PriceValue() << " has no ARCA line beside it";
+        break;
+    }
+
     // The ticket from the book.
     const CBidAskRow* best = book.Rows(Side::Bid).front();
     const double bestBid = best->PriceValue();
@@ -417,5 +439,46 @@ TEST_F(LevelTwoWindowLive, BookClickTicketAndOpenOrdersBarChangeCancelAndFillOnT
     EXPECT_TRUE(PumpLive([&] { return l2->Position() == 100; }, 5000)) << "the fill did not reach the position";
     l2->OnFastTick();
     tvltest::SaveScreenshot(l2, "level2_filled_live");
+    EXPECT_TRUE(CloseAndWait(l2));
+}
+
+// The hotkey-button editor (33218) puts the station's "Buy 100 under" hotkey on the bar; a click on
+// its button sends the hotkey's buy at once (its route), which the server acknowledges and the
+// open-orders bar shows.
+TEST_F(LevelTwoWindowLive, HotkeyButtonFromTheEditorSendsItsOrder)
+{
+    CLevelTwoFrame* l2 = OpenLevelTwo("MSFT");
+    ASSERT_NE(l2, nullptr) << "the Level 2 window did not open with a book";
+    l2->OnCommand(33161);  // the open-orders bar on
+    bool onBar = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dlg = QApplication::activeModalWidget();
+        ASSERT_NE(dlg, nullptr) << "no hotkey-button editor";
+        auto* offered = qobject_cast<QListWidget*>(FindCtrl(dlg, 2095));
+        ASSERT_NE(offered, nullptr);
+        for (int i = 0; i < offered->count(); ++i)
+            if (offered->item(i)->text().contains("Buy 100 under"))
+                offered->setCurrentRow(i);
+        QTest::mouseClick(qobject_cast<QPushButton*>(FindCtrl(dlg, 1090)), Qt::LeftButton);
+        onBar = qobject_cast<QTreeWidget*>(FindCtrl(dlg, 2098))->topLevelItemCount() == 1;
+        QTest::mouseClick(qobject_cast<QPushButton*>(FindCtrl(dlg, IDOK)), Qt::LeftButton);
+        if (dlg->isVisible())
+            qobject_cast<QDialog*>(dlg)->reject();
+    });
+    l2->OnCommand(33218);
+    ASSERT_TRUE(onBar) << "the editor did not offer the station's hotkey";
+    ASSERT_FALSE(l2->HkButtonBar()->isHidden()) << "the bar did not show after OK";
+    auto* button = qobject_cast<QPushButton*>(FindCtrl(l2->HkButtonBar(), 1868));
+    ASSERT_NE(button, nullptr) << "no button in the first slot";
+    EXPECT_EQ(button->text().toStdString(), "Buy 100 under");
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return ServerOrders().size() == 1; }))
+        << "the button's order did not reach the server; the last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return OpenBuys("MSFT").size() == 1; })) << "no acknowledged buy in the cache";
+    const int id = OpenBuys("MSFT").front()->RecordId;
+    EXPECT_TRUE(PumpLive([&] { return l2->OpenOrders()->Model().Find(id) != nullptr; }))
+        << "the open-orders bar does not show the order";
+    l2->OnFastTick();
+    tvltest::SaveScreenshot(l2, "level2_hotkey_button_live");
     EXPECT_TRUE(CloseAndWait(l2));
 }
