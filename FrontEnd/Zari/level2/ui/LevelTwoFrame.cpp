@@ -291,6 +291,7 @@ void CLevelTwoFrame::StartUp() {
         LoadOpenOrders();
     }
     UpdateCaptionText();
+    ShowMenuBar(view_->Settings().HasMenu);
     BuildHkButtons();
     levelOne_->SymbolBox()->setFocus();
 }

@@ -21,6 +21,7 @@
 #include "FrontEnd/Zari/level2/model/L2Imbalance.h"
 #include "FrontEnd/Zari/level2/model/L2Status.h"
 
+class QAction;
 class QMenu;
 class CAlert2Msg;
 
@@ -50,6 +51,8 @@ public:
         bool CLevelTwoSettings::*flag;
     };
     static const EcnBook kEcnBooks[7];
+    // The window's system commands (restore, minimise, maximise).
+    enum : int { kCmdRestore = 61728, kCmdMinimise = 61472, kCmdMaximise = 61488 };
 
     CLevelTwoFrame(const CLevelTwoEnv& env, const std::string& symbol, int instance, QWidget* parent = nullptr);
     ~CLevelTwoFrame() override;
@@ -204,6 +207,16 @@ private:
     void RefreshShortRestriction();
     void UpdateCaptionText();
     void CreateExtraBars(QWidget* central);
+    // The menus the book's context menu and the window's menu bar share: the commands, the bars
+    // (checked while shown) and the window's system commands.
+    QAction* AddMenuCommand(QMenu* menu, int textId, int command, bool enabled, int checked = -1);
+    void FillCommandsMenu(QMenu* menu);
+    void FillSettingsMenu(QMenu* menu);
+    void AddWindowMenus(QMenu* menu);
+    bool BarShown(int command) const;
+    QWidget* BarOf(int command) const;
+    void ShowMenuBar(bool show);
+    bool OnWindowCommand(int id);
     // The bars whose right-button events act as the book's.
     std::vector<QWidget*> DraggingBars() const;
     // Shows or hides an optional bar (the show/hide commands); answers whether id was one.

@@ -288,10 +288,7 @@ QMenu* CLevelTwoFrame::BuildContextMenu() {
     add(106, 106, true);
     add(3542, 32863, row != nullptr && !own && !view_->Book().symbol.brazil);
     menu->addSeparator();
-    add(3534, 33110, true);
-    add(2678, 32862, true);
-    menu->addSeparator();
-    add(2616, 32893, true);
+    AddWindowMenus(menu);
     return menu;
 }
 
@@ -311,7 +308,7 @@ bool CLevelTwoFrame::OnCommand(int id) {
         RunHotkeyButton(id);
         return true;
     }
-    if (ToggleBar(id))
+    if (ToggleBar(id) || OnWindowCommand(id))
         return true;
     if (id == 33218) {
         EditHkButtons();

@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 #include <map>
@@ -443,4 +445,58 @@ TEST_F(StatusBarTest, NewMessageMarkOpensTheMessagesWindow) {
     accountFeed.newMessage = false;
     f->OnTimer5s();
     EXPECT_EQ(Text(f->StatusBar(), 1265), "");
+}
+
+// The book's context menu holds, under the row commands, the commands, settings and window
+// pop-ups and the close item; the settings pop-up checks each bar as it stands and shows or hides
+// it; the menu bar (32804) offers the same two pop-ups, goes and comes back, and is remembered.
+TEST_F(StatusBarTest, ContextMenuPopupsAndTheMenuBarShareTheWindowCommands) {
+    auto f = Open();
+    auto popupsOf = [](QMenu& m) {
+        std::vector<std::string> out;
+        for (QAction* a : m.actions())
+            if (a->menu() != nullptr)
+                out.push_back(a->text().toStdString());
+        return out;
+    };
+    auto commandIn = [](QMenu& m, int command) -> QAction* {
+        for (QAction* a : m.actions())
+            if (a->menu() == nullptr && a->data().toInt() == command)
+                return a;
+        return nullptr;
+    };
+    std::unique_ptr<QMenu> menu(f->BuildContextMenu());
+    EXPECT_EQ(popupsOf(*menu), (std::vector<std::string>{T(2613), T(2614), T(2615)}));
+    EXPECT_EQ(menu->actions().back()->text().toStdString(), T(2616));
+    EXPECT_EQ(menu->actions().back()->data().toInt(), 32893);
+    QMenu* settings = menu->actions()[menu->actions().size() - 5]->menu();
+    ASSERT_NE(settings, nullptr);
+    QAction* depth = commandIn(*settings, 33358);
+    ASSERT_NE(depth, nullptr);
+    EXPECT_EQ(depth->text().toStdString(), "Depth Bar");
+    EXPECT_TRUE(depth->isCheckable());
+    EXPECT_FALSE(depth->isChecked());
+    depth->trigger();
+    EXPECT_FALSE(f->DepthBar()->isHidden());
+    menu.reset(f->BuildContextMenu());
+    settings = menu->actions()[menu->actions().size() - 5]->menu();
+    EXPECT_TRUE(commandIn(*settings, 33358)->isChecked());
+    QAction* settingsSheet = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->menu() != nullptr && a->text().toStdString() == T(2613))
+            settingsSheet = commandIn(*a->menu(), 32860);
+    ASSERT_NE(settingsSheet, nullptr);
+    EXPECT_EQ(settingsSheet->text().toStdString(), "Settings...");
+
+    ASSERT_TRUE(f->menuBar()->isVisible()) << "ShowMenu is on by default";
+    f->OnCommand(32804);
+    EXPECT_FALSE(f->menuBar()->isVisible());
+    EXPECT_FALSE(f->View()->Settings().HasMenu);
+    f->OnCommand(32804);
+    ASSERT_TRUE(f->menuBar()->isVisible());
+    std::vector<std::string> titles;
+    for (QAction* a : f->menuBar()->actions())
+        titles.push_back(a->text().toStdString());
+    EXPECT_EQ(titles, (std::vector<std::string>{T(2613), T(2614)}));
+    tvltest::SaveScreenshot(f.get(), "level2_menu_bar");
 }

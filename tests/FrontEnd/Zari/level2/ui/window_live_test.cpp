@@ -111,11 +111,22 @@ struct LevelTwoWindowLive : tvltest::LiveZariTest {
         }, 3000);
         if (menu == nullptr)
             return false;
-        for (QAction* a : menu->actions())
-            if (a->data().toInt() == command && a->isEnabled()) {
+        for (QAction* a : menu->actions()) {
+            if (a->menu() == nullptr && a->data().toInt() == command && a->isEnabled()) {
                 QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
                 return true;
             }
+            // A command of a pop-up: the pop-up opens from its item, then the command is clicked.
+            if (QMenu* sub = a->menu())
+                for (QAction* b : sub->actions())
+                    if (b->data().toInt() == command && b->isEnabled()) {
+                        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+                        if (!PumpLive([&] { return sub->isVisible(); }, 3000))
+                            break;
+                        QTest::mouseClick(sub, Qt::LeftButton, {}, sub->actionGeometry(b).center());
+                        return true;
+                    }
+        }
         menu->close();
         return false;
     }
