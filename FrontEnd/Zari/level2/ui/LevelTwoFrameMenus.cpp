@@ -51,6 +51,8 @@ void CLevelTwoFrame::FillSettingsMenu(QMenu* menu) {
         AddMenuCommand(menu, command, command, enabled, shown ? 1 : 0);
     }
     menu->addSeparator();
+    AddMenuCommand(menu, 32917, 32917, true, view_->Settings().ShowHeader ? 1 : 0);
+    AddMenuCommand(menu, 33160, 33160, true, view_->Settings().ShowScroll ? 1 : 0);
     AddMenuCommand(menu, 32804, 32804, true, menuBar()->isVisible() ? 1 : 0);
 }
 
@@ -98,6 +100,25 @@ void CLevelTwoFrame::ShowMenuBar(bool show) {
 bool CLevelTwoFrame::OnWindowCommand(int id) {
     switch (id) {
     case 32804: ShowMenuBar(!menuBar()->isVisible()); return true;
+    case 32917: {
+        // The grids' heading row comes or goes: the rows are built again and the book asked again.
+        CLevelTwoSettings& st = view_->Settings();
+        st.ShowHeader = !st.ShowHeader;
+        const std::string symbol = view_->Symbol();
+        if (!symbol.empty())
+            Subscribe(symbol, false, true);
+        view_->SetUpGrids();
+        RefreshBook();
+        if (!symbol.empty())
+            Subscribe(symbol, true, true);
+        bookChanged_ = true;
+        return true;
+    }
+    case 33160:
+        view_->Settings().ShowScroll = !view_->Settings().ShowScroll;
+        view_->ApplyColors();
+        bookChanged_ = true;
+        return true;
     case kCmdRestore: showNormal(); return true;
     case kCmdMinimise: showMinimized(); return true;
     case kCmdMaximise: showMaximized(); return true;

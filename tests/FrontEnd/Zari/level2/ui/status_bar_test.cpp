@@ -14,6 +14,7 @@
 #include <map>
 
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "gui/grid/GridCtrl.h"
 #include "FrontEnd/Zari/level2/ui/L2ExtraBars.h"
 #include "FrontEnd/Zari/level2/ui/OrderEntryDlgBar.h"
 #include "msg/account/Position.h"
@@ -499,4 +500,13 @@ TEST_F(StatusBarTest, ContextMenuPopupsAndTheMenuBarShareTheWindowCommands) {
         titles.push_back(a->text().toStdString());
     EXPECT_EQ(titles, (std::vector<std::string>{T(2613), T(2614)}));
     tvltest::SaveScreenshot(f.get(), "level2_menu_bar");
+
+    // Headings on: the grids take their heading row and the book is asked for again.
+    const int booksBefore = accountFeed.books;
+    f->OnCommand(32917);
+    EXPECT_TRUE(f->View()->Settings().ShowHeader);
+    EXPECT_EQ(f->View()->Grid(Side::Bid)->GetFixedRowCount(), 1);
+    EXPECT_GT(accountFeed.books, booksBefore) << "the books were not subscribed again";
+    f->OnCommand(33160);
+    EXPECT_TRUE(f->View()->Settings().ShowScroll);
 }
