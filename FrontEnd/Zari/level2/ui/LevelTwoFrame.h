@@ -51,8 +51,6 @@ public:
         bool CLevelTwoSettings::*flag;
     };
     static const EcnBook kEcnBooks[7];
-    // The window's system commands (restore, minimise, maximise).
-    enum : int { kCmdRestore = 61728, kCmdMinimise = 61472, kCmdMaximise = 61488 };
 
     CLevelTwoFrame(const CLevelTwoEnv& env, const std::string& symbol, int instance, QWidget* parent = nullptr);
     ~CLevelTwoFrame() override;

@@ -1,5 +1,5 @@
 // The Level 2 window's menus: the commands, settings and window pop-ups that the book's context
-// menu and the window's own menu bar share, the menu bar's toggle, and the window commands.
+// menu and the window's own menu bar share, the menu bar's toggle, headings and scroll bars.
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 
 #include <QMenu>
@@ -13,11 +13,12 @@ namespace tvl::level2 {
 namespace {
 // The window's system commands and their texts.
 struct SystemCommand {
-    int textId, command;
+    int textId;
+    unsigned command;
 };
-constexpr SystemCommand kSystemCommands[] = {{2607, CLevelTwoFrame::kCmdRestore},
-                                            {2610, CLevelTwoFrame::kCmdMinimise},
-                                            {2611, CLevelTwoFrame::kCmdMaximise}};
+constexpr SystemCommand kSystemCommands[] = {{2607, CBaseFrame::SC_RESTORE},  {2608, CBaseFrame::SC_MOVE},
+                                            {2609, CBaseFrame::SC_SIZE},     {2610, CBaseFrame::SC_MINIMIZE},
+                                            {2611, CBaseFrame::SC_MAXIMIZE}};
 // The bars the settings pop-up shows and hides, in its order (the command is also the item's text id).
 constexpr int kBarCommands[] = {33146, 33147, 33162, 33148, 33161, 33220, 40202, 33358, 33170, 40209, 33104};
 } // namespace
@@ -63,9 +64,9 @@ void CLevelTwoFrame::AddWindowMenus(QMenu* menu) {
     menu->addSeparator();
     QMenu* window = menu->addMenu(QString::fromStdString(host_->Text(2615)));
     for (const SystemCommand& s : kSystemCommands)
-        AddMenuCommand(window, s.textId, s.command, true);
+        AddMenuCommand(window, s.textId, static_cast<int>(s.command), true);
     window->addSeparator();
-    AddMenuCommand(window, 2612, 32893, true);
+    AddMenuCommand(window, 2612, CBaseFrame::SC_CLOSE, true);
     menu->addSeparator();
     AddMenuCommand(menu, 2616, 32893, true);
 }
@@ -119,9 +120,6 @@ bool CLevelTwoFrame::OnWindowCommand(int id) {
         view_->ApplyColors();
         bookChanged_ = true;
         return true;
-    case kCmdRestore: showNormal(); return true;
-    case kCmdMinimise: showMinimized(); return true;
-    case kCmdMaximise: showMaximized(); return true;
     default: return false;
     }
 }

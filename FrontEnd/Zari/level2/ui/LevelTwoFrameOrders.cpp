@@ -383,7 +383,7 @@ bool CLevelTwoFrame::OnCommand(int id) {
     case 32862: SaveAsDefault(); return true;
     case 32893: close(); return true;
     case 106: return true;  // the columns size themselves with the grid
-    default: return false;
+    default: return id > 0 && OnFrameCommand(static_cast<unsigned>(id));  // the window framework's
     }
 }
 

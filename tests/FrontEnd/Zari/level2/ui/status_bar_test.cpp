@@ -472,6 +472,12 @@ TEST_F(StatusBarTest, ContextMenuPopupsAndTheMenuBarShareTheWindowCommands) {
     EXPECT_EQ(menu->actions().back()->data().toInt(), 32893);
     QMenu* settings = menu->actions()[menu->actions().size() - 5]->menu();
     ASSERT_NE(settings, nullptr);
+    // The window pop-up: the window framework's restore, move, size, minimise, maximise and close.
+    std::vector<int> system;
+    for (QAction* a : menu->actions()[menu->actions().size() - 3]->menu()->actions())
+        if (!a->isSeparator())
+            system.push_back(a->data().toInt());
+    EXPECT_EQ(system, (std::vector<int>{61728, 61456, 61440, 61472, 61488, 61536}));
     QAction* depth = commandIn(*settings, 33358);
     ASSERT_NE(depth, nullptr);
     EXPECT_EQ(depth->text().toStdString(), "Depth Bar");
