@@ -215,6 +215,10 @@ private:
     QWidget* BarOf(int command) const;
     void ShowMenuBar(bool show);
     bool OnWindowCommand(int id);
+    // The bars' tool tips follow the ToolTips setting (every bar control is watched).
+    std::vector<QWidget*> AllBars() const;
+    void ApplyToolTips();
+    bool SuppressToolTip(QObject* watched) const;
     // The bars whose right-button events act as the book's.
     std::vector<QWidget*> DraggingBars() const;
     // Shows or hides an optional bar (the show/hide commands); answers whether id was one.

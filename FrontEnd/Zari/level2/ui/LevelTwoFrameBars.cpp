@@ -82,6 +82,7 @@ bool CLevelTwoFrame::ToggleBar(int id) {
 void CLevelTwoFrame::BuildHkButtons() {
     const int rowHeight = std::max(levelOne_->sizeHint().height() - 4, 16);
     hkButtons_->BuildButtons(env_.hotkeys, rowHeight, std::max(width() - 2, 10));
+    ApplyToolTips();  // the new buttons are watched too
 }
 
 void CLevelTwoFrame::RunHotkeyButton(int commandId) {

@@ -1,11 +1,15 @@
 // The Level 2 window's menus: the commands, settings and window pop-ups that the book's context
-// menu and the window's own menu bar share, the menu bar's toggle, headings and scroll bars.
+// menu and the window's own menu bar share, the menu bar's toggle, headings, scroll bars and
+// the bars' tool tips.
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 
 #include <QMenu>
 #include <QMenuBar>
 
+#include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "FrontEnd/Zari/level2/ui/L2ExtraBars.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
+#include "FrontEnd/Zari/level2/ui/OpenOrdersBar.h"
 #include "FrontEnd/Zari/level2/ui/OrderEntryDlgBar.h"
 
 namespace tvl::level2 {
@@ -54,7 +58,33 @@ void CLevelTwoFrame::FillSettingsMenu(QMenu* menu) {
     menu->addSeparator();
     AddMenuCommand(menu, 32917, 32917, true, view_->Settings().ShowHeader ? 1 : 0);
     AddMenuCommand(menu, 33160, 33160, true, view_->Settings().ShowScroll ? 1 : 0);
+    AddMenuCommand(menu, 32837, 32837, true, view_->Settings().ToolTips ? 1 : 0);
     AddMenuCommand(menu, 32804, 32804, true, menuBar()->isVisible() ? 1 : 0);
+}
+
+std::vector<QWidget*> CLevelTwoFrame::AllBars() const {
+    return {levelOne_, entry_, bbo_, openOrders_, status_, hkButtons_, exQuote_, depth_, desk_, canadian_};
+}
+
+void CLevelTwoFrame::ApplyToolTips() {
+    // The frame watches every control of its bars; their tool tips show only with the setting on.
+    for (QWidget* bar : AllBars()) {
+        bar->installEventFilter(this);
+        for (QWidget* w : bar->findChildren<QWidget*>())
+            w->installEventFilter(this);
+    }
+}
+
+bool CLevelTwoFrame::SuppressToolTip(QObject* watched) const {
+    if (view_->Settings().ToolTips)
+        return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (w == nullptr)
+        return false;
+    for (QWidget* bar : AllBars())
+        if (w == bar || bar->isAncestorOf(w))
+            return true;
+    return false;
 }
 
 void CLevelTwoFrame::AddWindowMenus(QMenu* menu) {
@@ -115,6 +145,10 @@ bool CLevelTwoFrame::OnWindowCommand(int id) {
         bookChanged_ = true;
         return true;
     }
+    case 32837:
+        view_->Settings().ToolTips = !view_->Settings().ToolTips;
+        ApplyToolTips();
+        return true;
     case 33160:
         view_->Settings().ShowScroll = !view_->Settings().ShowScroll;
         view_->ApplyColors();

@@ -195,6 +195,8 @@ std::vector<QWidget*> CLevelTwoFrame::DraggingBars() const {
 }
 
 bool CLevelTwoFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ToolTip && SuppressToolTip(watched))
+        return true;
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (watched == bbo_->Control(CBboDlgBar::kBidPrice) || watched == bbo_->Control(CBboDlgBar::kBidSize)) {
             entry_->FillFromBid();

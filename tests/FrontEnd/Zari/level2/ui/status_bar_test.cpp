@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QTest>
 
 #include <map>
@@ -515,4 +517,31 @@ TEST_F(StatusBarTest, ContextMenuPopupsAndTheMenuBarShareTheWindowCommands) {
     EXPECT_GT(accountFeed.books, booksBefore) << "the books were not subscribed again";
     f->OnCommand(33160);
     EXPECT_TRUE(f->View()->Settings().ShowScroll);
+}
+
+// The bars' tool tips show only with the ToolTips setting (off by default), switched by 32837.
+TEST_F(StatusBarTest, BarToolTipsFollowTheirSetting) {
+    auto f = Open();
+    QWidget* icon = FindCtrl(f->EntryBar(), 1338);
+    if (icon == nullptr || icon->toolTip().isEmpty()) {
+        for (QWidget* w : f->EntryBar()->findChildren<QWidget*>())
+            if (!w->toolTip().isEmpty()) {
+                icon = w;
+                break;
+            }
+    }
+    ASSERT_NE(icon, nullptr);
+    ASSERT_FALSE(icon->toolTip().isEmpty());
+    auto ask = [&] {
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), icon->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(icon, &help);
+        return QToolTip::text().toStdString();
+    };
+    EXPECT_FALSE(f->View()->Settings().ToolTips);
+    EXPECT_EQ(ask(), "");
+    f->OnCommand(32837);
+    EXPECT_TRUE(f->View()->Settings().ToolTips);
+    EXPECT_EQ(ask(), icon->toolTip().toStdString());
+    QToolTip::hideText();
 }
