@@ -164,6 +164,9 @@ SyntheticQuote OnTick(const SyntheticQuote& q, double tick) {
     t.LowPrice = nearest(q.LowPrice);
     return t;
 }
+
+// The BATS book's prices travel with 2 decimals (price code 12), every other book's with 4.
+int BookPriceCode(const std::string& origin) { return origin == "BAB" ? 12 : 14; }
 }  // namespace
 
 void TestServer::Impl::FillItem(CQuoteItem& item, const SyntheticQuote& quote, char source) {
@@ -660,6 +663,7 @@ std::string TestServer::Impl::BookKey(const std::string& sym, const std::string&
 }
 
 void TestServer::Impl::FillBook(CBookRplyMsg& reply, const SyntheticQuote& q, const std::string& origin, int displayType) {
+    reply.PriceDisplay = BookPriceCode(origin);
     int n = 0;
     for (const MakerQuote& m : MakersNearInside(q, options.seed, false)) {
         if (static_cast<std::size_t>(n) >= kMaxBookLevels)
@@ -726,6 +730,7 @@ void TestServer::Impl::SendBookUpdates(Conn& c) {
             u.Sym = b.sym;
             u.Side = bid ? 'B' : 'S';
             u.Price = bid ? m.BidPrice : m.AskPrice;
+            u.PriceDisplay = BookPriceCode(b.origin);
             u.Size = bid ? m.BidSize : m.AskSize;
             u.Time = TimeText("%H%M%S");
             u.MarketMakerId = b.displayType == 0 ? b.origin : m.Maker;

@@ -39,6 +39,7 @@ struct L2BookOptions {
     bool bookPrices = false;        // best bid and offer taken from the book instead of the quote
     bool acceptBracketBest = true;  // a bracketed row may be the best row
     bool suppressIndicative = false;  // no indicative rows while the quote is in a special state
+    bool recordRows = true;           // the symbol's market record adds its indicative rows
     std::uint32_t stationFlags4 = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "gui/format/NumberFormat.h"
+#include "msg/orders/OrderMsg.h"
 
 namespace tvl::level2 {
 namespace {
@@ -124,6 +125,35 @@ L2DialogCheck CheckReserve(const L2ReserveValues& v, const IL2OrderHost& host) {
 
 int ReserveQuantity(const L2ReserveValues& v, const IL2OrderHost& host) {
     return Trim(v.reserve) == host.Text(2913) ? -1 : std::atoi(v.reserve.c_str());
+}
+
+void L2ReserveBlock::Take(const L2ReserveValues& v, const IL2OrderHost& host, const std::string& destText) {
+    active = true;
+    display = v.display;
+    reserve = ReserveQuantity(v, host);
+    price = v.price;
+    pegPrice = v.pegPrice;
+    extended1 = v.extended1;
+    extended2 = v.extended2;
+    pegOffset = v.pegOffset;
+    pegType = v.pegType;
+    dest = destText;
+    extendedOn = v.extendedOn;
+    marketPrice = v.marketPrice;
+}
+
+void L2ReserveBlock::ApplyTo(COrderMsg& order) const {
+    if (!active)
+        return;
+    if (display >= 0)
+        order.Display = display;
+    if (!Trim(pegType).empty())
+        order.PegDiff = pegOffset;
+}
+
+L2ReserveBlock& GlobalReserveBlock() {
+    static L2ReserveBlock block;  // UI thread only
+    return block;
 }
 
 int ReserveDefaultButton(int sideCode) {

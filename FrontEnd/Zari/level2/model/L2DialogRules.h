@@ -6,6 +6,8 @@
 #include "FrontEnd/Zari/level2/model/L2OrderHost.h"
 #include "FrontEnd/Zari/level2/model/L2Settings.h"
 
+class COrderMsg;
+
 namespace tvl::level2 {
 
 // The settings dialog's values as its controls hold them.
@@ -51,5 +53,22 @@ L2DialogCheck CheckReserve(const L2ReserveValues& v, const IL2OrderHost& host);
 int ReserveQuantity(const L2ReserveValues& v, const IL2OrderHost& host);
 // The send button of a side code (100 Short, 101 Sell, 102 Buy, 104 Cover), 0 for Cancel.
 int ReserveDefaultButton(int sideCode);
+
+// The reserve-order block of the application: the reserve dialog's values, active only while the
+// reserve order is sent; every order sent meanwhile takes its display quantity and, with a peg
+// type, its peg offset. Reset after the send (and after a cancelled dialog): quantities -2,
+// numbers 0, texts empty.
+struct L2ReserveBlock {
+    bool active = false;
+    int display = -2, reserve = -2;
+    double price = 0, pegPrice = 0, extended1 = 0, extended2 = 0, pegOffset = 0;
+    std::string pegType, dest;
+    bool extendedOn = false, marketPrice = false;
+
+    void Take(const L2ReserveValues& v, const IL2OrderHost& host, const std::string& destText);
+    void Reset() { *this = L2ReserveBlock{}; }
+    void ApplyTo(COrderMsg& order) const;
+};
+L2ReserveBlock& GlobalReserveBlock();
 
 } // namespace tvl::level2

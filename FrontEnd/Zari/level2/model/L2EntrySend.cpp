@@ -1,6 +1,7 @@
 // The entry-bar send and the send hotkeys of the Level 2 window: checks in their fixed order (the
 // first failure only), the order built from the bar, the row and the book, and the reset after it.
 #include "FrontEnd/Zari/level2/model/L2EntrySend.h"
+#include "FrontEnd/Zari/level2/model/L2DialogRules.h"
 
 #include <cstdlib>
 
@@ -208,6 +209,7 @@ CL2EntrySender::Step CL2EntrySender::FinishAndSend(COrderMsg& o) {
         o.User = state_.canadianUser;
         o.OrderFlags2 |= (state_.canadianFlag1 ? 0x10000 : 0) | (state_.canadianFlag2 ? 0x20000 : 0);
     }
+    GlobalReserveBlock().ApplyTo(o);  // a reserve order being sent
     if (g_.orderConfirm && !host_.ConfirmOrder(o))
         return Step::Stop;
     if (state_.deskBarShown) {

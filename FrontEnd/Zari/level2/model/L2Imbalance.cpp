@@ -30,6 +30,13 @@ bool ApplyImbalanceAlert(const CAlert2Msg& a, L2ImbalanceFacts& record) {
     return true;
 }
 
+std::string MarketRecordKey(const std::string& symbol, const std::string& listing, char market) {
+    std::string code = listing;
+    if (code.empty() || code == "*")
+        code = market != 0 ? std::string(1, market) : std::string();
+    return symbol + "_" + code;
+}
+
 std::optional<L2IndicativePrices> IndicativePrices(const CAlert2Msg& a) {
     const std::uint32_t f = a.AlertFlags();
     if ((f & 0x20) == 0 || (f & 0x1F) != 0 || ((f >> 14) & 0x3) != 0)

@@ -23,6 +23,17 @@ struct L2ImbalanceFacts {
 // when it is marked present. False when the alert carries neither imbalance.
 bool ApplyImbalanceAlert(const CAlert2Msg& alert, L2ImbalanceFacts& record);
 
+// The symbol's market record of the cache (its market-status and indication state), looked up
+// under "<symbol>_<listing code>": the indicative prices (0 when none) and the market-status code.
+struct L2MarketRecord {
+    double indicativeBid = 0, indicativeAsk = 0;
+    int status = 0;
+};
+// The record's key: the symbol and the quote's listing code, or its market letter without one.
+std::string MarketRecordKey(const std::string& symbol, const std::string& listing, char market);
+// Market-status codes 2, 3 and 5 put the symbol under the short-sale restriction.
+inline bool IsShortRestricted(int status) { return status == 2 || status == 3 || status == 5; }
+
 // The indicative prices of an indication alert (flag bit 5, no imbalance or halt bits): the low
 // indication as the bid, the high one as the ask, each only when marked present and above 0.
 struct L2IndicativePrices {

@@ -24,6 +24,8 @@ public:
     virtual bool GlobalLinking() const { return false; }
     // A maker filter file of this name was written or deleted: every window is told.
     virtual void FilterFileChanged(const std::string& /*name*/) {}
+    // A command of the main window (32782 opens the messages window from the new-message mark).
+    virtual void PostMainCommand(int /*command*/) {}
 };
 
 // The window's state the rule reads.

@@ -9,6 +9,7 @@
 
 #include "FrontEnd/Zari/level2/model/L2BookSides.h"
 #include "FrontEnd/Zari/level2/model/L2DeskOrders.h"
+#include "FrontEnd/Zari/level2/model/L2Imbalance.h"
 #include "FrontEnd/Zari/level2/model/L2OrderHost.h"
 #include "FrontEnd/Zari/level2/model/L2WindowActions.h"
 
@@ -51,6 +52,8 @@ public:
     virtual void RequestBorrow(CBaseFrame* /*frame*/, const std::string& /*acct*/, const std::string& /*root*/) {}
     // The shell's new-message flag (mail waiting).
     virtual bool NewMessage() const { return false; }
+    // The cache's market record of a key (MarketRecordKey); false when it holds none.
+    virtual bool FindMarketRecord(const std::string& /*key*/, L2MarketRecord& /*out*/) const { return false; }
     // The cache's open equity orders of the symbol as order updates (action 'A'), desk orders left
     // out; the window shows them again after its book was cleared.
     virtual std::vector<COrderUpdateMsg> OpenOrdersOf(const std::string& /*symbol*/) const { return {}; }

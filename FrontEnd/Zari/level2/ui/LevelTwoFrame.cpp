@@ -131,6 +131,11 @@ CLevelTwoFrame::CLevelTwoFrame(const CLevelTwoEnv& env, const std::string& symbo
     // A click on the position display puts the position's size in the quantity field.
     connect(status_, &CL2StatusDlgBar::positionClicked, this,
             [this] { entry_->SetText(L2Ctl::Qty, std::to_string(position_ < 0 ? -position_ : position_)); });
+    // A double click on the new-message mark opens the messages window of the main window.
+    connect(status_, &CL2StatusDlgBar::newMessageOpened, this, [this] {
+        if (env_.actions != nullptr)
+            env_.actions->PostMainCommand(32782);
+    });
     connect(entry_, &COrderEntryDlgBar::accountChanged, this, [this] { ApplyEntryAccount(); });
     levelOne_->quickMode = [this] { return view_->Settings().QuickOeMode; };
 }
@@ -286,6 +291,7 @@ void CLevelTwoFrame::StartUp() {
         LoadOpenOrders();
     }
     UpdateCaptionText();
+    ShowMenuBar(view_->Settings().HasMenu);
     BuildHkButtons();
     levelOne_->SymbolBox()->setFocus();
 }
@@ -305,7 +311,8 @@ void CLevelTwoFrame::OnOrderUpdate(const COrderUpdateMsg& o) {
         orders_.erase(o.RecordId);
     } else {
         orders_[o.RecordId] = L2OrderFacts{static_cast<unsigned>(o.OrderFlags), o.StpPrice, o.Status, o.Dest};
-        book.AddOwnOrder(side, L2OwnOrder{o.RecordId, o.Dest, o.Acct, o.OrderTime, o.LvsQty, o.LmtPrice, o.StpPrice},
+        if (!env_.oe.hideOwnOrders)  // hidden application-wide: no own rows in any book
+            book.AddOwnOrder(side, L2OwnOrder{o.RecordId, o.Dest, o.Acct, o.OrderTime, o.LvsQty, o.LmtPrice, o.StpPrice},
                          false);
     }
     openOrders_->OnOrderUpdate(o);
@@ -363,8 +370,11 @@ void CLevelTwoFrame::OnQuote(const CQuoteMsg& q) {
         levelOneQuote_ = q;
         const bool first = !hasLevelOne_;
         hasLevelOne_ = true;
-        if (first)
+        view_->Book().symbol.listingExch = q.ListingExch;
+        if (first) {
             UpdateCaptionText();  // the symbol and its name show once the quote is there
+            RefreshQuoteBars();
+        }
         levelOneChanged_ = true;
         if (entryResetPending_) {
             // The first quote of a new symbol: the bar resets for it, then a waiting template or
@@ -534,6 +544,7 @@ void CLevelTwoFrame::OnTimer5s() {
         status_->UpdateNewMessage(env_.feed->NewMessage());
     if (view_->Book().UncrossBook())
         bookChanged_ = true;
+    RefreshShortRestriction();  // the market status can change without a quote
 }
 
 void CLevelTwoFrame::RefreshLevelOne() {

@@ -21,6 +21,7 @@
 #include "FrontEnd/Zari/level2/model/L2Imbalance.h"
 #include "FrontEnd/Zari/level2/model/L2Status.h"
 
+class QAction;
 class QMenu;
 class CAlert2Msg;
 
@@ -198,8 +199,26 @@ private:
     void OnAlert(const CAlert2Msg& alert);
     void OnStationConfig();
     void RefreshImbalance();
+    // The symbol's market record from the cache: the short-sale mark, and once per symbol (its
+    // first quote) the record's indicative rows.
+    void RefreshQuoteBars();
+    void RefreshShortRestriction();
     void UpdateCaptionText();
     void CreateExtraBars(QWidget* central);
+    // The menus the book's context menu and the window's menu bar share: the commands, the bars
+    // (checked while shown) and the window's system commands.
+    QAction* AddMenuCommand(QMenu* menu, int textId, int command, bool enabled, int checked = -1);
+    void FillCommandsMenu(QMenu* menu);
+    void FillSettingsMenu(QMenu* menu);
+    void AddWindowMenus(QMenu* menu);
+    bool BarShown(int command) const;
+    QWidget* BarOf(int command) const;
+    void ShowMenuBar(bool show);
+    bool OnWindowCommand(int id);
+    // The bars' tool tips follow the ToolTips setting (every bar control is watched).
+    std::vector<QWidget*> AllBars() const;
+    void ApplyToolTips();
+    bool SuppressToolTip(QObject* watched) const;
     // The bars whose right-button events act as the book's.
     std::vector<QWidget*> DraggingBars() const;
     // Shows or hides an optional bar (the show/hide commands); answers whether id was one.

@@ -26,6 +26,22 @@ void CLevelTwoFrame::CreateExtraBars(QWidget* central) {
     connect(desk_, &CL2DeskBar::outcome, this, [this](int outcome) { OnDeskOutcome(outcome); });
 }
 
+QWidget* CLevelTwoFrame::BarOf(int id) const {
+    switch (id) {
+    case 33146: return levelOne_;
+    case 33147: return entry_;
+    case 33148: return bbo_;
+    case 33161: return openOrders_;
+    case 33104: return status_;
+    case 33220: return hkButtons_;
+    case 40202: return exQuote_;
+    case 33358: return depth_;
+    case 33170: return desk_;
+    case 40209: return canadian_;
+    default: return nullptr;
+    }
+}
+
 bool CLevelTwoFrame::ToggleBar(int id) {
     CLevelTwoSettings& st = view_->Settings();
     if (id == 33162) {
@@ -36,20 +52,9 @@ bool CLevelTwoFrame::ToggleBar(int id) {
         }
         return true;
     }
-    QWidget* bar = nullptr;
-    switch (id) {
-    case 33146: bar = levelOne_; break;
-    case 33147: bar = entry_; break;
-    case 33148: bar = bbo_; break;
-    case 33161: bar = openOrders_; break;
-    case 33104: bar = status_; break;
-    case 33220: bar = hkButtons_; break;
-    case 40202: bar = exQuote_; break;
-    case 33358: bar = depth_; break;
-    case 33170: bar = desk_; break;
-    case 40209: bar = canadian_; break;
-    default: return false;
-    }
+    QWidget* bar = BarOf(id);
+    if (bar == nullptr)
+        return false;
     const bool show = bar->isHidden();
     bar->setVisible(show);
     if (id == 33220 && show)
@@ -77,6 +82,7 @@ bool CLevelTwoFrame::ToggleBar(int id) {
 void CLevelTwoFrame::BuildHkButtons() {
     const int rowHeight = std::max(levelOne_->sizeHint().height() - 4, 16);
     hkButtons_->BuildButtons(env_.hotkeys, rowHeight, std::max(width() - 2, 10));
+    ApplyToolTips();  // the new buttons are watched too
 }
 
 void CLevelTwoFrame::RunHotkeyButton(int commandId) {

@@ -195,6 +195,8 @@ std::vector<QWidget*> CLevelTwoFrame::DraggingBars() const {
 }
 
 bool CLevelTwoFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ToolTip && SuppressToolTip(watched))
+        return true;
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (watched == bbo_->Control(CBboDlgBar::kBidPrice) || watched == bbo_->Control(CBboDlgBar::kBidSize)) {
             entry_->FillFromBid();
@@ -288,10 +290,7 @@ QMenu* CLevelTwoFrame::BuildContextMenu() {
     add(106, 106, true);
     add(3542, 32863, row != nullptr && !own && !view_->Book().symbol.brazil);
     menu->addSeparator();
-    add(3534, 33110, true);
-    add(2678, 32862, true);
-    menu->addSeparator();
-    add(2616, 32893, true);
+    AddWindowMenus(menu);
     return menu;
 }
 
@@ -311,7 +310,7 @@ bool CLevelTwoFrame::OnCommand(int id) {
         RunHotkeyButton(id);
         return true;
     }
-    if (ToggleBar(id))
+    if (ToggleBar(id) || OnWindowCommand(id))
         return true;
     if (id == 33218) {
         EditHkButtons();
@@ -386,7 +385,7 @@ bool CLevelTwoFrame::OnCommand(int id) {
     case 32862: SaveAsDefault(); return true;
     case 32893: close(); return true;
     case 106: return true;  // the columns size themselves with the grid
-    default: return false;
+    default: return id > 0 && OnFrameCommand(static_cast<unsigned>(id));  // the window framework's
     }
 }
 
@@ -687,14 +686,11 @@ void CLevelTwoFrame::ShowReserveOrderDialog() {
     st.RqDlgY = dlg.y();
     static const std::map<int, int> kSideOfCode{{102, kBuyBtn}, {101, kSellBtn}, {100, kShortBtn}, {104, kCoverBtn}};
     const auto side = kSideOfCode.find(dlg.SideCode());
-    if (side == kSideOfCode.end())
-        return;  // cancelled: nothing is sent
-    const L2ReserveValues out = dlg.Values();
-    entry_->SetDisplayQuantity(std::to_string(out.display));
-    const bool extended = entry_->ExtendedRow();
-    entry_->SetExtendedRow(true);  // the display quantity goes with the order
-    OnCommand(side->second);
-    entry_->SetExtendedRow(extended);
+    L2ReserveBlock& block = GlobalReserveBlock();
+    block.Take(dlg.Values(), *host_, dest);
+    if (side != kSideOfCode.end())  // cancelled: nothing is sent
+        OnCommand(side->second);
+    block.Reset();
 }
 
 void CLevelTwoFrame::SaveAsDefault() {

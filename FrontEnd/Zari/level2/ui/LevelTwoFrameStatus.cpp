@@ -71,9 +71,32 @@ void CLevelTwoFrame::RefreshImbalance() {
                                                                                       : std::string());
 }
 
+void CLevelTwoFrame::RefreshShortRestriction() {
+    L2MarketRecord record;
+    const bool found = hasLevelOne_ && env_.feed != nullptr && !symbol_.empty() &&
+                       env_.feed->FindMarketRecord(
+                           MarketRecordKey(symbol_, levelOneQuote_.ListingExch, levelOneQuote_.Market), record);
+    status_->UpdateSsr(found && IsShortRestricted(record.status));
+}
+
+void CLevelTwoFrame::RefreshQuoteBars() {
+    RefreshShortRestriction();
+    L2MarketRecord record;
+    if (!hasLevelOne_ || env_.feed == nullptr || symbol_.empty() || !env_.options.recordRows ||
+        view_->Book().symbol.brazil ||
+        !env_.feed->FindMarketRecord(MarketRecordKey(symbol_, levelOneQuote_.ListingExch, levelOneQuote_.Market),
+                                     record))
+        return;  // a missing record leaves the indicative rows as they are
+    CL2BookSides& book = view_->Book();
+    book.SetIndicativePrice(Side::Bid, record.indicativeBid, {});
+    book.SetIndicativePrice(Side::Ask, record.indicativeAsk, {});
+    bookChanged_ = true;
+}
+
 void CLevelTwoFrame::OnAlert(const CAlert2Msg& a) {
     if (symbol_.empty() || a.Sym != symbol_ || !Permitted(a.QuoteEntitlement0))
         return;
+    RefreshShortRestriction();  // the cache took the alert's market status first
     L2ImbalanceFacts record = imbalance_.value_or(L2ImbalanceFacts{});
     if (ApplyImbalanceAlert(a, record)) {
         imbalance_ = record;

@@ -44,6 +44,8 @@ bool CShellLevelTwoFeed::HasQuoteEntitlement(int bit) const
     return allowed;
 }
 
+bool CShellLevelTwoFeed::NewMessage() const { return m_Global.Frames().m_bBlinkPhase; }
+
 void CShellLevelTwoFeed::RegisterAccount(CBaseFrame* frame, const std::string& acct)
 {
     if (frame == nullptr || acct.empty() || acct == " " || !m_Registered.insert(acct).second)
@@ -95,6 +97,18 @@ std::vector<COrderUpdateMsg> CShellLevelTwoFeed::OpenOrdersOf(const std::string&
     return out;
 }
 
+bool CShellLevelTwoFeed::FindMarketRecord(const std::string& key, tvl::level2::L2MarketRecord& out) const
+{
+    const CBaseCache* cache = m_Global.ClientCache();
+    const CMdxInfo* info = cache != nullptr ? cache->FindMdxInfo(key) : nullptr;
+    if (info == nullptr)
+        return false;
+    out.indicativeBid = info->IndicatorLow();
+    out.indicativeAsk = info->IndicatorHigh();
+    out.status = info->ShortRestriction();
+    return true;
+}
+
 std::string CShellLevelTwoFeed::LoadResString(int id) const { return ::LoadResString(static_cast<unsigned>(id)); }
 
 bool CShellLevelTwoFeed::IsDestinationName(const std::string& name) const
@@ -138,6 +152,8 @@ void CShellLevelTwoActions::FilterFileChanged(const std::string& name)
     std::string copy = name;
     m_Global.Frames().BroadcastEcnListChanged(&copy);
 }
+
+void CShellLevelTwoActions::PostMainCommand(int command) { m_Global.Windows().PostMainCommand(command); }
 
 namespace {
 // The feed and the shell actions of a window live as long as the window.

@@ -22,10 +22,14 @@ public:
     void SubscribeBook(CBaseFrame* frame, const std::string& root, const std::string& object,
                        const std::string& origin, int displayType, bool on) override;
     bool HasQuoteEntitlement(int bit) const override;
+    // The shell's new-mail state, as every window's mail pane shows it.
+    bool NewMessage() const override;
     void RegisterAccount(CBaseFrame* frame, const std::string& acct) override;
     long long PositionQty(const std::string& symbol, const std::string& acct, char cls) const override;
     void RequestBorrow(CBaseFrame* frame, const std::string& acct, const std::string& root) override;
     std::vector<COrderUpdateMsg> OpenOrdersOf(const std::string& symbol) const override;
+    // The cache's market-status record: the indication low and high as the indicative bid and ask.
+    bool FindMarketRecord(const std::string& key, tvl::level2::L2MarketRecord& out) const override;
     // The window's market alerts ("-ALERT-" for the five alert types).
     void RegisterAlerts(CBaseFrame& frame);
 
@@ -52,6 +56,7 @@ public:
     void ActivateNextOfKind(int kind) override;
     void DoGlobalAction(const CHotKeyRow& row) override;
     void FilterFileChanged(const std::string& name) override;
+    void PostMainCommand(int command) override;
 
 private:
     CGlobal& m_Global;

@@ -201,6 +201,8 @@ tvl::level2::L2OeGlobals LevelTwoOeGlobals(const CGlobal& global)
     oe.features2 = features[1];
     oe.features4 = features[3];
     oe.features5 = features[4];
+    // A manager's station watches other traders' orders: its own are hidden application-wide.
+    oe.hideOwnOrders = global.IsManagerMode();
     if (const CGlobalSettings* g = global.GlobalSettings()) {
         oe.orderConfirm = g->OrderConfirm;
         oe.confirmCancel = g->CxlConfirm;

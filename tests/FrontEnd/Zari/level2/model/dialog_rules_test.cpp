@@ -1,6 +1,8 @@
 // The order-entry settings dialog and reserve dialog checks, and the desk-order drop text.
 #include <gtest/gtest.h>
 
+#include "msg/orders/OrderMsg.h"
+
 #include "FrontEnd/Zari/level2/model/L2DeskDrop.h"
 #include "FrontEnd/Zari/level2/model/L2DialogRules.h"
 #include "tests/FrontEnd/Zari/level2/model/OeFakes.h"
@@ -70,6 +72,35 @@ TEST(ReserveDialog, RoundLotsPegAndExtendedChecks) {
     EXPECT_EQ(ReserveQuantity(v, host), 400);
     EXPECT_EQ(ReserveDefaultButton(102), 1441);
     EXPECT_EQ(ReserveDefaultButton(7), 0);
+}
+
+// The reserve-order block touches orders only while active: the display quantity, and the peg
+// offset only with a peg type; the reset leaves the documented empty state.
+TEST(ReserveDialog, BlockGoesOnOrdersOnlyWhileActive) {
+    l2test::FakeHost host;
+    L2ReserveValues v;
+    v.display = 300;
+    v.reserve = "700";
+    v.pegOffset = 0.01;
+    L2ReserveBlock block;
+    COrderMsg o;
+    block.ApplyTo(o);
+    EXPECT_EQ(o.Display, -1) << "an inactive block changes nothing";
+    block.Take(v, host, "ARCA");
+    EXPECT_TRUE(block.active);
+    EXPECT_EQ(block.reserve, 700);
+    block.ApplyTo(o);
+    EXPECT_EQ(o.Display, 300);
+    EXPECT_EQ(o.PegDiff, 0.0) << "no peg type, no peg offset";
+    v.pegType = "Primary";
+    block.Take(v, host, "ARCA");
+    block.ApplyTo(o);
+    EXPECT_DOUBLE_EQ(o.PegDiff, 0.01);
+    block.Reset();
+    EXPECT_FALSE(block.active);
+    EXPECT_EQ(block.display, -2);
+    EXPECT_EQ(block.reserve, -2);
+    EXPECT_TRUE(block.dest.empty());
 }
 
 TEST(DeskDrop, ReadsFieldsBoundedAndStopsAtTheFirstBadOne) {

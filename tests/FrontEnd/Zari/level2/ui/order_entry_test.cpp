@@ -15,6 +15,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <set>
+
+#include "FrontEnd/Zari/level2/model/L2DialogRules.h"
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
 #include "FrontEnd/Zari/level2/ui/L2BoxOrderHost.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
@@ -408,6 +411,18 @@ TEST_F(OrderEntryTest, ReserveDialogDefaultsToTheHighlightedSideAndSendsIt) {
     EXPECT_EQ(gate.sent[0].side, 'B');
     EXPECT_EQ(gate.sent[0].qty, 500);
     EXPECT_EQ(gate.sent[0].display, 300);
+    EXPECT_FALSE(GlobalReserveBlock().active) << "the block is reset after its order";
+    // The next plain order carries no reserve display quantity; a cancelled dialog sends nothing.
+    f->OnCommand(kBuyBtn);
+    ASSERT_EQ(gate.sent.size(), 2u);
+    EXPECT_NE(gate.sent[1].display, 300);
+    QTimer::singleShot(0, [] {
+        if (auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dlg->reject();
+    });
+    f->OnCommand(18);
+    EXPECT_EQ(gate.sent.size(), 2u);
+    EXPECT_FALSE(GlobalReserveBlock().active);
 }
 
 TEST_F(OrderEntryTest, SaveAsDefaultWritesTheTemplateSectionAndKeepsItsOwn) {
@@ -430,6 +445,25 @@ TEST_F(OrderEntryTest, SymbolDropSwitchesTheWindow) {
     EXPECT_EQ(f->Symbol(), "MSFT");
     f->DropText("no drag text");
     EXPECT_EQ(f->Symbol(), "MSFT");
+}
+
+// Every tab-order field of the window has its own control (broker, icon, position button, the
+// tab-only button and the date among them); the fields the window lacks have none.
+TEST_F(OrderEntryTest, TabOrderFieldsNameTheirOwnControls) {
+    auto f = Open();
+    std::set<QWidget*> seen;
+    for (int field : {1, 2, 3, 4, 5, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}) {
+        QWidget* w = f->EntryBar()->EntryControl(field);
+        EXPECT_NE(w, nullptr) << field;
+        EXPECT_TRUE(seen.insert(w).second) << "field " << field << " shares a control";
+    }
+    for (int field : {0, 6, 7, 8, 11, 25})
+        EXPECT_EQ(f->EntryBar()->EntryControl(field), nullptr) << field;
+    // The tab-only field takes part in the order: after the quantity it is the next stop.
+    const int pairs[][2] = {{1, 1}, {15, 1}, {10, 1}, {2, 1}};
+    f->EntryBar()->ApplyTabOrder(pairs, 4);
+    EXPECT_EQ(f->EntryBar()->TabCycleLast(), f->EntryBar()->EntryControl(10));
+    EXPECT_EQ(f->EntryBar()->EntryControl(15)->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
 }
 
 TEST_F(OrderEntryTest, TabOnTheLastControlOfTheTabOrderGoesToTheSymbolBox) {

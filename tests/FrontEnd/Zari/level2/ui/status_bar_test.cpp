@@ -7,9 +7,16 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QTest>
 
+#include <map>
+
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "gui/grid/GridCtrl.h"
 #include "FrontEnd/Zari/level2/ui/L2ExtraBars.h"
 #include "FrontEnd/Zari/level2/ui/OrderEntryDlgBar.h"
 #include "msg/account/Position.h"
@@ -38,6 +45,16 @@ struct AccountFeed : Feed {
     void RequestBorrow(CBaseFrame*, const std::string& acct, const std::string& root) override {
         borrows.push_back(acct + "," + root);
     }
+    std::map<std::string, L2MarketRecord> records;  // the cache's market records by key
+    bool FindMarketRecord(const std::string& key, L2MarketRecord& out) const override {
+        const auto it = records.find(key);
+        if (it == records.end())
+            return false;
+        out = it->second;
+        return true;
+    }
+    bool newMessage = false;
+    bool NewMessage() const override { return newMessage; }
     std::vector<COrderUpdateMsg> open;  // the cache's open orders
     std::vector<COrderUpdateMsg> OpenOrdersOf(const std::string& sym) const override {
         std::vector<COrderUpdateMsg> out;
@@ -341,4 +358,190 @@ TEST_F(StatusBarTest, OpenOrdersOfTheCacheComeBackWithTheBook) {
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_NE(f->OpenOrders()->Model().Find(77), nullptr) << "the order is back after the symbol change";
     EXPECT_NE(f->View()->Book().FindKey(Side::Bid, "TVL_77"), nullptr);
+}
+
+namespace {
+struct MailActions : IL2WindowActions {
+    std::vector<int> commands;
+    void ConfirmAndCancel(const std::string&) override {}
+    void BroadcastLinkedSymbol(const std::string&, int) override {}
+    void ActivateReturnWindow() override {}
+    void ActivateNextInLinkGroup(int) override {}
+    void ActivateNextOfKind(int) override {}
+    void DoGlobalAction(const CHotKeyRow&) override {}
+    void PostMainCommand(int command) override { commands.push_back(command); }
+};
+} // namespace
+
+// The symbol's market record of the cache, under the symbol and the quote's listing code: a
+// restricted market status shows "SSR" and follows the record; its indication prices add the
+// indicative rows with the first quote. A record under another listing code is not the symbol's.
+TEST_F(StatusBarTest, MarketRecordGivesTheShortSaleMarkAndIndicativeRows) {
+    accountFeed.records["IBM_N"] = L2MarketRecord{10.045, 10.065, 2};
+    accountFeed.records["IBM_Q"] = L2MarketRecord{9.0, 11.0, 0};
+    CLevelTwoFrame f(env, "IBM", 3);
+    f.StartUp();
+    CQuoteMsg l1;
+    l1.Sym = "IBM";
+    l1.QuoteType = '1';
+    l1.BidPrice = 10.05;
+    l1.AskPrice = 10.07;
+    l1.ListingExch = "N";
+    l1.SetSourceNo(127);
+    f.OnSubscribedData(&l1, nullptr);
+    f.OnFastTick();
+    EXPECT_EQ(Text(f.StatusBar(), 1005), "SSR");
+    auto& book = f.View()->Book();
+    const CBidAskRow* bid = book.FindKey(Side::Bid, T(3536));
+    const CBidAskRow* ask = book.FindKey(Side::Ask, T(3536));
+    ASSERT_NE(bid, nullptr);
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(bid->m_nPrice, 100450);
+    EXPECT_EQ(ask->m_nPrice, 100650);
+    accountFeed.records["IBM_N"].status = 1;  // the restriction lifted
+    f.OnTimer5s();
+    EXPECT_EQ(Text(f.StatusBar(), 1005), "");
+    for (int code : {3, 5}) {
+        accountFeed.records["IBM_N"].status = code;
+        f.OnTimer5s();
+        EXPECT_EQ(Text(f.StatusBar(), 1005), "SSR") << code;
+    }
+
+    accountFeed.records.erase("IBM_N");  // only the other market's record: no mark, no rows
+    CLevelTwoFrame g(env, "IBM", 4);
+    g.StartUp();
+    g.OnSubscribedData(&l1, nullptr);
+    EXPECT_EQ(Text(g.StatusBar(), 1005), "");
+    EXPECT_EQ(g.View()->Book().FindKey(Side::Bid, T(3536)), nullptr);
+}
+
+// A manager's station hides own orders application-wide: an order is listed in the open-orders
+// bar but draws no own row in the book.
+TEST_F(StatusBarTest, OwnOrdersHiddenApplicationWideDrawNoOwnRows) {
+    env.oe.hideOwnOrders = true;
+    auto f = Open();
+    COrderUpdateMsg o;
+    o.Action = 'A';
+    o.RecordId = 91;
+    o.Sym = "IBM";
+    o.Side = 'B';
+    o.Qty = o.LvsQty = 200;
+    o.LmtPrice = 10.01;
+    o.Dest = "ARCA";
+    o.Acct = "ACC1";
+    f->OnSubscribedData(&o, nullptr);
+    EXPECT_NE(f->OpenOrders()->Model().Find(91), nullptr);
+    EXPECT_EQ(f->View()->Book().FindKey(Side::Bid, "TVL_91"), nullptr);
+}
+
+// The new-message mark follows the shell's mail state on the 5-second tick; its double click
+// runs the main window's messages command.
+TEST_F(StatusBarTest, NewMessageMarkOpensTheMessagesWindow) {
+    MailActions actions;
+    env.actions = &actions;
+    auto f = Open();
+    accountFeed.newMessage = true;
+    f->OnTimer5s();
+    EXPECT_EQ(Text(f->StatusBar(), 1265), "M");
+    QTest::mouseDClick(FindCtrl(f->StatusBar(), 1265), Qt::LeftButton);
+    EXPECT_EQ(actions.commands, std::vector<int>{32782});
+    accountFeed.newMessage = false;
+    f->OnTimer5s();
+    EXPECT_EQ(Text(f->StatusBar(), 1265), "");
+}
+
+// The book's context menu holds, under the row commands, the commands, settings and window
+// pop-ups and the close item; the settings pop-up checks each bar as it stands and shows or hides
+// it; the menu bar (32804) offers the same two pop-ups, goes and comes back, and is remembered.
+TEST_F(StatusBarTest, ContextMenuPopupsAndTheMenuBarShareTheWindowCommands) {
+    auto f = Open();
+    auto popupsOf = [](QMenu& m) {
+        std::vector<std::string> out;
+        for (QAction* a : m.actions())
+            if (a->menu() != nullptr)
+                out.push_back(a->text().toStdString());
+        return out;
+    };
+    auto commandIn = [](QMenu& m, int command) -> QAction* {
+        for (QAction* a : m.actions())
+            if (a->menu() == nullptr && a->data().toInt() == command)
+                return a;
+        return nullptr;
+    };
+    std::unique_ptr<QMenu> menu(f->BuildContextMenu());
+    EXPECT_EQ(popupsOf(*menu), (std::vector<std::string>{T(2613), T(2614), T(2615)}));
+    EXPECT_EQ(menu->actions().back()->text().toStdString(), T(2616));
+    EXPECT_EQ(menu->actions().back()->data().toInt(), 32893);
+    QMenu* settings = menu->actions()[menu->actions().size() - 5]->menu();
+    ASSERT_NE(settings, nullptr);
+    // The window pop-up: the window framework's restore, move, size, minimise, maximise and close.
+    std::vector<int> system;
+    for (QAction* a : menu->actions()[menu->actions().size() - 3]->menu()->actions())
+        if (!a->isSeparator())
+            system.push_back(a->data().toInt());
+    EXPECT_EQ(system, (std::vector<int>{61728, 61456, 61440, 61472, 61488, 61536}));
+    QAction* depth = commandIn(*settings, 33358);
+    ASSERT_NE(depth, nullptr);
+    EXPECT_EQ(depth->text().toStdString(), "Depth Bar");
+    EXPECT_TRUE(depth->isCheckable());
+    EXPECT_FALSE(depth->isChecked());
+    depth->trigger();
+    EXPECT_FALSE(f->DepthBar()->isHidden());
+    menu.reset(f->BuildContextMenu());
+    settings = menu->actions()[menu->actions().size() - 5]->menu();
+    EXPECT_TRUE(commandIn(*settings, 33358)->isChecked());
+    QAction* settingsSheet = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->menu() != nullptr && a->text().toStdString() == T(2613))
+            settingsSheet = commandIn(*a->menu(), 32860);
+    ASSERT_NE(settingsSheet, nullptr);
+    EXPECT_EQ(settingsSheet->text().toStdString(), "Settings...");
+
+    ASSERT_TRUE(f->menuBar()->isVisible()) << "ShowMenu is on by default";
+    f->OnCommand(32804);
+    EXPECT_FALSE(f->menuBar()->isVisible());
+    EXPECT_FALSE(f->View()->Settings().HasMenu);
+    f->OnCommand(32804);
+    ASSERT_TRUE(f->menuBar()->isVisible());
+    std::vector<std::string> titles;
+    for (QAction* a : f->menuBar()->actions())
+        titles.push_back(a->text().toStdString());
+    EXPECT_EQ(titles, (std::vector<std::string>{T(2613), T(2614)}));
+    tvltest::SaveScreenshot(f.get(), "level2_menu_bar");
+
+    // Headings on: the grids take their heading row and the book is asked for again.
+    const int booksBefore = accountFeed.books;
+    f->OnCommand(32917);
+    EXPECT_TRUE(f->View()->Settings().ShowHeader);
+    EXPECT_EQ(f->View()->Grid(Side::Bid)->GetFixedRowCount(), 1);
+    EXPECT_GT(accountFeed.books, booksBefore) << "the books were not subscribed again";
+    f->OnCommand(33160);
+    EXPECT_TRUE(f->View()->Settings().ShowScroll);
+}
+
+// The bars' tool tips show only with the ToolTips setting (off by default), switched by 32837.
+TEST_F(StatusBarTest, BarToolTipsFollowTheirSetting) {
+    auto f = Open();
+    QWidget* icon = FindCtrl(f->EntryBar(), 1338);
+    if (icon == nullptr || icon->toolTip().isEmpty()) {
+        for (QWidget* w : f->EntryBar()->findChildren<QWidget*>())
+            if (!w->toolTip().isEmpty()) {
+                icon = w;
+                break;
+            }
+    }
+    ASSERT_NE(icon, nullptr);
+    ASSERT_FALSE(icon->toolTip().isEmpty());
+    auto ask = [&] {
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), icon->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(icon, &help);
+        return QToolTip::text().toStdString();
+    };
+    EXPECT_FALSE(f->View()->Settings().ToolTips);
+    EXPECT_EQ(ask(), "");
+    f->OnCommand(32837);
+    EXPECT_TRUE(f->View()->Settings().ToolTips);
+    EXPECT_EQ(ask(), icon->toolTip().toStdString());
+    QToolTip::hideText();
 }

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "FrontEnd/Zari/level2/ui/L2ExtraBars.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
 #include "FrontEnd/Zari/level2/ui/OpenOrdersBar.h"
@@ -12,14 +13,23 @@
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "msg/orders/OrderUpdateItem.h"
+#include "gui/format/NumberFormat.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QPushButton>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -27,6 +37,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -35,6 +47,7 @@
 namespace {
 
 using tvl::level2::CLevelTwoFrame;
+using tvl::level2::L2Ctl;
 using tvl::level2::Side;
 using tvltest::ClickMenuCommand;
 using tvltest::OpenFrameOf;
@@ -98,11 +111,22 @@ struct LevelTwoWindowLive : tvltest::LiveZariTest {
         }, 3000);
         if (menu == nullptr)
             return false;
-        for (QAction* a : menu->actions())
-            if (a->data().toInt() == command && a->isEnabled()) {
+        for (QAction* a : menu->actions()) {
+            if (a->menu() == nullptr && a->data().toInt() == command && a->isEnabled()) {
                 QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
                 return true;
             }
+            // A command of a pop-up: the pop-up opens from its item, then the command is clicked.
+            if (QMenu* sub = a->menu())
+                for (QAction* b : sub->actions())
+                    if (b->data().toInt() == command && b->isEnabled()) {
+                        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+                        if (!PumpLive([&] { return sub->isVisible(); }, 3000))
+                            break;
+                        QTest::mouseClick(sub, Qt::LeftButton, {}, sub->actionGeometry(b).center());
+                        return true;
+                    }
+        }
         menu->close();
         return false;
     }
@@ -115,6 +139,91 @@ struct LevelTwoWindowLive : tvltest::LiveZariTest {
             if (!line.empty())
                 lines.push_back(line);
         return lines;
+    }
+
+    // Types text into an entry-bar field as a trader does: select all, erase, type.
+    static void Type(QWidget* field, const std::string& text)
+    {
+        QWidget* edit = field;
+        if (auto* box = qobject_cast<QComboBox*>(field); box != nullptr && box->lineEdit() != nullptr)
+            edit = box->lineEdit();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, QString::fromStdString(text));
+    }
+
+    // The viewport of a book grid (1688 bids, 1689 asks).
+    static QWidget* GridPort(CLevelTwoFrame* l2, Side s)
+    {
+        auto* grid = qobject_cast<QAbstractScrollArea*>(FindCtrl(l2->View(), s == Side::Bid ? 1688 : 1689));
+        return grid != nullptr ? grid->viewport() : nullptr;
+    }
+
+    // A point of a book line's cell of a column kind in its grid's viewport, found as the window
+    // finds the line under the mouse.
+    static QPoint LinePoint(CLevelTwoFrame* l2, Side s, const CBidAskRow* line, int kind)
+    {
+        const bool bid = s == Side::Bid;
+        const int wanted = bid ? l2->View()->BidColumnIndex(kind) : l2->View()->AskColumnIndex(kind);
+        QWidget* port = GridPort(l2, s);
+        for (int y = 1; y < port->height(); y += 2)
+            for (int x = 1; x < port->width(); x += 4) {
+                int column = -1;
+                if (l2->RowAtPoint(bid, QPoint(x, y), &column) == line && column == wanted)
+                    return QPoint(x, y);
+            }
+        return QPoint(-1, -1);
+    }
+
+    // The first non-empty destination of the entry bar, taken with the arrow keys.
+    static bool PickFirstDestination(CLevelTwoFrame* l2)
+    {
+        auto* dest = qobject_cast<QComboBox*>(FindCtrl(l2->EntryBar(), 1162));
+        if (dest == nullptr)
+            return false;
+        int wanted = -1;
+        for (int i = 0; i < dest->count() && wanted < 0; ++i)
+            if (!dest->itemText(i).trimmed().isEmpty())
+                wanted = i;
+        dest->setFocus();
+        for (int i = 0; i < dest->count() + 1 && dest->currentIndex() != wanted; ++i)
+            QTest::keyClick(dest, dest->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
+        return wanted >= 0 && dest->currentIndex() == wanted;
+    }
+
+    // The open-orders bar's change command on its shown order, the dialog answered with a
+    // quantity and a price.
+    static void ChangeShownOrder(CLevelTwoFrame* l2, int qty, const std::string& price)
+    {
+        QTableWidget* list = l2->OpenOrders()->List();
+        const QPoint at = list->visualItemRect(list->item(0, 2)).center();
+        QContextMenuEvent right(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &right);
+        QMenu* menu = l2->OpenOrders()->findChild<QMenu*>("OpenOrdersMenu");
+        ASSERT_NE(menu, nullptr) << "the open-orders bar has no menu";
+        QTimer::singleShot(0, [qty, price] {
+            QWidget* dlg = QApplication::activeModalWidget();
+            ASSERT_NE(dlg, nullptr) << "no change dialog";
+            qobject_cast<QLineEdit*>(FindCtrl(dlg, 1307))->setText(QString::number(qty));
+            qobject_cast<QLineEdit*>(FindCtrl(dlg, 1178))->setText(QString::fromStdString(price));
+            QTest::mouseClick(qobject_cast<QPushButton*>(FindCtrl(dlg, 1)), Qt::LeftButton);
+        });
+        QAction* change = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->data().toInt() == tvl::level2::COpenOrdersBar::kChangeCommand)
+                change = a;
+        ASSERT_TRUE(change != nullptr && change->isEnabled()) << "the change command is not offered";
+        change->trigger();
+        menu->close();
+    }
+
+    const COrderUpdateItem* CachedOrder(int recordId)
+    {
+        for (const COrderUpdateItem* o : OpenBuys("MSFT"))
+            if (o->RecordId == recordId)
+                return o;
+        return nullptr;
     }
 
     std::vector<const COrderUpdateItem*> OpenBuys(const std::string& sym)
@@ -239,4 +348,148 @@ TEST_F(LevelTwoWindowLive, SendHotkeyBuysAndTheCancelActionCancelsOnTheWire)
     EXPECT_NE(ServerOrders().back().find(std::to_string(id)), std::string::npos)
         << "the cancel names another order: " << ServerOrders().back();
     EXPECT_TRUE(PumpLive([&] { return OpenBuys("MSFT").empty(); })) << "the cancelled order stayed open";
+}
+
+// A click on the best bid line fills the ticket with its price. A buy under the market sent with
+// the Buy button is acknowledged and shows as an own line of the bid side and in the open-orders
+// bar; the bar's change dialog raises its quantity and its red "x" cancels it, both acknowledged,
+// and the own line leaves. A second buy changed to a price through the ask is filled and leaves.
+TEST_F(LevelTwoWindowLive, BookClickTicketAndOpenOrdersBarChangeCancelAndFillOnTheWire)
+{
+    CLevelTwoFrame* l2 = OpenLevelTwo("MSFT");
+    ASSERT_NE(l2, nullptr) << "the Level 2 window did not open with a book";
+    l2->View()->Settings().IncludeOrders = true;  // the book page's "include own orders"
+    l2->OnCommand(33161);                        // the open-orders bar on
+    ASSERT_FALSE(l2->OpenOrders()->isHidden());
+    ASSERT_TRUE(PumpLive([&] { return !l2->Account().empty() && l2->Account() != " "; }))
+        << "the window took no account";
+    auto& book = l2->View()->Book();
+    l2->OnFastTick();
+
+    // The BATS book's lines come with 2 decimals and stand level with the 4-decimal books' lines.
+    ASSERT_TRUE(PumpLive([&] {
+        for (const CBidAskRow* r : book.Rows(Side::Bid))
+            if (r->m_strMaker == "BAB")
+                return true;
+        return false;
+    })) << "no BATS book line";
+    for (const CBidAskRow* r : book.Rows(Side::Bid)) {
+        if (r->m_strMaker != "BAB")
+            continue;
+        EXPECT_EQ(r->m_nDecimals, 2);
+        const bool level = std::any_of(book.Rows(Side::Bid).begin(), book.Rows(Side::Bid).end(), [&](const CBidAskRow* o) {
+            return o->m_strMaker == "ARB" && o->m_nDecimals == 4 && std::abs(o->PriceValue() - r->PriceValue()) < 1e-9;
+        });
+        EXPECT_TRUE(level) << "the BATS line at " << r->PriceValue() << " has no ARCA line beside it";
+        break;
+    }
+
+    // The ticket from the book.
+    const CBidAskRow* best = book.Rows(Side::Bid).front();
+    const double bestBid = best->PriceValue();
+    const QPoint at = LinePoint(l2, Side::Bid, best, tvl::level2::CLevelTwoView::kPrice);
+    ASSERT_GE(at.x(), 0) << "the best bid line is not on the grid";
+    QTest::mouseClick(GridPort(l2, Side::Bid), Qt::LeftButton, {}, at);
+    EXPECT_NEAR(::StringToDouble(l2->EntryBar()->Text(L2Ctl::Price)), bestBid, 1e-9)
+        << l2->EntryBar()->Text(L2Ctl::Price);
+
+    // A resting buy under the market.
+    ASSERT_TRUE(PickFirstDestination(l2)) << "the window offers no destination";
+    Type(FindCtrl(l2->EntryBar(), 1307), "100");
+    Type(FindCtrl(l2->EntryBar(), 1178), tvl::DoubleToF(bestBid - 0.50, 2));
+    QTest::mouseClick(l2->EntryBar()->SideButtonWidget(tvl::level2::kBuyBtn), Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return ServerOrders().size() == 1; }))
+        << "the buy did not reach the server; the last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return OpenBuys("MSFT").size() == 1; })) << "no acknowledged buy in the cache";
+    const int id = OpenBuys("MSFT").front()->RecordId;
+    const std::string key = "TVL_" + std::to_string(id);
+    EXPECT_TRUE(PumpLive([&] { return book.FindKey(Side::Bid, key) != nullptr; })) << "no own line in the book";
+    ASSERT_TRUE(PumpLive([&] { return l2->OpenOrders()->Model().Find(id) != nullptr; }))
+        << "the open-orders bar does not show the order";
+    l2->OnFastTick();
+    tvltest::SaveScreenshot(l2, "level2_own_order_live");
+
+    // 100 to 300 from the bar's change dialog.
+    ChangeShownOrder(l2, 300, tvl::DoubleToF(bestBid - 0.50, 2));
+    ASSERT_TRUE(PumpLive([&] { return ServerOrders().size() == 2; }))
+        << "the change did not reach the server; the last box: " << answers.LastText();
+    EXPECT_TRUE(PumpLive([&] { return CachedOrder(id) != nullptr && CachedOrder(id)->Qty == 300; }))
+        << "the server did not acknowledge the change";
+    EXPECT_TRUE(PumpLive([&] {
+        const CBidAskRow* own = book.FindKey(Side::Bid, key);
+        return own != nullptr && own->m_nSize == 300;
+    })) << "the own line did not take the new quantity";
+
+    // The red "x" cancels it, in a later second than the change (the sender refuses a second
+    // request on one order within the same second, as the trader would see).
+    const std::time_t changed = std::time(nullptr);
+    ASSERT_TRUE(PumpLive([&] { return std::time(nullptr) != changed; }, 3000));
+    QTableWidget* list = l2->OpenOrders()->List();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0, 0)).center());
+    ASSERT_TRUE(PumpLive([&] { return ServerOrders().size() == 3; }))
+        << "the cancel did not reach the server; the last box: " << answers.LastText();
+    EXPECT_TRUE(PumpLive([&] { return OpenBuys("MSFT").empty(); })) << "the cancelled order stayed open";
+    EXPECT_TRUE(PumpLive([&] { return book.FindKey(Side::Bid, key) == nullptr; })) << "the own line stayed";
+
+    // A second resting buy, changed through the ask: filled, it leaves the book and the bar.
+    ASSERT_TRUE(PickFirstDestination(l2));
+    Type(FindCtrl(l2->EntryBar(), 1307), "100");
+    Type(FindCtrl(l2->EntryBar(), 1178), tvl::DoubleToF(bestBid - 0.50, 2));
+    QTest::mouseClick(l2->EntryBar()->SideButtonWidget(tvl::level2::kBuyBtn), Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return OpenBuys("MSFT").size() == 1; }))
+        << "the second buy was not acknowledged; orders on the wire: " << ServerOrders().size()
+        << "; the last box: " << answers.LastText();
+    const int second = OpenBuys("MSFT").front()->RecordId;
+    const std::string secondKey = "TVL_" + std::to_string(second);
+    ASSERT_TRUE(PumpLive([&] { return book.FindKey(Side::Bid, secondKey) != nullptr; }));
+    ASSERT_TRUE(PumpLive([&] { return l2->OpenOrders()->Model().Find(second) != nullptr; }));
+    answers.Queue(IDYES);  // a price through the market may be questioned
+    ChangeShownOrder(l2, 100, tvl::DoubleToF(l2->QuoteFacts().ask + 0.50, 2));
+    EXPECT_TRUE(PumpLive([&] { return OpenBuys("MSFT").empty(); }, 5000)) << "the marketable change was not filled";
+    EXPECT_TRUE(PumpLive([&] { return book.FindKey(Side::Bid, secondKey) == nullptr; })) << "the filled line stayed";
+    EXPECT_TRUE(PumpLive([&] { return l2->Position() == 100; }, 5000)) << "the fill did not reach the position";
+    l2->OnFastTick();
+    tvltest::SaveScreenshot(l2, "level2_filled_live");
+    EXPECT_TRUE(CloseAndWait(l2));
+}
+
+// The hotkey-button editor (33218) puts the station's "Buy 100 under" hotkey on the bar; a click on
+// its button sends the hotkey's buy at once (its route), which the server acknowledges and the
+// open-orders bar shows.
+TEST_F(LevelTwoWindowLive, HotkeyButtonFromTheEditorSendsItsOrder)
+{
+    CLevelTwoFrame* l2 = OpenLevelTwo("MSFT");
+    ASSERT_NE(l2, nullptr) << "the Level 2 window did not open with a book";
+    l2->OnCommand(33161);  // the open-orders bar on
+    bool onBar = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dlg = QApplication::activeModalWidget();
+        ASSERT_NE(dlg, nullptr) << "no hotkey-button editor";
+        auto* offered = qobject_cast<QListWidget*>(FindCtrl(dlg, 2095));
+        ASSERT_NE(offered, nullptr);
+        for (int i = 0; i < offered->count(); ++i)
+            if (offered->item(i)->text().contains("Buy 100 under"))
+                offered->setCurrentRow(i);
+        QTest::mouseClick(qobject_cast<QPushButton*>(FindCtrl(dlg, 1090)), Qt::LeftButton);
+        onBar = qobject_cast<QTreeWidget*>(FindCtrl(dlg, 2098))->topLevelItemCount() == 1;
+        QTest::mouseClick(qobject_cast<QPushButton*>(FindCtrl(dlg, IDOK)), Qt::LeftButton);
+        if (dlg->isVisible())
+            qobject_cast<QDialog*>(dlg)->reject();
+    });
+    l2->OnCommand(33218);
+    ASSERT_TRUE(onBar) << "the editor did not offer the station's hotkey";
+    ASSERT_FALSE(l2->HkButtonBar()->isHidden()) << "the bar did not show after OK";
+    auto* button = qobject_cast<QPushButton*>(FindCtrl(l2->HkButtonBar(), 1868));
+    ASSERT_NE(button, nullptr) << "no button in the first slot";
+    EXPECT_EQ(button->text().toStdString(), "Buy 100 under");
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return ServerOrders().size() == 1; }))
+        << "the button's order did not reach the server; the last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return OpenBuys("MSFT").size() == 1; })) << "no acknowledged buy in the cache";
+    const int id = OpenBuys("MSFT").front()->RecordId;
+    EXPECT_TRUE(PumpLive([&] { return l2->OpenOrders()->Model().Find(id) != nullptr; }))
+        << "the open-orders bar does not show the order";
+    l2->OnFastTick();
+    tvltest::SaveScreenshot(l2, "level2_hotkey_button_live");
+    EXPECT_TRUE(CloseAndWait(l2));
 }
