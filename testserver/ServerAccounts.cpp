@@ -73,6 +73,8 @@ void TestServer::Impl::FillAccount(CAcctItem& item, const AccountProfile& a) con
         item.Flags = (item.Flags & ~0x40000000) | 0x4000;
         item.Flags3 |= 0x10;
     }
+    if (a.Locates)
+        item.Flags |= 0x1000;
     if (a.BackOffice) {
         item.Flags3 |= 0x8000;
         item.BoGroupId = kBackOfficeGroup;

@@ -44,7 +44,8 @@ bool ValidAccount(const std::string& a) {
 bool Flag(const std::string& v) { return v == "1" || Lower(v) == "true" || Lower(v) == "yes"; }
 
 // "NAME" or "NAME:type" or "NAME:type:buying power" or with a fourth part of letters: "B" for the
-// back-office group, "G" for gross-exposure margining, "V" for an order value limit.
+// back-office group, "G" for gross-exposure margining, "V" for an order value limit, "L" for a
+// locate before every short sale.
 bool ParseAccount(const std::string& text, AccountProfile& a) {
     std::vector<std::string> parts;
     std::size_t start = 0;
@@ -73,11 +74,12 @@ bool ParseAccount(const std::string& text, AccountProfile& a) {
     }
     if (parts.size() > 3) {
         const std::string letters = Upper(parts[3]);
-        if (letters.find_first_not_of("BGV") != std::string::npos)
+        if (letters.find_first_not_of("BGLV") != std::string::npos)
             return false;
         a.BackOffice = letters.find('B') != std::string::npos;
         a.GrossExposure = letters.find('G') != std::string::npos;
         a.ValueLimited = letters.find('V') != std::string::npos;
+        a.Locates = letters.find('L') != std::string::npos;
     }
     return true;
 }

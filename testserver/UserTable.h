@@ -17,6 +17,7 @@ struct AccountProfile {
     bool BackOffice = false;   // member of the back-office group
     bool GrossExposure = false;  // held to its gross exposure, leveraged funds at their own margin
     bool ValueLimited = false;   // an equity risk item holds one order to a tenth of its buying power
+    bool Locates = false;        // a short sale needs a locate before it is sent
 };
 
 struct UserProfile {

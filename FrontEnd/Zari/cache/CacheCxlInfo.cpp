@@ -158,7 +158,7 @@ int CBaseCache::ConfirmNysePlusOrder(COrderMsg& msg, const void* connection, con
     std::string broker = msg.LocateBroker;
     int qty = msg.LocateQty;
     std::string time = msg.LocateTime;
-    const bool ok = host_.EditLocate(connection != nullptr ? nullptr : window, broker, qty, time);
+    const bool ok = host_.EditLocate(msg, connection != nullptr ? nullptr : window, broker, qty, time);
     if (connection != nullptr)
         host_.NotifyClients(15, connection);
     else

@@ -94,8 +94,10 @@ public:
     virtual void ActivateClient(const void* connection) = 0;
     // Brings a window of this program forward.
     virtual void BringWindowForward(const void* window) = 0;
-    // The locate entry of a short sale (modal): true when it ended with OK, the values then edited.
-    virtual bool EditLocate(const void* window, std::string& broker, int& qty, std::string& time) = 0;
+    // The locate entry of a short sale (modal) over the order it is for: true when it ended with OK,
+    // the values then edited. A null window: the order is a satellite's (the main window owns it).
+    virtual bool EditLocate(const COrderMsg& order, const void* window, std::string& broker, int& qty,
+                            std::string& time) = 0;
     virtual void WriteLog(const std::string& line) = 0;
 
     // --- settings and session values ------------------------------------------------------------

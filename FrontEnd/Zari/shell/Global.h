@@ -310,7 +310,7 @@ public:
     void CloseQuoteConnection(const void* connection, int reason) override;
     void NotifyClient(const void* connection, int code) override;
     std::string TraderId() const override { return m_strTraderId; }
-    bool NoQuoteSwitch() const override { return false; }  // the switch is not on the command line yet
+    bool NoQuoteSwitch() const override { return !m_CmdInfo.m_bQuote; }
     bool SymCodeSwitch() const override { return m_CmdInfo.m_bSymCode; }
 
     // ---- texts, message conversions and shared drawing resources -----------------------------

@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/SpreadInfo.h"
+#include "FrontEnd/Zari/dialogs/ExchangeRuleDlgs.h"
 #include "FrontEnd/Zari/ordersend/OrderSender.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "msg/control/RegisterMsg.h"
@@ -236,12 +237,34 @@ void CGlobalCacheHost::BringWindowForward(const void* window)
     }
 }
 
-// The locate entry dialog is not part of the program yet: a short sale that needs one is not sent.
-bool CGlobalCacheHost::EditLocate(const void*, std::string&, int&, std::string&)
+// The locate form over the order, filled with the values the cache hands in. Its inputs are open
+// only to a trader entitled to edit locates; the default broker comes from the settings store.
+bool CGlobalCacheHost::EditLocate(const COrderMsg& order, const void* window, std::string& broker, int& qty,
+                                  std::string& time)
 {
-    m_Global.WriteLog("Locate entry not available: short sale not confirmed");
-    return false;
+    COrderMsg shown;
+    CopyOrderMsg(shown, order);
+    shown.LocateBroker = broker;
+    shown.LocateQty = qty;
+    shown.LocateTime = time;
+    tvl::dialogs::ConfirmTarget target;
+    target.Window = window ? OwnerOf(m_Global, window) : nullptr;
+    target.MainWindow = m_Global.m_pMainWnd;
+    target.FromSatellite = window == nullptr;
+    const CGlobalSettings* settings = m_Global.GlobalSettings();
+    const bool entitled = (m_Global.m_TraderEntitlement[0] & tvl::dialogs::kLocateEntitlement) != 0;
+    if (tvl::dialogs::ConfirmNysePlusOrder(&m_Global.Frames(), target, shown, entitled,
+                                           settings ? settings->DefLocateBroker : std::string()) < 0) {
+        m_Global.WriteLog("Locate entry cancelled: " + order.Sym);
+        return false;
+    }
+    broker = shown.LocateBroker;
+    qty = shown.LocateQty;
+    time = shown.LocateTime;
+    return true;
 }
+
+bool CGlobalCacheHost::QuotesOn() const { return !m_Global.NoQuoteSwitch(); }
 
 void CGlobalCacheHost::WriteLog(const std::string& line) { m_Global.WriteLog(line); }
 

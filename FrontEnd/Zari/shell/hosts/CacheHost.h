@@ -41,7 +41,8 @@ public:
     bool AskYesNo(const void* window, const std::string& text, const std::string& caption, bool noIsDefault) override;
     void ActivateClient(const void* connection) override;
     void BringWindowForward(const void* window) override;
-    bool EditLocate(const void* window, std::string& broker, int& qty, std::string& time) override;
+    bool EditLocate(const COrderMsg& order, const void* window, std::string& broker, int& qty,
+                    std::string& time) override;
     void WriteLog(const std::string& line) override;
 
     std::string GetGlobalSetting(const std::string& section, const std::string& key,
@@ -57,7 +58,7 @@ public:
     bool OrderFilesSwitch() const override;
     bool NoOrderData() const override { return false; }
     bool SymInfoUpdateEnabled() const override;
-    bool QuotesOn() const override { return true; }
+    bool QuotesOn() const override;
     char StationType() const override;
     bool MainAccountByOpeningPosition() const override;
     bool ServerIntRates() const override;

@@ -34,7 +34,7 @@ bool IsBuy(char side) { return side == 'B' || side == 'C' || side == 'M'; }
 class CProfitRuleHost final : public tvl::ordersend::IProfitRuleHost {
 public:
     CProfitRuleHost(CGlobal& global, CBaseCache& cache, QWidget* owner) : m_Global(global), m_Cache(cache), m_pOwner(owner) {}
-    bool QuotesOn() const override { return true; }
+    bool QuotesOn() const override { return !m_Global.NoQuoteSwitch(); }
     bool PositionsComplete() const override { return m_Cache.m_bPositionsComplete; }
     std::string LoadResString(int id) const override { return m_Global.LoadResString(id); }
     std::string FormatCurrency(double value, int decimals) const override { return Format("%.*f", decimals, value); }

@@ -37,10 +37,6 @@ using tvl::ladder::DomeEntrySettings;
 using tvl::ladder::DomeOrder;
 using tvl::ladder::PositionFacts;
 
-// Equities and other symbols the futures table does not hold move by the cent.
-constexpr double kDefaultTick = 0.01;
-constexpr int kDefaultDecimals = 2;
-
 bool Bit(std::uint32_t word, int bit) { return ((word >> bit) & 1u) != 0; }
 
 // A blank or "*" names no value of its own.
@@ -102,14 +98,10 @@ public:
     bool ManagerMode() const override { return m_Global.IsManagerMode(); }
     bool GetFuturesTickInfo(const std::string& symbol, double& tickSize, int& decimals) const override
     {
+        // A contract the futures table does not hold has no tick: the ladder then adds no rows
+        // of its own and keeps those its prices and orders give.
         m_Global.GetFuturesTickInfo(symbol, tickSize, decimals);
-        if (tickSize > 0)
-            return true;
-        if (symbol.empty())
-            return false;
-        tickSize = kDefaultTick;
-        decimals = kDefaultDecimals;
-        return true;
+        return tickSize > 0;
     }
     // The contract picker and the symbol test read the futures lists of the last login's replies.
     bool IsFuturesSymbol(const std::string& symbol) const override { return m_Global.IsFuturesSymbol(symbol, true); }

@@ -118,7 +118,7 @@ void FakeCacheHost::MessageBoxFor(const void* window, const std::string& text, c
     MessageBox(text, caption, icon);
 }
 
-bool FakeCacheHost::EditLocate(const void*, std::string& broker, int& qty, std::string& time) {
+bool FakeCacheHost::EditLocate(const COrderMsg&, const void*, std::string& broker, int& qty, std::string& time) {
     locateShown.push_back(Format("%s %d %s", broker.c_str(), qty, time.c_str()));
     if (!locateOk)
         return false;

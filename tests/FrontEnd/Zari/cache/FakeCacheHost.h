@@ -77,7 +77,8 @@ public:
     int locateQty = 500;
     std::string locateTime = "093500";
     std::vector<std::string> locateShown;  // "<broker> <qty> <time>" as the dialog was filled
-    bool EditLocate(const void* window, std::string& broker, int& qty, std::string& time) override;
+    bool EditLocate(const COrderMsg& order, const void* window, std::string& broker, int& qty,
+                    std::string& time) override;
     bool noOrderData = false;
     bool NoOrderData() const override { return noOrderData; }
     std::string MaturityText(const std::string& m) const override { return "mat" + m; }

@@ -210,6 +210,12 @@ TEST_F(MoneyRules, MaxLossStopsOpeningOrdersOnceThePositionListIsIn)
     EXPECT_TRUE(Check('B', 100, 10.0));
     Info().Realised = -1000.01;
     EXPECT_FALSE(Check('B', 100, 10.0));
+    // A program started without quotes ("NoQuote" on its command line) applies none of the
+    // profit-and-loss rules.
+    global.m_CmdInfo.ParseParam("NoQuote", true, true);
+    ASSERT_TRUE(global.NoQuoteSwitch());
+    EXPECT_TRUE(Check('B', 100, 10.0));
+    global.m_CmdInfo.m_bQuote = true;
     // Before the position list is complete the rule does not apply.
     cache->m_bPositionsComplete = false;
     EXPECT_TRUE(Check('B', 100, 10.0));

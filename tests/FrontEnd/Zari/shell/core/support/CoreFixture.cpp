@@ -87,7 +87,7 @@ public:
     bool AskYesNo(const void*, const std::string&, const std::string&, bool) override { return false; }
     void ActivateClient(const void*) override {}
     void BringWindowForward(const void*) override {}
-    bool EditLocate(const void*, std::string&, int&, std::string&) override { return false; }
+    bool EditLocate(const COrderMsg&, const void*, std::string&, int&, std::string&) override { return false; }
     void WriteLog(const std::string&) override {}
     std::string GetGlobalSetting(const std::string&, const std::string&, const std::string& def) const override {
         return def;
