@@ -103,6 +103,15 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
 
 void CLevelOneFrame::StartUp()
 {
+    // The window's own switches from its section; the shell's window commands toggle them from here on.
+    SetLinkGroup(m_Settings.LinkGroup);
+    m_bFocusWnd = m_Settings.FocusWnd != 0;
+    m_bTabStop = m_Settings.Tabstop != 0;
+    if (m_Settings.Topmost && !m_bTopmost) {
+        m_bTopmost = true;
+        SetTopmost();
+    }
+    UpdateIcon();
     FillDestCombo();
     const std::string start = m_bHasOpener && !m_Opener.Symbol.empty() ? m_Opener.Symbol : m_Settings.Symbol;
     if (!start.empty())
@@ -114,6 +123,8 @@ void CLevelOneFrame::StartUp()
         QWidget* send = m_pView->GetControl(11);
         QCursor::setPos(send->mapToGlobal(send->rect().center()));
     }
+    if (m_Settings.QuickOeMode && !m_bQuickOe)
+        ToggleQuickOe();
 }
 
 CLevelOneFrame::~CLevelOneFrame()
@@ -424,6 +435,11 @@ void CLevelOneFrame::SaveSettings(int number)
     if (number > 0)
         m_Settings.Section = "OrderEntry-" + std::to_string(number);
     m_pQuoteBar->SaveColumnState(m_Settings);
+    m_Settings.LinkGroup = GetLinkGroup();
+    m_Settings.FocusWnd = m_bFocusWnd ? 1 : 0;
+    m_Settings.Tabstop = m_bTabStop ? 1 : 0;
+    m_Settings.Topmost = m_bTopmost ? 1 : 0;
+    m_Settings.QuickOeMode = m_bQuickOe ? 1 : 0;
     m_Settings.Symbol = m_Row.Symbol;
     m_Settings.ShowQuote = m_pQuoteBar->isVisible() || !isVisible();
     const QRect r = geometry();
@@ -497,14 +513,15 @@ void CLevelOneFrame::SetLinkedSymbol(const std::string& symbol, const std::strin
     ChangeSymbol(symbol.find(".O") != std::string::npos ? text2 : symbol);
 }
 
-void CLevelOneFrame::OnLinkedSymbol(void*, CBaseFrame* fromWindow, const std::string& symbol)
+void CLevelOneFrame::OnLinkedSymbol(void* fromSatellite, CBaseFrame* fromWindow, const std::string& symbol)
 {
-    if (!m_Settings.FocusWnd)
+    if (!m_bFocusWnd)
         return;
     raise();
     activateWindow();
     m_pReturnTo = fromWindow;
-    m_pReturnWindow = fromWindow;
+    // A local program that sent the symbol is the one to return to; otherwise the sending window.
+    m_pReturnWindow = fromSatellite ? fromSatellite : static_cast<void*>(fromWindow);
     if (!symbol.empty())
         ChangeSymbol(symbol);
 }

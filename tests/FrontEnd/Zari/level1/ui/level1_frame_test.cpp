@@ -338,6 +338,44 @@ TEST(LevelOneFrameSettings, SaveWritesTheOwnSectionAndTheTemplatePosition)
     EXPECT_EQ(again.Settings().Symbol, "IBM");
 }
 
+// The shell's window commands flip the window's own switches; they are what its section keeps, and a
+// window started from that section follows them.
+TEST(LevelOneFrameSettings, WindowSwitchesFromTheCommandsAreSavedAndFollowedAgain)
+{
+    tvltest::TempWorkDir dir;
+    const char* file = "./zari-windows.ini";
+    l1test::FakeContext ctx;
+    l1test::FakeHost app;
+    l1test::FakeGate gate;
+    CL1FrameServices s;
+    s.Gate = &gate;
+    s.Context = &ctx;
+    s.App = &app;
+    s.SettingsFile = file;
+    {
+        CLevelOneFrame frame(s, nullptr);
+        frame.show();
+        frame.StartUp();
+        frame.SetLinkGroup(3);
+        ASSERT_TRUE(frame.OnCommand(CBaseFrame::ID_FOCUS_WINDOW));
+        frame.OnLinkedSymbol(nullptr, nullptr, "AAPL");
+        EXPECT_EQ(frame.Row().Symbol, "AAPL") << "the window follows once it is the focus window";
+        frame.SaveSettings(2);
+    }
+    EXPECT_EQ(GetPrivateProfileInt("OrderEntry-2", "FocusWnd", 0, file), 1);
+    EXPECT_EQ(GetPrivateProfileInt("OrderEntry-2", "LinkGroup", 0, file), 3);
+
+    CLevelOneFrame again(s, nullptr);
+    again.Settings().Section = "OrderEntry-2";
+    LoadL1Settings(again.Settings(), file, true, 0, s.GlobalDefaults);
+    again.show();
+    again.StartUp();
+    EXPECT_EQ(again.GetLinkGroup(), 3);
+    int program = 0;
+    again.OnLinkedSymbol(&program, nullptr, "MSFT");
+    EXPECT_EQ(again.Row().Symbol, "MSFT") << "restored as the focus window";
+}
+
 } // namespace
 
 #include "FrontEnd/Zari/level1/ui/L1ColumnChooser.h"
