@@ -325,16 +325,13 @@ void CLevelOneFrame::OnBorrowStatus(bool etb, bool tpp)
 
 int CLevelOneFrame::OnSend()
 {
-    if (m_bExtended && m_pExtSender) {
-        const CL1KeyOptions& k = m_Services.KeyOptions;
-        m_pExtSender->Quote = m_Row.Quote;
-        m_pExtSender->AutoTstp = k.AutoTstp;
-        m_pExtSender->TrailAmt = k.TrailAmt;
-        m_pExtSender->TrailInc = k.TrailInc;
-        return m_pExtSender->OnSend();
-    }
-    m_pSender->Quote = m_Row.Quote;
-    return m_pSender->OnSend();
+    const CL1KeyOptions& k = m_Services.KeyOptions;
+    CL1OrderSender& sender = m_bExtended && m_pExtSender ? *m_pExtSender : *m_pSender;
+    sender.Quote = m_Row.Quote;
+    sender.AutoTstp = k.AutoTstp;
+    sender.TrailAmt = k.TrailAmt;
+    sender.TrailInc = k.TrailInc;
+    return sender.OnSend();
 }
 
 void CLevelOneFrame::ApplySymbolDefaults()

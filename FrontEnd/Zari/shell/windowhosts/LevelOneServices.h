@@ -10,7 +10,9 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
 #include "FrontEnd/Zari/cache/SmallRecords.h"
+#include "FrontEnd/Zari/ordersend/PriceTypes.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/shell/hosts/GateHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/LevelOneKeyHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/OrderPriceText.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
@@ -245,7 +247,19 @@ public:
             return cache->IsKnownAccount(acct) != nullptr;
         return !Trimmed(acct).empty();
     }
-    std::string CommissionName(const std::string&) const override { return {}; }
+    // The account's commission schedule from the cache's account map; none for an unknown account.
+    std::string CommissionName(const std::string& acct) const override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        const CAcctItem* item = cache && !acct.empty() ? cache->IsKnownAccount(acct) : nullptr;
+        return item ? item->CommName : std::string();
+    }
+    // The symbol's own currency when its quote carries one, else the destination's.
+    std::string DefaultCurrency(const std::string& dest, const CQuoteInfo* quote) const override
+    {
+        return m_Global.GetOrderCurrency(dest, 'E', quote ? &quote->Currency : nullptr);
+    }
+    unsigned Features() const override { return m_Global.m_StationCfg.Features[0]; }
     // A bracketed "[name]" is a multi-destination list (the Level 1 window's form); a plain name is
     // a swipe list (the mini window's). An unknown name is no list: the text is sent as it stands.
     std::vector<std::string> DestList(const std::string& text) const override
@@ -294,6 +308,26 @@ public:
     void ApplyPriceType(COrderMsg& order, const std::string& priceText, const CQuoteInfo* quote) override
     {
         ApplyOrderPriceText(order, priceText, quote);
+    }
+    // The extended form's stop type and second price go through the order gate's price rule; the
+    // type travels as the id of the text the form showed.
+    void ApplyStopPriceType(COrderMsg& order, const std::string& priceText, const std::string& stopType,
+                            double stopLimit, const CQuoteInfo* quote) override
+    {
+        const std::string type = Trimmed(stopType);
+        if (type.empty() || type == ::LoadResString(2681)) {
+            ApplyPriceType(order, priceText, quote);
+            return;
+        }
+        auto labelOf = [](const std::string& text, std::initializer_list<int> ids) {
+            for (int id : ids)
+                if (text == ::LoadResString(static_cast<unsigned>(id)))
+                    return tvl::ordersend::PriceLabel{id, text};
+            return tvl::ordersend::PriceLabel{0, text};
+        };
+        tvl::shell::hosts::CGlobalGateHost gate(m_Global);
+        tvl::ordersend::ApplyPriceType(gate, order, labelOf(Trimmed(priceText), {2879, 3063, 3064, 2880, 3065, 2817}),
+                                       labelOf(type, {2824, 2823, 2713, 2712, 2714, 3064}), stopLimit, quote);
     }
     // The window answers these itself.
     void CloseWindow() override {}

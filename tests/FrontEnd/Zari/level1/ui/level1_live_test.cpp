@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "msg/orders/OrderUpdateItem.h"
 #include "msg/control/GeneralMsg.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
@@ -190,4 +191,54 @@ TEST_F(LevelOneLive, ReturnKeyGoesBackToTheProgramThatSentTheSymbol)
     qty->setFocus();
     QTest::keyClick(qty, Qt::Key_F8);
     EXPECT_TRUE(PumpLive([&] { return activations() == 1; }, 5000)) << "the program was not asked to come to the front";
+}
+
+// A buy stop above the market from the extended form: the server keeps it resting as a stop at the
+// typed price; the destination's currency is the form's default.
+TEST_F(LevelOneLive, ExtendedFormsStopOrderRestsOnTheServerAsAStop)
+{
+    ASSERT_TRUE(PumpLive([&] { return global.FindDestination("BLUE", 'E') != nullptr; })) << "no destination list";
+    CLevelOneFrame* l1 = OpenLevelOne("MSFT");
+    ASSERT_NE(l1, nullptr);
+    ASSERT_TRUE(l1->OnCommand(32789));
+    l1->resize(1000, l1->height());
+    QWidget* form = l1->ViewEx();
+    ASSERT_TRUE(ChooseWithKeys(FindCtrlAs<QComboBox>(form, 1162), "BLUE"));
+    EXPECT_EQ(FindCtrlAs<QComboBox>(form, 1161)->currentText(), "USD") << "the destination's currency";
+    auto* acct = FindCtrlAs<QComboBox>(form, 1160);
+    if (acct->currentText().isEmpty()) {
+        acct->setFocus();
+        for (int i = 0; i < acct->count() && acct->currentText().isEmpty(); ++i)
+            QTest::keyClick(acct, Qt::Key_Down);
+    }
+    ASSERT_FALSE(acct->currentText().isEmpty());
+    ASSERT_TRUE(ChooseWithKeys(FindCtrlAs<QComboBox>(form, 1306), "BUY"));
+    auto* qty = FindCtrlAs<QLineEdit>(form, 1307);
+    qty->setFocus();
+    qty->selectAll();
+    QTest::keyClicks(qty, "100");
+    const double stop = l1->Row().Quote->AskPrice + 1.00;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", stop);
+    auto* price = FindCtrlAs<QComboBox>(form, 1310);
+    price->lineEdit()->setFocus();
+    price->lineEdit()->selectAll();
+    QTest::keyClicks(price->lineEdit(), text);
+    ASSERT_TRUE(ChooseWithKeys(FindCtrlAs<QComboBox>(form, 1139), "STP"));
+
+    answers.Clear();
+    answers.Queue(IDYES);
+    QTest::mouseClick(FindCtrlAs<QPushButton>(form, 1002), Qt::LeftButton);
+    CBaseCache* cache = global.ClientCache();
+    const COrderUpdateItem* found = nullptr;
+    EXPECT_TRUE(PumpLive([&] {
+        if (auto* open = cache->GetOpenOrderMap('E'))
+            for (const auto& [key, item] : *open)
+                if (item && item->Sym == "MSFT" && item->RecordId > 0 && item->Qty == 100 && item->PriceType == 7)
+                    found = item;
+        return found != nullptr;
+    })) << "no resting stop acknowledged; last box: " << answers.LastText();
+    if (found)
+        EXPECT_NEAR(found->StpPrice, stop, 0.006);
+    tvltest::SaveScreenshot(l1, "level1_live_extended_stop");
 }
