@@ -106,16 +106,7 @@ public:
         s.SendBorrowRequest = [self = shared_from_this()](const std::string& text, const std::string& acct) {
             return self->SendBorrowRequest(text, acct);
         };
-        // The equity destinations of the server's list that the trader keeps in use.
-        s.DestinationNames = [self = shared_from_this()] {
-            std::vector<std::string> names;
-            if (CBaseCache* cache = self->m_Global.ClientCache())
-                for (const auto& d : cache->m_lstPropDests)
-                    if (d && d->Instrument == 'E' && d->Dest != "*" && d->Type != 'A' && d->Switch4 &&
-                        std::find(names.begin(), names.end(), d->Dest) == names.end())
-                        names.push_back(d->Dest);
-            return names;
-        };
+        s.DestinationNames = [self = shared_from_this()] { return self->DestinationNames(); };
         // The enabled TIF texts of the settings store, read each time the list is filled.
         s.EnabledTifs = [self = shared_from_this()] {
             const CGlobalSettings* g = self->m_Global.GlobalSettings();
@@ -132,6 +123,29 @@ public:
             s.KeyOptions = LevelOneKeyOptions(*g);
         }
         return s;
+    }
+
+    // The equity destinations of the server's list that the trader keeps in use; then, with the
+    // station's extra-destination bit (Features 0x1), the equity multi-destination lists as "[name]";
+    // then "SWIPE" with the swipe entitlement (Features 0x20000).
+    std::vector<std::string> DestinationNames() const
+    {
+        std::vector<std::string> names;
+        auto add = [&names](const std::string& name) {
+            if (std::find(names.begin(), names.end(), name) == names.end())
+                names.push_back(name);
+        };
+        if (CBaseCache* cache = m_Global.ClientCache())
+            for (const auto& d : cache->m_lstPropDests)
+                if (d && d->Instrument == 'E' && d->Dest != "*" && d->Type != 'A' && d->Switch4)
+                    add(d->Dest);
+        const unsigned features = m_Global.m_StationCfg.Features[0];
+        if (const CGlobalSettings* g = m_Global.GlobalSettings(); g && (features & 0x1))
+            for (const std::string& list : CGlobalTexts::MultiListEntries(*g, 'E'))
+                add(list);
+        if (features & 0x20000)
+            add("SWIPE");
+        return names;
     }
 
     // The window takes the order, trade, log and position messages of every cached account, and
