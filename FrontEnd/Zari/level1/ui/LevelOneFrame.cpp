@@ -476,6 +476,7 @@ void CLevelOneFrame::OnSettingsChanged(int, int resetFlags)
     Form().UpdateSideColors();
     FillDestCombo();
     FillTifCombo();
+    FillPriceCombo();
     if (!m_Row.Symbol.empty() && m_Services.RequestQuote) {
         m_Services.RequestQuote(m_Row.Symbol, false);
         m_nPosition = 0;

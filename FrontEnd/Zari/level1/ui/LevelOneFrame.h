@@ -61,6 +61,8 @@ struct CL1FrameServices {
     // The extended form's TIF list: the trader's enabled TIF texts as the settings hold them now
     // (null or empty: all) and whether the station offers the good-till-date entry.
     std::function<std::vector<std::string>()> EnabledTifs;
+    // The extended form's price list: the trader's enabled price keywords (null or empty: all).
+    std::function<std::vector<std::string>()> EnabledPrices;
     bool GtdTifOffered = true;
     std::function<std::vector<std::string>()> AccountNames, DestinationNames;
     std::function<int(QDialog*)> RunModal;
@@ -240,6 +242,7 @@ private:
     void OnStationListWanted(const std::string& acct);
     void MakeViewEx();
     void FillTifCombo();
+    void FillPriceCombo();
     void AddSymbolToHistory();
     std::vector<std::string> m_SymbolHistory; // the symbol list kept across a change of form
 

@@ -17,6 +17,7 @@
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
+#include "msg/station/StationConfigMsg.h"
 #include "msg/trades/TradeUpdateMsg.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
@@ -37,6 +38,7 @@ CLiveLevelOneFrame::CLiveLevelOneFrame(std::shared_ptr<CLevelOneServices> servic
 {
     m_pServices->SetFrame(this);
     m_pServices->RegisterAccounts();
+    m_pServices->RegisterStationConfig();
 }
 
 CLiveLevelOneFrame::~CLiveLevelOneFrame() = default;
@@ -78,6 +80,7 @@ void CLiveLevelOneFrame::OnSubscribedData(CBaseMsg* msg, void*)
             OnPositionMsg(root, p->Acct, p->OpeningPosition + p->SharesBot - p->SharesSld);
         }
         break;
+    case MsgTypes::StationConfigMsg: OnStationConfig(); break;
     default: break;
     }
 }

@@ -112,6 +112,10 @@ public:
             const CGlobalSettings* g = self->m_Global.GlobalSettings();
             return g ? std::vector<std::string>(g->m_lstTifs.begin(), g->m_lstTifs.end()) : std::vector<std::string>{};
         };
+        s.EnabledPrices = [self = shared_from_this()] {
+            const CGlobalSettings* g = self->m_Global.GlobalSettings();
+            return g ? std::vector<std::string>(g->m_lstPrices.begin(), g->m_lstPrices.end()) : std::vector<std::string>{};
+        };
         s.SettingsFile = m_Global.Windows().Layouts().m_strSettingsFile;
         // The application's one hotkey table: the settings sheet's OK rebuilds it in place.
         s.HotKeys = &m_Global.HotKeyTable();
@@ -159,6 +163,13 @@ public:
                 if (item)
                     RegisterAccount(item->Acct);
         RegisterKey(m_Global, *m_pFrame, "-ALERT-", static_cast<int>(MsgTypes::Alert2Msg), true);
+    }
+
+    // The trader's station configuration reaches the window: the entitlements its lists and boxes follow.
+    void RegisterStationConfig()
+    {
+        if (m_pFrame)
+            RegisterKey(m_Global, *m_pFrame, m_Global.m_strTraderId, static_cast<int>(MsgTypes::StationConfigMsg), true);
     }
 
     // An account the trader works in joins the registrations (a typed one the cache may not know).

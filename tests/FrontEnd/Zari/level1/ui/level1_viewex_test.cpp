@@ -41,6 +41,8 @@ struct ViewExFixture : ::testing::Test {
     l1test::FakeGate gate;
     std::vector<std::string> stationRequests;
     std::vector<std::string> tifs; // the enabled TIF texts; empty: none configured
+    std::vector<std::string> destNames; // the application's destinations, when a test gives them
+    std::vector<std::pair<std::string, bool>> quoteRequests;
     std::unique_ptr<CLevelOneFrame> frame;
 
     void Make()
@@ -52,7 +54,9 @@ struct ViewExFixture : ::testing::Test {
         s.Gate = &gate;
         s.Context = &ctx;
         s.App = &app;
-        s.RequestQuote = [](const std::string&, bool) {};
+        s.RequestQuote = [this](const std::string& sym, bool sub) { quoteRequests.emplace_back(sym, sub); };
+        if (!destNames.empty())
+            s.DestinationNames = [this] { return destNames; };
         s.RequestStationList = [this](const std::string& a) {
             stationRequests.push_back(a);
             return true;
@@ -313,4 +317,45 @@ TEST_F(ViewExFixture, CaptionsNameTheirFields)
     EXPECT_EQ(Ctrl<QCheckBox>(1005)->text(), "T+1") << "the settlement the order list shows for it";
     EXPECT_EQ(Ctrl<QPushButton>(1127)->text(), "Clear");
     tvltest::SaveScreenshot(frame.get(), "level1_extended_captions");
+}
+
+// A station configuration with the swipe entitlement: SWIPE joins the destinations, (Current) the
+// price list; the currency box follows its entitlement; the symbol is asked for again.
+TEST_F(ViewExFixture, StationConfigurationRefillsTheListsByTheEntitlements)
+{
+    SetGuiResTextLoader([](int id) {
+        const char* t = TvlResString(static_cast<unsigned>(id));
+        return std::string(t ? t : "");
+    });
+    struct Restore {
+        ~Restore() { SetGuiResTextLoader(nullptr); }
+    } restore;
+    destNames = {"NSDQ", "ARCA"};
+    Make();
+    frame->SwitchView(true);
+    auto items = [&](int id) {
+        std::vector<std::string> out;
+        auto* c = Ctrl<QComboBox>(id);
+        for (int i = 0; c && i < c->count(); ++i)
+            out.push_back(c->itemText(i).toStdString());
+        return out;
+    };
+    auto has = [&](int id, const char* t) {
+        const auto v = items(id);
+        return std::find(v.begin(), v.end(), t) != v.end();
+    };
+    EXPECT_FALSE(has(1162, "SWIPE"));
+    EXPECT_FALSE(has(1310, "(Current)"));
+    EXPECT_TRUE(has(1310, "(Bid)"));
+    EXPECT_TRUE(Ctrl<QComboBox>(1161)->isEnabled());
+
+    app.features = 0x20000;
+    app.features2 = 0x1; // currency choice withdrawn
+    destNames.push_back("SWIPE");
+    quoteRequests.clear();
+    frame->OnStationConfig();
+    EXPECT_TRUE(has(1162, "SWIPE"));
+    EXPECT_TRUE(has(1310, "(Current)"));
+    EXPECT_FALSE(Ctrl<QComboBox>(1161)->isEnabled());
+    EXPECT_EQ(quoteRequests, (std::vector<std::pair<std::string, bool>>{{"IBM", false}, {"IBM", true}}));
 }
