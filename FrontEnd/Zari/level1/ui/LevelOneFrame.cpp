@@ -68,6 +68,8 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
     v->addWidget(m_pViewEx);
     v->addWidget(m_pStatus);
     setCentralWidget(central);
+    if (!m_Services.SettingsFile.empty())
+        m_pQuoteBar->Hilite = ReadL1HiliteSettings(m_Services.SettingsFile.c_str());
     m_pQuoteBar->SetupColumns(m_Settings);
     m_pQuoteBar->setVisible(m_Settings.ShowQuote);
     m_pStatus->setVisible(m_Settings.ControlBars[3] != 0);
@@ -252,7 +254,7 @@ void CLevelOneFrame::RepaintQuote()
 
 void CLevelOneFrame::OnTimer1s()
 {
-    if (m_Row.Tick())
+    if (L1HiliteTick(m_Row, m_pQuoteBar->Hilite))
         m_bRedraw = true;
 }
 

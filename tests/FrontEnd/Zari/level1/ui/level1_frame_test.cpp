@@ -189,6 +189,35 @@ TEST_F(FrameFixture, PushesRepaintOnTheNextTickOnly)
     EXPECT_FALSE(frame->RedrawNeeded()) << "another symbol's push is not ours";
 }
 
+// The bar draws what the row holds: the news icon in column 12, the last trades' ticks in the
+// strip of column 14, and the bid's down tick in the down colour (highlight type 3 by default).
+TEST_F(FrameFixture, QuoteBarDrawsIconsTickStripAndTickColours)
+{
+    Make();
+    frame->resize(1100, 150);
+    for (int c : {12, 14})
+        frame->Settings().ColWidths[c] = 90;
+    frame->QuoteBar()->SetupColumns(frame->Settings());
+    frame->ChangeSymbol("IBM");
+    CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
+    reply.SetNewsFlag(true);
+    frame->OnQuoteReply(&reply);
+    for (double last : {125.45, 125.50, 125.42}) {
+        CQuoteInfo p = reply;
+        p.LastPrice = last;
+        p.LastSize = 100;
+        p.BidTick = 'D';
+        frame->OnQuotePush(p);
+    }
+    frame->OnSlowTick();
+    const CL1QuoteBar* bar = frame->QuoteBar();
+    EXPECT_EQ(bar->Icons, std::vector<L1Icon>{L1Icon::News});
+    EXPECT_TRUE(bar->HasSymbol);
+    EXPECT_EQ(bar->Ticks, frame->Row().TickColors);
+    EXPECT_EQ(bar->item(0, 3)->foreground().color(), QColor(255, 72, 72)) << "a down bid tick";
+    tvltest::SaveScreenshot(frame.get(), "level1_quote_bar_icons_ticks");
+}
+
 TEST_F(FrameFixture, PendingWorkWaitsForTheWindowsOwnReply)
 {
     Make();
