@@ -239,7 +239,7 @@ std::vector<L1Icon> L1RowIcons(const CSwRow& row)
     std::vector<L1Icon> out;
     if (!row.IsHilited())
         return out;
-    if (row.Quote && row.Quote->NewsFlag())
+    if (row.News)
         out.push_back(L1Icon::News);
     if (row.Alert)
         out.push_back(L1Icon::Alert);
@@ -281,4 +281,32 @@ bool L1HiliteTick(CSwRow& row, const CL1HiliteSettings& s)
         if (c > 0 && --c == 0)
             ended = true;
     return ended;
+}
+
+L1IconClick L1ClickIconSlot(CSwRow& row, int slot)
+{
+    if (slot < 0)
+        return L1IconClick::None;
+    int next = 0;
+    if (row.News) {
+        if (slot == next) {
+            row.News = false;
+            return L1IconClick::News;
+        }
+        ++next;
+    }
+    if (row.Alert) {
+        if (slot == next) {
+            row.Alert = false;
+            return L1IconClick::Alerts;
+        }
+    }
+    if (!row.ImbalanceSide && !row.DayCode && !row.ThirdInd && !row.OpeningInd)
+        return L1IconClick::None;
+    for (int* code : {&row.ImbalanceSide, &row.DayCode, &row.ThirdInd})
+        if (*code)
+            *code = 7;
+    if (row.OpeningInd)
+        row.OpeningInd = 3;
+    return L1IconClick::Imbalance;
 }

@@ -45,3 +45,10 @@ std::vector<L1Icon> L1RowIcons(const CSwRow& row);
 
 // The once-a-second count-down of the row's highlight counters; true when one reached 0 (redraw).
 bool L1HiliteTick(CSwRow& row, const CL1HiliteSettings& s);
+
+// A click on a 14-pixel slot of column 12 (0 the first): the news slot while the row's news flag is
+// set clears it; then the alert slot while its alert flag is set clears that; any other slot, when
+// the row has an indication code, sets all bits of each code that is not 0 (7; 3 for the opening
+// indication). The answer says which window the click opens.
+enum class L1IconClick { None, News, Alerts, Imbalance };
+L1IconClick L1ClickIconSlot(CSwRow& row, int slot);

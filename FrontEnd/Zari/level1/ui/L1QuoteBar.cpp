@@ -2,6 +2,7 @@
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
 
 #include <QDrag>
+#include <QMouseEvent>
 #include <QHeaderView>
 #include <QMimeData>
 #include <QPainter>
@@ -133,7 +134,13 @@ CL1QuoteBar::CL1QuoteBar(QWidget* parent) : QTableWidget(1, kL1ListColumns, pare
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::DragOnly);
     setFixedHeight(horizontalHeader()->sizeHint().height() + rowHeight(0) + 4);
-    connect(this, &QTableWidget::cellClicked, this, [this](int, int c) { emit cellPicked(c); });
+    connect(this, &QTableWidget::cellClicked, this, [this](int, int c) {
+        if (c == 12) {
+            const int x = m_nPressX - columnViewportPosition(12) - 1;
+            emit iconSlotPicked(x < 0 ? 0 : x / 14);
+        }
+        emit cellPicked(c);
+    });
     setItemDelegate(new CL1QuoteBarDelegate(this));
 }
 
@@ -197,4 +204,10 @@ void CL1QuoteBar::startDrag(Qt::DropActions)
     auto* drag = new QDrag(this);
     drag->setMimeData(mime);
     drag->exec(Qt::CopyAction);
+}
+
+void CL1QuoteBar::mousePressEvent(QMouseEvent* event)
+{
+    m_nPressX = event->position().toPoint().x();
+    QTableWidget::mousePressEvent(event);
 }

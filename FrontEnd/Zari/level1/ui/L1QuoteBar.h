@@ -37,7 +37,13 @@ public:
 
 signals:
     void cellPicked(int column);
+    // A press in column 12: the 14-pixel slot from its left edge (0 the first).
+    void iconSlotPicked(int slot);
 
 protected:
     void startDrag(Qt::DropActions actions) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    int m_nPressX = 0; // where the last press fell, in the list's viewport
 };

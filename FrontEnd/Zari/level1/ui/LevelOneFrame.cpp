@@ -91,6 +91,7 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
         Form().UpdateSideColors();
     });
     connect(m_pQuoteBar, &CL1QuoteBar::cellPicked, this, [this](int c) { OnQuoteCellPicked(c); });
+    connect(m_pQuoteBar, &CL1QuoteBar::iconSlotPicked, this, [this](int slot) { OnIconSlotPicked(slot); });
     connect(m_pStatus, &CL1StatusBar::positionClicked, this,
             [this] { Form().SetText(L1Field::Qty, std::to_string(std::abs(m_nPosition))); });
     m_pTick = new QTimer(this);
@@ -182,6 +183,7 @@ void CLevelOneFrame::OnQuoteReply(const CQuoteInfo* item)
     m_Quote.ComputeDerivedValues();
     m_Row.Quote = &m_Quote;
     m_Row.NetChangeMark = m_Quote.NetChange > 0 ? 'U' : m_Quote.NetChange < 0 ? 'D' : '?';
+    m_Row.News = m_Quote.NewsFlag(); // the row's copy; a click on the news icon clears it
     Form().SetText(L1Field::Symbol, item->Sym);
     AddSymbolToHistory();
     if (!hotkeyWaiting)
@@ -235,6 +237,7 @@ void CLevelOneFrame::OnQuotePush(const CQuoteInfo& u)
     m_Quote = u;
     m_Quote.ComputeDerivedValues();
     m_Row.NetChangeMark = m_Quote.NetChange > 0 ? 'U' : m_Quote.NetChange < 0 ? 'D' : '?';
+    m_Row.News = m_Quote.NewsFlag(); // the row's copy; a click on the news icon clears it
     m_bRedraw = true;
 }
 
@@ -407,6 +410,22 @@ void CLevelOneFrame::UpdateTitle()
     t.SymOnLeft = m_Services.SymOnLeft;
     t.LinkGroup = GetLinkGroup();
     SetCaption(L1Title(t));
+}
+
+void CLevelOneFrame::OnIconSlotPicked(int slot)
+{
+    if (!m_Row.Quote)
+        return;
+    const L1IconClick click = L1ClickIconSlot(m_Row, slot);
+    if (click == L1IconClick::None)
+        return;
+    m_bRedraw = true;
+    if (click == L1IconClick::News)
+        Keys().OpenNews(m_Row.Symbol);
+    else if (click == L1IconClick::Alerts)
+        Keys().OpenAlerts();
+    else
+        Keys().OpenImbalances(m_Row.Symbol);
 }
 
 void CLevelOneFrame::OnQuoteCellPicked(int column)

@@ -243,6 +243,7 @@ private:
     void MakeViewEx();
     void FillTifCombo();
     void FillPriceCombo();
+    void OnIconSlotPicked(int slot);
     void AddSymbolToHistory();
     std::vector<std::string> m_SymbolHistory; // the symbol list kept across a change of form
 

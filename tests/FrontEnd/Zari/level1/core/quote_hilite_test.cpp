@@ -105,7 +105,7 @@ TEST_F(QuoteHilite, RowRuleOfTypeTwoAndItsFrames)
 TEST_F(QuoteHilite, IconsInOrderAndTheCountDown)
 {
     EXPECT_TRUE(L1RowIcons(row).empty());
-    q.SetNewsFlag(true);
+    row.News = true;
     row.ImbalanceSide = 7;
     row.ThirdInd = 5;
     row.OpeningInd = 3;
@@ -118,6 +118,30 @@ TEST_F(QuoteHilite, IconsInOrderAndTheCountDown)
     EXPECT_FALSE(L1HiliteTick(row, s));
     EXPECT_TRUE(L1HiliteTick(row, s)) << "the counter reached 0: redraw";
     EXPECT_EQ(row.Hilite[CSwRow::kBid], 0);
+}
+
+// A click on the icons: the news slot first, then the alert slot, any other slot acknowledges the
+// indications (a sell imbalance 2 becomes 7 and loses its sell colours).
+TEST_F(QuoteHilite, IconSlotClicks)
+{
+    row.News = true;
+    row.Alert = true;
+    row.ImbalanceSide = 2;
+    row.OpeningInd = 1;
+    EXPECT_EQ(L1ClickIconSlot(row, 1), L1IconClick::Alerts);
+    EXPECT_FALSE(row.Alert);
+    EXPECT_TRUE(row.News);
+    EXPECT_EQ(L1ClickIconSlot(row, 0), L1IconClick::News);
+    EXPECT_FALSE(row.News);
+    s.HiliteSell = true;
+    EXPECT_EQ(At(5).Back, (L1Rgb{255, 0, 0}));
+    EXPECT_EQ(L1ClickIconSlot(row, 0), L1IconClick::Imbalance) << "with the flags gone slot 0 is an indication";
+    EXPECT_EQ(row.ImbalanceSide, 7);
+    EXPECT_EQ(row.OpeningInd, 3);
+    EXPECT_EQ(L1RowIcons(row), (std::vector<L1Icon>{L1Icon::Imbalance7, L1Icon::Opening3}));
+    EXPECT_EQ(At(5).Back, kBack) << "no longer a sell imbalance";
+    CSwRow plain;
+    EXPECT_EQ(L1ClickIconSlot(plain, 0), L1IconClick::None);
 }
 
 } // namespace

@@ -216,6 +216,14 @@ TEST_F(FrameFixture, QuoteBarDrawsIconsTickStripAndTickColours)
     EXPECT_EQ(bar->Ticks, frame->Row().TickColors);
     EXPECT_EQ(bar->item(0, 3)->foreground().color(), QColor(255, 72, 72)) << "a down bid tick";
     tvltest::SaveScreenshot(frame.get(), "level1_quote_bar_icons_ticks");
+
+    // A click on the news icon clears it (the window would open the symbol's news).
+    const QRect cell = bar->visualItemRect(bar->item(0, 12));
+    QTest::mouseClick(frame->QuoteBar()->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 5, cell.center().y()));
+    EXPECT_FALSE(frame->Row().News);
+    EXPECT_TRUE(frame->RedrawNeeded());
+    frame->OnSlowTick();
+    EXPECT_TRUE(bar->Icons.empty());
 }
 
 TEST_F(FrameFixture, PendingWorkWaitsForTheWindowsOwnReply)
