@@ -22,6 +22,7 @@
 #include "FrontEnd/Zari/level1/ui/L1StatusBar.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrameHost.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
+#include "FrontEnd/Zari/alerts/model/Alert.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
 #include "gui/format/NumberFormat.h"
 #include "gui/format/ResText.h"
@@ -253,6 +254,17 @@ void CLevelOneFrame::RepaintQuote()
 {
     ++m_nRepaints;
     m_pQuoteBar->Repaint(m_Row, m_Format);
+}
+
+void CLevelOneFrame::OnPriceAlert(void* alert)
+{
+    const auto* a = static_cast<const CAlert*>(alert);
+    if (!a || m_Row.Symbol.empty() || a->Symbol != m_Row.Symbol)
+        return;
+    m_Row.Alert = true;
+    if (m_pQuoteBar->Hilite.HiliteAlerts)
+        m_Row.OnPriceAlert();
+    m_bRedraw = true;
 }
 
 void CLevelOneFrame::OnTimer1s()

@@ -117,6 +117,9 @@ public:
     // Repaints the quote bar when a push asked for it (the 250 ms tick).
     void OnSlowTick() override;
     void OnTimer1s() override;
+    // A triggered price alert (a CAlert of the alert engine): for this symbol the row's alert flag,
+    // and with HiliteAlerts its alert highlight for five seconds.
+    void OnPriceAlert(void* alert) override;
     void OnBlink() override;
     void SaveSettings(int number) override;
     void OnSettingsChanged(int number, int resetFlags) override;

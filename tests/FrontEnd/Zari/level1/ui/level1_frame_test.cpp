@@ -1,6 +1,7 @@
 // The Level 1 window with scripted messages: a typed symbol asks for its quote, the reply fills
 // the defaults, pushes only mark the bar for the next tick, Send goes through the gate, and the
 // status bar shows positions and order texts.
+#include "FrontEnd/Zari/alerts/model/Alert.h"
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
 #include "FrontEnd/Zari/level1/ui/L1StatusBar.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
@@ -224,6 +225,33 @@ TEST_F(FrameFixture, QuoteBarDrawsIconsTickStripAndTickColours)
     EXPECT_TRUE(frame->RedrawNeeded());
     frame->OnSlowTick();
     EXPECT_TRUE(bar->Icons.empty());
+}
+
+// A price alert for the window's symbol marks the row; with HiliteAlerts the whole row shows the
+// alert colours until the five-second highlight has run out.
+TEST_F(FrameFixture, PriceAlertMarksTheRowForFiveSeconds)
+{
+    Make();
+    frame->QuoteBar()->Hilite.HiliteAlerts = true;
+    frame->ChangeSymbol("IBM");
+    const CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
+    frame->OnQuoteReply(&reply);
+    CAlert other;
+    other.Symbol = "MSFT";
+    frame->OnPriceAlert(&other);
+    EXPECT_FALSE(frame->Row().Alert);
+    CAlert mine;
+    mine.Symbol = "IBM";
+    frame->OnPriceAlert(&mine);
+    EXPECT_TRUE(frame->Row().Alert);
+    frame->OnSlowTick();
+    EXPECT_EQ(frame->QuoteBar()->item(0, 5)->background().color(), QColor(255, 104, 32));
+    EXPECT_EQ(frame->QuoteBar()->Icons, std::vector<L1Icon>{L1Icon::Alert});
+    for (int s = 0; s < 5; ++s)
+        frame->OnTimer1s();
+    frame->OnSlowTick();
+    EXPECT_EQ(frame->QuoteBar()->item(0, 5)->background().color(), QColor(24, 24, 24)) << "the highlight ran out";
+    EXPECT_EQ(frame->QuoteBar()->Icons, std::vector<L1Icon>{L1Icon::Alert}) << "the flag stays until clicked";
 }
 
 TEST_F(FrameFixture, PendingWorkWaitsForTheWindowsOwnReply)
