@@ -93,6 +93,14 @@ void CLiveLevelOneFrame::Resubscribe()
 
 void CLiveLevelOneFrame::OnReply(CBaseMsg* msg)
 {
+    if (auto* list = dynamic_cast<CStationListRplyMsg*>(msg)) {
+        std::vector<std::string> stations;
+        for (const auto& item : list->StationList)
+            if (item && !item->Station.empty())
+                stations.push_back(item->Station);
+        OnStationListReply(list->Acct, stations);
+        return;
+    }
     if (msg && static_cast<MsgTypes>(msg->MsgType) == MsgTypes::EtbInfoRplyMsg) {
         if (auto* g = dynamic_cast<CGeneralMsg*>(msg))
             OnBorrowReply(g->Value);

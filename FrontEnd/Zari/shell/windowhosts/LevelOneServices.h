@@ -26,6 +26,8 @@
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
+#include "msg/station/StationListMsgs.h"
+#include "msg/station/StationItem.h"
 #include "msg/trades/TradeUpdateMsg.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
@@ -103,6 +105,9 @@ public:
             if (self->m_pFrame)
                 SubscribeQuote(self->m_Global, *self->m_pFrame, symbol, subscribe);
         };
+        s.RequestStationList = [self = shared_from_this()](const std::string& acct) {
+            return self->RequestStationList(acct);
+        };
         s.SendBorrowRequest = [self = shared_from_this()](const std::string& text, const std::string& acct) {
             return self->SendBorrowRequest(text, acct);
         };
@@ -179,6 +184,35 @@ public:
             return;
         for (MsgTypes type : {MsgTypes::LogMsg, MsgTypes::PositionMsg, MsgTypes::OrderUpdateMsg, MsgTypes::TradeUpdateMsg})
             RegisterKey(m_Global, *m_pFrame, acct, static_cast<int>(type), true);
+    }
+
+    // The extended form's station list for an account: the cache's list when it holds one (handed to
+    // the window at once), else a request on the order connection whose reply comes back to the
+    // window. The station type of the logged-in trader says which stations the server lists.
+    bool RequestStationList(const std::string& acct)
+    {
+        auto* l1 = dynamic_cast<CLevelOneFrame*>(m_pFrame);
+        if (!l1 || acct.empty())
+            return false;
+        if (CBaseCache* cache = m_Global.ClientCache())
+            if (const auto* known = cache->m_mapAcctStations.Find(acct)) {
+                l1->OnStationListReply(acct, *known);
+                return true;
+            }
+        if (!m_Global.GetOrderSocket())
+            return false;
+        CStationListRqstMsg rqst;
+        rqst.Acct = acct;
+        switch (m_Global.m_cStationType) {
+        case 'M': rqst.Trader = true, rqst.Manager = true, rqst.SuperManager = false; break;
+        case 'S': rqst.Trader = rqst.Manager = rqst.SuperManager = true; break;
+        case 'T': rqst.Trader = true, rqst.Manager = false, rqst.SuperManager = false; break;
+        default: break;
+        }
+        rqst.FullRecord = false;
+        rqst.Compressed = false;
+        rqst.SourceThreadId = static_cast<int>(m_pFrame->GetIdentity());
+        return m_Global.SendToServer(rqst);
     }
 
     // The borrow-status request on the order connection; its reply comes back to the window.

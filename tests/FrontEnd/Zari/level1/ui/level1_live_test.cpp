@@ -13,6 +13,7 @@
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -241,4 +242,33 @@ TEST_F(LevelOneLive, ExtendedFormsStopOrderRestsOnTheServerAsAStop)
     if (found)
         EXPECT_NEAR(found->StpPrice, stop, 0.006);
     tvltest::SaveScreenshot(l1, "level1_live_extended_stop");
+}
+
+// The station list drops down for the account in the form: asked of the server once, filled from
+// its reply without the window waiting for it.
+TEST_F(LevelOneLive, StationListFillsFromTheServersReply)
+{
+    CLevelOneFrame* l1 = OpenLevelOne("MSFT");
+    ASSERT_NE(l1, nullptr);
+    ASSERT_TRUE(l1->OnCommand(32789));
+    l1->resize(1000, l1->height());
+    QWidget* form = l1->ViewEx();
+    auto* acct = FindCtrlAs<QComboBox>(form, 1160);
+    if (acct->currentText().isEmpty()) {
+        acct->setFocus();
+        for (int i = 0; i < acct->count() && acct->currentText().isEmpty(); ++i)
+            QTest::keyClick(acct, Qt::Key_Down);
+    }
+    ASSERT_FALSE(acct->currentText().isEmpty());
+    auto* station = FindCtrlAs<QComboBox>(form, 1567);
+    ASSERT_NE(station, nullptr);
+    station->showPopup();
+    EXPECT_TRUE(PumpLive([&] { return station->count() > 1; })) << "no stations came for " << acct->currentText().toStdString();
+    std::vector<std::string> names;
+    for (int i = 0; i < station->count(); ++i)
+        names.push_back(station->itemText(i).toStdString());
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front(), "") << "an empty entry first";
+    tvltest::SaveScreenshot(station->view()->window(), "level1_live_station_list");
+    station->hidePopup();
 }
