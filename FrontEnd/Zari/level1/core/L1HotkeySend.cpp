@@ -158,6 +158,10 @@ int CL1HotkeySender::SendHotkeyOrderTo(CHotKeyRow& row, const std::string& dest)
         int typeCode = 0;
         const std::string price = HotkeyPriceText(row, m_form.Text(L1Field::Price), l1::IsBuySide(side), typeCode);
         o.PriceType = typeCode;
+        // The stop price: the row's stop text with its offset; Current is the extended form's
+        // stop limit field, and nothing in the plain form, which has none.
+        std::string secondBase = row.StopBase;
+        double secondOffset = row.StopOffset;
         if (Extended) {
             const CL1ExtValues ext = Extended->Values();
             if (row.Tif == Current())
@@ -166,24 +170,24 @@ int CL1HotkeySender::SendHotkeyOrderTo(CHotKeyRow& row, const std::string& dest)
                 o.Currency = ext.Currency;
             if (!row.IsAlgo && row.Strategy == Current())
                 o.ExecBroker = ext.ExecBroker;
-            if (const char peg = L1PegExecInstChar(typeCode)) {
-                o.ExecInst += ' ';
-                o.ExecInst += peg;
-                o.ExecInst = tvlgui::Trim(o.ExecInst);
-            }
-            std::string secondBase = row.StopBase;
-            double secondOffset = row.StopOffset;
             if (row.StopBase == Current())
                 ParsePriceStr(ext.StopLimit, secondBase, secondOffset);
-            m_host.ApplyStopPriceType(o, price, L1StopTypeText(typeCode),
-                                      L1PriceBaseValue(secondBase, secondOffset, quote), quote);
-            if (!(o.OrderFlags & 0x20000) && AutoTstp && (m_host.Features() & 0x10000)) {
-                o.OrderFlags |= 0x40000;
-                o.TrailAmt = TrailAmt;
-                o.TrailInc = TrailInc;
-            }
-        } else {
-            m_host.ApplyPriceType(o, price, quote);
+        } else if (row.StopBase == Current()) {
+            secondBase.clear();
+            secondOffset = 0.0;
+        }
+        // Peg codes name no stop type; their execution instruction goes with the order.
+        if (const char peg = L1PegExecInstChar(typeCode)) {
+            o.ExecInst += ' ';
+            o.ExecInst += peg;
+            o.ExecInst = tvlgui::Trim(o.ExecInst);
+        }
+        m_host.ApplyStopPriceType(o, price, L1StopTypeText(typeCode), L1PriceBaseValue(secondBase, secondOffset, quote),
+                                  quote);
+        if (!(o.OrderFlags & 0x20000) && AutoTstp && (m_host.Features() & 0x10000)) {
+            o.OrderFlags |= 0x40000;
+            o.TrailAmt = TrailAmt;
+            o.TrailInc = TrailInc;
         }
         ApplyL1HotkeyDisplayAndAlgo(o, row);
         if (!m_host.CheckOrder(o))

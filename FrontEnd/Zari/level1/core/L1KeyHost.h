@@ -28,6 +28,10 @@ public:
     virtual void CancelLeastAggressive(const std::string& /*sym*/, char /*instrument*/) {}
     virtual void ConfirmAndCancelOrder(const std::string& /*sym*/, char /*instrument*/, bool /*newestFirst*/) {}
     virtual bool IsAlgoEnabled() const { return false; }
+    // The windows a click on the quote bar's icons opens: news and imbalances of the symbol, alerts.
+    virtual void OpenNews(const std::string& /*sym*/) {}
+    virtual void OpenImbalances(const std::string& /*sym*/) {}
+    virtual void OpenAlerts() {}
     virtual void DoGlobalAction(const CHotKeyRow& /*row*/) {}
     virtual void ActivateNextWindow(bool /*previous*/) {}
     virtual void ActivateNextInLinkGroup(int /*group*/) {}

@@ -102,7 +102,19 @@ CL1OrderSender::Step CL1OrderSender::SendOne(const std::string& root, const std:
     o.ExecBroker = m_host.IsListedSymbol(root) ? m_opt.DefListed : m_opt.DefOtc;
     o.CommName = m_host.CommissionName(o.Acct);
     m_host.ApplyPriceType(o, m_form.Text(L1Field::Price), Quote);
+    ApplyAutoTrail(o);
     return Finish(o);
+}
+
+void CL1OrderSender::ApplyAutoTrail(COrderMsg& o) const
+{
+    // The price step may have fixed the trailing values already (0x20000); the station must offer
+    // trailing stops (Features bit 16).
+    if (!(o.OrderFlags & 0x20000) && AutoTstp && (m_host.Features() & 0x10000)) {
+        o.OrderFlags |= 0x40000;
+        o.TrailAmt = TrailAmt;
+        o.TrailInc = TrailInc;
+    }
 }
 
 int CL1OrderSender::SendExtended()
@@ -123,11 +135,7 @@ int CL1OrderSender::SendExtended()
         COrderMsg o;
         BuildL1ExtOrder(v, o, Quote, m_host, m_host.Features());
         m_host.ApplyStopPriceType(o, v.Price, v.StopType, StringToDouble(v.StopLimit), Quote);
-        if (!(o.OrderFlags & 0x20000) && AutoTstp && (m_host.Features() & 0x10000)) {
-            o.OrderFlags |= 0x40000;
-            o.TrailAmt = TrailAmt;
-            o.TrailInc = TrailInc;
-        }
+        ApplyAutoTrail(o);
         const Step s = Finish(o);
         if (s == Step::StopAll)
             return sent;

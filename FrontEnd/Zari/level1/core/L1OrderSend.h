@@ -56,6 +56,8 @@ private:
     int FinishPress(int count, int sent);
     // Confirmation, replace and desk-order fields, then the gate.
     Step Finish(COrderMsg& o);
+    // The automatic trailing stop of the switch and amounts above.
+    void ApplyAutoTrail(COrderMsg& o) const;
 
     IL1OrderForm& m_form;
     IL1SendHost& m_host;

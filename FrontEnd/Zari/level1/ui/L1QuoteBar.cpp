@@ -2,8 +2,11 @@
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
 
 #include <QDrag>
+#include <QMouseEvent>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/quotelists/SwRow.h"
@@ -16,6 +19,94 @@ const int kHeaderIds[kL1QuoteColumns] = {2619, 2834, 2835, 7333, 7334, 2609, 283
 const char* const kHeaderEnglish[kL1QuoteColumns] = {"Symbol", "Last", "Change", "Bid", "Ask", "Size", "High", "Low",
     "Volume", "%Chg", "Open", "LastSz", "Icons", "Time", "Ticks", "Ticks2", "Close", "Last Trade", "Prev Trade",
     "Spread", "ChgOpen", "%ChgOpen", "Price 1", "Price 2", "BidSz", "AskSz"};
+QColor Q(L1Rgb c) { return QColor(c.r, c.g, c.b); }
+
+// A tick cell: up green, down red, none dark.
+QColor TickColour(unsigned code)
+{
+    return code == 1 ? QColor(0, 200, 0) : code == 2 ? QColor(220, 0, 0) : QColor(60, 60, 60);
+}
+
+// The icon of column 12: a small filled square with its letter.
+void DrawIcon(QPainter& p, const QRect& r, L1Icon icon)
+{
+    struct Look {
+        QColor back;
+        char letter;
+    };
+    Look look{QColor(128, 128, 128), '?'};
+    switch (icon) {
+    case L1Icon::News: look = {QColor(255, 255, 255), 'N'}; break;
+    case L1Icon::Alert: look = {QColor(255, 104, 32), 'A'}; break;
+    case L1Icon::Imbalance1: look = {QColor(0, 128, 255), 'B'}; break;
+    case L1Icon::Imbalance2: look = {QColor(255, 0, 0), 'S'}; break;
+    case L1Icon::Imbalance3: look = {QColor(160, 160, 160), 'I'}; break;
+    case L1Icon::Imbalance7: look = {QColor(96, 96, 96), 'S'}; break;
+    case L1Icon::Day1: look = {QColor(0, 0, 255), 'D'}; break;
+    case L1Icon::Day2: look = {QColor(255, 0, 255), 'D'}; break;
+    case L1Icon::Day3: look = {QColor(160, 160, 160), 'D'}; break;
+    case L1Icon::Day7: look = {QColor(96, 96, 96), 'D'}; break;
+    case L1Icon::Third1: look = {QColor(0, 160, 160), 'T'}; break;
+    case L1Icon::Third3: look = {QColor(160, 160, 0), 'T'}; break;
+    case L1Icon::Third7: look = {QColor(96, 96, 96), 'T'}; break;
+    case L1Icon::Opening1: look = {QColor(255, 255, 0), 'O'}; break;
+    case L1Icon::Opening3: look = {QColor(200, 200, 0), 'O'}; break;
+    }
+    p.fillRect(r, look.back);
+    p.setPen(look.back.lightness() > 140 ? Qt::black : Qt::white);
+    QFont f = p.font();
+    f.setPixelSize(std::max(8, r.height() - 3));
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(r, Qt::AlignCenter, QString(QChar(look.letter)));
+}
+
+// Draws the icons, tick strips and frames of the bar's last repaint over the default cells.
+class CL1QuoteBarDelegate : public QStyledItemDelegate {
+public:
+    explicit CL1QuoteBarDelegate(CL1QuoteBar* bar) : QStyledItemDelegate(bar), m_bar(bar) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const int column = index.column();
+        const QRect r = option.rect;
+        const QColor back = index.data(Qt::BackgroundRole).value<QBrush>().color();
+        if (column == 12 && !m_bar->Icons.empty()) {
+            p->fillRect(r, back);
+            int x = r.left() + 1;
+            for (L1Icon icon : m_bar->Icons) {
+                if (x + 12 > r.right())
+                    break;
+                DrawIcon(*p, QRect(x, r.top() + 2, 12, r.height() - 4), icon);
+                x += 14;
+            }
+        } else if ((column == 14 || column == 15) && m_bar->HasSymbol) {
+            p->fillRect(r, QColor(24, 24, 24));
+            const int rows = column == 14 ? 1 : 2;
+            const int h = (r.height() - 2) / rows;
+            for (int row = 0; row < rows; ++row)
+                for (int i = 0; i < 10; ++i) {
+                    const unsigned code = column == 14 ? m_bar->Ticks[i] : m_bar->TickRows[row][i];
+                    const int x0 = r.left() + i * r.width() / 10, x1 = r.left() + (i + 1) * r.width() / 10;
+                    p->fillRect(QRect(x0 + 1, r.top() + 1 + row * h, x1 - x0 - 1, h - 1), TickColour(code));
+                }
+        } else {
+            QStyledItemDelegate::paint(p, option, index);
+        }
+        for (const CL1CellFrame& f : m_bar->Frames) {
+            if (f.Column != column && f.Column != -1)
+                continue;
+            p->setPen(Q(f.Colour));
+            if (f.Column == column)
+                p->drawRect(r.adjusted(0, 0, -1, -1));
+            else // around the whole row: the top and bottom edges of every cell, the ends at the row's ends
+                p->drawLine(r.topLeft(), r.topRight()), p->drawLine(r.bottomLeft() - QPoint(0, 1), r.bottomRight() - QPoint(0, 1));
+        }
+    }
+
+private:
+    CL1QuoteBar* m_bar;
+};
+
 } // namespace
 
 CL1QuoteBar::CL1QuoteBar(QWidget* parent) : QTableWidget(1, kL1ListColumns, parent)
@@ -43,7 +134,14 @@ CL1QuoteBar::CL1QuoteBar(QWidget* parent) : QTableWidget(1, kL1ListColumns, pare
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::DragOnly);
     setFixedHeight(horizontalHeader()->sizeHint().height() + rowHeight(0) + 4);
-    connect(this, &QTableWidget::cellClicked, this, [this](int, int c) { emit cellPicked(c); });
+    connect(this, &QTableWidget::cellClicked, this, [this](int, int c) {
+        if (c == 12) {
+            const int x = m_nPressX - columnViewportPosition(12) - 1;
+            emit iconSlotPicked(x < 0 ? 0 : x / 14);
+        }
+        emit cellPicked(c);
+    });
+    setItemDelegate(new CL1QuoteBarDelegate(this));
 }
 
 void CL1QuoteBar::SetupColumns(const CL1WindowSettings& s)
@@ -73,27 +171,21 @@ void CL1QuoteBar::SaveColumnState(CL1WindowSettings& s) const
 
 void CL1QuoteBar::Repaint(const CSwRow& row, const CL1QuoteFormat& fmt)
 {
-    const CQuoteInfo* q = row.Quote;
     DragSymbol = row.Symbol;
-    for (int c = 0; c < kL1QuoteColumns; ++c) {
+    for (int c = 0; c < kL1ListColumns; ++c) {
         QTableWidgetItem* it = item(0, c);
-        it->setText(QString::fromStdString(L1QuoteCellText(row, c, fmt)));
-        QColor fg(230, 230, 230);
-        if (q && (c == 2 || c == 9)) {
-            if (row.NetChangeMark == 'U')
-                fg = QColor(64, 255, 64);
-            else if (row.NetChangeMark == 'D')
-                fg = QColor(255, 72, 72);
-        }
-        if (q && (c == 3 || c == 4) && row.Hilite[c == 3 ? CSwRow::kBid : CSwRow::kAsk] > 0) {
-            const char tick = c == 3 ? q->BidTick : q->AskTick;
-            if (tick == 'U')
-                fg = QColor(64, 255, 64);
-            else if (tick == 'D')
-                fg = QColor(255, 72, 72);
-        }
-        it->setForeground(fg);
+        if (c < kL1QuoteColumns)
+            it->setText(QString::fromStdString(L1QuoteCellText(row, c, fmt)));
+        const CL1CellColours colours = L1QuoteCellColours(row, c, Hilite);
+        it->setForeground(Q(colours.Text));
+        it->setBackground(Q(colours.Back));
     }
+    Icons = L1RowIcons(row);
+    Frames = L1QuoteFrames(row, Hilite);
+    HasSymbol = !row.Symbol.empty();
+    Ticks = row.TickColors;
+    TickRows = row.TickHistory;
+    viewport()->update();
 }
 
 QString CL1QuoteBar::DragText(const std::string& symbol)
@@ -112,4 +204,10 @@ void CL1QuoteBar::startDrag(Qt::DropActions)
     auto* drag = new QDrag(this);
     drag->setMimeData(mime);
     drag->exec(Qt::CopyAction);
+}
+
+void CL1QuoteBar::mousePressEvent(QMouseEvent* event)
+{
+    m_nPressX = event->position().toPoint().x();
+    QTableWidget::mousePressEvent(event);
 }

@@ -3,6 +3,10 @@
 #pragma once
 #include <QTableWidget>
 
+#include <array>
+#include <vector>
+
+#include "FrontEnd/Zari/level1/core/L1QuoteHilite.h"
 #include "FrontEnd/Zari/level1/core/L1QuoteTexts.h"
 #include "FrontEnd/Zari/level1/core/L1WindowSettings.h"
 
@@ -15,7 +19,17 @@ public:
     void SetupColumns(const CL1WindowSettings& settings);
     // Saved order and widths of the 26 quote columns into the settings.
     void SaveColumnState(CL1WindowSettings& settings) const;
+    // Texts and colours of the row by the highlight settings; the icons, tick strips and frames
+    // are drawn over the cells.
     void Repaint(const CSwRow& row, const CL1QuoteFormat& fmt);
+    CL1HiliteSettings Hilite;
+
+    // What the last repaint drew beyond text and colours, for the painter and for tests.
+    std::vector<L1Icon> Icons;
+    std::vector<CL1CellFrame> Frames;
+    std::array<unsigned, 10> Ticks{};
+    std::array<std::array<unsigned, 10>, 2> TickRows{};
+    bool HasSymbol = false;
 
     // The symbol a drag carries ("1=" symbol "~" in the drag-and-drop encoding).
     static QString DragText(const std::string& symbol);
@@ -23,7 +37,13 @@ public:
 
 signals:
     void cellPicked(int column);
+    // A press in column 12: the 14-pixel slot from its left edge (0 the first).
+    void iconSlotPicked(int slot);
 
 protected:
     void startDrag(Qt::DropActions actions) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    int m_nPressX = 0; // where the last press fell, in the list's viewport
 };

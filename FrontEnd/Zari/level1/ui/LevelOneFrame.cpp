@@ -22,6 +22,7 @@
 #include "FrontEnd/Zari/level1/ui/L1StatusBar.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrameHost.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
+#include "FrontEnd/Zari/alerts/model/Alert.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
 #include "gui/format/NumberFormat.h"
 #include "gui/format/ResText.h"
@@ -68,6 +69,8 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
     v->addWidget(m_pViewEx);
     v->addWidget(m_pStatus);
     setCentralWidget(central);
+    if (!m_Services.SettingsFile.empty())
+        m_pQuoteBar->Hilite = ReadL1HiliteSettings(m_Services.SettingsFile.c_str());
     m_pQuoteBar->SetupColumns(m_Settings);
     m_pQuoteBar->setVisible(m_Settings.ShowQuote);
     m_pStatus->setVisible(m_Settings.ControlBars[3] != 0);
@@ -89,6 +92,7 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
         Form().UpdateSideColors();
     });
     connect(m_pQuoteBar, &CL1QuoteBar::cellPicked, this, [this](int c) { OnQuoteCellPicked(c); });
+    connect(m_pQuoteBar, &CL1QuoteBar::iconSlotPicked, this, [this](int slot) { OnIconSlotPicked(slot); });
     connect(m_pStatus, &CL1StatusBar::positionClicked, this,
             [this] { Form().SetText(L1Field::Qty, std::to_string(std::abs(m_nPosition))); });
     m_pTick = new QTimer(this);
@@ -103,6 +107,15 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
 
 void CLevelOneFrame::StartUp()
 {
+    // The window's own switches from its section; the shell's window commands toggle them from here on.
+    SetLinkGroup(m_Settings.LinkGroup);
+    m_bFocusWnd = m_Settings.FocusWnd != 0;
+    m_bTabStop = m_Settings.Tabstop != 0;
+    if (m_Settings.Topmost && !m_bTopmost) {
+        m_bTopmost = true;
+        SetTopmost();
+    }
+    UpdateIcon();
     FillDestCombo();
     const std::string start = m_bHasOpener && !m_Opener.Symbol.empty() ? m_Opener.Symbol : m_Settings.Symbol;
     if (!start.empty())
@@ -114,6 +127,8 @@ void CLevelOneFrame::StartUp()
         QWidget* send = m_pView->GetControl(11);
         QCursor::setPos(send->mapToGlobal(send->rect().center()));
     }
+    if (m_Settings.QuickOeMode && !m_bQuickOe)
+        ToggleQuickOe();
 }
 
 CLevelOneFrame::~CLevelOneFrame()
@@ -169,6 +184,7 @@ void CLevelOneFrame::OnQuoteReply(const CQuoteInfo* item)
     m_Quote.ComputeDerivedValues();
     m_Row.Quote = &m_Quote;
     m_Row.NetChangeMark = m_Quote.NetChange > 0 ? 'U' : m_Quote.NetChange < 0 ? 'D' : '?';
+    m_Row.News = m_Quote.NewsFlag(); // the row's copy; a click on the news icon clears it
     Form().SetText(L1Field::Symbol, item->Sym);
     AddSymbolToHistory();
     if (!hotkeyWaiting)
@@ -222,6 +238,7 @@ void CLevelOneFrame::OnQuotePush(const CQuoteInfo& u)
     m_Quote = u;
     m_Quote.ComputeDerivedValues();
     m_Row.NetChangeMark = m_Quote.NetChange > 0 ? 'U' : m_Quote.NetChange < 0 ? 'D' : '?';
+    m_Row.News = m_Quote.NewsFlag(); // the row's copy; a click on the news icon clears it
     m_bRedraw = true;
 }
 
@@ -239,9 +256,20 @@ void CLevelOneFrame::RepaintQuote()
     m_pQuoteBar->Repaint(m_Row, m_Format);
 }
 
+void CLevelOneFrame::OnPriceAlert(void* alert)
+{
+    const auto* a = static_cast<const CAlert*>(alert);
+    if (!a || m_Row.Symbol.empty() || a->Symbol != m_Row.Symbol)
+        return;
+    m_Row.Alert = true;
+    if (m_pQuoteBar->Hilite.HiliteAlerts)
+        m_Row.OnPriceAlert();
+    m_bRedraw = true;
+}
+
 void CLevelOneFrame::OnTimer1s()
 {
-    if (m_Row.Tick())
+    if (L1HiliteTick(m_Row, m_pQuoteBar->Hilite))
         m_bRedraw = true;
 }
 
@@ -314,16 +342,13 @@ void CLevelOneFrame::OnBorrowStatus(bool etb, bool tpp)
 
 int CLevelOneFrame::OnSend()
 {
-    if (m_bExtended && m_pExtSender) {
-        const CL1KeyOptions& k = m_Services.KeyOptions;
-        m_pExtSender->Quote = m_Row.Quote;
-        m_pExtSender->AutoTstp = k.AutoTstp;
-        m_pExtSender->TrailAmt = k.TrailAmt;
-        m_pExtSender->TrailInc = k.TrailInc;
-        return m_pExtSender->OnSend();
-    }
-    m_pSender->Quote = m_Row.Quote;
-    return m_pSender->OnSend();
+    const CL1KeyOptions& k = m_Services.KeyOptions;
+    CL1OrderSender& sender = m_bExtended && m_pExtSender ? *m_pExtSender : *m_pSender;
+    sender.Quote = m_Row.Quote;
+    sender.AutoTstp = k.AutoTstp;
+    sender.TrailAmt = k.TrailAmt;
+    sender.TrailInc = k.TrailInc;
+    return sender.OnSend();
 }
 
 void CLevelOneFrame::ApplySymbolDefaults()
@@ -399,6 +424,22 @@ void CLevelOneFrame::UpdateTitle()
     SetCaption(L1Title(t));
 }
 
+void CLevelOneFrame::OnIconSlotPicked(int slot)
+{
+    if (!m_Row.Quote)
+        return;
+    const L1IconClick click = L1ClickIconSlot(m_Row, slot);
+    if (click == L1IconClick::None)
+        return;
+    m_bRedraw = true;
+    if (click == L1IconClick::News)
+        Keys().OpenNews(m_Row.Symbol);
+    else if (click == L1IconClick::Alerts)
+        Keys().OpenAlerts();
+    else
+        Keys().OpenImbalances(m_Row.Symbol);
+}
+
 void CLevelOneFrame::OnQuoteCellPicked(int column)
 {
     if (!m_Row.Quote)
@@ -424,6 +465,11 @@ void CLevelOneFrame::SaveSettings(int number)
     if (number > 0)
         m_Settings.Section = "OrderEntry-" + std::to_string(number);
     m_pQuoteBar->SaveColumnState(m_Settings);
+    m_Settings.LinkGroup = GetLinkGroup();
+    m_Settings.FocusWnd = m_bFocusWnd ? 1 : 0;
+    m_Settings.Tabstop = m_bTabStop ? 1 : 0;
+    m_Settings.Topmost = m_bTopmost ? 1 : 0;
+    m_Settings.QuickOeMode = m_bQuickOe ? 1 : 0;
     m_Settings.Symbol = m_Row.Symbol;
     m_Settings.ShowQuote = m_pQuoteBar->isVisible() || !isVisible();
     const QRect r = geometry();
@@ -463,6 +509,7 @@ void CLevelOneFrame::OnSettingsChanged(int, int resetFlags)
     Form().UpdateSideColors();
     FillDestCombo();
     FillTifCombo();
+    FillPriceCombo();
     if (!m_Row.Symbol.empty() && m_Services.RequestQuote) {
         m_Services.RequestQuote(m_Row.Symbol, false);
         m_nPosition = 0;
@@ -497,14 +544,15 @@ void CLevelOneFrame::SetLinkedSymbol(const std::string& symbol, const std::strin
     ChangeSymbol(symbol.find(".O") != std::string::npos ? text2 : symbol);
 }
 
-void CLevelOneFrame::OnLinkedSymbol(void*, CBaseFrame* fromWindow, const std::string& symbol)
+void CLevelOneFrame::OnLinkedSymbol(void* fromSatellite, CBaseFrame* fromWindow, const std::string& symbol)
 {
-    if (!m_Settings.FocusWnd)
+    if (!m_bFocusWnd)
         return;
     raise();
     activateWindow();
     m_pReturnTo = fromWindow;
-    m_pReturnWindow = fromWindow;
+    // A local program that sent the symbol is the one to return to; otherwise the sending window.
+    m_pReturnWindow = fromSatellite ? fromSatellite : static_cast<void*>(fromWindow);
     if (!symbol.empty())
         ChangeSymbol(symbol);
 }

@@ -61,6 +61,8 @@ struct CL1FrameServices {
     // The extended form's TIF list: the trader's enabled TIF texts as the settings hold them now
     // (null or empty: all) and whether the station offers the good-till-date entry.
     std::function<std::vector<std::string>()> EnabledTifs;
+    // The extended form's price list: the trader's enabled price keywords (null or empty: all).
+    std::function<std::vector<std::string>()> EnabledPrices;
     bool GtdTifOffered = true;
     std::function<std::vector<std::string>()> AccountNames, DestinationNames;
     std::function<int(QDialog*)> RunModal;
@@ -115,6 +117,9 @@ public:
     // Repaints the quote bar when a push asked for it (the 250 ms tick).
     void OnSlowTick() override;
     void OnTimer1s() override;
+    // A triggered price alert (a CAlert of the alert engine): for this symbol the row's alert flag,
+    // and with HiliteAlerts its alert highlight for five seconds.
+    void OnPriceAlert(void* alert) override;
     void OnBlink() override;
     void SaveSettings(int number) override;
     void OnSettingsChanged(int number, int resetFlags) override;
@@ -240,6 +245,8 @@ private:
     void OnStationListWanted(const std::string& acct);
     void MakeViewEx();
     void FillTifCombo();
+    void FillPriceCombo();
+    void OnIconSlotPicked(int slot);
     void AddSymbolToHistory();
     std::vector<std::string> m_SymbolHistory; // the symbol list kept across a change of form
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "FrontEnd/Zari/level1/core/L1HotkeySend.h"
+#include "FrontEnd/Zari/level1/core/L1PriceChoices.h"
 #include "FrontEnd/Zari/level1/core/L1TifChoices.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrameHost.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
@@ -65,6 +66,7 @@ void CLevelOneFrame::MakeViewEx()
             [this](const QString& acct) { OnStationListWanted(acct.toStdString()); });
     ex->ApplyEntitlements(m_Services.App->Features(), m_Services.App->Features2());
     FillTifCombo();
+    FillPriceCombo();
     for (QWidget* w : ex->findChildren<QWidget*>())
         w->installEventFilter(this);
 }
@@ -75,6 +77,20 @@ void CLevelOneFrame::FillTifCombo()
         m_pViewEx->SetTifChoices(L1TifChoices(m_Services.MarketCode,
                                               m_Services.EnabledTifs ? m_Services.EnabledTifs() : std::vector<std::string>{},
                                               m_Services.GtdTifOffered, GuiResText(5720, "GTD")));
+}
+
+void CLevelOneFrame::FillPriceCombo()
+{
+    if (!m_pViewEx)
+        return;
+    auto* box = qobject_cast<QComboBox*>(m_pViewEx->GetFieldControl(3));
+    if (!box)
+        return;
+    const std::vector<std::string> entries =
+        L1PriceChoices(m_Services.EnabledPrices ? m_Services.EnabledPrices() : std::vector<std::string>{},
+                       m_Services.GtdTifOffered, (m_Services.App->Features() & 0x20000) != 0,
+                       [](int id) { return GuiResText(id, ""); });
+    m_pViewEx->SetChoices(box, entries);
 }
 
 void CLevelOneFrame::SwitchView(bool extended)
@@ -145,8 +161,18 @@ void CLevelOneFrame::OnStationListReply(const std::string& acct, const std::vect
 
 void CLevelOneFrame::OnStationConfig()
 {
+    // The entitlements may have changed: the lists that depend on them, the currency and order-flag
+    // boxes, and the symbol's subscription with its position read again.
+    FillDestCombo();
+    FillPriceCombo();
+    FillTifCombo();
     if (m_pViewEx)
         m_pViewEx->ApplyEntitlements(m_Services.App->Features(), m_Services.App->Features2());
+    if (!m_Row.Symbol.empty() && m_Services.RequestQuote) {
+        m_Services.RequestQuote(m_Row.Symbol, false);
+        m_nPosition = 0;
+        m_Services.RequestQuote(m_Row.Symbol, true);
+    }
 }
 
 void CLevelOneFrame::OnOeSettings()

@@ -260,7 +260,7 @@ void CLevelOneFrame::DoKeyAction()
             Keys().BroadcastLinkedSymbol(m_Row.Symbol, group);
         break;
     case L1KeyAct::ReturnToSender:
-        if (m_Settings.FocusWnd && m_pReturnWindow)
+        if (m_bFocusWnd && m_pReturnWindow)
             Keys().ActivateWindow(m_pReturnWindow);
         break;
     case L1KeyAct::ToggleQuickOe: ToggleQuickOe(); break;

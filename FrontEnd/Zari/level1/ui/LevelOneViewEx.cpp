@@ -76,10 +76,10 @@ CLevelOneViewEx::CLevelOneViewEx(QWidget* parent) : QWidget(parent)
     m_pBox1140->setToolTip(R(2913, "AON"));
     m_pBox1149->setToolTip(R(2914, "DNI"));
     m_pBox1150->setToolTip(R(2915, "DNR"));
-    m_pBox1004 = Id(new QCheckBox("0x4", this), 1004);
-    m_pBox1005 = Id(new QCheckBox("0x40", this), 1005);
+    m_pBox1004 = Id(new QCheckBox(R(7384, "Marker"), this), 1004);
+    m_pBox1005 = Id(new QCheckBox("T+1", this), 1005);
     m_pSend = Id(new QPushButton(R(4971, "Send"), this), 1002);
-    m_pClear = Id(new QPushButton(R(2637, "Clear"), this), 1127);
+    m_pClear = Id(new QPushButton(R(4600, "Clear"), this), 1127);
     m_pStandard = Id(new QPushButton("<<", this), 32785);
 
     auto* g = new QGridLayout(this);
@@ -98,10 +98,10 @@ CLevelOneViewEx::CLevelOneViewEx(QWidget* parent) : QWidget(parent)
     g->addWidget(m_pClear, 1, col + 1);
     col = 0;
     const std::pair<QWidget*, QWidget*> row2[] = {
-        {new QLabel(R(2625, "Type"), this), m_pStopType}, {m_pStopLimitLabel, m_pStopLimit},
-        {new QLabel("TIF", this), m_pTif}, {m_pDateLabel, m_pDate},
-        {new QLabel(R(2627, "Currency"), this), m_pCurrency}, {new QLabel(R(2628, "Commission"), this), m_pCommission},
-        {new QLabel(R(2629, "Station"), this), m_pStation}, {new QLabel(R(2630, "Broker"), this), m_pBroker}};
+        {new QLabel(R(3589, "Type"), this), m_pStopType}, {m_pStopLimitLabel, m_pStopLimit},
+        {new QLabel(R(2739, "TIF"), this), m_pTif}, {m_pDateLabel, m_pDate},
+        {new QLabel(R(6074, "Currency"), this), m_pCurrency}, {new QLabel(R(3562, "Commission"), this), m_pCommission},
+        {new QLabel(R(3729, "Station"), this), m_pStation}, {new QLabel(R(2733, "Exec Broker"), this), m_pBroker}};
     for (const auto& [label, w] : row2) {
         g->addWidget(label, 2, col);
         g->addWidget(w, 3, col++);

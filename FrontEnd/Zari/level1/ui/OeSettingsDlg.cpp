@@ -61,7 +61,7 @@ COeSettingsDlg::COeSettingsDlg(CL1OeSettingsModel& model, const CL1OrderOptions&
     m_pAction = Combo(this, 1247, false);
     m_pAction->addItems({R(5704, "No"), R(5509, "Yes")});
     m_pFlat = Combo(this, 1244, true);
-    m_pFlat->addItems({R(2821, "Flat"), R(2822, "")});
+    m_pFlat->addItems({R(2821, "Flat"), R(2822, "Short")});
     m_pBuyPrice = Combo(this, 501, true);
     m_pSellPrice = Combo(this, 502, true);
     for (QComboBox* c : {m_pBuyPrice, m_pSellPrice})
@@ -71,9 +71,9 @@ COeSettingsDlg::COeSettingsDlg(CL1OeSettingsModel& model, const CL1OrderOptions&
     for (QComboBox* c : {m_pBuyStop, m_pSellStop})
         for (const std::string& t : m_Model.StopEntryTexts())
             c->addItem(Q(t));
-    m_pPriceAsNum = Id(new QCheckBox(R(2835, "Price as number"), this), 1253);
-    m_pPriceDef = Id(new QCheckBox(R(2836, "Default prices"), this), 1255);
-    m_pUpdatePrice = Id(new QCheckBox(R(2837, "Update price"), this), 1260);
+    m_pPriceAsNum = Id(new QCheckBox(QStringLiteral("Price as number"), this), 1253);
+    m_pPriceDef = Id(new QCheckBox(QStringLiteral("Default prices"), this), 1255);
+    m_pUpdatePrice = Id(new QCheckBox(QStringLiteral("Update price"), this), 1260);
     m_pListed = Id(new QLineEdit(this), 2260);
     m_pOther = Id(new QLineEdit(this), 2261);
     m_pAcct = Combo(this, 1160, true);
@@ -106,7 +106,7 @@ COeSettingsDlg::COeSettingsDlg(CL1OeSettingsModel& model, const CL1OrderOptions&
     form->addRow(R(2729, "Account"), m_pAcct);
     form->addRow(R(2728, "Destination"), m_pDest);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    auto* reset = Id(buttons->addButton(R(2838, "Defaults"), QDialogButtonBox::ResetRole), 1278);
+    auto* reset = Id(buttons->addButton(QStringLiteral("Defaults"), QDialogButtonBox::ResetRole), 1278);
     Id(buttons->button(QDialogButtonBox::Ok), 1);
     Id(buttons->button(QDialogButtonBox::Cancel), 2);
     auto* v = new QVBoxLayout(this);

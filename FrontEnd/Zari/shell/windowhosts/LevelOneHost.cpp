@@ -17,6 +17,7 @@
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
+#include "msg/station/StationConfigMsg.h"
 #include "msg/trades/TradeUpdateMsg.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
@@ -37,6 +38,7 @@ CLiveLevelOneFrame::CLiveLevelOneFrame(std::shared_ptr<CLevelOneServices> servic
 {
     m_pServices->SetFrame(this);
     m_pServices->RegisterAccounts();
+    m_pServices->RegisterStationConfig();
 }
 
 CLiveLevelOneFrame::~CLiveLevelOneFrame() = default;
@@ -78,6 +80,7 @@ void CLiveLevelOneFrame::OnSubscribedData(CBaseMsg* msg, void*)
             OnPositionMsg(root, p->Acct, p->OpeningPosition + p->SharesBot - p->SharesSld);
         }
         break;
+    case MsgTypes::StationConfigMsg: OnStationConfig(); break;
     default: break;
     }
 }
@@ -90,6 +93,14 @@ void CLiveLevelOneFrame::Resubscribe()
 
 void CLiveLevelOneFrame::OnReply(CBaseMsg* msg)
 {
+    if (auto* list = dynamic_cast<CStationListRplyMsg*>(msg)) {
+        std::vector<std::string> stations;
+        for (const auto& item : list->StationList)
+            if (item && !item->Station.empty())
+                stations.push_back(item->Station);
+        OnStationListReply(list->Acct, stations);
+        return;
+    }
     if (msg && static_cast<MsgTypes>(msg->MsgType) == MsgTypes::EtbInfoRplyMsg) {
         if (auto* g = dynamic_cast<CGeneralMsg*>(msg))
             OnBorrowReply(g->Value);

@@ -87,6 +87,9 @@ void CLevelOneKeyHost::ActivateNextInLinkGroup(int group)
 // The frame list finds the target among the live satellites and windows, so a window closed since
 // its symbol came is never touched.
 void CLevelOneKeyHost::ActivateWindow(void* window) { m_Global.Frames().ActivateWindow(window); }
+void CLevelOneKeyHost::OpenNews(const std::string& sym) { m_Global.Windows().Opener().OpenNews(sym); }
+void CLevelOneKeyHost::OpenImbalances(const std::string& sym) { m_Global.Windows().Opener().OpenMdx(sym); }
+void CLevelOneKeyHost::OpenAlerts() { m_Global.Windows().Opener().OpenAlerts(true); }
 
 void CLevelOneKeyHost::BroadcastLinkedSymbol(const std::string& sym, int group)
 {

@@ -30,6 +30,9 @@ public:
     void ActivateNextWindow(bool previous) override;
     void ActivateNextInLinkGroup(int group) override;
     void ActivateWindow(void* window) override;
+    void OpenNews(const std::string& sym) override;
+    void OpenImbalances(const std::string& sym) override;
+    void OpenAlerts() override;
     void BroadcastLinkedSymbol(const std::string& sym, int group) override;
     void FireLinkedSymbolEvent(int group, const std::string& first, const std::string& third) override;
     // The entry after (step 1) or before (-1) the text in the quick order-entry destination cycle

@@ -10,7 +10,9 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
 #include "FrontEnd/Zari/cache/SmallRecords.h"
+#include "FrontEnd/Zari/ordersend/PriceTypes.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/shell/hosts/GateHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/LevelOneKeyHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/OrderPriceText.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
@@ -24,6 +26,8 @@
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
+#include "msg/station/StationListMsgs.h"
+#include "msg/station/StationItem.h"
 #include "msg/trades/TradeUpdateMsg.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
@@ -101,23 +105,21 @@ public:
             if (self->m_pFrame)
                 SubscribeQuote(self->m_Global, *self->m_pFrame, symbol, subscribe);
         };
+        s.RequestStationList = [self = shared_from_this()](const std::string& acct) {
+            return self->RequestStationList(acct);
+        };
         s.SendBorrowRequest = [self = shared_from_this()](const std::string& text, const std::string& acct) {
             return self->SendBorrowRequest(text, acct);
         };
-        // The equity destinations of the server's list that the trader keeps in use.
-        s.DestinationNames = [self = shared_from_this()] {
-            std::vector<std::string> names;
-            if (CBaseCache* cache = self->m_Global.ClientCache())
-                for (const auto& d : cache->m_lstPropDests)
-                    if (d && d->Instrument == 'E' && d->Dest != "*" && d->Type != 'A' && d->Switch4 &&
-                        std::find(names.begin(), names.end(), d->Dest) == names.end())
-                        names.push_back(d->Dest);
-            return names;
-        };
+        s.DestinationNames = [self = shared_from_this()] { return self->DestinationNames(); };
         // The enabled TIF texts of the settings store, read each time the list is filled.
         s.EnabledTifs = [self = shared_from_this()] {
             const CGlobalSettings* g = self->m_Global.GlobalSettings();
             return g ? std::vector<std::string>(g->m_lstTifs.begin(), g->m_lstTifs.end()) : std::vector<std::string>{};
+        };
+        s.EnabledPrices = [self = shared_from_this()] {
+            const CGlobalSettings* g = self->m_Global.GlobalSettings();
+            return g ? std::vector<std::string>(g->m_lstPrices.begin(), g->m_lstPrices.end()) : std::vector<std::string>{};
         };
         s.SettingsFile = m_Global.Windows().Layouts().m_strSettingsFile;
         // The application's one hotkey table: the settings sheet's OK rebuilds it in place.
@@ -130,6 +132,29 @@ public:
             s.KeyOptions = LevelOneKeyOptions(*g);
         }
         return s;
+    }
+
+    // The equity destinations of the server's list that the trader keeps in use; then, with the
+    // station's extra-destination bit (Features 0x1), the equity multi-destination lists as "[name]";
+    // then "SWIPE" with the swipe entitlement (Features 0x20000).
+    std::vector<std::string> DestinationNames() const
+    {
+        std::vector<std::string> names;
+        auto add = [&names](const std::string& name) {
+            if (std::find(names.begin(), names.end(), name) == names.end())
+                names.push_back(name);
+        };
+        if (CBaseCache* cache = m_Global.ClientCache())
+            for (const auto& d : cache->m_lstPropDests)
+                if (d && d->Instrument == 'E' && d->Dest != "*" && d->Type != 'A' && d->Switch4)
+                    add(d->Dest);
+        const unsigned features = m_Global.m_StationCfg.Features[0];
+        if (const CGlobalSettings* g = m_Global.GlobalSettings(); g && (features & 0x1))
+            for (const std::string& list : CGlobalTexts::MultiListEntries(*g, 'E'))
+                add(list);
+        if (features & 0x20000)
+            add("SWIPE");
+        return names;
     }
 
     // The window takes the order, trade, log and position messages of every cached account, and
@@ -145,6 +170,13 @@ public:
         RegisterKey(m_Global, *m_pFrame, "-ALERT-", static_cast<int>(MsgTypes::Alert2Msg), true);
     }
 
+    // The trader's station configuration reaches the window: the entitlements its lists and boxes follow.
+    void RegisterStationConfig()
+    {
+        if (m_pFrame)
+            RegisterKey(m_Global, *m_pFrame, m_Global.m_strTraderId, static_cast<int>(MsgTypes::StationConfigMsg), true);
+    }
+
     // An account the trader works in joins the registrations (a typed one the cache may not know).
     void RegisterAccount(const std::string& acct)
     {
@@ -152,6 +184,35 @@ public:
             return;
         for (MsgTypes type : {MsgTypes::LogMsg, MsgTypes::PositionMsg, MsgTypes::OrderUpdateMsg, MsgTypes::TradeUpdateMsg})
             RegisterKey(m_Global, *m_pFrame, acct, static_cast<int>(type), true);
+    }
+
+    // The extended form's station list for an account: the cache's list when it holds one (handed to
+    // the window at once), else a request on the order connection whose reply comes back to the
+    // window. The station type of the logged-in trader says which stations the server lists.
+    bool RequestStationList(const std::string& acct)
+    {
+        auto* l1 = dynamic_cast<CLevelOneFrame*>(m_pFrame);
+        if (!l1 || acct.empty())
+            return false;
+        if (CBaseCache* cache = m_Global.ClientCache())
+            if (const auto* known = cache->m_mapAcctStations.Find(acct)) {
+                l1->OnStationListReply(acct, *known);
+                return true;
+            }
+        if (!m_Global.GetOrderSocket())
+            return false;
+        CStationListRqstMsg rqst;
+        rqst.Acct = acct;
+        switch (m_Global.m_cStationType) {
+        case 'M': rqst.Trader = true, rqst.Manager = true, rqst.SuperManager = false; break;
+        case 'S': rqst.Trader = rqst.Manager = rqst.SuperManager = true; break;
+        case 'T': rqst.Trader = true, rqst.Manager = false, rqst.SuperManager = false; break;
+        default: break;
+        }
+        rqst.FullRecord = false;
+        rqst.Compressed = false;
+        rqst.SourceThreadId = static_cast<int>(m_pFrame->GetIdentity());
+        return m_Global.SendToServer(rqst);
     }
 
     // The borrow-status request on the order connection; its reply comes back to the window.
@@ -245,7 +306,19 @@ public:
             return cache->IsKnownAccount(acct) != nullptr;
         return !Trimmed(acct).empty();
     }
-    std::string CommissionName(const std::string&) const override { return {}; }
+    // The account's commission schedule from the cache's account map; none for an unknown account.
+    std::string CommissionName(const std::string& acct) const override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        const CAcctItem* item = cache && !acct.empty() ? cache->IsKnownAccount(acct) : nullptr;
+        return item ? item->CommName : std::string();
+    }
+    // The symbol's own currency when its quote carries one, else the destination's.
+    std::string DefaultCurrency(const std::string& dest, const CQuoteInfo* quote) const override
+    {
+        return m_Global.GetOrderCurrency(dest, 'E', quote ? &quote->Currency : nullptr);
+    }
+    unsigned Features() const override { return m_Global.m_StationCfg.Features[0]; }
     // A bracketed "[name]" is a multi-destination list (the Level 1 window's form); a plain name is
     // a swipe list (the mini window's). An unknown name is no list: the text is sent as it stands.
     std::vector<std::string> DestList(const std::string& text) const override
@@ -294,6 +367,26 @@ public:
     void ApplyPriceType(COrderMsg& order, const std::string& priceText, const CQuoteInfo* quote) override
     {
         ApplyOrderPriceText(order, priceText, quote);
+    }
+    // The extended form's stop type and second price go through the order gate's price rule; the
+    // type travels as the id of the text the form showed.
+    void ApplyStopPriceType(COrderMsg& order, const std::string& priceText, const std::string& stopType,
+                            double stopLimit, const CQuoteInfo* quote) override
+    {
+        const std::string type = Trimmed(stopType);
+        if (type.empty() || type == ::LoadResString(2681)) {
+            ApplyPriceType(order, priceText, quote);
+            return;
+        }
+        auto labelOf = [](const std::string& text, std::initializer_list<int> ids) {
+            for (int id : ids)
+                if (text == ::LoadResString(static_cast<unsigned>(id)))
+                    return tvl::ordersend::PriceLabel{id, text};
+            return tvl::ordersend::PriceLabel{0, text};
+        };
+        tvl::shell::hosts::CGlobalGateHost gate(m_Global);
+        tvl::ordersend::ApplyPriceType(gate, order, labelOf(Trimmed(priceText), {2879, 3063, 3064, 2880, 3065, 2817}),
+                                       labelOf(type, {2824, 2823, 2713, 2712, 2714, 3064}), stopLimit, quote);
     }
     // The window answers these itself.
     void CloseWindow() override {}

@@ -67,6 +67,7 @@ struct SentOrder {
     double StpPrice = 0.0;
     std::string ExecInst;
     char Tif = 0;
+    double TrailAmt = 0.0, TrailInc = 0.0;
     MsgReasons GetRequestKind() const { return Reason; }
 };
 
@@ -80,6 +81,8 @@ struct FakeGate : IOrderGate {
         sent.back().StpPrice = o.StpPrice;
         sent.back().ExecInst = o.ExecInst;
         sent.back().Tif = o.Tif;
+        sent.back().TrailAmt = o.TrailAmt;
+        sent.back().TrailInc = o.TrailInc;
         return accept;
     }
 };

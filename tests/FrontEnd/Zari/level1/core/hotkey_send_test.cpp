@@ -171,3 +171,23 @@ TEST_F(HotkeyFixture, ApplyHotkeyFillsTheForm)
 }
 
 } // namespace
+
+namespace {
+
+// A plain-form hotkey order of a peg code carries its execution instruction, and the automatic
+// trailing stop rides on it as on the form's own orders.
+TEST_F(HotkeyFixture, PlainFormPegCodeAndAutomaticTrailingStop)
+{
+    row.OrderType = 7;
+    hk.AutoTstp = true;
+    hk.TrailAmt = 1.0;
+    hk.TrailInc = 0.25;
+    host.features = 0x10000;
+    EXPECT_EQ(hk.SendHotkeyOrderTo(row, ""), 1);
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0].ExecInst, "P");
+    EXPECT_TRUE(gate.sent[0].OrderFlags & 0x40000);
+    EXPECT_DOUBLE_EQ(gate.sent[0].TrailAmt, 1.0);
+}
+
+} // namespace

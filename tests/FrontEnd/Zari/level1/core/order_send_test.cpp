@@ -118,6 +118,44 @@ TEST_F(SendFixture, BuildsTheOrderFromTheForm)
     EXPECT_DOUBLE_EQ(o.LmtPrice, 10.5);
 }
 
+// The automatic trailing stop rides on a plain-form order only when the station offers trailing
+// stops and the price step has not fixed the trailing values itself.
+TEST_F(SendFixture, AutomaticTrailingStopNeedsTheStationBit)
+{
+    struct PresetHost : FakeHost {
+        bool fixed = false;
+        void ApplyPriceType(COrderMsg& o, const std::string& price, const CQuoteInfo* q) override
+        {
+            FakeHost::ApplyPriceType(o, price, q);
+            if (fixed)
+                o.OrderFlags |= 0x20000;
+        }
+    };
+    struct Case {
+        bool on;
+        unsigned features;
+        bool fixed;
+        bool attached;
+    } cases[] = {{true, 0x10000, false, true}, {true, 0, false, false}, {false, 0x10000, false, false},
+                 {true, 0x10000, true, false}};
+    for (const Case& c : cases) {
+        PresetHost h;
+        h.features = c.features;
+        h.fixed = c.fixed;
+        FakeGate g;
+        FakeForm f = GoodForm();
+        CL1OrderSender s{f, h, g, opt};
+        s.AutoTstp = c.on;
+        s.TrailAmt = 1.0;
+        s.TrailInc = 0.25;
+        ASSERT_EQ(s.OnSend(), 1);
+        const l1test::SentOrder& o = g.sent.at(0);
+        EXPECT_EQ((o.OrderFlags & 0x40000) != 0, c.attached) << c.on << " " << c.features << " " << c.fixed;
+        EXPECT_DOUBLE_EQ(o.TrailAmt, c.attached ? 1.0 : 0.0);
+        EXPECT_DOUBLE_EQ(o.TrailInc, c.attached ? 0.25 : 0.0);
+    }
+}
+
 TEST_F(SendFixture, DestinationListsByFeatureBits)
 {
     host.lists["[SW]"] = {"A", "", "B", "C", "D", "E", "F"};

@@ -1,6 +1,7 @@
 // The Level 1 window with scripted messages: a typed symbol asks for its quote, the reply fills
 // the defaults, pushes only mark the bar for the next tick, Send goes through the gate, and the
 // status bar shows positions and order texts.
+#include "FrontEnd/Zari/alerts/model/Alert.h"
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
 #include "FrontEnd/Zari/level1/ui/L1StatusBar.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
@@ -189,6 +190,70 @@ TEST_F(FrameFixture, PushesRepaintOnTheNextTickOnly)
     EXPECT_FALSE(frame->RedrawNeeded()) << "another symbol's push is not ours";
 }
 
+// The bar draws what the row holds: the news icon in column 12, the last trades' ticks in the
+// strip of column 14, and the bid's down tick in the down colour (highlight type 3 by default).
+TEST_F(FrameFixture, QuoteBarDrawsIconsTickStripAndTickColours)
+{
+    Make();
+    frame->resize(1100, 150);
+    for (int c : {12, 14})
+        frame->Settings().ColWidths[c] = 90;
+    frame->QuoteBar()->SetupColumns(frame->Settings());
+    frame->ChangeSymbol("IBM");
+    CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
+    reply.SetNewsFlag(true);
+    frame->OnQuoteReply(&reply);
+    for (double last : {125.45, 125.50, 125.42}) {
+        CQuoteInfo p = reply;
+        p.LastPrice = last;
+        p.LastSize = 100;
+        p.BidTick = 'D';
+        frame->OnQuotePush(p);
+    }
+    frame->OnSlowTick();
+    const CL1QuoteBar* bar = frame->QuoteBar();
+    EXPECT_EQ(bar->Icons, std::vector<L1Icon>{L1Icon::News});
+    EXPECT_TRUE(bar->HasSymbol);
+    EXPECT_EQ(bar->Ticks, frame->Row().TickColors);
+    EXPECT_EQ(bar->item(0, 3)->foreground().color(), QColor(255, 72, 72)) << "a down bid tick";
+    tvltest::SaveScreenshot(frame.get(), "level1_quote_bar_icons_ticks");
+
+    // A click on the news icon clears it (the window would open the symbol's news).
+    const QRect cell = bar->visualItemRect(bar->item(0, 12));
+    QTest::mouseClick(frame->QuoteBar()->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 5, cell.center().y()));
+    EXPECT_FALSE(frame->Row().News);
+    EXPECT_TRUE(frame->RedrawNeeded());
+    frame->OnSlowTick();
+    EXPECT_TRUE(bar->Icons.empty());
+}
+
+// A price alert for the window's symbol marks the row; with HiliteAlerts the whole row shows the
+// alert colours until the five-second highlight has run out.
+TEST_F(FrameFixture, PriceAlertMarksTheRowForFiveSeconds)
+{
+    Make();
+    frame->QuoteBar()->Hilite.HiliteAlerts = true;
+    frame->ChangeSymbol("IBM");
+    const CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
+    frame->OnQuoteReply(&reply);
+    CAlert other;
+    other.Symbol = "MSFT";
+    frame->OnPriceAlert(&other);
+    EXPECT_FALSE(frame->Row().Alert);
+    CAlert mine;
+    mine.Symbol = "IBM";
+    frame->OnPriceAlert(&mine);
+    EXPECT_TRUE(frame->Row().Alert);
+    frame->OnSlowTick();
+    EXPECT_EQ(frame->QuoteBar()->item(0, 5)->background().color(), QColor(255, 104, 32));
+    EXPECT_EQ(frame->QuoteBar()->Icons, std::vector<L1Icon>{L1Icon::Alert});
+    for (int s = 0; s < 5; ++s)
+        frame->OnTimer1s();
+    frame->OnSlowTick();
+    EXPECT_EQ(frame->QuoteBar()->item(0, 5)->background().color(), QColor(24, 24, 24)) << "the highlight ran out";
+    EXPECT_EQ(frame->QuoteBar()->Icons, std::vector<L1Icon>{L1Icon::Alert}) << "the flag stays until clicked";
+}
+
 TEST_F(FrameFixture, PendingWorkWaitsForTheWindowsOwnReply)
 {
     Make();
@@ -336,6 +401,44 @@ TEST(LevelOneFrameSettings, SaveWritesTheOwnSectionAndTheTemplatePosition)
     again.Settings().Section = "OrderEntry-2";
     LoadL1Settings(again.Settings(), file, true, 0, s.GlobalDefaults);
     EXPECT_EQ(again.Settings().Symbol, "IBM");
+}
+
+// The shell's window commands flip the window's own switches; they are what its section keeps, and a
+// window started from that section follows them.
+TEST(LevelOneFrameSettings, WindowSwitchesFromTheCommandsAreSavedAndFollowedAgain)
+{
+    tvltest::TempWorkDir dir;
+    const char* file = "./zari-windows.ini";
+    l1test::FakeContext ctx;
+    l1test::FakeHost app;
+    l1test::FakeGate gate;
+    CL1FrameServices s;
+    s.Gate = &gate;
+    s.Context = &ctx;
+    s.App = &app;
+    s.SettingsFile = file;
+    {
+        CLevelOneFrame frame(s, nullptr);
+        frame.show();
+        frame.StartUp();
+        frame.SetLinkGroup(3);
+        ASSERT_TRUE(frame.OnCommand(CBaseFrame::ID_FOCUS_WINDOW));
+        frame.OnLinkedSymbol(nullptr, nullptr, "AAPL");
+        EXPECT_EQ(frame.Row().Symbol, "AAPL") << "the window follows once it is the focus window";
+        frame.SaveSettings(2);
+    }
+    EXPECT_EQ(GetPrivateProfileInt("OrderEntry-2", "FocusWnd", 0, file), 1);
+    EXPECT_EQ(GetPrivateProfileInt("OrderEntry-2", "LinkGroup", 0, file), 3);
+
+    CLevelOneFrame again(s, nullptr);
+    again.Settings().Section = "OrderEntry-2";
+    LoadL1Settings(again.Settings(), file, true, 0, s.GlobalDefaults);
+    again.show();
+    again.StartUp();
+    EXPECT_EQ(again.GetLinkGroup(), 3);
+    int program = 0;
+    again.OnLinkedSymbol(&program, nullptr, "MSFT");
+    EXPECT_EQ(again.Row().Symbol, "MSFT") << "restored as the focus window";
 }
 
 } // namespace

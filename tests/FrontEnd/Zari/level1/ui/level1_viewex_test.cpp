@@ -5,12 +5,14 @@
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
 #include "gui/format/ResText.h"
+#include "resources/KelresApi.h"
 #include "tests/FrontEnd/Zari/level1/core/L1Fakes.h"
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,6 +41,8 @@ struct ViewExFixture : ::testing::Test {
     l1test::FakeGate gate;
     std::vector<std::string> stationRequests;
     std::vector<std::string> tifs; // the enabled TIF texts; empty: none configured
+    std::vector<std::string> destNames; // the application's destinations, when a test gives them
+    std::vector<std::pair<std::string, bool>> quoteRequests;
     std::unique_ptr<CLevelOneFrame> frame;
 
     void Make()
@@ -50,7 +54,9 @@ struct ViewExFixture : ::testing::Test {
         s.Gate = &gate;
         s.Context = &ctx;
         s.App = &app;
-        s.RequestQuote = [](const std::string&, bool) {};
+        s.RequestQuote = [this](const std::string& sym, bool sub) { quoteRequests.emplace_back(sym, sub); };
+        if (!destNames.empty())
+            s.DestinationNames = [this] { return destNames; };
         s.RequestStationList = [this](const std::string& a) {
             stationRequests.push_back(a);
             return true;
@@ -278,3 +284,78 @@ TEST_F(ViewExFixture, TwoQuickClicksSendTwoOrders)
 }
 
 } // namespace
+
+// Each field's caption is the text of its own id in the language table: a wrong id once put
+// "Start Time" above the commission schedule and a hex flag value on the two order-flag boxes.
+TEST_F(ViewExFixture, CaptionsNameTheirFields)
+{
+    SetGuiResTextLoader([](int id) {
+        const char* t = TvlResString(static_cast<unsigned>(id));
+        return std::string(t ? t : "");
+    });
+    struct Restore {
+        ~Restore() { SetGuiResTextLoader(nullptr); }
+    } restore;
+    Make();
+    frame->OnCommand(32789);
+    auto* grid = qobject_cast<QGridLayout*>(frame->ViewEx()->layout());
+    ASSERT_NE(grid, nullptr);
+    auto captionAbove = [&](int id) {
+        int row = 0, col = 0, rs = 0, cs = 0;
+        grid->getItemPosition(grid->indexOf(Ctrl(id)), &row, &col, &rs, &cs);
+        QLayoutItem* above = grid->itemAtPosition(row - 1, col);
+        auto* label = above ? qobject_cast<QLabel*>(above->widget()) : nullptr;
+        return label ? label->text() : QString("<none>");
+    };
+    const std::pair<int, int> captions[] = {{1139, 3589}, {1217, 2739}, {1161, 6074},
+                                            {1600, 3562}, {1567, 3729}, {1128, 2733}};
+    for (const auto& [ctrl, text] : captions)
+        EXPECT_EQ(captionAbove(ctrl), QString::fromStdString(GuiResText(text, ""))) << "control " << ctrl;
+    EXPECT_EQ(captionAbove(1600), "Commission");
+    EXPECT_EQ(Ctrl<QComboBox>(1600)->currentText(), QString::fromStdString(GuiResText(2861, ""))) << "no schedule chosen yet";
+    EXPECT_EQ(Ctrl<QCheckBox>(1004)->text(), "Marker") << "the order flag the order list marks";
+    EXPECT_EQ(Ctrl<QCheckBox>(1005)->text(), "T+1") << "the settlement the order list shows for it";
+    EXPECT_EQ(Ctrl<QPushButton>(1127)->text(), "Clear");
+    tvltest::SaveScreenshot(frame.get(), "level1_extended_captions");
+}
+
+// A station configuration with the swipe entitlement: SWIPE joins the destinations, (Current) the
+// price list; the currency box follows its entitlement; the symbol is asked for again.
+TEST_F(ViewExFixture, StationConfigurationRefillsTheListsByTheEntitlements)
+{
+    SetGuiResTextLoader([](int id) {
+        const char* t = TvlResString(static_cast<unsigned>(id));
+        return std::string(t ? t : "");
+    });
+    struct Restore {
+        ~Restore() { SetGuiResTextLoader(nullptr); }
+    } restore;
+    destNames = {"NSDQ", "ARCA"};
+    Make();
+    frame->SwitchView(true);
+    auto items = [&](int id) {
+        std::vector<std::string> out;
+        auto* c = Ctrl<QComboBox>(id);
+        for (int i = 0; c && i < c->count(); ++i)
+            out.push_back(c->itemText(i).toStdString());
+        return out;
+    };
+    auto has = [&](int id, const char* t) {
+        const auto v = items(id);
+        return std::find(v.begin(), v.end(), t) != v.end();
+    };
+    EXPECT_FALSE(has(1162, "SWIPE"));
+    EXPECT_FALSE(has(1310, "(Current)"));
+    EXPECT_TRUE(has(1310, "(Bid)"));
+    EXPECT_TRUE(Ctrl<QComboBox>(1161)->isEnabled());
+
+    app.features = 0x20000;
+    app.features2 = 0x1; // currency choice withdrawn
+    destNames.push_back("SWIPE");
+    quoteRequests.clear();
+    frame->OnStationConfig();
+    EXPECT_TRUE(has(1162, "SWIPE"));
+    EXPECT_TRUE(has(1310, "(Current)"));
+    EXPECT_FALSE(Ctrl<QComboBox>(1161)->isEnabled());
+    EXPECT_EQ(quoteRequests, (std::vector<std::pair<std::string, bool>>{{"IBM", false}, {"IBM", true}}));
+}

@@ -121,3 +121,34 @@ TEST(LevelOneKeyHostDestinations, StepsWrapAndAnUnknownTextStartsAtAnEnd)
         EXPECT_EQ(keys.StepDestination(c.from, c.step), c.to) << c.from << " " << c.step;
     global.AttachSettings(nullptr);
 }
+
+#include "FrontEnd/Zari/shell/windowhosts/LevelOneServices.h"
+
+// The Level 1 destination list: the server's destinations, then the equity multi-destination lists
+// with the station's extra-destination bit, then SWIPE with the swipe entitlement.
+TEST(LevelOneServicesDestinations, ExtraListsAndSwipeFollowTheStationBits)
+{
+    using List = std::vector<std::string>;
+    CGlobal global;
+    tvltest::FakeSettingsHost host;
+    CGlobalSettings settings(host);
+    settings.m_mapMultiLists.Set("[ZED]", List{"EDGX"});
+    settings.m_mapMultiLists.Set("[BOTH]", List{"EDGX", "BATS"});
+    settings.m_mapOptMultiLists.Set("[OPT]", List{"CBOE"});
+    global.AttachSettings(&settings);
+    auto services = std::make_shared<tvl::windowhosts::CLevelOneServices>(global);
+    const struct {
+        unsigned features;
+        List names;
+    } cases[] = {
+        {0, {}},
+        {0x1, {"[BOTH]", "[ZED]"}},
+        {0x20000, {"SWIPE"}},
+        {0x20001, {"[BOTH]", "[ZED]", "SWIPE"}},
+    };
+    for (const auto& c : cases) {
+        global.m_StationCfg.Features[0] = c.features;
+        EXPECT_EQ(services->DestinationNames(), c.names) << std::hex << c.features;
+    }
+    global.AttachSettings(nullptr);
+}

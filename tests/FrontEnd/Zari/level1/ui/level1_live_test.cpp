@@ -1,0 +1,274 @@
+// The Level 1 window as a trader meets it, from Zari's own start-up against the test server program
+// on 127.0.0.1: the extended form's all-or-none box following the station's destination preset up to
+// the order on the server's log, and the return-to-sender key going back to a local program.
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
+#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "msg/orders/OrderUpdateItem.h"
+#include "msg/control/GeneralMsg.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tvltest::ClickMenuCommand;
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
+
+// F8 returns to the window or program that last sent the window a symbol (action 30).
+constexpr const char* kHotKeys =
+    "* test hotkeys\n"
+    "24=1~25=0~1=11004~2=119~3=0~4=30~5=0~13=3~14=0~9=0~21=Back to sender~\n";
+
+// Picks the entry with the arrow keys, as a trader does in a list that has the focus.
+bool ChooseWithKeys(QComboBox* box, const QString& text)
+{
+    if (!box || box->findText(text) < 0)
+        return false;
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Home);
+    for (int i = 0; i <= box->count() && box->currentText() != text; ++i)
+        QTest::keyClick(box, box->currentIndex() < box->findText(text) ? Qt::Key_Down : Qt::Key_Up);
+    return box->currentText() == text;
+}
+
+struct LevelOneLive : tvltest::LiveZariTest {
+    LevelOneLive()
+    {
+        needsCache = true;
+        server.orderLog = (dir.path() / "orders.log").string();
+    }
+    void SetUp() override
+    {
+        // The station's own destination defaults: CEDAR presets all-or-none.
+        dir.write("$TvlDestInfo.dat", "1=*~2=E~\n1=CEDAR~2=E~5=-1~\n1=BLUE~2=E~\n");
+        UseStationHotKeys(hk::EncodeHotKeyText(kHotKeys));
+        tvltest::LiveZariTest::SetUp();
+    }
+
+    CLevelOneFrame* OpenLevelOne(const char* symbol)
+    {
+        if (!ClickMenuCommand(frame, 32775))
+            return nullptr;
+        auto* l1 = OpenFrameOf<CLevelOneFrame>(global);
+        if (!l1)
+            return nullptr;
+        tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), symbol);
+        if (!PumpLive([&] { return l1->Row().Quote && l1->Row().Quote->Sym == symbol && l1->Row().Quote->BidPrice > 0.25; }))
+            return nullptr;
+        return l1;
+    }
+
+    std::vector<std::string> LoggedOrders() const
+    {
+        std::vector<std::string> out;
+        std::ifstream in(server.orderLog);
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty())
+                out.push_back(line);
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(LevelOneLive, ExtendedFormsAllOrNoneFollowsTheDestinationPresetToTheWire)
+{
+    ASSERT_TRUE(PumpLive([&] { return global.FindDestination("CEDAR", 'E') != nullptr; })) << "no destination list";
+    CLevelOneFrame* l1 = OpenLevelOne("MSFT");
+    ASSERT_NE(l1, nullptr) << "Level 1 did not open from the menu with a quote for MSFT";
+    ASSERT_TRUE(l1->OnCommand(32789));
+    ASSERT_TRUE(l1->IsExtended());
+    l1->resize(1000, l1->height());
+
+    // The plain form stays behind the extended one with the same control ids: look in the shown form.
+    QWidget* form = l1->ViewEx();
+    auto* dest = FindCtrlAs<QComboBox>(form, 1162);
+    auto* aon = FindCtrlAs<QCheckBox>(form, 1140);
+    ASSERT_TRUE(dest && aon);
+    ASSERT_TRUE(ChooseWithKeys(dest, "CEDAR")) << "CEDAR is not offered";
+    EXPECT_TRUE(aon->isChecked()) << "CEDAR presets all-or-none";
+    ASSERT_TRUE(ChooseWithKeys(dest, "BLUE"));
+    EXPECT_FALSE(aon->isChecked()) << "BLUE presets nothing";
+    ASSERT_TRUE(ChooseWithKeys(dest, "CEDAR"));
+    EXPECT_TRUE(aon->isChecked());
+
+    auto* acct = FindCtrlAs<QComboBox>(form, 1160);
+    ASSERT_NE(acct, nullptr);
+    if (acct->currentText().isEmpty()) {
+        acct->setFocus();
+        for (int i = 0; i < acct->count() && acct->currentText().isEmpty(); ++i)
+            QTest::keyClick(acct, Qt::Key_Down);
+    }
+    ASSERT_FALSE(acct->currentText().isEmpty()) << "the form offers no account";
+    auto* qty = FindCtrlAs<QLineEdit>(form, 1307);
+    auto* price = FindCtrlAs<QComboBox>(form, 1310);
+    ASSERT_TRUE(qty && price && price->lineEdit());
+    qty->setFocus();
+    qty->selectAll();
+    QTest::keyClicks(qty, "200");
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", l1->Row().Quote->BidPrice - 0.20); // under the bid: it rests
+    price->lineEdit()->setFocus();
+    price->lineEdit()->selectAll();
+    QTest::keyClicks(price->lineEdit(), text);
+
+    answers.Clear();
+    answers.Queue(IDYES);
+    const std::size_t before = LoggedOrders().size();
+    QTest::mouseClick(FindCtrlAs<QPushButton>(form, 1002), Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return LoggedOrders().size() > before; })) << "no order reached the server; last box: "
+                                                                           << answers.LastText();
+    const std::string wire = LoggedOrders().back();
+    EXPECT_NE(wire.find("~68=CEDAR~"), std::string::npos) << wire;
+    EXPECT_NE(wire.find("~120=G~"), std::string::npos) << "all-or-none on the wire: " << wire;
+    EXPECT_NE(wire.find("~60=200~"), std::string::npos) << wire;
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_NE(cache, nullptr);
+    EXPECT_TRUE(PumpLive([&] {
+        if (auto* open = cache->GetOpenOrderMap('E'))
+            for (const auto& [key, item] : *open)
+                if (item && item->Sym == "MSFT" && item->Qty == 200 && item->RecordId > 0)
+                    return true;
+        return false;
+    })) << "the server did not acknowledge it";
+    tvltest::SaveScreenshot(l1, "level1_live_extended_aon");
+}
+
+TEST_F(LevelOneLive, ReturnKeyGoesBackToTheProgramThatSentTheSymbol)
+{
+    QObject owner;
+    CDataSocket satellite(&owner);
+    std::vector<int> actions;
+    satellite.OnMsgCallback = [&actions](CDataSocket*, CBaseMsg* m) {
+        if (m->MsgType == static_cast<int>(MsgTypes::GeneralMsg)) {
+            CGeneralMsg g(m);
+            if (g.TvlDecode(nullptr))
+                actions.push_back(g.Action);
+        }
+        delete m;
+    };
+    ASSERT_TRUE(tvltest::ConnectSatellite(global, satellite, "SAT31", 31));
+    auto activations = [&] { return std::count(actions.begin(), actions.end(), static_cast<int>(tvl::frames::GcActivate)); };
+
+    CLevelOneFrame* l1 = OpenLevelOne("MSFT");
+    ASSERT_NE(l1, nullptr);
+    // The window's "focus window" command: it now follows the focus-linked symbols.
+    ASSERT_TRUE(l1->OnCommand(CBaseFrame::ID_FOCUS_WINDOW));
+    QWidget* qty = l1->FieldControl(L1Field::Qty);
+    qty->setFocus();
+    QTest::keyClick(qty, Qt::Key_F8);
+    PumpLive([] { return false; }, 300);
+    EXPECT_EQ(activations(), 0) << "nothing sent the window a symbol yet";
+
+    // The program passes IBM to the focus-linked windows: the window follows it and remembers it.
+    CGeneralMsg link;
+    link.Action = 45;
+    link.Value = "IBM";
+    ASSERT_TRUE(satellite.Send(link));
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote && l1->Row().Quote->Sym == "IBM"; }))
+        << "the window did not follow the program's symbol";
+    tvltest::SaveScreenshot(l1, "level1_live_followed_program");
+    qty = l1->FieldControl(L1Field::Qty);
+    qty->setFocus();
+    QTest::keyClick(qty, Qt::Key_F8);
+    EXPECT_TRUE(PumpLive([&] { return activations() == 1; }, 5000)) << "the program was not asked to come to the front";
+}
+
+// A buy stop above the market from the extended form: the server keeps it resting as a stop at the
+// typed price; the destination's currency is the form's default.
+TEST_F(LevelOneLive, ExtendedFormsStopOrderRestsOnTheServerAsAStop)
+{
+    ASSERT_TRUE(PumpLive([&] { return global.FindDestination("BLUE", 'E') != nullptr; })) << "no destination list";
+    CLevelOneFrame* l1 = OpenLevelOne("MSFT");
+    ASSERT_NE(l1, nullptr);
+    ASSERT_TRUE(l1->OnCommand(32789));
+    l1->resize(1000, l1->height());
+    QWidget* form = l1->ViewEx();
+    ASSERT_TRUE(ChooseWithKeys(FindCtrlAs<QComboBox>(form, 1162), "BLUE"));
+    EXPECT_EQ(FindCtrlAs<QComboBox>(form, 1161)->currentText(), "USD") << "the destination's currency";
+    auto* acct = FindCtrlAs<QComboBox>(form, 1160);
+    if (acct->currentText().isEmpty()) {
+        acct->setFocus();
+        for (int i = 0; i < acct->count() && acct->currentText().isEmpty(); ++i)
+            QTest::keyClick(acct, Qt::Key_Down);
+    }
+    ASSERT_FALSE(acct->currentText().isEmpty());
+    ASSERT_TRUE(ChooseWithKeys(FindCtrlAs<QComboBox>(form, 1306), "BUY"));
+    auto* qty = FindCtrlAs<QLineEdit>(form, 1307);
+    qty->setFocus();
+    qty->selectAll();
+    QTest::keyClicks(qty, "100");
+    const double stop = l1->Row().Quote->AskPrice + 1.00;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", stop);
+    auto* price = FindCtrlAs<QComboBox>(form, 1310);
+    price->lineEdit()->setFocus();
+    price->lineEdit()->selectAll();
+    QTest::keyClicks(price->lineEdit(), text);
+    ASSERT_TRUE(ChooseWithKeys(FindCtrlAs<QComboBox>(form, 1139), "STP"));
+
+    answers.Clear();
+    answers.Queue(IDYES);
+    QTest::mouseClick(FindCtrlAs<QPushButton>(form, 1002), Qt::LeftButton);
+    CBaseCache* cache = global.ClientCache();
+    const COrderUpdateItem* found = nullptr;
+    EXPECT_TRUE(PumpLive([&] {
+        if (auto* open = cache->GetOpenOrderMap('E'))
+            for (const auto& [key, item] : *open)
+                if (item && item->Sym == "MSFT" && item->RecordId > 0 && item->Qty == 100 && item->PriceType == 7)
+                    found = item;
+        return found != nullptr;
+    })) << "no resting stop acknowledged; last box: " << answers.LastText();
+    if (found)
+        EXPECT_NEAR(found->StpPrice, stop, 0.006);
+    tvltest::SaveScreenshot(l1, "level1_live_extended_stop");
+}
+
+// The station list drops down for the account in the form: asked of the server once, filled from
+// its reply without the window waiting for it.
+TEST_F(LevelOneLive, StationListFillsFromTheServersReply)
+{
+    CLevelOneFrame* l1 = OpenLevelOne("MSFT");
+    ASSERT_NE(l1, nullptr);
+    ASSERT_TRUE(l1->OnCommand(32789));
+    l1->resize(1000, l1->height());
+    QWidget* form = l1->ViewEx();
+    auto* acct = FindCtrlAs<QComboBox>(form, 1160);
+    if (acct->currentText().isEmpty()) {
+        acct->setFocus();
+        for (int i = 0; i < acct->count() && acct->currentText().isEmpty(); ++i)
+            QTest::keyClick(acct, Qt::Key_Down);
+    }
+    ASSERT_FALSE(acct->currentText().isEmpty());
+    auto* station = FindCtrlAs<QComboBox>(form, 1567);
+    ASSERT_NE(station, nullptr);
+    station->showPopup();
+    EXPECT_TRUE(PumpLive([&] { return station->count() > 1; })) << "no stations came for " << acct->currentText().toStdString();
+    std::vector<std::string> names;
+    for (int i = 0; i < station->count(); ++i)
+        names.push_back(station->itemText(i).toStdString());
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front(), "") << "an empty entry first";
+    tvltest::SaveScreenshot(station->view()->window(), "level1_live_station_list");
+    station->hidePopup();
+}
