@@ -210,3 +210,37 @@ TEST(MonitorDrag, TextOfEverySymbolHoweverLong) {
 }
 
 } // namespace
+
+namespace {
+
+class FontTexts : public tvl::monitor::CMonitorTextsBase {
+public:
+    std::string ResString(int id) const override
+    {
+        switch (id) {
+        case 2601: return " Bold";
+        case 2602: return " Italic";
+        case 2603: return "%s, %d pt";
+        default: return "#" + std::to_string(id);
+        }
+    }
+};
+
+TEST(MonitorSheetFont, DescriptionFromTheLanguageTextsWithBoldAndItalicMarks)
+{
+    const FontTexts t;
+    struct Case {
+        const char* font;
+        const char* shown;
+    } cases[] = {
+        {"Arial,9,0,0,0", "Arial, 9 pt"},
+        {"Arial,10,1,0", "Arial, 10 pt Bold"},
+        {"Courier New,8,1,1", "Courier New, 8 pt Bold Italic"},
+        {"Tahoma", "Tahoma, 0 pt"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(tvl::monitor::SkinFontDescription(c.font, t), c.shown) << c.font;
+}
+
+} // namespace
