@@ -35,6 +35,12 @@
 #include "platform/ui/ResourceText.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QPointer>
+#include <QUrl>
+#if TVL_WITH_SOUND
+#include <QSoundEffect>
+#endif
 
 #include <cstdlib>
 #include <ctime>
@@ -88,8 +94,24 @@ void CShellMonitorShell::Beep() { QApplication::beep(); }
 
 void CShellMonitorShell::PlaySound(const std::string& file)
 {
-    // The sound player of the trade notices is not part of this build: the notice beeps instead.
+#if TVL_WITH_SOUND
+    // One player for the program, as one trade sound at a time is heard: a new trade's sound
+    // replaces the one still playing. A file that is not there beeps instead.
+    if (!file.empty() && QFileInfo::exists(QString::fromStdString(file))) {
+        static QPointer<QSoundEffect> player;
+        if (!player) {
+            player = new QSoundEffect(qApp);
+            player->setObjectName(QStringLiteral("tradeSound"));
+        }
+        player->stop();
+        player->setSource(QUrl::fromLocalFile(QString::fromStdString(file)));
+        player->play();
+        return;
+    }
+    m_Global.WriteLog("Trade sound " + file + " not found");
+#else
     m_Global.WriteLog("Trade sound " + file + " not played (no sound player)");
+#endif
     QApplication::beep();
 }
 
