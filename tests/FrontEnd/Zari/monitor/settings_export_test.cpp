@@ -244,3 +244,24 @@ TEST(MonitorSheetFont, DescriptionFromTheLanguageTextsWithBoldAndItalicMarks)
 }
 
 } // namespace
+
+TEST(MonitorExportDialog, FilterListAndDefaultExtension)
+{
+    using tvl::monitor::SaveDialogFilter;
+    using tvl::monitor::WithDefaultExtension;
+    EXPECT_EQ(SaveDialogFilter("Text files (*.txt)|*.txt|All files (*.*)|*.*||"), "Text files (*.txt);;All files (*.*)");
+    EXPECT_EQ(SaveDialogFilter("Text (*.txt)|*.txt"), "Text (*.txt)");
+    EXPECT_EQ(SaveDialogFilter("Plain"), "Plain") << "no list form: kept";
+    EXPECT_EQ(SaveDialogFilter(""), "");
+    struct Case {
+        const char* path;
+        const char* ext;
+        const char* result;
+    } cases[] = {
+        {"/tmp/out", ".txt", "/tmp/out.txt"},       {"/tmp/out.csv", ".txt", "/tmp/out.csv"},
+        {"/tmp/a.b/out", ".txt", "/tmp/a.b/out.txt"}, {"", ".txt", ""},
+        {"/tmp/out", "txt", "/tmp/out.txt"},        {"/tmp/out", "", "/tmp/out"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WithDefaultExtension(c.path, c.ext), c.result) << c.path;
+}
