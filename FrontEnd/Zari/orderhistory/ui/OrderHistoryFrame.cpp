@@ -2,7 +2,9 @@
 // list with its theme colours, time-column sort, copy, menu and settings.
 #include "FrontEnd/Zari/orderhistory/ui/OrderHistoryFrame.h"
 
+#include "FrontEnd/Zari/monitor/PrintPaging.h"
 #include "gui/controls/StatusBar.h"
+#include "platform/core/Format.h"
 #include "gui/format/DateFormat.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
@@ -10,6 +12,11 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -247,6 +254,30 @@ bool COrderHistoryFrame::RunCommand(unsigned id)
         BuildColumns();
         return true;
     case ID_CLEAR_LINK: m_Shell.NotifyLinkGroup(GetIdentity(), ""); return true;
+    case ID_PRINT: {
+        QPrinter printer(QPrinter::HighResolution);
+        QPrintDialog dialog(&printer, this);
+        // The selection is offered (and chosen) only while lines are selected.
+        const bool selection = !SelectedRows().empty();
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, selection);
+        if (selection)
+            printer.setPrintRange(QPrinter::Selection);
+        if (dialog.exec() == QDialog::Accepted)
+            PrintTo(printer, printer.printRange() == QPrinter::Selection);
+        return true;
+    }
+    case ID_PRINT_DIRECT: {
+        QPrinter printer(QPrinter::HighResolution);
+        PrintTo(printer, false);
+        return true;
+    }
+    case ID_PRINT_PREVIEW: {
+        QPrinter printer(QPrinter::HighResolution);
+        QPrintPreviewDialog preview(&printer, this);
+        connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PrintTo(*p, false); });
+        preview.exec();
+        return true;
+    }
     default: return OnFrameCommand(id);
     }
 }
@@ -281,8 +312,79 @@ void COrderHistoryFrame::ShowMenu(const QPoint& global)
     add(ID_LIGHT, QObject::tr("Light"), true, true);
     if (m_bOriginAllowed)
         add(ID_ORIGIN, Res(3733), true, true);
+    menu.addSeparator();
+    add(ID_PRINT, QObject::tr("&Print..."), hasLines, false);
+    add(ID_PRINT_PREVIEW, QObject::tr("Print Pre&view"), hasLines, false);
     if (QAction* chosen = menu.exec(global))
         RunCommand(chosen->data().toUInt());
+}
+
+int COrderHistoryFrame::PrintTo(QPrinter& printer, bool selectionOnly)
+{
+    const std::vector<std::size_t> selected = SelectedRows();
+    if (selectionOnly && selected.empty())
+        return 0;
+    QPainter p;
+    if (!p.begin(&printer))
+        return 0;
+    QFont font(m_pView->font().family());
+    font.setPointSize(8);
+    p.setFont(font);
+    const QFontMetrics fm(font, &printer);
+    const int h = std::max(1, fm.height());
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const int rows = selectionOnly ? static_cast<int>(selected.size()) : static_cast<int>(m_Lines.Count());
+    const QString sample = Res(3742).isEmpty() ? QStringLiteral("0000000000") : Res(3742);
+    const tvl::monitor::PrintPlan plan =
+        tvl::monitor::PlanPrint(page.height(), h, rows, fm.horizontalAdvance(sample), m_pView->fontMetrics().horizontalAdvance(sample));
+    std::vector<int> selection(selected.begin(), selected.end());
+    const int label = fm.horizontalAdvance(Res(3735));
+    const int x0 = 3 * h;
+    const QString now = QDateTime::currentDateTime().toString(Qt::TextDate);
+    for (int pageNo = 1; pageNo <= plan.pages; ++pageNo) {
+        if (pageNo > 1)
+            printer.newPage();
+        p.setPen(QPen(Qt::black, 4));
+        int y = 3 * h;
+        p.drawText(QRect(x0, y, page.width(), h), Qt::AlignLeft, Res(3736));
+        p.drawText(QRect(x0 + label, y, page.width(), h), Qt::AlignLeft, now);
+        const std::string pageFormat = ::LoadResString(3737).empty() ? "%d / %d" : ::LoadResString(3737);
+        p.drawText(QRect(0, y, page.width(), h), Qt::AlignRight,
+                   QString::fromStdString(Format(pageFormat.c_str(), pageNo, plan.pages)));
+        p.drawText(QRect(x0, y + h, page.width(), h), Qt::AlignLeft, Res(3738));
+        p.drawText(QRect(x0 + label, y + h, page.width(), h), Qt::AlignLeft, QString::fromStdString(m_Shell.TraderId()));
+        QString third = Res(selectionOnly ? 6353 : 6354);
+        if (pageNo > 1)
+            third += Res(3741);
+        p.drawText(QRect(x0, y + 2 * h, page.width(), h), Qt::AlignLeft, third);
+        // The boxed column titles; the empty last column gets neither title nor rule.
+        y += 4 * h;
+        p.drawLine(x0, y - h / 4, x0, y + 7 * h / 8);
+        int x = x0 + 22;
+        for (int c = 0; c + 1 < m_Lines.ColumnCount(); ++c) {
+            const int w = m_pView->columnWidth(c) * plan.scale;
+            p.drawText(QRect(x, y - h / 8, std::max(0, w - 44), h), Qt::AlignLeft | Qt::AlignTop,
+                       m_pModel->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+            x += w;
+            p.drawLine(x - 22, y - h / 4, x - 22, y + 7 * h / 8);
+        }
+        p.drawLine(x0, y - h / 4, x - 22, y - h / 4);
+        p.drawLine(x0, y + 7 * h / 8, x - 22, y + 7 * h / 8);
+        y += h;
+        for (int row : tvl::monitor::PageRows(plan, pageNo, static_cast<int>(m_Lines.Count()),
+                                             selectionOnly ? &selection : nullptr)) {
+            x = x0 + 22;
+            for (int c = 0; c < m_Lines.ColumnCount(); ++c) {
+                const int w = m_pView->columnWidth(c) * plan.scale;
+                p.drawText(QRect(x, y, std::max(0, w - 44), h), Qt::AlignLeft | Qt::AlignTop,
+                           QString::fromStdString(m_Lines.Cell(static_cast<std::size_t>(row), c)));
+                x += w;
+            }
+            y += h;
+        }
+    }
+    p.end();
+    return plan.pages;
 }
 
 void COrderHistoryFrame::keyPressEvent(QKeyEvent* e)

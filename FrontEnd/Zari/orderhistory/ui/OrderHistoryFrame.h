@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/orderhistory/ui/OrderHistoryShell.h"
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 
+class QPrinter;
 class QTableView;
 
 namespace tvl::orderhistory {
@@ -19,7 +20,8 @@ public:
     static constexpr int kWindowKind = 109;
     enum : unsigned {
         ID_COPY = 57634, ID_SELECT_ALL = 57642, ID_DARK = 32884, ID_LIGHT = 32885, ID_ORIGIN = 32800,
-        ID_CLEAR_LINK = 32853, ID_MENU_BAR = 32804,
+        ID_CLEAR_LINK = 32853, ID_MENU_BAR = 32804, ID_PRINT = 57607, ID_PRINT_DIRECT = 57608,
+        ID_PRINT_PREVIEW = 57609,
     };
 
     COrderHistoryFrame(IOrderHistoryShell& shell, HistoryTarget target);
@@ -40,6 +42,8 @@ public:
     const HistoryTarget& Target() const { return m_Target; }
     const HistorySettings& Settings() const { return m_Settings; }
     std::string SelectionText() const;
+    // Prints all lines or the selected ones; the number of pages printed (0 when nothing was).
+    int PrintTo(QPrinter& printer, bool selectionOnly);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
