@@ -18,6 +18,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QCloseEvent>
+#include <QFontDialog>
+#include <QMimeData>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -25,6 +27,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace tvl::orderhistory {
 
@@ -60,6 +63,27 @@ public:
         default: return {};
         }
     }
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return QAbstractTableModel::flags(index) | Qt::ItemIsDragEnabled;
+    }
+    Qt::DropActions supportedDragActions() const override { return Qt::CopyAction; }
+    // A drag carries the selected lines as the copy command writes them, whole.
+    QMimeData* mimeData(const QModelIndexList& indexes) const override
+    {
+        std::vector<std::size_t> rows;
+        for (const QModelIndex& i : indexes)
+            if (i.isValid())
+                rows.push_back(static_cast<std::size_t>(i.row()));
+        std::sort(rows.begin(), rows.end());
+        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+        if (rows.empty())
+            return nullptr;
+        auto* data = new QMimeData;
+        data->setText(QString::fromStdString(m_Lines.SelectionText(rows)));
+        return data;
+    }
+    QStringList mimeTypes() const override { return {QStringLiteral("text/plain")}; }
     QVariant headerData(int section, Qt::Orientation o, int role) const override
     {
         if (o != Qt::Horizontal || role != Qt::DisplayRole)
@@ -99,6 +123,9 @@ COrderHistoryFrame::COrderHistoryFrame(IOrderHistoryShell& shell, HistoryTarget 
     m_pView->horizontalHeader()->setSortIndicator(0, m_Lines.Ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
     m_pView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pView->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_pView->setDragEnabled(true);
+    m_pView->setDragDropMode(QAbstractItemView::DragOnly);
+    m_pView->setDefaultDropAction(Qt::CopyAction);
     connect(m_pView->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
         if (section != kTimeCol)
             return; // only the time column sorts
@@ -127,8 +154,28 @@ COrderHistoryFrame::COrderHistoryFrame(IOrderHistoryShell& shell, HistoryTarget 
     } else {
         resize(560, 300);
     }
+    ApplyFont();
     BuildColumns();
     ApplyTheme();
+}
+
+void COrderHistoryFrame::ApplyFont()
+{
+    const std::string& f = m_Settings.font;
+    const auto comma = f.find(',');
+    if (f.empty() || comma == 0)
+        return;
+    int points = 0, bold = 0, italic = 0;
+    if (comma != std::string::npos)
+        std::sscanf(f.c_str() + comma + 1, "%d,%d,%d", &points, &bold, &italic);
+    QFont font(QString::fromStdString(f.substr(0, comma)));
+    if (points > 0)
+        font.setPointSize(points);
+    font.setBold(bold != 0);
+    font.setItalic(italic != 0);
+    m_pView->setFont(font);
+    m_pView->horizontalHeader()->setFont(font);
+    m_pView->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 4);
 }
 
 COrderHistoryFrame::~COrderHistoryFrame() = default;
@@ -254,6 +301,16 @@ bool COrderHistoryFrame::RunCommand(unsigned id)
         BuildColumns();
         return true;
     case ID_CLEAR_LINK: m_Shell.NotifyLinkGroup(GetIdentity(), ""); return true;
+    case ID_FONT: {
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, m_pView->font(), this);
+        if (ok) {
+            m_Settings.font = chosen.family().toStdString() + "," + std::to_string(chosen.pointSize()) + "," +
+                              (chosen.bold() ? "1" : "0") + "," + (chosen.italic() ? "1" : "0");
+            ApplyFont();
+        }
+        return true;
+    }
     case ID_PRINT: {
         QPrinter printer(QPrinter::HighResolution);
         QPrintDialog dialog(&printer, this);
@@ -310,6 +367,7 @@ void COrderHistoryFrame::ShowMenu(const QPoint& global)
     menu.addSeparator();
     add(ID_DARK, QObject::tr("Dark"), true, true);
     add(ID_LIGHT, QObject::tr("Light"), true, true);
+    add(ID_FONT, QObject::tr("&Font..."), true, false);
     if (m_bOriginAllowed)
         add(ID_ORIGIN, Res(3733), true, true);
     menu.addSeparator();

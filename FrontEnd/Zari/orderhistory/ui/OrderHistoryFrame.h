@@ -21,7 +21,7 @@ public:
     enum : unsigned {
         ID_COPY = 57634, ID_SELECT_ALL = 57642, ID_DARK = 32884, ID_LIGHT = 32885, ID_ORIGIN = 32800,
         ID_CLEAR_LINK = 32853, ID_MENU_BAR = 32804, ID_PRINT = 57607, ID_PRINT_DIRECT = 57608,
-        ID_PRINT_PREVIEW = 57609,
+        ID_PRINT_PREVIEW = 57609, ID_FONT = 32883,
     };
 
     COrderHistoryFrame(IOrderHistoryShell& shell, HistoryTarget target);
@@ -53,6 +53,8 @@ private:
     void Register(bool registering);
     void RequestLog();
     void ApplyTheme();
+    // The list font of the settings ("face,points,bold,italic"), the default font when it has none.
+    void ApplyFont();
     void BuildColumns();
     void ShowMenu(const QPoint& global);
     void StoreWidths();

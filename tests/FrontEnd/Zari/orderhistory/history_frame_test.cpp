@@ -7,6 +7,7 @@
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempWorkDir.h"
 
+#include <QMimeData>
 #include <QPrinter>
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -156,6 +157,27 @@ TEST_F(OrderHistoryFrameTest, PrintsAllLinesOrOnlyTheSelectedOnes)
     f->View()->selectRow(3);
     printer.setOutputFileName(QString::fromStdString((dir.path() / "one.pdf").string()));
     EXPECT_EQ(f->PrintTo(printer, true), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OrderHistoryFrameTest, TheStoredFontIsUsedAndADragCarriesTheSelectedLinesWhole)
+{
+    WritePrivateProfileString(kSection, "SkinFont", "Courier New,13,1,0", shell.file.c_str());
+    auto f = Open({42, 0, 'E'});
+    EXPECT_EQ(f->View()->font().pointSize(), 13);
+    EXPECT_TRUE(f->View()->font().bold());
+    Reply(*f, {Item("20260105093000", "first", 1), Item("20260105093100", "second", 2)});
+    QAbstractItemModel* m = f->View()->model();
+    std::unique_ptr<QMimeData> data(m->mimeData({m->index(0, 0), m->index(0, 1), m->index(1, 0)}));
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->text().toStdString(), f->Lines().SelectionText({0, 1}));
+    EXPECT_NE(data->text().toStdString().find("second\t\r\n"), std::string::npos) << "newest first";
+    EXPECT_TRUE(m->flags(m->index(0, 0)) & Qt::ItemIsDragEnabled);
+    f->SaveSettings(0);
+    EXPECT_EQ(GetPrivateProfileString(kSection, "SkinFont", "", shell.file.c_str()), "Courier New,13,1,0");
 }
 
 } // namespace
