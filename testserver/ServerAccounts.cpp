@@ -160,7 +160,6 @@ MsgTypes TestServer::Impl::EmptyReplyOf(Role role, MsgTypes request) {
         // later windows ask for.
         {MsgTypes::TradeRecordRqstMsg, MsgTypes::TradeRecordRplyMsg},
         {MsgTypes::OrderRecordRqstMsg, MsgTypes::OrderRecordRplyMsg},
-        {MsgTypes::LogListRqstMsg, MsgTypes::LogListRplyMsg},
         {MsgTypes::MailListRqstMsg, MsgTypes::MailListRplyMsg},
         {MsgTypes::RoutingRqstMsg, MsgTypes::RoutingRplyMsg},
         {MsgTypes::ServerIdListRqstMsg, MsgTypes::ServerIdListRplyMsg},
@@ -314,6 +313,34 @@ bool TestServer::Impl::OnOrderList(Conn& c, CBaseMsg& base) {
         item->Instrument = o.Instrument;
         FillOrderData(*item, o, feed.Find(o.Sym));
         reply.AddOrderUpdateItem(item);
+    }
+    Send(c, reply);
+    return true;
+}
+
+void TestServer::Impl::KeepLog(const CLogItem& item) {
+    if (logItems.size() < kMaxOrders)
+        logItems.push_back(item);
+}
+
+bool TestServer::Impl::OnLogList(Conn& c, CBaseMsg& base) {
+    CLogListRqstMsg rq(&base);
+    if (!rq.TvlDecode(nullptr))
+        return false;
+    CLogListRplyMsg reply;
+    reply.GetDestFromSource(&rq);
+    reply.Object = rq.Object;
+    reply.Instrument = rq.Instrument;
+    reply.Station = rq.Station;
+    reply.Date = rq.Date;
+    reply.OrderRecordId = rq.OrderRecordId;
+    reply.BasketRecordId = rq.BasketRecordId;
+    for (const CLogItem& i : logItems) {
+        const bool order = rq.OrderRecordId > 0 && i.OrderRecordId == rq.OrderRecordId;
+        const bool basket = rq.BasketRecordId > 0 && i.BasketRecordId == rq.BasketRecordId;
+        // Only accounts the trader may see.
+        if ((order || basket) && MaySee(c, i.Acct))
+            reply.LogList.Add(new CLogItem(i));
     }
     Send(c, reply);
     return true;

@@ -306,6 +306,10 @@ struct TestServer::Impl {
         tvl::msg::trades::TradeUpdateData Data;
     };
     std::map<int, TradeRecord> trades;
+    // The day's log lines of orders (their log messages and fills), answered to log list requests.
+    std::vector<CLogItem> logItems;
+    int nextLogRecordId = 1;
+    void KeepLog(const CLogItem& item);
     std::map<std::pair<std::string, std::string>, PositionRecord> positions;
     int nextRecordId = 1;
     int nextTradeId = 1;
@@ -639,6 +643,8 @@ struct TestServer::Impl {
     bool OnOrderQuery(Conn& c, CBaseMsg& base);
     bool OnTradeQuery(Conn& c, CBaseMsg& base);
     bool OnTradeList(Conn& c, CBaseMsg& base);
+    // The kept log lines of the order (or basket) the request names.
+    bool OnLogList(Conn& c, CBaseMsg& base);
     bool OnPositionList(Conn& c, CBaseMsg& base);
     static void FillPosition(tvl::msg::account::PositionData& m, const std::string& acct, const std::string& sym,
                              const PositionRecord& p);

@@ -129,6 +129,20 @@ void TestServer::Impl::SendTrade(const OrderRecord& o, const Fill& f) {
                FormatPrice(f.Price);
     if (trades.size() < kMaxOrders)
         trades[t.RecordId] = {o.Instrument, static_cast<const tvl::msg::trades::TradeUpdateData&>(t)};
+    t.LogRecordId = nextLogRecordId++;
+    CLogItem kept;
+    kept.Acct = o.Acct;
+    kept.Time = t.UpdateTime;
+    kept.LogMsg = t.LogMsg;
+    kept.OrderRecordId = o.RecordId;
+    kept.RecordId = t.LogRecordId;
+    kept.Instrument = o.Instrument;
+    kept.Type = 'T';
+    kept.SubType = 'N';
+    kept.Side = o.Side;
+    kept.Dest = o.Dest;
+    kept.OriginPid = o.User;
+    KeepLog(kept);
     const MsgTypes type = TradeUpdateTypeOf(o.Instrument);
     t.MsgType = static_cast<int>(type);
     std::string text;
@@ -350,6 +364,19 @@ void TestServer::Impl::SendLog(const OrderRecord& o, const std::string& line) {
     m.Type = 'R';
     m.Side = o.Side;
     m.Dest = o.Dest;
+    m.RecordId = nextLogRecordId++;
+    CLogItem kept;
+    kept.Acct = m.Acct;
+    kept.Time = m.Time;
+    kept.LogMsg = m.LogMsg;
+    kept.OrderRecordId = m.OrderRecordId;
+    kept.RecordId = m.RecordId;
+    kept.Instrument = o.Instrument;
+    kept.Type = m.Type;
+    kept.Side = m.Side;
+    kept.Dest = m.Dest;
+    kept.OriginPid = o.User;
+    KeepLog(kept);
     std::string text;
     if (m.TvlEncode(text))
         ForAccount(o.Acct, MsgTypes::LogMsg, [&](Conn& c) { SendText(c, text); });

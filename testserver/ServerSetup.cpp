@@ -258,6 +258,8 @@ bool TestServer::Impl::Handle(Conn& c, CBaseMsg& base) {
             return OnTradeQuery(c, base);
         case MsgTypes::TradeListRqstMsg:
             return OnTradeList(c, base);
+        case MsgTypes::LogListRqstMsg:
+            return OnLogList(c, base);
         case MsgTypes::PositionRqstMsg:
             return OnPositionList(c, base);
         case MsgTypes::AcctRqstMsg:

@@ -144,4 +144,34 @@ std::string DragText(const std::vector<DragSymbol>& symbols) {
     return text;
 }
 
+std::string SaveDialogFilter(const std::string& filterList)
+{
+    std::string out;
+    std::size_t at = 0;
+    // Pairs of name and pattern; an empty name ends the list.
+    while (at < filterList.size()) {
+        const std::size_t nameEnd = filterList.find('|', at);
+        if (nameEnd == std::string::npos || nameEnd == at)
+            break;
+        const std::string name = filterList.substr(at, nameEnd - at);
+        const std::size_t patternEnd = filterList.find('|', nameEnd + 1);
+        if (!out.empty())
+            out += ";;";
+        out += name;
+        if (patternEnd == std::string::npos)
+            break;
+        at = patternEnd + 1;
+    }
+    return out.empty() ? filterList : out;
+}
+
+std::string WithDefaultExtension(const std::string& path, const std::string& ext)
+{
+    const std::size_t slash = path.find_last_of("/\\");
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (path.empty() || ext.empty() || name.find('.') != std::string::npos)
+        return path;
+    return path + (ext.front() == '.' ? ext : "." + ext);
+}
+
 } // namespace tvl::monitor

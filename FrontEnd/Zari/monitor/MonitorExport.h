@@ -56,4 +56,10 @@ std::string DragText(const std::vector<DragSymbol>& symbols);
 // UTF-8 to UTF-16 little-endian bytes.
 std::string Utf16Le(const std::string& utf8);
 
+// The export dialogs' filter list as the language tables hold it ("Name (*.a)|*.a|All (*.*)|*.*||")
+// in the save dialog's form ("Name (*.a);;All (*.*)").
+std::string SaveDialogFilter(const std::string& filterList);
+// The chosen path with the default extension (".txt") added when its file name has none.
+std::string WithDefaultExtension(const std::string& path, const std::string& ext);
+
 } // namespace tvl::monitor

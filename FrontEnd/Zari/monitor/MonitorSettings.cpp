@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FrontEnd/Zari/monitor/MonitorModel.h"
+#include "FrontEnd/Zari/monitor/MonitorTexts.h"
 #include "platform/core/Format.h"
 #include "platform/core/Profile.h"
 
@@ -211,6 +212,28 @@ ControlBars ReadControlBars(const std::string& section, const std::string& file)
 
 std::string ControlBarsText(const ControlBars& b) {
     return Format("%d,%d,0,%d,%d", b.title ? 1 : 0, b.menu ? 1 : 0, b.status ? 1 : 0, b.instrumentBar ? 1 : 0);
+}
+
+std::string SkinFontDescription(const std::string& skinFont, const IMonitorTexts& texts)
+{
+    const auto comma = skinFont.find(',');
+    if (skinFont.empty() || comma == 0)
+        return {};
+    int points = 0, bold = 0, italic = 0;
+    if (comma != std::string::npos)
+        std::sscanf(skinFont.c_str() + comma + 1, "%d,%d,%d", &points, &bold, &italic);
+    const std::string face = skinFont.substr(0, comma);
+    // The face and size text is the library's own format ("%s, %d pt"): only its placeholders are filled.
+    std::string out = texts.ResString(2603);
+    if (const auto s = out.find("%s"); s != std::string::npos)
+        out.replace(s, 2, face);
+    if (const auto d = out.find("%d"); d != std::string::npos)
+        out.replace(d, 2, std::to_string(points));
+    if (bold != 0)
+        out += texts.ResString(2601);
+    if (italic != 0)
+        out += texts.ResString(2602);
+    return out;
 }
 
 } // namespace tvl::monitor

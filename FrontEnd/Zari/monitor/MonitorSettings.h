@@ -10,6 +10,7 @@
 namespace tvl::monitor {
 
 class CSingleMonitorModel;
+class IMonitorTexts;
 
 // Caption, menu, status bar and instrument bar shown ("%d,%d,%d,%d,%d", the third value unused).
 struct ControlBars {
@@ -60,5 +61,9 @@ std::string ControlBarsText(const ControlBars& bars);
 
 // "r g b"; an empty text reads as black, an unreadable one as def.
 Rgb ParseColor(const std::string& text, Rgb def);
+
+// The settings sheet's description of the list font ("face,points,bold,italic,..."): the language
+// library's face-and-size text, then its bold and italic marks; empty without a font.
+std::string SkinFontDescription(const std::string& skinFont, const IMonitorTexts& texts);
 
 } // namespace tvl::monitor

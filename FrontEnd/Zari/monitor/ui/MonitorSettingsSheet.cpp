@@ -175,7 +175,7 @@ QWidget* CMonitorSettingsSheet::BuildGeneral() {
 
     auto* font = new QPushButton(QStringLiteral("Font..."), page);
     SetCtrlId(font, 1045);
-    fontText_ = new QLabel(QString::fromStdString(settings_.SkinFont.substr(0, settings_.SkinFont.find(','))), page);
+    fontText_ = new QLabel(QString::fromStdString(SkinFontDescription(settings_.SkinFont, texts_)), page);
     SetCtrlId(fontText_, 1048);
     connect(font, &QPushButton::clicked, this, [this] {
         bool ok = false;
@@ -184,7 +184,7 @@ QWidget* CMonitorSettingsSheet::BuildGeneral() {
             return;
         settings_.SkinFont = chosen.family().toStdString() + "," + std::to_string(chosen.pointSize()) + "," +
                              (chosen.bold() ? "1" : "0") + "," + (chosen.italic() ? "1" : "0") + ",0,0,0,0,0,0,0,0,0,0";
-        fontText_->setText(chosen.family());
+        fontText_->setText(QString::fromStdString(SkinFontDescription(settings_.SkinFont, texts_)));
     });
     grid->addWidget(font, 4, 5);
     grid->addWidget(fontText_, 4, 6);
@@ -197,9 +197,10 @@ QWidget* CMonitorSettingsSheet::BuildColumns() {
     const int boxIds[4] = {1013, 1012, 1014, 1015};
     const int untick[4] = {1119, 1071, 1075, 1073};
     const int tick[4] = {1120, 1070, 1074, 1072};
-    const char* titles[4] = {"All orders", "Open orders", "Trades", "Prior trades"};
+    // The four layouts are titled as the lists they belong to.
+    const int titles[4] = {2715, 2716, 3974, 3975};
     for (int i = 0; i < 4; ++i) {
-        grid->addWidget(new QLabel(QString::fromLatin1(titles[i]), page), 0, i * 2, 1, 2);
+        grid->addWidget(new QLabel(QString::fromStdString(texts_.ResString(titles[i])), page), 0, i * 2, 1, 2);
         boxes_[i] = new CCheckListBox(page);
         SetCtrlId(boxes_[i], boxIds[i]);
         grid->addWidget(boxes_[i], 1, i * 2, 1, 2);

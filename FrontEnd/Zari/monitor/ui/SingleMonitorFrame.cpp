@@ -363,9 +363,7 @@ bool CSingleMonitorFrame::RunCommand(unsigned id) {
         if (path.empty()) {
             const QString start = QString::fromStdString(
                 settings_.ExportFile.empty() ? args_.texts->ResString(4918) : settings_.ExportFile);
-            path = QFileDialog::getSaveFileName(this, QString(), start,
-                                                QString::fromStdString(args_.texts->ResString(2754)))
-                       .toStdString();
+            path = SaveAsPath(start);
             if (path.empty())
                 return true;
             settings_.ExportFile = path;
@@ -378,10 +376,7 @@ bool CSingleMonitorFrame::RunCommand(unsigned id) {
     }
     case cmd::ExportAllOrders:
     case cmd::ExportSelectedOrders: {
-        const std::string path =
-            QFileDialog::getSaveFileName(this, QString(), QString::fromStdString(args_.texts->ResString(3896)),
-                                         QString::fromStdString(args_.texts->ResString(2754)))
-                .toStdString();
+        const std::string path = SaveAsPath(QString::fromStdString(args_.texts->ResString(3896)));
         if (path.empty())
             return true;
         if (id == cmd::ExportAllOrders)
@@ -1064,6 +1059,13 @@ public:
         return c;
     }
 };
+
+std::string CSingleMonitorFrame::SaveAsPath(const QString& start) {
+    // The tables' filter list and default extension; the dialog asks before overwriting.
+    const QString filter = QString::fromStdString(SaveDialogFilter(args_.texts->ResString(2754)));
+    const std::string chosen = QFileDialog::getSaveFileName(this, QString(), start, filter).toStdString();
+    return WithDefaultExtension(chosen, args_.texts->ResString(2755));
+}
 
 std::string CSingleMonitorFrame::CopySelection() const {
     const ExportColumns cols = ExportCols::From(model_, view_);

@@ -129,6 +129,8 @@ public:
     void CopyToClipboard() const;
     bool ExportSelection(const std::string& path);
     bool ExportOrders(const std::string& path);
+    // The save dialog of the exports from a starting name; empty when the trader cancels.
+    std::string SaveAsPath(const QString& start);
     void LinkSelectedSymbol();
     std::string SelectedDragText() const;
     // Prints the list (all rows, or the selected ones) to a PDF file.

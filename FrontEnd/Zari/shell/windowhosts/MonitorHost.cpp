@@ -17,6 +17,8 @@
 #include "FrontEnd/Zari/shell/hosts/GateHost.h"
 #include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
 #include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
+#include "FrontEnd/Zari/orderhistory/ui/OrderHistoryFrame.h"
+#include "platform/ui/MessageBox.h"
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
@@ -33,6 +35,12 @@
 #include "platform/ui/ResourceText.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QPointer>
+#include <QUrl>
+#if TVL_WITH_SOUND
+#include <QSoundEffect>
+#endif
 
 #include <cstdlib>
 #include <ctime>
@@ -86,8 +94,24 @@ void CShellMonitorShell::Beep() { QApplication::beep(); }
 
 void CShellMonitorShell::PlaySound(const std::string& file)
 {
-    // The sound player of the trade notices is not part of this build: the notice beeps instead.
+#if TVL_WITH_SOUND
+    // One player for the program, as one trade sound at a time is heard: a new trade's sound
+    // replaces the one still playing. A file that is not there beeps instead.
+    if (!file.empty() && QFileInfo::exists(QString::fromStdString(file))) {
+        static QPointer<QSoundEffect> player;
+        if (!player) {
+            player = new QSoundEffect(qApp);
+            player->setObjectName(QStringLiteral("tradeSound"));
+        }
+        player->stop();
+        player->setSource(QUrl::fromLocalFile(QString::fromStdString(file)));
+        player->play();
+        return;
+    }
+    m_Global.WriteLog("Trade sound " + file + " not found");
+#else
     m_Global.WriteLog("Trade sound " + file + " not played (no sound player)");
+#endif
     QApplication::beep();
 }
 
@@ -473,6 +497,96 @@ CBaseFrame* CreateLiveMonitor(CGlobal& global, const tvl::windows::CWindowArgs& 
     a.priorDate = GetPrivateProfileString("SpecialValues", "PriorDate", "", ".\\$TvlValues.ini");
     auto* frame = new CLiveMonitorFrame(std::make_unique<CLiveMonitorFrame::Parts>(global), std::move(a));
     frame->InstallHotKeys(tvl::shell::hosts::EnabledHotKeys(global));
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    return frame;
+}
+
+namespace {
+
+// The order history's services over the global object.
+class CShellHistoryShell final : public tvl::orderhistory::IOrderHistoryShell {
+public:
+    explicit CShellHistoryShell(CGlobal& global) : m_Global(global), m_Monitor(global), m_Data(global) {}
+    void RegisterKeys(std::uint32_t window, const std::vector<int>& types, const std::vector<std::string>& keys,
+                      bool reg) override
+    {
+        m_Monitor.RegisterKeys(window, types, keys, reg);
+    }
+    std::vector<std::string> AccountNames() const override
+    {
+        std::vector<std::string> names;
+        m_Data.ForEachAccount([&](const CAcctItem& a) {
+            if (!a.Acct.empty())
+                names.push_back(a.Acct);
+        });
+        return names;
+    }
+    std::string TraderId() const override { return m_Global.m_strTraderId; }
+    std::string Title() const override { return m_Global.m_strTraderId; }
+    bool OriginAllowed() const override
+    {
+        return m_Global.m_cStationType == 'S' || (m_Global.m_StationCfg.Features[1] & 0x1000u) != 0;
+    }
+    std::string Today() const override
+    {
+        const std::time_t now = static_cast<std::time_t>(tvl::CurrentClock().WallTime());
+        std::tm tm{};
+        localtime_r(&now, &tm);
+        char text[16];
+        std::strftime(text, sizeof text, "%Y%m%d", &tm);
+        return text;
+    }
+    bool SendLogRequest(std::uint32_t window, CLogListRqstMsg& request) override
+    {
+        CDataSocket* socket = m_Global.GetOrderSocket();
+        if (!socket)
+            return false;
+        socket->SetSourceInfo(request);
+        request.SourceThreadId = static_cast<int>(window);
+        return m_Global.SendToServer(request);
+    }
+    void Warn(const std::string& text, const std::string& caption) override
+    {
+        XMessageBox(nullptr, text, caption, MB_OK | MB_ICONEXCLAMATION);
+    }
+    void NotifyLinkGroup(std::uint32_t window, const std::string& symbol) override
+    {
+        m_Monitor.NotifyLinkGroup(window, symbol);
+    }
+    std::string SettingsFile() const override { return m_Global.Windows().Layouts().m_strSettingsFile; }
+    bool OtherHistoryOpen() const override { return m_Other; }
+    bool m_Other = false;
+
+private:
+    CGlobal& m_Global;
+    CShellMonitorShell m_Monitor;
+    CShellMonitorData m_Data;
+};
+
+// An order history window that owns its services.
+class CLiveOrderHistoryFrame final : public tvl::orderhistory::COrderHistoryFrame {
+public:
+    CLiveOrderHistoryFrame(std::unique_ptr<CShellHistoryShell> shell, tvl::orderhistory::HistoryTarget target)
+        : COrderHistoryFrame(*shell, target), m_pShell(std::move(shell))
+    {
+    }
+
+private:
+    std::unique_ptr<CShellHistoryShell> m_pShell;
+};
+
+} // namespace
+
+CBaseFrame* CreateLiveOrderHistory(CGlobal& global, const tvl::windows::CWindowArgs& args)
+{
+    tvl::orderhistory::HistoryTarget target;
+    const auto number = [&](std::size_t i) { return i < args.Numbers.size() ? static_cast<int>(args.Numbers[i]) : 0; };
+    target.orderRecordId = number(0);
+    target.basketRecordId = number(1);
+    target.instrument = static_cast<char>(number(2));
+    auto shell = std::make_unique<CShellHistoryShell>(global);
+    shell->m_Other = global.CountOpenWindows(tvl::orderhistory::COrderHistoryFrame::kWindowKind) > 0;
+    auto* frame = new CLiveOrderHistoryFrame(std::move(shell), target);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     return frame;
 }

@@ -86,4 +86,8 @@ private:
 // The factory of kind 156: the section the opener named ("SingleMonitor-0" from the menu).
 CBaseFrame* CreateLiveMonitor(CGlobal& global, const tvl::windows::CWindowArgs& args);
 
+// The factory of kind 109, the order history the monitor's rows open: the opener's numbers are the
+// order record id, the basket record id and the instrument.
+CBaseFrame* CreateLiveOrderHistory(CGlobal& global, const tvl::windows::CWindowArgs& args);
+
 } // namespace tvl::windowhosts

@@ -27,6 +27,7 @@ void RegisterWindowHosts()
     tvl::windows::RegisterWindowFactory(124, &WithGlobal<&CreateLiveMiniOe>);
     tvl::windows::RegisterWindowFactory(138, &WithGlobal<&CreateLiveCardedTe>);
     tvl::windows::RegisterWindowFactory(156, &WithGlobal<&CreateLiveMonitor>);
+    tvl::windows::RegisterWindowFactory(109, &WithGlobal<&CreateLiveOrderHistory>);
 }
 
 } // namespace tvl::windowhosts

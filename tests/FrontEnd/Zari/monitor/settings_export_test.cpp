@@ -210,3 +210,58 @@ TEST(MonitorDrag, TextOfEverySymbolHoweverLong) {
 }
 
 } // namespace
+
+namespace {
+
+class FontTexts : public tvl::monitor::CMonitorTextsBase {
+public:
+    std::string ResString(int id) const override
+    {
+        switch (id) {
+        case 2601: return " Bold";
+        case 2602: return " Italic";
+        case 2603: return "%s, %d pt";
+        default: return "#" + std::to_string(id);
+        }
+    }
+};
+
+TEST(MonitorSheetFont, DescriptionFromTheLanguageTextsWithBoldAndItalicMarks)
+{
+    const FontTexts t;
+    struct Case {
+        const char* font;
+        const char* shown;
+    } cases[] = {
+        {"Arial,9,0,0,0", "Arial, 9 pt"},
+        {"Arial,10,1,0", "Arial, 10 pt Bold"},
+        {"Courier New,8,1,1", "Courier New, 8 pt Bold Italic"},
+        {"Tahoma", "Tahoma, 0 pt"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(tvl::monitor::SkinFontDescription(c.font, t), c.shown) << c.font;
+}
+
+} // namespace
+
+TEST(MonitorExportDialog, FilterListAndDefaultExtension)
+{
+    using tvl::monitor::SaveDialogFilter;
+    using tvl::monitor::WithDefaultExtension;
+    EXPECT_EQ(SaveDialogFilter("Text files (*.txt)|*.txt|All files (*.*)|*.*||"), "Text files (*.txt);;All files (*.*)");
+    EXPECT_EQ(SaveDialogFilter("Text (*.txt)|*.txt"), "Text (*.txt)");
+    EXPECT_EQ(SaveDialogFilter("Plain"), "Plain") << "no list form: kept";
+    EXPECT_EQ(SaveDialogFilter(""), "");
+    struct Case {
+        const char* path;
+        const char* ext;
+        const char* result;
+    } cases[] = {
+        {"/tmp/out", ".txt", "/tmp/out.txt"},       {"/tmp/out.csv", ".txt", "/tmp/out.csv"},
+        {"/tmp/a.b/out", ".txt", "/tmp/a.b/out.txt"}, {"", ".txt", ""},
+        {"/tmp/out", "txt", "/tmp/out.txt"},        {"/tmp/out", "", "/tmp/out"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WithDefaultExtension(c.path, c.ext), c.result) << c.path;
+}

@@ -4,6 +4,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTabBar>
@@ -13,7 +17,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "FrontEnd/Zari/monitor/MonitorShell.h"
@@ -511,6 +517,51 @@ TEST_F(MonitorFrameTest, PrintsEveryRowOnAsManyPagesAsNeeded) {
     });
     EXPECT_TRUE(frame->RunCommand(cmd::FilePrintPreview));
     EXPECT_TRUE(previewed);
+}
+
+// The comma export asks for its file: the dialog offers the tables' filters, the trader types a
+// name without an extension, and the list goes to that name with the default extension.
+TEST_F(MonitorFrameTest, ExportAllAsksForTheFileAndAddsTheDefaultExtension) {
+    PushOrder(Order(1, "IBM", 'B', 100, 100));
+    PushOrder(Order(2, "MSFT", 'S', 200, 200));
+    frame->Settings().SameExpFile = false;
+    const std::string typed = (dir.path() / "monitor").string();
+    QStringList filters;
+    bool dialogSeen = false;
+    std::function<void()> poll = [&] {
+        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dlg) {
+            QTimer::singleShot(20, poll);
+            return;
+        }
+        dialogSeen = true;
+        filters = dlg->nameFilters();
+        auto* name = dlg->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        name->selectAll();
+        // In the test's folder the trader types the bare name.
+        dlg->setDirectory(QString::fromStdString(dir.path().string()));
+        QTest::keyClicks(name, QStringLiteral("monitor"));
+        // The name completer's popup takes the keys: closed before the Save button is clicked.
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->hide();
+        tvltest::SaveScreenshot(dlg, "monitor_export_dialog");
+        auto* buttons = dlg->findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        QPushButton* save = buttons->button(QDialogButtonBox::Save);
+        ASSERT_NE(save, nullptr);
+        QTest::mouseClick(save, Qt::LeftButton);
+    };
+    QTimer::singleShot(0, poll);
+    EXPECT_TRUE(frame->RunCommand(cmd::ExportAll));
+    ASSERT_TRUE(dialogSeen);
+    EXPECT_EQ(filters, (QStringList{"Text files (*.txt)", "All files (*.*)"}));
+    EXPECT_TRUE(std::filesystem::exists(typed + ".txt"));
+    EXPECT_EQ(frame->Settings().ExportFile, typed + ".txt") << "the name is kept for the next export";
+    std::ifstream in(typed + ".txt", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(bytes.find(std::string("M\0S\0F\0T\0", 8)), std::string::npos) << "UTF-16 text with the rows";
 }
 
 TEST_F(MonitorFrameTest, SettingsSheetPagesEditTheValuesAndLayouts) {

@@ -1,0 +1,497 @@
+// The order history window: registrations, the day's log request, the reply and pushed lines, the
+// list with its theme colours, time-column sort, copy, menu and settings.
+#include "FrontEnd/Zari/orderhistory/ui/OrderHistoryFrame.h"
+
+#include "FrontEnd/Zari/monitor/PrintPaging.h"
+#include "gui/controls/StatusBar.h"
+#include "platform/core/Format.h"
+#include "gui/format/DateFormat.h"
+#include "platform/ui/CtrlId.h"
+#include "platform/ui/ResourceText.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QCloseEvent>
+#include <QFontDialog>
+#include <QMimeData>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTableView>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace tvl::orderhistory {
+
+namespace {
+QColor ToColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+QString Res(unsigned id) { return QString::fromStdString(::LoadResString(id)); }
+} // namespace
+
+// The list's rows and cells, produced from the lines when the view asks.
+class CLogLinesModel final : public QAbstractTableModel {
+public:
+    CLogLinesModel(const CLogLines& lines, QObject* parent) : QAbstractTableModel(parent), m_Lines(lines) {}
+    int Theme = 0;
+    void Reset()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(m_Lines.Count());
+    }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : m_Lines.ColumnCount(); }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || static_cast<std::size_t>(index.row()) >= m_Lines.Count())
+            return {};
+        const auto row = static_cast<std::size_t>(index.row());
+        switch (role) {
+        case Qt::DisplayRole: return QString::fromStdString(m_Lines.Cell(row, index.column()));
+        case Qt::ForegroundRole: return ToColor(ThemeColor(Theme, LineColorOf(m_Lines.At(row))));
+        case Qt::BackgroundRole: return ToColor(ThemeBackground(Theme));
+        default: return {};
+        }
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return QAbstractTableModel::flags(index) | Qt::ItemIsDragEnabled;
+    }
+    Qt::DropActions supportedDragActions() const override { return Qt::CopyAction; }
+    // A drag carries the selected lines as the copy command writes them, whole.
+    QMimeData* mimeData(const QModelIndexList& indexes) const override
+    {
+        std::vector<std::size_t> rows;
+        for (const QModelIndex& i : indexes)
+            if (i.isValid())
+                rows.push_back(static_cast<std::size_t>(i.row()));
+        std::sort(rows.begin(), rows.end());
+        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+        if (rows.empty())
+            return nullptr;
+        auto* data = new QMimeData;
+        data->setText(QString::fromStdString(m_Lines.SelectionText(rows)));
+        return data;
+    }
+    QStringList mimeTypes() const override { return {QStringLiteral("text/plain")}; }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override
+    {
+        if (o != Qt::Horizontal || role != Qt::DisplayRole)
+            return {};
+        static const unsigned kTitles[] = {6227, 2640, 3729, 3730, 3731};
+        const int kind = m_Lines.ColumnKind(section);
+        return kind < 0 ? QString() : Res(kTitles[kind]);
+    }
+
+private:
+    const CLogLines& m_Lines;
+};
+
+COrderHistoryFrame::COrderHistoryFrame(IOrderHistoryShell& shell, HistoryTarget target)
+    : m_Shell(shell), m_Target(target)
+{
+    SetWindowKind(kWindowKind);
+    m_strSection = kSection;
+    SetCtrlId(this, kWindowKind);
+    m_bOriginAllowed = m_Shell.OriginAllowed();
+    m_Settings.Load(m_Shell.SettingsFile(), m_bOriginAllowed);
+    m_Lines.Ascending = m_Settings.sortKey != 1;
+    m_Lines.OriginShown = m_Settings.originColumns;
+    m_Lines.DateDisplay = [](const std::string& t) { return ToDateDisplayGui(t); };
+
+    m_pModel = new CLogLinesModel(m_Lines, this);
+    m_pView = new QTableView(this);
+    SetCtrlId(m_pView, 59648);
+    m_pView->setModel(m_pModel);
+    m_pView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_pView->setShowGrid(false);
+    m_pView->verticalHeader()->hide();
+    m_pView->verticalHeader()->setDefaultSectionSize(m_pView->fontMetrics().height() + 4);
+    m_pView->horizontalHeader()->setStretchLastSection(true);
+    m_pView->horizontalHeader()->setSortIndicatorShown(true);
+    m_pView->horizontalHeader()->setSortIndicator(0, m_Lines.Ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    m_pView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pView->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_pView->setDragEnabled(true);
+    m_pView->setDragDropMode(QAbstractItemView::DragOnly);
+    m_pView->setDefaultDropAction(Qt::CopyAction);
+    connect(m_pView->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+        if (section != kTimeCol)
+            return; // only the time column sorts
+        m_Lines.SortByTime();
+        m_pView->horizontalHeader()->setSortIndicator(0, m_Lines.Ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+        m_pModel->Reset();
+    });
+    connect(m_pView, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { ShowMenu(m_pView->viewport()->mapToGlobal(at)); });
+    setCentralWidget(m_pView);
+
+    auto* status = new CTvlStatusBar(this);
+    status->SetPanes({-1, 15});
+    AttachStatusBar(status);
+    setStatusBar(status);
+    status->setVisible(m_Settings.bars.status);
+
+    if (m_Settings.windowPos) {
+        const HistoryRect& r = *m_Settings.windowPos;
+        if (r.right > r.left && r.bottom > r.top) {
+            resize(r.right - r.left, r.bottom - r.top);
+            // Later windows, opened while another is up, keep the stored size only.
+            if (!m_Shell.OtherHistoryOpen())
+                move(r.left, r.top);
+        }
+    } else {
+        resize(560, 300);
+    }
+    ApplyFont();
+    BuildColumns();
+    ApplyTheme();
+}
+
+void COrderHistoryFrame::ApplyFont()
+{
+    const std::string& f = m_Settings.font;
+    const auto comma = f.find(',');
+    if (f.empty() || comma == 0)
+        return;
+    int points = 0, bold = 0, italic = 0;
+    if (comma != std::string::npos)
+        std::sscanf(f.c_str() + comma + 1, "%d,%d,%d", &points, &bold, &italic);
+    QFont font(QString::fromStdString(f.substr(0, comma)));
+    if (points > 0)
+        font.setPointSize(points);
+    font.setBold(bold != 0);
+    font.setItalic(italic != 0);
+    m_pView->setFont(font);
+    m_pView->horizontalHeader()->setFont(font);
+    m_pView->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 4);
+}
+
+COrderHistoryFrame::~COrderHistoryFrame() = default;
+
+void COrderHistoryFrame::StartUp()
+{
+    raise();
+    activateWindow();
+    SetCaption(m_Shell.Title());
+    Register(true);
+    if (m_Target.Any())
+        RequestLog();
+}
+
+void COrderHistoryFrame::Register(bool registering)
+{
+    m_Shell.RegisterKeys(GetIdentity(), AccountTypes(m_Target.instrument), m_Shell.AccountNames(), registering);
+    m_Shell.RegisterKeys(GetIdentity(), {kBasketUpdateType}, {m_Shell.TraderId() + "-S"}, registering);
+}
+
+void COrderHistoryFrame::RequestLog()
+{
+    CLogListRqstMsg rqst = BuildLogRequest(m_Target, m_Shell.TraderId(), m_Shell.Today(), m_bOriginAllowed);
+    m_Shell.SendLogRequest(GetIdentity(), rqst);
+}
+
+void COrderHistoryFrame::OnReply(CBaseMsg* msg)
+{
+    if (!msg)
+        return;
+    if (msg->MsgType == static_cast<int>(MsgTypes::LogListRplyMsg)) {
+        auto* reply = dynamic_cast<CLogListRplyMsg*>(msg);
+        if (!reply)
+            return;
+        std::vector<const CLogItem*> items;
+        for (int i = 0; i < reply->LogList.GetCount(); ++i)
+            items.push_back(reply->LogList.At(static_cast<std::size_t>(i)));
+        m_Lines.Replace(items);
+        m_pModel->Reset();
+    } else if (msg->MsgType == static_cast<int>(MsgTypes::LogListRqstMsg)) {
+        m_Shell.Warn(::LoadResString(3743), ::LoadResString(245));
+    }
+}
+
+void COrderHistoryFrame::OnSubscribedData(CBaseMsg* msg, void*)
+{
+    if (!msg)
+        return;
+    std::optional<CLogItem> line = LineOf(m_Target, *msg);
+    if (!line)
+        return;
+    QScrollBar* bar = m_pView->verticalScrollBar();
+    const bool lastInView = bar->value() >= bar->maximum();
+    const std::size_t at = m_Lines.Add(std::move(*line));
+    m_pModel->Reset();
+    if (at > 0 && lastInView)
+        m_pView->scrollToBottom();
+}
+
+void COrderHistoryFrame::BuildColumns()
+{
+    m_Lines.OriginShown = m_bOriginAllowed && m_Settings.originColumns;
+    m_pModel->Reset();
+    const int widths[] = {m_Settings.timeWidth, m_Settings.msgWidth, m_Settings.stationWidth, m_Settings.hostWidth,
+                          m_Settings.ipWidth};
+    for (int c = 0; c < m_Lines.ColumnCount(); ++c) {
+        const int kind = m_Lines.ColumnKind(c);
+        m_pView->setColumnWidth(c, kind < 0 ? 70 : widths[kind]);
+    }
+}
+
+void COrderHistoryFrame::ApplyTheme()
+{
+    m_pModel->Theme = m_Settings.theme;
+    QPalette p = m_pView->palette();
+    p.setColor(QPalette::Base, ToColor(ThemeBackground(m_Settings.theme)));
+    p.setColor(QPalette::Text, ToColor(ThemeColor(m_Settings.theme, LineColor::Text)));
+    m_pView->setPalette(p);
+    m_pView->viewport()->update();
+}
+
+std::vector<std::size_t> COrderHistoryFrame::SelectedRows() const
+{
+    std::vector<std::size_t> rows;
+    for (const QModelIndex& i : m_pView->selectionModel()->selectedRows())
+        rows.push_back(static_cast<std::size_t>(i.row()));
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+std::string COrderHistoryFrame::SelectionText() const { return m_Lines.SelectionText(SelectedRows()); }
+
+void COrderHistoryFrame::StoreWidths()
+{
+    int* widths[] = {&m_Settings.timeWidth, &m_Settings.msgWidth, &m_Settings.stationWidth, &m_Settings.hostWidth,
+                     &m_Settings.ipWidth};
+    for (int c = 0; c < m_Lines.ColumnCount(); ++c)
+        if (const int kind = m_Lines.ColumnKind(c); kind >= 0 && m_pView->columnWidth(c) > 0)
+            *widths[kind] = m_pView->columnWidth(c);
+}
+
+bool COrderHistoryFrame::RunCommand(unsigned id)
+{
+    switch (id) {
+    case ID_COPY: {
+        const std::string text = SelectionText();
+        if (!text.empty())
+            QApplication::clipboard()->setText(QString::fromStdString(text));
+        return true;
+    }
+    case ID_SELECT_ALL: m_pView->selectAll(); return true;
+    case ID_DARK:
+    case ID_LIGHT:
+        m_Settings.theme = id == ID_LIGHT ? 1 : 0;
+        ApplyTheme();
+        return true;
+    case ID_ORIGIN:
+        if (!m_bOriginAllowed)
+            return true;
+        SaveSettings(0);
+        m_Settings.originColumns = !m_Settings.originColumns;
+        m_Settings.Save(m_Shell.SettingsFile(), m_bOriginAllowed);
+        BuildColumns();
+        return true;
+    case ID_CLEAR_LINK: m_Shell.NotifyLinkGroup(GetIdentity(), ""); return true;
+    case ID_FONT: {
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, m_pView->font(), this);
+        if (ok) {
+            m_Settings.font = chosen.family().toStdString() + "," + std::to_string(chosen.pointSize()) + "," +
+                              (chosen.bold() ? "1" : "0") + "," + (chosen.italic() ? "1" : "0");
+            ApplyFont();
+        }
+        return true;
+    }
+    case ID_PRINT: {
+        QPrinter printer(QPrinter::HighResolution);
+        QPrintDialog dialog(&printer, this);
+        // The selection is offered (and chosen) only while lines are selected.
+        const bool selection = !SelectedRows().empty();
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, selection);
+        if (selection)
+            printer.setPrintRange(QPrinter::Selection);
+        if (dialog.exec() == QDialog::Accepted)
+            PrintTo(printer, printer.printRange() == QPrinter::Selection);
+        return true;
+    }
+    case ID_PRINT_DIRECT: {
+        QPrinter printer(QPrinter::HighResolution);
+        PrintTo(printer, false);
+        return true;
+    }
+    case ID_PRINT_PREVIEW: {
+        QPrinter printer(QPrinter::HighResolution);
+        QPrintPreviewDialog preview(&printer, this);
+        connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PrintTo(*p, false); });
+        preview.exec();
+        return true;
+    }
+    default: return OnFrameCommand(id);
+    }
+}
+
+bool COrderHistoryFrame::IsCommandOn(unsigned id) const
+{
+    switch (id) {
+    case ID_DARK: return m_Settings.theme == 0;
+    case ID_LIGHT: return m_Settings.theme == 1;
+    case ID_ORIGIN: return m_Lines.OriginShown;
+    default: return IsCommandChecked(id);
+    }
+}
+
+void COrderHistoryFrame::ShowMenu(const QPoint& global)
+{
+    // Menu texts come from the language tables where they have an id; the rest are the commands'
+    // own short names.
+    QMenu menu(this);
+    auto add = [&](unsigned id, const QString& text, bool enabled, bool checkable) {
+        QAction* a = menu.addAction(text);
+        a->setData(id);
+        a->setEnabled(enabled);
+        a->setCheckable(checkable);
+        a->setChecked(checkable && IsCommandOn(id));
+    };
+    const bool hasLines = m_Lines.Count() > 0;
+    add(ID_COPY, QObject::tr("&Copy"), !SelectedRows().empty(), false);
+    add(ID_SELECT_ALL, QObject::tr("Select &All"), hasLines, false);
+    menu.addSeparator();
+    add(ID_DARK, QObject::tr("Dark"), true, true);
+    add(ID_LIGHT, QObject::tr("Light"), true, true);
+    add(ID_FONT, QObject::tr("&Font..."), true, false);
+    if (m_bOriginAllowed)
+        add(ID_ORIGIN, Res(3733), true, true);
+    menu.addSeparator();
+    add(ID_PRINT, QObject::tr("&Print..."), hasLines, false);
+    add(ID_PRINT_PREVIEW, QObject::tr("Print Pre&view"), hasLines, false);
+    if (QAction* chosen = menu.exec(global))
+        RunCommand(chosen->data().toUInt());
+}
+
+int COrderHistoryFrame::PrintTo(QPrinter& printer, bool selectionOnly)
+{
+    const std::vector<std::size_t> selected = SelectedRows();
+    if (selectionOnly && selected.empty())
+        return 0;
+    QPainter p;
+    if (!p.begin(&printer))
+        return 0;
+    QFont font(m_pView->font().family());
+    font.setPointSize(8);
+    p.setFont(font);
+    const QFontMetrics fm(font, &printer);
+    const int h = std::max(1, fm.height());
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const int rows = selectionOnly ? static_cast<int>(selected.size()) : static_cast<int>(m_Lines.Count());
+    const QString sample = Res(3742).isEmpty() ? QStringLiteral("0000000000") : Res(3742);
+    const tvl::monitor::PrintPlan plan =
+        tvl::monitor::PlanPrint(page.height(), h, rows, fm.horizontalAdvance(sample), m_pView->fontMetrics().horizontalAdvance(sample));
+    std::vector<int> selection(selected.begin(), selected.end());
+    const int label = fm.horizontalAdvance(Res(3735));
+    const int x0 = 3 * h;
+    const QString now = QDateTime::currentDateTime().toString(Qt::TextDate);
+    for (int pageNo = 1; pageNo <= plan.pages; ++pageNo) {
+        if (pageNo > 1)
+            printer.newPage();
+        p.setPen(QPen(Qt::black, 4));
+        int y = 3 * h;
+        p.drawText(QRect(x0, y, page.width(), h), Qt::AlignLeft, Res(3736));
+        p.drawText(QRect(x0 + label, y, page.width(), h), Qt::AlignLeft, now);
+        const std::string pageFormat = ::LoadResString(3737).empty() ? "%d / %d" : ::LoadResString(3737);
+        p.drawText(QRect(0, y, page.width(), h), Qt::AlignRight,
+                   QString::fromStdString(Format(pageFormat.c_str(), pageNo, plan.pages)));
+        p.drawText(QRect(x0, y + h, page.width(), h), Qt::AlignLeft, Res(3738));
+        p.drawText(QRect(x0 + label, y + h, page.width(), h), Qt::AlignLeft, QString::fromStdString(m_Shell.TraderId()));
+        QString third = Res(selectionOnly ? 6353 : 6354);
+        if (pageNo > 1)
+            third += Res(3741);
+        p.drawText(QRect(x0, y + 2 * h, page.width(), h), Qt::AlignLeft, third);
+        // The boxed column titles; the empty last column gets neither title nor rule.
+        y += 4 * h;
+        p.drawLine(x0, y - h / 4, x0, y + 7 * h / 8);
+        int x = x0 + 22;
+        for (int c = 0; c + 1 < m_Lines.ColumnCount(); ++c) {
+            const int w = m_pView->columnWidth(c) * plan.scale;
+            p.drawText(QRect(x, y - h / 8, std::max(0, w - 44), h), Qt::AlignLeft | Qt::AlignTop,
+                       m_pModel->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+            x += w;
+            p.drawLine(x - 22, y - h / 4, x - 22, y + 7 * h / 8);
+        }
+        p.drawLine(x0, y - h / 4, x - 22, y - h / 4);
+        p.drawLine(x0, y + 7 * h / 8, x - 22, y + 7 * h / 8);
+        y += h;
+        for (int row : tvl::monitor::PageRows(plan, pageNo, static_cast<int>(m_Lines.Count()),
+                                             selectionOnly ? &selection : nullptr)) {
+            x = x0 + 22;
+            for (int c = 0; c < m_Lines.ColumnCount(); ++c) {
+                const int w = m_pView->columnWidth(c) * plan.scale;
+                p.drawText(QRect(x, y, std::max(0, w - 44), h), Qt::AlignLeft | Qt::AlignTop,
+                           QString::fromStdString(m_Lines.Cell(static_cast<std::size_t>(row), c)));
+                x += w;
+            }
+            y += h;
+        }
+    }
+    p.end();
+    return plan.pages;
+}
+
+void COrderHistoryFrame::keyPressEvent(QKeyEvent* e)
+{
+    if (e->matches(QKeySequence::Copy)) {
+        RunCommand(ID_COPY);
+        return;
+    }
+    if (e->matches(QKeySequence::SelectAll)) {
+        RunCommand(ID_SELECT_ALL);
+        return;
+    }
+    CBaseFrame::keyPressEvent(e);
+}
+
+void COrderHistoryFrame::SaveSettings(int)
+{
+    m_Settings.sortKey = m_Lines.Ascending ? 0 : 1;
+    m_Settings.bars.status = statusBar() && statusBar()->isVisible();
+    if (!isMinimized() && !isMaximized()) {
+        const QRect g = frameGeometry();
+        m_Settings.windowPos = HistoryRect{g.left(), g.top(), g.left() + g.width() + m_nWidthCorrection,
+                                           g.top() + g.height() + m_nHeightCorrection};
+    }
+    StoreWidths();
+    m_Settings.Save(m_Shell.SettingsFile(), m_bOriginAllowed);
+}
+
+void COrderHistoryFrame::CloseWindow()
+{
+    m_bSaveOnClose = false;
+    close();
+}
+
+void COrderHistoryFrame::SaveAndClose(int)
+{
+    m_bCloseUnderWay = true;
+    SaveSettings(0);
+    m_bSaveOnClose = false;
+    close();
+}
+
+void COrderHistoryFrame::closeEvent(QCloseEvent* e)
+{
+    if (!m_bCloseUnderWay && m_bSaveOnClose)
+        SaveSettings(0);
+    m_bCloseUnderWay = true;
+    Register(false);
+    CBaseFrame::closeEvent(e);
+}
+
+} // namespace tvl::orderhistory

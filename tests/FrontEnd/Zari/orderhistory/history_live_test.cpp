@@ -1,0 +1,175 @@
+// The order history as a trader opens it: Zari's own start-up against the test server program on
+// 127.0.0.1, a buy sent from a Level 1 window, its row double-clicked in the monitor; the window
+// asks the server for the order's log, shows it, and adds the cancel's line as it is pushed.
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/monitor/MonitorRows.h"
+#include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
+#include "FrontEnd/Zari/orderhistory/ui/OrderHistoryFrame.h"
+#include "platform/ui/CtrlId.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+using tvl::monitor::CSingleMonitorFrame;
+using tvl::orderhistory::COrderHistoryFrame;
+using tvltest::ClickMenuCommand;
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
+
+struct OrderHistoryLive : tvltest::LiveZariTest {
+    CLevelOneFrame* l1 = nullptr;
+    CSingleMonitorFrame* monitor = nullptr;
+
+    void SetUp() override
+    {
+        // F9 cancels the selected order (action 9).
+        CHotKeyRow cancelKey;
+        cancelKey.CommandId = 11000;
+        cancelKey.VirtualKey = 0x78;
+        cancelKey.Kind = hk::kKindAction;
+        cancelKey.Action = 9;
+        UseStationHotKeys(hk::EncodeHotKeyText(cancelKey.Format() + "\n"));
+        LiveZariTest::SetUp();
+    }
+
+    // A resting buy typed into the Level 1 form and sent; the record id the server gave it.
+    int SendRestingBuy(int qty)
+    {
+        EXPECT_TRUE(ClickMenuCommand(frame, 32775));
+        l1 = OpenFrameOf<CLevelOneFrame>(global);
+        if (!l1)
+            return 0;
+        tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
+        if (!PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->BidPrice > 0; }))
+            return 0;
+        const double limit = l1->Row().Quote->BidPrice - 0.50;
+        auto* side = FindCtrlAs<QComboBox>(l1, 1306);
+        side->setFocus();
+        while (side->currentIndex() != 1)
+            QTest::keyClick(side, side->currentIndex() < 1 ? Qt::Key_Down : Qt::Key_Up);
+        auto* acct = FindCtrlAs<QComboBox>(l1, 1160);
+        acct->setFocus();
+        for (int i = 0; i < acct->count() && acct->currentText().isEmpty(); ++i)
+            QTest::keyClick(acct, Qt::Key_Down);
+        auto* dest = FindCtrlAs<QComboBox>(l1, 1162);
+        if (dest->currentText().isEmpty()) {
+            dest->setFocus();
+            QTest::keyClicks(dest, "NYSE");
+        }
+        char text[32];
+        std::snprintf(text, sizeof text, "%d", qty);
+        tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1, 1307), text);
+        std::snprintf(text, sizeof text, "%.2f", limit);
+        tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1, 1310), text);
+        answers.Queue(IDYES);
+        QTest::mouseClick(FindCtrlAs<QPushButton>(l1, 1002), Qt::LeftButton);
+        int recordId = 0;
+        PumpLive([&] {
+            for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('E'))
+                if (o && o->Sym == "MSFT" && o->Qty == qty && o->LvsQty > 0)
+                    recordId = o->RecordId;
+            return recordId > 0;
+        });
+        return recordId;
+    }
+
+    int RowOf(int recordId)
+    {
+        monitor->RefreshNow();
+        const auto& items = monitor->Model().Items();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const auto* r = static_cast<const CTmOrderRow*>(items[i]);
+            if (r->Item && r->Item->RecordId == recordId)
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+
+    // The symbol cell of the order's row, in the monitor's viewport.
+    QPoint CellOf(int recordId)
+    {
+        const int row = RowOf(recordId);
+        QTableView* view = monitor->View();
+        return view->visualRect(view->model()->index(row, monitor->Model().ColumnPosition(8))).center();
+    }
+
+    static bool Shows(const COrderHistoryFrame& h, const std::string& text)
+    {
+        QAbstractItemModel* m = h.View()->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (m->index(r, 1).data().toString().toStdString().find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(OrderHistoryLive, ADoubleClickedMonitorRowOpensItsOrdersLogAndLiveLinesFollow)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32779)) << "no enabled monitor command in the menus";
+    monitor = OpenFrameOf<CSingleMonitorFrame>(global);
+    ASSERT_NE(monitor, nullptr);
+    QTabBar* tabs = monitor->Tabs();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kAllOrders).center());
+    const int order = SendRestingBuy(100);
+    ASSERT_GT(order, 0) << "the buy was not acknowledged; last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return RowOf(order) >= 0; })) << "the monitor does not show the order";
+
+    const QPoint at = CellOf(order);
+    QTest::mouseClick(monitor->View()->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(monitor->View()->viewport(), Qt::LeftButton, {}, at);
+    COrderHistoryFrame* history = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (history = OpenFrameOf<COrderHistoryFrame>(global)) != nullptr; }))
+        << "the double click opened no order history";
+    EXPECT_EQ(history->Target().orderRecordId, order);
+    EXPECT_EQ(history->Target().instrument, 'E');
+    // The day's log from the server: the acceptance line of this order.
+    ASSERT_TRUE(PumpLive([&] { return Shows(*history, "Order accepted: 100 MSFT"); }))
+        << "the server's log of the order did not reach the window";
+    EXPECT_EQ(history->View()->model()->headerData(0, Qt::Horizontal).toString().toStdString(), "Time");
+    EXPECT_EQ(history->View()->model()->headerData(1, Qt::Horizontal).toString().toStdString(), "Description");
+    EXPECT_NE(history->windowTitle().toStdString().find(global.m_strTraderId), std::string::npos) << history->windowTitle().toStdString();
+
+    // F9 in the monitor cancels the order: the server's pushed cancel line enters the history at the top.
+    monitor->activateWindow();
+    QTest::mouseClick(monitor->View()->viewport(), Qt::LeftButton, {}, CellOf(order));
+    QTest::keyClick(monitor->View(), Qt::Key_F9);
+    ASSERT_TRUE(PumpLive([&] { return Shows(*history, "Order cancelled."); })) << "the pushed cancel line did not arrive";
+    EXPECT_EQ(history->View()->model()->index(0, 1).data().toString().toStdString(), "Order cancelled.")
+        << "newest first";
+
+    // The trader selects all and copies: both lines, tab-joined, newest first.
+    history->activateWindow();
+    history->View()->setFocus();
+    QTest::keyClick(history, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(history, Qt::Key_C, Qt::ControlModifier);
+    const std::string copied = QApplication::clipboard()->text().toStdString();
+    EXPECT_NE(copied.find("\tOrder cancelled.\t\r\n"), std::string::npos) << copied;
+    EXPECT_NE(copied.find("\tOrder accepted: 100 MSFT"), std::string::npos) << copied;
+
+    // A click on the time heading turns the order: oldest first.
+    QHeaderView* header = history->View()->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(0) + 10, 5));
+    EXPECT_NE(history->View()->model()->index(0, 1).data().toString().toStdString(), "Order cancelled.");
+    history->raise();
+    tvltest::SaveScreenshot(history, "order_history_live");
+}
