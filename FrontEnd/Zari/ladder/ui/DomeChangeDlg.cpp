@@ -62,7 +62,7 @@ CDomeChangeDlg::CDomeChangeDlg(const ChangeValues& values, int openQuantity, IDo
             second_->setText(QString::fromStdString(DoubleToG(Atof(second_->text().toStdString()) + delta * tick_, 10)));
     });
     // Each box under its heading: price, price type, the stop limit's limit, quantity.
-    const int headings[] = {2781, 4637, 2782, 2621};
+    const int headings[] = {2781, 4637, 2782, 2724};
     QWidget* boxes[] = {priceBox_, type_, second_, qty_};
     QWidget* spins[] = {nullptr, nullptr, secondSpin, qtySpin};
     for (int i = 0; i < 4; ++i) {

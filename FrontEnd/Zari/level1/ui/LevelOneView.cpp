@@ -41,7 +41,7 @@ CLevelOneView::CLevelOneView(QWidget* parent) : QWidget(parent)
     m_pSend->setProperty("ctrlId", 1002);
     auto* g = new QGridLayout(this);
     g->setContentsMargins(4, 2, 4, 2);
-    const std::pair<int, const char*> labels[] = {{2619, "Symbol"}, {2620, "Side"}, {2621, "Quantity"},
+    const std::pair<int, const char*> labels[] = {{2619, "Symbol"}, {2620, "Side"}, {2724, "Quantity"},
                                                   {2624, "Price"}, {2729, "Account"}, {2728, "Destination"}};
     QWidget* fields[] = {m_pSymbol, m_pSide, m_pQty, m_pPrice, m_pAcct, m_pDest};
     for (int i = 0; i < 6; ++i) {

@@ -87,7 +87,7 @@ CLevelOneViewEx::CLevelOneViewEx(QWidget* parent) : QWidget(parent)
     g->setHorizontalSpacing(4);
     g->setVerticalSpacing(1);
     const std::pair<QString, QWidget*> row1[] = {
-        {R(2619, "Symbol"), m_pSymbol}, {R(2620, "Side"), m_pSide}, {R(2621, "Quantity"), m_pQty},
+        {R(2619, "Symbol"), m_pSymbol}, {R(2620, "Side"), m_pSide}, {R(2724, "Quantity"), m_pQty},
         {R(2624, "Price"), m_pPrice}, {R(2729, "Account"), m_pAcct}, {R(2728, "Destination"), m_pDest}};
     int col = 0;
     for (const auto& [label, w] : row1) {

@@ -88,7 +88,7 @@ COeSettingsDlg::COeSettingsDlg(CL1OeSettingsModel& model, const CL1OrderOptions&
             m_pDest->addItem(Q(d));
 
     auto* form = new QFormLayout;
-    form->addRow(R(2621, "Quantity"), m_pOpen);
+    form->addRow(R(2724, "Quantity"), m_pOpen);
     form->addRow("Close", m_pClose);
     form->addRow("", m_pCloseKind);
     form->addRow("Add", m_pAdd);
