@@ -252,7 +252,7 @@ void TestServer::Impl::LoggedIn(Conn& c) {
     SendLeveragedEtfs(c);
     CGeneralMsg time;
     time.Action = 90000;
-    time.Value = TimeText("%Y%m%d%H%M%S");
+    time.Value = TimeText("%H%M%S"); // the time of day the workstation sets its server clock by
     Send(c, time);
     CGeneralMsg dayBp;
     dayBp.Action = 90002;

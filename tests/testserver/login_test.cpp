@@ -104,7 +104,7 @@ TEST_F(LoginTest, AnAcceptedLoginCarriesTheSessionAndIsFollowedByConfigTimeAndMo
     auto time = TestClient::As<CGeneralMsg>(cs.Receive());
     ASSERT_TRUE(time);
     EXPECT_EQ(time->Action, 90000);
-    EXPECT_EQ(time->Value.size(), 14u);
+    EXPECT_EQ(time->Value.size(), 6u) << "the time of day as HHMMSS";
     auto mode = TestClient::As<CGeneralMsg>(cs.Receive());
     ASSERT_TRUE(mode);
     EXPECT_EQ(mode->Action, 90002);

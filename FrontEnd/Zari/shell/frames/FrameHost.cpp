@@ -25,15 +25,25 @@ void IFrameHost::ActivateFrame(CBaseFrame* frame)
 
 std::int64_t IFrameHost::TimeOfDayToTime(const std::string& text)
 {
-    // "hh:mm:ss" of today, local time.
-    int h = 0, m = 0, s = 0;
-    std::sscanf(text.c_str(), "%d:%d:%d", &h, &m, &s);
-    std::time_t now = static_cast<std::time_t>(Now());
+    // The server's "HHMMSS" on today's local date: the hour from the first two characters, the
+    // minute from the next two and the second from the two after; a field out of range counts as 0.
+    // A text too short to hold a time gives now, so a bad text never moves the server clock.
+    const std::int64_t nowValue = Now();
+    if (text.size() < 6)
+        return nowValue;
+    int f[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const char a = text[static_cast<std::size_t>(2 * i)], b = text[static_cast<std::size_t>(2 * i + 1)];
+        if (a < '0' || a > '9' || b < '0' || b > '9')
+            return nowValue;
+        f[i] = (a - '0') * 10 + (b - '0');
+    }
+    std::time_t now = static_cast<std::time_t>(nowValue);
     std::tm tm{};
     localtime_r(&now, &tm);
-    tm.tm_hour = h;
-    tm.tm_min = m;
-    tm.tm_sec = s;
+    tm.tm_hour = f[0] <= 23 ? f[0] : 0;
+    tm.tm_min = f[1] <= 59 ? f[1] : 0;
+    tm.tm_sec = f[2] <= 59 ? f[2] : 0;
     tm.tm_isdst = -1;
     return static_cast<std::int64_t>(std::mktime(&tm));
 }

@@ -166,3 +166,19 @@ TEST_F(TabOrderTest, OnlyTheDdeProgramMeansNothingToActivate)
     frames.ActivateNextWindow(nullptr, nullptr, 0, true);
     EXPECT_TRUE(Take().empty());
 }
+
+TEST(ServerTimeText, TheServersTimeOfDayIsReadAsHoursMinutesSecondsOnTodaysDate)
+{
+    // The library's reading of the server's "HHMMSS", against a day that starts at base.
+    Log log;
+    FakeHost host{log};
+    auto at = [&](const char* text) { return host.IFrameHost::TimeOfDayToTime(text); };
+    const std::int64_t midnight = at("000000");
+    EXPECT_EQ(at("093100") - midnight, 9 * 3600 + 31 * 60);
+    EXPECT_EQ(at("235959") - midnight, 86399);
+    // A field out of range counts as 0; a text that holds no time leaves the clock where it is.
+    EXPECT_EQ(at("253100"), at("003100"));
+    EXPECT_EQ(at("096100"), at("090000"));
+    for (const char* bad : {"", "0931", "09:31:00", "ab3100"})
+        EXPECT_EQ(at(bad), host.Now()) << bad;
+}
