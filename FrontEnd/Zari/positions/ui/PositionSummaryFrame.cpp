@@ -512,6 +512,8 @@ void CPositionSummaryFrame::StartUp() {
 }
 
 void CPositionSummaryFrame::SwitchTab(int tab) {
+    // The old tab's rows go: their quotes are given back before the new rows ask for theirs.
+    RequestQuotes(false);
     model_.SwitchTab(tab);
     // The rows of the tab are valued at their symbols' quotes: ask for them.
     Resubscribe();
@@ -678,14 +680,22 @@ void CPositionSummaryFrame::OnSettingsChanged(int, int) {
     Resubscribe();
 }
 
-void CPositionSummaryFrame::Resubscribe() {
+void CPositionSummaryFrame::Resubscribe() { RequestQuotes(true); }
+
+void CPositionSummaryFrame::RequestQuotes(bool subscribe) {
     if (!services_.requestQuote)
         return;
     std::set<std::string> asked;
     for (int i = 0; i < model_.ItemCount(); ++i) {
         const CPosRow* r = model_.Item(i);
-        if (r != nullptr && r->Pos != nullptr && !r->QuoteKey.empty() && asked.insert(r->QuoteKey).second)
-            services_.requestQuote(GetIdentity(), r->QuoteKey, r->Pos->Instrument, true);
+        if (r == nullptr || r->Pos == nullptr)
+            continue;
+        // A spread's shown legs asked for their quotes by the cache symbol of their records.
+        const std::string key = !r->QuoteKey.empty() || !r->Fixed || r->Pos->Sym.empty()
+                                    ? r->QuoteKey
+                                    : services_.data->CacheSymbol(r->Pos->Sym, r->Pos->Instrument);
+        if (!key.empty() && asked.insert(key).second)
+            services_.requestQuote(GetIdentity(), key, r->Pos->Instrument, subscribe);
     }
 }
 

@@ -105,6 +105,8 @@ public:
     void SaveSettings(int number) override;
     void OnSettingsChanged(int a, int b) override;
     void Resubscribe() override;
+    // Asks for, or gives back, the quotes of the listed rows' symbols, each symbol once.
+    void RequestQuotes(bool subscribe);
     void OnSlowTick() override;
     void OnTimer5s() override { SortTick(0); }
     void OnTimer10s() override { SortTick(1); }

@@ -52,6 +52,7 @@ protected:
     std::string file;
     std::vector<std::string> registered;
     std::vector<std::string> quotesAsked;
+    std::vector<std::string> quotesGivenBack;
     CHotKeyRow closeKey;
     tvltest::FakeCacheHost host;
 
@@ -78,7 +79,9 @@ protected:
         s.registerPositions = [this](std::uint32_t, const std::vector<std::string>& accts, bool) {
             registered = accts;
         };
-        s.requestQuote = [this](std::uint32_t, const std::string& sym, char, bool) { quotesAsked.push_back(sym); };
+        s.requestQuote = [this](std::uint32_t, const std::string& sym, char, bool reg) {
+            (reg ? quotesAsked : quotesGivenBack).push_back(sym);
+        };
         closeKey = CHotKeyRow();
         closeKey.Kind = hk::kKindOrder;
         closeKey.Action = 7;
@@ -225,8 +228,15 @@ TEST_F(PositionFrameTest, SpreadsTabShowsSpreadRowsAndOpensThem) {
     QTest::mouseClick(frame->View()->viewport(), Qt::LeftButton, {}, lead.center());
     EXPECT_EQ(frame->View()->model()->rowCount(), 3);
     tvltest::SaveScreenshot(frame.get(), "positions_spreads_tab");
+    // Leaving a tab gives back its rows' quotes: the positions' on the way in, the legs' on the way out.
+    EXPECT_EQ(quotesGivenBack, (std::vector<std::string>{"IBM", "MSFT"}));
+    quotesGivenBack.clear();
+    quotesAsked.clear();
     frame->Tabs()->setCurrentIndex(0);
     EXPECT_EQ(frame->View()->model()->rowCount(), 2);
+    std::sort(quotesGivenBack.begin(), quotesGivenBack.end());
+    EXPECT_EQ(quotesGivenBack, (std::vector<std::string>{"IBM 260116C150.O", "IBM 260116C160.O"}));
+    EXPECT_NE(std::find(quotesAsked.begin(), quotesAsked.end(), "IBM"), quotesAsked.end());
 }
 
 TEST_F(PositionFrameTest, RepliesShowTheirTexts) {
