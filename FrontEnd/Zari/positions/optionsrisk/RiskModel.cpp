@@ -60,6 +60,7 @@ RiskRow* CRiskModel::Find(const std::string& key)
 void CRiskModel::LoadPositions(const std::vector<std::pair<std::string, CItemInfo*>>& groups)
 {
     list_.clear();
+    hidden_.clear();
     rows_.clear();
     for (const auto& [key, group] : groups)
         AddGroupRow(key, group);
@@ -76,6 +77,7 @@ void CRiskModel::AddGroupRow(const std::string& key, CItemInfo* group)
     if (auto it = rows_.find(key); it != rows_.end()) {
         // The replaced row leaves the list with its record, so nothing keeps a freed row.
         list_.erase(std::remove(list_.begin(), list_.end(), it->second.get()), list_.end());
+        hidden_.erase(std::remove(hidden_.begin(), hidden_.end(), it->second.get()), hidden_.end());
         rows_.erase(it);
     }
     RiskRow& r = *row;
@@ -99,6 +101,37 @@ void CRiskModel::RebuildList()
     list_.clear();
     for (auto& [key, row] : rows_)
         Offer(*row);
+    ComputeTotals();
+    if (sortCol_ >= 0)
+        SortRows(sortCol_, sortUp_);
+}
+
+void CRiskModel::HideRows(const std::vector<RiskRow*>& rows)
+{
+    for (RiskRow* r : rows) {
+        list_.erase(std::remove(list_.begin(), list_.end(), r), list_.end());
+        r->inList = false;
+        if (r->HasLabel()) {
+            r->hidden = true;
+            hidden_.push_back(r);
+        } else {
+            for (auto it = rows_.begin(); it != rows_.end(); ++it)
+                if (it->second.get() == r) {
+                    rows_.erase(it);
+                    break;
+                }
+        }
+    }
+    ComputeTotals();
+}
+
+void CRiskModel::ShowHidden()
+{
+    for (RiskRow* r : hidden_) {
+        r->hidden = false;
+        Offer(*r);
+    }
+    hidden_.clear();
     ComputeTotals();
     if (sortCol_ >= 0)
         SortRows(sortCol_, sortUp_);

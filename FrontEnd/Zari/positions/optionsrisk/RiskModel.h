@@ -66,6 +66,12 @@ public:
     // Refreshes one row's place in the list: 0 unchanged, 1 added, -1 removed.
     int UpdateRow(RiskRow& row);
 
+    // Hides the rows (a group row keeps its place in the hidden list, a blank row is dropped);
+    // showing puts every hidden row back that the filter lets through, then totals and sort.
+    void HideRows(const std::vector<RiskRow*>& rows);
+    void ShowHidden();
+    bool HasHidden() const { return !hidden_.empty(); }
+
     const std::vector<RiskRow*>& List() const { return list_; }
     std::size_t GroupCount() const { return rows_.size(); }
     RiskRow* Find(const std::string& key);
@@ -104,6 +110,7 @@ private:
 
     std::map<std::string, std::unique_ptr<RiskRow>> rows_;
     std::vector<RiskRow*> list_;
+    std::vector<RiskRow*> hidden_;
     CItemInfo totals_;
     bool totalsMark_ = false;
     int sortCol_ = -1;

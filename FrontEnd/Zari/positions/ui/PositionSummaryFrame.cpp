@@ -67,6 +67,24 @@ private:
     const CPosListModel& model_;
 };
 
+// The filter with the opener's lists: a text-list condition holding every text of one list.
+class CPsStartFilter : public tvl::monitor::CPsFilter {
+public:
+    using CPsFilter::CPsFilter;
+    void SetTextList(int key, const std::vector<std::string>& texts) {
+        if (texts.empty())
+            return;
+        auto item = std::make_unique<CFilterItem>();
+        item->m_nKind = 3;
+        for (const std::string& t : texts) {
+            item->AddValue(t);
+            item->m_strPattern += (item->m_strPattern.empty() ? "" : ",") + t;
+        }
+        StoreNew(key, std::move(item));
+        RewriteHeading(key);
+    }
+};
+
 } // namespace
 
 // ---- the list view's drags ----
@@ -227,7 +245,11 @@ CPositionSummaryFrame::CPositionSummaryFrame(const PsFrameServices& services, QW
             RefreshView();
         };
         filterOwner_->Caption = [this](const std::string& text) { SetCaption(services_.shell->TraderId() + text); };
-        filter_ = std::make_unique<tvl::monitor::CPsFilter>(*filterOwner_);
+        auto filter = std::make_unique<CPsStartFilter>(*filterOwner_);
+        filter->SetTextList(0, services_.start.symbols);
+        filter->SetTextList(1, services_.start.accounts);
+        filter->SetTextList(58, services_.start.underlyings);
+        filter_ = std::move(filter);
         model_.filter = [this](CPosRow& row) {
             FilterRow r(row, model_);
             return filter_->MatchesRow(r);
@@ -513,7 +535,7 @@ void CPositionSummaryFrame::StartUp() {
 
 void CPositionSummaryFrame::SwitchTab(int tab) {
     // The old tab's rows go: their quotes are given back before the new rows ask for theirs.
-    RequestQuotes(false);
+    RequestRowQuotes(false);
     model_.SwitchTab(tab);
     // The rows of the tab are valued at their symbols' quotes: ask for them.
     Resubscribe();
@@ -680,9 +702,9 @@ void CPositionSummaryFrame::OnSettingsChanged(int, int) {
     Resubscribe();
 }
 
-void CPositionSummaryFrame::Resubscribe() { RequestQuotes(true); }
+void CPositionSummaryFrame::Resubscribe() { RequestRowQuotes(true); }
 
-void CPositionSummaryFrame::RequestQuotes(bool subscribe) {
+void CPositionSummaryFrame::RequestRowQuotes(bool subscribe) {
     if (!services_.requestQuote)
         return;
     std::set<std::string> asked;

@@ -30,6 +30,12 @@ namespace tvl::positions {
 class CPsDelegate;
 class CPsTableModel;
 
+// The opener's restrictions of a new window: each non-empty list becomes a condition of the
+// column filter on the symbol, the account or the underlying column.
+struct PsStartLists {
+    std::vector<std::string> symbols, accounts, underlyings;
+};
+
 // What the window registry hands a new position window.
 struct PsFrameServices {
     IPositionData* data = nullptr;
@@ -55,6 +61,7 @@ struct PsFrameServices {
     std::function<PsAllocationValues()> allocationValues;
     // The column filter's texts and dialogs come through it; null: the window has no filter.
     const tvl::cache::ICacheHost* filterHost = nullptr;
+    PsStartLists start;
 };
 
 // The list: drags out the rows' drag text, or (with Alt) moves one row.
@@ -106,7 +113,7 @@ public:
     void OnSettingsChanged(int a, int b) override;
     void Resubscribe() override;
     // Asks for, or gives back, the quotes of the listed rows' symbols, each symbol once.
-    void RequestQuotes(bool subscribe);
+    void RequestRowQuotes(bool subscribe);
     void OnSlowTick() override;
     void OnTimer5s() override { SortTick(0); }
     void OnTimer10s() override { SortTick(1); }
