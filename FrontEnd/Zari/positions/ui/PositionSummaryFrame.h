@@ -13,6 +13,7 @@
 
 class CHotKeyRow;
 class CTvlHeaderCtrl;
+class QAction;
 class QMenu;
 
 namespace tvl::cache {
@@ -155,6 +156,12 @@ public:
     // The right-button menu for the last right-clicked cell; its actions carry their command ids
     // in the "command" property.
     QMenu* BuildContextMenu();
+    // The menu of a right click on the header strip: the four popups of the window's menu, the
+    // window commands, close and exit.
+    QMenu* BuildWindowMenu();
+    // Command 32804: shows or removes the window's menu bar.
+    void ToggleMenu();
+    static constexpr unsigned kToggleMenu = 32804, kCloseThisWindow = 32893, kExitApplication = 57665;
     tvl::monitor::CPsFilter* Filter() const { return filter_.get(); }
     std::vector<int> VisibleColumnIds() const;
 
@@ -164,6 +171,9 @@ protected:
 
 private:
     void BuildUi();
+    void AddCommands(QMenu* menu, const std::vector<std::pair<unsigned, std::string>>& items);
+    void FillMenuPopups(QMenu* commands, QMenu* filter, QMenu* view, QMenu* settings);
+    static QAction* FindCommandAction(QMenu* menu, unsigned id);
     void ApplyColumns(QTableView* view);
     // The widest text of a list column over the items (and the totals row when shown) and its
     // header, plus the cell's insets.
