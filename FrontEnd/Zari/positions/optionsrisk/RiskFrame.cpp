@@ -84,7 +84,8 @@ private:
 enum : unsigned {
     kOpenPositions = 33187, kOrSettings = 33175, kOrCopy = 57634, kOrSelectAll = 57642, kOrPrint = 57607,
     kOrEditCondition = 32846, kOrRemoveCondition = 32847, kOrNewFilter = 33177, kOrReloadFilter = 32875,
-    kOrFilterOnCell = 33203, kOrHide = 33204, kOrShowHidden = 33205,
+    kOrFilterOnCell = 33203, kOrHide = 33204, kOrShowHidden = 33205, kOrInsertBlank = 33194, kOrDeleteBlank = 33195,
+    kOrMoveUp = 33192, kOrMoveDown = 33193,
 };
 
 } // namespace
@@ -313,8 +314,43 @@ bool COptionsRiskFrame::IsCommandEnabled(unsigned id) const
     case kOrReloadFilter:
     case kOrEditCondition: return filter_ != nullptr;
     case kOrSettings: return true;
+    case kOrInsertBlank: return one != nullptr && SelectedIndex() > 0;
+    case kOrDeleteBlank: return one != nullptr && one->owned != nullptr;
+    case kOrMoveUp: return one != nullptr && SelectedIndex() > 0;
+    case kOrMoveDown: return one != nullptr && SelectedIndex() + 1 < static_cast<int>(model_.List().size());
     default: return false;
     }
+}
+
+int COptionsRiskFrame::SelectedIndex() const
+{
+    const RiskRow* one = SelectedRow();
+    const auto& list = model_.List();
+    const auto it = std::find(list.begin(), list.end(), one);
+    return one == nullptr || it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+bool COptionsRiskFrame::EditRows(unsigned id, bool fromKey)
+{
+    const int at = SelectedIndex();
+    if (at < 0)
+        return false;
+    bool changed = false;
+    int select = at;
+    switch (id) {
+    case kOrInsertBlank: changed = model_.InsertBlank(at); break;
+    case kOrDeleteBlank: changed = model_.DeleteBlank(at); select = -1; break;
+    case kOrMoveUp: changed = model_.MoveRow(at, -1); select = at - 1; break;
+    case kOrMoveDown: changed = model_.MoveRow(at, 1); select = at + 1; break;
+    default: break;
+    }
+    (void)fromKey;
+    if (changed) {
+        wnd_->Refresh();
+        if (select >= 0)
+            wnd_->List()->selectRow(select);
+    }
+    return changed;
 }
 
 bool COptionsRiskFrame::OnCommand(unsigned id)
@@ -360,6 +396,10 @@ bool COptionsRiskFrame::OnCommand(unsigned id)
     case kOrEditCondition:
         filter_->EditColumn();
         return true;
+    case kOrInsertBlank:
+    case kOrDeleteBlank:
+    case kOrMoveUp:
+    case kOrMoveDown: return EditRows(id, false);
     case kOrFilterOnCell: {
         RiskRow* r = wnd_->Rows()->RowAt(clickedRow_);
         if (r != nullptr)
@@ -380,7 +420,9 @@ QMenu* COptionsRiskFrame::BuildContextMenu()
     };
     // The command texts come from the menu resource, which this build does not carry: plain names.
     const Item items[] = {
-        {kOpenPositions, "Positions"}, {0, nullptr}, {kOrHide, "Hide Rows"}, {kOrShowHidden, "Show Hidden Rows"},
+        {kOpenPositions, "Positions"}, {0, nullptr}, {kOrInsertBlank, "Insert Separator"},
+        {kOrDeleteBlank, "Delete Separator"}, {kOrMoveUp, "Move Up"}, {kOrMoveDown, "Move Down"},
+        {kOrHide, "Hide Rows"}, {kOrShowHidden, "Show Hidden Rows"},
         {0, nullptr}, {kOrFilterOnCell, "Filter on Cell"}, {kOrNewFilter, "Clear Filter"},
         {kOrReloadFilter, "Reload Filter"}, {0, nullptr}, {kOrCopy, "Copy"}, {kOrSelectAll, "Select All"},
         {kOrSettings, "Settings..."},
@@ -420,6 +462,14 @@ bool COptionsRiskFrame::eventFilter(QObject* watched, QEvent* event)
         auto* k = static_cast<QKeyEvent*>(event);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             OnCommand(kOpenPositions);
+            return true;
+        }
+        if (k->key() == Qt::Key_Insert && SelectedRow() != nullptr) {
+            EditRows(kOrInsertBlank, true);
+            return true;
+        }
+        if (k->key() == Qt::Key_Delete && SelectedRow() != nullptr) {
+            EditRows(kOrDeleteBlank, true);
             return true;
         }
         if (k->matches(QKeySequence::Copy)) {

@@ -99,6 +99,9 @@ private:
     void SortTick(int index);
     void UpdateGroupPane();
     RiskRow* SelectedRow() const;
+    int SelectedIndex() const;
+    // Separator rows and moves (33192-33195 and the Insert and Delete keys).
+    bool EditRows(unsigned id, bool fromKey);
     std::vector<RiskRow*> SelectedRows() const;
     void WriteSettings(bool toTemplate);
     std::string Res(int id) const;

@@ -125,6 +125,39 @@ void CRiskModel::HideRows(const std::vector<RiskRow*>& rows)
     ComputeTotals();
 }
 
+bool CRiskModel::InsertBlank(int index)
+{
+    if (index < 0 || index > static_cast<int>(list_.size()))
+        return false;
+    auto row = std::make_unique<RiskRow>();
+    row->key = "\x01blank-" + std::to_string(++blanks_);
+    row->owned = std::make_unique<CItemInfo>();
+    row->group = row->owned.get();
+    row->inList = true;
+    list_.insert(list_.begin() + index, row.get());
+    rows_[row->key] = std::move(row);
+    return true;
+}
+
+bool CRiskModel::DeleteBlank(int index)
+{
+    if (index < 0 || index >= static_cast<int>(list_.size()) || list_[static_cast<std::size_t>(index)]->owned == nullptr)
+        return false;
+    const std::string key = list_[static_cast<std::size_t>(index)]->key;
+    list_.erase(list_.begin() + index);
+    rows_.erase(key);
+    return true;
+}
+
+bool CRiskModel::MoveRow(int index, int step)
+{
+    const int to = index + step;
+    if (index < 0 || to < 0 || index >= static_cast<int>(list_.size()) || to >= static_cast<int>(list_.size()))
+        return false;
+    std::swap(list_[static_cast<std::size_t>(index)], list_[static_cast<std::size_t>(to)]);
+    return true;
+}
+
 void CRiskModel::ShowHidden()
 {
     for (RiskRow* r : hidden_) {
@@ -277,6 +310,8 @@ void CRiskModel::SortRows(int column, bool ascending)
                                    return r->owned != nullptr;
                                }),
                 list_.end());
+    for (auto it = rows_.begin(); it != rows_.end();)
+        it = it->second->owned != nullptr ? rows_.erase(it) : std::next(it);
     std::stable_sort(list_.begin(), list_.end(),
                      [&](RiskRow* a, RiskRow* b) { return CompareRows(*a, *b, column, ascending) < 0; });
 }

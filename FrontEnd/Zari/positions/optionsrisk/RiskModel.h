@@ -72,6 +72,12 @@ public:
     void ShowHidden();
     bool HasHidden() const { return !hidden_.empty(); }
 
+    // Separator rows: a blank row with its own empty group, inserted at a list position; only a
+    // blank row can be deleted. Moves swap a row with its neighbour. False when nothing changed.
+    bool InsertBlank(int index);
+    bool DeleteBlank(int index);
+    bool MoveRow(int index, int step);
+
     const std::vector<RiskRow*>& List() const { return list_; }
     std::size_t GroupCount() const { return rows_.size(); }
     RiskRow* Find(const std::string& key);
@@ -114,6 +120,7 @@ private:
     CItemInfo totals_;
     bool totalsMark_ = false;
     int sortCol_ = -1;
+    int blanks_ = 0;
     bool sortUp_ = true;
 };
 

@@ -189,6 +189,38 @@ TEST_F(RiskFrame, AManagersWindowForAnAccountStartsFilteredAndACellNarrowsFurthe
     EXPECT_EQ(Cell(0, 0), "AAPL");
 }
 
+TEST_F(RiskFrame, SeparatorRowsAndMovesKeepTheirRulesAndASortDropsTheBlanks)
+{
+    Open(Services());
+    List()->selectRow(0);
+    EXPECT_FALSE(frame->IsCommandEnabled(33194)) << "the command never inserts above the first row";
+    EXPECT_FALSE(frame->IsCommandEnabled(33192));
+    List()->setFocus();
+    QTest::keyClick(List(), Qt::Key_Insert);  // the key does
+    ASSERT_EQ(List()->model()->rowCount(), 4);
+    EXPECT_EQ(Cell(0, 0), "");
+    EXPECT_EQ(Cell(1, 0), "IBM");
+    // Delete on a group row does nothing; on the blank row it goes.
+    List()->selectRow(1);
+    QTest::keyClick(List(), Qt::Key_Delete);
+    EXPECT_EQ(List()->model()->rowCount(), 4);
+    ASSERT_TRUE(frame->OnCommand(33193));  // IBM one place down
+    EXPECT_EQ(Cell(2, 0), "IBM");
+    ASSERT_TRUE(frame->OnCommand(33192));
+    EXPECT_EQ(Cell(1, 0), "IBM");
+    List()->selectRow(0);
+    ASSERT_TRUE(frame->IsCommandEnabled(33195));
+    ASSERT_TRUE(frame->OnCommand(33195));
+    EXPECT_EQ(List()->model()->rowCount(), 3);
+    // A blank row inserted by the command disappears with the next sort.
+    List()->selectRow(2);
+    ASSERT_TRUE(frame->OnCommand(33194));
+    EXPECT_EQ(List()->model()->rowCount(), 4);
+    frame->Model().SortRows(0, true);
+    frame->Refresh();
+    EXPECT_EQ(List()->model()->rowCount(), 3);
+}
+
 TEST_F(RiskFrame, PrintsTheRowsWithTheTotalsOnTheFirstPage)
 {
     WritePrivateProfileString("OptionsRisk-1", "TotalRowPos", "0", file.c_str());
