@@ -327,7 +327,9 @@ bool TestServer::Impl::OnQuoteRqst(Conn& c, CBaseMsg& base) {
         FillItem(*item, *q, source);
         if (rq.FundamentalData != 0)
             AddReferenceValues(*item, *q);
-        if (c.region == kOptionsRegion || source == 'O')
+        // A workstation asks for an option by its cache symbol, the root with ".O" appended.
+        const bool optionSymbol = sym.size() > 2 && sym.compare(sym.size() - 2, 2, ".O") == 0;
+        if (c.region == kOptionsRegion || source == 'O' || optionSymbol)
             AddOptionTerms(*item, *q);
         reply.AddQuoteItem(item);
     }

@@ -60,6 +60,7 @@ RiskRow* CRiskModel::Find(const std::string& key)
 void CRiskModel::LoadPositions(const std::vector<std::pair<std::string, CItemInfo*>>& groups)
 {
     list_.clear();
+    hidden_.clear();
     rows_.clear();
     for (const auto& [key, group] : groups)
         AddGroupRow(key, group);
@@ -76,6 +77,7 @@ void CRiskModel::AddGroupRow(const std::string& key, CItemInfo* group)
     if (auto it = rows_.find(key); it != rows_.end()) {
         // The replaced row leaves the list with its record, so nothing keeps a freed row.
         list_.erase(std::remove(list_.begin(), list_.end(), it->second.get()), list_.end());
+        hidden_.erase(std::remove(hidden_.begin(), hidden_.end(), it->second.get()), hidden_.end());
         rows_.erase(it);
     }
     RiskRow& r = *row;
@@ -99,6 +101,70 @@ void CRiskModel::RebuildList()
     list_.clear();
     for (auto& [key, row] : rows_)
         Offer(*row);
+    ComputeTotals();
+    if (sortCol_ >= 0)
+        SortRows(sortCol_, sortUp_);
+}
+
+void CRiskModel::HideRows(const std::vector<RiskRow*>& rows)
+{
+    for (RiskRow* r : rows) {
+        list_.erase(std::remove(list_.begin(), list_.end(), r), list_.end());
+        r->inList = false;
+        if (r->HasLabel()) {
+            r->hidden = true;
+            hidden_.push_back(r);
+        } else {
+            for (auto it = rows_.begin(); it != rows_.end(); ++it)
+                if (it->second.get() == r) {
+                    rows_.erase(it);
+                    break;
+                }
+        }
+    }
+    ComputeTotals();
+}
+
+bool CRiskModel::InsertBlank(int index)
+{
+    if (index < 0 || index > static_cast<int>(list_.size()))
+        return false;
+    auto row = std::make_unique<RiskRow>();
+    row->key = "\x01blank-" + std::to_string(++blanks_);
+    row->owned = std::make_unique<CItemInfo>();
+    row->group = row->owned.get();
+    row->inList = true;
+    list_.insert(list_.begin() + index, row.get());
+    rows_[row->key] = std::move(row);
+    return true;
+}
+
+bool CRiskModel::DeleteBlank(int index)
+{
+    if (index < 0 || index >= static_cast<int>(list_.size()) || list_[static_cast<std::size_t>(index)]->owned == nullptr)
+        return false;
+    const std::string key = list_[static_cast<std::size_t>(index)]->key;
+    list_.erase(list_.begin() + index);
+    rows_.erase(key);
+    return true;
+}
+
+bool CRiskModel::MoveRow(int index, int step)
+{
+    const int to = index + step;
+    if (index < 0 || to < 0 || index >= static_cast<int>(list_.size()) || to >= static_cast<int>(list_.size()))
+        return false;
+    std::swap(list_[static_cast<std::size_t>(index)], list_[static_cast<std::size_t>(to)]);
+    return true;
+}
+
+void CRiskModel::ShowHidden()
+{
+    for (RiskRow* r : hidden_) {
+        r->hidden = false;
+        Offer(*r);
+    }
+    hidden_.clear();
     ComputeTotals();
     if (sortCol_ >= 0)
         SortRows(sortCol_, sortUp_);
@@ -244,6 +310,8 @@ void CRiskModel::SortRows(int column, bool ascending)
                                    return r->owned != nullptr;
                                }),
                 list_.end());
+    for (auto it = rows_.begin(); it != rows_.end();)
+        it = it->second->owned != nullptr ? rows_.erase(it) : std::next(it);
     std::stable_sort(list_.begin(), list_.end(),
                      [&](RiskRow* a, RiskRow* b) { return CompareRows(*a, *b, column, ascending) < 0; });
 }

@@ -66,6 +66,18 @@ public:
     // Refreshes one row's place in the list: 0 unchanged, 1 added, -1 removed.
     int UpdateRow(RiskRow& row);
 
+    // Hides the rows (a group row keeps its place in the hidden list, a blank row is dropped);
+    // showing puts every hidden row back that the filter lets through, then totals and sort.
+    void HideRows(const std::vector<RiskRow*>& rows);
+    void ShowHidden();
+    bool HasHidden() const { return !hidden_.empty(); }
+
+    // Separator rows: a blank row with its own empty group, inserted at a list position; only a
+    // blank row can be deleted. Moves swap a row with its neighbour. False when nothing changed.
+    bool InsertBlank(int index);
+    bool DeleteBlank(int index);
+    bool MoveRow(int index, int step);
+
     const std::vector<RiskRow*>& List() const { return list_; }
     std::size_t GroupCount() const { return rows_.size(); }
     RiskRow* Find(const std::string& key);
@@ -104,9 +116,11 @@ private:
 
     std::map<std::string, std::unique_ptr<RiskRow>> rows_;
     std::vector<RiskRow*> list_;
+    std::vector<RiskRow*> hidden_;
     CItemInfo totals_;
     bool totalsMark_ = false;
     int sortCol_ = -1;
+    int blanks_ = 0;
     bool sortUp_ = true;
 };
 

@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/positions/optionsrisk/RiskWindow.h"
 
 #include "FrontEnd/Zari/dialogs/DialogKit.h"
+#include "gui/controls/HeaderCtrl.h"
 #include "platform/ui/CtrlId.h"
 
 #include <QHeaderView>
@@ -76,11 +77,23 @@ QVariant CRiskTableModel::headerData(int section, Qt::Orientation o, int role) c
 {
     if (o != Qt::Horizontal || section < 0 || section >= kRiskColumns)
         return {};
-    if (role == Qt::DisplayRole)
+    if (role == Qt::DisplayRole) {
+        if (auto it = m_headings.find(section); it != m_headings.end())
+            return it->second;
         return ResText(static_cast<unsigned>(kRiskColumnTable[section].titleId));
+    }
     if (role == Qt::TextAlignmentRole)
         return int((kRiskColumnTable[section].leftAligned ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     return {};
+}
+
+bool CRiskTableModel::setHeaderData(int section, Qt::Orientation o, const QVariant& value, int role)
+{
+    if (o != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kRiskColumns)
+        return false;
+    m_headings[section] = value.toString();
+    emit headerDataChanged(o, section, section);
+    return true;
 }
 
 void CRiskTableModel::Reset()
@@ -104,6 +117,8 @@ COptionsRiskWnd::COptionsRiskWnd(CRiskModel& model, QWidget* parent) : QWidget(p
     m_totals->setFixedHeight(m_totals->verticalHeader()->defaultSectionSize() + 4);
     m_list = new QTableView(this);
     SetCtrlId(m_list, 59648);
+    m_header = new CTvlHeaderCtrl(m_list);
+    m_list->setHorizontalHeader(m_header);
     m_list->setModel(m_rows);
     m_list->verticalHeader()->hide();
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -125,6 +140,9 @@ COptionsRiskWnd::COptionsRiskWnd(CRiskModel& model, QWidget* parent) : QWidget(p
                                                                                       : Qt::DescendingOrder);
         m_rows->Reset();
     });
+    // A column dragged to a new place in the list moves in the totals bar too.
+    connect(m_list->horizontalHeader(), &QHeaderView::sectionMoved, this,
+            [this](int, int from, int to) { m_totals->horizontalHeader()->moveSection(from, to); });
     connect(m_list, &QTableView::clicked, this, &COptionsRiskWnd::OnListClicked);
     connect(m_totals, &QTableView::clicked, this, &COptionsRiskWnd::OnTotalsClicked);
     auto* layout = new QVBoxLayout(this);
@@ -137,6 +155,14 @@ COptionsRiskWnd::COptionsRiskWnd(CRiskModel& model, QWidget* parent) : QWidget(p
     m_list->horizontalHeader()->setSortIndicator(1, Qt::AscendingOrder);
     resize(760, 260);
     Refresh();
+}
+
+void COptionsRiskWnd::SetTotalsPlace(int pos)
+{
+    auto* box = static_cast<QVBoxLayout*>(layout());
+    box->removeWidget(m_totals);
+    box->insertWidget(pos == 1 ? 1 : 0, m_totals);
+    m_totals->setVisible(pos == 0 || pos == 1);
 }
 
 void COptionsRiskWnd::Refresh()

@@ -7,7 +7,10 @@
 #include <QColor>
 #include <QWidget>
 
+#include <map>
+
 class QTableView;
+class CTvlHeaderCtrl;
 
 namespace tvl::positions {
 
@@ -26,10 +29,13 @@ public:
     int columnCount(const QModelIndex& = {}) const override { return kRiskColumns; }
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
+    // A column filter rewrites a heading to show its condition.
+    bool setHeaderData(int section, Qt::Orientation o, const QVariant& value, int role) override;
     void Reset();
     RiskRow* RowAt(int row) const;
 
 private:
+    std::map<int, QString> m_headings;
     CRiskModel& m_model;
     const RiskColours& m_colours;
     bool m_bTotals;
@@ -43,6 +49,10 @@ public:
     void Refresh();
     QTableView* List() const { return m_list; }
     QTableView* TotalsBar() const { return m_totals; }
+    CTvlHeaderCtrl* Header() const { return m_header; }
+    CRiskTableModel* Rows() const { return m_rows; }
+    // The totals bar by TotalRowPos: 0 above the list, 1 below it, anything else hidden.
+    void SetTotalsPlace(int pos);
     void OnListClicked(const QModelIndex& index);
     void OnTotalsClicked(const QModelIndex& index);
 
@@ -51,6 +61,7 @@ private:
     RiskColours m_colours;
     CRiskTableModel *m_rows, *m_sum;
     QTableView *m_list, *m_totals;
+    CTvlHeaderCtrl* m_header;
 };
 
 // What the shell registers for window type 145.

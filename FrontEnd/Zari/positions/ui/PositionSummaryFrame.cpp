@@ -31,6 +31,7 @@
 #include "FrontEnd/Zari/monitor/ui/HeaderFilterOwner.h"
 #include "gui/controls/HeaderCtrl.h"
 #include <QMenu>
+#include <QMenuBar>
 #include "gui/controls/StatusBar.h"
 #include "msg/account/OpeningPosition.h"
 #include "msg/account/TextRplyMsg.h"
@@ -65,6 +66,24 @@ public:
 private:
     const CPosRow& row_;
     const CPosListModel& model_;
+};
+
+// The filter with the opener's lists: a text-list condition holding every text of one list.
+class CPsStartFilter : public tvl::monitor::CPsFilter {
+public:
+    using CPsFilter::CPsFilter;
+    void SetTextList(int key, const std::vector<std::string>& texts) {
+        if (texts.empty())
+            return;
+        auto item = std::make_unique<CFilterItem>();
+        item->m_nKind = 3;
+        for (const std::string& t : texts) {
+            item->AddValue(t);
+            item->m_strPattern += (item->m_strPattern.empty() ? "" : ",") + t;
+        }
+        StoreNew(key, std::move(item));
+        RewriteHeading(key);
+    }
 };
 
 } // namespace
@@ -220,6 +239,8 @@ CPositionSummaryFrame::CPositionSummaryFrame(const PsFrameServices& services, QW
     if (!frameValues_.Title)
         setWindowFlag(Qt::FramelessWindowHint, true);
     BuildUi();
+    if (frameValues_.Menu)
+        ToggleMenu();
     if (services_.filterHost != nullptr) {
         filterOwner_ = std::make_unique<tvl::monitor::CHeaderFilterOwner>(view_, header_, *services_.filterHost);
         filterOwner_->Rebuild = [this] {
@@ -227,7 +248,11 @@ CPositionSummaryFrame::CPositionSummaryFrame(const PsFrameServices& services, QW
             RefreshView();
         };
         filterOwner_->Caption = [this](const std::string& text) { SetCaption(services_.shell->TraderId() + text); };
-        filter_ = std::make_unique<tvl::monitor::CPsFilter>(*filterOwner_);
+        auto filter = std::make_unique<CPsStartFilter>(*filterOwner_);
+        filter->SetTextList(0, services_.start.symbols);
+        filter->SetTextList(1, services_.start.accounts);
+        filter->SetTextList(58, services_.start.underlyings);
+        filter_ = std::move(filter);
         model_.filter = [this](CPosRow& row) {
             FilterRow r(row, model_);
             return filter_->MatchesRow(r);
@@ -512,6 +537,8 @@ void CPositionSummaryFrame::StartUp() {
 }
 
 void CPositionSummaryFrame::SwitchTab(int tab) {
+    // The old tab's rows go: their quotes are given back before the new rows ask for theirs.
+    RequestRowQuotes(false);
     model_.SwitchTab(tab);
     // The rows of the tab are valued at their symbols' quotes: ask for them.
     Resubscribe();
@@ -678,14 +705,22 @@ void CPositionSummaryFrame::OnSettingsChanged(int, int) {
     Resubscribe();
 }
 
-void CPositionSummaryFrame::Resubscribe() {
+void CPositionSummaryFrame::Resubscribe() { RequestRowQuotes(true); }
+
+void CPositionSummaryFrame::RequestRowQuotes(bool subscribe) {
     if (!services_.requestQuote)
         return;
     std::set<std::string> asked;
     for (int i = 0; i < model_.ItemCount(); ++i) {
         const CPosRow* r = model_.Item(i);
-        if (r != nullptr && r->Pos != nullptr && !r->QuoteKey.empty() && asked.insert(r->QuoteKey).second)
-            services_.requestQuote(GetIdentity(), r->QuoteKey, r->Pos->Instrument, true);
+        if (r == nullptr || r->Pos == nullptr)
+            continue;
+        // A spread's shown legs asked for their quotes by the cache symbol of their records.
+        const std::string key = !r->QuoteKey.empty() || !r->Fixed || r->Pos->Sym.empty()
+                                    ? r->QuoteKey
+                                    : services_.data->CacheSymbol(r->Pos->Sym, r->Pos->Instrument);
+        if (!key.empty() && asked.insert(key).second)
+            services_.requestQuote(GetIdentity(), key, r->Pos->Instrument, subscribe);
     }
 }
 
@@ -731,6 +766,11 @@ bool CPositionSummaryFrame::OnCommand(unsigned id) {
         case 32817: if (!chart.empty()) sh.StartChart(chart); return true;
         default: if (!chart.empty()) sh.OpenStockChart(chart); return true;
         }
+    }
+    switch (id) {
+    case kToggleMenu: ToggleMenu(); return true;
+    case kCloseThisWindow: close(); return true;
+    default: break;
     }
     if (!IsCommandEnabled(id))
         return false;
@@ -901,6 +941,105 @@ QMenu* CPositionSummaryFrame::BuildContextMenu() {
     return menu;
 }
 
+void CPositionSummaryFrame::AddCommands(QMenu* menu, const std::vector<std::pair<unsigned, std::string>>& items) {
+    for (const auto& [id, text] : items) {
+        if (id == 0) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* a = menu->addAction(QString::fromStdString(text));
+        a->setProperty("command", id);
+        a->setEnabled(id == kToggleMenu || id == kCloseThisWindow || id == kExitApplication || IsCommandEnabled(id));
+        if (id == kToggleMenu) {
+            a->setCheckable(true);
+            a->setChecked(menuBar()->isVisible());
+        }
+        const unsigned cmd = id;
+        connect(a, &QAction::triggered, this, [this, cmd] {
+            if (cmd == kExitApplication) {
+                if (QWidget* top = window()->parentWidget())
+                    top->close();
+                return;
+            }
+            OnCommand(cmd);
+        });
+    }
+}
+
+// The four popups the window's menu bar and its window menu share: the row commands, the filter,
+// the view and the settings.
+void CPositionSummaryFrame::FillMenuPopups(QMenu* commands, QMenu* filter, QMenu* view, QMenu* settings) {
+    QMenu* rows = BuildContextMenu();
+    commands->addActions(rows->actions());
+    connect(commands, &QObject::destroyed, rows, &QObject::deleteLater);
+    // A menu bar stays up while the rows change: each popup asks again as it opens.
+    for (QMenu* popup : {commands, filter, view, settings})
+        connect(popup, &QMenu::aboutToShow, this, [this, popup] {
+            ReadSelectionFromView();
+            for (QAction* a : popup->actions())
+                if (const unsigned cmd = a->property("command").toUInt();
+                    cmd != 0 && cmd != kToggleMenu && cmd != kCloseThisWindow && cmd != kExitApplication)
+                    a->setEnabled(IsCommandEnabled(cmd));
+            if (QAction* t = FindCommandAction(popup, kToggleMenu))
+                t->setChecked(menuBar()->isVisible());
+        });
+    AddCommands(filter, {{kEditCondition, Res(6327)}, {kRemoveCondition, Res(6328)}, {kClearFilter, "New Filter"},
+                         {kLoadFilter, "Open Filter..."}, {kSaveFilter, "Save Filter"},
+                         {kSaveFilterAs, "Save Filter As..."}, {kReloadFilter, "Reload Filter"}});
+    AddCommands(view, {{kToggleMenu, "Menu"}, {kHideRows, "Hide Rows"}, {kShowHidden, "Show Hidden Rows"}});
+    AddCommands(settings, {{kSettings, "Settings..."}});
+}
+
+QAction* CPositionSummaryFrame::FindCommandAction(QMenu* menu, unsigned id) {
+    for (QAction* a : menu->actions())
+        if (a->property("command").toUInt() == id)
+            return a;
+    return nullptr;
+}
+
+QMenu* CPositionSummaryFrame::BuildWindowMenu() {
+    ReadSelectionFromView();
+    auto* menu = new QMenu(this);
+    QMenu* commands = menu->addMenu(QString::fromStdString(Res(2613)));
+    menu->addSeparator();
+    QMenu* filter = menu->addMenu(QString::fromStdString(Res(3804)));
+    menu->addSeparator();
+    QMenu* view = menu->addMenu(QString::fromStdString(Res(3734)));
+    menu->addSeparator();
+    QMenu* settings = menu->addMenu(QString::fromStdString(Res(2614)));
+    FillMenuPopups(commands, filter, view, settings);
+    menu->addSeparator();
+    QMenu* win = menu->addMenu(QString::fromStdString(Res(2615)));
+    QAction* restore = win->addAction(QString::fromStdString(Res(2607)), this, [this] { showNormal(); });
+    restore->setEnabled(isMinimized() || isMaximized());
+    win->addAction(QString::fromStdString(Res(2608)))->setEnabled(false);  // moved by the header strip
+    win->addAction(QString::fromStdString(Res(2609)))->setEnabled(false);  // sized by its border
+    win->addAction(QString::fromStdString(Res(2610)), this, [this] { showMinimized(); });
+    win->addAction(QString::fromStdString(Res(2611)), this, [this] { showMaximized(); });
+    win->addSeparator();
+    win->addAction(QString::fromStdString(Res(2612)), this, [this] { close(); });
+    menu->addSeparator();
+    AddCommands(menu, {{kCloseThisWindow, Res(2616)}, {kExitApplication, Res(2617)}});
+    return menu;
+}
+
+void CPositionSummaryFrame::ToggleMenu() {
+    QMenuBar* bar = menuBar();
+    if (bar->isVisible()) {
+        bar->clear();
+        bar->hide();
+    } else {
+        bar->clear();
+        QMenu* commands = bar->addMenu(QString::fromStdString(Res(2613)));
+        QMenu* filter = bar->addMenu(QString::fromStdString(Res(3804)));
+        QMenu* view = bar->addMenu(QString::fromStdString(Res(3734)));
+        QMenu* settings = bar->addMenu(QString::fromStdString(Res(2614)));
+        FillMenuPopups(commands, filter, view, settings);
+        bar->show();
+    }
+    frameValues_.Menu = bar->isVisible();
+}
+
 void CPositionSummaryFrame::CopyToClipboard() {
     const std::string text = model_.CopySelectionText(VisibleColumnIds());
     if (!text.empty())
@@ -1049,6 +1188,14 @@ bool CPositionSummaryFrame::eventFilter(QObject* watched, QEvent* event) {
             move(m->globalPosition().toPoint() - headerOffset_);
         } else if (event->type() == QEvent::MouseButtonRelease && m->button() == Qt::RightButton) {
             headerDown_ = false;
+            // A release where the press was (within 3 pixels) asks for the window menu.
+            const QPoint d = m->globalPosition().toPoint() - headerPress_;
+            if (std::abs(d.x()) <= 3 && std::abs(d.y()) <= 3) {
+                QMenu* menu = BuildWindowMenu();
+                menu->setAttribute(Qt::WA_DeleteOnClose);
+                menu->popup(m->globalPosition().toPoint() + QPoint(header_->offset(), 0));
+                return true;
+            }
         }
     }
     return CBaseFrame::eventFilter(watched, event);

@@ -13,6 +13,7 @@
 
 class CHotKeyRow;
 class CTvlHeaderCtrl;
+class QAction;
 class QMenu;
 
 namespace tvl::cache {
@@ -29,6 +30,12 @@ namespace tvl::positions {
 
 class CPsDelegate;
 class CPsTableModel;
+
+// The opener's restrictions of a new window: each non-empty list becomes a condition of the
+// column filter on the symbol, the account or the underlying column.
+struct PsStartLists {
+    std::vector<std::string> symbols, accounts, underlyings;
+};
 
 // What the window registry hands a new position window.
 struct PsFrameServices {
@@ -55,6 +62,7 @@ struct PsFrameServices {
     std::function<PsAllocationValues()> allocationValues;
     // The column filter's texts and dialogs come through it; null: the window has no filter.
     const tvl::cache::ICacheHost* filterHost = nullptr;
+    PsStartLists start;
 };
 
 // The list: drags out the rows' drag text, or (with Alt) moves one row.
@@ -105,6 +113,8 @@ public:
     void SaveSettings(int number) override;
     void OnSettingsChanged(int a, int b) override;
     void Resubscribe() override;
+    // Asks for, or gives back, the quotes of the listed rows' symbols, each symbol once.
+    void RequestRowQuotes(bool subscribe);
     void OnSlowTick() override;
     void OnTimer5s() override { SortTick(0); }
     void OnTimer10s() override { SortTick(1); }
@@ -146,6 +156,12 @@ public:
     // The right-button menu for the last right-clicked cell; its actions carry their command ids
     // in the "command" property.
     QMenu* BuildContextMenu();
+    // The menu of a right click on the header strip: the four popups of the window's menu, the
+    // window commands, close and exit.
+    QMenu* BuildWindowMenu();
+    // Command 32804: shows or removes the window's menu bar.
+    void ToggleMenu();
+    static constexpr unsigned kToggleMenu = 32804, kCloseThisWindow = 32893, kExitApplication = 57665;
     tvl::monitor::CPsFilter* Filter() const { return filter_.get(); }
     std::vector<int> VisibleColumnIds() const;
 
@@ -155,6 +171,9 @@ protected:
 
 private:
     void BuildUi();
+    void AddCommands(QMenu* menu, const std::vector<std::pair<unsigned, std::string>>& items);
+    void FillMenuPopups(QMenu* commands, QMenu* filter, QMenu* view, QMenu* settings);
+    static QAction* FindCommandAction(QMenu* menu, unsigned id);
     void ApplyColumns(QTableView* view);
     // The widest text of a list column over the items (and the totals row when shown) and its
     // header, plus the cell's insets.

@@ -8,7 +8,10 @@
 #include "FrontEnd/Zari/positions/core/PosData.h"
 #include "FrontEnd/Zari/positions/core/PosPermissions.h"
 #include "FrontEnd/Zari/positions/core/PosShell.h"
+#include "FrontEnd/Zari/positions/optionsrisk/RiskFrame.h"
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
+#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/shell/hosts/CacheHost.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/windowhosts/OrderPriceText.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
@@ -91,9 +94,10 @@ PosOrderSettings OrderSettingsOf(const CGlobal& global)
 class CPositionServices final : public QObject, public tvl::positions::IPosShell, public tvl::positions::IPosOrderGate {
 public:
     CPositionServices(CGlobal& global, CBaseCache& cache)
-        : m_Global(global), m_Data(cache), m_Settings(OrderSettingsOf(global))
+        : m_Global(global), m_Data(cache), m_Settings(OrderSettingsOf(global)), m_CacheHost(global)
     {
     }
+    const tvl::cache::ICacheHost& CacheHost() const { return m_CacheHost; }
     void SetFrame(CBaseFrame* frame)
     {
         m_pFrame = frame;
@@ -246,6 +250,15 @@ private:
     tvl::positions::CCachePositionData m_Data;
     PosOrderSettings m_Settings;
     CBaseFrame* m_pFrame = nullptr;
+    tvl::shell::hosts::CGlobalCacheHost m_CacheHost; // the column filter's date and time texts
+};
+
+// The options risk window's reach into the program: the cache's groups and quotes, the hedge
+// through the cache (whose orders pass the order gate), and the filter's texts.
+class CRiskServices final : public QObject {
+public:
+    explicit CRiskServices(CGlobal& global) : m_CacheHost(global) {}
+    tvl::shell::hosts::CGlobalCacheHost m_CacheHost;
 };
 
 } // namespace
@@ -271,6 +284,11 @@ CBaseFrame* CreateLivePositionSummary(CGlobal& global, const tvl::windows::CWind
         s->RegisterPositions(accounts, reg);
     };
     ps.requestQuote = [s](std::uint32_t, const std::string& symbol, char, bool reg) { s->RequestQuote(symbol, reg); };
+    ps.filterHost = &s->CacheHost();
+    // The opener's lists (the options risk window's positions command hands its row's account and
+    // underlying): copied, they live as long as the opener's call.
+    if (args.Record != nullptr)
+        ps.start = *static_cast<const tvl::positions::PsStartLists*>(args.Record);
     CBaseFrame* frame = tvl::positions::CreatePositionSummaryFrame(ps, nullptr);
     if (!frame)
         return nullptr;
@@ -278,6 +296,66 @@ CBaseFrame* CreateLivePositionSummary(CGlobal& global, const tvl::windows::CWind
     services.release(); // owned by the window from here
     frame->setAttribute(Qt::WA_DeleteOnClose);
     return frame;
+}
+
+CBaseFrame* CreateLiveOptionsRisk(CGlobal& global, const tvl::windows::CWindowArgs& args)
+{
+    CBaseCache* cache = global.ClientCache();
+    if (!cache)
+        return nullptr;
+    auto services = std::make_unique<CRiskServices>(global);
+    CRiskServices* s = services.get();
+    auto frame = std::make_shared<CBaseFrame*>(nullptr);
+    tvl::positions::OrFrameServices os;
+    os.groups = [cache] {
+        std::vector<std::pair<std::string, CItemInfo*>> groups;
+        for (auto& [key, group] : cache->m_mapHedgeItemInfo)
+            groups.emplace_back(key, group.get());
+        return groups;
+    };
+    os.findQuote = [cache](const std::string& underlying) -> std::optional<tvl::positions::RiskQuote> {
+        auto* q = cache->m_mapQuotes.Find(underlying);
+        if (q == nullptr || !*q)
+            return std::nullopt;
+        tvl::positions::RiskQuote r;
+        r.hasLastSale = (*q)->LastPrice > 0;
+        r.last = (*q)->LastPrice;
+        r.netChange = (*q)->NetChange;
+        r.volatility = (*q)->ServerVolatility();
+        r.lastTick = (*q)->LastTick;
+        return r;
+    };
+    os.hedgeNow = [cache, s](CItemInfo& group) { group.Recalculate(*cache, s->m_CacheHost, true, true, true); };
+    os.broadcast = [&global, frame] { global.Frames().BroadcastOptionsRiskViewChanged(*frame); };
+    os.accounts = [cache] { return tvl::positions::CCachePositionData(*cache).AccountNames(); };
+    os.registerPositions = [&global, frame](const std::vector<std::string>& accounts, bool reg) {
+        if (*frame)
+            for (const std::string& a : accounts)
+                RegisterKey(global, **frame, a, static_cast<int>(MsgTypes::PositionMsg), reg);
+    };
+    os.openPositions = [&global](const std::string& acct, const std::string& underlying) {
+        tvl::positions::PsStartLists lists;
+        lists.accounts = {acct};
+        lists.underlyings = {underlying};
+        global.Windows().Opener().OpenPositionSummary(&lists, 0, nullptr);
+    };
+    os.traderId = [&global] { return global.m_strTraderId; };
+    os.warn = [frame](const std::string& text, const std::string& caption) {
+        XMessageBox(*frame, text, caption, MB_OK | MB_ICONWARNING);
+    };
+    os.settingsFile = global.Windows().Layouts().m_strSettingsFile;
+    os.instance = args.SectionNumber;
+    os.managerMode = global.IsManagerMode();
+    os.hedgePermitted = (static_cast<std::uint32_t>(global.m_StationCfg.Features[0]) & (1u << 23)) != 0;
+    os.account = args.Symbol;
+    os.filterHost = &s->m_CacheHost;
+    CBaseFrame* made = tvl::positions::CreateOptionsRiskFrame(os, nullptr);
+    if (!made)
+        return nullptr;
+    *frame = made;
+    services.release()->setParent(made); // owned by the window from here
+    made->setAttribute(Qt::WA_DeleteOnClose);
+    return made;
 }
 
 } // namespace tvl::windowhosts

@@ -10,5 +10,7 @@ namespace tvl::windowhosts {
 
 // The factory of kind 106: the window over the client cache (none without one).
 CBaseFrame* CreateLivePositionSummary(CGlobal& global, const tvl::windows::CWindowArgs& args);
+// The factory of kind 145: the options risk window over the cache's position groups.
+CBaseFrame* CreateLiveOptionsRisk(CGlobal& global, const tvl::windows::CWindowArgs& args);
 
 } // namespace tvl::windowhosts

@@ -21,6 +21,7 @@ void RegisterTradingHosts()
 {
     tvl::windows::RegisterWindowFactory(106, &WithGlobal<&CreateLivePositionSummary>);
     tvl::windows::RegisterWindowFactory(135, &WithGlobal<&CreateLiveDome>);
+    tvl::windows::RegisterWindowFactory(145, &WithGlobal<&CreateLiveOptionsRisk>);
 }
 
 } // namespace tvl::windowhosts

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
@@ -52,6 +53,7 @@ protected:
     std::string file;
     std::vector<std::string> registered;
     std::vector<std::string> quotesAsked;
+    std::vector<std::string> quotesGivenBack;
     CHotKeyRow closeKey;
     tvltest::FakeCacheHost host;
 
@@ -78,7 +80,9 @@ protected:
         s.registerPositions = [this](std::uint32_t, const std::vector<std::string>& accts, bool) {
             registered = accts;
         };
-        s.requestQuote = [this](std::uint32_t, const std::string& sym, char, bool) { quotesAsked.push_back(sym); };
+        s.requestQuote = [this](std::uint32_t, const std::string& sym, char, bool reg) {
+            (reg ? quotesAsked : quotesGivenBack).push_back(sym);
+        };
         closeKey = CHotKeyRow();
         closeKey.Kind = hk::kKindOrder;
         closeKey.Action = 7;
@@ -225,8 +229,15 @@ TEST_F(PositionFrameTest, SpreadsTabShowsSpreadRowsAndOpensThem) {
     QTest::mouseClick(frame->View()->viewport(), Qt::LeftButton, {}, lead.center());
     EXPECT_EQ(frame->View()->model()->rowCount(), 3);
     tvltest::SaveScreenshot(frame.get(), "positions_spreads_tab");
+    // Leaving a tab gives back its rows' quotes: the positions' on the way in, the legs' on the way out.
+    EXPECT_EQ(quotesGivenBack, (std::vector<std::string>{"IBM", "MSFT"}));
+    quotesGivenBack.clear();
+    quotesAsked.clear();
     frame->Tabs()->setCurrentIndex(0);
     EXPECT_EQ(frame->View()->model()->rowCount(), 2);
+    std::sort(quotesGivenBack.begin(), quotesGivenBack.end());
+    EXPECT_EQ(quotesGivenBack, (std::vector<std::string>{"IBM 260116C150.O", "IBM 260116C160.O"}));
+    EXPECT_NE(std::find(quotesAsked.begin(), quotesAsked.end(), "IBM"), quotesAsked.end());
 }
 
 TEST_F(PositionFrameTest, RepliesShowTheirTexts) {
@@ -274,7 +285,7 @@ TEST_F(PositionFrameTest, PrintsToPdfAndClosingWritesTheTemplate) {
 TEST_F(PositionFrameTest, RightClickMenuEnablesByTheRowAndLeavesOutExercise) {
     const QRect r = frame->View()->visualRect(frame->View()->model()->index(RowOf("IBM"), 1));
     QTest::mouseClick(frame->View()->viewport(), Qt::RightButton, {}, r.center());
-    QMenu* menu = frame->findChild<QMenu*>();
+    QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     std::map<unsigned, bool> enabled;
     for (QAction* a : menu->actions())
@@ -304,7 +315,7 @@ TEST_F(PositionFrameTest, DialogCommandsGoToTheInstalledRunnerOnlyWhenTheirRuleH
     shell.settings.AllocationPermitted = true;
     const QRect r = frame->View()->visualRect(frame->View()->model()->index(RowOf("IBM"), 1));
     QTest::mouseClick(frame->View()->viewport(), Qt::RightButton, {}, r.center());
-    QMenu* menu = frame->findChild<QMenu*>();
+    QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     for (QAction* a : menu->actions())
         if (a->property("command").toUInt() == kAllocate)
@@ -358,7 +369,7 @@ TEST_F(PositionFrameTest, DoubleClickOpensTheOrderWindowOfTheRow) {
 TEST_F(PositionFrameTest, FilteringOnACellKeepsTheRowsOfThatValueAndMarksTheHeading) {
     const QRect r = frame->View()->visualRect(frame->View()->model()->index(RowOf("MSFT"), 2));
     QTest::mouseClick(frame->View()->viewport(), Qt::RightButton, {}, r.center());
-    if (QMenu* menu = frame->findChild<QMenu*>())
+    if (QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
         menu->close();
     ASSERT_TRUE(frame->IsCommandEnabled(kFilterOnCell));
     ASSERT_TRUE(frame->OnCommand(kFilterOnCell));
@@ -443,3 +454,46 @@ TEST_F(PositionFrameTest, WithClickDragOneALeftDragSelectsTheBandOfRows) {
     QTest::mouseRelease(vp, Qt::LeftButton, {}, rowCentre(1));
     EXPECT_EQ(frame->Model().SelectedItems(), (std::vector<int>{1}));
 }
+
+namespace {
+
+TEST_F(PositionFrameTest, AHeaderRightClickShowsTheWindowMenuAndTheMenuCommandTogglesTheBar) {
+    // The saved bars ask for a menu: it is there from the start, with the four popups.
+    ASSERT_TRUE(frame->menuBar()->isVisible());
+    QStringList titles;
+    for (QAction* a : frame->menuBar()->actions())
+        titles << a->text();
+    EXPECT_EQ(titles, (QStringList{QString::fromStdString(LoadResString(2613)), QString::fromStdString(LoadResString(3804)),
+                                   QString::fromStdString(LoadResString(3734)), QString::fromStdString(LoadResString(2614))}));
+    // A right press and release in place on the header strip pops up the window menu.
+    QHeaderView* header = frame->View()->horizontalHeader();
+    const QPoint at = header->viewport()->rect().center();
+    QTest::mousePress(header->viewport(), Qt::RightButton, {}, at);
+    QTest::mouseRelease(header->viewport(), Qt::RightButton, {}, at);
+    QMenu* menu = nullptr;
+    for (QMenu* m : frame->findChildren<QMenu*>())
+        if (m->isVisible() && m->parent() == frame.get())
+            menu = m;
+    ASSERT_NE(menu, nullptr);
+    std::vector<unsigned> commands;
+    QStringList popups;
+    for (QAction* a : menu->actions()) {
+        if (a->menu() != nullptr)
+            popups << a->text();
+        else if (!a->isSeparator())
+            commands.push_back(a->property("command").toUInt());
+    }
+    EXPECT_EQ(popups.size(), 5);
+    EXPECT_EQ(popups.back().toStdString(), LoadResString(2615));
+    EXPECT_EQ(commands, (std::vector<unsigned>{32893, 57665}));
+    tvltest::SaveScreenshot(menu, "positions_window_menu");
+    menu->close();
+    // Command 32804 takes the menu away and brings it back.
+    ASSERT_TRUE(frame->OnCommand(CPositionSummaryFrame::kToggleMenu));
+    EXPECT_FALSE(frame->menuBar()->isVisible());
+    EXPECT_FALSE(frame->FrameValues().Menu);
+    ASSERT_TRUE(frame->OnCommand(CPositionSummaryFrame::kToggleMenu));
+    EXPECT_TRUE(frame->menuBar()->isVisible());
+}
+
+} // namespace

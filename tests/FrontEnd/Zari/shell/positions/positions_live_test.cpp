@@ -5,6 +5,11 @@
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
 #include "FrontEnd/Zari/positions/core/PosCommands.h"
+#include "FrontEnd/Zari/positions/optionsrisk/RiskFrame.h"
+#include "FrontEnd/Zari/positions/optionsrisk/RiskWindow.h"
+#include "FrontEnd/Zari/monitor/filter/PsFilter.h"
+#include "gui/controls/StatusBar.h"
+#include "msg/orders/OrderMsg.h"
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "platform/ui/CtrlId.h"
@@ -259,6 +264,7 @@ struct ModalSteps {
     std::vector<std::pair<int, std::function<void(QDialog&)>>> steps; // dialog id, what to do
     std::vector<bool> done;
     std::function<void()> poll;
+    QObject guard; // the looks still queued when the steps go are dropped with it
     void Start()
     {
         done.assign(steps.size(), false);
@@ -267,7 +273,7 @@ struct ModalSteps {
             const int id = dlg ? dlg->property("ctrlId").toInt() : 0;
             // The next look is due before a step runs: a step may open a nested modal dialog.
             if (std::find(done.begin(), done.end(), false) != done.end())
-                QTimer::singleShot(20, poll);
+                QTimer::singleShot(20, &guard, poll);
             for (std::size_t i = 0; i < steps.size(); ++i)
                 if (!done[i] && id == steps[i].first && dlg->isVisible()) {
                     done[i] = true;
@@ -275,7 +281,7 @@ struct ModalSteps {
                     break;
                 }
         };
-        QTimer::singleShot(0, poll);
+        QTimer::singleShot(0, &guard, poll);
     }
     bool AllDone() const { return !done.empty() && std::find(done.begin(), done.end(), false) == done.end(); }
 };
@@ -348,4 +354,126 @@ TEST_F(PositionSession, AllocationFromTheRowsMenuSendsTodaysTradeToTheServer)
     const std::string rq = Requests(142).front();
     for (const char* field : {"=MSFT~", "=DEMO-CASH~", "=100~"})
         EXPECT_NE(rq.find(field), std::string::npos) << field << " not in " << rq;
+}
+
+TEST_F(PositionSession, OptionFillsShowInTheRiskWindowOpenedFromTheMenuAndTheRowOpensItsPositions)
+{
+    OpenPositions();
+    ASSERT_TRUE(PumpLive([&] { return RowOf("IBM") >= 0; })) << "no IBM row";
+    const std::string acct = Cell("IBM", kAccountCol).toStdString();
+    ASSERT_TRUE(ClickMenuCommand(frame, 33259));
+    auto* risk = OpenFrameOf<tvl::positions::COptionsRiskFrame>(global);
+    ASSERT_NE(risk, nullptr) << "the options risk window did not open";
+    risk->resize(900, 240);
+    // Three calls on IBM bought through the program's order gate, as another window
+    // would send them; the server fills them and pushes the option position.
+    COrderMsg order;
+    order.SetReason(MsgReasons::Create);
+    order.Instrument = 'O';
+    order.Sym = "IBM_C150";
+    order.Side = 'B';
+    order.Qty = 3;
+    order.Acct = acct;
+    order.Dest = "OPAL"; // an option destination of the server's list
+    order.PriceType = 5; // a limit above any price of the server's feed: it trades at once
+    order.LmtPrice = 250.0;
+    order.Tif = 'D';
+    answers.Clear();
+    answers.Queue(IDYES);
+    answers.Queue(IDYES);
+    ASSERT_FALSE(global.SendOrder(order, ps, nullptr, 0).empty())
+        << "the option buy did not go out; dest " << order.Dest << "; last box: " << answers.LastText();
+
+    ASSERT_TRUE(PumpLive([&] { return RowOf("IBM_C150") >= 0; }, 8000)) << "no option row in the position window: "
+        << Rows()->rowCount() << " rows, first " << Rows()->data(Rows()->index(0, kSymbolCol)).toString().toStdString()
+        << "; last box: " << answers.LastText();
+
+    // The fill's position is grouped under its underlying once the option's quote names it.
+    QTableView* list = risk->Window()->List();
+    auto dump = [&] {
+        std::string out;
+        for (int r = 0; r < list->model()->rowCount(); ++r) {
+            for (int c = 0; c < 13; ++c)
+                out += list->model()->data(list->model()->index(r, c)).toString().toStdString() + "|";
+            out += "\n";
+        }
+        return out;
+    };
+    auto riskRow = [&]() -> int {
+        for (int r = 0; r < list->model()->rowCount(); ++r)
+            if (list->model()->data(list->model()->index(r, 0)).toString() == "IBM" &&
+                list->model()->data(list->model()->index(r, 1)).toString().toStdString() == acct)
+                return r;
+        return -1;
+    };
+    const std::string key = "IBM-" + acct;
+    auto holdsCalls = [&] {
+        const tvl::positions::RiskRow* row = risk->Model().Find(key);
+        if (row == nullptr || row->group == nullptr)
+            return false;
+        for (const CPositionItemEx* p : row->group->Positions)
+            if (p->Instrument == 'O' && p->Sym.rfind("IBM_C150", 0) == 0 && p->Position == 3)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(PumpLive([&] { return riskRow() >= 0 && holdsCalls(); }, 15000))
+        << "the calls are not in the IBM group of the risk window:\n" << dump();
+    EXPECT_EQ(risk->GetStatusBar()->GetPaneText(1), QString::number(static_cast<qulonglong>(risk->Model().GroupCount())));
+    tvltest::SaveScreenshot(risk, "optionsrisk_live");
+
+    // A double-click on the group opens a position window limited to its account and underlying.
+    const int before = static_cast<int>(global.m_FrameList.size());
+    const QRect cell = list->visualRect(list->model()->index(riskRow(), 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_TRUE(PumpLive([&] { return static_cast<int>(global.m_FrameList.size()) > before; }, 5000))
+        << "no position window opened";
+    tvl::positions::CPositionSummaryFrame* limited = nullptr;
+    for (CBaseFrame* f : global.m_FrameList)
+        if (auto* p = dynamic_cast<tvl::positions::CPositionSummaryFrame*>(f); p && p != ps)
+            limited = p;
+    ASSERT_NE(limited, nullptr);
+    ASSERT_NE(limited->Filter(), nullptr);
+    EXPECT_NE(limited->Filter()->Find(1), nullptr) << "no account condition";
+    EXPECT_NE(limited->Filter()->Find(58), nullptr) << "no underlying condition";
+    // Every row it lists is of that account and underlying: the shares and the calls.
+    QAbstractItemModel* rows = limited->View()->model();
+    auto listed = [&](const QString& sym) {
+        for (int r = 0; r < rows->rowCount(); ++r)
+            if (rows->data(rows->index(r, kSymbolCol)).toString() == sym)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(PumpLive([&] { return listed("IBM") && listed("IBM_C150"); }, 5000)) << rows->rowCount() << " rows";
+    for (int r = 0; r < rows->rowCount(); ++r)
+        EXPECT_EQ(rows->data(rows->index(r, kAccountCol)).toString().toStdString(), acct);
+    tvltest::SaveScreenshot(limited, "positions_limited_by_risk_live");
+    limited->close();
+
+    // The option row's exercise sends the two trade requests, and the server answers them.
+    const int optRow = RowOf("IBM_C150");
+    ASSERT_GE(optRow, 0);
+    ps->View()->selectRow(optRow);
+    QApplication::processEvents();
+    ModalSteps modal;
+    modal.steps = {{553, [&](QDialog& dlg) {
+                        auto* qty = FindCtrlAs<QLineEdit>(&dlg, 2081);
+                        ASSERT_NE(qty, nullptr);
+                        TypeInto(qty, "2");
+                        tvltest::SaveScreenshot(&dlg, "positions_exercise_live");
+                        ClickId(&dlg, IDOK);
+                    }}};
+    modal.Start();
+    ASSERT_TRUE(ps->OnCommand(tvl::positions::kExercise)) << "exercise is not enabled on the option row";
+    ASSERT_TRUE(PumpLive([&] { return modal.AllDone() && !QApplication::activeModalWidget(); }, 15000))
+        << "the exercise dialog did not run; last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return Requests(56).size() >= 2; }, 5000)) << "the exercise did not reach the server";
+    const std::vector<std::string> sent = Requests(56);
+    const bool optionLeg = std::any_of(sent.begin(), sent.end(), [](const std::string& r) {
+        return r.find("=IBM_C150") != std::string::npos;
+    });
+    const bool stockLeg = std::any_of(sent.begin(), sent.end(), [](const std::string& r) {
+        return r.find("=IBM~") != std::string::npos;
+    });
+    EXPECT_TRUE(optionLeg && stockLeg) << sent[0] << "\n" << sent[1];
 }

@@ -1,0 +1,651 @@
+// The options risk window: builds its list over the cache's groups, keeps its settings section,
+// filters its rows by the column filter, runs the commands of its menu and prints to PDF.
+#include "FrontEnd/Zari/positions/optionsrisk/RiskFrame.h"
+
+#include "FrontEnd/Zari/monitor/filter/PsFilter.h"
+#include "FrontEnd/Zari/monitor/ui/HeaderFilterOwner.h"
+#include "FrontEnd/Zari/positions/optionsrisk/RiskSettingsDlgs.h"
+#include "FrontEnd/Zari/positions/optionsrisk/RiskWindow.h"
+#include "gui/controls/HeaderCtrl.h"
+#include "gui/controls/StatusBar.h"
+#include "msg/account/TextRplyMsg.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
+#include "platform/ui/ResourceText.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTableView>
+#include <QTimer>
+
+#include <cstdio>
+
+#include <algorithm>
+
+namespace tvl::positions {
+
+// The risk window's column filter, with the two ways of setting a condition that the window has
+// beyond the filter's own dialogs: a list of texts at start-up, and the text of a clicked cell.
+class CRiskFilter : public tvl::monitor::COrFilter {
+public:
+    using COrFilter::COrFilter;
+    void SetTextList(int key, const std::string& text)
+    {
+        auto item = std::make_unique<CFilterItem>();
+        item->m_nKind = 3;
+        item->m_strPattern = text;
+        item->AddValue(text);
+        StoreNew(key, std::move(item));
+        RewriteHeading(key);
+    }
+    void FilterOnCell(int key, const std::string& text, double value)
+    {
+        if (text.empty())
+            return;
+        Remove(key);
+        auto item = std::make_unique<CFilterItem>();
+        item->m_nKind = GetColumnType(key);
+        item->m_strPattern = text;
+        if (item->m_nKind == 1)
+            item->m_dNumber = value;
+        else if (item->m_nKind == 3)
+            item->AddValue(text);
+        StoreNew(key, std::move(item));
+        Modified = true;
+        RewriteHeading(key);
+        owner_.RebuildList();
+    }
+};
+
+namespace {
+
+class RiskFilterRow : public tvl::monitor::IFilterRow {
+public:
+    RiskFilterRow(RiskRow& row, CRiskModel& model) : row_(row), model_(model) {}
+    bool HasRecord() const override { return row_.HasLabel(); }
+    std::string CellText(int key) const override { return model_.GetColumnText(row_, key); }
+    double SortValue(int column) const override { return model_.GetColumnValue(row_, column); }
+    void SetPasses(bool) override {}
+
+private:
+    RiskRow& row_;
+    CRiskModel& model_;
+};
+
+enum : unsigned {
+    kOpenPositions = 33187, kOrSettings = 33175, kOrCopy = 57634, kOrSelectAll = 57642, kOrPrint = 57607,
+    kOrEditCondition = 32846, kOrRemoveCondition = 32847, kOrNewFilter = 33177, kOrReloadFilter = 32875,
+    kOrFilterOnCell = 33203, kOrHide = 33204, kOrShowHidden = 33205, kOrInsertBlank = 33194, kOrDeleteBlank = 33195,
+    kOrMoveUp = 33192, kOrMoveDown = 33193,
+};
+
+} // namespace
+
+COptionsRiskFrame::COptionsRiskFrame(const OrFrameServices& services, QWidget* parent)
+    : CBaseFrame(parent), services_(services)
+{
+    SetWindowKind(kWindowKind);
+    SetCtrlId(this, kWindowKind);
+    m_strSection = OrSection(services_.instance);
+    m_nTimerFlags = 0;
+    m_nMailPane = 2;
+    model_.findQuote = services_.findQuote;
+    model_.hedgeNow = services_.hedgeNow;
+    model_.broadcast = services_.broadcast;
+    model_.managerMode = services_.managerMode;
+    model_.hedgePermitted = services_.hedgePermitted;
+    if (!services_.settingsFile.empty()) {
+        LoadOrSettings(settings_, m_strSection, services_.settingsFile);
+        int l = 0, t = 0, r = 0, b = 0;
+        if (std::sscanf(settings_.WindowPos.c_str(), "%d %d %d %d", &l, &t, &r, &b) == 4 && r > l && b > t) {
+            resize(r - l, b - t);
+            // A second window opened from the template is placed by the system.
+            if (services_.instance != 0 || !services_.otherWindowOpen)
+                move(l, t);
+        }
+    }
+    m_nLinkGroup = settings_.LinkGroup;
+
+    wnd_ = new COptionsRiskWnd(model_, this);
+    setCentralWidget(wnd_);
+    auto* status = new CTvlStatusBar(this);
+    AttachStatusBar(status);
+    setStatusBar(status);
+    status->SetPanes({-1, 120, 15});
+
+    QTableView* list = wnd_->List();
+    list->installEventFilter(this);
+    list->viewport()->installEventFilter(this);
+    connect(list, &QTableView::doubleClicked, this, [this](const QModelIndex&) { OnCommand(kOpenPositions); });
+
+    if (services_.filterHost != nullptr) {
+        filterOwner_ = std::make_unique<tvl::monitor::CHeaderFilterOwner>(list, wnd_->Header(), *services_.filterHost);
+        filterOwner_->Rebuild = [this] {
+            model_.RebuildList();
+            Refresh();
+        };
+        filterOwner_->Caption = [this](const std::string& text) {
+            SetCaption((services_.traderId ? services_.traderId() : std::string()) + text);
+        };
+        filterOwner_->IdAt = [](int item) { return item; };
+        filterOwner_->PositionOf = [](int id) { return id; };
+        filter_ = std::make_unique<CRiskFilter>(*filterOwner_);
+        model_.filter = [this](const RiskRow& row) {
+            RiskFilterRow r(const_cast<RiskRow&>(row), model_);
+            return filter_->MatchesRow(r);
+        };
+        if (services_.managerMode && !services_.account.empty())
+            filter_->SetTextList(1, services_.account);
+        if (settings_.RestoreFilter && !settings_.StartupFilter.empty())
+            filter_->Load(settings_.StartupFilter);
+    }
+    ApplySettings();
+}
+
+COptionsRiskFrame::~COptionsRiskFrame()
+{
+    wnd_->List()->removeEventFilter(this);
+    wnd_->List()->viewport()->removeEventFilter(this);
+    delete takeCentralWidget();
+    if (!services_.settingsFile.empty() && filter_ != nullptr && !filter_->LastFileName().empty())
+        for (int n : {1, 0})
+            WritePrivateProfileString(OrSection(n).c_str(), "LastFilter", filter_->LastFileName().c_str(),
+                                      services_.settingsFile.c_str());
+}
+
+std::string COptionsRiskFrame::Res(int id) const { return ::LoadResString(static_cast<unsigned>(id)); }
+
+void COptionsRiskFrame::ApplySettings()
+{
+    model_.display.totalsRowPos = settings_.TotalRowPos;
+    model_.display.includeHidden = settings_.IncHidden;
+    model_.display.wholeRow = settings_.ColorRow;
+    model_.display.wholeRowRule = settings_.ColorRowBy;
+    model_.display.totalsInStatus = settings_.TotalStatus;
+    model_.display.totalCols = settings_.TotalCols;
+    wnd_->SetTotalsPlace(settings_.TotalRowPos);
+    QTableView* list = wnd_->List();
+    list->setShowGrid(settings_.SkinGridLines);
+    QHeaderView* header = list->horizontalHeader();
+    QHeaderView* totals = wnd_->TotalsBar()->horizontalHeader();
+    for (int i = 0; i < kRiskColumns; ++i) {
+        const int id = settings_.Order[static_cast<std::size_t>(i)];
+        // The totals bar keeps the list's column order.
+        for (QHeaderView* h : {header, totals})
+            if (const int from = h->visualIndex(id); from != i && from >= 0)
+                h->moveSection(from, i);
+        if (const int w = settings_.Widths[static_cast<std::size_t>(id)]; w >= 0)
+            list->setColumnWidth(id, w);
+    }
+    UpdateSortTimer();
+    Refresh();
+}
+
+void COptionsRiskFrame::UpdateSortTimer()
+{
+    static const unsigned bits[] = {1u << 3, 1u << 4, 1u << 5, 1u << 7, 1u << 8, 1u << 9};
+    m_nTimerFlags = 0;
+    const int index = settings_.SortInterval;
+    if (index >= 0 && index <= 5) {
+        m_nTimerFlags = bits[index];
+        SortTick(index);
+    }
+}
+
+void COptionsRiskFrame::SortTick(int index)
+{
+    if (settings_.SortInterval != index || model_.SortColumn() < 0)
+        return;
+    model_.SortRows(model_.SortColumn(), model_.SortAscending());
+    Refresh();
+}
+
+void COptionsRiskFrame::UpdateGroupPane()
+{
+    if (auto* status = GetStatusBar())
+        status->SetPaneText(1, QString::number(static_cast<qulonglong>(model_.GroupCount())));
+}
+
+void COptionsRiskFrame::Refresh()
+{
+    // The cache recalculates its groups; rows that now pass or fail the filter move.
+    for (auto* row : std::vector<RiskRow*>(model_.List()))
+        model_.UpdateRow(*row);
+    wnd_->Refresh();
+    UpdateGroupPane();
+}
+
+void COptionsRiskFrame::StartUp()
+{
+    SetCaption(services_.traderId ? services_.traderId() : std::string());
+    if (services_.registerPositions && services_.accounts)
+        services_.registerPositions(services_.accounts(), true);
+    if (services_.groups)
+        model_.LoadPositions(services_.groups());
+    model_.SortRows(1, true);
+    Refresh();
+}
+
+void COptionsRiskFrame::OnSubscribedData(CBaseMsg* msg, void*)
+{
+    if (msg == nullptr)
+        return;
+    // Positions move the groups' sums (the cache has recalculated them); station and account
+    // changes repaint. Quotes reach the window through the cache's refresh.
+    if (msg->MsgType == 35 || msg->MsgType == 60 || msg->MsgType == 64)
+        Refresh();
+}
+
+void COptionsRiskFrame::OnReply(CBaseMsg* msg)
+{
+    if (msg == nullptr)
+        return;
+    std::string text;
+    if (auto* r = dynamic_cast<CConversionMaintRplyMsg*>(msg))
+        text = r->Text;
+    const RiskReplyAction a = RiskReplyFor(msg->MsgType, msg->IsReject(), text);
+    if (a.warningId != 0 || !a.warningText.empty()) {
+        if (services_.warn)
+            services_.warn(a.warningId != 0 ? Res(a.warningId) : a.warningText, Res(504));
+    } else if (a.statusId != 0 && GetStatusBar() != nullptr) {
+        GetStatusBar()->SetPaneText(0, QString::fromStdString(Res(a.statusId)));
+    }
+}
+
+int COptionsRiskFrame::OnPositionGroupAdded(const std::string& key, void* record)
+{
+    model_.AddGroupRow(key, static_cast<CItemInfo*>(record));
+    Refresh();
+    return 0;
+}
+
+void COptionsRiskFrame::OnAcctReply()
+{
+    model_.DetachGroups();
+    Refresh();
+}
+
+void COptionsRiskFrame::OnLoggedIn() { StartUp(); }
+
+RiskRow* COptionsRiskFrame::SelectedRow() const
+{
+    const auto rows = SelectedRows();
+    return rows.size() == 1 ? rows.front() : nullptr;
+}
+
+std::vector<RiskRow*> COptionsRiskFrame::SelectedRows() const
+{
+    std::vector<RiskRow*> out;
+    QItemSelectionModel* sel = wnd_->List()->selectionModel();
+    if (sel == nullptr)
+        return out;
+    QModelIndexList rows = sel->selectedRows();
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    for (const QModelIndex& i : rows)
+        if (RiskRow* r = wnd_->Rows()->RowAt(i.row()))
+            out.push_back(r);
+    return out;
+}
+
+bool COptionsRiskFrame::IsCommandEnabled(unsigned id) const
+{
+    if (!CRiskModel::IsCommandEnabled(static_cast<int>(id)))
+        return false;
+    const RiskRow* one = SelectedRow();
+    switch (id) {
+    case kOpenPositions: return one != nullptr && one->HasLabel();
+    case kOrCopy:
+    case kOrHide: return !SelectedRows().empty();
+    case kOrSelectAll:
+    case kOrPrint: return !model_.List().empty();
+    case kOrShowHidden: return model_.HasHidden();
+    case kOrNewFilter:
+    case kOrRemoveCondition: return filter_ != nullptr && !filter_->Conditions().empty();
+    case kOrFilterOnCell: return filter_ != nullptr && clickedRow_ >= 0 && clickedColumn_ >= 0;
+    case kOrReloadFilter:
+    case kOrEditCondition: return filter_ != nullptr;
+    case kOrSettings: return true;
+    case kOrInsertBlank: return one != nullptr && SelectedIndex() > 0;
+    case kOrDeleteBlank: return one != nullptr && one->owned != nullptr;
+    case kOrMoveUp: return one != nullptr && SelectedIndex() > 0;
+    case kOrMoveDown: return one != nullptr && SelectedIndex() + 1 < static_cast<int>(model_.List().size());
+    default: return false;
+    }
+}
+
+int COptionsRiskFrame::SelectedIndex() const
+{
+    const RiskRow* one = SelectedRow();
+    const auto& list = model_.List();
+    const auto it = std::find(list.begin(), list.end(), one);
+    return one == nullptr || it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+bool COptionsRiskFrame::EditRows(unsigned id, bool fromKey)
+{
+    const int at = SelectedIndex();
+    if (at < 0)
+        return false;
+    bool changed = false;
+    int select = at;
+    switch (id) {
+    case kOrInsertBlank: changed = model_.InsertBlank(at); break;
+    case kOrDeleteBlank: changed = model_.DeleteBlank(at); select = -1; break;
+    case kOrMoveUp: changed = model_.MoveRow(at, -1); select = at - 1; break;
+    case kOrMoveDown: changed = model_.MoveRow(at, 1); select = at + 1; break;
+    default: break;
+    }
+    (void)fromKey;
+    if (changed) {
+        wnd_->Refresh();
+        if (select >= 0)
+            wnd_->List()->selectRow(select);
+    }
+    return changed;
+}
+
+bool COptionsRiskFrame::OnCommand(unsigned id)
+{
+    if (!IsCommandEnabled(id))
+        return false;
+    switch (id) {
+    case kOpenPositions:
+        if (RiskRow* r = SelectedRow(); r != nullptr && services_.openPositions)
+            services_.openPositions(r->group->Acct, r->group->Underlying);
+        return true;
+    case kOrSettings: return EditSettings();
+    case kOrCopy: {
+        std::string text;
+        for (RiskRow* r : SelectedRows()) {
+            if (!text.empty())
+                text += "\r\n";
+            for (int c = 0; c < kRiskColumns; ++c)
+                text += (c ? "\t" : "") + model_.GetColumnText(*r, c);
+        }
+        QApplication::clipboard()->setText(QString::fromStdString(text));
+        return true;
+    }
+    case kOrSelectAll: wnd_->List()->selectAll(); return true;
+    case kOrHide:
+        model_.HideRows(SelectedRows());
+        Refresh();
+        return true;
+    case kOrShowHidden:
+        model_.ShowHidden();
+        Refresh();
+        return true;
+    case kOrNewFilter:
+        filter_->Clear();
+        return true;
+    case kOrReloadFilter:
+        if (!filter_->FileName().empty())
+            filter_->Load(filter_->FileName());
+        return true;
+    case kOrRemoveCondition:
+        filter_->RemoveColumn();
+        return true;
+    case kOrEditCondition:
+        filter_->EditColumn();
+        return true;
+    case kOrInsertBlank:
+    case kOrDeleteBlank:
+    case kOrMoveUp:
+    case kOrMoveDown: return EditRows(id, false);
+    case kOrFilterOnCell: {
+        RiskRow* r = wnd_->Rows()->RowAt(clickedRow_);
+        if (r != nullptr)
+            filter_->FilterOnCell(clickedColumn_, model_.GetColumnText(*r, clickedColumn_),
+                                  model_.GetColumnValue(*r, clickedColumn_));
+        return true;
+    }
+    default: return false;
+    }
+}
+
+QMenu* COptionsRiskFrame::BuildContextMenu()
+{
+    auto* menu = new QMenu(this);
+    struct Item {
+        unsigned id;
+        const char* text;
+    };
+    // The command texts come from the menu resource, which this build does not carry: plain names.
+    const Item items[] = {
+        {kOpenPositions, "Positions"}, {0, nullptr}, {kOrInsertBlank, "Insert Separator"},
+        {kOrDeleteBlank, "Delete Separator"}, {kOrMoveUp, "Move Up"}, {kOrMoveDown, "Move Down"},
+        {kOrHide, "Hide Rows"}, {kOrShowHidden, "Show Hidden Rows"},
+        {0, nullptr}, {kOrFilterOnCell, "Filter on Cell"}, {kOrNewFilter, "Clear Filter"},
+        {kOrReloadFilter, "Reload Filter"}, {0, nullptr}, {kOrCopy, "Copy"}, {kOrSelectAll, "Select All"},
+        {kOrSettings, "Settings..."},
+    };
+    for (const Item& item : items) {
+        if (item.id == 0) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* a = menu->addAction(QString::fromLatin1(item.text));
+        a->setProperty("command", item.id);
+        a->setEnabled(IsCommandEnabled(item.id));
+        const unsigned id = item.id;
+        connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
+    }
+    return menu;
+}
+
+bool COptionsRiskFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    QTableView* list = wnd_->List();
+    if (watched == list->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto* m = static_cast<QMouseEvent*>(event);
+        if (m->button() == Qt::RightButton) {
+            const QModelIndex at = list->indexAt(m->position().toPoint());
+            clickedRow_ = at.isValid() ? at.row() : -1;
+            clickedColumn_ = at.isValid() ? at.column() : -1;
+            if (at.isValid() && !list->selectionModel()->isRowSelected(at.row(), {}))
+                list->selectRow(at.row());
+            QMenu* menu = BuildContextMenu();
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(m->globalPosition().toPoint());
+            return true;
+        }
+    }
+    if (watched == list && event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            OnCommand(kOpenPositions);
+            return true;
+        }
+        if (k->key() == Qt::Key_Insert && SelectedRow() != nullptr) {
+            EditRows(kOrInsertBlank, true);
+            return true;
+        }
+        if (k->key() == Qt::Key_Delete && SelectedRow() != nullptr) {
+            EditRows(kOrDeleteBlank, true);
+            return true;
+        }
+        if (k->matches(QKeySequence::Copy)) {
+            OnCommand(kOrCopy);
+            return true;
+        }
+    }
+    return CBaseFrame::eventFilter(watched, event);
+}
+
+bool COptionsRiskFrame::EditSettings()
+{
+    OrSettingsFields f;
+    f.gridLines = settings_.SkinGridLines;
+    f.reloadFilter = settings_.RestoreFilter;
+    f.totalsShown = settings_.TotalRowPos == 0 || settings_.TotalRowPos == 1;
+    f.totalsPos = f.totalsShown ? settings_.TotalRowPos : -1;
+    f.totalCols = NoTotalSlots();
+    for (std::size_t i = 0; i < settings_.TotalCols.size() && i < f.totalCols.size(); ++i)
+        f.totalCols[i] = settings_.TotalCols[i];
+    QStringList titles;
+    std::array<bool, 13> shown{};
+    for (int c = 0; c < kRiskColumns; ++c) {
+        titles << QString::fromStdString(Res(kRiskColumnTable[static_cast<std::size_t>(c)].titleId));
+        shown[static_cast<std::size_t>(c)] = wnd_->List()->columnWidth(c) > 0;
+    }
+    COrSettingsDlg dlg(this, f, titles, shown);
+    if (onSettingsDialog)
+        QTimer::singleShot(0, &dlg, [this, &dlg] { onSettingsDialog(dlg); });
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    const OrSettingsFields& r = dlg.m_fields;
+    settings_.SkinGridLines = r.gridLines;
+    settings_.RestoreFilter = r.reloadFilter;
+    settings_.TotalRowPos = AppliedTotalsPos(r);
+    settings_.TotalCols.clear();
+    for (int id : r.totalCols)
+        if (id >= 0)
+            settings_.TotalCols.push_back(id);
+    for (int c = 0; c < kRiskColumns; ++c) {
+        const bool on = r.visible[static_cast<std::size_t>(c)] != 0;
+        int& w = settings_.Widths[static_cast<std::size_t>(c)];
+        const int now = wnd_->List()->columnWidth(c);
+        w = !on ? 0 : (now > 0 ? now : 70);
+        wnd_->List()->setColumnWidth(c, w);
+        wnd_->TotalsBar()->setColumnWidth(c, w);
+    }
+    ApplySettings();
+    WriteSettings(false);
+    WriteSettings(true);
+    return true;
+}
+
+void COptionsRiskFrame::WriteSettings(bool toTemplate)
+{
+    if (services_.settingsFile.empty())
+        return;
+    QHeaderView* header = wnd_->List()->horizontalHeader();
+    for (int v = 0; v < kRiskColumns; ++v)
+        settings_.Order[static_cast<std::size_t>(v)] = header->logicalIndex(v);
+    for (int c = 0; c < kRiskColumns; ++c)
+        settings_.Widths[static_cast<std::size_t>(c)] = wnd_->List()->columnWidth(c);
+    const QRect g = geometry();
+    settings_.WindowPos = std::to_string(g.left()) + " " + std::to_string(g.top()) + " " +
+                          std::to_string(g.right() + 1) + " " + std::to_string(g.bottom() + 1);
+    settings_.ControlBars = std::string("1,1,0,") + (GetStatusBar() && !GetStatusBar()->isHidden() ? "1" : "0");
+    settings_.LinkGroup = m_nLinkGroup;
+    const std::string filterFile = filter_ != nullptr ? filter_->FileName() : std::string();
+    SaveOrSettings(settings_, m_strSection, toTemplate, services_.settingsFile, filterFile);
+}
+
+void COptionsRiskFrame::SaveSettings(int number)
+{
+    const std::string own = m_strSection;
+    m_strSection = OrSection(number);
+    WriteSettings(false);
+    m_strSection = own;
+}
+
+void COptionsRiskFrame::SaveAndClose(int number)
+{
+    SaveSettings(number);
+    saveOnClose_ = false;
+    close();
+}
+
+void COptionsRiskFrame::CloseWindow()
+{
+    saveOnClose_ = false;
+    close();
+}
+
+void COptionsRiskFrame::closeEvent(QCloseEvent* e)
+{
+    // A window the trader closes leaves its settings as the template of the next one.
+    if (saveOnClose_ && !services_.settingsFile.empty()) {
+        const std::string own = m_strSection;
+        m_strSection = OrSection(0);
+        WriteSettings(false);
+        m_strSection = own;
+    }
+    CBaseFrame::closeEvent(e);
+}
+
+bool COptionsRiskFrame::PrintToPdf(const std::string& path, bool selectionOnly)
+{
+    std::vector<RiskRow*> rows = selectionOnly ? SelectedRows() : std::vector<RiskRow*>(model_.List());
+    QPdfWriter pdf(QString::fromStdString(path));
+    pdf.setPageSize(QPageSize(QPageSize::Letter));
+    pdf.setResolution(300);
+    QPainter p;
+    if (!p.begin(&pdf))
+        return false;
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setPixelSize(8 * pdf.resolution() / 72);
+    p.setFont(font);
+    const QFontMetrics fm(font, &pdf);
+    const int h = std::max(1, fm.height() * 5 / 4);
+    const int x0 = 3 * h;
+    const int perPage = std::max(1, pdf.height() / h - 6);
+    const bool totalsLine = settings_.TotalRowPos == 0 || settings_.TotalRowPos == 1;
+    // The screen's column widths scaled to the page; hidden columns are left out.
+    QTableView* list = wnd_->List();
+    QHeaderView* header = list->horizontalHeader();
+    int screenWidth = 0;
+    for (int c = 0; c < kRiskColumns; ++c)
+        screenWidth += list->columnWidth(c);
+    const double scale = screenWidth > 0 ? double(pdf.width() - 2 * x0) / screenWidth : 1.0;
+    auto line = [&](int y, auto&& cell) {
+        int x = x0;
+        for (int v = 0; v < kRiskColumns; ++v) {
+            const int c = header->logicalIndex(v);
+            const int w = static_cast<int>(list->columnWidth(c) * scale);
+            if (w <= 0)
+                continue;
+            const bool left = kRiskColumnTable[static_cast<std::size_t>(c)].leftAligned;
+            p.drawText(QRect(x + h / 4, y, std::max(1, w - h / 2), h),
+                       (left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, QString::fromStdString(cell(c)));
+            x += w;
+        }
+    };
+    const int first = totalsLine ? perPage - 1 : perPage;
+    const int total = static_cast<int>(rows.size());
+    const int pages = total <= first ? 1 : 1 + (total - first + perPage - 1) / perPage;
+    int next = 0;
+    for (int page = 1; page <= pages; ++page) {
+        if (page > 1)
+            pdf.newPage();
+        int y = h;
+        p.drawText(QRect(x0, y, pdf.width() - 2 * x0, h), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::fromStdString(Res(selectionOnly ? 6345 : 6346)));
+        p.drawText(QRect(x0, y, pdf.width() - 2 * x0, h), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(page) + " / " + QString::number(pages));
+        y += 2 * h;
+        p.save();
+        QFont bold = font;
+        bold.setBold(true);
+        p.setFont(bold);
+        line(y, [&](int c) { return Res(kRiskColumnTable[static_cast<std::size_t>(c)].titleId); });
+        p.restore();
+        y += h;
+        p.drawLine(x0, y, pdf.width() - x0, y);
+        if (page == 1 && totalsLine) {
+            line(y, [&](int c) { return model_.GetTotalText(c); });
+            y += h;
+        }
+        const int end = std::min(total, next + (page == 1 ? first : perPage));
+        for (; next < end; ++next, y += h)
+            line(y, [&](int c) { return model_.GetColumnText(*rows[static_cast<std::size_t>(next)], c); });
+    }
+    return p.end();
+}
+
+CBaseFrame* CreateOptionsRiskFrame(const OrFrameServices& services, QWidget* parent)
+{
+    return new COptionsRiskFrame(services, parent);
+}
+
+} // namespace tvl::positions

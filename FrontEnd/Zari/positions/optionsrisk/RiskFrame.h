@@ -1,0 +1,121 @@
+// The options risk window (kind 145): the risk list over the cache's position groups, its totals
+// bar, the three status panes, settings in "OptionsRisk-%d", the column filter, the commands of
+// its right-button menu, replies to the requests it shares with the position window, and printing.
+#pragma once
+#include "FrontEnd/Zari/positions/optionsrisk/RiskModel.h"
+#include "FrontEnd/Zari/positions/optionsrisk/RiskWindowSettings.h"
+#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QMenu;
+namespace tvl::cache {
+class ICacheHost;
+}
+namespace tvl::monitor {
+class CHeaderFilterOwner;
+}
+
+namespace tvl::positions {
+
+class COptionsRiskWnd;
+class CRiskFilter;
+
+// What the window registry hands a new options risk window.
+struct OrFrameServices {
+    // The cache's position groups, keyed underlying "-" account, in the cache's order.
+    std::function<std::vector<std::pair<std::string, CItemInfo*>>()> groups;
+    std::function<std::optional<RiskQuote>(const std::string& underlying)> findQuote;
+    std::function<void(CItemInfo&)> hedgeNow;
+    std::function<void()> broadcast;
+    std::function<void(const std::vector<std::string>& accounts, bool reg)> registerPositions;
+    std::function<std::vector<std::string>()> accounts;
+    // A position window limited to the account and the underlying (command 33187, double-click).
+    std::function<void(const std::string& acct, const std::string& underlying)> openPositions;
+    std::function<std::string()> traderId;
+    std::function<void(const std::string& text, const std::string& caption)> warn;
+    std::string settingsFile;  // empty: nothing read or written
+    int instance = 1;          // "OptionsRisk-%d"
+    bool otherWindowOpen = false;
+    bool managerMode = false;
+    bool hedgePermitted = false;
+    std::string account;       // manager mode: the window starts filtered to it
+    const tvl::cache::ICacheHost* filterHost = nullptr;  // null: no column filter
+};
+
+class COptionsRiskFrame : public CBaseFrame {
+    Q_OBJECT
+public:
+    static constexpr int kWindowKind = 145;
+    explicit COptionsRiskFrame(const OrFrameServices& services, QWidget* parent = nullptr);
+    ~COptionsRiskFrame() override;
+
+    void StartUp() override;
+    void OnSubscribedData(CBaseMsg* msg, void* item) override;
+    void OnReply(CBaseMsg* msg) override;
+    void CloseWindow() override;
+    void SaveAndClose(int number) override;
+    void SaveSettings(int number) override;
+    void OnTimer5s() override { SortTick(0); }
+    void OnTimer10s() override { SortTick(1); }
+    void OnTimer15s() override { SortTick(2); }
+    void OnTimer30s() override { SortTick(3); }
+    void OnTimer60s() override { SortTick(4); }
+    void OnTimer300s() override { SortTick(5); }
+    void OnCacheRefresh() override { Refresh(); }
+    void OnOptionRatesApplied() override { Refresh(); }
+    void OnPositionSettingsChanged() override { Refresh(); }
+    void OnOptionsRiskViewChanged() override { Refresh(); }
+    int OnPositionGroupAdded(const std::string& key, void* record) override;
+    void OnAcctReply() override;
+    void OnLoggedIn() override;
+
+    bool OnCommand(unsigned id);
+    bool IsCommandEnabled(unsigned id) const;
+    // The right-button menu; its actions carry their command ids in the "command" property.
+    QMenu* BuildContextMenu();
+    bool PrintToPdf(const std::string& path, bool selectionOnly);
+    // Runs the settings dialog; applied and saved when accepted. The hook sees the open dialog.
+    bool EditSettings();
+    std::function<void(QDialog&)> onSettingsDialog;
+    void Refresh();
+
+    CRiskModel& Model() { return model_; }
+    COptionsRiskWnd* Window() const { return wnd_; }
+    OrWindowSettings& Settings() { return settings_; }
+    CRiskFilter* Filter() const { return filter_.get(); }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ApplySettings();
+    void UpdateSortTimer();
+    void SortTick(int index);
+    void UpdateGroupPane();
+    RiskRow* SelectedRow() const;
+    int SelectedIndex() const;
+    // Separator rows and moves (33192-33195 and the Insert and Delete keys).
+    bool EditRows(unsigned id, bool fromKey);
+    std::vector<RiskRow*> SelectedRows() const;
+    void WriteSettings(bool toTemplate);
+    std::string Res(int id) const;
+
+    OrFrameServices services_;
+    CRiskModel model_;
+    OrWindowSettings settings_;
+    COptionsRiskWnd* wnd_ = nullptr;
+    std::unique_ptr<tvl::monitor::CHeaderFilterOwner> filterOwner_;
+    std::unique_ptr<CRiskFilter> filter_;
+    bool saveOnClose_ = true;
+    int clickedRow_ = -1, clickedColumn_ = -1;
+};
+
+CBaseFrame* CreateOptionsRiskFrame(const OrFrameServices& services, QWidget* parent = nullptr);
+
+} // namespace tvl::positions

@@ -1,0 +1,240 @@
+// The options risk window's frame over scripted groups: its settings section, replies, hiding and
+// showing rows, the manager's account condition and filtering on a cell, the double-click that
+// opens the group's positions, and printing to PDF.
+#include "DialogFixture.h"
+
+#include "FrontEnd/Zari/monitor/filter/PsFilter.h"
+#include "FrontEnd/Zari/positions/optionsrisk/RiskFrame.h"
+#include "FrontEnd/Zari/positions/optionsrisk/RiskWindow.h"
+#include "gui/controls/StatusBar.h"
+#include "msg/account/TextRplyMsg.h"
+#include "FrontEnd/Zari/positions/core/PosSettings.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/ResourceText.h"
+#include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/TempWorkDir.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTest>
+
+#include <filesystem>
+
+using namespace tvl::positions;
+
+namespace {
+
+std::unique_ptr<CItemInfo> Group(const std::string& und, const std::string& acct, int net, double delta)
+{
+    auto g = std::make_unique<CItemInfo>();
+    g->Underlying = und;
+    g->Acct = acct;
+    g->NetShares = net;
+    g->DeltaExposure = delta;
+    return g;
+}
+
+struct RiskFrame : tvltest::DialogFixture {
+    tvltest::TempWorkDir dir;
+    tvltest::FakeCacheHost host;
+    std::vector<std::unique_ptr<CItemInfo>> groups;
+    std::vector<std::pair<std::string, std::string>> opened, warned;
+    std::vector<std::string> registered;
+    std::string file;
+    std::unique_ptr<COptionsRiskFrame> frame;
+
+    RiskFrame()
+    {
+        groups.push_back(Group("IBM", "A1", 300, -1260.4));
+        groups.push_back(Group("MSFT", "B2", -100, 400));
+        groups.push_back(Group("AAPL", "A1", 20, 85));
+        file = (dir.path() / "Win.ini").string();
+    }
+    OrFrameServices Services()
+    {
+        OrFrameServices s;
+        s.groups = [this] {
+            std::vector<std::pair<std::string, CItemInfo*>> map;
+            for (auto& g : groups)
+                map.emplace_back(g->Underlying + "-" + g->Acct, g.get());
+            return map;
+        };
+        s.findQuote = [](const std::string&) { return std::optional<RiskQuote>{}; };
+        s.accounts = [] { return std::vector<std::string>{"A1", "B2"}; };
+        s.registerPositions = [this](const std::vector<std::string>& a, bool) { registered = a; };
+        s.openPositions = [this](const std::string& acct, const std::string& und) { opened.emplace_back(acct, und); };
+        s.traderId = [] { return std::string("TRADER1"); };
+        s.warn = [this](const std::string& text, const std::string& caption) { warned.emplace_back(text, caption); };
+        s.settingsFile = file;
+        s.filterHost = &host;
+        return s;
+    }
+    void Open(OrFrameServices s)
+    {
+        frame.reset(static_cast<COptionsRiskFrame*>(CreateOptionsRiskFrame(s)));
+        frame->resize(900, 260);
+        frame->show();
+        frame->StartUp();
+        QApplication::processEvents();
+    }
+    QTableView* List() const { return frame->Window()->List(); }
+    QString Cell(int row, int col) const { return List()->model()->data(List()->model()->index(row, col)).toString(); }
+    int RowOf(const QString& und) const
+    {
+        for (int r = 0; r < List()->model()->rowCount(); ++r)
+            if (Cell(r, 0) == und)
+                return r;
+        return -1;
+    }
+};
+
+TEST_F(RiskFrame, SettingsRoundTripKeepTheirOwnKeysOnlyAndFillMissingColumnsInOrder)
+{
+    const char* sec = "OptionsRisk-1";
+    WritePrivateProfileString(sec, "TraderCols", "1 0 2", file.c_str());
+    WritePrivateProfileString(sec, "TotalRowPos", "1", file.c_str());
+    WritePrivateProfileString(sec, "SortInterval", "3", file.c_str());
+    WritePrivateProfileString(sec, "PosOnly", "1", file.c_str());
+    WritePrivateProfileString(sec, ObsoletePsKeys()[0], "x", file.c_str());
+    OrWindowSettings s;
+    LoadOrSettings(s, sec, file);
+    EXPECT_EQ(s.Order[0], 1);
+    EXPECT_EQ(s.Order[1], 0);
+    for (int i = 2; i < 13; ++i)
+        EXPECT_EQ(s.Order[static_cast<std::size_t>(i)], i) << "slot " << i;
+    EXPECT_EQ(s.TotalRowPos, 1);
+    EXPECT_EQ(s.SortInterval, 3);
+    ASSERT_TRUE(SaveOrSettings(s, sec, true, file, ""));  // the first window's template pass
+    EXPECT_FALSE(SaveOrSettings(s, "OptionsRisk-2", true, file, ""));
+    EXPECT_EQ(GetPrivateProfileString("OptionsRisk-0", "TraderCols", "", file.c_str()), "1 0 2 3 4 5 6 7 8 9 10 11 12");
+    EXPECT_EQ(GetPrivateProfileString("OptionsRisk-0", "PosOnly", "?", file.c_str()), "?");
+    EXPECT_EQ(GetPrivateProfileString("OptionsRisk-0", "ExpAbs", "?", file.c_str()), "?");
+    SaveOrSettings(s, sec, false, file, "");
+    EXPECT_EQ(GetPrivateProfileString(sec, ObsoletePsKeys()[0], "?", file.c_str()), "?");
+
+    // The window reads them: the totals bar below the list, re-sorted every 30 seconds.
+    Open(Services());
+    EXPECT_EQ(frame->GetTimerFlags(), 1u << 7);
+    EXPECT_EQ(List()->horizontalHeader()->logicalIndex(0), 1);
+    auto* box = static_cast<QBoxLayout*>(frame->Window()->layout());
+    EXPECT_EQ(box->indexOf(frame->Window()->TotalsBar()), 1);
+    EXPECT_EQ(registered, (std::vector<std::string>{"A1", "B2"}));
+    EXPECT_EQ(frame->GetStatusBar()->GetPaneText(1), "3");
+    tvltest::SaveScreenshot(frame.get(), "optionsrisk_frame");
+}
+
+TEST_F(RiskFrame, RepliesWarnUnderTheWindowsCaptionOrWriteTheStatusPane)
+{
+    Open(Services());
+    CConversionMaintRplyMsg refused;
+    refused.Text = "No conversion for IBM";
+    frame->OnReply(&refused);
+    ASSERT_EQ(warned.size(), 1u);
+    EXPECT_EQ(warned[0].first, "No conversion for IBM");
+    EXPECT_EQ(warned[0].second, LoadResString(504));
+    CConversionMaintRplyMsg ok;
+    frame->OnReply(&ok);
+    EXPECT_EQ(frame->GetStatusBar()->GetPaneText(0).toStdString(), LoadResString(6324));
+    CBaseMsg quote;
+    quote.MsgType = 15;
+    frame->OnReply(&quote);
+    EXPECT_EQ(warned.size(), 1u);
+}
+
+TEST_F(RiskFrame, DoubleClickOpensTheGroupsPositionsAndHiddenRowsComeBack)
+{
+    Open(Services());
+    const int ibm = RowOf("IBM");
+    ASSERT_GE(ibm, 0);
+    const QPoint at = List()->visualRect(List()->model()->index(ibm, 0)).center();
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], (std::pair<std::string, std::string>{"A1", "IBM"}));
+    // Below the rows nothing opens.
+    QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, QPoint(20, List()->viewport()->height() - 3));
+    EXPECT_EQ(opened.size(), 1u);
+
+    EXPECT_FALSE(frame->IsCommandEnabled(33205));
+    List()->selectRow(RowOf("IBM"));
+    ASSERT_TRUE(frame->OnCommand(33204));
+    EXPECT_EQ(List()->model()->rowCount(), 2);
+    EXPECT_EQ(RowOf("IBM"), -1);
+    ASSERT_TRUE(frame->OnCommand(33205));
+    EXPECT_EQ(List()->model()->rowCount(), 3);
+    // The commands that do nothing in this window are disabled.
+    for (unsigned idle : {33121u, 33173u, 33188u, 33191u, 33200u})
+        EXPECT_FALSE(frame->IsCommandEnabled(idle)) << idle;
+}
+
+TEST_F(RiskFrame, AManagersWindowForAnAccountStartsFilteredAndACellNarrowsFurther)
+{
+    OrFrameServices s = Services();
+    s.managerMode = true;
+    s.account = "A1";
+    Open(s);
+    ASSERT_NE(frame->Filter(), nullptr);
+    EXPECT_EQ(List()->model()->rowCount(), 2);
+    EXPECT_TRUE(List()->model()->headerData(1, Qt::Horizontal).toString().endsWith("(A1)"));
+    // A right click on AAPL's underlying, then filter on that cell.
+    const QPoint at = List()->visualRect(List()->model()->index(RowOf("AAPL"), 0)).center();
+    QTest::mouseClick(List()->viewport(), Qt::RightButton, {}, at);
+    QApplication::processEvents();
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    ASSERT_TRUE(frame->OnCommand(33203));
+    ASSERT_EQ(List()->model()->rowCount(), 1);
+    EXPECT_EQ(Cell(0, 0), "AAPL");
+}
+
+TEST_F(RiskFrame, SeparatorRowsAndMovesKeepTheirRulesAndASortDropsTheBlanks)
+{
+    Open(Services());
+    List()->selectRow(0);
+    EXPECT_FALSE(frame->IsCommandEnabled(33194)) << "the command never inserts above the first row";
+    EXPECT_FALSE(frame->IsCommandEnabled(33192));
+    List()->setFocus();
+    QTest::keyClick(List(), Qt::Key_Insert);  // the key does
+    ASSERT_EQ(List()->model()->rowCount(), 4);
+    EXPECT_EQ(Cell(0, 0), "");
+    EXPECT_EQ(Cell(1, 0), "IBM");
+    // Delete on a group row does nothing; on the blank row it goes.
+    List()->selectRow(1);
+    QTest::keyClick(List(), Qt::Key_Delete);
+    EXPECT_EQ(List()->model()->rowCount(), 4);
+    ASSERT_TRUE(frame->OnCommand(33193));  // IBM one place down
+    EXPECT_EQ(Cell(2, 0), "IBM");
+    ASSERT_TRUE(frame->OnCommand(33192));
+    EXPECT_EQ(Cell(1, 0), "IBM");
+    List()->selectRow(0);
+    ASSERT_TRUE(frame->IsCommandEnabled(33195));
+    ASSERT_TRUE(frame->OnCommand(33195));
+    EXPECT_EQ(List()->model()->rowCount(), 3);
+    // A blank row inserted by the command disappears with the next sort.
+    List()->selectRow(2);
+    ASSERT_TRUE(frame->OnCommand(33194));
+    EXPECT_EQ(List()->model()->rowCount(), 4);
+    frame->Model().SortRows(0, true);
+    frame->Refresh();
+    EXPECT_EQ(List()->model()->rowCount(), 3);
+}
+
+TEST_F(RiskFrame, PrintsTheRowsWithTheTotalsOnTheFirstPage)
+{
+    WritePrivateProfileString("OptionsRisk-1", "TotalRowPos", "0", file.c_str());
+    for (int i = 0; i < 150; ++i)
+        groups.push_back(Group("S" + std::to_string(i), "A1", i, i));
+    Open(Services());
+    const std::string pdf = (dir.path() / "risk.pdf").string();
+    ASSERT_TRUE(frame->PrintToPdf(pdf, false));
+    EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+    // Only the selection: one page, smaller.
+    List()->selectRow(0);
+    const std::string one = (dir.path() / "one.pdf").string();
+    ASSERT_TRUE(frame->PrintToPdf(one, true));
+    EXPECT_LT(std::filesystem::file_size(one), std::filesystem::file_size(pdf));
+}
+
+} // namespace
