@@ -460,7 +460,9 @@ void COrderHistoryFrame::SetMenuBar(bool shown)
     QMenuBar* bar = menuBar();
     bar->clear();
     if (shown) {
-        AddFrameSubmenus(bar->addMenu(Res(2613)), bar->addMenu(Res(3734)), bar->addMenu(Res(2614)));
+        QMenu* commands = bar->addMenu(Res(2613));
+        QMenu* view = bar->addMenu(Res(3734));
+        AddFrameSubmenus(commands, view, bar->addMenu(Res(2614)));
     }
     bar->setVisible(shown);
 }
