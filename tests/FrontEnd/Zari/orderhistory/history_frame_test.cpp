@@ -255,6 +255,10 @@ TEST_F(OrderHistoryFrameTest, StoredBarsAreAppliedAndTheMenuBarSwitchIsSaved)
     EXPECT_FALSE(f->menuBar()->isVisible());
     f->SaveSettings(0);
     EXPECT_EQ(GetPrivateProfileString(kSection, "ControlBars", "", shell.file.c_str()), "0,0,0,1");
+    // The window menu's title bar switch is saved as well.
+    f->RunCommand(CBaseFrame::ID_TITLE_BAR);
+    f->SaveSettings(0);
+    EXPECT_EQ(GetPrivateProfileString(kSection, "ControlBars", "", shell.file.c_str()), "1,0,0,1");
     EXPECT_EQ(GetPrivateProfileString(kSection, "ShowMenu", "gone", shell.file.c_str()), "gone");
     EXPECT_TRUE(f->RunCommand(COrderHistoryFrame::ID_MENU_BAR));
     EXPECT_TRUE(f->MenuBarShown());
