@@ -1,8 +1,12 @@
 // The order history window: registrations, the day's log request, the reply and pushed lines, the
-// list with its theme colours, time-column sort, copy, menu and settings.
+// list with its theme colours, time-column sort, copy, menus, bars, keys and settings.
 #include "FrontEnd/Zari/orderhistory/ui/OrderHistoryFrame.h"
 
 #include "FrontEnd/Zari/monitor/PrintPaging.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
+#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "platform/core/Profile.h"
 #include "gui/controls/StatusBar.h"
 #include "platform/core/Format.h"
 #include "gui/format/DateFormat.h"
@@ -23,6 +27,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -142,6 +148,21 @@ COrderHistoryFrame::COrderHistoryFrame(IOrderHistoryShell& shell, HistoryTarget 
     AttachStatusBar(status);
     setStatusBar(status);
     status->setVisible(m_Settings.bars.status);
+    m_nMailPane = 1;
+    connect(status, &CTvlStatusBar::doubleClicked, this, [this, status](QPoint at) {
+        if (status->GetPaneAtPoint(at) == m_nMailPane)
+            RunCommand(ID_MAIL);
+    });
+
+    // The header: a right-button drag moves the window, a right click opens the header menu.
+    m_pView->horizontalHeader()->setContextMenuPolicy(Qt::PreventContextMenu);
+    m_pView->horizontalHeader()->viewport()->installEventFilter(this);
+    m_pView->installEventFilter(this);
+    if (const CHotKeyTable* keys = m_Shell.HotKeys(); keys && keys->HasAccelerators())
+        new CHotKeyFilter(this, *keys, [this](unsigned id) { RunHotkeyCommand(id); }); // a child
+    if (!m_Settings.bars.title)
+        setWindowFlag(Qt::FramelessWindowHint, true);
+    SetMenuBar(m_Settings.bars.menu);
 
     if (m_Settings.windowPos) {
         const HistoryRect& r = *m_Settings.windowPos;
@@ -301,6 +322,20 @@ bool COrderHistoryFrame::RunCommand(unsigned id)
         BuildColumns();
         return true;
     case ID_CLEAR_LINK: m_Shell.NotifyLinkGroup(GetIdentity(), ""); return true;
+    case ID_MENU_BAR: SetMenuBar(!m_bMenuBar); return true;
+    case ID_MAIL:
+    case ID_EXIT: m_Shell.RunMainCommand(id); return true;
+    case SC_MINIMIZE:
+    case SC_MAXIMIZE:
+    case SC_RESTORE:
+    case SC_MOVE:
+    case SC_SIZE:
+        if (!IsCommandAllowed(id))
+            return true;
+        // The place of the normal window is kept before it is minimized or maximized.
+        if ((id == SC_MINIMIZE || id == SC_MAXIMIZE) && !isMinimized() && !isMaximized())
+            SaveWindowPos();
+        return OnFrameCommand(id);
     case ID_FONT: {
         bool ok = false;
         const QFont chosen = QFontDialog::getFont(&ok, m_pView->font(), this);
@@ -345,8 +380,199 @@ bool COrderHistoryFrame::IsCommandOn(unsigned id) const
     case ID_DARK: return m_Settings.theme == 0;
     case ID_LIGHT: return m_Settings.theme == 1;
     case ID_ORIGIN: return m_Lines.OriginShown;
+    case ID_MENU_BAR: return m_bMenuBar;
     default: return IsCommandChecked(id);
     }
+}
+
+bool COrderHistoryFrame::IsCommandAllowed(unsigned id) const
+{
+    const bool min = isMinimized(), max = isMaximized();
+    switch (id) {
+    case ID_COPY: return !m_pView->selectionModel()->selectedRows().isEmpty();
+    case ID_SELECT_ALL:
+    case ID_PRINT:
+    case ID_PRINT_PREVIEW: return m_Lines.Count() > 0;
+    case SC_RESTORE: return min || max;
+    case SC_MOVE:
+    case SC_SIZE: return !min && !max;
+    case SC_MINIMIZE: return !min;
+    case SC_MAXIMIZE: return !max;
+    default: return IsCommandEnabled(id);
+    }
+}
+
+void COrderHistoryFrame::RunHotkeyCommand(unsigned id)
+{
+    const CHotKeyTable* table = m_Shell.HotKeys();
+    if (!table)
+        return;
+    unsigned command = 0;
+    if (table->InCommandRange1(id))
+        command = id;
+    else if (table->InCommandRange2(id))
+        command = id - hk::kSecondRangeOffset;
+    else
+        return;
+    // Only the application-wide actions apply here: the window enters no orders.
+    if (const CHotKeyRow* row = table->FindByCommand(command); row && row->Kind == hk::kKindAction)
+        m_Shell.RunGlobalHotkeyAction(GetIdentity(), *row);
+}
+
+void COrderHistoryFrame::AddFrameSubmenus(QMenu* commands, QMenu* view, QMenu* settings)
+{
+    auto add = [this](QMenu* menu, unsigned id, const QString& text, bool checkable) {
+        QAction* a = menu->addAction(text);
+        a->setData(id);
+        a->setCheckable(checkable);
+        connect(a, &QAction::triggered, this, [this, id] { RunCommand(id); });
+    };
+    add(commands, ID_COPY, QObject::tr("&Copy"), false);
+    add(commands, ID_SELECT_ALL, QObject::tr("Select &All"), false);
+    commands->addSeparator();
+    add(commands, ID_PRINT, QObject::tr("&Print..."), false);
+    add(commands, ID_PRINT_PREVIEW, QObject::tr("Print Pre&view"), false);
+    add(view, ID_DARK, QObject::tr("Dark"), true);
+    add(view, ID_LIGHT, QObject::tr("Light"), true);
+    view->addSeparator();
+    add(view, ID_MENU_BAR, Res(ID_MENU_BAR), true);
+    add(settings, ID_FONT, QObject::tr("&Font..."), false);
+    if (m_bOriginAllowed) {
+        settings->addSeparator();
+        add(settings, ID_ORIGIN, Res(3733), true);
+    }
+    // States are read when a submenu opens, so they follow the list and the frame.
+    for (QMenu* menu : {commands, view, settings})
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+            for (QAction* a : menu->actions()) {
+                if (a->isSeparator())
+                    continue;
+                const unsigned id = a->data().toUInt();
+                a->setEnabled(IsCommandAllowed(id));
+                a->setChecked(a->isCheckable() && IsCommandOn(id));
+            }
+        });
+}
+
+void COrderHistoryFrame::SetMenuBar(bool shown)
+{
+    m_bMenuBar = shown;
+    QMenuBar* bar = menuBar();
+    bar->clear();
+    if (shown) {
+        QMenu* commands = bar->addMenu(Res(2613));
+        QMenu* view = bar->addMenu(Res(3734));
+        AddFrameSubmenus(commands, view, bar->addMenu(Res(2614)));
+    }
+    bar->setVisible(shown);
+}
+
+void COrderHistoryFrame::ShowHeaderMenu(const QPoint& global)
+{
+    if (m_pHeaderMenu)
+        delete m_pHeaderMenu.data();
+    m_pHeaderMenu = new QMenu(this);
+    m_pHeaderMenu->setObjectName("historyHeaderMenu");
+    m_pHeaderMenu->setAttribute(Qt::WA_DeleteOnClose);
+    QMenu* commands = m_pHeaderMenu->addMenu(Res(2613));
+    m_pHeaderMenu->addSeparator();
+    QMenu* view = m_pHeaderMenu->addMenu(Res(3734));
+    m_pHeaderMenu->addSeparator();
+    QMenu* settings = m_pHeaderMenu->addMenu(Res(2614));
+    AddFrameSubmenus(commands, view, settings);
+    m_pHeaderMenu->addSeparator();
+    QMenu* window = m_pHeaderMenu->addMenu(Res(2615));
+    const struct { unsigned text, id; } sys[] = {
+        {2607, SC_RESTORE}, {2608, SC_MOVE}, {2609, SC_SIZE}, {2610, SC_MINIMIZE}, {2611, SC_MAXIMIZE}};
+    for (const auto& c : sys) {
+        QAction* a = window->addAction(Res(c.text));
+        a->setData(c.id);
+        a->setEnabled(IsCommandAllowed(c.id));
+        connect(a, &QAction::triggered, this, [this, id = c.id] { RunCommand(id); });
+    }
+    m_pHeaderMenu->addSeparator();
+    for (const auto& c : {std::pair<unsigned, unsigned>{2616, ID_CLOSE_WINDOW}, {2617, ID_EXIT}}) {
+        QAction* a = m_pHeaderMenu->addAction(Res(c.first));
+        a->setData(c.second);
+        connect(a, &QAction::triggered, this, [this, id = c.second] { RunCommand(id); });
+    }
+    m_pHeaderMenu->popup(global);
+}
+
+bool COrderHistoryFrame::HeaderMouse(QEvent* e)
+{
+    auto* m = static_cast<QMouseEvent*>(e);
+    const QPoint at = m->globalPosition().toPoint();
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+        if (m->button() != Qt::RightButton)
+            return false;
+        m_bHeaderDrag = true;
+        m_DragPress = at;
+        m_DragOffset = at - frameGeometry().topLeft();
+        return true;
+    case QEvent::MouseMove:
+        if (!m_bHeaderDrag || !(m->buttons() & Qt::RightButton))
+            return false;
+        move(at - m_DragOffset);
+        return true;
+    case QEvent::MouseButtonRelease: {
+        if (!m_bHeaderDrag || m->button() != Qt::RightButton)
+            return false;
+        m_bHeaderDrag = false;
+        // Within the 6 by 6 square of the press it was a click: the menu opens where it was let go.
+        const QPoint d = at - m_DragPress;
+        if (std::abs(d.x()) <= 3 && std::abs(d.y()) <= 3)
+            ShowHeaderMenu(at - QPoint(m_pView->horizontalHeader()->offset(), 0));
+        return true;
+    }
+    default: return false;
+    }
+}
+
+bool COrderHistoryFrame::SwitchWindowKey(const QKeyEvent* e)
+{
+    if (!(e->modifiers() & Qt::ControlModifier) || e->isAutoRepeat())
+        return false;
+    const bool shift = (e->modifiers() & Qt::ShiftModifier) != 0;
+    const int key = e->key();
+    const bool next = (key == Qt::Key_Tab && !shift) || key == Qt::Key_Right;
+    const bool prev = key == Qt::Key_Backtab || (key == Qt::Key_Tab && shift) || key == Qt::Key_Left;
+    if (!next && !prev)
+        return false;
+    if (tvl::frames::CFrameList* list = tvl::frames::GetFrameList()) {
+        if (next)
+            list->ActivateNextWindow(nullptr, this, 0, false);
+        else
+            list->ActivatePrevWindow(nullptr, this);
+    }
+    return true;
+}
+
+bool COrderHistoryFrame::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == m_pView->horizontalHeader()->viewport() &&
+        (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove ||
+         e->type() == QEvent::MouseButtonRelease))
+        return HeaderMouse(e);
+    if (watched == m_pView && e->type() == QEvent::KeyPress && SwitchWindowKey(static_cast<QKeyEvent*>(e)))
+        return true;
+    return CBaseFrame::eventFilter(watched, e);
+}
+
+void COrderHistoryFrame::OnBlink()
+{
+    UpdateMailPane();
+    if (CTvlStatusBar* bar = GetStatusBar())
+        bar->update();
+}
+
+void COrderHistoryFrame::SaveWindowPos()
+{
+    const QRect g = frameGeometry();
+    const std::string pos = Format("%d %d %d %d", g.left(), g.top(), g.left() + g.width() + m_nWidthCorrection,
+                                   g.top() + g.height() + m_nHeightCorrection);
+    WritePrivateProfileString(kSection, "WindowPos", pos.c_str(), m_Shell.SettingsFile().c_str());
 }
 
 void COrderHistoryFrame::ShowMenu(const QPoint& global)
@@ -447,6 +673,8 @@ int COrderHistoryFrame::PrintTo(QPrinter& printer, bool selectionOnly)
 
 void COrderHistoryFrame::keyPressEvent(QKeyEvent* e)
 {
+    if (SwitchWindowKey(e))
+        return;
     if (e->matches(QKeySequence::Copy)) {
         RunCommand(ID_COPY);
         return;
@@ -462,6 +690,8 @@ void COrderHistoryFrame::SaveSettings(int)
 {
     m_Settings.sortKey = m_Lines.Ascending ? 0 : 1;
     m_Settings.bars.status = statusBar() && statusBar()->isVisible();
+    m_Settings.bars.title = !windowFlags().testFlag(Qt::FramelessWindowHint);
+    m_Settings.bars.menu = m_bMenuBar;
     if (!isMinimized() && !isMaximized()) {
         const QRect g = frameGeometry();
         m_Settings.windowPos = HistoryRect{g.left(), g.top(), g.left() + g.width() + m_nWidthCorrection,

@@ -7,6 +7,9 @@
 #include "FrontEnd/Zari/orderhistory/ui/OrderHistoryShell.h"
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 
+#include <QPointer>
+
+class QMenu;
 class QPrinter;
 class QTableView;
 
@@ -21,8 +24,10 @@ public:
     enum : unsigned {
         ID_COPY = 57634, ID_SELECT_ALL = 57642, ID_DARK = 32884, ID_LIGHT = 32885, ID_ORIGIN = 32800,
         ID_CLEAR_LINK = 32853, ID_MENU_BAR = 32804, ID_PRINT = 57607, ID_PRINT_DIRECT = 57608,
-        ID_PRINT_PREVIEW = 57609, ID_FONT = 32883,
+        ID_PRINT_PREVIEW = 57609, ID_FONT = 32883, ID_MAIL = 32782, ID_EXIT = 57665,
     };
+    // The frame's menu resource: its submenus are the menu bar's and the header menu's.
+    static constexpr unsigned kFrameMenu = 245;
 
     COrderHistoryFrame(IOrderHistoryShell& shell, HistoryTarget target);
     ~COrderHistoryFrame() override;
@@ -34,8 +39,20 @@ public:
     void SaveAndClose(int number) override;
     void SaveSettings(int arg) override;
 
+    void OnBlink() override;
+
     bool RunCommand(unsigned id);
     bool IsCommandOn(unsigned id) const;
+    // Whether a command of the menus can run now (the window commands by the frame's state).
+    bool IsCommandAllowed(unsigned id) const;
+    // A command of the station's hotkey table: application-wide actions run for this window.
+    void RunHotkeyCommand(unsigned id);
+    // The header menu at a screen point, without blocking; null until shown.
+    void ShowHeaderMenu(const QPoint& global);
+    QMenu* ShownHeaderMenu() const { return m_pHeaderMenu; }
+    bool MenuBarShown() const { return m_bMenuBar; }
+    // Writes key WindowPos of the frame's screen rectangle.
+    void SaveWindowPos();
 
     const CLogLines& Lines() const { return m_Lines; }
     QTableView* View() const { return m_pView; }
@@ -48,6 +65,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void Register(bool registering);
@@ -57,6 +75,12 @@ private:
     void ApplyFont();
     void BuildColumns();
     void ShowMenu(const QPoint& global);
+    // The three submenus of the frame menu (commands, view, settings), their states kept current.
+    void AddFrameSubmenus(QMenu* commands, QMenu* view, QMenu* settings);
+    void SetMenuBar(bool shown);
+    // Ctrl+Tab, Ctrl+Right: the next window; Ctrl+Shift+Tab, Ctrl+Left: the previous one.
+    bool SwitchWindowKey(const QKeyEvent* e);
+    bool HeaderMouse(QEvent* e);
     void StoreWidths();
     std::vector<std::size_t> SelectedRows() const;
 
@@ -69,6 +93,11 @@ private:
     bool m_bOriginAllowed = false;
     bool m_bSaveOnClose = true;
     bool m_bCloseUnderWay = false;
+    bool m_bMenuBar = false;
+    // A right-button press on the header: dragging moves the frame, a release near it opens the menu.
+    bool m_bHeaderDrag = false;
+    QPoint m_DragPress, m_DragOffset;
+    QPointer<QMenu> m_pHeaderMenu;
 };
 
 } // namespace tvl::orderhistory

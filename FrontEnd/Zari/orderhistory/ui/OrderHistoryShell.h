@@ -1,7 +1,11 @@
 // What the order history window needs of the running program: key registration, the log request
-// on the order connection, the accounts, the trader and the station's origin right, and its boxes.
+// on the order connection, the accounts, the trader and the station's origin right, its boxes, the
+// station's hotkeys and the main window's commands.
 #pragma once
 #include "msg/log/LogMsgs.h"
+
+class CHotKeyRow;
+class CHotKeyTable;
 
 #include <cstdint>
 #include <string>
@@ -29,6 +33,12 @@ public:
     virtual std::string SettingsFile() const = 0;
     // Whether another order history window is open (the stored place is the first one's).
     virtual bool OtherHistoryOpen() const = 0;
+    // The station's hotkey table while hotkeys are on; none otherwise.
+    virtual const CHotKeyTable* HotKeys() const { return nullptr; }
+    // The application-wide action of a hotkey row, run for this window.
+    virtual void RunGlobalHotkeyAction(std::uint32_t window, const CHotKeyRow& row) { (void)window, (void)row; }
+    // A command of the main window: the mail window (32782), leaving the application (57665).
+    virtual void RunMainCommand(unsigned id) { (void)id; }
 };
 
 } // namespace tvl::orderhistory

@@ -12,7 +12,7 @@ MenuItem Sep() { return {}; }
 MenuItem Sub(unsigned textId, std::vector<MenuItem> items) { return {textId, 0, std::move(items)}; }
 
 constexpr unsigned kFile = 32764, kWindows = 32765, kAdmin = 32766, kFutures = 32767, kOptions = 32768,
-                   kPrograms = 32769, kSettings = 2614, kHelp = 3813, kCustomize = 3461, kLocateText = 633;
+                   kPrograms = 32769, kSettings = 2614, kHelp = 32770, kCustomize = 3461, kLocateText = 633;
 constexpr unsigned kAbout = 57664, kAboutText = 2924, kExit = 57665, kExitText = 2617, kCustomizeCommand = 32923;
 
 std::vector<MenuItem> WindowsItems()

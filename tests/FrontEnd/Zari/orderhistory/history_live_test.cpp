@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -170,6 +172,26 @@ TEST_F(OrderHistoryLive, ADoubleClickedMonitorRowOpensItsOrdersLogAndLiveLinesFo
     QHeaderView* header = history->View()->horizontalHeader();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(0) + 10, 5));
     EXPECT_NE(history->View()->model()->index(0, 1).data().toString().toStdString(), "Order cancelled.");
+
+    // A right click on the heading opens the header menu; its view menu switches the menu bar on.
+    QTest::mousePress(header->viewport(), Qt::RightButton, {}, QPoint(40, 5));
+    QTest::mouseRelease(header->viewport(), Qt::RightButton, {}, QPoint(40, 5));
+    QMenu* menu = history->ShownHeaderMenu();
+    ASSERT_NE(menu, nullptr) << "no header menu";
+    QMenu* view = menu->actions()[2]->menu();
+    ASSERT_NE(view, nullptr);
+    for (QAction* a : view->actions())
+        if (a->data().toUInt() == COrderHistoryFrame::ID_MENU_BAR)
+            a->trigger();
+    menu->close();
+    EXPECT_TRUE(history->MenuBarShown());
+    EXPECT_EQ(history->menuBar()->actions().size(), 3);
     history->raise();
     tvltest::SaveScreenshot(history, "order_history_live");
+
+    // Ctrl+Tab in the list brings the next window forward.
+    QWidget* before = QApplication::activeWindow();
+    QTest::keyClick(history->View(), Qt::Key_Tab, Qt::ControlModifier);
+    PumpLive([&] { return QApplication::activeWindow() != before; });
+    EXPECT_NE(QApplication::activeWindow(), history) << "Ctrl+Tab left the order history in front";
 }

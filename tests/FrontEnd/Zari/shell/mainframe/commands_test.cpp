@@ -196,3 +196,13 @@ TEST(MainMenus, ToolbarButtons)
     };
     check(MainMenuBar());
 }
+
+// The menu titles have texts of their own: the Help title once shared the End key's name (3813).
+TEST(MainMenus, TitlesDoNotShareTheEndKeysText)
+{
+    const std::vector<MenuItem>& bar = MainMenuBar();
+    ASSERT_EQ(bar.size(), 5u);
+    EXPECT_EQ(bar.back().TextId, 32770u);
+    for (const MenuItem& m : bar)
+        EXPECT_NE(m.TextId, 3813u);
+}
