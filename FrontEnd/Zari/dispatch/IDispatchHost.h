@@ -84,7 +84,7 @@ public:
     // To the requester named by the message's destination (dropped when it is gone).
     virtual void RouteMsg(CBaseMsg& msg) = 0;
     // A server order to its requester (a window hears of it through its reply call); says who that
-    // was, nobody when the requester is gone.
+    // was, nobody when the requester is gone. An order without a destination is the main window's.
     virtual Requester RouteServerOrder(CBaseMsg& msg) {
         RouteMsg(msg);
         return {};

@@ -204,7 +204,7 @@ void CMsgHandler::OnOrderMsg(CBaseMsg& msg, void* connection, bool) {
     }
     // A rejected order or a confirmation request: its requester hears of it first, then the
     // workstation answers on the requester's behalf. Nobody left to answer for: nothing is shown.
-    const Requester who = o->DestThreadId != 0 ? m_Host.RouteServerOrder(*o) : Requester{};
+    const Requester who = m_Host.RouteServerOrder(*o);
     if (!o->RejectReasonList.empty())
         m_Host.QueueAutomationEvent(kOrderEvent, *o);
     if (who.Found())

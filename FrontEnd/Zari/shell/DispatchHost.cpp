@@ -9,6 +9,7 @@
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/shell/frames/ReportPopups.h"
 #include "FrontEnd/Zari/dialogs/ExchangeRuleDlgs.h"
 #include "FrontEnd/Zari/ordersend/OrderSender.h"
 #include "msg/orders/OrderMsg.h"
@@ -290,6 +291,10 @@ std::string CDispatchHost::RejectReasonText(const CBaseMsg& msg) const { return 
 
 Requester CDispatchHost::RouteServerOrder(CBaseMsg& msg)
 {
+    // The main window's orders (and the program's own) go out without a requester id of their
+    // own: the connection stamps them with the sending thread, this one.
+    if (msg.DestThreadId == 0 || msg.DestThreadId == CDataSocket::GetThreadId())
+        return {nullptr, static_cast<CBaseFrame*>(m_Global.m_pMainWnd)};
     const RouteTarget t = m_Global.RouteMsg(msg);
     if (t.kind == RouteTarget::Client)
         return {t.client, nullptr};

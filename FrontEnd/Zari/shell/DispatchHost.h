@@ -4,7 +4,6 @@
 #pragma once
 #include "FrontEnd/Zari/dispatch/MsgHandler.h"
 #include "FrontEnd/Zari/shell/Global.h"
-#include "FrontEnd/Zari/shell/frames/ReportPopups.h"
 #include "FrontEnd/Zari/subscriptions/OldRegistration.h"
 
 #include <QObject>
@@ -16,6 +15,10 @@
 #include <vector>
 
 class CSession;
+class QWidget;
+namespace tvl::frames {
+class CReportPopups;
+}
 
 class CDispatchHost final : public tvl::dispatch::IDispatchHost {
 public:

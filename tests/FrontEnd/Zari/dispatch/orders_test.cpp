@@ -201,17 +201,15 @@ TEST_F(DispatchOrders, ServerRejectsAnswerTheirRequesterWithTheRuleDialogOrTheRe
 }
 
 TEST_F(DispatchOrders, AServerRejectWithoutARequesterOrSwipedShowsNothing) {
-    // No requester: gone, or never named.
-    for (int dest : {77, 0}) {
+    // The requester is gone: no dialog.
+    {
         host.requester = {};
         COrderMsg o;
         ServerReject(o, MsgRejectReasons::NxRules);
-        o.DestThreadId = dest;
         host.calls.clear();
         auto received = Received(o);
         handler.ProcessCs(*received, host.Cs());
-        const Calls want = dest != 0 ? Calls{"RouteOrder(6)", "Event(2,6)"} : Calls{"Event(2,6)"};
-        EXPECT_EQ(host.calls, want) << dest;
+        EXPECT_EQ(host.calls, (Calls{"RouteOrder(6)", "Event(2,6)"}));
     }
     // A swiped order's plain reject stays quiet; a satellite's, without a text of its own, shows
     // the reason's text over the satellite, and RejectBox off leaves only the cues.

@@ -1,0 +1,108 @@
+// Server rejects as a trader meets them in Zari's own session against the test server program on
+// 127.0.0.1: an order refused for the exchange's rules opens the rule dialog over the window that
+// sent it (OK sends it again, Cancel leaves it), and a plain refusal shows the reject report.
+// The enumeration headers come before any Qt header.
+#include "utility/enums/PriceTypes.h"
+
+#include "FrontEnd/Zari/dialogs/ExchangeRuleDlgs.h"
+#include "FrontEnd/Zari/dialogs/ExeReportDlg.h"
+#include "msg/orders/OrderMsg.h"
+#include "platform/ui/CtrlId.h"
+#include "platform/ui/ResourceText.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RejectsLive : tvltest::LiveZariTest {
+    RejectsLive() { needsCache = true; }
+
+    // A day limit order of the margin account, entered from the main window.
+    std::string Send(const std::string& sym, char side)
+    {
+        COrderMsg o;
+        o.AddReason(MsgReasons::Create);
+        o.Acct = "DEMO-MARGIN";
+        o.Sym = sym;
+        o.Side = side;
+        o.Qty = 100;
+        o.PriceType = static_cast<int>(PriceTypes::Lmt);
+        o.LmtPrice = 10.0;
+        o.Tif = 'D';
+        return global.SendOrder(o, frame, nullptr, 0);
+    }
+
+    template <class Dialog>
+    static Dialog* Shown()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<Dialog*>(w); d && d->isVisible())
+                return d;
+        return nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(RejectsLive, ExchangeRuleRejectOpensTheRuleDialogAndOkSendsTheOrderAgain)
+{
+    answers.SetDefault(IDYES);
+    // The server refuses every order of its rule test symbol: OK on the first dialog sends the
+    // order again, its second refusal opens the dialog again, and Cancel ends there.
+    int dialogs = 0;
+    QString caption;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<tvl::dialogs::CNysePlusCfrmDlg*>(QApplication::activeModalWidget());
+        if (!d || d->property("driven").toBool())
+            return;
+        d->setProperty("driven", true);
+        ++dialogs;
+        if (dialogs == 1) {
+            caption = d->windowTitle();
+            tvltest::SaveScreenshot(d, "rejects_live_exchange_rule");
+            QTest::mouseClick(FindCtrlAs<QPushButton>(d, IDOK), Qt::LeftButton);
+        } else {
+            d->reject();
+        }
+    });
+    poll.start();
+    ASSERT_FALSE(Send("NXRULE", 'B').empty()) << answers.LastText();
+    EXPECT_TRUE(tvltest::PumpLive([&] { return dialogs == 2 && !QApplication::activeModalWidget(); }))
+        << dialogs << " rule dialogs";
+    poll.stop();
+    EXPECT_FALSE(caption.isEmpty());
+    // Cancel sent nothing more: no third refusal comes.
+    QTest::qWait(300);
+    EXPECT_EQ(dialogs, 2);
+    EXPECT_EQ(Shown<tvl::dialogs::CExeReportDlg>(), nullptr) << "a rule reject also showed the report";
+}
+
+TEST_F(RejectsLive, PlainRejectShowsTheReportWithTheServersText)
+{
+    answers.SetDefault(IDYES);
+    // A thirty-second refusal with no earlier order in the cache to count from is a plain reject.
+    ASSERT_FALSE(Send("NX30", 'B').empty()) << answers.LastText();
+    tvl::dialogs::CExeReportDlg* report = nullptr;
+    ASSERT_TRUE(tvltest::PumpLive([&] { return (report = Shown<tvl::dialogs::CExeReportDlg>()) != nullptr; }))
+        << "no reject report";
+    EXPECT_TRUE(report->windowTitle().startsWith(QString::fromStdString(LoadResString(3373))))
+        << report->windowTitle().toStdString();
+    EXPECT_EQ(FindCtrlAs<QLabel>(report, 1076)->text(), "Order within 30 seconds of a similar order.");
+    EXPECT_EQ(FindCtrlAs<QLabel>(report, 1137)->text().toStdString(), LoadResString(3372));
+    tvltest::SaveScreenshot(report, "rejects_live_report");
+    // The olive background of a reject, as drawn.
+    const QImage shot = report->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(4, shot.height() / 2), QColor(96, 96, 0));
+    QTest::mouseClick(FindCtrlAs<QPushButton>(report, IDOK), Qt::LeftButton);
+    EXPECT_TRUE(tvltest::PumpLive([&] { return Shown<tvl::dialogs::CExeReportDlg>() == nullptr; }, 3000));
+}
