@@ -1,9 +1,11 @@
 // Server rejects as a trader meets them in Zari's own session against the test server program on
 // 127.0.0.1: an order refused for the exchange's rules opens the rule dialog over the window that
-// sent it (OK sends it again, Cancel leaves it), and a plain refusal shows the reject report.
+// sent it (OK sends it again, Cancel leaves it), a hard-to-borrow refusal asks for the locate and
+// sends the order again with it, and a plain refusal shows the reject report.
 // The enumeration headers come before any Qt header.
 #include "utility/enums/PriceTypes.h"
 
+#include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/dialogs/ExchangeRuleDlgs.h"
 #include "FrontEnd/Zari/dialogs/ExeReportDlg.h"
 #include "msg/orders/OrderMsg.h"
@@ -13,6 +15,7 @@
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -105,4 +108,38 @@ TEST_F(RejectsLive, PlainRejectShowsTheReportWithTheServersText)
     EXPECT_EQ(shot.pixelColor(4, shot.height() / 2), QColor(96, 96, 0));
     QTest::mouseClick(FindCtrlAs<QPushButton>(report, IDOK), Qt::LeftButton);
     EXPECT_TRUE(tvltest::PumpLive([&] { return Shown<tvl::dialogs::CExeReportDlg>() == nullptr; }, 3000));
+}
+
+TEST_F(RejectsLive, HardToBorrowRejectAsksForTheLocateAndSendsTheOrderAgainWithIt)
+{
+    answers.SetDefault(IDYES);
+    ASSERT_NE(global.m_StationCfg.Features[1] & 0x40u, 0u) << "the trader may not enter locates";
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_NE(cache, nullptr);
+    bool driven = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<tvl::dialogs::CNysePlusCfrmDlg*>(QApplication::activeModalWidget());
+        if (!d || driven)
+            return;
+        driven = true;
+        auto* broker = FindCtrlAs<QComboBox>(d, 1458);
+        ASSERT_NE(broker, nullptr);
+        broker->setEditText("GSCO");
+        tvltest::SaveScreenshot(d, "rejects_live_locate");
+        QTest::mouseClick(FindCtrlAs<QPushButton>(d, IDOK), Qt::LeftButton);
+    });
+    poll.start();
+    // A short sale of the hard-to-borrow test symbol: refused, located, sent again, acknowledged.
+    ASSERT_FALSE(Send("HTB", 'T').empty()) << answers.LastText();
+    EXPECT_TRUE(tvltest::PumpLive([&] {
+        for (const auto& [key, item] : cache->m_mapOrdersE)
+            if (item && item->Sym == "HTB" && item->RecordId > 0)
+                return true;
+        return false;
+    })) << "the located order was not acknowledged";
+    poll.stop();
+    EXPECT_TRUE(driven) << "no locate dialog";
+    EXPECT_EQ(Shown<tvl::dialogs::CExeReportDlg>(), nullptr) << "the located order was refused again";
 }
