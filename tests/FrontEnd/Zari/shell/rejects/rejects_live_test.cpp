@@ -6,8 +6,10 @@
 #include "utility/enums/PriceTypes.h"
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/comms/DataSocket.h"
 #include "FrontEnd/Zari/dialogs/ExchangeRuleDlgs.h"
 #include "FrontEnd/Zari/dialogs/ExeReportDlg.h"
+#include "msg/control/GeneralMsg.h"
 #include "msg/orders/OrderMsg.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
@@ -22,6 +24,8 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -142,4 +146,56 @@ TEST_F(RejectsLive, HardToBorrowRejectAsksForTheLocateAndSendsTheOrderAgainWithI
     poll.stop();
     EXPECT_TRUE(driven) << "no locate dialog";
     EXPECT_EQ(Shown<tvl::dialogs::CExeReportDlg>(), nullptr) << "the located order was refused again";
+}
+
+TEST_F(RejectsLive, SatellitesRuleRejectIsAskedOverTheMainWindowAndTheSatelliteIsToldAfter)
+{
+    answers.SetDefault(IDYES);
+    QObject owner;
+    CDataSocket satellite(&owner);
+    // What the satellite hears: the refused order routed back to it, then general code 15.
+    std::vector<std::string> heard;
+    satellite.OnMsgCallback = [&heard](CDataSocket*, CBaseMsg* m) {
+        if (m->MsgType == static_cast<int>(MsgTypes::OrderMsg)) {
+            heard.push_back("order");
+        } else if (m->MsgType == static_cast<int>(MsgTypes::GeneralMsg)) {
+            CGeneralMsg g(m);
+            if (g.TvlDecode(nullptr))
+                heard.push_back("general " + std::to_string(g.Action));
+        }
+        delete m;
+    };
+    ASSERT_TRUE(tvltest::ConnectSatellite(global, satellite, "SAT1", 4242));
+    QWidget* centredOver = nullptr;
+    bool driven = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<tvl::dialogs::CNysePlusCfrmDlg*>(QApplication::activeModalWidget());
+        if (!d || driven)
+            return;
+        driven = true;
+        centredOver = d->parentWidget();
+        tvltest::SaveScreenshot(d, "rejects_live_satellite_rule");
+        d->reject();
+    });
+    poll.start();
+    COrderMsg o;
+    o.AddReason(MsgReasons::Create);
+    o.Acct = "DEMO-MARGIN";
+    o.Sym = "NXRULE";
+    o.Side = 'B';
+    o.Qty = 100;
+    o.PriceType = static_cast<int>(PriceTypes::Lmt);
+    o.LmtPrice = 10.0;
+    o.Tif = 'D';
+    // A satellite names itself as the requester by its thread id.
+    o.SourceThreadId = 4242;
+    ASSERT_TRUE(satellite.Send(o));
+    EXPECT_TRUE(tvltest::PumpLive([&] {
+        return driven && std::find(heard.begin(), heard.end(), "general 15") != heard.end();
+    })) << "dialog " << driven << ", heard " << heard.size();
+    poll.stop();
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "order"), heard.end()) << "the refused order did not reach the satellite";
+    EXPECT_TRUE(centredOver == nullptr || centredOver == frame);
 }
