@@ -232,8 +232,9 @@ bool TestServer::Impl::TestSymbolRefusal(const COrderMsg& rq, MsgRejectReasons& 
         text = "Order within 30 seconds of a similar order.";
         return true;
     }
-    // Short sales (every sell side but the plain sell) of the hard-to-borrow test symbol.
-    if (rq.Sym == "HTB" && IsSellSide(rq.Side) && rq.Side != 'S') {
+    // Short sales (every sell side but the plain sell) of the hard-to-borrow test symbol, unless
+    // the order names where the shares were located.
+    if (rq.Sym == "HTB" && IsSellSide(rq.Side) && rq.Side != 'S' && rq.LocateBroker.empty()) {
         why = MsgRejectReasons::HardToBorrow;
         text = "Symbol is hard to borrow.";
         return true;

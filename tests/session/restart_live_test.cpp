@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "platform/ui/CtrlId.h"
+#include "tests/FrontEnd/Zari/shell/ExitAnswerer.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 
 #include <QComboBox>
@@ -137,6 +138,7 @@ TEST_F(Restart, ZariKilledMidSessionKeepsWholeFilesAndReopensTheLastWindows)
         ASSERT_TRUE(PumpLive([&] { return tvltest::OpenFrameOf<CLevelTwoFrame>(global) != nullptr; }));
         // File, Exit; the trader confirms.
         answers.SetDefault(IDYES);
+        tvltest::ExitAnswerer exits{IDYES};
         ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 57665));
         EXPECT_TRUE(PumpLive([&] { return !frame->isVisible(); })) << "Zari did not close";
         app.ExitInstance(0);

@@ -24,6 +24,7 @@
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/dests/LadderCells.h"
+#include "tests/FrontEnd/Zari/shell/ExitAnswerer.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/session/SessionSteps.h"
 #include "tests/session/WireTap.h"
@@ -421,6 +422,7 @@ TEST_F(TradingDay, ATradersSessionFromLoginToLogoutWithKeysAndClicksOnly)
     // The day ends with File, Exit, confirmed: the program logs the trader out on the order
     // connection, closes it and ends its run with the exit code of its loop.
     answers.SetDefault(IDYES);
+    tvltest::ExitAnswerer exits{IDYES};
     ASSERT_TRUE(ClickMenuCommand(frame, 57665));
     ASSERT_TRUE(PumpLive([&] { return !frame->isVisible(); })) << "Zari did not close";
     const int logoutsBefore = static_cast<int>(tap->SentBodies(static_cast<int>(MsgTypes::LogoutMsg)).size());

@@ -67,6 +67,10 @@ CExeReportDlg::CExeReportDlg(QWidget* owner, const std::string& text1, const std
         p.setColor(QPalette::Window, FromColorRef(m_clrBackground));
         setPalette(p);
         setAutoFillBackground(true);
+        // The program's style sheet would paint over the palette.
+        setObjectName(QStringLiteral("exeReport"));
+        setStyleSheet(QStringLiteral("#exeReport { background-color: %1; } #exeReport QLabel { background: transparent; }")
+                          .arg(FromColorRef(m_clrBackground).name()));
     }
     AddMessage(text2, title);
     if (text2.empty()) {

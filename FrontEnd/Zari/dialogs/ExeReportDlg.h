@@ -33,7 +33,10 @@ public:
 
     // tvl::frames::IExeReportDlg
     QDialog* Dialog() override { return this; }
-    void AddReport(const std::string& text) override { AddMessage(text, m_strTitle); }
+    void AddReport(const std::string& text, const std::string& title) override
+    {
+        AddMessage(text, title.empty() ? m_strTitle : title);
+    }
 
     void done(int r) override;
 

@@ -51,6 +51,17 @@ enum class FrameOp {
     PostSymbolEvent, NotifyLinkGroup, ClaimFocus, FlashNextLinked, ActivateWindow, GeneralCode90000,
     GeneralCode90016, UpdateAllCaptions, ShowSecondToolbar, ShowWindowsMenu,
 };
+// Who a server order answers: the satellite connection or the program's window (the main window
+// included) that sent it; both null when it is gone.
+struct Requester {
+    void* Satellite = nullptr;
+    void* Window = nullptr;
+    bool Found() const { return Satellite != nullptr || Window != nullptr; }
+};
+
+// The rule dialogs a rejected server order can open on its requester's behalf.
+enum class RuleDialog { ExchangeRule, ThirtySecond, Locate };
+
 // A window the general messages open.
 enum class OpenOp { LevelOne, LevelTwo, News, Mdx, Tas, OptionsOe, Locate, Mail, TradeMaint, OrderHistory, Loe };
 
@@ -72,6 +83,12 @@ public:
     virtual tvl::zari::TypedMsg CreateTypedMsg(CBaseMsg* received, void* connection) = 0;
     // To the requester named by the message's destination (dropped when it is gone).
     virtual void RouteMsg(CBaseMsg& msg) = 0;
+    // A server order to its requester (a window hears of it through its reply call); says who that
+    // was, nobody when the requester is gone. An order without a destination is the main window's.
+    virtual Requester RouteServerOrder(CBaseMsg& msg) {
+        RouteMsg(msg);
+        return {};
+    }
     // To every window and satellite that subscribed to the message's key, with its cache item.
     virtual void DistributeMsg(CBaseMsg& msg, void* cacheItem) = 0;
     virtual void OnMsgReceived(CBaseMsg& msg, void* connection) = 0;
@@ -123,6 +140,19 @@ public:
     // The execution-report popup (never replacing an earlier one); colour 0 is the default.
     virtual void ShowExeReport(const std::string& text, const std::string& text2, const std::string& title,
                                std::uint32_t colour) = 0;
+    // A reject report shown over the order's requester (a satellite's over the main window).
+    virtual void ShowExeReportForOrder(const Requester&, const std::string& text, const std::string& text2,
+                                       const std::string& title, std::uint32_t colour) {
+        ShowExeReport(text, text2, title, colour);
+    }
+    // The display text of a message's first known reject reason.
+    virtual std::string RejectReasonText(const CBaseMsg&) const { return {}; }
+    // Runs a rule dialog for a rejected order on its requester's behalf; when the trader agrees,
+    // the order goes through the order gate again. True when it was sent again.
+    // `openerDateTime` is the date-time text of the order that opened the thirty-second window.
+    virtual bool RunRuleReject(RuleDialog, COrderMsg&, const Requester&, const std::string& openerDateTime) {
+        return false;
+    }
     virtual void SetStatusPane(int pane, const std::string& text) = 0;
 
     // ---- the session -----------------------------------------------------------------------

@@ -65,6 +65,8 @@ public:
     void OnAckMsg(CBaseMsg& msg, void* connection, bool fromQuote);
     void OnQueryRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
     void OnOrderMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    // A server order's reject answered for its requester: a rule dialog, or the reject report.
+    void AnswerServerOrder(COrderMsg& order, const Requester& who);
     // The trader's cues of an order or trade update: text notices, reject popup, beeps, sounds.
     void NotifyOrderUpdate(COrderUpdateMsg& update);
     void NotifyTradeUpdate(CTradeUpdateMsg& update);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/StationCfg.h"
 #include "FrontEnd/Zari/dispatch/MsgHandler.h"
 #include "msg/orders/AckMsg.h"
 #include "msg/orders/OrderIdMsg.h"
@@ -23,6 +24,8 @@ constexpr int kIdsUpdateRejected = 3381;
 constexpr int kIdsTradeText = 3383;
 constexpr int kIdsTradeTitle = 3384;
 constexpr int kSwipeOrderFlag = 0x100000;
+// The station may enter locates (second feature word).
+constexpr std::uint32_t kLocateFeature = 0x40;
 constexpr std::uint32_t kRejectColour = 255u | (255u << 8) | (64u << 16);
 
 enum AutomationEvent { kOrderUpdateEvent = 0, kTradeUpdateEvent = 1, kOrderEvent = 2, kOrderConfirmEvent = 3 };
@@ -199,19 +202,40 @@ void CMsgHandler::OnOrderMsg(CBaseMsg& msg, void* connection, bool) {
                                o->Qty, o->Sym.c_str(), id.empty() ? "not sent" : id.c_str()));
         return;
     }
-    if (o->DestThreadId != 0) {
-        m_Host.RouteMsg(*o);
-        return;
-    }
+    // A rejected order or a confirmation request: its requester hears of it first, then the
+    // workstation answers on the requester's behalf. Nobody left to answer for: nothing is shown.
+    const Requester who = m_Host.RouteServerOrder(*o);
     if (!o->RejectReasonList.empty())
         m_Host.QueueAutomationEvent(kOrderEvent, *o);
-    if (SwipeSuppressed(o->OrderFlags))
+    if (who.Found())
+        AnswerServerOrder(*o, who);
+}
+
+void CMsgHandler::AnswerServerOrder(COrderMsg& o, const Requester& who) {
+    if (o.IsRejectReason(MsgRejectReasons::NxRules)) {
+        m_Host.RunRuleReject(RuleDialog::ExchangeRule, o, who, std::string());
         return;
-    m_Host.DistributeMsg(*o, nullptr);
+    }
+    if (o.IsRejectReason(MsgRejectReasons::Nx30SecRule) && m_Host.Cache() != nullptr) {
+        // The dialog counts from the order that opened the thirty seconds.
+        if (const COrderUpdateItem* opener = m_Host.Cache()->FindRecentDestOrder(o); opener != nullptr) {
+            m_Host.RunRuleReject(RuleDialog::ThirtySecond, o, who, opener->OrderTime);
+            return;
+        }
+    }
+    if (o.IsRejectReason(MsgRejectReasons::HardToBorrow) && o.LocateBroker.empty() &&
+        (m_Host.StationCfg().Features[1] & kLocateFeature) != 0) {
+        m_Host.RunRuleReject(RuleDialog::Locate, o, who, std::string());
+        return;
+    }
+    if (SwipeSuppressed(o.OrderFlags))
+        return;
+    m_Host.DistributeMsg(o, nullptr);
     Cue("RejectBeep", "RejectSound", "RejectWavFile");
     if (SettingOn("OES-Misc", "RejectBox", true))
-        m_Host.ShowExeReport(m_Host.LoadResString(kIdsOrderRejected), o->Text, m_Host.LoadResString(kIdsRejectTitle),
-                             kRejectColour);
+        m_Host.ShowExeReportForOrder(who, m_Host.LoadResString(kIdsOrderRejected),
+                                     o.Text.empty() ? m_Host.RejectReasonText(o) : o.Text,
+                                     m_Host.LoadResString(kIdsRejectTitle), kRejectColour);
 }
 
 } // namespace tvl::dispatch

@@ -116,7 +116,9 @@ std::string COrderSender::SubmitOrder(COrderMsg& order, const void* context, con
     order.OriginPid = host_.TraderId();
     if (order.Source == 0)
         order.Source = 'S';
-    order.SourceThreadId = host_.RequesterId(window);
+    // A satellite's order keeps the satellite's own requester id: the server's answers go back to it.
+    if (window != nullptr || context == nullptr || order.SourceThreadId == 0)
+        order.SourceThreadId = host_.RequesterId(window);
 
     // Nothing is registered for an order that could never reach the server.
     if (transmit && (!host_.IsLoggedIn() || !host_.HasOrderConnection()))

@@ -9,6 +9,10 @@
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/shell/frames/ReportPopups.h"
+#include "FrontEnd/Zari/dialogs/ExchangeRuleDlgs.h"
+#include "FrontEnd/Zari/ordersend/OrderSender.h"
+#include "msg/orders/OrderMsg.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
 #include "FrontEnd/Zari/shell/AccountRegistration.h"
@@ -240,10 +244,98 @@ void CDispatchHost::MessageBox(const std::string& text, const std::string& capti
     XMessageBox(m_Global.m_pMainWnd, text, caption, MB_OK | style);
 }
 
-void CDispatchHost::ShowExeReport(const std::string& text, const std::string& text2, const std::string&,
-                                  std::uint32_t)
+namespace {
+constexpr int kWarningIcon = 160;
+
+tvl::frames::ExeReport WarningReport(const std::string& text, const std::string& text2, const std::string& title,
+                                     std::uint32_t colour)
 {
-    m_Global.ShowReportPopup(m_Global.m_pMainWnd, text2.empty() ? text : text + "\n" + text2, MB_ICONEXCLAMATION);
+    tvl::frames::ExeReport r;
+    r.Detail = text;
+    r.Report = text2;
+    r.Caption = title;
+    r.IconId = kWarningIcon;
+    r.Colour = colour;
+    return r;
+}
+} // namespace
+
+QWidget* CDispatchHost::RequesterWindow(const Requester& who) const
+{
+    // Another program's windows cannot be searched here: the main window stands in for them.
+    if (who.Satellite != nullptr || who.Window == nullptr)
+        return m_Global.m_pMainWnd;
+    return static_cast<CBaseFrame*>(who.Window);
+}
+
+tvl::frames::CReportPopups& CDispatchHost::Popups()
+{
+    if (!m_pPopups)
+        m_pPopups = std::make_unique<tvl::frames::CReportPopups>(m_Global.Frames(), nullptr);
+    return *m_pPopups;
+}
+
+void CDispatchHost::ShowExeReport(const std::string& text, const std::string& text2, const std::string& title,
+                                  std::uint32_t colour)
+{
+    Popups().ShowExeReport(m_Global.m_pMainWnd, WarningReport(text, text2, title, colour), false);
+}
+
+void CDispatchHost::ShowExeReportForOrder(const Requester& who, const std::string& text, const std::string& text2,
+                                          const std::string& title, std::uint32_t colour)
+{
+    Popups().ShowExeReport(RequesterWindow(who), WarningReport(text, text2, title, colour), false);
+}
+
+std::string CDispatchHost::RejectReasonText(const CBaseMsg& msg) const { return m_Global.RejectReasonText(msg); }
+
+Requester CDispatchHost::RouteServerOrder(CBaseMsg& msg)
+{
+    // The main window's orders (and the program's own) go out without a requester id of their
+    // own: the connection stamps them with the sending thread, this one.
+    if (msg.DestThreadId == 0 || msg.DestThreadId == CDataSocket::GetThreadId())
+        return {nullptr, static_cast<CBaseFrame*>(m_Global.m_pMainWnd)};
+    const RouteTarget t = m_Global.RouteMsg(msg);
+    if (t.kind == RouteTarget::Client)
+        return {t.client, nullptr};
+    if (t.kind == RouteTarget::Window || t.kind == RouteTarget::Main)
+        return {nullptr, t.window};
+    return {};
+}
+
+bool CDispatchHost::RunRuleReject(RuleDialog which, COrderMsg& order, const Requester& who,
+                                  const std::string& openerDateTime)
+{
+    tvl::dialogs::ConfirmTarget target;
+    target.FromSatellite = who.Satellite != nullptr;
+    target.Window = target.FromSatellite ? nullptr : RequesterWindow(who);
+    target.MainWindow = m_Global.m_pMainWnd;
+    auto* satellite = static_cast<CDataSocket*>(who.Satellite);
+    target.NotifySatellite = [this, satellite] { m_Global.NotifyClients(15, satellite); };
+    const void* window = target.FromSatellite ? nullptr : static_cast<const void*>(who.Window);
+    const tvl::dialogs::Resubmit resubmit = [this, satellite, window](COrderMsg& o) {
+        // The server fills the routing again.
+        o.DestHostName.clear();
+        o.DestIp.clear();
+        o.DestPort = 0;
+        o.DestThreadId = 0;
+        COrderSender* sender = m_Global.OrderSender();
+        if (!sender) {
+            m_Global.WriteLog("Order not sent again: no order gate");
+            return;
+        }
+        sender->SubmitOrder(o, satellite, window, true, nullptr);
+    };
+    tvl::frames::CFrameList* frames = &m_Global.Frames();
+    switch (which) {
+    case RuleDialog::ExchangeRule: return tvl::dialogs::HandleExchangeRuleReject(frames, target, order, resubmit);
+    case RuleDialog::ThirtySecond:
+        return tvl::dialogs::HandleThirtySecondReject(frames, target, order, openerDateTime, resubmit);
+    case RuleDialog::Locate:
+        return tvl::dialogs::HandleHardToBorrowReject(frames, target, order, true,
+                                                      Setting("OES-General", "DefLocateBroker", ""), resubmit);
+    }
+    return false;
 }
 
 bool CDispatchHost::DirectorMode() const { return m_Session.m_bDirectorMode; }

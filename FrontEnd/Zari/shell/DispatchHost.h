@@ -15,6 +15,10 @@
 #include <vector>
 
 class CSession;
+class QWidget;
+namespace tvl::frames {
+class CReportPopups;
+}
 
 class CDispatchHost final : public tvl::dispatch::IDispatchHost {
 public:
@@ -67,6 +71,12 @@ public:
     void MessageBox(const std::string& text, const std::string& caption, tvl::dispatch::BoxIcon icon) override;
     void ShowExeReport(const std::string& text, const std::string& text2, const std::string& title,
                        std::uint32_t colour) override;
+    void ShowExeReportForOrder(const tvl::dispatch::Requester& who, const std::string& text, const std::string& text2,
+                               const std::string& title, std::uint32_t colour) override;
+    std::string RejectReasonText(const CBaseMsg& msg) const override;
+    tvl::dispatch::Requester RouteServerOrder(CBaseMsg& msg) override;
+    bool RunRuleReject(tvl::dispatch::RuleDialog which, COrderMsg& order, const tvl::dispatch::Requester& who,
+                       const std::string& openerDateTime) override;
     void SetStatusPane(int pane, const std::string& text) override { m_Global.SetStatusPane(pane, text); }
 
     bool DirectorMode() const override;
@@ -205,11 +215,16 @@ private:
     // A service the program does not have yet: logged once by name.
     void Stub(const char* name) const;
     CDataSocket* DataSocketOf(const void* connection) const;
+    // The window a server order's dialog or report belongs to.
+    QWidget* RequesterWindow(const tvl::dispatch::Requester& who) const;
+    tvl::frames::CReportPopups& Popups();
     void OnStationConfig(CBaseMsg& msg);
 
     CGlobal& m_Global;
     CSession& m_Session;
     tvl::dispatch::CMsgHandler* m_pHandler = nullptr;
+    // The report popups the handlers show, made once the window list is there.
+    std::unique_ptr<tvl::frames::CReportPopups> m_pPopups;
     // Lives as long as the host: posted answers and timers check it.
     std::unique_ptr<QObject> m_pGuard;
     std::vector<std::thread> m_Probes;

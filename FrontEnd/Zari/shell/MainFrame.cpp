@@ -15,6 +15,7 @@
 #include "FrontEnd/Zari/shell/ResFormat.h"
 #include "FrontEnd/Zari/shell/MainView.h"
 #include "FrontEnd/Zari/shell/PositionDialogCommands.h"
+#include "FrontEnd/Zari/dialogs/SmallDlgs.h"
 #include "FrontEnd/Zari/dialogs/SymLookupDlg.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/shell/windows/LayoutsBar.h"
@@ -52,7 +53,6 @@ using namespace tvl::shell;
 
 namespace {
 
-constexpr unsigned kIdsExitQuestion = 3350, kIdsOpenOrders = 3351, kIdsOpenPositions = 3352;
 constexpr unsigned kIdsShuttingDown = 6544;
 constexpr unsigned kIdsDemoCaption = 2606, kIdsTestCaption = 2636;
 constexpr int kPaneMail = 2, kPaneOrder = 3, kPaneQuote = 4;
@@ -573,12 +573,8 @@ void CMainFrame::closeEvent(QCloseEvent* e)
         const int positions = m_Global.m_pCache ? m_Global.m_pCache->CountOpenPositions() : 0;
         const CShellSettings& s = m_Global.m_Settings;
         if (m_bNormalExit && ShouldConfirmExit(s.ExitConfirm, s.ExitCfrmCond, orders, positions)) {
-            std::string text = FormatResText(LoadResString(kIdsExitQuestion), {m_Global.m_strAppTitle});
-            if (orders > 0)
-                text += "\n" + FormatResText(LoadResString(kIdsOpenOrders), {std::to_string(orders)});
-            if (positions > 0)
-                text += "\n" + FormatResText(LoadResString(kIdsOpenPositions), {std::to_string(positions)});
-            if (XMessageBox(this, text, std::string(), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+            if (tvl::dialogs::AskExitConfirm(&m_Global.Frames(), this, m_Global.m_strAppTitle, orders, positions) !=
+                IDYES) {
                 e->ignore();
                 return;
             }

@@ -85,13 +85,17 @@ TEST_F(DialogsInFrames, ReusedPopupCollectsReportsAndDismissesNewestFirst)
     r.Report = "second";
     EXPECT_EQ(popups.ShowExeReport(&owner, r, true), one);
     r.Report = "third";
+    r.Caption = "Trade";
     popups.ShowExeReport(&owner, r, true);
     QPointer<QDialog> dlg = one->Dialog();
     EXPECT_EQ(dlg->palette().color(QPalette::Window), QColor(96, 96, 0));
     auto text = [&] { return FindCtrlAs<QLabel>(dlg, 1076)->text().toStdString(); };
     EXPECT_EQ(text(), "third");
+    // A reused popup shows each report under its own title.
+    EXPECT_TRUE(dlg->windowTitle().startsWith("Trade (")) << dlg->windowTitle().toStdString();
     FindCtrlAs<QPushButton>(dlg, IDOK)->click();
     EXPECT_EQ(text(), "second");
+    EXPECT_TRUE(dlg->windowTitle().startsWith("Reject (")) << dlg->windowTitle().toStdString();
     FindCtrlAs<QPushButton>(dlg, IDOK)->click();
     EXPECT_EQ(text(), "first");
     FindCtrlAs<QPushButton>(dlg, IDOK)->click();

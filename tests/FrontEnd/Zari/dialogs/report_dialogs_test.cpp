@@ -35,7 +35,7 @@ TEST_F(ReportDialogs, SinglePopupPopsNewestFirstWithEachMessagesOwnCaption)
     clock.Advance(std::chrono::seconds(1));
     dlg->AddMessage("second", "Rule");
     clock.Advance(std::chrono::seconds(1));
-    dlg->AddReport("third"); // the window layer's path keeps the popup's title
+    dlg->AddReport("third", ""); // without a title of its own: the popup's first one
     const QString third = dlg->windowTitle();
     EXPECT_TRUE(third.startsWith("Reject (")) << third.toStdString();
     EXPECT_TRUE(third.contains("10:00:02")) << third.toStdString();

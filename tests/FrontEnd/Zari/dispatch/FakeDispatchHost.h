@@ -85,6 +85,26 @@ public:
         return tvl::zari::CreateTypedMsg(received, connection, forms);
     }
     void RouteMsg(CBaseMsg& m) override { Call(Format("Route(%d)", m.MsgType)); }
+    // Who a routed server order reaches; a window stands for itself by this address.
+    int window = 0;
+    Requester requester;
+    std::string Who(const Requester& r) const {
+        return r.Satellite ? Name(r.Satellite) : r.Window == &window ? "win" : "-";
+    }
+    Requester RouteServerOrder(CBaseMsg& m) override {
+        Call(Format("RouteOrder(%d)", m.MsgType));
+        return requester;
+    }
+    bool RunRuleReject(RuleDialog d, COrderMsg&, const Requester& who, const std::string& opener) override {
+        const char* kind = d == RuleDialog::ExchangeRule ? "exchange" : d == RuleDialog::ThirtySecond ? "30s" : "locate";
+        Call(Format("Rule(%s,%s%s)", kind, Who(who).c_str(), opener.empty() ? "" : ("," + opener).c_str()));
+        return true;
+    }
+    void ShowExeReportForOrder(const Requester& who, const std::string& t, const std::string& t2,
+                               const std::string& title, std::uint32_t colour) override {
+        Call(Format("OrderReport(%s,%s,%s,%s,%06X)", Who(who).c_str(), t.c_str(), t2.c_str(), title.c_str(), colour));
+    }
+    std::string RejectReasonText(const CBaseMsg&) const override { return "reason"; }
     void DistributeMsg(CBaseMsg& m, void* item) override { Call(Format("Distribute(%d,%s)", m.MsgType, item ? "item" : "-")); }
     void OnMsgReceived(CBaseMsg& m, void*) override { Call(Format("Received(%d)", m.MsgType)); }
     void CountQueueMsg() override { ++queueCount; }

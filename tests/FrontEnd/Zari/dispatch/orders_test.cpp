@@ -136,3 +136,104 @@ TEST_F(DispatchOrders, SatelliteOrdersGoToTheGateWithTheirConnection) {
         EXPECT_NE(host.calls[1].find(outcome), std::string::npos) << host.calls[1];
     }
 }
+
+namespace {
+// A server order rejected for `reason`, addressed to the requester 77.
+void ServerReject(COrderMsg& o, MsgRejectReasons reason, const std::string& text = "refused") {
+    o.DestThreadId = 77;
+    o.Instrument = 'E';
+    o.Acct = "A1";
+    o.Sym = "IBM";
+    o.Side = 'T';
+    o.Text = text;
+    o.AddRejectReason(reason);
+}
+} // namespace
+
+TEST_F(DispatchOrders, ServerRejectsAnswerTheirRequesterWithTheRuleDialogOrTheReport) {
+    // The order that opened the thirty seconds of the 30-second rule.
+    COrderUpdateMsg opener;
+    opener.Instrument = 'E';
+    opener.RecordId = 4;
+    opener.Status = 13;
+    opener.Side = 'E';
+    opener.Sym = "IBM";
+    opener.Station = "TRADER1";
+    opener.Dest = "NYSP";
+    opener.OrderTime = "20261221092930";
+    opener.LvsQty = 100;
+    const std::string report = "OrderReport(win,#3372,refused,#3373,40FFFF)";
+    struct Case {
+        const char* name;
+        MsgRejectReasons reason;
+        bool openerCached;
+        std::uint32_t features2;
+        const char* locateBroker;
+        std::string answer;
+    } cases[] = {
+        {"exchange rule", MsgRejectReasons::NxRules, false, 0, "", "Rule(exchange,win)"},
+        {"30 s with its opener", MsgRejectReasons::Nx30SecRule, true, 0, "", "Rule(30s,win,20261221092930)"},
+        {"30 s without one", MsgRejectReasons::Nx30SecRule, false, 0, "", report},
+        {"hard to borrow", MsgRejectReasons::HardToBorrow, false, 0x40, "", "Rule(locate,win)"},
+        {"hard to borrow, located", MsgRejectReasons::HardToBorrow, false, 0x40, "GSCO", report},
+        {"hard to borrow, no locates", MsgRejectReasons::HardToBorrow, false, 0, "", report},
+        {"plain reject", MsgRejectReasons::InvalidQty, false, 0, "", report},
+    };
+    host.requester.Window = &host.window;
+    for (const Case& c : cases) {
+        host.cache.m_mapOrdersE.clear();
+        if (c.openerCached)
+            host.cache.UpdateOrder(opener, 'E');
+        host.station.Features[1] = c.features2;
+        COrderMsg o;
+        ServerReject(o, c.reason);
+        o.LocateBroker = c.locateBroker;
+        host.calls.clear();
+        auto received = Received(o);
+        handler.ProcessCs(*received, host.Cs());
+        // The requester hears of the order first, the automation next, the answer last.
+        Calls want{"RouteOrder(6)", "Event(2,6)"};
+        if (c.answer == report)
+            want.push_back("Distribute(6,-)");
+        want.push_back(c.answer);
+        EXPECT_EQ(host.calls, want) << c.name;
+    }
+}
+
+TEST_F(DispatchOrders, AServerRejectWithoutARequesterOrSwipedShowsNothing) {
+    // The requester is gone: no dialog.
+    {
+        host.requester = {};
+        COrderMsg o;
+        ServerReject(o, MsgRejectReasons::NxRules);
+        host.calls.clear();
+        auto received = Received(o);
+        handler.ProcessCs(*received, host.Cs());
+        EXPECT_EQ(host.calls, (Calls{"RouteOrder(6)", "Event(2,6)"}));
+    }
+    // A swiped order's plain reject stays quiet; a satellite's, without a text of its own, shows
+    // the reason's text over the satellite, and RejectBox off leaves only the cues.
+    host.requester.Satellite = host.Sat();
+    struct Case {
+        int orderFlags;
+        const char* rejectBox;
+        Calls tail;
+    } cases[] = {
+        {0x100000, "1", {}},
+        {0, "1", {"Distribute(6,-)", "Beep", "OrderReport(sat,#3372,reason,#3373,40FFFF)"}},
+        {0, "0", {"Distribute(6,-)", "Beep"}},
+    };
+    host.settings["General/RejectBeep"] = "1";
+    for (const Case& c : cases) {
+        host.settings["OES-Misc/RejectBox"] = c.rejectBox;
+        COrderMsg o;
+        ServerReject(o, MsgRejectReasons::InvalidQty, "");
+        o.OrderFlags = c.orderFlags;
+        host.calls.clear();
+        auto received = Received(o);
+        handler.ProcessCs(*received, host.Cs());
+        Calls want{"RouteOrder(6)", "Event(2,6)"};
+        want.insert(want.end(), c.tail.begin(), c.tail.end());
+        EXPECT_EQ(host.calls, want) << c.orderFlags << c.rejectBox;
+    }
+}

@@ -19,6 +19,7 @@
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "platform/ui/ResourceText.h"
 #include "platform/ui/Timers.h"
+#include "tests/FrontEnd/Zari/shell/ExitAnswerer.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempWorkDir.h"
 
@@ -105,6 +106,7 @@ const char* kLast = ".\\$TvlLast.ini";
 struct MainFrameFixture : ::testing::Test {
     tvltest::TempWorkDir dir;
     MessageBoxAnswerer answers{IDYES};
+    tvltest::ExitAnswerer exits{IDYES};
     FakeDispatch dispatch;
     FakeSession session;
     FakeCache cache;
@@ -249,15 +251,16 @@ TEST_F(MainFrameFixture, ConfirmationFollowsTheSettingsAndTheExitWorkRunsOnce)
     FakeFrame& b = AddFrame(101, 0);
     FakeFrame& c = AddFrame(129, 0);
     frame->show();
-    answers.Queue(IDNO);
+    exits.Queue(IDNO);
     EXPECT_FALSE(frame->close());
-    ASSERT_EQ(answers.Count(), 1u);
-    EXPECT_NE(answers.LastText().find("There are 1 open orders."), std::string::npos);
+    ASSERT_EQ(exits.Count(), 1u);
+    EXPECT_NE(exits.LastText().find("There are 1 open orders."), std::string::npos) << exits.LastText();
+    EXPECT_EQ(answers.Count(), 0u);
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(Last("OpenApps"), "");
 
     EXPECT_FALSE(frame->close()); // Yes: exit work, the posted exit command closes for good
-    EXPECT_EQ(answers.Count(), 2u);
+    EXPECT_EQ(exits.Count(), 2u);
     EXPECT_EQ(Last("OpenApps"), "129 101 129");
     EXPECT_EQ(a.SavedAs, 1);
     EXPECT_EQ(b.SavedAs, 1);
@@ -265,7 +268,7 @@ TEST_F(MainFrameFixture, ConfirmationFollowsTheSettingsAndTheExitWorkRunsOnce)
     EXPECT_EQ(Last("WindowPosSaved"), "1");
     Pump();
     EXPECT_FALSE(frame->isVisible());
-    EXPECT_EQ(answers.Count(), 2u);
+    EXPECT_EQ(exits.Count(), 2u);
     EXPECT_TRUE(global.m_bShuttingDown);
 }
 
@@ -277,6 +280,7 @@ TEST_F(MainFrameFixture, NoOpenOrdersClosesWithoutAsking)
     frame->close();
     Pump();
     EXPECT_EQ(answers.Count(), 0u);
+    EXPECT_EQ(exits.Count(), 0u);
     EXPECT_FALSE(frame->isVisible());
 }
 
