@@ -523,6 +523,8 @@ struct TestServer::Impl {
     // Destination lists: the records per instrument with their "*" defaults (94 -> 95), and the
     // plain names (28 -> 29).
     bool OnPropDestList(Conn& c, CBaseMsg& base);
+    // The station of the connection is in the good-till region (its profile's region bit 0x8).
+    bool InGoodTillRegion(const Conn& c) const;
     bool OnDestList(Conn& c, CBaseMsg& base);
     // Risk limits (140 -> 141): one item for every product of each of the user's futures accounts.
     bool OnRiskList(Conn& c, CBaseMsg& base);

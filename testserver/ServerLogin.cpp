@@ -241,6 +241,7 @@ void TestServer::Impl::LoggedIn(Conn& c) {
                                   &cfg.Features5, &cfg.Features6, &cfg.Features7, &cfg.Features8};
         for (std::size_t i = 0; i < 8; ++i)
             *words[i] = p->Features[i];
+        cfg.RegionFlags = p->RegionFlags;
         cfg.Name = p->ProfileName;
         cfg.Email = p->Email;
         cfg.City = p->City;

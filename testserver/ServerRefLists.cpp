@@ -34,8 +34,16 @@ constexpr DestRow kDests[] = {
     {"FJORD", 'F', 'E', "Fjord futures", "USD"},
 };
 constexpr const char* kBulletDests[] = {"BULLETA", "BULLETB"};
+// The venue a station of the good-till region (region bit 0x8) also sees, and its real destination.
+constexpr DestRow kRegionDest = {"SERRA", 'E', 'E', "Serra exchange", "BRL"};
+constexpr const char* kRegionRealDest = "BVMF";
 
 } // namespace
+
+bool TestServer::Impl::InGoodTillRegion(const Conn& c) const {
+    const UserProfile* p = users.Profile(c.user);
+    return p != nullptr && (p->RegionFlags & 0x8u) != 0;
+}
 
 bool TestServer::Impl::OnPropDestList(Conn& c, CBaseMsg& base) {
     CPropDestListRqstMsg rq(&base);
@@ -55,6 +63,16 @@ bool TestServer::Impl::OnPropDestList(Conn& c, CBaseMsg& base) {
         item->Currency = row.currency;
         reply.PropDestList.Add(std::move(item));
     }
+    if (InGoodTillRegion(c)) {
+        auto item = std::make_unique<CPropDestItem>();
+        item->Dest = kRegionDest.dest;
+        item->Instrument = kRegionDest.instrument;
+        item->Type = kRegionDest.type;
+        item->Description = kRegionDest.description;
+        item->RealDest = kRegionRealDest;
+        item->Currency = kRegionDest.currency;
+        reply.PropDestList.Add(std::move(item));
+    }
     Send(c, reply);
     return true;
 }
@@ -70,6 +88,8 @@ bool TestServer::Impl::OnDestList(Conn& c, CBaseMsg& base) {
     for (const DestRow& row : kDests)
         if (std::string(row.dest) != "*" && row.type != 'A')
             reply.AddDest(row.dest);
+    if (InGoodTillRegion(c))
+        reply.AddDest(kRegionDest.dest);
     for (const char* b : kBulletDests)
         reply.BulletDestList.push_back(b);
     Send(c, reply);

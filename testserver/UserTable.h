@@ -26,6 +26,8 @@ struct UserProfile {
     std::string ProfileName, Email, City, State, Country;
     std::vector<AccountProfile> Accounts;
     std::array<std::uint32_t, 8> Features{};  // Features, Features2 ... Features8
+    // The station's region bits (bit 0x8: good-till dates and the region's own venue).
+    std::uint32_t RegionFlags = 0;
     char StationType = 'T';
     // The desk the trader belongs to; a manager station ('M' or 'S') sees every account of its desk.
     std::string Group;

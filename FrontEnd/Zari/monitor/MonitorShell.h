@@ -26,6 +26,7 @@ std::vector<std::string> MonitorRegistrationKeys(const std::vector<std::string>&
 // The station's permission words, the login's station type and the own-station restriction.
 struct StationRights {
     std::uint32_t Features = 0, Features3 = 0, Features4 = 0;
+    std::uint32_t RegionFlags = 0;  // bit 0x8: good-till dates and the region's extra labels
     char StationType = 0;
     bool OwnStationOnly = false;
 };
@@ -98,6 +99,12 @@ public:
     // of the order's symbol); without a shell the typed number becomes the limit price.
     virtual void ApplyPriceType(COrderMsg& order, const std::string& priceText, const std::string& typeText,
                                 double offset);
+    // The real destination of the destination record (name and instrument class); empty when the
+    // shell knows no such destination.
+    virtual std::string RealDest(const std::string& dest, char instrument) const {
+        (void)dest, (void)instrument;
+        return {};
+    }
     // The destination's defaults for replaces; none without a destination record.
     virtual std::optional<DestinationDefaults> FindDestinationDefaults(const std::string& dest, char instrument) {
         (void)dest, (void)instrument;

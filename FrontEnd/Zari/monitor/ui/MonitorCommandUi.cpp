@@ -104,7 +104,8 @@ bool CMonitorDialogsUi::Stagecoach(const COrderUpdateItem& order) {
 bool CMonitorDialogsUi::ChangeOrder(const COrderUpdateItem& order, bool priceFocus, const ChangeValues& start,
                                     ChangeValues& out) {
     CTmOrderChangeDlg dlg(start, priceFocus, texts_, &window_);
-    dlg.Context.realDest = ChangeCtx.realDest;
+    // The good-till check reads the real destination of the order's destination.
+    dlg.Context.realDest = RealDestOf ? RealDestOf(order.Dest) : std::string();
     ChangeKeyOptions& k = dlg.Keys;
     k.numPadQty = On("OES-Misc", "NumPadQty", "1");
     k.quickOeQty = On("OES-Misc", "QuickOeQty", "0");
@@ -114,6 +115,9 @@ bool CMonitorDialogsUi::ChangeOrder(const COrderUpdateItem& order, bool priceFoc
     k.transmitKey = On("OES-Misc", "TransmitKey", "1");
     k.enterXmit = On("OES-Misc", "EnterXmit", "0");
     dlg.SetTrailingAllowed(TrailingAllowed);
+    // The earliest good-till date is today on the station's clock.
+    if (Now)
+        dlg.Clock = Now;
     dlg.SetGoodTillDates(GoodTillDates);
     // The spins step by the settings of the order's instrument; other instruments do not step.
     ChangeSteps steps;

@@ -36,13 +36,16 @@ public:
     CMonitorDialogsUi(QWidget& window, const IMonitorTexts& texts, IMonitorData& data);
     // The server's time, the prior trading date, today ("YYYYMMDD") and the contra list.
     std::function<std::time_t()> ServerNow;
+    // The station's own clock (the good-till date's earliest day); unset: the system clock.
+    std::function<std::time_t()> Now;
     std::function<std::string()> PriorTradingDate, Today;
     std::function<ContraList()> Contras;
     // A shared setting (section, key, default); unset: the default.
     std::function<std::string(const char*, const char*, const char*)> Setting;
     // The selected row's rectangle on the screen; the quick change box is laid under it.
     std::function<QRect()> AnchorRect;
-    ChangeContext ChangeCtx;
+    // The real destination of a destination name (equity class); unset: none is known.
+    std::function<std::string(const std::string&)> RealDestOf;
     bool TrailingAllowed = false;  // Features bit 0x10000
     bool GoodTillDates = false;    // RegionFlags bit 0x8
 

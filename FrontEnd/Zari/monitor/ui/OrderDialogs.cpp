@@ -131,12 +131,16 @@ CTmOrderChangeDlg::CTmOrderChangeDlg(const ChangeValues& start, bool focusPrice,
     if (anyPrice)
         price_->addItems({Q(texts.ResString(2879)), Q(texts.ResString(3063))});
     else
-        price_->addItems({QStringLiteral("(Last)"), QStringLiteral("(Bid)"), QStringLiteral("(Ask)"), Q(texts.ResString(2879)),
-                          Q(texts.ResString(3063)), Q(texts.ResString(2880)), QStringLiteral("(YClo)"), QStringLiteral("(OpB)"),
-                          QStringLiteral("(OpA)")});
+        // The quote references (last, bid, ask, yesterday's close, opening bid and ask) in the
+        // language's words, among the price labels.
+        price_->addItems({Q(texts.ResString(2702)), Q(texts.ResString(2703)), Q(texts.ResString(2704)), Q(texts.ResString(2879)),
+                          Q(texts.ResString(3063)), Q(texts.ResString(2880)), Q(texts.ResString(2705)), Q(texts.ResString(2706)),
+                          Q(texts.ResString(2707))});
     price_->setCurrentText(Q(start.priceText));
     priceBox->setMinimumWidth(price_->sizeHint().width() + 20);
-    form->addRow(QStringLiteral("Price"), priceBox);
+    // Labels 1224 and 1228 name the price and the second price by the type (see UpdateControls).
+    priceLabel_ = Ctrl(new QLabel(this), 1224);
+    form->addRow(priceLabel_, priceBox);
     type_ = Ctrl(new QComboBox(this), ctl::Type);
     type_->setEditable(true);
     type_->addItems({Q(texts.ResString(2823)), Q(texts.ResString(2712)), Q(texts.ResString(3064)), Q(texts.ResString(2681))});
@@ -147,7 +151,8 @@ CTmOrderChangeDlg::CTmOrderChangeDlg(const ChangeValues& start, bool focusPrice,
     secondSpin_ = secondSpin;
     auto* secondRow = new QHBoxLayout;
     secondRow->addWidget(second_, 1), secondRow->addWidget(secondSpin);
-    form->addRow(QStringLiteral("Lmt"), secondRow);
+    secondLabel_ = Ctrl(new QLabel(this), 1228);
+    form->addRow(secondLabel_, secondRow);
     connect(secondSpin, &tvl::dialogs::CSpinButtons::deltaPos, this, [this](int d) { StepEdit(second_, d, true); });
     display_ = Ctrl(new QComboBox(this), ctl::Display);
     display_->setEditable(true);
@@ -266,6 +271,8 @@ void CTmOrderChangeDlg::UpdateControls() {
     // Trailing settings only for equities, not on a trailing stop, and only with the permission.
     const std::string type = S(type_->currentText());
     const bool trailType = type == texts_.ResString(2714);
+    priceLabel_->setText(Q(texts_.ResString(trailType ? 2909 : 2898)));
+    secondLabel_->setText(Q(texts_.ResString(trailType ? 3981 : 3982)));
     const bool equity = start_.instrument == 'E';
     trailing_->setEnabled(equity && !trailType && trailingAllowed_);
     const bool edits = equity && !trailType && trailing_->isChecked() && trailingAllowed_;
@@ -351,11 +358,12 @@ CTmChangeSelectedDlg::CTmChangeSelectedDlg(const IMonitorTexts& texts, QWidget* 
     SetCtrlId(this, 359);
     auto* form = new QFormLayout(this);
     base_ = Ctrl(new QComboBox(this), 1384);
-    base_->addItems({Q(texts.ResString(3956)), QStringLiteral("(Last)"), QStringLiteral("(Bid)"), QStringLiteral("(Ask)"),
-                     QStringLiteral("MKT")});
+    base_->addItems({Q(texts.ResString(3956)), Q(texts.ResString(2702)), Q(texts.ResString(2703)), Q(texts.ResString(2704)),
+                     Q(texts.ResString(2879))});
     amount_ = Ctrl(new QLineEdit(QStringLiteral("0"), this), 1094);
     form->addRow(base_, amount_);
-    connect(base_, &QComboBox::currentIndexChanged, this, [this] { amount_->setEnabled(base_->currentText() != "MKT"); });
+    // The market choice (index 4) takes no amount.
+    connect(base_, &QComboBox::currentIndexChanged, this, [this] { amount_->setEnabled(base_->currentIndex() != 4); });
     form->addRow(OkCancel(this, true));
     Refused = RefusalBox(texts_);
 }

@@ -77,6 +77,8 @@ private:
     QWidget *trailAmtSpin_ = nullptr, *trailIncSpin_ = nullptr, *secondSpin_ = nullptr;
     QDateEdit* goodTill_ = nullptr;
     QLabel* dateLabel_ = nullptr;
+    QLabel* priceLabel_ = nullptr;   // 1224
+    QLabel* secondLabel_ = nullptr;  // 1228
     ChangeValues start_, values_;
     const IMonitorTexts& texts_;
     QComboBox *type_, *tif_, *price_, *display_;

@@ -251,12 +251,16 @@ void CSingleMonitorFrame::PrepareCommands() {
     });
     dialogs_ = std::make_unique<CMonitorDialogsUi>(*this, *args_.texts, *args_.data);
     dialogs_->ServerNow = [this] { return args_.shell != nullptr ? args_.shell->ServerNow() : clock_.WallTime(); };
+    dialogs_->Now = [this] { return clock_.WallTime(); };
     dialogs_->Today = [] { return QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toStdString(); };
     dialogs_->PriorTradingDate = [this] { return args_.priorDate; };
     dialogs_->Setting = [this](const char* section, const char* key, const char* def) {
         return args_.shell != nullptr ? args_.shell->GlobalSetting(section, key, def) : std::string(def);
     };
     dialogs_->Contras = [this] { return ReadContraList(); };
+    dialogs_->RealDestOf = [this](const std::string& dest) {
+        return args_.shell != nullptr ? args_.shell->RealDest(dest, 'E') : std::string();
+    };
     dialogs_->AnchorRect = [this] {
         const int row = model_.SelectionMark;
         if (row < 0 || view_ == nullptr)
@@ -320,6 +324,8 @@ void CSingleMonitorFrame::ReadStationRights() {
     env.Features3 = st->Features3;
     env.StationType = st->StationType;
     env.OwnStationOnly = st->OwnStationOnly;
+    if (dialogs_)
+        dialogs_->GoodTillDates = (st->RegionFlags & 0x8u) != 0;
 }
 
 CommandState CSingleMonitorFrame::QueryCommand(unsigned id) {

@@ -347,6 +347,11 @@ std::uint32_t CGlobalCacheHost::FeatureWord(int i) const
     return i >= 0 && i < 8 ? m_Global.m_StationCfg.Features[i] : 0;
 }
 
+std::uint32_t CGlobalCacheHost::RegionFlags() const
+{
+    return m_Global.m_StationCfg.RegionFlags;
+}
+
 const CStationCfg* CGlobalCacheHost::StationConfig() const
 {
     return m_Global.IsLoggedIn() ? &m_Global.m_StationCfg : nullptr;

@@ -64,7 +64,7 @@ public:
     bool ServerIntRates() const override;
     std::uint32_t EntitlementWord(int i) const override;
     std::uint32_t FeatureWord(int i) const override;
-    std::uint32_t RegionFlags() const override { return 0; }
+    std::uint32_t RegionFlags() const override;
     const CStationCfg* StationConfig() const override;
     std::int32_t MainFrameId() const override;
 

@@ -237,6 +237,11 @@ void CShellMonitorShell::ApplyPriceType(COrderMsg& order, const std::string& pri
     tvl::ordersend::ApplyPriceType(gate, order, price, type, offset, QuoteOf(order.Sym, order.Instrument));
 }
 
+std::string CShellMonitorShell::RealDest(const std::string& dest, char instrument) const
+{
+    return m_Global.GetDestinationKind(dest, instrument);
+}
+
 std::optional<tvl::monitor::DestinationDefaults> CShellMonitorShell::FindDestinationDefaults(const std::string& dest,
                                                                                            char instrument)
 {
@@ -326,6 +331,7 @@ std::optional<tvl::monitor::StationRights> CShellMonitorShell::Station() const
     r.Features = f[0];
     r.Features3 = f[2];
     r.Features4 = f[3];
+    r.RegionFlags = m_Global.m_StationCfg.RegionFlags;
     r.StationType = m_Global.m_cStationType;
     // The own-station restriction is the settings store's "CxlAllByTrader", read as it stands now.
     const CGlobalSettings* g = m_Global.GlobalSettings();

@@ -34,6 +34,8 @@ struct SentOrder {
     double discretion;
     int minQty;
     std::string execInst;
+    char tif = 0;
+    std::string goodTilDate;
 };
 struct SentOco {
     char action;
@@ -77,7 +79,7 @@ public:
     std::string SendOrder(std::uint32_t, COrderMsg& m, bool) override {
         orders.push_back({m.GetRequestKind(), m.RecordId, m.Qty, m.LvsQty, m.OldQty, m.PriceType, m.LmtPrice,
                           m.StpPrice, m.ClOrdId, m.Acct, m.ExecBroker, m.Instrument, m.IsReason(MsgReasons::QtyIncrease),
-                          m.Discretion, m.MinQty, m.ExecInst});
+                          m.Discretion, m.MinQty, m.ExecInst, m.Tif, m.GoodTilDate});
         if (refuseAfter >= 0 && static_cast<int>(orders.size()) > refuseAfter) {
             orders.pop_back();
             return {};

@@ -47,7 +47,14 @@ struct FrameShell : tvltest::RecordingShell {
     std::time_t now = 0;
     std::map<std::string, double> bids;  // the cached quotes
     std::map<std::string, std::string> settings;  // OES-Misc
+    std::optional<StationRights> station;  // none: the window keeps its own rights
+    std::map<std::string, std::string> realDests;
     std::time_t ServerNow() const override { return now; }
+    std::optional<StationRights> Station() const override { return station; }
+    std::string RealDest(const std::string& dest, char) const override {
+        auto it = realDests.find(dest);
+        return it != realDests.end() ? it->second : std::string();
+    }
     std::string GlobalSetting(const std::string&, const std::string& key, const std::string& def) const override {
         auto it = settings.find(key);
         return it != settings.end() ? it->second : def;
@@ -261,6 +268,24 @@ TEST_F(OrderCommandsFrame, ChangeDialogSpinsStepTheQuantityAndThePrices) {
     tvltest::SaveScreenshot(&dlg, "monitor_order_change_spins");
 }
 
+// The price labels follow the type, and the quote references are the language's words.
+TEST_F(OrderCommandsFrame, ChangeDialogLabelsFollowTheTypeAndPriceChoicesComeFromTheLanguage) {
+    ChangeValues start;
+    start.qty = 100, start.leavesQty = 100, start.priceText = "10.5", start.tifText = "DAY", start.displayText = "100";
+    CTmOrderChangeDlg dlg(start, false, texts, frame.get());
+    dlg.show();
+    auto label = [&](int id) { return FindCtrlAs<QLabel>(&dlg, id)->text().toStdString(); };
+    EXPECT_EQ(label(1224), texts.ResString(2898));
+    EXPECT_EQ(label(1228), texts.ResString(3982));
+    FindCtrlAs<QComboBox>(&dlg, ctl::Type)->setCurrentText(QString::fromStdString(texts.ResString(2714)));
+    EXPECT_EQ(label(1224), texts.ResString(2909));
+    EXPECT_EQ(label(1228), texts.ResString(3981));
+    EXPECT_NE(texts.ResString(3981), "") << "the trailing label has no text";
+    auto* price = static_cast<CPriceSpinCombo*>(FindCtrl(&dlg, ctl::Price))->GetCombo();
+    for (int id = 2702; id <= 2707; ++id)
+        EXPECT_GE(price->findText(QString::fromStdString(texts.ResString(id))), 0) << id;
+}
+
 TEST_F(OrderCommandsFrame, ChangeDialogDatePickerFollowsTheRegionAndTheTimeInForce) {
     ChangeValues start;
     start.qty = 100, start.leavesQty = 100, start.priceText = "10.5", start.tifText = "DAY", start.displayText = "100";
@@ -308,6 +333,70 @@ TEST_F(OrderCommandsFrame, ChangeDialogDatePickerFollowsTheRegionAndTheTimeInFor
     tif2->setCurrentIndex(0);
     emit tif2->activated(0);
     EXPECT_FALSE(FindCtrl(&back, ctl::GoodTill)->isEnabled());
+}
+
+// The station's region and the order's destination record reach the change dialog from the
+// window: the picker shows, and a "GTD" change goes out with its date; on a destination whose real
+// destination is another venue the same change is refused with 5753.
+TEST_F(OrderCommandsFrame, GoodTillChangeFollowsTheStationRegionAndTheRealDestination) {
+    StationRights st;
+    st.Features = 0x8 | 0x4000, st.Features3 = 0x80000, st.Features4 = 0x40000000, st.RegionFlags = 0x8;
+    shell.station = st;
+    shell.realDests = {{"ARCA", "BVMF"}};
+    Push(1, "IBM", 'B', 100, 100);
+    auto changeWith = [&](const std::function<void(QWidget*)>& drive) {
+        SelectRow(RowOf(1));
+        OnNextModal([&](QWidget* menu) {
+            auto* m = qobject_cast<QMenu*>(menu);
+            ASSERT_NE(m, nullptr);
+            QAction* change = nullptr;
+            for (QAction* a : m->actions())
+                if (a->data().toUInt() == cmd::ChangeOrder)
+                    change = a;
+            ASSERT_NE(change, nullptr);
+            OnNextModal(drive);
+            change->trigger();
+            m->close();
+        });
+        RightClickRow(RowOf(1));
+    };
+    const QString gtdText = QString::fromStdString(texts.ResString(5720));
+    auto chooseGtd = [&](QWidget* dlg) {
+        auto* tif = FindCtrlAs<QComboBox>(dlg, ctl::Tif);
+        const int gtd = tif->findText(gtdText);
+        ASSERT_GE(gtd, 0) << "the region's GTD choice is missing";
+        tif->setCurrentIndex(gtd);
+        emit tif->activated(gtd);
+    };
+    changeWith([&](QWidget* dlg) {
+        auto* date = FindCtrlAs<QDateEdit>(dlg, ctl::GoodTill);
+        ASSERT_NE(date, nullptr);
+        EXPECT_TRUE(date->isVisible());
+        EXPECT_TRUE(FindCtrl(dlg, ctl::DateLabel)->isVisible());
+        chooseGtd(dlg);
+        EXPECT_TRUE(date->isEnabled());
+        EXPECT_EQ(date->minimumDate(), QDate(2026, 1, 5));  // today on the window's clock
+        date->setDate(QDate(2026, 1, 20));
+        tvltest::SaveScreenshot(dlg, "monitor_change_good_till_from_window");
+        Click(dlg, ctl::Change);
+    });
+    ASSERT_EQ(shell.orders.size(), 1u);
+    EXPECT_EQ(shell.orders[0].tif, 'T');
+    EXPECT_EQ(shell.orders[0].goodTilDate, "20260120");
+
+    // Another venue: refused with 5753 and nothing sent.
+    shell.realDests = {{"ARCA", "ARCA"}};
+    int refused = 0;
+    changeWith([&](QWidget* dlg) {
+        chooseGtd(dlg);
+        auto* d = static_cast<CTmOrderChangeDlg*>(dlg);
+        d->Refused = [&](QWidget*, int text, int) { refused = text; };
+        Click(dlg, ctl::Change);
+        EXPECT_TRUE(dlg->isVisible());
+        static_cast<QDialog*>(dlg)->reject();
+    });
+    EXPECT_EQ(refused, 5753);
+    EXPECT_EQ(shell.orders.size(), 1u);
 }
 
 TEST_F(OrderCommandsFrame, QuickFillBooksAManualTrade) {

@@ -14,6 +14,7 @@
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "gui/controls/PriceSpinCombo.h"
+#include "msg/station/StationConfigMsg.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
@@ -30,8 +31,12 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <QDateEdit>
+#include <QDialog>
+
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -107,7 +112,7 @@ struct MonitorOrders : tvltest::LiveZariTest {
 
     // A buy of qty at limit typed into the Level 1 form and sent; the record id the server gave it
     // (a resting buy is waited for while it is open, a marketable one until it is known).
-    int SendBuy(int qty, double limit, bool rests = true)
+    int SendBuy(int qty, double limit, bool rests = true, const char* venue = nullptr)
     {
         auto* side = FindCtrlAs<QComboBox>(l1, 1306);
         side->setFocus();
@@ -118,7 +123,11 @@ struct MonitorOrders : tvltest::LiveZariTest {
         for (int i = 0; i < acct->count() && acct->currentText().isEmpty(); ++i)
             QTest::keyClick(acct, Qt::Key_Down);
         auto* dest = FindCtrlAs<QComboBox>(l1, 1162);
-        if (dest->currentText().isEmpty()) {
+        if (venue != nullptr && dest->currentText() != venue) {
+            dest->setFocus();
+            dest->lineEdit()->selectAll();
+            QTest::keyClicks(dest, venue);
+        } else if (dest->currentText().isEmpty()) {
             dest->setFocus();
             QTest::keyClicks(dest, "NYSE");
         }
@@ -358,4 +367,86 @@ TEST_F(MonitorOrders, TwoOrdersJoinAnOcoGroupFromTheRowMenuThatIsThenDissolved)
     EXPECT_GT(Order(second)->LvsQty, 0);
 
     tvltest::SaveScreenshot(monitor, "monitor_oco_dissolved");
+}
+
+namespace {
+
+// A station of the good-till region: its station configuration carries region bit 0x8 and its
+// destination list the region's venue SERRA, whose real destination is "BVMF".
+struct GoodTillRegionOrders : MonitorOrders {
+    GoodTillRegionOrders()
+    {
+        server.extraArgs = {"--users", dir.write("users.ini", "[Users]\ndemo=demo\n[User.demo]\nRegionFlags=8\n").string()};
+        server.orderLog = (dir.path() / "orders.log").string();
+    }
+    std::vector<std::string> ServerOrders() const
+    {
+        std::vector<std::string> lines;
+        std::ifstream in(dir.path() / "orders.log");
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty())
+                lines.push_back(line);
+        return lines;
+    }
+};
+
+} // namespace
+
+// The station's region reaches the change dialog: the date picker shows, "GTD" is offered, and the
+// replace of an order on SERRA goes out with that time in force and the chosen date.
+TEST_F(GoodTillRegionOrders, AGoodTillChangeOnTheRegionsVenueIsSentWithItsDate)
+{
+    ASSERT_TRUE(PumpLive([&] { return (global.m_StationCfg.RegionFlags & 0x8u) != 0; })) << "no region in the station configuration";
+    ASSERT_TRUE(PumpLive([&] { return global.FindDestination("SERRA", 'E') != nullptr; })) << "no region venue";
+    // The station configuration handed on to satellites carries the region as well.
+    CStationConfigMsg satellite;
+    global.ClientCache()->FillStationConfigMsg(satellite);
+    EXPECT_EQ(satellite.RegionFlags, 0x8u);
+    ASSERT_TRUE(ClickMenuCommand(frame, 32779));
+    monitor = OpenFrameOf<CSingleMonitorFrame>(global);
+    ASSERT_NE(monitor, nullptr);
+    QTabBar* tabs = monitor->Tabs();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kAllOrders).center());
+    ASSERT_NO_FATAL_FAILURE(OpenLevelOne());
+    const double bid = l1->Row().Quote->BidPrice;
+    const int order = SendBuy(100, bid - 0.50, true, "SERRA");
+    ASSERT_GT(order, 0) << "the buy was not acknowledged; last box: " << answers.LastText();
+    ASSERT_EQ(Order(order)->Dest, "SERRA");
+    ASSERT_TRUE(PumpLive([&] { return RowOf(order) >= 0; }));
+    const std::size_t sentBefore = ServerOrders().size();
+
+    // "Change Order...": "GTD" chosen, a date ten days on picked, sent with Change.
+    const QDate until = QDate::currentDate().addDays(10);
+    bool pickerShown = false;
+    WhenUp(ActivePopup, [&](QWidget* menu) {
+        WhenUp(ActiveModal, [&](QWidget* dlg) {
+            auto* date = FindCtrlAs<QDateEdit>(dlg, tvl::monitor::ctl::GoodTill);
+            pickerShown = date != nullptr && date->isVisible();
+            auto* tif = FindCtrlAs<QComboBox>(dlg, tvl::monitor::ctl::Tif);
+            tif->setFocus();
+            const tvl::monitor::CMonitorTextSource texts;
+            const int gtd = tif->findText(QString::fromStdString(texts.ResString(5720)));
+            if (gtd >= 0) {
+                tif->setCurrentIndex(gtd);
+                emit tif->activated(gtd);
+            }
+            if (date != nullptr) {
+                date->setFocus();
+                date->setDate(until);
+            }
+            tvltest::SaveScreenshot(dlg, "monitor_change_good_till_live");
+            QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, tvl::monitor::ctl::Change), Qt::LeftButton);
+            if (dlg->isVisible())
+                static_cast<QDialog*>(dlg)->reject();
+        });
+        ClickMenuItem(menu, tvl::monitor::cmd::ChangeOrder);
+    });
+    RightClickRow(order);
+    EXPECT_TRUE(pickerShown) << "the good-till date picker is hidden on a region station";
+    ASSERT_TRUE(PumpLive([&] { return ServerOrders().size() > sentBefore; }))
+        << "no replace reached the server; last box: " << answers.LastText();
+    const std::string sent = ServerOrders().back();
+    EXPECT_NE(sent.find("~66=T~"), std::string::npos) << sent;
+    EXPECT_NE(sent.find("~621=" + until.toString("yyyyMMdd").toStdString() + "~"), std::string::npos) << sent;
+    EXPECT_NE(sent.find("~68=SERRA~"), std::string::npos) << sent;
 }
