@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <cstdlib>
+#include <tuple>
 
 #include "FrontEnd/Zari/level1/core/L1QuoteReply.h"
 #include "FrontEnd/Zari/level1/mini/core/MoeKeyActions.h"
@@ -118,14 +119,78 @@ CMiniOeFrame::~CMiniOeFrame()
 void CMiniOeFrame::ApplyControlBars()
 {
     setWindowFlag(Qt::FramelessWindowHint, m_Settings.ControlBars[0] == 0);
-    if (m_Settings.ControlBars[1]) {
-        QMenu* window = menuBar()->addMenu(QString::fromStdString(GuiResText(2615, "Window")));
-        window->addAction(QString::fromStdString(GuiResText(33145, "Order Settings...")), this, [this] { OnOrderSettings(); });
-        window->addAction(QString::fromStdString(GuiResText(32777, "Window Settings...")), this, [this] { OnWindowSettings(); });
-        menuBar()->setVisible(true);
-    } else {
-        menuBar()->setVisible(false);
+    FillCommandMenus(menuBar());
+    menuBar()->setVisible(m_Settings.ControlBars[1] != 0);
+}
+
+void CMiniOeFrame::FillCommandMenus(QWidget* target)
+{
+    auto text = [](int id, const char* english) { return QString::fromStdString(GuiResText(id, english)); };
+    auto popup = [target](const QString& title) {
+        if (auto* bar = qobject_cast<QMenuBar*>(target))
+            return bar->addMenu(title);
+        return static_cast<QMenu*>(target)->addMenu(title);
+    };
+    QMenu* commands = popup(text(2613, "Commands"));
+    commands->addAction(text(33145, "Order Settings..."), this, [this] { OnCommand(33145); });
+    commands->addAction(text(32777, "Window Settings..."), this, [this] { OnCommand(32777); });
+    if (auto* menu = qobject_cast<QMenu*>(target))
+        menu->addSeparator();
+    // The look of the window and its linking; the checks show what is on now.
+    QMenu* settings = popup(text(2614, "Settings"));
+    const std::pair<int, const char*> items[] = {
+        {32877, "Title Bar"}, {32804, "Menu Bar"}, {32837, "Tool Tips"}, {32886, "Link Windows"}};
+    for (const auto& [id, english] : items) {
+        QAction* a = settings->addAction(text(id, english), this, [this, c = id] { OnCommand(c); });
+        a->setProperty("ctrlId", id);
+        if (id != 32886) {
+            a->setCheckable(true);
+            a->setChecked(IsChecked(id));
+        }
     }
+}
+
+void CMiniOeFrame::UpdateMenuChecks()
+{
+    for (QAction* a : menuBar()->findChildren<QAction*>()) {
+        const int id = a->property("ctrlId").toInt();
+        if (id == 32877 || id == 32804 || id == 32837)
+            a->setChecked(IsChecked(id));
+    }
+}
+
+bool CMiniOeFrame::IsChecked(int id) const
+{
+    switch (id) {
+    case 32877: return m_Settings.ControlBars[0] != 0;
+    case 32804: return m_Settings.ControlBars[1] != 0;
+    case 32837: return m_Settings.ToolTips;
+    default: return false;
+    }
+}
+
+void CMiniOeFrame::FitToForm(int formHeight)
+{
+    const int bar = m_Settings.ControlBars[1] ? menuBar()->sizeHint().height() : 0;
+    setFixedSize(width(), formHeight + bar);
+}
+
+void CMiniOeFrame::ToggleMenu()
+{
+    const int form = m_pView->height();
+    m_Settings.ControlBars[1] = m_Settings.ControlBars[1] ? 0 : 1;
+    UpdateMenuChecks();
+    menuBar()->setVisible(m_Settings.ControlBars[1] != 0);
+    FitToForm(form);
+}
+
+void CMiniOeFrame::ToggleCaption()
+{
+    const int form = m_pView->height();
+    OnFrameCommand(ID_TITLE_BAR);
+    m_Settings.ControlBars[0] = IsCommandChecked(ID_TITLE_BAR) ? 1 : 0;
+    UpdateMenuChecks();
+    FitToForm(form);
 }
 
 void CMiniOeFrame::StartUp()
@@ -401,9 +466,16 @@ void CMiniOeFrame::OnCommand(int id)
     else if (id == 32837) {
         m_Settings.ToolTips = !m_Settings.ToolTips;
         m_pView->SetToolTips(m_Settings.ToolTips);
+        UpdateMenuChecks();
     }
     else if (id == 32777)
         OnWindowSettings();
+    else if (id == 32804)
+        ToggleMenu();
+    else if (id == 32877)
+        ToggleCaption();
+    else if (id == ID_START_LINKING)
+        OnFrameCommand(ID_START_LINKING);
 }
 
 bool CMiniOeFrame::InHotkeyRange(int id, bool second) const
@@ -704,7 +776,7 @@ void CMiniOeFrame::WriteSettings(bool unsubscribe, bool toTemplate, bool default
     m_Settings.WindowPos[3] = r.bottom() + 1;
     m_Settings.Commas = m_Options.Commas;
     WriteMoeSettings(m_Settings, m_Options, m_Services.SettingsFile.c_str(), toTemplate, defaultsOnly,
-                     m_Settings.ControlBars[0] != 0, menuBar()->isVisible() || m_Settings.ControlBars[1] != 0,
+                     m_Settings.ControlBars[0] != 0, m_Settings.ControlBars[1] != 0,
                      isMinimized() || isMaximized());
 }
 
@@ -893,10 +965,7 @@ void CMiniOeFrame::ShowContextMenu(const QPoint& at)
 {
     delete m_pMenu;
     m_pMenu = new QMenu(this);
-    auto text = [](int id, const char* english) { return QString::fromStdString(GuiResText(id, english)); };
-    QMenu* order = m_pMenu->addMenu(text(2613, "Order"));
-    order->addAction(text(33145, "Order Settings..."), this, [this] { OnOrderSettings(); });
-    order->addAction(text(32777, "Window Settings..."), this, [this] { OnWindowSettings(); });
+    FillCommandMenus(m_pMenu);
     m_pMenu->addSeparator();
     AddL1FrameMenu(m_pMenu, this, true, [this] {
         if (m_Services.ExitApplication)

@@ -164,6 +164,14 @@ private:
     void ShowContextMenu(const QPoint& at);
     void WriteSettings(bool unsubscribe, bool toTemplate, bool defaultsOnly);
     void ApplyControlBars();
+    // The window's two command popups (its commands, and its look and linking) into a menu bar or
+    // a menu; the menu bar and the caption come and go with the frame fitted to the form.
+    void FillCommandMenus(QWidget* target);
+    void FitToForm(int formHeight);
+    void UpdateMenuChecks();
+    bool IsChecked(int id) const;
+    void ToggleMenu();
+    void ToggleCaption();
     std::string Root() const;
     void EnterSymbol();
 

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -465,6 +466,62 @@ TEST_F(MiniFixture, ContextMenuInPlaceAndClosingWritesTheTemplateLookOnly)
     EXPECT_NE(GetPrivateProfileString("MiniOe-0", "WindowPos", "", file.c_str()), "");
     for (const char* key : {"DefQuantities", "Symbol", "LinkGroup", "PriceDef"})
         EXPECT_EQ(GetPrivateProfileString("MiniOe-0", key, "-", file.c_str()), "-") << key;
+    delete frame;
+}
+
+
+// The context menu holds the commands, the look and linking, then the window commands; the menu bar
+// and the caption are switched from there, the frame fits the form, and the look is saved.
+TEST_F(MiniFixture, MenuBarAndCaptionSwitchFromTheMenuAndAreSaved)
+{
+    auto* frame = new CMiniOeFrame(Services(), "IBM", "", nullptr);
+    frame->setAttribute(Qt::WA_DeleteOnClose, false);
+    frame->show();
+    frame->StartUp();
+    QWidget* view = frame->View();
+    QTest::mousePress(view, Qt::RightButton, {}, QPoint(20, 20));
+    QTest::mouseRelease(view, Qt::RightButton, {}, QPoint(20, 20));
+    ASSERT_NE(frame->ContextMenu(), nullptr);
+    QStringList popups;
+    for (QAction* a : frame->ContextMenu()->actions())
+        if (a->menu())
+            popups << a->text();
+    EXPECT_EQ(popups, (QStringList{"Commands", "Settings", "Window"}));
+    std::map<int, QAction*> look;
+    for (QAction* a : frame->ContextMenu()->findChildren<QAction*>())
+        if (const int id = a->property("ctrlId").toInt())
+            look[id] = a;
+    ASSERT_EQ(look.size(), 4u);
+    EXPECT_TRUE(look[32877]->isChecked());
+    EXPECT_TRUE(look[32804]->isChecked());
+    EXPECT_FALSE(look[32837]->isChecked());
+
+    // Menu Bar off: the bar goes and the frame is as high as the form.
+    const int withBar = frame->height();
+    look[32804]->trigger();
+    frame->ContextMenu()->close();
+    EXPECT_FALSE(frame->menuBar()->isVisible());
+    EXPECT_EQ(frame->height(), view->height());
+    EXPECT_LT(frame->height(), withBar);
+    frame->OnCommand(32877); // Title Bar off
+    EXPECT_TRUE(frame->windowFlags().testFlag(Qt::FramelessWindowHint));
+    frame->OnCommand(32837); // Tool Tips on
+    frame->SaveSettings(1);
+    EXPECT_EQ(GetPrivateProfileString("MiniOe-1", "ControlBars", "", file.c_str()), "0,0,0,0");
+    EXPECT_EQ(GetPrivateProfileString("MiniOe-1", "ToolTips", "", file.c_str()), "1");
+
+    // Both back on from the menu bar's own checks.
+    frame->OnCommand(32804);
+    frame->OnCommand(32877);
+    EXPECT_TRUE(frame->menuBar()->isVisible());
+    EXPECT_FALSE(frame->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(frame->height(), withBar);
+    for (QAction* a : frame->menuBar()->findChildren<QAction*>())
+        if (const int id = a->property("ctrlId").toInt(); id && id != 32886)
+            EXPECT_TRUE(a->isChecked()) << id;
+    frame->SaveSettings(1);
+    EXPECT_EQ(GetPrivateProfileString("MiniOe-1", "ControlBars", "", file.c_str()), "1,1,0,0");
+    tvltest::SaveScreenshot(frame, "minioe_menus_back");
     delete frame;
 }
 
