@@ -112,7 +112,19 @@ CCteFrameServices MakeServices(CGlobal& global, const std::shared_ptr<CFrameCell
         s.QuickOeQty = g->QuickOeQty;
         s.ExactQty = g->ExactQty;
         s.ShiftThousands = g->ShiftThousands;
+        s.QtyInc = g->QtyInc;
+        s.PriceInc = g->PriceInc;
+        s.PriceIncLR = g->PriceIncLR;
+        s.PriceIncShift = g->PriceIncShift;
+        s.PriceIncLRShift = g->PriceIncLRShift;
     }
+    s.ActivateNextWindow = [&global](void* from, bool previous) {
+        auto* frame = static_cast<CBaseFrame*>(static_cast<CCardedTeFrame*>(from));
+        if (previous)
+            global.Frames().ActivatePrevWindow(nullptr, frame);
+        else
+            global.Frames().ActivateNextWindow(nullptr, frame, 0, false);
+    };
     s.SettingsFile = global.Windows().Layouts().m_strSettingsFile;
     s.NoOtherWindow = global.CountOpenWindows(CCardedTeFrame::kWindowKind) == 0;
     s.Trader = global.m_strTraderId;

@@ -130,7 +130,7 @@ void CCardedTeFrame::closeEvent(QCloseEvent* e)
 }
 
 // The Enter keys send; Ctrl+Enter always, the keypad's Enter with TransmitKey, the main Enter by
-// EnterXmit and EnterXmitSymbol.
+// EnterXmit and EnterXmitSymbol. Ctrl with Tab or an arrow cycles windows; the pad fills the quantity.
 bool CCardedTeFrame::eventFilter(QObject* watched, QEvent* event)
 {
     // Only the first receiver decides: a key the field passes on reaches its parents too.
@@ -148,6 +148,16 @@ bool CCardedTeFrame::eventFilter(QObject* watched, QEvent* event)
                 send = !m_Services.EnterXmitSymbol || !inSymbol;
             if (send) {
                 m_pView->OnSendClicked();
+                return true;
+            }
+        }
+        // Ctrl with Tab (Shift: back), Left or Right cycles the shell's windows.
+        if (e->modifiers() & Qt::ControlModifier) {
+            const int k = e->key();
+            if (k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Left || k == Qt::Key_Right) {
+                const bool previous = k == Qt::Key_Backtab || k == Qt::Key_Left || (e->modifiers() & Qt::ShiftModifier);
+                if (m_Services.ActivateNextWindow)
+                    m_Services.ActivateNextWindow(this, previous);
                 return true;
             }
         }
