@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/level1/cardedte/ui/CardedTeView.h"
 #include "FrontEnd/Zari/dialogs/ExeReportDlg.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "msg/account/AcctItem.h"
