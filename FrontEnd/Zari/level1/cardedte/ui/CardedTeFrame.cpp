@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QWindowStateChangeEvent>
 
 #include "FrontEnd/Zari/level1/cardedte/ui/CardedTeView.h"
 #include "gui/controls/QtyEdit.h"
@@ -89,6 +90,21 @@ void CCardedTeFrame::Save(bool toTemplate)
     cte::SaveSettings(m_Settings, m_Services.SettingsFile.c_str(), toTemplate,
                       !windowFlags().testFlag(Qt::FramelessWindowHint), menuBar()->isVisible(),
                       isMinimized() || isMaximized());
+}
+
+void CCardedTeFrame::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::WindowStateChange && !m_Services.SettingsFile.empty() &&
+        static_cast<QWindowStateChangeEvent*>(e)->oldState() == Qt::WindowNoState &&
+        (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+        const QRect r = frameGeometry();
+        m_Settings.WindowPos[0] = r.left();
+        m_Settings.WindowPos[1] = r.top();
+        m_Settings.WindowPos[2] = r.right() + 1;
+        m_Settings.WindowPos[3] = r.bottom() + 1;
+        cte::SaveWindowPos(m_Settings, m_Services.SettingsFile.c_str());
+    }
+    CBaseFrame::changeEvent(e);
 }
 
 void CCardedTeFrame::SaveSettings(int number)

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <QWindowStateChangeEvent>
 #include <cstdlib>
 #include <tuple>
 
@@ -778,6 +779,22 @@ void CMiniOeFrame::WriteSettings(bool unsubscribe, bool toTemplate, bool default
     WriteMoeSettings(m_Settings, m_Options, m_Services.SettingsFile.c_str(), toTemplate, defaultsOnly,
                      m_Settings.ControlBars[0] != 0, m_Settings.ControlBars[1] != 0,
                      isMinimized() || isMaximized());
+}
+
+void CMiniOeFrame::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::WindowStateChange && !m_Services.SettingsFile.empty() &&
+        static_cast<QWindowStateChangeEvent*>(e)->oldState() == Qt::WindowNoState &&
+        (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+        const QRect r = frameGeometry();
+        m_Settings.WindowPos[0] = r.left();
+        m_Settings.WindowPos[1] = r.top();
+        m_Settings.WindowPos[2] = r.right() + 1;
+        m_Settings.WindowPos[3] = r.bottom() + 1;
+        SaveMoeWindowPos(m_Settings, m_Services.SettingsFile.c_str(), false);
+        SaveMoeWindowPos(m_Settings, m_Services.SettingsFile.c_str(), true);
+    }
+    CBaseFrame::changeEvent(e);
 }
 
 void CMiniOeFrame::SaveSettings(int number)

@@ -142,6 +142,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* e) override;
+    // Going from normal to minimised or maximised first keeps the place in the own section and
+    // in the template.
+    void changeEvent(QEvent* e) override;
 
 private:
     class Host;

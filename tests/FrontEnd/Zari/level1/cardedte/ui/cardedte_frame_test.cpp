@@ -222,6 +222,22 @@ TEST_F(CteFixture, SpinsTakeTheOrderEntryStepsAndCtrlKeysCycleWindows)
     EXPECT_EQ(frame.focusWidget(), qty) << "a cycling key moved the focus inside the window";
 }
 
+// Minimising a window in its normal state keeps its place in its own section and in the template.
+TEST_F(CteFixture, MinimisingSavesThePlaceInTheOwnSectionAndTheTemplate)
+{
+    CCardedTeFrame frame(Services());
+    frame.move(140, 90);
+    frame.show();
+    const QRect r = frame.frameGeometry();
+    ASSERT_EQ(GetPrivateProfileString("CardedTe-1", "WindowPos", "", file.c_str()), "");
+    frame.showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.isMinimized(); }, 2000));
+    const std::string pos = std::to_string(r.left()) + " " + std::to_string(r.top()) + " " +
+                            std::to_string(r.right() + 1) + " " + std::to_string(r.bottom() + 1);
+    EXPECT_EQ(GetPrivateProfileString("CardedTe-1", "WindowPos", "", file.c_str()), pos);
+    EXPECT_EQ(GetPrivateProfileString("CardedTe-0", "WindowPos", "", file.c_str()), pos);
+}
+
 TEST_F(CteFixture, SameSymbolKeepsTheTypedPriceAndRepliesPopUp)
 {
     CCardedTeFrame frame(Services());

@@ -525,6 +525,24 @@ TEST_F(MiniFixture, MenuBarAndCaptionSwitchFromTheMenuAndAreSaved)
     delete frame;
 }
 
+// Minimising a window in its normal state keeps its place in its own section and in the template.
+TEST_F(MiniFixture, MinimisingSavesThePlaceInTheOwnSectionAndTheTemplate)
+{
+    auto* frame = new CMiniOeFrame(Services(3), "", "", nullptr);
+    frame->setAttribute(Qt::WA_DeleteOnClose, false);
+    frame->move(120, 80);
+    frame->show();
+    const QRect r = frame->frameGeometry();
+    ASSERT_EQ(GetPrivateProfileString("MiniOe-3", "WindowPos", "", file.c_str()), "");
+    frame->OnFrameCommand(CBaseFrame::SC_MINIMIZE);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->isMinimized(); }, 2000));
+    const std::string pos = std::to_string(r.left()) + " " + std::to_string(r.top()) + " " +
+                            std::to_string(r.right() + 1) + " " + std::to_string(r.bottom() + 1);
+    EXPECT_EQ(GetPrivateProfileString("MiniOe-3", "WindowPos", "", file.c_str()), pos);
+    EXPECT_EQ(GetPrivateProfileString("MiniOe-0", "WindowPos", "", file.c_str()), pos);
+    delete frame;
+}
+
 } // namespace
 
 // Key actions 18 and 30 and the window-cycling keys, through the shell's services.
