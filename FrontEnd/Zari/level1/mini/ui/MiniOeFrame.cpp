@@ -663,7 +663,12 @@ bool CMiniOeFrame::OnKey(QObject* watched, QKeyEvent* e)
             m_Services.ActivateNextWindow(previous);
         return true;
     }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    const CMoeKeySettings& ks = m_Services.Keys;
+    const bool shiftPad = ks.NumPadQty && ks.QuickOeQty && ks.ShiftThousands;
+    if (const int n = shiftPad ? ShiftedPadDigit(e) : 0; n > 0) {
+        k.Type = CMoeKeyInput::ShiftPad;
+        k.Digit = n;
+    } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         k.Type = CMoeKeyInput::Enter;
         k.KeypadEnter = key == Qt::Key_Enter || keypad;
     } else if (key == Qt::Key_Up || key == Qt::Key_Down) {
@@ -684,6 +689,25 @@ bool CMiniOeFrame::OnKey(QObject* watched, QKeyEvent* e)
     const CMoeKeyResult r = MoeDecideKey(k, s);
     ApplyKey(r, e);
     return r.Consumed;
+}
+
+int ShiftedPadDigit(const QKeyEvent* e)
+{
+    if (!(e->modifiers() & Qt::KeypadModifier))
+        return 0;
+    switch (e->key()) {
+    case Qt::Key_End: return 1;
+    case Qt::Key_Down: return 2;
+    case Qt::Key_PageDown: return 3;
+    case Qt::Key_Left: return 4;
+    case Qt::Key_Clear: return 5;
+    case Qt::Key_Right: return 6;
+    case Qt::Key_Home: return 7;
+    case Qt::Key_Up: return 8;
+    case Qt::Key_PageUp: return 9;
+    case Qt::Key_Insert: return 10;
+    default: return 0;
+    }
 }
 
 bool CMiniOeFrame::OrderEntryCheck()

@@ -17,6 +17,7 @@
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 
 class QMenu;
+class QKeyEvent;
 class CHotKeyTable;
 class CMiniOeView;
 namespace tvl::frames {
@@ -198,5 +199,9 @@ private:
 };
 
 // The window registry's factory: a new mini order entry, with the opener's symbol and account.
+// The digit (1-10, Insert being 10) of a numeric-pad key that Shift turned into its navigation key;
+// 0 for any other key.
+int ShiftedPadDigit(const QKeyEvent* e);
+
 CBaseFrame* CreateMiniOeFrame(const CMoeFrameServices& services, const std::string& symbol, const std::string& acct,
                               QWidget* parent);

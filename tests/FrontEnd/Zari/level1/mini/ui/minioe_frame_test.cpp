@@ -525,6 +525,39 @@ TEST_F(MiniFixture, MenuBarAndCaptionSwitchFromTheMenuAndAreSaved)
     delete frame;
 }
 
+// With the numeric-pad presets and ShiftThousands, Shift on the pad (its navigation keys) gives the
+// thousands preset; without ShiftThousands the pad's Up still steps the quantity.
+TEST_F(MiniFixture, ShiftOnTheNumericPadGivesTheThousandsPreset)
+{
+    CMoeFrameServices s = Services();
+    s.Keys.NumPadQty = s.Keys.QuickOeQty = s.Keys.ShiftThousands = true;
+    CMiniOeFrame frame(s, "IBM", "", nullptr);
+    frame.show();
+    frame.StartUp();
+    const CQuoteInfo reply = Quote("IBM", 125.40, 125.50);
+    frame.OnQuoteReply(&reply);
+    QLineEdit* qty = Edit(frame, 1154);
+    QLineEdit* price = Edit(frame, 1610);
+    price->setFocus();
+    QTest::keyClick(price, Qt::Key_Home, Qt::KeypadModifier | Qt::ShiftModifier);
+    EXPECT_EQ(qty->text().remove(','), "7000");
+    QTest::keyClick(price, Qt::Key_Insert, Qt::KeypadModifier);
+    EXPECT_EQ(qty->text().remove(','), "10000");
+    QTest::keyClick(price, Qt::Key_3, Qt::KeypadModifier);
+    EXPECT_EQ(qty->text().remove(','), "300");
+
+    s.Keys.ShiftThousands = false;
+    CMiniOeFrame plain(s, "IBM", "", nullptr);
+    plain.show();
+    plain.StartUp();
+    plain.OnQuoteReply(&reply);
+    QLineEdit* qty2 = Edit(plain, 1154);
+    qty2->setText("500");
+    qty2->setFocus();
+    QTest::keyClick(qty2, Qt::Key_Up, Qt::KeypadModifier);
+    EXPECT_EQ(qty2->text().remove(','), "600");
+}
+
 // Minimising a window in its normal state keeps its place in its own section and in the template.
 TEST_F(MiniFixture, MinimisingSavesThePlaceInTheOwnSectionAndTheTemplate)
 {
