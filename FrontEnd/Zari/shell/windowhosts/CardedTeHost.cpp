@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/dialogs/ExeReportDlg.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/shell/frames/QuickKeyRules.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "msg/account/AcctItem.h"
@@ -16,6 +17,7 @@
 
 #include <QPointer>
 
+#include <cstdlib>
 #include <ctime>
 
 namespace tvl::windowhosts {
@@ -114,6 +116,9 @@ CCteFrameServices MakeServices(CGlobal& global, const std::shared_ptr<CFrameCell
         s.ExactQty = g->ExactQty;
         s.ShiftThousands = g->ShiftThousands;
         s.QtyInc = g->QtyInc;
+        s.NumpadPresetQty = [units = g->QtyUnits](int n, bool shifted) {
+            return std::atoi(tvl::frames::PresetQuantityText(n, units, shifted).c_str());
+        };
         s.PriceInc = g->PriceInc;
         s.PriceIncLR = g->PriceIncLR;
         s.PriceIncShift = g->PriceIncShift;

@@ -740,7 +740,12 @@ void CMiniOeFrame::ApplyKey(const CMoeKeyResult& r, QKeyEvent* e)
     case MoeKeyAct::AppendQtyDigit:
         m_pView->SetText(L1Field::Qty, m_pView->Text(L1Field::Qty) + std::to_string(r.Value));
         break;
-    case MoeKeyAct::PresetQty: m_pView->SetText(L1Field::Qty, std::to_string(r.Value * (r.Shifted ? 1000 : 100))); break;
+    case MoeKeyAct::PresetQty:
+        // The preset follows the application's numeric-pad size mode ([OES-QuickOE] QtyUnits).
+        m_pView->SetText(L1Field::Qty, m_Services.QuickKeys
+                                           ? m_Services.QuickKeys->GetPresetQuantityText(r.Value, r.Shifted)
+                                           : tvl::frames::PresetQuantityText(r.Value, 0, r.Shifted));
+        break;
     case MoeKeyAct::QtyDigitFocus:
         m_pView->SetText(L1Field::Qty, std::to_string(r.Value));
         m_pView->QtyField()->setFocus();

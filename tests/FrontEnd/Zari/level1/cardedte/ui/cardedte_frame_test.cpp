@@ -222,6 +222,23 @@ TEST_F(CteFixture, SpinsTakeTheOrderEntryStepsAndCtrlKeysCycleWindows)
     EXPECT_EQ(frame.focusWidget(), qty) << "a cycling key moved the focus inside the window";
 }
 
+// With the numeric-pad presets and ShiftThousands, Shift on the pad gives the thousands preset.
+TEST_F(CteFixture, ShiftOnTheNumericPadGivesTheThousandsPreset)
+{
+    CCteFrameServices s = Services();
+    s.NumPadQty = s.QuickOeQty = s.ShiftThousands = true;
+    s.NumpadPresetQty = [](int n, bool shifted) { return n * (shifted ? 1000 : 100); };
+    CCardedTeFrame frame(s);
+    frame.show();
+    auto* qty = C<QLineEdit>(&frame, 1584);
+    auto* price = C<QLineEdit>(&frame, 1586);
+    price->setFocus();
+    QTest::keyClick(price, Qt::Key_PageDown, Qt::KeypadModifier | Qt::ShiftModifier);
+    EXPECT_EQ(qty->text().remove(','), "3000");
+    QTest::keyClick(price, Qt::Key_4, Qt::KeypadModifier);
+    EXPECT_EQ(qty->text().remove(','), "400");
+}
+
 // Minimising a window in its normal state keeps its place in its own section and in the template.
 TEST_F(CteFixture, MinimisingSavesThePlaceInTheOwnSectionAndTheTemplate)
 {

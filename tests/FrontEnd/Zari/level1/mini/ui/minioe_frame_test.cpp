@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/level1/mini/ui/MiniOeView.h"
 #include "FrontEnd/Zari/level1/mini/ui/MoeSettingsDlgs.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "FrontEnd/Zari/shell/frames/QuickKeys.h"
 #include "gui/controls/PriceEdit.h"
 #include "gui/controls/QtyEdit.h"
 #include "gui/format/ResText.h"
@@ -556,6 +557,22 @@ TEST_F(MiniFixture, ShiftOnTheNumericPadGivesTheThousandsPreset)
     qty2->setFocus();
     QTest::keyClick(qty2, Qt::Key_Up, Qt::KeypadModifier);
     EXPECT_EQ(qty2->text().remove(','), "600");
+
+    // The presets follow the application's size mode: mode 1 counts in thousands, Shift in hundreds.
+    tvl::frames::CQuickKeys keys;
+    keys.m_Settings.QtyUnits = 1;
+    s.QuickKeys = &keys;
+    s.Keys.ShiftThousands = true;
+    CMiniOeFrame thousands(s, "IBM", "", nullptr);
+    thousands.show();
+    thousands.StartUp();
+    thousands.OnQuoteReply(&reply);
+    QLineEdit* price3 = Edit(thousands, 1610);
+    price3->setFocus();
+    QTest::keyClick(price3, Qt::Key_3, Qt::KeypadModifier);
+    EXPECT_EQ(Edit(thousands, 1154)->text().remove(','), "3000");
+    QTest::keyClick(price3, Qt::Key_Home, Qt::KeypadModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Edit(thousands, 1154)->text().remove(','), "700");
 }
 
 // Minimising a window in its normal state keeps its place in its own section and in the template.
