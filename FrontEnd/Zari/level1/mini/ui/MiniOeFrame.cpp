@@ -1017,6 +1017,19 @@ void CMiniOeFrame::ShowContextMenu(const QPoint& at)
         if (m_Services.ExitApplication)
             m_Services.ExitApplication();
     });
+    // The window commands as the window stands: Restore only when minimised or maximised, Move only
+    // when neither, Minimize unless minimised (Size and Maximize stay greyed: the size is fixed).
+    const QString windowTitle = QString::fromStdString(GuiResText(2615, "Window"));
+    for (QAction* a : m_pMenu->actions())
+        if (a->menu() && a->text() == windowTitle) {
+            const QList<QAction*> cmds = a->menu()->actions();
+            const bool iconic = isMinimized(), zoomed = isMaximized();
+            if (cmds.size() >= 5) {
+                cmds[0]->setEnabled(iconic || zoomed);  // Restore
+                cmds[1]->setEnabled(!iconic && !zoomed); // Move
+                cmds[3]->setEnabled(!iconic);           // Minimize
+            }
+        }
     m_pMenu->popup(at);
 }
 

@@ -488,6 +488,15 @@ TEST_F(MiniFixture, MenuBarAndCaptionSwitchFromTheMenuAndAreSaved)
         if (a->menu())
             popups << a->text();
     EXPECT_EQ(popups, (QStringList{"Commands", "Settings", "Window"}));
+    // A normal window: Restore, Size and Maximize are greyed, Move, Minimize and Close offered.
+    for (QAction* a : frame->ContextMenu()->actions())
+        if (a->menu() && a->text() == "Window") {
+            QStringList enabled;
+            for (QAction* c : a->menu()->actions())
+                if (!c->isSeparator() && c->isEnabled())
+                    enabled << c->text();
+            EXPECT_EQ(enabled, (QStringList{"Move", "Minimize", "Close"}));
+        }
     std::map<int, QAction*> look;
     for (QAction* a : frame->ContextMenu()->findChildren<QAction*>())
         if (const int id = a->property("ctrlId").toInt())
