@@ -6,6 +6,8 @@
 #include "FrontEnd/Zari/level1/cardedte/ui/CardedTeView.h"
 #include "FrontEnd/Zari/dialogs/ExeReportDlg.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/shell/frames/QuickKeyRules.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "msg/account/AcctItem.h"
@@ -15,6 +17,7 @@
 
 #include <QPointer>
 
+#include <cstdlib>
 #include <ctime>
 
 namespace tvl::windowhosts {
@@ -112,7 +115,22 @@ CCteFrameServices MakeServices(CGlobal& global, const std::shared_ptr<CFrameCell
         s.QuickOeQty = g->QuickOeQty;
         s.ExactQty = g->ExactQty;
         s.ShiftThousands = g->ShiftThousands;
+        s.QtyInc = g->QtyInc;
+        s.NumpadPresetQty = [units = g->QtyUnits](int n, bool shifted) {
+            return std::atoi(tvl::frames::PresetQuantityText(n, units, shifted).c_str());
+        };
+        s.PriceInc = g->PriceInc;
+        s.PriceIncLR = g->PriceIncLR;
+        s.PriceIncShift = g->PriceIncShift;
+        s.PriceIncLRShift = g->PriceIncLRShift;
     }
+    s.ActivateNextWindow = [&global](void* from, bool previous) {
+        auto* frame = static_cast<CBaseFrame*>(static_cast<CCardedTeFrame*>(from));
+        if (previous)
+            global.Frames().ActivatePrevWindow(nullptr, frame);
+        else
+            global.Frames().ActivateNextWindow(nullptr, frame, 0, false);
+    };
     s.SettingsFile = global.Windows().Layouts().m_strSettingsFile;
     s.NoOtherWindow = global.CountOpenWindows(CCardedTeFrame::kWindowKind) == 0;
     s.Trader = global.m_strTraderId;

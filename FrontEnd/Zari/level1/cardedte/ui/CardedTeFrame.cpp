@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QWindowStateChangeEvent>
 
 #include "FrontEnd/Zari/level1/cardedte/ui/CardedTeView.h"
 #include "gui/controls/QtyEdit.h"
@@ -91,6 +92,21 @@ void CCardedTeFrame::Save(bool toTemplate)
                       isMinimized() || isMaximized());
 }
 
+void CCardedTeFrame::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::WindowStateChange && !m_Services.SettingsFile.empty() &&
+        static_cast<QWindowStateChangeEvent*>(e)->oldState() == Qt::WindowNoState &&
+        (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+        const QRect r = frameGeometry();
+        m_Settings.WindowPos[0] = r.left();
+        m_Settings.WindowPos[1] = r.top();
+        m_Settings.WindowPos[2] = r.right() + 1;
+        m_Settings.WindowPos[3] = r.bottom() + 1;
+        cte::SaveWindowPos(m_Settings, m_Services.SettingsFile.c_str());
+    }
+    CBaseFrame::changeEvent(e);
+}
+
 void CCardedTeFrame::SaveSettings(int number)
 {
     m_Settings.Section = "CardedTe-" + std::to_string(number);
@@ -129,13 +145,35 @@ void CCardedTeFrame::closeEvent(QCloseEvent* e)
     CBaseFrame::closeEvent(e);
 }
 
+namespace {
+// The digit (1-10, Insert being 10) of a numeric-pad key that Shift turned into its navigation key.
+int ShiftedPadDigit(const QKeyEvent* e)
+{
+    if (!(e->modifiers() & Qt::KeypadModifier))
+        return 0;
+    const std::pair<int, int> keys[] = {{Qt::Key_End, 1}, {Qt::Key_Down, 2}, {Qt::Key_PageDown, 3},
+        {Qt::Key_Left, 4}, {Qt::Key_Clear, 5}, {Qt::Key_Right, 6}, {Qt::Key_Home, 7}, {Qt::Key_Up, 8},
+        {Qt::Key_PageUp, 9}, {Qt::Key_Insert, 10}};
+    for (const auto& [key, digit] : keys)
+        if (e->key() == key)
+            return digit;
+    return 0;
+}
+} // namespace
+
 // The Enter keys send; Ctrl+Enter always, the keypad's Enter with TransmitKey, the main Enter by
-// EnterXmit and EnterXmitSymbol.
+// EnterXmit and EnterXmitSymbol. Ctrl with Tab or an arrow cycles windows; the pad fills the quantity.
 bool CCardedTeFrame::eventFilter(QObject* watched, QEvent* event)
 {
     // Only the first receiver decides: a key the field passes on reaches its parents too.
     if (event->type() == QEvent::KeyPress && watched == focusWidget()) {
         auto* e = static_cast<QKeyEvent*>(event);
+        // Shift on the numeric pad: the thousands preset of the key's digit.
+        if (m_Services.NumPadQty && m_Services.QuickOeQty && m_Services.ShiftThousands && m_Services.NumpadPresetQty)
+            if (const int n = ShiftedPadDigit(e); n > 0) {
+                m_pView->QtyBox()->setText(QString::number(m_Services.NumpadPresetQty(n, true)));
+                return true;
+            }
         if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
             const bool keypad = e->key() == Qt::Key_Enter || (e->modifiers() & Qt::KeypadModifier);
             const bool inSymbol = watched == m_pView->SymbolBox()->lineEdit() || watched == m_pView->SymbolBox();
@@ -148,6 +186,16 @@ bool CCardedTeFrame::eventFilter(QObject* watched, QEvent* event)
                 send = !m_Services.EnterXmitSymbol || !inSymbol;
             if (send) {
                 m_pView->OnSendClicked();
+                return true;
+            }
+        }
+        // Ctrl with Tab (Shift: back), Left or Right cycles the shell's windows.
+        if (e->modifiers() & Qt::ControlModifier) {
+            const int k = e->key();
+            if (k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Left || k == Qt::Key_Right) {
+                const bool previous = k == Qt::Key_Backtab || k == Qt::Key_Left || (e->modifiers() & Qt::ShiftModifier);
+                if (m_Services.ActivateNextWindow)
+                    m_Services.ActivateNextWindow(this, previous);
                 return true;
             }
         }

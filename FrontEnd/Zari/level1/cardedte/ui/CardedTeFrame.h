@@ -31,6 +31,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* e) override;
+    // Going from normal to minimised or maximised first keeps the place (own section and template).
+    void changeEvent(QEvent* e) override;
 
 private:
     void Save(bool toTemplate);

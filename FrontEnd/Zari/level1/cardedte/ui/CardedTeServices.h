@@ -27,6 +27,12 @@ struct CCteFrameServices {
     bool ExactQty = false, ShiftThousands = false; // [OES-QuickOE]
     // The application's preset quantity of a numeric-pad digit (10 for the 0 key), shifted or not.
     std::function<int(int digit, bool shifted)> NumpadPresetQty;
+    // [OES-General] QtyInc, PriceInc, PriceIncLR, PriceIncShift and PriceIncLRShift: the steps of
+    // the quantity and price boxes (their spins and arrow keys).
+    int QtyInc = 100;
+    double PriceInc = 0.01, PriceIncLR = 0.01, PriceIncShift = 0.01, PriceIncLRShift = 0.01;
+    // The shell's window cycling (Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+Left, Ctrl+Right) from this window.
+    std::function<void(void* fromWindow, bool previous)> ActivateNextWindow;
     std::string SettingsFile;
     int WindowNumber = 0;
     bool NoOtherWindow = true;

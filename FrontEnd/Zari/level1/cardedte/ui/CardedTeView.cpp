@@ -66,6 +66,11 @@ CCardedTeView::CCardedTeView(const CCteFrameServices& services, CCteWindowSettin
     m_pSymFav = Ctrl<QListWidget>(this, 1682);
     m_pPrice = Ctrl<CPriceEdit>(this, 1586);
     m_pPrice->SetDecimal(true);
+    m_pQty->SetIncAmt(services.QtyInc);
+    m_pPrice->SetIncAmt(services.PriceInc);
+    m_pPrice->SetIncAmtLR(services.PriceIncLR);
+    m_pPrice->SetShiftIncAmt(services.PriceIncShift);
+    m_pPrice->SetShiftIncAmtLR(services.PriceIncLRShift);
     m_pContra = Combo(this, 1610);
     m_pContraFav = Ctrl<QListWidget>(this, 1683);
     m_pAcronym = Combo(this, 1009);

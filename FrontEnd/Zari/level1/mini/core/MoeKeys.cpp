@@ -47,6 +47,14 @@ CMoeKeyResult MoeDecideKey(const CMoeKeyInput& k, const CMoeKeySettings& s)
         return Do(MoeKeyAct::QuickEntry, true);
     }
     switch (k.Type) {
+    case CMoeKeyInput::ShiftPad:
+        // Shift on the numeric pad picks the thousands preset of the key's digit.
+        if (s.NumPadQty && s.QuickOeQty && s.ShiftThousands) {
+            CMoeKeyResult r = Do(MoeKeyAct::PresetQty, true, k.Digit);
+            r.Shifted = true;
+            return r;
+        }
+        return Do(MoeKeyAct::None, false);
     case CMoeKeyInput::Backspace:
         return k.Focus == MoeFocus::Symbol ? Do(MoeKeyAct::EmptySymbol, false) : Do(MoeKeyAct::None, false);
     case CMoeKeyInput::Enter: return EnterKey(k, s);

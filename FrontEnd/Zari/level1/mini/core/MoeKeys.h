@@ -7,9 +7,10 @@
 enum class MoeFocus { Symbol, Side, Qty, Price, Acct, Dest, Other };
 
 struct CMoeKeyInput {
-    enum Kind { Enter, Up, Down, Backspace, CtrlAlone, Char, NumPad, Other } Type = Other;
+    // ShiftPad: a numeric-pad key that Shift turned into its navigation key (Home is 7 ... Insert 10).
+    enum Kind { Enter, Up, Down, Backspace, CtrlAlone, Char, NumPad, ShiftPad, Other } Type = Other;
     char Ch = 0;     // the character of a Char (letters as typed)
-    int Digit = 0;   // 0-9 of a NumPad key
+    int Digit = 0;   // 0-9 of a NumPad key, 1-10 of a ShiftPad key
     bool KeypadEnter = false, Ctrl = false, Shift = false, AutoRepeat = false;
     MoeFocus Focus = MoeFocus::Other;
 };

@@ -13,7 +13,9 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <QWindowStateChangeEvent>
 #include <cstdlib>
+#include <tuple>
 
 #include "FrontEnd/Zari/level1/core/L1QuoteReply.h"
 #include "FrontEnd/Zari/level1/mini/core/MoeKeyActions.h"
@@ -118,14 +120,78 @@ CMiniOeFrame::~CMiniOeFrame()
 void CMiniOeFrame::ApplyControlBars()
 {
     setWindowFlag(Qt::FramelessWindowHint, m_Settings.ControlBars[0] == 0);
-    if (m_Settings.ControlBars[1]) {
-        QMenu* window = menuBar()->addMenu(QString::fromStdString(GuiResText(2615, "Window")));
-        window->addAction(QString::fromStdString(GuiResText(33145, "Order Settings...")), this, [this] { OnOrderSettings(); });
-        window->addAction(QString::fromStdString(GuiResText(32777, "Window Settings...")), this, [this] { OnWindowSettings(); });
-        menuBar()->setVisible(true);
-    } else {
-        menuBar()->setVisible(false);
+    FillCommandMenus(menuBar());
+    menuBar()->setVisible(m_Settings.ControlBars[1] != 0);
+}
+
+void CMiniOeFrame::FillCommandMenus(QWidget* target)
+{
+    auto text = [](int id, const char* english) { return QString::fromStdString(GuiResText(id, english)); };
+    auto popup = [target](const QString& title) {
+        if (auto* bar = qobject_cast<QMenuBar*>(target))
+            return bar->addMenu(title);
+        return static_cast<QMenu*>(target)->addMenu(title);
+    };
+    QMenu* commands = popup(text(2613, "Commands"));
+    commands->addAction(text(33145, "Order Settings..."), this, [this] { OnCommand(33145); });
+    commands->addAction(text(32777, "Window Settings..."), this, [this] { OnCommand(32777); });
+    if (auto* menu = qobject_cast<QMenu*>(target))
+        menu->addSeparator();
+    // The look of the window and its linking; the checks show what is on now.
+    QMenu* settings = popup(text(2614, "Settings"));
+    const std::pair<int, const char*> items[] = {
+        {32877, "Title Bar"}, {32804, "Menu Bar"}, {32837, "Tool Tips"}, {32886, "Link Windows"}};
+    for (const auto& [id, english] : items) {
+        QAction* a = settings->addAction(text(id, english), this, [this, c = id] { OnCommand(c); });
+        a->setProperty("ctrlId", id);
+        if (id != 32886) {
+            a->setCheckable(true);
+            a->setChecked(IsChecked(id));
+        }
     }
+}
+
+void CMiniOeFrame::UpdateMenuChecks()
+{
+    for (QAction* a : menuBar()->findChildren<QAction*>()) {
+        const int id = a->property("ctrlId").toInt();
+        if (id == 32877 || id == 32804 || id == 32837)
+            a->setChecked(IsChecked(id));
+    }
+}
+
+bool CMiniOeFrame::IsChecked(int id) const
+{
+    switch (id) {
+    case 32877: return m_Settings.ControlBars[0] != 0;
+    case 32804: return m_Settings.ControlBars[1] != 0;
+    case 32837: return m_Settings.ToolTips;
+    default: return false;
+    }
+}
+
+void CMiniOeFrame::FitToForm(int formHeight)
+{
+    const int bar = m_Settings.ControlBars[1] ? menuBar()->sizeHint().height() : 0;
+    setFixedSize(width(), formHeight + bar);
+}
+
+void CMiniOeFrame::ToggleMenu()
+{
+    const int form = m_pView->height();
+    m_Settings.ControlBars[1] = m_Settings.ControlBars[1] ? 0 : 1;
+    UpdateMenuChecks();
+    menuBar()->setVisible(m_Settings.ControlBars[1] != 0);
+    FitToForm(form);
+}
+
+void CMiniOeFrame::ToggleCaption()
+{
+    const int form = m_pView->height();
+    OnFrameCommand(ID_TITLE_BAR);
+    m_Settings.ControlBars[0] = IsCommandChecked(ID_TITLE_BAR) ? 1 : 0;
+    UpdateMenuChecks();
+    FitToForm(form);
 }
 
 void CMiniOeFrame::StartUp()
@@ -401,9 +467,16 @@ void CMiniOeFrame::OnCommand(int id)
     else if (id == 32837) {
         m_Settings.ToolTips = !m_Settings.ToolTips;
         m_pView->SetToolTips(m_Settings.ToolTips);
+        UpdateMenuChecks();
     }
     else if (id == 32777)
         OnWindowSettings();
+    else if (id == 32804)
+        ToggleMenu();
+    else if (id == 32877)
+        ToggleCaption();
+    else if (id == ID_START_LINKING)
+        OnFrameCommand(ID_START_LINKING);
 }
 
 bool CMiniOeFrame::InHotkeyRange(int id, bool second) const
@@ -590,7 +663,12 @@ bool CMiniOeFrame::OnKey(QObject* watched, QKeyEvent* e)
             m_Services.ActivateNextWindow(previous);
         return true;
     }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    const CMoeKeySettings& ks = m_Services.Keys;
+    const bool shiftPad = ks.NumPadQty && ks.QuickOeQty && ks.ShiftThousands;
+    if (const int n = shiftPad ? ShiftedPadDigit(e) : 0; n > 0) {
+        k.Type = CMoeKeyInput::ShiftPad;
+        k.Digit = n;
+    } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         k.Type = CMoeKeyInput::Enter;
         k.KeypadEnter = key == Qt::Key_Enter || keypad;
     } else if (key == Qt::Key_Up || key == Qt::Key_Down) {
@@ -611,6 +689,25 @@ bool CMiniOeFrame::OnKey(QObject* watched, QKeyEvent* e)
     const CMoeKeyResult r = MoeDecideKey(k, s);
     ApplyKey(r, e);
     return r.Consumed;
+}
+
+int ShiftedPadDigit(const QKeyEvent* e)
+{
+    if (!(e->modifiers() & Qt::KeypadModifier))
+        return 0;
+    switch (e->key()) {
+    case Qt::Key_End: return 1;
+    case Qt::Key_Down: return 2;
+    case Qt::Key_PageDown: return 3;
+    case Qt::Key_Left: return 4;
+    case Qt::Key_Clear: return 5;
+    case Qt::Key_Right: return 6;
+    case Qt::Key_Home: return 7;
+    case Qt::Key_Up: return 8;
+    case Qt::Key_PageUp: return 9;
+    case Qt::Key_Insert: return 10;
+    default: return 0;
+    }
 }
 
 bool CMiniOeFrame::OrderEntryCheck()
@@ -643,7 +740,12 @@ void CMiniOeFrame::ApplyKey(const CMoeKeyResult& r, QKeyEvent* e)
     case MoeKeyAct::AppendQtyDigit:
         m_pView->SetText(L1Field::Qty, m_pView->Text(L1Field::Qty) + std::to_string(r.Value));
         break;
-    case MoeKeyAct::PresetQty: m_pView->SetText(L1Field::Qty, std::to_string(r.Value * (r.Shifted ? 1000 : 100))); break;
+    case MoeKeyAct::PresetQty:
+        // The preset follows the application's numeric-pad size mode ([OES-QuickOE] QtyUnits).
+        m_pView->SetText(L1Field::Qty, m_Services.QuickKeys
+                                           ? m_Services.QuickKeys->GetPresetQuantityText(r.Value, r.Shifted)
+                                           : tvl::frames::PresetQuantityText(r.Value, 0, r.Shifted));
+        break;
     case MoeKeyAct::QtyDigitFocus:
         m_pView->SetText(L1Field::Qty, std::to_string(r.Value));
         m_pView->QtyField()->setFocus();
@@ -704,8 +806,24 @@ void CMiniOeFrame::WriteSettings(bool unsubscribe, bool toTemplate, bool default
     m_Settings.WindowPos[3] = r.bottom() + 1;
     m_Settings.Commas = m_Options.Commas;
     WriteMoeSettings(m_Settings, m_Options, m_Services.SettingsFile.c_str(), toTemplate, defaultsOnly,
-                     m_Settings.ControlBars[0] != 0, menuBar()->isVisible() || m_Settings.ControlBars[1] != 0,
+                     m_Settings.ControlBars[0] != 0, m_Settings.ControlBars[1] != 0,
                      isMinimized() || isMaximized());
+}
+
+void CMiniOeFrame::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::WindowStateChange && !m_Services.SettingsFile.empty() &&
+        static_cast<QWindowStateChangeEvent*>(e)->oldState() == Qt::WindowNoState &&
+        (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+        const QRect r = frameGeometry();
+        m_Settings.WindowPos[0] = r.left();
+        m_Settings.WindowPos[1] = r.top();
+        m_Settings.WindowPos[2] = r.right() + 1;
+        m_Settings.WindowPos[3] = r.bottom() + 1;
+        SaveMoeWindowPos(m_Settings, m_Services.SettingsFile.c_str(), false);
+        SaveMoeWindowPos(m_Settings, m_Services.SettingsFile.c_str(), true);
+    }
+    CBaseFrame::changeEvent(e);
 }
 
 void CMiniOeFrame::SaveSettings(int number)
@@ -893,15 +1011,25 @@ void CMiniOeFrame::ShowContextMenu(const QPoint& at)
 {
     delete m_pMenu;
     m_pMenu = new QMenu(this);
-    auto text = [](int id, const char* english) { return QString::fromStdString(GuiResText(id, english)); };
-    QMenu* order = m_pMenu->addMenu(text(2613, "Order"));
-    order->addAction(text(33145, "Order Settings..."), this, [this] { OnOrderSettings(); });
-    order->addAction(text(32777, "Window Settings..."), this, [this] { OnWindowSettings(); });
+    FillCommandMenus(m_pMenu);
     m_pMenu->addSeparator();
     AddL1FrameMenu(m_pMenu, this, true, [this] {
         if (m_Services.ExitApplication)
             m_Services.ExitApplication();
     });
+    // The window commands as the window stands: Restore only when minimised or maximised, Move only
+    // when neither, Minimize unless minimised (Size and Maximize stay greyed: the size is fixed).
+    const QString windowTitle = QString::fromStdString(GuiResText(2615, "Window"));
+    for (QAction* a : m_pMenu->actions())
+        if (a->menu() && a->text() == windowTitle) {
+            const QList<QAction*> cmds = a->menu()->actions();
+            const bool iconic = isMinimized(), zoomed = isMaximized();
+            if (cmds.size() >= 5) {
+                cmds[0]->setEnabled(iconic || zoomed);  // Restore
+                cmds[1]->setEnabled(!iconic && !zoomed); // Move
+                cmds[3]->setEnabled(!iconic);           // Minimize
+            }
+        }
     m_pMenu->popup(at);
 }
 

@@ -17,6 +17,7 @@
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 
 class QMenu;
+class QKeyEvent;
 class CHotKeyTable;
 class CMiniOeView;
 namespace tvl::frames {
@@ -142,6 +143,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* e) override;
+    // Going from normal to minimised or maximised first keeps the place in the own section and
+    // in the template.
+    void changeEvent(QEvent* e) override;
 
 private:
     class Host;
@@ -164,6 +168,14 @@ private:
     void ShowContextMenu(const QPoint& at);
     void WriteSettings(bool unsubscribe, bool toTemplate, bool defaultsOnly);
     void ApplyControlBars();
+    // The window's two command popups (its commands, and its look and linking) into a menu bar or
+    // a menu; the menu bar and the caption come and go with the frame fitted to the form.
+    void FillCommandMenus(QWidget* target);
+    void FitToForm(int formHeight);
+    void UpdateMenuChecks();
+    bool IsChecked(int id) const;
+    void ToggleMenu();
+    void ToggleCaption();
     std::string Root() const;
     void EnterSymbol();
 
@@ -187,5 +199,9 @@ private:
 };
 
 // The window registry's factory: a new mini order entry, with the opener's symbol and account.
+// The digit (1-10, Insert being 10) of a numeric-pad key that Shift turned into its navigation key;
+// 0 for any other key.
+int ShiftedPadDigit(const QKeyEvent* e);
+
 CBaseFrame* CreateMiniOeFrame(const CMoeFrameServices& services, const std::string& symbol, const std::string& acct,
                               QWidget* parent);

@@ -40,6 +40,7 @@
 #include <cmath>
 #include <cstdio>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -74,6 +75,27 @@ void FillCard(CCardedTeFrame* cte, const char* symbol, const char* acct)
     account->setFocus(); // leaving the symbol box asks for its quote
     account->lineEdit()->selectAll();
     QTest::keyClicks(account->lineEdit(), acct);
+}
+
+// Every mini order entry window open now, in the order they opened.
+std::vector<CMiniOeFrame*> MiniWindows(CGlobal& global)
+{
+    std::vector<CMiniOeFrame*> out;
+    for (CBaseFrame* f : global.m_FrameList)
+        if (auto* w = dynamic_cast<CMiniOeFrame*>(f))
+            out.push_back(w);
+    return out;
+}
+
+// Replaces a field's text as a trader does: into the field, everything selected, typed over.
+void TypeInto(QLineEdit* field, const QString& text)
+{
+    field->setFocus();
+    field->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Delete);
+    else
+        QTest::keyClicks(field, text);
 }
 
 struct TradingWindows : tvltest::LiveZariTest {};
@@ -276,6 +298,92 @@ TEST_F(TradingWindows, MiniOrderEntryFromTheMenuShowsTheTypedSymbolsQuoteAndItsM
     mini->close();
     ASSERT_TRUE(PumpLive([&] { return guard.isNull(); }, 3000)) << "the closed window was not deleted";
     EXPECT_EQ(global.RegTable().CountWindows("MSFT@*", MsgTypes::QuoteMsg), 0);
+    QTest::qWait(600);
+}
+
+TEST_F(TradingWindows, TwoMiniWindowsQuoteTheirOwnSymbolsAndCtrlEnterSendsABuyTheServerFills)
+{
+    // Two windows from the menu, each on its own symbol.
+    const char* symbols[] = {"MSFT", "IBM"};
+    for (const char* sym : symbols) {
+        ASSERT_TRUE(ClickMenuCommand(frame, 32845)) << "no enabled mini order entry command in the menus";
+        ASSERT_TRUE(PumpLive([&] { return MiniWindows(global).size() == (sym == symbols[0] ? 1u : 2u); }, 3000));
+        CMiniOeFrame* mini = MiniWindows(global).back();
+        auto* symbol = FindCtrlAs<QLineEdit>(mini, 1308);
+        ASSERT_NE(symbol, nullptr);
+        TypeInto(symbol, sym);
+        QTest::keyClick(symbol, Qt::Key_Return);
+        EXPECT_EQ(mini->Symbol(), sym);
+    }
+    const std::vector<CMiniOeFrame*> minis = MiniWindows(global);
+    ASSERT_EQ(minis.size(), 2u);
+    for (CMiniOeFrame* mini : minis) {
+        QLabel* bid = mini->View()->QuoteLabel(1024);
+        QLabel* ask = mini->View()->QuoteLabel(1025);
+        ASSERT_TRUE(PumpLive([&] { return bid->text().toDouble() > 0 && ask->text().toDouble() > 0; }))
+            << mini->Symbol() << ": no quote reached the window";
+        EXPECT_LT(bid->text().toDouble(), ask->text().toDouble());
+        EXPECT_NE(mini->GetTitle().find(mini->Symbol()), std::string::npos) << mini->GetTitle();
+        EXPECT_GE(global.RegTable().CountWindows(mini->Symbol() + "@*", MsgTypes::QuoteMsg), 1);
+    }
+    // Each shows its own symbol's quote, not the other's.
+    const double msftAsk = minis[0]->View()->QuoteLabel(1025)->text().toDouble();
+    EXPECT_NE(msftAsk, minis[1]->View()->QuoteLabel(1025)->text().toDouble());
+
+    // A symbol typed but not loaded shows the highlight; typing the loaded one back restores the look.
+    auto* ibmSymbol = FindCtrlAs<QLineEdit>(minis[1], 1308);
+    const QString loadedLook = ibmSymbol->styleSheet();
+    ibmSymbol->setFocus();
+    QTest::keyClick(ibmSymbol, Qt::Key_End);
+    QTest::keyClicks(ibmSymbol, "X");
+    EXPECT_NE(ibmSymbol->styleSheet(), loadedLook) << "a typed symbol is not highlighted";
+    TypeInto(ibmSymbol, "IBM");
+    EXPECT_EQ(ibmSymbol->styleSheet(), loadedLook);
+
+    // The first window buys 100 above the ask, so the server fills it.
+    CMiniOeFrame* mini = minis[0];
+    mini->activateWindow();
+    const double limit = msftAsk + 0.50;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", limit);
+    TypeInto(FindCtrlAs<QLineEdit>(mini, 1679), "B");
+    TypeInto(FindCtrlAs<QLineEdit>(mini, 1154), "100");
+    auto* acct = FindCtrlAs<QLineEdit>(mini, 1001);
+    if (acct->text().trimmed().isEmpty())
+        TypeInto(acct, "DEMO-MARGIN");
+    auto* dest = FindCtrlAs<QLineEdit>(mini, 1008);
+    if (dest->text().trimmed().isEmpty())
+        TypeInto(dest, "NYSE");
+    auto* price = FindCtrlAs<QLineEdit>(mini, 1610);
+    TypeInto(price, text);
+
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_NE(cache, nullptr);
+    answers.Clear();
+    answers.SetDefault(IDYES);
+    QTest::keyClick(price, Qt::Key_Return, Qt::ControlModifier);
+    const COrderUpdateItem* sent = nullptr;
+    ASSERT_TRUE(PumpLive([&] {
+        for (const auto& [key, item] : *cache->GetOrderMap('E'))
+            if (item && item->Sym == "MSFT" && item->Qty == 100 && std::abs(item->LmtPrice - limit) < 0.006)
+                sent = item.get();
+        return sent != nullptr;
+    })) << "no acknowledged buy reached the cache; last box: " << answers.LastText();
+    EXPECT_EQ(sent->Side, 'B');
+    EXPECT_EQ(sent->Acct, acct->text().trimmed().toStdString());
+    ASSERT_TRUE(PumpLive([&] { return sent->CumExecQty == 100; }, 5000)) << "the marketable buy was not filled";
+    // The after-send action leaves the price field with the focus, ready for the next order.
+    EXPECT_EQ(QApplication::focusWidget(), price);
+    tvltest::SaveScreenshot(mini, "minioe_live_filled");
+    tvltest::SaveScreenshot(minis[1], "minioe_live_second");
+
+    for (CMiniOeFrame* m : minis) {
+        QPointer<CMiniOeFrame> guard(m);
+        m->close();
+        ASSERT_TRUE(PumpLive([&] { return guard.isNull(); }, 3000)) << "the closed window was not deleted";
+    }
+    EXPECT_EQ(global.RegTable().CountWindows("MSFT@*", MsgTypes::QuoteMsg), 0);
+    EXPECT_EQ(global.RegTable().CountWindows("IBM@*", MsgTypes::QuoteMsg), 0);
     QTest::qWait(600);
 }
 

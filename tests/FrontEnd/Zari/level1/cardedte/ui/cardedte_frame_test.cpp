@@ -190,6 +190,71 @@ TEST_F(CteFixture, NumericPadAndSpinsStepTheQuantity)
     EXPECT_EQ(qty->text().remove(','), "200");
 }
 
+// The spins step by the application's quantity and price steps; Ctrl with Tab or an arrow cycles
+// the shell's windows from this one.
+TEST_F(CteFixture, SpinsTakeTheOrderEntryStepsAndCtrlKeysCycleWindows)
+{
+    CCteFrameServices s = Services();
+    s.QtyInc = 25;
+    s.PriceInc = 0.05;
+    std::vector<std::pair<void*, bool>> cycled;
+    s.ActivateNextWindow = [&](void* from, bool previous) { cycled.emplace_back(from, previous); };
+    CCardedTeFrame frame(s);
+    frame.show();
+    auto* qty = C<QLineEdit>(&frame, 1584);
+    auto* price = C<QLineEdit>(&frame, 1586);
+    qty->setText("300");
+    Click(&frame, 11551);
+    EXPECT_EQ(qty->text().remove(','), "325");
+    price->setText("10.00");
+    Click(&frame, 15971);
+    EXPECT_DOUBLE_EQ(price->text().toDouble(), 10.05);
+
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Tab, Qt::ControlModifier},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier}, {Qt::Key_Left, Qt::ControlModifier},
+        {Qt::Key_Right, Qt::ControlModifier}};
+    qty->setFocus();
+    for (const auto& [key, mods] : keys)
+        QTest::keyClick(qty, key, mods);
+    const std::vector<std::pair<void*, bool>> expected = {
+        {&frame, false}, {&frame, true}, {&frame, true}, {&frame, false}};
+    EXPECT_EQ(cycled, expected);
+    EXPECT_EQ(frame.focusWidget(), qty) << "a cycling key moved the focus inside the window";
+}
+
+// With the numeric-pad presets and ShiftThousands, Shift on the pad gives the thousands preset.
+TEST_F(CteFixture, ShiftOnTheNumericPadGivesTheThousandsPreset)
+{
+    CCteFrameServices s = Services();
+    s.NumPadQty = s.QuickOeQty = s.ShiftThousands = true;
+    s.NumpadPresetQty = [](int n, bool shifted) { return n * (shifted ? 1000 : 100); };
+    CCardedTeFrame frame(s);
+    frame.show();
+    auto* qty = C<QLineEdit>(&frame, 1584);
+    auto* price = C<QLineEdit>(&frame, 1586);
+    price->setFocus();
+    QTest::keyClick(price, Qt::Key_PageDown, Qt::KeypadModifier | Qt::ShiftModifier);
+    EXPECT_EQ(qty->text().remove(','), "3000");
+    QTest::keyClick(price, Qt::Key_4, Qt::KeypadModifier);
+    EXPECT_EQ(qty->text().remove(','), "400");
+}
+
+// Minimising a window in its normal state keeps its place in its own section and in the template.
+TEST_F(CteFixture, MinimisingSavesThePlaceInTheOwnSectionAndTheTemplate)
+{
+    CCardedTeFrame frame(Services());
+    frame.move(140, 90);
+    frame.show();
+    const QRect r = frame.frameGeometry();
+    ASSERT_EQ(GetPrivateProfileString("CardedTe-1", "WindowPos", "", file.c_str()), "");
+    frame.showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.isMinimized(); }, 2000));
+    const std::string pos = std::to_string(r.left()) + " " + std::to_string(r.top()) + " " +
+                            std::to_string(r.right() + 1) + " " + std::to_string(r.bottom() + 1);
+    EXPECT_EQ(GetPrivateProfileString("CardedTe-1", "WindowPos", "", file.c_str()), pos);
+    EXPECT_EQ(GetPrivateProfileString("CardedTe-0", "WindowPos", "", file.c_str()), pos);
+}
+
 TEST_F(CteFixture, SameSymbolKeepsTheTypedPriceAndRepliesPopUp)
 {
     CCardedTeFrame frame(Services());

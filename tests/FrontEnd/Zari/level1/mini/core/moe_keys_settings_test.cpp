@@ -47,6 +47,10 @@ TEST(MoeKeys, Table)
     pad5.Digit = 5;
     K pad0Shift = Key(K::NumPad, MoeFocus::Price);
     pad0Shift.Shift = true;
+    K shiftedHome = Key(K::ShiftPad, MoeFocus::Price); // Shift with pad 7
+    shiftedHome.Digit = 7;
+    CMoeKeySettings quickPadNoThousands = quickPad;
+    quickPadNoThousands.ShiftThousands = false;
 
     struct Case {
         const char* name;
@@ -76,6 +80,8 @@ TEST(MoeKeys, Table)
         {"pad 5 with QuickOeQty", pad5, quickPad, MoeKeyAct::PresetQty, true, 5},
         {"pad 0 is ten", pad0Shift, quickPad, MoeKeyAct::PresetQty, true, 10},
         {"pad 5 without NumPadQty", pad5, plain, MoeKeyAct::None, false, 0},
+        {"Shift+pad 7 with ShiftThousands", shiftedHome, quickPad, MoeKeyAct::PresetQty, true, 7},
+        {"Shift+pad 7 without ShiftThousands", shiftedHome, quickPadNoThousands, MoeKeyAct::None, false, 0},
         {"quick mode B", Key(K::Char, MoeFocus::Price, 'b'), quick, MoeKeyAct::QuickSide, true, 3752},
         {"quick mode T", Key(K::Char, MoeFocus::Price, 'T'), quick, MoeKeyAct::QuickSide, true, 3779},
         {"quick mode Up", Key(K::Up, MoeFocus::Qty), quick, MoeKeyAct::QuickEntry, true, 0},
@@ -88,6 +94,7 @@ TEST(MoeKeys, Table)
     }
     EXPECT_EQ(MoeDecideKey(Key(K::Char, MoeFocus::Qty, 'i'), alpha).Text, "I");
     EXPECT_TRUE(MoeDecideKey(pad0Shift, quickPad).Shifted);
+    EXPECT_TRUE(MoeDecideKey(shiftedHome, quickPad).Shifted);
 }
 
 TEST(MoeKeyActions, CancelTableAndDestinationCycle)

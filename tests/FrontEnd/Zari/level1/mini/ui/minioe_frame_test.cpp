@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/level1/mini/ui/MiniOeView.h"
 #include "FrontEnd/Zari/level1/mini/ui/MoeSettingsDlgs.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "FrontEnd/Zari/shell/frames/QuickKeys.h"
 #include "gui/controls/PriceEdit.h"
 #include "gui/controls/QtyEdit.h"
 #include "gui/format/ResText.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -465,6 +467,138 @@ TEST_F(MiniFixture, ContextMenuInPlaceAndClosingWritesTheTemplateLookOnly)
     EXPECT_NE(GetPrivateProfileString("MiniOe-0", "WindowPos", "", file.c_str()), "");
     for (const char* key : {"DefQuantities", "Symbol", "LinkGroup", "PriceDef"})
         EXPECT_EQ(GetPrivateProfileString("MiniOe-0", key, "-", file.c_str()), "-") << key;
+    delete frame;
+}
+
+
+// The context menu holds the commands, the look and linking, then the window commands; the menu bar
+// and the caption are switched from there, the frame fits the form, and the look is saved.
+TEST_F(MiniFixture, MenuBarAndCaptionSwitchFromTheMenuAndAreSaved)
+{
+    auto* frame = new CMiniOeFrame(Services(), "IBM", "", nullptr);
+    frame->setAttribute(Qt::WA_DeleteOnClose, false);
+    frame->show();
+    frame->StartUp();
+    QWidget* view = frame->View();
+    QTest::mousePress(view, Qt::RightButton, {}, QPoint(20, 20));
+    QTest::mouseRelease(view, Qt::RightButton, {}, QPoint(20, 20));
+    ASSERT_NE(frame->ContextMenu(), nullptr);
+    QStringList popups;
+    for (QAction* a : frame->ContextMenu()->actions())
+        if (a->menu())
+            popups << a->text();
+    EXPECT_EQ(popups, (QStringList{"Commands", "Settings", "Window"}));
+    // A normal window: Restore, Size and Maximize are greyed, Move, Minimize and Close offered.
+    for (QAction* a : frame->ContextMenu()->actions())
+        if (a->menu() && a->text() == "Window") {
+            QStringList enabled;
+            for (QAction* c : a->menu()->actions())
+                if (!c->isSeparator() && c->isEnabled())
+                    enabled << c->text();
+            EXPECT_EQ(enabled, (QStringList{"Move", "Minimize", "Close"}));
+        }
+    std::map<int, QAction*> look;
+    for (QAction* a : frame->ContextMenu()->findChildren<QAction*>())
+        if (const int id = a->property("ctrlId").toInt())
+            look[id] = a;
+    ASSERT_EQ(look.size(), 4u);
+    EXPECT_TRUE(look[32877]->isChecked());
+    EXPECT_TRUE(look[32804]->isChecked());
+    EXPECT_FALSE(look[32837]->isChecked());
+
+    // Menu Bar off: the bar goes and the frame is as high as the form.
+    const int withBar = frame->height();
+    look[32804]->trigger();
+    frame->ContextMenu()->close();
+    EXPECT_FALSE(frame->menuBar()->isVisible());
+    EXPECT_EQ(frame->height(), view->height());
+    EXPECT_LT(frame->height(), withBar);
+    frame->OnCommand(32877); // Title Bar off
+    EXPECT_TRUE(frame->windowFlags().testFlag(Qt::FramelessWindowHint));
+    frame->OnCommand(32837); // Tool Tips on
+    frame->SaveSettings(1);
+    EXPECT_EQ(GetPrivateProfileString("MiniOe-1", "ControlBars", "", file.c_str()), "0,0,0,0");
+    EXPECT_EQ(GetPrivateProfileString("MiniOe-1", "ToolTips", "", file.c_str()), "1");
+
+    // Both back on from the menu bar's own checks.
+    frame->OnCommand(32804);
+    frame->OnCommand(32877);
+    EXPECT_TRUE(frame->menuBar()->isVisible());
+    EXPECT_FALSE(frame->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(frame->height(), withBar);
+    for (QAction* a : frame->menuBar()->findChildren<QAction*>())
+        if (const int id = a->property("ctrlId").toInt(); id && id != 32886)
+            EXPECT_TRUE(a->isChecked()) << id;
+    frame->SaveSettings(1);
+    EXPECT_EQ(GetPrivateProfileString("MiniOe-1", "ControlBars", "", file.c_str()), "1,1,0,0");
+    tvltest::SaveScreenshot(frame, "minioe_menus_back");
+    delete frame;
+}
+
+// With the numeric-pad presets and ShiftThousands, Shift on the pad (its navigation keys) gives the
+// thousands preset; without ShiftThousands the pad's Up still steps the quantity.
+TEST_F(MiniFixture, ShiftOnTheNumericPadGivesTheThousandsPreset)
+{
+    CMoeFrameServices s = Services();
+    s.Keys.NumPadQty = s.Keys.QuickOeQty = s.Keys.ShiftThousands = true;
+    CMiniOeFrame frame(s, "IBM", "", nullptr);
+    frame.show();
+    frame.StartUp();
+    const CQuoteInfo reply = Quote("IBM", 125.40, 125.50);
+    frame.OnQuoteReply(&reply);
+    QLineEdit* qty = Edit(frame, 1154);
+    QLineEdit* price = Edit(frame, 1610);
+    price->setFocus();
+    QTest::keyClick(price, Qt::Key_Home, Qt::KeypadModifier | Qt::ShiftModifier);
+    EXPECT_EQ(qty->text().remove(','), "7000");
+    QTest::keyClick(price, Qt::Key_Insert, Qt::KeypadModifier);
+    EXPECT_EQ(qty->text().remove(','), "10000");
+    QTest::keyClick(price, Qt::Key_3, Qt::KeypadModifier);
+    EXPECT_EQ(qty->text().remove(','), "300");
+
+    s.Keys.ShiftThousands = false;
+    CMiniOeFrame plain(s, "IBM", "", nullptr);
+    plain.show();
+    plain.StartUp();
+    plain.OnQuoteReply(&reply);
+    QLineEdit* qty2 = Edit(plain, 1154);
+    qty2->setText("500");
+    qty2->setFocus();
+    QTest::keyClick(qty2, Qt::Key_Up, Qt::KeypadModifier);
+    EXPECT_EQ(qty2->text().remove(','), "600");
+
+    // The presets follow the application's size mode: mode 1 counts in thousands, Shift in hundreds.
+    tvl::frames::CQuickKeys keys;
+    keys.m_Settings.QtyUnits = 1;
+    s.QuickKeys = &keys;
+    s.Keys.ShiftThousands = true;
+    CMiniOeFrame thousands(s, "IBM", "", nullptr);
+    thousands.show();
+    thousands.StartUp();
+    thousands.OnQuoteReply(&reply);
+    QLineEdit* price3 = Edit(thousands, 1610);
+    price3->setFocus();
+    QTest::keyClick(price3, Qt::Key_3, Qt::KeypadModifier);
+    EXPECT_EQ(Edit(thousands, 1154)->text().remove(','), "3000");
+    QTest::keyClick(price3, Qt::Key_Home, Qt::KeypadModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Edit(thousands, 1154)->text().remove(','), "700");
+}
+
+// Minimising a window in its normal state keeps its place in its own section and in the template.
+TEST_F(MiniFixture, MinimisingSavesThePlaceInTheOwnSectionAndTheTemplate)
+{
+    auto* frame = new CMiniOeFrame(Services(3), "", "", nullptr);
+    frame->setAttribute(Qt::WA_DeleteOnClose, false);
+    frame->move(120, 80);
+    frame->show();
+    const QRect r = frame->frameGeometry();
+    ASSERT_EQ(GetPrivateProfileString("MiniOe-3", "WindowPos", "", file.c_str()), "");
+    frame->OnFrameCommand(CBaseFrame::SC_MINIMIZE);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->isMinimized(); }, 2000));
+    const std::string pos = std::to_string(r.left()) + " " + std::to_string(r.top()) + " " +
+                            std::to_string(r.right() + 1) + " " + std::to_string(r.bottom() + 1);
+    EXPECT_EQ(GetPrivateProfileString("MiniOe-3", "WindowPos", "", file.c_str()), pos);
+    EXPECT_EQ(GetPrivateProfileString("MiniOe-0", "WindowPos", "", file.c_str()), pos);
     delete frame;
 }
 
