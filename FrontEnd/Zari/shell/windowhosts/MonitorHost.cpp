@@ -561,6 +561,13 @@ public:
     }
     std::string SettingsFile() const override { return m_Global.Windows().Layouts().m_strSettingsFile; }
     bool OtherHistoryOpen() const override { return m_Other; }
+    // The station's hotkeys while they are on; their application-wide actions; the main window's commands.
+    const CHotKeyTable* HotKeys() const override { return tvl::shell::hosts::EnabledHotKeys(m_Global); }
+    void RunGlobalHotkeyAction(std::uint32_t window, const CHotKeyRow& row) override
+    {
+        tvl::shell::hosts::RunGlobalHotkeyAction(m_Global, row, CBaseFrame::FromIdentity(window));
+    }
+    void RunMainCommand(unsigned id) override { m_Global.Windows().PostMainCommand(static_cast<int>(id)); }
     bool m_Other = false;
 
 private:
