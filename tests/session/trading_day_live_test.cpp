@@ -216,6 +216,9 @@ TEST_F(TradingDay, ATradersSessionFromLoginToLogoutWithKeysAndClicksOnly)
             reported.push_back(Field(sent, static_cast<int>(MsgTags::Value)));
     EXPECT_NE(std::find(reported.begin(), reported.end(), "130"), reported.end()) << "no main window report";
     EXPECT_EQ(std::find(reported.begin(), reported.end(), "0"), reported.end()) << "a window of no kind was reported";
+    // The server's entitlement words are the trader's: its international markets are known by suffix.
+    EXPECT_EQ(global.m_TraderEntitlement[0], 0xFFFFFFFFu);
+    EXPECT_EQ(global.MarketOfSymbol("RY.TO"), 1);
 
     // The monitor on its all-orders tab and the position window, opened from the menus.
     ASSERT_TRUE(ClickMenuCommand(frame, 32779));

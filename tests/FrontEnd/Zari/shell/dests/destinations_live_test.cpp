@@ -162,7 +162,8 @@ TEST_F(DestSession, LevelOneDestinationBoxListsTheServersEquityDestinations)
     ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr; })) << "no quote";
     auto* dest = FindCtrlAs<QComboBox>(l1, 1162);
     ASSERT_NE(dest, nullptr);
-    EXPECT_EQ(Items(dest), (std::vector<std::string>{"BLUE", "CEDAR", "DUNE"}));
+    // The server's equity destinations, then "SWIPE": the test server's station holds the swipe entitlement.
+    EXPECT_EQ(Items(dest), (std::vector<std::string>{"BLUE", "CEDAR", "DUNE", "SWIPE"}));
     ASSERT_TRUE(ChooseWithKeys(dest, "DUNE"));
     tvltest::SaveScreenshot(l1, "dests_level1_live");
 }
