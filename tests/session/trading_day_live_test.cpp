@@ -18,6 +18,7 @@
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "utility/enums/MsgTags.h"
 #include "utility/enums/MsgTypes.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "platform/core/Clock.h"
@@ -40,6 +41,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
@@ -47,6 +49,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -207,6 +210,16 @@ TEST_F(TradingDay, ATradersSessionFromLoginToLogoutWithKeysAndClicksOnly)
     CBaseCache* cache = global.ClientCache();
     ASSERT_NE(cache, nullptr);
     ASSERT_TRUE(PumpLive([&] { return cache->m_bPositionsComplete && cache->OrderListState('E')->Complete; }, 20000));
+    // The login tells the order server that the main window is open, by the main window's kind.
+    std::vector<std::string> reported;
+    for (const std::string& sent : tap->SentBodies(static_cast<int>(MsgTypes::GeneralMsg)))
+        if (Field(sent, static_cast<int>(MsgTags::Action)) == "80")
+            reported.push_back(Field(sent, static_cast<int>(MsgTags::Value)));
+    EXPECT_NE(std::find(reported.begin(), reported.end(), "130"), reported.end()) << "no main window report";
+    EXPECT_EQ(std::find(reported.begin(), reported.end(), "0"), reported.end()) << "a window of no kind was reported";
+    // The server's entitlement words are the trader's: its international markets are known by suffix.
+    EXPECT_EQ(global.m_TraderEntitlement[0], 0xFFFFFFFFu);
+    EXPECT_EQ(global.MarketOfSymbol("RY.TO"), 1);
 
     // The monitor on its all-orders tab and the position window, opened from the menus.
     ASSERT_TRUE(ClickMenuCommand(frame, 32779));

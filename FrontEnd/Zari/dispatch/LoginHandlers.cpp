@@ -21,7 +21,7 @@ constexpr int kTimerQuotes = 2;
 constexpr int kResendLoginMs = 6000;
 constexpr int kShutdownWaitMs = 5000;
 constexpr int kProbeLimitMs = 3000;
-constexpr int kMainFrameKind = 0;
+constexpr int kMainFrameKind = 130; // the main window's window-type id
 
 constexpr int kIdsNoticeCaption = 3364;
 constexpr int kIdsAccessDenied = 6648;
@@ -40,6 +40,15 @@ bool HasReject(const CBaseMsg& m, int v) { return m.IsRejectReason(static_cast<M
 bool HasReason(const CBaseMsg& m, int v) { return m.IsReason(static_cast<MsgReasons>(v)); }
 
 // "host:port", host at most 255 characters; false unless both parts are there.
+// The four entitlement words of a login reply become the station's entitlement set, which every
+// entitlement test of the program reads (the station configuration replaces them when it comes).
+void TakeEntitlementWords(CStationCfg& cfg, const CLoginMsg& reply) {
+    const std::uint32_t words[4] = {reply.QuoteEntitlement0, reply.QuoteEntitlement1, reply.QuoteEntitlement2,
+                                    reply.QuoteEntitlement3};
+    for (int i = 0; i < 4; ++i)
+        cfg.QuoteEntitlement[i] = words[i];
+}
+
 bool ParseHostPort(const std::string& text, std::string& host, int& port) {
     const auto colon = text.find(':');
     if (colon == std::string::npos || colon == 0 || colon > 255)
@@ -189,6 +198,7 @@ void CMsgHandler::OnLoginMsg(CBaseMsg& msg, void* connection, bool) {
         m_Host.WriteLog(Format("Server List Received(%s:%d)", peer.Host.c_str(), peer.Port));
         m_Host.SetDirectorMode(false);
         m_Host.StationCfg().SetFeatures(*reply);
+        TakeEntitlementWords(m_Host.StationCfg(), *reply);
         m_Host.SetDefaultQuoteSource("O");
         m_Host.RebuildPriceLadders();
         m_Host.CheckMultipleInstances((static_cast<unsigned>(reply->Features4) & 0x200u) != 0);
@@ -228,6 +238,7 @@ void CMsgHandler::Accepted(CLoginMsg& reply, void* connection) {
             m_Host.MessageBox(reply.Text, m_Host.LoadResString(kIdsNoticeCaption), BoxIcon::Warning);
         const std::int64_t server = reply.Time.size() < 14 ? 0 : ToDateTimeCTime(reply.Time.c_str()).GetTime();
         m_Host.SetServerClockOffset(server - m_Host.Now());
+        TakeEntitlementWords(m_Host.StationCfg(), reply);
         IDispatchHost::LoginState s;
         s.MarketOpen = ToTimeCTime(reply.MarketOpenTime.c_str()).GetTime();
         s.MarketClose = ToTimeCTime(reply.MarketCloseTime.c_str()).GetTime();

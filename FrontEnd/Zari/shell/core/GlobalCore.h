@@ -81,8 +81,9 @@ public:
 
     // The station configuration the order server sends at login and updates later.
     CStationCfg m_StationCfg;
-    // The trader's entitlement words of the login reply.
-    std::uint32_t m_TraderEntitlement[4] = {};
+    // The trader's four entitlement words: the station's entitlement set, filled by the login reply
+    // and replaced by every station configuration (one store, so every test sees the same bits).
+    std::uint32_t (&m_TraderEntitlement)[4] = m_StationCfg.QuoteEntitlement;
     // Listing-exchange defaults keyed "%s_%c" (exchange, instrument); "*" holds the defaults.
     tvl::cache::OrderedMap<std::string, std::unique_ptr<CListExchInfo>> m_mapListExchInfo{127};
     std::map<std::string, CQuoteFacts> m_mapQuoteFacts;

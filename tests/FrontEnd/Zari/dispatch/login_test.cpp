@@ -40,7 +40,7 @@ std::unique_ptr<CLoginMsg> Reply(int loginFlags, int flags, std::vector<int> rej
 }
 
 const Calls kLoggedIn = {"Delete(.\\$QelPos.ini)", "LoggedIn", "Log(Logged in to DBS)", "Progress(Logged in to DBS,done)",
-                         "WindowOpened(0)", "UpdateIdle"};
+                         "WindowOpened(130)", "UpdateIdle"};
 
 Calls Join(Calls a, const Calls& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -111,7 +111,16 @@ TEST(LoginReply, AcceptedSetsTheSessionAndTheServerClock) {
     reply->LocalHostName = "me";
     reply->LocalIp = "1.2.3.4";
     reply->LocalPort = 999;
+    // The words above 2^31 keep all their bits.
+    reply->QuoteEntitlement0 = 0x40004040u;
+    reply->QuoteEntitlement1 = 0xFFFFFFFFu;
+    reply->QuoteEntitlement3 = 0x80000001u;
+    host.station.QuoteEntitlement[2] = 0x1234u; // an earlier login's word is not kept
     Dispatch(handler, host, *reply, host.Cs());
+    EXPECT_EQ(host.station.QuoteEntitlement[0], 0x40004040u);
+    EXPECT_EQ(host.station.QuoteEntitlement[1], 0xFFFFFFFFu);
+    EXPECT_EQ(host.station.QuoteEntitlement[2], 0u);
+    EXPECT_EQ(host.station.QuoteEntitlement[3], 0x80000001u);
     const Calls expect = Join({"Box(Welcome,#3364,W)", "ClockOffset", "LoginState", "Special(ServerStop=1)",
                                "Caption(tr1 - [Desk.lay] )", "Special(IniDataXch=1)", "Special(PriorDate=20260102)",
                                "Special(StationType=)", "Special(Chart=)", "SetLocalAddress(cs,me,1.2.3.4,999)"},
@@ -175,6 +184,7 @@ TEST(ServerList, ProbesThenChoosesOnceAndConnectsTheQuoteServers) {
     auto list = Reply(0, 0x40, {});
     list->Features2 = 0x800000;
     list->Features4 = 0x200;
+    list->QuoteEntitlement0 = 0x1004000u;
     for (const char* ip : {"127.0.0.1", "127.0.0.2"}) {
         auto* s = new CLoginServerItem;
         s->ServerType = "QCS";
@@ -188,6 +198,7 @@ TEST(ServerList, ProbesThenChoosesOnceAndConnectsTheQuoteServers) {
     EXPECT_EQ(host.calls, (Calls{"Log(Server List Received(10.0.0.cs:7001))", "DirectorMode(0)", "QuoteSource(O)",
                                  "RebuildPriceLadders", "CheckMultipleInstances(1)", "Progress(#6656)", "Probe(2,3000)"}));
     EXPECT_EQ(host.station.Features[1], 0x800000u);
+    EXPECT_EQ(host.station.QuoteEntitlement[0], 0x1004000u);
     ASSERT_TRUE(host.pendingProbe);
     host.calls.clear();
     host.pendingProbe({12});

@@ -3,6 +3,7 @@
 #include "tests/FrontEnd/Zari/shell/core/support/CoreFixture.h"
 
 #include "msg/marketdata/symbol/SymMsgs.h"
+#include "msg/station/StationConfigMsg.h"
 
 #include <tuple>
 #include <vector>
@@ -197,6 +198,15 @@ TEST_F(SymbolForms, OptionRootsMarketsAndInstruments) {
     EXPECT_EQ(core.MarketOfSymbol("TEF.MC"), 8);
     EXPECT_EQ(core.MarketOfSymbol("VOD.LN"), 2);
     EXPECT_EQ(core.MarketOfSymbol("IBM"), 0);
+
+    // The words are the station's: each station configuration replaces them.
+    CStationConfigMsg cfg;
+    cfg.QuoteEntitlement0 = 0;
+    core.m_StationCfg.LoadFromStationConfig(cfg);
+    EXPECT_EQ(core.MarketOfSymbol("RY.TO"), 255);
+    cfg.QuoteEntitlement0 = 0x4000;
+    core.m_StationCfg.LoadFromStationConfig(cfg);
+    EXPECT_EQ(core.MarketOfSymbol("RY.TO"), 1);
 
     EXPECT_EQ(core.GuessInstrument("ESZ5", 'E'), 'F');
     EXPECT_EQ(core.GuessInstrument("EUR/USD", 'E'), 'X');

@@ -162,7 +162,7 @@ TEST_F(DestSession, LevelOneDestinationBoxListsTheServersEquityDestinations)
     ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr; })) << "no quote";
     auto* dest = FindCtrlAs<QComboBox>(l1, 1162);
     ASSERT_NE(dest, nullptr);
-    // The server's equity destinations, then the swipe entry the station's features allow.
+    // The server's equity destinations, then "SWIPE": the test server's station holds the swipe entitlement.
     EXPECT_EQ(Items(dest), (std::vector<std::string>{"BLUE", "CEDAR", "DUNE", "SWIPE"}));
     ASSERT_TRUE(ChooseWithKeys(dest, "DUNE"));
     tvltest::SaveScreenshot(l1, "dests_level1_live");
