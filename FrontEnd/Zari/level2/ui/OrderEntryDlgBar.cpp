@@ -283,8 +283,12 @@ void COrderEntryDlgBar::SetHilite(int index, bool on) {
     hilite_[static_cast<std::size_t>(index)] = on;
     QPushButton* b = sides_[static_cast<std::size_t>(index)];
     const std::uint32_t face = on ? kHiliteFaces[index] : kPlainFace;
-    b->setStyleSheet(QString("QPushButton{background:%1;color:%2;border:1px solid #555;font-weight:%3}")
-                         .arg(Css(face), Css(on ? kHiliteText : kPlainText), on ? "bold" : "normal"));
+    const L2ButtonFit& fit = (on ? boldFit_ : plainFit_)[static_cast<std::size_t>(index)];
+    if (!fit.text.isEmpty())
+        b->setText(fit.text);
+    const QString size = fit.pixelSize > 0 ? QString("font-size:%1px;").arg(fit.pixelSize) : QString();
+    b->setStyleSheet(QString("QPushButton{background:%1;color:%2;border:1px solid #555;padding:0px;font-weight:%3;%4}")
+                         .arg(Css(face), Css(on ? kHiliteText : kPlainText), on ? "bold" : "normal", size));
 }
 
 void COrderEntryDlgBar::HighlightSide(int id) {
@@ -315,6 +319,13 @@ void COrderEntryDlgBar::ArrangeSideButtons() {
         QPushButton* b = SideButtonWidget(p.btn);
         b->setGeometry(p.x, 0, p.w, posBtn_->height());
         b->show();
+        // The narrow Cover and Exempt buttons take their text on two lines in a smaller size.
+        for (std::size_t i = 0; i < kSideButtons.size(); ++i)
+            if (kSideButtons[i].ctrlId == p.btn) {
+                const QString text = Q(host_.Text(kSideButtons[i].textId));
+                plainFit_[i] = FitButtonText(text, font(), b->size(), false);
+                boldFit_[i] = FitButtonText(text, font(), b->size(), true);
+            }
     }
     const bool all = rules_.Settings().ButtonHilite == 1;
     for (int i = 0; i < 5; ++i)
