@@ -33,12 +33,17 @@ L2ButtonFit FitButtonText(const QString& text, const QFont& base, QSize box, boo
     const int start = std::max(minPixels, QFontInfo(base).pixelSize());
     for (int px = start; px >= minPixels; --px) {
         font.setPixelSize(px);
-        for (const QString& shape : shapes)
-            if (ButtonTextFits(shape, font, box))
-                return {shape, px};
+        for (int stretch : {int(QFont::Unstretched), int(QFont::Condensed)}) {
+            font.setStretch(stretch);
+            for (const QString& shape : shapes)
+                if (ButtonTextFits(shape, font, box))
+                    return {shape, font, true};
+        }
+        font.setStretch(QFont::Unstretched);
     }
-    // Nothing fits even at the floor: the narrower shape at the floor.
+    // Nothing fits even at the floor: the narrower shape at the floor, condensed.
     font.setPixelSize(minPixels);
+    font.setStretch(QFont::Condensed);
     const QFontMetrics fm(font);
     auto widest = [&](const QString& s) {
         int w = 0;
@@ -47,7 +52,7 @@ L2ButtonFit FitButtonText(const QString& text, const QFont& base, QSize box, boo
         return w;
     };
     const QString& best = shapes.size() > 1 && widest(shapes[1]) < widest(shapes[0]) ? shapes[1] : shapes[0];
-    return {best, minPixels};
+    return {best, font, true};
 }
 
 } // namespace tvl::level2

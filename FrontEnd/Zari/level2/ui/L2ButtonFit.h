@@ -1,5 +1,6 @@
 // The side buttons' texts inside their narrow widths: a text too wide for one line is broken at its
-// blank onto two, in the largest pixel size (down to a floor) whose lines fit the button.
+// blank onto two, in the largest pixel size (down to a floor) whose lines fit the button, narrowed
+// (condensed) before it is made smaller.
 #pragma once
 #include <QFont>
 #include <QSize>
@@ -8,8 +9,9 @@
 namespace tvl::level2 {
 
 struct L2ButtonFit {
-    QString text;       // the text as drawn, "\n" between its lines
-    int pixelSize = 0;  // the font's pixel size for it
+    QString text;  // the text as drawn, "\n" between its lines
+    QFont font;    // the font to draw it with
+    bool valid = false;
 };
 
 // The fit of text in a button of size box with the font base, in its bold face for a highlighted

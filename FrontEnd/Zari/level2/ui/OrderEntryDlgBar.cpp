@@ -103,6 +103,10 @@ COrderEntryDlgBar::COrderEntryDlgBar(CL2EntryRules& rules, QWidget* parent)
     SetCtrlId(tif_, static_cast<int>(L2Ctl::Tif));
     tif_->setToolTip(Q(host_.Text(3554)));
     first->addWidget(tif_);
+    // A short row narrows these boxes first: the layout would otherwise shrink the widest item, the
+    // side buttons' anchor, and lay the quantity field over the right-hand side button.
+    for (QComboBox* box : {acct_, dest_, tif_})
+        box->setMinimumWidth(48);
     clear_ = button(kClearBtn, "C", this);
     clear_->setFixedWidth(22);
     clear_->setToolTip(Q(host_.Text(3553)));
@@ -283,12 +287,18 @@ void COrderEntryDlgBar::SetHilite(int index, bool on) {
     hilite_[static_cast<std::size_t>(index)] = on;
     QPushButton* b = sides_[static_cast<std::size_t>(index)];
     const std::uint32_t face = on ? kHiliteFaces[index] : kPlainFace;
+    // The face's font is the fitted one (bold when highlighted); the style sheet leaves it alone.
     const L2ButtonFit& fit = (on ? boldFit_ : plainFit_)[static_cast<std::size_t>(index)];
-    if (!fit.text.isEmpty())
+    if (fit.valid) {
         b->setText(fit.text);
-    const QString size = fit.pixelSize > 0 ? QString("font-size:%1px;").arg(fit.pixelSize) : QString();
-    b->setStyleSheet(QString("QPushButton{background:%1;color:%2;border:1px solid #555;padding:0px;font-weight:%3;%4}")
-                         .arg(Css(face), Css(on ? kHiliteText : kPlainText), on ? "bold" : "normal", size));
+        b->setFont(fit.font);
+    } else {
+        QFont f = font();
+        f.setBold(on);
+        b->setFont(f);
+    }
+    b->setStyleSheet(QString("QPushButton{background:%1;color:%2;border:1px solid #555;padding:0px}")
+                         .arg(Css(face), Css(on ? kHiliteText : kPlainText)));
 }
 
 void COrderEntryDlgBar::HighlightSide(int id) {

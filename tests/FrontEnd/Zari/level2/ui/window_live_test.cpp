@@ -335,6 +335,10 @@ TEST_F(LevelTwoWindowLive, BookModesResubscribeAndNameTheCaptionWithTheExemptBut
         EXPECT_TRUE(tvl::level2::ButtonTextFits(b->text(), b->font(), b->size()))
             << id << " \"" << b->text().toStdString() << "\" in " << b->width() << "x" << b->height();
     }
+    // Nothing of the row lies over them: the quantity field starts after their anchor.
+    const QWidget* anchor = l2->EntryBar()->SideButtonWidget(1550)->parentWidget();
+    EXPECT_GE(FindCtrl(l2->EntryBar(), 1307)->x(), anchor->x() + anchor->width())
+        << "the quantity field covers the right-hand side button";
     EXPECT_EQ(l2->EntryBar()->SideButtonWidget(1551)->text().toStdString(), "SSHRT\nEX");
     EXPECT_EQ(l2->EntryBar()->SideButtonWidget(1550)->text().toStdString(), "BUY\nCVR");
     tvltest::SaveScreenshot(l2, "level2_book_mode_exempt_live");
