@@ -407,7 +407,17 @@ TEST_F(ExtraBarsTest, SpecificEcnListEditsNamesOrDestinationsAndRefusesRepeats) 
         EXPECT_EQ(FindCtrlAs<QLabel>(&d, 2037)->text().toStdString(), T(3570));
         auto* name = FindCtrlAs<QLineEdit>(&d, 2038);
         auto* add = FindCtrlAs<QPushButton>(&d, 1090);
+        auto* remove = FindCtrlAs<QPushButton>(&d, 1092);
+        EXPECT_FALSE(add->isEnabled());  // nothing typed, nothing chosen
+        EXPECT_FALSE(remove->isEnabled());
+        auto* list = FindCtrlAs<QListWidget>(&d, 2025);
+        list->addItem("GONE");
+        list->setCurrentRow(2);
+        EXPECT_TRUE(remove->isEnabled());
+        QTest::keyClick(list, Qt::Key_Delete);
+        ASSERT_EQ(list->count(), 2);
         QTest::keyClicks(name, "  NSDQ ");
+        EXPECT_TRUE(add->isEnabled());
         QTest::mouseClick(add, Qt::LeftButton);
         EXPECT_TRUE(name->text().isEmpty());
         QTest::keyClicks(name, "ARCA");
