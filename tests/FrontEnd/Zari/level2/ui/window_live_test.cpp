@@ -309,7 +309,10 @@ TEST_F(LevelTwoWindowLive, BookModesResubscribeAndNameTheCaptionWithTheExemptBut
                             items.emplace_back(b->isEnabled(), b->isChecked());
                             EXPECT_EQ(b->text().toStdString(), LoadResString(static_cast<unsigned>(command)));
                         }
+        // The closed menu goes away before the next one is looked for.
+        QPointer<QMenu> guard(menu);
         menu->close();
+        PumpLive([&] { return guard.isNull(); }, 3000);
         return items;
     };
     using Items = std::vector<std::pair<bool, bool>>;
