@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QTreeWidget>
 #include <algorithm>
 #include <fstream>
@@ -476,6 +477,24 @@ void CMakerFiltersDlg::OnDelete() {
 
 // ---- ECN or destination list ---------------------------------------------------------------------
 
+namespace {
+// Runs an action on the Delete key of the widget it watches.
+class DeleteKeyFilter : public QObject {
+public:
+    DeleteKeyFilter(QObject* parent, std::function<void()> action) : QObject(parent), action_(std::move(action)) {}
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
+            action_();
+            return true;
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    std::function<void()> action_;
+};
+} // namespace
+
 CSpecificEcnsDlg::CSpecificEcnsDlg(QWidget* parent, L2Texts texts) : QDialog(parent), texts_(std::move(texts)) {
     auto* g = new QGridLayout(this);
     dest_ = Ctl(this, 1162, new QComboBox(this));
@@ -497,6 +516,18 @@ CSpecificEcnsDlg::CSpecificEcnsDlg(QWidget* parent, L2Texts texts) : QDialog(par
     g->addWidget(OkCancel(this), 5, 0, 1, 2);
     connect(add, &QPushButton::clicked, this, &CSpecificEcnsDlg::OnAdd);
     connect(remove, &QPushButton::clicked, this, [this] { delete list_->currentItem(); });
+    // Add while the field of the mode holds text, Remove while an item is chosen (also Delete).
+    auto update = [this, add, remove] {
+        const bool dests = m_bDestMode || m_bDestMode2;
+        add->setEnabled(!(dests ? dest_->currentText() : name_->text()).isEmpty());
+        remove->setEnabled(list_->currentItem() != nullptr);
+    };
+    connect(name_, &QLineEdit::textChanged, this, update);
+    connect(dest_, &QComboBox::currentTextChanged, this, update);
+    connect(list_, &QListWidget::currentRowChanged, this, update);
+    connect(list_, &QListWidget::itemSelectionChanged, this, update);
+    list_->installEventFilter(new DeleteKeyFilter(list_, [this] { delete list_->currentItem(); }));
+    update_ = update;
     connect(removeAll, &QPushButton::clicked, this, [this] {
         if (AskYesNo(this, texts_, 3508, 3509))
             list_->clear();
@@ -521,6 +552,8 @@ void CSpecificEcnsDlg::Start() {
     for (const auto& item : m_items)
         if (!item.empty())
             list_->addItem(Q(item));
+    list_->setCurrentRow(-1);
+    update_();
 }
 
 void CSpecificEcnsDlg::OnAdd() {

@@ -134,6 +134,7 @@ public:
 
 private:
     L2Texts texts_;
+    std::function<void()> update_;  // the Add and Remove buttons' enabled states
     QComboBox* dest_;
     QLineEdit* name_;
     QListWidget* list_;

@@ -290,7 +290,7 @@ void CLevelTwoFrame::StartUp() {
         Subscribe(symbol, true, true);
         LoadOpenOrders();
     }
-    UpdateCaptionText();
+    SetBookMode(view_->Settings().Mode, false);
     ShowMenuBar(view_->Settings().HasMenu);
     BuildHkButtons();
     levelOne_->SymbolBox()->setFocus();
@@ -577,9 +577,26 @@ void CLevelTwoFrame::RefreshLevelOne() {
     }
 }
 
+void CLevelTwoFrame::SetBookMode(int mode, bool resubscribe) {
+    const std::string symbol = view_->Symbol();
+    if (resubscribe && !symbol.empty())
+        Subscribe(symbol, false, true);
+    view_->Settings().Mode = mode;
+    if (resubscribe && !symbol.empty())
+        Subscribe(symbol, true, true);
+    const int textId = L2BookModeTextId(mode);
+    modeText_ = textId != 0 ? host_->Text(textId) : std::string();
+    UpdateCaptionText();
+}
+
+int CLevelTwoFrame::BookMode() const {
+    return view_->Settings().Mode;
+}
+
 void CLevelTwoFrame::UpdateCaptionText() {
     if (symbol_.empty()) {
-        SetCaption({});
+        caption_ = L2CaptionWithMode({}, modeText_);
+        SetCaption(caption_);
         return;
     }
     L2CaptionParts parts;
@@ -590,7 +607,8 @@ void CLevelTwoFrame::UpdateCaptionText() {
         parts.acctInTitle = env_.global->AcctInTitle;
         parts.symOnLeft = env_.global->SymOnLeft;
     }
-    SetCaption(L2CaptionTitle(parts));
+    caption_ = L2CaptionWithMode(L2CaptionTitle(parts), modeText_);
+    SetCaption(caption_);
 }
 
 void CLevelTwoFrame::SaveSettings(int instance) {

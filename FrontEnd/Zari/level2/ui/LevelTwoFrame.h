@@ -83,6 +83,11 @@ public:
     // to the window's link group (or to every window with the shell's linking option).
     void ChangeSymbol(const std::string& symbol, bool force, bool link = false);
     void RefreshBook();
+    // The book mode (1-5): with resubscribe the symbol is dropped and asked again around the
+    // change; the mode's text joins the caption.
+    void SetBookMode(int mode, bool resubscribe);
+    int BookMode() const;
+    const std::string& Caption() const { return caption_; }
     // The symbol's open orders from the cache into the open-orders bar, the order map and the book.
     void LoadOpenOrders();
     void SetPosition(long long quantity);
@@ -236,6 +241,8 @@ private:
     CQuoteMsg levelOneQuote_;
     std::unordered_map<int, L2OrderFacts> orders_;  // the window's open orders by record id
     bool hasLevelOne_ = false;
+    std::string modeText_;  // the book mode's part of the caption
+    std::string caption_;   // the caption last set
     bool bookChanged_ = false, levelOneChanged_ = false, quoteReplySeen_ = false, symbolChangePending_ = false;
     int lastBidSize_ = 0, lastAskSize_ = 0;
     long long position_ = 0;

@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "FrontEnd/Zari/level2/model/L2Caption.h"
+
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
 #include "FrontEnd/Zari/level2/ui/L2ExtraBars.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
@@ -25,6 +27,8 @@ constexpr SystemCommand kSystemCommands[] = {{2607, CBaseFrame::SC_RESTORE},  {2
                                             {2611, CBaseFrame::SC_MAXIMIZE}};
 // The bars the settings pop-up shows and hides, in its order (the command is also the item's text id).
 constexpr int kBarCommands[] = {33146, 33147, 33162, 33148, 33161, 33220, 40202, 33358, 33170, 40209, 33104};
+// The book modes the settings pop-up offers (the command is also the item's text id).
+constexpr int kBookModeCommands[] = {33155, 33156, 33157, 33158};
 } // namespace
 
 QAction* CLevelTwoFrame::AddMenuCommand(QMenu* menu, int textId, int command, bool enabled, int checked) {
@@ -54,6 +58,11 @@ void CLevelTwoFrame::FillSettingsMenu(QMenu* menu) {
         // only through the bar's own rules); the third row is offered while the entry bar shows.
         const bool enabled = command == 33170 ? !shown : (command == 33162 ? !entry_->isHidden() : true);
         AddMenuCommand(menu, command, command, enabled, shown ? 1 : 0);
+    }
+    menu->addSeparator();
+    for (int command : kBookModeCommands) {
+        const L2BookModeItem item = L2BookModeMenuItem(command, BookMode());
+        AddMenuCommand(menu, command, command, item.enabled, item.checked ? 1 : 0);
     }
     menu->addSeparator();
     AddMenuCommand(menu, 32917, 32917, true, view_->Settings().ShowHeader ? 1 : 0);
@@ -129,6 +138,10 @@ void CLevelTwoFrame::ShowMenuBar(bool show) {
 }
 
 bool CLevelTwoFrame::OnWindowCommand(int id) {
+    if (const int mode = L2BookModeOfCommand(id); mode != 0) {
+        SetBookMode(mode, true);
+        return true;
+    }
     switch (id) {
     case 32804: ShowMenuBar(!menuBar()->isVisible()); return true;
     case 32917: {

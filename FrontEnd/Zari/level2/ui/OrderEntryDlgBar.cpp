@@ -103,6 +103,10 @@ COrderEntryDlgBar::COrderEntryDlgBar(CL2EntryRules& rules, QWidget* parent)
     SetCtrlId(tif_, static_cast<int>(L2Ctl::Tif));
     tif_->setToolTip(Q(host_.Text(3554)));
     first->addWidget(tif_);
+    // A short row narrows these boxes first: the layout would otherwise shrink the widest item, the
+    // side buttons' anchor, and lay the quantity field over the right-hand side button.
+    for (QComboBox* box : {acct_, dest_, tif_})
+        box->setMinimumWidth(48);
     clear_ = button(kClearBtn, "C", this);
     clear_->setFixedWidth(22);
     clear_->setToolTip(Q(host_.Text(3553)));
@@ -283,8 +287,18 @@ void COrderEntryDlgBar::SetHilite(int index, bool on) {
     hilite_[static_cast<std::size_t>(index)] = on;
     QPushButton* b = sides_[static_cast<std::size_t>(index)];
     const std::uint32_t face = on ? kHiliteFaces[index] : kPlainFace;
-    b->setStyleSheet(QString("QPushButton{background:%1;color:%2;border:1px solid #555;font-weight:%3}")
-                         .arg(Css(face), Css(on ? kHiliteText : kPlainText), on ? "bold" : "normal"));
+    // The face's font is the fitted one (bold when highlighted); the style sheet leaves it alone.
+    const L2ButtonFit& fit = (on ? boldFit_ : plainFit_)[static_cast<std::size_t>(index)];
+    if (fit.valid) {
+        b->setText(fit.text);
+        b->setFont(fit.font);
+    } else {
+        QFont f = font();
+        f.setBold(on);
+        b->setFont(f);
+    }
+    b->setStyleSheet(QString("QPushButton{background:%1;color:%2;border:1px solid #555;padding:0px}")
+                         .arg(Css(face), Css(on ? kHiliteText : kPlainText)));
 }
 
 void COrderEntryDlgBar::HighlightSide(int id) {
@@ -315,6 +329,13 @@ void COrderEntryDlgBar::ArrangeSideButtons() {
         QPushButton* b = SideButtonWidget(p.btn);
         b->setGeometry(p.x, 0, p.w, posBtn_->height());
         b->show();
+        // The narrow Cover and Exempt buttons take their text on two lines in a smaller size.
+        for (std::size_t i = 0; i < kSideButtons.size(); ++i)
+            if (kSideButtons[i].ctrlId == p.btn) {
+                const QString text = Q(host_.Text(kSideButtons[i].textId));
+                plainFit_[i] = FitButtonText(text, font(), b->size(), false);
+                boldFit_[i] = FitButtonText(text, font(), b->size(), true);
+            }
     }
     const bool all = rules_.Settings().ButtonHilite == 1;
     for (int i = 0; i < 5; ++i)

@@ -12,6 +12,7 @@
 
 #include "FrontEnd/Zari/level2/model/L2EntryForm.h"
 #include "FrontEnd/Zari/level2/model/L2EntryRules.h"
+#include "FrontEnd/Zari/level2/ui/L2ButtonFit.h"
 
 class QComboBox;
 class QDateEdit;
@@ -114,6 +115,8 @@ private:
     QComboBox* symbol_ = nullptr;
     std::array<QPushButton*, 5> sides_{};
     std::array<bool, 5> hilite_{};
+    // Each side button's text fitted to its width, plain and highlighted (bold).
+    std::array<L2ButtonFit, 5> plainFit_{}, boldFit_{};
     QPushButton *icon_ = nullptr, *posBtn_ = nullptr, *clear_ = nullptr, *tabOnly_ = nullptr;
     QLineEdit* qty_ = nullptr;
     QComboBox *price_ = nullptr, *acct_ = nullptr, *dest_ = nullptr, *tif_ = nullptr;

@@ -396,3 +396,56 @@ TEST_F(ExtraBarsTest, FilterListCreatesEditsAndDeletesFilesOnlyInsideTheFilterFo
     CMakerFiltersDlg again(nullptr, DlgText, L2FilterTarget{&selected, &mode, &pageFilter});
     EXPECT_EQ(again.List()->count(), 1);
 }
+
+TEST_F(ExtraBarsTest, SpecificEcnListEditsNamesOrDestinationsAndRefusesRepeats) {
+    // Name mode: the caption and label of names, blanks trimmed, a repeat and an empty name refused.
+    {
+        CSpecificEcnsDlg d(nullptr, DlgText);
+        d.m_items = {"ARCA", "", "BATS"};
+        d.Start();
+        EXPECT_EQ(d.windowTitle().toStdString(), T(3522));
+        EXPECT_EQ(FindCtrlAs<QLabel>(&d, 2037)->text().toStdString(), T(3570));
+        auto* name = FindCtrlAs<QLineEdit>(&d, 2038);
+        auto* add = FindCtrlAs<QPushButton>(&d, 1090);
+        auto* remove = FindCtrlAs<QPushButton>(&d, 1092);
+        EXPECT_FALSE(add->isEnabled());  // nothing typed, nothing chosen
+        EXPECT_FALSE(remove->isEnabled());
+        auto* list = FindCtrlAs<QListWidget>(&d, 2025);
+        list->addItem("GONE");
+        list->setCurrentRow(2);
+        EXPECT_TRUE(remove->isEnabled());
+        QTest::keyClick(list, Qt::Key_Delete);
+        ASSERT_EQ(list->count(), 2);
+        QTest::keyClicks(name, "  NSDQ ");
+        EXPECT_TRUE(add->isEnabled());
+        QTest::mouseClick(add, Qt::LeftButton);
+        EXPECT_TRUE(name->text().isEmpty());
+        QTest::keyClicks(name, "ARCA");
+        QTest::mouseClick(add, Qt::LeftButton);
+        EXPECT_EQ(boxes.LastText(), "already listed");
+        name->clear();
+        QTest::keyClicks(name, "   ");
+        QTest::mouseClick(add, Qt::LeftButton);
+        EXPECT_EQ(boxes.LastText(), "empty name");
+        d.accept();
+        EXPECT_EQ(d.m_items, (std::vector<std::string>{"ARCA", "BATS", "NSDQ"}));  // the empty item dropped
+    }
+    // Destination mode: picked from the list on offer; one already listed gives its own message.
+    CSpecificEcnsDlg d(nullptr, DlgText);
+    d.m_bDestMode = true;
+    d.m_items = {"NYSE"};
+    d.destinations = {"NYSE", "ARCA"};
+    d.Start();
+    EXPECT_EQ(d.windowTitle().toStdString(), T(3568));
+    EXPECT_FALSE(FindCtrl(&d, 2038)->isVisibleTo(&d));
+    auto* dest = FindCtrlAs<QComboBox>(&d, 1162);
+    EXPECT_EQ(dest->currentIndex(), -1);
+    auto* add = FindCtrlAs<QPushButton>(&d, 1090);
+    dest->setCurrentIndex(dest->findText("NYSE"));
+    QTest::mouseClick(add, Qt::LeftButton);
+    EXPECT_EQ(boxes.LastText(), T(3571));
+    dest->setCurrentIndex(dest->findText("ARCA"));
+    QTest::mouseClick(add, Qt::LeftButton);
+    d.reject();  // Cancel keeps the caller's items
+    EXPECT_EQ(d.m_items, (std::vector<std::string>{"NYSE"}));
+}

@@ -19,6 +19,7 @@
 
 #include "FrontEnd/Zari/level2/model/L2DialogRules.h"
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "FrontEnd/Zari/level2/ui/L2ButtonFit.h"
 #include "FrontEnd/Zari/level2/ui/L2BoxOrderHost.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
@@ -315,6 +316,33 @@ TEST_F(OrderEntryTest, HighlightModesAndTheExemptButtons) {
     bar->ArrangeSideButtons();
     bar->HighlightSide(kBuyBtn);
     EXPECT_FALSE(bar->IsHighlighted(kBuyBtn));
+}
+
+TEST_F(OrderEntryTest, SideButtonTextsFitTheirWidthsPlainAndHighlighted) {
+    // With the Exempt buttons the five share the room: the 24-pixel Cover and Exempt buttons take
+    // their two-word texts on two lines in a smaller size, whole and inside the button.
+    auto f = Open();
+    COrderEntryDlgBar* bar = f->EntryBar();
+    for (int all : {0, 1}) {  // plain, then every button highlighted (bold)
+        f->View()->Settings().ButtonHilite = all;
+        bar->ArrangeSideButtons();
+        for (int id : {kBuyBtn, kSellBtn, kShortBtn, kCoverBtn, kExemptBtn}) {
+            QPushButton* b = bar->SideButtonWidget(id);
+            ASSERT_TRUE(b->isVisible()) << id;
+            b->ensurePolished();
+            EXPECT_EQ(b->font().bold(), all == 1) << id;
+            EXPECT_TRUE(tvl::level2::ButtonTextFits(b->text(), b->font(), b->size()))
+                << id << " \"" << b->text().toStdString() << "\" at " << b->font().pixelSize() << "px in "
+                << b->width() << "x" << b->height();
+            EXPECT_EQ(QString(b->text()).replace('\n', ' '),
+                      QString::fromStdString(T(id == kCoverBtn ? 3232 : id == kExemptBtn ? 2908
+                                               : id == kBuyBtn ? 2709 : id == kSellBtn ? 2710 : 2711)))
+                << id;
+        }
+    }
+    EXPECT_EQ(bar->SideButtonWidget(kExemptBtn)->text(), "SSHRT\nEX");
+    EXPECT_EQ(bar->SideButtonWidget(kCoverBtn)->text(), "BUY\nCVR");
+    EXPECT_EQ(bar->SideButtonWidget(kBuyBtn)->text(), "BUY");  // the wide ones keep one line
 }
 
 TEST_F(OrderEntryTest, DatedTifEnablesTheExpiryAndTraderListFillsFromTheReply) {

@@ -5,12 +5,14 @@
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "FrontEnd/Zari/level2/ui/L2ButtonFit.h"
 #include "FrontEnd/Zari/level2/ui/L2ExtraBars.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
 #include "FrontEnd/Zari/level2/ui/OpenOrdersBar.h"
 #include "FrontEnd/Zari/level2/ui/OrderEntryDlgBar.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "gui/format/NumberFormat.h"
@@ -271,6 +273,87 @@ TEST_F(LevelTwoWindowLive, BarsSavedAsDefaultComeBackInTheNextWindow)
     EXPECT_TRUE(l2->EntryBar()->ExtendedRow());
     EXPECT_FALSE(l2->LevelOneBar()->isHidden());
     tvltest::SaveScreenshot(l2, "level2_default_reopened_live");
+}
+
+// The book modes from the settings pop-up: the older modes are shown checked but cannot be chosen,
+// a mode set by command drops and asks the book again and shows its name in the caption, and the
+// current mode comes back from the menu. The Exempt buttons on: all five side texts fit.
+TEST_F(LevelTwoWindowLive, BookModesResubscribeAndNameTheCaptionWithTheExemptButtonsShown)
+{
+    global.GlobalSettings()->ExemptBtn = true;
+    CLevelTwoFrame* l2 = OpenLevelTwo("MSFT");
+    ASSERT_NE(l2, nullptr) << "the Level 2 window did not open with a book";
+    EXPECT_EQ(l2->BookMode(), 5);
+
+    // The mode items of the settings pop-up of the book's context menu, by command.
+    auto modeItems = [&] {
+        std::vector<std::pair<bool, bool>> items;  // (enabled, checked) of 33155-33158
+        QWidget* port = l2->View();
+        const QPoint at(port->width() / 2, port->height() - 4);
+        QTest::mousePress(port, Qt::RightButton, {}, at);
+        QTest::mouseRelease(port, Qt::RightButton, {}, at);
+        QMenu* menu = nullptr;
+        PumpLive([&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "L2ContextMenu" && w->isVisible())
+                    menu = qobject_cast<QMenu*>(w);
+            return menu != nullptr;
+        }, 3000);
+        if (menu == nullptr)
+            return items;
+        for (int command = 33155; command <= 33158; ++command)
+            for (QAction* a : menu->actions())
+                if (QMenu* sub = a->menu())
+                    for (QAction* b : sub->actions())
+                        if (b->data().toInt() == command) {
+                            items.emplace_back(b->isEnabled(), b->isChecked());
+                            EXPECT_EQ(b->text().toStdString(), LoadResString(static_cast<unsigned>(command)));
+                        }
+        // The closed menu goes away before the next one is looked for.
+        QPointer<QMenu> guard(menu);
+        menu->close();
+        PumpLive([&] { return guard.isNull(); }, 3000);
+        return items;
+    };
+    using Items = std::vector<std::pair<bool, bool>>;
+    EXPECT_EQ(modeItems(), (Items{{false, false}, {false, false}, {false, false}, {true, true}}));
+
+    // An older mode by command (its item is disabled): the book is dropped and asked again.
+    auto& book = l2->View()->Book();
+    l2->OnCommand(33155);
+    EXPECT_EQ(l2->BookMode(), 2);
+    EXPECT_TRUE(PumpLive([&] { return !book.Rows(Side::Bid).empty() && !book.Rows(Side::Ask).empty(); }))
+        << "the book did not fill again";
+    const std::string modeName = LoadResString(3531);
+    ASSERT_FALSE(modeName.empty());
+    EXPECT_TRUE(PumpLive([&] {
+        return l2->windowTitle().toStdString().find("[MSFT] - " + modeName) != std::string::npos;
+    }, 3000)) << "the caption: " << l2->windowTitle().toStdString();
+    EXPECT_EQ(modeItems(), (Items{{false, true}, {false, false}, {false, false}, {true, false}}));
+
+    // Every side button shows its whole text inside it, the two narrow ones on two lines.
+    for (int id : {1219, 1220, 1331, 1550, 1551}) {
+        QPushButton* b = l2->EntryBar()->SideButtonWidget(id);
+        ASSERT_TRUE(b->isVisible()) << id;
+        EXPECT_TRUE(tvl::level2::ButtonTextFits(b->text(), b->font(), b->size()))
+            << id << " \"" << b->text().toStdString() << "\" in " << b->width() << "x" << b->height();
+    }
+    // Nothing of the row lies over them: the quantity field starts after their anchor.
+    const QWidget* anchor = l2->EntryBar()->SideButtonWidget(1550)->parentWidget();
+    EXPECT_GE(FindCtrl(l2->EntryBar(), 1307)->x(), anchor->x() + anchor->width())
+        << "the quantity field covers the right-hand side button";
+    EXPECT_EQ(l2->EntryBar()->SideButtonWidget(1551)->text().toStdString(), "SSHRT\nEX");
+    EXPECT_EQ(l2->EntryBar()->SideButtonWidget(1550)->text().toStdString(), "BUY\nCVR");
+    tvltest::SaveScreenshot(l2, "level2_book_mode_exempt_live");
+
+    // The current mode back from the menu: the caption loses the mode's name; it is saved.
+    ASSERT_TRUE(ClickContextCommand(l2, 33158)) << "no enabled 33158 in the book's menu";
+    EXPECT_TRUE(PumpLive([&] { return l2->BookMode() == 5; }, 3000));
+    EXPECT_TRUE(PumpLive([&] { return !book.Rows(Side::Bid).empty() && !book.Rows(Side::Ask).empty(); }));
+    EXPECT_TRUE(PumpLive([&] { return l2->windowTitle().toStdString().find(modeName) == std::string::npos; }, 3000))
+        << "the caption: " << l2->windowTitle().toStdString();
+    EXPECT_TRUE(l2->windowTitle().contains("[MSFT]"));
+    EXPECT_EQ(modeItems(), (Items{{false, false}, {false, false}, {false, false}, {true, true}}));
 }
 
 // A saved layout writes the window's own numbered section; loading it closes the window and opens
