@@ -18,6 +18,7 @@
 #include "FrontEnd/Zari/quotelists/SwRow.h"
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 #include "FrontEnd/Zari/shell/frames/QuickKeys.h"
+#include "msg/orders/OrderMsg.h"
 
 #include <QPointer>
 #include <map>
@@ -114,6 +115,14 @@ public:
     // Loads the opener's or the saved symbol; with the centre-mouse flag the pointer goes onto
     // the Send button (and back when the window goes). The opener calls it once after creation.
     void StartUp() override;
+    // The order the opener hands over to be replaced (the window's own copy; call before
+    // StartUp): the window opens on the extended form filled from it, and its sends carry the
+    // replace marks.
+    void SetReplaceOrder(std::unique_ptr<COrderMsg> order);
+    // Fills the form from the replace order and loads its symbol; the quote reply then keeps
+    // the loaded fields instead of applying the symbol's defaults.
+    void LoadReplaceOrder();
+    const COrderMsg* ReplaceOrderMsg() const { return m_pReplaceOrder.get(); }
     // Repaints the quote bar when a push asked for it (the 250 ms tick).
     void OnSlowTick() override;
     void OnTimer1s() override;
@@ -216,6 +225,9 @@ private:
     std::unique_ptr<CL1OrderSender> m_pSender;
     CL1Opener m_Opener;
     bool m_bHasOpener = false, m_bOpenedWithValues = false;
+    std::unique_ptr<COrderMsg> m_pReplaceOrder;
+    CL1ReplaceOrder m_Replace;
+    bool m_bKeepLoadedOrder = false; // the next quote reply of the symbol keeps the form's fields
     CSwRow m_Row;
     CQuoteInfo m_Quote;
     int m_nPosition = 0;

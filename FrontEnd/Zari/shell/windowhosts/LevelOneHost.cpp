@@ -138,6 +138,12 @@ CBaseFrame* CreateLiveLevelOne(CGlobal& global, const tvl::windows::CWindowArgs&
     bool given = false;
     const CL1Opener opener = LevelOneOpener(args, given);
     auto* frame = new CLiveLevelOneFrame(std::move(services), given ? &opener : nullptr, nullptr);
+    // The order message of an open with an order: the window replaces it (a refused order to correct).
+    if (args.Record) {
+        auto copy = std::make_unique<COrderMsg>();
+        global.CopyOrderMsg(copy.get(), const_cast<COrderMsg*>(static_cast<const COrderMsg*>(args.Record)));
+        frame->SetReplaceOrder(std::move(copy));
+    }
     frame->setAttribute(Qt::WA_DeleteOnClose);
     return frame;
 }
