@@ -24,6 +24,7 @@
 #include <map>
 #include <vector>
 
+class CAlert2Msg;
 class CHotKeyRow;
 class CHotKeyTable;
 class CL1HotkeySender;
@@ -72,6 +73,8 @@ struct CL1FrameServices {
     const CHotKeyTable* HotKeys = nullptr;
     IL1KeyHost* Keys = nullptr;
     CL1KeyOptions KeyOptions;
+    // Whether the station may see market data of a permission bit (null: every bit).
+    std::function<bool(int bit)> QuotePermitted;
 };
 
 class CLevelOneFrame : public CBaseFrame {
@@ -93,6 +96,9 @@ public:
     void OnQuotePush(const CQuoteInfo& update);
     // A log line (type 25) about the symbol: " SYM " in the text and a kind other than 'C'.
     void OnLogMsg(const std::string& text, char kind, unsigned flags);
+    // A market alert (type 90) of the window's quote sets the row's indication codes; the next
+    // tick repaints the quote bar.
+    void OnAlert2(const CAlert2Msg& alert);
     void OnOrderUpdate(const std::string& sym, const std::string& text, char kind);
     void OnTradeUpdate(const std::string& sym, const std::string& text, char kind, char side);
     void OnPositionMsg(const std::string& root, const std::string& acct, int position);

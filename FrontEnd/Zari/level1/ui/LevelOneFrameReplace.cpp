@@ -1,8 +1,11 @@
 // The Level 1 window opened with an order to replace: the extended form shows the order's fields,
 // the symbol's quote reply keeps them, and a send carries the replace marks and closes the window.
+// Also the market alerts of the window's quote.
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 
+#include "FrontEnd/Zari/level1/core/L1MarketAlert.h"
 #include "FrontEnd/Zari/level1/core/L1OrderPriceFields.h"
+#include "msg/marketdata/alert/Alert2Msg.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
 
 void CLevelOneFrame::SetReplaceOrder(std::unique_ptr<COrderMsg> order)
@@ -39,4 +42,13 @@ void CLevelOneFrame::LoadReplaceOrder()
     m_bOpenedWithValues = false;
     m_strAcct = v.Acct;
     UpdateTitle();
+}
+
+void CLevelOneFrame::OnAlert2(const CAlert2Msg& alert)
+{
+    const bool permitted = !m_Services.QuotePermitted || m_Services.QuotePermitted(alert.QuoteEntitlement0);
+    if (!L1AlertForQuote(alert, m_Row.Quote, permitted))
+        return;
+    L1ApplyAlertMsg(m_Row, alert);
+    m_bRedraw = true;
 }

@@ -13,6 +13,7 @@
 #include "msg/account/AcctItem.h"
 #include "msg/account/Position.h"
 #include "msg/control/GeneralMsg.h"
+#include "msg/marketdata/alert/Alert2Msg.h"
 #include "msg/log/LogMsgs.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/orders/OrderMsg.h"
@@ -81,6 +82,10 @@ void CLiveLevelOneFrame::OnSubscribedData(CBaseMsg* msg, void*)
         }
         break;
     case MsgTypes::StationConfigMsg: OnStationConfig(); break;
+    case MsgTypes::Alert2Msg:
+        if (auto* a = dynamic_cast<CAlert2Msg*>(msg))
+            OnAlert2(*a);
+        break;
     default: break;
     }
 }

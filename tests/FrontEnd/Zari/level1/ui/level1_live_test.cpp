@@ -348,3 +348,4 @@ TEST_F(LevelOneLive, ReplaceOrderOpensFilledAndItsSendReachesTheWire)
     EXPECT_NE(wire.find("~68=BLUE~"), std::string::npos) << wire;
     EXPECT_TRUE(PumpLive([&] { return window.isNull() || !window->isVisible(); })) << "the window stays open";
 }
+
