@@ -5,6 +5,7 @@
 #include "gui/format/NumberFormat.h"
 #include "gui/format/ResText.h"
 #include "msg/orders/OrderMsg.h"
+#include "msg/orders/OrderUpdateItem.h"
 #include "utility/convert/OrderCodes.h"
 
 #include <utility>
@@ -17,7 +18,8 @@ constexpr const char* kOffExchangeLabel = "OFFX";
 std::string Number(double v) { return DoubleToString(v, false); }
 } // namespace
 
-CL1PriceFields OrderMsgPriceFields(const COrderMsg& o)
+template <class Order>
+CL1PriceFields PriceFieldsOf(const Order& o)
 {
     CL1PriceFields f;
     const bool suppressed = (o.OrderFlags & 0x4) != 0;
@@ -61,6 +63,9 @@ CL1PriceFields OrderMsgPriceFields(const COrderMsg& o)
     return f;
 }
 
+CL1PriceFields OrderMsgPriceFields(const COrderMsg& order) { return PriceFieldsOf(order); }
+CL1PriceFields OrderItemPriceFields(const COrderUpdateItem& order) { return PriceFieldsOf(order); }
+
 std::string L1SideWordOfCode(char side)
 {
     static constexpr std::pair<char, int> kWords[] = {{'B', 2709}, {'S', 2710}, {'T', 2711},
@@ -90,5 +95,27 @@ CL1ExtValues L1ReplaceOrderValues(const COrderMsg& o, const std::string& openerP
     v.Commission = o.CommName;
     v.Station = o.Station;
     v.ExecBroker = o.ExecBroker;
+    return v;
+}
+
+CL1ExtValues L1EditedOrderValues(const COrderUpdateItem& o, const CL1Opener* opener)
+{
+    CL1ExtValues v;
+    const CL1PriceFields f = OrderItemPriceFields(o);
+    v.Symbol = o.Sym;
+    v.Acct = opener ? opener->Acct : std::string();
+    v.Price = opener && !opener->Price.empty() ? opener->Price : f.Price;
+    v.Qty = std::to_string(o.LvsQty);
+    v.Dest = opener ? opener->Dest : std::string();
+    v.Side = L1SideWordOfCode(o.Side);
+    v.Tif = opener ? opener->Tif : std::string();
+    if (v.Tif.empty() && o.Tif) { // without the opener's TIF the order keeps its own
+        const std::string tif = TifCodeToString(o.Tif, o.OrderFlags, o.OrderFlags2);
+        v.Tif = tif == "???" ? std::string() : tif;
+    }
+    v.ExecBroker = o.ExecBroker;
+    v.Station = o.Station;
+    v.Commission = o.CommName;
+    v.Currency = o.Currency;
     return v;
 }

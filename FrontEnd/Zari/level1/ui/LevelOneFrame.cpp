@@ -120,6 +120,9 @@ void CLevelOneFrame::StartUp()
     if (m_pReplaceOrder) {
         SwitchView(true);
         LoadReplaceOrder();
+    } else if (m_pEditedOrder) {
+        SwitchView(true);
+        LoadEditedOrder();
     } else {
         const std::string start = m_bHasOpener && !m_Opener.Symbol.empty() ? m_Opener.Symbol : m_Settings.Symbol;
         if (!start.empty())

@@ -19,6 +19,7 @@
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 #include "FrontEnd/Zari/shell/frames/QuickKeys.h"
 #include "msg/orders/OrderMsg.h"
+#include "msg/orders/OrderUpdateItem.h"
 
 #include <QPointer>
 #include <map>
@@ -129,6 +130,11 @@ public:
     // the loaded fields instead of applying the symbol's defaults.
     void LoadReplaceOrder();
     const COrderMsg* ReplaceOrderMsg() const { return m_pReplaceOrder.get(); }
+    // The open order the window changes (the window's own copy; call before StartUp): the
+    // extended form shows it with the side and symbol fixed, and a send changes that order.
+    void SetEditedOrder(std::unique_ptr<COrderUpdateItem> order);
+    void LoadEditedOrder();
+    const COrderUpdateItem* EditedOrder() const { return m_pEditedOrder.get(); }
     // Repaints the quote bar when a push asked for it (the 250 ms tick).
     void OnSlowTick() override;
     void OnTimer1s() override;
@@ -233,6 +239,8 @@ private:
     bool m_bHasOpener = false, m_bOpenedWithValues = false;
     std::unique_ptr<COrderMsg> m_pReplaceOrder;
     CL1ReplaceOrder m_Replace;
+    std::unique_ptr<COrderUpdateItem> m_pEditedOrder;
+    CL1EditedOrder m_Edited;
     bool m_bKeepLoadedOrder = false; // the next quote reply of the symbol keeps the form's fields
     CSwRow m_Row;
     CQuoteInfo m_Quote;

@@ -17,6 +17,7 @@
 #include "msg/log/LogMsgs.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/orders/OrderMsg.h"
+#include "msg/orders/OrderUpdateItem.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "msg/station/StationConfigMsg.h"
 #include "msg/trades/TradeUpdateMsg.h"
@@ -144,6 +145,13 @@ CBaseFrame* CreateLiveLevelOne(CGlobal& global, const tvl::windows::CWindowArgs&
     const CL1Opener opener = LevelOneOpener(args, given);
     auto* frame = new CLiveLevelOneFrame(std::move(services), given ? &opener : nullptr, nullptr);
     // The order message of an open with an order: the window replaces it (a refused order to correct).
+    // The opener's order record id: the open order the window changes, found in the order cache.
+    const int editedId = args.Numbers.size() > 2 ? static_cast<int>(args.Numbers[2]) : 0;
+    CBaseCache* cache = global.ClientCache();
+    auto* open = editedId > 0 && cache ? cache->GetOpenOrderMap('E') : nullptr;
+    if (!args.Record && open)
+        if (COrderUpdateItem** item = open->Find(std::to_string(editedId)); item && *item)
+            frame->SetEditedOrder(std::make_unique<COrderUpdateItem>(*item));
     if (args.Record) {
         auto copy = std::make_unique<COrderMsg>();
         global.CopyOrderMsg(copy.get(), const_cast<COrderMsg*>(static_cast<const COrderMsg*>(args.Record)));

@@ -2,6 +2,7 @@
 // of every price type, an unknown type, the opener's price first, and the extended texts.
 #include "FrontEnd/Zari/level1/core/L1OrderPriceFields.h"
 #include "msg/orders/OrderMsg.h"
+#include "msg/orders/OrderUpdateItem.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,42 @@ TEST(ReplaceOrderValues, FillsEveryFieldAndPrefersTheOpenersPrice)
     v = L1ReplaceOrderValues(o, "");
     EXPECT_EQ(v.Tif, "");
     EXPECT_EQ(v.Side, "");
+}
+
+} // namespace
+
+namespace {
+
+TEST(EditedOrderValues, OpenQuantityAndTheOpenersAccountDestinationAndPrice)
+{
+    COrderUpdateItem o;
+    o.Sym = "IBM";
+    o.Side = 'B';
+    o.Qty = 500;
+    o.LvsQty = 300;
+    o.PriceType = 7;
+    o.StpPrice = 99.5;
+    o.ExecBroker = "BRK";
+    CL1ExtValues v = L1EditedOrderValues(o, nullptr);
+    EXPECT_EQ(v.Qty, "300") << "the open quantity";
+    EXPECT_EQ(v.Price, "99.5");
+    EXPECT_EQ(v.Side, "BUY");
+    EXPECT_EQ(v.Acct, "");
+    EXPECT_EQ(v.Dest, "") << "the form's default destination then";
+    EXPECT_EQ(v.Tif, "") << "no TIF anywhere";
+    o.Tif = 'G';
+    EXPECT_EQ(L1EditedOrderValues(o, nullptr).Tif, "GTC") << "the order's own";
+    CL1Opener op;
+    op.Acct = "ACC2";
+    op.Dest = "BLUE";
+    op.Price = "100";
+    op.Tif = "DAY";
+    v = L1EditedOrderValues(o, &op);
+    EXPECT_EQ(v.Acct, "ACC2");
+    EXPECT_EQ(v.Dest, "BLUE");
+    EXPECT_EQ(v.Price, "100");
+    EXPECT_EQ(v.Tif, "DAY");
+    EXPECT_EQ(v.ExecBroker, "BRK");
 }
 
 } // namespace
