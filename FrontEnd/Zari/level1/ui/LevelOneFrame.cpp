@@ -117,9 +117,17 @@ void CLevelOneFrame::StartUp()
     }
     UpdateIcon();
     FillDestCombo();
-    const std::string start = m_bHasOpener && !m_Opener.Symbol.empty() ? m_Opener.Symbol : m_Settings.Symbol;
-    if (!start.empty())
-        ChangeSymbol(start);
+    if (m_pReplaceOrder) {
+        SwitchView(true);
+        LoadReplaceOrder();
+    } else if (m_pEditedOrder) {
+        SwitchView(true);
+        LoadEditedOrder();
+    } else {
+        const std::string start = m_bHasOpener && !m_Opener.Symbol.empty() ? m_Opener.Symbol : m_Settings.Symbol;
+        if (!start.empty())
+            ChangeSymbol(start);
+    }
     if (m_bHasOpener && m_Opener.CentreMouse) {
         // Effective where the platform lets programs place the pointer (X11 and XWayland).
         m_SavedCursor = QCursor::pos();
@@ -156,6 +164,7 @@ void CLevelOneFrame::ChangeSymbol(const std::string& symbol)
         m_Services.RequestQuote(m_Row.Symbol, false);
     m_Row.Clear();
     m_Pending.Clear(); // work waiting for another symbol's reply ends here
+    m_bKeepLoadedOrder = false;
     m_Row.Symbol = tvlgui::Trim(symbol);
     m_bSymbolChanged = true;
     m_nPosition = 0;
@@ -187,7 +196,9 @@ void CLevelOneFrame::OnQuoteReply(const CQuoteInfo* item)
     m_Row.News = m_Quote.NewsFlag(); // the row's copy; a click on the news icon clears it
     Form().SetText(L1Field::Symbol, item->Sym);
     AddSymbolToHistory();
-    if (!hotkeyWaiting)
+    if (m_bKeepLoadedOrder)
+        m_bKeepLoadedOrder = false; // an order loaded into the form keeps its fields
+    else if (!hotkeyWaiting)
         ApplySymbolDefaults();
     UpdateTitle();
     RepaintQuote();

@@ -18,11 +18,14 @@
 #include "FrontEnd/Zari/quotelists/SwRow.h"
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 #include "FrontEnd/Zari/shell/frames/QuickKeys.h"
+#include "msg/orders/OrderMsg.h"
+#include "msg/orders/OrderUpdateItem.h"
 
 #include <QPointer>
 #include <map>
 #include <vector>
 
+class CAlert2Msg;
 class CHotKeyRow;
 class CHotKeyTable;
 class CL1HotkeySender;
@@ -71,6 +74,8 @@ struct CL1FrameServices {
     const CHotKeyTable* HotKeys = nullptr;
     IL1KeyHost* Keys = nullptr;
     CL1KeyOptions KeyOptions;
+    // Whether the station may see market data of a permission bit (null: every bit).
+    std::function<bool(int bit)> QuotePermitted;
 };
 
 class CLevelOneFrame : public CBaseFrame {
@@ -92,6 +97,9 @@ public:
     void OnQuotePush(const CQuoteInfo& update);
     // A log line (type 25) about the symbol: " SYM " in the text and a kind other than 'C'.
     void OnLogMsg(const std::string& text, char kind, unsigned flags);
+    // A market alert (type 90) of the window's quote sets the row's indication codes; the next
+    // tick repaints the quote bar.
+    void OnAlert2(const CAlert2Msg& alert);
     void OnOrderUpdate(const std::string& sym, const std::string& text, char kind);
     void OnTradeUpdate(const std::string& sym, const std::string& text, char kind, char side);
     void OnPositionMsg(const std::string& root, const std::string& acct, int position);
@@ -114,6 +122,19 @@ public:
     // Loads the opener's or the saved symbol; with the centre-mouse flag the pointer goes onto
     // the Send button (and back when the window goes). The opener calls it once after creation.
     void StartUp() override;
+    // The order the opener hands over to be replaced (the window's own copy; call before
+    // StartUp): the window opens on the extended form filled from it, and its sends carry the
+    // replace marks.
+    void SetReplaceOrder(std::unique_ptr<COrderMsg> order);
+    // Fills the form from the replace order and loads its symbol; the quote reply then keeps
+    // the loaded fields instead of applying the symbol's defaults.
+    void LoadReplaceOrder();
+    const COrderMsg* ReplaceOrderMsg() const { return m_pReplaceOrder.get(); }
+    // The open order the window changes (the window's own copy; call before StartUp): the
+    // extended form shows it with the side and symbol fixed, and a send changes that order.
+    void SetEditedOrder(std::unique_ptr<COrderUpdateItem> order);
+    void LoadEditedOrder();
+    const COrderUpdateItem* EditedOrder() const { return m_pEditedOrder.get(); }
     // Repaints the quote bar when a push asked for it (the 250 ms tick).
     void OnSlowTick() override;
     void OnTimer1s() override;
@@ -216,6 +237,11 @@ private:
     std::unique_ptr<CL1OrderSender> m_pSender;
     CL1Opener m_Opener;
     bool m_bHasOpener = false, m_bOpenedWithValues = false;
+    std::unique_ptr<COrderMsg> m_pReplaceOrder;
+    CL1ReplaceOrder m_Replace;
+    std::unique_ptr<COrderUpdateItem> m_pEditedOrder;
+    CL1EditedOrder m_Edited;
+    bool m_bKeepLoadedOrder = false; // the next quote reply of the symbol keeps the form's fields
     CSwRow m_Row;
     CQuoteInfo m_Quote;
     int m_nPosition = 0;

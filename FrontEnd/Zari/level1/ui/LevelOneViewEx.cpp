@@ -340,6 +340,29 @@ void CLevelOneViewEx::SetTif(const std::string& text)
     Recompute();
 }
 
+void CLevelOneViewEx::LoadOrderExtras(const CL1ExtValues& v)
+{
+    auto pick = [](QComboBox* c, const std::string& text) {
+        const int i = c->findText(Q(text));
+        if (i >= 0)
+            c->setCurrentIndex(i);
+        else if (c->isEditable())
+            c->setEditText(Q(text));
+    };
+    if (!v.Commission.empty())
+        pick(m_pCommission, v.Commission);
+    pick(m_pStation, v.Station);
+    SetStopType(v.StopType);
+    if (L1TakesSecondPrice(v.StopType))
+        m_pStopLimit->setText(Q(v.StopLimit));
+    if (!v.Tif.empty())
+        SetTif(v.Tif);
+    if (!v.Currency.empty() && m_pCurrency->isEnabled())
+        pick(m_pCurrency, v.Currency);
+    m_pBroker->setText(Q(v.ExecBroker));
+    Recompute();
+}
+
 void CLevelOneViewEx::ApplyEntitlements(unsigned features, unsigned features2)
 {
     m_bBox1004Allowed = (features & 0x40000000) != 0;

@@ -52,6 +52,9 @@ public:
     void SetStations(const std::vector<std::string>& stations);
     void SetStopType(const std::string& text);
     void SetTif(const std::string& text);
+    // An order's extended values loaded into the form (a replace or an edited order): each combo
+    // selects the entry of the text, the station and broker take the text as it is.
+    void LoadOrderExtras(const CL1ExtValues& v);
     // The TIF list (an empty first entry, then the entries); the chosen TIF stays when listed.
     void SetTifChoices(const std::vector<std::string>& entries);
     // The destination's defaults: box 1140 checked exactly when it presets all-or-none, and its

@@ -13,9 +13,11 @@
 #include "msg/account/AcctItem.h"
 #include "msg/account/Position.h"
 #include "msg/control/GeneralMsg.h"
+#include "msg/marketdata/alert/Alert2Msg.h"
 #include "msg/log/LogMsgs.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/orders/OrderMsg.h"
+#include "msg/orders/OrderUpdateItem.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "msg/station/StationConfigMsg.h"
 #include "msg/trades/TradeUpdateMsg.h"
@@ -81,6 +83,10 @@ void CLiveLevelOneFrame::OnSubscribedData(CBaseMsg* msg, void*)
         }
         break;
     case MsgTypes::StationConfigMsg: OnStationConfig(); break;
+    case MsgTypes::Alert2Msg:
+        if (auto* a = dynamic_cast<CAlert2Msg*>(msg))
+            OnAlert2(*a);
+        break;
     default: break;
     }
 }
@@ -138,6 +144,19 @@ CBaseFrame* CreateLiveLevelOne(CGlobal& global, const tvl::windows::CWindowArgs&
     bool given = false;
     const CL1Opener opener = LevelOneOpener(args, given);
     auto* frame = new CLiveLevelOneFrame(std::move(services), given ? &opener : nullptr, nullptr);
+    // The order message of an open with an order: the window replaces it (a refused order to correct).
+    // The opener's order record id: the open order the window changes, found in the order cache.
+    const int editedId = args.Numbers.size() > 2 ? static_cast<int>(args.Numbers[2]) : 0;
+    CBaseCache* cache = global.ClientCache();
+    auto* open = editedId > 0 && cache ? cache->GetOpenOrderMap('E') : nullptr;
+    if (!args.Record && open)
+        if (COrderUpdateItem** item = open->Find(std::to_string(editedId)); item && *item)
+            frame->SetEditedOrder(std::make_unique<COrderUpdateItem>(*item));
+    if (args.Record) {
+        auto copy = std::make_unique<COrderMsg>();
+        global.CopyOrderMsg(copy.get(), const_cast<COrderMsg*>(static_cast<const COrderMsg*>(args.Record)));
+        frame->SetReplaceOrder(std::move(copy));
+    }
     frame->setAttribute(Qt::WA_DeleteOnClose);
     return frame;
 }

@@ -112,6 +112,11 @@ public:
             return self->SendBorrowRequest(text, acct);
         };
         s.DestinationNames = [self = shared_from_this()] { return self->DestinationNames(); };
+        s.QuotePermitted = [self = shared_from_this()](int bit) {
+            bool allowed = false, display = false;
+            self->m_Global.m_StationCfg.IsPermitted(bit, allowed, display);
+            return allowed;
+        };
         // The enabled TIF texts of the settings store, read each time the list is filled.
         s.EnabledTifs = [self = shared_from_this()] {
             const CGlobalSettings* g = self->m_Global.GlobalSettings();

@@ -68,6 +68,8 @@ struct SentOrder {
     std::string ExecInst;
     char Tif = 0;
     double TrailAmt = 0.0, TrailInc = 0.0;
+    char Source = 0;
+    int Display = -1;
     MsgReasons GetRequestKind() const { return Reason; }
 };
 
@@ -83,6 +85,8 @@ struct FakeGate : IOrderGate {
         sent.back().Tif = o.Tif;
         sent.back().TrailAmt = o.TrailAmt;
         sent.back().TrailInc = o.TrailInc;
+        sent.back().Source = o.Source;
+        sent.back().Display = o.Display;
         return accept;
     }
 };

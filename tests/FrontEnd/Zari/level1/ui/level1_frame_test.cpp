@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
 #include "FrontEnd/Zari/level1/ui/L1StatusBar.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "msg/marketdata/alert/Alert2Msg.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "tests/FrontEnd/Zari/level1/core/L1Fakes.h"
 #include "tests/support/Screenshot.h"
@@ -252,6 +253,36 @@ TEST_F(FrameFixture, PriceAlertMarksTheRowForFiveSeconds)
     frame->OnSlowTick();
     EXPECT_EQ(frame->QuoteBar()->item(0, 5)->background().color(), QColor(24, 24, 24)) << "the highlight ran out";
     EXPECT_EQ(frame->QuoteBar()->Icons, std::vector<L1Icon>{L1Icon::Alert}) << "the flag stays until clicked";
+}
+
+// A market alert of the window's symbol and market puts its imbalance and day marks on the quote
+// bar at the next tick; another market's alert or an unpermitted one changes nothing.
+TEST_F(FrameFixture, MarketAlertMarksTheQuoteBar)
+{
+    Make();
+    frame->resize(1100, 150);
+    frame->Settings().ColWidths[12] = 90;
+    frame->QuoteBar()->SetupColumns(frame->Settings());
+    frame->ChangeSymbol("IBM");
+    CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
+    reply.Market = '*';
+    reply.ListingExch = "N";
+    frame->OnQuoteReply(&reply);
+    frame->OnSlowTick();
+    CAlert2Msg a;
+    a.Sym = "IBM";
+    a.Source = "Q";
+    a.AlertTypes[0] = 0x1;
+    frame->OnAlert2(a);
+    EXPECT_FALSE(frame->RedrawNeeded()) << "another market's alert";
+    a.Source = "N";
+    frame->OnAlert2(a);
+    a.AlertTypes[0] = 0x2u << 14;
+    frame->OnAlert2(a);
+    EXPECT_TRUE(frame->RedrawNeeded());
+    frame->OnSlowTick();
+    EXPECT_EQ(frame->QuoteBar()->Icons, (std::vector<L1Icon>{L1Icon::Imbalance1, L1Icon::Day2}));
+    tvltest::SaveScreenshot(frame.get(), "level1_market_alert");
 }
 
 TEST_F(FrameFixture, PendingWorkWaitsForTheWindowsOwnReply)

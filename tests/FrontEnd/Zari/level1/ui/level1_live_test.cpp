@@ -1,13 +1,16 @@
 // The Level 1 window as a trader meets it, from Zari's own start-up against the test server program
 // on 127.0.0.1: the extended form's all-or-none box following the station's destination preset up to
-// the order on the server's log, and the return-to-sender key going back to a local program.
+// the order on the server's log, the return-to-sender key going back to a local program, and a window
+// opened with an order to replace sending the corrected order.
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "msg/control/GeneralMsg.h"
+#include "msg/orders/OrderMsg.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
@@ -17,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -272,3 +276,76 @@ TEST_F(LevelOneLive, StationListFillsFromTheServersReply)
     tvltest::SaveScreenshot(station->view()->window(), "level1_live_station_list");
     station->hidePopup();
 }
+
+// An order handed over to be replaced (as the refused-hotkey path and the other windows' openers
+// do): the new window shows it on the extended form, and its Send puts the corrected order on the
+// wire with the replace marks, then the window closes.
+TEST_F(LevelOneLive, ReplaceOrderOpensFilledAndItsSendReachesTheWire)
+{
+    ASSERT_TRUE(PumpLive([&] { return global.FindDestination("BLUE", 'E') != nullptr; })) << "no destination list";
+    CLevelOneFrame* plain = OpenLevelOne("MSFT");
+    ASSERT_NE(plain, nullptr);
+    ASSERT_TRUE(plain->OnCommand(32789));
+    auto* accounts = FindCtrlAs<QComboBox>(plain->ViewEx(), 1160);
+    ASSERT_NE(accounts, nullptr);
+    std::string acct;
+    PumpLive([&] {
+        for (int i = 0; i < accounts->count() && acct.empty(); ++i)
+            acct = accounts->itemText(i).trimmed().toStdString();
+        if (acct.empty())
+            acct = accounts->currentText().trimmed().toStdString();
+        return !acct.empty();
+    });
+    ASSERT_FALSE(acct.empty()) << "the station has no account (" << accounts->count() << " entries)";
+    const double limit = plain->Row().Quote->BidPrice - 0.30; // under the bid: it rests
+
+    COrderMsg order;
+    order.Sym = "MSFT";
+    order.Side = 'B';
+    order.Qty = 300;
+    order.Acct = acct;
+    order.Dest = "BLUE";
+    order.PriceType = 5;
+    order.LmtPrice = limit;
+    order.Tif = 'D';
+    order.Display = 100;
+    global.Windows().Opener().OpenLevelOne(false, order.Sym, "", 0, 0, order.Acct, 0, 0, 0, 0, false, "", "", &order,
+                                           0, 1, "", false);
+    CLevelOneFrame* l1 = nullptr;
+    for (CBaseFrame* f : global.m_FrameList)
+        if (auto* w = dynamic_cast<CLevelOneFrame*>(f); w && w->ReplaceOrderMsg())
+            l1 = w;
+    ASSERT_NE(l1, nullptr) << "no window took the order";
+    ASSERT_TRUE(l1->IsExtended());
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote && l1->Row().Quote->Sym == "MSFT"; }));
+    l1->resize(1000, l1->height());
+    QWidget* form = l1->ViewEx();
+    char price[32];
+    std::snprintf(price, sizeof price, "%.10g", limit);
+    EXPECT_EQ(FindCtrlAs<QComboBox>(form, 1306)->currentText(), "BUY") << "the quote reply keeps the order's side";
+    EXPECT_EQ(FindCtrlAs<QLineEdit>(form, 1307)->text(), "300");
+    EXPECT_EQ(FindCtrlAs<QComboBox>(form, 1310)->currentText().toStdString(), price);
+    EXPECT_EQ(FindCtrlAs<QComboBox>(form, 1162)->currentText(), "BLUE");
+    EXPECT_EQ(FindCtrlAs<QComboBox>(form, 1160)->currentText().toStdString(), acct);
+    tvltest::SaveScreenshot(l1, "level1_live_replace_order");
+
+    // The trader corrects the quantity and sends.
+    auto* qty = FindCtrlAs<QLineEdit>(form, 1307);
+    qty->setFocus();
+    qty->selectAll();
+    QTest::keyClicks(qty, "400");
+    answers.Clear();
+    answers.Queue(IDYES);
+    const std::size_t before = LoggedOrders().size();
+    QPointer<CLevelOneFrame> window(l1);
+    QTest::mouseClick(FindCtrlAs<QPushButton>(form, 1002), Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return LoggedOrders().size() > before; })) << "no order reached the server; last box: "
+                                                                           << answers.LastText();
+    const std::string wire = LoggedOrders().back();
+    EXPECT_NE(wire.find("~60=400~"), std::string::npos) << wire;
+    EXPECT_NE(wire.find("~95=C~"), std::string::npos) << "the corrected-order source: " << wire;
+    EXPECT_NE(wire.find("~145=100~"), std::string::npos) << "the replaced order's display: " << wire;
+    EXPECT_NE(wire.find("~68=BLUE~"), std::string::npos) << wire;
+    EXPECT_TRUE(PumpLive([&] { return window.isNull() || !window->isVisible(); })) << "the window stays open";
+}
+

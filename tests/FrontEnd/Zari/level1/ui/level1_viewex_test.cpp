@@ -44,6 +44,8 @@ struct ViewExFixture : ::testing::Test {
     std::vector<std::string> destNames; // the application's destinations, when a test gives them
     std::vector<std::pair<std::string, bool>> quoteRequests;
     std::unique_ptr<CLevelOneFrame> frame;
+    std::unique_ptr<COrderMsg> replace; // an order handed over to be replaced, when a test gives one
+    std::unique_ptr<COrderUpdateItem> edited; // an open order the window changes, when a test gives one
 
     void Make()
     {
@@ -69,12 +71,17 @@ struct ViewExFixture : ::testing::Test {
         s.GlobalDefaults.SellPrice = "125.40";
         s.GlobalDefaults.AfterAction = 2;
         frame = std::make_unique<CLevelOneFrame>(s, nullptr);
+        if (replace)
+            frame->SetReplaceOrder(std::move(replace));
+        if (edited)
+            frame->SetEditedOrder(std::move(edited));
         frame->resize(1000, 220);
         frame->show();
         frame->activateWindow();
         frame->StartUp();
         QApplication::processEvents();
-        frame->ChangeSymbol("IBM");
+        if (!frame->ReplaceOrderMsg() && !frame->EditedOrder())
+            frame->ChangeSymbol("IBM");
         CQuoteInfo q;
         q.Sym = "IBM";
         q.BidPrice = 125.40;
@@ -359,3 +366,86 @@ TEST_F(ViewExFixture, StationConfigurationRefillsTheListsByTheEntitlements)
     EXPECT_FALSE(Ctrl<QComboBox>(1161)->isEnabled());
     EXPECT_EQ(quoteRequests, (std::vector<std::pair<std::string, bool>>{{"IBM", false}, {"IBM", true}}));
 }
+
+namespace {
+
+// An order handed over to be replaced: the extended form shows its fields, the quote reply keeps
+// them, and Send carries the replace marks and closes the window.
+TEST_F(ViewExFixture, ReplaceOrderFillsTheFormAndItsSendReplaces)
+{
+    replace = std::make_unique<COrderMsg>();
+    COrderMsg& o = *replace;
+    o.Sym = "IBM";
+    o.Side = 'S';
+    o.Qty = 700;
+    o.Acct = "ACC1";
+    o.Dest = "NSDQ";
+    o.PriceType = 8;
+    o.StpPrice = 125.10;
+    o.LmtPrice = 125.05;
+    o.Tif = 'G';
+    o.Display = 200;
+    o.ExecBroker = "BRK7";
+    Make();
+    ASSERT_TRUE(frame->IsExtended());
+    ASSERT_FALSE(quoteRequests.empty());
+    EXPECT_EQ(quoteRequests.back(), std::make_pair(std::string("IBM"), true));
+    CLevelOneViewEx* ex = frame->ViewEx();
+    EXPECT_EQ(ex->Text(L1Field::Symbol), "IBM");
+    EXPECT_EQ(ex->Text(L1Field::Side), "SELL") << "the quote reply keeps the order's side";
+    EXPECT_EQ(ex->Text(L1Field::Qty), "700");
+    EXPECT_EQ(ex->Text(L1Field::Price), "125.1");
+    EXPECT_EQ(Ctrl<QComboBox>(1139)->currentText(), "STP LMT");
+    EXPECT_EQ(Ctrl<QLineEdit>(1134)->text(), "125.05");
+    EXPECT_EQ(Ctrl<QComboBox>(1217)->currentText(), "GTC");
+    tvltest::SaveScreenshot(frame.get(), "level1_replace_order");
+
+    QTest::mouseClick(Ctrl<QPushButton>(1002), Qt::LeftButton);
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0].Side, 'S');
+    EXPECT_EQ(gate.sent[0].Qty, 700);
+    EXPECT_EQ(gate.sent[0].Source, 'C');
+    EXPECT_EQ(gate.sent[0].Display, 200);
+    EXPECT_EQ(gate.sent[0].ExecBroker, "BRK7");
+    ASSERT_EQ(app.stops.size(), 1u);
+    EXPECT_EQ(app.stops[0], std::make_pair(std::string("STP LMT"), 125.05));
+    QApplication::processEvents();
+    EXPECT_FALSE(frame->isVisible()) << "the window closes after the replace";
+}
+
+} // namespace
+
+namespace {
+
+// An open order the window changes: its open quantity and price on the extended form, side and
+// symbol fixed, and Send changes that order (its record id and the desk-order flag).
+TEST_F(ViewExFixture, EditedOrderKeepsSideAndSymbolAndSendsAsTheOrdersChange)
+{
+    edited = std::make_unique<COrderUpdateItem>();
+    edited->Sym = "IBM";
+    edited->Side = 'B';
+    edited->Qty = 500;
+    edited->LvsQty = 300;
+    edited->PriceType = 5;
+    edited->LmtPrice = 125.2;
+    edited->RecordId = 4711;
+    edited->Tif = 'G';
+    Make();
+    ASSERT_TRUE(frame->IsExtended());
+    CLevelOneViewEx* ex = frame->ViewEx();
+    EXPECT_EQ(ex->Text(L1Field::Qty), "300");
+    EXPECT_EQ(ex->Text(L1Field::Price), "125.2");
+    EXPECT_EQ(ex->Text(L1Field::Side), "BUY");
+    EXPECT_EQ(ex->Text(L1Field::Dest), "NSDQ") << "the quote's default destination";
+    EXPECT_EQ(Ctrl<QComboBox>(1217)->currentText(), "GTC") << "the order's own TIF";
+    EXPECT_FALSE(ex->GetControl(L1Field::Side)->isEnabled());
+    EXPECT_FALSE(ex->GetControl(L1Field::Symbol)->isEnabled());
+    ex->SetText(L1Field::Acct, "ACC1");
+    QTest::mouseClick(Ctrl<QPushButton>(1002), Qt::LeftButton);
+    ASSERT_EQ(gate.sent.size(), 1u) << (app.warnings.empty() ? std::string("no warning") : app.warnings.back().first + " id " + std::to_string(app.warnings.back().second));
+    EXPECT_EQ(gate.sent[0].ParentRecordId, 4711);
+    EXPECT_NE(gate.sent[0].OrderFlags & 0x1000000, 0);
+    EXPECT_EQ(gate.sent[0].Qty, 300);
+}
+
+} // namespace

@@ -1,0 +1,42 @@
+// Market alerts on the Level 1 row: the match against the window's quote and the codes an alert's
+// flags word, side and imbalance type set.
+#include "FrontEnd/Zari/level1/core/L1MarketAlert.h"
+
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/quotelists/SwRow.h"
+#include "msg/marketdata/alert/Alert2Msg.h"
+
+bool L1AlertForQuote(const CAlert2Msg& a, const CQuoteInfo* q, bool permitted)
+{
+    if (a.QuoteEntitlement0 != 127 && !permitted)
+        return false;
+    if (!q || a.Sym != q->Sym)
+        return false;
+    return a.Exchange() == L1QuoteMarket(*q);
+}
+
+std::string L1QuoteMarket(const CQuoteInfo& q)
+{
+    if (q.Market && q.Market != '*')
+        return std::string(1, q.Market);
+    return q.ListingExch.empty() ? std::string() : q.ListingExch.substr(0, 1);
+}
+
+void L1ApplyAlertMsg(CSwRow& row, const CAlert2Msg& a)
+{
+    const unsigned low = a.AlertFlags() & 0xFF, second = (a.AlertFlags() >> 8) & 0xFF;
+    const bool opening = a.ImbalanceType() == 'O';
+    row.MarksSeen = true;
+    if (low & 0x80)
+        row.News = true;
+    else if ((low & 0x3) && !opening)
+        row.ImbalanceSide = static_cast<int>(low & 0x3);
+    else if (second >= 64)
+        row.DayCode = static_cast<int>(second >> 6);
+    else if (opening)
+        return; // the opening imbalance's side is a code the quote bar does not show
+    else if (low & 0x1C)
+        row.ThirdInd = static_cast<int>((low >> 2) & 0x7);
+    else if (low & 0x20)
+        row.OpeningInd = 1;
+}

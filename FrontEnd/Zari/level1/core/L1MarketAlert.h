@@ -1,0 +1,20 @@
+// Market alerts (type 90) on the Level 1 quote bar: whether an alert belongs to the window's quote,
+// and the indication codes it sets on the row (imbalance, day, event kind, opening indication).
+#pragma once
+#include <string>
+
+class CAlert2Msg;
+class CQuoteInfo;
+class CSwRow;
+
+// True when the alert's permission is allowed (127 needs none), there is a quote, and the alert's
+// symbol and market are the quote's.
+// The quote's market code: its market unless none or the composite "*", else its listing exchange.
+std::string L1QuoteMarket(const CQuoteInfo& quote);
+
+bool L1AlertForQuote(const CAlert2Msg& alert, const CQuoteInfo* quote, bool permitted);
+
+// The first matching step of the alert applies, each changing only its own code: news; buy/sell
+// imbalance (not for an opening imbalance); day indication; an opening imbalance (whose side the
+// row does not keep); event kind; opening indication.
+void L1ApplyAlertMsg(CSwRow& row, const CAlert2Msg& alert);

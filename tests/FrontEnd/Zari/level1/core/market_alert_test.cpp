@@ -1,0 +1,78 @@
+// Market alerts on the Level 1 row: which alerts belong to the window's quote, and the code each
+// alert sets (the first matching step only, the other codes kept).
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/level1/core/L1MarketAlert.h"
+#include "FrontEnd/Zari/quotelists/SwRow.h"
+#include "msg/marketdata/alert/Alert2Msg.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CAlert2Msg Alert(std::uint32_t flags, char side = 0, char type = 0)
+{
+    CAlert2Msg a;
+    a.Sym = "IBM";
+    a.Source = "N";
+    a.AlertTypes[0] = flags;
+    a.Code24 = side;
+    a.Code25 = type;
+    return a;
+}
+
+TEST(MarketAlert, BelongsToTheQuoteBySymbolMarketAndPermission)
+{
+    CQuoteInfo q;
+    q.Sym = "IBM";
+    q.Market = 'N';
+    CAlert2Msg a = Alert(0x1);
+    EXPECT_TRUE(L1AlertForQuote(a, &q, false)) << "bit 127 needs no permission";
+    EXPECT_FALSE(L1AlertForQuote(a, nullptr, true)) << "no quote yet";
+    a.QuoteEntitlement0 = 5;
+    EXPECT_FALSE(L1AlertForQuote(a, &q, false));
+    EXPECT_TRUE(L1AlertForQuote(a, &q, true));
+    a.Source = "Q";
+    EXPECT_FALSE(L1AlertForQuote(a, &q, true)) << "another market's alert";
+    a.Source = "N";
+    a.Sym = "IBMX";
+    EXPECT_FALSE(L1AlertForQuote(a, &q, true));
+    // the composite quote goes by its listing exchange
+    a.Sym = "IBM";
+    q.Market = '*';
+    q.ListingExch = "N";
+    EXPECT_TRUE(L1AlertForQuote(a, &q, true));
+    q.ListingExch = "Q";
+    EXPECT_FALSE(L1AlertForQuote(a, &q, true));
+}
+
+TEST(MarketAlert, FirstMatchingStepSetsOnlyItsCode)
+{
+    CSwRow row;
+    L1ApplyAlertMsg(row, Alert(0x2)); // sell imbalance
+    EXPECT_EQ(row.ImbalanceSide, 2);
+    L1ApplyAlertMsg(row, Alert(0x1u << 14)); // day buy, imbalance kept
+    EXPECT_EQ(row.DayCode, 1);
+    EXPECT_EQ(row.ImbalanceSide, 2);
+    L1ApplyAlertMsg(row, Alert(0x3 << 2)); // event kind 3
+    EXPECT_EQ(row.ThirdInd, 3);
+    L1ApplyAlertMsg(row, Alert(0x20)); // indicative opening
+    EXPECT_EQ(row.OpeningInd, 1);
+    EXPECT_TRUE(row.MarksSeen);
+
+    CSwRow other;
+    // news wins over everything else in the same alert
+    L1ApplyAlertMsg(other, Alert(0x80 | 0x1 | 0x20));
+    EXPECT_TRUE(other.News);
+    EXPECT_EQ(other.ImbalanceSide, 0);
+    EXPECT_EQ(other.OpeningInd, 0);
+    // an opening imbalance does not set the buy/sell code, nor the later steps
+    L1ApplyAlertMsg(other, Alert(0x1 | 0x20, 'B', 'O'));
+    EXPECT_EQ(other.ImbalanceSide, 0);
+    EXPECT_EQ(other.OpeningInd, 0);
+    // the day step comes before the event kind
+    L1ApplyAlertMsg(other, Alert((0x2u << 14) | (0x5 << 2)));
+    EXPECT_EQ(other.DayCode, 2);
+    EXPECT_EQ(other.ThirdInd, 0);
+}
+
+} // namespace
