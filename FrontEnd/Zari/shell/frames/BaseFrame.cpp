@@ -521,3 +521,19 @@ bool CBaseFrame::event(QEvent* e)
     }
     return QMainWindow::event(e);
 }
+
+void CBaseFrame::FrameRectInto(int pos[4]) const
+{
+    const QRect r = frameGeometry();
+    pos[0] = r.left();
+    pos[1] = r.top();
+    pos[2] = r.right() + 1;
+    pos[3] = r.bottom() + 1;
+}
+
+bool CBaseFrame::LeavesNormalState(QEvent* e) const
+{
+    return e->type() == QEvent::WindowStateChange &&
+           static_cast<QWindowStateChangeEvent*>(e)->oldState() == Qt::WindowNoState &&
+           (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
+}

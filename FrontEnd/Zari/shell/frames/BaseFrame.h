@@ -195,6 +195,11 @@ public:
     void ComputeSizeCorrection();
 
 protected:
+    // The window's frame rectangle as the four numbers of a WindowPos key (left, top, right, bottom).
+    void FrameRectInto(int pos[4]) const;
+    // Whether this window-state change takes the window from normal to minimised or maximised: the
+    // moment its place must be saved, while the normal rectangle still stands.
+    bool LeavesNormalState(QEvent* e) const;
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void moveEvent(QMoveEvent* e) override;

@@ -82,11 +82,7 @@ void CCardedTeFrame::Save(bool toTemplate)
     if (m_Services.SettingsFile.empty())
         return;
     m_Settings.Acronyms = m_pView->Acronyms();
-    const QRect r = frameGeometry();
-    m_Settings.WindowPos[0] = r.left();
-    m_Settings.WindowPos[1] = r.top();
-    m_Settings.WindowPos[2] = r.right() + 1;
-    m_Settings.WindowPos[3] = r.bottom() + 1;
+    FrameRectInto(m_Settings.WindowPos);
     cte::SaveSettings(m_Settings, m_Services.SettingsFile.c_str(), toTemplate,
                       !windowFlags().testFlag(Qt::FramelessWindowHint), menuBar()->isVisible(),
                       isMinimized() || isMaximized());
@@ -94,14 +90,8 @@ void CCardedTeFrame::Save(bool toTemplate)
 
 void CCardedTeFrame::changeEvent(QEvent* e)
 {
-    if (e->type() == QEvent::WindowStateChange && !m_Services.SettingsFile.empty() &&
-        static_cast<QWindowStateChangeEvent*>(e)->oldState() == Qt::WindowNoState &&
-        (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
-        const QRect r = frameGeometry();
-        m_Settings.WindowPos[0] = r.left();
-        m_Settings.WindowPos[1] = r.top();
-        m_Settings.WindowPos[2] = r.right() + 1;
-        m_Settings.WindowPos[3] = r.bottom() + 1;
+    if (!m_Services.SettingsFile.empty() && LeavesNormalState(e)) {
+        FrameRectInto(m_Settings.WindowPos);
         cte::SaveWindowPos(m_Settings, m_Services.SettingsFile.c_str());
     }
     CBaseFrame::changeEvent(e);

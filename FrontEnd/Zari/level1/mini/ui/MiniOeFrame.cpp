@@ -799,11 +799,7 @@ void CMiniOeFrame::WriteSettings(bool unsubscribe, bool toTemplate, bool default
         return;
     m_Settings.Symbol = m_strSymbol;
     m_Settings.LinkGroup = GetLinkGroup();
-    const QRect r = frameGeometry();
-    m_Settings.WindowPos[0] = r.left();
-    m_Settings.WindowPos[1] = r.top();
-    m_Settings.WindowPos[2] = r.right() + 1;
-    m_Settings.WindowPos[3] = r.bottom() + 1;
+    FrameRectInto(m_Settings.WindowPos);
     m_Settings.Commas = m_Options.Commas;
     WriteMoeSettings(m_Settings, m_Options, m_Services.SettingsFile.c_str(), toTemplate, defaultsOnly,
                      m_Settings.ControlBars[0] != 0, m_Settings.ControlBars[1] != 0,
@@ -812,14 +808,8 @@ void CMiniOeFrame::WriteSettings(bool unsubscribe, bool toTemplate, bool default
 
 void CMiniOeFrame::changeEvent(QEvent* e)
 {
-    if (e->type() == QEvent::WindowStateChange && !m_Services.SettingsFile.empty() &&
-        static_cast<QWindowStateChangeEvent*>(e)->oldState() == Qt::WindowNoState &&
-        (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
-        const QRect r = frameGeometry();
-        m_Settings.WindowPos[0] = r.left();
-        m_Settings.WindowPos[1] = r.top();
-        m_Settings.WindowPos[2] = r.right() + 1;
-        m_Settings.WindowPos[3] = r.bottom() + 1;
+    if (!m_Services.SettingsFile.empty() && LeavesNormalState(e)) {
+        FrameRectInto(m_Settings.WindowPos);
         SaveMoeWindowPos(m_Settings, m_Services.SettingsFile.c_str(), false);
         SaveMoeWindowPos(m_Settings, m_Services.SettingsFile.c_str(), true);
     }
