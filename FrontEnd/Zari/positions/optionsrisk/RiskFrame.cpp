@@ -4,6 +4,8 @@
 
 #include "FrontEnd/Zari/monitor/filter/PsFilter.h"
 #include "FrontEnd/Zari/monitor/ui/HeaderFilterOwner.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
+#include "FrontEnd/Zari/positions/optionsrisk/RiskHotkeys.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskSettingsDlgs.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskWindow.h"
 #include "gui/controls/HeaderCtrl.h"
@@ -85,7 +87,7 @@ enum : unsigned {
     kOpenPositions = 33187, kOrSettings = 33175, kOrCopy = 57634, kOrSelectAll = 57642, kOrPrint = 57607,
     kOrEditCondition = 32846, kOrRemoveCondition = 32847, kOrNewFilter = 33177, kOrReloadFilter = 32875,
     kOrFilterOnCell = 33203, kOrHide = 33204, kOrShowHidden = 33205, kOrInsertBlank = 33194, kOrDeleteBlank = 33195,
-    kOrMoveUp = 33192, kOrMoveDown = 33193,
+    kOrMoveUp = 33192, kOrMoveDown = 33193, kOrLinkSymbol = 32904, kOrSymbolToAll = 32853,
 };
 
 } // namespace
@@ -114,6 +116,12 @@ COptionsRiskFrame::COptionsRiskFrame(const OrFrameServices& services, QWidget* p
         }
     }
     m_nLinkGroup = settings_.LinkGroup;
+    if (services_.shell != nullptr && services_.gate != nullptr) {
+        hotkeys_ = std::make_unique<CRiskHotkeys>(*services_.shell, *services_.gate);
+        hotkeys_->findQuote = services_.findQuoteRecord;
+        hotkeys_->runCommand = [this](unsigned id) { OnCommand(id); };
+        hotkeys_->reloadFilter = [this] { OnCommand(kOrReloadFilter); };
+    }
 
     wnd_ = new COptionsRiskWnd(model_, this);
     setCentralWidget(wnd_);
@@ -314,6 +322,8 @@ bool COptionsRiskFrame::IsCommandEnabled(unsigned id) const
     case kOrReloadFilter:
     case kOrEditCondition: return filter_ != nullptr;
     case kOrSettings: return true;
+    case kOrLinkSymbol: return m_nLinkGroup > 0 && one != nullptr && one->HasLabel() && services_.shell != nullptr;
+    case kOrSymbolToAll: return services_.shell != nullptr;
     case kOrInsertBlank: return one != nullptr && SelectedIndex() > 0;
     case kOrDeleteBlank: return one != nullptr && one->owned != nullptr;
     case kOrMoveUp: return one != nullptr && SelectedIndex() > 0;
@@ -353,6 +363,21 @@ bool COptionsRiskFrame::EditRows(unsigned id, bool fromKey)
     return changed;
 }
 
+bool COptionsRiskFrame::OnHotkeyCommand(unsigned id, bool secondRange)
+{
+    if (hotkeys_ == nullptr || !services_.findHotkey)
+        return false;
+    CHotKeyRow* hk = services_.findHotkey(secondRange ? id - 2000 : id);
+    if (hk == nullptr)
+        return false;
+    if (hk->Kind == hk::kKindAction)
+        hotkeys_->RunHotkeyAction(hk);
+    else if (secondRange)
+        hotkeys_->SendHotKeyToDestinations(hk, SelectedRow());
+    Refresh();
+    return true;
+}
+
 bool COptionsRiskFrame::OnCommand(unsigned id)
 {
     if (!IsCommandEnabled(id))
@@ -363,6 +388,20 @@ bool COptionsRiskFrame::OnCommand(unsigned id)
             services_.openPositions(r->group->Acct, r->group->Underlying);
         return true;
     case kOrSettings: return EditSettings();
+    case kOrLinkSymbol:
+        // Only a row whose underlying the cache knows is linked.
+        if (RiskRow* r = SelectedRow(); r != nullptr) {
+            if (r->quoteLink == nullptr && services_.findQuoteRecord)
+                r->quoteLink = services_.findQuoteRecord(r->group->Underlying);
+            if (r->quoteLink != nullptr)
+                services_.shell->LinkSymbol(r->group->Underlying, r->group->Underlying, m_nLinkGroup);
+        }
+        return true;
+    case kOrSymbolToAll: {
+        const RiskRow* r = SelectedRow();
+        services_.shell->NotifyAllWindows(r != nullptr && r->HasLabel() ? r->group->Underlying : std::string());
+        return true;
+    }
     case kOrCopy: {
         std::string text;
         for (RiskRow* r : SelectedRows()) {

@@ -13,6 +13,8 @@
 #include <vector>
 
 class QMenu;
+class CHotKeyRow;
+class CQuoteInfo;
 namespace tvl::cache {
 class ICacheHost;
 }
@@ -24,6 +26,9 @@ namespace tvl::positions {
 
 class COptionsRiskWnd;
 class CRiskFilter;
+class CRiskHotkeys;
+class IPosShell;
+class IPosOrderGate;
 
 // What the window registry hands a new options risk window.
 struct OrFrameServices {
@@ -45,6 +50,12 @@ struct OrFrameServices {
     bool hedgePermitted = false;
     std::string account;       // manager mode: the window starts filtered to it
     const tvl::cache::ICacheHost* filterHost = nullptr;  // null: no column filter
+    // Hotkey orders: the application's shell and order gate (null: no hotkeys), the hotkey table
+    // row of a command, and the underlying's quote record in the cache.
+    IPosShell* shell = nullptr;
+    IPosOrderGate* gate = nullptr;
+    std::function<CHotKeyRow*(unsigned command)> findHotkey;
+    std::function<CQuoteInfo*(const std::string& underlying)> findQuoteRecord;
 };
 
 class COptionsRiskFrame : public CBaseFrame {
@@ -75,6 +86,8 @@ public:
     void OnLoggedIn() override;
 
     bool OnCommand(unsigned id);
+    // A hotkey command: an action hotkey, or (second range) an order hotkey on the selected row.
+    bool OnHotkeyCommand(unsigned id, bool secondRange);
     bool IsCommandEnabled(unsigned id) const;
     // The right-button menu; its actions carry their command ids in the "command" property.
     QMenu* BuildContextMenu();
@@ -112,6 +125,7 @@ private:
     COptionsRiskWnd* wnd_ = nullptr;
     std::unique_ptr<tvl::monitor::CHeaderFilterOwner> filterOwner_;
     std::unique_ptr<CRiskFilter> filter_;
+    std::unique_ptr<CRiskHotkeys> hotkeys_;
     bool saveOnClose_ = true;
     int clickedRow_ = -1, clickedColumn_ = -1;
 };

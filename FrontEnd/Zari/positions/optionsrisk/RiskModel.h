@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class CQuoteInfo;
+
 namespace tvl::positions {
 
 // What the view needs of the underlying's quote record.
@@ -29,6 +31,7 @@ struct RiskRow {
     bool inList = false;
     bool hidden = false;
     std::optional<RiskQuote> quote;     // looked up lazily by the underlying
+    CQuoteInfo* quoteLink = nullptr;    // the cache's record of the underlying, kept for hotkeys
     bool HasLabel() const { return group && !group->Underlying.empty(); }
 };
 

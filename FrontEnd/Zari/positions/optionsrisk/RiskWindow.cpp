@@ -7,8 +7,11 @@
 #include "platform/ui/CtrlId.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using tvl::dialogs::Q;
 using tvl::dialogs::ResText;
@@ -167,9 +170,29 @@ void COptionsRiskWnd::SetTotalsPlace(int pos)
 
 void COptionsRiskWnd::Refresh()
 {
+    // A refresh keeps the trader's selection on the same rows, wherever they now stand.
+    std::vector<const RiskRow*> selected;
+    const RiskRow* current = nullptr;
+    if (QItemSelectionModel* sel = m_list->selectionModel()) {
+        for (const QModelIndex& i : sel->selectedRows())
+            selected.push_back(m_rows->RowAt(i.row()));
+        current = m_rows->RowAt(sel->currentIndex().row());
+    }
     m_model.ComputeTotals();
     m_rows->Reset();
     m_sum->Reset();
+    QItemSelectionModel* sel = m_list->selectionModel();
+    if (sel == nullptr || (selected.empty() && current == nullptr))
+        return;
+    const auto& list = m_model.List();
+    for (int r = 0; r < static_cast<int>(list.size()); ++r) {
+        const RiskRow* row = list[static_cast<std::size_t>(r)];
+        const QModelIndex at = m_rows->index(r, 0);
+        if (row == current)
+            sel->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
+        if (std::find(selected.begin(), selected.end(), row) != selected.end())
+            sel->select(at, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
 }
 
 void COptionsRiskWnd::OnListClicked(const QModelIndex& index)

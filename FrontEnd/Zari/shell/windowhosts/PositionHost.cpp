@@ -3,6 +3,9 @@
 #include "FrontEnd/Zari/shell/windowhosts/PositionHost.h"
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
 #include "FrontEnd/Zari/ordersend/OrderSender.h"
 #include "FrontEnd/Zari/positions/core/PosCommands.h"
 #include "FrontEnd/Zari/positions/core/PosData.h"
@@ -12,6 +15,7 @@
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/shell/hosts/CacheHost.h"
+#include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/windowhosts/OrderPriceText.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
@@ -233,6 +237,19 @@ public:
         const auto* list = (instrument == 'E' ? g->m_mapMultiLists : g->m_mapOptMultiLists).Find(dest);
         return list ? *list : std::vector<std::string>{};
     }
+    // Links: the symbol to the window's link group, or to every window; other actions go to the
+    // application's global hotkey actions.
+    void LinkSymbol(const std::string& sym, const std::string& underlying, int group) override
+    {
+        if (m_pFrame)
+            m_Global.Frames().BroadcastLinkedSymbol(sym, underlying, group, nullptr, m_pFrame, 0, 0.0, 0);
+    }
+    void NotifyAllWindows(const std::string& sym) override
+    {
+        if (m_pFrame)
+            m_Global.Frames().NotifyLinkGroup(nullptr, m_pFrame, sym);
+    }
+    void DoGlobalAction(const CHotKeyRow& row) override { m_Global.DoGlobalAction(row, m_pFrame); }
     bool SendToServer(CBaseMsg& msg) override
     {
         if (m_pFrame)
@@ -305,6 +322,8 @@ CBaseFrame* CreateLiveOptionsRisk(CGlobal& global, const tvl::windows::CWindowAr
         return nullptr;
     auto services = std::make_unique<CRiskServices>(global);
     CRiskServices* s = services.get();
+    // Hotkey orders take the position window's shell and order gate.
+    auto orders = std::make_unique<CPositionServices>(global, *cache);
     auto frame = std::make_shared<CBaseFrame*>(nullptr);
     tvl::positions::OrFrameServices os;
     os.groups = [cache] {
@@ -349,11 +368,37 @@ CBaseFrame* CreateLiveOptionsRisk(CGlobal& global, const tvl::windows::CWindowAr
     os.hedgePermitted = (static_cast<std::uint32_t>(global.m_StationCfg.Features[0]) & (1u << 23)) != 0;
     os.account = args.Symbol;
     os.filterHost = &s->m_CacheHost;
+    os.shell = orders.get();
+    os.gate = orders.get();
+    os.findQuoteRecord = [cache](const std::string& underlying) -> CQuoteInfo* {
+        auto* q = cache->m_mapQuotes.Find(underlying);
+        return q != nullptr && *q ? q->get() : nullptr;
+    };
+    const CHotKeyTable* table = tvl::shell::hosts::EnabledHotKeys(global);
+    // The order rules may adjust the row they run (repeat count, currency): they get a copy.
+    auto pressed = std::make_shared<CHotKeyRow>();
+    os.findHotkey = [table, pressed](unsigned command) -> CHotKeyRow* {
+        const CHotKeyRow* row = table != nullptr ? table->FindByCommand(command) : nullptr;
+        if (row == nullptr)
+            return nullptr;
+        *pressed = *row;
+        return pressed.get();
+    };
     CBaseFrame* made = tvl::positions::CreateOptionsRiskFrame(os, nullptr);
     if (!made)
         return nullptr;
     *frame = made;
     services.release()->setParent(made); // owned by the window from here
+    orders.release()->SetFrame(made);
+    if (table != nullptr && table->HasAccelerators()) {
+        auto* risk = static_cast<tvl::positions::COptionsRiskFrame*>(made);
+        new CHotKeyFilter(made, *table, [risk, table](unsigned id) { // a child of the window
+            if (id >= table->Range2Low() && id <= table->Range2High())
+                risk->OnHotkeyCommand(id, true);
+            else if (id >= table->Range1Low() && id <= table->Range1High())
+                risk->OnHotkeyCommand(id, false);
+        });
+    }
     made->setAttribute(Qt::WA_DeleteOnClose);
     return made;
 }

@@ -1,9 +1,10 @@
 // The options risk window's frame over scripted groups: its settings section, replies, hiding and
 // showing rows, the manager's account condition and filtering on a cell, the double-click that
-// opens the group's positions, and printing to PDF.
+// opens the group's positions, printing to PDF, and hotkeys on the selected row.
 #include "DialogFixture.h"
 
 #include "FrontEnd/Zari/monitor/filter/PsFilter.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskFrame.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskWindow.h"
 #include "gui/controls/StatusBar.h"
@@ -12,6 +13,7 @@
 #include "platform/core/Profile.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
+#include "tests/FrontEnd/Zari/positions/PosFixture.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempWorkDir.h"
 
@@ -235,6 +237,86 @@ TEST_F(RiskFrame, PrintsTheRowsWithTheTotalsOnTheFirstPage)
     const std::string one = (dir.path() / "one.pdf").string();
     ASSERT_TRUE(frame->PrintToPdf(one, true));
     EXPECT_LT(std::filesystem::file_size(one), std::filesystem::file_size(pdf));
+}
+
+} // namespace
+
+namespace {
+
+// The frame's hotkey path: the table row of a command, the selected row's underlying quote, the
+// order gate and the shell's links.
+struct RiskFrameHotkeys : RiskFrame {
+    struct Shell : postest::Shell {
+        std::vector<std::string> links;
+        void LinkSymbol(const std::string& sym, const std::string&, int group) override
+        {
+            links.push_back(sym + "@" + std::to_string(group));
+        }
+        void NotifyAllWindows(const std::string& sym) override { links.push_back(sym + "@all"); }
+    } shell;
+    postest::Gate gate;
+    CQuoteInfo ibm;
+    CHotKeyRow order, link, toAll;
+
+    RiskFrameHotkeys()
+    {
+        ibm.Sym = "IBM";
+        ibm.Instrument = 'E';
+        order.Kind = hk::kKindOrder;
+        order.Action = 7;  // close the position
+        order.Quantity = 0;
+        order.Symbol = order.Account = "Current";
+        order.Destination = order.Currency = "Default";
+        order.Tif = "DAY";
+        order.LimitBase = "10.00";
+        order.OrderType = 5;
+        order.RepeatCount = 1;
+        link.Kind = toAll.Kind = hk::kKindAction;
+        link.Action = 27;
+        toAll.Action = 30;
+    }
+    OrFrameServices HotkeyServices()
+    {
+        OrFrameServices s = Services();
+        s.shell = &shell;
+        s.gate = &gate;
+        s.findQuoteRecord = [this](const std::string& u) -> CQuoteInfo* { return u == "IBM" ? &ibm : nullptr; };
+        s.findHotkey = [this](unsigned command) -> CHotKeyRow* {
+            switch (command) {
+            case 9001: return &order;
+            case 9002: return &link;
+            case 9003: return &toAll;
+            default: return nullptr;
+            }
+        };
+        return s;
+    }
+};
+
+TEST_F(RiskFrameHotkeys, AnOrderHotkeyClosesTheSelectedGroupAndActionsLinkItsUnderlying)
+{
+    Open(HotkeyServices());
+    List()->selectRow(RowOf("IBM"));
+    ASSERT_TRUE(frame->OnHotkeyCommand(9001 + 2000, true));
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0].Sym, "IBM");
+    EXPECT_EQ(gate.sent[0].Acct, "A1");
+    EXPECT_EQ(gate.sent[0].Qty, 300);
+    EXPECT_EQ(gate.sent[0].Side, 'S');
+    // An underlying the cache has no quote for sends nothing.
+    List()->selectRow(RowOf("MSFT"));
+    ASSERT_TRUE(frame->OnHotkeyCommand(9001 + 2000, true));
+    EXPECT_EQ(gate.sent.size(), 1u);
+    ASSERT_EQ(shell.warnings.size(), 1u);
+    EXPECT_EQ(shell.warnings[0], "#6332");
+    // Without a link group only the to-all link runs; with one the row's underlying goes to it.
+    List()->selectRow(RowOf("IBM"));
+    frame->OnHotkeyCommand(9002, false);
+    frame->OnHotkeyCommand(9003, false);
+    frame->SetLinkGroup(3);
+    frame->OnHotkeyCommand(9002, false);
+    EXPECT_EQ(shell.links, (std::vector<std::string>{"IBM@all", "IBM@3"}));
+    EXPECT_FALSE(frame->OnHotkeyCommand(9999, false)) << "a command without a hotkey";
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "FrontEnd/Zari/positions/optionsrisk/RiskFrame.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskWindow.h"
 #include "FrontEnd/Zari/monitor/filter/PsFilter.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "gui/controls/StatusBar.h"
 #include "msg/orders/OrderMsg.h"
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
@@ -477,3 +479,85 @@ TEST_F(PositionSession, OptionFillsShowInTheRiskWindowOpenedFromTheMenuAndTheRow
     });
     EXPECT_TRUE(optionLeg && stockLeg) << sent[0] << "\n" << sent[1];
 }
+
+namespace {
+
+// The trader's F9 buys 100 of the selected row's underlying for its account at a limit that trades
+// at once; F8 is an algorithmic hotkey, which the options risk window refuses.
+struct RiskHotkeySession : PositionSession {
+    void SetUp() override
+    {
+        CHotKeyRow close;
+        close.CommandId = 11001;
+        close.VirtualKey = 0x78; // F9
+        close.Kind = hk::kKindOrder;
+        close.Route = 1;
+        close.Action = 1;
+        close.Quantity = 100;
+        close.Symbol = close.Account = "Current";
+        close.Destination = "BLUE"; // an equity book of the server's list
+        close.Currency = "Default";
+        close.Tif = "DAY";
+        close.LimitBase = "250.00";
+        close.OrderType = 5;
+        close.RepeatCount = 1;
+        CHotKeyRow algo = close;
+        algo.CommandId = 11002;
+        algo.VirtualKey = 0x77; // F8
+        algo.IsAlgo = true;
+        UseStationHotKeys(hk::EncodeHotKeyText(close.Format() + "\n" + algo.Format() + "\n"));
+        PositionSession::SetUp();
+    }
+};
+
+TEST_F(RiskHotkeySession, F9OnTheRiskRowBuysItsUnderlyingForItsAccountAndAnAlgoHotkeyIsRefused)
+{
+    OpenPositions();
+    ASSERT_TRUE(PumpLive([&] { return RowOf("IBM") >= 0; })) << "no IBM row";
+    const std::string acct = Cell("IBM", kAccountCol).toStdString();
+    ASSERT_TRUE(ClickMenuCommand(frame, 33259));
+    auto* risk = OpenFrameOf<tvl::positions::COptionsRiskFrame>(global);
+    ASSERT_NE(risk, nullptr);
+    risk->resize(900, 240);
+    QTableView* list = risk->Window()->List();
+    auto riskRow = [&]() -> int {
+        for (int r = 0; r < list->model()->rowCount(); ++r)
+            if (list->model()->data(list->model()->index(r, 0)).toString() == "IBM" &&
+                list->model()->data(list->model()->index(r, 1)).toString().toStdString() == acct)
+                return r;
+        return -1;
+    };
+    ASSERT_TRUE(PumpLive([&] { return riskRow() >= 0; }, 8000)) << "no IBM group in the risk window";
+    const tvl::positions::RiskRow* row = risk->Model().Find("IBM-" + acct);
+    ASSERT_TRUE(row != nullptr && row->group != nullptr);
+    risk->raise();
+    risk->activateWindow();
+    list->setFocus();
+    list->selectRow(riskRow());
+    QApplication::processEvents();
+
+    // The algorithmic hotkey: the options warning and nothing sent.
+    CBaseCache* cache = global.ClientCache();
+    auto closing = [&]() -> const COrderUpdateItem* {
+        for (auto& [key, order] : cache->m_mapOrdersE)
+            if (order && order->Sym == "IBM" && order->Side == 'B' && order->Qty == 100)
+                return order.get();
+        return nullptr;
+    };
+    answers.Clear();
+    answers.Queue(IDOK);
+    QTest::keyClick(list, Qt::Key_F8);
+    ASSERT_TRUE(PumpLive([&] { return answers.LastText() == "Algo hotkeys are not supported for options."; }, 3000))
+        << "last box: " << answers.LastText();
+
+    answers.Clear();
+    for (int i = 0; i < 4; ++i)
+        answers.Queue(IDYES);
+    QTest::keyClick(list, Qt::Key_F9);
+    ASSERT_TRUE(PumpLive([&] { return closing() != nullptr; }, 8000))
+        << "the hotkey's buy did not reach the server; last box: " << answers.LastText();
+    EXPECT_EQ(closing()->Acct, acct);
+    tvltest::SaveScreenshot(risk, "optionsrisk_hotkey_live");
+}
+
+} // namespace
