@@ -204,6 +204,8 @@ public:
         bool ServerStop = false, Flag1 = false, Flag5 = false;
     };
     virtual void SetLoginState(const LoginState& state) = 0;
+    // Set once a manager station has logged in; a later login must be a manager's too.
+    virtual bool IsManagerMode() const { return false; }
     // [SpecialValues] of the values file; an empty value deletes the key.
     virtual void WriteSpecialValue(const std::string& key, const std::string& value) = 0;
     virtual void DeleteWorkFile(const std::string& name) = 0;

@@ -39,6 +39,9 @@ constexpr int kReasonShutdown = 49;
 bool HasReject(const CBaseMsg& m, int v) { return m.IsRejectReason(static_cast<MsgRejectReasons>(v)); }
 bool HasReason(const CBaseMsg& m, int v) { return m.IsReason(static_cast<MsgReasons>(v)); }
 
+// 'M' a manager, 'S' a supervisor: the station types that run in manager mode.
+bool IsManagerStation(char type) { return type == 'M' || type == 'S'; }
+
 // "host:port", host at most 255 characters; false unless both parts are there.
 // The four entitlement words of a login reply become the station's entitlement set, which every
 // entitlement test of the program reads (the station configuration replaces them when it comes).
@@ -232,6 +235,18 @@ void CMsgHandler::ContinueServerList(void*) {
 }
 
 void CMsgHandler::Accepted(CLoginMsg& reply, void* connection) {
+    // A manager's session never turns into a trader's: its windows, maps and requests are sized
+    // and signed for the manager, so a reconnect that logs in a trader station is refused.
+    if (!(reply.LoginFlags & 0x04) && m_Host.IsManagerMode() && !IsManagerStation(reply.StationType)) {
+        const Peer peer = m_Host.PeerOf(connection);
+        const std::string text = "Trader login refused in manager mode.";
+        m_Host.StopTimer(kTimerLogin);
+        m_Host.WriteLog(Format("%s(%s:%d)", text.c_str(), peer.Host.c_str(), peer.Port));
+        m_Host.AddLoginProgress(text, false);
+        m_Host.MessageBox(text, m_Host.AppTitle(), BoxIcon::Error);
+        m_Host.Disconnect(16, -1, false, std::string());
+        return;
+    }
     // 6. The order server's acceptance (not again for the reply to a new-password login).
     if (!(reply.LoginFlags & 0x04)) {
         if (!reply.Text.empty())

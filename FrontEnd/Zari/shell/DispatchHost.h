@@ -121,6 +121,7 @@ public:
         m_Global.m_bManagerMode = CGlobal::IsManagerStation(state.StationType);
         m_Global.m_bAllowAcctMaint = state.AllowAcctMaint;
     }
+    bool IsManagerMode() const override { return m_Global.IsManagerMode(); }
     void WriteSpecialValue(const std::string& key, const std::string& value) override;
     void DeleteWorkFile(const std::string& name) override;
     std::string TraderId() const override { return m_Global.m_strTraderId; }

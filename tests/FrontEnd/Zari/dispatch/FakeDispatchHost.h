@@ -236,6 +236,8 @@ public:
         Call("LoginState");
     }
     LoginState login;
+    bool managerMode = false;
+    bool IsManagerMode() const override { return managerMode; }
     void WriteSpecialValue(const std::string& k, const std::string& v) override { Call("Special(" + k + "=" + v + ")"); }
     void DeleteWorkFile(const std::string& n) override { Call("Delete(" + n + ")"); }
     std::string TraderId() const override { return "tr1"; }

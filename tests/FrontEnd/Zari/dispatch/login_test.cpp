@@ -1,6 +1,8 @@
 // The login and connection handlers on a scripted host: login replies by their flags, refusals and
 // director mode; the server list with its probe and connection choice; logouts by reason and link;
 // registrations both ways; redirections; identifications.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "FrontEnd/Zari/dispatch/MsgHandler.h"
@@ -142,6 +144,36 @@ TEST(LoginReply, AcceptedSetsTheSessionAndTheServerClock) {
     again->Time = "2026";
     Dispatch(handler, host, *again, host.Cs());
     EXPECT_EQ(host.clockOffset, -host.now);
+}
+
+TEST(LoginReply, InManagerModeOnlyAManagerOrSupervisorLoginIsTaken) {
+    const std::string refused = "Trader login refused in manager mode.";
+    struct Case {
+        char station;
+        bool manager;
+        bool taken;
+    } cases[] = {{'T', true, false}, {0, true, false}, {'M', true, true}, {'S', true, true}, {'T', false, true}};
+    for (const Case& c : cases) {
+        FakeHost host;
+        host.managerMode = c.manager;
+        tvl::dispatch::CMsgHandler handler(host);
+        auto reply = Reply(0, 0, {});
+        reply->StationType = c.station;
+        Dispatch(handler, host, *reply, host.Cs());
+        const bool loggedIn = std::find(host.calls.begin(), host.calls.end(), "LoggedIn") != host.calls.end();
+        EXPECT_EQ(loggedIn, c.taken) << int(c.station) << c.manager;
+        if (!c.taken)
+            EXPECT_EQ(host.calls, (Calls{"StopTimer(1)", "Log(" + refused + "(10.0.0.cs:7001))", "Progress(" + refused + ")",
+                                         "Box(" + refused + ",Title,E)", "Disconnect(16,-1,0,)"}));
+    }
+    // The reply to a login with a new password follows a reply that was already taken.
+    FakeHost host;
+    host.managerMode = true;
+    tvl::dispatch::CMsgHandler handler(host);
+    auto second = Reply(0x04, 0, {});
+    second->StationType = 'T';
+    Dispatch(handler, host, *second, host.Cs());
+    EXPECT_NE(std::find(host.calls.begin(), host.calls.end(), "LoggedIn"), host.calls.end());
 }
 
 TEST(LoginReply, NewPasswordRequiredSendsTheNewLoginThenItsReplyLogsIn) {

@@ -263,6 +263,13 @@ TEST_F(PositionFrameTest, SettingsSheetAppliesAndSavesAndBothPagesAreShown) {
         for (auto* c : dlg.findChildren<QComboBox*>())
             if (c->property("ctrlId").toInt() == 1780)
                 c->setCurrentIndex(0);  // totals bar on top
+        // The double-click entries name the action of their code: announce, mini order entry, market data exchange.
+        for (auto* c : dlg.findChildren<QComboBox*>())
+            if (c->property("ctrlId").toInt() == 1779) {
+                EXPECT_EQ(c->itemText(3).toStdString(), "Notify Windows");
+                EXPECT_EQ(c->itemText(6).toStdString(), "Open Mini Order Entry");
+                EXPECT_EQ(c->itemText(9).toStdString(), "Open Market Data Exchange");
+            }
         dlg.accept();
     };
     ASSERT_TRUE(frame->EditSettings());
