@@ -336,7 +336,19 @@ std::optional<tvl::monitor::StationRights> CShellMonitorShell::Station() const
     // The own-station restriction is the settings store's "CxlAllByTrader", read as it stands now.
     const CGlobalSettings* g = m_Global.GlobalSettings();
     r.OwnStationOnly = g != nullptr ? g->CxlAllByTrader : m_Global.m_bCxlAllByTrader;
+    r.LiteMode = m_Global.m_StationCfg.LiteMode;
+    // The login keeps the stop-sell bit of its reply among the station's special values.
+    r.LoginStopSell = GetPrivateProfileInt("SpecialValues", "ServerStop", 0, ".\\$TvlValues.ini") != 0;
     return r;
+}
+
+void CShellMonitorShell::ActivateAdjacentWindow(std::uint32_t window, bool next)
+{
+    CBaseFrame* from = CBaseFrame::FromIdentity(window);
+    if (next)
+        m_Global.Frames().ActivateNextWindow(nullptr, from, 0, false);
+    else
+        m_Global.Frames().ActivatePrevWindow(nullptr, from);
 }
 
 namespace {
