@@ -145,6 +145,7 @@ bool CMonitorDialogsUi::ChangeOrder(const COrderUpdateItem& order, bool priceFoc
     dlg.PlaceAt(DialogCorner ? DialogCorner() : QPoint(-1, -1));
     dlg.StoreCorner = StoreDialogCorner;
     dlg.SwitchWindow = SwitchWindow;
+    dlg.HotKeyAction = HotKeyAction;
     change_ = &dlg;
     const int r = dlg.exec();
     change_ = nullptr;

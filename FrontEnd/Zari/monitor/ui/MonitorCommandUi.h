@@ -11,6 +11,7 @@
 #include "FrontEnd/Zari/monitor/MonitorPrompts.h"
 #include "FrontEnd/Zari/monitor/OrderChange.h"
 
+class QKeyEvent;
 class QWidget;
 
 namespace tvl::monitor {
@@ -57,6 +58,8 @@ public:
     std::function<void(QPoint)> StoreDialogCorner;
     // Activates the next or previous window from inside the change dialog.
     std::function<void(bool next)> SwitchWindow;
+    // The hotkey action of a key press inside the change dialog (-1: no hotkey).
+    std::function<int(const QKeyEvent*)> HotKeyAction;
     // The trader's position in the order's symbol for its account (0: none).
     std::function<int(const COrderUpdateItem&)> PositionOf;
 

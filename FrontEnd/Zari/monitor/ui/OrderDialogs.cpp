@@ -362,7 +362,16 @@ bool CTmOrderChangeDlg::SwitchKey(const QKeyEvent* e) {
 }
 
 bool CTmOrderChangeDlg::eventFilter(QObject* watched, QEvent* e) {
-    // The window keys come before the focused edit's own word moves.
+    // The station's hotkeys come first, then the window keys, before the focused edit's own keys.
+    if (e->type() == QEvent::KeyPress && HotKeyAction) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const int action = k->isAutoRepeat() ? -1 : HotKeyAction(k);
+        if (action >= 0) {
+            if (action == 17)
+                qty_->setFocus();
+            return true;
+        }
+    }
     if (e->type() == QEvent::KeyPress && SwitchKey(static_cast<QKeyEvent*>(e)))
         return true;
     if (e->type() == QEvent::ShortcutOverride) {

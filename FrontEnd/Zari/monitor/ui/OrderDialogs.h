@@ -11,6 +11,7 @@
 #include "FrontEnd/Zari/monitor/OrderChange.h"
 
 class QCheckBox;
+class QKeyEvent;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -63,6 +64,10 @@ public:
     std::function<void(QPoint)> StoreCorner;
     // Ctrl+Tab, Ctrl+Right (next) and Shift+Ctrl+Tab, Ctrl+Left (previous) activate another window.
     std::function<void(bool next)> SwitchWindow;
+    // The station's hotkeys: the action of a first key press that the hotkey table translates
+    // (0 for a row that is no action, -1 for a key it does not translate). Action 17 moves the
+    // focus to the quantity; every translated key is consumed.
+    std::function<int(const QKeyEvent*)> HotKeyAction;
     // RegionFlags bit 0x8: the good-till date picker is shown and the "GTD" choice offered.
     void SetGoodTillDates(bool on);
     // The date a "GTD" order may expire at the earliest, and a non-"GTD" order shows (unset: now).

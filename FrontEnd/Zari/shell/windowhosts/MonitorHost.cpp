@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/monitor/RecordMessages.h"
+#include "FrontEnd/Zari/monitor/ui/MonitorCommandUi.h"
 #include "FrontEnd/Zari/monitor/ui/MonitorTextSource.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
@@ -476,8 +477,19 @@ public:
     // The station's hotkeys reach the window's hotkey commands before its controls see the key.
     void InstallHotKeys(const CHotKeyTable* table)
     {
-        if (table && table->HasAccelerators())
-            new CHotKeyFilter(this, *table, [this, table](unsigned id) { OnHotkeyCommand(id, *table); }); // a child
+        if (!table || !table->HasAccelerators())
+            return;
+        new CHotKeyFilter(this, *table, [this, table](unsigned id) { OnHotkeyCommand(id, *table); }); // a child
+        // The order change dialog is a window of its own: it reads the table itself.
+        CommandDialogs().HotKeyAction = [table](const QKeyEvent* e) {
+            unsigned id = TranslateHotKey(*table, e);
+            if (id == 0)
+                return -1;
+            if (table->InCommandRange2(id))
+                id -= 2000;
+            const CHotKeyRow* row = table->FindByCommand(id);
+            return row != nullptr && row->Kind == 3 ? static_cast<int>(row->Action) : 0;
+        };
     }
 
 private:

@@ -428,6 +428,7 @@ TEST_F(OrderCommandsFrame, ChangeDialogListsStopSellSwitchesWindowsAndKeepsItsCo
         RightClickRow(RowOf(1));
     };
     const QPoint corner(37, 41);
+    frame->CommandDialogs().HotKeyAction = [](const QKeyEvent* e) { return e->key() == Qt::Key_F5 ? 17 : -1; };
     changeWith([&](QWidget* dlg) {
         auto* type = FindCtrlAs<QComboBox>(dlg, ctl::Type);
         ASSERT_NE(type, nullptr);
@@ -442,6 +443,12 @@ TEST_F(OrderCommandsFrame, ChangeDialogListsStopSellSwitchesWindowsAndKeepsItsCo
         QTest::keyClick(qty, Qt::Key_Left, Qt::ControlModifier);
         QTest::keyClick(qty, Qt::Key_Right, Qt::ControlModifier);
         EXPECT_TRUE(dlg->isVisible());
+        // A hotkey row of action 17 brings the focus back to the quantity; its key is consumed.
+        QWidget* price = FindCtrlAs<CPriceSpinCombo>(dlg, ctl::Price)->GetCombo();
+        price->setFocus();
+        ASSERT_EQ(dlg->focusWidget(), price);
+        QTest::keyClick(price, Qt::Key_F5);
+        EXPECT_EQ(dlg->focusWidget(), qty);
         tvltest::SaveScreenshot(dlg, "monitor_change_stop_sell_types");
         dlg->move(corner);
         Click(dlg, 2);  // Cancel keeps the corner too
