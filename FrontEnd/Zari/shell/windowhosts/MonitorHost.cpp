@@ -527,6 +527,11 @@ CBaseFrame* CreateLiveMonitor(CGlobal& global, const tvl::windows::CWindowArgs& 
     a.priorDate = GetPrivateProfileString("SpecialValues", "PriorDate", "", ".\\$TvlValues.ini");
     auto* frame = new CLiveMonitorFrame(std::make_unique<CLiveMonitorFrame::Parts>(global), std::move(a));
     frame->InstallHotKeys(tvl::shell::hosts::EnabledHotKeys(global));
+    // The change dialog's position-based quantity step reads the trader's position from the cache.
+    frame->CommandDialogs().PositionOf = [&global](const COrderUpdateItem& o) {
+        CBaseCache* cache = global.ClientCache();
+        return cache != nullptr ? cache->GetPositionQty(o.Sym, o.Acct, o.Instrument, false) : 0;
+    };
     frame->setAttribute(Qt::WA_DeleteOnClose);
     return frame;
 }
