@@ -29,6 +29,8 @@ struct StationRights {
     std::uint32_t RegionFlags = 0;  // bit 0x8: good-till dates and the region's extra labels
     char StationType = 0;
     bool OwnStationOnly = false;
+    char LiteMode = 0;           // the station's light mode (counts with Features3 bit 0x20)
+    bool LoginStopSell = false;  // bit 0 of the login reply's Flags
 };
 
 class IMonitorShell {
@@ -141,6 +143,8 @@ public:
     virtual std::optional<StationRights> Station() const { return std::nullopt; }
     // A hotkey action the monitor does not handle itself (CGlobal::DoGlobalAction).
     virtual void DoGlobalAction(std::uint32_t window, int action) { (void)window, (void)action; }
+    // Activates the next or previous window in the keyboard order (CFrameList).
+    virtual void ActivateAdjacentWindow(std::uint32_t window, bool next) { (void)window, (void)next; }
 };
 
 // A shell that does nothing: the window's commands run without one.

@@ -282,4 +282,52 @@ void BuildChangeReplace(COrderMsg& m, const COrderUpdateItem& o, const ChangeVal
     }
 }
 
+bool StopSellAllowed(const ChangeListRights& r, int orderFlags) {
+    return (r.features & 0x100u) != 0 && r.loginStopSell && (orderFlags & 0x4) != 0 && (orderFlags & 0x8) == 0;
+}
+
+bool TrailingStopAllowed(const ChangeListRights& r, int orderFlags) {
+    return (r.features & 0x10000u) != 0 && (orderFlags & (1 << 17)) != 0 && (orderFlags & 0x8) == 0;
+}
+
+namespace {
+bool LightMode(const ChangeListRights& r) { return (r.features3 & 0x20u) != 0 && r.liteMode == 'L'; }
+} // namespace
+
+std::vector<int> ChangeTypeLabelIds(const ChangeListRights& r, int orderFlags) {
+    const bool stopSell = StopSellAllowed(r, orderFlags);
+    if (LightMode(r))
+        return stopSell ? std::vector<int>{2824} : std::vector<int>{};
+    if (stopSell)
+        return {2824, 2713};
+    if (TrailingStopAllowed(r, orderFlags))
+        return {2714};
+    return {2823, 2712, 3064, 2681};
+}
+
+std::vector<std::string> ChangeTifLabels(const ChangeListRights& r, const IMonitorTexts& texts) {
+    if (LightMode(r))
+        return {"DAY"};
+    std::vector<std::string> out{"DAY", "OPG", "IOC", "GTC", "GTX", "EXT", "NOW", "FOK"};
+    if ((r.regionFlags & 0x8u) != 0)
+        out.push_back(texts.ResString(5720));
+    return out;
+}
+
+int StepChangeQty(int qty, int delta, int step, int minQty, int maxQty, int position, int qtyToOpen) {
+    if (delta == 0)
+        return qty;
+    int by = step;
+    if (step == -1)
+        by = position != 0 ? std::abs(position) : qtyToOpen;
+    if (by <= 0)
+        return qty;
+    long long v = static_cast<long long>(qty) + (delta > 0 ? by : -by);
+    if (v < minQty)
+        v = minQty;
+    if (maxQty > 0 && v > maxQty)
+        v = maxQty;
+    return static_cast<int>(v);
+}
+
 } // namespace tvl::monitor

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class COrderMsg;
 class COrderUpdateItem;
@@ -73,6 +74,26 @@ bool IsQuantityIncreaseOnly(const ChangeValues& v, const ChangeValues& start, co
 // Price texts that mean the same price; a valid price text of the dialog.
 bool SamePrice(const std::string& a, const std::string& b);
 bool IsValidPriceText(const std::string& text, bool zeroAllowed, const IMonitorTexts& texts);
+
+// What the type and time-in-force lists depend on: the station's words, its light mode and the
+// stop-sell bit of the login reply's flags.
+struct ChangeListRights {
+    std::uint32_t features = 0, features3 = 0;
+    std::uint32_t regionFlags = 0;  // bit 0x8: the good-till choice
+    char liteMode = 0;              // counts only while Features3 bit 0x20 is set
+    bool loginStopSell = false;     // bit 0 of the login reply's Flags
+};
+// Stop-sell: Features bit 0x100 and the login bit, and the order's OrderFlags bits 2 and 3 read 1, 0.
+bool StopSellAllowed(const ChangeListRights& r, int orderFlags);
+// Trailing stop: Features bit 0x10000, and OrderFlags bit 17 set and bit 3 clear.
+bool TrailingStopAllowed(const ChangeListRights& r, int orderFlags);
+// The type list's labels as text ids, and the time-in-force list's labels.
+std::vector<int> ChangeTypeLabelIds(const ChangeListRights& r, int orderFlags);
+std::vector<std::string> ChangeTifLabels(const ChangeListRights& r, const IMonitorTexts& texts);
+
+// One spin step of the quantity, kept between min and max (max 0: none). A step of -1 steps by the
+// absolute position, or by QtyToOpen while there is no position.
+int StepChangeQty(int qty, int delta, int step, int minQty, int maxQty, int position, int qtyToOpen);
 
 // The keypad's quantity: the unit by QtyUnits, thousands flag and digit n.
 int KeypadQuantity(int qtyUnits, bool thousands, int n);

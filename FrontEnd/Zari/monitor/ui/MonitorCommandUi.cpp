@@ -125,7 +125,11 @@ bool CMonitorDialogsUi::ChangeOrder(const COrderUpdateItem& order, bool priceFoc
     if (inst == 'E' || inst == 'X' || inst == 'F' || inst == 'O') {
         const bool option = inst == 'O';
         auto num = [this](const char* key, const char* def) { return std::atof(Get("OES-General", key, def).c_str()); };
-        steps.qty = std::max(1, std::atoi(Get("OES-General", option ? "OptQtyInc" : "QtyInc", option ? "1" : "100").c_str()));
+        // A step of -1 steps by the position; other steps below 1 count as 1.
+        const int qtyStep = std::atoi(Get("OES-General", option ? "OptQtyInc" : "QtyInc", option ? "1" : "100").c_str());
+        steps.qty = qtyStep == -1 ? -1 : std::max(1, qtyStep);
+        steps.position = PositionOf ? PositionOf(order) : 0;
+        steps.qtyToOpen = std::atoi(Get("OES-General", "QtyToOpen", "0").c_str());
         steps.price = num(option ? "OptPriceInc" : "PriceInc", "0.01");
         steps.priceLR = num(option ? "OptPriceIncLR" : "PriceIncLR", "0");
         steps.priceShift = num(option ? "OptPriceIncShift" : "PriceIncShift", "0");
@@ -134,6 +138,14 @@ bool CMonitorDialogsUi::ChangeOrder(const COrderUpdateItem& order, bool priceFoc
         steps.qty = 0, steps.price = 0;
     }
     dlg.SetSteps(steps);
+    ChangeListRights rights = ListRights;
+    if (GoodTillDates)
+        rights.regionFlags |= 0x8u;
+    dlg.SetListRights(rights);
+    dlg.PlaceAt(DialogCorner ? DialogCorner() : QPoint(-1, -1));
+    dlg.StoreCorner = StoreDialogCorner;
+    dlg.SwitchWindow = SwitchWindow;
+    dlg.HotKeyAction = HotKeyAction;
     change_ = &dlg;
     const int r = dlg.exec();
     change_ = nullptr;

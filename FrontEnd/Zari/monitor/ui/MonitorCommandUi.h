@@ -1,6 +1,7 @@
 // The monitor window's side of its order commands: message boxes and the status line, and the
 // dialogs the commands run, shown over the window.
 #pragma once
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <cstdlib>
@@ -8,7 +9,9 @@
 #include <string>
 
 #include "FrontEnd/Zari/monitor/MonitorPrompts.h"
+#include "FrontEnd/Zari/monitor/OrderChange.h"
 
+class QKeyEvent;
 class QWidget;
 
 namespace tvl::monitor {
@@ -48,6 +51,17 @@ public:
     std::function<std::string(const std::string&)> RealDestOf;
     bool TrailingAllowed = false;  // Features bit 0x10000
     bool GoodTillDates = false;    // RegionFlags bit 0x8
+    // The station's rights over the change dialog's type and time-in-force lists.
+    ChangeListRights ListRights;
+    // The change dialog's stored corner (OcDlgPos); unset: centred and not kept.
+    std::function<QPoint()> DialogCorner;
+    std::function<void(QPoint)> StoreDialogCorner;
+    // Activates the next or previous window from inside the change dialog.
+    std::function<void(bool next)> SwitchWindow;
+    // The hotkey action of a key press inside the change dialog (-1: no hotkey).
+    std::function<int(const QKeyEvent*)> HotKeyAction;
+    // The trader's position in the order's symbol for its account (0: none).
+    std::function<int(const COrderUpdateItem&)> PositionOf;
 
     bool QuickFill(const COrderUpdateItem& order, QuickFillAnswer& out) override;
     bool ChangeSelected(ChangeSelectedAnswer& out) override;

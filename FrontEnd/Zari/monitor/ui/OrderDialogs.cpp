@@ -121,7 +121,8 @@ CTmOrderChangeDlg::CTmOrderChangeDlg(const ChangeValues& start, bool focusPrice,
     qtyRow->addWidget(qty_, 1), qtyRow->addWidget(qtySpin);
     form->addRow(QStringLiteral("Qty"), qtyRow);
     connect(qtySpin, &tvl::dialogs::CSpinButtons::deltaPos, this, [this](int d) {
-        qty_->setText(QString::number(std::max(steps_.minQty, qty_->text().toInt() + d * steps_.qty)));
+        qty_->setText(QString::number(
+            StepChangeQty(qty_->text().toInt(), d, steps_.qty, steps_.minQty, 0, steps_.position, steps_.qtyToOpen)));
     });
     // The price box: the price choices in a combo with a spin stepping the price.
     auto* priceBox = Ctrl(new CPriceSpinCombo(this), ctl::Price);
@@ -206,6 +207,8 @@ CTmOrderChangeDlg::CTmOrderChangeDlg(const ChangeValues& start, bool focusPrice,
     UpdateControls();
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     Refused = RefusalBox(texts_);
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
     (focusPrice ? static_cast<QWidget*>(price_) : static_cast<QWidget*>(qty_))->setFocus();
 }
 
@@ -229,6 +232,35 @@ void CTmOrderChangeDlg::StepEdit(QLineEdit* edit, int delta, bool negativeOk) {
     if (v < 0 && !(negativeOk && anyPrice))
         v = 0;
     edit->setText(QString::number(std::round(v * 1e6) / 1e6, 'g', 12));
+}
+
+void CTmOrderChangeDlg::SetListRights(const ChangeListRights& rights) {
+    const QString type = type_->currentText(), tif = tif_->currentText();
+    type_->clear();
+    for (int id : ChangeTypeLabelIds(rights, start_.orderFlags))
+        type_->addItem(Q(texts_.ResString(id)));
+    type_->setCurrentText(type);
+    tif_->clear();
+    for (const std::string& label : ChangeTifLabels(rights, texts_))
+        tif_->addItem(Q(label));
+    tif_->setCurrentText(tif);
+    UpdateControls();
+}
+
+void CTmOrderChangeDlg::PlaceAt(QPoint corner) {
+    if (corner.x() < 0 || corner.y() < 0) {
+        adjustSize();
+        if (QWidget* owner = parentWidget())
+            move(owner->window()->geometry().center() - rect().center());
+        return;
+    }
+    move(corner);
+}
+
+void CTmOrderChangeDlg::reject() {
+    if (StoreCorner)
+        StoreCorner(pos());
+    QDialog::reject();
 }
 
 void CTmOrderChangeDlg::SetGoodTillDates(bool on) {
@@ -306,12 +338,50 @@ void CTmOrderChangeDlg::OnChange() {
         Refuse(this, Refused, c.textId, 3980, FindCtrl(this, c.control));
         return;
     }
+    if (StoreCorner)
+        StoreCorner(pos());
     accept();
 }
 
 void CTmOrderChangeDlg::CloseIfRecord(int recordId) {
+    // Ended from outside: the corner stays where the trader last left the dialog.
     if (recordId == start_.recordId)
-        reject();
+        QDialog::reject();
+}
+
+bool CTmOrderChangeDlg::SwitchKey(const QKeyEvent* e) {
+    if ((e->modifiers() & Qt::ControlModifier) == 0 || (e->modifiers() & Qt::KeypadModifier) != 0)
+        return false;
+    const int key = e->key();
+    if (key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Left && key != Qt::Key_Right)
+        return false;
+    const bool shift = (e->modifiers() & Qt::ShiftModifier) != 0;
+    if (SwitchWindow)
+        SwitchWindow(key == Qt::Key_Right || (key == Qt::Key_Tab && !shift));
+    return true;
+}
+
+bool CTmOrderChangeDlg::eventFilter(QObject* watched, QEvent* e) {
+    // The station's hotkeys come first, then the window keys, before the focused edit's own keys.
+    if (e->type() == QEvent::KeyPress && HotKeyAction) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const int action = k->isAutoRepeat() ? -1 : HotKeyAction(k);
+        if (action >= 0) {
+            if (action == 17)
+                qty_->setFocus();
+            return true;
+        }
+    }
+    if (e->type() == QEvent::KeyPress && SwitchKey(static_cast<QKeyEvent*>(e)))
+        return true;
+    if (e->type() == QEvent::ShortcutOverride) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->modifiers() & Qt::ControlModifier) != 0 && (k->key() == Qt::Key_Left || k->key() == Qt::Key_Right)) {
+            e->accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 void CTmOrderChangeDlg::keyPressEvent(QKeyEvent* e) {
@@ -326,6 +396,8 @@ void CTmOrderChangeDlg::keyPressEvent(QKeyEvent* e) {
             OnChange();
         return;  // Enter never closes the dialog by itself
     }
+    if (SwitchKey(e))
+        return;
     if (digit >= 0 && Keys.numPadQty && !inDisplay) {
         // Keypad digits set the quantity; NumLock is not read, so the keypad's navigation keys
         // count as their digits.

@@ -3,6 +3,7 @@
 // attribute legend (215). Each shows its values and checks them with the Qt-free dialog rules.
 #pragma once
 #include <QDialog>
+#include <QPoint>
 #include <functional>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "FrontEnd/Zari/monitor/OrderChange.h"
 
 class QCheckBox;
+class QKeyEvent;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -37,6 +39,8 @@ struct ChangeSteps {
     int qty = 100;
     int minQty = 1;
     double price = 0.01, priceLR = 0.0, priceShift = 0.0, priceShiftLR = 0.0;
+    // A quantity step of -1 steps by the trader's position, or by QtyToOpen without one.
+    int position = 0, qtyToOpen = 0;
 };
 
 class CTmOrderChangeDlg : public QDialog {
@@ -52,6 +56,18 @@ public:
     // The quantity step and the four price steps of the price box; the second price and the trail
     // edits step by the first price step.
     void SetSteps(const ChangeSteps& steps);
+    // The type and time-in-force lists by the station's rights and the order's flags.
+    void SetListRights(const ChangeListRights& rights);
+    // The stored top-left corner (negative: centred over the owner), and where the dialog stores
+    // its corner when it closes.
+    void PlaceAt(QPoint corner);
+    std::function<void(QPoint)> StoreCorner;
+    // Ctrl+Tab, Ctrl+Right (next) and Shift+Ctrl+Tab, Ctrl+Left (previous) activate another window.
+    std::function<void(bool next)> SwitchWindow;
+    // The station's hotkeys: the action of a first key press that the hotkey table translates
+    // (0 for a row that is no action, -1 for a key it does not translate). Action 17 moves the
+    // focus to the quantity; every translated key is consumed.
+    std::function<int(const QKeyEvent*)> HotKeyAction;
     // RegionFlags bit 0x8: the good-till date picker is shown and the "GTD" choice offered.
     void SetGoodTillDates(bool on);
     // The date a "GTD" order may expire at the earliest, and a non-"GTD" order shows (unset: now).
@@ -60,11 +76,15 @@ public:
     void CloseIfRecord(int recordId);
     // The change button: validates, then accepts.
     void OnChange();
+    void reject() override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // Ctrl+Tab and Ctrl+arrows: another window is activated; true when the key was one of them.
+    bool SwitchKey(const QKeyEvent* e);
     void Read();
     void UpdateControls();
     // The time in force chosen: the picker takes dates from today for "GTD", else shows today.

@@ -258,6 +258,12 @@ void CSingleMonitorFrame::PrepareCommands() {
         return args_.shell != nullptr ? args_.shell->GlobalSetting(section, key, def) : std::string(def);
     };
     dialogs_->Contras = [this] { return ReadContraList(); };
+    dialogs_->DialogCorner = [this] { return QPoint(settings_.OcDlgX, settings_.OcDlgY); };
+    dialogs_->StoreDialogCorner = [this](QPoint p) { settings_.OcDlgX = p.x(), settings_.OcDlgY = p.y(); };
+    dialogs_->SwitchWindow = [this](bool next) {
+        if (args_.shell != nullptr)
+            args_.shell->ActivateAdjacentWindow(GetIdentity(), next);
+    };
     dialogs_->RealDestOf = [this](const std::string& dest) {
         return args_.shell != nullptr ? args_.shell->RealDest(dest, 'E') : std::string();
     };
@@ -324,8 +330,12 @@ void CSingleMonitorFrame::ReadStationRights() {
     env.Features3 = st->Features3;
     env.StationType = st->StationType;
     env.OwnStationOnly = st->OwnStationOnly;
-    if (dialogs_)
+    if (dialogs_) {
         dialogs_->GoodTillDates = (st->RegionFlags & 0x8u) != 0;
+        ChangeListRights& r = dialogs_->ListRights;
+        r.features = st->Features, r.features3 = st->Features3, r.regionFlags = st->RegionFlags;
+        r.liteMode = st->LiteMode, r.loginStopSell = st->LoginStopSell;
+    }
 }
 
 CommandState CSingleMonitorFrame::QueryCommand(unsigned id) {

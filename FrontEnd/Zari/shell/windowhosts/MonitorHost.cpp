@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/monitor/RecordMessages.h"
+#include "FrontEnd/Zari/monitor/ui/MonitorCommandUi.h"
 #include "FrontEnd/Zari/monitor/ui/MonitorTextSource.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
@@ -336,7 +337,19 @@ std::optional<tvl::monitor::StationRights> CShellMonitorShell::Station() const
     // The own-station restriction is the settings store's "CxlAllByTrader", read as it stands now.
     const CGlobalSettings* g = m_Global.GlobalSettings();
     r.OwnStationOnly = g != nullptr ? g->CxlAllByTrader : m_Global.m_bCxlAllByTrader;
+    r.LiteMode = m_Global.m_StationCfg.LiteMode;
+    // The login keeps the stop-sell bit of its reply among the station's special values.
+    r.LoginStopSell = GetPrivateProfileInt("SpecialValues", "ServerStop", 0, ".\\$TvlValues.ini") != 0;
     return r;
+}
+
+void CShellMonitorShell::ActivateAdjacentWindow(std::uint32_t window, bool next)
+{
+    CBaseFrame* from = CBaseFrame::FromIdentity(window);
+    if (next)
+        m_Global.Frames().ActivateNextWindow(nullptr, from, 0, false);
+    else
+        m_Global.Frames().ActivatePrevWindow(nullptr, from);
 }
 
 namespace {
@@ -464,8 +477,19 @@ public:
     // The station's hotkeys reach the window's hotkey commands before its controls see the key.
     void InstallHotKeys(const CHotKeyTable* table)
     {
-        if (table && table->HasAccelerators())
-            new CHotKeyFilter(this, *table, [this, table](unsigned id) { OnHotkeyCommand(id, *table); }); // a child
+        if (!table || !table->HasAccelerators())
+            return;
+        new CHotKeyFilter(this, *table, [this, table](unsigned id) { OnHotkeyCommand(id, *table); }); // a child
+        // The order change dialog is a window of its own: it reads the table itself.
+        CommandDialogs().HotKeyAction = [table](const QKeyEvent* e) {
+            unsigned id = TranslateHotKey(*table, e);
+            if (id == 0)
+                return -1;
+            if (table->InCommandRange2(id))
+                id -= 2000;
+            const CHotKeyRow* row = table->FindByCommand(id);
+            return row != nullptr && row->Kind == 3 ? static_cast<int>(row->Action) : 0;
+        };
     }
 
 private:
@@ -503,6 +527,11 @@ CBaseFrame* CreateLiveMonitor(CGlobal& global, const tvl::windows::CWindowArgs& 
     a.priorDate = GetPrivateProfileString("SpecialValues", "PriorDate", "", ".\\$TvlValues.ini");
     auto* frame = new CLiveMonitorFrame(std::make_unique<CLiveMonitorFrame::Parts>(global), std::move(a));
     frame->InstallHotKeys(tvl::shell::hosts::EnabledHotKeys(global));
+    // The change dialog's position-based quantity step reads the trader's position from the cache.
+    frame->CommandDialogs().PositionOf = [&global](const COrderUpdateItem& o) {
+        CBaseCache* cache = global.ClientCache();
+        return cache != nullptr ? cache->GetPositionQty(o.Sym, o.Acct, o.Instrument, false) : 0;
+    };
     frame->setAttribute(Qt::WA_DeleteOnClose);
     return frame;
 }

@@ -266,3 +266,61 @@ TEST(OrderChange, GoodTillDateComesFromTheOrderAndTravelsOnlyWithGtd) {
     BuildChangeReplace(day, o, later, start, in, texts);
     EXPECT_EQ(day.GoodTilDate, "");
 }
+
+// The type list by the station's rights and the order's flags; stop-sell needs both the station
+// word and the login bit, the light mode only counts with its Features3 bit.
+TEST(OrderChange, TypeAndTifListsFollowTheRights) {
+    const ChangeTexts texts;
+    const int stopSellOrder = 0x4, trailOrder = 1 << 17;
+    struct Case {
+        const char* name;
+        ChangeListRights r;
+        int orderFlags;
+        std::vector<int> types;
+        std::size_t tifCount;
+    };
+    const std::vector<int> plain{2823, 2712, 3064, 2681};
+    const Case cases[] = {
+        {"plain", {}, 0, plain, 8},
+        {"stop-sell", {0x100, 0, 0, 0, true}, stopSellOrder, {2824, 2713}, 8},
+        {"stop-sell without login bit", {0x100, 0, 0, 0, false}, stopSellOrder, plain, 8},
+        {"stop-sell without station bit", {0, 0, 0, 0, true}, stopSellOrder, plain, 8},
+        {"stop-sell order with bit 3", {0x100, 0, 0, 0, true}, 0xC, plain, 8},
+        {"trailing", {0x10000, 0, 0, 0, false}, trailOrder, {2714}, 8},
+        {"trailing order with bit 3", {0x10000, 0, 0, 0, false}, trailOrder | 0x8, plain, 8},
+        {"stop-sell wins over trailing", {0x10100, 0, 0, 0, true}, trailOrder | stopSellOrder, {2824, 2713}, 8},
+        {"light mode", {0x100, 0x20, 0, 'L', true}, 0, {}, 1},
+        {"light mode stop-sell", {0x100, 0x20, 0x8, 'L', true}, stopSellOrder, {2824}, 1},
+        {"light letter without its bit", {0, 0, 0, 'L', false}, 0, plain, 8},
+        {"good-till region", {0, 0, 0x8, 0, false}, 0, plain, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ChangeTypeLabelIds(c.r, c.orderFlags), c.types);
+        const std::vector<std::string> tifs = ChangeTifLabels(c.r, texts);
+        ASSERT_EQ(tifs.size(), c.tifCount);
+        EXPECT_EQ(tifs.front(), "DAY");
+        if (c.tifCount == 9)
+            EXPECT_EQ(tifs.back(), "GTD");
+    }
+}
+
+// The quantity spin: plain steps, the position-based step and its QtyToOpen fallback, the limits.
+TEST(OrderChange, QuantityStepByPositionAndLimits) {
+    struct Case {
+        int qty, delta, step, minQty, maxQty, position, qtyToOpen, want;
+    };
+    const Case cases[] = {
+        {100, 1, 100, 1, 0, 0, 0, 200},      // one step up
+        {100, -1, 100, 1, 0, 0, 0, 1},       // down to the minimum, not below
+        {300, 1, -1, 1, 0, -250, 500, 550},  // a short position steps by its size
+        {300, -1, -1, 1, 0, 250, 500, 50},
+        {300, 1, -1, 1, 0, 0, 500, 800},     // no position: QtyToOpen
+        {300, 1, -1, 1, 0, 0, 0, 300},       // nothing to step by
+        {900, 1, 100, 1, 950, 0, 0, 950},    // kept at the maximum
+        {100, 0, 100, 1, 0, 0, 0, 100},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StepChangeQty(c.qty, c.delta, c.step, c.minQty, c.maxQty, c.position, c.qtyToOpen), c.want)
+            << c.qty << " " << c.delta << " step " << c.step << " pos " << c.position;
+}

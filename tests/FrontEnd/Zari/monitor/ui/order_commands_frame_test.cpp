@@ -49,6 +49,8 @@ struct FrameShell : tvltest::RecordingShell {
     std::map<std::string, std::string> settings;  // OES-Misc
     std::optional<StationRights> station;  // none: the window keeps its own rights
     std::map<std::string, std::string> realDests;
+    std::vector<bool> switched;  // true: next window
+    void ActivateAdjacentWindow(std::uint32_t, bool next) override { switched.push_back(next); }
     std::time_t ServerNow() const override { return now; }
     std::optional<StationRights> Station() const override { return station; }
     std::string RealDest(const std::string& dest, char) const override {
@@ -397,6 +399,67 @@ TEST_F(OrderCommandsFrame, GoodTillChangeFollowsTheStationRegionAndTheRealDestin
     });
     EXPECT_EQ(refused, 5753);
     EXPECT_EQ(shell.orders.size(), 1u);
+}
+
+// The change dialog opened from the window: a stop-sell order under the stop-sell rights lists the
+// stop-sell types, Ctrl+Tab and Ctrl+arrows switch windows without closing it, and the corner the
+// trader leaves it at is where it opens next time.
+TEST_F(OrderCommandsFrame, ChangeDialogListsStopSellSwitchesWindowsAndKeepsItsCorner) {
+    StationRights st;
+    st.Features = 0x8 | 0x4000 | 0x100, st.Features3 = 0x80000, st.Features4 = 0x40000000;
+    st.LoginStopSell = true;
+    shell.station = st;
+    Push(1, "IBM", 'S', 100, 100);
+    cacheOrders.back()->OrderFlags = 0x4;  // a stop-sell order
+    auto changeWith = [&](const std::function<void(QWidget*)>& drive) {
+        SelectRow(RowOf(1));
+        OnNextModal([&](QWidget* menu) {
+            auto* m = qobject_cast<QMenu*>(menu);
+            ASSERT_NE(m, nullptr);
+            QAction* change = nullptr;
+            for (QAction* a : m->actions())
+                if (a->data().toUInt() == cmd::ChangeOrder)
+                    change = a;
+            ASSERT_NE(change, nullptr);
+            OnNextModal(drive);
+            change->trigger();
+            m->close();
+        });
+        RightClickRow(RowOf(1));
+    };
+    const QPoint corner(37, 41);
+    frame->CommandDialogs().HotKeyAction = [](const QKeyEvent* e) { return e->key() == Qt::Key_F5 ? 17 : -1; };
+    changeWith([&](QWidget* dlg) {
+        auto* type = FindCtrlAs<QComboBox>(dlg, ctl::Type);
+        ASSERT_NE(type, nullptr);
+        ASSERT_EQ(type->count(), 2);
+        EXPECT_EQ(type->itemText(0).toStdString(), texts.ResString(2824));
+        EXPECT_EQ(type->itemText(1).toStdString(), texts.ResString(2713));
+        EXPECT_EQ(FindCtrlAs<QComboBox>(dlg, ctl::Tif)->count(), 8);
+        QWidget* qty = FindCtrl(dlg, ctl::Qty);
+        qty->setFocus();
+        QTest::keyClick(qty, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClick(qty, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(qty, Qt::Key_Left, Qt::ControlModifier);
+        QTest::keyClick(qty, Qt::Key_Right, Qt::ControlModifier);
+        EXPECT_TRUE(dlg->isVisible());
+        // A hotkey row of action 17 brings the focus back to the quantity; its key is consumed.
+        QWidget* price = FindCtrlAs<CPriceSpinCombo>(dlg, ctl::Price)->GetCombo();
+        price->setFocus();
+        ASSERT_EQ(dlg->focusWidget(), price);
+        QTest::keyClick(price, Qt::Key_F5);
+        EXPECT_EQ(dlg->focusWidget(), qty);
+        tvltest::SaveScreenshot(dlg, "monitor_change_stop_sell_types");
+        dlg->move(corner);
+        Click(dlg, 2);  // Cancel keeps the corner too
+    });
+    EXPECT_EQ(shell.switched, (std::vector<bool>{true, false, false, true}));
+    EXPECT_EQ(QPoint(frame->Settings().OcDlgX, frame->Settings().OcDlgY), corner);
+    changeWith([&](QWidget* dlg) {
+        EXPECT_EQ(dlg->pos(), corner);
+        static_cast<QDialog*>(dlg)->reject();
+    });
+    EXPECT_TRUE(shell.orders.empty());
 }
 
 TEST_F(OrderCommandsFrame, QuickFillBooksAManualTrade) {
