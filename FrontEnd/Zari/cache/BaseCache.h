@@ -142,6 +142,11 @@ public:
     void UpdateOrderId(const COrderIdMsg& msg);
     void UpdateOrderTrigger(const CGeneralEventMsg& msg);
     void RemoveUnsentOrder(const COrderMsg& msg);
+    // The order of the class still filed under its temporary id (sent, not yet numbered), or none.
+    COrderUpdateItem* FindOrderByTempId(char cls, const std::string& tempId);
+    // Drops that temporary record when nothing of it works at the server (never numbered, or no
+    // leaves left); a numbered order keeps its record.
+    void RemoveTempOrder(char cls, const std::string& tempId);
     void UpdateOrderAlgoParams(const COrderUpdateItem& item);
     COrderFix* FindOrderAlgoParams(int recordId);
     void OnOrdersChanged();

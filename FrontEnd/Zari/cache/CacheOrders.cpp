@@ -144,16 +144,25 @@ void CBaseCache::UpdateOrderTrigger(const CGeneralEventMsg& msg) {
         (*slot)->TriggerPrice = msg.TriggerPrice;
 }
 
-void CBaseCache::RemoveUnsentOrder(const COrderMsg& msg) {
-    auto* all = GetOrderMap(msg.Instrument);
-    auto* open = GetOpenOrderMap(msg.Instrument);
-    if (all == nullptr || open == nullptr || msg.TempId.empty())
+void CBaseCache::RemoveUnsentOrder(const COrderMsg& msg) { RemoveTempOrder(msg.Instrument, msg.TempId); }
+
+COrderUpdateItem* CBaseCache::FindOrderByTempId(char cls, const std::string& tempId) {
+    auto* all = GetOrderMap(cls);
+    if (all == nullptr || tempId.empty())
+        return nullptr;
+    auto* slot = all->Find(tempId);
+    return slot == nullptr ? nullptr : slot->get();
+}
+
+void CBaseCache::RemoveTempOrder(char cls, const std::string& tempId) {
+    auto* all = GetOrderMap(cls);
+    auto* open = GetOpenOrderMap(cls);
+    COrderUpdateItem* item = FindOrderByTempId(cls, tempId);
+    if (item == nullptr || open == nullptr || (item->RecordId >= 1 && item->LvsQty > 0))
         return;
-    auto* slot = all->Find(msg.TempId);
-    if (slot == nullptr || (*slot)->RecordId >= 1)
-        return;
-    open->Remove(msg.TempId);
-    all->Remove(msg.TempId);
+    open->Remove(tempId);
+    all->Remove(tempId);
+    OnOrdersChanged();
 }
 
 void CBaseCache::UpdateOrderAlgoParams(const COrderUpdateItem& item) {

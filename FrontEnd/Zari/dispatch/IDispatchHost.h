@@ -13,6 +13,7 @@ class CBaseMsg;
 class CBaseCache;
 class CAcctItem;
 class COrderMsg;
+class COrderUpdateItem;
 class CAcctMaintRqstMsg;
 class CLoginMsg;
 class CQuoteMsg;
@@ -221,6 +222,12 @@ public:
     {
         (void)order, (void)connection;
         return {};
+    }
+    // The order gate's local order update (action 'A' sent, 'D' dropped) made from a cache record,
+    // to the satellites and the windows that follow orders before the server answers.
+    virtual void SendLocalOrderUpdate(const COrderUpdateItem& item, char action)
+    {
+        (void)item, (void)action;
     }
     virtual void UpdateIdle() = 0;
     virtual void SetQuoteProvider(char code) = 0;

@@ -77,6 +77,8 @@ void CMsgHandler::OnOrderUpdateMsg(CBaseMsg& msg, void* connection, bool) {
         if (cls != 'B')
             m_Host.QueueAutomationEvent(kOrderUpdateEvent, *u);
         COrderUpdateItem* item = cache->UpdateOrder(*u, cls);
+        if (cls == 'E' || cls == 'O')
+            cache->UpdateSwipeOrder(u->BatchId, u->LvsQty, u->OrderFlags, u->CumExecQty);
         m_Host.DistributeMsg(*u, item);
     }
     if (cls == 'E')
@@ -207,8 +209,21 @@ void CMsgHandler::OnOrderMsg(CBaseMsg& msg, void* connection, bool) {
     const Requester who = m_Host.RouteServerOrder(*o);
     if (!o->RejectReasonList.empty())
         m_Host.QueueAutomationEvent(kOrderEvent, *o);
+    CBaseCache* cache = m_Host.Cache();
+    if (cache != nullptr && !o->TempId.empty()) {
+        // The order came back unsent: whoever shows it drops its line before any resubmission.
+        if (const COrderUpdateItem* temp = cache->FindOrderByTempId(o->Instrument, o->TempId)) {
+            m_Host.SendLocalOrderUpdate(*temp, 'D');
+            cache->RemoveTempOrder(o->Instrument, o->TempId);
+        }
+    }
+    // Read before the answer: a resubmission may rewrite the order.
+    const std::string batchId = o->BatchId;
     if (who.Found())
         AnswerServerOrder(*o, who);
+    // A returned swipe slice filled nothing: its swipe counts an attempt without a fill and goes on.
+    if (cache != nullptr && !batchId.empty())
+        cache->UpdateSwipeOrder(batchId, 0, 0, 0);
 }
 
 void CMsgHandler::AnswerServerOrder(COrderMsg& o, const Requester& who) {

@@ -134,6 +134,7 @@ public:
     {
         return m_Global.SendClientOrder(order, connection);
     }
+    void SendLocalOrderUpdate(const COrderUpdateItem& item, char action) override;
     void UpdateIdle() override;
     void SetQuoteProvider(char code) override;
     void SetDayBuyingPower(bool on) override

@@ -148,6 +148,38 @@ TEST_F(CacheOrders, UnsentOrderHandedBackIsRemovedUnlessNumbered) {
     EXPECT_TRUE(cache.m_mapOrdersE.Contains("T-2"));
 }
 
+TEST_F(CacheOrders, ARefusedTemporaryOrderIsFoundByItsTempIdAndDroppedUnlessItStillWorks) {
+    struct Case {
+        const char* name;
+        int recordId;
+        int lvsQty;
+        bool kept;
+    } cases[] = {
+        {"never numbered", 0, 100, false},
+        {"numbered, leaves left", 9, 100, true},
+        {"numbered, nothing left", 9, 0, false},
+    };
+    for (const Case& c : cases) {
+        COrderUpdateItem* item = Sent("T-5");
+        item->RecordId = c.recordId;
+        item->LvsQty = c.lvsQty;
+        EXPECT_EQ(cache.FindOrderByTempId('E', "T-5"), item) << c.name;
+        cache.RemoveTempOrder('E', "T-5");
+        EXPECT_EQ(cache.m_mapOrdersE.Contains("T-5"), c.kept) << c.name;
+        EXPECT_EQ(cache.FindOrderByTempId('E', "T-5") != nullptr, c.kept) << c.name;
+        cache.m_mapOrdersE.clear();
+        cache.m_mapOpenOrdersE.clear();
+    }
+    // Another class, an empty id or an unknown class finds nothing and drops nothing.
+    Sent("T-6");
+    EXPECT_EQ(cache.FindOrderByTempId('O', "T-6"), nullptr);
+    EXPECT_EQ(cache.FindOrderByTempId('E', ""), nullptr);
+    EXPECT_EQ(cache.FindOrderByTempId('?', "T-6"), nullptr);
+    cache.RemoveTempOrder('O', "T-6");
+    cache.RemoveTempOrder('?', "T-6");
+    EXPECT_TRUE(cache.m_mapOrdersE.Contains("T-6"));
+}
+
 TEST_F(CacheOrders, AlgoParametersFollowFix1AndFix2OfEquityOrders) {
     auto u = Update(7, 13, 100);
     u.Fix1 = "6401=VWAP;";

@@ -31,6 +31,9 @@ public:
     void BroadcastListComplete(bool orders, char cls) override {
         Call(Format("ListComplete(%s,%c)", orders ? "orders" : "trades", cls));
     }
+    void SendLocalOrderUpdate(const COrderUpdateItem& item, char action) override {
+        Call(Format("Local(%c,%s,%d)", action, item.TempId.c_str(), item.Qty));
+    }
     void RequestAccountGroups() override { Call("RequestAccountGroups"); }
     void AccountsLoaded() override { Call("AccountsLoaded"); }
     // Every account registration, in order (true: asked for, false: given up).

@@ -1,8 +1,10 @@
 // Order and trade messages as scripted sequences on a real cache: the day lists' range gate,
-// paging, a reconnect reloading the lists, the reject cues and satellites' orders.
+// paging, a reconnect reloading the lists, the reject cues, satellites' orders and returned swipe slices.
 #include <gtest/gtest.h>
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/LevelTwoInfo.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/dispatch/MsgHandler.h"
 #include "msg/orders/OrderListMsgs.h"
 #include "msg/orders/OrderMsg.h"
@@ -236,4 +238,134 @@ TEST_F(DispatchOrders, AServerRejectWithoutARequesterOrSwipedShowsNothing) {
         want.insert(want.end(), c.tail.begin(), c.tail.end());
         EXPECT_EQ(host.calls, want) << c.orderFlags << c.rejectBox;
     }
+}
+
+TEST_F(DispatchOrders, AReturnedOrderDropsItsTemporaryLineBeforeTheAnswer) {
+    host.requester.Window = &host.window;
+    host.settings["OES-Misc/RejectBox"] = "0";
+    struct Case {
+        const char* name;
+        int recordId;  // 0: never numbered by the server
+        bool kept;
+    } cases[] = {{"unnumbered", 0, false}, {"numbered and working", 12, true}};
+    for (const Case& c : cases) {
+        COrderMsg sent;
+        sent.Instrument = 'E';
+        sent.TempId = "T-9";
+        sent.Qty = 200;
+        host.cache.AddSentOrder(sent)->RecordId = c.recordId;
+        COrderMsg o;
+        ServerReject(o, MsgRejectReasons::InvalidQty);
+        o.TempId = "T-9";
+        host.calls.clear();
+        auto received = Received(o);
+        handler.ProcessCs(*received, host.Cs());
+        EXPECT_EQ(host.calls, (Calls{"RouteOrder(6)", "Event(2,6)", "Local(D,T-9,200)", "Distribute(6,-)"})) << c.name;
+        EXPECT_EQ(host.cache.FindOrderByTempId('E', "T-9") != nullptr, c.kept) << c.name;
+        host.cache.m_mapOrdersE.clear();
+        host.cache.m_mapOpenOrdersE.clear();
+    }
+    // An id the cache does not hold sends no local update.
+    COrderMsg o;
+    ServerReject(o, MsgRejectReasons::InvalidQty);
+    o.TempId = "T-unknown";
+    host.calls.clear();
+    auto received = Received(o);
+    handler.ProcessCs(*received, host.Cs());
+    EXPECT_EQ(host.calls, (Calls{"RouteOrder(6)", "Event(2,6)", "Distribute(6,-)"}));
+}
+
+namespace {
+// A buy swipe of 300 IBM over two listed sources at 10.00 and one at 10.02: its first slice
+// goes out at once to D2, the first destination of the list.
+class DispatchSwipe : public DispatchOrders {
+protected:
+    void SetUp() override {
+        DispatchOrders::SetUp();
+        auto& ch = host.cacheHost;
+        ch.swipeDests["SW"] = {"D2", "D1"};
+        ch.swipeBooks["SW"] = {{"X1", "D1"}, {"X2", "D2"}};
+        auto q = std::make_unique<CQuoteInfo>();
+        q->AskPrice = 10.00;
+        host.cache.m_mapQuotes.Set("IBM", std::move(q));
+        auto& book = host.cache.m_mapBooks["IBM"];
+        book = std::make_unique<CLevelTwoInfo>();
+        book->Sources.Set("2", "");
+        book->Sources.Set("Depth", "");
+        const std::pair<const char*, double> asks[] = {{"X1", 10.00}, {"X2", 10.00}, {"X1", 10.02}};
+        int n = 0;
+        for (const auto& [name, price] : asks) {
+            CLevelTwoItem e;
+            e.Name = name;
+            e.Price = CLevelTwoInfo::ToBookPrice(price);
+            e.Size = 100;
+            book->AddAsk(e, "k" + std::to_string(n++));
+        }
+        COrderMsg o;
+        o.Instrument = 'E';
+        o.Sym = "IBM";
+        o.Side = 'B';
+        o.Qty = 300;
+        o.LmtPrice = 0.02;
+        o.Acct = "A1";
+        o.TempId = "S1";
+        o.ExecBroker = "SW";
+        o.SourceThreadId = 7;
+        host.cache.AddSwipeOrder(o);
+        ASSERT_EQ(ch.slices, (std::vector<std::string>{"B 300 IBM D2 10.00 S1"}));
+    }
+    // The server hands a slice back refused; the requester may be gone.
+    void Refused(const std::string& batchId, bool requester) {
+        host.requester = {};
+        if (requester)
+            host.requester.Window = &host.window;
+        COrderMsg o;
+        ServerReject(o, MsgRejectReasons::InvalidQty);
+        o.OrderFlags = 0x100000;
+        o.TempId = "S1";
+        o.BatchId = batchId;
+        auto received = Received(o);
+        handler.ProcessCs(*received, host.Cs());
+    }
+    void SliceUpdate(int lvsQty, int cumExecQty, int orderFlags = 0x100000) {
+        COrderUpdateMsg u;
+        u.MsgType = 19;
+        u.RecordId = 40;
+        u.Sym = "IBM";
+        u.BatchId = "S1";
+        u.LvsQty = lvsQty;
+        u.CumExecQty = cumExecQty;
+        u.OrderFlags = orderFlags;
+        auto received = Received(u);
+        handler.ProcessCs(*received, host.Cs());
+    }
+};
+} // namespace
+
+TEST_F(DispatchSwipe, ARefusedSliceFillsNothingAndTheNextGoesToAnotherSource) {
+    // Another batch's or an unbatched refusal does not move this swipe.
+    Refused("", true);
+    Refused("S9", true);
+    EXPECT_EQ(host.cacheHost.slices.size(), 1u);
+    // Refused with its requester gone: the whole quantity goes on, to the other source at 10.00.
+    Refused("S1", false);
+    EXPECT_EQ(host.cacheHost.slices.back(), "B 300 IBM D1 10.00 S1");
+    // Refused again: the last listed entry within the limit.
+    Refused("S1", true);
+    EXPECT_EQ(host.cacheHost.slices.back(), "B 300 IBM D1 10.02 S1");
+    ASSERT_EQ(host.cacheHost.slices.size(), 3u);
+    // Nothing listed is left: the swipe ends without another slice.
+    Refused("S1", true);
+    EXPECT_EQ(host.cacheHost.slices.size(), 3u);
+    EXPECT_EQ(host.cache.FindSwipeOrder("S1"), nullptr);
+}
+
+TEST_F(DispatchSwipe, OnlyAFinishedSliceUpdateStartsTheNextWithTheFillTakenOff) {
+    host.cache.RequestOrders(0, 'E');
+    host.cache.OrderListState('E')->Complete = true;
+    SliceUpdate(100, 50);           // still working
+    SliceUpdate(0, 50, 0x300000);   // marked not to count
+    EXPECT_EQ(host.cacheHost.slices.size(), 1u);
+    SliceUpdate(0, 100);
+    EXPECT_EQ(host.cacheHost.slices.back(), "B 200 IBM D1 10.00 S1");
 }
