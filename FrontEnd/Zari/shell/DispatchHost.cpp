@@ -292,17 +292,7 @@ std::string CDispatchHost::RejectReasonText(const CBaseMsg& msg) const { return 
 
 void CDispatchHost::SendLocalOrderUpdate(const COrderUpdateItem& item, char action)
 {
-    // The satellites and the single-monitor windows follow the order as the gate does when it sends.
-    constexpr int kSingleMonitorKind = 156;
-    COrderUpdateMsg update;
-    m_Global.ItemToOrderUpdate(&update, &item);
-    update.Action = action;
-    update.MsgType = item.Instrument == 'F' ? 130 : item.Instrument == 'O' ? 144 : item.Instrument == 'X' ? 146 : 19;
-    m_Global.SendToClients(update);
-    const std::vector<CBaseFrame*> frames = m_Global.m_FrameList;
-    for (CBaseFrame* f : frames)
-        if (f && f->GetWindowKind() == kSingleMonitorKind && m_Global.IsOpenFrame(f))
-            f->OnSubscribedData(&update, const_cast<COrderUpdateItem*>(&item));
+    m_Global.SendLocalOrderUpdate(item, action);
 }
 
 Requester CDispatchHost::RouteServerOrder(CBaseMsg& msg)

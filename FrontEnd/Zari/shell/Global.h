@@ -149,6 +149,9 @@ public:
     // To every ready satellite but `except`; by kind (the order-entry kinds count as one).
     void SendToClients(CBaseMsg& msg, const void* except = nullptr);
     void SendToClientsExceptKind(CBaseMsg& msg, int kind);
+    // A local order update of a cached order (action 'A' sent, 'D' dropped ...): the satellites and
+    // the single-monitor windows follow the order before, or without, a server answer.
+    void SendLocalOrderUpdate(const COrderUpdateItem& item, char action);
     // A received message's own bytes to the ready satellites and the message to the open windows
     // (but `except`); limited to one kind in the second form.
     void RelayToClientsAndWindows(CBaseMsg& msg, const void* except, void* item);

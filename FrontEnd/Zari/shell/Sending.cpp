@@ -6,6 +6,8 @@
 #include "FrontEnd/Zari/shell/SendRules.h"
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 #include "msg/control/GeneralMsg.h"
+#include "msg/orders/OrderUpdateItem.h"
+#include "msg/orders/OrderUpdateMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 
 namespace {
@@ -120,4 +122,18 @@ void CGlobal::NotifyClientsOfKind(int code, int kind)
     for (const auto& s : m_ClientSockets)
         if (s && Ready(*s) && s->ProcessType == kind)
             s->Send(text.data(), static_cast<int>(text.size()), false);
+}
+
+void CGlobal::SendLocalOrderUpdate(const COrderUpdateItem& item, char action)
+{
+    constexpr int kSingleMonitorKind = 156;
+    COrderUpdateMsg update;
+    ItemToOrderUpdate(&update, &item);
+    update.Action = action;
+    update.MsgType = item.Instrument == 'F' ? 130 : item.Instrument == 'O' ? 144 : item.Instrument == 'X' ? 146 : 19;
+    SendToClients(update);
+    const std::vector<CBaseFrame*> frames = m_FrameList;
+    for (CBaseFrame* f : frames)
+        if (f && f->GetWindowKind() == kSingleMonitorKind && IsOpenFrame(f))
+            f->OnSubscribedData(&update, const_cast<COrderUpdateItem*>(&item));
 }

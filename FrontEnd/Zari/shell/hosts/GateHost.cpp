@@ -197,21 +197,11 @@ bool CGlobalGateHost::FindOrderLine(int recordId, std::string& line)
 void CGlobalGateHost::PostLocalOrderUpdate(const COrderMsg& order, char action)
 {
     // The satellites and the single-monitor windows hear of the order before the server answers.
-    constexpr int kSingleMonitorKind = 156;
     CBaseCache* cache = Cache();
     auto* map = cache ? cache->GetOrderMap(order.Instrument) : nullptr;
     auto* slot = map ? map->Find(order.TempId) : nullptr;
-    if (!slot || !*slot)
-        return;
-    COrderUpdateMsg update;
-    m_Global.ItemToOrderUpdate(&update, slot->get());
-    update.Action = action;
-    update.MsgType = order.Instrument == 'F' ? 130 : order.Instrument == 'O' ? 144 : order.Instrument == 'X' ? 146 : 19;
-    m_Global.SendToClients(update);
-    const std::vector<CBaseFrame*> frames = m_Global.m_FrameList;
-    for (CBaseFrame* f : frames)
-        if (f && f->GetWindowKind() == kSingleMonitorKind && m_Global.IsOpenFrame(f))
-            f->OnSubscribedData(&update, slot->get());
+    if (slot && *slot)
+        m_Global.SendLocalOrderUpdate(*slot->get(), action);
 }
 
 void CGlobalGateHost::CopyOrderMsg(COrderMsg& dst, const COrderMsg& src) const
