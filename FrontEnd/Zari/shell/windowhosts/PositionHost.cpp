@@ -278,6 +278,33 @@ public:
     tvl::shell::hosts::CGlobalCacheHost m_CacheHost;
 };
 
+// The station's hotkey row of a command, copied: the order rules may adjust the row they run
+// (repeat count, currency).
+std::function<CHotKeyRow*(unsigned)> HotkeyFinder(const CHotKeyTable* table)
+{
+    auto pressed = std::make_shared<CHotKeyRow>();
+    return [table, pressed](unsigned command) -> CHotKeyRow* {
+        const CHotKeyRow* row = table != nullptr ? table->FindByCommand(command) : nullptr;
+        if (row == nullptr)
+            return nullptr;
+        *pressed = *row;
+        return pressed.get();
+    };
+}
+
+// The table's accelerators of both command ranges, turned into the window's hotkey commands.
+void FilterHotkeys(CBaseFrame* window, const CHotKeyTable* table, std::function<void(unsigned, bool)> run)
+{
+    if (table == nullptr || !table->HasAccelerators())
+        return;
+    new CHotKeyFilter(window, *table, [table, run = std::move(run)](unsigned id) { // a child of the window
+        if (id >= table->Range2Low() && id <= table->Range2High())
+            run(id, true);
+        else if (id >= table->Range1Low() && id <= table->Range1High())
+            run(id, false);
+    });
+}
+
 } // namespace
 
 CBaseFrame* CreateLivePositionSummary(CGlobal& global, const tvl::windows::CWindowArgs& args)
@@ -306,9 +333,14 @@ CBaseFrame* CreateLivePositionSummary(CGlobal& global, const tvl::windows::CWind
     // underlying): copied, they live as long as the opener's call.
     if (args.Record != nullptr)
         ps.start = *static_cast<const tvl::positions::PsStartLists*>(args.Record);
+    // The station's hotkeys: order hotkeys send for the selected row, action hotkeys act on the window.
+    const CHotKeyTable* table = tvl::shell::hosts::EnabledHotKeys(global);
+    ps.findHotkey = HotkeyFinder(table);
     CBaseFrame* frame = tvl::positions::CreatePositionSummaryFrame(ps, nullptr);
     if (!frame)
         return nullptr;
+    auto* summary = static_cast<tvl::positions::CPositionSummaryFrame*>(frame);
+    FilterHotkeys(frame, table, [summary](unsigned id, bool second) { summary->OnHotkeyCommand(id, second); });
     s->SetFrame(frame);
     services.release(); // owned by the window from here
     frame->setAttribute(Qt::WA_DeleteOnClose);
@@ -375,30 +407,15 @@ CBaseFrame* CreateLiveOptionsRisk(CGlobal& global, const tvl::windows::CWindowAr
         return q != nullptr && *q ? q->get() : nullptr;
     };
     const CHotKeyTable* table = tvl::shell::hosts::EnabledHotKeys(global);
-    // The order rules may adjust the row they run (repeat count, currency): they get a copy.
-    auto pressed = std::make_shared<CHotKeyRow>();
-    os.findHotkey = [table, pressed](unsigned command) -> CHotKeyRow* {
-        const CHotKeyRow* row = table != nullptr ? table->FindByCommand(command) : nullptr;
-        if (row == nullptr)
-            return nullptr;
-        *pressed = *row;
-        return pressed.get();
-    };
+    os.findHotkey = HotkeyFinder(table);
     CBaseFrame* made = tvl::positions::CreateOptionsRiskFrame(os, nullptr);
     if (!made)
         return nullptr;
     *frame = made;
     services.release()->setParent(made); // owned by the window from here
     orders.release()->SetFrame(made);
-    if (table != nullptr && table->HasAccelerators()) {
-        auto* risk = static_cast<tvl::positions::COptionsRiskFrame*>(made);
-        new CHotKeyFilter(made, *table, [risk, table](unsigned id) { // a child of the window
-            if (id >= table->Range2Low() && id <= table->Range2High())
-                risk->OnHotkeyCommand(id, true);
-            else if (id >= table->Range1Low() && id <= table->Range1High())
-                risk->OnHotkeyCommand(id, false);
-        });
-    }
+    auto* risk = static_cast<tvl::positions::COptionsRiskFrame*>(made);
+    FilterHotkeys(made, table, [risk](unsigned id, bool second) { risk->OnHotkeyCommand(id, second); });
     made->setAttribute(Qt::WA_DeleteOnClose);
     return made;
 }

@@ -560,4 +560,34 @@ TEST_F(RiskHotkeySession, F9OnTheRiskRowBuysItsUnderlyingForItsAccountAndAnAlgoH
     tvltest::SaveScreenshot(risk, "optionsrisk_hotkey_live");
 }
 
+TEST_F(RiskHotkeySession, F9OnAPositionRowBuysItsSymbolForItsAccount)
+{
+    // The same station hotkeys reach the position window from Zari's keys.
+    OpenPositions();
+    ASSERT_TRUE(PumpLive([&] { return RowOf("IBM") >= 0; })) << "no IBM row";
+    const std::string acct = Cell("IBM", kAccountCol).toStdString();
+    ps->raise();
+    ps->activateWindow();
+    QTableView* view = ps->View();
+    view->setFocus();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(Rows()->index(RowOf("IBM"), kSymbolCol)).center());
+    QApplication::processEvents();
+    CBaseCache* cache = global.ClientCache();
+    auto bought = [&]() -> const COrderUpdateItem* {
+        for (auto& [key, order] : cache->m_mapOrdersE)
+            if (order && order->Sym == "IBM" && order->Side == 'B' && order->Qty == 100)
+                return order.get();
+        return nullptr;
+    };
+    answers.Clear();
+    for (int i = 0; i < 4; ++i)
+        answers.Queue(IDYES);
+    QTest::keyClick(view, Qt::Key_F9);
+    ASSERT_TRUE(PumpLive([&] { return bought() != nullptr; }, 8000))
+        << "the hotkey's buy did not reach the server; last box: " << answers.LastText();
+    EXPECT_EQ(bought()->Acct, acct);
+    tvltest::SaveScreenshot(ps, "positions_hotkey_live");
+}
+
 } // namespace
