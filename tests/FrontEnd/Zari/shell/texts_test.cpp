@@ -93,6 +93,26 @@ TEST_F(LanguageFixture, PortugueseMenusAboutBoxAndStoredChoices)
     EXPECT_EQ(GetPrivateProfileString("OES-Misc", "Price", "", ".\\$TvlLast.ini"), "<Default>");
 }
 
+// A choice a Portuguese station stores reads back as the same choice on an English station: the
+// English table's text of every translated row is the very word the settings files keep.
+TEST_F(LanguageFixture, StoredChoicesReadAlikeInEveryLanguage)
+{
+    const int ids[] = {2703, 2704, 2702, 2879, 3063, 3064, 2880, 2705, 2706, 2707, 2697, 2698, 2699, 2700,
+                       6295, 4606, 2821, 2822, 4603, 4604, 2695, 2701, 2694, 5509, 5704, 2823, 2824, 4674,
+                       4675, 4676, 4677, 4678, 4679, 4680, 4681, 4682, 4683, 2842, 2612, 6539};
+    Start(1);
+    for (int id : ids)
+        ASSERT_TRUE(global.WritePrivateProfileText("Choices", std::to_string(id).c_str(),
+                                                   LoadResString(id).c_str(), ".\\$TvlLast.ini"));
+    Start(0);
+    for (int id : ids) {
+        char buffer[128] = {};
+        global.GetPrivateProfileText("Choices", std::to_string(id).c_str(), "", buffer, sizeof buffer,
+                                     ".\\$TvlLast.ini");
+        EXPECT_EQ(std::string(buffer), LoadResString(id)) << "text " << id;
+    }
+}
+
 TEST_F(LanguageFixture, EnglishKeepsStoredChoicesAsTheyAre)
 {
     Start(0);
