@@ -8,6 +8,7 @@
 #include "gui/controls/TvlEdit.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/core/ResFormat.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace tvl::dialogs {
 
@@ -38,10 +40,11 @@ std::string CannotOpen(const std::string& path)
 }
 } // namespace
 
-CBrokerCodeDlg::CBrokerCodeDlg(QWidget* parent, bool add, const CBrokerCodeRow& row) : QDialog(parent)
+CBrokerCodeDlg::CBrokerCodeDlg(QWidget* parent, bool add, const CBrokerCodeRow& row, HasCodeFn hasCode)
+    : QDialog(parent), m_bAdd(add), m_hasCode(std::move(hasCode))
 {
     SetCtrlId(this, 758);
-    (void)add;
+    setWindowTitle(ResText(add ? 5746 : 5747));
     auto* noComma = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^,]{0,50}")), this);
     m_market = new CTvlEdit(this);
     m_code = new CTvlEdit(this);
@@ -49,18 +52,22 @@ CBrokerCodeDlg::CBrokerCodeDlg(QWidget* parent, bool add, const CBrokerCodeRow& 
     m_market->setValidator(noComma);
     m_code->setValidator(noComma);
     m_name->setMaxLength(200);
-    m_market->setText(Q(row.m_strMarket));
-    m_code->setText(Q(row.m_strCode));
-    m_name->setText(Q(row.m_strName));
-    SetCtrlId(m_market, 1001);
-    SetCtrlId(m_code, 1002);
-    SetCtrlId(m_name, 1003);
+    // A row without a name starts empty.
+    if (!row.m_strName.empty()) {
+        m_market->setText(Q(row.m_strMarket));
+        m_code->setText(Q(row.m_strCode));
+        m_name->setText(Q(row.m_strName));
+    }
+    SetCtrlId(m_market, 2304);
+    SetCtrlId(m_code, 2305);
+    SetCtrlId(m_name, 2306);
     auto* form = new QFormLayout(this);
     form->addRow(TextOr(6204, "Market"), m_market);
     form->addRow(TextOr(5722, "Code"), m_code);
     form->addRow(TextOr(5721, "Name"), m_name);
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     SetCtrlId(box->button(QDialogButtonBox::Ok), IDOK);
+    SetCtrlId(box->button(QDialogButtonBox::Cancel), IDCANCEL);
     form->addRow(box);
     connect(box, &QDialogButtonBox::accepted, this, &CBrokerCodeDlg::accept);
     connect(box, &QDialogButtonBox::rejected, this, &CBrokerCodeDlg::reject);
@@ -68,15 +75,83 @@ CBrokerCodeDlg::CBrokerCodeDlg(QWidget* parent, bool add, const CBrokerCodeRow& 
 
 CBrokerCodeRow CBrokerCodeDlg::Row() const
 {
-    return {m_market->text().trimmed().toStdString(), m_code->text().trimmed().toStdString(),
-            m_name->text().trimmed().toStdString()};
+    // The fields as typed: the file keeps them as they stand.
+    return {m_market->text().toStdString(), m_code->text().toStdString(), m_name->text().toStdString()};
 }
 
 void CBrokerCodeDlg::accept()
 {
     const CBrokerCodeRow r = Row();
-    if (!IsValidBrokerField(r.m_strMarket) || !IsValidBrokerField(r.m_strCode) || r.m_strName.empty()) {
-        (r.m_strMarket.empty() ? m_market : r.m_strCode.empty() ? m_code : m_name)->setFocus();
+    const std::string caption = windowTitle().toStdString();
+    const std::pair<bool, std::pair<unsigned, CTvlEdit*>> checks[] = {
+        {r.m_strName.empty(), {5748, m_name}},
+        {r.m_strMarket.empty(), {5749, m_market}},
+        {r.m_strCode.empty(), {5750, m_code}},
+    };
+    for (const auto& [failed, what] : checks) {
+        if (failed) {
+            XMessageBox(this, ResTextStd(what.first), caption, MB_OK | MB_ICONWARNING);
+            what.second->setFocus();
+            return;
+        }
+    }
+    if (m_bAdd && m_hasCode && m_hasCode(r.m_strMarket, r.m_strCode)) {
+        const std::string question = tvl::FormatResText(ResTextStd(5751), {r.m_strMarket, r.m_strCode});
+        if (XMessageBox(this, question, caption, MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return;
+    }
+    QDialog::accept();
+}
+
+CBrokerCodeLookupDlg::CBrokerCodeLookupDlg(QWidget* parent, std::string file) : QDialog(parent)
+{
+    SetCtrlId(this, 760);
+    if (parent)
+        setFont(parent->font());
+    m_view = new QTreeWidget(this);
+    SetCtrlId(m_view, 2305);
+    m_view->setColumnCount(2);
+    m_view->setHeaderLabels({TextOr(5722, "Code"), TextOr(5721, "Name")});
+    m_view->headerItem()->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+    m_view->setRootIsDecorated(false);
+    m_view->setAllColumnsShowFocus(true);
+    m_view->setStyleSheet(QStringLiteral("QTreeView::item { border-bottom: 1px solid #d0d0d0; }"));
+    std::vector<CBrokerCodeRow> rows;
+    ReadBrokerCodeFile(file, rows); // a missing file leaves the list empty
+    for (const CBrokerCodeRow& r : BrokerLookupRows(rows)) {
+        auto* item = new QTreeWidgetItem(m_view, {Q(r.m_strCode), Q(r.m_strName)});
+        item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    connect(m_view, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (TakeSelection())
+            QDialog::accept();
+    });
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    SetCtrlId(box->button(QDialogButtonBox::Ok), IDOK);
+    SetCtrlId(box->button(QDialogButtonBox::Cancel), IDCANCEL);
+    connect(box, &QDialogButtonBox::accepted, this, &CBrokerCodeLookupDlg::accept);
+    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(m_view);
+    top->addWidget(box);
+    resize(360, 320);
+    // A quarter of the list's width for the code, the rest for the name.
+    m_view->setColumnWidth(0, (360 - 24) / 4);
+}
+
+bool CBrokerCodeLookupDlg::TakeSelection()
+{
+    const QList<QTreeWidgetItem*> chosen = m_view->selectedItems();
+    if (chosen.size() != 1 || m_view->currentItem() == nullptr)
+        return false;
+    m_strCode = chosen.front()->text(0).toStdString();
+    return true;
+}
+
+void CBrokerCodeLookupDlg::accept()
+{
+    if (!TakeSelection()) {
+        XMessageBox(this, ResTextStd(2625), ResTextStd(2624), MB_OK | MB_ICONWARNING);
         return;
     }
     QDialog::accept();
@@ -86,8 +161,8 @@ CBrokerCodeListDlg::CBrokerCodeListDlg(QWidget* parent, tvl::cache::StringMap* n
     : QDialog(parent), m_nameMap(nameMap), m_broadcast(std::move(broadcast))
 {
     SetCtrlId(this, 757);
-    m_editRow = [](QWidget* p, bool add, CBrokerCodeRow& row) {
-        CBrokerCodeDlg dlg(p, add, row);
+    m_editRow = [this](QWidget* p, bool add, CBrokerCodeRow& row) {
+        CBrokerCodeDlg dlg(p, add, row, [this](const std::string& m, const std::string& c) { return HasBrokerCode(m, c); });
         if (dlg.exec() != QDialog::Accepted)
             return false;
         row = dlg.Row();

@@ -14,18 +14,38 @@ class CFrameList;
 
 namespace tvl::dialogs {
 
-// One row's editor: market and code refuse a comma as it is typed.
+// One row's editor: market and code refuse a comma as it is typed; a new row whose market and code
+// are listed already asks before it replaces the listed one.
 class CBrokerCodeDlg : public QDialog {
     Q_OBJECT
 public:
-    CBrokerCodeDlg(QWidget* parent, bool add, const CBrokerCodeRow& row);
+    using HasCodeFn = std::function<bool(const std::string& market, const std::string& code)>;
+    CBrokerCodeDlg(QWidget* parent, bool add, const CBrokerCodeRow& row, HasCodeFn hasCode = {});
     CBrokerCodeRow Row() const;
     void accept() override;
 
 private:
+    bool m_bAdd;
+    HasCodeFn m_hasCode;
     CTvlEdit* m_market;
     CTvlEdit* m_code;
     CTvlEdit* m_name;
+};
+
+// The pick list of the book of brokers: the "BR" market's codes by name; OK or a double click
+// gives the chosen code.
+class CBrokerCodeLookupDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CBrokerCodeLookupDlg(QWidget* parent, std::string file = kBrokerCodesFile);
+    const std::string& Code() const { return m_strCode; }
+    void accept() override;
+
+private:
+    bool TakeSelection();
+
+    std::string m_strCode;
+    QTreeWidget* m_view;
 };
 
 class CBrokerCodeListDlg : public QDialog {

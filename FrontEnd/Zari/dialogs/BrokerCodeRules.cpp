@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Paths.h"
+#include "platform/core/Utf16.h"
 
 #include <algorithm>
 #include <tuple>
@@ -63,6 +64,35 @@ bool WriteBrokerCodeFile(const std::string& path, const std::vector<CBrokerCodeR
 bool BrokerRowLess(const CBrokerCodeRow& a, const CBrokerCodeRow& b)
 {
     return std::tie(a.m_strName, a.m_strMarket, a.m_strCode) < std::tie(b.m_strName, b.m_strMarket, b.m_strCode);
+}
+
+namespace {
+// A name as UTF-16 code units, the order the pick list sorts by.
+std::u16string CodeUnits(const std::string& utf8)
+{
+    const std::string le = Utf8ToUtf16Le(utf8);
+    std::u16string units;
+    units.reserve(le.size() / 2);
+    for (std::size_t i = 0; i + 1 < le.size(); i += 2)
+        units.push_back(static_cast<char16_t>(static_cast<unsigned char>(le[i]) |
+                                              (static_cast<unsigned char>(le[i + 1]) << 8)));
+    return units;
+}
+} // namespace
+
+std::vector<CBrokerCodeRow> BrokerLookupRows(const std::vector<CBrokerCodeRow>& rows)
+{
+    std::vector<std::pair<std::u16string, CBrokerCodeRow>> keyed;
+    for (const CBrokerCodeRow& r : rows)
+        if (r.m_strMarket == "BR")
+            keyed.emplace_back(CodeUnits(r.m_strName), r);
+    // Equal names keep the file's order: a stable sort on the name alone is a strict weak order.
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<CBrokerCodeRow> out;
+    out.reserve(keyed.size());
+    for (auto& k : keyed)
+        out.push_back(std::move(k.second));
+    return out;
 }
 
 void FillBrokerNameMap(tvl::cache::StringMap& map, const std::vector<CBrokerCodeRow>& rows)

@@ -32,6 +32,10 @@ bool WriteBrokerCodeFile(const std::string& path, const std::vector<CBrokerCodeR
 // code: a strict weak order.
 bool BrokerRowLess(const CBrokerCodeRow& a, const CBrokerCodeRow& b);
 
+// The rows the book of brokers picks from: market exactly "BR", ascending by name in UTF-16 code
+// unit order; equal names keep their file order, next to each other.
+std::vector<CBrokerCodeRow> BrokerLookupRows(const std::vector<CBrokerCodeRow>& rows);
+
 // The cache's broker-name map: "market_code" to name.
 void FillBrokerNameMap(tvl::cache::StringMap& map, const std::vector<CBrokerCodeRow>& rows);
 

@@ -4,11 +4,17 @@
 
 #include "FrontEnd/Zari/dialogs/BrokerCodeDlgs.h"
 #include "platform/ui/CtrlId.h"
+#include "platform/ui/ResourceText.h"
 #include "tests/support/TempWorkDir.h"
 
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+
+#include "gui/controls/TvlEdit.h"
+
+#include <array>
+#include <cstdio>
 
 using namespace tvl::dialogs;
 
@@ -40,6 +46,9 @@ TEST_F(BrokerCodeDialog, OkSavesThenUpdatesCacheAndWindows)
     auto dlg = Make();
     auto* view = FindCtrlAs<QTreeWidget>(dlg.get(), 2305);
     EXPECT_EQ(view->topLevelItemCount(), 1);
+    // The name column is headed by the broker-name text, not the time heading it once shared a word with.
+    EXPECT_EQ(view->headerItem()->text(2).toStdString(), LoadResString(5721));
+    EXPECT_NE(LoadResString(5721), LoadResString(2679));
     typed = {{"HK", "1", "New, Ltd"}, {"SI", "9", "Apex"}};
     QTest::mouseClick(FindCtrlAs<QPushButton>(dlg.get(), 1090), Qt::LeftButton);
     QTest::mouseClick(FindCtrlAs<QPushButton>(dlg.get(), 1090), Qt::LeftButton);
@@ -108,3 +117,68 @@ TEST_F(BrokerCodeDialog, ImportKeepsFileOrderAndExportFailureIsReported)
 }
 
 } // namespace
+
+// The row editor: its caption by mode, the three warnings in the order name, market, code, and the
+// question before a listed market and code is replaced.
+TEST_F(BrokerCodeDialog, RowEditorChecksInOrderAndAsksBeforeReplacing)
+{
+    CBrokerCodeDlg edit(nullptr, false, {"HK", "1", ""});
+    EXPECT_EQ(edit.windowTitle().toStdString(), LoadResString(5747));
+    EXPECT_TRUE(FindCtrlAs<CTvlEdit>(&edit, 2304)->text().isEmpty()) << "a row without a name starts empty";
+
+    bool listed = true;
+    CBrokerCodeDlg dlg(nullptr, true, {}, [&](const std::string& m, const std::string& c) {
+        return listed && m == "BR" && c == "12";
+    });
+    EXPECT_EQ(dlg.windowTitle().toStdString(), LoadResString(5746));
+    dlg.show();
+    const std::pair<std::array<const char*, 3>, unsigned> steps[] = {
+        {{"", "", ""}, 5748}, {{"", "", "Apex"}, 5749}, {{"BR", "", "Apex"}, 5750}};
+    for (const auto& [texts, warning] : steps) {
+        for (int i = 0; i < 3; ++i)
+            FindCtrlAs<CTvlEdit>(&dlg, 2304 + i)->setText(QString::fromUtf8(texts[static_cast<std::size_t>(i)]));
+        answers.Clear();
+        dlg.accept();
+        EXPECT_EQ(dlg.result(), 0);
+        ASSERT_EQ(answers.Count(), 1u);
+        EXPECT_EQ(answers.LastText(), LoadResString(warning));
+        EXPECT_EQ(answers.Boxes()[0].caption, LoadResString(5746));
+    }
+    FindCtrlAs<CTvlEdit>(&dlg, 2305)->setText("12");
+    answers.Clear();
+    answers.Queue(IDNO);
+    dlg.accept();
+    EXPECT_EQ(dlg.result(), 0) << "No keeps the editor open";
+    EXPECT_NE(answers.LastText().find("BR"), std::string::npos);
+    EXPECT_NE(answers.LastText().find("12"), std::string::npos);
+    answers.Queue(IDYES);
+    dlg.accept();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.Row(), (CBrokerCodeRow{"BR", "12", "Apex"}));
+}
+
+TEST_F(BrokerCodeDialog, LookupPicksABrCodeByOkOrDoubleClick)
+{
+    WriteBrokerCodeFile(kBrokerCodesFile, {{"BR", "27", "Zulu Corretora"}, {"HK", "1", "Other"}, {"BR", "3", "Alfa"}});
+    CBrokerCodeLookupDlg dlg(nullptr);
+    auto* view = FindCtrlAs<QTreeWidget>(&dlg, 2305);
+    ASSERT_EQ(view->topLevelItemCount(), 2);
+    EXPECT_EQ(view->topLevelItem(0)->text(0), "3");
+    EXPECT_EQ(view->topLevelItem(1)->text(1), "Zulu Corretora");
+    EXPECT_EQ(view->headerItem()->text(1).toStdString(), LoadResString(5721));
+    Shot(&dlg, "broker_code_lookup");
+
+    dlg.accept();
+    EXPECT_EQ(dlg.result(), 0) << "OK without a choice stays open";
+    EXPECT_EQ(answers.LastText(), LoadResString(2625));
+    EXPECT_EQ(answers.Boxes().back().caption, LoadResString(2624));
+
+    const QRect row = view->visualItemRect(view->topLevelItem(1));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.Code(), "27");
+
+    CBrokerCodeLookupDlg empty(nullptr, ".\\$NoSuchFile.dat");
+    EXPECT_EQ(FindCtrlAs<QTreeWidget>(&empty, 2305)->topLevelItemCount(), 0);
+}

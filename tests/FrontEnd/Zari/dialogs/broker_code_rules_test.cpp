@@ -69,3 +69,19 @@ TEST(BrokerCodeRules, WorkingCopyEdits)
 }
 
 } // namespace
+
+// The book of brokers' pick list: only the exact "BR" market, by name in UTF-16 order, equal names
+// side by side in file order.
+TEST(BrokerCodeRules, LookupRowsTakeTheBrMarketByName)
+{
+    const std::vector<CBrokerCodeRow> file = {
+        {"BR", "7", "Zeta"},  {"BR ", "8", "Alpha"}, {"br", "9", "Alpha"}, {"BR", "3", "Beta"},
+        {"BR", "4", "Beta"},  {"HK", "1", "Aardvark"}, {"BR", "5", "\xEF\xBC\xA1"}, // U+FF21
+        {"BR", "6", "\xF0\x9F\x98\x80"},                                          // U+1F600
+    };
+    std::vector<std::string> codes;
+    for (const CBrokerCodeRow& r : BrokerLookupRows(file))
+        codes.push_back(r.m_strCode);
+    // A surrogate pair sorts before U+FF21 in code units, though after it in code points.
+    EXPECT_EQ(codes, (std::vector<std::string>{"3", "4", "7", "6", "5"}));
+}
