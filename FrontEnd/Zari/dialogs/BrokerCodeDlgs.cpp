@@ -169,10 +169,9 @@ CBrokerCodeListDlg::CBrokerCodeListDlg(QWidget* parent, tvl::cache::StringMap* n
         return true;
     };
     m_chooseFile = [](QWidget* p, bool save) {
-        const QString filter = QStringLiteral("All Files (*)");
-        const QString path = save ? QFileDialog::getSaveFileName(p, {}, QStringLiteral("broker.txt"), filter)
-                                  : QFileDialog::getOpenFileName(p, {}, {}, filter);
-        return path.toStdString();
+        const QString path = save ? QFileDialog::getSaveFileName(p, {}, ResText(2762), FileDialogFilter(ResTextStd(4909)))
+                                  : QFileDialog::getOpenFileName(p, {}, {}, QStringLiteral("All Files (*.*)"));
+        return path.isEmpty() ? std::string() : WithExtension(path.toStdString(), ResTextStd(2755));
     };
     m_view = new QTreeWidget(this);
     SetCtrlId(m_view, 2305);

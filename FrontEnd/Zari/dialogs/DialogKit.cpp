@@ -107,4 +107,23 @@ QColor FromColorRef(std::uint32_t c)
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
+QString FileDialogFilter(const std::string& pairs)
+{
+    const QStringList parts = Q(pairs).split(QLatin1Char('|'));
+    QStringList names;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        if (!parts[i].isEmpty())
+            names << parts[i];
+    return names.join(QStringLiteral(";;"));
+}
+
+std::string WithExtension(const std::string& path, const std::string& ext)
+{
+    const std::size_t slash = path.find_last_of("/\\");
+    const std::size_t dot = path.find('.', slash == std::string::npos ? 0 : slash + 1);
+    if (path.empty() || ext.empty() || dot != std::string::npos)
+        return path;
+    return path + (ext.front() == '.' ? ext : "." + ext);
+}
+
 } // namespace tvl::dialogs

@@ -16,6 +16,10 @@ namespace tvl::dialogs {
 QString ResText(unsigned id);
 std::string ResTextStd(unsigned id);
 inline QString Q(const std::string& s) { return QString::fromStdString(s); }
+// A filter list stored as "Name|pattern|Name|pattern||" in the file dialogs' own form ("Name;;Name").
+QString FileDialogFilter(const std::string& pairs);
+// The path with the default extension (".txt" or "txt") added when its file name has none.
+std::string WithExtension(const std::string& path, const std::string& ext);
 
 // Sets weight 700 on a copy of the control's own font.
 void MakeBold(QWidget* control);

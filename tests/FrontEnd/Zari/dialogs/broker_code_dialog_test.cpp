@@ -1,8 +1,10 @@
-// Tests of the broker code editor: OK saves then updates the cache map and the windows, a file that
-// cannot be written keeps the dialog open with the warning, Cancel changes nothing, import and export.
+// Tests of the broker code editors: OK saves then updates the cache map and the windows, a file that
+// cannot be written keeps the dialog open, the row editor's checks, the BR pick list, import and export.
 #include "DialogFixture.h"
 
 #include "FrontEnd/Zari/dialogs/BrokerCodeDlgs.h"
+#include "FrontEnd/Zari/dialogs/DialogKit.h"
+#include "gui/controls/TvlEdit.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/support/TempWorkDir.h"
@@ -11,10 +13,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "gui/controls/TvlEdit.h"
-
 #include <array>
-#include <cstdio>
+#include <tuple>
 
 using namespace tvl::dialogs;
 
@@ -181,4 +181,20 @@ TEST_F(BrokerCodeDialog, LookupPicksABrCodeByOkOrDoubleClick)
 
     CBrokerCodeLookupDlg empty(nullptr, ".\\$NoSuchFile.dat");
     EXPECT_EQ(FindCtrlAs<QTreeWidget>(&empty, 2305)->topLevelItemCount(), 0);
+}
+
+// The export's file dialog: the stored filter list in the dialog's form, and the default extension
+// only where the chosen name has none.
+TEST(DialogKit, FileFiltersAndDefaultExtension)
+{
+    EXPECT_EQ(FileDialogFilter("CSV files (*.csv)|*.csv|All files (*.*)|*.*||").toStdString(),
+              "CSV files (*.csv);;All files (*.*)");
+    EXPECT_EQ(FileDialogFilter(""), QString());
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"/tmp/codes", ".txt", "/tmp/codes.txt"},     {"/tmp/codes.csv", ".txt", "/tmp/codes.csv"},
+        {"/tmp/a.b/codes", "txt", "/tmp/a.b/codes.txt"}, {"", ".txt", ""},
+        {"/tmp/codes", "", "/tmp/codes"},
+    };
+    for (const auto& [path, ext, out] : cases)
+        EXPECT_EQ(WithExtension(path, ext), out) << path << " " << ext;
 }
