@@ -26,7 +26,9 @@ CAddEditIntRateDlg::CAddEditIntRateDlg(CInterestRateDlg* parent, bool add, const
     setWindowTitle(ResText(add ? 3458 : 3459));
     m_picker = new QDateEdit(this);
     SetCtrlId(m_picker, 2102);
-    m_picker->setDisplayFormat(QStringLiteral("MMM yyyy"));
+    // The month as the display language writes it.
+    const QString format = ResText(3460);
+    m_picker->setDisplayFormat(format.isEmpty() ? QStringLiteral("MMM yyyy") : format);
     m_picker->setMinimumDate(QDate::currentDate());
     m_picker->setEnabled(add);
     if (add || key.size() < 6)

@@ -60,6 +60,7 @@ TEST_F(InterestRateDialog, MonthEditorRefusesADuplicateAndZeroRate)
     page.Set(thisMonth, 0.01);
     CInterestRateDlg dlg(nullptr, page, nullptr);
     CAddEditIntRateDlg add(&dlg, true);
+    EXPECT_EQ(add.Picker()->displayFormat(), ResText(3460)) << "the picker's format is the library's";
     add.show();
     add.RateEdit()->setValue(0);
     add.accept();
