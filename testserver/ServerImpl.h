@@ -453,6 +453,7 @@ struct TestServer::Impl {
 
     // Test symbols that give the server's order refusals the workstation has its own handling for.
     static bool TestSymbolRefusal(const COrderMsg& rq, MsgRejectReasons& why, const char*& text);
+    bool ThirtySecondRuleRefuses(const Conn& c, const COrderMsg& rq) const;
     bool OnOrder(Conn& c, CBaseMsg& base);
     void OnCreate(Conn& c, const COrderMsg& rq);
 

@@ -242,6 +242,24 @@ bool TestServer::Impl::TestSymbolRefusal(const COrderMsg& rq, MsgRejectReasons& 
     return false;
 }
 
+// The thirty-second rule's test symbol: an order that asks for the rule check is refused while a
+// working order of the same trader, symbol and side (both short sides as one) is under 30 s old.
+bool TestServer::Impl::ThirtySecondRuleRefuses(const Conn& c, const COrderMsg& rq) const {
+    if (rq.Sym != "NX30R" || !rq.IsReason(MsgReasons::CheckNx30SecRule))
+        return false;
+    const std::time_t from = std::time(nullptr) - 30;
+    std::tm tm{};
+    localtime_r(&from, &tm);
+    char since[32];
+    std::strftime(since, sizeof since, "%Y%m%d%H%M%S", &tm);
+    auto kind = [](char side) { return side == 'E' ? 'T' : side; };
+    for (const auto& [id, o] : orders)
+        if (o.User == c.user && o.Sym == rq.Sym && kind(o.Side) == kind(rq.Side) && o.LvsQty > 0 &&
+            o.OrderTime >= since)
+            return true;
+    return false;
+}
+
 bool TestServer::Impl::OnOrder(Conn& c, CBaseMsg& base) {
     COrderMsg rq(&base);
     if (!rq.TvlDecode(nullptr))
@@ -286,6 +304,10 @@ void TestServer::Impl::OnCreate(Conn& c, const COrderMsg& rq) {
     }
     if (TestSymbolRefusal(rq, why, refusal)) {
         Reject(c, rq, MsgReasons::Create, why, refusal);
+        return;
+    }
+    if (ThirtySecondRuleRefuses(c, rq)) {
+        Reject(c, rq, MsgReasons::Create, MsgRejectReasons::Nx30SecRule, "Order within 30 seconds of a similar order.");
         return;
     }
     const SyntheticQuote* q = feed.Get(rq.Sym);

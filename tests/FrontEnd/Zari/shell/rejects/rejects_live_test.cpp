@@ -199,3 +199,59 @@ TEST_F(RejectsLive, SatellitesRuleRejectIsAskedOverTheMainWindowAndTheSatelliteI
     EXPECT_NE(std::find(heard.begin(), heard.end(), "order"), heard.end()) << "the refused order did not reach the satellite";
     EXPECT_TRUE(centredOver == nullptr || centredOver == frame);
 }
+
+TEST_F(RejectsLive, ThirtySecondRejectCountsFromTheFirstOrderAndSendNowResendsWithoutTheCheck)
+{
+    answers.SetDefault(IDYES);
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_NE(cache, nullptr);
+    auto acknowledged = [&] {
+        int n = 0;
+        for (const auto& [key, item] : cache->m_mapOrdersE)
+            n += item && item->Sym == "NX30R" && item->RecordId > 0;
+        return n;
+    };
+    // The first order opens the thirty seconds and is working at the rule's destination.
+    auto send = [&](bool ruleCheck) {
+        COrderMsg o;
+        o.AddReason(MsgReasons::Create);
+        if (ruleCheck)
+            o.AddReason(MsgReasons::CheckNx30SecRule);
+        o.Acct = "DEMO-MARGIN";
+        o.Sym = "NX30R";
+        o.Side = 'B';
+        o.Qty = 100;
+        o.PriceType = static_cast<int>(PriceTypes::Lmt);
+        o.LmtPrice = 1.0;
+        o.Tif = 'D';
+        o.Dest = LoadResString(2980);
+        return global.SendOrder(o, frame, nullptr, 0);
+    };
+    ASSERT_FALSE(send(false).empty()) << answers.LastText();
+    ASSERT_TRUE(tvltest::PumpLive([&] { return acknowledged() == 1; })) << "the first order was not acknowledged";
+
+    QString seconds;
+    bool sendWhenDueEnabled = true;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<tvl::dialogs::CNysePlus30SecDlg*>(QApplication::activeModalWidget());
+        if (!d || d->property("driven").toBool())
+            return;
+        d->setProperty("driven", true);
+        seconds = d->SecondsText();
+        sendWhenDueEnabled = FindCtrl(d, 1052)->isEnabled();
+        tvltest::SaveScreenshot(d, "rejects_live_thirty_second");
+        QTest::mouseClick(FindCtrlAs<QPushButton>(d, 1053), Qt::LeftButton);
+    });
+    poll.start();
+    // The second asks for the rule check: refused, counted down from the first, sent again at once.
+    ASSERT_FALSE(send(true).empty()) << answers.LastText();
+    EXPECT_TRUE(tvltest::PumpLive([&] { return acknowledged() == 2; })) << "the resent order was not acknowledged";
+    poll.stop();
+    ASSERT_FALSE(seconds.isEmpty()) << "no thirty-second dialog";
+    EXPECT_GT(seconds.toInt(), 20) << seconds.toStdString();
+    EXPECT_LE(seconds.toInt(), 30) << seconds.toStdString();
+    EXPECT_FALSE(sendWhenDueEnabled) << "1052 waits for the count";
+    EXPECT_EQ(Shown<tvl::dialogs::CExeReportDlg>(), nullptr) << "the resent order was refused again";
+}
