@@ -65,9 +65,13 @@ CExitConfirmDlg::CExitConfirmDlg(QWidget* parent) : QDialog(parent)
     setProperty("templateId", 233);
     auto* grid = new QGridLayout(this);
     grid->addWidget(IconLabel(this, 1088, QStyle::SP_MessageBoxQuestion), 0, 0, 3, 1);
-    grid->addWidget(TextLabel(this, 1138), 0, 1);
+    QLabel* question = TextLabel(this, 1138);
+    grid->addWidget(question, 0, 1);
     QLabel* orders = TextLabel(this, 1137);
     QLabel* positions = TextLabel(this, 1139);
+    // Each line whole: a count never breaks from its words.
+    for (QLabel* l : {question, orders, positions})
+        l->setWordWrap(false);
     MakeBold(orders);
     MakeBold(positions);
     QPalette po = orders->palette();

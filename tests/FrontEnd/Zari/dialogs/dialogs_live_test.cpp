@@ -1,6 +1,12 @@
 // The common dialogs in Zari's own session against the test server program on 127.0.0.1: a Level 1
-// window joins a link group through its add-to-group dialog, offered the groups of the open windows.
+// window joins a link group through its add-to-group dialog, offered the groups of the open windows;
+// closing Zari with a working order at the server asks first and No keeps it running.
+// The enumeration headers come before any Qt header.
+#include "utility/enums/PriceTypes.h"
+
+#include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/dialogs/SmallDlgs.h"
+#include "msg/orders/OrderMsg.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
@@ -9,6 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -16,7 +23,9 @@
 
 namespace {
 
-struct DialogsLive : tvltest::LiveZariTest {};
+struct DialogsLive : tvltest::LiveZariTest {
+    DialogsLive() { needsCache = true; }
+};
 
 } // namespace
 
@@ -57,4 +66,54 @@ TEST_F(DialogsLive, LevelOneWindowJoinsTheGroupTypedInItsAddToGroupDialog)
     ASSERT_TRUE(driven) << "no add-to-group dialog";
     EXPECT_EQ(offered, QStringList{"4"});
     EXPECT_EQ(second->GetLinkGroup(), 4);
+}
+
+TEST_F(DialogsLive, ClosingWithAWorkingOrderAsksFirstAndNoKeepsZariRunning)
+{
+    answers.SetDefault(IDYES);
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_NE(cache, nullptr);
+    COrderMsg o;
+    o.AddReason(MsgReasons::Create);
+    o.Acct = "DEMO-MARGIN";
+    o.Sym = "MSFT";
+    o.Side = 'B';
+    o.Qty = 100;
+    o.PriceType = static_cast<int>(PriceTypes::Lmt);
+    o.LmtPrice = 1.0; // far below the market: it stays working
+    o.Tif = 'D';
+    ASSERT_FALSE(global.SendOrder(o, frame, nullptr, 0).empty()) << answers.LastText();
+    ASSERT_TRUE(tvltest::PumpLive([&] { return global.m_pCache && global.m_pCache->CountOpenOrders() == 1; })) << "the order is not working";
+
+    // Asked only while orders are open.
+    global.m_Settings.ExitConfirm = 1;
+    global.m_Settings.ExitCfrmCond = 1;
+    std::string question, ordersLine, positionsLine;
+    bool positionsShown = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || d->property("templateId").toInt() != 233 || d->property("driven").toBool())
+            return;
+        d->setProperty("driven", true);
+        question = FindCtrlAs<QLabel>(d, 1138)->text().toStdString();
+        ordersLine = FindCtrlAs<QLabel>(d, 1137)->text().toStdString();
+        positionsShown = !FindCtrlAs<QLabel>(d, 1139)->isHidden();
+        positionsLine = FindCtrlAs<QLabel>(d, 1139)->text().toStdString();
+        tvltest::SaveScreenshot(d, "dialogs_live_exit_confirm");
+        d->done(IDNO);
+    });
+    poll.start();
+    EXPECT_FALSE(frame->close());
+    poll.stop();
+    EXPECT_FALSE(question.empty()) << "no exit question";
+    EXPECT_NE(ordersLine.find(" 1 "), std::string::npos) << ordersLine;
+    // The server's positions of the account are counted as the cache holds them.
+    const int positions = global.m_pCache->CountOpenPositions();
+    EXPECT_EQ(positionsShown, positions > 0);
+    if (positions > 0)
+        EXPECT_NE(positionsLine.find(std::to_string(positions)), std::string::npos) << positionsLine;
+    EXPECT_TRUE(frame->isVisible()) << "No closed Zari";
+    global.m_Settings.ExitConfirm = 0;
 }
