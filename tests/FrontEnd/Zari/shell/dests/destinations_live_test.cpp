@@ -322,3 +322,34 @@ TEST_F(DestSession, SettingsSheetDestinationsPageListsTheServersDestinations)
     for (const char* name : {"BLUE", "CEDAR", "DUNE", "OPAL", "ORCA", "FERN", "FJORD"})
         EXPECT_TRUE(Has(all.str(), name)) << name << " not in " << all.str();
 }
+
+TEST_F(DestSession, DestinationSwitchedOffInTheSettingsLeavesTheLevelOneList)
+{
+    answers.SetDefault(IDYES);
+    ASSERT_TRUE(PumpLive([&] { return global.FindDestination("CEDAR", 'E') != nullptr; })) << "no destination list";
+    bool switchedOff = false;
+    tvltest::RunModalCommand<COeSettingsSheet>(frame, 32807, [&](COeSettingsSheet& sheet) {
+        ASSERT_TRUE(sheet.SelectNode("Order Entry::Destinations"));
+        auto* page = dynamic_cast<COesDestPg*>(sheet.GetActivePage());
+        ASSERT_NE(page, nullptr) << "the destinations page did not open";
+        QTableWidget* table = page->Table();
+        for (int r = 0; r < table->rowCount() && !switchedOff; ++r)
+            for (int c = 1; c < table->columnCount(); ++c)
+                if (QTableWidgetItem* it = table->item(r, c); it && it->text() == "CEDAR") {
+                    QTableWidgetItem* use = table->item(r, 0);
+                    ASSERT_NE(use, nullptr);
+                    table->scrollToItem(use);
+                    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(use).center());
+                    QTest::keyClick(table, Qt::Key_Space);
+                    switchedOff = use->checkState() == Qt::Unchecked;
+                    break;
+                }
+        tvltest::SaveScreenshot(&sheet, "dests_switched_off_live");
+        sheet.OnOK();
+    });
+    ASSERT_TRUE(switchedOff) << "the in-use box of CEDAR did not clear";
+    ASSERT_TRUE(ClickMenuCommand(frame, 32775));
+    auto* l1 = OpenFrameOf<CLevelOneFrame>(global);
+    ASSERT_NE(l1, nullptr) << "the Level 1 window did not open";
+    EXPECT_EQ(Items(FindCtrlAs<QComboBox>(l1, 1162)), (std::vector<std::string>{"BLUE", "DUNE", "SWIPE"}));
+}
