@@ -7,10 +7,14 @@
 #include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
+#include "msg/orders/OrderUpdateItem.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
 #include "FrontEnd/Zari/oesettings/ui/GridPages.h"
+#include "FrontEnd/Zari/oesettings/ui/ListDialogs.h"
+#include "FrontEnd/Zari/oesettings/ui/SettingsPages.h"
 #include "FrontEnd/Zari/oesettings/ui/OeSettingsSheet.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
@@ -22,6 +26,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -352,4 +357,85 @@ TEST_F(DestSession, DestinationSwitchedOffInTheSettingsLeavesTheLevelOneList)
     auto* l1 = OpenFrameOf<CLevelOneFrame>(global);
     ASSERT_NE(l1, nullptr) << "the Level 1 window did not open";
     EXPECT_EQ(Items(FindCtrlAs<QComboBox>(l1, 1162)), (std::vector<std::string>{"BLUE", "DUNE", "SWIPE"}));
+}
+
+TEST_F(DestSession, MultiDestinationListMadeInTheSettingsSendsOneOrderPerDestination)
+{
+    answers.SetDefault(IDYES);
+    ASSERT_TRUE(PumpLive([&] { return global.FindDestination("DUNE", 'E') != nullptr; })) << "no destination list";
+    // The list dialog, then its editor, each driven as it comes up over the settings sheet.
+    int step = 0;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* editor = qobject_cast<CSwipeDestDlg*>(modal); editor && step == 1) {
+            step = 2;
+            QTest::keyClicks(editor->Name(), "PAIR");
+            for (const char* dest : {"BLUE", "DUNE"}) {
+                editor->DestCombo()->setCurrentIndex(editor->DestCombo()->findText(dest));
+                QTest::mouseClick(FindCtrlAs<QPushButton>(editor, 1090), Qt::LeftButton);
+            }
+            tvltest::SaveScreenshot(editor, "dests_multi_list_editor_live");
+            editor->OnOK();
+        } else if (auto* lists = qobject_cast<CSwipeListDlg*>(modal)) {
+            if (step == 0) {
+                step = 1;
+                QTimer::singleShot(0, lists, [lists] { QTest::mouseClick(FindCtrlAs<QPushButton>(lists, 1090), Qt::LeftButton); });
+            } else if (step == 2) {
+                step = 3;
+                tvltest::SaveScreenshot(lists, "dests_multi_lists_live");
+                lists->OnOK();
+            }
+        }
+    });
+    poll.start();
+    tvltest::RunModalCommand<COeSettingsSheet>(frame, 32807, [&](COeSettingsSheet& sheet) {
+        ASSERT_TRUE(sheet.SelectNode("Order Entry::Miscellaneous"));
+        auto* misc = dynamic_cast<CMiscOesPage*>(sheet.GetActivePage());
+        ASSERT_NE(misc, nullptr);
+        QTest::mouseClick(FindCtrlAs<QPushButton>(misc, 2042), Qt::LeftButton);
+        EXPECT_EQ(step, 3) << "the multi-destination dialogs were not both driven";
+        sheet.OnOK();
+    });
+    poll.stop();
+
+    ASSERT_TRUE(ClickMenuCommand(frame, 32775));
+    auto* l1 = OpenFrameOf<CLevelOneFrame>(global);
+    ASSERT_NE(l1, nullptr);
+    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote && l1->Row().Quote->BidPrice > 0.25; })) << "no quote";
+    ASSERT_TRUE(l1->OnCommand(32789));
+    QWidget* form = l1->ViewEx();
+    ASSERT_TRUE(ChooseWithKeys(FindCtrlAs<QComboBox>(form, 1162), "[PAIR]")) << "the list is not offered";
+    auto* acct = FindCtrlAs<QComboBox>(form, 1160);
+    for (int i = 0; i < acct->count() && acct->currentText().isEmpty(); ++i) {
+        acct->setFocus();
+        QTest::keyClick(acct, Qt::Key_Down);
+    }
+    auto* qty = FindCtrlAs<QLineEdit>(form, 1307);
+    auto* price = FindCtrlAs<QComboBox>(form, 1310);
+    qty->setFocus();
+    qty->selectAll();
+    QTest::keyClicks(qty, "100");
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", l1->Row().Quote->BidPrice - 0.20); // under the bid: they rest
+    price->lineEdit()->setFocus();
+    price->lineEdit()->selectAll();
+    QTest::keyClicks(price->lineEdit(), text);
+    QTest::mouseClick(FindCtrlAs<QPushButton>(form, 1002), Qt::LeftButton);
+
+    CBaseCache* cache = global.ClientCache();
+    std::vector<std::string> acknowledged;
+    EXPECT_TRUE(PumpLive([&] {
+        acknowledged.clear();
+        if (auto* open = cache->GetOpenOrderMap('E'))
+            for (const auto& [key, item] : *open)
+                if (item && item->Sym == "MSFT" && item->RecordId > 0)
+                    acknowledged.push_back(item->Dest);
+        return acknowledged.size() >= 2;
+    })) << "acknowledged " << acknowledged.size() << "; last box: " << answers.LastText();
+    std::sort(acknowledged.begin(), acknowledged.end());
+    EXPECT_EQ(acknowledged, (std::vector<std::string>{"BLUE", "DUNE"}));
+    tvltest::SaveScreenshot(l1, "dests_multi_sent_live");
 }
