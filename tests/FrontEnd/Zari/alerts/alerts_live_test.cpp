@@ -1,6 +1,7 @@
 // The alerts as a trader meets them: Zari's own start-up against the test server program on
 // 127.0.0.1, the alerts window opened from the main window's menu, an alert written in the add
-// dialog on a symbol the server's feed moves, and its pop-up coming up with the live values.
+// dialog on a symbol the server's feed moves, and its pop-up coming up with the live values; a
+// saved scanner alert with a pop-up opens one pop-up per market alert of the server that meets it.
 #include "FrontEnd/Zari/alerts/host/AlertsHost.h"
 #include "FrontEnd/Zari/alerts/ui/AddEditAlertDlg.h"
 #include "FrontEnd/Zari/alerts/ui/AlertPopups.h"
@@ -13,6 +14,7 @@
 #include "tests/support/Screenshot.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -156,6 +158,52 @@ TEST_F(AlertsLive, AnAlertWrittenInTheWindowFiresOnTheFeedAndShowsItsPopup) {
     EXPECT_EQ(cache->m_lstTriggers.size(), fired);
     EXPECT_EQ(popups->FindPopup(*alert), nullptr);
     alerts->close();
+}
+
+
+// A repeating scanner alert on the symbol's new highs, with a pop-up, as the alerts window saves it.
+struct ScannerAlertsLive : AlertsLive {
+    ScannerAlertsLive() {
+        dir.write("$TvlAlerts.dat", tvl::cache::EncodeTextLines({
+                                        "* res2991",
+                                        "~20261221,101200",
+                                        "1=9~2=1~3=MSFT~4=new high~6=0~7=4~8=0~9=-1~10=-1~11=0~12=0~13=0~14=-1~15=1~"
+                                        "16=0~17=0~18=1~19=0~22=0~",
+                                    }));
+    }
+};
+
+TEST_F(ScannerAlertsLive, TheServersMarketAlertOpensAScannerPopupEachTime) {
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_NE(cache, nullptr);
+    auto scannerPopups = [] {
+        std::vector<CScannerTriggeredDlg*> out;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<CScannerTriggeredDlg*>(w); d && d->isVisible())
+                out.push_back(d);
+        return out;
+    };
+    // The market alerts come to the windows that registered for them: a Level 1 window on the
+    // alert's symbol does.
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32775));
+    QMainWindow* l1 = nullptr;
+    ASSERT_TRUE(PumpLive([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<QMainWindow*>(w); m && m != frame && m->isVisible() && FindCtrl(m, 1008))
+                l1 = m;
+        return l1 != nullptr;
+    })) << "the Level 1 window did not open";
+    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
+    ASSERT_TRUE(PumpLive([&] { return !scannerPopups().empty(); }, 20000)) << "no scanner pop-up";
+    CScannerTriggeredDlg* first = scannerPopups().front();
+    EXPECT_NE(first->windowTitle().toStdString().find("MSFT"), std::string::npos) << first->windowTitle().toStdString();
+    EXPECT_FALSE(FindCtrlAs<QLabel>(first, 1097)->text().isEmpty()) << "the alert's price is not shown";
+    tvltest::SaveScreenshot(first, "live_scanner_popup");
+    // A later alert opens a pop-up of its own.
+    ASSERT_TRUE(PumpLive([&] { return scannerPopups().size() >= 2; }, 20000)) << "the second alert opened none";
+    EXPECT_GE(cache->m_lstTriggers.size(), 2u);
+    for (CScannerTriggeredDlg* d : scannerPopups())
+        d->close();
 }
 
 } // namespace
