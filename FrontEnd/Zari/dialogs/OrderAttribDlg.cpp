@@ -281,7 +281,7 @@ bool COrderAttribDlg::PullFields()
 void COrderAttribDlg::OnPegTypeChange()
 {
     if (auto text = PegOffsetForChoice(m_Fields.Pegged, m_Fields.Destination, m_pPegType->currentText().toStdString(),
-                                       ResTextStd(kIdsPegPrimary)))
+                                       ResTextStd(kIdsPegSecondType)))
         m_pPegOffset->setText(Q(*text));
 }
 

@@ -47,11 +47,11 @@ int MinQtyFromText(const std::string& text, const std::string& allOrNone)
 }
 
 std::optional<std::string> PegOffsetForChoice(bool pegged, const std::string& realDest, const std::string& choice,
-                                              const std::string& primaryText)
+                                              const std::string& secondTypeText)
 {
     if (!pegged || realDest != "NASDAQ")
         return std::nullopt;
-    return choice == primaryText ? std::string("0.01") : std::string("0");
+    return choice == secondTypeText ? std::string("0.01") : std::string("0");
 }
 
 std::optional<std::pair<int, int>> AttribDialogPlace(int x, int y)

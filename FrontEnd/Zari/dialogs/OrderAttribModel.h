@@ -15,7 +15,7 @@ namespace tvl::dialogs {
 inline constexpr unsigned kIdsMarketWord = 2879, kIdsPegWord = 2880, kIdsAllOrNone = 2913, kIdsDisplayExempt = 3407,
                           kIdsDisplayLots = 3512, kIdsAttribCaption = 3513, kIdsBadDiscretion = 3515,
                           kIdsBadPegPrice = 3516, kIdsBadTrailAmt = 3517, kIdsBadTrailInc = 3518,
-                          kIdsNoPegType = 3684, kIdsPegPrimary = 6539, kIdsStopTypeNone = 2714;
+                          kIdsNoPegType = 3684, kIdsPegSecondType = 6539, kIdsStopTypeNone = 2714;
 // The four peg type texts, for the letters R, P, M and T.
 inline constexpr unsigned kIdsPegTypes[4] = {6538, 6539, 6540, 6541};
 
@@ -70,9 +70,9 @@ std::optional<AttribCheckFailure> CheckAttribs(const OrderAttribFields& f, const
 int MinQtyFromText(const std::string& text, const std::string& allOrNone);
 
 // The peg offset text a new peg type choice puts into 1366, when it changes it at all: only for a
-// pegged order to "NASDAQ" exactly, "0.01" for the primary peg (text 6539), "0" for any other.
+// pegged order to "NASDAQ" exactly, "0.01" for the second peg type (text 6539, letter P), else "0".
 std::optional<std::string> PegOffsetForChoice(bool pegged, const std::string& realDest, const std::string& choice,
-                                              const std::string& primaryText);
+                                              const std::string& secondTypeText);
 
 // The position the dialog opens at: the owner's request-dialog position when both coordinates are
 // 0 or more, else none (centred).

@@ -85,10 +85,10 @@ TEST(OrderAttribRules, EnablingFollowsTheSwitches)
 
 TEST(OrderAttribRules, PegOffsetMinQtyAndPlacement)
 {
-    EXPECT_EQ(PegOffsetForChoice(true, "NASDAQ", "Primary", "Primary"), "0.01");
-    EXPECT_EQ(PegOffsetForChoice(true, "NASDAQ", "Midpoint", "Primary"), "0");
-    EXPECT_EQ(PegOffsetForChoice(true, "NYSE", "Primary", "Primary"), std::nullopt);
-    EXPECT_EQ(PegOffsetForChoice(false, "NASDAQ", "Primary", "Primary"), std::nullopt);
+    EXPECT_EQ(PegOffsetForChoice(true, "NASDAQ", "Market", "Market"), "0.01");
+    EXPECT_EQ(PegOffsetForChoice(true, "NASDAQ", "Mid Market", "Market"), "0");
+    EXPECT_EQ(PegOffsetForChoice(true, "NYSE", "Market", "Market"), std::nullopt);
+    EXPECT_EQ(PegOffsetForChoice(false, "NASDAQ", "Market", "Market"), std::nullopt);
     EXPECT_EQ(MinQtyFromText("AON", "AON"), -1);
     EXPECT_EQ(MinQtyFromText("300", "AON"), 300);
     EXPECT_EQ(MinQtyFromText("aon", "AON"), 0);
