@@ -1,8 +1,15 @@
-// The reject warning: the system beep stands in for a sound file, since the machine's Qt has no
-// audio module; the file is named to the hook so a player can take it over.
+// The reject warning: the beep, and the sound file played without waiting for it (through the
+// multimedia module; a beep where Qt has none or the file is missing).
 #include "platform/ui/RejectWarning.h"
 
+#include "platform/core/Paths.h"
+
 #include <QApplication>
+#include <QFileInfo>
+#ifdef TVL_HAS_MULTIMEDIA
+#include <QSoundEffect>
+#include <QUrl>
+#endif
 
 namespace {
 RejectWarningHook& Hook()
@@ -22,13 +29,35 @@ std::vector<RejectWarningCue> RejectWarningCues(const RejectWarningSettings& s)
     return cues;
 }
 
+namespace {
+void PlayFile(const std::string& file)
+{
+    const QString path = QString::fromStdString(tvl::MapPath(file));
+    if (!QFileInfo::exists(path)) {
+        QApplication::beep();
+        return;
+    }
+#ifdef TVL_HAS_MULTIMEDIA
+    // One player for the program: a new warning replaces the one still sounding.
+    static QSoundEffect* player = new QSoundEffect(qApp);
+    player->stop();
+    player->setSource(QUrl::fromLocalFile(path));
+    player->play();
+#else
+    QApplication::beep();
+#endif
+}
+} // namespace
+
 void PlayRejectWarning(const RejectWarningSettings& s)
 {
     for (const RejectWarningCue& cue : RejectWarningCues(s)) {
         if (Hook())
             Hook()(cue);
-        else
+        else if (cue.Beep)
             QApplication::beep();
+        else
+            PlayFile(cue.File);
     }
 }
 

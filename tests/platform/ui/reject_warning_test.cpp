@@ -1,8 +1,13 @@
-// The reject warning: which cues the beep and sound settings give, and that an installed hook
-// takes them instead of the speaker.
+// The reject warning: which cues the beep and sound settings give, that an installed hook takes
+// them instead of the speaker, and that the player takes a file or beeps without one.
 #include "platform/ui/RejectWarning.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
 
 TEST(RejectWarning, CuesBySettings)
 {
@@ -36,4 +41,38 @@ TEST(RejectWarning, HookTakesTheCuesAndNests)
     PlayRejectWarning({true, false, ""});
     EXPECT_EQ(outer, 1);
     SetRejectWarningHook(original);
+}
+
+// Without a hook the file is played where it exists (a short silent wave here) and a missing file
+// falls back to the beep; neither waits for the sound nor fails without a sound device.
+TEST(RejectWarning, PlaysAFileOrBeepsWithoutAHook)
+{
+    const std::string path = testing::TempDir() + "reject_warning_test.wav";
+    {
+        const std::uint32_t samples = 800, rate = 8000, dataBytes = samples * 2;
+        std::ofstream out(path, std::ios::binary);
+        auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+        auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+        out.write("RIFF", 4);
+        u32(36 + dataBytes);
+        out.write("WAVEfmt ", 8);
+        u32(16);
+        u16(1);
+        u16(1);
+        u32(rate);
+        u32(rate * 2);
+        u16(2);
+        u16(16);
+        out.write("data", 4);
+        u32(dataBytes);
+        out.write(std::string(dataBytes, '\0').data(), dataBytes);
+    }
+    RejectWarningHook previous = SetRejectWarningHook({});
+    PlayRejectWarning({false, true, path});
+    PlayRejectWarning({false, true, path}); // a second warning replaces the first
+    PlayRejectWarning({false, true, path + ".missing"});
+    QCoreApplication::processEvents();
+    SetRejectWarningHook(previous);
+    std::remove(path.c_str());
+    SUCCEED();
 }
