@@ -115,7 +115,10 @@ TEST_F(Languages, EveryEnglishIdIsTranslatedWithTheSamePlaceholders) {
 TEST_F(Languages, TextsOfferedSideBySideDiffer) {
     std::vector<std::vector<unsigned>> lists = {
         {6101, 2709, 2710, 2711, 2906, 2907, 2908, 3232, 3230, 6103},  // the order hotkey's sides
-        {4603, 4604}, {6295, 4606}, {2821, 2822}, {2913, 2914, 2915}};
+        {4603, 4604}, {6295, 4606}, {2821, 2822}, {2913, 2914, 2915},
+        {6538, 6539, 6540, 6541},                                      // the peg types
+        {4674, 4675, 4676, 4677, 4678, 4679, 4680, 4681, 4682, 4683},  // the aggression levels
+        {2702, 2703, 2704, 2705, 2706, 2707, 2697, 2698, 2699, 2700}}; // the price keywords
     std::vector<unsigned> actions;  // the action hotkeys' names in the hotkey list
     for (unsigned id = 6108; id <= 6154; ++id)
         actions.push_back(id);
