@@ -139,9 +139,15 @@ CTmOrderChangeDlg::CTmOrderChangeDlg(const ChangeValues& start, bool focusPrice,
                           Q(texts.ResString(2707))});
     price_->setCurrentText(Q(start.priceText));
     priceBox->setMinimumWidth(price_->sizeHint().width() + 20);
-    // Labels 1224 and 1228 name the price and the second price by the type (see UpdateControls).
-    priceLabel_ = Ctrl(new QLabel(this), 1224);
-    form->addRow(priceLabel_, priceBox);
+    // The price box holds the limit price, or under a stop type the stop price (the trail amount
+    // of a trailing stop): plain label 1227 names it, label 1224 in its place under a stop type.
+    auto* priceCaption = new QWidget(this);
+    auto* captions = new QHBoxLayout(priceCaption);
+    captions->setContentsMargins(0, 0, 0, 0);
+    plainPriceLabel_ = Ctrl(new QLabel(QStringLiteral("Price"), priceCaption), 1227);
+    priceLabel_ = Ctrl(new QLabel(priceCaption), 1224);
+    captions->addWidget(plainPriceLabel_), captions->addWidget(priceLabel_);
+    form->addRow(priceCaption, priceBox);
     type_ = Ctrl(new QComboBox(this), ctl::Type);
     type_->setEditable(true);
     type_->addItems({Q(texts.ResString(2823)), Q(texts.ResString(2712)), Q(texts.ResString(3064)), Q(texts.ResString(2681))});
@@ -305,6 +311,10 @@ void CTmOrderChangeDlg::UpdateControls() {
     const bool trailType = type == texts_.ResString(2714);
     priceLabel_->setText(Q(texts_.ResString(trailType ? 2909 : 2898)));
     secondLabel_->setText(Q(texts_.ResString(trailType ? 3981 : 3982)));
+    bool stopType = trailType;
+    for (int id : {2823, 2712, 2824, 2713})
+        stopType = stopType || type == texts_.ResString(id);
+    plainPriceLabel_->setVisible(!stopType), priceLabel_->setVisible(stopType);
     const bool equity = start_.instrument == 'E';
     trailing_->setEnabled(equity && !trailType && trailingAllowed_);
     const bool edits = equity && !trailType && trailing_->isChecked() && trailingAllowed_;
@@ -312,6 +322,7 @@ void CTmOrderChangeDlg::UpdateControls() {
     trailAmtSpin_->setEnabled(edits), trailIncSpin_->setEnabled(edits);
     second_->setEnabled(type == texts_.ResString(2712) || type == texts_.ResString(2713) || trailType);
     secondSpin_->setEnabled(second_->isEnabled());
+    secondLabel_->setEnabled(second_->isEnabled());
     Context.trailEditsEnabled = edits;
 }
 
