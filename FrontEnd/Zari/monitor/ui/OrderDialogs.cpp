@@ -243,8 +243,8 @@ void CTmOrderChangeDlg::StepEdit(QLineEdit* edit, int delta, bool negativeOk) {
 void CTmOrderChangeDlg::SetListRights(const ChangeListRights& rights) {
     const QString type = type_->currentText(), tif = tif_->currentText();
     type_->clear();
-    for (int id : ChangeTypeLabelIds(rights, start_.orderFlags))
-        type_->addItem(Q(texts_.ResString(id)));
+    for (const std::string& label : ChangeTypeLabels(rights, start_.orderFlags, texts_))
+        type_->addItem(Q(label));
     type_->setCurrentText(type);
     tif_->clear();
     for (const std::string& label : ChangeTifLabels(rights, texts_))

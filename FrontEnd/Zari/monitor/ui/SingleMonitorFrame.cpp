@@ -264,6 +264,9 @@ void CSingleMonitorFrame::PrepareCommands() {
         if (args_.shell != nullptr)
             args_.shell->ActivateAdjacentWindow(GetIdentity(), next);
     };
+    dialogs_->JapanSymbol = [this](const std::string& sym) {
+        return args_.shell != nullptr && args_.shell->IsJapanSymbol(sym);
+    };
     dialogs_->RealDestOf = [this](const std::string& dest) {
         return args_.shell != nullptr ? args_.shell->RealDest(dest, 'E') : std::string();
     };
