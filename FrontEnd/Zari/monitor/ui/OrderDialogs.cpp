@@ -533,16 +533,17 @@ CTmQuickChangeDlg::CTmQuickChangeDlg(int qty, double price, int qtyStep, double 
       priceStep_(priceStep), complex_(complexOption), texts_(texts) {
     SetCtrlId(this, 662);
     setStyleSheet(QStringLiteral("QDialog { background: palette(tooltip-base); } QLabel { color: palette(tooltip-text); }"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(3, 3, 4, 5);
     text_ = Ctrl(new QLabel(this), 1083);
-    layout->addWidget(text_);
     Redraw();
 }
 
 void CTmQuickChangeDlg::Redraw() {
-    text_->setText(Q(FormatResText(texts_.ResString(3985), {std::to_string(qty_), texts_.DoubleText(price_)})));
-    adjustSize();
+    // The box is measured on its text: text width + 10 by text height + 8, the text at (3, 3).
+    const QString text = Q(FormatResText(texts_.ResString(3985), {std::to_string(qty_), texts_.DoubleText(price_)}));
+    text_->setText(text);
+    const QSize t = text_->fontMetrics().size(Qt::TextSingleLine, text);
+    setFixedSize(t.width() + 10, t.height() + 8);
+    text_->setGeometry(3, 3, width() - 7, t.height() + 2);
 }
 
 void CTmQuickChangeDlg::CloseIfRecord(int recordId, int ownRecord) {

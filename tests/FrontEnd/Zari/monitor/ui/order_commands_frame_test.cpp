@@ -414,6 +414,10 @@ TEST_F(OrderCommandsFrame, QuickChangeStepsWithArrowsAndEnterSends) {
         QTest::keyClick(dlg, Qt::Key_Right);
         QTest::keyClick(dlg, Qt::Key_Up);
         QTest::keyClick(dlg, Qt::Key_Up);
+        // The box grows with its text: the whole question shows, nothing is cut at the edge.
+        auto* text = FindCtrlAs<QLabel>(dlg, 1083);
+        EXPECT_GE(text->contentsRect().width(), text->fontMetrics().horizontalAdvance(text->text()));
+        EXPECT_TRUE(dlg->rect().contains(text->geometry()));
         tvltest::SaveScreenshot(dlg, "monitor_quick_change_dialog");
         QTest::keyClick(dlg, Qt::Key_Enter, Qt::KeypadModifier);
     });

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -565,4 +566,86 @@ TEST_F(ChangeDialogKeys, TheChangeDialogsListsKeysAndCornerWorkFromTheStation)
     EXPECT_EQ(openedAt, corner);
     ASSERT_TRUE(PumpLive([&] { return Order(order)->Qty == 400 && Order(order)->LvsQty == 400; }))
         << "the replace of 400 did not reach the server; last box: " << answers.LastText();
+}
+
+// Two resting buys moved down five cents together with "Change Selected...", then a third raised
+// by a lot and two ticks in the borderless quick change box with the arrows and keypad Enter (an
+// order is not replaced twice within a second): the server's records show each replace.
+TEST_F(MonitorOrders, ChangeSelectedMovesBothOrdersAndQuickChangeStepsOne)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32779));
+    monitor = OpenFrameOf<CSingleMonitorFrame>(global);
+    ASSERT_NE(monitor, nullptr);
+    QTabBar* tabs = monitor->Tabs();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kAllOrders).center());
+    ASSERT_NO_FATAL_FAILURE(OpenLevelOne());
+    const double bid = l1->Row().Quote->BidPrice;
+    const int first = SendBuy(100, bid - 0.50);
+    const int second = SendBuy(200, bid - 0.60);
+    const int third = SendBuy(300, bid - 0.70);
+    ASSERT_TRUE(first > 0 && second > 0 && third > 0) << "a buy was not acknowledged; last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return RowOf(first) >= 0 && RowOf(second) >= 0 && RowOf(third) >= 0; }));
+    const double firstPrice = Order(first)->LmtPrice, secondPrice = Order(second)->LmtPrice;
+
+    // The first clicked, the second added with Ctrl; the menu opens on the second, keeping both.
+    SelectRow(first);
+    monitor->RefreshNow();
+    QTableView* view = monitor->View();
+    const QPoint at = view->visualRect(view->model()->index(RowOf(second), monitor->Model().ColumnPosition(8))).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, at);
+    int dialogId = 0;
+    WhenUp(ActivePopup, [&](QWidget* menu) {
+        WhenUp(ActiveModal, [&](QWidget* dlg) {
+            dialogId = dlg->property("ctrlId").toInt();
+            tvltest::TypeInto(FindCtrl(dlg, 1094), "-0.05");
+            tvltest::SaveScreenshot(dlg, "monitor_change_selected_live");
+            QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, 1), Qt::LeftButton);
+            if (dlg->isVisible())
+                static_cast<QDialog*>(dlg)->reject();
+        });
+        ClickMenuItem(menu, tvl::monitor::cmd::ChangeSelected);
+    });
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view->viewport(), &menuEvent);
+    EXPECT_EQ(dialogId, 359);
+    ASSERT_TRUE(PumpLive([&] {
+        return std::abs(Order(first)->LmtPrice - (firstPrice - 0.05)) < 0.0001 &&
+               std::abs(Order(second)->LmtPrice - (secondPrice - 0.05)) < 0.0001;
+    })) << "the prices are " << Order(first)->LmtPrice << " and " << Order(second)->LmtPrice;
+    EXPECT_EQ(Order(first)->Qty, 100);
+    EXPECT_EQ(Order(second)->Qty, 200);
+    EXPECT_NEAR(Order(third)->LmtPrice, bid - 0.70, 0.006) << "an order that was not selected moved";
+
+    // The quick change box on the third order: Right steps the quantity, Up the price.
+    const double moved = Order(third)->LmtPrice;
+    dialogId = 0;
+    bool textFits = false;
+    SelectRow(third);
+    WhenUp(ActivePopup, [&](QWidget* menu) {
+        WhenUp(ActiveModal, [&](QWidget* dlg) {
+            dialogId = dlg->property("ctrlId").toInt();
+            QTest::keyClick(dlg, Qt::Key_Right);
+            QTest::keyClick(dlg, Qt::Key_Up);
+            QTest::keyClick(dlg, Qt::Key_Up);
+            // The box grows with its text in the program's own style: nothing is cut at the edge.
+            auto* text = FindCtrlAs<QLabel>(dlg, 1083);
+            textFits = text->contentsRect().width() >= text->fontMetrics().horizontalAdvance(text->text()) &&
+                       text->contentsRect().height() >= text->fontMetrics().height() &&
+                       dlg->rect().contains(text->geometry());
+            tvltest::SaveScreenshot(dlg, "monitor_quick_change_live");
+            QTest::keyClick(dlg, Qt::Key_Enter, Qt::KeypadModifier);
+            if (dlg->isVisible())
+                static_cast<QDialog*>(dlg)->reject();
+        });
+        ClickMenuItem(menu, tvl::monitor::cmd::QuickChange);
+    });
+    RightClickRow(third);
+    EXPECT_EQ(dialogId, 662);
+    EXPECT_TRUE(textFits) << "the quick change box cuts its text";
+    ASSERT_TRUE(PumpLive([&] { return Order(third)->Qty == 400 && Order(third)->LmtPrice > moved + 0.0001; }))
+        << "the quick change did not reach the server: " << Order(third)->Qty << " at " << Order(third)->LmtPrice
+        << "; last box: " << answers.LastText();
+    EXPECT_NEAR(Order(third)->LmtPrice, moved + 0.02, 0.0001);
+    EXPECT_EQ(Order(first)->Qty, 100) << "the quick change touched another order";
+    tvltest::SaveScreenshot(monitor, "monitor_change_selected_and_quick_change");
 }
