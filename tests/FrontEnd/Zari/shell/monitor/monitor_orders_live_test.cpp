@@ -41,6 +41,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -648,4 +649,44 @@ TEST_F(MonitorOrders, ChangeSelectedMovesBothOrdersAndQuickChangeStepsOne)
     EXPECT_NEAR(Order(third)->LmtPrice, moved + 0.02, 0.0001);
     EXPECT_EQ(Order(first)->Qty, 100) << "the quick change touched another order";
     tvltest::SaveScreenshot(monitor, "monitor_change_selected_and_quick_change");
+}
+
+namespace {
+
+// A server whose prior day holds 600 equity orders of the trader's account.
+struct PriorDayOrders : MonitorOrders {
+    PriorDayOrders() { server.extraArgs = {"--prior-orders", "600"}; }
+};
+
+} // namespace
+
+// The prior-date orders tab pages the day in from the server, 250 at a time: leaving the tab while
+// pages are coming ends that paging, and coming back shows the whole day once, nothing twice.
+TEST_F(PriorDayOrders, ThePriorDateTabPagesTheDayInAndLeavingItMidwayLosesNothing)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32779));
+    monitor = OpenFrameOf<CSingleMonitorFrame>(global);
+    ASSERT_NE(monitor, nullptr);
+    QTabBar* tabs = monitor->Tabs();
+    auto rows = [&] {
+        monitor->RefreshNow();
+        return monitor->View()->model()->rowCount();
+    };
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kPriorOrders).center());
+    ASSERT_TRUE(PumpLive([&] { return rows() >= 250; })) << "no page of the prior day came";
+    EXPECT_LT(rows(), 600) << "the day should come in pages";
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kAllOrders).center());
+    EXPECT_EQ(rows(), 0) << "today has no orders yet";
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kPriorOrders).center());
+    ASSERT_TRUE(PumpLive([&] { return rows() >= 600; }, 15000)) << "the prior day stopped at " << rows() << " rows";
+    // Every record once: the pages of the abandoned paging were not added again.
+    std::set<int> ids;
+    for (const auto* item : monitor->Model().Items())
+        if (const auto* r = static_cast<const CTmOrderRow*>(item); r->Item)
+            ids.insert(r->Item->RecordId);
+    EXPECT_EQ(ids.size(), 600u);
+    EXPECT_EQ(rows(), 600);
+    EXPECT_EQ(*ids.begin(), 1);
+    EXPECT_EQ(*ids.rbegin(), 600);
+    tvltest::SaveScreenshot(monitor, "monitor_prior_date_orders_live");
 }
