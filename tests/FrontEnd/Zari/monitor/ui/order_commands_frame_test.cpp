@@ -317,11 +317,124 @@ TEST_F(OrderCommandsFrame, ChangeDialogLabelsStandBesideTheBoxTheyName) {
     type->setCurrentText(QString::fromStdString(texts.ResString(2712)));
     QApplication::processEvents();
     tvltest::SaveScreenshot(&dlg, "monitor_change_stop_limit_labels");
+    EXPECT_NE(texts.ResString(3981), "") << "the trailing label has no text";
     auto* price = static_cast<CPriceSpinCombo*>(priceBox)->GetCombo();
     for (int id = 2702; id <= 2707; ++id)
         EXPECT_GE(price->findText(QString::fromStdString(texts.ResString(id))), 0) << id;
 }
 
+TEST_F(OrderCommandsFrame, ChangeDialogDatePickerFollowsTheRegionAndTheTimeInForce) {
+    ChangeValues start;
+    start.qty = 100, start.leavesQty = 100, start.priceText = "10.5", start.tifText = "DAY", start.displayText = "100";
+    CTmOrderChangeDlg hidden(start, false, texts, frame.get());
+    hidden.show();
+    EXPECT_FALSE(FindCtrl(&hidden, ctl::GoodTill)->isVisible());  // a region without dates
+    EXPECT_FALSE(FindCtrl(&hidden, ctl::DateLabel)->isVisible());
+
+    std::vector<int> refusals;
+    CTmOrderChangeDlg dlg(start, false, texts, frame.get());
+    dlg.Refused = [&](QWidget*, int text, int) { refusals.push_back(text); };
+    dlg.Context.realDest = "BVMF";
+    dlg.Clock = [] { return std::time_t{1767607200}; };  // 2026-01-05 10:00 UTC
+    dlg.SetGoodTillDates(true);
+    dlg.show();
+    auto* date = FindCtrlAs<QDateEdit>(&dlg, ctl::GoodTill);
+    auto* tif = FindCtrlAs<QComboBox>(&dlg, ctl::Tif);
+    ASSERT_TRUE(date->isVisible());
+    EXPECT_FALSE(date->isEnabled());  // not a "GTD" order: today, fixed
+    EXPECT_EQ(date->date(), QDate(2026, 1, 5));
+    const int gtd = tif->findText(QString::fromStdString(texts.ResString(5720)));
+    ASSERT_GE(gtd, 0);
+    auto* price = static_cast<CPriceSpinCombo*>(FindCtrl(&dlg, ctl::Price))->GetCombo();
+    EXPECT_GE(price->findText(QString::fromStdString(texts.ResString(3065))), 0) << "the region's extra price choice";
+    EXPECT_LT(static_cast<CPriceSpinCombo*>(FindCtrl(&hidden, ctl::Price))->GetCombo()->findText(QString::fromStdString(texts.ResString(3065))), 0);
+    tif->setCurrentIndex(gtd);
+    emit tif->activated(gtd);
+    EXPECT_TRUE(date->isEnabled());
+    EXPECT_EQ(date->minimumDate(), QDate(2026, 1, 5));  // no date before today
+    date->setDate(QDate(2026, 1, 2));
+    EXPECT_EQ(date->date(), QDate(2026, 1, 5));
+    date->setDate(QDate(2026, 1, 20));
+    tvltest::SaveScreenshot(&dlg, "monitor_order_change_good_till");
+    Click(&dlg, ctl::Change);
+    EXPECT_TRUE(refusals.empty());
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(GoodTillDateText(dlg.Values().goodTill), "20260120");
+
+    // Back to "DAY": the picker shows today again and is locked.
+    CTmOrderChangeDlg back(start, false, texts, frame.get());
+    back.SetGoodTillDates(true);
+    auto* tif2 = FindCtrlAs<QComboBox>(&back, ctl::Tif);
+    tif2->setCurrentIndex(gtd);
+    emit tif2->activated(gtd);
+    tif2->setCurrentIndex(0);
+    emit tif2->activated(0);
+    EXPECT_FALSE(FindCtrl(&back, ctl::GoodTill)->isEnabled());
+}
+
+// The station's region and the order's destination record reach the change dialog from the
+// window: the picker shows, and a "GTD" change goes out with its date; on a destination whose real
+// destination is another venue the same change is refused with 5753.
+TEST_F(OrderCommandsFrame, GoodTillChangeFollowsTheStationRegionAndTheRealDestination) {
+    StationRights st;
+    st.Features = 0x8 | 0x4000, st.Features3 = 0x80000, st.Features4 = 0x40000000, st.RegionFlags = 0x8;
+    shell.station = st;
+    shell.realDests = {{"ARCA", "BVMF"}};
+    Push(1, "IBM", 'B', 100, 100);
+    auto changeWith = [&](const std::function<void(QWidget*)>& drive) {
+        SelectRow(RowOf(1));
+        OnNextModal([&](QWidget* menu) {
+            auto* m = qobject_cast<QMenu*>(menu);
+            ASSERT_NE(m, nullptr);
+            QAction* change = nullptr;
+            for (QAction* a : m->actions())
+                if (a->data().toUInt() == cmd::ChangeOrder)
+                    change = a;
+            ASSERT_NE(change, nullptr);
+            OnNextModal(drive);
+            change->trigger();
+            m->close();
+        });
+        RightClickRow(RowOf(1));
+    };
+    const QString gtdText = QString::fromStdString(texts.ResString(5720));
+    auto chooseGtd = [&](QWidget* dlg) {
+        auto* tif = FindCtrlAs<QComboBox>(dlg, ctl::Tif);
+        const int gtd = tif->findText(gtdText);
+        ASSERT_GE(gtd, 0) << "the region's GTD choice is missing";
+        tif->setCurrentIndex(gtd);
+        emit tif->activated(gtd);
+    };
+    changeWith([&](QWidget* dlg) {
+        auto* date = FindCtrlAs<QDateEdit>(dlg, ctl::GoodTill);
+        ASSERT_NE(date, nullptr);
+        EXPECT_TRUE(date->isVisible());
+        EXPECT_TRUE(FindCtrl(dlg, ctl::DateLabel)->isVisible());
+        chooseGtd(dlg);
+        EXPECT_TRUE(date->isEnabled());
+        EXPECT_EQ(date->minimumDate(), QDate(2026, 1, 5));  // today on the window's clock
+        date->setDate(QDate(2026, 1, 20));
+        tvltest::SaveScreenshot(dlg, "monitor_change_good_till_from_window");
+        Click(dlg, ctl::Change);
+    });
+    ASSERT_EQ(shell.orders.size(), 1u);
+    EXPECT_EQ(shell.orders[0].tif, 'T');
+    EXPECT_EQ(shell.orders[0].goodTilDate, "20260120");
+
+    // Another venue: refused with 5753 and nothing sent.
+    shell.realDests = {{"ARCA", "ARCA"}};
+    int refused = 0;
+    changeWith([&](QWidget* dlg) {
+        chooseGtd(dlg);
+        auto* d = static_cast<CTmOrderChangeDlg*>(dlg);
+        d->Refused = [&](QWidget*, int text, int) { refused = text; };
+        Click(dlg, ctl::Change);
+        EXPECT_TRUE(dlg->isVisible());
+        static_cast<QDialog*>(dlg)->reject();
+    });
+    EXPECT_EQ(refused, 5753);
+    EXPECT_EQ(shell.orders.size(), 1u);
+}
 
 // The change dialog opened from the window: a stop-sell order under the stop-sell rights lists the
 // stop-sell types, Ctrl+Tab and Ctrl+arrows switch windows without closing it, and the corner the
