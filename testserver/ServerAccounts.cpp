@@ -302,8 +302,23 @@ bool TestServer::Impl::OnOrderList(Conn& c, CBaseMsg& base) {
     reply.RqstRecordId = rq.RecordId;
     reply.RqstRecordCnt = rq.RecordCnt;
     reply.Date = rq.Date;
-    // Every order of this server is of today: a prior day's list is empty, as for trades.
+    // The orders of this server are of today; a prior day holds only the made-up equity orders.
     const bool today = rq.Date.empty() || rq.Date == DayText(0);
+    const UserProfile* profile = users.Profile(c.user);
+    if (!today && rq.Instrument == 'E' && profile != nullptr && !profile->Accounts.empty())
+        for (int id = page.after + 1;
+             id <= options.priorOrders && static_cast<std::size_t>(reply.GetOrderUpdateItemCount()) < page.count; ++id) {
+            OrderRecord o;
+            o.RecordId = id, o.SeqNo = id, o.User = c.user, o.Acct = profile->Accounts.front().Name;
+            // Day orders of a day gone by: every one ended, cancelled at the close.
+            o.Sym = "MSFT", o.Side = 'B', o.Qty = 100, o.LvsQty = 0, o.PriceType = 5, o.LmtPrice = 100.0 + id / 100.0;
+            o.Tif = '0', o.Dest = "NYSE", o.Status = 8, o.OrderTime = rq.Date + "093000";
+            o.ClOrdId = "P" + std::to_string(id);
+            auto* item = new COrderUpdateItem;
+            item->Instrument = 'E';
+            FillOrderData(*item, o, nullptr);
+            reply.AddOrderUpdateItem(item);
+        }
     for (auto it = orders.upper_bound(page.after);
          today && it != orders.end() && static_cast<std::size_t>(reply.GetOrderUpdateItemCount()) < page.count; ++it) {
         const OrderRecord& o = it->second;

@@ -64,6 +64,9 @@ struct ServerOptions {
     // When not empty, every order message received is appended to this file as one text frame a
     // line, so that a test can see what reached the wire.
     std::string orderLog;
+    // Equity orders of a prior day that the order list answers for any date but today, with
+    // record ids 1 to N for the trader's first account (0: a prior day has no orders).
+    int priorOrders = 0;
 };
 
 struct ServerPorts {

@@ -27,7 +27,8 @@ void Usage() {
                  "  --compress        quote servers announce compression after the identify\n"
                  "  --request-log f   append the maintenance, allocation and lookup requests received to f\n"
                  "  --order-log file  append every received order message to the file, one frame a line\n"
-                 "  --flood N         load runs: N more level 1 quotes a second over the subscribed symbols\n"
+"  --flood N         load runs: N more level 1 quotes a second over the subscribed symbols\n"
+                 "  --prior-orders N  a prior day holds N equity orders of the trader's first account\n"
                  "SIGUSR1 closes every order-server connection (its orders and positions stay); SIGTERM stops.\n");
 }
 
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
             options.requestLog = value;
             ++i;
         } else if (arg == "--flood" && value && ParseNumber(value, options.floodPerSecond, 1, 1000000)) {
+            ++i;
+        } else if (arg == "--prior-orders" && value && ParseNumber(value, options.priorOrders, 0, 100000)) {
             ++i;
         } else {
             Usage();

@@ -281,7 +281,8 @@ std::string OrderCellText(const CTmOrderRow& row, int id, const CellContext& ctx
     case 220: return IntAbove0(o.OcoId);
     case 221: return o.SenderPid;
     case 222: return o.ExchOrderId2;
-    case 223: return Has(o.ExecInst, 'G') ? t.ResString(3806) : std::string();
+    // The order's minimum quantity, or the all-or-none word where the whole quantity is the minimum.
+    case 223: return o.MinQty > 0 ? std::to_string(o.MinQty) : Has(o.ExecInst, 'G') ? t.ResString(3806) : std::string();
     case 224: return o.User;
     case 225: return row.BoGroupId;
     case 226: return (o.OrderFlags2 & 0x4) != 0 ? std::string("Y") : std::string();

@@ -141,6 +141,8 @@ public:
     }
     // The station's rights as the login gave them; none leaves the window's own values alone.
     virtual std::optional<StationRights> Station() const { return std::nullopt; }
+    // Whether the symbol trades in Japan (it may take price type 28).
+    virtual bool IsJapanSymbol(const std::string& symbol) const { (void)symbol; return false; }
     // A hotkey action the monitor does not handle itself (CGlobal::DoGlobalAction).
     virtual void DoGlobalAction(std::uint32_t window, int action) { (void)window, (void)action; }
     // Activates the next or previous window in the keyboard order (CFrameList).

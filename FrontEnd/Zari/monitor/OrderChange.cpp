@@ -9,6 +9,7 @@
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "FrontEnd/Zari/monitor/RecordMessages.h"
+#include "FrontEnd/Zari/ordersend/PriceTypes.h"
 #include "utility/convert/OrderCodes.h"
 
 namespace tvl::monitor {
@@ -125,7 +126,7 @@ ChangeValues ChangeValuesFromOrder(const COrderUpdateItem& o, const IMonitorText
     case 13: v.priceText = texts.ResString(3064); break;
     case 14: v.priceText = texts.ResString(2880); break;
     case 15: v.priceText = texts.ResString(3065); break;
-    case 28: v.typeText = "OFFX"; break;
+    case 28: v.typeText = tvl::ordersend::kPriceType28Label; break;
     default: break;
     }
     return v;
@@ -303,6 +304,17 @@ std::vector<int> ChangeTypeLabelIds(const ChangeListRights& r, int orderFlags) {
     if (TrailingStopAllowed(r, orderFlags))
         return {2714};
     return {2823, 2712, 3064, 2681};
+}
+
+std::vector<std::string> ChangeTypeLabels(const ChangeListRights& r, int orderFlags, const IMonitorTexts& texts) {
+    const std::vector<int> ids = ChangeTypeLabelIds(r, orderFlags);
+    std::vector<std::string> out;
+    for (int id : ids)
+        out.push_back(texts.ResString(id));
+    // Only the plain list (it ends with the "NONE" label) takes the Japanese price type.
+    if (r.japanSymbol && !ids.empty() && ids.back() == 2681)
+        out.push_back(tvl::ordersend::kPriceType28Label);
+    return out;
 }
 
 std::vector<std::string> ChangeTifLabels(const ChangeListRights& r, const IMonitorTexts& texts) {

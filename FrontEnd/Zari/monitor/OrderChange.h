@@ -82,6 +82,7 @@ struct ChangeListRights {
     std::uint32_t regionFlags = 0;  // bit 0x8: the good-till choice
     char liteMode = 0;              // counts only while Features3 bit 0x20 is set
     bool loginStopSell = false;     // bit 0 of the login reply's Flags
+    bool japanSymbol = false;       // the order's symbol is Japanese: the plain list adds type 28
 };
 // Stop-sell: Features bit 0x100 and the login bit, and the order's OrderFlags bits 2 and 3 read 1, 0.
 bool StopSellAllowed(const ChangeListRights& r, int orderFlags);
@@ -89,6 +90,9 @@ bool StopSellAllowed(const ChangeListRights& r, int orderFlags);
 bool TrailingStopAllowed(const ChangeListRights& r, int orderFlags);
 // The type list's labels as text ids, and the time-in-force list's labels.
 std::vector<int> ChangeTypeLabelIds(const ChangeListRights& r, int orderFlags);
+// The type list's labels as the dialog shows them: the ids' texts, then price type 28's fixed
+// label for a Japanese symbol in the plain list.
+std::vector<std::string> ChangeTypeLabels(const ChangeListRights& r, int orderFlags, const IMonitorTexts& texts);
 std::vector<std::string> ChangeTifLabels(const ChangeListRights& r, const IMonitorTexts& texts);
 
 // One spin step of the quantity, kept between min and max (max 0: none). A step of -1 steps by the

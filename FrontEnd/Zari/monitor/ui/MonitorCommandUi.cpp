@@ -141,6 +141,7 @@ bool CMonitorDialogsUi::ChangeOrder(const COrderUpdateItem& order, bool priceFoc
     ChangeListRights rights = ListRights;
     if (GoodTillDates)
         rights.regionFlags |= 0x8u;
+    rights.japanSymbol = JapanSymbol && JapanSymbol(order.Sym);
     dlg.SetListRights(rights);
     dlg.PlaceAt(DialogCorner ? DialogCorner() : QPoint(-1, -1));
     dlg.StoreCorner = StoreDialogCorner;

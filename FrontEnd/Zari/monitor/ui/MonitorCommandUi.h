@@ -62,6 +62,8 @@ public:
     std::function<int(const QKeyEvent*)> HotKeyAction;
     // The trader's position in the order's symbol for its account (0: none).
     std::function<int(const COrderUpdateItem&)> PositionOf;
+    // Whether a symbol is Japanese (its type list takes price type 28); unset: none is.
+    std::function<bool(const std::string&)> JapanSymbol;
 
     bool QuickFill(const COrderUpdateItem& order, QuickFillAnswer& out) override;
     bool ChangeSelected(ChangeSelectedAnswer& out) override;

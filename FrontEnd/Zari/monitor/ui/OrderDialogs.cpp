@@ -139,9 +139,15 @@ CTmOrderChangeDlg::CTmOrderChangeDlg(const ChangeValues& start, bool focusPrice,
                           Q(texts.ResString(2707))});
     price_->setCurrentText(Q(start.priceText));
     priceBox->setMinimumWidth(price_->sizeHint().width() + 20);
-    // Labels 1224 and 1228 name the price and the second price by the type (see UpdateControls).
-    priceLabel_ = Ctrl(new QLabel(this), 1224);
-    form->addRow(priceLabel_, priceBox);
+    // The price box holds the limit price, or under a stop type the stop price (the trail amount
+    // of a trailing stop): plain label 1227 names it, label 1224 in its place under a stop type.
+    auto* priceCaption = new QWidget(this);
+    auto* captions = new QHBoxLayout(priceCaption);
+    captions->setContentsMargins(0, 0, 0, 0);
+    plainPriceLabel_ = Ctrl(new QLabel(QStringLiteral("Price"), priceCaption), 1227);
+    priceLabel_ = Ctrl(new QLabel(priceCaption), 1224);
+    captions->addWidget(plainPriceLabel_), captions->addWidget(priceLabel_);
+    form->addRow(priceCaption, priceBox);
     type_ = Ctrl(new QComboBox(this), ctl::Type);
     type_->setEditable(true);
     type_->addItems({Q(texts.ResString(2823)), Q(texts.ResString(2712)), Q(texts.ResString(3064)), Q(texts.ResString(2681))});
@@ -237,8 +243,8 @@ void CTmOrderChangeDlg::StepEdit(QLineEdit* edit, int delta, bool negativeOk) {
 void CTmOrderChangeDlg::SetListRights(const ChangeListRights& rights) {
     const QString type = type_->currentText(), tif = tif_->currentText();
     type_->clear();
-    for (int id : ChangeTypeLabelIds(rights, start_.orderFlags))
-        type_->addItem(Q(texts_.ResString(id)));
+    for (const std::string& label : ChangeTypeLabels(rights, start_.orderFlags, texts_))
+        type_->addItem(Q(label));
     type_->setCurrentText(type);
     tif_->clear();
     for (const std::string& label : ChangeTifLabels(rights, texts_))
@@ -305,6 +311,10 @@ void CTmOrderChangeDlg::UpdateControls() {
     const bool trailType = type == texts_.ResString(2714);
     priceLabel_->setText(Q(texts_.ResString(trailType ? 2909 : 2898)));
     secondLabel_->setText(Q(texts_.ResString(trailType ? 3981 : 3982)));
+    bool stopType = trailType;
+    for (int id : {2823, 2712, 2824, 2713})
+        stopType = stopType || type == texts_.ResString(id);
+    plainPriceLabel_->setVisible(!stopType), priceLabel_->setVisible(stopType);
     const bool equity = start_.instrument == 'E';
     trailing_->setEnabled(equity && !trailType && trailingAllowed_);
     const bool edits = equity && !trailType && trailing_->isChecked() && trailingAllowed_;
@@ -312,6 +322,7 @@ void CTmOrderChangeDlg::UpdateControls() {
     trailAmtSpin_->setEnabled(edits), trailIncSpin_->setEnabled(edits);
     second_->setEnabled(type == texts_.ResString(2712) || type == texts_.ResString(2713) || trailType);
     secondSpin_->setEnabled(second_->isEnabled());
+    secondLabel_->setEnabled(second_->isEnabled());
     Context.trailEditsEnabled = edits;
 }
 
@@ -522,16 +533,17 @@ CTmQuickChangeDlg::CTmQuickChangeDlg(int qty, double price, int qtyStep, double 
       priceStep_(priceStep), complex_(complexOption), texts_(texts) {
     SetCtrlId(this, 662);
     setStyleSheet(QStringLiteral("QDialog { background: palette(tooltip-base); } QLabel { color: palette(tooltip-text); }"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(3, 3, 4, 5);
     text_ = Ctrl(new QLabel(this), 1083);
-    layout->addWidget(text_);
     Redraw();
 }
 
 void CTmQuickChangeDlg::Redraw() {
-    text_->setText(Q(FormatResText(texts_.ResString(3985), {std::to_string(qty_), texts_.DoubleText(price_)})));
-    adjustSize();
+    // The box is measured on its text: text width + 10 by text height + 8, the text at (3, 3).
+    const QString text = Q(FormatResText(texts_.ResString(3985), {std::to_string(qty_), texts_.DoubleText(price_)}));
+    text_->setText(text);
+    const QSize t = text_->fontMetrics().size(Qt::TextSingleLine, text);
+    setFixedSize(t.width() + 10, t.height() + 8);
+    text_->setGeometry(3, 3, width() - 7, t.height() + 2);
 }
 
 void CTmQuickChangeDlg::CloseIfRecord(int recordId, int ownRecord) {

@@ -97,7 +97,8 @@ private:
     QWidget *trailAmtSpin_ = nullptr, *trailIncSpin_ = nullptr, *secondSpin_ = nullptr;
     QDateEdit* goodTill_ = nullptr;
     QLabel* dateLabel_ = nullptr;
-    QLabel* priceLabel_ = nullptr;   // 1224
+    QLabel* plainPriceLabel_ = nullptr;  // 1227: the price of an order without a stop type
+    QLabel* priceLabel_ = nullptr;   // 1224: the stop price or trail amount the price holds
     QLabel* secondLabel_ = nullptr;  // 1228
     ChangeValues start_, values_;
     const IMonitorTexts& texts_;

@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QWindowStateChangeEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPageSize>
@@ -263,6 +264,9 @@ void CSingleMonitorFrame::PrepareCommands() {
     dialogs_->SwitchWindow = [this](bool next) {
         if (args_.shell != nullptr)
             args_.shell->ActivateAdjacentWindow(GetIdentity(), next);
+    };
+    dialogs_->JapanSymbol = [this](const std::string& sym) {
+        return args_.shell != nullptr && args_.shell->IsJapanSymbol(sym);
     };
     dialogs_->RealDestOf = [this](const std::string& dest) {
         return args_.shell != nullptr ? args_.shell->RealDest(dest, 'E') : std::string();
@@ -917,12 +921,43 @@ void CSingleMonitorFrame::SaveSettings(int instance) {
     settings_.Bars.instrumentBar = !instrumentBar_->isHidden();
     SaveMonitorSettings(settings_, section_, false, args_.settingsFile, &model_);
     SaveMonitorSettings(settings_, section_, true, args_.settingsFile, &model_);
-    if (!isMinimized() && !isMaximized()) {
-        const QRect g = frameGeometry();
-        const std::string pos = Format("%d %d %d %d", g.left(), g.top(), g.right() + 1, g.bottom() + 1);
-        WritePrivateProfileString(section_.c_str(), "WindowPos", pos.c_str(), args_.settingsFile.c_str());
-        WritePrivateProfileString("SingleMonitor-0", "WindowPos", pos.c_str(), args_.settingsFile.c_str());
-    }
+    if (!isMinimized() && !isMaximized())
+        SaveWindowPos(frameGeometry());
+}
+
+void CSingleMonitorFrame::SaveWindowPos(const QRect& g) {
+    const std::string pos = Format("%d %d %d %d", g.left(), g.top(), g.right() + 1, g.bottom() + 1);
+    WritePrivateProfileString(section_.c_str(), "WindowPos", pos.c_str(), args_.settingsFile.c_str());
+    WritePrivateProfileString("SingleMonitor-0", "WindowPos", pos.c_str(), args_.settingsFile.c_str());
+}
+
+void CSingleMonitorFrame::KeepNormalRect() {
+    if (isVisible() && (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) == 0)
+        normalFrame_ = frameGeometry();
+}
+
+void CSingleMonitorFrame::moveEvent(QMoveEvent* e) {
+    CBaseFrame::moveEvent(e);
+    KeepNormalRect();
+}
+
+void CSingleMonitorFrame::resizeEvent(QResizeEvent* e) {
+    CBaseFrame::resizeEvent(e);
+    KeepNormalRect();
+}
+
+void CSingleMonitorFrame::changeEvent(QEvent* e) {
+    CBaseFrame::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange)
+        return;
+    // Minimised or maximised from the normal state: where the window stood is saved first.
+    const auto before = static_cast<QWindowStateChangeEvent*>(e)->oldState();
+    const auto now = windowState();
+    const auto sized = Qt::WindowMinimized | Qt::WindowMaximized;
+    if ((before & sized) == 0 && (now & sized) != 0 && normalFrame_.isValid())
+        SaveWindowPos(normalFrame_);
+    else
+        KeepNormalRect();
 }
 
 void CSingleMonitorFrame::OnSettingsChanged(int, int) {

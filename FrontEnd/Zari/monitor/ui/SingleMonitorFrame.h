@@ -165,8 +165,18 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // The normal-state rectangle is followed as the window moves and resizes, so that minimising
+    // or maximising from the title bar (reported after the change) saves where it stood.
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    void KeepNormalRect();
+    // WindowPos of the rectangle, in the window's own section and the defaults section.
+    void SaveWindowPos(const QRect& frame);
+    QRect normalFrame_;  // the frame rectangle while the window was last neither minimised nor maximised
+
     void BuildUi();
     void ApplySettings();
     void HandleTradeUpdate(CBaseMsg* msg, void* item);

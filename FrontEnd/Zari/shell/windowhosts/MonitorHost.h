@@ -55,6 +55,7 @@ public:
     void CancelSymbolOrders(std::uint32_t window, const std::string& symbol, char instrument) override;
     void DoGlobalAction(std::uint32_t window, int action) override;
     std::optional<tvl::monitor::StationRights> Station() const override;
+    bool IsJapanSymbol(const std::string& symbol) const override { return m_Global.IsJapanSymbol(symbol, false); }
     void ActivateAdjacentWindow(std::uint32_t window, bool next) override;
     std::string RealDest(const std::string& dest, char instrument) const override;
     bool RunAllocation(std::uint32_t window, const std::vector<const CTradeUpdateItem*>& trades) override;

@@ -52,6 +52,24 @@ TEST(MonitorColumns, OrderCellTexts) {
     EXPECT_EQ(OrderCellText(row, 6, on), "");
 }
 
+// The minimum-quantity column: the minimum where the order has one, else the all-or-none word.
+TEST(MonitorColumns, MinimumQuantityColumnShowsTheMinimumOrAllOrNone) {
+    tvltest::FakeTexts texts;
+    COrderUpdateItem o;
+    CTmOrderRow row;
+    row.Item = &o;
+    const CellContext ctx{texts, MonitorGates{}};
+    const struct {
+        int minQty;
+        const char* execInst;
+        const char* text;
+    } cases[] = {{500, "", "500"}, {500, "G", "500"}, {0, "E G", "#3806"}, {0, "E", ""}};
+    for (const auto& c : cases) {
+        o.MinQty = c.minQty, o.ExecInst = c.execInst;
+        EXPECT_EQ(OrderCellText(row, 223, ctx), c.text) << c.minQty << " " << c.execInst;
+    }
+}
+
 TEST(MonitorColumns, StatusShowsTheWindowsWordsNotTheEnumerationNames) {
     tvltest::FakeTexts texts;
     COrderUpdateItem o;

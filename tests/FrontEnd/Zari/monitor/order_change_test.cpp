@@ -305,6 +305,23 @@ TEST(OrderChange, TypeAndTifListsFollowTheRights) {
     }
 }
 
+// A Japanese symbol's plain list ends with price type 28's fixed label;
+// the stop-sell and trailing lists do not take it.
+TEST(OrderChange, AJapaneseSymbolsPlainTypeListTakesPriceType28) {
+    const ChangeTexts texts;
+    ChangeListRights japan;
+    japan.japanSymbol = true;
+    const std::vector<std::string> plain = ChangeTypeLabels(japan, 0, texts);
+    ASSERT_EQ(plain.size(), 5u);
+    EXPECT_EQ(plain.front(), texts.ResString(2823));
+    EXPECT_EQ(plain.back(), "OFFX");
+    EXPECT_EQ(ChangeTypeLabels(ChangeListRights{}, 0, texts).size(), 4u);
+    ChangeListRights stopSell{0x100, 0, 0, 0, true, true};
+    EXPECT_EQ(ChangeTypeLabels(stopSell, 0x4, texts), (std::vector<std::string>{texts.ResString(2824), texts.ResString(2713)}));
+    ChangeListRights trailing{0x10000, 0, 0, 0, false, true};
+    EXPECT_EQ(ChangeTypeLabels(trailing, 1 << 17, texts).size(), 1u);
+}
+
 // The quantity spin: plain steps, the position-based step and its QtyToOpen fallback, the limits.
 TEST(OrderChange, QuantityStepByPositionAndLimits) {
     struct Case {

@@ -484,6 +484,37 @@ std::size_t PdfPages(const std::string& path) {
     return pages;
 }
 
+// Minimising or maximising from the title bar is reported after the change: the place saved is
+// where the window last stood in the normal state, not the maximised or minimised rectangle.
+TEST_F(MonitorFrameTest, MinimisingOrMaximisingSavesTheNormalPlaceFirst) {
+    auto saved = [&] { return GetPrivateProfileString("SingleMonitor-1", "WindowPos", "", file.c_str()); };
+    auto posOf = [](const QRect& g) {
+        return std::to_string(g.left()) + " " + std::to_string(g.top()) + " " + std::to_string(g.right() + 1) + " " +
+               std::to_string(g.bottom() + 1);
+    };
+    frame->setGeometry(40, 50, 700, 320);
+    QApplication::processEvents();
+    const QRect normal = frame->frameGeometry();
+    frame->setWindowState(Qt::WindowMaximized);
+    QApplication::processEvents();
+    ASSERT_TRUE(frame->isMaximized());
+    EXPECT_EQ(saved(), posOf(normal));
+    EXPECT_EQ(GetPrivateProfileString("SingleMonitor-0", "WindowPos", "", file.c_str()), posOf(normal));
+    // Back to normal, moved, then minimised: the new place is saved.
+    frame->setWindowState(Qt::WindowNoState);
+    QApplication::processEvents();
+    frame->setGeometry(90, 60, 650, 300);
+    QApplication::processEvents();
+    const QRect moved = frame->frameGeometry();
+    frame->setWindowState(Qt::WindowMinimized);
+    QApplication::processEvents();
+    EXPECT_EQ(saved(), posOf(moved));
+    // Maximised from minimised is not a change from the normal state: nothing new is saved.
+    frame->setWindowState(Qt::WindowMaximized);
+    QApplication::processEvents();
+    EXPECT_EQ(saved(), posOf(moved));
+}
+
 TEST_F(MonitorFrameTest, ClosingByTheTraderLeavesTheDefaultsClosingByTheApplicationDoesNot) {
     frame->Settings().SkinTheme = 9;
     frame->CloseWindow();

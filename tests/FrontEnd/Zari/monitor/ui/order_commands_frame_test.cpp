@@ -270,20 +270,55 @@ TEST_F(OrderCommandsFrame, ChangeDialogSpinsStepTheQuantityAndThePrices) {
     tvltest::SaveScreenshot(&dlg, "monitor_order_change_spins");
 }
 
-// The price labels follow the type, and the quote references are the language's words.
-TEST_F(OrderCommandsFrame, ChangeDialogLabelsFollowTheTypeAndPriceChoicesComeFromTheLanguage) {
+// Each price box is captioned by what it holds: a limit order's price by the plain price label,
+// a stop's price by the stop price (the trail amount of a trailing stop), the second box by the
+// limit price of a stop-limit (the trail increment); the quote references are the language's words.
+TEST_F(OrderCommandsFrame, ChangeDialogLabelsStandBesideTheBoxTheyName) {
     ChangeValues start;
     start.qty = 100, start.leavesQty = 100, start.priceText = "10.5", start.tifText = "DAY", start.displayText = "100";
     CTmOrderChangeDlg dlg(start, false, texts, frame.get());
     dlg.show();
-    auto label = [&](int id) { return FindCtrlAs<QLabel>(&dlg, id)->text().toStdString(); };
-    EXPECT_EQ(label(1224), texts.ResString(2898));
-    EXPECT_EQ(label(1228), texts.ResString(3982));
-    FindCtrlAs<QComboBox>(&dlg, ctl::Type)->setCurrentText(QString::fromStdString(texts.ResString(2714)));
-    EXPECT_EQ(label(1224), texts.ResString(2909));
-    EXPECT_EQ(label(1228), texts.ResString(3981));
+    QApplication::processEvents();
+    auto* priceBox = FindCtrl(&dlg, ctl::Price);
+    auto* second = FindCtrl(&dlg, ctl::SecondPrice);
+    // The visible label on the box's row, left of it.
+    auto captionOf = [&](QWidget* box) -> std::string {
+        const QRect b(box->mapTo(&dlg, QPoint(0, 0)), box->size());
+        std::string found;
+        for (int id : {1224, 1227, 1228}) {
+            auto* l = FindCtrlAs<QLabel>(&dlg, id);
+            if (l == nullptr)
+                continue;
+            const QPoint c = l->mapTo(&dlg, l->rect().center());
+            if (l->isVisible() && c.y() >= b.top() && c.y() <= b.bottom() && c.x() < b.left())
+                found += (found.empty() ? "" : "|") + l->text().toStdString();
+        }
+        return found;
+    };
+    auto* type = FindCtrlAs<QComboBox>(&dlg, ctl::Type);
+    const struct {
+        int typeId;  // 0: no stop type
+        std::string price, second;
+    } cases[] = {
+        {0, "Price", texts.ResString(3982)},
+        {2823, texts.ResString(2898), texts.ResString(3982)},
+        {2712, texts.ResString(2898), texts.ResString(3982)},
+        {2714, texts.ResString(2909), texts.ResString(3981)},
+        {3064, "Price", texts.ResString(3982)},
+    };
+    for (const auto& c : cases) {
+        type->setCurrentText(c.typeId ? QString::fromStdString(texts.ResString(c.typeId)) : QString());
+        QApplication::processEvents();
+        EXPECT_EQ(captionOf(priceBox), c.price) << c.typeId;
+        EXPECT_EQ(captionOf(second), c.second) << c.typeId;
+        // The second box's caption is greyed with the box where the type takes no second price.
+        EXPECT_EQ(FindCtrl(&dlg, 1228)->isEnabled(), second->isEnabled()) << c.typeId;
+    }
+    type->setCurrentText(QString::fromStdString(texts.ResString(2712)));
+    QApplication::processEvents();
+    tvltest::SaveScreenshot(&dlg, "monitor_change_stop_limit_labels");
     EXPECT_NE(texts.ResString(3981), "") << "the trailing label has no text";
-    auto* price = static_cast<CPriceSpinCombo*>(FindCtrl(&dlg, ctl::Price))->GetCombo();
+    auto* price = static_cast<CPriceSpinCombo*>(priceBox)->GetCombo();
     for (int id = 2702; id <= 2707; ++id)
         EXPECT_GE(price->findText(QString::fromStdString(texts.ResString(id))), 0) << id;
 }
@@ -492,6 +527,10 @@ TEST_F(OrderCommandsFrame, QuickChangeStepsWithArrowsAndEnterSends) {
         QTest::keyClick(dlg, Qt::Key_Right);
         QTest::keyClick(dlg, Qt::Key_Up);
         QTest::keyClick(dlg, Qt::Key_Up);
+        // The box grows with its text: the whole question shows, nothing is cut at the edge.
+        auto* text = FindCtrlAs<QLabel>(dlg, 1083);
+        EXPECT_GE(text->contentsRect().width(), text->fontMetrics().horizontalAdvance(text->text()));
+        EXPECT_TRUE(dlg->rect().contains(text->geometry()));
         tvltest::SaveScreenshot(dlg, "monitor_quick_change_dialog");
         QTest::keyClick(dlg, Qt::Key_Enter, Qt::KeypadModifier);
     });

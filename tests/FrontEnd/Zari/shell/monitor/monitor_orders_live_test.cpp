@@ -15,6 +15,7 @@
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "gui/controls/PriceSpinCombo.h"
 #include "msg/station/StationConfigMsg.h"
+#include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
@@ -22,10 +23,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QTest>
 #include <QTimer>
@@ -38,6 +41,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -449,4 +453,240 @@ TEST_F(GoodTillRegionOrders, AGoodTillChangeOnTheRegionsVenueIsSentWithItsDate)
     EXPECT_NE(sent.find("~66=T~"), std::string::npos) << sent;
     EXPECT_NE(sent.find("~621=" + until.toString("yyyyMMdd").toStdString() + "~"), std::string::npos) << sent;
     EXPECT_NE(sent.find("~68=SERRA~"), std::string::npos) << sent;
+}
+
+namespace {
+
+// The region station with the trader's settings of the change dialog: the quantity steps by the
+// position (none yet, so by QtyToOpen, 300), F9 cancels and F5 is action 17 (focus to quantity).
+struct ChangeDialogKeys : GoodTillRegionOrders {
+    void SetUp() override
+    {
+        CHotKeyRow cancelKey, qtyFocus;
+        cancelKey.CommandId = 11000, cancelKey.VirtualKey = 0x78, cancelKey.Kind = hk::kKindAction, cancelKey.Action = 9;
+        qtyFocus.CommandId = 11001, qtyFocus.VirtualKey = 0x74, qtyFocus.Kind = hk::kKindAction, qtyFocus.Action = 17;
+        UseStationHotKeys(hk::EncodeHotKeyText(cancelKey.Format() + "\n" + qtyFocus.Format() + "\n"));
+        WritePrivateProfileString("OES-General", "QtyInc", "-1", ".\\$TvlGlobal.ini");
+        WritePrivateProfileString("OES-General", "QtyToOpen", "300", ".\\$TvlGlobal.ini");
+        LiveZariTest::SetUp();
+    }
+    // The row menu's "Change Order..." on the order, with drive run on the dialog.
+    void Change(int recordId, const std::function<void(QWidget*)>& drive)
+    {
+        WhenUp(ActivePopup, [&, drive](QWidget* menu) {
+            WhenUp(ActiveModal, drive);
+            ClickMenuItem(menu, tvl::monitor::cmd::ChangeOrder);
+        });
+        RightClickRow(recordId);
+        PumpLive([] { return ActiveModal() == nullptr; }, 3000);
+    }
+};
+
+QToolButton* UpArrow(QWidget* spin)
+{
+    for (QToolButton* b : spin->findChildren<QToolButton*>())
+        if (b->arrowType() == Qt::UpArrow)
+            return b;
+    return nullptr;
+}
+
+} // namespace
+
+// The change dialog as the trader keys it: the lists the station's rights give, the quantity arrow
+// stepping by QtyToOpen, the station's hotkey bringing the focus back to the quantity, Ctrl+Tab to
+// the next window and back without closing it, and the corner it was left at kept for next time.
+TEST_F(ChangeDialogKeys, TheChangeDialogsListsKeysAndCornerWorkFromTheStation)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32779));
+    monitor = OpenFrameOf<CSingleMonitorFrame>(global);
+    ASSERT_NE(monitor, nullptr);
+    QTabBar* tabs = monitor->Tabs();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kAllOrders).center());
+    ASSERT_NO_FATAL_FAILURE(OpenLevelOne());
+    const double bid = l1->Row().Quote->BidPrice;
+    const int order = SendBuy(100, bid - 0.50);
+    ASSERT_GT(order, 0) << "the buy was not acknowledged; last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return RowOf(order) >= 0; }));
+    const tvl::monitor::CMonitorTextSource texts;
+    const QPoint corner(60, 70);
+
+    std::vector<std::string> types, tifs;
+    std::string qtyAfterArrow;
+    bool focusBack = false, openAfterSwitching = false;
+    QWidget* activeAfterTab = nullptr;
+    Change(order, [&](QWidget* dlg) {
+        auto* type = FindCtrlAs<QComboBox>(dlg, tvl::monitor::ctl::Type);
+        auto* tif = FindCtrlAs<QComboBox>(dlg, tvl::monitor::ctl::Tif);
+        for (int i = 0; i < type->count(); ++i)
+            types.push_back(type->itemText(i).toStdString());
+        for (int i = 0; i < tif->count(); ++i)
+            tifs.push_back(tif->itemText(i).toStdString());
+        auto* qty = FindCtrlAs<QLineEdit>(dlg, tvl::monitor::ctl::Qty);
+        if (QToolButton* up = UpArrow(FindCtrl(dlg, tvl::monitor::ctl::QtySpin)))
+            QTest::mouseClick(up, Qt::LeftButton);
+        qtyAfterArrow = qty->text().toStdString();
+        // F5 in the price box: the station's action 17 puts the focus on the quantity.
+        QWidget* price = static_cast<CPriceSpinCombo*>(FindCtrl(dlg, tvl::monitor::ctl::Price))->GetCombo();
+        price->setFocus();
+        QTest::keyClick(price, Qt::Key_F5);
+        focusBack = dlg->focusWidget() == qty;
+        // Ctrl+Tab goes on to the next window and Ctrl+Shift+Tab comes back; the dialog stays.
+        QTest::keyClick(qty, Qt::Key_Tab, Qt::ControlModifier);
+        PumpLive([&] { return QApplication::activeWindow() != dlg; }, 1000);
+        activeAfterTab = QApplication::activeWindow();
+        QTest::keyClick(qty, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        openAfterSwitching = dlg->isVisible();
+        tvltest::SaveScreenshot(dlg, "monitor_change_keys_live");
+        dlg->move(corner);
+        QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, 2), Qt::LeftButton);  // Cancel keeps the corner
+    });
+    const std::vector<std::string> plain{texts.ResString(2823), texts.ResString(2712), texts.ResString(3064),
+                                         texts.ResString(2681)};
+    EXPECT_EQ(types, plain);
+    ASSERT_EQ(tifs.size(), 9u);
+    EXPECT_EQ(tifs.front(), "DAY");
+    EXPECT_EQ(tifs.back(), texts.ResString(5720)) << "the region's good-till choice is missing";
+    EXPECT_EQ(qtyAfterArrow, "400") << "the arrow did not step by QtyToOpen";
+    EXPECT_TRUE(focusBack) << "the hotkey of action 17 did not bring the focus to the quantity";
+    EXPECT_TRUE(openAfterSwitching);
+    EXPECT_NE(activeAfterTab, nullptr);
+    EXPECT_NE(activeAfterTab, monitor->window()) << "Ctrl+Tab did not go on to the next window";
+    EXPECT_EQ(QPoint(monitor->Settings().OcDlgX, monitor->Settings().OcDlgY), corner);
+    EXPECT_EQ(Order(order)->Qty, 100) << "the cancelled dialog changed the order";
+
+    // Opened again, the dialog stands at its corner; the arrow's 400 is sent with Change.
+    QPoint openedAt(-1, -1);
+    Change(order, [&](QWidget* dlg) {
+        openedAt = dlg->pos();
+        if (QToolButton* up = UpArrow(FindCtrl(dlg, tvl::monitor::ctl::QtySpin)))
+            QTest::mouseClick(up, Qt::LeftButton);
+        QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, tvl::monitor::ctl::Change), Qt::LeftButton);
+        if (dlg->isVisible())
+            static_cast<QDialog*>(dlg)->reject();
+    });
+    EXPECT_EQ(openedAt, corner);
+    ASSERT_TRUE(PumpLive([&] { return Order(order)->Qty == 400 && Order(order)->LvsQty == 400; }))
+        << "the replace of 400 did not reach the server; last box: " << answers.LastText();
+}
+
+// Two resting buys moved down five cents together with "Change Selected...", then a third raised
+// by a lot and two ticks in the borderless quick change box with the arrows and keypad Enter (an
+// order is not replaced twice within a second): the server's records show each replace.
+TEST_F(MonitorOrders, ChangeSelectedMovesBothOrdersAndQuickChangeStepsOne)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32779));
+    monitor = OpenFrameOf<CSingleMonitorFrame>(global);
+    ASSERT_NE(monitor, nullptr);
+    QTabBar* tabs = monitor->Tabs();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kAllOrders).center());
+    ASSERT_NO_FATAL_FAILURE(OpenLevelOne());
+    const double bid = l1->Row().Quote->BidPrice;
+    const int first = SendBuy(100, bid - 0.50);
+    const int second = SendBuy(200, bid - 0.60);
+    const int third = SendBuy(300, bid - 0.70);
+    ASSERT_TRUE(first > 0 && second > 0 && third > 0) << "a buy was not acknowledged; last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return RowOf(first) >= 0 && RowOf(second) >= 0 && RowOf(third) >= 0; }));
+    const double firstPrice = Order(first)->LmtPrice, secondPrice = Order(second)->LmtPrice;
+
+    // The first clicked, the second added with Ctrl; the menu opens on the second, keeping both.
+    SelectRow(first);
+    monitor->RefreshNow();
+    QTableView* view = monitor->View();
+    const QPoint at = view->visualRect(view->model()->index(RowOf(second), monitor->Model().ColumnPosition(8))).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, at);
+    int dialogId = 0;
+    WhenUp(ActivePopup, [&](QWidget* menu) {
+        WhenUp(ActiveModal, [&](QWidget* dlg) {
+            dialogId = dlg->property("ctrlId").toInt();
+            tvltest::TypeInto(FindCtrl(dlg, 1094), "-0.05");
+            tvltest::SaveScreenshot(dlg, "monitor_change_selected_live");
+            QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, 1), Qt::LeftButton);
+            if (dlg->isVisible())
+                static_cast<QDialog*>(dlg)->reject();
+        });
+        ClickMenuItem(menu, tvl::monitor::cmd::ChangeSelected);
+    });
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view->viewport(), &menuEvent);
+    EXPECT_EQ(dialogId, 359);
+    ASSERT_TRUE(PumpLive([&] {
+        return std::abs(Order(first)->LmtPrice - (firstPrice - 0.05)) < 0.0001 &&
+               std::abs(Order(second)->LmtPrice - (secondPrice - 0.05)) < 0.0001;
+    })) << "the prices are " << Order(first)->LmtPrice << " and " << Order(second)->LmtPrice;
+    EXPECT_EQ(Order(first)->Qty, 100);
+    EXPECT_EQ(Order(second)->Qty, 200);
+    EXPECT_NEAR(Order(third)->LmtPrice, bid - 0.70, 0.006) << "an order that was not selected moved";
+
+    // The quick change box on the third order: Right steps the quantity, Up the price.
+    const double moved = Order(third)->LmtPrice;
+    dialogId = 0;
+    bool textFits = false;
+    SelectRow(third);
+    WhenUp(ActivePopup, [&](QWidget* menu) {
+        WhenUp(ActiveModal, [&](QWidget* dlg) {
+            dialogId = dlg->property("ctrlId").toInt();
+            QTest::keyClick(dlg, Qt::Key_Right);
+            QTest::keyClick(dlg, Qt::Key_Up);
+            QTest::keyClick(dlg, Qt::Key_Up);
+            // The box grows with its text in the program's own style: nothing is cut at the edge.
+            auto* text = FindCtrlAs<QLabel>(dlg, 1083);
+            textFits = text->contentsRect().width() >= text->fontMetrics().horizontalAdvance(text->text()) &&
+                       text->contentsRect().height() >= text->fontMetrics().height() &&
+                       dlg->rect().contains(text->geometry());
+            tvltest::SaveScreenshot(dlg, "monitor_quick_change_live");
+            QTest::keyClick(dlg, Qt::Key_Enter, Qt::KeypadModifier);
+            if (dlg->isVisible())
+                static_cast<QDialog*>(dlg)->reject();
+        });
+        ClickMenuItem(menu, tvl::monitor::cmd::QuickChange);
+    });
+    RightClickRow(third);
+    EXPECT_EQ(dialogId, 662);
+    EXPECT_TRUE(textFits) << "the quick change box cuts its text";
+    ASSERT_TRUE(PumpLive([&] { return Order(third)->Qty == 400 && Order(third)->LmtPrice > moved + 0.0001; }))
+        << "the quick change did not reach the server: " << Order(third)->Qty << " at " << Order(third)->LmtPrice
+        << "; last box: " << answers.LastText();
+    EXPECT_NEAR(Order(third)->LmtPrice, moved + 0.02, 0.0001);
+    EXPECT_EQ(Order(first)->Qty, 100) << "the quick change touched another order";
+    tvltest::SaveScreenshot(monitor, "monitor_change_selected_and_quick_change");
+}
+
+namespace {
+
+// A server whose prior day holds 600 equity orders of the trader's account.
+struct PriorDayOrders : MonitorOrders {
+    PriorDayOrders() { server.extraArgs = {"--prior-orders", "600"}; }
+};
+
+} // namespace
+
+// The prior-date orders tab pages the day in from the server, 250 at a time: leaving the tab while
+// pages are coming ends that paging, and coming back shows the whole day once, nothing twice.
+TEST_F(PriorDayOrders, ThePriorDateTabPagesTheDayInAndLeavingItMidwayLosesNothing)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32779));
+    monitor = OpenFrameOf<CSingleMonitorFrame>(global);
+    ASSERT_NE(monitor, nullptr);
+    QTabBar* tabs = monitor->Tabs();
+    auto rows = [&] {
+        monitor->RefreshNow();
+        return monitor->View()->model()->rowCount();
+    };
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kPriorOrders).center());
+    ASSERT_TRUE(PumpLive([&] { return rows() >= 250; })) << "no page of the prior day came";
+    EXPECT_LT(rows(), 600) << "the day should come in pages";
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kAllOrders).center());
+    EXPECT_EQ(rows(), 0) << "today has no orders yet";
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kPriorOrders).center());
+    ASSERT_TRUE(PumpLive([&] { return rows() >= 600; }, 15000)) << "the prior day stopped at " << rows() << " rows";
+    // Every record once: the pages of the abandoned paging were not added again.
+    std::set<int> ids;
+    for (const auto* item : monitor->Model().Items())
+        if (const auto* r = static_cast<const CTmOrderRow*>(item); r->Item)
+            ids.insert(r->Item->RecordId);
+    EXPECT_EQ(ids.size(), 600u);
+    EXPECT_EQ(rows(), 600);
+    EXPECT_EQ(*ids.begin(), 1);
+    EXPECT_EQ(*ids.rbegin(), 600);
+    tvltest::SaveScreenshot(monitor, "monitor_prior_date_orders_live");
 }
