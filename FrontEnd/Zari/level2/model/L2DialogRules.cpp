@@ -2,6 +2,7 @@
 #include "FrontEnd/Zari/level2/model/L2DialogRules.h"
 
 #include <cstdlib>
+#include <ctime>
 
 #include "gui/format/NumberFormat.h"
 #include "msg/orders/OrderMsg.h"
@@ -9,6 +10,17 @@
 namespace tvl::level2 {
 namespace {
 using tvlgui::Trim;
+// An order's clock field: the local time of day as HHMMSS, empty for no time.
+std::string OrderClock(std::int64_t t) {
+    if (t == 0)
+        return {};
+    const auto tt = static_cast<std::time_t>(t);
+    std::tm tm{};
+    localtime_r(&tt, &tm);
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%H%M%S", &tm);
+    return buf;
+}
 // A whole number text; false for anything else.
 bool ReadInt(const std::string& text, int& out) {
     const std::string t = Trim(text);
@@ -140,6 +152,12 @@ void L2ReserveBlock::Take(const L2ReserveValues& v, const IL2OrderHost& host, co
     dest = destText;
     extendedOn = v.extendedOn;
     marketPrice = v.marketPrice;
+    locateAllowed = v.locateAllowed;
+    locateBroker = Trim(v.locateBroker);
+    locateQty = v.locateQty;
+    locateTime = v.locateTime;
+    rcvdOn = v.rcvdOn;
+    rcvdTime = v.rcvdTime;
 }
 
 void L2ReserveBlock::ApplyTo(COrderMsg& order) const {
@@ -149,6 +167,13 @@ void L2ReserveBlock::ApplyTo(COrderMsg& order) const {
         order.Display = display;
     if (!Trim(pegType).empty())
         order.PegDiff = pegOffset;
+    if (locateAllowed && !locateBroker.empty()) {
+        order.LocateBroker = locateBroker;
+        order.LocateQty = locateQty;
+        order.LocateTime = OrderClock(locateTime);
+    }
+    if (rcvdOn)
+        order.OrderRcvdTime = OrderClock(rcvdTime);
 }
 
 L2ReserveBlock& GlobalReserveBlock() {

@@ -4,6 +4,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
+#include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -195,26 +197,66 @@ CL2ReserveQtyDlg::CL2ReserveQtyDlg(const L2ReserveValues& values, int initialSid
     price_->setEnabled(!values.marketPrice);
     for (QWidget* w : std::initializer_list<QWidget*>{peg_, pegPrice_, pegOffset_})
         w->setEnabled(values.pegAllowed);
+    // The short-sale locate and the received time; the locate only with the station's locate bit.
+    locateBroker_ = Combo(this, 1458, {values.locateBroker}, true);
+    locateQty_ = Edit(this, 1608);
+    locateQty_->setText(QString::number(values.locateQty));
+    const auto timeEdit = [this](int id, std::int64_t t) {
+        auto* e = new QDateTimeEdit(t != 0 ? QDateTime::fromSecsSinceEpoch(t) : QDateTime::currentDateTime(), this);
+        SetCtrlId(e, id);
+        e->setDisplayFormat("HH:mm:ss");
+        return e;
+    };
+    locateTime_ = timeEdit(2094, values.locateTime);
+    rcvd_ = new QCheckBox(this);
+    SetCtrlId(rcvd_, 1752);
+    rcvd_->setChecked(values.rcvdOn);
+    rcvdTime_ = timeEdit(2093, values.rcvdTime);
+    for (QWidget* w : std::initializer_list<QWidget*>{locateBroker_, locateQty_, locateTime_})
+        w->setEnabled(values.locateAllowed);
     auto live = [this] {
         extended_->setEnabled(base_.extendedAllowed);
         ext1_->setEnabled(base_.extendedAllowed && extended_->isChecked());
         ext2_->setEnabled(base_.extendedAllowed && extended_->isChecked());
+        rcvdTime_->setEnabled(rcvd_->isChecked());
     };
     connect(extended_, &QCheckBox::toggled, this, live);
+    connect(rcvd_, &QCheckBox::toggled, this, live);
     live();
     connect(peg_, QOverload<int>::of(&QComboBox::activated), this, [this] {
         if (base_.pegAllowed && base_.destMarket == "NASDAQ")
             pegOffset_->setText(peg_->currentText() == Q(host_.Text(6539)) ? "0.01" : "0");
     });
     int row = 0;
-    // Labels 1687, 2239 and 2240 take texts 6100, 6095 and 6097; the others are the template's.
-    const std::pair<QString, QWidget*> fields[] = {
-        {"Display", display_}, {"Reserve", reserve_}, {"Peg", peg_}, {Q(host.Text(2781)), price_},
-        {Q(host.Text(6100)), pegPrice_}, {Q(host.Text(6095)), extended_}, {Q(host.Text(6097)), ext1_},
-        {"Increment", ext2_}, {"Offset", pegOffset_}};
-    for (const auto& [label, w] : fields) {
-        grid->addWidget(new QLabel(label, this), row, 0);
-        grid->addWidget(w, row++, 1, 1, 3);
+    // Labels with an id take their texts from the language tables; the others are the template's.
+    struct Field {
+        int labelId;
+        QString label;
+        QWidget* w;
+    } const fields[] = {{0, "Display", display_},
+                        {0, "Reserve", reserve_},
+                        {0, "Peg", peg_},
+                        {0, Q(host.Text(2781)), price_},
+                        {0, "Peg Price", pegPrice_},
+                        {0, "Offset", pegOffset_},
+                        {0, "Extended", extended_},
+                        {0, "Amount", ext1_},
+                        {0, "Increment", ext2_},
+                        {1687, Q(host.Text(6100)), locateBroker_},
+                        {2239, Q(host.Text(6095)), locateQty_},
+                        {2240, Q(host.Text(6097)), locateTime_},
+                        {0, "Received", rcvd_}};
+    for (const Field& f : fields) {
+        auto* label = new QLabel(f.label, this);
+        if (f.labelId != 0)
+            SetCtrlId(label, f.labelId);
+        grid->addWidget(label, row, 0);
+        if (f.w == rcvd_) {
+            grid->addWidget(rcvd_, row, 1);
+            grid->addWidget(rcvdTime_, row++, 2, 1, 2);
+        } else {
+            grid->addWidget(f.w, row++, 1, 1, 3);
+        }
     }
     struct Btn {
         int id, code, text;
@@ -249,6 +291,11 @@ L2ReserveValues CL2ReserveQtyDlg::Values() const {
     v.extended1 = StringToDouble(S(ext1_->text()));
     v.extended2 = StringToDouble(S(ext2_->text()));
     v.pegOffset = StringToDouble(S(pegOffset_->text()));
+    v.locateBroker = S(locateBroker_->currentText());
+    v.locateQty = locateQty_->text().toInt();
+    v.locateTime = locateTime_->dateTime().toSecsSinceEpoch();
+    v.rcvdOn = rcvd_->isChecked();
+    v.rcvdTime = rcvdTime_->dateTime().toSecsSinceEpoch();
     return v;
 }
 

@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QDateTimeEdit;
 class QLineEdit;
 class QPushButton;
 
@@ -48,8 +49,10 @@ private:
     int side_ = 0;
     QLineEdit *display_ = nullptr, *price_ = nullptr, *pegPrice_ = nullptr, *ext1_ = nullptr, *ext2_ = nullptr,
               *pegOffset_ = nullptr;
-    QComboBox *reserve_ = nullptr, *peg_ = nullptr;
-    QCheckBox* extended_ = nullptr;
+    QComboBox *reserve_ = nullptr, *peg_ = nullptr, *locateBroker_ = nullptr;
+    QCheckBox *extended_ = nullptr, *rcvd_ = nullptr;
+    QLineEdit* locateQty_ = nullptr;
+    QDateTimeEdit *locateTime_ = nullptr, *rcvdTime_ = nullptr;
 };
 
 } // namespace tvl::level2

@@ -1,6 +1,10 @@
 // The order-entry settings dialog and reserve dialog checks, and the desk-order drop text.
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <memory>
+
+
 #include "msg/orders/OrderMsg.h"
 
 #include "FrontEnd/Zari/level2/model/L2DeskDrop.h"
@@ -101,6 +105,47 @@ TEST(ReserveDialog, BlockGoesOnOrdersOnlyWhileActive) {
     EXPECT_EQ(block.display, -2);
     EXPECT_EQ(block.reserve, -2);
     EXPECT_TRUE(block.dest.empty());
+}
+
+// The locate goes on the order only with the station's locate bit and a broker; the received
+// time only with its box; both as the local time of day.
+TEST(ReserveDialog, BlockCarriesTheLocateOnlyWithItsBitAndABroker) {
+    l2test::FakeHost host;
+    std::tm tm{};
+    tm.tm_year = 126;
+    tm.tm_mon = 11;
+    tm.tm_mday = 27;
+    tm.tm_hour = 9;
+    tm.tm_min = 35;
+    tm.tm_sec = 7;
+    tm.tm_isdst = -1;
+    L2ReserveValues v;
+    v.display = 100;
+    v.locateBroker = " GSCO ";
+    v.locateQty = 800;
+    v.locateTime = std::mktime(&tm);
+    v.rcvdTime = v.locateTime;
+    L2ReserveBlock block;
+    const auto applied = [&](const L2ReserveValues& values) {
+        auto o = std::make_unique<COrderMsg>();
+        block.Take(values, host, "ARCA");
+        block.ApplyTo(*o);
+        return o;
+    };
+    auto o = applied(v);
+    EXPECT_EQ(o->LocateBroker, "") << "no locate bit";
+    EXPECT_EQ(o->OrderRcvdTime, "");
+    v.locateAllowed = true;
+    v.rcvdOn = true;
+    o = applied(v);
+    EXPECT_EQ(o->LocateBroker, "GSCO");
+    EXPECT_EQ(o->LocateQty, 800);
+    EXPECT_EQ(o->LocateTime, "093507");
+    EXPECT_EQ(o->OrderRcvdTime, "093507");
+    v.locateBroker = "  ";
+    o = applied(v);
+    EXPECT_EQ(o->LocateBroker, "");
+    EXPECT_EQ(o->LocateQty, 0) << "a locate without a broker is none";
 }
 
 TEST(DeskDrop, ReadsFieldsBoundedAndStopsAtTheFirstBadOne) {
