@@ -444,3 +444,44 @@ TEST_F(LadderTradingLive, AFilledBuyIsClosedFromTheLaddersCloseButtonWithAMarket
     dome->OnSlowTick();
     tvltest::SaveScreenshot(dome, "ladder_closed_position_live");
 }
+
+// A station without the ladder-layout bit gets the book layout: the depth fills the bid and ask
+// lists, best prices first.
+struct BookLayoutLive : tvltest::LiveZariTest {
+    void SetUp() override
+    {
+        needsCache = true;
+        const auto users = dir.write("users.ini", "[Users]\ndemo=demo\n[User.demo]\nFeatures4=0xFEFFFDFD\n");
+        server.extraArgs = {"--users", users.string()};
+        tvltest::LiveZariTest::SetUp();
+    }
+};
+
+TEST_F(BookLayoutLive, TheDepthFillsTheBidAndAskListsOfTheBookLayout)
+{
+    const std::string contract = tvltest::ListedContract(global, "ES");
+    ASSERT_FALSE(contract.empty()) << "the server listed no E-mini contract";
+    ASSERT_TRUE(ClickMenuCommand(frame, 32931)) << "no enabled Price Ladder command in the menus";
+    auto* dome = OpenFrameOf<CDomeFrame>(global);
+    ASSERT_NE(dome, nullptr) << "the ladder did not open";
+    dome->resize(560, 600);
+    CDomeView* v = dome->View();
+    ASSERT_FALSE(v->IsLadderLayout()) << "the station's ladder-layout bit is clear";
+    tvltest::TypeInto(v->SymbolBox(), contract.c_str());
+    QTest::keyClick(v->SymbolBox()->lineEdit(), Qt::Key_Return);
+    ASSERT_TRUE(PumpLive([&] {
+        dome->OnSlowTick();
+        return !tvltest::BookCellText(v, true, 2, tvl::ladder::kBookPrice).empty() &&
+               !tvltest::BookCellText(v, false, 2, tvl::ladder::kBookPrice).empty();
+    })) << "the depth did not reach the book lists";
+    const double bid1 = std::atof(tvltest::BookCellText(v, true, 1, tvl::ladder::kBookPrice).c_str());
+    const double bid2 = std::atof(tvltest::BookCellText(v, true, 2, tvl::ladder::kBookPrice).c_str());
+    const double ask1 = std::atof(tvltest::BookCellText(v, false, 1, tvl::ladder::kBookPrice).c_str());
+    const double ask2 = std::atof(tvltest::BookCellText(v, false, 2, tvl::ladder::kBookPrice).c_str());
+    EXPECT_GT(bid1, bid2) << "the best bid first";
+    EXPECT_LT(ask1, ask2) << "the best ask first";
+    EXPECT_LT(bid1, ask1);
+    QTest::qWait(300);
+    dome->OnSlowTick();
+    tvltest::SaveScreenshot(dome, "ladder_book_layout_live");
+}
