@@ -151,6 +151,7 @@ void L2ReserveBlock::Take(const L2ReserveValues& v, const IL2OrderHost& host, co
     pegType = v.pegType;
     dest = destText;
     extendedOn = v.extendedOn;
+    extendedAllowed = v.extendedAllowed;
     marketPrice = v.marketPrice;
     locateAllowed = v.locateAllowed;
     locateBroker = Trim(v.locateBroker);
@@ -165,8 +166,24 @@ void L2ReserveBlock::ApplyTo(COrderMsg& order) const {
         return;
     if (display >= 0)
         order.Display = display;
-    if (!Trim(pegType).empty())
+    // A reserve quantity is the order's minimum quantity; its first entry (-1) sets none.
+    if (reserve > 0)
+        order.MinQty = reserve;
+    // The first price is the discretion of a priced order; market orders take none.
+    const int type = order.PriceType;
+    const bool market = type == 1 || type == 2 || type == 3 || type == 4 || type == 15;
+    if (!market && !marketPrice && price > 0)
+        order.Discretion = price;
+    if (!Trim(pegType).empty()) {
         order.PegDiff = pegOffset;
+        if (type == 14 && pegPrice > 0)
+            order.LmtPrice = pegPrice;  // a pegged order's limit
+    }
+    // The extended values are the trailing stop's amount and increment.
+    if (extendedAllowed && extendedOn) {
+        order.TrailAmt = extended1;
+        order.TrailInc = extended2;
+    }
     if (locateAllowed && !locateBroker.empty()) {
         order.LocateBroker = locateBroker;
         order.LocateQty = locateQty;

@@ -64,8 +64,9 @@ int ReserveQuantity(const L2ReserveValues& v, const IL2OrderHost& host);
 int ReserveDefaultButton(int sideCode);
 
 // The reserve-order block of the application: the reserve dialog's values, active only while the
-// reserve order is sent; every order sent meanwhile takes its display quantity and, with a peg
-// type, its peg offset; with the locate bit, the locate broker, quantity and time (a locate
+// reserve order is sent; every order sent meanwhile takes its display quantity, its minimum
+// quantity, its discretion, with a peg type its peg offset (and a pegged order's
+// limit), with the extended values its trailing stop; with the locate bit, the locate broker, quantity and time (a locate
 // without a broker is none); with its box, the received time. Reset after the send (and after a cancelled dialog): quantities -2,
 // numbers 0, texts empty.
 struct L2ReserveBlock {
@@ -73,7 +74,7 @@ struct L2ReserveBlock {
     int display = -2, reserve = -2;
     double price = 0, pegPrice = 0, extended1 = 0, extended2 = 0, pegOffset = 0;
     std::string pegType, dest;
-    bool extendedOn = false, marketPrice = false;
+    bool extendedOn = false, extendedAllowed = false, marketPrice = false;
     bool locateAllowed = false, rcvdOn = false;
     std::string locateBroker;
     int locateQty = 0;
