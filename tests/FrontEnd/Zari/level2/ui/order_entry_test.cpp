@@ -486,6 +486,8 @@ TEST_F(OrderEntryTest, ReserveDialogLabelsTheLocateFieldsAndSendsTheLocateWithIt
             EXPECT_EQ(FindCtrlAs<QComboBox>(dlg, 1458)->currentText(), "GSCO");
             FindCtrlAs<QLineEdit>(dlg, 1608)->setText("800");
             FindCtrlAs<QLineEdit>(dlg, 1307)->setText("300");
+            if (bit)
+                tvltest::SaveScreenshot(dlg, "level2_reserve_dialog_locate");
             QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, 1441), Qt::LeftButton);
             if (dlg->isVisible())
                 dlg->reject();
