@@ -2,16 +2,23 @@
 // and OK or a send button running the checks (the first fault warns and keeps the dialog).
 #include "FrontEnd/Zari/level2/ui/L2OeDialogs.h"
 
+#include <functional>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "FrontEnd/Zari/dialogs/SpinButtons.h"
+#include "gui/controls/DoubleEdit.h"
+#include "gui/controls/PriceEdit.h"
+#include "gui/controls/QtyEdit.h"
 #include "gui/format/NumberFormat.h"
 #include "platform/ui/CtrlId.h"
 
@@ -177,8 +184,41 @@ void CL2OeSettingsDlg::accept() {
 CL2ReserveQtyDlg::CL2ReserveQtyDlg(const L2ReserveValues& values, int initialSide, IL2OrderHost& host, QWidget* parent)
     : QDialog(parent), host_(host), base_(values) {
     auto* grid = new QGridLayout(this);
-    display_ = Edit(this, 1307);
+    // Every number field has its up-down buttons (range 0 to 32767 from the middle); a field and
+    // its buttons are enabled together.
+    const auto qtyEdit = [this](int id) {
+        auto* e = new CQtyEdit(this);
+        SetCtrlId(e, id);
+        e->SetMinAmt(0);
+        return e;
+    };
+    const auto amountEdit = [this](int id) {
+        auto* e = new CDoubleEdit(this);
+        SetCtrlId(e, id);
+        e->SetPrecision(6);
+        return e;
+    };
+    const auto qtyStep = [](CQtyEdit* e) { return [e](int delta) { e->IncrementQty(delta > 0 ? 1 : -1, 100, 100); }; };
+    const auto amountStep = [](CDoubleEdit* e) { return [e](int delta) { e->IncrementAmt(delta > 0 ? 1 : -1); }; };
+    const auto spun = [this](QWidget* field, int spinId, std::function<void(int)> step) {
+        auto* box = new QWidget(this);
+        auto* h = new QHBoxLayout(box);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(1);
+        field->setParent(box);
+        h->addWidget(field, 1);
+        auto* spin = new tvl::dialogs::CSpinButtons(box, spinId);
+        spin->SetRange(tvl::dialogs::CSpinButtons::kLow, tvl::dialogs::CSpinButtons::kHigh);
+        spin->SetPos(tvl::dialogs::CSpinButtons::kMiddle);
+        connect(spin, &tvl::dialogs::CSpinButtons::deltaPos, box, std::move(step));
+        h->addWidget(spin);
+        rowOf_[field] = box;
+        return box;
+    };
+    auto* display = qtyEdit(1307);
+    display_ = display;
     display_->setText(QString::number(values.display));
+    spun(display, 1155, qtyStep(display));
     reserve_ = Combo(this, 1387, {host.Text(2913)}, true);
     SetComboText(reserve_, values.reserve.empty() ? host.Text(2913) : values.reserve);
     peg_ = Combo(this, 1457, {}, false);
@@ -186,21 +226,36 @@ CL2ReserveQtyDlg::CL2ReserveQtyDlg(const L2ReserveValues& values, int initialSid
         for (int id : {6538, 6539, 6540, 6541})
             peg_->addItem(Q(host.Text(id)));
     peg_->setCurrentIndex(-1);
-    price_ = Edit(this, 1355);
+    auto* price = amountEdit(1355);
+    price_ = price;
     price_->setText(Q(DoubleToString(values.price, false)));
-    pegPrice_ = Edit(this, 1357);
-    pegOffset_ = Edit(this, 1366);
+    spun(price, 1362, amountStep(price));
+    auto* pegPrice = new CPriceEdit(this);
+    SetCtrlId(pegPrice, 1357);
+    pegPrice->SetPrecision(6);
+    pegPrice_ = pegPrice;
+    spun(pegPrice, 1363, [pegPrice](int delta) { pegPrice->IncrementPrice(delta > 0 ? 1 : -1, true, false, true); });
+    auto* pegOffset = amountEdit(1366);
+    pegOffset->SetNegative(true);
+    pegOffset_ = pegOffset;
+    spun(pegOffset, 1367, amountStep(pegOffset));
     extended_ = new QCheckBox(this);
     SetCtrlId(extended_, 1842);
-    ext1_ = Edit(this, 1359);
-    ext2_ = Edit(this, 1360);
-    price_->setEnabled(!values.marketPrice);
+    auto* ext1 = amountEdit(1359);
+    auto* ext2 = amountEdit(1360);
+    ext1_ = ext1;
+    ext2_ = ext2;
+    spun(ext1, 1364, amountStep(ext1));
+    spun(ext2, 1365, amountStep(ext2));
+    Row(price_)->setEnabled(!values.marketPrice);
     for (QWidget* w : std::initializer_list<QWidget*>{peg_, pegPrice_, pegOffset_})
-        w->setEnabled(values.pegAllowed);
+        Row(w)->setEnabled(values.pegAllowed);
     // The short-sale locate and the received time; the locate only with the station's locate bit.
     locateBroker_ = Combo(this, 1458, {values.locateBroker}, true);
-    locateQty_ = Edit(this, 1608);
+    auto* locateQty = qtyEdit(1608);
+    locateQty_ = locateQty;
     locateQty_->setText(QString::number(values.locateQty));
+    spun(locateQty, 1256, qtyStep(locateQty));
     const auto timeEdit = [this](int id, std::int64_t t) {
         auto* e = new QDateTimeEdit(t != 0 ? QDateTime::fromSecsSinceEpoch(t) : QDateTime::currentDateTime(), this);
         SetCtrlId(e, id);
@@ -213,11 +268,11 @@ CL2ReserveQtyDlg::CL2ReserveQtyDlg(const L2ReserveValues& values, int initialSid
     rcvd_->setChecked(values.rcvdOn);
     rcvdTime_ = timeEdit(2093, values.rcvdTime);
     for (QWidget* w : std::initializer_list<QWidget*>{locateBroker_, locateQty_, locateTime_})
-        w->setEnabled(values.locateAllowed);
+        Row(w)->setEnabled(values.locateAllowed);
     auto live = [this] {
         extended_->setEnabled(base_.extendedAllowed);
-        ext1_->setEnabled(base_.extendedAllowed && extended_->isChecked());
-        ext2_->setEnabled(base_.extendedAllowed && extended_->isChecked());
+        Row(ext1_)->setEnabled(base_.extendedAllowed && extended_->isChecked());
+        Row(ext2_)->setEnabled(base_.extendedAllowed && extended_->isChecked());
         rcvdTime_->setEnabled(rcvd_->isChecked());
     };
     connect(extended_, &QCheckBox::toggled, this, live);
@@ -255,7 +310,7 @@ CL2ReserveQtyDlg::CL2ReserveQtyDlg(const L2ReserveValues& values, int initialSid
             grid->addWidget(rcvd_, row, 1);
             grid->addWidget(rcvdTime_, row++, 2, 1, 2);
         } else {
-            grid->addWidget(f.w, row++, 1, 1, 3);
+            grid->addWidget(Row(f.w), row++, 1, 1, 3);
         }
     }
     struct Btn {
@@ -278,6 +333,11 @@ CL2ReserveQtyDlg::CL2ReserveQtyDlg(const L2ReserveValues& values, int initialSid
     cancel->setDefault(defaultId == 0);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     grid->addWidget(cancel, row + 1, 3);
+}
+
+QWidget* CL2ReserveQtyDlg::Row(QWidget* field) const {
+    const auto it = rowOf_.find(field);
+    return it != rowOf_.end() ? it->second : field;
 }
 
 L2ReserveValues CL2ReserveQtyDlg::Values() const {

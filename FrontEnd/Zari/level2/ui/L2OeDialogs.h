@@ -3,6 +3,8 @@
 #pragma once
 #include <QDialog>
 
+#include <map>
+
 #include "FrontEnd/Zari/level2/model/L2DialogRules.h"
 
 class QCheckBox;
@@ -44,8 +46,11 @@ public:
 
 private:
     void Send(int sideCode);
+    // The row widget of a field with up-down buttons (the field itself without them).
+    QWidget* Row(QWidget* field) const;
     IL2OrderHost& host_;
     L2ReserveValues base_;
+    std::map<QWidget*, QWidget*> rowOf_;
     int side_ = 0;
     QLineEdit *display_ = nullptr, *price_ = nullptr, *pegPrice_ = nullptr, *ext1_ = nullptr, *ext2_ = nullptr,
               *pegOffset_ = nullptr;

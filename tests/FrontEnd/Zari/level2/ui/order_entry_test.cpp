@@ -18,6 +18,7 @@
 
 #include <set>
 
+#include "FrontEnd/Zari/dialogs/SpinButtons.h"
 #include "FrontEnd/Zari/level2/model/L2DialogRules.h"
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
 #include "FrontEnd/Zari/level2/ui/L2ButtonFit.h"
@@ -461,7 +462,10 @@ TEST_F(OrderEntryTest, ReserveDialogLabelsTheLocateFieldsAndSendsTheLocateWithIt
         auto* grid = qobject_cast<QGridLayout*>(dlg->layout());
         int labelRow = -1, fieldRow = -2, c = 0, rs = 0, cs = 0;
         grid->getItemPosition(grid->indexOf(FindCtrl(dlg, labelId)), &labelRow, &c, &rs, &cs);
-        grid->getItemPosition(grid->indexOf(FindCtrl(dlg, fieldId)), &fieldRow, &c, &rs, &cs);
+        QWidget* field = FindCtrl(dlg, fieldId);  // in its row with its up-down buttons, if any
+        while (field != nullptr && field->parentWidget() != dlg)
+            field = field->parentWidget();
+        grid->getItemPosition(grid->indexOf(field), &fieldRow, &c, &rs, &cs);
         return labelRow == fieldRow ? qobject_cast<QLabel*>(FindCtrl(dlg, labelId))->text().toStdString() : "";
     };
     for (const bool bit : {false, true}) {
@@ -478,8 +482,13 @@ TEST_F(OrderEntryTest, ReserveDialogLabelsTheLocateFieldsAndSendsTheLocateWithIt
             EXPECT_EQ(labelBeside(dlg, 1687, 1458), T(6100));
             EXPECT_EQ(labelBeside(dlg, 2239, 1608), T(6095));
             EXPECT_EQ(labelBeside(dlg, 2240, 2094), T(6097));
-            for (int id : {1458, 1608, 2094})
+            for (int id : {1458, 1608, 1256, 2094})
                 EXPECT_EQ(FindCtrl(dlg, id)->isEnabled(), bit) << id;
+            // Up-down buttons step their fields: the quantity by the round lot.
+            FindCtrlAs<QLineEdit>(dlg, 1307)->setText("300");
+            qobject_cast<tvl::dialogs::CSpinButtons*>(FindCtrl(dlg, 1155))->Press(1);
+            EXPECT_EQ(FindCtrlAs<QLineEdit>(dlg, 1307)->text(), "400");
+            EXPECT_EQ(FindCtrl(dlg, 1363)->isEnabled(), false) << "the peg price's buttons follow the peg flag";
             EXPECT_FALSE(FindCtrl(dlg, 2093)->isEnabled()) << "the received time follows its box";
             FindCtrlAs<QCheckBox>(dlg, 1752)->setChecked(true);
             EXPECT_TRUE(FindCtrl(dlg, 2093)->isEnabled());
