@@ -194,15 +194,29 @@ void CDomeView::ApplyLadderColumns(const std::vector<DomeColumn>& columns) {
     const int price = ColumnOfKind(ladderColumns_, kPrice);
     autoPriceWidth_ = price >= 0 && ladderColumns_[static_cast<std::size_t>(price)].width == kLadderDefaultWidths[kPrice];
     fittedPriceText_.clear();
+    fittedPriceWidth_ = kLadderDefaultWidths[kPrice];
     FitPriceColumn();
     // The model's rows stay; the grid takes them again.
     SyncLadderRows();
 }
 
-void CDomeView::OnLadderColumnMoved(int from, int to) {
+std::vector<DomeColumn> CDomeView::CurrentLadderColumns() const {
     std::vector<DomeColumn> cols;
-    for (int c = 0; c < ladderGrid_->GetColumnCount(); ++c)
-        cols.push_back({LadderKindAt(c), ladderGrid_->GetColumnWidth(c)});
+    if (ladderGrid_ == nullptr)
+        return cols;
+    for (int c = 0; c < ladderGrid_->GetColumnCount(); ++c) {
+        int width = ladderGrid_->GetColumnWidth(c);
+        // A width the fitting gave is the contract's, not the trader's: it goes on as the default,
+        // so the next window fits its own contract again.
+        if (LadderKindAt(c) == kPrice && autoPriceWidth_ && width == fittedPriceWidth_)
+            width = kLadderDefaultWidths[kPrice];
+        cols.push_back({LadderKindAt(c), width});
+    }
+    return cols;
+}
+
+void CDomeView::OnLadderColumnMoved(int from, int to) {
+    std::vector<DomeColumn> cols = CurrentLadderColumns();
     if (from < 0 || from >= static_cast<int>(cols.size()))
         return;
     MoveColumn(cols, from, to);
@@ -324,7 +338,8 @@ void CDomeView::FitPriceColumn() {
     bold.setBold(true);
     // The cell's text margins on both sides and the grid line.
     const int needed = QFontMetrics(bold).horizontalAdvance(QString::fromStdString(text)) + 12;
-    ladderGrid_->SetColumnWidth(col, std::max(kLadderDefaultWidths[kPrice], needed));
+    fittedPriceWidth_ = std::max(kLadderDefaultWidths[kPrice], needed);
+    ladderGrid_->SetColumnWidth(col, fittedPriceWidth_);
 }
 
 void CDomeView::RepaintLadder() {

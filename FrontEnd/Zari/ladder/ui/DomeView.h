@@ -96,6 +96,8 @@ public:
     void RepaintLadder();
     // Widens the price column to the widest price text of the contract's decimals (never narrows it).
     void FitPriceColumn();
+    // The ladder grid's columns as they stand; a fitted price column counts as the default width.
+    std::vector<DomeColumn> CurrentLadderColumns() const;
     // Selects the destination's default currency in the currency box.
     void SelectDefaultCurrency(const std::string& destination);
     // The side grids: 50 lines each, refilled from the book.
@@ -333,6 +335,7 @@ private:
     QComboBox* symbolBox_ = nullptr;
     CContractTreeBox* contractBox_ = nullptr;
     std::string fittedPriceText_;  // the widest price text the price column was last fitted to
+    int fittedPriceWidth_ = 0;     // the width the last fitting gave the price column
     bool autoPriceWidth_ = false;  // the price column has its default width and fits the contract
     QLineEdit* qty_ = nullptr;
     QComboBox* account_ = nullptr;

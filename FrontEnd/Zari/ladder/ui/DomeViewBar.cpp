@@ -964,11 +964,8 @@ void CDomeView::CollectSettings(CDomeSettings& st) const {
         st.font = font_;
     else if (const CGridCtrl* g = ladderGrid_ != nullptr ? ladderGrid_ : bidGrid_)
         st.font = FromQFont(g->GetGridFont());
-    if (ladderGrid_ != nullptr) {
-        st.columns.clear();
-        for (int c = 0; c < ladderGrid_->GetColumnCount(); ++c)
-            st.columns.push_back({LadderKindAt(c), ladderGrid_->GetColumnWidth(c)});
-    }
+    if (ladderGrid_ != nullptr)
+        st.columns = CurrentLadderColumns();
 }
 
 } // namespace tvl::ladder

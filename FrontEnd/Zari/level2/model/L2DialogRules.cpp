@@ -2,6 +2,7 @@
 #include "FrontEnd/Zari/level2/model/L2DialogRules.h"
 
 #include <cstdlib>
+#include <ctime>
 
 #include "gui/format/NumberFormat.h"
 #include "msg/orders/OrderMsg.h"
@@ -9,6 +10,17 @@
 namespace tvl::level2 {
 namespace {
 using tvlgui::Trim;
+// An order's clock field: the local time of day as HHMMSS, empty for no time.
+std::string OrderClock(std::int64_t t) {
+    if (t == 0)
+        return {};
+    const auto tt = static_cast<std::time_t>(t);
+    std::tm tm{};
+    localtime_r(&tt, &tm);
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%H%M%S", &tm);
+    return buf;
+}
 // A whole number text; false for anything else.
 bool ReadInt(const std::string& text, int& out) {
     const std::string t = Trim(text);
@@ -139,7 +151,14 @@ void L2ReserveBlock::Take(const L2ReserveValues& v, const IL2OrderHost& host, co
     pegType = v.pegType;
     dest = destText;
     extendedOn = v.extendedOn;
+    extendedAllowed = v.extendedAllowed;
     marketPrice = v.marketPrice;
+    locateAllowed = v.locateAllowed;
+    locateBroker = Trim(v.locateBroker);
+    locateQty = v.locateQty;
+    locateTime = v.locateTime;
+    rcvdOn = v.rcvdOn;
+    rcvdTime = v.rcvdTime;
 }
 
 void L2ReserveBlock::ApplyTo(COrderMsg& order) const {
@@ -147,8 +166,31 @@ void L2ReserveBlock::ApplyTo(COrderMsg& order) const {
         return;
     if (display >= 0)
         order.Display = display;
-    if (!Trim(pegType).empty())
+    // A reserve quantity is the order's minimum quantity; its first entry (-1) sets none.
+    if (reserve > 0)
+        order.MinQty = reserve;
+    // The first price is the discretion of a priced order; market orders take none.
+    const int type = order.PriceType;
+    const bool market = type == 1 || type == 2 || type == 3 || type == 4 || type == 15;
+    if (!market && !marketPrice && price > 0)
+        order.Discretion = price;
+    if (!Trim(pegType).empty()) {
         order.PegDiff = pegOffset;
+        if (type == 14 && pegPrice > 0)
+            order.LmtPrice = pegPrice;  // a pegged order's limit
+    }
+    // The extended values are the trailing stop's amount and increment.
+    if (extendedAllowed && extendedOn) {
+        order.TrailAmt = extended1;
+        order.TrailInc = extended2;
+    }
+    if (locateAllowed && !locateBroker.empty()) {
+        order.LocateBroker = locateBroker;
+        order.LocateQty = locateQty;
+        order.LocateTime = OrderClock(locateTime);
+    }
+    if (rcvdOn)
+        order.OrderRcvdTime = OrderClock(rcvdTime);
 }
 
 L2ReserveBlock& GlobalReserveBlock() {

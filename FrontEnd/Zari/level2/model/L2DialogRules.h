@@ -1,6 +1,7 @@
 // The rules of the Level 2 order-entry settings dialog and the reserve-quantity dialog without
 // widgets: their values, the settings dialog's reset and the checks of OK and of a send button.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "FrontEnd/Zari/level2/model/L2OrderHost.h"
@@ -46,6 +47,14 @@ struct L2ReserveValues {
     bool extendedOn = false;
     std::string destMarket;
     bool marketPrice = false, pegAllowed = false, extendedAllowed = false;
+    // The short-sale locate (broker, quantity, time), offered only with the station's locate bit,
+    // and the order's received time while its box is checked; times in seconds since the epoch.
+    bool locateAllowed = false;
+    std::string locateBroker;
+    int locateQty = 0;
+    std::int64_t locateTime = 0;
+    bool rcvdOn = false;
+    std::int64_t rcvdTime = 0;
 };
 // The checks of a send button: round lot, peg type, the two prices, the two extended values.
 L2DialogCheck CheckReserve(const L2ReserveValues& v, const IL2OrderHost& host);
@@ -55,15 +64,21 @@ int ReserveQuantity(const L2ReserveValues& v, const IL2OrderHost& host);
 int ReserveDefaultButton(int sideCode);
 
 // The reserve-order block of the application: the reserve dialog's values, active only while the
-// reserve order is sent; every order sent meanwhile takes its display quantity and, with a peg
-// type, its peg offset. Reset after the send (and after a cancelled dialog): quantities -2,
+// reserve order is sent; every order sent meanwhile takes its display quantity, its minimum
+// quantity, its discretion, with a peg type its peg offset (and a pegged order's
+// limit), with the extended values its trailing stop; with the locate bit, the locate broker, quantity and time (a locate
+// without a broker is none); with its box, the received time. Reset after the send (and after a cancelled dialog): quantities -2,
 // numbers 0, texts empty.
 struct L2ReserveBlock {
     bool active = false;
     int display = -2, reserve = -2;
     double price = 0, pegPrice = 0, extended1 = 0, extended2 = 0, pegOffset = 0;
     std::string pegType, dest;
-    bool extendedOn = false, marketPrice = false;
+    bool extendedOn = false, extendedAllowed = false, marketPrice = false;
+    bool locateAllowed = false, rcvdOn = false;
+    std::string locateBroker;
+    int locateQty = 0;
+    std::int64_t locateTime = 0, rcvdTime = 0;
 
     void Take(const L2ReserveValues& v, const IL2OrderHost& host, const std::string& destText);
     void Reset() { *this = L2ReserveBlock{}; }

@@ -45,6 +45,7 @@ struct L2OeGlobals {
     std::vector<std::string> permittedTifs{"DAY", "IOC", "GTC"}, permittedTifs2, permittedPriceTypes;
     std::string defaultAccount;  // the shell's default account ('E')
     std::string defaultDest;     // the shell's default destination ('E')
+    std::string defLocateBroker; // [OES-General] DefLocateBroker: the reserve ticket's locate broker
     // Own orders are hidden application-wide: the book page forces its two own-order flags off.
     bool hideOwnOrders = false;
 };

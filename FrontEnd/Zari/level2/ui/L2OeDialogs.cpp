@@ -2,14 +2,23 @@
 // and OK or a send button running the checks (the first fault warns and keeps the dialog).
 #include "FrontEnd/Zari/level2/ui/L2OeDialogs.h"
 
+#include <functional>
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
+#include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "FrontEnd/Zari/dialogs/SpinButtons.h"
+#include "gui/controls/DoubleEdit.h"
+#include "gui/controls/PriceEdit.h"
+#include "gui/controls/QtyEdit.h"
 #include "gui/format/NumberFormat.h"
 #include "platform/ui/CtrlId.h"
 
@@ -175,8 +184,41 @@ void CL2OeSettingsDlg::accept() {
 CL2ReserveQtyDlg::CL2ReserveQtyDlg(const L2ReserveValues& values, int initialSide, IL2OrderHost& host, QWidget* parent)
     : QDialog(parent), host_(host), base_(values) {
     auto* grid = new QGridLayout(this);
-    display_ = Edit(this, 1307);
+    // Every number field has its up-down buttons (range 0 to 32767 from the middle); a field and
+    // its buttons are enabled together.
+    const auto qtyEdit = [this](int id) {
+        auto* e = new CQtyEdit(this);
+        SetCtrlId(e, id);
+        e->SetMinAmt(0);
+        return e;
+    };
+    const auto amountEdit = [this](int id) {
+        auto* e = new CDoubleEdit(this);
+        SetCtrlId(e, id);
+        e->SetPrecision(6);
+        return e;
+    };
+    const auto qtyStep = [](CQtyEdit* e) { return [e](int delta) { e->IncrementQty(delta > 0 ? 1 : -1, 100, 100); }; };
+    const auto amountStep = [](CDoubleEdit* e) { return [e](int delta) { e->IncrementAmt(delta > 0 ? 1 : -1); }; };
+    const auto spun = [this](QWidget* field, int spinId, std::function<void(int)> step) {
+        auto* box = new QWidget(this);
+        auto* h = new QHBoxLayout(box);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(1);
+        field->setParent(box);
+        h->addWidget(field, 1);
+        auto* spin = new tvl::dialogs::CSpinButtons(box, spinId);
+        spin->SetRange(tvl::dialogs::CSpinButtons::kLow, tvl::dialogs::CSpinButtons::kHigh);
+        spin->SetPos(tvl::dialogs::CSpinButtons::kMiddle);
+        connect(spin, &tvl::dialogs::CSpinButtons::deltaPos, box, std::move(step));
+        h->addWidget(spin);
+        rowOf_[field] = box;
+        return box;
+    };
+    auto* display = qtyEdit(1307);
+    display_ = display;
     display_->setText(QString::number(values.display));
+    spun(display, 1155, qtyStep(display));
     reserve_ = Combo(this, 1387, {host.Text(2913)}, true);
     SetComboText(reserve_, values.reserve.empty() ? host.Text(2913) : values.reserve);
     peg_ = Combo(this, 1457, {}, false);
@@ -184,37 +226,92 @@ CL2ReserveQtyDlg::CL2ReserveQtyDlg(const L2ReserveValues& values, int initialSid
         for (int id : {6538, 6539, 6540, 6541})
             peg_->addItem(Q(host.Text(id)));
     peg_->setCurrentIndex(-1);
-    price_ = Edit(this, 1355);
+    auto* price = amountEdit(1355);
+    price_ = price;
     price_->setText(Q(DoubleToString(values.price, false)));
-    pegPrice_ = Edit(this, 1357);
-    pegOffset_ = Edit(this, 1366);
+    spun(price, 1362, amountStep(price));
+    auto* pegPrice = new CPriceEdit(this);
+    SetCtrlId(pegPrice, 1357);
+    pegPrice->SetPrecision(6);
+    pegPrice_ = pegPrice;
+    spun(pegPrice, 1363, [pegPrice](int delta) { pegPrice->IncrementPrice(delta > 0 ? 1 : -1, true, false, true); });
+    auto* pegOffset = amountEdit(1366);
+    pegOffset->SetNegative(true);
+    pegOffset_ = pegOffset;
+    spun(pegOffset, 1367, amountStep(pegOffset));
     extended_ = new QCheckBox(this);
     SetCtrlId(extended_, 1842);
-    ext1_ = Edit(this, 1359);
-    ext2_ = Edit(this, 1360);
-    price_->setEnabled(!values.marketPrice);
+    auto* ext1 = amountEdit(1359);
+    auto* ext2 = amountEdit(1360);
+    ext1_ = ext1;
+    ext2_ = ext2;
+    spun(ext1, 1364, amountStep(ext1));
+    spun(ext2, 1365, amountStep(ext2));
+    Row(price_)->setEnabled(!values.marketPrice);
     for (QWidget* w : std::initializer_list<QWidget*>{peg_, pegPrice_, pegOffset_})
-        w->setEnabled(values.pegAllowed);
+        Row(w)->setEnabled(values.pegAllowed);
+    // The short-sale locate and the received time; the locate only with the station's locate bit.
+    locateBroker_ = Combo(this, 1458, {values.locateBroker}, true);
+    auto* locateQty = qtyEdit(1608);
+    locateQty_ = locateQty;
+    locateQty_->setText(QString::number(values.locateQty));
+    spun(locateQty, 1256, qtyStep(locateQty));
+    const auto timeEdit = [this](int id, std::int64_t t) {
+        auto* e = new QDateTimeEdit(t != 0 ? QDateTime::fromSecsSinceEpoch(t) : QDateTime::currentDateTime(), this);
+        SetCtrlId(e, id);
+        e->setDisplayFormat("HH:mm:ss");
+        return e;
+    };
+    locateTime_ = timeEdit(2094, values.locateTime);
+    rcvd_ = new QCheckBox(this);
+    SetCtrlId(rcvd_, 1752);
+    rcvd_->setChecked(values.rcvdOn);
+    rcvdTime_ = timeEdit(2093, values.rcvdTime);
+    for (QWidget* w : std::initializer_list<QWidget*>{locateBroker_, locateQty_, locateTime_})
+        Row(w)->setEnabled(values.locateAllowed);
     auto live = [this] {
         extended_->setEnabled(base_.extendedAllowed);
-        ext1_->setEnabled(base_.extendedAllowed && extended_->isChecked());
-        ext2_->setEnabled(base_.extendedAllowed && extended_->isChecked());
+        Row(ext1_)->setEnabled(base_.extendedAllowed && extended_->isChecked());
+        Row(ext2_)->setEnabled(base_.extendedAllowed && extended_->isChecked());
+        rcvdTime_->setEnabled(rcvd_->isChecked());
     };
     connect(extended_, &QCheckBox::toggled, this, live);
+    connect(rcvd_, &QCheckBox::toggled, this, live);
     live();
     connect(peg_, QOverload<int>::of(&QComboBox::activated), this, [this] {
         if (base_.pegAllowed && base_.destMarket == "NASDAQ")
             pegOffset_->setText(peg_->currentText() == Q(host_.Text(6539)) ? "0.01" : "0");
     });
     int row = 0;
-    // Labels 1687, 2239 and 2240 take texts 6100, 6095 and 6097; the others are the template's.
-    const std::pair<QString, QWidget*> fields[] = {
-        {"Display", display_}, {"Reserve", reserve_}, {"Peg", peg_}, {Q(host.Text(2781)), price_},
-        {Q(host.Text(6100)), pegPrice_}, {Q(host.Text(6095)), extended_}, {Q(host.Text(6097)), ext1_},
-        {"Increment", ext2_}, {"Offset", pegOffset_}};
-    for (const auto& [label, w] : fields) {
-        grid->addWidget(new QLabel(label, this), row, 0);
-        grid->addWidget(w, row++, 1, 1, 3);
+    // Labels with an id take their texts from the language tables; the others are the template's.
+    struct Field {
+        int labelId;
+        QString label;
+        QWidget* w;
+    } const fields[] = {{0, "Display", display_},
+                        {0, "Reserve", reserve_},
+                        {0, "Peg", peg_},
+                        {0, Q(host.Text(2781)), price_},
+                        {0, "Peg Price", pegPrice_},
+                        {0, "Offset", pegOffset_},
+                        {0, "Extended", extended_},
+                        {0, "Amount", ext1_},
+                        {0, "Increment", ext2_},
+                        {1687, Q(host.Text(6100)), locateBroker_},
+                        {2239, Q(host.Text(6095)), locateQty_},
+                        {2240, Q(host.Text(6097)), locateTime_},
+                        {0, "Received", rcvd_}};
+    for (const Field& f : fields) {
+        auto* label = new QLabel(f.label, this);
+        if (f.labelId != 0)
+            SetCtrlId(label, f.labelId);
+        grid->addWidget(label, row, 0);
+        if (f.w == rcvd_) {
+            grid->addWidget(rcvd_, row, 1);
+            grid->addWidget(rcvdTime_, row++, 2, 1, 2);
+        } else {
+            grid->addWidget(Row(f.w), row++, 1, 1, 3);
+        }
     }
     struct Btn {
         int id, code, text;
@@ -238,6 +335,11 @@ CL2ReserveQtyDlg::CL2ReserveQtyDlg(const L2ReserveValues& values, int initialSid
     grid->addWidget(cancel, row + 1, 3);
 }
 
+QWidget* CL2ReserveQtyDlg::Row(QWidget* field) const {
+    const auto it = rowOf_.find(field);
+    return it != rowOf_.end() ? it->second : field;
+}
+
 L2ReserveValues CL2ReserveQtyDlg::Values() const {
     L2ReserveValues v = base_;
     v.display = display_->text().toInt();
@@ -249,6 +351,11 @@ L2ReserveValues CL2ReserveQtyDlg::Values() const {
     v.extended1 = StringToDouble(S(ext1_->text()));
     v.extended2 = StringToDouble(S(ext2_->text()));
     v.pegOffset = StringToDouble(S(pegOffset_->text()));
+    v.locateBroker = S(locateBroker_->currentText());
+    v.locateQty = locateQty_->text().toInt();
+    v.locateTime = locateTime_->dateTime().toSecsSinceEpoch();
+    v.rcvdOn = rcvd_->isChecked();
+    v.rcvdTime = rcvdTime_->dateTime().toSecsSinceEpoch();
     return v;
 }
 

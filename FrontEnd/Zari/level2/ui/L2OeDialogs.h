@@ -3,10 +3,13 @@
 #pragma once
 #include <QDialog>
 
+#include <map>
+
 #include "FrontEnd/Zari/level2/model/L2DialogRules.h"
 
 class QCheckBox;
 class QComboBox;
+class QDateTimeEdit;
 class QLineEdit;
 class QPushButton;
 
@@ -43,13 +46,18 @@ public:
 
 private:
     void Send(int sideCode);
+    // The row widget of a field with up-down buttons (the field itself without them).
+    QWidget* Row(QWidget* field) const;
     IL2OrderHost& host_;
     L2ReserveValues base_;
+    std::map<QWidget*, QWidget*> rowOf_;
     int side_ = 0;
     QLineEdit *display_ = nullptr, *price_ = nullptr, *pegPrice_ = nullptr, *ext1_ = nullptr, *ext2_ = nullptr,
               *pegOffset_ = nullptr;
-    QComboBox *reserve_ = nullptr, *peg_ = nullptr;
-    QCheckBox* extended_ = nullptr;
+    QComboBox *reserve_ = nullptr, *peg_ = nullptr, *locateBroker_ = nullptr;
+    QCheckBox *extended_ = nullptr, *rcvd_ = nullptr;
+    QLineEdit* locateQty_ = nullptr;
+    QDateTimeEdit *locateTime_ = nullptr, *rcvdTime_ = nullptr;
 };
 
 } // namespace tvl::level2

@@ -23,6 +23,7 @@
 #include "msg/station/StationListMsgs.h"
 #include "msg/marketdata/book/BookRplyMsg.h"
 #include "msg/marketdata/book/BookUpdateMsg.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/marketdata/quote/QuoteStatusMsg.h"
 #include "gui/skin/Skin.h"
 #include "platform/core/Format.h"
@@ -365,36 +366,78 @@ void CLevelTwoFrame::OnQuote(const CQuoteMsg& q) {
         return;
     const bool participant = q.QuoteType == '2' || q.QuoteType == 'B' || q.Level == 2;
     if (!participant) {
-        if (q.Sym != symbol_)
-            return;
-        levelOneQuote_ = q;
-        const bool first = !hasLevelOne_;
-        hasLevelOne_ = true;
-        view_->Book().symbol.listingExch = q.ListingExch;
-        if (first) {
-            UpdateCaptionText();  // the symbol and its name show once the quote is there
-            RefreshQuoteBars();
-        }
-        levelOneChanged_ = true;
-        if (entryResetPending_) {
-            // The first quote of a new symbol: the bar resets for it, then a waiting template or
-            // send hotkey runs.
-            entryResetPending_ = false;
-            entry_->ResetForSymbol({});
-            ApplyEntryAccount();
-            if (applyHotkeyPending_) {
-                applyHotkeyPending_ = false;
-                ApplyHotkeyToEntry();
-            }
-            if (sender_->PendingSend()) {
-                PrepareSend();
-                sender_->SendPendingHotkey();
-            }
-        }
+        if (q.Sym == symbol_)
+            TakeLevelOneQuote(q, false);
         return;
     }
     if (!view_->Settings().ShowLevel2 || (q.Sym != symbol_ && (altSymbol_.empty() || q.Sym != altSymbol_)))
         return;
+    AddParticipantQuote(q);
+}
+
+void CLevelTwoFrame::TakeLevelOneQuote(const CQuoteMsg& q, bool reply) {
+    levelOneQuote_ = q;
+    const bool first = !hasLevelOne_;
+    hasLevelOne_ = true;
+    view_->Book().symbol.listingExch = q.ListingExch;
+    if (first || reply) {
+        UpdateCaptionText();  // the symbol and its name show once the quote is there
+        RefreshQuoteBars();
+    }
+    levelOneChanged_ = true;
+    if (entryResetPending_) {
+        // The first quote of a new symbol: the bar resets for it, then a waiting template or
+        // send hotkey runs.
+        entryResetPending_ = false;
+        entry_->ResetForSymbol({});
+        ApplyEntryAccount();
+        if (applyHotkeyPending_) {
+            applyHotkeyPending_ = false;
+            ApplyHotkeyToEntry();
+        }
+        if (sender_->PendingSend()) {
+            PrepareSend();
+            sender_->SendPendingHotkey();
+        }
+    }
+}
+
+namespace {
+// A reply's item as the quote message the pushes bring, its price-presence bits with it.
+CQuoteMsg QuoteOfItem(const CQuoteItem& item, int level) {
+    CQuoteMsg q(&item);
+    q.Level = level;
+    q.PriceFlags = static_cast<std::uint16_t>(item.PriceFlags[0] | (item.PriceFlags[1] << 8));
+    return q;
+}
+} // namespace
+
+void CLevelTwoFrame::OnQuoteReply(CQuoteRplyMsg& r) {
+    CQuoteItem* item = r.GetFirstQuoteItem();
+    if (item == nullptr)
+        return;  // a reply without items leaves the window as it is
+    if (r.Level == 1) {
+        // The reply for the window's symbol: its quote, caption, bars and the entry bar's reset.
+        for (; item != nullptr; item = r.GetNextQuoteItem())
+            if (item->Sym == symbol_) {
+                TakeLevelOneQuote(QuoteOfItem(*item, 1), true);
+                return;
+            }
+        return;
+    }
+    if (r.Level != 2 || !view_->Settings().ShowLevel2 ||
+        (item->Sym != symbol_ && (altSymbol_.empty() || item->Sym != altSymbol_)))
+        return;
+    // The participants' quotes of the symbol, each permitted one as its bid and ask rows.
+    for (; item != nullptr; item = r.GetNextQuoteItem()) {
+        const CQuoteMsg q = QuoteOfItem(*item, 2);
+        if (Permitted(q.SourceNo()))
+            AddParticipantQuote(q);
+    }
+    bookChanged_ = true;
+}
+
+void CLevelTwoFrame::AddParticipantQuote(const CQuoteMsg& q) {
     std::string maker = q.Exch;
     if (maker.empty() && q.Market != 0)
         maker.assign(1, q.Market);
@@ -519,6 +562,8 @@ void CLevelTwoFrame::OnReply(CBaseMsg* msg) {
         }
     } else if (static_cast<MsgTypes>(msg->MsgType) == MsgTypes::QuoteRplyMsg) {
         quoteReplySeen_ = true;
+        if (auto* r = dynamic_cast<CQuoteRplyMsg*>(msg))
+            OnQuoteReply(*r);
         view_->Book().UncrossBook();
     }
 }

@@ -24,6 +24,7 @@
 class QAction;
 class QMenu;
 class CAlert2Msg;
+class CQuoteRplyMsg;
 
 namespace tvl::level2 {
 
@@ -186,6 +187,9 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // The symbol's level-1 quote (a push, or the mode-1 reply); a participant's quote as book rows.
+    void TakeLevelOneQuote(const CQuoteMsg& quote, bool reply);
+    void AddParticipantQuote(const CQuoteMsg& quote);
     void SetUpOrderEntry();
     void PrepareSend();
     std::string PriceText(const CBidAskRow& row) const;
@@ -195,6 +199,9 @@ private:
     bool InBook(const CBidAskRow* row) const;
     void OnBookItem(const CBookUpdateMsg& item);
     void OnQuote(const CQuoteMsg& quote);
+    // A quote reply: mode 1 gives the window's symbol its quote (as its first quote does, and its
+    // caption and record rows again); mode 2 lists the participants' quotes.
+    void OnQuoteReply(CQuoteRplyMsg& reply);
     // An own order's update: shown as an own line while it has leaves, and kept for its cells.
     void OnOrderUpdate(const COrderUpdateMsg& order);
     void RefreshLevelOne();

@@ -666,6 +666,8 @@ void CLevelTwoFrame::ShowReserveOrderDialog() {
     v.marketPrice = price.find(host_->Text(2879)) != std::string::npos;
     v.price = StringToDouble(price);
     v.reserve = host_->Text(2913);
+    v.locateAllowed = (env_.oe.features2 & 0x40) != 0;
+    v.locateBroker = env_.oe.defLocateBroker;
     int initial = 103;
     if (view_->Settings().ButtonHilite == 3)
         switch (entry_->Highlighted()) {

@@ -22,6 +22,7 @@
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "platform/ui/ResourceText.h"
+#include "utility/convert/OrderCodes.h"
 
 #include <QObject>
 
@@ -125,8 +126,9 @@ public:
     // The station's ladder-layout bit as the last station record set it.
     bool LadderLayout() const override { return m_Global.m_bPriceLadderMode; }
     // Every non-zero position of the contract, all accounts, closed at the market to the default
-    // futures destination with its default time in force.
-    void ClosePositions(const std::string& symbol, const std::string& destination, char) override
+    // futures destination with its default time in force (the view's code: a destination without
+    // one closes for the day, where the "*" text would leave the order without a time in force).
+    void ClosePositions(const std::string& symbol, const std::string& destination, char tif) override
     {
         CBaseCache* cache = m_Global.ClientCache();
         if (!cache || symbol.empty())
@@ -136,7 +138,7 @@ public:
         r.Percent = 100;
         r.Sym = symbol;
         r.Dest = destination;
-        r.Tif = m_Global.GetDestinationDefaultTif(destination, 'F');
+        r.Tif = TifCodeToString(tif != 0 ? tif : 'D', 0, 0);
         struct Gate final : CBaseCache::IClosingGate {
             explicit Gate(CDomeServices& s) : services(s) {}
             void ApplyPriceDefaults(COrderMsg&, const CQuoteInfo*) override {}
@@ -195,18 +197,17 @@ public:
     }
     const PositionFacts* FindPosition(const std::string& symbol, const std::string& account) const override
     {
+        // The account's own position records; the cache's position lists only hold records
+        // waiting for an underlying's quote.
         CBaseCache* cache = m_Global.ClientCache();
-        const auto* list = cache ? cache->m_mapPositionLists.Find(symbol) : nullptr;
-        if (!list)
+        const auto* info = cache ? cache->m_mapItemInfo.Find(account) : nullptr;
+        const CPositionItemEx* p = info && *info ? (*info)->Find(symbol, account, 'F') : nullptr;
+        if (!p)
             return nullptr;
-        for (const CPositionItemEx* p : *list)
-            if (p && p->Acct == account) {
-                m_Position = PositionFacts{p->Sym, p->Acct, p->OpeningPosition, p->SharesBot, p->SharesSld,
-                                           p->SharesBot > 0 ? p->DollarsBot / p->SharesBot : 0.0,
-                                           p->SharesSld > 0 ? p->DollarsSld / p->SharesSld : 0.0, p->Real};
-                return &m_Position;
-            }
-        return nullptr;
+        m_Position = PositionFacts{p->Sym, p->Acct, p->OpeningPosition, p->SharesBot, p->SharesSld,
+                                   p->SharesBot > 0 ? p->DollarsBot / p->SharesBot : 0.0,
+                                   p->SharesSld > 0 ? p->DollarsSld / p->SharesSld : 0.0, p->Real};
+        return &m_Position;
     }
     DomeEntrySettings EntrySettings() const override
     {

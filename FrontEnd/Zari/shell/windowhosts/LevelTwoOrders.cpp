@@ -232,6 +232,7 @@ tvl::level2::L2OeGlobals LevelTwoOeGlobals(const CGlobal& global)
         oe.autoEnable = g->AutoEnable;
         oe.disableQty = g->DisableQty;
         oe.disablePrices = g->DisablePrices;
+        oe.defLocateBroker = g->DefLocateBroker;
     }
     if (CBaseCache* cache = global.ClientCache())
         for (const auto& [name, item] : cache->m_mapAccounts)

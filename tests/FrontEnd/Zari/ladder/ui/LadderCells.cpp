@@ -35,4 +35,11 @@ bool FitsLadderColumn(tvl::ladder::CDomeView* view, int kind, const std::string&
     return QFontMetrics(bold).horizontalAdvance(QString::fromStdString(text)) + 8 <= g->GetColumnWidth(view->LadderColumn(kind));
 }
 
+std::string BookCellText(tvl::ladder::CDomeView* view, bool bid, int row, int kind) {
+    CGridCtrl* g = bid ? view->BidGrid() : view->AskGrid();
+    if (g == nullptr || row >= g->GetRowCount() || kind >= g->GetColumnCount())
+        return {};
+    return g->GetItemText(row, kind);
+}
+
 } // namespace tvltest

@@ -17,6 +17,8 @@ namespace tvltest {
 bool LadderCellCentre(tvl::ladder::CDomeView* view, int row, int kind, QWidget*& viewport, QPoint& centre);
 // The text the row's cell of a column kind shows.
 std::string LadderCellText(tvl::ladder::CDomeView* view, int row, int kind);
+// The text of a book list's cell (the book layout's bid or ask grid); empty past its rows.
+std::string BookCellText(tvl::ladder::CDomeView* view, bool bid, int row, int kind);
 // Whether a text fits the column of a kind in the ladder's bold font, with the cell's margins.
 bool FitsLadderColumn(tvl::ladder::CDomeView* view, int kind, const std::string& text);
 

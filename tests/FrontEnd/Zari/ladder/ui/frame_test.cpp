@@ -497,6 +497,30 @@ TEST_F(LadderTest, ScrollAndCentreButtonsAndAColumnDragKeepTheLadderInStep) {
     EXPECT_EQ(v->LadderColumn(kPrice), 0);
 }
 
+TEST_F(LadderTest, AFittedPriceWidthIsSavedAsTheDefaultSoTheNextLadderFitsAgainWhileADraggedOneIsKept) {
+    auto f = Open("ESZ5");
+    f->resize(420, 620);
+    f->OnReply(LevelOneReply("ESZ5", 412500.0).get());
+    f->OnSlowTick();
+    CDomeView* v = f->View();
+    const int col = v->LadderColumn(kPrice);
+    const int fitted = v->LadderGrid()->GetColumnWidth(col);
+    ASSERT_GT(fitted, kLadderDefaultWidths[kPrice]);  // a six-digit price needs more than the default
+    const auto priceWidth = [](const CDomeSettings& st) {
+        for (const DomeColumn& c : st.columns)
+            if (c.kind == kPrice)
+                return c.width;
+        return -1;
+    };
+    CDomeSettings st;
+    v->CollectSettings(st);
+    EXPECT_EQ(priceWidth(st), kLadderDefaultWidths[kPrice]);
+
+    v->LadderGrid()->SetColumnWidth(col, 97);  // the trader's drag
+    v->CollectSettings(st);
+    EXPECT_EQ(priceWidth(st), 97);
+}
+
 TEST_F(LadderTest, ANewDestinationListRefillsBothDestinationBoxesAndKeepsTheChoice) {
     auto f = Open("ESZ5");
     auto* dest = FindCtrlAs<QComboBox>(f.get(), 1162);

@@ -1,15 +1,21 @@
 // The ladder as a trader meets it in Zari against the test server program on 127.0.0.1: opened from
-// the menu, the server's depth, a refused click trade, the cancel-all question and the settings dialog.
+// the menu, the server's depth, a refused click trade, the cancel-all question, the settings dialog,
+// and a filled buy closed from the ladder's close button.
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/SmallRecords.h"
+#include "FrontEnd/Zari/cache/TextFile.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/ladder/ui/ContractTreeBox.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
 #include "FrontEnd/Zari/ladder/ui/DomeSettingsDlg.h"
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
+#include "platform/core/Paths.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/FrontEnd/Zari/ladder/ui/LadderCells.h"
 #include "tests/support/Screenshot.h"
+#include "utility/enums/MsgTags.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -72,6 +78,59 @@ QAction* FindCommand(QMenu* menu, int command, QMenu*& holder, QAction*& opener)
         }
     }
     return nullptr;
+}
+
+// The trader's listing-exchange file names FJORD the default futures destination; the test server
+// logs every order it takes.
+struct LadderTradingLive : tvltest::LiveZariTest {
+    void SetUp() override
+    {
+        needsCache = true;
+        CListExchInfo futures;
+        futures.ListExch = "*";
+        futures.Instrument = 'F';
+        futures.Dest = "FJORD";
+        std::string line;
+        ASSERT_TRUE(futures.Encode(line));
+        ASSERT_TRUE(tvl::cache::WriteTextLines(tvl::MapPath(tvl::settings::kListExchFile), {line}));
+        server.orderLog = (dir.path() / "orders.log").string();
+        tvltest::LiveZariTest::SetUp();
+    }
+    std::vector<std::string> ServerOrders() const
+    {
+        std::vector<std::string> lines;
+        std::ifstream in(dir.path() / "orders.log");
+        for (std::string l; std::getline(in, l);)
+            if (!l.empty())
+                lines.push_back(l);
+        return lines;
+    }
+};
+
+// The value of a tag in an order as the server logged it; empty when absent.
+std::string Field(const std::string& frame, MsgTags tag)
+{
+    const std::string key = "~" + std::to_string(static_cast<int>(tag)) + "=";
+    const auto at = frame.find(key);
+    if (at == std::string::npos)
+        return {};
+    const auto from = at + key.size();
+    return frame.substr(from, frame.find('~', from) - from);
+}
+
+// What the cache holds of the contract's orders and positions, for a failure's message.
+std::string CacheState(CGlobal& global, const std::string& contract)
+{
+    std::string out;
+    for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('F'))
+        if (o && o->Sym == contract)
+            out += "order " + std::string(1, o->Side) + " cum " + std::to_string(o->CumExecQty) + " lvs " +
+                   std::to_string(o->LvsQty) + " acct " + o->Acct + "; ";
+    for (const auto& [acct, info] : global.ClientCache()->m_mapItemInfo)
+        for (const auto* p : info ? info->Positions : std::vector<CPositionItemEx*>{})
+            if (p && p->Sym == contract)
+                out += "position " + p->Acct + " " + std::string(1, p->Instrument) + " bot " + std::to_string(p->SharesBot) + "; ";
+    return out;
 }
 
 std::string ReadFile(const std::filesystem::path& p)
@@ -309,4 +368,120 @@ TEST_F(LadderLive, TheContractPickerListsTheServersProductsAndPicksAContractWith
     QTest::qWait(300);
     dome->OnSlowTick();
     tvltest::SaveScreenshot(dome, "ladder_note_price_width_live");
+}
+
+TEST_F(LadderTradingLive, AFilledBuyIsClosedFromTheLaddersCloseButtonWithAMarketSellToTheDefaultDestination)
+{
+    const std::string contract = tvltest::ListedContract(global, "ES");
+    ASSERT_FALSE(contract.empty()) << "the server listed no E-mini contract";
+    ASSERT_TRUE(PumpLive([&] { return global.FindDestination("FJORD", 'F') != nullptr; }));
+    ASSERT_TRUE(ClickMenuCommand(frame, 32931)) << "no enabled Price Ladder command in the menus";
+    auto* dome = OpenFrameOf<CDomeFrame>(global);
+    ASSERT_NE(dome, nullptr) << "the ladder did not open";
+    dome->resize(440, 760);
+    CDomeView* v = dome->View();
+    auto& ladder = v->Ladder();
+    tvltest::TypeInto(v->SymbolBox(), contract.c_str());
+    QTest::keyClick(v->SymbolBox()->lineEdit(), Qt::Key_Return);
+    ASSERT_TRUE(PumpLive([&] {
+        return dome->Symbol() == contract && ladder.Quote() != nullptr && ladder.Quote()->ask > 1 && ladder.BestRow(true) > 0;
+    })) << "the contract's quote and book did not reach the ladder";
+    // The depth reply prefills the bar with its defaults: the trader types once it is in.
+    ASSERT_TRUE(PumpLive([&] {
+        dome->OnSlowTick();
+        v->grab();
+        const int row = ladder.RowOfPrice(ladder.PriceOf(ladder.Quote()->ask));
+        return row > 0 && !tvltest::LadderCellText(v, row, tvl::ladder::kAskSize).empty();
+    })) << "the depth did not reach the ladder";
+    QTest::qWait(200);
+
+    // One bought at the ask on the futures account, filled by the server.
+    tvltest::TypeInto(FindCtrl(dome, 1160), "DEMO-FUT");
+    auto* dest = FindCtrlAs<QComboBox>(dome, 1162);
+    ASSERT_GE(dest->findText("FJORD"), 0) << "the bar offers no FJORD";
+    dest->setCurrentIndex(dest->findText("FJORD"));
+    tvltest::TypeInto(v->QuantityEdit(), "1");
+    const int askRow = ladder.RowOfPrice(ladder.PriceOf(ladder.Quote()->ask));
+    QWidget* vp = nullptr;
+    QPoint cell;
+    ASSERT_TRUE(tvltest::LadderCellCentre(v, askRow, tvl::ladder::kAskSize, vp, cell));
+    answers.Clear();
+    answers.SetDefault(IDYES);
+    QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, cell);
+    ASSERT_TRUE(PumpLive([&] { return ServerOrders().size() == 1; })) << "the click sent nothing: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] {
+        for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('F'))
+            if (o && o->Sym == contract && o->CumExecQty == 1)
+                return true;
+        return false;
+    })) << "the server did not fill the buy";
+    // The send prefilled the bar again; the trader names the account and sees its position.
+    tvltest::TypeInto(FindCtrl(dome, 1160), "DEMO-FUT");
+    ASSERT_TRUE(PumpLive([&] {
+        dome->OnSlowTick();
+        return v->PositionBar().position == "1";
+    })) << "the fill did not reach the position bar: " << v->PositionBar().position << " account '" << v->BarAccountText() << "'; " << CacheState(global, contract);
+
+    // The close button asks (the confirmation is on by default) and closes the contract's position.
+    answers.Clear();
+    answers.Queue(IDYES);
+    QTest::mouseClick(FindCtrlAs<QPushButton>(dome, 1196), Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return ServerOrders().size() == 2; })) << "the close sent nothing: " << answers.LastText();
+    ASSERT_GE(answers.Count(), 1u);
+    EXPECT_NE(answers.Boxes().front().text.find(contract), std::string::npos) << answers.Boxes().front().text;
+    const std::string close = ServerOrders().back();
+    EXPECT_EQ(Field(close, MsgTags::Side), "S") << close;
+    EXPECT_EQ(Field(close, MsgTags::Qty), "1") << close;
+    EXPECT_EQ(Field(close, MsgTags::Sym), contract) << close;
+    EXPECT_EQ(Field(close, MsgTags::Acct), "DEMO-FUT") << close;
+    EXPECT_EQ(Field(close, MsgTags::Dest), "FJORD") << "the default futures destination: " << close;
+    EXPECT_EQ(Field(close, MsgTags::PriceType), "1") << "at the market: " << close;
+    EXPECT_TRUE(PumpLive([&] {
+        dome->OnSlowTick();
+        return v->PositionBar().position == "0";
+    })) << "the closing sell did not flatten the position: " << v->PositionBar().position;
+    QTest::qWait(300);
+    dome->OnSlowTick();
+    tvltest::SaveScreenshot(dome, "ladder_closed_position_live");
+}
+
+// A station without the ladder-layout bit gets the book layout: the depth fills the bid and ask
+// lists, best prices first.
+struct BookLayoutLive : tvltest::LiveZariTest {
+    void SetUp() override
+    {
+        needsCache = true;
+        const auto users = dir.write("users.ini", "[Users]\ndemo=demo\n[User.demo]\nFeatures4=0xFEFFFDFD\n");
+        server.extraArgs = {"--users", users.string()};
+        tvltest::LiveZariTest::SetUp();
+    }
+};
+
+TEST_F(BookLayoutLive, TheDepthFillsTheBidAndAskListsOfTheBookLayout)
+{
+    const std::string contract = tvltest::ListedContract(global, "ES");
+    ASSERT_FALSE(contract.empty()) << "the server listed no E-mini contract";
+    ASSERT_TRUE(ClickMenuCommand(frame, 32931)) << "no enabled Price Ladder command in the menus";
+    auto* dome = OpenFrameOf<CDomeFrame>(global);
+    ASSERT_NE(dome, nullptr) << "the ladder did not open";
+    dome->resize(560, 600);
+    CDomeView* v = dome->View();
+    ASSERT_FALSE(v->IsLadderLayout()) << "the station's ladder-layout bit is clear";
+    tvltest::TypeInto(v->SymbolBox(), contract.c_str());
+    QTest::keyClick(v->SymbolBox()->lineEdit(), Qt::Key_Return);
+    ASSERT_TRUE(PumpLive([&] {
+        dome->OnSlowTick();
+        return !tvltest::BookCellText(v, true, 2, tvl::ladder::kBookPrice).empty() &&
+               !tvltest::BookCellText(v, false, 2, tvl::ladder::kBookPrice).empty();
+    })) << "the depth did not reach the book lists";
+    const double bid1 = std::atof(tvltest::BookCellText(v, true, 1, tvl::ladder::kBookPrice).c_str());
+    const double bid2 = std::atof(tvltest::BookCellText(v, true, 2, tvl::ladder::kBookPrice).c_str());
+    const double ask1 = std::atof(tvltest::BookCellText(v, false, 1, tvl::ladder::kBookPrice).c_str());
+    const double ask2 = std::atof(tvltest::BookCellText(v, false, 2, tvl::ladder::kBookPrice).c_str());
+    EXPECT_GT(bid1, bid2) << "the best bid first";
+    EXPECT_LT(ask1, ask2) << "the best ask first";
+    EXPECT_LT(bid1, ask1);
+    QTest::qWait(300);
+    dome->OnSlowTick();
+    tvltest::SaveScreenshot(dome, "ladder_book_layout_live");
 }

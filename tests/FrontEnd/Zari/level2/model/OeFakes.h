@@ -162,7 +162,8 @@ struct FakeWindow : IL2SendWindow {
 struct SentOrder {
     char side = 0;
     int qty = 0, lvsQty = 0, priceType = 0, display = -1, orderFlags = 0, orderFlags2 = 0, parent = 0, recordId = 0;
-    std::string sym, acct, dest, execBroker, execInst, commName, currency, user, station;
+    std::string sym, acct, dest, execBroker, execInst, commName, currency, user, station, locateBroker, locateTime;
+    int locateQty = 0;
     char tif = 0, source = 0;
     double lmt = 0, stp = 0, trailInc = 0;
 };
@@ -194,6 +195,9 @@ struct FakeGate : IOrderGate {
         s.lmt = o.LmtPrice;
         s.stp = o.StpPrice;
         s.trailInc = o.TrailInc;
+        s.locateBroker = o.LocateBroker;
+        s.locateQty = o.LocateQty;
+        s.locateTime = o.LocateTime;
         sent.push_back(s);
         return accept;
     }

@@ -14,6 +14,7 @@
 #include "msg/marketdata/book/BookRplyMsg.h"
 #include "msg/marketdata/book/BookUpdateMsg.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "tests/FrontEnd/Zari/settings/FakeSettingsHost.h"
 #include "tests/support/Screenshot.h"
@@ -210,6 +211,52 @@ TEST_F(FrameTest, ScriptedFeedFillsBothSidesOnTheFastTick) {
     // The crossed pair of MSCO (bid 100.01 against ask 100.01, same time) stays under 2 seconds.
     f->OnTimer5s();
     EXPECT_EQ(Shown(*f, Side::Bid).front(), "MSCO");
+}
+
+// The replies to the window's requests: mode 1 gives the symbol its quote before any push comes,
+// mode 2 lists the participants, each permitted one as its rows; replies for another symbol and
+// replies without items change nothing.
+TEST_F(FrameTest, QuoteRepliesGiveTheSymbolItsQuoteAndTheParticipantsTheirRows) {
+    auto f = Open("IBM");
+    f->resize(460, 420);
+    const auto item = [](const std::string& sym, const std::string& maker, double bid, double ask, int source) {
+        auto* i = new CQuoteItem;
+        i->Sym = sym;
+        i->QuoteType = maker.empty() ? 'S' : '2';
+        i->Exch = maker;
+        i->BidPrice = bid;
+        i->BidSize = 100;
+        i->AskPrice = ask;
+        i->AskSize = 200;
+        i->LastPrice = bid;
+        i->UpdateTime = "093001";
+        i->SetSourceNo(source);
+        i->SetPriceFlag(1);  // bid and ask present, as the server marks them
+        i->SetPriceFlag(2);
+        return i;
+    };
+    const auto reply = [](int level, std::initializer_list<CQuoteItem*> items) {
+        auto r = std::make_unique<CQuoteRplyMsg>();
+        r->Level = level;
+        for (CQuoteItem* i : items)
+            r->AddQuoteItem(i);
+        return r;
+    };
+    f->OnReply(reply(1, {}).get());
+    f->OnReply(reply(1, {item("MSFT", "", 50.0, 50.02, 0)}).get());
+    f->OnFastTick();
+    EXPECT_EQ(f->BboBar()->Control(CBboDlgBar::kBidPrice)->text(), "");
+    f->OnReply(reply(1, {item("MSFT", "", 50.0, 50.02, 0), item("IBM", "", 100.01, 100.03, 0)}).get());
+    f->OnFastTick();
+    EXPECT_EQ(f->BboBar()->Control(CBboDlgBar::kBidPrice)->text(), "100.01") << "mode 1 takes no permission";
+    EXPECT_EQ(f->BboBar()->Control(CBboDlgBar::kAskPrice)->text(), "100.03");
+
+    f->OnReply(reply(2, {item("MSFT", "GSCO", 50.0, 50.02, 127)}).get());
+    f->OnReply(reply(2, {item("IBM", "GSCO", 100.00, 100.04, 127), item("IBM", "MSCO", 100.01, 100.03, 127),
+                         item("IBM", "UBSS", 100.02, 100.05, 24)}).get());
+    f->OnFastTick();
+    EXPECT_EQ(Shown(*f, Side::Bid), (std::vector<std::string>{"MSCO", "GSCO"})) << "UBSS's book is not permitted";
+    EXPECT_EQ(Shown(*f, Side::Ask), (std::vector<std::string>{"MSCO", "GSCO"}));
 }
 
 TEST_F(FrameTest, OwnOrdersStandInTheBookWhileOpen) {

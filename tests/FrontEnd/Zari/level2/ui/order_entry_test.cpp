@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,6 +18,7 @@
 
 #include <set>
 
+#include "FrontEnd/Zari/dialogs/SpinButtons.h"
 #include "FrontEnd/Zari/level2/model/L2DialogRules.h"
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
 #include "FrontEnd/Zari/level2/ui/L2ButtonFit.h"
@@ -451,6 +453,60 @@ TEST_F(OrderEntryTest, ReserveDialogDefaultsToTheHighlightedSideAndSendsIt) {
     f->OnCommand(18);
     EXPECT_EQ(gate.sent.size(), 2u);
     EXPECT_FALSE(GlobalReserveBlock().active);
+}
+
+// The locate row: broker, quantity and time labelled by their own texts, offered only with the
+// station's locate bit, and sent on the reserve order.
+TEST_F(OrderEntryTest, ReserveDialogLabelsTheLocateFieldsAndSendsTheLocateWithItsBit) {
+    const auto labelBeside = [](QDialog* dlg, int labelId, int fieldId) {
+        auto* grid = qobject_cast<QGridLayout*>(dlg->layout());
+        int labelRow = -1, fieldRow = -2, c = 0, rs = 0, cs = 0;
+        grid->getItemPosition(grid->indexOf(FindCtrl(dlg, labelId)), &labelRow, &c, &rs, &cs);
+        QWidget* field = FindCtrl(dlg, fieldId);  // in its row with its up-down buttons, if any
+        while (field != nullptr && field->parentWidget() != dlg)
+            field = field->parentWidget();
+        grid->getItemPosition(grid->indexOf(field), &fieldRow, &c, &rs, &cs);
+        return labelRow == fieldRow ? qobject_cast<QLabel*>(FindCtrl(dlg, labelId))->text().toStdString() : "";
+    };
+    for (const bool bit : {false, true}) {
+        SCOPED_TRACE(bit ? "locate bit" : "no locate bit");
+        env.oe.features2 = bit ? 0x40 : 0;
+        env.oe.defLocateBroker = "GSCO";
+        gate.sent.clear();
+        auto f = Open();
+        f->EntryBar()->SetText(L2Ctl::Price, "10.05");
+        f->EntryBar()->SetText(L2Ctl::Qty, "500");
+        QTimer::singleShot(0, [&] {
+            auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dlg, nullptr);
+            EXPECT_EQ(labelBeside(dlg, 1687, 1458), T(6100));
+            EXPECT_EQ(labelBeside(dlg, 2239, 1608), T(6095));
+            EXPECT_EQ(labelBeside(dlg, 2240, 2094), T(6097));
+            for (int id : {1458, 1608, 1256, 2094})
+                EXPECT_EQ(FindCtrl(dlg, id)->isEnabled(), bit) << id;
+            // Up-down buttons step their fields: the quantity by the round lot.
+            FindCtrlAs<QLineEdit>(dlg, 1307)->setText("300");
+            qobject_cast<tvl::dialogs::CSpinButtons*>(FindCtrl(dlg, 1155))->Press(1);
+            EXPECT_EQ(FindCtrlAs<QLineEdit>(dlg, 1307)->text(), "400");
+            EXPECT_EQ(FindCtrl(dlg, 1363)->isEnabled(), false) << "the peg price's buttons follow the peg flag";
+            EXPECT_FALSE(FindCtrl(dlg, 2093)->isEnabled()) << "the received time follows its box";
+            FindCtrlAs<QCheckBox>(dlg, 1752)->setChecked(true);
+            EXPECT_TRUE(FindCtrl(dlg, 2093)->isEnabled());
+            EXPECT_EQ(FindCtrlAs<QComboBox>(dlg, 1458)->currentText(), "GSCO");
+            FindCtrlAs<QLineEdit>(dlg, 1608)->setText("800");
+            FindCtrlAs<QLineEdit>(dlg, 1307)->setText("300");
+            if (bit)
+                tvltest::SaveScreenshot(dlg, "level2_reserve_dialog_locate");
+            QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, 1441), Qt::LeftButton);
+            if (dlg->isVisible())
+                dlg->reject();
+        });
+        f->OnCommand(18);
+        ASSERT_EQ(gate.sent.size(), 1u);
+        EXPECT_EQ(gate.sent[0].locateBroker, bit ? "GSCO" : "");
+        EXPECT_EQ(gate.sent[0].locateQty, bit ? 800 : 0);
+        EXPECT_EQ(gate.sent[0].locateTime.size(), bit ? 6u : 0u);
+    }
 }
 
 TEST_F(OrderEntryTest, SaveAsDefaultWritesTheTemplateSectionAndKeepsItsOwn) {

@@ -22,16 +22,19 @@
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
+#include "utility/enums/MsgTags.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QContextMenuEvent>
 #include <QPushButton>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -56,12 +59,14 @@ using tvltest::OpenFrameOf;
 using tvltest::PumpLive;
 
 // F3 buys 100 at the bid less 0.25 at once (route 1); F9 is the cancel action (9), which takes one
-// open order of the window's symbol after the cache's question (none asked: CxlConfirm is off).
+// open order of the window's symbol after the cache's question (none asked: CxlConfirm is off);
+// F4 opens the reserve-order ticket (18).
 constexpr const char* kHotKeys =
     "* test hotkeys\n"
     "24=1~25=0~1=11001~2=114~3=0~4=1~5=100~13=4~14=1~9=0~8=-0.2500~22=1~6=Current~7=(Bid)~11=NYSE~12=Default~10=DEMO-MARGIN~"
     "21=Buy 100 under~\n"
-    "24=1~25=0~1=11002~2=120~3=0~4=9~5=0~13=3~14=0~9=0~21=Cancel one~\n";
+    "24=1~25=0~1=11002~2=120~3=0~4=9~5=0~13=3~14=0~9=0~21=Cancel one~\n"
+    "24=1~25=0~1=11003~2=115~3=0~4=18~5=0~13=3~14=0~9=0~21=Reserve order~\n";
 
 struct LevelTwoWindowLive : tvltest::LiveZariTest {
     LevelTwoWindowLive()
@@ -576,3 +581,53 @@ TEST_F(LevelTwoWindowLive, HotkeyButtonFromTheEditorSendsItsOrder)
     tvltest::SaveScreenshot(l2, "level2_hotkey_button_live");
     EXPECT_TRUE(CloseAndWait(l2));
 }
+
+// F4 opens the reserve ticket over the entry bar's order; its minimum quantity and the locate the
+// trader types go out on the buy its Buy button sends.
+TEST_F(LevelTwoWindowLive, ReserveTicketFromItsHotkeySendsItsMinimumAndLocateOnTheWire)
+{
+    CLevelTwoFrame* l2 = OpenLevelTwo("MSFT");
+    ASSERT_NE(l2, nullptr) << "the Level 2 window did not open with a book";
+    ASSERT_TRUE(PumpLive([&] { return !l2->Account().empty() && l2->Account() != " "; }))
+        << "the window took no account";
+    ASSERT_TRUE(PickFirstDestination(l2));
+    Type(FindCtrl(l2->EntryBar(), 1178), "1.00");
+    QWidget* qty = FindCtrl(l2->EntryBar(), 1307);
+    Type(qty, "300");
+    bool drove = false;
+    std::string label;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(PumpLive([] { return QApplication::activeModalWidget() != nullptr; }, 3000));
+        QWidget* dlg = QApplication::activeModalWidget();
+        label = qobject_cast<QLabel*>(FindCtrl(dlg, 1687))->text().toStdString();
+        Type(FindCtrl(dlg, 1387), "200");
+        Type(FindCtrl(dlg, 1458), "LOCB");
+        Type(FindCtrl(dlg, 1608), "300");
+        tvltest::SaveScreenshot(dlg, "level2_reserve_ticket_live");
+        drove = true;
+        QTest::mouseClick(qobject_cast<QPushButton*>(FindCtrl(dlg, 1441)), Qt::LeftButton);
+        if (dlg->isVisible())
+            static_cast<QDialog*>(dlg)->reject();
+    });
+    qty->setFocus();
+    QTest::keyClick(qty, Qt::Key_F4);
+    ASSERT_TRUE(drove) << "F4 opened no ticket";
+    EXPECT_EQ(label, LoadResString(6100));
+    ASSERT_TRUE(PumpLive([&] { return ServerOrders().size() == 1; }))
+        << "the ticket sent nothing; the last box: " << answers.LastText();
+    const std::string sent = ServerOrders().front();
+    const auto field = [&](MsgTags tag) {
+        const std::string key = "~" + std::to_string(static_cast<int>(tag)) + "=";
+        const auto at = sent.find(key);
+        return at == std::string::npos ? std::string()
+                                       : sent.substr(at + key.size(), sent.find('~', at + key.size()) - at - key.size());
+    };
+    EXPECT_EQ(field(MsgTags::Side), "B") << sent;
+    EXPECT_EQ(field(MsgTags::Qty), "300") << sent;
+    EXPECT_EQ(field(MsgTags::MinQty), "200") << sent;
+    EXPECT_EQ(field(MsgTags::LocateBroker), "LOCB") << sent;
+    EXPECT_EQ(field(MsgTags::LocateQty), "300") << sent;
+    EXPECT_EQ(field(MsgTags::LocateTime).size(), 6u) << sent;
+    EXPECT_TRUE(PumpLive([&] { return OpenBuys("MSFT").size() == 1; })) << "the reserve buy was not acknowledged";
+}
+
