@@ -1,5 +1,5 @@
 // The options risk window: builds its list over the cache's groups, keeps its settings section,
-// filters its rows by the column filter, runs the commands of its menu and prints to PDF.
+// filters its rows by the column filter, runs the commands of its menus, drags rows out and prints.
 #include "FrontEnd/Zari/positions/optionsrisk/RiskFrame.h"
 
 #include "FrontEnd/Zari/monitor/filter/PsFilter.h"
@@ -23,6 +23,10 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -88,6 +92,8 @@ enum : unsigned {
     kOrEditCondition = 32846, kOrRemoveCondition = 32847, kOrNewFilter = 33177, kOrReloadFilter = 32875,
     kOrFilterOnCell = 33203, kOrHide = 33204, kOrShowHidden = 33205, kOrInsertBlank = 33194, kOrDeleteBlank = 33195,
     kOrMoveUp = 33192, kOrMoveDown = 33193, kOrLinkSymbol = 32904, kOrSymbolToAll = 32853,
+    kOrOpenEntry = 32775, kOrOpenDepth = 32797, kOrTas = 32808, kOrChart = 32817, kOrStockChart = 33394,
+    kOrToggleMenu = 32804, kOrPrintDirect = 57608, kOrPreview = 57609,
 };
 
 } // namespace
@@ -123,6 +129,16 @@ COptionsRiskFrame::COptionsRiskFrame(const OrFrameServices& services, QWidget* p
         hotkeys_->reloadFilter = [this] { OnCommand(kOrReloadFilter); };
     }
 
+    // The menu bar is shown unless the section's control bars switch it off.
+    bool showMenu = true;
+    if (!services_.settingsFile.empty()) {
+        const std::string bars = GetPrivateProfileString(m_strSection.c_str(), "ControlBars", "",
+                                                         services_.settingsFile.c_str());
+        int title = 1, menu = 1, tool = 0, status = 1;
+        if (std::sscanf(bars.c_str(), "%d,%d,%d,%d", &title, &menu, &tool, &status) == 4)
+            showMenu = menu != 0;
+    }
+
     wnd_ = new COptionsRiskWnd(model_, this);
     setCentralWidget(wnd_);
     auto* status = new CTvlStatusBar(this);
@@ -134,6 +150,10 @@ COptionsRiskFrame::COptionsRiskFrame(const OrFrameServices& services, QWidget* p
     list->installEventFilter(this);
     list->viewport()->installEventFilter(this);
     connect(list, &QTableView::doubleClicked, this, [this](const QModelIndex&) { OnCommand(kOpenPositions); });
+    // Rows dragged out carry their underlyings and accounts.
+    wnd_->Rows()->dragText = [this] { return DragText(); };
+    list->setDragEnabled(true);
+    list->setDragDropMode(QAbstractItemView::DragOnly);
 
     if (services_.filterHost != nullptr) {
         filterOwner_ = std::make_unique<tvl::monitor::CHeaderFilterOwner>(list, wnd_->Header(), *services_.filterHost);
@@ -157,6 +177,8 @@ COptionsRiskFrame::COptionsRiskFrame(const OrFrameServices& services, QWidget* p
             filter_->Load(settings_.StartupFilter);
     }
     ApplySettings();
+    if (showMenu)
+        ToggleMenu();
 }
 
 COptionsRiskFrame::~COptionsRiskFrame()
@@ -181,6 +203,7 @@ void COptionsRiskFrame::ApplySettings()
     model_.display.totalsInStatus = settings_.TotalStatus;
     model_.display.totalCols = settings_.TotalCols;
     wnd_->SetTotalsPlace(settings_.TotalRowPos);
+    wnd_->ApplyLook(settings_.Colours, settings_.SkinFont);
     QTableView* list = wnd_->List();
     list->setShowGrid(settings_.SkinGridLines);
     QHeaderView* header = list->horizontalHeader();
@@ -191,8 +214,9 @@ void COptionsRiskFrame::ApplySettings()
         for (QHeaderView* h : {header, totals})
             if (const int from = h->visualIndex(id); from != i && from >= 0)
                 h->moveSection(from, i);
-        if (const int w = settings_.Widths[static_cast<std::size_t>(id)]; w >= 0)
-            list->setColumnWidth(id, w);
+        // A column without a stored width shows its whole heading in the list's font.
+        const int w = settings_.Widths[static_cast<std::size_t>(id)];
+        list->setColumnWidth(id, w >= 0 ? w : wnd_->FittingWidth(id));
     }
     UpdateSortTimer();
     Refresh();
@@ -321,7 +345,15 @@ bool COptionsRiskFrame::IsCommandEnabled(unsigned id) const
     case kOrFilterOnCell: return filter_ != nullptr && clickedRow_ >= 0 && clickedColumn_ >= 0;
     case kOrReloadFilter:
     case kOrEditCondition: return filter_ != nullptr;
-    case kOrSettings: return true;
+    case kOrSettings:
+    case kOrToggleMenu:
+    case kOrPrintDirect: return true;
+    case kOrPreview: return !model_.List().empty();
+    case kOrOpenEntry:
+    case kOrOpenDepth: return one != nullptr && one->HasLabel();
+    case kOrTas:
+    case kOrChart: return one != nullptr && one->HasLabel() && services_.shell != nullptr;
+    case kOrStockChart: return services_.shell != nullptr;
     case kOrLinkSymbol: return m_nLinkGroup > 0 && one != nullptr && one->HasLabel() && services_.shell != nullptr;
     case kOrSymbolToAll: return services_.shell != nullptr;
     case kOrInsertBlank: return one != nullptr && SelectedIndex() > 0;
@@ -388,6 +420,26 @@ bool COptionsRiskFrame::OnCommand(unsigned id)
             services_.openPositions(r->group->Acct, r->group->Underlying);
         return true;
     case kOrSettings: return EditSettings();
+    case kOrOpenEntry:
+    case kOrOpenDepth: return true;  // no order window for a group row
+    case kOrTas:
+    case kOrChart:
+    case kOrStockChart: {
+        // The selected row's label: its group's underlying, empty unless exactly one row.
+        const RiskRow* r = SelectedRow();
+        const std::string label = r != nullptr && r->HasLabel() ? r->group->Underlying : std::string();
+        if (id == kOrTas)
+            services_.shell->OpenTas(label);
+        else if (id == kOrChart)
+            services_.shell->StartChart(label);
+        else
+            services_.shell->OpenStockChart(label);
+        return true;
+    }
+    case kOrToggleMenu: ToggleMenu(); return true;
+    case kOrPrint: return RunPrint(kOrPrint);
+    case kOrPrintDirect: return RunPrint(kOrPrintDirect);
+    case kOrPreview: return RunPrint(kOrPreview);
     case kOrLinkSymbol:
         // Only a row whose underlying the cache knows is linked.
         if (RiskRow* r = SelectedRow(); r != nullptr) {
@@ -459,12 +511,13 @@ QMenu* COptionsRiskFrame::BuildContextMenu()
     };
     // The command texts come from the menu resource, which this build does not carry: plain names.
     const Item items[] = {
-        {kOpenPositions, "Positions"}, {0, nullptr}, {kOrInsertBlank, "Insert Separator"},
+        {kOpenPositions, "Positions"}, {kOrTas, "Time and Sales"}, {kOrChart, "Chart"},
+        {kOrStockChart, "Stock Chart"}, {0, nullptr}, {kOrInsertBlank, "Insert Separator"},
         {kOrDeleteBlank, "Delete Separator"}, {kOrMoveUp, "Move Up"}, {kOrMoveDown, "Move Down"},
         {kOrHide, "Hide Rows"}, {kOrShowHidden, "Show Hidden Rows"},
         {0, nullptr}, {kOrFilterOnCell, "Filter on Cell"}, {kOrNewFilter, "Clear Filter"},
         {kOrReloadFilter, "Reload Filter"}, {0, nullptr}, {kOrCopy, "Copy"}, {kOrSelectAll, "Select All"},
-        {kOrSettings, "Settings..."},
+        {kOrPrint, "Print..."}, {kOrPreview, "Print Preview"}, {kOrSettings, "Settings..."},
     };
     for (const Item& item : items) {
         if (item.id == 0) {
@@ -522,6 +575,9 @@ bool COptionsRiskFrame::eventFilter(QObject* watched, QEvent* event)
 bool COptionsRiskFrame::EditSettings()
 {
     OrSettingsFields f;
+    f.theme = settings_.SkinTheme;
+    f.colours = settings_.Colours;
+    f.font = settings_.SkinFont;
     f.gridLines = settings_.SkinGridLines;
     f.reloadFilter = settings_.RestoreFilter;
     f.totalsShown = settings_.TotalRowPos == 0 || settings_.TotalRowPos == 1;
@@ -541,6 +597,9 @@ bool COptionsRiskFrame::EditSettings()
     if (dlg.exec() != QDialog::Accepted)
         return false;
     const OrSettingsFields& r = dlg.m_fields;
+    settings_.SkinTheme = r.theme;
+    settings_.Colours = r.colours;
+    settings_.SkinFont = r.font;
     settings_.SkinGridLines = r.gridLines;
     settings_.RestoreFilter = r.reloadFilter;
     settings_.TotalRowPos = AppliedTotalsPos(r);
@@ -567,14 +626,18 @@ void COptionsRiskFrame::WriteSettings(bool toTemplate)
     if (services_.settingsFile.empty())
         return;
     QHeaderView* header = wnd_->List()->horizontalHeader();
-    for (int v = 0; v < kRiskColumns; ++v)
-        settings_.Order[static_cast<std::size_t>(v)] = header->logicalIndex(v);
+    // The data columns in the list's order; the filler is not stored.
+    std::size_t slot = 0;
+    for (int v = 0; v < header->count() && slot < settings_.Order.size(); ++v)
+        if (const int c = header->logicalIndex(v); c >= 0 && c < kRiskColumns)
+            settings_.Order[slot++] = c;
     for (int c = 0; c < kRiskColumns; ++c)
         settings_.Widths[static_cast<std::size_t>(c)] = wnd_->List()->columnWidth(c);
     const QRect g = geometry();
     settings_.WindowPos = std::to_string(g.left()) + " " + std::to_string(g.top()) + " " +
                           std::to_string(g.right() + 1) + " " + std::to_string(g.bottom() + 1);
-    settings_.ControlBars = std::string("1,1,0,") + (GetStatusBar() && !GetStatusBar()->isHidden() ? "1" : "0");
+    settings_.ControlBars = std::string("1,") + (menuBar()->isVisible() ? "1" : "0") + ",0," +
+                            (GetStatusBar() && !GetStatusBar()->isHidden() ? "1" : "0");
     settings_.LinkGroup = m_nLinkGroup;
     const std::string filterFile = filter_ != nullptr ? filter_->FileName() : std::string();
     SaveOrSettings(settings_, m_strSection, toTemplate, services_.settingsFile, filterFile);
@@ -615,15 +678,102 @@ void COptionsRiskFrame::closeEvent(QCloseEvent* e)
 
 bool COptionsRiskFrame::PrintToPdf(const std::string& path, bool selectionOnly)
 {
-    std::vector<RiskRow*> rows = selectionOnly ? SelectedRows() : std::vector<RiskRow*>(model_.List());
     QPdfWriter pdf(QString::fromStdString(path));
     pdf.setPageSize(QPageSize(QPageSize::Letter));
     pdf.setResolution(300);
+    return PrintTo(pdf, selectionOnly);
+}
+
+bool COptionsRiskFrame::RunPrint(unsigned id)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (id == kOrPrintDirect)
+        return PrintTo(printer, false);
+    if (id == kOrPreview) {
+        QPrintPreviewDialog preview(&printer, this);
+        connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PrintTo(*p, false); });
+        if (onPrintDialog)
+            QTimer::singleShot(0, &preview, [this, &preview] { onPrintDialog(preview); });
+        preview.exec();
+        return true;
+    }
+    QPrintDialog dialog(&printer, this);
+    // The selection is offered (and chosen) only while rows are selected.
+    const bool selection = !SelectedRows().empty();
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, selection);
+    if (selection)
+        printer.setPrintRange(QPrinter::Selection);
+    if (onPrintDialog)
+        QTimer::singleShot(0, &dialog, [this, &dialog] { onPrintDialog(dialog); });
+    if (dialog.exec() == QDialog::Accepted)
+        return PrintTo(printer, printer.printRange() == QPrinter::Selection);
+    return true;
+}
+
+std::string COptionsRiskFrame::DragText() const
+{
+    QItemSelectionModel* sel = wnd_->List()->selectionModel();
+    const RiskRow* mark = sel != nullptr ? wnd_->Rows()->RowAt(sel->currentIndex().row()) : nullptr;
+    return CRiskModel::BuildDragText(mark, SelectedRows());
+}
+
+void COptionsRiskFrame::ToggleMenu()
+{
+    QMenuBar* bar = menuBar();
+    bar->clear();
+    if (bar->isVisible()) {
+        bar->hide();
+        return;
+    }
+    // The row commands, the filter, the view and the settings; each popup asks again as it opens.
+    QMenu* commands = bar->addMenu(QString::fromStdString(Res(2613)));
+    QMenu* filter = bar->addMenu(QString::fromStdString(Res(3804)));
+    QMenu* view = bar->addMenu(QString::fromStdString(Res(3734)));
+    QMenu* settings = bar->addMenu(QString::fromStdString(Res(2614)));
+    struct Item {
+        QMenu* menu;
+        unsigned id;
+        const char* text;
+    };
+    const Item items[] = {
+        {commands, kOpenPositions, "Positions"}, {commands, kOrTas, "Time and Sales"}, {commands, kOrChart, "Chart"},
+        {commands, kOrStockChart, "Stock Chart"}, {commands, kOrCopy, "Copy"}, {commands, kOrSelectAll, "Select All"},
+        {commands, kOrPrint, "Print..."}, {commands, kOrPrintDirect, "Print"}, {commands, kOrPreview, "Print Preview"},
+        {filter, kOrEditCondition, nullptr}, {filter, kOrRemoveCondition, nullptr}, {filter, kOrNewFilter, "New Filter"},
+        {filter, kOrReloadFilter, "Reload Filter"}, {filter, kOrFilterOnCell, "Filter on Cell"},
+        {view, kOrToggleMenu, "Menu"}, {view, kOrHide, "Hide Rows"}, {view, kOrShowHidden, "Show Hidden Rows"},
+        {settings, kOrSettings, "Settings..."},
+    };
+    for (const Item& item : items) {
+        const QString text = item.text != nullptr
+                                 ? QString::fromLatin1(item.text)
+                                 : QString::fromStdString(Res(item.id == kOrEditCondition ? 6327 : 6328));
+        QAction* a = item.menu->addAction(text);
+        a->setProperty("command", item.id);
+        if (item.id == kOrToggleMenu) {
+            a->setCheckable(true);
+            a->setChecked(true);
+        }
+        const unsigned id = item.id;
+        connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
+    }
+    for (QMenu* popup : {commands, filter, view, settings})
+        connect(popup, &QMenu::aboutToShow, this, [this, popup] {
+            for (QAction* a : popup->actions())
+                if (const unsigned id = a->property("command").toUInt(); id != 0)
+                    a->setEnabled(IsCommandEnabled(id));
+        });
+    bar->show();
+}
+
+bool COptionsRiskFrame::PrintTo(QPagedPaintDevice& pdf, bool selectionOnly)
+{
+    std::vector<RiskRow*> rows = selectionOnly ? SelectedRows() : std::vector<RiskRow*>(model_.List());
     QPainter p;
     if (!p.begin(&pdf))
         return false;
     QFont font(QStringLiteral("Sans Serif"));
-    font.setPixelSize(8 * pdf.resolution() / 72);
+    font.setPixelSize(8 * pdf.logicalDpiY() / 72);
     p.setFont(font);
     const QFontMetrics fm(font, &pdf);
     const int h = std::max(1, fm.height() * 5 / 4);
@@ -639,10 +789,10 @@ bool COptionsRiskFrame::PrintToPdf(const std::string& path, bool selectionOnly)
     const double scale = screenWidth > 0 ? double(pdf.width() - 2 * x0) / screenWidth : 1.0;
     auto line = [&](int y, auto&& cell) {
         int x = x0;
-        for (int v = 0; v < kRiskColumns; ++v) {
+        for (int v = 0; v < header->count(); ++v) {
             const int c = header->logicalIndex(v);
             const int w = static_cast<int>(list->columnWidth(c) * scale);
-            if (w <= 0)
+            if (w <= 0 || c >= kRiskColumns)
                 continue;
             const bool left = kRiskColumnTable[static_cast<std::size_t>(c)].leftAligned;
             p.drawText(QRect(x + h / 4, y, std::max(1, w - h / 2), h),

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QMenu;
+class QPagedPaintDevice;
 class CHotKeyRow;
 class CQuoteInfo;
 namespace tvl::cache {
@@ -92,6 +93,16 @@ public:
     // The right-button menu; its actions carry their command ids in the "command" property.
     QMenu* BuildContextMenu();
     bool PrintToPdf(const std::string& path, bool selectionOnly);
+    // Pages of the list (or of the selected rows) on a printer or a PDF writer.
+    bool PrintTo(QPagedPaintDevice& device, bool selectionOnly);
+    // The print dialog (57607), the default printer (57608) or the preview (57609).
+    bool RunPrint(unsigned id);
+    // The print or preview dialog once it is open (tests drive it).
+    std::function<void(QDialog&)> onPrintDialog;
+    // Shows or hides the menu bar (command 32804).
+    void ToggleMenu();
+    // The text of the rows dragged out of the list.
+    std::string DragText() const;
     // Runs the settings dialog; applied and saved when accepted. The hook sees the open dialog.
     bool EditSettings();
     std::function<void(QDialog&)> onSettingsDialog;

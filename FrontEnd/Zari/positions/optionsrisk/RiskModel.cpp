@@ -1,6 +1,7 @@
 // The options risk view's rules: the row map and the list, cell texts in the money format, the
 // colour rules, the comparator, the totals with include-hidden, and the hedge marks.
 #include "FrontEnd/Zari/positions/optionsrisk/RiskModel.h"
+#include "gui/payload/DragAndDropInfo.h"
 
 #include "gui/format/NumberFormat.h"
 #include "platform/core/Format.h"
@@ -386,6 +387,28 @@ bool CRiskModel::ClickTotalsHedge()
     totalsMark_ = !totalsMark_;
     SetAllHedgeMarks(totalsMark_);
     return true;
+}
+
+std::string CRiskModel::BuildDragText(const RiskRow* mark, const std::vector<RiskRow*>& selected)
+{
+    auto add = [](CDragAndDropInfo& info, const RiskRow* row) {
+        if (row == nullptr || !row->HasLabel())
+            return;
+        info.m_lstFirst.push_back(row->group->Underlying);
+        info.m_lstSecond.push_back(row->group->Underlying);
+        info.m_lstThird.push_back(row->group->Acct);
+    };
+    CDragAndDropInfo first, second;
+    add(first, mark);
+    for (const RiskRow* row : selected)
+        if (row != mark)
+            add(second, row);
+    std::string text;
+    if (!first.m_lstFirst.empty())
+        text = first.IncodeFixString();
+    if (!second.m_lstFirst.empty())
+        text += second.IncodeFixString();
+    return text;
 }
 
 bool CRiskModel::IsCommandEnabled(int id)

@@ -6,8 +6,12 @@
 #include "gui/controls/HeaderCtrl.h"
 #include "platform/ui/CtrlId.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMimeData>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -29,6 +33,55 @@ QColor RiskColours::Of(RiskColour c) const
     }
 }
 
+RiskColours RiskColours::FromSettings(const std::array<std::uint32_t, 9>& c)
+{
+    auto q = [&](std::size_t i) { return QColor(int(c[i] & 255), int((c[i] >> 8) & 255), int((c[i] >> 16) & 255)); };
+    RiskColours r;
+    r.first = q(0);
+    r.second = q(1);
+    r.grid = q(2);
+    r.text = q(3);
+    r.positive = q(4);
+    r.negative = q(5);
+    r.longC = q(6);
+    r.shortC = q(7);
+    r.total = q(8);
+    return r;
+}
+
+namespace {
+
+// The hedge marks: a box of its own, grey on any background, ticked in the text colour.
+class CHedgeBoxDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QVariant back = index.data(Qt::BackgroundRole);
+        p->fillRect(option.rect, back.canConvert<QColor>() ? back.value<QColor>() : option.palette.base().color());
+        if ((option.state & QStyle::State_Selected) != 0)
+            p->fillRect(option.rect, option.palette.highlight());
+        const QVariant state = index.data(Qt::CheckStateRole);
+        if (!state.isValid())
+            return;
+        const int side = std::max(6, std::min(option.rect.height() - 6, 13));
+        const QRect box(option.rect.left() + 4, option.rect.top() + (option.rect.height() - side) / 2, side, side);
+        p->save();
+        p->fillRect(box, QColor(60, 60, 60));
+        p->setPen(QColor(150, 150, 150));
+        p->drawRect(box.adjusted(0, 0, -1, -1));
+        if (state.toInt() == Qt::Checked) {
+            const QVariant fore = index.data(Qt::ForegroundRole);
+            p->setPen(QPen(fore.canConvert<QColor>() ? fore.value<QColor>() : QColor(230, 230, 230), 2));
+            p->drawLine(box.left() + 3, box.center().y(), box.center().x(), box.bottom() - 3);
+            p->drawLine(box.center().x(), box.bottom() - 3, box.right() - 2, box.top() + 3);
+        }
+        p->restore();
+    }
+};
+
+} // namespace
+
 CRiskTableModel::CRiskTableModel(CRiskModel& model, const RiskColours& colours, bool totals, QObject* parent)
     : QAbstractTableModel(parent), m_model(model), m_colours(colours), m_bTotals(totals)
 {
@@ -49,7 +102,9 @@ RiskRow* CRiskTableModel::RowAt(int row) const
 QVariant CRiskTableModel::data(const QModelIndex& index, int role) const
 {
     const int col = index.column();
-    const RiskColumn& c = kRiskColumnTable[col];
+    if (col < 0 || col >= kRiskColumns)
+        return {};  // the filler
+    const RiskColumn& c = kRiskColumnTable[static_cast<std::size_t>(col)];
     if (role == Qt::TextAlignmentRole)
         return int((c.leftAligned ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     if (m_bTotals) {
@@ -57,6 +112,8 @@ QVariant CRiskTableModel::data(const QModelIndex& index, int role) const
             return Q(m_model.GetTotalText(col));
         if (role == Qt::BackgroundRole)
             return m_colours.total;
+        if (role == Qt::ForegroundRole)
+            return m_colours.text;
         if (role == Qt::CheckStateRole && col == kHedgeColumn)
             return m_model.TotalsMark() ? Qt::Checked : Qt::Unchecked;
         return {};
@@ -99,6 +156,24 @@ bool CRiskTableModel::setHeaderData(int section, Qt::Orientation o, const QVaria
     return true;
 }
 
+Qt::ItemFlags CRiskTableModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    return m_bTotals || !dragText ? f : f | Qt::ItemIsDragEnabled;
+}
+
+QStringList CRiskTableModel::mimeTypes() const { return {QStringLiteral("text/plain")}; }
+
+QMimeData* CRiskTableModel::mimeData(const QModelIndexList&) const
+{
+    const std::string text = dragText ? dragText() : std::string();
+    if (text.empty())
+        return nullptr;
+    auto* mime = new QMimeData;
+    mime->setText(QString::fromStdString(text));
+    return mime;
+}
+
 void CRiskTableModel::Reset()
 {
     beginResetModel();
@@ -123,6 +198,8 @@ COptionsRiskWnd::COptionsRiskWnd(CRiskModel& model, QWidget* parent) : QWidget(p
     m_header = new CTvlHeaderCtrl(m_list);
     m_list->setHorizontalHeader(m_header);
     m_list->setModel(m_rows);
+    m_list->setItemDelegateForColumn(kHedgeColumn, new CHedgeBoxDelegate(m_list));
+    m_totals->setItemDelegateForColumn(kHedgeColumn, new CHedgeBoxDelegate(m_totals));
     m_list->verticalHeader()->hide();
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setShowGrid(false);
@@ -130,8 +207,8 @@ COptionsRiskWnd::COptionsRiskWnd(CRiskModel& model, QWidget* parent) : QWidget(p
     m_list->horizontalHeader()->setSortIndicatorShown(true);
     for (const RiskColumn& c : kRiskColumnTable) {
         // Hidden by default in the settings; the window shows all columns until its settings page
-        // chooses, at a readable width.
-        const int w = c.defaultWidth > 0 ? c.defaultWidth + 20 : 70;
+        // chooses, wide enough for the whole heading.
+        const int w = FittingWidth(c.id);
         m_list->setColumnWidth(c.id, w);
         m_totals->setColumnWidth(c.id, w);
     }
@@ -157,6 +234,37 @@ COptionsRiskWnd::COptionsRiskWnd(CRiskModel& model, QWidget* parent) : QWidget(p
     m_model.SortRows(1, true);
     m_list->horizontalHeader()->setSortIndicator(1, Qt::AscendingOrder);
     resize(760, 260);
+    Refresh();
+}
+
+int COptionsRiskWnd::FittingWidth(int column) const
+{
+    const RiskColumn& c = kRiskColumnTable[static_cast<std::size_t>(column)];
+    const QString title = m_rows->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    // The heading's text, the sort arrow and the section's margins.
+    const int heading = m_list->horizontalHeader()->fontMetrics().horizontalAdvance(title) + 28;
+    return std::max(c.defaultWidth > 0 ? c.defaultWidth + 20 : 70, heading);
+}
+
+void COptionsRiskWnd::ApplyLook(const std::array<std::uint32_t, 9>& colours, const std::string& font)
+{
+    m_colours = RiskColours::FromSettings(colours);
+    QFont f = QWidget::font();
+    if (!font.empty())
+        f.fromString(QString::fromStdString(font));
+    for (QTableView* v : {m_list, m_totals}) {
+        QPalette pal = v->palette();
+        // The rows paint their own backgrounds; the base stays the application's, so the hedge
+        // check boxes keep their contrast on a dark first colour.
+        pal.setColor(QPalette::AlternateBase, m_colours.second);
+        pal.setColor(QPalette::Text, m_colours.text);
+        pal.setColor(QPalette::Mid, m_colours.grid);
+        v->setPalette(pal);
+        v->setFont(f);
+        v->verticalHeader()->setDefaultSectionSize(QFontMetrics(f).height() + 4);
+    }
+    m_list->horizontalHeader()->setFont(f);
+    m_totals->setFixedHeight(m_totals->verticalHeader()->defaultSectionSize() + 4);
     Refresh();
 }
 

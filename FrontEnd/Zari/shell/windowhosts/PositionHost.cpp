@@ -138,6 +138,10 @@ public:
     {
         XMessageBox(m_pFrame, text, Caption(captionId), MB_OK | MB_ICONWARNING);
     }
+    void WarnCaption(const std::string& text, const std::string& caption) override
+    {
+        XMessageBox(m_pFrame, text, caption, MB_OK | MB_ICONWARNING);
+    }
     bool AskYesNo(const std::string& text, int captionId) override
     {
         return XMessageBox(m_pFrame, text, Caption(captionId), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
@@ -180,6 +184,9 @@ public:
         m_Global.Windows().Opener().OpenLevelOne(false, sym, side, qty, 0, acct, 0, 0, 0, 0, false, "", "", nullptr, 0,
                                                  1, "", false);
     }
+    void OpenTas(const std::string& sym) override { m_Global.Windows().Opener().OpenTas(false, sym); }
+    void StartChart(const std::string& sym) override { m_Global.Peers().StartChart(false, sym); }
+    void OpenStockChart(const std::string& sym) override { m_Global.Windows().Opener().OpenStockChart(false, sym); }
     void OpenLevelTwo(const std::string& sym) override
     {
         m_Global.Windows().Opener().OpenLevelTwo(false, sym, "", nullptr, 0, "", "", "");

@@ -17,8 +17,18 @@
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempWorkDir.h"
 
+#include "FrontEnd/Zari/positions/optionsrisk/RiskSettingsDlgs.h"
+#include "gui/controls/ColourButton.h"
+#include "gui/payload/DragAndDropInfo.h"
+#include "platform/ui/CtrlId.h"
+
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QHeaderView>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -237,6 +247,78 @@ TEST_F(RiskFrame, PrintsTheRowsWithTheTotalsOnTheFirstPage)
     const std::string one = (dir.path() / "one.pdf").string();
     ASSERT_TRUE(frame->PrintToPdf(one, true));
     EXPECT_LT(std::filesystem::file_size(one), std::filesystem::file_size(pdf));
+
+    // The preview lays out the same pages.
+    int pages = 0;
+    frame->onPrintDialog = [&](QDialog& dlg) {
+        ASSERT_NE(qobject_cast<QPrintPreviewDialog*>(&dlg), nullptr);
+        auto* view = dlg.findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(view, nullptr);
+        view->updatePreview();
+        pages = view->pageCount();
+        tvltest::SaveScreenshot(&dlg, "optionsrisk_print_preview");
+        dlg.reject();
+    };
+    EXPECT_TRUE(frame->IsCommandEnabled(57609));
+    EXPECT_TRUE(frame->OnCommand(57609));
+    EXPECT_GE(pages, 2);
+}
+
+TEST_F(RiskFrame, ColoursFontAndHeadingsFollowTheSettingsAndTheDialogStoresThem)
+{
+    const char* sec = "OptionsRisk-1";
+    WritePrivateProfileString(sec, "SkinFirstColor", "10 20 30", file.c_str());
+    WritePrivateProfileString(sec, "SkinTextColor", "200 210 220", file.c_str());
+    WritePrivateProfileString(sec, "SkinLongColor", "1 2 250", file.c_str());
+    QFont chosen(QStringLiteral("Monospace"), 13);
+    WritePrivateProfileString(sec, "SkinFont", chosen.toString().toStdString().c_str(), file.c_str());
+    Open(Services());
+    const QModelIndex plain = List()->model()->index(RowOf("IBM"), 11);   // no colour rule
+    const QModelIndex netQty = List()->model()->index(RowOf("IBM"), 0);   // long group
+    EXPECT_EQ(plain.data(Qt::ForegroundRole).value<QColor>(), QColor(200, 210, 220));
+    EXPECT_EQ(netQty.data(Qt::ForegroundRole).value<QColor>(), QColor(1, 2, 250));
+    EXPECT_EQ(List()->model()->index(0, 3).data(Qt::BackgroundRole).value<QColor>(), QColor(10, 20, 30));
+    EXPECT_EQ(List()->font().pointSize(), 13);
+    // Every heading shows whole in the header's font.
+    const QFontMetrics fm = List()->horizontalHeader()->fontMetrics();
+    for (int c = 0; c < 13; ++c)
+        EXPECT_GT(List()->columnWidth(c),
+                  fm.horizontalAdvance(List()->model()->headerData(c, Qt::Horizontal).toString()))
+            << "column " << c;
+    tvltest::SaveScreenshot(frame.get(), "optionsrisk_colours");
+
+    // A text colour picked in the dialog is shown and stored.
+    frame->onSettingsDialog = [](QDialog& dlg) {
+        FindCtrlAs<CColourButton>(&dlg, 1003)->ChooseColour(MakeColour(0, 255, 0));
+        EXPECT_EQ(FindCtrlAs<QComboBox>(&dlg, 1062)->currentData().toInt(), 2692) << "custom colours";
+        dlg.accept();
+    };
+    ASSERT_TRUE(frame->OnCommand(33175));
+    EXPECT_EQ(plain.data(Qt::ForegroundRole).value<QColor>(), QColor(0, 255, 0));
+    EXPECT_EQ(GetPrivateProfileString(sec, "SkinTextColor", "", file.c_str()), "0 255 0");
+    EXPECT_EQ(GetPrivateProfileString(sec, "SkinFirstColor", "", file.c_str()), "10 20 30");
+}
+
+TEST_F(RiskFrame, DraggedRowsCarryTheMarkedRowThenTheOtherSelectedUnderlyingsAndAccounts)
+{
+    Open(Services());
+    List()->selectRow(RowOf("MSFT"));
+    List()->selectionModel()->select(List()->model()->index(RowOf("IBM"), 0),
+                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    List()->selectionModel()->setCurrentIndex(List()->model()->index(RowOf("IBM"), 0), QItemSelectionModel::NoUpdate);
+    const QModelIndexList picked = List()->selectionModel()->selectedIndexes();
+    std::unique_ptr<QMimeData> mime(List()->model()->mimeData(picked));
+    ASSERT_NE(mime, nullptr);
+    CDragAndDropInfo info;
+    ASSERT_TRUE(info.DecodeFixString(mime->text().toStdString()));
+    EXPECT_EQ(info.m_lstFirst, (std::vector<std::string>{"IBM", "MSFT"}));
+    EXPECT_EQ(info.m_lstSecond, info.m_lstFirst);
+    EXPECT_EQ(info.m_lstThird, (std::vector<std::string>{"A1", "B2"}));
+    // A blank separator row alone drags nothing.
+    List()->selectRow(1);
+    ASSERT_TRUE(frame->OnCommand(33194));
+    ASSERT_EQ(Cell(1, 0), "");
+    EXPECT_EQ(frame->DragText(), "");
 }
 
 } // namespace
@@ -253,6 +335,10 @@ struct RiskFrameHotkeys : RiskFrame {
             links.push_back(sym + "@" + std::to_string(group));
         }
         void NotifyAllWindows(const std::string& sym) override { links.push_back(sym + "@all"); }
+        std::vector<std::string> opened;
+        void OpenTas(const std::string& sym) override { opened.push_back("tas:" + sym); }
+        void StartChart(const std::string& sym) override { opened.push_back("chart:" + sym); }
+        void OpenStockChart(const std::string& sym) override { opened.push_back("stock:" + sym); }
     } shell;
     postest::Gate gate;
     CQuoteInfo ibm;
@@ -317,6 +403,32 @@ TEST_F(RiskFrameHotkeys, AnOrderHotkeyClosesTheSelectedGroupAndActionsLinkItsUnd
     frame->OnHotkeyCommand(9002, false);
     EXPECT_EQ(shell.links, (std::vector<std::string>{"IBM@all", "IBM@3"}));
     EXPECT_FALSE(frame->OnHotkeyCommand(9999, false)) << "a command without a hotkey";
+}
+
+TEST_F(RiskFrameHotkeys, TheRowsWindowsOpenForItsUnderlyingAndTheMenuBarToggles)
+{
+    Open(HotkeyServices());
+    List()->selectRow(RowOf("IBM"));
+    for (unsigned id : {32808u, 32817u, 33394u}) {
+        EXPECT_TRUE(frame->IsCommandEnabled(id)) << id;
+        frame->OnCommand(id);
+    }
+    // With two rows selected only the stock chart opens, for no symbol.
+    List()->selectAll();
+    EXPECT_FALSE(frame->IsCommandEnabled(32808));
+    EXPECT_FALSE(frame->IsCommandEnabled(32817));
+    frame->OnCommand(33394);
+    EXPECT_EQ(shell.opened, (std::vector<std::string>{"tas:IBM", "chart:IBM", "stock:IBM", "stock:"}));
+
+    // The menu bar is up at first; hidden, it stays hidden in the next window of the section.
+    ASSERT_TRUE(frame->menuBar()->isVisible());
+    EXPECT_EQ(frame->menuBar()->actions().size(), 4);
+    tvltest::SaveScreenshot(frame.get(), "optionsrisk_menu");
+    ASSERT_TRUE(frame->OnCommand(32804));
+    EXPECT_FALSE(frame->menuBar()->isVisible());
+    frame->SaveSettings(1);
+    Open(HotkeyServices());
+    EXPECT_FALSE(frame->menuBar()->isVisible());
 }
 
 } // namespace
