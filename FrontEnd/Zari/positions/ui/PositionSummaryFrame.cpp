@@ -932,7 +932,19 @@ QMenu* CPositionSummaryFrame::BuildContextMenu() {
         // Without the exercise permission exercising is not offered; group cancels only to managers.
         if ((item.id == kExercise && !s.ExercisePermitted) || (item.id == kCancelGroup && !services_.managerMode))
             continue;
-        QAction* a = menu->addAction(QString::fromLatin1(item.text));
+        QString text = QString::fromLatin1(item.text);
+        // The cancels name what they cancel: the selected row's account or group.
+        if (item.id == kCancelAccount || item.id == kCancelGroup) {
+            const CPosRow* one = model_.GetSelectedRow();
+            const std::string key = one == nullptr || one->Pos == nullptr ? std::string()
+                                    : item.id == kCancelGroup                ? one->GroupId
+                                                                             : one->Pos->Acct;
+            std::string format = Res(item.id == kCancelGroup ? 7361 : 3882);
+            if (const std::size_t at = format.find("%s"); at != std::string::npos)
+                format.replace(at, 2, key);
+            text = QString::fromStdString(format);
+        }
+        QAction* a = menu->addAction(text);
         a->setProperty("command", item.id);
         a->setEnabled(IsCommandEnabled(item.id));
         const unsigned id = item.id;

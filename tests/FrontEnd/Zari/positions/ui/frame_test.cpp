@@ -295,10 +295,17 @@ TEST_F(PositionFrameTest, RightClickMenuEnablesByTheRowAndLeavesOutExercise) {
     QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     std::map<unsigned, bool> enabled;
+    std::map<unsigned, std::string> texts;
     for (QAction* a : menu->actions())
-        if (!a->isSeparator())
+        if (!a->isSeparator()) {
             enabled[a->property("command").toUInt()] = a->isEnabled();
+            texts[a->property("command").toUInt()] = a->text().toStdString();
+        }
     EXPECT_EQ(enabled.count(kExercise), 0u);
+    // The account cancel names the row's account in the language's text.
+    std::string cancel = LoadResString(3882);
+    ASSERT_NE(cancel.find("%s"), std::string::npos);
+    EXPECT_EQ(texts.at(kCancelAccount), cancel.replace(cancel.find("%s"), 2, "A1"));
     EXPECT_TRUE(enabled.at(kCloseWhole));
     EXPECT_FALSE(enabled.at(kDeleteSeparator));
     EXPECT_FALSE(enabled.at(kShowHidden));
