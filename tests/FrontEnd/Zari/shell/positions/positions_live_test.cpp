@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QMenu>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -614,6 +615,12 @@ TEST_F(ManagerReconnect, ATraderLoginAfterADroppedConnectionIsRefusedAndTheManag
     ASSERT_TRUE(global.IsManagerMode());
     OpenPositions();
     ASSERT_TRUE(PumpLive([&] { return RowOf("IBM") >= 0; })) << "no position row of the manager";
+    // A manager's window measures no rows, yet shows its headings whole.
+    QHeaderView* header = ps->View()->horizontalHeader();
+    for (int c = 1; c < Rows()->columnCount(); ++c)
+        if (const int w = ps->View()->columnWidth(c); w > 0 && c != header->logicalIndex(header->count() - 1))
+            EXPECT_GT(w, header->fontMetrics().horizontalAdvance(Rows()->headerData(c, Qt::Horizontal).toString()))
+                << "column " << c;
     answers.Clear();
     server.DropOrderConnections();
     ASSERT_TRUE(PumpLive([&] { return !global.IsLoggedIn(); })) << "the lost connection went unnoticed";
