@@ -94,6 +94,7 @@ enum : unsigned {
     kOrMoveUp = 33192, kOrMoveDown = 33193, kOrLinkSymbol = 32904, kOrSymbolToAll = 32853,
     kOrOpenEntry = 32775, kOrOpenDepth = 32797, kOrTas = 32808, kOrChart = 32817, kOrStockChart = 33394,
     kOrToggleMenu = 32804, kOrPrintDirect = 57608, kOrPreview = 57609,
+    kOrOpenFilter = 33182, kOrSaveFilter = 33183, kOrSaveFilterAs = 33184,
 };
 
 } // namespace
@@ -344,6 +345,9 @@ bool COptionsRiskFrame::IsCommandEnabled(unsigned id) const
     case kOrRemoveCondition: return filter_ != nullptr && !filter_->Conditions().empty();
     case kOrFilterOnCell: return filter_ != nullptr && clickedRow_ >= 0 && clickedColumn_ >= 0;
     case kOrReloadFilter:
+    case kOrOpenFilter:
+    case kOrSaveFilter:
+    case kOrSaveFilterAs:
     case kOrEditCondition: return filter_ != nullptr;
     case kOrSettings:
     case kOrToggleMenu:
@@ -484,6 +488,9 @@ bool COptionsRiskFrame::OnCommand(unsigned id)
     case kOrRemoveCondition:
         filter_->RemoveColumn();
         return true;
+    case kOrOpenFilter: filter_->Open(); return true;
+    case kOrSaveFilter: filter_->Save(); return true;
+    case kOrSaveFilterAs: filter_->SaveAs(); return true;
     case kOrEditCondition:
         filter_->EditColumn();
         return true;
@@ -740,6 +747,8 @@ void COptionsRiskFrame::ToggleMenu()
         {commands, kOrStockChart, "Stock Chart"}, {commands, kOrCopy, "Copy"}, {commands, kOrSelectAll, "Select All"},
         {commands, kOrPrint, "Print..."}, {commands, kOrPrintDirect, "Print"}, {commands, kOrPreview, "Print Preview"},
         {filter, kOrEditCondition, nullptr}, {filter, kOrRemoveCondition, nullptr}, {filter, kOrNewFilter, "New Filter"},
+        {filter, kOrOpenFilter, "Open Filter..."}, {filter, kOrSaveFilter, "Save Filter"},
+        {filter, kOrSaveFilterAs, "Save Filter As..."},
         {filter, kOrReloadFilter, "Reload Filter"}, {filter, kOrFilterOnCell, "Filter on Cell"},
         {view, kOrToggleMenu, "Menu"}, {view, kOrHide, "Hide Rows"}, {view, kOrShowHidden, "Show Hidden Rows"},
         {settings, kOrSettings, "Settings..."},

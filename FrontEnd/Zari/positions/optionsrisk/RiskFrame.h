@@ -112,6 +112,7 @@ public:
     COptionsRiskWnd* Window() const { return wnd_; }
     OrWindowSettings& Settings() { return settings_; }
     CRiskFilter* Filter() const { return filter_.get(); }
+    tvl::monitor::CHeaderFilterOwner* FilterOwner() const { return filterOwner_.get(); }
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -4,6 +4,7 @@
 #include "DialogFixture.h"
 
 #include "FrontEnd/Zari/monitor/filter/PsFilter.h"
+#include "FrontEnd/Zari/monitor/ui/HeaderFilterOwner.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskFrame.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskWindow.h"
@@ -179,6 +180,28 @@ TEST_F(RiskFrame, DoubleClickOpensTheGroupsPositionsAndHiddenRowsComeBack)
     // The commands that do nothing in this window are disabled.
     for (unsigned idle : {33121u, 33173u, 33188u, 33191u, 33200u})
         EXPECT_FALSE(frame->IsCommandEnabled(idle)) << idle;
+}
+
+TEST_F(RiskFrame, AFilterSavedUnderANameComesBackFromItsFileAfterANewFilter)
+{
+    OrFrameServices s = Services();
+    s.managerMode = true;
+    s.account = "A1";
+    Open(s);
+    ASSERT_EQ(List()->model()->rowCount(), 2);
+    const std::string path = (dir.path() / "a1.flt").string();
+    frame->FilterOwner()->AskPath = [&](bool, std::string& p) {
+        p = path;
+        return true;
+    };
+    ASSERT_TRUE(frame->IsCommandEnabled(33184));
+    ASSERT_TRUE(frame->OnCommand(33184));
+    ASSERT_TRUE(std::filesystem::exists(path));
+    ASSERT_TRUE(frame->OnCommand(33177));
+    EXPECT_EQ(List()->model()->rowCount(), 3) << "a new filter lets every group through";
+    ASSERT_TRUE(frame->OnCommand(33182));
+    EXPECT_EQ(List()->model()->rowCount(), 2);
+    EXPECT_EQ(RowOf("MSFT"), -1);
 }
 
 TEST_F(RiskFrame, AManagersWindowForAnAccountStartsFilteredAndACellNarrowsFurther)
