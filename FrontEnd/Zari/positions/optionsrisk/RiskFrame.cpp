@@ -146,6 +146,11 @@ COptionsRiskFrame::COptionsRiskFrame(const OrFrameServices& services, QWidget* p
     AttachStatusBar(status);
     setStatusBar(status);
     status->SetPanes({-1, 120, 15});
+    // A double-click on the link pane opens the mail, as the main window's command does.
+    connect(status, &CTvlStatusBar::doubleClicked, this, [this, status](QPoint at) {
+        if (status->GetPaneAtPoint(at) == m_nMailPane && services_.mainCommand)
+            services_.mainCommand(32782);
+    });
 
     QTableView* list = wnd_->List();
     list->installEventFilter(this);

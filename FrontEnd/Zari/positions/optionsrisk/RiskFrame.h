@@ -44,6 +44,8 @@ struct OrFrameServices {
     std::function<void(const std::string& acct, const std::string& underlying)> openPositions;
     std::function<std::string()> traderId;
     std::function<void(const std::string& text, const std::string& caption)> warn;
+    // A command of the main window (the mail command of a double-click on the link pane).
+    std::function<void(unsigned command)> mainCommand;
     std::string settingsFile;  // empty: nothing read or written
     int instance = 1;          // "OptionsRisk-%d"
     bool otherWindowOpen = false;

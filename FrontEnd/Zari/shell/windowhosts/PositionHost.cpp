@@ -401,6 +401,7 @@ CBaseFrame* CreateLiveOptionsRisk(CGlobal& global, const tvl::windows::CWindowAr
     os.warn = [frame](const std::string& text, const std::string& caption) {
         XMessageBox(*frame, text, caption, MB_OK | MB_ICONWARNING);
     };
+    os.mainCommand = [&global](unsigned id) { global.Windows().PostMainCommand(static_cast<int>(id)); };
     os.settingsFile = global.Windows().Layouts().m_strSettingsFile;
     os.instance = args.SectionNumber;
     os.managerMode = global.IsManagerMode();

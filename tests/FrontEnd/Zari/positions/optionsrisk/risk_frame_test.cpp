@@ -182,6 +182,28 @@ TEST_F(RiskFrame, DoubleClickOpensTheGroupsPositionsAndHiddenRowsComeBack)
         EXPECT_FALSE(frame->IsCommandEnabled(idle)) << idle;
 }
 
+TEST_F(RiskFrame, ADoubleClickOnTheLinkPaneRunsTheMainWindowsMailCommand)
+{
+    std::vector<unsigned> commands;
+    OrFrameServices s = Services();
+    s.mainCommand = [&](unsigned id) { commands.push_back(id); };
+    Open(s);
+    CTvlStatusBar* status = frame->GetStatusBar();
+    QPoint link(-1, -1), message(-1, -1);
+    for (int x = status->width() - 1; x >= 0; --x) {
+        const int pane = status->GetPaneAtPoint(QPoint(x, status->height() / 2));
+        if (pane == 2 && link.x() < 0)
+            link = QPoint(x, status->height() / 2);
+        if (pane == 0 && message.x() < 0)
+            message = QPoint(x, status->height() / 2);
+    }
+    ASSERT_GE(link.x(), 0) << "no link pane";
+    QTest::mouseDClick(status, Qt::LeftButton, {}, message);
+    EXPECT_TRUE(commands.empty()) << "the message pane runs nothing";
+    QTest::mouseDClick(status, Qt::LeftButton, {}, link);
+    EXPECT_EQ(commands, std::vector<unsigned>{32782});
+}
+
 TEST_F(RiskFrame, AFilterSavedUnderANameComesBackFromItsFileAfterANewFilter)
 {
     OrFrameServices s = Services();
