@@ -155,6 +155,7 @@ COptionsRiskFrame::COptionsRiskFrame(const OrFrameServices& services, QWidget* p
     QTableView* list = wnd_->List();
     list->installEventFilter(this);
     list->viewport()->installEventFilter(this);
+    wnd_->Header()->viewport()->installEventFilter(this);
     connect(list, &QTableView::doubleClicked, this, [this](const QModelIndex&) { OnCommand(kOpenPositions); });
     // Rows dragged out carry their underlyings and accounts.
     wnd_->Rows()->dragText = [this] { return DragText(); };
@@ -191,6 +192,7 @@ COptionsRiskFrame::~COptionsRiskFrame()
 {
     wnd_->List()->removeEventFilter(this);
     wnd_->List()->viewport()->removeEventFilter(this);
+    wnd_->Header()->viewport()->removeEventFilter(this);
     delete takeCentralWidget();
     if (!services_.settingsFile.empty() && filter_ != nullptr && !filter_->LastFileName().empty())
         for (int n : {1, 0})
@@ -581,6 +583,34 @@ bool COptionsRiskFrame::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    // The header strip: a right-button drag moves the window; a release in place asks for the
+    // window menu.
+    QHeaderView* header = list->horizontalHeader();
+    const bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
+                       event->type() == QEvent::MouseButtonRelease;
+    if (watched == header->viewport() && mouse) {
+        auto* m = static_cast<QMouseEvent*>(event);
+        if (event->type() == QEvent::MouseButtonPress && m->button() == Qt::RightButton) {
+            headerDown_ = true;
+            headerPress_ = m->globalPosition().toPoint();
+            headerOffset_ = headerPress_ - frameGeometry().topLeft();
+            return true;
+        }
+        if (event->type() == QEvent::MouseMove && headerDown_) {
+            move(m->globalPosition().toPoint() - headerOffset_);
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease && m->button() == Qt::RightButton && headerDown_) {
+            headerDown_ = false;
+            const QPoint d = m->globalPosition().toPoint() - headerPress_;
+            if (std::abs(d.x()) <= 3 && std::abs(d.y()) <= 3) {
+                QMenu* menu = BuildWindowMenu();
+                menu->setAttribute(Qt::WA_DeleteOnClose);
+                menu->popup(m->globalPosition().toPoint());
+            }
+            return true;
+        }
+    }
     return CBaseFrame::eventFilter(watched, event);
 }
 
@@ -737,11 +767,47 @@ void COptionsRiskFrame::ToggleMenu()
         bar->hide();
         return;
     }
-    // The row commands, the filter, the view and the settings; each popup asks again as it opens.
     QMenu* commands = bar->addMenu(QString::fromStdString(Res(2613)));
     QMenu* filter = bar->addMenu(QString::fromStdString(Res(3804)));
     QMenu* view = bar->addMenu(QString::fromStdString(Res(3734)));
     QMenu* settings = bar->addMenu(QString::fromStdString(Res(2614)));
+    FillMenuPopups(commands, filter, view, settings);
+    bar->show();
+}
+
+QMenu* COptionsRiskFrame::BuildWindowMenu()
+{
+    auto* menu = new QMenu(this);
+    QMenu* commands = menu->addMenu(QString::fromStdString(Res(2613)));
+    menu->addSeparator();
+    QMenu* filter = menu->addMenu(QString::fromStdString(Res(3804)));
+    menu->addSeparator();
+    QMenu* view = menu->addMenu(QString::fromStdString(Res(3734)));
+    menu->addSeparator();
+    QMenu* settings = menu->addMenu(QString::fromStdString(Res(2614)));
+    FillMenuPopups(commands, filter, view, settings);
+    menu->addSeparator();
+    QMenu* win = menu->addMenu(QString::fromStdString(Res(2615)));
+    QAction* restore = win->addAction(QString::fromStdString(Res(2607)), this, [this] { showNormal(); });
+    restore->setEnabled(isMinimized() || isMaximized());
+    win->addAction(QString::fromStdString(Res(2608)))->setEnabled(false);  // moved by the header strip
+    win->addAction(QString::fromStdString(Res(2609)))->setEnabled(false);  // sized by its border
+    win->addAction(QString::fromStdString(Res(2610)), this, [this] { showMinimized(); });
+    win->addAction(QString::fromStdString(Res(2611)), this, [this] { showMaximized(); });
+    win->addSeparator();
+    win->addAction(QString::fromStdString(Res(2612)), this, [this] { close(); });
+    menu->addSeparator();
+    menu->addAction(QString::fromStdString(Res(2616)), this, [this] { close(); });
+    menu->addAction(QString::fromStdString(Res(2617)), this, [this] {
+        if (services_.mainCommand)
+            services_.mainCommand(57665);  // the application's exit
+    });
+    return menu;
+}
+
+void COptionsRiskFrame::FillMenuPopups(QMenu* commands, QMenu* filter, QMenu* view, QMenu* settings)
+{
+    // The row commands, the filter, the view and the settings; each popup asks again as it opens.
     struct Item {
         QMenu* menu;
         unsigned id;
@@ -766,7 +832,7 @@ void COptionsRiskFrame::ToggleMenu()
         a->setProperty("command", item.id);
         if (item.id == kOrToggleMenu) {
             a->setCheckable(true);
-            a->setChecked(true);
+            a->setChecked(menuBar()->isVisible());
         }
         const unsigned id = item.id;
         connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
@@ -777,7 +843,6 @@ void COptionsRiskFrame::ToggleMenu()
                 if (const unsigned id = a->property("command").toUInt(); id != 0)
                     a->setEnabled(IsCommandEnabled(id));
         });
-    bar->show();
 }
 
 bool COptionsRiskFrame::PrintTo(QPagedPaintDevice& pdf, bool selectionOnly)

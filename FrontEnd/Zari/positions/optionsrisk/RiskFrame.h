@@ -6,6 +6,8 @@
 #include "FrontEnd/Zari/positions/optionsrisk/RiskWindowSettings.h"
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 
+#include <QPoint>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -103,6 +105,8 @@ public:
     std::function<void(QDialog&)> onPrintDialog;
     // Shows or hides the menu bar (command 32804).
     void ToggleMenu();
+    // The header strip's window menu: the four popups, the window's system commands, close, exit.
+    QMenu* BuildWindowMenu();
     // The text of the rows dragged out of the list.
     std::string DragText() const;
     // Runs the settings dialog; applied and saved when accepted. The hook sees the open dialog.
@@ -121,6 +125,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void FillMenuPopups(QMenu* commands, QMenu* filter, QMenu* view, QMenu* settings);
     void ApplySettings();
     void UpdateSortTimer();
     void SortTick(int index);
@@ -142,6 +147,8 @@ private:
     std::unique_ptr<CRiskHotkeys> hotkeys_;
     bool saveOnClose_ = true;
     int clickedRow_ = -1, clickedColumn_ = -1;
+    bool headerDown_ = false;
+    QPoint headerPress_, headerOffset_;
 };
 
 CBaseFrame* CreateOptionsRiskFrame(const OrFrameServices& services, QWidget* parent = nullptr);

@@ -26,6 +26,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPrintPreviewDialog>
@@ -202,6 +203,36 @@ TEST_F(RiskFrame, ADoubleClickOnTheLinkPaneRunsTheMainWindowsMailCommand)
     EXPECT_TRUE(commands.empty()) << "the message pane runs nothing";
     QTest::mouseDClick(status, Qt::LeftButton, {}, link);
     EXPECT_EQ(commands, std::vector<unsigned>{32782});
+}
+
+TEST_F(RiskFrame, TheHeaderStripMovesTheWindowAndARightClickInPlaceShowsTheWindowMenu)
+{
+    std::vector<unsigned> commands;
+    OrFrameServices s = Services();
+    s.mainCommand = [&](unsigned id) { commands.push_back(id); };
+    Open(s);
+    QWidget* strip = List()->horizontalHeader()->viewport();
+    const QPoint at = strip->rect().center();
+    QTest::mousePress(strip, Qt::RightButton, {}, at);
+    QTest::mouseRelease(strip, Qt::RightButton, {}, at);
+    QMenu* menu = nullptr;
+    for (QMenu* m : frame->findChildren<QMenu*>())
+        if (m->isVisible() && m->parent() == frame.get())
+            menu = m;
+    ASSERT_NE(menu, nullptr);
+    QStringList popups, plain;
+    for (QAction* a : menu->actions())
+        if (a->menu() != nullptr)
+            popups << a->text();
+        else if (!a->isSeparator())
+            plain << a->text();
+    auto res = [](int id) { return QString::fromStdString(LoadResString(static_cast<unsigned>(id))); };
+    EXPECT_EQ(popups, (QStringList{res(2613), res(3804), res(3734), res(2614), res(2615)}));
+    EXPECT_EQ(plain, (QStringList{res(2616), res(2617)}));
+    tvltest::SaveScreenshot(menu, "optionsrisk_window_menu");
+    menu->actions().back()->trigger();
+    EXPECT_EQ(commands, std::vector<unsigned>{57665}) << "exit goes to the main window";
+    menu->close();
 }
 
 TEST_F(RiskFrame, AFilterSavedUnderANameComesBackFromItsFileAfterANewFilter)
