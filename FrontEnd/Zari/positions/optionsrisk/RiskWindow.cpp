@@ -66,13 +66,17 @@ public:
             return;
         const int side = std::max(6, std::min(option.rect.height() - 6, 13));
         const QRect box(option.rect.left() + 4, option.rect.top() + (option.rect.height() - side) / 2, side, side);
+        // Greyed where the trader may not set marks (a manager's window, no hedge permission).
+        const bool greyed = index.data(kGreyedRole).toBool();
         p->save();
-        p->fillRect(box, QColor(60, 60, 60));
-        p->setPen(QColor(150, 150, 150));
+        p->fillRect(box, greyed ? QColor(45, 45, 45) : QColor(60, 60, 60));
+        p->setPen(greyed ? QColor(90, 90, 90) : QColor(150, 150, 150));
         p->drawRect(box.adjusted(0, 0, -1, -1));
         if (state.toInt() == Qt::Checked) {
             const QVariant fore = index.data(Qt::ForegroundRole);
-            p->setPen(QPen(fore.canConvert<QColor>() ? fore.value<QColor>() : QColor(230, 230, 230), 2));
+            const QColor tick = greyed ? QColor(110, 110, 110)
+                                : fore.canConvert<QColor>() ? fore.value<QColor>() : QColor(230, 230, 230);
+            p->setPen(QPen(tick, 2));
             p->drawLine(box.left() + 3, box.center().y(), box.center().x(), box.bottom() - 3);
             p->drawLine(box.center().x(), box.bottom() - 3, box.right() - 2, box.top() + 3);
         }
@@ -104,6 +108,8 @@ QVariant CRiskTableModel::data(const QModelIndex& index, int role) const
     const int col = index.column();
     if (col < 0 || col >= kRiskColumns)
         return {};  // the filler
+    if (role == kGreyedRole)
+        return col == kHedgeColumn && !m_model.HedgeEnabled();
     const RiskColumn& c = kRiskColumnTable[static_cast<std::size_t>(col)];
     if (role == Qt::TextAlignmentRole)
         return int((c.leftAligned ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);

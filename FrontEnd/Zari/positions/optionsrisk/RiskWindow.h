@@ -28,6 +28,9 @@ struct RiskColours {
     static RiskColours FromSettings(const std::array<std::uint32_t, 9>& c);
 };
 
+// A hedge cell's boxes are greyed: the trader may not set marks here.
+inline constexpr int kGreyedRole = Qt::UserRole + 1;
+
 // The list's rows (or, for the totals bar, its one totals row) as a Qt table.
 class CRiskTableModel : public QAbstractTableModel {
     Q_OBJECT

@@ -63,6 +63,7 @@ TEST_F(RiskWindow, HedgeClickAndMarkAllFromTheTotalsBar)
     EXPECT_EQ(list->model()->index(2, 2).data().toString(), "(1,260)");
     EXPECT_EQ(wnd.TotalsBar()->model()->index(0, 2).data().toString(), "(775)");
 
+    EXPECT_FALSE(list->model()->index(2, kHedgeColumn).data(kGreyedRole).toBool());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, CellCentre(list, 2, kHedgeColumn));
     EXPECT_TRUE(groups[0]->AutoHedge);
     EXPECT_EQ(hedged, std::vector<std::string>{"IBM"});
@@ -76,6 +77,7 @@ TEST_F(RiskWindow, HedgeClickAndMarkAllFromTheTotalsBar)
     model.managerMode = true;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, CellCentre(list, 0, kHedgeColumn));
     EXPECT_TRUE(groups[2]->AutoHedge) << "manager mode leaves the marks alone";
+    EXPECT_TRUE(list->model()->index(0, kHedgeColumn).data(kGreyedRole).toBool()) << "the boxes are greyed";
 
     QTest::mouseClick(list->horizontalHeader()->viewport(), Qt::LeftButton, {},
                       QPoint(list->horizontalHeader()->sectionViewportPosition(2) + 5, 5));
