@@ -156,6 +156,7 @@ COptionsRiskFrame::COptionsRiskFrame(const OrFrameServices& services, QWidget* p
     list->installEventFilter(this);
     list->viewport()->installEventFilter(this);
     wnd_->Header()->viewport()->installEventFilter(this);
+    connect(wnd_->Header(), &QHeaderView::sectionClicked, this, [this](int) { MarkAutoSort(); });
     connect(list, &QTableView::doubleClicked, this, [this](const QModelIndex&) { OnCommand(kOpenPositions); });
     // Rows dragged out carry their underlyings and accounts.
     wnd_->Rows()->dragText = [this] { return DragText(); };
@@ -227,7 +228,17 @@ void COptionsRiskFrame::ApplySettings()
         list->setColumnWidth(id, w >= 0 ? w : wnd_->FittingWidth(id));
     }
     UpdateSortTimer();
+    MarkAutoSort();
     Refresh();
+}
+
+void COptionsRiskFrame::MarkAutoSort()
+{
+    // Only the sort column carries the mark, and only while the rows re-sort by themselves.
+    CTvlHeaderCtrl* header = wnd_->Header();
+    header->ClearAutoSorts();
+    if (model_.SortColumn() >= 0)
+        header->SetAutoSort(model_.SortColumn(), settings_.SortInterval >= 0 && settings_.SortInterval <= 5);
 }
 
 void COptionsRiskFrame::UpdateSortTimer()

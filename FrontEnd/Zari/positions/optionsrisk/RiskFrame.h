@@ -128,6 +128,7 @@ private:
     void FillMenuPopups(QMenu* commands, QMenu* filter, QMenu* view, QMenu* settings);
     void ApplySettings();
     void UpdateSortTimer();
+    void MarkAutoSort();
     void SortTick(int index);
     void UpdateGroupPane();
     RiskRow* SelectedRow() const;

@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskFrame.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskWindow.h"
+#include "gui/controls/HeaderCtrl.h"
 #include "gui/controls/StatusBar.h"
 #include "msg/account/TextRplyMsg.h"
 #include "FrontEnd/Zari/positions/core/PosSettings.h"
@@ -136,6 +137,12 @@ TEST_F(RiskFrame, SettingsRoundTripKeepTheirOwnKeysOnlyAndFillMissingColumnsInOr
     EXPECT_EQ(box->indexOf(frame->Window()->TotalsBar()), 1);
     EXPECT_EQ(registered, (std::vector<std::string>{"A1", "B2"}));
     EXPECT_EQ(frame->GetStatusBar()->GetPaneText(1), "3");
+    // The re-sorted column carries the automatic-sort mark; a click moves it.
+    CTvlHeaderCtrl* header = frame->Window()->Header();
+    EXPECT_TRUE(header->GetAutoSort(1));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(2) + 5, 5));
+    EXPECT_TRUE(header->GetAutoSort(2));
+    EXPECT_FALSE(header->GetAutoSort(1));
     tvltest::SaveScreenshot(frame.get(), "optionsrisk_frame");
 }
 
