@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -272,7 +273,27 @@ void COptionsRiskFrame::Refresh()
     for (auto* row : std::vector<RiskRow*>(model_.List()))
         model_.UpdateRow(*row);
     wnd_->Refresh();
+    FitUnsetWidths();
     UpdateGroupPane();
+}
+
+void COptionsRiskFrame::FitUnsetWidths()
+{
+    // Shown columns whose width the trader never set grow to their widest text (a manager's many
+    // groups are not measured at every refresh).
+    if (services_.managerMode)
+        return;
+    QTableView* list = wnd_->List();
+    const QFontMetrics fm(list->font());
+    for (int c = 0; c < kRiskColumns; ++c) {
+        if (settings_.Widths[static_cast<std::size_t>(c)] >= 0 || list->columnWidth(c) <= 0)
+            continue;
+        int widest = wnd_->FittingWidth(c);
+        for (RiskRow* r : model_.List())
+            widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(model_.GetColumnText(*r, c))) + 16);
+        if (widest > list->columnWidth(c))
+            list->setColumnWidth(c, widest);
+    }
 }
 
 void COptionsRiskFrame::StartUp()

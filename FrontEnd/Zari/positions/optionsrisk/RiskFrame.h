@@ -129,6 +129,7 @@ private:
     void ApplySettings();
     void UpdateSortTimer();
     void MarkAutoSort();
+    void FitUnsetWidths();
     void SortTick(int index);
     void UpdateGroupPane();
     RiskRow* SelectedRow() const;

@@ -368,6 +368,10 @@ TEST_F(RiskFrame, ColoursFontAndHeadingsFollowTheSettingsAndTheDialogStoresThem)
         EXPECT_GT(List()->columnWidth(c),
                   fm.horizontalAdvance(List()->model()->headerData(c, Qt::Horizontal).toString()))
             << "column " << c;
+    // ... and every cell text.
+    groups.push_back(Group("IBM", "A-VERY-LONG-ACCOUNT-NAME", 5, 1));
+    frame->OnPositionGroupAdded("IBM-A-VERY-LONG-ACCOUNT-NAME", groups.back().get());
+    EXPECT_GT(List()->columnWidth(1), List()->fontMetrics().horizontalAdvance("A-VERY-LONG-ACCOUNT-NAME"));
     tvltest::SaveScreenshot(frame.get(), "optionsrisk_colours");
 
     // A text colour picked in the dialog is shown and stored.
