@@ -11,6 +11,7 @@
 #include <QItemSelectionModel>
 #include <QMimeData>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -229,6 +230,13 @@ COptionsRiskWnd::COptionsRiskWnd(CRiskModel& model, QWidget* parent) : QWidget(p
     // A column dragged to a new place in the list moves in the totals bar too.
     connect(m_list->horizontalHeader(), &QHeaderView::sectionMoved, this,
             [this](int, int from, int to) { m_totals->horizontalHeader()->moveSection(from, to); });
+    // The totals bar scrolls sideways with the list, so its cells stay under their headings.
+    connect(m_list->horizontalScrollBar(), &QScrollBar::valueChanged, m_totals->horizontalScrollBar(),
+            &QScrollBar::setValue);
+    connect(m_list->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this](int lo, int hi) {
+        m_totals->horizontalScrollBar()->setRange(lo, hi);
+        m_totals->horizontalScrollBar()->setValue(m_list->horizontalScrollBar()->value());
+    });
     connect(m_list, &QTableView::clicked, this, &COptionsRiskWnd::OnListClicked);
     connect(m_totals, &QTableView::clicked, this, &COptionsRiskWnd::OnTotalsClicked);
     auto* layout = new QVBoxLayout(this);

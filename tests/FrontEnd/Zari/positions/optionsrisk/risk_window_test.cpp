@@ -9,6 +9,7 @@
 #include "FrontEnd/Zari/positions/optionsrisk/RiskWindow.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -74,6 +75,16 @@ TEST_F(RiskWindow, HedgeClickAndMarkAllFromTheTotalsBar)
     EXPECT_EQ(hedged.size(), 4u);
     Shot(&wnd, "options_risk");
 
+    // Scrolled sideways, the totals bar keeps its cells under the list's columns.
+    wnd.resize(300, 200);
+    QApplication::processEvents();
+    list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
+    EXPECT_GT(list->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(wnd.TotalsBar()->columnViewportPosition(2), list->columnViewportPosition(2));
+    wnd.resize(760, 260);
+    list->horizontalScrollBar()->setValue(0);
+    QApplication::processEvents();
+
     model.managerMode = true;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, CellCentre(list, 0, kHedgeColumn));
     EXPECT_TRUE(groups[2]->AutoHedge) << "manager mode leaves the marks alone";
@@ -89,6 +100,7 @@ TEST_F(RiskWindow, HedgeClickAndMarkAllFromTheTotalsBar)
 #include "FrontEnd/Zari/positions/optionsrisk/RiskSettingsDlgs.h"
 
 #include <QCheckBox>
+#include <QScrollBar>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
