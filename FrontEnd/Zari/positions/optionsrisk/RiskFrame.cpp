@@ -162,7 +162,15 @@ COptionsRiskFrame::COptionsRiskFrame(const OrFrameServices& services, QWidget* p
     // Rows dragged out carry their underlyings and accounts.
     wnd_->Rows()->dragText = [this] { return DragText(); };
     list->setDragEnabled(true);
-    list->setDragDropMode(QAbstractItemView::DragOnly);
+    list->setDragDropMode(QAbstractItemView::DragDrop);
+    list->setDropIndicatorShown(true);
+    list->setDefaultDropAction(Qt::CopyAction);
+    wnd_->Rows()->moveRow = [this](int from, int to) {
+        if (!model_.DropRow(from, to))
+            return;
+        wnd_->Refresh();
+        wnd_->List()->selectRow(to > from ? to - 1 : to);
+    };
 
     if (services_.filterHost != nullptr) {
         filterOwner_ = std::make_unique<tvl::monitor::CHeaderFilterOwner>(list, wnd_->Header(), *services_.filterHost);

@@ -159,6 +159,17 @@ bool CRiskModel::MoveRow(int index, int step)
     return true;
 }
 
+bool CRiskModel::DropRow(int from, int to)
+{
+    const int n = static_cast<int>(list_.size());
+    if (from < 0 || from >= n || to < 0 || to > n || to == from || to == from + 1)
+        return false;
+    RiskRow* row = list_[static_cast<std::size_t>(from)];
+    list_.erase(list_.begin() + from);
+    list_.insert(list_.begin() + (to > from ? to - 1 : to), row);
+    return true;
+}
+
 void CRiskModel::ShowHidden()
 {
     for (RiskRow* r : hidden_) {

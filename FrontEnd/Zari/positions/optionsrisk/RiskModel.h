@@ -84,6 +84,8 @@ public:
     bool InsertBlank(int index);
     bool DeleteBlank(int index);
     bool MoveRow(int index, int step);
+    // A row dragged to another place: it goes before the row at `to` (the end for the count).
+    bool DropRow(int from, int to);
 
     const std::vector<RiskRow*>& List() const { return list_; }
     std::size_t GroupCount() const { return rows_.size(); }

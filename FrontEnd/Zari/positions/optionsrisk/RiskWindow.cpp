@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
@@ -171,14 +172,47 @@ Qt::ItemFlags CRiskTableModel::flags(const QModelIndex& index) const
 
 QStringList CRiskTableModel::mimeTypes() const { return {QStringLiteral("text/plain")}; }
 
-QMimeData* CRiskTableModel::mimeData(const QModelIndexList&) const
+QMimeData* CRiskTableModel::mimeData(const QModelIndexList& indexes) const
 {
+    // With Alt, one row is taken to another place of the list.
+    if ((QGuiApplication::keyboardModifiers() & Qt::AltModifier) != 0 && moveRow) {
+        int row = -1;
+        for (const QModelIndex& i : indexes)
+            if (row < 0 || i.row() == row)
+                row = i.row();
+            else
+                row = -2;
+        if (row >= 0) {
+            auto* mime = new QMimeData;
+            mime->setData(kRowMime, QByteArray::number(row));
+            return mime;
+        }
+    }
     const std::string text = dragText ? dragText() : std::string();
     if (text.empty())
         return nullptr;
     auto* mime = new QMimeData;
     mime->setText(QString::fromStdString(text));
     return mime;
+}
+
+bool CRiskTableModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int, int, const QModelIndex&) const
+{
+    return !m_bTotals && data != nullptr && data->hasFormat(kRowMime) && moveRow;
+}
+
+bool CRiskTableModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                                   const QModelIndex& parent)
+{
+    if (!canDropMimeData(data, action, row, column, parent))
+        return false;
+    bool ok = false;
+    const int from = data->data(kRowMime).toInt(&ok);
+    // Dropped on a row: before it; between rows or below them: at that place.
+    const int to = parent.isValid() ? parent.row() : row < 0 ? rowCount() : row;
+    if (ok)
+        moveRow(from, to);
+    return ok;
 }
 
 void CRiskTableModel::Reset()

@@ -401,6 +401,13 @@ TEST_F(RiskFrame, DraggedRowsCarryTheMarkedRowThenTheOtherSelectedUnderlyingsAnd
     EXPECT_EQ(info.m_lstFirst, (std::vector<std::string>{"IBM", "MSFT"}));
     EXPECT_EQ(info.m_lstSecond, info.m_lstFirst);
     EXPECT_EQ(info.m_lstThird, (std::vector<std::string>{"A1", "B2"}));
+    // A row dropped on another moves before it; text from outside is not taken.
+    const QStringList before{Cell(0, 0), Cell(1, 0), Cell(2, 0)};
+    QMimeData row;
+    row.setData(CRiskTableModel::kRowMime, "2");
+    ASSERT_TRUE(List()->model()->dropMimeData(&row, Qt::CopyAction, -1, -1, List()->model()->index(0, 0)));
+    EXPECT_EQ((QStringList{Cell(0, 0), Cell(1, 0), Cell(2, 0)}), (QStringList{before[2], before[0], before[1]}));
+    EXPECT_FALSE(List()->model()->canDropMimeData(mime.get(), Qt::CopyAction, -1, -1, {}));
     // A blank separator row alone drags nothing.
     List()->selectRow(1);
     ASSERT_TRUE(frame->OnCommand(33194));
