@@ -592,6 +592,12 @@ bool COptionsRiskFrame::eventFilter(QObject* watched, QEvent* event)
     QTableView* list = wnd_->List();
     if (watched == list->viewport() && event->type() == QEvent::MouseButtonPress) {
         auto* m = static_cast<QMouseEvent*>(event);
+        // What a left drag does: Alt or Ctrl always drag; without them the setting decides
+        // (a list that does not drag selects the band of rows it is drawn over).
+        if (m->button() == Qt::LeftButton) {
+            const bool held = (m->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) != 0;
+            list->setDragEnabled(held || services_.clickDrag == 0);
+        }
         if (m->button() == Qt::RightButton) {
             const QModelIndex at = list->indexAt(m->position().toPoint());
             clickedRow_ = at.isValid() ? at.row() : -1;

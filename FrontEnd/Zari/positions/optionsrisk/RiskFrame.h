@@ -53,6 +53,9 @@ struct OrFrameServices {
     bool otherWindowOpen = false;
     bool managerMode = false;
     bool hedgePermitted = false;
+    // The General setting ClickDrag: 0 a plain drag takes rows out, 1 it selects a band of rows,
+    // anything else nothing; Ctrl takes rows out and Alt moves one row whatever it says.
+    int clickDrag = 0;
     std::string account;       // manager mode: the window starts filtered to it
     const tvl::cache::ICacheHost* filterHost = nullptr;  // null: no column filter
     // Hotkey orders: the application's shell and order gate (null: no hotkeys), the hotkey table

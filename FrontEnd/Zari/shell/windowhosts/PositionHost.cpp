@@ -405,6 +405,8 @@ CBaseFrame* CreateLiveOptionsRisk(CGlobal& global, const tvl::windows::CWindowAr
     os.settingsFile = global.Windows().Layouts().m_strSettingsFile;
     os.instance = args.SectionNumber;
     os.managerMode = global.IsManagerMode();
+    if (const CGlobalSettings* g = global.GlobalSettings())
+        os.clickDrag = g->ClickDrag;
     os.hedgePermitted = (static_cast<std::uint32_t>(global.m_StationCfg.Features[0]) & (1u << 23)) != 0;
     os.account = args.Symbol;
     os.filterHost = &s->m_CacheHost;

@@ -386,6 +386,28 @@ TEST_F(RiskFrame, ColoursFontAndHeadingsFollowTheSettingsAndTheDialogStoresThem)
     EXPECT_EQ(GetPrivateProfileString(sec, "SkinFirstColor", "", file.c_str()), "10 20 30");
 }
 
+TEST_F(RiskFrame, WithClickDragOneAPlainLeftDragSelectsTheBandOfRows)
+{
+    OrFrameServices s = Services();
+    s.clickDrag = 1;
+    Open(s);
+    QWidget* vp = List()->viewport();
+    auto rowCentre = [&](int r) { return List()->visualRect(List()->model()->index(r, 1)).center(); };
+    QTest::mousePress(vp, Qt::LeftButton, {}, rowCentre(0));
+    EXPECT_FALSE(List()->dragEnabled()) << "a plain drag takes nothing out";
+    QMouseEvent move(QEvent::MouseMove, rowCentre(2), vp->mapToGlobal(rowCentre(2)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(vp, &move);
+    QTest::mouseRelease(vp, Qt::LeftButton, {}, rowCentre(2));
+    EXPECT_EQ(List()->selectionModel()->selectedRows().size(), 3);
+    // Ctrl takes the rows out whatever the setting says.
+    QTest::mousePress(vp, Qt::LeftButton, Qt::ControlModifier, rowCentre(1));
+    EXPECT_TRUE(List()->dragEnabled());
+    QTest::mouseRelease(vp, Qt::LeftButton, Qt::ControlModifier, rowCentre(1));
+    // A plain click leaves the application's modifier state clear for what follows.
+    QTest::mouseClick(vp, Qt::LeftButton, {}, rowCentre(1));
+}
+
 TEST_F(RiskFrame, DraggedRowsCarryTheMarkedRowThenTheOtherSelectedUnderlyingsAndAccounts)
 {
     Open(Services());
