@@ -1,6 +1,7 @@
 // The options risk window: builds its list over the cache's groups, keeps its settings section,
-// filters its rows by the column filter, runs the commands of its menus, drags rows out and prints.
+// filters its rows by the column filter, runs its commands and keys, and drags rows out or along.
 #include "FrontEnd/Zari/positions/optionsrisk/RiskFrame.h"
+#include "FrontEnd/Zari/positions/optionsrisk/RiskCommands.h"
 
 #include "FrontEnd/Zari/monitor/filter/PsFilter.h"
 #include "FrontEnd/Zari/monitor/ui/HeaderFilterOwner.h"
@@ -25,12 +26,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTableView>
 #include <QTimer>
 
@@ -88,15 +83,6 @@ private:
     CRiskModel& model_;
 };
 
-enum : unsigned {
-    kOpenPositions = 33187, kOrSettings = 33175, kOrCopy = 57634, kOrSelectAll = 57642, kOrPrint = 57607,
-    kOrEditCondition = 32846, kOrRemoveCondition = 32847, kOrNewFilter = 33177, kOrReloadFilter = 32875,
-    kOrFilterOnCell = 33203, kOrHide = 33204, kOrShowHidden = 33205, kOrInsertBlank = 33194, kOrDeleteBlank = 33195,
-    kOrMoveUp = 33192, kOrMoveDown = 33193, kOrLinkSymbol = 32904, kOrSymbolToAll = 32853,
-    kOrOpenEntry = 32775, kOrOpenDepth = 32797, kOrTas = 32808, kOrChart = 32817, kOrStockChart = 33394,
-    kOrToggleMenu = 32804, kOrPrintDirect = 57608, kOrPreview = 57609,
-    kOrOpenFilter = 33182, kOrSaveFilter = 33183, kOrSaveFilterAs = 33184,
-};
 
 } // namespace
 
@@ -158,7 +144,7 @@ COptionsRiskFrame::COptionsRiskFrame(const OrFrameServices& services, QWidget* p
     list->viewport()->installEventFilter(this);
     wnd_->Header()->viewport()->installEventFilter(this);
     connect(wnd_->Header(), &QHeaderView::sectionClicked, this, [this](int) { MarkAutoSort(); });
-    connect(list, &QTableView::doubleClicked, this, [this](const QModelIndex&) { OnCommand(kOpenPositions); });
+    connect(list, &QTableView::doubleClicked, this, [this](const QModelIndex&) { OnCommand(kOrOpenPositions); });
     // Rows dragged out carry their underlyings and accounts.
     wnd_->Rows()->dragText = [this] { return DragText(); };
     list->setDragEnabled(true);
@@ -382,7 +368,7 @@ bool COptionsRiskFrame::IsCommandEnabled(unsigned id) const
         return false;
     const RiskRow* one = SelectedRow();
     switch (id) {
-    case kOpenPositions: return one != nullptr && one->HasLabel();
+    case kOrOpenPositions: return one != nullptr && one->HasLabel();
     case kOrCopy:
     case kOrHide: return !SelectedRows().empty();
     case kOrSelectAll:
@@ -466,7 +452,7 @@ bool COptionsRiskFrame::OnCommand(unsigned id)
     if (!IsCommandEnabled(id))
         return false;
     switch (id) {
-    case kOpenPositions:
+    case kOrOpenPositions:
         if (RiskRow* r = SelectedRow(); r != nullptr && services_.openPositions)
             services_.openPositions(r->group->Acct, r->group->Underlying);
         return true;
@@ -556,37 +542,6 @@ bool COptionsRiskFrame::OnCommand(unsigned id)
     }
 }
 
-QMenu* COptionsRiskFrame::BuildContextMenu()
-{
-    auto* menu = new QMenu(this);
-    struct Item {
-        unsigned id;
-        const char* text;
-    };
-    // The command texts come from the menu resource, which this build does not carry: plain names.
-    const Item items[] = {
-        {kOpenPositions, "Positions"}, {kOrTas, "Time and Sales"}, {kOrChart, "Chart"},
-        {kOrStockChart, "Stock Chart"}, {0, nullptr}, {kOrInsertBlank, "Insert Separator"},
-        {kOrDeleteBlank, "Delete Separator"}, {kOrMoveUp, "Move Up"}, {kOrMoveDown, "Move Down"},
-        {kOrHide, "Hide Rows"}, {kOrShowHidden, "Show Hidden Rows"},
-        {0, nullptr}, {kOrFilterOnCell, "Filter on Cell"}, {kOrNewFilter, "Clear Filter"},
-        {kOrReloadFilter, "Reload Filter"}, {0, nullptr}, {kOrCopy, "Copy"}, {kOrSelectAll, "Select All"},
-        {kOrPrint, "Print..."}, {kOrPreview, "Print Preview"}, {kOrSettings, "Settings..."},
-    };
-    for (const Item& item : items) {
-        if (item.id == 0) {
-            menu->addSeparator();
-            continue;
-        }
-        QAction* a = menu->addAction(QString::fromLatin1(item.text));
-        a->setProperty("command", item.id);
-        a->setEnabled(IsCommandEnabled(item.id));
-        const unsigned id = item.id;
-        connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
-    }
-    return menu;
-}
-
 bool COptionsRiskFrame::eventFilter(QObject* watched, QEvent* event)
 {
     QTableView* list = wnd_->List();
@@ -613,7 +568,7 @@ bool COptionsRiskFrame::eventFilter(QObject* watched, QEvent* event)
     if (watched == list && event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            OnCommand(kOpenPositions);
+            OnCommand(kOrOpenPositions);
             return true;
         }
         if (k->key() == Qt::Key_Insert && SelectedRow() != nullptr) {
@@ -764,197 +719,11 @@ void COptionsRiskFrame::closeEvent(QCloseEvent* e)
     CBaseFrame::closeEvent(e);
 }
 
-bool COptionsRiskFrame::PrintToPdf(const std::string& path, bool selectionOnly)
-{
-    QPdfWriter pdf(QString::fromStdString(path));
-    pdf.setPageSize(QPageSize(QPageSize::Letter));
-    pdf.setResolution(300);
-    return PrintTo(pdf, selectionOnly);
-}
-
-bool COptionsRiskFrame::RunPrint(unsigned id)
-{
-    QPrinter printer(QPrinter::HighResolution);
-    if (id == kOrPrintDirect)
-        return PrintTo(printer, false);
-    if (id == kOrPreview) {
-        QPrintPreviewDialog preview(&printer, this);
-        connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PrintTo(*p, false); });
-        if (onPrintDialog)
-            QTimer::singleShot(0, &preview, [this, &preview] { onPrintDialog(preview); });
-        preview.exec();
-        return true;
-    }
-    QPrintDialog dialog(&printer, this);
-    // The selection is offered (and chosen) only while rows are selected.
-    const bool selection = !SelectedRows().empty();
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, selection);
-    if (selection)
-        printer.setPrintRange(QPrinter::Selection);
-    if (onPrintDialog)
-        QTimer::singleShot(0, &dialog, [this, &dialog] { onPrintDialog(dialog); });
-    if (dialog.exec() == QDialog::Accepted)
-        return PrintTo(printer, printer.printRange() == QPrinter::Selection);
-    return true;
-}
-
 std::string COptionsRiskFrame::DragText() const
 {
     QItemSelectionModel* sel = wnd_->List()->selectionModel();
     const RiskRow* mark = sel != nullptr ? wnd_->Rows()->RowAt(sel->currentIndex().row()) : nullptr;
     return CRiskModel::BuildDragText(mark, SelectedRows());
-}
-
-void COptionsRiskFrame::ToggleMenu()
-{
-    QMenuBar* bar = menuBar();
-    bar->clear();
-    if (bar->isVisible()) {
-        bar->hide();
-        return;
-    }
-    QMenu* commands = bar->addMenu(QString::fromStdString(Res(2613)));
-    QMenu* filter = bar->addMenu(QString::fromStdString(Res(3804)));
-    QMenu* view = bar->addMenu(QString::fromStdString(Res(3734)));
-    QMenu* settings = bar->addMenu(QString::fromStdString(Res(2614)));
-    FillMenuPopups(commands, filter, view, settings);
-    bar->show();
-}
-
-QMenu* COptionsRiskFrame::BuildWindowMenu()
-{
-    auto* menu = new QMenu(this);
-    QMenu* commands = menu->addMenu(QString::fromStdString(Res(2613)));
-    menu->addSeparator();
-    QMenu* filter = menu->addMenu(QString::fromStdString(Res(3804)));
-    menu->addSeparator();
-    QMenu* view = menu->addMenu(QString::fromStdString(Res(3734)));
-    menu->addSeparator();
-    QMenu* settings = menu->addMenu(QString::fromStdString(Res(2614)));
-    FillMenuPopups(commands, filter, view, settings);
-    menu->addSeparator();
-    QMenu* win = menu->addMenu(QString::fromStdString(Res(2615)));
-    QAction* restore = win->addAction(QString::fromStdString(Res(2607)), this, [this] { showNormal(); });
-    restore->setEnabled(isMinimized() || isMaximized());
-    win->addAction(QString::fromStdString(Res(2608)))->setEnabled(false);  // moved by the header strip
-    win->addAction(QString::fromStdString(Res(2609)))->setEnabled(false);  // sized by its border
-    win->addAction(QString::fromStdString(Res(2610)), this, [this] { showMinimized(); });
-    win->addAction(QString::fromStdString(Res(2611)), this, [this] { showMaximized(); });
-    win->addSeparator();
-    win->addAction(QString::fromStdString(Res(2612)), this, [this] { close(); });
-    menu->addSeparator();
-    menu->addAction(QString::fromStdString(Res(2616)), this, [this] { close(); });
-    menu->addAction(QString::fromStdString(Res(2617)), this, [this] {
-        if (services_.mainCommand)
-            services_.mainCommand(57665);  // the application's exit
-    });
-    return menu;
-}
-
-void COptionsRiskFrame::FillMenuPopups(QMenu* commands, QMenu* filter, QMenu* view, QMenu* settings)
-{
-    // The row commands, the filter, the view and the settings; each popup asks again as it opens.
-    struct Item {
-        QMenu* menu;
-        unsigned id;
-        const char* text;
-    };
-    const Item items[] = {
-        {commands, kOpenPositions, "Positions"}, {commands, kOrTas, "Time and Sales"}, {commands, kOrChart, "Chart"},
-        {commands, kOrStockChart, "Stock Chart"}, {commands, kOrCopy, "Copy"}, {commands, kOrSelectAll, "Select All"},
-        {commands, kOrPrint, "Print..."}, {commands, kOrPrintDirect, "Print"}, {commands, kOrPreview, "Print Preview"},
-        {filter, kOrEditCondition, nullptr}, {filter, kOrRemoveCondition, nullptr}, {filter, kOrNewFilter, "New Filter"},
-        {filter, kOrOpenFilter, "Open Filter..."}, {filter, kOrSaveFilter, "Save Filter"},
-        {filter, kOrSaveFilterAs, "Save Filter As..."},
-        {filter, kOrReloadFilter, "Reload Filter"}, {filter, kOrFilterOnCell, "Filter on Cell"},
-        {view, kOrToggleMenu, "Menu"}, {view, kOrHide, "Hide Rows"}, {view, kOrShowHidden, "Show Hidden Rows"},
-        {settings, kOrSettings, "Settings..."},
-    };
-    for (const Item& item : items) {
-        const QString text = item.text != nullptr
-                                 ? QString::fromLatin1(item.text)
-                                 : QString::fromStdString(Res(item.id == kOrEditCondition ? 6327 : 6328));
-        QAction* a = item.menu->addAction(text);
-        a->setProperty("command", item.id);
-        if (item.id == kOrToggleMenu) {
-            a->setCheckable(true);
-            a->setChecked(menuBar()->isVisible());
-        }
-        const unsigned id = item.id;
-        connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
-    }
-    for (QMenu* popup : {commands, filter, view, settings})
-        connect(popup, &QMenu::aboutToShow, this, [this, popup] {
-            for (QAction* a : popup->actions())
-                if (const unsigned id = a->property("command").toUInt(); id != 0)
-                    a->setEnabled(IsCommandEnabled(id));
-        });
-}
-
-bool COptionsRiskFrame::PrintTo(QPagedPaintDevice& pdf, bool selectionOnly)
-{
-    std::vector<RiskRow*> rows = selectionOnly ? SelectedRows() : std::vector<RiskRow*>(model_.List());
-    QPainter p;
-    if (!p.begin(&pdf))
-        return false;
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setPixelSize(8 * pdf.logicalDpiY() / 72);
-    p.setFont(font);
-    const QFontMetrics fm(font, &pdf);
-    const int h = std::max(1, fm.height() * 5 / 4);
-    const int x0 = 3 * h;
-    const int perPage = std::max(1, pdf.height() / h - 6);
-    const bool totalsLine = settings_.TotalRowPos == 0 || settings_.TotalRowPos == 1;
-    // The screen's column widths scaled to the page; hidden columns are left out.
-    QTableView* list = wnd_->List();
-    QHeaderView* header = list->horizontalHeader();
-    int screenWidth = 0;
-    for (int c = 0; c < kRiskColumns; ++c)
-        screenWidth += list->columnWidth(c);
-    const double scale = screenWidth > 0 ? double(pdf.width() - 2 * x0) / screenWidth : 1.0;
-    auto line = [&](int y, auto&& cell) {
-        int x = x0;
-        for (int v = 0; v < header->count(); ++v) {
-            const int c = header->logicalIndex(v);
-            const int w = static_cast<int>(list->columnWidth(c) * scale);
-            if (w <= 0 || c >= kRiskColumns)
-                continue;
-            const bool left = kRiskColumnTable[static_cast<std::size_t>(c)].leftAligned;
-            p.drawText(QRect(x + h / 4, y, std::max(1, w - h / 2), h),
-                       (left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, QString::fromStdString(cell(c)));
-            x += w;
-        }
-    };
-    const int first = totalsLine ? perPage - 1 : perPage;
-    const int total = static_cast<int>(rows.size());
-    const int pages = total <= first ? 1 : 1 + (total - first + perPage - 1) / perPage;
-    int next = 0;
-    for (int page = 1; page <= pages; ++page) {
-        if (page > 1)
-            pdf.newPage();
-        int y = h;
-        p.drawText(QRect(x0, y, pdf.width() - 2 * x0, h), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromStdString(Res(selectionOnly ? 6345 : 6346)));
-        p.drawText(QRect(x0, y, pdf.width() - 2 * x0, h), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::number(page) + " / " + QString::number(pages));
-        y += 2 * h;
-        p.save();
-        QFont bold = font;
-        bold.setBold(true);
-        p.setFont(bold);
-        line(y, [&](int c) { return Res(kRiskColumnTable[static_cast<std::size_t>(c)].titleId); });
-        p.restore();
-        y += h;
-        p.drawLine(x0, y, pdf.width() - x0, y);
-        if (page == 1 && totalsLine) {
-            line(y, [&](int c) { return model_.GetTotalText(c); });
-            y += h;
-        }
-        const int end = std::min(total, next + (page == 1 ? first : perPage));
-        for (; next < end; ++next, y += h)
-            line(y, [&](int c) { return model_.GetColumnText(*rows[static_cast<std::size_t>(next)], c); });
-    }
-    return p.end();
 }
 
 CBaseFrame* CreateOptionsRiskFrame(const OrFrameServices& services, QWidget* parent)
