@@ -472,6 +472,17 @@ void CPositionSummaryFrame::FitUnsetWidths(bool headingsOnly) {
 
 void CPositionSummaryFrame::ApplySettings() {
     const PsSettings& s = model_.Settings();
+    // The list font of the settings (as its text), for the list, its header and the totals bar.
+    if (!s.SkinFont.empty()) {
+        QFont f = view_->font();
+        if (f.fromString(QString::fromStdString(s.SkinFont))) {
+            for (QTableView* v : {static_cast<QTableView*>(view_), totals_}) {
+                v->setFont(f);
+                v->verticalHeader()->setDefaultSectionSize(QFontMetrics(f).height() + 4);
+            }
+            header_->setFont(f);
+        }
+    }
     ApplyColumns(view_);
     ApplyColumns(totals_);
     QPalette pal = view_->palette();

@@ -278,6 +278,16 @@ TEST_F(PositionFrameTest, SettingsSheetAppliesAndSavesAndBothPagesAreShown) {
     EXPECT_EQ(frame->GetStatusBar()->GetPaneCount(), 2);
     EXPECT_EQ(GetPrivateProfileString("PositionSummary-1", "TotalStatus", "?", file.c_str()), "0");
     EXPECT_EQ(GetPrivateProfileString("PositionSummary-0", "TotalRowPos", "?", file.c_str()), "0");
+
+    // The list font kept by the settings reaches the list, its header and the totals bar.
+    const std::string font = QFont(QStringLiteral("Monospace"), 14).toString().toStdString();
+    frame->Model().Settings().SkinFont = font;
+    frame->onSettingsSheet = [](QDialog& dlg) { dlg.accept(); };
+    ASSERT_TRUE(frame->EditSettings());
+    EXPECT_EQ(frame->View()->font().pointSize(), 14);
+    EXPECT_EQ(frame->TotalsView()->font().pointSize(), 14);
+    EXPECT_EQ(frame->View()->horizontalHeader()->font().pointSize(), 14);
+    EXPECT_EQ(GetPrivateProfileString("PositionSummary-1", "SkinFont", "?", file.c_str()), font);
 }
 
 TEST_F(PositionFrameTest, PrintsToPdfAndClosingWritesTheTemplate) {
