@@ -202,6 +202,12 @@ bool TestServer::Impl::OnCsLogin(Conn& c, CBaseMsg& base) {
     FillAccepted(c, reply, p);
     Send(c, reply);
     LoggedIn(c);
+    // A profile that changes its station after the first login does so now.
+    if (p != nullptr && p->LaterStationType != 0 && p->StationType != p->LaterStationType) {
+        UserProfile later = *p;
+        later.StationType = later.LaterStationType;
+        users.SetProfile(c.user, std::move(later));
+    }
     return true;
 }
 

@@ -176,6 +176,8 @@ bool UserTable::Load(const std::string& file, std::string* error) {
                 p.Country = value;
             } else if (k == "stationtype" && value.size() == 1) {
                 p.StationType = value[0];
+            } else if (k == "laterstationtype" && value.size() == 1) {
+                p.LaterStationType = value[0];
             } else if (k == "group") {
                 p.Group = value;
             } else if (k == "mustchange") {

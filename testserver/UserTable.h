@@ -29,6 +29,8 @@ struct UserProfile {
     // The station's region bits (bit 0x8: good-till dates and the region's own venue).
     std::uint32_t RegionFlags = 0;
     char StationType = 'T';
+    // For tests of a reconnect: the station type of every login after the first (0: unchanged).
+    char LaterStationType = 0;
     // The desk the trader belongs to; a manager station ('M' or 'S') sees every account of its desk.
     std::string Group;
     bool MustChange = false;         // the first login must set a new password

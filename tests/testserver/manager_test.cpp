@@ -34,6 +34,11 @@ protected:
         add("boss", "BOSS1", 'M', "D1");
         add("rival", "RIVAL1", 'M', "D2");
         add("peer", "PEER1", 'T', "D1");
+        // A manager's station that is a trader's from its second login on.
+        add("turncoat", "TURN1", 'M', "D3");
+        auto p = *users.Profile("turncoat");
+        p.LaterStationType = 'T';
+        users.SetProfile("turncoat", p);
     }
 
     std::set<std::string> AccountList(TestClient& cs) {
@@ -58,6 +63,15 @@ protected:
         EXPECT_EQ(reply->StationType, expectedStation);
     }
 };
+
+TEST_F(ManagerTest, ALaterStationTypeTakesOverFromTheSecondLogin) {
+    {
+        TestClient first;
+        ASSERT_NO_FATAL_FAILURE(LogIn(first, "turncoat", 'M'));
+    }
+    TestClient second;
+    ASSERT_NO_FATAL_FAILURE(LogIn(second, "turncoat", 'T'));
+}
 
 TEST_F(ManagerTest, AManagerListsAndCancelsItsDesksAccountsOthersDoNot) {
     TestClient trader, boss, rival, peer;

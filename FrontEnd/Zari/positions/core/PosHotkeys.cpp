@@ -77,7 +77,7 @@ int CPosHotkeys::DefaultHotkeyQuantity(const std::string& sideText, const std::s
     if (s.QtyPerSym)
         if (int q = shell_.SymbolTableQty(sym); q > 0)
             return q;
-    if (instrument == 'F')
+    if (instrument == 'F' && futuresDefaultQty)
         return s.FutureDefQty;
     if (instrument == 'O')
         return s.OptionDefQty;

@@ -24,6 +24,9 @@ public:
     std::function<void()> reloadFilter;
     // The command id of the hotkey being run (for the level 1 hand-over's repeat count).
     int currentRepeat = 1;
+    // Futures take the futures default quantity; off, they follow the position rules (the options
+    // risk window's rule).
+    bool futuresDefaultQty = true;
 
     // Order hotkey of the second range: one ExecuteHotKey per destination (one when no list).
     bool SendHotKeyToDestinations(CHotKeyRow* hk);

@@ -127,6 +127,13 @@ std::array<Colour, 9> PsSettings::DefaultColours() {
 
 std::string PsSection(int instance) { return "PositionSummary-" + std::to_string(instance); }
 
+const std::array<const char*, 9>& PsColourKeys() {
+    static const std::array<const char*, 9> keys{kColourKeys[0], kColourKeys[1], kColourKeys[2], kColourKeys[3],
+                                                 kColourKeys[4], kColourKeys[5], kColourKeys[6], kColourKeys[7],
+                                                 kColourKeys[8]};
+    return keys;
+}
+
 const std::array<const char*, 29>& ObsoletePsKeys() {
     static const std::array<const char*, 29> keys = {
         "CommRates", "SecFee",   "SecRate",  "EquityComm", "FutureComm", "OptionsComm", "ShowTitle", "ShowMenu",

@@ -62,6 +62,8 @@ struct PsSettings {
 std::string PsSection(int instance);
 // The names of the 29 keys that older versions kept in the section; every save removes them.
 const std::array<const char*, 29>& ObsoletePsKeys();
+// The nine colour keys in the order of PsSettings::Colours.
+const std::array<const char*, 9>& PsColourKeys();
 
 // Reads the window's section (the frame values too, unless it is the template).
 void LoadPsSettings(PsSettings& s, PsFrameValues& frame, const std::string& section, const std::string& file);

@@ -69,6 +69,8 @@ public:
     virtual std::string ResString(int id) const = 0;
     virtual std::string TraderId() const = 0;
     virtual void Warn(const std::string& text, int captionId) = 0;
+    // A warning under a caption of its own (not a text of the language library).
+    virtual void WarnCaption(const std::string& text, const std::string& caption) { (void)caption; Warn(text, -1); }
     virtual void Inform(const std::string& text, int captionId) { Warn(text, captionId); }
     virtual bool AskYesNo(const std::string& text, int captionId) = 0;
     // The order confirmation dialog; true only for OK.

@@ -1,6 +1,7 @@
 // The options risk window: builds its list over the cache's groups, keeps its settings section,
-// filters its rows by the column filter, runs the commands of its menu and prints to PDF.
+// filters its rows by the column filter, runs its commands and keys, and drags rows out or along.
 #include "FrontEnd/Zari/positions/optionsrisk/RiskFrame.h"
+#include "FrontEnd/Zari/positions/optionsrisk/RiskCommands.h"
 
 #include "FrontEnd/Zari/monitor/filter/PsFilter.h"
 #include "FrontEnd/Zari/monitor/ui/HeaderFilterOwner.h"
@@ -19,13 +20,12 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
+#include <QMenuBar>
 #include <QTableView>
 #include <QTimer>
 
@@ -83,12 +83,6 @@ private:
     CRiskModel& model_;
 };
 
-enum : unsigned {
-    kOpenPositions = 33187, kOrSettings = 33175, kOrCopy = 57634, kOrSelectAll = 57642, kOrPrint = 57607,
-    kOrEditCondition = 32846, kOrRemoveCondition = 32847, kOrNewFilter = 33177, kOrReloadFilter = 32875,
-    kOrFilterOnCell = 33203, kOrHide = 33204, kOrShowHidden = 33205, kOrInsertBlank = 33194, kOrDeleteBlank = 33195,
-    kOrMoveUp = 33192, kOrMoveDown = 33193, kOrLinkSymbol = 32904, kOrSymbolToAll = 32853,
-};
 
 } // namespace
 
@@ -123,17 +117,46 @@ COptionsRiskFrame::COptionsRiskFrame(const OrFrameServices& services, QWidget* p
         hotkeys_->reloadFilter = [this] { OnCommand(kOrReloadFilter); };
     }
 
+    // The menu bar is shown unless the section's control bars switch it off.
+    bool showMenu = true;
+    if (!services_.settingsFile.empty()) {
+        const std::string bars = GetPrivateProfileString(m_strSection.c_str(), "ControlBars", "",
+                                                         services_.settingsFile.c_str());
+        int title = 1, menu = 1, tool = 0, status = 1;
+        if (std::sscanf(bars.c_str(), "%d,%d,%d,%d", &title, &menu, &tool, &status) == 4)
+            showMenu = menu != 0;
+    }
+
     wnd_ = new COptionsRiskWnd(model_, this);
     setCentralWidget(wnd_);
     auto* status = new CTvlStatusBar(this);
     AttachStatusBar(status);
     setStatusBar(status);
     status->SetPanes({-1, 120, 15});
+    // A double-click on the link pane opens the mail, as the main window's command does.
+    connect(status, &CTvlStatusBar::doubleClicked, this, [this, status](QPoint at) {
+        if (status->GetPaneAtPoint(at) == m_nMailPane && services_.mainCommand)
+            services_.mainCommand(32782);
+    });
 
     QTableView* list = wnd_->List();
     list->installEventFilter(this);
     list->viewport()->installEventFilter(this);
-    connect(list, &QTableView::doubleClicked, this, [this](const QModelIndex&) { OnCommand(kOpenPositions); });
+    wnd_->Header()->viewport()->installEventFilter(this);
+    connect(wnd_->Header(), &QHeaderView::sectionClicked, this, [this](int) { MarkAutoSort(); });
+    connect(list, &QTableView::doubleClicked, this, [this](const QModelIndex&) { OnCommand(kOrOpenPositions); });
+    // Rows dragged out carry their underlyings and accounts.
+    wnd_->Rows()->dragText = [this] { return DragText(); };
+    list->setDragEnabled(true);
+    list->setDragDropMode(QAbstractItemView::DragDrop);
+    list->setDropIndicatorShown(true);
+    list->setDefaultDropAction(Qt::CopyAction);
+    wnd_->Rows()->moveRow = [this](int from, int to) {
+        if (!model_.DropRow(from, to))
+            return;
+        wnd_->Refresh();
+        wnd_->List()->selectRow(to > from ? to - 1 : to);
+    };
 
     if (services_.filterHost != nullptr) {
         filterOwner_ = std::make_unique<tvl::monitor::CHeaderFilterOwner>(list, wnd_->Header(), *services_.filterHost);
@@ -157,12 +180,15 @@ COptionsRiskFrame::COptionsRiskFrame(const OrFrameServices& services, QWidget* p
             filter_->Load(settings_.StartupFilter);
     }
     ApplySettings();
+    if (showMenu)
+        ToggleMenu();
 }
 
 COptionsRiskFrame::~COptionsRiskFrame()
 {
     wnd_->List()->removeEventFilter(this);
     wnd_->List()->viewport()->removeEventFilter(this);
+    wnd_->Header()->viewport()->removeEventFilter(this);
     delete takeCentralWidget();
     if (!services_.settingsFile.empty() && filter_ != nullptr && !filter_->LastFileName().empty())
         for (int n : {1, 0})
@@ -181,6 +207,7 @@ void COptionsRiskFrame::ApplySettings()
     model_.display.totalsInStatus = settings_.TotalStatus;
     model_.display.totalCols = settings_.TotalCols;
     wnd_->SetTotalsPlace(settings_.TotalRowPos);
+    wnd_->ApplyLook(settings_.Colours, settings_.SkinFont);
     QTableView* list = wnd_->List();
     list->setShowGrid(settings_.SkinGridLines);
     QHeaderView* header = list->horizontalHeader();
@@ -191,11 +218,22 @@ void COptionsRiskFrame::ApplySettings()
         for (QHeaderView* h : {header, totals})
             if (const int from = h->visualIndex(id); from != i && from >= 0)
                 h->moveSection(from, i);
-        if (const int w = settings_.Widths[static_cast<std::size_t>(id)]; w >= 0)
-            list->setColumnWidth(id, w);
+        // A column without a stored width shows its whole heading in the list's font.
+        const int w = settings_.Widths[static_cast<std::size_t>(id)];
+        list->setColumnWidth(id, w >= 0 ? w : wnd_->FittingWidth(id));
     }
     UpdateSortTimer();
+    MarkAutoSort();
     Refresh();
+}
+
+void COptionsRiskFrame::MarkAutoSort()
+{
+    // Only the sort column carries the mark, and only while the rows re-sort by themselves.
+    CTvlHeaderCtrl* header = wnd_->Header();
+    header->ClearAutoSorts();
+    if (model_.SortColumn() >= 0)
+        header->SetAutoSort(model_.SortColumn(), settings_.SortInterval >= 0 && settings_.SortInterval <= 5);
 }
 
 void COptionsRiskFrame::UpdateSortTimer()
@@ -229,7 +267,27 @@ void COptionsRiskFrame::Refresh()
     for (auto* row : std::vector<RiskRow*>(model_.List()))
         model_.UpdateRow(*row);
     wnd_->Refresh();
+    FitUnsetWidths();
     UpdateGroupPane();
+}
+
+void COptionsRiskFrame::FitUnsetWidths()
+{
+    // Shown columns whose width the trader never set grow to their widest text (a manager's many
+    // groups are not measured at every refresh).
+    if (services_.managerMode)
+        return;
+    QTableView* list = wnd_->List();
+    const QFontMetrics fm(list->font());
+    for (int c = 0; c < kRiskColumns; ++c) {
+        if (settings_.Widths[static_cast<std::size_t>(c)] >= 0 || list->columnWidth(c) <= 0)
+            continue;
+        int widest = wnd_->FittingWidth(c);
+        for (RiskRow* r : model_.List())
+            widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(model_.GetColumnText(*r, c))) + 16);
+        if (widest > list->columnWidth(c))
+            list->setColumnWidth(c, widest);
+    }
 }
 
 void COptionsRiskFrame::StartUp()
@@ -310,7 +368,7 @@ bool COptionsRiskFrame::IsCommandEnabled(unsigned id) const
         return false;
     const RiskRow* one = SelectedRow();
     switch (id) {
-    case kOpenPositions: return one != nullptr && one->HasLabel();
+    case kOrOpenPositions: return one != nullptr && one->HasLabel();
     case kOrCopy:
     case kOrHide: return !SelectedRows().empty();
     case kOrSelectAll:
@@ -320,8 +378,19 @@ bool COptionsRiskFrame::IsCommandEnabled(unsigned id) const
     case kOrRemoveCondition: return filter_ != nullptr && !filter_->Conditions().empty();
     case kOrFilterOnCell: return filter_ != nullptr && clickedRow_ >= 0 && clickedColumn_ >= 0;
     case kOrReloadFilter:
+    case kOrOpenFilter:
+    case kOrSaveFilter:
+    case kOrSaveFilterAs:
     case kOrEditCondition: return filter_ != nullptr;
-    case kOrSettings: return true;
+    case kOrSettings:
+    case kOrToggleMenu:
+    case kOrPrintDirect: return true;
+    case kOrPreview: return !model_.List().empty();
+    case kOrOpenEntry:
+    case kOrOpenDepth: return one != nullptr && one->HasLabel();
+    case kOrTas:
+    case kOrChart: return one != nullptr && one->HasLabel() && services_.shell != nullptr;
+    case kOrStockChart: return services_.shell != nullptr;
     case kOrLinkSymbol: return m_nLinkGroup > 0 && one != nullptr && one->HasLabel() && services_.shell != nullptr;
     case kOrSymbolToAll: return services_.shell != nullptr;
     case kOrInsertBlank: return one != nullptr && SelectedIndex() > 0;
@@ -383,11 +452,31 @@ bool COptionsRiskFrame::OnCommand(unsigned id)
     if (!IsCommandEnabled(id))
         return false;
     switch (id) {
-    case kOpenPositions:
+    case kOrOpenPositions:
         if (RiskRow* r = SelectedRow(); r != nullptr && services_.openPositions)
             services_.openPositions(r->group->Acct, r->group->Underlying);
         return true;
     case kOrSettings: return EditSettings();
+    case kOrOpenEntry:
+    case kOrOpenDepth: return true;  // no order window for a group row
+    case kOrTas:
+    case kOrChart:
+    case kOrStockChart: {
+        // The selected row's label: its group's underlying, empty unless exactly one row.
+        const RiskRow* r = SelectedRow();
+        const std::string label = r != nullptr && r->HasLabel() ? r->group->Underlying : std::string();
+        if (id == kOrTas)
+            services_.shell->OpenTas(label);
+        else if (id == kOrChart)
+            services_.shell->StartChart(label);
+        else
+            services_.shell->OpenStockChart(label);
+        return true;
+    }
+    case kOrToggleMenu: ToggleMenu(); return true;
+    case kOrPrint: return RunPrint(kOrPrint);
+    case kOrPrintDirect: return RunPrint(kOrPrintDirect);
+    case kOrPreview: return RunPrint(kOrPreview);
     case kOrLinkSymbol:
         // Only a row whose underlying the cache knows is linked.
         if (RiskRow* r = SelectedRow(); r != nullptr) {
@@ -432,6 +521,9 @@ bool COptionsRiskFrame::OnCommand(unsigned id)
     case kOrRemoveCondition:
         filter_->RemoveColumn();
         return true;
+    case kOrOpenFilter: filter_->Open(); return true;
+    case kOrSaveFilter: filter_->Save(); return true;
+    case kOrSaveFilterAs: filter_->SaveAs(); return true;
     case kOrEditCondition:
         filter_->EditColumn();
         return true;
@@ -450,41 +542,17 @@ bool COptionsRiskFrame::OnCommand(unsigned id)
     }
 }
 
-QMenu* COptionsRiskFrame::BuildContextMenu()
-{
-    auto* menu = new QMenu(this);
-    struct Item {
-        unsigned id;
-        const char* text;
-    };
-    // The command texts come from the menu resource, which this build does not carry: plain names.
-    const Item items[] = {
-        {kOpenPositions, "Positions"}, {0, nullptr}, {kOrInsertBlank, "Insert Separator"},
-        {kOrDeleteBlank, "Delete Separator"}, {kOrMoveUp, "Move Up"}, {kOrMoveDown, "Move Down"},
-        {kOrHide, "Hide Rows"}, {kOrShowHidden, "Show Hidden Rows"},
-        {0, nullptr}, {kOrFilterOnCell, "Filter on Cell"}, {kOrNewFilter, "Clear Filter"},
-        {kOrReloadFilter, "Reload Filter"}, {0, nullptr}, {kOrCopy, "Copy"}, {kOrSelectAll, "Select All"},
-        {kOrSettings, "Settings..."},
-    };
-    for (const Item& item : items) {
-        if (item.id == 0) {
-            menu->addSeparator();
-            continue;
-        }
-        QAction* a = menu->addAction(QString::fromLatin1(item.text));
-        a->setProperty("command", item.id);
-        a->setEnabled(IsCommandEnabled(item.id));
-        const unsigned id = item.id;
-        connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
-    }
-    return menu;
-}
-
 bool COptionsRiskFrame::eventFilter(QObject* watched, QEvent* event)
 {
     QTableView* list = wnd_->List();
     if (watched == list->viewport() && event->type() == QEvent::MouseButtonPress) {
         auto* m = static_cast<QMouseEvent*>(event);
+        // What a left drag does: Alt or Ctrl always drag; without them the setting decides
+        // (a list that does not drag selects the band of rows it is drawn over).
+        if (m->button() == Qt::LeftButton) {
+            const bool held = (m->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) != 0;
+            list->setDragEnabled(held || services_.clickDrag == 0);
+        }
         if (m->button() == Qt::RightButton) {
             const QModelIndex at = list->indexAt(m->position().toPoint());
             clickedRow_ = at.isValid() ? at.row() : -1;
@@ -500,7 +568,7 @@ bool COptionsRiskFrame::eventFilter(QObject* watched, QEvent* event)
     if (watched == list && event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            OnCommand(kOpenPositions);
+            OnCommand(kOrOpenPositions);
             return true;
         }
         if (k->key() == Qt::Key_Insert && SelectedRow() != nullptr) {
@@ -516,12 +584,43 @@ bool COptionsRiskFrame::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    // The header strip: a right-button drag moves the window; a release in place asks for the
+    // window menu.
+    QHeaderView* header = list->horizontalHeader();
+    const bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
+                       event->type() == QEvent::MouseButtonRelease;
+    if (watched == header->viewport() && mouse) {
+        auto* m = static_cast<QMouseEvent*>(event);
+        if (event->type() == QEvent::MouseButtonPress && m->button() == Qt::RightButton) {
+            headerDown_ = true;
+            headerPress_ = m->globalPosition().toPoint();
+            headerOffset_ = headerPress_ - frameGeometry().topLeft();
+            return true;
+        }
+        if (event->type() == QEvent::MouseMove && headerDown_) {
+            move(m->globalPosition().toPoint() - headerOffset_);
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease && m->button() == Qt::RightButton && headerDown_) {
+            headerDown_ = false;
+            const QPoint d = m->globalPosition().toPoint() - headerPress_;
+            if (std::abs(d.x()) <= 3 && std::abs(d.y()) <= 3) {
+                QMenu* menu = BuildWindowMenu();
+                menu->setAttribute(Qt::WA_DeleteOnClose);
+                menu->popup(m->globalPosition().toPoint());
+            }
+            return true;
+        }
+    }
     return CBaseFrame::eventFilter(watched, event);
 }
 
 bool COptionsRiskFrame::EditSettings()
 {
     OrSettingsFields f;
+    f.theme = settings_.SkinTheme;
+    f.colours = settings_.Colours;
+    f.font = settings_.SkinFont;
     f.gridLines = settings_.SkinGridLines;
     f.reloadFilter = settings_.RestoreFilter;
     f.totalsShown = settings_.TotalRowPos == 0 || settings_.TotalRowPos == 1;
@@ -541,6 +640,9 @@ bool COptionsRiskFrame::EditSettings()
     if (dlg.exec() != QDialog::Accepted)
         return false;
     const OrSettingsFields& r = dlg.m_fields;
+    settings_.SkinTheme = r.theme;
+    settings_.Colours = r.colours;
+    settings_.SkinFont = r.font;
     settings_.SkinGridLines = r.gridLines;
     settings_.RestoreFilter = r.reloadFilter;
     settings_.TotalRowPos = AppliedTotalsPos(r);
@@ -567,14 +669,18 @@ void COptionsRiskFrame::WriteSettings(bool toTemplate)
     if (services_.settingsFile.empty())
         return;
     QHeaderView* header = wnd_->List()->horizontalHeader();
-    for (int v = 0; v < kRiskColumns; ++v)
-        settings_.Order[static_cast<std::size_t>(v)] = header->logicalIndex(v);
+    // The data columns in the list's order; the filler is not stored.
+    std::size_t slot = 0;
+    for (int v = 0; v < header->count() && slot < settings_.Order.size(); ++v)
+        if (const int c = header->logicalIndex(v); c >= 0 && c < kRiskColumns)
+            settings_.Order[slot++] = c;
     for (int c = 0; c < kRiskColumns; ++c)
         settings_.Widths[static_cast<std::size_t>(c)] = wnd_->List()->columnWidth(c);
     const QRect g = geometry();
     settings_.WindowPos = std::to_string(g.left()) + " " + std::to_string(g.top()) + " " +
                           std::to_string(g.right() + 1) + " " + std::to_string(g.bottom() + 1);
-    settings_.ControlBars = std::string("1,1,0,") + (GetStatusBar() && !GetStatusBar()->isHidden() ? "1" : "0");
+    settings_.ControlBars = std::string("1,") + (menuBar()->isVisible() ? "1" : "0") + ",0," +
+                            (GetStatusBar() && !GetStatusBar()->isHidden() ? "1" : "0");
     settings_.LinkGroup = m_nLinkGroup;
     const std::string filterFile = filter_ != nullptr ? filter_->FileName() : std::string();
     SaveOrSettings(settings_, m_strSection, toTemplate, services_.settingsFile, filterFile);
@@ -613,73 +719,11 @@ void COptionsRiskFrame::closeEvent(QCloseEvent* e)
     CBaseFrame::closeEvent(e);
 }
 
-bool COptionsRiskFrame::PrintToPdf(const std::string& path, bool selectionOnly)
+std::string COptionsRiskFrame::DragText() const
 {
-    std::vector<RiskRow*> rows = selectionOnly ? SelectedRows() : std::vector<RiskRow*>(model_.List());
-    QPdfWriter pdf(QString::fromStdString(path));
-    pdf.setPageSize(QPageSize(QPageSize::Letter));
-    pdf.setResolution(300);
-    QPainter p;
-    if (!p.begin(&pdf))
-        return false;
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setPixelSize(8 * pdf.resolution() / 72);
-    p.setFont(font);
-    const QFontMetrics fm(font, &pdf);
-    const int h = std::max(1, fm.height() * 5 / 4);
-    const int x0 = 3 * h;
-    const int perPage = std::max(1, pdf.height() / h - 6);
-    const bool totalsLine = settings_.TotalRowPos == 0 || settings_.TotalRowPos == 1;
-    // The screen's column widths scaled to the page; hidden columns are left out.
-    QTableView* list = wnd_->List();
-    QHeaderView* header = list->horizontalHeader();
-    int screenWidth = 0;
-    for (int c = 0; c < kRiskColumns; ++c)
-        screenWidth += list->columnWidth(c);
-    const double scale = screenWidth > 0 ? double(pdf.width() - 2 * x0) / screenWidth : 1.0;
-    auto line = [&](int y, auto&& cell) {
-        int x = x0;
-        for (int v = 0; v < kRiskColumns; ++v) {
-            const int c = header->logicalIndex(v);
-            const int w = static_cast<int>(list->columnWidth(c) * scale);
-            if (w <= 0)
-                continue;
-            const bool left = kRiskColumnTable[static_cast<std::size_t>(c)].leftAligned;
-            p.drawText(QRect(x + h / 4, y, std::max(1, w - h / 2), h),
-                       (left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, QString::fromStdString(cell(c)));
-            x += w;
-        }
-    };
-    const int first = totalsLine ? perPage - 1 : perPage;
-    const int total = static_cast<int>(rows.size());
-    const int pages = total <= first ? 1 : 1 + (total - first + perPage - 1) / perPage;
-    int next = 0;
-    for (int page = 1; page <= pages; ++page) {
-        if (page > 1)
-            pdf.newPage();
-        int y = h;
-        p.drawText(QRect(x0, y, pdf.width() - 2 * x0, h), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromStdString(Res(selectionOnly ? 6345 : 6346)));
-        p.drawText(QRect(x0, y, pdf.width() - 2 * x0, h), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::number(page) + " / " + QString::number(pages));
-        y += 2 * h;
-        p.save();
-        QFont bold = font;
-        bold.setBold(true);
-        p.setFont(bold);
-        line(y, [&](int c) { return Res(kRiskColumnTable[static_cast<std::size_t>(c)].titleId); });
-        p.restore();
-        y += h;
-        p.drawLine(x0, y, pdf.width() - x0, y);
-        if (page == 1 && totalsLine) {
-            line(y, [&](int c) { return model_.GetTotalText(c); });
-            y += h;
-        }
-        const int end = std::min(total, next + (page == 1 ? first : perPage));
-        for (; next < end; ++next, y += h)
-            line(y, [&](int c) { return model_.GetColumnText(*rows[static_cast<std::size_t>(next)], c); });
-    }
-    return p.end();
+    QItemSelectionModel* sel = wnd_->List()->selectionModel();
+    const RiskRow* mark = sel != nullptr ? wnd_->Rows()->RowAt(sel->currentIndex().row()) : nullptr;
+    return CRiskModel::BuildDragText(mark, SelectedRows());
 }
 
 CBaseFrame* CreateOptionsRiskFrame(const OrFrameServices& services, QWidget* parent)

@@ -6,6 +6,8 @@
 #include "FrontEnd/Zari/positions/optionsrisk/RiskWindowSettings.h"
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 
+#include <QPoint>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +15,7 @@
 #include <vector>
 
 class QMenu;
+class QPagedPaintDevice;
 class CHotKeyRow;
 class CQuoteInfo;
 namespace tvl::cache {
@@ -43,11 +46,16 @@ struct OrFrameServices {
     std::function<void(const std::string& acct, const std::string& underlying)> openPositions;
     std::function<std::string()> traderId;
     std::function<void(const std::string& text, const std::string& caption)> warn;
+    // A command of the main window (the mail command of a double-click on the link pane).
+    std::function<void(unsigned command)> mainCommand;
     std::string settingsFile;  // empty: nothing read or written
     int instance = 1;          // "OptionsRisk-%d"
     bool otherWindowOpen = false;
     bool managerMode = false;
     bool hedgePermitted = false;
+    // The General setting ClickDrag: 0 a plain drag takes rows out, 1 it selects a band of rows,
+    // anything else nothing; Ctrl takes rows out and Alt moves one row whatever it says.
+    int clickDrag = 0;
     std::string account;       // manager mode: the window starts filtered to it
     const tvl::cache::ICacheHost* filterHost = nullptr;  // null: no column filter
     // Hotkey orders: the application's shell and order gate (null: no hotkeys), the hotkey table
@@ -92,6 +100,18 @@ public:
     // The right-button menu; its actions carry their command ids in the "command" property.
     QMenu* BuildContextMenu();
     bool PrintToPdf(const std::string& path, bool selectionOnly);
+    // Pages of the list (or of the selected rows) on a printer or a PDF writer.
+    bool PrintTo(QPagedPaintDevice& device, bool selectionOnly);
+    // The print dialog (57607), the default printer (57608) or the preview (57609).
+    bool RunPrint(unsigned id);
+    // The print or preview dialog once it is open (tests drive it).
+    std::function<void(QDialog&)> onPrintDialog;
+    // Shows or hides the menu bar (command 32804).
+    void ToggleMenu();
+    // The header strip's window menu: the four popups, the window's system commands, close, exit.
+    QMenu* BuildWindowMenu();
+    // The text of the rows dragged out of the list.
+    std::string DragText() const;
     // Runs the settings dialog; applied and saved when accepted. The hook sees the open dialog.
     bool EditSettings();
     std::function<void(QDialog&)> onSettingsDialog;
@@ -101,14 +121,18 @@ public:
     COptionsRiskWnd* Window() const { return wnd_; }
     OrWindowSettings& Settings() { return settings_; }
     CRiskFilter* Filter() const { return filter_.get(); }
+    tvl::monitor::CHeaderFilterOwner* FilterOwner() const { return filterOwner_.get(); }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void FillMenuPopups(QMenu* commands, QMenu* filter, QMenu* view, QMenu* settings);
     void ApplySettings();
     void UpdateSortTimer();
+    void MarkAutoSort();
+    void FitUnsetWidths();
     void SortTick(int index);
     void UpdateGroupPane();
     RiskRow* SelectedRow() const;
@@ -128,6 +152,8 @@ private:
     std::unique_ptr<CRiskHotkeys> hotkeys_;
     bool saveOnClose_ = true;
     int clickedRow_ = -1, clickedColumn_ = -1;
+    bool headerDown_ = false;
+    QPoint headerPress_, headerOffset_;
 };
 
 CBaseFrame* CreateOptionsRiskFrame(const OrFrameServices& services, QWidget* parent = nullptr);

@@ -31,6 +31,7 @@ public:
     std::string TraderId() const override { return s_.TraderId(); }
     void Warn(const std::string& text, int id) override { s_.Warn(text, Map(id)); }
     void Inform(const std::string& text, int id) override { s_.Inform(text, Map(id)); }
+    void WarnCaption(const std::string& text, const std::string& caption) override { s_.WarnCaption(text, caption); }
     bool AskYesNo(const std::string& text, int id) override { return s_.AskYesNo(text, id); }
     bool ConfirmOrder(const COrderMsg& o, const std::string& d) override { return s_.ConfirmOrder(o, d); }
     const PosOrderSettings& OrderSettings() const override { return s_.OrderSettings(); }
@@ -89,6 +90,7 @@ CRiskHotkeys::CRiskHotkeys(IPosShell& shell, IPosOrderGate& gate)
 {
     model_ = std::make_unique<CPosListModel>(*data_, *texts_);
     rules_ = std::make_unique<CPosHotkeys>(*model_, *shell_, gate);
+    rules_->futuresDefaultQty = false;
 }
 
 CRiskHotkeys::~CRiskHotkeys() = default;
@@ -115,7 +117,7 @@ CPosRow* CRiskHotkeys::PrepareRow(CHotKeyRow* hk, RiskRow* row)
     if (sym != rules_->KeepLabel() && sym != q->Sym)
         return refuse(6333);
     if (hk->IsAlgo) {
-        outer_.Warn("Algo hotkeys are not supported for options.", -1);
+        outer_.WarnCaption("Algo hotkeys are not supported for options.", "Invalid Hotkey");
         return nullptr;
     }
     row_ = std::make_unique<CPosRow>();

@@ -1,6 +1,7 @@
 // The options risk view's rules: the row map and the list, cell texts in the money format, the
 // colour rules, the comparator, the totals with include-hidden, and the hedge marks.
 #include "FrontEnd/Zari/positions/optionsrisk/RiskModel.h"
+#include "gui/payload/DragAndDropInfo.h"
 
 #include "gui/format/NumberFormat.h"
 #include "platform/core/Format.h"
@@ -155,6 +156,17 @@ bool CRiskModel::MoveRow(int index, int step)
     if (index < 0 || to < 0 || index >= static_cast<int>(list_.size()) || to >= static_cast<int>(list_.size()))
         return false;
     std::swap(list_[static_cast<std::size_t>(index)], list_[static_cast<std::size_t>(to)]);
+    return true;
+}
+
+bool CRiskModel::DropRow(int from, int to)
+{
+    const int n = static_cast<int>(list_.size());
+    if (from < 0 || from >= n || to < 0 || to > n || to == from || to == from + 1)
+        return false;
+    RiskRow* row = list_[static_cast<std::size_t>(from)];
+    list_.erase(list_.begin() + from);
+    list_.insert(list_.begin() + (to > from ? to - 1 : to), row);
     return true;
 }
 
@@ -386,6 +398,28 @@ bool CRiskModel::ClickTotalsHedge()
     totalsMark_ = !totalsMark_;
     SetAllHedgeMarks(totalsMark_);
     return true;
+}
+
+std::string CRiskModel::BuildDragText(const RiskRow* mark, const std::vector<RiskRow*>& selected)
+{
+    auto add = [](CDragAndDropInfo& info, const RiskRow* row) {
+        if (row == nullptr || !row->HasLabel())
+            return;
+        info.m_lstFirst.push_back(row->group->Underlying);
+        info.m_lstSecond.push_back(row->group->Underlying);
+        info.m_lstThird.push_back(row->group->Acct);
+    };
+    CDragAndDropInfo first, second;
+    add(first, mark);
+    for (const RiskRow* row : selected)
+        if (row != mark)
+            add(second, row);
+    std::string text;
+    if (!first.m_lstFirst.empty())
+        text = first.IncodeFixString();
+    if (!second.m_lstFirst.empty())
+        text += second.IncodeFixString();
+    return text;
 }
 
 bool CRiskModel::IsCommandEnabled(int id)

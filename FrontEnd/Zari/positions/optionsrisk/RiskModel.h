@@ -72,6 +72,10 @@ public:
     // Hides the rows (a group row keeps its place in the hidden list, a blank row is dropped);
     // showing puts every hidden row back that the filter lets through, then totals and sort.
     void HideRows(const std::vector<RiskRow*>& rows);
+    // The text of rows dragged out: the selection-mark row alone as a first payload, then every
+    // other selected row, top to bottom, as a second; each row with a group gives its underlying
+    // (lists 1 and 2) and account (list 3). Empty when no row has a group.
+    static std::string BuildDragText(const RiskRow* mark, const std::vector<RiskRow*>& selected);
     void ShowHidden();
     bool HasHidden() const { return !hidden_.empty(); }
 
@@ -80,6 +84,8 @@ public:
     bool InsertBlank(int index);
     bool DeleteBlank(int index);
     bool MoveRow(int index, int step);
+    // A row dragged to another place: it goes before the row at `to` (the end for the count).
+    bool DropRow(int from, int to);
 
     const std::vector<RiskRow*>& List() const { return list_; }
     std::size_t GroupCount() const { return rows_.size(); }

@@ -2,6 +2,7 @@
 // totals-row rule and the check at OK.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ RiskColumnSlots TotalSlots(const std::vector<bool>& ticks);
 RiskColumnSlots NoTotalSlots();
 
 struct OrSettingsFields {
+    int theme = 100;                     // SkinTheme
+    std::array<std::uint32_t, 9> colours{};  // first, second, grid, text, +, -, long, short, totals
+    std::string font;                    // the list font's text; empty: the default font
     bool gridLines = false;
     bool reloadFilter = false;
     bool totalsShown = true;

@@ -1,16 +1,20 @@
-// The options risk settings widgets: the column check list with clear and tick-all, the totals
+// The options risk settings widgets: the theme and its nine colours, the list font, the column check list with clear and tick-all, the totals
 // row switch and position, the totalled-columns dialog, grid lines and the filter reload.
 #include "FrontEnd/Zari/positions/optionsrisk/RiskSettingsDlgs.h"
 
 #include "FrontEnd/Zari/positions/dialogparts/PosDialogParts.h"
 
 #include "FrontEnd/Zari/dialogs/DialogKit.h"
+#include "FrontEnd/Zari/positions/core/PsThemes.h"
+#include "gui/controls/ColourButton.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QLabel>
 #include <QGridLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -52,6 +56,10 @@ void ClearTickButtons(QDialog* dlg, QListWidget* l, QGridLayout* grid, int row, 
     grid->addWidget(tick, row, col + 1);
 }
 
+constexpr int kColourIds[9] = {1024, 1025, 1060, 1003, 1004, 1005, 1657, 1331, 1658};
+const char* const kColourNames[9] = {"Background 1", "Background 2", "Grid", "Text", "Positive",
+                                     "Negative", "Long", "Short", "Totals"};
+
 } // namespace
 
 COrTotalColsDlg::COrTotalColsDlg(QWidget* parent, const RiskColumnSlots& columnSlots) : QDialog(parent), m_slots(columnSlots)
@@ -82,6 +90,57 @@ COrSettingsDlg::COrSettingsDlg(QWidget* parent, const OrSettingsFields& start, c
 {
     SetCtrlId(this, 520);
     auto* grid = new QGridLayout(this);
+    // Theme, colours and font in the first two columns; the column list beside them.
+    auto* look = new QGridLayout;
+    m_theme = new QComboBox(this);
+    SetCtrlId(m_theme, 1062);
+    for (int text : ThemeListTexts())
+        m_theme->addItem(ResText(static_cast<unsigned>(text)), text);
+    m_theme->setCurrentIndex(m_theme->findData(ThemeTextOfIndex(start.theme)));
+    connect(m_theme, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (!m_settingTheme)
+            ApplyTheme(m_theme->itemData(i).toInt());
+    });
+    look->addWidget(m_theme, 0, 0, 1, 2);
+    for (int i = 0; i < 9; ++i) {
+        auto* b = new CColourButton(this, kColourIds[i]);
+        SetCtrlId(b, kColourIds[i]);
+        b->SetColour(start.colours[static_cast<std::size_t>(i)]);
+        b->SetDefaultColour(start.colours[static_cast<std::size_t>(i)]);
+        // A colour of the trader's own makes the theme the custom one.
+        connect(b, &CColourButton::colourChosen, this, [this] {
+            m_settingTheme = true;
+            m_theme->setCurrentIndex(m_theme->findData(2692));
+            m_settingTheme = false;
+        });
+        m_colours[static_cast<std::size_t>(i)] = b;
+        look->addWidget(new QLabel(QString::fromLatin1(kColourNames[i]), this), 1 + i, 0);
+        look->addWidget(b, 1 + i, 1);
+    }
+    QPushButton* fontButton = tvl::dialogs::Button(this, 1045, QStringLiteral("Font..."));
+    m_font = new QLabel(this);
+    SetCtrlId(m_font, 1048);
+    auto showFont = [this] {
+        QFont f;
+        m_font->setText(!m_fields.font.empty() && f.fromString(QString::fromStdString(m_fields.font))
+                            ? f.family() + " " + QString::number(f.pointSize())
+                            : QString());
+    };
+    showFont();
+    connect(fontButton, &QPushButton::clicked, this, [this, showFont] {
+        QFont now;
+        if (!m_fields.font.empty())
+            now.fromString(QString::fromStdString(m_fields.font));
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, now, this);
+        if (ok) {
+            m_fields.font = chosen.toString().toStdString();
+            showFont();
+        }
+    });
+    look->addWidget(fontButton, 10, 0);
+    look->addWidget(m_font, 10, 1);
+    grid->addLayout(look, 0, 3, 7, 1);
     m_columns = CheckList(this, 1329);
     for (int i = 0; i < 13; ++i)
         AddCheck(m_columns, titles.value(i), shown[i]);
@@ -116,6 +175,17 @@ COrSettingsDlg::COrSettingsDlg(QWidget* parent, const OrSettingsFields& start, c
     ApplyTotalsRule();
 }
 
+void COrSettingsDlg::ApplyTheme(int textId)
+{
+    const auto preset = ThemeColours(textId);
+    if (!preset)
+        return;
+    for (std::size_t i = 0; i < 9; ++i) {
+        m_colours[i]->SetColour((*preset)[i]);
+        m_colours[i]->SetDefaultColour((*preset)[i]);
+    }
+}
+
 void COrSettingsDlg::ApplyTotalsRule()
 {
     const bool on = m_totals->isChecked();
@@ -127,6 +197,9 @@ void COrSettingsDlg::ApplyTotalsRule()
 
 void COrSettingsDlg::accept()
 {
+    m_fields.theme = ThemeIndexOfText(m_theme->currentData().toInt());
+    for (std::size_t i = 0; i < 9; ++i)
+        m_fields.colours[i] = m_colours[i]->GetColour();
     m_fields.gridLines = m_grid->isChecked();
     m_fields.reloadFilter = m_reload->isChecked();
     m_fields.totalsShown = m_totals->isChecked();

@@ -6,6 +6,8 @@
 #include <QStringList>
 
 class QCheckBox;
+class QLabel;
+class CColourButton;
 class QComboBox;
 class QListWidget;
 
@@ -33,7 +35,12 @@ public:
     void ApplyTotalsRule();
 
 private:
+    void ApplyTheme(int textId);
     QCheckBox *m_grid, *m_reload, *m_totals;
+    QComboBox* m_theme;
+    std::array<CColourButton*, 9> m_colours{};
+    QLabel* m_font;
+    bool m_settingTheme = false;
     QComboBox* m_pos;
     QListWidget* m_columns;
 };

@@ -6,8 +6,14 @@
 #include "gui/controls/HeaderCtrl.h"
 #include "platform/ui/CtrlId.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -29,6 +35,59 @@ QColor RiskColours::Of(RiskColour c) const
     }
 }
 
+RiskColours RiskColours::FromSettings(const std::array<std::uint32_t, 9>& c)
+{
+    auto q = [&](std::size_t i) { return QColor(int(c[i] & 255), int((c[i] >> 8) & 255), int((c[i] >> 16) & 255)); };
+    RiskColours r;
+    r.first = q(0);
+    r.second = q(1);
+    r.grid = q(2);
+    r.text = q(3);
+    r.positive = q(4);
+    r.negative = q(5);
+    r.longC = q(6);
+    r.shortC = q(7);
+    r.total = q(8);
+    return r;
+}
+
+namespace {
+
+// The hedge marks: a box of its own, grey on any background, ticked in the text colour.
+class CHedgeBoxDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QVariant back = index.data(Qt::BackgroundRole);
+        p->fillRect(option.rect, back.canConvert<QColor>() ? back.value<QColor>() : option.palette.base().color());
+        if ((option.state & QStyle::State_Selected) != 0)
+            p->fillRect(option.rect, option.palette.highlight());
+        const QVariant state = index.data(Qt::CheckStateRole);
+        if (!state.isValid())
+            return;
+        const int side = std::max(6, std::min(option.rect.height() - 6, 13));
+        const QRect box(option.rect.left() + 4, option.rect.top() + (option.rect.height() - side) / 2, side, side);
+        // Greyed where the trader may not set marks (a manager's window, no hedge permission).
+        const bool greyed = index.data(kGreyedRole).toBool();
+        p->save();
+        p->fillRect(box, greyed ? QColor(45, 45, 45) : QColor(60, 60, 60));
+        p->setPen(greyed ? QColor(90, 90, 90) : QColor(150, 150, 150));
+        p->drawRect(box.adjusted(0, 0, -1, -1));
+        if (state.toInt() == Qt::Checked) {
+            const QVariant fore = index.data(Qt::ForegroundRole);
+            const QColor tick = greyed ? QColor(110, 110, 110)
+                                : fore.canConvert<QColor>() ? fore.value<QColor>() : QColor(230, 230, 230);
+            p->setPen(QPen(tick, 2));
+            p->drawLine(box.left() + 3, box.center().y(), box.center().x(), box.bottom() - 3);
+            p->drawLine(box.center().x(), box.bottom() - 3, box.right() - 2, box.top() + 3);
+        }
+        p->restore();
+    }
+};
+
+} // namespace
+
 CRiskTableModel::CRiskTableModel(CRiskModel& model, const RiskColours& colours, bool totals, QObject* parent)
     : QAbstractTableModel(parent), m_model(model), m_colours(colours), m_bTotals(totals)
 {
@@ -49,7 +108,11 @@ RiskRow* CRiskTableModel::RowAt(int row) const
 QVariant CRiskTableModel::data(const QModelIndex& index, int role) const
 {
     const int col = index.column();
-    const RiskColumn& c = kRiskColumnTable[col];
+    if (col < 0 || col >= kRiskColumns)
+        return {};  // the filler
+    if (role == kGreyedRole)
+        return col == kHedgeColumn && !m_model.HedgeEnabled();
+    const RiskColumn& c = kRiskColumnTable[static_cast<std::size_t>(col)];
     if (role == Qt::TextAlignmentRole)
         return int((c.leftAligned ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     if (m_bTotals) {
@@ -57,6 +120,8 @@ QVariant CRiskTableModel::data(const QModelIndex& index, int role) const
             return Q(m_model.GetTotalText(col));
         if (role == Qt::BackgroundRole)
             return m_colours.total;
+        if (role == Qt::ForegroundRole)
+            return m_colours.text;
         if (role == Qt::CheckStateRole && col == kHedgeColumn)
             return m_model.TotalsMark() ? Qt::Checked : Qt::Unchecked;
         return {};
@@ -99,6 +164,57 @@ bool CRiskTableModel::setHeaderData(int section, Qt::Orientation o, const QVaria
     return true;
 }
 
+Qt::ItemFlags CRiskTableModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    return m_bTotals || !dragText ? f : f | Qt::ItemIsDragEnabled;
+}
+
+QStringList CRiskTableModel::mimeTypes() const { return {QStringLiteral("text/plain")}; }
+
+QMimeData* CRiskTableModel::mimeData(const QModelIndexList& indexes) const
+{
+    // With Alt, one row is taken to another place of the list.
+    if ((QGuiApplication::keyboardModifiers() & Qt::AltModifier) != 0 && moveRow) {
+        int row = -1;
+        for (const QModelIndex& i : indexes)
+            if (row < 0 || i.row() == row)
+                row = i.row();
+            else
+                row = -2;
+        if (row >= 0) {
+            auto* mime = new QMimeData;
+            mime->setData(kRowMime, QByteArray::number(row));
+            return mime;
+        }
+    }
+    const std::string text = dragText ? dragText() : std::string();
+    if (text.empty())
+        return nullptr;
+    auto* mime = new QMimeData;
+    mime->setText(QString::fromStdString(text));
+    return mime;
+}
+
+bool CRiskTableModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int, int, const QModelIndex&) const
+{
+    return !m_bTotals && data != nullptr && data->hasFormat(kRowMime) && moveRow;
+}
+
+bool CRiskTableModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                                   const QModelIndex& parent)
+{
+    if (!canDropMimeData(data, action, row, column, parent))
+        return false;
+    bool ok = false;
+    const int from = data->data(kRowMime).toInt(&ok);
+    // Dropped on a row: before it; between rows or below them: at that place.
+    const int to = parent.isValid() ? parent.row() : row < 0 ? rowCount() : row;
+    if (ok)
+        moveRow(from, to);
+    return ok;
+}
+
 void CRiskTableModel::Reset()
 {
     beginResetModel();
@@ -123,6 +239,8 @@ COptionsRiskWnd::COptionsRiskWnd(CRiskModel& model, QWidget* parent) : QWidget(p
     m_header = new CTvlHeaderCtrl(m_list);
     m_list->setHorizontalHeader(m_header);
     m_list->setModel(m_rows);
+    m_list->setItemDelegateForColumn(kHedgeColumn, new CHedgeBoxDelegate(m_list));
+    m_totals->setItemDelegateForColumn(kHedgeColumn, new CHedgeBoxDelegate(m_totals));
     m_list->verticalHeader()->hide();
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setShowGrid(false);
@@ -130,8 +248,8 @@ COptionsRiskWnd::COptionsRiskWnd(CRiskModel& model, QWidget* parent) : QWidget(p
     m_list->horizontalHeader()->setSortIndicatorShown(true);
     for (const RiskColumn& c : kRiskColumnTable) {
         // Hidden by default in the settings; the window shows all columns until its settings page
-        // chooses, at a readable width.
-        const int w = c.defaultWidth > 0 ? c.defaultWidth + 20 : 70;
+        // chooses, wide enough for the whole heading.
+        const int w = FittingWidth(c.id);
         m_list->setColumnWidth(c.id, w);
         m_totals->setColumnWidth(c.id, w);
     }
@@ -146,6 +264,13 @@ COptionsRiskWnd::COptionsRiskWnd(CRiskModel& model, QWidget* parent) : QWidget(p
     // A column dragged to a new place in the list moves in the totals bar too.
     connect(m_list->horizontalHeader(), &QHeaderView::sectionMoved, this,
             [this](int, int from, int to) { m_totals->horizontalHeader()->moveSection(from, to); });
+    // The totals bar scrolls sideways with the list, so its cells stay under their headings.
+    connect(m_list->horizontalScrollBar(), &QScrollBar::valueChanged, m_totals->horizontalScrollBar(),
+            &QScrollBar::setValue);
+    connect(m_list->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this](int lo, int hi) {
+        m_totals->horizontalScrollBar()->setRange(lo, hi);
+        m_totals->horizontalScrollBar()->setValue(m_list->horizontalScrollBar()->value());
+    });
     connect(m_list, &QTableView::clicked, this, &COptionsRiskWnd::OnListClicked);
     connect(m_totals, &QTableView::clicked, this, &COptionsRiskWnd::OnTotalsClicked);
     auto* layout = new QVBoxLayout(this);
@@ -157,6 +282,37 @@ COptionsRiskWnd::COptionsRiskWnd(CRiskModel& model, QWidget* parent) : QWidget(p
     m_model.SortRows(1, true);
     m_list->horizontalHeader()->setSortIndicator(1, Qt::AscendingOrder);
     resize(760, 260);
+    Refresh();
+}
+
+int COptionsRiskWnd::FittingWidth(int column) const
+{
+    const RiskColumn& c = kRiskColumnTable[static_cast<std::size_t>(column)];
+    const QString title = m_rows->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    // The heading's text, the sort arrow and the section's margins.
+    const int heading = m_list->horizontalHeader()->fontMetrics().horizontalAdvance(title) + 28;
+    return std::max(c.defaultWidth > 0 ? c.defaultWidth + 20 : 70, heading);
+}
+
+void COptionsRiskWnd::ApplyLook(const std::array<std::uint32_t, 9>& colours, const std::string& font)
+{
+    m_colours = RiskColours::FromSettings(colours);
+    QFont f = QWidget::font();
+    if (!font.empty())
+        f.fromString(QString::fromStdString(font));
+    for (QTableView* v : {m_list, m_totals}) {
+        QPalette pal = v->palette();
+        // The rows paint their own backgrounds; the base stays the application's, so the hedge
+        // check boxes keep their contrast on a dark first colour.
+        pal.setColor(QPalette::AlternateBase, m_colours.second);
+        pal.setColor(QPalette::Text, m_colours.text);
+        pal.setColor(QPalette::Mid, m_colours.grid);
+        v->setPalette(pal);
+        v->setFont(f);
+        v->verticalHeader()->setDefaultSectionSize(QFontMetrics(f).height() + 4);
+    }
+    m_list->horizontalHeader()->setFont(f);
+    m_totals->setFixedHeight(m_totals->verticalHeader()->defaultSectionSize() + 4);
     Refresh();
 }
 

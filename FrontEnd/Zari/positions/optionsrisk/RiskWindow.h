@@ -7,18 +7,29 @@
 #include <QColor>
 #include <QWidget>
 
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <string>
 
 class QTableView;
 class CTvlHeaderCtrl;
 
 namespace tvl::positions {
 
+// The list's colours as the window's settings keep them (the position window's dark defaults
+// until the settings are read).
 struct RiskColours {
-    QColor text{0, 0, 0}, longC{0, 0, 200}, shortC{200, 0, 0}, positive{0, 128, 0}, negative{200, 0, 0},
-        total{255, 255, 200}, first{255, 255, 255}, second{240, 244, 250};
+    QColor text{230, 230, 230}, longC{88, 184, 254}, shortC{255, 72, 72}, positive{64, 255, 64},
+        negative{255, 72, 72}, total{24, 24, 24}, first{24, 24, 24}, second{12, 12, 12}, grid{45, 45, 45};
     QColor Of(RiskColour c) const;
+    // From the nine settings colours: first, second, grid, text, positive, negative, long, short, totals.
+    static RiskColours FromSettings(const std::array<std::uint32_t, 9>& c);
 };
+
+// A hedge cell's boxes are greyed: the trader may not set marks here.
+inline constexpr int kGreyedRole = Qt::UserRole + 1;
 
 // The list's rows (or, for the totals bar, its one totals row) as a Qt table.
 class CRiskTableModel : public QAbstractTableModel {
@@ -26,13 +37,27 @@ class CRiskTableModel : public QAbstractTableModel {
 public:
     CRiskTableModel(CRiskModel& model, const RiskColours& colours, bool totals, QObject* parent = nullptr);
     int rowCount(const QModelIndex& = {}) const override;
-    int columnCount(const QModelIndex& = {}) const override { return kRiskColumns; }
+    // The 13 data columns and the empty filler that the header stretches to the window's edge.
+    int columnCount(const QModelIndex& = {}) const override { return kRiskColumns + 1; }
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
     // A column filter rewrites a heading to show its condition.
     bool setHeaderData(int section, Qt::Orientation o, const QVariant& value, int role) override;
     void Reset();
     RiskRow* RowAt(int row) const;
+    // Rows dragged out of the list carry this text (none: nothing is dragged).
+    std::function<std::string()> dragText;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    // Alt and a drag of one row moves it inside the list.
+    Qt::DropActions supportedDropActions() const override { return Qt::CopyAction; }
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                         const QModelIndex& parent) const override;
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
+    std::function<void(int from, int to)> moveRow;
+    static constexpr const char* kRowMime = "application/x-tvl-risk-row";
 
 private:
     std::map<int, QString> m_headings;
@@ -53,6 +78,12 @@ public:
     CRiskTableModel* Rows() const { return m_rows; }
     // The totals bar by TotalRowPos: 0 above the list, 1 below it, anything else hidden.
     void SetTotalsPlace(int pos);
+    // The settings' colours and list font (empty text: the default font) for the list, its
+    // header and the totals bar; row heights follow the font.
+    void ApplyLook(const std::array<std::uint32_t, 9>& colours, const std::string& font);
+    const RiskColours& Colours() const { return m_colours; }
+    // The width that shows a column's heading whole in the header's font.
+    int FittingWidth(int column) const;
     void OnListClicked(const QModelIndex& index);
     void OnTotalsClicked(const QModelIndex& index);
 

@@ -51,6 +51,7 @@ OrWindowSettings::OrWindowSettings()
     for (int i = 0; i < 13; ++i)
         Order[static_cast<std::size_t>(i)] = i;
     Widths.fill(-1);
+    Colours = PsSettings::DefaultColours();
 }
 
 std::string OrSection(int instance) { return "OptionsRisk-" + std::to_string(instance); }
@@ -76,6 +77,13 @@ void LoadOrSettings(OrWindowSettings& s, const std::string& section, const std::
         const int n = ReadIntList(totals, values, 14);
         s.TotalCols.assign(values, values + n);
     }
+    const auto defaults = PsSettings::DefaultColours();
+    for (std::size_t i = 0; i < 9; ++i) {
+        const std::string text = GetPrivateProfileString(section.c_str(), PsColourKeys()[i],
+                                                         ColourText(defaults[i]).c_str(), file.c_str());
+        s.Colours[i] = ParseColour(text);
+    }
+    s.SkinFont = Read(section, "SkinFont", file);
     s.StartupFilter = Read(section, "StartupFilter", file);
     s.LastFilter = Read(section, "LastFilter", file).substr(0, 255);
     s.WindowPos = Read(section, "WindowPos", file);
@@ -92,6 +100,10 @@ bool SaveOrSettings(const OrWindowSettings& s, const std::string& section, bool 
     }
     for (const OrField& f : kFields)
         Write(target, f.key, std::to_string(f.number ? s.*f.number : (s.*f.flag ? 1 : 0)), file);
+    for (std::size_t i = 0; i < 9; ++i)
+        Write(target, PsColourKeys()[i], ColourText(s.Colours[i]), file);
+    if (!s.SkinFont.empty())
+        Write(target, "SkinFont", s.SkinFont, file);
     Write(target, "TraderCols", WriteIntList(s.Order.data(), 13, false), file);
     Write(target, "TraderWidths", WriteIntList(s.Widths.data(), 13, false), file);
     Write(target, "TotalCols", WriteIntList(s.TotalCols.data(), static_cast<int>(s.TotalCols.size()), true), file);

@@ -2,6 +2,7 @@
 // the keys it shares with the position window, its 13-column arrays, and the template pass.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,10 @@ namespace tvl::positions {
 
 struct OrWindowSettings {
     int SkinTheme = 100;
+    // First, second, grid, text, positive, negative, long, short and totals colours (red in the
+    // low byte), as the position window keeps them; the list font as the settings store's text.
+    std::array<std::uint32_t, 9> Colours{};
+    std::string SkinFont;
     bool SkinGridLines = true;
     int DoubleClkAct = 1;
     int SortInterval = -1;

@@ -434,7 +434,7 @@ std::vector<int> CPositionSummaryFrame::VisibleColumnIds() const {
     return ids;
 }
 
-int CPositionSummaryFrame::AutoFitColumn(int listColumn) const {
+int CPositionSummaryFrame::AutoFitColumn(int listColumn, bool headingOnly) const {
     const int id = listColumn - 1;
     if (id < 0 || id >= kColumnCount)
         return 0;
@@ -442,6 +442,8 @@ int CPositionSummaryFrame::AutoFitColumn(int listColumn) const {
     const QFontMetrics head(header_->font());
     // The header also holds the sort arrow.
     int widest = head.horizontalAdvance(QString::fromStdString(ColumnTitle(id, texts_))) + 12;
+    if (headingOnly)
+        return widest + 12;
     for (int i = 0; i < model_.ItemCount(); ++i)
         widest = std::max(widest, text.horizontalAdvance(QString::fromStdString(model_.CellTextAt(i, id))));
     if (model_.ShowsTotalsRow()) {
@@ -453,13 +455,13 @@ int CPositionSummaryFrame::AutoFitColumn(int listColumn) const {
     return widest + 12;
 }
 
-void CPositionSummaryFrame::FitUnsetWidths() {
+void CPositionSummaryFrame::FitUnsetWidths(bool headingsOnly) {
     const PsSettings& s = model_.Settings();
     syncing_ = true;
     for (int id = 0; id < kColumnCount; ++id) {
         if (s.Widths[static_cast<std::size_t>(id)] >= 0 || DefaultColumnWidth(id) <= 0)
             continue;
-        const int fit = AutoFitColumn(id + 1);
+        const int fit = AutoFitColumn(id + 1, headingsOnly);
         if (fit > view_->columnWidth(id + 1)) {
             view_->setColumnWidth(id + 1, fit);
             totals_->setColumnWidth(id + 1, fit);
@@ -470,6 +472,17 @@ void CPositionSummaryFrame::FitUnsetWidths() {
 
 void CPositionSummaryFrame::ApplySettings() {
     const PsSettings& s = model_.Settings();
+    // The list font of the settings (as its text), for the list, its header and the totals bar.
+    if (!s.SkinFont.empty()) {
+        QFont f = view_->font();
+        if (f.fromString(QString::fromStdString(s.SkinFont))) {
+            for (QTableView* v : {static_cast<QTableView*>(view_), totals_}) {
+                v->setFont(f);
+                v->verticalHeader()->setDefaultSectionSize(QFontMetrics(f).height() + 4);
+            }
+            header_->setFont(f);
+        }
+    }
     ApplyColumns(view_);
     ApplyColumns(totals_);
     QPalette pal = view_->palette();
@@ -568,9 +581,8 @@ void CPositionSummaryFrame::RefreshView() {
     syncing_ = false;
     PushSelectionToView();
     model_.ComputeTotals();
-    // A manager's thousands of rows are not measured at every update.
-    if (!services_.managerMode)
-        FitUnsetWidths();
+    // A manager's thousands of rows are not measured at every update: only the headings.
+    FitUnsetWidths(services_.managerMode);
     if (auto* status = GetStatusBar(); status != nullptr && model_.Settings().TotalStatus) {
         const std::vector<std::string> texts = model_.StatusTotals();
         for (int i = 0; i < 4; ++i)
@@ -932,7 +944,19 @@ QMenu* CPositionSummaryFrame::BuildContextMenu() {
         // Without the exercise permission exercising is not offered; group cancels only to managers.
         if ((item.id == kExercise && !s.ExercisePermitted) || (item.id == kCancelGroup && !services_.managerMode))
             continue;
-        QAction* a = menu->addAction(QString::fromLatin1(item.text));
+        QString text = QString::fromLatin1(item.text);
+        // The cancels name what they cancel: the selected row's account or group.
+        if (item.id == kCancelAccount || item.id == kCancelGroup) {
+            const CPosRow* one = model_.GetSelectedRow();
+            const std::string key = one == nullptr || one->Pos == nullptr ? std::string()
+                                    : item.id == kCancelGroup                ? one->GroupId
+                                                                             : one->Pos->Acct;
+            std::string format = Res(item.id == kCancelGroup ? 7361 : 3882);
+            if (const std::size_t at = format.find("%s"); at != std::string::npos)
+                format.replace(at, 2, key);
+            text = QString::fromStdString(format);
+        }
+        QAction* a = menu->addAction(text);
         a->setProperty("command", item.id);
         a->setEnabled(IsCommandEnabled(item.id));
         const unsigned id = item.id;

@@ -177,9 +177,9 @@ private:
     void ApplyColumns(QTableView* view);
     // The widest text of a list column over the items (and the totals row when shown) and its
     // header, plus the cell's insets.
-    int AutoFitColumn(int listColumn) const;
+    int AutoFitColumn(int listColumn, bool headingOnly = false) const;
     // Shown columns whose width the trader never set grow to fit their header and texts.
-    void FitUnsetWidths();
+    void FitUnsetWidths(bool headingsOnly = false);
     void ApplyTotalRowPos();
     void UpdateStatusPanes();
     void UpdateSortTimer();

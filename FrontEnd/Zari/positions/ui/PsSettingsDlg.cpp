@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -111,7 +112,26 @@ QWidget* CPsSettingsDlg::BuildGeneral() {
     grid_->setChecked(result_.SkinGridLines);
     grid->addWidget(grid_, 10, 0, 1, 2);
     auto* fontButton = Tagged(new QPushButton(QStringLiteral("Font..."), page), 1045);
-    font_ = Tagged(new QLabel(QString::fromStdString(result_.SkinFont), page), 1048);
+    font_ = Tagged(new QLabel(page), 1048);
+    // The list font as its text; the label describes it by family and size.
+    auto showFont = [this] {
+        QFont f;
+        font_->setText(!result_.SkinFont.empty() && f.fromString(QString::fromStdString(result_.SkinFont))
+                           ? f.family() + " " + QString::number(f.pointSize())
+                           : QString());
+    };
+    showFont();
+    connect(fontButton, &QPushButton::clicked, this, [this, showFont] {
+        QFont now;
+        if (!result_.SkinFont.empty())
+            now.fromString(QString::fromStdString(result_.SkinFont));
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, now, this);
+        if (ok) {
+            result_.SkinFont = chosen.toString().toStdString();
+            showFont();
+        }
+    });
     grid->addWidget(fontButton, 11, 0);
     grid->addWidget(font_, 11, 1);
     columns_ = Tagged(new CCheckListBox(page), 1329);

@@ -138,6 +138,10 @@ public:
     {
         XMessageBox(m_pFrame, text, Caption(captionId), MB_OK | MB_ICONWARNING);
     }
+    void WarnCaption(const std::string& text, const std::string& caption) override
+    {
+        XMessageBox(m_pFrame, text, caption, MB_OK | MB_ICONWARNING);
+    }
     bool AskYesNo(const std::string& text, int captionId) override
     {
         return XMessageBox(m_pFrame, text, Caption(captionId), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
@@ -180,6 +184,9 @@ public:
         m_Global.Windows().Opener().OpenLevelOne(false, sym, side, qty, 0, acct, 0, 0, 0, 0, false, "", "", nullptr, 0,
                                                  1, "", false);
     }
+    void OpenTas(const std::string& sym) override { m_Global.Windows().Opener().OpenTas(false, sym); }
+    void StartChart(const std::string& sym) override { m_Global.Peers().StartChart(false, sym); }
+    void OpenStockChart(const std::string& sym) override { m_Global.Windows().Opener().OpenStockChart(false, sym); }
     void OpenLevelTwo(const std::string& sym) override
     {
         m_Global.Windows().Opener().OpenLevelTwo(false, sym, "", nullptr, 0, "", "", "");
@@ -394,9 +401,12 @@ CBaseFrame* CreateLiveOptionsRisk(CGlobal& global, const tvl::windows::CWindowAr
     os.warn = [frame](const std::string& text, const std::string& caption) {
         XMessageBox(*frame, text, caption, MB_OK | MB_ICONWARNING);
     };
+    os.mainCommand = [&global](unsigned id) { global.Windows().PostMainCommand(static_cast<int>(id)); };
     os.settingsFile = global.Windows().Layouts().m_strSettingsFile;
     os.instance = args.SectionNumber;
     os.managerMode = global.IsManagerMode();
+    if (const CGlobalSettings* g = global.GlobalSettings())
+        os.clickDrag = g->ClickDrag;
     os.hedgePermitted = (static_cast<std::uint32_t>(global.m_StationCfg.Features[0]) & (1u << 23)) != 0;
     os.account = args.Symbol;
     os.filterHost = &s->m_CacheHost;

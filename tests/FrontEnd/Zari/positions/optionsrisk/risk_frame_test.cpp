@@ -4,9 +4,11 @@
 #include "DialogFixture.h"
 
 #include "FrontEnd/Zari/monitor/filter/PsFilter.h"
+#include "FrontEnd/Zari/monitor/ui/HeaderFilterOwner.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskFrame.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskWindow.h"
+#include "gui/controls/HeaderCtrl.h"
 #include "gui/controls/StatusBar.h"
 #include "msg/account/TextRplyMsg.h"
 #include "FrontEnd/Zari/positions/core/PosSettings.h"
@@ -17,8 +19,19 @@
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempWorkDir.h"
 
+#include "FrontEnd/Zari/positions/optionsrisk/RiskSettingsDlgs.h"
+#include "gui/controls/ColourButton.h"
+#include "gui/payload/DragAndDropInfo.h"
+#include "platform/ui/CtrlId.h"
+
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -124,6 +137,12 @@ TEST_F(RiskFrame, SettingsRoundTripKeepTheirOwnKeysOnlyAndFillMissingColumnsInOr
     EXPECT_EQ(box->indexOf(frame->Window()->TotalsBar()), 1);
     EXPECT_EQ(registered, (std::vector<std::string>{"A1", "B2"}));
     EXPECT_EQ(frame->GetStatusBar()->GetPaneText(1), "3");
+    // The re-sorted column carries the automatic-sort mark; a click moves it.
+    CTvlHeaderCtrl* header = frame->Window()->Header();
+    EXPECT_TRUE(header->GetAutoSort(1));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(2) + 5, 5));
+    EXPECT_TRUE(header->GetAutoSort(2));
+    EXPECT_FALSE(header->GetAutoSort(1));
     tvltest::SaveScreenshot(frame.get(), "optionsrisk_frame");
 }
 
@@ -169,6 +188,80 @@ TEST_F(RiskFrame, DoubleClickOpensTheGroupsPositionsAndHiddenRowsComeBack)
     // The commands that do nothing in this window are disabled.
     for (unsigned idle : {33121u, 33173u, 33188u, 33191u, 33200u})
         EXPECT_FALSE(frame->IsCommandEnabled(idle)) << idle;
+}
+
+TEST_F(RiskFrame, ADoubleClickOnTheLinkPaneRunsTheMainWindowsMailCommand)
+{
+    std::vector<unsigned> commands;
+    OrFrameServices s = Services();
+    s.mainCommand = [&](unsigned id) { commands.push_back(id); };
+    Open(s);
+    CTvlStatusBar* status = frame->GetStatusBar();
+    QPoint link(-1, -1), message(-1, -1);
+    for (int x = status->width() - 1; x >= 0; --x) {
+        const int pane = status->GetPaneAtPoint(QPoint(x, status->height() / 2));
+        if (pane == 2 && link.x() < 0)
+            link = QPoint(x, status->height() / 2);
+        if (pane == 0 && message.x() < 0)
+            message = QPoint(x, status->height() / 2);
+    }
+    ASSERT_GE(link.x(), 0) << "no link pane";
+    QTest::mouseDClick(status, Qt::LeftButton, {}, message);
+    EXPECT_TRUE(commands.empty()) << "the message pane runs nothing";
+    QTest::mouseDClick(status, Qt::LeftButton, {}, link);
+    EXPECT_EQ(commands, std::vector<unsigned>{32782});
+}
+
+TEST_F(RiskFrame, TheHeaderStripMovesTheWindowAndARightClickInPlaceShowsTheWindowMenu)
+{
+    std::vector<unsigned> commands;
+    OrFrameServices s = Services();
+    s.mainCommand = [&](unsigned id) { commands.push_back(id); };
+    Open(s);
+    QWidget* strip = List()->horizontalHeader()->viewport();
+    const QPoint at = strip->rect().center();
+    QTest::mousePress(strip, Qt::RightButton, {}, at);
+    QTest::mouseRelease(strip, Qt::RightButton, {}, at);
+    QMenu* menu = nullptr;
+    for (QMenu* m : frame->findChildren<QMenu*>())
+        if (m->isVisible() && m->parent() == frame.get())
+            menu = m;
+    ASSERT_NE(menu, nullptr);
+    QStringList popups, plain;
+    for (QAction* a : menu->actions())
+        if (a->menu() != nullptr)
+            popups << a->text();
+        else if (!a->isSeparator())
+            plain << a->text();
+    auto res = [](int id) { return QString::fromStdString(LoadResString(static_cast<unsigned>(id))); };
+    EXPECT_EQ(popups, (QStringList{res(2613), res(3804), res(3734), res(2614), res(2615)}));
+    EXPECT_EQ(plain, (QStringList{res(2616), res(2617)}));
+    tvltest::SaveScreenshot(menu, "optionsrisk_window_menu");
+    menu->actions().back()->trigger();
+    EXPECT_EQ(commands, std::vector<unsigned>{57665}) << "exit goes to the main window";
+    menu->close();
+}
+
+TEST_F(RiskFrame, AFilterSavedUnderANameComesBackFromItsFileAfterANewFilter)
+{
+    OrFrameServices s = Services();
+    s.managerMode = true;
+    s.account = "A1";
+    Open(s);
+    ASSERT_EQ(List()->model()->rowCount(), 2);
+    const std::string path = (dir.path() / "a1.flt").string();
+    frame->FilterOwner()->AskPath = [&](bool, std::string& p) {
+        p = path;
+        return true;
+    };
+    ASSERT_TRUE(frame->IsCommandEnabled(33184));
+    ASSERT_TRUE(frame->OnCommand(33184));
+    ASSERT_TRUE(std::filesystem::exists(path));
+    ASSERT_TRUE(frame->OnCommand(33177));
+    EXPECT_EQ(List()->model()->rowCount(), 3) << "a new filter lets every group through";
+    ASSERT_TRUE(frame->OnCommand(33182));
+    EXPECT_EQ(List()->model()->rowCount(), 2);
+    EXPECT_EQ(RowOf("MSFT"), -1);
 }
 
 TEST_F(RiskFrame, AManagersWindowForAnAccountStartsFilteredAndACellNarrowsFurther)
@@ -237,6 +330,111 @@ TEST_F(RiskFrame, PrintsTheRowsWithTheTotalsOnTheFirstPage)
     const std::string one = (dir.path() / "one.pdf").string();
     ASSERT_TRUE(frame->PrintToPdf(one, true));
     EXPECT_LT(std::filesystem::file_size(one), std::filesystem::file_size(pdf));
+
+    // The preview lays out the same pages.
+    int pages = 0;
+    frame->onPrintDialog = [&](QDialog& dlg) {
+        ASSERT_NE(qobject_cast<QPrintPreviewDialog*>(&dlg), nullptr);
+        auto* view = dlg.findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(view, nullptr);
+        view->updatePreview();
+        pages = view->pageCount();
+        tvltest::SaveScreenshot(&dlg, "optionsrisk_print_preview");
+        dlg.reject();
+    };
+    EXPECT_TRUE(frame->IsCommandEnabled(57609));
+    EXPECT_TRUE(frame->OnCommand(57609));
+    EXPECT_GE(pages, 2);
+}
+
+TEST_F(RiskFrame, ColoursFontAndHeadingsFollowTheSettingsAndTheDialogStoresThem)
+{
+    const char* sec = "OptionsRisk-1";
+    WritePrivateProfileString(sec, "SkinFirstColor", "10 20 30", file.c_str());
+    WritePrivateProfileString(sec, "SkinTextColor", "200 210 220", file.c_str());
+    WritePrivateProfileString(sec, "SkinLongColor", "1 2 250", file.c_str());
+    QFont chosen(QStringLiteral("Monospace"), 13);
+    WritePrivateProfileString(sec, "SkinFont", chosen.toString().toStdString().c_str(), file.c_str());
+    Open(Services());
+    const QModelIndex plain = List()->model()->index(RowOf("IBM"), 11);   // no colour rule
+    const QModelIndex netQty = List()->model()->index(RowOf("IBM"), 0);   // long group
+    EXPECT_EQ(plain.data(Qt::ForegroundRole).value<QColor>(), QColor(200, 210, 220));
+    EXPECT_EQ(netQty.data(Qt::ForegroundRole).value<QColor>(), QColor(1, 2, 250));
+    EXPECT_EQ(List()->model()->index(0, 3).data(Qt::BackgroundRole).value<QColor>(), QColor(10, 20, 30));
+    EXPECT_EQ(List()->font().pointSize(), 13);
+    // Every heading shows whole in the header's font.
+    const QFontMetrics fm = List()->horizontalHeader()->fontMetrics();
+    for (int c = 0; c < 13; ++c)
+        EXPECT_GT(List()->columnWidth(c),
+                  fm.horizontalAdvance(List()->model()->headerData(c, Qt::Horizontal).toString()))
+            << "column " << c;
+    // ... and every cell text.
+    groups.push_back(Group("IBM", "A-VERY-LONG-ACCOUNT-NAME", 5, 1));
+    frame->OnPositionGroupAdded("IBM-A-VERY-LONG-ACCOUNT-NAME", groups.back().get());
+    EXPECT_GT(List()->columnWidth(1), List()->fontMetrics().horizontalAdvance("A-VERY-LONG-ACCOUNT-NAME"));
+    tvltest::SaveScreenshot(frame.get(), "optionsrisk_colours");
+
+    // A text colour picked in the dialog is shown and stored.
+    frame->onSettingsDialog = [](QDialog& dlg) {
+        FindCtrlAs<CColourButton>(&dlg, 1003)->ChooseColour(MakeColour(0, 255, 0));
+        EXPECT_EQ(FindCtrlAs<QComboBox>(&dlg, 1062)->currentData().toInt(), 2692) << "custom colours";
+        dlg.accept();
+    };
+    ASSERT_TRUE(frame->OnCommand(33175));
+    EXPECT_EQ(plain.data(Qt::ForegroundRole).value<QColor>(), QColor(0, 255, 0));
+    EXPECT_EQ(GetPrivateProfileString(sec, "SkinTextColor", "", file.c_str()), "0 255 0");
+    EXPECT_EQ(GetPrivateProfileString(sec, "SkinFirstColor", "", file.c_str()), "10 20 30");
+}
+
+TEST_F(RiskFrame, WithClickDragOneAPlainLeftDragSelectsTheBandOfRows)
+{
+    OrFrameServices s = Services();
+    s.clickDrag = 1;
+    Open(s);
+    QWidget* vp = List()->viewport();
+    auto rowCentre = [&](int r) { return List()->visualRect(List()->model()->index(r, 1)).center(); };
+    QTest::mousePress(vp, Qt::LeftButton, {}, rowCentre(0));
+    EXPECT_FALSE(List()->dragEnabled()) << "a plain drag takes nothing out";
+    QMouseEvent move(QEvent::MouseMove, rowCentre(2), vp->mapToGlobal(rowCentre(2)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(vp, &move);
+    QTest::mouseRelease(vp, Qt::LeftButton, {}, rowCentre(2));
+    EXPECT_EQ(List()->selectionModel()->selectedRows().size(), 3);
+    // Ctrl takes the rows out whatever the setting says.
+    QTest::mousePress(vp, Qt::LeftButton, Qt::ControlModifier, rowCentre(1));
+    EXPECT_TRUE(List()->dragEnabled());
+    QTest::mouseRelease(vp, Qt::LeftButton, Qt::ControlModifier, rowCentre(1));
+    // A plain click leaves the application's modifier state clear for what follows.
+    QTest::mouseClick(vp, Qt::LeftButton, {}, rowCentre(1));
+}
+
+TEST_F(RiskFrame, DraggedRowsCarryTheMarkedRowThenTheOtherSelectedUnderlyingsAndAccounts)
+{
+    Open(Services());
+    List()->selectRow(RowOf("MSFT"));
+    List()->selectionModel()->select(List()->model()->index(RowOf("IBM"), 0),
+                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    List()->selectionModel()->setCurrentIndex(List()->model()->index(RowOf("IBM"), 0), QItemSelectionModel::NoUpdate);
+    const QModelIndexList picked = List()->selectionModel()->selectedIndexes();
+    std::unique_ptr<QMimeData> mime(List()->model()->mimeData(picked));
+    ASSERT_NE(mime, nullptr);
+    CDragAndDropInfo info;
+    ASSERT_TRUE(info.DecodeFixString(mime->text().toStdString()));
+    EXPECT_EQ(info.m_lstFirst, (std::vector<std::string>{"IBM", "MSFT"}));
+    EXPECT_EQ(info.m_lstSecond, info.m_lstFirst);
+    EXPECT_EQ(info.m_lstThird, (std::vector<std::string>{"A1", "B2"}));
+    // A row dropped on another moves before it; text from outside is not taken.
+    const QStringList before{Cell(0, 0), Cell(1, 0), Cell(2, 0)};
+    QMimeData row;
+    row.setData(CRiskTableModel::kRowMime, "2");
+    ASSERT_TRUE(List()->model()->dropMimeData(&row, Qt::CopyAction, -1, -1, List()->model()->index(0, 0)));
+    EXPECT_EQ((QStringList{Cell(0, 0), Cell(1, 0), Cell(2, 0)}), (QStringList{before[2], before[0], before[1]}));
+    EXPECT_FALSE(List()->model()->canDropMimeData(mime.get(), Qt::CopyAction, -1, -1, {}));
+    // A blank separator row alone drags nothing.
+    List()->selectRow(1);
+    ASSERT_TRUE(frame->OnCommand(33194));
+    ASSERT_EQ(Cell(1, 0), "");
+    EXPECT_EQ(frame->DragText(), "");
 }
 
 } // namespace
@@ -253,6 +451,10 @@ struct RiskFrameHotkeys : RiskFrame {
             links.push_back(sym + "@" + std::to_string(group));
         }
         void NotifyAllWindows(const std::string& sym) override { links.push_back(sym + "@all"); }
+        std::vector<std::string> opened;
+        void OpenTas(const std::string& sym) override { opened.push_back("tas:" + sym); }
+        void StartChart(const std::string& sym) override { opened.push_back("chart:" + sym); }
+        void OpenStockChart(const std::string& sym) override { opened.push_back("stock:" + sym); }
     } shell;
     postest::Gate gate;
     CQuoteInfo ibm;
@@ -317,6 +519,32 @@ TEST_F(RiskFrameHotkeys, AnOrderHotkeyClosesTheSelectedGroupAndActionsLinkItsUnd
     frame->OnHotkeyCommand(9002, false);
     EXPECT_EQ(shell.links, (std::vector<std::string>{"IBM@all", "IBM@3"}));
     EXPECT_FALSE(frame->OnHotkeyCommand(9999, false)) << "a command without a hotkey";
+}
+
+TEST_F(RiskFrameHotkeys, TheRowsWindowsOpenForItsUnderlyingAndTheMenuBarToggles)
+{
+    Open(HotkeyServices());
+    List()->selectRow(RowOf("IBM"));
+    for (unsigned id : {32808u, 32817u, 33394u}) {
+        EXPECT_TRUE(frame->IsCommandEnabled(id)) << id;
+        frame->OnCommand(id);
+    }
+    // With two rows selected only the stock chart opens, for no symbol.
+    List()->selectAll();
+    EXPECT_FALSE(frame->IsCommandEnabled(32808));
+    EXPECT_FALSE(frame->IsCommandEnabled(32817));
+    frame->OnCommand(33394);
+    EXPECT_EQ(shell.opened, (std::vector<std::string>{"tas:IBM", "chart:IBM", "stock:IBM", "stock:"}));
+
+    // The menu bar is up at first; hidden, it stays hidden in the next window of the section.
+    ASSERT_TRUE(frame->menuBar()->isVisible());
+    EXPECT_EQ(frame->menuBar()->actions().size(), 4);
+    tvltest::SaveScreenshot(frame.get(), "optionsrisk_menu");
+    ASSERT_TRUE(frame->OnCommand(32804));
+    EXPECT_FALSE(frame->menuBar()->isVisible());
+    frame->SaveSettings(1);
+    Open(HotkeyServices());
+    EXPECT_FALSE(frame->menuBar()->isVisible());
 }
 
 } // namespace

@@ -15,9 +15,16 @@ struct RiskShell : postest::Shell {
     std::vector<int> captions;
     std::vector<std::string> links;
     std::vector<int> globalActions;
+    std::vector<std::string> ownCaptions;
     void Warn(const std::string& text, int caption) override {
         Shell::Warn(text, caption);
         captions.push_back(caption);
+    }
+    // A caption of its own is recorded as caption -2.
+    void WarnCaption(const std::string& text, const std::string& caption) override {
+        Shell::Warn(text, -2);
+        captions.push_back(-2);
+        ownCaptions.push_back(caption);
     }
     void DoGlobalAction(const CHotKeyRow& row) override { globalActions.push_back(row.Action); }
 };
@@ -81,7 +88,7 @@ TEST_F(RiskHotkeysTest, RefusalsShowTheirTextUnderTheWindowCaptionAndSendNothing
         {"underlying unknown to the cache", false, "ZZZ", "Current", "Current", false, "#6332", 504},
         {"another symbol", false, "IBM", "MSFT", "Current", false, "#6333", 504},
         {"algorithmic, even for an equity", false, "IBM", "Current", "Current", true,
-         "Algo hotkeys are not supported for options.", -1},
+         "Algo hotkeys are not supported for options.", -2},
         {"another account than the group's", false, "IBM", "Current", "A2", false, "#6335", 504},
     };
     for (const auto& c : cases) {
@@ -100,6 +107,19 @@ TEST_F(RiskHotkeysTest, RefusalsShowTheirTextUnderTheWindowCaptionAndSendNothing
         EXPECT_EQ(shell.captions[0], c.caption);
         EXPECT_TRUE(gate.sent.empty());
     }
+    EXPECT_EQ(shell.ownCaptions, std::vector<std::string>{"Invalid Hotkey"});
+}
+
+TEST_F(RiskHotkeysTest, AFuturesUnderlyingTakesThePositionRulesNotTheFuturesDefaultQuantity) {
+    ibm.Instrument = 'F';
+    shell.settings.FutureDefQty = 7;
+    shell.settings.QtyToInc = 25;
+    CHotKeyRow hk = OrderKey(1);  // buy on a long group: an increase
+    hk.Quantity = -2;             // the default quantity
+    hk.Destination = "CME";
+    ASSERT_TRUE(hotkeys.SendHotKeyToDestinations(&hk, &row)) << (shell.warnings.empty() ? "" : shell.warnings[0]);
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent[0].Qty, 25);
 }
 
 TEST_F(RiskHotkeysTest, ACloseHotkeyClosesTheGroupsNetQuantityOfTheUnderlying) {

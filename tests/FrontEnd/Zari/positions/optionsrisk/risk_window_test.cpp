@@ -9,6 +9,7 @@
 #include "FrontEnd/Zari/positions/optionsrisk/RiskWindow.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -63,6 +64,7 @@ TEST_F(RiskWindow, HedgeClickAndMarkAllFromTheTotalsBar)
     EXPECT_EQ(list->model()->index(2, 2).data().toString(), "(1,260)");
     EXPECT_EQ(wnd.TotalsBar()->model()->index(0, 2).data().toString(), "(775)");
 
+    EXPECT_FALSE(list->model()->index(2, kHedgeColumn).data(kGreyedRole).toBool());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, CellCentre(list, 2, kHedgeColumn));
     EXPECT_TRUE(groups[0]->AutoHedge);
     EXPECT_EQ(hedged, std::vector<std::string>{"IBM"});
@@ -73,9 +75,20 @@ TEST_F(RiskWindow, HedgeClickAndMarkAllFromTheTotalsBar)
     EXPECT_EQ(hedged.size(), 4u);
     Shot(&wnd, "options_risk");
 
+    // Scrolled sideways, the totals bar keeps its cells under the list's columns.
+    wnd.resize(300, 200);
+    QApplication::processEvents();
+    list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
+    EXPECT_GT(list->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(wnd.TotalsBar()->columnViewportPosition(2), list->columnViewportPosition(2));
+    wnd.resize(760, 260);
+    list->horizontalScrollBar()->setValue(0);
+    QApplication::processEvents();
+
     model.managerMode = true;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, CellCentre(list, 0, kHedgeColumn));
     EXPECT_TRUE(groups[2]->AutoHedge) << "manager mode leaves the marks alone";
+    EXPECT_TRUE(list->model()->index(0, kHedgeColumn).data(kGreyedRole).toBool()) << "the boxes are greyed";
 
     QTest::mouseClick(list->horizontalHeader()->viewport(), Qt::LeftButton, {},
                       QPoint(list->horizontalHeader()->sectionViewportPosition(2) + 5, 5));
@@ -87,6 +100,7 @@ TEST_F(RiskWindow, HedgeClickAndMarkAllFromTheTotalsBar)
 #include "FrontEnd/Zari/positions/optionsrisk/RiskSettingsDlgs.h"
 
 #include <QCheckBox>
+#include <QScrollBar>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>

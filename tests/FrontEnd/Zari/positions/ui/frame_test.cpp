@@ -278,6 +278,16 @@ TEST_F(PositionFrameTest, SettingsSheetAppliesAndSavesAndBothPagesAreShown) {
     EXPECT_EQ(frame->GetStatusBar()->GetPaneCount(), 2);
     EXPECT_EQ(GetPrivateProfileString("PositionSummary-1", "TotalStatus", "?", file.c_str()), "0");
     EXPECT_EQ(GetPrivateProfileString("PositionSummary-0", "TotalRowPos", "?", file.c_str()), "0");
+
+    // The list font kept by the settings reaches the list, its header and the totals bar.
+    const std::string font = QFont(QStringLiteral("Monospace"), 14).toString().toStdString();
+    frame->Model().Settings().SkinFont = font;
+    frame->onSettingsSheet = [](QDialog& dlg) { dlg.accept(); };
+    ASSERT_TRUE(frame->EditSettings());
+    EXPECT_EQ(frame->View()->font().pointSize(), 14);
+    EXPECT_EQ(frame->TotalsView()->font().pointSize(), 14);
+    EXPECT_EQ(frame->View()->horizontalHeader()->font().pointSize(), 14);
+    EXPECT_EQ(GetPrivateProfileString("PositionSummary-1", "SkinFont", "?", file.c_str()), font);
 }
 
 TEST_F(PositionFrameTest, PrintsToPdfAndClosingWritesTheTemplate) {
@@ -295,10 +305,17 @@ TEST_F(PositionFrameTest, RightClickMenuEnablesByTheRowAndLeavesOutExercise) {
     QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     std::map<unsigned, bool> enabled;
+    std::map<unsigned, std::string> texts;
     for (QAction* a : menu->actions())
-        if (!a->isSeparator())
+        if (!a->isSeparator()) {
             enabled[a->property("command").toUInt()] = a->isEnabled();
+            texts[a->property("command").toUInt()] = a->text().toStdString();
+        }
     EXPECT_EQ(enabled.count(kExercise), 0u);
+    // The account cancel names the row's account in the language's text.
+    std::string cancel = LoadResString(3882);
+    ASSERT_NE(cancel.find("%s"), std::string::npos);
+    EXPECT_EQ(texts.at(kCancelAccount), cancel.replace(cancel.find("%s"), 2, "A1"));
     EXPECT_TRUE(enabled.at(kCloseWhole));
     EXPECT_FALSE(enabled.at(kDeleteSeparator));
     EXPECT_FALSE(enabled.at(kShowHidden));

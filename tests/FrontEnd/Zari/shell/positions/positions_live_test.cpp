@@ -5,6 +5,8 @@
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
 #include "FrontEnd/Zari/positions/core/PosCommands.h"
+#include "FrontEnd/Zari/shell/Session.h"
+#include "FrontEnd/Zari/shell/TickCounters.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskFrame.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskWindow.h"
 #include "FrontEnd/Zari/monitor/filter/PsFilter.h"
@@ -25,6 +27,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QMenu>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -549,6 +552,7 @@ TEST_F(RiskHotkeySession, F9OnTheRiskRowBuysItsUnderlyingForItsAccountAndAnAlgoH
     QTest::keyClick(list, Qt::Key_F8);
     ASSERT_TRUE(PumpLive([&] { return answers.LastText() == "Algo hotkeys are not supported for options."; }, 3000))
         << "last box: " << answers.LastText();
+    EXPECT_EQ(answers.Boxes().back().caption, "Invalid Hotkey");
 
     answers.Clear();
     for (int i = 0; i < 4; ++i)
@@ -588,6 +592,54 @@ TEST_F(RiskHotkeySession, F9OnAPositionRowBuysItsSymbolForItsAccount)
         << "the hotkey's buy did not reach the server; last box: " << answers.LastText();
     EXPECT_EQ(bought()->Acct, acct);
     tvltest::SaveScreenshot(ps, "positions_hotkey_live");
+}
+
+// A manager's session whose station the server turns into a trader's at the next login: the
+// reconnect after a dropped connection is refused, and the manager's position window stays.
+struct ManagerReconnect : PositionSession {
+    void SetUp() override
+    {
+        server.extraArgs = {"--users", dir.write("users.ini", "[Users]\nboss=boss-pw\n"
+                                                               "[User.boss]\nAccounts=BOSS-1\nStationType=M\n"
+                                                               "LaterStationType=T\nGroup=D1\n")
+                                           .string()};
+        ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
+        password = "boss-pw";
+        extraArgs = {"/Pid:boss"};
+        tvltest::StartLoggedIn(app, global, server, password, needsCache, frame, extraArgs);
+    }
+};
+
+TEST_F(ManagerReconnect, ATraderLoginAfterADroppedConnectionIsRefusedAndTheManagersWindowStays)
+{
+    ASSERT_TRUE(global.IsManagerMode());
+    OpenPositions();
+    ASSERT_TRUE(PumpLive([&] { return RowOf("IBM") >= 0; })) << "no position row of the manager";
+    // A manager's window measures no rows, yet shows its headings whole.
+    QHeaderView* header = ps->View()->horizontalHeader();
+    for (int c = 1; c < Rows()->columnCount(); ++c)
+        if (const int w = ps->View()->columnWidth(c); w > 0 && c != header->logicalIndex(header->count() - 1))
+            EXPECT_GT(w, header->fontMetrics().horizontalAdvance(Rows()->headerData(c, Qt::Horizontal).toString()))
+                << "column " << c;
+    answers.Clear();
+    server.DropOrderConnections();
+    ASSERT_TRUE(PumpLive([&] { return !global.IsLoggedIn(); })) << "the lost connection went unnoticed";
+    // Timer 1 starts the new login; the quote servers' wait ends on timer 2 as at start-up.
+    frame->OnTimer(tvl::shell::kTimerLogin);
+    auto* session = static_cast<CSession*>(global.m_pSession);
+    ASSERT_TRUE(PumpLive([&] { return session->AllQuoteServersConnected(); }));
+    frame->OnTimer(tvl::shell::kTimerQuotes);
+    const std::string refused = "Trader login refused in manager mode.";
+    ASSERT_TRUE(PumpLive([&] {
+        for (const MessageBoxRequest& b : answers.Boxes())
+            if (b.text == refused)
+                return true;
+        return false;
+    }, 15000)) << "no refusal; last box: " << answers.LastText();
+    EXPECT_FALSE(global.IsLoggedIn());
+    EXPECT_TRUE(global.IsManagerMode());
+    EXPECT_EQ(OpenFrameOf<tvl::positions::CPositionSummaryFrame>(global), ps) << "the manager's window is gone";
+    tvltest::SaveScreenshot(ps, "positions_manager_refused_live");
 }
 
 } // namespace
