@@ -6,8 +6,9 @@
 #include <vector>
 
 // The style sheet gives every paint of a styled combo box or spin box a freshly configured palette copy
-// with a new serial number; the platform style keys its cached arrow and panel pixmaps by that serial,
-// so without this every paint added a pixmap and its key to the cache that was never asked for again.
+// with a new serial number; the platform style builds its cached arrow and panel pixmaps' keys from that
+// serial, so without this every paint left behind a key that was never asked for again (memory that
+// grew for as long as the windows repainted).
 class CStablePaletteStyle : public QProxyStyle
 {
 public:
