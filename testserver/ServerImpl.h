@@ -182,6 +182,10 @@ struct Conn {
         std::string sym;
         std::string origin;
         int displayType = 0;
+        // The inside line last sent per side (bid, ask): when it moves, its old price level is deleted,
+        // as a real book does, so a client's book does not gather every price the inside ever had.
+        std::string lastMaker[2];
+        double lastPrice[2] = {0.0, 0.0};
     };
     std::map<std::pair<std::string, int>, BookSub> books;  // the session answered the server's 90004 with 90005
     Clock::time_point connectedAt;

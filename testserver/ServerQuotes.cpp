@@ -711,12 +711,12 @@ bool TestServer::Impl::OnBookRqst(Conn& c, CBaseMsg& base, bool snapshotForm) {
     FillBook(reply, *q, rq.Origin, rq.DisplayType);
     Send(c, reply);
     if (rq.Registering == 1 && c.books.size() < kMaxKeysPerConnection)
-        c.books[{key, updateType}] = {rq.Sym, rq.Origin, rq.DisplayType};
+        c.books[{key, updateType}] = {rq.Sym, rq.Origin, rq.DisplayType, {}, {0.0, 0.0}};
     return true;
 }
 
 void TestServer::Impl::SendBookUpdates(Conn& c) {
-    for (const auto& [k, b] : c.books) {
+    for (auto& [k, b] : c.books) {
         const SyntheticQuote* q = feed.Find(b.sym);
         if (q == nullptr)
             continue;
@@ -738,6 +738,17 @@ void TestServer::Impl::SendBookUpdates(Conn& c) {
             u.MarketMakerId = b.displayType == 0 ? b.origin : m.Maker;
             if (b.displayType == 0)
                 u.EntryId = b.origin + "1";
+            const std::size_t i = bid ? 0 : 1;
+            if (b.lastPrice[i] > 0 && (b.lastPrice[i] != u.Price || b.lastMaker[i] != u.MarketMakerId)) {
+                CBookUpdateMsg gone = u;
+                gone.Action = 'D';
+                gone.Price = b.lastPrice[i];
+                gone.MarketMakerId = b.lastMaker[i];
+                gone.Size = 0;
+                Send(c, gone);
+            }
+            b.lastPrice[i] = u.Price;
+            b.lastMaker[i] = u.MarketMakerId;
             Send(c, u);
         }
     }

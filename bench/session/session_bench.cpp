@@ -110,7 +110,8 @@ struct DelayHistogram {
 struct Probe : QObject {
     std::unordered_map<std::string, std::vector<QWidget*>> windowsOf;  // quote key's symbol -> windows
     std::unordered_map<QWidget*, std::vector<std::int64_t>> pending;
-    DelayHistogram delays;
+    DelayHistogram delays;      // socket read to the window's repaint
+    DelayHistogram dispatched;  // socket read to the cache and the windows' models updated
     std::uint64_t quotes = 0;
     std::vector<std::string> kept;  // raw quote frames for the floor
     std::size_t keep = 0;
@@ -123,6 +124,7 @@ struct Probe : QObject {
         if (!p || (msg.MsgType != 13 && msg.MsgType != 185))
             return;
         ++p->quotes;
+        p->dispatched.Add(tvl::comms::ArrivalNowNs() - arrivedNs);
         if (p->kept.size() < p->keep)
             p->kept.emplace_back(msg.RawView());
         const std::string& key = msg.Object;
@@ -266,6 +268,7 @@ void Measure(benchmark::State& state, Session& s, Probe& probe, int rate, int se
 {
     Pump([] { return false; }, 1500);  // the windows' first quotes and books settle
     probe.delays = DelayHistogram{};
+    probe.dispatched = DelayHistogram{};
     for (auto& [w, v] : probe.pending)
         v.clear();
     probe.quotes = 0;
@@ -279,6 +282,8 @@ void Measure(benchmark::State& state, Session& s, Probe& probe, int rate, int se
     state.counters["taken_per_s"] = perSecond;
     state.counters["p50_ms"] = probe.delays.PercentileMs(0.50);
     state.counters["p99_ms"] = probe.delays.PercentileMs(0.99);
+    state.counters["model_p50_ms"] = probe.dispatched.PercentileMs(0.50);
+    state.counters["model_p99_ms"] = probe.dispatched.PercentileMs(0.99);
     state.counters["cpu_ms_per_10k"] = probe.quotes ? cpu * 1000.0 * 10000.0 / static_cast<double>(probe.quotes) : 0;
     state.counters["queued_at_end"] = static_cast<double>(s.global.RecvQueue().Count());
     state.counters["rss_mb"] = ResidentMb();

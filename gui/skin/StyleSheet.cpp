@@ -2,8 +2,10 @@
 #include "gui/skin/StyleSheet.h"
 
 #include "gui/skin/Skin.h"
+#include "gui/skin/StablePaletteStyle.h"
 
 #include <QApplication>
+#include <QPointer>
 
 extern const char* const kTvlGrayQssTemplate;
 
@@ -31,6 +33,14 @@ QString TvlGrayStyleSheet()
 void ApplyTvlGraySkin()
 {
     SetSkinned(true);
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        app->setStyleSheet(TvlGrayStyleSheet());
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (app == nullptr)
+        return;
+    // Set under the style sheet once: the sheet wraps whatever style the application holds when it is set.
+    static QPointer<QStyle> stable;
+    if (stable.isNull() && app->styleSheet().isEmpty()) {
+        stable = new CStablePaletteStyle();
+        QApplication::setStyle(stable);
+    }
+    app->setStyleSheet(TvlGrayStyleSheet());
 }

@@ -209,6 +209,41 @@ TEST_F(MarketTest, BooksPerMakerOrPerOrderThenTheirChanges) {
     }
 }
 
+// A moving inside deletes its old price level before it changes the new one, so that a client's
+// price-keyed book holds the levels there are, not every price the inside ever had.
+TEST_F(MarketTest, BookUpdatesDeleteTheLevelTheInsideLeft) {
+    TestClient q;
+    OpenQcs(q);
+    CBookRqstMsg rq;
+    rq.Sym = "IBM";
+    rq.Origin = "ARB";
+    rq.DisplayType = 0;
+    rq.Registering = 1;
+    ASSERT_TRUE(q.Send(rq));
+    ASSERT_TRUE(q.ReceiveType(MsgTypes::BookRplyMsg));
+    double last[2] = {0.0, 0.0};
+    bool deleted[2] = {false, false};
+    int moves = 0;
+    for (int n = 0; n < 200 && moves < 3; ++n) {
+        auto u = TestClient::As<CBookUpdateMsg>(q.ReceiveType(MsgTypes::BookUpdateMsg));
+        ASSERT_TRUE(u);
+        const int i = u->Side == 'B' ? 0 : 1;
+        if (u->Action == 'D') {
+            EXPECT_EQ(u->Price, last[i]);  // the level last changed on this side, nothing else
+            deleted[i] = true;
+            continue;
+        }
+        ASSERT_EQ(u->Action, 'C');
+        if (last[i] > 0 && u->Price != last[i]) {
+            EXPECT_TRUE(deleted[i]) << "the inside moved from " << last[i] << " to " << u->Price;
+            ++moves;
+        }
+        deleted[i] = false;
+        last[i] = u->Price;
+    }
+    EXPECT_GT(moves, 0);
+}
+
 }  // namespace
 
 namespace {
