@@ -108,7 +108,7 @@ TEST(UserTable, ProfilesComeFromTheirSectionsAndDefaultsFillTheRest) {
     auto file = dir.write("users.ini",
                           "[Users]\nann=pw1\nben=pw2\n"
                           "[User.ann]\nAccounts=ANN-M:M:500000, ANN-C:C, ANN-F:F:0:B, ANN-G:C:400000:G\nFeatures3=0x20\n"
-                          "MustChange=yes\nStationType=M\nChooseConnections=1\nCity=\nCountry=Canada\n");
+                          "MustChange=yes\nStationType=M\nChooseConnections=1\nServerStop=1\nCity=\nCountry=Canada\n");
     UserTable t;
     ASSERT_TRUE(t.Load(file.string(), nullptr));
     const auto* ann = t.Profile("ANN");
@@ -124,6 +124,7 @@ TEST(UserTable, ProfilesComeFromTheirSectionsAndDefaultsFillTheRest) {
     EXPECT_EQ(ann->Features[2], 0x20u);
     EXPECT_EQ(ann->Features[1] & 0x800000u, 0x800000u);
     EXPECT_TRUE(ann->MustChange);
+    EXPECT_TRUE(ann->ServerStop);
     EXPECT_EQ(ann->StationType, 'M');
     EXPECT_EQ(t.OwnerOf("ANN-C"), "ann");
     // The profile keys replace the default's values; an empty one leaves the profile incomplete.
@@ -137,6 +138,7 @@ TEST(UserTable, ProfilesComeFromTheirSectionsAndDefaultsFillTheRest) {
     EXPECT_EQ(ben->Accounts[0].Name, "BEN-1");
     EXPECT_EQ(ben->Features[2] & 0x20u, 0u);
     EXPECT_FALSE(ben->MustChange);
+    EXPECT_FALSE(ben->ServerStop);
     for (const std::string* v : {&ben->ProfileName, &ben->Email, &ben->City, &ben->State, &ben->Country})
         EXPECT_FALSE(v->empty()) << "the default profile is complete";
     // The built-in demo: margin, cash, futures and forex, one of them in the back-office group.
