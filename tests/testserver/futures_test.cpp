@@ -2,6 +2,7 @@
 // updates of a futures account, which travel as the futures update types that account registers.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "msg/marketdata/quote/QuoteItem.h"
@@ -111,7 +112,12 @@ TEST_F(FuturesTest, LevelOneItemsCarryTheInstrumentOfTheirSymbol) {
         auto reply = TestClient::As<CQuoteRplyMsg>(q.ReceiveType(MsgTypes::QuoteRplyMsg));
         ASSERT_TRUE(reply);
         ASSERT_EQ(reply->GetQuoteItemCount(), 1);
-        EXPECT_EQ(reply->QuoteItemList.At(0)->Instrument, k.instrument);
+        const CQuoteItem& item = *reply->QuoteItemList.At(0);
+        EXPECT_EQ(item.Instrument, k.instrument);
+        if (k.instrument == 'X') {  // a rate near one, in five decimals on the wire
+            EXPECT_LT(item.BidPrice, 3.0);
+            EXPECT_NEAR(item.BidPrice * 1e5, std::round(item.BidPrice * 1e5), 1e-6);
+        }
     }
 }
 
