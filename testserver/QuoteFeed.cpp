@@ -1,4 +1,5 @@
-// The random walk behind the synthetic quotes: prices move in whole cents, sizes in round lots.
+// The random walk behind the synthetic quotes: prices move in whole cents (a currency pair in its
+// last decimal), sizes in round lots.
 #include "testserver/QuoteFeed.h"
 
 #include <algorithm>
@@ -17,9 +18,26 @@ std::uint32_t Fnv1a(const std::string& s) {
     return h;
 }
 
-double Cents(int ticks) { return ticks / 100.0; }
+// A price of whole ticks, rounded to the tick's decimals so that it prints exactly.
+double Price(int ticks, int decimals) {
+    double scale = 1.0;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10.0;
+    return ticks / scale;
+}
 
 }  // namespace
+
+bool QuoteFeed::IsCurrencyPair(const std::string& sym) {
+    return sym.size() == 7 && sym[3] == '/' &&
+           std::all_of(sym.begin(), sym.end(), [](char ch) { return ch == '/' || (ch >= 'A' && ch <= 'Z'); });
+}
+
+int QuoteFeed::DecimalsOf(const std::string& sym) {
+    if (!IsCurrencyPair(sym))
+        return 2;
+    return sym.compare(4, 3, "JPY") == 0 ? 3 : 5;
+}
 
 bool QuoteFeed::ValidSymbol(const std::string& sym) {
     if (sym.empty() || sym.size() > 32)
@@ -40,8 +58,13 @@ const SyntheticQuote* QuoteFeed::Get(const std::string& sym) {
         return nullptr;
     Walk w;
     w.rng.seed(seed_ ^ Fnv1a(sym));
-    // A start between 10.00 and 200.00.
-    w.midTicks = 1000 + static_cast<int>(w.rng() % 19001);
+    const int decimals = DecimalsOf(sym);
+    if (decimals == 5)  // a rate between 0.50000 and 2.00000
+        w.midTicks = 50000 + static_cast<int>(w.rng() % 150001);
+    else if (decimals == 3)  // against the yen: 90.000 to 180.000
+        w.midTicks = 90000 + static_cast<int>(w.rng() % 90001);
+    else  // a start between 10.00 and 200.00
+        w.midTicks = 1000 + static_cast<int>(w.rng() % 19001);
     SyntheticQuote& q = w.quote;
     q.Sym = sym;
     Advance(w);
@@ -83,8 +106,9 @@ void QuoteFeed::Advance(Walk& w) {
     const int spread = pick(1, 4);
     const int bid = std::max(1, w.midTicks - spread / 2);
     const int ask = bid + spread;
-    q.BidPrice = Cents(bid);
-    q.AskPrice = Cents(ask);
+    const int decimals = DecimalsOf(q.Sym);
+    q.BidPrice = Price(bid, decimals);
+    q.AskPrice = Price(ask, decimals);
     q.BidSize = 100 * pick(1, 10);
     q.AskSize = 100 * pick(1, 10);
     // About every other step prints a trade at the bid or the ask.

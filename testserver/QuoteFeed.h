@@ -34,6 +34,10 @@ public:
 
     // A symbol the feed can quote: 1 to 32 characters, letters, digits and ". / - _ ^ $ :".
     static bool ValidSymbol(const std::string& sym);
+    // A currency pair ("EUR/USD"): it is quoted in five decimals (three against the yen), an
+    // equity in cents.
+    static bool IsCurrencyPair(const std::string& sym);
+    static int DecimalsOf(const std::string& sym);
     // The symbol's quote, started on first use; null for an invalid symbol or a full feed.
     const SyntheticQuote* Get(const std::string& sym);
     const SyntheticQuote* Find(const std::string& sym) const;
@@ -47,7 +51,7 @@ private:
     struct Walk {
         SyntheticQuote quote;
         std::mt19937 rng;
-        int midTicks = 0;  // mid price in cents
+        int midTicks = 0;     // mid price in ticks of the symbol's last decimal
     };
     void Advance(Walk& w);
 

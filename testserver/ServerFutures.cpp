@@ -37,14 +37,30 @@ std::vector<std::string> TestServer::Impl::FuturesContracts(const std::string& r
     std::time_t now = std::time(nullptr);
     std::tm tm{};
     localtime_r(&now, &tm);
-    int month = tm.tm_mon;  // 0-11; the current month's contract is still listed
-    int year = tm.tm_year + 1900;
+    return FuturesContracts(root, quarterly, count, tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
+}
+
+std::vector<std::string> TestServer::Impl::FuturesContracts(const std::string& root, bool quarterly, int count,
+                                                             int year, int month, int day) {
+    // The third Friday of the month: the first Friday falls on day 1 to 7.
+    std::tm first{};
+    first.tm_year = year - 1900;
+    first.tm_mon = month - 1;
+    first.tm_mday = 1;
+    first.tm_hour = 12;
+    std::mktime(&first);
+    const int thirdFriday = 1 + (5 - first.tm_wday + 7) % 7 + 14;
+    int m = month - 1;  // 0-11
+    if (day > thirdFriday && ++m == 12) {  // this month's contract has expired
+        m = 0;
+        ++year;
+    }
     std::vector<std::string> out;
     while (static_cast<int>(out.size()) < count) {
-        if (!quarterly || month % 3 == 2)
-            out.push_back(root + kMonthCodes[month] + std::to_string(year % 10));
-        if (++month == 12) {
-            month = 0;
+        if (!quarterly || m % 3 == 2)
+            out.push_back(root + kMonthCodes[m] + std::to_string(year % 10));
+        if (++m == 12) {
+            m = 0;
             ++year;
         }
     }

@@ -284,6 +284,7 @@ struct TestServer::Impl {
     std::atomic<bool> closeRequested{false};
     // Set by DropOrderConnections: every CS connection is closed at the next turn of the loop.
     std::atomic<bool> dropRequested{false};
+    std::atomic<bool> quoteDropRequested{false};
     std::uint64_t eventTicks = 0;
     std::size_t alertCursor = 0;
     std::size_t newsCursor = 0;
@@ -638,9 +639,12 @@ struct TestServer::Impl {
 
     // 138 (on either server): every futures product with its next contracts, as 139.
     bool OnFuturesSymList(Conn& c, CBaseMsg& base);
-    // The next count contracts of the root from this month on ("ESZ6"): every month, or the
-    // quarterly months only.
+    // The next count contracts of the root that have not expired ("ESH7"): every month, or the
+    // quarterly months only. A month's contract expires on its third Friday and is listed up to
+    // that day; the date is today's unless one is given (year, month 1-12, day).
     static std::vector<std::string> FuturesContracts(const std::string& root, bool quarterly, int count);
+    static std::vector<std::string> FuturesContracts(const std::string& root, bool quarterly, int count, int year,
+                                                     int month, int day);
 
     // After a fill: the other orders of the filled order's group are cancelled.
     void CancelOcoSiblings(int filledRecordId);

@@ -226,8 +226,11 @@ void TestServer::Impl::FillAccepted(const Conn& c, CLoginMsg& reply, const UserP
         reply.LocalPort = peer.port;
     }
     reply.LocalHostName = "localhost";
-    if (p != nullptr)
+    if (p != nullptr) {
         SetFeatures(reply, *p);
+        if (p->ServerStop)
+            reply.Flags |= 0x01;
+    }
     reply.QuoteEntitlement0 = reply.QuoteEntitlement1 = reply.QuoteEntitlement2 = reply.QuoteEntitlement3 =
         0xFFFFFFFFu;
 }

@@ -142,10 +142,7 @@ void TestServer::Impl::RemoveQuoteSub(Conn& c, const std::string& key, bool eras
 char TestServer::Impl::InstrumentOfSymbol(const std::string& sym) {
     if (FuturesTick(sym) > 0)
         return 'F';
-    // A currency pair: "EUR/USD".
-    const bool pair = sym.size() == 7 && sym[3] == '/' &&
-                      std::all_of(sym.begin(), sym.end(), [](char ch) { return ch == '/' || std::isupper(static_cast<unsigned char>(ch)); });
-    return pair ? 'X' : 'E';
+    return QuoteFeed::IsCurrencyPair(sym) ? 'X' : 'E';
 }
 
 namespace {

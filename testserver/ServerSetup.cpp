@@ -461,10 +461,12 @@ void TestServer::Impl::Run() {
         }
         Flood(Clock::now());
         DeliverPushes();
-        if (dropRequested.exchange(false))
-            for (auto& [id, c] : conns)
-                if (c->role == Role::Cs)
-                    c->dead = true;
+        // A network fault on one kind of server: its connections go, the other kind's stay.
+        const bool dropCs = dropRequested.exchange(false);
+        const bool dropQcs = quoteDropRequested.exchange(false);
+        for (auto& [id, c] : conns)
+            if ((dropCs && c->role == Role::Cs) || (dropQcs && c->role == Role::Qcs))
+                c->dead = true;
         ExpireIdle(Clock::now());
         for (auto it = conns.begin(); it != conns.end();) {
             Conn& c = *it->second;

@@ -72,6 +72,11 @@ void TestServer::DropOrderConnections() {
     impl_->Wake();
 }
 
+void TestServer::DropQuoteConnections() {
+    impl_->quoteDropRequested = true;
+    impl_->Wake();
+}
+
 void TestServer::SetNextLoginAnswer(const std::string& user, LoginAnswer answer) {
     std::lock_guard<std::mutex> lock(impl_->hookMutex);
     impl_->nextAnswers[Lower(user)] = std::move(answer);

@@ -118,6 +118,8 @@ public:
     // Closes every order-server (CS) connection as a network fault would; orders, trades and
     // positions stay, so a workstation that logs in again gets them back from the lists.
     void DropOrderConnections();
+    // Closes every quote-server (QCS) connection the same way; the order sessions stay logged in.
+    void DropQuoteConnections();
 
     struct Impl;
 

@@ -182,6 +182,8 @@ bool UserTable::Load(const std::string& file, std::string* error) {
                 p.Group = value;
             } else if (k == "mustchange") {
                 p.MustChange = Flag(value);
+            } else if (k == "serverstop") {
+                p.ServerStop = Flag(value);
             } else if (k == "chooseconnections") {
                 p.ChooseConnections = Flag(value);
             } else if (k == "encryptedorderserver") {

@@ -35,6 +35,9 @@ struct UserProfile {
     std::string Group;
     bool MustChange = false;         // the first login must set a new password
     bool ChooseConnections = false;  // the trader may choose the servers (Features2 bit 0x800000)
+    // The server holds stop orders itself: the accepted login says so (Flags bit 0x1), and the
+    // workstation then offers the server's stop types.
+    bool ServerStop = false;
 
     bool HasAccount(const std::string& acct) const;
     bool IsManager() const { return StationType == 'M' || StationType == 'S'; }

@@ -27,9 +27,10 @@ void Usage() {
                  "  --compress        quote servers announce compression after the identify\n"
                  "  --request-log f   append the maintenance, allocation and lookup requests received to f\n"
                  "  --order-log file  append every received order message to the file, one frame a line\n"
-"  --flood N         load runs: N more level 1 quotes a second over the subscribed symbols\n"
+                 "  --flood N         load runs: N more level 1 quotes a second over the subscribed symbols\n"
                  "  --prior-orders N  a prior day holds N equity orders of the trader's first account\n"
-                 "SIGUSR1 closes every order-server connection (its orders and positions stay); SIGTERM stops.\n");
+                 "SIGUSR1 closes every order-server connection (its orders and positions stay), SIGUSR2 every\n"
+                 "quote-server connection; SIGTERM stops.\n");
 }
 
 template <class T>
@@ -99,6 +100,8 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGINT);
     // SIGUSR1 drops the order-server connections (a network fault for the reconnect tests).
     sigaddset(&stopSignals, SIGUSR1);
+    // SIGUSR2 drops the quote-server connections alone.
+    sigaddset(&stopSignals, SIGUSR2);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     signal(SIGPIPE, SIG_IGN);
 
@@ -112,8 +115,12 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     int sig = 0;
-    while (sigwait(&stopSignals, &sig) == 0 && sig == SIGUSR1)
-        server.DropOrderConnections();
+    while (sigwait(&stopSignals, &sig) == 0 && (sig == SIGUSR1 || sig == SIGUSR2)) {
+        if (sig == SIGUSR1)
+            server.DropOrderConnections();
+        else
+            server.DropQuoteConnections();
+    }
     server.Stop();
     return 0;
 }

@@ -45,7 +45,10 @@ EchoReply IcmpEcho(const std::string& address, int ttl, int timeoutMs) {
         s = Socket(::socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_ICMP));
         raw = true;
     }
-    if (!s.Valid()) return reply;
+    if (!s.Valid()) {
+        reply.status = EchoReply::Status::Unavailable;
+        return reply;
+    }
     if (ttl > 0) ::setsockopt(s.Fd(), IPPROTO_IP, IP_TTL, &ttl, sizeof ttl);
     int on = 1;
     if (!raw) ::setsockopt(s.Fd(), IPPROTO_IP, IP_RECVERR, &on, sizeof on);

@@ -6,7 +6,8 @@
 namespace tvl::net {
 
 struct EchoReply {
-    enum class Status { Success, TtlExpired, NoReply };
+    // Unavailable: the station may not send ICMP at all (no datagram permission, not root).
+    enum class Status { Success, TtlExpired, NoReply, Unavailable };
     Status status = Status::NoReply;
     std::string from;  // dotted address of the host that answered
     int rttMs = -1;

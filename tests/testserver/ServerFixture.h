@@ -11,11 +11,18 @@
 #include "msg/control/LoginMsg.h"
 #include "msg/control/RegisterMsg.h"
 #include "msg/orders/OrderMsg.h"
+#include "testserver/ServerImpl.h"
 #include "testserver/TestServer.h"
 #include "tests/testserver/TestClient.h"
 #include "utility/enums/PriceTypes.h"
 
 namespace tvltest {
+
+// The front contract of a quarterly product today ("ESH7" in the last days of 2026): a test
+// symbol that never names an expired contract.
+inline std::string FrontContract(const std::string& root = "ES") {
+    return tvl::testserver::TestServer::Impl::FuturesContracts(root, true, 1).front();
+}
 
 class ServerTest : public ::testing::Test {
 protected:

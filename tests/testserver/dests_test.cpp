@@ -95,7 +95,7 @@ TEST_F(DestsTest, AFuturesOrderIsAcknowledgedInTheFuturesUpdateType) {
     o.SetRequestKind(MsgReasons::Create);
     o.Instrument = 'F';
     o.Acct = "DEMO-FUT";
-    o.Sym = "ESZ6";
+    o.Sym = tvltest::FrontContract();
     o.Dest = "FJORD";
     o.Side = 'B';
     o.Qty = 2;

@@ -2,6 +2,7 @@
 // updates of a futures account, which travel as the futures update types that account registers.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "msg/marketdata/quote/QuoteItem.h"
@@ -70,7 +71,7 @@ TEST_F(FuturesTest, TheLaddersDepthOfAContractHasTenNumberedLevelsASide) {
     rq.Registering = true;
     rq.SnapQuote = true;
     rq.Object = "-CMEFL2-";
-    rq.AddSym("ESZ6", "2");
+    rq.AddSym(tvltest::FrontContract(), "2");
     rq.SourceThreadId = 17;
     ASSERT_TRUE(q.Send(rq));
     // The snapshot: ten numbered levels a side, each one step further from the inside (the
@@ -81,7 +82,7 @@ TEST_F(FuturesTest, TheLaddersDepthOfAContractHasTenNumberedLevelsASide) {
     for (int i = 0; i < 10; ++i) {
         const CQuoteItem& level = *book->QuoteItemList.At(static_cast<std::size_t>(i));
         EXPECT_EQ(level.AuxInt6, i);
-        EXPECT_EQ(level.Sym, "ESZ6");
+        EXPECT_EQ(level.Sym, tvltest::FrontContract());
         if (i > 0) {
             const CQuoteItem& nearer = *book->QuoteItemList.At(static_cast<std::size_t>(i - 1));
             EXPECT_LT(level.BidPrice, nearer.BidPrice);
@@ -97,10 +98,11 @@ TEST_F(FuturesTest, TheLaddersDepthOfAContractHasTenNumberedLevelsASide) {
 TEST_F(FuturesTest, LevelOneItemsCarryTheInstrumentOfTheirSymbol) {
     TestClient q;
     OpenQcs(q);
+    const std::string front = tvltest::FrontContract();
     const struct {
         const char* sym;
         char instrument;
-    } cases[] = {{"IBM", 'E'}, {"ESZ6", 'F'}, {"EUR/USD", 'X'}, {"EURUSD", 'E'}};
+    } cases[] = {{"IBM", 'E'}, {front.c_str(), 'F'}, {"EUR/USD", 'X'}, {"EURUSD", 'E'}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.sym);
         CQuoteRqstMsg rq;
@@ -110,7 +112,12 @@ TEST_F(FuturesTest, LevelOneItemsCarryTheInstrumentOfTheirSymbol) {
         auto reply = TestClient::As<CQuoteRplyMsg>(q.ReceiveType(MsgTypes::QuoteRplyMsg));
         ASSERT_TRUE(reply);
         ASSERT_EQ(reply->GetQuoteItemCount(), 1);
-        EXPECT_EQ(reply->QuoteItemList.At(0)->Instrument, k.instrument);
+        const CQuoteItem& item = *reply->QuoteItemList.At(0);
+        EXPECT_EQ(item.Instrument, k.instrument);
+        if (k.instrument == 'X') {  // a rate near one, in five decimals on the wire
+            EXPECT_LT(item.BidPrice, 3.0);
+            EXPECT_NEAR(item.BidPrice * 1e5, std::round(item.BidPrice * 1e5), 1e-6);
+        }
     }
 }
 
@@ -124,6 +131,28 @@ TEST(FuturesContracts, QuarterlyAndMonthlyRollOverTheYear) {
     const auto quarterly = TestServer::Impl::FuturesContracts("ES", true, 5);
     ASSERT_EQ(quarterly.size(), 5u);
     EXPECT_EQ(quarterly.front().substr(0, 3), quarterly.back().substr(0, 3));
+}
+
+TEST(FuturesContracts, AMonthsContractIsListedUpToItsThirdFriday) {
+    using tvl::testserver::TestServer;
+    const struct {
+        int y, m, d;
+        bool quarterly;
+        const char* front;
+    } cases[] = {
+        {2026, 12, 18, true, "ESZ6"},   // the expiry day itself
+        {2026, 12, 19, true, "ESH7"},   // the day after: the next quarter, the next year
+        {2026, 12, 27, true, "ESH7"},
+        {2027, 1, 15, false, "CLF7"},   // the third Friday of January 2027
+        {2027, 1, 16, false, "CLG7"},
+        {2027, 2, 1, true, "ESH7"},     // a month between quarters lists the coming quarter
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.front);
+        const auto list = TestServer::Impl::FuturesContracts(k.quarterly ? "ES" : "CL", k.quarterly, 2, k.y, k.m, k.d);
+        ASSERT_EQ(list.size(), 2u);
+        EXPECT_EQ(list.front(), k.front);
+    }
 }
 
 TEST_F(FuturesTest, AFuturesAccountsOrderAndFillTravelAsFuturesUpdates) {
@@ -144,7 +173,7 @@ TEST_F(FuturesTest, AFuturesAccountsOrderAndFillTravelAsFuturesUpdates) {
     o.SetRequestKind(MsgReasons::Create);
     o.Instrument = 'F';
     o.Acct = "FUT1";
-    o.Sym = "ESZ6";
+    o.Sym = tvltest::FrontContract();
     o.Side = 'B';
     o.Qty = 2;
     o.PriceType = static_cast<int>(PriceTypes::Mkt);
@@ -157,7 +186,7 @@ TEST_F(FuturesTest, AFuturesAccountsOrderAndFillTravelAsFuturesUpdates) {
     EXPECT_EQ(order->Acct, "FUT1");
     auto fill = TestClient::As<CTradeUpdateMsg>(cs.ReceiveType(MsgTypes::FuturesTradeUpdateMsg));
     ASSERT_TRUE(fill) << "no futures trade update";
-    EXPECT_EQ(fill->Sym, "ESZ6");
+    EXPECT_EQ(fill->Sym, tvltest::FrontContract());
     EXPECT_EQ(fill->Qty, 2);
 
     // A trade booked by hand on the account, then changed: both reach the session as futures trades.
@@ -167,7 +196,7 @@ TEST_F(FuturesTest, AFuturesAccountsOrderAndFillTravelAsFuturesUpdates) {
     add.Acct = "FUT1";
     add.Side = 'S';
     add.Qty = 1;
-    add.Sym = "ESZ6";
+    add.Sym = tvltest::FrontContract();
     add.ExecPrice = add.LmtPrice = 140.25;
     add.PriceType = 5;
     add.Tif = 'D';

@@ -26,6 +26,10 @@ protected:
         auto p = tvl::testserver::UserTable::DefaultProfile("newbie");
         p.MustChange = true;
         users.SetProfile("newbie", p);
+        users.Add("stopper", "stops1234");
+        auto s = tvl::testserver::UserTable::DefaultProfile("stopper");
+        s.ServerStop = true;
+        users.SetProfile("stopper", s);
     }
 
     static bool SendPassword(TestClient& c, const std::string& user, const std::string& pw, int loginFlags) {
@@ -71,6 +75,7 @@ TEST_F(LoginTest, AnAcceptedLoginCarriesTheSessionAndIsFollowedByConfigTimeAndMo
     EXPECT_EQ(reply->PriorTradingDate.size(), 8u);
     EXPECT_EQ(reply->SettlementDate.size(), 8u);
     EXPECT_EQ(reply->Flags & 0x10, 0);
+    EXPECT_EQ(reply->Flags & 0x01, 0) << "stops wait at the workstation unless the profile says otherwise";
     EXPECT_TRUE(reply->Password.empty());
     const auto all = tvl::testserver::AllFeatures();
     EXPECT_EQ(static_cast<std::uint32_t>(reply->Features), all[0]);
@@ -108,6 +113,14 @@ TEST_F(LoginTest, AnAcceptedLoginCarriesTheSessionAndIsFollowedByConfigTimeAndMo
     auto mode = TestClient::As<CGeneralMsg>(cs.Receive());
     ASSERT_TRUE(mode);
     EXPECT_EQ(mode->Action, 90002);
+}
+
+TEST_F(LoginTest, AServerStopProfileSetsTheServerStopFlag) {
+    auto reply = TryLogin("stopper", "stops1234");
+    ASSERT_TRUE(reply);
+    ASSERT_FALSE(reply->IsReject());
+    EXPECT_EQ(reply->Flags & 0x01, 0x01);
+    EXPECT_EQ(reply->Flags & 0x40, 0) << "an order-server answer, not a server list";
 }
 
 TEST_F(LoginTest, ASecondSessionIsRefusedUnlessItReplacesTheFirst) {

@@ -2,6 +2,8 @@
 // feed's random walk and the matching engine's price-time rules.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 
 #include <string>
@@ -108,7 +110,7 @@ TEST(UserTable, ProfilesComeFromTheirSectionsAndDefaultsFillTheRest) {
     auto file = dir.write("users.ini",
                           "[Users]\nann=pw1\nben=pw2\n"
                           "[User.ann]\nAccounts=ANN-M:M:500000, ANN-C:C, ANN-F:F:0:B, ANN-G:C:400000:G\nFeatures3=0x20\n"
-                          "MustChange=yes\nStationType=M\nChooseConnections=1\nCity=\nCountry=Canada\n");
+                          "MustChange=yes\nStationType=M\nChooseConnections=1\nServerStop=1\nCity=\nCountry=Canada\n");
     UserTable t;
     ASSERT_TRUE(t.Load(file.string(), nullptr));
     const auto* ann = t.Profile("ANN");
@@ -124,6 +126,7 @@ TEST(UserTable, ProfilesComeFromTheirSectionsAndDefaultsFillTheRest) {
     EXPECT_EQ(ann->Features[2], 0x20u);
     EXPECT_EQ(ann->Features[1] & 0x800000u, 0x800000u);
     EXPECT_TRUE(ann->MustChange);
+    EXPECT_TRUE(ann->ServerStop);
     EXPECT_EQ(ann->StationType, 'M');
     EXPECT_EQ(t.OwnerOf("ANN-C"), "ann");
     // The profile keys replace the default's values; an empty one leaves the profile incomplete.
@@ -137,6 +140,7 @@ TEST(UserTable, ProfilesComeFromTheirSectionsAndDefaultsFillTheRest) {
     EXPECT_EQ(ben->Accounts[0].Name, "BEN-1");
     EXPECT_EQ(ben->Features[2] & 0x20u, 0u);
     EXPECT_FALSE(ben->MustChange);
+    EXPECT_FALSE(ben->ServerStop);
     for (const std::string* v : {&ben->ProfileName, &ben->Email, &ben->City, &ben->State, &ben->Country})
         EXPECT_FALSE(v->empty()) << "the default profile is complete";
     // The built-in demo: margin, cash, futures and forex, one of them in the back-office group.
@@ -199,6 +203,34 @@ TEST(QuoteFeed, QuotesStayOrderedAndSymbolsAreChecked) {
         EXPECT_EQ(f.Get(bad), nullptr) << bad;
     EXPECT_NE(f.Get("BRK.B"), nullptr);
     EXPECT_FALSE(f.Step("NOPE"));
+}
+
+TEST(QuoteFeed, CurrencyPairsMoveInTheirLastDecimalAndEquitiesInCents) {
+    const struct {
+        const char* sym;
+        int decimals;
+        double lo, hi;  // where the walk starts
+    } cases[] = {{"EUR/USD", 5, 0.5, 2.0}, {"USD/JPY", 3, 90.0, 180.0}, {"IBM", 2, 10.0, 200.0}, {"EURUSD", 2, 10.0, 200.0}};
+    QuoteFeed f(3);
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.sym);
+        EXPECT_EQ(QuoteFeed::DecimalsOf(k.sym), k.decimals);
+        const SyntheticQuote* q = f.Get(k.sym);
+        ASSERT_NE(q, nullptr);
+        EXPECT_GE(q->BidPrice, k.lo - 0.01);
+        EXPECT_LE(q->AskPrice, k.hi + 0.01);
+        const double scale = std::pow(10.0, k.decimals);
+        bool finer = false;  // some step lands off the cent: the last decimal is used
+        for (int i = 0; i < 50; ++i) {
+            f.Step(k.sym);
+            ASSERT_LT(q->BidPrice, q->AskPrice);
+            for (double px : {q->BidPrice, q->AskPrice}) {
+                EXPECT_NEAR(px * scale, std::round(px * scale), 1e-6) << px;
+                finer |= std::fabs(px * 100.0 - std::round(px * 100.0)) > 1e-6;
+            }
+        }
+        EXPECT_EQ(finer, k.decimals > 2);
+    }
 }
 
 class MatchingEngineTest : public ::testing::Test {

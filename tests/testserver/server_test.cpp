@@ -348,6 +348,29 @@ TEST_F(ServerTest, PingsAreEchoedOnEveryConnection) {
     }
 }
 
+TEST_F(ServerTest, EachKindOfServerCanBeDroppedAlone) {
+    TestClient cs, q;
+    LogInCs(cs);
+    ASSERT_TRUE(q.Connect(ports_.qcs[0]));
+    ASSERT_TRUE(SendIdentify(q, "trader1"));
+    CPingMsg ping;
+    ASSERT_TRUE(q.Send(ping));
+    ASSERT_TRUE(q.ReceiveType(MsgTypes::PingMsg));
+    // The quote links go; the order session stays and still answers.
+    server_->DropQuoteConnections();
+    EXPECT_TRUE(q.WaitClosed());
+    ASSERT_TRUE(cs.Send(ping));
+    EXPECT_TRUE(cs.ReceiveType(MsgTypes::PingMsg)) << "the order session went with the quote links";
+    // And the other way round.
+    TestClient q2;
+    ASSERT_TRUE(q2.Connect(ports_.qcs[0]));
+    ASSERT_TRUE(SendIdentify(q2, "trader1"));
+    server_->DropOrderConnections();
+    EXPECT_TRUE(cs.WaitClosed());
+    ASSERT_TRUE(q2.Send(ping));
+    EXPECT_TRUE(q2.ReceiveType(MsgTypes::PingMsg)) << "the quote link went with the order session";
+}
+
 TEST_F(ServerTest, StopsWithClientsConnected) {
     TestClient cs, q, d;
     LogInCs(cs);

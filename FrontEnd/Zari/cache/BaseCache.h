@@ -450,7 +450,8 @@ public:
     static std::string FuturesRootOf(const std::string& contract, const std::vector<std::string>& roots);
     // The commission schedules of the trader's station, by name.
     tvl::cache::OrderedMap<std::string, std::unique_ptr<CCommItem>> m_mapCommItems{127};
-    void ClearCommissions() { m_mapCommItems.clear(); }
+    void ClearCommItems() { m_mapCommItems.clear(); }
+    void ClearCommissions() { ClearCommItems(); }
     // The leveraged funds of the order server's list (their margin percents and multipliers), by
     // symbol; emptied before each new list.
     tvl::cache::OrderedMap<std::string, std::unique_ptr<CSymItem>> m_mapLevEtfItems{331};

@@ -556,19 +556,25 @@ void CDispatchHost::ProbeAddresses(const std::vector<std::string>& addresses, in
         std::vector<int> times;
         int left = 0;
         bool delivered = false;
+        bool unavailable = false;  // the station may not send ICMP
     };
     auto shared = std::make_shared<Shared>();
     shared->times.assign(addresses.size(), -1);
     shared->left = static_cast<int>(addresses.size());
-    auto deliver = std::make_shared<std::function<void()>>([shared, done = std::move(done)] {
+    auto deliver = std::make_shared<std::function<void()>>([this, shared, done = std::move(done)] {
         std::vector<int> times;
+        bool unavailable = false;
         {
             std::lock_guard<std::mutex> g(shared->lock);
             if (shared->delivered)
                 return;
             shared->delivered = true;
             times = shared->times;
+            unavailable = shared->unavailable;
         }
+        if (unavailable)
+            m_Global.WriteLog("RTT probe: this station may not send ICMP echo (net.ipv4.ping_group_range); "
+                              "the listed servers count as equally near");
         done(std::move(times));
     });
     QObject* guard = m_pGuard.get();
@@ -579,13 +585,17 @@ void CDispatchHost::ProbeAddresses(const std::vector<std::string>& addresses, in
     QTimer::singleShot(limitMs, guard, [deliver] { (*deliver)(); });
     QPointer<QObject> target(guard);
     for (std::size_t i = 0; i < addresses.size(); ++i) {
-        m_Probes.emplace_back([shared, deliver, target, i, address = addresses[i]] {
-            const tvl::net::EchoReply r = tvl::net::IcmpEcho(address, 0, kEchoTimeoutMs);
+        m_Probes.emplace_back([echo = m_Echo, shared, deliver, target, i, address = addresses[i]] {
+            const tvl::net::EchoReply r = echo(address, 0, kEchoTimeoutMs);
             bool last = false;
             {
                 std::lock_guard<std::mutex> g(shared->lock);
-                if (r.status == tvl::net::EchoReply::Status::Success)
+                if (r.status == tvl::net::EchoReply::Status::Success) {
                     shared->times[i] = r.rttMs;
+                } else if (r.status == tvl::net::EchoReply::Status::Unavailable) {
+                    shared->times[i] = 0;
+                    shared->unavailable = true;
+                }
                 last = --shared->left == 0;
             }
             if (last && target)

@@ -5,10 +5,12 @@
 #include "FrontEnd/Zari/dispatch/MsgHandler.h"
 #include "FrontEnd/Zari/shell/Global.h"
 #include "FrontEnd/Zari/subscriptions/OldRegistration.h"
+#include "platform/net/IcmpEcho.h"
 
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <thread>
@@ -144,8 +146,13 @@ public:
     }
     void SetServerNotice(bool on) override { m_bServerNotice = on; }
     bool ServerNotice() const override { return m_bServerNotice; }
+    // The servers of a director's list are probed by ICMP echo. A station that may not send ICMP
+    // at all learns nothing from it: then every address counts as equally near (0 ms), so the
+    // chooser still picks among them, and the log says why once.
     void ProbeAddresses(const std::vector<std::string>& addresses, int limitMs,
                         std::function<void(std::vector<int>)> done) override;
+    // The echo the probe sends; tests put a station without ICMP in its place.
+    std::function<tvl::net::EchoReply(const std::string&, int, int)> m_Echo = tvl::net::IcmpEcho;
 
     bool RunLoginRejectDlg(const CLoginMsg& reply) override;
     bool RunNewPasswordDlg(const CLoginMsg& reply, std::string& newPassword) override;

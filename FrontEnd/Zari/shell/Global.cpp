@@ -103,6 +103,20 @@ public:
         if (m_Global.m_pCache)
             m_Global.m_pCache->RequestPositions();
     }
+    bool TradeListComplete(char cls) override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        const CBaseCache::ListState* state = cache ? cache->TradeListState(cls) : nullptr;
+        return state != nullptr && state->Complete;
+    }
+    bool SendToOrderServer(CBaseMsg& msg) override
+    {
+        CDataSocket* socket = m_Global.GetOrderSocket();
+        if (socket == nullptr)
+            return false;
+        socket->SetSourceInfo(msg);
+        return m_Global.SendToServer(msg);
+    }
 
 private:
     CGlobal& m_Global;

@@ -131,6 +131,10 @@ public:
     // Which quote connections serve a symbol (filled as the quote servers answer).
     void AddSymbolServer(const std::string& symbol, CSocketThread* connection);
     const std::vector<CSocketThread*>* SymbolServers(const std::string& symbol) const;
+    const std::map<std::string, std::vector<CSocketThread*>, std::less<>>& SymbolServerTable() const
+    {
+        return m_SymbolServers;
+    }
     // A closing quote connection leaves every symbol's list (an emptied list goes with its symbol).
     void DropQuoteConnectionFromCache(const CSocketThread* connection);
     // Window and satellite subscriptions, and what a closing satellite leaves behind.

@@ -92,6 +92,14 @@ void CMainFrame::OpenRegistrationTable()
                         windows.push_back(f);
                 src.spreads.emplace_back(name, std::move(windows));
             }
+        // The quote servers by the objects they registered, each with its address.
+        for (const auto& [key, connections] : m_Global.SymbolServerTable()) {
+            std::vector<std::pair<std::string, int>> servers;
+            for (const CSocketThread* c : connections)
+                if (c)
+                    servers.emplace_back(c->m_Host, c->m_Port);
+            src.quoteServers.emplace_back(key, std::move(servers));
+        }
         src.connectionName = [this](const CRegConnection* c) {
             const auto* socket = dynamic_cast<const CDataSocket*>(c);
             return m_Global.WindowTypeName(socket ? socket->ProcessType : 0);

@@ -1,5 +1,5 @@
 // ICMP echo to the loopback address: answered through the unprivileged socket where the system
-// allows it; otherwise the call must report no reply rather than fail in another way.
+// allows it; otherwise the call must say that ICMP is unavailable rather than fail in another way.
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -15,7 +15,7 @@ TEST(IcmpEcho, LoopbackAnswersWhenPermitted) {
     if (probe >= 0) ::close(probe);
     EchoReply r = tvl::net::IcmpEcho("127.0.0.1", 0, 2000);
     if (!permitted) {
-        EXPECT_EQ(r.status, EchoReply::Status::NoReply);
+        EXPECT_EQ(r.status, EchoReply::Status::Unavailable);
         GTEST_SKIP() << "ICMP sockets not permitted here";
     }
     EXPECT_EQ(r.status, EchoReply::Status::Success);

@@ -7,6 +7,7 @@
 #include <vector>
 
 class CBaseFrame;
+class CBaseMsg;
 class QIcon;
 class QWidget;
 
@@ -77,6 +78,11 @@ public:
     // the server's time) and the conversion offset of time stamps (code 90016, whole hours).
     virtual void SetServerClockOffset(std::int64_t seconds) {}
     virtual void SetTimeConversionHours(const std::string& hoursText) {}
+    // A window's trade-list request: whether today's list of the instrument class ('E', 'F', 'O',
+    // 'X') is complete in the cache, and sending a request, stamped with the order connection's
+    // source, to the order server (false when there is no order connection).
+    virtual bool TradeListComplete(char cls) { return false; }
+    virtual bool SendToOrderServer(CBaseMsg& msg) { return false; }
 };
 
 } // namespace tvl::frames

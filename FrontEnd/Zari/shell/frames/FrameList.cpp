@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/shell/frames/LinkRules.h"
 #include "FrontEnd/Zari/shell/frames/TabOrder.h"
 #include "gui/controls/KeyUtil.h"
+#include "msg/trades/TradeListMsgs.h"
 #include "platform/core/Format.h"
 #include "platform/ui/MessageBox.h"
 
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 
 namespace tvl::frames {
 
@@ -58,6 +60,26 @@ void CFrameList::EachThenMain(Call&& call)
 std::string CFrameList::SendOrder(CBaseMsg& order, CBaseFrame* window, void* quote, int option)
 {
     return m_OrderGate ? m_OrderGate(order, window, quote, option) : std::string();
+}
+
+void CFrameList::RequestTradeList(CBaseMsg& request, CBaseFrame* window)
+{
+    auto* rqst = dynamic_cast<CTradeListRqstMsg*>(&request);
+    if (rqst == nullptr)
+        return;
+    const std::time_t now = static_cast<std::time_t>(m_Host.Now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char today[16];
+    std::strftime(today, sizeof today, "%Y%m%d", &local);
+    if (rqst->Date != today) {
+        rqst->SourceThreadId = static_cast<int>(window ? window->GetIdentity() : 0);
+        m_Host.SendToOrderServer(*rqst);
+        return;
+    }
+    char cls = rqst->Instrument;
+    if (window && (cls == 'E' || cls == 'F' || cls == 'O' || cls == 'X') && m_Host.TradeListComplete(cls))
+        window->OnTradeListReply(&cls);
 }
 
 void CFrameList::RemoveFrame(CBaseFrame* frame)

@@ -41,6 +41,11 @@ public:
     // popup has said why) or when no gate is connected.
     std::string SendOrder(CBaseMsg& order, CBaseFrame* window, void* quote, int option);
     std::function<std::string(CBaseMsg&, CBaseFrame*, void*, int)> m_OrderGate;
+    // A window's trade-list request (a CTradeListRqstMsg). Another day's list goes to the order
+    // server with the window as requester; today's list is the cache's: when that class's list is
+    // complete the window hears OnTradeListReply (the class character) at once, else it comes with
+    // the cache's own pages.
+    void RequestTradeList(CBaseMsg& request, CBaseFrame* window);
 
     // List maintenance: every window kind's destructor calls it.
     void RemoveFrame(CBaseFrame* frame);

@@ -3,6 +3,7 @@
 #pragma once
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "msg/base/BaseMsg.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,10 @@ public:
     void ResetAfterReconnect() override { Note("Reset"); }
     void OnChartDataChanged(void*) override { Note("Chart"); }
     void OnOrderListReply(void*) override { Note("OrderList"); }
+    void OnTradeListReply(void* cls) override
+    {
+        Note(cls ? std::string("TradeList ") + *static_cast<char*>(cls) : std::string("TradeList"));
+    }
     void OnPriceAlert(void*) override { Note("PriceAlert"); }
     void OnQuoteDescription(void*) override { Note("QuoteDescription"); }
     void OnOptionsRiskViewChanged() override { Note("RiskView"); }
@@ -98,6 +103,13 @@ public:
     void SetTimeConversionHours(const std::string& hoursText) override { m_strConversionHours = hoursText; }
     std::int64_t m_nServerClockOffset = 0;
     std::string m_strConversionHours;
+    bool TradeListComplete(char cls) override { return m_CompleteTradeLists.find(cls) != std::string::npos; }
+    bool SendToOrderServer(CBaseMsg& msg) override
+    {
+        m_Log.push_back("to order server " + std::to_string(msg.SourceThreadId));
+        return true;
+    }
+    std::string m_CompleteTradeLists;
 
     // Satellites are named s<kind>.
     static std::string SatName(const tvl::frames::SatelliteInfo& s) { return "s" + std::to_string(s.Kind); }

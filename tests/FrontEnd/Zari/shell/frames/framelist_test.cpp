@@ -1,7 +1,10 @@
 // The frame list: broadcast order, list maintenance, gates and the keyboard order.
 #include "FrameFixture.h"
 
+#include "msg/trades/TradeListMsgs.h"
+
 #include <QCoreApplication>
+#include <ctime>
 #include <functional>
 
 using namespace tvltest;
@@ -99,6 +102,35 @@ TEST_F(FrameListTest, ListRepliesAndPositionGroupsWaitForTheStartupWindow)
     EXPECT_EQ(Take(), (Log{"a:OrderList", "b:OrderList"}));
     static_cast<TestFrame*>(host.m_Open[1])->m_nMdx = 7;
     EXPECT_EQ(frames.BroadcastMdxUpdate(nullptr), 7);
+}
+
+TEST_F(FrameListTest, TodaysTradeListComesFromTheCacheAndAnotherDaysFromTheOrderServer)
+{
+    // The fake host's clock stands at 1000 s after the epoch: "today" is 1970-01-01 (local time).
+    const std::time_t now = 1000;
+    std::tm local{};
+    localtime_r(&now, &local);
+    char today[16];
+    std::strftime(today, sizeof today, "%Y%m%d", &local);
+    auto& a = *static_cast<TestFrame*>(host.m_Open[0]);
+    host.m_CompleteTradeLists = "E";
+    const struct {
+        const char* date;
+        char cls;
+        Log expected;
+    } cases[] = {
+        {today, 'E', {"a:TradeList E"}},                 // complete in the cache: told at once
+        {today, 'O', {}},                                 // still loading: comes with the cache's pages
+        {"19000101", 'E', {"to order server " + std::to_string(a.GetIdentity())}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.date) + " " + k.cls);
+        CTradeListRqstMsg rqst;
+        rqst.Date = k.date;
+        rqst.Instrument = k.cls;
+        frames.RequestTradeList(rqst, &a);
+        EXPECT_EQ(Take(), k.expected);
+    }
 }
 
 TEST_F(FrameListTest, CloseMaintWindowsClosesOnlyMaintenanceKinds)

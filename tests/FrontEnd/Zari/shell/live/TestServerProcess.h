@@ -28,6 +28,8 @@ public:
     int CsTls() const { return csTls_; }
     // Closes every order-server connection, as a network fault would (SIGUSR1).
     void DropOrderConnections() const;
+    // The quote-server connections alone (SIGUSR2).
+    void DropQuoteConnections() const;
     // Ends the program at once (SIGKILL), as a crash would, and starts it again on the same ports
     // and arguments: what it held is gone. False when it did not come back.
     bool KillAndRestart();

@@ -244,6 +244,10 @@ TEST_F(ToolsLive, SubscriptionTablesShowWhoWatchesWhatAndCloseWithEscape)
     EXPECT_TRUE(frames.contains(QString::fromLatin1(ToString(MsgTypes::PositionMsg)))) << shown;
     EXPECT_TRUE(frames.contains("DEMO-MARGIN")) << shown;
     EXPECT_FALSE(frames.filter(QRegularExpression("^IBM")).isEmpty()) << shown;
+    // The quote servers by the objects they registered, each with its address.
+    const QStringList servers = BranchTexts(tree->topLevelItem(4));
+    EXPECT_FALSE(servers.filter(QRegularExpression("^127\\.0\\.0\\.1:\\d+$")).isEmpty())
+        << servers.join(", ").toStdString();
     const QString rate = FindCtrlAs<QLabel>(first, 2319)->text();
     EXPECT_TRUE(QRegularExpression("^\\d+ quotes/s$").match(rate).hasMatch()) << rate.toStdString();
     const QString symbols = FindCtrlAs<QLabel>(first, 2321)->text();
@@ -262,6 +266,30 @@ TEST_F(ToolsLive, SubscriptionTablesShowWhoWatchesWhatAndCloseWithEscape)
     EXPECT_TRUE(first && first->isVisible()) << "Enter closed the window";
     QTest::mouseClick(FindCtrlAs<QAbstractButton>(first, 1014), Qt::LeftButton);
     ASSERT_TRUE(PumpLive([&] { return first.isNull(); }, 3000)) << "its close button did not close it";
+}
+
+TEST_F(ToolsLive, QuoteLinksLostAloneComeBackWhileTheOrderSessionStays)
+{
+    auto* session = static_cast<CSession*>(global.m_pSession);
+    ASSERT_TRUE(session->AllQuoteServersConnected());
+    frame->UpdateStatusPanes();
+    EXPECT_EQ(frame->QuotePaneState(), 1) << "the Q pane is not green with every quote server up";
+
+    // The network drops the quote links only: the Q pane leaves green, the trader stays logged in.
+    server.DropQuoteConnections();
+    ASSERT_TRUE(PumpLive([&] { return !session->AllQuoteServersConnected(); })) << "the lost quote links went unnoticed";
+    frame->UpdateStatusPanes();
+    EXPECT_NE(frame->QuotePaneState(), 1);
+    EXPECT_TRUE(global.IsLoggedIn()) << "the order session went with the quote links";
+    tvltest::SaveScreenshot(frame, "quote_links_lost");
+
+    // The quote timer (every 10 s) connects them again; no new login is needed.
+    frame->OnTimer(tvl::shell::kTimerQuotes);
+    ASSERT_TRUE(PumpLive([&] { return session->AllQuoteServersConnected(); })) << "the quote links did not come back";
+    frame->UpdateStatusPanes();
+    EXPECT_EQ(frame->QuotePaneState(), 1);
+    EXPECT_TRUE(global.IsLoggedIn());
+    tvltest::SaveScreenshot(frame, "quote_links_back");
 }
 
 TEST_F(ToolsLive, ListsFromTheSettingsMenuOpenOverTheCache)
