@@ -14,6 +14,7 @@
 
 #include "FrontEnd/Zari/level1/core/L1BorrowStatus.h"
 #include "FrontEnd/Zari/level1/core/L1HotkeySend.h"
+#include "FrontEnd/Zari/level1/core/L1MarketAlert.h"
 #include "FrontEnd/Zari/level1/core/L1QuoteReply.h"
 #include "FrontEnd/Zari/level1/core/L1SideWords.h"
 #include "FrontEnd/Zari/level1/ui/L1ColumnChooser.h"
@@ -31,6 +32,8 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
     : CBaseFrame(parent), m_Services(services)
 {
     SetWindowKind(kWindowKind);
+    if (m_Services.ReadStation)
+        m_Services.ReadStation(m_Services);
     if (opener) {
         m_Opener = *opener;
         m_bHasOpener = true;
@@ -171,6 +174,7 @@ void CLevelOneFrame::ChangeSymbol(const std::string& symbol)
     m_bEtb = m_bTpp = false;
     m_pStatus->ResetIndicators();
     Form().SetText(L1Field::Symbol, m_Row.Symbol);
+    FillDestCombo(m_Row.Symbol);
     if (m_Row.Symbol.empty()) {
         Form().SetText(L1Field::Qty, "0");
         Form().SetText(L1Field::Price, "");
@@ -194,6 +198,7 @@ void CLevelOneFrame::OnQuoteReply(const CQuoteInfo* item)
     m_Row.Quote = &m_Quote;
     m_Row.NetChangeMark = m_Quote.NetChange > 0 ? 'U' : m_Quote.NetChange < 0 ? 'D' : '?';
     m_Row.News = m_Quote.NewsFlag(); // the row's copy; a click on the news icon clears it
+    UpdateRowExtras();
     Form().SetText(L1Field::Symbol, item->Sym);
     AddSymbolToHistory();
     if (m_bKeepLoadedOrder)
@@ -332,7 +337,7 @@ void CLevelOneFrame::OnPositionMsg(const std::string& root, const std::string& a
 void CLevelOneFrame::RequestBorrowStatus()
 {
     m_bEtb = false;
-    m_pStatus->SetIndicators(m_bEtb, false, m_bTpp);
+    m_pStatus->SetIndicators(m_bEtb, L1ShortSaleRestricted(m_Row), m_bTpp);
     const std::string text = L1BorrowRequestText(m_strAcct, Root());
     if (!text.empty() && m_Services.SendBorrowRequest)
         m_Services.SendBorrowRequest(text, m_strAcct);
@@ -348,7 +353,7 @@ void CLevelOneFrame::OnBorrowStatus(bool etb, bool tpp)
 {
     m_bEtb = etb;
     m_bTpp = tpp;
-    m_pStatus->SetIndicators(etb, false, tpp);
+    m_pStatus->SetIndicators(etb, L1ShortSaleRestricted(m_Row), tpp);
 }
 
 int CLevelOneFrame::OnSend()
@@ -495,14 +500,15 @@ void CLevelOneFrame::SaveSettings(int number)
         SaveL1WindowPos(m_Settings, file);
 }
 
-void CLevelOneFrame::FillDestCombo()
+void CLevelOneFrame::FillDestCombo(const std::string& symbol)
 {
     auto* box = qobject_cast<QComboBox*>(FieldControl(L1Field::Dest));
-    if (box == nullptr || !m_Services.DestinationNames)
+    if (box == nullptr || (!m_Services.DestinationNames && !m_Services.DestinationsFor))
         return;
     const QString kept = box->currentText();
+    const std::string sym = symbol.empty() ? tvlgui::Trim(SymbolFieldText()) : symbol;
     box->clear();
-    for (const std::string& name : m_Services.DestinationNames())
+    for (const std::string& name : m_Services.DestinationsFor ? m_Services.DestinationsFor(sym) : m_Services.DestinationNames())
         box->addItem(QString::fromStdString(name));
     box->setCurrentIndex(box->findText(kept, Qt::MatchExactly));
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/level1/core/L1KeyHost.h"
 #include "FrontEnd/Zari/level1/core/L1KeyRules.h"
@@ -68,6 +69,14 @@ struct CL1FrameServices {
     std::function<std::vector<std::string>()> EnabledPrices;
     bool GtdTifOffered = true;
     std::function<std::vector<std::string>()> AccountNames, DestinationNames;
+    // The destination combo's list for a symbol: the destinations of the symbol's market (null:
+    // DestinationNames whatever the symbol).
+    std::function<std::vector<std::string>(const std::string& symbol)> DestinationsFor;
+    // Reads the station's market code, good-till-date bit and second stop-type switch into the
+    // fields above again (null: they stand as given); run at start and on each station configuration.
+    std::function<void(CL1FrameServices&)> ReadStation;
+    // The market alert record kept under "%s_%s" of symbol and market code (null or none: no record).
+    std::function<const CMdxInfo*(const std::string& key)> FindMarketRecord;
     std::function<int(QDialog*)> RunModal;
     // The keys: the application's hotkey table (null: no hotkeys), the key switches, and the
     // application's side of the key actions (null: a host that does nothing and answers No).
@@ -146,7 +155,8 @@ public:
     void OnSettingsChanged(int number, int resetFlags) override;
     // The destination box of the active form from the application's equity destinations, the
     // shown one kept when the new list has it; a new list from the server fills it again.
-    void FillDestCombo();
+    // The destination combo for the symbol's market; empty: the symbol field's text.
+    void FillDestCombo(const std::string& symbol = std::string());
     void OnPropDestList() override;
     // Command 32776: the column chooser, run modally; OK applies and saves the columns.
     void OnColumnSettings();
@@ -244,6 +254,10 @@ private:
     bool m_bKeepLoadedOrder = false; // the next quote reply of the symbol keeps the form's fields
     CSwRow m_Row;
     CQuoteInfo m_Quote;
+    // The window's copy of the row's market alert record (the row's linked record points here, so
+    // a record the cache drops never dangles); taken again at each reply and alert.
+    CMdxInfo m_Linked;
+    void UpdateRowExtras();
     int m_nPosition = 0;
     std::string m_strAcct;
     bool m_bEtb = false, m_bTpp = false;

@@ -163,6 +163,8 @@ void CLevelOneFrame::OnStationConfig()
 {
     // The entitlements may have changed: the lists that depend on them, the currency and order-flag
     // boxes, and the symbol's subscription with its position read again.
+    if (m_Services.ReadStation)
+        m_Services.ReadStation(m_Services);
     FillDestCombo();
     FillPriceCombo();
     FillTifCombo();

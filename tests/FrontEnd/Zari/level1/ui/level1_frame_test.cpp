@@ -2,6 +2,8 @@
 // the defaults, pushes only mark the bar for the next tick, Send goes through the gate, and the
 // status bar shows positions and order texts.
 #include "FrontEnd/Zari/alerts/model/Alert.h"
+#include "FrontEnd/Zari/cache/MdxInfo.h"
+#include "gui/format/ResText.h"
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
 #include "FrontEnd/Zari/level1/ui/L1StatusBar.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
@@ -17,6 +19,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -29,6 +33,13 @@ struct FrameFixture : ::testing::Test {
     std::unique_ptr<CLevelOneFrame> frame;
     // The application's equity destinations, when a test gives them.
     std::vector<std::string> destNames;
+    // The destinations by the symbol's market, when a test gives them.
+    std::function<std::vector<std::string>(const std::string&)> destsFor;
+    // The cache's market alert records by key, and the station's values the window reads.
+    std::map<std::string, CMdxInfo> records;
+    char marketCode = 0;
+    bool gtdBit = false;
+    int stationReads = 0;
 
     void Make(const CL1Opener* opener = nullptr)
     {
@@ -45,6 +56,16 @@ struct FrameFixture : ::testing::Test {
         };
         if (!destNames.empty())
             s.DestinationNames = [this] { return destNames; };
+        s.DestinationsFor = destsFor;
+        s.FindMarketRecord = [this](const std::string& key) -> const CMdxInfo* {
+            auto it = records.find(key);
+            return it == records.end() ? nullptr : &it->second;
+        };
+        s.ReadStation = [this](CL1FrameServices& into) {
+            into.MarketCode = marketCode;
+            into.GtdTifOffered = gtdBit;
+            ++stationReads;
+        };
         s.GlobalDefaults.QtyToOpen = 200;
         s.GlobalDefaults.FlatPrice = "Flat";
         s.GlobalDefaults.BuyPrice = "(Ask)";
@@ -283,6 +304,102 @@ TEST_F(FrameFixture, MarketAlertMarksTheQuoteBar)
     frame->OnSlowTick();
     EXPECT_EQ(frame->QuoteBar()->Icons, (std::vector<L1Icon>{L1Icon::Imbalance1, L1Icon::Day2}));
     tvltest::SaveScreenshot(frame.get(), "level1_market_alert");
+}
+
+// The quote's market alert record (the cache's, under symbol and market code) links to the row:
+// its status code shows "SSR" in the status bar and its two prices fill columns 22 and 23; the
+// next alert takes the record again, and a record the cache has dropped unlinks the row.
+TEST_F(FrameFixture, MarketRecordGivesTheRestrictionAndTheImbalancePrices)
+{
+    Make();
+    frame->Settings().ColWidths[22] = 70;
+    frame->Settings().ColWidths[23] = 70;
+    frame->QuoteBar()->SetupColumns(frame->Settings());
+    CMdxInfo& record = records["IBM_N"];
+    record.StatusCode = 2;
+    record.ThirdPrice = 125.45;
+    frame->ChangeSymbol("IBM");
+    CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
+    reply.Market = '*';
+    reply.ListingExch = "N";
+    frame->OnQuoteReply(&reply);
+    frame->OnSlowTick();
+    QLabel* ssr = nullptr; // the status bar's 1002 (the form's Send button carries the same id)
+    for (auto* l : frame->StatusBarL1()->findChildren<QLabel*>())
+        if (l->property("ctrlId").toInt() == 1002)
+            ssr = l;
+    ASSERT_NE(ssr, nullptr);
+    EXPECT_EQ(ssr->text(), "SSR");
+    EXPECT_EQ(frame->QuoteBar()->item(0, 22)->text(), "125.45");
+    EXPECT_EQ(frame->QuoteBar()->item(0, 23)->text(), "") << "a reference price of 0 shows nothing";
+    tvltest::SaveScreenshot(frame.get(), "level1_market_record");
+
+    // The cache has applied the next alert to its record before the window hears it.
+    record.StatusCode = 0;
+    record.FourthPrice = 125.30;
+    CAlert2Msg a;
+    a.Sym = "IBM";
+    a.Source = "N";
+    a.AlertTypes[0] = 0x1;
+    frame->OnAlert2(a);
+    frame->OnSlowTick();
+    EXPECT_EQ(ssr->text(), "");
+    EXPECT_EQ(frame->QuoteBar()->item(0, 23)->text(), "125.30");
+
+    records.clear(); // the cache dropped its records: the row keeps no pointer into them
+    frame->OnAlert2(a);
+    frame->OnSlowTick();
+    EXPECT_EQ(frame->Row().Linked, nullptr);
+    EXPECT_EQ(frame->QuoteBar()->item(0, 22)->text(), "");
+}
+
+// Each symbol load lists the destinations of the symbol's market, keeping the choice it had when
+// the new list still holds it.
+TEST_F(FrameFixture, DestinationBoxFollowsTheSymbolsMarket)
+{
+    destsFor = [](const std::string& sym) {
+        return sym.size() > 3 && sym.substr(sym.size() - 3) == ".TO" ? std::vector<std::string>{"TSXA", "CHIX"}
+                                                                     : std::vector<std::string>{"NSDQ", "CHIX"};
+    };
+    Make();
+    auto* dest = qobject_cast<QComboBox*>(Ctrl(1162));
+    ASSERT_NE(dest, nullptr);
+    frame->ChangeSymbol("IBM");
+    ASSERT_EQ(dest->count(), 2);
+    EXPECT_EQ(dest->itemText(0), "NSDQ");
+    dest->setCurrentIndex(1); // CHIX
+    frame->ChangeSymbol("RY.TO");
+    ASSERT_EQ(dest->count(), 2);
+    EXPECT_EQ(dest->itemText(0), "TSXA");
+    EXPECT_EQ(dest->currentText(), "CHIX");
+    dest->setCurrentIndex(0); // TSXA, which the domestic list lacks
+    frame->ChangeSymbol("IBM");
+    EXPECT_EQ(dest->itemText(0), "NSDQ");
+    EXPECT_EQ(dest->currentIndex(), -1);
+}
+
+// The station's good-till-date bit and market code are read at start and again on each station
+// configuration; the extended form's time-in-force list follows them.
+TEST_F(FrameFixture, StationConfigurationRereadsTheGoodTillDateBitAndMarketCode)
+{
+    Make();
+    EXPECT_EQ(stationReads, 1);
+    frame->SwitchView(true);
+    auto* tif = qobject_cast<QComboBox*>(Ctrl(1217));
+    ASSERT_NE(tif, nullptr);
+    const QString gtd = QString::fromStdString(GuiResText(5720, "GTD"));
+    EXPECT_EQ(tif->findText(gtd), -1) << "no GTD without the station's bit";
+
+    gtdBit = true;
+    frame->OnStationConfig();
+    EXPECT_EQ(stationReads, 2);
+    EXPECT_NE(tif->findText(gtd), -1);
+    EXPECT_NE(tif->findText("IOC"), -1);
+
+    marketCode = 'L';
+    frame->OnStationConfig();
+    ASSERT_EQ(tif->count(), 2) << "market code L: DAY alone, after the empty entry";
+    EXPECT_EQ(tif->itemText(1), "DAY");
 }
 
 TEST_F(FrameFixture, PendingWorkWaitsForTheWindowsOwnReply)
