@@ -74,6 +74,8 @@ void CLevelOneFrame::MakeViewEx()
 void CLevelOneFrame::FillTifCombo()
 {
     if (m_pViewEx)
+        m_pViewEx->SetGoodTillDateOffered(m_Services.GtdTifOffered);
+    if (m_pViewEx)
         m_pViewEx->SetTifChoices(L1TifChoices(m_Services.MarketCode,
                                               m_Services.EnabledTifs ? m_Services.EnabledTifs() : std::vector<std::string>{},
                                               m_Services.GtdTifOffered, GuiResText(5720, "GTD")));

@@ -317,6 +317,12 @@ void CLevelOneViewEx::SetTifChoices(const std::vector<std::string>& entries)
     SetChoices(m_pTif, list);
 }
 
+void CLevelOneViewEx::SetGoodTillDateOffered(bool offered)
+{
+    m_pDate->setVisible(offered);
+    m_pDateLabel->setVisible(offered);
+}
+
 void CLevelOneViewEx::SetStations(const std::vector<std::string>& stations)
 {
     const QString typed = m_pStation->currentText();

@@ -389,12 +389,16 @@ TEST_F(FrameFixture, StationConfigurationRereadsTheGoodTillDateBitAndMarketCode)
     ASSERT_NE(tif, nullptr);
     const QString gtd = QString::fromStdString(GuiResText(5720, "GTD"));
     EXPECT_EQ(tif->findText(gtd), -1) << "no GTD without the station's bit";
+    QWidget* date = Ctrl(2298);
+    ASSERT_NE(date, nullptr);
+    EXPECT_TRUE(date->isHidden()) << "nor its date control";
 
     gtdBit = true;
     frame->OnStationConfig();
     EXPECT_EQ(stationReads, 2);
     EXPECT_NE(tif->findText(gtd), -1);
     EXPECT_NE(tif->findText("IOC"), -1);
+    EXPECT_FALSE(date->isHidden());
 
     marketCode = 'L';
     frame->OnStationConfig();
