@@ -175,6 +175,7 @@ void CLevelOneFrame::ChangeSymbol(const std::string& symbol)
     m_pStatus->ResetIndicators();
     Form().SetText(L1Field::Symbol, m_Row.Symbol);
     FillDestCombo(m_Row.Symbol);
+    FillStopTypeCombo(m_Row.Symbol); // the Japan-only entry follows the symbol
     if (m_Row.Symbol.empty()) {
         Form().SetText(L1Field::Qty, "0");
         Form().SetText(L1Field::Price, "");

@@ -67,6 +67,10 @@ struct CL1FrameServices {
     std::function<std::vector<std::string>()> EnabledTifs;
     // The extended form's price list: the trader's enabled price keywords (null or empty: all).
     std::function<std::vector<std::string>()> EnabledPrices;
+    // The extended form's stop types: the trader's enabled price types (null or empty: all), and
+    // whether a symbol is Japanese (null: none is).
+    std::function<std::vector<std::string>()> EnabledStopTypes;
+    std::function<bool(const std::string& symbol)> IsJapanSymbol;
     bool GtdTifOffered = true;
     std::function<std::vector<std::string>()> AccountNames, DestinationNames;
     // The destination combo's list for a symbol: the destinations of the symbol's market (null:
@@ -286,6 +290,8 @@ private:
     void MakeViewEx();
     void FillTifCombo();
     void FillPriceCombo();
+    // The extended form's stop-type list for the symbol (empty: the quote row's).
+    void FillStopTypeCombo(const std::string& symbol = std::string());
     void OnIconSlotPicked(int slot);
     void AddSymbolToHistory();
     std::vector<std::string> m_SymbolHistory; // the symbol list kept across a change of form

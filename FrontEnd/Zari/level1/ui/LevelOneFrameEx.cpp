@@ -1,6 +1,7 @@
 // The Level 1 frame's extended form: switching between the two forms with the shared fields,
 // the extended form's sends and defaults, and its station list asked for without waiting.
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/level1/core/L1StopTypeChoices.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -67,6 +68,7 @@ void CLevelOneFrame::MakeViewEx()
     ex->ApplyEntitlements(m_Services.App->Features(), m_Services.App->Features2());
     FillTifCombo();
     FillPriceCombo();
+    FillStopTypeCombo();
     for (QWidget* w : ex->findChildren<QWidget*>())
         w->installEventFilter(this);
 }
@@ -79,6 +81,24 @@ void CLevelOneFrame::FillTifCombo()
         m_pViewEx->SetTifChoices(L1TifChoices(m_Services.MarketCode,
                                               m_Services.EnabledTifs ? m_Services.EnabledTifs() : std::vector<std::string>{},
                                               m_Services.GtdTifOffered, GuiResText(5720, "GTD")));
+}
+
+void CLevelOneFrame::FillStopTypeCombo(const std::string& symbol)
+{
+    if (!m_pViewEx)
+        return;
+    const std::string sym = symbol.empty() ? m_Row.Symbol : symbol;
+    CL1StopTypeRights r;
+    r.MarketCode = m_Services.MarketCode;
+    r.Features = m_Services.App->Features();
+    r.ServerStop = m_Services.ServerStopType;
+    r.Japan = !sym.empty() && m_Services.IsJapanSymbol && m_Services.IsJapanSymbol(sym);
+    m_pViewEx->SetStopTypeChoices(L1StopTypeChoices(
+        r, m_Services.EnabledStopTypes ? m_Services.EnabledStopTypes() : std::vector<std::string>{}, [](int id) {
+            const char* english = id == 2823 ? "STP" : id == 2712 ? "STP LMT" : id == 2824 ? "S-STP"
+                                : id == 2713 ? "S-STP LMT" : id == 2714 ? "T-STP" : id == 3064 ? "CLO" : "NONE";
+            return GuiResText(id, english);
+        }));
 }
 
 void CLevelOneFrame::FillPriceCombo()
@@ -170,6 +190,7 @@ void CLevelOneFrame::OnStationConfig()
     FillDestCombo();
     FillPriceCombo();
     FillTifCombo();
+    FillStopTypeCombo();
     if (m_pViewEx)
         m_pViewEx->ApplyEntitlements(m_Services.App->Features(), m_Services.App->Features2());
     if (!m_Row.Symbol.empty() && m_Services.RequestQuote) {

@@ -317,6 +317,16 @@ void CLevelOneViewEx::SetTifChoices(const std::vector<std::string>& entries)
     SetChoices(m_pTif, list);
 }
 
+void CLevelOneViewEx::SetStopTypeChoices(const std::vector<std::string>& entries)
+{
+    std::vector<std::string> list{""};
+    list.insert(list.end(), entries.begin(), entries.end());
+    SetChoices(m_pStopType, list);
+    if (m_pStopType->currentIndex() < 0)
+        m_pStopType->setCurrentIndex(0);
+    Recompute();
+}
+
 void CLevelOneViewEx::SetGoodTillDateOffered(bool offered)
 {
     m_pDate->setVisible(offered);

@@ -131,6 +131,14 @@ public:
             const CGlobalSettings* g = self->m_Global.GlobalSettings();
             return g ? std::vector<std::string>(g->m_lstTifs.begin(), g->m_lstTifs.end()) : std::vector<std::string>{};
         };
+        s.EnabledStopTypes = [self = shared_from_this()] {
+            const CGlobalSettings* g = self->m_Global.GlobalSettings();
+            return g ? std::vector<std::string>(g->m_lstPriceTypes.begin(), g->m_lstPriceTypes.end())
+                     : std::vector<std::string>{};
+        };
+        s.IsJapanSymbol = [self = shared_from_this()](const std::string& symbol) {
+            return self->m_Global.IsJapanSymbol(symbol, false);
+        };
         s.EnabledPrices = [self = shared_from_this()] {
             const CGlobalSettings* g = self->m_Global.GlobalSettings();
             return g ? std::vector<std::string>(g->m_lstPrices.begin(), g->m_lstPrices.end()) : std::vector<std::string>{};

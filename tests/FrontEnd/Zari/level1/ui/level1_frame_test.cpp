@@ -38,7 +38,7 @@ struct FrameFixture : ::testing::Test {
     // The cache's market alert records by key, and the station's values the window reads.
     std::map<std::string, CMdxInfo> records;
     char marketCode = 0;
-    bool gtdBit = false;
+    bool gtdBit = false, serverStop = false;
     int stationReads = 0;
 
     void Make(const CL1Opener* opener = nullptr)
@@ -57,6 +57,7 @@ struct FrameFixture : ::testing::Test {
         if (!destNames.empty())
             s.DestinationNames = [this] { return destNames; };
         s.DestinationsFor = destsFor;
+        s.IsJapanSymbol = [](const std::string& sym) { return sym.size() > 3 && sym.substr(sym.size() - 3) == ".JP"; };
         s.FindMarketRecord = [this](const std::string& key) -> const CMdxInfo* {
             auto it = records.find(key);
             return it == records.end() ? nullptr : &it->second;
@@ -64,6 +65,7 @@ struct FrameFixture : ::testing::Test {
         s.ReadStation = [this](CL1FrameServices& into) {
             into.MarketCode = marketCode;
             into.GtdTifOffered = gtdBit;
+            into.ServerStopType = serverStop;
             ++stationReads;
         };
         s.GlobalDefaults.QtyToOpen = 200;
@@ -404,6 +406,36 @@ TEST_F(FrameFixture, StationConfigurationRereadsTheGoodTillDateBitAndMarketCode)
     frame->OnStationConfig();
     ASSERT_EQ(tif->count(), 2) << "market code L: DAY alone, after the empty entry";
     EXPECT_EQ(tif->itemText(1), "DAY");
+}
+
+// The extended form's stop-type list follows the station (the second stop types with Features 0x100
+// and the login's switch) and the symbol: a Japanese one offers its off-exchange entry before NONE,
+// and loading another market's symbol takes it away.
+TEST_F(FrameFixture, StopTypeListFollowsTheStationAndTheSymbolsMarket)
+{
+    app.features = 0x100;
+    Make();
+    frame->SwitchView(true);
+    auto* stop = qobject_cast<QComboBox*>(Ctrl(1139));
+    ASSERT_NE(stop, nullptr);
+    EXPECT_EQ(stop->findText("S-STP"), -1) << "the bit without the login's switch";
+    EXPECT_EQ(stop->findText("T-STP"), -1) << "no trailing stops without Features 0x10000";
+    EXPECT_NE(stop->findText("STP LMT"), -1);
+    EXPECT_EQ(stop->findText("OFFX"), -1);
+    EXPECT_EQ(stop->currentIndex(), 0) << "nothing chosen";
+
+    serverStop = true;
+    frame->OnStationConfig();
+    EXPECT_NE(stop->findText("S-STP"), -1);
+    EXPECT_NE(stop->findText("S-STP LMT"), -1);
+
+    frame->ChangeSymbol("7203.JP");
+    const int offx = stop->findText("OFFX");
+    ASSERT_NE(offx, -1);
+    EXPECT_EQ(stop->itemText(offx + 1), "NONE");
+    EXPECT_EQ(offx + 2, stop->count());
+    frame->ChangeSymbol("IBM");
+    EXPECT_EQ(stop->findText("OFFX"), -1);
 }
 
 TEST_F(FrameFixture, PendingWorkWaitsForTheWindowsOwnReply)
