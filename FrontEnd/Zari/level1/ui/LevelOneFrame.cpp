@@ -120,6 +120,7 @@ void CLevelOneFrame::StartUp()
     }
     UpdateIcon();
     FillDestCombo();
+    FillAcctCombo();
     if (m_pReplaceOrder) {
         SwitchView(true);
         LoadReplaceOrder();
@@ -379,6 +380,7 @@ void CLevelOneFrame::ApplySymbolDefaults()
     std::string root, cls;
     m_pHost->SplitSymbol(symbol, root, cls);
     Form().SetText(L1Field::Acct, m_pRules->DefaultAcct(symbol, root, dest, opener));
+    SelectAcctCommission();
     OnAcctSymbolChanged(true);
     if (!m_bOpenedWithValues)
         OnSideChanged("", true);

@@ -71,6 +71,8 @@ struct CL1FrameServices {
     // whether a symbol is Japanese (null: none is).
     std::function<std::vector<std::string>()> EnabledStopTypes;
     std::function<bool(const std::string& symbol)> IsJapanSymbol;
+    // The cache's commission schedule names, for the extended form's commission list (null: none).
+    std::function<std::vector<std::string>()> CommissionNames;
     bool GtdTifOffered = true;
     std::function<std::vector<std::string>()> AccountNames, DestinationNames;
     // The destination combo's list for a symbol: the destinations of the symbol's market (null:
@@ -290,6 +292,14 @@ private:
     void MakeViewEx();
     void FillTifCombo();
     void FillPriceCombo();
+    // The account combo of the shown form: every account of the cache, the typed text kept.
+    void FillAcctCombo();
+    // The extended form's commission list: the no-commission entry, then the cache's schedules;
+    // the account's own schedule is selected.
+    void FillCommissionCombo();
+    // The account's commission schedule in the extended form (empty: the account field's text),
+    // else the no-commission entry; only while a symbol load is under way.
+    void SelectAcctCommission(const std::string& acct = std::string());
     // The extended form's stop-type list for the symbol (empty: the quote row's).
     void FillStopTypeCombo(const std::string& symbol = std::string());
     void OnIconSlotPicked(int slot);

@@ -63,6 +63,10 @@ void CLevelOneFrame::MakeViewEx()
     connect(ex, &CLevelOneViewEx::symbolEntered, this, [this](const QString& s) { EnterSymbol(s.toStdString()); });
     connect(ex, &CLevelOneViewEx::sideChanged, this, [this](const QString& s) { OnSideChanged(s.toStdString(), false); });
     connect(ex, &CLevelOneViewEx::standardLayoutWanted, this, [this] { SwitchView(false); });
+    connect(ex, &CLevelOneViewEx::accountEdited, this, [this] {
+        SelectAcctCommission();
+        OnAcctSymbolChanged(true);
+    });
     connect(ex, &CLevelOneViewEx::stationListWanted, this,
             [this](const QString& acct) { OnStationListWanted(acct.toStdString()); });
     ex->ApplyEntitlements(m_Services.App->Features(), m_Services.App->Features2());
@@ -81,6 +85,53 @@ void CLevelOneFrame::FillTifCombo()
         m_pViewEx->SetTifChoices(L1TifChoices(m_Services.MarketCode,
                                               m_Services.EnabledTifs ? m_Services.EnabledTifs() : std::vector<std::string>{},
                                               m_Services.GtdTifOffered, GuiResText(5720, "GTD")));
+}
+
+void CLevelOneFrame::FillAcctCombo()
+{
+    auto* box = qobject_cast<QComboBox*>(FieldControl(L1Field::Acct));
+    if (!box || !m_Services.AccountNames)
+        return;
+    const QString kept = box->currentText();
+    const QSignalBlocker block(box);
+    box->clear();
+    for (const std::string& name : m_Services.AccountNames())
+        box->addItem(QString::fromStdString(name));
+    if (box->isEditable())
+        box->setEditText(kept);
+    else
+        box->setCurrentIndex(box->findText(kept, Qt::MatchExactly));
+}
+
+void CLevelOneFrame::FillCommissionCombo()
+{
+    if (!m_pViewEx)
+        return;
+    auto* box = qobject_cast<QComboBox*>(m_pViewEx->GetFieldControl(19));
+    if (!box)
+        return;
+    const QSignalBlocker block(box);
+    box->clear();
+    box->addItem(QString::fromStdString(GuiResText(2861, "<No Commission>")));
+    if (m_Services.CommissionNames)
+        for (const std::string& name : m_Services.CommissionNames())
+            if (!name.empty())
+                box->addItem(QString::fromStdString(name));
+    box->setCurrentIndex(0);
+    SelectAcctCommission();
+}
+
+void CLevelOneFrame::SelectAcctCommission(const std::string& acct)
+{
+    if (!m_pViewEx || !m_bExtended || !m_bSymbolChanged)
+        return;
+    auto* box = qobject_cast<QComboBox*>(m_pViewEx->GetFieldControl(19));
+    if (!box)
+        return;
+    const std::string a = acct.empty() ? tvlgui::Trim(m_pViewEx->Text(L1Field::Acct)) : acct;
+    const std::string name = a.empty() ? std::string() : m_Services.App->CommissionName(a);
+    const int at = name.empty() ? -1 : box->findText(QString::fromStdString(name), Qt::MatchExactly);
+    box->setCurrentIndex(at >= 0 ? at : 0);
 }
 
 void CLevelOneFrame::FillStopTypeCombo(const std::string& symbol)
@@ -141,6 +192,7 @@ void CLevelOneFrame::SwitchView(bool extended)
             combo->addItem(QString::fromStdString(sym));
     }
     FillDestCombo();
+    FillAcctCombo();
     for (int i = 0; i < 6; ++i)
         to.Select(fields[i], values[i]);
     to.UpdateSideColors();
@@ -149,6 +201,7 @@ void CLevelOneFrame::SwitchView(bool extended)
         // The shared fields stay as the plain form had them.
         for (int i = 1; i < 6; ++i)
             to.Select(fields[i], values[i]);
+        FillCommissionCombo();
         m_pViewEx->Recompute();
     }
     adjustSize();

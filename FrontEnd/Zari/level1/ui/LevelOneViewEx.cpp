@@ -148,6 +148,9 @@ CLevelOneViewEx::CLevelOneViewEx(QWidget* parent) : QWidget(parent)
         }
         Recompute();
     });
+    connect(m_pAcct, &QComboBox::activated, this, [this] { emit accountEdited(); });
+    if (m_pAcct->lineEdit())
+        connect(m_pAcct->lineEdit(), &QLineEdit::textEdited, this, [this] { emit accountEdited(); });
     connect(m_pStation, &CL1StationCombo::aboutToDrop, this,
             [this] { emit stationListWanted(m_pAcct->currentText().trimmed()); });
     // Every change recomputes the enabling.

@@ -88,6 +88,8 @@ signals:
     void sideChanged(const QString& side);
     void stationListWanted(const QString& account);
     void standardLayoutWanted();
+    // The trader chose or typed an account (not a text the window put there).
+    void accountEdited();
 
 private:
     QComboBox* Combo(L1Field f) const;

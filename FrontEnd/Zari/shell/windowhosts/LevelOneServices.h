@@ -136,6 +136,22 @@ public:
             return g ? std::vector<std::string>(g->m_lstPriceTypes.begin(), g->m_lstPriceTypes.end())
                      : std::vector<std::string>{};
         };
+        s.AccountNames = [self = shared_from_this()] {
+            std::vector<std::string> names;
+            if (CBaseCache* cache = self->m_Global.ClientCache())
+                for (const auto& [key, item] : cache->m_mapAccounts)
+                    if (item && !item->Acct.empty())
+                        names.push_back(item->Acct);
+            return names;
+        };
+        s.CommissionNames = [self = shared_from_this()] {
+            std::vector<std::string> names;
+            if (CBaseCache* cache = self->m_Global.ClientCache())
+                for (const auto& [name, item] : cache->m_mapCommItems)
+                    if (item)
+                        names.push_back(name);
+            return names;
+        };
         s.IsJapanSymbol = [self = shared_from_this()](const std::string& symbol) {
             return self->m_Global.IsJapanSymbol(symbol, false);
         };

@@ -9,6 +9,7 @@
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
 #include "tests/FrontEnd/Zari/level1/core/L1Fakes.h"
 #include "tests/support/Screenshot.h"
 
@@ -40,6 +41,7 @@ struct FrameFixture : ::testing::Test {
     char marketCode = 0;
     bool gtdBit = false, serverStop = false;
     int stationReads = 0;
+    std::vector<std::string> accounts, schedules;
 
     void Make(const CL1Opener* opener = nullptr)
     {
@@ -57,6 +59,9 @@ struct FrameFixture : ::testing::Test {
         if (!destNames.empty())
             s.DestinationNames = [this] { return destNames; };
         s.DestinationsFor = destsFor;
+        if (!accounts.empty())
+            s.AccountNames = [this] { return accounts; };
+        s.CommissionNames = [this] { return schedules; };
         s.IsJapanSymbol = [](const std::string& sym) { return sym.size() > 3 && sym.substr(sym.size() - 3) == ".JP"; };
         s.FindMarketRecord = [this](const std::string& key) -> const CMdxInfo* {
             auto it = records.find(key);
@@ -436,6 +441,45 @@ TEST_F(FrameFixture, StopTypeListFollowsTheStationAndTheSymbolsMarket)
     EXPECT_EQ(offx + 2, stop->count());
     frame->ChangeSymbol("IBM");
     EXPECT_EQ(stop->findText("OFFX"), -1);
+}
+
+// The account combo lists the cache's accounts in both forms; the extended form's commission list
+// holds the no-commission entry and the cache's schedules, and follows the account: its default on
+// the symbol's load, a chosen account's own schedule, no-commission for an account without one.
+TEST_F(FrameFixture, AccountListAndTheAccountsCommissionSchedule)
+{
+    accounts = {"ACC1", "ACC2", "ACC3"};
+    schedules = {"RETAIL", "PRO"};
+    app.commOf = {{"ACC1", "PRO"}, {"ACC2", "RETAIL"}, {"ACC3", ""}};
+    Make();
+    auto* acct = qobject_cast<QComboBox*>(Ctrl(1160));
+    ASSERT_NE(acct, nullptr);
+    EXPECT_EQ(acct->count(), 3);
+    frame->SwitchView(true);
+    QComboBox* exAcct = nullptr;
+    for (auto* c : frame->ViewEx()->findChildren<QComboBox*>())
+        if (c->property("ctrlId").toInt() == 1160)
+            exAcct = c;
+    ASSERT_NE(exAcct, nullptr);
+    EXPECT_EQ(exAcct->count(), 3) << "the extended form lists them too";
+    auto* comm = qobject_cast<QComboBox*>(frame->ViewEx()->GetFieldControl(19));
+    ASSERT_NE(comm, nullptr);
+    ASSERT_EQ(comm->count(), 3);
+    EXPECT_EQ(comm->itemText(1), "RETAIL");
+
+    frame->ChangeSymbol("IBM");
+    const CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
+    frame->OnQuoteReply(&reply);
+    EXPECT_EQ(frame->ViewEx()->Text(L1Field::Acct), "ACC1") << "the destination's default account";
+    EXPECT_EQ(comm->currentText(), "PRO");
+
+    exAcct->setFocus();
+    QTest::keyClick(exAcct, Qt::Key_Down); // ACC2, as a trader picks it
+    ASSERT_EQ(exAcct->currentText(), "ACC2");
+    EXPECT_EQ(comm->currentText(), "RETAIL");
+    QTest::keyClick(exAcct, Qt::Key_Down);
+    EXPECT_EQ(comm->currentIndex(), 0) << "an account without a schedule: no commission";
+    EXPECT_NE(frame->GetTitle().find("IBM"), std::string::npos);
 }
 
 TEST_F(FrameFixture, PendingWorkWaitsForTheWindowsOwnReply)
