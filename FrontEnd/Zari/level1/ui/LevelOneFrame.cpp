@@ -10,9 +10,11 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdlib>
 
 #include "FrontEnd/Zari/level1/core/L1BorrowStatus.h"
+#include "FrontEnd/Zari/level1/core/L1FieldSteps.h"
 #include "FrontEnd/Zari/level1/core/L1HotkeySend.h"
 #include "FrontEnd/Zari/level1/core/L1MarketAlert.h"
 #include "FrontEnd/Zari/level1/core/L1QuoteReply.h"
@@ -208,6 +210,7 @@ void CLevelOneFrame::OnQuoteReply(const CQuoteInfo* item)
     else if (!hotkeyWaiting)
         ApplySymbolDefaults();
     UpdateTitle();
+    SetFieldSteps();
     RepaintQuote();
     if (work == L1Work::None)
         return;
@@ -355,6 +358,7 @@ void CLevelOneFrame::OnBorrowStatus(bool etb, bool tpp)
 {
     m_bEtb = etb;
     m_bTpp = tpp;
+    SetFieldSteps();
     m_pStatus->SetIndicators(etb, L1ShortSaleRestricted(m_Row), tpp);
 }
 
@@ -596,6 +600,8 @@ bool CLevelOneFrame::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type t = event->type();
     if ((t == QEvent::KeyPress || t == QEvent::KeyRelease) && PreTranslateKey(static_cast<QKeyEvent*>(event), watched))
         return true;
+    if (t == QEvent::KeyPress && StepFieldByArrow(static_cast<QKeyEvent*>(event), watched))
+        return true;
     if (t == QEvent::MouseButtonPress || t == QEvent::MouseMove || t == QEvent::MouseButtonRelease) {
         auto* e = static_cast<QMouseEvent*>(event);
         const QPoint global = e->globalPosition().toPoint();
@@ -607,6 +613,54 @@ bool CLevelOneFrame::eventFilter(QObject* watched, QEvent* event)
             return true;
     }
     return CBaseFrame::eventFilter(watched, event);
+}
+
+void CLevelOneFrame::SetFieldSteps()
+{
+    const std::string symbol = m_Row.Symbol;
+    std::function<double(double)> step;
+    if (m_Services.SymbolPriceStep && !symbol.empty())
+        step = [this, &symbol](double def) { return m_Services.SymbolPriceStep(symbol, def); };
+    const int unit = symbol.empty() ? 0 : m_Services.Context->SymbolTradingUnit(symbol);
+    m_Steps = MoeFieldSteps(m_Services.Steps, step, unit);
+    if (m_bTpp)
+        m_Steps.Basic = 0.05;
+}
+
+bool CLevelOneFrame::StepFieldByArrow(QKeyEvent* e, QObject* watched)
+{
+    if ((e->key() != Qt::Key_Up && e->key() != Qt::Key_Down) ||
+        (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    const int dir = e->key() == Qt::Key_Up ? 1 : -1;
+    const bool shift = (e->modifiers() & Qt::ShiftModifier) != 0;
+    auto* w = qobject_cast<QWidget*>(watched);
+    const auto in = [w](QWidget* field) { return w && field && (w == field || field->isAncestorOf(w)); };
+    const L1Focus kind = in(FieldControl(L1Field::Price)) ? L1Focus::Price
+                       : in(FieldControl(L1Field::Qty))   ? L1Focus::Qty
+                                                          : L1Focus::Other;
+    switch (kind) {
+    case L1Focus::Price: {
+        if (!BeforePriceStep())
+            return true;
+        const double inc = shift && m_Steps.Shift > 0 ? m_Steps.Shift : m_Steps.Basic;
+        const std::string next = L1StepPrice(Form().Text(L1Field::Price), dir, inc > 0 ? inc : 0.01);
+        // A number never steps below the field's minimum price.
+        char* end = nullptr;
+        const double v = std::strtod(next.c_str(), &end);
+        if (end && *end == '\0' && !next.empty() && v < m_Steps.MinPrice)
+            return true;
+        Form().SetText(L1Field::Price, next);
+        return true;
+    }
+    case L1Focus::Qty: {
+        const int qty = std::atoi(Form().Text(L1Field::Qty).c_str());
+        const int step = m_Steps.QtyStep > 0 ? m_Steps.QtyStep : 100;
+        Form().SetText(L1Field::Qty, std::to_string(std::max(m_Steps.QtyMin, qty + dir * step)));
+        return true;
+    }
+    default: return false;
+    }
 }
 
 void CLevelOneFrame::ShowContextMenu(const QPoint& at)

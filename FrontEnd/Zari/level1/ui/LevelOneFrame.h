@@ -15,6 +15,7 @@
 #include "FrontEnd/Zari/level1/core/L1PendingWork.h"
 #include "FrontEnd/Zari/level1/core/L1QuoteTexts.h"
 #include "FrontEnd/Zari/level1/core/L1WindowSettings.h"
+#include "FrontEnd/Zari/level1/mini/core/MoeFieldSteps.h"
 #include "FrontEnd/Zari/level1/ui/L1RightDrag.h"
 #include "FrontEnd/Zari/quotelists/SwRow.h"
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
@@ -71,6 +72,10 @@ struct CL1FrameServices {
     // whether a symbol is Japanese (null: none is).
     std::function<std::vector<std::string>()> EnabledStopTypes;
     std::function<bool(const std::string& symbol)> IsJapanSymbol;
+    // The price and quantity fields' steps: the [OES-General] steps, each as the symbol's tick
+    // table gives it (null: the setting as it stands).
+    CMoeStepSettings Steps;
+    std::function<double(const std::string& symbol, double defaultStep)> SymbolPriceStep;
     // The cache's commission schedule names, for the extended form's commission list (null: none).
     std::function<std::vector<std::string>()> CommissionNames;
     bool GtdTifOffered = true;
@@ -264,6 +269,11 @@ private:
     // a record the cache drops never dangles); taken again at each reply and alert.
     CMdxInfo m_Linked;
     void UpdateRowExtras();
+    // The symbol's price and quantity steps (the TPP flag makes the basic price step 0.05), which
+    // the price and quantity fields' Up and Down keys and the step actions use.
+    CMoeFieldSteps m_Steps;
+    void SetFieldSteps();
+    bool StepFieldByArrow(QKeyEvent* e, QObject* watched);
     int m_nPosition = 0;
     std::string m_strAcct;
     bool m_bEtb = false, m_bTpp = false;

@@ -163,7 +163,11 @@ public:
         // The application's one hotkey table: the settings sheet's OK rebuilds it in place.
         s.HotKeys = &m_Global.HotKeyTable();
         s.Keys = &m_Keys;
+        s.SymbolPriceStep = [self = shared_from_this()](const std::string& symbol, double def) {
+            return self->m_Global.GetTickSize(symbol, def);
+        };
         if (const CGlobalSettings* g = m_Global.GlobalSettings()) {
+            s.Steps = {g->PriceInc, g->PriceIncLR, g->PriceIncShift, g->PriceIncLRShift, g->QtyInc};
             s.GlobalDefaults = GlobalOrderOptions(*g);
             s.AcctInTitle = g->AcctInTitle;
             s.SymOnLeft = g->SymOnLeft;

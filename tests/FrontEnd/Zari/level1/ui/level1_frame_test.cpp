@@ -62,6 +62,9 @@ struct FrameFixture : ::testing::Test {
         if (!accounts.empty())
             s.AccountNames = [this] { return accounts; };
         s.CommissionNames = [this] { return schedules; };
+        s.Steps = {0.01, 0.0, 0.10, 0.0, 100};
+        // The symbol's tick table: a price of 100 or more steps by 0.05 for the basic setting.
+        s.SymbolPriceStep = [](const std::string& sym, double def) { return sym == "IBM" && def == 0.01 ? 0.05 : def; };
         s.IsJapanSymbol = [](const std::string& sym) { return sym.size() > 3 && sym.substr(sym.size() - 3) == ".JP"; };
         s.FindMarketRecord = [this](const std::string& key) -> const CMdxInfo* {
             auto it = records.find(key);
@@ -480,6 +483,54 @@ TEST_F(FrameFixture, AccountListAndTheAccountsCommissionSchedule)
     QTest::keyClick(exAcct, Qt::Key_Down);
     EXPECT_EQ(comm->currentIndex(), 0) << "an account without a schedule: no commission";
     EXPECT_NE(frame->GetTitle().find("IBM"), std::string::npos);
+}
+
+// The price field's Up and Down keys step by the symbol's tick-table step (Shift by the Shift step),
+// the quantity field's by the step setting down to its minimum of 100, or by the symbol's trading
+// unit; a tick-pilot symbol (TPP) steps its price by 0.05.
+TEST_F(FrameFixture, ArrowKeysStepPriceAndQuantityBySymbolSteps)
+{
+    Make();
+    frame->ChangeSymbol("IBM");
+    const CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
+    frame->OnQuoteReply(&reply);
+    QWidget* price = Ctrl(1310);
+    ASSERT_NE(price, nullptr);
+    frame->View()->SetText(L1Field::Price, "125.40");
+    price->setFocus();
+    QTest::keyClick(price, Qt::Key_Up);
+    EXPECT_EQ(frame->View()->Text(L1Field::Price), "125.45") << "the tick table's step for IBM";
+    QTest::keyClick(price, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(frame->View()->Text(L1Field::Price), "125.35");
+    frame->View()->SetText(L1Field::Price, "(Bid) + .05");
+    QTest::keyClick(price, Qt::Key_Up);
+    EXPECT_EQ(frame->View()->Text(L1Field::Price), "(Bid) + .1") << "a relative price moves its offset";
+
+    auto* qty = Ctrl(1307);
+    ASSERT_NE(qty, nullptr);
+    frame->View()->SetText(L1Field::Qty, "200");
+    qty->setFocus();
+    QTest::keyClick(qty, Qt::Key_Up);
+    EXPECT_EQ(frame->View()->Text(L1Field::Qty), "300");
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(qty, Qt::Key_Down);
+    EXPECT_EQ(frame->View()->Text(L1Field::Qty), "100") << "never below the minimum";
+
+    ctx.unit["7203.JP"] = 500;
+    frame->ChangeSymbol("7203.JP");
+    CQuoteInfo jp = Quote(2500, 2501, 2490);
+    jp.Sym = "7203.JP";
+    frame->OnQuoteReply(&jp);
+    frame->View()->SetText(L1Field::Qty, "500");
+    qty->setFocus();
+    QTest::keyClick(qty, Qt::Key_Up);
+    EXPECT_EQ(frame->View()->Text(L1Field::Qty), "1000") << "the trading unit is the step";
+
+    frame->OnBorrowStatus(false, true);
+    frame->View()->SetText(L1Field::Price, "2500.00");
+    price->setFocus();
+    QTest::keyClick(price, Qt::Key_Up);
+    EXPECT_EQ(frame->View()->Text(L1Field::Price), "2500.05") << "TPP: 0.05";
 }
 
 TEST_F(FrameFixture, PendingWorkWaitsForTheWindowsOwnReply)
