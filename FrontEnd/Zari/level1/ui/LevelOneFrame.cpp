@@ -19,6 +19,8 @@
 #include "FrontEnd/Zari/level1/core/L1MarketAlert.h"
 #include "FrontEnd/Zari/level1/core/L1QuoteReply.h"
 #include "FrontEnd/Zari/level1/core/L1SideWords.h"
+#include "FrontEnd/Zari/level1/core/L1SymbolColours.h"
+#include "gui/skin/Skin.h"
 #include "FrontEnd/Zari/level1/ui/L1ColumnChooser.h"
 #include "FrontEnd/Zari/level1/ui/L1FrameMenu.h"
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
@@ -92,6 +94,8 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
 
     connect(m_pView, &CLevelOneView::sendPressed, this, [this] { OnSend(); });
     connect(m_pView, &CLevelOneView::symbolEntered, this, [this](const QString& s) { EnterSymbol(s.toStdString()); });
+    if (auto* sym = qobject_cast<QComboBox*>(m_pView->GetControl(L1Field::Symbol)))
+        connect(sym, &QComboBox::editTextChanged, this, [this] { UpdateSymbolColours(); });
     connect(m_pView, &CLevelOneView::sideChanged, this, [this](const QString& s) {
         OnSideChanged(s.toStdString(), false);
         Form().UpdateSideColors();
@@ -187,6 +191,7 @@ void CLevelOneFrame::ChangeSymbol(const std::string& symbol)
         m_Services.RequestQuote(m_Row.Symbol, true);
     }
     UpdateTitle();
+    UpdateSymbolColours();
     RepaintQuote();
 }
 
@@ -211,6 +216,7 @@ void CLevelOneFrame::OnQuoteReply(const CQuoteInfo* item)
         ApplySymbolDefaults();
     UpdateTitle();
     SetFieldSteps();
+    UpdateSymbolColours();
     RepaintQuote();
     if (work == L1Work::None)
         return;
@@ -613,6 +619,26 @@ bool CLevelOneFrame::eventFilter(QObject* watched, QEvent* event)
             return true;
     }
     return CBaseFrame::eventFilter(watched, event);
+}
+
+void CLevelOneFrame::UpdateSymbolColours()
+{
+    QWidget* field = FieldControl(L1Field::Symbol);
+    if (!field)
+        return;
+    const bool loaded = tvlgui::Trim(Form().Text(L1Field::Symbol)) == m_Row.Symbol;
+    const CL1Colours c = L1SymbolColours(m_bQuickOe, loaded, [](int i) {
+        const std::uint32_t bgr = GetSkinColor(i); // 0x00BBGGRR
+        return static_cast<unsigned>(((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF));
+    });
+    if (c.Window == m_SymbolWindowColour && field->property("l1SymbolText").toUInt() == c.Text)
+        return;
+    m_SymbolWindowColour = c.Window;
+    field->setProperty("l1SymbolText", c.Text);
+    const auto css = [](unsigned rgb) {
+        return QString("rgb(%1,%2,%3)").arg((rgb >> 16) & 0xFF).arg((rgb >> 8) & 0xFF).arg(rgb & 0xFF);
+    };
+    field->setStyleSheet(QString("QComboBox, QLineEdit { background: %1; color: %2; }").arg(css(c.Window), css(c.Text)));
 }
 
 void CLevelOneFrame::SetFieldSteps()

@@ -273,6 +273,9 @@ private:
     // the price and quantity fields' Up and Down keys and the step actions use.
     CMoeFieldSteps m_Steps;
     void SetFieldSteps();
+    // The symbol field's colours (OnIdleUpdate's rule), repainted only when they change.
+    void UpdateSymbolColours();
+    unsigned m_SymbolWindowColour = 0xFFFFFFFF;
     bool StepFieldByArrow(QKeyEvent* e, QObject* watched);
     int m_nPosition = 0;
     std::string m_strAcct;

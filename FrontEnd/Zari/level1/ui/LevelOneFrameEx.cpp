@@ -61,6 +61,8 @@ void CLevelOneFrame::MakeViewEx()
     connect(ex, &CLevelOneViewEx::sendPressed, this, [this] { OnSend(); });
     connect(ex, &CLevelOneViewEx::clearPressed, this, [this] { ChangeSymbol(""); });
     connect(ex, &CLevelOneViewEx::symbolEntered, this, [this](const QString& s) { EnterSymbol(s.toStdString()); });
+    if (auto* sym = qobject_cast<QComboBox*>(ex->GetControl(L1Field::Symbol)))
+        connect(sym, &QComboBox::editTextChanged, this, [this] { UpdateSymbolColours(); });
     connect(ex, &CLevelOneViewEx::sideChanged, this, [this](const QString& s) { OnSideChanged(s.toStdString(), false); });
     connect(ex, &CLevelOneViewEx::standardLayoutWanted, this, [this] { SwitchView(false); });
     connect(ex, &CLevelOneViewEx::accountEdited, this, [this] {
@@ -204,6 +206,8 @@ void CLevelOneFrame::SwitchView(bool extended)
         FillCommissionCombo();
         m_pViewEx->Recompute();
     }
+    m_SymbolWindowColour = 0xFFFFFFFF; // the new form's field takes the colours afresh
+    UpdateSymbolColours();
     adjustSize();
     to.Focus(L1Field::Side);
 }

@@ -377,6 +377,7 @@ void CLevelOneFrame::ToggleQuickOe()
 {
     m_bQuickOe = !m_bQuickOe;
     Form().UpdateSideColors();
+    UpdateSymbolColours();
     if (!m_bQuickOe) {
         Form().Focus(L1Field::Symbol);
         return;

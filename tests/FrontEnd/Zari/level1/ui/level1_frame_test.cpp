@@ -533,6 +533,27 @@ TEST_F(FrameFixture, ArrowKeysStepPriceAndQuantityBySymbolSteps)
     EXPECT_EQ(frame->View()->Text(L1Field::Price), "2500.05") << "TPP: 0.05";
 }
 
+// The symbol field shows whether its text is the loaded symbol: the skin's highlight pair while a
+// typed symbol waits, its own colours again once the quote of that symbol is loaded.
+TEST_F(FrameFixture, TypedSymbolIsHighlightedUntilLoaded)
+{
+    Make();
+    frame->ChangeSymbol("IBM");
+    const CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
+    frame->OnQuoteReply(&reply);
+    QWidget* symbol = Ctrl(1008);
+    const QString loaded = symbol->styleSheet();
+    ASSERT_FALSE(loaded.isEmpty());
+    auto* edit = qobject_cast<QComboBox*>(symbol)->lineEdit();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, "MSFT");
+    EXPECT_NE(symbol->styleSheet(), loaded) << "a typed symbol not loaded yet";
+    tvltest::SaveScreenshot(frame.get(), "level1_typed_symbol");
+    frame->View()->SetText(L1Field::Symbol, "IBM");
+    EXPECT_EQ(symbol->styleSheet(), loaded);
+}
+
 TEST_F(FrameFixture, PendingWorkWaitsForTheWindowsOwnReply)
 {
     Make();
