@@ -356,7 +356,8 @@ TEST_F(LevelOneLive, ReplaceOrderOpensFilledAndItsSendReachesTheWire)
 
 // The market-status list the program asks for after the login marks SQQQ restricted on "N": the
 // window on SQQQ links that record to its quote, shows "SSR" in its status bar and the imbalance's
-// clearing price in column 22; a symbol without a restriction shows no "SSR".
+// clearing price in column 22; the server's imbalance alert of the symbol marks the row; a symbol
+// without a restriction shows no "SSR".
 TEST_F(LevelOneLive, MarketStatusListShowsTheRestrictionAndImbalancePrice)
 {
     CBaseCache* cache = global.ClientCache();
@@ -382,6 +383,12 @@ TEST_F(LevelOneLive, MarketStatusListShowsTheRestrictionAndImbalancePrice)
     ASSERT_TRUE(PumpLive([&] { return l1->QuoteBar()->item(0, 22) && !l1->QuoteBar()->item(0, 22)->text().isEmpty(); }))
         << "no imbalance price in column 22";
     EXPECT_NEAR(l1->QuoteBar()->item(0, 22)->text().toDouble(), l1->Row().Quote->LastPrice, 5.0);
+    // The server's closing buy imbalance alert for the symbol (one symbol of its feed every two
+    // seconds) reaches the window by the quote's market and marks the quote bar.
+    l1->Settings().ColWidths[12] = 90;
+    l1->QuoteBar()->SetupColumns(l1->Settings());
+    EXPECT_TRUE(PumpLive([&] { return l1->Row().ImbalanceSide == 1; }, 30000)) << "no imbalance alert reached the row";
+    l1->OnSlowTick();
     tvltest::SaveScreenshot(l1, "level1_live_restricted_symbol");
 
     // Another symbol, without a restriction.
