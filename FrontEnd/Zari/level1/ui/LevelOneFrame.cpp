@@ -94,6 +94,7 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
 
     connect(m_pView, &CLevelOneView::sendPressed, this, [this] { OnSend(); });
     connect(m_pView, &CLevelOneView::symbolEntered, this, [this](const QString& s) { EnterSymbol(s.toStdString()); });
+    connect(m_pView, &CLevelOneView::accountEdited, this, [this] { OnAcctSymbolChanged(true); });
     if (auto* sym = qobject_cast<QComboBox*>(m_pView->GetControl(L1Field::Symbol)))
         connect(sym, &QComboBox::editTextChanged, this, [this] { UpdateSymbolColours(); });
     connect(m_pView, &CLevelOneView::sideChanged, this, [this](const QString& s) {

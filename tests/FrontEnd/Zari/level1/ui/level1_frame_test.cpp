@@ -554,6 +554,26 @@ TEST_F(FrameFixture, TypedSymbolIsHighlightedUntilLoaded)
     EXPECT_EQ(symbol->styleSheet(), loaded);
 }
 
+// The plain form's account chosen by the trader is the window's account: its title shows it and
+// the position defaults follow it.
+TEST_F(FrameFixture, ChosenAccountBecomesTheWindowsAccount)
+{
+    accounts = {"ACC1", "ACC2"};
+    Make();
+    frame->ChangeSymbol("IBM");
+    const CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
+    frame->OnQuoteReply(&reply);
+    EXPECT_EQ(frame->View()->Text(L1Field::Acct), "ACC1");
+    frame->OnPositionMsg("IBM", "ACC2", 300); // another account's position: not this window's
+    EXPECT_EQ(frame->Position(), 0);
+    auto* acct = qobject_cast<QComboBox*>(Ctrl(1160));
+    acct->setFocus();
+    QTest::keyClick(acct, Qt::Key_Down);
+    ASSERT_EQ(acct->currentText(), "ACC2");
+    frame->OnPositionMsg("IBM", "ACC2", 300);
+    EXPECT_EQ(frame->Position(), 300) << "the chosen account's position counts now";
+}
+
 TEST_F(FrameFixture, PendingWorkWaitsForTheWindowsOwnReply)
 {
     Make();
