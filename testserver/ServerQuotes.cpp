@@ -171,6 +171,10 @@ void TestServer::Impl::FillItem(CQuoteItem& item, const SyntheticQuote& quote, c
     item.Instrument = InstrumentOfSymbol(q.Sym);
     item.Sym = q.Sym;
     item.Market = source;
+    // Every equity lists on "N", the market whose imbalance and status lists this server keeps: a
+    // composite quote's windows find the symbol's market record by it.
+    if (item.Instrument == 'E')
+        item.ListingExch = "N";
     item.QuoteType = 'S';
     item.LastPrice = q.LastPrice;
     item.LastSize = q.LastSize;

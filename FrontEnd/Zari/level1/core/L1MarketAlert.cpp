@@ -2,6 +2,7 @@
 // flags word, side and imbalance type set.
 #include "FrontEnd/Zari/level1/core/L1MarketAlert.h"
 
+#include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/quotelists/SwRow.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
@@ -20,6 +21,17 @@ std::string L1QuoteMarket(const CQuoteInfo& q)
     if (q.Market && q.Market != '*')
         return std::string(1, q.Market);
     return q.ListingExch.empty() ? std::string() : q.ListingExch.substr(0, 1);
+}
+
+std::string L1MarketRecordKey(const CQuoteInfo& q) { return q.Sym + "_" + L1QuoteMarket(q); }
+
+bool L1ShortSaleRestricted(const CSwRow& row)
+{
+    const auto* record = static_cast<const CMdxInfo*>(row.Linked);
+    if (!record)
+        return false;
+    const int code = record->ShortRestriction();
+    return code == 2 || code == 3 || code == 5;
 }
 
 void L1ApplyAlertMsg(CSwRow& row, const CAlert2Msg& a)

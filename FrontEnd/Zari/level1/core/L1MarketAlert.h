@@ -12,6 +12,11 @@ class CSwRow;
 // The quote's market code: its market unless none or the composite "*", else its listing exchange.
 std::string L1QuoteMarket(const CQuoteInfo& quote);
 
+// The key of the quote's market alert record in the cache: "%s_%s" of symbol and market code.
+std::string L1MarketRecordKey(const CQuoteInfo& quote);
+// True when the row's linked market record carries a short-sale restriction (status 2, 3 or 5).
+bool L1ShortSaleRestricted(const CSwRow& row);
+
 bool L1AlertForQuote(const CAlert2Msg& alert, const CQuoteInfo* quote, bool permitted);
 
 // The first matching step of the alert applies, each changing only its own code: news; buy/sell

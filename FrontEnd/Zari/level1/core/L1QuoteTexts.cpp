@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/quotelists/SwRow.h"
 #include "gui/format/NumberFormat.h"
@@ -92,9 +93,16 @@ std::string L1QuoteCellText(const CSwRow& row, int col, const CL1QuoteFormat& f)
     case 19: return QuoteToString(q->AskPrice - q->BidPrice, false, f.Precision, 0, false, false);
     case 20: return Change(q->ChgOpen, f);
     case 21: return Pct(q->ChgOpen, q->OpenPrice);
+    case 22: case 23: {
+        // The row's linked market record (the window's copy of the cache's): the imbalance's
+        // clearing price and its reference price, as the spread column is written; 0 shows nothing.
+        const auto* record = static_cast<const CMdxInfo*>(row.Linked);
+        const double v = !record ? 0.0 : col == 22 ? record->ClearingPrice() : record->ReferencePrice();
+        return v == 0.0 ? std::string() : QuoteToString(v, false, f.Precision, 0, false, false);
+    }
     case 24: return Size(q->BidSize, f);
     case 25: return Size(q->AskSize, f);
-    default: return {}; // 12, 14, 15 are drawn; 22 and 23 need the linked record
+    default: return {}; // 12, 14 and 15 are drawn
     }
 }
 

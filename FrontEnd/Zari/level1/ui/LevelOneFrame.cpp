@@ -10,12 +10,17 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdlib>
 
 #include "FrontEnd/Zari/level1/core/L1BorrowStatus.h"
+#include "FrontEnd/Zari/level1/core/L1FieldSteps.h"
 #include "FrontEnd/Zari/level1/core/L1HotkeySend.h"
+#include "FrontEnd/Zari/level1/core/L1MarketAlert.h"
 #include "FrontEnd/Zari/level1/core/L1QuoteReply.h"
 #include "FrontEnd/Zari/level1/core/L1SideWords.h"
+#include "FrontEnd/Zari/level1/core/L1SymbolColours.h"
+#include "gui/skin/Skin.h"
 #include "FrontEnd/Zari/level1/ui/L1ColumnChooser.h"
 #include "FrontEnd/Zari/level1/ui/L1FrameMenu.h"
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
@@ -31,6 +36,8 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
     : CBaseFrame(parent), m_Services(services)
 {
     SetWindowKind(kWindowKind);
+    if (m_Services.ReadStation)
+        m_Services.ReadStation(m_Services);
     if (opener) {
         m_Opener = *opener;
         m_bHasOpener = true;
@@ -87,6 +94,9 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
 
     connect(m_pView, &CLevelOneView::sendPressed, this, [this] { OnSend(); });
     connect(m_pView, &CLevelOneView::symbolEntered, this, [this](const QString& s) { EnterSymbol(s.toStdString()); });
+    connect(m_pView, &CLevelOneView::accountEdited, this, [this] { OnAcctSymbolChanged(true); });
+    if (auto* sym = qobject_cast<QComboBox*>(m_pView->GetControl(L1Field::Symbol)))
+        connect(sym, &QComboBox::editTextChanged, this, [this] { UpdateSymbolColours(); });
     connect(m_pView, &CLevelOneView::sideChanged, this, [this](const QString& s) {
         OnSideChanged(s.toStdString(), false);
         Form().UpdateSideColors();
@@ -117,6 +127,7 @@ void CLevelOneFrame::StartUp()
     }
     UpdateIcon();
     FillDestCombo();
+    FillAcctCombo();
     if (m_pReplaceOrder) {
         SwitchView(true);
         LoadReplaceOrder();
@@ -171,6 +182,8 @@ void CLevelOneFrame::ChangeSymbol(const std::string& symbol)
     m_bEtb = m_bTpp = false;
     m_pStatus->ResetIndicators();
     Form().SetText(L1Field::Symbol, m_Row.Symbol);
+    FillDestCombo(m_Row.Symbol);
+    FillStopTypeCombo(m_Row.Symbol); // the Japan-only entry follows the symbol
     if (m_Row.Symbol.empty()) {
         Form().SetText(L1Field::Qty, "0");
         Form().SetText(L1Field::Price, "");
@@ -179,6 +192,7 @@ void CLevelOneFrame::ChangeSymbol(const std::string& symbol)
         m_Services.RequestQuote(m_Row.Symbol, true);
     }
     UpdateTitle();
+    UpdateSymbolColours();
     RepaintQuote();
 }
 
@@ -194,6 +208,7 @@ void CLevelOneFrame::OnQuoteReply(const CQuoteInfo* item)
     m_Row.Quote = &m_Quote;
     m_Row.NetChangeMark = m_Quote.NetChange > 0 ? 'U' : m_Quote.NetChange < 0 ? 'D' : '?';
     m_Row.News = m_Quote.NewsFlag(); // the row's copy; a click on the news icon clears it
+    UpdateRowExtras();
     Form().SetText(L1Field::Symbol, item->Sym);
     AddSymbolToHistory();
     if (m_bKeepLoadedOrder)
@@ -201,6 +216,8 @@ void CLevelOneFrame::OnQuoteReply(const CQuoteInfo* item)
     else if (!hotkeyWaiting)
         ApplySymbolDefaults();
     UpdateTitle();
+    SetFieldSteps();
+    UpdateSymbolColours();
     RepaintQuote();
     if (work == L1Work::None)
         return;
@@ -332,7 +349,7 @@ void CLevelOneFrame::OnPositionMsg(const std::string& root, const std::string& a
 void CLevelOneFrame::RequestBorrowStatus()
 {
     m_bEtb = false;
-    m_pStatus->SetIndicators(m_bEtb, false, m_bTpp);
+    m_pStatus->SetIndicators(m_bEtb, L1ShortSaleRestricted(m_Row), m_bTpp);
     const std::string text = L1BorrowRequestText(m_strAcct, Root());
     if (!text.empty() && m_Services.SendBorrowRequest)
         m_Services.SendBorrowRequest(text, m_strAcct);
@@ -348,7 +365,8 @@ void CLevelOneFrame::OnBorrowStatus(bool etb, bool tpp)
 {
     m_bEtb = etb;
     m_bTpp = tpp;
-    m_pStatus->SetIndicators(etb, false, tpp);
+    SetFieldSteps();
+    m_pStatus->SetIndicators(etb, L1ShortSaleRestricted(m_Row), tpp);
 }
 
 int CLevelOneFrame::OnSend()
@@ -373,6 +391,7 @@ void CLevelOneFrame::ApplySymbolDefaults()
     std::string root, cls;
     m_pHost->SplitSymbol(symbol, root, cls);
     Form().SetText(L1Field::Acct, m_pRules->DefaultAcct(symbol, root, dest, opener));
+    SelectAcctCommission();
     OnAcctSymbolChanged(true);
     if (!m_bOpenedWithValues)
         OnSideChanged("", true);
@@ -495,14 +514,15 @@ void CLevelOneFrame::SaveSettings(int number)
         SaveL1WindowPos(m_Settings, file);
 }
 
-void CLevelOneFrame::FillDestCombo()
+void CLevelOneFrame::FillDestCombo(const std::string& symbol)
 {
     auto* box = qobject_cast<QComboBox*>(FieldControl(L1Field::Dest));
-    if (box == nullptr || !m_Services.DestinationNames)
+    if (box == nullptr || (!m_Services.DestinationNames && !m_Services.DestinationsFor))
         return;
     const QString kept = box->currentText();
+    const std::string sym = symbol.empty() ? tvlgui::Trim(SymbolFieldText()) : symbol;
     box->clear();
-    for (const std::string& name : m_Services.DestinationNames())
+    for (const std::string& name : m_Services.DestinationsFor ? m_Services.DestinationsFor(sym) : m_Services.DestinationNames())
         box->addItem(QString::fromStdString(name));
     box->setCurrentIndex(box->findText(kept, Qt::MatchExactly));
 }
@@ -587,6 +607,8 @@ bool CLevelOneFrame::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type t = event->type();
     if ((t == QEvent::KeyPress || t == QEvent::KeyRelease) && PreTranslateKey(static_cast<QKeyEvent*>(event), watched))
         return true;
+    if (t == QEvent::KeyPress && StepFieldByArrow(static_cast<QKeyEvent*>(event), watched))
+        return true;
     if (t == QEvent::MouseButtonPress || t == QEvent::MouseMove || t == QEvent::MouseButtonRelease) {
         auto* e = static_cast<QMouseEvent*>(event);
         const QPoint global = e->globalPosition().toPoint();
@@ -598,6 +620,74 @@ bool CLevelOneFrame::eventFilter(QObject* watched, QEvent* event)
             return true;
     }
     return CBaseFrame::eventFilter(watched, event);
+}
+
+void CLevelOneFrame::UpdateSymbolColours()
+{
+    QWidget* field = FieldControl(L1Field::Symbol);
+    if (!field)
+        return;
+    const bool loaded = tvlgui::Trim(Form().Text(L1Field::Symbol)) == m_Row.Symbol;
+    const CL1Colours c = L1SymbolColours(m_bQuickOe, loaded, [](int i) {
+        const std::uint32_t bgr = GetSkinColor(i); // 0x00BBGGRR
+        return static_cast<unsigned>(((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF));
+    });
+    if (c.Window == m_SymbolWindowColour && field->property("l1SymbolText").toUInt() == c.Text)
+        return;
+    m_SymbolWindowColour = c.Window;
+    field->setProperty("l1SymbolText", c.Text);
+    const auto css = [](unsigned rgb) {
+        return QString("rgb(%1,%2,%3)").arg((rgb >> 16) & 0xFF).arg((rgb >> 8) & 0xFF).arg(rgb & 0xFF);
+    };
+    field->setStyleSheet(QString("QComboBox, QLineEdit { background: %1; color: %2; }").arg(css(c.Window), css(c.Text)));
+}
+
+void CLevelOneFrame::SetFieldSteps()
+{
+    const std::string symbol = m_Row.Symbol;
+    std::function<double(double)> step;
+    if (m_Services.SymbolPriceStep && !symbol.empty())
+        step = [this, &symbol](double def) { return m_Services.SymbolPriceStep(symbol, def); };
+    const int unit = symbol.empty() ? 0 : m_Services.Context->SymbolTradingUnit(symbol);
+    m_Steps = MoeFieldSteps(m_Services.Steps, step, unit);
+    if (m_bTpp)
+        m_Steps.Basic = 0.05;
+}
+
+bool CLevelOneFrame::StepFieldByArrow(QKeyEvent* e, QObject* watched)
+{
+    if ((e->key() != Qt::Key_Up && e->key() != Qt::Key_Down) ||
+        (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    const int dir = e->key() == Qt::Key_Up ? 1 : -1;
+    const bool shift = (e->modifiers() & Qt::ShiftModifier) != 0;
+    auto* w = qobject_cast<QWidget*>(watched);
+    const auto in = [w](QWidget* field) { return w && field && (w == field || field->isAncestorOf(w)); };
+    const L1Focus kind = in(FieldControl(L1Field::Price)) ? L1Focus::Price
+                       : in(FieldControl(L1Field::Qty))   ? L1Focus::Qty
+                                                          : L1Focus::Other;
+    switch (kind) {
+    case L1Focus::Price: {
+        if (!BeforePriceStep())
+            return true;
+        const double inc = shift && m_Steps.Shift > 0 ? m_Steps.Shift : m_Steps.Basic;
+        const std::string next = L1StepPrice(Form().Text(L1Field::Price), dir, inc > 0 ? inc : 0.01);
+        // A number never steps below the field's minimum price.
+        char* end = nullptr;
+        const double v = std::strtod(next.c_str(), &end);
+        if (end && *end == '\0' && !next.empty() && v < m_Steps.MinPrice)
+            return true;
+        Form().SetText(L1Field::Price, next);
+        return true;
+    }
+    case L1Focus::Qty: {
+        const int qty = std::atoi(Form().Text(L1Field::Qty).c_str());
+        const int step = m_Steps.QtyStep > 0 ? m_Steps.QtyStep : 100;
+        Form().SetText(L1Field::Qty, std::to_string(std::max(m_Steps.QtyMin, qty + dir * step)));
+        return true;
+    }
+    default: return false;
+    }
 }
 
 void CLevelOneFrame::ShowContextMenu(const QPoint& at)

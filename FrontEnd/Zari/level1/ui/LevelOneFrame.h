@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/level1/core/L1KeyHost.h"
 #include "FrontEnd/Zari/level1/core/L1KeyRules.h"
@@ -14,6 +15,7 @@
 #include "FrontEnd/Zari/level1/core/L1PendingWork.h"
 #include "FrontEnd/Zari/level1/core/L1QuoteTexts.h"
 #include "FrontEnd/Zari/level1/core/L1WindowSettings.h"
+#include "FrontEnd/Zari/level1/mini/core/MoeFieldSteps.h"
 #include "FrontEnd/Zari/level1/ui/L1RightDrag.h"
 #include "FrontEnd/Zari/quotelists/SwRow.h"
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
@@ -66,8 +68,26 @@ struct CL1FrameServices {
     std::function<std::vector<std::string>()> EnabledTifs;
     // The extended form's price list: the trader's enabled price keywords (null or empty: all).
     std::function<std::vector<std::string>()> EnabledPrices;
+    // The extended form's stop types: the trader's enabled price types (null or empty: all), and
+    // whether a symbol is Japanese (null: none is).
+    std::function<std::vector<std::string>()> EnabledStopTypes;
+    std::function<bool(const std::string& symbol)> IsJapanSymbol;
+    // The price and quantity fields' steps: the [OES-General] steps, each as the symbol's tick
+    // table gives it (null: the setting as it stands).
+    CMoeStepSettings Steps;
+    std::function<double(const std::string& symbol, double defaultStep)> SymbolPriceStep;
+    // The cache's commission schedule names, for the extended form's commission list (null: none).
+    std::function<std::vector<std::string>()> CommissionNames;
     bool GtdTifOffered = true;
     std::function<std::vector<std::string>()> AccountNames, DestinationNames;
+    // The destination combo's list for a symbol: the destinations of the symbol's market (null:
+    // DestinationNames whatever the symbol).
+    std::function<std::vector<std::string>(const std::string& symbol)> DestinationsFor;
+    // Reads the station's market code, good-till-date bit and second stop-type switch into the
+    // fields above again (null: they stand as given); run at start and on each station configuration.
+    std::function<void(CL1FrameServices&)> ReadStation;
+    // The market alert record kept under "%s_%s" of symbol and market code (null or none: no record).
+    std::function<const CMdxInfo*(const std::string& key)> FindMarketRecord;
     std::function<int(QDialog*)> RunModal;
     // The keys: the application's hotkey table (null: no hotkeys), the key switches, and the
     // application's side of the key actions (null: a host that does nothing and answers No).
@@ -146,7 +166,8 @@ public:
     void OnSettingsChanged(int number, int resetFlags) override;
     // The destination box of the active form from the application's equity destinations, the
     // shown one kept when the new list has it; a new list from the server fills it again.
-    void FillDestCombo();
+    // The destination combo for the symbol's market; empty: the symbol field's text.
+    void FillDestCombo(const std::string& symbol = std::string());
     void OnPropDestList() override;
     // Command 32776: the column chooser, run modally; OK applies and saves the columns.
     void OnColumnSettings();
@@ -244,6 +265,18 @@ private:
     bool m_bKeepLoadedOrder = false; // the next quote reply of the symbol keeps the form's fields
     CSwRow m_Row;
     CQuoteInfo m_Quote;
+    // The window's copy of the row's market alert record (the row's linked record points here, so
+    // a record the cache drops never dangles); taken again at each reply and alert.
+    CMdxInfo m_Linked;
+    void UpdateRowExtras();
+    // The symbol's price and quantity steps (the TPP flag makes the basic price step 0.05), which
+    // the price and quantity fields' Up and Down keys and the step actions use.
+    CMoeFieldSteps m_Steps;
+    void SetFieldSteps();
+    // The symbol field's colours (OnIdleUpdate's rule), repainted only when they change.
+    void UpdateSymbolColours();
+    unsigned m_SymbolWindowColour = 0xFFFFFFFF;
+    bool StepFieldByArrow(QKeyEvent* e, QObject* watched);
     int m_nPosition = 0;
     std::string m_strAcct;
     bool m_bEtb = false, m_bTpp = false;
@@ -272,6 +305,16 @@ private:
     void MakeViewEx();
     void FillTifCombo();
     void FillPriceCombo();
+    // The account combo of the shown form: every account of the cache, the typed text kept.
+    void FillAcctCombo();
+    // The extended form's commission list: the no-commission entry, then the cache's schedules;
+    // the account's own schedule is selected.
+    void FillCommissionCombo();
+    // The account's commission schedule in the extended form (empty: the account field's text),
+    // else the no-commission entry; only while a symbol load is under way.
+    void SelectAcctCommission(const std::string& acct = std::string());
+    // The extended form's stop-type list for the symbol (empty: the quote row's).
+    void FillStopTypeCombo(const std::string& symbol = std::string());
     void OnIconSlotPicked(int slot);
     void AddSymbolToHistory();
     std::vector<std::string> m_SymbolHistory; // the symbol list kept across a change of form

@@ -1,6 +1,7 @@
 // The Level 1 frame's extended form: switching between the two forms with the shared fields,
 // the extended form's sends and defaults, and its station list asked for without waiting.
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/level1/core/L1StopTypeChoices.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -60,13 +61,20 @@ void CLevelOneFrame::MakeViewEx()
     connect(ex, &CLevelOneViewEx::sendPressed, this, [this] { OnSend(); });
     connect(ex, &CLevelOneViewEx::clearPressed, this, [this] { ChangeSymbol(""); });
     connect(ex, &CLevelOneViewEx::symbolEntered, this, [this](const QString& s) { EnterSymbol(s.toStdString()); });
+    if (auto* sym = qobject_cast<QComboBox*>(ex->GetControl(L1Field::Symbol)))
+        connect(sym, &QComboBox::editTextChanged, this, [this] { UpdateSymbolColours(); });
     connect(ex, &CLevelOneViewEx::sideChanged, this, [this](const QString& s) { OnSideChanged(s.toStdString(), false); });
     connect(ex, &CLevelOneViewEx::standardLayoutWanted, this, [this] { SwitchView(false); });
+    connect(ex, &CLevelOneViewEx::accountEdited, this, [this] {
+        SelectAcctCommission();
+        OnAcctSymbolChanged(true);
+    });
     connect(ex, &CLevelOneViewEx::stationListWanted, this,
             [this](const QString& acct) { OnStationListWanted(acct.toStdString()); });
     ex->ApplyEntitlements(m_Services.App->Features(), m_Services.App->Features2());
     FillTifCombo();
     FillPriceCombo();
+    FillStopTypeCombo();
     for (QWidget* w : ex->findChildren<QWidget*>())
         w->installEventFilter(this);
 }
@@ -74,9 +82,76 @@ void CLevelOneFrame::MakeViewEx()
 void CLevelOneFrame::FillTifCombo()
 {
     if (m_pViewEx)
+        m_pViewEx->SetGoodTillDateOffered(m_Services.GtdTifOffered);
+    if (m_pViewEx)
         m_pViewEx->SetTifChoices(L1TifChoices(m_Services.MarketCode,
                                               m_Services.EnabledTifs ? m_Services.EnabledTifs() : std::vector<std::string>{},
                                               m_Services.GtdTifOffered, GuiResText(5720, "GTD")));
+}
+
+void CLevelOneFrame::FillAcctCombo()
+{
+    auto* box = qobject_cast<QComboBox*>(FieldControl(L1Field::Acct));
+    if (!box || !m_Services.AccountNames)
+        return;
+    const QString kept = box->currentText();
+    const QSignalBlocker block(box);
+    box->clear();
+    for (const std::string& name : m_Services.AccountNames())
+        box->addItem(QString::fromStdString(name));
+    if (box->isEditable())
+        box->setEditText(kept);
+    else
+        box->setCurrentIndex(box->findText(kept, Qt::MatchExactly));
+}
+
+void CLevelOneFrame::FillCommissionCombo()
+{
+    if (!m_pViewEx)
+        return;
+    auto* box = qobject_cast<QComboBox*>(m_pViewEx->GetFieldControl(19));
+    if (!box)
+        return;
+    const QSignalBlocker block(box);
+    box->clear();
+    box->addItem(QString::fromStdString(GuiResText(2861, "<No Commission>")));
+    if (m_Services.CommissionNames)
+        for (const std::string& name : m_Services.CommissionNames())
+            if (!name.empty())
+                box->addItem(QString::fromStdString(name));
+    box->setCurrentIndex(0);
+    SelectAcctCommission();
+}
+
+void CLevelOneFrame::SelectAcctCommission(const std::string& acct)
+{
+    if (!m_pViewEx || !m_bExtended || !m_bSymbolChanged)
+        return;
+    auto* box = qobject_cast<QComboBox*>(m_pViewEx->GetFieldControl(19));
+    if (!box)
+        return;
+    const std::string a = acct.empty() ? tvlgui::Trim(m_pViewEx->Text(L1Field::Acct)) : acct;
+    const std::string name = a.empty() ? std::string() : m_Services.App->CommissionName(a);
+    const int at = name.empty() ? -1 : box->findText(QString::fromStdString(name), Qt::MatchExactly);
+    box->setCurrentIndex(at >= 0 ? at : 0);
+}
+
+void CLevelOneFrame::FillStopTypeCombo(const std::string& symbol)
+{
+    if (!m_pViewEx)
+        return;
+    const std::string sym = symbol.empty() ? m_Row.Symbol : symbol;
+    CL1StopTypeRights r;
+    r.MarketCode = m_Services.MarketCode;
+    r.Features = m_Services.App->Features();
+    r.ServerStop = m_Services.ServerStopType;
+    r.Japan = !sym.empty() && m_Services.IsJapanSymbol && m_Services.IsJapanSymbol(sym);
+    m_pViewEx->SetStopTypeChoices(L1StopTypeChoices(
+        r, m_Services.EnabledStopTypes ? m_Services.EnabledStopTypes() : std::vector<std::string>{}, [](int id) {
+            const char* english = id == 2823 ? "STP" : id == 2712 ? "STP LMT" : id == 2824 ? "S-STP"
+                                : id == 2713 ? "S-STP LMT" : id == 2714 ? "T-STP" : id == 3064 ? "CLO" : "NONE";
+            return GuiResText(id, english);
+        }));
 }
 
 void CLevelOneFrame::FillPriceCombo()
@@ -119,6 +194,7 @@ void CLevelOneFrame::SwitchView(bool extended)
             combo->addItem(QString::fromStdString(sym));
     }
     FillDestCombo();
+    FillAcctCombo();
     for (int i = 0; i < 6; ++i)
         to.Select(fields[i], values[i]);
     to.UpdateSideColors();
@@ -127,8 +203,11 @@ void CLevelOneFrame::SwitchView(bool extended)
         // The shared fields stay as the plain form had them.
         for (int i = 1; i < 6; ++i)
             to.Select(fields[i], values[i]);
+        FillCommissionCombo();
         m_pViewEx->Recompute();
     }
+    m_SymbolWindowColour = 0xFFFFFFFF; // the new form's field takes the colours afresh
+    UpdateSymbolColours();
     adjustSize();
     to.Focus(L1Field::Side);
 }
@@ -163,9 +242,12 @@ void CLevelOneFrame::OnStationConfig()
 {
     // The entitlements may have changed: the lists that depend on them, the currency and order-flag
     // boxes, and the symbol's subscription with its position read again.
+    if (m_Services.ReadStation)
+        m_Services.ReadStation(m_Services);
     FillDestCombo();
     FillPriceCombo();
     FillTifCombo();
+    FillStopTypeCombo();
     if (m_pViewEx)
         m_pViewEx->ApplyEntitlements(m_Services.App->Features(), m_Services.App->Features2());
     if (!m_Row.Symbol.empty() && m_Services.RequestQuote) {

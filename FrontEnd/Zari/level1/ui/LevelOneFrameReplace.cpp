@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 
 #include "FrontEnd/Zari/level1/core/L1MarketAlert.h"
+#include "FrontEnd/Zari/level1/ui/L1StatusBar.h"
 #include "FrontEnd/Zari/level1/core/L1OrderPriceFields.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
@@ -96,6 +97,21 @@ void CLevelOneFrame::OnAlert2(const CAlert2Msg& alert)
     const bool permitted = !m_Services.QuotePermitted || m_Services.QuotePermitted(alert.QuoteEntitlement0);
     if (!L1AlertForQuote(alert, m_Row.Quote, permitted))
         return;
+    UpdateRowExtras();
     L1ApplyAlertMsg(m_Row, alert);
     m_bRedraw = true;
+}
+
+void CLevelOneFrame::UpdateRowExtras()
+{
+    const CMdxInfo* record = nullptr;
+    if (m_Row.Quote && m_Services.FindMarketRecord)
+        record = m_Services.FindMarketRecord(L1MarketRecordKey(*m_Row.Quote));
+    if (record) {
+        m_Linked = *record;
+        m_Row.Linked = &m_Linked;
+    } else {
+        m_Row.Linked = nullptr;
+    }
+    m_pStatus->SetIndicators(m_bEtb, L1ShortSaleRestricted(m_Row), m_bTpp);
 }

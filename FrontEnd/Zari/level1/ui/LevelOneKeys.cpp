@@ -281,12 +281,13 @@ void CLevelOneFrame::StepQty(int step)
     Form().SetText(L1Field::Qty, L1StepQty(Form().Text(L1Field::Qty), step, m_nPosition, m_Settings.Defaults.QtyToOpen));
 }
 
-// As the price field's Up and Down keys step it: one increment of 0.01, a relative price by its offset.
+// As the price field's Up and Down keys step it: one basic step of the symbol, a relative price by
+// its offset.
 void CLevelOneFrame::StepPrice(int step)
 {
     if (!BeforePriceStep())
         return;
-    Form().SetText(L1Field::Price, L1StepPrice(Form().Text(L1Field::Price), step, 0.01));
+    Form().SetText(L1Field::Price, L1StepPrice(Form().Text(L1Field::Price), step, m_Steps.Basic > 0 ? m_Steps.Basic : 0.01));
 }
 
 void CLevelOneFrame::StepDest(int step)
@@ -376,6 +377,7 @@ void CLevelOneFrame::ToggleQuickOe()
 {
     m_bQuickOe = !m_bQuickOe;
     Form().UpdateSideColors();
+    UpdateSymbolColours();
     if (!m_bQuickOe) {
         Form().Focus(L1Field::Symbol);
         return;

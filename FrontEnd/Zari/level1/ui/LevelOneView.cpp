@@ -54,6 +54,9 @@ CLevelOneView::CLevelOneView(QWidget* parent) : QWidget(parent)
             [this] { emit symbolEntered(m_pSymbol->currentText().trimmed().toUpper()); });
     // Only the trader's choice asks for new defaults; the frame's own selections do not.
     connect(m_pSide, &QComboBox::activated, this, [this] { emit sideChanged(m_pSide->currentText()); });
+    connect(m_pAcct, &QComboBox::activated, this, [this] { emit accountEdited(); });
+    if (m_pAcct->lineEdit())
+        connect(m_pAcct->lineEdit(), &QLineEdit::textEdited, this, [this] { emit accountEdited(); });
     // Enter in the other fields follows the frame's transmit rules (EnterXmit, Ctrl+Enter, keypad).
     setTabOrder(m_pSymbol, m_pSide);
     setTabOrder(m_pSide, m_pQty);

@@ -31,6 +31,8 @@ signals:
     void sendPressed();
     void symbolEntered(const QString& symbol);
     void sideChanged(const QString& side);
+    // The trader chose or typed an account (not a text the window put there).
+    void accountEdited();
 
 private:
     QComboBox* m_pSymbol;

@@ -148,6 +148,9 @@ CLevelOneViewEx::CLevelOneViewEx(QWidget* parent) : QWidget(parent)
         }
         Recompute();
     });
+    connect(m_pAcct, &QComboBox::activated, this, [this] { emit accountEdited(); });
+    if (m_pAcct->lineEdit())
+        connect(m_pAcct->lineEdit(), &QLineEdit::textEdited, this, [this] { emit accountEdited(); });
     connect(m_pStation, &CL1StationCombo::aboutToDrop, this,
             [this] { emit stationListWanted(m_pAcct->currentText().trimmed()); });
     // Every change recomputes the enabling.
@@ -315,6 +318,22 @@ void CLevelOneViewEx::SetTifChoices(const std::vector<std::string>& entries)
     std::vector<std::string> list{""};
     list.insert(list.end(), entries.begin(), entries.end());
     SetChoices(m_pTif, list);
+}
+
+void CLevelOneViewEx::SetStopTypeChoices(const std::vector<std::string>& entries)
+{
+    std::vector<std::string> list{""};
+    list.insert(list.end(), entries.begin(), entries.end());
+    SetChoices(m_pStopType, list);
+    if (m_pStopType->currentIndex() < 0)
+        m_pStopType->setCurrentIndex(0);
+    Recompute();
+}
+
+void CLevelOneViewEx::SetGoodTillDateOffered(bool offered)
+{
+    m_pDate->setVisible(offered);
+    m_pDateLabel->setVisible(offered);
 }
 
 void CLevelOneViewEx::SetStations(const std::vector<std::string>& stations)

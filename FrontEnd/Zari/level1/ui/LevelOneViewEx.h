@@ -57,6 +57,10 @@ public:
     void LoadOrderExtras(const CL1ExtValues& v);
     // The TIF list (an empty first entry, then the entries); the chosen TIF stays when listed.
     void SetTifChoices(const std::vector<std::string>& entries);
+    // The stop-type entries after the empty one; the shown entry stays when the list still holds it.
+    void SetStopTypeChoices(const std::vector<std::string>& entries);
+    // The station's good-till-date bit: without it the date control and its label are hidden.
+    void SetGoodTillDateOffered(bool offered);
     // The destination's defaults: box 1140 checked exactly when it presets all-or-none, and its
     // default currency selected. A new destination runs both.
     void UpdateAonCheck();
@@ -84,6 +88,8 @@ signals:
     void sideChanged(const QString& side);
     void stationListWanted(const QString& account);
     void standardLayoutWanted();
+    // The trader chose or typed an account (not a text the window put there).
+    void accountEdited();
 
 private:
     QComboBox* Combo(L1Field f) const;

@@ -29,6 +29,7 @@
 #include "msg/station/StationListMsgs.h"
 #include "msg/station/StationItem.h"
 #include "msg/trades/TradeUpdateMsg.h"
+#include "platform/core/Profile.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
 #include <cstdio>
@@ -112,6 +113,14 @@ public:
             return self->SendBorrowRequest(text, acct);
         };
         s.DestinationNames = [self = shared_from_this()] { return self->DestinationNames(); };
+        s.DestinationsFor = [self = shared_from_this()](const std::string& symbol) {
+            return self->DestinationNames(symbol);
+        };
+        s.ReadStation = [self = shared_from_this()](CL1FrameServices& into) { self->ReadStation(into); };
+        s.FindMarketRecord = [self = shared_from_this()](const std::string& key) -> const CMdxInfo* {
+            CBaseCache* cache = self->m_Global.ClientCache();
+            return cache ? cache->FindMdxInfo(key) : nullptr;
+        };
         s.QuotePermitted = [self = shared_from_this()](int bit) {
             bool allowed = false, display = false;
             self->m_Global.m_StationCfg.IsPermitted(bit, allowed, display);
@@ -122,6 +131,30 @@ public:
             const CGlobalSettings* g = self->m_Global.GlobalSettings();
             return g ? std::vector<std::string>(g->m_lstTifs.begin(), g->m_lstTifs.end()) : std::vector<std::string>{};
         };
+        s.EnabledStopTypes = [self = shared_from_this()] {
+            const CGlobalSettings* g = self->m_Global.GlobalSettings();
+            return g ? std::vector<std::string>(g->m_lstPriceTypes.begin(), g->m_lstPriceTypes.end())
+                     : std::vector<std::string>{};
+        };
+        s.AccountNames = [self = shared_from_this()] {
+            std::vector<std::string> names;
+            if (CBaseCache* cache = self->m_Global.ClientCache())
+                for (const auto& [key, item] : cache->m_mapAccounts)
+                    if (item && !item->Acct.empty())
+                        names.push_back(item->Acct);
+            return names;
+        };
+        s.CommissionNames = [self = shared_from_this()] {
+            std::vector<std::string> names;
+            if (CBaseCache* cache = self->m_Global.ClientCache())
+                for (const auto& [name, item] : cache->m_mapCommItems)
+                    if (item)
+                        names.push_back(name);
+            return names;
+        };
+        s.IsJapanSymbol = [self = shared_from_this()](const std::string& symbol) {
+            return self->m_Global.IsJapanSymbol(symbol, false);
+        };
         s.EnabledPrices = [self = shared_from_this()] {
             const CGlobalSettings* g = self->m_Global.GlobalSettings();
             return g ? std::vector<std::string>(g->m_lstPrices.begin(), g->m_lstPrices.end()) : std::vector<std::string>{};
@@ -130,7 +163,11 @@ public:
         // The application's one hotkey table: the settings sheet's OK rebuilds it in place.
         s.HotKeys = &m_Global.HotKeyTable();
         s.Keys = &m_Keys;
+        s.SymbolPriceStep = [self = shared_from_this()](const std::string& symbol, double def) {
+            return self->m_Global.GetTickSize(symbol, def);
+        };
         if (const CGlobalSettings* g = m_Global.GlobalSettings()) {
+            s.Steps = {g->PriceInc, g->PriceIncLR, g->PriceIncShift, g->PriceIncLRShift, g->QtyInc};
             s.GlobalDefaults = GlobalOrderOptions(*g);
             s.AcctInTitle = g->AcctInTitle;
             s.SymOnLeft = g->SymOnLeft;
@@ -139,11 +176,24 @@ public:
         return s;
     }
 
-    // The equity destinations of the server's list that the trader keeps in use; then, with the
-    // station's extra-destination bit (Features 0x1), the equity multi-destination lists as "[name]";
-    // then "SWIPE" with the swipe entitlement (Features 0x20000).
-    std::vector<std::string> DestinationNames() const
+    // The station's values the window's lists follow, as they stand now: the market code (the
+    // station's mode character while its mode flag is on), the good-till-date bit (RegionFlags
+    // 0x8: the GTD time in force and the closing price keywords) and the login's second stop-type
+    // switch, which it keeps among the special values.
+    void ReadStation(CL1FrameServices& into) const
     {
+        into.MarketCode = m_Global.GetLiteMode();
+        into.GtdTifOffered = (m_Global.m_StationCfg.RegionFlags & 0x8u) != 0;
+        into.ServerStopType = GetPrivateProfileInt("SpecialValues", "ServerStop", 0, ".\\$TvlValues.ini") != 0;
+    }
+
+    // The equity destinations of the server's list that the trader keeps in use, of the symbol's
+    // market when the multi-market entitlement gives the symbol one (none given or 255: every
+    // market); then, with the station's extra-destination bit (Features 0x1), the equity
+    // multi-destination lists as "[name]"; then "SWIPE" with the swipe entitlement (Features 0x20000).
+    std::vector<std::string> DestinationNames(const std::string& symbol = std::string()) const
+    {
+        const int market = symbol.empty() ? 255 : m_Global.MarketOfSymbol(symbol);
         std::vector<std::string> names;
         auto add = [&names](const std::string& name) {
             if (std::find(names.begin(), names.end(), name) == names.end())
@@ -151,7 +201,8 @@ public:
         };
         if (CBaseCache* cache = m_Global.ClientCache())
             for (const auto& d : cache->m_lstPropDests)
-                if (d && d->Instrument == 'E' && d->Dest != "*" && d->Type != 'A' && d->Switch4)
+                if (d && d->Instrument == 'E' && d->Dest != "*" && d->Type != 'A' && d->Switch4 &&
+                    (market < 0 || market == 255 || d->Region == market))
                     add(d->Dest);
         const unsigned features = m_Global.m_StationCfg.Features[0];
         if (const CGlobalSettings* g = m_Global.GlobalSettings(); g && (features & 0x1))
@@ -247,7 +298,14 @@ public:
     std::string DefaultAcctForSymbol(const std::string&) const override { return {}; }
     int SymbolOrderQty(const std::string& symbol) const override { return m_Global.GetQuoteDefaultQty(symbol); }
     int SymbolTradingUnit(const std::string& symbol) const override { return m_Global.GetBoardLot(symbol); }
-    int PerSymbolQty(const std::string&) const override { return 0; }
+    // The cache's per-symbol quantity: the last quantity ordered in the symbol, which the cache
+    // keeps in its symbol information file.
+    int PerSymbolQty(const std::string& symbol) const override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        const auto* info = cache ? cache->m_mapSymInfo.Find(symbol) : nullptr;
+        return info && *info && (*info)->LastQty > 0 ? (*info)->LastQty : 0;
+    }
     std::string MostTradedAcct(const std::string& root) const override
     {
         return BestPositionAcct(root, [](const CPositionItemEx& p) { return p.TicketsBot + p.TicketsSld; });

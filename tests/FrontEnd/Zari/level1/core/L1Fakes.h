@@ -113,7 +113,13 @@ struct FakeHost : IL1SendHost {
                 return true;
         return false;
     }
-    std::string CommissionName(const std::string&) const override { return "COMM"; }
+    // Each account's commission schedule; an account without an entry has "COMM".
+    std::map<std::string, std::string> commOf;
+    std::string CommissionName(const std::string& a) const override
+    {
+        auto it = commOf.find(a);
+        return it == commOf.end() ? "COMM" : it->second;
+    }
     std::vector<std::string> DestList(const std::string& t) const override
     {
         auto it = lists.find(t);

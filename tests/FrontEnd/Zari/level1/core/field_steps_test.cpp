@@ -71,3 +71,39 @@ TEST(L1PriceChoices, EnabledKeywordsClosingTypesAndSwipe)
     EXPECT_EQ(L1PriceChoices({"(Ask)"}, true, true, text), (V{"(Ask)", "(Current)"})) << "swipe is not in the list";
     EXPECT_EQ(L1PriceChoices({}, false, false, text).size(), 9u) << "nothing configured: every plain keyword";
 }
+
+#include "FrontEnd/Zari/level1/core/L1StopTypeChoices.h"
+
+// The extended form's stop types: market code L drops the plain stops, the enabled list filters
+// the three plain types only, the second stop types need Features 0x100 and the login's switch,
+// trailing stops 0x10000, and a Japanese symbol's entry stands just before NONE.
+TEST(L1StopTypeChoices, MarketCodeEnabledListStationBitsAndJapan)
+{
+    using V = std::vector<std::string>;
+    const auto text = [](int id) -> std::string {
+        switch (id) {
+        case 2823: return "STP";
+        case 2712: return "STP LMT";
+        case 3064: return "CLO";
+        case 2824: return "S-STP";
+        case 2713: return "S-STP LMT";
+        case 2714: return "T-STP";
+        case 2681: return "NONE";
+        default: return "?";
+        }
+    };
+    const struct {
+        CL1StopTypeRights rights;
+        V enabled, entries;
+    } cases[] = {
+        {{0, 0, false, false}, {}, {"STP", "STP LMT", "CLO", "NONE"}},
+        {{0, 0x100, false, false}, {}, {"STP", "STP LMT", "CLO", "NONE"}}, // the bit without the switch
+        {{0, 0x100, true, false}, {"STP LMT"}, {"STP LMT", "S-STP", "S-STP LMT", "NONE"}},
+        {{0, 0x10000, false, true}, {"STP"}, {"STP", "T-STP", "OFFX", "NONE"}},
+        {{'L', 0x10100, true, false}, {}, {"S-STP", "NONE"}},
+        {{'L', 0x10000, false, false}, {"STP"}, {"NONE"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(L1StopTypeChoices(c.rights, c.enabled, text), c.entries)
+            << "market " << int(c.rights.MarketCode) << " features " << std::hex << c.rights.Features;
+}

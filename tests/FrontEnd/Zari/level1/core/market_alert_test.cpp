@@ -1,6 +1,8 @@
 // Market alerts on the Level 1 row: which alerts belong to the window's quote, and the code each
 // alert sets (the first matching step only, the other codes kept).
+#include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/level1/core/L1QuoteTexts.h"
 #include "FrontEnd/Zari/level1/core/L1MarketAlert.h"
 #include "FrontEnd/Zari/quotelists/SwRow.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
@@ -76,3 +78,38 @@ TEST(MarketAlert, FirstMatchingStepSetsOnlyItsCode)
 }
 
 } // namespace
+
+// The row's linked market record: found under the quote's symbol and market code, its status code
+// marks a short-sale restriction, and its two prices fill columns 22 and 23 (0 shows nothing).
+TEST(MarketAlert, LinkedRecordGivesTheRestrictionAndTheTwoPriceColumns)
+{
+    CQuoteInfo q;
+    q.Sym = "IBM";
+    q.Market = '*';
+    q.ListingExch = "N";
+    EXPECT_EQ(L1MarketRecordKey(q), "IBM_N") << "the key the cache files the alert under";
+
+    CSwRow row;
+    row.Symbol = "IBM";
+    row.Quote = &q;
+    EXPECT_FALSE(L1ShortSaleRestricted(row)) << "no linked record";
+    CL1QuoteFormat fmt;
+    EXPECT_EQ(L1QuoteCellText(row, 22, fmt), "");
+
+    CMdxInfo record;
+    row.Linked = &record;
+    for (const auto& [code, restricted] : {std::pair{0, false}, {1, false}, {2, true}, {3, true}, {4, false},
+                                           {5, true}, {6, false}, {7, false}}) {
+        record.StatusCode = code;
+        EXPECT_EQ(L1ShortSaleRestricted(row), restricted) << "status " << code;
+    }
+
+    record.ThirdPrice = 10.5;
+    record.FourthPrice = 0.0;
+    EXPECT_EQ(L1QuoteCellText(row, 22, fmt), "10.50");
+    EXPECT_EQ(L1QuoteCellText(row, 23, fmt), "") << "a price of 0 is left empty";
+    record.FourthPrice = 10.25;
+    EXPECT_EQ(L1QuoteCellText(row, 23, fmt), "10.25");
+    row.Entitled2 = false;
+    EXPECT_EQ(L1QuoteCellText(row, 22, fmt), "") << "the columns need the second permission";
+}

@@ -141,3 +141,15 @@ TEST(L1BorrowStatusTest, RequestAndReply)
 }
 
 } // namespace
+
+#include "FrontEnd/Zari/level1/core/L1SymbolColours.h"
+
+// The symbol field: white on black in quick mode, the skin's window and text colours for the loaded
+// symbol, its highlight pair for a typed symbol not loaded yet.
+TEST(L1SymbolColours, QuickModeLoadedAndTyped)
+{
+    const auto skin = [](int i) -> unsigned { return 0x100u * static_cast<unsigned>(i); };
+    EXPECT_EQ(L1SymbolColours(true, false, skin), (CL1Colours{0x000000, 0xFFFFFF}));
+    EXPECT_EQ(L1SymbolColours(false, true, skin), (CL1Colours{0x500, 0x800}));
+    EXPECT_EQ(L1SymbolColours(false, false, skin), (CL1Colours{0xD00, 0xE00}));
+}

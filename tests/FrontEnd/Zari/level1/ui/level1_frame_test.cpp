@@ -2,11 +2,14 @@
 // the defaults, pushes only mark the bar for the next tick, Send goes through the gate, and the
 // status bar shows positions and order texts.
 #include "FrontEnd/Zari/alerts/model/Alert.h"
+#include "FrontEnd/Zari/cache/MdxInfo.h"
+#include "gui/format/ResText.h"
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
 #include "FrontEnd/Zari/level1/ui/L1StatusBar.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
 #include "tests/FrontEnd/Zari/level1/core/L1Fakes.h"
 #include "tests/support/Screenshot.h"
 
@@ -17,6 +20,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -29,6 +34,14 @@ struct FrameFixture : ::testing::Test {
     std::unique_ptr<CLevelOneFrame> frame;
     // The application's equity destinations, when a test gives them.
     std::vector<std::string> destNames;
+    // The destinations by the symbol's market, when a test gives them.
+    std::function<std::vector<std::string>(const std::string&)> destsFor;
+    // The cache's market alert records by key, and the station's values the window reads.
+    std::map<std::string, CMdxInfo> records;
+    char marketCode = 0;
+    bool gtdBit = false, serverStop = false;
+    int stationReads = 0;
+    std::vector<std::string> accounts, schedules;
 
     void Make(const CL1Opener* opener = nullptr)
     {
@@ -45,6 +58,24 @@ struct FrameFixture : ::testing::Test {
         };
         if (!destNames.empty())
             s.DestinationNames = [this] { return destNames; };
+        s.DestinationsFor = destsFor;
+        if (!accounts.empty())
+            s.AccountNames = [this] { return accounts; };
+        s.CommissionNames = [this] { return schedules; };
+        s.Steps = {0.01, 0.0, 0.10, 0.0, 100};
+        // The symbol's tick table: a price of 100 or more steps by 0.05 for the basic setting.
+        s.SymbolPriceStep = [](const std::string& sym, double def) { return sym == "IBM" && def == 0.01 ? 0.05 : def; };
+        s.IsJapanSymbol = [](const std::string& sym) { return sym.size() > 3 && sym.substr(sym.size() - 3) == ".JP"; };
+        s.FindMarketRecord = [this](const std::string& key) -> const CMdxInfo* {
+            auto it = records.find(key);
+            return it == records.end() ? nullptr : &it->second;
+        };
+        s.ReadStation = [this](CL1FrameServices& into) {
+            into.MarketCode = marketCode;
+            into.GtdTifOffered = gtdBit;
+            into.ServerStopType = serverStop;
+            ++stationReads;
+        };
         s.GlobalDefaults.QtyToOpen = 200;
         s.GlobalDefaults.FlatPrice = "Flat";
         s.GlobalDefaults.BuyPrice = "(Ask)";
@@ -283,6 +314,264 @@ TEST_F(FrameFixture, MarketAlertMarksTheQuoteBar)
     frame->OnSlowTick();
     EXPECT_EQ(frame->QuoteBar()->Icons, (std::vector<L1Icon>{L1Icon::Imbalance1, L1Icon::Day2}));
     tvltest::SaveScreenshot(frame.get(), "level1_market_alert");
+}
+
+// The quote's market alert record (the cache's, under symbol and market code) links to the row:
+// its status code shows "SSR" in the status bar and its two prices fill columns 22 and 23; the
+// next alert takes the record again, and a record the cache has dropped unlinks the row.
+TEST_F(FrameFixture, MarketRecordGivesTheRestrictionAndTheImbalancePrices)
+{
+    Make();
+    frame->Settings().ColWidths[22] = 70;
+    frame->Settings().ColWidths[23] = 70;
+    frame->QuoteBar()->SetupColumns(frame->Settings());
+    CMdxInfo& record = records["IBM_N"];
+    record.StatusCode = 2;
+    record.ThirdPrice = 125.45;
+    frame->ChangeSymbol("IBM");
+    CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
+    reply.Market = '*';
+    reply.ListingExch = "N";
+    frame->OnQuoteReply(&reply);
+    frame->OnSlowTick();
+    QLabel* ssr = nullptr; // the status bar's 1002 (the form's Send button carries the same id)
+    for (auto* l : frame->StatusBarL1()->findChildren<QLabel*>())
+        if (l->property("ctrlId").toInt() == 1002)
+            ssr = l;
+    ASSERT_NE(ssr, nullptr);
+    EXPECT_EQ(ssr->text(), "SSR");
+    EXPECT_EQ(frame->QuoteBar()->item(0, 22)->text(), "125.45");
+    EXPECT_EQ(frame->QuoteBar()->item(0, 23)->text(), "") << "a reference price of 0 shows nothing";
+    tvltest::SaveScreenshot(frame.get(), "level1_market_record");
+
+    // The cache has applied the next alert to its record before the window hears it.
+    record.StatusCode = 0;
+    record.FourthPrice = 125.30;
+    CAlert2Msg a;
+    a.Sym = "IBM";
+    a.Source = "N";
+    a.AlertTypes[0] = 0x1;
+    frame->OnAlert2(a);
+    frame->OnSlowTick();
+    EXPECT_EQ(ssr->text(), "");
+    EXPECT_EQ(frame->QuoteBar()->item(0, 23)->text(), "125.30");
+
+    records.clear(); // the cache dropped its records: the row keeps no pointer into them
+    frame->OnAlert2(a);
+    frame->OnSlowTick();
+    EXPECT_EQ(frame->Row().Linked, nullptr);
+    EXPECT_EQ(frame->QuoteBar()->item(0, 22)->text(), "");
+}
+
+// Each symbol load lists the destinations of the symbol's market, keeping the choice it had when
+// the new list still holds it.
+TEST_F(FrameFixture, DestinationBoxFollowsTheSymbolsMarket)
+{
+    destsFor = [](const std::string& sym) {
+        return sym.size() > 3 && sym.substr(sym.size() - 3) == ".TO" ? std::vector<std::string>{"TSXA", "CHIX"}
+                                                                     : std::vector<std::string>{"NSDQ", "CHIX"};
+    };
+    Make();
+    auto* dest = qobject_cast<QComboBox*>(Ctrl(1162));
+    ASSERT_NE(dest, nullptr);
+    frame->ChangeSymbol("IBM");
+    ASSERT_EQ(dest->count(), 2);
+    EXPECT_EQ(dest->itemText(0), "NSDQ");
+    dest->setCurrentIndex(1); // CHIX
+    frame->ChangeSymbol("RY.TO");
+    ASSERT_EQ(dest->count(), 2);
+    EXPECT_EQ(dest->itemText(0), "TSXA");
+    EXPECT_EQ(dest->currentText(), "CHIX");
+    dest->setCurrentIndex(0); // TSXA, which the domestic list lacks
+    frame->ChangeSymbol("IBM");
+    EXPECT_EQ(dest->itemText(0), "NSDQ");
+    EXPECT_EQ(dest->currentIndex(), -1);
+}
+
+// The station's good-till-date bit and market code are read at start and again on each station
+// configuration; the extended form's time-in-force list follows them.
+TEST_F(FrameFixture, StationConfigurationRereadsTheGoodTillDateBitAndMarketCode)
+{
+    Make();
+    EXPECT_EQ(stationReads, 1);
+    frame->SwitchView(true);
+    auto* tif = qobject_cast<QComboBox*>(Ctrl(1217));
+    ASSERT_NE(tif, nullptr);
+    const QString gtd = QString::fromStdString(GuiResText(5720, "GTD"));
+    EXPECT_EQ(tif->findText(gtd), -1) << "no GTD without the station's bit";
+    QWidget* date = Ctrl(2298);
+    ASSERT_NE(date, nullptr);
+    EXPECT_TRUE(date->isHidden()) << "nor its date control";
+
+    gtdBit = true;
+    frame->OnStationConfig();
+    EXPECT_EQ(stationReads, 2);
+    EXPECT_NE(tif->findText(gtd), -1);
+    EXPECT_NE(tif->findText("IOC"), -1);
+    EXPECT_FALSE(date->isHidden());
+
+    marketCode = 'L';
+    frame->OnStationConfig();
+    ASSERT_EQ(tif->count(), 2) << "market code L: DAY alone, after the empty entry";
+    EXPECT_EQ(tif->itemText(1), "DAY");
+}
+
+// The extended form's stop-type list follows the station (the second stop types with Features 0x100
+// and the login's switch) and the symbol: a Japanese one offers its off-exchange entry before NONE,
+// and loading another market's symbol takes it away.
+TEST_F(FrameFixture, StopTypeListFollowsTheStationAndTheSymbolsMarket)
+{
+    app.features = 0x100;
+    Make();
+    frame->SwitchView(true);
+    auto* stop = qobject_cast<QComboBox*>(Ctrl(1139));
+    ASSERT_NE(stop, nullptr);
+    EXPECT_EQ(stop->findText("S-STP"), -1) << "the bit without the login's switch";
+    EXPECT_EQ(stop->findText("T-STP"), -1) << "no trailing stops without Features 0x10000";
+    EXPECT_NE(stop->findText("STP LMT"), -1);
+    EXPECT_EQ(stop->findText("OFFX"), -1);
+    EXPECT_EQ(stop->currentIndex(), 0) << "nothing chosen";
+
+    serverStop = true;
+    frame->OnStationConfig();
+    EXPECT_NE(stop->findText("S-STP"), -1);
+    EXPECT_NE(stop->findText("S-STP LMT"), -1);
+
+    frame->ChangeSymbol("7203.JP");
+    const int offx = stop->findText("OFFX");
+    ASSERT_NE(offx, -1);
+    EXPECT_EQ(stop->itemText(offx + 1), "NONE");
+    EXPECT_EQ(offx + 2, stop->count());
+    frame->ChangeSymbol("IBM");
+    EXPECT_EQ(stop->findText("OFFX"), -1);
+}
+
+// The account combo lists the cache's accounts in both forms; the extended form's commission list
+// holds the no-commission entry and the cache's schedules, and follows the account: its default on
+// the symbol's load, a chosen account's own schedule, no-commission for an account without one.
+TEST_F(FrameFixture, AccountListAndTheAccountsCommissionSchedule)
+{
+    accounts = {"ACC1", "ACC2", "ACC3"};
+    schedules = {"RETAIL", "PRO"};
+    app.commOf = {{"ACC1", "PRO"}, {"ACC2", "RETAIL"}, {"ACC3", ""}};
+    Make();
+    auto* acct = qobject_cast<QComboBox*>(Ctrl(1160));
+    ASSERT_NE(acct, nullptr);
+    EXPECT_EQ(acct->count(), 3);
+    frame->SwitchView(true);
+    QComboBox* exAcct = nullptr;
+    for (auto* c : frame->ViewEx()->findChildren<QComboBox*>())
+        if (c->property("ctrlId").toInt() == 1160)
+            exAcct = c;
+    ASSERT_NE(exAcct, nullptr);
+    EXPECT_EQ(exAcct->count(), 3) << "the extended form lists them too";
+    auto* comm = qobject_cast<QComboBox*>(frame->ViewEx()->GetFieldControl(19));
+    ASSERT_NE(comm, nullptr);
+    ASSERT_EQ(comm->count(), 3);
+    EXPECT_EQ(comm->itemText(1), "RETAIL");
+
+    frame->ChangeSymbol("IBM");
+    const CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
+    frame->OnQuoteReply(&reply);
+    EXPECT_EQ(frame->ViewEx()->Text(L1Field::Acct), "ACC1") << "the destination's default account";
+    EXPECT_EQ(comm->currentText(), "PRO");
+
+    exAcct->setFocus();
+    QTest::keyClick(exAcct, Qt::Key_Down); // ACC2, as a trader picks it
+    ASSERT_EQ(exAcct->currentText(), "ACC2");
+    EXPECT_EQ(comm->currentText(), "RETAIL");
+    QTest::keyClick(exAcct, Qt::Key_Down);
+    EXPECT_EQ(comm->currentIndex(), 0) << "an account without a schedule: no commission";
+    EXPECT_NE(frame->GetTitle().find("IBM"), std::string::npos);
+}
+
+// The price field's Up and Down keys step by the symbol's tick-table step (Shift by the Shift step),
+// the quantity field's by the step setting down to its minimum of 100, or by the symbol's trading
+// unit; a tick-pilot symbol (TPP) steps its price by 0.05.
+TEST_F(FrameFixture, ArrowKeysStepPriceAndQuantityBySymbolSteps)
+{
+    Make();
+    frame->ChangeSymbol("IBM");
+    const CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
+    frame->OnQuoteReply(&reply);
+    QWidget* price = Ctrl(1310);
+    ASSERT_NE(price, nullptr);
+    frame->View()->SetText(L1Field::Price, "125.40");
+    price->setFocus();
+    QTest::keyClick(price, Qt::Key_Up);
+    EXPECT_EQ(frame->View()->Text(L1Field::Price), "125.45") << "the tick table's step for IBM";
+    QTest::keyClick(price, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(frame->View()->Text(L1Field::Price), "125.35");
+    frame->View()->SetText(L1Field::Price, "(Bid) + .05");
+    QTest::keyClick(price, Qt::Key_Up);
+    EXPECT_EQ(frame->View()->Text(L1Field::Price), "(Bid) + .1") << "a relative price moves its offset";
+
+    auto* qty = Ctrl(1307);
+    ASSERT_NE(qty, nullptr);
+    frame->View()->SetText(L1Field::Qty, "200");
+    qty->setFocus();
+    QTest::keyClick(qty, Qt::Key_Up);
+    EXPECT_EQ(frame->View()->Text(L1Field::Qty), "300");
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(qty, Qt::Key_Down);
+    EXPECT_EQ(frame->View()->Text(L1Field::Qty), "100") << "never below the minimum";
+
+    ctx.unit["7203.JP"] = 500;
+    frame->ChangeSymbol("7203.JP");
+    CQuoteInfo jp = Quote(2500, 2501, 2490);
+    jp.Sym = "7203.JP";
+    frame->OnQuoteReply(&jp);
+    frame->View()->SetText(L1Field::Qty, "500");
+    qty->setFocus();
+    QTest::keyClick(qty, Qt::Key_Up);
+    EXPECT_EQ(frame->View()->Text(L1Field::Qty), "1000") << "the trading unit is the step";
+
+    frame->OnBorrowStatus(false, true);
+    frame->View()->SetText(L1Field::Price, "2500.00");
+    price->setFocus();
+    QTest::keyClick(price, Qt::Key_Up);
+    EXPECT_EQ(frame->View()->Text(L1Field::Price), "2500.05") << "TPP: 0.05";
+}
+
+// The symbol field shows whether its text is the loaded symbol: the skin's highlight pair while a
+// typed symbol waits, its own colours again once the quote of that symbol is loaded.
+TEST_F(FrameFixture, TypedSymbolIsHighlightedUntilLoaded)
+{
+    Make();
+    frame->ChangeSymbol("IBM");
+    const CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
+    frame->OnQuoteReply(&reply);
+    QWidget* symbol = Ctrl(1008);
+    const QString loaded = symbol->styleSheet();
+    ASSERT_FALSE(loaded.isEmpty());
+    auto* edit = qobject_cast<QComboBox*>(symbol)->lineEdit();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, "MSFT");
+    EXPECT_NE(symbol->styleSheet(), loaded) << "a typed symbol not loaded yet";
+    tvltest::SaveScreenshot(frame.get(), "level1_typed_symbol");
+    frame->View()->SetText(L1Field::Symbol, "IBM");
+    EXPECT_EQ(symbol->styleSheet(), loaded);
+}
+
+// The plain form's account chosen by the trader is the window's account: its title shows it and
+// the position defaults follow it.
+TEST_F(FrameFixture, ChosenAccountBecomesTheWindowsAccount)
+{
+    accounts = {"ACC1", "ACC2"};
+    Make();
+    frame->ChangeSymbol("IBM");
+    const CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
+    frame->OnQuoteReply(&reply);
+    EXPECT_EQ(frame->View()->Text(L1Field::Acct), "ACC1");
+    frame->OnPositionMsg("IBM", "ACC2", 300); // another account's position: not this window's
+    EXPECT_EQ(frame->Position(), 0);
+    auto* acct = qobject_cast<QComboBox*>(Ctrl(1160));
+    acct->setFocus();
+    QTest::keyClick(acct, Qt::Key_Down);
+    ASSERT_EQ(acct->currentText(), "ACC2");
+    frame->OnPositionMsg("IBM", "ACC2", 300);
+    EXPECT_EQ(frame->Position(), 300) << "the chosen account's position counts now";
 }
 
 TEST_F(FrameFixture, PendingWorkWaitsForTheWindowsOwnReply)

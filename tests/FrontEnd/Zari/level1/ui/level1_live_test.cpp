@@ -3,6 +3,9 @@
 // the order on the server's log, the return-to-sender key going back to a local program, and a window
 // opened with an order to replace sending the corrected order.
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/MdxInfo.h"
+#include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
+#include "FrontEnd/Zari/level1/ui/L1StatusBar.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
@@ -19,6 +22,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -349,3 +353,49 @@ TEST_F(LevelOneLive, ReplaceOrderOpensFilledAndItsSendReachesTheWire)
     EXPECT_TRUE(PumpLive([&] { return window.isNull() || !window->isVisible(); })) << "the window stays open";
 }
 
+
+// The market-status list the program asks for after the login marks SQQQ restricted on "N": the
+// window on SQQQ links that record to its quote, shows "SSR" in its status bar and the imbalance's
+// clearing price in column 22; the server's imbalance alert of the symbol marks the row; a symbol
+// without a restriction shows no "SSR".
+TEST_F(LevelOneLive, MarketStatusListShowsTheRestrictionAndImbalancePrice)
+{
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_NE(cache, nullptr);
+    // The market alert registration asks for the status lists, as the subscription restore does
+    // after each connection.
+    cache->RegisterMarketEvents();
+    ASSERT_TRUE(PumpLive([&] { return cache->FindMdxInfo("SQQQ_N") != nullptr; }))
+        << "no market-status list";
+    CLevelOneFrame* l1 = OpenLevelOne("SQQQ");
+    ASSERT_NE(l1, nullptr);
+    EXPECT_EQ(l1->Row().Quote->ListingExch, "N");
+    l1->Settings().ColWidths[22] = 80;
+    l1->Settings().ColWidths[23] = 80;
+    l1->QuoteBar()->SetupColumns(l1->Settings());
+    l1->resize(1100, l1->height());
+    QLabel* ssr = nullptr; // the status bar's 1002 (the form's Send button carries the same id)
+    for (auto* label : l1->StatusBarL1()->findChildren<QLabel*>())
+        if (label->property("ctrlId").toInt() == 1002)
+            ssr = label;
+    ASSERT_NE(ssr, nullptr);
+    EXPECT_TRUE(PumpLive([&] { return ssr->text() == "SSR"; })) << "no restriction shown";
+    ASSERT_TRUE(PumpLive([&] { return l1->QuoteBar()->item(0, 22) && !l1->QuoteBar()->item(0, 22)->text().isEmpty(); }))
+        << "no imbalance price in column 22";
+    EXPECT_NEAR(l1->QuoteBar()->item(0, 22)->text().toDouble(), l1->Row().Quote->LastPrice, 5.0);
+    // The server's closing buy imbalance alert for the symbol (one symbol of its feed every two
+    // seconds) reaches the window by the quote's market and marks the quote bar.
+    l1->Settings().ColWidths[12] = 90;
+    l1->QuoteBar()->SetupColumns(l1->Settings());
+    EXPECT_TRUE(PumpLive([&] { return l1->Row().ImbalanceSide == 1; }, 30000)) << "no imbalance alert reached the row";
+    l1->OnSlowTick();
+    tvltest::SaveScreenshot(l1, "level1_live_restricted_symbol");
+
+    // Another symbol, without a restriction.
+    auto* symbol = FindCtrlAs<QComboBox>(l1, 1008);
+    symbol->setFocus();
+    QTest::keyClick(symbol, Qt::Key_A, Qt::ControlModifier); // the typed symbol replaces the shown one
+    tvltest::TypeSymbol(symbol, "MSFT");
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote && l1->Row().Quote->Sym == "MSFT"; }));
+    EXPECT_EQ(ssr->text(), "");
+}

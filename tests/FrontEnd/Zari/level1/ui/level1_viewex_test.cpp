@@ -157,6 +157,7 @@ TEST_F(ViewExFixture, StopLimitOrderWithItsSecondPrice)
 
 TEST_F(ViewExFixture, SwipeClearsTheStopAndSellPlusKeepsTheExtendedForm)
 {
+    app.features = 0x10000; // trailing stops
     Make();
     frame->SwitchView(true);
     Choose(1139, "T-STP");
