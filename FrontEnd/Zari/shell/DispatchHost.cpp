@@ -426,6 +426,14 @@ void CDispatchHost::CloseQuoteSocket(void* connection, int)
         m_Session.CloseQuoteSocket(static_cast<CSocketThread*>(connection));
 }
 
+int CDispatchHost::FeedOf(const void* connection) const
+{
+    tvl::shell::CLocalPeers& peers = m_Global.Peers();
+    if (!connection)
+        return 0;
+    return connection == peers.ESignalSocket() ? 1 : connection == peers.SungardSocket() ? 2 : 0;
+}
+
 int CDispatchHost::QuoteEntryCount() const { return static_cast<int>(m_Session.m_QuoteEntries.size()); }
 
 void CDispatchHost::OnQuoteServersUp()

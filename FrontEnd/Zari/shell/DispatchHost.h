@@ -95,6 +95,7 @@ public:
     int QuoteEntryCount() const override;
     bool QuoteServersUp() const override { return m_Global.m_bQuoteServersUp; }
     void OnQuoteServersUp() override;
+    int FeedOf(const void* connection) const override;
     void StopTimer(int id) override;
     void StartTimer(int id, int ms) override;
     void After(int ms, std::function<void()> then) override;
