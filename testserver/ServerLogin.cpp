@@ -222,6 +222,8 @@ void TestServer::Impl::FillAccepted(const Conn& c, CLoginMsg& reply, const UserP
     reply.LocalHostName = "localhost";
     if (p != nullptr)
         SetFeatures(reply, *p);
+    if (p != nullptr && p->ServerStop)
+        reply.Flags |= 0x1;
     reply.QuoteEntitlement0 = reply.QuoteEntitlement1 = reply.QuoteEntitlement2 = reply.QuoteEntitlement3 =
         0xFFFFFFFFu;
 }

@@ -182,6 +182,8 @@ bool UserTable::Load(const std::string& file, std::string* error) {
                 p.MustChange = Flag(value);
             } else if (k == "chooseconnections") {
                 p.ChooseConnections = Flag(value);
+            } else if (k == "serverstop") {
+                p.ServerStop = Flag(value);
             } else if (k == "encryptedorderserver") {
                 encryptedCs = Flag(value);
             }

@@ -33,6 +33,7 @@ struct UserProfile {
     std::string Group;
     bool MustChange = false;         // the first login must set a new password
     bool ChooseConnections = false;  // the trader may choose the servers (Features2 bit 0x800000)
+    bool ServerStop = false;         // the server keeps the stops (bit 0x1 of the accepted login's Flags)
 
     bool HasAccount(const std::string& acct) const;
     bool IsManager() const { return StationType == 'M' || StationType == 'S'; }

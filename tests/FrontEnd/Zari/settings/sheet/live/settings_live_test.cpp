@@ -122,6 +122,10 @@ TEST_F(SettingsLive, SheetFromTheMenuSavesAnOrderDefaultAndAGlobalSettingAndTell
         open->setFocus();
         open->selectAll();
         QTest::keyClicks(open, "2500");
+        // A station whose server does not keep the stops lists no server stop.
+        auto* stop = FindCtrlAs<QComboBox>(oe, 1258);
+        ASSERT_NE(stop, nullptr);
+        EXPECT_EQ(stop->findText("S-STP"), -1);
         auto* propagate = FindCtrlAs<QCheckBox>(oe, 1454);
         if (!propagate->isChecked())
             QTest::mouseClick(propagate, Qt::LeftButton, {}, QPoint(8, propagate->height() / 2));
@@ -217,4 +221,49 @@ TEST_F(SettingsLive, EveryOkTellsTheSatellitesAndTheQuotesPageWritesTheOptionMod
     EXPECT_EQ(GetPrivateProfileInt("General", "GreekModel", 0, ".\\$TvlLast.ini"), 1);
     EXPECT_EQ(GetPrivateProfileInt("General", "BinomSteps", 0, ".\\$TvlLast.ini"), std::stoi(typed));
     EXPECT_TRUE(PumpLive([&] { return count82() == 2; }, 5000)) << "no code 82 after the second OK";
+}
+
+namespace {
+
+// The bundled user, whose server keeps the stops: its accepted login says so.
+struct ServerStopLive : SettingsLive {
+    void SetUp() override
+    {
+        server.extraArgs = {"--users", dir.write("users.ini", "[Users]\ndemo=demo\n[User.demo]\nServerStop=1\n").string()};
+        SettingsLive::SetUp();
+    }
+};
+
+} // namespace
+
+TEST_F(ServerStopLive, TheLoginsServerStopPutsTheServerStopInTheStopLists)
+{
+    EXPECT_EQ(GetPrivateProfileInt("SpecialValues", "ServerStop", 0, ".\\$TvlValues.ini"), 1);
+    RunSheet([&](COeSettingsSheet& sheet) {
+        ASSERT_TRUE(ClickNode(sheet, {"Order Entry", "General"}));
+        auto* oe = ActivePageAs<CGenOesPage>(sheet);
+        ASSERT_NE(oe, nullptr);
+        for (int id : {1258, 1259, 1268, 1271}) {
+            auto* stop = FindCtrlAs<QComboBox>(oe, id);
+            ASSERT_NE(stop, nullptr) << id;
+            EXPECT_EQ(stop->count(), 3) << id;
+            EXPECT_EQ(stop->findText("STP"), 1) << id;
+            EXPECT_EQ(stop->findText("S-STP"), 2) << id;
+        }
+        // The trader picks it with the keys for the first stop list, and OK keeps it.
+        auto* first = FindCtrlAs<QComboBox>(oe, 1258);
+        first->setFocus();
+        first->setCurrentIndex(1);
+        QTest::keyClick(first, Qt::Key_Down);
+        ASSERT_EQ(first->currentText(), QString("S-STP"));
+        tvltest::SaveScreenshot(&sheet, "settings_live_server_stop");
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&sheet, IDOK), Qt::LeftButton);
+    });
+    RunSheet([&](COeSettingsSheet& sheet) {
+        ASSERT_TRUE(ClickNode(sheet, {"Order Entry", "General"}));
+        auto* oe = ActivePageAs<CGenOesPage>(sheet);
+        ASSERT_NE(oe, nullptr);
+        EXPECT_EQ(FindCtrlAs<QComboBox>(oe, 1258)->currentText(), QString("S-STP"));
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&sheet, IDCANCEL), Qt::LeftButton);
+    });
 }
