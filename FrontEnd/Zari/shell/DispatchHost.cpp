@@ -8,8 +8,10 @@
 #include "FrontEnd/Zari/login/NewPasswordDlg.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/Session.h"
+#include "FrontEnd/Zari/shell/WindowRequests.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/shell/frames/ReportPopups.h"
+#include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 #include "FrontEnd/Zari/dialogs/ExchangeRuleDlgs.h"
 #include "FrontEnd/Zari/ordersend/OrderSender.h"
 #include "msg/orders/OrderMsg.h"
@@ -36,6 +38,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
+
 
 #include <algorithm>
 #include <atomic>
@@ -752,6 +755,36 @@ void CDispatchHost::OnMsgReceived(CBaseMsg& msg, void* connection)
                 cache->ApplyQuoteToWaitingPositions();
             }
     m_Global.OnMsgReceived(&msg, connection);
+}
+
+bool CDispatchHost::CheckSymbolLimit(CBaseMsg& request, void* connection)
+{
+    if (auto* rqst = dynamic_cast<CQuoteRqstMsg*>(&request))
+        m_Global.CheckSymbolLimit(*rqst, connection);
+    return true; // the symbols over the limit are taken out; the rest go on
+}
+
+bool CDispatchHost::IsCurrencyPairSymbol(const std::string& sym) const
+{
+    return m_Global.CGlobalCore::IsCurrencyPair(sym, false);
+}
+
+bool CDispatchHost::IsFuturesSymbol(const std::string& sym) const { return m_Global.IsFuturesSymbol(sym, false); }
+
+void CDispatchHost::FlushQuoteRequest(CBaseMsg& request)
+{
+    auto* rqst = dynamic_cast<CQuoteRqstMsg*>(&request);
+    if (!rqst || rqst->SymList.empty())
+        return;
+    m_Global.ConvertForServer(rqst);
+    // At most 100 symbols a message, each batch under the request's own object and requester.
+    constexpr std::size_t kBatch = 100;
+    const std::vector<std::string> symbols = rqst->SymList;
+    for (std::size_t at = 0; at < symbols.size(); at += kBatch) {
+        rqst->SymList.assign(symbols.begin() + static_cast<std::ptrdiff_t>(at),
+                             symbols.begin() + static_cast<std::ptrdiff_t>(std::min(symbols.size(), at + kBatch)));
+        m_Global.Requests().FlushQuoteRequest(*rqst, false);
+    }
 }
 
 CQuoteItem* CDispatchHost::FindQuoteRecord(const std::string& sym, char source)

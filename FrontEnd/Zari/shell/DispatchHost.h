@@ -63,6 +63,12 @@ public:
     bool Register(const std::string& object, int type, void* connection) override;
     bool Deregister(const std::string& object, int type, void* connection) override;
     bool WindowsHold(const std::string&) const override { return false; }
+    // A satellite's quote request upstream: its symbol limit, the classes of the split and the
+    // batches to the quote servers.
+    bool CheckSymbolLimit(CBaseMsg& request, void* connection) override;
+    bool IsCurrencyPairSymbol(const std::string& sym) const override;
+    bool IsFuturesSymbol(const std::string& sym) const override;
+    void FlushQuoteRequest(CBaseMsg& request) override;
 
     void WriteLog(const std::string& text) override { m_Global.WriteLog(text); }
     void AddLoginProgress(const std::string& text, bool done) override;
