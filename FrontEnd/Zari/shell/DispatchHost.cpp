@@ -757,10 +757,11 @@ void CDispatchHost::OnMsgReceived(CBaseMsg& msg, void* connection)
     m_Global.OnMsgReceived(&msg, connection);
 }
 
-bool CDispatchHost::CheckSymbolLimit(CBaseMsg& request, void* connection)
+bool CDispatchHost::CheckSymbolLimit(CBaseMsg& request, void*)
 {
+    // A satellite is no window of ours: a refusal shows over the main window.
     if (auto* rqst = dynamic_cast<CQuoteRqstMsg*>(&request))
-        m_Global.CheckSymbolLimit(*rqst, connection);
+        m_Global.CheckSymbolLimit(*rqst, nullptr);
     return true; // the symbols over the limit are taken out; the rest go on
 }
 
