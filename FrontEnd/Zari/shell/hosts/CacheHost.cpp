@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/SpreadInfo.h"
+#include "FrontEnd/Zari/cache/SwipeOrder.h"
 #include "FrontEnd/Zari/dialogs/ExchangeRuleDlgs.h"
 #include "FrontEnd/Zari/ordersend/OrderSender.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
@@ -320,6 +321,23 @@ const CPsFee* CGlobalCacheHost::FindPsFee(const std::string& dest) const
 {
     const CGlobalSettings* s = m_Global.GlobalSettings();
     return s ? s->FindFee(dest) : nullptr;
+}
+
+bool CGlobalCacheHost::GetSwipeList(const std::string& name, tvl::cache::SwipeList& list) const
+{
+    // The store's list of destinations in order, and its map from a book source's display name to
+    // the list's destination (built again after every destination list).
+    const CGlobalSettings* s = m_Global.GlobalSettings();
+    if (!s)
+        return false;
+    const auto* dests = s->m_mapSwipeLists.Find(name);
+    const auto* map = s->m_mapSwipeDestMaps.Find(name);
+    if (!dests || !map || !*map)
+        return false;
+    list.Dests = *dests;
+    for (const auto& [book, dest] : **map)
+        list.DestByBook.Set(book, dest);
+    return true;
 }
 
 std::string CGlobalCacheHost::TraderId() const { return m_Global.m_strTraderId; }
