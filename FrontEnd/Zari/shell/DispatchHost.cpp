@@ -689,6 +689,20 @@ void CDispatchHost::LayoutChangeAnswered() { m_Global.Windows().Layouts().OnSate
 
 void CDispatchHost::Open(OpenOp op, const CallArgs& args) { tvl::shell::OpenFromMessage(m_Global.Windows().Opener(), op, args); }
 
+void CDispatchHost::SendStationConfig(void* connection)
+{
+    // A satellite that identified itself learns the station it works for: the cache's features,
+    // entitlements and configuration items under the trader's id.
+    CBaseCache* cache = Cache();
+    CDataSocket* satellite = DataSocketOf(connection);
+    if (!cache || !satellite)
+        return;
+    CStationConfigMsg cfg;
+    cache->FillStationConfigMsg(cfg);
+    cfg.Station = m_Global.m_strTraderId;
+    satellite->Send(cfg, false);
+}
+
 bool CDispatchHost::MainLinkGroup(int&, std::string&, std::string&)
 {
     Stub("MainLinkGroup");

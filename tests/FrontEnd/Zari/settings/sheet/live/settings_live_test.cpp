@@ -1,9 +1,9 @@
 // The global settings command as a trader meets it: Zari's own start-up against the test server
 // program on 127.0.0.1, logged in as the bundled user, the sheet opened from the main window's menu,
 // an order-entry default and a global setting changed with the mouse and keys, and OK writing them
-// to the settings file and reaching an open Level 2 window; a satellite on the local listener hears
-// code 82 after every OK, and the binomial model with a new step count is written and values the
-// options the cache holds again.
+// to the settings file and reaching an open Level 2 window; a satellite on the local listener gets
+// the station configuration once identified and hears code 82 after every OK; the binomial model
+// with a new step count is written and values the options the cache holds again.
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
@@ -185,7 +185,9 @@ TEST_F(SettingsLive, EveryOkTellsTheSatellitesAndTheQuotesPageWritesTheOptionMod
     QObject owner;
     CDataSocket satellite(&owner);
     std::vector<int> codes;
-    satellite.OnMsgCallback = [&codes](CDataSocket*, CBaseMsg* m) {
+    bool stationConfig = false;
+    satellite.OnMsgCallback = [&codes, &stationConfig](CDataSocket*, CBaseMsg* m) {
+        stationConfig = stationConfig || m->MsgType == static_cast<int>(MsgTypes::StationConfigMsg);
         if (m->MsgType == static_cast<int>(MsgTypes::GeneralMsg)) {
             CGeneralMsg g(m);
             if (g.TvlDecode(nullptr))
@@ -195,6 +197,8 @@ TEST_F(SettingsLive, EveryOkTellsTheSatellitesAndTheQuotesPageWritesTheOptionMod
     };
     ASSERT_TRUE(tvltest::ConnectSatellite(global, satellite, "SAT82", 82));
     auto count82 = [&] { return std::count(codes.begin(), codes.end(), 82); };
+    // Identified, it is told the station it works for.
+    EXPECT_TRUE(PumpLive([&] { return stationConfig; }, 5000)) << "no station configuration after the identify";
 
     // OK with nothing changed: the satellite is told all the same.
     RunSheet([&](COeSettingsSheet& sheet) { QTest::mouseClick(FindCtrlAs<QPushButton>(&sheet, IDOK), Qt::LeftButton); });
