@@ -703,10 +703,19 @@ void CDispatchHost::SendStationConfig(void* connection)
     satellite->Send(cfg, false);
 }
 
-bool CDispatchHost::MainLinkGroup(int&, std::string&, std::string&)
+bool CDispatchHost::MainLinkGroup(int& group, std::string& text1, std::string& text2)
 {
-    Stub("MainLinkGroup");
-    return false;
+    // While the windows are being linked, a satellite that arrives joins in with the main
+    // window's link group (a free one when it has none yet) and the two link texts.
+    tvl::frames::CFrameList& frames = m_Global.Frames();
+    if (!frames.m_bLinkingMode)
+        return false;
+    if (frames.m_nLinkingGroup <= 0 && m_Global.m_pMainWnd)
+        frames.m_nLinkingGroup = m_Global.m_pMainWnd->GetFreeLinkGroup();
+    group = frames.m_nLinkingGroup;
+    text1 = frames.m_strLinkText1;
+    text2 = frames.m_strLinkText2;
+    return true;
 }
 
 void CDispatchHost::JoinLinkGroup(void*, int group)
