@@ -175,6 +175,8 @@ public:
     virtual int QuoteEntryCount() const = 0;
     virtual bool QuoteServersUp() const = 0;
     virtual void OnQuoteServersUp() = 0;
+    // Which local quote feed program a connection is: 0 none, 1 the first feed, 2 the second.
+    virtual int FeedOf(const void* connection) const { (void)connection; return 0; }
     virtual void StopTimer(int id) = 0;
     virtual void StartTimer(int id, int ms) = 0;
     // Runs `then` on the UI thread after `ms` without blocking it.

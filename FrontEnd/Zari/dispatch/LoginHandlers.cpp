@@ -2,6 +2,7 @@
 // messages that carry the login forward and keep the connections alive.
 #include <cstdio>
 
+#include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/StationCfg.h"
 #include "FrontEnd/Zari/dispatch/MsgHandler.h"
 #include "msg/control/ConnectInfoMsg.h"
@@ -18,6 +19,7 @@ namespace tvl::dispatch {
 namespace {
 constexpr int kTimerLogin = 1;
 constexpr int kTimerQuotes = 2;
+constexpr int kTimerFeedReady = 14; // the wait for the second feed program before the session is ready
 constexpr int kResendLoginMs = 6000;
 constexpr int kShutdownWaitMs = 5000;
 constexpr int kProbeLimitMs = 3000;
@@ -419,6 +421,25 @@ void CMsgHandler::OnIdentifyMsg(CBaseMsg& msg, void* connection, bool) {
         m_Host.SetQuoteProvider(id->QuoteProvider);
         m_Host.WriteSpecialValue("SolidState", "1");
         m_Host.WriteSpecialValue("QuoteProvider", std::string(1, id->QuoteProvider));
+        return;
+    }
+    if (const int feed = m_Host.FeedOf(connection); feed != 0) {
+        CBaseCache* cache = m_Host.Cache();
+        auto restore = [&] {
+            if (cache != nullptr)
+                cache->RestoreSubscriptions();
+            m_Host.OnQuoteServersUp();
+        };
+        if (feed == 1)
+            return restore();
+        m_Host.StopTimer(kTimerFeedReady);
+        // A feed that comes back takes the cache's quotes again; the first time it ends the wait
+        // of the login for it.
+        if (m_bSecondFeedIdentified)
+            return restore();
+        m_bSecondFeedIdentified = true;
+        if (cache != nullptr && cache->m_bPositionsComplete)
+            m_Host.PositionsLoaded();
         return;
     }
     if (link == Link::Satellite && m_Host.IsRequesterIdInUse(connection, id->ProcessType, id->ThreadId)) {

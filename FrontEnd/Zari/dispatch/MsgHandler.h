@@ -143,6 +143,7 @@ public:
     bool m_bAccountRequestPending = true;
     bool m_bStationConfigReceived = false;
     bool m_bFirstServerList = true;
+    bool m_bSecondFeedIdentified = false; // the second feed program identified itself in this process
     int m_nRegistrationReplies = 0;
     std::unique_ptr<CLoginMsg> m_pLastServerList;
 

@@ -39,6 +39,8 @@ void CMsgHandler::OnInterestRateRplyMsg(CBaseMsg& msg, void* connection, bool) {
             cache->m_mapServerIntRates.Set(item->Date, item->Rate);
     // The rates in use follow the server's as the settings say.
     cache->CopyInterestRates();
+    // Every option's values depend on the rates: all are priced again with the new ones.
+    cache->RecalcOptions(std::string(), true);
     m_Host.BroadcastInterestRates();
 }
 

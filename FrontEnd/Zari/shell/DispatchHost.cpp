@@ -8,8 +8,10 @@
 #include "FrontEnd/Zari/login/NewPasswordDlg.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/Session.h"
+#include "FrontEnd/Zari/shell/WindowRequests.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/shell/frames/ReportPopups.h"
+#include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 #include "FrontEnd/Zari/dialogs/ExchangeRuleDlgs.h"
 #include "FrontEnd/Zari/ordersend/OrderSender.h"
 #include "msg/orders/OrderMsg.h"
@@ -36,6 +38,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
+
 
 #include <algorithm>
 #include <atomic>
@@ -426,6 +429,14 @@ void CDispatchHost::CloseQuoteSocket(void* connection, int)
         m_Session.CloseQuoteSocket(static_cast<CSocketThread*>(connection));
 }
 
+int CDispatchHost::FeedOf(const void* connection) const
+{
+    tvl::shell::CLocalPeers& peers = m_Global.Peers();
+    if (!connection)
+        return 0;
+    return connection == peers.ESignalSocket() ? 1 : connection == peers.SungardSocket() ? 2 : 0;
+}
+
 int CDispatchHost::QuoteEntryCount() const { return static_cast<int>(m_Session.m_QuoteEntries.size()); }
 
 void CDispatchHost::OnQuoteServersUp()
@@ -688,10 +699,33 @@ void CDispatchHost::LayoutChangeAnswered() { m_Global.Windows().Layouts().OnSate
 
 void CDispatchHost::Open(OpenOp op, const CallArgs& args) { tvl::shell::OpenFromMessage(m_Global.Windows().Opener(), op, args); }
 
-bool CDispatchHost::MainLinkGroup(int&, std::string&, std::string&)
+void CDispatchHost::SendStationConfig(void* connection)
 {
-    Stub("MainLinkGroup");
-    return false;
+    // A satellite that identified itself learns the station it works for: the cache's features,
+    // entitlements and configuration items under the trader's id.
+    CBaseCache* cache = Cache();
+    CDataSocket* satellite = DataSocketOf(connection);
+    if (!cache || !satellite)
+        return;
+    CStationConfigMsg cfg;
+    cache->FillStationConfigMsg(cfg);
+    cfg.Station = m_Global.m_strTraderId;
+    satellite->Send(cfg, false);
+}
+
+bool CDispatchHost::MainLinkGroup(int& group, std::string& text1, std::string& text2)
+{
+    // While the windows are being linked, a satellite that arrives joins in with the main
+    // window's link group (a free one when it has none yet) and the two link texts.
+    tvl::frames::CFrameList& frames = m_Global.Frames();
+    if (!frames.m_bLinkingMode)
+        return false;
+    if (frames.m_nLinkingGroup <= 0 && m_Global.m_pMainWnd)
+        frames.m_nLinkingGroup = m_Global.m_pMainWnd->GetFreeLinkGroup();
+    group = frames.m_nLinkingGroup;
+    text1 = frames.m_strLinkText1;
+    text2 = frames.m_strLinkText2;
+    return true;
 }
 
 void CDispatchHost::JoinLinkGroup(void*, int group)
@@ -754,6 +788,37 @@ void CDispatchHost::OnMsgReceived(CBaseMsg& msg, void* connection)
                 cache->ApplyQuoteToWaitingPositions();
             }
     m_Global.OnMsgReceived(&msg, connection);
+}
+
+bool CDispatchHost::CheckSymbolLimit(CBaseMsg& request, void*)
+{
+    // A satellite is no window of ours: a refusal shows over the main window.
+    if (auto* rqst = dynamic_cast<CQuoteRqstMsg*>(&request))
+        m_Global.CheckSymbolLimit(*rqst, nullptr);
+    return true; // the symbols over the limit are taken out; the rest go on
+}
+
+bool CDispatchHost::IsCurrencyPairSymbol(const std::string& sym) const
+{
+    return m_Global.CGlobalCore::IsCurrencyPair(sym, false);
+}
+
+bool CDispatchHost::IsFuturesSymbol(const std::string& sym) const { return m_Global.IsFuturesSymbol(sym, false); }
+
+void CDispatchHost::FlushQuoteRequest(CBaseMsg& request)
+{
+    auto* rqst = dynamic_cast<CQuoteRqstMsg*>(&request);
+    if (!rqst || rqst->SymList.empty())
+        return;
+    m_Global.ConvertForServer(rqst);
+    // At most 100 symbols a message, each batch under the request's own object and requester.
+    constexpr std::size_t kBatch = 100;
+    const std::vector<std::string> symbols = rqst->SymList;
+    for (std::size_t at = 0; at < symbols.size(); at += kBatch) {
+        rqst->SymList.assign(symbols.begin() + static_cast<std::ptrdiff_t>(at),
+                             symbols.begin() + static_cast<std::ptrdiff_t>(std::min(symbols.size(), at + kBatch)));
+        m_Global.Requests().FlushQuoteRequest(*rqst, false);
+    }
 }
 
 CQuoteItem* CDispatchHost::FindQuoteRecord(const std::string& sym, char source)

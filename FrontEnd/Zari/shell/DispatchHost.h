@@ -65,6 +65,12 @@ public:
     bool Register(const std::string& object, int type, void* connection) override;
     bool Deregister(const std::string& object, int type, void* connection) override;
     bool WindowsHold(const std::string&) const override { return false; }
+    // A satellite's quote request upstream: its symbol limit, the classes of the split and the
+    // batches to the quote servers.
+    bool CheckSymbolLimit(CBaseMsg& request, void* connection) override;
+    bool IsCurrencyPairSymbol(const std::string& sym) const override;
+    bool IsFuturesSymbol(const std::string& sym) const override;
+    void FlushQuoteRequest(CBaseMsg& request) override;
 
     void WriteLog(const std::string& text) override { m_Global.WriteLog(text); }
     void AddLoginProgress(const std::string& text, bool done) override;
@@ -97,6 +103,7 @@ public:
     int QuoteEntryCount() const override;
     bool QuoteServersUp() const override { return m_Global.m_bQuoteServersUp; }
     void OnQuoteServersUp() override;
+    int FeedOf(const void* connection) const override;
     void StopTimer(int id) override;
     void StartTimer(int id, int ms) override;
     void After(int ms, std::function<void()> then) override;
@@ -160,7 +167,7 @@ public:
 
     void Frames(tvl::dispatch::FrameOp op, const tvl::dispatch::CallArgs& args, void* fromSatellite) override;
     void Open(tvl::dispatch::OpenOp op, const tvl::dispatch::CallArgs& args) override;
-    void SendStationConfig(void*) override { Stub("SendStationConfig"); }
+    void SendStationConfig(void* connection) override;
     bool MainLinkGroup(int& group, std::string& text1, std::string& text2) override;
     void JoinLinkGroup(void* connection, int group) override;
     std::string ReservedLinkGroupsText() const override;

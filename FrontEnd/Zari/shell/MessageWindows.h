@@ -23,8 +23,9 @@ inline void* OpenFromMessage(tvl::windows::CWindowOpener& o, tvl::dispatch::Open
     case OpenOp::TradeMaint: return o.OpenTradeMaint(a.Number1, a.Text1, a.Char1);
     case OpenOp::OrderHistory: return o.OpenOrderHistory(a.Number1, 0, a.Char1);
     case OpenOp::Loe: {
-        // The two numbers place the window; it comes forward once it exists.
-        void* w = o.OpenLoe(a.Text1, 0, a.Number1, a.Number2);
+        // The two numbers place the window, which starts with the listed symbols; it comes
+        // forward once it exists.
+        void* w = o.OpenLoe(a.Text1, 0, a.Number1, a.Number2, a.List);
         if (w != nullptr)
             o.Host().BringToFront(w);
         return w;

@@ -7,9 +7,11 @@
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/SpreadInfo.h"
+#include "FrontEnd/Zari/cache/SwipeOrder.h"
 #include "FrontEnd/Zari/dialogs/ExchangeRuleDlgs.h"
 #include "FrontEnd/Zari/ordersend/OrderSender.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/settings/SettingsTable.h"
 #include "msg/control/RegisterMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 #include "msg/orders/OrderMsg.h"
@@ -270,15 +272,28 @@ void CGlobalCacheHost::WriteLog(const std::string& line) { m_Global.WriteLog(lin
 
 // ---- settings and session values ----
 
+namespace {
+
+// A key the settings store declares lives in the file the store keeps it in (most follow the
+// layout, in the current settings file, where the settings sheet writes them); any other key of
+// the cache is one of the global settings file.
+const char* SettingFileOf(const std::string& section, const std::string& key)
+{
+    const tvl::settings::SettingDef* def = CGlobalSettings::FindSetting(section.c_str(), key.c_str());
+    return def != nullptr ? tvl::settings::FileName(def->file) : tvl::settings::kGlobalIni;
+}
+
+} // namespace
+
 std::string CGlobalCacheHost::GetGlobalSetting(const std::string& section, const std::string& key,
                                                const std::string& def) const
 {
-    return GetPrivateProfileString(section.c_str(), key.c_str(), def.c_str(), tvl::settings::kGlobalIni);
+    return GetPrivateProfileString(section.c_str(), key.c_str(), def.c_str(), SettingFileOf(section, key));
 }
 
 void CGlobalCacheHost::WriteGlobalSetting(const std::string& section, const std::string& key, const std::string& value)
 {
-    WritePrivateProfileString(section.c_str(), key.c_str(), value.c_str(), tvl::settings::kGlobalIni);
+    WritePrivateProfileString(section.c_str(), key.c_str(), value.c_str(), SettingFileOf(section, key));
 }
 
 bool CGlobalCacheHost::DayPeriod() const { return m_Global.m_bDayBuyPowerMode; }
@@ -306,6 +321,23 @@ const CPsFee* CGlobalCacheHost::FindPsFee(const std::string& dest) const
 {
     const CGlobalSettings* s = m_Global.GlobalSettings();
     return s ? s->FindFee(dest) : nullptr;
+}
+
+bool CGlobalCacheHost::GetSwipeList(const std::string& name, tvl::cache::SwipeList& list) const
+{
+    // The store's list of destinations in order, and its map from a book source's display name to
+    // the list's destination (built again after every destination list).
+    const CGlobalSettings* s = m_Global.GlobalSettings();
+    if (!s)
+        return false;
+    const auto* dests = s->m_mapSwipeLists.Find(name);
+    const auto* map = s->m_mapSwipeDestMaps.Find(name);
+    if (!dests || !map || !*map)
+        return false;
+    list.Dests = *dests;
+    for (const auto& [book, dest] : **map)
+        list.DestByBook.Set(book, dest);
+    return true;
 }
 
 std::string CGlobalCacheHost::TraderId() const { return m_Global.m_strTraderId; }

@@ -52,6 +52,7 @@ public:
     void ApplyRiskAction(CItemInfo& record, const CAcctItem& acct, int rule) override;
     tvl::cache::FeeSettings GetFeeSettings() const override;
     const CPsFee* FindPsFee(const std::string& dest) const override;
+    bool GetSwipeList(const std::string& name, tvl::cache::SwipeList& list) const override;
     std::string TraderId() const override;
     std::string TodayText() const override;
     std::string ServerDateTimeText() const override;

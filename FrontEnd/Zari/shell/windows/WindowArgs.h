@@ -29,6 +29,7 @@ struct CWindowArgs {
     char Code = 0;
     char Char = 0;
     int X = -1, Y = -1;           // the screen position of a prepared-order window
+    std::vector<std::string> Symbols; // the symbols a prepared-order window starts with
     bool MarketWatch = false;     // the quote-list variant (115)
     bool NotifLog = false;        // the log variant (143)
 };

@@ -340,11 +340,12 @@ void* CWindowOpener::OpenBasket(std::string name, const void* basket)
     a.Record = basket;
     return Open(std::move(a));
 }
-void* CWindowOpener::OpenLoe(std::string name, int number, int x, int y)
+void* CWindowOpener::OpenLoe(std::string name, int number, int x, int y, std::vector<std::string> symbols)
 {
     CWindowArgs a;
     a.Kind = 136;
     a.Texts = {std::move(name)};
+    a.Symbols = std::move(symbols);
     a.Numbers = {double(number)};
     a.X = x;
     a.Y = y;

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/shell/windows/WindowHost.h"
 
 #include <map>
+#include <vector>
 #include <string>
 
 namespace tvl::windows {
@@ -48,7 +49,7 @@ public:
     void* OpenLocate(std::string text, std::string symbol);
     void* OpenDome(std::string symbol, std::string text2, std::string text3, int number);
     void* OpenBasket(std::string name, const void* basket);
-    void* OpenLoe(std::string name, int number, int x, int y);
+    void* OpenLoe(std::string name, int number, int x, int y, std::vector<std::string> symbols = {});
     void* OpenSingleMonitor(std::string section, std::string symbol, int ignored, char assetClass);
     void* OpenFunData() { return Plain(125); }
     void* OpenTopTen() { return Plain(126); }

@@ -110,6 +110,8 @@ public:
     void CountQueueMsg() override { ++queueCount; }
     int queueCount = 0;
 
+    int feed1 = 0, feed2 = 0; // the two local quote feed programs' connections
+    int FeedOf(const void* c) const override { return c == &feed1 ? 1 : c == &feed2 ? 2 : 0; }
     Link LinkOf(const void* c) const override {
         return c == &csConn ? Link::OrderServer : c == &qcsConn ? Link::Quote : (c == &satConn || c == &otherSat) ? Link::Satellite : Link::None;
     }

@@ -239,6 +239,7 @@ TEST_F(DispatchFollowUp, InterestRatesReplaceTheServersTableAndTheWindowsHear) {
     EXPECT_EQ(host.cache.m_mapServerIntRates.size(), 2u);
     ASSERT_NE(host.cache.m_mapIntRates.Find("20270401"), nullptr);  // the rates in use follow
     EXPECT_EQ(*host.cache.m_mapIntRates.Find("20270401"), 4.5);
+    EXPECT_EQ(host.cacheHost.optionRatesApplied, 1);  // every option priced again with them
     EXPECT_EQ(host.calls, Calls{"BroadcastInterestRates"});
 }
 

@@ -11,6 +11,7 @@
 #include "msg/control/LoginMsg.h"
 #include "msg/control/LogoutMsg.h"
 #include "msg/control/RegisterMsg.h"
+#include "tests/FrontEnd/Zari/dispatch/CacheDispatchHost.h"
 #include "tests/FrontEnd/Zari/dispatch/FakeDispatchHost.h"
 #include "utility/convert/DateTimeParse.h"
 
@@ -23,7 +24,7 @@ namespace {
 template <class T>
 void Dispatch(tvl::dispatch::CMsgHandler& handler, FakeHost& host, T& msg, void* connection) {
     auto received = Received(msg);
-    if (connection == host.Qcs())
+    if (connection == host.Qcs() || host.FeedOf(connection) != 0)
         handler.ProcessQcs(*received, connection);
     else
         handler.ProcessCs(*received, connection);
@@ -403,4 +404,31 @@ TEST(Identify, ByLinkAndIdentityInUse) {
         Dispatch(handler, host, id, c.quote ? host.Qcs() : c.satellite ? host.Sat() : host.Cs());
         EXPECT_EQ(host.calls, c.expect) << c.name;
     }
+}
+
+TEST(Identify, FeedProgramsRestoreTheCachesQuotesAndTheSecondEndsTheLoginsWait) {
+    struct Host : CacheHost {
+        void PositionsLoaded() override { Call("PositionsLoaded"); }
+    };
+    Host host;
+    tvl::dispatch::CMsgHandler handler(host);
+    CIdentifyMsg id;
+    id.Pid = "FEED";
+    // The first feed: the cache asks again for its own quotes and the quote servers count as up.
+    Dispatch(handler, host, id, &host.feed1);
+    EXPECT_EQ(host.calls, Calls{"OnQuoteServersUp"});
+    EXPECT_TRUE(host.cache.m_bAlertsLoaded);
+    // The second feed's first identify ends the wait for it; the position list is in, so the
+    // session is ready (which restores the quotes itself).
+    host.cache.m_bAlertsLoaded = false;
+    host.cache.m_bPositionsComplete = true;
+    host.calls.clear();
+    Dispatch(handler, host, id, &host.feed2);
+    EXPECT_EQ(host.calls, (Calls{"StopTimer(14)", "PositionsLoaded"}));
+    EXPECT_FALSE(host.cache.m_bAlertsLoaded);
+    // Identified again (the program was started again): only the quotes come back.
+    host.calls.clear();
+    Dispatch(handler, host, id, &host.feed2);
+    EXPECT_EQ(host.calls, (Calls{"StopTimer(14)", "OnQuoteServersUp"}));
+    EXPECT_TRUE(host.cache.m_bAlertsLoaded);
 }

@@ -51,12 +51,14 @@ TEST(MessageWindows, PreparedOrdersWindowTakesItsPlaceAndComesForward)
     a.Text1 = "Basket1";
     a.Number1 = 40;
     a.Number2 = 60;
+    a.List = {"IBM", "MSFT"};
     void* w = tvl::shell::OpenFromMessage(opener, OpenOp::Loe, a);
     ASSERT_NE(w, nullptr);
     const auto& args = tvltest::FakeWindowHost::W(w)->Args;
     EXPECT_EQ(args.Kind, 136);
     EXPECT_EQ(args.X, 40);
     EXPECT_EQ(args.Y, 60);
+    EXPECT_EQ(args.Symbols, (std::vector<std::string>{"IBM", "MSFT"}));
     ASSERT_FALSE(host.Log.empty());
     EXPECT_EQ(host.Log.back(), "front 136");
 }

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/shell/DispatchHost.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/Session.h"
+#include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "msg/control/ConnectInfoMsg.h"
 #include "msg/control/GeneralMsg.h"
 #include "msg/control/IdentifyMsg.h"
@@ -84,6 +85,9 @@ TEST(SatelliteLink, OnlyTheSatellitesOwnTypesAreDispatched)
     echo.Value = "x";
     CGeneralMsg groups;
     groups.Action = 23;
+    // The windows are being linked: the satellite joins in once identified.
+    global.Frames().StartLinking("IBM", "MSFT");
+    const std::string group = std::to_string(global.Frames().m_nLinkingGroup);
     peer->write(Frame(identify) + Frame(config) + Frame(exitCode) + Frame(echo) + Frame(groups));
     peer->flush();
 
@@ -97,6 +101,8 @@ TEST(SatelliteLink, OnlyTheSatellitesOwnTypesAreDispatched)
     EXPECT_EQ(link->ThreadId, 4242);
     EXPECT_EQ(link->State, SocketStates::Ok);
     EXPECT_TRUE(got.contains("146=26~147=1~")) << got.constData();
+    EXPECT_TRUE(got.contains(("146=19~147=" + group + ",IBM, MSFT~").c_str())) << got.constData();
+    EXPECT_TRUE(got.contains(("146=22~147=" + group + "~").c_str())) << got.constData();
     EXPECT_FALSE(got.contains("146=90005~")) << "a satellite's server notice is not answered";
     EXPECT_EQ(global.m_StationCfg.Features[0], 0u);
     const std::string log = LogText(dir);

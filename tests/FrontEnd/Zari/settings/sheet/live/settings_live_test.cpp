@@ -1,8 +1,9 @@
 // The global settings command as a trader meets it: Zari's own start-up against the test server
 // program on 127.0.0.1, logged in as the bundled user, the sheet opened from the main window's menu,
 // an order-entry default and a global setting changed with the mouse and keys, and OK writing them
-// to the settings file and reaching an open Level 2 window; a satellite on the local listener hears
-// code 82 after every OK, and the binomial model with a new step count is written.
+// to the settings file and reaching an open Level 2 window; a satellite on the local listener gets
+// the station configuration once identified and hears code 82 after every OK; the binomial model
+// with a new step count is written and values the options the cache holds again.
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
@@ -15,6 +16,7 @@
 #include "FrontEnd/Zari/shell/LocalPeers.h"
 #include "msg/control/GeneralMsg.h"
 #include "msg/control/IdentifyMsg.h"
+#include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/Timers.h"
@@ -35,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -122,6 +125,10 @@ TEST_F(SettingsLive, SheetFromTheMenuSavesAnOrderDefaultAndAGlobalSettingAndTell
         open->setFocus();
         open->selectAll();
         QTest::keyClicks(open, "2500");
+        // A station whose server does not keep the stops lists no server stop.
+        auto* stop = FindCtrlAs<QComboBox>(oe, 1258);
+        ASSERT_NE(stop, nullptr);
+        EXPECT_EQ(stop->findText("S-STP"), -1);
         auto* propagate = FindCtrlAs<QCheckBox>(oe, 1454);
         if (!propagate->isChecked())
             QTest::mouseClick(propagate, Qt::LeftButton, {}, QPoint(8, propagate->height() / 2));
@@ -178,7 +185,9 @@ TEST_F(SettingsLive, EveryOkTellsTheSatellitesAndTheQuotesPageWritesTheOptionMod
     QObject owner;
     CDataSocket satellite(&owner);
     std::vector<int> codes;
-    satellite.OnMsgCallback = [&codes](CDataSocket*, CBaseMsg* m) {
+    bool stationConfig = false;
+    satellite.OnMsgCallback = [&codes, &stationConfig](CDataSocket*, CBaseMsg* m) {
+        stationConfig = stationConfig || m->MsgType == static_cast<int>(MsgTypes::StationConfigMsg);
         if (m->MsgType == static_cast<int>(MsgTypes::GeneralMsg)) {
             CGeneralMsg g(m);
             if (g.TvlDecode(nullptr))
@@ -188,14 +197,39 @@ TEST_F(SettingsLive, EveryOkTellsTheSatellitesAndTheQuotesPageWritesTheOptionMod
     };
     ASSERT_TRUE(tvltest::ConnectSatellite(global, satellite, "SAT82", 82));
     auto count82 = [&] { return std::count(codes.begin(), codes.end(), 82); };
+    // Identified, it is told the station it works for.
+    EXPECT_TRUE(PumpLive([&] { return stationConfig; }, 5000)) << "no station configuration after the identify";
 
     // OK with nothing changed: the satellite is told all the same.
     RunSheet([&](COeSettingsSheet& sheet) { QTest::mouseClick(FindCtrlAs<QPushButton>(&sheet, IDOK), Qt::LeftButton); });
     EXPECT_TRUE(PumpLive([&] { return count82() == 1; }, 5000)) << "no code 82 after an unchanged OK";
 
+    // The satellite asks for IBM's options: the cache keeps a record of each and values it with
+    // the model in use (Black-Scholes).
+    auto* cache = static_cast<CBaseCache*>(global.ClientCache());
+    ASSERT_NE(cache, nullptr);
+    CQuoteRqstMsg options;
+    options.Object = "-MDQUOTES-";
+    options.SnapQuote = true;
+    options.SpecialInst = 2; // the option list of the underlying
+    options.SymList.push_back("IBM@*");
+    ASSERT_TRUE(satellite.Send(options, false));
+    CQuoteInfo* call = nullptr;
+    auto valuedCall = [&] {
+        call = nullptr;
+        for (auto& [key, q] : cache->m_mapQuotes)
+            if (q && q->Instrument == 'O' && q->PutCall == 'C' && q->Underlying() == "IBM" && q->UnderlyingPrice > 0 &&
+                q->Delta > 0 && q->Delta < 1 && (call == nullptr || std::abs(q->StrikePrice - q->UnderlyingPrice) <
+                                                                     std::abs(call->StrikePrice - call->UnderlyingPrice)))
+                call = q.get();
+        return call != nullptr;
+    };
+    ASSERT_TRUE(PumpLive(valuedCall, 8000)) << "no valued IBM call in the cache";
+
     // The binomial model with a new step count on the Quotes page: written, and told again.
     const int steps = GetPrivateProfileInt("General", "BinomSteps", 30, ".\\$TvlLast.ini");
     const std::string typed = std::to_string(steps == 30 ? 55 : 30);
+    double before = 0.0, after = 0.0;
     RunSheet([&](COeSettingsSheet& sheet) {
         ASSERT_TRUE(ClickNode(sheet, {"Quotes"}));
         auto* quotes = ActivePageAs<CGsQuotesPg>(sheet);
@@ -212,9 +246,61 @@ TEST_F(SettingsLive, EveryOkTellsTheSatellitesAndTheQuotesPageWritesTheOptionMod
         edit->selectAll();
         QTest::keyClicks(edit, QString::fromStdString(typed));
         tvltest::SaveScreenshot(&sheet, "settings_live_quotes_steps");
+        valuedCall();
+        before = call != nullptr ? call->Delta : 0.0;
         QTest::mouseClick(FindCtrlAs<QPushButton>(&sheet, IDOK), Qt::LeftButton);
-    });
+    }, [&] { after = call != nullptr ? call->Delta : 0.0; });
+    // No quote was handled between the click and the sheet's end: the OK itself valued the option
+    // again, with the binomial tree.
+    EXPECT_GT(before, 0.0);
+    EXPECT_GT(after, 0.0);
+    EXPECT_NE(after, before) << "the option was not valued again after OK";
     EXPECT_EQ(GetPrivateProfileInt("General", "GreekModel", 0, ".\\$TvlLast.ini"), 1);
     EXPECT_EQ(GetPrivateProfileInt("General", "BinomSteps", 0, ".\\$TvlLast.ini"), std::stoi(typed));
     EXPECT_TRUE(PumpLive([&] { return count82() == 2; }, 5000)) << "no code 82 after the second OK";
+}
+
+namespace {
+
+// The bundled user, whose server keeps the stops: its accepted login says so.
+struct ServerStopLive : SettingsLive {
+    void SetUp() override
+    {
+        server.extraArgs = {"--users", dir.write("users.ini", "[Users]\ndemo=demo\n[User.demo]\nServerStop=1\n").string()};
+        SettingsLive::SetUp();
+    }
+};
+
+} // namespace
+
+TEST_F(ServerStopLive, TheLoginsServerStopPutsTheServerStopInTheStopLists)
+{
+    EXPECT_EQ(GetPrivateProfileInt("SpecialValues", "ServerStop", 0, ".\\$TvlValues.ini"), 1);
+    RunSheet([&](COeSettingsSheet& sheet) {
+        ASSERT_TRUE(ClickNode(sheet, {"Order Entry", "General"}));
+        auto* oe = ActivePageAs<CGenOesPage>(sheet);
+        ASSERT_NE(oe, nullptr);
+        for (int id : {1258, 1259, 1268, 1271}) {
+            auto* stop = FindCtrlAs<QComboBox>(oe, id);
+            ASSERT_NE(stop, nullptr) << id;
+            EXPECT_EQ(stop->count(), 3) << id;
+            EXPECT_EQ(stop->findText("STP"), 1) << id;
+            EXPECT_EQ(stop->findText("S-STP"), 2) << id;
+        }
+        // The trader picks it with the keys for the first stop list, and OK keeps it.
+        auto* first = FindCtrlAs<QComboBox>(oe, 1258);
+        first->setFocus();
+        first->setCurrentIndex(1);
+        QTest::keyClick(first, Qt::Key_Down);
+        ASSERT_EQ(first->currentText(), QString("S-STP"));
+        tvltest::SaveScreenshot(&sheet, "settings_live_server_stop");
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&sheet, IDOK), Qt::LeftButton);
+    });
+    RunSheet([&](COeSettingsSheet& sheet) {
+        ASSERT_TRUE(ClickNode(sheet, {"Order Entry", "General"}));
+        auto* oe = ActivePageAs<CGenOesPage>(sheet);
+        ASSERT_NE(oe, nullptr);
+        EXPECT_EQ(FindCtrlAs<QComboBox>(oe, 1258)->currentText(), QString("S-STP"));
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&sheet, IDCANCEL), Qt::LeftButton);
+    });
 }
