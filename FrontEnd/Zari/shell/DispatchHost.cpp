@@ -2,6 +2,7 @@
 // kind, the login dialogs and boxes, the round-trip probe on workers, and logged stubs for the
 // services still to come.
 #include "FrontEnd/Zari/shell/DispatchHost.h"
+#include "FrontEnd/Zari/shell/SocketData.h"
 
 #include "FrontEnd/Zari/login/LoginConnectionsDlg.h"
 #include "FrontEnd/Zari/login/LoginRejectDlg.h"
@@ -728,11 +729,26 @@ bool CDispatchHost::MainLinkGroup(int& group, std::string& text1, std::string& t
     return true;
 }
 
-void CDispatchHost::JoinLinkGroup(void*, int group)
+CSocketData* CDispatchHost::SatelliteData(void* connection) const
 {
+    for (const auto& s : m_Global.ClientSockets())
+        if (s && s.get() == connection)
+            return SocketDataOf(*s);
+    return nullptr;
+}
+
+void CDispatchHost::JoinLinkGroup(void* connection, int group)
+{
+    if (CSocketData* data = SatelliteData(connection))
+        data->LinkGroup = group;
     if (m_Global.m_pMainWnd)
         m_Global.m_pMainWnd->m_ReservedLinkGroups[group] = 0;
-    Stub("SatelliteLinkGroup");
+}
+
+void CDispatchHost::SetClientFlag(void* connection, bool on)
+{
+    if (CSocketData* data = SatelliteData(connection))
+        data->TabStop = on;
 }
 
 std::string CDispatchHost::ReservedLinkGroupsText() const

@@ -22,6 +22,8 @@ namespace tvl::frames {
 class CReportPopups;
 }
 
+class CSocketData;
+
 class CDispatchHost final : public tvl::dispatch::IDispatchHost {
 public:
     CDispatchHost(CGlobal& global, CSession& session);
@@ -171,7 +173,7 @@ public:
     bool MainLinkGroup(int& group, std::string& text1, std::string& text2) override;
     void JoinLinkGroup(void* connection, int group) override;
     std::string ReservedLinkGroupsText() const override;
-    void SetClientFlag(void*, bool) override { Stub("SetClientFlag"); }
+    void SetClientFlag(void* connection, bool on) override;
     void LayoutChangeAnswered() override;
     void CancelOrdersForClient(int, CBaseMsg&, void*) override { Stub("CancelOrdersForClient"); }
     void CancelAllOrdersForClient(void*) override { Stub("CancelAllOrdersForClient"); }
@@ -228,6 +230,8 @@ public:
     int m_ChosenPort[6] = {};
 
 private:
+    // The record of a connection of the satellite list, or null.
+    CSocketData* SatelliteData(void* connection) const;
     // A service the program does not have yet: logged once by name.
     void Stub(const char* name) const;
     CDataSocket* DataSocketOf(const void* connection) const;

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/shell/DrawingResources.h"
 #include "FrontEnd/Zari/shell/ExitRules.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
+#include "FrontEnd/Zari/shell/SocketData.h"
 #include "FrontEnd/Zari/shell/TickCounters.h"
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
@@ -53,11 +54,13 @@ public:
     CBaseFrame* MainFrame() override { return m_Global.m_pMainWnd; }
     std::vector<tvl::frames::SatelliteInfo> Satellites() override
     {
-        // The satellites' own link group and tab-stop flag are not kept on their connections yet.
         std::vector<tvl::frames::SatelliteInfo> out;
         for (const auto& s : m_Global.ClientSockets())
-            if (s)
-                out.push_back({s.get(), s->ProcessType, 0, false, static_cast<std::uint32_t>(s->ThreadId)});
+            if (s) {
+                const CSocketData* data = SocketDataOf(*s);
+                out.push_back({s.get(), s->ProcessType, data ? data->LinkGroup : 0, data && data->TabStop,
+                               static_cast<std::uint32_t>(s->ThreadId)});
+            }
         return out;
     }
     void SendToClient(void* connection, int code, const std::string& text) override

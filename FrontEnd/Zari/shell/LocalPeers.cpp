@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/shell/Global.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/ResFormat.h"
+#include "FrontEnd/Zari/shell/SocketData.h"
 #include "msg/control/IdentifyMsg.h"
 #include "platform/core/Format.h"
 #include "platform/core/NamedMutex.h"
@@ -29,13 +30,6 @@ constexpr int kStationProcessType = 8;
 constexpr unsigned kSungardFeatures3 = 0x40000000u, kSungardFeatures4 = 0xac0fdf9u;
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kDdeLockName = "Tarvelle DDE Server";
-
-// The record every accepted satellite connection owns.
-class CSocketData : public CDataSocketUserData {
-public:
-    int Value = 0;
-    bool Flag = false;
-};
 
 std::string ResText(unsigned id, const char* fallback)
 {

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/shell/DispatchHost.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/Session.h"
+#include "FrontEnd/Zari/shell/SocketData.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "msg/control/ConnectInfoMsg.h"
 #include "msg/control/GeneralMsg.h"
@@ -67,6 +68,7 @@ TEST(SatelliteLink, OnlyTheSatellitesOwnTypesAreDispatched)
     auto connection = std::make_unique<CDataSocket>(frame.get());
     ASSERT_TRUE(connection->Create());
     ASSERT_TRUE(connection->SyncConnect("127.0.0.1", satellite.serverPort()));
+    connection->UserData = std::make_unique<CSocketData>(); // as the satellite listener gives it
     CDataSocket* link = connection.get();
     global.AddClientSocket(std::move(connection));
     ASSERT_TRUE(PumpUntil([&] { return satellite.hasPendingConnections(); }));
@@ -109,6 +111,25 @@ TEST(SatelliteLink, OnlyTheSatellitesOwnTypesAreDispatched)
     EXPECT_NE(log.find("Message type 60 from a satellite dropped(127.0.0.1:"), std::string::npos) << log;
     EXPECT_NE(log.find("GeneralMsg 1 refused(127.0.0.1:"), std::string::npos) << log;
     EXPECT_NE(log.find("GeneralMsg 90004 refused from a satellite"), std::string::npos) << log;
+
+    // The satellite joins group 7 and takes part in tab-stop cycling: its record keeps both, and the
+    // main window's table marks the group taken by a satellite.
+    CGeneralMsg join;
+    join.Action = 22;
+    join.Value = "7";
+    CGeneralMsg tabStop;
+    tabStop.Action = 74;
+    tabStop.Value = "1";
+    peer->write(Frame(join) + Frame(tabStop));
+    peer->flush();
+    ASSERT_TRUE(PumpUntil([&] { return SocketDataOf(*link)->TabStop; }));
+    EXPECT_EQ(SocketDataOf(*link)->LinkGroup, 7);
+    ASSERT_TRUE(frame->m_ReservedLinkGroups.count(7));
+    EXPECT_EQ(frame->m_ReservedLinkGroups[7], 0);
+    tabStop.Value = "0";
+    peer->write(Frame(tabStop));
+    peer->flush();
+    ASSERT_TRUE(PumpUntil([&] { return !SocketDataOf(*link)->TabStop; }));
 
     global.m_pDispatch = nullptr;
     frame.reset();
