@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/monitor/ui/HeaderFilterOwner.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskHotkeys.h"
+#include "FrontEnd/Zari/positions/optionsrisk/RiskRowDrag.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskSettingsDlgs.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskWindow.h"
 #include "gui/controls/HeaderCtrl.h"
@@ -148,10 +149,9 @@ COptionsRiskFrame::COptionsRiskFrame(const OrFrameServices& services, QWidget* p
     // Rows dragged out carry their underlyings and accounts.
     wnd_->Rows()->dragText = [this] { return DragText(); };
     list->setDragEnabled(true);
-    list->setDragDropMode(QAbstractItemView::DragDrop);
-    list->setDropIndicatorShown(true);
+    list->setDragDropMode(QAbstractItemView::DragOnly);
     list->setDefaultDropAction(Qt::CopyAction);
-    wnd_->Rows()->moveRow = [this](int from, int to) {
+    wnd_->RowDrag()->moveRow = [this](int from, int to) {
         if (!model_.DropRow(from, to))
             return;
         wnd_->Refresh();
@@ -554,6 +554,7 @@ bool COptionsRiskFrame::eventFilter(QObject* watched, QEvent* event)
             list->setDragEnabled(held || services_.clickDrag == 0);
         }
         if (m->button() == Qt::RightButton) {
+            wnd_->RowDrag()->Cancel();
             const QModelIndex at = list->indexAt(m->position().toPoint());
             clickedRow_ = at.isValid() ? at.row() : -1;
             clickedColumn_ = at.isValid() ? at.column() : -1;

@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/monitor/ui/HeaderFilterOwner.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskFrame.h"
+#include "FrontEnd/Zari/positions/optionsrisk/RiskRowDrag.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskWindow.h"
 #include "gui/controls/HeaderCtrl.h"
 #include "gui/controls/StatusBar.h"
@@ -27,6 +28,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -384,6 +386,11 @@ TEST_F(RiskFrame, ColoursFontAndHeadingsFollowTheSettingsAndTheDialogStoresThem)
     EXPECT_EQ(plain.data(Qt::ForegroundRole).value<QColor>(), QColor(0, 255, 0));
     EXPECT_EQ(GetPrivateProfileString(sec, "SkinTextColor", "", file.c_str()), "0 255 0");
     EXPECT_EQ(GetPrivateProfileString(sec, "SkinFirstColor", "", file.c_str()), "10 20 30");
+    // An application settings change neither re-reads the section nor rewrites it.
+    WritePrivateProfileString(sec, "SkinTextColor", "9 9 9", file.c_str());
+    frame->OnSettingsChanged(0, 0);
+    EXPECT_EQ(plain.data(Qt::ForegroundRole).value<QColor>(), QColor(0, 255, 0));
+    EXPECT_EQ(GetPrivateProfileString(sec, "SkinTextColor", "", file.c_str()), "9 9 9");
 }
 
 TEST_F(RiskFrame, WithClickDragOneAPlainLeftDragSelectsTheBandOfRows)
@@ -423,18 +430,77 @@ TEST_F(RiskFrame, DraggedRowsCarryTheMarkedRowThenTheOtherSelectedUnderlyingsAnd
     EXPECT_EQ(info.m_lstFirst, (std::vector<std::string>{"IBM", "MSFT"}));
     EXPECT_EQ(info.m_lstSecond, info.m_lstFirst);
     EXPECT_EQ(info.m_lstThird, (std::vector<std::string>{"A1", "B2"}));
-    // A row dropped on another moves before it; text from outside is not taken.
-    const QStringList before{Cell(0, 0), Cell(1, 0), Cell(2, 0)};
-    QMimeData row;
-    row.setData(CRiskTableModel::kRowMime, "2");
-    ASSERT_TRUE(List()->model()->dropMimeData(&row, Qt::CopyAction, -1, -1, List()->model()->index(0, 0)));
-    EXPECT_EQ((QStringList{Cell(0, 0), Cell(1, 0), Cell(2, 0)}), (QStringList{before[2], before[0], before[1]}));
-    EXPECT_FALSE(List()->model()->canDropMimeData(mime.get(), Qt::CopyAction, -1, -1, {}));
     // A blank separator row alone drags nothing.
     List()->selectRow(1);
     ASSERT_TRUE(frame->OnCommand(33194));
     ASSERT_EQ(Cell(1, 0), "");
     EXPECT_EQ(frame->DragText(), "");
+}
+
+TEST_F(RiskFrame, AnAltDragCarriesTheRowsPictureMarksWhereItLandsAndMovesItThere)
+{
+    Open(Services());
+    QWidget* vp = List()->viewport();
+    auto rect = [&](int r) { return List()->visualRect(List()->model()->index(r, 1)); };
+    auto mark = [&](int r) { return List()->model()->index(r, 4).data(kDropMarkRole).toInt(); };
+    auto move = [&](QPoint at, Qt::KeyboardModifiers mods = Qt::AltModifier) {
+        QMouseEvent e(QEvent::MouseMove, at, vp->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, mods);
+        QApplication::sendEvent(vp, &e);
+    };
+    CRiskRowDrag* drag = frame->Window()->RowDrag();
+    const QStringList before{Cell(0, 0), Cell(1, 0), Cell(2, 0)};
+
+    List()->selectRow(2);
+    QTest::mousePress(vp, Qt::LeftButton, Qt::AltModifier, rect(2).center());
+    // The row under a point 10 pixels lower is the target: here row 0.
+    const QPoint overFirst(rect(0).center().x(), rect(0).top() + 2 - 10);
+    move(overFirst);
+    ASSERT_TRUE(drag->Active());
+    ASSERT_NE(drag->Image(), nullptr);
+    EXPECT_TRUE(drag->Image()->isVisible());
+    EXPECT_FALSE(drag->Image()->pixmap().isNull());
+    EXPECT_EQ(drag->Image()->pos(), vp->mapToGlobal(overFirst) - QPoint(8, 8)) << "held at its hot spot";
+    EXPECT_EQ(mark(0), 1) << "marked along its top";
+    EXPECT_EQ(List()->model()->index(0, 13).data(kDropMarkRole).toInt(), 1) << "across the filler too";
+    tvltest::SaveScreenshot(frame.get(), "optionsrisk_row_drag");
+    // Below the rows: the last row is marked along its bottom, the earlier mark is gone.
+    const QPoint below(rect(2).center().x(), rect(2).bottom() + 40);
+    move(below);
+    EXPECT_EQ(mark(0), 0);
+    EXPECT_EQ(mark(2), 2);
+    move(overFirst);
+    QTest::mouseRelease(vp, Qt::LeftButton, Qt::AltModifier, overFirst);
+    EXPECT_FALSE(drag->Active());
+    EXPECT_EQ(drag->Image(), nullptr) << "the picture goes with the release";
+    EXPECT_EQ(mark(0), 0);
+    EXPECT_EQ((QStringList{Cell(0, 0), Cell(1, 0), Cell(2, 0)}), (QStringList{before[2], before[0], before[1]}));
+
+    // Escape or a right-button press ends a drag where it stands; nothing moves.
+    const QStringList now{Cell(0, 0), Cell(1, 0), Cell(2, 0)};
+    for (int way = 0; way < 2; ++way) {
+        List()->selectRow(0);
+        QTest::mousePress(vp, Qt::LeftButton, Qt::AltModifier, rect(0).center());
+        move(below);
+        ASSERT_TRUE(drag->Active());
+        if (way == 0)
+            QTest::keyClick(List(), Qt::Key_Escape);
+        else
+            QTest::mousePress(vp, Qt::RightButton, {}, rect(1).center());
+        EXPECT_FALSE(drag->Active()) << way;
+        EXPECT_EQ(mark(2), 0) << way;
+        QTest::mouseRelease(vp, Qt::LeftButton, Qt::AltModifier, below);
+        EXPECT_EQ((QStringList{Cell(0, 0), Cell(1, 0), Cell(2, 0)}), now) << way;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* menu = qobject_cast<QMenu*>(w))
+                menu->close();
+    }
+    // With two rows selected Alt moves nothing.
+    List()->selectAll();
+    QTest::mousePress(vp, Qt::LeftButton, Qt::AltModifier, rect(0).center());
+    move(below);
+    EXPECT_FALSE(drag->Active());
+    QTest::mouseRelease(vp, Qt::LeftButton, Qt::AltModifier, below);
+    QTest::mouseClick(vp, Qt::LeftButton, {}, rect(1).center());
 }
 
 } // namespace
