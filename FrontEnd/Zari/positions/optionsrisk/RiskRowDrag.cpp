@@ -84,9 +84,16 @@ bool CRiskRowDrag::eventFilter(QObject* watched, QEvent* event)
         type != QEvent::MouseButtonRelease)
         return false;
     if (watched == m_list) {
-        if (event->type() == QEvent::KeyPress && Active() &&
-            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        if (type != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+            return false;
+        if (Active()) {
             End();
+            return true;
+        }
+        // A band of rows being drawn (the list does not drag rows out) is dropped whole.
+        if (m_leftDown && !m_altPress && !m_list->dragEnabled()) {
+            m_bandCancelled = true;
+            m_list->clearSelection();
             return true;
         }
         return false;
@@ -101,6 +108,8 @@ bool CRiskRowDrag::eventFilter(QObject* watched, QEvent* event)
             return false;
         }
         if (m->button() == Qt::LeftButton) {
+            m_leftDown = true;
+            m_bandCancelled = false;
             m_press = m->position().toPoint();
             m_altPress = (m->modifiers() & Qt::AltModifier) != 0;
         }
@@ -108,6 +117,8 @@ bool CRiskRowDrag::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseMove: {
         auto* m = static_cast<QMouseEvent*>(event);
+        if ((m->buttons() & Qt::LeftButton) != 0 && m_bandCancelled)
+            return true;  // the band stays dropped until the button goes up
         if ((m->buttons() & Qt::LeftButton) == 0 || !m_altPress)
             return false;
         const QPoint local = m->position().toPoint();
@@ -129,6 +140,11 @@ bool CRiskRowDrag::eventFilter(QObject* watched, QEvent* event)
         if (m->button() != Qt::LeftButton)
             return false;
         m_altPress = false;
+        m_leftDown = false;
+        if (m_bandCancelled) {
+            m_bandCancelled = false;
+            return true;
+        }
         if (!Active())
             return false;
         const int from = m_from, to = m_target;

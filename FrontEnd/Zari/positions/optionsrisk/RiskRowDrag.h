@@ -1,5 +1,6 @@
 // Moving one row of the options risk list by an Alt drag: the row's picture follows the pointer,
-// the row it would land before carries the drop mark, and the release puts the row there.
+// the row it would land before carries the drop mark, and the release puts the row there. Escape
+// ends it, and also drops a band of rows being selected by a drag.
 #pragma once
 #include <QObject>
 #include <QPoint>
@@ -43,6 +44,8 @@ private:
     QLabel* m_image = nullptr;
     QPoint m_press;
     bool m_altPress = false;
+    bool m_leftDown = false;
+    bool m_bandCancelled = false;
     int m_from = -1;
     int m_target = -1;
 };

@@ -407,6 +407,14 @@ TEST_F(RiskFrame, WithClickDragOneAPlainLeftDragSelectsTheBandOfRows)
     QApplication::sendEvent(vp, &move);
     QTest::mouseRelease(vp, Qt::LeftButton, {}, rowCentre(2));
     EXPECT_EQ(List()->selectionModel()->selectedRows().size(), 3);
+    // Escape while the band is drawn drops every selected row; moving on selects nothing more.
+    QTest::mousePress(vp, Qt::LeftButton, {}, rowCentre(0));
+    QApplication::sendEvent(vp, &move);
+    QTest::keyClick(List(), Qt::Key_Escape);
+    EXPECT_TRUE(List()->selectionModel()->selectedRows().isEmpty());
+    QApplication::sendEvent(vp, &move);
+    QTest::mouseRelease(vp, Qt::LeftButton, {}, rowCentre(2));
+    EXPECT_TRUE(List()->selectionModel()->selectedRows().isEmpty());
     // Ctrl takes the rows out whatever the setting says.
     QTest::mousePress(vp, Qt::LeftButton, Qt::ControlModifier, rowCentre(1));
     EXPECT_TRUE(List()->dragEnabled());
