@@ -190,10 +190,12 @@ COptionsRiskFrame::~COptionsRiskFrame()
     wnd_->List()->viewport()->removeEventFilter(this);
     wnd_->Header()->viewport()->removeEventFilter(this);
     delete takeCentralWidget();
-    if (!services_.settingsFile.empty() && filter_ != nullptr && !filter_->LastFileName().empty())
+    // The filter file last used, or the one the section named when this window used none.
+    const std::string last =
+        filter_ != nullptr && !filter_->LastFileName().empty() ? filter_->LastFileName() : settings_.LastFilter;
+    if (!services_.settingsFile.empty() && !last.empty())
         for (int n : {1, 0})
-            WritePrivateProfileString(OrSection(n).c_str(), "LastFilter", filter_->LastFileName().c_str(),
-                                      services_.settingsFile.c_str());
+            WritePrivateProfileString(OrSection(n).c_str(), "LastFilter", last.c_str(), services_.settingsFile.c_str());
 }
 
 std::string COptionsRiskFrame::Res(int id) const { return ::LoadResString(static_cast<unsigned>(id)); }

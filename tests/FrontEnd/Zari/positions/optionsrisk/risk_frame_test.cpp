@@ -264,6 +264,16 @@ TEST_F(RiskFrame, AFilterSavedUnderANameComesBackFromItsFileAfterANewFilter)
     ASSERT_TRUE(frame->OnCommand(33182));
     EXPECT_EQ(List()->model()->rowCount(), 2);
     EXPECT_EQ(RowOf("MSFT"), -1);
+    // Closing names the file in the first window's section and the template.
+    frame.reset();
+    for (const char* sec : {"OptionsRisk-1", "OptionsRisk-0"})
+        EXPECT_EQ(GetPrivateProfileString(sec, "LastFilter", "", file.c_str()), path) << sec;
+    // A window that used no filter passes on the file its own section named.
+    WritePrivateProfileString("OptionsRisk-3", "LastFilter", "other.flt", file.c_str());
+    s.instance = 3;
+    Open(s);
+    frame.reset();
+    EXPECT_EQ(GetPrivateProfileString("OptionsRisk-0", "LastFilter", "", file.c_str()), "other.flt");
 }
 
 TEST_F(RiskFrame, AManagersWindowForAnAccountStartsFilteredAndACellNarrowsFurther)
