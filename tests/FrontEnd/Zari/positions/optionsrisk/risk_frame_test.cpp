@@ -29,6 +29,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -401,6 +402,30 @@ TEST_F(RiskFrame, ColoursFontAndHeadingsFollowTheSettingsAndTheDialogStoresThem)
     frame->OnSettingsChanged(0, 0);
     EXPECT_EQ(plain.data(Qt::ForegroundRole).value<QColor>(), QColor(0, 255, 0));
     EXPECT_EQ(GetPrivateProfileString(sec, "SkinTextColor", "", file.c_str()), "9 9 9");
+}
+
+TEST_F(RiskFrame, TheDialogsColumnTicksHideColumnsAndGiveAShownZeroWidthColumnSeventy)
+{
+    WritePrivateProfileString("OptionsRisk-1", "TraderWidths", "60 80 90 90 0 90 90 90 40 90 90 90 90", file.c_str());
+    Open(Services());
+    ASSERT_EQ(List()->columnWidth(4), 0);
+    frame->onSettingsDialog = [](QDialog& dlg) {
+        auto* columns = FindCtrlAs<QListWidget>(&dlg, 1329);
+        EXPECT_EQ(columns->item(4)->checkState(), Qt::Unchecked) << "a zero-width column starts unticked";
+        EXPECT_EQ(columns->item(5)->checkState(), Qt::Checked);
+        columns->item(4)->setCheckState(Qt::Checked);
+        columns->item(5)->setCheckState(Qt::Unchecked);
+        dlg.accept();
+    };
+    ASSERT_TRUE(frame->OnCommand(33175));
+    QTableView* totals = frame->Window()->TotalsBar();
+    EXPECT_EQ(List()->columnWidth(4), 70);
+    EXPECT_EQ(totals->columnWidth(4), 70);
+    EXPECT_EQ(List()->columnWidth(5), 0);
+    EXPECT_EQ(totals->columnWidth(5), 0);
+    EXPECT_EQ(List()->columnWidth(2), 90) << "a shown column keeps its width";
+    EXPECT_EQ(GetPrivateProfileString("OptionsRisk-1", "TraderWidths", "", file.c_str()).substr(0, 21),
+              "60 80 90 90 70 0 90 9");
 }
 
 TEST_F(RiskFrame, WithClickDragOneAPlainLeftDragSelectsTheBandOfRows)
