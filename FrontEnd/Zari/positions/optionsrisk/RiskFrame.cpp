@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/positions/optionsrisk/RiskFrame.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskCommands.h"
 
+#include "FrontEnd/Zari/cache/PositionItemEx.h"
 #include "FrontEnd/Zari/monitor/filter/PsFilter.h"
 #include "FrontEnd/Zari/monitor/ui/HeaderFilterOwner.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
@@ -303,10 +304,16 @@ void COptionsRiskFrame::StartUp()
     Refresh();
 }
 
-void COptionsRiskFrame::OnSubscribedData(CBaseMsg* msg, void*)
+void COptionsRiskFrame::OnSubscribedData(CBaseMsg* msg, void* item)
 {
     if (msg == nullptr)
         return;
+    // Only equity and option positions feed the groups; a future's changes nothing here.
+    if (msg->MsgType == 35 && item != nullptr) {
+        const char instrument = static_cast<const CPositionItemEx*>(item)->Instrument;
+        if (instrument != 'E' && instrument != 'O')
+            return;
+    }
     // Positions move the groups' sums (the cache has recalculated them); station and account
     // changes repaint. Quotes reach the window through the cache's refresh.
     if (msg->MsgType == 35 || msg->MsgType == 60 || msg->MsgType == 64)

@@ -3,6 +3,7 @@
 // opens the group's positions, printing to PDF, and hotkeys on the selected row.
 #include "DialogFixture.h"
 
+#include "FrontEnd/Zari/cache/PositionItemEx.h"
 #include "FrontEnd/Zari/monitor/filter/PsFilter.h"
 #include "FrontEnd/Zari/monitor/ui/HeaderFilterOwner.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
@@ -165,6 +166,24 @@ TEST_F(RiskFrame, RepliesWarnUnderTheWindowsCaptionOrWriteTheStatusPane)
     quote.MsgType = 15;
     frame->OnReply(&quote);
     EXPECT_EQ(warned.size(), 1u);
+}
+
+TEST_F(RiskFrame, APositionOfAFutureLeavesTheTotalsAsTheyAreAndAnOptionsTotalsTheNewSums)
+{
+    Open(Services());
+    QAbstractItemModel* totals = frame->Window()->TotalsBar()->model();
+    auto delta = [&] { return totals->data(totals->index(0, 2)).toString(); };
+    const QString before = delta();
+    groups[0]->DeltaExposure = 5000;  // the cache's sums have moved
+    CPositionMsg msg;
+    msg.MsgType = 35;
+    CPositionItemEx pos;
+    pos.Instrument = 'F';
+    frame->OnSubscribedData(&msg, &pos);
+    EXPECT_EQ(delta(), before);
+    pos.Instrument = 'O';
+    frame->OnSubscribedData(&msg, &pos);
+    EXPECT_NE(delta(), before);
 }
 
 TEST_F(RiskFrame, DoubleClickOpensTheGroupsPositionsAndHiddenRowsComeBack)
