@@ -3,10 +3,12 @@
 #include "FrontEnd/Zari/positions/optionsrisk/RiskFrame.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskCommands.h"
 
+#include "FrontEnd/Zari/cache/PositionItemEx.h"
 #include "FrontEnd/Zari/monitor/filter/PsFilter.h"
 #include "FrontEnd/Zari/monitor/ui/HeaderFilterOwner.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskHotkeys.h"
+#include "FrontEnd/Zari/positions/optionsrisk/RiskRowDrag.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskSettingsDlgs.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskWindow.h"
 #include "gui/controls/HeaderCtrl.h"
@@ -148,10 +150,9 @@ COptionsRiskFrame::COptionsRiskFrame(const OrFrameServices& services, QWidget* p
     // Rows dragged out carry their underlyings and accounts.
     wnd_->Rows()->dragText = [this] { return DragText(); };
     list->setDragEnabled(true);
-    list->setDragDropMode(QAbstractItemView::DragDrop);
-    list->setDropIndicatorShown(true);
+    list->setDragDropMode(QAbstractItemView::DragOnly);
     list->setDefaultDropAction(Qt::CopyAction);
-    wnd_->Rows()->moveRow = [this](int from, int to) {
+    wnd_->RowDrag()->moveRow = [this](int from, int to) {
         if (!model_.DropRow(from, to))
             return;
         wnd_->Refresh();
@@ -190,10 +191,12 @@ COptionsRiskFrame::~COptionsRiskFrame()
     wnd_->List()->viewport()->removeEventFilter(this);
     wnd_->Header()->viewport()->removeEventFilter(this);
     delete takeCentralWidget();
-    if (!services_.settingsFile.empty() && filter_ != nullptr && !filter_->LastFileName().empty())
+    // The filter file last used, or the one the section named when this window used none.
+    const std::string last =
+        filter_ != nullptr && !filter_->LastFileName().empty() ? filter_->LastFileName() : settings_.LastFilter;
+    if (!services_.settingsFile.empty() && !last.empty())
         for (int n : {1, 0})
-            WritePrivateProfileString(OrSection(n).c_str(), "LastFilter", filter_->LastFileName().c_str(),
-                                      services_.settingsFile.c_str());
+            WritePrivateProfileString(OrSection(n).c_str(), "LastFilter", last.c_str(), services_.settingsFile.c_str());
 }
 
 std::string COptionsRiskFrame::Res(int id) const { return ::LoadResString(static_cast<unsigned>(id)); }
@@ -301,10 +304,16 @@ void COptionsRiskFrame::StartUp()
     Refresh();
 }
 
-void COptionsRiskFrame::OnSubscribedData(CBaseMsg* msg, void*)
+void COptionsRiskFrame::OnSubscribedData(CBaseMsg* msg, void* item)
 {
     if (msg == nullptr)
         return;
+    // Only equity and option positions feed the groups; a future's changes nothing here.
+    if (msg->MsgType == 35 && item != nullptr) {
+        const char instrument = static_cast<const CPositionItemEx*>(item)->Instrument;
+        if (instrument != 'E' && instrument != 'O')
+            return;
+    }
     // Positions move the groups' sums (the cache has recalculated them); station and account
     // changes repaint. Quotes reach the window through the cache's refresh.
     if (msg->MsgType == 35 || msg->MsgType == 60 || msg->MsgType == 64)
@@ -554,6 +563,7 @@ bool COptionsRiskFrame::eventFilter(QObject* watched, QEvent* event)
             list->setDragEnabled(held || services_.clickDrag == 0);
         }
         if (m->button() == Qt::RightButton) {
+            wnd_->RowDrag()->Cancel();
             const QModelIndex at = list->indexAt(m->position().toPoint());
             clickedRow_ = at.isValid() ? at.row() : -1;
             clickedColumn_ = at.isValid() ? at.column() : -1;

@@ -79,6 +79,9 @@ public:
     void CloseWindow() override;
     void SaveAndClose(int number) override;
     void SaveSettings(int number) override;
+    // An application settings change leaves this window as it is: its settings are read only
+    // when it is first shown and taken back from its own dialog.
+    void OnSettingsChanged(int, int) override {}
     void OnTimer5s() override { SortTick(0); }
     void OnTimer10s() override { SortTick(1); }
     void OnTimer15s() override { SortTick(2); }

@@ -2,6 +2,8 @@
 // colours and hedge check boxes, header sorting, and clicks that set the hedge marks.
 #include "FrontEnd/Zari/positions/optionsrisk/RiskWindow.h"
 
+#include "FrontEnd/Zari/positions/optionsrisk/RiskRowDrag.h"
+
 #include "FrontEnd/Zari/dialogs/DialogKit.h"
 #include "gui/controls/HeaderCtrl.h"
 #include "platform/ui/CtrlId.h"
@@ -53,11 +55,47 @@ RiskColours RiskColours::FromSettings(const std::array<std::uint32_t, 9>& c)
 
 namespace {
 
-// The hedge marks: a box of its own, grey on any background, ticked in the text colour.
-class CHedgeBoxDelegate : public QStyledItemDelegate {
+// The drop mark of a row drag: a line in the text colour with its blue turned over, along the
+// row's top, or along its bottom after the last row.
+void PaintDropMark(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index, const QColor& text)
+{
+    const int mark = index.data(kDropMarkRole).toInt();
+    if (mark == 0)
+        return;
+    const QColor c(text.red(), text.green(), 255 - text.blue());
+    const int y = mark == 2 ? option.rect.bottom() : option.rect.top();
+    p->save();
+    p->setPen(QPen(c, 2));
+    p->drawLine(option.rect.left(), y, option.rect.right(), y);
+    p->restore();
+}
+
+// The list's cells: the usual drawing, then the drop mark.
+class CRiskCellDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    CRiskCellDelegate(const RiskColours& colours, QObject* parent) : QStyledItemDelegate(parent), m_colours(colours) {}
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(p, option, index);
+        PaintDropMark(p, option, index, m_colours.text);
+    }
+
+protected:
+    const RiskColours& m_colours;
+};
+
+// The hedge marks: a box of its own, grey on any background, ticked in the text colour.
+class CHedgeBoxDelegate : public CRiskCellDelegate {
+public:
+    using CRiskCellDelegate::CRiskCellDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        PaintBox(p, option, index);
+        PaintDropMark(p, option, index, m_colours.text);
+    }
+
+private:
+    void PaintBox(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
     {
         const QVariant back = index.data(Qt::BackgroundRole);
         p->fillRect(option.rect, back.canConvert<QColor>() ? back.value<QColor>() : option.palette.base().color());
@@ -108,6 +146,8 @@ RiskRow* CRiskTableModel::RowAt(int row) const
 QVariant CRiskTableModel::data(const QModelIndex& index, int role) const
 {
     const int col = index.column();
+    if (role == kDropMarkRole)
+        return !m_bTotals && index.row() == m_dropRow ? (m_dropAfter ? 2 : 1) : 0;
     if (col < 0 || col >= kRiskColumns)
         return {};  // the filler
     if (role == kGreyedRole)
@@ -172,22 +212,8 @@ Qt::ItemFlags CRiskTableModel::flags(const QModelIndex& index) const
 
 QStringList CRiskTableModel::mimeTypes() const { return {QStringLiteral("text/plain")}; }
 
-QMimeData* CRiskTableModel::mimeData(const QModelIndexList& indexes) const
+QMimeData* CRiskTableModel::mimeData(const QModelIndexList&) const
 {
-    // With Alt, one row is taken to another place of the list.
-    if ((QGuiApplication::keyboardModifiers() & Qt::AltModifier) != 0 && moveRow) {
-        int row = -1;
-        for (const QModelIndex& i : indexes)
-            if (row < 0 || i.row() == row)
-                row = i.row();
-            else
-                row = -2;
-        if (row >= 0) {
-            auto* mime = new QMimeData;
-            mime->setData(kRowMime, QByteArray::number(row));
-            return mime;
-        }
-    }
     const std::string text = dragText ? dragText() : std::string();
     if (text.empty())
         return nullptr;
@@ -196,23 +222,16 @@ QMimeData* CRiskTableModel::mimeData(const QModelIndexList& indexes) const
     return mime;
 }
 
-bool CRiskTableModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int, int, const QModelIndex&) const
+void CRiskTableModel::SetDropMark(int row, bool after)
 {
-    return !m_bTotals && data != nullptr && data->hasFormat(kRowMime) && moveRow;
-}
-
-bool CRiskTableModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
-                                   const QModelIndex& parent)
-{
-    if (!canDropMimeData(data, action, row, column, parent))
-        return false;
-    bool ok = false;
-    const int from = data->data(kRowMime).toInt(&ok);
-    // Dropped on a row: before it; between rows or below them: at that place.
-    const int to = parent.isValid() ? parent.row() : row < 0 ? rowCount() : row;
-    if (ok)
-        moveRow(from, to);
-    return ok;
+    if (row == m_dropRow && after == m_dropAfter)
+        return;
+    const int old = m_dropRow;
+    m_dropRow = row;
+    m_dropAfter = after;
+    for (int r : {old, row})
+        if (r >= 0 && r < rowCount())
+            emit dataChanged(index(r, 0), index(r, kRiskColumns), {kDropMarkRole});
 }
 
 void CRiskTableModel::Reset()
@@ -239,8 +258,10 @@ COptionsRiskWnd::COptionsRiskWnd(CRiskModel& model, QWidget* parent) : QWidget(p
     m_header = new CTvlHeaderCtrl(m_list);
     m_list->setHorizontalHeader(m_header);
     m_list->setModel(m_rows);
-    m_list->setItemDelegateForColumn(kHedgeColumn, new CHedgeBoxDelegate(m_list));
-    m_totals->setItemDelegateForColumn(kHedgeColumn, new CHedgeBoxDelegate(m_totals));
+    m_list->setItemDelegate(new CRiskCellDelegate(m_colours, m_list));
+    m_list->setItemDelegateForColumn(kHedgeColumn, new CHedgeBoxDelegate(m_colours, m_list));
+    m_totals->setItemDelegateForColumn(kHedgeColumn, new CHedgeBoxDelegate(m_colours, m_totals));
+    m_drag = new CRiskRowDrag(m_list, m_rows);
     m_list->verticalHeader()->hide();
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setShowGrid(false);

@@ -17,6 +17,10 @@ class QTableView;
 class CTvlHeaderCtrl;
 
 namespace tvl::positions {
+class CRiskRowDrag;
+}
+
+namespace tvl::positions {
 
 // The list's colours as the window's settings keep them (the position window's dark defaults
 // until the settings are read).
@@ -30,6 +34,8 @@ struct RiskColours {
 
 // A hedge cell's boxes are greyed: the trader may not set marks here.
 inline constexpr int kGreyedRole = Qt::UserRole + 1;
+// The drop mark of a row drag on a row's cells: 0 none, 1 along the top, 2 along the bottom.
+inline constexpr int kDropMarkRole = Qt::UserRole + 2;
 
 // The list's rows (or, for the totals bar, its one totals row) as a Qt table.
 class CRiskTableModel : public QAbstractTableModel {
@@ -50,20 +56,16 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QStringList mimeTypes() const override;
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
-    // Alt and a drag of one row moves it inside the list.
-    Qt::DropActions supportedDropActions() const override { return Qt::CopyAction; }
-    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
-                         const QModelIndex& parent) const override;
-    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
-                      const QModelIndex& parent) override;
-    std::function<void(int from, int to)> moveRow;
-    static constexpr const char* kRowMime = "application/x-tvl-risk-row";
+    // The row a row drag would land on (-1: none), marked on top or, after the last row, below.
+    void SetDropMark(int row, bool after);
 
 private:
     std::map<int, QString> m_headings;
     CRiskModel& m_model;
     const RiskColours& m_colours;
     bool m_bTotals;
+    int m_dropRow = -1;
+    bool m_dropAfter = false;
 };
 
 class COptionsRiskWnd : public QWidget {
@@ -76,6 +78,8 @@ public:
     QTableView* TotalsBar() const { return m_totals; }
     CTvlHeaderCtrl* Header() const { return m_header; }
     CRiskTableModel* Rows() const { return m_rows; }
+    // Alt and a drag of one row moves it inside the list.
+    CRiskRowDrag* RowDrag() const { return m_drag; }
     // The totals bar by TotalRowPos: 0 above the list, 1 below it, anything else hidden.
     void SetTotalsPlace(int pos);
     // The settings' colours and list font (empty text: the default font) for the list, its
@@ -93,6 +97,7 @@ private:
     CRiskTableModel *m_rows, *m_sum;
     QTableView *m_list, *m_totals;
     CTvlHeaderCtrl* m_header;
+    CRiskRowDrag* m_drag;
 };
 
 // What the shell registers for window type 145.

@@ -3,10 +3,12 @@
 // opens the group's positions, printing to PDF, and hotkeys on the selected row.
 #include "DialogFixture.h"
 
+#include "FrontEnd/Zari/cache/PositionItemEx.h"
 #include "FrontEnd/Zari/monitor/filter/PsFilter.h"
 #include "FrontEnd/Zari/monitor/ui/HeaderFilterOwner.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskFrame.h"
+#include "FrontEnd/Zari/positions/optionsrisk/RiskRowDrag.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskWindow.h"
 #include "gui/controls/HeaderCtrl.h"
 #include "gui/controls/StatusBar.h"
@@ -27,6 +29,8 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -164,6 +168,24 @@ TEST_F(RiskFrame, RepliesWarnUnderTheWindowsCaptionOrWriteTheStatusPane)
     EXPECT_EQ(warned.size(), 1u);
 }
 
+TEST_F(RiskFrame, APositionOfAFutureLeavesTheTotalsAsTheyAreAndAnOptionsTotalsTheNewSums)
+{
+    Open(Services());
+    QAbstractItemModel* totals = frame->Window()->TotalsBar()->model();
+    auto delta = [&] { return totals->data(totals->index(0, 2)).toString(); };
+    const QString before = delta();
+    groups[0]->DeltaExposure = 5000;  // the cache's sums have moved
+    CPositionMsg msg;
+    msg.MsgType = 35;
+    CPositionItemEx pos;
+    pos.Instrument = 'F';
+    frame->OnSubscribedData(&msg, &pos);
+    EXPECT_EQ(delta(), before);
+    pos.Instrument = 'O';
+    frame->OnSubscribedData(&msg, &pos);
+    EXPECT_NE(delta(), before);
+}
+
 TEST_F(RiskFrame, DoubleClickOpensTheGroupsPositionsAndHiddenRowsComeBack)
 {
     Open(Services());
@@ -262,6 +284,16 @@ TEST_F(RiskFrame, AFilterSavedUnderANameComesBackFromItsFileAfterANewFilter)
     ASSERT_TRUE(frame->OnCommand(33182));
     EXPECT_EQ(List()->model()->rowCount(), 2);
     EXPECT_EQ(RowOf("MSFT"), -1);
+    // Closing names the file in the first window's section and the template.
+    frame.reset();
+    for (const char* sec : {"OptionsRisk-1", "OptionsRisk-0"})
+        EXPECT_EQ(GetPrivateProfileString(sec, "LastFilter", "", file.c_str()), path) << sec;
+    // A window that used no filter passes on the file its own section named.
+    WritePrivateProfileString("OptionsRisk-3", "LastFilter", "other.flt", file.c_str());
+    s.instance = 3;
+    Open(s);
+    frame.reset();
+    EXPECT_EQ(GetPrivateProfileString("OptionsRisk-0", "LastFilter", "", file.c_str()), "other.flt");
 }
 
 TEST_F(RiskFrame, AManagersWindowForAnAccountStartsFilteredAndACellNarrowsFurther)
@@ -384,6 +416,35 @@ TEST_F(RiskFrame, ColoursFontAndHeadingsFollowTheSettingsAndTheDialogStoresThem)
     EXPECT_EQ(plain.data(Qt::ForegroundRole).value<QColor>(), QColor(0, 255, 0));
     EXPECT_EQ(GetPrivateProfileString(sec, "SkinTextColor", "", file.c_str()), "0 255 0");
     EXPECT_EQ(GetPrivateProfileString(sec, "SkinFirstColor", "", file.c_str()), "10 20 30");
+    // An application settings change neither re-reads the section nor rewrites it.
+    WritePrivateProfileString(sec, "SkinTextColor", "9 9 9", file.c_str());
+    frame->OnSettingsChanged(0, 0);
+    EXPECT_EQ(plain.data(Qt::ForegroundRole).value<QColor>(), QColor(0, 255, 0));
+    EXPECT_EQ(GetPrivateProfileString(sec, "SkinTextColor", "", file.c_str()), "9 9 9");
+}
+
+TEST_F(RiskFrame, TheDialogsColumnTicksHideColumnsAndGiveAShownZeroWidthColumnSeventy)
+{
+    WritePrivateProfileString("OptionsRisk-1", "TraderWidths", "60 80 90 90 0 90 90 90 40 90 90 90 90", file.c_str());
+    Open(Services());
+    ASSERT_EQ(List()->columnWidth(4), 0);
+    frame->onSettingsDialog = [](QDialog& dlg) {
+        auto* columns = FindCtrlAs<QListWidget>(&dlg, 1329);
+        EXPECT_EQ(columns->item(4)->checkState(), Qt::Unchecked) << "a zero-width column starts unticked";
+        EXPECT_EQ(columns->item(5)->checkState(), Qt::Checked);
+        columns->item(4)->setCheckState(Qt::Checked);
+        columns->item(5)->setCheckState(Qt::Unchecked);
+        dlg.accept();
+    };
+    ASSERT_TRUE(frame->OnCommand(33175));
+    QTableView* totals = frame->Window()->TotalsBar();
+    EXPECT_EQ(List()->columnWidth(4), 70);
+    EXPECT_EQ(totals->columnWidth(4), 70);
+    EXPECT_EQ(List()->columnWidth(5), 0);
+    EXPECT_EQ(totals->columnWidth(5), 0);
+    EXPECT_EQ(List()->columnWidth(2), 90) << "a shown column keeps its width";
+    EXPECT_EQ(GetPrivateProfileString("OptionsRisk-1", "TraderWidths", "", file.c_str()).substr(0, 21),
+              "60 80 90 90 70 0 90 9");
 }
 
 TEST_F(RiskFrame, WithClickDragOneAPlainLeftDragSelectsTheBandOfRows)
@@ -400,6 +461,14 @@ TEST_F(RiskFrame, WithClickDragOneAPlainLeftDragSelectsTheBandOfRows)
     QApplication::sendEvent(vp, &move);
     QTest::mouseRelease(vp, Qt::LeftButton, {}, rowCentre(2));
     EXPECT_EQ(List()->selectionModel()->selectedRows().size(), 3);
+    // Escape while the band is drawn drops every selected row; moving on selects nothing more.
+    QTest::mousePress(vp, Qt::LeftButton, {}, rowCentre(0));
+    QApplication::sendEvent(vp, &move);
+    QTest::keyClick(List(), Qt::Key_Escape);
+    EXPECT_TRUE(List()->selectionModel()->selectedRows().isEmpty());
+    QApplication::sendEvent(vp, &move);
+    QTest::mouseRelease(vp, Qt::LeftButton, {}, rowCentre(2));
+    EXPECT_TRUE(List()->selectionModel()->selectedRows().isEmpty());
     // Ctrl takes the rows out whatever the setting says.
     QTest::mousePress(vp, Qt::LeftButton, Qt::ControlModifier, rowCentre(1));
     EXPECT_TRUE(List()->dragEnabled());
@@ -423,18 +492,77 @@ TEST_F(RiskFrame, DraggedRowsCarryTheMarkedRowThenTheOtherSelectedUnderlyingsAnd
     EXPECT_EQ(info.m_lstFirst, (std::vector<std::string>{"IBM", "MSFT"}));
     EXPECT_EQ(info.m_lstSecond, info.m_lstFirst);
     EXPECT_EQ(info.m_lstThird, (std::vector<std::string>{"A1", "B2"}));
-    // A row dropped on another moves before it; text from outside is not taken.
-    const QStringList before{Cell(0, 0), Cell(1, 0), Cell(2, 0)};
-    QMimeData row;
-    row.setData(CRiskTableModel::kRowMime, "2");
-    ASSERT_TRUE(List()->model()->dropMimeData(&row, Qt::CopyAction, -1, -1, List()->model()->index(0, 0)));
-    EXPECT_EQ((QStringList{Cell(0, 0), Cell(1, 0), Cell(2, 0)}), (QStringList{before[2], before[0], before[1]}));
-    EXPECT_FALSE(List()->model()->canDropMimeData(mime.get(), Qt::CopyAction, -1, -1, {}));
     // A blank separator row alone drags nothing.
     List()->selectRow(1);
     ASSERT_TRUE(frame->OnCommand(33194));
     ASSERT_EQ(Cell(1, 0), "");
     EXPECT_EQ(frame->DragText(), "");
+}
+
+TEST_F(RiskFrame, AnAltDragCarriesTheRowsPictureMarksWhereItLandsAndMovesItThere)
+{
+    Open(Services());
+    QWidget* vp = List()->viewport();
+    auto rect = [&](int r) { return List()->visualRect(List()->model()->index(r, 1)); };
+    auto mark = [&](int r) { return List()->model()->index(r, 4).data(kDropMarkRole).toInt(); };
+    auto move = [&](QPoint at, Qt::KeyboardModifiers mods = Qt::AltModifier) {
+        QMouseEvent e(QEvent::MouseMove, at, vp->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, mods);
+        QApplication::sendEvent(vp, &e);
+    };
+    CRiskRowDrag* drag = frame->Window()->RowDrag();
+    const QStringList before{Cell(0, 0), Cell(1, 0), Cell(2, 0)};
+
+    List()->selectRow(2);
+    QTest::mousePress(vp, Qt::LeftButton, Qt::AltModifier, rect(2).center());
+    // The row under a point 10 pixels lower is the target: here row 0.
+    const QPoint overFirst(rect(0).center().x(), rect(0).top() + 2 - 10);
+    move(overFirst);
+    ASSERT_TRUE(drag->Active());
+    ASSERT_NE(drag->Image(), nullptr);
+    EXPECT_TRUE(drag->Image()->isVisible());
+    EXPECT_FALSE(drag->Image()->pixmap().isNull());
+    EXPECT_EQ(drag->Image()->pos(), vp->mapToGlobal(overFirst) - QPoint(8, 8)) << "held at its hot spot";
+    EXPECT_EQ(mark(0), 1) << "marked along its top";
+    EXPECT_EQ(List()->model()->index(0, 13).data(kDropMarkRole).toInt(), 1) << "across the filler too";
+    tvltest::SaveScreenshot(frame.get(), "optionsrisk_row_drag");
+    // Below the rows: the last row is marked along its bottom, the earlier mark is gone.
+    const QPoint below(rect(2).center().x(), rect(2).bottom() + 40);
+    move(below);
+    EXPECT_EQ(mark(0), 0);
+    EXPECT_EQ(mark(2), 2);
+    move(overFirst);
+    QTest::mouseRelease(vp, Qt::LeftButton, Qt::AltModifier, overFirst);
+    EXPECT_FALSE(drag->Active());
+    EXPECT_EQ(drag->Image(), nullptr) << "the picture goes with the release";
+    EXPECT_EQ(mark(0), 0);
+    EXPECT_EQ((QStringList{Cell(0, 0), Cell(1, 0), Cell(2, 0)}), (QStringList{before[2], before[0], before[1]}));
+
+    // Escape or a right-button press ends a drag where it stands; nothing moves.
+    const QStringList now{Cell(0, 0), Cell(1, 0), Cell(2, 0)};
+    for (int way = 0; way < 2; ++way) {
+        List()->selectRow(0);
+        QTest::mousePress(vp, Qt::LeftButton, Qt::AltModifier, rect(0).center());
+        move(below);
+        ASSERT_TRUE(drag->Active());
+        if (way == 0)
+            QTest::keyClick(List(), Qt::Key_Escape);
+        else
+            QTest::mousePress(vp, Qt::RightButton, {}, rect(1).center());
+        EXPECT_FALSE(drag->Active()) << way;
+        EXPECT_EQ(mark(2), 0) << way;
+        QTest::mouseRelease(vp, Qt::LeftButton, Qt::AltModifier, below);
+        EXPECT_EQ((QStringList{Cell(0, 0), Cell(1, 0), Cell(2, 0)}), now) << way;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* menu = qobject_cast<QMenu*>(w))
+                menu->close();
+    }
+    // With two rows selected Alt moves nothing.
+    List()->selectAll();
+    QTest::mousePress(vp, Qt::LeftButton, Qt::AltModifier, rect(0).center());
+    move(below);
+    EXPECT_FALSE(drag->Active());
+    QTest::mouseRelease(vp, Qt::LeftButton, Qt::AltModifier, below);
+    QTest::mouseClick(vp, Qt::LeftButton, {}, rect(1).center());
 }
 
 } // namespace
