@@ -21,6 +21,8 @@ public:
     bool Modified = false;
     const std::string& FileName() const { return fileName_; }
     const std::string& LastFileName() const { return lastFileName_; }
+    // The file the window used last (its settings keep it), which Toggle loads again.
+    void SetLastFileName(const std::string& path) { lastFileName_ = path; }
     const tvl::cache::OrderedMap<int, std::unique_ptr<CFilterItem>>& Conditions() const { return conditions_; }
     CFilterItem* Find(int key);
 

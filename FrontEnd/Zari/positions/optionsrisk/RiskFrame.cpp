@@ -88,10 +88,16 @@ private:
 
 } // namespace
 
+std::string COptionsRiskFrame::FilterLastFile() const
+{
+    return filter_ ? filter_->LastFileName() : std::string();
+}
+
 COptionsRiskFrame::COptionsRiskFrame(const OrFrameServices& services, QWidget* parent)
     : CBaseFrame(parent), services_(services)
 {
     SetWindowKind(kWindowKind);
+    SetIconId(kIconId);
     SetCtrlId(this, kWindowKind);
     m_strSection = OrSection(services_.instance);
     m_nTimerFlags = 0;
@@ -177,6 +183,8 @@ COptionsRiskFrame::COptionsRiskFrame(const OrFrameServices& services, QWidget* p
         };
         if (services_.managerMode && !services_.account.empty())
             filter_->SetTextList(1, services_.account);
+        if (!settings_.LastFilter.empty())
+            filter_->SetLastFileName(settings_.LastFilter);
         if (settings_.RestoreFilter && !settings_.StartupFilter.empty())
             filter_->Load(settings_.StartupFilter);
     }

@@ -70,6 +70,7 @@ class COptionsRiskFrame : public CBaseFrame {
     Q_OBJECT
 public:
     static constexpr int kWindowKind = 145;
+    static constexpr int kIconId = 1890; // the window's own icon, not the kind table's
     explicit COptionsRiskFrame(const OrFrameServices& services, QWidget* parent = nullptr);
     ~COptionsRiskFrame() override;
 
@@ -124,6 +125,8 @@ public:
     COptionsRiskWnd* Window() const { return wnd_; }
     OrWindowSettings& Settings() { return settings_; }
     CRiskFilter* Filter() const { return filter_.get(); }
+    // The filter file the window used last, as its filter knows it (empty without a filter).
+    std::string FilterLastFile() const;
     tvl::monitor::CHeaderFilterOwner* FilterOwner() const { return filterOwner_.get(); }
 
 protected:

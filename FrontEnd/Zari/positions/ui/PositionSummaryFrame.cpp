@@ -261,6 +261,8 @@ CPositionSummaryFrame::CPositionSummaryFrame(const PsFrameServices& services, QW
             if (!filter_->FileName().empty())
                 filter_->Load(filter_->FileName());
         };
+        if (!model_.Settings().LastFilter.empty())
+            filter_->SetLastFileName(model_.Settings().LastFilter);
         if (model_.Settings().RestoreFilter && !model_.Settings().StartupFilter.empty())
             filter_->Load(model_.Settings().StartupFilter);
     }

@@ -159,6 +159,13 @@ void CBaseFrame::SetTopmost()
         show();
 }
 
+void CBaseFrame::SetIconId(int id)
+{
+    m_SmallIcon = tvl::frames::LoadResIcon(id);
+    m_LargeIcon = m_SmallIcon;
+    UpdateIcon();
+}
+
 void CBaseFrame::UpdateIcon() { setWindowIcon(m_bFocusWnd ? m_FocusIcon : m_SmallIcon); }
 
 void CBaseFrame::ClearFocusWindow()

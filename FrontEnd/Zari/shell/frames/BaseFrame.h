@@ -49,6 +49,8 @@ public:
     int GetWindowKind() const { return m_nWindowKind; }
     // Sets the kind and loads its icons (the kinds' constructors call it).
     void SetWindowKind(int kind);
+    // A kind whose window names its own icon resource replaces the kind table's icons with it.
+    void SetIconId(int id);
     int GetLinkGroup() const { return m_nLinkGroup; }
     unsigned GetTimerFlags() const { return m_nTimerFlags; }
     // The periodic operation of a period in seconds (1, 2, 5, 10, 15, 20, 30, 60, 300).

@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/monitor/ui/HeaderFilterOwner.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskFrame.h"
+#include "FrontEnd/Zari/shell/frames/FrameIcons.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskRowDrag.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskWindow.h"
 #include "gui/controls/HeaderCtrl.h"
@@ -108,6 +109,21 @@ struct RiskFrame : tvltest::DialogFixture {
         return -1;
     }
 };
+
+TEST_F(RiskFrame, TheWindowTakesItsOwnIconNotTheKindTables)
+{
+    std::vector<int> loaded;
+    auto before = tvl::frames::SetIconLoader([&](int id) {
+        loaded.push_back(id);
+        QPixmap p(16, 16);
+        p.fill(id == COptionsRiskFrame::kIconId ? Qt::red : Qt::blue);
+        return QIcon(p);
+    });
+    Open(Services());
+    tvl::frames::SetIconLoader(before);
+    EXPECT_NE(std::find(loaded.begin(), loaded.end(), COptionsRiskFrame::kIconId), loaded.end());
+    EXPECT_EQ(frame->SmallIcon().pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::red));
+}
 
 TEST_F(RiskFrame, SettingsRoundTripKeepTheirOwnKeysOnlyAndFillMissingColumnsInOrder)
 {
@@ -292,6 +308,7 @@ TEST_F(RiskFrame, AFilterSavedUnderANameComesBackFromItsFileAfterANewFilter)
     WritePrivateProfileString("OptionsRisk-3", "LastFilter", "other.flt", file.c_str());
     s.instance = 3;
     Open(s);
+    EXPECT_EQ(frame->FilterLastFile(), "other.flt") << "the filter is told the file it used last";
     frame.reset();
     EXPECT_EQ(GetPrivateProfileString("OptionsRisk-0", "LastFilter", "", file.c_str()), "other.flt");
 }
