@@ -445,6 +445,7 @@ void TestServer::Impl::Tick() {
         }
     }
     MarketEvents();
+    ScanForHits();
     for (auto& [id, c] : conns)
         if (c->role == Role::Qcs && !c->books.empty())
             SendBookUpdates(*c);

@@ -354,6 +354,8 @@ bool TestServer::Impl::Handle(Conn& c, CBaseMsg& base) {
             return OnBookRqst(c, base, true);
         case MsgTypes::FuturesSymListRqstMsg:
             return OnFuturesSymList(c, base);
+        case MsgTypes::ScannerRqstMsg:
+            return OnScannerRqst(c, base);
         default:
             break;
         }
