@@ -577,6 +577,8 @@ struct TestServer::Impl {
     // asked (or each symbol of the feed when none is named), in the reply type of the request.
     bool OnMdxList(Conn& c, CBaseMsg& base, MsgTypes replyType);
     void LogRequest(const CBaseMsg& base);
+    // The raw text of a request with the values of its password fields replaced by "***".
+    static std::string MaskPasswords(std::string_view raw);
 
     // Registrations of a quote link: "-ALERT-" and "-NEWS-" with their message types.
     bool OnQcsRegister(Conn& c, CBaseMsg& base);
