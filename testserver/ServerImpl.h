@@ -650,6 +650,9 @@ struct TestServer::Impl {
     // A symbol search of the lookup dialog: by the start of the symbol, or ('C') by the name.
     bool OnSymLookup(Conn& c, CBaseMsg& base);
     static std::string CompanyNameOf(const std::string& sym);
+    // The server's annual volatility of an underlying (0.20 to 0.49, fixed per root), which the
+    // workstation's option model may use in place of the implied one.
+    static double ServerVolatilityOf(const std::string& sym);
 
     // The tick of a futures contract of the listed products ("ESZ6"); 0 for any other symbol.
     static double FuturesTick(const std::string& sym);

@@ -159,6 +159,9 @@ TEST_F(MarketTest, SnapshotsCarryReferenceValuesWhenAskedAndOptionTermsOnTheOpti
     EXPECT_FALSE(item->CompanyName.empty());
     EXPECT_GT(item->_52WeekHigh, item->_52WeekLow);
     EXPECT_GT(item->ClosePrice, 0.0);
+    const double ibmVolatility = item->AuxDouble8;  // the server's volatility
+    EXPECT_GE(ibmVolatility, 0.20);
+    EXPECT_LT(ibmVolatility, 0.50);
 
     TestClient opt;
     OpenQcs(opt, 4);
@@ -170,6 +173,7 @@ TEST_F(MarketTest, SnapshotsCarryReferenceValuesWhenAskedAndOptionTermsOnTheOpti
     EXPECT_EQ(oi->Maturity.size(), 8u);
     EXPECT_GT(oi->StrikePrice, 0.0);
     EXPECT_EQ(oi->PutCall, 'C');
+    EXPECT_DOUBLE_EQ(oi->AuxDouble8, ibmVolatility);  // the underlying's, on its option
 }
 
 TEST_F(MarketTest, BooksPerMakerOrPerOrderThenTheirChanges) {
