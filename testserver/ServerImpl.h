@@ -50,6 +50,7 @@
 #include "msg/marketdata/book/BookUpdateMsg.h"
 #include "msg/marketdata/chart/ChartMsgs.h"
 #include "msg/marketdata/news/NewsMsgs.h"
+#include "msg/marketdata/scanner/ScannerMsgs.h"
 #include "msg/marketdata/symbol/SymMsgs.h"
 #include "msg/station/StationConfigMsg.h"
 #include "msg/station/StationListMsgs.h"
@@ -177,6 +178,7 @@ struct Conn {
     bool registeredAny = false;  // until its first registration a session gets all its accounts' news
     bool echoAnswered = false;
     bool compress = false;  // compression was announced (170) on this link
+    bool scanner = false;   // registered for the scanner's live hits (103 with Registering 1)
     // Book subscriptions of a quote link: (key, update type) to what the key names.
     struct BookSub {
         std::string sym;
@@ -290,6 +292,13 @@ struct TestServer::Impl {
     std::size_t newsCursor = 0;
     int newsSeq = 0;
     std::deque<tvl::msg::news::NewsHeadlineData> headlines;  // the latest 100
+    // The scanner: each symbol's high and low as last scanned, and the latest hits for a snapshot.
+    struct ScanMark {
+        double high = 0.0;
+        double low = 0.0;
+    };
+    std::map<std::string, ScanMark> scanMarks;
+    std::deque<CScannerItem> scanHits;
     std::string lastCloseDay;
     std::map<int, std::unique_ptr<Conn>> conns;
     int nextConnId = 1;
@@ -568,6 +577,8 @@ struct TestServer::Impl {
     // asked (or each symbol of the feed when none is named), in the reply type of the request.
     bool OnMdxList(Conn& c, CBaseMsg& base, MsgTypes replyType);
     void LogRequest(const CBaseMsg& base);
+    // The raw text of a request with the values of its password fields replaced by "***".
+    static std::string MaskPasswords(std::string_view raw);
 
     // Registrations of a quote link: "-ALERT-" and "-NEWS-" with their message types.
     bool OnQcsRegister(Conn& c, CBaseMsg& base);
@@ -582,6 +593,15 @@ struct TestServer::Impl {
 
     // 79: the latest headlines, newest last; of one symbol when the request names a key.
     bool OnHeadlines(Conn& c, CBaseMsg& base);
+
+    static constexpr std::size_t kMaxScanHitsKept = 100;
+    static constexpr std::size_t kMaxScanHitsPerTick = 10;
+    // 103: Registering 1 answers with the latest hits (104, back to the asking window) and sends the
+    // link every later hit (186); 0 stops them.
+    bool OnScannerRqst(Conn& c, CBaseMsg& base);
+    // After a step of the walk: a symbol past its day's high or low is a hit, kept for snapshots and
+    // sent in the compact form to the registered links; a few a tick at most.
+    void ScanForHits();
 
     // 68: bars of the symbol's walk, oldest first, one a minute back from now; at most 5,000.
     bool OnChart(Conn& c, CBaseMsg& base);
@@ -630,6 +650,9 @@ struct TestServer::Impl {
     // A symbol search of the lookup dialog: by the start of the symbol, or ('C') by the name.
     bool OnSymLookup(Conn& c, CBaseMsg& base);
     static std::string CompanyNameOf(const std::string& sym);
+    // The server's annual volatility of an underlying (0.20 to 0.49, fixed per root), which the
+    // workstation's option model may use in place of the implied one.
+    static double ServerVolatilityOf(const std::string& sym);
 
     // The tick of a futures contract of the listed products ("ESZ6"); 0 for any other symbol.
     static double FuturesTick(const std::string& sym);

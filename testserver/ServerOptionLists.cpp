@@ -42,6 +42,7 @@ void TestServer::Impl::AddOptionList(CQuoteRplyMsg& reply, const SyntheticQuote&
     reply.Underlying = q.Sym;
     const double step = StrikeStep(q.LastPrice);
     const double atm = std::round(q.LastPrice / step) * step;
+    const double volatility = ServerVolatilityOf(q.Sym);
     for (int e = 1; e <= kExpiries; ++e) {
         const std::tm expiry = ThirdFriday(e);
         char maturity[16];
@@ -64,6 +65,7 @@ void TestServer::Impl::AddOptionList(CQuoteRplyMsg& reply, const SyntheticQuote&
                 item->Maturity = maturity;
                 item->StrikePrice = strike;
                 item->PutCall = pc;
+                item->AuxDouble8 = volatility;  // the underlying's server volatility
                 item->BidPrice = std::max(0.0, mid - 0.05);
                 item->AskPrice = mid + 0.05;
                 item->LastPrice = mid;

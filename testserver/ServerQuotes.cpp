@@ -98,7 +98,16 @@ void TestServer::Impl::AddReferenceValues(CQuoteItem& item, const SyntheticQuote
     item.DivFreq = 4;
     item.ExDivDate = DayText(30);
     item.AvgVolume = 2500000;
+    item.AuxDouble8 = ServerVolatilityOf(q.Sym);  // the server's volatility
     item.SetPriceFlag(6);  // close
+}
+
+double TestServer::Impl::ServerVolatilityOf(const std::string& sym) {
+    const std::string root = sym.substr(0, sym.find_first_of(" ._"));
+    unsigned sum = 0;
+    for (unsigned char ch : root)
+        sum = sum * 31 + ch;
+    return 0.20 + static_cast<double>(sum % 30) / 100.0;
 }
 
 void TestServer::Impl::AddOptionTerms(CQuoteItem& item, const SyntheticQuote& q) {
@@ -107,6 +116,7 @@ void TestServer::Impl::AddOptionTerms(CQuoteItem& item, const SyntheticQuote& q)
     item.Maturity = DayText(30);
     item.StrikePrice = std::round(q.LastPrice);
     item.PutCall = 'C';
+    item.AuxDouble8 = ServerVolatilityOf(q.Sym);  // the underlying's server volatility
 }
 
 std::string TestServer::Impl::Key(const std::string& sym, char source) { return sym + '@' + source; }
@@ -445,6 +455,7 @@ void TestServer::Impl::Tick() {
         }
     }
     MarketEvents();
+    ScanForHits();
     for (auto& [id, c] : conns)
         if (c->role == Role::Qcs && !c->books.empty())
             SendBookUpdates(*c);

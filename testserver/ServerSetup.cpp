@@ -354,6 +354,8 @@ bool TestServer::Impl::Handle(Conn& c, CBaseMsg& base) {
             return OnBookRqst(c, base, true);
         case MsgTypes::FuturesSymListRqstMsg:
             return OnFuturesSymList(c, base);
+        case MsgTypes::ScannerRqstMsg:
+            return OnScannerRqst(c, base);
         default:
             break;
         }
@@ -481,6 +483,34 @@ void TestServer::Impl::Run() {
     }
 }
 
+std::string TestServer::Impl::MaskPasswords(std::string_view raw) {
+    // A station's maintenance carries its passwords as ordinary fields: their values never reach a file.
+    static const std::string kSecretTags[] = {std::to_string(static_cast<int>(MsgTags::Password)),
+                                              std::to_string(static_cast<int>(MsgTags::EqpPassword))};
+    std::string text;
+    text.reserve(raw.size());
+    std::size_t pos = 0;
+    while (pos < raw.size()) {
+        std::size_t end = raw.find('~', pos);
+        end = end == std::string_view::npos ? raw.size() : end + 1;
+        std::string_view field = raw.substr(pos, end - pos);
+        const std::size_t eq = field.find('=');
+        bool secret = false;
+        for (const std::string& tag : kSecretTags)
+            secret |= eq != std::string_view::npos && field.substr(0, eq) == tag;
+        if (secret) {
+            text.append(field.substr(0, eq + 1));
+            text.append("***");
+            if (field.back() == '~')
+                text.push_back('~');
+        } else {
+            text.append(field);
+        }
+        pos = end;
+    }
+    return text;
+}
+
 void TestServer::Impl::LogRequest(const CBaseMsg& base) {
     // Only requests a test looks for: no login (it carries a password), no quote stream.
     switch (static_cast<MsgTypes>(base.MsgType)) {
@@ -512,7 +542,7 @@ void TestServer::Impl::LogRequest(const CBaseMsg& base) {
         return;
     }
     std::ofstream out(options.requestLog, std::ios::app);
-    std::string text(base.RawView());
+    std::string text = MaskPasswords(base.RawView());
     for (char& ch : text)
         if (ch == '\n' || ch == '\r')
             ch = ' ';

@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "msg/marketdata/symbol/SymMsgs.h"
+#include "msg/station/StationMaintMsgs.h"
 #include "tests/support/TempWorkDir.h"
 #include "tests/testserver/ServerFixture.h"
 
@@ -58,6 +60,28 @@ TEST_F(LookupLogTest, EachLookupRequestIsLoggedWithItsText) {
     }
     EXPECT_EQ(logged, 6);
     EXPECT_TRUE(sawText);
+}
+
+// A station's maintenance is logged for the tests to read, but its passwords are not.
+TEST_F(LookupLogTest, AStationChangeIsLoggedWithoutItsPasswords) {
+    TestClient cs;
+    LogInCs(cs);
+    CStationMaintRqstMsg rq;
+    rq.Action = 'C';
+    rq.Station = "trader1";
+    rq.Password = "s3cret-pw";
+    rq.EqpPassword = "eqp-secret";
+    rq.Notes = "night desk";
+    ASSERT_TRUE(cs.Send(rq));
+    ASSERT_TRUE(cs.ReceiveType(MsgTypes::StationMaintRplyMsg));
+
+    std::ifstream in(log);
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(all.find("40 "), std::string::npos) << all;
+    EXPECT_NE(all.find("night desk"), std::string::npos) << all;
+    EXPECT_NE(all.find("14=***~"), std::string::npos) << all;
+    EXPECT_EQ(all.find("s3cret-pw"), std::string::npos) << all;
+    EXPECT_EQ(all.find("eqp-secret"), std::string::npos) << all;
 }
 
 }  // namespace

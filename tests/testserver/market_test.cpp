@@ -18,6 +18,8 @@
 #include "msg/marketdata/quote/QuoteItem.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
+#include "msg/marketdata/scanner/ScannerMsgs.h"
+#include "msg/control/PingMsg.h"
 #include "tests/testserver/ServerFixture.h"
 
 using namespace std::chrono_literals;
@@ -157,6 +159,9 @@ TEST_F(MarketTest, SnapshotsCarryReferenceValuesWhenAskedAndOptionTermsOnTheOpti
     EXPECT_FALSE(item->CompanyName.empty());
     EXPECT_GT(item->_52WeekHigh, item->_52WeekLow);
     EXPECT_GT(item->ClosePrice, 0.0);
+    const double ibmVolatility = item->AuxDouble8;  // the server's volatility
+    EXPECT_GE(ibmVolatility, 0.20);
+    EXPECT_LT(ibmVolatility, 0.50);
 
     TestClient opt;
     OpenQcs(opt, 4);
@@ -168,6 +173,7 @@ TEST_F(MarketTest, SnapshotsCarryReferenceValuesWhenAskedAndOptionTermsOnTheOpti
     EXPECT_EQ(oi->Maturity.size(), 8u);
     EXPECT_GT(oi->StrikePrice, 0.0);
     EXPECT_EQ(oi->PutCall, 'C');
+    EXPECT_DOUBLE_EQ(oi->AuxDouble8, ibmVolatility);  // the underlying's, on its option
 }
 
 TEST_F(MarketTest, BooksPerMakerOrPerOrderThenTheirChanges) {
@@ -247,6 +253,56 @@ TEST_F(MarketTest, BookUpdatesDeleteTheLevelTheInsideLeft) {
 }  // namespace
 
 namespace {
+
+// The scanner: a registration is answered with the hits so far, back to the asking window, and
+// followed by live hits from the walk until the link deregisters; unregistered links get none.
+TEST_F(MarketTest, ScannerRegistrationGetsItsSnapshotThenLiveHitsUntilItLeaves) {
+    TestClient q, other;
+    OpenQcs(q);
+    OpenQcs(other);
+    CQuoteRqstMsg quotes;
+    quotes.Registering = true;
+    for (const char* sym : {"IBM", "MSFT", "AAPL", "GE"})
+        quotes.AddSym(sym, "*");
+    ASSERT_TRUE(q.Send(quotes));
+
+    CScannerRqstMsg reg;
+    reg.Registering = 1;
+    reg.SourceThreadId = 42;
+    ASSERT_TRUE(q.Send(reg));
+    auto snap = TestClient::As<CScannerRplyMsg>(q.ReceiveType(MsgTypes::ScannerRplyMsg));
+    ASSERT_TRUE(snap);
+    EXPECT_EQ(snap->DestThreadId, 42);
+
+    auto hit = TestClient::As<CScannerMsg>(q.ReceiveType(MsgTypes::ScannerMsg, 10s));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->Object, "-SCANNER-");
+    EXPECT_TRUE(hit->Sym == "IBM" || hit->Sym == "MSFT" || hit->Sym == "AAPL" || hit->Sym == "GE") << hit->Sym;
+    ASSERT_NE(hit->HighLowFlags & (kNewHigh | kNewLow), 0);
+    if (hit->HighLowFlags & kNewHigh)
+        EXPECT_GT(hit->HighPrice, 0.0);
+    if (hit->HighLowFlags & kNewLow)
+        EXPECT_GT(hit->LowPrice, 0.0);
+    EXPECT_EQ(hit->Time.size(), 6u);
+    EXPECT_FALSE(other.ReceiveType(MsgTypes::ScannerMsg, 300ms));
+
+    // A later registration's snapshot lists the hits already seen, newest first.
+    ASSERT_TRUE(other.Send(reg));
+    auto later = TestClient::As<CScannerRplyMsg>(other.ReceiveType(MsgTypes::ScannerRplyMsg));
+    ASSERT_TRUE(later);
+    ASSERT_GE(later->ScannerItemList.GetCount(), 1);
+    for (int i = 0; i < later->ScannerItemList.GetCount(); ++i)
+        EXPECT_NE(later->ScannerItemList.At(static_cast<std::size_t>(i))->HighLowFlags & (kNewHigh | kNewLow), 0);
+
+    // Deregistered: once the server has read past the request (its ping answer), no hit follows.
+    reg.Registering = 0;
+    ASSERT_TRUE(q.Send(reg));
+    CPingMsg ping;
+    ASSERT_TRUE(q.Send(ping));
+    ASSERT_TRUE(q.ReceiveType(MsgTypes::PingMsg));
+    EXPECT_FALSE(q.ReceiveType(MsgTypes::ScannerMsg, 1s));
+    EXPECT_TRUE(other.ReceiveType(MsgTypes::ScannerMsg, 10s));
+}
 
 class CompactTest : public ServerTest {
 protected:

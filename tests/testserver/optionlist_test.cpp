@@ -40,6 +40,7 @@ TEST_F(OptionListTest, TheUnderlyingsCallsAndPutsComeWithTheirTerms) {
         EXPECT_EQ(item.Underlying(), "IBM");
         EXPECT_GT(item.StrikePrice, 0.0);
         EXPECT_TRUE(item.PutCall == 'C' || item.PutCall == 'P');
+        EXPECT_GE(item.AuxDouble8, 0.20);  // the underlying's server volatility
         EXPECT_LT(item.BidPrice, item.AskPrice);
         // "IBM yymmddC00125000": the symbol carries the terms.
         ASSERT_EQ(item.Sym.size(), 19u);

@@ -1,0 +1,72 @@
+// The quote servers' scanner: a symbol of the walk that passes its day's high or low is a hit, kept
+// for the snapshot that answers a registration and pushed live, compact, to the registered links.
+#include "testserver/ServerImpl.h"
+
+namespace tvl::testserver {
+
+bool TestServer::Impl::OnScannerRqst(Conn& c, CBaseMsg& base) {
+    CScannerRqstMsg rq(&base);
+    if (!rq.TvlDecode(nullptr))
+        return false;
+    if (rq.Registering == 0) {
+        c.scanner = false;
+        return true;
+    }
+    if (rq.Registering != 1)
+        return true;
+    c.scanner = true;
+    // The snapshot, newest hit first, back to the window that asked.
+    CScannerRplyMsg reply;
+    reply.GetDestFromSource(&rq);
+    reply.Object = rq.Object;
+    for (auto it = scanHits.rbegin(); it != scanHits.rend(); ++it)
+        reply.ScannerItemList.Add(std::make_unique<CScannerItem>(*it));
+    Send(c, reply);
+    return true;
+}
+
+void TestServer::Impl::ScanForHits() {
+    std::size_t sent = 0;
+    for (const std::string& sym : feed.Symbols()) {
+        const SyntheticQuote* q = feed.Find(sym);
+        if (q == nullptr)
+            continue;
+        auto [mark, fresh] = scanMarks.try_emplace(sym, ScanMark{q->HighPrice, q->LowPrice});
+        if (fresh)
+            continue;  // a symbol's first quote sets its day's range; it is no hit
+        std::uint8_t flags = 0;
+        if (q->HighPrice > mark->second.high)
+            flags |= kNewHigh;
+        if (q->LowPrice < mark->second.low)
+            flags |= kNewLow;
+        mark->second = {q->HighPrice, q->LowPrice};
+        if (flags == 0 || sent >= kMaxScanHitsPerTick)
+            continue;
+        ++sent;
+        CScannerMsg hit;
+        hit.Object = kScannerObject;
+        hit.Sym = sym;
+        hit.HighLowFlags = flags;
+        hit.HighPrice = (flags & kNewHigh) ? q->HighPrice : 0.0;
+        hit.LowPrice = (flags & kNewLow) ? q->LowPrice : 0.0;
+        hit.Time = TimeText("%H%M%S");
+        hit.LastSize = q->LastSize;
+        CScannerItem& kept = scanHits.emplace_back();
+        kept.Sym = hit.Sym;
+        kept.HighLowFlags = hit.HighLowFlags;
+        kept.HighPrice = hit.HighPrice;
+        kept.LowPrice = hit.LowPrice;
+        kept.Time = hit.Time;
+        kept.LastSize = hit.LastSize;
+        if (scanHits.size() > kMaxScanHitsKept)
+            scanHits.pop_front();
+        std::string text;
+        if (hit.TvlEncode2(text) == 0)
+            continue;
+        for (auto& [id, conn] : conns)
+            if (conn->role == Role::Qcs && conn->loggedIn && conn->scanner)
+                SendText(*conn, text);
+    }
+}
+
+}  // namespace tvl::testserver
