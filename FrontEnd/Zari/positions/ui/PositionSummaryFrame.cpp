@@ -359,6 +359,11 @@ void CPositionSummaryFrame::BuildUi() {
     AttachStatusBar(status);
     setStatusBar(status);
     status->setVisible(frameValues_.Status);
+    // A double-click on the link pane (5 with the totals panes, 1 without) opens the mail.
+    connect(status, &CTvlStatusBar::doubleClicked, this, [this, status](QPoint at) {
+        if (status->GetPaneAtPoint(at) == m_nMailPane && services_.mainCommand)
+            services_.mainCommand(32782);
+    });
 
     connect(header_, &QHeaderView::sectionClicked, this, [this](int logical) {
         model_.SortByColumn(logical);

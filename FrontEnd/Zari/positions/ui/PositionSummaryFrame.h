@@ -57,6 +57,8 @@ struct PsFrameServices {
     // The hotkey of a command id of either hotkey range (null: none).
     std::function<CHotKeyRow*(unsigned command)> findHotkey;
     std::function<std::string()> captionPrefix;
+    // A command of the main window (the mail command of the link pane); null: none.
+    std::function<void(unsigned command)> mainCommand;
     int clickDrag = 0;                 // [General] ClickDrag
     // The settings store's allocation values, written with the window's settings (null: none).
     std::function<PsAllocationValues()> allocationValues;

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -43,6 +44,14 @@ namespace {
 
 using namespace tvl::positions;
 
+template <class W>
+W* FindById(QWidget& root, int id) {
+    for (W* w : root.findChildren<W*>())
+        if (w->property("ctrlId").toInt() == id)
+            return w;
+    return nullptr;
+}
+
 class PositionFrameTest : public ::testing::Test {
 protected:
     tvltest::TempWorkDir dir;
@@ -54,6 +63,7 @@ protected:
     std::vector<std::string> registered;
     std::vector<std::string> quotesAsked;
     std::vector<std::string> quotesGivenBack;
+    std::vector<unsigned> mainCommands;
     CHotKeyRow closeKey;
     tvltest::FakeCacheHost host;
 
@@ -94,6 +104,7 @@ protected:
         closeKey.OrderType = 5;
         closeKey.RepeatCount = 1;
         closeKey.Currency = "Default";
+        s.mainCommand = [this](unsigned id) { mainCommands.push_back(id); };
         s.findHotkey = [this](unsigned id) { return id == 40100 ? &closeKey : nullptr; };
         frame.reset(static_cast<CPositionSummaryFrame*>(CreatePositionSummaryFrame(s)));
         frame->resize(1000, 320);
@@ -161,6 +172,8 @@ TEST_F(PositionFrameTest, OpensWithRowsTotalsAndRegistration) {
     EXPECT_EQ(t->data(t->index(0, 5)).toString(), "100");  // 300 - 200
     EXPECT_EQ(t->data(t->index(0, 26)).toString(), "500");
     EXPECT_FALSE(Status(1).isEmpty());
+    // The locate column is headed by its own word, not the exercise command's.
+    EXPECT_EQ(frame->View()->model()->headerData(28 + 1, Qt::Horizontal).toString(), "Locate");
     tvltest::SaveScreenshot(frame.get(), "positions_tab");
 }
 
@@ -250,6 +263,31 @@ TEST_F(PositionFrameTest, RepliesShowTheirTexts) {
     EXPECT_EQ(shell.warnings.back(), "No conversion for IBM");
 }
 
+// The link pane is the last one in both layouts: 5 beside the totals panes, 1 without them.
+TEST_F(PositionFrameTest, ADoubleClickOnTheLinkPaneOpensTheMailInBothLayouts) {
+    CTvlStatusBar* status = frame->GetStatusBar();
+    frame->GetStatusBar()->show();
+    auto clickPane = [&](int wanted) {
+        status->resize(800, status->height());
+        for (int x = status->width() - 1; x >= 0; --x)
+            if (status->GetPaneAtPoint(QPoint(x, status->height() / 2)) == wanted) {
+                QTest::mouseDClick(status, Qt::LeftButton, {}, QPoint(x, status->height() / 2));
+                return true;
+            }
+        return false;
+    };
+    for (const bool totals : {true, false}) {
+        SCOPED_TRACE(totals);
+        frame->Model().Settings().TotalStatus = totals;
+        frame->ApplySettings();
+        mainCommands.clear();
+        ASSERT_TRUE(clickPane(0));
+        EXPECT_TRUE(mainCommands.empty()) << "the message pane opens nothing";
+        ASSERT_TRUE(clickPane(totals ? 5 : 1));
+        EXPECT_EQ(mainCommands, std::vector<unsigned>{32782});
+    }
+}
+
 TEST_F(PositionFrameTest, SettingsSheetAppliesAndSavesAndBothPagesAreShown) {
     frame->onSettingsSheet = [](QDialog& dlg) {
         auto* tabs = dlg.findChild<QTabWidget*>();
@@ -280,14 +318,35 @@ TEST_F(PositionFrameTest, SettingsSheetAppliesAndSavesAndBothPagesAreShown) {
     EXPECT_EQ(GetPrivateProfileString("PositionSummary-0", "TotalRowPos", "?", file.c_str()), "0");
 
     // The list font kept by the settings reaches the list, its header and the totals bar.
-    const std::string font = QFont(QStringLiteral("Monospace"), 14).toString().toStdString();
+    QFont chosen(QStringLiteral("Monospace"), 14);
+    const std::string font = chosen.toString().toStdString();
     frame->Model().Settings().SkinFont = font;
-    frame->onSettingsSheet = [](QDialog& dlg) { dlg.accept(); };
+    frame->onSettingsSheet = [](QDialog& dlg) {
+        auto* label = FindById<QLabel>(dlg, 1048);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text().toStdString(), "Monospace, 14 pt");
+        dlg.accept();
+    };
     ASSERT_TRUE(frame->EditSettings());
     EXPECT_EQ(frame->View()->font().pointSize(), 14);
     EXPECT_EQ(frame->TotalsView()->font().pointSize(), 14);
     EXPECT_EQ(frame->View()->horizontalHeader()->font().pointSize(), 14);
     EXPECT_EQ(GetPrivateProfileString("PositionSummary-1", "SkinFont", "?", file.c_str()), font);
+
+    // Bold and italic follow the size; the page's defaults go back to the application's font.
+    chosen.setBold(true);
+    chosen.setItalic(true);
+    frame->Model().Settings().SkinFont = chosen.toString().toStdString();
+    frame->onSettingsSheet = [](QDialog& dlg) {
+        auto* label = FindById<QLabel>(dlg, 1048);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text().toStdString(), "Monospace, 14 pt Bold Italic");
+        FindById<QPushButton>(*dlg.findChild<QTabWidget*>()->widget(0), 1278)->click();
+        const QFont app = dlg.font();
+        EXPECT_EQ(label->text(), QStringLiteral("%1, %2 pt").arg(app.family()).arg(app.pointSize()));
+        dlg.reject();
+    };
+    frame->EditSettings();
 }
 
 TEST_F(PositionFrameTest, PrintsToPdfAndClosingWritesTheTemplate) {
