@@ -102,6 +102,8 @@ void CPsListView::mousePressEvent(QMouseEvent* e) {
 }
 
 void CPsListView::mouseMoveEvent(QMouseEvent* e) {
+    if (bandCancelled_)
+        return;
     if (band_) {
         if (e->buttons() & Qt::LeftButton)
             SelectBand(e->position().toPoint().y());
@@ -111,8 +113,8 @@ void CPsListView::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void CPsListView::mouseReleaseEvent(QMouseEvent* e) {
-    if (band_ && e->button() == Qt::LeftButton) {
-        band_ = false;
+    if ((band_ || bandCancelled_) && e->button() == Qt::LeftButton) {
+        band_ = bandCancelled_ = false;
         return;
     }
     QTableView::mouseReleaseEvent(e);
@@ -831,12 +833,29 @@ bool CPositionSummaryFrame::OnCommand(unsigned id) {
     return done;
 }
 
+bool CPositionSummaryFrame::CancelDragOrLinking() {
+    if (view_->InBand()) {
+        view_->CancelBand();
+        return true;
+    }
+    if (tvl::frames::CFrameList* list = tvl::frames::GetFrameList(); list != nullptr && list->m_bLinkingMode) {
+        CancelLinking();
+        return true;
+    }
+    return false;
+}
+
 bool CPositionSummaryFrame::OnHotkeyCommand(unsigned id, bool secondRange) {
     ReadSelectionFromView();
     const unsigned command = secondRange ? id - 2000 : id;
     CHotKeyRow* hk = services_.findHotkey ? services_.findHotkey(command) : nullptr;
     if (hk == nullptr)
         return false;
+    // The hotkey table sees the keys first: an Escape bound to a hotkey still ends the drag or the
+    // linking instead of acting.
+    constexpr std::uint16_t kVkEscape = 0x1B;
+    if (hk->VirtualKey == kVkEscape && (hk->Modifiers & 7) == 0 && CancelDragOrLinking())
+        return true;
     hotkeys_->currentRepeat = hk->RepeatCount > 0 ? hk->RepeatCount : 1;
     if (hk->Kind == hk::kKindAction)
         hotkeys_->RunHotkeyAction(hk);
@@ -1161,6 +1180,9 @@ bool CPositionSummaryFrame::eventFilter(QObject* watched, QEvent* event) {
     if (watched == view_ && event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
         const bool ctrl = k->modifiers() & Qt::ControlModifier;
+        // Escape ends a selection drag, else the linking under way; either way it goes no further.
+        if (k->key() == Qt::Key_Escape && CancelDragOrLinking())
+            return true;
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
             return OnCommand(kOpenMonitor), true;
         if (k->key() == Qt::Key_Insert)

@@ -80,6 +80,10 @@ public:
     // [General] ClickDrag: 0 a drag takes the rows out, 1 a drag selects a rubber band of rows,
     // anything else does nothing (Alt and Ctrl drags keep their own meanings).
     int clickDrag = 0;
+    // A rubber-band selection under way (the left button held); cancelling leaves the rows it
+    // selected so far.
+    bool InBand() const { return band_; }
+    void CancelBand() { band_ = false, bandCancelled_ = true; }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -95,6 +99,7 @@ private:
     // row under the pointer.
     void SelectBand(int y);
     bool band_ = false;
+    bool bandCancelled_ = false;  // the rest of the cancelled drag, up to the release, does nothing
     int bandStart_ = 0;
 };
 
@@ -184,6 +189,8 @@ private:
     void FitUnsetWidths(bool headingsOnly = false);
     void ApplyTotalRowPos();
     void UpdateStatusPanes();
+    // Escape's own work: ends a selection drag or the linking under way; false when neither runs.
+    bool CancelDragOrLinking();
     void UpdateSortTimer();
     void SortTick(int index);
     void PushSelectionToView();

@@ -536,6 +536,30 @@ TEST_F(PositionFrameTest, WithClickDragOneALeftDragSelectsTheBandOfRows) {
     QTest::mousePress(vp, Qt::LeftButton, {}, rowCentre(1));
     QTest::mouseRelease(vp, Qt::LeftButton, {}, rowCentre(1));
     EXPECT_EQ(frame->Model().SelectedItems(), (std::vector<int>{1}));
+
+    // Escape ends the band where it is: the rest of the drag selects nothing more. An Escape bound to
+    // a hotkey ends it the same way and sends no order.
+    auto moveTo = [&](int r) {
+        QMouseEvent m(QEvent::MouseMove, rowCentre(r), vp->mapToGlobal(rowCentre(r)), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(vp, &m);
+    };
+    QTest::mousePress(vp, Qt::LeftButton, {}, rowCentre(0));
+    moveTo(1);
+    QTest::keyClick(frame->View(), Qt::Key_Escape);
+    moveTo(2);
+    QTest::mouseRelease(vp, Qt::LeftButton, {}, rowCentre(2));
+    EXPECT_EQ(frame->Model().SelectedItems(), (std::vector<int>{0, 1}));
+
+    closeKey.VirtualKey = 0x1B;
+    closeKey.Modifiers = 0;
+    const std::size_t sent = gate.sent.size();
+    QTest::mousePress(vp, Qt::LeftButton, {}, rowCentre(2));
+    EXPECT_TRUE(frame->OnHotkeyCommand(42100, true));
+    moveTo(0);
+    QTest::mouseRelease(vp, Qt::LeftButton, {}, rowCentre(0));
+    EXPECT_EQ(frame->Model().SelectedItems(), (std::vector<int>{2}));
+    EXPECT_EQ(gate.sent.size(), sent);
 }
 
 namespace {
