@@ -1239,9 +1239,10 @@ bool CPositionSummaryFrame::eventFilter(QObject* watched, QEvent* event) {
             move(m->globalPosition().toPoint() - headerOffset_);
         } else if (event->type() == QEvent::MouseButtonRelease && m->button() == Qt::RightButton) {
             headerDown_ = false;
-            // A release where the press was (within 3 pixels) asks for the window menu.
+            // A release where the press was asks for the window menu: inside the 3-pixel square
+            // around it, its left and top edges in and its right and bottom edges out.
             const QPoint d = m->globalPosition().toPoint() - headerPress_;
-            if (std::abs(d.x()) <= 3 && std::abs(d.y()) <= 3) {
+            if (d.x() >= -3 && d.x() < 3 && d.y() >= -3 && d.y() < 3) {
                 QMenu* menu = BuildWindowMenu();
                 menu->setAttribute(Qt::WA_DeleteOnClose);
                 menu->popup(m->globalPosition().toPoint() + QPoint(header_->offset(), 0));

@@ -564,6 +564,30 @@ TEST_F(PositionFrameTest, WithClickDragOneALeftDragSelectsTheBandOfRows) {
 
 namespace {
 
+// The press point's square takes 3 pixels left and up but stops short of 3 right and down: a
+// release beyond it was a move of the window, and no menu comes up.
+TEST_F(PositionFrameTest, AHeaderRightClickReleasedOutsideItsSquareShowsNoMenu) {
+    QHeaderView* header = frame->View()->horizontalHeader();
+    const QPoint at = header->viewport()->rect().center();
+    const struct {
+        QPoint moved;
+        bool menu;
+    } cases[] = {{{2, 2}, true}, {{-3, -3}, true}, {{3, 0}, false}, {{0, 3}, false}, {{-4, 0}, false}, {{0, -4}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.moved.x() << "," << c.moved.y());
+        QTest::mousePress(header->viewport(), Qt::RightButton, {}, at);
+        QTest::mouseRelease(header->viewport(), Qt::RightButton, {}, at + c.moved);
+        QMenu* shown = nullptr;
+        for (QMenu* m : frame->findChildren<QMenu*>())
+            if (m->isVisible() && m->parent() == frame.get())
+                shown = m;
+        EXPECT_EQ(shown != nullptr, c.menu);
+        if (shown != nullptr)
+            shown->close();
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(PositionFrameTest, AHeaderRightClickShowsTheWindowMenuAndTheMenuCommandTogglesTheBar) {
     // The saved bars ask for a menu: it is there from the start, with the four popups.
     ASSERT_TRUE(frame->menuBar()->isVisible());
