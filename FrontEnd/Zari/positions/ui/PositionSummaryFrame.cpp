@@ -42,7 +42,6 @@
 
 namespace tvl::positions {
 namespace {
-constexpr const char* kRowMime = "application/x-tvl-position-row";
 
 const IPosTexts& PickTexts(const PsFrameServices& s, std::unique_ptr<IPosTexts>& own) {
     if (s.texts != nullptr)
@@ -143,7 +142,7 @@ void CPsListView::startDrag(Qt::DropActions) {
     const QModelIndexList rows = selectionModel()->selectedRows();
     auto* mime = new QMimeData;
     if (alt && rows.size() == 1) {
-        mime->setData(kRowMime, QByteArray::number(rows.front().row()));
+        mime->setData(kRowMime, RowDragData(rows.front().row()));
     } else {
         lastDragText = dragText ? dragText() : std::string();
         if (lastDragText.empty()) {
@@ -161,26 +160,43 @@ void CPsListView::startDrag(Qt::DropActions) {
     drag->exec(alt ? Qt::MoveAction : Qt::CopyAction);
 }
 
+// The moved row's drag names this list too: a row goes only where it came from, so an Alt-drag
+// dropped on another position window moves nothing there.
+QByteArray CPsListView::RowDragData(int row) const {
+    return QByteArray::number(reinterpret_cast<quintptr>(this)) + ':' + QByteArray::number(row);
+}
+
+int CPsListView::OwnDraggedRow(const QMimeData* mime) const {
+    if (mime == nullptr || !mime->hasFormat(kRowMime))
+        return -1;
+    const QList<QByteArray> parts = mime->data(kRowMime).split(':');
+    bool ok = false;
+    const int row = parts.size() == 2 ? parts[1].toInt(&ok) : -1;
+    if (!ok || parts[0] != QByteArray::number(reinterpret_cast<quintptr>(this)))
+        return -1;
+    return row;
+}
+
 void CPsListView::dragEnterEvent(QDragEnterEvent* e) {
-    if (e->mimeData()->hasFormat(kRowMime))
+    if (OwnDraggedRow(e->mimeData()) >= 0)
         e->acceptProposedAction();
     else
         e->ignore();
 }
 
 void CPsListView::dragMoveEvent(QDragMoveEvent* e) {
-    if (e->mimeData()->hasFormat(kRowMime))
+    if (OwnDraggedRow(e->mimeData()) >= 0)
         e->acceptProposedAction();
     else
         e->ignore();
 }
 
 void CPsListView::dropEvent(QDropEvent* e) {
-    if (!e->mimeData()->hasFormat(kRowMime)) {
+    const int from = OwnDraggedRow(e->mimeData());
+    if (from < 0) {
         e->ignore();
         return;
     }
-    const int from = e->mimeData()->data(kRowMime).toInt();
     int to = rowAt(e->position().toPoint().y() + 10);
     if (to < 0)
         to = model()->rowCount();

@@ -83,6 +83,10 @@ public:
     // A rubber-band selection under way (the left button held); cancelling leaves the rows it
     // selected so far.
     bool InBand() const { return band_; }
+    static constexpr const char* kRowMime = "application/x-tvl-position-row";
+    // What an Alt-drag of one row carries, and the row it names when it came from this list (else -1).
+    QByteArray RowDragData(int row) const;
+    int OwnDraggedRow(const QMimeData* mime) const;
     void CancelBand() { band_ = false, bandCancelled_ = true; }
 
 protected:

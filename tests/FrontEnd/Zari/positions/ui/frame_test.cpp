@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
@@ -518,6 +519,31 @@ TEST_F(PositionFrameTest, TotalledColumnsDialogWritesTheTickedIdsThenEndsTheList
 }
 
 } // namespace
+
+// A row moved with Alt lands only in its own list: the same drop from another position window's
+// list moves nothing.
+TEST_F(PositionFrameTest, AnAltDraggedRowMovesOnlyWithinItsOwnList) {
+    Push(Fill("AAPL", "A1", 50, 0, 190.0));
+    ASSERT_EQ(frame->View()->model()->rowCount(), 3);
+    auto order = [&] { return QStringList{Cell(0, 0), Cell(1, 0), Cell(2, 0)}; };
+    const QStringList before = order();
+    auto* view = static_cast<CPsListView*>(frame->View());
+    CPsListView other;
+    auto drop = [&](const CPsListView& from) {
+        QMimeData mime;
+        mime.setData(CPsListView::kRowMime, from.RowDragData(0));
+        const QPoint below(10, view->viewport()->height() - 2);
+        QDragEnterEvent enter(below, Qt::MoveAction, &mime, Qt::LeftButton, Qt::AltModifier);
+        QApplication::sendEvent(view->viewport(), &enter);
+        QDropEvent e(below, Qt::MoveAction, &mime, Qt::LeftButton, Qt::AltModifier);
+        QApplication::sendEvent(view->viewport(), &e);
+        return enter.isAccepted();
+    };
+    EXPECT_FALSE(drop(other));
+    EXPECT_EQ(order(), before);
+    EXPECT_TRUE(drop(*view));
+    EXPECT_EQ(order(), (QStringList{before[1], before[2], before[0]}));
+}
 
 TEST_F(PositionFrameTest, WithClickDragOneALeftDragSelectsTheBandOfRows) {
     Push(Fill("AAPL", "A1", 50, 0, 190.0));
