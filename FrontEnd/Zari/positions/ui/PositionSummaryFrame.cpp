@@ -15,6 +15,9 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTimer>
@@ -811,6 +814,7 @@ bool CPositionSummaryFrame::OnCommand(unsigned id) {
         return false;
     switch (id) {
     case kCopy: CopyToClipboard(); return true;
+    case kPrint: case kPrintDirect: case kPrintPreview: return RunPrint(id);
     case kSettings: return EditSettings();
     case kSelectAll:
         model_.SelectAll();
@@ -1270,18 +1274,60 @@ bool CPositionSummaryFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool CPositionSummaryFrame::PrintToPdf(const std::string& path, bool selectionOnly) {
+    QPdfWriter pdf(QString::fromStdString(path));
+    pdf.setPageSize(QPageSize(QPageSize::Letter));
+    pdf.setResolution(300);
+    return PrintRows(pdf, selectionOnly);
+}
+
+// Print (57607) asks first, with the selection offered and preselected only when rows are selected
+// and no page numbers; print direct (57608) goes to the default printer; preview (57609) shows the
+// pages as printing would lay them out.
+bool CPositionSummaryFrame::RunPrint(unsigned id) {
+    QPrinter printer;
+    if (id == kPrintPreview) {
+        QPrintPreviewDialog dlg(&printer, this);
+        connect(&dlg, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* to) { PrintRows(*to, false); });
+        if (onPrintDialog)
+            onPrintDialog(dlg);
+        else
+            dlg.exec();
+        return true;
+    }
+    bool selection = false;
+    if (id == kPrint) {
+        const bool anySelected = !model_.SelectedItems().empty();
+        QPrintDialog dlg(&printer, this);
+        dlg.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dlg.setOption(QAbstractPrintDialog::PrintSelection, anySelected);
+        if (anySelected)
+            dlg.setPrintRange(QAbstractPrintDialog::Selection);
+        if (onPrintDialog)
+            onPrintDialog(dlg);
+        else
+            dlg.exec();
+        if (dlg.result() != QDialog::Accepted)
+            return true;
+        selection = dlg.printRange() == QAbstractPrintDialog::Selection;
+    }
+    return PrintRows(printer, selection);
+}
+
+bool CPositionSummaryFrame::PrintRows(QPagedPaintDevice& pdf, bool selectionOnly) {
     std::vector<const CPosRow*> rows;
     for (int i = 0; i < model_.ItemCount(); ++i)
         if (!selectionOnly || model_.IsSelected(i))
             rows.push_back(model_.Item(i));
-    QPdfWriter pdf(QString::fromStdString(path));
-    pdf.setPageSize(QPageSize(QPageSize::Letter));
-    pdf.setResolution(300);
     QPainter p;
     if (!p.begin(&pdf))
         return false;
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setPixelSize(8 * pdf.resolution() / 72);
+    // The print font is made at the first job and kept: a later job on another printer keeps its
+    // height.
+    if (!printFont_) {
+        printFont_ = std::make_unique<QFont>(QStringLiteral("Sans Serif"));
+        printFont_->setPixelSize(std::max(1, 8 * pdf.logicalDpiY() / 72));
+    }
+    const QFont& font = *printFont_;
     p.setFont(font);
     const QFontMetrics fm(font, &pdf);
     const QFontMetrics screen(view_->font());

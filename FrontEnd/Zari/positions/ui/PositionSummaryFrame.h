@@ -24,6 +24,8 @@ class CHeaderFilterOwner;
 class CPsFilter;
 }
 class QTabBar;
+class QPagedPaintDevice;
+class QFont;
 class QVBoxLayout;
 
 namespace tvl::positions {
@@ -148,6 +150,10 @@ public:
     void DoubleClickRow(int row, int listColumn);
     void CopyToClipboard();
     bool PrintToPdf(const std::string& path, bool selectionOnly);
+    // The print commands (57607, 57608, 57609); onPrintDialog, when set, runs their dialog in
+    // place of exec (tests).
+    bool RunPrint(unsigned id);
+    std::function<void(QDialog&)> onPrintDialog;
     // Runs the settings sheet; applied and saved when accepted. The hook sees the open sheet.
     bool EditSettings();
     std::function<void(QDialog&)> onSettingsSheet;
@@ -181,6 +187,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The list as pages on a printer or a PDF: header, titles, the totals line on page 1, the rows.
+    bool PrintRows(QPagedPaintDevice& device, bool selectionOnly);
+    std::unique_ptr<QFont> printFont_;
     void BuildUi();
     void AddCommands(QMenu* menu, const std::vector<std::pair<unsigned, std::string>>& items);
     void FillMenuPopups(QMenu* commands, QMenu* filter, QMenu* view, QMenu* settings);

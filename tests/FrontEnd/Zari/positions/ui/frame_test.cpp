@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
@@ -348,6 +350,47 @@ TEST_F(PositionFrameTest, SettingsSheetAppliesAndSavesAndBothPagesAreShown) {
         dlg.reject();
     };
     frame->EditSettings();
+}
+
+// The print command offers the selection only when rows are selected, and then preselects it;
+// page numbers are never asked. The preview lays out the pages that printing would.
+TEST_F(PositionFrameTest, ThePrintCommandsOfferTheSelectionAndPreviewThePages) {
+    struct Seen {
+        bool shown = false, selectionOffered = false, selectionChosen = false, pageRange = true;
+    };
+    auto run = [&] {
+        Seen seen;
+        frame->onPrintDialog = [&](QDialog& dlg) {
+            auto& pd = static_cast<QPrintDialog&>(dlg);
+            seen.shown = true;
+            seen.selectionOffered = pd.testOption(QAbstractPrintDialog::PrintSelection);
+            seen.selectionChosen = pd.printRange() == QAbstractPrintDialog::Selection;
+            seen.pageRange = pd.testOption(QAbstractPrintDialog::PrintPageRange);
+            dlg.reject();
+        };
+        EXPECT_TRUE(frame->OnCommand(kPrint));
+        return seen;
+    };
+    Seen none = run();
+    EXPECT_TRUE(none.shown);
+    EXPECT_FALSE(none.selectionOffered);
+    EXPECT_FALSE(none.selectionChosen);
+    EXPECT_FALSE(none.pageRange);
+    ClickRow(0);
+    Seen one = run();
+    EXPECT_TRUE(one.selectionOffered);
+    EXPECT_TRUE(one.selectionChosen);
+
+    int pages = 0;
+    frame->onPrintDialog = [&](QDialog& dlg) {
+        auto* preview = dlg.findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(preview, nullptr);
+        preview->updatePreview();
+        pages = preview->pageCount();
+        dlg.reject();
+    };
+    EXPECT_TRUE(frame->OnCommand(kPrintPreview));
+    EXPECT_EQ(pages, 1);
 }
 
 TEST_F(PositionFrameTest, PrintsToPdfAndClosingWritesTheTemplate) {
