@@ -518,6 +518,41 @@ TEST_F(PositionFrameTest, FilteringOnACellKeepsTheRowsOfThatValueAndMarksTheHead
     EXPECT_EQ(frame->View()->model()->rowCount(), 2);
 }
 
+// An opener's two accounts: the window shows the rows of either and marks the condition in the
+// account column's heading; a column dragged in the list moves in the totals bar too.
+TEST_F(PositionFrameTest, AnOpenersAccountsFilterTheRowsAndTheTotalsFollowAColumnDrag) {
+    data.Account("A3");
+    Fill("CSCO", "A3", 10, 0, 50.0);
+    PsFrameServices s;
+    s.data = &data;
+    s.shell = &shell;
+    s.gate = &gate;
+    s.settingsFile = file;
+    s.globalFile = (dir.path() / "Global.ini").string();
+    s.instance = 3;
+    s.filterHost = &host;
+    s.start.accounts = {"A1", "A2"};
+    std::unique_ptr<CPositionSummaryFrame> opened(static_cast<CPositionSummaryFrame*>(CreatePositionSummaryFrame(s)));
+    opened->show();
+    opened->StartUp();
+    auto* m = opened->View()->model();
+    std::vector<std::string> accounts;
+    for (int r = 0; r < m->rowCount(); ++r)
+        accounts.push_back(m->data(m->index(r, 2)).toString().toStdString());
+    std::sort(accounts.begin(), accounts.end());
+    EXPECT_EQ(accounts, (std::vector<std::string>{"A1", "A2"}));
+    const QString heading = static_cast<CTvlHeaderCtrl*>(opened->View()->horizontalHeader())->GetItemText(2);
+    // A condition of several texts reads "(...)" after the title.
+    EXPECT_TRUE(heading.endsWith(QStringLiteral(" (...)"))) << heading.toStdString();
+
+    QHeaderView* h = opened->View()->horizontalHeader();
+    h->moveSection(h->visualIndex(5), 1);
+    QHeaderView* t = opened->TotalsView()->horizontalHeader();
+    for (int v = 0; v < 8; ++v)
+        EXPECT_EQ(t->logicalIndex(v), h->logicalIndex(v)) << v;
+    EXPECT_EQ(h->logicalIndex(1), 5);
+}
+
 TEST_F(PositionFrameTest, TheStoredColumnOrderIsShownAndSavedBack) {
     WritePrivateProfileString("PositionSummary-2", "TraderCols", "4 0 1", file.c_str());
     PsFrameServices s;
