@@ -240,13 +240,21 @@ CPositionSummaryFrame::CPositionSummaryFrame(const PsFrameServices& services, QW
             if (m_strSection.find("-0") == std::string::npos || !services_.otherWindowOpen)
                 move(l, t);
         }
-        const std::string bars = GetPrivateProfileString(m_strSection.c_str(), "ControlBars", "",
-                                                         services_.settingsFile.c_str());
-        int title = 1, menu = 1, tool = 0, status = 1;
-        if (std::sscanf(bars.c_str(), "%d,%d,%d,%d", &title, &menu, &tool, &status) == 4) {
+        // "ControlBars" names title, menu, (unused) and status bar, a missing number counting as 0;
+        // files written before it carry the three keys of their own, each shown by default.
+        constexpr const char* kAbsent = "\x7f";
+        const char* file = services_.settingsFile.c_str();
+        const std::string bars = GetPrivateProfileString(m_strSection.c_str(), "ControlBars", kAbsent, file);
+        if (bars != kAbsent) {
+            int title = 0, menu = 0, tool = 0, status = 0;
+            std::sscanf(bars.c_str(), "%d,%d,%d,%d", &title, &menu, &tool, &status);
             frameValues_.Title = title != 0;
             frameValues_.Menu = menu != 0;
             frameValues_.Status = status != 0;
+        } else {
+            frameValues_.Title = GetPrivateProfileInt(m_strSection.c_str(), "ShowTitle", 1, file) != 0;
+            frameValues_.Menu = GetPrivateProfileInt(m_strSection.c_str(), "ShowMenu", 1, file) != 0;
+            frameValues_.Status = GetPrivateProfileInt(m_strSection.c_str(), "ShowStatus", 1, file) != 0;
         }
     }
     m_nLinkGroup = frameValues_.LinkGroup;
@@ -1092,8 +1100,10 @@ QMenu* CPositionSummaryFrame::BuildWindowMenu() {
 }
 
 void CPositionSummaryFrame::ToggleMenu() {
+    // The window has a menu when its bar holds the popups; asking the screen instead would lose the
+    // menu of a window not shown yet.
     QMenuBar* bar = menuBar();
-    if (bar->isVisible()) {
+    if (!bar->actions().isEmpty()) {
         bar->clear();
         bar->hide();
     } else {
@@ -1105,7 +1115,7 @@ void CPositionSummaryFrame::ToggleMenu() {
         FillMenuPopups(commands, filter, view, settings);
         bar->show();
     }
-    frameValues_.Menu = bar->isVisible();
+    frameValues_.Menu = !bar->actions().isEmpty();
 }
 
 void CPositionSummaryFrame::CopyToClipboard() {

@@ -553,6 +553,70 @@ TEST_F(PositionFrameTest, AnOpenersAccountsFilterTheRowsAndTheTotalsFollowAColum
     EXPECT_EQ(h->logicalIndex(1), 5);
 }
 
+// The bars of a new window: "ControlBars" (its third number unused, a missing one 0), else the
+// three keys of older files, each on by default.
+TEST_F(PositionFrameTest, TheControlBarsAndTheOlderKeysChooseTheBars) {
+    const struct {
+        const char* bars;  // null: no ControlBars key
+        const char* showTitle;
+        const char* showStatus;
+        bool title, menu, status;
+    } cases[] = {
+        {"0,1,1,0", nullptr, nullptr, false, true, false},
+        {"1,0", nullptr, nullptr, true, false, false},
+        {nullptr, "0", "0", false, true, false},
+        {nullptr, nullptr, nullptr, true, true, true},
+    };
+    int section = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bars != nullptr ? c.bars : "(absent)");
+        const std::string name = "PositionSummary-" + std::to_string(++section);
+        if (c.bars != nullptr)
+            WritePrivateProfileString(name.c_str(), "ControlBars", c.bars, file.c_str());
+        if (c.showTitle != nullptr)
+            WritePrivateProfileString(name.c_str(), "ShowTitle", c.showTitle, file.c_str());
+        if (c.showStatus != nullptr)
+            WritePrivateProfileString(name.c_str(), "ShowStatus", c.showStatus, file.c_str());
+        WritePrivateProfileString(name.c_str(), "TotalRowPos", "-1", file.c_str());
+        PsFrameServices s;
+        s.data = &data;
+        s.shell = &shell;
+        s.gate = &gate;
+        s.settingsFile = file;
+        s.instance = section;
+        std::unique_ptr<CPositionSummaryFrame> w(static_cast<CPositionSummaryFrame*>(CreatePositionSummaryFrame(s)));
+        w->show();
+        EXPECT_EQ(w->FrameValues().Title, c.title);
+        EXPECT_EQ(w->FrameValues().Menu, c.menu);
+        EXPECT_EQ(w->FrameValues().Status, c.status);
+    }
+}
+
+// The saved place: a window gets its size and position; a second one from the template section
+// gets the size only and is placed by the system.
+TEST_F(PositionFrameTest, ASecondWindowFromTheTemplateGetsTheSavedSizeButNotThePlace) {
+    for (const char* section : {"PositionSummary-0", "PositionSummary-4"})
+        WritePrivateProfileString(section, "WindowPos", "123 77 723 477", file.c_str());
+    auto open = [&](int instance, bool otherOpen) {
+        PsFrameServices s;
+        s.data = &data;
+        s.shell = &shell;
+        s.gate = &gate;
+        s.settingsFile = file;
+        s.instance = instance;
+        s.otherWindowOpen = otherOpen;
+        return std::unique_ptr<CPositionSummaryFrame>(static_cast<CPositionSummaryFrame*>(CreatePositionSummaryFrame(s)));
+    };
+    auto first = open(4, false);
+    EXPECT_EQ(first->size(), QSize(600, 400));
+    EXPECT_EQ(first->pos(), QPoint(123, 77));
+    auto second = open(0, true);
+    EXPECT_EQ(second->size(), QSize(600, 400));
+    EXPECT_NE(second->pos(), QPoint(123, 77));
+    auto alone = open(0, false);
+    EXPECT_EQ(alone->pos(), QPoint(123, 77));
+}
+
 TEST_F(PositionFrameTest, TheStoredColumnOrderIsShownAndSavedBack) {
     WritePrivateProfileString("PositionSummary-2", "TraderCols", "4 0 1", file.c_str());
     PsFrameServices s;
