@@ -34,6 +34,8 @@
 #include "gui/controls/CheckListBox.h"
 #include "gui/controls/HeaderCtrl.h"
 #include "gui/controls/StatusBar.h"
+#include "msg/account/Conversion.h"
+#include "msg/account/OpeningPosition.h"
 #include "msg/account/Position.h"
 #include "msg/account/TextRplyMsg.h"
 #include "platform/core/Profile.h"
@@ -288,6 +290,41 @@ TEST_F(PositionFrameTest, ADoubleClickOnTheLinkPaneOpensTheMailInBothLayouts) {
         EXPECT_TRUE(mainCommands.empty()) << "the message pane opens nothing";
         ASSERT_TRUE(clickPane(totals ? 5 : 1));
         EXPECT_EQ(mainCommands, std::vector<unsigned>{32782});
+    }
+}
+
+// The maintenance answers: a returned request or a refusal warns; an accepted answer only writes
+// the message pane.
+TEST_F(PositionFrameTest, OpeningConversionAndLocateAnswersWarnOrWriteTheMessagePane) {
+    COpeningPositionMaintRqstMsg returnedOpening;
+    CConversionMaintRqstMsg returnedConversion;
+    COpeningPositionMaintRplyMsg openingRefused;
+    openingRefused.RejectReasonList.push_back(MsgRejectReasons::AccessDenied);
+    COpeningPositionMaintRplyMsg openingDone;
+    CBulletMaintRplyMsg locateDone;
+    CBulletMaintRplyMsg locateRefused;
+    locateRefused.Text = "No locate for IBM";
+    const struct {
+        CBaseMsg* msg;
+        std::string warning;  // empty: no warning, the pane text instead
+        int pane;
+    } cases[] = {
+        {&returnedOpening, LoadResString(6321), 0},   {&openingRefused, LoadResString(6321), 0},
+        {&returnedConversion, LoadResString(6322), 0}, {&locateRefused, "No locate for IBM", 0},
+        {&openingDone, "", 6323},                     {&locateDone, "", 6009},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.msg->MsgType);
+        shell.warnings.clear();
+        frame->GetStatusBar()->SetPaneText(0, QString());
+        frame->OnReply(c.msg);
+        if (c.warning.empty()) {
+            EXPECT_TRUE(shell.warnings.empty());
+            EXPECT_EQ(Status(0).toStdString(), LoadResString(c.pane));
+        } else {
+            EXPECT_EQ(shell.warnings, std::vector<std::string>{c.warning});
+            EXPECT_TRUE(Status(0).isEmpty());
+        }
     }
 }
 
