@@ -32,6 +32,7 @@
 #include "FrontEnd/Zari/positions/ui/PsSettingsDlg.h"
 #include "FrontEnd/Zari/positions/ui/PsTextSource.h"
 #include "gui/controls/CheckListBox.h"
+#include "gui/controls/ColourButton.h"
 #include "gui/controls/HeaderCtrl.h"
 #include "gui/controls/StatusBar.h"
 #include "msg/account/Conversion.h"
@@ -332,6 +333,16 @@ TEST_F(PositionFrameTest, SettingsSheetAppliesAndSavesAndBothPagesAreShown) {
     frame->onSettingsSheet = [](QDialog& dlg) {
         auto* tabs = dlg.findChild<QTabWidget*>();
         tvltest::SaveScreenshot(&dlg, "positions_settings_general");
+        // A colour picked by hand makes the theme the custom one; choosing that theme keeps the colours.
+        auto* theme = FindById<QComboBox>(dlg, 1062);
+        auto* background = FindById<CColourButton>(dlg, 1024);
+        ASSERT_TRUE(theme != nullptr && background != nullptr);
+        background->ChooseColour(0x123456);
+        EXPECT_EQ(theme->currentData().toInt(), 2692);
+        theme->setCurrentIndex(theme->findData(2681));
+        theme->setCurrentIndex(theme->findData(2692));
+        EXPECT_EQ(background->GetColour(), 0u) << "the first preset's black stays under the custom theme";
+        theme->setCurrentIndex(theme->findData(3490));
         tabs->setCurrentIndex(1);
         QApplication::processEvents();
         tvltest::SaveScreenshot(&dlg, "positions_settings_misc");
