@@ -15,6 +15,9 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTimer>
@@ -42,7 +45,6 @@
 
 namespace tvl::positions {
 namespace {
-constexpr const char* kRowMime = "application/x-tvl-position-row";
 
 const IPosTexts& PickTexts(const PsFrameServices& s, std::unique_ptr<IPosTexts>& own) {
     if (s.texts != nullptr)
@@ -102,6 +104,8 @@ void CPsListView::mousePressEvent(QMouseEvent* e) {
 }
 
 void CPsListView::mouseMoveEvent(QMouseEvent* e) {
+    if (bandCancelled_)
+        return;
     if (band_) {
         if (e->buttons() & Qt::LeftButton)
             SelectBand(e->position().toPoint().y());
@@ -111,8 +115,8 @@ void CPsListView::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void CPsListView::mouseReleaseEvent(QMouseEvent* e) {
-    if (band_ && e->button() == Qt::LeftButton) {
-        band_ = false;
+    if ((band_ || bandCancelled_) && e->button() == Qt::LeftButton) {
+        band_ = bandCancelled_ = false;
         return;
     }
     QTableView::mouseReleaseEvent(e);
@@ -141,7 +145,7 @@ void CPsListView::startDrag(Qt::DropActions) {
     const QModelIndexList rows = selectionModel()->selectedRows();
     auto* mime = new QMimeData;
     if (alt && rows.size() == 1) {
-        mime->setData(kRowMime, QByteArray::number(rows.front().row()));
+        mime->setData(kRowMime, RowDragData(rows.front().row()));
     } else {
         lastDragText = dragText ? dragText() : std::string();
         if (lastDragText.empty()) {
@@ -159,26 +163,43 @@ void CPsListView::startDrag(Qt::DropActions) {
     drag->exec(alt ? Qt::MoveAction : Qt::CopyAction);
 }
 
+// The moved row's drag names this list too: a row goes only where it came from, so an Alt-drag
+// dropped on another position window moves nothing there.
+QByteArray CPsListView::RowDragData(int row) const {
+    return QByteArray::number(reinterpret_cast<quintptr>(this)) + ':' + QByteArray::number(row);
+}
+
+int CPsListView::OwnDraggedRow(const QMimeData* mime) const {
+    if (mime == nullptr || !mime->hasFormat(kRowMime))
+        return -1;
+    const QList<QByteArray> parts = mime->data(kRowMime).split(':');
+    bool ok = false;
+    const int row = parts.size() == 2 ? parts[1].toInt(&ok) : -1;
+    if (!ok || parts[0] != QByteArray::number(reinterpret_cast<quintptr>(this)))
+        return -1;
+    return row;
+}
+
 void CPsListView::dragEnterEvent(QDragEnterEvent* e) {
-    if (e->mimeData()->hasFormat(kRowMime))
+    if (OwnDraggedRow(e->mimeData()) >= 0)
         e->acceptProposedAction();
     else
         e->ignore();
 }
 
 void CPsListView::dragMoveEvent(QDragMoveEvent* e) {
-    if (e->mimeData()->hasFormat(kRowMime))
+    if (OwnDraggedRow(e->mimeData()) >= 0)
         e->acceptProposedAction();
     else
         e->ignore();
 }
 
 void CPsListView::dropEvent(QDropEvent* e) {
-    if (!e->mimeData()->hasFormat(kRowMime)) {
+    const int from = OwnDraggedRow(e->mimeData());
+    if (from < 0) {
         e->ignore();
         return;
     }
-    const int from = e->mimeData()->data(kRowMime).toInt();
     int to = rowAt(e->position().toPoint().y() + 10);
     if (to < 0)
         to = model()->rowCount();
@@ -219,13 +240,21 @@ CPositionSummaryFrame::CPositionSummaryFrame(const PsFrameServices& services, QW
             if (m_strSection.find("-0") == std::string::npos || !services_.otherWindowOpen)
                 move(l, t);
         }
-        const std::string bars = GetPrivateProfileString(m_strSection.c_str(), "ControlBars", "",
-                                                         services_.settingsFile.c_str());
-        int title = 1, menu = 1, tool = 0, status = 1;
-        if (std::sscanf(bars.c_str(), "%d,%d,%d,%d", &title, &menu, &tool, &status) == 4) {
+        // "ControlBars" names title, menu, (unused) and status bar, a missing number counting as 0;
+        // files written before it carry the three keys of their own, each shown by default.
+        constexpr const char* kAbsent = "\x7f";
+        const char* file = services_.settingsFile.c_str();
+        const std::string bars = GetPrivateProfileString(m_strSection.c_str(), "ControlBars", kAbsent, file);
+        if (bars != kAbsent) {
+            int title = 0, menu = 0, tool = 0, status = 0;
+            std::sscanf(bars.c_str(), "%d,%d,%d,%d", &title, &menu, &tool, &status);
             frameValues_.Title = title != 0;
             frameValues_.Menu = menu != 0;
             frameValues_.Status = status != 0;
+        } else {
+            frameValues_.Title = GetPrivateProfileInt(m_strSection.c_str(), "ShowTitle", 1, file) != 0;
+            frameValues_.Menu = GetPrivateProfileInt(m_strSection.c_str(), "ShowMenu", 1, file) != 0;
+            frameValues_.Status = GetPrivateProfileInt(m_strSection.c_str(), "ShowStatus", 1, file) != 0;
         }
     }
     m_nLinkGroup = frameValues_.LinkGroup;
@@ -361,6 +390,11 @@ void CPositionSummaryFrame::BuildUi() {
     AttachStatusBar(status);
     setStatusBar(status);
     status->setVisible(frameValues_.Status);
+    // A double-click on the link pane (5 with the totals panes, 1 without) opens the mail.
+    connect(status, &CTvlStatusBar::doubleClicked, this, [this, status](QPoint at) {
+        if (status->GetPaneAtPoint(at) == m_nMailPane && services_.mainCommand)
+            services_.mainCommand(32782);
+    });
 
     connect(header_, &QHeaderView::sectionClicked, this, [this](int logical) {
         model_.SortByColumn(logical);
@@ -790,6 +824,7 @@ bool CPositionSummaryFrame::OnCommand(unsigned id) {
         return false;
     switch (id) {
     case kCopy: CopyToClipboard(); return true;
+    case kPrint: case kPrintDirect: case kPrintPreview: return RunPrint(id);
     case kSettings: return EditSettings();
     case kSelectAll:
         model_.SelectAll();
@@ -828,12 +863,29 @@ bool CPositionSummaryFrame::OnCommand(unsigned id) {
     return done;
 }
 
+bool CPositionSummaryFrame::CancelDragOrLinking() {
+    if (view_->InBand()) {
+        view_->CancelBand();
+        return true;
+    }
+    if (tvl::frames::CFrameList* list = tvl::frames::GetFrameList(); list != nullptr && list->m_bLinkingMode) {
+        CancelLinking();
+        return true;
+    }
+    return false;
+}
+
 bool CPositionSummaryFrame::OnHotkeyCommand(unsigned id, bool secondRange) {
     ReadSelectionFromView();
     const unsigned command = secondRange ? id - 2000 : id;
     CHotKeyRow* hk = services_.findHotkey ? services_.findHotkey(command) : nullptr;
     if (hk == nullptr)
         return false;
+    // The hotkey table sees the keys first: an Escape bound to a hotkey still ends the drag or the
+    // linking instead of acting.
+    constexpr std::uint16_t kVkEscape = 0x1B;
+    if (hk->VirtualKey == kVkEscape && (hk->Modifiers & 7) == 0 && CancelDragOrLinking())
+        return true;
     hotkeys_->currentRepeat = hk->RepeatCount > 0 ? hk->RepeatCount : 1;
     if (hk->Kind == hk::kKindAction)
         hotkeys_->RunHotkeyAction(hk);
@@ -1050,8 +1102,10 @@ QMenu* CPositionSummaryFrame::BuildWindowMenu() {
 }
 
 void CPositionSummaryFrame::ToggleMenu() {
+    // The window has a menu when its bar holds the popups; asking the screen instead would lose the
+    // menu of a window not shown yet.
     QMenuBar* bar = menuBar();
-    if (bar->isVisible()) {
+    if (!bar->actions().isEmpty()) {
         bar->clear();
         bar->hide();
     } else {
@@ -1063,7 +1117,7 @@ void CPositionSummaryFrame::ToggleMenu() {
         FillMenuPopups(commands, filter, view, settings);
         bar->show();
     }
-    frameValues_.Menu = bar->isVisible();
+    frameValues_.Menu = !bar->actions().isEmpty();
 }
 
 void CPositionSummaryFrame::CopyToClipboard() {
@@ -1158,6 +1212,9 @@ bool CPositionSummaryFrame::eventFilter(QObject* watched, QEvent* event) {
     if (watched == view_ && event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
         const bool ctrl = k->modifiers() & Qt::ControlModifier;
+        // Escape ends a selection drag, else the linking under way; either way it goes no further.
+        if (k->key() == Qt::Key_Escape && CancelDragOrLinking())
+            return true;
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
             return OnCommand(kOpenMonitor), true;
         if (k->key() == Qt::Key_Insert)
@@ -1214,9 +1271,10 @@ bool CPositionSummaryFrame::eventFilter(QObject* watched, QEvent* event) {
             move(m->globalPosition().toPoint() - headerOffset_);
         } else if (event->type() == QEvent::MouseButtonRelease && m->button() == Qt::RightButton) {
             headerDown_ = false;
-            // A release where the press was (within 3 pixels) asks for the window menu.
+            // A release where the press was asks for the window menu: inside the 3-pixel square
+            // around it, its left and top edges in and its right and bottom edges out.
             const QPoint d = m->globalPosition().toPoint() - headerPress_;
-            if (std::abs(d.x()) <= 3 && std::abs(d.y()) <= 3) {
+            if (d.x() >= -3 && d.x() < 3 && d.y() >= -3 && d.y() < 3) {
                 QMenu* menu = BuildWindowMenu();
                 menu->setAttribute(Qt::WA_DeleteOnClose);
                 menu->popup(m->globalPosition().toPoint() + QPoint(header_->offset(), 0));
@@ -1228,18 +1286,60 @@ bool CPositionSummaryFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool CPositionSummaryFrame::PrintToPdf(const std::string& path, bool selectionOnly) {
+    QPdfWriter pdf(QString::fromStdString(path));
+    pdf.setPageSize(QPageSize(QPageSize::Letter));
+    pdf.setResolution(300);
+    return PrintRows(pdf, selectionOnly);
+}
+
+// Print (57607) asks first, with the selection offered and preselected only when rows are selected
+// and no page numbers; print direct (57608) goes to the default printer; preview (57609) shows the
+// pages as printing would lay them out.
+bool CPositionSummaryFrame::RunPrint(unsigned id) {
+    QPrinter printer;
+    if (id == kPrintPreview) {
+        QPrintPreviewDialog dlg(&printer, this);
+        connect(&dlg, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* to) { PrintRows(*to, false); });
+        if (onPrintDialog)
+            onPrintDialog(dlg);
+        else
+            dlg.exec();
+        return true;
+    }
+    bool selection = false;
+    if (id == kPrint) {
+        const bool anySelected = !model_.SelectedItems().empty();
+        QPrintDialog dlg(&printer, this);
+        dlg.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dlg.setOption(QAbstractPrintDialog::PrintSelection, anySelected);
+        if (anySelected)
+            dlg.setPrintRange(QAbstractPrintDialog::Selection);
+        if (onPrintDialog)
+            onPrintDialog(dlg);
+        else
+            dlg.exec();
+        if (dlg.result() != QDialog::Accepted)
+            return true;
+        selection = dlg.printRange() == QAbstractPrintDialog::Selection;
+    }
+    return PrintRows(printer, selection);
+}
+
+bool CPositionSummaryFrame::PrintRows(QPagedPaintDevice& pdf, bool selectionOnly) {
     std::vector<const CPosRow*> rows;
     for (int i = 0; i < model_.ItemCount(); ++i)
         if (!selectionOnly || model_.IsSelected(i))
             rows.push_back(model_.Item(i));
-    QPdfWriter pdf(QString::fromStdString(path));
-    pdf.setPageSize(QPageSize(QPageSize::Letter));
-    pdf.setResolution(300);
     QPainter p;
     if (!p.begin(&pdf))
         return false;
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setPixelSize(8 * pdf.resolution() / 72);
+    // The print font is made at the first job and kept: a later job on another printer keeps its
+    // height.
+    if (!printFont_) {
+        printFont_ = std::make_unique<QFont>(QStringLiteral("Sans Serif"));
+        printFont_->setPixelSize(std::max(1, 8 * pdf.logicalDpiY() / 72));
+    }
+    const QFont& font = *printFont_;
     p.setFont(font);
     const QFontMetrics fm(font, &pdf);
     const QFontMetrics screen(view_->font());

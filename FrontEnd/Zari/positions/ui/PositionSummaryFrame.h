@@ -24,6 +24,8 @@ class CHeaderFilterOwner;
 class CPsFilter;
 }
 class QTabBar;
+class QPagedPaintDevice;
+class QFont;
 class QVBoxLayout;
 
 namespace tvl::positions {
@@ -57,6 +59,8 @@ struct PsFrameServices {
     // The hotkey of a command id of either hotkey range (null: none).
     std::function<CHotKeyRow*(unsigned command)> findHotkey;
     std::function<std::string()> captionPrefix;
+    // A command of the main window (the mail command of the link pane); null: none.
+    std::function<void(unsigned command)> mainCommand;
     int clickDrag = 0;                 // [General] ClickDrag
     // The settings store's allocation values, written with the window's settings (null: none).
     std::function<PsAllocationValues()> allocationValues;
@@ -78,6 +82,14 @@ public:
     // [General] ClickDrag: 0 a drag takes the rows out, 1 a drag selects a rubber band of rows,
     // anything else does nothing (Alt and Ctrl drags keep their own meanings).
     int clickDrag = 0;
+    // A rubber-band selection under way (the left button held); cancelling leaves the rows it
+    // selected so far.
+    bool InBand() const { return band_; }
+    static constexpr const char* kRowMime = "application/x-tvl-position-row";
+    // What an Alt-drag of one row carries, and the row it names when it came from this list (else -1).
+    QByteArray RowDragData(int row) const;
+    int OwnDraggedRow(const QMimeData* mime) const;
+    void CancelBand() { band_ = false, bandCancelled_ = true; }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -93,6 +105,7 @@ private:
     // row under the pointer.
     void SelectBand(int y);
     bool band_ = false;
+    bool bandCancelled_ = false;  // the rest of the cancelled drag, up to the release, does nothing
     int bandStart_ = 0;
 };
 
@@ -137,6 +150,10 @@ public:
     void DoubleClickRow(int row, int listColumn);
     void CopyToClipboard();
     bool PrintToPdf(const std::string& path, bool selectionOnly);
+    // The print commands (57607, 57608, 57609); onPrintDialog, when set, runs their dialog in
+    // place of exec (tests).
+    bool RunPrint(unsigned id);
+    std::function<void(QDialog&)> onPrintDialog;
     // Runs the settings sheet; applied and saved when accepted. The hook sees the open sheet.
     bool EditSettings();
     std::function<void(QDialog&)> onSettingsSheet;
@@ -170,6 +187,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The list as pages on a printer or a PDF: header, titles, the totals line on page 1, the rows.
+    bool PrintRows(QPagedPaintDevice& device, bool selectionOnly);
+    std::unique_ptr<QFont> printFont_;
     void BuildUi();
     void AddCommands(QMenu* menu, const std::vector<std::pair<unsigned, std::string>>& items);
     void FillMenuPopups(QMenu* commands, QMenu* filter, QMenu* view, QMenu* settings);
@@ -182,6 +202,8 @@ private:
     void FitUnsetWidths(bool headingsOnly = false);
     void ApplyTotalRowPos();
     void UpdateStatusPanes();
+    // Escape's own work: ends a selection drag or the linking under way; false when neither runs.
+    bool CancelDragOrLinking();
     void UpdateSortTimer();
     void SortTick(int index);
     void PushSelectionToView();

@@ -1,6 +1,9 @@
 // The position settings sheet and the totalled-columns dialog.
 #include "FrontEnd/Zari/positions/ui/PsSettingsDlg.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -113,23 +116,16 @@ QWidget* CPsSettingsDlg::BuildGeneral() {
     grid->addWidget(grid_, 10, 0, 1, 2);
     auto* fontButton = Tagged(new QPushButton(QStringLiteral("Font..."), page), 1045);
     font_ = Tagged(new QLabel(page), 1048);
-    // The list font as its text; the label describes it by family and size.
-    auto showFont = [this] {
-        QFont f;
-        font_->setText(!result_.SkinFont.empty() && f.fromString(QString::fromStdString(result_.SkinFont))
-                           ? f.family() + " " + QString::number(f.pointSize())
-                           : QString());
-    };
-    showFont();
-    connect(fontButton, &QPushButton::clicked, this, [this, showFont] {
-        QFont now;
+    ShowFont();
+    connect(fontButton, &QPushButton::clicked, this, [this] {
+        QFont now = font();
         if (!result_.SkinFont.empty())
             now.fromString(QString::fromStdString(result_.SkinFont));
         bool ok = false;
         const QFont chosen = QFontDialog::getFont(&ok, now, this);
         if (ok) {
             result_.SkinFont = chosen.toString().toStdString();
-            showFont();
+            ShowFont();
         }
     });
     grid->addWidget(fontButton, 11, 0);
@@ -241,6 +237,26 @@ void CPsSettingsDlg::ApplyTheme(int textId) {
     }
 }
 
+// The label names the list font by face and size in points, then bold and italic; without a font of
+// its own the list uses the application's, and the label names that one.
+void CPsSettingsDlg::ShowFont() {
+    QFont f = font();
+    if (!result_.SkinFont.empty())
+        f.fromString(QString::fromStdString(result_.SkinFont));
+    const int points = f.pointSize() > 0 ? f.pointSize()
+                                         : static_cast<int>(std::lround(72.0 * f.pixelSize() / std::max(1, logicalDpiY())));
+    QString text = Res(texts_, 2603);
+    if (const qsizetype at = text.indexOf(QLatin1String("%s")); at >= 0)
+        text.replace(at, 2, f.family());
+    if (const qsizetype at = text.indexOf(QLatin1String("%d")); at >= 0)
+        text.replace(at, 2, QString::number(points));
+    if (f.weight() >= QFont::Bold)
+        text += Res(texts_, 2601);
+    if (f.italic())
+        text += Res(texts_, 2602);
+    font_->setText(text);
+}
+
 void CPsSettingsDlg::GeneralDefaults() {
     settingTheme_ = true;
     theme_->setCurrentIndex(theme_->findData(3490));
@@ -248,7 +264,7 @@ void CPsSettingsDlg::GeneralDefaults() {
     ApplyTheme(3490);
     grid_->setChecked(false);
     result_.SkinFont.clear();
-    font_->clear();
+    ShowFont();
     columns_->CheckAll(false);
     for (int i = 0; i < 8; ++i)
         columns_->SetCheck(i, true);

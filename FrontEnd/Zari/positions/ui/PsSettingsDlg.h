@@ -47,6 +47,7 @@ private:
     QWidget* BuildGeneral();
     QWidget* BuildMisc();
     void UpdateEnables();
+    void ShowFont();
     void Collect();
 
     const IPosTexts& texts_;

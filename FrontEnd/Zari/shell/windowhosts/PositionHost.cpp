@@ -336,6 +336,7 @@ CBaseFrame* CreateLivePositionSummary(CGlobal& global, const tvl::windows::CWind
     };
     ps.requestQuote = [s](std::uint32_t, const std::string& symbol, char, bool reg) { s->RequestQuote(symbol, reg); };
     ps.filterHost = &s->CacheHost();
+    ps.mainCommand = [&global](unsigned id) { global.Windows().PostMainCommand(static_cast<int>(id)); };
     // The opener's lists (the options risk window's positions command hands its row's account and
     // underlying): copied, they live as long as the opener's call.
     if (args.Record != nullptr)

@@ -1,6 +1,7 @@
 // Hotkey orders and commands of the position list over a recording shell and order gate: the
 // default quantity rules, the order built for a row, the gate's refusal ending the repeats, the
 // command enabling rules, spread closes checked leg by leg, and the conversion reset.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
@@ -100,6 +101,62 @@ TEST_F(Hotkeys, RefusalsSendNothing) {
     EXPECT_FALSE(hotkeys.ExecuteHotKey(&acct, row, ""));
     EXPECT_TRUE(gate.sent.empty());
     EXPECT_EQ(shell.warnings, (std::vector<std::string>{"#2881", "#6333", "#6335"}));
+}
+
+// A price of "(Current)" and an offset cannot be priced from a hotkey: refused, unless the level 1
+// window takes the order over; algorithmic hotkeys need the permission and an equity.
+TEST_F(Hotkeys, CurrentPriceAndAlgoHotkeysAreRefusedWithTheirTexts) {
+    CPosRow* row = Select("IBM", 100);
+    CHotKeyRow current = OrderKey(2, 100);
+    current.LimitBase = "(Current)+0.05";
+    EXPECT_FALSE(hotkeys.ExecuteHotKey(&current, row, ""));
+    EXPECT_EQ(shell.warnings, std::vector<std::string>{"#6341"});
+    EXPECT_TRUE(gate.sent.empty());
+    shell.warnings.clear();
+    shell.settings.LevelOne = true;
+    hotkeys.ExecuteHotKey(&current, row, "");
+    EXPECT_TRUE(std::find(shell.warnings.begin(), shell.warnings.end(), "#6341") == shell.warnings.end());
+    shell.settings.LevelOne = false;
+
+    const struct {
+        bool permitted;
+        char instrument;
+        const char* warning;  // null: not refused for being an algorithm
+    } cases[] = {
+        {true, 'O', "Algo hotkeys are only supported for equity orders."},
+        {false, 'E', "Trader not enabled for Algo hotkeys."},
+        {false, 'O', "Trader not enabled for Algo hotkeys."},
+        {true, 'E', nullptr},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(1, c.instrument) + (c.permitted ? " permitted" : " not permitted"));
+        const std::string sym = "ALG" + std::to_string(++n);
+        data.Position(sym, "A1", 100, c.instrument);
+        data.Quote(sym, c.instrument);
+        model.SwitchTab(0);
+        CPosRow* r = nullptr;
+        for (int i = 0; i < model.ItemCount(); ++i)
+            if (model.Item(i)->Pos != nullptr && model.Item(i)->Pos->Sym == sym) {
+                model.SelectOnly(i);
+                r = model.Item(i);
+            }
+        ASSERT_NE(r, nullptr);
+        shell.warnings.clear();
+        gate.sent.clear();
+        shell.settings.AlgoPermitted = c.permitted;
+        CHotKeyRow algo = OrderKey(2, 100);
+        algo.IsAlgo = true;
+        const bool sent = hotkeys.ExecuteHotKey(&algo, r, "");
+        if (c.warning != nullptr) {
+            EXPECT_FALSE(sent);
+            EXPECT_EQ(shell.warnings, std::vector<std::string>{c.warning});
+            EXPECT_TRUE(gate.sent.empty());
+        } else {
+            EXPECT_TRUE(sent);
+            EXPECT_EQ(gate.sent.size(), 1u);
+        }
+    }
 }
 
 TEST_F(Hotkeys, TheGatesRefusalStopsTheRepeats) {

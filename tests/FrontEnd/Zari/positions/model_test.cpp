@@ -182,6 +182,13 @@ TEST_F(List, HidingShowingAndOpenPositionsOnly) {
     model.ShowHidden();
     EXPECT_EQ(model.ItemCount(), 2);
     EXPECT_EQ(model.HiddenCount(), 0u);
+    // The spreads tab and back forgets what was hidden: the row is shown again.
+    model.SelectOnly(0);
+    model.HideSelected();
+    model.SwitchTab(1);
+    model.SwitchTab(0);
+    EXPECT_EQ(model.HiddenCount(), 0u);
+    EXPECT_EQ(model.ItemCount(), 2);
 
     model.Settings().PosOnly = true;
     a.Position = 0;

@@ -6,8 +6,12 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
@@ -28,8 +32,11 @@
 #include "FrontEnd/Zari/positions/ui/PsSettingsDlg.h"
 #include "FrontEnd/Zari/positions/ui/PsTextSource.h"
 #include "gui/controls/CheckListBox.h"
+#include "gui/controls/ColourButton.h"
 #include "gui/controls/HeaderCtrl.h"
 #include "gui/controls/StatusBar.h"
+#include "msg/account/Conversion.h"
+#include "msg/account/OpeningPosition.h"
 #include "msg/account/Position.h"
 #include "msg/account/TextRplyMsg.h"
 #include "platform/core/Profile.h"
@@ -43,6 +50,14 @@ namespace {
 
 using namespace tvl::positions;
 
+template <class W>
+W* FindById(QWidget& root, int id) {
+    for (W* w : root.findChildren<W*>())
+        if (w->property("ctrlId").toInt() == id)
+            return w;
+    return nullptr;
+}
+
 class PositionFrameTest : public ::testing::Test {
 protected:
     tvltest::TempWorkDir dir;
@@ -54,6 +69,7 @@ protected:
     std::vector<std::string> registered;
     std::vector<std::string> quotesAsked;
     std::vector<std::string> quotesGivenBack;
+    std::vector<unsigned> mainCommands;
     CHotKeyRow closeKey;
     tvltest::FakeCacheHost host;
 
@@ -94,6 +110,7 @@ protected:
         closeKey.OrderType = 5;
         closeKey.RepeatCount = 1;
         closeKey.Currency = "Default";
+        s.mainCommand = [this](unsigned id) { mainCommands.push_back(id); };
         s.findHotkey = [this](unsigned id) { return id == 40100 ? &closeKey : nullptr; };
         frame.reset(static_cast<CPositionSummaryFrame*>(CreatePositionSummaryFrame(s)));
         frame->resize(1000, 320);
@@ -161,6 +178,8 @@ TEST_F(PositionFrameTest, OpensWithRowsTotalsAndRegistration) {
     EXPECT_EQ(t->data(t->index(0, 5)).toString(), "100");  // 300 - 200
     EXPECT_EQ(t->data(t->index(0, 26)).toString(), "500");
     EXPECT_FALSE(Status(1).isEmpty());
+    // The locate column is headed by its own word, not the exercise command's.
+    EXPECT_EQ(frame->View()->model()->headerData(28 + 1, Qt::Horizontal).toString(), "Locate");
     tvltest::SaveScreenshot(frame.get(), "positions_tab");
 }
 
@@ -250,10 +269,80 @@ TEST_F(PositionFrameTest, RepliesShowTheirTexts) {
     EXPECT_EQ(shell.warnings.back(), "No conversion for IBM");
 }
 
+// The link pane is the last one in both layouts: 5 beside the totals panes, 1 without them.
+TEST_F(PositionFrameTest, ADoubleClickOnTheLinkPaneOpensTheMailInBothLayouts) {
+    CTvlStatusBar* status = frame->GetStatusBar();
+    frame->GetStatusBar()->show();
+    auto clickPane = [&](int wanted) {
+        status->resize(800, status->height());
+        for (int x = status->width() - 1; x >= 0; --x)
+            if (status->GetPaneAtPoint(QPoint(x, status->height() / 2)) == wanted) {
+                QTest::mouseDClick(status, Qt::LeftButton, {}, QPoint(x, status->height() / 2));
+                return true;
+            }
+        return false;
+    };
+    for (const bool totals : {true, false}) {
+        SCOPED_TRACE(totals);
+        frame->Model().Settings().TotalStatus = totals;
+        frame->ApplySettings();
+        mainCommands.clear();
+        ASSERT_TRUE(clickPane(0));
+        EXPECT_TRUE(mainCommands.empty()) << "the message pane opens nothing";
+        ASSERT_TRUE(clickPane(totals ? 5 : 1));
+        EXPECT_EQ(mainCommands, std::vector<unsigned>{32782});
+    }
+}
+
+// The maintenance answers: a returned request or a refusal warns; an accepted answer only writes
+// the message pane.
+TEST_F(PositionFrameTest, OpeningConversionAndLocateAnswersWarnOrWriteTheMessagePane) {
+    COpeningPositionMaintRqstMsg returnedOpening;
+    CConversionMaintRqstMsg returnedConversion;
+    COpeningPositionMaintRplyMsg openingRefused;
+    openingRefused.RejectReasonList.push_back(MsgRejectReasons::AccessDenied);
+    COpeningPositionMaintRplyMsg openingDone;
+    CBulletMaintRplyMsg locateDone;
+    CBulletMaintRplyMsg locateRefused;
+    locateRefused.Text = "No locate for IBM";
+    const struct {
+        CBaseMsg* msg;
+        std::string warning;  // empty: no warning, the pane text instead
+        int pane;
+    } cases[] = {
+        {&returnedOpening, LoadResString(6321), 0},   {&openingRefused, LoadResString(6321), 0},
+        {&returnedConversion, LoadResString(6322), 0}, {&locateRefused, "No locate for IBM", 0},
+        {&openingDone, "", 6323},                     {&locateDone, "", 6009},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.msg->MsgType);
+        shell.warnings.clear();
+        frame->GetStatusBar()->SetPaneText(0, QString());
+        frame->OnReply(c.msg);
+        if (c.warning.empty()) {
+            EXPECT_TRUE(shell.warnings.empty());
+            EXPECT_EQ(Status(0).toStdString(), LoadResString(c.pane));
+        } else {
+            EXPECT_EQ(shell.warnings, std::vector<std::string>{c.warning});
+            EXPECT_TRUE(Status(0).isEmpty());
+        }
+    }
+}
+
 TEST_F(PositionFrameTest, SettingsSheetAppliesAndSavesAndBothPagesAreShown) {
     frame->onSettingsSheet = [](QDialog& dlg) {
         auto* tabs = dlg.findChild<QTabWidget*>();
         tvltest::SaveScreenshot(&dlg, "positions_settings_general");
+        // A colour picked by hand makes the theme the custom one; choosing that theme keeps the colours.
+        auto* theme = FindById<QComboBox>(dlg, 1062);
+        auto* background = FindById<CColourButton>(dlg, 1024);
+        ASSERT_TRUE(theme != nullptr && background != nullptr);
+        background->ChooseColour(0x123456);
+        EXPECT_EQ(theme->currentData().toInt(), 2692);
+        theme->setCurrentIndex(theme->findData(2681));
+        theme->setCurrentIndex(theme->findData(2692));
+        EXPECT_EQ(background->GetColour(), 0u) << "the first preset's black stays under the custom theme";
+        theme->setCurrentIndex(theme->findData(3490));
         tabs->setCurrentIndex(1);
         QApplication::processEvents();
         tvltest::SaveScreenshot(&dlg, "positions_settings_misc");
@@ -280,14 +369,76 @@ TEST_F(PositionFrameTest, SettingsSheetAppliesAndSavesAndBothPagesAreShown) {
     EXPECT_EQ(GetPrivateProfileString("PositionSummary-0", "TotalRowPos", "?", file.c_str()), "0");
 
     // The list font kept by the settings reaches the list, its header and the totals bar.
-    const std::string font = QFont(QStringLiteral("Monospace"), 14).toString().toStdString();
+    QFont chosen(QStringLiteral("Monospace"), 14);
+    const std::string font = chosen.toString().toStdString();
     frame->Model().Settings().SkinFont = font;
-    frame->onSettingsSheet = [](QDialog& dlg) { dlg.accept(); };
+    frame->onSettingsSheet = [](QDialog& dlg) {
+        auto* label = FindById<QLabel>(dlg, 1048);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text().toStdString(), "Monospace, 14 pt");
+        dlg.accept();
+    };
     ASSERT_TRUE(frame->EditSettings());
     EXPECT_EQ(frame->View()->font().pointSize(), 14);
     EXPECT_EQ(frame->TotalsView()->font().pointSize(), 14);
     EXPECT_EQ(frame->View()->horizontalHeader()->font().pointSize(), 14);
     EXPECT_EQ(GetPrivateProfileString("PositionSummary-1", "SkinFont", "?", file.c_str()), font);
+
+    // Bold and italic follow the size; the page's defaults go back to the application's font.
+    chosen.setBold(true);
+    chosen.setItalic(true);
+    frame->Model().Settings().SkinFont = chosen.toString().toStdString();
+    frame->onSettingsSheet = [](QDialog& dlg) {
+        auto* label = FindById<QLabel>(dlg, 1048);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text().toStdString(), "Monospace, 14 pt Bold Italic");
+        FindById<QPushButton>(*dlg.findChild<QTabWidget*>()->widget(0), 1278)->click();
+        const QFont app = dlg.font();
+        EXPECT_EQ(label->text(), QStringLiteral("%1, %2 pt").arg(app.family()).arg(app.pointSize()));
+        dlg.reject();
+    };
+    frame->EditSettings();
+}
+
+// The print command offers the selection only when rows are selected, and then preselects it;
+// page numbers are never asked. The preview lays out the pages that printing would.
+TEST_F(PositionFrameTest, ThePrintCommandsOfferTheSelectionAndPreviewThePages) {
+    struct Seen {
+        bool shown = false, selectionOffered = false, selectionChosen = false, pageRange = true;
+    };
+    auto run = [&] {
+        Seen seen;
+        frame->onPrintDialog = [&](QDialog& dlg) {
+            auto& pd = static_cast<QPrintDialog&>(dlg);
+            seen.shown = true;
+            seen.selectionOffered = pd.testOption(QAbstractPrintDialog::PrintSelection);
+            seen.selectionChosen = pd.printRange() == QAbstractPrintDialog::Selection;
+            seen.pageRange = pd.testOption(QAbstractPrintDialog::PrintPageRange);
+            dlg.reject();
+        };
+        EXPECT_TRUE(frame->OnCommand(kPrint));
+        return seen;
+    };
+    Seen none = run();
+    EXPECT_TRUE(none.shown);
+    EXPECT_FALSE(none.selectionOffered);
+    EXPECT_FALSE(none.selectionChosen);
+    EXPECT_FALSE(none.pageRange);
+    ClickRow(0);
+    Seen one = run();
+    EXPECT_TRUE(one.selectionOffered);
+    EXPECT_TRUE(one.selectionChosen);
+
+    int pages = 0;
+    frame->onPrintDialog = [&](QDialog& dlg) {
+        auto* preview = dlg.findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(preview, nullptr);
+        preview->updatePreview();
+        pages = preview->pageCount();
+        dlg.reject();
+    };
+    EXPECT_TRUE(frame->OnCommand(kPrintPreview));
+    EXPECT_EQ(pages, 1);
 }
 
 TEST_F(PositionFrameTest, PrintsToPdfAndClosingWritesTheTemplate) {
@@ -415,6 +566,105 @@ TEST_F(PositionFrameTest, FilteringOnACellKeepsTheRowsOfThatValueAndMarksTheHead
     EXPECT_EQ(frame->View()->model()->rowCount(), 2);
 }
 
+// An opener's two accounts: the window shows the rows of either and marks the condition in the
+// account column's heading; a column dragged in the list moves in the totals bar too.
+TEST_F(PositionFrameTest, AnOpenersAccountsFilterTheRowsAndTheTotalsFollowAColumnDrag) {
+    data.Account("A3");
+    Fill("CSCO", "A3", 10, 0, 50.0);
+    PsFrameServices s;
+    s.data = &data;
+    s.shell = &shell;
+    s.gate = &gate;
+    s.settingsFile = file;
+    s.globalFile = (dir.path() / "Global.ini").string();
+    s.instance = 3;
+    s.filterHost = &host;
+    s.start.accounts = {"A1", "A2"};
+    std::unique_ptr<CPositionSummaryFrame> opened(static_cast<CPositionSummaryFrame*>(CreatePositionSummaryFrame(s)));
+    opened->show();
+    opened->StartUp();
+    auto* m = opened->View()->model();
+    std::vector<std::string> accounts;
+    for (int r = 0; r < m->rowCount(); ++r)
+        accounts.push_back(m->data(m->index(r, 2)).toString().toStdString());
+    std::sort(accounts.begin(), accounts.end());
+    EXPECT_EQ(accounts, (std::vector<std::string>{"A1", "A2"}));
+    const QString heading = static_cast<CTvlHeaderCtrl*>(opened->View()->horizontalHeader())->GetItemText(2);
+    // A condition of several texts reads "(...)" after the title.
+    EXPECT_TRUE(heading.endsWith(QStringLiteral(" (...)"))) << heading.toStdString();
+
+    QHeaderView* h = opened->View()->horizontalHeader();
+    h->moveSection(h->visualIndex(5), 1);
+    QHeaderView* t = opened->TotalsView()->horizontalHeader();
+    for (int v = 0; v < 8; ++v)
+        EXPECT_EQ(t->logicalIndex(v), h->logicalIndex(v)) << v;
+    EXPECT_EQ(h->logicalIndex(1), 5);
+}
+
+// The bars of a new window: "ControlBars" (its third number unused, a missing one 0), else the
+// three keys of older files, each on by default.
+TEST_F(PositionFrameTest, TheControlBarsAndTheOlderKeysChooseTheBars) {
+    const struct {
+        const char* bars;  // null: no ControlBars key
+        const char* showTitle;
+        const char* showStatus;
+        bool title, menu, status;
+    } cases[] = {
+        {"0,1,1,0", nullptr, nullptr, false, true, false},
+        {"1,0", nullptr, nullptr, true, false, false},
+        {nullptr, "0", "0", false, true, false},
+        {nullptr, nullptr, nullptr, true, true, true},
+    };
+    int section = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bars != nullptr ? c.bars : "(absent)");
+        const std::string name = "PositionSummary-" + std::to_string(++section);
+        if (c.bars != nullptr)
+            WritePrivateProfileString(name.c_str(), "ControlBars", c.bars, file.c_str());
+        if (c.showTitle != nullptr)
+            WritePrivateProfileString(name.c_str(), "ShowTitle", c.showTitle, file.c_str());
+        if (c.showStatus != nullptr)
+            WritePrivateProfileString(name.c_str(), "ShowStatus", c.showStatus, file.c_str());
+        WritePrivateProfileString(name.c_str(), "TotalRowPos", "-1", file.c_str());
+        PsFrameServices s;
+        s.data = &data;
+        s.shell = &shell;
+        s.gate = &gate;
+        s.settingsFile = file;
+        s.instance = section;
+        std::unique_ptr<CPositionSummaryFrame> w(static_cast<CPositionSummaryFrame*>(CreatePositionSummaryFrame(s)));
+        w->show();
+        EXPECT_EQ(w->FrameValues().Title, c.title);
+        EXPECT_EQ(w->FrameValues().Menu, c.menu);
+        EXPECT_EQ(w->FrameValues().Status, c.status);
+    }
+}
+
+// The saved place: a window gets its size and position; a second one from the template section
+// gets the size only and is placed by the system.
+TEST_F(PositionFrameTest, ASecondWindowFromTheTemplateGetsTheSavedSizeButNotThePlace) {
+    for (const char* section : {"PositionSummary-0", "PositionSummary-4"})
+        WritePrivateProfileString(section, "WindowPos", "123 77 723 477", file.c_str());
+    auto open = [&](int instance, bool otherOpen) {
+        PsFrameServices s;
+        s.data = &data;
+        s.shell = &shell;
+        s.gate = &gate;
+        s.settingsFile = file;
+        s.instance = instance;
+        s.otherWindowOpen = otherOpen;
+        return std::unique_ptr<CPositionSummaryFrame>(static_cast<CPositionSummaryFrame*>(CreatePositionSummaryFrame(s)));
+    };
+    auto first = open(4, false);
+    EXPECT_EQ(first->size(), QSize(600, 400));
+    EXPECT_EQ(first->pos(), QPoint(123, 77));
+    auto second = open(0, true);
+    EXPECT_EQ(second->size(), QSize(600, 400));
+    EXPECT_NE(second->pos(), QPoint(123, 77));
+    auto alone = open(0, false);
+    EXPECT_EQ(alone->pos(), QPoint(123, 77));
+}
+
 TEST_F(PositionFrameTest, TheStoredColumnOrderIsShownAndSavedBack) {
     WritePrivateProfileString("PositionSummary-2", "TraderCols", "4 0 1", file.c_str());
     PsFrameServices s;
@@ -460,6 +710,31 @@ TEST_F(PositionFrameTest, TotalledColumnsDialogWritesTheTickedIdsThenEndsTheList
 
 } // namespace
 
+// A row moved with Alt lands only in its own list: the same drop from another position window's
+// list moves nothing.
+TEST_F(PositionFrameTest, AnAltDraggedRowMovesOnlyWithinItsOwnList) {
+    Push(Fill("AAPL", "A1", 50, 0, 190.0));
+    ASSERT_EQ(frame->View()->model()->rowCount(), 3);
+    auto order = [&] { return QStringList{Cell(0, 0), Cell(1, 0), Cell(2, 0)}; };
+    const QStringList before = order();
+    auto* view = static_cast<CPsListView*>(frame->View());
+    CPsListView other;
+    auto drop = [&](const CPsListView& from) {
+        QMimeData mime;
+        mime.setData(CPsListView::kRowMime, from.RowDragData(0));
+        const QPoint below(10, view->viewport()->height() - 2);
+        QDragEnterEvent enter(below, Qt::MoveAction, &mime, Qt::LeftButton, Qt::AltModifier);
+        QApplication::sendEvent(view->viewport(), &enter);
+        QDropEvent e(below, Qt::MoveAction, &mime, Qt::LeftButton, Qt::AltModifier);
+        QApplication::sendEvent(view->viewport(), &e);
+        return enter.isAccepted();
+    };
+    EXPECT_FALSE(drop(other));
+    EXPECT_EQ(order(), before);
+    EXPECT_TRUE(drop(*view));
+    EXPECT_EQ(order(), (QStringList{before[1], before[2], before[0]}));
+}
+
 TEST_F(PositionFrameTest, WithClickDragOneALeftDragSelectsTheBandOfRows) {
     Push(Fill("AAPL", "A1", 50, 0, 190.0));
     ASSERT_EQ(frame->View()->model()->rowCount(), 3);
@@ -477,9 +752,57 @@ TEST_F(PositionFrameTest, WithClickDragOneALeftDragSelectsTheBandOfRows) {
     QTest::mousePress(vp, Qt::LeftButton, {}, rowCentre(1));
     QTest::mouseRelease(vp, Qt::LeftButton, {}, rowCentre(1));
     EXPECT_EQ(frame->Model().SelectedItems(), (std::vector<int>{1}));
+
+    // Escape ends the band where it is: the rest of the drag selects nothing more. An Escape bound to
+    // a hotkey ends it the same way and sends no order.
+    auto moveTo = [&](int r) {
+        QMouseEvent m(QEvent::MouseMove, rowCentre(r), vp->mapToGlobal(rowCentre(r)), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(vp, &m);
+    };
+    QTest::mousePress(vp, Qt::LeftButton, {}, rowCentre(0));
+    moveTo(1);
+    QTest::keyClick(frame->View(), Qt::Key_Escape);
+    moveTo(2);
+    QTest::mouseRelease(vp, Qt::LeftButton, {}, rowCentre(2));
+    EXPECT_EQ(frame->Model().SelectedItems(), (std::vector<int>{0, 1}));
+
+    closeKey.VirtualKey = 0x1B;
+    closeKey.Modifiers = 0;
+    const std::size_t sent = gate.sent.size();
+    QTest::mousePress(vp, Qt::LeftButton, {}, rowCentre(2));
+    EXPECT_TRUE(frame->OnHotkeyCommand(42100, true));
+    moveTo(0);
+    QTest::mouseRelease(vp, Qt::LeftButton, {}, rowCentre(0));
+    EXPECT_EQ(frame->Model().SelectedItems(), (std::vector<int>{2}));
+    EXPECT_EQ(gate.sent.size(), sent);
 }
 
 namespace {
+
+// The press point's square takes 3 pixels left and up but stops short of 3 right and down: a
+// release beyond it was a move of the window, and no menu comes up.
+TEST_F(PositionFrameTest, AHeaderRightClickReleasedOutsideItsSquareShowsNoMenu) {
+    QHeaderView* header = frame->View()->horizontalHeader();
+    const QPoint at = header->viewport()->rect().center();
+    const struct {
+        QPoint moved;
+        bool menu;
+    } cases[] = {{{2, 2}, true}, {{-3, -3}, true}, {{3, 0}, false}, {{0, 3}, false}, {{-4, 0}, false}, {{0, -4}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.moved.x() << "," << c.moved.y());
+        QTest::mousePress(header->viewport(), Qt::RightButton, {}, at);
+        QTest::mouseRelease(header->viewport(), Qt::RightButton, {}, at + c.moved);
+        QMenu* shown = nullptr;
+        for (QMenu* m : frame->findChildren<QMenu*>())
+            if (m->isVisible() && m->parent() == frame.get())
+                shown = m;
+        EXPECT_EQ(shown != nullptr, c.menu);
+        if (shown != nullptr)
+            shown->close();
+        QApplication::processEvents();
+    }
+}
 
 TEST_F(PositionFrameTest, AHeaderRightClickShowsTheWindowMenuAndTheMenuCommandTogglesTheBar) {
     // The saved bars ask for a menu: it is there from the start, with the four popups.
