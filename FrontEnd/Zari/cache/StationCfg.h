@@ -6,6 +6,7 @@
 
 class CLoginMsg;
 class CStationConfigMsg;
+class CStationItem;
 
 class CStationCfg {
 public:
@@ -25,6 +26,8 @@ public:
     virtual ~CStationCfg() = default;
     void Clear() { *this = CStationCfg{}; }
     void LoadFromStationConfig(const CStationConfigMsg& msg);
+    // The trader's own record of a station-list update replaces the whole configuration too.
+    void LoadFromStationItem(const CStationItem& item);
     // The eight feature words of the director's server list; the rest stays as it was.
     void SetFeatures(const CLoginMsg& loginReply);
     // Ids 0..126 are bits of the 128-bit entitlement set; 127 needs no entitlement.
