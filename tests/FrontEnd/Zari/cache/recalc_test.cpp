@@ -139,6 +139,56 @@ TEST_F(CacheRecalc, BuyingPowerAndMarginByAccountFlags) {
     EXPECT_DOUBLE_EQ(cache.GetLocalAcctInfo("A1").MaxMargin, 1250);
 }
 
+TEST_F(CacheRecalc, DayAndNightBuyingPowerFloatAndFuturesAccounts) {
+    // A long 100 IBM at 30 that cost 2500: open profit 500, which the accounts below count.
+    struct Case {
+        const char* name;
+        char instrument;
+        int flags;
+        int flags3;
+        bool day;
+        double dayBp, nightBp, floatBp, valueExcess, marginExcess;
+    };
+    const Case cases[] = {
+        // 5000 + 2 x 500 by day, 3000 + 1 x 500 by night; the margin is the day cost of 2500.
+        {"day period", 'E', 1 << 30 | 1 << 17, 0, true, 6000, 3500, -1, 3500, 3500},
+        {"night period", 'E', 1 << 30 | 1 << 17, 0, false, 6000, 3500, -1, 1000, 1000},
+        {"float buying power", 'E', 1 << 30 | 1 << 17, 1 << 8, true, 6000, 3500, 1200, 3500, 3500},
+        {"profit not counted", 'E', 1 << 30, 0, true, 5000, 3000, -1, 2500, 2500},
+        // A futures account: its exposure limit plus the profit, no margin from the day cost.
+        {"futures account", 'F', 1 << 14 | 1 << 17, 0, true, 8500, 8500, -1, 6000, 8500},
+        {"futures without the flag", 'F', 1 << 17, 0, true, -1, -1, -1, -1, -1},
+    };
+    for (const Case& c : cases) {
+        cache.m_mapItemInfo.clear();
+        cache.m_mapLocalAccts.clear();
+        host.dayPeriod = c.day;
+        CAcctItem& a = Account("A1", c.flags);
+        a.Instrument = c.instrument;
+        a.Flags3 = c.flags3;
+        a.DayBuyPower = 5000;
+        a.NightBuyPower = 3000;
+        a.DayMulti = 2;
+        a.DayFloatBp = 700;
+        a.ExposureLmt = 8000;
+        Quote("IBM", 'E', 30);
+        CPositionMsg m;
+        m.Acct = "A1";
+        m.Sym = "IBM";
+        m.SharesBot = 100;
+        m.PositionCost = m.DayPositionCost = -2500;
+        m.DollarsBot = 2500;
+        cache.UpdatePosition(m);
+        const CItemInfo& info = Info("A1");
+        EXPECT_DOUBLE_EQ(info.OpenProfit, 500) << c.name;
+        EXPECT_DOUBLE_EQ(info.DayBuyPower, c.dayBp) << c.name;
+        EXPECT_DOUBLE_EQ(info.NightBuyPower, c.nightBp) << c.name;
+        EXPECT_DOUBLE_EQ(info.FloatBuyPower, c.floatBp) << c.name;
+        EXPECT_DOUBLE_EQ(info.ValueExcess, c.valueExcess) << c.name;
+        EXPECT_DOUBLE_EQ(info.MarginExcess, c.marginExcess) << c.name;
+    }
+}
+
 TEST_F(CacheRecalc, MaxLossFiresOnceFromComputedTotals) {
     CAcctItem& a = Account("A1", 1 << 18 | 1 << 19);  // max loss on total profit
     a.MaxLoss = 400;
