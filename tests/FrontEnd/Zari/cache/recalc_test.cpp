@@ -189,6 +189,58 @@ TEST_F(CacheRecalc, DayAndNightBuyingPowerFloatAndFuturesAccounts) {
     }
 }
 
+TEST_F(CacheRecalc, DayProfitGainsAndTheDaysTotals) {
+    CAcctItem& a = Account("A1");
+    a.Equity = 100;  // the day profit percent counts this field, not the account's base value
+    CQuoteInfo& q = Quote("IBM", 'E', 30);
+    q.ClosePrice = 28;
+    q.HighPrice = 31;
+    q.LowPrice = 27;
+    // 50 held overnight, 50 bought today at 24: 100 long at an average cost of 25.
+    CPositionMsg m;
+    m.Acct = "A1";
+    m.Sym = "IBM";
+    m.OpeningPosition = 50;
+    m.SharesBot = 50;
+    m.DollarsBot = 1200;
+    m.PositionCost = -2500;
+    CPositionItemEx* p = cache.UpdatePosition(m);
+    ASSERT_NE(p, nullptr);
+    EXPECT_DOUBLE_EQ(p->ClosePrice, 28);                  // taken from the quote's previous close
+    EXPECT_DOUBLE_EQ(p->DayProfit, 3000 - 50 * 28 - 1200);  // 400
+    EXPECT_DOUBLE_EQ(p->GainPerShare, 5);
+    EXPECT_DOUBLE_EQ(p->ChangePerShare, -1);
+    EXPECT_DOUBLE_EQ(p->PercentChange, 20);
+    const CItemInfo& info = Info("A1");
+    EXPECT_DOUBLE_EQ(info.DayProfit, 400);
+    EXPECT_DOUBLE_EQ(info.GainPerShare, 5);
+    EXPECT_DOUBLE_EQ(info.DayProfitPct, (100 + 400) / 2500.0 * 100);
+    EXPECT_DOUBLE_EQ(info.DayEquity, 10400);
+    EXPECT_DOUBLE_EQ(info.DayLeverage, 2500 / 10400.0 * 100);
+
+    // Two option contracts held overnight, priced at the mid of 1.5 and 2.5: the reference is the
+    // quote's previous close, or the position's own close price when the setting says so.
+    struct Case {
+        const char* oppDailyPnl;
+        double dayProfit;
+    } cases[] = {{"0", 2 * 100 * 2.0 - 2 * 100 * 1.0}, {"1", 2 * 100 * 2.0 - 2 * 100 * 1.6}};
+    for (const Case& c : cases) {
+        host.settings["General/OppDailyPnl"] = c.oppDailyPnl;
+        CQuoteInfo& o = Quote("IBMO", 'O', 2, 100);
+        o.ClosePrice = 1.0;
+        CPositionMsg om;
+        om.Acct = "A1";
+        om.Sym = "IBMO";
+        om.Instrument = 'O';
+        om.OpeningPosition = 2;
+        om.PositionCost = -300;
+        om.ClosePrice = 1.6;
+        CPositionItemEx* op = cache.UpdatePosition(om);
+        ASSERT_NE(op, nullptr);
+        EXPECT_DOUBLE_EQ(op->DayProfit, c.dayProfit) << c.oppDailyPnl;
+    }
+}
+
 TEST_F(CacheRecalc, MaxLossFiresOnceFromComputedTotals) {
     CAcctItem& a = Account("A1", 1 << 18 | 1 << 19);  // max loss on total profit
     a.MaxLoss = 400;
