@@ -4,6 +4,7 @@
 #include "msg/control/LoginMsg.h"
 #include "msg/station/StationConfigMsg.h"
 #include "msg/station/StationItem.h"
+#include "msg/station/StationMaintMsgs.h"
 
 namespace {
 constexpr int kNasdaqGids = 27;
@@ -45,6 +46,12 @@ void LoadFields(CStationCfg& c, const Source& m) {
 void CStationCfg::LoadFromStationConfig(const CStationConfigMsg& m) {
     Clear();
     LoadFields(*this, m);
+    Complete();
+}
+
+void CStationCfg::LoadFromStationItem(const CStationMaintRqstMsg& update) {
+    Clear();
+    LoadFields(*this, update);
     Complete();
 }
 

@@ -7,6 +7,7 @@
 class CLoginMsg;
 class CStationConfigMsg;
 class CStationItem;
+class CStationMaintRqstMsg;
 
 class CStationCfg {
 public:
@@ -26,7 +27,9 @@ public:
     virtual ~CStationCfg() = default;
     void Clear() { *this = CStationCfg{}; }
     void LoadFromStationConfig(const CStationConfigMsg& msg);
-    // The trader's own record of a station-list update replaces the whole configuration too.
+    // The trader's own station record (a station update, or an item of a station list) replaces
+    // the whole configuration too.
+    void LoadFromStationItem(const CStationMaintRqstMsg& update);
     void LoadFromStationItem(const CStationItem& item);
     // The eight feature words of the director's server list; the rest stays as it was.
     void SetFeatures(const CLoginMsg& loginReply);

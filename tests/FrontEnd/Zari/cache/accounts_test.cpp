@@ -7,6 +7,7 @@
 #include "msg/account/AcctMsgs.h"
 #include "msg/control/LoginMsg.h"
 #include "msg/station/StationItem.h"
+#include "msg/station/StationMaintMsgs.h"
 #include "msg/account/Position.h"
 #include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
 #include "tests/support/TempWorkDir.h"
@@ -205,11 +206,14 @@ TEST_F(CacheAccounts, StationConfigurationAndEntitlements) {
     EXPECT_FALSE(a || b);
 }
 
-TEST_F(CacheAccounts, StationRecordReplacesTheWholeConfiguration) {
+namespace {
+// A station update and a station list's item carry the same station record.
+template <class Record>
+void CheckStationRecordReplacesTheConfiguration() {
     CStationCfg cfg;
     cfg.Email = "old@desk";  // not in the record: cleared, not kept
     cfg.QuoteEntitlement[2] = 0xFF;
-    CStationItem rec;
+    Record rec;
     rec.QuoteEntitlement0 = 1u << 27;  // NasdaqGids grants the bulletin-board bit too
     rec.Features3 = 0x20;
     rec.Features8 = 7;
@@ -230,6 +234,12 @@ TEST_F(CacheAccounts, StationRecordReplacesTheWholeConfiguration) {
     bool a = false, b = false;
     cfg.IsPermitted(50, a, b);
     EXPECT_TRUE(a && b);
+}
+} // namespace
+
+TEST_F(CacheAccounts, StationRecordReplacesTheWholeConfiguration) {
+    CheckStationRecordReplacesTheConfiguration<CStationMaintRqstMsg>();
+    CheckStationRecordReplacesTheConfiguration<CStationItem>();
 }
 
 TEST_F(CacheAccounts, LoginFeatureWordsReplaceOnlyTheFeatures) {
