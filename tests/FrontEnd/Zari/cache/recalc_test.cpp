@@ -4,6 +4,7 @@
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "msg/account/AcctMsgs.h"
+#include "msg/marketdata/symbol/SymItem.h"
 #include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
 #include "tests/support/TempWorkDir.h"
 
@@ -239,6 +240,43 @@ TEST_F(CacheRecalc, DayProfitGainsAndTheDaysTotals) {
         ASSERT_NE(op, nullptr);
         EXPECT_DOUBLE_EQ(op->DayProfit, c.dayProfit) << c.oppDailyPnl;
     }
+}
+
+TEST_F(CacheRecalc, AFuturesAccountValuesItsRootsAtTheirMargin) {
+    CAcctItem& a = Account("A1", 1 << 14);
+    a.Instrument = 'F';
+    a.ExposureLmt = 50000;
+    auto margin = [&](const std::string& root, double m) {
+        auto item = std::make_unique<CSymItem>();
+        item->Margin = m;
+        cache.m_mapFutureSymItems.Set(root, std::move(item));
+    };
+    margin("ES", 5000);
+    margin("NQ", 4000);
+    auto futures = [&](const std::string& sym, int bot, int sld) {
+        CPositionMsg m;
+        m.Acct = "A1";
+        m.Sym = sym;
+        m.Instrument = 'F';
+        m.SharesBot = bot;
+        m.SharesSld = sld;
+        m.PositionCost = -1;  // open
+        return cache.UpdatePosition(m);
+    };
+    CPositionItemEx* esLong = futures("ESZ6", 3, 0);
+    futures("ESH7", 0, 1);
+    futures("NQZ6", 0, 2);
+    EXPECT_DOUBLE_EQ(esLong->CostValue, 15000);
+    EXPECT_DOUBLE_EQ(esLong->MarginUsed, 15000);
+    const CItemInfo& info = Info("A1");
+    // ES nets to 2 contracts long across its months, NQ is 2 short.
+    EXPECT_DOUBLE_EQ(info.LongValue, 2 * 5000);
+    EXPECT_DOUBLE_EQ(info.ShortValue, 2 * 4000);
+    EXPECT_DOUBLE_EQ(info.MarginUsed, 15000 + 5000 + 8000);
+    EXPECT_DOUBLE_EQ(info.DayBuyPower, 50000);
+    EXPECT_DOUBLE_EQ(info.MarginExcess, 50000 - 28000);
+    EXPECT_DOUBLE_EQ(info.ValueExcess, 50000 - 18000);
+    EXPECT_DOUBLE_EQ(info.MarginRatio, 28000 / 50000.0);
 }
 
 TEST_F(CacheRecalc, MaxLossFiresOnceFromComputedTotals) {
