@@ -2,6 +2,9 @@
 // the same values; and 100,000 orders paged in 250 at a time, beside plain map inserts.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +27,20 @@ constexpr int kOrders = 100000;
 constexpr int kPage = 250;
 
 std::string Sym(int i) { return "S" + std::to_string(i); }
+
+// The cache keeps its local account file in the working folder: the runs keep theirs in a scratch one.
+struct ScratchDir {
+    std::filesystem::path old = std::filesystem::current_path();
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("bench_cache_" + std::to_string(::getpid()));
+    ScratchDir() {
+        std::filesystem::create_directories(dir);
+        std::filesystem::current_path(dir);
+    }
+    ~ScratchDir() {
+        std::filesystem::current_path(old);
+        std::filesystem::remove_all(dir);
+    }
+};
 
 void Fill(CBaseCache& cache) {
     for (int s = 0; s < kPositions; ++s) {
@@ -58,6 +75,7 @@ void Fill(CBaseCache& cache) {
 }
 
 void BM_RefreshTick(benchmark::State& state) {
+    ScratchDir scratch;
     tvltest::FakeCacheHost host;
     CBaseCache cache{host};
     Fill(cache);
@@ -122,6 +140,7 @@ std::vector<std::unique_ptr<COrderListRplyMsg>> Pages() {
 }
 
 void BM_OrderListPagedIn(benchmark::State& state) {
+    ScratchDir scratch;
     auto pages = Pages();
     tvltest::FakeCacheHost host;
     for (auto _ : state) {
