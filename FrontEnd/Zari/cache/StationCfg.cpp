@@ -3,39 +3,61 @@
 
 #include "msg/control/LoginMsg.h"
 #include "msg/station/StationConfigMsg.h"
+#include "msg/station/StationItem.h"
+#include "msg/station/StationMaintMsgs.h"
 
 namespace {
 constexpr int kNasdaqGids = 27;
 constexpr int kNasdaqBbds = 50;
 }
 
-void CStationCfg::LoadFromStationConfig(const CStationConfigMsg& m) {
-    Clear();
+namespace {
+// The station-config message and the station record carry the same fields under the same names.
+template <class Source>
+void LoadFields(CStationCfg& c, const Source& m) {
     const std::uint32_t f[8] = {m.Features,  m.Features2, m.Features3, m.Features4,
                                 m.Features5, m.Features6, m.Features7, m.Features8};
     for (int i = 0; i < 8; ++i)
-        Features[i] = f[i];
-    SymbolLimit = m.SymbolLimit;
-    QuoteEntitlement[0] = m.QuoteEntitlement0;
-    QuoteEntitlement[1] = m.QuoteEntitlement1;
-    QuoteEntitlement[2] = m.QuoteEntitlement2;
-    QuoteEntitlement[3] = m.QuoteEntitlement3;
-    RegionFlags = m.RegionFlags;
-    SymbolLimitLite = m.SymbolLimitLite;
-    MaxWndPerType = m.MaxWndPerType;
-    ExpireDateScanner = m.ExpireDateScanner;
-    LiteMode = m.LiteMode;
-    TaxCode = m.TaxCode;
-    Name = m.Name;
-    Email = m.Email;
-    City = m.City;
-    State = m.State;
-    Country = m.Country;
-    EqpUserName = m.EqpUserName;
-    EqpPassword = m.EqpPassword;
-    EqpUserGroup = m.EqpUserGroup;
-    EqpIp = m.EqpIp;
-    EqpPort = m.EqpPort;
+        c.Features[i] = f[i];
+    c.SymbolLimit = m.SymbolLimit;
+    c.QuoteEntitlement[0] = m.QuoteEntitlement0;
+    c.QuoteEntitlement[1] = m.QuoteEntitlement1;
+    c.QuoteEntitlement[2] = m.QuoteEntitlement2;
+    c.QuoteEntitlement[3] = m.QuoteEntitlement3;
+    c.RegionFlags = m.RegionFlags;
+    c.SymbolLimitLite = m.SymbolLimitLite;
+    c.MaxWndPerType = m.MaxWndPerType;
+    c.ExpireDateScanner = m.ExpireDateScanner;
+    c.LiteMode = m.LiteMode;
+    c.TaxCode = m.TaxCode;
+    c.Name = m.Name;
+    c.Email = m.Email;
+    c.City = m.City;
+    c.State = m.State;
+    c.Country = m.Country;
+    c.EqpUserName = m.EqpUserName;
+    c.EqpPassword = m.EqpPassword;
+    c.EqpUserGroup = m.EqpUserGroup;
+    c.EqpIp = m.EqpIp;
+    c.EqpPort = m.EqpPort;
+}
+}  // namespace
+
+void CStationCfg::LoadFromStationConfig(const CStationConfigMsg& m) {
+    Clear();
+    LoadFields(*this, m);
+    Complete();
+}
+
+void CStationCfg::LoadFromStationItem(const CStationMaintRqstMsg& update) {
+    Clear();
+    LoadFields(*this, update);
+    Complete();
+}
+
+void CStationCfg::LoadFromStationItem(const CStationItem& item) {
+    Clear();
+    LoadFields(*this, item);
     Complete();
 }
 

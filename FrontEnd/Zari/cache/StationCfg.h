@@ -6,6 +6,8 @@
 
 class CLoginMsg;
 class CStationConfigMsg;
+class CStationItem;
+class CStationMaintRqstMsg;
 
 class CStationCfg {
 public:
@@ -25,6 +27,10 @@ public:
     virtual ~CStationCfg() = default;
     void Clear() { *this = CStationCfg{}; }
     void LoadFromStationConfig(const CStationConfigMsg& msg);
+    // The trader's own station record (a station update, or an item of a station list) replaces
+    // the whole configuration too.
+    void LoadFromStationItem(const CStationMaintRqstMsg& update);
+    void LoadFromStationItem(const CStationItem& item);
     // The eight feature words of the director's server list; the rest stays as it was.
     void SetFeatures(const CLoginMsg& loginReply);
     // Ids 0..126 are bits of the 128-bit entitlement set; 127 needs no entitlement.

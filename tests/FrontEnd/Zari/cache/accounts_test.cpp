@@ -6,6 +6,9 @@
 #include "msg/account/AcctMaintMsgs.h"
 #include "msg/account/AcctMsgs.h"
 #include "msg/control/LoginMsg.h"
+#include "msg/station/StationItem.h"
+#include "msg/station/StationMaintMsgs.h"
+#include "msg/account/Position.h"
 #include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
 #include "tests/support/TempWorkDir.h"
 
@@ -67,10 +70,38 @@ TEST_F(CacheAccounts, FirstPageClearsAndEveryPageAddsAccounts) {
     EXPECT_EQ(*cache.m_mapAcctNames.Find("A1"), "BO7");
     EXPECT_FALSE(cache.m_bPositionsComplete);
 
+    // Positions of A1 reach every map that refers to them: the back-office group, an underlying
+    // group, the per-symbol totals and a list waiting for its quote record.
+    auto position = [](const std::string& sym, char cls) {
+        CPositionMsg m;
+        m.Acct = "A1";
+        m.Sym = sym;
+        m.Instrument = cls;
+        m.SharesBot = 5;
+        return m;
+    };
+    auto q = std::make_unique<CQuoteInfo>();
+    q->Sym = "MSFT.O";
+    q->SetUnderlying("MSFT");
+    cache.m_mapQuotes.Set("MSFT.O", std::move(q));
+    cache.UpdatePosition(position("MSFT.O", 'O'));
+    cache.UpdatePosition(position("IBM.O", 'O'));
+    cache.RefreshTick();
+    ASSERT_FALSE(cache.m_mapHedgeItemInfo.empty());
+    ASSERT_FALSE(cache.m_mapPositionLists.empty());
+    ASSERT_FALSE(cache.m_mapWatchItemInfo.empty());
+    ASSERT_FALSE(cache.m_mapAcctItemInfo.empty());
+
     CAcctRplyMsg again;
     again.RecordCnt = 10;
     again.AcctList.Add(Acct("B1"));
     cache.OnAccountReply(again, last);
+    // Nothing is left that points at the deleted positions.
+    EXPECT_TRUE(cache.m_mapHedgeItemInfo.empty());
+    EXPECT_TRUE(cache.m_mapPositionLists.empty());
+    EXPECT_TRUE(cache.m_mapWatchItemInfo.empty());
+    EXPECT_TRUE(cache.m_mapAcctItemInfo.empty());
+    EXPECT_EQ(cache.CountPositions(), 0);
     EXPECT_EQ(cache.m_mapAccounts.size(), 1u);
     EXPECT_FALSE(cache.m_mapItemInfo.Contains("A1"));
     EXPECT_TRUE(cache.m_mapAcctNames.empty());
@@ -173,6 +204,42 @@ TEST_F(CacheAccounts, StationConfigurationAndEntitlements) {
     EXPECT_TRUE(a && b);
     empty.IsPermitted(200, a, b);  // out of range: never permitted, never read past the set
     EXPECT_FALSE(a || b);
+}
+
+namespace {
+// A station update and a station list's item carry the same station record.
+template <class Record>
+void CheckStationRecordReplacesTheConfiguration() {
+    CStationCfg cfg;
+    cfg.Email = "old@desk";  // not in the record: cleared, not kept
+    cfg.QuoteEntitlement[2] = 0xFF;
+    Record rec;
+    rec.QuoteEntitlement0 = 1u << 27;  // NasdaqGids grants the bulletin-board bit too
+    rec.Features3 = 0x20;
+    rec.Features8 = 7;
+    rec.SymbolLimit = 900;
+    rec.SymbolLimitLite = 90;
+    rec.MaxWndPerType = 4;
+    rec.Name = "Desk";
+    rec.EqpPort = 7000;
+    cfg.LoadFromStationItem(rec);
+    EXPECT_EQ(cfg.SymbolLimit, 90);
+    EXPECT_EQ(cfg.SymbolLimitLite, 90);
+    EXPECT_EQ(cfg.Features[7], 7u);
+    EXPECT_EQ(cfg.MaxWndPerType, 4);
+    EXPECT_EQ(cfg.Name, "Desk");
+    EXPECT_EQ(cfg.EqpPort, 7000);
+    EXPECT_TRUE(cfg.Email.empty());
+    EXPECT_EQ(cfg.QuoteEntitlement[2], 0u);
+    bool a = false, b = false;
+    cfg.IsPermitted(50, a, b);
+    EXPECT_TRUE(a && b);
+}
+} // namespace
+
+TEST_F(CacheAccounts, StationRecordReplacesTheWholeConfiguration) {
+    CheckStationRecordReplacesTheConfiguration<CStationMaintRqstMsg>();
+    CheckStationRecordReplacesTheConfiguration<CStationItem>();
 }
 
 TEST_F(CacheAccounts, LoginFeatureWordsReplaceOnlyTheFeatures) {

@@ -196,6 +196,14 @@ TEST_F(CachePositions, OptionPositionWaitsForItsQuoteRecordAndGroupsByUnderlying
     EXPECT_EQ((*cache.m_mapHedgeItemInfo.Find("MSFT-ACC1"))->Positions.size(), 1u);
     EXPECT_EQ(host.groupsAdded, (std::vector<std::string>{"MSFT-ACC1"}));
     EXPECT_EQ(host.registered, (std::vector<std::string>{"MSFT.O"}));  // a record with data
+
+    // A later message re-totals the group from the position's new values.
+    cache.UpdatePosition(Msg("ACC1", "MSFT.O", 12, 4, 0, 'O'));
+    const CItemInfo& group = **cache.m_mapHedgeItemInfo.Find("MSFT-ACC1");
+    EXPECT_EQ(group.Positions.size(), 1u);
+    EXPECT_EQ(group.NetShares, 8);
+    EXPECT_EQ(group.SharesBot, 12);
+    EXPECT_EQ(group.SharesSld, 4);
 }
 
 TEST_F(CachePositions, RequestsSendOneFirstPageAndEveryNextPage) {

@@ -4,6 +4,7 @@
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "msg/account/AcctMsgs.h"
+#include "msg/marketdata/symbol/SymItem.h"
 #include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
 #include "tests/support/TempWorkDir.h"
 
@@ -137,6 +138,145 @@ TEST_F(CacheRecalc, BuyingPowerAndMarginByAccountFlags) {
     EXPECT_DOUBLE_EQ(info.MarginExcess, 9250);
     EXPECT_DOUBLE_EQ(info.MarginRatio, 1250.0 / 10500);
     EXPECT_DOUBLE_EQ(cache.GetLocalAcctInfo("A1").MaxMargin, 1250);
+}
+
+TEST_F(CacheRecalc, DayAndNightBuyingPowerFloatAndFuturesAccounts) {
+    // A long 100 IBM at 30 that cost 2500: open profit 500, which the accounts below count.
+    struct Case {
+        const char* name;
+        char instrument;
+        int flags;
+        int flags3;
+        bool day;
+        double dayBp, nightBp, floatBp, valueExcess, marginExcess;
+    };
+    const Case cases[] = {
+        // 5000 + 2 x 500 by day, 3000 + 1 x 500 by night; the margin is the day cost of 2500.
+        {"day period", 'E', 1 << 30 | 1 << 17, 0, true, 6000, 3500, -1, 3500, 3500},
+        {"night period", 'E', 1 << 30 | 1 << 17, 0, false, 6000, 3500, -1, 1000, 1000},
+        {"float buying power", 'E', 1 << 30 | 1 << 17, 1 << 8, true, 6000, 3500, 1200, 3500, 3500},
+        {"profit not counted", 'E', 1 << 30, 0, true, 5000, 3000, -1, 2500, 2500},
+        // A futures account: its exposure limit plus the profit, no margin from the day cost.
+        {"futures account", 'F', 1 << 14 | 1 << 17, 0, true, 8500, 8500, -1, 6000, 8500},
+        {"futures without the flag", 'F', 1 << 17, 0, true, -1, -1, -1, -1, -1},
+    };
+    for (const Case& c : cases) {
+        cache.m_mapItemInfo.clear();
+        cache.m_mapLocalAccts.clear();
+        host.dayPeriod = c.day;
+        CAcctItem& a = Account("A1", c.flags);
+        a.Instrument = c.instrument;
+        a.Flags3 = c.flags3;
+        a.DayBuyPower = 5000;
+        a.NightBuyPower = 3000;
+        a.DayMulti = 2;
+        a.DayFloatBp = 700;
+        a.ExposureLmt = 8000;
+        Quote("IBM", 'E', 30);
+        CPositionMsg m;
+        m.Acct = "A1";
+        m.Sym = "IBM";
+        m.SharesBot = 100;
+        m.PositionCost = m.DayPositionCost = -2500;
+        m.DollarsBot = 2500;
+        cache.UpdatePosition(m);
+        const CItemInfo& info = Info("A1");
+        EXPECT_DOUBLE_EQ(info.OpenProfit, 500) << c.name;
+        EXPECT_DOUBLE_EQ(info.DayBuyPower, c.dayBp) << c.name;
+        EXPECT_DOUBLE_EQ(info.NightBuyPower, c.nightBp) << c.name;
+        EXPECT_DOUBLE_EQ(info.FloatBuyPower, c.floatBp) << c.name;
+        EXPECT_DOUBLE_EQ(info.ValueExcess, c.valueExcess) << c.name;
+        EXPECT_DOUBLE_EQ(info.MarginExcess, c.marginExcess) << c.name;
+    }
+}
+
+TEST_F(CacheRecalc, DayProfitGainsAndTheDaysTotals) {
+    CAcctItem& a = Account("A1");
+    a.Equity = 100;  // the day profit percent counts this field, not the account's base value
+    CQuoteInfo& q = Quote("IBM", 'E', 30);
+    q.ClosePrice = 28;
+    q.HighPrice = 31;
+    q.LowPrice = 27;
+    // 50 held overnight, 50 bought today at 24: 100 long at an average cost of 25.
+    CPositionMsg m;
+    m.Acct = "A1";
+    m.Sym = "IBM";
+    m.OpeningPosition = 50;
+    m.SharesBot = 50;
+    m.DollarsBot = 1200;
+    m.PositionCost = -2500;
+    CPositionItemEx* p = cache.UpdatePosition(m);
+    ASSERT_NE(p, nullptr);
+    EXPECT_DOUBLE_EQ(p->ClosePrice, 28);                  // taken from the quote's previous close
+    EXPECT_DOUBLE_EQ(p->DayProfit, 3000 - 50 * 28 - 1200);  // 400
+    EXPECT_DOUBLE_EQ(p->GainPerShare, 5);
+    EXPECT_DOUBLE_EQ(p->ChangePerShare, -1);
+    EXPECT_DOUBLE_EQ(p->PercentChange, 20);
+    const CItemInfo& info = Info("A1");
+    EXPECT_DOUBLE_EQ(info.DayProfit, 400);
+    EXPECT_DOUBLE_EQ(info.GainPerShare, 5);
+    EXPECT_DOUBLE_EQ(info.DayProfitPct, (100 + 400) / 2500.0 * 100);
+    EXPECT_DOUBLE_EQ(info.DayEquity, 10400);
+    EXPECT_DOUBLE_EQ(info.DayLeverage, 2500 / 10400.0 * 100);
+
+    // Two option contracts held overnight, priced at the mid of 1.5 and 2.5: the reference is the
+    // quote's previous close, or the position's own close price when the setting says so.
+    struct Case {
+        const char* oppDailyPnl;
+        double dayProfit;
+    } cases[] = {{"0", 2 * 100 * 2.0 - 2 * 100 * 1.0}, {"1", 2 * 100 * 2.0 - 2 * 100 * 1.6}};
+    for (const Case& c : cases) {
+        host.settings["General/OppDailyPnl"] = c.oppDailyPnl;
+        CQuoteInfo& o = Quote("IBMO", 'O', 2, 100);
+        o.ClosePrice = 1.0;
+        CPositionMsg om;
+        om.Acct = "A1";
+        om.Sym = "IBMO";
+        om.Instrument = 'O';
+        om.OpeningPosition = 2;
+        om.PositionCost = -300;
+        om.ClosePrice = 1.6;
+        CPositionItemEx* op = cache.UpdatePosition(om);
+        ASSERT_NE(op, nullptr);
+        EXPECT_DOUBLE_EQ(op->DayProfit, c.dayProfit) << c.oppDailyPnl;
+    }
+}
+
+TEST_F(CacheRecalc, AFuturesAccountValuesItsRootsAtTheirMargin) {
+    CAcctItem& a = Account("A1", 1 << 14);
+    a.Instrument = 'F';
+    a.ExposureLmt = 50000;
+    auto margin = [&](const std::string& root, double m) {
+        auto item = std::make_unique<CSymItem>();
+        item->Margin = m;
+        cache.m_mapFutureSymItems.Set(root, std::move(item));
+    };
+    margin("ES", 5000);
+    margin("NQ", 4000);
+    auto futures = [&](const std::string& sym, int bot, int sld) {
+        CPositionMsg m;
+        m.Acct = "A1";
+        m.Sym = sym;
+        m.Instrument = 'F';
+        m.SharesBot = bot;
+        m.SharesSld = sld;
+        m.PositionCost = -1;  // open
+        return cache.UpdatePosition(m);
+    };
+    CPositionItemEx* esLong = futures("ESZ6", 3, 0);
+    futures("ESH7", 0, 1);
+    futures("NQZ6", 0, 2);
+    EXPECT_DOUBLE_EQ(esLong->CostValue, 15000);
+    EXPECT_DOUBLE_EQ(esLong->MarginUsed, 15000);
+    const CItemInfo& info = Info("A1");
+    // ES nets to 2 contracts long across its months, NQ is 2 short.
+    EXPECT_DOUBLE_EQ(info.LongValue, 2 * 5000);
+    EXPECT_DOUBLE_EQ(info.ShortValue, 2 * 4000);
+    EXPECT_DOUBLE_EQ(info.MarginUsed, 15000 + 5000 + 8000);
+    EXPECT_DOUBLE_EQ(info.DayBuyPower, 50000);
+    EXPECT_DOUBLE_EQ(info.MarginExcess, 50000 - 28000);
+    EXPECT_DOUBLE_EQ(info.ValueExcess, 50000 - 18000);
+    EXPECT_DOUBLE_EQ(info.MarginRatio, 28000 / 50000.0);
 }
 
 TEST_F(CacheRecalc, MaxLossFiresOnceFromComputedTotals) {

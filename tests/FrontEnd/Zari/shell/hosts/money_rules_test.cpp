@@ -142,6 +142,43 @@ TEST_F(MoneyRules, BuyingPowerCountsOnlyWhatOpensOrAdds)
     }
 }
 
+TEST_F(MoneyRules, TheSymbolsOwnLimitAndTheDaysProfitRaiseOrLowerWhatMayOpen)
+{
+    // The account may buy for 10000 in all; its risk item lets one symbol take twice the equity
+    // of 2000. Realised profit counts, times the account's multiplier, only when the account says so.
+    struct Case {
+        const char* name;
+        int flags;
+        bool riskItem;
+        double realised;
+        double acctMulti;
+        int qty;  // at 10
+        bool passes;
+    };
+    const Case cases[] = {
+        {"no symbol limit", kBuyingPower, false, 0, 0, 500, true},
+        {"within the symbol's 4000", kBuyingPower, true, 0, 0, 300, true},
+        {"beyond the symbol's 4000", kBuyingPower, true, 0, 0, 500, false},
+        {"realised x3 raises it to 7000", kBuyingPower | 0x10000, true, 1000, 3, 500, true},
+        {"realised not counted", kBuyingPower, true, 1000, 3, 500, false},
+        {"a loss lowers the account's 10000", kBuyingPower | 0x10000, false, -1000, 0, 950, false},
+        {"over the account's 13000", kBuyingPower | 0x10000, false, 1000, 3, 1400, false},
+    };
+    for (const Case& c : cases) {
+        cache->m_mapItemInfo.clear();
+        cache->m_mapRiskItems.clear();
+        CAcctItem& a = Account(c.flags, 10000);
+        a.NetLiq = 2000;
+        a.DayMulti = c.acctMulti;
+        Info().Realised = c.realised;
+        if (c.riskItem) {
+            RiskItem("XYZ", 'E', 0);
+            cache->m_mapRiskItems.Find("A1")->back()->DayMulti = 2;
+        }
+        EXPECT_EQ(Check('B', c.qty, 10.0), c.passes) << c.name;
+    }
+}
+
 TEST_F(MoneyRules, OutsideTheDayPeriodTheOvernightBuyingPowerApplies)
 {
     CAcctItem& a = Account(kBuyingPower, 10000);

@@ -1,0 +1,175 @@
+// The cache's periodic refresh over 10 accounts of 1,000 positions each, beside a plain loop summing
+// the same values; and 100,000 orders paged in 250 at a time, beside plain map inserts.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/ItemInfo.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "msg/account/AcctItem.h"
+#include "msg/account/Position.h"
+#include "msg/orders/OrderListMsgs.h"
+#include "msg/orders/OrderUpdateItem.h"
+#include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
+
+namespace {
+
+constexpr int kAccounts = 10;
+constexpr int kPositions = 1000;
+constexpr int kOrders = 100000;
+constexpr int kPage = 250;
+
+std::string Sym(int i) { return "S" + std::to_string(i); }
+
+// The cache keeps its local account file in the working folder: the runs keep theirs in a scratch one.
+struct ScratchDir {
+    std::filesystem::path old = std::filesystem::current_path();
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("bench_cache_" + std::to_string(::getpid()));
+    ScratchDir() {
+        std::filesystem::create_directories(dir);
+        std::filesystem::current_path(dir);
+    }
+    ~ScratchDir() {
+        std::filesystem::current_path(old);
+        std::filesystem::remove_all(dir);
+    }
+};
+
+void Fill(CBaseCache& cache) {
+    for (int s = 0; s < kPositions; ++s) {
+        auto q = std::make_unique<CQuoteInfo>();
+        q->Sym = Sym(s);
+        q->Instrument = 'E';
+        q->LastPrice = 10.0 + s % 50;
+        q->BidPrice = q->LastPrice - 0.01;
+        q->AskPrice = q->LastPrice + 0.01;
+        q->ClosePrice = q->LastPrice - 0.5;
+        const std::string key = cache.GetCacheSymbol(q->Sym, 'E');
+        cache.m_mapQuotes.Set(key, std::move(q));
+    }
+    for (int a = 0; a < kAccounts; ++a) {
+        const std::string acct = "A" + std::to_string(a);
+        auto item = std::make_unique<CAcctItem>();
+        item->Acct = acct;
+        item->NetLiq = 1e6;
+        item->Flags = 1 << 14 | 1 << 17;
+        cache.m_mapAccounts.Set(acct, std::move(item));
+        for (int s = 0; s < kPositions; ++s) {
+            CPositionMsg m;
+            m.Acct = acct;
+            m.Sym = Sym(s);
+            m.Instrument = 'E';
+            m.SharesBot = 100 + s % 7;
+            m.PositionCost = -(10.0 + s % 50) * m.SharesBot;
+            m.DollarsBot = -m.PositionCost;
+            cache.UpdatePosition(m);
+        }
+    }
+}
+
+void BM_RefreshTick(benchmark::State& state) {
+    ScratchDir scratch;
+    tvltest::FakeCacheHost host;
+    CBaseCache cache{host};
+    Fill(cache);
+    for (auto _ : state) {
+        cache.RefreshTick();
+        benchmark::DoNotOptimize(cache.m_dTotalAbsValue);
+    }
+    state.SetItemsProcessed(state.iterations() * kAccounts * kPositions);
+}
+BENCHMARK(BM_RefreshTick)->Unit(benchmark::kMillisecond);
+
+// The floor: the same positions as plain records, open profit and market value summed per account.
+void BM_PlainSumOfTheSameValues(benchmark::State& state) {
+    struct Row {
+        int position;
+        double cost, last;
+    };
+    std::vector<std::vector<Row>> accounts(kAccounts);
+    for (auto& rows : accounts)
+        for (int s = 0; s < kPositions; ++s) {
+            const int qty = 100 + s % 7;
+            rows.push_back({qty, -(10.0 + s % 50) * qty, 10.0 + s % 50});
+        }
+    for (auto _ : state) {
+        double abs = 0.0;
+        for (const auto& rows : accounts) {
+            double open = 0.0, value = 0.0;
+            for (const Row& r : rows) {
+                open += r.position * r.last + r.cost;
+                value += -r.cost;
+            }
+            abs += value;
+            benchmark::DoNotOptimize(open);
+        }
+        benchmark::DoNotOptimize(abs);
+    }
+    state.SetItemsProcessed(state.iterations() * kAccounts * kPositions);
+}
+BENCHMARK(BM_PlainSumOfTheSameValues)->Unit(benchmark::kMillisecond);
+
+std::vector<std::unique_ptr<COrderListRplyMsg>> Pages() {
+    std::vector<std::unique_ptr<COrderListRplyMsg>> pages;
+    for (int first = 1; first <= kOrders; first += kPage) {
+        auto page = std::make_unique<COrderListRplyMsg>();
+        page->Instrument = 'E';
+        for (int id = first; id < first + kPage && id <= kOrders; ++id) {
+            auto* item = new COrderUpdateItem;
+            item->Instrument = 'E';
+            item->RecordId = id;
+            item->Acct = "A" + std::to_string(id % kAccounts);
+            item->Sym = Sym(id % kPositions);
+            item->Side = 'B';
+            item->Qty = 100;
+            item->LvsQty = id % 3 == 0 ? 100 : 0;
+            item->LmtPrice = 10.0 + id % 50;
+            item->ClOrdId = "C" + std::to_string(id);
+            page->AddOrderUpdateItem(item);
+        }
+        pages.push_back(std::move(page));
+    }
+    return pages;
+}
+
+void BM_OrderListPagedIn(benchmark::State& state) {
+    ScratchDir scratch;
+    auto pages = Pages();
+    tvltest::FakeCacheHost host;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto cache = std::make_unique<CBaseCache>(host);
+        state.ResumeTiming();
+        for (auto& page : pages)
+            benchmark::DoNotOptimize(cache->OnOrderListReply(*page));
+        state.PauseTiming();
+        cache.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kOrders);
+}
+BENCHMARK(BM_OrderListPagedIn)->Unit(benchmark::kMillisecond);
+
+// The floor: a copy of each item inserted into a plain map under its record id.
+void BM_PlainMapInserts(benchmark::State& state) {
+    auto pages = Pages();
+    for (auto _ : state) {
+        std::map<std::string, std::unique_ptr<COrderUpdateItem>> all;
+        for (auto& page : pages)
+            for (COrderUpdateItem* item = page->GetFirstOrderUpdateItem(); item != nullptr;
+                 item = page->GetNextOrderUpdateItem())
+                all[std::to_string(item->RecordId)] = std::make_unique<COrderUpdateItem>(*item);
+        benchmark::DoNotOptimize(all.size());
+    }
+    state.SetItemsProcessed(state.iterations() * kOrders);
+}
+BENCHMARK(BM_PlainMapInserts)->Unit(benchmark::kMillisecond);
+
+} // namespace
