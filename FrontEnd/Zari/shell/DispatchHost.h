@@ -160,7 +160,7 @@ public:
 
     void Frames(tvl::dispatch::FrameOp op, const tvl::dispatch::CallArgs& args, void* fromSatellite) override;
     void Open(tvl::dispatch::OpenOp op, const tvl::dispatch::CallArgs& args) override;
-    void SendStationConfig(void*) override { Stub("SendStationConfig"); }
+    void SendStationConfig(void* connection) override;
     bool MainLinkGroup(int& group, std::string& text1, std::string& text2) override;
     void JoinLinkGroup(void* connection, int group) override;
     std::string ReservedLinkGroupsText() const override;
