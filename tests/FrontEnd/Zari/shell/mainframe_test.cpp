@@ -2,8 +2,12 @@
 // connections, the timers and what they call, the keep-alive verdicts, the automatic shutdown, the
 // two-step close with its confirmation, window position and a screenshot.
 #include "FrontEnd/Zari/shell/MainFrame.h"
+#include "FrontEnd/Zari/shell/LocalPeers.h"
 
+#include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/TextFile.h"
+#include "msg/marketdata/book/BookRplyMsg.h"
+#include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
 #include "FrontEnd/Zari/comms/DataSocket.h"
 #include "FrontEnd/Zari/login/PasswordDlg.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
@@ -825,4 +829,60 @@ TEST_F(MainFrameFixture, EventLogConversionGoesOnOnlyWithTheRightPassword)
     }
     // The setting holds a digest, never the password itself.
     EXPECT_EQ(dir.read("$TvlGlobal.ini").find(LoadResString(3362)), std::string::npos);
+}
+
+// The basket add-on starts like the other local programs, once the session is ready, except in the
+// lite mode of kind 'L'.
+TEST_F(MainFrameFixture, BasketAddOnStartsOutsideTheLiteModeOfKindL)
+{
+    Make();
+    frame->m_nSessionState = 1;
+    frame->m_bSessionReady = true;
+    std::vector<std::string> started;
+    global.Peers().m_Start = [&](const AppStart& s) {
+        started.push_back(s.Program);
+        return tvl::StartedProcess{4242, {}};
+    };
+    const struct {
+        std::uint32_t Features3;
+        char LiteMode;
+        bool Starts;
+    } cases[] = {{0, 0, true}, {0x20u | 0x2u, 'X', true}, {0x20u | 0x2u, 'L', false}, {0x20u, 'X', false}};
+    for (const auto& c : cases) {
+        started.clear();
+        global.m_StationCfg.Features[2] = c.Features3;
+        global.m_StationCfg.LiteMode = c.LiteMode;
+        frame->UpdateCommandStates();
+        frame->OnCommand(32876);
+        EXPECT_EQ(started, c.Starts ? std::vector<std::string>{LoadResString(3341)} : std::vector<std::string>{})
+            << c.Features3 << c.LiteMode;
+    }
+}
+
+// A book snapshot reaching the main window fills the cache's book of its symbol; other types and a
+// program without a cache change nothing.
+TEST_F(MainFrameFixture, BookSnapshotsReachTheCachesBooks)
+{
+    Make();
+    CBookRplyMsg snapshot;
+    snapshot.MsgType = static_cast<std::int32_t>(MsgTypes::BookSnapUpdateMsg);
+    snapshot.Sym = "IBM";
+    snapshot.Origin = "ARCA";
+    auto* bid = new CBookItem;
+    bid->Side = 'B';
+    bid->Price = 101.25;
+    bid->Size = 300;
+    snapshot.AddBookItem(bid);
+    frame->OnSubscribedData(&snapshot, nullptr); // no cache yet: nothing happens
+
+    tvltest::FakeCacheHost cacheHost;
+    CBaseCache books{cacheHost};
+    global.AttachCache(&books);
+    CBookRplyMsg other;
+    other.Sym = "MSFT";
+    frame->OnSubscribedData(&other, nullptr); // a plain book reply is not the main window's
+    EXPECT_EQ(books.FindBook("MSFT"), nullptr);
+    frame->OnSubscribedData(&snapshot, nullptr);
+    ASSERT_NE(books.FindBook("IBM"), nullptr);
+    global.AttachCache(nullptr);
 }
