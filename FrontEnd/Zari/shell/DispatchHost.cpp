@@ -124,6 +124,12 @@ bool CDispatchHost::SendOn(void* connection, CBaseMsg& msg)
     return false;
 }
 
+void CDispatchHost::SendStationConfig(void* connection)
+{
+    if (CDataSocket* d = DataSocketOf(connection); d && m_Global.m_pMainWnd)
+        m_Global.m_pMainWnd->SendStationConfig(d);
+}
+
 bool CDispatchHost::OrderServerReady() const
 {
     const CDataSocket* order = m_Global.GetOrderSocket();

@@ -299,7 +299,7 @@ void CLocalPeers::StartESignalFeed()
 
 void CLocalPeers::StartSungardFeed()
 {
-    const unsigned f3 = m_Global.m_StationCfg.Features[3], f4 = m_Global.m_StationCfg.Features[4];
+    const unsigned f3 = m_Global.m_StationCfg.Features[2], f4 = m_Global.m_StationCfg.Features[3];
     if (!(f3 & kSungardFeatures3) && !(f4 & kSungardFeatures4)) {
         m_bNoSungard = true;
         DeleteSungardSocket();
@@ -314,7 +314,7 @@ void CLocalPeers::StartSungardFeed()
 void CLocalPeers::RunSungardFeed()
 {
     DeleteSungardSocket();
-    const unsigned f3 = m_Global.m_StationCfg.Features[3], f4 = m_Global.m_StationCfg.Features[4];
+    const unsigned f3 = m_Global.m_StationCfg.Features[2], f4 = m_Global.m_StationCfg.Features[3];
     if (!(f3 & kSungardFeatures3) && !(f4 & kSungardFeatures4))
         return;
     StartApp(SungardStart(m_strSungardUser, m_strSungardPassword, m_strSungardGroup, m_strSungardIp, m_nSungardPort,

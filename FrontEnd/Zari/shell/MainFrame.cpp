@@ -26,6 +26,8 @@
 #include "gui/controls/StatusBar.h"
 #include "gui/skin/Skin.h"
 #include "msg/account/StationRqstMsg.h"
+#include "msg/station/StationConfigMsg.h"
+#include "FrontEnd/Zari/cache/BaseCache.h"
 #include "msg/control/GeneralMsg.h"
 #include "msg/control/LogoutMsg.h"
 #include "msg/control/PingMsg.h"
@@ -671,6 +673,17 @@ CDataSocket* CMainFrame::FindClientSocket(int threadId) const
         if (c->ThreadId == threadId)
             return c.get();
     return nullptr;
+}
+
+bool CMainFrame::SendStationConfig(CDataSocket* connection) const
+{
+    CBaseCache* cache = m_Global.ClientCache();
+    if (!connection || !cache)
+        return false;
+    CStationConfigMsg cfg;
+    cache->FillStationConfigMsg(cfg);
+    cfg.Station = m_Global.m_strTraderId;
+    return connection->Send(cfg, false);
 }
 
 bool CMainFrame::StartRttPing()

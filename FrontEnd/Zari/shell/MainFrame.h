@@ -61,6 +61,8 @@ public:
     std::string GetReservedLinkGroupsText() const;
     // The satellite whose thread-id slot holds the number; null when none.
     CDataSocket* FindClientSocket(int threadId) const;
+    // Gives a satellite the station configuration as the cache holds it, under the trader's id.
+    bool SendStationConfig(CDataSocket* connection) const;
 
     // Takes a connection off a connection list and hands it over; null when it was not there.
     static std::unique_ptr<CDataSocket> RemoveClientSocket(CDataSocket* connection,

@@ -29,7 +29,6 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QTimer>
 #include <QToolBar>
 #include <ctime>
@@ -353,9 +352,10 @@ bool CMainFrame::RunCommand(unsigned id)
         return true;
     }
     case 32876:
-        // The add-on's program name is the whole first argument: nothing of it reaches a shell.
+        // The add-on starts as the other local programs do: found beside this program, by its
+        // argument vector, with its one-time token; nothing of the name reaches a shell.
         if (m_Global.GetLiteMode() != 'L' && m_Global.IsBasketAllowed())
-            QProcess::startDetached(Text(kIdsBasketProgram), {});
+            m_Global.Peers().StartApp(AppStart{LoadResString(kIdsBasketProgram), {}, {}});
         return true;
     case 33281:
         if (CDataSocket* order = m_Global.GetOrderSocket())

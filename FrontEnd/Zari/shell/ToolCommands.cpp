@@ -19,6 +19,7 @@
 #include "FrontEnd/Zari/dialogs/ServerInfoDlg.h"
 #include "FrontEnd/Zari/dialogs/SpreadDlgs.h"
 #include "FrontEnd/Zari/dialogs/SymLookupDlg.h"
+#include "msg/marketdata/book/BookRplyMsg.h"
 #include "FrontEnd/Zari/dialogs/TickSizeDlg.h"
 #include "FrontEnd/Zari/login/EditPasswordDlg.h"
 #include "platform/core/Clock.h"
@@ -64,6 +65,20 @@ tvl::dialogs::CSymLookupDlg* CMainFrame::SymbolLookup() const { return m_pLookup
 
 void CMainFrame::OnSubscribedData(CBaseMsg* msg, void*)
 {
+    // A book snapshot the main window asked for goes to the cache's book records.
+    if (msg && static_cast<MsgTypes>(msg->MsgType) == MsgTypes::BookSnapUpdateMsg) {
+        CBaseCache* cache = m_Global.ClientCache();
+        if (!cache)
+            return;
+        if (auto* snapshot = dynamic_cast<CBookRplyMsg*>(msg)) {
+            cache->ApplyBookSnapshot(*snapshot);
+            return;
+        }
+        CBookRplyMsg decoded(msg);
+        if (decoded.TvlDecode(nullptr))
+            cache->ApplyBookSnapshot(decoded);
+        return;
+    }
     if (!msg || static_cast<MsgTypes>(msg->MsgType) != MsgTypes::SymLookupRplyMsg || !m_pLookup)
         return;
     if (auto* reply = dynamic_cast<CSymLookupRplyMsg*>(msg)) {

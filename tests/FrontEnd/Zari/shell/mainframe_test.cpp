@@ -2,8 +2,14 @@
 // connections, the timers and what they call, the keep-alive verdicts, the automatic shutdown, the
 // two-step close with its confirmation, window position and a screenshot.
 #include "FrontEnd/Zari/shell/MainFrame.h"
+#include "FrontEnd/Zari/shell/LocalPeers.h"
 
+#include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/TextFile.h"
+#include "msg/marketdata/book/BookRplyMsg.h"
+#include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
+#include "FrontEnd/Zari/comms/DataSocket.h"
+#include "FrontEnd/Zari/login/PasswordDlg.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/shell/mainframe/AutomationRelay.h"
@@ -16,6 +22,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/NamedMutex.h"
 #include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "platform/ui/ResourceText.h"
 #include "platform/ui/Timers.h"
@@ -27,9 +34,17 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QMenuBar>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <functional>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <list>
 #include <gtest/gtest.h>
 
@@ -728,4 +743,146 @@ TEST_F(MainFrameFixture, StartingLayoutIsAppliedAndTheReplayStartsProgramsThroug
     EXPECT_FALSE(start(118)) << "no chart program is installed beside the test";
     EXPECT_FALSE(start(105));
     EXPECT_EQ(started.size(), 1u);
+}
+
+// Close-all tells every satellite but the spreadsheet link not to save, closes every window, and
+// waits its half second for the satellites without freezing the window.
+TEST_F(MainFrameFixture, CloseAllTellsSatellitesButTheSpreadsheetLinkAndClosesEveryWindow)
+{
+    Make();
+    int chart[2], dde[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, chart), 0);
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, dde), 0);
+    for (auto [fd, kind] : {std::pair{chart[0], 118}, std::pair{dde[0], 119}}) {
+        auto s = std::make_unique<CDataSocket>(frame.get());
+        ASSERT_TRUE(s->AttachAccepted(fd));
+        s->State = SocketStates::Ok;
+        s->ProcessType = kind;
+        global.AddClientSocket(std::move(s));
+    }
+    FakeFrame& a = AddFrame(101, 0);
+    FakeFrame& b = AddFrame(102, 0);
+
+    bool paintedMeanwhile = false;
+    QTimer::singleShot(100, frame.get(), [&] { paintedMeanwhile = true; });
+    QElapsedTimer t;
+    t.start();
+    frame->OnCommand(32830);
+    EXPECT_GE(t.elapsed(), 500);
+    EXPECT_TRUE(paintedMeanwhile); // events ran during the wait
+    EXPECT_TRUE(a.Closed);
+    EXPECT_TRUE(b.Closed);
+
+    auto received = [](int fd) {
+        char buf[4096];
+        const ssize_t n = ::recv(fd, buf, sizeof buf, MSG_DONTWAIT);
+        return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
+    };
+    EXPECT_NE(received(chart[1]).find("NoSave"), std::string::npos);
+    EXPECT_EQ(received(dde[1]), "");
+    ::close(chart[1]);
+    ::close(dde[1]);
+}
+
+// Login and log off, always enabled: log off disconnects with code 99 and its own text.
+TEST_F(MainFrameFixture, LoginAndLogOffCommands)
+{
+    Make();
+    frame->OnCommand(32771);
+    EXPECT_EQ(session.Logins, 1);
+    frame->OnCommand(33360);
+    ASSERT_EQ(session.Disconnects.size(), 1u);
+    EXPECT_EQ(session.Disconnects[0].first, 99);
+    EXPECT_EQ(session.Disconnects[0].second, LoadResString(6641));
+}
+
+// The event-log conversion asks for its password; only the right one goes on to the file dialog.
+TEST_F(MainFrameFixture, EventLogConversionGoesOnOnlyWithTheRightPassword)
+{
+    Make();
+    frame->show();
+    const struct {
+        std::string Entry;
+        bool FileDialog;
+    } cases[] = {{"wrong", false}, {"", false}, {LoadResString(3362), true}};
+    for (const auto& c : cases) {
+        bool typed = false, fileDialog = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* pw = dynamic_cast<CPasswordDlg*>(modal); pw && !typed) {
+                typed = true;
+                auto* edit = FindCtrlAs<QLineEdit>(pw, CPasswordDlg::kIdcText);
+                ASSERT_NE(edit, nullptr);
+                QTest::keyClicks(edit, QString::fromStdString(c.Entry));
+                QTest::mouseClick(FindCtrlAs<QPushButton>(pw, IDOK), Qt::LeftButton);
+            } else if (auto* fd = dynamic_cast<QFileDialog*>(modal)) {
+                fileDialog = true;
+                fd->reject();
+            }
+        });
+        poll.start(20);
+        frame->OnCommand(33237);
+        poll.stop();
+        EXPECT_TRUE(typed) << c.Entry;
+        EXPECT_EQ(fileDialog, c.FileDialog) << c.Entry;
+    }
+    // The setting holds a digest, never the password itself.
+    EXPECT_EQ(dir.read("$TvlGlobal.ini").find(LoadResString(3362)), std::string::npos);
+}
+
+// The basket add-on starts like the other local programs, once the session is ready, except in the
+// lite mode of kind 'L'.
+TEST_F(MainFrameFixture, BasketAddOnStartsOutsideTheLiteModeOfKindL)
+{
+    Make();
+    frame->m_nSessionState = 1;
+    frame->m_bSessionReady = true;
+    std::vector<std::string> started;
+    global.Peers().m_Start = [&](const AppStart& s) {
+        started.push_back(s.Program);
+        return tvl::StartedProcess{4242, {}};
+    };
+    const struct {
+        std::uint32_t Features3;
+        char LiteMode;
+        bool Starts;
+    } cases[] = {{0, 0, true}, {0x20u | 0x2u, 'X', true}, {0x20u | 0x2u, 'L', false}, {0x20u, 'X', false}};
+    for (const auto& c : cases) {
+        started.clear();
+        global.m_StationCfg.Features[2] = c.Features3;
+        global.m_StationCfg.LiteMode = c.LiteMode;
+        frame->UpdateCommandStates();
+        frame->OnCommand(32876);
+        EXPECT_EQ(started, c.Starts ? std::vector<std::string>{LoadResString(3341)} : std::vector<std::string>{})
+            << c.Features3 << c.LiteMode;
+    }
+}
+
+// A book snapshot reaching the main window fills the cache's book of its symbol; other types and a
+// program without a cache change nothing.
+TEST_F(MainFrameFixture, BookSnapshotsReachTheCachesBooks)
+{
+    Make();
+    CBookRplyMsg snapshot;
+    snapshot.MsgType = static_cast<std::int32_t>(MsgTypes::BookSnapUpdateMsg);
+    snapshot.Sym = "IBM";
+    snapshot.Origin = "ARCA";
+    auto* bid = new CBookItem;
+    bid->Side = 'B';
+    bid->Price = 101.25;
+    bid->Size = 300;
+    snapshot.AddBookItem(bid);
+    frame->OnSubscribedData(&snapshot, nullptr); // no cache yet: nothing happens
+
+    tvltest::FakeCacheHost cacheHost;
+    CBaseCache books{cacheHost};
+    global.AttachCache(&books);
+    CBookRplyMsg other;
+    other.Sym = "MSFT";
+    frame->OnSubscribedData(&other, nullptr); // a plain book reply is not the main window's
+    EXPECT_EQ(books.FindBook("MSFT"), nullptr);
+    frame->OnSubscribedData(&snapshot, nullptr);
+    ASSERT_NE(books.FindBook("IBM"), nullptr);
+    global.AttachCache(nullptr);
 }

@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 #include "msg/control/GeneralMsg.h"
 #include "msg/control/IdentifyMsg.h"
+#include "msg/station/StationConfigMsg.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
@@ -214,4 +215,37 @@ TEST_F(BackOfficeSession, TheAccountGroupsAreAskedForAndTheFollowUpRunsOnTheirAn
     for (std::string line; std::getline(in, line);)
         group = group || (line.rfind("3 ", 0) == 0 && line.find("20=BO1-B~") != std::string::npos);
     EXPECT_TRUE(group) << "the back-office group was not registered";
+}
+
+// A local program that identifies is given the station configuration at once: the trader's id, the
+// feature and entitlement words and the key/value settings the server sent Zari.
+TEST_F(FollowUpSession, AnIdentifiedLocalProgramIsGivenTheStationConfiguration)
+{
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_NE(cache, nullptr);
+    ASSERT_TRUE(PumpLive([&] { return global.m_StationCfg.Features[0] != 0; })) << "no station configuration";
+
+    QObject owner;
+    CDataSocket satellite(&owner);
+    std::unique_ptr<CStationConfigMsg> got;
+    satellite.OnMsgCallback = [&got](CDataSocket*, CBaseMsg* m) {
+        if (m->MsgType == static_cast<int>(MsgTypes::StationConfigMsg) && !got) {
+            auto cfg = std::make_unique<CStationConfigMsg>(m);
+            if (cfg->TvlDecode(nullptr))
+                got = std::move(cfg);
+        }
+        delete m;
+    };
+    ASSERT_TRUE(tvltest::ConnectSatellite(global, satellite, "SAT2", 4344));
+    ASSERT_TRUE(PumpLive([&] { return got != nullptr; })) << "no station configuration reached the program";
+    EXPECT_EQ(got->Station, global.m_strTraderId);
+    const std::uint32_t words[8] = {got->Features,  got->Features2, got->Features3, got->Features4,
+                                    got->Features5, got->Features6, got->Features7, got->Features8};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(words[i], global.m_StationCfg.Features[i]) << "feature word " << i + 1;
+    EXPECT_EQ(got->QuoteEntitlement0, global.m_StationCfg.QuoteEntitlement[0]);
+    EXPECT_EQ(got->RegionFlags, global.m_StationCfg.RegionFlags);
+    CStationConfigMsg held;
+    cache->FillStationConfigMsg(held);
+    EXPECT_EQ(got->GetStationConfigItemCount(), held.GetStationConfigItemCount());
 }
