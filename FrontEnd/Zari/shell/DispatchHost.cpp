@@ -126,6 +126,7 @@ bool CDispatchHost::SendOn(void* connection, CBaseMsg& msg)
 
 void CDispatchHost::SendStationConfig(void* connection)
 {
+    // A satellite that identified itself learns the station it works for.
     if (CDataSocket* d = DataSocketOf(connection); d && m_Global.m_pMainWnd)
         m_Global.m_pMainWnd->SendStationConfig(d);
 }
@@ -705,20 +706,6 @@ void CDispatchHost::ReportWindowOpened(int kind) { m_Global.Windows().Opener().O
 void CDispatchHost::LayoutChangeAnswered() { m_Global.Windows().Layouts().OnSatelliteLayoutAnswer(); }
 
 void CDispatchHost::Open(OpenOp op, const CallArgs& args) { tvl::shell::OpenFromMessage(m_Global.Windows().Opener(), op, args); }
-
-void CDispatchHost::SendStationConfig(void* connection)
-{
-    // A satellite that identified itself learns the station it works for: the cache's features,
-    // entitlements and configuration items under the trader's id.
-    CBaseCache* cache = Cache();
-    CDataSocket* satellite = DataSocketOf(connection);
-    if (!cache || !satellite)
-        return;
-    CStationConfigMsg cfg;
-    cache->FillStationConfigMsg(cfg);
-    cfg.Station = m_Global.m_strTraderId;
-    satellite->Send(cfg, false);
-}
 
 bool CDispatchHost::MainLinkGroup(int& group, std::string& text1, std::string& text2)
 {
