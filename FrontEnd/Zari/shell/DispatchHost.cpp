@@ -26,6 +26,7 @@
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "msg/account/AcctMsgs.h"
 #include "msg/station/StationConfigMsg.h"
+#include "msg/station/StationMaintMsgs.h"
 #include "msg/control/LoginMsg.h"
 #include "msg/log/LogMsgs.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
@@ -788,6 +789,8 @@ void CDispatchHost::OnMsgReceived(CBaseMsg& msg, void* connection)
 {
     if (static_cast<MsgTypes>(msg.MsgType) == MsgTypes::StationConfigMsg && LinkOf(connection) == tvl::dispatch::Link::OrderServer)
         OnStationConfig(msg);
+    if (static_cast<MsgTypes>(msg.MsgType) == MsgTypes::StationUpdateMsg && LinkOf(connection) == tvl::dispatch::Link::OrderServer)
+        OnStationUpdate(msg);
     // A level 1 quote reply fills the cache's quote records before any window sees it.
     if (static_cast<MsgTypes>(msg.MsgType) == MsgTypes::QuoteRplyMsg)
         if (auto* reply = dynamic_cast<CQuoteRplyMsg*>(&msg); reply && reply->Level == 1 &&
@@ -868,6 +871,29 @@ void CDispatchHost::OnStationConfig(CBaseMsg& msg)
         m_pHandler->m_bAccountRequestPending = false;
         RequestAccounts(std::string());
     }
+}
+
+void CDispatchHost::OnStationUpdate(CBaseMsg& msg)
+{
+    auto* update = dynamic_cast<CStationMaintRqstMsg*>(&msg);
+    std::unique_ptr<CStationMaintRqstMsg> decoded;
+    if (!update) {
+        decoded = std::make_unique<CStationMaintRqstMsg>(&msg);
+        if (!decoded->TvlDecode(nullptr))
+            return;
+        update = decoded.get();
+    }
+    // Only the trader's own station changes what this station may do.
+    if (update->Station == m_Global.m_strTraderId) {
+        m_Global.m_bAllowAcctMaint = update->AllowAcctMaint;
+        m_Global.m_StationCfg.LoadFromStationItem(*update);
+        m_Global.RebuildPriceLadders();
+        m_Global.CheckMultipleInstances((m_Global.m_StationCfg.Features[3] & 0x200u) != 0);
+    }
+    // The station windows hear of every station's change.
+    for (CBaseFrame* frame : std::vector<CBaseFrame*>(m_Global.m_FrameList))
+        if (frame && frame->GetWindowKind() == 110)
+            frame->OnSubscribedData(update, nullptr);
 }
 
 void CDispatchHost::RequestAccounts(const std::string& lastAcct)

@@ -231,6 +231,8 @@ public:
 
 private:
     // The record of a connection of the satellite list, or null.
+    // The order server says a station changed (type 42).
+    void OnStationUpdate(CBaseMsg& msg);
     CSocketData* SatelliteData(void* connection) const;
     // A service the program does not have yet: logged once by name.
     void Stub(const char* name) const;

@@ -11,6 +11,7 @@
 #include "msg/control/GeneralMsg.h"
 #include "msg/control/IdentifyMsg.h"
 #include "msg/station/StationConfigMsg.h"
+#include "msg/station/StationMaintMsgs.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/support/TempWorkDir.h"
 
@@ -132,6 +133,47 @@ TEST(SatelliteLink, OnlyTheSatellitesOwnTypesAreDispatched)
     ASSERT_TRUE(PumpUntil([&] { return !SocketDataOf(*link)->TabStop; }));
 
     global.m_pDispatch = nullptr;
+    frame.reset();
+}
+
+TEST(StationUpdate, OnlyTheTradersOwnStationChangesItsPermissions)
+{
+    tvltest::TempWorkDir dir;
+    ASSERT_TRUE(OpenResourceLibrary("ENG"));
+    CGlobal global;
+    CSession session(global);
+    global.m_pSession = &session;
+    auto frame = std::make_unique<CMainFrame>(global);
+    CDispatchHost host(global, session);
+    global.m_strTraderId = "TRADER1";
+    global.SetOrderSocket(std::make_unique<CDataSocket>(frame.get()));
+    void* orderLink = global.GetOrderSocket();
+
+    CStationMaintRqstMsg other;
+    other.MsgType = static_cast<int>(MsgTypes::StationUpdateMsg);
+    other.Station = "TRADER2";
+    other.AllowAcctMaint = true;
+    other.Features = 0x77;
+    host.OnMsgReceived(other, orderLink);
+    EXPECT_FALSE(global.m_bAllowAcctMaint) << "another station's change is not ours";
+    EXPECT_EQ(global.m_StationCfg.Features[0], 0u);
+
+    CStationMaintRqstMsg own;
+    own.MsgType = static_cast<int>(MsgTypes::StationUpdateMsg);
+    own.Station = "TRADER1";
+    own.AllowAcctMaint = true;
+    own.Features = 0x77;
+    host.OnMsgReceived(own, orderLink);
+    EXPECT_TRUE(global.m_bAllowAcctMaint);
+    EXPECT_EQ(global.m_StationCfg.Features[0], 0x77u);
+
+    // A satellite cannot change the station.
+    own.AllowAcctMaint = false;
+    own.Features = 0x1;
+    CDataSocket satellite(frame.get());
+    host.OnMsgReceived(own, &satellite);
+    EXPECT_TRUE(global.m_bAllowAcctMaint);
+    EXPECT_EQ(global.m_StationCfg.Features[0], 0x77u);
     frame.reset();
 }
 
