@@ -2,6 +2,7 @@
 // kind, the login dialogs and boxes, the round-trip probe on workers, and logged stubs for the
 // services still to come.
 #include "FrontEnd/Zari/shell/DispatchHost.h"
+#include "FrontEnd/Zari/shell/LocalPeers.h"
 
 #include "FrontEnd/Zari/login/LoginConnectionsDlg.h"
 #include "FrontEnd/Zari/login/LoginRejectDlg.h"
@@ -787,6 +788,11 @@ void CDispatchHost::OnStationConfig(CBaseMsg& msg)
         m_Global.m_pMainWnd->OnStationConfigLoaded();
     // The ladder-layout bit may have changed: the open ladders reopen in the other layout.
     m_Global.RebuildPriceLadders();
+    // Bit 9 of Features4 lets several copies run; the SunGard side follows the station's markets,
+    // and a DDE program the station may no longer use is told to end.
+    m_Global.CheckMultipleInstances((m_Global.m_StationCfg.Features[3] & 0x200u) != 0);
+    m_Global.Peers().StartSungardFeed();
+    m_Global.Peers().TellDdeServer();
     if (!m_pHandler)
         return;
     m_pHandler->m_bStationConfigReceived = true;

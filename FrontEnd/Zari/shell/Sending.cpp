@@ -37,7 +37,7 @@ bool CGlobal::SendToQuoteServer(CBaseMsg& msg, const std::string& symbol, int so
     }
     if (CSocketThread* sungard = peers.SungardSocket())
         if (msg.Instrument == 'E' &&
-            tvl::shell::SungardMarketEntitled(symbol, m_StationCfg.Features[3], m_StationCfg.Features[4])) {
+            tvl::shell::SungardMarketEntitled(symbol, m_StationCfg.Features[2], m_StationCfg.Features[3])) {
             sendOn(*sungard);
             return true;
         }
