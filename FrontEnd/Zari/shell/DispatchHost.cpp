@@ -788,9 +788,8 @@ void CDispatchHost::OnStationConfig(CBaseMsg& msg)
         m_Global.m_pMainWnd->OnStationConfigLoaded();
     // The ladder-layout bit may have changed: the open ladders reopen in the other layout.
     m_Global.RebuildPriceLadders();
-    // Bit 9 of Features4 lets several copies run; the SunGard side follows the station's markets,
-    // and a DDE program the station may no longer use is told to end.
-    m_Global.CheckMultipleInstances((m_Global.m_StationCfg.Features[3] & 0x200u) != 0);
+    // The SunGard side follows the station's markets, and a DDE program the station may no longer
+    // use is told to end.
     m_Global.Peers().StartSungardFeed();
     m_Global.Peers().TellDdeServer();
     if (!m_pHandler)
