@@ -2,6 +2,7 @@
 // the program before anything else starts), separators, title, command line, special values, the
 // automation registration switches and the main window.
 #include "FrontEnd/Zari/shell/BaseApp.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/comms/ConnectionMessages.h"
 
 #include "FrontEnd/Zari/shell/DispatchHost.h"
@@ -83,6 +84,12 @@ bool CBaseApp::InitInstance(const std::vector<std::string>& args)
     m_Global.CreateHostedParts();
     m_pSession = std::make_unique<CSession>(m_Global);
     m_Global.m_pSession = m_pSession.get();
+    // The eSignal quote mode and the feed bridge's credentials come from the [General] settings.
+    if (const CGlobalSettings* settings = m_Global.GlobalSettings()) {
+        m_pSession->m_bESignalMode = settings->ESignalQuotes;
+        m_Global.Peers().m_strESignalUser = settings->ESignalUsername;
+        m_Global.Peers().m_strESignalPassword = settings->ESignalPassword;
+    }
     m_pMainFrame = std::make_unique<CMainFrame>(m_Global);
     m_pDispatchHost = std::make_unique<CDispatchHost>(m_Global, *m_pSession);
     m_pDispatch = std::make_unique<tvl::dispatch::CMsgHandler>(*m_pDispatchHost);

@@ -3,6 +3,7 @@
 // services still to come.
 #include "FrontEnd/Zari/shell/DispatchHost.h"
 #include "FrontEnd/Zari/shell/SocketData.h"
+#include "FrontEnd/Zari/shell/LocalPeers.h"
 
 #include "FrontEnd/Zari/login/LoginConnectionsDlg.h"
 #include "FrontEnd/Zari/login/LoginRejectDlg.h"
@@ -864,6 +865,10 @@ void CDispatchHost::OnStationConfig(CBaseMsg& msg)
         m_Global.m_pMainWnd->OnStationConfigLoaded();
     // The ladder-layout bit may have changed: the open ladders reopen in the other layout.
     m_Global.RebuildPriceLadders();
+    // The SunGard side follows the station's markets, and a DDE program the station may no longer
+    // use is told to end.
+    m_Global.Peers().StartSungardFeed();
+    m_Global.Peers().TellDdeServer();
     if (!m_pHandler)
         return;
     m_pHandler->m_bStationConfigReceived = true;

@@ -389,6 +389,8 @@ void CGlobal::OnSessionReady()
         cache->RestoreSubscriptions();
     if (!m_bOpenWindowsRestored) {
         m_bOpenWindowsRestored = true;
+        if (m_CmdInfo.m_bExcelQS)
+            m_pPeers->StartQuoteServerApp();
         m_pWindows->Opener().RestoreOpenWindows();
     }
     if (m_pMainWnd) {

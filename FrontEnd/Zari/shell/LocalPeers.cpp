@@ -6,12 +6,14 @@
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/ResFormat.h"
 #include "FrontEnd/Zari/shell/SocketData.h"
+#include "FrontEnd/Zari/shell/TickCounters.h"
 #include "msg/control/IdentifyMsg.h"
 #include "platform/core/Format.h"
 #include "platform/core/NamedMutex.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/ResourceText.h"
+#include "platform/ui/Timers.h"
 #include "utility/socket/qt/WindowListenSocket.h"
 
 #include <QObject>
@@ -30,6 +32,17 @@ constexpr int kStationProcessType = 8;
 constexpr unsigned kSungardFeatures3 = 0x40000000u, kSungardFeatures4 = 0xac0fdf9u;
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kDdeLockName = "Tarvelle DDE Server";
+// Held by the spreadsheet quote add-on while it runs, as the DDE program holds its own.
+constexpr const char* kQuoteServerAppLockName = "Tarvelle Sheetcast";
+constexpr const char* kQuoteServerAppProgram = "Sheetcast";
+constexpr int kDdeProgramKind = 119;
+constexpr unsigned kDdeFeature = 0x4;
+
+// Features3 and Features4 are the station's third and fourth permission words.
+bool SungardEntitled(const CStationCfg& cfg)
+{
+    return (cfg.Features[2] & kSungardFeatures3) != 0 || (cfg.Features[3] & kSungardFeatures4) != 0;
+}
 
 std::string ResText(unsigned id, const char* fallback)
 {
@@ -299,11 +312,14 @@ void CLocalPeers::StartESignalFeed()
 
 void CLocalPeers::StartSungardFeed()
 {
-    const unsigned f3 = m_Global.m_StationCfg.Features[2], f4 = m_Global.m_StationCfg.Features[3];
-    if (!(f3 & kSungardFeatures3) && !(f4 & kSungardFeatures4)) {
+    if (!SungardEntitled(m_Global.m_StationCfg)) {
         m_bNoSungard = true;
         DeleteSungardSocket();
         return;
+    }
+    if (m_Global.m_pMainWnd) {
+        KillTimer(m_Global.m_pMainWnd, kTimerFeedReady);
+        SetTimer(m_Global.m_pMainWnd, kTimerFeedReady, kFeedReadyMs);
     }
     if (!StartListener(ListenerKind::Sungard))
         return;
@@ -314,11 +330,29 @@ void CLocalPeers::StartSungardFeed()
 void CLocalPeers::RunSungardFeed()
 {
     DeleteSungardSocket();
-    const unsigned f3 = m_Global.m_StationCfg.Features[2], f4 = m_Global.m_StationCfg.Features[3];
-    if (!(f3 & kSungardFeatures3) && !(f4 & kSungardFeatures4))
+    if (!SungardEntitled(m_Global.m_StationCfg))
         return;
+    // Without the SunGard server's address the bridge could only fail and be started again.
+    if (m_strSungardIp.empty()) {
+        m_Global.WriteLog("No SunGard server address: the SunGard bridge is not started");
+        return;
+    }
     StartApp(SungardStart(m_strSungardUser, m_strSungardPassword, m_strSungardGroup, m_strSungardIp, m_nSungardPort,
                           ListenPort(ListenerKind::Sungard)));
+}
+
+void CLocalPeers::TellDdeServer()
+{
+    if ((m_Global.m_StationCfg.Features[0] & kDdeFeature) == 0 && IsDdeRunning())
+        m_Global.NotifyClientsOfKind(1, kDdeProgramKind);
+}
+
+bool CLocalPeers::IsQuoteServerAppRunning() const { return NamedMutexExists(kQuoteServerAppLockName); }
+
+void CLocalPeers::StartQuoteServerApp()
+{
+    if (!IsQuoteServerAppRunning())
+        StartApp({kQuoteServerAppProgram, {}, {}});
 }
 
 void CLocalPeers::StartChart(bool linked, const std::string& symbol)

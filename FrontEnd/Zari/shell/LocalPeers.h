@@ -74,7 +74,14 @@ public:
     bool StartApp(AppStart start);
     bool IsDdeRunning() const;
     void StartDde();
+    // On a station configuration: a running DDE program is told to end when the station lost it.
+    void TellDdeServer();
+    // The spreadsheet quote add-on, unless one runs already (it holds its named lock).
+    bool IsQuoteServerAppRunning() const;
+    void StartQuoteServerApp();
     void StartESignalFeed();
+    // On a station configuration: the SunGard listener and bridge when the station is entitled to
+    // a SunGard market (timer 14 then completes the session if the bridge never identifies).
     void StartSungardFeed();
     void RunSungardFeed();
     // The chart program; a blank in the symbol becomes '-'.

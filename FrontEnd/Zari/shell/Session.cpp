@@ -408,6 +408,7 @@ void CSession::Disconnect(int logoutCode, int reason, bool resetWindows, const s
     m_Global.NotifyClients(3);
     if (resetWindows && !m_Global.LoginProgress()) {
         m_Global.Frames().CloseAllDialogs();
+        m_Global.Frames().CloseMaintWindows(); // the order and trade maintenance windows
         if (!text.empty())
             m_Global.WriteLog(text);
         m_Global.ShowLoginProgress(LoadResString(kIdsDisconnected) + " " + Trimmed(text));

@@ -192,6 +192,7 @@ bool CMainFrame::RunToolCommand(unsigned id)
         else if ((m_Global.m_StationCfg.Features[0] & kDdeFeature) != 0 && m_Global.GetLiteMode() != 'L')
             m_Global.Peers().StartDde();
         return true;
+    case 33140: m_Global.Peers().StartQuoteServerApp(); return true;
     case 32858: OpenSymbolLookup(); return true;
     case 32922:
         if (tvl::dialogs::RunSpreadListDlg(frames, this, false) == IDOK && cache)

@@ -68,3 +68,28 @@ TEST(LoginRulesTest, LoginAndIdentifyFields)
     EXPECT_TRUE(id.CompressMsgs);
     EXPECT_EQ(id.LocalPort, 4000);
 }
+
+// The login reply's server list into quote regions: "QCS" records only, each region once, in the
+// fixed order, options only with the options permission.
+TEST(LoginRulesTest, QuoteRegionsFromTheServerList)
+{
+    using Records = std::vector<std::pair<std::string, std::string>>;
+    using Regions = std::vector<std::string>;
+    const struct {
+        const char* name;
+        Records records;
+        bool options;
+        Regions want;
+    } cases[] = {
+        {"two NA records give one entry", {{"QCS", "NA"}, {"QCS", "NA"}}, false, {"NA"}},
+        {"fixed order", {{"QCS", "EUROPE"}, {"QCS", "ASIA"}, {"QCS", "NA"}, {"QCS", "LA"}}, false,
+         {"NA", "LA", "ASIA", "EUROPE"}},
+        {"OPT without options", {{"QCS", "OPT"}, {"QCS", "NA"}}, false, {"NA"}},
+        {"OPT with options", {{"QCS", "OPT"}, {"QCS", "NA"}}, true, {"NA", "OPT"}},
+        {"other kinds and unknown regions", {{"CS", "NA"}, {"QCS", "MARS"}, {"QCS", ""}}, true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(tvl::shell::QuoteRegions(c.records, c.options), c.want);
+    }
+}

@@ -6,8 +6,10 @@
 #include "FrontEnd/Zari/comms/FrameHeader.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/Session.h"
+#include "msg/control/GeneralMsg.h"
 #include "msg/control/IdentifyMsg.h"
 #include "msg/control/PingMsg.h"
+#include "platform/core/NamedMutex.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/support/TempWorkDir.h"
@@ -230,6 +232,113 @@ TEST_F(PeersFixture, StartedProgramsGetTokenAndPasswordOnlyInTheirEnvironment)
     fail = true;
     peers.StartDde();
     EXPECT_EQ(peers.Tokens().PendingCount(), 2u);
+}
+
+// The SunGard side follows the station's third and fourth permission words (bit 30 of Features3,
+// the market bits of Features4); the bridge needs the SunGard server's address to be of any use.
+TEST_F(PeersFixture, SungardBridgeFollowsTheStationsMarketWords)
+{
+    std::vector<AppStart> started;
+    peers.m_Start = [&](const AppStart& s) {
+        started.push_back(s);
+        return tvl::StartedProcess{4243, {}};
+    };
+    peers.m_strSungardIp = "10.1.2.3";
+    const struct {
+        const char* name;
+        int word; // index into the station's words: 2 is Features3, 3 is Features4
+        std::uint32_t bits;
+        bool starts;
+    } cases[] = {
+        {"Features3 bit 30", 2, 0x40000000u, true},
+        {"Features4 bit 0 (.LN)", 3, 0x1u, true},
+        {"Features4 bit 1 only", 3, 0x2u, false},
+        {"Features5 all bits", 4, 0xFFFFFFFFu, false},
+        {"Features3 without bit 30", 2, 0xBFFFFFFFu, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        started.clear();
+        peers.m_bNoSungard = false;
+        global.m_StationCfg = CStationCfg{};
+        global.m_StationCfg.Features[c.word] = c.bits;
+        peers.StartSungardFeed();
+        ASSERT_EQ(started.size(), c.starts ? 1u : 0u);
+        EXPECT_EQ(peers.m_bNoSungard, !c.starts);
+        if (c.starts) {
+            EXPECT_EQ(started[0].Program, "Brindlow");
+            EXPECT_GT(peers.ListenPort(ListenerKind::Sungard), 0);
+        }
+    }
+    // Entitled, but no server address to give it: nothing is started.
+    started.clear();
+    peers.m_strSungardIp.clear();
+    global.m_StationCfg.Features[3] = 0x1u;
+    peers.StartSungardFeed();
+    EXPECT_TRUE(started.empty());
+}
+
+// A running DDE program is told to end (general code 1) by a station configuration without the DDE
+// right, and left alone by one with it; the spreadsheet quote add-on starts only when it does not run.
+TEST_F(PeersFixture, StationWithoutTheDdeRightEndsTheRunningDdeProgram)
+{
+    ASSERT_TRUE(peers.StartListener(ListenerKind::Satellite));
+    const std::string token = peers.Tokens().Issue();
+    QTcpSocket s;
+    s.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(peers.ListenPort(ListenerKind::Satellite)));
+    ASSERT_TRUE(s.waitForConnected(2000));
+    s.write(IdentifyWith(token));
+    ASSERT_TRUE(PumpUntil([&] { return dispatch.cs.size() == 1; }));
+    global.ClientSockets()[0]->ProcessType = 119;
+    QByteArray got;
+    auto readFrames = [&] {
+        PumpUntil([&] {
+            s.waitForReadyRead(5);
+            got += s.readAll();
+            return false;
+        }, 200);
+    };
+    readFrames();
+    got.clear();
+
+    tvl::NamedMutex dde("Tarvelle DDE Server");
+    ASSERT_TRUE(dde.TryLock());
+    global.m_StationCfg.Features[0] = 0x4u; // the DDE right
+    peers.TellDdeServer();
+    readFrames();
+    EXPECT_TRUE(got.isEmpty());
+
+    global.m_StationCfg.Features[0] = 0;
+    peers.TellDdeServer();
+    ASSERT_TRUE(PumpUntil([&] {
+        s.waitForReadyRead(5);
+        got += s.readAll();
+        return tvl::comms::PeekFrame(got.constData(), static_cast<std::size_t>(got.size())).status ==
+               tvl::comms::FrameStatus::Ready;
+    }));
+    EXPECT_EQ(tvl::comms::PeekFrame(got.constData(), static_cast<std::size_t>(got.size())).msgType,
+              static_cast<int>(MsgTypes::GeneralMsg));
+    CGeneralMsg endCode;
+    endCode.Action = 1;
+    EXPECT_EQ(got, Encode(endCode));
+
+    std::vector<AppStart> started;
+    peers.m_Start = [&](const AppStart& a) {
+        started.push_back(a);
+        return tvl::StartedProcess{4244, {}};
+    };
+    {
+        tvl::NamedMutex sheet("Tarvelle Sheetcast");
+        ASSERT_TRUE(sheet.TryLock());
+        peers.StartQuoteServerApp();
+        EXPECT_TRUE(started.empty());
+    }
+    peers.StartQuoteServerApp();
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].Program, "Sheetcast");
+    EXPECT_TRUE(started[0].Args.empty());
+    s.close();
+    ASSERT_TRUE(PumpUntil([&] { return global.ClientSockets().empty(); }));
 }
 
 TEST(ChartCommandLine, SymbolBlanksBecomeDashesAndOptionsFollowInOrder)
