@@ -252,6 +252,7 @@ TEST_F(PeersFixture, SungardBridgeFollowsTheStationsMarketWords)
     } cases[] = {
         {"Features3 bit 30", 2, 0x40000000u, true},
         {"Features4 bit 0 (.LN)", 3, 0x1u, true},
+        {"Features4 bit 4", 3, 0x10u, true},
         {"Features4 bit 1 only", 3, 0x2u, false},
         {"Features5 all bits", 4, 0xFFFFFFFFu, false},
         {"Features3 without bit 30", 2, 0xBFFFFFFFu, false},
@@ -374,27 +375,3 @@ TEST(SatelliteTokens, ConstantTimeCompareAndOneUse)
     EXPECT_EQ(tokens.PendingCount(), 0u);
 }
 
-// The SunGard bridge starts only for a station entitled to one of its markets: bit 30 of the third
-// feature word or a market bit of the fourth; the fifth word has no say.
-TEST_F(PeersFixture, SungardBridgeFollowsTheThirdAndFourthFeatureWords)
-{
-    const struct {
-        int Word; // 0-based index into the station's feature words
-        std::uint32_t Bits;
-        bool Starts;
-    } cases[] = {{2, 0x40000000u, true}, {3, 0x1u, true}, {3, 0x10u, true}, {4, 0x1u, false},
-                 {4, 0x40000000u, false}, {2, 0x1u, false}};
-    for (const auto& c : cases) {
-        std::vector<AppStart> started;
-        peers.m_Start = [&](const AppStart& s) {
-            started.push_back(s);
-            return tvl::StartedProcess{4242, {}};
-        };
-        global.m_StationCfg.Clear();
-        global.m_StationCfg.Features[c.Word] = c.Bits;
-        peers.m_bNoSungard = false;
-        peers.StartSungardFeed();
-        EXPECT_EQ(!started.empty() && started[0].Program == "Brindlow", c.Starts) << c.Word << " " << c.Bits;
-        EXPECT_EQ(peers.m_bNoSungard, !c.Starts) << c.Word << " " << c.Bits;
-    }
-}
