@@ -1,6 +1,7 @@
 // The options risk window's menus: the rows' right-button menu, the menu bar that command 32804
 // shows and hides, and the header strip's window menu; each popup enables its commands as it opens.
 #include "FrontEnd/Zari/positions/optionsrisk/RiskCommands.h"
+#include "FrontEnd/Zari/positions/dialogparts/PosWindowMenu.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskFrame.h"
 
 #include <QAction>
@@ -68,15 +69,7 @@ QMenu* COptionsRiskFrame::BuildWindowMenu()
     QMenu* settings = menu->addMenu(QString::fromStdString(Res(2614)));
     FillMenuPopups(commands, filter, view, settings);
     menu->addSeparator();
-    QMenu* win = menu->addMenu(QString::fromStdString(Res(2615)));
-    QAction* restore = win->addAction(QString::fromStdString(Res(2607)), this, [this] { showNormal(); });
-    restore->setEnabled(isMinimized() || isMaximized());
-    win->addAction(QString::fromStdString(Res(2608)))->setEnabled(false);  // moved by the header strip
-    win->addAction(QString::fromStdString(Res(2609)))->setEnabled(false);  // sized by its border
-    win->addAction(QString::fromStdString(Res(2610)), this, [this] { showMinimized(); });
-    win->addAction(QString::fromStdString(Res(2611)), this, [this] { showMaximized(); });
-    win->addSeparator();
-    win->addAction(QString::fromStdString(Res(2612)), this, [this] { close(); });
+    AddWindowPopup(menu, this, [this](int id) { return Res(id); });
     menu->addSeparator();
     menu->addAction(QString::fromStdString(Res(2616)), this, [this] { close(); });
     menu->addAction(QString::fromStdString(Res(2617)), this, [this] {

@@ -1,5 +1,6 @@
 // The position summary window over its list model.
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
+#include "FrontEnd/Zari/positions/dialogparts/PosWindowMenu.h"
 #include "FrontEnd/Zari/positions/ui/PsDialogHook.h"
 
 #include <QApplication>
@@ -1087,15 +1088,7 @@ QMenu* CPositionSummaryFrame::BuildWindowMenu() {
     QMenu* settings = menu->addMenu(QString::fromStdString(Res(2614)));
     FillMenuPopups(commands, filter, view, settings);
     menu->addSeparator();
-    QMenu* win = menu->addMenu(QString::fromStdString(Res(2615)));
-    QAction* restore = win->addAction(QString::fromStdString(Res(2607)), this, [this] { showNormal(); });
-    restore->setEnabled(isMinimized() || isMaximized());
-    win->addAction(QString::fromStdString(Res(2608)))->setEnabled(false);  // moved by the header strip
-    win->addAction(QString::fromStdString(Res(2609)))->setEnabled(false);  // sized by its border
-    win->addAction(QString::fromStdString(Res(2610)), this, [this] { showMinimized(); });
-    win->addAction(QString::fromStdString(Res(2611)), this, [this] { showMaximized(); });
-    win->addSeparator();
-    win->addAction(QString::fromStdString(Res(2612)), this, [this] { close(); });
+    AddWindowPopup(menu, this, [this](int id) { return Res(id); });
     menu->addSeparator();
     AddCommands(menu, {{kCloseThisWindow, Res(2616)}, {kExitApplication, Res(2617)}});
     return menu;
