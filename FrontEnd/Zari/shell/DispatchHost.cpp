@@ -28,6 +28,7 @@
 #include "msg/station/StationConfigMsg.h"
 #include "msg/control/LoginMsg.h"
 #include "msg/log/LogMsgs.h"
+#include "msg/control/GeneralMsg.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "platform/core/Paths.h"
@@ -790,6 +791,27 @@ bool CDispatchHost::PriceChangeBoxOn() const
 // ---- orders, trades, accounts and positions ------------------------------------------------
 
 CBaseCache* CDispatchHost::Cache() { return m_Global.ClientCache(); }
+
+void CDispatchHost::CancelOrdersForClient(int code, CBaseMsg& msg, void* connection)
+{
+    auto* g = dynamic_cast<CGeneralMsg*>(&msg);
+    CBaseCache* cache = Cache();
+    // The cache picks its filter by the message's code, which is the one dispatched on.
+    if (g && cache && g->Action == code)
+        cache->OnCancelOrdersRequest(*g, connection);
+}
+
+void CDispatchHost::CancelAllOrdersForClient(void* connection)
+{
+    if (CBaseCache* cache = Cache())
+        cache->OnCancelAllRequest(CGeneralMsg(), connection);
+}
+
+void CDispatchHost::DisconnectCleanup(void* connection)
+{
+    if (CBaseCache* cache = Cache())
+        cache->CancelSwipeOrders(connection, nullptr, true);
+}
 
 void CDispatchHost::OnMsgReceived(CBaseMsg& msg, void* connection)
 {

@@ -175,9 +175,11 @@ public:
     std::string ReservedLinkGroupsText() const override;
     void SetClientFlag(void* connection, bool on) override;
     void LayoutChangeAnswered() override;
-    void CancelOrdersForClient(int, CBaseMsg&, void*) override { Stub("CancelOrdersForClient"); }
-    void CancelAllOrdersForClient(void*) override { Stub("CancelAllOrdersForClient"); }
-    void DisconnectCleanup(void*) override { Stub("DisconnectCleanup"); }
+    // A satellite's cancel requests: the cache asks the trader (when the confirmation setting is on),
+    // cancels and brings the satellite forward.
+    void CancelOrdersForClient(int code, CBaseMsg& msg, void* connection) override;
+    void CancelAllOrdersForClient(void* connection) override;
+    void DisconnectCleanup(void* connection) override;
     int LookupAcctSymbolValue(const std::string&, const std::string&, char) override;
     std::string BuildGeneralReply(int code, const std::string& symbol) override;
     void* AddLogRecord(CBaseMsg& logMsg) override;
