@@ -36,6 +36,9 @@
 #include "platform/net/IcmpEcho.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Timers.h"
+#include "platform/ui/RejectWarning.h"
+#include "FrontEnd/Zari/shell/frames/WindowIds.h"
+#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -155,7 +158,11 @@ void CDispatchHost::SendToClients(CBaseMsg& msg, const void* except)
 void CDispatchHost::RelayToClientsAndWindows(CBaseMsg& msg, const void* except)
 {
     SendToClients(msg, except);
-    Stub("RelayToWindows");
+    // Every open window hears it too, with no cache record; the list is copied as a window may close.
+    const std::vector<CBaseFrame*> frames = m_Global.m_FrameList;
+    for (CBaseFrame* f : frames)
+        if (f != except && m_Global.IsOpenFrame(f))
+            f->OnSubscribedData(&msg, nullptr);
 }
 
 void CDispatchHost::SetSourceInfo(CBaseMsg& msg)
@@ -677,7 +684,10 @@ void CDispatchHost::Frames(FrameOp op, const CallArgs& a, void* from)
     case FrameOp::NotifyLinkGroup: f.NotifyLinkGroup(from, nullptr, a.Text1); break;
     case FrameOp::ClaimFocus: f.ClaimFocusWindow(from, nullptr); break;
     case FrameOp::FlashNextLinked: f.FlashNextLinkedWindow(a.Number1, from, nullptr); break;
-    case FrameOp::ActivateWindow: Stub("ActivateWindowById"); break;
+    case FrameOp::ActivateWindow:
+        // A window id no live window holds brings the main window forward.
+        f.ActivateWindow(tvl::frames::WindowIds().Find(static_cast<std::uint32_t>(a.Number1)));
+        break;
     case FrameOp::GeneralCode90000: f.BroadcastGeneralCode90000(a.Text1); break;
     case FrameOp::GeneralCode90016: f.BroadcastGeneralCode90016(a.Text1); break;
     case FrameOp::UpdateAllCaptions: f.UpdateAllCaptions(); break;
@@ -933,10 +943,23 @@ void CDispatchHost::BroadcastMdxUpdate(const std::string& object)
 
 void CDispatchHost::Beep() { QApplication::beep(); }
 
-void CDispatchHost::PlaySound(const std::string&)
+void CDispatchHost::PlaySound(const std::string& wavFile)
 {
-    Stub("PlaySound");
-    QApplication::beep();
+    // The program's one sound player: the file, or a beep when it cannot be played.
+    RejectWarningSettings cue;
+    cue.Sound = true;
+    cue.WavFile = wavFile;
+    PlayRejectWarning(cue);
+}
+
+void CDispatchHost::BroadcastListComplete(bool orders, char cls)
+{
+    // Every window hears of the complete list with its class.
+    char value = cls;
+    if (orders)
+        m_Global.Frames().BroadcastOrderListReply(&value);
+    else
+        m_Global.Frames().BroadcastTradeListReply(&value);
 }
 
 void CDispatchHost::RegisterAccountEvents(bool registering) { tvl::shell::RegisterAccountEvents(m_Global, registering); }

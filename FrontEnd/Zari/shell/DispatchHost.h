@@ -198,7 +198,7 @@ public:
     void PlaySound(const std::string& wavFile) override;
     char StationType() const override { return m_LoginState.StationType; }
     void QueueAutomationEvent(int, CBaseMsg&) override { Stub("QueueAutomationEvent"); }
-    void BroadcastListComplete(bool, char) override { Stub("BroadcastListComplete"); }
+    void BroadcastListComplete(bool orders, char cls) override;
     void RequestAccountGroups() override;
     void RegisterAccountEvents(bool registering) override;
     void AccountsLoaded() override;

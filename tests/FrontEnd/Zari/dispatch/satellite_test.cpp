@@ -6,7 +6,10 @@
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/shell/SocketData.h"
+#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/shell/frames/WindowIds.h"
+#include "platform/ui/RejectWarning.h"
 #include "msg/control/ConnectInfoMsg.h"
 #include "msg/control/GeneralMsg.h"
 #include "msg/control/IdentifyMsg.h"
@@ -14,6 +17,7 @@
 #include "platform/ui/ResourceText.h"
 #include "tests/support/TempWorkDir.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHostAddress>
@@ -45,7 +49,59 @@ std::string LogText(const tvltest::TempWorkDir& dir)
     return text;
 }
 
+// A window that notes what it hears.
+class HearingFrame : public CBaseFrame {
+public:
+    void OnSubscribedData(CBaseMsg* msg, void*) override { heard.push_back("data " + std::to_string(msg->MsgType)); }
+    void OnOrderListReply(void* cls) override { heard.push_back(std::string("orders ") + *static_cast<char*>(cls)); }
+    void OnTradeListReply(void* cls) override { heard.push_back(std::string("trades ") + *static_cast<char*>(cls)); }
+    std::vector<std::string> heard;
+};
+
 } // namespace
+
+// The host's services for windows: relays, complete lists, a window brought forward by its id, sounds.
+TEST(DispatchHostServices, WindowsHearRelaysAndListsAndSoundsPlayTheirFile)
+{
+    tvltest::TempWorkDir dir;
+    ASSERT_TRUE(OpenResourceLibrary("ENG"));
+    CGlobal global;
+    CSession session(global);
+    global.m_pSession = &session;
+    auto frame = std::make_unique<CMainFrame>(global);
+    CDispatchHost host(global, session);
+    HearingFrame window, other;
+    global.m_FrameList.push_back(&window);
+    global.m_FrameList.push_back(&other);
+
+    CGeneralMsg relay;
+    relay.Action = 18;
+    host.RelayToClientsAndWindows(relay, &other); // every window but the one excepted
+    host.BroadcastListComplete(true, 'F');
+    host.BroadcastListComplete(false, 'E');
+    EXPECT_EQ(window.heard, (std::vector<std::string>{"data 32", "orders F", "trades E"}));
+    EXPECT_EQ(other.heard, (std::vector<std::string>{"orders F", "trades E"}));
+
+    // A window id brings that window forward; an unknown one the main window.
+    window.show();
+    other.show();
+    const std::uint32_t id = tvl::frames::WindowIds().Acquire(&window);
+    tvl::dispatch::CallArgs args;
+    args.Number1 = static_cast<int>(id);
+    other.activateWindow();
+    host.Frames(tvl::dispatch::FrameOp::ActivateWindow, args, nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == &window; }, 2000));
+    tvl::frames::WindowIds().Release(id);
+
+    std::vector<RejectWarningCue> cues;
+    RejectWarningHook before = SetRejectWarningHook([&cues](const RejectWarningCue& c) { cues.push_back(c); });
+    host.PlaySound("fill.wav");
+    SetRejectWarningHook(before);
+    ASSERT_EQ(cues.size(), 1u);
+    EXPECT_EQ(cues[0].File, "fill.wav");
+    EXPECT_FALSE(cues[0].Beep);
+    global.m_FrameList.clear();
+}
 
 TEST(SatelliteLink, OnlyTheSatellitesOwnTypesAreDispatched)
 {
