@@ -943,6 +943,12 @@ void CDispatchHost::BroadcastMdxUpdate(const std::string& object)
 
 void CDispatchHost::Beep() { QApplication::beep(); }
 
+void CDispatchHost::RunChangePassword()
+{
+    if (m_Global.m_pMainWnd)
+        m_Global.m_pMainWnd->OnCommand(33393);
+}
+
 void CDispatchHost::PlaySound(const std::string& wavFile)
 {
     // The program's one sound player: the file, or a beep when it cannot be played.

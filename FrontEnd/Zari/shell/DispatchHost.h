@@ -114,7 +114,8 @@ public:
     bool HasSatellitesAndWindows() const override;
     void SetClosedByServer() override;
     void SetPassword(const std::string& password) override;
-    void RunChangePassword() override { Stub("RunChangePassword"); }
+    // A refused password change: the main window's change-password command runs again.
+    void RunChangePassword() override;
     void SetReplaceLogin(bool on) override;
     void RememberRefusedOrderServer(const std::string& host, int port) override;
     void RememberRefusedQuoteServer(const std::string& host, int port) override;

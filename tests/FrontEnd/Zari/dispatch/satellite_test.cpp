@@ -19,6 +19,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QTcpServer>
@@ -101,6 +103,20 @@ TEST(DispatchHostServices, WindowsHearRelaysAndListsAndSoundsPlayTheirFile)
     EXPECT_EQ(cues[0].File, "fill.wav");
     EXPECT_FALSE(cues[0].Beep);
     global.m_FrameList.clear();
+
+    // A refused password change opens the change-password dialog again.
+    std::string opened;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&opened] {
+        if (auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened = dlg->metaObject()->className();
+            dlg->reject();
+        }
+    });
+    poll.start(20);
+    host.RunChangePassword();
+    poll.stop();
+    EXPECT_EQ(opened, "CEditPasswordDlg");
 }
 
 TEST(SatelliteLink, OnlyTheSatellitesOwnTypesAreDispatched)
