@@ -41,6 +41,8 @@
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLockFile>
 #include <QDialog>
 #include <QTimer>
 
@@ -942,6 +944,25 @@ void CDispatchHost::BroadcastMdxUpdate(const std::string& object)
 }
 
 void CDispatchHost::Beep() { QApplication::beep(); }
+
+void CDispatchHost::CheckMultipleInstances(bool severalAllowed)
+{
+    // The process's one instance lock. Copies of one installation share its working folder and
+    // its settings files, so the lock lives there; a lock whose process has ended does not count.
+    static std::unique_ptr<QLockFile> held;
+    held.reset(); // this process's own earlier lock does not count
+    auto lock = std::make_unique<QLockFile>(QDir::current().absoluteFilePath("$TvlInstance.lock"));
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        held = std::move(lock);
+        return;
+    }
+    if (severalAllowed)
+        return;
+    m_Global.WriteLog("Another copy of the program is running: exit");
+    SetCloseConfirm(false);
+    PostExit();
+}
 
 void CDispatchHost::RunChangePassword()
 {

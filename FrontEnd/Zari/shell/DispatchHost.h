@@ -123,7 +123,9 @@ public:
     CStationCfg& StationCfg() override { return m_Global.m_StationCfg; }
     void SetDefaultQuoteSource(const std::string& source) override { m_strDefaultQuoteSource = source; }
     void RebuildPriceLadders() override { m_Global.RebuildPriceLadders(); }
-    void CheckMultipleInstances(bool) override { Stub("CheckMultipleInstances"); }
+    // After each login reply and station update: without the permission for several copies, a copy
+    // that finds another one running from its working folder ends without asking.
+    void CheckMultipleInstances(bool severalAllowed) override;
     void SetServerClockOffset(std::int64_t seconds) override { m_Global.SetServerClockOffset(seconds); }
     std::int64_t Now() const override;
     void SetLoginState(const LoginState& state) override

@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
+#include <QLockFile>
 #include <QTimer>
 #include <QElapsedTimer>
 #include <QHostAddress>
@@ -117,6 +119,31 @@ TEST(DispatchHostServices, WindowsHearRelaysAndListsAndSoundsPlayTheirFile)
     host.RunChangePassword();
     poll.stop();
     EXPECT_EQ(opened, "CEditPasswordDlg");
+
+    // Another copy holds the working folder's instance lock: without the permission this copy
+    // ends without asking; with it, or once the other copy is gone, it keeps running.
+    global.OpenLogFile();
+    const std::string exitLine = "Another copy of the program is running: exit";
+    auto exits = [&] {
+        const std::string log = LogText(dir);
+        int n = 0;
+        for (std::size_t at = log.find(exitLine); at != std::string::npos; at = log.find(exitLine, at + 1))
+            ++n;
+        return n;
+    };
+    auto otherCopy = std::make_unique<QLockFile>(QDir::current().absoluteFilePath("$TvlInstance.lock"));
+    ASSERT_TRUE(otherCopy->tryLock(0));
+    frame->m_bNormalExit = true;
+    host.CheckMultipleInstances(true);
+    EXPECT_EQ(exits(), 0);
+    EXPECT_TRUE(frame->m_bNormalExit);
+    host.CheckMultipleInstances(false);
+    EXPECT_EQ(exits(), 1);
+    EXPECT_FALSE(frame->m_bNormalExit);
+    otherCopy.reset();
+    host.CheckMultipleInstances(false);
+    host.CheckMultipleInstances(false); // its own lock does not count
+    EXPECT_EQ(exits(), 1);
 }
 
 TEST(SatelliteLink, OnlyTheSatellitesOwnTypesAreDispatched)
