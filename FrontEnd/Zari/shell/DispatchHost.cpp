@@ -813,6 +813,19 @@ void CDispatchHost::CancelOrdersForClient(int code, CBaseMsg& msg, void* connect
         cache->OnCancelOrdersRequest(*g, connection);
 }
 
+void CDispatchHost::SetOrderTriggerPrice(int recordId, char cls, double price)
+{
+    CBaseCache* cache = Cache();
+    tvl::cache::OrderMap* orders = cache ? cache->GetOrderMap(cls) : nullptr;
+    if (!orders)
+        return;
+    for (auto& [key, item] : *orders)
+        if (item && item->RecordId == recordId) {
+            item->TriggerPrice = price;
+            return;
+        }
+}
+
 void CDispatchHost::CancelAllOrdersForClient(void* connection)
 {
     if (CBaseCache* cache = Cache())

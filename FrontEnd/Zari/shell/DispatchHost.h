@@ -186,7 +186,8 @@ public:
     int LookupAcctSymbolValue(const std::string&, const std::string&, char) override;
     std::string BuildGeneralReply(int code, const std::string& symbol) override;
     void* AddLogRecord(CBaseMsg& logMsg) override;
-    void SetOrderTriggerPrice(int, char, double) override { Stub("SetOrderTriggerPrice"); }
+    // The server moved an order's trigger: the cached order of that class takes the new price.
+    void SetOrderTriggerPrice(int recordId, char cls, double price) override;
     bool AlertBoxOn() const override;
     // A market alert tested against the trader's scanner alerts of its list.
     void CheckScannerAlerts(CBaseMsg& alert) override;

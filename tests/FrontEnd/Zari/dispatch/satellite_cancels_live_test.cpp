@@ -1,7 +1,8 @@
 // A satellite's cancel requests as a trader meets them: Zari's own start-up against the test server
 // program on 127.0.0.1, resting buys of the trader, then a satellite asks for the cancels of a symbol
 // (general code 59), of everything (73) and the clean-up of its disconnect (75); the trader's answer
-// decides, the cancels reach the server and the satellite is told to come forward.
+// decides, the cancels reach the server and the satellite is told to come forward. A server's
+// trigger-price event moves the cached order's trigger.
 // The enumeration headers come before any Qt header.
 #include "utility/enums/PriceTypes.h"
 
@@ -9,7 +10,9 @@
 #include "FrontEnd/Zari/shell/BaseApp.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/Session.h"
+#include "FrontEnd/Zari/dispatch/MsgHandler.h"
 #include "msg/control/GeneralMsg.h"
+#include "msg/orders/GeneralEventMsg.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "platform/ui/MessageBoxAnswerer.h"
@@ -54,12 +57,18 @@ struct SatelliteCancelsLive : ::testing::Test {
         return id;
     }
 
-    bool Open(int recordId)
+    const COrderUpdateItem* Order(int recordId)
     {
         for (const auto& [key, item] : *global.ClientCache()->GetOrderMap('E'))
             if (item && item->RecordId == recordId)
-                return item->LvsQty > 0;
-        return false;
+                return item.get();
+        return nullptr;
+    }
+
+    bool Open(int recordId)
+    {
+        const COrderUpdateItem* o = Order(recordId);
+        return o && o->LvsQty > 0;
     }
 };
 
@@ -86,6 +95,22 @@ TEST_F(SatelliteCancelsLive, TheTraderDecidesAndTheCancelsReachTheServer)
     ASSERT_GT(ibm, 0);
     ASSERT_GT(msft, 0);
     ASSERT_GT(cash, 0);
+
+    // The order server moves the trigger of a resting order: the cached order shows the new price;
+    // an event without both valid bits changes nothing.
+    auto* handler = dynamic_cast<tvl::dispatch::CMsgHandler*>(global.m_pDispatch);
+    ASSERT_NE(handler, nullptr);
+    CGeneralEventMsg moved;
+    moved.Event = 1;
+    moved.Instrument = 'E';
+    moved.OrderRecordId = ibm;
+    moved.TriggerPrice = 2.5;
+    moved.ValidFields = CGeneralEventMsg::kValidOrderRecordId;
+    handler->OnGeneralEventMsg(moved, global.GetOrderSocket(), false);
+    EXPECT_EQ(Order(ibm)->TriggerPrice, 0.0);
+    moved.ValidFields |= CGeneralEventMsg::kValidTriggerPrice;
+    handler->OnGeneralEventMsg(moved, global.GetOrderSocket(), false);
+    EXPECT_EQ(Order(ibm)->TriggerPrice, 2.5);
 
     QObject owner;
     CDataSocket satellite(&owner);
