@@ -30,6 +30,7 @@
 #include "msg/station/StationMaintMsgs.h"
 #include "msg/control/LoginMsg.h"
 #include "msg/log/LogMsgs.h"
+#include "msg/control/GeneralMsg.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "platform/core/Paths.h"
@@ -37,8 +38,13 @@
 #include "platform/net/IcmpEcho.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Timers.h"
+#include "platform/ui/RejectWarning.h"
+#include "FrontEnd/Zari/shell/frames/WindowIds.h"
+#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLockFile>
 #include <QDialog>
 #include <QTimer>
 
@@ -163,7 +169,11 @@ void CDispatchHost::SendToClients(CBaseMsg& msg, const void* except)
 void CDispatchHost::RelayToClientsAndWindows(CBaseMsg& msg, const void* except)
 {
     SendToClients(msg, except);
-    Stub("RelayToWindows");
+    // Every open window hears it too, with no cache record; the list is copied as a window may close.
+    const std::vector<CBaseFrame*> frames = m_Global.m_FrameList;
+    for (CBaseFrame* f : frames)
+        if (f != except && m_Global.IsOpenFrame(f))
+            f->OnSubscribedData(&msg, nullptr);
 }
 
 void CDispatchHost::SetSourceInfo(CBaseMsg& msg)
@@ -685,7 +695,10 @@ void CDispatchHost::Frames(FrameOp op, const CallArgs& a, void* from)
     case FrameOp::NotifyLinkGroup: f.NotifyLinkGroup(from, nullptr, a.Text1); break;
     case FrameOp::ClaimFocus: f.ClaimFocusWindow(from, nullptr); break;
     case FrameOp::FlashNextLinked: f.FlashNextLinkedWindow(a.Number1, from, nullptr); break;
-    case FrameOp::ActivateWindow: Stub("ActivateWindowById"); break;
+    case FrameOp::ActivateWindow:
+        // A window id no live window holds brings the main window forward.
+        f.ActivateWindow(tvl::frames::WindowIds().Find(static_cast<std::uint32_t>(a.Number1)));
+        break;
     case FrameOp::GeneralCode90000: f.BroadcastGeneralCode90000(a.Text1); break;
     case FrameOp::GeneralCode90016: f.BroadcastGeneralCode90016(a.Text1); break;
     case FrameOp::UpdateAllCaptions: f.UpdateAllCaptions(); break;
@@ -785,6 +798,40 @@ bool CDispatchHost::PriceChangeBoxOn() const
 // ---- orders, trades, accounts and positions ------------------------------------------------
 
 CBaseCache* CDispatchHost::Cache() { return m_Global.ClientCache(); }
+
+void CDispatchHost::CancelOrdersForClient(int code, CBaseMsg& msg, void* connection)
+{
+    auto* g = dynamic_cast<CGeneralMsg*>(&msg);
+    CBaseCache* cache = Cache();
+    // The cache picks its filter by the message's code, which is the one dispatched on.
+    if (g && cache && g->Action == code)
+        cache->OnCancelOrdersRequest(*g, connection);
+}
+
+void CDispatchHost::SetOrderTriggerPrice(int recordId, char cls, double price)
+{
+    CBaseCache* cache = Cache();
+    tvl::cache::OrderMap* orders = cache ? cache->GetOrderMap(cls) : nullptr;
+    if (!orders)
+        return;
+    for (auto& [key, item] : *orders)
+        if (item && item->RecordId == recordId) {
+            item->TriggerPrice = price;
+            return;
+        }
+}
+
+void CDispatchHost::CancelAllOrdersForClient(void* connection)
+{
+    if (CBaseCache* cache = Cache())
+        cache->OnCancelAllRequest(CGeneralMsg(), connection);
+}
+
+void CDispatchHost::DisconnectCleanup(void* connection)
+{
+    if (CBaseCache* cache = Cache())
+        cache->CancelSwipeOrders(connection, nullptr, true);
+}
 
 void CDispatchHost::OnMsgReceived(CBaseMsg& msg, void* connection)
 {
@@ -935,10 +982,48 @@ void CDispatchHost::BroadcastMdxUpdate(const std::string& object)
 
 void CDispatchHost::Beep() { QApplication::beep(); }
 
-void CDispatchHost::PlaySound(const std::string&)
+void CDispatchHost::CheckMultipleInstances(bool severalAllowed)
 {
-    Stub("PlaySound");
-    QApplication::beep();
+    // The process's one instance lock. Copies of one installation share its working folder and
+    // its settings files, so the lock lives there; a lock whose process has ended does not count.
+    static std::unique_ptr<QLockFile> held;
+    held.reset(); // this process's own earlier lock does not count
+    auto lock = std::make_unique<QLockFile>(QDir::current().absoluteFilePath("$TvlInstance.lock"));
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        held = std::move(lock);
+        return;
+    }
+    if (severalAllowed)
+        return;
+    m_Global.WriteLog("Another copy of the program is running: exit");
+    SetCloseConfirm(false);
+    PostExit();
+}
+
+void CDispatchHost::RunChangePassword()
+{
+    if (m_Global.m_pMainWnd)
+        m_Global.m_pMainWnd->OnCommand(33393);
+}
+
+void CDispatchHost::PlaySound(const std::string& wavFile)
+{
+    // The program's one sound player: the file, or a beep when it cannot be played.
+    RejectWarningSettings cue;
+    cue.Sound = true;
+    cue.WavFile = wavFile;
+    PlayRejectWarning(cue);
+}
+
+void CDispatchHost::BroadcastListComplete(bool orders, char cls)
+{
+    // Every window hears of the complete list with its class.
+    char value = cls;
+    if (orders)
+        m_Global.Frames().BroadcastOrderListReply(&value);
+    else
+        m_Global.Frames().BroadcastTradeListReply(&value);
 }
 
 void CDispatchHost::RegisterAccountEvents(bool registering) { tvl::shell::RegisterAccountEvents(m_Global, registering); }

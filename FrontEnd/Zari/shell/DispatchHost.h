@@ -114,7 +114,8 @@ public:
     bool HasSatellitesAndWindows() const override;
     void SetClosedByServer() override;
     void SetPassword(const std::string& password) override;
-    void RunChangePassword() override { Stub("RunChangePassword"); }
+    // A refused password change: the main window's change-password command runs again.
+    void RunChangePassword() override;
     void SetReplaceLogin(bool on) override;
     void RememberRefusedOrderServer(const std::string& host, int port) override;
     void RememberRefusedQuoteServer(const std::string& host, int port) override;
@@ -122,7 +123,9 @@ public:
     CStationCfg& StationCfg() override { return m_Global.m_StationCfg; }
     void SetDefaultQuoteSource(const std::string& source) override { m_strDefaultQuoteSource = source; }
     void RebuildPriceLadders() override { m_Global.RebuildPriceLadders(); }
-    void CheckMultipleInstances(bool) override { Stub("CheckMultipleInstances"); }
+    // After each login reply and station update: without the permission for several copies, a copy
+    // that finds another one running from its working folder ends without asking.
+    void CheckMultipleInstances(bool severalAllowed) override;
     void SetServerClockOffset(std::int64_t seconds) override { m_Global.SetServerClockOffset(seconds); }
     std::int64_t Now() const override;
     void SetLoginState(const LoginState& state) override
@@ -175,13 +178,16 @@ public:
     std::string ReservedLinkGroupsText() const override;
     void SetClientFlag(void* connection, bool on) override;
     void LayoutChangeAnswered() override;
-    void CancelOrdersForClient(int, CBaseMsg&, void*) override { Stub("CancelOrdersForClient"); }
-    void CancelAllOrdersForClient(void*) override { Stub("CancelAllOrdersForClient"); }
-    void DisconnectCleanup(void*) override { Stub("DisconnectCleanup"); }
+    // A satellite's cancel requests: the cache asks the trader (when the confirmation setting is on),
+    // cancels and brings the satellite forward.
+    void CancelOrdersForClient(int code, CBaseMsg& msg, void* connection) override;
+    void CancelAllOrdersForClient(void* connection) override;
+    void DisconnectCleanup(void* connection) override;
     int LookupAcctSymbolValue(const std::string&, const std::string&, char) override;
     std::string BuildGeneralReply(int code, const std::string& symbol) override;
     void* AddLogRecord(CBaseMsg& logMsg) override;
-    void SetOrderTriggerPrice(int, char, double) override { Stub("SetOrderTriggerPrice"); }
+    // The server moved an order's trigger: the cached order of that class takes the new price.
+    void SetOrderTriggerPrice(int recordId, char cls, double price) override;
     bool AlertBoxOn() const override;
     // A market alert tested against the trader's scanner alerts of its list.
     void CheckScannerAlerts(CBaseMsg& alert) override;
@@ -196,7 +202,7 @@ public:
     void PlaySound(const std::string& wavFile) override;
     char StationType() const override { return m_LoginState.StationType; }
     void QueueAutomationEvent(int, CBaseMsg&) override { Stub("QueueAutomationEvent"); }
-    void BroadcastListComplete(bool, char) override { Stub("BroadcastListComplete"); }
+    void BroadcastListComplete(bool orders, char cls) override;
     void RequestAccountGroups() override;
     void RegisterAccountEvents(bool registering) override;
     void AccountsLoaded() override;

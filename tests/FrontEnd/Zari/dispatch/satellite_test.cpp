@@ -6,7 +6,10 @@
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/shell/SocketData.h"
+#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/shell/frames/WindowIds.h"
+#include "platform/ui/RejectWarning.h"
 #include "msg/control/ConnectInfoMsg.h"
 #include "msg/control/GeneralMsg.h"
 #include "msg/control/IdentifyMsg.h"
@@ -15,7 +18,12 @@
 #include "platform/ui/ResourceText.h"
 #include "tests/support/TempWorkDir.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QLockFile>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QTcpServer>
@@ -46,7 +54,98 @@ std::string LogText(const tvltest::TempWorkDir& dir)
     return text;
 }
 
+// A window that notes what it hears.
+class HearingFrame : public CBaseFrame {
+public:
+    void OnSubscribedData(CBaseMsg* msg, void*) override { heard.push_back("data " + std::to_string(msg->MsgType)); }
+    void OnOrderListReply(void* cls) override { heard.push_back(std::string("orders ") + *static_cast<char*>(cls)); }
+    void OnTradeListReply(void* cls) override { heard.push_back(std::string("trades ") + *static_cast<char*>(cls)); }
+    std::vector<std::string> heard;
+};
+
 } // namespace
+
+// The host's services for windows: relays, complete lists, a window brought forward by its id, sounds.
+TEST(DispatchHostServices, WindowsHearRelaysAndListsAndSoundsPlayTheirFile)
+{
+    tvltest::TempWorkDir dir;
+    ASSERT_TRUE(OpenResourceLibrary("ENG"));
+    CGlobal global;
+    CSession session(global);
+    global.m_pSession = &session;
+    auto frame = std::make_unique<CMainFrame>(global);
+    CDispatchHost host(global, session);
+    HearingFrame window, other;
+    global.m_FrameList.push_back(&window);
+    global.m_FrameList.push_back(&other);
+
+    CGeneralMsg relay;
+    relay.Action = 18;
+    host.RelayToClientsAndWindows(relay, &other); // every window but the one excepted
+    host.BroadcastListComplete(true, 'F');
+    host.BroadcastListComplete(false, 'E');
+    EXPECT_EQ(window.heard, (std::vector<std::string>{"data 32", "orders F", "trades E"}));
+    EXPECT_EQ(other.heard, (std::vector<std::string>{"orders F", "trades E"}));
+
+    // A window id brings that window forward; an unknown one the main window.
+    window.show();
+    other.show();
+    const std::uint32_t id = tvl::frames::WindowIds().Acquire(&window);
+    tvl::dispatch::CallArgs args;
+    args.Number1 = static_cast<int>(id);
+    other.activateWindow();
+    host.Frames(tvl::dispatch::FrameOp::ActivateWindow, args, nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == &window; }, 2000));
+    tvl::frames::WindowIds().Release(id);
+
+    std::vector<RejectWarningCue> cues;
+    RejectWarningHook before = SetRejectWarningHook([&cues](const RejectWarningCue& c) { cues.push_back(c); });
+    host.PlaySound("fill.wav");
+    SetRejectWarningHook(before);
+    ASSERT_EQ(cues.size(), 1u);
+    EXPECT_EQ(cues[0].File, "fill.wav");
+    EXPECT_FALSE(cues[0].Beep);
+    global.m_FrameList.clear();
+
+    // A refused password change opens the change-password dialog again.
+    std::string opened;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&opened] {
+        if (auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened = dlg->metaObject()->className();
+            dlg->reject();
+        }
+    });
+    poll.start(20);
+    host.RunChangePassword();
+    poll.stop();
+    EXPECT_EQ(opened, "CEditPasswordDlg");
+
+    // Another copy holds the working folder's instance lock: without the permission this copy
+    // ends without asking; with it, or once the other copy is gone, it keeps running.
+    global.OpenLogFile();
+    const std::string exitLine = "Another copy of the program is running: exit";
+    auto exits = [&] {
+        const std::string log = LogText(dir);
+        int n = 0;
+        for (std::size_t at = log.find(exitLine); at != std::string::npos; at = log.find(exitLine, at + 1))
+            ++n;
+        return n;
+    };
+    auto otherCopy = std::make_unique<QLockFile>(QDir::current().absoluteFilePath("$TvlInstance.lock"));
+    ASSERT_TRUE(otherCopy->tryLock(0));
+    frame->m_bNormalExit = true;
+    host.CheckMultipleInstances(true);
+    EXPECT_EQ(exits(), 0);
+    EXPECT_TRUE(frame->m_bNormalExit);
+    host.CheckMultipleInstances(false);
+    EXPECT_EQ(exits(), 1);
+    EXPECT_FALSE(frame->m_bNormalExit);
+    otherCopy.reset();
+    host.CheckMultipleInstances(false);
+    host.CheckMultipleInstances(false); // its own lock does not count
+    EXPECT_EQ(exits(), 1);
+}
 
 TEST(SatelliteLink, OnlyTheSatellitesOwnTypesAreDispatched)
 {
