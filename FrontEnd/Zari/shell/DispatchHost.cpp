@@ -912,6 +912,8 @@ void CDispatchHost::OnStationConfig(CBaseMsg& msg)
         m_Global.m_pMainWnd->OnStationConfigLoaded();
     // The ladder-layout bit may have changed: the open ladders reopen in the other layout.
     m_Global.RebuildPriceLadders();
+    // The permission for several copies may have changed with the configuration.
+    CheckMultipleInstances((m_Global.m_StationCfg.Features[3] & 0x200u) != 0);
     // The SunGard side follows the station's markets, and a DDE program the station may no longer
     // use is told to end.
     m_Global.Peers().StartSungardFeed();
@@ -940,7 +942,7 @@ void CDispatchHost::OnStationUpdate(CBaseMsg& msg)
         m_Global.m_bAllowAcctMaint = update->AllowAcctMaint;
         m_Global.m_StationCfg.LoadFromStationItem(*update);
         m_Global.RebuildPriceLadders();
-        m_Global.CheckMultipleInstances((m_Global.m_StationCfg.Features[3] & 0x200u) != 0);
+        CheckMultipleInstances((m_Global.m_StationCfg.Features[3] & 0x200u) != 0);
     }
     // The station windows hear of every station's change.
     for (CBaseFrame* frame : std::vector<CBaseFrame*>(m_Global.m_FrameList))
