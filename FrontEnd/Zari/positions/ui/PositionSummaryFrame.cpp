@@ -1079,14 +1079,8 @@ QAction* CPositionSummaryFrame::FindCommandAction(QMenu* menu, unsigned id) {
 QMenu* CPositionSummaryFrame::BuildWindowMenu() {
     ReadSelectionFromView();
     auto* menu = new QMenu(this);
-    QMenu* commands = menu->addMenu(QString::fromStdString(Res(2613)));
-    menu->addSeparator();
-    QMenu* filter = menu->addMenu(QString::fromStdString(Res(3804)));
-    menu->addSeparator();
-    QMenu* view = menu->addMenu(QString::fromStdString(Res(3734)));
-    menu->addSeparator();
-    QMenu* settings = menu->addMenu(QString::fromStdString(Res(2614)));
-    FillMenuPopups(commands, filter, view, settings);
+    const PosMenuPopups p = AddMenuPopups(menu, [this](int id) { return Res(id); }, true);
+    FillMenuPopups(p.Commands, p.Filter, p.View, p.Settings);
     menu->addSeparator();
     AddWindowPopup(menu, this, [this](int id) { return Res(id); });
     menu->addSeparator();
@@ -1103,11 +1097,8 @@ void CPositionSummaryFrame::ToggleMenu() {
         bar->hide();
     } else {
         bar->clear();
-        QMenu* commands = bar->addMenu(QString::fromStdString(Res(2613)));
-        QMenu* filter = bar->addMenu(QString::fromStdString(Res(3804)));
-        QMenu* view = bar->addMenu(QString::fromStdString(Res(3734)));
-        QMenu* settings = bar->addMenu(QString::fromStdString(Res(2614)));
-        FillMenuPopups(commands, filter, view, settings);
+        const PosMenuPopups p = AddMenuPopups(bar, [this](int id) { return Res(id); }, false);
+        FillMenuPopups(p.Commands, p.Filter, p.View, p.Settings);
         bar->show();
     }
     frameValues_.Menu = !bar->actions().isEmpty();
