@@ -17,7 +17,6 @@
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/login/LoginProgressDlg.h"
 #include "platform/core/Format.h"
-#include "platform/core/NamedMutex.h"
 #include "platform/core/Paths.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/TextFile.h"
@@ -151,7 +150,6 @@ CGlobal::~CGlobal()
     ReleaseHostedParts();
     m_Log.Close();
     delete m_pLoginProgress;
-    m_pInstanceLock.reset();
     m_RegTable.SetUpstream(nullptr);
     m_OldReg.SetUpstream(nullptr);
     m_pPeers.reset();
@@ -276,28 +274,6 @@ void CGlobal::RemoveClientSubscriptions(CDataSocket* connection)
 {
     if (connection)
         m_OldReg.RemoveSocket(connection);
-}
-
-void CGlobal::CheckMultipleInstances(bool severalAllowed)
-{
-    constexpr unsigned kIdsOtherCopyRunning = 7486;
-    if (!m_pInstanceLock) {
-        m_pInstanceLock = std::make_unique<tvl::NamedMutex>("TarvelleTrader-Zari");
-        std::string error;
-        if (!m_pInstanceLock->HoldShared(&error)) {
-            WriteLog("Instance lock: " + error);
-            return;
-        }
-    }
-    if (severalAllowed || m_pInstanceLock->IsSoleHolder())
-        return;
-    WriteLog("Another copy is running: closing");
-    XMessageBox(m_pMainWnd, tvl::FormatResText(LoadResString(kIdsOtherCopyRunning), {m_strAppTitle}), m_strAppTitle,
-                MB_OK | MB_ICONWARNING);
-    if (m_pMainWnd) {
-        m_pMainWnd->m_bNormalExit = false;
-        PostMessage(m_pMainWnd, WM_COMMAND, ID_APP_EXIT, 0);
-    }
 }
 
 bool CGlobal::CloseAllWithoutSaving()

@@ -28,9 +28,6 @@
 
 class CBaseCombo;
 class CLoginProgressDlg;
-namespace tvl {
-class NamedMutex;
-}
 class CDrawingResources;
 class CGlobalSettings;
 class CMainFrame;
@@ -177,11 +174,6 @@ public:
     // Whether a requester identity is taken by a satellite, a window or the main window other than
     // `except` (0 counts as taken): a satellite may not identify itself as someone else.
     bool IsRequesterIdInUse(std::uint32_t id, const void* except = nullptr) const;
-
-    // After a login reply or station configuration: every copy holds "TarvelleTrader-Zari" shared;
-    // a copy that is not its sole holder, without the permission for several copies, tells the
-    // trader and closes without asking. The hold lives as long as this object.
-    void CheckMultipleInstances(bool severalAllowed);
 
     // With "CxlAllByTrader" on, only the logged-in trader's own orders may be cancelled (exact,
     // case-sensitive); with it off every order may.
@@ -393,7 +385,6 @@ private:
     std::unique_ptr<tvl::shell::CWindowRequests> m_pRequests;
     CLoginProgressDlg* m_pLoginProgress = nullptr; // a top-level dialog, deleted when it closes
     bool m_bLoggedIn = false;
-    std::unique_ptr<tvl::NamedMutex> m_pInstanceLock;
     std::unique_ptr<tvl::shell::hosts::CHostedParts> m_pHosted;
     std::unique_ptr<tvl::shell::hosts::CHotKeyHost> m_pHotKeys;
 };

@@ -9,11 +9,8 @@
 #include "msg/control/GeneralMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 #include "msg/marketdata/topten/TopTenMsgs.h"
-#include "platform/ui/MessageBoxAnswerer.h"
 #include "tests/support/TempWorkDir.h"
 
-#include <cstdlib>
-#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -181,34 +178,6 @@ TEST(Routing, RepliesFindTheirRequesterAndTakenIdsAreKnown)
     global.m_FrameList.clear();
     EXPECT_FALSE(global.RouteMsg(reply));
     EXPECT_FALSE(global.IsRequesterIdInUse(id));
-}
-
-TEST(SingleInstance, ACopyThatIsNotAloneClosesUnlessSeveralAreAllowed)
-{
-    tvltest::TempWorkDir dir;
-    // The lock files of this test stay in its own folder.
-    const std::string runtime = std::filesystem::current_path().string();
-    const char* old = std::getenv("XDG_RUNTIME_DIR");
-    const std::string saved = old ? old : "";
-    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-    MessageBoxAnswerer answers{IDOK};
-    {
-        CGlobal first;
-        first.CheckMultipleInstances(false);
-        EXPECT_EQ(answers.Count(), 0u);
-        auto second = std::make_unique<CGlobal>();
-        second->CheckMultipleInstances(true);
-        EXPECT_EQ(answers.Count(), 0u); // allowed: any number of copies
-        second->CheckMultipleInstances(false);
-        EXPECT_EQ(answers.Count(), 1u);
-        second.reset();
-        first.CheckMultipleInstances(false); // alone again
-        EXPECT_EQ(answers.Count(), 1u);
-    }
-    if (old)
-        ::setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
-    else
-        ::unsetenv("XDG_RUNTIME_DIR");
 }
 
 TEST(GlobalHelpers, CancelRightsAndClosingWithoutSaving)

@@ -469,15 +469,21 @@ TEST_F(BookLayoutLive, TheDepthFillsTheBidAndAskListsOfTheBookLayout)
     ASSERT_FALSE(v->IsLadderLayout()) << "the station's ladder-layout bit is clear";
     tvltest::TypeInto(v->SymbolBox(), contract.c_str());
     QTest::keyClick(v->SymbolBox()->lineEdit(), Qt::Key_Return);
+    auto price = [&](bool bid, int row) {
+        return std::atof(tvltest::BookCellText(v, bid, row, tvl::ladder::kBookPrice).c_str());
+    };
     ASSERT_TRUE(PumpLive([&] {
         dome->OnSlowTick();
         return !tvltest::BookCellText(v, true, 2, tvl::ladder::kBookPrice).empty() &&
                !tvltest::BookCellText(v, false, 2, tvl::ladder::kBookPrice).empty();
     })) << "the depth did not reach the book lists";
-    const double bid1 = std::atof(tvltest::BookCellText(v, true, 1, tvl::ladder::kBookPrice).c_str());
-    const double bid2 = std::atof(tvltest::BookCellText(v, true, 2, tvl::ladder::kBookPrice).c_str());
-    const double ask1 = std::atof(tvltest::BookCellText(v, false, 1, tvl::ladder::kBookPrice).c_str());
-    const double ask2 = std::atof(tvltest::BookCellText(v, false, 2, tvl::ladder::kBookPrice).c_str());
+    // The server moves its depth a level at a time, so a tick can fall between two level pushes;
+    // the lists are read once a tick has seen a whole move.
+    PumpLive([&] {
+        dome->OnSlowTick();
+        return price(true, 1) > price(true, 2) && price(false, 1) < price(false, 2);
+    });
+    const double bid1 = price(true, 1), bid2 = price(true, 2), ask1 = price(false, 1), ask2 = price(false, 2);
     EXPECT_GT(bid1, bid2) << "the best bid first";
     EXPECT_LT(ask1, ask2) << "the best ask first";
     EXPECT_LT(bid1, ask1);
