@@ -104,7 +104,10 @@ public:
     virtual bool SendToServer(CBaseMsg& msg) = 0;
     // Whether the order connection exists and is logged in (state Ok).
     virtual bool OrderServerReady() const = 0;
-    virtual void SendToQuoteServerOf(const std::string& object, CBaseMsg& msg) = 0;
+    // Sends on the quote connections that carry the object (converted first when asked), each
+    // stamped with its own address and then with the requester's identity, so that the reply
+    // finds the requester; false, nothing sent, when no connection carries the object.
+    virtual bool SendToQuoteServerOf(const std::string& object, CBaseMsg& msg, int sourceThreadId, bool convert) = 0;
     virtual void SendToAllQuoteServers(CBaseMsg& msg) = 0;
     // Every satellite except `except`.
     virtual void SendToClients(CBaseMsg& msg, const void* except) = 0;

@@ -384,7 +384,7 @@ void CMsgHandler::OnRegisterMsg(CBaseMsg& msg, void* connection, bool) {
     for (CRegisterMsg* m : {&news, &alert, &other})
         m->Registering = reg->Registering;
     if (!news.RegisterMsgTypes.empty())
-        m_Host.SendToQuoteServerOf("-NEWS-", news);
+        m_Host.SendToQuoteServerOf("-NEWS-", news, 0, true);
     if (!alert.RegisterMsgTypes.empty())
         m_Host.SendToAllQuoteServers(alert);
     if (!other.RegisterMsgTypes.empty() && m_Host.OrderServerReady())

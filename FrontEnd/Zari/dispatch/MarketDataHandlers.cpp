@@ -292,7 +292,9 @@ void CMsgHandler::OnMdxListRplyMsg(CBaseMsg& msg, void*, bool) {
     m_Host.RouteMsg(msg);
 }
 
-void CMsgHandler::OnMdxListRqstMsg(CBaseMsg& msg, void*, bool) { m_Host.SendToQuoteServerOf(msg.Object, msg); }
+void CMsgHandler::OnMdxListRqstMsg(CBaseMsg& msg, void*, bool) {
+    m_Host.SendToQuoteServerOf(msg.Object, msg, msg.SourceThreadId, true);
+}
 
 void CMsgHandler::OnTopTenMsg(CBaseMsg& msg, void*, bool) { m_Host.DistributeMsg(msg, nullptr); }
 

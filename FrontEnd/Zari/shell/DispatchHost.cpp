@@ -145,12 +145,9 @@ bool CDispatchHost::OrderServerReady() const
     return order && order->State == SocketStates::Ok;
 }
 
-void CDispatchHost::SendToQuoteServerOf(const std::string&, CBaseMsg& msg)
+bool CDispatchHost::SendToQuoteServerOf(const std::string& object, CBaseMsg& msg, int sourceThreadId, bool convert)
 {
-    // Which quote server carries an object belongs to the coverage table; until then every quote
-    // server hears the registration.
-    Stub("SendToQuoteServerOf");
-    SendToAllQuoteServers(msg);
+    return m_Global.SendToQuoteServer(msg, object, sourceThreadId, convert);
 }
 
 void CDispatchHost::SendToAllQuoteServers(CBaseMsg& msg)

@@ -50,7 +50,7 @@ public:
     bool SendOn(void* connection, CBaseMsg& msg) override;
     bool SendToServer(CBaseMsg& msg) override { return m_Global.SendToServer(msg); }
     bool OrderServerReady() const override;
-    void SendToQuoteServerOf(const std::string& object, CBaseMsg& msg) override;
+    bool SendToQuoteServerOf(const std::string& object, CBaseMsg& msg, int sourceThreadId, bool convert) override;
     void SendToAllQuoteServers(CBaseMsg& msg) override;
     void SendToClients(CBaseMsg& msg, const void* except) override;
     void RelayToClientsAndWindows(CBaseMsg& msg, const void* except) override;

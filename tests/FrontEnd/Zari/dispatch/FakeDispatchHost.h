@@ -133,7 +133,11 @@ public:
     std::function<void(CBaseMsg&)> onSendToServer = [](CBaseMsg&) {};
     int lastToServer = 0;
     bool OrderServerReady() const override { return orderReady; }
-    void SendToQuoteServerOf(const std::string& o, CBaseMsg&) override { Call("SendToQuoteServerOf(" + o + ")"); }
+    bool quoteServerCarries = true;
+    bool SendToQuoteServerOf(const std::string& o, CBaseMsg&, int source, bool convert) override {
+        Call(Format("SendToQuoteServerOf(%s,%d,%s)", o.c_str(), source, convert ? "conv" : "raw"));
+        return quoteServerCarries;
+    }
     void SendToAllQuoteServers(CBaseMsg&) override { Call("SendToAllQuoteServers"); }
     void SendToClients(CBaseMsg&, const void* except) override { Call("SendToClients(" + Name(except) + ")"); }
     void RelayToClientsAndWindows(CBaseMsg&, const void* except) override {

@@ -324,11 +324,11 @@ TEST(Register, SatelliteRegistrationsGoUpstreamByKind) {
     };
     const std::vector<Case> cases = {
         {"first watcher", true, true, true, false, true,
-         {"SendToQuoteServerOf(-NEWS-)", "SendToAllQuoteServers", "SendToServer(3)"}},
+         {"SendToQuoteServerOf(-NEWS-,0,conv)", "SendToAllQuoteServers", "SendToServer(3)"}},
         {"already watched", true, false, true, false, true, {}},
-        {"order server down", true, true, true, false, false, {"SendToQuoteServerOf(-NEWS-)", "SendToAllQuoteServers"}},
+        {"order server down", true, true, true, false, false, {"SendToQuoteServerOf(-NEWS-,0,conv)", "SendToAllQuoteServers"}},
         {"last watcher leaves", false, true, true, false, true,
-         {"SendToQuoteServerOf(-NEWS-)", "SendToAllQuoteServers", "SendToServer(3)"}},
+         {"SendToQuoteServerOf(-NEWS-,0,conv)", "SendToAllQuoteServers", "SendToServer(3)"}},
         {"a window still shows it", false, true, true, true, true, {}},
         {"others still watch", false, true, false, false, true, {}},
     };

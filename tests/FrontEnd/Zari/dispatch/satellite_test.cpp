@@ -1,6 +1,7 @@
 // The dispatcher in the program's own objects on 127.0.0.1: what a satellite may ask is answered on
 // its connection, what only servers may send is dropped and logged; a quote server's redirection
-// moves its entry to the new address, where the reconnect finds it again; the probe never blocks.
+// moves its entry to the new address, where the reconnect finds it again; the probe never blocks; a
+// satellite's news registration and depth-list request reach only the quote server that carries them.
 #include "FrontEnd/Zari/dispatch/MsgHandler.h"
 #include "FrontEnd/Zari/shell/DispatchHost.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
@@ -13,10 +14,15 @@
 #include "msg/control/ConnectInfoMsg.h"
 #include "msg/control/GeneralMsg.h"
 #include "msg/control/IdentifyMsg.h"
+#include "msg/control/RegisterMsg.h"
+#include "msg/marketdata/alert/MdxListMsgs.h"
 #include "msg/station/StationConfigMsg.h"
 #include "msg/station/StationMaintMsgs.h"
+#include "FrontEnd/Zari/comms/FrameHeader.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/support/TempWorkDir.h"
+
+#include <algorithm>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -344,6 +350,205 @@ TEST(QuoteRedirect, TheEntryMovesToTheNewAddressAndIsFoundAgain)
     // The new connection's notice finds the entry by its alternate address.
     ASSERT_TRUE(PumpUntil([&] { return second.hasPendingConnections(); }));
     ASSERT_TRUE(PumpUntil([&] { return session.m_QuoteEntries[0].Connected; }));
+
+    global.m_pDispatch = nullptr;
+    global.CloseQuoteConnections();
+    frame.reset();
+}
+
+namespace {
+
+// What one side of a plain connection has received, frame by frame.
+struct Heard {
+    explicit Heard(QTcpSocket* s) : peer(s) {}
+    QTcpSocket* peer;
+    QByteArray bytes;
+    std::vector<std::string> frames;
+
+    void Read()
+    {
+        if (peer->bytesAvailable() > 0 || peer->waitForReadyRead(5))
+            bytes += peer->readAll();
+        for (;;) {
+            const auto h = tvl::comms::PeekFrame(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+            if (h.status != tvl::comms::FrameStatus::Ready)
+                return;
+            frames.emplace_back(bytes.constData(), static_cast<std::size_t>(h.frameLen));
+            bytes.remove(0, h.frameLen);
+        }
+    }
+    static int TypeOf(const std::string& frame) { return tvl::comms::PeekFrame(frame.data(), frame.size()).msgType; }
+    // Decodes the frame into its class and hands it to `use`.
+    template <class M, class Use>
+    static void Decode(const std::string& frame, Use use)
+    {
+        CBaseMsg base;
+        ASSERT_TRUE(BaseMsgFromFrame(frame, base));
+        M m(&base);
+        ASSERT_TRUE(m.TvlDecode(nullptr)) << frame;
+        use(m);
+    }
+    int Count(MsgTypes type) const
+    {
+        return static_cast<int>(
+            std::count_if(frames.begin(), frames.end(), [type](const std::string& f) { return TypeOf(f) == static_cast<int>(type); }));
+    }
+    // The registrations heard, as "+object,object:types" (or "-" when unsubscribing).
+    std::vector<std::string> Registrations() const
+    {
+        std::vector<std::string> out;
+        for (const auto& f : frames)
+            if (TypeOf(f) == static_cast<int>(MsgTypes::RegisterMsg))
+                Decode<CRegisterMsg>(f, [&out](CRegisterMsg& r) {
+                    std::string text = r.Registering ? "+" : "-";
+                    for (const auto& o : r.RegisterObjects)
+                        text += o + ",";
+                    text.back() = ':';
+                    for (MsgTypes t : r.RegisterMsgTypes)
+                        text += std::to_string(static_cast<int>(t)) + " ";
+                    out.push_back(text);
+                });
+        return out;
+    }
+    std::string Last(MsgTypes type) const
+    {
+        for (auto it = frames.rbegin(); it != frames.rend(); ++it)
+            if (TypeOf(*it) == static_cast<int>(type))
+                return *it;
+        return {};
+    }
+};
+
+void Coverage(CRegisterMsg& reg, std::initializer_list<const char*> objects)
+{
+    for (const char* o : objects)
+        reg.AddObject(o, false);
+    reg.AddMsgType(MsgTypes::QuoteMsg);
+}
+
+} // namespace
+
+// Two quote servers each tell which objects they carry; a satellite's requests then go by object:
+// news to the one that carries news, a depth-list request to the one that carries its object with
+// the satellite's identity kept (so that the reply is routed back to it), alerts to both, and an
+// object nobody carries to nobody.
+TEST(QuoteRoutes, ASatellitesRequestsGoOnlyToTheQuoteServerThatCarriesTheirObject)
+{
+    tvltest::TempWorkDir dir;
+    ASSERT_TRUE(OpenResourceLibrary("ENG"));
+    CGlobal global;
+    CSession session(global);
+    global.m_pSession = &session;
+    const char* argv[] = {"Zari", "/ServerParams"};
+    ParseCommandLine(global.m_CmdInfo, 2, argv);
+    auto frame = std::make_unique<CMainFrame>(global);
+    CDispatchHost host(global, session);
+    tvl::dispatch::CMsgHandler handler(host);
+    host.SetHandler(&handler);
+    global.m_pDispatch = &handler;
+
+    QTcpServer newsServer, depthServer;
+    ASSERT_TRUE(newsServer.listen(QHostAddress::LocalHost, 0));
+    ASSERT_TRUE(depthServer.listen(QHostAddress::LocalHost, 0));
+    for (QTcpServer* s : {&newsServer, &depthServer}) {
+        tvl::shell::QuoteServerEntry entry;
+        entry.Host = "127.0.0.1";
+        entry.Port = s->serverPort();
+        session.m_QuoteEntries.push_back(entry);
+    }
+    for (auto& entry : session.m_QuoteEntries)
+        ASSERT_TRUE(session.ConnectQuoteSocket(entry, entry.Port, nullptr));
+    ASSERT_TRUE(PumpUntil([&] { return newsServer.hasPendingConnections() && depthServer.hasPendingConnections(); }));
+    Heard news(newsServer.nextPendingConnection()), depth(depthServer.nextPendingConnection());
+    ASSERT_EQ(global.QuoteSockets().size(), 2u);
+    CSocketThread* newsLink = nullptr;
+    CSocketThread* depthLink = nullptr;
+    for (const auto& q : global.QuoteSockets())
+        (q->m_Port == newsServer.serverPort() ? newsLink : depthLink) = q.get();
+    ASSERT_TRUE(newsLink && depthLink);
+
+    auto received = [](auto& msg) {
+        std::string text;
+        EXPECT_TRUE(msg.TvlEncode(text));
+        auto m = std::make_unique<CBaseMsg>();
+        EXPECT_TRUE(BaseMsgFromFrame(text, *m));
+        return m;
+    };
+    CRegisterMsg newsCoverage, depthCoverage;
+    Coverage(newsCoverage, {"-NEWS-", "-ALERT-", "-QUOTES-"});
+    Coverage(depthCoverage, {"-ALERT-", "-MDX.LN-"});
+    handler.ProcessQcsMsg(*received(newsCoverage), newsLink);
+    handler.ProcessQcsMsg(*received(depthCoverage), depthLink);
+
+    // The satellite, identified as thread 4242.
+    QTcpServer satelliteEnd;
+    ASSERT_TRUE(satelliteEnd.listen(QHostAddress::LocalHost, 0));
+    auto connection = std::make_unique<CDataSocket>(frame.get());
+    ASSERT_TRUE(connection->Create());
+    ASSERT_TRUE(connection->SyncConnect("127.0.0.1", satelliteEnd.serverPort()));
+    connection->UserData = std::make_unique<CSocketData>();
+    CDataSocket* link = connection.get();
+    global.AddClientSocket(std::move(connection));
+    CIdentifyMsg identify;
+    identify.Pid = "SAT1";
+    identify.ProcessType = 9;
+    identify.ThreadId = 4242;
+    handler.ProcessCsMsg(*received(identify), link);
+    ASSERT_EQ(link->ThreadId, 4242);
+
+    CRegisterMsg watch;
+    watch.AddObject("-NEWS-", false);
+    watch.AddObject("-ALERT-", false);
+    watch.AddMsgType(MsgTypes::NewsHeadlineMsg);
+    watch.AddMsgType(MsgTypes::Alert2Msg);
+    handler.ProcessCsMsg(*received(watch), link);
+    CMdxListRqst2Msg lnList; // carried by the depth server alone
+    lnList.Object = "-MDX.LN-";
+    lnList.SourceThreadId = 4242;
+    lnList.SymList = {"VOD.LN"};
+    handler.ProcessCsMsg(*received(lnList), link);
+    CMdxListRqst2Msg nobodys; // carried by nobody: not sent
+    nobodys.Object = "-MDX.ZZ-";
+    nobodys.SourceThreadId = 4242;
+    handler.ProcessCsMsg(*received(nobodys), link);
+    EXPECT_FALSE(host.SendToQuoteServerOf("-MDX.ZZ-", nobodys, 4242, true));
+
+    // Every type of the registration goes with each object's own message.
+    const std::vector<std::string> newsExpected = {"+-NEWS-:76 90 ", "+-ALERT-:76 90 "};
+    const std::vector<std::string> depthExpected = {"+-ALERT-:76 90 "};
+    ASSERT_TRUE(PumpUntil([&] {
+        news.Read();
+        depth.Read();
+        return news.Registrations() == newsExpected && depth.Registrations() == depthExpected &&
+               depth.Count(MsgTypes::MdxListRqst2Msg) > 0;
+    })) << ::testing::PrintToString(news.Registrations()) << " / " << ::testing::PrintToString(depth.Registrations());
+    PumpUntil([] { return false; }, 100);
+    news.Read();
+    depth.Read();
+    EXPECT_EQ(news.Count(MsgTypes::MdxListRqst2Msg), 0) << "the news server does not carry the object";
+    EXPECT_EQ(depth.Count(MsgTypes::MdxListRqst2Msg), 1) << "the object nobody carries is dropped";
+    int askedBy = 0, askedPort = 0;
+    Heard::Decode<CMdxListRqst2Msg>(depth.Last(MsgTypes::MdxListRqst2Msg), [&](CMdxListRqst2Msg& asked) {
+        EXPECT_EQ(asked.Object, "-MDX.LN-");
+        EXPECT_EQ(asked.SymList, std::vector<std::string>{"VOD.LN"});
+        askedBy = asked.SourceThreadId;
+        askedPort = asked.SourcePort;
+    });
+    EXPECT_EQ(askedBy, 4242) << "the reply must find the satellite";
+    EXPECT_EQ(askedPort, depth.peer->peerPort()) << "stamped with the quote connection's own address";
+
+    // The depth server's reply, addressed to the satellite, is routed back to it.
+    QTcpSocket* satellitePeer = satelliteEnd.nextPendingConnection();
+    ASSERT_NE(satellitePeer, nullptr);
+    Heard satellite(satellitePeer);
+    CMdxListRply2Msg reply;
+    reply.Object = "-MDX.LN-";
+    reply.DestThreadId = askedBy;
+    handler.ProcessQcsMsg(*received(reply), depthLink);
+    ASSERT_TRUE(PumpUntil([&] {
+        satellite.Read();
+        return satellite.Count(MsgTypes::MdxListRply2Msg) > 0;
+    }));
 
     global.m_pDispatch = nullptr;
     global.CloseQuoteConnections();
