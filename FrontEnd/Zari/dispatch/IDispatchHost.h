@@ -109,6 +109,14 @@ public:
     // finds the requester; false, nothing sent, when no connection carries the object.
     virtual bool SendToQuoteServerOf(const std::string& object, CBaseMsg& msg, int sourceThreadId, bool convert) = 0;
     virtual void SendToAllQuoteServers(CBaseMsg& msg) = 0;
+    // A satellite's chart request, on to the quote server of its symbol under the chart object of
+    // its market (futures, options, international), keeping the satellite's identity.
+    virtual void RequestChart(CBaseMsg& rqst) { (void)rqst; }
+    // The entitlement code a chart reply carried for its symbol.
+    virtual void StoreChartEntitlement(const std::string& sym, int code) {
+        (void)sym;
+        (void)code;
+    }
     // Every satellite except `except`.
     virtual void SendToClients(CBaseMsg& msg, const void* except) = 0;
     virtual void RelayToClientsAndWindows(CBaseMsg& msg, const void* except) = 0;

@@ -10,6 +10,7 @@
 #include "msg/marketdata/alert/MdxListMsgs.h"
 #include "msg/marketdata/book/BookRplyMsg.h"
 #include "msg/marketdata/book/BookUpdateMsg.h"
+#include "msg/marketdata/chart/ChartMsgs.h"
 #include "msg/marketdata/news/NewsMsgs.h"
 #include "msg/marketdata/quote/Quote2Msg.h"
 #include "msg/marketdata/quote/QuoteItem.h"
@@ -294,6 +295,20 @@ void CMsgHandler::OnMdxListRplyMsg(CBaseMsg& msg, void*, bool) {
 
 void CMsgHandler::OnMdxListRqstMsg(CBaseMsg& msg, void*, bool) {
     m_Host.SendToQuoteServerOf(msg.Object, msg, msg.SourceThreadId, true);
+}
+
+void CMsgHandler::OnChartRqstMsg(CBaseMsg& msg, void* connection, bool) {
+    if (dynamic_cast<CChartRqstMsg*>(&msg) == nullptr)
+        return DefaultBranch(msg, connection);
+    m_Host.RequestChart(msg);
+}
+
+void CMsgHandler::OnChartRplyMsg(CBaseMsg& msg, void*, bool) {
+    constexpr int kAlwaysEntitled = 127;
+    if (auto* reply = dynamic_cast<CChartRplyMsg*>(&msg); reply && reply->QuoteEntitlement0 != kAlwaysEntitled)
+        m_Host.StoreChartEntitlement(reply->Sym, reply->QuoteEntitlement0);
+    if (msg.DestThreadId != 0)
+        m_Host.RouteMsg(msg);
 }
 
 void CMsgHandler::OnTopTenMsg(CBaseMsg& msg, void*, bool) { m_Host.DistributeMsg(msg, nullptr); }

@@ -26,7 +26,7 @@ const Row kCsRows[] = {
     {31, &H::OnStationListRplyMsg},           {32, &H::OnGeneralMsg},      {33, &H::OnAckMsg},     {35, &H::OnPositionMsg},
     {36, &H::OnPositionRqstMsg},           {37, &H::OnPositionRplyMsg},           {42, &H::Deliver},      {48, &H::Deliver},
     {49, &H::OnAcctRplyMsg},     {60, &H::Deliver},           {63, &H::OnOrderIdMsg}, {64, &H::OnAcctUpdateMsg},
-    {68, &H::Deliver},           {70, &H::Deliver},           {71, &H::Deliver},      {86, &H::Ignore},
+    {68, &H::OnChartRqstMsg},           {70, &H::Deliver},           {71, &H::Deliver},      {86, &H::Ignore},
     {87, &H::Deliver},           {89, &H::Deliver},           {91, &H::OnMdxListRqstMsg},      {95, &H::OnPropDestListRplyMsg},
     {102, &H::Ignore},           {113, &H::OnOrderUpdateMsg}, {118, &H::OnQueryRplyMsg}, {120, &H::OnQueryRplyMsg}, {125, &H::Ignore},           {130, &H::OnOrderUpdateMsg}, {131, &H::OnTradeUpdateMsg}, {133, &H::OnCommListRplyMsg},
     {135, &H::Ignore},           {138, &H::Ignore},           {141, &H::OnRiskListRplyMsg},     {143, &H::OnGeneralEventMsg},
@@ -37,7 +37,7 @@ const Row kCsRows[] = {
 // The quote servers' link.
 const Row kQcsRows[] = {
     {3, &H::OnRegisterMsg},  {4, &H::OnLogoutMsg},  {5, &H::OnIdentifyMsg}, {13, &H::OnQuoteMsg},  {15, &H::Deliver},
-    {16, &H::OnQuoteStatusMsg},       {32, &H::OnGeneralMsg}, {45, &H::OnBookUpdateMsg},     {47, &H::Deliver},  {69, &H::Deliver},
+    {16, &H::OnQuoteStatusMsg},       {32, &H::OnGeneralMsg}, {45, &H::OnBookUpdateMsg},     {47, &H::Deliver},  {69, &H::OnChartRplyMsg},
     {76, &H::OnNewsHeadlineMsg},       {90, &H::OnAlertMsg},     {92, &H::OnMdxListRplyMsg},      {123, &H::OnTopTenMsg}, {129, &H::Deliver},
     {139, &H::OnFuturesSymListRplyMsg},      {163, &H::OnConnectInfoMsg}, {166, &H::OnMdxListRplyMsg}, {167, &H::OnAlertMsg}, {180, &H::OnMdxListRplyMsg},
     {181, &H::OnAlertMsg},      {184, &H::OnBookSnapUpdateMsg},    {185, &H::OnQuote2Msg},     {186, &H::OnScannerMsg}, {189, &H::OnMdxListRplyMsg},

@@ -130,6 +130,9 @@ public:
     void OnAlertMsg(CBaseMsg& msg, void* connection, bool fromQuote);
     void OnMdxListRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
     void OnMdxListRqstMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    // A satellite's chart request, and the chart replies of the quote servers.
+    void OnChartRqstMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnChartRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
     void OnTopTenMsg(CBaseMsg& msg, void* connection, bool fromQuote);
     void OnScannerMsg(CBaseMsg& msg, void* connection, bool fromQuote);
     void OnFuturesSymListRqstMsg(CBaseMsg& msg, void* connection, bool fromQuote);

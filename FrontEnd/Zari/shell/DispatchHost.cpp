@@ -14,6 +14,7 @@
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/shell/frames/ReportPopups.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
+#include "msg/marketdata/chart/ChartMsgs.h"
 #include "FrontEnd/Zari/dialogs/ExchangeRuleDlgs.h"
 #include "FrontEnd/Zari/ordersend/OrderSender.h"
 #include "msg/orders/OrderMsg.h"
@@ -148,6 +149,12 @@ bool CDispatchHost::OrderServerReady() const
 bool CDispatchHost::SendToQuoteServerOf(const std::string& object, CBaseMsg& msg, int sourceThreadId, bool convert)
 {
     return m_Global.SendToQuoteServer(msg, object, sourceThreadId, convert);
+}
+
+void CDispatchHost::RequestChart(CBaseMsg& rqst)
+{
+    if (auto* chart = dynamic_cast<CChartRqstMsg*>(&rqst))
+        m_Global.Requests().RequestChart(*chart);
 }
 
 void CDispatchHost::SendToAllQuoteServers(CBaseMsg& msg)

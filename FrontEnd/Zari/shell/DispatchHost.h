@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <thread>
@@ -52,6 +53,14 @@ public:
     bool OrderServerReady() const override;
     bool SendToQuoteServerOf(const std::string& object, CBaseMsg& msg, int sourceThreadId, bool convert) override;
     void SendToAllQuoteServers(CBaseMsg& msg) override;
+    void RequestChart(CBaseMsg& rqst) override;
+    void StoreChartEntitlement(const std::string& sym, int code) override { m_ChartEntitlements[sym] = code; }
+    // The entitlement code the last chart reply of the symbol carried; 127 (always) when none came.
+    int ChartEntitlement(const std::string& sym) const
+    {
+        auto it = m_ChartEntitlements.find(sym);
+        return it == m_ChartEntitlements.end() ? 127 : it->second;
+    }
     void SendToClients(CBaseMsg& msg, const void* except) override;
     void RelayToClientsAndWindows(CBaseMsg& msg, const void* except) override;
     void RelayToKind(CBaseMsg& msg, int kind) override { m_Global.RelayToKind(msg, kind); }
@@ -258,6 +267,7 @@ private:
     std::vector<std::thread> m_Probes;
     // What the satellites watch, by key and message type.
     mutable std::set<std::string> m_Stubbed;
+    std::map<std::string, int> m_ChartEntitlements;
     LoginState m_LoginState;
     bool m_bDayBuyingPower = false;
     bool m_bServerNotice = false;

@@ -1,5 +1,6 @@
 // The market-data handlers on a scripted host: compact quotes by kind and flag bits, the quote
-// step with records and entitlements, satellites' quote requests, books and alerts by entitlement.
+// step with records and entitlements, satellites' quote requests, books and alerts by entitlement,
+// satellites' chart and depth-list requests upstream and the chart replies.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -7,6 +8,8 @@
 #include "FrontEnd/Zari/dispatch/MsgHandler.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
 #include "msg/marketdata/book/BookUpdateMsg.h"
+#include "msg/marketdata/chart/ChartMsgs.h"
+#include "msg/marketdata/alert/MdxListMsgs.h"
 #include "msg/marketdata/quote/Quote2Msg.h"
 #include "msg/marketdata/quote/QuoteItem.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
@@ -221,4 +224,38 @@ TEST(MarketData, BooksAndAlertsByEntitlement) {
     handler.OnAlertMsg(nasdaq, host.Qcs(), true);
     EXPECT_EQ(host.calls, (Calls{"StoreAlert(90)", "Distribute(90,-ALERT-,-)", "StoreAlert(167)",
                                  "Event(3,-ALERT-)", "Distribute(167,-ALERT-,-)"}));
+}
+
+TEST(MarketData, SatellitesChartAndDepthListRequestsKeepTheirRequester) {
+    MdHost host;
+    tvl::dispatch::CMsgHandler handler(host);
+    CChartRqstMsg chart;
+    chart.Sym = "IBM";
+    chart.SourceThreadId = 4242;
+    handler.ProcessCs(*Received(chart), host.Sat());
+    CMdxListRqst2Msg list;
+    list.SourceThreadId = 4242;
+    handler.ProcessCs(*Received(list), host.Sat());
+    EXPECT_EQ(host.calls, (Calls{"RequestChart(-CHARTS-,4242)", "SendToQuoteServerOf(-ALERT-,4242,conv)"}));
+
+    // Chart replies: the entitlement code is kept unless it is 127; only an addressed one is routed.
+    struct Case {
+        int entitlement, dest;
+        Calls expect;
+    };
+    const Case cases[] = {
+        {5, 4242, {"ChartEntitlement(IBM,5)", "Route(69)"}},
+        {127, 4242, {"Route(69)"}},
+        {127, 0, {}},
+        {9, 0, {"ChartEntitlement(IBM,9)"}},
+    };
+    for (const Case& c : cases) {
+        host.calls.clear();
+        CChartRplyMsg reply;
+        reply.Sym = "IBM";
+        reply.QuoteEntitlement0 = c.entitlement;
+        reply.DestThreadId = c.dest;
+        handler.ProcessQcs(*Received(reply), host.Qcs());
+        EXPECT_EQ(host.calls, c.expect) << c.entitlement << "/" << c.dest;
+    }
 }

@@ -1,12 +1,14 @@
 // A satellite's quote-server requests as the running program passes them on: Zari's own start-up
 // against the test server program on 127.0.0.1, a satellite that registers for the news and asks
-// for a market-status list; the headlines the server then sends and the list it answers reach it.
+// for a market-status list and a chart; the headlines the server then sends and the list and chart
+// it answers reach it.
 // Zari holds two quote connections, of which only the first carries the news and the lists: each
 // headline comes once, so the registration went to that server alone.
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/SocketData.h"
 #include "msg/control/RegisterMsg.h"
 #include "msg/marketdata/alert/MdxListMsgs.h"
+#include "msg/marketdata/chart/ChartMsgs.h"
 #include "msg/marketdata/news/NewsMsgs.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
@@ -28,6 +30,7 @@ struct SatelliteQuotesLive : tvltest::LiveZariTest {
     int lists = 0;                       // market-status lists addressed to it
     int listItems = 0;
     int listDest = 0;
+    int chartBars = -1;  // bars of the chart reply addressed to it
 
     // A second quote server, of the region that carries neither the news nor the lists.
     void SetUp() override
@@ -46,6 +49,10 @@ struct SatelliteQuotesLive : tvltest::LiveZariTest {
                     headlines.push_back(n.Text);
                     seqNos.push_back(n.SeqNo);
                 }
+            } else if (m->MsgType == static_cast<int>(MsgTypes::ChartRplyMsg)) {
+                CChartRplyMsg r(m);
+                if (r.TvlDecode(nullptr) && r.DestThreadId == kSatelliteThread)
+                    chartBars = r.GetChartItemCount();
             } else if (m->MsgType == static_cast<int>(MsgTypes::MdxListRply2Msg)) {
                 CMdxListRply2Msg r(m);
                 if (r.TvlDecode(nullptr)) {
@@ -91,6 +98,15 @@ TEST_F(SatelliteQuotesLive, NewsAndAMarketStatusListReachTheSatelliteThroughTheQ
     ASSERT_TRUE(tvltest::PumpLive([&] { return lists > 0; })) << "the list did not come back to the satellite";
     EXPECT_EQ(listDest, kSatelliteThread);
     EXPECT_EQ(listItems, 2);
+
+    // A chart of the last 30 bars, asked under its identity too: the reply is routed back to it.
+    CChartRqstMsg chart;
+    chart.Sym = "MSFT";
+    chart.MinItems = 30;
+    chart.SourceThreadId = kSatelliteThread;
+    ASSERT_TRUE(satellite.Send(chart));
+    ASSERT_TRUE(tvltest::PumpLive([&] { return chartBars >= 0; })) << "the chart did not come back to the satellite";
+    EXPECT_EQ(chartBars, 30);
 
     // Unregistered, the headlines stop.
     news.Registering = false;

@@ -16,6 +16,7 @@
 #include "msg/control/IdentifyMsg.h"
 #include "msg/control/RegisterMsg.h"
 #include "msg/marketdata/alert/MdxListMsgs.h"
+#include "msg/marketdata/chart/ChartMsgs.h"
 #include "msg/station/StationConfigMsg.h"
 #include "msg/station/StationMaintMsgs.h"
 #include "FrontEnd/Zari/comms/FrameHeader.h"
@@ -430,8 +431,8 @@ void Coverage(CRegisterMsg& reg, std::initializer_list<const char*> objects)
 
 // Two quote servers each tell which objects they carry; a satellite's requests then go by object:
 // news to the one that carries news, a depth-list request to the one that carries its object with
-// the satellite's identity kept (so that the reply is routed back to it), alerts to both, and an
-// object nobody carries to nobody.
+// the satellite's identity kept (so that the reply is routed back to it), an option's chart to the
+// one that carries the options charts, alerts to both, and an object nobody carries to nobody.
 TEST(QuoteRoutes, ASatellitesRequestsGoOnlyToTheQuoteServerThatCarriesTheirObject)
 {
     tvltest::TempWorkDir dir;
@@ -475,8 +476,8 @@ TEST(QuoteRoutes, ASatellitesRequestsGoOnlyToTheQuoteServerThatCarriesTheirObjec
         return m;
     };
     CRegisterMsg newsCoverage, depthCoverage;
-    Coverage(newsCoverage, {"-NEWS-", "-ALERT-", "-QUOTES-"});
-    Coverage(depthCoverage, {"-ALERT-", "-MDX.LN-"});
+    Coverage(newsCoverage, {"-NEWS-", "-ALERT-", "-QUOTES-", "-CHARTS-"});
+    Coverage(depthCoverage, {"-ALERT-", "-MDX.LN-", "-CHARTS.OPT-"});
     handler.ProcessQcsMsg(*received(newsCoverage), newsLink);
     handler.ProcessQcsMsg(*received(depthCoverage), depthLink);
 
@@ -512,6 +513,11 @@ TEST(QuoteRoutes, ASatellitesRequestsGoOnlyToTheQuoteServerThatCarriesTheirObjec
     nobodys.SourceThreadId = 4242;
     handler.ProcessCsMsg(*received(nobodys), link);
     EXPECT_FALSE(host.SendToQuoteServerOf("-MDX.ZZ-", nobodys, 4242, true));
+    CChartRqstMsg optionChart; // an option's chart: the options chart object, carried by the depth server
+    optionChart.Sym = "IBM";
+    optionChart.Exch = 'O';
+    optionChart.SourceThreadId = 4242;
+    handler.ProcessCsMsg(*received(optionChart), link);
 
     // Every type of the registration goes with each object's own message.
     const std::vector<std::string> newsExpected = {"+-NEWS-:76 90 ", "+-ALERT-:76 90 "};
@@ -520,7 +526,7 @@ TEST(QuoteRoutes, ASatellitesRequestsGoOnlyToTheQuoteServerThatCarriesTheirObjec
         news.Read();
         depth.Read();
         return news.Registrations() == newsExpected && depth.Registrations() == depthExpected &&
-               depth.Count(MsgTypes::MdxListRqst2Msg) > 0;
+               depth.Count(MsgTypes::MdxListRqst2Msg) > 0 && depth.Count(MsgTypes::ChartRqstMsg) > 0;
     })) << ::testing::PrintToString(news.Registrations()) << " / " << ::testing::PrintToString(depth.Registrations());
     PumpUntil([] { return false; }, 100);
     news.Read();
@@ -536,6 +542,11 @@ TEST(QuoteRoutes, ASatellitesRequestsGoOnlyToTheQuoteServerThatCarriesTheirObjec
     });
     EXPECT_EQ(askedBy, 4242) << "the reply must find the satellite";
     EXPECT_EQ(askedPort, depth.peer->peerPort()) << "stamped with the quote connection's own address";
+    EXPECT_EQ(news.Count(MsgTypes::ChartRqstMsg), 0);
+    Heard::Decode<CChartRqstMsg>(depth.Last(MsgTypes::ChartRqstMsg), [](CChartRqstMsg& chart) {
+        EXPECT_EQ(chart.Object, "-CHARTS.OPT-");
+        EXPECT_EQ(chart.SourceThreadId, 4242);
+    });
 
     // The depth server's reply, addressed to the satellite, is routed back to it.
     QTcpSocket* satellitePeer = satelliteEnd.nextPendingConnection();
