@@ -394,6 +394,8 @@ public:
     virtual bool IsCurrencyPairSymbol(const std::string& sym) const { (void)sym; return false; }
     virtual bool IsFuturesSymbol(const std::string& sym) const { (void)sym; return false; }
     virtual bool IsOptionSymbol(const std::string& sym) const { (void)sym; return false; }
+    // A symbol of an international market (its last three characters name the market).
+    virtual bool IsInternationalSymbol(const std::string& sym) const { (void)sym; return false; }
     // Sends a quote request upstream in batches of at most 100 symbols.
     virtual void FlushQuoteRequest(CBaseMsg& request) { (void)request; }
 

@@ -196,12 +196,12 @@ void CMsgHandler::OnQuoteRqstMsg(CBaseMsg& msg, void* connection, bool) {
 }
 
 void CMsgHandler::SendQuoteRequestUpstream(CQuoteRqstMsg& rqst) {
-    // Forex, futures, options and the rest go to their own quote objects.
-    auto inserted = [&](const char* fixed, const char* part) {
-        const std::string& o = rqst.Object;
+    // Forex, futures, options and the rest go to their own quote objects, an international
+    // market's symbols to that market's own.
+    auto inserted = [](const std::string& o, const std::string& fixed, const std::string& part) {
         if (o.empty() || o == "-QUOTES-" || o == "-MDQUOTES-")
-            return std::string(fixed);
-        if (std::string(part) == ".FUT" && (o.find("-BMFBFL") != std::string::npos || o.find("-CMEFL") != std::string::npos))
+            return fixed;
+        if (part == ".FUT" && (o.find("-BMFBFL") != std::string::npos || o.find("-CMEFL") != std::string::npos))
             return o;
         return o.substr(0, o.size() - 1) + part + o.back();
     };
@@ -209,21 +209,40 @@ void CMsgHandler::SendQuoteRequestUpstream(CQuoteRqstMsg& rqst) {
         std::string object;
         std::vector<std::string> syms;
     };
-    Split forex{"-MDQUOTES.FOR-", {}}, futures{inserted("-MDQUOTES.FUT-", ".FUT"), {}},
-        options{inserted("-MDQUOTES.OPT-", ".OPT"), {}}, rest{rqst.Object, {}};
+    Split forex{"-MDQUOTES.FOR-", {}}, futures{inserted(rqst.Object, "-MDQUOTES.FUT-", ".FUT"), {}},
+        options{inserted(rqst.Object, "-MDQUOTES.OPT-", ".OPT"), {}}, rest{rqst.Object, {}};
+    std::vector<Split> markets; // by market suffix and class, in the order they first appear
+    auto market = [&](const Split& base, const std::string& suffix) -> Split& {
+        const std::string object = inserted(base.object, "-MDQUOTES" + suffix + "-", suffix);
+        for (Split& m : markets)
+            if (m.object == object)
+                return m;
+        return markets.emplace_back(Split{object, {}});
+    };
     for (const std::string& entry : rqst.SymList) {
-        const std::string sym = entry.substr(0, entry.find('@'));
-        if (m_Host.IsCurrencyPairSymbol(sym))
+        const std::size_t at = entry.find('@');
+        const std::string sym = entry.substr(0, at);
+        // The option form: the options source code, or a request for options.
+        const bool option = rqst.Instrument == 'O' || (at != std::string::npos && entry.substr(at + 1) == "O") ||
+                            m_Host.IsOptionSymbol(sym);
+        if (sym.size() > 3 && m_Host.IsInternationalSymbol(sym)) {
+            const std::string suffix = sym.substr(sym.size() - 3);
+            market(option ? options : m_Host.IsFuturesSymbol(sym) ? futures : rest, suffix).syms.push_back(entry);
+        } else if (m_Host.IsCurrencyPairSymbol(sym)) {
             forex.syms.push_back(entry);
-        else if (m_Host.IsFuturesSymbol(sym))
+        } else if (m_Host.IsFuturesSymbol(sym)) {
             futures.syms.push_back(entry);
-        else if (m_Host.IsOptionSymbol(sym))
+        } else if (option) {
             options.syms.push_back(entry);
-        else
+        } else {
             rest.syms.push_back(entry);
+        }
     }
     const std::string original = rqst.Object;
-    for (Split* s : {&forex, &futures, &options, &rest}) {
+    std::vector<Split*> parts = {&forex, &futures, &options, &rest};
+    for (Split& m : markets)
+        parts.push_back(&m);
+    for (Split* s : parts) {
         if (s->syms.empty())
             continue;
         rqst.Object = s->object;

@@ -869,6 +869,11 @@ bool CDispatchHost::IsCurrencyPairSymbol(const std::string& sym) const
 
 bool CDispatchHost::IsFuturesSymbol(const std::string& sym) const { return m_Global.IsFuturesSymbol(sym, false); }
 
+bool CDispatchHost::IsInternationalSymbol(const std::string& sym) const
+{
+    return m_Global.CGlobalCore::IsInternationalSymbol(sym, false);
+}
+
 void CDispatchHost::FlushQuoteRequest(CBaseMsg& request)
 {
     auto* rqst = dynamic_cast<CQuoteRqstMsg*>(&request);

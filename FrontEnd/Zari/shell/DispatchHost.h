@@ -81,6 +81,7 @@ public:
     bool CheckSymbolLimit(CBaseMsg& request, void* connection) override;
     bool IsCurrencyPairSymbol(const std::string& sym) const override;
     bool IsFuturesSymbol(const std::string& sym) const override;
+    bool IsInternationalSymbol(const std::string& sym) const override;
     void FlushQuoteRequest(CBaseMsg& request) override;
 
     void WriteLog(const std::string& text) override { m_Global.WriteLog(text); }

@@ -59,6 +59,9 @@ public:
     bool IsCurrencyPairSymbol(const std::string& s) const override { return s == "EUR/USD"; }
     bool IsFuturesSymbol(const std::string& s) const override { return s == "ESZ6"; }
     bool IsOptionSymbol(const std::string& s) const override { return s.rfind("+", 0) == 0; }
+    bool IsInternationalSymbol(const std::string& s) const override {
+        return s.size() > 3 && (s.compare(s.size() - 3, 3, ".LN") == 0 || s.compare(s.size() - 3, 3, ".HK") == 0);
+    }
     void FlushQuoteRequest(CBaseMsg& m) override {
         auto& r = static_cast<CQuoteRqstMsg&>(m);
         std::string syms;
@@ -182,6 +185,23 @@ TEST(MarketData, SatelliteQuoteRequests) {
         EXPECT_EQ(run(r, host),
                   (Calls{"Flush(-MDQUOTES.FOR-:EUR/USD@*)", "Flush(-MDQUOTES.FUT-:ESZ6@*)",
                          "Flush(-MDQUOTES.OPT-:+IBM A@O)", "Flush(-QUOTES-:IBM@* MSFT@*)"}));
+    }
+    {
+        // The option form (the options source, or a request for options) and the international
+        // markets, each under its own object in the order the markets first appear.
+        MdHost host;
+        CQuoteRqstMsg r;
+        r.Registering = true;
+        r.SymList = {"VOD.LN@*", "IBM   C150@O", "0005.HK@*", "BP.LN@*", "IBM@*"};
+        EXPECT_EQ(run(r, host), (Calls{"Flush(-MDQUOTES.OPT-:IBM   C150@O)", "Flush(-QUOTES-:IBM@*)",
+                                       "Flush(-MDQUOTES.LN-:VOD.LN@* BP.LN@*)", "Flush(-MDQUOTES.HK-:0005.HK@*)"}));
+        MdHost optionsHost;
+        CQuoteRqstMsg o;
+        o.Registering = true;
+        o.Instrument = 'O';
+        o.SymList = {"IBM   C150@*", "VOD   C300.LN@*"};
+        EXPECT_EQ(run(o, optionsHost),
+                  (Calls{"Flush(-MDQUOTES.OPT-:IBM   C150@*)", "Flush(-MDQUOTES.OPT.LN-:VOD   C300.LN@*)"}));
     }
     {
         // Unsubscribing: a symbol a window still shows, one still registered elsewhere and one
