@@ -268,6 +268,7 @@ private:
     std::vector<std::thread> m_Probes;
     // What the satellites watch, by key and message type.
     mutable std::set<std::string> m_Stubbed;
+    // The entitlement codes of the chart replies, by symbol.
     std::map<std::string, int> m_ChartEntitlements;
     LoginState m_LoginState;
     bool m_bDayBuyingPower = false;

@@ -561,6 +561,20 @@ TEST(QuoteRoutes, ASatellitesRequestsGoOnlyToTheQuoteServerThatCarriesTheirObjec
         return satellite.Count(MsgTypes::MdxListRply2Msg) > 0;
     }));
 
+    // The options chart's reply too, and its entitlement code is kept for the symbol.
+    CChartRplyMsg chartReply;
+    chartReply.Object = "-CHARTS.OPT-";
+    chartReply.Sym = "IBM";
+    chartReply.QuoteEntitlement0 = 5;
+    chartReply.DestThreadId = askedBy;
+    EXPECT_EQ(host.ChartEntitlement("IBM"), 127);
+    handler.ProcessQcsMsg(*received(chartReply), depthLink);
+    EXPECT_EQ(host.ChartEntitlement("IBM"), 5);
+    ASSERT_TRUE(PumpUntil([&] {
+        satellite.Read();
+        return satellite.Count(MsgTypes::ChartRplyMsg) > 0;
+    }));
+
     global.m_pDispatch = nullptr;
     global.CloseQuoteConnections();
     frame.reset();
