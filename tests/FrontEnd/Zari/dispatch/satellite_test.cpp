@@ -460,6 +460,7 @@ TEST(QuoteRoutes, ASatellitesRequestsGoOnlyToTheQuoteServerThatCarriesTheirObjec
     for (auto& entry : session.m_QuoteEntries)
         ASSERT_TRUE(session.ConnectQuoteSocket(entry, entry.Port, nullptr));
     ASSERT_TRUE(PumpUntil([&] { return newsServer.hasPendingConnections() && depthServer.hasPendingConnections(); }));
+    ASSERT_TRUE(PumpUntil([&] { return session.m_QuoteEntries[0].Connected && session.m_QuoteEntries[1].Connected; }));
     Heard news(newsServer.nextPendingConnection()), depth(depthServer.nextPendingConnection());
     ASSERT_EQ(global.QuoteSockets().size(), 2u);
     CSocketThread* newsLink = nullptr;
