@@ -89,11 +89,15 @@ CAddEditConversionDlg::CAddEditConversionDlg(QWidget* parent, bool addMode, cons
     m_qty = Ctrl(this, 1756, new QLineEdit(QString::number(start.locate), this));
     m_qty->setValidator(new QIntValidator(0, 999999999, m_qty));
     m_broker = Ctrl(this, 1757, new QLineEdit(Q(start.broker), this));
-    form->addRow(tvl::dialogs::TextLabel(this, 1687, ResText(6100)), addMode ? static_cast<QWidget*>(m_acctList) : m_acct);
+    form->addRow(QStringLiteral("Account"), addMode ? static_cast<QWidget*>(m_acctList) : m_acct);
     (addMode ? static_cast<QWidget*>(m_acct) : m_acctList)->hide();
-    form->addRow(tvl::dialogs::TextLabel(this, 2178, ResText(6093)), m_sym);
+    QLabel* symLabel = tvl::dialogs::TextLabel(this, 2178, ResText(6093));
+    symLabel->setBuddy(m_sym);
+    form->addRow(symLabel, m_sym);
     form->addRow(QStringLiteral("Locate quantity"), m_qty);
-    form->addRow(QStringLiteral("Locate broker"), m_broker);
+    QLabel* brokerLabel = tvl::dialogs::TextLabel(this, 1687, ResText(6100));
+    brokerLabel->setBuddy(m_broker);
+    form->addRow(brokerLabel, m_broker);
     AddButtons(this, form);
     if (!addMode) {
         m_qty->setFocus();
