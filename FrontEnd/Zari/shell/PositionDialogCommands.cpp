@@ -106,7 +106,7 @@ std::string ExerciseDest(CGlobal& global, const std::string& sym, char instrumen
     if (CBaseCache* cache = global.ClientCache())
         for (const auto& d : cache->m_lstPropDests)
             if (d)
-                list.push_back({d->Dest, d->Instrument, d->Type, true});
+                list.push_back({d->Dest, d->Instrument, d->Type, d->Switch4});
     const CListExchInfo* own = global.FindListExchInfo(sym, instrument);
     const CListExchInfo* def = global.FindListExchInfo("*", instrument);
     return PickDest(own ? own->Dest : std::string(), def ? def->Dest : std::string(), list, instrument);

@@ -4,6 +4,8 @@
 #include "FrontEnd/Zari/positions/core/PosCommands.h"
 #include "FrontEnd/Zari/positions/core/PosListModel.h"
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "platform/core/Paths.h"
 #include "gui/controls/StatusBar.h"
 #include "msg/orders/OrderMsg.h"
 #include "platform/ui/CtrlId.h"
@@ -18,10 +20,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
+#include <QTreeWidget>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -93,6 +97,21 @@ struct RequestsLive : tvltest::LiveZariTest {
         return r ? r->Pos : nullptr;
     }
     QString Pane() const { return ps->GetStatusBar() ? ps->GetStatusBar()->GetPaneText(0) : QString(); }
+
+    // Drives the next modal dialog with the id once it is up (it is cancelled when still shown after).
+    static void WhenModal(int dialogId, std::function<void(QDialog&)> drive, bool* driven)
+    {
+        auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dlg || dlg->property("ctrlId").toInt() != dialogId) {
+            QTimer::singleShot(20, [=] { WhenModal(dialogId, drive, driven); });
+            return;
+        }
+        *driven = true;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dlg));
+        drive(*dlg);
+        if (dlg->isVisible())
+            dlg->reject();
+    }
 
     // Right-clicks the symbol's row and clicks the command of the menu that pops up; the dialog
     // with the id is then driven by `drive` (and cancelled when it is still shown after it).
@@ -311,6 +330,76 @@ TEST_F(RequestsLive, AnExerciseAboveThePositionIsRefusedAndTheTwoTradesComeBackA
     }, 8000)) << "calls " << Cell("IBM_C150", kPositionCol).toStdString() << ", shares "
               << Cell("IBM", kPositionCol).toStdString() << " (before " << ibmBefore << ")";
     tvltest::SaveScreenshot(ps, "exercise_rows_live");
+}
+
+TEST_F(RequestsLive, CommissionRatesFromTheRowsMenuChargeTheDaysTradesAndKeepANewFeeRecord)
+{
+    OpenPositions();
+    const std::string acct = Cell("IBM", kAccountCol).toStdString();
+    // A bought MSFT trade of the day, through the program's order gate.
+    COrderMsg order;
+    order.SetReason(MsgReasons::Create);
+    order.Instrument = 'E';
+    order.Sym = "MSFT";
+    order.Side = 'B';
+    order.Qty = 100;
+    order.Acct = acct;
+    order.Dest = "BLUE";
+    order.PriceType = 5;
+    order.LmtPrice = 900.0;
+    order.Tif = 'D';
+    answers.Clear();
+    answers.Queue(IDYES);
+    answers.Queue(IDYES);
+    ASSERT_FALSE(global.SendOrder(order, ps, nullptr, 0).empty()) << "last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return Cell("MSFT", kPositionCol) == "100"; }, 8000)) << "no MSFT trade";
+
+    answers.Clear();
+    RunRowCommand("MSFT", tvl::positions::kFees, 212, [&](QDialog& dlg) {
+        EXPECT_EQ(dlg.windowTitle().toStdString(), LoadResString(6403));
+        auto* list = FindCtrlAs<QTreeWidget>(&dlg, 1807);
+        ASSERT_NE(list, nullptr);
+        const int before = list->topLevelItemCount();
+        // A record for every destination, entered in the record dialog over this one.
+        bool added = false;
+        QTimer::singleShot(0, [&] {
+            WhenModal(295, [&](QDialog& rec) {
+                EXPECT_EQ(rec.windowTitle().toStdString(), LoadResString(6362));
+                TypeInto(FindCtrl(&rec, 1008), " * ");
+                TypeInto(FindCtrl(&rec, 1793), "0.003");
+                tvltest::SaveScreenshot(&rec, "comm_rate_record_live");
+                Ok(rec);
+                EXPECT_FALSE(rec.isVisible());
+            }, &added);
+        });
+        QTest::mouseClick(FindCtrlAs<QAbstractButton>(&dlg, 1090), Qt::LeftButton);
+        ASSERT_TRUE(added) << "the record dialog did not open";
+        ASSERT_EQ(list->topLevelItemCount(), before + 1);
+        EXPECT_EQ(list->topLevelItem(before)->text(0), "*");
+        TypeInto(FindCtrl(&dlg, 1794), "0.01");
+        auto* kind = FindCtrlAs<QComboBox>(&dlg, 1778);
+        kind->setFocus();
+        QTest::keyClick(kind, Qt::Key_Home); // per share
+        EXPECT_EQ(kind->currentIndex(), 0);
+        tvltest::SaveScreenshot(&dlg, "comm_rates_live");
+        Ok(dlg);
+        EXPECT_FALSE(dlg.isVisible()) << "refused: " << answers.LastText();
+    });
+    // The day's 100 shares pay 0.01 each at once, and the fee file keeps the new record.
+    ASSERT_TRUE(PumpLive([&] {
+        const CPositionItemEx* p = Record(acct, "MSFT");
+        return p && std::abs(p->Fees + 1.0) < 1e-6;
+    }, 3000)) << "fees " << (Record(acct, "MSFT") ? Record(acct, "MSFT")->Fees : 0);
+    ASSERT_NE(global.GlobalSettings(), nullptr);
+    ASSERT_NE(global.GlobalSettings()->FindFee("*"), nullptr);
+    EXPECT_DOUBLE_EQ(global.GlobalSettings()->FindFee("*")->Rate[0], 0.003);
+    std::ifstream fees(tvl::MapPath(tvl::settings::kFeesFile), std::ios::binary);
+    std::string text;
+    for (char ch; fees.get(ch);)
+        if (ch != '\0')
+            text += ch;
+    EXPECT_NE(text.find("1=*~2=0.003000~"), std::string::npos) << "the fee file holds " << text;
+    EXPECT_NE(text.find("1=EquityComm~2=0.010000~3=0.000000~"), std::string::npos) << text;
 }
 
 } // namespace
