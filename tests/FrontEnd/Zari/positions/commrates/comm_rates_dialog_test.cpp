@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/dialogs/DialogKit.h"
 #include "FrontEnd/Zari/positions/commrates/CommRatesDlg.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/settings/ResFormat.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/settings/FakeSettingsHost.h"
 #include "tests/support/TempWorkDir.h"
@@ -128,6 +129,19 @@ TEST_F(CommRatesDialog, ExportImportAndDeleteAll)
     Click(&dlg, 1774);
     EXPECT_NE(yes.LastText().find("none.dat"), std::string::npos);
     EXPECT_EQ(list->topLevelItemCount(), 1) << "a file that cannot be opened changes nothing";
+
+    // A folder cannot be written as a file.
+    dlg.m_pickFile = [&](CCommRatesDlg*, bool) { return dir.path().string(); };
+    Click(&dlg, 1647);
+    EXPECT_EQ(yes.LastText(), tvl::settings::FillPlaceholder(ResTextStd(2760), dir.path().string()));
+
+    // Delete takes the one selected row at once.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(0)).center());
+    const std::size_t boxes = yes.Count();
+    Click(&dlg, 1092);
+    EXPECT_EQ(list->topLevelItemCount(), 0);
+    EXPECT_EQ(yes.Count(), boxes) << "no question before deleting one row";
+    EXPECT_FALSE(FindCtrl(&dlg, 1093)->isEnabled()) << "delete all needs rows";
 }
 
 TEST_F(CommRatesDialog, ADoubleClickEditsTheRowWithItsKeyFixedAndTheValuesChecked)
