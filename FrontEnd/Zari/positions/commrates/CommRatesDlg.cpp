@@ -24,8 +24,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 using tvl::dialogs::Q;
@@ -46,6 +48,21 @@ CDoubleEdit* RateEdit(QWidget* parent, int id, int precision = 6)
     e->SetPrecision(precision);
     return e;
 }
+
+// The fee list draws grid lines between its cells, as a report list with grid lines does.
+class CGridLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(p, option, index);
+        p->save();
+        p->setPen(option.palette.color(QPalette::Mid));
+        p->drawLine(option.rect.topRight(), option.rect.bottomRight());
+        p->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+        p->restore();
+    }
+};
 
 void Warn(QWidget* owner, int textId, int captionId)
 {
@@ -187,6 +204,7 @@ CCommRatesDlg::CCommRatesDlg(QWidget* parent, CGlobalSettings& store) : QDialog(
         m_list->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setAllColumnsShowFocus(true);
+    m_list->setItemDelegate(new CGridLineDelegate(m_list));
     grid->addWidget(m_list, 1, 0, 6, 1);
     struct B { int id; const char* text; void (CCommRatesDlg::*fn)(); } buttons[] = {
         {1090, "Add...", &CCommRatesDlg::OnAdd},        {1091, "Edit...", &CCommRatesDlg::OnEdit},

@@ -155,6 +155,12 @@ TEST_F(CommRatesDialog, ADoubleClickEditsTheRowWithItsKeyFixedAndTheValuesChecke
     EXPECT_EQ(list->columnWidth(0), w / 6 + w % 6);
     for (int c = 1; c < 6; ++c)
         EXPECT_EQ(list->columnWidth(c), w / 6) << c;
+    // Grid lines part the cells.
+    const QImage cells = list->viewport()->grab().toImage();
+    const QRect first = list->visualItemRect(list->topLevelItem(0));
+    const QRgb grid = list->palette().color(QPalette::Mid).rgb();
+    EXPECT_EQ(cells.pixel(list->columnWidth(0) - 1, first.center().y()), grid);
+    EXPECT_EQ(cells.pixel(list->columnWidth(0) / 2, first.bottom()), grid);
 
     bool editorRan = false;
     WhenShown<CAddEditCommRate>([&](CAddEditCommRate* edit) {
