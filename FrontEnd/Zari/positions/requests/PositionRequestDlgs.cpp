@@ -35,22 +35,22 @@ W* Ctrl(QWidget*, int id, W* w)
 
 void AddButtons(QDialog* dlg, QFormLayout* form) { form->addRow(OkCancelBox(dlg)); }
 
-QComboBox* AccountList(QDialog* dlg, const PositionRequestContext& ctx, const std::string& select)
+// Fills the account list with the window's accounts and selects the entry's account, else the
+// current one (exact match).
+void FillAccountList(QComboBox* list, const PositionRequestContext& ctx, const std::string& select)
 {
-    auto* list = Ctrl(dlg, 1160, new QComboBox(dlg));
+    list->clear();
     for (const std::string& a : ctx.accounts)
         list->addItem(Q(a));
-    const int at = list->findText(Q(select.empty() ? ctx.currentAcct : select), Qt::MatchExactly);
-    list->setCurrentIndex(at);
-    return list;
+    list->setCurrentIndex(list->findText(Q(select.empty() ? ctx.currentAcct : select), Qt::MatchExactly));
 }
 
 // The entry's account (a list while adding, a read-only edit otherwise) and its symbol, which
 // only a new entry may change.
-void KeyEdits(QDialog* dlg, const PositionRequestContext& ctx, const std::string& acct, const std::string& sym,
+void KeyEdits(QDialog* dlg, const std::string& acct, const std::string& sym,
               bool addMode, QComboBox*& list, QLineEdit*& acctEdit, QLineEdit*& symEdit)
 {
-    list = AccountList(dlg, ctx, acct);
+    list = Ctrl(dlg, 1160, new QComboBox(dlg));
     acctEdit = Ctrl(dlg, 1001, new QLineEdit(Q(acct), dlg));
     acctEdit->setReadOnly(true);
     symEdit = Ctrl(dlg, 1308, new QLineEdit(Q(sym), dlg));
@@ -85,7 +85,8 @@ CAddEditConversionDlg::CAddEditConversionDlg(QWidget* parent, bool addMode, cons
     SetCtrlId(this, 258);
     setWindowTitle(ResText(addMode ? 6369 : 6370));
     auto* form = new QFormLayout(this);
-    KeyEdits(this, ctx, start.acct, start.sym, addMode, m_acctList, m_acct, m_sym);
+    KeyEdits(this, start.acct, start.sym, addMode, m_acctList, m_acct, m_sym);
+    FillAccounts();
     m_qty = Ctrl(this, 1756, new QLineEdit(QString::number(start.locate), this));
     m_qty->setValidator(new QIntValidator(0, 999999999, m_qty));
     m_broker = Ctrl(this, 1757, new QLineEdit(Q(start.broker), this));
@@ -104,6 +105,8 @@ CAddEditConversionDlg::CAddEditConversionDlg(QWidget* parent, bool addMode, cons
         m_qty->selectAll();
     }
 }
+
+void CAddEditConversionDlg::FillAccounts() { FillAccountList(m_acctList, m_ctx, m_entry.acct); }
 
 QWidget* CAddEditConversionDlg::Focus(EntryFocus f) const
 {
@@ -132,7 +135,8 @@ CAdjOpgPosDlg::CAdjOpgPosDlg(QWidget* parent, bool addMode, const PositionReques
     SetCtrlId(this, 254);
     setWindowTitle(ResText(addMode ? 6373 : 6374));
     auto* form = new QFormLayout(this);
-    KeyEdits(this, ctx, start.acct, start.sym, addMode, m_acctList, m_acct, m_sym);
+    KeyEdits(this, start.acct, start.sym, addMode, m_acctList, m_acct, m_sym);
+    FillAccounts();
     m_instList = Ctrl(this, 2072, new QComboBox(this));
     for (int id : OpeningInstrumentTextIds())
         m_instList->addItem(ResText(static_cast<unsigned>(id)));
@@ -159,6 +163,8 @@ CAdjOpgPosDlg::CAdjOpgPosDlg(QWidget* parent, bool addMode, const PositionReques
         m_qty->selectAll();
     }
 }
+
+void CAdjOpgPosDlg::FillAccounts() { FillAccountList(m_acctList, m_ctx, m_entry.acct); }
 
 QWidget* CAdjOpgPosDlg::Focus(EntryFocus f) const
 {

@@ -35,6 +35,7 @@ public:
     }
 
 private:
+    void FillAccounts();
     QWidget* Focus(EntryFocus f) const;
     bool m_bAddMode;
     const PositionRequestContext& m_ctx;
@@ -54,6 +55,7 @@ public:
     }
 
 private:
+    void FillAccounts();
     QWidget* Focus(EntryFocus f) const;
     bool m_bAddMode;
     const PositionRequestContext& m_ctx;
