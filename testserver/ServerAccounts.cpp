@@ -443,6 +443,8 @@ void TestServer::Impl::FillPosition(tvl::msg::account::PositionData& m, const st
     m.OpeningPosition = p.OpeningPosition;
     m.DayOpeningPos = p.OpeningPosition;
     m.ClosePrice = p.ClosePrice;
+    m.Locate = p.Locate;
+    m.LocateBroker = p.LocateBroker;
     // Realized P&L of the quantity closed today, at the average prices of each side (the carried
     // position counts at its close price).
     const int longQty = std::max(0, p.OpeningPosition) + p.SharesBot;

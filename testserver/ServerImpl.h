@@ -240,6 +240,8 @@ struct PositionRecord {
     double DollarsSld = 0.0;
     int OpeningPosition = 0;  // carried over from the prior day
     double ClosePrice = 0.0;
+    int Locate = 0;           // shares located for a short sale, and by whom
+    std::string LocateBroker;
 };
 
 // The page a list request asks for: records after its record id ('>'), at most its count and never

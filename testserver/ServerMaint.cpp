@@ -173,8 +173,37 @@ bool TestServer::Impl::OnConversionMaint(Conn& c, CBaseMsg& base) {
     return OnSymbolMaint<CConversionMaintRqstMsg, CConversionMaintRplyMsg>(c, base);
 }
 
+// A locate is kept on the account's position of the symbol, and the position goes to every session
+// that sees the account, so that the windows show it.
 bool TestServer::Impl::OnBulletMaint(Conn& c, CBaseMsg& base) {
-    return OnSymbolMaint<CBulletMaintRqstMsg, CBulletMaintRplyMsg>(c, base);
+    CBulletMaintRqstMsg rq(&base);
+    if (!rq.TvlDecode(nullptr))
+        return false;
+    CBulletMaintRplyMsg reply;
+    Address(reply, rq, rq.Acct);
+    if (!MaySee(c, rq.Acct) || rq.Sym.empty()) {
+        reply.AddRejectReason(rq.Sym.empty() ? MsgRejectReasons::InvalidSym : MsgRejectReasons::InvalidAcct);
+        reply.Text = rq.Sym.empty() ? kNoSymbolText : kNoAccountText;
+        Send(c, reply);
+        return true;
+    }
+    Send(c, reply);
+    PositionRecord& p = positions[{rq.Acct, rq.Sym}];
+    if (p.RecordId == 0) {
+        p.RecordId = nextPositionId++;
+        const AccountProfile* a = AccountOf(rq.Acct);
+        p.Instrument = a != nullptr ? InstrumentOf(*a) : 'E';
+    }
+    p.Locate = std::max(0, rq.Locate);
+    p.LocateBroker = rq.LocateBroker;
+    CPositionMsg m;
+    m.Object = rq.Acct;
+    m.Instrument = p.Instrument;
+    FillPosition(m, rq.Acct, rq.Sym, p);
+    std::string text;
+    if (m.TvlEncode(text))
+        ForAccount(rq.Acct, MsgTypes::PositionMsg, [&](Conn& s) { SendText(s, text); });
+    return true;
 }
 
 }  // namespace tvl::testserver

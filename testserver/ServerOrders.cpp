@@ -661,7 +661,7 @@ bool TestServer::Impl::OnOcoMaint(Conn& c, CBaseMsg& base) {
 
 // Trade maintenance: an add naming an open order is a fill booked by hand against it (the order and
 // the trade list follow it); an add without an order is a trade entered by hand for a permitted
-// account, pushed as a trade update; a change edits a trade's booking fields; anything else is refused.
+// account, pushed as a trade update and its position; a change edits a trade's booking fields; anything else is refused.
 bool TestServer::Impl::OnTradeMaint(Conn& c, CBaseMsg& base) {
     CTradeMaintRqstMsg rq(&base);
     if (!rq.TvlDecode(nullptr))
@@ -712,6 +712,13 @@ bool TestServer::Impl::OnTradeMaint(Conn& c, CBaseMsg& base) {
         std::string text;
         if (t.TvlEncode(text))
             ForAccount(rq.Acct, type, [&](Conn& to) { SendText(to, text); });
+        // The trade moves the account's position as a fill would.
+        OrderRecord booked;
+        booked.Acct = rq.Acct;
+        booked.Sym = rq.Sym;
+        booked.Instrument = rq.Instrument;
+        booked.Side = rq.Side;
+        SendPosition(booked, Fill{0, rq.Qty, rq.ExecPrice});
         return true;
     }
     if (rq.Action == 'A') {

@@ -99,16 +99,16 @@ PositionRequestContext RequestContext(CGlobal& global, CPositionSummaryFrame& fr
 }
 
 // The destination an exercise leg goes to: the symbol's own, the instrument's default, or the first
-// usable destination of the server's list for the instrument.
-std::string ExerciseDest(CGlobal& global, const std::string& sym, char instrument)
+// usable destination of the server's list for the instrument (at once, for a symbol without a quote record).
+std::string ExerciseDest(CGlobal& global, const std::string& sym, char instrument, bool quoted = true)
 {
     std::vector<DestChoice> list;
     if (CBaseCache* cache = global.ClientCache())
         for (const auto& d : cache->m_lstPropDests)
             if (d)
-                list.push_back({d->Dest, d->Instrument, d->Type, true});
-    const CListExchInfo* own = global.FindListExchInfo(sym, instrument);
-    const CListExchInfo* def = global.FindListExchInfo("*", instrument);
+                list.push_back({d->Dest, d->Instrument, d->Type, d->Switch4});
+    const CListExchInfo* own = quoted ? global.FindListExchInfo(sym, instrument) : nullptr;
+    const CListExchInfo* def = quoted ? global.FindListExchInfo("*", instrument) : nullptr;
     return PickDest(own ? own->Dest : std::string(), def ? def->Dest : std::string(), list, instrument);
 }
 
@@ -129,7 +129,9 @@ void RunExercise(CGlobal& global, CPositionSummaryFrame& frame, const PositionRe
     if (const CGlobalSettings* g = global.GlobalSettings())
         in.covered = g->Covered == LoadResString(4604);
     in.optionDest = ExerciseDest(global, in.sym, 'O');
-    in.underlyingDest = ExerciseDest(global, in.underlying, 'E');
+    CBaseCache* cache = global.ClientCache();
+    const bool underlyingQuoted = cache && cache->FindUnderlyingRecord(q) != nullptr;
+    in.underlyingDest = ExerciseDest(global, in.underlying, 'E', underlyingQuoted);
     RunExerciseCommand(&frame, ctx, in, r->Pos->Position);
 }
 

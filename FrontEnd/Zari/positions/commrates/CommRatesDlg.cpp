@@ -8,11 +8,15 @@
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/settings/ResFormat.h"
 #include "gui/controls/DoubleEdit.h"
+#include "platform/core/Paths.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -20,7 +24,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 using tvl::dialogs::Q;
@@ -42,12 +49,66 @@ CDoubleEdit* RateEdit(QWidget* parent, int id, int precision = 6)
     return e;
 }
 
+// The fee list draws grid lines between its cells, as a report list with grid lines does.
+class CGridLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(p, option, index);
+        p->save();
+        p->setPen(option.palette.color(QPalette::Mid));
+        p->drawLine(option.rect.topRight(), option.rect.bottomRight());
+        p->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+        p->restore();
+    }
+};
+
 void Warn(QWidget* owner, int textId, int captionId)
 {
     XMessageBox(owner, ResTextStd(textId), ResTextStd(captionId), MB_OK | MB_ICONWARNING);
 }
 
 } // namespace
+
+QStringList FeeFileFilters(const std::string& pairs)
+{
+    // "text|patterns|text|patterns||": each text shows its patterns in brackets, as Qt reads them.
+    QStringList filters;
+    const QStringList parts = Q(pairs).split(QLatin1Char('|'));
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].isEmpty())
+            break;
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters << (parts[i].contains(QLatin1Char('(')) ? parts[i] : parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')'));
+    }
+    return filters;
+}
+
+void SetUpFeeFileDialog(QFileDialog& pick, bool open)
+{
+    pick.setOption(QFileDialog::DontUseNativeDialog);
+    pick.setNameFilters(FeeFileFilters(ResTextStd(6402)));
+    QString suffix = ResText(2755);
+    if (suffix.startsWith(QLatin1Char('.')))
+        suffix.remove(0, 1);
+    pick.setDefaultSuffix(suffix);
+    if (open) {
+        // Opens an existing file only; it starts at the program's own fee file.
+        pick.setAcceptMode(QFileDialog::AcceptOpen);
+        pick.setFileMode(QFileDialog::ExistingFile);
+        const QFileInfo own(QString::fromStdString(tvl::MapPathAbsolute(tvl::settings::kFeesFile)));
+        pick.setDirectory(own.absolutePath());
+        pick.selectFile(own.fileName());
+    } else {
+        // Saves under any name, asking before it overwrites a file.
+        pick.setAcceptMode(QFileDialog::AcceptSave);
+        pick.setFileMode(QFileDialog::AnyFile);
+        pick.setDirectory(QDir::currentPath());
+        pick.setOption(QFileDialog::DontConfirmOverwrite, false);
+    }
+}
 
 // ------------------------------------------------------------------ fee-record editor
 
@@ -106,15 +167,11 @@ CCommRatesDlg::CCommRatesDlg(QWidget* parent, CGlobalSettings& store) : QDialog(
         return true;
     };
     m_pickFile = [](CCommRatesDlg* dlg, bool open) {
-        const QString filter = ResText(6402).split(QLatin1Char('|')).value(0);
-        QString path;
-        if (open)
-            path = QFileDialog::getOpenFileName(dlg, QString(), QString::fromUtf8(tvl::settings::kFeesFile), filter, nullptr,
-                                                QFileDialog::DontUseNativeDialog);
-        else
-            path = QFileDialog::getSaveFileName(dlg, QString(), QString(), filter, nullptr,
-                                                QFileDialog::DontUseNativeDialog);
-        return path.toStdString();
+        QFileDialog pick(dlg);
+        SetUpFeeFileDialog(pick, open);
+        if (!RunPosDialog(pick))
+            return std::string();
+        return pick.selectedFiles().value(0).toStdString();
     };
 
     auto* grid = new QGridLayout(this);
@@ -147,6 +204,7 @@ CCommRatesDlg::CCommRatesDlg(QWidget* parent, CGlobalSettings& store) : QDialog(
         m_list->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setAllColumnsShowFocus(true);
+    m_list->setItemDelegate(new CGridLineDelegate(m_list));
     grid->addWidget(m_list, 1, 0, 6, 1);
     struct B { int id; const char* text; void (CCommRatesDlg::*fn)(); } buttons[] = {
         {1090, "Add...", &CCommRatesDlg::OnAdd},        {1091, "Edit...", &CCommRatesDlg::OnEdit},
@@ -168,11 +226,30 @@ CCommRatesDlg::CCommRatesDlg(QWidget* parent, CGlobalSettings& store) : QDialog(
     m_model.LoadFrom(store);
     FillRows();
     ValuesToControls();
-    resize(640, 420);
-    // The six columns share the list's width alike, whatever its size.
+    resize(840, 420); // wide enough for every heading in its sixth
+    // The six columns share the list's width, whatever its size.
     m_list->header()->setStretchLastSection(false);
-    m_list->header()->setMinimumSectionSize(40);
-    m_list->header()->setSectionResizeMode(QHeaderView::Stretch);
+    m_list->header()->setMinimumSectionSize(20);
+    m_list->installEventFilter(this);
+    SizeColumns();
+}
+
+void CCommRatesDlg::SizeColumns()
+{
+    // Each value column a sixth of the client width without a vertical scroll bar; the key
+    // column also takes what the division leaves over.
+    const int w = std::max(0, m_list->width() - 2 * m_list->frameWidth() -
+                                  m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list));
+    m_list->setColumnWidth(0, w / 6 + w % 6);
+    for (int c = 1; c < 6; ++c)
+        m_list->setColumnWidth(c, w / 6);
+}
+
+bool CCommRatesDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list && event->type() == QEvent::Resize)
+        SizeColumns();
+    return QDialog::eventFilter(watched, event);
 }
 
 int CCommRatesDlg::Selected() const

@@ -4,12 +4,14 @@
 #include "FrontEnd/Zari/positions/commrates/CommRatesModel.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <functional>
 
 class CDoubleEdit;
 class CGlobalSettings;
 class QCheckBox;
 class QComboBox;
+class QFileDialog;
 class QLineEdit;
 class QTreeWidget;
 
@@ -53,7 +55,11 @@ public:
     void Export(const std::string& path);
     void accept() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void SizeColumns();
     int Selected() const;
     void AddFeeRow(const FeeRow& row);
     void FillRows(int select = -1);
@@ -73,5 +79,11 @@ private:
 // The positions view's commission-rates command: on OK the store holds the new values, the fee
 // file is written, and `applied` runs (commissions recomputed, windows told). IDOK or IDCANCEL.
 int RunCommRatesDlg(QWidget* owner, CGlobalSettings& store, const std::function<void()>& applied);
+
+// The import (open) and export picker of fee files: the fee-file filters, the default extension,
+// and for an import an existing file, starting at the program's own fee file.
+void SetUpFeeFileDialog(QFileDialog& pick, bool open);
+// "text|patterns|...||" as Qt's name filters.
+QStringList FeeFileFilters(const std::string& pairs);
 
 } // namespace tvl::positions

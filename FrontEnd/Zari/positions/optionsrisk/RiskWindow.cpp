@@ -332,6 +332,14 @@ void COptionsRiskWnd::ApplyLook(const std::array<std::uint32_t, 9>& colours, con
         v->setFont(f);
         v->verticalHeader()->setDefaultSectionSize(QFontMetrics(f).height() + 4);
     }
+    // The empty area below the last row takes the rows' first colour, not the application's base;
+    // only the viewport's own palette changes, so the hedge boxes keep the view's contrast.
+    QWidget* area = m_list->viewport();
+    QPalette areaPal = area->palette();
+    areaPal.setColor(QPalette::Base, m_colours.first);
+    areaPal.setColor(QPalette::Window, m_colours.first);
+    area->setPalette(areaPal);
+    area->setAutoFillBackground(true);
     m_list->horizontalHeader()->setFont(f);
     m_totals->setFixedHeight(m_totals->verticalHeader()->defaultSectionSize() + 4);
     Refresh();

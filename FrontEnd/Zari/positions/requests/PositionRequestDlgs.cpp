@@ -35,22 +35,22 @@ W* Ctrl(QWidget*, int id, W* w)
 
 void AddButtons(QDialog* dlg, QFormLayout* form) { form->addRow(OkCancelBox(dlg)); }
 
-QComboBox* AccountList(QDialog* dlg, const PositionRequestContext& ctx, const std::string& select)
+// Fills the account list with the window's accounts and selects the entry's account, else the
+// current one (exact match).
+void FillAccountList(QComboBox* list, const PositionRequestContext& ctx, const std::string& select)
 {
-    auto* list = Ctrl(dlg, 1160, new QComboBox(dlg));
+    list->clear();
     for (const std::string& a : ctx.accounts)
         list->addItem(Q(a));
-    const int at = list->findText(Q(select.empty() ? ctx.currentAcct : select), Qt::MatchExactly);
-    list->setCurrentIndex(at);
-    return list;
+    list->setCurrentIndex(list->findText(Q(select.empty() ? ctx.currentAcct : select), Qt::MatchExactly));
 }
 
 // The entry's account (a list while adding, a read-only edit otherwise) and its symbol, which
 // only a new entry may change.
-void KeyEdits(QDialog* dlg, const PositionRequestContext& ctx, const std::string& acct, const std::string& sym,
+void KeyEdits(QDialog* dlg, const std::string& acct, const std::string& sym,
               bool addMode, QComboBox*& list, QLineEdit*& acctEdit, QLineEdit*& symEdit)
 {
-    list = AccountList(dlg, ctx, acct);
+    list = Ctrl(dlg, 1160, new QComboBox(dlg));
     acctEdit = Ctrl(dlg, 1001, new QLineEdit(Q(acct), dlg));
     acctEdit->setReadOnly(true);
     symEdit = Ctrl(dlg, 1308, new QLineEdit(Q(sym), dlg));
@@ -85,21 +85,28 @@ CAddEditConversionDlg::CAddEditConversionDlg(QWidget* parent, bool addMode, cons
     SetCtrlId(this, 258);
     setWindowTitle(ResText(addMode ? 6369 : 6370));
     auto* form = new QFormLayout(this);
-    KeyEdits(this, ctx, start.acct, start.sym, addMode, m_acctList, m_acct, m_sym);
+    KeyEdits(this, start.acct, start.sym, addMode, m_acctList, m_acct, m_sym);
+    FillAccounts();
     m_qty = Ctrl(this, 1756, new QLineEdit(QString::number(start.locate), this));
     m_qty->setValidator(new QIntValidator(0, 999999999, m_qty));
     m_broker = Ctrl(this, 1757, new QLineEdit(Q(start.broker), this));
-    form->addRow(tvl::dialogs::TextLabel(this, 1687, ResText(6100)), addMode ? static_cast<QWidget*>(m_acctList) : m_acct);
+    form->addRow(QStringLiteral("Account"), addMode ? static_cast<QWidget*>(m_acctList) : m_acct);
     (addMode ? static_cast<QWidget*>(m_acct) : m_acctList)->hide();
-    form->addRow(tvl::dialogs::TextLabel(this, 2178, ResText(6093)), m_sym);
+    QLabel* symLabel = tvl::dialogs::TextLabel(this, 2178, ResText(6093));
+    symLabel->setBuddy(m_sym);
+    form->addRow(symLabel, m_sym);
     form->addRow(QStringLiteral("Locate quantity"), m_qty);
-    form->addRow(QStringLiteral("Locate broker"), m_broker);
+    QLabel* brokerLabel = tvl::dialogs::TextLabel(this, 1687, ResText(6100));
+    brokerLabel->setBuddy(m_broker);
+    form->addRow(brokerLabel, m_broker);
     AddButtons(this, form);
     if (!addMode) {
         m_qty->setFocus();
         m_qty->selectAll();
     }
 }
+
+void CAddEditConversionDlg::FillAccounts() { FillAccountList(m_acctList, m_ctx, m_entry.acct); }
 
 QWidget* CAddEditConversionDlg::Focus(EntryFocus f) const
 {
@@ -128,7 +135,8 @@ CAdjOpgPosDlg::CAdjOpgPosDlg(QWidget* parent, bool addMode, const PositionReques
     SetCtrlId(this, 254);
     setWindowTitle(ResText(addMode ? 6373 : 6374));
     auto* form = new QFormLayout(this);
-    KeyEdits(this, ctx, start.acct, start.sym, addMode, m_acctList, m_acct, m_sym);
+    KeyEdits(this, start.acct, start.sym, addMode, m_acctList, m_acct, m_sym);
+    FillAccounts();
     m_instList = Ctrl(this, 2072, new QComboBox(this));
     for (int id : OpeningInstrumentTextIds())
         m_instList->addItem(ResText(static_cast<unsigned>(id)));
@@ -155,6 +163,8 @@ CAdjOpgPosDlg::CAdjOpgPosDlg(QWidget* parent, bool addMode, const PositionReques
         m_qty->selectAll();
     }
 }
+
+void CAdjOpgPosDlg::FillAccounts() { FillAccountList(m_acctList, m_ctx, m_entry.acct); }
 
 QWidget* CAdjOpgPosDlg::Focus(EntryFocus f) const
 {

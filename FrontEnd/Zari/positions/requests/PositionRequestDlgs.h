@@ -29,8 +29,13 @@ public:
     CAddEditConversionDlg(QWidget* parent, bool addMode, const PositionRequestContext& ctx, const LocateEntry& start);
     LocateEntry m_entry;
     void accept() override;
+    bool HasLocate(const std::string& acct, const std::string& sym) const
+    {
+        return tvl::positions::HasLocate(m_ctx.rows, acct, sym);
+    }
 
 private:
+    void FillAccounts();
     QWidget* Focus(EntryFocus f) const;
     bool m_bAddMode;
     const PositionRequestContext& m_ctx;
@@ -44,8 +49,13 @@ public:
     CAdjOpgPosDlg(QWidget* parent, bool addMode, const PositionRequestContext& ctx, const OpeningEntry& start);
     OpeningEntry m_entry;
     void accept() override;
+    bool HasOpeningPosition(const std::string& sym, const std::string& acct, char instrument) const
+    {
+        return tvl::positions::HasOpeningPosition(m_ctx.rows, sym, acct, instrument);
+    }
 
 private:
+    void FillAccounts();
     QWidget* Focus(EntryFocus f) const;
     bool m_bAddMode;
     const PositionRequestContext& m_ctx;

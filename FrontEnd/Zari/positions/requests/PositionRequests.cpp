@@ -75,15 +75,30 @@ std::string TrimBoth(const std::string& s)
     return s.substr(first, s.find_last_not_of(" \t\r\n\f\v") - first + 1);
 }
 
+bool HasLocate(const std::vector<PositionKey>& rows, const std::string& acct, const std::string& sym)
+{
+    for (const PositionKey& r : rows)
+        if (r.acct == acct && r.sym == sym && (r.locate > 0 || !r.locateBroker.empty()))
+            return true;
+    return false;
+}
+
+bool HasOpeningPosition(const std::vector<PositionKey>& rows, const std::string& sym, const std::string& acct,
+                        char instrument)
+{
+    for (const PositionKey& r : rows)
+        if (r.sym == sym && r.acct == acct && r.instrument == instrument && r.openingPosition != 0)
+            return true;
+    return false;
+}
+
 EntryCheck CheckLocate(LocateEntry& e, bool addMode, const std::vector<PositionKey>& rows, const TextLoader& load)
 {
     if (EntryCheck key = CheckKey(e.acct, e.sym); key.textId)
         return key;
-    if (addMode)
-        for (const PositionKey& r : rows)
-            if (r.acct == e.acct && r.sym == e.sym && (r.locate > 0 || !r.locateBroker.empty()))
-                return EntryCheck{0, EntryFocus::Account, true,
-                                  tvl::FormatResText(load(6372) + load(6371), {e.sym, e.acct}), 6369};
+    if (addMode && HasLocate(rows, e.acct, e.sym))
+        return EntryCheck{0, EntryFocus::Account, true, tvl::FormatResText(load(6372) + load(6371), {e.sym, e.acct}),
+                          6369};
     return {};
 }
 
@@ -95,14 +110,9 @@ EntryCheck CheckOpening(OpeningEntry& e, bool addMode, const std::vector<Positio
         return Warn(6375, EntryFocus::Instrument);
     if (e.qty != 0 && e.closePrice <= 0)
         return Warn(6376, EntryFocus::Price);
-    if (addMode) {
-        const char code = InstrumentStringToCode(e.instrumentText, load);
-        for (const PositionKey& r : rows)
-            if (r.sym == e.sym && r.acct == e.acct && r.instrument == code && r.openingPosition != 0)
-                return EntryCheck{0, EntryFocus::Account, true,
-                                  tvl::FormatResText(load(6372) + load(6377), {e.sym, e.acct, e.instrumentText}),
-                                  6373};
-    }
+    if (addMode && HasOpeningPosition(rows, e.sym, e.acct, InstrumentStringToCode(e.instrumentText, load)))
+        return EntryCheck{0, EntryFocus::Account, true,
+                          tvl::FormatResText(load(6372) + load(6377), {e.sym, e.acct, e.instrumentText}), 6373};
     return {};
 }
 

@@ -44,6 +44,12 @@ struct EntryCheck {
 
 std::string TrimBoth(const std::string& s);
 
+// A row of the account and symbol (exact) that has a locate: a quantity above 0 or a broker.
+bool HasLocate(const std::vector<PositionKey>& rows, const std::string& acct, const std::string& sym);
+// A row of the symbol, account and instrument with an opening position other than 0.
+bool HasOpeningPosition(const std::vector<PositionKey>& rows, const std::string& sym, const std::string& acct,
+                        char instrument);
+
 struct LocateEntry {
     std::string acct, sym;
     int locate = 0;

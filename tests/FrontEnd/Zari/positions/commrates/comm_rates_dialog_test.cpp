@@ -5,12 +5,16 @@
 #include "FrontEnd/Zari/dialogs/DialogKit.h"
 #include "FrontEnd/Zari/positions/commrates/CommRatesDlg.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/settings/ResFormat.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/settings/FakeSettingsHost.h"
 #include "tests/support/TempWorkDir.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QStyle>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -125,6 +129,103 @@ TEST_F(CommRatesDialog, ExportImportAndDeleteAll)
     Click(&dlg, 1774);
     EXPECT_NE(yes.LastText().find("none.dat"), std::string::npos);
     EXPECT_EQ(list->topLevelItemCount(), 1) << "a file that cannot be opened changes nothing";
+
+    // A folder cannot be written as a file.
+    dlg.m_pickFile = [&](CCommRatesDlg*, bool) { return dir.path().string(); };
+    Click(&dlg, 1647);
+    EXPECT_EQ(yes.LastText(), tvl::settings::FillPlaceholder(ResTextStd(2760), dir.path().string()));
+
+    // Delete takes the one selected row at once.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(0)).center());
+    const std::size_t boxes = yes.Count();
+    Click(&dlg, 1092);
+    EXPECT_EQ(list->topLevelItemCount(), 0);
+    EXPECT_EQ(yes.Count(), boxes) << "no question before deleting one row";
+    EXPECT_FALSE(FindCtrl(&dlg, 1093)->isEnabled()) << "delete all needs rows";
+}
+
+TEST_F(CommRatesDialog, ADoubleClickEditsTheRowWithItsKeyFixedAndTheValuesChecked)
+{
+    CCommRatesDlg dlg(nullptr, store);
+    dlg.resize(700, 420);
+    dlg.show();
+    auto* list = FindCtrlAs<QTreeWidget>(&dlg, 1807);
+    // A value column is a sixth of the width without the scroll bar; the key column takes the rest.
+    const int w = list->width() - 2 * list->frameWidth() - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    EXPECT_EQ(list->columnWidth(0), w / 6 + w % 6);
+    for (int c = 1; c < 6; ++c)
+        EXPECT_EQ(list->columnWidth(c), w / 6) << c;
+    // Grid lines part the cells.
+    const QImage cells = list->viewport()->grab().toImage();
+    const QRect first = list->visualItemRect(list->topLevelItem(0));
+    const QRgb grid = list->palette().color(QPalette::Mid).rgb();
+    EXPECT_EQ(cells.pixel(list->columnWidth(0) - 1, first.center().y()), grid);
+    EXPECT_EQ(cells.pixel(list->columnWidth(0) / 2, first.bottom()), grid);
+
+    bool editorRan = false;
+    WhenShown<CAddEditCommRate>([&](CAddEditCommRate* edit) {
+        editorRan = true;
+        EXPECT_EQ(edit->windowTitle().toStdString(), ResTextStd(6363));
+        auto* key = FindCtrlAs<QLineEdit>(edit, 1008);
+        EXPECT_EQ(key->text(), "ABC");
+        EXPECT_TRUE(key->isReadOnly());
+        auto* billable = FindCtrlAs<QLineEdit>(edit, 1793);
+        EXPECT_EQ(edit->focusWidget(), billable);
+        EXPECT_TRUE(billable->hasSelectedText());
+        FindCtrlAs<QLineEdit>(edit, 1797)->setText("-0.5"); // pasted: the keys refuse a sign
+        Click(edit, IDOK);
+        EXPECT_EQ(answers.LastText(), ResTextStd(6366));
+        EXPECT_EQ(edit->focusWidget(), FindCtrl(edit, 1797)) << "the refused value's edit";
+        Type(edit, 1797, "0.25");
+        Shot(edit, "comm_rate_edit");
+        Click(edit, IDOK);
+    });
+    const QRect cell = list->visualItemRect(list->topLevelItem(0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_TRUE(FindCtrl(&dlg, 1091)->isEnabled()) << "edit with one selected row";
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_TRUE(editorRan);
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->text(0), "ABC");
+    EXPECT_EQ(list->topLevelItem(0)->text(4).toStdString(), "0.25" + ResTextStd(6399));
+    EXPECT_EQ(list->topLevelItem(0)->text(1).toStdString(), "0.003" + ResTextStd(6399));
+}
+
+TEST_F(CommRatesDialog, ImportPicksAnExistingFeeFileThroughTheFileDialog)
+{
+    QFileDialog save;
+    SetUpFeeFileDialog(save, false);
+    EXPECT_EQ(save.acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_FALSE(save.testOption(QFileDialog::DontConfirmOverwrite)) << "an overwrite asks first";
+    EXPECT_EQ(save.nameFilters(), (QStringList{"Fee files (*.dat)", "All files (*.*)"}));
+    QString suffix = tvl::dialogs::ResText(2755);
+    EXPECT_EQ(save.defaultSuffix(), suffix.remove(0, suffix.startsWith('.') ? 1 : 0));
+    EXPECT_EQ(FeeFileFilters("Text|*.txt;*.csv||"), (QStringList{"Text (*.txt *.csv)"}));
+
+    // An import through the dialog: it asks for an existing file, and the file's rows come in.
+    {
+        CCommRatesModel file;
+        file.general = {true, 2, 0.004, 1, 0, 0};
+        file.rows = {{"NYSE", {0.002, 0, 0, 0, 0}}};
+        ASSERT_TRUE(file.Export((dir.path() / "desk.dat").string()));
+    }
+    CCommRatesDlg dlg(nullptr, store);
+    dlg.show();
+    bool picked = false;
+    WhenShown<QFileDialog>([&](QFileDialog* pick) {
+        picked = true;
+        EXPECT_EQ(pick->acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(pick->fileMode(), QFileDialog::ExistingFile);
+        pick->selectFile(QString::fromStdString((dir.path() / "desk.dat").string()));
+        static_cast<QDialog*>(pick)->accept(); // the file dialog's own accept checks the file
+    });
+    Click(&dlg, 1774);
+    ASSERT_TRUE(picked);
+    auto* list = FindCtrlAs<QTreeWidget>(&dlg, 1807);
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->text(0), "NYSE");
+    EXPECT_TRUE(FindCtrlAs<QCheckBox>(&dlg, 1787)->isChecked());
+    EXPECT_EQ(FindCtrlAs<QComboBox>(&dlg, 1778)->currentIndex(), 1);
 }
 
 } // namespace

@@ -49,12 +49,15 @@ TEST(CommRatesModel, SpecialRecordsAnywhereAndPartialLines)
 {
     CCommRatesModel m;
     m.ParseLines({"1=SecFee~2=0.5~", "", "1=XYZ~3=0.25~", "1=EquityComm~2=0.01~3=1.9~", "1=secfee~2=0~",
-                  "1=OptionsComm~2=0.7~9=5~"});
+                  "1=OptionsComm~2=0.7~9=5~", "1=CUT~2=0.5~garbage~4=0.7~"});
     EXPECT_TRUE(m.general.secFee) << "0.5 is not 0";
     EXPECT_EQ(m.general.equityKind, 1) << "1.9 truncates to per order";
     EXPECT_DOUBLE_EQ(m.general.equityComm, 0.01);
     EXPECT_DOUBLE_EQ(m.general.optionsComm, 0.7);
-    ASSERT_EQ(m.rows.size(), 2u) << "case matters: \"secfee\" is a fee record";
+    ASSERT_EQ(m.rows.size(), 3u) << "case matters: \"secfee\" is a fee record";
+    EXPECT_EQ(m.rows[2].key, "CUT");
+    EXPECT_DOUBLE_EQ(m.rows[2].rate[0], 0.5) << "the fields before a malformed one count";
+    EXPECT_DOUBLE_EQ(m.rows[2].rate[2], 0) << "a malformed field ends its line";
     EXPECT_EQ(m.rows[0].key, "XYZ");
     EXPECT_DOUBLE_EQ(m.rows[0].rate[0], 0) << "a missing field reads as 0";
     EXPECT_DOUBLE_EQ(m.rows[0].rate[1], 0.25);

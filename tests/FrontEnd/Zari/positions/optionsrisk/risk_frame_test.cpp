@@ -440,6 +440,21 @@ TEST_F(RiskFrame, ColoursFontAndHeadingsFollowTheSettingsAndTheDialogStoresThem)
     EXPECT_EQ(GetPrivateProfileString(sec, "SkinTextColor", "", file.c_str()), "9 9 9");
 }
 
+TEST_F(RiskFrame, TheEmptyListAreaBelowTheRowsTakesTheSettingsBackground)
+{
+    WritePrivateProfileString("OptionsRisk-1", "SkinFirstColor", "10 20 30", file.c_str());
+    Open(Services());
+    QWidget* area = List()->viewport();
+    const int rows = List()->model()->rowCount();
+    ASSERT_GT(rows, 0);
+    const int below = List()->visualRect(List()->model()->index(rows - 1, 0)).bottom() + 10;
+    ASSERT_LT(below, area->height() - 2) << "no empty area under the rows at this size";
+    const QImage shot = area->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(area->width() / 2, (below + area->height()) / 2), QColor(10, 20, 30))
+        << "the area below the last row keeps the application's base colour";
+    tvltest::SaveScreenshot(frame.get(), "optionsrisk_empty_area");
+}
+
 TEST_F(RiskFrame, TheDialogsColumnTicksHideColumnsAndGiveAShownZeroWidthColumnSeventy)
 {
     WritePrivateProfileString("OptionsRisk-1", "TraderWidths", "60 80 90 90 0 90 90 90 40 90 90 90 90", file.c_str());

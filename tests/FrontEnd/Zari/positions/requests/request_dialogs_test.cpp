@@ -8,6 +8,7 @@
 #include "platform/ui/CtrlId.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -81,6 +82,9 @@ TEST_F(RequestDialogs, AddingALocateThatExistsAsksFirst)
         auto* accounts = FindCtrlAs<QComboBox>(dlg, 1160);
         EXPECT_EQ(accounts->currentText(), "B2") << "the current account is chosen";
         EXPECT_TRUE(FindCtrl(dlg, 1001)->isHidden());
+        // Each label names its own field: the broker's is not beside the account.
+        EXPECT_EQ(FindCtrlAs<QLabel>(dlg, 1687)->buddy(), FindCtrl(dlg, 1757));
+        EXPECT_EQ(FindCtrlAs<QLabel>(dlg, 2178)->buddy(), FindCtrl(dlg, 1308));
         accounts->setCurrentIndex(0);
         Type(dlg, 1308, " IBM ");
         Type(dlg, 1756, "900");
