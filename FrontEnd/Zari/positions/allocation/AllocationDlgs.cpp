@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/positions/dialogparts/PosDialogParts.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "gui/format/CodeText.h"
+#include "gui/format/NumberFormat.h"
 #include "platform/core/ResFormat.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
@@ -76,6 +77,22 @@ QColor SideColour(const std::string& sideText, char side, bool byCode)
     if (sell)
         return QColor(255, 72, 72);
     return QColor(255, 80, 255);
+}
+
+// A quantity as the windows show volumes: digits grouped with the user's separator.
+QString Volume(int qty) { return Q(FormatVolume(static_cast<std::uint32_t>(std::max(0, qty)), false, 0)); }
+
+// Up to `most` decimals, trailing zeros dropped.
+QString Trimmed(double v, int most)
+{
+    QString s = QString::number(v, 'f', most);
+    if (s.contains('.')) {
+        while (s.endsWith('0'))
+            s.chop(1);
+        if (s.endsWith('.'))
+            s.chop(1);
+    }
+    return s;
 }
 
 QTreeWidget* List(QWidget* parent, int id, const std::vector<int>& heads)
@@ -338,6 +355,8 @@ CNewAllocationDlg::CNewAllocationDlg(QWidget* parent, const AllocContext& ctx,
     : QDialog(parent), m_ctx(ctx), m_model([](int id) { return Text(id); }, AllocSettings{})
 {
     SetCtrlId(this, 557);
+    if (parent)
+        setWindowIcon(parent->windowIcon()); // the calling window's own icon
     if (ctx.store)
         m_model.settings.LoadFrom(*ctx.store);
     m_model.markerPermitted = ctx.markerPermitted;
@@ -446,7 +465,7 @@ void CNewAllocationDlg::Refresh()
     for (const CTsSummaryRow& r : m_model.Rows()) {
         auto* item = new QTreeWidgetItem(m_trades, {Q(r.SideLabel), Q(r.Sym), Q(r.Acct),
                                                     r.OpenClose ? QString(QChar(r.OpenClose)) : QString(),
-                                                    QString::number(r.Qty), Q(Price(r.AvgPrice)), Q(r.Dest)});
+                                                    Volume(r.Qty), Q(Price(r.AvgPrice)), Q(r.Dest)});
         item->setForeground(0, SideColour(r.SideLabel, 0, false));
         item->setTextAlignment(3, Qt::AlignCenter);
         for (int c : {4, 5})
@@ -458,10 +477,10 @@ void CNewAllocationDlg::Refresh()
         const std::string comm = l.CommType || !l.CommName.empty() ? l.CommName : Text(2694);
         QString rate;
         if (l.CommType)
-            rate = QString::number(l.CommRate, 'f', l.CommType == 'G' ? 2 : 6);
+            rate = l.CommType == 'G' ? Q(FormatCurrency(l.CommRate, false, true)) : Trimmed(l.CommRate, 6);
         auto* item = new QTreeWidgetItem(
             m_lines, {Q(m_model.LineSideText(l)), Q(l.Sym), Q(l.Acct), l.OpenClose ? QString(QChar(l.OpenClose)) : QString(),
-                      QString::number(l.Qty), Q(Price(l.ExecPrice)), Q(l.Dest),
+                      Volume(l.Qty), Q(Price(l.ExecPrice)), Q(l.Dest),
                       Q(l.BoAcct.empty() ? Text(2694) : l.BoAcct), Q(comm), rate,
                       Q(m_model.CommTypeToText(l.CommType, true)),
                       (l.Flags & kMarkerFlag) ? QStringLiteral("Y") : QString()});

@@ -359,6 +359,10 @@ TEST_F(PositionSession, AllocationFromTheRowsMenuSendsTodaysTradeToTheServer)
     const std::string rq = Requests(142).front();
     for (const char* field : {"=MSFT~", "=DEMO-CASH~", "=100~"})
         EXPECT_NE(rq.find(field), std::string::npos) << field << " not in " << rq;
+    // The server refuses the allocation; its text reaches the window that asked.
+    EXPECT_TRUE(PumpLive([&] { return answers.LastText().find("Trade allocation is not available") != std::string::npos; },
+                         5000))
+        << "the server's refusal was not shown; last box: " << answers.LastText();
 }
 
 TEST_F(PositionSession, OptionFillsShowInTheRiskWindowOpenedFromTheMenuAndTheRowOpensItsPositions)
