@@ -2,11 +2,14 @@
 // colours, the line dialog that stays open while adding, the settings dialog, and the send.
 #include "FrontEnd/Zari/positions/allocation/AllocationDlgs.h"
 
+#include "FrontEnd/Zari/positions/allocation/AllocSpin.h"
 #include "FrontEnd/Zari/positions/allocation/AllocTemplateDlgs.h"
 
 #include "FrontEnd/Zari/dialogs/DialogKit.h"
 #include "FrontEnd/Zari/positions/dialogparts/PosDialogParts.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "gui/controls/PriceEdit.h"
+#include "gui/controls/QtyEdit.h"
 #include "gui/format/CodeText.h"
 #include "gui/format/NumberFormat.h"
 #include "platform/core/ResFormat.h"
@@ -130,21 +133,27 @@ CAddAllocDlg::CAddAllocDlg(CNewAllocationDlg* parent, bool addMode, const AllocL
     m_sym = Choice(this, 1008, syms);
     m_acct = Choice(this, 1160, ctx.accounts);
     m_dest = Choice(this, 1162, ctx.dests);
-    m_qty = Ctrl(1307, new QLineEdit(this));
-    m_qty->setValidator(new QIntValidator(0, 999999999, m_qty));
-    m_price = Ctrl(1610, new QLineEdit(this));
-    m_price->setValidator(new QDoubleValidator(0, 1e12, 8, m_price));
+    auto* qty = Ctrl(1307, new CQtyEdit(this));
+    qty->SetMinAmt(0);
+    m_qty = qty;
+    auto* price = Ctrl(1610, new CPriceEdit(this));
+    price->SetPrecision(8);
+    m_price = price;
     std::vector<std::string> bo = ctx.boAccts;
     bo.push_back(Text(2694));
     m_boAcct = Choice(this, 2176, bo);
+    WidenDropDown(m_acct);
+    WidenDropDown(m_boAcct);
     m_byName = Ctrl(2091, new QRadioButton(QStringLiteral("By name"), this));
     m_byRate = Ctrl(2092, new QRadioButton(QStringLiteral("By rate"), this));
     std::vector<std::string> names = model.commNames;
     names.push_back(Text(2694));
     m_commName = Choice(this, 1753, names, false);
     m_commType = Choice(this, 2280, {Text(6355), Text(6356), Text(7448)}, false);
-    m_rate = Ctrl(2278, new QLineEdit(this));
-    m_rate->setValidator(new QDoubleValidator(0, 1e9, 6, m_rate));
+    auto* rate = Ctrl(2278, new CPriceEdit(this));
+    rate->SetPrecision(6);
+    rate->SetMinPrice(0);
+    m_rate = rate;
     m_openClose = Choice(this, 2262, ocs, false);
     m_openClose->setEnabled(!ocs.empty());
     m_marker = Ctrl(1004, new QCheckBox(QStringLiteral("Marker"), this));
@@ -160,18 +169,19 @@ CAddAllocDlg::CAddAllocDlg(CNewAllocationDlg* parent, bool addMode, const AllocL
     form->addRow(QStringLiteral("Symbol"), m_sym);
     form->addRow(QStringLiteral("Account"), m_acct);
     form->addRow(QStringLiteral("Destination"), m_dest);
+    // Each number field steps with its buttons: the quantity by 100 when it has no step of its own.
     auto* qtyRow = new QHBoxLayout;
-    qtyRow->addWidget(m_qty);
+    qtyRow->addWidget(WithSpin(this, m_qty, 1155, [qty](int dir) { qty->IncrementQty(dir, 0, 100); }), 1);
     qtyRow->addWidget(remaining);
     form->addRow(QStringLiteral("Quantity"), qtyRow);
     auto* priceRow = new QHBoxLayout;
-    priceRow->addWidget(m_price);
+    priceRow->addWidget(WithSpin(this, m_price, 1597, [price](int dir) { price->IncrementPrice(dir, true, false, false); }), 1);
     priceRow->addWidget(average);
     form->addRow(QStringLiteral("Price"), priceRow);
     form->addRow(QStringLiteral("Back office"), m_boAcct);
     form->addRow(m_byName, m_commName);
     form->addRow(m_byRate, m_commType);
-    form->addRow(QStringLiteral("Rate"), m_rate);
+    form->addRow(QStringLiteral("Rate"), WithSpin(this, m_rate, 2279, [rate](int dir) { rate->IncrementPrice(dir, true, false, false); }));
     form->addRow(QStringLiteral("Open/Close"), m_openClose);
     form->addRow(QString(), m_marker);
     form->addRow(RightAligned({add, close}));
@@ -212,6 +222,8 @@ void CAddAllocDlg::SetMode(bool byRate)
     m_commName->setEnabled(!byRate);
     m_commType->setEnabled(byRate);
     m_rate->setEnabled(byRate);
+    if (QWidget* spin = FindCtrl(this, 2279))
+        spin->setEnabled(byRate);
 }
 
 AllocLineValues CAddAllocDlg::Read() const
@@ -221,13 +233,13 @@ AllocLineValues CAddAllocDlg::Read() const
     v.sym = m_sym->currentText().trimmed().toStdString();
     v.acct = m_acct->currentText().trimmed().toStdString();
     v.dest = m_dest->currentText().trimmed().toStdString();
-    v.qty = m_qty->text().toInt();
-    v.price = m_price->text().toDouble();
+    v.qty = static_cast<CQtyEdit*>(m_qty)->QtyToNum(m_qty->text().trimmed());
+    v.price = StringToDouble(m_price->text().trimmed().toStdString());
     v.boAcct = m_boAcct->currentText().toStdString();
     v.byRate = m_byRate->isChecked();
     v.commName = m_commName->currentText().toStdString();
     v.commTypeText = m_commType->currentText().toStdString();
-    v.commRate = m_rate->text().toDouble();
+    v.commRate = StringToDouble(m_rate->text().trimmed().toStdString());
     v.openCloseText = m_openClose->currentText().toStdString();
     v.marker = m_marker->isChecked();
     return v;

@@ -244,3 +244,40 @@ TEST_F(AllocationDialog, TemplateEditorAddsSavesAndApplies)
 }
 
 } // namespace
+
+#include "FrontEnd/Zari/dialogs/SpinButtons.h"
+
+namespace {
+
+// The line dialog's number fields step with their buttons: the quantity by 100, the price and
+// the rate by a cent; the rate's buttons work only for a commission by rate.
+TEST_F(AllocationDialog, LineDialogNumbersStepWithTheirSpinButtons)
+{
+    using tvl::dialogs::CSpinButtons;
+    CNewAllocationDlg dlg(nullptr, ctx, {&buy, &sell});
+    dlg.show();
+    FindCtrlAs<QTreeWidget>(&dlg, 2171)->topLevelItem(0)->setSelected(true); // the 300 bought
+    WhenShown<CAddAllocDlg>([&](CAddAllocDlg* line) {
+        auto* qtySpin = FindCtrlAs<CSpinButtons>(line, 1155);
+        auto* priceSpin = FindCtrlAs<CSpinButtons>(line, 1597);
+        auto* rateSpin = FindCtrlAs<CSpinButtons>(line, 2279);
+        ASSERT_TRUE(qtySpin && priceSpin && rateSpin);
+        EXPECT_EQ(qtySpin->Pos(), CSpinButtons::kMiddle);
+        EXPECT_EQ(qtySpin->High(), CSpinButtons::kHigh);
+        qtySpin->Press(1);
+        EXPECT_EQ(FindCtrlAs<QLineEdit>(line, 1307)->text(), "400");
+        Type(line, 1610, "100.5");
+        priceSpin->Press(-1);
+        EXPECT_EQ(FindCtrlAs<QLineEdit>(line, 1610)->text(), "100.49");
+        EXPECT_FALSE(rateSpin->isEnabled()) << "a commission by name has no rate";
+        QTest::mouseClick(FindCtrl(line, 2092), Qt::LeftButton);
+        EXPECT_TRUE(rateSpin->isEnabled());
+        rateSpin->Press(1);
+        EXPECT_EQ(FindCtrlAs<QLineEdit>(line, 2278)->text(), "0.01");
+        Click(line, 1003);
+    });
+    Click(&dlg, 1762);
+    EXPECT_TRUE(dlg.Model().lines.empty()) << "closed without adding";
+}
+
+} // namespace
