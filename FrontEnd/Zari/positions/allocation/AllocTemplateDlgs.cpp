@@ -18,7 +18,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleValidator>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -175,12 +174,7 @@ CAllocTemplateDlg::CAllocTemplateDlg(QWidget* parent, const AllocTexts& texts, c
     SetCtrlId(this, 558);
     setWindowTitle(Q(texts(6388)));
     m_pickFile = [](CAllocTemplateDlg* dlg, bool open) {
-        const QString filter = Q(dlg->Texts()(2754)).split('|').value(0);
-        const QString f = open ? QFileDialog::getOpenFileName(dlg, QString(), Q(dlg->m_strPath), filter, nullptr,
-                                                              QFileDialog::DontUseNativeDialog)
-                               : QFileDialog::getSaveFileName(dlg, QString(), Q(dlg->m_strPath), filter, nullptr,
-                                                              QFileDialog::DontUseNativeDialog);
-        return f.toStdString();
+        return PickTemplateFile(dlg, open, dlg->m_strPath, dlg->Texts()(2754), dlg->Texts()(2755));
     };
     m_list = Ctrl(2095, new QTreeWidget(this));
     m_list->setRootIsDecorated(false);

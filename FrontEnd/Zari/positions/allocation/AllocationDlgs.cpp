@@ -20,7 +20,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleValidator>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -310,9 +309,7 @@ CLoadAllocTemplateDlg::CLoadAllocTemplateDlg(QWidget* parent, const std::vector<
     SetCtrlId(this, 213);
     setWindowTitle(ResText(6420));
     m_browse = [](CLoadAllocTemplateDlg* dlg) {
-        return QFileDialog::getOpenFileName(dlg, QString(), Q(dlg->m_strPath), ResText(2754).split('|').value(0), nullptr,
-                                            QFileDialog::DontUseNativeDialog)
-            .toStdString();
+        return PickTemplateFile(dlg, true, dlg->m_strPath, Text(2754), Text(2755));
     };
     auto* form = new QFormLayout(this);
     m_name = Ctrl(1761, new QLineEdit(FileName(path), this));

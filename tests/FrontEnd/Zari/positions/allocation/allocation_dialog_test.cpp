@@ -281,3 +281,20 @@ TEST_F(AllocationDialog, LineDialogNumbersStepWithTheirSpinButtons)
 }
 
 } // namespace
+
+#include "FrontEnd/Zari/positions/allocation/AllocSpin.h"
+
+namespace {
+
+TEST(AllocFileDialogs, TheFilterTextBecomesTheDialogsFilter)
+{
+    struct Case { const char* pairs; const char* filter; } cases[] = {
+        {"Text files (*.txt)|*.txt|All files (*.*)|*.*||", "Text files (*.txt);;All files (*.*)"},
+        {"Templates (*.tpl)|*.tpl", "Templates (*.tpl)"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FileDialogFilter(c.pairs), c.filter) << c.pairs;
+}
+
+} // namespace
