@@ -11,6 +11,7 @@
 #include "gui/controls/PriceEdit.h"
 #include "gui/controls/QtyEdit.h"
 #include "gui/format/CodeText.h"
+#include "gui/skin/Skin.h"
 #include "gui/format/NumberFormat.h"
 #include "platform/core/ResFormat.h"
 #include "platform/ui/CtrlId.h"
@@ -95,6 +96,16 @@ QString Trimmed(double v, int most)
             s.chop(1);
     }
     return s;
+}
+
+// Every cell in the skin's window text on its window colour; the side column then takes its side's.
+void PaintRow(QTreeWidgetItem* item, const QColor& side)
+{
+    for (int c = 0; c < item->columnCount(); ++c) {
+        item->setForeground(c, SkinQColor(kColorWindowText));
+        item->setBackground(c, SkinQColor(kColorWindow));
+    }
+    item->setForeground(0, side);
 }
 
 QTreeWidget* List(QWidget* parent, int id, const std::vector<int>& heads)
@@ -475,7 +486,7 @@ void CNewAllocationDlg::Refresh()
         auto* item = new QTreeWidgetItem(m_trades, {Q(r.SideLabel), Q(r.Sym), Q(r.Acct),
                                                     r.OpenClose ? QString(QChar(r.OpenClose)) : QString(),
                                                     Volume(r.Qty), Q(Price(r.AvgPrice)), Q(r.Dest)});
-        item->setForeground(0, SideColour(r.SideLabel, 0, false));
+        PaintRow(item, SideColour(r.SideLabel, 0, false));
         item->setTextAlignment(3, Qt::AlignCenter);
         for (int c : {4, 5})
             item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
@@ -493,7 +504,7 @@ void CNewAllocationDlg::Refresh()
                       Q(l.BoAcct.empty() ? Text(2694) : l.BoAcct), Q(comm), rate,
                       Q(m_model.CommTypeToText(l.CommType, true)),
                       (l.Flags & kMarkerFlag) ? QStringLiteral("Y") : QString()});
-        item->setForeground(0, SideColour({}, l.Side, true));
+        PaintRow(item, SideColour({}, l.Side, true));
         for (int c : {3, 11})
             item->setTextAlignment(c, Qt::AlignCenter);
         for (int c : {4, 5, 9})

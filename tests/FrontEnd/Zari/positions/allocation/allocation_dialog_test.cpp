@@ -8,6 +8,7 @@
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/positions/requests/RecordingSender.h"
 #include "tests/support/TempWorkDir.h"
+#include "FrontEnd/Zari/cache/TextFile.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -295,6 +296,40 @@ TEST(AllocFileDialogs, TheFilterTextBecomesTheDialogsFilter)
     };
     for (const Case& c : cases)
         EXPECT_EQ(FileDialogFilter(c.pairs), c.filter) << c.pairs;
+}
+
+} // namespace
+
+namespace {
+
+// Loading a file sets the editor's mode only from a mode line at its top; entries written
+// without account, schedule or back-office account show the own-account and none texts.
+TEST_F(AllocationDialog, TheEditorTakesTheModeOnlyFromTheFilesModeLine)
+{
+    tvltest::TempWorkDir dir;
+    const AllocTexts texts = [](int id) { return ResTextStd(id); };
+    const std::string bare = (dir.path() / "bare.txt").string(), qty = (dir.path() / "qty.txt").string();
+    ASSERT_TRUE(tvl::cache::WriteTextLines(bare, {"2=25~8=0~"}));
+    ASSERT_TRUE(tvl::cache::WriteTextLines(qty, {"", "bQtyPercent=0", "2=150~1=X1~8=1~"}));
+    CAllocTemplateDlg editor(nullptr, texts, {"X1"}, {}, {}, true);
+    editor.show();
+    auto* mode = FindCtrlAs<QComboBox>(&editor, 2285);
+    auto* list = FindCtrlAs<QTreeWidget>(&editor, 2095);
+    mode->setCurrentIndex(1);
+    editor.Load(bare);
+    EXPECT_EQ(mode->currentIndex(), 1) << "no mode line: the editor keeps its quantities";
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->text(0).toStdString(), ResTextStd(6378));
+    EXPECT_EQ(list->topLevelItem(0)->text(2).toStdString(), ResTextStd(2694));
+    EXPECT_EQ(list->topLevelItem(0)->text(3).toStdString(), ResTextStd(2694));
+    mode->setCurrentIndex(0);
+    editor.Load(qty);
+    EXPECT_EQ(mode->currentIndex(), 1) << "the mode line asks for quantities";
+    EXPECT_EQ(list->headerItem()->text(1).toStdString(), ResTextStd(2724));
+    EXPECT_EQ(FindCtrlAs<QLabel>(&editor, 2286)->text().toStdString(), ResTextStd(6387));
+    EXPECT_EQ(list->topLevelItem(0)->text(6), "Y");
+    EXPECT_EQ(FindCtrlAs<QLabel>(&editor, 2176)->text(), "150");
+    Shot(&editor, "allocation_template_editor_quantities");
 }
 
 } // namespace
