@@ -458,6 +458,54 @@ TEST_F(PositionSession, ATemplateFromTheEditorSplitsTheTradeAndBothLinesReachThe
         << "the server's refusal was not shown; last box: " << answers.LastText();
 }
 
+// The order connection drops while the trader allocates: OK then sends nothing, says why and
+// keeps the dialog with its line, so nothing looks sent that was not.
+TEST_F(PositionSession, AnAllocationOkWithoutTheServerKeepsTheDialogAndItsLine)
+{
+    OpenPositions();
+    BuyMsftFromLevelTwo();
+    QMenu* menu = RowMenu("MSFT");
+    ASSERT_NE(menu, nullptr) << "no menu on the row";
+    QAction* allocate = CommandOf(menu, tvl::positions::kAllocate);
+    ASSERT_TRUE(allocate && allocate->isEnabled()) << "allocation is not offered";
+
+    bool stayed = false;
+    int linesKept = -1;
+    std::string said;
+    ModalSteps modal;
+    modal.steps = {
+        {557, [&](QDialog& dlg) {
+             FindCtrlAs<QTreeWidget>(&dlg, 2171)->topLevelItem(0)->setSelected(true);
+             ClickId(&dlg, 1762);
+             EXPECT_EQ(FindCtrlAs<QTreeWidget>(&dlg, 2172)->topLevelItemCount(), 1);
+             server.DropOrderConnections();
+             EXPECT_TRUE(PumpLive([&] { return !global.IsLoggedIn(); })) << "the lost connection went unnoticed";
+             answers.Clear();
+             ClickId(&dlg, IDOK);
+             said = answers.LastText();
+             stayed = dlg.isVisible();
+             linesKept = FindCtrlAs<QTreeWidget>(&dlg, 2172)->topLevelItemCount();
+             tvltest::SaveScreenshot(&dlg, "positions_allocation_no_server_live");
+             ClickId(&dlg, IDCANCEL);
+         }},
+        {166, [&](QDialog& line) {
+             auto* acct = FindCtrlAs<QComboBox>(&line, 1160);
+             if (acct)
+                 acct->setCurrentIndex(acct->findText("DEMO-CASH"));
+             ClickId(&line, 1090);
+             ClickId(&line, 1003);
+         }},
+    };
+    modal.Start();
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(allocate).center());
+    ASSERT_TRUE(PumpLive([&] { return modal.AllDone() && !QApplication::activeModalWidget(); }, 20000))
+        << "the allocation dialogs did not run; last box: " << answers.LastText();
+    EXPECT_EQ(said, LoadResString(3364)) << "no word of the missing connection";
+    EXPECT_TRUE(stayed) << "the dialog closed as if the allocation was sent";
+    EXPECT_EQ(linesKept, 1) << "the line was lost";
+    EXPECT_TRUE(Requests(142).empty()) << "an allocation went out";
+}
+
 TEST_F(PositionSession, OptionFillsShowInTheRiskWindowOpenedFromTheMenuAndTheRowOpensItsPositions)
 {
     OpenPositions();
