@@ -3,7 +3,7 @@
 #include "FrontEnd/Zari/positions/allocation/AllocTemplateDlgs.h"
 
 #include "FrontEnd/Zari/dialogs/DialogKit.h"
-#include "FrontEnd/Zari/positions/allocation/AllocSpin.h"
+#include "FrontEnd/Zari/positions/allocation/AllocWidgets.h"
 #include "FrontEnd/Zari/positions/dialogparts/PosDialogParts.h"
 #include "gui/controls/DoubleEdit.h"
 #include "gui/controls/PriceEdit.h"

@@ -2,7 +2,7 @@
 // colours, the line dialog that stays open while adding, the settings dialog, and the send.
 #include "FrontEnd/Zari/positions/allocation/AllocationDlgs.h"
 
-#include "FrontEnd/Zari/positions/allocation/AllocSpin.h"
+#include "FrontEnd/Zari/positions/allocation/AllocWidgets.h"
 #include "FrontEnd/Zari/positions/allocation/AllocTemplateDlgs.h"
 
 #include "FrontEnd/Zari/dialogs/DialogKit.h"

@@ -283,7 +283,7 @@ TEST_F(AllocationDialog, LineDialogNumbersStepWithTheirSpinButtons)
 
 } // namespace
 
-#include "FrontEnd/Zari/positions/allocation/AllocSpin.h"
+#include "FrontEnd/Zari/positions/allocation/AllocWidgets.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
-// The allocation dialogs' field-and-spin rows over the dialogs' shared up-down buttons.
-#include "FrontEnd/Zari/positions/allocation/AllocSpin.h"
+// The allocation dialogs' widget pieces: field-and-spin rows over the dialogs' shared up-down
+// buttons, widened drop-downs and the template file dialogs.
+#include "FrontEnd/Zari/positions/allocation/AllocWidgets.h"
 
 #include "FrontEnd/Zari/dialogs/SpinButtons.h"
 
