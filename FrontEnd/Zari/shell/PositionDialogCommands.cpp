@@ -168,15 +168,15 @@ void RunAllocation(CGlobal& global, CPositionSummaryFrame& frame, IPositionReque
     AllocContext ctx;
     ctx.sender = &sender;
     ctx.ownerThreadId = static_cast<std::int32_t>(frame.GetIdentity());
-    ctx.origin.pid = global.IsManagerMode() ? global.ManagerLoginId() : global.m_strTraderId;
+    const CTvCmdLineInfo& cmd = global.m_CmdInfo;
+    ctx.origin = {cmd.m_bMgr, cmd.m_strPid, cmd.m_strOriginPid};
     ctx.store = global.GlobalSettings();
+    if (ctx.store)
+        ctx.avgPricePrec = ctx.store->AvgPricePrec;
     bool marker = false, shown = false;
     global.m_StationCfg.IsPermitted(30, marker, shown); // the allocation permission also allows markers
     ctx.markerPermitted = marker;
-    ctx.accounts = AccountNames(cache);
-    for (const auto& d : cache->m_lstPropDests)
-        if (d && d->Dest != "*")
-            ctx.dests.push_back(d->Dest);
+    ctx.Take(AllocChoicesOf(*cache));
     RunNewAllocationDlg(&frame, ctx, std::move(trades));
     frame.SaveViewSettings(false);
     frame.SaveViewSettings(true);

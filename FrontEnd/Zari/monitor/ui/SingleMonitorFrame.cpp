@@ -52,12 +52,15 @@
 #include "msg/orders/OrderIdMsg.h"
 #include "msg/orders/OrderListMsgs.h"
 #include "msg/orders/OrderUpdateMsg.h"
+#include "msg/trades/TradeAllocMsgs.h"
 #include "msg/trades/TradeListMsgs.h"
 #include "msg/trades/TradeUpdateMsg.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Profile.h"
 #include "platform/core/Utf16.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ResourceText.h"
 
 namespace tvl::monitor {
 namespace {
@@ -881,6 +884,12 @@ void CSingleMonitorFrame::HandleTradeUpdate(CBaseMsg* msg, void* item) {
 void CSingleMonitorFrame::OnReply(CBaseMsg* msg) {
     if (msg == nullptr)
         return;
+    if (msg->MsgType == 142) {
+        // The server's answer to an allocation this window sent: its text is the refusal.
+        if (auto* answer = dynamic_cast<CTradeAllocRqstMsg*>(msg); answer != nullptr && !answer->Text.empty())
+            XMessageBox(this, answer->Text, LoadResString(3954), MB_OK | MB_ICONERROR);
+        return;
+    }
     if (msg->MsgType == 15) {
         // A quote the window asked for: rows waiting for their price move go on.
         ProcessQuotesArrived();

@@ -3,16 +3,21 @@
 #include "FrontEnd/Zari/positions/allocation/AllocTemplateDlgs.h"
 
 #include "FrontEnd/Zari/dialogs/DialogKit.h"
+#include "FrontEnd/Zari/positions/allocation/AllocWidgets.h"
 #include "FrontEnd/Zari/positions/dialogparts/PosDialogParts.h"
+#include "gui/controls/DoubleEdit.h"
+#include "gui/controls/PriceEdit.h"
+#include "gui/format/NumberFormat.h"
 #include "platform/core/ResFormat.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
+
+#include <algorithm>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleValidator>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTreeWidget>
 
 using tvl::dialogs::Q;
@@ -73,15 +79,23 @@ CAllocTemplateEntryDlg::CAllocTemplateEntryDlg(CAllocTemplateDlg* parent, bool a
     m_acct->setCurrentText(Q(start.acct.empty() ? t(6378) : start.acct));
     m_boAcct = Choice(this, 2176, parent->m_boAccts, t(2694));
     m_boAcct->setCurrentText(Q(start.boAcct.empty() ? t(2694) : start.boAcct));
+    WidenDropDown(m_acct);
+    WidenDropDown(m_boAcct);
     m_commName = Choice(this, 2177, parent->m_commNames, t(2694));
     m_commType = Choice(this, 2280, {t(6355)}, t(6356));
     m_commType->setEditable(false);
-    m_rate = Ctrl(2278, new QLineEdit(Decimals(start.commRate, 6), this));
-    m_rate->setValidator(new QDoubleValidator(0, 1e9, 6, m_rate));
+    auto* rate = Ctrl(2278, new CPriceEdit(this));
+    rate->SetPrecision(6);
+    rate->SetMinPrice(0);
+    rate->setText(Decimals(start.commRate, 6));
+    m_rate = rate;
     m_byName = Ctrl(2091, new QRadioButton(QStringLiteral("By name"), this));
     m_byRate = Ctrl(2092, new QRadioButton(QStringLiteral("By rate"), this));
-    m_value = Ctrl(1154, new QLineEdit(Decimals(start.value, 4), this));
-    m_value->setValidator(new QDoubleValidator(0, 1e12, 4, m_value));
+    auto* value = Ctrl(1154, new CDoubleEdit(this));
+    value->SetNegative(false);
+    value->SetPrecision(4);
+    value->setText(Decimals(start.value, 4));
+    m_value = value;
     m_marker = Ctrl(1004, new QCheckBox(QStringLiteral("Marker"), this));
     m_marker->setEnabled(parent->m_bMarkerPermitted);
     m_marker->setChecked(start.marker && parent->m_bMarkerPermitted);
@@ -99,12 +113,13 @@ CAllocTemplateEntryDlg::CAllocTemplateEntryDlg(CAllocTemplateDlg* parent, bool a
     form->addRow(QStringLiteral("Back office"), m_boAcct);
     form->addRow(m_byName, m_commName);
     form->addRow(m_byRate, m_commType);
-    form->addRow(QStringLiteral("Rate"), m_rate);
+    form->addRow(QStringLiteral("Rate"), WithSpin(this, m_rate, 2279, [rate](int dir) { rate->IncrementPrice(dir, true, false, false); }));
     form->addRow(QString(), m_marker);
     form->addRow(RightAligned({add, close}));
     connect(m_byName, &QRadioButton::toggled, this, [this](bool on) { SetMode(!on); });
     connect(add, &QPushButton::clicked, this, &CAllocTemplateEntryDlg::OnAdd);
     connect(close, &QPushButton::clicked, this, &CAllocTemplateEntryDlg::reject);
+    SetMode(byRate); // again, now that the rate's buttons exist
 }
 
 void CAllocTemplateEntryDlg::SetMode(bool byRate)
@@ -112,6 +127,8 @@ void CAllocTemplateEntryDlg::SetMode(bool byRate)
     m_commName->setEnabled(!byRate);
     m_commType->setEnabled(byRate);
     m_rate->setEnabled(byRate);
+    if (QWidget* spin = FindCtrl(this, 2279))
+        spin->setEnabled(byRate);
 }
 
 void CAllocTemplateEntryDlg::OnAdd()
@@ -120,12 +137,12 @@ void CAllocTemplateEntryDlg::OnAdd()
     const AllocTexts& t = m_pParent->Texts();
     CAllocRow row;
     row.acct = m_acct->currentText().trimmed().toStdString();
-    row.value = m_value->text().toDouble();
+    row.value = static_cast<CDoubleEdit*>(m_value)->GetValue();
     row.boAcct = m_boAcct->currentText().toStdString();
     m_bByRate = m_byRate->isChecked();
     if (m_bByRate) {
         row.commTypeText = m_commType->currentText().toStdString();
-        row.commRate = m_rate->text().toDouble();
+        row.commRate = StringToDouble(m_rate->text().trimmed().toStdString());
     } else {
         row.commName = m_commName->currentText().toStdString();
     }
@@ -157,15 +174,11 @@ CAllocTemplateDlg::CAllocTemplateDlg(QWidget* parent, const AllocTexts& texts, c
     SetCtrlId(this, 558);
     setWindowTitle(Q(texts(6388)));
     m_pickFile = [](CAllocTemplateDlg* dlg, bool open) {
-        const QString filter = Q(dlg->Texts()(2754)).split('|').value(0);
-        const QString f = open ? QFileDialog::getOpenFileName(dlg, QString(), Q(dlg->m_strPath), filter, nullptr,
-                                                              QFileDialog::DontUseNativeDialog)
-                               : QFileDialog::getSaveFileName(dlg, QString(), Q(dlg->m_strPath), filter, nullptr,
-                                                              QFileDialog::DontUseNativeDialog);
-        return f.toStdString();
+        return PickTemplateFile(dlg, open, dlg->m_strPath, dlg->Texts()(2754), dlg->Texts()(2755));
     };
     m_list = Ctrl(2095, new QTreeWidget(this));
     m_list->setRootIsDecorated(false);
+    m_list->setAllColumnsShowFocus(true);
     m_list->setColumnCount(7);
     m_mode = Ctrl(2285, new QComboBox(this));
     m_mode->addItems({Q(texts(3510)), Q(texts(2820))});
@@ -199,8 +212,25 @@ CAllocTemplateDlg::CAllocTemplateDlg(QWidget* parent, const AllocTexts& texts, c
     connect(m_mode, &QComboBox::currentIndexChanged, this, &CAllocTemplateDlg::Fill);
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, &CAllocTemplateDlg::Fill);
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, &CAllocTemplateDlg::OnEdit);
-    resize(620, 320);
+    resize(760, 340);
     Fill();
+}
+
+void CAllocTemplateDlg::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    SizeColumns();
+}
+
+// Width unit: an eleventh of the list less a scroll bar; the value column takes the remainder.
+void CAllocTemplateDlg::SizeColumns()
+{
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int lw = std::max(220, m_list->viewport()->width() - bar);
+    const int w = lw / 11, r = lw % 11;
+    const int widths[] = {2 * w - 2, r + w + 10, 2 * w - 2, 2 * w - 6, 2 * w - 8, 2 * w - 8, w - 9};
+    for (int c = 0; c < 7; ++c)
+        m_list->setColumnWidth(c, std::max(20, widths[c]));
 }
 
 bool CAllocTemplateDlg::Apply() const { return m_apply->isChecked(); }
@@ -222,12 +252,14 @@ void CAllocTemplateDlg::Fill()
     m_list->clear();
     for (const CAllocRow& r : m_rows) {
         const bool byRate = !r.commTypeText.empty();
-        new QTreeWidgetItem(m_list, {Q(r.acct.empty() ? t(6378) : r.acct), Decimals(r.value, 4),
+        auto* item = new QTreeWidgetItem(m_list, {Q(r.acct.empty() ? t(6378) : r.acct), Decimals(r.value, 4),
                                      Q(r.boAcct.empty() ? t(2694) : r.boAcct),
                                      byRate ? QString() : Q(r.commName.empty() ? t(2694) : r.commName),
                                      byRate ? Decimals(r.commRate, 6) : QString(),
                                      byRate ? Q(ShortTypeText(r.commTypeText, t)) : QString(),
                                      r.marker ? QStringLiteral("Y") : QString()});
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        item->setTextAlignment(6, Qt::AlignCenter);
     }
     if (keep >= 0 && keep < m_list->topLevelItemCount())
         m_list->topLevelItem(keep)->setSelected(true);

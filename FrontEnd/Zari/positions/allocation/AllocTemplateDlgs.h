@@ -64,8 +64,12 @@ public:
     void OnClear();
     void accept() override;
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     void Fill();
+    void SizeColumns();
     int Selected() const;
     AllocTexts m_texts;
     std::vector<CAllocRow> m_rows;

@@ -2,12 +2,17 @@
 // colours, the line dialog that stays open while adding, the settings dialog, and the send.
 #include "FrontEnd/Zari/positions/allocation/AllocationDlgs.h"
 
+#include "FrontEnd/Zari/positions/allocation/AllocWidgets.h"
 #include "FrontEnd/Zari/positions/allocation/AllocTemplateDlgs.h"
 
 #include "FrontEnd/Zari/dialogs/DialogKit.h"
 #include "FrontEnd/Zari/positions/dialogparts/PosDialogParts.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "gui/controls/PriceEdit.h"
+#include "gui/controls/QtyEdit.h"
 #include "gui/format/CodeText.h"
+#include "gui/skin/Skin.h"
+#include "gui/format/NumberFormat.h"
 #include "platform/core/ResFormat.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
@@ -16,7 +21,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleValidator>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -78,6 +82,32 @@ QColor SideColour(const std::string& sideText, char side, bool byCode)
     return QColor(255, 80, 255);
 }
 
+// A quantity as the windows show volumes: digits grouped with the user's separator.
+QString Volume(int qty) { return Q(FormatVolume(static_cast<std::uint32_t>(std::max(0, qty)), false, 0)); }
+
+// Up to `most` decimals, trailing zeros dropped.
+QString Trimmed(double v, int most)
+{
+    QString s = QString::number(v, 'f', most);
+    if (s.contains('.')) {
+        while (s.endsWith('0'))
+            s.chop(1);
+        if (s.endsWith('.'))
+            s.chop(1);
+    }
+    return s;
+}
+
+// Every cell in the skin's window text on its window colour; the side column then takes its side's.
+void PaintRow(QTreeWidgetItem* item, const QColor& side)
+{
+    for (int c = 0; c < item->columnCount(); ++c) {
+        item->setForeground(c, SkinQColor(kColorWindowText));
+        item->setBackground(c, SkinQColor(kColorWindow));
+    }
+    item->setForeground(0, side);
+}
+
 QTreeWidget* List(QWidget* parent, int id, const std::vector<int>& heads)
 {
     auto* l = Ctrl(id, new QTreeWidget(parent));
@@ -113,21 +143,27 @@ CAddAllocDlg::CAddAllocDlg(CNewAllocationDlg* parent, bool addMode, const AllocL
     m_sym = Choice(this, 1008, syms);
     m_acct = Choice(this, 1160, ctx.accounts);
     m_dest = Choice(this, 1162, ctx.dests);
-    m_qty = Ctrl(1307, new QLineEdit(this));
-    m_qty->setValidator(new QIntValidator(0, 999999999, m_qty));
-    m_price = Ctrl(1610, new QLineEdit(this));
-    m_price->setValidator(new QDoubleValidator(0, 1e12, 8, m_price));
+    auto* qty = Ctrl(1307, new CQtyEdit(this));
+    qty->SetMinAmt(0);
+    m_qty = qty;
+    auto* price = Ctrl(1610, new CPriceEdit(this));
+    price->SetPrecision(8);
+    m_price = price;
     std::vector<std::string> bo = ctx.boAccts;
     bo.push_back(Text(2694));
     m_boAcct = Choice(this, 2176, bo);
+    WidenDropDown(m_acct);
+    WidenDropDown(m_boAcct);
     m_byName = Ctrl(2091, new QRadioButton(QStringLiteral("By name"), this));
     m_byRate = Ctrl(2092, new QRadioButton(QStringLiteral("By rate"), this));
     std::vector<std::string> names = model.commNames;
     names.push_back(Text(2694));
     m_commName = Choice(this, 1753, names, false);
     m_commType = Choice(this, 2280, {Text(6355), Text(6356), Text(7448)}, false);
-    m_rate = Ctrl(2278, new QLineEdit(this));
-    m_rate->setValidator(new QDoubleValidator(0, 1e9, 6, m_rate));
+    auto* rate = Ctrl(2278, new CPriceEdit(this));
+    rate->SetPrecision(6);
+    rate->SetMinPrice(0);
+    m_rate = rate;
     m_openClose = Choice(this, 2262, ocs, false);
     m_openClose->setEnabled(!ocs.empty());
     m_marker = Ctrl(1004, new QCheckBox(QStringLiteral("Marker"), this));
@@ -143,18 +179,19 @@ CAddAllocDlg::CAddAllocDlg(CNewAllocationDlg* parent, bool addMode, const AllocL
     form->addRow(QStringLiteral("Symbol"), m_sym);
     form->addRow(QStringLiteral("Account"), m_acct);
     form->addRow(QStringLiteral("Destination"), m_dest);
+    // Each number field steps with its buttons: the quantity by 100 when it has no step of its own.
     auto* qtyRow = new QHBoxLayout;
-    qtyRow->addWidget(m_qty);
+    qtyRow->addWidget(WithSpin(this, m_qty, 1155, [qty](int dir) { qty->IncrementQty(dir, 0, 100); }), 1);
     qtyRow->addWidget(remaining);
     form->addRow(QStringLiteral("Quantity"), qtyRow);
     auto* priceRow = new QHBoxLayout;
-    priceRow->addWidget(m_price);
+    priceRow->addWidget(WithSpin(this, m_price, 1597, [price](int dir) { price->IncrementPrice(dir, true, false, false); }), 1);
     priceRow->addWidget(average);
     form->addRow(QStringLiteral("Price"), priceRow);
     form->addRow(QStringLiteral("Back office"), m_boAcct);
     form->addRow(m_byName, m_commName);
     form->addRow(m_byRate, m_commType);
-    form->addRow(QStringLiteral("Rate"), m_rate);
+    form->addRow(QStringLiteral("Rate"), WithSpin(this, m_rate, 2279, [rate](int dir) { rate->IncrementPrice(dir, true, false, false); }));
     form->addRow(QStringLiteral("Open/Close"), m_openClose);
     form->addRow(QString(), m_marker);
     form->addRow(RightAligned({add, close}));
@@ -195,6 +232,8 @@ void CAddAllocDlg::SetMode(bool byRate)
     m_commName->setEnabled(!byRate);
     m_commType->setEnabled(byRate);
     m_rate->setEnabled(byRate);
+    if (QWidget* spin = FindCtrl(this, 2279))
+        spin->setEnabled(byRate);
 }
 
 AllocLineValues CAddAllocDlg::Read() const
@@ -204,13 +243,13 @@ AllocLineValues CAddAllocDlg::Read() const
     v.sym = m_sym->currentText().trimmed().toStdString();
     v.acct = m_acct->currentText().trimmed().toStdString();
     v.dest = m_dest->currentText().trimmed().toStdString();
-    v.qty = m_qty->text().toInt();
-    v.price = m_price->text().toDouble();
+    v.qty = static_cast<CQtyEdit*>(m_qty)->QtyToNum(m_qty->text().trimmed());
+    v.price = StringToDouble(m_price->text().trimmed().toStdString());
     v.boAcct = m_boAcct->currentText().toStdString();
     v.byRate = m_byRate->isChecked();
     v.commName = m_commName->currentText().toStdString();
     v.commTypeText = m_commType->currentText().toStdString();
-    v.commRate = m_rate->text().toDouble();
+    v.commRate = StringToDouble(m_rate->text().trimmed().toStdString());
     v.openCloseText = m_openClose->currentText().toStdString();
     v.marker = m_marker->isChecked();
     return v;
@@ -281,9 +320,7 @@ CLoadAllocTemplateDlg::CLoadAllocTemplateDlg(QWidget* parent, const std::vector<
     SetCtrlId(this, 213);
     setWindowTitle(ResText(6420));
     m_browse = [](CLoadAllocTemplateDlg* dlg) {
-        return QFileDialog::getOpenFileName(dlg, QString(), Q(dlg->m_strPath), ResText(2754).split('|').value(0), nullptr,
-                                            QFileDialog::DontUseNativeDialog)
-            .toStdString();
+        return PickTemplateFile(dlg, true, dlg->m_strPath, Text(2754), Text(2755));
     };
     auto* form = new QFormLayout(this);
     m_name = Ctrl(1761, new QLineEdit(FileName(path), this));
@@ -338,6 +375,8 @@ CNewAllocationDlg::CNewAllocationDlg(QWidget* parent, const AllocContext& ctx,
     : QDialog(parent), m_ctx(ctx), m_model([](int id) { return Text(id); }, AllocSettings{})
 {
     SetCtrlId(this, 557);
+    if (parent)
+        setWindowIcon(parent->windowIcon()); // the calling window's own icon
     if (ctx.store)
         m_model.settings.LoadFrom(*ctx.store);
     m_model.markerPermitted = ctx.markerPermitted;
@@ -446,8 +485,8 @@ void CNewAllocationDlg::Refresh()
     for (const CTsSummaryRow& r : m_model.Rows()) {
         auto* item = new QTreeWidgetItem(m_trades, {Q(r.SideLabel), Q(r.Sym), Q(r.Acct),
                                                     r.OpenClose ? QString(QChar(r.OpenClose)) : QString(),
-                                                    QString::number(r.Qty), Q(Price(r.AvgPrice)), Q(r.Dest)});
-        item->setForeground(0, SideColour(r.SideLabel, 0, false));
+                                                    Volume(r.Qty), Q(Price(r.AvgPrice)), Q(r.Dest)});
+        PaintRow(item, SideColour(r.SideLabel, 0, false));
         item->setTextAlignment(3, Qt::AlignCenter);
         for (int c : {4, 5})
             item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
@@ -458,14 +497,14 @@ void CNewAllocationDlg::Refresh()
         const std::string comm = l.CommType || !l.CommName.empty() ? l.CommName : Text(2694);
         QString rate;
         if (l.CommType)
-            rate = QString::number(l.CommRate, 'f', l.CommType == 'G' ? 2 : 6);
+            rate = l.CommType == 'G' ? Q(FormatCurrency(l.CommRate, false, true)) : Trimmed(l.CommRate, 6);
         auto* item = new QTreeWidgetItem(
             m_lines, {Q(m_model.LineSideText(l)), Q(l.Sym), Q(l.Acct), l.OpenClose ? QString(QChar(l.OpenClose)) : QString(),
-                      QString::number(l.Qty), Q(Price(l.ExecPrice)), Q(l.Dest),
+                      Volume(l.Qty), Q(Price(l.ExecPrice)), Q(l.Dest),
                       Q(l.BoAcct.empty() ? Text(2694) : l.BoAcct), Q(comm), rate,
                       Q(m_model.CommTypeToText(l.CommType, true)),
                       (l.Flags & kMarkerFlag) ? QStringLiteral("Y") : QString()});
-        item->setForeground(0, SideColour({}, l.Side, true));
+        PaintRow(item, SideColour({}, l.Side, true));
         for (int c : {3, 11})
             item->setTextAlignment(c, Qt::AlignCenter);
         for (int c : {4, 5, 9})

@@ -1,6 +1,7 @@
 // The trade allocation dialog, its settings dialog and the allocation line dialog: widgets over
 // CAllocationModel that show the trade rows and lines, run the checks and send the requests.
 #pragma once
+#include "FrontEnd/Zari/positions/allocation/AllocChoices.h"
 #include "FrontEnd/Zari/positions/allocation/AllocTemplate.h"
 
 #include <QDialog>
@@ -24,6 +25,14 @@ struct AllocContext {
     bool markerPermitted = false;
     std::vector<std::string> accounts, boAccts, dests, commNames;
     int avgPricePrec = 4;
+
+    void Take(AllocChoices c)
+    {
+        accounts = std::move(c.accounts);
+        boAccts = std::move(c.boAccts);
+        dests = std::move(c.dests);
+        commNames = std::move(c.commNames);
+    }
 };
 
 class CAllocTemplateDlg;

@@ -109,7 +109,7 @@ public:
     // Sends every request with lines, the owner as source; false (lines kept) without the connection.
     bool Send(IPositionRequestSender& sender, std::int32_t ownerThreadId, const AllocOrigin& origin);
 
-    // The line of a template entry for one row (Qty already computed).
+    // The texts the rules use, for the template rules beside them.
     const AllocTexts& Texts() const { return texts_; }
 
 private:

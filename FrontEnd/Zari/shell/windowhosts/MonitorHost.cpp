@@ -395,11 +395,15 @@ bool CShellMonitorShell::RunAllocation(std::uint32_t window, const std::vector<c
     tvl::positions::AllocContext ctx;
     ctx.sender = &sender;
     ctx.ownerThreadId = static_cast<std::int32_t>(window);
-    ctx.origin.pid = m_Global.m_strTraderId;
+    const CTvCmdLineInfo& cmd = m_Global.m_CmdInfo;
+    ctx.origin = {cmd.m_bMgr, cmd.m_strPid, cmd.m_strOriginPid};
     ctx.store = m_Global.GlobalSettings();
-    tvl::monitor::CCacheMonitorData data(*cache);
-    data.ForEachAccount([&](const CAcctItem& a) { ctx.accounts.push_back(a.Acct); });
-    ctx.dests = data.DestinationNames();
+    if (ctx.store)
+        ctx.avgPricePrec = ctx.store->AvgPricePrec;
+    bool marker = false, shown = false;
+    m_Global.m_StationCfg.IsPermitted(30, marker, shown);
+    ctx.markerPermitted = marker;
+    ctx.Take(tvl::positions::AllocChoicesOf(*cache));
     tvl::positions::RunNewAllocationDlg(frame, ctx, trades);
     return true;
 }

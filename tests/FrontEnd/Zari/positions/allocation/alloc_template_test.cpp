@@ -134,3 +134,31 @@ TEST(AllocTemplate, EditorHelpers)
 }
 
 } // namespace
+
+namespace {
+
+// A value of any length is read whole and the fields after it stay.
+TEST(AllocTemplate, LongValuesAreReadWhole)
+{
+    const std::string longName(3000, 'N');
+    const CAllocRow row = ParseAllocRow("2=40~3=" + longName + "~4=BO1~7=Gross~6=0.5~8=1~");
+    EXPECT_EQ(row.commName, longName);
+    EXPECT_EQ(row.boAcct, "BO1");
+    EXPECT_EQ(row.commTypeText, "Gross");
+    EXPECT_DOUBLE_EQ(row.commRate, 0.5);
+    EXPECT_TRUE(row.marker);
+
+    tvltest::TempWorkDir dir;
+    AllocTemplate t;
+    t.entries = {{60, std::string(1500, 'A'), "", "BO2"}, {40, "X2"}};
+    const std::string path = (dir.path() / "long.tpl").string();
+    ASSERT_TRUE(WriteTemplateFile(path, t, Texts));
+    AllocTemplate back;
+    ASSERT_TRUE(ReadTemplateFile(path, back));
+    ASSERT_EQ(back.entries.size(), 2u);
+    EXPECT_EQ(back.entries[0].acct.size(), 1500u);
+    EXPECT_EQ(back.entries[0].boAcct, "BO2");
+    EXPECT_EQ(back.entries[1].acct, "X2");
+}
+
+} // namespace

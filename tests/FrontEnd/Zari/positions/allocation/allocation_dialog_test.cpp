@@ -8,6 +8,7 @@
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/positions/requests/RecordingSender.h"
 #include "tests/support/TempWorkDir.h"
+#include "FrontEnd/Zari/cache/TextFile.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -241,6 +242,94 @@ TEST_F(AllocationDialog, TemplateEditorAddsSavesAndApplies)
     ASSERT_EQ(dlg.Model().lines.size(), 9u) << "three entries for each of three rows";
     EXPECT_EQ(dlg.Model().lines[2].Acct, "A1") << "the row's own account";
     EXPECT_EQ(dlg.Model().lines[0].Qty, 150) << "50% of the 300 bought";
+}
+
+} // namespace
+
+#include "FrontEnd/Zari/dialogs/SpinButtons.h"
+
+namespace {
+
+// The line dialog's number fields step with their buttons: the quantity by 100, the price and
+// the rate by a cent; the rate's buttons work only for a commission by rate.
+TEST_F(AllocationDialog, LineDialogNumbersStepWithTheirSpinButtons)
+{
+    using tvl::dialogs::CSpinButtons;
+    CNewAllocationDlg dlg(nullptr, ctx, {&buy, &sell});
+    dlg.show();
+    FindCtrlAs<QTreeWidget>(&dlg, 2171)->topLevelItem(0)->setSelected(true); // the 300 bought
+    WhenShown<CAddAllocDlg>([&](CAddAllocDlg* line) {
+        auto* qtySpin = FindCtrlAs<CSpinButtons>(line, 1155);
+        auto* priceSpin = FindCtrlAs<CSpinButtons>(line, 1597);
+        auto* rateSpin = FindCtrlAs<CSpinButtons>(line, 2279);
+        ASSERT_TRUE(qtySpin && priceSpin && rateSpin);
+        EXPECT_EQ(qtySpin->Pos(), CSpinButtons::kMiddle);
+        EXPECT_EQ(qtySpin->High(), CSpinButtons::kHigh);
+        qtySpin->Press(1);
+        EXPECT_EQ(FindCtrlAs<QLineEdit>(line, 1307)->text(), "400");
+        Type(line, 1610, "100.5");
+        priceSpin->Press(-1);
+        EXPECT_EQ(FindCtrlAs<QLineEdit>(line, 1610)->text(), "100.49");
+        EXPECT_FALSE(rateSpin->isEnabled()) << "a commission by name has no rate";
+        QTest::mouseClick(FindCtrl(line, 2092), Qt::LeftButton);
+        EXPECT_TRUE(rateSpin->isEnabled());
+        rateSpin->Press(1);
+        EXPECT_EQ(FindCtrlAs<QLineEdit>(line, 2278)->text(), "0.01");
+        Click(line, 1003);
+    });
+    Click(&dlg, 1762);
+    EXPECT_TRUE(dlg.Model().lines.empty()) << "closed without adding";
+}
+
+} // namespace
+
+#include "FrontEnd/Zari/positions/allocation/AllocWidgets.h"
+
+namespace {
+
+TEST(AllocFileDialogs, TheFilterTextBecomesTheDialogsFilter)
+{
+    struct Case { const char* pairs; const char* filter; } cases[] = {
+        {"Text files (*.txt)|*.txt|All files (*.*)|*.*||", "Text files (*.txt);;All files (*.*)"},
+        {"Templates (*.tpl)|*.tpl", "Templates (*.tpl)"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FileDialogFilter(c.pairs), c.filter) << c.pairs;
+}
+
+} // namespace
+
+namespace {
+
+// Loading a file sets the editor's mode only from a mode line at its top; entries written
+// without account, schedule or back-office account show the own-account and none texts.
+TEST_F(AllocationDialog, TheEditorTakesTheModeOnlyFromTheFilesModeLine)
+{
+    tvltest::TempWorkDir dir;
+    const AllocTexts texts = [](int id) { return ResTextStd(id); };
+    const std::string bare = (dir.path() / "bare.txt").string(), qty = (dir.path() / "qty.txt").string();
+    ASSERT_TRUE(tvl::cache::WriteTextLines(bare, {"2=25~8=0~"}));
+    ASSERT_TRUE(tvl::cache::WriteTextLines(qty, {"", "bQtyPercent=0", "2=150~1=X1~8=1~"}));
+    CAllocTemplateDlg editor(nullptr, texts, {"X1"}, {}, {}, true);
+    editor.show();
+    auto* mode = FindCtrlAs<QComboBox>(&editor, 2285);
+    auto* list = FindCtrlAs<QTreeWidget>(&editor, 2095);
+    mode->setCurrentIndex(1);
+    editor.Load(bare);
+    EXPECT_EQ(mode->currentIndex(), 1) << "no mode line: the editor keeps its quantities";
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->text(0).toStdString(), ResTextStd(6378));
+    EXPECT_EQ(list->topLevelItem(0)->text(2).toStdString(), ResTextStd(2694));
+    EXPECT_EQ(list->topLevelItem(0)->text(3).toStdString(), ResTextStd(2694));
+    mode->setCurrentIndex(0);
+    editor.Load(qty);
+    EXPECT_EQ(mode->currentIndex(), 1) << "the mode line asks for quantities";
+    EXPECT_EQ(list->headerItem()->text(1).toStdString(), ResTextStd(2724));
+    EXPECT_EQ(FindCtrlAs<QLabel>(&editor, 2286)->text().toStdString(), ResTextStd(6387));
+    EXPECT_EQ(list->topLevelItem(0)->text(6), "Y");
+    EXPECT_EQ(FindCtrlAs<QLabel>(&editor, 2176)->text(), "150");
+    Shot(&editor, "allocation_template_editor_quantities");
 }
 
 } // namespace

@@ -284,8 +284,23 @@ TEST_F(MonitorOrders, OrdersFromLevelOneAreCancelledByKeyAndRowMenuAndChangedInT
 }
 
 // A buy that trades at once is allocated from the monitor: the row menu's "Allocate..." opens the
-// trade allocation dialog with the server's trade of that order.
-TEST_F(MonitorOrders, AnExecutedOrderOpensTheAllocationDialogWithItsTrades)
+// trade allocation dialog with the server's trade of that order; a line for it goes out as the
+// allocation request, which the server refuses with a text the monitor shows.
+struct MonitorAllocation : MonitorOrders {
+    MonitorAllocation() { server.requestLog = (dir.path() / "requests.log").string(); }
+    std::vector<std::string> Requests(int type) const
+    {
+        std::vector<std::string> lines;
+        std::ifstream in(server.requestLog);
+        const std::string head = std::to_string(type) + " ";
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind(head, 0) == 0)
+                lines.push_back(line);
+        return lines;
+    }
+};
+
+TEST_F(MonitorAllocation, AnExecutedOrderIsAllocatedFromTheRowMenuAndTheServersRefusalIsShown)
 {
     ASSERT_TRUE(ClickMenuCommand(frame, 32779));
     monitor = OpenFrameOf<CSingleMonitorFrame>(global);
@@ -301,18 +316,48 @@ TEST_F(MonitorOrders, AnExecutedOrderOpensTheAllocationDialogWithItsTrades)
     ASSERT_TRUE(PumpLive([&] { return RowOf(order) >= 0; }));
 
     int tradesShown = -1;
+    bool lineDone = false;
+    QString account;
     WhenUp(ActivePopup, [&](QWidget* menu) {
         WhenUp(ActiveModal, [&](QWidget* dlg) {
             EXPECT_EQ(dlg->property("ctrlId").toInt(), 557);
-            if (auto* list = FindCtrlAs<QTreeWidget>(dlg, 2171))
-                tradesShown = list->topLevelItemCount();
-            tvltest::SaveScreenshot(dlg, "monitor_allocation_dialog");
-            QTest::keyClick(dlg, Qt::Key_Escape);
+            auto* list = FindCtrlAs<QTreeWidget>(dlg, 2171);
+            tradesShown = list ? list->topLevelItemCount() : 0;
+            if (tradesShown < 1) {
+                QTest::keyClick(dlg, Qt::Key_Escape);
+                return;
+            }
+            list->topLevelItem(0)->setSelected(true);
+            WhenUp([dlg] { return ActiveModal() != dlg ? ActiveModal() : nullptr; }, [&, dlg](QWidget* line) {
+                EXPECT_EQ(line->property("ctrlId").toInt(), 166);
+                auto* acct = FindCtrlAs<QComboBox>(line, 1160);
+                if (acct && acct->currentText().isEmpty() && acct->count() > 0)
+                    acct->setCurrentIndex(0);
+                account = acct ? acct->currentText() : QString();
+                EXPECT_EQ(FindCtrlAs<QLineEdit>(line, 1307)->text(), "100") << "the trade row's quantity";
+                QTest::mouseClick(FindCtrlAs<QPushButton>(line, 1090), Qt::LeftButton);
+                QTest::mouseClick(FindCtrlAs<QPushButton>(line, 1003), Qt::LeftButton);
+                lineDone = true;
+                QTimer::singleShot(50, [dlg] {
+                    tvltest::SaveScreenshot(dlg, "monitor_allocation_dialog");
+                    QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, IDOK), Qt::LeftButton);
+                });
+            });
+            QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, 1762), Qt::LeftButton);
         });
         ClickMenuItem(menu, tvl::monitor::cmd::Allocate);
     });
     RightClickRow(order);
-    EXPECT_GE(tradesShown, 1) << "the dialog did not show the order's trade";
+    ASSERT_GE(tradesShown, 1) << "the dialog did not show the order's trade";
+    ASSERT_TRUE(PumpLive([&] { return lineDone && !QApplication::activeModalWidget(); }, 20000))
+        << "the allocation dialogs did not run; last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return !Requests(142).empty(); }, 5000)) << "no allocation reached the server";
+    const std::string rq = Requests(142).front();
+    for (const std::string field : {std::string("=MSFT~"), "=" + account.toStdString() + "~", std::string("=100~")})
+        EXPECT_NE(rq.find(field), std::string::npos) << field << " not in " << rq;
+    EXPECT_TRUE(PumpLive([&] { return answers.LastText().find("Trade allocation is not available") != std::string::npos; },
+                         5000))
+        << "the server's refusal was not shown; last box: " << answers.LastText();
 }
 
 // Two resting buys join a one-cancels-other group from the row menu and leave it again; the third,

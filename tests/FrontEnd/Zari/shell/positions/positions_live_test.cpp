@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
+#include "FrontEnd/Zari/positions/allocation/AllocTemplateDlgs.h"
 #include "FrontEnd/Zari/positions/core/PosCommands.h"
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/shell/TickCounters.h"
@@ -17,10 +18,13 @@
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "platform/ui/CtrlId.h"
+#include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -359,6 +363,147 @@ TEST_F(PositionSession, AllocationFromTheRowsMenuSendsTodaysTradeToTheServer)
     const std::string rq = Requests(142).front();
     for (const char* field : {"=MSFT~", "=DEMO-CASH~", "=100~"})
         EXPECT_NE(rq.find(field), std::string::npos) << field << " not in " << rq;
+    // The server refuses the allocation; its text reaches the window that asked.
+    EXPECT_TRUE(PumpLive([&] { return answers.LastText().find("Trade allocation is not available") != std::string::npos; },
+                         5000))
+        << "the server's refusal was not shown; last box: " << answers.LastText();
+}
+
+// A template made in the editor splits today's buy 60/40 between another account and the trade's
+// own; the load dialog applies it again, the settings dialog keeps the lines, and both lines go
+// out in one allocation request, which the server refuses with a text the window shows.
+TEST_F(PositionSession, ATemplateFromTheEditorSplitsTheTradeAndBothLinesReachTheServer)
+{
+    OpenPositions();
+    BuyMsftFromLevelTwo();
+    QMenu* menu = RowMenu("MSFT");
+    ASSERT_NE(menu, nullptr) << "no menu on the row";
+    QAction* allocate = CommandOf(menu, tvl::positions::kAllocate);
+    ASSERT_TRUE(allocate && allocate->isEnabled()) << "allocation is not offered";
+
+    const std::string tpl = (dir.path() / "split.txt").string();
+    const QString own = QString::fromStdString(LoadResString(6378));
+    QString other;
+    int linesAfterEditor = -1, linesAfterLoad = -1, linesAfterSettings = -1;
+    QString allocated;
+    ModalSteps modal;
+    modal.steps = {
+        {557, [&](QDialog& dlg) {
+             auto* lines = FindCtrlAs<QTreeWidget>(&dlg, 2172);
+             ASSERT_NE(lines, nullptr);
+             ClickId(&dlg, 1776); // the editor runs nested; it has closed when the click returns
+             linesAfterEditor = lines->topLevelItemCount();
+             allocated = FindCtrlAs<QLabel>(&dlg, 2289)->text();
+             ClickId(&dlg, 1775);
+             linesAfterLoad = lines->topLevelItemCount();
+             ClickId(&dlg, 2287);
+             linesAfterSettings = lines->topLevelItemCount();
+             tvltest::SaveScreenshot(&dlg, "positions_allocation_template_live");
+             ClickId(&dlg, IDOK);
+         }},
+        {558, [&](QDialog& dlg) {
+             auto* editor = dynamic_cast<tvl::positions::CAllocTemplateDlg*>(&dlg);
+             ASSERT_NE(editor, nullptr);
+             editor->m_pickFile = [&](tvl::positions::CAllocTemplateDlg*, bool) { return tpl; };
+             ClickId(&dlg, 1090);
+             EXPECT_EQ(FindCtrlAs<QLabel>(&dlg, 2176)->text(), "100");
+             EXPECT_TRUE(FindCtrlAs<QCheckBox>(&dlg, 1752)->isChecked()) << "apply is set at start";
+             tvltest::SaveScreenshot(&dlg, "positions_allocation_template_editor_live");
+             ClickId(&dlg, IDOK);
+         }},
+        {559, [&](QDialog& entry) {
+             auto* acct = FindCtrlAs<QComboBox>(&entry, 1160);
+             auto* value = FindCtrlAs<QLineEdit>(&entry, 1154);
+             ASSERT_TRUE(acct && value);
+             for (int i = 0; i < acct->count() && other.isEmpty(); ++i)
+                 if (acct->itemText(i) != own && acct->itemText(i) != "DEMO-CASH")
+                     other = acct->itemText(i);
+             ASSERT_FALSE(other.isEmpty()) << "no second account to allocate to";
+             acct->setCurrentText(other);
+             TypeInto(value, "60");
+             ClickId(&entry, 1090);
+             EXPECT_EQ(value->text(), "40") << "the rest of 100 percent";
+             acct->setCurrentText(own);
+             tvltest::SaveScreenshot(&entry, "positions_allocation_template_entry_live");
+             ClickId(&entry, 1090);
+             ClickId(&entry, 1003);
+         }},
+        {213, [&](QDialog& load) {
+             EXPECT_EQ(FindCtrlAs<QLineEdit>(&load, 1761)->text(), "split.txt");
+             EXPECT_FALSE(FindCtrlAs<QComboBox>(&load, 1162)->currentText().isEmpty()) << "the trade's destination";
+             tvltest::SaveScreenshot(&load, "positions_allocation_load_template_live");
+             ClickId(&load, IDOK);
+         }},
+        {666, [&](QDialog& settings) {
+             EXPECT_TRUE(FindCtrlAs<QCheckBox>(&settings, 2288)->isChecked()) << "totals are enforced by default";
+             tvltest::SaveScreenshot(&settings, "positions_allocation_settings_live");
+             ClickId(&settings, IDOK);
+         }},
+    };
+    modal.Start();
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(allocate).center());
+    ASSERT_TRUE(PumpLive([&] { return modal.AllDone() && !QApplication::activeModalWidget(); }, 20000))
+        << "the allocation dialogs did not run; last box: " << answers.LastText();
+    EXPECT_EQ(linesAfterEditor, 2) << "one line per entry for the one trade row";
+    EXPECT_EQ(allocated, "100");
+    EXPECT_EQ(linesAfterLoad, 2) << "loading the same template replaces the lines";
+    EXPECT_EQ(linesAfterSettings, 2) << "the settings leave the lines";
+    ASSERT_TRUE(PumpLive([&] { return !Requests(142).empty(); }, 5000)) << "no allocation reached the server";
+    const std::string rq = Requests(142).front();
+    for (const std::string field : {"=" + other.toStdString() + "~", std::string("=60~"), std::string("=DEMO-CASH~"),
+                                    std::string("=40~")})
+        EXPECT_NE(rq.find(field), std::string::npos) << field << " not in " << rq;
+    EXPECT_TRUE(PumpLive([&] { return answers.LastText().find("Trade allocation is not available") != std::string::npos; },
+                         5000))
+        << "the server's refusal was not shown; last box: " << answers.LastText();
+}
+
+// The order connection drops while the trader allocates: OK then sends nothing, says why and
+// keeps the dialog with its line, so nothing looks sent that was not.
+TEST_F(PositionSession, AnAllocationOkWithoutTheServerKeepsTheDialogAndItsLine)
+{
+    OpenPositions();
+    BuyMsftFromLevelTwo();
+    QMenu* menu = RowMenu("MSFT");
+    ASSERT_NE(menu, nullptr) << "no menu on the row";
+    QAction* allocate = CommandOf(menu, tvl::positions::kAllocate);
+    ASSERT_TRUE(allocate && allocate->isEnabled()) << "allocation is not offered";
+
+    bool stayed = false;
+    int linesKept = -1;
+    std::string said;
+    ModalSteps modal;
+    modal.steps = {
+        {557, [&](QDialog& dlg) {
+             FindCtrlAs<QTreeWidget>(&dlg, 2171)->topLevelItem(0)->setSelected(true);
+             ClickId(&dlg, 1762);
+             EXPECT_EQ(FindCtrlAs<QTreeWidget>(&dlg, 2172)->topLevelItemCount(), 1);
+             server.DropOrderConnections();
+             EXPECT_TRUE(PumpLive([&] { return !global.IsLoggedIn(); })) << "the lost connection went unnoticed";
+             answers.Clear();
+             ClickId(&dlg, IDOK);
+             said = answers.LastText();
+             stayed = dlg.isVisible();
+             linesKept = FindCtrlAs<QTreeWidget>(&dlg, 2172)->topLevelItemCount();
+             tvltest::SaveScreenshot(&dlg, "positions_allocation_no_server_live");
+             ClickId(&dlg, IDCANCEL);
+         }},
+        {166, [&](QDialog& line) {
+             auto* acct = FindCtrlAs<QComboBox>(&line, 1160);
+             if (acct)
+                 acct->setCurrentIndex(acct->findText("DEMO-CASH"));
+             ClickId(&line, 1090);
+             ClickId(&line, 1003);
+         }},
+    };
+    modal.Start();
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(allocate).center());
+    ASSERT_TRUE(PumpLive([&] { return modal.AllDone() && !QApplication::activeModalWidget(); }, 20000))
+        << "the allocation dialogs did not run; last box: " << answers.LastText();
+    EXPECT_EQ(said, LoadResString(3364)) << "no word of the missing connection";
+    EXPECT_TRUE(stayed) << "the dialog closed as if the allocation was sent";
+    EXPECT_EQ(linesKept, 1) << "the line was lost";
+    EXPECT_TRUE(Requests(142).empty()) << "an allocation went out";
 }
 
 TEST_F(PositionSession, OptionFillsShowInTheRiskWindowOpenedFromTheMenuAndTheRowOpensItsPositions)

@@ -1,0 +1,29 @@
+// Small widget pieces of the allocation dialogs: a number field with its up-down buttons (their own
+// control id, 0 to 32767 from the middle, a step each press), drop-downs as wide as their names,
+// and the template file dialogs.
+#pragma once
+#include <functional>
+#include <string>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace tvl::positions {
+
+// The field and its buttons in one row widget (added to the layout in the field's place); step
+// gets +1 or -1 for each press.
+QWidget* WithSpin(QWidget* parent, QLineEdit* field, int spinId, std::function<void(int)> step);
+
+// Opens the choice's list as wide as its widest entry plus a scroll bar, so long names show whole.
+void WidenDropDown(QComboBox* choice);
+
+// The "description|pattern|...||" filter form of the texts as the file dialogs take it
+// ("description;;description").
+std::string FileDialogFilter(const std::string& pairs);
+// Asks for a template file to open (it must exist) or to save (with the default extension added
+// to a name without one, asking before an existing file is replaced); empty when cancelled.
+std::string PickTemplateFile(QWidget* parent, bool open, const std::string& start, const std::string& filter,
+                             const std::string& defaultExt);
+
+} // namespace tvl::positions
