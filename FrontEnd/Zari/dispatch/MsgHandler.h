@@ -71,13 +71,26 @@ public:
     void NotifyOrderUpdate(COrderUpdateMsg& update);
     void NotifyTradeUpdate(CTradeUpdateMsg& update);
 
-    // Accounts: the paged account list, the waiting satellites' copies and the follow-up of
-    // every login (the day's lists reloaded from their first pages).
+    // A server answer for a window or satellite to its requester (the asker's id when it has no
+    // destination); dropped when it carries neither.
+    void RouteToRequester(CBaseMsg& msg);
+    // Accounts: a satellite's request (answered from the cache, or kept waiting for the list), the
+    // paged account list, the waiting satellites' copies and the follow-up of every login (the
+    // day's lists reloaded from their first pages).
+    void OnAcctRqstMsg(CBaseMsg& msg, void* connection, bool fromQuote);
     void OnAcctRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
     void OnAccountsLoaded();
     // Account updates: the status-change notice, the record, its risk and margin-tier lists.
     void OnAcctUpdateMsg(CBaseMsg& msg, void* connection, bool fromQuote);
     void NotifyAcctStatus(const CAcctMaintRqstMsg& update, const CAcctItem& record);
+    // One risk limit of a known account, replaced or added by its product.
+    void OnRiskUpdateMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    // Mail between stations, and a satellite's new mail passed on to the server.
+    void OnMailMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnNewMailMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    // Maintenance answers: the interest rates asked for again, a refused EP record change told.
+    void OnInterestRateMaintRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnEpMaintRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
     void SendAccountList(void* connection);
     bool m_bAccountListComplete = false;
     std::string m_sLastAcct;

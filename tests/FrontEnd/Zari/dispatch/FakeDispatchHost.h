@@ -135,7 +135,10 @@ public:
     bool OrderServerReady() const override { return orderReady; }
     void SendToQuoteServerOf(const std::string& o, CBaseMsg&) override { Call("SendToQuoteServerOf(" + o + ")"); }
     void SendToAllQuoteServers(CBaseMsg&) override { Call("SendToAllQuoteServers"); }
-    void SendToClients(CBaseMsg&, const void* except) override { Call("SendToClients(" + Name(except) + ")"); }
+    void SendToClients(CBaseMsg& m, const void* except) override {
+        Keep(m);
+        Call("SendToClients(" + Name(except) + ")");
+    }
     void RelayToClientsAndWindows(CBaseMsg&, const void* except) override {
         Call("RelayToClientsAndWindows(" + std::string(except ? Name(except) : "-") + ")");
     }
