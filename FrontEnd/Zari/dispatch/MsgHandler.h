@@ -88,6 +88,10 @@ public:
     // Mail between stations, and a satellite's new mail passed on to the server.
     void OnMailMsg(CBaseMsg& msg, void* connection, bool fromQuote);
     void OnNewMailMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    // The station's configuration and updates: the host takes them in, every satellite and
+    // window hears of a new configuration, and quotes come from the default source again.
+    void OnStationConfigMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnStationUpdateMsg(CBaseMsg& msg, void* connection, bool fromQuote);
     // Maintenance answers: the interest rates asked for again, a refused EP record change told.
     void OnInterestRateMaintRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
     void OnEpMaintRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);

@@ -1068,6 +1068,12 @@ void CDispatchHost::AccountsLoaded()
 
 void CDispatchHost::PositionsLoaded() { m_Global.OnSessionReady(); }
 
+int CDispatchHost::SessionState() const { return m_Global.m_pMainWnd ? m_Global.m_pMainWnd->m_nSessionState : 0; }
+
+void CDispatchHost::BroadcastAcctReply() { m_Global.Frames().BroadcastAcctReply(); }
+
+void CDispatchHost::BroadcastCacheRebuilt() { m_Global.Frames().BroadcastCacheRebuilt(); }
+
 bool CDispatchHost::LoadDestInfo(const CPropDestListRplyMsg& reply)
 {
     CGlobalSettings* settings = m_Global.GlobalSettings();

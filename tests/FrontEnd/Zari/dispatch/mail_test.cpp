@@ -1,4 +1,4 @@
-// Mail between stations and the maintenance answers as scripted sequences: what the trader sees
+// Mail between stations, the station's configuration and the maintenance answers as scripted sequences: what the trader sees
 // and hears, what the windows and satellites get, and what goes back to the server.
 #include <gtest/gtest.h>
 
@@ -6,6 +6,8 @@
 #include "msg/account/InterestRate.h"
 #include "msg/ep/EpMsgs.h"
 #include "msg/mail/MailMsgs.h"
+#include "msg/station/StationConfigMsg.h"
+#include "msg/station/StationMaintMsgs.h"
 #include "tests/FrontEnd/Zari/dispatch/CacheDispatchHost.h"
 
 using namespace dispatchtest;
@@ -118,5 +120,34 @@ TEST_F(DispatchMail, MaintenanceAnswersAskForTheRatesAgainAndTellARefusal) {
         auto received = Received(r);
         handler.ProcessCs(*received, host.Cs());
         EXPECT_EQ(host.calls, c.calls) << c.action;
+    }
+}
+
+TEST_F(DispatchMail, ANewStationConfigurationReachesEverySatelliteAndWindow) {
+    CStationConfigMsg config;
+    config.Station = "tr1";
+    auto received = Received(config);
+    handler.ProcessCs(*received, host.Cs());
+    EXPECT_TRUE(handler.m_bStationConfigReceived);
+    EXPECT_EQ(host.calls, (Calls{"Received(60)", "QuoteSource(O)", "RelayToClientsAndWindows(-)", "SendToClients(?)",
+                                 "UpdateIdle"}));
+    ASSERT_EQ(host.sent.size(), 1u);
+    auto* changed = dynamic_cast<CGeneralMsg*>(host.sent.front().get());
+    ASSERT_NE(changed, nullptr);
+    EXPECT_EQ(changed->Action, 26);
+    EXPECT_EQ(changed->Value, "1");
+    // A station update: the host takes it in; only the trader's own station resets the quote
+    // source, and nobody else is sent it.
+    for (const char* station : {"tr1", "other"}) {
+        host.calls.clear();
+        CStationMaintRqstMsg update;
+        update.MsgType = 42;
+        update.Station = station;
+        auto u = Received(update);
+        handler.ProcessCs(*u, host.Cs());
+        Calls want{"Received(42)"};
+        if (std::string(station) == "tr1")
+            want.push_back("QuoteSource(O)");
+        EXPECT_EQ(host.calls, want) << station;
     }
 }
