@@ -116,7 +116,7 @@ void CMsgHandler::NotifyAcctStatus(const CAcctMaintRqstMsg& update, const CAcctI
     if (SettingOn("OES-Misc", "AcctStatusBox", true)) {
         const std::string text = "Account: \t" + update.Acct + "\n" + StatusLine(update.AcctStatus) +
                                  "\nReason:  \t" + update.Text;
-        m_Host.ShowExeReport(text, std::string(), "Account Status Change", 0);
+        m_Host.ShowInfoReport(text, "Account Status Change");
     }
 }
 

@@ -322,6 +322,11 @@ public:
     // The new-mail signal of the main window: its blinking flag.
     virtual bool MainBlinking() const { return false; }
     virtual void SetMainBlinking(bool on) { (void)on; }
+    // A notice popup in the main window with the information icon, added to an open notice popup
+    // instead of opening another.
+    virtual void ShowInfoReport(const std::string& text, const std::string& title) {
+        ShowExeReport(text, std::string(), title, 0);
+    }
     // A modal report owned by the main window (a message to be acknowledged).
     virtual void ShowReportModal(const std::string& text, const std::string& title, BoxIcon icon) {
         MessageBox(text, title, icon);

@@ -45,8 +45,8 @@ void CMsgHandler::OnMailMsg(CBaseMsg& msg, void* connection, bool) {
     }
     Cue("MailBeep", "MailSound", "MsgWavFile");
     if (SettingOn("General", "MailPopup", false))
-        m_Host.ShowExeReport(tvl::FormatResText(m_Host.LoadResString(kIdsNewMailFrom), {mail->OriginPid}),
-                             std::string(), m_Host.AppTitle(), 0);
+        m_Host.ShowInfoReport(tvl::FormatResText(m_Host.LoadResString(kIdsNewMailFrom), {mail->OriginPid}),
+                              m_Host.AppTitle());
 }
 
 void CMsgHandler::OnNewMailMsg(CBaseMsg& msg, void* connection, bool) {

@@ -209,6 +209,7 @@ public:
     void PositionsLoaded() override;
     void ApplyAcctUpdate(CAcctItem& record, const CAcctMaintRqstMsg& update) override;
     int SessionState() const override;
+    void ShowInfoReport(const std::string& text, const std::string& title) override;
     void BroadcastAcctReply() override;
     void BroadcastCacheRebuilt() override;
 

@@ -66,6 +66,7 @@ public:
         blinking = on;
         Call(on ? "Blink(1)" : "Blink(0)");
     }
+    void ShowInfoReport(const std::string& t, const std::string& title) override { Call("InfoReport(" + t + "," + title + ")"); }
     void ShowReportModal(const std::string& t, const std::string& title, BoxIcon) override {
         Call("Modal(" + t + "," + title + ")");
     }

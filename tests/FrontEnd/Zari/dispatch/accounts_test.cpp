@@ -201,7 +201,7 @@ TEST_F(DispatchAccounts, AccountStatusChangesAreAnnouncedWithTheirReason) {
         u.AcctStatus = c.status;
         u.Text = "risk";
         handler.OnAcctUpdateMsg(u, host.Cs(), false);
-        const std::string shown = std::string("ExeReport(Account: \tA1\n") + c.line + "\nReason:  \trisk,,Account Status Change,000000)";
+        const std::string shown = std::string("InfoReport(Account: \tA1\n") + c.line + "\nReason:  \trisk,Account Status Change)";
         EXPECT_EQ(host.calls, (Calls{shown, "RelayToClientsAndWindows(-)"})) << c.status;
         current = c.status;
     }

@@ -47,9 +47,9 @@ TEST_F(DispatchMail, MailReachesItsWindowsWithTheSignalAndTheCuesTheSettingsAsk)
         {"hi", "tr1", 0, {"RelayToKind(108)"}},
         {"hi", "bob", 0,
          {"RelayToKind(108)", "Blink(1)", "SendToClients(?)", "StopTimer(3)", "StartTimer(3,500)", "Beep", "Sound(m.wav)",
-          "ExeReport(New mail from bob,,Title,000000)"}},
+          "InfoReport(New mail from bob,Title)"}},
         // Already blinking: the signal is not started again, the cues come all the same.
-        {"again", "bob", 0, {"RelayToKind(108)", "Beep", "Sound(m.wav)", "ExeReport(New mail from bob,,Title,000000)"}},
+        {"again", "bob", 0, {"RelayToKind(108)", "Beep", "Sound(m.wav)", "InfoReport(New mail from bob,Title)"}},
         // To be acknowledged: the notification log and a modal report; never the trader's own.
         {"halt", "bob", 1, {"RelayToKind(143)", "Modal(halt,Message From bob)"}},
         {"halt", "tr1", 1, {}},
