@@ -94,6 +94,17 @@ void CMsgHandler::OnPositionRqstMsg(CBaseMsg& msg, void* connection, bool) {
         cache->AddPositionRequester(connection);
 }
 
+void CMsgHandler::OnSatelliteGone(const void* connection) {
+    if (connection == nullptr)
+        return;
+    RemovePositionFiles(connection);
+    // A later connection may reuse the address: it must not inherit the wait.
+    if (CBaseCache* cache = m_Host.Cache()) {
+        std::erase(cache->m_lstAcctRequesters, connection);
+        std::erase(cache->m_lstPosRequesters, connection);
+    }
+}
+
 void CMsgHandler::RemovePositionFiles(const void* connection) {
     for (auto it = m_PositionFiles.begin(); it != m_PositionFiles.end();) {
         if (connection != nullptr && it->first != connection) {

@@ -30,6 +30,8 @@ public:
 
     void ProcessCsMsg(CBaseMsg& msg, CDataSocket* connection) override { ProcessCs(msg, connection); }
     void ProcessQcsMsg(CBaseMsg& msg, CSocketThread* connection) override { ProcessQcs(msg, connection); }
+    // A satellite that left: its position files and its places on the waiting lists go.
+    void OnSatelliteGone(const void* connection) override;
     // The same with the connection as the host knows it.
     void ProcessCs(CBaseMsg& msg, void* connection);
     void ProcessQcs(CBaseMsg& msg, void* connection);

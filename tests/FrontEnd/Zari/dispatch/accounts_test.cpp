@@ -420,3 +420,27 @@ TEST_F(DispatchAccounts, AutomationHearsPositionsAndAccountUpdatesWhenItListens)
         EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "AcctEvent"), type == 'T' ? 0 : 1) << type;
     }
 }
+
+TEST_F(DispatchAccounts, ASatelliteThatLeavesLosesItsWaitAndItsFiles) {
+    Reply("", {"A1"}, 2);
+    host.cache.RequestPositions(0);
+    CPositionMsg m = PositionUpdate(0);
+    handler.OnPositionMsg(m, host.Cs(), false);
+    CPositionRplyMsg last;
+    last.RqstRecordCnt = 1000;
+    handler.OnPositionRplyMsg(last, host.Cs(), false);
+    CPositionRqstMsg rqst;
+    handler.OnPositionRqstMsg(rqst, host.Sat(), false);
+    ASSERT_EQ(handler.m_PositionFiles.count(host.Sat()), 1u);
+    const std::string file = handler.m_PositionFiles[host.Sat()].at(0);
+    // The next login's lists are not in yet: the satellite waits for both.
+    Reply("", {"A1"}, 5);
+    host.cache.m_lstAcctRequesters.push_back(host.Sat());
+    handler.OnPositionRqstMsg(rqst, host.Sat(), false);
+    ASSERT_EQ(host.cache.m_lstPosRequesters.size(), 1u);
+    handler.OnSatelliteGone(host.Sat());
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(handler.m_PositionFiles.empty());
+    EXPECT_TRUE(host.cache.m_lstAcctRequesters.empty());
+    EXPECT_TRUE(host.cache.m_lstPosRequesters.empty());
+}
