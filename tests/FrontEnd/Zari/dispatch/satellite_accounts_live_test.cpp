@@ -1,7 +1,7 @@
 // A satellite's account and position lists as it meets them: Zari's own start-up against the test
 // server program on 127.0.0.1; once the day is in, a satellite asks Zari (not the server) for the
 // accounts and the positions, gets the account table and a file of its own holding the positions,
-// and the files it was sent are gone once Zari has ended.
+// which goes when the satellite drops its connection; the files left are gone once Zari has ended.
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/shell/BaseApp.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
@@ -49,10 +49,10 @@ TEST_F(SatelliteAccountsLive, ASatelliteGetsTheAccountsAndAPositionFileOfItsOwn)
     }, 20000)) << "the day's lists did not come in";
 
     QObject owner;
-    CDataSocket satellite(&owner);
+    auto satellite = std::make_unique<CDataSocket>(&owner);
     std::unique_ptr<CAcctRplyMsg> accounts;
     std::unique_ptr<CPositionRplyMsg> positions;
-    satellite.OnMsgCallback = [&](CDataSocket*, CBaseMsg* m) {
+    satellite->OnMsgCallback = [&](CDataSocket*, CBaseMsg* m) {
         if (m->MsgType == static_cast<int>(MsgTypes::AcctRplyMsg)) {
             auto r = std::make_unique<CAcctRplyMsg>(m);
             if (r->TvlDecode(nullptr))
@@ -64,12 +64,12 @@ TEST_F(SatelliteAccountsLive, ASatelliteGetsTheAccountsAndAPositionFileOfItsOwn)
         }
         delete m;
     };
-    ASSERT_TRUE(tvltest::ConnectSatellite(global, satellite, "SAT1", 4343));
+    ASSERT_TRUE(tvltest::ConnectSatellite(global, *satellite, "SAT1", 4343));
 
     // The accounts of this station come from Zari's cache, every one of them.
     CAcctRqstMsg askAccounts;
     askAccounts.Station = global.m_strTraderId;
-    ASSERT_TRUE(satellite.Send(askAccounts));
+    ASSERT_TRUE(satellite->Send(askAccounts));
     ASSERT_TRUE(tvltest::PumpLive([&] { return accounts != nullptr; })) << "no account list for the satellite";
     EXPECT_EQ(static_cast<std::size_t>(accounts->AcctList.GetCount()), cache->m_mapAccounts.size());
     bool margin = false;
@@ -80,7 +80,7 @@ TEST_F(SatelliteAccountsLive, ASatelliteGetsTheAccountsAndAPositionFileOfItsOwn)
     // The positions come as a file of the satellite's own, holding the overnight position.
     CPositionRqstMsg askPositions;
     askPositions.Station = global.m_strTraderId;
-    ASSERT_TRUE(satellite.Send(askPositions));
+    ASSERT_TRUE(satellite->Send(askPositions));
     ASSERT_TRUE(tvltest::PumpLive([&] { return positions != nullptr; })) << "no position reply for the satellite";
     EXPECT_TRUE(positions->IsReason(MsgReasons::File));
     const std::string file = positions->FileName;
@@ -92,9 +92,28 @@ TEST_F(SatelliteAccountsLive, ASatelliteGetsTheAccountsAndAPositionFileOfItsOwn)
     EXPECT_NE(held.str().find("IBM"), std::string::npos);
     EXPECT_NE(held.str().find("DEMO-MARGIN"), std::string::npos);
 
+    // A satellite that drops its connection takes its file with it; a second one gets its own,
+    // which is gone once Zari has ended.
+    satellite.reset();
+    EXPECT_TRUE(tvltest::PumpLive([&] { return !std::filesystem::exists(file); })) << "the file outlived its satellite";
+    positions.reset();
+    satellite = std::make_unique<CDataSocket>(&owner);
+    satellite->OnMsgCallback = [&](CDataSocket*, CBaseMsg* m) {
+        if (m->MsgType == static_cast<int>(MsgTypes::PositionRplyMsg)) {
+            auto r = std::make_unique<CPositionRplyMsg>(m);
+            if (r->TvlDecode(nullptr))
+                positions = std::move(r);
+        }
+        delete m;
+    };
+    ASSERT_TRUE(tvltest::ConnectSatellite(global, *satellite, "SAT2", 4344));
+    ASSERT_TRUE(satellite->Send(askPositions));
+    ASSERT_TRUE(tvltest::PumpLive([&] { return positions != nullptr; }));
+    const std::string second = positions->FileName;
+    ASSERT_TRUE(std::filesystem::exists(second));
+
     frame->resize(900, 600);
     EXPECT_FALSE(tvltest::SaveScreenshot(frame, "satellite_accounts_main").empty());
     app.ExitInstance(0);
-    // Zari leaves no position file behind.
-    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_FALSE(std::filesystem::exists(second));
 }
