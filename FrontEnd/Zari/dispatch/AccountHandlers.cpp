@@ -1,5 +1,5 @@
-// The account list from the server in pages, the waiting satellites' copies, and the follow-up
-// of every login once the accounts are in: the day's lists are asked for again from the start.
+// Satellites' account requests, the account list from the server in pages with the waiting
+// satellites' copies, the follow-up of every login, and the account and risk updates.
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/dispatch/MsgHandler.h"
 #include "msg/account/AcctMaintMsgs.h"
