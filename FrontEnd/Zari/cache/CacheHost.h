@@ -77,6 +77,10 @@ public:
     virtual void BroadcastCacheRefresh() = 0;
     virtual void BroadcastPositionGroupAdded(const std::string& key, CItemInfo& group) = 0;
     virtual void BroadcastOptionRatesApplied() = 0;
+    // A position group record changes ('D': it is about to be deleted); the windows let go of it.
+    virtual void BroadcastItemInfoChanged(const std::string& key, CItemInfo& group, char action) {
+        (void)key, (void)group, (void)action;
+    }
     // A spread's values changed: each window of its list hears OnQuoteInfoChanged with it.
     virtual void NotifySpreadChanged(CSpreadInfo& spread) { (void)spread; }
     // A modal message box owned by the main window.

@@ -318,7 +318,11 @@ void CBaseCache::CancelOnPositionFlip(const CPositionItemEx& record, const CPosi
 }
 
 void CBaseCache::ClearGroupInfos() {
-    // The groups only refer to positions that the account records own.
+    // The groups only refer to positions that the account records own. Every window hears of
+    // each group before it goes, so none keeps a pointer to a deleted record.
+    for (auto& [key, group] : m_mapAcctItemInfo)
+        if (group)
+            host_.BroadcastItemInfoChanged(key, *group, 'D');
     m_mapAcctItemInfo.clear();
 }
 

@@ -21,6 +21,7 @@ class CQuoteItem;
 class CStationCfg;
 class CPropDestItemEx;
 class CPropDestListRplyMsg;
+class CPositionMsg;
 
 namespace tvl::dispatch {
 
@@ -315,6 +316,32 @@ public:
     }
     // The position list is complete: the windows hear that the session is ready.
     virtual void PositionsLoaded() {}
+    // The main window's session state: 0 offline, 1 logged in, 2 silent.
+    virtual int SessionState() const { return 1; }
+    // Every window hears that a new account list begins, and that the cache was rebuilt after it.
+    virtual void BroadcastAcctReply() {}
+    virtual void BroadcastCacheRebuilt() {}
+    // The automation seam of positions and accounts: whether the position handler is on, how many
+    // position objects listen, and whether account objects exist; the events queued for them.
+    virtual bool PositionEventsEnabled() const { return false; }
+    virtual int PositionObjectCount() const { return 0; }
+    virtual void QueuePositionEvent(const CPositionMsg& msg, bool fromList, bool last) {
+        (void)msg, (void)fromList, (void)last;
+    }
+    virtual bool HasAcctObjects() const { return false; }
+    virtual void QueueAcctUpdateEvent(const CAcctMaintRqstMsg& update) { (void)update; }
+    // The new-mail signal of the main window: its blinking flag.
+    virtual bool MainBlinking() const { return false; }
+    virtual void SetMainBlinking(bool on) { (void)on; }
+    // A notice popup in the main window with the information icon, added to an open notice popup
+    // instead of opening another.
+    virtual void ShowInfoReport(const std::string& text, const std::string& title) {
+        ShowExeReport(text, std::string(), title, 0);
+    }
+    // A modal report owned by the main window (a message to be acknowledged).
+    virtual void ShowReportModal(const std::string& text, const std::string& title, BoxIcon icon) {
+        MessageBox(text, title, icon);
+    }
     // Every window hears that a class's order (or trade) list is complete.
     virtual void BroadcastListComplete(bool orders, char cls) {
         (void)orders;

@@ -345,7 +345,7 @@ void CMsgHandler::OnLogoutMsg(CBaseMsg& msg, void* connection, bool) {
         break;
     case Link::Quote: m_Host.CloseQuoteSocket(connection, 6); break;
     case Link::Satellite:
-        RemovePositionFiles(connection);
+        OnSatelliteGone(connection);
         m_Host.RemoveClient(connection);
         break;
     case Link::None: break;

@@ -24,14 +24,14 @@ const Row kCsRows[] = {
     {2, &H::OnLoginMsg},         {3, &H::OnRegisterMsg},      {4, &H::OnLogoutMsg},   {5, &H::OnIdentifyMsg},
     {6, &H::OnOrderMsg},         {14, &H::OnQuoteRqstMsg},           {19, &H::OnOrderUpdateMsg}, {20, &H::OnTradeUpdateMsg}, {22, &H::OnOrderListRplyMsg}, {24, &H::OnTradeListRplyMsg}, {25, &H::OnLogMsg},     {27, &H::Ignore},
     {31, &H::OnStationListRplyMsg},           {32, &H::OnGeneralMsg},      {33, &H::OnAckMsg},     {35, &H::OnPositionMsg},
-    {36, &H::OnPositionRqstMsg},           {37, &H::OnPositionRplyMsg},           {42, &H::Deliver},      {48, &H::Deliver},
-    {49, &H::OnAcctRplyMsg},     {60, &H::Deliver},           {63, &H::OnOrderIdMsg}, {64, &H::OnAcctUpdateMsg},
-    {68, &H::OnChartRqstMsg},           {70, &H::Deliver},           {71, &H::Deliver},      {86, &H::Ignore},
-    {87, &H::Deliver},           {89, &H::Deliver},           {91, &H::OnMdxListRqstMsg},      {95, &H::OnPropDestListRplyMsg},
+    {36, &H::OnPositionRqstMsg},           {37, &H::OnPositionRplyMsg},           {42, &H::OnStationUpdateMsg},      {48, &H::OnAcctRqstMsg},
+    {49, &H::OnAcctRplyMsg},     {60, &H::OnStationConfigMsg},           {63, &H::OnOrderIdMsg}, {64, &H::OnAcctUpdateMsg},
+    {68, &H::OnChartRqstMsg},           {70, &H::OnMailMsg},           {71, &H::OnNewMailMsg},      {86, &H::Ignore},
+    {87, &H::Deliver},           {89, &H::OnEpMaintRplyMsg},           {91, &H::OnMdxListRqstMsg},      {95, &H::OnPropDestListRplyMsg},
     {102, &H::Ignore},           {113, &H::OnOrderUpdateMsg}, {118, &H::OnQueryRplyMsg}, {120, &H::OnQueryRplyMsg}, {125, &H::Ignore},           {130, &H::OnOrderUpdateMsg}, {131, &H::OnTradeUpdateMsg}, {133, &H::OnCommListRplyMsg},
     {135, &H::Ignore},           {138, &H::Ignore},           {141, &H::OnRiskListRplyMsg},     {143, &H::OnGeneralEventMsg},
-    {144, &H::OnOrderUpdateMsg}, {145, &H::OnTradeUpdateMsg}, {146, &H::OnOrderUpdateMsg}, {147, &H::OnTradeUpdateMsg}, {149, &H::OnInterestRateRplyMsg},          {151, &H::Deliver},          {152, &H::Deliver},     {153, &H::Deliver},
-    {163, &H::OnConnectInfoMsg}, {173, &H::OnMarginTierRplyMsg},          {174, &H::OnLeveragedEtfMsg},     {194, &H::Deliver},
+    {144, &H::OnOrderUpdateMsg}, {145, &H::OnTradeUpdateMsg}, {146, &H::OnOrderUpdateMsg}, {147, &H::OnTradeUpdateMsg}, {149, &H::OnInterestRateRplyMsg},          {151, &H::OnInterestRateMaintRplyMsg},          {152, &H::Deliver},     {153, &H::Deliver},
+    {163, &H::OnConnectInfoMsg}, {173, &H::OnMarginTierRplyMsg},          {174, &H::OnLeveragedEtfMsg},     {194, &H::OnRiskUpdateMsg},
 };
 
 // The quote servers' link.

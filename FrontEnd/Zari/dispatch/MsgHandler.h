@@ -30,6 +30,8 @@ public:
 
     void ProcessCsMsg(CBaseMsg& msg, CDataSocket* connection) override { ProcessCs(msg, connection); }
     void ProcessQcsMsg(CBaseMsg& msg, CSocketThread* connection) override { ProcessQcs(msg, connection); }
+    // A satellite that left: its position files and its places on the waiting lists go.
+    void OnSatelliteGone(const void* connection) override;
     // The same with the connection as the host knows it.
     void ProcessCs(CBaseMsg& msg, void* connection);
     void ProcessQcs(CBaseMsg& msg, void* connection);
@@ -71,13 +73,30 @@ public:
     void NotifyOrderUpdate(COrderUpdateMsg& update);
     void NotifyTradeUpdate(CTradeUpdateMsg& update);
 
-    // Accounts: the paged account list, the waiting satellites' copies and the follow-up of
-    // every login (the day's lists reloaded from their first pages).
+    // A server answer for a window or satellite to its requester (the asker's id when it has no
+    // destination); dropped when it carries neither.
+    void RouteToRequester(CBaseMsg& msg);
+    // Accounts: a satellite's request (answered from the cache, or kept waiting for the list), the
+    // paged account list, the waiting satellites' copies and the follow-up of every login (the
+    // day's lists reloaded from their first pages).
+    void OnAcctRqstMsg(CBaseMsg& msg, void* connection, bool fromQuote);
     void OnAcctRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
     void OnAccountsLoaded();
     // Account updates: the status-change notice, the record, its risk and margin-tier lists.
     void OnAcctUpdateMsg(CBaseMsg& msg, void* connection, bool fromQuote);
     void NotifyAcctStatus(const CAcctMaintRqstMsg& update, const CAcctItem& record);
+    // One risk limit of a known account, replaced or added by its product.
+    void OnRiskUpdateMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    // Mail between stations, and a satellite's new mail passed on to the server.
+    void OnMailMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnNewMailMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    // The station's configuration and updates: the host takes them in, every satellite and
+    // window hears of a new configuration, and quotes come from the default source again.
+    void OnStationConfigMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnStationUpdateMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    // Maintenance answers: the interest rates asked for again, a refused EP record change told.
+    void OnInterestRateMaintRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnEpMaintRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
     void SendAccountList(void* connection);
     bool m_bAccountListComplete = false;
     std::string m_sLastAcct;

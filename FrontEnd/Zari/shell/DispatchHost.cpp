@@ -309,6 +309,19 @@ void CDispatchHost::ShowExeReport(const std::string& text, const std::string& te
     Popups().ShowExeReport(m_Global.m_pMainWnd, WarningReport(text, text2, title, colour), false);
 }
 
+void CDispatchHost::ShowInfoReport(const std::string& text, const std::string& title)
+{
+    // An open notice popup takes the text as one more entry.
+    if (tvl::frames::IExeReportDlg* open = Popups().Current()) {
+        open->AddReport(text, title);
+        return;
+    }
+    constexpr int kInformationIcon = 170;
+    tvl::frames::ExeReport r = WarningReport(text, std::string(), title, 0);
+    r.IconId = kInformationIcon;
+    Popups().ShowExeReport(m_Global.m_pMainWnd, r, true);
+}
+
 void CDispatchHost::ShowExeReportForOrder(const Requester& who, const std::string& text, const std::string& text2,
                                           const std::string& title, std::uint32_t colour)
 {
@@ -1076,6 +1089,12 @@ void CDispatchHost::AccountsLoaded()
 }
 
 void CDispatchHost::PositionsLoaded() { m_Global.OnSessionReady(); }
+
+int CDispatchHost::SessionState() const { return m_Global.m_pMainWnd ? m_Global.m_pMainWnd->m_nSessionState : 0; }
+
+void CDispatchHost::BroadcastAcctReply() { m_Global.Frames().BroadcastAcctReply(); }
+
+void CDispatchHost::BroadcastCacheRebuilt() { m_Global.Frames().BroadcastCacheRebuilt(); }
 
 bool CDispatchHost::LoadDestInfo(const CPropDestListRplyMsg& reply)
 {

@@ -218,6 +218,10 @@ public:
     void AccountsLoaded() override;
     void PositionsLoaded() override;
     void ApplyAcctUpdate(CAcctItem& record, const CAcctMaintRqstMsg& update) override;
+    int SessionState() const override;
+    void ShowInfoReport(const std::string& text, const std::string& title) override;
+    void BroadcastAcctReply() override;
+    void BroadcastCacheRebuilt() override;
 
     // The destination list through the settings store, and the windows told of it.
     bool LoadDestInfo(const CPropDestListRplyMsg& reply) override;

@@ -233,6 +233,8 @@ void CSession::OnSocketClosed(void* connection)
     if (it == clients.end())
         return;
     m_Global.RemoveClientSubscriptions(it->get());
+    if (m_Global.m_pDispatch)
+        m_Global.m_pDispatch->OnSatelliteGone(it->get());
     clients.erase(it);
 }
 

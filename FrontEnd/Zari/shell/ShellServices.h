@@ -20,6 +20,8 @@ public:
     virtual void ProcessCsMsg(CBaseMsg& msg, CDataSocket* connection) = 0;
     // A message that a quote or feed connection queued.
     virtual void ProcessQcsMsg(CBaseMsg& msg, CSocketThread* connection) = 0;
+    // A satellite's connection closed without a logout: whatever was kept for it goes.
+    virtual void OnSatelliteGone(const void* connection) { (void)connection; }
 };
 
 // Connection events and session control of the login.

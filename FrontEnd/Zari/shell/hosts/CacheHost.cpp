@@ -136,6 +136,11 @@ void CGlobalCacheHost::NotifyClients(int code, const void* connection)
 
 void CGlobalCacheHost::BroadcastCacheRefresh() { m_Global.Frames().BroadcastCacheRefresh(); }
 
+void CGlobalCacheHost::BroadcastItemInfoChanged(const std::string& key, CItemInfo& group, char action)
+{
+    m_Global.Frames().BroadcastItemInfoChanged(key, &group, action);
+}
+
 void CGlobalCacheHost::BroadcastPositionGroupAdded(const std::string& key, CItemInfo& group)
 {
     m_Global.Frames().BroadcastPositionGroupAdded(key, &group);

@@ -93,6 +93,10 @@ public:
     void BroadcastCacheRefresh() override { ++refreshes; }
     void BroadcastPositionGroupAdded(const std::string& key, CItemInfo&) override { groupsAdded.push_back(key); }
     void BroadcastOptionRatesApplied() override { ++optionRatesApplied; }
+    std::vector<std::string> groupsChanged;  // key:action
+    void BroadcastItemInfoChanged(const std::string& key, CItemInfo&, char action) override {
+        groupsChanged.push_back(key + ":" + action);
+    }
     void MessageBox(const std::string& text, const std::string&, tvl::cache::BoxIcon) override {
         boxes.push_back(text);
     }

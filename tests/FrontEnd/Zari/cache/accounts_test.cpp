@@ -96,6 +96,8 @@ TEST_F(CacheAccounts, FirstPageClearsAndEveryPageAddsAccounts) {
     again.RecordCnt = 10;
     again.AcctList.Add(Acct("B1"));
     cache.OnAccountReply(again, last);
+    // The windows heard of the back-office group before it went.
+    EXPECT_EQ(host.groupsChanged, std::vector<std::string>{"BO7:D"});
     // Nothing is left that points at the deleted positions.
     EXPECT_TRUE(cache.m_mapHedgeItemInfo.empty());
     EXPECT_TRUE(cache.m_mapPositionLists.empty());

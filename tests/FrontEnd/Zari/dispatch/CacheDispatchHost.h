@@ -1,10 +1,12 @@
 // The scripted dispatch host with a real client cache behind it (on the cache's scripted shell),
 // for the handler families that keep the cache in step.
 #pragma once
+#include <algorithm>
 #include <map>
 #include <string>
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "msg/account/Position.h"
 #include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
 #include "tests/FrontEnd/Zari/dispatch/FakeDispatchHost.h"
 #include "tests/support/TempWorkDir.h"
@@ -39,6 +41,35 @@ public:
     // Every account registration, in order (true: asked for, false: given up).
     std::vector<bool> accountRegistrations;
     void RegisterAccountEvents(bool registering) override { accountRegistrations.push_back(registering); }
+    // Satellites that have left: their connections are nobody's any more.
+    std::vector<const void*> gone;
+    Link LinkOf(const void* c) const override {
+        return std::find(gone.begin(), gone.end(), c) != gone.end() ? Link::None : FakeHost::LinkOf(c);
+    }
+    int sessionState = 1;
+    int SessionState() const override { return sessionState; }
+    void BroadcastAcctReply() override { Call("BroadcastAcctReply"); }
+    void BroadcastCacheRebuilt() override { Call("BroadcastCacheRebuilt"); }
+    // The automation objects that listen: position events on, position objects, account objects.
+    bool positionEvents = false, acctObjects = false;
+    int positionObjects = 0;
+    bool PositionEventsEnabled() const override { return positionEvents; }
+    int PositionObjectCount() const override { return positionObjects; }
+    void QueuePositionEvent(const CPositionMsg& m, bool fromList, bool last) override {
+        Call(Format("PositionEvent(%d,%s%s)", m.RecordId, fromList ? "list" : "-", last ? ",last" : ""));
+    }
+    bool HasAcctObjects() const override { return acctObjects; }
+    void QueueAcctUpdateEvent(const CAcctMaintRqstMsg&) override { Call("AcctEvent"); }
+    bool blinking = false;
+    bool MainBlinking() const override { return blinking; }
+    void SetMainBlinking(bool on) override {
+        blinking = on;
+        Call(on ? "Blink(1)" : "Blink(0)");
+    }
+    void ShowInfoReport(const std::string& t, const std::string& title) override { Call("InfoReport(" + t + "," + title + ")"); }
+    void ShowReportModal(const std::string& t, const std::string& title, BoxIcon) override {
+        Call("Modal(" + t + "," + title + ")");
+    }
 };
 
 } // namespace dispatchtest

@@ -141,7 +141,10 @@ public:
     void SendToAllQuoteServers(CBaseMsg&) override { Call("SendToAllQuoteServers"); }
     void RequestChart(CBaseMsg& m) override { Call(Format("RequestChart(%s,%d)", m.Object.c_str(), m.SourceThreadId)); }
     void StoreChartEntitlement(const std::string& sym, int code) override { Call(Format("ChartEntitlement(%s,%d)", sym.c_str(), code)); }
-    void SendToClients(CBaseMsg&, const void* except) override { Call("SendToClients(" + Name(except) + ")"); }
+    void SendToClients(CBaseMsg& m, const void* except) override {
+        Keep(m);
+        Call("SendToClients(" + Name(except) + ")");
+    }
     void RelayToClientsAndWindows(CBaseMsg&, const void* except) override {
         Call("RelayToClientsAndWindows(" + std::string(except ? Name(except) : "-") + ")");
     }

@@ -42,11 +42,11 @@ public:
     void ApplyMenuPermissions() override { Call("ApplyMenuPermissions"); }
     void BroadcastInterestRates() override { Call("BroadcastInterestRates"); }
     void RouteMsg(CBaseMsg& m) override { Call(Format("Route(%d)", m.MsgType)); }
-    // The calls after the order server's requests.
+    // The calls after the order server's requests (the windows' broadcasts have their own test).
     Calls Rest() const {
         Calls out;
         for (const std::string& c : calls)
-            if (c != "SetSourceInfo" && c.rfind("SendToServer(", 0) != 0)
+            if (c != "SetSourceInfo" && c.rfind("SendToServer(", 0) != 0 && c.rfind("Broadcast", 0) != 0)
                 out.push_back(c);
         return out;
     }

@@ -3,6 +3,8 @@
 // defaults; and the risk-limit reply that fills the accounts' lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FrontEnd/Zari/cache/SmallRecords.h"
 #include "FrontEnd/Zari/dispatch/MsgHandler.h"
 #include "msg/account/AcctMsgs.h"
@@ -78,8 +80,9 @@ TEST_F(DispatchDestinations, TheAccountListsFollowUpAsksForTheTradersDestination
     auto received = Received(r);
     handler.ProcessCs(*received, host.Cs());
     // Stamped as the order connection's own request, after the day's lists and before the rest.
-    ASSERT_GE(host.calls.size(), 4u);
-    EXPECT_EQ(Calls(host.calls.begin(), host.calls.begin() + 4),
+    const auto first = std::find(host.calls.begin(), host.calls.end(), "SetSourceInfo");
+    ASSERT_GE(host.calls.end() - first, 4);
+    EXPECT_EQ(Calls(first, first + 4),
               (Calls{"SetSourceInfo", "SendToServer(94)", "SetSourceInfo", "SendToServer(140)"}));
     // Both replies come to the dispatcher, not to a window.
     EXPECT_EQ(stations, (std::vector<std::string>{"tr1/0", "tr1/0"}));

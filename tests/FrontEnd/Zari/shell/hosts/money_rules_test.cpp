@@ -299,3 +299,13 @@ TEST_F(MoneyRules, OpenOrderValueAndValueLimitsOfTheRiskItem)
 }
 
 } // namespace
+
+TEST_F(MoneyRules, ThePermissionWordsAreTheStationsFirstFourFeatureWords)
+{
+    for (int i = 0; i < 8; ++i)
+        global.m_StationCfg.Features[i] = 0x100u + static_cast<std::uint32_t>(i);
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(gate->PermWord(n), 0x100u + static_cast<std::uint32_t>(n - 1)) << n;
+    EXPECT_EQ(gate->PermWord(0), 0u);
+    EXPECT_EQ(gate->PermWord(5), 0u);
+}
