@@ -6,11 +6,17 @@
 #include "FrontEnd/Zari/cache/LevelTwoInfo.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/dispatch/MsgHandler.h"
+#include "msg/orders/AckMsg.h"
+#include "msg/orders/OrderIdMsg.h"
 #include "msg/orders/OrderListMsgs.h"
+#include "msg/orders/OrderQueryMsgs.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
+#include "msg/account/AcctItem.h"
 #include "msg/basket/BasketOrderMsg.h"
 #include "msg/basket/BasketUpdateMsg.h"
+#include "msg/trades/TradeListMsgs.h"
+#include "msg/trades/TradeQueryMsgs.h"
 #include "msg/trades/TradeUpdateMsg.h"
 #include "tests/FrontEnd/Zari/dispatch/CacheDispatchHost.h"
 
@@ -315,6 +321,98 @@ TEST_F(DispatchOrders, BasketRejectsReachTheirRequesterAndEveryone) {
     }
 }
 
+TEST_F(DispatchOrders, OrderIdsAcksAndQueryRepliesReachTheCacheAndTheirRequester) {
+    host.cache.RequestOrders(0, 'E');
+    Page(5, 1);
+    // An order id: the order takes the exchange's ids; a confirmed one is an automation event.
+    for (const char confirm : {'\0', 'X'}) {
+        COrderIdMsg id;
+        id.Instrument = 'E';
+        id.RecordId = 5;
+        id.ExchOrderId = "X9";
+        id.MsgConfirm = confirm;
+        auto received = Received(id);
+        host.calls.clear();
+        handler.ProcessCs(*received, host.Cs());
+        const Calls want = confirm ? Calls{"Event(3,63)", "Distribute(63,-)"} : Calls{"Distribute(63,-)"};
+        EXPECT_EQ(host.calls, want) << confirm;
+        EXPECT_EQ((*host.cache.m_mapOrdersE.Find("5"))->ExchOrderId, "X9");
+    }
+    // A cancel ack: its bookkeeping, and routed only when it names a requester.
+    for (const int dest : {0, 77}) {
+        CAckMsg ack;
+        ack.OrderRecordId = 40 + dest;
+        ack.DestThreadId = dest;
+        auto received = Received(ack);
+        host.calls.clear();
+        handler.ProcessCs(*received, host.Cs());
+        EXPECT_EQ(host.calls, dest ? Calls{"Route(33)"} : Calls{}) << dest;
+        EXPECT_TRUE(host.cache.HasOrderCxlInfo(40 + dest));
+    }
+    // Query replies go to who asked.
+    COrderQueryRplyMsg orders;
+    CTradeQueryRplyMsg trades;
+    auto routed = [&](auto& reply) {
+        reply.DestThreadId = 77;
+        auto received = Received(reply);
+        host.calls.clear();
+        handler.ProcessCs(*received, host.Cs());
+        return host.calls;
+    };
+    EXPECT_EQ(routed(orders), Calls{"Route(118)"});
+    EXPECT_EQ(routed(trades), Calls{"Route(120)"});
+}
+
+TEST_F(DispatchOrders, AnEquityUpdateRaisesItsAccountsSequenceNumberEvenOutOfRange) {
+    auto acct = std::make_unique<CAcctItem>();
+    acct->Acct = "A1";
+    acct->SeqNo = 10;
+    host.cache.m_mapAccounts.Set("A1", std::move(acct));
+    const std::pair<int, int> steps[] = {{12, 12}, {11, 12}, {15, 15}};
+    for (const auto& [seqNo, want] : steps) {
+        COrderUpdateMsg u;
+        u.RecordId = 3;  // before any list request: out of range
+        u.Acct = "A1";
+        u.SeqNo = seqNo;
+        auto received = Received(u);
+        handler.ProcessCs(*received, host.Cs());
+        EXPECT_EQ(host.cache.IsKnownAccount("A1")->SeqNo, want) << seqNo;
+    }
+    // Other classes leave it.
+    COrderUpdateMsg u;
+    u.MsgType = 130;
+    u.Acct = "A1";
+    u.SeqNo = 99;
+    auto received = Received(u);
+    handler.ProcessCs(*received, host.Cs());
+    EXPECT_EQ(host.cache.IsKnownAccount("A1")->SeqNo, 15);
+}
+
+TEST_F(DispatchOrders, TradeListPagesCompleteTheirClassAndWakeTheWindows) {
+    host.cache.RequestTrades(0, 'F');
+    host.cacheHost.sentToServer.clear();
+    CTradeListRplyMsg full;
+    full.Instrument = 'F';
+    full.RqstRecordCnt = 2;
+    for (int id : {1, 2}) {
+        auto* item = new CTradeUpdateItem;
+        item->RecordId = id;
+        item->Sym = "ESZ6";
+        full.TradeUpdateItemList.Add(item);
+    }
+    host.calls.clear();
+    handler.OnTradeListRplyMsg(full, host.Cs(), false);
+    EXPECT_EQ(host.calls, Calls{});
+    ASSERT_EQ(host.cacheHost.sentToServer.size(), 1u);  // the next page at once
+    EXPECT_EQ(host.cache.TradeListState('F')->LastRecordId, 2);
+    CTradeListRplyMsg last;
+    last.Instrument = 'F';
+    last.RqstRecordCnt = 2;
+    handler.OnTradeListRplyMsg(last, host.Cs(), false);
+    EXPECT_EQ(host.calls, Calls{"ListComplete(trades,F)"});
+    EXPECT_TRUE(host.cache.TradeListState('F')->Complete);
+}
+
 TEST_F(DispatchOrders, SatelliteOrdersGoToTheGateWithTheirConnection) {
     COrderMsg o;
     o.Acct = "A1";
@@ -520,9 +618,9 @@ protected:
         auto received = Received(o);
         handler.ProcessCs(*received, host.Cs());
     }
-    void SliceUpdate(int lvsQty, int cumExecQty, int orderFlags = 0x100000) {
+    void SliceUpdate(int lvsQty, int cumExecQty, int orderFlags = 0x100000, int type = 19) {
         COrderUpdateMsg u;
-        u.MsgType = 19;
+        u.MsgType = type;
         u.RecordId = 40;
         u.Sym = "IBM";
         u.BatchId = "S1";
@@ -551,6 +649,17 @@ TEST_F(DispatchSwipe, ARefusedSliceFillsNothingAndTheNextGoesToAnotherSource) {
     Refused("S1", true);
     EXPECT_EQ(host.cacheHost.slices.size(), 3u);
     EXPECT_EQ(host.cache.FindSwipeOrder("S1"), nullptr);
+}
+
+TEST_F(DispatchSwipe, OptionsUpdatesMoveSwipesAndFuturesUpdatesNever) {
+    for (const char cls : {'F', 'O'}) {
+        host.cache.RequestOrders(0, cls);
+        host.cache.OrderListState(cls)->Complete = true;
+    }
+    SliceUpdate(0, 0, 0x100000, 130);
+    EXPECT_EQ(host.cacheHost.slices.size(), 1u);
+    SliceUpdate(0, 0, 0x100000, 144);
+    EXPECT_EQ(host.cacheHost.slices.size(), 2u);
 }
 
 TEST_F(DispatchSwipe, OnlyAFinishedSliceUpdateStartsTheNextWithTheFillTakenOff) {

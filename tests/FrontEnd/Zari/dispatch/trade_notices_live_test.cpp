@@ -1,0 +1,95 @@
+// A fill as the trader hears of it, in Zari's own session against the test server program on
+// 127.0.0.1: with the trade popup chosen in the settings the fill's report pops up with the
+// information icon and the bought side's colour, OK closes it, and with the popup off a fill shows none.
+// The enumeration headers come before any Qt header.
+#include "utility/enums/PriceTypes.h"
+
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/dialogs/ExeReportDlg.h"
+#include "msg/orders/OrderMsg.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
+#include "platform/ui/ResourceText.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TradeNoticesLive : tvltest::LiveZariTest {
+    TradeNoticesLive() { needsCache = true; }
+
+    // A buy of the margin account limited well above the market (it fills at once), entered from
+    // the main window.
+    std::string Buy(const std::string& sym, int qty)
+    {
+        COrderMsg o;
+        o.AddReason(MsgReasons::Create);
+        o.Acct = "DEMO-MARGIN";
+        o.Sym = sym;
+        o.Side = 'B';
+        o.Qty = qty;
+        o.PriceType = static_cast<int>(PriceTypes::Lmt);
+        o.LmtPrice = 500.0;
+        o.Tif = 'D';
+        return global.SendOrder(o, frame, nullptr, 0);
+    }
+
+    static tvl::dialogs::CExeReportDlg* Report()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<tvl::dialogs::CExeReportDlg*>(w); d && d->isVisible())
+                return d;
+        return nullptr;
+    }
+
+    // The cached trades of the equity class.
+    std::size_t Trades() const { return global.ClientCache()->m_mapTradesE.size(); }
+};
+
+} // namespace
+
+TEST_F(TradeNoticesLive, AFillPopsUpItsReportByTheTradePopupSetting)
+{
+    answers.SetDefault(IDYES);
+    WritePrivateProfileString("General", "TradePopup", "1", ".\\$TvlGlobal.ini");
+    ASSERT_FALSE(Buy("IBM", 100).empty()) << answers.LastText();
+    tvl::dialogs::CExeReportDlg* report = nullptr;
+    ASSERT_TRUE(tvltest::PumpLive([&] { return (report = Report()) != nullptr; })) << "no trade popup";
+    EXPECT_TRUE(report->windowTitle().startsWith(QString::fromStdString(LoadResString(3384))))
+        << report->windowTitle().toStdString();
+    EXPECT_EQ(FindCtrlAs<QLabel>(report, 1137)->text().toStdString(), LoadResString(3383));
+    auto* message = FindCtrlAs<QLabel>(report, 1076);
+    EXPECT_TRUE(message->text().startsWith("Bought 100 IBM @ ")) << message->text().toStdString();
+    // A new trade shows its side: a buy's colour.
+    EXPECT_EQ(report->TextColour(), QColor(88, 184, 254));
+    bool drawnInSideColour = false;
+    const QImage text = message->grab().toImage();
+    for (int y = 0; y < text.height() && !drawnInSideColour; ++y)
+        for (int x = 0; x < text.width() && !drawnInSideColour; ++x)
+            drawnInSideColour = text.pixelColor(x, y) == QColor(88, 184, 254);
+    EXPECT_TRUE(drawnInSideColour) << "the fill's text is not drawn in the buy colour";
+    // The information icon, not the warning one of the rejects.
+    const QLabel* icon = FindCtrlAs<QLabel>(report, 1088);
+    const int size = report->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, report);
+    const QImage info =
+        report->style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, report).pixmap(size, size).toImage();
+    EXPECT_EQ(icon->pixmap().toImage(), info);
+    tvltest::SaveScreenshot(report, "trade_notices_live_popup");
+    QTest::mouseClick(FindCtrlAs<QPushButton>(report, IDOK), Qt::LeftButton);
+    EXPECT_TRUE(tvltest::PumpLive([&] { return Report() == nullptr; }, 3000));
+
+    // With the popup switched off the next fill reaches the cache and shows nothing.
+    WritePrivateProfileString("General", "TradePopup", "0", ".\\$TvlGlobal.ini");
+    const std::size_t before = Trades();
+    ASSERT_FALSE(Buy("IBM", 200).empty()) << answers.LastText();
+    ASSERT_TRUE(tvltest::PumpLive([&] { return Trades() > before; })) << "the second fill did not arrive";
+    QTest::qWait(200);
+    EXPECT_EQ(Report(), nullptr) << "a fill showed the trade popup with the popup switched off";
+}
