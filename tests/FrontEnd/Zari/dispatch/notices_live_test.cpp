@@ -1,6 +1,7 @@
-// A fill as the trader hears of it, in Zari's own session against the test server program on
-// 127.0.0.1: with the trade popup chosen in the settings the fill's report pops up with the
-// information icon and the bought side's colour, OK closes it, and with the popup off a fill shows none.
+// Fills and desk orders as the trader hears of them, in Zari's own session against the test server
+// program on 127.0.0.1: with the trade popup chosen in the settings a fill's report pops up with the
+// information icon and the bought side's colour, OK closes it, and with the popup off a fill shows
+// none; a desk station's order to its desk venue pops up the desk notice, one to a street venue none.
 // The enumeration headers come before any Qt header.
 #include "utility/enums/PriceTypes.h"
 
@@ -22,6 +23,14 @@
 
 namespace {
 
+tvl::dialogs::CExeReportDlg* Report()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<tvl::dialogs::CExeReportDlg*>(w); d && d->isVisible())
+            return d;
+    return nullptr;
+}
+
 struct TradeNoticesLive : tvltest::LiveZariTest {
     TradeNoticesLive() { needsCache = true; }
 
@@ -41,19 +50,66 @@ struct TradeNoticesLive : tvltest::LiveZariTest {
         return global.SendOrder(o, frame, nullptr, 0);
     }
 
-    static tvl::dialogs::CExeReportDlg* Report()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<tvl::dialogs::CExeReportDlg*>(w); d && d->isVisible())
-                return d;
-        return nullptr;
-    }
-
     // The cached trades of the equity class.
     std::size_t Trades() const { return global.ClientCache()->m_mapTradesE.size(); }
 };
 
+// A desk station: its destination list holds the desk's venue, and the desk notice is chosen.
+struct DeskNoticesLive : tvltest::LiveZariTest {
+    void SetUp() override
+    {
+        needsCache = true;
+        server.extraArgs = {"--users", dir.write("users.ini", "[Users]\ndesk=desk-pw\n"
+                                                              "[User.desk]\nAccounts=DESK-1\nDesk=1\n")
+                                           .string()};
+        password = "desk-pw";
+        extraArgs = {"/Pid:desk"};
+        WritePrivateProfileString("General", "DeskBox", "1", ".\\$TvlGlobal.ini");
+        LiveZariTest::SetUp();
+    }
+
+    // A buy of 100 MSFT at 1.00 that rests at the venue.
+    std::string RestingBuy(const std::string& dest)
+    {
+        COrderMsg o;
+        o.AddReason(MsgReasons::Create);
+        o.Acct = "DESK-1";
+        o.Sym = "MSFT";
+        o.Side = 'B';
+        o.Qty = 100;
+        o.PriceType = static_cast<int>(PriceTypes::Lmt);
+        o.LmtPrice = 1.0;
+        o.Tif = 'D';
+        o.Dest = dest;
+        return global.SendOrder(o, frame, nullptr, 0);
+    }
+
+    // The cached equity orders.
+    std::size_t Orders() const { return global.ClientCache()->m_mapOrdersE.size(); }
+};
+
 } // namespace
+
+TEST_F(DeskNoticesLive, AnOrderToTheDeskVenuePopsUpTheDeskNoticeAndAStreetOrderNone)
+{
+    answers.SetDefault(IDYES);
+    ASSERT_NE(global.m_StationCfg.Features[4] & 0x1u, 0u) << "the station may not use the desk";
+    // A street venue first: its order rests and nothing pops up.
+    ASSERT_FALSE(RestingBuy("BLUE").empty()) << answers.LastText();
+    ASSERT_TRUE(tvltest::PumpLive([&] { return Orders() == 1; })) << "the street order did not come back";
+    QTest::qWait(200);
+    EXPECT_EQ(Report(), nullptr) << "a street order showed the desk notice";
+
+    ASSERT_FALSE(RestingBuy("HARBOR").empty()) << answers.LastText();
+    tvl::dialogs::CExeReportDlg* report = nullptr;
+    ASSERT_TRUE(tvltest::PumpLive([&] { return (report = Report()) != nullptr; })) << "no desk notice";
+    EXPECT_TRUE(report->windowTitle().startsWith(QString::fromStdString(LoadResString(7433))))
+        << report->windowTitle().toStdString();
+    EXPECT_EQ(FindCtrlAs<QLabel>(report, 1137)->text().toStdString(), LoadResString(7432));
+    tvltest::SaveScreenshot(report, "notices_live_desk_popup");
+    QTest::mouseClick(FindCtrlAs<QPushButton>(report, IDOK), Qt::LeftButton);
+    EXPECT_TRUE(tvltest::PumpLive([&] { return Report() == nullptr; }, 3000));
+}
 
 TEST_F(TradeNoticesLive, AFillPopsUpItsReportByTheTradePopupSetting)
 {
@@ -81,7 +137,7 @@ TEST_F(TradeNoticesLive, AFillPopsUpItsReportByTheTradePopupSetting)
     const QImage info =
         report->style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, report).pixmap(size, size).toImage();
     EXPECT_EQ(icon->pixmap().toImage(), info);
-    tvltest::SaveScreenshot(report, "trade_notices_live_popup");
+    tvltest::SaveScreenshot(report, "notices_live_trade_popup");
     QTest::mouseClick(FindCtrlAs<QPushButton>(report, IDOK), Qt::LeftButton);
     EXPECT_TRUE(tvltest::PumpLive([&] { return Report() == nullptr; }, 3000));
 
