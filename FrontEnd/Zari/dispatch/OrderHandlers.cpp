@@ -30,9 +30,9 @@ constexpr int kIdsUpdateRejected = 3381;
 constexpr int kIdsBasketUpdateRejected = 3382;
 constexpr int kIdsTradeText = 3383;
 constexpr int kIdsTradeTitle = 3384;
-constexpr int kIdsDeskRejected = 7432;
+constexpr int kIdsDeskOrder = 7432;
 constexpr int kIdsDeskTitle = 7433;
-// A desk order in this state: new (1), working (2), or done (13) unless marked not to tell.
+// A desk order is told pending a cancel (1) or a replace (2), and new (13) unless marked quiet.
 constexpr int kDeskQuietFlag = 0x400;
 // The station may use the desk (fifth feature word).
 constexpr std::uint32_t kDeskFeature = 0x1;
@@ -133,7 +133,7 @@ void CMsgHandler::NotifyOrderUpdate(COrderUpdateMsg& u) {
         return;
     Cue("DeskBeep", "DeskSound", "DeskWavFile");
     if (SettingOn("General", "DeskBox", false))
-        m_Host.ShowNotice({m_Host.LoadResString(kIdsDeskRejected), u.LogMsg, m_Host.LoadResString(kIdsDeskTitle),
+        m_Host.ShowNotice({m_Host.LoadResString(kIdsDeskOrder), u.LogMsg, m_Host.LoadResString(kIdsDeskTitle),
                            BoxIcon::Warning, 0, 0, false});
 }
 

@@ -1,5 +1,6 @@
 // Order and trade messages as scripted sequences on a real cache: the day lists' range gate,
-// paging, a reconnect reloading the lists, the reject cues, satellites' orders and returned swipe slices.
+// paging, a reconnect reloading the lists, the reject, desk, trade and basket cues, order ids, acks,
+// bullet locate answers, satellites' orders and returned swipe slices.
 #include <gtest/gtest.h>
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
@@ -153,11 +154,11 @@ TEST_F(DispatchOrders, DeskNoticesOnlyForTopLevelDeskOrdersOfAPermittedStation) 
         int parent, status, orderFlags;
         bool shown;
     } cases[] = {
-        {"new desk order", 0x1, "DSK1", 0, 1, 0, true},
-        {"working", 0x1, "DSK1", 0, 2, 0, true},
-        {"done", 0x1, "DSK1", 0, 13, 0, true},
-        {"done, told quietly", 0x1, "DSK1", 0, 13, 0x400, false},
-        {"filled", 0x1, "DSK1", 0, 4, 0, false},
+        {"pending cancel", 0x1, "DSK1", 0, 1, 0, true},
+        {"pending replace", 0x1, "DSK1", 0, 2, 0, true},
+        {"new", 0x1, "DSK1", 0, 13, 0, true},
+        {"new, marked quiet", 0x1, "DSK1", 0, 13, 0x400, false},
+        {"filled", 0x1, "DSK1", 0, 5, 0, false},
         {"a child of a desk order", 0x1, "DSK1", 7, 1, 0, false},
         {"street destination", 0x1, "ARCA", 0, 1, 0, false},
         {"unknown destination", 0x1, "NOPE", 0, 1, 0, false},
