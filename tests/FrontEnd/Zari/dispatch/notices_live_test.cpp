@@ -1,7 +1,8 @@
 // Fills and desk orders as the trader hears of them, in Zari's own session against the test server
 // program on 127.0.0.1: with the trade popup chosen in the settings a fill's report pops up with the
 // information icon and the bought side's colour, OK closes it, and with the popup off a fill shows
-// none; a desk station's order to its desk venue pops up the desk notice, one to a street venue none.
+// none; an order the venue refuses after accepting it pops up the reject report, and the next such
+// refusal joins that report instead of opening another; a desk station's order to its desk venue pops up the desk notice, one to a street venue none.
 // The enumeration headers come before any Qt header.
 #include "utility/enums/PriceTypes.h"
 
@@ -48,6 +49,30 @@ struct TradeNoticesLive : tvltest::LiveZariTest {
         o.LmtPrice = 500.0;
         o.Tif = 'D';
         return global.SendOrder(o, frame, nullptr, 0);
+    }
+
+    // A buy limited at 10.00 of the margin account.
+    std::string LimitBuy(const std::string& sym)
+    {
+        COrderMsg o;
+        o.AddReason(MsgReasons::Create);
+        o.Acct = "DEMO-MARGIN";
+        o.Sym = sym;
+        o.Side = 'B';
+        o.Qty = 100;
+        o.PriceType = static_cast<int>(PriceTypes::Lmt);
+        o.LmtPrice = 10.0;
+        o.Tif = 'D';
+        return global.SendOrder(o, frame, nullptr, 0);
+    }
+
+    // The cached equity orders in that status.
+    int OrdersInStatus(int status) const
+    {
+        int n = 0;
+        for (const auto& [key, o] : global.ClientCache()->m_mapOrdersE)
+            n += o && o->Status == status;
+        return n;
     }
 
     // The cached trades of the equity class.
@@ -148,4 +173,32 @@ TEST_F(TradeNoticesLive, AFillPopsUpItsReportByTheTradePopupSetting)
     ASSERT_TRUE(tvltest::PumpLive([&] { return Trades() > before; })) << "the second fill did not arrive";
     QTest::qWait(200);
     EXPECT_EQ(Report(), nullptr) << "a fill showed the trade popup with the popup switched off";
+}
+
+TEST_F(TradeNoticesLive, AVenuesRefusalOfAnAcceptedOrderShowsTheRejectReportOnce)
+{
+    answers.SetDefault(IDYES);
+    constexpr int kRejected = 12;
+    ASSERT_FALSE(LimitBuy("VREJ").empty()) << answers.LastText();
+    tvl::dialogs::CExeReportDlg* report = nullptr;
+    ASSERT_TRUE(tvltest::PumpLive([&] { return (report = Report()) != nullptr; })) << "no reject report";
+    EXPECT_EQ(OrdersInStatus(kRejected), 1);
+    EXPECT_TRUE(report->windowTitle().startsWith(QString::fromStdString(LoadResString(3373))))
+        << report->windowTitle().toStdString();
+    EXPECT_EQ(FindCtrlAs<QLabel>(report, 1137)->text().toStdString(), LoadResString(3381));
+    EXPECT_EQ(FindCtrlAs<QLabel>(report, 1076)->text(), "Refused by the venue: market closed for the symbol.");
+    // The olive background of a reject, as drawn.
+    const QImage shot = report->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(4, shot.height() / 2), QColor(96, 96, 0));
+    tvltest::SaveScreenshot(report, "notices_live_venue_reject");
+
+    // A second refusal joins the open report.
+    ASSERT_FALSE(LimitBuy("VREJ").empty()) << answers.LastText();
+    ASSERT_TRUE(tvltest::PumpLive([&] { return OrdersInStatus(kRejected) == 2; })) << "the second refusal did not come";
+    QTest::qWait(200);
+    int shown = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        shown += qobject_cast<tvl::dialogs::CExeReportDlg*>(w) != nullptr && w->isVisible();
+    EXPECT_EQ(shown, 1) << "the second refusal opened a report of its own";
+    QTest::mouseClick(FindCtrlAs<QPushButton>(report, IDOK), Qt::LeftButton);
 }
