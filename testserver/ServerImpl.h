@@ -475,6 +475,9 @@ struct TestServer::Impl {
 
     // The order meets the market; an IOC order's remainder is cancelled at once.
     void Enter(OrderRecord& o, const MatchingEngine::OrderTerms& terms, const SyntheticQuote* q);
+    // The venue's refusal of an accepted order of its test symbol VREJ: the order ends rejected and
+    // its update says so (sub-type 'J') with the venue's text.
+    void RefuseAtVenue(OrderRecord& o, const SyntheticQuote* q);
 
     // A log line of the order for the sessions that registered its account for log records.
     void SendLog(const OrderRecord& o, const std::string& line);

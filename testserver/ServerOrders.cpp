@@ -357,11 +357,30 @@ void TestServer::Impl::OnCreate(Conn& c, const COrderMsg& rq) {
     id.SenderPid = stored.User;
     Send(c, id);
     SendLog(stored, "Order accepted: " + std::to_string(stored.Qty) + " " + stored.Sym);
+    if (stored.Sym == "VREJ") {
+        RefuseAtVenue(stored, q);
+        return;
+    }
     if (hold != Hold::None) {
         waiting[stored.RecordId] = {hold, stored.StpPrice, terms};
         return;
     }
     Enter(stored, terms, q);
+}
+
+void TestServer::Impl::RefuseAtVenue(OrderRecord& o, const SyntheticQuote* q) {
+    o.Status = static_cast<int>(OrderStatus::Rejected);
+    o.LvsQty = 0;
+    COrderUpdateMsg u;
+    u.Action = 'C';
+    FillUpdate(u, o, q);
+    u.SubType = 'J';
+    u.LogMsg = "Refused by the venue: market closed for the symbol.";
+    const MsgTypes type = OrderUpdateTypeOf(o.Instrument);
+    u.MsgType = static_cast<int>(type);
+    std::string text;
+    if (u.TvlEncode(text))
+        ForAccount(o.Acct, type, [&](Conn& c) { SendText(c, text); });
 }
 
 void TestServer::Impl::Enter(OrderRecord& o, const MatchingEngine::OrderTerms& terms, const SyntheticQuote* q) {

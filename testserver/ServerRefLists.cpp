@@ -1,5 +1,5 @@
 // The order server's reference lists: a few destinations per instrument class with the "*" record of
-// each class, the plain destination names, the risk limits of the user's futures accounts, and the
+// each class (and a desk station's desk venue), the plain destination names, the risk limits of the user's futures accounts, and the
 // optional log of every order received.
 #include "testserver/ServerImpl.h"
 
@@ -37,6 +37,8 @@ constexpr const char* kBulletDests[] = {"BULLETA", "BULLETB"};
 // The venue a station of the good-till region (region bit 0x8) also sees, and its real destination.
 constexpr DestRow kRegionDest = {"SERRA", 'E', 'E', "Serra exchange", "BRL"};
 constexpr const char* kRegionRealDest = "BVMF";
+// The venue of a desk station's trading desk; its real destination marks it as a desk.
+constexpr DestRow kDeskDest = {"HARBOR", 'E', 'M', "Harbor trading desk", "USD"};
 
 } // namespace
 
@@ -71,6 +73,16 @@ bool TestServer::Impl::OnPropDestList(Conn& c, CBaseMsg& base) {
         item->Description = kRegionDest.description;
         item->RealDest = kRegionRealDest;
         item->Currency = kRegionDest.currency;
+        reply.PropDestList.Add(std::move(item));
+    }
+    if (const UserProfile* p = users.Profile(c.user); p != nullptr && p->Desk) {
+        auto item = std::make_unique<CPropDestItem>();
+        item->Dest = kDeskDest.dest;
+        item->Instrument = kDeskDest.instrument;
+        item->Type = kDeskDest.type;
+        item->Description = kDeskDest.description;
+        item->RealDest = "DESK";
+        item->Currency = kDeskDest.currency;
         reply.PropDestList.Add(std::move(item));
     }
     Send(c, reply);

@@ -184,6 +184,8 @@ bool UserTable::Load(const std::string& file, std::string* error) {
                 p.MustChange = Flag(value);
             } else if (k == "serverstop") {
                 p.ServerStop = Flag(value);
+            } else if (k == "desk") {
+                p.Desk = Flag(value);
             } else if (k == "chooseconnections") {
                 p.ChooseConnections = Flag(value);
             } else if (k == "encryptedorderserver") {

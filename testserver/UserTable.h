@@ -38,6 +38,8 @@ struct UserProfile {
     // The server holds stop orders itself: the accepted login says so (Flags bit 0x1), and the
     // workstation then offers the server's stop types.
     bool ServerStop = false;
+    // The station works with a trading desk: the destination list holds the desk's venue.
+    bool Desk = false;
 
     bool HasAccount(const std::string& acct) const;
     bool IsManager() const { return StationType == 'M' || StationType == 'S'; }

@@ -231,6 +231,12 @@ public:
     void RequestTrades(int startRecordId, char cls);
     // The RecordId of the reply's last item; 0 for an empty reply.
     int OnOrderListReply(COrderListRplyMsg& reply);
+    // The names the message handlers know these steps by.
+    int AddOrderListItems(COrderListRplyMsg& reply) { return OnOrderListReply(reply); }
+    int AddTradeListItems(const CTradeListRplyMsg& reply) { return OnTradeListReply(reply); }
+    void ApplyOrderId(const COrderIdMsg& msg) { UpdateOrderId(msg); }
+    // The order list of a class is complete: the windows' order views are rebuilt.
+    void OnOrderListComplete() { OnOrdersChanged(); }
 
     // ---- trades ----
     tvl::cache::TradeMap* GetTradeMap(char cls);

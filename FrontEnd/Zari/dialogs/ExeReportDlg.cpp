@@ -61,6 +61,9 @@ CExeReportDlg::CExeReportDlg(QWidget* owner, const std::string& text1, const std
     QPalette pal = m_pMessage->palette();
     pal.setColor(QPalette::WindowText, FromColorRef(m_clrText));
     m_pMessage->setPalette(pal);
+    // The program's style sheet would paint the side's colour over with its own text colour.
+    if (m_clrText != windowText)
+        m_pMessage->setStyleSheet(QStringLiteral("color: %1;").arg(FromColorRef(m_clrText).name()));
     if (m_clrBackground != kNoColour) {
         // The statics draw transparently on the dialog's brush.
         QPalette p = palette();

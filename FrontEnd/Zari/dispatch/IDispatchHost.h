@@ -14,6 +14,7 @@ class CBaseCache;
 class CAcctItem;
 class COrderMsg;
 class COrderUpdateItem;
+class COrderUpdateMsg;
 class CAcctMaintRqstMsg;
 class CLoginMsg;
 class CQuoteMsg;
@@ -157,6 +158,20 @@ public:
     virtual void ShowExeReportForOrder(const Requester&, const std::string& text, const std::string& text2,
                                        const std::string& title, std::uint32_t colour) {
         ShowExeReport(text, text2, title, colour);
+    }
+    // The order and trade notices' popup, with its icon, the side letter it shows (0 none) and
+    // whether it joins the open report popup instead of opening another.
+    struct Notice {
+        std::string Text, Text2, Title;
+        BoxIcon Icon = BoxIcon::Warning;
+        char Side = 0;
+        std::uint32_t Colour = 0;
+        bool Reuse = false;
+    };
+    virtual void ShowNotice(const Notice& n) { ShowExeReport(n.Text, n.Text2, n.Title, n.Colour); }
+    // The same over the order's requester (a satellite's over the main window).
+    virtual void ShowNoticeForOrder(const Requester& who, const Notice& n) {
+        ShowExeReportForOrder(who, n.Text, n.Text2, n.Title, n.Colour);
     }
     // The display text of a message's first known reject reason.
     virtual std::string RejectReasonText(const CBaseMsg&) const { return {}; }
@@ -342,6 +357,9 @@ public:
     virtual void ShowReportModal(const std::string& text, const std::string& title, BoxIcon icon) {
         MessageBox(text, title, icon);
     }
+    // A locate answer of the broker (offer, refusal or pending) for this station: its modeless
+    // offer dialog, owned by the first open locate window.
+    virtual void OpenLocateOffer(const COrderUpdateMsg& update) { (void)update; }
     // Every window hears that a class's order (or trade) list is complete.
     virtual void BroadcastListComplete(bool orders, char cls) {
         (void)orders;

@@ -30,7 +30,7 @@ const Row kCsRows[] = {
     {87, &H::Deliver},           {89, &H::OnEpMaintRplyMsg},           {91, &H::OnMdxListRqstMsg},      {95, &H::OnPropDestListRplyMsg},
     {102, &H::Ignore},           {113, &H::OnOrderUpdateMsg}, {118, &H::OnQueryRplyMsg}, {120, &H::OnQueryRplyMsg}, {125, &H::Ignore},           {130, &H::OnOrderUpdateMsg}, {131, &H::OnTradeUpdateMsg}, {133, &H::OnCommListRplyMsg},
     {135, &H::Ignore},           {138, &H::Ignore},           {141, &H::OnRiskListRplyMsg},     {143, &H::OnGeneralEventMsg},
-    {144, &H::OnOrderUpdateMsg}, {145, &H::OnTradeUpdateMsg}, {146, &H::OnOrderUpdateMsg}, {147, &H::OnTradeUpdateMsg}, {149, &H::OnInterestRateRplyMsg},          {151, &H::OnInterestRateMaintRplyMsg},          {152, &H::Deliver},     {153, &H::Deliver},
+    {144, &H::OnOrderUpdateMsg}, {145, &H::OnTradeUpdateMsg}, {146, &H::OnOrderUpdateMsg}, {147, &H::OnTradeUpdateMsg}, {149, &H::OnInterestRateRplyMsg},          {151, &H::OnInterestRateMaintRplyMsg},          {152, &H::OnBasketOrderMsg},     {153, &H::OnBasketUpdateMsg},
     {163, &H::OnConnectInfoMsg}, {173, &H::OnMarginTierRplyMsg},          {174, &H::OnLeveragedEtfMsg},     {194, &H::OnRiskUpdateMsg},
 };
 

@@ -69,9 +69,15 @@ public:
     void OnOrderMsg(CBaseMsg& msg, void* connection, bool fromQuote);
     // A server order's reject answered for its requester: a rule dialog, or the reject report.
     void AnswerServerOrder(COrderMsg& order, const Requester& who);
-    // The trader's cues of an order or trade update: text notices, reject popup, beeps, sounds.
+    // The trader's cues of an order or trade update: text notices, reject and desk popups, beeps,
+    // sounds.
     void NotifyOrderUpdate(COrderUpdateMsg& update);
     void NotifyTradeUpdate(CTradeUpdateMsg& update);
+    // A top-level desk order of a permitted station, new, working or done (and not told quietly).
+    bool IsDeskNotice(const COrderUpdateMsg& update);
+    // Baskets: a refused basket order, and a basket record's change with its texts and reject cues.
+    void OnBasketOrderMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnBasketUpdateMsg(CBaseMsg& msg, void* connection, bool fromQuote);
 
     // A server answer for a window or satellite to its requester (the asker's id when it has no
     // destination); dropped when it carries neither.

@@ -1,10 +1,13 @@
 // The order server's answers about orders and trades: updates per class gated by the day lists'
-// loading state, the paged order and trade lists, order ids, cancel acks, server-sent orders.
+// loading state, the paged order and trade lists, order ids, cancel acks, server-sent orders and
+// basket messages, with the trader's cues for them.
 #include <cstdint>
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/StationCfg.h"
 #include "FrontEnd/Zari/dispatch/MsgHandler.h"
+#include "msg/basket/BasketOrderMsg.h"
+#include "msg/basket/BasketUpdateMsg.h"
 #include "msg/orders/AckMsg.h"
 #include "msg/orders/OrderIdMsg.h"
 #include "msg/orders/OrderListMsgs.h"
@@ -20,9 +23,19 @@ namespace tvl::dispatch {
 namespace {
 constexpr int kIdsOrderRejected = 3372;
 constexpr int kIdsRejectTitle = 3373;
+constexpr int kIdsBasketRejected = 3374;
+constexpr int kIdsBasketRejectTitle = 3375;
+constexpr int kIdsPriceChange = 3380;
 constexpr int kIdsUpdateRejected = 3381;
+constexpr int kIdsBasketUpdateRejected = 3382;
 constexpr int kIdsTradeText = 3383;
 constexpr int kIdsTradeTitle = 3384;
+constexpr int kIdsDeskOrder = 7432;
+constexpr int kIdsDeskTitle = 7433;
+// A desk order is told pending a cancel (1) or a replace (2), and new (13) unless marked quiet.
+constexpr int kDeskQuietFlag = 0x400;
+// The station may use the desk (fifth feature word).
+constexpr std::uint32_t kDeskFeature = 0x1;
 constexpr int kSwipeOrderFlag = 0x100000;
 // The station may enter locates (second feature word).
 constexpr std::uint32_t kLocateFeature = 0x40;
@@ -81,24 +94,62 @@ void CMsgHandler::OnOrderUpdateMsg(CBaseMsg& msg, void* connection, bool) {
             cache->UpdateSwipeOrder(u->BatchId, u->LvsQty, u->OrderFlags, u->CumExecQty);
         m_Host.DistributeMsg(*u, item);
     }
+    if (cls == 'B') {
+        // The broker's answer to a locate request of this station opens its offer dialog.
+        if ((u->IsReason(MsgReasons::LocateOffer) || u->IsReason(MsgReasons::LocateReject) ||
+             u->IsReason(MsgReasons::LocatePending)) &&
+            u->Station == m_Host.TraderId())
+            m_Host.OpenLocateOffer(*u);
+        return;
+    }
     if (cls == 'E')
         if (CAcctItem* acct = cache->IsKnownAccount(u->Acct); acct != nullptr && u->SeqNo > acct->SeqNo)
             acct->SeqNo = u->SeqNo;
-    if (cls != 'B')
-        NotifyOrderUpdate(*u);
+    NotifyOrderUpdate(*u);
 }
 
 void CMsgHandler::NotifyOrderUpdate(COrderUpdateMsg& u) {
-    if (!u.LogMsg.empty() && !((u.Flags & 0x1) && SwipeSuppressed(u.OrderFlags)))
-        ServerTextNotice(u.LogMsg, u.Flags);
+    if (!u.LogMsg.empty()) {
+        if (u.Flags & 0x1) {
+            if (!SwipeSuppressed(u.OrderFlags))
+                ServerTextNotice(u.LogMsg, u.Flags);
+        } else {
+            // A price change of the order, recognised by the start of the language's own title.
+            const std::string title = m_Host.LoadResString(kIdsPriceChange);
+            if (!title.empty() && m_Host.PriceChangeBoxOn() && u.LogMsg.compare(0, 19, title, 0, 19) == 0)
+                m_Host.ShowNotice({u.LogMsg, std::string(), title, BoxIcon::Warning, 0, 0, false});
+        }
+    }
     if (u.SubType == 'J') {
         if (u.Type != 'O' || SwipeSuppressed(u.OrderFlags))
             return;
         Cue("RejectBeep", "RejectSound", "RejectWavFile");
         if (SettingOn("OES-Misc", "RejectBox", true))
-            m_Host.ShowExeReport(m_Host.LoadResString(kIdsUpdateRejected), u.LogMsg,
-                                 m_Host.LoadResString(kIdsRejectTitle), kRejectColour);
+            m_Host.ShowNotice({m_Host.LoadResString(kIdsUpdateRejected), u.LogMsg, m_Host.LoadResString(kIdsRejectTitle),
+                               BoxIcon::Warning, 0, kRejectColour, true});
+        return;
     }
+    if (!IsDeskNotice(u))
+        return;
+    Cue("DeskBeep", "DeskSound", "DeskWavFile");
+    if (SettingOn("General", "DeskBox", false))
+        m_Host.ShowNotice({m_Host.LoadResString(kIdsDeskOrder), u.LogMsg, m_Host.LoadResString(kIdsDeskTitle),
+                           BoxIcon::Warning, 0, 0, false});
+}
+
+bool CMsgHandler::IsDeskNotice(const COrderUpdateMsg& u) {
+    if ((m_Host.StationCfg().Features[4] & kDeskFeature) == 0 || u.ParentRecordId > 0)
+        return false;
+    if (!(u.Status == 1 || u.Status == 2 || (u.Status == 13 && (u.OrderFlags & kDeskQuietFlag) == 0)))
+        return false;
+    const CBaseCache* cache = m_Host.Cache();
+    if (cache == nullptr)
+        return false;
+    const char cls = UpdateClass(u.MsgType) != 0 ? UpdateClass(u.MsgType) : u.Instrument;
+    for (const auto& d : cache->m_lstPropDests)
+        if (d && d->Dest == u.Dest && d->Instrument == cls)
+            return d->RealDest == "DESK";
+    return false;
 }
 
 void CMsgHandler::OnTradeUpdateMsg(CBaseMsg& msg, void* connection, bool) {
@@ -118,7 +169,8 @@ void CMsgHandler::OnTradeUpdateMsg(CBaseMsg& msg, void* connection, bool) {
 void CMsgHandler::NotifyTradeUpdate(CTradeUpdateMsg& t) {
     Cue("TradeBeep", "TradeSound", "TradeWavFile");
     if (SettingOn("General", "TradePopup", false))
-        m_Host.ShowExeReport(m_Host.LoadResString(kIdsTradeText), t.LogMsg, m_Host.LoadResString(kIdsTradeTitle), 0);
+        m_Host.ShowNotice({m_Host.LoadResString(kIdsTradeText), t.LogMsg, m_Host.LoadResString(kIdsTradeTitle),
+                           BoxIcon::Information, t.SubType == 'N' ? t.Side : '\0', 0, false});
     if (!t.LogMsg.empty())
         ServerTextNotice(t.LogMsg, t.Flags);
 }
@@ -148,7 +200,7 @@ void CMsgHandler::ListPage(bool orders, char cls, int items, int requested, int 
                 state->LastRecordId = lastId;
         }
         if (orders)
-            cache.OnOrdersChanged();
+            cache.OnOrderListComplete();
         m_Host.BroadcastListComplete(orders, cls);
     }
 }
@@ -158,7 +210,7 @@ void CMsgHandler::OnOrderListRplyMsg(CBaseMsg& msg, void* connection, bool) {
     if (r == nullptr || m_Host.Cache() == nullptr)
         return DefaultBranch(msg, connection);
     const int items = r->GetOrderUpdateItemCount();
-    const int last = m_Host.Cache()->OnOrderListReply(*r);
+    const int last = m_Host.Cache()->AddOrderListItems(*r);
     ListPage(true, r->Instrument, items, r->RqstRecordCnt, last);
 }
 
@@ -167,7 +219,7 @@ void CMsgHandler::OnTradeListRplyMsg(CBaseMsg& msg, void* connection, bool) {
     if (r == nullptr || m_Host.Cache() == nullptr)
         return DefaultBranch(msg, connection);
     const int items = r->GetTradeUpdateItemCount();
-    const int last = m_Host.Cache()->OnTradeListReply(*r);
+    const int last = m_Host.Cache()->AddTradeListItems(*r);
     ListPage(false, r->Instrument, items, r->RqstRecordCnt, last);
 }
 
@@ -175,7 +227,7 @@ void CMsgHandler::OnOrderIdMsg(CBaseMsg& msg, void* connection, bool) {
     auto* id = dynamic_cast<COrderIdMsg*>(&msg);
     if (id == nullptr || m_Host.Cache() == nullptr)
         return DefaultBranch(msg, connection);
-    m_Host.Cache()->UpdateOrderId(*id);
+    m_Host.Cache()->ApplyOrderId(*id);
     if (id->MsgConfirm != 0)
         m_Host.QueueAutomationEvent(kOrderConfirmEvent, *id);
     m_Host.DistributeMsg(*id, nullptr);
@@ -248,9 +300,38 @@ void CMsgHandler::AnswerServerOrder(COrderMsg& o, const Requester& who) {
     m_Host.DistributeMsg(o, nullptr);
     Cue("RejectBeep", "RejectSound", "RejectWavFile");
     if (SettingOn("OES-Misc", "RejectBox", true))
-        m_Host.ShowExeReportForOrder(who, m_Host.LoadResString(kIdsOrderRejected),
-                                     o.Text.empty() ? m_Host.RejectReasonText(o) : o.Text,
-                                     m_Host.LoadResString(kIdsRejectTitle), kRejectColour);
+        m_Host.ShowNoticeForOrder(who, {m_Host.LoadResString(kIdsOrderRejected),
+                                        o.Text.empty() ? m_Host.RejectReasonText(o) : o.Text,
+                                        m_Host.LoadResString(kIdsRejectTitle), BoxIcon::Warning, 0, kRejectColour, false});
+}
+
+void CMsgHandler::OnBasketOrderMsg(CBaseMsg& msg, void* connection, bool) {
+    auto* b = dynamic_cast<CBasketOrderMsg*>(&msg);
+    if (b == nullptr)
+        return DefaultBranch(msg, connection);
+    // A refused basket: its requester hears of it, then every satellite and window.
+    const Requester who = m_Host.RouteServerOrder(*b);
+    m_Host.RelayToClientsAndWindows(*b, nullptr);
+    Cue("RejectBeep", "RejectSound", "RejectWavFile");
+    if (who.Found() && SettingOn("OES-Misc", "RejectBox", true))
+        m_Host.ShowNoticeForOrder(who, {m_Host.LoadResString(kIdsBasketRejected), b->Text,
+                                        m_Host.LoadResString(kIdsBasketRejectTitle), BoxIcon::Warning, 0, kRejectColour,
+                                        false});
+}
+
+void CMsgHandler::OnBasketUpdateMsg(CBaseMsg& msg, void* connection, bool) {
+    auto* u = dynamic_cast<CBasketUpdateMsg*>(&msg);
+    if (u == nullptr)
+        return DefaultBranch(msg, connection);
+    m_Host.DistributeMsg(*u, nullptr);
+    if (!u->LogMsg.empty() && (u->LogFlags & 0x1))
+        ServerTextNotice(u->LogMsg, u->LogFlags);
+    if (u->SubType != 'J' || u->Type != 'B')
+        return;
+    Cue("RejectBeep", "RejectSound", "RejectWavFile");
+    if (SettingOn("OES-Misc", "RejectBox", true))
+        m_Host.ShowNotice({m_Host.LoadResString(kIdsBasketUpdateRejected), u->LogMsg,
+                           m_Host.LoadResString(kIdsBasketRejectTitle), BoxIcon::Warning, 0, kRejectColour, true});
 }
 
 } // namespace tvl::dispatch

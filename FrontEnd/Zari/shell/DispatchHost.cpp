@@ -328,6 +328,29 @@ void CDispatchHost::ShowExeReportForOrder(const Requester& who, const std::strin
     Popups().ShowExeReport(RequesterWindow(who), WarningReport(text, text2, title, colour), false);
 }
 
+namespace {
+constexpr int kInformationIcon = 170;
+
+tvl::frames::ExeReport NoticeReport(const tvl::dispatch::IDispatchHost::Notice& n)
+{
+    tvl::frames::ExeReport r = WarningReport(n.Text, n.Text2, n.Title, n.Colour);
+    if (n.Icon == tvl::dispatch::BoxIcon::Information)
+        r.IconId = kInformationIcon;
+    r.Value = static_cast<unsigned char>(n.Side);
+    return r;
+}
+} // namespace
+
+void CDispatchHost::ShowNotice(const Notice& n)
+{
+    Popups().ShowExeReport(m_Global.m_pMainWnd, NoticeReport(n), n.Reuse);
+}
+
+void CDispatchHost::ShowNoticeForOrder(const Requester& who, const Notice& n)
+{
+    Popups().ShowExeReport(RequesterWindow(who), NoticeReport(n), n.Reuse);
+}
+
 std::string CDispatchHost::RejectReasonText(const CBaseMsg& msg) const { return m_Global.RejectReasonText(msg); }
 
 void CDispatchHost::SendLocalOrderUpdate(const COrderUpdateItem& item, char action)

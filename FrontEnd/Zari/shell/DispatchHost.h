@@ -93,6 +93,8 @@ public:
                        std::uint32_t colour) override;
     void ShowExeReportForOrder(const tvl::dispatch::Requester& who, const std::string& text, const std::string& text2,
                                const std::string& title, std::uint32_t colour) override;
+    void ShowNotice(const Notice& n) override;
+    void ShowNoticeForOrder(const tvl::dispatch::Requester& who, const Notice& n) override;
     std::string RejectReasonText(const CBaseMsg& msg) const override;
     tvl::dispatch::Requester RouteServerOrder(CBaseMsg& msg) override;
     bool RunRuleReject(tvl::dispatch::RuleDialog which, COrderMsg& order, const tvl::dispatch::Requester& who,

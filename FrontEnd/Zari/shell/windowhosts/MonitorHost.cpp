@@ -462,15 +462,29 @@ std::vector<std::string> CShellMonitorData::DestinationNames() const
 
 namespace {
 
+// The monitor's texts, with a trade's commission as the cache tells it from the account's rates.
+class CCacheMonitorTexts final : public tvl::monitor::CMonitorTextSource {
+public:
+    explicit CCacheMonitorTexts(CGlobal& g) : m_Global(g) {}
+    std::string TradeCommissionText(const CTradeUpdateItem& trade) const override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        return cache ? cache->RowCommissionText(&trade) : CMonitorTextSource::TradeCommissionText(trade);
+    }
+
+private:
+    CGlobal& m_Global;
+};
+
 // A monitor that owns the shell and data objects it was built with.
 class CLiveMonitorFrame final : public tvl::monitor::CSingleMonitorFrame {
 public:
     struct Parts {
         CShellMonitorShell Shell;
         CShellMonitorData Data;
-        tvl::monitor::CMonitorTextSource Texts;
+        CCacheMonitorTexts Texts;
         tvl::shell::hosts::CGlobalCacheHost CacheHost; // the filter's date and time texts
-        explicit Parts(CGlobal& g) : Shell(g), Data(g), CacheHost(g) {}
+        explicit Parts(CGlobal& g) : Shell(g), Data(g), Texts(g), CacheHost(g) {}
     };
     CLiveMonitorFrame(std::unique_ptr<Parts> parts, tvl::monitor::MonitorFrameArgs args)
         : CSingleMonitorFrame(WithParts(std::move(args), *parts)), m_pParts(std::move(parts))

@@ -15,6 +15,7 @@
 #include "msg/base/BaseMsg.h"
 #include "msg/control/GeneralMsg.h"
 #include "msg/orders/OrderMsg.h"
+#include "msg/orders/OrderUpdateMsg.h"
 #include "platform/core/Format.h"
 #include "tests/msg/support/MsgTestSupport.h"
 
@@ -104,6 +105,16 @@ public:
                                const std::string& title, std::uint32_t colour) override {
         Call(Format("OrderReport(%s,%s,%s,%s,%06X)", Who(who).c_str(), t.c_str(), t2.c_str(), title.c_str(), colour));
     }
+    // The notices' popups with what sets them apart: icon, side letter (- none) and reuse.
+    static std::string NoticeText(const Notice& n) {
+        return Format("%s,%s,%s,%c,%c,%06X%s", n.Text.c_str(), n.Text2.c_str(), n.Title.c_str(),
+                      n.Icon == BoxIcon::Information ? 'I' : 'W', n.Side ? n.Side : '-', n.Colour, n.Reuse ? ",reuse" : "");
+    }
+    void ShowNotice(const Notice& n) override { Call("Notice(" + NoticeText(n) + ")"); }
+    void ShowNoticeForOrder(const Requester& who, const Notice& n) override {
+        Call("OrderNotice(" + Who(who) + "," + NoticeText(n) + ")");
+    }
+    void OpenLocateOffer(const COrderUpdateMsg& u) override { Call(Format("LocateOffer(%d)", u.RecordId)); }
     std::string RejectReasonText(const CBaseMsg&) const override { return "reason"; }
     void DistributeMsg(CBaseMsg& m, void* item) override { Call(Format("Distribute(%d,%s)", m.MsgType, item ? "item" : "-")); }
     void OnMsgReceived(CBaseMsg& m, void*) override { Call(Format("Received(%d)", m.MsgType)); }

@@ -1,14 +1,24 @@
 // Order and trade messages as scripted sequences on a real cache: the day lists' range gate,
-// paging, a reconnect reloading the lists, the reject cues, satellites' orders and returned swipe slices.
+// paging, a reconnect reloading the lists, the reject, desk, trade and basket cues, order ids, acks,
+// bullet locate answers, satellites' orders and returned swipe slices.
 #include <gtest/gtest.h>
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/LevelTwoInfo.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/dispatch/MsgHandler.h"
+#include "msg/orders/AckMsg.h"
+#include "msg/orders/OrderIdMsg.h"
 #include "msg/orders/OrderListMsgs.h"
+#include "msg/orders/OrderQueryMsgs.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
+#include "msg/account/AcctItem.h"
+#include "msg/basket/BasketOrderMsg.h"
+#include "msg/basket/BasketUpdateMsg.h"
+#include "msg/trades/TradeListMsgs.h"
+#include "msg/trades/TradeQueryMsgs.h"
+#include "msg/trades/TradeUpdateMsg.h"
 #include "tests/FrontEnd/Zari/dispatch/CacheDispatchHost.h"
 
 using namespace dispatchtest;
@@ -117,9 +127,291 @@ TEST_F(DispatchOrders, RejectCuesBySettings) {
         u.OrderFlags = c.orderFlags;
         u.LogMsg = "too big";
         handler.NotifyOrderUpdate(u);
-        const Calls want = c.popup ? Calls{"Beep", "ExeReport(#3381,too big,#3373,40FFFF)"} : Calls{};
+        const Calls want = c.popup ? Calls{"Beep", "Notice(#3381,too big,#3373,W,-,40FFFF,reuse)"} : Calls{};
         EXPECT_EQ(host.calls, want) << c.orderFlags << " " << c.swipeSuppress;
     }
+}
+
+TEST_F(DispatchOrders, DeskNoticesOnlyForTopLevelDeskOrdersOfAPermittedStation) {
+    host.cache.RequestOrders(0, 'E');
+    Page(1, 1);
+    auto desk = std::make_unique<CPropDestItemEx>();
+    desk->Dest = "DSK1";
+    desk->Instrument = 'E';
+    desk->RealDest = "DESK";
+    host.cache.m_lstPropDests.push_back(std::move(desk));
+    auto street = std::make_unique<CPropDestItemEx>();
+    street->Dest = "ARCA";
+    street->Instrument = 'E';
+    street->RealDest = "ARCA";
+    host.cache.m_lstPropDests.push_back(std::move(street));
+    host.settings["General/DeskBeep"] = "1";
+    host.settings["General/DeskBox"] = "1";
+    struct Case {
+        const char* name;
+        std::uint32_t features5;
+        const char* dest;
+        int parent, status, orderFlags;
+        bool shown;
+    } cases[] = {
+        {"pending cancel", 0x1, "DSK1", 0, 1, 0, true},
+        {"pending replace", 0x1, "DSK1", 0, 2, 0, true},
+        {"new", 0x1, "DSK1", 0, 13, 0, true},
+        {"new, marked quiet", 0x1, "DSK1", 0, 13, 0x400, false},
+        {"filled", 0x1, "DSK1", 0, 5, 0, false},
+        {"a child of a desk order", 0x1, "DSK1", 7, 1, 0, false},
+        {"street destination", 0x1, "ARCA", 0, 1, 0, false},
+        {"unknown destination", 0x1, "NOPE", 0, 1, 0, false},
+        {"desk not permitted", 0, "DSK1", 0, 1, 0, false},
+    };
+    for (const Case& c : cases) {
+        host.station.Features[4] = c.features5;
+        COrderUpdateMsg u;
+        u.RecordId = 1;
+        u.Dest = c.dest;
+        u.ParentRecordId = c.parent;
+        u.Status = c.status;
+        u.OrderFlags = c.orderFlags;
+        u.LogMsg = "desk order";
+        auto received = Received(u);
+        host.calls.clear();
+        handler.ProcessCs(*received, host.Cs());
+        Calls want{"Event(0,19)", "Distribute(19,item)"};
+        if (c.shown) {
+            want.push_back("Beep");
+            want.push_back("Notice(#7432,desk order,#7433,W,-,000000)");
+        }
+        EXPECT_EQ(host.calls, want) << c.name;
+    }
+}
+
+TEST_F(DispatchOrders, OrderTextNoticesByFlagsAndTheLanguagesPriceChangeTitle) {
+    host.texts[3380] = "ORDER PRICE CHANGED";
+    host.alertBox = true;
+    struct Case {
+        const char* name;
+        int flags, orderFlags;
+        const char* text;
+        bool shown;
+    } cases[] = {
+        {"server alert", 0x1, 0, "halted", true},
+        {"server alert of a swiped order", 0x1, 0x100000, "halted", false},
+        {"price change", 0, 0, "ORDER PRICE CHANGED TO 10.01", true},
+        {"other text", 0, 0, "ORDER ROUTED", false},
+    };
+    for (const Case& c : cases) {
+        COrderUpdateMsg u;
+        u.Flags = c.flags;
+        u.OrderFlags = c.orderFlags;
+        u.LogMsg = c.text;
+        host.calls.clear();
+        handler.NotifyOrderUpdate(u);
+        EXPECT_EQ(host.calls.size(), c.shown ? 1u : 0u) << c.name;
+    }
+    // The price change keeps its own text and takes the title's.
+    COrderUpdateMsg u;
+    u.LogMsg = "ORDER PRICE CHANGED TO 10.01";
+    host.calls.clear();
+    handler.NotifyOrderUpdate(u);
+    EXPECT_EQ(host.calls, Calls{"Notice(ORDER PRICE CHANGED TO 10.01,,ORDER PRICE CHANGED,W,-,000000)"});
+}
+
+TEST_F(DispatchOrders, TradePopupCarriesTheSideOfANewTradeOnly) {
+    host.cache.RequestTrades(0, 'E');
+    host.cache.TradeListState('E')->Complete = true;
+    host.settings["General/TradePopup"] = "1";
+    host.settings["General/TradeSound"] = "1";
+    host.settings["General/TradeWavFile"] = "fill.wav";
+    for (const char sub : {'N', 'C'}) {
+        CTradeUpdateMsg t;
+        t.RecordId = 3;
+        t.Sym = "IBM";
+        t.Side = 'S';
+        t.SubType = sub;
+        t.LogMsg = "sold 100 IBM";
+        auto received = Received(t);
+        host.calls.clear();
+        handler.ProcessCs(*received, host.Cs());
+        const std::string side = sub == 'N' ? "S" : "-";
+        EXPECT_EQ(host.calls, (Calls{"Event(1,20)", "Distribute(20,item)", "Sound(fill.wav)",
+                                     "Notice(#3383,sold 100 IBM,#3384,I," + side + ",000000)"}))
+            << sub;
+    }
+}
+
+TEST_F(DispatchOrders, BulletUpdatesOpenTheLocateOfferOfThisStationWithoutNotices) {
+    host.cache.RequestOrders(0, 'B');
+    host.cache.OrderListState('B')->Complete = true;
+    host.settings["General/RejectBeep"] = "1";
+    struct Case {
+        const char* name;
+        MsgReasons reason;
+        const char* station;
+        bool offer;
+    } cases[] = {
+        {"offer", MsgReasons::LocateOffer, "tr1", true},
+        {"refused", MsgReasons::LocateReject, "tr1", true},
+        {"pending", MsgReasons::LocatePending, "tr1", true},
+        {"another station's", MsgReasons::LocateOffer, "TR1", false},
+        {"no locate reason", MsgReasons::Create, "tr1", false},
+    };
+    for (const Case& c : cases) {
+        COrderUpdateMsg u;
+        u.MsgType = 113;
+        u.RecordId = 8;
+        u.Sym = "IBM";
+        u.Station = c.station;
+        u.SubType = 'J';
+        u.Type = 'O';
+        u.LogMsg = "no shares";
+        u.AddReason(c.reason);
+        auto received = Received(u);
+        host.calls.clear();
+        handler.ProcessCs(*received, host.Cs());
+        Calls want{"Distribute(113,item)"};
+        if (c.offer)
+            want.push_back("LocateOffer(8)");
+        EXPECT_EQ(host.calls, want) << c.name;
+    }
+}
+
+TEST_F(DispatchOrders, BasketRejectsReachTheirRequesterAndEveryone) {
+    host.settings["General/RejectBeep"] = "1";
+    // A refused basket order: routed, relayed, cued, and reported over its requester if any.
+    for (const bool requester : {true, false}) {
+        host.requester = {};
+        if (requester)
+            host.requester.Window = &host.window;
+        CBasketOrderMsg b;
+        b.DestThreadId = 77;
+        b.BasketName = "B1";
+        b.Text = "no such basket";
+        auto received = Received(b);
+        host.calls.clear();
+        handler.ProcessCs(*received, host.Cs());
+        Calls want{"RouteOrder(152)", "RelayToClientsAndWindows(-)", "Beep"};
+        if (requester)
+            want.push_back("OrderNotice(win,#3374,no such basket,#3375,W,-,40FFFF)");
+        EXPECT_EQ(host.calls, want) << requester;
+    }
+    // Basket record changes: distributed; an alert text and a basket reject are told.
+    host.alertBox = true;
+    struct Case {
+        const char* name;
+        int logFlags;
+        char type, subType;
+        Calls tail;
+    } cases[] = {
+        {"plain change", 0, 'B', 'N', {}},
+        {"text without the alert bit", 0, 'O', 'J', {}},
+        {"alert text", 0x1, 'B', 'N', {"ExeReport(basket text,,#3378,4040FF)"}},
+        {"basket reject", 0, 'B', 'J', {"Beep", "Notice(#3382,basket text,#3375,W,-,40FFFF,reuse)"}},
+    };
+    for (const Case& c : cases) {
+        CBasketUpdateMsg u;
+        u.LogMsg = "basket text";
+        u.LogFlags = c.logFlags;
+        u.Type = c.type;
+        u.SubType = c.subType;
+        auto received = Received(u);
+        host.calls.clear();
+        handler.ProcessCs(*received, host.Cs());
+        Calls want{"Distribute(153,-)"};
+        want.insert(want.end(), c.tail.begin(), c.tail.end());
+        EXPECT_EQ(host.calls, want) << c.name;
+    }
+}
+
+TEST_F(DispatchOrders, OrderIdsAcksAndQueryRepliesReachTheCacheAndTheirRequester) {
+    host.cache.RequestOrders(0, 'E');
+    Page(5, 1);
+    // An order id: the order takes the exchange's ids; a confirmed one is an automation event.
+    for (const char confirm : {'\0', 'X'}) {
+        COrderIdMsg id;
+        id.Instrument = 'E';
+        id.RecordId = 5;
+        id.ExchOrderId = "X9";
+        id.MsgConfirm = confirm;
+        auto received = Received(id);
+        host.calls.clear();
+        handler.ProcessCs(*received, host.Cs());
+        const Calls want = confirm ? Calls{"Event(3,63)", "Distribute(63,-)"} : Calls{"Distribute(63,-)"};
+        EXPECT_EQ(host.calls, want) << confirm;
+        EXPECT_EQ((*host.cache.m_mapOrdersE.Find("5"))->ExchOrderId, "X9");
+    }
+    // A cancel ack: its bookkeeping, and routed only when it names a requester.
+    for (const int dest : {0, 77}) {
+        CAckMsg ack;
+        ack.OrderRecordId = 40 + dest;
+        ack.DestThreadId = dest;
+        auto received = Received(ack);
+        host.calls.clear();
+        handler.ProcessCs(*received, host.Cs());
+        EXPECT_EQ(host.calls, dest ? Calls{"Route(33)"} : Calls{}) << dest;
+        EXPECT_TRUE(host.cache.HasOrderCxlInfo(40 + dest));
+    }
+    // Query replies go to who asked.
+    COrderQueryRplyMsg orders;
+    CTradeQueryRplyMsg trades;
+    auto routed = [&](auto& reply) {
+        reply.DestThreadId = 77;
+        auto received = Received(reply);
+        host.calls.clear();
+        handler.ProcessCs(*received, host.Cs());
+        return host.calls;
+    };
+    EXPECT_EQ(routed(orders), Calls{"Route(118)"});
+    EXPECT_EQ(routed(trades), Calls{"Route(120)"});
+}
+
+TEST_F(DispatchOrders, AnEquityUpdateRaisesItsAccountsSequenceNumberEvenOutOfRange) {
+    auto acct = std::make_unique<CAcctItem>();
+    acct->Acct = "A1";
+    acct->SeqNo = 10;
+    host.cache.m_mapAccounts.Set("A1", std::move(acct));
+    const std::pair<int, int> steps[] = {{12, 12}, {11, 12}, {15, 15}};
+    for (const auto& [seqNo, want] : steps) {
+        COrderUpdateMsg u;
+        u.RecordId = 3;  // before any list request: out of range
+        u.Acct = "A1";
+        u.SeqNo = seqNo;
+        auto received = Received(u);
+        handler.ProcessCs(*received, host.Cs());
+        EXPECT_EQ(host.cache.IsKnownAccount("A1")->SeqNo, want) << seqNo;
+    }
+    // Other classes leave it.
+    COrderUpdateMsg u;
+    u.MsgType = 130;
+    u.Acct = "A1";
+    u.SeqNo = 99;
+    auto received = Received(u);
+    handler.ProcessCs(*received, host.Cs());
+    EXPECT_EQ(host.cache.IsKnownAccount("A1")->SeqNo, 15);
+}
+
+TEST_F(DispatchOrders, TradeListPagesCompleteTheirClassAndWakeTheWindows) {
+    host.cache.RequestTrades(0, 'F');
+    host.cacheHost.sentToServer.clear();
+    CTradeListRplyMsg full;
+    full.Instrument = 'F';
+    full.RqstRecordCnt = 2;
+    for (int id : {1, 2}) {
+        auto* item = new CTradeUpdateItem;
+        item->RecordId = id;
+        item->Sym = "ESZ6";
+        full.TradeUpdateItemList.Add(item);
+    }
+    host.calls.clear();
+    handler.OnTradeListRplyMsg(full, host.Cs(), false);
+    EXPECT_EQ(host.calls, Calls{});
+    ASSERT_EQ(host.cacheHost.sentToServer.size(), 1u);  // the next page at once
+    EXPECT_EQ(host.cache.TradeListState('F')->LastRecordId, 2);
+    CTradeListRplyMsg last;
+    last.Instrument = 'F';
+    last.RqstRecordCnt = 2;
+    handler.OnTradeListRplyMsg(last, host.Cs(), false);
+    EXPECT_EQ(host.calls, Calls{"ListComplete(trades,F)"});
+    EXPECT_TRUE(host.cache.TradeListState('F')->Complete);
 }
 
 TEST_F(DispatchOrders, SatelliteOrdersGoToTheGateWithTheirConnection) {
@@ -164,7 +456,7 @@ TEST_F(DispatchOrders, ServerRejectsAnswerTheirRequesterWithTheRuleDialogOrTheRe
     opener.Dest = "NYSP";
     opener.OrderTime = "20261221092930";
     opener.LvsQty = 100;
-    const std::string report = "OrderReport(win,#3372,refused,#3373,40FFFF)";
+    const std::string report = "OrderNotice(win,#3372,refused,#3373,W,-,40FFFF)";
     struct Case {
         const char* name;
         MsgRejectReasons reason;
@@ -222,7 +514,7 @@ TEST_F(DispatchOrders, AServerRejectWithoutARequesterOrSwipedShowsNothing) {
         Calls tail;
     } cases[] = {
         {0x100000, "1", {}},
-        {0, "1", {"Distribute(6,-)", "Beep", "OrderReport(sat,#3372,reason,#3373,40FFFF)"}},
+        {0, "1", {"Distribute(6,-)", "Beep", "OrderNotice(sat,#3372,reason,#3373,W,-,40FFFF)"}},
         {0, "0", {"Distribute(6,-)", "Beep"}},
     };
     host.settings["General/RejectBeep"] = "1";
@@ -327,9 +619,9 @@ protected:
         auto received = Received(o);
         handler.ProcessCs(*received, host.Cs());
     }
-    void SliceUpdate(int lvsQty, int cumExecQty, int orderFlags = 0x100000) {
+    void SliceUpdate(int lvsQty, int cumExecQty, int orderFlags = 0x100000, int type = 19) {
         COrderUpdateMsg u;
-        u.MsgType = 19;
+        u.MsgType = type;
         u.RecordId = 40;
         u.Sym = "IBM";
         u.BatchId = "S1";
@@ -358,6 +650,17 @@ TEST_F(DispatchSwipe, ARefusedSliceFillsNothingAndTheNextGoesToAnotherSource) {
     Refused("S1", true);
     EXPECT_EQ(host.cacheHost.slices.size(), 3u);
     EXPECT_EQ(host.cache.FindSwipeOrder("S1"), nullptr);
+}
+
+TEST_F(DispatchSwipe, OptionsUpdatesMoveSwipesAndFuturesUpdatesNever) {
+    for (const char cls : {'F', 'O'}) {
+        host.cache.RequestOrders(0, cls);
+        host.cache.OrderListState(cls)->Complete = true;
+    }
+    SliceUpdate(0, 0, 0x100000, 130);
+    EXPECT_EQ(host.cacheHost.slices.size(), 1u);
+    SliceUpdate(0, 0, 0x100000, 144);
+    EXPECT_EQ(host.cacheHost.slices.size(), 2u);
 }
 
 TEST_F(DispatchSwipe, OnlyAFinishedSliceUpdateStartsTheNextWithTheFillTakenOff) {
