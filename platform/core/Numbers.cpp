@@ -41,8 +41,8 @@ void AppendChars(std::string& out, double v, Fmt fmt, int precision) {
 // precisions up to 12: the value times a power of ten is rounded to an integer of `precision`
 // digits. The product carries one rounding error of at most half a unit in its last place; when
 // its fraction lies within two such units of one half (ties included), the caller's exact path
-// decides instead. Gives exactly printf's bytes, or false.
-bool AppendPlainG(std::string& out, double v, int precision) {
+// decides instead. Writes exactly printf's bytes at out (up to 32 of them) and returns their end, or null.
+char* WritePlainG(char* out, double v, int precision) {
     static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
                                         1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
     static constexpr long long kIntPow10[] = {1LL,
@@ -60,12 +60,12 @@ bool AppendPlainG(std::string& out, double v, int precision) {
                                               1000000000000LL,
                                               10000000000000LL};
     if (precision < 1 || precision > 12)
-        return false;
+        return nullptr;
     const double a = std::fabs(v);
     // Plain form needs -4 <= exponent < precision: |v| between 1e-4 (a little below, decided by the
     // digit count below) and 10^precision.
     if (!(a >= 9e-5 && a < kPow10[precision]))
-        return false;
+        return nullptr;
     // A first guess of the decimal exponent, corrected by the digit count of the rounded integer.
     int e = 0;
     if (a >= 1.0) {
@@ -79,13 +79,13 @@ bool AppendPlainG(std::string& out, double v, int precision) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         const int k = precision - 1 - e;  // digits behind the point of the scaled value
         if (k < 0 || k > 17)
-            return false;
+            return nullptr;
         const double r = a * kPow10[k];
         const double whole = std::floor(r);
         const double frac = r - whole;
         const double margin = r * 4.5e-16 + 1e-300;  // two units in the last place of r
         if (std::fabs(frac - 0.5) <= margin)
-            return false;
+            return nullptr;
         long long m = static_cast<long long>(whole) + (frac > 0.5 ? 1 : 0);
         if (m >= kIntPow10[precision]) {
             // Rounded up to the next power of ten (9.9999999995 -> 10.00000000): one more digit.
@@ -101,15 +101,14 @@ bool AppendPlainG(std::string& out, double v, int precision) {
             continue;
         }
         if (e < -4 || e >= precision)
-            return false;
+            return nullptr;
         // m holds exactly `precision` digits; the point stands after e + 1 of them.
         char digits[16];
         auto end = std::to_chars(digits, digits + sizeof digits, m).ptr;
         const int n = static_cast<int>(end - digits);
         if (n != precision)
-            return false;
-        char buf[40];
-        char* p = buf;
+            return nullptr;
+        char* p = out;
         if (std::signbit(v))
             *p++ = '-';
         if (e >= 0) {
@@ -134,10 +133,9 @@ bool AppendPlainG(std::string& out, double v, int precision) {
             for (int i = 0; i < last; ++i)
                 *p++ = digits[i];
         }
-        out.append(buf, p);
-        return true;
+        return p;
     }
-    return false;
+    return nullptr;
 }
 
 } // namespace
@@ -149,9 +147,33 @@ void AppendDoubleG(std::string& out, double v, int precision) {
         out += std::signbit(v) ? "-nan" : "nan";
         return;
     }
-    if (v != 0.0 && std::isfinite(v) && AppendPlainG(out, v, precision))
-        return;
+    if (v != 0.0 && std::isfinite(v)) {
+        char buf[40];
+        if (char* end = WritePlainG(buf, v, precision)) {
+            out.append(buf, end);
+            return;
+        }
+    }
     AppendChars(out, v, std::chars_format::general, precision);
+}
+
+char* WriteDoubleG(char* out, double v, int precision) {
+    if (precision == 0)
+        precision = 1;
+    if (precision < 0 || precision > 17)
+        return nullptr;
+    if (std::isnan(v)) {
+        const char* t = std::signbit(v) ? "-nan" : "nan";
+        while (*t != '\0')
+            *out++ = *t++;
+        return out;
+    }
+    if (v != 0.0 && std::isfinite(v))
+        if (char* end = WritePlainG(out, v, precision))
+            return end;
+    // "-d.dddddddddddddddde-308" and "-inf" fit in 32 characters at these precisions.
+    auto r = std::to_chars(out, out + 32, v, std::chars_format::general, precision);
+    return r.ec == std::errc() ? r.ptr : nullptr;
 }
 
 std::string DoubleToG(double v, int precision) {
