@@ -5,11 +5,18 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <system_error>
 
 namespace tvl {
 
 namespace {
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -102,36 +109,46 @@ char* WritePlainG(char* out, double v, int precision) {
         }
         if (e < -4 || e >= precision)
             return nullptr;
-        // m holds exactly `precision` digits; the point stands after e + 1 of them.
-        char digits[16];
-        auto end = std::to_chars(digits, digits + sizeof digits, m).ptr;
-        const int n = static_cast<int>(end - digits);
-        if (n != precision)
-            return nullptr;
+        // m holds exactly `precision` digits; the point stands after e + 1 of them. They are written
+        // from the right two at a time, and copied out in fixed 16-byte blocks (the bytes past the
+        // text's end stay within the caller's 32).
+        char digits[32] = {};
+        std::uint64_t x = static_cast<std::uint64_t>(m);
+        int pos = precision;
+        for (; pos >= 2; pos -= 2) {
+            const std::uint64_t q = x / 100;
+            std::memcpy(digits + pos - 2, kDigitPairs + 2 * (x - q * 100), 2);
+            x = q;
+        }
+        if (pos == 1) {
+            digits[0] = static_cast<char>('0' + x);
+            x /= 10;
+        }
+        if (x != 0 || digits[0] == '0')
+            return nullptr;  // not exactly `precision` digits
+        const int n = precision;
         char* p = out;
         if (std::signbit(v))
             *p++ = '-';
         if (e >= 0) {
-            for (int i = 0; i <= e; ++i)
-                *p++ = digits[i];
+            std::memcpy(p, digits, 16);
+            p += e + 1;
             int last = n;
             while (last > e + 1 && digits[last - 1] == '0')
                 --last;
             if (last > e + 1) {
                 *p++ = '.';
-                for (int i = e + 1; i < last; ++i)
-                    *p++ = digits[i];
+                std::memcpy(p, digits + e + 1, 16);
+                p += last - (e + 1);
             }
         } else {
-            *p++ = '0';
-            *p++ = '.';
-            for (int i = 0; i < -e - 1; ++i)
-                *p++ = '0';
+            std::memcpy(p, "0.000", 5);
+            p += 2 + (-e - 1);
             int last = n;
             while (last > 0 && digits[last - 1] == '0')
                 --last;
-            for (int i = 0; i < last; ++i)
-                *p++ = digits[i];
+            std::memcpy(p, digits, 16);
+            p += last;
         }
         return p;
     }
