@@ -109,22 +109,25 @@ char* WritePlainG(char* out, double v, int precision) {
         }
         if (e < -4 || e >= precision)
             return nullptr;
-        // m holds exactly `precision` digits; the point stands after e + 1 of them. They are written
-        // from the right two at a time, and copied out in fixed 16-byte blocks (the bytes past the
-        // text's end stay within the caller's 32).
-        char digits[32] = {};
-        std::uint64_t x = static_cast<std::uint64_t>(m);
-        int pos = precision;
-        for (; pos >= 2; pos -= 2) {
-            const std::uint64_t q = x / 100;
-            std::memcpy(digits + pos - 2, kDigitPairs + 2 * (x - q * 100), 2);
-            x = q;
+        // m holds exactly `precision` digits; the point stands after e + 1 of them. They are made as
+        // twelve zero-padded digits in three independent groups of four (m's own start where the
+        // padding ends) and copied out in fixed 16-byte blocks (the bytes past the text's end stay
+        // within the caller's 32).
+        if (m <= 0 || m >= kIntPow10[precision])
+            return nullptr;
+        char padded[40] = {};
+        {
+            const auto u = static_cast<std::uint64_t>(m);
+            const auto a = static_cast<std::uint32_t>(u / 100000000u);
+            const auto rest = static_cast<std::uint32_t>(u % 100000000u);
+            const std::uint32_t groups[3] = {a, rest / 10000u, rest % 10000u};
+            for (int g = 0; g < 3; ++g) {
+                std::memcpy(padded + 4 * g, kDigitPairs + 2 * (groups[g] / 100u), 2);
+                std::memcpy(padded + 4 * g + 2, kDigitPairs + 2 * (groups[g] % 100u), 2);
+            }
         }
-        if (pos == 1) {
-            digits[0] = static_cast<char>('0' + x);
-            x /= 10;
-        }
-        if (x != 0 || digits[0] == '0')
+        const char* digits = padded + (12 - precision);
+        if (digits[0] == '0')
             return nullptr;  // not exactly `precision` digits
         const int n = precision;
         char* p = out;
