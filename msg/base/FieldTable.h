@@ -72,7 +72,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <cstring>
+#include <limits>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
@@ -268,6 +271,20 @@ std::array<FieldDef<T>, (N + ...)> ConcatFields(const std::array<FieldDef<T>, N>
     return all;
 }
 
+// A cheap first test per entry for the encoder: most fields of a large class stand at their
+// defaults, and the encoder finds the others by one masked compare of 8 bytes at each member (a
+// text by its length word) before it reads any entry. A match always means "not written"; every
+// other entry (and every entry a compare cannot judge: mask 0, pattern 1) takes its full rule.
+struct SkipCheck {
+    std::uint32_t offset = 0;   // of the bytes read in the object
+    std::uint64_t mask = 0;     // of the 8 bytes read at offset
+    std::uint64_t pattern = 1;  // the masked bytes of a value that is never written
+};
+
+// Where a std::string keeps its length, found on probes: -1 when no 8-byte word of the object
+// holds it (texts are then judged by their full rule).
+int StringLengthWordOffset();
+
 // The fields of one class in write order, with a direct index from tag to entries for the decoder.
 template <class T>
 class FieldTable {
@@ -314,8 +331,74 @@ public:
         int n = next_[static_cast<std::size_t>(d - defs_.data())];
         return n < 0 ? nullptr : &defs_[n];
     }
+    // The skip test of every entry, in table order; made from the first object encoded (the members'
+    // places are the same in every object of the class).
+    const SkipCheck* skipChecks(const T& obj) const {
+        std::call_once(skipOnce_, [&] { MakeSkipChecks(obj); });
+        return skips_.data();
+    }
 
 private:
+    void MakeSkipChecks(const T& obj) const {
+        skips_.resize(defs_.size());
+        const char* base = reinterpret_cast<const char*>(&obj);
+        static const int lengthWord = StringLengthWordOffset();
+        for (std::size_t i = 0; i < defs_.size(); ++i) {
+            const FieldDef<T>& d = defs_[i];
+            SkipCheck& c = skips_[i];
+            auto word = [&](const void* at, std::size_t size, std::uint64_t value) {
+                const std::size_t off = static_cast<std::size_t>(static_cast<const char*>(at) - base);
+                if (off + 8 > sizeof(T))
+                    return;  // an 8-byte read would leave the object: the full rule decides
+                c.offset = static_cast<std::uint32_t>(off);
+                c.mask = size >= 8 ? ~0ull : ((1ull << (8 * size)) - 1);
+                c.pattern = value & c.mask;
+            };
+            const bool notDefault = d.write == WriteRule::NotDefault;
+            const bool nonZero = d.write == WriteRule::NonZero;
+            switch (d.kind) {
+            case Kind::Text:
+            case Kind::Time:
+            case Kind::Date:
+                // An empty text is never written, whatever the rule.
+                if (lengthWord >= 0)
+                    word(reinterpret_cast<const char*>(&(obj.*d.text)) + lengthWord, 8, 0);
+                break;
+            case Kind::Int:
+                if (notDefault || nonZero)
+                    word(&(obj.*d.i32), 4, static_cast<std::uint32_t>(nonZero ? 0 : static_cast<int>(d.defInt)));
+                break;
+            case Kind::UInt:
+                if (nonZero || (notDefault && d.defInt >= 0 && d.defInt <= 0xFFFFFFFFll))
+                    word(&(obj.*d.u32), 4, nonZero ? 0 : static_cast<std::uint64_t>(d.defInt));
+                break;
+            case Kind::Int64:
+                if (notDefault || nonZero)
+                    word(&(obj.*d.i64), 8, nonZero ? 0 : static_cast<std::uint64_t>(d.defInt));
+                break;
+            case Kind::Char:
+                // 0 is never written; a char at its default is not written unless always.
+                word(&(obj.*d.ch), 1,
+                     d.write == WriteRule::Always ? 0 : static_cast<std::uint8_t>(static_cast<char>(d.defInt)));
+                break;
+            case Kind::Flag:
+                if (notDefault)
+                    word(&(obj.*d.flag), 1, d.defInt != 0 ? 1 : 0);
+                break;
+            case Kind::Double:
+                if (nonZero || (notDefault && d.defDouble == d.defDouble)) {
+                    const double def = nonZero ? 0.0 : d.defDouble;
+                    std::uint64_t bits = 0;
+                    std::memcpy(&bits, &def, sizeof bits);
+                    word(&(obj.*d.dbl), 8, bits);
+                }
+                break;
+            case Kind::Hook:
+            case Kind::List: break;
+            }
+        }
+    }
+
     std::vector<FieldDef<T>> defs_;
     TableOptions options_;
     std::vector<std::int16_t> first_;
@@ -325,6 +408,8 @@ private:
         std::uint8_t n;
     };
     std::vector<TagChars> tagTexts_;
+    mutable std::once_flag skipOnce_;
+    mutable std::vector<SkipCheck> skips_;
 };
 
 } // namespace tvl::msg

@@ -2,6 +2,8 @@
 // frame readable by peers that do not unescape anything.
 #include "msg/base/FieldWriter.h"
 
+#include "msg/base/FieldTable.h"
+
 #include "platform/core/Numbers.h"
 
 #include <array>
@@ -22,6 +24,32 @@ constexpr auto kBadByte = [] {
     return t;
 }();
 
+// n bytes from src to dst without a library call for the short ones (most tags and values): two
+// overlapping words cover any length from a word to two words.
+inline void CopyShort(char* dst, const char* src, std::size_t n) {
+    if (n >= 8 && n <= 16) {
+        std::uint64_t a, b;
+        std::memcpy(&a, src, 8);
+        std::memcpy(&b, src + n - 8, 8);
+        std::memcpy(dst, &a, 8);
+        std::memcpy(dst + n - 8, &b, 8);
+    } else if (n >= 4 && n < 8) {
+        std::uint32_t a, b;
+        std::memcpy(&a, src, 4);
+        std::memcpy(&b, src + n - 4, 4);
+        std::memcpy(dst, &a, 4);
+        std::memcpy(dst + n - 4, &b, 4);
+    } else if (n < 4) {
+        if (n != 0) {  // 1 to 3 bytes: first, middle and last cover them
+            dst[0] = src[0];
+            dst[n / 2] = src[n / 2];
+            dst[n - 1] = src[n - 1];
+        }
+    } else {
+        std::memcpy(dst, src, n);
+    }
+}
+
 } // namespace
 
 bool IsValidFieldValue(std::string_view v) {
@@ -29,6 +57,25 @@ bool IsValidFieldValue(std::string_view v) {
     for (unsigned char c : v)
         bad |= kBadByte[c];
     return bad == 0;
+}
+
+int StringLengthWordOffset() {
+    // Three probes of different lengths: the one word that holds each probe's length in all three.
+    const std::string empty, three("abc"), eleven("abcdefghijk");
+    auto wordAt = [](const std::string& s, std::size_t off) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, reinterpret_cast<const char*>(&s) + off, sizeof w);
+        return w;
+    };
+    int found = -1;
+    for (std::size_t off = 0; off + 8 <= sizeof(std::string); off += alignof(std::size_t)) {
+        if (wordAt(empty, off) == 0 && wordAt(three, off) == 3 && wordAt(eleven, off) == 11) {
+            if (found >= 0)
+                return -1;  // two candidates: judge texts by their full rule
+            found = static_cast<int>(off);
+        }
+    }
+    return found;
 }
 
 std::size_t TagText(int tag, char* buf) {
@@ -59,25 +106,57 @@ void FieldWriter::Text(std::string_view tagEq, std::string_view v) {
         ok_ = false;
         return;
     }
+    const std::size_t n = tagEq.size() + v.size() + 1;
+    if (char* p = StageRoom(n)) {
+        CopyShort(p, tagEq.data(), tagEq.size());
+        CopyShort(p + tagEq.size(), v.data(), v.size());
+        p[n - 1] = '~';
+        staged_ += n;
+        return;
+    }
+    Flush();
     out_.append(tagEq);
     out_.append(v);
     out_ += '~';
 }
 
-void FieldWriter::Int(std::string_view tagEq, long long v) {
-    char buf[48];
-    std::memcpy(buf, tagEq.data(), tagEq.size());
-    char* end = std::to_chars(buf + tagEq.size(), buf + sizeof buf, v).ptr;
+namespace {
+// "<tagEq><v>~" at p: the characters written (at most 16 + 21 + 1).
+template <class V>
+std::size_t WriteIntField(char* p, std::string_view tagEq, V v) {
+    CopyShort(p, tagEq.data(), tagEq.size());
+    char* end = std::to_chars(p + tagEq.size(), p + tagEq.size() + 24, v).ptr;
     *end++ = '~';
-    out_.append(buf, end);
+    return static_cast<std::size_t>(end - p);
+}
+} // namespace
+
+void FieldWriter::Int(std::string_view tagEq, long long v) {
+    // A tag's text is at most 7 characters ("999999="); a longer one is taken on the slow path.
+    if (tagEq.size() <= 16) {
+        if (char* p = StageRoom(48)) {
+            staged_ += WriteIntField(p, tagEq, v);
+            return;
+        }
+    }
+    Flush();
+    char buf[32];
+    out_.append(tagEq);
+    out_.append(buf, WriteIntField(buf, {}, v));
 }
 
 void FieldWriter::UInt(std::string_view tagEq, unsigned long long v) {
-    char buf[48];
-    std::memcpy(buf, tagEq.data(), tagEq.size());
-    char* end = std::to_chars(buf + tagEq.size(), buf + sizeof buf, v).ptr;
-    *end++ = '~';
-    out_.append(buf, end);
+    // A tag's text is at most 7 characters ("999999="); a longer one is taken on the slow path.
+    if (tagEq.size() <= 16) {
+        if (char* p = StageRoom(48)) {
+            staged_ += WriteIntField(p, tagEq, v);
+            return;
+        }
+    }
+    Flush();
+    char buf[32];
+    out_.append(tagEq);
+    out_.append(buf, WriteIntField(buf, {}, v));
 }
 
 void FieldWriter::Char(std::string_view tagEq, char c) {
@@ -85,15 +164,33 @@ void FieldWriter::Char(std::string_view tagEq, char c) {
         ok_ = false;
         return;
     }
-    char buf[24];
-    std::memcpy(buf, tagEq.data(), tagEq.size());
-    char* end = buf + tagEq.size();
-    *end++ = c;
-    *end++ = '~';
-    out_.append(buf, end);
+    const std::size_t n = tagEq.size() + 2;
+    if (char* p = StageRoom(n)) {
+        CopyShort(p, tagEq.data(), tagEq.size());
+        p[n - 2] = c;
+        p[n - 1] = '~';
+        staged_ += n;
+        return;
+    }
+    Flush();
+    out_.append(tagEq);
+    out_ += c;
+    out_ += '~';
 }
 
 void FieldWriter::Double(std::string_view tagEq, double v, DoubleFormat f) {
+    if (!f.fixed && f.digits <= 17) {
+        if (char* p = StageRoom(tagEq.size() + 40)) {
+            const double x = v != 0.0 && f.offset ? v + 1e-15 : v;
+            CopyShort(p, tagEq.data(), tagEq.size());
+            if (char* end = tvl::WriteDoubleG(p + tagEq.size(), x, f.digits)) {
+                *end++ = '~';
+                staged_ += static_cast<std::size_t>(end - p);
+                return;
+            }
+        }
+    }
+    Flush();
     out_.append(tagEq);
     AppendDouble(out_, v, f);
     out_ += '~';

@@ -37,15 +37,51 @@ public:
     void Char(std::string_view tagEq, char c);
     void Double(std::string_view tagEq, double v, DoubleFormat f = {});
     // Bytes appended as they are: a binary block, or text built elsewhere (never checked).
-    void Raw(std::string_view bytes) { out_.append(bytes); }
+    void Raw(std::string_view bytes) {
+        Flush();
+        out_.append(bytes);
+    }
 
     bool ok() const { return ok_; }
     void Fail() { ok_ = false; }
-    std::string& out() { return out_; }
+    // The text written so far (staged fields included); a hook may append to it directly.
+    std::string& out() {
+        Flush();
+        return out_;
+    }
+
+    // Between BeginStage and EndStage, fields are gathered in a buffer of the writer and appended
+    // to the text in one piece when it fills and at EndStage. The table walker stages its plain
+    // fields and ends the stage before every hook or list, which may hold the text itself.
+    void BeginStage() { staging_ = true; }
+    void EndStage() {
+        Flush();
+        staging_ = false;
+    }
 
 private:
+    static constexpr std::size_t kStage = 512;
+    // Room for n more characters in the stage (flushed first when it is nearly full), or null when
+    // not staging or n is too long for it.
+    char* StageRoom(std::size_t n) {
+        if (!staging_ || n > kStage)
+            return nullptr;
+        if (kStage - staged_ < n)
+            Flush();
+        return stage_ + staged_;
+    }
+    void Flush() {
+        if (staged_ != 0) {
+            out_.append(stage_, staged_);
+            staged_ = 0;
+        }
+    }
+
     std::string& out_;
     bool ok_ = true;
+    bool staging_ = false;
+    std::size_t staged_ = 0;
+    char stage_[kStage];
 };
 
 // "<tag>=" of a tag into buf (at least 13 characters); returns its length.

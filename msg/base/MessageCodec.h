@@ -11,6 +11,8 @@
 // Item classes provide Fields() and may have AfterDecode() and DecodeOther() too (NotMine ignores).
 #pragma once
 #include <atomic>
+#include <bit>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,8 +51,10 @@ bool WantsWrite(WriteRule rule, V v, V def) {
     return v != def;
 }
 
+// A plain entry (not a hook or list): written when its rule says so.
 template <class T>
-bool EncodeEntry(const T& obj, const FieldDef<T>& d, std::string_view tagEq, FieldWriter& w) {
+[[gnu::always_inline]] inline void EncodePlain(const T& obj, const FieldDef<T>& d, std::string_view tagEq,
+                                               FieldWriter& w) {
     const auto write = d.write;
     switch (d.kind) {
     case Kind::Text:
@@ -60,45 +64,53 @@ bool EncodeEntry(const T& obj, const FieldDef<T>& d, std::string_view tagEq, Fie
         // Most defaults are empty: a non-empty value then differs without a comparison.
         if (!v.empty() && (write == WriteRule::Always || d.defText[0] == '\0' || v != d.defText))
             w.Text(tagEq, v);
-        return true;
+        return;
     }
     case Kind::Int: {
         long long v = obj.*d.i32;
         if (WantsWrite(write, v, d.defInt))
             w.Int(tagEq, v);
-        return true;
+        return;
     }
     case Kind::UInt: {
         // A 32-bit word fits a long long, so the sign rules read as for Int (NonNegative: always).
         long long v = obj.*d.u32;
         if (WantsWrite(write, v, d.defInt))
             w.UInt(tagEq, static_cast<unsigned long long>(v));
-        return true;
+        return;
     }
     case Kind::Int64: {
         long long v = obj.*d.i64;
         if (WantsWrite(write, v, d.defInt))
             w.Int(tagEq, v);
-        return true;
+        return;
     }
     case Kind::Char: {
         char v = obj.*d.ch;
         if (v != 0 && (write == WriteRule::Always || v != static_cast<char>(d.defInt)))
             w.Char(tagEq, v);
-        return true;
+        return;
     }
     case Kind::Flag: {
         bool v = obj.*d.flag;
         if (write == WriteRule::Always || v != (d.defInt != 0))
             w.Int(tagEq, v ? 1 : 0);
-        return true;
+        return;
     }
     case Kind::Double: {
         double v = obj.*d.dbl;
         if (WantsWrite(write, v, d.defDouble))
             w.Double(tagEq, v, d.dfmt);
-        return true;
+        return;
     }
+    case Kind::Hook:
+    case Kind::List: return;
+    }
+}
+
+template <class T>
+bool EncodeEntry(const T& obj, const FieldDef<T>& d, std::string_view tagEq, FieldWriter& w) {
+    switch (d.kind) {
     case Kind::Hook:
         if (d.hookEncode != nullptr && !d.hookEncode(obj, w))
             w.Fail();
@@ -107,17 +119,47 @@ bool EncodeEntry(const T& obj, const FieldDef<T>& d, std::string_view tagEq, Fie
         if (!d.listEncode(obj, d, w))
             w.Fail();
         return w.ok();
+    default: EncodePlain(obj, d, tagEq, w); return true;
     }
-    return true;
 }
 
 template <class T>
 bool EncodeFields(const T& obj, const FieldTable<T>& table, FieldWriter& w) {
     const auto fields = table.fields();
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (!EncodeEntry(obj, fields[i], table.tagText(i), w))
-            return false;
+    const SkipCheck* skip = table.skipChecks(obj);
+    const char* base = reinterpret_cast<const char*>(&obj);
+    w.BeginStage();
+    // Per run of 64 entries: first the bits of the entries that may be written (no branch per
+    // entry), then those entries alone, in table order.
+    for (std::size_t start = 0; start < fields.size(); start += 64) {
+        const std::size_t n = fields.size() - start < 64 ? fields.size() - start : 64;
+        std::uint64_t live = 0;
+        // From the last entry down, so that each bit enters by a shift of one.
+        for (std::size_t j = n; j-- > 0;) {
+            const SkipCheck& c = skip[start + j];
+            std::uint64_t bytes;
+            std::memcpy(&bytes, base + c.offset, sizeof bytes);
+            live = (live << 1) | static_cast<std::uint64_t>((bytes & c.mask) != c.pattern);
+        }
+        while (live != 0) {
+            const std::size_t i = start + static_cast<std::size_t>(std::countr_zero(live));
+            live &= live - 1;
+            const FieldDef<T>& d = fields[i];
+            if (d.kind == Kind::Hook || d.kind == Kind::List) {
+                // A hook or list may write to the text itself: it sees every field before it.
+                w.EndStage();
+                const bool ok = EncodeEntry(obj, d, table.tagText(i), w);
+                w.BeginStage();
+                if (!ok) {
+                    w.EndStage();
+                    return false;
+                }
+            } else {
+                EncodePlain(obj, d, table.tagText(i), w);
+            }
+        }
     }
+    w.EndStage();
     return w.ok();
 }
 

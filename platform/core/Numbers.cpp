@@ -5,11 +5,18 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <system_error>
 
 namespace tvl {
 
 namespace {
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -41,8 +48,8 @@ void AppendChars(std::string& out, double v, Fmt fmt, int precision) {
 // precisions up to 12: the value times a power of ten is rounded to an integer of `precision`
 // digits. The product carries one rounding error of at most half a unit in its last place; when
 // its fraction lies within two such units of one half (ties included), the caller's exact path
-// decides instead. Gives exactly printf's bytes, or false.
-bool AppendPlainG(std::string& out, double v, int precision) {
+// decides instead. Writes exactly printf's bytes at out (up to 32 of them) and returns their end, or null.
+char* WritePlainG(char* out, double v, int precision) {
     static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
                                         1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
     static constexpr long long kIntPow10[] = {1LL,
@@ -60,12 +67,12 @@ bool AppendPlainG(std::string& out, double v, int precision) {
                                               1000000000000LL,
                                               10000000000000LL};
     if (precision < 1 || precision > 12)
-        return false;
+        return nullptr;
     const double a = std::fabs(v);
     // Plain form needs -4 <= exponent < precision: |v| between 1e-4 (a little below, decided by the
     // digit count below) and 10^precision.
     if (!(a >= 9e-5 && a < kPow10[precision]))
-        return false;
+        return nullptr;
     // A first guess of the decimal exponent, corrected by the digit count of the rounded integer.
     int e = 0;
     if (a >= 1.0) {
@@ -79,13 +86,13 @@ bool AppendPlainG(std::string& out, double v, int precision) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         const int k = precision - 1 - e;  // digits behind the point of the scaled value
         if (k < 0 || k > 17)
-            return false;
+            return nullptr;
         const double r = a * kPow10[k];
         const double whole = std::floor(r);
         const double frac = r - whole;
         const double margin = r * 4.5e-16 + 1e-300;  // two units in the last place of r
         if (std::fabs(frac - 0.5) <= margin)
-            return false;
+            return nullptr;
         long long m = static_cast<long long>(whole) + (frac > 0.5 ? 1 : 0);
         if (m >= kIntPow10[precision]) {
             // Rounded up to the next power of ten (9.9999999995 -> 10.00000000): one more digit.
@@ -101,43 +108,54 @@ bool AppendPlainG(std::string& out, double v, int precision) {
             continue;
         }
         if (e < -4 || e >= precision)
-            return false;
-        // m holds exactly `precision` digits; the point stands after e + 1 of them.
-        char digits[16];
-        auto end = std::to_chars(digits, digits + sizeof digits, m).ptr;
-        const int n = static_cast<int>(end - digits);
-        if (n != precision)
-            return false;
-        char buf[40];
-        char* p = buf;
+            return nullptr;
+        // m holds exactly `precision` digits; the point stands after e + 1 of them. They are made as
+        // twelve zero-padded digits in three independent groups of four (m's own start where the
+        // padding ends) and copied out in fixed 16-byte blocks (the bytes past the text's end stay
+        // within the caller's 32).
+        if (m <= 0 || m >= kIntPow10[precision])
+            return nullptr;
+        char padded[40] = {};
+        {
+            const auto u = static_cast<std::uint64_t>(m);
+            const auto a = static_cast<std::uint32_t>(u / 100000000u);
+            const auto rest = static_cast<std::uint32_t>(u % 100000000u);
+            const std::uint32_t groups[3] = {a, rest / 10000u, rest % 10000u};
+            for (int g = 0; g < 3; ++g) {
+                std::memcpy(padded + 4 * g, kDigitPairs + 2 * (groups[g] / 100u), 2);
+                std::memcpy(padded + 4 * g + 2, kDigitPairs + 2 * (groups[g] % 100u), 2);
+            }
+        }
+        const char* digits = padded + (12 - precision);
+        if (digits[0] == '0')
+            return nullptr;  // not exactly `precision` digits
+        const int n = precision;
+        char* p = out;
         if (std::signbit(v))
             *p++ = '-';
         if (e >= 0) {
-            for (int i = 0; i <= e; ++i)
-                *p++ = digits[i];
+            std::memcpy(p, digits, 16);
+            p += e + 1;
             int last = n;
             while (last > e + 1 && digits[last - 1] == '0')
                 --last;
             if (last > e + 1) {
                 *p++ = '.';
-                for (int i = e + 1; i < last; ++i)
-                    *p++ = digits[i];
+                std::memcpy(p, digits + e + 1, 16);
+                p += last - (e + 1);
             }
         } else {
-            *p++ = '0';
-            *p++ = '.';
-            for (int i = 0; i < -e - 1; ++i)
-                *p++ = '0';
+            std::memcpy(p, "0.000", 5);
+            p += 2 + (-e - 1);
             int last = n;
             while (last > 0 && digits[last - 1] == '0')
                 --last;
-            for (int i = 0; i < last; ++i)
-                *p++ = digits[i];
+            std::memcpy(p, digits, 16);
+            p += last;
         }
-        out.append(buf, p);
-        return true;
+        return p;
     }
-    return false;
+    return nullptr;
 }
 
 } // namespace
@@ -149,9 +167,33 @@ void AppendDoubleG(std::string& out, double v, int precision) {
         out += std::signbit(v) ? "-nan" : "nan";
         return;
     }
-    if (v != 0.0 && std::isfinite(v) && AppendPlainG(out, v, precision))
-        return;
+    if (v != 0.0 && std::isfinite(v)) {
+        char buf[40];
+        if (char* end = WritePlainG(buf, v, precision)) {
+            out.append(buf, end);
+            return;
+        }
+    }
     AppendChars(out, v, std::chars_format::general, precision);
+}
+
+char* WriteDoubleG(char* out, double v, int precision) {
+    if (precision == 0)
+        precision = 1;
+    if (precision < 0 || precision > 17)
+        return nullptr;
+    if (std::isnan(v)) {
+        const char* t = std::signbit(v) ? "-nan" : "nan";
+        while (*t != '\0')
+            *out++ = *t++;
+        return out;
+    }
+    if (v != 0.0 && std::isfinite(v))
+        if (char* end = WritePlainG(out, v, precision))
+            return end;
+    // "-d.dddddddddddddddde-308" and "-inf" fit in 32 characters at these precisions.
+    auto r = std::to_chars(out, out + 32, v, std::chars_format::general, precision);
+    return r.ec == std::errc() ? r.ptr : nullptr;
 }
 
 std::string DoubleToG(double v, int precision) {

@@ -11,6 +11,9 @@ namespace tvl {
 // Exactly what printf("%.<precision>g", v) writes in the "C" locale.
 std::string DoubleToG(double v, int precision);
 void AppendDoubleG(std::string& out, double v, int precision);
+// The same bytes written at out (room for 32 characters), for precisions up to 17: their end, or
+// null for a precision it does not take (nothing written then).
+char* WriteDoubleG(char* out, double v, int precision);
 // Exactly what printf("%.<precision>f", v) writes in the "C" locale.
 std::string DoubleToF(double v, int precision);
 void AppendDoubleF(std::string& out, double v, int precision);

@@ -102,14 +102,25 @@ TEST(Numbers, FastGTextsMatchCPrintfOverASeededTable) {
             break;
         }
     }
-    for (int p : {10, 12, 15, 6, 1}) {
+    values.insert(values.end(), {INFINITY, -INFINITY, NAN, -NAN, DBL_MAX, -DBL_MIN});
+    for (int p : {10, 12, 15, 6, 1, 0, 17}) {
         const std::string fmt = "%." + std::to_string(p) + "lg";
         for (double v : values) {
+            const std::string want = CSnprintf(fmt.c_str(), v);
             std::string got;
             tvl::AppendDoubleG(got, v, p);
-            ASSERT_EQ(got, CSnprintf(fmt.c_str(), v)) << fmt << " of " << std::hexfloat << v;
+            ASSERT_EQ(got, want) << fmt << " of " << std::hexfloat << v;
+            // The writer into a field buffer: the same bytes, within its 32 characters.
+            char buf[48];
+            std::memset(buf, '#', sizeof buf);
+            char* end = tvl::WriteDoubleG(buf, v, p);
+            ASSERT_NE(end, nullptr) << fmt;
+            ASSERT_EQ(std::string(buf, static_cast<std::size_t>(end - buf)), want) << fmt << " of " << std::hexfloat << v;
+            ASSERT_EQ(buf[32], '#') << fmt << " of " << std::hexfloat << v;
         }
     }
+    char buf[48];
+    EXPECT_EQ(tvl::WriteDoubleG(buf, 1.5, 18), nullptr);  // longer forms stay with AppendDoubleG
 }
 
 TEST(Numbers, FormatHandlesLongTextsAndIntegers) {

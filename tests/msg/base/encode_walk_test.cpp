@@ -1,0 +1,182 @@
+// The table encoder skips fields at their defaults on a compare of the member's bytes and gathers
+// the others in its writer's buffer: its text must be the field-by-field walk's, byte for byte.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "msg/base/MessageCodec.h"
+
+namespace {
+
+// Every kind under every rule it takes, defaults that are not zero, and a hook that appends to the
+// text itself between plain fields.
+struct CWalkProbe {
+    std::string TextEmpty;
+    std::string TextDefault = "DEF";
+    std::string TextAlways;
+    int IntDefault = 0;
+    int IntMinusOne = -1;
+    int IntNonNegative = -1;
+    int IntPositive = 0;
+    int IntNonZero = -1;
+    int IntAlways = 0;
+    std::uint32_t WordDefault = 0;
+    std::uint32_t WordHigh = 4294967295u;
+    std::uint32_t WordNonZero = 7;
+    std::int64_t LongDefault = 0;
+    std::int64_t LongNonZero = -1;
+    std::int64_t LongPositive = 0;
+    char CharDefault = 0;
+    char CharN = 'N';
+    char CharAlways = 'N';
+    bool FlagDefault = false;
+    bool FlagTrue = true;
+    bool FlagAlways = false;
+    double DblDefault = 0.0;
+    double DblMinusOne = -1.0;
+    double DblNonNegative = -1.0;
+    double DblNonZero = -1.0;
+    double DblG12 = 0.0;
+    double DblF4 = 0.0;
+    double DblNoOffset = 0.0;
+    std::string HookText;
+    std::string TextAfterHook;
+    char LastChar = 0;  // the last member: an 8-byte compare would read past the object
+
+    static bool EncodeHook(const CWalkProbe& p, tvl::msg::FieldWriter& w) {
+        if (!p.HookText.empty())
+            w.out() += "9001=" + p.HookText + "~";
+        return true;
+    }
+    static const tvl::msg::FieldTable<CWalkProbe>& Fields() {
+        using F = tvl::msg::FieldDef<CWalkProbe>;
+        using C = CWalkProbe;
+        static const tvl::msg::FieldTable<C> table{{
+            F::Text(MsgTags::Acct, &C::TextEmpty),
+            F::Text(MsgTags::Sym, &C::TextDefault, "DEF"),
+            F::Text(MsgTags::Text, &C::TextAlways).Always(),
+            F::Int(MsgTags::SeqNo, &C::IntDefault),
+            F::Int(MsgTags::Display, &C::IntMinusOne, -1),
+            F::Int(MsgTags::Version, &C::IntNonNegative, -1).NonNegative(),
+            F::Int(MsgTags::Flags, &C::IntPositive).Positive(),
+            F::Int(MsgTags::Features, &C::IntNonZero, -1).NonZero(),
+            F::Int(MsgTags::Features2, &C::IntAlways).Always(),
+            F::UInt(MsgTags::OrderFlags, &C::WordDefault),
+            F::UInt(MsgTags::QuoteEntitlement0, &C::WordHigh, 4294967295u),
+            F::UInt(MsgTags::QuoteEntitlement1, &C::WordNonZero, 7).NonZero(),
+            F::Int64(MsgTags::Qty, &C::LongDefault),
+            F::Int64(MsgTags::DbsNo, &C::LongNonZero, -1).NonZero(),
+            F::Int64(MsgTags::OrigBodyLen, &C::LongPositive).Positive(),
+            F::Char(MsgTags::Side, &C::CharDefault),
+            F::Char(MsgTags::ListingExch, &C::CharN, 'N'),
+            F::Char(MsgTags::StationType, &C::CharAlways, 'N').Always(),
+            F::Flag(MsgTags::PossDupe, &C::FlagDefault),
+            F::Flag(MsgTags::CoverPos, &C::FlagTrue, true),
+            F::Flag(MsgTags::RecordId, &C::FlagAlways).Always(),
+            F::Double(MsgTags::LmtPrice, &C::DblDefault),
+            F::Double(MsgTags::StpPrice, &C::DblMinusOne, -1.0),
+            F::Double(MsgTags::TargetPctVolume, &C::DblNonNegative, -1.0).NonNegative(),
+            F::Double(MsgTags::CommAmt, &C::DblNonZero, -1.0).NonZero(),
+            F::Double(MsgTags::UrStpdPrice, &C::DblG12).G12(),
+            F::Double(MsgTags::ApproxPrice, &C::DblF4).F4(),
+            F::Double(MsgTags::Tilt, &C::DblNoOffset).NoOffset(),
+            F::Hook(MsgTags::Station, EncodeHook, nullptr),
+            F::Text(MsgTags::Text1, &C::TextAfterHook),
+            F::Char(MsgTags::QuoteProvider, &C::LastChar),
+        }};
+        return table;
+    }
+};
+
+// The text of every entry in table order, each judged by its full rule, written straight to the text.
+std::string FieldByField(const CWalkProbe& p, bool& ok) {
+    std::string out;
+    tvl::msg::FieldWriter w(out);
+    const auto& table = CWalkProbe::Fields();
+    ok = true;
+    for (std::size_t i = 0; i < table.fields().size() && ok; ++i)
+        ok = tvl::msg::detail::EncodeEntry(p, table.fields()[i], table.tagText(i), w);
+    ok = ok && w.ok();
+    return out;
+}
+
+std::string TableWalk(const CWalkProbe& p, bool& ok) {
+    std::string out = "HEAD~";  // a walk appends to what the text holds
+    tvl::msg::FieldWriter w(out);
+    ok = tvl::msg::detail::EncodeFields(p, CWalkProbe::Fields(), w);
+    return out.substr(5);
+}
+
+template <class V, std::size_t N>
+V Pick(std::mt19937& rng, const V (&choices)[N]) {
+    return choices[rng() % N];
+}
+
+TEST(EncodeWalk, SkipsAndStagingGiveTheFieldByFieldText) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::string longText(700, 'x');  // longer than the writer's buffer
+    const std::string texts[] = {"", "", "DEF", "A", "ABCDEFGHIJKLMNOP", "12345678", longText, "bad~value"};
+    const int ints[] = {0, 0, -1, 1, -2, 2147483647, -2147483647 - 1};
+    const std::uint32_t words[] = {0, 7, 4294967295u, 4294967294u, 1};
+    const std::int64_t longs[] = {0, -1, 1, 5000000000LL, std::numeric_limits<std::int64_t>::min()};
+    const char chars[] = {0, 0, 'N', 'B', '~', '\x01'};
+    const double doubles[] = {0.0, -0.0, -1.0, 1.0, 0.25, 1.0 / 3, 1e-15, 1e300, -1e-300, nan, -nan,
+                              std::numeric_limits<double>::infinity(), 4.9406564584124654e-324};
+    std::mt19937 rng(51);
+    for (int n = 0; n < 20000; ++n) {
+        CWalkProbe p;
+        // About half the members keep their defaults, as in a typical frame.
+        auto maybe = [&](auto& member, const auto& choices) {
+            if (rng() % 2 == 0)
+                member = Pick(rng, choices);
+        };
+        maybe(p.TextEmpty, texts);
+        maybe(p.TextDefault, texts);
+        maybe(p.TextAlways, texts);
+        for (int* m : {&p.IntDefault, &p.IntMinusOne, &p.IntNonNegative, &p.IntPositive, &p.IntNonZero, &p.IntAlways})
+            maybe(*m, ints);
+        for (std::uint32_t* m : {&p.WordDefault, &p.WordHigh, &p.WordNonZero})
+            maybe(*m, words);
+        for (std::int64_t* m : {&p.LongDefault, &p.LongNonZero, &p.LongPositive})
+            maybe(*m, longs);
+        for (char* m : {&p.CharDefault, &p.CharN, &p.CharAlways, &p.LastChar})
+            maybe(*m, chars);
+        for (bool* m : {&p.FlagDefault, &p.FlagTrue, &p.FlagAlways})
+            if (rng() % 2 == 0)
+                *m = !*m;
+        for (double* m : {&p.DblDefault, &p.DblMinusOne, &p.DblNonNegative, &p.DblNonZero, &p.DblG12, &p.DblF4,
+                          &p.DblNoOffset})
+            maybe(*m, doubles);
+        maybe(p.HookText, texts);
+        maybe(p.TextAfterHook, texts);
+
+        bool wantOk = false, gotOk = false;
+        const std::string want = FieldByField(p, wantOk);
+        const std::string got = TableWalk(p, gotOk);
+        ASSERT_EQ(gotOk, wantOk) << "case " << n << ": " << want;
+        if (wantOk)
+            ASSERT_EQ(got, want) << "case " << n;
+    }
+}
+
+TEST(EncodeWalk, HookSeesEveryFieldBeforeIt) {
+    CWalkProbe p;
+    p.TextEmpty = "A1";
+    p.IntDefault = 5;
+    p.HookText = "H";
+    p.TextAfterHook = "Z";
+    bool ok = false;
+    const std::string got = TableWalk(p, ok);
+    ASSERT_TRUE(ok);
+    const auto hook = got.find("9001=H~");
+    ASSERT_NE(hook, std::string::npos) << got;
+    EXPECT_LT(got.find("=A1~"), hook) << got;
+    EXPECT_LT(got.find("=5~"), hook) << got;
+    EXPECT_GT(got.find("=Z~"), hook) << got;
+}
+
+} // namespace
