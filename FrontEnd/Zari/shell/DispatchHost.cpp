@@ -1114,6 +1114,12 @@ void CDispatchHost::AccountsLoaded()
 void CDispatchHost::PositionsLoaded() { m_Global.OnSessionReady(); }
 
 int CDispatchHost::SessionState() const { return m_Global.m_pMainWnd ? m_Global.m_pMainWnd->m_nSessionState : 0; }
+bool CDispatchHost::MainBlinking() const { return m_Global.m_pMainWnd && m_Global.m_pMainWnd->m_bBlinking; }
+void CDispatchHost::SetMainBlinking(bool on)
+{
+    if (m_Global.m_pMainWnd)
+        m_Global.m_pMainWnd->m_bBlinking = on;
+}
 
 void CDispatchHost::BroadcastAcctReply() { m_Global.Frames().BroadcastAcctReply(); }
 

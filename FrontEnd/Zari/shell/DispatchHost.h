@@ -221,6 +221,8 @@ public:
     void PositionsLoaded() override;
     void ApplyAcctUpdate(CAcctItem& record, const CAcctMaintRqstMsg& update) override;
     int SessionState() const override;
+    bool MainBlinking() const override;
+    void SetMainBlinking(bool on) override;
     void ShowInfoReport(const std::string& text, const std::string& title) override;
     void BroadcastAcctReply() override;
     void BroadcastCacheRebuilt() override;

@@ -94,6 +94,11 @@ public:
     int GetFreeLinkGroup() override { return m_Global.m_pMainWnd ? m_Global.m_pMainWnd->GetFreeLinkGroup() : 1; }
     void SetServerClockOffset(std::int64_t seconds) override { m_Global.SetServerClockOffset(seconds); }
     void SetTimeConversionHours(const std::string& hoursText) override { m_Global.OnServerTimeOffsetCode(hoursText); }
+    void StopMainBlink() override
+    {
+        if (m_Global.m_pMainWnd)
+            m_Global.m_pMainWnd->StopBlink();
+    }
     // The futures lists are in (or late): the wait's timer goes and the positions are asked for.
     void StopFuturesTimer() override
     {

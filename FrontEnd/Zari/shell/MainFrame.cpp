@@ -378,6 +378,13 @@ void CMainFrame::OnSocketMessage(WPARAM wParam, LPARAM lParam)
     PostMessage(this, tvl::comms::kMsgReceived, wParam, 0);
 }
 
+void CMainFrame::StopBlink()
+{
+    KillTimer(this, kTimerBlink);
+    m_bBlinking = false;
+    UpdateCommandStates();
+}
+
 void CMainFrame::OnTimer(unsigned id)
 {
     switch (id) {
@@ -388,7 +395,12 @@ void CMainFrame::OnTimer(unsigned id)
         OnKeepAliveTimer();
         UpdateCommandStates();
         break;
-    case kTimerBlink: UpdateCommandStates(); break;
+    case kTimerBlink:
+        // Every tick flips the phase that the new-mail panes of all windows follow.
+        m_Global.Frames().m_bBlinkPhase = !m_Global.Frames().m_bBlinkPhase;
+        UpdateCommandStates();
+        m_Global.Frames().BroadcastBlink();
+        break;
     case kTimerFuturesWait:
         // The futures lists took too long: stop waiting and go on with the positions.
         KillTimer(this, kTimerFuturesWait);

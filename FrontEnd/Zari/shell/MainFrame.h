@@ -87,6 +87,8 @@ public:
     bool m_bSessionReadyStepDone = false; // the feed's identify or timer 14 ran the session-ready step
     bool m_bAutoShutdownPending = true;
     bool m_bAutoShutdownArmed = true;
+    // The new-mail signal: set when unread mail arrives, cleared when the mail window is opened.
+    bool m_bBlinking = false;
     std::string m_strPassword; // the session's password; never logged
     std::map<int, int> m_ReservedLinkGroups;
 
@@ -102,6 +104,8 @@ public:
     // Commands: one state pass enables, checks and hides every menu item and button from the
     // command table; it runs after state changes and on timers 3 and 8.
     void UpdateCommandStates();
+    // Ends the new-mail blink: timer 3 stops and the flag clears (the frame list clears the phase).
+    void StopBlink();
     tvl::shell::CommandState CurrentCommandState() const;
     // Rebuilds menus and toolbars for the permissions of the trader now logged in.
     void ApplyMenuPermissions();

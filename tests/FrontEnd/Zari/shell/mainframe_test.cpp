@@ -886,3 +886,28 @@ TEST_F(MainFrameFixture, BookSnapshotsReachTheCachesBooks)
     ASSERT_NE(books.FindBook("IBM"), nullptr);
     global.AttachCache(nullptr);
 }
+
+// New mail: while the main window blinks, every tick of timer 3 flips the phase that the new-mail
+// pane follows; stopping the blink (the mail window opened) kills the timer and clears flag and phase.
+TEST_F(MainFrameFixture, NewMailBlinksThePaneUntilTheBlinkStops)
+{
+    Make();
+    frame->m_bBlinking = true;
+    SetTimer(frame.get(), kTimerBlink, kBlinkMs);
+    tvl::frames::CFrameList& list = global.Frames();
+    frame->OnTimer(kTimerBlink);
+    EXPECT_TRUE(list.m_bBlinkPhase);
+    if (frame->StatusBar() && frame->m_nMailPane >= 0)
+        EXPECT_EQ(frame->StatusBar()->GetPaneText(frame->m_nMailPane), QStringLiteral("M"));
+    frame->OnTimer(kTimerBlink);
+    EXPECT_FALSE(list.m_bBlinkPhase);
+    frame->OnTimer(kTimerBlink);
+    ASSERT_TRUE(list.m_bBlinkPhase);
+
+    list.StopBlink();
+    EXPECT_FALSE(list.m_bBlinkPhase);
+    EXPECT_FALSE(frame->m_bBlinking);
+    EXPECT_FALSE(HasTimer(frame.get(), kTimerBlink));
+    if (frame->StatusBar() && frame->m_nMailPane >= 0)
+        EXPECT_TRUE(frame->StatusBar()->GetPaneText(frame->m_nMailPane).isEmpty());
+}
