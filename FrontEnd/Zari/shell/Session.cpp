@@ -295,6 +295,9 @@ bool CSession::ConnectQuoteServers()
     CMainFrame* main = m_Global.m_pMainWnd;
     if (!main)
         return false;
+    // The day's alert-trigger log is read before quotes can trigger again (an older day's goes).
+    if (CBaseCache* cache = m_Global.ClientCache())
+        cache->CheckTriggerFile();
     if (m_bESignalMode) {
         // The feed bridge brings every quote; no quote server is connected.
         CLocalPeers& peers = m_Global.Peers();

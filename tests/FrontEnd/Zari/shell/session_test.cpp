@@ -10,6 +10,7 @@
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "platform/ui/ResourceText.h"
 #include "platform/ui/Timers.h"
+#include "FrontEnd/Zari/cache/TextFile.h"
 #include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
 #include "tests/support/TempWorkDir.h"
 
@@ -262,5 +263,20 @@ TEST_F(SessionFixture, DisconnectWithWindowResetDropsTheSwipeOrdersUnasked)
     EXPECT_EQ(cache.m_mapSwipeOrders.size(), 0u);
     EXPECT_TRUE(host.questions.empty());
     EXPECT_EQ(frame->m_nSessionState, 0);
+    global.AttachCache(nullptr);
+}
+
+// Building the quote side reads the day's alert-trigger log first, so that the log written later
+// keeps the lines of the earlier session.
+TEST_F(SessionFixture, QuoteSideReadsTheDaysTriggerLogFirst)
+{
+    tvltest::FakeCacheHost host;
+    host.today = "20261221";
+    CBaseCache cache{host};
+    global.AttachCache(&cache);
+    dir.write("$TvlTrigger.dat", tvl::cache::EncodeTextLines({"1,20261221093000,alert one"}));
+    Parse({"/ServerParams"});
+    EXPECT_TRUE(session.ConnectQuoteServers());
+    EXPECT_EQ(cache.m_lstTriggers, std::vector<std::string>{"1,20261221093000,alert one"});
     global.AttachCache(nullptr);
 }
