@@ -148,6 +148,10 @@ void StartLoggedIn(CBaseApp& app, CGlobal& global, const TestServerProcess& serv
 
 void LiveZariTest::SetUp()
 {
+    // The spreadsheet link would come up at the first login (the station has it); only the tests
+    // of that link start it, so that no other test shares the user's one copy.
+    if (GetPrivateProfileString("General", "StartDDE", "", ".\\$TvlValues.ini").empty())
+        WritePrivateProfileString("General", "StartDDE", "0", ".\\$TvlValues.ini");
     ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
     StartLoggedIn(app, global, server, password, needsCache, frame, extraArgs);
 }

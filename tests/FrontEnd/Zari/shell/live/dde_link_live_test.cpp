@@ -1,8 +1,10 @@
 // The spreadsheet-link program as a trader starts it: Zari's own start-up against the test server on
 // 127.0.0.1, the Programs menu's command, TvlDde let in by its one-time token, and the same command
-// ending it again; with the desktop's session bus and without one.
+// ending it again, with the desktop's session bus and without one; and the first login bringing it
+// back when it ran at the last save.
 #include "FrontEnd/Zari/shell/LocalPeers.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "platform/core/Profile.h"
 #include "tests/support/Screenshot.h"
 
 #include <QDBusConnection>
@@ -143,6 +145,11 @@ struct DdeLinkLive : tvltest::LiveZariTest {
     std::string sessionBus;
 };
 
+// A station whose spreadsheet link ran at the last save.
+struct DdeComesBackLive : DdeLinkLive {
+    DdeComesBackLive() { WritePrivateProfileString("General", "StartDDE", "1", ".\\$TvlValues.ini"); }
+};
+
 } // namespace
 
 TEST_F(DdeLinkLive, StartedFromTheMenuWithASessionBusIsIdentifiedAndServes)
@@ -163,4 +170,16 @@ TEST_F(DdeLinkLive, StartedWithoutSessionBusStillIdentifies)
     const pid_t pid = StartFromMenu("dde_no_bus_menu");
     ASSERT_NE(pid, 0);
     StopFromMenu(pid);
+}
+
+// The link ran at the last save: the first login brings it back by itself, let in by its token, and
+// the menu shows it running.
+TEST_F(DdeComesBackLive, FirstLoginStartsItAgain)
+{
+    tvl::shell::CLocalPeers& peers = global.Peers();
+    ASSERT_TRUE(PumpLive([&] { return DdeClient(global) != nullptr; }, 15000)) << "TvlDde did not come back";
+    ASSERT_EQ(peers.StartedProcesses().size(), 1u);
+    EXPECT_EQ(peers.Tokens().PendingCount(), 0u);
+    EXPECT_TRUE(PumpLive([&] { return peers.IsDdeRunning(); }, 3000));
+    StopFromMenu(peers.StartedProcesses()[0]);
 }
