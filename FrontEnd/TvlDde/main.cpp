@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
     frame.showMinimized();
     // The link to Zari comes first: a box opened before it would hold the program unidentified, and
     // Zari's one-time token unspent, until somebody closes it (a desktop without a session bus).
-    frame.ConnectToBase();
+    // Both run inside the event loop, so that a quit signal while a box is open ends the program.
+    QTimer::singleShot(0, &frame, [&frame] { frame.ConnectToBase(); });
     if (!served)
         QTimer::singleShot(0, &frame, [&frame, error] {
             XMessageBox(&frame, CMainFrame::ServiceStartFailureText(error), "TVLDDE", MB_OK);
