@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <memory>
 #include <cstdio>
 
@@ -47,9 +48,15 @@ int main(int argc, char** argv) {
     CMainFrame frame(cmd);
     frame.SetToken(token);
     std::string error;
-    if (!frame.StartService(&error))
-        XMessageBox(&frame, CMainFrame::ServiceStartFailureText(error), "TVLDDE", MB_OK);
+    const bool served = frame.StartService(&error);
     frame.showMinimized();
-    frame.ConnectToBase();
+    // The link to Zari comes first: a box opened before it would hold the program unidentified, and
+    // Zari's one-time token unspent, until somebody closes it (a desktop without a session bus).
+    // Both run inside the event loop, so that a quit signal while a box is open ends the program.
+    QTimer::singleShot(0, &frame, [&frame] { frame.ConnectToBase(); });
+    if (!served)
+        QTimer::singleShot(0, &frame, [&frame, error] {
+            XMessageBox(&frame, CMainFrame::ServiceStartFailureText(error), "TVLDDE", MB_OK);
+        });
     return app.exec();
 }

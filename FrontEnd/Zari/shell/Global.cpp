@@ -372,6 +372,13 @@ void CGlobal::OnSessionReady()
         m_bOpenWindowsRestored = true;
         if (m_CmdInfo.m_bExcelQS)
             m_pPeers->StartQuoteServerApp();
+        // The spreadsheet link comes back when it ran at the last save (and the station has it):
+        // through the main window's own command, which leaves a running copy alone.
+        constexpr unsigned kDdeFeature = 0x4;
+        if ((m_StationCfg.Features[0] & kDdeFeature) != 0 &&
+            GetPrivateProfileInt("General", "StartDDE", 1, ".\\$TvlValues.ini") != 0 && m_pWindows->Hooks.StartProgram &&
+            !m_pPeers->IsDdeRunning())
+            m_pWindows->Hooks.StartProgram(119);
         m_pWindows->Opener().RestoreOpenWindows();
     }
     if (m_pMainWnd) {

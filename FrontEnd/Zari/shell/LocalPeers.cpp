@@ -36,6 +36,7 @@ constexpr const char* kDdeLockName = "Tarvelle DDE Server";
 constexpr const char* kQuoteServerAppLockName = "Tarvelle Sheetcast";
 constexpr const char* kQuoteServerAppProgram = "Sheetcast";
 constexpr int kDdeProgramKind = 119;
+constexpr int kChartProgramKind = 118, kChartWindowKind = 162;
 constexpr unsigned kDdeFeature = 0x4;
 
 // Features3 and Features4 are the station's third and fourth permission words.
@@ -108,6 +109,7 @@ AppStart ChartStart(const ChartArgs& a)
 
 CLocalPeers::CLocalPeers(CGlobal& global) : m_Global(global), m_pReceiver(std::make_unique<QObject>())
 {
+    m_IsInstalled = [](const std::string& program) { return !FindProgramBesideSelf(program).empty(); };
     m_Start = [](const AppStart& s) {
         const std::string path = FindProgramBesideSelf(s.Program);
         if (path.empty())
@@ -357,8 +359,13 @@ void CLocalPeers::StartQuoteServerApp()
 
 void CLocalPeers::StartChart(bool linked, const std::string& symbol)
 {
+    // In-process charts and chart programs count together against the station's window limit.
+    const int limit = m_Global.GetMaxWindows();
+    if (!m_Global.IsChartAllowed() ||
+        (limit > 0 && m_Global.CountOpenWindows(kChartWindowKind) + m_Global.CountOpenWindows(kChartProgramKind) >= limit))
+        return;
     // The chart program is outside this system: it starts only where it is installed.
-    if (FindProgramBesideSelf("Chart").empty())
+    if (!m_IsInstalled || !m_IsInstalled("Chart"))
         return;
     ChartArgs a;
     a.TraderId = m_Global.m_strTraderId;

@@ -104,6 +104,8 @@ public:
 
     // Replaced in tests; by default the system start beside this program.
     std::function<StartedProcess(const AppStart&)> m_Start;
+    // Whether a program outside this system (the chart program) is installed beside this one.
+    std::function<bool(const std::string&)> m_IsInstalled;
 
     // The feed bridges' credentials (from the settings and the station configuration).
     std::string m_strESignalUser, m_strESignalPassword;

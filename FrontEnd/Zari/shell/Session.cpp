@@ -297,6 +297,9 @@ bool CSession::ConnectQuoteServers()
     CMainFrame* main = m_Global.m_pMainWnd;
     if (!main)
         return false;
+    // The day's alert-trigger log is read before quotes can trigger again (an older day's goes).
+    if (CBaseCache* cache = m_Global.ClientCache())
+        cache->CheckTriggerFile();
     if (m_bESignalMode) {
         // The feed bridge brings every quote; no quote server is connected.
         CLocalPeers& peers = m_Global.Peers();
@@ -403,14 +406,18 @@ void CSession::Disconnect(int logoutCode, int reason, bool resetWindows, const s
         order->Send(logout);
     }
     m_Global.SetLoggedIn(false);
-    if (CMainFrame* main = m_Global.m_pMainWnd) {
+    if (CMainFrame* main = m_Global.m_pMainWnd)
         main->m_nSessionState = 0;
-        main->UpdateStatusPanes();
-    }
     m_Global.NotifyClients(3);
+    // The idle pass: the commands and panes show the disconnected state at once.
+    if (CMainFrame* main = m_Global.m_pMainWnd)
+        main->UpdateCommandStates();
     if (resetWindows && !m_Global.LoginProgress()) {
         m_Global.Frames().CloseAllDialogs();
         m_Global.Frames().CloseMaintWindows(); // the order and trade maintenance windows
+        // The cache's disconnect clean-up (its swipe orders), for no window and without asking.
+        if (CBaseCache* cache = m_Global.ClientCache())
+            cache->CancelSwipeOrders(nullptr, nullptr, false);
         if (!text.empty())
             m_Global.WriteLog(text);
         m_Global.ShowLoginProgress(LoadResString(kIdsDisconnected) + " " + Trimmed(text));

@@ -1,6 +1,7 @@
 // Quote and book requests of the windows and the tables' upstream paths.
 #include "FrontEnd/Zari/shell/WindowRequests.h"
 
+#include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/SpreadInfo.h"
 #include "FrontEnd/Zari/shell/Global.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
@@ -258,35 +259,82 @@ void CWindowRequests::RequestTopTen(CTopTenRqstMsg& rqst, CBaseFrame* window)
 
 void CWindowRequests::RequestSpread(const std::string& name, CBaseFrame* window, bool registering)
 {
-    auto it = m_Spreads.find(name);
-    if (registering) {
-        if (it == m_Spreads.end()) {
-            auto spread = std::make_unique<CSpreadInfo>();
-            if (!spread->Load(name))
-                return;
-            it = m_Spreads.emplace(name, std::move(spread)).first;
-        }
-        auto& windows = it->second->m_Windows;
-        if (window && std::find(windows.begin(), windows.end(), window) == windows.end())
-            windows.push_back(window);
+    CBaseCache* cache = m_Global.ClientCache();
+    if (!cache || name.empty())
+        return;
+    CSpreadInfo* spread = cache->FindSpreadInfo(name);
+    if (!registering) {
+        if (!spread)
+            return;
+        auto& windows = spread->m_Windows;
+        const auto at = std::find(windows.begin(), windows.end(), window);
+        if (at == windows.end())
+            return;
+        windows.erase(at);
+        if (windows.empty())
+            DropSpread(name, *spread); // no unsubscription goes upstream for the legs
         return;
     }
-    if (it == m_Spreads.end())
-        return;
-    auto& windows = it->second->m_Windows;
-    windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
-    if (windows.empty())
-        m_Spreads.erase(it); // no unsubscription goes upstream for the legs
+    if (!spread) {
+        auto fresh = std::make_unique<CSpreadInfo>();
+        if (!fresh->Load(name))
+            return; // a name without a definition has no legs to follow
+        spread = cache->m_mapSpreadInfo.Set(name, std::move(fresh)).get();
+    }
+    if (!spread->m_pLeg1 && !spread->m_pLeg2)
+        cache->AttachSpreadLegs(*spread);
+    auto& windows = spread->m_Windows;
+    if (window && std::find(windows.begin(), windows.end(), window) == windows.end())
+        windows.push_back(window);
+
+    CQuoteRqstMsg rqst;
+    rqst.Level = 1;
+    rqst.Registering = true;
+    rqst.SnapQuote = true;
+    rqst.RqstFields = -1;
+    rqst.FundamentalData = 1;
+    for (const std::string* leg : {&spread->m_strLeg1, &spread->m_strLeg2}) {
+        if (leg->empty() || (leg == &spread->m_strLeg2 && *leg == spread->m_strLeg1))
+            continue;
+        std::string root, code;
+        if (m_Global.SplitSymbol(*leg, root, code))
+            rqst.AddSym(root, code);
+        else
+            rqst.AddSym(*leg, "");
+    }
+    if (!rqst.SymList.empty())
+        RequestQuote(rqst, m_Global.m_pMainWnd);
+}
+
+void CWindowRequests::RequestSpreads(const std::vector<std::string>& names, CBaseFrame* window, bool registering)
+{
+    for (const std::string& name : names)
+        RequestSpread(name, window, registering);
 }
 
 void CWindowRequests::RemoveWindowFromSpreads(CBaseFrame* window)
 {
-    for (auto it = m_Spreads.begin(); it != m_Spreads.end();) {
-        auto& windows = it->second->m_Windows;
+    CBaseCache* cache = m_Global.ClientCache();
+    if (!cache)
+        return;
+    std::vector<std::string> empty;
+    for (auto& [name, spread] : cache->m_mapSpreadInfo) {
+        auto& windows = spread->m_Windows;
         const auto before = windows.size();
-        windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
-        it = (before != windows.size() && windows.empty()) ? m_Spreads.erase(it) : std::next(it);
+        std::erase(windows, window);
+        if (before != windows.size() && windows.empty())
+            empty.push_back(name);
     }
+    for (const std::string& name : empty)
+        if (auto* spread = cache->m_mapSpreadInfo.Find(name))
+            DropSpread(name, **spread);
+}
+
+void CWindowRequests::DropSpread(const std::string& name, CSpreadInfo& spread)
+{
+    CBaseCache* cache = m_Global.ClientCache();
+    cache->DetachSpreadLegs(spread);
+    cache->m_mapSpreadInfo.Remove(name);
 }
 
 // ---- the tables' upstream paths ----

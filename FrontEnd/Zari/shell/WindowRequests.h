@@ -46,10 +46,11 @@ public:
     // Top ten (type 123 keys): sent when the entry is new, or the last window left and no
     // satellite holds the key, or always as a snapshot.
     void RequestTopTen(CTopTenRqstMsg& rqst, CBaseFrame* window);
-    // Spreads of a window: loaded and kept by name while a window shows them.
+    // Spreads of a window, in the cache's spread map: loaded by name and tied to their legs' quote
+    // records while a window shows them; the legs' quotes are asked for on the main window's behalf.
     void RequestSpread(const std::string& name, CBaseFrame* window, bool registering);
+    void RequestSpreads(const std::vector<std::string>& names, CBaseFrame* window, bool registering);
     void RemoveWindowFromSpreads(CBaseFrame* window);
-    std::size_t SpreadCount() const { return m_Spreads.size(); }
 
     // IRegUpstream: the paths of the subscription tables.
     void SendWindowQuoteRequest(CQuoteRqstMsg& rqst, CRegBase& window) override;
@@ -75,8 +76,10 @@ private:
     void SendQuoteParts(CQuoteRqstMsg& rqst);
     void SendBook(CBookRqstMsg& rqst);
 
+    // A spread no window shows any more leaves its legs and the cache.
+    void DropSpread(const std::string& name, CSpreadInfo& spread);
+
     CGlobal& m_Global;
-    std::map<std::string, std::unique_ptr<CSpreadInfo>> m_Spreads;
 };
 
 } // namespace tvl::shell

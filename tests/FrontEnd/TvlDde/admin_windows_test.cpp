@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
@@ -215,6 +217,17 @@ TEST(TvlDdeStart, AMissingBusIsExplainedInWords) {
     EXPECT_NE(text.find("session bus is running"), std::string::npos);
 }
 
+// An environment whose runtime folder is this test's own: the one-instance lock of a copy that
+// another test (or its fixture) holds meanwhile is not in the way.
+static QProcessEnvironment PrivateRuntime(const char* name) {
+    const QString run = QDir::temp().filePath(QString("%1-%2").arg(name).arg(::getpid()));
+    QDir().mkpath(run);
+    QFile::setPermissions(run, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", run);
+    return env;
+}
+
 // SIGTERM ends the program through its normal exit: the window's end logs out of Zari before the
 // process goes, and the process ends with its own exit code rather than by the signal.
 TEST(TvlDdeStart, TerminateLogsOutOfZari) {
@@ -230,6 +243,7 @@ TEST(TvlDdeStart, TerminateLogsOutOfZari) {
     socklen_t n = sizeof a;
     ::getsockname(listenFd, reinterpret_cast<sockaddr*>(&a), &n);
     QProcess dde;
+    dde.setProcessEnvironment(PrivateRuntime("tvldde-logout"));
     dde.start(QString(dir) + "/bin/TvlDde",
               {"/Pid:S", "/ServerIp:127.0.0.1", QString("/ServerPort:%1").arg(ntohs(a.sin_port))});
     ASSERT_TRUE(dde.waitForStarted());
@@ -271,4 +285,35 @@ TEST(TvlDdeStart, TerminateLogsOutOfZari) {
     ASSERT_FALSE(after.empty()) << "nothing arrived after the signal";
     EXPECT_EQ(after.back(), static_cast<int>(MsgTypes::LogoutMsg));
     EXPECT_EQ(dde.exitStatus(), QProcess::NormalExit);
+}
+
+// With no Zari to reach the program waits in its error box; a quit signal still ends it, so a copy
+// whose Zari went away is never left behind holding the one-instance lock.
+TEST(TvlDdeStart, TerminateEndsItWhileItsErrorBoxIsOpen) {
+    const char* dir = std::getenv("TVL_BINARY_DIR");
+    ASSERT_NE(dir, nullptr);
+    // A port nobody listens on.
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    socklen_t n = sizeof a;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+    ::close(fd);
+    const QProcessEnvironment env = PrivateRuntime("tvldde-term");
+    QProcess dde;
+    dde.setProcessEnvironment(env);
+    dde.start(QString(dir) + "/bin/TvlDde",
+              {"/Pid:S", "/ServerIp:127.0.0.1", QString("/ServerPort:%1").arg(ntohs(a.sin_port))});
+    ASSERT_TRUE(dde.waitForStarted());
+    // Still running after the refused connection: the box holds it.
+    EXPECT_FALSE(dde.waitForFinished(1500));
+    ::kill(static_cast<pid_t>(dde.processId()), SIGTERM);
+    const bool ended = dde.waitForFinished(10000);
+    if (!ended)
+        dde.kill();
+    EXPECT_TRUE(ended) << "TvlDde did not end on the signal";
+    EXPECT_EQ(dde.exitStatus(), QProcess::NormalExit);
+    QDir(env.value("XDG_RUNTIME_DIR")).removeRecursively();
 }

@@ -50,6 +50,12 @@ public:
         if (CBaseCache* cache = m_Global.ClientCache())
             cache->CancelAllOrders();
     }
+    // The cache's clean-up for the window, asking first where cancels are to be confirmed.
+    void DisconnectCleanup(CBaseFrame* window, bool ask) override
+    {
+        if (CBaseCache* cache = m_Global.ClientCache())
+            cache->CancelSwipeOrders(nullptr, window, ask);
+    }
     void ShowSecondToolbar() override
     {
         if (m_Global.m_pMainWnd)

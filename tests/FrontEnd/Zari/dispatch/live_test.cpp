@@ -110,6 +110,8 @@ TEST(ZariLive, LoginRepliesAreHandledFromTheProgramsOwnStartUp) {
     };
     for (const Case& c : cases) {
         tvltest::TempWorkDir dir;
+        // No spreadsheet link at this login: Zari is killed at the end and would leave it behind.
+        dir.write("$TvlValues.ini", "[General]\nStartDDE=0\n");
         Child server;
         int base = 0;
         ASSERT_TRUE(StartServer(server, base));

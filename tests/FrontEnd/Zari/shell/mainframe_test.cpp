@@ -745,6 +745,33 @@ TEST_F(MainFrameFixture, StartingLayoutIsAppliedAndTheReplayStartsProgramsThroug
     EXPECT_EQ(started.size(), 1u);
 }
 
+// The first login of the process brings the spreadsheet link back when it ran at the last save and
+// the station has it; "StartDDE" 0 keeps it off, and a second login starts nothing again.
+TEST_F(MainFrameFixture, FirstLoginStartsTheSpreadsheetLinkAsTheLastSaveLeftIt)
+{
+    Make();
+    std::vector<std::string> started;
+    global.Peers().m_Start = [&](const tvl::shell::AppStart& s) {
+        started.push_back(s.Program);
+        return tvl::StartedProcess{4243, {}};
+    };
+    global.m_StationCfg.Features[0] |= 0x4u;
+    struct Case {
+        const char* startDde; // null: not saved yet
+        bool starts;
+    } cases[] = {{"0", false}, {nullptr, true}, {"1", true}};
+    for (const Case& c : cases) {
+        started.clear();
+        WritePrivateProfileString("General", "StartDDE", c.startDde, ".\\$TvlValues.ini");
+        global.m_bOpenWindowsRestored = false;
+        global.OnSessionReady();
+        EXPECT_EQ(started.size(), c.starts ? 1u : 0u) << (c.startDde ? c.startDde : "unset");
+    }
+    started.clear();
+    global.OnSessionReady(); // a second login in this process
+    EXPECT_TRUE(started.empty());
+}
+
 // Close-all tells every satellite but the spreadsheet link not to save, closes every window, and
 // waits its half second for the satellites without freezing the window.
 TEST_F(MainFrameFixture, CloseAllTellsSatellitesButTheSpreadsheetLinkAndClosesEveryWindow)

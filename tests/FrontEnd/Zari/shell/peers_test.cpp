@@ -342,6 +342,49 @@ TEST_F(PeersFixture, StationWithoutTheDdeRightEndsTheRunningDdeProgram)
     ASSERT_TRUE(PumpUntil([&] { return global.ClientSockets().empty(); }));
 }
 
+// Charts in this program and chart programs count together against a lite station's window limit
+// (0: none); a station without the chart right starts none.
+TEST_F(PeersFixture, ChartProgramStartsWithinTheChartRightAndTheWindowLimit)
+{
+    std::vector<AppStart> started;
+    peers.m_Start = [&](const AppStart& a) {
+        started.push_back(a);
+        return tvl::StartedProcess{4245, {}};
+    };
+    peers.m_IsInstalled = [](const std::string& program) { return program == "Chart"; };
+    ASSERT_TRUE(peers.StartListener(ListenerKind::Satellite));
+    peers.StartChart(false, "BRK A");
+    ASSERT_EQ(started.size(), 1u);
+    const auto& args = started[0].Args;
+    EXPECT_NE(std::find(args.begin(), args.end(), "/Sym:BRK-A"), args.end());
+    EXPECT_NE(std::find(args.begin(), args.end(),
+                        "/ServerPort:" + std::to_string(peers.ListenPort(ListenerKind::Satellite))),
+              args.end());
+
+    auto chart = std::make_unique<CDataSocket>(frame.get());
+    chart->ProcessType = 118;
+    global.ClientSockets().push_back(std::move(chart));
+    constexpr std::uint32_t kLite = 0x20u, kLiteChart = 1u << 26;
+    struct Case {
+        std::uint32_t features3;
+        int limit;
+        bool starts;
+    } cases[] = {
+        {kLite | kLiteChart, 1, false}, // one chart program open reaches the limit of one
+        {kLite | kLiteChart, 2, true},
+        {kLite | kLiteChart, 0, true},  // no limit
+        {kLite, 0, false},              // no chart right
+    };
+    for (const Case& c : cases) {
+        started.clear();
+        global.m_StationCfg.Features[2] = c.features3;
+        global.m_StationCfg.MaxWndPerType = c.limit;
+        peers.StartChart(false, "IBM");
+        EXPECT_EQ(started.size(), c.starts ? 1u : 0u) << "limit " << c.limit << " features3 " << c.features3;
+    }
+    global.ClientSockets().clear();
+}
+
 TEST(ChartCommandLine, SymbolBlanksBecomeDashesAndOptionsFollowInOrder)
 {
     ChartArgs a;

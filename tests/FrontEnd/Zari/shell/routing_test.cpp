@@ -5,6 +5,10 @@
 #include "FrontEnd/Zari/shell/Global.h"
 
 #include "FrontEnd/Zari/shell/SendRules.h"
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/TextFile.h"
+#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
 #include "FrontEnd/Zari/shell/frames/BaseFrame.h"
 #include "msg/control/GeneralMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
@@ -142,6 +146,42 @@ TEST_F(RequestsFixture, TopTenUnregistrationWhileASatelliteHoldsTheKeySendsNothi
     global.Requests().RequestTopTen(rqst, &window);
     EXPECT_EQ(objects.size(), 1u);
     global.SatelliteRegistry().RemoveSocket(&satellite);
+}
+
+// A spread lives in the cache while a window shows it: tied to its legs' quote records, whose
+// quotes are asked for; the last window leaving (also by closing) unties and drops it.
+TEST_F(RequestsFixture, SpreadsFollowTheirLegsWhileAWindowShowsThem)
+{
+    dir.write("$TvlSpreads.dat", tvl::cache::EncodeTextLines({"PAIR,IBM,MSFT,0,0,0,0,0,0,1,1,1"}));
+    tvltest::FakeCacheHost host;
+    CBaseCache cache{host};
+    global.AttachCache(&cache);
+    CBaseFrame a, b;
+
+    global.Requests().RequestSpread("NONE", &a, true); // no definition: nothing
+    EXPECT_EQ(cache.FindSpreadInfo("NONE"), nullptr);
+    EXPECT_TRUE(sent.empty());
+
+    global.Requests().RequestSpread("PAIR", &a, true);
+    CSpreadInfo* spread = cache.FindSpreadInfo("PAIR");
+    ASSERT_NE(spread, nullptr);
+    ASSERT_NE(spread->m_pLeg1, nullptr);
+    ASSERT_NE(spread->m_pLeg2, nullptr);
+    EXPECT_EQ(spread->m_pLeg1->Spreads, std::vector<CSpreadInfo*>{spread});
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].syms.size(), 2u); // both legs
+
+    global.Requests().RequestSpread("PAIR", &b, true);
+    EXPECT_EQ(spread->m_Windows, (std::vector<CBaseFrame*>{&a, &b}));
+    global.Requests().RequestSpread("PAIR", &a, false);
+    ASSERT_EQ(cache.FindSpreadInfo("PAIR"), spread);
+
+    CQuoteInfo* leg = spread->m_pLeg1;
+    global.m_FrameList.push_back(&b);
+    global.Frames().RemoveFrame(&b);
+    EXPECT_EQ(cache.FindSpreadInfo("PAIR"), nullptr);
+    EXPECT_TRUE(leg->Spreads.empty());
+    global.AttachCache(nullptr);
 }
 
 TEST(Routing, RepliesFindTheirRequesterAndTakenIdsAreKnown)

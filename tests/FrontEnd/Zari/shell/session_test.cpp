@@ -3,12 +3,15 @@
 // a director list the login does not start; closed notifications of unknown connections do nothing.
 #include "FrontEnd/Zari/shell/Session.h"
 
+#include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/comms/FrameHeader.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "msg/control/LoginMsg.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "platform/ui/ResourceText.h"
 #include "platform/ui/Timers.h"
+#include "FrontEnd/Zari/cache/TextFile.h"
+#include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
 #include "tests/support/TempWorkDir.h"
 
 #include <QCoreApplication>
@@ -241,4 +244,39 @@ TEST_F(SessionFixture, ListedOrderServerIsRaisedIntoTheEncryptedBandByTheStation
     session.ConnectDataSocket(true);
     ASSERT_NE(global.GetOrderSocket(), nullptr);
     EXPECT_TRUE(PumpUntil([&] { return cs.hasPendingConnections(); }));
+}
+
+// The cache's disconnect clean-up (its swipe orders go) runs with the window reset only, and asks
+// nothing even where cancels are to be confirmed.
+TEST_F(SessionFixture, DisconnectWithWindowResetDropsTheSwipeOrdersUnasked)
+{
+    tvltest::FakeCacheHost host;
+    CBaseCache cache{host};
+    global.AttachCache(&cache);
+    Parse({"/ServerParams"});
+    cache.m_mapSwipeOrders.Set("T1", std::make_unique<CSwipeOrder>());
+
+    session.Disconnect(7, -1, false, std::string());
+    EXPECT_EQ(cache.m_mapSwipeOrders.size(), 1u);
+
+    session.Disconnect(11, -1, true, std::string());
+    EXPECT_EQ(cache.m_mapSwipeOrders.size(), 0u);
+    EXPECT_TRUE(host.questions.empty());
+    EXPECT_EQ(frame->m_nSessionState, 0);
+    global.AttachCache(nullptr);
+}
+
+// Building the quote side reads the day's alert-trigger log first, so that the log written later
+// keeps the lines of the earlier session.
+TEST_F(SessionFixture, QuoteSideReadsTheDaysTriggerLogFirst)
+{
+    tvltest::FakeCacheHost host;
+    host.today = "20261221";
+    CBaseCache cache{host};
+    global.AttachCache(&cache);
+    dir.write("$TvlTrigger.dat", tvl::cache::EncodeTextLines({"1,20261221093000,alert one"}));
+    Parse({"/ServerParams"});
+    EXPECT_TRUE(session.ConnectQuoteServers());
+    EXPECT_EQ(cache.m_lstTriggers, std::vector<std::string>{"1,20261221093000,alert one"});
+    global.AttachCache(nullptr);
 }

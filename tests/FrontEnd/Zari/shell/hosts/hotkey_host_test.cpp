@@ -8,6 +8,9 @@
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/hosts/SettingsHost.h"
+#include "FrontEnd/Zari/shell/hosts/CacheHost.h"
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "platform/ui/MessageBoxAnswerer.h"
 #include "platform/core/Profile.h"
 #include "tests/support/TempWorkDir.h"
 
@@ -84,4 +87,27 @@ TEST(GlobalHotKeyTable, TheMainViewsEndSwitchesHotkeysOffUntilTheNextRebuild)
 
     global.HotKeys().Rebuild(true);
     EXPECT_EQ(global.HotKeyTable().Translate(113, 0), 11002);
+}
+
+// The clean-up hotkey (action 45) asks first where cancels are to be confirmed: No keeps the cache's
+// swipe orders, Yes drops them.
+TEST(GlobalHotkeyActions, CleanupAsksAndOnlyYesDropsTheSwipeOrders)
+{
+    tvltest::TempWorkDir dir;
+    CGlobal global;
+    tvl::shell::hosts::CGlobalCacheHost host(global);
+    CBaseCache cache(host);
+    global.AttachCache(&cache);
+    cache.m_mapSwipeOrders.Set("T1", std::make_unique<CSwipeOrder>());
+    MessageBoxAnswerer answers{IDNO};
+
+    tvl::shell::hosts::RunGlobalAction(global, 45, nullptr);
+    EXPECT_EQ(answers.Count(), 1u);
+    EXPECT_EQ(cache.m_mapSwipeOrders.size(), 1u);
+
+    answers.Queue(IDYES);
+    tvl::shell::hosts::RunGlobalAction(global, 45, nullptr);
+    EXPECT_EQ(answers.Count(), 2u);
+    EXPECT_EQ(cache.m_mapSwipeOrders.size(), 0u);
+    global.AttachCache(nullptr);
 }

@@ -91,7 +91,8 @@ void TypeInto(QWidget* box, const char* text);
 
 // Starts Zari with the user's command line against the running server and waits until it is logged
 // in and the session is ready (standing in for the cache's login data when the program has no
-// cache and needsCache is off); fails the test when it does not get there.
+// cache and needsCache is off); fails the test when it does not get there. The spreadsheet link
+// stays off at the login unless the test wrote "StartDDE" itself.
 void StartLoggedIn(CBaseApp& app, CGlobal& global, const TestServerProcess& server, const std::string& password,
                    bool needsCache, CMainFrame*& frame, const std::vector<std::string>& extraArgs = {});
 

@@ -1,0 +1,185 @@
+// The spreadsheet-link program as a trader starts it: Zari's own start-up against the test server on
+// 127.0.0.1, the Programs menu's command, TvlDde let in by its one-time token, and the same command
+// ending it again, with the desktop's session bus and without one; and the first login bringing it
+// back when it ran at the last save.
+#include "FrontEnd/Zari/shell/LocalPeers.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "platform/core/Profile.h"
+#include "tests/support/Screenshot.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <signal.h>
+#include <sys/wait.h>
+
+namespace {
+
+using tvltest::ClickMenuCommand;
+using tvltest::PumpLive;
+
+constexpr unsigned kDdeCommand = 32829;
+constexpr int kDdeProgram = 119;
+
+// A file of /proc/<pid> with its NULs as spaces (cmdline, environ).
+std::string ProcFile(pid_t pid, const char* name)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/" + name, std::ios::binary);
+    std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (char& c : s)
+        if (c == '\0')
+            c = ' ';
+    return s;
+}
+
+// The value the process was started with (its start environment, which unsetenv does not change).
+std::string StartEnv(pid_t pid, const std::string& key)
+{
+    const std::string env = " " + ProcFile(pid, "environ");
+    const auto at = env.find(" " + key + "=");
+    if (at == std::string::npos)
+        return {};
+    const auto from = at + key.size() + 2;
+    return env.substr(from, env.find(' ', from) - from);
+}
+
+bool Exited(pid_t pid, int ms)
+{
+    int status = 0;
+    return PumpLive([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, ms);
+}
+
+// The connection that identified itself as the spreadsheet-link program, or null.
+CDataSocket* DdeClient(CGlobal& global)
+{
+    for (const auto& c : global.ClientSockets())
+        if (c && c->ProcessType == kDdeProgram)
+            return c.get();
+    return nullptr;
+}
+
+struct DdeLinkLive : tvltest::LiveZariTest {
+    DdeLinkLive()
+    {
+        // Locks in a private runtime folder of this test: a copy another test runs meanwhile is not ours.
+        const auto run = dir.path() / "run";
+        std::filesystem::create_directory(run);
+        std::filesystem::permissions(run, std::filesystem::perms::owner_all);
+        ::setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+        if (const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS"))
+            sessionBus = bus;
+    }
+    ~DdeLinkLive() override
+    {
+        ::unsetenv("XDG_RUNTIME_DIR");
+        if (!sessionBus.empty())
+            ::setenv("DBUS_SESSION_BUS_ADDRESS", sessionBus.c_str(), 1);
+    }
+
+    // Starts TvlDde from the menu and checks it is let in by its token, with no secret in its command
+    // line; returns its pid (0 on failure).
+    pid_t StartFromMenu(const std::string& shot)
+    {
+        tvl::shell::CLocalPeers& peers = global.Peers();
+        EXPECT_FALSE(peers.IsDdeRunning());
+        const std::size_t before = peers.StartedProcesses().size();
+        if (!ClickMenuCommand(frame, kDdeCommand))
+            return 0;
+        EXPECT_TRUE(PumpLive([&] { return peers.StartedProcesses().size() > before; }, 3000))
+            << "TvlDde was not started (is it built beside the test?)";
+        if (peers.StartedProcesses().size() <= before)
+            return 0;
+        const pid_t pid = peers.StartedProcesses().back();
+
+        EXPECT_TRUE(PumpLive([&] { return DdeClient(global) != nullptr; }, 15000))
+            << "TvlDde did not identify itself to Zari";
+        EXPECT_EQ(peers.Tokens().PendingCount(), 0u) << "the one-time token was not spent";
+        EXPECT_TRUE(PumpLive([&] { return peers.IsDdeRunning(); }, 3000));
+
+        // The listener's port is on the command line, the token only in the start environment.
+        const int port = peers.ListenPort(tvl::shell::ListenerKind::Satellite);
+        const std::string cmdline = ProcFile(pid, "cmdline");
+        const std::string token = StartEnv(pid, tvl::shell::kSatelliteTokenEnv);
+        EXPECT_NE(port, 0);
+        EXPECT_NE(cmdline.find("/ServerIp:127.0.0.1 /ServerPort:" + std::to_string(port)), std::string::npos) << cmdline;
+        EXPECT_EQ(token.size(), 32u);
+        EXPECT_EQ(cmdline.find(token), std::string::npos);
+        EXPECT_NE(cmdline.find("/Pid:DEMO "), std::string::npos) << cmdline;
+        EXPECT_EQ(cmdline.find("Password"), std::string::npos) << cmdline;
+
+        // The Programs menu shows it running.
+        const auto found = frame->menuBar()->findChildren<QMenu*>();
+        for (QMenu* m : found)
+            for (QAction* a : m->actions())
+                if (a->property("ctrlId").toUInt() == kDdeCommand) {
+                    frame->UpdateCommandStates();
+                    EXPECT_TRUE(a->isChecked());
+                    m->popup(frame->mapToGlobal(QPoint(40, 40)));
+                    PumpLive([&] { return m->isVisible(); }, 2000);
+                    tvltest::SaveScreenshot(m, shot);
+                    m->hide();
+                }
+        return pid;
+    }
+
+    // The same command again tells the running copy to end; it goes and its connection closes.
+    void StopFromMenu(pid_t pid)
+    {
+        ASSERT_TRUE(ClickMenuCommand(frame, kDdeCommand));
+        const bool gone = Exited(pid, 10000);
+        if (!gone) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+        EXPECT_TRUE(gone) << "TvlDde did not end when told to";
+        EXPECT_TRUE(PumpLive([&] { return DdeClient(global) == nullptr; }, 5000));
+    }
+
+    std::string sessionBus;
+};
+
+// A station whose spreadsheet link ran at the last save.
+struct DdeComesBackLive : DdeLinkLive {
+    DdeComesBackLive() { WritePrivateProfileString("General", "StartDDE", "1", ".\\$TvlValues.ini"); }
+};
+
+} // namespace
+
+TEST_F(DdeLinkLive, StartedFromTheMenuWithASessionBusIsIdentifiedAndServes)
+{
+    if (sessionBus.empty())
+        GTEST_SKIP() << "no session bus in this test's environment";
+    const pid_t pid = StartFromMenu("dde_running_menu");
+    ASSERT_NE(pid, 0);
+    EXPECT_TRUE(QDBusConnection::sessionBus().interface()->isServiceRegistered("org.tarvelle.dde.TVLDDE"));
+    StopFromMenu(pid);
+}
+
+// A desktop without a session bus: the service cannot start, but the link to Zari is made first and
+// the box that says so does not keep it from identifying itself.
+TEST_F(DdeLinkLive, StartedWithoutSessionBusStillIdentifies)
+{
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tvl-no-bus", 1);
+    const pid_t pid = StartFromMenu("dde_no_bus_menu");
+    ASSERT_NE(pid, 0);
+    StopFromMenu(pid);
+}
+
+// The link ran at the last save: the first login brings it back by itself, let in by its token, and
+// the menu shows it running.
+TEST_F(DdeComesBackLive, FirstLoginStartsItAgain)
+{
+    tvl::shell::CLocalPeers& peers = global.Peers();
+    ASSERT_TRUE(PumpLive([&] { return DdeClient(global) != nullptr; }, 15000)) << "TvlDde did not come back";
+    ASSERT_EQ(peers.StartedProcesses().size(), 1u);
+    EXPECT_EQ(peers.Tokens().PendingCount(), 0u);
+    EXPECT_TRUE(PumpLive([&] { return peers.IsDdeRunning(); }, 3000));
+    StopFromMenu(peers.StartedProcesses()[0]);
+}
