@@ -429,6 +429,17 @@ bool TestServer::Impl::OnPositionList(Conn& c, CBaseMsg& base) {
     return true;
 }
 
+void TestServer::Impl::PushPosition(const std::string& acct, const std::string& sym, const PositionRecord& p)
+{
+    CPositionMsg m;
+    m.Object = acct;
+    m.Instrument = p.Instrument;
+    FillPosition(m, acct, sym, p);
+    std::string text;
+    if (m.TvlEncode(text))
+        ForAccount(acct, MsgTypes::PositionMsg, [&](Conn& c) { SendText(c, text); });
+}
+
 void TestServer::Impl::FillPosition(tvl::msg::account::PositionData& m, const std::string& acct, const std::string& sym,
                          const PositionRecord& p) {
     m.Acct = acct;

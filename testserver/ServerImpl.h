@@ -687,6 +687,8 @@ struct TestServer::Impl {
     bool OnPositionList(Conn& c, CBaseMsg& base);
     static void FillPosition(tvl::msg::account::PositionData& m, const std::string& acct, const std::string& sym,
                              const PositionRecord& p);
+    // The account's position of a symbol, as it now stands, to every session that watches the account.
+    void PushPosition(const std::string& acct, const std::string& sym, const PositionRecord& p);
 
     // Every margin account starts the day long 500 of one symbol, so that the position pages and the
     // overnight values have something to show.

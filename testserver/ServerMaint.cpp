@@ -141,13 +141,7 @@ bool TestServer::Impl::OnOpeningPositionMaint(Conn& c, CBaseMsg& base) {
     if (rq.ClosePrice > 0)
         p.ClosePrice = rq.ClosePrice;
     Send(c, reply);
-    CPositionMsg m;
-    m.Object = rq.Acct;
-    m.Instrument = p.Instrument;
-    FillPosition(m, rq.Acct, rq.Sym, p);
-    std::string text;
-    if (m.TvlEncode(text))
-        ForAccount(rq.Acct, MsgTypes::PositionMsg, [&](Conn& s) { SendText(s, text); });
+    PushPosition(rq.Acct, rq.Sym, p);
     return true;
 }
 
@@ -196,13 +190,7 @@ bool TestServer::Impl::OnBulletMaint(Conn& c, CBaseMsg& base) {
     }
     p.Locate = std::max(0, rq.Locate);
     p.LocateBroker = rq.LocateBroker;
-    CPositionMsg m;
-    m.Object = rq.Acct;
-    m.Instrument = p.Instrument;
-    FillPosition(m, rq.Acct, rq.Sym, p);
-    std::string text;
-    if (m.TvlEncode(text))
-        ForAccount(rq.Acct, MsgTypes::PositionMsg, [&](Conn& s) { SendText(s, text); });
+    PushPosition(rq.Acct, rq.Sym, p);
     return true;
 }
 

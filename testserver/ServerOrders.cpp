@@ -165,13 +165,7 @@ void TestServer::Impl::SendPosition(const OrderRecord& o, const Fill& f) {
         p.TicketsSld += 1;
         p.DollarsSld += f.Qty * f.Price;
     }
-    CPositionMsg m;
-    m.Object = o.Acct;
-    m.Instrument = p.Instrument;
-    FillPosition(m, o.Acct, o.Sym, p);
-    std::string text;
-    if (m.TvlEncode(text))
-        ForAccount(o.Acct, MsgTypes::PositionMsg, [&](Conn& c) { SendText(c, text); });
+    PushPosition(o.Acct, o.Sym, p);
 }
 
 bool TestServer::Impl::Terms(const COrderMsg& rq, MatchingEngine::OrderTerms& t, MsgRejectReasons& why, Hold& hold) {

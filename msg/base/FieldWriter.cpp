@@ -131,7 +131,8 @@ std::size_t WriteIntField(char* p, std::string_view tagEq, V v) {
 }
 } // namespace
 
-void FieldWriter::Int(std::string_view tagEq, long long v) {
+template <class V>
+void FieldWriter::IntegerField(std::string_view tagEq, V v) {
     // A tag's text is at most 7 characters ("999999="); a longer one is taken on the slow path.
     if (tagEq.size() <= 16) {
         if (char* p = StageRoom(48)) {
@@ -145,19 +146,8 @@ void FieldWriter::Int(std::string_view tagEq, long long v) {
     out_.append(buf, WriteIntField(buf, {}, v));
 }
 
-void FieldWriter::UInt(std::string_view tagEq, unsigned long long v) {
-    // A tag's text is at most 7 characters ("999999="); a longer one is taken on the slow path.
-    if (tagEq.size() <= 16) {
-        if (char* p = StageRoom(48)) {
-            staged_ += WriteIntField(p, tagEq, v);
-            return;
-        }
-    }
-    Flush();
-    char buf[32];
-    out_.append(tagEq);
-    out_.append(buf, WriteIntField(buf, {}, v));
-}
+void FieldWriter::Int(std::string_view tagEq, long long v) { IntegerField(tagEq, v); }
+void FieldWriter::UInt(std::string_view tagEq, unsigned long long v) { IntegerField(tagEq, v); }
 
 void FieldWriter::Char(std::string_view tagEq, char c) {
     if (kBadByte[static_cast<unsigned char>(c)] != 0) {

@@ -70,6 +70,9 @@ private:
             Flush();
         return stage_ + staged_;
     }
+    // One integer field, signed or not: staged when there is room, else straight to the text.
+    template <class V>
+    void IntegerField(std::string_view tagEq, V v);
     void Flush() {
         if (staged_ != 0) {
             out_.append(stage_, staged_);

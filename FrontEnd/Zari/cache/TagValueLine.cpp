@@ -19,7 +19,7 @@ void ParseTagValueLine(std::string_view line, const std::function<void(int, std:
             return;
         ++pos;
         std::size_t end = line.find('~', pos);
-        if (end == std::string_view::npos || end - pos > 1024)
+        if (end == std::string_view::npos)
             return;
         field(tag, line.substr(pos, end - pos));
         pos = end + 1;

@@ -8,8 +8,8 @@
 namespace tvl::cache {
 
 // Calls field(tag, value) for every well-formed field of a line: a decimal tag of at most six
-// digits, '=', a value of at most 1024 characters up to the next '~'. A malformed field ends the
-// walk (the fields read so far stay applied).
+// digits, '=', a value up to the next '~', however long (a long name must not end the line and lose
+// the fields after it). A malformed field ends the walk (the fields read so far stay applied).
 void ParseTagValueLine(std::string_view line, const std::function<void(int, std::string_view)>& field);
 
 // Builds a line. A text or char that holds '~' or a control character would break the line

@@ -3,7 +3,7 @@
 #include "FrontEnd/Zari/positions/allocation/AllocTemplate.h"
 #include "FrontEnd/Zari/positions/allocation/AllocRules.h"
 
-#include "FrontEnd/Zari/cache/TagValueLine.h" // IsFieldSafe
+#include "FrontEnd/Zari/cache/TagValueLine.h" // ParseTagValueLine, IsFieldSafe
 #include "FrontEnd/Zari/cache/TextFile.h"
 #include "gui/format/CodeText.h"
 #include "platform/core/Numbers.h"
@@ -42,30 +42,6 @@ void AddText(std::string& line, int tag, const std::string& v)
         line += std::to_string(tag) + "=" + v + "~";
 }
 
-// Walks a template line's "tag=value~" fields however long a value is: a long account or
-// schedule name must not end the line early and lose the fields after it.
-template <class F>
-void WalkFields(std::string_view line, F field)
-{
-    std::size_t pos = 0;
-    while (pos < line.size()) {
-        int tag = 0;
-        std::size_t digits = 0;
-        while (pos < line.size() && line[pos] >= '0' && line[pos] <= '9' && digits < 6) {
-            tag = tag * 10 + (line[pos] - '0');
-            ++pos;
-            ++digits;
-        }
-        if (digits == 0 || pos >= line.size() || line[pos] != '=')
-            return;
-        const std::size_t end = line.find('~', ++pos);
-        if (end == std::string_view::npos)
-            return;
-        field(tag, line.substr(pos, end - pos));
-        pos = end + 1;
-    }
-}
-
 } // namespace
 
 std::string FormatAllocRow(CAllocRow row, const AllocTexts& texts)
@@ -90,7 +66,7 @@ std::string FormatAllocRow(CAllocRow row, const AllocTexts& texts)
 CAllocRow ParseAllocRow(const std::string& line)
 {
     CAllocRow row;
-    WalkFields(line, [&row](int tag, std::string_view v) {
+    tvl::cache::ParseTagValueLine(line, [&row](int tag, std::string_view v) {
         switch (tag) {
         case 1: row.acct = std::string(v); break;
         case 2: row.value = tvl::Atof(v); break;

@@ -52,17 +52,6 @@ QComboBox* Choice(QWidget* parent, int id, std::vector<std::string> items, const
     return c;
 }
 
-QString Decimals(double v, int most)
-{
-    QString s = QString::number(v, 'f', most);
-    if (s.contains('.')) {
-        while (s.endsWith('0'))
-            s.chop(1);
-        if (s.endsWith('.'))
-            s.chop(1);
-    }
-    return s;
-}
 
 } // namespace
 
@@ -87,14 +76,14 @@ CAllocTemplateEntryDlg::CAllocTemplateEntryDlg(CAllocTemplateDlg* parent, bool a
     auto* rate = Ctrl(2278, new CPriceEdit(this));
     rate->SetPrecision(6);
     rate->SetMinPrice(0);
-    rate->setText(Decimals(start.commRate, 6));
+    rate->setText(TrimmedDecimals(start.commRate, 6));
     m_rate = rate;
     m_byName = Ctrl(2091, new QRadioButton(QStringLiteral("By name"), this));
     m_byRate = Ctrl(2092, new QRadioButton(QStringLiteral("By rate"), this));
     auto* value = Ctrl(1154, new CDoubleEdit(this));
     value->SetNegative(false);
     value->SetPrecision(4);
-    value->setText(Decimals(start.value, 4));
+    value->setText(TrimmedDecimals(start.value, 4));
     m_value = value;
     m_marker = Ctrl(1004, new QCheckBox(QStringLiteral("Marker"), this));
     m_marker->setEnabled(parent->m_bMarkerPermitted);
@@ -159,7 +148,7 @@ void CAllocTemplateEntryDlg::OnAdd()
     }
     m_pParent->AddEntry(row);
     if (m_bPercent)
-        m_value->setText(Decimals(NewEntryValue(true, m_pParent->Rows()), 4));
+        m_value->setText(TrimmedDecimals(NewEntryValue(true, m_pParent->Rows()), 4));
     m_acct->setFocus();
 }
 
@@ -252,10 +241,10 @@ void CAllocTemplateDlg::Fill()
     m_list->clear();
     for (const CAllocRow& r : m_rows) {
         const bool byRate = !r.commTypeText.empty();
-        auto* item = new QTreeWidgetItem(m_list, {Q(r.acct.empty() ? t(6378) : r.acct), Decimals(r.value, 4),
+        auto* item = new QTreeWidgetItem(m_list, {Q(r.acct.empty() ? t(6378) : r.acct), TrimmedDecimals(r.value, 4),
                                      Q(r.boAcct.empty() ? t(2694) : r.boAcct),
                                      byRate ? QString() : Q(r.commName.empty() ? t(2694) : r.commName),
-                                     byRate ? Decimals(r.commRate, 6) : QString(),
+                                     byRate ? TrimmedDecimals(r.commRate, 6) : QString(),
                                      byRate ? Q(ShortTypeText(r.commTypeText, t)) : QString(),
                                      r.marker ? QStringLiteral("Y") : QString()});
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
@@ -265,7 +254,7 @@ void CAllocTemplateDlg::Fill()
         m_list->topLevelItem(keep)->setSelected(true);
     m_list->blockSignals(false);
     m_label->setText(Q(t(Percent() ? 6386 : 6387)));
-    m_total->setText(Decimals(TemplateTotal(m_rows), 4));
+    m_total->setText(TrimmedDecimals(TemplateTotal(m_rows), 4));
     const bool one = Selected() >= 0;
     FindCtrl(this, IDOK)->setEnabled(!m_rows.empty());
     FindCtrl(this, 1093)->setEnabled(!m_rows.empty());

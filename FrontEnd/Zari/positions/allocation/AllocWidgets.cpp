@@ -9,9 +9,22 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QString>
 #include <QStyle>
 
 namespace tvl::positions {
+
+QString TrimmedDecimals(double v, int most)
+{
+    QString s = QString::number(v, 'f', most);
+    if (s.contains('.')) {
+        while (s.endsWith('0'))
+            s.chop(1);
+        if (s.endsWith('.'))
+            s.chop(1);
+    }
+    return s;
+}
 
 QWidget* WithSpin(QWidget* parent, QLineEdit* field, int spinId, std::function<void(int)> step)
 {

@@ -85,18 +85,6 @@ QColor SideColour(const std::string& sideText, char side, bool byCode)
 // A quantity as the windows show volumes: digits grouped with the user's separator.
 QString Volume(int qty) { return Q(FormatVolume(static_cast<std::uint32_t>(std::max(0, qty)), false, 0)); }
 
-// Up to `most` decimals, trailing zeros dropped.
-QString Trimmed(double v, int most)
-{
-    QString s = QString::number(v, 'f', most);
-    if (s.contains('.')) {
-        while (s.endsWith('0'))
-            s.chop(1);
-        if (s.endsWith('.'))
-            s.chop(1);
-    }
-    return s;
-}
 
 // Every cell in the skin's window text on its window colour; the side column then takes its side's.
 void PaintRow(QTreeWidgetItem* item, const QColor& side)
@@ -497,7 +485,7 @@ void CNewAllocationDlg::Refresh()
         const std::string comm = l.CommType || !l.CommName.empty() ? l.CommName : Text(2694);
         QString rate;
         if (l.CommType)
-            rate = l.CommType == 'G' ? Q(FormatCurrency(l.CommRate, false, true)) : Trimmed(l.CommRate, 6);
+            rate = l.CommType == 'G' ? Q(FormatCurrency(l.CommRate, false, true)) : TrimmedDecimals(l.CommRate, 6);
         auto* item = new QTreeWidgetItem(
             m_lines, {Q(m_model.LineSideText(l)), Q(l.Sym), Q(l.Acct), l.OpenClose ? QString(QChar(l.OpenClose)) : QString(),
                       Volume(l.Qty), Q(Price(l.ExecPrice)), Q(l.Dest),
