@@ -39,17 +39,6 @@ T* Ctl(QWidget* parent, int id)
     return w;
 }
 
-QWidget* WithSpin(QWidget* parent, QWidget* field, CSpinButtons* spin)
-{
-    auto* box = new QWidget(parent);
-    auto* h = new QHBoxLayout(box);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(1);
-    h->addWidget(field, 1);
-    h->addWidget(spin);
-    return box;
-}
-
 // A combo's text set as a combo string: the first entry that begins with it, else the edit text.
 void SetComboString(QComboBox* combo, const std::string& text)
 {
@@ -108,11 +97,7 @@ void COrderAttribDlg::BuildControls()
         ++row;
     };
     auto spinFor = [&](int id, auto* field, auto step) {
-        auto* spin = new CSpinButtons(this, id);
-        spin->SetRange(CSpinButtons::kLow, CSpinButtons::kHigh); // either way from the middle
-        spin->SetPos(CSpinButtons::kMiddle);
-        connect(spin, &CSpinButtons::deltaPos, this, [field, step](int delta) { step(field, delta); });
-        return WithSpin(this, field, spin);
+        return FieldWithSpin(this, field, id, [field, step](int delta) { step(field, delta); });
     };
     auto qtyStep = [](CQtyEdit* e, int delta) { e->IncrementQty(delta > 0 ? 1 : -1, 100, 100); };
     auto amtStep = [](CDoubleEdit* e, int delta) { e->IncrementAmt(delta > 0 ? 1 : -1); };

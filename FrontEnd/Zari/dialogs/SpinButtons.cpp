@@ -3,9 +3,10 @@
 
 #include "platform/ui/CtrlId.h"
 
+#include <QHBoxLayout>
 #include <QToolButton>
-#include <algorithm>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tvl::dialogs {
 
@@ -46,5 +47,22 @@ void CSpinButtons::SetRange(int low, int high)
 }
 
 void CSpinButtons::SetPos(int pos) { m_nPos = std::clamp(pos, m_nLow, m_nHigh); }
+
+QWidget* FieldWithSpin(QWidget* parent, QWidget* field, int spinId, std::function<void(int)> step)
+{
+    auto* row = new QWidget(parent);
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(1);
+    field->setParent(row);
+    h->addWidget(field, 1);
+    auto* spin = new CSpinButtons(row, spinId);
+    spin->SetRange(CSpinButtons::kLow, CSpinButtons::kHigh);
+    spin->SetPos(CSpinButtons::kMiddle);
+    QObject::connect(spin, &CSpinButtons::deltaPos, row,
+                     [step = std::move(step)](int delta) { step(delta > 0 ? 1 : -1); });
+    h->addWidget(spin);
+    return row;
+}
 
 } // namespace tvl::dialogs

@@ -4,9 +4,17 @@
 #pragma once
 #include <QWidget>
 
+#include <functional>
+
 class QToolButton;
 
 namespace tvl::dialogs {
+
+class CSpinButtons;
+
+// The field and its spin (control id, started in the middle of its range) in one row widget, to be
+// laid out in the field's place; step gets +1 or -1 for each press.
+QWidget* FieldWithSpin(QWidget* parent, QWidget* field, int spinId, std::function<void(int)> step);
 
 class CSpinButtons : public QWidget {
     Q_OBJECT

@@ -201,17 +201,7 @@ CL2ReserveQtyDlg::CL2ReserveQtyDlg(const L2ReserveValues& values, int initialSid
     const auto qtyStep = [](CQtyEdit* e) { return [e](int delta) { e->IncrementQty(delta > 0 ? 1 : -1, 100, 100); }; };
     const auto amountStep = [](CDoubleEdit* e) { return [e](int delta) { e->IncrementAmt(delta > 0 ? 1 : -1); }; };
     const auto spun = [this](QWidget* field, int spinId, std::function<void(int)> step) {
-        auto* box = new QWidget(this);
-        auto* h = new QHBoxLayout(box);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->setSpacing(1);
-        field->setParent(box);
-        h->addWidget(field, 1);
-        auto* spin = new tvl::dialogs::CSpinButtons(box, spinId);
-        spin->SetRange(tvl::dialogs::CSpinButtons::kLow, tvl::dialogs::CSpinButtons::kHigh);
-        spin->SetPos(tvl::dialogs::CSpinButtons::kMiddle);
-        connect(spin, &tvl::dialogs::CSpinButtons::deltaPos, box, std::move(step));
-        h->addWidget(spin);
+        QWidget* box = tvl::dialogs::FieldWithSpin(this, field, spinId, std::move(step));
         rowOf_[field] = box;
         return box;
     };

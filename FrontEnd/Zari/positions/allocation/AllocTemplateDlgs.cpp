@@ -4,6 +4,7 @@
 
 #include "FrontEnd/Zari/dialogs/DialogKit.h"
 #include "FrontEnd/Zari/positions/allocation/AllocWidgets.h"
+#include "FrontEnd/Zari/dialogs/SpinButtons.h"
 #include "FrontEnd/Zari/positions/dialogparts/PosDialogParts.h"
 #include "gui/controls/DoubleEdit.h"
 #include "gui/controls/PriceEdit.h"
@@ -102,7 +103,7 @@ CAllocTemplateEntryDlg::CAllocTemplateEntryDlg(CAllocTemplateDlg* parent, bool a
     form->addRow(QStringLiteral("Back office"), m_boAcct);
     form->addRow(m_byName, m_commName);
     form->addRow(m_byRate, m_commType);
-    form->addRow(QStringLiteral("Rate"), WithSpin(this, m_rate, 2279, [rate](int dir) { rate->IncrementPrice(dir, true, false, false); }));
+    form->addRow(QStringLiteral("Rate"), tvl::dialogs::FieldWithSpin(this, m_rate, 2279, [rate](int dir) { rate->IncrementPrice(dir, true, false, false); }));
     form->addRow(QString(), m_marker);
     form->addRow(RightAligned({add, close}));
     connect(m_byName, &QRadioButton::toggled, this, [this](bool on) { SetMode(!on); });

@@ -12,10 +12,6 @@ class QWidget;
 
 namespace tvl::positions {
 
-// The field and its buttons in one row widget (added to the layout in the field's place); step
-// gets +1 or -1 for each press.
-QWidget* WithSpin(QWidget* parent, QLineEdit* field, int spinId, std::function<void(int)> step);
-
 // A number with up to `most` decimals, trailing zeros (and a bare point) dropped.
 QString TrimmedDecimals(double v, int most);
 

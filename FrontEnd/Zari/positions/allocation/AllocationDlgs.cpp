@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/positions/allocation/AllocationDlgs.h"
 
 #include "FrontEnd/Zari/positions/allocation/AllocWidgets.h"
+#include "FrontEnd/Zari/dialogs/SpinButtons.h"
 #include "FrontEnd/Zari/positions/allocation/AllocTemplateDlgs.h"
 
 #include "FrontEnd/Zari/dialogs/DialogKit.h"
@@ -169,17 +170,17 @@ CAddAllocDlg::CAddAllocDlg(CNewAllocationDlg* parent, bool addMode, const AllocL
     form->addRow(QStringLiteral("Destination"), m_dest);
     // Each number field steps with its buttons: the quantity by 100 when it has no step of its own.
     auto* qtyRow = new QHBoxLayout;
-    qtyRow->addWidget(WithSpin(this, m_qty, 1155, [qty](int dir) { qty->IncrementQty(dir, 0, 100); }), 1);
+    qtyRow->addWidget(tvl::dialogs::FieldWithSpin(this, m_qty, 1155, [qty](int dir) { qty->IncrementQty(dir, 0, 100); }), 1);
     qtyRow->addWidget(remaining);
     form->addRow(QStringLiteral("Quantity"), qtyRow);
     auto* priceRow = new QHBoxLayout;
-    priceRow->addWidget(WithSpin(this, m_price, 1597, [price](int dir) { price->IncrementPrice(dir, true, false, false); }), 1);
+    priceRow->addWidget(tvl::dialogs::FieldWithSpin(this, m_price, 1597, [price](int dir) { price->IncrementPrice(dir, true, false, false); }), 1);
     priceRow->addWidget(average);
     form->addRow(QStringLiteral("Price"), priceRow);
     form->addRow(QStringLiteral("Back office"), m_boAcct);
     form->addRow(m_byName, m_commName);
     form->addRow(m_byRate, m_commType);
-    form->addRow(QStringLiteral("Rate"), WithSpin(this, m_rate, 2279, [rate](int dir) { rate->IncrementPrice(dir, true, false, false); }));
+    form->addRow(QStringLiteral("Rate"), tvl::dialogs::FieldWithSpin(this, m_rate, 2279, [rate](int dir) { rate->IncrementPrice(dir, true, false, false); }));
     form->addRow(QStringLiteral("Open/Close"), m_openClose);
     form->addRow(QString(), m_marker);
     form->addRow(RightAligned({add, close}));
