@@ -25,6 +25,11 @@ namespace tvltest {
 
 std::vector<std::string> ZariArgs(const TestServerProcess& server, const std::string& password)
 {
+    // The spreadsheet link would come up at the first login (the station has it); only the tests
+    // of that link start it, so that no other test shares the user's one copy (a copy left behind
+    // holds the per-user lock and stalls the next test that links to it).
+    if (GetPrivateProfileString("General", "StartDDE", "", ".\\$TvlValues.ini").empty())
+        WritePrivateProfileString("General", "StartDDE", "0", ".\\$TvlValues.ini");
     return {"Zari",
             "/ServerParams",
             "/Pid:demo",
@@ -130,10 +135,6 @@ void TypeInto(QWidget* box, const char* text)
 void StartLoggedIn(CBaseApp& app, CGlobal& global, const TestServerProcess& server, const std::string& password,
                    bool needsCache, CMainFrame*& frame, const std::vector<std::string>& extraArgs)
 {
-    // The spreadsheet link would come up at the first login (the station has it); only the tests
-    // of that link start it, so that no other test shares the user's one copy.
-    if (GetPrivateProfileString("General", "StartDDE", "", ".\\$TvlValues.ini").empty())
-        WritePrivateProfileString("General", "StartDDE", "0", ".\\$TvlValues.ini");
     std::vector<std::string> args = ZariArgs(server, password);
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     ASSERT_TRUE(app.InitInstance(args));

@@ -33,7 +33,8 @@ bool PumpLive(Pred pred, int ms = 10000)
     return PumpUntil(pred, ms);
 }
 
-// The command line that points Zari at the running server as the bundled user.
+// The command line that points Zari at the running server as the bundled user. The spreadsheet
+// link stays off at the first login unless the test wrote "StartDDE" in the working folder itself.
 std::vector<std::string> ZariArgs(const TestServerProcess& server, const std::string& password = "demo");
 
 // The first contract of a futures root the server listed at this login (its front month), once
@@ -91,8 +92,7 @@ void TypeInto(QWidget* box, const char* text);
 
 // Starts Zari with the user's command line against the running server and waits until it is logged
 // in and the session is ready (standing in for the cache's login data when the program has no
-// cache and needsCache is off); fails the test when it does not get there. The spreadsheet link
-// stays off at the login unless the test wrote "StartDDE" itself.
+// cache and needsCache is off); fails the test when it does not get there.
 void StartLoggedIn(CBaseApp& app, CGlobal& global, const TestServerProcess& server, const std::string& password,
                    bool needsCache, CMainFrame*& frame, const std::vector<std::string>& extraArgs = {});
 
