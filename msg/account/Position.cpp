@@ -25,6 +25,8 @@ const tvl::msg::FieldTable<CPositionItem>& CPositionItem::Fields() {
 
 void CPositionMsg::BeforeEncode() { tvl::msg::DefaultObject(Object, Acct); }
 
+CPositionMsg::CPositionMsg(CBaseMsg* received) : CBaseMsg(MsgTypes::Unknown) { TransferData(received); }
+
 const tvl::msg::FieldTable<CPositionMsg>& CPositionMsg::Fields() {
     using C = CPositionMsg;
     static const tvl::msg::FieldTable<CPositionMsg> table(

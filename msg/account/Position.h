@@ -29,7 +29,9 @@ class CPositionMsg : public CBaseMsg, public tvl::msg::account::PositionData {
 public:
 
     CPositionMsg() : CBaseMsg(MsgTypes::PositionMsg) {}
-    explicit CPositionMsg(CBaseMsg* received) : CBaseMsg(MsgTypes::Unknown) { TransferData(received); }
+    // Takes a received frame over (see TransferData); decode with TvlDecode. Out of line: built in
+    // its own frame, the members' initial values are stores relative to this object.
+    explicit CPositionMsg(CBaseMsg* received);
     CPositionMsg(const CPositionMsg&) = default;
     CPositionMsg& operator=(const CPositionMsg&) = default;
     ~CPositionMsg() override = default;

@@ -54,6 +54,30 @@ std::string Header(int bodyLen, int type, bool compressed, int origBodyLen) {
     return std::string(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
 }
 
+// The header as every encoder writes it, "1=dddddd~2=dddd~": its two numbers, or false for any
+// other spelling (left to the field parser).
+bool ReadPlainTextHeader(const char* p, int& bodyLen, int& type) {
+    if (p[0] != '1' || p[1] != '=' || p[8] != '~' || p[9] != '2' || p[10] != '=' || p[15] != '~')
+        return false;
+    int len = 0;
+    for (int i = 2; i < 8; ++i) {
+        const unsigned d = static_cast<unsigned char>(p[i]) - static_cast<unsigned>('0');
+        if (d > 9)
+            return false;
+        len = len * 10 + static_cast<int>(d);
+    }
+    int t = 0;
+    for (int i = 11; i < 15; ++i) {
+        const unsigned d = static_cast<unsigned char>(p[i]) - static_cast<unsigned>('0');
+        if (d > 9)
+            return false;
+        t = t * 10 + static_cast<int>(d);
+    }
+    bodyLen = len;
+    type = t;
+    return true;
+}
+
 } // namespace
 
 CBaseMsg::CBaseMsg(MsgTypes type) : MsgType(static_cast<std::int32_t>(type)) {}
@@ -62,17 +86,29 @@ CBaseMsg::CBaseMsg(const CBaseMsg& other) { *this = other; }
 
 CBaseMsg::~CBaseMsg() = default;
 
+namespace {
+
+// a = b, without the library call when both are empty (most routing texts of a received frame,
+// copied into a message just built).
+template <class V>
+void AssignUnlessBothEmpty(V& a, const V& b) {
+    if (!(a.empty() && b.empty()))
+        a = b;
+}
+
+} // namespace
+
 void CBaseMsg::CopyCommon(const CBaseMsg& o) {
     MsgLen = o.MsgLen;
     MsgBodyLen = o.MsgBodyLen;
     MsgType = o.MsgType;
-    Object = o.Object;
-    SourceHostName = o.SourceHostName;
-    SourceIp = o.SourceIp;
+    AssignUnlessBothEmpty(Object, o.Object);
+    AssignUnlessBothEmpty(SourceHostName, o.SourceHostName);
+    AssignUnlessBothEmpty(SourceIp, o.SourceIp);
     SourcePort = o.SourcePort;
     SourceThreadId = o.SourceThreadId;
-    DestHostName = o.DestHostName;
-    DestIp = o.DestIp;
+    AssignUnlessBothEmpty(DestHostName, o.DestHostName);
+    AssignUnlessBothEmpty(DestIp, o.DestIp);
     DestPort = o.DestPort;
     DestThreadId = o.DestThreadId;
     Compressed = o.Compressed;
@@ -86,8 +122,8 @@ void CBaseMsg::CopyCommon(const CBaseMsg& o) {
     BaseLen = o.BaseLen;
     PresenceBits = o.PresenceBits;
     RoutingSeen = o.RoutingSeen;
-    ReasonList = o.ReasonList;
-    RejectReasonList = o.RejectReasonList;
+    AssignUnlessBothEmpty(ReasonList, o.ReasonList);
+    AssignUnlessBothEmpty(RejectReasonList, o.RejectReasonList);
 }
 
 CBaseMsg& CBaseMsg::operator=(const CBaseMsg& other) {
@@ -317,22 +353,22 @@ bool CBaseMsg::TvlDecode(const char* text) {
 bool CBaseMsg::TvlDecodeCommonInfo(int tag, std::string_view value) {
     switch (tag) {
     case kTagReason:
-        ReasonList.push_back(static_cast<MsgReasons>(tvl::Atoi(value)));
+        ReasonList.push_back(static_cast<MsgReasons>(tvl::msg::ReadInt(value)));
         return true;
     case kTagRejectReason:
-        RejectReasonList.push_back(static_cast<MsgRejectReasons>(tvl::Atoi(value)));
+        RejectReasonList.push_back(static_cast<MsgRejectReasons>(tvl::msg::ReadInt(value)));
         return true;
     case static_cast<int>(MsgTags::DbsNo):
-        DbsNo = tvl::Atoi(value);
+        DbsNo = tvl::msg::ReadInt(value);
         return true;
     case static_cast<int>(MsgTags::Encoding):
         Encoding = value.empty() ? 0 : value[0];
         return true;
     case static_cast<int>(MsgTags::MsgVersion):
-        MsgVersion = tvl::Atoi(value);
+        MsgVersion = tvl::msg::ReadInt(value);
         return true;
     case static_cast<int>(MsgTags::BaseFlags):
-        BaseFlags = tvl::Atoi(value);
+        BaseFlags = tvl::msg::ReadInt(value);
         return true;
     default:
         return false;
@@ -357,10 +393,24 @@ bool CBaseMsg::TvlDecodeRoutingInfo() {
             BodyOffset = static_cast<std::int32_t>(16 + rd.consumed());
             return true;
         }
-        if (const auto* d = table.Find(tag); d != nullptr && d - table.fields().data() < 32)
-            RoutingSeen |= 1u << (d - table.fields().data());
-        if (tvl::msg::detail::DecodeTag(*this, table, tag, value, rd) == tvl::msg::HookResult::NotMine)
+        // One look-up per field; the entries of the routing table have one tag each.
+        const auto* d = table.Find(tag);
+        if (d == nullptr) {
             TvlDecodeCommonInfo(tag, value);
+            continue;
+        }
+        if (d - table.fields().data() < 32)
+            RoutingSeen |= 1u << (d - table.fields().data());
+        // The routing table's kinds, stored here without the general entry decoder's call.
+        switch (d->kind) {
+        case tvl::msg::Kind::Text: this->*(d->text) = value; break;
+        case tvl::msg::Kind::Int: this->*(d->i32) = tvl::msg::ReadInt(value); break;
+        case tvl::msg::Kind::Char: this->*(d->ch) = value.empty() ? 0 : value[0]; break;
+        default:
+            if (tvl::msg::detail::DecodeEntry(*this, *d, rd, value) == tvl::msg::HookResult::NotMine)
+                TvlDecodeCommonInfo(tag, value);
+            break;
+        }
     }
 }
 
@@ -439,20 +489,25 @@ bool BaseMsgFromFrame(std::string frame, CBaseMsg& msg) {
     std::string_view v = frame;
     if (v.size() < 16)
         return false;
-    int tag1 = 0, tag2 = 0;
-    std::string_view len, type;
-    if (CBaseMsg::TvlFieldParse(v.substr(0, 16), tag1, len, 6) != 9 || tag1 != kTagBodyLen ||
-        CBaseMsg::TvlFieldParse(v.substr(9, 7), tag2, type, 4) != 7 || tag2 != kTagMsgType)
-        return false;
-    for (char c : len)
-        if (c < '0' || c > '9')
+    int bodyLen = 0, type = 0;
+    if (!ReadPlainTextHeader(v.data(), bodyLen, type)) {
+        // Any other spelling the field syntax takes ("01=12345~", a type of fewer digits).
+        int tag1 = 0, tag2 = 0;
+        std::string_view len, typeText;
+        if (CBaseMsg::TvlFieldParse(v.substr(0, 16), tag1, len, 6) != 9 || tag1 != kTagBodyLen ||
+            CBaseMsg::TvlFieldParse(v.substr(9, 7), tag2, typeText, 4) != 7 || tag2 != kTagMsgType)
             return false;
-    int bodyLen = tvl::Atoi(len);
+        for (char c : len)
+            if (c < '0' || c > '9')
+                return false;
+        bodyLen = tvl::Atoi(len);
+        type = tvl::Atoi(typeText);
+    }
     if (static_cast<std::size_t>(bodyLen) + 16 != frame.size())
         return false;
     msg.MsgBodyLen = bodyLen;
     msg.MsgLen = bodyLen + 16;
-    msg.MsgType = tvl::Atoi(type);
+    msg.MsgType = type;
     msg.Encoding = '1';
     msg.BodyOffset = 16;
     msg.RawMsg = std::move(frame);

@@ -2,9 +2,11 @@
 // lets list hooks consume the characters an item read.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "msg/base/BaseMsg.h"
+#include "platform/core/Numbers.h"
 
 namespace tvl::msg {
 
@@ -47,6 +49,98 @@ inline int ParseFieldAt(const char* p, const char* end, int& tag, std::string_vi
     tag = t;
     value = std::string_view(start, len);
     return static_cast<int>(q + 1 - p);
+}
+
+// A field's value as a number, as tvl::Atoi / Atoi64 / AtoU32 / Atof read it (the same value, bit for bit):
+// the usual plain decimal ("-12", "101.25") is converted here in one pass, anything else (blanks,
+// '+', an exponent, trailing text, too many digits) by the general reader.
+inline long long ReadInt64(std::string_view v) {
+    const char* p = v.data();
+    const std::size_t n = v.size();
+    const std::size_t i0 = (n != 0 && p[0] == '-') ? 1 : 0;
+    if (n > i0 && n - i0 <= 18) {  // at most 18 digits: no overflow
+        long long x = 0;
+        std::size_t i = i0;
+        for (; i < n; ++i) {
+            const unsigned d = static_cast<unsigned char>(p[i]) - static_cast<unsigned>('0');
+            if (d > 9)
+                break;
+            x = x * 10 + static_cast<long long>(d);
+        }
+        if (i == n)
+            return i0 != 0 ? -x : x;
+    }
+    return tvl::Atoi64(v);
+}
+
+inline int ReadInt(std::string_view v) {
+    const char* p = v.data();
+    const std::size_t n = v.size();
+    const std::size_t i0 = (n != 0 && p[0] == '-') ? 1 : 0;
+    if (n > i0 && n - i0 <= 9) {  // at most 9 digits: within an int
+        int x = 0;
+        std::size_t i = i0;
+        for (; i < n; ++i) {
+            const unsigned d = static_cast<unsigned char>(p[i]) - static_cast<unsigned>('0');
+            if (d > 9)
+                break;
+            x = x * 10 + static_cast<int>(d);
+        }
+        if (i == n)
+            return i0 != 0 ? -x : x;
+    }
+    return tvl::Atoi(v);
+}
+
+inline std::uint32_t ReadU32(std::string_view v) {
+    const std::size_t n = v.size();
+    if (n != 0 && n <= 9) {  // at most 9 digits: within 32 bits
+        std::uint32_t x = 0;
+        std::size_t i = 0;
+        for (; i < n; ++i) {
+            const unsigned d = static_cast<unsigned char>(v[i]) - static_cast<unsigned>('0');
+            if (d > 9)
+                break;
+            x = x * 10 + d;
+        }
+        if (i == n)
+            return x;
+    }
+    return tvl::AtoU32(v);
+}
+
+// [-]digits[.digits] with 1 to 15 digits in all: the digits make an exact integer below 2^53 and
+// the power of ten is exact, so the one division is the correctly rounded value (what the general
+// reader's own fast path computes, and what from_chars gives).
+inline double ReadDouble(std::string_view v) {
+    static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* p = v.data();
+    const std::size_t n = v.size();
+    const std::size_t i0 = (n != 0 && p[0] == '-') ? 1 : 0;
+    if (n > i0 && n - i0 <= 16) {
+        long long m = 0;
+        int digits = 0;
+        int fraction = -1;  // digits after the point; -1 before it
+        std::size_t i = i0;
+        for (; i < n; ++i) {
+            const unsigned d = static_cast<unsigned char>(p[i]) - static_cast<unsigned>('0');
+            if (d <= 9) {
+                m = m * 10 + static_cast<long long>(d);
+                ++digits;
+                fraction += fraction >= 0 ? 1 : 0;
+            } else if (p[i] == '.' && fraction < 0) {
+                fraction = 0;
+            } else {
+                break;
+            }
+        }
+        if (i == n && digits != 0 && digits <= 15) {
+            const double x = static_cast<double>(m) / kPow10[fraction < 0 ? 0 : fraction];
+            return i0 != 0 ? -x : x;
+        }
+    }
+    return tvl::Atof(v);
 }
 
 class FieldReader {

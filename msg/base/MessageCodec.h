@@ -175,9 +175,9 @@ HookResult DecodeEntry(T& obj, const FieldDef<T>& d, FieldReader& rd, std::strin
     case Kind::Text:
     case Kind::Time:
     case Kind::Date: (obj.*d.text).assign(v); return HookResult::Done;
-    case Kind::Int: obj.*d.i32 = tvl::Atoi(v); return HookResult::Done;
-    case Kind::UInt: obj.*d.u32 = tvl::AtoU32(v); return HookResult::Done;
-    case Kind::Int64: obj.*d.i64 = tvl::Atoi64(v); return HookResult::Done;
+    case Kind::Int: obj.*d.i32 = ReadInt(v); return HookResult::Done;
+    case Kind::UInt: obj.*d.u32 = ReadU32(v); return HookResult::Done;
+    case Kind::Int64: obj.*d.i64 = ReadInt64(v); return HookResult::Done;
     case Kind::Char: obj.*d.ch = v.empty() ? 0 : v[0]; return HookResult::Done;
     case Kind::Flag:
         switch (d.read) {
@@ -186,7 +186,7 @@ HookResult DecodeEntry(T& obj, const FieldDef<T>& d, FieldReader& rd, std::strin
         default: obj.*d.flag = true; break;
         }
         return HookResult::Done;
-    case Kind::Double: obj.*d.dbl = tvl::Atof(v); return HookResult::Done;
+    case Kind::Double: obj.*d.dbl = ReadDouble(v); return HookResult::Done;
     case Kind::Hook:
         if (d.hookDecode == nullptr)
             return HookResult::NotMine;

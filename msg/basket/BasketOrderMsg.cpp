@@ -1,6 +1,8 @@
 // Field table of the basket order message, with the positive-only issue and quantity fields.
 #include "msg/basket/BasketOrderMsg.h"
 
+CBasketOrderMsg::CBasketOrderMsg(CBaseMsg* received) : CBaseMsg(MsgTypes::Unknown) { TransferData(received); }
+
 const tvl::msg::FieldTable<CBasketOrderMsg>& CBasketOrderMsg::Fields() {
     using C = CBasketOrderMsg;
     using F = tvl::msg::FieldDef<C>;

@@ -29,7 +29,9 @@ public:
     std::string Text;
 
     CBasketOrderMsg() : CBaseMsg(MsgTypes::BasketOrderMsg) {}
-    explicit CBasketOrderMsg(CBaseMsg* received) : CBaseMsg(MsgTypes::Unknown) { TransferData(received); }
+    // Takes a received frame over (see TransferData); decode with TvlDecode. Out of line: built in
+    // its own frame, the members' initial values are stores relative to this object.
+    explicit CBasketOrderMsg(CBaseMsg* received);
     CBasketOrderMsg(const CBasketOrderMsg&) = default;
     CBasketOrderMsg& operator=(const CBasketOrderMsg&) = default;
     ~CBasketOrderMsg() override = default;

@@ -2,12 +2,15 @@
 // they are freed.
 #include "msg/control/WipeText.h"
 
+#include <string.h>
+
 namespace tvl::msg {
 
 void WipeText(std::string& s) noexcept {
-    volatile char* p = s.data();
-    for (std::size_t i = 0; i < s.size(); ++i)
-        p[i] = 0;
+    // explicit_bzero is a memset the compiler may not drop as a dead store: a whole frame is
+    // zeroed at memset speed, where a volatile byte loop took a store per byte.
+    if (!s.empty())
+        explicit_bzero(s.data(), s.size());
     s.clear();
 }
 

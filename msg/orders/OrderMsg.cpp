@@ -184,6 +184,8 @@ const tvl::msg::FieldTable<COrderMsg>& COrderMsg::Fields() {
     return table;
 }
 
+COrderMsg::COrderMsg(CBaseMsg* received) : CBaseMsg(MsgTypes::Unknown) { TransferData(received); }
+
 bool COrderMsg::TvlDecode(const char*) {
     LegList.Clear();
     return tvl::msg::DecodeMessage(*this);

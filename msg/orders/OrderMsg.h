@@ -131,7 +131,9 @@ public:
     tvl::msg::ItemList<COrderLegItem> LegList;
 
     COrderMsg() : CBaseMsg(MsgTypes::OrderMsg) {}
-    explicit COrderMsg(CBaseMsg* received) : CBaseMsg(MsgTypes::Unknown) { TransferData(received); }
+    // Takes a received frame over (see TransferData); decode with TvlDecode. Out of line: built in
+    // its own frame, the members' initial values are stores relative to this object.
+    explicit COrderMsg(CBaseMsg* received);
     COrderMsg(const COrderMsg&) = delete;
     COrderMsg& operator=(const COrderMsg&) = delete;
     ~COrderMsg() override = default;

@@ -2,6 +2,8 @@
 // log, routing-copy and origin fields between them.
 #include "msg/orders/OrderUpdateMsg.h"
 
+COrderUpdateMsg::COrderUpdateMsg(CBaseMsg* received) : CBaseMsg(MsgTypes::Unknown) { TransferData(received); }
+
 const tvl::msg::FieldTable<COrderUpdateMsg>& COrderUpdateMsg::Fields() {
     using namespace tvl::msg::orders;
     using C = COrderUpdateMsg;

@@ -22,7 +22,9 @@ public:
     std::string OriginIp;
 
     COrderUpdateMsg() : CBaseMsg(MsgTypes::OrderUpdateMsg) {}
-    explicit COrderUpdateMsg(CBaseMsg* received) : CBaseMsg(MsgTypes::Unknown) { TransferData(received); }
+    // Takes a received frame over (see TransferData); decode with TvlDecode. Out of line: built in
+    // its own frame, the members' initial values are stores relative to this object.
+    explicit COrderUpdateMsg(CBaseMsg* received);
     COrderUpdateMsg(const COrderUpdateMsg&) = default;
     COrderUpdateMsg& operator=(const COrderUpdateMsg&) = default;
     ~COrderUpdateMsg() override = default;

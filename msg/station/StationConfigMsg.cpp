@@ -42,6 +42,8 @@ bool EncodeItems(const CStationConfigMsg& m, tvl::msg::FieldWriter& w) {
 
 } // namespace
 
+CStationConfigMsg::CStationConfigMsg(CBaseMsg* received) : CBaseMsg(MsgTypes::Unknown) { TransferData(received); }
+
 const tvl::msg::FieldTable<CStationConfigMsg>& CStationConfigMsg::Fields() {
     using F = tvl::msg::FieldDef<CStationConfigMsg>;
     using C = CStationConfigMsg;

@@ -54,7 +54,9 @@ public:
     tvl::msg::ItemList<CStationConfigItem> StationConfigList;
 
     CStationConfigMsg() : CBaseMsg(MsgTypes::StationConfigMsg) {}
-    explicit CStationConfigMsg(CBaseMsg* received) : CBaseMsg(MsgTypes::Unknown) { TransferData(received); }
+    // Takes a received frame over (see TransferData); decode with TvlDecode. Out of line: built in
+    // its own frame, the members' initial values are stores relative to this object.
+    explicit CStationConfigMsg(CBaseMsg* received);
     CStationConfigMsg(const CStationConfigMsg&) = delete;
     CStationConfigMsg& operator=(const CStationConfigMsg&) = delete;
     ~CStationConfigMsg() override = default;

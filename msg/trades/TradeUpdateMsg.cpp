@@ -2,6 +2,8 @@
 // log, database, type, origin and account user fields in between.
 #include "msg/trades/TradeUpdateMsg.h"
 
+CTradeUpdateMsg::CTradeUpdateMsg(CBaseMsg* received) : CBaseMsg(MsgTypes::Unknown) { TransferData(received); }
+
 const tvl::msg::FieldTable<CTradeUpdateMsg>& CTradeUpdateMsg::Fields() {
     using namespace tvl::msg::trades;
     using C = CTradeUpdateMsg;

@@ -27,7 +27,9 @@ public:
     std::string AcctUser5;
 
     CTradeUpdateMsg() : CBaseMsg(MsgTypes::TradeUpdateMsg) {}
-    explicit CTradeUpdateMsg(CBaseMsg* received) : CBaseMsg(MsgTypes::Unknown) { TransferData(received); }
+    // Takes a received frame over (see TransferData); decode with TvlDecode. Out of line: built in
+    // its own frame, the members' initial values are stores relative to this object.
+    explicit CTradeUpdateMsg(CBaseMsg* received);
     CTradeUpdateMsg(const CTradeUpdateMsg&) = default;
     CTradeUpdateMsg& operator=(const CTradeUpdateMsg&) = default;
     ~CTradeUpdateMsg() override = default;

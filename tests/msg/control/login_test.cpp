@@ -6,6 +6,7 @@
 #include "msg/control/LoginStatusMsg.h"
 #include "msg/control/LogoutMsg.h"
 #include "msg/control/PingMsg.h"
+#include "msg/control/WipeText.h"
 #include "tests/msg/support/FrameText.h"
 #include "tests/msg/support/MsgTestSupport.h"
 
@@ -103,6 +104,20 @@ TEST(LoginMsg, DecodedFrameWithCredentialsIsDropped) {
     got = tvltest::DecodeFrame<CLoginMsg>(tvltest::TextFrame(2, "12=1~14=pw~13=~"), &ok);
     EXPECT_FALSE(ok);
     EXPECT_FALSE(got->RawMsg.has_value());
+}
+
+// The wipe zeroes every byte the text held (its buffer stays allocated after clear, so the bytes
+// can be read back), for a frame-sized text and a short one kept inline.
+TEST(LoginMsg, WipeZeroesEveryByteOfTheText) {
+    for (std::size_t n : {std::size_t{3}, std::size_t{15}, std::size_t{257}}) {
+        std::string s(n, 'p');
+        const char* bytes = s.data();
+        tvl::msg::WipeText(s);
+        EXPECT_TRUE(s.empty());
+        ASSERT_EQ(s.data(), bytes);
+        for (std::size_t i = 0; i < n; ++i)
+            ASSERT_EQ(bytes[i], '\0') << n << " at " << i;
+    }
 }
 
 CLoginStatusItem Row(const char* station, bool in) {
