@@ -385,6 +385,8 @@ private:
         std::vector<Range> ranges;
         for (std::size_t i = 0; i < n; ++i) {
             const SkipCheck& c = skips_[i];
+            if (defs_[i].kind == Kind::Hook && defs_[i].hookEncode == nullptr)
+                continue;  // a hook that only reads never writes
             if (c.mask == 0) {
                 b.always[i / 64] |= 1ull << (i % 64);
                 continue;

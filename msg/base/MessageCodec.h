@@ -69,32 +69,32 @@ template <class T>
     case Kind::Int: {
         long long v = obj.*d.i32;
         if (WantsWrite(write, v, d.defInt))
-            w.Int(tagEq, v);
+            w.EntryInt(tagEq, v);
         return;
     }
     case Kind::UInt: {
         // A 32-bit word fits a long long, so the sign rules read as for Int (NonNegative: always).
         long long v = obj.*d.u32;
         if (WantsWrite(write, v, d.defInt))
-            w.UInt(tagEq, static_cast<unsigned long long>(v));
+            w.EntryUInt(tagEq, static_cast<unsigned long long>(v));
         return;
     }
     case Kind::Int64: {
         long long v = obj.*d.i64;
         if (WantsWrite(write, v, d.defInt))
-            w.Int(tagEq, v);
+            w.EntryInt(tagEq, v);
         return;
     }
     case Kind::Char: {
         char v = obj.*d.ch;
         if (v != 0 && (write == WriteRule::Always || v != static_cast<char>(d.defInt)))
-            w.Char(tagEq, v);
+            w.EntryChar(tagEq, v);
         return;
     }
     case Kind::Flag: {
         bool v = obj.*d.flag;
         if (write == WriteRule::Always || v != (d.defInt != 0))
-            w.Int(tagEq, v ? 1 : 0);
+            w.EntryChar(tagEq, v ? '1' : '0');
         return;
     }
     case Kind::Double: {
