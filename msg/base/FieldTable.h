@@ -69,6 +69,7 @@
 #pragma once
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -358,17 +359,18 @@ public:
     // The skip test of every entry, in table order; made from the first object encoded (the members'
     // places are the same in every object of the class).
     const SkipCheck* skipChecks(const T& obj) const {
-        std::call_once(skipOnce_, [&] {
-            MakeSkipChecks(obj);
-            MakeSkipBlocks();
-        });
+        // A flag read first: std::call_once enters the runtime's once-routine on every call.
+        if (!skipsReady_.load(std::memory_order_acquire)) {
+            std::call_once(skipOnce_, [&] {
+                MakeSkipChecks(obj);
+                MakeSkipBlocks();
+                skipsReady_.store(true, std::memory_order_release);
+            });
+        }
         return skips_.data();
     }
-    // The same tests in blocks (made with them).
-    const SkipBlocks& skipBlocks(const T& obj) const {
-        skipChecks(obj);
-        return blocks_;
-    }
+    // The same tests in blocks, made with them (after skipChecks).
+    const SkipBlocks& skipBlocks() const { return blocks_; }
 
 private:
     void MakeSkipBlocks() const {
@@ -496,6 +498,7 @@ private:
     };
     std::vector<TagChars> tagTexts_;
     mutable std::once_flag skipOnce_;
+    mutable std::atomic<bool> skipsReady_{false};
     mutable std::vector<SkipCheck> skips_;
     mutable SkipBlocks blocks_;
 };

@@ -179,7 +179,7 @@ template <class T>
 bool EncodeFields(const T& obj, const FieldTable<T>& table, FieldWriter& w) {
     const auto fields = table.fields();
     const SkipCheck* skip = table.skipChecks(obj);
-    const SkipBlocks& blocks = table.skipBlocks(obj);
+    const SkipBlocks& blocks = table.skipBlocks();
     w.BeginStage();
     if (blocks.usable) {
         std::uint64_t live[SkipBlocks::kMaxWords];
