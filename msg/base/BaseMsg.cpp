@@ -217,10 +217,18 @@ bool CBaseMsg::TvlEncodeBaseInto(std::string& area) {
         return false;
     area += "12=1~";
     BodyOffset = static_cast<std::int32_t>(area.size());
-    for (MsgReasons r : ReasonList)
-        w.Int(kTagReason, static_cast<int>(r));
-    for (MsgRejectReasons r : RejectReasonList)
-        w.Int(kTagRejectReason, static_cast<int>(r));
+    if (!ReasonList.empty() || !RejectReasonList.empty()) {
+        // The tags' texts kept in 16 bytes each, as a table keeps its own, for the entry writer.
+        static constexpr char kReasonTag[16] = "27=";
+        static constexpr char kRejectReasonTag[16] = "28=";
+        static_assert(kTagReason == 27 && kTagRejectReason == 28);
+        w.BeginStage();
+        for (MsgReasons r : ReasonList)
+            w.EntryInt(std::string_view(kReasonTag, 3), static_cast<int>(r));
+        for (MsgRejectReasons r : RejectReasonList)
+            w.EntryInt(std::string_view(kRejectReasonTag, 3), static_cast<int>(r));
+        w.EndStage();
+    }
     return true;
 }
 

@@ -51,7 +51,8 @@ bool WantsWrite(WriteRule rule, V v, V def) {
     return v != def;
 }
 
-// A plain entry (not a hook or list): written when its rule says so.
+// A plain entry (not a hook or list): written when its rule says so. tagEq is the table's own tag
+// text of the entry (FieldTable::tagText), whose storage holds 16 characters.
 template <class T>
 [[gnu::always_inline]] inline void EncodePlain(const T& obj, const FieldDef<T>& d, std::string_view tagEq,
                                                FieldWriter& w) {
