@@ -22,13 +22,23 @@ constexpr int kPingMsg = 1;
 // "%d=%06d~%d=%04d~" (and "%d=%010d~" of tag 267 for a compressed body), written over a text.
 // v in exactly `width` digits with leading zeros; false (nothing written) when it does not fit.
 bool PutZeroPadded(char* p, long long v, int width) {
-    if (v < 0)
+    static constexpr long long kLimit[] = {1,         10,         100,         1000,        10000, 100000,
+                                           1000000,   10000000,   100000000,   1000000000,  10000000000LL};
+    if (v < 0 || width < 1 || width > 10 || v >= kLimit[width])
         return false;
-    for (int i = width - 1; i >= 0; --i) {
-        p[i] = static_cast<char>('0' + v % 10);
-        v /= 10;
+    // Two digits a step from the last, in 64-bit words only where the value needs them.
+    static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                     "8081828384858687888990919293949596979899";
+    auto x = static_cast<unsigned long long>(v);
+    int i = width;
+    for (; i >= 2; i -= 2) {
+        std::memcpy(p + i - 2, kPairs + 2 * (x % 100), 2);
+        x /= 100;
     }
-    return v == 0;
+    if (i == 1)
+        p[0] = static_cast<char>('0' + x);
+    return true;
 }
 
 // Writes the header over the first characters of text (which has room for it) without a format
@@ -243,10 +253,18 @@ bool CBaseMsg::TvlEncodeBaseInto(std::string& area) {
         return false;
     area += "12=1~";
     BodyOffset = static_cast<std::int32_t>(area.size());
-    for (MsgReasons r : ReasonList)
-        w.Int(kTagReason, static_cast<int>(r));
-    for (MsgRejectReasons r : RejectReasonList)
-        w.Int(kTagRejectReason, static_cast<int>(r));
+    if (!ReasonList.empty() || !RejectReasonList.empty()) {
+        // The tags' texts kept in 16 bytes each, as a table keeps its own, for the entry writer.
+        static constexpr char kReasonTag[16] = "27=";
+        static constexpr char kRejectReasonTag[16] = "28=";
+        static_assert(kTagReason == 27 && kTagRejectReason == 28);
+        w.BeginStage();
+        for (MsgReasons r : ReasonList)
+            w.EntryInt(std::string_view(kReasonTag, 3), static_cast<int>(r));
+        for (MsgRejectReasons r : RejectReasonList)
+            w.EntryInt(std::string_view(kRejectReasonTag, 3), static_cast<int>(r));
+        w.EndStage();
+    }
     return true;
 }
 
@@ -257,7 +275,7 @@ bool CBaseMsg::TvlFinalEncode(std::string& text) {
     char fast[32];
     const std::size_t fastLen = Compressed ? 31 : 16;
     if (text.size() >= fastLen && PutHeader(fast, MsgBodyLen, MsgType, Compressed, OrigBodyLen)) {
-        text.replace(0, fastLen, fast, fastLen);
+        std::memcpy(text.data(), fast, fastLen);  // over the placeholder, same length
         return true;
     }
     std::string h = Header(MsgBodyLen, MsgType, Compressed, OrigBodyLen);

@@ -69,6 +69,8 @@
 #pragma once
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -281,6 +283,29 @@ struct SkipCheck {
     std::uint64_t pattern = 1;  // the masked bytes of a value that is never written
 };
 
+// The skip tests laid out for the machine: the tested bytes of every entry gathered into 16-byte
+// blocks of the object, each with its mask and the masked bytes of "never written", so that one
+// compare judges all entries of a block (an order's 117 tests take about 60 blocks). A block whose
+// bytes differ names the entries whose own bytes differ; those and the entries a compare cannot
+// judge are the ones that may be written.
+struct SkipBlocks {
+    struct alignas(16) Bytes16 {
+        std::uint8_t b[16];
+    };
+    struct Member {
+        std::uint16_t index;  // the entry's place in the table
+        std::uint16_t bytes;  // its bytes in the block, one bit each
+    };
+    static constexpr std::size_t kMaxWords = 8;  // tables of up to 512 entries; longer ones test per entry
+    bool usable = false;
+    std::size_t words = 0;                  // 64-entry words of the table
+    std::vector<std::uint32_t> offsets;     // of each block in the object
+    std::vector<Bytes16> masks, patterns;   // per block
+    std::vector<std::uint32_t> firstMember; // per block and one more: its members in members
+    std::vector<Member> members;
+    std::vector<std::uint64_t> always;      // entries that always take their full rule
+};
+
 // Where a std::string keeps its length, found on probes: -1 when no 8-byte word of the object
 // holds it (texts are then judged by their full rule).
 int StringLengthWordOffset();
@@ -334,11 +359,75 @@ public:
     // The skip test of every entry, in table order; made from the first object encoded (the members'
     // places are the same in every object of the class).
     const SkipCheck* skipChecks(const T& obj) const {
-        std::call_once(skipOnce_, [&] { MakeSkipChecks(obj); });
+        // A flag read first: std::call_once enters the runtime's once-routine on every call.
+        if (!skipsReady_.load(std::memory_order_acquire)) {
+            std::call_once(skipOnce_, [&] {
+                MakeSkipChecks(obj);
+                MakeSkipBlocks();
+                skipsReady_.store(true, std::memory_order_release);
+            });
+        }
         return skips_.data();
     }
+    // The same tests in blocks, made with them (after skipChecks).
+    const SkipBlocks& skipBlocks() const { return blocks_; }
 
 private:
+    void MakeSkipBlocks() const {
+        SkipBlocks& b = blocks_;
+        const std::size_t n = skips_.size();
+        b.words = (n + 63) / 64;
+        b.always.assign(b.words, 0);
+        b.firstMember.assign(1, 0);
+        if (sizeof(T) < 16 || b.words > SkipBlocks::kMaxWords)
+            return;  // the per-entry tests decide
+        struct Range {
+            std::size_t index, offset, width;
+        };
+        std::vector<Range> ranges;
+        for (std::size_t i = 0; i < n; ++i) {
+            const SkipCheck& c = skips_[i];
+            if (defs_[i].kind == Kind::Hook && defs_[i].hookEncode == nullptr)
+                continue;  // a hook that only reads never writes
+            if (c.mask == 0) {
+                b.always[i / 64] |= 1ull << (i % 64);
+                continue;
+            }
+            // Masks are 1, 4 or 8 low bytes: the first bytes of the member in memory.
+            ranges.push_back({i, c.offset, static_cast<std::size_t>(std::popcount(c.mask)) / 8});
+        }
+        std::stable_sort(ranges.begin(), ranges.end(),
+                         [](const Range& x, const Range& y) { return x.offset < y.offset; });
+        for (std::size_t r = 0; r < ranges.size();) {
+            const std::size_t start = std::min(ranges[r].offset, sizeof(T) - 16);
+            SkipBlocks::Bytes16 mask{}, pattern{};
+            for (; r < ranges.size() && ranges[r].offset + ranges[r].width <= start + 16; ++r) {
+                const Range& e = ranges[r];
+                const std::size_t at = e.offset - start;
+                std::uint8_t want[8];
+                std::memcpy(want, &skips_[e.index].pattern, sizeof want);
+                bool clash = false;  // two entries of one member with different "never written" bytes
+                for (std::size_t k = 0; k < e.width; ++k)
+                    clash = clash || (mask.b[at + k] != 0 && pattern.b[at + k] != want[k]);
+                if (clash) {
+                    b.always[e.index / 64] |= 1ull << (e.index % 64);
+                    continue;
+                }
+                for (std::size_t k = 0; k < e.width; ++k) {
+                    mask.b[at + k] = 0xFF;
+                    pattern.b[at + k] = want[k];
+                }
+                b.members.push_back({static_cast<std::uint16_t>(e.index),
+                                     static_cast<std::uint16_t>(((1u << e.width) - 1) << at)});
+            }
+            b.offsets.push_back(static_cast<std::uint32_t>(start));
+            b.masks.push_back(mask);
+            b.patterns.push_back(pattern);
+            b.firstMember.push_back(static_cast<std::uint32_t>(b.members.size()));
+        }
+        b.usable = true;
+    }
+
     void MakeSkipChecks(const T& obj) const {
         skips_.resize(defs_.size());
         const char* base = reinterpret_cast<const char*>(&obj);
@@ -409,7 +498,9 @@ private:
     };
     std::vector<TagChars> tagTexts_;
     mutable std::once_flag skipOnce_;
+    mutable std::atomic<bool> skipsReady_{false};
     mutable std::vector<SkipCheck> skips_;
+    mutable SkipBlocks blocks_;
 };
 
 } // namespace tvl::msg

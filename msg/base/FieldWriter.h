@@ -1,10 +1,17 @@
 // Appends tag=value~ fields to a growing text and refuses values the format cannot carry ('~', NUL
 // and other control characters): the failure sticks, so an encoder checks ok() once at the end.
 #pragma once
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#if defined(__SSE2__) && defined(__GLIBCXX__)
+#include <emmintrin.h>
+#define TVL_FIELDWRITER_SSE2 1
+#endif
 
 namespace tvl::msg {
 
@@ -36,6 +43,14 @@ public:
     void UInt(std::string_view tagEq, unsigned long long v);
     void Char(std::string_view tagEq, char c);
     void Double(std::string_view tagEq, double v, DoubleFormat f = {});
+    // A table entry's text member: the same as Text(tagEq, v), for a tagEq whose storage holds 16
+    // characters (a table keeps each tag text in 16). A std::string's buffer holds at least 16 bytes
+    // too, so a short value is checked and copied as one 16-byte block, in one pass.
+    void EntryText(std::string_view tagEq, const std::string& v);
+    // The same for a table entry's numbers and chars: the tag's 16 characters copied whole.
+    void EntryInt(std::string_view tagEq, long long v) { EntryInteger(tagEq, v); }
+    void EntryUInt(std::string_view tagEq, unsigned long long v) { EntryInteger(tagEq, v); }
+    void EntryChar(std::string_view tagEq, char c);
     // Bytes appended as they are: a binary block, or text built elsewhere (never checked).
     void Raw(std::string_view bytes) {
         Flush();
@@ -73,6 +88,25 @@ private:
     // One integer field, signed or not: staged when there is room, else straight to the text.
     template <class V>
     void IntegerField(std::string_view tagEq, V v);
+    template <class V>
+    void EntryInteger(std::string_view tagEq, V v) {
+        const std::size_t t = tagEq.size();
+        if (staging_ && t <= 16) {
+            // 16 tag bytes, at most 20 digits and '~'.
+            if (kStage - staged_ < 40)
+                Flush();
+            char* p = stage_ + staged_;
+            std::memcpy(p, tagEq.data(), 16);
+            char* end = std::to_chars(p + t, p + t + 24, v).ptr;
+            *end++ = '~';
+            staged_ = static_cast<std::size_t>(end - stage_);
+            return;
+        }
+        if constexpr (std::is_signed_v<V>)
+            Int(tagEq, v);
+        else
+            UInt(tagEq, v);
+    }
     void Flush() {
         if (staged_ != 0) {
             out_.append(stage_, staged_);
@@ -86,6 +120,50 @@ private:
     std::size_t staged_ = 0;
     char stage_[kStage];
 };
+
+inline void FieldWriter::EntryText(std::string_view tagEq, const std::string& v) {
+#if TVL_FIELDWRITER_SSE2
+    const std::size_t n = v.size();
+    const std::size_t t = tagEq.size();
+    if (n - 1 < 16 && t <= 16 && staging_) {  // 1 to 16 characters
+        // 16 tag bytes, then 16 value bytes over the tag's tail, then '~': at most 33 written.
+        if (kStage - staged_ < 40)
+            Flush();
+        char* p = stage_ + staged_;
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(v.data()));
+        // Control characters (min(c, 0x1F) == c), and '~' or DEL (c | 1 == 0x7F).
+        const __m128i ctl = _mm_cmpeq_epi8(_mm_min_epu8(x, _mm_set1_epi8(0x1F)), x);
+        const __m128i tilde = _mm_cmpeq_epi8(_mm_or_si128(x, _mm_set1_epi8(1)), _mm_set1_epi8(0x7F));
+        const unsigned bad = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(ctl, tilde))) & ((1u << n) - 1);
+        if (bad != 0) {
+            ok_ = false;
+            return;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_loadu_si128(reinterpret_cast<const __m128i*>(tagEq.data())));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + t), x);
+        p[t + n] = '~';
+        staged_ += t + n + 1;
+        return;
+    }
+#endif
+    Text(tagEq, v);
+}
+
+inline void FieldWriter::EntryChar(std::string_view tagEq, char c) {
+    const std::size_t t = tagEq.size();
+    const auto u = static_cast<unsigned char>(c);
+    if (staging_ && t <= 16 && u >= 0x20 && u != '~' && u != 0x7F) {
+        if (kStage - staged_ < 24)
+            Flush();
+        char* p = stage_ + staged_;
+        std::memcpy(p, tagEq.data(), 16);
+        p[t] = c;
+        p[t + 1] = '~';
+        staged_ += t + 2;
+        return;
+    }
+    Char(tagEq, c);
+}
 
 // "<tag>=" of a tag into buf (at least 13 characters); returns its length.
 std::size_t TagText(int tag, char* buf);

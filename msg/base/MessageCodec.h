@@ -51,7 +51,8 @@ bool WantsWrite(WriteRule rule, V v, V def) {
     return v != def;
 }
 
-// A plain entry (not a hook or list): written when its rule says so.
+// A plain entry (not a hook or list): written when its rule says so. tagEq is the table's own tag
+// text of the entry (FieldTable::tagText), whose storage holds 16 characters.
 template <class T>
 [[gnu::always_inline]] inline void EncodePlain(const T& obj, const FieldDef<T>& d, std::string_view tagEq,
                                                FieldWriter& w) {
@@ -63,38 +64,38 @@ template <class T>
         const std::string& v = obj.*d.text;
         // Most defaults are empty: a non-empty value then differs without a comparison.
         if (!v.empty() && (write == WriteRule::Always || d.defText[0] == '\0' || v != d.defText))
-            w.Text(tagEq, v);
+            w.EntryText(tagEq, v);
         return;
     }
     case Kind::Int: {
         long long v = obj.*d.i32;
         if (WantsWrite(write, v, d.defInt))
-            w.Int(tagEq, v);
+            w.EntryInt(tagEq, v);
         return;
     }
     case Kind::UInt: {
         // A 32-bit word fits a long long, so the sign rules read as for Int (NonNegative: always).
         long long v = obj.*d.u32;
         if (WantsWrite(write, v, d.defInt))
-            w.UInt(tagEq, static_cast<unsigned long long>(v));
+            w.EntryUInt(tagEq, static_cast<unsigned long long>(v));
         return;
     }
     case Kind::Int64: {
         long long v = obj.*d.i64;
         if (WantsWrite(write, v, d.defInt))
-            w.Int(tagEq, v);
+            w.EntryInt(tagEq, v);
         return;
     }
     case Kind::Char: {
         char v = obj.*d.ch;
         if (v != 0 && (write == WriteRule::Always || v != static_cast<char>(d.defInt)))
-            w.Char(tagEq, v);
+            w.EntryChar(tagEq, v);
         return;
     }
     case Kind::Flag: {
         bool v = obj.*d.flag;
         if (write == WriteRule::Always || v != (d.defInt != 0))
-            w.Int(tagEq, v ? 1 : 0);
+            w.EntryChar(tagEq, v ? '1' : '0');
         return;
     }
     case Kind::Double: {
@@ -123,12 +124,76 @@ bool EncodeEntry(const T& obj, const FieldDef<T>& d, std::string_view tagEq, Fie
     }
 }
 
+// Entry i of the walk: a plain field straight into the writer's buffer; a hook or list, which may
+// write to the text itself, after every field before it. False when a hook or list failed.
+template <class T>
+[[gnu::always_inline]] inline bool EncodeLive(const T& obj, const FieldTable<T>& table, std::size_t i,
+                                              FieldWriter& w) {
+    const FieldDef<T>& d = table.fields()[i];
+    if (d.kind == Kind::Hook || d.kind == Kind::List) {
+        w.EndStage();
+        const bool ok = EncodeEntry(obj, d, table.tagText(i), w);
+        w.BeginStage();
+        if (!ok) {
+            w.EndStage();
+            return false;
+        }
+    } else {
+        EncodePlain(obj, d, table.tagText(i), w);
+    }
+    return true;
+}
+
+// The bits of the entries that may be written, from the table's skip blocks: one 16-byte compare
+// per block, and only a block that differs looks at its entries.
+template <class T>
+[[gnu::always_inline]] inline void LiveEntries(const T& obj, const SkipBlocks& b, std::uint64_t* live) {
+    const char* base = reinterpret_cast<const char*>(&obj);
+    for (std::size_t k = 0; k < b.words; ++k)
+        live[k] = b.always[k];
+    const std::size_t blocks = b.offsets.size();
+    for (std::size_t k = 0; k < blocks; ++k) {
+        const char* at = base + b.offsets[k];
+#if TVL_FIELDWRITER_SSE2
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const __m128i m = _mm_load_si128(reinterpret_cast<const __m128i*>(b.masks[k].b));
+        const __m128i p = _mm_load_si128(reinterpret_cast<const __m128i*>(b.patterns[k].b));
+        const unsigned diff =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(x, m), p))) ^ 0xFFFFu;
+#else
+        unsigned diff = 0;
+        for (std::size_t j = 0; j < 16; ++j)
+            diff |= static_cast<unsigned>((static_cast<std::uint8_t>(at[j]) & b.masks[k].b[j]) != b.patterns[k].b[j])
+                    << j;
+#endif
+        if (diff != 0) {
+            for (std::uint32_t e = b.firstMember[k]; e < b.firstMember[k + 1]; ++e) {
+                const SkipBlocks::Member& mem = b.members[e];
+                if ((diff & mem.bytes) != 0)
+                    live[mem.index / 64] |= 1ull << (mem.index % 64);
+            }
+        }
+    }
+}
+
 template <class T>
 bool EncodeFields(const T& obj, const FieldTable<T>& table, FieldWriter& w) {
     const auto fields = table.fields();
     const SkipCheck* skip = table.skipChecks(obj);
-    const char* base = reinterpret_cast<const char*>(&obj);
+    const SkipBlocks& blocks = table.skipBlocks();
     w.BeginStage();
+    if (blocks.usable) {
+        std::uint64_t live[SkipBlocks::kMaxWords];
+        LiveEntries(obj, blocks, live);
+        for (std::size_t k = 0; k < blocks.words; ++k) {
+            for (std::uint64_t bits = live[k]; bits != 0; bits &= bits - 1)
+                if (!EncodeLive(obj, table, k * 64 + static_cast<std::size_t>(std::countr_zero(bits)), w))
+                    return false;
+        }
+        w.EndStage();
+        return w.ok();
+    }
+    const char* base = reinterpret_cast<const char*>(&obj);
     // Per run of 64 entries: first the bits of the entries that may be written (no branch per
     // entry), then those entries alone, in table order.
     for (std::size_t start = 0; start < fields.size(); start += 64) {
@@ -144,19 +209,8 @@ bool EncodeFields(const T& obj, const FieldTable<T>& table, FieldWriter& w) {
         while (live != 0) {
             const std::size_t i = start + static_cast<std::size_t>(std::countr_zero(live));
             live &= live - 1;
-            const FieldDef<T>& d = fields[i];
-            if (d.kind == Kind::Hook || d.kind == Kind::List) {
-                // A hook or list may write to the text itself: it sees every field before it.
-                w.EndStage();
-                const bool ok = EncodeEntry(obj, d, table.tagText(i), w);
-                w.BeginStage();
-                if (!ok) {
-                    w.EndStage();
-                    return false;
-                }
-            } else {
-                EncodePlain(obj, d, table.tagText(i), w);
-            }
+            if (!EncodeLive(obj, table, i, w))
+                return false;
         }
     }
     w.EndStage();

@@ -7,6 +7,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "msg/base/MessageCodec.h"
 
@@ -119,7 +120,8 @@ V Pick(std::mt19937& rng, const V (&choices)[N]) {
 TEST(EncodeWalk, SkipsAndStagingGiveTheFieldByFieldText) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::string longText(700, 'x');  // longer than the writer's buffer
-    const std::string texts[] = {"", "", "DEF", "A", "ABCDEFGHIJKLMNOP", "12345678", longText, "bad~value"};
+    const std::string texts[] = {"", "", "DEF", "A", "ABCDEFGHIJKLMNOP", "12345678", longText, "bad~value",
+                                 "ABCDEFGHIJKLMNO~", "ABCDEFGHIJKLMNOPQ", "a\x7f", "caf\xc3\xa9", "x\x1f"};
     const int ints[] = {0, 0, -1, 1, -2, 2147483647, -2147483647 - 1};
     const std::uint32_t words[] = {0, 7, 4294967295u, 4294967294u, 1};
     const std::int64_t longs[] = {0, -1, 1, 5000000000LL, std::numeric_limits<std::int64_t>::min()};
@@ -177,6 +179,83 @@ TEST(EncodeWalk, HookSeesEveryFieldBeforeIt) {
     EXPECT_LT(got.find("=A1~"), hook) << got;
     EXPECT_LT(got.find("=5~"), hook) << got;
     EXPECT_GT(got.find("=Z~"), hook) << got;
+}
+
+// More entries than one 64-entry word, listed in an order that is not the members' order, and one
+// member read by two entries that leave it out at different values.
+#define TVL_WIDE_10(M, p) M(p##0) M(p##1) M(p##2) M(p##3) M(p##4) M(p##5) M(p##6) M(p##7) M(p##8) M(p##9)
+#define TVL_WIDE_TEXT(n) std::string n;
+#define TVL_WIDE_INT(n) int n = 0;
+#define TVL_WIDE_CHAR(n) char n = 0;
+#define TVL_WIDE_DBL(n) double n = 0.0;
+struct CWideProbe {
+    TVL_WIDE_10(TVL_WIDE_TEXT, T1) TVL_WIDE_10(TVL_WIDE_TEXT, T2) TVL_WIDE_10(TVL_WIDE_TEXT, T3)
+    TVL_WIDE_10(TVL_WIDE_INT, I1) TVL_WIDE_10(TVL_WIDE_INT, I2)
+    TVL_WIDE_10(TVL_WIDE_CHAR, C1)
+    TVL_WIDE_10(TVL_WIDE_DBL, D1)
+
+    static const tvl::msg::FieldTable<CWideProbe>& Fields() {
+        using F = tvl::msg::FieldDef<CWideProbe>;
+        using C = CWideProbe;
+        static const tvl::msg::FieldTable<C> table = [] {
+            std::vector<F> defs;
+            int tag = 5000;
+            auto next = [&] { return static_cast<MsgTags>(tag++); };
+#define TVL_WIDE_DEF_DBL(n) defs.push_back(F::Double(next(), &C::n));
+#define TVL_WIDE_DEF_CHAR(n) defs.push_back(F::Char(next(), &C::n, 'N'));
+#define TVL_WIDE_DEF_INT(n) defs.push_back(F::Int(next(), &C::n));
+#define TVL_WIDE_DEF_TEXT(n) defs.push_back(F::Text(next(), &C::n));
+            TVL_WIDE_10(TVL_WIDE_DEF_DBL, D1)
+            TVL_WIDE_10(TVL_WIDE_DEF_TEXT, T3)
+            TVL_WIDE_10(TVL_WIDE_DEF_CHAR, C1)
+            TVL_WIDE_10(TVL_WIDE_DEF_INT, I2)
+            TVL_WIDE_10(TVL_WIDE_DEF_TEXT, T1)
+            TVL_WIDE_10(TVL_WIDE_DEF_INT, I1)
+            TVL_WIDE_10(TVL_WIDE_DEF_TEXT, T2)
+            defs.push_back(F::Int(next(), &C::I10, -1));  // I10 again, left out at -1 this time
+            return tvl::msg::FieldTable<C>(std::span<const F>(defs));
+        }();
+        return table;
+    }
+};
+
+TEST(EncodeWalk, WideTablesInAnotherOrderThanTheMembers) {
+    const std::string texts[] = {"", "Q", "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOPQRS", "no~"};
+    const int ints[] = {0, -1, 7, 2147483647};
+    const char chars[] = {0, 'N', 'B'};
+    const double doubles[] = {0.0, -0.0, 2.5, 1e-300};
+    std::mt19937 rng(64);
+    const auto& table = CWideProbe::Fields();
+    ASSERT_GT(table.fields().size(), 64u);
+    for (int n = 0; n < 3000; ++n) {
+        CWideProbe p;
+        auto maybe = [&](auto& member, const auto& choices) {
+            if (rng() % 5 == 0)
+                member = Pick(rng, choices);
+        };
+#define TVL_WIDE_SET_TEXT(m) maybe(p.m, texts);
+#define TVL_WIDE_SET_INT(m) maybe(p.m, ints);
+#define TVL_WIDE_SET_CHAR(m) maybe(p.m, chars);
+#define TVL_WIDE_SET_DBL(m) maybe(p.m, doubles);
+        TVL_WIDE_10(TVL_WIDE_SET_TEXT, T1) TVL_WIDE_10(TVL_WIDE_SET_TEXT, T2) TVL_WIDE_10(TVL_WIDE_SET_TEXT, T3)
+        TVL_WIDE_10(TVL_WIDE_SET_INT, I1) TVL_WIDE_10(TVL_WIDE_SET_INT, I2)
+        TVL_WIDE_10(TVL_WIDE_SET_CHAR, C1) TVL_WIDE_10(TVL_WIDE_SET_DBL, D1)
+
+        std::string want;
+        bool wantOk = true;
+        {
+            tvl::msg::FieldWriter w(want);
+            for (std::size_t i = 0; i < table.fields().size(); ++i)
+                tvl::msg::detail::EncodeEntry(p, table.fields()[i], table.tagText(i), w);
+            wantOk = w.ok();
+        }
+        std::string got;
+        tvl::msg::FieldWriter w(got);
+        const bool gotOk = tvl::msg::detail::EncodeFields(p, table, w);
+        ASSERT_EQ(gotOk, wantOk) << "case " << n << ": " << want;
+        if (wantOk)
+            ASSERT_EQ(got, want) << "case " << n;
+    }
 }
 
 } // namespace
