@@ -269,10 +269,7 @@ void CDispatchHost::MessageBox(const std::string& text, const std::string& capti
     const unsigned style = icon == BoxIcon::Error     ? MB_ICONERROR
                            : icon == BoxIcon::Warning ? MB_ICONEXCLAMATION
                                                       : MB_ICONINFORMATION;
-    // While the login progress holds the windows disabled, a box owned by the main window would be
-    // disabled with it and could not be answered.
-    CMainFrame* main = m_Global.m_pMainWnd;
-    XMessageBox(main && main->isEnabled() ? main : nullptr, text, caption, MB_OK | style);
+    XMessageBox(m_Global.BoxOwner(), text, caption, MB_OK | style);
 }
 
 namespace {

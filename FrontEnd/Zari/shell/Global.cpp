@@ -434,13 +434,13 @@ void CGlobal::ShowLoginProgress(const std::string& heading)
     m_pLoginProgress = progress;
     // Gone any other way than at the login's end (cancelled, closed with the program): no window
     // may stay disabled behind it. The main window is the context, so nothing runs once it is gone.
-    m_LoginProgressGone = QObject::connect(progress, &QObject::destroyed, m_pMainWnd ? static_cast<QObject*>(m_pMainWnd) : progress,
-                     [this, progress] {
-                         if (m_pLoginProgress != progress)
-                             return;
-                         m_pLoginProgress = nullptr;
-                         EnableAllWindows(true);
-                     });
+    QObject* context = m_pMainWnd ? static_cast<QObject*>(m_pMainWnd) : progress;
+    m_LoginProgressGone = QObject::connect(progress, &QObject::destroyed, context, [this, progress] {
+        if (m_pLoginProgress != progress)
+            return;
+        m_pLoginProgress = nullptr;
+        EnableAllWindows(true);
+    });
     progress->show();
     progress->repaint(); // visible before the login blocks the user interface
 }
@@ -474,6 +474,11 @@ void CGlobal::CloseLoginProgress()
 }
 
 void CGlobal::EnableAllWindows(bool enable) { m_pFrameList->EnableAllWindows(enable); }
+
+QWidget* CGlobal::BoxOwner() const
+{
+    return m_pMainWnd && m_pMainWnd->isEnabled() ? static_cast<QWidget*>(m_pMainWnd) : nullptr;
+}
 
 bool CGlobal::AllQuoteServersConnected()
 {
@@ -568,10 +573,10 @@ void CGlobal::RaiseMainWindow()
 void CGlobal::MessageBox(const void* owner, const std::string& text, const std::string& caption,
                          tvl::shell::CoreBoxIcon icon)
 {
-    QWidget* parent = m_pMainWnd;
+    QWidget* parent = BoxOwner();
     auto* frame = static_cast<tvl::shell::IShellFrame*>(const_cast<void*>(owner));
     if (owner && IsOpenFrame(frame))
-        if (auto* widget = dynamic_cast<QWidget*>(frame))
+        if (auto* widget = dynamic_cast<QWidget*>(frame); widget && widget->isEnabled())
             parent = widget;
     const unsigned style = MB_OK | (icon == tvl::shell::CoreBoxIcon::Exclamation ? MB_ICONEXCLAMATION
                                                                                  : MB_ICONINFORMATION);

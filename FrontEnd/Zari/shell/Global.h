@@ -130,6 +130,9 @@ public:
     void CloseLoginProgress();
     // Every open window and then the main window, each only when it exists.
     void EnableAllWindows(bool enable);
+    // The owner of a message box of the program: the main window, or none while the windows are
+    // disabled (a box owned by a disabled window is disabled with it and could not be answered).
+    QWidget* BoxOwner() const;
     // The director list (".\$TvlKvdr.dat", one "host,port" a line): read when a login starts; false
     // when the file cannot be read or holds no entry.
     bool LoadDirectorList();

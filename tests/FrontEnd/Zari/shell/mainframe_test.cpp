@@ -812,6 +812,15 @@ TEST_F(MainFrameFixture, SessionReadyEndsTheProgressThenTellsEnablesAndBringsBac
     EXPECT_TRUE(progress->isEnabled()) << "the trader could not cancel the login";
     for (QWidget* w : std::initializer_list<QWidget*>{frame.get(), &front, &other})
         EXPECT_FALSE(w->isEnabled());
+    // A box the login brings up meanwhile is owned by no disabled window, so it can be answered.
+    const QWidget* boxOwner = frame.get();
+    MessageBoxHook answering = SetMessageBoxHook([&](const MessageBoxRequest& r) {
+        boxOwner = r.owner;
+        return IDOK;
+    });
+    global.MessageBox(nullptr, "Access denied", "Zari", tvl::shell::CoreBoxIcon::Exclamation);
+    SetMessageBoxHook(std::move(answering));
+    EXPECT_EQ(boxOwner, nullptr);
     // The dialog takes the front while the login runs.
     progress->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(progress));
