@@ -289,6 +289,7 @@ struct TestServer::Impl {
     // Set by DropOrderConnections: every CS connection is closed at the next turn of the loop.
     std::atomic<bool> dropRequested{false};
     std::atomic<bool> quoteDropRequested{false};
+    std::atomic<bool> redirectRequested{false};
     std::uint64_t eventTicks = 0;
     std::size_t alertCursor = 0;
     std::size_t newsCursor = 0;

@@ -1,6 +1,8 @@
 // The test server's listeners, output, connections, dispatch by role and the poll loop.
 #include "testserver/ServerImpl.h"
 
+#include "msg/control/ConnectInfoMsg.h"
+
 #include <fstream>
 
 namespace tvl::testserver {
@@ -469,6 +471,15 @@ void TestServer::Impl::Run() {
         for (auto& [id, c] : conns)
             if ((dropCs && c->role == Role::Cs) || (dropQcs && c->role == Role::Qcs))
                 c->dead = true;
+        if (redirectRequested.exchange(false)) {
+            // Port 1 of the loopback: nothing listens there, so the new connection fails.
+            CConnectInfoMsg redirect;
+            redirect.CsIp = "127.0.0.1";
+            redirect.CsPort = 1;
+            for (auto& [id, c] : conns)
+                if (c->role == Role::Cs && !c->dead)
+                    Send(*c, redirect);
+        }
         ExpireIdle(Clock::now());
         for (auto it = conns.begin(); it != conns.end();) {
             Conn& c = *it->second;

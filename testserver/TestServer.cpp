@@ -72,6 +72,11 @@ void TestServer::DropOrderConnections() {
     impl_->Wake();
 }
 
+void TestServer::RedirectOrderConnections() {
+    impl_->redirectRequested = true;
+    impl_->Wake();
+}
+
 void TestServer::DropQuoteConnections() {
     impl_->quoteDropRequested = true;
     impl_->Wake();

@@ -120,6 +120,9 @@ public:
     void DropOrderConnections();
     // Closes every quote-server (QCS) connection the same way; the order sessions stay logged in.
     void DropQuoteConnections();
+    // Sends every order-server connection elsewhere (a connect-info message naming a port nobody
+    // listens on): the workstation leaves this server without seeing its connection fail.
+    void RedirectOrderConnections();
 
     struct Impl;
 

@@ -30,7 +30,8 @@ void Usage() {
                  "  --flood N         load runs: N more level 1 quotes a second over the subscribed symbols\n"
                  "  --prior-orders N  a prior day holds N equity orders of the trader's first account\n"
                  "SIGUSR1 closes every order-server connection (its orders and positions stay), SIGUSR2 every\n"
-                 "quote-server connection; SIGTERM stops.\n");
+                 "quote-server connection, SIGHUP sends every order-server connection to a dead port;\n"
+                 "SIGTERM stops.\n");
 }
 
 template <class T>
@@ -102,6 +103,8 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGUSR1);
     // SIGUSR2 drops the quote-server connections alone.
     sigaddset(&stopSignals, SIGUSR2);
+    // SIGHUP redirects the order-server connections to a port nobody listens on.
+    sigaddset(&stopSignals, SIGHUP);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     signal(SIGPIPE, SIG_IGN);
 
@@ -115,9 +118,11 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     int sig = 0;
-    while (sigwait(&stopSignals, &sig) == 0 && (sig == SIGUSR1 || sig == SIGUSR2)) {
+    while (sigwait(&stopSignals, &sig) == 0 && (sig == SIGUSR1 || sig == SIGUSR2 || sig == SIGHUP)) {
         if (sig == SIGUSR1)
             server.DropOrderConnections();
+        else if (sig == SIGHUP)
+            server.RedirectOrderConnections();
         else
             server.DropQuoteConnections();
     }

@@ -188,6 +188,10 @@ TEST_F(Reconnect, AServerThatCrashesAndComesBackIsLoggedIntoAgainAndTradesOn)
     ASSERT_TRUE(PumpLive([&] { return global.IsLoggedIn(); })) << "no login to the restarted server";
     ASSERT_TRUE(PumpLive(
         [&] { return cache->m_bPositionsComplete && cache->OrderListState('E')->Complete; }, 20000));
+    // The new login ends the progress the lost connection opened, and gives the windows back.
+    EXPECT_TRUE(PumpLive([&] { return global.LoginProgress() == nullptr; })) << "the login progress stayed open";
+    EXPECT_TRUE(frame->isEnabled()) << "the main window stayed disabled";
+    EXPECT_TRUE(l1->isEnabled()) << "the Level 1 stayed disabled";
 
     // The open window gets its quotes again and its orders reach the new server.
     answers.SetDefault(IDYES);

@@ -269,7 +269,7 @@ void CDispatchHost::MessageBox(const std::string& text, const std::string& capti
     const unsigned style = icon == BoxIcon::Error     ? MB_ICONERROR
                            : icon == BoxIcon::Warning ? MB_ICONEXCLAMATION
                                                       : MB_ICONINFORMATION;
-    XMessageBox(m_Global.m_pMainWnd, text, caption, MB_OK | style);
+    XMessageBox(m_Global.BoxOwner(), text, caption, MB_OK | style);
 }
 
 namespace {
@@ -675,16 +675,26 @@ void CDispatchHost::ProbeAddresses(const std::vector<std::string>& addresses, in
     }
 }
 
+namespace {
+// The login's own dialogs come up while the login progress holds the windows disabled: one owned
+// by the disabled main window must be enabled on its own to be answered.
+int ExecEnabled(QDialog& dlg)
+{
+    dlg.setEnabled(true);
+    return dlg.exec();
+}
+} // namespace
+
 bool CDispatchHost::RunLoginRejectDlg(const CLoginMsg& reply)
 {
     CLoginRejectDlg dlg(reply, m_Global.m_pMainWnd);
-    return dlg.exec() == QDialog::Accepted;
+    return ExecEnabled(dlg) == QDialog::Accepted;
 }
 
 bool CDispatchHost::RunNewPasswordDlg(const CLoginMsg& reply, std::string& newPassword)
 {
     CNewPasswordDlg dlg(reply, m_Global.m_pMainWnd);
-    if (dlg.exec() != QDialog::Accepted)
+    if (ExecEnabled(dlg) != QDialog::Accepted)
         return false;
     newPassword = dlg.NewPassword();
     return true;
@@ -698,7 +708,7 @@ bool CDispatchHost::RunConnectionsDlg(const CLoginMsg& serverList, std::vector<s
         servers.push_back({s.ServerType, s.Region, s.Ip, s.Port, s.PingTime});
     }
     CLoginConnectionsDlg dlg(servers, tvl::login::NumericHostAddress, m_Global.m_pMainWnd);
-    if (dlg.exec() != QDialog::Accepted)
+    if (ExecEnabled(dlg) != QDialog::Accepted)
         return false;
     results.clear();
     for (int group = 0; group < 6; ++group)

@@ -16,6 +16,7 @@
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/login/LoginProgressDlg.h"
+#include "gui/controls/KeyUtil.h"
 #include "platform/core/Format.h"
 #include "platform/core/Paths.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
@@ -50,6 +51,7 @@ public:
     std::vector<CBaseFrame*>& OpenFrames() override { return m_Global.m_FrameList; }
     std::vector<CBaseFrame*>& FastTickFrames() override { return m_Global.m_FastTickList; }
     std::vector<CBaseFrame*>& SlowTickFrames() override { return m_Global.m_SlowTickList; }
+    bool WindowsHeldDisabled() const override { return m_Global.LoginProgress() != nullptr; }
     CBaseFrame* MainFrame() override { return m_Global.m_pMainWnd; }
     std::vector<tvl::frames::SatelliteInfo> Satellites() override
     {
@@ -154,7 +156,7 @@ CGlobal::~CGlobal()
 {
     ReleaseHostedParts();
     m_Log.Close();
-    delete m_pLoginProgress;
+    CloseLoginProgress();
     m_RegTable.SetUpstream(nullptr);
     m_OldReg.SetUpstream(nullptr);
     m_pPeers.reset();
@@ -368,6 +370,7 @@ void CGlobal::OnSessionReady()
     // time, before any window shows the alerts.
     if (CBaseCache* cache = ClientCache())
         cache->RestoreSubscriptions();
+    EndLoginProgress();
     if (!m_bOpenWindowsRestored) {
         m_bOpenWindowsRestored = true;
         if (m_CmdInfo.m_bExcelQS)
@@ -414,12 +417,67 @@ void CGlobal::AddLoginProgress(const std::string& text, bool done)
 
 void CGlobal::ShowLoginProgress(const std::string& heading)
 {
-    if (m_pLoginProgress)
+    if (m_bShuttingDown || m_pLoginProgress)
         return;
-    m_pLoginProgress = new CLoginProgressDlg(m_pMainWnd, heading);
-    m_pLoginProgress->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(m_pLoginProgress, &QObject::destroyed, [this] { m_pLoginProgress = nullptr; });
-    m_pLoginProgress->show();
+    m_pLoginForeground = QApplication::activeWindow();
+    EnableAllWindows(false);
+    CLoginProgressDlg::Hooks hooks;
+    // Cancelling the progress ends the program, without the exit question.
+    hooks.exit = [this] {
+        if (m_pMainWnd) {
+            m_pMainWnd->m_bNormalExit = false;
+            PostMessage(m_pMainWnd, WM_COMMAND, ID_APP_EXIT, 0);
+        }
+    };
+    // Without a parent: a disabled main window would disable it with the windows.
+    auto* progress = new CLoginProgressDlg(nullptr, heading, std::move(hooks));
+    m_pLoginProgress = progress;
+    // Gone any other way than at the login's end (cancelled, closed with the program): no window
+    // may stay disabled behind it. The main window is the context, so nothing runs once it is gone.
+    QObject* context = m_pMainWnd ? static_cast<QObject*>(m_pMainWnd) : progress;
+    m_LoginProgressGone = QObject::connect(progress, &QObject::destroyed, context, [this, progress] {
+        if (m_pLoginProgress != progress)
+            return;
+        m_pLoginProgress = nullptr;
+        EnableAllWindows(true);
+    });
+    progress->show();
+    progress->repaint(); // visible before the login blocks the user interface
+}
+
+void CGlobal::EndLoginProgress()
+{
+    CLoginProgressDlg* progress = std::exchange(m_pLoginProgress, nullptr);
+    if (!progress)
+        return;
+    QObject::disconnect(m_LoginProgressGone);
+    progress->hide();
+    delete progress;
+    m_pFrameList->BroadcastLoggedIn();
+    EnableAllWindows(true);
+    // The dialog was in front: another window must really be activated, or none would be.
+    QWidget* front = m_pLoginForeground ? m_pLoginForeground.data() : static_cast<QWidget*>(m_pMainWnd);
+    m_pLoginForeground = nullptr;
+    if (front && front->isVisible())
+        ReallySetForegroundWindow(front);
+    else if (m_pMainWnd)
+        ReallySetForegroundWindow(m_pMainWnd);
+}
+
+void CGlobal::CloseLoginProgress()
+{
+    // The windows it would enable again are gone or going: it leaves without its hooks.
+    if (CLoginProgressDlg* progress = std::exchange(m_pLoginProgress, nullptr)) {
+        QObject::disconnect(m_LoginProgressGone);
+        delete progress;
+    }
+}
+
+void CGlobal::EnableAllWindows(bool enable) { m_pFrameList->EnableAllWindows(enable); }
+
+QWidget* CGlobal::BoxOwner() const
+{
+    return m_pMainWnd && m_pMainWnd->isEnabled() ? static_cast<QWidget*>(m_pMainWnd) : nullptr;
 }
 
 bool CGlobal::AllQuoteServersConnected()
@@ -515,10 +573,10 @@ void CGlobal::RaiseMainWindow()
 void CGlobal::MessageBox(const void* owner, const std::string& text, const std::string& caption,
                          tvl::shell::CoreBoxIcon icon)
 {
-    QWidget* parent = m_pMainWnd;
+    QWidget* parent = BoxOwner();
     auto* frame = static_cast<tvl::shell::IShellFrame*>(const_cast<void*>(owner));
     if (owner && IsOpenFrame(frame))
-        if (auto* widget = dynamic_cast<QWidget*>(frame))
+        if (auto* widget = dynamic_cast<QWidget*>(frame); widget && widget->isEnabled())
             parent = widget;
     const unsigned style = MB_OK | (icon == tvl::shell::CoreBoxIcon::Exclamation ? MB_ICONEXCLAMATION
                                                                                  : MB_ICONINFORMATION);

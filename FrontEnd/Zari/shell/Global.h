@@ -19,6 +19,9 @@
 #include "FrontEnd/Zari/subscriptions/OldRegistration.h"
 #include "FrontEnd/Zari/subscriptions/RegTable.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include <ctime>
 #include <map>
 #include <memory>
@@ -114,8 +117,22 @@ public:
     bool ConnectQuoteServers();
     // The login progress dialog's rows; nothing while the dialog is not open.
     void AddLoginProgress(const std::string& text, bool done);
+    // Opens the login progress dialog (unless the program is closing or one is open): the window
+    // in front is remembered and every window and the main window are disabled until it ends.
     void ShowLoginProgress(const std::string& heading);
     CLoginProgressDlg* LoginProgress() const { return m_pLoginProgress; }
+    // The login has completed: the progress dialog is destroyed, the windows hear of the login and
+    // are enabled again, and the window that was in front when the progress opened comes back to
+    // the front (the main window when there was none or it is gone). Nothing without the dialog.
+    void EndLoginProgress();
+    // The program is closing: the dialog goes with the main window (a window of its own, it would
+    // keep the program running), and nothing is enabled or brought to the front.
+    void CloseLoginProgress();
+    // Every open window and then the main window, each only when it exists.
+    void EnableAllWindows(bool enable);
+    // The owner of a message box of the program: the main window, or none while the windows are
+    // disabled (a box owned by a disabled window is disabled with it and could not be answered).
+    QWidget* BoxOwner() const;
     // The director list (".\$TvlKvdr.dat", one "host,port" a line): read when a login starts; false
     // when the file cannot be read or holds no entry.
     bool LoadDirectorList();
@@ -384,6 +401,8 @@ private:
     COldRegistration m_OldReg;
     std::unique_ptr<tvl::shell::CWindowRequests> m_pRequests;
     CLoginProgressDlg* m_pLoginProgress = nullptr; // a top-level dialog, deleted when it closes
+    QPointer<QWidget> m_pLoginForeground;          // the window in front when the progress opened
+    QMetaObject::Connection m_LoginProgressGone;   // enables the windows when the dialog goes otherwise
     bool m_bLoggedIn = false;
     std::unique_ptr<tvl::shell::hosts::CHostedParts> m_pHosted;
     std::unique_ptr<tvl::shell::hosts::CHotKeyHost> m_pHotKeys;

@@ -611,6 +611,7 @@ void CMainFrame::closeEvent(QCloseEvent* e)
     }
     m_Global.CloseQuoteConnections();
     m_Global.m_bShuttingDown = true;
+    m_Global.CloseLoginProgress();
     e->accept();
 }
 

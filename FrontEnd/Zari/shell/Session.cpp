@@ -38,6 +38,9 @@ CSession::CSession(CGlobal& global) : m_Global(global)
 {
     m_AskCredentials = [this](std::string& traderId, std::string& password, bool& replace) {
         CLoginDlg dlg(m_Global.m_strAppTitle, traderId, m_Global.m_pMainWnd);
+        // Asked again after a refusal, the login progress holds the main window disabled: the
+        // dialog it owns must be enabled on its own.
+        dlg.setEnabled(true);
         if (dlg.exec() != QDialog::Accepted)
             return false;
         traderId = dlg.TraderId();

@@ -598,7 +598,8 @@ int CFrameList::DoModal(QDialog* dialog, int, bool disable)
     const int result = RunDialog(dialog);
     if (disable) {
         m_pModalDialog = nullptr;
-        EnableAllWindows(true);
+        if (!m_Host.WindowsHeldDisabled())
+            EnableAllWindows(true);
     }
     return result;
 }
@@ -612,7 +613,8 @@ int CFrameList::DoModalAll(QDialog* sheet)
     m_pModalSheet = sheet;
     const int result = RunDialog(sheet);
     m_pModalSheet = nullptr;
-    EnableAllWindows(true);
+    if (!m_Host.WindowsHeldDisabled())
+        EnableAllWindows(true);
     return result;
 }
 

@@ -196,7 +196,7 @@ void CGlobalCacheHost::SubscribeSpread(const std::string& name)
 
 void CGlobalCacheHost::MessageBox(const std::string& text, const std::string& caption, tvl::cache::BoxIcon icon)
 {
-    XMessageBox(m_Global.m_pMainWnd, text, caption.empty() ? m_Global.m_strAppTitle : caption, MB_OK | IconStyle(icon));
+    XMessageBox(m_Global.BoxOwner(), text, caption.empty() ? m_Global.m_strAppTitle : caption, MB_OK | IconStyle(icon));
 }
 
 std::string CGlobalCacheHost::LoadResString(int id) const { return m_Global.LoadResString(id); }

@@ -30,7 +30,7 @@ void CGlobalSettingsHost::MessageBox(const std::string& text, const std::string&
     const unsigned style = MB_OK | (icon == tvl::settings::BoxIcon::Error     ? MB_ICONERROR
                                     : icon == tvl::settings::BoxIcon::Warning ? MB_ICONWARNING
                                                                               : MB_ICONINFORMATION);
-    XMessageBox(m_Global.m_pMainWnd, text, caption.empty() ? m_Global.m_strAppTitle : caption, style);
+    XMessageBox(m_Global.BoxOwner(), text, caption.empty() ? m_Global.m_strAppTitle : caption, style);
 }
 
 void CGlobalSettingsHost::SetHotKeyMode(int mode) { m_Global.HotKeys().SetMode(mode); }

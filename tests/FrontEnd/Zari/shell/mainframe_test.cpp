@@ -9,6 +9,7 @@
 #include "msg/marketdata/book/BookRplyMsg.h"
 #include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
 #include "FrontEnd/Zari/comms/DataSocket.h"
+#include "FrontEnd/Zari/login/LoginProgressDlg.h"
 #include "FrontEnd/Zari/login/PasswordDlg.h"
 #include "FrontEnd/Zari/shell/frames/FrameList.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
@@ -38,6 +39,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -770,6 +772,109 @@ TEST_F(MainFrameFixture, FirstLoginStartsTheSpreadsheetLinkAsTheLastSaveLeftIt)
     started.clear();
     global.OnSessionReady(); // a second login in this process
     EXPECT_TRUE(started.empty());
+}
+
+namespace {
+// A window that notes, when it hears of the login, what the login's end had done by then.
+struct LoginWitness : FakeFrame {
+    CGlobal& global;
+    int heard = 0;
+    bool progressGoneFirst = false, stillDisabled = false;
+    explicit LoginWitness(CGlobal& g) : FakeFrame(101, 0), global(g) {}
+    void OnLoggedIn() override
+    {
+        ++heard;
+        progressGoneFirst = global.LoginProgress() == nullptr;
+        stillDisabled = !isEnabled();
+    }
+};
+} // namespace
+
+// The login progress holds every window disabled; the session-ready step destroys it first, then
+// the windows hear of the login, are enabled again, and the window that was in front comes back.
+TEST_F(MainFrameFixture, SessionReadyEndsTheProgressThenTellsEnablesAndBringsBackTheFrontWindow)
+{
+    Make();
+    frame->show();
+    global.m_bOpenWindowsRestored = true; // a later login: no saved windows, no profile question
+    LoginWitness front(global), other(global);
+    for (LoginWitness* w : {&front, &other}) {
+        global.m_FrameList.push_back(w);
+        w->show();
+    }
+    front.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&front));
+
+    global.ShowLoginProgress("Login Progress");
+    CLoginProgressDlg* progress = global.LoginProgress();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_TRUE(progress->isEnabled()) << "the trader could not cancel the login";
+    for (QWidget* w : std::initializer_list<QWidget*>{frame.get(), &front, &other})
+        EXPECT_FALSE(w->isEnabled());
+    // A box the login brings up meanwhile is owned by no disabled window, so it can be answered.
+    const QWidget* boxOwner = frame.get();
+    MessageBoxHook answering = SetMessageBoxHook([&](const MessageBoxRequest& r) {
+        boxOwner = r.owner;
+        return IDOK;
+    });
+    global.MessageBox(nullptr, "Access denied", "Zari", tvl::shell::CoreBoxIcon::Exclamation);
+    SetMessageBoxHook(std::move(answering));
+    EXPECT_EQ(boxOwner, nullptr);
+    // The dialog takes the front while the login runs.
+    progress->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(progress));
+    tvltest::SaveScreenshot(progress, "login_progress_open");
+
+    QPointer<CLoginProgressDlg> gone(progress);
+    global.OnSessionReady();
+    EXPECT_TRUE(gone.isNull()) << "the progress dialog outlived the login";
+    EXPECT_EQ(global.LoginProgress(), nullptr);
+    for (LoginWitness* w : {&front, &other}) {
+        EXPECT_EQ(w->heard, 1);
+        EXPECT_TRUE(w->progressGoneFirst) << "the windows heard of the login before the progress went";
+        EXPECT_TRUE(w->stillDisabled) << "the windows were enabled before they heard of the login";
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{frame.get(), &front, &other})
+        EXPECT_TRUE(w->isEnabled());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&front)) << "the window in front before the login is not in front again";
+
+    // A second login whose front window has gone meanwhile brings the main window forward.
+    {
+        LoginWitness closing(global);
+        global.m_FrameList.push_back(&closing);
+        closing.show();
+        closing.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&closing));
+        global.ShowLoginProgress("Login Progress");
+        std::erase(global.m_FrameList, &closing);
+    }
+    global.OnSessionReady();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    std::erase(global.m_FrameList, &front);
+    std::erase(global.m_FrameList, &other);
+}
+
+// Cancelled, the progress ends the program without the exit question, and leaves no window disabled.
+TEST_F(MainFrameFixture, ACancelledLoginProgressEnablesTheWindowsAndAsksForTheExitUnconfirmed)
+{
+    Make();
+    frame->show();
+    global.ShowLoginProgress("Login Progress");
+    CLoginProgressDlg* progress = global.LoginProgress();
+    ASSERT_NE(progress, nullptr);
+    ASSERT_FALSE(frame->isEnabled());
+    // Enter and the close request leave it open; Escape cancels.
+    QTest::keyClick(progress, Qt::Key_Return);
+    progress->close();
+    ASSERT_EQ(global.LoginProgress(), progress);
+    QPointer<CLoginProgressDlg> gone(progress);
+    QTest::keyClick(progress, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }));
+    EXPECT_EQ(global.LoginProgress(), nullptr);
+    EXPECT_TRUE(frame->isEnabled());
+    EXPECT_FALSE(frame->m_bNormalExit) << "the exit would ask its question";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !frame->isVisible(); })) << "the program did not end";
 }
 
 // Close-all tells every satellite but the spreadsheet link not to save, closes every window, and

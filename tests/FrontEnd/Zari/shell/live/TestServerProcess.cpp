@@ -24,6 +24,12 @@ void TestServerProcess::DropOrderConnections() const
         ::kill(pid_, SIGUSR1);
 }
 
+void TestServerProcess::RedirectOrderConnections() const
+{
+    if (pid_ > 0)
+        ::kill(pid_, SIGHUP);
+}
+
 void TestServerProcess::DropQuoteConnections() const
 {
     if (pid_ > 0)

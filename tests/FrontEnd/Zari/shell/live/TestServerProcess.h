@@ -30,6 +30,9 @@ public:
     void DropOrderConnections() const;
     // The quote-server connections alone (SIGUSR2).
     void DropQuoteConnections() const;
+    // Redirects the order-server connections to a port nobody listens on (SIGHUP): the program
+    // leaves the server without a network fault.
+    void RedirectOrderConnections() const;
     // Ends the program at once (SIGKILL), as a crash would, and starts it again on the same ports
     // and arguments: what it held is gone. False when it did not come back.
     bool KillAndRestart();

@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
+#include "FrontEnd/Zari/login/LoginProgressDlg.h"
 #include "FrontEnd/Zari/positions/allocation/AllocTemplateDlgs.h"
 #include "FrontEnd/Zari/positions/core/PosCommands.h"
 #include "FrontEnd/Zari/shell/Session.h"
@@ -33,6 +34,7 @@
 #include <QMenu>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
@@ -478,8 +480,11 @@ TEST_F(PositionSession, AnAllocationOkWithoutTheServerKeepsTheDialogAndItsLine)
              FindCtrlAs<QTreeWidget>(&dlg, 2171)->topLevelItem(0)->setSelected(true);
              ClickId(&dlg, 1762);
              EXPECT_EQ(FindCtrlAs<QTreeWidget>(&dlg, 2172)->topLevelItemCount(), 1);
-             server.DropOrderConnections();
-             EXPECT_TRUE(PumpLive([&] { return !global.IsLoggedIn(); })) << "the lost connection went unnoticed";
+             // The server sends Zari elsewhere, to a port where nobody answers: the order
+             // connection is gone without the window reset a network fault brings.
+             server.RedirectOrderConnections();
+             EXPECT_TRUE(PumpLive([&] { return !global.IsLoggedIn() && global.GetOrderSocket() == nullptr; }))
+                 << "the redirect went unnoticed";
              answers.Clear();
              ClickId(&dlg, IDOK);
              said = answers.LastText();
@@ -504,6 +509,43 @@ TEST_F(PositionSession, AnAllocationOkWithoutTheServerKeepsTheDialogAndItsLine)
     EXPECT_TRUE(stayed) << "the dialog closed as if the allocation was sent";
     EXPECT_EQ(linesKept, 1) << "the line was lost";
     EXPECT_TRUE(Requests(142).empty()) << "an allocation went out";
+}
+
+// A network fault on the order connection resets the windows: the allocation dialog that was open
+// is closed, and the login progress comes back saying the program is disconnected.
+TEST_F(PositionSession, ALostOrderConnectionClosesTheOpenAllocationDialogAndShowsTheProgressAgain)
+{
+    OpenPositions();
+    BuyMsftFromLevelTwo();
+    QMenu* menu = RowMenu("MSFT");
+    ASSERT_NE(menu, nullptr) << "no menu on the row";
+    QAction* allocate = CommandOf(menu, tvl::positions::kAllocate);
+    ASSERT_TRUE(allocate && allocate->isEnabled()) << "allocation is not offered";
+    ASSERT_EQ(global.LoginProgress(), nullptr);
+
+    QPointer<QDialog> allocation;
+    ModalSteps modal;
+    modal.steps = {{557, [&](QDialog& dlg) {
+                        allocation = &dlg;
+                        server.DropOrderConnections();
+                        EXPECT_TRUE(PumpLive([&] { return !allocation || !allocation->isVisible(); }))
+                            << "the allocation dialog stayed open over the lost connection";
+                    }}};
+    modal.Start();
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(allocate).center());
+    ASSERT_TRUE(PumpLive([&] { return modal.AllDone() && !QApplication::activeModalWidget(); }, 20000))
+        << "the allocation dialog did not run and close";
+    EXPECT_FALSE(global.IsLoggedIn());
+    CLoginProgressDlg* progress = global.LoginProgress();
+    ASSERT_NE(progress, nullptr) << "no login progress after the lost connection";
+    EXPECT_TRUE(progress->isVisible());
+    const QString heading = FindCtrlAs<QLabel>(progress, CLoginProgressDlg::kIdcHeading)->text();
+    EXPECT_TRUE(heading.startsWith(QString::fromStdString(LoadResString(6637)))) << heading.toStdString();
+    // Until a new login ends the progress, no window takes the trader's keys.
+    EXPECT_FALSE(frame->isEnabled());
+    EXPECT_FALSE(ps->isEnabled());
+    EXPECT_TRUE(Requests(142).empty()) << "an allocation went out";
+    tvltest::SaveScreenshot(progress, "positions_connection_lost_progress");
 }
 
 TEST_F(PositionSession, OptionFillsShowInTheRiskWindowOpenedFromTheMenuAndTheRowOpensItsPositions)
