@@ -2,6 +2,7 @@
 // kind, the login dialogs and boxes, the round-trip probe on workers, and logged stubs for the
 // services still to come.
 #include "FrontEnd/Zari/shell/DispatchHost.h"
+#include "FrontEnd/Zari/shell/LoginDialogRun.h"
 #include "FrontEnd/Zari/shell/SocketData.h"
 #include "FrontEnd/Zari/shell/LocalPeers.h"
 
@@ -675,26 +676,16 @@ void CDispatchHost::ProbeAddresses(const std::vector<std::string>& addresses, in
     }
 }
 
-namespace {
-// The login's own dialogs come up while the login progress holds the windows disabled: one owned
-// by the disabled main window must be enabled on its own to be answered.
-int ExecEnabled(QDialog& dlg)
-{
-    dlg.setEnabled(true);
-    return dlg.exec();
-}
-} // namespace
-
 bool CDispatchHost::RunLoginRejectDlg(const CLoginMsg& reply)
 {
     CLoginRejectDlg dlg(reply, m_Global.m_pMainWnd);
-    return ExecEnabled(dlg) == QDialog::Accepted;
+    return ExecLoginDialog(dlg) == QDialog::Accepted;
 }
 
 bool CDispatchHost::RunNewPasswordDlg(const CLoginMsg& reply, std::string& newPassword)
 {
     CNewPasswordDlg dlg(reply, m_Global.m_pMainWnd);
-    if (ExecEnabled(dlg) != QDialog::Accepted)
+    if (ExecLoginDialog(dlg) != QDialog::Accepted)
         return false;
     newPassword = dlg.NewPassword();
     return true;
@@ -708,7 +699,7 @@ bool CDispatchHost::RunConnectionsDlg(const CLoginMsg& serverList, std::vector<s
         servers.push_back({s.ServerType, s.Region, s.Ip, s.Port, s.PingTime});
     }
     CLoginConnectionsDlg dlg(servers, tvl::login::NumericHostAddress, m_Global.m_pMainWnd);
-    if (ExecEnabled(dlg) != QDialog::Accepted)
+    if (ExecLoginDialog(dlg) != QDialog::Accepted)
         return false;
     results.clear();
     for (int group = 0; group < 6; ++group)

@@ -75,14 +75,6 @@ std::uint32_t PaneColor(int state)
 // The connection icons: connected, silent, offline.
 int PaneIcon(int state) { return state == 1 ? 702 : state == 2 ? 701 : 700; }
 
-// Every top-level window but message boxes, which must stay usable while the others are disabled.
-void EnableAllWindows(bool enable)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (!qobject_cast<QMessageBox*>(w))
-            w->setEnabled(enable);
-}
-
 } // namespace
 
 CMainFrame::CMainFrame(CGlobal& global, QWidget* parent) : CBaseFrame(parent), m_Global(global)
@@ -505,7 +497,7 @@ void CMainFrame::AskAutoShutdown()
         return;
     m_bAutoShutdownPending = false;
     SetTimer(this, kTimerAutoExit, kAutoExitMs);
-    EnableAllWindows(false);
+    m_Global.EnableAllWindows(false);
     // An unanswered question counts as No: the box is closed after a minute.
     QTimer timeout;
     timeout.setSingleShot(true);
@@ -523,7 +515,9 @@ void CMainFrame::AskAutoShutdown()
         return;
     if (answer == IDYES)
         m_bAutoShutdownArmed = false;
-    EnableAllWindows(true);
+    // An open login progress holds the windows disabled until the login ends.
+    if (!m_Global.LoginProgress())
+        m_Global.EnableAllWindows(true);
 }
 
 void CMainFrame::OnQueueTimer()

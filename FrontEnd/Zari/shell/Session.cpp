@@ -1,6 +1,7 @@
 // The login road: credentials, the order-server connection with its port band and TLS, the quote
 // connections of the command line, the connection notifications and Disconnect.
 #include "FrontEnd/Zari/shell/Session.h"
+#include "FrontEnd/Zari/shell/LoginDialogRun.h"
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/login/LoginDlg.h"
@@ -38,10 +39,8 @@ CSession::CSession(CGlobal& global) : m_Global(global)
 {
     m_AskCredentials = [this](std::string& traderId, std::string& password, bool& replace) {
         CLoginDlg dlg(m_Global.m_strAppTitle, traderId, m_Global.m_pMainWnd);
-        // Asked again after a refusal, the login progress holds the main window disabled: the
-        // dialog it owns must be enabled on its own.
-        dlg.setEnabled(true);
-        if (dlg.exec() != QDialog::Accepted)
+        // Asked again after a refusal, under the login progress.
+        if (ExecLoginDialog(dlg) != QDialog::Accepted)
             return false;
         traderId = dlg.TraderId();
         password = dlg.Password();

@@ -343,6 +343,34 @@ TEST_F(MainFrameFixture, AutomaticShutdownAsksOnceThenExits)
     EXPECT_FALSE(frame->isVisible());
 }
 
+TEST_F(MainFrameFixture, AutomaticShutdownQuestionHoldsTheWindowsDisabledAndLeavesAnOpenProgressInCharge)
+{
+    tvl::FakeClock clock;
+    tvl::ScopedClock scoped(clock);
+    clock.SetWall(TodayAt(16, 59, 30));
+    global.m_Settings.AutoExit = true;
+    global.m_Settings.ExitTime = TodayAt(17, 0, 0);
+    Make();
+    frame->show();
+    std::vector<bool> enabledWhileAsked;
+    MessageBoxHook previous = SetMessageBoxHook([&](const MessageBoxRequest&) {
+        enabledWhileAsked.push_back(frame->isEnabled());
+        return IDYES;
+    });
+    // A login progress is open: it holds the windows disabled, and the question must not enable them.
+    global.ShowLoginProgress("Logging in");
+    ASSERT_NE(global.LoginProgress(), nullptr);
+    for (int i = 0; i < 30; ++i)
+        frame->OnTimer(kTimerSecond);
+    SetMessageBoxHook(std::move(previous));
+    ASSERT_EQ(enabledWhileAsked.size(), 1u);
+    EXPECT_FALSE(enabledWhileAsked[0]);
+    EXPECT_FALSE(frame->isEnabled());
+    EXPECT_TRUE(global.LoginProgress()->isEnabled());
+    global.EndLoginProgress();
+    EXPECT_TRUE(frame->isEnabled());
+}
+
 TEST_F(MainFrameFixture, CancelledAutomaticShutdownStaysDisarmed)
 {
     tvl::FakeClock clock;
