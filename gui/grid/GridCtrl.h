@@ -273,6 +273,7 @@ public:
     bool SetScrollPos32(int nBar, int nPos, bool bRedraw = true);
     void OnHScroll(int nSBCode, int nPos = 0);
     void OnVScroll(int nSBCode, int nPos = 0);
+    void OnScroll(int nBar, int nSBCode, int nPos);
     QRect GetClientRect() const;
 
     // Sizing.

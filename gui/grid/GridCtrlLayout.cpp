@@ -386,128 +386,74 @@ void CGridCtrl::ResetScrollBars()
     PostToOwner(WM_GRID_SCROLLBARSRESET, m_nID, 0);
 }
 
-void CGridCtrl::OnHScroll(int nSBCode, int nPos)
-{
-    EndEditing();
-    if (m_pTitleTip)
-        m_pTitleTip->Hide();
-    QScrollBar* bar = horizontalScrollBar();
-    const int pos = bar->value();
-    const int max = bar->maximum();
-    const CCellID tl = GetTopleftNonFixedCell();
-    bool changed = false;
-    switch (nSBCode) {
-    case SB_LINELEFT:
-        if (pos > 0 && tl.col > m_nFixedCols) {
-            int c = tl.col - 1;
-            while (c > m_nFixedCols && m_arColWidths[c] <= 0)
-                --c;
-            SetScrollPos32(SB_HORZ, std::max(0, pos - m_arColWidths[c]), false);
-            changed = true;
-        }
-        break;
-    case SB_LINERIGHT:
-        if (pos < max && tl.col >= 0) {
-            int c = tl.col;
-            while (c < m_nCols - 1 && m_arColWidths[c] <= 0)
-                ++c;
-            SetScrollPos32(SB_HORZ, pos + m_arColWidths[c], false);
-            changed = bar->value() != pos;
-        }
-        break;
-    case SB_PAGELEFT:
-        if (pos >= 1) {
-            SetScrollPos32(SB_HORZ, std::max(0, pos - (GetClientRect().width() - GetFixedColumnWidth())), false);
-            changed = true;
-        }
-        break;
-    case SB_PAGERIGHT:
-        if (pos < max) {
-            SetScrollPos32(SB_HORZ, std::min(max, pos + (GetClientRect().width() - GetFixedColumnWidth())), false);
-            changed = true;
-        }
-        break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
-        SetScrollPos32(SB_HORZ, nPos, false);
-        changed = GetTopleftNonFixedCell() != tl;
-        break;
-    case SB_LEFT:
-        if (pos > 0) {
-            SetScrollPos32(SB_HORZ, 0, false);
-            changed = true;
-        }
-        break;
-    case SB_RIGHT:
-        if (pos < max) {
-            SetScrollPos32(SB_HORZ, max, false);
-            changed = true;
-        }
-        break;
-    default:
-        break;
-    }
-    if (changed)
-        viewport()->update();
-    const bool thumb = nSBCode == SB_THUMBPOSITION || nSBCode == SB_THUMBTRACK;
-    PostToOwner(WM_HSCROLL, m_nID, (nSBCode & 0xFFFF) | (thumb ? (qint64(nPos & 0xFFFF) << 16) : 0));
-}
+void CGridCtrl::OnHScroll(int nSBCode, int nPos) { OnScroll(SB_HORZ, nSBCode, nPos); }
 
-void CGridCtrl::OnVScroll(int nSBCode, int nPos)
+void CGridCtrl::OnVScroll(int nSBCode, int nPos) { OnScroll(SB_VERT, nSBCode, nPos); }
+
+// One axis's scroll request: the line codes step over hidden (zero-size) columns or rows, the page
+// codes by the client area less the fixed part; the owner hears of every code.
+void CGridCtrl::OnScroll(int nBar, int nSBCode, int nPos)
 {
     EndEditing();
     if (m_pTitleTip)
         m_pTitleTip->Hide();
-    QScrollBar* bar = verticalScrollBar();
+    const bool horz = nBar == SB_HORZ;
+    QScrollBar* bar = horz ? horizontalScrollBar() : verticalScrollBar();
+    const std::vector<int>& sizes = horz ? m_arColWidths : m_arRowHeights;
+    const int fixed = horz ? m_nFixedCols : m_nFixedRows;
+    const int count = horz ? m_nCols : m_nRows;
     const int pos = bar->value();
     const int max = bar->maximum();
-    const CCellID tl = GetTopleftNonFixedCell();
+    const CCellID tlCell = GetTopleftNonFixedCell();
+    const int tl = horz ? tlCell.col : tlCell.row;
+    const int page = horz ? GetClientRect().width() - GetFixedColumnWidth()
+                          : GetClientRect().height() - GetFixedRowHeight();
     bool changed = false;
     switch (nSBCode) {
-    case SB_LINEUP:
-        if (pos > 0 && tl.row > m_nFixedRows) {
-            int r = tl.row - 1;
-            while (r > m_nFixedRows && m_arRowHeights[r] <= 0)
-                --r;
-            SetScrollPos32(SB_VERT, std::max(0, pos - m_arRowHeights[r]), false);
+    case SB_LINEUP: // SB_LINELEFT
+        if (pos > 0 && tl > fixed) {
+            int i = tl - 1;
+            while (i > fixed && sizes[i] <= 0)
+                --i;
+            SetScrollPos32(nBar, std::max(0, pos - sizes[i]), false);
             changed = true;
         }
         break;
-    case SB_LINEDOWN:
-        if (pos < max && tl.row >= 0) {
-            int r = tl.row;
-            while (r < m_nRows - 1 && m_arRowHeights[r] <= 0)
-                ++r;
-            SetScrollPos32(SB_VERT, pos + m_arRowHeights[r], false);
+    case SB_LINEDOWN: // SB_LINERIGHT
+        if (pos < max && tl >= 0) {
+            int i = tl;
+            while (i < count - 1 && sizes[i] <= 0)
+                ++i;
+            SetScrollPos32(nBar, pos + sizes[i], false);
             changed = bar->value() != pos;
         }
         break;
-    case SB_PAGEUP:
+    case SB_PAGEUP: // SB_PAGELEFT
         if (pos >= 1) {
-            SetScrollPos32(SB_VERT, std::max(0, pos - (GetClientRect().height() - GetFixedRowHeight())), false);
+            SetScrollPos32(nBar, std::max(0, pos - page), false);
             changed = true;
         }
         break;
-    case SB_PAGEDOWN:
+    case SB_PAGEDOWN: // SB_PAGERIGHT
         if (pos < max) {
-            SetScrollPos32(SB_VERT, std::min(max, pos + (GetClientRect().height() - GetFixedRowHeight())), false);
+            SetScrollPos32(nBar, std::min(max, pos + page), false);
             changed = true;
         }
         break;
     case SB_THUMBPOSITION:
     case SB_THUMBTRACK:
-        SetScrollPos32(SB_VERT, nPos, false);
-        changed = GetTopleftNonFixedCell() != tl;
+        SetScrollPos32(nBar, nPos, false);
+        changed = GetTopleftNonFixedCell() != tlCell;
         break;
-    case SB_TOP:
+    case SB_TOP: // SB_LEFT
         if (pos > 0) {
-            SetScrollPos32(SB_VERT, 0, false);
+            SetScrollPos32(nBar, 0, false);
             changed = true;
         }
         break;
-    case SB_BOTTOM:
+    case SB_BOTTOM: // SB_RIGHT
         if (pos < max) {
-            SetScrollPos32(SB_VERT, max, false);
+            SetScrollPos32(nBar, max, false);
             changed = true;
         }
         break;
@@ -517,7 +463,8 @@ void CGridCtrl::OnVScroll(int nSBCode, int nPos)
     if (changed)
         viewport()->update();
     const bool thumb = nSBCode == SB_THUMBPOSITION || nSBCode == SB_THUMBTRACK;
-    PostToOwner(WM_VSCROLL, m_nID, (nSBCode & 0xFFFF) | (thumb ? (qint64(nPos & 0xFFFF) << 16) : 0));
+    PostToOwner(horz ? WM_HSCROLL : WM_VSCROLL, m_nID,
+                (nSBCode & 0xFFFF) | (thumb ? (qint64(nPos & 0xFFFF) << 16) : 0));
 }
 
 void CGridCtrl::scrollContentsBy(int, int)

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QScrollBar>
 
 #include "gui/grid/GridErrors.h"
 #include "gui/grid/GridText.h"
@@ -186,6 +187,47 @@ TEST(GridGeometry, ScrollBarsAndLineScrollOverHiddenColumns)
     EXPECT_EQ(grid.GetScrollPos32(SB_HORZ), 70); // the next visible column's width
     EXPECT_EQ(grid.GetTopleftNonFixedCell().col, 4);
     EXPECT_GE(owner.PostedCount(WM_HSCROLL), 1);
+}
+
+TEST(GridGeometry, EveryScrollCodeWorksAlikeOnBothAxes)
+{
+    for (int nBar : {SB_HORZ, SB_VERT}) {
+        SCOPED_TRACE(nBar == SB_HORZ ? "horizontal" : "vertical");
+        const bool horz = nBar == SB_HORZ;
+        CGridCtrl grid;
+        GridOwner owner;
+        owner.Attach(grid);
+        SetUpGrid(grid, 40, 40, 1, 1);
+        // The first two scrollable columns (rows) are hidden: a line step goes over them.
+        for (int i : {1, 2})
+            horz ? (void)grid.SetColumnWidth(i, 0) : (void)grid.SetRowHeight(i, 0);
+        horz ? (void)grid.SetColumnWidth(3, 70) : (void)grid.SetRowHeight(3, 30);
+        grid.ResetScrollBars();
+        QScrollBar* bar = horz ? grid.horizontalScrollBar() : grid.verticalScrollBar();
+        const int max = bar->maximum();
+        ASSERT_GT(max, 0);
+        const QRect client = grid.GetClientRect();
+        const int page = horz ? client.width() - grid.GetFixedColumnWidth() : client.height() - grid.GetFixedRowHeight();
+        owner.Clear();
+        struct Step {
+            int code, pos, expected;
+        };
+        const Step steps[] = {
+            {SB_LINEDOWN, 0, horz ? 70 : 30}, {SB_LINEUP, 0, 0},  {SB_PAGEDOWN, 0, std::min(max, page)},
+            {SB_PAGEUP, 0, 0},                {SB_BOTTOM, 0, max}, {SB_TOP, 0, 0},
+            {SB_THUMBTRACK, 120, 120},
+        };
+        for (const Step& st : steps) {
+            horz ? grid.OnHScroll(st.code, st.pos) : grid.OnVScroll(st.code, st.pos);
+            EXPECT_EQ(grid.GetScrollPos32(nBar), st.expected) << "code " << st.code;
+        }
+        QCoreApplication::processEvents();
+        ASSERT_EQ(owner.posted.size(), std::size(steps));
+        for (const auto& p : owner.posted)
+            EXPECT_EQ(p[0], horz ? WM_HSCROLL : WM_VSCROLL);
+        EXPECT_EQ(owner.posted.back()[2], SB_THUMBTRACK | (120 << 16)); // the thumb's place rides along
+        EXPECT_EQ(grid.GetScrollPos32(horz ? SB_VERT : SB_HORZ), 0);    // the other axis stays
+    }
 }
 
 TEST(GridPaint, HundredThousandRowsPaintOnlyVisibleCells)
