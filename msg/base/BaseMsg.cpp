@@ -95,6 +95,10 @@ bool ReadPlainTextHeader(const char* p, int& bodyLen, int& type) {
 
 CBaseMsg::CBaseMsg(MsgTypes type) : MsgType(static_cast<std::int32_t>(type)) {}
 
+CBaseMsg::CBaseMsg(CBaseMsg* received, MsgTypes type) : MsgType(static_cast<std::int32_t>(type)) {
+    TransferData(received);
+}
+
 CBaseMsg::CBaseMsg(const CBaseMsg& other) { *this = other; }
 
 CBaseMsg::~CBaseMsg() = default;

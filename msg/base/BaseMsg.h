@@ -25,6 +25,10 @@ public:
     static constexpr int kMaxValueLen = 1024;
 
     explicit CBaseMsg(MsgTypes type = MsgTypes::Unknown);
+    // The received form's base: takes a received message over (TransferData) before the class's own
+    // members are built, so that nothing can throw after them and their construction needs no
+    // clean-up path (the large classes build 60 to 150 members per frame). Null: nothing taken.
+    CBaseMsg(CBaseMsg* received, MsgTypes type);
     CBaseMsg(const CBaseMsg& other);
     CBaseMsg& operator=(const CBaseMsg& other);
     virtual ~CBaseMsg();

@@ -51,62 +51,46 @@ inline int ParseFieldAt(const char* p, const char* end, int& tag, std::string_vi
     return static_cast<int>(q + 1 - p);
 }
 
+namespace detail {
+
+// [-]digits (the sign only when Signed) of at most MaxDigits digits, so that V cannot overflow:
+// the value into out and true; false for any other text.
+template <class V, std::size_t MaxDigits, bool Signed>
+[[gnu::always_inline]] inline bool ReadPlainDecimal(std::string_view v, V& out) {
+    const char* p = v.data();
+    const std::size_t n = v.size();
+    const std::size_t i0 = (Signed && n != 0 && p[0] == '-') ? 1 : 0;
+    if (n <= i0 || n - i0 > MaxDigits)
+        return false;
+    V x = 0;
+    for (std::size_t i = i0; i < n; ++i) {
+        const unsigned d = static_cast<unsigned char>(p[i]) - static_cast<unsigned>('0');
+        if (d > 9)
+            return false;
+        x = x * 10 + static_cast<V>(d);
+    }
+    out = i0 != 0 ? static_cast<V>(-x) : x;
+    return true;
+}
+
+} // namespace detail
+
 // A field's value as a number, as tvl::Atoi / Atoi64 / AtoU32 / Atof read it (the same value, bit for bit):
 // the usual plain decimal ("-12", "101.25") is converted here in one pass, anything else (blanks,
 // '+', an exponent, trailing text, too many digits) by the general reader.
 inline long long ReadInt64(std::string_view v) {
-    const char* p = v.data();
-    const std::size_t n = v.size();
-    const std::size_t i0 = (n != 0 && p[0] == '-') ? 1 : 0;
-    if (n > i0 && n - i0 <= 18) {  // at most 18 digits: no overflow
-        long long x = 0;
-        std::size_t i = i0;
-        for (; i < n; ++i) {
-            const unsigned d = static_cast<unsigned char>(p[i]) - static_cast<unsigned>('0');
-            if (d > 9)
-                break;
-            x = x * 10 + static_cast<long long>(d);
-        }
-        if (i == n)
-            return i0 != 0 ? -x : x;
-    }
-    return tvl::Atoi64(v);
+    long long x;
+    return detail::ReadPlainDecimal<long long, 18, true>(v, x) ? x : tvl::Atoi64(v);
 }
 
 inline int ReadInt(std::string_view v) {
-    const char* p = v.data();
-    const std::size_t n = v.size();
-    const std::size_t i0 = (n != 0 && p[0] == '-') ? 1 : 0;
-    if (n > i0 && n - i0 <= 9) {  // at most 9 digits: within an int
-        int x = 0;
-        std::size_t i = i0;
-        for (; i < n; ++i) {
-            const unsigned d = static_cast<unsigned char>(p[i]) - static_cast<unsigned>('0');
-            if (d > 9)
-                break;
-            x = x * 10 + static_cast<int>(d);
-        }
-        if (i == n)
-            return i0 != 0 ? -x : x;
-    }
-    return tvl::Atoi(v);
+    int x;
+    return detail::ReadPlainDecimal<int, 9, true>(v, x) ? x : tvl::Atoi(v);
 }
 
 inline std::uint32_t ReadU32(std::string_view v) {
-    const std::size_t n = v.size();
-    if (n != 0 && n <= 9) {  // at most 9 digits: within 32 bits
-        std::uint32_t x = 0;
-        std::size_t i = 0;
-        for (; i < n; ++i) {
-            const unsigned d = static_cast<unsigned char>(v[i]) - static_cast<unsigned>('0');
-            if (d > 9)
-                break;
-            x = x * 10 + d;
-        }
-        if (i == n)
-            return x;
-    }
-    return tvl::AtoU32(v);
+    std::uint32_t x;
+    return detail::ReadPlainDecimal<std::uint32_t, 9, false>(v, x) ? x : tvl::AtoU32(v);
 }
 
 // [-]digits[.digits] with 1 to 15 digits in all: the digits make an exact integer below 2^53 and

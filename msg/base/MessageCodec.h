@@ -350,20 +350,13 @@ bool MessageText(const CBaseMsg& msg, DecodeFrom from, std::string_view& text);
 // deflated bytes, inflates the rest into `inflated` and points text at it. False when it does not inflate.
 bool InflateMessageText(CBaseMsg& msg, std::string_view& text, std::string& inflated);
 
-// Decodes fields from text into a message by its table (DecodeOther and TvlDecodeCommonInfo take
-// the rest) until the end of the text, or until a field whose tag is in stopTags: true then. Tags in
-// commonOnlyTags skip the table and go to TvlDecodeCommonInfo (e.g. item markers read as plain fields).
-// False at a malformed field or a failing hook; what was read before it stays. No AfterDecode.
-// For partial decoders, e.g. a reply's header fields up to its list:
-//   std::string_view text; std::string inflated;
-//   if (!MessageText(*this, DecodeFrom::BodyOffset, text) || (Compressed && !InflateMessageText(*this, text, inflated)))
-//       return false;
-//   static constexpr int kStop[] = {static_cast<int>(MsgTags::EndList)};
-//   return DecodeFieldsUntil(*this, text, kStop);
-template <class T>
-bool DecodeFieldsUntil(T& msg, std::string_view text, std::span<const int> stopTags,
-                       std::span<const int> commonOnlyTags = {}) {
-    const auto& table = T::Fields();
+namespace detail {
+
+// The walk of DecodeFieldsUntil over a table in hand; without Filtered (a whole message's decode)
+// no field is tested against stop or common-only tags.
+template <bool Filtered, class T>
+bool DecodeFieldsWith(T& msg, const FieldTable<T>& table, std::string_view text, std::span<const int> stopTags,
+                      std::span<const int> commonOnlyTags) {
     auto contains = [](std::span<const int> tags, int tag) {
         for (int t : tags)
             if (t == tag)
@@ -377,14 +370,33 @@ bool DecodeFieldsUntil(T& msg, std::string_view text, std::span<const int> stopT
         int r = rd.Next(tag, v);
         if (r <= 0)
             return r == 0;
-        if (contains(stopTags, tag))
+        if (Filtered && contains(stopTags, tag))
             return true;
-        HookResult h = contains(commonOnlyTags, tag) ? HookResult::NotMine : detail::DecodeTag(msg, table, tag, v, rd);
+        HookResult h = Filtered && contains(commonOnlyTags, tag) ? HookResult::NotMine
+                                                                  : detail::DecodeTag(msg, table, tag, v, rd);
         if (h == HookResult::Fail)
             return false;
         if (h == HookResult::NotMine)
             msg.TvlDecodeCommonInfo(tag, v);
     }
+}
+
+} // namespace detail
+
+// Decodes fields from text into a message by its table (DecodeOther and TvlDecodeCommonInfo take
+// the rest) until the end of the text, or until a field whose tag is in stopTags: true then. Tags in
+// commonOnlyTags skip the table and go to TvlDecodeCommonInfo (e.g. item markers read as plain fields).
+// False at a malformed field or a failing hook; what was read before it stays. No AfterDecode.
+// For partial decoders, e.g. a reply's header fields up to its list:
+//   std::string_view text; std::string inflated;
+//   if (!MessageText(*this, DecodeFrom::BodyOffset, text) || (Compressed && !InflateMessageText(*this, text, inflated)))
+//       return false;
+//   static constexpr int kStop[] = {static_cast<int>(MsgTags::EndList)};
+//   return DecodeFieldsUntil(*this, text, kStop);
+template <class T>
+bool DecodeFieldsUntil(T& msg, std::string_view text, std::span<const int> stopTags,
+                       std::span<const int> commonOnlyTags = {}) {
+    return detail::DecodeFieldsWith<true>(msg, T::Fields(), text, stopTags, commonOnlyTags);
 }
 
 // An item's fields without markers, for hooks that frame a list themselves (BeginList/EndList pairs).
@@ -517,7 +529,7 @@ bool DecodeMessage(T& msg) {
     std::string inflated;
     if (table.options().compress && msg.Compressed && !InflateMessageText(msg, text, inflated))
         return false;
-    bool ok = DecodeFieldsUntil(msg, text, {});
+    bool ok = detail::DecodeFieldsWith<false>(msg, table, text, {}, {});
     if constexpr (requires { msg.AfterDecode(); })
         msg.AfterDecode();
     return ok;

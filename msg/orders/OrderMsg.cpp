@@ -184,7 +184,7 @@ const tvl::msg::FieldTable<COrderMsg>& COrderMsg::Fields() {
     return table;
 }
 
-COrderMsg::COrderMsg(CBaseMsg* received) : CBaseMsg(MsgTypes::Unknown) { TransferData(received); }
+COrderMsg::COrderMsg(CBaseMsg* received) : CBaseMsg(received, MsgTypes::Unknown) {}
 
 bool COrderMsg::TvlDecode(const char*) {
     LegList.Clear();

@@ -2,7 +2,7 @@
 // log, routing-copy and origin fields between them.
 #include "msg/orders/OrderUpdateMsg.h"
 
-COrderUpdateMsg::COrderUpdateMsg(CBaseMsg* received) : CBaseMsg(MsgTypes::Unknown) { TransferData(received); }
+COrderUpdateMsg::COrderUpdateMsg(CBaseMsg* received) : CBaseMsg(received, MsgTypes::Unknown) {}
 
 const tvl::msg::FieldTable<COrderUpdateMsg>& COrderUpdateMsg::Fields() {
     using namespace tvl::msg::orders;

@@ -194,6 +194,52 @@ TEST(BaseMsg, CopyKeepsTheWholeFrameAndTransferMovesIt) {
     EXPECT_FALSE(taker.RawMsg);
 }
 
+// The received form's base constructor takes over exactly what TransferData takes, and nothing
+// from a null message.
+TEST(BaseMsg, ReceivedFormTakesWhatTransferTakes) {
+    auto fill = [](CBaseMsg& m) {
+        m.RawMsg = std::string("1=000009~2=0006~12=1~\0\x01zz", 25);
+        m.MsgLen = 25;
+        m.MsgBodyLen = 9;
+        m.MsgType = 6;
+        m.BodyOffset = 21;
+        m.Object = "K";
+        m.SourceHostName = "a-host-name-longer-than-sixteen";
+        m.DestPort = 7;
+        m.Instrument = 'O';
+        m.DbsNo = 3;
+        m.RoutingSeen = 5;
+        m.AddReason(MsgReasons::Replace);
+        m.AddRejectReason(MsgRejectReasons::InvalidPassword);
+    };
+    CBaseMsg a, b;
+    fill(a);
+    fill(b);
+    CBaseMsg transferred(MsgTypes::Unknown);
+    transferred.TransferData(&a);
+    CBaseMsg built(&b, MsgTypes::Unknown);
+    EXPECT_FALSE(b.RawMsg);
+    ASSERT_TRUE(built.RawMsg);
+    EXPECT_EQ(*built.RawMsg, *transferred.RawMsg);
+    EXPECT_EQ(built.MsgLen, transferred.MsgLen);
+    EXPECT_EQ(built.MsgBodyLen, transferred.MsgBodyLen);
+    EXPECT_EQ(built.MsgType, 6);
+    EXPECT_EQ(built.BodyOffset, 21);
+    EXPECT_EQ(built.Object, "K");
+    EXPECT_EQ(built.SourceHostName, transferred.SourceHostName);
+    EXPECT_EQ(built.DestPort, 7);
+    EXPECT_EQ(built.Instrument, 'O');
+    EXPECT_EQ(built.DbsNo, 3);
+    EXPECT_EQ(built.RoutingSeen, 5u);
+    EXPECT_EQ(built.GetReasonString(), transferred.GetReasonString());
+    EXPECT_EQ(built.GetRejectReasonString(), transferred.GetRejectReasonString());
+
+    CBaseMsg none(nullptr, MsgTypes::OrderMsg);
+    EXPECT_EQ(none.MsgType, static_cast<int>(MsgTypes::OrderMsg));
+    EXPECT_FALSE(none.RawMsg);
+    EXPECT_EQ(none.BodyOffset, 16);
+}
+
 TEST(BaseMsg, DestinationFromSource) {
     CBaseMsg req;
     req.SourceHostName = "h";
