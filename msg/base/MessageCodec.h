@@ -70,14 +70,14 @@ template <class T>
     case Kind::Int: {
         long long v = obj.*d.i32;
         if (WantsWrite(write, v, d.defInt))
-            w.EntryInt(tagEq, v);
+            w.EntryInt32(tagEq, static_cast<std::int32_t>(v));
         return;
     }
     case Kind::UInt: {
         // A 32-bit word fits a long long, so the sign rules read as for Int (NonNegative: always).
         long long v = obj.*d.u32;
         if (WantsWrite(write, v, d.defInt))
-            w.EntryUInt(tagEq, static_cast<unsigned long long>(v));
+            w.EntryUInt32(tagEq, static_cast<std::uint32_t>(v));
         return;
     }
     case Kind::Int64: {
