@@ -149,8 +149,16 @@ template <class T>
 template <class T>
 [[gnu::always_inline]] inline void LiveEntries(const T& obj, const SkipBlocks& b, std::uint64_t* live) {
     const char* base = reinterpret_cast<const char*>(&obj);
-    for (std::size_t k = 0; k < b.words; ++k)
-        live[k] = b.always[k];
+    for (std::size_t k = 0; k < b.words; ++k) {
+        std::uint64_t bits = b.always[k];
+        for (std::uint32_t j = b.firstZeroWord[k]; j < b.firstZeroWord[k + 1]; ++j) {
+            const SkipBlocks::ZeroWord z = b.zeroWords[j];
+            std::uint64_t x;
+            std::memcpy(&x, base + z.offset, sizeof x);
+            bits |= static_cast<std::uint64_t>(x != 0) << z.bit;
+        }
+        live[k] = bits;
+    }
     const std::size_t blocks = b.offsets.size();
     for (std::size_t k = 0; k < blocks; ++k) {
         const char* at = base + b.offsets[k];
