@@ -38,6 +38,17 @@ void TakeLeadingReasons(CBaseMsg& msg, std::string_view& text);
 
 namespace detail {
 
+// The thread's spare frame buffer for EncodeMessage, and the handing of a replaced buffer to it
+// (buffers of large frames are let go rather than held by the thread).
+inline std::string& SpareFrameBuffer() {
+    thread_local std::string spare;
+    return spare;
+}
+inline void KeepSpareFrameBuffer(std::string& old) {
+    if (old.capacity() <= 64 * 1024)
+        SpareFrameBuffer() = std::move(old);
+}
+
 // The numeric write rules (Int, UInt, Int64, Double): whether a value is written.
 template <class V>
 bool WantsWrite(WriteRule rule, V v, V def) {
@@ -480,25 +491,36 @@ bool EncodeMessage(T& msg, std::string& out) {
     if constexpr (requires { msg.BeforeEncode(); })
         msg.BeforeEncode();
     const auto& table = T::Fields();
-    // One buffer for the whole frame, sized by the last frame of this class.
+    // One buffer for the whole frame, sized by the last frame of this class: the thread's spare
+    // (the buffer of the last frame it replaced) when it has one, so that a connection encoding
+    // into the same string frame after frame allocates nothing. out is left as it was on failure.
     static std::atomic<std::size_t> lastSize{256};
-    std::string text;
+    std::string& spare = detail::SpareFrameBuffer();
+    std::string text = std::move(spare);
+    text.clear();
     text.reserve(lastSize.load(std::memory_order_relaxed) + 32);
-    if (!msg.TvlEncodeBaseInto(text))
+    const bool ok = [&] {
+        if (!msg.TvlEncodeBaseInto(text))
+            return false;
+        if (table.options().compress && msg.Compressed) {
+            std::string body;
+            FieldWriter w(body);
+            if (!detail::EncodeFields(msg, w) ||
+                !AppendCompressedBody(msg, text, body, table.options().compressLevel))
+                return false;
+        } else {
+            FieldWriter w(text);
+            if (!detail::EncodeFields(msg, w))
+                return false;
+        }
+        return msg.TvlFinalEncode(text);
+    }();
+    if (!ok) {
+        detail::KeepSpareFrameBuffer(text);
         return false;
-    if (table.options().compress && msg.Compressed) {
-        std::string body;
-        FieldWriter w(body);
-        if (!detail::EncodeFields(msg, w) || !AppendCompressedBody(msg, text, body, table.options().compressLevel))
-            return false;
-    } else {
-        FieldWriter w(text);
-        if (!detail::EncodeFields(msg, w))
-            return false;
     }
-    if (!msg.TvlFinalEncode(text))
-        return false;
     lastSize.store(text.size(), std::memory_order_relaxed);
+    detail::KeepSpareFrameBuffer(out);
     out = std::move(text);
     return true;
 }
