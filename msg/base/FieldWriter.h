@@ -54,6 +54,8 @@ public:
     void EntryInt32(std::string_view tagEq, std::int32_t v) { EntryInteger(tagEq, v); }
     void EntryUInt32(std::string_view tagEq, std::uint32_t v) { EntryInteger(tagEq, v); }
     void EntryChar(std::string_view tagEq, char c);
+    // A table entry's double: the tag's 16 characters copied whole, the text written in place.
+    void EntryDouble(std::string_view tagEq, double v, DoubleFormat f);
     // Bytes appended as they are: a binary block, or text built elsewhere (never checked).
     void Raw(std::string_view bytes) {
         Flush();

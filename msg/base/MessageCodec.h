@@ -112,7 +112,7 @@ template <class T>
     case Kind::Double: {
         double v = obj.*d.dbl;
         if (WantsWrite(write, v, d.defDouble))
-            w.Double(tagEq, v, d.dfmt);
+            w.EntryDouble(tagEq, v, d.dfmt);
         return;
     }
     case Kind::Hook:
