@@ -60,8 +60,8 @@ void AppendChars(std::string& out, double v, Fmt fmt, int precision) {
 // rounding mode's tie rule never applies. Dividing by 10^k: the exact a rounds at N digits to
 // m / 10^k, whose "e" exponent is X = d-1-k. When -4 <= X < N ("%g"'s plain form), printf writes
 // N-1-X = k + (N-d) digits after the point, that is m's digits with the point k from the end and
-// N-d more zeros, and drops the trailing zeros and a bare point. For N > 12 (15 digits) u*r is no
-// longer far below the step at N digits for every k, so those precisions never come here.
+// N-d more zeros, and drops the trailing zeros and a bare point. The bound needs 1.5u below
+// 2.5 * 10^(-2-N): true up to N = 14, false at 15, so precisions above 12 never come here.
 constexpr int kShortMaxScale = 6;
 
 char* WriteShortG(char* out, double v, int precision) {
