@@ -304,6 +304,15 @@ struct SkipBlocks {
     std::vector<std::uint32_t> firstMember; // per block and one more: its members in members
     std::vector<Member> members;
     std::vector<std::uint64_t> always;      // entries that always take their full rule
+    // A block that would judge one entry alone by a whole word that is never written as zero (a
+    // text's length word, most often: texts stand 32 bytes apart, one to a block) is cheaper as a
+    // plain word test without a branch; these are listed by entry, per 64-entry word of the table.
+    struct ZeroWord {
+        std::uint32_t offset;  // of the word in the object
+        std::uint32_t bit;     // the entry's bit in its 64-entry word
+    };
+    std::vector<ZeroWord> zeroWords;
+    std::vector<std::uint32_t> firstZeroWord;  // per 64-entry word and one more
 };
 
 // Where a std::string keeps its length, found on probes: -1 when no 8-byte word of the object
@@ -379,6 +388,7 @@ private:
         b.words = (n + 63) / 64;
         b.always.assign(b.words, 0);
         b.firstMember.assign(1, 0);
+        b.firstZeroWord.assign(b.words + 1, 0);
         if (sizeof(T) < 16 || b.words > SkipBlocks::kMaxWords)
             return;  // the per-entry tests decide
         struct Range {
@@ -420,11 +430,29 @@ private:
                 b.members.push_back({static_cast<std::uint16_t>(e.index),
                                      static_cast<std::uint16_t>(((1u << e.width) - 1) << at)});
             }
+            const std::size_t first = b.firstMember.back();
+            if (b.members.size() == first + 1) {
+                const std::size_t i = b.members[first].index;
+                if (skips_[i].mask == ~0ull && skips_[i].pattern == 0) {
+                    b.members.pop_back();
+                    b.zeroWords.push_back({skips_[i].offset, static_cast<std::uint32_t>(i)});
+                    continue;
+                }
+            }
             b.offsets.push_back(static_cast<std::uint32_t>(start));
             b.masks.push_back(mask);
             b.patterns.push_back(pattern);
             b.firstMember.push_back(static_cast<std::uint32_t>(b.members.size()));
         }
+        // In entry order, cut into the table's 64-entry words (bit still holds the entry's index).
+        std::sort(b.zeroWords.begin(), b.zeroWords.end(),
+                  [](const SkipBlocks::ZeroWord& x, const SkipBlocks::ZeroWord& y) { return x.bit < y.bit; });
+        for (auto& z : b.zeroWords) {
+            b.firstZeroWord[z.bit / 64 + 1] += 1;
+            z.bit %= 64;
+        }
+        for (std::size_t k = 0; k < b.words; ++k)
+            b.firstZeroWord[k + 1] += b.firstZeroWord[k];
         b.usable = true;
     }
 

@@ -186,6 +186,24 @@ void FieldWriter::Double(std::string_view tagEq, double v, DoubleFormat f) {
     out_ += '~';
 }
 
+void FieldWriter::EntryDouble(std::string_view tagEq, double v, DoubleFormat f) {
+    const std::size_t t = tagEq.size();
+    if (staging_ && t <= 16 && !f.fixed && f.digits <= 17) {
+        // 16 tag bytes, the writer's 32, and '~'.
+        if (kStage - staged_ < 56)
+            Flush();
+        char* p = stage_ + staged_;
+        std::memcpy(p, tagEq.data(), 16);
+        const double x = v != 0.0 && f.offset ? v + 1e-15 : v;
+        if (char* end = tvl::WriteDoubleG(p + t, x, f.digits)) {
+            *end++ = '~';
+            staged_ = static_cast<std::size_t>(end - stage_);
+            return;
+        }
+    }
+    Double(tagEq, v, f);
+}
+
 void FieldWriter::Text(int tag, std::string_view v) {
     char t[16];
     Text(std::string_view(t, TagText(tag, t)), v);

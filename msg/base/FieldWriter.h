@@ -50,7 +50,12 @@ public:
     // The same for a table entry's numbers and chars: the tag's 16 characters copied whole.
     void EntryInt(std::string_view tagEq, long long v) { EntryInteger(tagEq, v); }
     void EntryUInt(std::string_view tagEq, unsigned long long v) { EntryInteger(tagEq, v); }
+    // A table's 32-bit members: the 32-bit conversion without a range test.
+    void EntryInt32(std::string_view tagEq, std::int32_t v) { EntryInteger(tagEq, v); }
+    void EntryUInt32(std::string_view tagEq, std::uint32_t v) { EntryInteger(tagEq, v); }
     void EntryChar(std::string_view tagEq, char c);
+    // A table entry's double: the tag's 16 characters copied whole, the text written in place.
+    void EntryDouble(std::string_view tagEq, double v, DoubleFormat f);
     // Bytes appended as they are: a binary block, or text built elsewhere (never checked).
     void Raw(std::string_view bytes) {
         Flush();
@@ -85,6 +90,17 @@ private:
             Flush();
         return stage_ + staged_;
     }
+    // The digits of v at p (room for 24): a value that fits 32 bits takes the 32-bit conversion,
+    // whose divisions are cheaper (most members are 32-bit words, held in 64 by the table).
+    template <class V>
+    static char* WriteInteger(char* p, V v) {
+        if constexpr (sizeof(V) <= 4)
+            return std::to_chars(p, p + 24, v).ptr;
+        using Narrow = std::conditional_t<std::is_signed_v<V>, std::int32_t, std::uint32_t>;
+        if (v == static_cast<V>(static_cast<Narrow>(v)))
+            return std::to_chars(p, p + 24, static_cast<Narrow>(v)).ptr;
+        return std::to_chars(p, p + 24, v).ptr;
+    }
     // One integer field, signed or not: staged when there is room, else straight to the text.
     template <class V>
     void IntegerField(std::string_view tagEq, V v);
@@ -97,15 +113,15 @@ private:
                 Flush();
             char* p = stage_ + staged_;
             std::memcpy(p, tagEq.data(), 16);
-            char* end = std::to_chars(p + t, p + t + 24, v).ptr;
+            char* end = WriteInteger(p + t, v);
             *end++ = '~';
             staged_ = static_cast<std::size_t>(end - stage_);
             return;
         }
         if constexpr (std::is_signed_v<V>)
-            Int(tagEq, v);
+            Int(tagEq, static_cast<long long>(v));
         else
-            UInt(tagEq, v);
+            UInt(tagEq, static_cast<unsigned long long>(v));
     }
     void Flush() {
         if (staged_ != 0) {

@@ -38,6 +38,17 @@ void TakeLeadingReasons(CBaseMsg& msg, std::string_view& text);
 
 namespace detail {
 
+// The thread's spare frame buffer for EncodeMessage, and the handing of a replaced buffer to it
+// (buffers of large frames are let go rather than held by the thread).
+inline std::string& SpareFrameBuffer() {
+    thread_local std::string spare;
+    return spare;
+}
+inline void KeepSpareFrameBuffer(std::string& old) {
+    if (old.capacity() <= 64 * 1024)
+        SpareFrameBuffer() = std::move(old);
+}
+
 // The numeric write rules (Int, UInt, Int64, Double): whether a value is written.
 template <class V>
 bool WantsWrite(WriteRule rule, V v, V def) {
@@ -70,14 +81,14 @@ template <class T>
     case Kind::Int: {
         long long v = obj.*d.i32;
         if (WantsWrite(write, v, d.defInt))
-            w.EntryInt(tagEq, v);
+            w.EntryInt32(tagEq, static_cast<std::int32_t>(v));
         return;
     }
     case Kind::UInt: {
         // A 32-bit word fits a long long, so the sign rules read as for Int (NonNegative: always).
         long long v = obj.*d.u32;
         if (WantsWrite(write, v, d.defInt))
-            w.EntryUInt(tagEq, static_cast<unsigned long long>(v));
+            w.EntryUInt32(tagEq, static_cast<std::uint32_t>(v));
         return;
     }
     case Kind::Int64: {
@@ -101,7 +112,7 @@ template <class T>
     case Kind::Double: {
         double v = obj.*d.dbl;
         if (WantsWrite(write, v, d.defDouble))
-            w.Double(tagEq, v, d.dfmt);
+            w.EntryDouble(tagEq, v, d.dfmt);
         return;
     }
     case Kind::Hook:
@@ -149,8 +160,16 @@ template <class T>
 template <class T>
 [[gnu::always_inline]] inline void LiveEntries(const T& obj, const SkipBlocks& b, std::uint64_t* live) {
     const char* base = reinterpret_cast<const char*>(&obj);
-    for (std::size_t k = 0; k < b.words; ++k)
-        live[k] = b.always[k];
+    for (std::size_t k = 0; k < b.words; ++k) {
+        std::uint64_t bits = b.always[k];
+        for (std::uint32_t j = b.firstZeroWord[k]; j < b.firstZeroWord[k + 1]; ++j) {
+            const SkipBlocks::ZeroWord z = b.zeroWords[j];
+            std::uint64_t x;
+            std::memcpy(&x, base + z.offset, sizeof x);
+            bits |= static_cast<std::uint64_t>(x != 0) << z.bit;
+        }
+        live[k] = bits;
+    }
     const std::size_t blocks = b.offsets.size();
     for (std::size_t k = 0; k < blocks; ++k) {
         const char* at = base + b.offsets[k];
@@ -484,25 +503,36 @@ bool EncodeMessage(T& msg, std::string& out) {
     if constexpr (requires { msg.BeforeEncode(); })
         msg.BeforeEncode();
     const auto& table = T::Fields();
-    // One buffer for the whole frame, sized by the last frame of this class.
+    // One buffer for the whole frame, sized by the last frame of this class: the thread's spare
+    // (the buffer of the last frame it replaced) when it has one, so that a connection encoding
+    // into the same string frame after frame allocates nothing. out is left as it was on failure.
     static std::atomic<std::size_t> lastSize{256};
-    std::string text;
+    std::string& spare = detail::SpareFrameBuffer();
+    std::string text = std::move(spare);
+    text.clear();
     text.reserve(lastSize.load(std::memory_order_relaxed) + 32);
-    if (!msg.TvlEncodeBaseInto(text))
+    const bool ok = [&] {
+        if (!msg.TvlEncodeBaseInto(text))
+            return false;
+        if (table.options().compress && msg.Compressed) {
+            std::string body;
+            FieldWriter w(body);
+            if (!detail::EncodeFields(msg, w) ||
+                !AppendCompressedBody(msg, text, body, table.options().compressLevel))
+                return false;
+        } else {
+            FieldWriter w(text);
+            if (!detail::EncodeFields(msg, w))
+                return false;
+        }
+        return msg.TvlFinalEncode(text);
+    }();
+    if (!ok) {
+        detail::KeepSpareFrameBuffer(text);
         return false;
-    if (table.options().compress && msg.Compressed) {
-        std::string body;
-        FieldWriter w(body);
-        if (!detail::EncodeFields(msg, w) || !AppendCompressedBody(msg, text, body, table.options().compressLevel))
-            return false;
-    } else {
-        FieldWriter w(text);
-        if (!detail::EncodeFields(msg, w))
-            return false;
     }
-    if (!msg.TvlFinalEncode(text))
-        return false;
     lastSize.store(text.size(), std::memory_order_relaxed);
+    detail::KeepSpareFrameBuffer(out);
     out = std::move(text);
     return true;
 }

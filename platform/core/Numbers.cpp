@@ -44,6 +44,84 @@ void AppendChars(std::string& out, double v, Fmt fmt, int precision) {
         out.append(big.data(), r.ptr);
 }
 
+// "%.<precision>g" of a finite, non-zero value that is a short decimal: a = |v| lies within a tiny
+// relative distance of m / 10^k for some k <= kShortMaxScale and an integer m of d <= precision digits.
+// Then printf's bytes are m's digits with the point k from the end, trailing zeros dropped.
+//
+// Why, for precision N <= 12, u = 2^-53 and exact real arithmetic unless said otherwise: r = fl(a*10^k)
+// (10^k is exact) differs from a*10^k by at most u*r. m = floor(r + 0.5) (exact: r < 10^N < 2^40) and
+// r - m is exact (Sterbenz: m >= 1 and |r - m| <= 1/2 put r within [m/2, 2m]). The test accepts
+// |r - m| <= fl(m * T) with T = fl(2.5 * 10^(-2-N)), so |r - m| <= m*T*(1+u)^2 and, with r <= 1.5m,
+//     |a*10^k - m| <= m*T*(1+3u) + 1.5*u*m < 5 * 10^(-2-N) * m < 0.5 * 10^(d-1-N),
+// the last step by m < 10^d. Call that bound h. If a*10^k >= 10^(d-1), it has d digits before the
+// point and rounds at N significant digits to a multiple of 10^(d-N) <= 1, of which m is the unique
+// nearest (h is less than half the step). Otherwise m = 10^(d-1) (h < 0.05 and m >= 10^(d-1)),
+// a*10^k has d-1 digits, steps of 10^(d-1-N), and again rounds to m: no tie is ever near, so the
+// rounding mode's tie rule never applies. Dividing by 10^k: the exact a rounds at N digits to
+// m / 10^k, whose "e" exponent is X = d-1-k. When -4 <= X < N ("%g"'s plain form), printf writes
+// N-1-X = k + (N-d) digits after the point, that is m's digits with the point k from the end and
+// N-d more zeros, and drops the trailing zeros and a bare point. The bound needs 1.5u below
+// 2.5 * 10^(-2-N): true up to N = 14, false at 15, so precisions above 12 never come here.
+constexpr int kShortMaxScale = 6;
+
+char* WriteShortG(char* out, double v, int precision) {
+    static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+    static constexpr std::uint64_t kIntPow10[] = {1ULL,          10ULL,          100ULL,          1000ULL,
+                                                  10000ULL,      100000ULL,      1000000ULL,      10000000ULL,
+                                                  100000000ULL,  1000000000ULL,  10000000000ULL,  100000000000ULL,
+                                                  1000000000000ULL};
+    static constexpr double kTolerance[] = {2.5e-2, 2.5e-3,  2.5e-4,  2.5e-5,  2.5e-6,  2.5e-7, 2.5e-8,
+                                            2.5e-9, 2.5e-10, 2.5e-11, 2.5e-12, 2.5e-13, 2.5e-14};
+    const double a = std::fabs(v);
+    if (!(a < kPow10[precision]))
+        return nullptr;
+    const double tolerance = kTolerance[precision];
+    for (int k = 0; k <= kShortMaxScale; ++k) {
+        const double r = a * kPow10[k];
+        if (!(r < kPow10[precision]))
+            return nullptr;  // N digits before the point already: the same at every larger k
+        const auto m = static_cast<std::uint64_t>(r + 0.5);
+        const double diff = r - static_cast<double>(m);
+        if (!(std::fabs(diff) <= static_cast<double>(m) * tolerance))
+            continue;  // m == 0 never passes: r > 0 there
+        // More digits than the precision, or an exponent below -4: the same at every larger k.
+        if (m >= kIntPow10[precision] || (k > 4 && m < kIntPow10[k - 4]))
+            return nullptr;
+        std::uint64_t q = m;
+        int scale = k;
+        while (scale > 0 && q % 10 == 0) {
+            q /= 10;
+            --scale;
+        }
+        char digits[32];
+        const int n = static_cast<int>(
+            (q <= 0xFFFFFFFFu ? std::to_chars(digits, digits + 24, static_cast<std::uint32_t>(q))
+                              : std::to_chars(digits, digits + 24, q))
+                .ptr -
+            digits);
+        char* p = out;
+        *p = '-';
+        p += std::signbit(v) ? 1 : 0;
+        if (n > scale) {
+            // At most 13 characters before the point, at most 6 after it: within the caller's 32.
+            std::memcpy(p, digits, 16);
+            p += n - scale;
+            if (scale > 0) {
+                *p = '.';
+                std::memcpy(p + 1, digits + (n - scale), 8);
+                p += scale + 1;
+            }
+        } else {
+            std::memcpy(p, "0.000000", 8);
+            p += 2 + (scale - n);
+            std::memcpy(p, digits, 8);
+            p += n;
+        }
+        return p;
+    }
+    return nullptr;
+}
+
 // "%.<precision>g" of a finite, non-zero value whose text is in plain (not exponent) form, for
 // precisions up to 12: the value times a power of ten is rounded to an integer of `precision`
 // digits. The product carries one rounding error of at most half a unit in its last place; when
@@ -169,6 +247,10 @@ void AppendDoubleG(std::string& out, double v, int precision) {
     }
     if (v != 0.0 && std::isfinite(v)) {
         char buf[40];
+        if (char* end = precision >= 1 && precision <= 12 ? WriteShortG(buf, v, precision) : nullptr) {
+            out.append(buf, end);
+            return;
+        }
         if (char* end = WritePlainG(buf, v, precision)) {
             out.append(buf, end);
             return;
@@ -188,9 +270,13 @@ char* WriteDoubleG(char* out, double v, int precision) {
             *out++ = *t++;
         return out;
     }
-    if (v != 0.0 && std::isfinite(v))
+    if (v != 0.0 && std::isfinite(v)) {
+        if (precision <= 12)
+            if (char* end = WriteShortG(out, v, precision))
+                return end;
         if (char* end = WritePlainG(out, v, precision))
             return end;
+    }
     // "-d.dddddddddddddddde-308" and "-inf" fit in 32 characters at these precisions.
     auto r = std::to_chars(out, out + 32, v, std::chars_format::general, precision);
     return r.ec == std::errc() ? r.ptr : nullptr;

@@ -191,6 +191,32 @@ TEST(FieldTable, EncoderRefusesBadValuesAnywhere) {
     EXPECT_EQ(itemText, "keep");
 }
 
+// Frames are encoded into a buffer the thread kept from a frame it replaced: one string reused frame
+// after frame gets the same bytes each time, and a refused frame leaves it as it was.
+TEST(FieldTable, ReusedOutputKeepsItsFrameWhenAnEncodeFails) {
+    CSampleMsg good;
+    good.Acct = "A1";
+    good.Object = "O";
+    std::string fresh;
+    ASSERT_TRUE(good.TvlEncode(fresh));
+    std::string out;
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(good.TvlEncode(out));
+        EXPECT_EQ(out, fresh);
+        CSampleMsg bad;
+        bad.Acct = "x~y";
+        EXPECT_FALSE(bad.TvlEncode(out));
+        EXPECT_EQ(out, fresh);
+    }
+    CSampleMsg other;
+    other.Acct = "B22";
+    std::string again;
+    ASSERT_TRUE(other.TvlEncode(again));
+    EXPECT_NE(again, fresh);
+    ASSERT_TRUE(good.TvlEncode(again));
+    EXPECT_EQ(again, fresh);
+}
+
 TEST(FieldTable, ListsFrameEachItem) {
     CSampleMsg m;
     m.Object = "O";

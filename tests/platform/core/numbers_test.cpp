@@ -77,6 +77,22 @@ TEST(Numbers, FastGTextsMatchCPrintfOverASeededTable) {
         const double p = std::pow(10.0, e);
         values.insert(values.end(), {p, -p, std::nextafter(p, 0.0), std::nextafter(p, INFINITY)});
     }
+    // Short decimals (the prices and quantities a message carries) take their own path: sums a + b/10^k
+    // as a program makes them, decimals parsed from text, and values 1 to 1000 units in the last place
+    // away from one, where the path must give way.
+    for (int n = 0; n < 60000; ++n) {
+        const int k = static_cast<int>(rng() % 8);
+        const double scale = std::pow(10.0, k);
+        const double sum = static_cast<double>(rng() % 100000) + static_cast<double>(rng() % 100000000) / scale;
+        char text[48];
+        std::snprintf(text, sizeof text, "%.*f", k, static_cast<double>(rng() % 10000000000000ULL) / scale);
+        const double parsed = std::strtod(text, nullptr);
+        double off = sum;
+        for (int u = 1 + static_cast<int>(rng() % 1000); u > 0; --u)
+            off = std::nextafter(off, n % 2 ? INFINITY : 0.0);
+        values.insert(values.end(), {sum, -sum, sum + 1e-15, parsed, parsed + 1e-15, off, off + 1e-15,
+                                     101.25 + static_cast<double>(n % 1000) / 100.0});
+    }
     for (int n = 0; n < 300000; ++n) {
         switch (n % 4) {
         case 0: {  // any bit pattern
