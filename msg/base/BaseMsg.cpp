@@ -461,19 +461,19 @@ void CBaseMsg::GetDestFromSource(const CBaseMsg* request) {
 
 namespace {
 
-template <class V>
-void RemoveFirst(std::vector<V>& list, V v) {
+template <class List, class V>
+void RemoveFirst(List& list, V v) {
     auto it = std::find(list.begin(), list.end(), v);
     if (it != list.end())
         list.erase(it);
 }
 
-template <class V>
-std::string Starred(const std::vector<V>& list) {
+template <class List>
+std::string Starred(const List& list) {
     if (list.empty())
         return {};
     std::string s = "*";
-    for (V v : list) {
+    for (auto v : list) {
         s += ToString(v);
         s += '*';
     }

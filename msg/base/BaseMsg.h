@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "msg/base/InlineVector.h"
 #include "utility/enums/MsgReasons.h"
 #include "utility/enums/MsgRejectReasons.h"
 #include "utility/enums/MsgTags.h"
@@ -128,8 +129,8 @@ public:
     std::string DestIp;
     std::int32_t DestPort = 0;
     std::int32_t DestThreadId = 0;
-    std::vector<MsgReasons> ReasonList;
-    std::vector<MsgRejectReasons> RejectReasonList;
+    tvl::InlineVector<MsgReasons> ReasonList;
+    tvl::InlineVector<MsgRejectReasons> RejectReasonList;
     // The frame as received or decoded: every byte, NUL bytes of binary bodies included.
     std::optional<std::string> RawMsg;
     std::int32_t BodyOffset = 16;

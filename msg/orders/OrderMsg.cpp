@@ -204,13 +204,13 @@ MsgReasons COrderMsg::GetRequestKind() const {
 }
 
 void COrderMsg::SetRequestKind(MsgReasons kind) {
-    std::erase_if(ReasonList, [](MsgReasons r) { return IsRequestKind(r); });
+    erase_if(ReasonList, [](MsgReasons r) { return IsRequestKind(r); });
     if (IsRequestKind(kind))
         AddReason(kind);
 }
 
 void COrderMsg::SetWashTrades(bool on) {
-    std::erase(ReasonList, MsgReasons::WashTrades);
+    erase(ReasonList, MsgReasons::WashTrades);
     if (on)
         AddReason(MsgReasons::WashTrades);
 }
