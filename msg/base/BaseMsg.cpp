@@ -461,19 +461,19 @@ void CBaseMsg::GetDestFromSource(const CBaseMsg* request) {
 
 namespace {
 
-template <class List, class V>
-void RemoveFirst(List& list, V v) {
+template <class V>
+void RemoveFirst(std::vector<V>& list, V v) {
     auto it = std::find(list.begin(), list.end(), v);
     if (it != list.end())
         list.erase(it);
 }
 
-template <class List>
-std::string Starred(const List& list) {
+template <class V>
+std::string Starred(const std::vector<V>& list) {
     if (list.empty())
         return {};
     std::string s = "*";
-    for (auto v : list) {
+    for (V v : list) {
         s += ToString(v);
         s += '*';
     }

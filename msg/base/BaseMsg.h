@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "msg/base/InlineVector.h"
 #include "utility/enums/MsgReasons.h"
 #include "utility/enums/MsgRejectReasons.h"
 #include "utility/enums/MsgTags.h"
@@ -129,8 +128,8 @@ public:
     std::string DestIp;
     std::int32_t DestPort = 0;
     std::int32_t DestThreadId = 0;
-    tvl::InlineVector<MsgReasons> ReasonList;
-    tvl::InlineVector<MsgRejectReasons> RejectReasonList;
+    std::vector<MsgReasons> ReasonList;
+    std::vector<MsgRejectReasons> RejectReasonList;
     // The frame as received or decoded: every byte, NUL bytes of binary bodies included.
     std::optional<std::string> RawMsg;
     std::int32_t BodyOffset = 16;

@@ -204,13 +204,13 @@ MsgReasons COrderMsg::GetRequestKind() const {
 }
 
 void COrderMsg::SetRequestKind(MsgReasons kind) {
-    erase_if(ReasonList, [](MsgReasons r) { return IsRequestKind(r); });
+    std::erase_if(ReasonList, [](MsgReasons r) { return IsRequestKind(r); });
     if (IsRequestKind(kind))
         AddReason(kind);
 }
 
 void COrderMsg::SetWashTrades(bool on) {
-    erase(ReasonList, MsgReasons::WashTrades);
+    std::erase(ReasonList, MsgReasons::WashTrades);
     if (on)
         AddReason(MsgReasons::WashTrades);
 }
