@@ -538,3 +538,5 @@ bool BaseMsgFromFrame(std::string frame, CBaseMsg& msg) {
     msg.RawMsg = std::move(frame);
     return bodyLen == 0 || msg.TvlDecodeRoutingInfo();
 }
+
+void RecycleFrameBuffer(std::string& sent) { tvl::msg::detail::KeepSpareFrameBuffer(sent); }

@@ -155,3 +155,7 @@ private:
 // reads the header and decodes the routing section (text) or the base section (compact). False for
 // a frame that is broken: wrong length, malformed header, no end of routing section.
 bool BaseMsgFromFrame(std::string frame, CBaseMsg& msg);
+
+// Hands the buffer of a frame that has been sent back to this thread's text encoder, which builds
+// its next frame in it: a connection that sends frame after frame then allocates none for them.
+void RecycleFrameBuffer(std::string& sent);

@@ -142,9 +142,10 @@ CBaseSocket::RecvResult CBaseSocket::ProcessMsg() {
 
 bool CBaseSocket::Send(CBaseMsg& msg) {
     std::string text;
-    if (!msg.TvlEncode(text) || text.empty()) return false;
-    if (text[0] == ' ' && !msg.TvlFinalEncode(text)) return false;
-    return Send(text.data(), static_cast<int>(text.size()));
+    const bool ok = msg.TvlEncode(text) && !text.empty() && (text[0] != ' ' || msg.TvlFinalEncode(text)) &&
+                    Send(text.data(), static_cast<int>(text.size()));
+    RecycleFrameBuffer(text);
+    return ok;
 }
 
 bool CBaseSocket::Send(const char* bytes, int len) {

@@ -359,17 +359,21 @@ bool CDataSocket::PassFirstMessageGate(const CBaseMsg& msg) {
 
 bool CDataSocket::Send(CBaseMsg& msg, bool report) {
     if (State == SocketStates::Bad) return false;
+    // The encoder builds the frame in the buffer of the last one sent, and gets this one's back.
     std::string text;
-    text.reserve(1024);
-    if (!msg.TvlEncode(text) || text.empty()) return false;
-    if (text[0] == ' ' && !msg.TvlFinalEncode(text)) return false;
-    if (msg.MsgType != kLogoutMsgType) return Send(text.data(), static_cast<int>(text.size()), report);
-    // The logout alone leaves at once, whatever the socket's setting.
-    bool noDelay = false;
-    bool known = m_Socket.GetNoDelay(noDelay);
-    m_Socket.SetNoDelay(true);
-    bool ok = Send(text.data(), static_cast<int>(text.size()), report);
-    if (known && State != SocketStates::Bad) m_Socket.SetNoDelay(noDelay);
+    const bool ok = [&] {
+        if (!msg.TvlEncode(text) || text.empty()) return false;
+        if (text[0] == ' ' && !msg.TvlFinalEncode(text)) return false;
+        if (msg.MsgType != kLogoutMsgType) return Send(text.data(), static_cast<int>(text.size()), report);
+        // The logout alone leaves at once, whatever the socket's setting.
+        bool noDelay = false;
+        bool known = m_Socket.GetNoDelay(noDelay);
+        m_Socket.SetNoDelay(true);
+        bool sent = Send(text.data(), static_cast<int>(text.size()), report);
+        if (known && State != SocketStates::Bad) m_Socket.SetNoDelay(noDelay);
+        return sent;
+    }();
+    RecycleFrameBuffer(text);
     return ok;
 }
 

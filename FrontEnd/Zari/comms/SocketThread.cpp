@@ -121,9 +121,10 @@ bool CSocketThread::SendBytes(const char* bytes, int len) {
 
 bool CSocketThread::Send(CBaseMsg& msg) {
     std::string text;
-    if (!msg.TvlEncode(text) || text.empty()) return false;
-    if (text[0] == ' ' && !msg.TvlFinalEncode(text)) return false;
-    return SendBytes(text.data(), static_cast<int>(text.size()));
+    const bool ok = msg.TvlEncode(text) && !text.empty() && (text[0] != ' ' || msg.TvlFinalEncode(text)) &&
+                    SendBytes(text.data(), static_cast<int>(text.size()));
+    RecycleFrameBuffer(text);
+    return ok;
 }
 
 bool CSocketThread::SendRaw(const char* bytes, int len) { return SendBytes(bytes, len); }

@@ -155,6 +155,13 @@ struct MainFrameFixture : ::testing::Test {
             QCoreApplication::sendPostedEvents();
     }
     std::string Last(const char* key) { return GetPrivateProfileString("Zari", key, "", kLast); }
+    // The automatic shutdown on, its time today at 17:00, the clock at `now`.
+    void ArmAutoShutdownAt17(tvl::FakeClock& clock, std::time_t now)
+    {
+        clock.SetWall(now);
+        global.m_Settings.AutoExit = true;
+        global.m_Settings.ExitTime = TodayAt(17, 0, 0);
+    }
 };
 
 } // namespace
@@ -318,9 +325,7 @@ TEST_F(MainFrameFixture, AutomaticShutdownAsksOnceThenExits)
 {
     tvl::FakeClock clock;
     tvl::ScopedClock scoped(clock);
-    clock.SetWall(TodayAt(16, 59, 30));
-    global.m_Settings.AutoExit = true;
-    global.m_Settings.ExitTime = TodayAt(17, 0, 0);
+    ArmAutoShutdownAt17(clock, TodayAt(16, 59, 30));
     Make();
     frame->show();
     answers.SetDefault(IDNO);
@@ -347,9 +352,7 @@ TEST_F(MainFrameFixture, AutomaticShutdownQuestionHoldsTheWindowsDisabledAndLeav
 {
     tvl::FakeClock clock;
     tvl::ScopedClock scoped(clock);
-    clock.SetWall(TodayAt(16, 59, 30));
-    global.m_Settings.AutoExit = true;
-    global.m_Settings.ExitTime = TodayAt(17, 0, 0);
+    ArmAutoShutdownAt17(clock, TodayAt(16, 59, 30));
     Make();
     frame->show();
     std::vector<bool> enabledWhileAsked;
@@ -375,9 +378,7 @@ TEST_F(MainFrameFixture, CancelledAutomaticShutdownStaysDisarmed)
 {
     tvl::FakeClock clock;
     tvl::ScopedClock scoped(clock);
-    clock.SetWall(TodayAt(17, 0, 40));
-    global.m_Settings.AutoExit = true;
-    global.m_Settings.ExitTime = TodayAt(17, 0, 0);
+    ArmAutoShutdownAt17(clock, TodayAt(17, 0, 40));
     global.m_Settings.ExitConfirm = 0;
     Make();
     frame->show();
