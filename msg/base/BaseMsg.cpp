@@ -64,19 +64,6 @@ std::string Header(int bodyLen, int type, bool compressed, int origBodyLen) {
     return std::string(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
 }
 
-// The decimal digits p[from, to) as a number, or false when one of them is not a digit.
-bool ReadFixedDigits(const char* p, int from, int to, int& value) {
-    int v = 0;
-    for (int i = from; i < to; ++i) {
-        const unsigned d = static_cast<unsigned char>(p[i]) - static_cast<unsigned>('0');
-        if (d > 9)
-            return false;
-        v = v * 10 + static_cast<int>(d);
-    }
-    value = v;
-    return true;
-}
-
 // The header as every encoder writes it, "1=dddddd~2=dddd~": its two numbers, or false for any
 // other spelling (left to the field parser).
 bool ReadPlainTextHeader(const char* p, int& bodyLen, int& type) {
@@ -84,7 +71,8 @@ bool ReadPlainTextHeader(const char* p, int& bodyLen, int& type) {
         return false;
     int len = 0;
     int t = 0;
-    if (!ReadFixedDigits(p, 2, 8, len) || !ReadFixedDigits(p, 11, 15, t))
+    using tvl::msg::detail::ReadPlainDecimal;
+    if (!ReadPlainDecimal<int, 9, false>({p + 2, 6}, len) || !ReadPlainDecimal<int, 9, false>({p + 11, 4}, t))
         return false;
     bodyLen = len;
     type = t;

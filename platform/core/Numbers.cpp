@@ -13,6 +13,13 @@ namespace tvl {
 
 namespace {
 
+// Powers of ten, exact as doubles and as integers, for the "%g" fast paths.
+constexpr double kPow10[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
+                             1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
+constexpr long long kIntPow10[] = {1LL,           10LL,           100LL,           1000LL,          10000LL,
+                                   100000LL,      1000000LL,      10000000LL,      100000000LL,     1000000000LL,
+                                   10000000000LL, 100000000000LL, 1000000000000LL, 10000000000000LL};
+
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
@@ -65,11 +72,6 @@ void AppendChars(std::string& out, double v, Fmt fmt, int precision) {
 constexpr int kShortMaxScale = 6;
 
 char* WriteShortG(char* out, double v, int precision) {
-    static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
-    static constexpr std::uint64_t kIntPow10[] = {1ULL,          10ULL,          100ULL,          1000ULL,
-                                                  10000ULL,      100000ULL,      1000000ULL,      10000000ULL,
-                                                  100000000ULL,  1000000000ULL,  10000000000ULL,  100000000000ULL,
-                                                  1000000000000ULL};
     static constexpr double kTolerance[] = {2.5e-2, 2.5e-3,  2.5e-4,  2.5e-5,  2.5e-6,  2.5e-7, 2.5e-8,
                                             2.5e-9, 2.5e-10, 2.5e-11, 2.5e-12, 2.5e-13, 2.5e-14};
     const double a = std::fabs(v);
@@ -85,7 +87,8 @@ char* WriteShortG(char* out, double v, int precision) {
         if (!(std::fabs(diff) <= static_cast<double>(m) * tolerance))
             continue;  // m == 0 never passes: r > 0 there
         // More digits than the precision, or an exponent below -4: the same at every larger k.
-        if (m >= kIntPow10[precision] || (k > 4 && m < kIntPow10[k - 4]))
+        if (m >= static_cast<std::uint64_t>(kIntPow10[precision]) ||
+            (k > 4 && m < static_cast<std::uint64_t>(kIntPow10[k - 4])))
             return nullptr;
         std::uint64_t q = m;
         int scale = k;
@@ -128,22 +131,6 @@ char* WriteShortG(char* out, double v, int precision) {
 // its fraction lies within two such units of one half (ties included), the caller's exact path
 // decides instead. Writes exactly printf's bytes at out (up to 32 of them) and returns their end, or null.
 char* WritePlainG(char* out, double v, int precision) {
-    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
-                                        1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
-    static constexpr long long kIntPow10[] = {1LL,
-                                              10LL,
-                                              100LL,
-                                              1000LL,
-                                              10000LL,
-                                              100000LL,
-                                              1000000LL,
-                                              10000000LL,
-                                              100000000LL,
-                                              1000000000LL,
-                                              10000000000LL,
-                                              100000000000LL,
-                                              1000000000000LL,
-                                              10000000000000LL};
     if (precision < 1 || precision > 12)
         return nullptr;
     const double a = std::fabs(v);
@@ -239,22 +226,11 @@ char* WritePlainG(char* out, double v, int precision) {
 } // namespace
 
 void AppendDoubleG(std::string& out, double v, int precision) {
-    if (precision == 0)
-        precision = 1; // printf treats %.0g as %.1g
-    if (std::isnan(v)) {
-        out += std::signbit(v) ? "-nan" : "nan";
+    // The writer takes every precision up to 17; the general form is left for the others.
+    char buf[40];
+    if (char* end = WriteDoubleG(buf, v, precision)) {
+        out.append(buf, end);
         return;
-    }
-    if (v != 0.0 && std::isfinite(v)) {
-        char buf[40];
-        if (char* end = precision >= 1 && precision <= 12 ? WriteShortG(buf, v, precision) : nullptr) {
-            out.append(buf, end);
-            return;
-        }
-        if (char* end = WritePlainG(buf, v, precision)) {
-            out.append(buf, end);
-            return;
-        }
     }
     AppendChars(out, v, std::chars_format::general, precision);
 }
@@ -410,8 +386,6 @@ double Atof(std::string_view s) {
     // A plain decimal of at most 15 digits: the digits are an exact integer below 2^53 and the power
     // of ten is exact, so one division gives the correctly rounded value from_chars gives.
     if (digits <= 15 && !exponent) {
-        static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
-                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
         const char* p = first;
         const char* end = s.data() + i;
         const bool negative = p < end && *p == '-';

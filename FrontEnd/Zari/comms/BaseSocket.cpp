@@ -9,6 +9,7 @@
 #include "FrontEnd/Zari/comms/CompressionSwitch.h"
 #include "FrontEnd/Zari/comms/FrameHeader.h"
 #include "FrontEnd/Zari/comms/FrameToMsg.h"
+#include "FrontEnd/Zari/comms/MsgToFrame.h"
 #include "FrontEnd/Zari/comms/SocketThread.h"
 #include "msg/base/BaseMsg.h"
 #include "platform/net/Resolve.h"
@@ -141,11 +142,7 @@ CBaseSocket::RecvResult CBaseSocket::ProcessMsg() {
 }
 
 bool CBaseSocket::Send(CBaseMsg& msg) {
-    std::string text;
-    const bool ok = msg.TvlEncode(text) && !text.empty() && (text[0] != ' ' || msg.TvlFinalEncode(text)) &&
-                    Send(text.data(), static_cast<int>(text.size()));
-    RecycleFrameBuffer(text);
-    return ok;
+    return SendAsFrame(msg, [this](std::string_view frame) { return Send(frame.data(), static_cast<int>(frame.size())); });
 }
 
 bool CBaseSocket::Send(const char* bytes, int len) {

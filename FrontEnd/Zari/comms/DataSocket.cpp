@@ -16,6 +16,7 @@
 #include "FrontEnd/Zari/comms/CompressionSwitch.h"
 #include "FrontEnd/Zari/comms/FrameHeader.h"
 #include "FrontEnd/Zari/comms/FrameToMsg.h"
+#include "FrontEnd/Zari/comms/MsgToFrame.h"
 #include "msg/base/BaseMsg.h"
 #include "platform/net/Resolve.h"
 
@@ -359,22 +360,17 @@ bool CDataSocket::PassFirstMessageGate(const CBaseMsg& msg) {
 
 bool CDataSocket::Send(CBaseMsg& msg, bool report) {
     if (State == SocketStates::Bad) return false;
-    // The encoder builds the frame in the buffer of the last one sent, and gets this one's back.
-    std::string text;
-    const bool ok = [&] {
-        if (!msg.TvlEncode(text) || text.empty()) return false;
-        if (text[0] == ' ' && !msg.TvlFinalEncode(text)) return false;
-        if (msg.MsgType != kLogoutMsgType) return Send(text.data(), static_cast<int>(text.size()), report);
+    return SendAsFrame(msg, [&](std::string_view frame) {
+        const int len = static_cast<int>(frame.size());
+        if (msg.MsgType != kLogoutMsgType) return Send(frame.data(), len, report);
         // The logout alone leaves at once, whatever the socket's setting.
         bool noDelay = false;
         bool known = m_Socket.GetNoDelay(noDelay);
         m_Socket.SetNoDelay(true);
-        bool sent = Send(text.data(), static_cast<int>(text.size()), report);
+        bool sent = Send(frame.data(), len, report);
         if (known && State != SocketStates::Bad) m_Socket.SetNoDelay(noDelay);
         return sent;
-    }();
-    RecycleFrameBuffer(text);
-    return ok;
+    });
 }
 
 bool CDataSocket::Send(const char* bytes, int len, bool report) {

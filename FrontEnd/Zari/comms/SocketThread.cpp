@@ -12,6 +12,7 @@
 #include "FrontEnd/Zari/comms/ArrivalStamp.h"
 #include "FrontEnd/Zari/comms/BaseSocket.h"
 #include "FrontEnd/Zari/comms/ConnectionLog.h"
+#include "FrontEnd/Zari/comms/MsgToFrame.h"
 #include "FrontEnd/Zari/comms/ReceivedMsgQueue.h"
 #include "msg/base/BaseMsg.h"
 #include "platform/core/Clock.h"
@@ -120,11 +121,7 @@ bool CSocketThread::SendBytes(const char* bytes, int len) {
 }
 
 bool CSocketThread::Send(CBaseMsg& msg) {
-    std::string text;
-    const bool ok = msg.TvlEncode(text) && !text.empty() && (text[0] != ' ' || msg.TvlFinalEncode(text)) &&
-                    SendBytes(text.data(), static_cast<int>(text.size()));
-    RecycleFrameBuffer(text);
-    return ok;
+    return SendAsFrame(msg, [this](std::string_view frame) { return SendBytes(frame.data(), static_cast<int>(frame.size())); });
 }
 
 bool CSocketThread::SendRaw(const char* bytes, int len) { return SendBytes(bytes, len); }

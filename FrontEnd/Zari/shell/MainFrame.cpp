@@ -515,9 +515,7 @@ void CMainFrame::AskAutoShutdown()
         return;
     if (answer == IDYES)
         m_bAutoShutdownArmed = false;
-    // An open login progress holds the windows disabled until the login ends.
-    if (!m_Global.LoginProgress())
-        m_Global.EnableAllWindows(true);
+    m_Global.EnableAllWindows(true);
 }
 
 void CMainFrame::OnQueueTimer()

@@ -31,8 +31,8 @@ public:
     virtual std::vector<CBaseFrame*>& FastTickFrames() = 0;
     virtual std::vector<CBaseFrame*>& SlowTickFrames() = 0;
     virtual CBaseFrame* MainFrame() = 0;
-    // True while something else holds every window disabled (the login progress): a modal run
-    // that ends then leaves them disabled.
+    // True while something else holds every window disabled (the login progress): a modal run or
+    // question that ends then leaves them disabled.
     virtual bool WindowsHeldDisabled() const { return false; }
 
     // Satellites in connection order; a general message (code, text) to one, or to every one but

@@ -569,6 +569,10 @@ void CFrameList::FlashNextLinkedWindow(int group, void* fromSatellite, CBaseFram
 
 void CFrameList::EnableAllWindows(bool enable)
 {
+    // While the login progress holds the windows disabled, a modal run or question that ends leaves
+    // them so: the progress enables them when the login ends.
+    if (enable && m_Host.WindowsHeldDisabled())
+        return;
     // Only windows that exist are switched. Disabling a window also disables the dialogs it owns
     // that exist already; the modal runs below enable their own dialog again.
     Each([enable](CBaseFrame& f) { f.setEnabled(enable); });
@@ -598,8 +602,7 @@ int CFrameList::DoModal(QDialog* dialog, int, bool disable)
     const int result = RunDialog(dialog);
     if (disable) {
         m_pModalDialog = nullptr;
-        if (!m_Host.WindowsHeldDisabled())
-            EnableAllWindows(true);
+        EnableAllWindows(true);
     }
     return result;
 }
@@ -613,8 +616,7 @@ int CFrameList::DoModalAll(QDialog* sheet)
     m_pModalSheet = sheet;
     const int result = RunDialog(sheet);
     m_pModalSheet = nullptr;
-    if (!m_Host.WindowsHeldDisabled())
-        EnableAllWindows(true);
+    EnableAllWindows(true);
     return result;
 }
 

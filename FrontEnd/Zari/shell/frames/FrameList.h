@@ -126,6 +126,7 @@ public:
     // runs and CloseAllDialogs can end it; a rejected dialog gives IDCANCEL.
     int DoModal(QDialog* dialog, int ignored, bool disable);
     int DoModalAll(QDialog* sheet);
+    // Every window and the main window; enabling does nothing while the host holds them disabled.
     void EnableAllWindows(bool enable);
     // Raises the main window and every window but `window` without activating them, `window` last.
     void BringAllToTop(QWidget* window);
