@@ -20,13 +20,15 @@ constexpr int kTagRejectReason = 28;
 constexpr int kPingMsg = 1;
 
 // "%d=%06d~%d=%04d~" (and "%d=%010d~" of tag 267 for a compressed body), written over a text.
-// v in exactly `width` digits with leading zeros; false (nothing written) when it does not fit.
-bool PutZeroPadded(char* p, long long v, int width) {
+// Whether v has exactly `width` digits with leading zeros.
+bool FitsZeroPadded(long long v, int width) {
     static constexpr long long kLimit[] = {1,         10,         100,         1000,        10000, 100000,
                                            1000000,   10000000,   100000000,   1000000000,  10000000000LL};
-    if (v < 0 || width < 1 || width > 10 || v >= kLimit[width])
-        return false;
-    // Two digits a step from the last, in 64-bit words only where the value needs them.
+    return v >= 0 && width >= 1 && width <= 10 && v < kLimit[width];
+}
+
+// v in exactly `width` digits (FitsZeroPadded), two digits a step from the last.
+void PutZeroPadded(char* p, long long v, int width) {
     static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
                                      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                                      "8081828384858687888990919293949596979899";
@@ -38,23 +40,27 @@ bool PutZeroPadded(char* p, long long v, int width) {
     }
     if (i == 1)
         p[0] = static_cast<char>('0' + x);
-    return true;
 }
 
-// Writes the header over the first characters of text (which has room for it) without a format
-// call: the common case of every frame. False when a number does not fit its width.
-bool PutHeader(char* p, int bodyLen, int type, bool compressed, int origBodyLen) {
+// Whether the header's numbers fit the widths PutHeader writes them in.
+bool HeaderFits(int bodyLen, int type, bool compressed, int origBodyLen) {
+    return FitsZeroPadded(bodyLen, 6) && FitsZeroPadded(type, 4) && (!compressed || FitsZeroPadded(origBodyLen, 10));
+}
+
+// Writes the header (HeaderFits) over the first characters of text, which has room for it, without
+// a format call: the common case of every frame. Written in place: a header built aside and copied
+// over would be read back from its small stores, which the store buffer cannot forward.
+void PutHeader(char* p, int bodyLen, int type, bool compressed, int origBodyLen) {
     std::memcpy(p, "1=", 2);
     std::memcpy(p + 8, "~2=", 3);
     p[15] = '~';
-    if (!PutZeroPadded(p + 2, bodyLen, 6) || !PutZeroPadded(p + 11, type, 4))
-        return false;
+    PutZeroPadded(p + 2, bodyLen, 6);
+    PutZeroPadded(p + 11, type, 4);
     if (compressed) {
         std::memcpy(p + 16, "267=", 4);
         p[30] = '~';
-        return PutZeroPadded(p + 20, origBodyLen, 10);
+        PutZeroPadded(p + 20, origBodyLen, 10);
     }
-    return true;
 }
 
 std::string Header(int bodyLen, int type, bool compressed, int origBodyLen) {
@@ -236,30 +242,78 @@ bool CBaseMsg::TvlEncode(std::string& out) {
 }
 
 bool CBaseMsg::TvlEncodeBaseInto(std::string& area) {
+    area.clear();
+    tvl::msg::FieldWriter w(area);
+    const bool ok = TvlEncodeBase(w);
+    w.EndStage();
+    return ok;
+}
+
+namespace {
+
+// The tag texts of the routing entries a usual section writes, from the routing table itself.
+struct UsualRoutingTags {
+    std::string_view object, baseFlags, dbsNo;
+};
+const UsualRoutingTags& UsualTags() {
+    static const UsualRoutingTags tags = [] {
+        const auto& t = RoutingFields();
+        auto text = [&t](MsgTags tag) {
+            return t.tagText(static_cast<std::size_t>(t.Find(static_cast<int>(tag)) - t.fields().data()));
+        };
+        return UsualRoutingTags{text(MsgTags::Object), text(MsgTags::BaseFlags), text(MsgTags::DbsNo)};
+    }();
+    return tags;
+}
+
+// True when the routing table would write Object, BaseFlags and DbsNo at most: every other entry
+// holds its default (empty texts, zero numbers, no flag, Instrument 'E', Encoding '1'), which is the
+// section of nearly every frame a desk sends. One pass of or-ed words, no branch per member.
+bool OnlyUsualRouting(const CBaseMsg& m) {
+    const std::size_t texts = m.SourceHostName.size() | m.SourceIp.size() | m.DestHostName.size() | m.DestIp.size();
+    const std::int32_t words = m.SourcePort | m.SourceThreadId | m.DestPort | m.DestThreadId | m.MsgVersion;
+    const bool flags = m.Compressed | m.Binary;
+    return (texts == 0) & (words == 0) & !flags & (m.Instrument == 'E') & (m.Encoding == '1');
+}
+
+} // namespace
+
+bool tvl::msg::detail::EncodeRoutingByTable(const CBaseMsg& m, FieldWriter& w) {
+    return EncodeFields(m, RoutingFields(), w);
+}
+
+bool CBaseMsg::TvlEncodeBase(tvl::msg::FieldWriter& w) {
+    w.BeginStage();
+    w.StageRaw(HeaderPlaceholder);
     if (MsgType == kPingMsg) {
-        area = HeaderPlaceholder;
         BodyOffset = 16;
         return true;
     }
     BaseFlags |= 1;
-    area.assign(HeaderPlaceholder);
-    tvl::msg::FieldWriter w(area);
-    if (!tvl::msg::detail::EncodeFields(static_cast<const CBaseMsg&>(*this), RoutingFields(), w))
+    if (OnlyUsualRouting(*this)) {
+        // The same entry writers and tag texts as the table's walk, so the same bytes.
+        const UsualRoutingTags& tags = UsualTags();
+        if (!Object.empty())
+            w.EntryText(tags.object, Object);
+        w.EntryInt32(tags.baseFlags, BaseFlags);
+        if (DbsNo != 0)
+            w.EntryInt32(tags.dbsNo, DbsNo);
+    } else if (!tvl::msg::detail::EncodeRoutingByTable(*this, w)) {
         return false;
-    area += "12=1~";
-    BodyOffset = static_cast<std::int32_t>(area.size());
-    if (!ReasonList.empty() || !RejectReasonList.empty()) {
-        // The tags' texts kept in 16 bytes each, as a table keeps its own, for the entry writer.
-        static constexpr char kReasonTag[16] = "27=";
-        static constexpr char kRejectReasonTag[16] = "28=";
-        static_assert(kTagReason == 27 && kTagRejectReason == 28);
-        w.BeginStage();
-        for (MsgReasons r : ReasonList)
-            w.EntryInt(std::string_view(kReasonTag, 3), static_cast<int>(r));
-        for (MsgRejectReasons r : RejectReasonList)
-            w.EntryInt(std::string_view(kRejectReasonTag, 3), static_cast<int>(r));
-        w.EndStage();
     }
+    if (!w.ok())
+        return false;
+    w.BeginStage();
+    w.StageRaw("12=1~");
+    BodyOffset = static_cast<std::int32_t>(w.size());
+    // The tags' texts kept in 16 bytes each, as a table keeps its own, for the entry writer.
+    static constexpr char kReasonTag[16] = "27=";
+    static constexpr char kRejectReasonTag[16] = "28=";
+    static_assert(kTagReason == 27 && kTagRejectReason == 28);
+    for (MsgReasons r : ReasonList)
+        w.EntryInt(std::string_view(kReasonTag, 3), static_cast<int>(r));
+    for (MsgRejectReasons r : RejectReasonList)
+        w.EntryInt(std::string_view(kRejectReasonTag, 3), static_cast<int>(r));
     return true;
 }
 
@@ -267,10 +321,9 @@ bool CBaseMsg::TvlFinalEncode(std::string& text) {
     if (text.size() < 16 || text.size() - 16 > static_cast<std::size_t>(kMaxTextBodyLen))
         return false;
     MsgBodyLen = static_cast<std::int32_t>(text.size() - 16);
-    char fast[32];
     const std::size_t fastLen = Compressed ? 31 : 16;
-    if (text.size() >= fastLen && PutHeader(fast, MsgBodyLen, MsgType, Compressed, OrigBodyLen)) {
-        std::memcpy(text.data(), fast, fastLen);  // over the placeholder, same length
+    if (text.size() >= fastLen && HeaderFits(MsgBodyLen, MsgType, Compressed, OrigBodyLen)) {
+        PutHeader(text.data(), MsgBodyLen, MsgType, Compressed, OrigBodyLen);  // over the placeholder
         return true;
     }
     std::string h = Header(MsgBodyLen, MsgType, Compressed, OrigBodyLen);

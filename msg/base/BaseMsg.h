@@ -12,6 +12,10 @@
 #include "utility/enums/MsgTags.h"
 #include "utility/enums/MsgTypes.h"
 
+namespace tvl::msg {
+class FieldWriter;
+}
+
 // The 16 blanks every text encoding starts from; the final header is written over them.
 extern const std::string HeaderPlaceholder;
 
@@ -40,6 +44,9 @@ public:
     // capacity is kept: the class encoders reserve it once for the whole frame. False (area then
     // undefined) when a routing value cannot travel.
     bool TvlEncodeBaseInto(std::string& area);
+    // The same base part written through w, staged with the fields that follow it, so that the
+    // whole frame reaches its text in one copy. False when a routing value cannot travel.
+    bool TvlEncodeBase(tvl::msg::FieldWriter& w);
     // Parses a whole text frame and takes its header (tags 1 and 2) from it.
     virtual bool TvlDecode(const char* text);
 

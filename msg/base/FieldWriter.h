@@ -62,6 +62,19 @@ public:
         out_.append(bytes);
     }
 
+    // Bytes of text built elsewhere (never checked), staged like a field when staging and there is
+    // room: a frame's fixed pieces then reach the text with the fields, in one copy.
+    void StageRaw(std::string_view bytes) {
+        if (char* p = StageRoom(bytes.size())) {
+            std::memcpy(p, bytes.data(), bytes.size());
+            staged_ += bytes.size();
+            return;
+        }
+        Raw(bytes);
+    }
+    // Characters written so far, staged ones included.
+    std::size_t size() const { return out_.size() + staged_; }
+
     bool ok() const { return ok_; }
     void Fail() { ok_ = false; }
     // The text written so far (staged fields included); a hook may append to it directly.

@@ -283,6 +283,9 @@ HookResult DecodeTag(T& obj, const FieldTable<T>& table, int tag, std::string_vi
 
 // The routing section's own table (the fields between the header and "12=1~").
 const FieldTable<CBaseMsg>& RoutingFieldTable();
+// The routing section's fields by the general walk of that table (the base part's encoder takes a
+// shorter way for the usual section; the two write the same bytes).
+bool EncodeRoutingByTable(const CBaseMsg& m, FieldWriter& w);
 
 // A decoder that starts at the frame's first byte reads the header and routing fields again, so that
 // the class's own members for routing tags (an order's own DbsNo beside the base part's) get the
@@ -512,18 +515,19 @@ bool EncodeMessage(T& msg, std::string& out) {
     text.clear();
     text.reserve(lastSize.load(std::memory_order_relaxed) + 32);
     const bool ok = [&] {
-        if (!msg.TvlEncodeBaseInto(text))
+        // The base part is staged with the class's fields: one copy of the whole frame into text.
+        FieldWriter w(text);
+        if (!msg.TvlEncodeBase(w))
             return false;
         if (table.options().compress && msg.Compressed) {
+            w.EndStage();
             std::string body;
-            FieldWriter w(body);
-            if (!detail::EncodeFields(msg, w) ||
+            FieldWriter bw(body);
+            if (!detail::EncodeFields(msg, bw) ||
                 !AppendCompressedBody(msg, text, body, table.options().compressLevel))
                 return false;
-        } else {
-            FieldWriter w(text);
-            if (!detail::EncodeFields(msg, w))
-                return false;
+        } else if (!detail::EncodeFields(msg, w)) {
+            return false;
         }
         return msg.TvlFinalEncode(text);
     }();

@@ -2,7 +2,11 @@
 // raw frame, and the encoder's refusals.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "msg/base/BaseMsg.h"
+#include "msg/base/FieldWriter.h"
+#include "msg/base/MessageCodec.h"
 #include "msg/base/MsgReason.h"
 #include "tests/msg/base/SampleMsgs.h"
 #include "tests/msg/support/MsgTestSupport.h"
@@ -78,6 +82,69 @@ TEST(BaseMsg, RoutingSectionOrderAndRoundTrip) {
     EXPECT_EQ(r.MsgVersion, 502);
     EXPECT_EQ(r.DbsNo, 3);
     EXPECT_EQ(r.BodyOffset, m.BodyOffset);
+}
+
+// The base part's encoder writes the usual routing section (Object, BaseFlags, DbsNo) without the
+// table's walk: over seeded base parts, each routing member at its default or not, it must write
+// what the walk writes, refuse what the walk refuses, and end the section at the same place.
+TEST(BaseMsg, UsualRoutingSectionWritesWhatTheTableWrites) {
+    std::mt19937 rng(63);
+    auto often = [&rng] { return rng() % 8 != 0; };  // mostly defaults, as in real frames
+    const char* texts[] = {"ACCT0001", "x", "sixteen-chars-16", "seventeen-chars-1", "a~b", "tab\there",
+                           "caf\xC3\xA9", "a-value-longer-than-any-block-of-sixteen"};
+    auto text = [&] { return often() ? std::string() : std::string(texts[rng() % std::size(texts)]); };
+    auto number = [&] { return often() ? 0 : static_cast<int>(rng() % 3 == 0 ? -static_cast<int>(rng() % 99) : rng()); };
+    int usual = 0;
+    for (int round = 0; round < 20000; ++round) {
+        CBaseMsg m(MsgTypes::OrderMsg);
+        m.Object = rng() % 3 == 0 ? std::string() : std::string(texts[rng() % std::size(texts)]);
+        m.SourceHostName = text();
+        m.SourceIp = text();
+        m.DestHostName = text();
+        m.DestIp = text();
+        m.SourcePort = number();
+        m.SourceThreadId = number();
+        m.DestPort = number();
+        m.DestThreadId = number();
+        m.MsgVersion = number();
+        m.DbsNo = rng() % 2 == 0 ? 0 : number();
+        m.BaseFlags = rng() % 2 == 0 ? 0 : static_cast<int>(rng());
+        m.Binary = !often();
+        m.Compressed = rng() % 8 == 0;
+        const char instruments[] = {'E', 'O', '\0'};
+        const char encodings[] = {'1', '2', '\0'};
+        m.Instrument = often() ? 'E' : instruments[rng() % 3];
+        m.Encoding = often() ? '1' : encodings[rng() % 3];
+        for (unsigned k = rng() % 3; k > 0; --k)
+            m.AddReason(static_cast<MsgReasons>(rng() % 40));
+        if (rng() % 4 == 0)
+            m.AddRejectReason(static_cast<MsgRejectReasons>(rng() % 40));
+        usual += m.SourceHostName.empty() && m.SourceIp.empty() && m.DestHostName.empty() && m.DestIp.empty() &&
+                 !m.Binary && !m.Compressed && m.Instrument == 'E' && m.Encoding == '1' &&
+                 (m.SourcePort | m.SourceThreadId | m.DestPort | m.DestThreadId | m.MsgVersion) == 0;
+
+        CBaseMsg byTable = m;
+        byTable.BaseFlags |= 1;
+        std::string want = HeaderPlaceholder;
+        tvl::msg::FieldWriter w(want);
+        const bool wantOk = tvl::msg::detail::EncodeRoutingByTable(byTable, w);
+        w.EndStage();
+        want += "12=1~";
+        const auto offset = static_cast<int>(want.size());
+        for (MsgReasons r : m.ReasonList)
+            want += "27=" + std::to_string(static_cast<int>(r)) + "~";
+        for (MsgRejectReasons r : m.RejectReasonList)
+            want += "28=" + std::to_string(static_cast<int>(r)) + "~";
+
+        std::string got;
+        ASSERT_EQ(m.TvlEncodeBaseInto(got), wantOk) << round;
+        if (!wantOk)
+            continue;
+        ASSERT_EQ(got, want) << round;
+        ASSERT_EQ(m.BodyOffset, offset) << round;
+        ASSERT_EQ(m.BaseFlags, byTable.BaseFlags);
+    }
+    EXPECT_GT(usual, 1000);  // the short way was taken often
 }
 
 TEST(BaseMsg, RoutingDecodeNeedsItsEnd) {
