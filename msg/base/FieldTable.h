@@ -306,14 +306,46 @@ struct SkipBlocks {
     std::vector<std::uint64_t> always;      // entries that always take their full rule
     // A block that would judge one entry alone by a whole word that is never written as zero (a
     // text's length word, most often: texts stand 32 bytes apart, one to a block) is cheaper as a
-    // plain word test without a branch; these are listed by entry, per 64-entry word of the table.
-    struct ZeroWord {
-        std::uint32_t offset;  // of the word in the object
-        std::uint32_t bit;     // the entry's bit in its 64-entry word
+    // plain word test without a branch; these are listed by entry, two to a pair (one 16-byte
+    // compare tests both), per 64-entry word of the table. A pair's bits are the entries' bits in
+    // their 64-entry word; an odd word's pair is filled with a word at offset 0 and no bit.
+    struct alignas(16) ZeroPair {
+        std::uint64_t bits[2];
+        std::uint32_t offset[2];  // of the words in the object
     };
-    std::vector<ZeroWord> zeroWords;
-    std::vector<std::uint32_t> firstZeroWord;  // per 64-entry word and one more
+    std::vector<ZeroPair> zeroPairs;
+    std::vector<std::uint32_t> firstZeroPair;  // per 64-entry word and one more
 };
+
+// What the encoder's walk does with an entry whose skip test said "may be written", decided once per
+// table: most entries' tests are exact (the test differs exactly when the rule writes), so the walk
+// writes them with no rule of its own; the others take their full rule from the entry.
+enum class EncodeOpCode : std::uint8_t {
+    Text,          // a text, written (tested non-empty, and its default is empty or it is always written)
+    Int32,         // an int, written
+    UInt32,        // a 32-bit unsigned word, written
+    Int64,         // a 64-bit integer, written
+    Char,          // a char, written (tested as not 0 and not its default)
+    Flag,          // a flag, written as 1 or 0
+    Double,        // a double, written when it differs from def (the rule NotDefault or NonZero)
+    DoubleAlways,  // a double, written
+    Plain,         // any other plain entry: its full rule
+    Special,       // a hook or a list
+};
+
+// One entry of the walk's plan: the tag's text, its length and what to do in one 16-byte head
+// (the writers copy a tag's 16 bytes whole and write over what follows the tag), the member's place
+// in the object and the double rules, in one 32-byte line.
+struct alignas(32) EncodeOp {
+    static constexpr std::size_t kTagMax = 14;
+    char head[16];          // "<tag>=" in the first kTagMax, then its length, then the EncodeOpCode
+    double def;             // Double: the value not written
+    std::uint32_t offset;   // of the member in the object
+    DoubleFormat dfmt;
+    std::size_t tagLen() const { return static_cast<std::uint8_t>(head[kTagMax]); }
+    EncodeOpCode code() const { return static_cast<EncodeOpCode>(head[kTagMax + 1]); }
+};
+static_assert(sizeof(EncodeOp) == 32);
 
 // Where a std::string keeps its length, found on probes: -1 when no 8-byte word of the object
 // holds it (texts are then judged by their full rule).
@@ -373,6 +405,7 @@ public:
             std::call_once(skipOnce_, [&] {
                 MakeSkipChecks(obj);
                 MakeSkipBlocks();
+                MakeEncodeOps(obj);
                 skipsReady_.store(true, std::memory_order_release);
             });
         }
@@ -380,15 +413,90 @@ public:
     }
     // The same tests in blocks, made with them (after skipChecks).
     const SkipBlocks& skipBlocks() const { return blocks_; }
+    // The walk's plan, one op per entry in table order, made with them (after skipChecks).
+    const EncodeOp* encodeOps() const { return ops_.data(); }
 
 private:
+    // Whether entry i's skip test is taken (a compare that can judge it, not an entry of the "always"
+    // bits): only then does "may be written" mean "written" for an exact test.
+    bool SkipTested(std::size_t i) const {
+        if (skips_[i].mask == 0)
+            return false;
+        return !blocks_.usable || ((blocks_.always[i / 64] >> (i % 64)) & 1u) == 0;
+    }
+
+    void MakeEncodeOps(const T& obj) const {
+        ops_.assign(defs_.size(), EncodeOp{});
+        const char* base = reinterpret_cast<const char*>(&obj);
+        for (std::size_t i = 0; i < defs_.size(); ++i) {
+            const FieldDef<T>& d = defs_[i];
+            EncodeOp& op = ops_[i];
+            std::memcpy(op.head, tagTexts_[i].s, EncodeOp::kTagMax);  // a tag text has at most 13
+            op.head[EncodeOp::kTagMax] = static_cast<char>(tagTexts_[i].n);
+            op.dfmt = d.dfmt;
+            EncodeOpCode code = EncodeOpCode::Plain;
+            const bool tested = SkipTested(i);
+            const bool always = d.write == WriteRule::Always;
+            auto place = [&](const void* at) {
+                op.offset = static_cast<std::uint32_t>(static_cast<const char*>(at) - base);
+            };
+            switch (d.kind) {
+            case Kind::Text:
+            case Kind::Time:
+            case Kind::Date:
+                place(&(obj.*d.text));
+                if (tested && (always || d.defText[0] == '\0'))
+                    code = EncodeOpCode::Text;
+                break;
+            case Kind::Int:
+                place(&(obj.*d.i32));
+                if (tested || always)
+                    code = EncodeOpCode::Int32;
+                break;
+            case Kind::UInt:
+                place(&(obj.*d.u32));
+                if (tested || always)
+                    code = EncodeOpCode::UInt32;
+                break;
+            case Kind::Int64:
+                place(&(obj.*d.i64));
+                if (tested || always)
+                    code = EncodeOpCode::Int64;
+                break;
+            case Kind::Char:
+                place(&(obj.*d.ch));
+                if (tested && (always || d.defInt == 0))
+                    code = EncodeOpCode::Char;
+                break;
+            case Kind::Flag:
+                place(&(obj.*d.flag));
+                if (tested || always)
+                    code = EncodeOpCode::Flag;
+                break;
+            case Kind::Double:
+                place(&(obj.*d.dbl));
+                if (always) {
+                    code = EncodeOpCode::DoubleAlways;
+                } else if (d.write == WriteRule::NotDefault || d.write == WriteRule::NonZero) {
+                    code = EncodeOpCode::Double;
+                    op.def = d.write == WriteRule::NonZero ? 0.0 : d.defDouble;
+                }
+                break;
+            case Kind::Hook:
+            case Kind::List: code = EncodeOpCode::Special; break;
+            }
+            op.head[EncodeOp::kTagMax + 1] = static_cast<char>(code);
+        }
+    }
+
     void MakeSkipBlocks() const {
         SkipBlocks& b = blocks_;
         const std::size_t n = skips_.size();
         b.words = (n + 63) / 64;
         b.always.assign(b.words, 0);
         b.firstMember.assign(1, 0);
-        b.firstZeroWord.assign(b.words + 1, 0);
+        b.firstZeroPair.assign(b.words + 1, 0);
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> zeroWords;  // (entry, offset)
         if (sizeof(T) < 16 || b.words > SkipBlocks::kMaxWords)
             return;  // the per-entry tests decide
         struct Range {
@@ -435,7 +543,7 @@ private:
                 const std::size_t i = b.members[first].index;
                 if (skips_[i].mask == ~0ull && skips_[i].pattern == 0) {
                     b.members.pop_back();
-                    b.zeroWords.push_back({skips_[i].offset, static_cast<std::uint32_t>(i)});
+                    zeroWords.emplace_back(static_cast<std::uint32_t>(i), skips_[i].offset);
                     continue;
                 }
             }
@@ -444,15 +552,17 @@ private:
             b.patterns.push_back(pattern);
             b.firstMember.push_back(static_cast<std::uint32_t>(b.members.size()));
         }
-        // In entry order, cut into the table's 64-entry words (bit still holds the entry's index).
-        std::sort(b.zeroWords.begin(), b.zeroWords.end(),
-                  [](const SkipBlocks::ZeroWord& x, const SkipBlocks::ZeroWord& y) { return x.bit < y.bit; });
-        for (auto& z : b.zeroWords) {
-            b.firstZeroWord[z.bit / 64 + 1] += 1;
-            z.bit %= 64;
+        // In entry order, in pairs within each of the table's 64-entry words.
+        std::sort(zeroWords.begin(), zeroWords.end());
+        for (std::size_t j = 0, k = 0; k < b.words; ++k) {
+            for (std::size_t half = 0; j < zeroWords.size() && zeroWords[j].first / 64 == k; ++j, half ^= 1) {
+                if (half == 0)
+                    b.zeroPairs.push_back({});
+                b.zeroPairs.back().bits[half] = 1ull << (zeroWords[j].first % 64);
+                b.zeroPairs.back().offset[half] = zeroWords[j].second;
+            }
+            b.firstZeroPair[k + 1] = static_cast<std::uint32_t>(b.zeroPairs.size());
         }
-        for (std::size_t k = 0; k < b.words; ++k)
-            b.firstZeroWord[k + 1] += b.firstZeroWord[k];
         b.usable = true;
     }
 
@@ -529,6 +639,7 @@ private:
     mutable std::atomic<bool> skipsReady_{false};
     mutable std::vector<SkipCheck> skips_;
     mutable SkipBlocks blocks_;
+    mutable std::vector<EncodeOp> ops_;
 };
 
 } // namespace tvl::msg

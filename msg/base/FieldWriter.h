@@ -49,7 +49,6 @@ public:
     void EntryText(std::string_view tagEq, const std::string& v);
     // The same for a table entry's numbers and chars: the tag's 16 characters copied whole.
     void EntryInt(std::string_view tagEq, long long v) { EntryInteger(tagEq, v); }
-    void EntryUInt(std::string_view tagEq, unsigned long long v) { EntryInteger(tagEq, v); }
     // A table's 32-bit members: the 32-bit conversion without a range test.
     void EntryInt32(std::string_view tagEq, std::int32_t v) { EntryInteger(tagEq, v); }
     void EntryUInt32(std::string_view tagEq, std::uint32_t v) { EntryInteger(tagEq, v); }

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <bit>
 #include <cstring>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -135,22 +136,66 @@ bool EncodeEntry(const T& obj, const FieldDef<T>& d, std::string_view tagEq, Fie
     }
 }
 
-// Entry i of the walk: a plain field straight into the writer's buffer; a hook or list, which may
-// write to the text itself, after every field before it. False when a hook or list failed.
+// Entry i of the walk, whose skip test said it may be written: a plain field straight into the
+// writer's buffer by the table's plan; a hook or list, which may write to the text itself, after
+// every field before it. False when a hook or list failed.
 template <class T>
-[[gnu::always_inline]] inline bool EncodeLive(const T& obj, const FieldTable<T>& table, std::size_t i,
-                                              FieldWriter& w) {
-    const FieldDef<T>& d = table.fields()[i];
-    if (d.kind == Kind::Hook || d.kind == Kind::List) {
+[[gnu::always_inline]] inline bool EncodeLive(const T& obj, const FieldTable<T>& table, const EncodeOp* ops,
+                                              std::size_t i, FieldWriter& w) {
+    const EncodeOp& op = ops[i];
+    const char* m = reinterpret_cast<const char*>(&obj) + op.offset;
+    const std::string_view tagEq(op.head, op.tagLen());
+    switch (op.code()) {
+    case EncodeOpCode::Text: w.EntryText(tagEq, *std::launder(reinterpret_cast<const std::string*>(m))); break;
+    case EncodeOpCode::Int32: {
+        std::int32_t v;
+        std::memcpy(&v, m, sizeof v);
+        w.EntryInt32(tagEq, v);
+        break;
+    }
+    case EncodeOpCode::UInt32: {
+        std::uint32_t v;
+        std::memcpy(&v, m, sizeof v);
+        w.EntryUInt32(tagEq, v);
+        break;
+    }
+    case EncodeOpCode::Int64: {
+        std::int64_t v;
+        std::memcpy(&v, m, sizeof v);
+        w.EntryInt(tagEq, v);
+        break;
+    }
+    case EncodeOpCode::Char: w.EntryChar(tagEq, *m); break;
+    case EncodeOpCode::Flag: {
+        bool v;
+        std::memcpy(&v, m, sizeof v);
+        w.EntryChar(tagEq, v ? '1' : '0');
+        break;
+    }
+    case EncodeOpCode::Double: {
+        double v;
+        std::memcpy(&v, m, sizeof v);
+        if (v != op.def)
+            w.EntryDouble(tagEq, v, op.dfmt);
+        break;
+    }
+    case EncodeOpCode::DoubleAlways: {
+        double v;
+        std::memcpy(&v, m, sizeof v);
+        w.EntryDouble(tagEq, v, op.dfmt);
+        break;
+    }
+    case EncodeOpCode::Plain: EncodePlain(obj, table.fields()[i], tagEq, w); break;
+    case EncodeOpCode::Special: {
         w.EndStage();
-        const bool ok = EncodeEntry(obj, d, table.tagText(i), w);
+        const bool ok = EncodeEntry(obj, table.fields()[i], tagEq, w);
         w.BeginStage();
         if (!ok) {
             w.EndStage();
             return false;
         }
-    } else {
-        EncodePlain(obj, d, table.tagText(i), w);
+        break;
+    }
     }
     return true;
 }
@@ -162,12 +207,32 @@ template <class T>
     const char* base = reinterpret_cast<const char*>(&obj);
     for (std::size_t k = 0; k < b.words; ++k) {
         std::uint64_t bits = b.always[k];
-        for (std::uint32_t j = b.firstZeroWord[k]; j < b.firstZeroWord[k + 1]; ++j) {
-            const SkipBlocks::ZeroWord z = b.zeroWords[j];
-            std::uint64_t x;
-            std::memcpy(&x, base + z.offset, sizeof x);
-            bits |= static_cast<std::uint64_t>(x != 0) << z.bit;
+#if TVL_FIELDWRITER_SSE2
+        // Both words of a pair in one register: a word is zero when both its halves compare equal
+        // to zero; the bits of the others are gathered.
+        __m128i acc = _mm_setzero_si128();
+        for (std::uint32_t j = b.firstZeroPair[k]; j < b.firstZeroPair[k + 1]; ++j) {
+            const SkipBlocks::ZeroPair& z = b.zeroPairs[j];
+            const __m128i lo = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(base + z.offset[0]));
+            const __m128i x = _mm_castpd_si128(
+                _mm_loadh_pd(_mm_castsi128_pd(lo), reinterpret_cast<const double*>(base + z.offset[1])));
+            const __m128i eq32 = _mm_cmpeq_epi32(x, _mm_setzero_si128());
+            const __m128i eq = _mm_and_si128(eq32, _mm_shuffle_epi32(eq32, _MM_SHUFFLE(2, 3, 0, 1)));
+            acc = _mm_or_si128(acc, _mm_andnot_si128(eq, _mm_load_si128(reinterpret_cast<const __m128i*>(z.bits))));
         }
+        alignas(16) std::uint64_t halves[2];
+        _mm_store_si128(reinterpret_cast<__m128i*>(halves), acc);
+        bits |= halves[0] | halves[1];
+#else
+        for (std::uint32_t j = b.firstZeroPair[k]; j < b.firstZeroPair[k + 1]; ++j) {
+            const SkipBlocks::ZeroPair& z = b.zeroPairs[j];
+            for (int h = 0; h < 2; ++h) {
+                std::uint64_t x;
+                std::memcpy(&x, base + z.offset[h], sizeof x);
+                bits |= x != 0 ? z.bits[h] : 0;
+            }
+        }
+#endif
         live[k] = bits;
     }
     const std::size_t blocks = b.offsets.size();
@@ -200,13 +265,14 @@ bool EncodeFields(const T& obj, const FieldTable<T>& table, FieldWriter& w) {
     const auto fields = table.fields();
     const SkipCheck* skip = table.skipChecks(obj);
     const SkipBlocks& blocks = table.skipBlocks();
+    const EncodeOp* ops = table.encodeOps();
     w.BeginStage();
     if (blocks.usable) {
         std::uint64_t live[SkipBlocks::kMaxWords];
         LiveEntries(obj, blocks, live);
         for (std::size_t k = 0; k < blocks.words; ++k) {
             for (std::uint64_t bits = live[k]; bits != 0; bits &= bits - 1)
-                if (!EncodeLive(obj, table, k * 64 + static_cast<std::size_t>(std::countr_zero(bits)), w))
+                if (!EncodeLive(obj, table, ops, k * 64 + static_cast<std::size_t>(std::countr_zero(bits)), w))
                     return false;
         }
         w.EndStage();
@@ -228,7 +294,7 @@ bool EncodeFields(const T& obj, const FieldTable<T>& table, FieldWriter& w) {
         while (live != 0) {
             const std::size_t i = start + static_cast<std::size_t>(std::countr_zero(live));
             live &= live - 1;
-            if (!EncodeLive(obj, table, i, w))
+            if (!EncodeLive(obj, table, ops, i, w))
                 return false;
         }
     }

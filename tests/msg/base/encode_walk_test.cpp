@@ -258,4 +258,47 @@ TEST(EncodeWalk, WideTablesInAnotherOrderThanTheMembers) {
     }
 }
 
+// An object too small for a 16-byte block: every entry takes its own 8-byte test (or, near the end
+// of the object, its full rule), and the walk's plan must agree with each entry's rule there too.
+struct CTinyProbe {
+    int Count = -1;
+    char Side = 'N';
+    bool Done = false;
+    static const tvl::msg::FieldTable<CTinyProbe>& Fields() {
+        using F = tvl::msg::FieldDef<CTinyProbe>;
+        using C = CTinyProbe;
+        static const tvl::msg::FieldTable<C> table{{
+            F::Int(MsgTags::Qty, &C::Count, -1),
+            F::Int(MsgTags::Display, &C::Count).NonNegative(),
+            F::Char(MsgTags::Side, &C::Side, 'N'),
+            F::Flag(MsgTags::PossDupe, &C::Done),
+            F::Flag(MsgTags::CoverPos, &C::Done).Always(),
+        }};
+        return table;
+    }
+};
+
+TEST(EncodeWalk, ObjectsSmallerThanABlockTestEachEntry) {
+    static_assert(sizeof(CTinyProbe) < 16);
+    const auto& table = CTinyProbe::Fields();
+    for (int count : {-1, 0, 7, -2})
+        for (char side : {'N', 'B', '\0', '~'})
+            for (bool done : {false, true}) {
+                CTinyProbe p;
+                p.Count = count;
+                p.Side = side;
+                p.Done = done;
+                std::string want;
+                tvl::msg::FieldWriter ww(want);
+                for (std::size_t i = 0; i < table.fields().size(); ++i)
+                    tvl::msg::detail::EncodeEntry(p, table.fields()[i], table.tagText(i), ww);
+                std::string got;
+                tvl::msg::FieldWriter w(got);
+                const bool gotOk = tvl::msg::detail::EncodeFields(p, table, w);
+                ASSERT_EQ(gotOk, ww.ok()) << count << " " << static_cast<int>(side) << " " << done;
+                if (gotOk)
+                    EXPECT_EQ(got, want) << count << " " << static_cast<int>(side) << " " << done;
+            }
+}
+
 } // namespace
