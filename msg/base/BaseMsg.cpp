@@ -447,13 +447,14 @@ bool CBaseMsg::TvlDecodeRoutingInfo() {
     std::string_view all = *RawMsg;
     if (all.size() < 16)
         return false;
-    // In a compressed frame the first field met here is the 267 of the longer header.
+    // In a compressed frame the first field met here is the 267 of the longer header. The text
+    // runs to RawMsg's end, whose NUL ends the field scans.
     tvl::msg::FieldReader rd(all.substr(16));
     const auto& table = RoutingFields();
     for (;;) {
         int tag = 0;
         std::string_view value;
-        if (rd.Next(tag, value) <= 0)
+        if (rd.Next<true>(tag, value) <= 0)
             return false;
         if (tag == static_cast<int>(MsgTags::EndOfRoutingInfo)) {
             BodyOffset = static_cast<std::int32_t>(16 + rd.consumed());

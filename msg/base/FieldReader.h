@@ -10,10 +10,14 @@
 
 namespace tvl::msg {
 
-// One "tag=value~" field at p (never reading at or past end): the characters consumed through its
-// '~', 0 when p is at end, -1 when malformed (tag 0 and an empty value then). One pass over the
-// bytes: the tag's digits, then the value up to '~' with the NUL check in the same scan.
-inline int ParseFieldAt(const char* p, const char* end, int& tag, std::string_view& value, int maxLen) {
+// One "tag=value~" field at p (never reading past end, nor at it unless Terminated): the characters
+// consumed through its '~', 0 when p is at end, -1 when malformed (tag 0 and an empty value then).
+// One pass over the bytes: the tag's digits, then the value up to '~' with the NUL check in the
+// same scan. Terminated: the byte at end is a readable NUL (the text runs to the end of a
+// std::string); a NUL stops both scans with the same -1 as the end does, so neither tests for it.
+template <bool Terminated = false>
+[[gnu::always_inline]] inline int ParseFieldAt(const char* p, const char* end, int& tag, std::string_view& value,
+                                               int maxLen) {
     tag = 0;
     value = {};
     if (p >= end)
@@ -21,7 +25,7 @@ inline int ParseFieldAt(const char* p, const char* end, int& tag, std::string_vi
     const char* q = p;
     int t = 0;
     for (int digits = 0;; ++q) {
-        if (q == end)
+        if (!Terminated && q == end)
             return -1;
         const unsigned d = static_cast<unsigned char>(*q) - static_cast<unsigned>('0');
         if (d > 9) {
@@ -35,7 +39,7 @@ inline int ParseFieldAt(const char* p, const char* end, int& tag, std::string_vi
     }
     const char* start = ++q;
     for (;; ++q) {
-        if (q == end)
+        if (!Terminated && q == end)
             return -1;
         const char c = *q;
         if (c == '~')
@@ -134,8 +138,9 @@ public:
 
     // 1 with tag and value set, 0 at the end of the text, -1 at a malformed field (the cursor then
     // stays before it).
+    template <bool Terminated = false>
     int Next(int& tag, std::string_view& value) {
-        int n = ParseFieldAt(text_.data() + pos_, text_.data() + text_.size(), tag, value, maxLen_);
+        int n = ParseFieldAt<Terminated>(text_.data() + pos_, text_.data() + text_.size(), tag, value, maxLen_);
         if (n <= 0)
             return n;
         pos_ += static_cast<std::size_t>(n);

@@ -441,8 +441,9 @@ bool InflateMessageText(CBaseMsg& msg, std::string_view& text, std::string& infl
 namespace detail {
 
 // The walk of DecodeFieldsUntil over a table in hand; without Filtered (a whole message's decode)
-// no field is tested against stop or common-only tags.
-template <bool Filtered, class T>
+// no field is tested against stop or common-only tags. Terminated: text runs to the end of a
+// std::string, whose NUL ends the field scans (see ParseFieldAt).
+template <bool Filtered, bool Terminated = false, class T>
 bool DecodeFieldsWith(T& msg, const FieldTable<T>& table, std::string_view text, std::span<const int> stopTags,
                       std::span<const int> commonOnlyTags) {
     auto contains = [](std::span<const int> tags, int tag) {
@@ -455,7 +456,7 @@ bool DecodeFieldsWith(T& msg, const FieldTable<T>& table, std::string_view text,
     for (;;) {
         int tag = 0;
         std::string_view v;
-        int r = rd.Next(tag, v);
+        int r = rd.template Next<Terminated>(tag, v);
         if (r <= 0)
             return r == 0;
         if (Filtered && contains(stopTags, tag))
@@ -629,7 +630,8 @@ bool DecodeMessage(T& msg) {
     std::string inflated;
     if (table.options().compress && msg.Compressed && !InflateMessageText(msg, text, inflated))
         return false;
-    bool ok = detail::DecodeFieldsWith<false>(msg, table, text, {}, {});
+    // text is the rest of RawMsg or the whole inflated body: either way it ends at a std::string's NUL.
+    bool ok = detail::DecodeFieldsWith<false, true>(msg, table, text, {}, {});
     if constexpr (requires { msg.AfterDecode(); })
         msg.AfterDecode();
     return ok;

@@ -268,6 +268,23 @@ TEST(FieldTable, ListEdgeCases) {
     EXPECT_EQ(m->SeqNo, 4);
 }
 
+TEST(FieldTable, AFrameThatEndsOrBreaksInsideAFieldFailsThere) {
+    using namespace std::string_literals;
+    // The body's last field cut anywhere, or broken by a NUL: false, the field before it kept.
+    for (const std::string& cut : {"54=AB"s, "54="s, "54"s, "5"s, "54=A\0B~"s, "5\0=A~"s, "54=ABCDEFGHIJKLMNOPQRSTUVWXYZ"s}) {
+        bool ok = true;
+        auto m = tvltest::DecodeFrame<CSampleMsg>(tvltest::TextFrame(6, "12=1~55=4~" + cut), &ok);
+        EXPECT_FALSE(ok) << cut;
+        EXPECT_EQ(m->SeqNo, 4) << cut;
+        EXPECT_EQ(m->Acct, "") << cut;
+    }
+    // The same in the routing section, before "12=1~": the frame is not received.
+    for (const std::string& routing : {"3=AB"s, "3="s, "3"s, "3=A\0~12=1~"s}) {
+        CBaseMsg base;
+        EXPECT_FALSE(BaseMsgFromFrame(tvltest::TextFrame(6, routing), base)) << routing;
+    }
+}
+
 TEST(FieldTable, MatchMarkerSkipsOtherItemKinds) {
     bool ok = false;
     // With MatchMarker a 25 of another kind is skipped, its fields then read as the message's.
