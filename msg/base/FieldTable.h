@@ -435,8 +435,10 @@ private:
             op.head[EncodeOp::kTagMax] = static_cast<char>(tagTexts_[i].n);
             op.dfmt = d.dfmt;
             EncodeOpCode code = EncodeOpCode::Plain;
-            const bool tested = SkipTested(i);
             const bool always = d.write == WriteRule::Always;
+            const bool tested = SkipTested(i);
+            // A number tested under a sign rule still takes its rule: its test knows only the default.
+            const bool exact = tested && d.write != WriteRule::NonNegative && d.write != WriteRule::Positive;
             auto place = [&](const void* at) {
                 op.offset = static_cast<std::uint32_t>(static_cast<const char*>(at) - base);
             };
@@ -450,17 +452,17 @@ private:
                 break;
             case Kind::Int:
                 place(&(obj.*d.i32));
-                if (tested || always)
+                if (exact || always)
                     code = EncodeOpCode::Int32;
                 break;
             case Kind::UInt:
                 place(&(obj.*d.u32));
-                if (tested || always)
+                if (exact || always)
                     code = EncodeOpCode::UInt32;
                 break;
             case Kind::Int64:
                 place(&(obj.*d.i64));
-                if (tested || always)
+                if (exact || always)
                     code = EncodeOpCode::Int64;
                 break;
             case Kind::Char:
@@ -583,6 +585,12 @@ private:
             };
             const bool notDefault = d.write == WriteRule::NotDefault;
             const bool nonZero = d.write == WriteRule::NonZero;
+            // A sign rule whose default it never writes (a "not set" -1 under NonNegative, 0 under
+            // Positive): the default's bytes mean "not written" too; any other value takes the rule.
+            const bool signRule = d.write == WriteRule::NonNegative || d.write == WriteRule::Positive;
+            auto signSkips = [&](auto def) {
+                return signRule && (d.write == WriteRule::NonNegative ? !(def >= 0) : !(def > 0));
+            };
             switch (d.kind) {
             case Kind::Text:
             case Kind::Time:
@@ -592,7 +600,7 @@ private:
                     word(reinterpret_cast<const char*>(&(obj.*d.text)) + lengthWord, 8, 0);
                 break;
             case Kind::Int:
-                if (notDefault || nonZero)
+                if (notDefault || nonZero || signSkips(d.defInt))
                     word(&(obj.*d.i32), 4, static_cast<std::uint32_t>(nonZero ? 0 : static_cast<int>(d.defInt)));
                 break;
             case Kind::UInt:
@@ -600,7 +608,7 @@ private:
                     word(&(obj.*d.u32), 4, nonZero ? 0 : static_cast<std::uint64_t>(d.defInt));
                 break;
             case Kind::Int64:
-                if (notDefault || nonZero)
+                if (notDefault || nonZero || signSkips(d.defInt))
                     word(&(obj.*d.i64), 8, nonZero ? 0 : static_cast<std::uint64_t>(d.defInt));
                 break;
             case Kind::Char:
@@ -613,7 +621,7 @@ private:
                     word(&(obj.*d.flag), 1, d.defInt != 0 ? 1 : 0);
                 break;
             case Kind::Double:
-                if (nonZero || (notDefault && d.defDouble == d.defDouble)) {
+                if (nonZero || ((notDefault || signSkips(d.defDouble)) && d.defDouble == d.defDouble)) {
                     const double def = nonZero ? 0.0 : d.defDouble;
                     std::uint64_t bits = 0;
                     std::memcpy(&bits, &def, sizeof bits);

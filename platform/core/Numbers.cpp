@@ -18,7 +18,8 @@ constexpr double kPow10[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
                              1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
 constexpr long long kIntPow10[] = {1LL,           10LL,           100LL,           1000LL,          10000LL,
                                    100000LL,      1000000LL,      10000000LL,      100000000LL,     1000000000LL,
-                                   10000000000LL, 100000000000LL, 1000000000000LL, 10000000000000LL};
+                                   10000000000LL, 100000000000LL, 1000000000000LL, 10000000000000LL,
+                                   100000000000000LL, 1000000000000000LL};
 
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
@@ -55,25 +56,27 @@ void AppendChars(std::string& out, double v, Fmt fmt, int precision) {
 // relative distance of m / 10^k for some k <= kShortMaxScale and an integer m of d <= precision digits.
 // Then printf's bytes are m's digits with the point k from the end, trailing zeros dropped.
 //
-// Why, for precision N <= 12, u = 2^-53 and exact real arithmetic unless said otherwise: r = fl(a*10^k)
-// (10^k is exact) differs from a*10^k by at most u*r. m = floor(r + 0.5) (exact: r < 10^N < 2^40) and
+// Why, for precision N <= 15, u = 2^-53 and exact real arithmetic unless said otherwise: r = fl(a*10^k)
+// (10^k is exact) differs from a*10^k by at most u*r. m = floor(r + 0.5) (exact: r < 10^N < 2^50) and
 // r - m is exact (Sterbenz: m >= 1 and |r - m| <= 1/2 put r within [m/2, 2m]). The test accepts
-// |r - m| <= fl(m * T) with T = fl(2.5 * 10^(-2-N)), so |r - m| <= m*T*(1+u)^2 and, with r <= 1.5m,
-//     |a*10^k - m| <= m*T*(1+3u) + 1.5*u*m < 5 * 10^(-2-N) * m < 0.5 * 10^(d-1-N),
-// the last step by m < 10^d. Call that bound h. If a*10^k >= 10^(d-1), it has d digits before the
-// point and rounds at N significant digits to a multiple of 10^(d-N) <= 1, of which m is the unique
-// nearest (h is less than half the step). Otherwise m = 10^(d-1) (h < 0.05 and m >= 10^(d-1)),
-// a*10^k has d-1 digits, steps of 10^(d-1-N), and again rounds to m: no tie is ever near, so the
-// rounding mode's tie rule never applies. Dividing by 10^k: the exact a rounds at N digits to
-// m / 10^k, whose "e" exponent is X = d-1-k. When -4 <= X < N ("%g"'s plain form), printf writes
-// N-1-X = k + (N-d) digits after the point, that is m's digits with the point k from the end and
-// N-d more zeros, and drops the trailing zeros and a bare point. The bound needs 1.5u below
-// 2.5 * 10^(-2-N): true up to N = 14, false at 15, so precisions above 12 never come here.
+// |r - m| <= fl(m * T), with T = fl(2.5 * 10^(-2-N)) up to N = 14 and 2.5e-16 at 15, so
+//     |a*10^k - m| <= m*T*(1+u) + u*r <= m*(T + 1.2e-16) < 0.5 * 10^-N * m,
+// call that bound h (the last step holds as T + 1.2e-16 < 5 * 10^(-1-N): T is a twentieth of
+// 5 * 10^(-1-N) up to N = 14 and half of it at 15). If a*10^k >= 10^(d-1), it has d digits before
+// the point (h < 1 keeps it below m + 1 <= 10^d) and rounds at N significant digits to a multiple of 10^(d-N) <= 1, of which m is
+// the unique nearest (h < 0.5 * 10^(d-N) as m < 10^d). Otherwise m = 10^(d-1) (h < 1 and m is an
+// integer of d digits), a*10^k has d-1 digits, steps of 10^(d-1-N), and again rounds to m (h is below
+// half of 10^(d-1-N) = 10^-N * m): no tie is ever near, so the rounding mode's tie rule never applies.
+// Dividing by 10^k: the exact a rounds at N digits to m / 10^k, whose "e" exponent is X = d-1-k. When
+// -4 <= X < N ("%g"'s plain form), printf writes N-1-X = k + (N-d) digits after the point, that is
+// m's digits with the point k from the end and N-d more zeros, and drops the trailing zeros and a
+// bare point. At N = 16 the rounding error u*r alone can reach h's bound, so 16 and 17 never come here.
 constexpr int kShortMaxScale = 6;
 
 char* WriteShortG(char* out, double v, int precision) {
-    static constexpr double kTolerance[] = {2.5e-2, 2.5e-3,  2.5e-4,  2.5e-5,  2.5e-6,  2.5e-7, 2.5e-8,
-                                            2.5e-9, 2.5e-10, 2.5e-11, 2.5e-12, 2.5e-13, 2.5e-14};
+    static constexpr double kTolerance[] = {2.5e-2,  2.5e-3,  2.5e-4,  2.5e-5,  2.5e-6,  2.5e-7,
+                                            2.5e-8,  2.5e-9,  2.5e-10, 2.5e-11, 2.5e-12, 2.5e-13,
+                                            2.5e-14, 2.5e-15, 2.5e-16, 2.5e-16};
     const double a = std::fabs(v);
     if (!(a < kPow10[precision]))
         return nullptr;
@@ -106,7 +109,7 @@ char* WriteShortG(char* out, double v, int precision) {
         *p = '-';
         p += std::signbit(v) ? 1 : 0;
         if (n > scale) {
-            // At most 13 characters before the point, at most 6 after it: within the caller's 32.
+            // At most 16 characters before the point, at most 6 after it: within the caller's 32.
             std::memcpy(p, digits, 16);
             p += n - scale;
             if (scale > 0) {
@@ -247,7 +250,7 @@ char* WriteDoubleG(char* out, double v, int precision) {
         return out;
     }
     if (v != 0.0 && std::isfinite(v)) {
-        if (precision <= 12)
+        if (precision <= 15)
             if (char* end = WriteShortG(out, v, precision))
                 return end;
         if (char* end = WritePlainG(out, v, precision))

@@ -118,8 +118,19 @@ TEST(Numbers, FastGTextsMatchCPrintfOverASeededTable) {
             break;
         }
     }
+    // Decimals of 13 to 15 digits (the short form's widest) and their neighbours a few units away.
+    for (int n = 0; n < 60000; ++n) {
+        const auto m = static_cast<double>(rng() % (n % 2 ? 1000000000000000ULL : 10000000000000ULL) + 1);
+        const double v = m / std::pow(10.0, static_cast<int>(rng() % 8));
+        double up = v, down = v;
+        for (int u = 1 + static_cast<int>(rng() % 4); u > 0; --u) {
+            up = std::nextafter(up, INFINITY);
+            down = std::nextafter(down, 0.0);
+        }
+        values.insert(values.end(), {v, -v, up, down, v + 1e-15});
+    }
     values.insert(values.end(), {INFINITY, -INFINITY, NAN, -NAN, DBL_MAX, -DBL_MIN});
-    for (int p : {10, 12, 15, 6, 1, 0, 17}) {
+    for (int p : {10, 12, 13, 14, 15, 6, 1, 0, 17}) {
         const std::string fmt = "%." + std::to_string(p) + "lg";
         for (double v : values) {
             const std::string want = CSnprintf(fmt.c_str(), v);
