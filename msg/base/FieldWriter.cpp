@@ -61,7 +61,12 @@ bool IsValidFieldValue(std::string_view v) {
 
 int StringLengthWordOffset() {
     // Three probes of different lengths: the one word that holds each probe's length in all three.
-    const std::string empty, three("abc"), eleven("abcdefghijk");
+    // Each holds 15 characters first, so that every byte of its inline buffer is written before the
+    // scan reads it (an unwritten byte could pass for a second candidate).
+    std::string empty(15, '#'), three(15, '#'), eleven(15, '#');
+    empty.clear();
+    three.assign("abc");
+    eleven.assign("abcdefghijk");
     auto wordAt = [](const std::string& s, std::size_t off) {
         std::uint64_t w = 0;
         std::memcpy(&w, reinterpret_cast<const char*>(&s) + off, sizeof w);
