@@ -125,6 +125,25 @@ void RegisterTextCase(const std::string& family, void (*fill)(T&)) {
         state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * frame.size()));
         state.counters["bytes"] = static_cast<double>(frame.size());
     });
+    // The decode's steps apart. receive: the same without TvlDecode (frame copied and kept, header
+    // and routing read, the class built from the bare message); construct: an empty bare message
+    // taken over by a new message of the class, both destroyed (the objects' life alone).
+    benchmark::RegisterBenchmark((family + "/receive").c_str(), [fill](benchmark::State& state) {
+        const std::string frame = FrameOf(fill);
+        for (auto _ : state) {
+            CBaseMsg base;
+            BaseMsgFromFrame(frame, base);
+            T got(&base);
+            benchmark::DoNotOptimize(&got);
+        }
+    });
+    benchmark::RegisterBenchmark((family + "/construct").c_str(), [](benchmark::State& state) {
+        for (auto _ : state) {
+            CBaseMsg base;
+            T got(&base);
+            benchmark::DoNotOptimize(&got);
+        }
+    });
     benchmark::RegisterBenchmark((family + "/split").c_str(), [fill](benchmark::State& state) {
         const std::string frame = FrameOf(fill);
         std::array<std::string_view, 1024> views;
