@@ -442,6 +442,12 @@ private:
             auto place = [&](const void* at) {
                 op.offset = static_cast<std::uint32_t>(static_cast<const char*>(at) - base);
             };
+            // An integer is written by its op when its test is exact or it is always written.
+            auto integer = [&](const void* at, EncodeOpCode c) {
+                place(at);
+                if (exact || always)
+                    code = c;
+            };
             switch (d.kind) {
             case Kind::Text:
             case Kind::Time:
@@ -450,21 +456,9 @@ private:
                 if (tested && (always || d.defText[0] == '\0'))
                     code = EncodeOpCode::Text;
                 break;
-            case Kind::Int:
-                place(&(obj.*d.i32));
-                if (exact || always)
-                    code = EncodeOpCode::Int32;
-                break;
-            case Kind::UInt:
-                place(&(obj.*d.u32));
-                if (exact || always)
-                    code = EncodeOpCode::UInt32;
-                break;
-            case Kind::Int64:
-                place(&(obj.*d.i64));
-                if (exact || always)
-                    code = EncodeOpCode::Int64;
-                break;
+            case Kind::Int: integer(&(obj.*d.i32), EncodeOpCode::Int32); break;
+            case Kind::UInt: integer(&(obj.*d.u32), EncodeOpCode::UInt32); break;
+            case Kind::Int64: integer(&(obj.*d.i64), EncodeOpCode::Int64); break;
             case Kind::Char:
                 place(&(obj.*d.ch));
                 if (tested && (always || d.defInt == 0))
