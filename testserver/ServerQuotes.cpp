@@ -77,12 +77,14 @@ void TestServer::Impl::SendFuturesLevels(const SyntheticQuote& q, const std::set
         m.AskSize = item.AskSize;
         m.UpdateTime = item.UpdateTime;
         m.PriceFlags = CQuoteMsg::kBid | CQuoteMsg::kAsk;
-        std::string text;
-        if (!m.TvlEncode(text))
+        // The level number travels only in the compact form; the text form would file every
+        // level as the inside.
+        std::string frame;
+        if (m.TvlEncode2(frame) == 0)
             continue;
         for (int id : ids)
             if (auto it = conns.find(id); it != conns.end())
-                SendText(*it->second, text);
+                SendText(*it->second, frame);
     }
 }
 

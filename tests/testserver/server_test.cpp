@@ -183,11 +183,15 @@ TEST_F(ServerTest, LadderDepthComesAsNumberedFuturesLevels) {
         ask = item->AskPrice;
     }
     EXPECT_EQ(level, 10);
-    auto streamed = TestClient::As<CQuoteMsg>(q.ReceiveType(MsgTypes::QuoteMsg));
-    ASSERT_TRUE(streamed);
-    EXPECT_EQ(streamed->Market, '2');
-    EXPECT_EQ(streamed->AuxInt6, 0);
-    EXPECT_TRUE(streamed->Exch.empty());  // a level, not a maker
+    // Each step streams the ten levels again, each with its own number: a ladder files a level by it.
+    for (int n = 0; n < 10; ++n) {
+        auto streamed = TestClient::As<CQuoteMsg>(q.ReceiveType(MsgTypes::QuoteMsg));
+        ASSERT_TRUE(streamed) << "level " << n;
+        EXPECT_EQ(streamed->Market, '2');
+        EXPECT_EQ(streamed->Sym, "IBM");
+        EXPECT_EQ(streamed->AuxInt6, n);
+        EXPECT_TRUE(streamed->Exch.empty());  // a level, not a maker
+    }
 }
 
 TEST_F(ServerTest, MarketOrderRunsToTradeAndPosition) {

@@ -133,6 +133,25 @@ std::string CacheState(CGlobal& global, const std::string& contract)
     return out;
 }
 
+// Whether each side's numbered levels lie their number of ticks outside level 0, as the depth
+// service numbers them; the levels as text for a failure's message.
+bool LevelsStepOut(const tvl::ladder::CDomeLadder& ladder, std::string& text)
+{
+    bool ok = true;
+    text.clear();
+    for (bool bid : {true, false}) {
+        const auto& side = ladder.Levels(bid);
+        text += bid ? "bids" : "; asks";
+        ok = ok && !side.empty() && side.begin()->first == 0;
+        for (const auto& [n, level] : side) {
+            text += " " + std::to_string(n) + "@" + std::to_string(level.price);
+            if (!side.empty())
+                ok = ok && level.price == side.begin()->second.price + (bid ? -n : n) * ladder.TickInt();
+        }
+    }
+    return ok;
+}
+
 std::string ReadFile(const std::filesystem::path& p)
 {
     std::ifstream in(p);
@@ -179,6 +198,17 @@ TEST_F(LadderLive, OpensFromTheMenuRefusesAnUncheckedClickAndTakesItsSettingsDia
         const int askRow = v->Ladder().RowOfPrice(v->Ladder().PriceOf(v->Ladder().Quote()->ask));
         return askRow > 0 && !tvltest::LadderCellText(v, askRow, tvl::ladder::kAskSize).empty();
     })) << "the depth did not reach the ladder";
+    // The stream refiles every level at each step: steps later each level still lies its number of
+    // ticks outside the inside, and the best ask's row still shows its size.
+    PumpLive([] { return false; }, 1000);
+    std::string levels;
+    ASSERT_TRUE(PumpLive([&] {
+        dome->OnSlowTick();
+        v->grab();
+        const int bestAsk = v->Ladder().BestRow(false);
+        return LevelsStepOut(v->Ladder(), levels) && bestAsk > 0 &&
+               !tvltest::LadderCellText(v, bestAsk, tvl::ladder::kAskSize).empty();
+    }, 5000)) << "the streamed levels do not step out from the inside: " << levels;
 
     // A click on the ask side buys there, but the order checks stop it first: this station's server
     // offers no futures destination, so the trader is told and nothing goes out.
