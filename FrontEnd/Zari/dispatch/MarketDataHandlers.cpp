@@ -27,10 +27,12 @@ char LastChar(const std::string& s) { return s.empty() ? 0 : s.back(); }
 
 std::string Key(const std::string& sym, char source) { return sym + "@" + source; }
 
-// The compact quote as an ordinary one of the given kind (1 quote, 2 level 2 top quote).
+// The compact quote as an ordinary one of the given kind (1 quote, 2 level 2 top quote): the kind
+// is the quote's level, and its type the one a decoded quote of that level has.
 void Quote2ToQuote(const CQuote2Msg& c, CQuoteMsg& q, int kind) {
     q.Instrument = c.QuoteInstrument;
-    q.QuoteType = static_cast<char>(kind);
+    q.Level = kind;
+    q.QuoteType = kind == 2 ? '2' : c.QuoteInstrument == 'O' ? 'O' : 'S';
     q.QuoteEntitlement0 = c.QuoteEntitlement0;
     q.Sym = c.Sym;
     q.LastExch = c.LastExch.empty() ? 0 : c.LastExch[0];
@@ -70,7 +72,7 @@ void CMsgHandler::ProcessQuote(CQuoteMsg& quote) {
     const bool entitled = IsEntitled(quote.QuoteEntitlement0);
     CQuoteItem* record = nullptr;
     const char source = LastChar(quote.Object);
-    if (quote.QuoteType == 2) {
+    if (quote.Level == 2) {
         if (entitled)
             m_Host.ApplyDepthQuote(quote);
     } else if (source != 't' && source != '&') {

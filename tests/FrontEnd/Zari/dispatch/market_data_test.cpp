@@ -33,7 +33,7 @@ public:
     void DistributeMsg(CBaseMsg& m, void* item) override {
         std::string extra;
         if (auto* q = dynamic_cast<CQuoteMsg*>(&m))
-            extra = Format(",k%d%s", q->QuoteType, q->LastTradeSide ? std::string(",") .append(1, q->LastTradeSide).c_str() : "");
+            extra = Format(",k%d%s", q->Level, q->LastTradeSide ? std::string(",") .append(1, q->LastTradeSide).c_str() : "");
         Call(Format("Distribute(%d,%s,%s%s)", m.MsgType, m.Object.c_str(), item ? "item" : "-", extra.c_str()));
     }
     CQuoteItem* FindQuoteRecord(const std::string& sym, char source) override {
@@ -142,7 +142,8 @@ TEST(MarketData, QuoteStepFollowsTheEntitlement) {
         q.Sym = "IBM";
         q.Object = object;
         q.QuoteEntitlement0 = code;
-        q.QuoteType = kind;
+        q.Level = kind;
+        q.QuoteType = kind == 2 ? '2' : 'S';
         return q;
     };
     CQuoteMsg entitled = quote(3, 1, "IBM@*"), refused = quote(4, 1, "IBM@*"), always = quote(127, 1, "IBM@*");
@@ -158,6 +159,22 @@ TEST(MarketData, QuoteStepFollowsTheEntitlement) {
                                  "Update(IBM@*,1)", "Event(0,IBM@*)", "Distribute(13,IBM@*,item,k1)",
                                  "Distribute(13,IBM@2,-,k2)",
                                  "Event(0,IBM@&)", "Distribute(13,IBM@&,-,k1)"}));
+}
+
+// A level 2 quote as it comes off the wire (type '2', level 2) goes to the depth book and is shown
+// without a record, even where the symbol has one.
+TEST(MarketData, ALevelTwoQuoteTakesNoRecord) {
+    MdHost host;
+    host.records.emplace("IBM@2", CQuoteItem{});
+    tvl::dispatch::CMsgHandler handler(host);
+    CQuoteMsg q;
+    q.Sym = "IBM";
+    q.Object = "IBM@2";
+    q.QuoteEntitlement0 = 127;
+    q.QuoteType = '2';
+    q.Level = 2;
+    handler.ProcessQuote(q);
+    EXPECT_EQ(host.calls, (Calls{"Depth(IBM@2)", "Event(0,IBM@2)", "Distribute(13,IBM@2,-,k2)"}));
 }
 
 TEST(MarketData, SatelliteQuoteRequests) {
