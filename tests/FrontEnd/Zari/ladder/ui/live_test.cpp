@@ -145,8 +145,7 @@ bool LevelsStepOut(const tvl::ladder::CDomeLadder& ladder, std::string& text)
         ok = ok && !side.empty() && side.begin()->first == 0;
         for (const auto& [n, level] : side) {
             text += " " + std::to_string(n) + "@" + std::to_string(level.price);
-            if (!side.empty())
-                ok = ok && level.price == side.begin()->second.price + (bid ? -n : n) * ladder.TickInt();
+            ok = ok && level.price == side.begin()->second.price + (bid ? -n : n) * ladder.TickInt();
         }
     }
     return ok;
