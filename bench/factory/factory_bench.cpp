@@ -7,7 +7,7 @@
 #include <string>
 
 #include "FrontEnd/Zari/factory/MsgFactory.h"
-#include "FrontEnd/Zari/shell/core/TextServices.h"
+#include "FrontEnd/Zari/core/TextServices.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
 

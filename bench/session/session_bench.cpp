@@ -35,7 +35,7 @@
 #include "FrontEnd/Zari/shell/Global.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/Session.h"
-#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "platform/ui/Timers.h"

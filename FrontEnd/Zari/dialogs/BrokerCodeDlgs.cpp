@@ -4,7 +4,7 @@
 
 #include "FrontEnd/Zari/dialogs/DialogKit.h"
 #include "FrontEnd/Zari/dialogs/ModalRun.h"
-#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "gui/controls/TvlEdit.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"

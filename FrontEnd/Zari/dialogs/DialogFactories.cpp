@@ -3,8 +3,8 @@
 
 #include "FrontEnd/Zari/dialogs/ExeReportDlg.h"
 #include "FrontEnd/Zari/dialogs/SmallDlgs.h"
-#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
-#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/frames/BaseFrame.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 
 #include <memory>
 

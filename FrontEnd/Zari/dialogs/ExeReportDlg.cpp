@@ -3,8 +3,8 @@
 
 #include "FrontEnd/Zari/dialogs/DialogKit.h"
 #include "FrontEnd/Zari/dialogs/ServerClock.h"
-#include "FrontEnd/Zari/shell/frames/ReportPopups.h"
-#include "FrontEnd/Zari/shell/frames/ReportRules.h"
+#include "FrontEnd/Zari/frames/ReportPopups.h"
+#include "FrontEnd/Zari/frames/ReportRules.h"
 #include "platform/ui/RejectWarning.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"

@@ -4,7 +4,7 @@
 // what the window layer's report popups create.
 #pragma once
 #include "FrontEnd/Zari/dialogs/ReportHistory.h"
-#include "FrontEnd/Zari/shell/frames/DialogInterfaces.h"
+#include "FrontEnd/Zari/frames/DialogInterfaces.h"
 
 #include <QDialog>
 

@@ -2,7 +2,7 @@
 #include "FrontEnd/Zari/dialogs/ModalRun.h"
 
 #include "FrontEnd/Zari/dialogs/DialogKit.h"
-#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 
 #include <QDialog>
 

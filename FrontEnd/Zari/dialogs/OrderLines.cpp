@@ -1,7 +1,7 @@
 // Order lines and order values of the confirmation dialogs.
 #include "FrontEnd/Zari/dialogs/OrderLines.h"
 
-#include "FrontEnd/Zari/shell/core/TextServices.h"
+#include "FrontEnd/Zari/core/TextServices.h"
 #include "gui/format/CodeText.h"
 #include "gui/format/NumberFormat.h"
 #include "msg/orders/OrderMsg.h"

@@ -1,7 +1,7 @@
 // The small common dialogs: the progress box whose Cancel only raises a flag, the exit question
 // with the open order and position counts, and the add-to-link-group choice with its factory.
 #pragma once
-#include "FrontEnd/Zari/shell/frames/DialogInterfaces.h"
+#include "FrontEnd/Zari/frames/DialogInterfaces.h"
 
 #include <QDialog>
 #include <functional>

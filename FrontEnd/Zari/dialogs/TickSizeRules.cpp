@@ -1,7 +1,7 @@
 // Tick-size table rules: ordering of bands and the texts of their cells.
 #include "FrontEnd/Zari/dialogs/TickSizeRules.h"
 
-#include "FrontEnd/Zari/shell/frames/NumberHelpers.h"
+#include "FrontEnd/Zari/frames/NumberHelpers.h"
 #include "gui/format/ResText.h"
 
 #include <algorithm>

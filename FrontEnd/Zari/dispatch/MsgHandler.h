@@ -8,7 +8,7 @@
 #include <string>
 
 #include "FrontEnd/Zari/dispatch/IDispatchHost.h"
-#include "FrontEnd/Zari/shell/ShellServices.h"
+#include "FrontEnd/Zari/dispatch/ShellServices.h"
 
 class CGeneralMsg;
 class CAcctItem;

@@ -1,7 +1,7 @@
 // The monitor's fallback texts: the protocol's code tables, plain "%.10lg" numbers and stamps shown
 // as they are split into their parts.
 #include "FrontEnd/Zari/monitor/MonitorTexts.h"
-#include "FrontEnd/Zari/shell/core/TextServices.h"
+#include "FrontEnd/Zari/core/TextServices.h"
 
 #include "msg/orders/OrderUpdateItem.h"
 #include "msg/trades/TradeUpdateItem.h"

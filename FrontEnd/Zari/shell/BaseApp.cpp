@@ -12,7 +12,7 @@
 #include "FrontEnd/Zari/shell/StartupSteps.h"
 #include "FrontEnd/Zari/shell/windowhosts/WindowHosts.h"
 #include "FrontEnd/Zari/shell/windowhosts/TradingHosts.h"
-#include "FrontEnd/Zari/alerts/host/AlertsHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/AlertsHost.h"
 #include "gui/controls/KeyTables.h"
 #include "gui/skin/Skin.h"
 #include "gui/skin/StyleSheet.h"

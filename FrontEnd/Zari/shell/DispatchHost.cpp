@@ -12,8 +12,8 @@
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/shell/WindowRequests.h"
-#include "FrontEnd/Zari/shell/frames/FrameList.h"
-#include "FrontEnd/Zari/shell/frames/ReportPopups.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
+#include "FrontEnd/Zari/frames/ReportPopups.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 #include "msg/marketdata/chart/ChartMsgs.h"
 #include "FrontEnd/Zari/dialogs/ExchangeRuleDlgs.h"
@@ -23,7 +23,7 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
 #include "FrontEnd/Zari/shell/AccountRegistration.h"
-#include "FrontEnd/Zari/shell/core/GeneralQueries.h"
+#include "FrontEnd/Zari/core/GeneralQueries.h"
 #include "FrontEnd/Zari/shell/MessageWindows.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
@@ -41,8 +41,8 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Timers.h"
 #include "platform/ui/RejectWarning.h"
-#include "FrontEnd/Zari/shell/frames/WindowIds.h"
-#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
+#include "FrontEnd/Zari/frames/WindowIds.h"
+#include "FrontEnd/Zari/frames/BaseFrame.h"
 
 #include <QApplication>
 #include <QDir>

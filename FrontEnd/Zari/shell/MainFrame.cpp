@@ -17,7 +17,7 @@
 #include "FrontEnd/Zari/shell/PositionDialogCommands.h"
 #include "FrontEnd/Zari/dialogs/SmallDlgs.h"
 #include "FrontEnd/Zari/dialogs/SymLookupDlg.h"
-#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/shell/windows/LayoutsBar.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/shell/mainframe/MainCaption.h"

@@ -5,7 +5,7 @@
 #include "FrontEnd/Zari/shell/Global.h"
 
 #include "FrontEnd/Zari/shell/TickCounters.h"
-#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
+#include "FrontEnd/Zari/frames/BaseFrame.h"
 #include "platform/ui/MessageMap.h"
 
 #include <QMainWindow>

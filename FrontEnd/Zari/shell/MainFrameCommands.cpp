@@ -7,7 +7,7 @@
 #include "FrontEnd/Zari/shell/ResFormat.h"
 #include "FrontEnd/Zari/login/PasswordDlg.h"
 #include "FrontEnd/Zari/shell/SettingsCommand.h"
-#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/shell/mainframe/SecretDigest.h"
 #include "FrontEnd/Zari/shell/windows/EventLogConverter.h"
 #include "platform/ui/MessageBox.h"

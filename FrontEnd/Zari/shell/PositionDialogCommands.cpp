@@ -5,7 +5,7 @@
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
-#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "msg/account/AcctItem.h"
 
 #include "FrontEnd/Zari/dialogs/ModalRun.h"

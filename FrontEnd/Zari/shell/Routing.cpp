@@ -3,7 +3,7 @@
 #include "FrontEnd/Zari/shell/Global.h"
 
 #include "FrontEnd/Zari/shell/MainFrame.h"
-#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
+#include "FrontEnd/Zari/frames/BaseFrame.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "FrontEnd/Zari/shell/Global.h"
 
 #include "FrontEnd/Zari/shell/SendRules.h"
-#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
+#include "FrontEnd/Zari/frames/BaseFrame.h"
 #include "msg/control/GeneralMsg.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "msg/orders/OrderUpdateMsg.h"

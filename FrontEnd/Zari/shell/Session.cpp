@@ -6,7 +6,7 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/login/LoginDlg.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
-#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "msg/control/GeneralMsg.h"
 #include "msg/control/IdentifyMsg.h"
 #include "msg/control/LoginMsg.h"

@@ -6,7 +6,7 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/shell/LocalPeers.h"
 #include "FrontEnd/Zari/shell/MainView.h"
-#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/shell/mainframe/MainCommands.h"
 #include "msg/marketdata/symbol/SymMsgs.h"

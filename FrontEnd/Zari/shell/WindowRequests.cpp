@@ -5,7 +5,7 @@
 #include "FrontEnd/Zari/cache/SpreadInfo.h"
 #include "FrontEnd/Zari/shell/Global.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
-#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
+#include "FrontEnd/Zari/frames/BaseFrame.h"
 #include "msg/marketdata/book/BookRqstMsg.h"
 #include "msg/marketdata/chart/ChartMsgs.h"
 #include "msg/marketdata/topten/TopTenMsgs.h"

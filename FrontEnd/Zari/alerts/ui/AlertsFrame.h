@@ -2,7 +2,7 @@
 // cache holds (armed check, symbol, condition, notifications, message); the lower pane is the day's
 // trigger log. Its commands add, edit, delete, arm and disarm alerts, import and export them.
 #pragma once
-#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
+#include "FrontEnd/Zari/frames/BaseFrame.h"
 
 #include "FrontEnd/Zari/alerts/ui/AddEditAlertDlg.h"
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
-#include "FrontEnd/Zari/shell/core/GlobalCore.h"
+#include "FrontEnd/Zari/core/GlobalCore.h"
 #include "gui/format/NumberFormat.h"
 #include "msg/orders/OrderMsg.h"
 

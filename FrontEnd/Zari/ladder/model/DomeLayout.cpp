@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "FrontEnd/Zari/shell/core/TextServices.h"
+#include "FrontEnd/Zari/core/TextServices.h"
 
 namespace tvl::ladder {
 

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "FrontEnd/Zari/ladder/ui/DomeStatusBar.h"
-#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
 #include "gui/grid/GridCtrl.h"
 #include "msg/account/Position.h"

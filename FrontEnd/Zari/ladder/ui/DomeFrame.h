@@ -8,7 +8,7 @@
 #include "FrontEnd/Zari/ladder/model/DomeSettings.h"
 #include "FrontEnd/Zari/ladder/model/DomeStrip.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFeed.h"
-#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
+#include "FrontEnd/Zari/frames/BaseFrame.h"
 
 class COrderUpdateMsg;
 

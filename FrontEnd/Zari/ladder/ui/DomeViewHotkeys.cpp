@@ -12,7 +12,7 @@
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
 #include "FrontEnd/Zari/level1/core/L1OrderForm.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
-#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "gui/format/NumberFormat.h"
 #include "msg/orders/OrderMsg.h"
 #include "platform/core/Format.h"

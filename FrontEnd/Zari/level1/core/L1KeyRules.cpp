@@ -2,7 +2,7 @@
 #include "FrontEnd/Zari/level1/core/L1KeyRules.h"
 
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
-#include "FrontEnd/Zari/shell/frames/QuickKeyRules.h"
+#include "FrontEnd/Zari/frames/QuickKeyRules.h"
 
 namespace {
 constexpr int kVkTab = 0x09, kVkReturn = 0x0D, kVkControl = 0x11, kVkEscape = 0x1B, kVkLeft = 0x25,

@@ -5,7 +5,7 @@
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/level1/core/L1SideWords.h"
-#include "FrontEnd/Zari/shell/core/GlobalCore.h"
+#include "FrontEnd/Zari/core/GlobalCore.h"
 #include "gui/format/NumberFormat.h"
 #include "gui/format/ResText.h"
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <tuple>
 
-#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
+#include "FrontEnd/Zari/frames/BaseFrame.h"
 #include "gui/format/ResText.h"
 
 // fixedSize greys Size and Maximize (a window whose size follows its content); exitApplication

@@ -18,8 +18,8 @@
 #include "FrontEnd/Zari/level1/mini/core/MoeFieldSteps.h"
 #include "FrontEnd/Zari/level1/ui/L1RightDrag.h"
 #include "FrontEnd/Zari/quotelists/SwRow.h"
-#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
-#include "FrontEnd/Zari/shell/frames/QuickKeys.h"
+#include "FrontEnd/Zari/frames/BaseFrame.h"
+#include "FrontEnd/Zari/frames/QuickKeys.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateItem.h"
 

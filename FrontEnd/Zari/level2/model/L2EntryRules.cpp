@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "FrontEnd/Zari/shell/core/GlobalCore.h"
+#include "FrontEnd/Zari/core/GlobalCore.h"
 #include "gui/format/NumberFormat.h"
 #include "platform/core/Format.h"
 

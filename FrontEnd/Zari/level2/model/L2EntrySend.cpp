@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
-#include "FrontEnd/Zari/shell/core/GlobalCore.h"
-#include "FrontEnd/Zari/shell/core/TextServices.h"
+#include "FrontEnd/Zari/core/GlobalCore.h"
+#include "FrontEnd/Zari/core/TextServices.h"
 #include "gui/format/CodeText.h"
 #include "gui/format/NumberFormat.h"
 #include "msg/orders/OrderMsg.h"

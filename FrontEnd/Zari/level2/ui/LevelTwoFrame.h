@@ -13,7 +13,7 @@
 
 #include "FrontEnd/Zari/level2/model/L2BookModel.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFeed.h"
-#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
+#include "FrontEnd/Zari/frames/BaseFrame.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "FrontEnd/Zari/level2/model/L2CellRules.h"

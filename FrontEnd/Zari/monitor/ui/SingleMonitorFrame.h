@@ -13,7 +13,7 @@
 #include "FrontEnd/Zari/monitor/MonitorOrderCommands.h"
 #include "FrontEnd/Zari/monitor/MonitorSettings.h"
 #include "FrontEnd/Zari/monitor/PriorPager.h"
-#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
+#include "FrontEnd/Zari/frames/BaseFrame.h"
 
 class CHotKeyTable;
 class CTvlHeaderCtrl;

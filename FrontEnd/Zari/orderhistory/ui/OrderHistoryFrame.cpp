@@ -5,7 +5,7 @@
 #include "FrontEnd/Zari/monitor/PrintPaging.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
-#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "platform/core/Profile.h"
 #include "gui/controls/StatusBar.h"
 #include "platform/core/Format.h"

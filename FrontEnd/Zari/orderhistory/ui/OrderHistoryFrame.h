@@ -5,7 +5,7 @@
 #include "FrontEnd/Zari/orderhistory/HistorySettings.h"
 #include "FrontEnd/Zari/orderhistory/LogLines.h"
 #include "FrontEnd/Zari/orderhistory/ui/OrderHistoryShell.h"
-#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
+#include "FrontEnd/Zari/frames/BaseFrame.h"
 
 #include <QPointer>
 

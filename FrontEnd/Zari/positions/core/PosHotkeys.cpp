@@ -6,8 +6,8 @@
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
-#include "FrontEnd/Zari/shell/core/GlobalCore.h"
-#include "FrontEnd/Zari/shell/core/TextServices.h"
+#include "FrontEnd/Zari/core/GlobalCore.h"
+#include "FrontEnd/Zari/core/TextServices.h"
 #include "gui/format/NumberFormat.h"
 #include "msg/orders/OrderMsg.h"
 #include "utility/convert/OrderCodes.h"

@@ -4,7 +4,7 @@
 #pragma once
 #include "FrontEnd/Zari/positions/optionsrisk/RiskModel.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskWindowSettings.h"
-#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
+#include "FrontEnd/Zari/frames/BaseFrame.h"
 
 #include <QPoint>
 

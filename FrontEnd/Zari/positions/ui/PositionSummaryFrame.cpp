@@ -41,7 +41,7 @@
 #include "msg/account/TextRplyMsg.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/trades/TradeAllocMsgs.h"
-#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "platform/core/Profile.h"
 
 namespace tvl::positions {

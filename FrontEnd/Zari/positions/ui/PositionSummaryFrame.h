@@ -9,7 +9,7 @@
 #include <string>
 
 #include "FrontEnd/Zari/positions/core/PosCommands.h"
-#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
+#include "FrontEnd/Zari/frames/BaseFrame.h"
 
 class CHotKeyRow;
 class CTvlHeaderCtrl;

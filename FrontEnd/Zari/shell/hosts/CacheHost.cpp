@@ -4,7 +4,7 @@
 
 #include "FrontEnd/Zari/shell/Global.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
-#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/SpreadInfo.h"
 #include "FrontEnd/Zari/cache/SwipeOrder.h"

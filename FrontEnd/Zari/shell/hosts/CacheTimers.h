@@ -1,7 +1,7 @@
 // The main window's periodic calls into the client cache: the second timer, the position
 // refresh, the symbol-info file, the list requests and the counts the exit confirmation shows.
 #pragma once
-#include "FrontEnd/Zari/shell/ShellServices.h"
+#include "FrontEnd/Zari/dispatch/ShellServices.h"
 
 class CBaseCache;
 

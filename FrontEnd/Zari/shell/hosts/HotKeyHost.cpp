@@ -8,8 +8,8 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
-#include "FrontEnd/Zari/shell/frames/FrameList.h"
-#include "FrontEnd/Zari/shell/frames/GlobalActions.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
+#include "FrontEnd/Zari/frames/GlobalActions.h"
 
 #include <QObject>
 

@@ -3,7 +3,7 @@
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
-#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "msg/account/AcctItem.h"
 #include "msg/control/GeneralMsg.h"

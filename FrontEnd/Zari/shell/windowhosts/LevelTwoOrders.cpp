@@ -10,7 +10,7 @@
 #include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
 #include "FrontEnd/Zari/ordersend/PriceTypes.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
-#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
+#include "FrontEnd/Zari/frames/BaseFrame.h"
 #include "FrontEnd/Zari/shell/hosts/GateHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/OrderPriceText.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"

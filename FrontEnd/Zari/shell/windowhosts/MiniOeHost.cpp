@@ -2,8 +2,8 @@
 // and look-ups as the Level 1 window, quotes through the window requests, pushes routed in.
 #include "FrontEnd/Zari/shell/windowhosts/MiniOeHost.h"
 
-#include "FrontEnd/Zari/shell/frames/FrameList.h"
-#include "FrontEnd/Zari/shell/frames/QuickKeys.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
+#include "FrontEnd/Zari/frames/QuickKeys.h"
 #include "FrontEnd/Zari/shell/windowhosts/LevelOneServices.h"
 #include "gui/format/NumberFormat.h"
 #include "platform/core/Profile.h"

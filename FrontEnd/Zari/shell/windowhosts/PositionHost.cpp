@@ -13,7 +13,7 @@
 #include "FrontEnd/Zari/positions/core/PosShell.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskFrame.h"
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
-#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/shell/hosts/CacheHost.h"
 #include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"

@@ -2,7 +2,7 @@
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 
 #include "FrontEnd/Zari/shell/Global.h"
-#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
+#include "FrontEnd/Zari/frames/BaseFrame.h"
 #include "msg/marketdata/book/BookRqstMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 

@@ -1,7 +1,7 @@
 // The layouts bar's buttons, its stored list, its popup and the file choice.
 #include "FrontEnd/Zari/shell/windows/LayoutsBar.h"
 
-#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/shell/windows/LayoutOrderDlg.h"
 #include "gui/controls/TvlButton.h"
 #include "platform/core/Paths.h"

@@ -3,9 +3,9 @@
 
 #include "FrontEnd/Zari/settings/Conversion.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
-#include "FrontEnd/Zari/shell/core/GlobalCore.h"
-#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
-#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/core/GlobalCore.h"
+#include "FrontEnd/Zari/frames/BaseFrame.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/shell/windows/EventLogConverter.h"
 #include "FrontEnd/Zari/shell/windows/SettingsBackup.h"
 #include "FrontEnd/Zari/shell/windows/WindowFactories.h"

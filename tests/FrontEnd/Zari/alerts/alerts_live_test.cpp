@@ -2,7 +2,7 @@
 // 127.0.0.1, the alerts window opened from the main window's menu, an alert written in the add
 // dialog on a symbol the server's feed moves, and its pop-up coming up with the live values; a
 // saved scanner alert with a pop-up opens one pop-up per market alert of the server that meets it.
-#include "FrontEnd/Zari/alerts/host/AlertsHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/AlertsHost.h"
 #include "FrontEnd/Zari/alerts/ui/AddEditAlertDlg.h"
 #include "FrontEnd/Zari/alerts/ui/AlertPopups.h"
 #include "FrontEnd/Zari/alerts/ui/AlertTriggeredDlg.h"

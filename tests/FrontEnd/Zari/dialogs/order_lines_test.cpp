@@ -3,7 +3,7 @@
 #include "FrontEnd/Zari/dialogs/ExchangeRuleModel.h"
 #include "FrontEnd/Zari/dialogs/OrderLines.h"
 #include "FrontEnd/Zari/dialogs/RuleTexts.h"
-#include "FrontEnd/Zari/shell/core/TextServices.h"
+#include "FrontEnd/Zari/core/TextServices.h"
 #include "gui/format/CodeText.h"
 #include "msg/orders/OrderMsg.h"
 #include "utility/convert/CTime.h"

@@ -4,7 +4,7 @@
 
 #include "FrontEnd/Zari/dialogs/ExeReportDlg.h"
 #include "FrontEnd/Zari/dialogs/SmallDlgs.h"
-#include "FrontEnd/Zari/shell/frames/ReportRules.h"
+#include "FrontEnd/Zari/frames/ReportRules.h"
 #include "gui/controls/EditCombos.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"

@@ -2,7 +2,7 @@
 // an hour between the servers' clock and local time, as the application object composes them.
 #include "tests/FrontEnd/Zari/factory/FactoryTestSupport.h"
 
-#include "FrontEnd/Zari/shell/core/TextServices.h"
+#include "FrontEnd/Zari/core/TextServices.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"

@@ -3,8 +3,8 @@
 // menus, the header's drag and menu, hotkeys, window switching and the mail pane.
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/orderhistory/ui/OrderHistoryFrame.h"
-#include "FrontEnd/Zari/shell/frames/FrameHost.h"
-#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/frames/FrameHost.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "msg/trades/TradeUpdateMsg.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/ResourceText.h"

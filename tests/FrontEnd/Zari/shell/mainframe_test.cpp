@@ -11,7 +11,7 @@
 #include "FrontEnd/Zari/comms/DataSocket.h"
 #include "FrontEnd/Zari/login/LoginProgressDlg.h"
 #include "FrontEnd/Zari/login/PasswordDlg.h"
-#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/shell/mainframe/AutomationRelay.h"
 #include "FrontEnd/Zari/shell/mainframe/MainCommands.h"

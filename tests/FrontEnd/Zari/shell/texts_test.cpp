@@ -6,7 +6,7 @@
 #include "FrontEnd/Zari/shell/Global.h"
 #include "platform/ui/VirtualKeys.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
-#include "FrontEnd/Zari/shell/ShellServices.h"
+#include "FrontEnd/Zari/dispatch/ShellServices.h"
 #include "gui/controls/StatusBar.h"
 #include "msg/control/GeneralMsg.h"
 #include "platform/core/Profile.h"

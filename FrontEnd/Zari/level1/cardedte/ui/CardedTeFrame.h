@@ -3,7 +3,7 @@
 #pragma once
 #include "FrontEnd/Zari/level1/cardedte/core/CteSettings.h"
 #include "FrontEnd/Zari/level1/cardedte/ui/CardedTeServices.h"
-#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
+#include "FrontEnd/Zari/frames/BaseFrame.h"
 
 class CCardedTeView;
 

@@ -12,7 +12,7 @@
 
 #include "FrontEnd/Zari/level1/cardedte/core/CteListFile.h"
 #include "FrontEnd/Zari/level1/cardedte/ui/CteDialogs.h"
-#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
+#include "FrontEnd/Zari/frames/BaseFrame.h"
 #include "gui/controls/PopupText.h"
 #include "gui/controls/PriceEdit.h"
 #include "gui/controls/QtyEdit.h"

@@ -8,7 +8,7 @@
 #include "FrontEnd/Zari/level1/core/L1HotkeySend.h"
 #include "FrontEnd/Zari/level1/core/L1KeyActions.h"
 #include "FrontEnd/Zari/level1/mini/core/MoeSides.h"
-#include "FrontEnd/Zari/shell/core/GlobalCore.h"
+#include "FrontEnd/Zari/core/GlobalCore.h"
 #include "gui/format/NumberFormat.h"
 #include "gui/format/ResText.h"
 #include "msg/orders/OrderMsg.h"

@@ -14,7 +14,7 @@
 #include "FrontEnd/Zari/level1/mini/core/MoeOrderModel.h"
 #include "FrontEnd/Zari/level1/mini/core/MoeWindowSettings.h"
 #include "FrontEnd/Zari/level1/ui/L1RightDrag.h"
-#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
+#include "FrontEnd/Zari/frames/BaseFrame.h"
 
 class QMenu;
 class QKeyEvent;

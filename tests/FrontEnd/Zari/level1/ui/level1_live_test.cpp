@@ -9,7 +9,7 @@
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
-#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "msg/control/GeneralMsg.h"

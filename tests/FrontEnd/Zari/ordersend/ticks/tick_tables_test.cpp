@@ -4,7 +4,7 @@
 
 #include "FrontEnd/Zari/ordersend/OrderSender.h"
 #include "tests/FrontEnd/Zari/ordersend/support/FakeGateHost.h"
-#include "tests/FrontEnd/Zari/shell/core/support/CoreFixture.h"
+#include "tests/FrontEnd/Zari/core/support/CoreFixture.h"
 
 namespace {
 

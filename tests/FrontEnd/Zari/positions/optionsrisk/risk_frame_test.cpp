@@ -8,7 +8,7 @@
 #include "FrontEnd/Zari/monitor/ui/HeaderFilterOwner.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskFrame.h"
-#include "FrontEnd/Zari/shell/frames/FrameIcons.h"
+#include "FrontEnd/Zari/frames/FrameIcons.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskRowDrag.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskWindow.h"
 #include "gui/controls/HeaderCtrl.h"

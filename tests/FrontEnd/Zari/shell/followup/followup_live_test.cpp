@@ -3,7 +3,7 @@
 // and the cache then holds the contracts, tiers, rates, commissions and station lists.
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/shell/LocalPeers.h"
-#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
+#include "FrontEnd/Zari/frames/BaseFrame.h"
 #include "msg/control/GeneralMsg.h"
 #include "msg/control/IdentifyMsg.h"
 #include "msg/station/StationConfigMsg.h"

@@ -8,7 +8,7 @@
 #include "FrontEnd/Zari/shell/BaseApp.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/Session.h"
-#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "msg/control/IdentifyMsg.h"

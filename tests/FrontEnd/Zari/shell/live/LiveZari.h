@@ -3,7 +3,7 @@
 #pragma once
 #include "FrontEnd/Zari/shell/BaseApp.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
-#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "tests/FrontEnd/Zari/shell/live/TestServerProcess.h"
 #include "tests/support/PumpUntil.h"

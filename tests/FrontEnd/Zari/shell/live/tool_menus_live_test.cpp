@@ -5,7 +5,7 @@
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/Session.h"
-#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/dialogs/RegTableDlg.h"
 #include "FrontEnd/Zari/dialogs/SymLookupDlg.h"

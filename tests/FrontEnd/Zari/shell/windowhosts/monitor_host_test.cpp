@@ -2,7 +2,7 @@
 // the gate's refusal over the window; the legs of a complex replace are refused without a box.
 #include "FrontEnd/Zari/shell/windowhosts/MonitorHost.h"
 
-#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
+#include "FrontEnd/Zari/frames/BaseFrame.h"
 #include "msg/orders/OrderMsg.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "tests/support/TempWorkDir.h"

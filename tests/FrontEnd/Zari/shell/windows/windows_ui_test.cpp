@@ -1,7 +1,7 @@
 // The opener over real test windows, the replay's progress window, the layouts bar with its popup
 // and the order dialog, on the offscreen platform.
-#include "FrontEnd/Zari/shell/frames/BaseFrame.h"
-#include "FrontEnd/Zari/shell/frames/FrameList.h"
+#include "FrontEnd/Zari/frames/BaseFrame.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/shell/windows/LayoutOrderDlg.h"
 #include "FrontEnd/Zari/shell/windows/LayoutsBar.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"

@@ -5,7 +5,7 @@
 #include "FrontEnd/Zari/level1/mini/ui/MiniOeView.h"
 #include "FrontEnd/Zari/level1/mini/ui/MoeSettingsDlgs.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
-#include "FrontEnd/Zari/shell/frames/QuickKeys.h"
+#include "FrontEnd/Zari/frames/QuickKeys.h"
 #include "gui/controls/PriceEdit.h"
 #include "gui/controls/QtyEdit.h"
 #include "gui/format/ResText.h"
