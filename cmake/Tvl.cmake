@@ -19,8 +19,8 @@ endfunction()
 # UNITY n compiles the sources n at a time as one file each: for a folder whose files share heavy
 # headers, whose inline code each file compiled again (the cache's files, six at once: 38 s of CPU
 # against 99 s one by one). Opt-in, since the files of a batch share one scope: a file-local name
-# (anonymous namespace, static) twice in a folder stops that folder's build. TVL_UNITY=OFF turns
-# every batch off.
+# (anonymous namespace, static) in two files stops the build or, where the two overload, may pick the
+# other file's; such files stay apart (SKIP_UNITY_BUILD_INCLUSION). TVL_UNITY=OFF turns every batch off.
 option(TVL_UNITY "Compile the folders that ask for it in batches (unity build)" ON)
 function(tvl_add_library name)
   cmake_parse_arguments(A "QT" "UNITY" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
