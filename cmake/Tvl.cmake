@@ -13,13 +13,22 @@ function(tvl_add_subdirs)
   endforeach()
 endfunction()
 
-# tvl_add_library(name SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [QT])
+# tvl_add_library(name SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [QT] [UNITY n])
 # A static archive with position-independent code, so the same objects go into the programs and into
 # the delivered shared libraries. Include paths are rooted at the repository top ("platform/core/Format.h").
+# UNITY n compiles the sources n at a time as one file each: for a folder whose files share heavy
+# headers, whose inline code each file compiled again (the cache's files, six at once: 38 s of CPU
+# against 99 s one by one). Opt-in, since the files of a batch share one scope: a file-local name
+# (anonymous namespace, static) in two files stops the build or, where the two overload, may pick the
+# other file's; such files stay apart (SKIP_UNITY_BUILD_INCLUSION). TVL_UNITY=OFF turns every batch off.
+option(TVL_UNITY "Compile the folders that ask for it in batches (unity build)" ON)
 function(tvl_add_library name)
-  cmake_parse_arguments(A "QT" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  cmake_parse_arguments(A "QT" "UNITY" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
   add_library(${name} STATIC ${A_SOURCES})
   set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  if(A_UNITY AND TVL_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${A_UNITY})
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
   target_link_libraries(${name} PUBLIC ${A_PUBLIC_LIBS} PRIVATE ${A_PRIVATE_LIBS})
   if(A_QT)

@@ -1,5 +1,5 @@
-// The registry the round-trip tests walk: each message and item class listed once (in
-// RoundTripRegistry.cpp) with its seeded random round trip and, for messages, its re-encoder.
+// The registry the round-trip tests walk: each message and item class listed once (in one of the
+// RoundTrip*.cpp parts) with its seeded random round trip and, for messages, its re-encoder.
 #pragma once
 #include <cstdint>
 #include <memory>
