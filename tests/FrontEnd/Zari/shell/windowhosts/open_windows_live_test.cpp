@@ -1,7 +1,7 @@
 // The ladder, monitor, position and options risk windows as Zari's own start-up against the test
 // server program opens them: hotkeys switched on in the sheet reach windows already open, the
-// ladder's link-group actions, the monitor a position row opens, the monitor's restored filter,
-// the commission names of the change-trades dialog and the hedge order's destination.
+// ladder's link-group actions and settings, the monitor a position row opens, the monitor's
+// restored filter, the commission names of the change-trades dialog and the hedge order's destination.
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/SmallRecords.h"
 #include "FrontEnd/Zari/cache/TextFile.h"
@@ -30,11 +30,13 @@
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/windowhosts/GridScan.h"
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -298,6 +300,43 @@ TEST_F(OpenWindows, LadderActionsGoToTheNextMemberOfItsLinkGroupAndBackToTheSend
     EXPECT_TRUE(PumpLive([&] { return QApplication::activeWindow() == l1; }, 3000))
         << "action 30 did not return to the sender of the linked symbol";
     tvltest::SaveScreenshot(dome, "open_windows_ladder_linked");
+}
+
+TEST_F(OpenWindows, AnOpenLadderTakesTheSymbolCompletionAndTextTipsOfTheSheet)
+{
+    CDomeFrame* dome = OpenLadder();
+    ASSERT_NE(dome, nullptr);
+    ASSERT_NE(dome->View()->SymbolBox()->completer(), nullptr) << "symbol completion is on by default";
+    ASSERT_TRUE(dome->View()->LadderGrid() == nullptr || tvltest::ShowsTitleTips(dome->View()->LadderGrid()));
+
+    // Both switches off in the sheet, each on its own page.
+    tvltest::RunModalCommand<COeSettingsSheet>(frame, 32807, [&](COeSettingsSheet& sheet) {
+        int unticked = 0;
+        // The two ids name other boxes on other pages: each is known by its text as well.
+        for (const auto& [id, text] : {std::pair{1058, "Complete symbols"}, std::pair{1947, "Text tool tips"}}) {
+            for (int i = 0; i < sheet.GetPageCount(); ++i) {
+                auto* box = FindCtrlAs<QCheckBox>(sheet.GetPage(i), id);
+                if (box == nullptr || !box->text().contains(QLatin1String(text)))
+                    continue;
+                ASSERT_TRUE(sheet.SetActivePage(sheet.GetPage(i)));
+                QApplication::processEvents();
+                ASSERT_TRUE(box->isChecked()) << id;
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+                unticked += box->isChecked() ? 0 : 1;
+                break;
+            }
+        }
+        ASSERT_EQ(unticked, 2) << "the sheet has not both switches";
+        answers.SetDefault(IDNO);
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&sheet, IDOK), Qt::LeftButton);
+    });
+    ASSERT_FALSE(global.GlobalSettings()->SymAutoComplete);
+    ASSERT_FALSE(global.GlobalSettings()->TextTips);
+    EXPECT_EQ(dome->View()->SymbolBox()->completer(), nullptr) << "the open ladder still completes symbols";
+    for (CGridCtrl* grid : {dome->View()->LadderGrid(), dome->View()->BidGrid(), dome->View()->AskGrid()})
+        if (grid != nullptr)
+            EXPECT_FALSE(tvltest::ShowsTitleTips(grid)) << "a grid of the open ladder still shows title tips";
+    tvltest::SaveScreenshot(dome, "open_windows_ladder_settings");
 }
 
 TEST_F(OpenWindows, EnterOnAPositionRowOpensTheMonitorOnItsSymbolAccountAndClass)
