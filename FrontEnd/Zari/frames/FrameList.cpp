@@ -556,6 +556,28 @@ CFrameList::LinkedTarget CFrameList::FindNextLinkedOrderWindow(int group, void* 
     return {nullptr, windows[next - sats.size()]};
 }
 
+void CFrameList::ActivateNextInGroup(int group, CBaseFrame* fromWindow)
+{
+    const auto sats = m_Host.Satellites();
+    const std::vector<CBaseFrame*> windows = m_Host.OpenFrames();
+    std::vector<LinkEntry> entries;
+    for (const auto& s : sats)
+        entries.push_back({s.Kind, s.LinkGroup});
+    int from = -1;
+    for (CBaseFrame* w : windows) {
+        if (fromWindow && w == fromWindow)
+            from = static_cast<int>(entries.size());
+        entries.push_back(w ? LinkEntry{w->GetWindowKind(), w->GetLinkGroup()} : LinkEntry{});
+    }
+    const int next = FindNextInGroup(entries, group, from);
+    if (next < 0)
+        return;
+    if (next < static_cast<int>(sats.size()))
+        m_Host.SendToClient(sats[next].Connection, GcNextLinked, {});
+    else
+        Activate(windows[next - sats.size()]);
+}
+
 void CFrameList::FlashNextLinkedWindow(int group, void* fromSatellite, CBaseFrame* fromWindow)
 {
     const LinkedTarget t = FindNextLinkedOrderWindow(group, fromSatellite, fromWindow);

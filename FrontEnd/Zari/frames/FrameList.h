@@ -103,6 +103,8 @@ public:
     void ActivatePrevWindow(void* fromSatellite, CBaseFrame* fromWindow);
     void ActivateLastWindow();
     void ActivateWindow(void* target);
+    // The next window or satellite of the link group after the window (code 50 to a satellite).
+    void ActivateNextInGroup(int group, CBaseFrame* fromWindow);
     void ActivatePositionWindow();
     void ActivateLevelOneWindow();
 

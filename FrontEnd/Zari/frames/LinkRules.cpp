@@ -46,4 +46,17 @@ int FindNextLinkedOrder(const std::vector<LinkEntry>& entries, int group, int fr
     return met ? first : -1;
 }
 
+int FindNextInGroup(const std::vector<LinkEntry>& entries, int group, int from)
+{
+    if (group <= 0)
+        return -1;
+    const int n = static_cast<int>(entries.size());
+    for (int step = 1; step <= n; ++step) {
+        const int i = ((from < 0 ? -1 : from) + step) % n;
+        if (i != from && entries[i].LinkGroup == group)
+            return i;
+    }
+    return -1;
+}
+
 } // namespace tvl::frames

@@ -24,5 +24,8 @@ struct LinkEntry {
 // none. Returns the index of the next order-entry member of `group` after the start, wrapping to the
 // first member (possibly the start itself) when the start was met; -1 otherwise or for group <= 0.
 int FindNextLinkedOrder(const std::vector<LinkEntry>& entries, int group, int from);
+// The next member of `group` of any kind after `from` in the same sequence, wrapping; never the
+// start itself; -1 when there is none or for group <= 0.
+int FindNextInGroup(const std::vector<LinkEntry>& entries, int group, int from);
 
 } // namespace tvl::frames

@@ -68,4 +68,12 @@ std::vector<std::string> CCacheMonitorData::DestinationNames() const {
     return names;
 }
 
+std::vector<std::string> CCacheMonitorData::CommissionNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, item] : cache_.m_mapCommItems)
+        if (item && !name.empty())
+            names.push_back(name);
+    return names;
+}
+
 } // namespace tvl::monitor

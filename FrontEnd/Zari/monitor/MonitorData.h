@@ -28,7 +28,7 @@ public:
 };
 
 // Over the cache. A class's list counts as complete once the cache's own list of it took its last
-// page, or when the owner marks it so here; commission schedule names are not cached and come empty.
+// page, or when the owner marks it so here. The commission names are the schedules the server sent.
 class CCacheMonitorData : public IMonitorData {
 public:
     explicit CCacheMonitorData(CBaseCache& cache) : cache_(cache) {}
@@ -39,7 +39,7 @@ public:
     void ForEachOrder(char cls, const std::function<void(COrderUpdateItem&)>& fn) override;
     void ForEachTrade(char cls, const std::function<void(CTradeUpdateItem&)>& fn) override;
     std::vector<std::string> DestinationNames() const override;
-    std::vector<std::string> CommissionNames() const override { return {}; }
+    std::vector<std::string> CommissionNames() const override;
 
     void SetOrderListComplete(char cls, bool complete);
     void SetTradeListComplete(char cls, bool complete);

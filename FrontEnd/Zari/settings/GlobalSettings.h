@@ -211,6 +211,10 @@ public:
     bool ESignalQuotes = false;
     std::string ESignalUsername;
     std::string ESignalPassword; // the clear value, in memory only
+    // The SunGard bridge's service account and server; without an address the bridge is not started.
+    std::string SungardUsername, SungardGroup, SungardIP;
+    std::string SungardPassword; // the clear value, in memory only
+    int SungardPort = 0;
     bool AxCombineQuotes = false;
     // [Zari], [PositionSummary-0]
     bool Decimals = false;
@@ -312,6 +316,9 @@ private:
     void LoadExitTime();
     void LoadCountryCode();
     void LoadESignalPassword();
+    // A protected value of the file: its clear text, empty when it cannot be used; true when it
+    // was stored plain (the next save protects it).
+    bool LoadSecret(const char* section, const char* key, const char* file, std::string& out);
     void LoadQuickKeys();
     void LoadHotKeys();
     void LoadDestPrefixRecord(CPropDestItemEx& item);

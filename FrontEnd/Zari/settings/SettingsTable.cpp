@@ -165,6 +165,11 @@ const std::vector<SettingDef>& CGlobalSettings::SettingTable()
         // data-service account and wave files
         K(kGen, "ESignalUsername", &S::ESignalUsername, ""),
         K(kGen, "ESignalPassword", &S::ESignalPassword, "").Secret(),
+        K(kGen, "SungardUsername", &S::SungardUsername, ""),
+        K(kGen, "SungardPassword", &S::SungardPassword, "").Secret(),
+        K(kGen, "SungardGroup", &S::SungardGroup, ""),
+        K(kGen, "SungardIP", &S::SungardIP, ""),
+        K(kGen, "SungardPort", &S::SungardPort, 0),
         K(kGen, "MsgWavFile", &S::MsgWavFile, ""),
         K(kGen, "TradeWavFile", &S::TradeWavFile, ""),
         K(kGen, "RejectWavFile", &S::RejectWavFile, ""),
@@ -465,7 +470,10 @@ void CGlobalSettings::LoadGeneral(bool moveMainWindow)
             break;
         case SettingKind::Text: {
             if (e.secret) {
-                LoadESignalPassword();
+                if (e.t == &S::ESignalPassword)
+                    LoadESignalPassword();
+                else
+                    LoadSecret(e.section, e.key, file, this->*e.t);
                 break;
             }
             const std::string def = e.sameT ? this->*e.sameT : e.defRes ? host_.LoadResString(e.defRes) : e.defText;
@@ -520,7 +528,8 @@ bool CGlobalSettings::SaveSetting(const char* section, const char* key)
                 }
                 if (!WritePrivateProfileString(e.section, e.key, stored.c_str(), file))
                     return false;
-                m_bESignalPasswordPlain = false;
+                if (e.t == &S::ESignalPassword)
+                    m_bESignalPasswordPlain = false;
                 return true;
             }
             return WriteText(host_, e.section, e.key, (this->*e.t).c_str(), file);
@@ -545,23 +554,28 @@ void CGlobalSettings::LoadCountryCode()
 
 void CGlobalSettings::LoadESignalPassword()
 {
-    const std::string stored = GetPrivateProfileString("General", "ESignalPassword", "", kLastIni);
-    m_bESignalPasswordPlain = false;
-    ESignalPassword.clear();
+    m_bESignalPasswordPlain = LoadSecret("General", "ESignalPassword", kLastIni, ESignalPassword);
+}
+
+bool CGlobalSettings::LoadSecret(const char* section, const char* key, const char* file, std::string& out)
+{
+    const std::string stored = GetPrivateProfileString(section, key, "", file);
+    out.clear();
     if (stored.empty())
-        return;
+        return false;
+    const std::string what = std::string("The stored value of ") + key;
     if (IsProtectedSecret(stored)) {
         std::string error;
-        if (!UnprotectSecret(stored, ESignalPassword, &error))
-            host_.WriteLog("The stored data-service password cannot be used (" + error + "); enter it again.");
-        return;
+        if (!UnprotectSecret(stored, out, &error))
+            host_.WriteLog(what + " cannot be used (" + error + "); enter it again.");
+        return false;
     }
     if (stored.size() > kWindowsProtectedHeader.size() &&
         tvl::ProfileDocument::SameName(stored.substr(0, kWindowsProtectedHeader.size()), kWindowsProtectedHeader)) {
-        host_.WriteLog("The stored data-service password was protected on another system; enter it again.");
-        return;
+        host_.WriteLog(what + " was protected on another system; enter it again.");
+        return false;
     }
     // A plain value written by an earlier version: used, and protected at the next save.
-    ESignalPassword = stored;
-    m_bESignalPasswordPlain = true;
+    out = stored;
+    return true;
 }

@@ -51,6 +51,8 @@ struct DomeEntrySettings {
     bool alphaSym = false;
     bool tickSign = false;
     int defaultQuantity = 0;    // the application's default quantity
+    bool symAutoComplete = true; // [General] SymAutoComplete: the symbol box completes what is typed
+    bool textTips = true;        // [OES-LevelTwo] TextTips: the grids' title tips
 };
 
 // The store's settings the hotkeys read ("OES-Misc", "OES-General", "OES-LevelTwo").

@@ -89,9 +89,10 @@ CDomeFrame::CDomeFrame(const CDomeEnv& env, QWidget* parent) : CBaseFrame(parent
             [this](const QString& a) { ShowPosition(a.toStdString(), false, false); });
     connect(view_, &CDomeView::windowActionRequested, this, [this](int action) { RunWindowAction(action); });
     connect(view_, &CDomeView::windowCommand, this, [this](int command) { OnWindowCommand(command); });
-    // The station's hotkeys reach the view before the controls see the key.
-    if (const CHotKeyTable* table = env_.services->HotKeys())
-        hotkeyFilter_ = new CHotKeyFilter(this, *table, [this](unsigned cmd) { view_->OnCommand(static_cast<int>(cmd)); });
+    // The station's hotkeys reach the view before the controls see the key; the table in force is
+    // asked at each key, so hotkeys switched on later reach the open window.
+    hotkeyFilter_ = new CHotKeyFilter(this, CHotKeyFilter::TableSource([this] { return env_.services->HotKeys(); }),
+                                      [this](unsigned cmd) { view_->OnCommand(static_cast<int>(cmd)); });
     for (QObject* o : {static_cast<QObject*>(view_->SymbolBox()->lineEdit()), static_cast<QObject*>(view_->QuantityEdit()),
                        static_cast<QObject*>(view_->PriceEntry()->lineEdit())})
         if (o != nullptr)
@@ -408,11 +409,13 @@ void CDomeFrame::SetLinkedSymbol(const std::string& symbol, const std::string&, 
         ChangeSymbol(symbol, false, false);
 }
 
-void CDomeFrame::OnLinkedSymbol(void*, CBaseFrame*, const std::string& symbol) {
+void CDomeFrame::OnLinkedSymbol(void* fromSatellite, CBaseFrame* fromWindow, const std::string& symbol) {
     if (!m_bFocusWnd)
         return;
     raise();
     activateWindow();
+    // The sender is kept only as an id: action 30 finds it again among the open windows and programs.
+    linkSource_ = fromSatellite != nullptr ? fromSatellite : static_cast<void*>(fromWindow);
     if (!symbol.empty())
         ChangeSymbol(symbol, false, true);
 }
@@ -423,6 +426,7 @@ void CDomeFrame::OnSettingsChanged(int flags, int) {
     SubscribeSymbol(sym, true);
     view_->ApplyEntrySettings(env_.services->EntrySettings(), flags);
     env_.alphaSym = env_.services->EntrySettings().alphaSym;
+    view_->LayoutHotkeyButtons();
     view_->FillBarLists(false);
 }
 
@@ -613,12 +617,23 @@ bool CDomeFrame::OnWindowCommand(int command) {
 
 void CDomeFrame::RunWindowAction(int action) {
     tvl::frames::CFrameList* list = tvl::frames::GetFrameList();
-    if (list == nullptr || m_nLinkGroup <= 0)
+    if (list == nullptr)
         return;
-    if (action == 27)
-        list->BroadcastLinkedSymbol(symbol_, std::string(), m_nLinkGroup, nullptr, this, 0, 0, 0);
-    else if (action == 33)
-        list->ActivateNextWindow(nullptr, this, 0, false);
+    switch (action) {
+    case 27: // the symbol to the link group
+        if (m_nLinkGroup > 0)
+            list->BroadcastLinkedSymbol(symbol_, std::string(), m_nLinkGroup, nullptr, this, 0, 0, 0);
+        break;
+    case 30: // back to the window that last sent this one a symbol
+        if (m_bFocusWnd && linkSource_ != nullptr)
+            list->ActivateWindow(linkSource_);
+        break;
+    case 33: // the next member of the link group
+        if (m_nLinkGroup > 0)
+            list->ActivateNextInGroup(m_nLinkGroup, this);
+        break;
+    default: break;
+    }
 }
 
 CDomeFrame* CreateDomeFrame(const CDomeEnv& env, QWidget* parent) {

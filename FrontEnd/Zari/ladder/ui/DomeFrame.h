@@ -87,6 +87,8 @@ private:
     std::optional<PositionFacts> lastPosition_;
     QWidget* typeAheadReturn_ = nullptr;
     QObject* hotkeyFilter_ = nullptr;
+    // The last sender of a linked symbol (a window or satellite connection), compared, never dereferenced.
+    void* linkSource_ = nullptr;
 };
 
 } // namespace tvl::ladder

@@ -685,8 +685,42 @@ void CSingleMonitorFrame::StartUp() {
         list = kTrades;
     model_.CurrentList = list;
     model_.BuildColumns();
+    StartFilter(list);
     Subscribe(true);
     SwitchList(list, true);
+    if (filter_ != nullptr)
+        filter_->ShowConditions();
+}
+
+void CSingleMonitorFrame::StartFilter(int list) {
+    if (filter_ == nullptr)
+        return;
+    // The opener's account and symbol each become a one-value condition on their column.
+    const bool orders = IsOrderList(list);
+    auto condition = [&](int orderId, int tradeId, const std::string& value) {
+        if (value.empty())
+            return;
+        auto item = std::make_unique<CFilterItem>();
+        item->m_nKind = 3;
+        item->AddValue(value);
+        filter_->AddCondition(orders ? orderId : tradeId, std::move(item));
+    };
+    std::string symbol = args_.startSymbol;
+    std::replace(symbol.begin(), symbol.end(), '-', ' ');
+    condition(15, 55, args_.startAccount);
+    condition(8, 51, symbol);
+    if (!settings_.LastFilter.empty())
+        filter_->SetLastFileName(settings_.LastFilter);
+    if (settings_.RestoreFilter && filter_->Conditions().empty() && !settings_.StartupFilter.empty())
+        filter_->Load(settings_.StartupFilter);
+}
+
+void CSingleMonitorFrame::CollectFilterFiles() {
+    if (filter_ == nullptr)
+        return;
+    // Kept for the next start only while the trader asks for it; the last file is always kept.
+    settings_.StartupFilter = settings_.RestoreFilter ? filter_->FileName() : std::string();
+    settings_.LastFilter = filter_->LastFileName();
 }
 
 void CSingleMonitorFrame::Subscribe(bool reg) {
@@ -928,6 +962,7 @@ void CSingleMonitorFrame::SaveSettings(int instance) {
     CollectHeader();
     settings_.Bars.status = statusBar()->isVisible() || !isVisible() ? settings_.Bars.status : false;
     settings_.Bars.instrumentBar = !instrumentBar_->isHidden();
+    CollectFilterFiles();
     SaveMonitorSettings(settings_, section_, false, args_.settingsFile, &model_);
     SaveMonitorSettings(settings_, section_, true, args_.settingsFile, &model_);
     if (!isMinimized() && !isMaximized())
@@ -1066,6 +1101,7 @@ void CSingleMonitorFrame::closeEvent(QCloseEvent* e) {
         const std::string own = section_;
         section_ = "SingleMonitor-0";
         CollectHeader();
+        CollectFilterFiles();
         SaveMonitorSettings(settings_, section_, false, args_.settingsFile, &model_);
         section_ = own;
     }
@@ -1334,6 +1370,7 @@ void CSingleMonitorFrame::EditSettings() {
     model_.BuildColumns();
     model_.FillList();
     RefreshNow();
+    CollectFilterFiles();
     SaveMonitorSettings(settings_, section_, false, args_.settingsFile, &model_);
     SaveMonitorSettings(settings_, section_, true, args_.settingsFile, &model_);
 }

@@ -195,6 +195,10 @@ private:
     ContraList ReadContraList() const;
     void AddCommandItems(QMenu& menu);
     void BuildFilter();
+    // Start-up steps of the filter: the opener's account and symbol, the last file, the restored file.
+    void StartFilter(int list);
+    // The filter files the settings keep, taken from the filter before a save.
+    void CollectFilterFiles();
     // Runs a filter command; false for other ids or without a filter.
     bool RunFilterCommand(unsigned id);
 

@@ -24,7 +24,12 @@ unsigned TranslateHotKey(const CHotKeyTable& table, const QKeyEvent* e)
 }
 
 CHotKeyFilter::CHotKeyFilter(QWidget* frame, const CHotKeyTable& table, std::function<void(unsigned)> onCommand)
-    : QObject(frame), m_frame(frame), m_table(table), m_onCommand(std::move(onCommand))
+    : CHotKeyFilter(frame, TableSource([&table] { return &table; }), std::move(onCommand))
+{
+}
+
+CHotKeyFilter::CHotKeyFilter(QWidget* frame, TableSource table, std::function<void(unsigned)> onCommand)
+    : QObject(frame), m_frame(frame), m_table(std::move(table)), m_onCommand(std::move(onCommand))
 {
     qApp->installEventFilter(this);
 }
@@ -42,7 +47,10 @@ bool CHotKeyFilter::eventFilter(QObject* watched, QEvent* e)
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || (w != m_frame && !m_frame->isAncestorOf(w)))
         return false;
-    const unsigned cmd = TranslateHotKey(m_table, static_cast<QKeyEvent*>(e));
+    const CHotKeyTable* table = m_table ? m_table() : nullptr;
+    if (!table)
+        return false;
+    const unsigned cmd = TranslateHotKey(*table, static_cast<QKeyEvent*>(e));
     if (cmd == 0)
         return false;
     if (m_onCommand)

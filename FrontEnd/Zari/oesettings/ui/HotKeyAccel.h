@@ -13,11 +13,15 @@ class QKeyEvent;
 unsigned TranslateHotKey(const CHotKeyTable& table, const QKeyEvent* e);
 
 // Installed on the application by a frame: key presses aimed at the frame or any widget inside it
-// that translate are consumed and their command handed to the frame's handler.
+// that translate are consumed and their command handed to the frame's handler. The table may be
+// looked up at each key: hotkeys switched on or edited while the window is open then reach it.
 class CHotKeyFilter : public QObject {
     Q_OBJECT
 public:
+    using TableSource = std::function<const CHotKeyTable*()>;
     CHotKeyFilter(QWidget* frame, const CHotKeyTable& table, std::function<void(unsigned)> onCommand);
+    // `table` answers the table in force at key time, null while hotkeys are off.
+    CHotKeyFilter(QWidget* frame, TableSource table, std::function<void(unsigned)> onCommand);
     ~CHotKeyFilter() override;
 
 protected:
@@ -25,6 +29,6 @@ protected:
 
 private:
     QPointer<QWidget> m_frame;
-    const CHotKeyTable& m_table;
+    TableSource m_table;
     std::function<void(unsigned)> m_onCommand;
 };

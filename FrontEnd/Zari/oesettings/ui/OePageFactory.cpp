@@ -17,6 +17,14 @@ OeMadePage MakeOePage(const std::string& className, const OePageEnv& env)
     return {e, e->make(env)};
 }
 
+bool OePageShown(const std::string& className, const OePageEnv& env)
+{
+    for (const OePageEntry& e : OePageTable())
+        if (className == e.className)
+            return !e.shown || e.shown(env);
+    return true;
+}
+
 std::vector<OeMadePage> MakeShownOePages(const OePageEnv& env)
 {
     std::vector<OeMadePage> made;

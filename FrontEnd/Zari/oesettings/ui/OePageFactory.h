@@ -17,5 +17,8 @@ struct OeMadePage {
 const OePageEntry* FindOePage(const std::string& className);
 // Makes the page filled from the store; an empty result when the table has no maker for it.
 OeMadePage MakeOePage(const std::string& className, const OePageEnv& env);
+// Whether the sheet adds the page of the class for this station (the table's condition; true for a
+// class the table does not know).
+bool OePageShown(const std::string& className, const OePageEnv& env);
 // Every page of the table that has a maker and that the station shows, in the table's order.
 std::vector<OeMadePage> MakeShownOePages(const OePageEnv& env);

@@ -205,17 +205,19 @@ int EditSettings(QWidget* mainFrame, CGlobalSettings& s, const SettingsSheetCont
                 return true;
             };
 
-        const std::vector<std::pair<CTreePropPage*, bool>> order = {
-            {general, true},         {quotes, true},         {notif, true},          {genOes, true},
-            {hotkeys, true},         {listExch.page, true},  {dests.page, true},     {priceTypes, true},
-            {levelOne.page, true},   {levelTwo.page, true},  {foe.page, true},       {options.page, true},
-            {basket.page, true},     {quickOe.page, true},   {quickKeys.page, f.listOe}, {keyboard.page, true},
-            {messages.page, true},   {misc.page, true},
+        // Added in the table's order under the table's conditions (a manager has no basket page).
+        const std::vector<std::pair<CTreePropPage*, const char*>> order = {
+            {general, "CGsGeneralPg"},        {quotes, "CGsQuotesPg"},         {notif, "CGsNotifPg"},
+            {genOes, "CGenOesPage"},          {hotkeys, "CHotkeysPage"},       {listExch.page, "COesListingExchPg"},
+            {dests.page, "COesDestPg"},       {priceTypes, "CPriceTypesPg"},   {levelOne.page, "CLevelOnePg"},
+            {levelTwo.page, "CLevelTwoPg"},   {foe.page, "CFoePg"},            {options.page, "COptionsOePg"},
+            {basket.page, "CBasketPg"},       {quickOe.page, "CQuickOePage"},  {quickKeys.page, "COesQuickKeysPg"},
+            {keyboard.page, "COesKeyboardPg"}, {messages.page, "CMessagesPage"}, {misc.page, "CMiscOesPage"},
         };
-        for (const auto& [page, shown] : order) {
+        for (const auto& [page, className] : order) {
             if (!page)
                 continue;
-            if (shown)
+            if (OePageShown(className, env))
                 sheet.AddPage(page);
             else { // built and filled, but not shown; written back unchanged
                 page->setParent(&sheet);

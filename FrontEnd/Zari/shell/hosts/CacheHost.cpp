@@ -113,10 +113,12 @@ bool CGlobalCacheHost::SubmitOrder(COrderMsg& msg, const CQuoteInfo* quote)
     return !sender->SubmitOrder(msg, nullptr, m_Global.m_pMainWnd, true, quote).empty();
 }
 
+// The class's one default destination, as the ladder and the position window take it: the
+// listing-exchange "*" record of the class.
 std::string CGlobalCacheHost::GetDefaultDest(char cls) const
 {
-    const char* key = cls == 'O' ? "DefOptDest" : cls == 'F' ? "DefFutDest" : "DefDest";
-    return GetPrivateProfileString("OES-Dests", key, "", tvl::settings::kGlobalIni);
+    const CListExchInfo* info = m_Global.FindListExchInfo("*", cls);
+    return info ? info->Dest : std::string();
 }
 
 void CGlobalCacheHost::CopyOrderMsg(COrderMsg& target, const COrderMsg& source) const

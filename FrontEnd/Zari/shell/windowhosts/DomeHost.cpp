@@ -226,6 +226,8 @@ public:
             s.afterFocus = g->FoeAfterFocus;
             s.alphaSym = g->AlphaSym;
             s.defaultQuantity = g->FoeDefQty;
+            s.symAutoComplete = g->SymAutoComplete;
+            s.textTips = g->TextTips;
         }
         return s;
     }

@@ -460,6 +460,12 @@ std::vector<std::string> CShellMonitorData::DestinationNames() const
     return d ? d->DestinationNames() : std::vector<std::string>{};
 }
 
+std::vector<std::string> CShellMonitorData::CommissionNames() const
+{
+    auto* d = Cached();
+    return d ? d->CommissionNames() : std::vector<std::string>{};
+}
+
 namespace {
 
 // The monitor's texts, with a trade's commission as the cache tells it from the account's rates.
@@ -492,14 +498,19 @@ public:
     }
     ~CLiveMonitorFrame() override = default;
 
-    // The station's hotkeys reach the window's hotkey commands before its controls see the key.
-    void InstallHotKeys(const CHotKeyTable* table)
+    // The station's hotkeys reach the window's hotkey commands before its controls see the key. The
+    // table in force is asked at each key: hotkeys switched on or edited later reach the open window.
+    void InstallHotKeys(CHotKeyFilter::TableSource tables)
     {
-        if (!table || !table->HasAccelerators())
-            return;
-        new CHotKeyFilter(this, *table, [this, table](unsigned id) { OnHotkeyCommand(id, *table); }); // a child
+        new CHotKeyFilter(this, tables, [this, tables](unsigned id) { // a child
+            if (const CHotKeyTable* table = tables())
+                OnHotkeyCommand(id, *table);
+        });
         // The order change dialog is a window of its own: it reads the table itself.
-        CommandDialogs().HotKeyAction = [table](const QKeyEvent* e) {
+        CommandDialogs().HotKeyAction = [tables](const QKeyEvent* e) {
+            const CHotKeyTable* table = tables();
+            if (table == nullptr)
+                return -1;
             unsigned id = TranslateHotKey(*table, e);
             if (id == 0)
                 return -1;
@@ -541,10 +552,12 @@ CBaseFrame* CreateLiveMonitor(CGlobal& global, const tvl::windows::CWindowArgs& 
     if (args.Symbol != "-")
         a.startSymbol = args.Symbol;
     a.startClass = args.Code;
+    if (!args.Texts.empty())
+        a.startAccount = args.Texts.front();
     // The prior trading date the order server gave at the login.
     a.priorDate = GetPrivateProfileString("SpecialValues", "PriorDate", "", ".\\$TvlValues.ini");
     auto* frame = new CLiveMonitorFrame(std::make_unique<CLiveMonitorFrame::Parts>(global), std::move(a));
-    frame->InstallHotKeys(tvl::shell::hosts::EnabledHotKeys(global));
+    frame->InstallHotKeys([&global] { return tvl::shell::hosts::EnabledHotKeys(global); });
     // The change dialog's position-based quantity step reads the trader's position from the cache.
     frame->CommandDialogs().PositionOf = [&global](const COrderUpdateItem& o) {
         CBaseCache* cache = global.ClientCache();

@@ -77,7 +77,7 @@ public:
     void ForEachOrder(char cls, const std::function<void(COrderUpdateItem&)>& fn) override;
     void ForEachTrade(char cls, const std::function<void(CTradeUpdateItem&)>& fn) override;
     std::vector<std::string> DestinationNames() const override;
-    std::vector<std::string> CommissionNames() const override { return {}; }
+    std::vector<std::string> CommissionNames() const override;
 
 private:
     tvl::monitor::CCacheMonitorData* Cached() const;

@@ -195,9 +195,10 @@ public:
     {
         m_Global.Windows().Opener().OpenDome(sym, side, acct, qty);
     }
-    void OpenSingleMonitor(const std::string&, const std::string&, char) override
+    // The row's trades: its symbol, account and class become the new monitor's start filter.
+    void OpenSingleMonitor(const std::string& sym, const std::string& acct, char instrument) override
     {
-        m_Global.Windows().Opener().OpenSingleMonitor("SingleMonitor-0", "", 0, 0);
+        m_Global.Windows().Opener().OpenSingleMonitor("SingleMonitor-0", sym, 0, instrument, acct);
     }
     bool IsWindowKindBuilt(int kind) const override { return tvl::windows::FindWindowFactory(kind) != nullptr; }
     void CancelOrders(const std::string& acct, char instrument, const std::string& sym, int category) override
@@ -287,10 +288,11 @@ public:
 
 // The station's hotkey row of a command, copied: the order rules may adjust the row they run
 // (repeat count, currency).
-std::function<CHotKeyRow*(unsigned)> HotkeyFinder(const CHotKeyTable* table)
+std::function<CHotKeyRow*(unsigned)> HotkeyFinder(CHotKeyFilter::TableSource tables)
 {
     auto pressed = std::make_shared<CHotKeyRow>();
-    return [table, pressed](unsigned command) -> CHotKeyRow* {
+    return [tables, pressed](unsigned command) -> CHotKeyRow* {
+        const CHotKeyTable* table = tables();
         const CHotKeyRow* row = table != nullptr ? table->FindByCommand(command) : nullptr;
         if (row == nullptr)
             return nullptr;
@@ -299,12 +301,14 @@ std::function<CHotKeyRow*(unsigned)> HotkeyFinder(const CHotKeyTable* table)
     };
 }
 
-// The table's accelerators of both command ranges, turned into the window's hotkey commands.
-void FilterHotkeys(CBaseFrame* window, const CHotKeyTable* table, std::function<void(unsigned, bool)> run)
+// The accelerators of both command ranges of the table in force at key time, turned into the
+// window's hotkey commands.
+void FilterHotkeys(CBaseFrame* window, CHotKeyFilter::TableSource tables, std::function<void(unsigned, bool)> run)
 {
-    if (table == nullptr || !table->HasAccelerators())
-        return;
-    new CHotKeyFilter(window, *table, [table, run = std::move(run)](unsigned id) { // a child of the window
+    new CHotKeyFilter(window, tables, [tables, run = std::move(run)](unsigned id) { // a child of the window
+        const CHotKeyTable* table = tables();
+        if (table == nullptr)
+            return;
         if (id >= table->Range2Low() && id <= table->Range2High())
             run(id, true);
         else if (id >= table->Range1Low() && id <= table->Range1High())
@@ -342,7 +346,8 @@ CBaseFrame* CreateLivePositionSummary(CGlobal& global, const tvl::windows::CWind
     if (args.Record != nullptr)
         ps.start = *static_cast<const tvl::positions::PsStartLists*>(args.Record);
     // The station's hotkeys: order hotkeys send for the selected row, action hotkeys act on the window.
-    const CHotKeyTable* table = tvl::shell::hosts::EnabledHotKeys(global);
+    // Asked at each key: hotkeys switched on or edited while the window is open reach it.
+    const CHotKeyFilter::TableSource table = [&global] { return tvl::shell::hosts::EnabledHotKeys(global); };
     ps.findHotkey = HotkeyFinder(table);
     CBaseFrame* frame = tvl::positions::CreatePositionSummaryFrame(ps, nullptr);
     if (!frame)
@@ -417,7 +422,7 @@ CBaseFrame* CreateLiveOptionsRisk(CGlobal& global, const tvl::windows::CWindowAr
         auto* q = cache->m_mapQuotes.Find(underlying);
         return q != nullptr && *q ? q->get() : nullptr;
     };
-    const CHotKeyTable* table = tvl::shell::hosts::EnabledHotKeys(global);
+    const CHotKeyFilter::TableSource table = [&global] { return tvl::shell::hosts::EnabledHotKeys(global); };
     os.findHotkey = HotkeyFinder(table);
     CBaseFrame* made = tvl::positions::CreateOptionsRiskFrame(os, nullptr);
     if (!made)

@@ -21,7 +21,8 @@ struct CWindowArgs {
     //   106 Record reference1, Record2 reference2, Numbers number; 109 Numbers value1..value3;
     //   111, 112 Numbers number, code; 124 Texts text1, text2; 132 Texts name, Record basket;
     //   135 Texts text2, text3, Numbers number; 136 Texts name, Numbers number, X, Y;
-    //   150 Texts text; 156 SectionName, Code the asset class; 163 Record the order reference.
+    //   150 Texts text; 156 SectionName, Code the asset class, Texts the start account (none or
+    //       empty: every account); 163 Record the order reference.
     std::vector<std::string> Texts;
     std::vector<double> Numbers;
     const void* Record = nullptr;

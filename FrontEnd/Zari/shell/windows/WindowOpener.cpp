@@ -351,11 +351,14 @@ void* CWindowOpener::OpenLoe(std::string name, int number, int x, int y, std::ve
     a.Y = y;
     return Open(std::move(a));
 }
-void* CWindowOpener::OpenSingleMonitor(std::string section, std::string symbol, int, char assetClass)
+void* CWindowOpener::OpenSingleMonitor(std::string section, std::string symbol, int, char assetClass,
+                                       std::string account)
 {
     CWindowArgs a = SymbolArgs(156, DashBlanks(std::move(symbol)));
     a.SectionName = std::move(section);
     a.Code = assetClass;
+    if (!account.empty())
+        a.Texts = {std::move(account)};
     return Open(std::move(a));
 }
 

@@ -50,7 +50,9 @@ public:
     void* OpenDome(std::string symbol, std::string text2, std::string text3, int number);
     void* OpenBasket(std::string name, const void* basket);
     void* OpenLoe(std::string name, int number, int x, int y, std::vector<std::string> symbols = {});
-    void* OpenSingleMonitor(std::string section, std::string symbol, int ignored, char assetClass);
+    // account: the start account whose orders and trades alone the monitor shows (empty: all).
+    void* OpenSingleMonitor(std::string section, std::string symbol, int ignored, char assetClass,
+                            std::string account = {});
     void* OpenFunData() { return Plain(125); }
     void* OpenTopTen() { return Plain(126); }
     void* OpenTradeSum() { return Plain(129); }

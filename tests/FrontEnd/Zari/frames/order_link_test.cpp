@@ -94,3 +94,14 @@ TEST(LinkRules, NextLinkedOrderMemberWrapsAndNeedsAnOrderEntryStart)
     // A one-member group gives the member itself.
     EXPECT_EQ(FindNextLinkedOrder({{101, 7}, {162, 7}}, 7, 0), 0);
 }
+
+TEST(LinkRules, NextMemberOfAGroupIsAnyKindAfterTheStartAndNeverTheStart)
+{
+    const std::vector<LinkEntry> e{{118, 3}, {124, 3}, {101, 3}, {102, 4}, {162, 3}, {135, 3}};
+    EXPECT_EQ(FindNextInGroup(e, 3, 2), 4);  // the chart window counts as a member
+    EXPECT_EQ(FindNextInGroup(e, 3, 5), 0);  // wraps to the first satellite
+    EXPECT_EQ(FindNextInGroup(e, 4, 3), -1); // alone in its group
+    EXPECT_EQ(FindNextInGroup(e, 4, -1), 3); // no start: the first member
+    EXPECT_EQ(FindNextInGroup(e, 0, 2), -1);
+    EXPECT_EQ(FindNextInGroup({}, 3, -1), -1);
+}

@@ -16,4 +16,9 @@ bool AnyCellText(const CGridCtrl* grid, const std::function<bool(const std::stri
     return false;
 }
 
+bool ShowsTitleTips(const CGridCtrl* grid)
+{
+    return grid != nullptr && grid->GetTitleTips();
+}
+
 } // namespace tvltest

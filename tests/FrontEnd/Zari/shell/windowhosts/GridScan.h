@@ -1,5 +1,6 @@
-// Whether a grid shows a text anywhere below its fixed rows, from a translation unit of its own:
-// the grid's message names clash with the platform layer's that the shell's headers bring.
+// Whether a grid shows a text anywhere below its fixed rows, and its title-tip switch, from a
+// translation unit of its own: the grid's message names clash with the platform layer's that the
+// shell's headers bring.
 #pragma once
 #include <functional>
 #include <string>
@@ -10,5 +11,7 @@ namespace tvltest {
 
 // True when some cell below the fixed rows holds a text the predicate accepts.
 bool AnyCellText(const CGridCtrl* grid, const std::function<bool(const std::string&)>& accept);
+// Whether the grid shows title tips over its cut texts.
+bool ShowsTitleTips(const CGridCtrl* grid);
 
 } // namespace tvltest
