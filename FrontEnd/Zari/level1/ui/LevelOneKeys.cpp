@@ -448,7 +448,14 @@ void CLevelOneFrame::OnOrderAttributes()
         rq.TrailAmt = o.TrailAmt;
         rq.TrailInc = o.TrailInc;
     }
-    if (!Keys().RunOrderAttributes(rq))
+    rq.Quote = Row().Quote;
+    // The dialog opens where the trader last left it; the place is kept with the window's settings.
+    if (!m_Settings.HasRqDlgPos)
+        m_Settings.RqDlgPos[0] = m_Settings.RqDlgPos[1] = -1;
+    rq.DlgPos = m_Settings.RqDlgPos;
+    const bool ok = Keys().RunOrderAttributes(rq);
+    m_Settings.HasRqDlgPos = m_Settings.RqDlgPos[0] >= 0 && m_Settings.RqDlgPos[1] >= 0;
+    if (!ok)
         return;
     OnSend();
     Keys().ResetOrderAttributes();

@@ -14,6 +14,7 @@
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/hosts/GateHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/LevelOneKeyHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/OrderConfirm.h"
 #include "FrontEnd/Zari/shell/windowhosts/OrderPriceText.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
@@ -347,16 +348,8 @@ public:
         const std::string caption = captionId > 0 ? LoadResString(static_cast<unsigned>(captionId)) : m_Global.m_strAppTitle;
         XMessageBox(m_pFrame ? static_cast<QWidget*>(m_pFrame) : nullptr, text, caption, MB_OK | MB_ICONWARNING);
     }
-    // [OES-Misc] OrderConfirm asks before each order.
-    bool ConfirmOrder(const COrderMsg& order) override
-    {
-        char price[32] = "";
-        if (order.LmtPrice > 0)
-            std::snprintf(price, sizeof price, " @ %.6g", order.LmtPrice);
-        const std::string text =
-            std::string(1, order.Side) + " " + std::to_string(order.Qty) + " " + order.Sym + price;
-        return XMessageBox(m_pFrame, text, m_Global.m_strAppTitle, MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
-    }
+    // [OES-Misc] OrderConfirm asks before each order, with the order's price and routing.
+    bool ConfirmOrder(COrderMsg& order) override { return RunOrderConfirm(m_Global, order, m_pFrame); }
     bool OrderConfirmOn() const override
     {
         const CGlobalSettings* g = m_Global.GlobalSettings();

@@ -12,6 +12,7 @@
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/frames/BaseFrame.h"
 #include "FrontEnd/Zari/shell/hosts/GateHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/OrderConfirm.h"
 #include "FrontEnd/Zari/shell/windowhosts/OrderPriceText.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "msg/account/AcctItem.h"
@@ -146,11 +147,7 @@ public:
         return XMessageBox(m_pFrame, text, caption.empty() ? m_Global.m_strAppTitle : caption,
                            MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
     }
-    bool ConfirmOrder(const COrderMsg& order) override
-    {
-        const std::string text = std::string(1, order.Side) + " " + std::to_string(order.Qty) + " " + order.Sym;
-        return XMessageBox(m_pFrame, text, m_Global.m_strAppTitle, MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
-    }
+    bool ConfirmOrder(COrderMsg& order) override { return RunOrderConfirm(m_Global, order, m_pFrame); }
     void CancelMostAggressive(const std::string& symbol, const std::string&, int mode) override
     {
         if (CBaseCache* cache = m_Global.ClientCache())

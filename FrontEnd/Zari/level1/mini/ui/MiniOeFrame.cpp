@@ -900,6 +900,8 @@ void CMiniOeFrame::OnOrderAttributes()
         rq.TrailAmt = m_Options.TrailAmt;
         rq.TrailInc = m_Options.TrailInc;
     }
+    rq.Quote = m_bHasQuote ? &m_Quote : nullptr;
+    rq.DlgPos = m_Settings.RqDlgPos; // kept with the window's settings
     if (!m_Services.RunOrderAttributes(rq))
         return;
     // While the dialog's values are pending, its trailing stop choice stands for [OES-Misc] AutoTstp:
