@@ -15,6 +15,7 @@
 #include "platform/ui/RejectWarning.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/ReportAnswers.h"
 #include "tests/session/SessionSteps.h"
 #include "tests/support/Screenshot.h"
 
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,8 @@ struct RuleAnswers {
 
 struct RuleDialogsLive : tvltest::LiveZariTest {
     std::vector<RejectWarningCue> cues;
+    // Any other refusal of the gate is closed (and fails the test below).
+    std::unique_ptr<tvltest::ReportAnswers> reports;
     RejectWarningHook previousHook;
 
     void SetUp() override
@@ -96,11 +100,15 @@ struct RuleDialogsLive : tvltest::LiveZariTest {
         needsCache = true;
         LiveZariTest::SetUp();
         answers.SetDefault(IDYES);
+        reports = std::make_unique<tvltest::ReportAnswers>();
         CBaseCache* cache = global.ClientCache();
         ASSERT_TRUE(cache != nullptr && PumpLive([&] { return cache->IsKnownAccount("DEMO-ASK") != nullptr; }));
     }
     void TearDown() override
     {
+        if (reports)
+            EXPECT_TRUE(reports->seen.empty()) << "a refusal report: " << reports->LastReason();
+        reports.reset();
         LiveZariTest::TearDown();
         SetRejectWarningHook(previousHook);
     }
