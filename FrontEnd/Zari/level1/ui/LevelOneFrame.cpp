@@ -81,6 +81,7 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
     m_pQuoteBar->SetupColumns(m_Settings);
     m_pQuoteBar->setVisible(m_Settings.ShowQuote);
     m_pStatus->setVisible(m_Settings.ControlBars[3] != 0);
+    ShowMenuBar(m_Settings.ControlBars[1] != 0);
     Form().UpdateSideColors();
     setStyleSheet("CLevelOneFrame { background: rgb(24,24,24); }");
 
@@ -694,6 +695,8 @@ void CLevelOneFrame::ShowContextMenu(const QPoint& at)
 {
     delete m_pMenu;
     m_pMenu = new QMenu(this);
+    AddMenu376Popups(m_pMenu);
+    m_pMenu->addSeparator();
     AddL1FrameMenu(m_pMenu, this, false, [this] {
         if (m_Services.ExitApplication)
             m_Services.ExitApplication();

@@ -227,6 +227,12 @@ public:
     // section and the template.
     void OnOeSettings();
 
+    // Menu 376: its two popups into a menu (the context menu's head), the window's menu bar of them
+    // (command 32804), and the commands they hold; false for a command they do not hold.
+    void AddMenu376Popups(QMenu* menu);
+    void ShowMenuBar(bool on);
+    bool OnMenuCommand(unsigned id);
+
     CLevelOneView* View() const { return m_pView; }
     CL1QuoteBar* QuoteBar() const { return m_pQuoteBar; }
     CL1StatusBar* StatusBarL1() const { return m_pStatus; }
@@ -293,6 +299,7 @@ private:
     bool m_bMouseCentred = false;
     QPoint m_SavedCursor;
     void ShowContextMenu(const QPoint& at);
+    void FillMenu376(QMenu* commands, QMenu* settings);
     IL1KeyHost& Keys();
     L1Focus FocusKind() const;
     std::string SymbolFieldText() const;

@@ -143,6 +143,8 @@ bool CLevelOneFrame::PreTranslateKey(QKeyEvent* e, QObject*)
 
 bool CLevelOneFrame::OnCommand(unsigned id)
 {
+    if (OnMenuCommand(id))
+        return true;
     if (id == 32789 || id == 32785) {
         SwitchView(id == 32789);
         return true;

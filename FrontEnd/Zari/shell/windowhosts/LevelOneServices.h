@@ -161,6 +161,8 @@ public:
             return g ? std::vector<std::string>(g->m_lstPrices.begin(), g->m_lstPrices.end()) : std::vector<std::string>{};
         };
         s.SettingsFile = m_Global.Windows().Layouts().m_strSettingsFile;
+        // "Exit Application" of the window menu: the main window's exit command, with its questions.
+        s.ExitApplication = [self = shared_from_this()] { self->m_Global.Windows().PostMainCommand(57665); };
         // The application's one hotkey table: the settings sheet's OK rebuilds it in place.
         s.HotKeys = &m_Global.HotKeyTable();
         s.Keys = &m_Keys;
