@@ -586,12 +586,16 @@ void CLevelOneFrame::OnLinkedSymbol(void* fromSatellite, CBaseFrame* fromWindow,
     // A local program that sent the symbol is the one to return to; otherwise the sending window.
     m_pReturnWindow = fromSatellite ? fromSatellite : static_cast<void*>(fromWindow);
     if (!symbol.empty())
-        ChangeSymbol(symbol);
+        ChangeSymbol(symbol, true);
 }
 
 void CLevelOneFrame::OnLinkCycleTimer()
 {
-    if (isActiveWindow() && BroadcastLinkedSymbol && !m_Row.Symbol.empty())
+    if (!BroadcastLinkedSymbol) {
+        CBaseFrame::OnLinkCycleTimer(); // through the frame list
+        return;
+    }
+    if (isActiveWindow() && !m_Row.Symbol.empty())
         BroadcastLinkedSymbol(m_Row.Symbol, GetLinkGroup());
 }
 

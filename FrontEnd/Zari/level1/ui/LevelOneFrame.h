@@ -109,6 +109,9 @@ public:
 
     // Loads a symbol: clears the row, asks for its quote, and waits for the reply.
     void ChangeSymbol(const std::string& symbol);
+    // Loads the symbol and, with a link group, passes it to the group (the trader's own loads).
+    void ChangeSymbol(const std::string& symbol, bool broadcast);
+    void OnLinkingActivated(const std::string& text1, const std::string& text2) override;
     // The reply of a quote request: item is the reply's first quote item, null without items.
     void OnQuoteReply(const CQuoteInfo* item);
     // Replies by window id: a quote reply's first item goes to OnQuoteReply.
@@ -176,7 +179,7 @@ public:
                          int value3) override;
     void OnLinkedSymbol(void* fromSatellite, CBaseFrame* fromWindow, const std::string& symbol) override;
     // Timer 11 of link-group cycling: the active window passes its symbol to its group.
-    void OnLinkCycleTimer();
+    void OnLinkCycleTimer() override;
     std::function<void(const std::string& symbol, int group)> BroadcastLinkedSymbol;
     void SaveAndClose(int number) override;
 

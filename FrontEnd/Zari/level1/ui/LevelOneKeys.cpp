@@ -194,7 +194,7 @@ void CLevelOneFrame::RunHotkey(unsigned id, bool modified)
     const std::string sym = tvlgui::Trim(row->Symbol);
     if (sym != GuiResText(6101, "Current") && sym != SymbolFieldText()) {
         Form().SetText(L1Field::Symbol, sym);
-        ChangeSymbol(sym);
+        ChangeSymbol(sym, true);
         if (!sym.empty()) {
             (modified ? m_Pending.HotkeySend : m_Pending.HotkeyLoad) = true;
             return;
@@ -352,7 +352,7 @@ void CLevelOneFrame::Transmit()
         OnSend();
         return;
     }
-    ChangeSymbol(text);
+    ChangeSymbol(text, true);
     m_Pending.Transmit = true;
 }
 
@@ -392,7 +392,7 @@ void CLevelOneFrame::EnterSymbol(const std::string& textIn)
 {
     const std::string text = tvlgui::Trim(textIn.empty() ? Form().Text(L1Field::Symbol) : textIn);
     if (text != m_Row.Symbol)
-        ChangeSymbol(text);
+        ChangeSymbol(text, true);
 }
 
 bool CLevelOneFrame::OnDropText(const QMimeData* data)
@@ -410,7 +410,7 @@ bool CLevelOneFrame::OnDropText(const QMimeData* data)
     if (m_Services.KeyOptions.AutoEnable && !m_bQuickOe)
         ToggleQuickOe();
     else
-        ChangeSymbol(sym);
+        ChangeSymbol(sym, true);
     raise();
     activateWindow();
     Form().Focus(L1Field::Side);

@@ -1,7 +1,9 @@
 // Menu 376 of the Level 1 window: its "Commands" and "Settings" popups, in the window's own menu
-// bar (command 32804 shows and hides it) and at the head of the context menu, and their commands.
+// bar (command 32804 shows and hides it) and at the head of the context menu, and their commands;
+// and the window's symbol loads that reach its link group.
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
 #include "FrontEnd/Zari/level1/ui/L1StatusBar.h"
 #include "gui/format/ResText.h"
@@ -63,6 +65,26 @@ void CLevelOneFrame::ShowMenuBar(bool on)
     m_Settings.ControlBars[1] = on ? 1 : 0;
     if (!on)
         bar->clear();
+}
+
+void CLevelOneFrame::ChangeSymbol(const std::string& symbol, bool broadcast)
+{
+    ChangeSymbol(symbol);
+    if (!broadcast || GetLinkGroup() <= 0 || m_Row.Symbol.empty())
+        return;
+    if (BroadcastLinkedSymbol)
+        BroadcastLinkedSymbol(m_Row.Symbol, GetLinkGroup());
+    else if (tvl::frames::CFrameList* list = tvl::frames::GetFrameList())
+        list->BroadcastLinkedSymbol(m_Row.Symbol, "", GetLinkGroup(), nullptr, this, 0, 0.0, 0);
+}
+
+void CLevelOneFrame::OnLinkingActivated(const std::string& text1, const std::string& text2)
+{
+    const std::string symbol = text1.find(".O") != std::string::npos ? text2 : text1;
+    if (symbol.empty())
+        return;
+    Form().SetText(L1Field::Symbol, symbol);
+    ChangeSymbol(symbol, false);
 }
 
 bool CLevelOneFrame::OnMenuCommand(unsigned id)

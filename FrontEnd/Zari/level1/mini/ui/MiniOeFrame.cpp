@@ -862,6 +862,15 @@ void CMiniOeFrame::OnSettingsChanged(int, int flags)
         RequestQuote(m_Quote.Sym, true);
 }
 
+void CMiniOeFrame::OnLinkingActivated(const std::string& text1, const std::string& text2)
+{
+    const std::string s = text1.find(".O") != std::string::npos ? text2 : text1;
+    if (s.empty())
+        return;
+    m_pView->SetText(L1Field::Symbol, s);
+    ChangeSymbol(s, false, false);
+}
+
 void CMiniOeFrame::SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int, double, int)
 {
     if (group != GetLinkGroup())
