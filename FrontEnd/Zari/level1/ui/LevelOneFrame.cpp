@@ -1,5 +1,6 @@
 // The Level 1 frame: symbol loading, quote replies and pushes, defaults, sends, bars and title.
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -104,6 +105,10 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
     });
     connect(m_pQuoteBar, &CL1QuoteBar::cellPicked, this, [this](int c) { OnQuoteCellPicked(c); });
     connect(m_pQuoteBar, &CL1QuoteBar::iconSlotPicked, this, [this](int slot) { OnIconSlotPicked(slot); });
+    connect(m_pStatus, &CL1StatusBar::mailDoubleClicked, this, [this] {
+        if (m_Services.OpenMail)
+            m_Services.OpenMail();
+    });
     connect(m_pStatus, &CL1StatusBar::positionClicked, this,
             [this] { Form().SetText(L1Field::Qty, std::to_string(std::abs(m_nPosition))); });
     m_pTick = new QTimer(this);
@@ -304,7 +309,9 @@ void CLevelOneFrame::OnTimer1s()
 
 void CLevelOneFrame::OnBlink()
 {
-    m_bBlink = !m_bBlink;
+    // Every window blinks in the frame list's phase, which StopBlink turns off.
+    const tvl::frames::CFrameList* list = tvl::frames::GetFrameList();
+    m_bBlink = list ? list->m_bBlinkPhase : !m_bBlink;
     m_pStatus->UpdateMailIcon(m_bBlink);
 }
 

@@ -52,6 +52,7 @@ struct CL1FrameServices {
     // without that connection.
     std::function<bool(const std::string& text, const std::string& acct)> SendBorrowRequest;
     std::function<void()> ExitApplication; // command 57665 of the window menu
+    std::function<void()> OpenMail;        // the mail window: a double click on the mail icon
     std::string SettingsFile;            // the window settings file; empty: no settings read or written
     CL1OrderOptions GlobalDefaults;      // [OES-General] and [OES-Misc] values
     bool AcctInTitle = false, SymOnLeft = false;

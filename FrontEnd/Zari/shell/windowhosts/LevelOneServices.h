@@ -163,6 +163,7 @@ public:
         s.SettingsFile = m_Global.Windows().Layouts().m_strSettingsFile;
         // "Exit Application" of the window menu: the main window's exit command, with its questions.
         s.ExitApplication = [self = shared_from_this()] { self->m_Global.Windows().PostMainCommand(57665); };
+        s.OpenMail = [self = shared_from_this()] { self->m_Global.Windows().PostMainCommand(32782); };
         // The application's one hotkey table: the settings sheet's OK rebuilds it in place.
         s.HotKeys = &m_Global.HotKeyTable();
         s.Keys = &m_Keys;

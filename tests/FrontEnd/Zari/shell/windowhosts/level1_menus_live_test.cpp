@@ -2,18 +2,27 @@
 // program on 127.0.0.1: the window's menu bar holds its "Commands" and "Settings" popups, whose
 // entries open the order settings and the column chooser and hide the quote bar; the right-click
 // menu starts with the same popups, and its "Exit Application" reaches the main window's exit.
+// Linking: a symbol typed into a linked Level 1 window reaches the linked Level 2 window, a window
+// activated while linking loads the linking symbol, and the link-cycling timer runs once. The status
+// bar's mail icon blinks in the application's phase and opens the mail window by a double click.
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/dialogs/SmallDlgs.h"
 #include "FrontEnd/Zari/level1/ui/L1ColumnChooser.h"
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
+#include "FrontEnd/Zari/level1/ui/L1StatusBar.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "FrontEnd/Zari/level1/ui/OeSettingsDlg.h"
+#include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
+#include "platform/ui/Timers.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/session/SessionSteps.h"
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -133,4 +142,88 @@ TEST_F(LevelOneMenusLive, MenuBarAndContextMenuHoldTheWindowsCommands)
     EXPECT_TRUE(ClickForDialog<tvl::dialogs::CExitConfirmDlg>(menu, exit, "level1_exit_question_live"))
         << "Exit Application did not reach the main window's exit";
     EXPECT_TRUE(l1->isVisible());
+}
+
+TEST_F(LevelOneMenusLive, LinkedWindowsFollowTheTypedSymbolAndTheCyclingTimerRunsOnce)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32797));
+    auto* l2 = tvltest::OpenFrameOf<tvl::level2::CLevelTwoFrame>(global);
+    ASSERT_NE(l2, nullptr);
+    CLevelOneFrame* l1 = tvltest::OpenLevelOneQuoting(frame, global, "MSFT");
+    ASSERT_NE(l1, nullptr);
+
+    // "Link Windows" from the window's menu bar, then the Level 2 window activated: both are in
+    // the new group.
+    QMenu* commands = OpenBarMenu(l1, QString::fromStdString(LoadResString(2613)));
+    ASSERT_NE(commands, nullptr);
+    QAction* link = nullptr;
+    for (QAction* a : commands->actions())
+        if (a->property("command").toUInt() == CBaseFrame::ID_START_LINKING)
+            link = a;
+    ASSERT_NE(link, nullptr);
+    QTest::mouseClick(commands, Qt::LeftButton, {}, commands->actionGeometry(link).center());
+    ASSERT_TRUE(PumpLive([&] { return global.Frames().m_bLinkingMode; }, 3000)) << "linking did not start";
+    const int group = l1->GetLinkGroup();
+    ASSERT_GT(group, 0);
+    l2->raise();
+    l2->activateWindow();
+    ASSERT_TRUE(PumpLive([&] { return l2->GetLinkGroup() == group; }, 3000)) << "Level 2 did not join the group";
+
+    // A second Level 1 window activated while linking takes the linking symbol.
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32775));
+    CLevelOneFrame* second = nullptr;
+    for (CBaseFrame* f : global.m_FrameList)
+        if (auto* w = dynamic_cast<CLevelOneFrame*>(f); w && w != l1)
+            second = w;
+    ASSERT_NE(second, nullptr);
+    second->raise();
+    second->activateWindow();
+    ASSERT_TRUE(PumpLive([&] { return second->GetLinkGroup() == group; }, 3000));
+    EXPECT_TRUE(PumpLive([&] { return second->Row().Symbol == "MSFT"; }, 3000))
+        << "the window activated while linking loaded " << second->Row().Symbol;
+    global.Frames().StopLinking();
+
+    // A symbol the trader types into the first window reaches the linked Level 2 window.
+    l1->raise();
+    l1->activateWindow();
+    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "IBM");
+    EXPECT_TRUE(PumpLive([&] { return l2->Symbol() == "IBM"; }, 5000)) << "Level 2 shows " << l2->Symbol();
+
+    // Link cycling brings the next window of the group up with its one-shot timer: it fires once
+    // and stops.
+    global.Frames().FlashNextLinkedWindow(group, nullptr, l1);
+    CBaseFrame* flashed = nullptr;
+    for (CBaseFrame* f : {static_cast<CBaseFrame*>(l2), static_cast<CBaseFrame*>(second)})
+        if (HasTimer(f, CBaseFrame::kFlashTimer))
+            flashed = f;
+    ASSERT_NE(flashed, nullptr) << "no window of the group got the cycling timer";
+    EXPECT_TRUE(PumpLive([&] { return !HasTimer(flashed, CBaseFrame::kFlashTimer); }, 3000))
+        << "the cycling timer is still running";
+    tvltest::SaveScreenshot(l1, "level1_linked_live");
+}
+
+TEST_F(LevelOneMenusLive, MailIconFollowsTheBlinkPhaseAndOpensTheMailWindow)
+{
+    CLevelOneFrame* l1 = tvltest::OpenLevelOneQuoting(frame, global, "MSFT");
+    ASSERT_NE(l1, nullptr);
+    QLabel* mail = l1->StatusBarL1()->Control(1265);
+    ASSERT_NE(mail, nullptr);
+    // Mail waiting: the icon shows in the phase of the application's blink, on every tick of it.
+    global.Frames().m_bBlinkPhase = true;
+    global.Frames().BroadcastBlink();
+    global.Frames().BroadcastBlink();
+    EXPECT_EQ(mail->text(), "M") << "the icon does not follow the blink phase";
+    tvltest::SaveScreenshot(l1, "level1_mail_icon_live");
+    global.Frames().StopBlink();
+    EXPECT_TRUE(mail->text().isEmpty()) << "the icon stays on after the blink stopped";
+
+    auto mailWindows = [&] {
+        int n = 0;
+        for (CBaseFrame* f : global.m_FrameList)
+            n += f->GetWindowKind() == 108 ? 1 : 0;
+        return n;
+    };
+    const int before = mailWindows();
+    QTest::mouseDClick(mail, Qt::LeftButton);
+    EXPECT_TRUE(PumpLive([&] { return mailWindows() > before; }, 5000)) << "no mail window opened";
 }

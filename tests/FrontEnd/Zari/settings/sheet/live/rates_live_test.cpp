@@ -1,0 +1,85 @@
+// The interest-rate editor of the settings sheet's Quotes page as a trader meets it in Zari's own
+// session against the test server program on 127.0.0.1: Reload refills the list from the rates
+// the server sent at login.
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/dialogs/InterestRateDlgs.h"
+#include "FrontEnd/Zari/oesettings/ui/OeSettingsSheet.h"
+#include "FrontEnd/Zari/settings/sheet/GsQuotesPg.h"
+#include "platform/ui/CtrlId.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using tvltest::PumpLive;
+
+struct RatesLive : tvltest::LiveZariTest {
+    RatesLive() { needsCache = true; }
+};
+
+// The sheet's page of the class, after a click on its tree node.
+template <class P>
+P* ShowPage(CTreePropSheet& sheet)
+{
+    QTreeWidget* tree = sheet.Tree();
+    std::vector<QTreeWidgetItem*> items;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        tree->expandItem(tree->topLevelItem(i));
+        items.push_back(tree->topLevelItem(i));
+        for (int c = 0; c < tree->topLevelItem(i)->childCount(); ++c)
+            items.push_back(tree->topLevelItem(i)->child(c));
+    }
+    for (QTreeWidgetItem* item : items) {
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+        if (auto* page = dynamic_cast<P*>(sheet.GetActivePage()))
+            return page;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(RatesLive, ReloadShowsTheServersRates)
+{
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_NE(cache, nullptr);
+    ASSERT_TRUE(PumpLive([&] { return cache->m_mapServerIntRates.size() >= 3; }, 8000))
+        << "the server's rates did not reach the cache";
+    int rowsAfterReload = -1;
+    std::vector<std::string> rates;
+    tvltest::RunModalCommand<COeSettingsSheet>(frame, 32807, [&](COeSettingsSheet& sheet) {
+        auto* quotes = ShowPage<CGsQuotesPg>(sheet);
+        ASSERT_NE(quotes, nullptr) << "no Quotes page";
+        bool seen = false;
+        QTimer poll;
+        poll.setInterval(30);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dlg = qobject_cast<tvl::dialogs::CInterestRateDlg*>(QApplication::activeModalWidget());
+            if (!dlg || seen)
+                return;
+            seen = true;
+            auto* list = FindCtrlAs<QTreeWidget>(dlg, 1807);
+            QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, 1268), Qt::LeftButton);
+            rowsAfterReload = list->topLevelItemCount();
+            for (int r = 0; r < list->topLevelItemCount(); ++r)
+                rates.push_back(list->topLevelItem(r)->text(1).toStdString());
+            tvltest::SaveScreenshot(dlg, "settings_rates_reload_live");
+            dlg->reject();
+        });
+        poll.start();
+        QTest::mouseClick(FindCtrlAs<QPushButton>(quotes, 1268), Qt::LeftButton);
+        PumpLive([&] { return seen && qobject_cast<COeSettingsSheet*>(QApplication::activeModalWidget()) != nullptr; }, 5000);
+        EXPECT_TRUE(seen) << "the rates button opened no editor";
+    });
+    EXPECT_EQ(rowsAfterReload, static_cast<int>(cache->m_mapServerIntRates.size()));
+    ASSERT_FALSE(rates.empty());
+    EXPECT_NE(rates.front().find("4.25"), std::string::npos) << rates.front();
+}
