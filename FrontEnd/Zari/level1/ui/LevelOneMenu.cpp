@@ -28,28 +28,28 @@ void CLevelOneFrame::FillMenu376(QMenu* commands, QMenu* settings)
     add(commands, 33102, "Reset Column Widths", false, false);
     commands->addSeparator();
     add(commands, ID_START_LINKING, "Link Windows", false, false);
-    add(settings, 33101, "Quote Bar", m_pQuoteBar->isVisible(), true);
-    add(settings, 33104, "Status Bar", m_pStatus->isVisible(), true);
-    add(settings, 32804, "Menu Bar", menuBar()->isVisible(), true);
+    add(settings, 33101, "Quote Bar", false, true);
+    add(settings, 33104, "Status Bar", false, true);
+    add(settings, 32804, "Menu Bar", false, true);
     add(settings, ID_TITLE_BAR, "Title Bar", false, false);
+    // The check marks follow the window each time the popup opens.
+    connect(settings, &QMenu::aboutToShow, settings, [this, settings] {
+        for (QAction* a : settings->actions()) {
+            const unsigned id = a->property("command").toUInt();
+            if (id == 33101)
+                a->setChecked(!m_pQuoteBar->isHidden());
+            else if (id == 33104)
+                a->setChecked(!m_pStatus->isHidden());
+            else if (id == 32804)
+                a->setChecked(!menuBar()->isHidden());
+        }
+    });
 }
 
 void CLevelOneFrame::AddMenu376Popups(QMenu* menu)
 {
     QMenu* commands = menu->addMenu(MenuText(2613, "Commands"));
     QMenu* settings = menu->addMenu(MenuText(2614, "Settings"));
-    // The check marks follow the window at the time the popup opens.
-    connect(settings, &QMenu::aboutToShow, settings, [this, settings] {
-        for (QAction* a : settings->actions()) {
-            const unsigned id = a->property("command").toUInt();
-            if (id == 33101)
-                a->setChecked(m_pQuoteBar->isVisible());
-            else if (id == 33104)
-                a->setChecked(m_pStatus->isVisible());
-            else if (id == 32804)
-                a->setChecked(menuBar()->isVisible());
-        }
-    });
     FillMenu376(commands, settings);
 }
 
@@ -91,10 +91,10 @@ bool CLevelOneFrame::OnMenuCommand(unsigned id)
 {
     switch (id) {
     case 32776: OnColumnSettings(); return true;
-    case 32804: ShowMenuBar(!menuBar()->isVisible()); return true;
+    case 32804: ShowMenuBar(menuBar()->isHidden()); return true;
     case 33101:
-        m_pQuoteBar->setVisible(!m_pQuoteBar->isVisible());
-        m_Settings.ShowQuote = m_pQuoteBar->isVisible();
+        m_pQuoteBar->setVisible(m_pQuoteBar->isHidden());
+        m_Settings.ShowQuote = !m_pQuoteBar->isHidden();
         return true;
     case 33102: {
         // The default widths of the shown columns; the saved widths are ignored.
@@ -105,8 +105,8 @@ bool CLevelOneFrame::OnMenuCommand(unsigned id)
         return true;
     }
     case 33104:
-        m_pStatus->setVisible(!m_pStatus->isVisible());
-        m_Settings.ControlBars[3] = m_pStatus->isVisible() ? 1 : 0;
+        m_pStatus->setVisible(m_pStatus->isHidden());
+        m_Settings.ControlBars[3] = m_pStatus->isHidden() ? 0 : 1;
         return true;
     default: return false;
     }

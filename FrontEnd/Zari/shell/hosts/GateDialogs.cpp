@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/shell/Global.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/dialogs/RuleDlgs.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/frames/ReportPopups.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "msg/orders/OrderMsg.h"
@@ -17,19 +18,23 @@ namespace {
 constexpr int kWarningReportIcon = 160;
 
 // Who a confirmation belongs to: the sending window while it is open (or the main window), the
-// main window for a satellite's order (which hears general code 15 afterwards), else nobody.
-tvl::dialogs::ConfirmTarget TargetOf(CGlobal& global, const void* context, const void* window)
+// main window for a satellite's order (which hears general code 15 afterwards) or for a window that
+// has closed since it sent; nobody for an order of neither (nothing is shown then).
+tvl::dialogs::ConfirmTarget TargetOf(CGlobal& global, const void* context, const void* window, bool& show)
 {
     tvl::dialogs::ConfirmTarget target;
     target.MainWindow = global.m_pMainWnd;
     auto* frame = static_cast<CBaseFrame*>(const_cast<void*>(window));
+    target.FromSatellite = context != nullptr && window == nullptr;
     if (window && (window == global.m_pMainWnd || global.IsOpenFrame(frame)))
         target.Window = frame;
-    target.FromSatellite = context != nullptr && window == nullptr;
+    else if (window)
+        target.Window = global.m_pMainWnd;
     if (target.FromSatellite) {
         auto* satellite = static_cast<CDataSocket*>(const_cast<void*>(context));
         target.NotifySatellite = [&global, satellite] { global.NotifyClients(15, satellite); };
     }
+    show = window != nullptr || target.FromSatellite;
     return target;
 }
 
@@ -49,10 +54,11 @@ void CGlobalGateHost::ShowOrderAlert(const void* context, const void* window, co
                                      const std::string& caption, const std::string& orderLine)
 {
     m_Global.WriteLog("Order refused: " + text + " [" + orderLine + "]");
-    const tvl::dialogs::ConfirmTarget target = TargetOf(m_Global, context, window);
-    QWidget* owner = target.Owner();
-    if (!owner)
+    bool show = false;
+    const tvl::dialogs::ConfirmTarget target = TargetOf(m_Global, context, window, show);
+    if (!show)
         return;
+    QWidget* owner = target.Owner();
     if (target.FromSatellite)
         m_Global.RaiseMainWindow();
     // The reason above, the order line in bold below, the refusal's short name as the title.
@@ -66,8 +72,9 @@ void CGlobalGateHost::ShowOrderAlert(const void* context, const void* window, co
 
 bool CGlobalGateHost::AskOpenSell(const void* context, const void* window, const COrderMsg& order)
 {
-    const tvl::dialogs::ConfirmTarget target = TargetOf(m_Global, context, window);
-    if (!target.Owner())
+    bool show = false;
+    const tvl::dialogs::ConfirmTarget target = TargetOf(m_Global, context, window, show);
+    if (!show)
         return false;
     return tvl::dialogs::ConfirmOpenSell(&m_Global.Frames(), target, order, true);
 }
@@ -76,7 +83,8 @@ int CGlobalGateHost::ShowPositionRule(const void* context, const void* window, c
                                       const std::string& orderLine, const std::string& ruleText, bool strict)
 {
     m_Global.WriteLog("Position rule: " + ruleText + " [" + orderLine + "]");
-    const tvl::dialogs::ConfirmTarget target = TargetOf(m_Global, context, window);
+    bool show = false;
+    const tvl::dialogs::ConfirmTarget target = TargetOf(m_Global, context, window, show);
     const CGlobalSettings* settings = m_Global.GlobalSettings();
     auto run = [&](tvl::dialogs::CPosRulesDlg& dlg) {
         dlg.m_strMessage = message;
@@ -87,13 +95,13 @@ int CGlobalGateHost::ShowPositionRule(const void* context, const void* window, c
     if (strict) {
         // The refusal sounds as configured; its box only with RejectBox.
         PlayRejectWarning(RejectWarning(settings));
-        if (!target.Owner() || !(settings ? settings->RejectBox : true))
+        if (!show || !(settings ? settings->RejectBox : true))
             return 0;
         tvl::dialogs::CPosRulesStrictDlg dlg(target.Owner());
         run(dlg);
         return 0;
     }
-    if (!target.Owner())
+    if (!show)
         return 0;
     tvl::dialogs::CPosRulesConfirmDlg dlg(target.Owner());
     return run(dlg) == IDOK ? 1 : 0;

@@ -94,7 +94,7 @@ struct RuleDialogsLive : tvltest::LiveZariTest {
                                                   "Accounts=DEMO-STRICT:M:1000000:S, DEMO-ASK:M:1000000:A\n");
         server.extraArgs = {"--users", users.string()};
         server.orderLog = (dir.path() / "orders.log").string();
-        ASSERT_TRUE(WritePrivateProfileString("General", "RejectBeep", "1", ".\\$TvlGlobal.ini"));
+        ASSERT_TRUE(WritePrivateProfileString("General", "RejectBeep", "1", ".\\$TvlLast.ini"));
         ASSERT_TRUE(WritePrivateProfileString("OES-Misc", "OpenSellsBox", "1", ".\\$TvlGlobal.ini"));
         previousHook = SetRejectWarningHook([this](const RejectWarningCue& c) { cues.push_back(c); });
         needsCache = true;

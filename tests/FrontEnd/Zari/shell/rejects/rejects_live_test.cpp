@@ -35,7 +35,7 @@ struct RejectsLive : tvltest::LiveZariTest {
     // The trader's default locate broker, where the order-entry settings keep it.
     void SetUp() override
     {
-        ASSERT_TRUE(WritePrivateProfileString("OES-Misc", "DefLocateBroker", "LOCB", ".\\$TvlGlobal.ini"));
+        ASSERT_TRUE(WritePrivateProfileString("OES-Misc", "DefLocateBroker", "LOCB", ".\\$TvlLast.ini"));
         LiveZariTest::SetUp();
     }
 

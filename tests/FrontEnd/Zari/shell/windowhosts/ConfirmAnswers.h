@@ -20,7 +20,7 @@ namespace tvltest {
 struct ConfirmAnswers {
     struct Seen {
         std::string orderLine, valueLine;
-        bool ownedByWindow = false; // centred over the window that sent the order
+        bool overWindow = false; // centred over the window that sent the order
     };
     std::vector<Seen> seen;
     std::deque<int> buttons;
@@ -37,7 +37,7 @@ struct ConfirmAnswers {
             Seen s;
             s.orderLine = dlg->OrderLineText().toStdString();
             s.valueLine = dlg->ValueLineText().toStdString();
-            s.ownedByWindow = window != nullptr && dlg->parentWidget() == window;
+            s.overWindow = window != nullptr && window->frameGeometry().contains(dlg->frameGeometry().center());
             seen.push_back(s);
             SaveScreenshot(dlg, shot + "_" + std::to_string(seen.size()));
             const int button = buttons.empty() ? IDOK : buttons.front();

@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/session/SessionSteps.h"
 #include "tests/support/Screenshot.h"

@@ -11,6 +11,7 @@
 #include "FrontEnd/Zari/level2/ui/OpenOrdersBar.h"
 #include "FrontEnd/Zari/orderhistory/ui/OrderHistoryFrame.h"
 #include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/session/SessionSteps.h"
 #include "tests/support/Screenshot.h"
@@ -40,7 +41,7 @@ struct LevelTwoServicesLive : tvltest::LiveZariTest {
                                                   "[User.bob]\nAccounts=DEMO-MARGIN:M\n");
         server.extraArgs = {"--users", users.string()};
         server.orderLog = (dir.path() / "orders.log").string();
-        ASSERT_TRUE(WritePrivateProfileString("OES-MultiLists", "PAIR", "NYSE,BLUE", ".\\$TvlGlobal.ini"));
+        ASSERT_TRUE(WritePrivateProfileString("OES-MultiLists", "PAIR", "BLUE,CEDAR", ".\\$TvlGlobal.ini"));
         WritePrivateProfileString("LevelTwo-0", "DialogBars", "1,1,1,1,0,0,0,0", tvl::level2::kDefaultsIni);
         WritePrivateProfileString("LevelTwo-0", "ThirdRow", "1", tvl::level2::kDefaultsIni);
         needsCache = true;
@@ -105,7 +106,7 @@ TEST_F(LevelTwoServicesLive, TraderBoxDestinationListAndOrderHistoryFromTheShell
     auto sentTo = [&](const std::string& d) {
         return std::any_of(wire.begin(), wire.end(), [&](const std::string& w) { return w.find("=" + d + "~") != std::string::npos; });
     };
-    EXPECT_TRUE(sentTo("NYSE") && sentTo("BLUE")) << wire[0] << "\n" << wire[1];
+    EXPECT_TRUE(sentTo("BLUE") && sentTo("CEDAR")) << wire[0] << "\n" << wire[1];
 
     // The acknowledged orders reach the open-orders bar; a double click opens the history.
     QTableWidget* list = l2->OpenOrders()->List();

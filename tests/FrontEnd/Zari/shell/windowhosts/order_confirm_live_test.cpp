@@ -36,7 +36,7 @@ using tvltest::PumpLive;
 struct OrderConfirmLive : tvltest::LiveZariTest {
     void SetUp() override
     {
-        ASSERT_TRUE(WritePrivateProfileString("OES-Misc", "OrderConfirm", "1", ".\\$TvlGlobal.ini"));
+        ASSERT_TRUE(WritePrivateProfileString("OES-Misc", "OrderConfirm", "1", ".\\$TvlLast.ini"));
         server.orderLog = (dir.path() / "orders.log").string();
         needsCache = true;
         LiveZariTest::SetUp();
@@ -69,10 +69,16 @@ void ExpectOrderLine(const ConfirmAnswers::Seen& s, const std::string& sym, doub
 {
     const std::string head = TvlGuiOrderSideCodeToString('B') + " 100 " + sym + " ";
     EXPECT_EQ(s.orderLine.rfind(head, 0), 0u) << s.orderLine;
-    EXPECT_NE(s.orderLine.find(Price(price)), std::string::npos) << "no price in: " << s.orderLine;
+    // The price as the line writes it: without trailing zeros.
+    std::string shown = Price(price);
+    while (shown.back() == '0')
+        shown.pop_back();
+    if (shown.back() == '.')
+        shown.pop_back();
+    EXPECT_NE(s.orderLine.find(" " + shown), std::string::npos) << "no price in: " << s.orderLine;
     EXPECT_NE(s.orderLine.find(" " + acct + " " + dest + " "), std::string::npos) << s.orderLine;
     EXPECT_NE(s.valueLine.find(Grouped(100 * std::stod(Price(price)))), std::string::npos) << s.valueLine;
-    EXPECT_TRUE(s.ownedByWindow) << "the dialog is not centred over the sending window";
+    EXPECT_TRUE(s.overWindow) << "the dialog is not centred over the sending window";
 }
 
 // The station's F9 buys 100 of the selected position row's symbol for its account at 250.00 on an
