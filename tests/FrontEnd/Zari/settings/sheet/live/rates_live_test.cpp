@@ -10,6 +10,7 @@
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -75,11 +76,20 @@ TEST_F(RatesLive, ReloadShowsTheServersRates)
             dlg->reject();
         });
         poll.start();
+        // The editor is for the trader's own table: the server's rates are switched off first.
+        auto* serverRates = FindCtrlAs<QCheckBox>(quotes, 1948);
+        ASSERT_NE(serverRates, nullptr);
+        if (serverRates->isChecked())
+            QTest::mouseClick(serverRates, Qt::LeftButton, {}, QPoint(6, serverRates->height() / 2));
+        ASSERT_TRUE(FindCtrl(quotes, 1268)->isEnabled());
         QTest::mouseClick(FindCtrlAs<QPushButton>(quotes, 1268), Qt::LeftButton);
         PumpLive([&] { return seen && qobject_cast<COeSettingsSheet*>(QApplication::activeModalWidget()) != nullptr; }, 5000);
         EXPECT_TRUE(seen) << "the rates button opened no editor";
     });
     EXPECT_EQ(rowsAfterReload, static_cast<int>(cache->m_mapServerIntRates.size()));
-    ASSERT_FALSE(rates.empty());
-    EXPECT_NE(rates.front().find("4.25"), std::string::npos) << rates.front();
+    // Each of the server's rates, in percent with two decimals as the list shows its table.
+    std::vector<std::string> server;
+    for (const auto& [date, rate] : cache->m_mapServerIntRates)
+        server.push_back(QString::number(rate * 100, 'f', 2).toStdString());
+    EXPECT_EQ(rates, server);
 }
