@@ -1,14 +1,17 @@
 // The Level 2 window's entry bar over the shell's services, as a trader meets it in Zari's own
 // session against the test server program on 127.0.0.1: the trader box lists the stations of the
 // account from the server, a multi-destination list sends one order per destination, and the
-// open-orders bar opens the order's history by a double click and by its frame command.
+// open-orders bar opens the order's history by a double click and by its frame command; the
+// hotkey-button editor runs modally over every window.
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/dialogs/HkButtonBarDlg.h"
 #include "FrontEnd/Zari/level2/model/L2EntryForm.h"
 #include "FrontEnd/Zari/level2/model/L2Settings.h"
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
 #include "FrontEnd/Zari/level2/ui/OpenOrdersBar.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/orderhistory/ui/OrderHistoryFrame.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
@@ -16,7 +19,9 @@
 #include "tests/session/SessionSteps.h"
 #include "tests/support/Screenshot.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QPointer>
@@ -44,6 +49,8 @@ struct LevelTwoServicesLive : tvltest::LiveZariTest {
         ASSERT_TRUE(WritePrivateProfileString("OES-MultiLists", "PAIR", "BLUE,CEDAR", ".\\$TvlGlobal.ini"));
         WritePrivateProfileString("LevelTwo-0", "DialogBars", "1,1,1,1,0,0,0,0", tvl::level2::kDefaultsIni);
         WritePrivateProfileString("LevelTwo-0", "ThirdRow", "1", tvl::level2::kDefaultsIni);
+        // The station's hotkeys are on (the hotkey-button editor offers them).
+        UseStationHotKeys(hk::EncodeHotKeyText("* keys\n24=1~25=0~1=11003~2=118~3=0~4=18~5=0~13=3~14=0~9=0~21=Attributes~\n"));
         needsCache = true;
         LiveZariTest::SetUp();
         answers.SetDefault(IDYES);
@@ -122,6 +129,25 @@ TEST_F(LevelTwoServicesLive, TraderBoxDestinationListAndOrderHistoryFromTheShell
     QPointer<tvl::orderhistory::COrderHistoryFrame> first(history);
     history->close();
     ASSERT_TRUE(PumpLive([&] { return first.isNull(); }, 3000));
+
+    // The hotkey-button editor runs modally over every window: the main window waits while it is up.
+    {
+        bool seen = false, mainDisabled = false;
+        QTimer poll;
+        poll.setInterval(30);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<tvl::dialogs::CHkButtonBarDlg*>(QApplication::activeModalWidget());
+            if (!d || seen)
+                return;
+            seen = true;
+            mainDisabled = !frame->isEnabled();
+            d->reject();
+        });
+        poll.start();
+        l2->OnCommand(33218);
+        EXPECT_TRUE(seen) << "no hotkey-button editor";
+        EXPECT_TRUE(mainDisabled) << "the editor left the other windows usable";
+    }
 
     // The frame's history command opens it for the order at the top of the list.
     EXPECT_TRUE(l2->OnCommand(33166));
