@@ -75,6 +75,8 @@ void TestServer::Impl::FillAccount(CAcctItem& item, const AccountProfile& a) con
     }
     if (a.Locates)
         item.Flags |= 0x1000;
+    // The short-sale rule held against the account's position.
+    item.ShortSaleEnforcement = a.ShortRule;
     if (a.BackOffice) {
         item.Flags3 |= 0x8000;
         item.BoGroupId = kBackOfficeGroup;

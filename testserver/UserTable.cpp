@@ -74,12 +74,13 @@ bool ParseAccount(const std::string& text, AccountProfile& a) {
     }
     if (parts.size() > 3) {
         const std::string letters = Upper(parts[3]);
-        if (letters.find_first_not_of("BGLV") != std::string::npos)
+        if (letters.find_first_not_of("BGLVSA") != std::string::npos)
             return false;
         a.BackOffice = letters.find('B') != std::string::npos;
         a.GrossExposure = letters.find('G') != std::string::npos;
         a.ValueLimited = letters.find('V') != std::string::npos;
         a.Locates = letters.find('L') != std::string::npos;
+        a.ShortRule = letters.find('S') != std::string::npos ? 2 : letters.find('A') != std::string::npos ? 1 : 0;
     }
     return true;
 }

@@ -15,6 +15,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
 #include "platform/ui/Timers.h"
+#include "platform/ui/WindowMessage.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -503,16 +504,36 @@ void CBaseFrame::OnActivate(int state, QWidget* other)
     if (!list)
         return;
     // While linking is under way, every window the trader activates joins the new group.
-    if (state != 0 && list->m_bLinkingMode && list->m_nLinkingGroup > 0 && m_nLinkGroup != list->m_nLinkingGroup)
+    if (state != 0 && list->m_bLinkingMode && list->m_nLinkingGroup > 0 && m_nLinkGroup != list->m_nLinkingGroup) {
         SetLinkGroup(list->m_nLinkingGroup);
+        OnLinkingActivated(list->m_strLinkText1, list->m_strLinkText2);
+    }
     const bool byClick = state == 2;
     const bool fromOutside = state == 1 && other == nullptr && list->Host().StartupRestored();
     if ((byClick || fromOutside) && list->Host().BringToFront())
         list->RestoreAllWindows(this);
 }
 
+void CBaseFrame::OnLinkCycleTimer()
+{
+    const std::string symbol = LinkSymbol();
+    if (!isActiveWindow() || GetLinkGroup() <= 0 || symbol.empty())
+        return;
+    if (CFrameList* list = GetFrameList())
+        list->BroadcastLinkedSymbol(symbol, "", GetLinkGroup(), nullptr, this, 0, 0.0, 0);
+}
+
 bool CBaseFrame::event(QEvent* e)
 {
+    // Timer 11 runs once: killed as it fires.
+    if (e->type() == WindowMessageEvent::TypeFor(WM_TIMER)) {
+        const WindowMessageEvent* m = WindowMessageEvent::From(e);
+        if (m && m->wParam() == kFlashTimer) {
+            KillTimer(this, kFlashTimer);
+            OnLinkCycleTimer();
+            return true;
+        }
+    }
     switch (e->type()) {
     case QEvent::WindowActivate: {
         QWidget* other = g_FromOutside ? nullptr : g_LastDeactivated.data();

@@ -104,6 +104,12 @@ public:
     virtual void SetCaption(const std::string& text);
     // The symbol a window passes when it starts linking; window kinds with a symbol give theirs.
     virtual std::string LinkSymbol() const { return {}; }
+    // Timer 11, the one-shot timer that link-group cycling starts on the window it brings up: the
+    // window, when still the active one, passes its symbol to its link group.
+    virtual void OnLinkCycleTimer();
+    // The trader activated this window while linking: it joined the linking group; the order
+    // windows load the linking symbol (the second text for an option symbol).
+    virtual void OnLinkingActivated(const std::string& /*text1*/, const std::string& /*text2*/) {}
     virtual void StartUp() {}
     virtual void OnSubscribedData(CBaseMsg* msg, void* item) {}
     virtual void OnReply(CBaseMsg* msg) {}

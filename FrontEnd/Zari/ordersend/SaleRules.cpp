@@ -69,7 +69,7 @@ bool COrderSender::SendSplit(COrderMsg& order, int firstQty, int secondQty, char
 int COrderSender::ShowPositionRule(COrderMsg& order, const void* context, const std::string& ruleText, bool strict,
                                    const void* window) {
     return host_.ShowPositionRule(context, window, tvl::FormatResText(Res(3314), {ruleText}), FormatOrderLine(order),
-                                  Res(3315) + ruleText, strict);
+                                  ruleText + Res(3315), strict);
 }
 
 bool COrderSender::NoHigherPricedSell(const COrderMsg& order, int position) {

@@ -401,9 +401,13 @@ bool CDispatchHost::RunRuleReject(RuleDialog which, COrderMsg& order, const Requ
     case RuleDialog::ExchangeRule: return tvl::dialogs::HandleExchangeRuleReject(frames, target, order, resubmit);
     case RuleDialog::ThirtySecond:
         return tvl::dialogs::HandleThirtySecondReject(frames, target, order, openerDateTime, resubmit);
-    case RuleDialog::Locate:
-        return tvl::dialogs::HandleHardToBorrowReject(frames, target, order, true,
-                                                      Setting("OES-General", "DefLocateBroker", ""), resubmit);
+    case RuleDialog::Locate: {
+        // The trader's default locate broker, as the order-entry settings keep it.
+        const CGlobalSettings* settings = m_Global.GlobalSettings();
+        return tvl::dialogs::HandleHardToBorrowReject(
+            frames, target, order, true,
+            settings ? settings->DefLocateBroker : Setting("OES-Misc", "DefLocateBroker", ""), resubmit);
+    }
     }
     return false;
 }

@@ -53,6 +53,7 @@ SettingsSheetContext MakeSettingsSheetContext(CGlobal& g, CMainFrame& frame)
     ctx.pages.managerMode = g.IsManagerMode();
     ctx.trailingStop = (g.m_StationCfg.Features[0] & 0x10000u) != 0; // the trailing-stop entitlement
     if (CBaseCache* cache = g.ClientCache()) {
+        ctx.serverRates = &cache->m_mapServerIntRates;
         for (const auto& [name, acct] : cache->m_mapAccounts) {
             ctx.pages.accounts.push_back({acct->Acct, acct->Instrument});
             ctx.station.accounts.push_back(acct->Acct);

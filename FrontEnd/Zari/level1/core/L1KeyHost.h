@@ -5,6 +5,7 @@
 #include <string>
 
 class CHotKeyRow;
+class CQuoteInfo;
 class COrderMsg;
 
 // The current order as the attribute dialog opens it.
@@ -14,6 +15,11 @@ struct CL1AttribRequest {
     bool TrailingOffered = false;
     bool AutoTstp = false;
     double TrailAmt = 0.0, TrailInc = 0.0;
+    // The window's quote record, which prices a peg keyword; may be null.
+    const CQuoteInfo* Quote = nullptr;
+    // The window's request-dialog position (x, y; -1 = none), where the dialog opens and which takes
+    // its last place; null keeps the place in the host.
+    int* DlgPos = nullptr;
 };
 
 class IL1KeyHost {

@@ -33,7 +33,7 @@ public:
     // A warning box: text, caption id.
     virtual void Warn(const std::string& text, int captionId) = 0;
     // The order confirmation; true only for OK.
-    virtual bool ConfirmOrder(const COrderMsg& order) = 0;
+    virtual bool ConfirmOrder(COrderMsg& order) = 0;
     virtual bool OrderConfirmOn() const = 0;
     virtual bool AccountKnown(const std::string& acct) const = 0;
     virtual std::string CommissionName(const std::string& acct) const = 0;

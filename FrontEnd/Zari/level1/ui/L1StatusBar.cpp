@@ -37,6 +37,7 @@ CL1StatusBar::CL1StatusBar(QWidget* parent) : QWidget(parent)
     for (QLabel* l : {m_pEtb, m_pSsr, m_pTpp, m_pMail, m_pPosition})
         h->addWidget(l);
     m_pPosition->installEventFilter(this);
+    m_pMail->installEventFilter(this);
     setStyleSheet("CL1StatusBar, QLabel { background: rgb(45,45,45); color: rgb(230,230,230); }");
     setAttribute(Qt::WA_StyledBackground, true);
     UpdateMailIcon(false);
@@ -93,5 +94,7 @@ bool CL1StatusBar::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_pPosition && event->type() == QEvent::MouseButtonPress)
         emit positionClicked();
+    if (watched == m_pMail && event->type() == QEvent::MouseButtonDblClick)
+        emit mailDoubleClicked();
     return QWidget::eventFilter(watched, event);
 }

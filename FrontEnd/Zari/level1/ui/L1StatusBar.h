@@ -18,6 +18,7 @@ public:
 
 signals:
     void positionClicked();
+    void mailDoubleClicked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

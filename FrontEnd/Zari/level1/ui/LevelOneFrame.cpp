@@ -1,5 +1,6 @@
 // The Level 1 frame: symbol loading, quote replies and pushes, defaults, sends, bars and title.
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -81,6 +82,7 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
     m_pQuoteBar->SetupColumns(m_Settings);
     m_pQuoteBar->setVisible(m_Settings.ShowQuote);
     m_pStatus->setVisible(m_Settings.ControlBars[3] != 0);
+    ShowMenuBar(m_Settings.ControlBars[1] != 0);
     Form().UpdateSideColors();
     setStyleSheet("CLevelOneFrame { background: rgb(24,24,24); }");
 
@@ -103,6 +105,10 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
     });
     connect(m_pQuoteBar, &CL1QuoteBar::cellPicked, this, [this](int c) { OnQuoteCellPicked(c); });
     connect(m_pQuoteBar, &CL1QuoteBar::iconSlotPicked, this, [this](int slot) { OnIconSlotPicked(slot); });
+    connect(m_pStatus, &CL1StatusBar::mailDoubleClicked, this, [this] {
+        if (m_Services.OpenMail)
+            m_Services.OpenMail();
+    });
     connect(m_pStatus, &CL1StatusBar::positionClicked, this,
             [this] { Form().SetText(L1Field::Qty, std::to_string(std::abs(m_nPosition))); });
     m_pTick = new QTimer(this);
@@ -303,7 +309,9 @@ void CLevelOneFrame::OnTimer1s()
 
 void CLevelOneFrame::OnBlink()
 {
-    m_bBlink = !m_bBlink;
+    // Every window blinks in the frame list's phase, which StopBlink turns off.
+    const tvl::frames::CFrameList* list = tvl::frames::GetFrameList();
+    m_bBlink = list ? list->m_bBlinkPhase : !m_bBlink;
     m_pStatus->UpdateMailIcon(m_bBlink);
 }
 
@@ -585,12 +593,16 @@ void CLevelOneFrame::OnLinkedSymbol(void* fromSatellite, CBaseFrame* fromWindow,
     // A local program that sent the symbol is the one to return to; otherwise the sending window.
     m_pReturnWindow = fromSatellite ? fromSatellite : static_cast<void*>(fromWindow);
     if (!symbol.empty())
-        ChangeSymbol(symbol);
+        ChangeSymbol(symbol, true);
 }
 
 void CLevelOneFrame::OnLinkCycleTimer()
 {
-    if (isActiveWindow() && BroadcastLinkedSymbol && !m_Row.Symbol.empty())
+    if (!BroadcastLinkedSymbol) {
+        CBaseFrame::OnLinkCycleTimer(); // through the frame list
+        return;
+    }
+    if (isActiveWindow() && !m_Row.Symbol.empty())
         BroadcastLinkedSymbol(m_Row.Symbol, GetLinkGroup());
 }
 
@@ -694,6 +706,8 @@ void CLevelOneFrame::ShowContextMenu(const QPoint& at)
 {
     delete m_pMenu;
     m_pMenu = new QMenu(this);
+    AddMenu376Popups(m_pMenu);
+    m_pMenu->addSeparator();
     AddL1FrameMenu(m_pMenu, this, false, [this] {
         if (m_Services.ExitApplication)
             m_Services.ExitApplication();

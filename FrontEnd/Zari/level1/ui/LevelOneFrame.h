@@ -52,6 +52,7 @@ struct CL1FrameServices {
     // without that connection.
     std::function<bool(const std::string& text, const std::string& acct)> SendBorrowRequest;
     std::function<void()> ExitApplication; // command 57665 of the window menu
+    std::function<void()> OpenMail;        // the mail window: a double click on the mail icon
     std::string SettingsFile;            // the window settings file; empty: no settings read or written
     CL1OrderOptions GlobalDefaults;      // [OES-General] and [OES-Misc] values
     bool AcctInTitle = false, SymOnLeft = false;
@@ -109,6 +110,9 @@ public:
 
     // Loads a symbol: clears the row, asks for its quote, and waits for the reply.
     void ChangeSymbol(const std::string& symbol);
+    // Loads the symbol and, with a link group, passes it to the group (the trader's own loads).
+    void ChangeSymbol(const std::string& symbol, bool broadcast);
+    void OnLinkingActivated(const std::string& text1, const std::string& text2) override;
     // The reply of a quote request: item is the reply's first quote item, null without items.
     void OnQuoteReply(const CQuoteInfo* item);
     // Replies by window id: a quote reply's first item goes to OnQuoteReply.
@@ -176,7 +180,7 @@ public:
                          int value3) override;
     void OnLinkedSymbol(void* fromSatellite, CBaseFrame* fromWindow, const std::string& symbol) override;
     // Timer 11 of link-group cycling: the active window passes its symbol to its group.
-    void OnLinkCycleTimer();
+    void OnLinkCycleTimer() override;
     std::function<void(const std::string& symbol, int group)> BroadcastLinkedSymbol;
     void SaveAndClose(int number) override;
 
@@ -226,6 +230,12 @@ public:
     // Command 32920: the window's order defaults in their dialog; OK stores them in the window's
     // section and the template.
     void OnOeSettings();
+
+    // Menu 376: its two popups into a menu (the context menu's head), the window's menu bar of them
+    // (command 32804), and the commands they hold; false for a command they do not hold.
+    void AddMenu376Popups(QMenu* menu);
+    void ShowMenuBar(bool on);
+    bool OnMenuCommand(unsigned id);
 
     CLevelOneView* View() const { return m_pView; }
     CL1QuoteBar* QuoteBar() const { return m_pQuoteBar; }
@@ -293,6 +303,7 @@ private:
     bool m_bMouseCentred = false;
     QPoint m_SavedCursor;
     void ShowContextMenu(const QPoint& at);
+    void FillMenu376(QMenu* commands, QMenu* settings);
     IL1KeyHost& Keys();
     L1Focus FocusKind() const;
     std::string SymbolFieldText() const;

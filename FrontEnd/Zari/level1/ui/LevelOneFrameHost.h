@@ -9,7 +9,7 @@ class CLevelOneFrame::Host : public IL1SendHost {
 public:
     Host(CLevelOneFrame& f, IL1SendHost& app) : m_f(f), m_app(app) {}
     void Warn(const std::string& t, int c) override { m_app.Warn(t, c); }
-    bool ConfirmOrder(const COrderMsg& o) override { return m_app.ConfirmOrder(o); }
+    bool ConfirmOrder(COrderMsg& o) override { return m_app.ConfirmOrder(o); }
     bool OrderConfirmOn() const override { return m_app.OrderConfirmOn(); }
     bool AccountKnown(const std::string& a) const override { return m_app.AccountKnown(a); }
     std::string CommissionName(const std::string& a) const override { return m_app.CommissionName(a); }

@@ -143,6 +143,8 @@ bool CLevelOneFrame::PreTranslateKey(QKeyEvent* e, QObject*)
 
 bool CLevelOneFrame::OnCommand(unsigned id)
 {
+    if (OnMenuCommand(id))
+        return true;
     if (id == 32789 || id == 32785) {
         SwitchView(id == 32789);
         return true;
@@ -192,7 +194,7 @@ void CLevelOneFrame::RunHotkey(unsigned id, bool modified)
     const std::string sym = tvlgui::Trim(row->Symbol);
     if (sym != GuiResText(6101, "Current") && sym != SymbolFieldText()) {
         Form().SetText(L1Field::Symbol, sym);
-        ChangeSymbol(sym);
+        ChangeSymbol(sym, true);
         if (!sym.empty()) {
             (modified ? m_Pending.HotkeySend : m_Pending.HotkeyLoad) = true;
             return;
@@ -350,7 +352,7 @@ void CLevelOneFrame::Transmit()
         OnSend();
         return;
     }
-    ChangeSymbol(text);
+    ChangeSymbol(text, true);
     m_Pending.Transmit = true;
 }
 
@@ -390,7 +392,7 @@ void CLevelOneFrame::EnterSymbol(const std::string& textIn)
 {
     const std::string text = tvlgui::Trim(textIn.empty() ? Form().Text(L1Field::Symbol) : textIn);
     if (text != m_Row.Symbol)
-        ChangeSymbol(text);
+        ChangeSymbol(text, true);
 }
 
 bool CLevelOneFrame::OnDropText(const QMimeData* data)
@@ -408,7 +410,7 @@ bool CLevelOneFrame::OnDropText(const QMimeData* data)
     if (m_Services.KeyOptions.AutoEnable && !m_bQuickOe)
         ToggleQuickOe();
     else
-        ChangeSymbol(sym);
+        ChangeSymbol(sym, true);
     raise();
     activateWindow();
     Form().Focus(L1Field::Side);
@@ -448,7 +450,14 @@ void CLevelOneFrame::OnOrderAttributes()
         rq.TrailAmt = o.TrailAmt;
         rq.TrailInc = o.TrailInc;
     }
-    if (!Keys().RunOrderAttributes(rq))
+    rq.Quote = Row().Quote;
+    // The dialog opens where the trader last left it; the place is kept with the window's settings.
+    if (!m_Settings.HasRqDlgPos)
+        m_Settings.RqDlgPos[0] = m_Settings.RqDlgPos[1] = -1;
+    rq.DlgPos = m_Settings.RqDlgPos;
+    const bool ok = Keys().RunOrderAttributes(rq);
+    m_Settings.HasRqDlgPos = m_Settings.RqDlgPos[0] >= 0 && m_Settings.RqDlgPos[1] >= 0;
+    if (!ok)
         return;
     OnSend();
     Keys().ResetOrderAttributes();

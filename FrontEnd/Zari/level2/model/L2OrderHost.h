@@ -100,7 +100,7 @@ public:
     // Boxes: a warning with its caption; a Yes/No question (No the default); the confirmation.
     virtual void Warn(const std::string& text, const std::string& caption) = 0;
     virtual bool Ask(const std::string& /*text*/, const std::string& /*caption*/) { return true; }
-    virtual bool ConfirmOrder(const COrderMsg& /*order*/) { return true; }
+    virtual bool ConfirmOrder(COrderMsg& /*order*/) { return true; }
 
     // The cache's group cancels for the symbol and account.
     virtual void CancelMostAggressive(const std::string& /*symbol*/, const std::string& /*acct*/, int /*mode*/) {}

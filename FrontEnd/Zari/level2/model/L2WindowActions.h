@@ -26,6 +26,8 @@ public:
     virtual void FilterFileChanged(const std::string& /*name*/) {}
     // A command of the main window (32782 opens the messages window from the new-message mark).
     virtual void PostMainCommand(int /*command*/) {}
+    // The order history window of an order record.
+    virtual void OpenOrderHistory(int /*recordId*/, char /*instrument*/) {}
 };
 
 // The window's state the rule reads.

@@ -174,8 +174,13 @@ public:
     // filtering by it reads it again and subscribes its symbol again.
     void OnEcnListChanged(void* value) override;
     void OnFilterFileChanged(const std::string& name);
-    // After a login the position of the window's account is read again.
-    void OnLoggedIn() override { ApplyEntryAccount(); }
+    // After a login the window's own orders are shown again from the cache and the position of its
+    // account is read again.
+    void OnLoggedIn() override;
+    // The day's equity order list is complete: the window's own orders come from the cache again.
+    void OnOrderListReply(void* value) override;
+    // The cache was rebuilt: the orders it listed are gone.
+    void OnCacheRebuilt() override;
     // New broker codes: the lines' maker names again.
     void OnBrokerCodesChanged() override;
 

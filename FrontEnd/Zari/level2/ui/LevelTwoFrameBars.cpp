@@ -3,6 +3,7 @@
 #include <QComboBox>
 
 #include "FrontEnd/Zari/dialogs/HkButtonBarDlg.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
 #include "FrontEnd/Zari/level2/ui/L2ExtraBars.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
@@ -103,7 +104,9 @@ void CLevelTwoFrame::EditHkButtons() {
         return;
     HkSlots buttons = hkButtons_->Slots();
     int rows = hkButtons_->Rows();
-    if (tvl::dialogs::RunHkButtonBarDlg(nullptr, this, *env_.hotkeys, buttons.data(), rows, false, false) != 1)
+    // Modal over every window, as the other windows run it.
+    if (tvl::dialogs::RunHkButtonBarDlg(tvl::frames::GetFrameList(), this, *env_.hotkeys, buttons.data(), rows, false,
+                                        false) != 1)
         return;
     hkButtons_->Slots() = buttons;
     hkButtons_->Rows() = rows;

@@ -73,6 +73,10 @@ void CLevelTwoFrame::SetUpOrderEntry() {
         else if (id == COrderEntryDlgBar::kIconBtn)
             host_->CancelOrders(symbol_, entry_->Text(L2Ctl::Acct), 59);
     });
+    connect(openOrders_, &COpenOrdersBar::historyWanted, this, [this](int recordId) {
+        if (env_.actions != nullptr)
+            env_.actions->OpenOrderHistory(recordId, 'E');
+    });
     connect(entry_, &COrderEntryDlgBar::stationsWanted, this,
             [this](const QString& acct) { host_->RequestStations(acct.toStdString(), static_cast<int>(GetIdentity())); });
     if (env_.global != nullptr)
@@ -330,6 +334,10 @@ bool CLevelTwoFrame::OnCommand(int id) {
         return true;
     }
     switch (id) {
+    // The open order at the top of the open-orders list: cancel, change, history.
+    case 33164: openOrders_->CancelShownOrder(); return true;
+    case 33165: openOrders_->ChangeShownOrder(); return true;
+    case 33166: openOrders_->ShowOrderHistory(); return true;
     case 32871:
         if (lastClicked_ != nullptr && lastClicked_->m_bOwnOrder) {
             const bool buy = openOrders_->Model().Find(lastClicked_->m_nOrderId) != nullptr &&

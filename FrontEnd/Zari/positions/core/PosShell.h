@@ -74,7 +74,7 @@ public:
     virtual void Inform(const std::string& text, int captionId) { Warn(text, captionId); }
     virtual bool AskYesNo(const std::string& text, int captionId) = 0;
     // The order confirmation dialog; true only for OK.
-    virtual bool ConfirmOrder(const COrderMsg& order, const std::string& description) = 0;
+    virtual bool ConfirmOrder(COrderMsg& order, const std::string& description) = 0;
     virtual const PosOrderSettings& OrderSettings() const = 0;
 
     // Defaults of the application's per-symbol and destination records.

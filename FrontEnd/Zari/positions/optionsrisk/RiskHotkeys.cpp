@@ -33,7 +33,7 @@ public:
     void Inform(const std::string& text, int id) override { s_.Inform(text, Map(id)); }
     void WarnCaption(const std::string& text, const std::string& caption) override { s_.WarnCaption(text, caption); }
     bool AskYesNo(const std::string& text, int id) override { return s_.AskYesNo(text, id); }
-    bool ConfirmOrder(const COrderMsg& o, const std::string& d) override { return s_.ConfirmOrder(o, d); }
+    bool ConfirmOrder(COrderMsg& o, const std::string& d) override { return s_.ConfirmOrder(o, d); }
     const PosOrderSettings& OrderSettings() const override { return s_.OrderSettings(); }
     std::string SymbolDest(const std::string& sym) override { return s_.SymbolDest(sym); }
     std::string DefaultDest(char i) override { return s_.DefaultDest(i); }

@@ -2,6 +2,8 @@
 // path through the shell's hooks, and the temporary hotkey file removed on every way out.
 #include "FrontEnd/Zari/settings/sheet/EditSettings.h"
 
+#include "FrontEnd/Zari/dialogs/InterestRateDlgs.h"
+
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/oesettings/ui/GenOesPage.h"
@@ -165,6 +167,9 @@ int EditSettings(QWidget* mainFrame, CGlobalSettings& s, const SettingsSheetCont
         auto* general = new CGsGeneralPg(pages.general);
         auto* notif = new CGsNotifPg(pages.notif);
         auto* quotes = new CGsQuotesPg(pages.quotes, f.locale.thousands);
+        quotes->EditRates = [quotes, server = ctx.serverRates](tvl::settings::IntRateTable& rates) {
+            tvl::dialogs::RunInterestRateDlg(quotes, rates, server);
+        };
         const OeMadePage keyboard = oePage("COesKeyboardPg");
         const OeMadePage options = oePage("COptionsOePg", f.options);
         const OeMadePage basket = oePage("CBasketPg");

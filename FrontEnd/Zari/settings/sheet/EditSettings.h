@@ -36,6 +36,8 @@ struct SettingsSheetContext {
     std::function<void(bool posDeltaChanged)> refreshTick;
     std::function<void()> recalcOptions;
     std::function<void()> copyInterestRates;
+    // The interest rates the server sent, which the rate editor's Reload brings back; may be null.
+    const tvl::settings::IntRateTable* serverRates = nullptr;
     std::function<void()> rearmAutoExit;
     std::function<void()> clearAutomationQuotes;
     // Code 82 to the satellites and each window's settings slot, with the propagation text.

@@ -232,17 +232,6 @@ std::string CGlobalGateHost::OrderPriceText(const COrderMsg& order) const
     return CGlobalTexts::OrderMsgPriceText(order, 2);
 }
 
-void CGlobalGateHost::ShowOrderAlert(const void* context, const void* window, const std::string& text,
-                                     const std::string& caption, const std::string& orderLine)
-{
-    m_Global.WriteLog("Order refused: " + text + " [" + orderLine + "]");
-    bool show = false;
-    QWidget* owner = PopupOwner(m_Global, context, window, show);
-    if (show)
-        XMessageBox(owner, text + "\n\n" + orderLine, caption.empty() ? m_Global.m_strAppTitle : caption,
-                    MB_OK | MB_ICONWARNING);
-}
-
 bool CGlobalGateHost::AskYesNo(const void* window, const std::string& text, const std::string& caption)
 {
     bool show = false;
@@ -472,33 +461,6 @@ void CGlobalGateHost::CancelOpenSales(const std::string& acct, const std::string
 {
     if (CBaseCache* cache = Cache())
         cache->CancelOrders(acct, sym, category, 'E');
-}
-
-bool CGlobalGateHost::AskOpenSell(const void* context, const void* window, const COrderMsg& order)
-{
-    bool show = false;
-    QWidget* owner = PopupOwner(m_Global, context, window, show);
-    if (!show)
-        return false;
-    const std::string text = "An open sell order already exists for " + order.Sym + " in account " + order.Acct +
-                             ".\nSend this order too?";
-    return XMessageBox(owner, text, m_Global.m_strAppTitle, MB_YESNO | MB_ICONQUESTION) == IDYES;
-}
-
-int CGlobalGateHost::ShowPositionRule(const void* context, const void* window, const std::string& message,
-                                      const std::string& orderLine, const std::string& ruleText, bool strict)
-{
-    bool show = false;
-    QWidget* owner = PopupOwner(m_Global, context, window, show);
-    m_Global.WriteLog("Position rule: " + ruleText + " [" + orderLine + "]");
-    if (!show)
-        return 0;
-    const std::string text = message + "\n\n" + orderLine;
-    if (strict) {
-        XMessageBox(owner, text, m_Global.m_strAppTitle, MB_OK | MB_ICONWARNING);
-        return 0;
-    }
-    return XMessageBox(owner, text, m_Global.m_strAppTitle, MB_YESNO | MB_ICONWARNING) == IDYES ? 1 : 0;
 }
 
 void CGlobalGateHost::ShowOpenCloseNotice(const void* window, const std::string& text, const std::string& caption)

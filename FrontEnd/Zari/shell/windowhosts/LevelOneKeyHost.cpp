@@ -152,9 +152,12 @@ bool CLevelOneKeyHost::RunOrderAttributes(const CL1AttribRequest& rq)
     tvl::dialogs::OrderAttribFields presets;
     tvl::dialogs::PresetAttribs(
         presets, in, m_Global.FindDestination(rq.Dest, 'E'), [](unsigned id) { return LoadResString(id); },
-        [](const std::string& text, double offset) { return std::atof(text.c_str()) + offset; });
-    const auto result =
-        tvl::dialogs::AskOrderAttribs(&m_Global.Frames(), m_pFrame, &m_nDlgX, &m_nDlgY, env, presets);
+        [this, quote = rq.Quote](const std::string& text, double offset) {
+            return m_Global.ParsePriceText(text, offset, quote); // a number, or a keyword of the quote
+        });
+    int* x = rq.DlgPos ? &rq.DlgPos[0] : &m_nDlgX;
+    int* y = rq.DlgPos ? &rq.DlgPos[1] : &m_nDlgY;
+    const auto result = tvl::dialogs::AskOrderAttribs(&m_Global.Frames(), m_pFrame, x, y, env, presets);
     if (!result)
         return false;
     SetPendingAttributes(*result);
@@ -173,11 +176,10 @@ void CLevelOneKeyHost::ApplyPendingAttributes(COrderMsg& order) const
     if (!m_bAttribs)
         return;
     const tvl::dialogs::OrderAttribFields& a = m_Attribs;
-    // -1 shows the whole quantity; 0 is what the dialog shows for a destination without a record
-    // and leaves the order's own display as it is.
+    // -1 shows the whole quantity; any other value the trader left in the dialog is the display.
     if (a.DisplayQty == -1)
         order.Display = order.Qty;
-    else if (a.DisplayQty > 0)
+    else if (a.DisplayQty >= 0)
         order.Display = a.DisplayQty;
     if (a.MinQty == -1) {
         order.MinQty = order.Qty;

@@ -14,6 +14,7 @@
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/hosts/GateHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/LevelOneKeyHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/OrderConfirm.h"
 #include "FrontEnd/Zari/shell/windowhosts/OrderPriceText.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
@@ -160,6 +161,9 @@ public:
             return g ? std::vector<std::string>(g->m_lstPrices.begin(), g->m_lstPrices.end()) : std::vector<std::string>{};
         };
         s.SettingsFile = m_Global.Windows().Layouts().m_strSettingsFile;
+        // "Exit Application" of the window menu: the main window's exit command, with its questions.
+        s.ExitApplication = [self = shared_from_this()] { self->m_Global.Windows().PostMainCommand(57665); };
+        s.OpenMail = [self = shared_from_this()] { self->m_Global.Windows().PostMainCommand(32782); };
         // The application's one hotkey table: the settings sheet's OK rebuilds it in place.
         s.HotKeys = &m_Global.HotKeyTable();
         s.Keys = &m_Keys;
@@ -347,16 +351,8 @@ public:
         const std::string caption = captionId > 0 ? LoadResString(static_cast<unsigned>(captionId)) : m_Global.m_strAppTitle;
         XMessageBox(m_pFrame ? static_cast<QWidget*>(m_pFrame) : nullptr, text, caption, MB_OK | MB_ICONWARNING);
     }
-    // [OES-Misc] OrderConfirm asks before each order.
-    bool ConfirmOrder(const COrderMsg& order) override
-    {
-        char price[32] = "";
-        if (order.LmtPrice > 0)
-            std::snprintf(price, sizeof price, " @ %.6g", order.LmtPrice);
-        const std::string text =
-            std::string(1, order.Side) + " " + std::to_string(order.Qty) + " " + order.Sym + price;
-        return XMessageBox(m_pFrame, text, m_Global.m_strAppTitle, MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
-    }
+    // [OES-Misc] OrderConfirm asks before each order, with the order's price and routing.
+    bool ConfirmOrder(COrderMsg& order) override { return RunOrderConfirm(m_Global, order, m_pFrame); }
     bool OrderConfirmOn() const override
     {
         const CGlobalSettings* g = m_Global.GlobalSettings();

@@ -155,6 +155,12 @@ void CShellLevelTwoActions::FilterFileChanged(const std::string& name)
 
 void CShellLevelTwoActions::PostMainCommand(int command) { m_Global.Windows().PostMainCommand(command); }
 
+void CShellLevelTwoActions::OpenOrderHistory(int recordId, char instrument)
+{
+    if (recordId < 1 || !m_Global.Windows().Opener().OpenOrderHistory(recordId, 0, instrument))
+        m_Global.WriteLog("Order history of record " + std::to_string(recordId) + " not opened");
+}
+
 namespace {
 // The feed and the shell actions of a window live as long as the window.
 class CLiveLevelTwoFrame final : public tvl::level2::CLevelTwoFrame {

@@ -57,6 +57,7 @@ public:
     void DoGlobalAction(const CHotKeyRow& row) override;
     void FilterFileChanged(const std::string& name) override;
     void PostMainCommand(int command) override;
+    void OpenOrderHistory(int recordId, char instrument) override;
 
 private:
     CGlobal& m_Global;

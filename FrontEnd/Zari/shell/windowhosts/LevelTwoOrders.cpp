@@ -6,17 +6,20 @@
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/cache/SmallRecords.h"
 #include "FrontEnd/Zari/level1/core/L1OrderForm.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
 #include "FrontEnd/Zari/ordersend/PriceTypes.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/frames/BaseFrame.h"
 #include "FrontEnd/Zari/shell/hosts/GateHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/OrderConfirm.h"
 #include "FrontEnd/Zari/shell/windowhosts/OrderPriceText.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "msg/account/AcctItem.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateItem.h"
+#include "msg/station/StationListMsgs.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
 
@@ -146,11 +149,7 @@ public:
         return XMessageBox(m_pFrame, text, caption.empty() ? m_Global.m_strAppTitle : caption,
                            MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
     }
-    bool ConfirmOrder(const COrderMsg& order) override
-    {
-        const std::string text = std::string(1, order.Side) + " " + std::to_string(order.Qty) + " " + order.Sym;
-        return XMessageBox(m_pFrame, text, m_Global.m_strAppTitle, MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
-    }
+    bool ConfirmOrder(COrderMsg& order) override { return RunOrderConfirm(m_Global, order, m_pFrame); }
     void CancelMostAggressive(const std::string& symbol, const std::string&, int mode) override
     {
         if (CBaseCache* cache = m_Global.ClientCache())
@@ -177,6 +176,91 @@ public:
         CBaseCache* cache = m_Global.ClientCache();
         const COrderUpdateItem* order = cache && recordId > 0 ? cache->FindOpenOrderByRecordId(recordId) : nullptr;
         return order && order->Instrument == 'E';
+    }
+
+    // ---- the entry bar's lists and look-ups, as Level 1's services give them ----
+    std::string AccountCommission(const std::string& acct) const override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        const CAcctItem* item = cache && !acct.empty() ? cache->IsKnownAccount(acct) : nullptr;
+        return item ? item->CommName : std::string();
+    }
+    std::vector<std::string> Commissions() const override
+    {
+        std::vector<std::string> names;
+        if (CBaseCache* cache = m_Global.ClientCache())
+            for (const auto& [name, item] : cache->m_mapCommItems)
+                if (item)
+                    names.push_back(name);
+        return names;
+    }
+    std::vector<std::string> Currencies() const override
+    {
+        std::vector<std::string> codes;
+        if (CBaseCache* cache = m_Global.ClientCache())
+            for (const auto& [code, name] : cache->m_mapCurrencies)
+                codes.push_back(code);
+        return codes;
+    }
+    std::optional<std::vector<std::string>> CachedStations(const std::string& acct) const override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        if (const auto* known = cache && !acct.empty() ? cache->m_mapAcctStations.Find(acct) : nullptr)
+            return *known;
+        return std::nullopt;
+    }
+    // The account's station list on the order connection; the reply comes back to the window. The
+    // logged-in trader's station type says which stations the server lists.
+    void RequestStations(const std::string& acct, int windowId) override
+    {
+        if (acct.empty() || !m_Global.GetOrderSocket())
+            return;
+        CStationListRqstMsg rqst;
+        rqst.Acct = acct;
+        switch (m_Global.m_cStationType) {
+        case 'M': rqst.Trader = true, rqst.Manager = true, rqst.SuperManager = false; break;
+        case 'S': rqst.Trader = rqst.Manager = rqst.SuperManager = true; break;
+        case 'T': rqst.Trader = true, rqst.Manager = false, rqst.SuperManager = false; break;
+        default: break;
+        }
+        rqst.FullRecord = false;
+        rqst.Compressed = false;
+        rqst.SourceThreadId = windowId;
+        m_Global.SendToServer(rqst);
+    }
+    // The equity multi-destination lists, each as "[name]", in the settings store's order.
+    std::vector<std::string> MultiDestEntries() const override
+    {
+        std::vector<std::string> names;
+        if (const CGlobalSettings* g = m_Global.GlobalSettings())
+            for (const auto& [name, list] : g->m_mapMultiLists)
+                names.push_back(name);
+        return names;
+    }
+    std::vector<std::string> MultiDestList(const std::string& entry) const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        const auto* list = g ? g->m_mapMultiLists.Find(entry) : nullptr;
+        return list ? *list : std::vector<std::string>{};
+    }
+    // A destination's display name as the server's id for it.
+    std::string DestId(const std::string& display) const override
+    {
+        const CPropDestItemEx* d = m_Global.FindDestination(display, 'E');
+        return d ? d->Dest : display;
+    }
+    // A price keyword valued from the window's quote, or a number, plus the offset.
+    double ParsePriceText(const std::string& label, double offset) const override
+    {
+        auto* l2 = dynamic_cast<tvl::level2::CLevelTwoFrame*>(m_pFrame);
+        return m_Global.ParsePriceText(label, offset, l2 ? QuoteOf(l2->Symbol()) : nullptr);
+    }
+    // The cache's per-symbol quantity: the last quantity ordered in the symbol.
+    int PerSymbolTableQty(const std::string& symbol) const override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        const auto* info = cache ? cache->m_mapSymInfo.Find(symbol) : nullptr;
+        return info && *info && (*info)->LastQty > 0 ? (*info)->LastQty : 0;
     }
 
 private:

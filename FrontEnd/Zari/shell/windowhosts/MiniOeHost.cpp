@@ -59,6 +59,7 @@ public:
         };
         s.ResetOrderAttributes = [self = shared_from_this(), this] { Keys().ResetOrderAttributes(); };
         s.SettingsFile = l1.SettingsFile;
+        s.ExitApplication = l1.ExitApplication;
         s.GlobalDefaults = l1.GlobalDefaults;
         s.SymOnLeft = l1.SymOnLeft;
         if (const CGlobalSettings* g = m_Global.GlobalSettings()) {

@@ -17,6 +17,7 @@
 #include "FrontEnd/Zari/shell/hosts/CacheHost.h"
 #include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/shell/windowhosts/OrderConfirm.h"
 #include "FrontEnd/Zari/shell/windowhosts/OrderPriceText.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
@@ -146,9 +147,10 @@ public:
     {
         return XMessageBox(m_pFrame, text, Caption(captionId), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
     }
-    bool ConfirmOrder(const COrderMsg&, const std::string& description) override
+    // The description names an option's contract beside its symbol.
+    bool ConfirmOrder(COrderMsg& order, const std::string& description) override
     {
-        return XMessageBox(m_pFrame, description, m_Global.m_strAppTitle, MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+        return RunOrderConfirm(m_Global, order, m_pFrame, description);
     }
     const PosOrderSettings& OrderSettings() const override { return m_Settings; }
     bool IsKnownAccount(const std::string& acct) override

@@ -210,7 +210,7 @@ struct Shell : tvl::positions::IPosShell {
         questions.push_back(text);
         return answer;
     }
-    bool ConfirmOrder(const COrderMsg&, const std::string&) override { return answer; }
+    bool ConfirmOrder(COrderMsg&, const std::string&) override { return answer; }
     const tvl::positions::PosOrderSettings& OrderSettings() const override { return settings; }
     std::string DefaultDest(char) override { return "NSDQ"; }
     std::string DestDefaultAccount(const std::string&, char) override { return "A1"; }

@@ -862,6 +862,15 @@ void CMiniOeFrame::OnSettingsChanged(int, int flags)
         RequestQuote(m_Quote.Sym, true);
 }
 
+void CMiniOeFrame::OnLinkingActivated(const std::string& text1, const std::string& text2)
+{
+    const std::string s = text1.find(".O") != std::string::npos ? text2 : text1;
+    if (s.empty())
+        return;
+    m_pView->SetText(L1Field::Symbol, s);
+    ChangeSymbol(s, false, false);
+}
+
 void CMiniOeFrame::SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int, double, int)
 {
     if (group != GetLinkGroup())
@@ -900,6 +909,8 @@ void CMiniOeFrame::OnOrderAttributes()
         rq.TrailAmt = m_Options.TrailAmt;
         rq.TrailInc = m_Options.TrailInc;
     }
+    rq.Quote = m_bHasQuote ? &m_Quote : nullptr;
+    rq.DlgPos = m_Settings.RqDlgPos; // kept with the window's settings
     if (!m_Services.RunOrderAttributes(rq))
         return;
     // While the dialog's values are pending, its trailing stop choice stands for [OES-Misc] AutoTstp:

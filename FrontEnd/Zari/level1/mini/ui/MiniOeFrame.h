@@ -97,12 +97,13 @@ public:
     // A new station configuration (type 60): the symbol is asked for again from a flat position.
     void OnStationConfig();
     // Timer 11 of link-group cycling: the active window passes its symbol to its group.
-    void OnLinkCycleTimer();
+    void OnLinkCycleTimer() override;
     void SaveSettings(int number) override;
     void SaveAndClose(int number) override;
     void CloseWindow() override;
     void OnSettingsChanged(int number, int flags) override;
     void SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int, double, int) override;
+    void OnLinkingActivated(const std::string& text1, const std::string& text2) override;
     void OnLinkedSymbol(void* fromSatellite, CBaseFrame* fromWindow, const std::string& symbol) override;
 
     // Send (command 32849) and the transmit key.

@@ -100,7 +100,7 @@ struct FakeHost : IL1SendHost {
     unsigned features2 = 0x1, features5 = 0;
     void Warn(const std::string& t, int c) override { warnings.emplace_back(t, c); }
     int refuseConfirmNumber = 0; // 1-based number of a confirmation answered No, 0 none
-    bool ConfirmOrder(const COrderMsg&) override
+    bool ConfirmOrder(COrderMsg&) override
     {
         ++confirms;
         return confirmAnswer && confirms != refuseConfirmNumber;

@@ -682,7 +682,10 @@ TEST_F(FrameFixture, RightButtonMovesOrOpensTheMenu)
     QTest::mousePress(status, Qt::RightButton, {}, QPoint(5, 5));
     QTest::mouseRelease(status, Qt::RightButton, {}, QPoint(5, 5));
     ASSERT_NE(frame->ContextMenu(), nullptr);
-    EXPECT_EQ(frame->ContextMenu()->actions().size(), 4); // window popup, separator, close, exit
+    // The Commands and Settings popups, a separator, then the window popup, a separator, close, exit.
+    ASSERT_EQ(frame->ContextMenu()->actions().size(), 7);
+    EXPECT_EQ(frame->ContextMenu()->actions()[0]->text().toStdString(), GuiResText(2613, "Commands"));
+    EXPECT_EQ(frame->ContextMenu()->actions()[1]->text().toStdString(), GuiResText(2614, "Settings"));
 }
 
 } // namespace

@@ -89,7 +89,7 @@ struct FakeHost : IL2OrderHost {
         questions.push_back(text);
         return answer;
     }
-    bool ConfirmOrder(const COrderMsg&) override {
+    bool ConfirmOrder(COrderMsg&) override {
         ++confirms;
         return confirmAnswer;
     }

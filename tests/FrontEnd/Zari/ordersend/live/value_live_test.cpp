@@ -6,12 +6,12 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/ReportAnswers.h"
 #include "tests/session/SessionSteps.h"
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -35,28 +35,6 @@ struct ValueLive : tvltest::LiveZariTest {
         tvltest::LiveZariTest::SetUp();
     }
     std::size_t WireCount() const { return tvltest::LoggedOrders(server.orderLog).size(); }
-};
-
-// Lets the next message box come up for real, takes its picture and text, and presses its button.
-struct RealBox {
-    std::string text, caption;
-    QTimer timer;
-    MessageBoxHook previous;
-    explicit RealBox(const std::string& shot) : previous(SetMessageBoxHook({}))
-    {
-        timer.setInterval(50);
-        QObject::connect(&timer, &QTimer::timeout, [this, shot] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !text.empty())
-                return;
-            text = box->text().toStdString();
-            caption = box->windowTitle().toStdString();
-            tvltest::SaveScreenshot(box, shot);
-            box->accept();
-        });
-        timer.start();
-    }
-    ~RealBox() { SetMessageBoxHook(previous); }
 };
 
 } // namespace
@@ -83,13 +61,15 @@ TEST_F(ValueLive, LevelOneOrderAboveTheValueLimitIsRefusedOnScreenAndNeverReache
     // Above the limit: the refusal comes up over the window, the server sees nothing.
     const std::size_t wireBefore = WireCount();
     {
-        RealBox box("ordersend_value_live_refusal");
+        tvltest::ReportAnswers reports("ordersend_value_live_refusal");
         tvltest::SendFromLevelOne(l1, 1, std::to_string(above).c_str(), ask);
-        ASSERT_TRUE(PumpLive([&] { return !box.text.empty(); }, 5000)) << "no refusal shown";
-        EXPECT_NE(box.text.find(LoadResString(3270)), std::string::npos) << box.text;
-        EXPECT_EQ(box.caption, LoadResString(3271));
+        ASSERT_TRUE(PumpLive([&] { return !reports.seen.empty(); }, 5000)) << "no refusal shown";
+        EXPECT_NE(reports.LastReason().find(LoadResString(3270)), std::string::npos) << reports.LastReason();
+        // The title is the refusal's short name, with the server's date and time after it.
+        EXPECT_EQ(reports.seen.back().title.rfind(LoadResString(3271), 0), 0u) << reports.seen.back().title;
         // The order line under the text names the order that was refused.
-        EXPECT_NE(box.text.find(std::to_string(above) + " MSFT"), std::string::npos) << box.text;
+        EXPECT_NE(reports.seen.back().orderLine.find(std::to_string(above) + " MSFT"), std::string::npos)
+            << reports.seen.back().orderLine;
     }
     PumpLive([] { return false; }, 500);
     EXPECT_EQ(WireCount(), wireBefore) << "a refused order reached the wire";

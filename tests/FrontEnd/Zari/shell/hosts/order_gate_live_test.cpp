@@ -18,6 +18,7 @@
 #include "platform/ui/ResourceText.h"
 #include "platform/ui/Timers.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/ReportAnswers.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempWorkDir.h"
@@ -90,12 +91,14 @@ TEST_F(OrderGateLive, OrdersPassTheGateToTheServerAndRefusalsNeverReachTheWire)
     ASSERT_NE(global.OrderSender(), nullptr);
     ASSERT_NE(global.m_pCache, nullptr);
 
-    // Before login an order is refused with its popup and nothing is registered.
+    // Before login an order is refused with its report and nothing is registered.
     {
+        tvltest::ReportAnswers reports;
         COrderMsg early;
         FillLimitOrder(early, "DEMO-MARGIN", "IBM", 100, 500.0);
         EXPECT_EQ(global.SendOrder(early, frame, nullptr, 0), "");
-        EXPECT_NE(answers.LastText().find("Not logged in."), std::string::npos) << answers.LastText();
+        ASSERT_EQ(reports.seen.size(), 1u) << "no refusal report; last box: " << answers.LastText();
+        EXPECT_EQ(reports.LastReason(), "Not logged in.");
         EXPECT_TRUE(cache->m_mapOrdersE.empty());
     }
 
@@ -138,7 +141,8 @@ TEST_F(OrderGateLive, OrdersPassTheGateToTheServerAndRefusalsNeverReachTheWire)
     const int firstRecord = AckedOrder(*cache, firstId)->RecordId;
 
     // Refusals: an account the cache does not hold, a missing time in force, and a size above the
-    // soft limit that the trader declines. Each shows its popup; none gets a client order id.
+    // soft limit that the trader declines. The gate's refusals show the modal report (the reason,
+    // the order line, a short title); the declined question is a box. None gets a client order id.
     answers.SetDefault(IDNO);
     answers.Clear();
     // A market order for a symbol without a quote record is refused by the station's permission
@@ -152,13 +156,16 @@ TEST_F(OrderGateLive, OrdersPassTheGateToTheServerAndRefusalsNeverReachTheWire)
         double price;
         int textId;
         bool noQuoteQuestion;
+        bool asked; // the trader's No to the gate's question, not a refusal
     };
-    const Refusal refusals[] = {{"NOPE-1", 100, 'D', 500.0, 3154, true},
-                                {"DEMO-MARGIN", 100, '?', 500.0, 7418, true},
-                                {"DEMO-MARGIN", 20000, 'D', 500.0, 2918, false},
-                                {"DEMO-MARGIN", 100, 'D', 0.0, 7395, false}};
+    const Refusal refusals[] = {{"NOPE-1", 100, 'D', 500.0, 3154, true, false},
+                                {"DEMO-MARGIN", 100, '?', 500.0, 7418, true, false},
+                                {"DEMO-MARGIN", 20000, 'D', 500.0, 2918, false, true},
+                                {"DEMO-MARGIN", 100, 'D', 0.0, 7395, false, false}};
     std::size_t boxes = 0;
+    tvltest::ReportAnswers reports("order_gate_live_refusal_report");
     for (const Refusal& r : refusals) {
+        const std::size_t reportsBefore = reports.seen.size();
         COrderMsg o;
         FillLimitOrder(o, r.acct, "IBM", r.qty, r.price);
         o.Tif = r.tif;
@@ -169,8 +176,17 @@ TEST_F(OrderGateLive, OrdersPassTheGateToTheServerAndRefusalsNeverReachTheWire)
         EXPECT_EQ(global.SendOrder(o, frame, nullptr, 0), "") << r.textId;
         const std::string expected = LoadResString(static_cast<unsigned>(r.textId)).substr(0, 12);
         ASSERT_FALSE(expected.empty()) << "text " << r.textId << " is missing from the language table";
-        EXPECT_NE(answers.LastText().find(expected), std::string::npos) << r.textId << ": " << answers.LastText();
-        boxes += r.noQuoteQuestion ? 2 : 1;
+        if (r.asked) {
+            EXPECT_NE(answers.LastText().find(expected), std::string::npos) << r.textId << ": " << answers.LastText();
+            EXPECT_EQ(reports.seen.size(), reportsBefore);
+        } else {
+            ASSERT_EQ(reports.seen.size(), reportsBefore + 1) << r.textId << ": no refusal report";
+            EXPECT_NE(reports.LastReason().find(expected), std::string::npos) << r.textId << ": " << reports.LastReason();
+            // The order line names the refused order: side, quantity, symbol.
+            EXPECT_NE(reports.seen.back().orderLine.find(std::to_string(r.qty) + " IBM"), std::string::npos)
+                << reports.seen.back().orderLine;
+        }
+        boxes += (r.noQuoteQuestion ? 1 : 0) + (r.asked ? 1 : 0);
     }
     EXPECT_EQ(answers.Count(), boxes);
 
@@ -241,14 +257,15 @@ TEST_F(OrderGateLive, OrdersPassTheGateToTheServerAndRefusalsNeverReachTheWire)
     EXPECT_EQ(postedQty, std::vector<int>{300});
 
     answers.Clear();
+    const std::size_t reportsBefore = reports.seen.size();
     COrderMsg tooBig;
     FillLimitOrder(tooBig, "DEMO-MARGIN", "IBM", 20000, 500.0);
     ASSERT_TRUE(satellite.Send(tooBig));
-    ASSERT_TRUE(tvltest::PumpUntil([&] { return answers.Count() > 0; }, 5000));
-    const MessageBoxRequest box = answers.Boxes().front();
-    EXPECT_EQ(box.style & MB_YESNO, 0u) << "no question for a satellite's order";
-    EXPECT_EQ(box.owner, frame);
-    EXPECT_NE(box.text.find(LoadResString(2918).substr(0, 12)), std::string::npos) << box.text;
+    ASSERT_TRUE(tvltest::PumpUntil([&] { return reports.seen.size() > reportsBefore; }, 5000))
+        << "no refusal report for the satellite's order";
+    EXPECT_EQ(answers.Count(), 0u) << "no question for a satellite's order";
+    EXPECT_NE(reports.LastReason().find(LoadResString(2918).substr(0, 12)), std::string::npos) << reports.LastReason();
+    EXPECT_EQ(reports.seen.back().title.rfind(LoadResString(2919), 0), 0u) << reports.seen.back().title;
     COrderMsg afterRefusal;
     FillLimitOrder(afterRefusal, "DEMO-MARGIN", "IBM", 400, 500.0);
     ASSERT_TRUE(satellite.Send(afterRefusal));

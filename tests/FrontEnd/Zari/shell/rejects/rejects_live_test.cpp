@@ -11,6 +11,7 @@
 #include "FrontEnd/Zari/dialogs/ExeReportDlg.h"
 #include "msg/control/GeneralMsg.h"
 #include "msg/orders/OrderMsg.h"
+#include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
@@ -31,6 +32,12 @@ namespace {
 
 struct RejectsLive : tvltest::LiveZariTest {
     RejectsLive() { needsCache = true; }
+    // The trader's default locate broker, where the order-entry settings keep it.
+    void SetUp() override
+    {
+        ASSERT_TRUE(WritePrivateProfileString("OES-Misc", "DefLocateBroker", "LOCB", ".\\$TvlLast.ini"));
+        LiveZariTest::SetUp();
+    }
 
     // A day limit order of the margin account, entered from the main window.
     std::string Send(const std::string& sym, char side)
@@ -121,6 +128,7 @@ TEST_F(RejectsLive, HardToBorrowRejectAsksForTheLocateAndSendsTheOrderAgainWithI
     CBaseCache* cache = global.ClientCache();
     ASSERT_NE(cache, nullptr);
     bool driven = false;
+    std::string offeredBroker;
     QTimer poll;
     poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -130,6 +138,7 @@ TEST_F(RejectsLive, HardToBorrowRejectAsksForTheLocateAndSendsTheOrderAgainWithI
         driven = true;
         auto* broker = FindCtrlAs<QComboBox>(d, 1458);
         ASSERT_NE(broker, nullptr);
+        offeredBroker = broker->currentText().toStdString();
         broker->setEditText("GSCO");
         tvltest::SaveScreenshot(d, "rejects_live_locate");
         QTest::mouseClick(FindCtrlAs<QPushButton>(d, IDOK), Qt::LeftButton);
@@ -145,6 +154,7 @@ TEST_F(RejectsLive, HardToBorrowRejectAsksForTheLocateAndSendsTheOrderAgainWithI
     })) << "the located order was not acknowledged";
     poll.stop();
     EXPECT_TRUE(driven) << "no locate dialog";
+    EXPECT_EQ(offeredBroker, "LOCB") << "the form did not offer the default locate broker";
     EXPECT_EQ(Shown<tvl::dialogs::CExeReportDlg>(), nullptr) << "the located order was refused again";
 }
 

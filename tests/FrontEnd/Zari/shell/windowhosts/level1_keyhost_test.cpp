@@ -79,14 +79,14 @@ TEST(LevelOneKeyHostAttributes, DialogValuesGoIntoTheNextOrderByPriceType)
     EXPECT_EQ(located.LocateQty, 300);
     EXPECT_EQ(located.OrderFlags & 0x2, 0x2);
 
-    // A display of 0 (the dialog's value without a destination record) leaves the order's own.
+    // A display of 0 the trader left in the dialog is the order's display.
     tvl::dialogs::OrderAttribFields none = Fields();
     none.DisplayQty = 0;
     keys.SetPendingAttributes(none);
     COrderMsg shown;
     Fill(shown, 5);
     keys.ApplyPendingAttributes(shown);
-    EXPECT_EQ(shown.Display, COrderMsg().Display);
+    EXPECT_EQ(shown.Display, 0);
 
     // After the send the window resets them: the next order is its own.
     keys.ResetOrderAttributes();

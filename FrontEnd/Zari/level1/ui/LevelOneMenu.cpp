@@ -1,0 +1,113 @@
+// Menu 376 of the Level 1 window: its "Commands" and "Settings" popups, in the window's own menu
+// bar (command 32804 shows and hides it) and at the head of the context menu, and their commands;
+// and the window's symbol loads that reach its link group.
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+
+#include "FrontEnd/Zari/frames/FrameList.h"
+#include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
+#include "FrontEnd/Zari/level1/ui/L1StatusBar.h"
+#include "gui/format/ResText.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+QString MenuText(int id, const char* english) { return QString::fromStdString(GuiResText(id, english)); }
+} // namespace
+
+void CLevelOneFrame::FillMenu376(QMenu* commands, QMenu* settings)
+{
+    auto add = [this](QMenu* menu, unsigned id, const char* english, bool checked, bool checkable) {
+        QAction* a = menu->addAction(MenuText(static_cast<int>(id), english), this, [this, id] { OnCommand(id); });
+        a->setProperty("command", id);
+        a->setCheckable(checkable);
+        a->setChecked(checked);
+    };
+    add(commands, 32920, "Order Settings...", false, false);
+    add(commands, 32776, "Columns...", false, false);
+    add(commands, 33102, "Reset Column Widths", false, false);
+    commands->addSeparator();
+    add(commands, ID_START_LINKING, "Link Windows", false, false);
+    add(settings, 33101, "Quote Bar", false, true);
+    add(settings, 33104, "Status Bar", false, true);
+    add(settings, 32804, "Menu Bar", false, true);
+    add(settings, ID_TITLE_BAR, "Title Bar", false, false);
+    // The check marks follow the window each time the popup opens.
+    connect(settings, &QMenu::aboutToShow, settings, [this, settings] {
+        for (QAction* a : settings->actions()) {
+            const unsigned id = a->property("command").toUInt();
+            if (id == 33101)
+                a->setChecked(!m_pQuoteBar->isHidden());
+            else if (id == 33104)
+                a->setChecked(!m_pStatus->isHidden());
+            else if (id == 32804)
+                a->setChecked(!menuBar()->isHidden());
+        }
+    });
+}
+
+void CLevelOneFrame::AddMenu376Popups(QMenu* menu)
+{
+    QMenu* commands = menu->addMenu(MenuText(2613, "Commands"));
+    QMenu* settings = menu->addMenu(MenuText(2614, "Settings"));
+    FillMenu376(commands, settings);
+}
+
+void CLevelOneFrame::ShowMenuBar(bool on)
+{
+    QMenuBar* bar = menuBar();
+    if (on && bar->actions().isEmpty()) {
+        QMenu* commands = bar->addMenu(MenuText(2613, "Commands"));
+        QMenu* settings = bar->addMenu(MenuText(2614, "Settings"));
+        FillMenu376(commands, settings);
+    }
+    bar->setVisible(on);
+    m_Settings.ControlBars[1] = on ? 1 : 0;
+    if (!on)
+        bar->clear();
+}
+
+void CLevelOneFrame::ChangeSymbol(const std::string& symbol, bool broadcast)
+{
+    ChangeSymbol(symbol);
+    if (!broadcast || GetLinkGroup() <= 0 || m_Row.Symbol.empty())
+        return;
+    if (BroadcastLinkedSymbol)
+        BroadcastLinkedSymbol(m_Row.Symbol, GetLinkGroup());
+    else if (tvl::frames::CFrameList* list = tvl::frames::GetFrameList())
+        list->BroadcastLinkedSymbol(m_Row.Symbol, "", GetLinkGroup(), nullptr, this, 0, 0.0, 0);
+}
+
+void CLevelOneFrame::OnLinkingActivated(const std::string& text1, const std::string& text2)
+{
+    const std::string symbol = text1.find(".O") != std::string::npos ? text2 : text1;
+    if (symbol.empty())
+        return;
+    Form().SetText(L1Field::Symbol, symbol);
+    ChangeSymbol(symbol, false);
+}
+
+bool CLevelOneFrame::OnMenuCommand(unsigned id)
+{
+    switch (id) {
+    case 32776: OnColumnSettings(); return true;
+    case 32804: ShowMenuBar(menuBar()->isHidden()); return true;
+    case 33101:
+        m_pQuoteBar->setVisible(m_pQuoteBar->isHidden());
+        m_Settings.ShowQuote = !m_pQuoteBar->isHidden();
+        return true;
+    case 33102: {
+        // The default widths of the shown columns; the saved widths are ignored.
+        const CL1WindowSettings defaults;
+        for (int c = 0; c < kL1QuoteColumns; ++c)
+            if (!m_pQuoteBar->isColumnHidden(c))
+                m_pQuoteBar->setColumnWidth(c, defaults.ColWidths[c] > 0 ? defaults.ColWidths[c] : 70);
+        return true;
+    }
+    case 33104:
+        m_pStatus->setVisible(m_pStatus->isHidden());
+        m_Settings.ControlBars[3] = m_pStatus->isHidden() ? 0 : 1;
+        return true;
+    default: return false;
+    }
+}
