@@ -137,7 +137,9 @@ void CMsgHandler::OnLoginMsg(CBaseMsg& msg, void* connection, bool) {
         m_Host.SetPassword(reply->Password);
     // 3. Refused.
     if (reply->IsReject()) {
-        if (m_Host.DirectorMode()) {
+        // Another director checks the same password: a wrong one is shown and asked again here
+        // rather than left waiting on a director that has nothing more to say.
+        if (m_Host.DirectorMode() && !HasReject(*reply, 2) && !HasReject(*reply, 40)) {
             m_Host.ConnectNextDirector();
             return;
         }
