@@ -727,12 +727,17 @@ bool TestServer::Impl::OnBookRqst(Conn& c, CBaseMsg& base, bool snapshotForm) {
     if (rq.Registering == 1 && c.books.size() < kMaxKeysPerConnection) {
         auto& b = c.books[{key, updateType}] = {rq.Sym, rq.Origin, rq.DisplayType, {}};
         // The lines start where the snapshot put them, so the first move deletes the snapshot's level.
+        // Numbered as FillBook numbers them: a one-origin book's entries one per side.
         int n = 0;
         for (const MakerQuote& m : MakersNearInside(*q, options.seed, false)) {
             if (static_cast<std::size_t>(n) >= kMaxBookLevels)
                 break;
-            ++n;
-            b.lastPrice[b.displayType == 0 ? b.origin + std::to_string(n) : m.Maker] = {m.BidPrice, m.AskPrice};
+            for (const bool bid : {true, false}) {
+                const std::string line = b.displayType == 0 ? b.origin + std::to_string(++n) : m.Maker;
+                b.lastPrice[line][bid ? 0 : 1] = bid ? m.BidPrice : m.AskPrice;
+            }
+            if (b.displayType != 0)
+                ++n;
         }
     }
     return true;
@@ -754,11 +759,11 @@ void TestServer::Impl::SendBookUpdates(Conn& c) {
         for (const MakerQuote& m : makers) {
             if (static_cast<std::size_t>(n) >= kMaxBookLevels)
                 break;
-            ++n;
             const std::string maker = b.displayType == 0 ? b.origin : m.Maker;
-            const std::string entry = b.displayType == 0 ? b.origin + std::to_string(n) : std::string();
-            std::array<double, 2>& last = b.lastPrice[b.displayType == 0 ? entry : maker];
             for (const bool bid : {true, false}) {
+                // The lines as FillBook numbers them: a one-origin book's entries one per side.
+                const std::string entry = b.displayType == 0 ? b.origin + std::to_string(++n) : std::string();
+                std::array<double, 2>& last = b.lastPrice[b.displayType == 0 ? entry : maker];
                 CBookUpdateMsg u;
                 u.MsgType = k.second;
                 u.Object = k.first;
@@ -782,6 +787,8 @@ void TestServer::Impl::SendBookUpdates(Conn& c) {
                 last[i] = u.Price;
                 now.push_back(std::move(u));
             }
+            if (b.displayType != 0)
+                ++n;
         }
         for (CBookUpdateMsg& u : gone)
             Send(c, u);
