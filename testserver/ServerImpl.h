@@ -24,6 +24,7 @@
 #include <ctime>
 #include <deque>
 #include <random>
+#include <array>
 #include <map>
 #include <mutex>
 #include <set>
@@ -184,10 +185,10 @@ struct Conn {
         std::string sym;
         std::string origin;
         int displayType = 0;
-        // The inside line last sent per side (bid, ask): when it moves, its old price level is deleted,
-        // as a real book does, so a client's book does not gather every price the inside ever had.
-        std::string lastMaker[2];
-        double lastPrice[2] = {0.0, 0.0};
+        // The price last sent per line (maker, or entry of a one-origin book) and side (bid, ask):
+        // when a line moves, its old price level is deleted, as a real book does, so a client's book
+        // holds the levels there are now, not every price a line ever had.
+        std::map<std::string, std::array<double, 2>> lastPrice;
     };
     std::map<std::pair<std::string, int>, BookSub> books;  // the session answered the server's 90004 with 90005
     Clock::time_point connectedAt;

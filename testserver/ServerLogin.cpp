@@ -19,7 +19,8 @@ bool TestServer::Impl::CheckLogin(Conn& c, CLoginMsg& login) {
     CLoginMsg reply;
     reply.GetDestFromSource(&login);
     reply.Pid = login.Pid;
-    reply.AddRejectReason(MsgRejectReasons::AccessDenied);
+    // A wrong password is that, not a station without access: the workstation shows it and asks again.
+    reply.AddRejectReason(MsgRejectReasons::InvalidPassword);
     if (wait.count() > 0) {
         reply.AddRejectReason(MsgRejectReasons::MaxFailedLogins);
         reply.Text1 = "Too many failed logins; try again in " + std::to_string((wait.count() + 999) / 1000) +

@@ -545,8 +545,9 @@ void TestServer::Impl::OnReplace(Conn& c, const COrderMsg& rq) {
     probe.Qty = rq.Qty > 0 ? rq.Qty : o->Qty;
     probe.PriceType = rq.PriceType != 0 ? rq.PriceType : o->PriceType;
     probe.LmtPrice = rq.LmtPrice != 0.0 ? rq.LmtPrice : o->LmtPrice;
+    probe.StpPrice = rq.StpPrice != 0.0 ? rq.StpPrice : o->StpPrice;
     Hold hold = Hold::None;
-    if (!Terms(probe, terms, why, hold) || hold != Hold::None) {
+    if (!Terms(probe, terms, why, hold) || hold == Hold::Close) {
         why = hold != Hold::None ? MsgRejectReasons::NotSupported : why;
         Reject(c, rq, MsgReasons::Replace, why, "Order terms not supported.");
         return;
@@ -559,6 +560,24 @@ void TestServer::Impl::OnReplace(Conn& c, const COrderMsg& rq) {
     const SyntheticQuote* q = feed.Find(o->Sym);
     if (q == nullptr)
         return;
+    if (hold == Hold::Stop) {
+        // A working order changed into a stop leaves the book and waits for its stop price.
+        engine.Cancel(o->RecordId);
+        waiting[o->RecordId] = {Hold::Stop, probe.StpPrice, terms};
+        o->Qty = probe.Qty;
+        o->LvsQty = terms.Qty;
+        o->PriceType = probe.PriceType;
+        o->LmtPrice = terms.Market ? 0.0 : terms.LmtPrice;
+        o->StpPrice = probe.StpPrice;
+        if (!rq.ClOrdId.empty())
+            o->ClOrdId = rq.ClOrdId;
+        o->Status = static_cast<int>(OrderStatus::PendingReplace);
+        SendUpdate(*o, 'C', q);
+        o->Status = static_cast<int>(OrderStatus::Replaced);
+        SendUpdate(*o, 'C', q);
+        return;
+    }
+    o->StpPrice = 0.0;
     std::vector<Fill> fills;
     engine.Replace(o->RecordId, terms, *q, fills);
     o->Qty = probe.Qty;
@@ -585,14 +604,34 @@ void TestServer::Impl::ReplaceWaitingStop(Conn& c, const COrderMsg& rq, OrderRec
     MatchingEngine::OrderTerms terms;
     MsgRejectReasons why = MsgRejectReasons::Unknown;
     Hold hold = Hold::None;
-    if (!Terms(probe, terms, why, hold) || hold != Hold::Stop) {
-        Reject(c, rq, MsgReasons::Replace, hold != Hold::Stop ? MsgRejectReasons::NotSupported : why,
+    if (!Terms(probe, terms, why, hold) || hold == Hold::Close) {
+        Reject(c, rq, MsgReasons::Replace, hold == Hold::Close ? MsgRejectReasons::NotSupported : why,
                "Order terms not supported.");
         return;
     }
     terms.Qty = probe.Qty - o.CumExecQty;
     if (terms.Qty <= 0) {
         Reject(c, rq, MsgReasons::Replace, MsgRejectReasons::InvalidQty, "Quantity below what is filled.");
+        return;
+    }
+    if (hold == Hold::None) {
+        // A waiting stop changed into a limit or market order meets the market now.
+        const int rid = o.RecordId;
+        waiting.erase(rid);
+        o.Qty = probe.Qty;
+        o.LvsQty = terms.Qty;
+        o.PriceType = probe.PriceType;
+        o.LmtPrice = terms.Market ? 0.0 : terms.LmtPrice;
+        o.StpPrice = 0.0;
+        if (!rq.ClOrdId.empty())
+            o.ClOrdId = rq.ClOrdId;
+        const SyntheticQuote* q = feed.Find(o.Sym);
+        o.Status = static_cast<int>(OrderStatus::PendingReplace);
+        SendUpdate(o, 'C', q);
+        o.Status = static_cast<int>(OrderStatus::Replaced);
+        SendUpdate(o, 'C', q);
+        if (q != nullptr)
+            Enter(o, terms, q);
         return;
     }
     w = {Hold::Stop, probe.StpPrice, terms};

@@ -724,47 +724,76 @@ bool TestServer::Impl::OnBookRqst(Conn& c, CBaseMsg& base, bool snapshotForm) {
     }
     FillBook(reply, *q, rq.Origin, rq.DisplayType);
     Send(c, reply);
-    if (rq.Registering == 1 && c.books.size() < kMaxKeysPerConnection)
-        c.books[{key, updateType}] = {rq.Sym, rq.Origin, rq.DisplayType, {}, {0.0, 0.0}};
+    if (rq.Registering == 1 && c.books.size() < kMaxKeysPerConnection) {
+        auto& b = c.books[{key, updateType}] = {rq.Sym, rq.Origin, rq.DisplayType, {}};
+        // The lines start where the snapshot put them, so the first move deletes the snapshot's level.
+        // Numbered as FillBook numbers them: a one-origin book's entries one per side.
+        int n = 0;
+        for (const MakerQuote& m : MakersNearInside(*q, options.seed, false)) {
+            if (static_cast<std::size_t>(n) >= kMaxBookLevels)
+                break;
+            for (const bool bid : {true, false}) {
+                const std::string line = b.displayType == 0 ? b.origin + std::to_string(++n) : m.Maker;
+                b.lastPrice[line][bid ? 0 : 1] = bid ? m.BidPrice : m.AskPrice;
+            }
+            if (b.displayType != 0)
+                ++n;
+        }
+    }
     return true;
 }
 
 void TestServer::Impl::SendBookUpdates(Conn& c) {
+    // Every line of the book follows the walk, not only the inside: lines left at their first
+    // prices would soon stand above the other side's inside, a crossed book no market shows. The
+    // levels the lines left go first, then every line at its price now, so a book keyed by price
+    // that loses a level another line still holds gets it back in the same pass.
     for (auto& [k, b] : c.books) {
         const SyntheticQuote* q = feed.Find(b.sym);
         if (q == nullptr)
             continue;
         const auto makers = MakersNearInside(*q, options.seed, false);
-        if (makers.empty())
-            continue;
-        const MakerQuote& m = makers.front();
-        for (const bool bid : {true, false}) {
-            CBookUpdateMsg u;
-            u.MsgType = k.second;
-            u.Object = k.first;
-            u.Action = 'C';
-            u.Sym = b.sym;
-            u.Side = bid ? 'B' : 'S';
-            u.Price = bid ? m.BidPrice : m.AskPrice;
-            u.PriceDisplay = BookPriceCode(b.origin);
-            u.Size = bid ? m.BidSize : m.AskSize;
-            u.Time = TimeText("%H%M%S");
-            u.MarketMakerId = b.displayType == 0 ? b.origin : m.Maker;
-            if (b.displayType == 0)
-                u.EntryId = b.origin + "1";
-            const std::size_t i = bid ? 0 : 1;
-            if (b.lastPrice[i] > 0 && (b.lastPrice[i] != u.Price || b.lastMaker[i] != u.MarketMakerId)) {
-                CBookUpdateMsg gone = u;
-                gone.Action = 'D';
-                gone.Price = b.lastPrice[i];
-                gone.MarketMakerId = b.lastMaker[i];
-                gone.Size = 0;
-                Send(c, gone);
+        const std::string time = TimeText("%H%M%S");
+        std::vector<CBookUpdateMsg> gone, now;
+        int n = 0;
+        for (const MakerQuote& m : makers) {
+            if (static_cast<std::size_t>(n) >= kMaxBookLevels)
+                break;
+            const std::string maker = b.displayType == 0 ? b.origin : m.Maker;
+            for (const bool bid : {true, false}) {
+                // The lines as FillBook numbers them: a one-origin book's entries one per side.
+                const std::string entry = b.displayType == 0 ? b.origin + std::to_string(++n) : std::string();
+                std::array<double, 2>& last = b.lastPrice[b.displayType == 0 ? entry : maker];
+                CBookUpdateMsg u;
+                u.MsgType = k.second;
+                u.Object = k.first;
+                u.Action = 'C';
+                u.Sym = b.sym;
+                u.Side = bid ? 'B' : 'S';
+                u.Price = bid ? m.BidPrice : m.AskPrice;
+                u.PriceDisplay = BookPriceCode(b.origin);
+                u.Size = bid ? m.BidSize : m.AskSize;
+                u.Time = time;
+                u.MarketMakerId = maker;
+                u.EntryId = entry;
+                const std::size_t i = bid ? 0 : 1;
+                if (last[i] > 0 && last[i] != u.Price) {
+                    CBookUpdateMsg d = u;
+                    d.Action = 'D';
+                    d.Price = last[i];
+                    d.Size = 0;
+                    gone.push_back(std::move(d));
+                }
+                last[i] = u.Price;
+                now.push_back(std::move(u));
             }
-            b.lastPrice[i] = u.Price;
-            b.lastMaker[i] = u.MarketMakerId;
-            Send(c, u);
+            if (b.displayType != 0)
+                ++n;
         }
+        for (CBookUpdateMsg& u : gone)
+            Send(c, u);
+        for (CBookUpdateMsg& u : now)
+            Send(c, u);
     }
 }
 

@@ -2,7 +2,7 @@
 # Tries the workstation against a local test server: starts TvlTestServer on free ports, then Zari
 # with the matching server switches in a working folder that lasts between runs, and stops the
 # server after Zari.
-# Usage: tools/run-workstation.sh <bin folder>   run (the working folder is printed first)
+# Usage: tools/run-workstation.sh <bin folder> [Zari switches...]   run (the working folder is printed first)
 #        tools/run-workstation.sh --check-display  one line and exit 1 when there is no display
 #        tools/run-workstation.sh --packages       the Debian packages that building and running need
 #        tools/run-workstation.sh --install        install the missing ones of those
@@ -67,12 +67,15 @@ case "${1:-}" in
     ;;
 esac
 
-if [ $# -ne 1 ]; then
-    echo "usage: tools/run-workstation.sh <bin folder> | --check-display | --packages | --install" >&2
+if [ $# -lt 1 ]; then
+    echo "usage: tools/run-workstation.sh <bin folder> [Zari switches...] | --check-display | --packages | --install" >&2
     exit 2
 fi
 check_display || exit 1
 bin=$(cd "$1" && pwd)
+shift
+# Switches of the trader's own (/Admin ...) go on to Zari after the server switches.
+extra=("$@")
 for program in TvlTestServer Zari; do
     if [ ! -x "$bin/$program" ]; then
         echo "run-workstation: $bin/$program is missing; build it first." >&2
@@ -174,5 +177,5 @@ fi
 
 cd "$work"
 status=0
-"$bin/Zari" ${args[@]+"${args[@]}"} || status=$?
+"$bin/Zari" ${args[@]+"${args[@]}"} ${extra[@]+"${extra[@]}"} || status=$?
 exit $status

@@ -219,6 +219,45 @@ void ParsePriceStr(const std::string& text, std::string& base, double& offset)
         offset = -offset;
 }
 
+bool IsPriceNumber(const std::string& raw)
+{
+    const std::string text = Trim(raw);
+    std::size_t i = 0;
+    auto digits = [&] {
+        const std::size_t from = i;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
+            ++i;
+        return i > from;
+    };
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        ++i;
+    const std::size_t start = i;
+    if (text.find('/') != std::string::npos) { // "3/8" or "12 3/8"
+        if (!digits())
+            return false;
+        if (i < text.size() && text[i] == ' ') {
+            ++i;
+            if (!digits())
+                return false;
+        }
+        if (i >= text.size() || text[i] != '/')
+            return false;
+        ++i;
+        return digits() && i == text.size();
+    }
+    const bool whole = digits();
+    const std::string& dec = tvlgui::GetUserSeparators().Decimal;
+    bool fraction = false;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        fraction = digits();
+    } else if (!dec.empty() && text.compare(i, dec.size(), dec) == 0) {
+        i += dec.size();
+        fraction = digits();
+    }
+    return i > start && (whole || fraction) && i == text.size();
+}
+
 bool IsValidPrice(const std::string& raw, bool zeroOk)
 {
     const std::string text = Trim(raw);
@@ -228,6 +267,9 @@ bool IsValidPrice(const std::string& raw, bool zeroOk)
     }
     if (!text.empty() && text[0] == '(')
         return true;
+    // A text with anything after its number ("1a2.5x") would be read as its leading digits: refused.
+    if (!text.empty() && !IsPriceNumber(text))
+        return false;
     const double v = StringToDouble(text);
     if (v > 1e-10)
         return true;

@@ -22,6 +22,8 @@ std::string ConvertSizeWithS(int qty);
 std::string PriceAndIncToStr(const std::string& base, double offset);
 void ParsePriceStr(const std::string& text, std::string& base, double& offset);
 bool IsValidPrice(const std::string& text, bool zeroOk);
+// The whole text is one number: decimal (point or the user's separator), "3/8" or "12 3/8".
+bool IsPriceNumber(const std::string& text);
 // Every CR LF pair and every tab becomes one blank.
 void ReplaceNonPrintables(std::string& text);
 

@@ -195,7 +195,7 @@ TEST_F(GuardTest, PasswordGuessesAreSlowedPerUser) {
     // Now even the right password is refused, unchecked, while the back-off runs ...
     auto held = attempt("a-secret");
     ASSERT_TRUE(held);
-    EXPECT_TRUE(held->IsRejectReason(MsgRejectReasons::AccessDenied));
+    EXPECT_TRUE(held->IsRejectReason(MsgRejectReasons::InvalidPassword));
     EXPECT_TRUE(held->IsRejectReason(MsgRejectReasons::MaxFailedLogins));
     EXPECT_NE(held->Text1.find("try again"), std::string::npos);
     // ... another user logs in meanwhile ...

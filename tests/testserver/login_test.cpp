@@ -178,7 +178,7 @@ TEST_F(LoginTest, AMustChangePasswordIsReplacedBeforeTheSessionStarts) {
     // The next login takes the new password only, and no longer asks for a change.
     auto old = TryLogin("newbie", "first1234");
     ASSERT_TRUE(old);
-    EXPECT_TRUE(old->IsRejectReason(MsgRejectReasons::AccessDenied));
+    EXPECT_TRUE(old->IsRejectReason(MsgRejectReasons::InvalidPassword));
     CLoginMsg m;
     TestClient n;
     ASSERT_TRUE(n.Connect(ports_.cs));
@@ -213,7 +213,7 @@ TEST_F(LoginTest, APasswordChangeFollowsTheRule) {
     EXPECT_FALSE(c.WaitClosed(100ms));
     auto old = TryLogin("trader1", "correct horse");
     ASSERT_TRUE(old);
-    EXPECT_TRUE(old->IsRejectReason(MsgRejectReasons::AccessDenied));
+    EXPECT_TRUE(old->IsRejectReason(MsgRejectReasons::InvalidPassword));
 }
 
 TEST_F(LoginTest, HooksSetTheNextAnswerAndPushToATradersSessions) {

@@ -1,6 +1,9 @@
 // Tests of the quote servers' market extras: imbalance lists in the reply type of each market,
 // the imbalance alert and the headlines for registered links, headline and bar requests, and the
 // reference values and option terms of snapshots, and books with their changes.
+#include <map>
+#include <set>
+#include <array>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -215,9 +218,10 @@ TEST_F(MarketTest, BooksPerMakerOrPerOrderThenTheirChanges) {
     }
 }
 
-// A moving inside deletes its old price level before it changes the new one, so that a client's
-// price-keyed book holds the levels there are, not every price the inside ever had.
-TEST_F(MarketTest, BookUpdatesDeleteTheLevelTheInsideLeft) {
+// Every line of the book follows the walk, the deeper ones as well as the inside, and a line that
+// moves deletes its old price level before it changes the new one, so that a client's book holds the
+// levels there are, not every price a line ever had.
+TEST_F(MarketTest, BookUpdatesMoveEveryLineAndDeleteTheLevelsTheyLeft) {
     TestClient q;
     OpenQcs(q);
     CBookRqstMsg rq;
@@ -226,28 +230,34 @@ TEST_F(MarketTest, BookUpdatesDeleteTheLevelTheInsideLeft) {
     rq.DisplayType = 0;
     rq.Registering = 1;
     ASSERT_TRUE(q.Send(rq));
-    ASSERT_TRUE(q.ReceiveType(MsgTypes::BookRplyMsg));
-    double last[2] = {0.0, 0.0};
-    bool deleted[2] = {false, false};
-    int moves = 0;
-    for (int n = 0; n < 200 && moves < 3; ++n) {
+    auto book = TestClient::As<CBookRplyMsg>(q.ReceiveType(MsgTypes::BookRplyMsg));
+    ASSERT_TRUE(book);
+    // The lines start at the snapshot's prices.
+    std::map<std::string, std::array<double, 2>> last;
+    for (auto* it = book->GetFirstBookItem(); it; it = book->GetNextBookItem())
+        last[it->EntryId][it->Side == 'B' ? 0 : 1] = it->Price;
+    std::map<std::string, std::array<bool, 2>> deleted;
+    std::set<std::string> moved;
+    for (int n = 0; n < 2000 && moved.size() < 3; ++n) {
         auto u = TestClient::As<CBookUpdateMsg>(q.ReceiveType(MsgTypes::BookUpdateMsg));
         ASSERT_TRUE(u);
         const int i = u->Side == 'B' ? 0 : 1;
+        auto& price = last[u->EntryId];
         if (u->Action == 'D') {
-            EXPECT_EQ(u->Price, last[i]);  // the level last changed on this side, nothing else
-            deleted[i] = true;
+            EXPECT_EQ(u->Price, price[static_cast<std::size_t>(i)]) << u->EntryId;  // the level it left, nothing else
+            deleted[u->EntryId][static_cast<std::size_t>(i)] = true;
             continue;
         }
         ASSERT_EQ(u->Action, 'C');
-        if (last[i] > 0 && u->Price != last[i]) {
-            EXPECT_TRUE(deleted[i]) << "the inside moved from " << last[i] << " to " << u->Price;
-            ++moves;
+        const double was = price[static_cast<std::size_t>(i)];
+        if (was > 0 && u->Price != was) {
+            EXPECT_TRUE(deleted[u->EntryId][static_cast<std::size_t>(i)]) << u->EntryId << " moved from " << was << " to " << u->Price;
+            moved.insert(u->EntryId);
         }
-        deleted[i] = false;
-        last[i] = u->Price;
+        deleted[u->EntryId][static_cast<std::size_t>(i)] = false;
+        price[static_cast<std::size_t>(i)] = u->Price;
     }
-    EXPECT_GT(moves, 0);
+    EXPECT_GE(moved.size(), 3u) << "the deeper lines do not move";
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST_F(ServerTest, WrongPasswordIsRefusedAndRepeatedGuessesClose) {
             ASSERT_TRUE(SendLogin(c, "trader1", pw));
             auto reply = LoginReply(c);
             ASSERT_TRUE(reply) << port << " " << pw;
-            EXPECT_TRUE(reply->IsRejectReason(MsgRejectReasons::AccessDenied));
+            EXPECT_TRUE(reply->IsRejectReason(MsgRejectReasons::InvalidPassword));
             EXPECT_FALSE(reply->Text1.empty());
             EXPECT_EQ(reply->ServerList.GetCount(), 0);
         }
@@ -84,7 +84,7 @@ TEST_F(ServerTest, WrongPasswordIsRefusedAndRepeatedGuessesClose) {
     ASSERT_TRUE(SendLogin(u, "nobody", "correct horse"));
     auto reply = LoginReply(u);
     ASSERT_TRUE(reply);
-    EXPECT_TRUE(reply->IsRejectReason(MsgRejectReasons::AccessDenied));
+    EXPECT_TRUE(reply->IsRejectReason(MsgRejectReasons::InvalidPassword));
 }
 
 TEST_F(ServerTest, OrdersBeforeLoginAreRefused) {

@@ -137,7 +137,9 @@ void CMsgHandler::OnLoginMsg(CBaseMsg& msg, void* connection, bool) {
         m_Host.SetPassword(reply->Password);
     // 3. Refused.
     if (reply->IsReject()) {
-        if (m_Host.DirectorMode()) {
+        // Another director checks the same password: a wrong one is shown and asked again here
+        // rather than left waiting on a director that has nothing more to say.
+        if (m_Host.DirectorMode() && !HasReject(*reply, 2) && !HasReject(*reply, 40)) {
             m_Host.ConnectNextDirector();
             return;
         }
@@ -156,6 +158,9 @@ void CMsgHandler::OnLoginMsg(CBaseMsg& msg, void* connection, bool) {
             return;
         }
         m_Host.StopTimer(kTimerLogin);
+        // The day log keeps why the login was refused, as it does for a refused access.
+        m_Host.WriteLog(Format("%s(%s:%d)", reply->Text1.empty() ? "Login refused" : reply->Text1.c_str(),
+                               peer.Host.c_str(), peer.Port));
         if (m_Host.RunLoginRejectDlg(*reply)) {
             const bool dupe = HasReject(*reply, 32);
             m_Host.Disconnect(5, dupe ? kReasonLoginInProgress : -1, false, std::string());

@@ -20,6 +20,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/ResourceText.h"
+#include "platform/ui/Timers.h"
 #include "utility/crash/CrashDump.h"
 
 #include <QApplication>
@@ -390,6 +391,10 @@ bool CMainFrame::RunCommand(unsigned id)
     case 33360:
         if (m_Global.m_pSession)
             m_Global.m_pSession->Disconnect(99, LoadResString(kIdsLogOff));
+        // The login watchdog would find no order connection and log in again: a trader who logged
+        // off stays off until Login, which the main window keeps within reach behind the progress.
+        KillTimer(this, kTimerLogin);
+        setEnabled(true);
         return true;
     case 33444:
         if (m_pLayoutsHost) {

@@ -93,6 +93,11 @@ TEST_F(NumberFormat, ValidPricesAndNonPrintables)
     EXPECT_FALSE(IsValidPrice("", false));
     EXPECT_TRUE(IsValidPrice("", true));
     EXPECT_FALSE(IsValidPrice("-1", true));
+    // Only a whole number is a price: trailing or embedded letters, grouping and exponents are not.
+    for (const char* bad : {"1a2.5x", "182.5x", "12..5", "1,000", "1e2", ".", "1 1/", "STP 190", "12 3/8x"})
+        EXPECT_FALSE(IsValidPrice(bad, true)) << bad;
+    for (const char* good : {"182.81", " 190 ", ".5", "7.", "3/8", "12 3/8", "0.0001"})
+        EXPECT_TRUE(IsValidPrice(good, false)) << good;
     std::string s = "a\r\nb\tc\nd";
     ReplaceNonPrintables(s);
     EXPECT_EQ(s, "a b c\nd");

@@ -328,3 +328,11 @@ bool CAlertsFrame::eventFilter(QObject* watched, QEvent* event) {
     }
     return CBaseFrame::eventFilter(watched, event);
 }
+
+void CAlertsFrame::CloseWindow() { close(); }
+
+void CAlertsFrame::SaveAndClose(int number)
+{
+    SaveSettings(number);
+    CloseWindow();
+}

@@ -31,6 +31,9 @@ public:
     void StartUp() override;
     void OnPriceAlert(void* alert) override;
     void OnScannerAlert(void* alert) override;
+    // Closing from the program (its exit, a layout change): the window goes with the others.
+    void CloseWindow() override;
+    void SaveAndClose(int number) override;
 
     // Runs a window command; false for one it does not know or that is disabled.
     bool OnCommand(unsigned id);

@@ -411,6 +411,8 @@ void CLevelOneFrame::OnAcctSymbolChanged(bool user)
     (void)user;
     m_strAcct = tvlgui::Trim(Form().Text(L1Field::Acct));
     UpdateTitle();
+    // The position of the account now in the field, from the cache: the pushes only tell changes.
+    m_nPosition = m_Services.PositionOf ? m_Services.PositionOf(Root(), m_strAcct, m_Row.Quote ? m_Row.Quote->Instrument : 'E') : 0;
     m_pStatus->PaintPosition(m_nPosition);
     if (m_bOpenedWithValues && !m_Opener.Side.empty()) {
         Form().Select(L1Field::Side, m_Opener.Side);

@@ -97,6 +97,8 @@ struct CL1FrameServices {
     CL1KeyOptions KeyOptions;
     // Whether the station may see market data of a permission bit (null: every bit).
     std::function<bool(int bit)> QuotePermitted;
+    // The cache's current quantity of the account's position in the symbol root (null: 0).
+    std::function<int(const std::string& root, const std::string& acct, char instrument)> PositionOf;
 };
 
 class CLevelOneFrame : public CBaseFrame {

@@ -62,7 +62,9 @@ void IL2OrderHost::ApplyPriceType(COrderMsg& order, const std::string& price, co
 
 bool IL2OrderHost::IsPriceEntry(const std::string& text) const {
     const std::string t = tvlgui::Trim(text);
-    return !t.empty() && (StringToDouble(t) > 0 || t.find('(') != std::string::npos);
+    if (t.find('(') != std::string::npos)
+        return true;
+    return !t.empty() && IsPriceNumber(t) && StringToDouble(t) > 0;
 }
 
 } // namespace tvl::level2

@@ -122,6 +122,11 @@ public:
             CBaseCache* cache = self->m_Global.ClientCache();
             return cache ? cache->FindMdxInfo(key) : nullptr;
         };
+        s.PositionOf = [self = shared_from_this()](const std::string& root, const std::string& acct, char instrument) {
+            CBaseCache* cache = self->m_Global.ClientCache();
+            const CPositionItemEx* p = cache && !root.empty() && !acct.empty() ? cache->FindPosition(root, acct, instrument) : nullptr;
+            return p ? p->OpeningPosition + p->SharesBot - p->SharesSld : 0;
+        };
         s.QuotePermitted = [self = shared_from_this()](int bit) {
             bool allowed = false, display = false;
             self->m_Global.m_StationCfg.IsPermitted(bit, allowed, display);

@@ -2,6 +2,8 @@
 // announcement, lists, first update, companions and start.
 #include "FrontEnd/Zari/shell/windows/WindowOpener.h"
 
+#include "platform/core/ResFormat.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -103,7 +105,11 @@ void* CWindowOpener::Open(CWindowArgs args)
     // The Level 1 creation values live only for the creation, whether it succeeded or not.
     std::fill(std::begin(m_CreationValues), std::end(m_CreationValues), 0);
     if (!window) {
-        m_Host.ShowBox(m_Host.ResString(kCannotOpenBox), m_Host.AppTitle(), BoxIcon::Warning);
+        // The box names the window: a trader who clicked a toolbar button knows which one failed.
+        std::string name = m_Host.ResString(kind->Template);
+        if (name.empty())
+            name = kind->Section;
+        m_Host.ShowBox(tvl::FormatResText(m_Host.ResString(kCannotOpenBox), {name}), m_Host.AppTitle(), BoxIcon::Warning);
         return nullptr;
     }
     if (args.Kind == 136) {

@@ -79,11 +79,14 @@ TEST(LoginReply, RefusalsAndPasswordRepliesByFlags) {
     cases.push_back({"access denied, critical", Reply(0, 0, {3, 41}), false, true,
                      {"Progress(no)", "Log(no(10.0.0.cs:7001))", "Box(no,Title,E)", "CloseConfirm(0)", "PostExit"}});
     cases.push_back({"duplicate login replaced", Reply(0, 0, {32}), false, true,
-                     {"StopTimer(1)", "RejectDlg", "Disconnect(5,43,0,)", "ReplaceLogin(1)", "Login(1)"}});
+                     {"StopTimer(1)", "Log(no(10.0.0.cs:7001))", "RejectDlg", "Disconnect(5,43,0,)", "ReplaceLogin(1)", "Login(1)"}});
     cases.push_back({"other refusal, retried", Reply(0, 0, {5}), false, true,
-                     {"StopTimer(1)", "RejectDlg", "Disconnect(5,-1,0,)", "ReplaceLogin(0)", "Login(1)"}});
+                     {"StopTimer(1)", "Log(no(10.0.0.cs:7001))", "RejectDlg", "Disconnect(5,-1,0,)", "ReplaceLogin(0)", "Login(1)"}});
     cases.push_back({"other refusal, cancelled", Reply(0, 0, {5}), false, false,
-                     {"StopTimer(1)", "RejectDlg", "CloseConfirm(1)", "PostExit"}});
+                     {"StopTimer(1)", "Log(no(10.0.0.cs:7001))", "RejectDlg", "CloseConfirm(1)", "PostExit"}});
+    // Every director checks the same password: a wrong one is shown and asked again at once.
+    cases.push_back({"wrong password at a director", Reply(0, 0, {2}), true, true,
+                     {"StopTimer(1)", "Log(no(10.0.0.cs:7001))", "RejectDlg", "Disconnect(5,-1,0,)", "ReplaceLogin(0)", "Login(1)"}});
     cases.push_back({"new-password login accepted", Reply(0x04, 0, {}), false, true, Join({"Password(pw)"}, kLoggedIn)});
     cases.push_back({"new password cancelled", Reply(0, 0x10, {}), false, false,
                      {"StopTimer(1)", "NewPasswordDlg", "CloseConfirm(1)", "PostExit"}});

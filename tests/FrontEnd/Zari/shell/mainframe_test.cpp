@@ -278,7 +278,7 @@ TEST_F(MainFrameFixture, ConfirmationFollowsTheSettingsAndTheExitWorkRunsOnce)
     exits.Queue(IDNO);
     EXPECT_FALSE(frame->close());
     ASSERT_EQ(exits.Count(), 1u);
-    EXPECT_NE(exits.LastText().find("There are 1 open orders."), std::string::npos) << exits.LastText();
+    EXPECT_NE(exits.LastText().find("Open orders: 1."), std::string::npos) << exits.LastText();
     EXPECT_EQ(answers.Count(), 0u);
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(Last("OpenApps"), "");

@@ -4,6 +4,7 @@
 // opened with an order to replace sending the corrected order.
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/MdxInfo.h"
+#include "FrontEnd/Zari/cache/PositionItemEx.h"
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
 #include "FrontEnd/Zari/level1/ui/L1StatusBar.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
@@ -398,4 +399,118 @@ TEST_F(LevelOneLive, MarketStatusListShowsTheRestrictionAndImbalancePrice)
     tvltest::TypeSymbol(symbol, "MSFT");
     ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote && l1->Row().Quote->Sym == "MSFT"; }));
     EXPECT_EQ(ssr->text(), "");
+}
+
+// A symbol typed in full stays what was typed: IBM after a longer IBM option symbol in the box's
+// history is IBM, in the box and in the quote the window asks for.
+TEST_F(LevelOneLive, ASymbolTypedInFullWinsOverALongerOneInTheHistory)
+{
+    CLevelOneFrame* l1 = OpenLevelOne("MSFT");
+    ASSERT_NE(l1, nullptr);
+    auto* symbol = FindCtrlAs<QComboBox>(l1, 1008);
+    auto retype = [&](const char* text) {
+        symbol->setFocus();
+        QTest::keyClick(symbol, Qt::Key_A, Qt::ControlModifier);
+        tvltest::TypeSymbol(symbol, text);
+    };
+    retype("IBM270115C00185000");
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Symbol == "IBM270115C00185000"; }));
+    // IBM typed in full for the first time: the history holds only the longer symbol.
+    retype("IBM");
+    EXPECT_EQ(symbol->currentText(), "IBM");
+    EXPECT_TRUE(PumpLive([&] { return l1->Row().Symbol == "IBM" && l1->Row().Quote && l1->Row().Quote->Sym == "IBM"; }))
+        << "the window went to " << l1->Row().Symbol;
+    // And again once both are in the history, the longer one the more recent.
+    retype("IBM270115C00185000");
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Symbol == "IBM270115C00185000"; }));
+    retype("IBM");
+    EXPECT_EQ(symbol->currentText(), "IBM");
+    EXPECT_TRUE(PumpLive([&] { return l1->Row().Symbol == "IBM" && l1->Row().Quote && l1->Row().Quote->Sym == "IBM"; }))
+        << "the window went to " << l1->Row().Symbol;
+    tvltest::SaveScreenshot(l1, "level1_live_exact_symbol");
+}
+
+// A price that is not a number ("1a2.5x" and the like) is refused with the window's price message
+// before any confirmation, and nothing reaches the server; the plain form and the extended form.
+TEST_F(LevelOneLive, APriceThatIsNoNumberIsRefusedBeforeTheConfirmation)
+{
+    ASSERT_TRUE(PumpLive([&] { return global.FindDestination("BLUE", 'E') != nullptr; })) << "no destination list";
+    CLevelOneFrame* l1 = OpenLevelOne("MSFT");
+    ASSERT_NE(l1, nullptr);
+    for (bool extended : {false, true}) {
+        if (extended) {
+            ASSERT_TRUE(l1->OnCommand(32789));
+            l1->resize(1000, l1->height());
+        }
+        QWidget* form = extended ? static_cast<QWidget*>(l1->ViewEx()) : static_cast<QWidget*>(l1);
+        ASSERT_TRUE(ChooseWithKeys(FindCtrlAs<QComboBox>(form, 1162), "BLUE"));
+        ASSERT_TRUE(ChooseWithKeys(FindCtrlAs<QComboBox>(form, 1306), "BUY"));
+        auto* acct = FindCtrlAs<QComboBox>(form, 1160);
+        acct->setFocus();
+        for (int i = 0; i < acct->count() && acct->currentText().isEmpty(); ++i)
+            QTest::keyClick(acct, Qt::Key_Down);
+        ASSERT_FALSE(acct->currentText().isEmpty());
+        tvltest::TypeInto(FindCtrlAs<QLineEdit>(form, 1307), "100");
+        for (const char* bad : {"1a2.5x", "182.5x", "1,000"}) {
+            // The plain form's price is an edit, the extended form's a price combo.
+            QWidget* price = FindCtrl(form, 1310);
+            ASSERT_NE(price, nullptr);
+            auto* edit = qobject_cast<QLineEdit*>(price);
+            if (auto* combo = qobject_cast<QComboBox*>(price))
+                edit = combo->lineEdit();
+            ASSERT_NE(edit, nullptr);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, bad);
+            ASSERT_EQ(edit->text().toStdString(), bad) << "the field did not take the text as typed";
+            answers.Clear();
+            answers.Queue(IDYES);
+            const std::size_t before = LoggedOrders().size();
+            QTest::mouseClick(FindCtrlAs<QPushButton>(form, 1002), Qt::LeftButton);
+            PumpLive([] { return false; }, 500);
+            const auto boxes = answers.Boxes();
+            ASSERT_EQ(boxes.size(), 1u) << bad << (extended ? " (extended)" : "") << ": " << answers.LastText();
+            EXPECT_EQ(boxes.front().text, "The price is not valid.") << bad;
+            EXPECT_EQ(boxes.front().caption, "Order Entry") << "the window's own caption";
+            EXPECT_EQ(LoggedOrders().size(), before) << bad << " reached the server";
+        }
+        tvltest::SaveScreenshot(l1, extended ? "level1_live_bad_price_ext" : "level1_live_bad_price");
+    }
+}
+
+// The account's position comes from the cache whenever the account or the symbol is entered, not
+// only from the pushes of a change: the overnight IBM position of the margin account shows again
+// after another account, and after another symbol and back.
+TEST_F(LevelOneLive, ThePositionPaneShowsTheEnteredAccountsPosition)
+{
+    CLevelOneFrame* l1 = OpenLevelOne("IBM");
+    ASSERT_NE(l1, nullptr);
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_TRUE(PumpLive([&] { return cache->FindPosition("IBM", "DEMO-MARGIN", 'E') != nullptr; })) << "no IBM position";
+    const CPositionItemEx* held = cache->FindPosition("IBM", "DEMO-MARGIN", 'E');
+    const int quantity = held->OpeningPosition + held->SharesBot - held->SharesSld;
+    ASSERT_NE(quantity, 0);
+    auto* acct = FindCtrlAs<QComboBox>(l1, 1160);
+    ASSERT_NE(acct, nullptr);
+    auto enter = [&](const char* name) {
+        tvltest::TypeInto(acct, name);
+        QTest::keyClick(acct, Qt::Key_Tab);
+    };
+    enter("DEMO-MARGIN");
+    EXPECT_TRUE(PumpLive([&] { return l1->Position() == quantity; }, 3000)) << "shows " << l1->Position();
+    enter("DEMO-CASH");
+    EXPECT_TRUE(PumpLive([&] { return l1->Position() == 0; }, 3000)) << "shows " << l1->Position();
+    enter("DEMO-MARGIN");
+    EXPECT_TRUE(PumpLive([&] { return l1->Position() == quantity; }, 3000)) << "shows " << l1->Position();
+
+    auto* symbol = FindCtrlAs<QComboBox>(l1, 1008);
+    for (const char* sym : {"MSFT", "IBM"}) {
+        symbol->setFocus();
+        QTest::keyClick(symbol, Qt::Key_A, Qt::ControlModifier);
+        tvltest::TypeSymbol(symbol, sym);
+        ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote && l1->Row().Quote->Sym == sym; }));
+    }
+    enter("DEMO-MARGIN");
+    EXPECT_TRUE(PumpLive([&] { return l1->Position() == quantity; }, 3000)) << "shows " << l1->Position();
+    tvltest::SaveScreenshot(l1, "level1_live_position_pane");
 }

@@ -33,6 +33,7 @@
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +47,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -631,3 +633,85 @@ TEST_F(LevelTwoWindowLive, ReserveTicketFromItsHotkeySendsItsMinimumAndLocateOnT
     EXPECT_TRUE(PumpLive([&] { return OpenBuys("MSFT").size() == 1; })) << "the reserve buy was not acknowledged";
 }
 
+
+// The book fed by the server's walk for a while: every line moves with the market, so the best bid
+// of the book stays under its best ask the whole time, and no line keeps the time of its first
+// update once the feed has moved on.
+TEST_F(LevelTwoWindowLive, AFedBookIsNeverCrossedAndEveryLineKeepsItsLastTime)
+{
+    CLevelTwoFrame* l2 = OpenLevelTwo("MSFT");
+    ASSERT_NE(l2, nullptr) << "Level 2 did not open with a book";
+    auto& book = l2->View()->Book();
+    auto digits = [](const std::string& t) {
+        std::string d;
+        for (char ch : t)
+            if (ch >= '0' && ch <= '9')
+                d += ch;
+        return d;
+    };
+    // Lines of the books come with 2 and 4 decimals: compared as prices.
+    auto best = [&](Side s) {
+        double p = s == Side::Bid ? 0.0 : 1e18;
+        for (const CBidAskRow* r : book.Rows(s))
+            if (r && r->m_nPrice != tvl::level2::kNoPrice && r->m_nPrice > 0 && !r->m_bOwnOrder)
+                p = s == Side::Bid ? std::max(p, r->PriceValue()) : std::min(p, r->PriceValue());
+        return p;
+    };
+    // The times the lines showed first; a line that still shows one at the end never moved on.
+    std::set<std::string> firstTimes;
+    for (Side s : {Side::Bid, Side::Ask})
+        for (const CBidAskRow* r : book.Rows(s))
+            if (r)
+                firstTimes.insert(digits(r->m_strTime));
+    QElapsedTimer soak;
+    soak.start();
+    int samples = 0;
+    while (soak.elapsed() < 20000) {
+        PumpLive([] { return false; }, 250);
+        const auto bid = best(Side::Bid), ask = best(Side::Ask);
+        ++samples;
+        if (bid > 0 && ask < 1e18 && bid >= ask) {
+            std::string lines;
+            for (Side s : {Side::Bid, Side::Ask})
+                for (const CBidAskRow* r : book.Rows(s))
+                    if (r && r->m_nPrice != tvl::level2::kNoPrice && (s == Side::Bid ? r->PriceValue() >= ask : r->PriceValue() <= bid))
+                        lines += " " + r->m_strMaker + "@" + std::to_string(r->PriceValue()) + "/" + r->m_strTime;
+            FAIL() << "the book is crossed after " << soak.elapsed() << " ms: " << bid << " over " << ask << ";" << lines;
+        }
+    }
+    EXPECT_GT(samples, 40);
+    int stale = 0, lines = 0;
+    for (Side s : {Side::Bid, Side::Ask})
+        for (const CBidAskRow* r : book.Rows(s))
+            if (r && r->m_nPrice != tvl::level2::kNoPrice && !r->m_bOwnOrder && !r->m_strTime.empty()) {
+                ++lines;
+                stale += firstTimes.count(digits(r->m_strTime)) != 0;
+            }
+    EXPECT_GT(lines, 4);
+    EXPECT_EQ(stale, 0) << stale << " of " << lines << " lines still show their first time";
+    tvltest::SaveScreenshot(l2, "level2_live_fed_book");
+}
+
+// A price that is not a number is refused with the price message under the window's own caption
+// before any confirmation, and nothing reaches the server.
+TEST_F(LevelTwoWindowLive, APriceThatIsNoNumberIsRefusedBeforeTheConfirmation)
+{
+    CLevelTwoFrame* l2 = OpenLevelTwo("MSFT");
+    ASSERT_NE(l2, nullptr) << "the Level 2 window did not open with a book";
+    ASSERT_TRUE(PumpLive([&] { return !l2->Account().empty() && l2->Account() != " "; })) << "the window took no account";
+    ASSERT_TRUE(PickFirstDestination(l2)) << "the window offers no destination";
+    for (const char* bad : {"1a2.5x", "182.5x"}) {
+        Type(FindCtrl(l2->EntryBar(), 1307), "100");
+        Type(FindCtrl(l2->EntryBar(), 1178), bad);
+        answers.Clear();
+        answers.Queue(IDYES);
+        const std::size_t before = ServerOrders().size();
+        QTest::mouseClick(l2->EntryBar()->SideButtonWidget(tvl::level2::kBuyBtn), Qt::LeftButton);
+        PumpLive([] { return false; }, 500);
+        const auto boxes = answers.Boxes();
+        ASSERT_EQ(boxes.size(), 1u) << bad << ": " << answers.LastText();
+        EXPECT_EQ(boxes.front().text, "The price is not valid.") << bad;
+        EXPECT_EQ(boxes.front().caption, "Order Entry");
+        EXPECT_EQ(ServerOrders().size(), before) << bad << " reached the server";
+    }
+}

@@ -328,9 +328,9 @@ TEST_F(TlsDirectorLogin, FirstLoginSetsTheNewPasswordTheServerDemands)
     OtherSession withOld, withNew;
     std::unique_ptr<CLoginMsg> old = withOld.LogIn(server.Cs(), "fresh", "fresh2day");
     ASSERT_NE(old, nullptr);
-    EXPECT_TRUE(old->IsRejectReason(MsgRejectReasons::AccessDenied));
+    EXPECT_TRUE(old->IsRejectReason(MsgRejectReasons::InvalidPassword));
     std::unique_ptr<CLoginMsg> again = withNew.LogIn(server.Cs(), "fresh", "Better2day");
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->IsRejectReason(MsgRejectReasons::DupeLogin));
-    EXPECT_FALSE(again->IsRejectReason(MsgRejectReasons::AccessDenied));
+    EXPECT_FALSE(again->IsRejectReason(MsgRejectReasons::InvalidPassword));
 }

@@ -696,6 +696,60 @@ TEST_F(MonitorOrders, ChangeSelectedMovesBothOrdersAndQuickChangeStepsOne)
     tvltest::SaveScreenshot(monitor, "monitor_change_selected_and_quick_change");
 }
 
+// A resting buy changed in the change dialog to a buy stop above the market: the server keeps it
+// waiting as a stop at the typed price; changed back to a limit under the bid, it rests again.
+TEST_F(MonitorOrders, AWorkingOrderIsChangedToAStopAndBackInTheDialog)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32779));
+    monitor = OpenFrameOf<CSingleMonitorFrame>(global);
+    ASSERT_NE(monitor, nullptr);
+    QTabBar* tabs = monitor->Tabs();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kAllOrders).center());
+    ASSERT_NO_FATAL_FAILURE(OpenLevelOne());
+    const double bid = l1->Row().Quote->BidPrice;
+    const int order = SendBuy(100, bid - 0.50);
+    ASSERT_GT(order, 0) << "the buy was not acknowledged; last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return RowOf(order) >= 0; }));
+
+    auto change = [&](const char* type, double price, const char* shot) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", price);
+        WhenUp(ActivePopup, [&, type, shot](QWidget* menu) {
+            WhenUp(ActiveModal, [&, type, shot](QWidget* dlg) {
+                auto* box = FindCtrlAs<QComboBox>(dlg, tvl::monitor::ctl::Type);
+                ASSERT_NE(box, nullptr);
+                const int at = box->findText(type);
+                ASSERT_GE(at, 0) << "the dialog offers no " << type;
+                box->setCurrentIndex(at);
+                tvltest::TypeInto(static_cast<CPriceSpinCombo*>(FindCtrl(dlg, tvl::monitor::ctl::Price))->GetCombo(), text);
+                tvltest::SaveScreenshot(dlg, shot);
+                QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, tvl::monitor::ctl::Change), Qt::LeftButton);
+                if (dlg->isVisible())
+                    static_cast<QDialog*>(dlg)->reject();
+            });
+            ClickMenuItem(menu, tvl::monitor::cmd::ChangeOrder);
+        });
+        RightClickRow(order);
+    };
+    const double stop = l1->Row().Quote->AskPrice + 2.00;
+    change("STP", stop, "monitor_change_to_stop");
+    ASSERT_TRUE(PumpLive([&] {
+        const COrderUpdateItem* o = Order(order);
+        return o && o->Status == kStatusReplaced && o->PriceType == 7 && std::abs(o->StpPrice - stop) < 0.006;
+    })) << "the change to a stop did not reach the server; last box: " << answers.LastText();
+    EXPECT_EQ(Order(order)->LvsQty, 100) << "the stop is still working";
+
+    // Back to a limit under the bid (a second later: an order is not replaced twice within a second).
+    PumpLive([] { return false; }, 1100);
+    const double limit = l1->Row().Quote->BidPrice - 0.60;
+    change("NONE", limit, "monitor_change_back_to_limit");
+    EXPECT_TRUE(PumpLive([&] {
+        const COrderUpdateItem* o = Order(order);
+        return o && o->PriceType == 5 && std::abs(o->LmtPrice - limit) < 0.006 && o->LvsQty == 100;
+    })) << "the change back to a limit did not reach the server; last box: " << answers.LastText();
+    tvltest::SaveScreenshot(monitor, "monitor_orders_stop_changed");
+}
+
 namespace {
 
 // A server whose prior day holds 600 equity orders of the trader's account.

@@ -200,6 +200,12 @@ TEST_F(PositionSession, ABoughtPositionShowsItsUnrealizedProfitAtTheMovingLastPr
     }, 15000);
     EXPECT_TRUE(ibmMarked) << "IBM shows " << Cell("IBM", kUnrealizedCol).toStdString() << ", expected " << expected
                            << (cache->m_mapQuotes.Find("IBM") ? "" : " (no quote record)");
+    // The footer names what it totals: the shares traded are the volume, not a short position.
+    CTvlStatusBar* footer = ps->GetStatusBar();
+    ASSERT_NE(footer, nullptr);
+    EXPECT_TRUE(PumpLive([&] { return footer->GetPaneText(2).startsWith("Volume: ") && Amount(footer->GetPaneText(2)) >= 100; }, 5000))
+        << "the footer's second pane: " << footer->GetPaneText(2).toStdString();
+    EXPECT_TRUE(footer->GetPaneText(1).startsWith("Position: ")) << footer->GetPaneText(1).toStdString();
     // Its header and texts fit: the account is not cut.
     const QFontMetrics fm(ps->View()->font());
     EXPECT_GE(ps->View()->columnWidth(kAccountCol), fm.horizontalAdvance(QString::fromStdString(acct)) + 12);

@@ -92,6 +92,7 @@ TEST_F(LayoutsLive, StartingLayoutOpensItsWindowsTheBarLoadsAnotherAndSaveWrites
     ASSERT_TRUE(ClickMenuCommand(frame, kSaveLayoutCommand));
     ASSERT_TRUE(PumpLive([&] { return answers.Count() > boxes; })) << "no report of the saved layout";
     EXPECT_NE(answers.LastText().find("One.lyt"), std::string::npos) << answers.LastText();
+    EXPECT_NE(answers.LastText().find("has been saved"), std::string::npos) << "a save reported as a load: " << answers.LastText();
     const std::string saved = Read("Layouts/One.lyt");
     EXPECT_NE(saved.find("OpenApps=101\n"), std::string::npos) << saved;
     // Each window the layouts opened was reported to the server: general code 80 with its kind.

@@ -109,7 +109,7 @@ TEST_F(WindowsUi, OpensThroughTheFactoryListsShowsAndStarts)
 
     EXPECT_EQ(windows.Opener().OpenNews("IBM"), nullptr);
     ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes.LastText(), LoadResString(61700));
+    EXPECT_EQ(boxes.LastText(), "The window \"News\" could not be opened.") << "the box names the window";
     EXPECT_EQ(host.Open.size(), 2u);
 }
 

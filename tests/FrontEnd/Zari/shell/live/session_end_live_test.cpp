@@ -1,0 +1,75 @@
+// Ending a session as a trader does, from Zari's own start-up against the test server program on
+// 127.0.0.1: Log Off stays logged off until Login is chosen, and File > Exit closes every window,
+// the alerts window too, without the trader closing anything by hand.
+#include "FrontEnd/Zari/alerts/ui/AlertsFrame.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/login/LoginProgressDlg.h"
+#include "FrontEnd/Zari/shell/TickCounters.h"
+#include "FrontEnd/Zari/shell/MainFrame.h"
+#include "platform/ui/CtrlId.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using tvltest::ClickMenuCommand;
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
+
+constexpr unsigned kLogin = 32771, kLogOff = 33360, kExit = 57665, kAlerts = 32842, kLevelOne = 32775;
+
+struct SessionEnd : tvltest::LiveZariTest {};
+
+} // namespace
+
+// The login watchdog ticks every 6 s; after Log Off it must not log in again on its own.
+TEST_F(SessionEnd, LogOffStaysLoggedOffUntilLoginIsChosen)
+{
+    ASSERT_TRUE(global.IsLoggedIn());
+    ASSERT_TRUE(ClickMenuCommand(frame, kLogOff));
+    ASSERT_FALSE(global.IsLoggedIn());
+    EXPECT_FALSE(PumpLive([&] { return global.IsLoggedIn() || global.GetOrderSocket() != nullptr; }, 8000))
+        << "Zari logged in again by itself after Log Off";
+    if (CLoginProgressDlg* progress = global.LoginProgress())
+        tvltest::SaveScreenshot(progress, "session_logged_off");
+    ASSERT_TRUE(ClickMenuCommand(frame, kLogin));
+    if (!global.IsLoggedIn() && global.m_bWaitingForQuoteServers)
+        frame->OnTimer(tvl::shell::kTimerQuotes); // the wait for the quote servers ends
+    EXPECT_TRUE(PumpLive([&] { return global.IsLoggedIn(); }, 15000)) << "Login did not log in again";
+}
+
+TEST_F(SessionEnd, FileExitClosesEveryWindowTheAlertsWindowToo)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, kAlerts));
+    QPointer<CAlertsFrame> alerts;
+    ASSERT_TRUE(PumpLive([&] { return (alerts = OpenFrameOf<CAlertsFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(ClickMenuCommand(frame, kLevelOne));
+    QPointer<CLevelOneFrame> l1 = OpenFrameOf<CLevelOneFrame>(global);
+    ASSERT_FALSE(l1.isNull());
+    // The exit question: Yes.
+    int asked = 0;
+    QTimer yes;
+    QObject::connect(&yes, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* button = modal ? FindCtrlAs<QAbstractButton>(modal, IDYES) : nullptr) {
+            ++asked;
+            tvltest::SaveScreenshot(modal, "session_exit_question");
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+    });
+    yes.start(50);
+    ASSERT_TRUE(ClickMenuCommand(frame, kExit));
+    EXPECT_TRUE(PumpLive([&] { return !frame->isVisible(); }, 10000)) << "the main window stayed open";
+    EXPECT_TRUE(PumpLive([&] { return l1.isNull() || !l1->isVisible(); }, 5000)) << "Level 1 stayed open";
+    EXPECT_TRUE(PumpLive([&] { return alerts.isNull() || !alerts->isVisible(); }, 5000))
+        << "the alerts window stayed open after File > Exit";
+    EXPECT_LE(asked, 1) << "the exit question came back";
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible() && qobject_cast<QMainWindow*>(w)) << w->windowTitle().toStdString() << " is still open";
+}
