@@ -9,6 +9,7 @@
 #include "msg/account/AcctMsgs.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
+#include "msg/marketdata/symbol/SymMsgs.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/trades/TradeUpdateMsg.h"
 #include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
@@ -134,6 +135,40 @@ TEST_F(QuoteRoad, APositionIsValuedAtItsRecordsMovingLastPrice) {
     cache.ApplyQuoteMsg(q, "");
     cache.RefreshTick();
     EXPECT_NEAR(p->OpenProfit, 37.0, 1e-6);
+}
+
+// A contract is worth its product's point value a point, and is described by the product's name
+// with the contract's month and year; a contract whose product the futures list lacks keeps 1.
+TEST_F(QuoteRoad, AFuturesContractTakesItsProductsPointValueAndName) {
+    CFuturesSymListRplyMsg list;
+    list.SymList = {"ES"};
+    auto* es = new CSymItem;
+    es->Sym = "ESZ6";
+    es->CompanyName = "Index";
+    es->PointValue = 50.0;
+    list.AddSymItem(es);
+    cache.StoreFuturesSymbols(list);
+
+    Account("F1");
+    CPositionMsg m;
+    m.Acct = "F1";
+    m.Sym = "ESZ6";
+    m.Instrument = 'F';
+    m.SharesBot = 1;
+    m.DollarsBot = 5000.0;
+    m.PositionCost = -5000.0;
+    CPositionItemEx* p = cache.UpdatePosition(m);
+    ASSERT_NE(p, nullptr);
+    Reply({Item("ESZ6", 5002.0, 'F'), Item("NQZ6", 100.0, 'F')});
+    cache.RefreshTick();
+    CQuoteInfo* contract = Record("ESZ6");
+    ASSERT_NE(contract, nullptr);
+    EXPECT_DOUBLE_EQ(contract->ContractMultiplier, 50.0);
+    EXPECT_EQ(contract->Description, "Index (res3079-" + *cache.m_mapFutureRoots.Find("ESZ6") + ")");
+    EXPECT_NEAR(p->OpenProfit, 2 * 50.0, 1e-6) << "two points of one contract";
+    ASSERT_NE(Record("NQZ6"), nullptr);
+    EXPECT_DOUBLE_EQ(Record("NQZ6")->ContractMultiplier, 1.0);
+    EXPECT_EQ(Record("NQZ6")->Description, "") << "an unknown product keeps the description";
 }
 
 // Records the closing orders the gate is handed; priced ones get a limit of 1.23.
