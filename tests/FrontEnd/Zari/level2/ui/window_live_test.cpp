@@ -617,7 +617,10 @@ TEST_F(LevelTwoReserveLive, ReserveTicketFromItsHotkeySendsItsMinimumAndLocateOn
         Type(FindCtrl(dlg, 1608), "300");
         const QDate today = QDate::currentDate();
         qobject_cast<QDateTimeEdit*>(FindCtrl(dlg, 2094))->setDateTime(QDateTime(today, QTime(9, 31, 15)));
-        QTest::mouseClick(qobject_cast<QCheckBox*>(FindCtrl(dlg, 1752)), Qt::LeftButton);
+        auto* rcvd = qobject_cast<QCheckBox*>(FindCtrl(dlg, 1752));
+        rcvd->setFocus();
+        QTest::keyClick(rcvd, Qt::Key_Space);
+        EXPECT_TRUE(rcvd->isChecked());
         qobject_cast<QDateTimeEdit*>(FindCtrl(dlg, 2093))->setDateTime(QDateTime(today, QTime(9, 30, 5)));
         tvltest::SaveScreenshot(dlg, "level2_reserve_ticket_live");
         drove = true;

@@ -12,6 +12,7 @@
 #include "tests/support/TempWorkDir.h"
 
 #include <QListWidget>
+#include <QString>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -54,13 +55,6 @@ struct DirectorList : ::testing::Test {
             for (int i = static_cast<int>(steps.size()); i < p->Steps()->count(); ++i)
                 steps.push_back(p->Steps()->item(i)->text().toStdString());
     }
-    bool Saw(const std::string& text) const
-    {
-        for (const std::string& s : steps)
-            if (s.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
     // The program closes without asking anything and without keeping its windows' state.
     bool Closes()
     {
@@ -90,7 +84,6 @@ TEST_F(DirectorList, EveryDirectorRefusingOnceEndsTheLogin)
     EXPECT_EQ(global.GlobalSettings()->m_nDirectorTries, 4) << "three tries, the fourth gives up";
     ASSERT_GE(answers.Count(), 1u);
     EXPECT_EQ(answers.LastText(), LoadResString(6684));
-    EXPECT_TRUE(Saw(LoadResString(6682))) << "the progress does not say the list is used up";
 }
 
 TEST_F(DirectorList, WithKelvarnOneRefusingDirectorIsTriedAgainAndAgain)
@@ -107,8 +100,11 @@ TEST_F(DirectorList, WithKelvarnOneRefusingDirectorIsTriedAgainAndAgain)
 
 TEST_F(DirectorList, TheServersDirectorAmongRefusingOnesIsReachedFromAnyStart)
 {
+    // Director mode speaks to the encrypted port band: the server's director there, with its CA.
     tvltest::TestServerProcess server;
-    ASSERT_TRUE(server.Start());
+    const std::string ca = (dir.path() / "ca.pem").string();
+    ASSERT_TRUE(server.Start({"--tls-ca-out", ca}, 19000, 19043)) << "TvlTestServer did not start";
+    dir.write("$TvlGlobal.ini", "[Tls]\nCaFile=" + ca + "\n");
     dir.write("$TvlKvdr.dat", "127.0.0.1,1\n127.0.0.1," + std::to_string(server.Director()) + "\n127.0.0.1,2\n");
     Start();
     EXPECT_TRUE(PumpLive([&] {

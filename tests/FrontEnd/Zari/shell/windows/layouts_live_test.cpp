@@ -235,8 +235,9 @@ TEST_F(LayoutSettingsLive, TheStartingLayoutsValuesReachTheStoreAndTheSheetKeeps
     QTest::mouseClick(bar->Button(1), Qt::LeftButton);
     ASSERT_TRUE(PumpLive([&] { return frame->windowTitle().contains("Placed.lyt"); }))
         << frame->windowTitle().toStdString();
-    EXPECT_TRUE(PumpLive([&] { return frame->x() == 10 && frame->y() == 20; }, 3000))
-        << frame->x() << "," << frame->y();
+    // The position is the window's own area (the frame around it is the platform's).
+    EXPECT_TRUE(PumpLive([&] { return frame->geometry().topLeft() == QPoint(10, 20); }, 3000))
+        << frame->geometry().x() << "," << frame->geometry().y();
     EXPECT_EQ(frame->width(), 800);
     EXPECT_EQ(frame->height(), 600);
 }
