@@ -227,8 +227,17 @@ TEST_F(QuoteRoad, ClosesSendTheOppositeSideForThePartAskedThroughTheGate) {
     r.Acct.clear();
     EXPECT_EQ(cache.ClosePositions(r, 19, refusing), 0);
     EXPECT_EQ(refusing.sent.size(), 2u);
-    EXPECT_EQ(CBaseCache::ClosingQty(-250, 0, true), 100);  // rounds up even from nothing
-    EXPECT_EQ(CBaseCache::ClosingQty(50, 50, true), 25);    // below a lot: not rounded
+    // The closing quantity: with RoundUp a position of a lot or more whose size or part is not
+    // whole lots closes the part rounded up to lots, never more than the position.
+    const struct {
+        int pos, pct;
+        bool roundUp;
+        int qty;
+    } quantities[] = {{250, 50, true, 200}, {250, 50, false, 125}, {250, 40, true, 200}, {-250, 0, true, 100},
+                      {300, 50, true, 200},  {400, 50, true, 200},  {50, 50, true, 25},    {250, 100, true, 250},
+                      {150, 90, true, 150},  {0, 50, true, 0}};
+    for (const auto& q : quantities)
+        EXPECT_EQ(CBaseCache::ClosingQty(q.pos, q.pct, q.roundUp), q.qty) << q.pos << " at " << q.pct;
 }
 
 TEST_F(QuoteRoad, TheLatestTradeOfASymbolGivesItsNote) {
