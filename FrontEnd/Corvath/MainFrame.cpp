@@ -104,6 +104,7 @@ bool CMainFrame::ConnectToBase(const std::string& host, int port) {
 void CMainFrame::OnSocketConnected(CDataSocket* s, int error) {
     if (error == 0 && s == link_.get()) {
         g_.WriteLog(Format("Connected to Qor(%s:%d)", g_.m_CmdLine.m_strServerIP.c_str(), g_.m_CmdLine.m_nServerPort));
+        s->Socket().SetReceiveBuffer(65536);
         s->Socket().SetSendBuffer(65536);
         s->PeerHostName = s->PeerIp;
         s->PeerHostPort = s->PeerPort;

@@ -360,6 +360,14 @@ void CBaseCache::LoadAlerts() {
 namespace {
 // The comment line readers skip: it must begin with "*" whatever the language library says.
 std::string CommentLine(const std::string& text) { return !text.empty() && text[0] == '*' ? text : "* " + text; }
+// At most `n` characters of a text (UTF-8), as the exchange file's fields are cut on import.
+std::string CutChars(const std::string& text, std::size_t n) {
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && chars++ == n)
+            return text.substr(0, i);
+    return text;
+}
 } // namespace
 
 bool CBaseCache::SaveAlerts() {
@@ -400,8 +408,8 @@ bool CBaseCache::ImportAlerts(const std::string& path) {
         a.AlertId = nextId++;
         a.Active = active != 0;
         a.TriggerOnce = once != 0;
-        a.Symbol = f[2];
-        a.Message = f[3];
+        a.Symbol = CutChars(f[2], 50);
+        a.Message = CutChars(f[3], 255);
         a.PriceField1 = pf1;
         a.Operator1 = op1;
         a.Value1 = v1;
@@ -413,7 +421,7 @@ bool CBaseCache::ImportAlerts(const std::string& path) {
         a.ChangeUnit2 = unit2;
         a.NotifyFlags = (popup ? CAlert::NotifyPopup : 0) | (beep ? CAlert::NotifyBeep : 0) |
                         (sound ? CAlert::NotifySound : 0);
-        a.WavFile = f[16];
+        a.WavFile = CutChars(f[16], 259);
         a.OpenLog = openLog != 0;
         a.ScannerAlert = a.Symbol.find_first_of("[]") != std::string::npos;
         if (IsSpread(a.Symbol)) {

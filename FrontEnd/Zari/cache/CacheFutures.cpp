@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/FuturesQuoteTerms.h"
 #include "msg/marketdata/symbol/SymMsgs.h"
 
 namespace {
@@ -85,4 +86,8 @@ void CBaseCache::StoreFuturesSymbols(const CFuturesSymListRplyMsg& reply) {
         m_mapFutureRoots.Set(item->Sym, TwoDigitYear(YearDigits(body, Body(root).size())));
         m_mapFutureSymItems.Set(root, std::make_unique<CSymItem>(*item));
     }
+    // Contracts quoted before their product was known take its multiplier and name now.
+    for (auto& [key, record] : m_mapQuotes)
+        if (record && record->Instrument == 'F')
+            tvl::cache::ApplyFuturesTerms(*record, *this, host_);
 }

@@ -117,6 +117,9 @@ void CBaseCache::SubscribePositionQuotes(const CPositionItemEx& record) {
     }
     if (posCur.empty())
         posCur = "USD";
+    // Pence and pounds are one currency: both codes are compared, and paired, normalised.
+    posCur = NormaliseCurrency(posCur);
+    acctCur = NormaliseCurrency(acctCur);
     if (posCur != acctCur)
         subscribe(posCur + "/" + acctCur, true);
     if (any)

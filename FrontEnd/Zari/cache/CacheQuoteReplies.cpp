@@ -5,6 +5,7 @@
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/CacheHost.h"
+#include "FrontEnd/Zari/cache/FuturesQuoteTerms.h"
 #include "FrontEnd/Zari/cache/QuoteBatch.h"
 #include "FrontEnd/Zari/cache/StationCfg.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
@@ -166,6 +167,7 @@ bool CBaseCache::ApplyQuoteReply(const CQuoteRplyMsg& reply, const void* connect
             m_mapQuoteRqsts.Set(item->Sym, std::string());
         CQuoteInfo& record = **slot;
         record.SetFromItem(*item, reply.Underlying, reply.SpecialInst, connection, host_, prePost);
+        tvl::cache::ApplyFuturesTerms(record, *this, host_);
         // What depends on the record follows it: its spreads, an equity's options, an option's greeks.
         record.RecalcSpreads(true, host_);
         if (record.Instrument == 'E')

@@ -12,7 +12,8 @@ void CBaseCache::ReloadSpreads()
 {
     for (auto& [name, spread] : m_mapSpreadInfo) {
         spread->Load(name);
-        spread->m_pStationCfg = host_.StationConfig();
+        // An edited definition may name other legs: the spread moves with its new legs only.
+        AttachSpreadLegs(*spread);
         spread->CalcReference();
         spread->CalcLast();
         host_.NotifySpreadChanged(*spread);

@@ -123,5 +123,11 @@ void CBaseCache::SaveStageOrders() {
         if (o->Encode(line))
             lines.push_back(line);
     }
-    tvl::cache::WriteTextLines(tvl::MapPath(kDeskFile), lines);
+    if (!tvl::cache::WriteTextLines(tvl::MapPath(kDeskFile), lines)) {
+        // The staged orders would be lost at the next start: the trader hears of it now.
+        std::string text = host_.LoadResString(2945);
+        const std::size_t at = text.find("%s");
+        text = at == std::string::npos ? text + " " + kDeskFile : text.substr(0, at) + kDeskFile + text.substr(at + 2);
+        host_.MessageBox(text, host_.LoadResString(2923), tvl::cache::BoxIcon::Error);
+    }
 }

@@ -22,7 +22,9 @@ std::string COrderSender::SendChecked(COrderMsg& order, const void* context, con
     if (order.Instrument == 'E' && isShort &&
         (order.IsReason(MsgReasons::Create) || order.IsReason(MsgReasons::Replace)) && !(order.OrderFlags & 0x2)) {
         const CAcctItem* account = host_.FindAccount(order.Acct);
-        if (account && (account->Flags & 0x1000) && !host_.ConfirmNysePlusOrder(order, window))
+        // A satellite's order asks on the satellite's connection: it has no window here.
+        const void* connection = window == nullptr ? context : nullptr;
+        if (account && (account->Flags & 0x1000) && !host_.ConfirmNysePlusOrder(order, connection, window))
             return {};
     }
     return SendOrder(order, context, window, transmit);
@@ -48,9 +50,8 @@ void COrderSender::StampMarketPrices(COrderMsg& order) {
 
 bool COrderSender::IsFirstSendThisSecond(const std::string& key) {
     const std::int64_t now = host_.NowSeconds();
-    auto [it, added] = lastSend_.try_emplace(key, now);
-    const bool first = added || it->second != now;
-    it->second = now;
+    const bool first = host_.LastSendTime(key) != now;
+    host_.SetLastSendTime(key, now);
     return first;
 }
 

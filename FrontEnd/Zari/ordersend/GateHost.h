@@ -57,8 +57,9 @@ public:
     virtual void AddSentOrder(COrderMsg& order) = 0;
     virtual void AddSwipeOrder(COrderMsg& order) = 0;
     virtual void SaveCxlOrderMsg(COrderMsg& order) = 0;
-    // The locate question of a short sale; false when declined.
-    virtual bool ConfirmNysePlusOrder(COrderMsg& order, const void* window) = 0;
+    // The locate question of a short sale, over the window or on the satellite's connection (one
+    // of them null); false when declined.
+    virtual bool ConfirmNysePlusOrder(COrderMsg& order, const void* connection, const void* window) = 0;
     // The order line of the cached order of a record id; false when the cache does not know it.
     virtual bool FindOrderLine(int recordId, std::string& line) = 0;
     virtual void PostLocalOrderUpdate(const COrderMsg& order, char action) = 0;
@@ -90,6 +91,10 @@ public:
     virtual void StampSource(COrderMsg& order) = 0;
     virtual void SendToServer(COrderMsg& order) = 0;
     virtual std::int64_t NowSeconds() const = 0;
+    // The change-rate map the cache keeps (and prunes): the second an order of the key was last
+    // sent, 0 when never; and its new second.
+    virtual std::int64_t LastSendTime(const std::string& key) const = 0;
+    virtual void SetLastSendTime(const std::string& key, std::int64_t second) = 0;
     // The local date and time as "%Y%m%d%H%M%S".
     virtual std::string LocalDateTime() const = 0;
     // The counter of client order ids, kept by the main window.

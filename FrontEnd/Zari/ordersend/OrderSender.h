@@ -131,6 +131,5 @@ private:
     bool GateTif(COrderMsg& order, const void* context, const void* window);
 
     tvl::ordersend::IGateHost& host_;
-    std::map<std::string, std::int64_t> lastSend_;
     std::deque<std::unique_ptr<COrderMsg>> queue_;
 };

@@ -37,6 +37,23 @@ int CBaseApp::DoMessageBox(const std::string& prompt, unsigned type)
     return XMessageBox(nullptr, prompt, LoadResString(kIdsAppTitle), type == 0 ? MB_ICONWARNING : type);
 }
 
+// The eSignal quote mode and the feed bridge's credentials, from the [General] settings the main
+// window loaded; the mode holds for the whole run.
+void CBaseApp::TakeESignalMode()
+{
+    if (const CGlobalSettings* settings = m_Global.GlobalSettings()) {
+        m_pSession->m_bESignalMode = settings->ESignalQuotes;
+        m_Global.Peers().m_strESignalUser = settings->ESignalUsername;
+        m_Global.Peers().m_strESignalPassword = settings->ESignalPassword;
+        // The SunGard bridge's account and server ([General] Sungard*); no address, no bridge.
+        m_Global.Peers().m_strSungardUser = settings->SungardUsername;
+        m_Global.Peers().m_strSungardPassword = settings->SungardPassword;
+        m_Global.Peers().m_strSungardGroup = settings->SungardGroup;
+        m_Global.Peers().m_strSungardIp = settings->SungardIP;
+        m_Global.Peers().m_nSungardPort = settings->SungardPort;
+    }
+}
+
 bool CBaseApp::InitInstance(const std::vector<std::string>& args)
 {
     tvl::utility::InstallGenerateMiniDump();
@@ -84,19 +101,8 @@ bool CBaseApp::InitInstance(const std::vector<std::string>& args)
     m_Global.CreateHostedParts();
     m_pSession = std::make_unique<CSession>(m_Global);
     m_Global.m_pSession = m_pSession.get();
-    // The eSignal quote mode and the feed bridges' credentials come from the [General] settings.
-    if (const CGlobalSettings* settings = m_Global.GlobalSettings()) {
-        m_pSession->m_bESignalMode = settings->ESignalQuotes;
-        m_Global.Peers().m_strESignalUser = settings->ESignalUsername;
-        m_Global.Peers().m_strESignalPassword = settings->ESignalPassword;
-        // The SunGard bridge's account and server ([General] Sungard*); no address, no bridge.
-        m_Global.Peers().m_strSungardUser = settings->SungardUsername;
-        m_Global.Peers().m_strSungardPassword = settings->SungardPassword;
-        m_Global.Peers().m_strSungardGroup = settings->SungardGroup;
-        m_Global.Peers().m_strSungardIp = settings->SungardIP;
-        m_Global.Peers().m_nSungardPort = settings->SungardPort;
-    }
     m_pMainFrame = std::make_unique<CMainFrame>(m_Global);
+    TakeESignalMode();
     m_pDispatchHost = std::make_unique<CDispatchHost>(m_Global, *m_pSession);
     m_pDispatch = std::make_unique<tvl::dispatch::CMsgHandler>(*m_pDispatchHost);
     m_pDispatchHost->SetHandler(m_pDispatch.get());

@@ -39,6 +39,7 @@ public:
 
 private:
     bool InitATL(const std::vector<const char*>& argv);
+    void TakeESignalMode();
 
     CGlobal& m_Global;
     bool m_bSkinned;

@@ -227,34 +227,6 @@ bool CGlobal::SendToServer(CBaseMsg& msg)
     return m_pSocket->Send(msg, false);
 }
 
-bool CGlobal::LoadDirectorList()
-{
-    std::vector<std::string> lines;
-    m_DirectorList.clear();
-    m_nDirectorIndex = -1;
-    m_nDirectorTries = 0;
-    if (!tvl::cache::ReadTextLines(tvl::MapPath(".\\$TvlKvdr.dat"), lines))
-        return false;
-    for (std::string& line : lines)
-        if (!line.empty())
-            m_DirectorList.push_back(std::move(line));
-    return !m_DirectorList.empty();
-}
-
-bool CGlobal::NextDirector(std::string& host, int& port)
-{
-    const int n = static_cast<int>(m_DirectorList.size());
-    if (n == 0 || ++m_nDirectorTries > n)
-        return false;
-    m_nDirectorIndex = (m_nDirectorIndex + 1) % n;
-    const std::string& line = m_DirectorList[static_cast<std::size_t>(m_nDirectorIndex)];
-    const auto comma = line.find(',');
-    host = line.substr(0, comma);
-    // A line without a number after the comma gives port 0: the attempt fails and the next is taken.
-    port = comma == std::string::npos ? 0 : std::atoi(line.c_str() + comma + 1);
-    return true;
-}
-
 void CGlobal::AddSymbolServer(const std::string& symbol, CSocketThread* connection)
 {
     auto& list = m_SymbolServers[symbol];
@@ -554,10 +526,13 @@ void CGlobal::ConnectWindowHooks()
     hooks.TraderId = [this] { return m_strTraderId; };
     hooks.AppTitle = [this] { return m_strAppTitle; };
     hooks.PreparedOrdersSwitch = [this] { return m_CmdInfo.m_bListOE; };
-    hooks.LoadGeneral = [this] {
-        if (GlobalSettings())
-            GlobalSettings()->LoadGeneral(false);
-    };
+    hooks.LoadGeneral = [this] { LoadGeneralSettings(true); };
+}
+
+void CGlobal::LoadGeneralSettings(bool moveMainWindow)
+{
+    if (CGlobalSettings* settings = GlobalSettings())
+        settings->LoadGeneral(moveMainWindow);
 }
 
 void* CGlobal::MainWindow() const { return m_pMainWnd; }

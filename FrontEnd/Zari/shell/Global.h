@@ -133,15 +133,8 @@ public:
     // The owner of a message box of the program: the main window, or none while the windows are
     // disabled (a box owned by a disabled window is disabled with it and could not be answered).
     QWidget* BoxOwner() const;
-    // The director list (".\$TvlKvdr.dat", one "host,port" a line): read when a login starts; false
-    // when the file cannot be read or holds no entry.
-    bool LoadDirectorList();
-    // The next director address into host and port, each entry tried once a round; false when the
-    // round is over.
-    bool NextDirector(std::string& host, int& port);
+    // The director list's lines as the settings store read them (it keeps the cursor).
     std::vector<std::string> m_DirectorList;
-    int m_nDirectorIndex = -1;
-    int m_nDirectorTries = 0;
     // Which quote connections serve a symbol (filled as the quote servers answer).
     void AddSymbolServer(const std::string& symbol, CSocketThread* connection);
     const std::vector<CSocketThread*>* SymbolServers(const std::string& symbol) const;
@@ -218,6 +211,9 @@ public:
     // Built by start-up (before the main window), attached to the base and the timers; saved and
     // released at exit.
     void CreateHostedParts();
+    // The settings store reads the current settings file (true: the main window also takes the
+    // layout's position); at start after the starting layout is in place, and at every layout load.
+    void LoadGeneralSettings(bool moveMainWindow);
     void SaveHostedParts();
     void ReleaseHostedParts();
     // Null before start-up built it and after exit released it.

@@ -1,6 +1,7 @@
 // The main window: queue drain, timers, status panes, window position and the two-step close (the
 // first close runs the exit work and posts the exit command, the second only closes).
 #include "FrontEnd/Zari/shell/MainFrame.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/mainframe/AutomationRelay.h"
 #include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
 #include "FrontEnd/Zari/dialogs/DialogFactories.h"
@@ -77,6 +78,18 @@ int PaneIcon(int state) { return state == 1 ? 702 : state == 2 ? 701 : 700; }
 
 } // namespace
 
+// The title section and caption colours first, then the starting layout becomes the current
+// settings file, and only then the settings store reads it: every window starts with the layout's
+// values, and the settings sheet's OK writes those back, not the previous file's.
+void CMainFrame::LoadSettingsAtStart()
+{
+    if (CGlobalSettings* settings = m_Global.GlobalSettings())
+        settings->LoadTitleColors();
+    m_Global.Windows().Layouts().LoadStartingLayout();
+    m_Global.m_Settings.CurrentLayoutFile = m_Global.Windows().Layouts().CurrentLayout();
+    m_Global.LoadGeneralSettings(false);
+}
+
 CMainFrame::CMainFrame(CGlobal& global, QWidget* parent) : CBaseFrame(parent), m_Global(global)
 {
     tvl::images::InitImages();
@@ -129,9 +142,7 @@ CMainFrame::CMainFrame(CGlobal& global, QWidget* parent) : CBaseFrame(parent), m
             RunToolCommand(kDdeCommand); // a running one would be told to stop
         return peers.StartedProcesses().size() > before;
     };
-    // The starting layout replaces the current settings before the main window reads its own.
-    m_Global.Windows().Layouts().LoadStartingLayout();
-    m_Global.m_Settings.CurrentLayoutFile = m_Global.Windows().Layouts().CurrentLayout();
+    LoadSettingsAtStart();
     LoadMainWindowSettings(true);
     m_Global.Windows().Hooks.SaveMainWindowSettings = [this] { SaveMainWindowSettings(); };
     m_Global.Windows().Hooks.SetLayoutChangeFlag = [this](bool on) {

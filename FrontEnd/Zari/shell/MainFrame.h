@@ -144,6 +144,8 @@ public:
 
     // The main window's own settings (flags, bars, layouts bar, the spreadsheet-link flag).
     void LoadMainWindowSettings(bool withLayoutsBar);
+    // The settings of the start, in their order: title colours, the starting layout, the store.
+    void LoadSettingsAtStart();
     void SaveMainWindowSettings();
 
     // Round-trip probe: every 300 seconds on its own worker; the results go to their servers.

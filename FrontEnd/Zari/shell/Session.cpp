@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/login/LoginDlg.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "msg/control/GeneralMsg.h"
 #include "msg/control/IdentifyMsg.h"
 #include "msg/control/LoginMsg.h"
@@ -58,10 +59,14 @@ bool CSession::StartLogin()
     if (!cmd.m_bServerParams) {
         m_bDirectorMode = true;
         m_Global.m_bWaitingForDirector = true;
-        if (!m_Global.LoadDirectorList() || !m_Global.NextDirector(m_strCsHost, m_nCsPort)) {
-            m_Global.WriteLog("No director list");
+        // The store reads the list and says why when there is none (the program then closes).
+        CGlobalSettings* store = m_Global.GlobalSettings();
+        if (store == nullptr)
             return false;
-        }
+        store->m_nDirectorTries = 0;
+        if (!store->LoadDirectorList() || !store->NextDirectorEntry())
+            return false;
+        TakeDirector(*store);
         Login(false);
         return true;
     }
@@ -268,10 +273,18 @@ void CSession::OnQuoteServersUp()
 
 void CSession::ConnectNextDirector()
 {
-    if (!m_Global.NextDirector(m_strCsHost, m_nCsPort))
-        return;
+    CGlobalSettings* store = m_Global.GlobalSettings();
+    if (store == nullptr || !store->NextDirectorEntry())
+        return;  // every director tried: the store has said so and the program closes
+    TakeDirector(*store);
     Disconnect(7, -1, false, std::string());
     ConnectDataSocket(false);
+}
+
+void CSession::TakeDirector(const CGlobalSettings& store)
+{
+    m_strCsHost = store.m_strDirectorHost;
+    m_nCsPort = static_cast<int>(store.m_nDirectorPort);
 }
 
 QuoteServerEntry* CSession::EntryOf(const CSocketThread& c)

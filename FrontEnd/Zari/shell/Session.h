@@ -56,6 +56,8 @@ public:
     bool m_bReplaceLogin = false;
 
 private:
+    // The order server's host and port become the store's director entry in use.
+    void TakeDirector(const CGlobalSettings& store);
     tvl::shell::QuoteServerEntry* EntryOf(const CSocketThread& connection);
     CSocketThread* ConnectionOf(const tvl::shell::QuoteServerEntry& entry);
 

@@ -193,6 +193,24 @@ void L2ReserveBlock::ApplyTo(COrderMsg& order) const {
         order.OrderRcvdTime = OrderClock(rcvdTime);
 }
 
+tvl::ordersend::EntryExtras L2ReserveBlock::Extras(const COrderMsg& applied) const {
+    tvl::ordersend::EntryExtras e;
+    e.Present = active;
+    e.Display = display >= 0 ? display : -2;
+    e.MinQty = reserve > 0 ? reserve : -2;
+    e.Discretion = applied.Discretion;
+    e.PegDiff = applied.PegDiff;
+    e.PegLimit = applied.LmtPrice;
+    if (locateAllowed && !locateBroker.empty()) {
+        e.LocateBroker = locateBroker;
+        e.LocateQty = locateQty;
+        e.LocateTime = locateTime;
+    }
+    e.RcvdTimePresent = rcvdOn;
+    e.RcvdTime = rcvdTime;
+    return e;
+}
+
 L2ReserveBlock& GlobalReserveBlock() {
     static L2ReserveBlock block;  // UI thread only
     return block;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "FrontEnd/Zari/level2/model/L2OrderHost.h"
+#include "FrontEnd/Zari/ordersend/EntryDefaults.h"
 #include "FrontEnd/Zari/level2/model/L2Settings.h"
 
 class COrderMsg;
@@ -83,6 +84,9 @@ struct L2ReserveBlock {
     void Take(const L2ReserveValues& v, const IL2OrderHost& host, const std::string& destText);
     void Reset() { *this = L2ReserveBlock{}; }
     void ApplyTo(COrderMsg& order) const;
+    // The same values as the gate's one-send extras for the order they were applied to, so that
+    // the gate keeps them over the destination's defaults.
+    tvl::ordersend::EntryExtras Extras(const COrderMsg& applied) const;
 };
 L2ReserveBlock& GlobalReserveBlock();
 

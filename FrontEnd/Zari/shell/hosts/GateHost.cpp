@@ -177,10 +177,23 @@ void CGlobalGateHost::SaveCxlOrderMsg(COrderMsg& order)
         cache->SaveCxlOrderMsg(order, cache->IsKnownAccount(order.Acct), false);
 }
 
-bool CGlobalGateHost::ConfirmNysePlusOrder(COrderMsg& order, const void* window)
+bool CGlobalGateHost::ConfirmNysePlusOrder(COrderMsg& order, const void* connection, const void* window)
 {
     CBaseCache* cache = Cache();
-    return cache && cache->ConfirmNysePlusOrder(order, nullptr, window) == 0;
+    return cache && cache->ConfirmNysePlusOrder(order, connection, window) == 0;
+}
+
+std::int64_t CGlobalGateHost::LastSendTime(const std::string& key) const
+{
+    CBaseCache* cache = m_Global.ClientCache();
+    const std::time_t* when = cache ? cache->m_mapLastSendTimes.Find(key) : nullptr;
+    return when ? static_cast<std::int64_t>(*when) : 0;
+}
+
+void CGlobalGateHost::SetLastSendTime(const std::string& key, std::int64_t second)
+{
+    if (CBaseCache* cache = m_Global.ClientCache())
+        cache->m_mapLastSendTimes.Set(key, static_cast<std::time_t>(second));
 }
 
 bool CGlobalGateHost::FindOrderLine(int recordId, std::string& line)

@@ -48,7 +48,9 @@ public:
     void AddSentOrder(COrderMsg& order) override;
     void AddSwipeOrder(COrderMsg& order) override;
     void SaveCxlOrderMsg(COrderMsg& order) override;
-    bool ConfirmNysePlusOrder(COrderMsg& order, const void* window) override;
+    bool ConfirmNysePlusOrder(COrderMsg& order, const void* connection, const void* window) override;
+    std::int64_t LastSendTime(const std::string& key) const override;
+    void SetLastSendTime(const std::string& key, std::int64_t second) override;
     bool FindOrderLine(int recordId, std::string& line) override;
     void PostLocalOrderUpdate(const COrderMsg& order, char action) override;
     void CopyOrderMsg(COrderMsg& dst, const COrderMsg& src) const override;

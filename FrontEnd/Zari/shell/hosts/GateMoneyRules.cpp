@@ -75,7 +75,10 @@ QWidget* Owner(CGlobal& global, const void* context, const void* window)
 // The three profit-and-loss rules in their order, each when the account asks for it.
 bool RunProfitRules(CGlobal& global, CBaseCache& cache, const CAcctItem& acct, QWidget* owner, char instrument)
 {
+    // The day's figures as of now: the rules judge the account's profit at the latest quotes.
     CItemInfo* info = AccountInfo(cache, acct.Acct);
+    if (info)
+        info->Recalculate(cache, cache.Host(), true, false, false);
     const double realised = info ? info->Realised : 0.0;
     const double open = info ? info->OpenProfit : 0.0;
     CProfitRuleHost host(global, cache, owner);

@@ -23,8 +23,8 @@ CHostedParts::CHostedParts(CGlobal& global)
     m_Global.AttachCache(m_pCache.get());
     m_pSettings = std::make_unique<CGlobalSettings>(*m_pSettingsHost);
     m_Global.AttachSettings(m_pSettings.get());
-    // The main window is not built yet: it applies its own settings when it is.
-    m_pSettings->LoadGeneral(false);
+    // The general settings wait for the main window: it reads them once the starting layout is
+    // the current settings file.
     m_pSettings->LoadFees();
     m_pSettings->LoadInterestRates();
     m_pSettings->LoadListExchInfo();

@@ -170,47 +170,39 @@ void CLevelOneKeyHost::SetPendingAttributes(const tvl::dialogs::OrderAttribField
     m_bAttribs = true;
 }
 
-// The one-send attributes as the order takes them.
-void CLevelOneKeyHost::ApplyPendingAttributes(COrderMsg& order) const
+// The dialog's values as the gate's one-send extras: the gate applies them to a new order in
+// place of the destination's defaults.
+tvl::ordersend::EntryExtras CLevelOneKeyHost::PendingExtras() const
 {
-    if (!m_bAttribs)
-        return;
     const tvl::dialogs::OrderAttribFields& a = m_Attribs;
-    // -1 shows the whole quantity; any other value the trader left in the dialog is the display.
-    if (a.DisplayQty == -1)
-        order.Display = order.Qty;
-    else if (a.DisplayQty >= 0)
-        order.Display = a.DisplayQty;
-    if (a.MinQty == -1) {
-        order.MinQty = order.Qty;
-        order.ExecInst += order.ExecInst.empty() ? "G" : " G";
-    } else if (a.MinQty > 0) {
-        order.MinQty = a.MinQty;
-    }
-    const int pegged = static_cast<int>(PriceTypes::Pegged);
-    const bool ordinary = order.PriceType >= 1 && order.PriceType <= 4;
-    if (order.PriceType == pegged || (!ordinary && order.PriceType != 15))
-        order.Discretion = a.Discretion;
-    if (order.PriceType == pegged) {
-        order.PegDiff = a.PegOffset;
-        order.LmtPrice = a.PegPrice;
-        if (const char letter = PegTypeToChar(a.PegTypeText))
-            order.ExecInst += std::string(" ") + letter;
-    }
-    if (m_Global.m_StationCfg.Features[1] & 0x40) {
-        order.LocateBroker = a.LocateBroker;
-        order.LocateQty = a.LocateQty;
-        if (a.LocateTime)
-            order.LocateTime = std::to_string(a.LocateTime);
-        if (!a.LocateBroker.empty())
-            order.OrderFlags |= 0x2;
-        else
-            order.OrderFlags &= ~0x2;
-    }
-    if (a.AutoTrailingStop) {
+    tvl::ordersend::EntryExtras e;
+    e.Present = true;
+    // -1 shows the whole quantity; any other value the trader left in the dialog, 0 too, is the
+    // display.
+    e.Display = a.DisplayQty >= -1 ? a.DisplayQty : -2;
+    e.MinQty = a.MinQty == -1 || a.MinQty > 0 ? a.MinQty : 0;
+    e.Discretion = a.Discretion;
+    e.PegDiff = a.PegOffset;
+    e.PegLimit = a.PegPrice;
+    e.PegLetter = PegTypeToChar(a.PegTypeText);
+    e.LocateBroker = a.LocateBroker;
+    e.LocateQty = a.LocateQty;
+    e.LocateTime = a.LocateTime;
+    e.RcvdTimePresent = a.RcvdTimeOn;
+    e.RcvdTime = a.RcvdTime;
+    e.AutoTrailingStop = a.AutoTrailingStop;
+    e.TrailAmt = a.TrailAmt;
+    e.TrailInc = a.TrailInc;
+    return e;
+}
+
+// The automatic trailing stop is the window's own rule; the gate knows nothing of it.
+void CLevelOneKeyHost::ApplyWindowAttributes(COrderMsg& order) const
+{
+    if (m_bAttribs && m_Attribs.AutoTrailingStop) {
         order.OrderFlags |= 0x40000;
-        order.TrailAmt = a.TrailAmt;
-        order.TrailInc = a.TrailInc;
+        order.TrailAmt = m_Attribs.TrailAmt;
+        order.TrailInc = m_Attribs.TrailInc;
     }
 }
 

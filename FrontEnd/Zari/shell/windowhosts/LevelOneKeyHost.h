@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/dialogs/OrderAttribModel.h"
 #include "FrontEnd/Zari/level1/core/L1KeyHost.h"
 #include "FrontEnd/Zari/level1/core/L1KeyRules.h"
+#include "FrontEnd/Zari/ordersend/EntryDefaults.h"
 
 class CGlobalSettings;
 
@@ -42,9 +43,11 @@ public:
     bool RunOrderAttributes(const CL1AttribRequest& request) override;
     void ResetOrderAttributes() override { m_bAttribs = false; m_Attribs = {}; }
 
-    // While the dialog's values are pending, the next order the window sends takes them.
+    // While the dialog's values are pending, the next order the window sends takes them: the
+    // gate from its one-send extras, the window its own trailing stop.
     bool AttributesPending() const { return m_bAttribs; }
-    void ApplyPendingAttributes(COrderMsg& order) const;
+    tvl::ordersend::EntryExtras PendingExtras() const;
+    void ApplyWindowAttributes(COrderMsg& order) const;
     // Tests (and the window) hand in the dialog's values without the modal run.
     void SetPendingAttributes(const tvl::dialogs::OrderAttribFields& fields);
 

@@ -10,6 +10,7 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
 #include "FrontEnd/Zari/cache/SmallRecords.h"
+#include "FrontEnd/Zari/ordersend/OneSendExtras.h"
 #include "FrontEnd/Zari/ordersend/PriceTypes.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/hosts/GateHost.h"
@@ -298,7 +299,10 @@ public:
     {
         // The gate answers the order's TempId when it sent it and nothing when it refused; a refusal
         // has already been shown by the gate, in front of this window.
-        m_Keys.ApplyPendingAttributes(order); // the attribute dialog's values, for this one send
+        // The attribute dialog's values, for this one send.
+        m_Keys.ApplyWindowAttributes(order);
+        const tvl::ordersend::EntryExtras extras = m_Keys.PendingExtras();
+        tvl::ordersend::OneSendExtras held(m_Global.OrderSender(), m_Keys.AttributesPending() ? &extras : nullptr);
         return !m_Global.SendOrder(order, m_pFrame, const_cast<CQuoteInfo*>(quote), 0).empty();
     }
 

@@ -7,6 +7,8 @@
 #include "FrontEnd/Zari/cache/SmallRecords.h"
 #include "FrontEnd/Zari/level1/core/L1OrderForm.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
+#include "FrontEnd/Zari/level2/model/L2DialogRules.h"
+#include "FrontEnd/Zari/ordersend/OneSendExtras.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
 #include "FrontEnd/Zari/ordersend/PriceTypes.h"
@@ -46,6 +48,10 @@ public:
     // ---- IOrderGate: the gate's popup has said why when it refuses ----
     bool SendOrder(COrderMsg& order, const CQuoteInfo* quote) override
     {
+        // A reserve order's values stand over the destination's defaults for this one send.
+        const tvl::level2::L2ReserveBlock& block = tvl::level2::GlobalReserveBlock();
+        const tvl::ordersend::EntryExtras extras = block.Extras(order);
+        tvl::ordersend::OneSendExtras held(m_Global.OrderSender(), block.active ? &extras : nullptr);
         return !m_Global.SendOrder(order, m_pFrame, const_cast<CQuoteInfo*>(quote), 0).empty();
     }
 

@@ -291,6 +291,19 @@ TEST_F(CacheAlerts, ImportSkipsShortLinesNumbersTheRestAndReloads) {
     EXPECT_EQ(cache->AllAlerts().size(), 3u);
 }
 
+// The exchange file's symbol, text and sound file are cut to 50, 255 and 259 characters, so that an
+// imported alert saves and reloads like one entered by hand.
+TEST_F(CacheAlerts, ImportCutsLongFieldsToTheirLimits) {
+    const std::string sym(60, 'S'), text(300, 't'), wav(300, 'w');
+    dir.write("long.csv", "1,0," + sym + "," + text + ",0,0,100,-1,-1,0,0,0,-1,1,0,0," + wav + ",0\n");
+    cache->ImportAlertsCommand((dir.path() / "long.csv").string());
+    const auto all = cache->AllAlerts();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0]->Symbol, sym.substr(0, 50));
+    EXPECT_EQ(all[0]->Message, text.substr(0, 255));
+    EXPECT_EQ(all[0]->WavFile, wav.substr(0, 259));
+}
+
 TEST_F(CacheAlerts, ExportWritesTheExchangeColumnsAndRefusesCommaTexts) {
     auto a = Level(1, "IBM", 2, 1, 99.5);
     a->Join = 1;

@@ -110,6 +110,15 @@ TEST_F(CachePositions, ForeignCurrencyAsksForTheExchangeRate) {
     EXPECT_EQ(host.quoteRequests.size(), 2u);
 }
 
+// A position in pence on a pounds account needs no exchange rate: both codes are normalised first.
+TEST_F(CachePositions, PenceAndPoundsAskForNoExchangeRate) {
+    Account("ACC1").BaseCurrency = host.LoadResString(2983);
+    cache.m_mapSymCurrency.Set("VOD", host.LoadResString(3247));
+    cache.UpdatePosition(Msg("ACC1", "VOD", 1, 0));
+    ASSERT_FALSE(host.quoteRequests.empty());
+    EXPECT_EQ(host.quoteRequests.back(), "VOD@*");
+}
+
 TEST_F(CachePositions, FlipCancelsTheOppositeOrders) {
     struct Case {
         int flags2, flags3, oldBot, newSld;

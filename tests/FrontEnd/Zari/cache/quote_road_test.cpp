@@ -9,6 +9,7 @@
 #include "msg/account/AcctMsgs.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
+#include "msg/marketdata/symbol/SymMsgs.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/trades/TradeUpdateMsg.h"
 #include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
@@ -136,6 +137,40 @@ TEST_F(QuoteRoad, APositionIsValuedAtItsRecordsMovingLastPrice) {
     EXPECT_NEAR(p->OpenProfit, 37.0, 1e-6);
 }
 
+// A contract is worth its product's point value a point, and is described by the product's name
+// with the contract's month and year; a contract whose product the futures list lacks keeps 1.
+TEST_F(QuoteRoad, AFuturesContractTakesItsProductsPointValueAndName) {
+    CFuturesSymListRplyMsg list;
+    list.SymList = {"ES"};
+    auto* es = new CSymItem;
+    es->Sym = "ESZ6";
+    es->CompanyName = "Index";
+    es->PointValue = 50.0;
+    list.AddSymItem(es);
+    cache.StoreFuturesSymbols(list);
+
+    Account("F1");
+    CPositionMsg m;
+    m.Acct = "F1";
+    m.Sym = "ESZ6";
+    m.Instrument = 'F';
+    m.SharesBot = 1;
+    m.DollarsBot = 5000.0;
+    m.PositionCost = -5000.0;
+    CPositionItemEx* p = cache.UpdatePosition(m);
+    ASSERT_NE(p, nullptr);
+    Reply({Item("ESZ6", 5002.0, 'F'), Item("NQZ6", 100.0, 'F')});
+    cache.RefreshTick();
+    CQuoteInfo* contract = Record("ESZ6");
+    ASSERT_NE(contract, nullptr);
+    EXPECT_DOUBLE_EQ(contract->ContractMultiplier, 50.0);
+    EXPECT_EQ(contract->Description, "Index (res3079-" + *cache.m_mapFutureRoots.Find("ESZ6") + ")");
+    EXPECT_NEAR(p->OpenProfit, 2 * 50.0, 1e-6) << "two points of one contract";
+    ASSERT_NE(Record("NQZ6"), nullptr);
+    EXPECT_DOUBLE_EQ(Record("NQZ6")->ContractMultiplier, 1.0);
+    EXPECT_EQ(Record("NQZ6")->Description, "") << "an unknown product keeps the description";
+}
+
 // Records the closing orders the gate is handed; priced ones get a limit of 1.23.
 struct RecordingGate final : CBaseCache::IClosingGate {
     std::vector<std::string> sent;
@@ -192,8 +227,17 @@ TEST_F(QuoteRoad, ClosesSendTheOppositeSideForThePartAskedThroughTheGate) {
     r.Acct.clear();
     EXPECT_EQ(cache.ClosePositions(r, 19, refusing), 0);
     EXPECT_EQ(refusing.sent.size(), 2u);
-    EXPECT_EQ(CBaseCache::ClosingQty(-250, 0, true), 100);  // rounds up even from nothing
-    EXPECT_EQ(CBaseCache::ClosingQty(50, 50, true), 25);    // below a lot: not rounded
+    // The closing quantity: with RoundUp a position of a lot or more whose size or part is not
+    // whole lots closes the part rounded up to lots, never more than the position.
+    const struct {
+        int pos, pct;
+        bool roundUp;
+        int qty;
+    } quantities[] = {{250, 50, true, 200}, {250, 50, false, 125}, {250, 40, true, 200}, {-250, 0, true, 100},
+                      {300, 50, true, 200},  {400, 50, true, 200},  {50, 50, true, 25},    {250, 100, true, 250},
+                      {150, 90, true, 150},  {0, 50, true, 0}};
+    for (const auto& q : quantities)
+        EXPECT_EQ(CBaseCache::ClosingQty(q.pos, q.pct, q.roundUp), q.qty) << q.pos << " at " << q.pct;
 }
 
 TEST_F(QuoteRoad, TheLatestTradeOfASymbolGivesItsNote) {

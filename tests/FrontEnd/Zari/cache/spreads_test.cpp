@@ -147,25 +147,32 @@ TEST(SpreadCalc, AnUnpermittedOrMissingLegGivesZeroAndNoNewDirection)
     EXPECT_DOUBLE_EQ(s.m_dValue, 0);
 }
 
-TEST_F(SpreadTest, ReloadReadsEveryLiveSpreadAgainAndTellsWindowsAndSatellites)
+// An edited definition that swaps a leg: the reloaded spread follows the new leg's record, and the
+// old leg's record no longer moves it.
+TEST_F(SpreadTest, ReloadReadsEveryLiveSpreadAgainFollowsItsNewLegsAndTellsWindowsAndSatellites)
 {
     dir.write("$TvlSpreads.dat", EncodeTextLines({"SPR1,IBM,MSFT,1,1,0,0,0,0,1,0,0"}));
     tvltest::FakeCacheHost host;
     CBaseCache cache(host);
-    CQuoteInfo a = Quote(12, 0, 10), b = Quote(5, 0, 5);
+    cache.m_mapQuotes.Set("IBM", std::make_unique<CQuoteInfo>(Quote(12, 0, 10)));
+    cache.m_mapQuotes.Set("MSFT", std::make_unique<CQuoteInfo>(Quote(5, 0, 5)));
+    cache.m_mapQuotes.Set("AAPL", std::make_unique<CQuoteInfo>(Quote(2, 0, 2)));
     auto spread = std::make_unique<CSpreadInfo>();
-    spread->m_pLeg1 = &a;
-    spread->m_pLeg2 = &b;
-    cache.m_mapSpreadInfo.Set("SPR1", std::move(spread));
+    ASSERT_TRUE(spread->Load("SPR1"));
+    cache.AttachSpreadLegs(*spread);
+    CSpreadInfo* live = cache.m_mapSpreadInfo.Set("SPR1", std::move(spread)).get();
     host.sentToClients.clear();
 
+    dir.write("$TvlSpreads.dat", EncodeTextLines({"SPR1,IBM,AAPL,1,1,0,0,0,0,1,0,0"}));
     cache.ReloadSpreads();
-    CSpreadInfo* live = cache.FindSpreadInfo("SPR1");
-    ASSERT_NE(live, nullptr);
-    EXPECT_EQ(live->m_strLeg1, "IBM");
-    EXPECT_DOUBLE_EQ(live->m_dReference, 5);
-    EXPECT_DOUBLE_EQ(live->m_dValue, 7);
+    ASSERT_EQ(cache.FindSpreadInfo("SPR1"), live);
+    EXPECT_EQ(live->m_strLeg2, "AAPL");
+    EXPECT_EQ(live->m_pLeg2, cache.m_mapQuotes.Find("AAPL")->get());
+    EXPECT_DOUBLE_EQ(live->m_dReference, 8);
+    EXPECT_DOUBLE_EQ(live->m_dValue, 10);
     EXPECT_EQ(live->m_cDirection, 'U');
+    EXPECT_TRUE(cache.m_mapQuotes.Find("MSFT")->get()->Spreads.empty()) << "the old leg still moves the spread";
+    EXPECT_EQ(cache.m_mapQuotes.Find("AAPL")->get()->Spreads, std::vector<CSpreadInfo*>{live});
     EXPECT_EQ(host.spreadNotices, std::vector<std::string>{"SPR1"});
     ASSERT_EQ(host.sentToClients.size(), 1u);
     EXPECT_EQ(host.sentToClients[0].substr(0, 3), "18:");

@@ -2,6 +2,8 @@
 // and the day's desk file with orders read without an id.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/TextFile.h"
 #include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
@@ -76,4 +78,14 @@ TEST_F(StageOrders, DeskFileOfTheDay) {
     EXPECT_EQ(cache->m_mapDeskStageOrders.size(), 4u);
     EXPECT_EQ(cache->m_mapDeskStageOrders.Find(6)->get()->Sym, "MSFT");
     EXPECT_EQ(cache->m_nLastStageId, 7);
+}
+
+// A desk file that cannot be written is not lost in silence: the trader is told which file.
+TEST_F(StageOrders, AFailedDeskFileWriteIsShown) {
+    std::filesystem::create_directory(dir.path() / "$TvlDesk.dat");  // in the way of the file
+    cache->AddStageOrder(Order("IBM", 100, "R1"));
+    cache->SaveStageOrders();
+    ASSERT_FALSE(host.boxes.empty());
+    EXPECT_NE(host.boxes.back().find("$TvlDesk.dat"), std::string::npos) << host.boxes.back();
+    EXPECT_NE(host.boxes.back().find("res2945"), std::string::npos) << host.boxes.back();
 }

@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/comms/FrameHeader.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "msg/control/LoginMsg.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "platform/ui/ResourceText.h"
 #include "platform/ui/Timers.h"
@@ -43,6 +44,7 @@ struct SessionFixture : ::testing::Test {
         ASSERT_TRUE(OpenResourceLibrary("ENG"));
         global.m_strAppTitle = LoadResString(3248);
         global.m_pSession = &session;
+        global.CreateHostedParts();  // the settings store, which keeps the director list
         session.m_AskCredentials = [this](std::string& id, std::string& pw, bool&) {
             ++asked;
             return false;
@@ -115,8 +117,13 @@ TEST_F(SessionFixture, CancelledLoginExits)
 TEST_F(SessionFixture, NoDirectorListNoLoginAndUnknownConnectionsAreIgnored)
 {
     Parse({});
+    frame->show();
     EXPECT_FALSE(session.StartLogin());
     EXPECT_EQ(asked, 0);
+    // Without the file the trader is told which file is missing, and the program closes.
+    EXPECT_EQ(answers.Count(), 1u);
+    EXPECT_NE(answers.LastText().find("$TvlKvdr.dat"), std::string::npos) << answers.LastText();
+    EXPECT_TRUE(PumpUntil([&] { return !frame->isVisible(); }));
     int dummy = 0;
     session.OnSocketClosed(&dummy);
     session.OnConnected(&dummy, 0);
@@ -193,10 +200,10 @@ TEST_F(SessionFixture, RefusedDirectorIsFollowedByTheNextOneInTheEncryptedBand)
                tvl::comms::FrameStatus::Ready;
     }));
     EXPECT_EQ(tvl::comms::PeekFrame(got.constData(), static_cast<std::size_t>(got.size())).msgType, 2);
-    // Both entries tried: the round is over.
-    std::string host;
-    int port = 0;
-    EXPECT_FALSE(global.NextDirector(host, port));
+    // The store's cursor: at most both entries were tried, from a random start.
+    ASSERT_NE(global.GlobalSettings(), nullptr);
+    EXPECT_LE(global.GlobalSettings()->m_nDirectorTries, 2);
+    EXPECT_EQ(global.GlobalSettings()->m_nDirectorPort, director.serverPort() - 50u);
 }
 
 TEST_F(SessionFixture, ClosedQuoteConnectionLeavesNothingQueuedForIt)

@@ -26,7 +26,9 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDialog>
 #include <QContextMenuEvent>
 #include <QPushButton>
@@ -584,9 +586,19 @@ TEST_F(LevelTwoWindowLive, HotkeyButtonFromTheEditorSendsItsOrder)
     EXPECT_TRUE(CloseAndWait(l2));
 }
 
-// F4 opens the reserve ticket over the entry bar's order; its minimum quantity and the locate the
-// trader types go out on the buy its Buy button sends.
-TEST_F(LevelTwoWindowLive, ReserveTicketFromItsHotkeySendsItsMinimumAndLocateOnTheWire)
+// The station's destination defaults give BLUE, the window's first destination, a minimum of 100.
+struct LevelTwoReserveLive : LevelTwoWindowLive {
+    void SetUp() override
+    {
+        dir.write("$TvlDestInfo.dat", "1=*~2=E~\n1=BLUE~2=E~5=100~\n");
+        LevelTwoWindowLive::SetUp();
+    }
+};
+
+// F4 opens the reserve ticket over the entry bar's order; its minimum quantity (over the
+// destination's), the locate and the received time the trader types go out on the buy its Buy
+// button sends, the times as "HHMMSS".
+TEST_F(LevelTwoReserveLive, ReserveTicketFromItsHotkeySendsItsMinimumAndLocateOnTheWire)
 {
     CLevelTwoFrame* l2 = OpenLevelTwo("MSFT");
     ASSERT_NE(l2, nullptr) << "the Level 2 window did not open with a book";
@@ -605,6 +617,13 @@ TEST_F(LevelTwoWindowLive, ReserveTicketFromItsHotkeySendsItsMinimumAndLocateOnT
         Type(FindCtrl(dlg, 1387), "200");
         Type(FindCtrl(dlg, 1458), "LOCB");
         Type(FindCtrl(dlg, 1608), "300");
+        const QDate today = QDate::currentDate();
+        qobject_cast<QDateTimeEdit*>(FindCtrl(dlg, 2094))->setDateTime(QDateTime(today, QTime(9, 31, 15)));
+        auto* rcvd = qobject_cast<QCheckBox*>(FindCtrl(dlg, 1752));
+        rcvd->setFocus();
+        QTest::keyClick(rcvd, Qt::Key_Space);
+        EXPECT_TRUE(rcvd->isChecked());
+        qobject_cast<QDateTimeEdit*>(FindCtrl(dlg, 2093))->setDateTime(QDateTime(today, QTime(9, 30, 5)));
         tvltest::SaveScreenshot(dlg, "level2_reserve_ticket_live");
         drove = true;
         QTest::mouseClick(qobject_cast<QPushButton*>(FindCtrl(dlg, 1441)), Qt::LeftButton);
@@ -629,7 +648,9 @@ TEST_F(LevelTwoWindowLive, ReserveTicketFromItsHotkeySendsItsMinimumAndLocateOnT
     EXPECT_EQ(field(MsgTags::MinQty), "200") << sent;
     EXPECT_EQ(field(MsgTags::LocateBroker), "LOCB") << sent;
     EXPECT_EQ(field(MsgTags::LocateQty), "300") << sent;
-    EXPECT_EQ(field(MsgTags::LocateTime).size(), 6u) << sent;
+    EXPECT_EQ(field(MsgTags::LocateTime), "093115") << sent;
+    EXPECT_EQ(field(MsgTags::OrderRcvdTime), "093005") << sent;
+    EXPECT_EQ(field(MsgTags::Dest), "BLUE") << sent;
     EXPECT_TRUE(PumpLive([&] { return OpenBuys("MSFT").size() == 1; })) << "the reserve buy was not acknowledged";
 }
 

@@ -132,7 +132,7 @@ public:
     void AddSentOrder(COrderMsg& o) override { registered.push_back(o.TempId); }
     void AddSwipeOrder(COrderMsg& o) override { swiped.push_back(o.ExecBroker); }
     void SaveCxlOrderMsg(COrderMsg&) override { ++savedCancels; }
-    bool ConfirmNysePlusOrder(COrderMsg& o, const void*) override {
+    bool ConfirmNysePlusOrder(COrderMsg& o, const void*, const void*) override {
         ++locateQuestions;
         if (answerYes)
             o.OrderFlags |= 0x2;
@@ -286,6 +286,12 @@ public:
         openCloseNotices.push_back(text);
     }
     std::int64_t NowSeconds() const override { return now; }
+    std::map<std::string, std::int64_t> lastSends;  // the cache's change-rate map
+    std::int64_t LastSendTime(const std::string& key) const override {
+        const auto it = lastSends.find(key);
+        return it == lastSends.end() ? 0 : it->second;
+    }
+    void SetLastSendTime(const std::string& key, std::int64_t second) override { lastSends[key] = second; }
     std::string LocalDateTime() const override { return "20261227045501"; }
     int& TempIdCounter() override { return tempCounter; }
     void StartSendTimer(int) override { ++timerRequests; }

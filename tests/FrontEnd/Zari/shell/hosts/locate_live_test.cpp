@@ -1,7 +1,12 @@
 // A short sale on an account that needs a locate, as a trader meets it: Zari's own start-up against
-// the test server program on 127.0.0.1, the order typed into Level 1; the locate form comes up over
-// the window, and only a confirmed locate sends the order, carrying the locate's broker.
+// the test server program on 127.0.0.1, the order typed into Level 1 or sent by a satellite; the
+// locate form comes up, and only a confirmed locate sends the order, carrying the locate's broker.
+// The enumeration headers come before any Qt header.
+#include "utility/enums/PriceTypes.h"
+
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/comms/DataSocket.h"
+#include "msg/orders/OrderMsg.h"
 #include "FrontEnd/Zari/dialogs/ExchangeRuleDlgs.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
@@ -123,4 +128,53 @@ TEST_F(LocateLive, AShortSaleGoesOnlyWithTheLocateTheTraderConfirmed)
     }));
     EXPECT_TRUE(sent->Side == 'T' || sent->Side == 'E') << sent->Side;
     EXPECT_FALSE(tvltest::SaveScreenshot(l1, "locate_live_level1").empty());
+}
+
+// A satellite's short sale on the same account asks the trader too, on the satellite's behalf:
+// Cancel keeps it off the wire, OK sends it with the locate.
+TEST_F(LocateLive, ASatellitesShortSaleAsksForTheLocateOnItsBehalf)
+{
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_NE(cache, nullptr);
+    ASSERT_TRUE(PumpLive([&] { return cache->IsKnownAccount("DEMO-LOC") != nullptr; }));
+    ASSERT_NE(global.GlobalSettings(), nullptr);
+    global.GlobalSettings()->DefLocateBroker = "LOCB";
+
+    QObject owner;
+    CDataSocket satellite(&owner);
+    satellite.OnMsgCallback = [](CDataSocket*, CBaseMsg* m) { delete m; };
+    ASSERT_TRUE(tvltest::ConnectSatellite(global, satellite, "SAT1", 4242));
+    auto shortSale = [&](int qty) {
+        COrderMsg o;
+        o.AddReason(MsgReasons::Create);
+        o.Acct = "DEMO-LOC";
+        o.Sym = "MSFT";
+        o.Instrument = 'E';
+        o.Side = 'T';
+        o.Qty = qty;
+        o.PriceType = static_cast<int>(PriceTypes::Lmt);
+        o.LmtPrice = 999.0;  // far above the market: it rests
+        o.Tif = 'D';
+        ASSERT_TRUE(satellite.Send(o));
+    };
+
+    {
+        LocateForm form("locate_live_satellite_cancelled", IDCANCEL);
+        shortSale(300);
+        ASSERT_TRUE(PumpLive([&] { return form.seen; }, 5000)) << "no locate form for the satellite's order";
+        EXPECT_NE(form.orderLine.find("DEMO-LOC"), std::string::npos) << form.orderLine;
+    }
+    PumpLive([] { return false; }, 500);
+    EXPECT_TRUE(Wire().empty()) << Wire().front();
+
+    {
+        LocateForm form("locate_live_satellite_confirmed", IDOK);
+        shortSale(400);
+        ASSERT_TRUE(PumpLive([&] { return form.seen; }, 5000)) << "no locate form for the satellite's order";
+    }
+    ASSERT_TRUE(PumpLive([&] { return !Wire().empty(); }, 5000)) << "the confirmed short sale was not sent";
+    const std::string wire = Wire().back();
+    EXPECT_NE(wire.find("~" + std::to_string(static_cast<int>(MsgTags::LocateBroker)) + "=LOCB~"), std::string::npos)
+        << wire;
+    EXPECT_NE(wire.find("~" + std::to_string(static_cast<int>(MsgTags::Qty)) + "=400~"), std::string::npos) << wire;
 }

@@ -54,6 +54,23 @@ struct MoneyRules : ::testing::Test {
         p->MarginUsed = marginUsed;
         Info().Positions.push_back(p);
     }
+    // The day's realised profit as the server reports it for a closed position; the rules
+    // recalculate the account from its positions first.
+    void Realised(double amount)
+    {
+        Info().pAcct = cache->IsKnownAccount("A1");  // the account's record, as its list links it
+        for (CPositionItemEx* p : Info().Positions)
+            if (p->Sym == "REAL") {
+                p->ServerValues[0] = amount;
+                return;
+            }
+        auto* p = new CPositionItemEx;
+        p->Acct = "A1";
+        p->Sym = "REAL";
+        p->Instrument = 'E';
+        p->ServerValues[0] = amount;
+        Info().Positions.push_back(p);
+    }
     void OpenOrder(const std::string& key, char side, int qty, double price)
     {
         tvl::cache::OrderPtr item(new COrderUpdateItem);
@@ -170,7 +187,7 @@ TEST_F(MoneyRules, TheSymbolsOwnLimitAndTheDaysProfitRaiseOrLowerWhatMayOpen)
         CAcctItem& a = Account(c.flags, 10000);
         a.NetLiq = 2000;
         a.DayMulti = c.acctMulti;
-        Info().Realised = c.realised;
+        Realised(c.realised);
         if (c.riskItem) {
             RiskItem("XYZ", 'E', 0);
             cache->m_mapRiskItems.Find("A1")->back()->DayMulti = 2;
@@ -241,11 +258,10 @@ TEST_F(MoneyRules, MaxLossStopsOpeningOrdersOnceThePositionListIsIn)
     a.MaxLossAction = 'C';
     a.NetLiq = 50000;
     a.AcctStatus = 1;  // already disabled: no status request goes out
-    Info().AllPriced = true;
     cache->m_bPositionsComplete = true;
-    Info().Realised = -1000.0;
+    Realised(-1000.0);
     EXPECT_TRUE(Check('B', 100, 10.0));
-    Info().Realised = -1000.01;
+    Realised(-1000.01);
     EXPECT_FALSE(Check('B', 100, 10.0));
     // A program started without quotes ("NoQuote" on its command line) applies none of the
     // profit-and-loss rules.

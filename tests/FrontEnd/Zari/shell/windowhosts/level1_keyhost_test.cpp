@@ -1,5 +1,5 @@
-// The Level 1 key host: the attribute dialog's one-send values by the order's price type and the
-// station's locate feature (nothing once reset), and the destination cycle of key actions 52 and 53.
+// The Level 1 key host: the attribute dialog's one-send values as the gate's extras and the
+// window's trailing stop (nothing once reset), and the destination cycle of key actions 52 and 53.
 #include "FrontEnd/Zari/shell/windowhosts/LevelOneKeyHost.h"
 
 #include "gui/format/CodeText.h"
@@ -34,68 +34,53 @@ tvl::dialogs::OrderAttribFields Fields()
 
 } // namespace
 
-TEST(LevelOneKeyHostAttributes, DialogValuesGoIntoTheNextOrderByPriceType)
+TEST(LevelOneKeyHostAttributes, DialogValuesBecomeTheGatesExtrasForTheNextSend)
 {
     CGlobal global;
     tvl::windowhosts::CLevelOneKeyHost keys(global);
+    EXPECT_FALSE(keys.AttributesPending());
 
-    COrderMsg untouched;
-    Fill(untouched, 5);
-    keys.ApplyPendingAttributes(untouched);
-    EXPECT_EQ(untouched.Display, COrderMsg().Display) << "nothing pending, nothing changes";
-
-    keys.SetPendingAttributes(Fields());
-    const struct {
-        int priceType;
-        bool discretion, pegged;
-    } cases[] = {
-        {5, true, false},   // limit: discretion, no peg
-        {1, false, false},  // market: neither
-        {15, false, false}, // market-to-limit: neither
-        {14, true, true},   // pegged: both, the peg price is its limit
-    };
-    for (const auto& c : cases) {
-        COrderMsg o;
-        Fill(o, c.priceType);
-        keys.ApplyPendingAttributes(o);
-        SCOPED_TRACE(c.priceType);
-        EXPECT_EQ(o.Display, 200);
-        EXPECT_EQ(o.MinQty, 500) << "all or none: the whole quantity";
-        EXPECT_DOUBLE_EQ(o.Discretion, c.discretion ? 0.05 : 0.0);
-        EXPECT_DOUBLE_EQ(o.PegDiff, c.pegged ? 0.02 : 0.0);
-        EXPECT_DOUBLE_EQ(o.LmtPrice, c.pegged ? 9.95 : 10.0);
-        EXPECT_EQ(o.ExecInst, c.pegged ? "G R" : "G") << "the peg letter follows a blank";
-        // Without the station's locate feature the locate stays off the order.
-        EXPECT_TRUE(o.LocateBroker.empty());
-        EXPECT_EQ(o.OrderFlags & 0x2, 0);
-    }
-
-    // With the feature the locate goes on, flagged.
-    global.m_StationCfg.Features[1] |= 0x40;
-    COrderMsg located;
-    Fill(located, 5);
-    keys.ApplyPendingAttributes(located);
-    EXPECT_EQ(located.LocateBroker, "GS");
-    EXPECT_EQ(located.LocateQty, 300);
-    EXPECT_EQ(located.OrderFlags & 0x2, 0x2);
+    tvl::dialogs::OrderAttribFields f = Fields();
+    f.RcvdTimeOn = true;
+    f.RcvdTime = 1700000000;
+    f.LocateTime = 1700000100;
+    keys.SetPendingAttributes(f);
+    ASSERT_TRUE(keys.AttributesPending());
+    const tvl::ordersend::EntryExtras e = keys.PendingExtras();
+    EXPECT_TRUE(e.Present);
+    EXPECT_EQ(e.Display, 200);
+    EXPECT_EQ(e.MinQty, -1) << "all or none";
+    EXPECT_DOUBLE_EQ(e.Discretion, 0.05);
+    EXPECT_DOUBLE_EQ(e.PegDiff, 0.02);
+    EXPECT_DOUBLE_EQ(e.PegLimit, 9.95);
+    EXPECT_EQ(e.PegLetter, 'R');
+    EXPECT_EQ(e.LocateBroker, "GS");
+    EXPECT_EQ(e.LocateQty, 300);
+    EXPECT_EQ(e.LocateTime, 1700000100);
+    EXPECT_TRUE(e.RcvdTimePresent);
+    EXPECT_EQ(e.RcvdTime, 1700000000);
 
     // A display of 0 the trader left in the dialog is the order's display.
-    tvl::dialogs::OrderAttribFields none = Fields();
-    none.DisplayQty = 0;
-    keys.SetPendingAttributes(none);
-    COrderMsg shown;
-    Fill(shown, 5);
-    keys.ApplyPendingAttributes(shown);
-    EXPECT_EQ(shown.Display, 0);
+    f.DisplayQty = 0;
+    keys.SetPendingAttributes(f);
+    EXPECT_EQ(keys.PendingExtras().Display, 0);
 
-    // After the send the window resets them: the next order is its own.
+    // The trailing stop stays the window's rule.
+    f.AutoTrailingStop = true;
+    f.TrailAmt = 0.5;
+    keys.SetPendingAttributes(f);
+    COrderMsg o;
+    Fill(o, 5);
+    keys.ApplyWindowAttributes(o);
+    EXPECT_EQ(o.OrderFlags & 0x40000, 0x40000);
+    EXPECT_DOUBLE_EQ(o.TrailAmt, 0.5);
+
     keys.ResetOrderAttributes();
     EXPECT_FALSE(keys.AttributesPending());
     COrderMsg next;
     Fill(next, 5);
-    keys.ApplyPendingAttributes(next);
-    EXPECT_EQ(next.MinQty, 0);
-    EXPECT_TRUE(next.ExecInst.empty());
+    keys.ApplyWindowAttributes(next);
+    EXPECT_EQ(next.OrderFlags & 0x40000, 0);
 }
 
 // Key actions 52 and 53 step through the quick order-entry destinations, wrapping at both ends.

@@ -1,17 +1,22 @@
 // Layouts in Zari started against the test server program on 127.0.0.1: the starting layout's
-// windows open after login, a layouts-bar button loads another layout, and the save command
-// writes the open windows back into the current layout.
+// windows and settings after login, a layouts-bar button loads another layout (and places the main
+// window), and the save command writes the open windows back into the current layout.
 #include "FrontEnd/Zari/shell/windows/LayoutsBar.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/comms/DataSocket.h"
 #include "msg/control/GeneralMsg.h"
 #include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 #include "utility/enums/MsgTypes.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -185,3 +190,55 @@ TEST_F(LayoutsLive, AltSpaceOnALevelOneWindowOpensItsWindowMenuAndLinkWindowsTel
 }
 
 } // namespace
+
+namespace {
+
+// A starting layout whose order-entry quantity differs from the last run's file, and a layout that
+// places the main window.
+struct LayoutSettingsLive : tvltest::LiveZariTest {
+    void SetUp() override
+    {
+        dir.write("$TvlLast.ini", "[OES-General]\nQtyToOpen=1000\n");
+        dir.write("Layouts/Start.lyt", "[OES-General]\nQtyToOpen=2500\n");
+        dir.write("Layouts/Placed.lyt", "[Zari]\nWindowPos=10 20 810 620\n[OES-General]\nQtyToOpen=2500\n");
+        ASSERT_TRUE(WritePrivateProfileString("General", "StartingLayout", ".\\Layouts\\Start.lyt", ".\\$TvlValues.ini"));
+        ASSERT_TRUE(WritePrivateProfileString("", "LayoutButtons", ".\\Layouts\\Start.lyt,.\\Layouts\\Placed.lyt",
+                                              ".\\$TvlGlobal.ini"));
+        LiveZariTest::SetUp();
+    }
+};
+
+} // namespace
+
+TEST_F(LayoutSettingsLive, TheStartingLayoutsValuesReachTheStoreAndTheSheetKeepsThem)
+{
+    ASSERT_NE(global.GlobalSettings(), nullptr);
+    EXPECT_EQ(global.GlobalSettings()->QtyToOpen, 2500) << "the store read the last run's file";
+
+    // The settings sheet opened and closed with OK writes what the store holds: the layout's value.
+    tvltest::RunModalCommand<QDialog>(frame, 32807, [&](QDialog& sheet) {
+        tvltest::SaveScreenshot(&sheet, "layouts_live_settings_sheet");
+        for (QDialogButtonBox* box : sheet.findChildren<QDialogButtonBox*>())
+            if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) {
+                QTest::mouseClick(ok, Qt::LeftButton);
+                return;
+            }
+        if (auto* ok = FindCtrlAs<QPushButton>(&sheet, IDOK))
+            QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    EXPECT_EQ(GetPrivateProfileInt("OES-General", "QtyToOpen", 0, ".\\$TvlLast.ini"), 2500);
+
+    // A layout loaded from the bar places the main window where the layout says.
+    auto* bar = frame->findChild<tvl::windows::CLayoutsBar*>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(ClickMenuCommand(frame, kShowLayoutsBarCommand));
+    ASSERT_TRUE(PumpLive([&] { return bar->Button(1) != nullptr; }));
+    QTest::mouseClick(bar->Button(1), Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return frame->windowTitle().contains("Placed.lyt"); }))
+        << frame->windowTitle().toStdString();
+    // The position is the window's own area (the frame around it is the platform's).
+    EXPECT_TRUE(PumpLive([&] { return frame->geometry().topLeft() == QPoint(10, 20); }, 3000))
+        << frame->geometry().x() << "," << frame->geometry().y();
+    EXPECT_EQ(frame->width(), 800);
+    EXPECT_EQ(frame->height(), 600);
+}
