@@ -1,6 +1,7 @@
 // The shell's wiring as a trader's session reaches it, from Zari's own start-up against the test
 // server program on 127.0.0.1: the exit settings of the settings file, SIGTERM, the lists timer of a
-// manager's station, a quote connection that sent an unreadable message and a satellite's stream.
+// manager's station, a quote connection that sent an unreadable message, a satellite's stream, the
+// symbol limit, a window's registration and the settings backup.
 // The enumeration headers come before any Qt header.
 #include "utility/enums/PriceTypes.h"
 
@@ -22,6 +23,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -389,6 +392,33 @@ TEST_F(RegistrationLive, AWindowsAlertRegistrationGoesUpstream)
     ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32797)) << "no enabled Level 2 command in the menus";
     EXPECT_TRUE(tvltest::PumpLive([&] { return Occurrences(FileText(requests), "-ALERT-") > before; }, 5000))
         << "the window's registration did not reach the server:\n" << FileText(requests);
+}
+
+// The backup command from the menu into a folder that cannot take the copies: the wait cursor
+// comes and goes and the failure message (3184) is shown.
+using BackupLive = tvltest::LiveZariTest;
+
+TEST_F(BackupLive, ABackupIntoAFolderThatCannotTakeItSaysItFailed)
+{
+    bool chosen = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d || chosen)
+            return;
+        chosen = true;
+        // /proc exists, but no folder can be made in it, not even by root.
+        d->setDirectory("/proc");
+        QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+    });
+    poll.start();
+    answers.Clear();
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32832));
+    ASSERT_TRUE(tvltest::PumpLive([&] { return answers.Count() > 0; }, 10000)) << "no result message";
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(answers.LastText(), LoadResString(3184));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor stayed";
 }
 
 } // namespace
