@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -394,23 +395,38 @@ TEST_F(RegistrationLive, AWindowsAlertRegistrationGoesUpstream)
         << "the window's registration did not reach the server:\n" << FileText(requests);
 }
 
-// The backup command from the menu into a folder that cannot take the copies: the wait cursor
-// comes and goes and the failure message (3184) is shown.
+// The backup command from the menu into a folder that cannot take the copies (files stand where
+// its subfolders would go): the wait cursor comes and goes and the failure message (3184) is shown.
 using BackupLive = tvltest::LiveZariTest;
 
 TEST_F(BackupLive, ABackupIntoAFolderThatCannotTakeItSaysItFailed)
 {
+    // A folder where every subfolder of the backup is taken by a file of the same name.
+    const std::string target = (dir.path() / "taken").string();
+    std::filesystem::create_directory(target);
+    for (int id : {3180, 6597, 6598, 6599}) {
+        std::string name = LoadResString(id);
+        if (!name.empty() && (name[0] == '\\' || name[0] == '/'))
+            name.erase(0, 1);
+        ASSERT_FALSE(name.empty());
+        std::ofstream(target + "/" + name) << "a file";
+    }
     bool chosen = false;
     QTimer poll;
     poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QFileDialog* d = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<QFileDialog*>(w); f && f->isVisible())
+                d = f;
         if (!d || chosen)
             return;
         chosen = true;
-        // /proc exists, but no folder can be made in it, not even by root.
-        d->setDirectory("/proc");
-        QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+        // With nothing selected the folder shown is the one chosen.
+        d->setDirectory(QString::fromStdString(target));
+        if (auto* name = d->findChild<QLineEdit*>())
+            name->clear();
+        static_cast<QDialog*>(d)->done(QDialog::Accepted);
     });
     poll.start();
     answers.Clear();
