@@ -421,8 +421,6 @@ public:
     virtual void ApplyDepthQuote(CQuoteMsg& quote) { (void)quote; }
     // A level 1 snapshot reply into the cache's quote records, with the connection it came on.
     virtual void StoreQuoteReply(CBaseMsg& reply, void* connection) = 0;
-    // The option-list extras of a reply into the cache.
-    virtual void StoreQuoteExtras(CBaseMsg& reply) = 0;
     // An addressed reply to its requester; says who took it (nobody when it is gone).
     virtual Requester RouteReply(CBaseMsg& reply) = 0;
     // The window (or the main window) watches the key for the message type in the window table.

@@ -156,9 +156,8 @@ void CMsgHandler::OnQuoteRplyMsg(CBaseMsg& msg, void* connection, bool) {
         m_Host.StoreQuoteReply(r, connection);
     if (r.DestThreadId == 0)
         return;
-    constexpr int kOptionList = 0x2, kNoRegistration = 0x8;
-    if (r.SpecialInst & kOptionList)
-        m_Host.StoreQuoteExtras(r);
+    // An option list's records (bit 0x2) were made by the store above, without a subscription.
+    constexpr int kNoRegistration = 0x8;
     const Requester who = m_Host.RouteReply(r);
     if (!(r.Registering || r.Registration == 1) || (r.SpecialInst & kNoRegistration) || !who.Found())
         return;

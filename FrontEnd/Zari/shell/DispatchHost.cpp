@@ -959,12 +959,6 @@ void CDispatchHost::StoreQuoteReply(CBaseMsg& msg, void* connection)
     cache->ApplyQuoteToWaitingPositions();
 }
 
-void CDispatchHost::StoreQuoteExtras(CBaseMsg&)
-{
-    // The option list's items are the records ApplyQuoteReply made (without a subscription of
-    // their own); nothing further is kept.
-}
-
 tvl::dispatch::Requester CDispatchHost::RouteReply(CBaseMsg& reply)
 {
     const RouteTarget t = m_Global.RouteMsg(reply);

@@ -47,7 +47,6 @@ public:
     bool ReleaseQuoteRecord(const std::string& sym, char source) override;
     void BroadcastQuoteStateChanged() override;
     void StoreQuoteReply(CBaseMsg& reply, void* connection) override;
-    void StoreQuoteExtras(CBaseMsg& reply) override;
     tvl::dispatch::Requester RouteReply(CBaseMsg& reply) override;
     void RegisterWindowKey(const std::string& key, int type, void* window) override;
     void StoreDepthReply(CBaseMsg& reply) override;

@@ -184,7 +184,6 @@ public:
     bool Deregister(const std::string&, int, void*) override { return deregisterResult; }
     bool WindowsHold(const std::string&) const override { return windowsHold; }
     void StoreQuoteReply(CBaseMsg&, void* c) override { Call("StoreQuoteReply(" + Name(c) + ")"); }
-    void StoreQuoteExtras(CBaseMsg&) override { Call("StoreQuoteExtras"); }
     Requester RouteReply(CBaseMsg&) override {
         Call("RouteReply");
         return replyRequester;
