@@ -420,6 +420,8 @@ struct TestServer::Impl {
     // The makers of a depth key as level 2 reply items.
     void AddDepthItems(CQuoteRplyMsg& reply, const SyntheticQuote& q, char source);
     bool OnQuoteRqst(Conn& c, CBaseMsg& base);
+    // One quote frame (type 13) whose body breaks the field syntax, so that no client can read it.
+    void SendUndecodableQuote(Conn& c);
 
     // A step's level 2 quotes: one quote message per maker.
     void SendDepthQuotes(const SyntheticQuote& q, char source, const std::set<int>& ids);

@@ -252,6 +252,7 @@ void TestServer::Impl::LoggedIn(Conn& c) {
         for (std::size_t i = 0; i < 8; ++i)
             *words[i] = p->Features[i];
         cfg.RegionFlags = p->RegionFlags;
+        cfg.SymbolLimit = p->SymbolLimit;
         cfg.Name = p->ProfileName;
         cfg.Email = p->Email;
         cfg.City = p->City;

@@ -4,6 +4,7 @@
 #include "msg/marketdata/symbol/SymMsgs.h"
 
 #include <cctype>
+#include <cstdio>
 #include <set>
 
 namespace tvl::testserver {
@@ -268,6 +269,15 @@ void TestServer::Impl::AddDepthItems(CQuoteRplyMsg& reply, const SyntheticQuote&
     }
 }
 
+void TestServer::Impl::SendUndecodableQuote(Conn& c) {
+    std::string body = "3=BADFRAME~12=1~5=a";
+    body.push_back('\0');
+    body += "b~";
+    char head[32];
+    std::snprintf(head, sizeof head, "1=%06zu~2=%04d~", body.size(), static_cast<int>(MsgTypes::QuoteMsg));
+    SendText(c, head + body);
+}
+
 bool TestServer::Impl::OnQuoteRqst(Conn& c, CBaseMsg& base) {
     CQuoteRqstMsg rq(&base);
     if (!rq.TvlDecode(nullptr))
@@ -293,6 +303,11 @@ bool TestServer::Impl::OnQuoteRqst(Conn& c, CBaseMsg& base) {
             continue;
         if (!answer) {
             RemoveQuoteSub(c, Key(sym, source), true);
+            continue;
+        }
+        // The test symbol of a broken feed: one frame the client cannot read, on this connection.
+        if (sym == "BADFRAME") {
+            SendUndecodableQuote(c);
             continue;
         }
         if (reply.GetQuoteItemCount() + bad.GetQuoteItemCount() + static_cast<int>(depthReplies.size()) >=

@@ -228,12 +228,12 @@ bool TestServer::Impl::Handle(Conn& c, CBaseMsg& base) {
         OnPing(c);
         return true;
     }
+    if (!options.requestLog.empty() && c.loggedIn)
+        LogRequest(base);
     if (type == MsgTypes::LogoutMsg) {
         c.closing = true;
         return true;
     }
-    if (!options.requestLog.empty() && c.loggedIn)
-        LogRequest(base);
     switch (c.role) {
     case Role::Director:
         if (type == MsgTypes::LoginMsg)
@@ -532,6 +532,8 @@ void TestServer::Impl::LogRequest(const CBaseMsg& base) {
     case MsgTypes::TradeMaintRqstMsg:
     case MsgTypes::TradeAllocRqstMsg:
     case MsgTypes::SymLookupRqstMsg:
+    // a client's goodbye
+    case MsgTypes::LogoutMsg:
     // the general codes a client reports (a window opened, a layout answered)
     case MsgTypes::GeneralMsg:
     // the quotes a window or the client's alerts ask for

@@ -163,6 +163,8 @@ bool UserTable::Load(const std::string& file, std::string* error) {
                 p.Features[static_cast<std::size_t>(k[8] - '1')] = static_cast<std::uint32_t>(std::strtoul(value.c_str(), nullptr, 0));
             } else if (k == "features") {
                 p.Features[0] = static_cast<std::uint32_t>(std::strtoul(value.c_str(), nullptr, 0));
+            } else if (k == "symbollimit") {
+                p.SymbolLimit = std::atoi(value.c_str());
             } else if (k == "regionflags") {
                 p.RegionFlags = static_cast<std::uint32_t>(std::strtoul(value.c_str(), nullptr, 0));
             } else if (k == "profilename") {

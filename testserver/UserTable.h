@@ -29,6 +29,9 @@ struct UserProfile {
     std::array<std::uint32_t, 8> Features{};  // Features, Features2 ... Features8
     // The station's region bits (bit 0x8: good-till dates and the region's own venue).
     std::uint32_t RegionFlags = 0;
+    // The number of different symbols the station may have quoted at once (Features bit 27 turns
+    // the limit on); 0 sends none.
+    int SymbolLimit = 0;
     char StationType = 'T';
     // For tests of a reconnect: the station type of every login after the first (0: unchanged).
     char LaterStationType = 0;

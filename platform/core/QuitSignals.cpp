@@ -10,10 +10,12 @@ namespace tvl {
 namespace {
 
 int g_pipe[2] = {-1, -1};
+volatile std::sig_atomic_t g_stayCaught = 0;
 
 void OnQuitSignal(int signo) {
     const int saved = errno;
-    std::signal(signo, SIG_DFL);
+    if (g_stayCaught == 0)
+        std::signal(signo, SIG_DFL);
     const unsigned char b = static_cast<unsigned char>(signo);
     [[maybe_unused]] const ssize_t n = ::write(g_pipe[1], &b, 1);
     errno = saved;
@@ -21,7 +23,9 @@ void OnQuitSignal(int signo) {
 
 } // namespace
 
-int InstallQuitSignals() {
+int InstallQuitSignals(bool stayCaught) {
+    if (stayCaught)
+        g_stayCaught = 1;
     if (g_pipe[0] >= 0)
         return g_pipe[0];
     if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {

@@ -380,6 +380,12 @@ public:
     void ApplyBookReply(const CBookRplyMsg& reply, bool perOrder);
     void ApplyBookSnapshot(const CBookRplyMsg& snapshot);
     void ApplyBookUpdate(const CBookUpdateMsg& msg);
+    // A level 2 quote the trader is entitled to into the book of its symbol (when the cache keeps
+    // one): by the maker (or the quote's exchange) for equities, by each side's exchange for options.
+    void ApplyQuoteToBook(const CQuoteMsg& quote);
+    // A level 2 snapshot reply of the main window: the book of its first item's symbol, found or
+    // made, takes every item on both sides (source "2").
+    void ApplyQuoteReplyToBook(const CQuoteRplyMsg& reply);
     // Unsubscribes every source of the symbol's book and drops the record.
     void RemoveBook(const std::string& symbol, char instrument);
     static std::string GetBookName(const std::string& source);

@@ -3,6 +3,8 @@
 #include "msg/marketdata/book/BookRplyMsg.h"
 #include "msg/marketdata/book/BookRqstMsg.h"
 #include "msg/marketdata/book/BookUpdateMsg.h"
+#include "msg/marketdata/quote/QuoteMsg.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 
 namespace {
@@ -129,6 +131,51 @@ void CBaseCache::ApplyBookReply(const CBookRplyMsg& reply, bool perOrder) {
             book.SetAskFromBookItem(name, item->Price, item->Size, perOrder);
         else
             book.SetBidFromBookItem(name, item->Price, item->Size, perOrder);
+    }
+}
+
+void CBaseCache::ApplyQuoteToBook(const CQuoteMsg& quote) {
+    const bool option = quote.Instrument == 'O';
+    CLevelTwoInfo* book = FindBook(option ? host_.JoinSymbol(quote.Sym, 'O') : quote.Sym);
+    if (book == nullptr)
+        return;
+    CL2QuoteMsg q(quote);
+    q.m_nBidPrice = CLevelTwoInfo::ToBookPrice(quote.BidPrice);
+    q.m_nAskPrice = CLevelTwoInfo::ToBookPrice(quote.AskPrice);
+    if (option) {
+        const std::string bidKey = quote.BidExch != 0 ? host_.ExchangeCodeText(quote.BidExch, 'O') : std::string();
+        const std::string askKey = quote.AskExch != 0 ? host_.ExchangeCodeText(quote.AskExch, 'O') : std::string();
+        if (!bidKey.empty())
+            book->UpdateBidFromQuote(q, bidKey);
+        if (!askKey.empty())
+            book->UpdateAskFromQuote(q, askKey);
+        return;
+    }
+    const std::string key =
+        !quote.Exch.empty() ? quote.Exch : quote.Market != 0 ? host_.ExchangeCodeText(quote.Market, 'E') : std::string();
+    if (key.empty())
+        return;
+    book->UpdateBidFromQuote(q, key);
+    book->UpdateAskFromQuote(q, key);
+}
+
+void CBaseCache::ApplyQuoteReplyToBook(const CQuoteRplyMsg& reply) {
+    if (reply.QuoteItemList.GetCount() == 0)
+        return;
+    const CQuoteItem* first = reply.QuoteItemList.begin()->get();
+    const bool option = first->Instrument == 'O';
+    auto& slot = m_mapBooks[option ? host_.JoinSymbol(first->Sym, 'O') : first->Sym];
+    if (!slot)
+        slot = std::make_unique<CLevelTwoInfo>();
+    CLevelTwoInfo& book = *slot;
+    book.Sources.Set("2", "");
+    for (const auto& item : reply.QuoteItemList) {
+        const bool opt = item->Instrument == 'O';
+        const std::string bidKey = opt ? (item->BidExch != 0 ? host_.ExchangeCodeText(item->BidExch, 'O') : "") : item->Exch;
+        const std::string askKey = opt ? (item->AskExch != 0 ? host_.ExchangeCodeText(item->AskExch, 'O') : "") : item->Exch;
+        const int condition = item->QuoteCondition();
+        book.SetBidFromItem(bidKey, item->HasPriceFlag(1), item->BidPrice, item->BidSize, condition);
+        book.SetAskFromItem(askKey, item->HasPriceFlag(2), item->AskPrice, item->AskSize, condition);
     }
 }
 

@@ -141,6 +141,8 @@ public:
     // --- symbol helpers of the shell -------------------------------------------------------------
     // The full symbol of a root and class letter (for 'O' the cache form of an option).
     virtual std::string JoinSymbol(const std::string& root, char cls) const { return root + "." + cls; }
+    // The name of an exchange code for an instrument class ('E' equities, 'O' options).
+    virtual std::string ExchangeCodeText(char letter, char instrument) const = 0;
     // True when the symbol is a futures contract symbol, with its product root.
     virtual bool GetFuturesRoot(const std::string& sym, std::string& root) const = 0;
     // The restriction to the trader's own station's orders (the global own-station flag).

@@ -180,3 +180,30 @@ void CLevelTwoInfo::SetFromBookItem(bool bid, const std::string& name, double pr
     v.Size = std::max(size, 0);
     Add(bid, v, key);
 }
+
+void CLevelTwoInfo::SetFromItem(bool bid, const std::string& key, bool hasPrice, double price, int size,
+                                int condition) {
+    if (key.empty())
+        return;
+    Remove(bid, key);
+    const bool withdrawn = condition == 13 || condition == 53;
+    CLevelTwoItem v;
+    v.Name = key;
+    v.Price = bid ? kBidSentinel : kAskSentinel;
+    v.Size = 0;
+    bool present = false;
+    if (hasPrice) {
+        v.Price = ToBookPrice(price);
+        present = true;
+    }
+    if (size >= 0) {
+        v.Size = size;
+        present = true;
+    }
+    if (withdrawn) {
+        v.Price = bid ? kBidSentinel : kAskSentinel;
+        v.Size = 0;
+    }
+    if (present || withdrawn)
+        Add(bid, v, key);
+}

@@ -60,6 +60,16 @@ public:
         SetFromBookItem(false, name, price, size, perOrder);
     }
 
+    // The entry of a level 2 snapshot item under key (a maker, or an options exchange): what was
+    // filed under it goes; a withdrawn quote (condition 13 or 53) stands at the sentinel with no
+    // size; nothing is added when the item carries neither price nor size and is not withdrawn.
+    void SetBidFromItem(const std::string& key, bool hasPrice, double price, int size, int condition) {
+        SetFromItem(true, key, hasPrice, price, size, condition);
+    }
+    void SetAskFromItem(const std::string& key, bool hasPrice, double price, int size, int condition) {
+        SetFromItem(false, key, hasPrice, price, size, condition);
+    }
+
     // The integer book price of a price: the integer part of (price + 1e-10) x 10000.
     static tvl::level2::L2Price ToBookPrice(double price);
 
@@ -80,6 +90,7 @@ private:
     void ApplyOrder(bool bid, const CL2BookMsg& m);
     void UpdateLevel(bool bid, const CL2BookMsg& m);
     void SetFromBookItem(bool bid, const std::string& name, double price, int size, bool perOrder);
+    void SetFromItem(bool bid, const std::string& key, bool hasPrice, double price, int size, int condition);
 
     std::vector<std::unique_ptr<CLevelTwoItem>> storage_;  // owns every entry, live or spare
     std::vector<CLevelTwoItem*> spare_;

@@ -2,6 +2,7 @@
 // connections, boxes and popups, the order-server and quote connections; CGlobal implements it.
 #pragma once
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ public:
     virtual void OpenPriceLadder() = 0;
     virtual void* MainWindow() const = 0;
     virtual void RaiseMainWindow() = 0;
+    // The symbols that have a standing quote subscription now: a window's in the window table or
+    // a satellite's in the satellite registry (type 13 keys, the symbol before its "@").
+    virtual void CollectStandingQuoteSymbols(std::set<std::string>& symbols) const = 0;
     // A modal OK box; owner null means the main window.
     virtual void MessageBox(const void* owner, const std::string& text, const std::string& caption,
                             CoreBoxIcon icon) = 0;

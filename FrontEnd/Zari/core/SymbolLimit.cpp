@@ -21,6 +21,7 @@ std::int64_t NowSeconds() { return static_cast<std::int64_t>(tvl::CurrentClock()
 } // namespace
 
 void CGlobalCore::PruneRecentSymbols() {
+    host_.CollectStandingQuoteSymbols(m_SubscribedSymbols);
     const std::int64_t now = NowSeconds();
     for (auto it = m_mapRecentSymbols.begin(); it != m_mapRecentSymbols.end();) {
         if (m_SubscribedSymbols.count(it->first) != 0 || now - it->second >= kRecentSeconds)

@@ -60,6 +60,8 @@ struct Requester {
     void* Satellite = nullptr;
     void* Window = nullptr;
     bool Found() const { return Satellite != nullptr || Window != nullptr; }
+    // The window is the main window.
+    bool Main = false;
 };
 
 // The rule dialogs a rejected server order can open on its requester's behalf.
@@ -407,14 +409,30 @@ public:
     virtual void UpdateQuoteRecord(CQuoteItem& record, CQuoteMsg& quote, bool entitled) {
         (void)record; (void)quote; (void)entitled;
     }
-    // Drops the cache's quote record of the symbol and source; true when there was one.
-    virtual bool RemoveQuoteRecord(const std::string& sym, char source) { (void)sym; (void)source; return false; }
-    // Every window: the quote state changed after records were dropped.
-    virtual void BroadcastQuoteStateChanged() {}
+    // Nobody watches the key any more: the cache's quote record of the symbol and source stays
+    // (an open order or position may still read it) with its subscribed mark cleared, so that no
+    // reconnect asks for it again; true when there was a record.
+    virtual bool ReleaseQuoteRecord(const std::string& sym, char source) = 0;
+    // Every window: the quote state changed after records were released.
+    virtual void BroadcastQuoteStateChanged() = 0;
     // Whether the automation registrations hold the key.
     virtual bool AutomationHolds(const std::string& key) const { (void)key; return false; }
     // A level 2 top quote into the cache's depth book.
     virtual void ApplyDepthQuote(CQuoteMsg& quote) { (void)quote; }
+    // A level 1 snapshot reply into the cache's quote records, with the connection it came on.
+    virtual void StoreQuoteReply(CBaseMsg& reply, void* connection) = 0;
+    // An addressed reply to its requester; says who took it (nobody when it is gone).
+    virtual Requester RouteReply(CBaseMsg& reply) = 0;
+    // The window (or the main window) watches the key for the message type in the window table.
+    virtual void RegisterWindowKey(const std::string& key, int type, void* window) = 0;
+    // The main window's snapshot: a level 2 reply into the cache's depth book, and the key whose
+    // record the cache now streams.
+    virtual void StoreDepthReply(CBaseMsg& reply) = 0;
+    virtual void OnQuoteKeyReady(const std::string& key) = 0;
+    // The window asks for the quotes that go with its reply (its further symbols).
+    virtual void RequestQuotes(void* window, CBaseMsg& reply) = 0;
+    // A book snapshot of the main window's request into the cache (perOrder: DisplayType 0).
+    virtual void StoreBookReply(CBaseMsg& reply, bool perOrder) = 0;
     // Cache steps of the other market-data families, by message type.
     virtual void ApplyBookUpdate(CBaseMsg& msg) { (void)msg; }
     // The alert and the status-list reply into the cache's market alert records (by default the

@@ -150,6 +150,67 @@ void CMsgHandler::OnQuote2Msg(CBaseMsg& msg, void*, bool) {
     }
 }
 
+void CMsgHandler::OnQuoteRplyMsg(CBaseMsg& msg, void* connection, bool) {
+    auto& r = static_cast<CQuoteRplyMsg&>(msg);
+    if (r.Level == 1 && r.TimeSalesType != 'T' && r.TimeSalesType != 'Q')
+        m_Host.StoreQuoteReply(r, connection);
+    if (r.DestThreadId == 0)
+        return;
+    // An option list's records (bit 0x2) were made by the store above, without a subscription.
+    constexpr int kNoRegistration = 0x8;
+    const Requester who = m_Host.RouteReply(r);
+    if (!(r.Registering || r.Registration == 1) || (r.SpecialInst & kNoRegistration) || !who.Found())
+        return;
+    // The requester watches what the reply answered: the stream of each item (a depth reply's
+    // first item only) follows the snapshot under the item's key.
+    for (CQuoteItem* item = r.GetFirstQuoteItem(); item != nullptr; item = r.GetNextQuoteItem()) {
+        const bool option = item->Instrument == 'O';
+        char source = item->Market;
+        if (r.Level == 2)
+            source = option ? '^' : '2';
+        else if (item->Market == 'Q')
+            source = '&';
+        else if (item->Market == 'T')
+            source = 't';
+        else if (option)
+            source = 'O';
+        if (source == 0)
+            source = '*';
+        const std::string key = Key(item->Sym, source);
+        if (who.Satellite != nullptr) {
+            m_Host.Register(key, static_cast<int>(MsgTypes::QuoteMsg), who.Satellite);
+        } else {
+            m_Host.RegisterWindowKey(key, static_cast<int>(MsgTypes::QuoteMsg), who.Window);
+            if (source == '2' && item->Instrument == 'F')
+                m_Host.RegisterWindowKey(key, static_cast<int>(MsgTypes::L2QuoteSnapUpdateMsg), who.Window);
+        }
+        if (who.Main) {
+            if (r.Level == 2)
+                m_Host.StoreDepthReply(r);
+            m_Host.OnQuoteKeyReady(option ? Key(item->Sym, 'O') : key);
+        }
+        if (r.Level == 2)
+            break;
+    }
+    if (who.Satellite == nullptr)
+        m_Host.RequestQuotes(who.Window, r);
+}
+
+void CMsgHandler::OnBookRplyMsg(CBaseMsg& msg, void* connection, bool) {
+    auto* r = dynamic_cast<CBookRplyMsg*>(&msg);
+    if (r == nullptr)
+        return DefaultBranch(msg, connection);
+    if (r->DestThreadId == 0)
+        return;
+    const Requester who = m_Host.RouteReply(*r);
+    if (!IsEntitled(r->QuoteEntitlement0))
+        return;
+    if (who.Main) {
+        m_Host.StoreBookReply(*r, r->DisplayType == 0);
+        m_Host.OnQuoteKeyReady(m_Host.IsOptionSymbol(r->Sym) ? Key(r->Sym, 'O') : r->Sym);
+    }
+}
+
 void CMsgHandler::OnQuoteRqstMsg(CBaseMsg& msg, void* connection, bool) {
     auto& rqst = static_cast<CQuoteRqstMsg&>(msg);
     if (rqst.Registering || rqst.SnapQuote) {
@@ -185,7 +246,7 @@ void CMsgHandler::OnQuoteRqstMsg(CBaseMsg& msg, void* connection, bool) {
             if ((rqst.Level == 1 || entry.find("@2") != std::string::npos) && rqst.TimeSalesType != 'T' &&
                 rqst.TimeSalesType != 'Q') {
                 const char source = at + 1 < entry.size() ? entry[at + 1] : '*';
-                removed = m_Host.RemoveQuoteRecord(entry.substr(0, at), source) || removed;
+                removed = m_Host.ReleaseQuoteRecord(entry.substr(0, at), source) || removed;
             }
         }
         rqst.SymList = kept;

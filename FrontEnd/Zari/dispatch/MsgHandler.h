@@ -147,6 +147,8 @@ public:
     void OnQuoteMsg(CBaseMsg& msg, void* connection, bool fromQuote);
     void OnQuote2Msg(CBaseMsg& msg, void* connection, bool fromQuote);
     void OnQuoteRqstMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnQuoteRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnBookRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
     void OnQuoteStatusMsg(CBaseMsg& msg, void* connection, bool fromQuote);
     void OnBookUpdateMsg(CBaseMsg& msg, void* connection, bool fromQuote);
     void OnBookSnapUpdateMsg(CBaseMsg& msg, void* connection, bool fromQuote);

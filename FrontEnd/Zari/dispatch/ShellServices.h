@@ -42,6 +42,9 @@ public:
     virtual void ConnectNextDirector() {}
     // The director's server list has arrived: the quote side is built from it.
     virtual bool ConnectQuoteServers() { return false; }
+    // A quote connection given up (a message it sent could not be read): closed and deleted, its
+    // server entry left for the quote timer to connect again.
+    virtual void DropQuoteConnection(void* connection) = 0;
 };
 
 // The client cache's periodic work and the counts the exit confirmation shows.

@@ -48,6 +48,8 @@ public:
     virtual void MoveMainWindow(int left, int top, int width, int height) = 0;
     // The main window applies its own settings of section "Zari" of the current settings file.
     virtual void ApplyMainFrameSettings() = 0;
+    // Every general setting was read again: the shell takes its copies of them.
+    virtual void GeneralLoaded() = 0;
     // The system's caption colours (0x00BBGGRR).
     virtual std::uint32_t SystemCaptionColor(bool active) const = 0;
 

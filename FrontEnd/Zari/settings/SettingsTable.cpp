@@ -487,6 +487,7 @@ void CGlobalSettings::LoadGeneral(bool moveMainWindow)
         m_bMultiListsConverted = false;
         SaveMultiLists();
     }
+    host_.GeneralLoaded();
 }
 
 const SettingDef* CGlobalSettings::FindSetting(const char* section, const char* key)

@@ -17,12 +17,14 @@
 #include "gui/skin/Skin.h"
 #include "gui/skin/StyleSheet.h"
 #include "platform/core/NamedMutex.h"
+#include "platform/core/QuitSignals.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
 #include "platform/ui/WindowMessage.h"
 #include "utility/crash/CrashDump.h"
 
 #include <QCoreApplication>
+#include <QSocketNotifier>
 
 namespace {
 constexpr unsigned kIdsAppTitle = 3248;
@@ -111,10 +113,20 @@ bool CBaseApp::InitInstance(const std::vector<std::string>& args)
     tvl::windowhosts::RegisterWindowHosts();
     tvl::windowhosts::RegisterTradingHosts();
     tvl::alerts::RegisterAlertsHost();
+    // A signal to end is the forced exit (no question, the exit work and the logout); the signals
+    // stay caught, so a second one cannot cut that work short.
+    if (const int quitFd = tvl::InstallQuitSignals(true); quitFd >= 0) {
+        m_pQuitSignals = std::make_unique<QSocketNotifier>(quitFd, QSocketNotifier::Read);
+        QObject::connect(m_pQuitSignals.get(), &QSocketNotifier::activated, [this, quitFd] {
+            const int signo = tvl::TakeQuitSignal(quitFd);
+            if (signo == 0 || !m_pMainFrame)
+                return;
+            m_Global.WriteLog("Signal " + std::to_string(signo) + ": forced exit");
+            m_pMainFrame->OnAppShutdown();
+        });
+    }
     m_pMainFrame->show();
     m_pMainFrame->repaint();
-    // The satellites started from here connect back to this listener on 127.0.0.1.
-    m_Global.Peers().StartListener(tvl::shell::ListenerKind::Satellite);
     m_pMainFrame->StartUp();
     return true;
 }
@@ -130,6 +142,7 @@ bool CBaseApp::InitATL(const std::vector<const char*>& argv)
 
 int CBaseApp::ExitInstance(int loopResult)
 {
+    m_pQuitSignals.reset();
     m_Global.m_pDispatch = nullptr;
     m_Global.CloseQuoteConnections(); // the quote workers post to the main window: join them first
     m_Global.SaveHostedParts();

@@ -10,6 +10,7 @@
 #include "FrontEnd/Zari/login/LoginRejectDlg.h"
 #include "FrontEnd/Zari/login/NewPasswordDlg.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
+#include "FrontEnd/Zari/shell/TickCounters.h"
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/shell/WindowRequests.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
@@ -27,6 +28,7 @@
 #include "FrontEnd/Zari/shell/MessageWindows.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/settings/SettingsTable.h"
 #include "msg/account/AcctMsgs.h"
 #include "msg/station/StationConfigMsg.h"
 #include "msg/station/StationMaintMsgs.h"
@@ -35,6 +37,9 @@
 #include "msg/control/GeneralMsg.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
+#include "msg/marketdata/book/BookRplyMsg.h"
+#include "msg/marketdata/book/BookUpdateMsg.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Profile.h"
 #include "platform/net/IcmpEcho.h"
@@ -297,12 +302,7 @@ QWidget* CDispatchHost::RequesterWindow(const Requester& who) const
     return static_cast<CBaseFrame*>(who.Window);
 }
 
-tvl::frames::CReportPopups& CDispatchHost::Popups()
-{
-    if (!m_pPopups)
-        m_pPopups = std::make_unique<tvl::frames::CReportPopups>(m_Global.Frames(), nullptr);
-    return *m_pPopups;
-}
+tvl::frames::CReportPopups& CDispatchHost::Popups() { return m_Global.ReportPopups(); }
 
 void CDispatchHost::ShowExeReport(const std::string& text, const std::string& text2, const std::string& title,
                                   std::uint32_t colour)
@@ -888,10 +888,7 @@ void CDispatchHost::OnMsgReceived(CBaseMsg& msg, void* connection)
     if (static_cast<MsgTypes>(msg.MsgType) == MsgTypes::QuoteRplyMsg)
         if (auto* reply = dynamic_cast<CQuoteRplyMsg*>(&msg); reply && reply->Level == 1 &&
             reply->TimeSalesType != 'T' && reply->TimeSalesType != 'Q')
-            if (CBaseCache* cache = Cache()) {
-                cache->ApplyQuoteReply(*reply, connection);
-                cache->ApplyQuoteToWaitingPositions();
-            }
+            StoreQuoteReply(*reply, connection);
     m_Global.OnMsgReceived(&msg, connection);
 }
 
@@ -941,6 +938,111 @@ void CDispatchHost::UpdateQuoteRecord(CQuoteItem&, CQuoteMsg& quote, bool entitl
 {
     if (CBaseCache* cache = Cache())
         cache->ApplyQuoteMsg(quote, std::string(), entitled);
+}
+
+bool CDispatchHost::ReleaseQuoteRecord(const std::string& sym, char source)
+{
+    CBaseCache* cache = Cache();
+    CQuoteInfo* record = cache ? cache->FindStreamedQuote(sym, source) : nullptr;
+    if (record == nullptr)
+        return false;
+    record->Subscribed = false;
+    return true;
+}
+
+void CDispatchHost::BroadcastQuoteStateChanged() { m_Global.Frames().BroadcastQuoteStateChanged(); }
+
+void CDispatchHost::StoreQuoteReply(CBaseMsg& msg, void* connection)
+{
+    // The records are filled before any window or satellite hears of the reply.
+    auto* reply = dynamic_cast<CQuoteRplyMsg*>(&msg);
+    CBaseCache* cache = Cache();
+    if (reply == nullptr || cache == nullptr)
+        return;
+    cache->ApplyQuoteReply(*reply, connection);
+    cache->ApplyQuoteToWaitingPositions();
+}
+
+tvl::dispatch::Requester CDispatchHost::RouteReply(CBaseMsg& reply)
+{
+    const RouteTarget t = m_Global.RouteMsg(reply);
+    tvl::dispatch::Requester who;
+    if (t.kind == RouteTarget::Client)
+        who.Satellite = t.client;
+    else if (t.kind == RouteTarget::Window || t.kind == RouteTarget::Main)
+        who.Window = t.window;
+    who.Main = t.kind == RouteTarget::Main;
+    return who;
+}
+
+void CDispatchHost::RegisterWindowKey(const std::string& key, int type, void* window)
+{
+    auto* frame = static_cast<CBaseFrame*>(window);
+    const bool known = frame == static_cast<CBaseFrame*>(m_Global.m_pMainWnd) ||
+                       std::find(m_Global.m_FrameList.begin(), m_Global.m_FrameList.end(), frame) !=
+                           m_Global.m_FrameList.end();
+    if (frame != nullptr && known)
+        m_Global.RegTable().Register(key, static_cast<MsgTypes>(type), frame);
+}
+
+void CDispatchHost::StoreDepthReply(CBaseMsg& msg)
+{
+    auto* reply = dynamic_cast<CQuoteRplyMsg*>(&msg);
+    if (CBaseCache* cache = Cache(); cache != nullptr && reply != nullptr)
+        cache->ApplyQuoteReplyToBook(*reply);
+}
+
+void CDispatchHost::ApplyDepthQuote(CQuoteMsg& quote)
+{
+    if (CBaseCache* cache = Cache())
+        cache->ApplyQuoteToBook(quote);
+}
+
+void CDispatchHost::OnQuoteKeyReady(const std::string& key)
+{
+    // The main window's subscription stands: the record is asked for again after a reconnect,
+    // and positions that waited for it join their group.
+    CBaseCache* cache = Cache();
+    if (cache == nullptr)
+        return;
+    const auto at = key.find('@');
+    const char source = at == std::string::npos || at + 1 >= key.size() ? '*' : key[at + 1];
+    if (CQuoteInfo* record = cache->FindStreamedQuote(key.substr(0, at), source))
+        record->Subscribed = true;
+    cache->ApplyQuoteToWaitingPositions();
+}
+
+void CDispatchHost::RequestQuotes(void* window, CBaseMsg& reply)
+{
+    auto* frame = static_cast<CBaseFrame*>(window);
+    if (frame != nullptr && m_Global.IsOpenFrame(frame))
+        frame->RequestQuotes(static_cast<int>(reply.MsgType));
+}
+
+void CDispatchHost::StoreBookReply(CBaseMsg& msg, bool perOrder)
+{
+    auto* reply = dynamic_cast<CBookRplyMsg*>(&msg);
+    if (CBaseCache* cache = Cache(); cache != nullptr && reply != nullptr)
+        cache->ApplyBookReply(*reply, perOrder);
+}
+
+bool CDispatchHost::IsOptionSymbol(const std::string& sym) const
+{
+    // The option form: the root, blanks, then expiry, right and strike ("IBM   C150").
+    const auto blank = sym.find(' ');
+    return blank != std::string::npos && blank > 0 && sym.find_first_not_of(' ', blank) != std::string::npos;
+}
+
+void CDispatchHost::ApplyBookUpdate(CBaseMsg& msg)
+{
+    auto* update = dynamic_cast<CBookUpdateMsg*>(&msg);
+    if (CBaseCache* cache = Cache(); cache != nullptr && update != nullptr)
+        cache->ApplyBookUpdate(*update);
+}
+
+bool CDispatchHost::WindowsHold(const std::string& object) const
+{
+    return m_Global.RegTable().ContainsKey(object);
 }
 
 void CDispatchHost::OnStationConfig(CBaseMsg& msg)
@@ -1002,7 +1104,11 @@ void CDispatchHost::OnStationUpdate(CBaseMsg& msg)
 
 void CDispatchHost::RequestAccounts(const std::string& lastAcct)
 {
-    // The trader's accounts a page at a time, from after the last account of the previous page.
+    // The trader's accounts a page at a time, from after the last account of the previous page;
+    // the first page is a step of the login progress.
+    constexpr unsigned kIdsRequestingAccounts = 6632;
+    if (lastAcct.empty())
+        m_Global.AddLoginProgress(LoadResString(kIdsRequestingAccounts), false);
     CAcctRqstMsg rqst;
     rqst.Object = m_Global.m_strTraderId;
     rqst.Station = m_Global.m_strTraderId;
@@ -1016,7 +1122,11 @@ void CDispatchHost::RequestAccounts(const std::string& lastAcct)
 
 std::string CDispatchHost::Setting(const std::string& section, const std::string& key, const std::string& def) const
 {
-    return GetPrivateProfileString(section.c_str(), key.c_str(), def.c_str(), ".\\$TvlGlobal.ini");
+    // A key of the settings store lives in the file the store keeps it in (the notification cues
+    // follow the layout, in the current settings file); any other is one of the global file.
+    const tvl::settings::SettingDef* d = CGlobalSettings::FindSetting(section.c_str(), key.c_str());
+    const char* file = d != nullptr ? tvl::settings::FileName(d->file) : tvl::settings::kGlobalIni;
+    return GetPrivateProfileString(section.c_str(), key.c_str(), def.c_str(), file);
 }
 
 void CDispatchHost::CheckScannerAlerts(CBaseMsg& alert)
@@ -1096,24 +1206,10 @@ void CDispatchHost::RequestAccountGroups()
 
 void CDispatchHost::AccountsLoaded()
 {
-    // The position list follows the futures symbol lists (or the end of their wait).
-    if (m_bPageTimerStarted)
-        return;
-    m_bPageTimerStarted = true;
-    // Every 500 ms: the totals when the position summary is real-time, else every 2 seconds; the
-    // pending list pages every 2 seconds unless the station asks for them at once.
-    auto* timer = new QTimer(m_pGuard.get());
-    QObject::connect(timer, &QTimer::timeout, [this] {
-        CBaseCache* cache = m_Global.ClientCache();
-        if (cache == nullptr)
-            return;
-        const bool fourth = ++m_nPageTicks % 4 == 0;
-        if (fourth && m_LoginState.StationType != 'T')
-            cache->RequestPendingPages();
-        if (fourth || GetPrivateProfileInt("PositionSummary-0", "RealTime", 0, ".\\$TvlGlobal.ini") != 0)
-            cache->RefreshTick();
-    });
-    timer->start(500);
+    // The order and trade lists marked as wanted are asked for by the main window's timer 13; the
+    // position refresh is the work of its timers 5 and 6. A trader's station pages no lists.
+    if (m_LoginState.StationType != 'T' && m_Global.m_pMainWnd)
+        SetTimer(m_Global.m_pMainWnd, tvl::shell::kTimerWantedLists, tvl::shell::kWantedListsMs);
 }
 
 void CDispatchHost::PositionsLoaded() { m_Global.OnSessionReady(); }

@@ -44,6 +44,18 @@ public:
     // The cache's quote records: found by symbol and source, updated by every streamed quote.
     CQuoteItem* FindQuoteRecord(const std::string& sym, char source) override;
     void UpdateQuoteRecord(CQuoteItem& record, CQuoteMsg& quote, bool entitled) override;
+    bool ReleaseQuoteRecord(const std::string& sym, char source) override;
+    void BroadcastQuoteStateChanged() override;
+    void StoreQuoteReply(CBaseMsg& reply, void* connection) override;
+    tvl::dispatch::Requester RouteReply(CBaseMsg& reply) override;
+    void RegisterWindowKey(const std::string& key, int type, void* window) override;
+    void StoreDepthReply(CBaseMsg& reply) override;
+    void OnQuoteKeyReady(const std::string& key) override;
+    void RequestQuotes(void* window, CBaseMsg& reply) override;
+    void StoreBookReply(CBaseMsg& reply, bool perOrder) override;
+    bool IsOptionSymbol(const std::string& sym) const override;
+    void ApplyBookUpdate(CBaseMsg& msg) override;
+    void ApplyDepthQuote(CQuoteMsg& quote) override;
     void CountQueueMsg() override { ++m_nQueueMsgs; }
 
     tvl::dispatch::Link LinkOf(const void* connection) const override;
@@ -75,7 +87,7 @@ public:
     void AddQuoteCoverage(void* connection, const std::vector<std::string>& objects) override;
     bool Register(const std::string& object, int type, void* connection) override;
     bool Deregister(const std::string& object, int type, void* connection) override;
-    bool WindowsHold(const std::string&) const override { return false; }
+    bool WindowsHold(const std::string& object) const override;
     // A satellite's quote request upstream: its symbol limit, the classes of the split and the
     // batches to the quote servers.
     bool CheckSymbolLimit(CBaseMsg& request, void* connection) override;
@@ -270,7 +282,6 @@ private:
     CSession& m_Session;
     tvl::dispatch::CMsgHandler* m_pHandler = nullptr;
     // The report popups the handlers show, made once the window list is there.
-    std::unique_ptr<tvl::frames::CReportPopups> m_pPopups;
     // Lives as long as the host: posted answers and timers check it.
     std::unique_ptr<QObject> m_pGuard;
     std::vector<std::thread> m_Probes;
@@ -282,7 +293,4 @@ private:
     bool m_bDayBuyingPower = false;
     bool m_bServerNotice = false;
     int m_nQueueMsgs = 0;
-    // Asks for the next pages of the day's lists every 2 seconds once the accounts are in.
-    bool m_bPageTimerStarted = false;
-    int m_nPageTicks = 0;
 };

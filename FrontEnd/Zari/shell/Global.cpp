@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/shell/DrawingResources.h"
 #include "FrontEnd/Zari/shell/ExitRules.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
+#include "FrontEnd/Zari/frames/ReportPopups.h"
 #include "FrontEnd/Zari/shell/SocketData.h"
 #include "FrontEnd/Zari/shell/TickCounters.h"
 #include "FrontEnd/Zari/frames/BaseFrame.h"
@@ -32,6 +33,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdlib>
@@ -535,7 +537,40 @@ void CGlobal::LoadGeneralSettings(bool moveMainWindow)
         settings->LoadGeneral(moveMainWindow);
 }
 
+void CGlobal::TakeSettingsCopies()
+{
+    const CGlobalSettings* s = GlobalSettings();
+    if (s == nullptr)
+        return;
+    m_Settings.AutoExit = s->AutoExit;
+    m_Settings.ExitTime = static_cast<std::time_t>(s->m_timeExit);
+    m_Settings.RealTime = s->RealTime;
+    m_Settings.ExitConfirm = s->ExitConfirm ? 1 : 0;
+    m_Settings.ExitCfrmCond = s->ExitCfrmCond;
+    m_Settings.SaveExitLayout = s->SaveExitLayout;
+    m_bCxlAllByTrader = s->CxlAllByTrader;
+    m_bUseClosePrice = s->UseClosePrice;
+}
+
 void* CGlobal::MainWindow() const { return m_pMainWnd; }
+
+void CGlobal::CollectStandingQuoteSymbols(std::set<std::string>& symbols) const
+{
+    symbols.clear();
+    auto symbolOf = [](const std::string& key) { return key.substr(0, key.find('@')); };
+    m_RegTable.ForEachEntry([&](const CRegEntry& e) {
+        if (e.m_nMsgType == MsgTypes::QuoteMsg && e.m_pFirstDest != nullptr && e.m_strKey.find('@') != std::string::npos)
+            symbols.insert(symbolOf(e.m_strKey));
+    });
+    m_OldReg.ForEachKey([&](const auto& key, const COldRegistration::TypeList& types) {
+        const std::string k(key);
+        if (k.find('@') == std::string::npos)
+            return;
+        for (const auto& t : types)
+            if (t && t->MsgType == MsgTypes::QuoteMsg && !t->SocketList.empty())
+                symbols.insert(symbolOf(k));
+    });
+}
 
 void CGlobal::RaiseMainWindow()
 {
@@ -558,9 +593,30 @@ void CGlobal::MessageBox(const void* owner, const std::string& text, const std::
     XMessageBox(parent, text, caption, style);
 }
 
-void CGlobal::ShowReportPopup(const void*, const std::string& text, int iconId)
+tvl::frames::CReportPopups& CGlobal::ReportPopups()
 {
-    WriteLog("Report (" + std::to_string(iconId) + "): " + text + " [popup not connected]");
+    if (!m_pReportPopups)
+        m_pReportPopups = std::make_unique<tvl::frames::CReportPopups>(*m_pFrameList, nullptr);
+    return *m_pReportPopups;
+}
+
+void CGlobal::ShowReportPopup(const void* target, const std::string& text, int iconId)
+{
+    // Over the window it concerns while that is open, else over the main window; an open popup
+    // that collects reports takes it as one more line.
+    auto* frame = static_cast<tvl::shell::IShellFrame*>(const_cast<void*>(target));
+    QWidget* owner = m_pMainWnd;
+    if (target != nullptr && IsOpenFrame(frame))
+        owner = dynamic_cast<QWidget*>(frame);
+    if (tvl::frames::IExeReportDlg* open = ReportPopups().Current()) {
+        open->AddReport(text, m_strAppTitle);
+        return;
+    }
+    tvl::frames::ExeReport report;
+    report.Caption = m_strAppTitle;
+    report.Detail = text;
+    report.IconId = iconId;
+    ReportPopups().ShowExeReport(owner, report, true);
 }
 
 std::uint32_t CGlobal::SystemWindowTextColour() const
@@ -617,10 +673,21 @@ void CGlobal::CloseQuoteConnection(const void* connection, int reason)
     for (const auto& s : m_QuoteSockets) {
         if (s.get() != connection)
             continue;
-        // Marked bad here; the quote timer rebuilds missing connections.
+        // Once only: the messages it had queued are dropped with it, so none of them reports again.
+        if (s->GetState() == SocketStates::Bad)
+            return;
         WriteLog("Closing QCS(" + s->m_Host + ":" + std::to_string(s->m_Port) + ") reason " +
                  std::to_string(reason));
+        // Its worker stops reading now; the connection itself goes once the message being handled
+        // is done with, and the quote timer connects its server again.
         s->SetState(SocketStates::Bad);
+        m_RecvQueue.RemoveFor(s.get());
+        CSocketThread* bad = s.get();
+        QObject* context = m_pMainWnd != nullptr ? static_cast<QObject*>(m_pMainWnd) : QCoreApplication::instance();
+        QTimer::singleShot(0, context, [this, bad] {
+            if (m_pSession && IsQuoteSocket(bad) && bad->GetState() == SocketStates::Bad)
+                m_pSession->DropQuoteConnection(bad);
+        });
         return;
     }
 }

@@ -36,6 +36,7 @@ class CGlobalSettings;
 class CMainFrame;
 namespace tvl::frames {
 class CFrameList;
+class CReportPopups;
 class IFrameHost;
 } // namespace tvl::frames
 namespace tvl::windows {
@@ -262,6 +263,8 @@ public:
     bool IsOpenFrame(const tvl::shell::IShellFrame* frame) const;
     // The open windows and satellites as one population: broadcasts, linking, focus order, modal runs.
     tvl::frames::CFrameList& Frames() { return *m_pFrameList; }
+    // The execution report popups of the whole program, with the one popup that collects reports.
+    tvl::frames::CReportPopups& ReportPopups();
     // Opening windows by kind (Windows().Opener().OpenTas(...)), the saved windows and layouts.
     tvl::windows::CShellWindows& Windows() { return *m_pWindows; }
 
@@ -270,6 +273,9 @@ public:
     tvl::shell::ISessionControl* m_pSession = nullptr;
     tvl::shell::IShellCache* m_pCache = nullptr;
     tvl::shell::CShellSettings m_Settings;
+    // The shell's copies of the store's settings (m_Settings, CxlAllByTrader, UseClosePrice), taken
+    // again after every load of the general settings and every OK of the settings sheet.
+    void TakeSettingsCopies();
 
     CTvCmdLineInfo m_CmdInfo;
     CMainFrame* m_pMainWnd = nullptr; // not owned
@@ -306,6 +312,7 @@ public:
     void SaveAndCloseWindow(void* window, int number) override;
     void OpenPriceLadder() override;
     void* MainWindow() const override;
+    void CollectStandingQuoteSymbols(std::set<std::string>& symbols) const override;
     void RaiseMainWindow() override;
     void MessageBox(const void* owner, const std::string& text, const std::string& caption,
                     tvl::shell::CoreBoxIcon icon) override;
@@ -383,6 +390,7 @@ private:
     void ConnectWindowHooks();
     std::unique_ptr<tvl::frames::IFrameHost> m_pFrameHost;
     std::unique_ptr<tvl::frames::CFrameList> m_pFrameList;
+    std::unique_ptr<tvl::frames::CReportPopups> m_pReportPopups;
     std::unique_ptr<tvl::windows::CShellWindows> m_pWindows;
     std::unique_ptr<CDrawingResources> m_pDrawing;
     std::unique_ptr<CDataSocket> m_pSocket;

@@ -2,6 +2,7 @@
 // first close runs the exit work and posts the exit command, the second only closes).
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/shell/LocalPeers.h"
 #include "FrontEnd/Zari/shell/mainframe/AutomationRelay.h"
 #include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
 #include "FrontEnd/Zari/dialogs/DialogFactories.h"
@@ -327,6 +328,10 @@ void CMainFrame::SetCaption(const std::string& text)
 void CMainFrame::StartUp()
 {
     SetCaption(std::string());
+    // The satellites started from here connect back to this listener on 127.0.0.1. Without it
+    // the window stays up with no layouts, login or timers; the listener has shown why.
+    if (!m_Global.Peers().StartListener(tvl::shell::ListenerKind::Satellite))
+        return;
     raise();
     activateWindow();
     if (m_pLayoutsBar) {

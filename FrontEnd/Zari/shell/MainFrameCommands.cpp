@@ -14,7 +14,6 @@
 #include "FrontEnd/Zari/shell/mainframe/MainCommands.h"
 #include "FrontEnd/Zari/shell/mainframe/MainMenus.h"
 #include "FrontEnd/Zari/shell/windows/LayoutsBar.h"
-#include "FrontEnd/Zari/shell/windows/SettingsBackup.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "msg/control/GeneralMsg.h"
 #include "platform/core/Format.h"
@@ -345,11 +344,11 @@ bool CMainFrame::RunCommand(unsigned id)
                                                               QFileDialog::DontUseNativeDialog);
         if (dir.isEmpty())
             return true;
-        const std::filesystem::path work = std::filesystem::current_path();
+        // With the wait cursor, and the result in a message box (3184 to 3187).
         if (id == 32832)
-            tvl::windows::BackupSettings(work, dir.toStdString());
+            m_Global.Windows().BackupSettings(dir.toStdString());
         else
-            tvl::windows::RestoreSettings(dir.toStdString(), work);
+            m_Global.Windows().RestoreSettings(dir.toStdString());
         return true;
     }
     case 32876:

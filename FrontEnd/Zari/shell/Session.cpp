@@ -170,6 +170,7 @@ void CSession::SendLogin(CDataSocket& connection, const std::string& newPassword
         p.QuoteServerAddresses.push_back(q->m_ServerIp.empty() ? q->m_Host : q->m_ServerIp);
     p.ReplaceLogin = m_bReplaceLogin;
     p.DirectorMode = m_bDirectorMode;
+    p.ESignalMode = m_bESignalMode;
     p.LanguageCode = m_Global.m_strLanguage;
     CLoginMsg msg;
     FillLoginMsg(msg, p);
@@ -409,6 +410,12 @@ void CSession::CloseQuoteSocket(CSocketThread* connection)
     if (CBaseCache* cache = m_Global.ClientCache())
         cache->ResetQuoteSubscriptions(connection);
     DeleteQuoteSocket(connection);
+}
+
+void CSession::DropQuoteConnection(void* connection)
+{
+    if (m_Global.IsQuoteSocket(connection))
+        CloseQuoteSocket(static_cast<CSocketThread*>(connection));
 }
 
 void CSession::Disconnect(int logoutCode, int reason, bool resetWindows, const std::string& text)

@@ -33,6 +33,7 @@ public:
     void ConnectDataSocket(bool useServerList);
     void SendLogin(CDataSocket& connection, const std::string& newPassword);
     bool ConnectQuoteServers() override;
+    void DropQuoteConnection(void* connection) override;
     bool ConnectQuoteSocket(tvl::shell::QuoteServerEntry& entry, int port, CSocketThread* old);
     void ReconnectQuoteServers();
     // Every quote-server entry connected (an empty list counts as connected).

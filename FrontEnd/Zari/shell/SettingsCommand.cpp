@@ -88,5 +88,8 @@ int RunGlobalSettings(CGlobal& g, CMainFrame& frame)
     CGlobalSettings* settings = g.GlobalSettings();
     if (!settings)
         return 0;
-    return EditSettings(&frame, *settings, MakeSettingsSheetContext(g, frame));
+    const int result = EditSettings(&frame, *settings, MakeSettingsSheetContext(g, frame));
+    // The sheet's OK changed the store's members without a load: the copies follow them.
+    g.TakeSettingsCopies();
+    return result;
 }

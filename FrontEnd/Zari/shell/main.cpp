@@ -4,11 +4,8 @@
 #include "FrontEnd/Zari/shell/Global.h"
 
 #include "platform/core/ArgvWipe.h"
-#include "platform/core/QuitSignals.h"
 
 #include <QApplication>
-#include <QSocketNotifier>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,16 +20,7 @@ int main(int argc, char** argv)
     // A typed password is copied now; every user can read the argument memory, so it goes from there.
     tvl::WipeSwitchValues(argc, argv, "Password:");
     QApplication app(argc, argv);
-    // SIGTERM and SIGINT leave the event loop, so that the normal exit runs (ExitInstance: logout
-    // sent, files saved).
-    std::unique_ptr<QSocketNotifier> quitSignals;
-    if (const int quitFd = tvl::InstallQuitSignals(); quitFd >= 0) {
-        quitSignals = std::make_unique<QSocketNotifier>(quitFd, QSocketNotifier::Read);
-        QObject::connect(quitSignals.get(), &QSocketNotifier::activated, [quitFd] {
-            tvl::TakeQuitSignal(quitFd);
-            QCoreApplication::quit();
-        });
-    }
+    // SIGTERM and SIGINT are the main window's forced exit, caught from InitInstance on.
     CGlobal global;
     CBaseApp theApp(global, TVL_SKINNED != 0);
     if (!theApp.InitInstance(args))

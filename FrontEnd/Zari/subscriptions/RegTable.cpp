@@ -174,20 +174,38 @@ int CRegTable::Dispatch(CBaseMsg* msg, std::string_view key, void* item)
 {
     if (!msg)
         return 0;
-    CRegEntry* entry = FindEntry(key, static_cast<MsgTypes>(msg->MsgType));
+    const auto type = static_cast<MsgTypes>(msg->MsgType);
+    CRegEntry* entry = FindEntry(key, type);
     if (!entry)
         return 0;
+    // The windows are taken first: a call may unsubscribe any window, itself or another, or empty
+    // the entry, so the walk reads nothing the table may have freed; a window unsubscribed by an
+    // earlier call is not called.
+    if (m_nDispatchDepth == m_DispatchScratch.size())
+        m_DispatchScratch.emplace_back();
+    std::vector<CRegBase*>& windows = m_DispatchScratch[m_nDispatchDepth++];
+    windows.clear();
+    for (CRegDest* dest = entry->m_pFirstDest; dest; dest = dest->m_pNext)
+        if (dest->m_pWindow)
+            windows.push_back(dest->m_pWindow);
     int count = 0;
-    // The next destination is taken before the call, so a window may unsubscribe itself from it.
-    for (CRegDest* dest = entry->m_pFirstDest; dest;) {
-        CRegDest* next = dest->m_pNext;
-        if (CRegBase* window = dest->m_pWindow) {
-            window->OnSubscribedData(msg, item);
-            ++count;
-        }
-        dest = next;
+    for (CRegBase* window : windows) {
+        if (!IsSubscribed(key, type, window))
+            continue;
+        window->OnSubscribedData(msg, item);
+        ++count;
     }
+    --m_nDispatchDepth;
     return count;
+}
+
+bool CRegTable::IsSubscribed(std::string_view key, MsgTypes type, const CRegBase* window) const
+{
+    if (CRegEntry* entry = FindEntry(key, type))
+        for (CRegDest* d = entry->m_pFirstDest; d; d = d->m_pNext)
+            if (d->m_pWindow == window)
+                return true;
+    return false;
 }
 
 int CRegTable::CountWindows(std::string_view key, MsgTypes type) const

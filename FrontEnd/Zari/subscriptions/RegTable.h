@@ -4,6 +4,8 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <deque>
+#include <vector>
 
 #include "FrontEnd/Zari/subscriptions/KeyMap.h"
 #include "FrontEnd/Zari/subscriptions/RegBase.h"
@@ -93,9 +95,14 @@ private:
     // Takes an empty entry out of its key's chain, drops the key when it was the last, deletes it.
     void RemoveEntry(CRegEntry* entry);
     bool KeyWatchedElsewhere(std::string_view key) const;
+    bool IsSubscribed(std::string_view key, MsgTypes type, const CRegBase* window) const;
 
     tvl::subs::KeyMap<CRegEntry*> m_Map;
     const COldRegistration* m_pSatellites = nullptr;
     const IAxRegLookup* m_pAutomation = nullptr;
     IRegUpstream* m_pUpstream = nullptr;
+    // The windows of the dispatches under way, one list each (a window's call may dispatch again),
+    // kept so that a dispatch does not allocate once they have grown.
+    std::deque<std::vector<CRegBase*>> m_DispatchScratch;
+    std::size_t m_nDispatchDepth = 0;
 };

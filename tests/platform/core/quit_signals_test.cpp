@@ -1,5 +1,5 @@
 // SIGTERM and SIGINT become a request the program answers in its own time; a second one ends the
-// process at once.
+// process at once, unless the program asked for them to stay caught.
 #include "platform/core/QuitSignals.h"
 
 #include <csignal>
@@ -37,4 +37,25 @@ TEST(QuitSignals, FirstSignalIsARequestSecondEndsAtOnce) {
         ASSERT_TRUE(WIFSIGNALED(status)) << "exit code " << WEXITSTATUS(status);
         EXPECT_EQ(WTERMSIG(status), signo);
     }
+}
+
+TEST(QuitSignals, StayingCaughtEverySignalIsOneMoreRequest) {
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(5);
+        const int fd = tvl::InstallQuitSignals(true);
+        if (fd < 0)
+            _exit(2);
+        for (int round = 0; round < 2; ++round) {
+            ::raise(SIGTERM);
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 2000) != 1 || tvl::TakeQuitSignal(fd) != SIGTERM)
+                _exit(3);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the second signal ended the process";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }

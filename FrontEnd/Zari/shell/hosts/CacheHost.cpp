@@ -273,6 +273,11 @@ bool CGlobalCacheHost::EditLocate(const COrderMsg& order, const void* window, st
     return true;
 }
 
+std::string CGlobalCacheHost::ExchangeCodeText(char letter, char instrument) const
+{
+    return CGlobalTexts::ExchangeCodeToString(letter, instrument);
+}
+
 bool CGlobalCacheHost::QuotesOn() const { return !m_Global.NoQuoteSwitch(); }
 
 void CGlobalCacheHost::WriteLog(const std::string& line) { m_Global.WriteLog(line); }

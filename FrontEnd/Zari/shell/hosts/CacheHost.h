@@ -69,6 +69,7 @@ public:
     std::uint32_t RegionFlags() const override;
     const CStationCfg* StationConfig() const override;
     std::int32_t MainFrameId() const override;
+    std::string ExchangeCodeText(char letter, char instrument) const override;
 
     bool GetFuturesRoot(const std::string& sym, std::string& root) const override;
     bool OwnStationRestricted() const override { return false; }

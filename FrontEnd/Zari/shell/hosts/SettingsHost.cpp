@@ -63,6 +63,8 @@ void CGlobalSettingsHost::ApplyMainFrameSettings()
         main->LoadMainWindowSettings(false);
 }
 
+void CGlobalSettingsHost::GeneralLoaded() { m_Global.TakeSettingsCopies(); }
+
 std::uint32_t CGlobalSettingsHost::SystemCaptionColor(bool active) const
 {
     const QColor c = QApplication::palette().color(active ? QPalette::Active : QPalette::Inactive, QPalette::Highlight);

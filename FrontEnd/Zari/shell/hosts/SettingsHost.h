@@ -21,6 +21,7 @@ public:
     void CloseWithoutSaving() override;
     void MoveMainWindow(int left, int top, int width, int height) override;
     void ApplyMainFrameSettings() override;
+    void GeneralLoaded() override;
     std::uint32_t SystemCaptionColor(bool active) const override;
 
     // The global object's hotkey table: its mode and override modifier, and its rebuild.

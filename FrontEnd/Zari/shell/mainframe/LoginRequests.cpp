@@ -1,4 +1,4 @@
-// The login follow-up requests, built as messages.
+// The login follow-up registrations, built as messages.
 #include "FrontEnd/Zari/shell/mainframe/LoginRequests.h"
 
 #include <map>
@@ -57,36 +57,6 @@ std::vector<std::unique_ptr<CRegisterMsg>> BuildAccountRegistrations(const std::
         out.push_back(std::move(positions));
     }
     return out;
-}
-
-std::vector<CStationListRqstMsg> BuildStationListRequests(const std::vector<AccountEntry>& accounts, char stationType)
-{
-    std::vector<CStationListRqstMsg> out;
-    for (const AccountEntry& a : accounts) {
-        if (a.Key.empty())
-            continue;
-        CStationListRqstMsg r;
-        r.Acct = a.Key;
-        r.Trader = stationType == 'M' || stationType == 'S' || stationType == 'T';
-        r.Manager = stationType == 'M' || stationType == 'S';
-        r.SuperManager = stationType == 'S';
-        r.FullRecord = false;
-        out.push_back(r);
-    }
-    return out;
-}
-
-CAcctRqstMsg BuildAccountRequest(const std::string& traderId, const std::string& lastAccount, bool end)
-{
-    CAcctRqstMsg r;
-    r.Station = traderId;
-    if (end) {
-        r.Flags = 2;
-    } else {
-        r.LastAcct = lastAccount;
-        r.Flags = 1;
-    }
-    return r;
 }
 
 } // namespace tvl::shell

@@ -1,9 +1,8 @@
-// The requests that follow a login, built without sending: the account-event registrations by
-// instrument, the per-account station lists and the account pages. The caller sends them upstream.
+// The account-event registrations that follow a login, by instrument, built without sending; the
+// caller sends them upstream.
 #pragma once
 #include "msg/account/AcctMsgs.h"
 #include "msg/control/RegisterMsg.h"
-#include "msg/station/StationListMsgs.h"
 
 #include <cstdint>
 #include <memory>
@@ -24,13 +23,5 @@ struct AccountEntry {
 // (trader id "-S"; station configuration and baskets), and the group positions when any group.
 std::vector<std::unique_ptr<CRegisterMsg>> BuildAccountRegistrations(const std::vector<AccountEntry>& accounts,
                                                     const std::string& traderId, bool registering);
-
-// One station-list request per account; the role flags by the station type 'M', 'S' or 'T'.
-std::vector<CStationListRqstMsg> BuildStationListRequests(const std::vector<AccountEntry>& accounts,
-                                                          char stationType);
-
-// A page of the account list (after `lastAccount`; empty for the first page) or, with `end`, the
-// request that closes the list.
-CAcctRqstMsg BuildAccountRequest(const std::string& traderId, const std::string& lastAccount, bool end);
 
 } // namespace tvl::shell

@@ -1,8 +1,10 @@
-// Window subscriptions over the frame subscription table and the window request paths.
+// Window subscriptions over the frame subscription table and the window request paths, and the
+// registrations of keys that go upstream when the process begins or ends watching them.
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 
 #include "FrontEnd/Zari/shell/Global.h"
 #include "FrontEnd/Zari/frames/BaseFrame.h"
+#include "msg/control/RegisterMsg.h"
 #include "msg/marketdata/book/BookRqstMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 
@@ -94,10 +96,26 @@ void RegisterKey(CGlobal& global, CBaseFrame& window, const std::string& key, in
 {
     if (key.empty())
         return;
-    if (on)
-        global.RegTable().Register(key, static_cast<MsgTypes>(type), &window);
-    else
-        global.RegTable().Unregister(key, static_cast<MsgTypes>(type), &window);
+    const auto msgType = static_cast<MsgTypes>(type);
+    // Upstream hears of a key only when the process begins or ends watching it: a new entry of the
+    // table, or the last window gone with no satellite holding the key.
+    const bool upstream = on ? global.RegTable().Register(key, msgType, &window)
+                             : global.RegTable().Unregister(key, msgType, &window) &&
+                                   !global.SatelliteRegistry().ContainsKey(key);
+    const bool news = key == "-NEWS-", alert = key == "-ALERT-";
+    if (!upstream && !(on && (news || alert)))
+        return;
+    CRegisterMsg reg;
+    reg.Registering = on;
+    reg.AddObject(key, false);
+    reg.AddMsgType(msgType);
+    if (news) {
+        global.SendToQuoteServer(reg, "-NEWS-", 0, true);
+    } else if (alert) {
+        global.SendToAllQuoteServers(reg);
+    } else if (CDataSocket* order = global.GetOrderSocket(); order != nullptr && order->State == SocketStates::Ok) {
+        global.SendToServer(reg);
+    }
 }
 
 } // namespace tvl::windowhosts

@@ -138,6 +138,9 @@ public:
     }
     std::uint32_t RegionFlags() const override { return 7; }
     std::int32_t MainFrameId() const override { return 4242; }
+    std::string ExchangeCodeText(char letter, char instrument) const override {
+        return std::string(instrument == 'O' ? "OPT-" : "") + letter;
+    }
     bool ownStation = false;
     // Futures symbols of the tests end in a month code and a year digit ("ESZ6"): the root is the rest.
     bool GetFuturesRoot(const std::string& sym, std::string& root) const override {

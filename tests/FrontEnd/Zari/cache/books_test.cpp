@@ -6,6 +6,8 @@
 #include "FrontEnd/Zari/cache/LevelTwoInfo.h"
 #include "msg/marketdata/book/BookRplyMsg.h"
 #include "msg/marketdata/book/BookUpdateMsg.h"
+#include "msg/marketdata/quote/QuoteMsg.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
 #include "tests/support/TempWorkDir.h"
 
@@ -169,6 +171,68 @@ TEST(CacheBooks, UpdatesNeedARecordAndFollowTheirBookKind) {
     u.MarketMakerId = "OTHER";
     cache.ApplyBookUpdate(u);
     EXPECT_EQ(book->FindBid("OTHER"), nullptr);
+}
+
+// A level 2 snapshot makes the book of its first item's symbol, each maker on both sides (a
+// withdrawn one at the sentinel); the quotes that follow move a maker's entries, by exchange for
+// options; a quote of a symbol without a book changes nothing.
+TEST(CacheBooks, LevelTwoSnapshotsAndQuotesFillTheBook) {
+    tvltest::TempWorkDir dir;
+    tvltest::FakeCacheHost host;
+    CBaseCache cache(host);
+    CQuoteRplyMsg reply;
+    reply.Level = 2;
+    auto item = [](const char* maker, double bid, double ask, int condition) {
+        auto* i = new CQuoteItem;
+        i->Sym = "IBM";
+        i->Exch = maker;
+        i->BidPrice = bid;
+        i->BidSize = 100;
+        i->AskPrice = ask;
+        i->AskSize = 200;
+        i->SetPriceFlag(1);
+        i->SetPriceFlag(2);
+        i->SetQuoteCondition(condition);
+        return i;
+    };
+    reply.AddQuoteItem(item("MMA", 10.00, 10.05, 0));
+    reply.AddQuoteItem(item("MMB", 10.01, 10.04, 0));
+    reply.AddQuoteItem(item("MMC", 10.02, 10.03, 53));
+    cache.ApplyQuoteReplyToBook(reply);
+    CLevelTwoInfo* book = cache.FindBook("IBM");
+    ASSERT_NE(book, nullptr);
+    EXPECT_TRUE(book->Sources.Contains("2"));
+    EXPECT_EQ(Names(book->Bids()), (std::vector<std::string>{"MMB@100100x100", "MMA@100000x100", "MMC@0x0"}));
+    EXPECT_EQ(Names(book->Asks()).front(), "MMB@100400x200");
+
+    CQuoteMsg q;
+    q.Sym = "IBM";
+    q.Level = 2;
+    q.Exch = "MMA";
+    q.BidPrice = 10.03;
+    q.BidSize = 300;
+    q.AskPrice = -1;
+    q.AskSize = -1;
+    q.PriceFlags = CQuoteMsg::kBid;
+    cache.ApplyQuoteToBook(q);
+    EXPECT_EQ(Names(book->Bids()).front(), "MMA@100300x300");
+
+    q.Sym = "MSFT";  // no book: nothing made
+    cache.ApplyQuoteToBook(q);
+    EXPECT_EQ(cache.FindBook("MSFT"), nullptr);
+
+    // Options key each side by its exchange.
+    CQuoteRplyMsg options;
+    auto* o = item("", 1.10, 1.20, 0);
+    o->Instrument = 'O';
+    o->BidExch = 'C';
+    o->AskExch = 'X';
+    options.AddQuoteItem(o);
+    cache.ApplyQuoteReplyToBook(options);
+    CLevelTwoInfo* optBook = cache.FindBook(host.JoinSymbol("IBM", 'O'));
+    ASSERT_NE(optBook, nullptr);
+    EXPECT_NE(optBook->FindBid("OPT-C"), nullptr);
+    EXPECT_NE(optBook->FindAsk("OPT-X"), nullptr);
 }
 
 TEST(CacheBooks, SourceNamesAndDroppingABook) {

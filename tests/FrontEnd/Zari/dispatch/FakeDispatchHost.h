@@ -183,6 +183,22 @@ public:
     bool Register(const std::string&, int, void*) override { return registerResult; }
     bool Deregister(const std::string&, int, void*) override { return deregisterResult; }
     bool WindowsHold(const std::string&) const override { return windowsHold; }
+    void StoreQuoteReply(CBaseMsg&, void* c) override { Call("StoreQuoteReply(" + Name(c) + ")"); }
+    Requester RouteReply(CBaseMsg&) override {
+        Call("RouteReply");
+        return replyRequester;
+    }
+    void RegisterWindowKey(const std::string& k, int t, void*) override {
+        Call(Format("RegisterWindowKey(%s,%d)", k.c_str(), t));
+    }
+    void StoreDepthReply(CBaseMsg&) override { Call("StoreDepthReply"); }
+    void OnQuoteKeyReady(const std::string& k) override { Call("QuoteKeyReady(" + k + ")"); }
+    void RequestQuotes(void*, CBaseMsg&) override { Call("RequestQuotes"); }
+    void StoreBookReply(CBaseMsg&, bool perOrder) override { Call(perOrder ? "StoreBookReply(orders)" : "StoreBookReply"); }
+    bool ReleaseQuoteRecord(const std::string&, char) override { return false; }
+    void BroadcastQuoteStateChanged() override {}
+    // Who RouteReply says took an addressed reply.
+    Requester replyRequester;
 
     void WriteLog(const std::string& t) override { Call("Log(" + t + ")"); }
     void AddLoginProgress(const std::string& t, bool done) override { Call("Progress(" + t + (done ? ",done)" : ")")); }

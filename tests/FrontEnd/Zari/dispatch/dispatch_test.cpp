@@ -48,8 +48,9 @@ TEST(Dispatcher, RoutesHandlesOrDistributesByTypeLinkAndDestination) {
         {200, 0, false, {"Received(200)", "Distribute(200,-)"}},
         {200, 0, true, {"Received(200)", "Distribute(200,-)"}},
         {0, 0, true, {"Received(0)", "Distribute(0,-)"}},
-        // Quote link: 15 is exempt from routing, 13 is not.
-        {15, 5, true, {"Received(15)", "Distribute(15,-)"}},
+        // Quote link: 15 is exempt from routing (its handler caches it and hands it to its
+        // requester), 16 is not.
+        {15, 5, true, {"StoreQuoteReply(qcs)", "RouteReply"}},
         {16, 5, true, {"Route(16)"}},
         {27, 0, true, {"Received(27)", "Distribute(27,-)"}},
     };

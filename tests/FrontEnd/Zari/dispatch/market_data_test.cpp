@@ -43,8 +43,8 @@ public:
     void UpdateQuoteRecord(CQuoteItem&, CQuoteMsg& q, bool entitled) override {
         Call(Format("Update(%s,%d)", q.Object.c_str(), entitled ? 1 : 0));
     }
-    bool RemoveQuoteRecord(const std::string& sym, char source) override {
-        Call("Remove(" + K(sym, source) + ")");
+    bool ReleaseQuoteRecord(const std::string& sym, char source) override {
+        Call("Release(" + K(sym, source) + ")");
         return records.erase(K(sym, source)) != 0;
     }
     void BroadcastQuoteStateChanged() override { Call("QuoteStateChanged"); }
@@ -177,6 +177,61 @@ TEST(MarketData, ALevelTwoQuoteTakesNoRecord) {
     EXPECT_EQ(host.calls, (Calls{"Depth(IBM@2)", "Event(0,IBM@2)", "Distribute(13,IBM@2,-,k2)"}));
 }
 
+// A snapshot reply: the cache takes a level 1 reply first; an addressed one goes to its requester,
+// which then watches each item's stream under the item's key (a depth reply's first item only),
+// a satellite in its registry, a window in the window table; the main window's depth reply goes
+// into the cache's book.
+TEST(MarketData, QuoteRepliesRegisterTheirRequesterForTheStream) {
+    int window = 0;
+    auto item = [](const char* sym, char market, char instrument) {
+        auto* i = new CQuoteItem;
+        i->Sym = sym;
+        i->Market = market;
+        i->Instrument = instrument;
+        return i;
+    };
+    struct Case {
+        const char* name;
+        int level;
+        bool registering;
+        int dest;
+        int who;  // 0 nobody, 1 satellite, 2 window, 3 main window
+        Calls expect;
+    };
+    const std::vector<Case> cases = {
+        {"a satellite's level 1 reply", 1, true, 77, 1,
+         {"StoreQuoteReply(sat)", "RouteReply", "Register(IBM@*,13,sat)", "Register(IBM   C150@O,13,sat)"}},
+        {"a window's depth reply: the first item only", 2, true, 77, 2,
+         {"RouteReply", "RegisterWindowKey(IBM@2,13)", "RequestQuotes"}},
+        {"the main window's futures depth", 2, true, 77, 3,
+         {"RouteReply", "RegisterWindowKey(IBM@2,13)", "StoreDepthReply", "QuoteKeyReady(IBM@2)", "RequestQuotes"}},
+        {"a snapshot without subscription", 1, false, 77, 1, {"StoreQuoteReply(sat)", "RouteReply"}},
+        {"an unaddressed reply", 1, true, 0, 1, {"StoreQuoteReply(sat)"}},
+        {"a requester that is gone", 1, true, 77, 0, {"StoreQuoteReply(sat)", "RouteReply"}},
+    };
+    for (const Case& c : cases) {
+        MdHost host;
+        tvl::dispatch::CMsgHandler handler(host);
+        CQuoteRplyMsg r;
+        r.Level = c.level;
+        r.Registering = c.registering;
+        r.Registration = 2;
+        r.DestThreadId = c.dest;
+        r.AddQuoteItem(item("IBM", '*', c.who == 3 ? 'F' : 'E'));
+        r.AddQuoteItem(item("IBM   C150", '*', 'O'));
+        if (c.who == 1)
+            host.replyRequester.Satellite = host.Sat();
+        else if (c.who >= 2)
+            host.replyRequester.Window = &window;
+        host.replyRequester.Main = c.who == 3;
+        handler.OnQuoteRplyMsg(r, host.Sat(), true);
+        Calls expect = c.expect;
+        if (c.who == 3) // a futures depth key is watched for the depth snapshots too
+            expect.insert(expect.begin() + 2, "RegisterWindowKey(IBM@2,187)");
+        EXPECT_EQ(host.calls, expect) << c.name;
+    }
+}
+
 TEST(MarketData, SatelliteQuoteRequests) {
     auto run = [](CQuoteRqstMsg& r, MdHost& host) {
         tvl::dispatch::CMsgHandler handler(host);
@@ -222,14 +277,14 @@ TEST(MarketData, SatelliteQuoteRequests) {
     }
     {
         // Unsubscribing: a symbol a window still shows, one still registered elsewhere and one
-        // without a source stay out; the rest lose their records and go upstream.
+        // without a source stay out; the rest have their records released and go upstream.
         MdHost host;
         host.records.emplace("IBM@*", CQuoteItem{});
         host.records.emplace("SHOWN@*", CQuoteItem{});
         host.automationKeys.insert("AUTO@*");
         CQuoteRqstMsg r;
         r.SymList = {"IBM@*", "SHOWN@*", "GONE@*", "AUTO@*", "PLAIN"};
-        EXPECT_EQ(run(r, host), (Calls{"Remove(IBM@*)", "QuoteStateChanged", "Flush(-QUOTES-:IBM@*)"}));
+        EXPECT_EQ(run(r, host), (Calls{"Release(IBM@*)", "QuoteStateChanged", "Flush(-QUOTES-:IBM@*)"}));
         EXPECT_EQ(host.records.count("SHOWN@*"), 1u);
     }
 }

@@ -8,6 +8,7 @@
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/dialogs/ExeReportDlg.h"
+#include "FrontEnd/Zari/oesettings/ui/OeSettingsSheet.h"
 #include "msg/orders/OrderMsg.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
@@ -16,6 +17,8 @@
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QTreeWidget>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -77,6 +80,31 @@ struct TradeNoticesLive : tvltest::LiveZariTest {
 
     // The cached trades of the equity class.
     std::size_t Trades() const { return global.ClientCache()->m_mapTradesE.size(); }
+
+    // The trade popup switched in the settings sheet as the trader does it: its Notifications
+    // page, the popup box clicked to the wanted state, OK.
+    void SetTradePopup(bool on)
+    {
+        bool driven = false;
+        tvltest::RunModalCommand<COeSettingsSheet>(frame, 32807, [&](COeSettingsSheet& sheet) {
+            QTreeWidget* tree = sheet.Tree();
+            QTreeWidgetItem* node = nullptr;
+            for (int i = 0; i < tree->topLevelItemCount() && !node; ++i)
+                if (tree->topLevelItem(i)->text(0) == "Notifications")
+                    node = tree->topLevelItem(i);
+            ASSERT_NE(node, nullptr) << "no Notifications page";
+            tree->scrollToItem(node);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+            auto* box = FindCtrlAs<QCheckBox>(sheet.GetActivePage(), 1066);
+            ASSERT_NE(box, nullptr) << "no trade popup box on the active page";
+            if (box->isChecked() != on)
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+            ASSERT_EQ(box->isChecked(), on);
+            driven = true;
+            QTest::mouseClick(FindCtrlAs<QPushButton>(&sheet, IDOK), Qt::LeftButton);
+        });
+        ASSERT_TRUE(driven);
+    }
 };
 
 // A desk station: its destination list holds the desk's venue, and the desk notice is chosen.
@@ -89,7 +117,7 @@ struct DeskNoticesLive : tvltest::LiveZariTest {
                                            .string()};
         password = "desk-pw";
         extraArgs = {"/Pid:desk"};
-        WritePrivateProfileString("General", "DeskBox", "1", ".\\$TvlGlobal.ini");
+        WritePrivateProfileString("General", "DeskBox", "1", ".\\$TvlLast.ini");
         LiveZariTest::SetUp();
     }
 
@@ -139,7 +167,7 @@ TEST_F(DeskNoticesLive, AnOrderToTheDeskVenuePopsUpTheDeskNoticeAndAStreetOrderN
 TEST_F(TradeNoticesLive, AFillPopsUpItsReportByTheTradePopupSetting)
 {
     answers.SetDefault(IDYES);
-    WritePrivateProfileString("General", "TradePopup", "1", ".\\$TvlGlobal.ini");
+    SetTradePopup(true);
     ASSERT_FALSE(Buy("IBM", 100).empty()) << answers.LastText();
     tvl::dialogs::CExeReportDlg* report = nullptr;
     ASSERT_TRUE(tvltest::PumpLive([&] { return (report = Report()) != nullptr; })) << "no trade popup";
@@ -167,7 +195,7 @@ TEST_F(TradeNoticesLive, AFillPopsUpItsReportByTheTradePopupSetting)
     EXPECT_TRUE(tvltest::PumpLive([&] { return Report() == nullptr; }, 3000));
 
     // With the popup switched off the next fill reaches the cache and shows nothing.
-    WritePrivateProfileString("General", "TradePopup", "0", ".\\$TvlGlobal.ini");
+    SetTradePopup(false);
     const std::size_t before = Trades();
     ASSERT_FALSE(Buy("IBM", 200).empty()) << answers.LastText();
     ASSERT_TRUE(tvltest::PumpLive([&] { return Trades() > before; })) << "the second fill did not arrive";

@@ -25,6 +25,7 @@ public:
     int closes = 0;
     std::vector<std::vector<int>> moves;
     int mainFrameApplied = 0;
+    int generalLoaded = 0;
     int hotKeyMode = -1, modifierType = -1;
     std::vector<bool> accelerators;
     bool serverParams = false, kelvarn = false, labelProfile = false;
@@ -64,6 +65,7 @@ public:
     void CloseWithoutSaving() override { ++closes; }
     void MoveMainWindow(int l, int t, int w, int h) override { moves.push_back({l, t, w, h}); }
     void ApplyMainFrameSettings() override { ++mainFrameApplied; }
+    void GeneralLoaded() override { ++generalLoaded; }
     std::uint32_t SystemCaptionColor(bool active) const override { return active ? 0x00D1B499u : 0x00DBCDBFu; }
     void SetHotKeyMode(int mode) override { hotKeyMode = mode; }
     void SetHotKeyModifierType(int type) override { modifierType = type; }

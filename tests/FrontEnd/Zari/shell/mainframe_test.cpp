@@ -67,6 +67,7 @@ struct FakeSession : ISessionControl {
     void OnSocketClosed(void*) override {}
     void Disconnect(int code, const std::string& text) override { Disconnects.emplace_back(code, text); }
     void StartLoginProcess() override { ++Logins; }
+    void DropQuoteConnection(void*) override {}
 };
 
 struct FakeCache : IShellCache {

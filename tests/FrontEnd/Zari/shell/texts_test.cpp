@@ -28,6 +28,7 @@ struct FakeSession : tvl::shell::ISessionControl {
     void OnSocketClosed(void*) override {}
     void Disconnect(int code, const std::string& text) override { Disconnects.emplace_back(code, text); }
     void StartLoginProcess() override {}
+    void DropQuoteConnection(void*) override {}
 };
 
 QAction* ActionById(QWidget* w, int id)

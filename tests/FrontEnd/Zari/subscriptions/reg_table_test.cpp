@@ -109,6 +109,34 @@ TEST_F(RegTableTest, AWindowMayUnsubscribeItselfWhileItIsCalled)
     EXPECT_EQ(calls, (std::vector<std::string>{"leaving", "a", "a"}));
 }
 
+// A call that unsubscribes the next window, or closes every window of the entry, leaves the walk
+// nothing freed to read: the windows it took off are not called.
+TEST_F(RegTableTest, AWindowMayUnsubscribeOthersWhileItIsCalled)
+{
+    struct Clearing : FakeWindow {
+        using FakeWindow::FakeWindow;
+        void OnSubscribedData(CBaseMsg* msg, void* item) override
+        {
+            FakeWindow::OnSubscribedData(msg, item);
+            for (CRegBase* w : others)
+                table->RemoveWindow(w);
+            table->RemoveWindow(this);
+        }
+        CRegTable* table = nullptr;
+        std::vector<CRegBase*> others;
+    } clearing{"clearing", &calls};
+    clearing.table = &table;
+    clearing.others = {&a, &b};
+    table.Register("IBM@E", M::QuoteMsg, &clearing);
+    table.Register("IBM@E", M::QuoteMsg, &a);
+    table.Register("IBM@E", M::QuoteMsg, &b);
+    table.Register("IBM@E", M::QuoteMsg, &c);
+    auto quote = Msg(M::QuoteMsg);
+    EXPECT_EQ(table.Dispatch(&quote, "IBM@E", nullptr), 2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"clearing", "c"}));
+    EXPECT_EQ(table.CountWindows("IBM@E", M::QuoteMsg), 1);
+}
+
 TEST_F(RegTableTest, RemoveWindowTypeDropsOneTypeAndSendsNothing)
 {
     table.Register("IBM@E", M::QuoteMsg, &a);

@@ -111,6 +111,7 @@ public:
     std::uint32_t FeatureWord(int) const override { return 0; }
     std::uint32_t RegionFlags() const override { return 0; }
     std::int32_t MainFrameId() const override { return 1; }
+    std::string ExchangeCodeText(char letter, char) const override { return std::string(1, letter); }
     bool GetFuturesRoot(const std::string&, std::string&) const override { return false; }
     bool OwnStationRestricted() const override { return false; }
     std::string MaturityText(const std::string& m) const override { return m; }
@@ -131,6 +132,7 @@ public:
     void CloseWithoutSaving() override {}
     void MoveMainWindow(int, int, int, int) override {}
     void ApplyMainFrameSettings() override {}
+    void GeneralLoaded() override {}
     std::uint32_t SystemCaptionColor(bool) const override { return 0; }
     void SetHotKeyMode(int) override {}
     void SetHotKeyModifierType(int) override {}

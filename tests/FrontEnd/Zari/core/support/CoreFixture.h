@@ -39,6 +39,8 @@ public:
     void SaveAndCloseWindow(void* window, int number) override;
     void OpenPriceLadder() override;
     void* MainWindow() const override { return mainWindow; }
+    // The tests set the core's subscribed set themselves.
+    void CollectStandingQuoteSymbols(std::set<std::string>&) const override {}
     void RaiseMainWindow() override { events.push_back("raise"); }
     void MessageBox(const void* owner, const std::string& text, const std::string& caption,
                     tvl::shell::CoreBoxIcon) override {

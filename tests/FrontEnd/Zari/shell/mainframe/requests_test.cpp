@@ -1,5 +1,4 @@
-// The login follow-up requests: registrations split by instrument with the trader's and the
-// groups' own, station lists by station type, and the account pages.
+// The login follow-up registrations: split by instrument, with the trader's and the groups' own.
 #include "FrontEnd/Zari/shell/mainframe/LoginRequests.h"
 
 #include <gtest/gtest.h>
@@ -35,29 +34,4 @@ TEST(LoginRequests, RegistrationsByInstrumentTraderAndGroups)
     EXPECT_EQ(g[4]->RegisterMsgTypes, (std::vector<MsgTypes>{MsgTypes::PositionMsg}));
 
     EXPECT_EQ(BuildAccountRegistrations({}, "T1", true).size(), 4u); // the trader's alone carries objects
-}
-
-TEST(LoginRequests, StationListsAndAccountPages)
-{
-    struct Case {
-        char type;
-        bool trader, manager, super;
-    };
-    for (const Case& c : {Case{'M', true, true, false}, Case{'S', true, true, true}, Case{'T', true, false, false},
-                          Case{'X', false, false, false}}) {
-        const auto r = BuildStationListRequests({{"A1"}, {""}, {"A2"}}, c.type);
-        ASSERT_EQ(r.size(), 2u) << c.type;
-        EXPECT_EQ(r[1].Acct, "A2");
-        EXPECT_EQ(r[0].Trader, c.trader) << c.type;
-        EXPECT_EQ(r[0].Manager, c.manager) << c.type;
-        EXPECT_EQ(r[0].SuperManager, c.super) << c.type;
-        EXPECT_FALSE(r[0].FullRecord);
-    }
-    const CAcctRqstMsg first = BuildAccountRequest("T1", "", false);
-    EXPECT_EQ(first.Flags, 1);
-    EXPECT_EQ(first.Station, "T1");
-    EXPECT_EQ(BuildAccountRequest("T1", "A9", false).LastAcct, "A9");
-    const CAcctRqstMsg end = BuildAccountRequest("T1", "A9", true);
-    EXPECT_EQ(end.Flags, 2);
-    EXPECT_TRUE(end.LastAcct.empty());
 }

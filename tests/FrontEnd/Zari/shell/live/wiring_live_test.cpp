@@ -1,0 +1,440 @@
+// The shell's wiring as a trader's session reaches it, from Zari's own start-up against the test
+// server program on 127.0.0.1: the exit settings of the settings file, SIGTERM, the lists timer of a
+// manager's station, a quote connection that sent an unreadable message, a satellite's stream, the
+// symbol limit, a window's registration and the settings backup.
+// The enumeration headers come before any Qt header.
+#include "utility/enums/PriceTypes.h"
+
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/comms/DataSocket.h"
+#include "FrontEnd/Zari/shell/Session.h"
+#include "FrontEnd/Zari/shell/TickCounters.h"
+#include "FrontEnd/Zari/comms/SocketThread.h"
+#include "msg/marketdata/quote/QuoteMsg.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
+#include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
+#include "msg/orders/OrderMsg.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/ResourceText.h"
+#include "platform/ui/Timers.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+constexpr unsigned kAppExit = 57665;
+constexpr int kExitQuestionTemplate = 233;
+
+// The day log as text (it is kept in UTF-16LE; the lines the tests look for are plain ASCII).
+std::string DayLog()
+{
+    std::ifstream in("$TvlLog.txt", std::ios::binary);
+    const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text;
+    for (std::size_t i = 0; i + 1 < raw.size(); i += 2)
+        if (raw[i + 1] == 0)
+            text.push_back(raw[i]);
+    return text;
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& what)
+{
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+std::string FileText(const std::string& path)
+{
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Answers the exit question No (so that a wrong question leaves the window open) and counts it.
+struct ExitQuestionWatch {
+    int asked = 0;
+    QTimer poll;
+    ExitQuestionWatch()
+    {
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [this] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d || d->property("templateId").toInt() != kExitQuestionTemplate || d->property("seen").toBool())
+                return;
+            d->setProperty("seen", true);
+            ++asked;
+            d->done(IDNO);
+        });
+        poll.start();
+    }
+};
+
+// The settings file as the trader left it, written before Zari starts.
+struct ExitCase {
+    const char* name;
+    const char* exitConfirm;
+    const char* exitCondition;
+    bool openOrder;
+    bool asked;
+};
+
+struct ExitSettingsLive : tvltest::LiveZariTest, ::testing::WithParamInterface<ExitCase> {
+    void SetUp() override
+    {
+        needsCache = true;
+        WritePrivateProfileString("General", "ExitConfirm", GetParam().exitConfirm, ".\\$TvlLast.ini");
+        WritePrivateProfileString("General", "ExitCfrmCond", GetParam().exitCondition, ".\\$TvlLast.ini");
+        LiveZariTest::SetUp();
+    }
+};
+
+TEST_P(ExitSettingsLive, TheExitAsksByTheSettingsFile)
+{
+    if (GetParam().openOrder) {
+        answers.SetDefault(IDYES);
+        COrderMsg o;
+        o.AddReason(MsgReasons::Create);
+        o.Acct = "DEMO-MARGIN";
+        o.Sym = "MSFT";
+        o.Side = 'B';
+        o.Qty = 100;
+        o.PriceType = static_cast<int>(PriceTypes::Lmt);
+        o.LmtPrice = 1.0; // far below the market: it stays working
+        o.Tif = 'D';
+        ASSERT_FALSE(global.SendOrder(o, frame, nullptr, 0).empty()) << answers.LastText();
+        ASSERT_TRUE(tvltest::PumpLive([&] { return global.m_pCache->CountOpenOrders() == 1; }))
+            << "the order is not working";
+    }
+    ExitQuestionWatch watch;
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, kAppExit));
+    if (GetParam().asked) {
+        ASSERT_TRUE(tvltest::PumpLive([&] { return watch.asked > 0; }, 5000)) << "the exit did not ask";
+        tvltest::PumpUntil([] { return false; }, 300);
+        EXPECT_TRUE(frame->isVisible()) << "No did not keep Zari open";
+    } else {
+        EXPECT_TRUE(tvltest::PumpLive([&] { return !frame->isVisible(); }, 10000)) << "Zari did not close";
+        EXPECT_EQ(watch.asked, 0) << "the exit asked";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ExitSettingsLive,
+    ::testing::Values(ExitCase{"NeverAsks", "0", "7", true, false},
+                      ExitCase{"AsksWithOpenOrdersNoneOpen", "1", "1", false, false},
+                      ExitCase{"AsksWithOpenOrdersOneOpen", "1", "1", true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// AutoExit with ExitTime a little ahead: the automatic-shutdown question comes within the
+// half-minute check; Yes keeps the program open.
+struct AutoExitLive : tvltest::LiveZariTest {
+    void SetUp() override
+    {
+        const std::time_t at = std::time(nullptr) + 40;
+        std::tm local{};
+        localtime_r(&at, &local);
+        char hhmmss[8];
+        std::strftime(hhmmss, sizeof hhmmss, "%H%M%S", &local);
+        WritePrivateProfileString("General", "AutoExit", "1", ".\\$TvlLast.ini");
+        WritePrivateProfileString("General", "ExitTime", hhmmss, ".\\$TvlLast.ini");
+        LiveZariTest::SetUp();
+    }
+};
+
+TEST_F(AutoExitLive, TheShutdownQuestionComesNearTheExitTime)
+{
+    answers.SetDefault(IDYES);
+    ASSERT_TRUE(tvltest::PumpLive(
+        [&] {
+            for (const auto& b : answers.Boxes())
+                if (b.text.find("Application will automatically shutdown shortly.") != std::string::npos)
+                    return true;
+            return false;
+        },
+        40000))
+        << "no automatic-shutdown question";
+    tvltest::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(frame->isVisible()) << "Yes did not keep Zari open";
+}
+
+// SIGTERM after login: the forced exit, without the exit question, the server hears the logout and
+// the log ends with "Shutdown"; a second signal does not end the process before that.
+struct SignalLive : tvltest::LiveZariTest {
+    std::string requests;
+    void SetUp() override
+    {
+        needsCache = true;
+        requests = dir.write("requests.log", "").string();
+        server.requestLog = requests;
+        LiveZariTest::SetUp();
+    }
+};
+
+TEST_F(SignalLive, SigtermIsTheForcedExitWithLogout)
+{
+    ExitQuestionWatch watch;
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    ASSERT_TRUE(tvltest::PumpLive([&] { return !frame->isVisible(); }, 10000)) << "SIGTERM did not close Zari";
+    EXPECT_EQ(watch.asked, 0) << "the forced exit asked the exit question";
+    app.ExitInstance(0);
+    frame = nullptr;
+    EXPECT_NE(DayLog().find("Shutdown"), std::string::npos) << DayLog();
+    EXPECT_TRUE(tvltest::PumpLive([&] { return FileText(requests).find("\n4 ") != std::string::npos ||
+                                               FileText(requests).rfind("4 ", 0) == 0; },
+                                  5000))
+        << "the server saw no logout:\n" << FileText(requests);
+}
+
+// A manager's station pages its order and trade lists with the main window's timer 13; a trader's
+// station does not.
+struct ListsTimerLive : tvltest::LiveZariTest, ::testing::WithParamInterface<char> {
+    void SetUp() override
+    {
+        needsCache = true;
+        const std::string type(1, GetParam());
+        server.extraArgs = {"--users", dir.write("users.ini", "[Users]\ndemo=demo\n[User.demo]\n"
+                                                              "Accounts=DEMO-CASH:C:400000\nStationType=" + type + "\n")
+                                           .string()};
+        LiveZariTest::SetUp();
+    }
+};
+
+TEST_P(ListsTimerLive, TimerThirteenRunsOnAManagersStationOnly)
+{
+    const bool manager = GetParam() == 'M';
+    EXPECT_EQ(tvltest::PumpLive([&] { return HasTimer(frame, tvl::shell::kTimerWantedLists); }, 3000), manager);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stations, ListsTimerLive, ::testing::Values('T', 'M'));
+
+// A quote server that sends one message the program cannot read: the connection is closed and
+// deleted at once (one log line however much it had queued), the quote timer connects again and
+// quotes flow on the new connection.
+struct BadQuoteLive : tvltest::LiveZariTest {
+    BadQuoteLive() { needsCache = true; }
+
+    bool QuoteArrived(const std::string& sym)
+    {
+        for (const auto& [key, q] : global.ClientCache()->m_mapQuotes)
+            if (q && q->Sym == sym && q->BidPrice > 0)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(BadQuoteLive, AnUnreadableQuoteReplacesTheConnection)
+{
+    ASSERT_EQ(global.QuoteSockets().size(), 1u);
+    const CSocketThread* first = global.QuoteSockets().front().get();
+    auto* session = static_cast<CSession*>(global.m_pSession);
+    global.RequestQuoteForSymbol("BADFRAME");
+    ASSERT_TRUE(tvltest::PumpLive([&] { return DayLog().find("reason 4") != std::string::npos; }))
+        << "the unreadable message did not close the connection";
+    EXPECT_TRUE(tvltest::PumpLive([&] {
+        return global.QuoteSockets().empty() || global.QuoteSockets().front().get() != first;
+    }, 3000)) << "the bad connection was kept";
+    ASSERT_TRUE(tvltest::PumpLive([&] { return session->AllQuoteServersConnected(); }, 25000))
+        << "the quote timer did not connect again";
+    // The new connection serves quotes once the server has told what it covers: asked again
+    // until then, as a window does when the quote servers are back.
+    bool arrived = false;
+    for (int round = 0; round < 8 && !arrived; ++round) {
+        global.RequestQuoteForSymbol("IBM");
+        arrived = tvltest::PumpLive([&] { return QuoteArrived("IBM"); }, 2000);
+    }
+    EXPECT_TRUE(arrived) << "no quote on the new connection\n" << DayLog();
+    EXPECT_EQ(Occurrences(DayLog(), "reason 4"), 1u) << DayLog();
+}
+
+// A satellite subscribes MSFT under its own identity: the snapshot comes back to it and then the
+// stream; its unsubscription reaches the quote server and the stream stops.
+struct SatelliteStreamLive : tvltest::LiveZariTest {
+    static constexpr int kThread = 5151;
+    QObject owner;
+    CDataSocket satellite{&owner};
+    std::string requests;
+    int snapshots = 0, quotes = 0;
+
+    void SetUp() override
+    {
+        needsCache = true;
+        requests = dir.write("requests.log", "").string();
+        server.requestLog = requests;
+        LiveZariTest::SetUp();
+        satellite.OnMsgCallback = [this](CDataSocket*, CBaseMsg* m) {
+            if (m->MsgType == static_cast<int>(MsgTypes::QuoteRplyMsg)) {
+                CQuoteRplyMsg r(m);
+                if (r.TvlDecode(nullptr) && r.DestThreadId == kThread && r.GetQuoteItemCount() == 1)
+                    ++snapshots;
+            } else if (m->MsgType == static_cast<int>(MsgTypes::QuoteMsg)) {
+                CQuoteMsg q(m);
+                if (q.TvlDecode(nullptr) && q.Object == "MSFT@*")
+                    ++quotes;
+            }
+            delete m;
+        };
+    }
+
+    bool Ask(bool subscribe)
+    {
+        CQuoteRqstMsg rqst;
+        rqst.Object = "-MDQUOTES-";
+        rqst.Level = 1;
+        rqst.Registering = subscribe;
+        rqst.SnapQuote = subscribe;
+        rqst.RqstFields = -1;
+        rqst.SourceThreadId = kThread;
+        rqst.SymList = {"MSFT@*"};
+        return satellite.Send(rqst);
+    }
+};
+
+TEST_F(SatelliteStreamLive, ASatellitesSubscriptionStreamsAndItsUnsubscriptionGoesUpstream)
+{
+    ASSERT_TRUE(tvltest::ConnectSatellite(global, satellite, "SATQ", kThread));
+    ASSERT_TRUE(Ask(true));
+    ASSERT_TRUE(tvltest::PumpLive([&] { return snapshots == 1; })) << "no snapshot for the satellite";
+    ASSERT_TRUE(tvltest::PumpLive([&] { return quotes >= 2; }, 20000)) << "no stream after the snapshot";
+
+    const std::size_t asked = Occurrences(FileText(requests), "MSFT@*");
+    ASSERT_TRUE(Ask(false));
+    EXPECT_TRUE(tvltest::PumpLive([&] { return Occurrences(FileText(requests), "MSFT@*") > asked; }, 5000))
+        << "the unsubscription did not reach the quote server:\n" << FileText(requests);
+    tvltest::PumpUntil([] { return false; }, 1500);
+    const int heard = quotes;
+    tvltest::PumpUntil([] { return false; }, 3000);
+    EXPECT_EQ(quotes, heard) << "the stream went on after the unsubscription";
+    // The record stays in the cache, no longer marked as subscribed.
+    CQuoteInfo* record = global.ClientCache()->FindStreamedQuote("MSFT", '*');
+    ASSERT_NE(record, nullptr);
+    EXPECT_FALSE(record->Subscribed);
+}
+
+// A station limited to three symbols (Features bit 27): the main window's quotes of three symbols
+// stand as subscriptions, so a fourth is refused at once and still after the ten seconds in which a
+// request without a subscription would have counted.
+struct SymbolLimitLive : tvltest::LiveZariTest {
+    void SetUp() override
+    {
+        needsCache = true;
+        server.extraArgs = {"--users", dir.write("users.ini", "[Users]\ndemo=demo\n[User.demo]\n"
+                                                              "Accounts=DEMO-MARGIN:M:1000000\n"
+                                                              "Features1=0xFFFFFFFF\nSymbolLimit=3\n")
+                                           .string()};
+        LiveZariTest::SetUp();
+    }
+
+    std::size_t Refusals() const
+    {
+        std::size_t n = 0;
+        for (const auto& b : answers.Boxes())
+            n += b.caption == LoadResString(6594);
+        return n;
+    }
+
+    bool QuoteArrived(const std::string& sym)
+    {
+        for (const auto& [key, q] : global.ClientCache()->m_mapQuotes)
+            if (q && q->Sym == sym && q->BidPrice > 0)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(SymbolLimitLive, AFourthSymbolIsRefusedWhileThreeStand)
+{
+    ASSERT_EQ(global.m_StationCfg.SymbolLimit, 3);
+    const std::size_t before = Refusals();
+    for (const char* sym : {"MSFT", "IBM", "AAPL"})
+        global.RequestQuoteForSymbol(sym);
+    ASSERT_TRUE(tvltest::PumpLive([&] { return QuoteArrived("MSFT") && QuoteArrived("IBM") && QuoteArrived("AAPL"); }))
+        << "the three quotes did not come";
+    EXPECT_EQ(Refusals(), before);
+    global.RequestQuoteForSymbol("ORCL");
+    EXPECT_EQ(Refusals(), before + 1) << "the fourth symbol was not refused";
+    tvltest::PumpUntil([] { return false; }, 11000);
+    global.RequestQuoteForSymbol("ORCL");
+    EXPECT_EQ(Refusals(), before + 2) << "the three symbols stopped counting after ten seconds";
+    EXPECT_FALSE(QuoteArrived("ORCL"));
+}
+
+// A Level 2 window registers for the market alerts: the registration reaches the quote server.
+struct RegistrationLive : tvltest::LiveZariTest {
+    std::string requests;
+    void SetUp() override
+    {
+        requests = dir.write("requests.log", "").string();
+        server.requestLog = requests;
+        LiveZariTest::SetUp();
+    }
+};
+
+TEST_F(RegistrationLive, AWindowsAlertRegistrationGoesUpstream)
+{
+    tvltest::PumpUntil([] { return false; }, 500);
+    const std::size_t before = Occurrences(FileText(requests), "-ALERT-");
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32797)) << "no enabled Level 2 command in the menus";
+    EXPECT_TRUE(tvltest::PumpLive([&] { return Occurrences(FileText(requests), "-ALERT-") > before; }, 5000))
+        << "the window's registration did not reach the server:\n" << FileText(requests);
+}
+
+// The backup command from the menu into a folder that cannot take the copies (files stand where
+// its subfolders would go): the wait cursor comes and goes and the failure message (3184) is shown.
+using BackupLive = tvltest::LiveZariTest;
+
+TEST_F(BackupLive, ABackupIntoAFolderThatCannotTakeItSaysItFailed)
+{
+    // A folder where every subfolder of the backup is taken by a file of the same name.
+    const std::string target = (dir.path() / "taken").string();
+    std::filesystem::create_directory(target);
+    for (int id : {3180, 6597, 6598, 6599}) {
+        std::string name = LoadResString(id);
+        if (!name.empty() && (name[0] == '\\' || name[0] == '/'))
+            name.erase(0, 1);
+        ASSERT_FALSE(name.empty());
+        std::ofstream(target + "/" + name) << "a file";
+    }
+    bool chosen = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QFileDialog* d = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<QFileDialog*>(w); f && f->isVisible())
+                d = f;
+        if (!d || chosen)
+            return;
+        chosen = true;
+        // With nothing selected the folder shown is the one chosen.
+        d->setDirectory(QString::fromStdString(target));
+        if (auto* name = d->findChild<QLineEdit*>())
+            name->clear();
+        static_cast<QDialog*>(d)->done(QDialog::Accepted);
+    });
+    poll.start();
+    answers.Clear();
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32832));
+    ASSERT_TRUE(tvltest::PumpLive([&] { return answers.Count() > 0; }, 10000)) << "no result message";
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(answers.LastText(), LoadResString(3184));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor stayed";
+}
+
+} // namespace
