@@ -1,4 +1,4 @@
-// The back-off bookkeeping of failed logins, keyed by "u:" user and "a:" address.
+// The back-off bookkeeping of failed logins, keyed by the user name (case-insensitive).
 #include "testserver/LoginGuard.h"
 
 #include <algorithm>
@@ -8,7 +8,7 @@ namespace tvl::testserver {
 namespace {
 
 std::string UserKey(const std::string& user) {
-    std::string k = "u:";
+    std::string k;
     for (unsigned char c : user)
         k += static_cast<char>(std::tolower(c));
     return k;
@@ -16,38 +16,27 @@ std::string UserKey(const std::string& user) {
 
 }  // namespace
 
-std::chrono::milliseconds LoginGuard::WaitOf(const std::string& key, Clock::time_point now) const {
-    auto it = entries_.find(key);
-    if (it == entries_.end() || it->second.until <= now)
-        return std::chrono::milliseconds(0);
-    return std::chrono::duration_cast<std::chrono::milliseconds>(it->second.until - now) + std::chrono::milliseconds(1);
-}
-
-std::chrono::milliseconds LoginGuard::Wait(const std::string& user, const std::string& address,
-                                           Clock::time_point now) const {
-    return std::max(WaitOf(UserKey(user), now), WaitOf("a:" + address, now));
-}
-
-void LoginGuard::Count(const std::string& key, int freeFailures, Clock::time_point now) {
-    Entry& e = entries_[key];
+std::chrono::milliseconds LoginGuard::Failed(const std::string& user, Clock::time_point now) {
+    if (entries_.size() >= kMaxEntries)
+        Prune(now);
+    Entry& e = entries_[UserKey(user)];
     ++e.failures;
-    if (e.failures <= freeFailures)
-        return;
-    const int doublings = std::min(e.failures - freeFailures - 1, 16);
+    if (e.failures <= kFreeUserFailures)
+        return std::chrono::milliseconds(0);
+    const int doublings = std::min(e.failures - kFreeUserFailures - 1, 16);
     auto wait = base_ * (1LL << doublings);
     if (wait > kMaxWait)
         wait = kMaxWait;
     e.until = now + wait;
-}
-
-void LoginGuard::Failed(const std::string& user, const std::string& address, Clock::time_point now) {
-    if (entries_.size() >= kMaxEntries)
-        Prune(now);
-    Count(UserKey(user), kFreeUserFailures, now);
-    Count("a:" + address, kFreeAddressFailures, now);
+    return std::chrono::duration_cast<std::chrono::milliseconds>(wait);
 }
 
 void LoginGuard::Succeeded(const std::string& user) { entries_.erase(UserKey(user)); }
+
+int LoginGuard::Failures(const std::string& user) const {
+    auto it = entries_.find(UserKey(user));
+    return it == entries_.end() ? 0 : it->second.failures;
+}
 
 void LoginGuard::Prune(Clock::time_point now) {
     for (auto it = entries_.begin(); it != entries_.end();)

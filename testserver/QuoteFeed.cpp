@@ -51,10 +51,10 @@ bool QuoteFeed::ValidSymbol(const std::string& sym) {
     return true;
 }
 
-const SyntheticQuote* QuoteFeed::Get(const std::string& sym) {
+const SyntheticQuote* QuoteFeed::Get(const std::string& sym, bool beyondCap) {
     if (auto it = walks_.find(sym); it != walks_.end())
         return &it->second.quote;
-    if (!ValidSymbol(sym) || walks_.size() >= kMaxSymbols)
+    if (!ValidSymbol(sym) || (walks_.size() >= kMaxSymbols && !beyondCap))
         return nullptr;
     Walk w;
     w.rng.seed(seed_ ^ Fnv1a(sym));

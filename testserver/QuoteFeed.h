@@ -38,8 +38,10 @@ public:
     // equity in cents.
     static bool IsCurrencyPair(const std::string& sym);
     static int DecimalsOf(const std::string& sym);
-    // The symbol's quote, started on first use; null for an invalid symbol or a full feed.
-    const SyntheticQuote* Get(const std::string& sym);
+    // The symbol's quote, started on first use; null for an invalid symbol or a full feed. An
+    // order's symbol (beyondCap) is started even in a full feed: quote requests may fill the feed,
+    // but never so far that orders are refused (the orders themselves are bounded).
+    const SyntheticQuote* Get(const std::string& sym, bool beyondCap = false);
     const SyntheticQuote* Find(const std::string& sym) const;
     // Moves every symbol's walk one step.
     void StepAll();

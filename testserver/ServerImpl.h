@@ -95,6 +95,9 @@ constexpr std::size_t kMaxConnections = 256;
 constexpr std::size_t kMaxPageItems = 1000;
 constexpr std::size_t kMaxMailBytes = 4096;
 constexpr std::size_t kMaxKeysPerConnection = 2000;
+// Symbols one quote connection may add to the feed (more than it may subscribe at once): the rest
+// of the feed stays for the others.
+constexpr int kMaxNewSymbolsPerConnection = 2500;
 constexpr std::size_t kMaxOrders = 100000;
 constexpr int kMaxOrderQty = 10000000;
 constexpr int kMaxFailedLogins = 3;
@@ -172,6 +175,10 @@ struct Conn {
     bool mustChange = false;  // password accepted, but a new one must be given before anything else
     std::string user;
     int failedLogins = 0;
+    int newSymbols = 0;  // symbols this quote connection added to the feed
+    // After repeated failed logins: until then nothing is sent to or read from this connection.
+    Clock::time_point holdUntil{};
+    bool gotByte = false;  // the peer has sent something (a handshake's first byte counts)
     std::set<std::string> quoteKeys;
     // Order-server registrations: object to message types.
     std::map<std::string, std::set<int>> registrations;
@@ -200,6 +207,7 @@ struct Conn {
     Clock::time_point pingAnswerAt;
 
     std::size_t Pending() const { return out.size() - outPos; }
+    bool Held(Clock::time_point now) const { return now < holdUntil; }
     bool Handshaking() const { return tls && !tls->Established(); }
     net::IoResult ReadSome(char* buf, std::size_t len) { return tls ? tls->Read(buf, len) : sock.Read(buf, len); }
     net::IoResult WriteSome(const char* buf, std::size_t len) { return tls ? tls->Write(buf, len) : sock.Write(buf, len); }
@@ -336,6 +344,9 @@ struct TestServer::Impl {
         : options(o), users(std::move(u)), guard(std::chrono::milliseconds(std::max(1, o.loginBackoffMs))), feed(o.seed) {}
 
     bool Listen(Role role, int region, int port, std::string* error, bool tls = false);
+    // Room for one more TLS handshake of the role: false when every place is taken by a peer
+    // that has sent something (the oldest silent one is dropped to make room).
+    bool MakeHandshakeRoom(Role role);
     bool Open(std::string* error);
     void CloseAll();
 
@@ -393,6 +404,9 @@ struct TestServer::Impl {
 
     // A symbol the feed quotes: the feed's own form, starting with a capital letter, '$' or '^'.
     static bool KnownSymbol(const std::string& sym);
+    // The quote of a symbol a quote connection asks for: a symbol new to the feed counts against
+    // the connection's share; null when unknown or the share (or the feed) is used up.
+    const SyntheticQuote* QuoteFor(Conn& c, const std::string& sym);
     static bool IsDepthSource(char source);
     static constexpr int kOptionsRegion = 4;  // "OPT"
 

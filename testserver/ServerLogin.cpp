@@ -6,9 +6,7 @@ namespace tvl::testserver {
 
 bool TestServer::Impl::CheckLogin(Conn& c, CLoginMsg& login) {
     const auto now = Clock::now();
-    // While a back-off runs the password is not even looked at: guessing gains nothing.
-    const auto wait = guard.Wait(login.Pid, c.address, now);
-    const bool ok = wait.count() == 0 && users.Check(login.Pid, login.Password);
+    const bool ok = users.Check(login.Pid, login.Password);
     // The password is of no further use here; do not keep it in memory longer than needed.
     std::fill(login.Password.begin(), login.Password.end(), '\0');
     login.Password.clear();
@@ -21,15 +19,15 @@ bool TestServer::Impl::CheckLogin(Conn& c, CLoginMsg& login) {
     reply.Pid = login.Pid;
     // A wrong password is that, not a station without access: the workstation shows it and asks again.
     reply.AddRejectReason(MsgRejectReasons::InvalidPassword);
-    if (wait.count() > 0) {
+    const auto wait = guard.Failed(login.Pid, now);
+    if (wait.count() > 0)
         reply.AddRejectReason(MsgRejectReasons::MaxFailedLogins);
-        reply.Text1 = "Too many failed logins; try again in " + std::to_string((wait.count() + 999) / 1000) +
-                      " seconds.";
-    } else {
-        guard.Failed(login.Pid, c.address, now);
-        reply.Text1 = "Invalid user name or password.";
-    }
+    reply.Text1 = "Invalid user name or password.";
     Send(c, reply);
+    // Only the failing connection is slowed: its answer, and whatever it sends next, wait; a
+    // login of the same or another user on another connection is checked at once.
+    if (wait.count() > 0)
+        c.holdUntil = now + wait;
     if (++c.failedLogins >= kMaxFailedLogins)
         c.closing = true;
     return false;
@@ -144,8 +142,9 @@ bool TestServer::Impl::OnDirectorLogin(Conn& c, CBaseMsg& base) {
         item->RecordId = reply.ServerList.GetCount() + 1;
         reply.ServerList.Add(item);
     };
-    // Plain ports: the workstation adds 50 for the encrypted band itself.
-    add("CS", "", ports.cs);
+    // A director reached over TLS names its encrypted order server: a session begun over TLS stays
+    // on TLS. The plain director names the plain one (the station's Features4 may raise it by 50).
+    add("CS", "", c.tls && ports.csTls != 0 && !options.plainServerList ? ports.csTls : ports.cs);
     for (std::size_t r = 0; r < kRegions.size(); ++r)
         add("QCS", kRegions[r], ports.qcs[r]);
     Send(c, reply);
@@ -274,6 +273,12 @@ void TestServer::Impl::LoggedIn(Conn& c) {
     echo.Action = 90004;
     echo.Value = "login";
     Send(c, echo);
+    for (int i = 1; i <= options.loginNotices; ++i) {
+        CGeneralMsg notice;
+        notice.Action = 90001;
+        notice.Value = "Server notice " + std::to_string(i);
+        Send(c, notice);
+    }
 }
 
 bool TestServer::Impl::OnPasswordChange(Conn& c, CLoginMsg& login) {

@@ -304,8 +304,8 @@ void TestServer::Impl::OnCreate(Conn& c, const COrderMsg& rq) {
         Reject(c, rq, MsgReasons::Create, MsgRejectReasons::Nx30SecRule, "Order within 30 seconds of a similar order.");
         return;
     }
-    const SyntheticQuote* q = feed.Get(rq.Sym);
-    if (q == nullptr || orders.size() >= kMaxOrders) {
+    const SyntheticQuote* q = orders.size() < kMaxOrders ? feed.Get(rq.Sym, true) : nullptr;
+    if (q == nullptr) {
         Reject(c, rq, MsgReasons::Create, MsgRejectReasons::CannotCreate, "Order limit reached.");
         return;
     }

@@ -278,6 +278,17 @@ void TestServer::Impl::SendUndecodableQuote(Conn& c) {
     SendText(c, head + body);
 }
 
+const SyntheticQuote* TestServer::Impl::QuoteFor(Conn& c, const std::string& sym) {
+    if (const SyntheticQuote* known = feed.Find(sym))
+        return known;
+    if (c.newSymbols >= kMaxNewSymbolsPerConnection)
+        return nullptr;
+    const SyntheticQuote* q = feed.Get(sym);
+    if (q != nullptr)
+        ++c.newSymbols;
+    return q;
+}
+
 bool TestServer::Impl::OnQuoteRqst(Conn& c, CBaseMsg& base) {
     CQuoteRqstMsg rq(&base);
     if (!rq.TvlDecode(nullptr))
@@ -320,7 +331,7 @@ bool TestServer::Impl::OnQuoteRqst(Conn& c, CBaseMsg& base) {
             bad.AddQuoteItem(item);
             continue;
         }
-        const SyntheticQuote* q = feed.Get(sym);
+        const SyntheticQuote* q = QuoteFor(c, sym);
         if (q == nullptr)
             continue;
         if (rq.SpecialInst & 0x2) {
@@ -655,7 +666,7 @@ bool TestServer::Impl::OnChart(Conn& c, CBaseMsg& base) {
     const std::string sym = rq.Sym.substr(0, rq.Sym.find('@'));
     reply.Sym = rq.Sym;
     reply.Time = TimeText("%Y%m%d%H%M%S");
-    const SyntheticQuote* q = KnownSymbol(sym) ? feed.Get(sym) : nullptr;
+    const SyntheticQuote* q = KnownSymbol(sym) ? QuoteFor(c, sym) : nullptr;
     if (q == nullptr) {
         reply.AddRejectReason(MsgRejectReasons::InvalidSym);
         Send(c, reply);
@@ -731,7 +742,7 @@ bool TestServer::Impl::OnBookRqst(Conn& c, CBaseMsg& base, bool snapshotForm) {
     reply.Origin = rq.Origin;
     reply.Sym = rq.Sym;
     reply.DisplayType = rq.DisplayType;
-    const SyntheticQuote* q = KnownSymbol(rq.Sym) ? feed.Get(rq.Sym) : nullptr;
+    const SyntheticQuote* q = KnownSymbol(rq.Sym) ? QuoteFor(c, rq.Sym) : nullptr;
     if (q == nullptr) {
         reply.AddRejectReason(MsgRejectReasons::InvalidSym);
         Send(c, reply);

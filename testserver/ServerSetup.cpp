@@ -102,6 +102,8 @@ void TestServer::Impl::Send(Conn& c, CBaseMsg& msg) {
 }
 
 void TestServer::Impl::Flush(Conn& c) {
+    if (c.Held(Clock::now()))
+        return;
     while (!c.dead && c.Pending() > 0) {
         if (c.Handshaking())
             break;
@@ -145,14 +147,8 @@ void TestServer::Impl::AcceptOn(Listener& l) {
         }
         if (sameRole >= options.maxConnsPerRole || sameAddress >= options.maxConnsPerAddress)
             continue;
-        if (l.tls) {
-            // Handshakes cost the server work before anyone has logged in: only a few at once.
-            int handshaking = 0;
-            for (const auto& [id, other] : conns)
-                handshaking += other->Handshaking() ? 1 : 0;
-            if (handshaking >= options.maxHandshakes || !tlsContext)
-                continue;
-        }
+        if (l.tls && (!tlsContext || !MakeHandshakeRoom(l.role)))
+            continue;
         s.SetNonBlocking(true);
         s.SetNoDelay(true);
         auto c = std::make_unique<Conn>();
@@ -166,6 +162,26 @@ void TestServer::Impl::AcceptOn(Listener& l) {
             c->tls = std::make_unique<TlsServerSession>(*tlsContext, c->sock.Fd());
         conns.emplace(c->id, std::move(c));
     }
+}
+
+bool TestServer::Impl::MakeHandshakeRoom(Role role) {
+    // Handshakes cost the server work before anyone has logged in: only a few at once for each
+    // role, so silent connections to one port leave the other's handshakes alone.
+    int handshaking = 0;
+    Conn* oldestSilent = nullptr;
+    for (const auto& [id, other] : conns) {
+        if (other->dead || other->role != role || !other->Handshaking())
+            continue;
+        ++handshaking;
+        if (!other->gotByte && (!oldestSilent || other->connectedAt < oldestSilent->connectedAt))
+            oldestSilent = other.get();
+    }
+    if (handshaking < options.maxHandshakes)
+        return true;
+    if (!oldestSilent)
+        return false;
+    oldestSilent->dead = true;
+    return true;
 }
 
 void TestServer::Impl::Read(Conn& c) {
@@ -189,7 +205,8 @@ void TestServer::Impl::Read(Conn& c) {
             }
             if (wasEmpty)
                 c.partialSince = now;
-            ProcessFrames(c);
+            if (!c.Held(now))
+                ProcessFrames(c);
             // Whatever is held now is the start of the next frame, begun in this read.
             if (c.in.Held() > 0 && !wasEmpty && c.in.Held() < static_cast<std::size_t>(r.n))
                 c.partialSince = now;
@@ -392,7 +409,13 @@ void TestServer::Impl::ExpireIdle(Clock::time_point now) {
         Conn& c = *cp;
         if (c.dead)
             continue;
-        if (c.Handshaking() && now - c.connectedAt > milliseconds(options.handshakeTimeoutMs))
+        if (c.holdUntil != Clock::time_point{} && !c.Held(now)) {
+            // The hold is over: what the connection sent meanwhile is handled now.
+            c.holdUntil = {};
+            ProcessFrames(c);
+        }
+        if (c.Handshaking() && (now - c.connectedAt > milliseconds(options.handshakeTimeoutMs) ||
+                                (!c.gotByte && now - c.connectedAt > milliseconds(options.handshakeFirstByteMs))))
             c.dead = true;
         else if (!c.loggedIn && !c.mustChange && now - c.connectedAt > milliseconds(options.loginTimeoutMs))
             c.dead = true;
@@ -417,12 +440,13 @@ void TestServer::Impl::Run() {
     while (!stop.load()) {
         fds.clear();
         ids.clear();
+        const auto loopStart = Clock::now();
         fds.push_back({wakeRead, POLLIN, 0});
         for (auto& l : listeners)
             fds.push_back({l.sock.Fd(), POLLIN, 0});
         for (auto& [id, c] : conns) {
             short ev = POLLIN;
-            if ((c->Pending() > 0 && !c->Handshaking()) || (c->tls && c->tls->WantsWrite()))
+            if ((c->Pending() > 0 && !c->Handshaking() && !c->Held(loopStart)) || (c->tls && c->tls->WantsWrite()))
                 ev |= POLLOUT;
             fds.push_back({c->sock.Fd(), ev, 0});
             ids.push_back(id);
@@ -453,6 +477,8 @@ void TestServer::Impl::Run() {
                 if (it == conns.end())
                     continue;
                 const short re = fds[first + i].revents;
+                if (re & POLLIN)
+                    it->second->gotByte = true;
                 if ((re & (POLLIN | POLLHUP | POLLERR)) || ((re & POLLOUT) && it->second->Handshaking()))
                     Read(*it->second);
             }

@@ -28,9 +28,12 @@ struct ServerOptions {
     bool tls = true;
     // When not empty, the CA certificate is written to this file at start.
     std::string tlsCaOut;
-    // TLS handshakes at once, and the time each may take.
+    // TLS handshakes at once for each role (director, CS), the time each may take, and the time
+    // its first byte may take (a silent one is dropped early; at the cap the oldest silent one
+    // makes room for a new connection).
     int maxHandshakes = 16;
     int handshakeTimeoutMs = 5000;
+    int handshakeFirstByteMs = 1000;
     std::uint32_t seed = 1;
     // Interval of the quote feed's steps.
     int tickMs = 250;
@@ -67,6 +70,12 @@ struct ServerOptions {
     // Equity orders of a prior day that the order list answers for any date but today, with
     // record ids 1 to N for the trader's first account (0: a prior day has no orders).
     int priorOrders = 0;
+    // The director names its plain order server even when reached over TLS, as a misconfigured
+    // installation would (a session begun over TLS must refuse it).
+    bool plainServerList = false;
+    // Server notices (general code 90001) sent to each trader after its order-server login, as a
+    // noisy or hostile server would send them (0: none).
+    int loginNotices = 0;
 };
 
 struct ServerPorts {

@@ -41,6 +41,14 @@ bool ValidAccount(const std::string& a) {
     return std::all_of(a.begin(), a.end(), [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '-' || c == '_'; });
 }
 
+// A user name that can travel in a login and stand in a section name: no field separator, no '=',
+// no control character or line break, at most 64 bytes.
+bool ValidUserName(const std::string& u) {
+    if (u.empty() || u.size() > 64)
+        return false;
+    return std::none_of(u.begin(), u.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f || c == '~' || c == '='; });
+}
+
 bool Flag(const std::string& v) { return v == "1" || Lower(v) == "true" || Lower(v) == "yes"; }
 
 // "NAME" or "NAME:type" or "NAME:type:buying power" or with a fourth part of letters: "B" for the
@@ -130,6 +138,11 @@ bool UserTable::Load(const std::string& file, std::string* error) {
     for (const auto& [user, password] : GetPrivateProfileSection("Users", file.c_str())) {
         if (user.empty() || password.empty())
             continue;
+        if (!ValidUserName(user)) {
+            if (error)
+                *error = "bad user name in [Users] of " + file + " (no '~', '=' or control characters)";
+            return false;
+        }
         Add(user, password);
         const std::string section = "User." + user;
         UserProfile p = DefaultProfile(user);

@@ -29,6 +29,8 @@ void Usage() {
                  "  --order-log file  append every received order message to the file, one frame a line\n"
                  "  --flood N         load runs: N more level 1 quotes a second over the subscribed symbols\n"
                  "  --prior-orders N  a prior day holds N equity orders of the trader's first account\n"
+                 "  --plain-server-list  the TLS director lists the plain order server\n"
+                 "  --login-notices N  N server notices (90001) after each order-server login\n"
                  "SIGUSR1 closes every order-server connection (its orders and positions stay), SIGUSR2 every\n"
                  "quote-server connection, SIGHUP sends every order-server connection to a dead port;\n"
                  "SIGTERM stops.\n");
@@ -68,6 +70,10 @@ int main(int argc, char** argv) {
         } else if (arg == "--order-log" && value && *value) {
             options.orderLog = value;
             ++i;
+        } else if (arg == "--login-notices" && value && ParseNumber(value, options.loginNotices, 0, 100000)) {
+            ++i;
+        } else if (arg == "--plain-server-list") {
+            options.plainServerList = true;
         } else if (arg == "--compact") {
             options.compact = true;
         } else if (arg == "--compress") {

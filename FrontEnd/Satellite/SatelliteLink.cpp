@@ -3,6 +3,8 @@
 #include "FrontEnd/Satellite/SatelliteLink.h"
 
 #include <cstdlib>
+
+#include "platform/core/TakeEnv.h"
 #include <unistd.h>
 
 #include "msg/control/IdentifyMsg.h"
@@ -10,12 +12,8 @@
 namespace tvl::satellite {
 
 std::string TakeSatelliteToken() {
-    std::string token;
-    if (const char* t = std::getenv(kSatelliteTokenEnv)) {
-        token = t;
-        ::unsetenv(kSatelliteTokenEnv);
-    }
-    return token;
+    // Wiped from the environment as well as removed, so /proc/<pid>/environ no longer shows it.
+    return tvl::TakeEnv(kSatelliteTokenEnv).value_or(std::string());
 }
 
 std::unique_ptr<CDataSocket> OpenLink(QObject* owner, const std::string& host, int port,

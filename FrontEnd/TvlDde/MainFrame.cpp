@@ -14,6 +14,7 @@
 #include "FrontEnd/TvlDde/AdminService.h"
 #include "FrontEnd/TvlDde/DebugWindow.h"
 #include "FrontEnd/TvlDde/LinkDialog.h"
+#include "FrontEnd/TvlDde/PositionFile.h"
 #include "FrontEnd/TvlDde/Monitor.h"
 #include "FrontEnd/TvlDde/SymbolText.h"
 #include "FrontEnd/Zari/comms/FrameToMsg.h"
@@ -441,10 +442,10 @@ void CMainFrame::OnPositionRplyMsg(CBaseMsg* msg) {
         deliver(r);
         return;
     }
-    // The list was written to a file: only a plain name in the working folder is read (and removed).
-    std::string path;
+    // The list was written to a file: only a position file Zari made is read (and removed).
+    const std::string path = tvl::dde::PositionFileOf(r.FileName);
     std::ifstream in;
-    if (tvl::JoinUserName(".", r.FileName, path)) in.open(path, std::ios::binary);
+    if (!path.empty()) in.open(path, std::ios::binary);
     if (!in.is_open()) {
         deliver(r);
         return;

@@ -3,6 +3,9 @@
 #include "gui/cmdline/BaseCmdLineInfo.h"
 
 #include "platform/core/Numbers.h"
+#include "platform/core/TakeEnv.h"
+
+#include <algorithm>
 
 #include <cctype>
 #include <cstdlib>
@@ -67,10 +70,11 @@ void CBaseCmdLineInfo::ParseParam(const char* param, bool flag, bool last)
 
 std::string CBaseCmdLineInfo::TakePassword()
 {
-    if (const char* env = std::getenv(kTvlPasswordEnv)) {
+    // Taken out of the environment and wiped there, so /proc/<pid>/environ no longer shows it.
+    if (std::optional<std::string> env = tvl::TakeEnv(kTvlPasswordEnv)) {
         if (m_strPassword.empty())
-            m_strPassword = env;
-        ::unsetenv(kTvlPasswordEnv);
+            m_strPassword = *env;
+        std::fill(env->begin(), env->end(), '\0');
     }
     return m_strPassword;
 }

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <new>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -94,8 +95,43 @@ bool StatIdentity(const std::string& path, FileIdentity& identity) {
     return true;
 }
 
+namespace {
+// Reads fd to its end into bytes; false (error set, bytes empty) on a read error, a file that grew
+// beyond maxBytes (0: no bound) or no memory for it.
+bool ReadAll(int fd, off_t size, const std::string& path, std::string& bytes, std::size_t maxBytes, std::string* error) {
+    char buf[65536];
+    try {
+        if (size > 0)
+            bytes.reserve(static_cast<size_t>(size));
+        for (;;) {
+            ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                SetError(error, "cannot read " + path, errno);
+                bytes.clear();
+                return false;
+            }
+            if (n == 0)
+                return true;
+            // The file may have grown since it was looked at.
+            if (maxBytes > 0 && bytes.size() + static_cast<size_t>(n) > maxBytes) {
+                SetError(error, path + " is larger than " + std::to_string(maxBytes) + " bytes", EFBIG);
+                bytes.clear();
+                return false;
+            }
+            bytes.append(buf, static_cast<size_t>(n));
+        }
+    } catch (const std::bad_alloc&) {
+        SetError(error, path + " does not fit in memory", ENOMEM);
+        std::string().swap(bytes);
+        return false;
+    }
+}
+} // namespace
+
 ReadResult ReadWholeFile(const std::string& path, std::string& bytes, FileIdentity* identity,
-                         std::string* error) {
+                         std::string* error, std::size_t maxBytes) {
     bytes.clear();
     SweepDeadTemporaries(path);
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -111,26 +147,17 @@ ReadResult ReadWholeFile(const std::string& path, std::string& bytes, FileIdenti
         ::close(fd);
         return ReadResult::Failed;
     }
-    if (st.st_size > 0)
-        bytes.reserve(static_cast<size_t>(st.st_size));
-    char buf[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            SetError(error, "cannot read " + path, errno);
-            ::close(fd);
-            bytes.clear();
-            return ReadResult::Failed;
-        }
-        if (n == 0)
-            break;
-        bytes.append(buf, static_cast<size_t>(n));
+    if (maxBytes > 0 && static_cast<unsigned long long>(st.st_size) > maxBytes) {
+        SetError(error, path + " is larger than " + std::to_string(maxBytes) + " bytes", EFBIG);
+        ::close(fd);
+        return ReadResult::Failed;
     }
+    const bool ok = ReadAll(fd, st.st_size, path, bytes, maxBytes, error);
+    ::close(fd);
+    if (!ok)
+        return ReadResult::Failed;
     if (identity)
         *identity = IdentityOf(st);
-    ::close(fd);
     return ReadResult::Ok;
 }
 

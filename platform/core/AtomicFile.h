@@ -20,9 +20,10 @@ struct FileIdentity {
 enum class ReadResult { Ok, Missing, Failed };
 
 // Reads a whole regular file. Missing: no such file (or a folder on the way is missing). Failed: it
-// exists but is not a regular file (a folder, a device) or cannot be read; error says why.
+// exists but is not a regular file (a folder, a device), cannot be read, is larger than maxBytes
+// (0: no bound) or does not fit in memory; error says why.
 ReadResult ReadWholeFile(const std::string& path, std::string& bytes, FileIdentity* identity,
-                         std::string* error = nullptr);
+                         std::string* error = nullptr, std::size_t maxBytes = 0);
 
 // Current identity of path; false when it cannot be stat'ed.
 bool StatIdentity(const std::string& path, FileIdentity& identity);

@@ -7,6 +7,7 @@
 #include "platform/core/ProfileDocument.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -24,9 +25,14 @@ struct CachedFile {
     bool loaded = false;
     bool exists = false;
     bool usable = true;
+    bool told = false;  // the reason it cannot be used was said once
     tvl::FileIdentity identity;
     ProfileDocument doc;
 };
+
+// A settings file is small; one beyond this is not read at all (it would hold the whole of it in
+// memory, in every process that reads it).
+constexpr std::size_t kMaxProfileBytes = 16u * 1024 * 1024;
 
 std::mutex g_filesMutex;
 std::unordered_map<std::string, std::shared_ptr<CachedFile>>& Files() {
@@ -54,7 +60,8 @@ void Refresh(CachedFile& cf, const std::string& path) {
         return;
     std::string bytes;
     tvl::FileIdentity id;
-    switch (tvl::ReadWholeFile(path, bytes, &id)) {
+    std::string error;
+    switch (tvl::ReadWholeFile(path, bytes, &id, &error, kMaxProfileBytes)) {
     case tvl::ReadResult::Ok:
         cf.loaded = true;
         cf.exists = true;
@@ -75,6 +82,9 @@ void Refresh(CachedFile& cf, const std::string& path) {
         cf.exists = true;
         cf.usable = false;
         cf.doc = ProfileDocument();
+        if (!cf.told)
+            std::fprintf(stderr, "settings file not used: %s\n", error.c_str());
+        cf.told = true;
         break;
     }
 }

@@ -4,6 +4,7 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusReply>
 #include <QDBusServiceWatcher>
 #include <algorithm>
 
@@ -87,6 +88,27 @@ std::size_t DdeServer::LinksOf(const std::string& peer) const {
     return n;
 }
 
+unsigned DdeServer::UidOf(const std::string& peer) const {
+    if (peer.empty() || !bus_.interface()) return 0;
+    const QDBusReply<uint> uid = bus_.interface()->serviceUid(QString::fromStdString(peer));
+    return uid.isValid() ? uid.value() : ~0u;
+}
+
+bool DdeServer::RoomForConversation(const std::string& peer, unsigned uid) const {
+    const auto ofUser = std::count_if(convs_.begin(), convs_.end(), [uid](const Conversation& c) { return c.uid == uid; });
+    return ConversationsOf(peer) < maxConvs_ && static_cast<std::size_t>(ofUser) < maxUserConvs_ &&
+           convs_.size() < maxAllConvs_;
+}
+
+bool DdeServer::RoomForLink(const Conversation& conv) const {
+    std::size_t ofUser = 0, all = 0;
+    for (const auto& c : convs_) {
+        all += c.links.size();
+        if (c.uid == conv.uid) ofUser += c.links.size();
+    }
+    return LinksOf(conv.peer) < maxLinks_ && ofUser < maxUserLinks_ && all < maxAllLinks_;
+}
+
 void DdeServer::RefuseOverLimit(const char* what) {
     if (calledFromDBus()) sendErrorReply(kErrorLimit, QString("too many %1 for one caller").arg(what));
 }
@@ -95,7 +117,8 @@ qulonglong DdeServer::Connect(const QString& topic) {
     const std::string peer = Caller();
     const std::string t = topic.toStdString();
     if (Conversation* c = Find(peer, t)) return c->id;
-    if (ConversationsOf(peer) >= maxConvs_) {
+    const unsigned uid = UidOf(peer);
+    if (!RoomForConversation(peer, uid)) {
         RefuseOverLimit("conversations");
         return 0;
     }
@@ -104,6 +127,7 @@ qulonglong DdeServer::Connect(const QString& topic) {
     c.id = nextId_++;
     c.peer = peer;
     c.topic = t;
+    c.uid = uid;
     convs_.push_back(c);
     if (!peer.empty()) watcher_->addWatchedService(QString::fromStdString(peer));
     const Conv id = c.id;
@@ -153,7 +177,7 @@ bool DdeServer::Advise(const QString& topic, const QString& item, uint format, b
     const Conv id = c->id;
     const std::string t = c->topic;
     const std::string name = ItemName(item);
-    if (c->links.count(name) == 0 && LinksOf(c->peer) >= maxLinks_) {
+    if (c->links.count(name) == 0 && !RoomForLink(*c)) {
         RefuseOverLimit("links");
         return false;
     }

@@ -60,6 +60,19 @@ public:
         maxConvs_ = conversations;
         maxLinks_ = links;
     }
+    // What the callers of one user together, and all callers together, may hold: a user who opens
+    // many bus connections gets no more than these.
+    static constexpr std::size_t kMaxConversationsPerUser = 128;
+    static constexpr std::size_t kMaxLinksPerUser = 40000;
+    static constexpr std::size_t kMaxConversations = 256;
+    static constexpr std::size_t kMaxLinks = 60000;
+    void SetServiceLimits(std::size_t userConversations, std::size_t userLinks, std::size_t conversations,
+                          std::size_t links) {
+        maxUserConvs_ = userConversations;
+        maxUserLinks_ = userLinks;
+        maxAllConvs_ = conversations;
+        maxAllLinks_ = links;
+    }
 
 public Q_SLOTS:
     qulonglong Connect(const QString& topic);
@@ -83,6 +96,7 @@ private:
         Conv id = 0;
         std::string peer;
         std::string topic;
+        unsigned uid = 0;  // the caller's user, as the bus names it
         std::map<std::string, Link> links;  // by item name
     };
 
@@ -93,6 +107,10 @@ private:
     std::string Caller() const;
     std::size_t ConversationsOf(const std::string& peer) const;
     std::size_t LinksOf(const std::string& peer) const;
+    unsigned UidOf(const std::string& peer) const;
+    // Whether one more conversation (or link) of the caller's conversation c would pass every bound.
+    bool RoomForConversation(const std::string& peer, unsigned uid) const;
+    bool RoomForLink(const Conversation& c) const;
     void RefuseOverLimit(const char* what);
 
     std::string service_;
@@ -104,6 +122,10 @@ private:
     std::vector<Conversation> convs_;
     std::size_t maxConvs_ = kMaxConversationsPerCaller;
     std::size_t maxLinks_ = kMaxLinksPerCaller;
+    std::size_t maxUserConvs_ = kMaxConversationsPerUser;
+    std::size_t maxUserLinks_ = kMaxLinksPerUser;
+    std::size_t maxAllConvs_ = kMaxConversations;
+    std::size_t maxAllLinks_ = kMaxLinks;
 };
 
 }  // namespace tvl::dde

@@ -182,14 +182,8 @@ bool TlsConnection::Handshake(int timeoutMs, std::string* error) {
         TlsIo io = HandshakeStep();
         if (io.result == 1) return true;
         if (!io.wantsRetry()) {
-            if (error) {
-                long verify = ssl_ ? SSL_get_verify_result(ssl_) : X509_V_OK;
-                *error = verify != X509_V_OK ? std::string("certificate not accepted: ") +
-                                                   X509_verify_cert_error_string(verify)
-                                             : "TLS handshake failed (" + std::to_string(io.sslError) +
-                                                   "): " + LastErrorText();
-            }
-            ERR_clear_error();
+            const std::string text = FailureText(io);
+            if (error) *error = text;
             return false;
         }
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
@@ -200,6 +194,15 @@ bool TlsConnection::Handshake(int timeoutMs, std::string* error) {
         pollfd p{SSL_get_fd(ssl_), static_cast<short>(io.sslError == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT), 0};
         ::poll(&p, 1, static_cast<int>(left));
     }
+}
+
+std::string TlsConnection::FailureText(const TlsIo& io) {
+    long verify = ssl_ ? SSL_get_verify_result(ssl_) : X509_V_OK;
+    std::string text = verify != X509_V_OK
+                           ? std::string("certificate not accepted: ") + X509_verify_cert_error_string(verify)
+                           : "TLS handshake failed (" + std::to_string(io.sslError) + "): " + LastErrorText();
+    ERR_clear_error();
+    return text;
 }
 
 TlsIo TlsConnection::Read(void* buf, int len) {

@@ -57,6 +57,9 @@ public:
     // passed. The socket must be non-blocking. False with a reason in error on failure.
     bool Handshake(int timeoutMs, std::string* error = nullptr);
     bool HandshakeDone() const { return done_; }
+    // Why a handshake step that did not ask to be retried failed: the certificate's verdict when
+    // the peer was not accepted, else the library's error.
+    std::string FailureText(const TlsIo& io);
 
     TlsIo Read(void* buf, int len);
     TlsIo Write(const void* buf, int len);

@@ -22,32 +22,26 @@ using tvltest::TestClient;
 
 namespace {
 
-TEST(LoginGuardTest, BacksOffPerUserThenPerAddressAndDoubles) {
+TEST(LoginGuardTest, BacksOffPerUserAndDoubles) {
     LoginGuard g(1000ms);
     const auto t0 = LoginGuard::Clock::time_point{} + 100h;
-    for (int i = 0; i < LoginGuard::kFreeUserFailures; ++i) {
-        EXPECT_EQ(g.Wait("alice", "127.0.0.1", t0).count(), 0) << i;
-        g.Failed("alice", "127.0.0.1", t0);
-    }
-    // The fourth failure starts the wait; it doubles with each further one.
-    g.Failed("Alice", "127.0.0.1", t0);
-    EXPECT_GT(g.Wait("ALICE", "127.0.0.2", t0), 900ms);
-    EXPECT_EQ(g.Wait("alice", "127.0.0.1", t0 + 1001ms).count(), 0);
-    g.Failed("alice", "127.0.0.1", t0 + 1001ms);
-    EXPECT_GT(g.Wait("alice", "127.0.0.9", t0 + 2000ms), 900ms);  // 2 s from 1.001 s
-    // Another user on the same address is not held back yet ...
-    EXPECT_EQ(g.Wait("bob", "127.0.0.1", t0).count(), 0);
-    // ... until the address itself has failed often enough.
-    for (int i = 0; i <= LoginGuard::kFreeAddressFailures; ++i)
-        g.Failed("user" + std::to_string(i), "127.0.0.3", t0);
-    EXPECT_GT(g.Wait("bob", "127.0.0.3", t0), 0ms);
-    // A good login clears the user, not the address.
+    for (int i = 0; i < LoginGuard::kFreeUserFailures; ++i)
+        EXPECT_EQ(g.Failed("alice", t0).count(), 0) << i;
+    // The fourth failure starts the wait; it doubles with each further one, whatever the case.
+    EXPECT_EQ(g.Failed("Alice", t0), 1000ms);
+    EXPECT_EQ(g.Failed("ALICE", t0), 2000ms);
+    // Another user is not held back by alice's failures.
+    EXPECT_EQ(g.Failed("bob", t0).count(), 0);
+    EXPECT_EQ(g.Failures("bob"), 1);
+    // A good login clears the user.
     g.Succeeded("alice");
-    EXPECT_EQ(g.Wait("alice", "127.0.0.1", t0 + 2000ms).count(), 0);
+    EXPECT_EQ(g.Failures("alice"), 0);
+    EXPECT_EQ(g.Failed("alice", t0).count(), 0);
     // The wait never grows beyond its cap.
+    std::chrono::milliseconds last{};
     for (int i = 0; i < 40; ++i)
-        g.Failed("carol", "10.0.0.1", t0);
-    EXPECT_LE(g.Wait("carol", "10.0.0.1", t0), LoginGuard::kMaxWait + 1ms);
+        last = g.Failed("carol", t0);
+    EXPECT_EQ(last, LoginGuard::kMaxWait);
 }
 
 // Short time-outs, so that the tests see them at once.
@@ -183,29 +177,44 @@ TEST_F(GuardTest, APeerThatDoesNotReadIsDroppedAtItsOutputCap) {
     LogInCs(cs);
 }
 
-TEST_F(GuardTest, PasswordGuessesAreSlowedPerUser) {
-    auto attempt = [&](const std::string& pw) {
+TEST_F(GuardTest, PasswordGuessesSlowOnlyTheFailingConnection) {
+    auto attempt = [&](const std::string& user, const std::string& pw) {
         TestClient c;
         EXPECT_TRUE(c.Connect(ports_.cs));
-        SendLogin(c, "alice", pw);
+        SendLogin(c, user, pw);
         return LoginReply(c);
     };
-    for (int i = 0; i < 4; ++i)
-        ASSERT_TRUE(attempt("guess" + std::to_string(i)));
-    // Now even the right password is refused, unchecked, while the back-off runs ...
-    auto held = attempt("a-secret");
-    ASSERT_TRUE(held);
-    EXPECT_TRUE(held->IsRejectReason(MsgRejectReasons::InvalidPassword));
-    EXPECT_TRUE(held->IsRejectReason(MsgRejectReasons::MaxFailedLogins));
-    EXPECT_NE(held->Text1.find("try again"), std::string::npos);
-    // ... another user logs in meanwhile ...
-    TestClient bob;
-    LogInCs(bob, "bob", "b-secret");
-    // ... and after the wait the right password works again.
-    std::this_thread::sleep_for(400ms);
-    auto ok = attempt("a-secret");
+    for (int i = 0; i < LoginGuard::kFreeUserFailures; ++i)
+        ASSERT_TRUE(attempt("alice", "guess" + std::to_string(i)));
+    // The next guess is answered only after the back-off (300 ms here) ...
+    TestClient guesser;
+    ASSERT_TRUE(guesser.Connect(ports_.cs));
+    const auto sent = std::chrono::steady_clock::now();
+    SendLogin(guesser, "alice", "one more guess");
+    // ... while the right password on another connection is checked at once, and other users too.
+    auto ok = attempt("alice", "a-secret");
     ASSERT_TRUE(ok);
     EXPECT_FALSE(ok->IsReject()) << ok->Text1;
+    auto held = LoginReply(guesser);
+    ASSERT_TRUE(held);
+    EXPECT_GE(std::chrono::steady_clock::now() - sent, 300ms);
+    EXPECT_TRUE(held->IsRejectReason(MsgRejectReasons::InvalidPassword));
+    EXPECT_TRUE(held->IsRejectReason(MsgRejectReasons::MaxFailedLogins));
+}
+
+TEST_F(GuardTest, OtherUsersFailuresNeverLockOutARightLogin) {
+    // Twelve wrong logins as other users from the one local address ...
+    for (int i = 0; i < 12; ++i) {
+        TestClient c;
+        ASSERT_TRUE(c.Connect(ports_.cs));
+        SendLogin(c, "user" + std::to_string(i % 4), "wrong");
+        auto r = LoginReply(c);
+        ASSERT_TRUE(r);
+        EXPECT_TRUE(r->IsReject());
+    }
+    // ... and the right one is let in at once.
+    TestClient bob;
+    LogInCs(bob, "bob", "b-secret");
 }
 
 TEST_F(GuardTest, QuoteLinksServeOnlyAnIdentifiedTrader) {

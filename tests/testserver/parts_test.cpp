@@ -103,6 +103,13 @@ TEST(UserTable, DefaultIsDemoAndBadFilesAreRefused) {
     EXPECT_FALSE(error.empty());
     auto none = dir.write("none.ini", "[Users]\n");
     EXPECT_FALSE(t.Load(none.string(), &error));
+    // User names that could not travel in a login, or would change the file's meaning.
+    for (const char* name : {"a~b", "tab\there", "bell\x07", "del\x7f"}) {
+        error.clear();
+        auto bad = dir.write("badname.ini", std::string("[Users]\n") + name + "=pw\n");
+        EXPECT_FALSE(t.Load(bad.string(), &error)) << name;
+        EXPECT_NE(error.find("bad user name"), std::string::npos) << error;
+    }
 }
 
 TEST(UserTable, ProfilesComeFromTheirSectionsAndDefaultsFillTheRest) {

@@ -500,3 +500,59 @@ TEST_F(ServerTest, FuturesStopsWaitAndAreReplacedAndCancelledAsFuturesUpdates) {
     EXPECT_EQ(trade->Qty, 1);
     EXPECT_EQ(trade->Sym, "IBM");
 }
+
+namespace {
+
+// The symbols of a snapshot request quoted in the reply (none quoted: no reply comes); -1 when the
+// request could not be sent.
+int QuotedOf(tvltest::TestClient& q, int first, int count) {
+    CQuoteRqstMsg rq;
+    rq.SnapQuote = true;
+    for (int i = 0; i < count; ++i)
+        rq.AddSym("Z" + std::to_string(first + i), "*");
+    if (!q.Send(rq))
+        return -1;
+    auto reply = tvltest::TestClient::As<CQuoteRplyMsg>(q.ReceiveType(MsgTypes::QuoteRplyMsg, std::chrono::seconds(2)));
+    return reply ? reply->GetQuoteItemCount() : 0;
+}
+
+}  // namespace
+
+// One quote link may add only its share of new symbols to the feed, and a feed filled by quote
+// requests still takes orders on symbols it has not seen.
+TEST_F(ServerTest, QuoteLinksShareTheFeedAndAFullFeedStillTakesOrders) {
+    std::vector<std::unique_ptr<TestClient>> links;
+    auto link = [&]() -> TestClient& {
+        links.push_back(std::make_unique<TestClient>());
+        TestClient& q = *links.back();
+        EXPECT_TRUE(q.Connect(ports_.qcs[links.size() % ports_.qcs.size()]));
+        EXPECT_TRUE(SendIdentify(q, "trader1"));
+        EXPECT_TRUE(q.ReceiveType(MsgTypes::RegisterMsg));
+        return q;
+    };
+    // Two requests: one reply holds at most 2000 symbols.
+    EXPECT_EQ(QuotedOf(link(), 0, 1500) + QuotedOf(*links[0], 1500, 1500), 2500);
+    // A symbol already in the feed is no new one: the same link still gets it.
+    EXPECT_EQ(QuotedOf(*links[0], 0, 10), 10);
+    // Other links fill the feed up to its bound (which also holds the server's own symbols) ...
+    int quoted = 2500;
+    for (int i = 1; i < 10; ++i) {
+        const int n = QuotedOf(link(), i * 10000, 1500);
+        ASSERT_GE(n, 0);
+        const int m = QuotedOf(*links.back(), i * 10000 + 1500, 1000);
+        ASSERT_GE(m, 0);
+        quoted += n + m;
+        if (n + m < 2500)
+            break;
+    }
+    EXPECT_GT(quoted, 9000);
+    EXPECT_LE(quoted, 10000);
+    EXPECT_EQ(QuotedOf(link(), 990000, 5), 0);
+    // ... and an order on a symbol it never quoted is taken all the same.
+    TestClient cs;
+    LogInCs(cs);
+    ASSERT_TRUE(SendOrder(cs, MsgReasons::Create, 'B', 100, PriceTypes::Lmt, 10.0, 0, "T9", "ACC1", "NEWSYM"));
+    auto added = TestClient::As<COrderUpdateMsg>(cs.ReceiveType(MsgTypes::OrderUpdateMsg));
+    ASSERT_TRUE(added) << "the order was refused";
+    EXPECT_EQ(added->Sym, "NEWSYM");
+}

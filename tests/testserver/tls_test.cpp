@@ -147,4 +147,21 @@ TEST_F(TlsTest, HandshakesAreBoundedInNumberAndTime) {
     EXPECT_TRUE(link.Open(ports_.csTls, (dir_.path() / "ca.pem").string()));
 }
 
+TEST_F(TlsTest, SilentHandshakesHoldNeitherTheOtherRoleNorARealClient) {
+    const std::string ca = (dir_.path() / "ca.pem").string();
+    std::vector<std::unique_ptr<TestClient>> silent;
+    for (int i = 0; i < 4; ++i) {
+        silent.push_back(std::make_unique<TestClient>());
+        ASSERT_TRUE(silent.back()->Connect(ports_.csTls));
+    }
+    std::this_thread::sleep_for(50ms);
+    // The director's handshakes have places of their own ...
+    TlsLink director;
+    EXPECT_TRUE(director.Open(ports_.directorTls, ca));
+    // ... and a real client on the full port takes the place of the oldest silent one.
+    TlsLink cs;
+    EXPECT_TRUE(cs.Open(ports_.csTls, ca));
+    EXPECT_TRUE(silent[0]->Closed() || silent[0]->WaitClosed(200ms));
+}
+
 }  // namespace

@@ -206,6 +206,7 @@ void CBaseCache::OnSecondTimer() {
 }
 
 void CBaseCache::ClearOrders(char cls) {
+    std::erase_if(m_OrdersPerAccount, [cls](const auto& e) { return e.first.first == cls; });
     if (auto* open = GetOpenOrderMap(cls))
         open->clear();
     if (auto* all = GetOrderMap(cls))

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -138,7 +139,12 @@ public:
     tvl::cache::OrderMap* GetOrderMap(char cls);
     tvl::cache::OpenOrderMap* GetOpenOrderMap(char cls);
     COrderUpdateItem* AddSentOrder(const COrderMsg& msg);
+    // Null when the update is of an order the cache no longer takes (the account's bound reached).
     COrderUpdateItem* UpdateOrder(const COrderUpdateMsg& msg, char cls);
+    // Distinct orders kept per account and order class until the class is cleared (at each day's
+    // login): a server that sends without end cannot grow the cache without end.
+    static constexpr int kMaxOrdersPerAccount = 100000;
+    int MaxOrdersPerAccount = kMaxOrdersPerAccount;
     void UpdateOrderId(const COrderIdMsg& msg);
     void UpdateOrderTrigger(const CGeneralEventMsg& msg);
     void RemoveUnsentOrder(const COrderMsg& msg);
@@ -490,6 +496,9 @@ public:
     void ResetQuoteSubscriptions(const void* connection);
 
     // ---- containers ----
+    // Whether one more order of the account may enter the class's map; the first refusal is logged.
+    bool TakeNewOrder(char cls, const std::string& acct, int recordId);
+    std::map<std::pair<char, std::string>, int> m_OrdersPerAccount;
     tvl::cache::OrderMap m_mapOrdersE{100003}, m_mapOrdersF{5003}, m_mapOrdersO{5003}, m_mapOrdersX{5003},
         m_mapOrdersB{5003};
     tvl::cache::OpenOrderMap m_mapOpenOrdersE{5003}, m_mapOpenOrdersF{1201}, m_mapOpenOrdersO{1201},

@@ -50,6 +50,20 @@ COrderUpdateItem* CBaseCache::AddSentOrder(const COrderMsg& msg) {
     return raw;
 }
 
+bool CBaseCache::TakeNewOrder(char cls, const std::string& acct, int recordId) {
+    int& count = m_OrdersPerAccount[{cls, acct}];
+    if (count < MaxOrdersPerAccount) {
+        ++count;
+        return true;
+    }
+    if (count == MaxOrdersPerAccount) {
+        host_.WriteLog(Format("Order %d of account %s not kept: the cache holds %d orders of the account", recordId,
+                              acct.c_str(), MaxOrdersPerAccount));
+        ++count;  // said once
+    }
+    return false;
+}
+
 COrderUpdateItem* CBaseCache::UpdateOrder(const COrderUpdateMsg& msg, char cls) {
     auto* all = GetOrderMap(cls);
     auto* open = GetOpenOrderMap(cls);
@@ -93,6 +107,8 @@ COrderUpdateItem* CBaseCache::UpdateOrder(const COrderUpdateMsg& msg, char cls) 
         if (!deletion && item)
             raw = item.get();
     } else {
+        if (!TakeNewOrder(cls, msg.Acct, msg.RecordId))
+            return nullptr;
         item = tvl::cache::NewOrderItem();
         tvl::cache::CopyOrderUpdate(*item, msg);
         raw = item.get();

@@ -32,6 +32,10 @@ constexpr char kSslReadError[] = "SSL read error";
 constexpr char kHeaderError[] = "Msg header decode error";
 constexpr char kRoutingError[] = "Error decoding routing info";
 constexpr char kGateRefused[] = "First message refused";
+constexpr char kGateTimedOut[] = "No first message in time";
+constexpr char kGateTooLarge[] = "First message too large";
+constexpr char kGateDropped[] = "Unidentified connection dropped";
+constexpr char kSslHandshakeError[] = "SSL handshake error";
 constexpr char kSslClosed[] = "SSL socket closed";
 constexpr int kSslErrorSsl = 1;
 constexpr int kSslErrorZeroReturn = 6;
@@ -49,6 +53,8 @@ CDataSocket::CDataSocket(QObject* owner, bool notifySend, bool echoPing)
 
 CDataSocket::~CDataSocket() {
     *m_pAlive = false;
+    delete m_pHandshakeTimer;
+    m_pHandshakeTimer = nullptr;
     Disarm();
     FreeSsl();
     m_Socket.ShutdownBoth();
@@ -156,6 +162,8 @@ void CDataSocket::ApplyEvents() {
             if (m_bConnecting) {
                 m_bConnecting = false;
                 OnConnect(m_Socket.PendingError());
+            } else if (SslHandshaking()) {
+                ContinueHandshake();
             } else {
                 OnSend();
             }
@@ -181,7 +189,8 @@ void CDataSocket::UpdateWriteNotifier() {
     // A level-triggered write notifier is wanted only while there is something to wait for.
     if (m_pWriteNotifier)
         m_pWriteNotifier->setEnabled(State != SocketStates::Bad &&
-                                     (m_bConnecting || ((m_lEvents & kEventWrite) != 0 && !m_SendQueue.Empty())));
+                                     (m_bConnecting || (SslHandshaking() && m_bHandshakeWantsWrite) ||
+                                      (!SslHandshaking() && (m_lEvents & kEventWrite) != 0 && !m_SendQueue.Empty())));
 }
 
 void CDataSocket::Post(unsigned msg, std::intptr_t lParam) {
@@ -235,6 +244,10 @@ void CDataSocket::OnSend() {
 void CDataSocket::OnReceive() {
     if (State == SocketStates::Bad) return;
     if (TrackRecvTime) LastRecvTime = std::time(nullptr);
+    if (SslHandshaking()) {
+        ContinueHandshake();
+        return;
+    }
     if (m_pSsl)
         ReceiveSsl();
     else
@@ -244,6 +257,8 @@ void CDataSocket::OnReceive() {
 void CDataSocket::ReceivePlain() {
     CompactRecvBuf();
     int want = std::min(std::max(m_nMissing, 4096), kMaxHeld - m_nHeld);
+    // Until the peer has shown who it is, no more is read than its first frame may hold.
+    if (FirstMessageGate && m_nFirstFrameLimit > 0) want = std::min(want, std::max(1, m_nFirstFrameLimit + 1 - m_nHeld));
     tvl::net::IoResult r = m_Socket.Read(m_pRecvBuf.get() + m_nHeld, static_cast<std::size_t>(want));
     if (r.n == 0) {
         OnClose(0);
@@ -307,6 +322,12 @@ bool CDataSocket::ProcessMsg() {
             Fail(kHeaderError);
             return false;
         }
+        // An unidentified peer may not make this side hold a large frame for it.
+        if (FirstMessageGate && m_nFirstFrameLimit > 0 &&
+            (h.frameLen > m_nFirstFrameLimit || (h.frameLen == 0 && avail > m_nFirstFrameLimit))) {
+            RefuseFirstMessage(kGateTooLarge);
+            return false;
+        }
         if (h.status == FrameStatus::NeedMore) {
             m_nMissing = h.frameLen > 0 ? h.frameLen - avail : 0;
             break;
@@ -352,10 +373,26 @@ bool CDataSocket::PassFirstMessageGate(const CBaseMsg& msg) {
     FirstMsgGate gate = std::move(FirstMessageGate);
     FirstMessageGate = nullptr;
     if (gate(msg)) return true;
-    m_nHeld = 0;
-    PostClosed(kGateRefused);
-    m_Socket.Close();
+    RefuseFirstMessage(kGateRefused);
     return false;
+}
+
+void CDataSocket::RefuseFirstMessage(const char* text) {
+    FirstMessageGate = nullptr;
+    m_nHeld = m_nStart = m_nMissing = 0;
+    PostClosed(text);
+    m_Socket.Close();
+}
+
+void CDataSocket::DropUnidentified() {
+    if (FirstMessageGate && State != SocketStates::Bad) RefuseFirstMessage(kGateDropped);
+}
+
+void CDataSocket::LimitFirstMessage(int timeoutMs, int maxBytes) {
+    m_nFirstFrameLimit = maxBytes;
+    QTimer::singleShot(timeoutMs, this, [this] {
+        if (FirstMessageGate && State != SocketStates::Bad) RefuseFirstMessage(kGateTimedOut);
+    });
 }
 
 bool CDataSocket::Send(CBaseMsg& msg, bool report) {
@@ -513,28 +550,84 @@ bool CDataSocket::SendQueuedDataSsl() {
     return true;
 }
 
-bool CDataSocket::StartSsl(std::shared_ptr<tvl::net::TlsContext> ctx, int timeoutMs) {
+bool CDataSocket::CreateSsl(std::shared_ptr<tvl::net::TlsContext> ctx) {
     m_bSslDone = false;
     m_SslErrorText.clear();
+    // Whatever fails from here on, the connection is unusable: a login must never go out in the
+    // clear because its TLS could not start (a CA file that does not load, say).
     if (!ctx) ctx = tvl::net::TlsContext::CreateClient(tvl::net::DefaultTlsSettings(), &m_SslErrorText);
-    if (!ctx) return false;
+    if (!ctx) {
+        State = SocketStates::Bad;
+        Disarm();
+        return false;
+    }
     FreeSsl();
     m_pSslCtx = ctx;
     const std::string& host = m_ConnectHost.empty() ? PeerIp : m_ConnectHost;
     m_pSsl = std::make_unique<tvl::net::TlsConnection>(ctx, m_Socket.Fd(), host);
     if (!m_pSsl->Valid()) {
         m_SslErrorText = "cannot create the TLS connection";
-        m_pSsl.reset();
+        State = SocketStates::Bad;
+        Disarm();
         return false;
     }
+    m_Socket.SetNonBlocking(true);
+    return true;
+}
+
+bool CDataSocket::StartSsl(std::shared_ptr<tvl::net::TlsContext> ctx, int timeoutMs) {
+    if (!CreateSsl(std::move(ctx))) return false;
     // The handshake runs here, but never longer than the connect time-out.
     Disarm();
-    m_Socket.SetNonBlocking(true);
-    if (!m_pSsl->Handshake(timeoutMs, &m_SslErrorText)) return false;
+    if (!m_pSsl->Handshake(timeoutMs, &m_SslErrorText)) {
+        State = SocketStates::Bad;
+        return false;
+    }
     m_bSslDone = true;
     Arm();
     if (!m_SendQueue.Empty()) SendQueuedDataSsl();
     return true;
+}
+
+bool CDataSocket::BeginSsl(std::shared_ptr<tvl::net::TlsContext> ctx, int timeoutMs) {
+    if (!CreateSsl(std::move(ctx))) return false;
+    delete m_pHandshakeTimer;
+    m_pHandshakeTimer = new QTimer(this);
+    m_pHandshakeTimer->setSingleShot(true);
+    connect(m_pHandshakeTimer, &QTimer::timeout, this, [this] {
+        if (SslHandshaking() && State != SocketStates::Bad) FailSsl("TLS handshake timed out");
+    });
+    m_pHandshakeTimer->start(timeoutMs);
+    m_bHandshakeWantsWrite = true;  // the first step sends the client's hello
+    Arm();
+    return true;
+}
+
+void CDataSocket::ContinueHandshake() {
+    if (State == SocketStates::Bad) return;
+    tvl::net::TlsIo io = m_pSsl->HandshakeStep();
+    if (io.result == 1) {
+        m_bSslDone = true;
+        m_bHandshakeWantsWrite = false;
+        if (m_pHandshakeTimer) m_pHandshakeTimer->stop();
+        ApplyEvents();
+        // What was sent during the handshake leaves now, encrypted.
+        if (!m_SendQueue.Empty()) SendQueuedDataSsl();
+        return;
+    }
+    if (!io.wantsRetry()) {
+        FailSsl(m_pSsl->FailureText(io));
+        return;
+    }
+    m_bHandshakeWantsWrite = io.sslError == 3;  // SSL_ERROR_WANT_WRITE
+    UpdateWriteNotifier();
+}
+
+void CDataSocket::FailSsl(const std::string& reason) {
+    m_SslErrorText = reason;
+    if (m_pHandshakeTimer) m_pHandshakeTimer->stop();
+    m_SendQueue.Clear();  // nothing queued for this peer may leave by another road
+    Fail(kSslHandshakeError);
 }
 
 void CDataSocket::FreeSsl() {

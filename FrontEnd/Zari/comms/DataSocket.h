@@ -22,6 +22,7 @@
 
 class CBaseMsg;
 class QSocketNotifier;
+class QTimer;
 
 // A subscriber of the registry (it sends what is distributed to it) and a target a listener can hand
 // an accepted connection to.
@@ -63,8 +64,15 @@ public:
 
     // Makes the connected socket a TLS client; the handshake verifies the certificate chain and the
     // host and takes at most timeoutMs. Without a context one is made from DefaultTlsSettings().
+    // A failure leaves the connection Bad: nothing is ever sent on it in the clear.
     bool StartSsl(std::shared_ptr<tvl::net::TlsContext> ctx = nullptr,
                   int timeoutMs = tvl::comms::kConnectTimeoutMs);
+    // The same without waiting: the handshake is stepped from the socket's notifications, what is
+    // sent meanwhile is queued until the peer is verified, and a failure or the deadline reports the
+    // connection's error (the reason in LastSslErrorText). False when TLS cannot even begin.
+    bool BeginSsl(std::shared_ptr<tvl::net::TlsContext> ctx = nullptr,
+                  int timeoutMs = tvl::comms::kConnectTimeoutMs);
+    bool SslHandshaking() const { return m_pSsl && !m_bSslDone; }
     void FreeSsl();
     bool SslActive() const { return static_cast<bool>(m_pSsl); }
 
@@ -83,6 +91,11 @@ public:
     // closed. The gate is used once.
     using FirstMsgGate = std::function<bool(const CBaseMsg&)>;
     FirstMsgGate FirstMessageGate;
+    // Bounds for a peer that has not yet shown who it is: its first frame must arrive within
+    // timeoutMs and be at most maxBytes long, or the connection is refused as by the gate.
+    void LimitFirstMessage(int timeoutMs, int maxBytes);
+    // Closes a connection whose gate is still waiting, as a refusal (its place is needed).
+    void DropUnidentified();
     TextCallback OnCloseCallback;
     TextCallback OnErrorCallback;
     WritableCallback OnWritableCallback;
@@ -120,6 +133,8 @@ protected:
     bool ProcessMsg();
     // False (the connection is closed) when the first-message gate refuses msg.
     bool PassFirstMessageGate(const CBaseMsg& msg);
+    // Closes a connection the gate did not let in (refused, too slow or too large) and reports it.
+    void RefuseFirstMessage(const char* text);
 
 private:
     // Arms read, write and close notifications; ApplyEvents arms those of the current mask.
@@ -132,6 +147,11 @@ private:
     // Moves the bytes not yet cut to the start of the buffer.
     void CompactRecvBuf();
     void ReceiveSsl();
+    // The shared start of StartSsl and BeginSsl: the context and the connection object.
+    bool CreateSsl(std::shared_ptr<tvl::net::TlsContext> ctx);
+    // One step of a handshake begun by BeginSsl, from a notification.
+    void ContinueHandshake();
+    void FailSsl(const std::string& reason);
     bool SendPlain(const char* bytes, std::size_t len, bool report);
     bool SendSsl(const char* bytes, std::size_t len, bool report);
     bool SendQueuedDataSsl();
@@ -158,6 +178,9 @@ private:
     std::shared_ptr<tvl::net::TlsContext> m_pSslCtx;
     std::unique_ptr<tvl::net::TlsConnection> m_pSsl;
     bool m_bSslDone = false;
+    bool m_bHandshakeWantsWrite = false;
+    QTimer* m_pHandshakeTimer = nullptr;
+    int m_nFirstFrameLimit = 0;  // 0: no bound
     std::string m_SslErrorText;
     // Dropped by the destructor: a hand-over that deleted the connection is seen through it.
     std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);

@@ -14,6 +14,10 @@ std::string ReportCaption(const std::string& title, std::int64_t serverNow)
 
 const std::string& CReportHistory::Add(const std::string& text, const std::string& title, std::int64_t serverNow)
 {
+    if (m_Messages.size() >= kMaxMessages) {
+        m_Messages.erase(m_Messages.begin());
+        m_Captions.erase(m_Captions.begin());
+    }
     m_Captions.push_back(ReportCaption(title, serverNow));
     m_Messages.push_back(text);
     return m_Captions.back();

@@ -12,6 +12,9 @@ std::string ReportCaption(const std::string& title, std::int64_t serverNow);
 
 class CReportHistory {
 public:
+    // Messages kept at most: beyond it the oldest goes, so a peer that sends without end cannot
+    // grow the popup without end.
+    static constexpr std::size_t kMaxMessages = 200;
     // A message with its own title; returns the caption it gets.
     const std::string& Add(const std::string& text, const std::string& title, std::int64_t serverNow);
     // Drops the newest message; false when none remains.

@@ -187,7 +187,13 @@ void CMsgHandler::OnGeneralMsg(CBaseMsg& msg, void* connection, bool fromQuote) 
             m_Host.CloseQuoteSocket(connection, 7);
         } else {
             m_Host.RelayToKind(*g, kExeReportKind);
-            m_Host.ShowExeReport(v, std::string(), m_Host.AppTitle(), 0);
+            // One popup gathers the server's notices: a server that sends many opens no more windows.
+            // Each is a message of the popup's history (its second text), so each joins the others.
+            IDispatchHost::Notice notice;
+            notice.Text2 = v;
+            notice.Title = m_Host.AppTitle();
+            notice.Reuse = true;
+            m_Host.ShowNotice(notice);
         }
         break;
     }

@@ -17,10 +17,16 @@
 #include "utility/socket/qt/WindowListenSocket.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace tvl::shell {
 
@@ -57,6 +63,20 @@ void ErrorBox(const std::string& text)
 }
 
 std::string Arg(const char* name, const std::string& value) { return std::string("/") + name + value; }
+
+// Accepts a connection only to close it at once.
+struct CloseAtOnce : CAcceptTarget {
+    bool AttachAccepted(int fd) override
+    {
+        ::close(fd);
+        return true;
+    }
+    bool AsyncSelect(long) override { return true; }
+};
+
+constexpr int kAcceptPauseMs = 1000;
+constexpr int kReapIntervalMs = 1000;
+constexpr const char* kListenerNames[] = {"local", "ESignal", "Sungard"};
 } // namespace
 
 AppStart DdeStart(const std::string& traderId, int port)
@@ -127,6 +147,58 @@ CLocalPeers::~CLocalPeers()
 {
     DeleteESignalSocket();
     DeleteSungardSocket();
+    ReapStarted();
+}
+
+void CLocalPeers::ReapStarted()
+{
+    std::erase_if(m_Unreaped, [](pid_t pid) {
+        int status = 0;
+        const pid_t r = ::waitpid(pid, &status, WNOHANG);
+        return r == pid || (r < 0 && errno == ECHILD);
+    });
+    if (m_Unreaped.empty() && m_pReapTimer)
+        static_cast<QTimer*>(m_pReapTimer.get())->stop();
+}
+
+int CLocalPeers::UnidentifiedClients() const
+{
+    int n = 0;
+    for (const auto& c : m_Global.ClientSockets())
+        n += c && c->FirstMessageGate ? 1 : 0;
+    return n;
+}
+
+void CLocalPeers::DropOldestUnidentified()
+{
+    // Client sockets are kept in the order they were accepted.
+    for (const auto& c : m_Global.ClientSockets())
+        if (c && c->FirstMessageGate) {
+            c->DropUnidentified();
+            return;
+        }
+}
+
+void CLocalPeers::RefuseWaiting(ListenerKind kind, const char* why)
+{
+    const int k = static_cast<int>(kind);
+    CloseAtOnce target;
+    if (!Listener(kind)->Accept(target))
+        return;
+    if (!m_bRefusing[k])
+        m_Global.WriteLog(Format("%s connection refused: %s", kListenerNames[k], why));
+    m_bRefusing[k] = true;
+}
+
+void CLocalPeers::AcceptFailed(ListenerKind kind, const std::string& text)
+{
+    const int k = static_cast<int>(kind);
+    // A box here would run a nested loop inside the listener's notice, and a burst of failures
+    // (every descriptor taken) would stack one box on another: the log says it once instead.
+    if (!m_bAcceptFailing[k])
+        m_Global.WriteLog(text);
+    m_bAcceptFailing[k] = true;
+    Listener(kind)->PauseWatch(kAcceptPauseMs);
 }
 
 std::unique_ptr<CWindowListenSocket>& CLocalPeers::Listener(ListenerKind kind)
@@ -181,17 +253,34 @@ void CLocalPeers::OnListenError(CListenSocket* listener)
 
 void CLocalPeers::AcceptClient()
 {
+    constexpr int k = static_cast<int>(ListenerKind::Satellite);
+    // The places of connections that have not shown a token are few: the oldest waiting one makes
+    // room, so strangers cannot hold every place against a satellite that identifies at once.
+    if (UnidentifiedClients() >= kMaxUnidentified) {
+        DropOldestUnidentified();
+        if (!m_bRefusing[k])
+            m_Global.WriteLog(Format("local connections: %d wait for their token, the oldest is dropped",
+                                     kMaxUnidentified));
+        m_bRefusing[k] = true;
+    } else {
+        m_bRefusing[k] = false;
+    }
     auto socket = std::make_unique<CDataSocket>(m_Global.m_pMainWnd, false, false);
     sockaddr_in peer{};
     socklen_t len = sizeof peer;
     if (!Listener(ListenerKind::Satellite)->Accept(*socket, reinterpret_cast<sockaddr*>(&peer), &len)) {
+        const int error = errno;
         // The socket learns its peer only from a good accept: the address comes from the call itself.
         char ip[INET_ADDRSTRLEN] = {};
         ::inet_ntop(AF_INET, &peer.sin_addr, ip, sizeof ip);
-        ErrorBox(FormatResText(ResText(kIdsAcceptFailed, "Error accepting a connection (%1:%2)."),
-                               {ip, std::to_string(ntohs(peer.sin_port))}));
+        AcceptFailed(ListenerKind::Satellite,
+                     FormatResText(ResText(kIdsAcceptFailed, "Error accepting a connection (%1:%2)."),
+                                   {ip, std::to_string(ntohs(peer.sin_port))}) +
+                         " " + std::strerror(error));
         return;
     }
+    m_bAcceptFailing[k] = false;
+    socket->LimitFirstMessage(kFirstFrameTimeoutMs, kMaxFirstFrameBytes);
     socket->Socket().SetReceiveBuffer(kSatelliteBufferBytes);
     socket->Socket().SetSendBuffer(kSatelliteBufferBytes);
     socket->AsyncSelect(kAcceptedSocketEvents);
@@ -223,6 +312,13 @@ void CLocalPeers::AcceptClient()
 void CLocalPeers::AcceptFeed(ListenerKind kind)
 {
     const bool esignal = kind == ListenerKind::ESignal;
+    const int slot = esignal ? 0 : 1;
+    // The bridge that showed its token keeps its place: a stranger cannot push it off.
+    if ((esignal ? m_pESignal : m_pSungard) && m_pFeedIdentified[slot] && m_pFeedIdentified[slot]->load()) {
+        RefuseWaiting(kind, "the bridge is connected");
+        return;
+    }
+    m_bRefusing[static_cast<int>(kind)] = false;
     esignal ? DeleteESignalSocket() : DeleteSungardSocket();
     auto feed = std::make_unique<CSocketThread>(m_Global.m_pMainWnd, m_Global.RecvQueue());
     auto identified = std::make_shared<std::atomic<bool>>(false);
@@ -233,9 +329,12 @@ void CLocalPeers::AcceptFeed(ListenerKind kind)
         return ok;
     });
     if (!feed->Attach(*Listener(kind))) {
-        ErrorBox(esignal ? "Error accepting connection from ESignal" : "Error accepting connection from Sungard");
+        AcceptFailed(kind, std::string(esignal ? "Error accepting connection from ESignal: "
+                                               : "Error accepting connection from Sungard: ") +
+                               std::strerror(errno));
         return;
     }
+    m_bAcceptFailing[static_cast<int>(kind)] = false;
     const char* text = esignal ? "ESignal socket connected" : "Sungard socket connected";
     m_Global.WriteLog(text);
     m_Global.AddLoginProgress(text, true);
@@ -292,6 +391,14 @@ bool CLocalPeers::StartApp(AppStart start)
         return false;
     }
     m_Started.push_back(started.pid);
+    m_Unreaped.push_back(started.pid);
+    if (!m_pReapTimer) {
+        auto* timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, [this] { ReapStarted(); });
+        m_pReapTimer.reset(timer);
+    }
+    if (auto* timer = static_cast<QTimer*>(m_pReapTimer.get()); !timer->isActive())
+        timer->start(kReapIntervalMs);
     return true;
 }
 

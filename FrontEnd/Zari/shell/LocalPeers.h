@@ -99,8 +99,19 @@ public:
         return connection && (connection == m_pESignal.get() || connection == m_pSungard.get());
     }
     CSatelliteTokens& Tokens() { return m_Tokens; }
-    // The processes started here, in order (none is waited for).
+    // The processes started here, in order; each is reaped when it ends.
     const std::vector<pid_t>& StartedProcesses() const { return m_Started; }
+    // Started processes that have not ended (or not been reaped) yet.
+    const std::vector<pid_t>& RunningProcesses() const { return m_Unreaped; }
+    // Collects the exit of every started process that has ended, so none stays a zombie.
+    void ReapStarted();
+
+    // Bounds on connections that have not shown their token: how many may wait at once, how long
+    // one may take to send its first frame and how large that frame may be.
+    static constexpr int kMaxUnidentified = 32;
+    static constexpr int kFirstFrameTimeoutMs = 5000;
+    static constexpr int kMaxFirstFrameBytes = 8192;
+    int UnidentifiedClients() const;
 
     // Replaced in tests; by default the system start beside this program.
     std::function<StartedProcess(const AppStart&)> m_Start;
@@ -117,6 +128,11 @@ private:
     std::unique_ptr<CWindowListenSocket>& Listener(ListenerKind kind);
     void AcceptClient();
     void AcceptFeed(ListenerKind kind);
+    void DropOldestUnidentified();
+    // Takes the waiting connection off the listener and closes it unread.
+    void RefuseWaiting(ListenerKind kind, const char* why);
+    // An accept that failed (descriptor limit, say): logged once per burst, the listener paused.
+    void AcceptFailed(ListenerKind kind, const std::string& text);
 
     CGlobal& m_Global;
     CSatelliteTokens m_Tokens;
@@ -126,6 +142,11 @@ private:
     std::unique_ptr<CSocketThread> m_pESignal;
     std::unique_ptr<CSocketThread> m_pSungard;
     std::vector<pid_t> m_Started;
+    std::vector<pid_t> m_Unreaped;
+    std::unique_ptr<QObject> m_pReapTimer; // a QTimer, running while a started process lives
+    // Whether the last accept of each listener failed or was refused (one log line per burst).
+    bool m_bAcceptFailing[3] = {false, false, false};
+    bool m_bRefusing[3] = {false, false, false};
     // Set on the feed's worker thread when its token was accepted.
     std::shared_ptr<std::atomic<bool>> m_pFeedIdentified[2];
 };

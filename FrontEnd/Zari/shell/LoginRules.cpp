@@ -12,12 +12,14 @@
 
 namespace tvl::shell {
 
-int OrderServerPort(int port, bool serverParams, bool directorMode, unsigned features4)
+int OrderServerPort(int port, bool serverParams, bool directorMode, unsigned features4, bool tlsSession)
 {
     if (serverParams)
         return port;
     if (directorMode || (features4 & 0x2) != 0)
         return port < kFirstTlsPort ? port + 50 : port;
+    if (tlsSession)
+        return port;
     return port >= kFirstTlsPort ? port - 50 : port;
 }
 

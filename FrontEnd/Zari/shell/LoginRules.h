@@ -15,8 +15,9 @@ namespace tvl::shell {
 // Encrypted order servers listen 50 ports above their plain ports, 19050 being the first.
 constexpr int kFirstTlsPort = 19050;
 // The port to connect to: unchanged in server-parameters mode; raised into the encrypted band in
-// director mode or with bit 0x2 of the station's Features4; else lowered out of it.
-int OrderServerPort(int port, bool serverParams, bool directorMode, unsigned features4);
+// director mode or with bit 0x2 of the station's Features4; else lowered out of it, unless the
+// session began over TLS (a port in the band then stays there).
+int OrderServerPort(int port, bool serverParams, bool directorMode, unsigned features4, bool tlsSession = false);
 inline bool UsesTls(int peerPort) { return peerPort >= kFirstTlsPort; }
 
 // 10120000: "%d.%d.%d" of 10, 12, 0 read back as four numbers and written as "%02d%02d%02d%02d".

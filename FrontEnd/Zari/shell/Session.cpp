@@ -56,6 +56,7 @@ bool CSession::StartLogin()
     const CTvCmdLineInfo& cmd = m_Global.m_CmdInfo;
     if (m_Global.m_strTraderId.empty())
         m_Global.m_strTraderId = cmd.m_strPid;
+    m_bTlsSession = false;
     if (!cmd.m_bServerParams) {
         m_bDirectorMode = true;
         m_Global.m_bWaitingForDirector = true;
@@ -142,7 +143,12 @@ void CSession::ConnectDataSocket(bool useServerList)
     }
     // The band follows the station's feature word as the director's server list set it.
     const unsigned features4 = m_nFeatures4 | m_Global.m_StationCfg.Features[3];
-    const int port = OrderServerPort(m_nCsPort, m_Global.m_CmdInfo.m_bServerParams, m_bDirectorMode, features4);
+    const int port =
+        OrderServerPort(m_nCsPort, m_Global.m_CmdInfo.m_bServerParams, m_bDirectorMode, features4, m_bTlsSession);
+    if (m_bDirectorMode)
+        m_bTlsSession = UsesTls(port);
+    else if (!KeepsTls(port))
+        return; // timer 1 starts the login over
     m_Global.WriteLog(Format("ConnectDataSocket(%s:%u)", m_strCsHost.c_str(), static_cast<unsigned>(port)));
     m_Global.AddLoginProgress(LoadResString(m_bDirectorMode ? kIdsDirectorConnecting : kIdsOrderConnecting), false);
     auto socket = std::make_unique<CDataSocket>(main, false, false);
@@ -196,8 +202,13 @@ void CSession::OnConnected(void* connection, int error)
         order->Socket().SetNoDelay(true);
         order->AsyncSelect(kConnectEvents);
         order->State = SocketStates::Connected;
-        if (UsesTls(order->PeerPort))
-            order->StartSsl();
+        // The handshake runs from the socket's notifications; the login waits, queued, until the
+        // server's certificate has been verified. It ends before timer 1 starts the login over, so
+        // a peer that never answers is reported as such.
+        if (UsesTls(order->PeerPort) && !order->BeginSsl(nullptr, static_cast<int>(kLoginMs) - 1000)) {
+            RefuseWithoutTls(*order);
+            return;
+        }
         m_Global.WriteLog(Format("%s connected(%s:%d)", m_bDirectorMode ? "KVDR" : "CS", order->PeerIp.c_str(),
                                  order->PeerPort));
         m_Global.AddLoginProgress(LoadResString(m_bDirectorMode ? kIdsDirectorConnected : kIdsOrderConnected), true);
@@ -221,9 +232,37 @@ void CSession::OnConnected(void* connection, int error)
     quote->Send(identify);
 }
 
+bool CSession::KeepsTls(int port)
+{
+    if (!m_bTlsSession || UsesTls(port))
+        return true;
+    const std::string text = Format("Order server %s:%d refused: the session began over TLS and the server list "
+                                    "names a port without it",
+                                    m_strCsHost.c_str(), port);
+    m_Global.WriteLog(text);
+    m_Global.AddLoginProgress(text, false);
+    return false;
+}
+
+void CSession::TellTlsFailure(const CDataSocket& connection)
+{
+    const std::string text = Format("TLS with %s:%d failed: %s", connection.PeerIp.c_str(), connection.PeerPort,
+                                    connection.LastSslErrorText().c_str());
+    m_Global.WriteLog(text);
+    m_Global.AddLoginProgress(text, false);
+}
+
+void CSession::RefuseWithoutTls(CDataSocket& connection)
+{
+    TellTlsFailure(connection);
+    Disconnect(13, -1, false, std::string());
+}
+
 void CSession::OnSocketClosed(void* connection)
 {
     if (connection && connection == m_Global.GetOrderSocket()) {
+        if (!m_Global.GetOrderSocket()->LastSslErrorText().empty())
+            TellTlsFailure(*m_Global.GetOrderSocket());
         Disconnect(11, -1, true, std::string());
         return;
     }

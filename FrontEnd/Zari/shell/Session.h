@@ -55,10 +55,18 @@ public:
     int m_nCsPort = 0;
     unsigned m_nFeatures4 = 0;
     bool m_bReplaceLogin = false;
+    // The session began with a TLS director: every later order-server hop must be TLS too.
+    bool m_bTlsSession = false;
 
 private:
     // The order server's host and port become the store's director entry in use.
     void TakeDirector(const CGlobalSettings& store);
+    // A TLS connection that could not begin (its trust anchors do not load, say): the reason is
+    // logged and shown, and the connection goes without a byte of the login.
+    void RefuseWithoutTls(CDataSocket& connection);
+    void TellTlsFailure(const CDataSocket& connection);
+    // False, after saying why, when the port would take a TLS session out of TLS.
+    bool KeepsTls(int port);
     tvl::shell::QuoteServerEntry* EntryOf(const CSocketThread& connection);
     CSocketThread* ConnectionOf(const tvl::shell::QuoteServerEntry& entry);
 

@@ -7,6 +7,9 @@
 #include "platform/core/Paths.h"
 #include "platform/core/SafeOpen.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -140,8 +143,14 @@ void CShellLog::Open(const std::string& fileName, const std::string& commandLine
     }
     // No symlink planted at the name is followed, and a FIFO there never blocks the start.
     std::FILE* f = tvl::OpenForAppend(path);
-    if (!f)
+    if (!f) {
+        // Without its log the program still runs; the trader's support needs to know why it is missing.
+        const int error = errno;
+        if (!m_bToldNotOpen)
+            std::fprintf(stderr, "Zari: the log %s cannot be opened: %s\n", path.c_str(), std::strerror(error));
+        m_bToldNotOpen = true;
         return;
+    }
     // A new file starts with the byte-order mark of its encoding.
     if (std::fseek(f, 0, SEEK_END) == 0 && std::ftell(f) == 0) {
         static const unsigned char kBom[] = {0xFF, 0xFE};

@@ -30,6 +30,7 @@ public:
 
 private:
     std::FILE* m_pFile = nullptr;
+    bool m_bToldNotOpen = false;
 };
 
 // "hhmmss" taken from the last six digits of a "%Y%m%d%H%M%S" text, with colons between the pairs.

@@ -2,6 +2,8 @@
 // "NoAxDelayX" still means "NoAxDelay" and an argument without "/" is a switch too.
 #include "FrontEnd/Zari/shell/TvCmdLineInfo.h"
 
+#include "FrontEnd/Zari/shell/ArgvPassword.h"
+
 #include "platform/core/Numbers.h"
 
 #include <cctype>
@@ -14,7 +16,7 @@ namespace {
 constexpr std::size_t kHostBufferSize = 100;
 
 enum class Act {
-    QuoteIp, Password, QuotePort, Cs, Qcs, Ignore, Label, SetTrue, SetFalse,
+    QuoteIp, Password, PasswordFd, QuotePort, Cs, Qcs, Ignore, Label, SetTrue, SetFalse,
 };
 
 using C = CTvCmdLineInfo;
@@ -27,6 +29,7 @@ struct Switch {
 const Switch kSwitches[] = {
     {"QuoteServerIP:", Act::QuoteIp},
     {"Password:", Act::Password},
+    {"PasswordFd:", Act::PasswordFd},
     {"QuoteServerPort:", Act::QuotePort},
     {"Cs:", Act::Cs},
     {"Qcs:", Act::Qcs},
@@ -87,6 +90,10 @@ void CTvCmdLineInfo::ParseParam(const char* param, bool flag, bool last)
         switch (s.How) {
         case Act::QuoteIp: m_QuoteServerIPs.push_back(value); break;
         case Act::Password: m_strPassword = value; break;
+        case Act::PasswordFd:
+            if (std::string typed = tvl::shell::ReadPasswordFd(tvl::Atoi(value)); !typed.empty())
+                m_strPassword = std::move(typed);
+            break;
         case Act::QuotePort: m_QuoteServerPorts.push_back(tvl::Atoi(value)); break;
         case Act::Cs: {
             std::string host;

@@ -1,5 +1,6 @@
 // Entry point of Zari and of ClassicBase (the same program built without the skin style sheet).
 // The Qt application exists before the application object so that start-up can show message boxes.
+#include "FrontEnd/Zari/shell/ArgvPassword.h"
 #include "FrontEnd/Zari/shell/BaseApp.h"
 #include "FrontEnd/Zari/shell/Global.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     std::vector<std::string> args(argv, argv + argc);
     // A typed password is copied now; every user can read the argument memory, so it goes from there.
     tvl::WipeSwitchValues(argc, argv, "Password:");
+    tvl::shell::DropArgvPassword(args);
     QApplication app(argc, argv);
     // SIGTERM and SIGINT are the main window's forced exit, caught from InitInstance on.
     CGlobal global;

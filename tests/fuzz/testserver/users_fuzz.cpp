@@ -34,6 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const tvl::testserver::UserProfile* p = users.Profile(name);
             if (p == nullptr)
                 std::abort();
+            for (unsigned char c : name)
+                if (c < 0x20 || c == 0x7f || c == '~' || c == '=')
+                    std::abort();
             for (const auto& a : p->Accounts)
                 if (a.Name.empty() || a.Name.find_first_of("~=\r\n") != std::string::npos)
                     std::abort();

@@ -1,6 +1,7 @@
 // The profile functions behave as the Windows ones: lookup rules, buffer truncation, deletes,
 // line-preserving writes, the cache seeing other processes' writes, and malformed files.
 #include "platform/core/Profile.h"
+#include "platform/core/AtomicFile.h"
 
 #include "tests/support/TempWorkDir.h"
 
@@ -250,6 +251,25 @@ TEST_F(Profile, FilesThatCannotBeUsedReadEmptyAndRefuseWrites) {
     ::chmod((dir.path() / "locked.ini").c_str(), 0600);
     EXPECT_EQ(dir.read("locked.ini"), "[S]\nk=secret\n");
     EXPECT_EQ(Get("S", "k", "d", "locked.ini"), "secret"); // readable again: read afresh
+}
+
+TEST_F(Profile, OversizedFilesAreNotReadAndSayWhy) {
+    // 17 MB of a sparse file: no disk space used, but beyond what a settings file may be.
+    dir.write("huge.ini", "[S]\nk=v\n");
+    ASSERT_EQ(::truncate((dir.path() / "huge.ini").c_str(), 17 * 1024 * 1024), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Get("S", "k", "d", "huge.ini"), "d");
+    EXPECT_EQ(Get("S", "k", "d", "huge.ini"), "d");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("larger than"), std::string::npos) << said;
+    EXPECT_EQ(said.find("larger than"), said.rfind("larger than")) << "said more than once: " << said;
+    EXPECT_FALSE(WritePrivateProfileString("S", "k", "w", "huge.ini"));
+    // The reader's own bound, and the reason it gives.
+    std::string bytes, error;
+    EXPECT_EQ(tvl::ReadWholeFile((dir.path() / "huge.ini").string(), bytes, nullptr, &error, 1024),
+              tvl::ReadResult::Failed);
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_NE(error.find("larger than 1024 bytes"), std::string::npos) << error;
 }
 
 TEST_F(Profile, SeesWritesOfOtherProcessesAndEditsOnDisk) {

@@ -220,6 +220,30 @@ TEST_F(DdeFixture, ACallersConversationsAndLinksAreBounded) {
     EXPECT_TRUE(other->Advise("Q", "S0"));
 }
 
+// A user who opens many bus connections gets no more than the user's bound, and all callers
+// together no more than the service's.
+TEST_F(DdeFixture, ManyCallersOfOneUserAndTheWholeServiceAreBounded) {
+    server->SetCallerLimits(3, 5);
+    server->SetServiceLimits(4, 7, 100, 100);
+    auto a = NewClient("a"), b = NewClient("b");
+    for (const char* t : {"T0", "T1", "Q"}) EXPECT_TRUE(a->Connect(t)) << t;
+    EXPECT_TRUE(b->Connect("Q"));
+    EXPECT_FALSE(b->Connect("T1"));  // the user's fourth conversation was the last
+    EXPECT_EQ(b->LastError(), kErrorLimit);
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(a->Advise("Q", "S" + std::to_string(i))) << i;
+    EXPECT_TRUE(b->Advise("Q", "S0"));
+    EXPECT_TRUE(b->Advise("Q", "S1"));
+    EXPECT_FALSE(b->Advise("Q", "S2"));  // seven links for the user in all
+    EXPECT_EQ(b->LastError(), kErrorLimit);
+
+    server->SetServiceLimits(100, 100, 5, 7);
+    auto c = NewClient("c");
+    EXPECT_TRUE(c->Connect("Q"));
+    EXPECT_FALSE(c->Connect("T0"));  // five conversations in the service
+    EXPECT_FALSE(c->Advise("Q", "S0"));  // and seven links
+    EXPECT_EQ(c->LastError(), kErrorLimit);
+}
+
 // The session bus admits only this user's processes: a call from another user never reaches the
 // service (run as root, the test can be that other user).
 TEST_F(DdeFixture, AnotherUsersCallNeverArrives) {

@@ -5,13 +5,14 @@
 #include "platform/ui/WindowMessage.h"
 
 #include <QSocketNotifier>
+#include <QTimer>
 
 CWindowListenSocket::CWindowListenSocket(QObject* ownerWindow)
     : CListenSocket(nullptr), m_owner(ownerWindow)
 {
     m_pOwner = this;
     SetRearmCallback([this] {
-        if (m_pNotifier)
+        if (m_pNotifier && !m_bPaused)
             m_pNotifier->setEnabled(true);
     });
 }
@@ -42,8 +43,21 @@ void CWindowListenSocket::OnReadable()
     OnAccept(error);
     if (!alive)
         return;
-    if (m_pNotifier && (error != 0 || IsAcceptArmed()))
+    if (m_pNotifier && !m_bPaused && (error != 0 || IsAcceptArmed()))
         m_pNotifier->setEnabled(true);
+}
+
+void CWindowListenSocket::PauseWatch(int ms)
+{
+    if (!m_pNotifier || m_bPaused)
+        return;
+    m_bPaused = true;
+    m_pNotifier->setEnabled(false);
+    QTimer::singleShot(ms, this, [this] {
+        m_bPaused = false;
+        if (m_pNotifier)
+            m_pNotifier->setEnabled(true);
+    });
 }
 
 void CWindowListenSocket::OnListenAccept(CListenSocket* listener)

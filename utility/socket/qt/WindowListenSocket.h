@@ -17,6 +17,9 @@ public:
 
     // Listens and starts watching the socket on this thread.
     bool Listen(int backlog = kDefaultBacklog);
+    // Stops watching for waiting connections for ms milliseconds, so a connection that cannot be
+    // accepted now (the descriptor limit reached) does not keep the thread busy announcing it.
+    void PauseWatch(int ms);
 
 private:
     void OnListenAccept(CListenSocket* listener) override;
@@ -25,4 +28,5 @@ private:
 
     QPointer<QObject> m_owner;
     QSocketNotifier* m_pNotifier = nullptr;
+    bool m_bPaused = false;
 };

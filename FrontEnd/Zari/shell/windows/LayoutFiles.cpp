@@ -5,8 +5,11 @@
 #include "platform/core/Paths.h"
 #include "platform/core/ResFormat.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
+#include <filesystem>
 
 namespace tvl::windows {
 
@@ -14,6 +17,7 @@ namespace {
 constexpr int kRestoringProgramsText = 6595;
 constexpr int kLayoutSavedText = 6596;
 constexpr int kLayoutAnswerCode = 28;
+constexpr const char* kLayoutsFolder = ".\\Layouts\\";
 
 std::string TrimBlanks(const std::string& s)
 {
@@ -138,9 +142,28 @@ void CLayoutFiles::LoadLayout(const std::string& layout)
     m_Host.SetWaitCursor(false);
 }
 
+std::string StartingLayoutFile(const std::string& value)
+{
+    const std::string name = FileNameOf(value);
+    const std::string folder = tvl::MapPathAbsolute(kLayoutsFolder);
+    std::string path;
+    if (!tvl::JoinUserName(folder, name, path))
+        return {};
+    // A value with a folder must name the layouts folder itself.
+    if (name != value) {
+        std::filesystem::path given(tvl::MapPathAbsolute(value));
+        if (given.lexically_normal() != std::filesystem::path(path).lexically_normal())
+            return {};
+    }
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return {};
+    return std::string(kLayoutsFolder) + name;
+}
+
 void CLayoutFiles::LoadStartingLayout()
 {
-    m_strCurrentLayout = m_Host.StartingLayout();
+    m_strCurrentLayout = StartingLayoutFile(m_Host.StartingLayout());
     const bool named = !m_strCurrentLayout.empty();
     const bool copied = named && CopyFileAtomically(m_strCurrentLayout, m_strSettingsFile);
     m_Host.RunConversion();

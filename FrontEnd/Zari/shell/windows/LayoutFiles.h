@@ -28,6 +28,11 @@ public:
     virtual void SetWaitCursor(bool on) = 0;
 };
 
+// The layout a starting-layout setting names, when it is one: a plain file (never a symbolic link)
+// directly inside the layouts folder, named by itself ("Morning.lyt") or by its path there; empty
+// for any other value, so nothing outside that folder is read or written back at start.
+std::string StartingLayoutFile(const std::string& value);
+
 class CLayoutFiles {
 public:
     CLayoutFiles(CWindowOpener& opener, ILayoutHost& host) : m_Opener(opener), m_Host(host) {}

@@ -237,3 +237,38 @@ TEST_F(CacheCxlInfo, RecentDestOrderMatchesShortAndShortExemptWithin30Seconds) {
     m.Side = 'E';
     EXPECT_EQ(cache.FindRecentDestOrder(m)->RecordId, 4);
 }
+
+namespace {
+
+// A server that sends order after order: the cache keeps a bounded number per account, refuses
+// the rest, still updates what it holds, and starts afresh when the class is cleared.
+TEST(CacheOrderBound, DistinctOrdersPerAccountAreBounded) {
+    tvltest::TempWorkDir dir;
+    tvltest::FakeCacheHost host;
+    CBaseCache cache{host};
+    cache.MaxOrdersPerAccount = 5;
+    auto update = [&](int id, const std::string& acct, int qty = 100) {
+        COrderUpdateMsg u;
+        u.Instrument = 'E';
+        u.RecordId = id;
+        u.Status = 13;
+        u.Qty = u.LvsQty = qty;
+        u.Side = 'B';
+        u.Sym = "IBM";
+        u.Acct = acct;
+        return cache.UpdateOrder(u, 'E');
+    };
+    for (int id = 1; id <= 5; ++id)
+        EXPECT_NE(update(id, "ACC1"), nullptr) << id;
+    EXPECT_EQ(update(6, "ACC1"), nullptr);
+    EXPECT_EQ(cache.GetOrderMap('E')->size(), 5u);
+    // An order already held is still updated, and another account has its own bound.
+    COrderUpdateItem* again = update(3, "ACC1", 50);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->LvsQty, 50);
+    EXPECT_NE(update(7, "ACC2"), nullptr);
+    cache.ClearOrders('E');
+    EXPECT_NE(update(8, "ACC1"), nullptr);
+}
+
+}  // namespace

@@ -83,3 +83,49 @@ TEST_F(TlsSocketFixture, UntrustedOrSilentServerIsRefused) {
         EXPECT_NE(sock->LastSslErrorText().find("timed out"), std::string::npos) << sock->LastSslErrorText();
     }
 }
+
+// The handshake stepped from the notifications: what is sent meanwhile waits, queued, and leaves
+// encrypted once the server is verified; an untrusted or silent server gets none of it, the reason
+// is kept, and the connection reports its error; a CA file that cannot load fails before a byte.
+TEST_F(TlsSocketFixture, HandshakeWithoutWaitingQueuesUntilVerified) {
+    tvltest::TlsTestPeer peer(pki);
+    auto sock = ConnectTo(peer.Port());
+    ASSERT_TRUE(sock->BeginSsl()) << sock->LastSslErrorText();
+    EXPECT_TRUE(sock->SslHandshaking());
+    const std::string login = TextFrameOfBodyLen(13, "LOGIN", 40);
+    ASSERT_TRUE(sock->Send(login.data(), static_cast<int>(login.size())));
+    ASSERT_TRUE(PumpUntil([&] { return peer.Received().size() >= login.size(); }));
+    EXPECT_EQ(peer.Received(), login);
+    EXPECT_FALSE(sock->SslHandshaking());
+}
+
+TEST_F(TlsSocketFixture, HandshakeWithoutWaitingFailsClosed) {
+    struct Case {
+        const char* name;
+        bool silent;
+        bool trusted;
+        std::string expect;
+    };
+    for (const Case& c : {Case{"untrusted", false, false, "certificate"}, Case{"silent", true, true, "timed out"}}) {
+        SCOPED_TRACE(c.name);
+        owner.posted.clear();
+        tvltest::TestPki stranger = tvltest::MakeTestPki("Stranger CA");
+        tvltest::TlsTestPeer peer(c.trusted ? pki : stranger, c.silent);
+        auto sock = ConnectTo(peer.Port());
+        ASSERT_TRUE(sock->BeginSsl(nullptr, 300));
+        ASSERT_TRUE(sock->Send("SECRET-LOGIN", 12));
+        ASSERT_TRUE(PumpUntil([&] { return owner.Count(kMsgError) == 1; }, 5000));
+        EXPECT_NE(sock->LastSslErrorText().find(c.expect), std::string::npos) << sock->LastSslErrorText();
+        EXPECT_EQ(peer.Received().find("SECRET"), std::string::npos);
+        EXPECT_FALSE(sock->Send("AGAIN", 5));
+    }
+    // A CA file that does not load: TLS never begins, and the connection sends nothing at all.
+    owner.posted.clear();
+    tvltest::TlsTestPeer peer(pki, true);
+    auto sock = ConnectTo(peer.Port());
+    tvl::net::SetDefaultTlsSettings({(dir.path() / "missing.pem").string()});
+    EXPECT_FALSE(sock->BeginSsl());
+    EXPECT_NE(sock->LastSslErrorText().find("trust anchors"), std::string::npos) << sock->LastSslErrorText();
+    EXPECT_FALSE(sock->Send("SECRET-LOGIN", 12));
+    EXPECT_FALSE(sock->StartSsl());
+}

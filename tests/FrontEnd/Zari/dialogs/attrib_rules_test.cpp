@@ -167,6 +167,20 @@ TEST(ReportHistory, EachMessageKeepsItsOwnCaptionNewestFirst)
     EXPECT_TRUE(h.Empty());
 }
 
+TEST(ReportHistory, KeepsTheNewestUpToItsCap)
+{
+    CReportHistory h;
+    const std::int64_t t0 = FromLocalFields(2026, 12, 27, 9, 30, 0);
+    for (std::size_t i = 0; i < CReportHistory::kMaxMessages + 50; ++i)
+        h.Add("notice " + std::to_string(i), "Zari", t0);
+    EXPECT_EQ(h.Size(), CReportHistory::kMaxMessages);
+    EXPECT_EQ(h.Message(), "notice " + std::to_string(CReportHistory::kMaxMessages + 49));
+    // Dismissing walks back to the oldest kept, not the first ever sent.
+    while (h.Size() > 1)
+        h.Pop();
+    EXPECT_EQ(h.Message(), "notice 50");
+}
+
 TEST(ReportHistory, SideColours)
 {
     const std::uint32_t text = 0x123456;

@@ -96,8 +96,8 @@ TEST(GeneralMsg, EveryCodeByLink) {
          {"Log(Access denied to QCS(10.0.0.qcs:7002))", "Progress(#6653)", "RefusedQcs(10.0.0.qcs:7002)",
           "CloseQuoteSocket(qcs,7)"}},
         // The order server's connection is never closed by this text.
-        {90001, "QCS refused", Cs, {"RelayToKind(143)", "ExeReport(QCS refused,,Title,000000)"}},
-        {90001, "Margin call", Qcs, {"RelayToKind(143)", "ExeReport(Margin call,,Title,000000)"}},
+        {90001, "QCS refused", Cs, {"RelayToKind(143)", "Notice(,QCS refused,Title,W,-,000000,reuse)"}},
+        {90001, "Margin call", Qcs, {"RelayToKind(143)", "Notice(,Margin call,Title,W,-,000000,reuse)"}},
         {90002, "", Cs, {"DayBP(1)", "Log(DayBP (GeneralMsg))"}},
         {90003, "", Cs, {"DayBP(0)", "Log(NightBP (GeneralMsg))"}},
         {90004, "x", Qcs, {"SendOn(qcs,32,90005:x)"}},

@@ -29,6 +29,7 @@ std::string BinPath(const char* name) {
 struct Child {
     pid_t pid = -1;
     FILE* out = nullptr;
+    bool pipeErr = false;  // with pipeOut: the program's stderr comes through the same pipe
     bool Start(const std::vector<std::string>& args, bool pipeOut) {
         int fds[2] = {-1, -1};
         if (pipeOut && ::pipe(fds) != 0)
@@ -37,6 +38,8 @@ struct Child {
         posix_spawn_file_actions_init(&fa);
         if (pipeOut) {
             posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
+            if (pipeErr)
+                posix_spawn_file_actions_adddup2(&fa, fds[1], 2);
             posix_spawn_file_actions_addclose(&fa, fds[0]);
         }
         std::vector<std::string> all = args;
@@ -96,8 +99,12 @@ bool StartServer(Child& server, int& base) {
     return false;
 }
 
+// How the password reaches Zari: written to a descriptor, or on the command line (which the program
+// refuses unless the harness allows it).
+enum class Given { Fd, ArgvHarness, ArgvRefused };
 struct Case {
     const char* password;
+    Given given;
     std::string expect;
 };
 
@@ -105,10 +112,13 @@ struct Case {
 
 TEST(ZariLive, LoginRepliesAreHandledFromTheProgramsOwnStartUp) {
     const std::vector<Case> cases = {
-        {"demo", "Logged in to DBS"},
-        {"wrong", "Invalid user name or password.(127.0.0.1:"},
+        {"demo", Given::Fd, "Logged in to DBS"},
+        {"wrong", Given::Fd, "Invalid user name or password.(127.0.0.1:"},
+        {"demo", Given::ArgvHarness, "Logged in to DBS"},
+        {"demo", Given::ArgvRefused, "--- StartLoginProcess ---"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.password + std::string(c.given == Given::Fd ? " by fd" : " on the command line"));
         tvltest::TempWorkDir dir;
         // No spreadsheet link at this login: Zari is killed at the end and would leave it behind.
         dir.write("$TvlValues.ini", "[General]\nStartDDE=0\n");
@@ -116,11 +126,35 @@ TEST(ZariLive, LoginRepliesAreHandledFromTheProgramsOwnStartUp) {
         int base = 0;
         ASSERT_TRUE(StartServer(server, base));
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        std::string passwordArg = std::string("/Password:") + c.password;
+        int pw[2] = {-1, -1};
+        if (c.given == Given::Fd) {
+            ASSERT_EQ(::pipe(pw), 0);
+            const std::string line = std::string(c.password) + "\n";
+            ASSERT_EQ(::write(pw[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
+            ::close(pw[1]);
+            passwordArg = "/PasswordFd:" + std::to_string(pw[0]);
+        }
+        if (c.given == Given::ArgvHarness)
+            ::setenv("TVL_ARGV_PASSWORD", "1", 1);
+        else
+            ::unsetenv("TVL_ARGV_PASSWORD");
         Child zari;
-        ASSERT_TRUE(zari.Start({BinPath("Zari"), "/ServerParams", "/Pid:demo", std::string("/Password:") + c.password,
+        zari.pipeErr = c.given == Given::ArgvRefused;
+        ASSERT_TRUE(zari.Start({BinPath("Zari"), "/ServerParams", "/Pid:demo", passwordArg,
                                 "/Cs:127.0.0.1:" + std::to_string(base + 1), "/Qcs:127.0.0.1:" + std::to_string(base + 2),
                                 "/QuoteServerIP:127.0.0.1"},
-                               false));
+                               zari.pipeErr));
+        ::unsetenv("TVL_ARGV_PASSWORD");
+        if (pw[0] >= 0)
+            ::close(pw[0]);
+        if (c.given == Given::ArgvRefused) {
+            // The program says at once that it ignores the switch ...
+            std::string said;
+            for (int i = 0; i < 5 && said.find("ignored") == std::string::npos; ++i)
+                said += zari.Line();
+            EXPECT_NE(said.find("password on the command line is ignored"), std::string::npos) << said;
+        }
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         std::string log;
         while (std::chrono::steady_clock::now() < deadline && zari.Running()) {
@@ -128,6 +162,15 @@ TEST(ZariLive, LoginRepliesAreHandledFromTheProgramsOwnStartUp) {
             if (log.find(c.expect) != std::string::npos)
                 break;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (c.given == Given::ArgvRefused) {
+            // ... and asks at the prompt instead: no login goes out with the password it was given.
+            EXPECT_NE(log.find(c.expect), std::string::npos) << log;
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+            log = LogText(dir);
+            EXPECT_EQ(log.find("Logged in to DBS"), std::string::npos) << log;
+            EXPECT_EQ(log.find("ConnectDataSocket"), std::string::npos) << log;
+            continue;
         }
         EXPECT_NE(log.find(c.expect), std::string::npos) << log;
         // Both roads went through the quote server's registration first.

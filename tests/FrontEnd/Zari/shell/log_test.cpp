@@ -112,10 +112,16 @@ TEST_F(LogFixture, APlantedSymlinkIsNotFollowed)
     std::filesystem::create_directories(outside.parent_path());
     std::filesystem::create_symlink(outside, dir.path() / "$TvlLog.txt");
     CShellLog log;
+    testing::internal::CaptureStderr();
     log.Open("$TvlLog.txt", "Zari", false);
     log.Write("a line");
+    log.Open("$TvlLog.txt", "Zari", false);
+    const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(log.IsOpen());
     EXPECT_FALSE(std::filesystem::exists(outside));
+    // The log that could not be opened is said once, with its reason.
+    EXPECT_NE(said.find("cannot be opened"), std::string::npos) << said;
+    EXPECT_EQ(said.find("cannot be opened"), said.rfind("cannot be opened")) << said;
 }
 
 TEST(ShellLogParts, PasswordIsMaskedInTheCommandLine)

@@ -103,14 +103,15 @@ struct DdeLinkLive : tvltest::LiveZariTest {
         EXPECT_EQ(peers.Tokens().PendingCount(), 0u) << "the one-time token was not spent";
         EXPECT_TRUE(PumpLive([&] { return peers.IsDdeRunning(); }, 3000));
 
-        // The listener's port is on the command line, the token only in the start environment.
+        // The listener's port is on the command line; the token came in the start environment,
+        // which no longer shows it once the program has read it.
         const int port = peers.ListenPort(tvl::shell::ListenerKind::Satellite);
         const std::string cmdline = ProcFile(pid, "cmdline");
-        const std::string token = StartEnv(pid, tvl::shell::kSatelliteTokenEnv);
         EXPECT_NE(port, 0);
         EXPECT_NE(cmdline.find("/ServerIp:127.0.0.1 /ServerPort:" + std::to_string(port)), std::string::npos) << cmdline;
-        EXPECT_EQ(token.size(), 32u);
-        EXPECT_EQ(cmdline.find(token), std::string::npos);
+        EXPECT_EQ(StartEnv(pid, tvl::shell::kSatelliteTokenEnv), "");
+        EXPECT_EQ(ProcFile(pid, "environ").find(tvl::shell::kSatelliteTokenEnv), std::string::npos);
+        EXPECT_EQ(cmdline.find("TVL_"), std::string::npos) << cmdline;
         EXPECT_NE(cmdline.find("/Pid:DEMO "), std::string::npos) << cmdline;
         EXPECT_EQ(cmdline.find("Password"), std::string::npos) << cmdline;
 

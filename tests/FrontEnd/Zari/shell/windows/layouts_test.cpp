@@ -122,11 +122,42 @@ TEST_F(Layouts, StartingLayoutConvertsEvenWhenEmpty)
     EXPECT_EQ(host.Conversions, 1);
     EXPECT_EQ(layouts.CurrentLayout(), "");
 
-    dir.write("s.lyt", "[Zari]\nOpenApps=105\n");
-    host.StartLayout = ".\\s.lyt";
+    dir.write("Layouts/s.lyt", "[Zari]\nOpenApps=105\n");
+    host.StartLayout = ".\\Layouts\\s.lyt";
     layouts.LoadStartingLayout();
     EXPECT_EQ(dir.read("$TvlLast.ini"), "[Zari]\nOpenApps=105\n");
     EXPECT_EQ(host.Conversions, 2);
+}
+
+TEST_F(Layouts, StartingLayoutIsOnlyAPlainFileOfTheLayoutsFolder)
+{
+    dir.write("Layouts/ok.lyt", "[Zari]\nOpenApps=105\n");
+    dir.write("outside.ini", "[Secret]\nk=v\n");
+    std::filesystem::create_symlink(dir.path() / "outside.ini", dir.path() / "Layouts" / "link.lyt");
+    const std::string absolute = (dir.path() / "Layouts" / "ok.lyt").string();
+    struct Case {
+        std::string value;
+        bool taken;
+    } cases[] = {
+        {"ok.lyt", true},
+        {".\\Layouts\\ok.lyt", true},
+        {absolute, true},
+        {"link.lyt", false},                       // a symbolic link, whatever it points at
+        {".\\outside.ini", false},                 // not in the layouts folder
+        {".\\Layouts\\..\\outside.ini", false},
+        {(dir.path() / "outside.ini").string(), false},
+        {"..", false},
+        {"missing.lyt", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(!StartingLayoutFile(c.value).empty(), c.taken) << c.value;
+    // A refused one is neither read nor written back after the conversion.
+    dir.write("$TvlLast.ini", "[Zari]\nOpenApps=101\n");
+    host.StartLayout = "link.lyt";
+    layouts.LoadStartingLayout();
+    EXPECT_EQ(layouts.CurrentLayout(), "");
+    EXPECT_EQ(dir.read("$TvlLast.ini"), "[Zari]\nOpenApps=101\n");
+    EXPECT_EQ(dir.read("outside.ini"), "[Secret]\nk=v\n");
 }
 
 } // namespace
