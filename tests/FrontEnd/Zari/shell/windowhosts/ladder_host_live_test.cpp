@@ -389,4 +389,19 @@ TEST_F(LadderHostLive, AnOrderAnsweredNoLeavesTheBarAsTyped)
     tvltest::SaveScreenshot(dome, "ladderhost_answered_no_live");
 }
 
+// The bar's buttons that show a letter or a glyph name what they do in their tips.
+TEST_F(LadderHostLive, TheBarsGlyphButtonsNameWhatTheyDo)
+{
+    tvl::ladder::CDomeFrame* dome = OpenLadder();
+    ASSERT_NE(dome, nullptr) << "the ladder did not open with a quoted contract";
+    const std::pair<int, const char*> tips[] = {{1219, "BUY"}, {1220, "SELL"}, {1193, "Cancel All Orders"},
+                                                {1194, "Cancel Buy Orders"}, {1195, "Cancel Sell Orders"},
+                                                {1196, "Close Position"}};
+    for (const auto& [id, tip] : tips) {
+        auto* button = FindCtrlAs<QPushButton>(dome, id);
+        ASSERT_NE(button, nullptr) << id;
+        EXPECT_EQ(button->toolTip().toStdString(), tip) << "button " << id;
+    }
+}
+
 } // namespace
