@@ -58,8 +58,11 @@ std::vector<PriceMenuItem> PriceMenuItems(bool buyFirst, const std::string& pric
 }
 
 AfterSend AfterSendAction(bool oneSideWindow, bool sent, int afterAction) {
+    // An order the gate refused, or the trader answered No, stays in the bar as typed.
+    if (!sent)
+        return AfterSend::Nothing;
     if (oneSideWindow)
-        return sent ? AfterSend::CloseWindow : AfterSend::Nothing;
+        return AfterSend::CloseWindow;
     switch (afterAction) {
     case 3: return AfterSend::Prefill;
     case 0: return AfterSend::ClearSymbol;

@@ -37,7 +37,7 @@ struct PriceMenuItem {
 std::vector<PriceMenuItem> PriceMenuItems(bool buyFirst, const std::string& price);
 
 enum class AfterSend { CloseWindow, Prefill, ClearSymbol, ClearQtyAndPrice, Nothing };
-// A window opened for one side closes only when the gate took the order.
+// A window opened for one side closes once the gate took the order; nothing sent, nothing changes.
 AfterSend AfterSendAction(bool oneSideWindow, bool sent, int afterAction);
 
 } // namespace tvl::ladder

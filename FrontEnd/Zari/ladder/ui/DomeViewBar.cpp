@@ -88,6 +88,8 @@ void CDomeView::BuildBar() {
     auto* sell = new QPushButton(QString::fromStdString(services_.LoadResString(3753)), bar_);
     SetCtrlId(buy, 1219);
     SetCtrlId(sell, 1220);
+    buy->setToolTip(QString::fromStdString(services_.LoadResString(2709)));
+    sell->setToolTip(QString::fromStdString(services_.LoadResString(2710)));
     SetColours(buy, GetSkinColor(kColorBtnFace), kBuyText);
     SetColours(sell, GetSkinColor(kColorBtnFace), kSellText);
     auto* up = new QPushButton(QStringLiteral("\u25B2"), bar_);
@@ -130,11 +132,13 @@ void CDomeView::BuildBar() {
     auto* cancels = new QWidget(bar_);
     auto* cl = new QHBoxLayout(cancels);
     cl->setContentsMargins(0, 0, 0, 0);
-    const struct { int id; const char* glyph; std::uint32_t colour; } cancelButtons[4] = {
-        {1193, "\u2715", GetSkinColor(kColorBtnText)}, {1194, "\u2715", kBuyText}, {1195, "\u2715", kSellText},
-        {1196, "\u25A0", GetSkinColor(kColorBtnText)}};
+    // Their glyphs say little: each tip names what the button does.
+    const struct { int id; const char* glyph; std::uint32_t colour; int tip; } cancelButtons[4] = {
+        {1193, "\u2715", GetSkinColor(kColorBtnText), 6118}, {1194, "\u2715", kBuyText, 6119},
+        {1195, "\u2715", kSellText, 6120}, {1196, "\u25A0", GetSkinColor(kColorBtnText), 4671}};
     for (const auto& b : cancelButtons) {
         auto* btn = new QPushButton(QString::fromUtf8(b.glyph), cancels);
+        btn->setToolTip(QString::fromStdString(services_.LoadResString(b.tip)));
         SetCtrlId(btn, b.id);
         SetColours(btn, GetSkinColor(kColorBtnFace), b.colour);
         cl->addWidget(btn);

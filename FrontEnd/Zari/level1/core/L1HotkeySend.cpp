@@ -124,7 +124,7 @@ int CL1HotkeySender::SendHotkeyOrderTo(CHotKeyRow& row, const std::string& dest)
     for (int i = 0; i < row.RepeatCount; ++i) {
         COrderMsg o;
         FillL1HotkeyOrderHead(o, row, root, dest, quote, m_form, m_rules);
-        if (row.Account == Current())
+        if (row.Account.empty() || row.Account == Current())
             o.Acct = m_form.Text(L1Field::Acct);
         else if (row.Account == Default())
             o.Acct = m_rules.DefaultAcct(root, root, o.Dest, nullptr);
@@ -219,11 +219,12 @@ bool CL1HotkeySender::ApplyHotkey(CHotKeyRow& row)
     if (m_form.Text(L1Field::Qty).empty())
         m_form.SetText(L1Field::Qty, "0");
     const CQuoteInfo* quote = m_sender.Quote;
-    if (row.Destination != Current())
+    // A row with no destination or account of its own leaves the form's (an empty text is no value).
+    if (!row.Destination.empty() && row.Destination != Current())
         m_form.Select(L1Field::Dest,
                       row.Destination == Default() ? m_rules.DefaultDest(symbol, quote, nullptr) : row.Destination);
     const std::string dest = m_form.Text(L1Field::Dest);
-    if (row.Account != Current())
+    if (!row.Account.empty() && row.Account != Current())
         m_form.SetText(L1Field::Acct,
                        row.Account == Default() ? m_rules.DefaultAcct(symbol, symbol, dest, nullptr) : row.Account);
     switch (row.Action) {

@@ -191,14 +191,13 @@ void CLevelOneFrame::RunHotkey(unsigned id, bool modified)
         Keys().Warn("Trader not enabled for Algo hotkeys.", "Invalid Hotkey");
         return;
     }
+    // A row without a symbol of its own works on the window's: it never empties the field.
     const std::string sym = tvlgui::Trim(row->Symbol);
-    if (sym != GuiResText(6101, "Current") && sym != SymbolFieldText()) {
+    if (!sym.empty() && sym != GuiResText(6101, "Current") && sym != SymbolFieldText()) {
         Form().SetText(L1Field::Symbol, sym);
         ChangeSymbol(sym, true);
-        if (!sym.empty()) {
-            (modified ? m_Pending.HotkeySend : m_Pending.HotkeyLoad) = true;
-            return;
-        }
+        (modified ? m_Pending.HotkeySend : m_Pending.HotkeyLoad) = true;
+        return;
     }
     DoPendingWork(modified ? L1Work::HotkeySend : L1Work::HotkeyLoad);
 }

@@ -62,6 +62,8 @@ TEST(DomeOrderRules, AOneSideWindowClosesOnlyWhenTheGateSent) {
     EXPECT_EQ(AfterSendAction(false, true, 0), AfterSend::ClearSymbol);
     EXPECT_EQ(AfterSendAction(false, true, 1), AfterSend::ClearQtyAndPrice);
     EXPECT_EQ(AfterSendAction(false, true, 2), AfterSend::Nothing);
+    for (int action : {0, 1, 3})
+        EXPECT_EQ(AfterSendAction(false, false, action), AfterSend::Nothing) << "nothing sent, action " << action;
 }
 
 TEST(DomeOrderRules, PriceMenuGroupsBySideOfTheClick) {

@@ -67,10 +67,13 @@ std::vector<const COrderUpdateItem*> OpenOrdersOf(CBaseCache& cache, const std::
 }
 
 struct HotkeysLive : tvltest::LiveZariTest {
+    // The station's hotkey file (a fixture of its own may hold another).
+    const char* table = kHotKeys;
+
     void SetUp() override
     {
         // What a trader's station holds before the program starts: the switches and the file.
-        UseStationHotKeys(hk::EncodeHotKeyText(kHotKeys));
+        UseStationHotKeys(hk::EncodeHotKeyText(table));
         needsCache = true;
         tvltest::LiveZariTest::SetUp();
     }
@@ -146,7 +149,60 @@ CHotkeysPage* ShowHotkeysPage(CTreePropSheet& sheet)
     return nullptr;
 }
 
+// F3 buys 100 at the bid less 0.25 to NYSE, a row saved with no symbol or account of its own:
+// plain F3 loads it into the form (route 0 in mode 2), Ctrl+F3 sends it at once.
+constexpr const char* kBareHotKey =
+    "* a hotkey with no symbol or account\n"
+    "24=1~25=0~1=11001~2=114~3=0~4=1~5=100~13=4~14=0~9=0~8=-0.2500~22=1~7=(Bid)~11=NYSE~21=Buy 100 under~\n";
+
+struct BareHotkeyLive : HotkeysLive {
+    BareHotkeyLive() { table = kBareHotKey; }
+};
+
+// The text a Level 1 field shows.
+std::string FieldText(CLevelOneFrame* l1, L1Field field)
+{
+    QWidget* w = l1->FieldControl(field);
+    if (auto* box = qobject_cast<QComboBox*>(w))
+        return box->currentText().toStdString();
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit->text().toStdString();
+    return {};
+}
+
 } // namespace
+
+// A row without a symbol or an account of its own keeps the window's: F3 fills the form for the
+// loaded symbol and typed account and sends nothing; Ctrl+F3 sends that order with one press.
+TEST_F(BareHotkeyLive, ARowWithoutSymbolOrAccountKeepsTheWindowsAndTheModifierSends)
+{
+    CLevelOneFrame* l1 = OpenLevelOne();
+    ASSERT_NE(l1, nullptr) << "Level 1 did not open from the menu with a quote for MSFT";
+    tvltest::TypeInto(l1->FieldControl(L1Field::Acct), "DEMO-MARGIN");
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_NE(cache, nullptr);
+
+    answers.Clear();
+    answers.SetDefault(IDYES);
+    PressInLevelOne(l1, Qt::Key_F3);
+    QTest::qWait(300);
+    EXPECT_EQ(FieldText(l1, L1Field::Symbol), "MSFT") << "the hotkey emptied the symbol";
+    EXPECT_EQ(FieldText(l1, L1Field::Acct), "DEMO-MARGIN") << "the hotkey emptied the account";
+    EXPECT_EQ(FieldText(l1, L1Field::Qty), "100");
+    EXPECT_EQ(FieldText(l1, L1Field::Price), "(Bid) - .25") << "the row's price, as its keyword and offset";
+    EXPECT_TRUE(OpenOrdersOf(*cache, "MSFT").empty()) << "plain F3 only fills the form";
+    tvltest::SaveScreenshot(l1, "hotkeys_live_bare_row_filled");
+
+    QWidget* qty = l1->FieldControl(L1Field::Qty);
+    qty->setFocus();
+    ASSERT_NE(l1->Row().Quote, nullptr) << "the window lost its quote";
+    const double bid2 = l1->Row().Quote->BidPrice;
+    QTest::keyClick(qty, Qt::Key_F3, Qt::ControlModifier);
+    const COrderUpdateItem* order = AwaitBuy(bid2 - 0.25);
+    ASSERT_NE(order, nullptr) << "Ctrl+F3 sent no buy of 100 at " << bid2 - 0.25 << "; last box: " << answers.LastText();
+    EXPECT_EQ(order->Acct, "DEMO-MARGIN");
+    tvltest::SaveScreenshot(l1, "hotkeys_live_bare_row_sent");
+}
 
 TEST_F(HotkeysLive, HotkeyFileIsReadAtStartAndItsKeysSendAndCancelOnTheWire)
 {

@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <functional>
@@ -354,6 +355,53 @@ TEST_F(LadderHostLive, AClickOnTheAskBuysAndFillsADragReplacesAndTheCancelButton
     })) << "the cancelled bid stays on the ladder";
     QTest::qWait(300);
     tvltest::SaveScreenshot(dome, "ladderhost_after_cancel_button_live");
+}
+
+// A Buy the gate questions (a price above the ask) and the trader answers No: nothing reaches the
+// wire and the bar keeps the account, destination, quantity and price as the trader typed them.
+TEST_F(LadderHostLive, AnOrderAnsweredNoLeavesTheBarAsTyped)
+{
+    tvl::ladder::CDomeFrame* dome = OpenLadder();
+    ASSERT_NE(dome, nullptr) << "the ladder did not open with a quoted contract";
+    tvl::ladder::CDomeView* view = dome->View();
+    auto* account = FindCtrlAs<QComboBox>(dome, 1160);
+    auto* dest = FindCtrlAs<QComboBox>(dome, 1162);
+    ASSERT_NE(account, nullptr);
+    ASSERT_NE(dest, nullptr);
+    TypeInto(account, "DEMO-FUT");
+    ASSERT_GE(dest->findText("FJORD"), 0) << "the bar offers no FJORD";
+    dest->setCurrentIndex(dest->findText("FJORD"));
+    TypeInto(view->QuantityEdit(), "3");
+    char price[32];
+    std::snprintf(price, sizeof price, "%.2f", view->Ladder().Quote()->ask + 5.0);
+    TypeInto(view->PriceEntry(), price);
+
+    answers.Clear();
+    answers.Queue(IDNO);
+    QTest::mouseClick(FindCtrlAs<QPushButton>(dome, 1219), Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return answers.Count() > 0; })) << "the gate asked nothing";
+    QTest::qWait(500);
+    EXPECT_TRUE(ServerOrders().empty()) << "an order answered No reached the server: " << ServerOrders().front();
+    EXPECT_EQ(account->currentText().toStdString(), "DEMO-FUT");
+    EXPECT_EQ(dest->currentText().toStdString(), "FJORD");
+    EXPECT_EQ(view->QuantityEdit()->text().toStdString(), "3");
+    EXPECT_EQ(view->PriceEntry()->currentText().toStdString(), price);
+    tvltest::SaveScreenshot(dome, "ladderhost_answered_no_live");
+}
+
+// The bar's buttons that show a letter or a glyph name what they do in their tips.
+TEST_F(LadderHostLive, TheBarsGlyphButtonsNameWhatTheyDo)
+{
+    tvl::ladder::CDomeFrame* dome = OpenLadder();
+    ASSERT_NE(dome, nullptr) << "the ladder did not open with a quoted contract";
+    const std::pair<int, const char*> tips[] = {{1219, "BUY"}, {1220, "SELL"}, {1193, "Cancel All Orders"},
+                                                {1194, "Cancel Buy Orders"}, {1195, "Cancel Sell Orders"},
+                                                {1196, "Close Position"}};
+    for (const auto& [id, tip] : tips) {
+        auto* button = FindCtrlAs<QPushButton>(dome, id);
+        ASSERT_NE(button, nullptr) << id;
+        EXPECT_EQ(button->toolTip().toStdString(), tip) << "button " << id;
+    }
 }
 
 } // namespace
