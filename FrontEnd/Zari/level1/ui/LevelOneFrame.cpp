@@ -103,6 +103,7 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
         OnSideChanged(s.toStdString(), false);
         Form().UpdateSideColors();
     });
+    ConnectPlainForm();
     connect(m_pQuoteBar, &CL1QuoteBar::cellPicked, this, [this](int c) { OnQuoteCellPicked(c); });
     connect(m_pQuoteBar, &CL1QuoteBar::iconSlotPicked, this, [this](int slot) { OnIconSlotPicked(slot); });
     connect(m_pStatus, &CL1StatusBar::mailDoubleClicked, this, [this] {
@@ -417,9 +418,12 @@ void CLevelOneFrame::OnAcctSymbolChanged(bool user)
         Form().UpdateSideColors();
         if (m_Opener.Qty >= 1)
             Form().SetText(L1Field::Qty, std::to_string(m_Opener.Qty));
+    } else if (user && m_bClearPending) {
+        ApplyPositionDefaults(false);
     } else {
         ApplyPositionDefaults(true);
     }
+    m_bClearPending = false;
     RequestBorrowStatus();
 }
 
@@ -664,6 +668,7 @@ void CLevelOneFrame::SetFieldSteps()
     m_Steps = MoeFieldSteps(m_Services.Steps, step, unit);
     if (m_bTpp)
         m_Steps.Basic = 0.05;
+    ApplyPriceEditSteps();
 }
 
 bool CLevelOneFrame::StepFieldByArrow(QKeyEvent* e, QObject* watched)

@@ -287,6 +287,13 @@ private:
     void UpdateSymbolColours();
     unsigned m_SymbolWindowColour = 0xFFFFFFFF;
     bool StepFieldByArrow(QKeyEvent* e, QObject* watched);
+    // The plain form's Clear, quantity up-down, extended-form button, text drop and price list.
+    void ConnectPlainForm();
+    void OnClearClicked();
+    void FillPlainPriceCombo();
+    // The price edit's four steps (Up/Down, Left/Right, each with Shift) from the field steps.
+    void ApplyPriceEditSteps();
+    bool m_bClearPending = false; // set by Clear, consumed by the next account or symbol change
     int m_nPosition = 0;
     std::string m_strAcct;
     bool m_bEtb = false, m_bTpp = false;

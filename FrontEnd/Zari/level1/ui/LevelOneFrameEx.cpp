@@ -59,7 +59,7 @@ void CLevelOneFrame::MakeViewEx()
         ApplySymbolDefaults();
     };
     connect(ex, &CLevelOneViewEx::sendPressed, this, [this] { OnSend(); });
-    connect(ex, &CLevelOneViewEx::clearPressed, this, [this] { ChangeSymbol(""); });
+    connect(ex, &CLevelOneViewEx::clearPressed, this, [this] { OnClearClicked(); });
     connect(ex, &CLevelOneViewEx::symbolEntered, this, [this](const QString& s) { EnterSymbol(s.toStdString()); });
     if (auto* sym = qobject_cast<QComboBox*>(ex->GetControl(L1Field::Symbol)))
         connect(sym, &QComboBox::editTextChanged, this, [this] { UpdateSymbolColours(); });
@@ -156,6 +156,7 @@ void CLevelOneFrame::FillStopTypeCombo(const std::string& symbol)
 
 void CLevelOneFrame::FillPriceCombo()
 {
+    FillPlainPriceCombo();
     if (!m_pViewEx)
         return;
     auto* box = qobject_cast<QComboBox*>(m_pViewEx->GetFieldControl(3));

@@ -9,7 +9,10 @@
 
 #include "FrontEnd/Zari/level1/core/L1SideWords.h"
 #include "FrontEnd/Zari/level1/ui/L1FieldControl.h"
+#include "gui/controls/PriceEdit.h"
+#include "gui/controls/PriceSpinCombo.h"
 #include "gui/format/ResText.h"
+#include "platform/ui/CtrlId.h"
 
 namespace {
 QComboBox* EditableCombo(QWidget* parent, int id)
@@ -33,8 +36,9 @@ CLevelOneView::CLevelOneView(QWidget* parent) : QWidget(parent)
         m_pSide->addItem(Q(w));
     m_pQty = new QLineEdit(this);
     m_pQty->setProperty("ctrlId", 1307);
-    m_pPrice = new QLineEdit(this);
-    m_pPrice->setProperty("ctrlId", 1310);
+    m_pPriceSpin = new CPriceSpinCombo(this);
+    SetCtrlId(m_pPriceSpin, 1310);
+    m_pPrice = m_pPriceSpin->GetCombo()->GetEdit();
     m_pAcct = EditableCombo(this, 1160);
     m_pDest = EditableCombo(this, 1162);
     m_pSend = new QPushButton(Q(GuiResText(4971, "Send")), this);
@@ -43,12 +47,17 @@ CLevelOneView::CLevelOneView(QWidget* parent) : QWidget(parent)
     g->setContentsMargins(4, 2, 4, 2);
     const std::pair<int, const char*> labels[] = {{2619, "Symbol"}, {2620, "Side"}, {2724, "Quantity"},
                                                   {2624, "Price"}, {2729, "Account"}, {2728, "Destination"}};
-    QWidget* fields[] = {m_pSymbol, m_pSide, m_pQty, m_pPrice, m_pAcct, m_pDest};
+    QWidget* fields[] = {m_pSymbol, m_pSide, m_pQty, m_pPriceSpin, m_pAcct, m_pDest};
     for (int i = 0; i < 6; ++i) {
         g->addWidget(new QLabel(Q(GuiResText(labels[i].first, labels[i].second)), this), 0, i);
         g->addWidget(fields[i], 1, i);
     }
     g->addWidget(m_pSend, 1, 6);
+    BuildExtras();
+    g->addWidget(m_pQtySpin, 1, 7);
+    g->addWidget(m_pClear, 1, 8);
+    g->addWidget(m_pExtended, 1, 9);
+    g->addWidget(m_pPriceLabel, 0, 7, 1, 3);
     connect(m_pSend, &QPushButton::clicked, this, &CLevelOneView::sendPressed);
     connect(m_pSymbol->lineEdit(), &QLineEdit::returnPressed, this,
             [this] { emit symbolEntered(m_pSymbol->currentText().trimmed().toUpper()); });
@@ -64,6 +73,7 @@ CLevelOneView::CLevelOneView(QWidget* parent) : QWidget(parent)
     setTabOrder(m_pPrice, m_pAcct);
     setTabOrder(m_pAcct, m_pDest);
     setTabOrder(m_pDest, m_pSend);
+    setTabOrder(m_pSend, m_pClear);
 }
 
 QWidget* CLevelOneView::GetControl(L1Field f) const
@@ -121,6 +131,7 @@ QWidget* CLevelOneView::GetControl(int kind) const
     case 4: return m_pAcct;
     case 5: return m_pDest;
     case 11: return m_pSend;
+    case 12: return m_pClear;
     default: return nullptr;
     }
 }
