@@ -37,8 +37,9 @@ CLevelOneView::CLevelOneView(QWidget* parent) : QWidget(parent)
     m_pQty = new QLineEdit(this);
     m_pQty->setProperty("ctrlId", 1307);
     m_pPriceSpin = new CPriceSpinCombo(this);
-    SetCtrlId(m_pPriceSpin, 1310);
     m_pPrice = m_pPriceSpin->GetCombo()->GetEdit();
+    // The price edit carries the field's id: what reads or types the price finds the edit itself.
+    SetCtrlId(m_pPrice, 1310);
     m_pAcct = EditableCombo(this, 1160);
     m_pDest = EditableCombo(this, 1162);
     m_pSend = new QPushButton(Q(GuiResText(4971, "Send")), this);
