@@ -16,6 +16,7 @@
 
 #include "FrontEnd/Zari/level1/core/L1BorrowStatus.h"
 #include "FrontEnd/Zari/level1/core/L1FieldSteps.h"
+#include "FrontEnd/Zari/level1/core/L1PushedQuote.h"
 #include "FrontEnd/Zari/level1/core/L1HotkeySend.h"
 #include "FrontEnd/Zari/level1/core/L1MarketAlert.h"
 #include "FrontEnd/Zari/level1/core/L1QuoteReply.h"
@@ -145,6 +146,7 @@ void CLevelOneFrame::StartUp()
         const std::string start = m_bHasOpener && !m_Opener.Symbol.empty() ? m_Opener.Symbol : m_Settings.Symbol;
         if (!start.empty())
             ChangeSymbol(start);
+        ApplyTabOrder();
     }
     if (m_bHasOpener && m_Opener.CentreMouse) {
         // Effective where the platform lets programs place the pointer (X11 and XWayland).
@@ -262,18 +264,39 @@ void CLevelOneFrame::OnReply(CBaseMsg* msg)
 
 void CLevelOneFrame::OnQuotePush(const CQuoteInfo& u)
 {
+    CL1QuotePush push;
+    if (u.LastPrice > 0 && u.LastPrice != m_Quote.LastPrice)
+        push.Changed |= 0x1u;
+    if (u.BidPrice != m_Quote.BidPrice)
+        push.Changed |= 0x2u;
+    if (u.AskPrice != m_Quote.AskPrice)
+        push.Changed |= 0x4u;
+    OnQuotePush(u, push);
+}
+
+void CLevelOneFrame::OnQuotePush(const CQuoteInfo& u, const CL1QuotePush& push)
+{
     if (!m_Row.Quote || u.Sym != m_Quote.Sym)
         return;
-    if (u.LastPrice > 0 && u.LastPrice != m_Quote.LastPrice)
-        m_Row.OnLast(u.LastPrice, u.LastSize, 3);
-    if (u.BidPrice != m_Quote.BidPrice)
-        m_Row.OnBid(3);
-    if (u.AskPrice != m_Quote.AskPrice)
-        m_Row.OnAsk(3);
+    const CL1PushSteps steps = L1PushSteps(push);
+    if (!steps.Apply)
+        return;
+    const CL1HiliteSettings& h = m_pQuoteBar->Hilite;
+    const int ticks = L1HiliteTicks(m_Row.TimedHilite || h.FiniteHilite, h.HiliteDuration, 3);
+    if (steps.Last || steps.Volume)
+        m_Row.OnLast(u.LastPrice, u.LastSize, ticks);
+    if (steps.Bid)
+        m_Row.OnBid(ticks);
+    if (steps.Ask)
+        m_Row.OnAsk(ticks);
     m_Quote = u;
     m_Quote.ComputeDerivedValues();
-    m_Row.NetChangeMark = m_Quote.NetChange > 0 ? 'U' : m_Quote.NetChange < 0 ? 'D' : '?';
+    if (steps.Last)
+        m_Row.NetChangeMark = m_Quote.NetChange > 0 ? 'U' : m_Quote.NetChange < 0 ? 'D' : '?';
     m_Row.News = m_Quote.NewsFlag(); // the row's copy; a click on the news icon clears it
+    // The price field follows the market when the window asks for a numeric price that updates.
+    if (m_Settings.UpdatePrice && m_Settings.Defaults.PriceAsNum)
+        OnSideChanged("", true);
     m_bRedraw = true;
 }
 
@@ -549,6 +572,7 @@ void CLevelOneFrame::OnSettingsChanged(int, int resetFlags)
 {
     LoadL1Settings(m_Settings, m_Services.SettingsFile.c_str(), false, static_cast<unsigned>(resetFlags),
                    m_Services.GlobalDefaults);
+    ApplyTabOrder();
     Form().UpdateSideColors();
     FillDestCombo();
     FillTifCombo();

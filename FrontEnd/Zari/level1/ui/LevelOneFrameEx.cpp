@@ -210,7 +210,9 @@ void CLevelOneFrame::SwitchView(bool extended)
     m_SymbolWindowColour = 0xFFFFFFFF; // the new form's field takes the colours afresh
     UpdateSymbolColours();
     adjustSize();
-    to.Focus(L1Field::Side);
+    ApplyTabOrder();
+    if (!m_pFirstTabStop)
+        to.Focus(L1Field::Side);
 }
 
 void CLevelOneFrame::OnStationListWanted(const std::string& acctIn)

@@ -9,6 +9,7 @@
 #include "FrontEnd/Zari/level1/core/L1FieldSteps.h"
 #include "FrontEnd/Zari/level1/core/L1PriceChoices.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
 #include "gui/controls/PriceEdit.h"
 #include "gui/format/ResText.h"
 
@@ -33,7 +34,38 @@ void CLevelOneFrame::OnClearClicked()
         m_bClearPending = true;
         ApplySymbolDefaults();
     }
-    Form().Focus(L1Field::Symbol);
+    if (m_pFirstTabStop)
+        m_pFirstTabStop->setFocus(Qt::TabFocusReason);
+    else
+        Form().Focus(L1Field::Symbol);
+}
+
+void CLevelOneFrame::ApplyTabOrder()
+{
+    m_pFirstTabStop = nullptr;
+    if (!m_Services.TabOrder)
+        return;
+    const std::vector<std::array<int, 2>> table = m_Services.TabOrder();
+    if (!m_bExtended) {
+        m_pFirstTabStop = m_pView->ApplyTabOrder(table);
+        return;
+    }
+    QWidget* previous = nullptr;
+    for (const auto& [code, flag] : table) {
+        if (code < 0 || flag < 0)
+            continue;
+        QWidget* w = m_pViewEx->GetFieldControl(code);
+        if (!w)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+        w->setFocusPolicy(flag ? Qt::StrongFocus : Qt::ClickFocus);
+        if (flag && !m_pFirstTabStop)
+            m_pFirstTabStop = w;
+    }
+    if (m_pFirstTabStop)
+        m_pFirstTabStop->setFocus(Qt::TabFocusReason);
 }
 
 void CLevelOneFrame::FillPlainPriceCombo()

@@ -137,12 +137,11 @@ QWidget* CLevelOneView::GetControl(int kind) const
     }
 }
 
-QWidget* CLevelOneView::ApplyTabOrder(const int (*table)[2], int count)
+QWidget* CLevelOneView::ApplyTabOrder(const std::vector<std::array<int, 2>>& table)
 {
     QWidget* first = nullptr;
     QWidget* previous = nullptr;
-    for (int i = 0; i < count; ++i) {
-        const int code = table[i][0], flag = table[i][1];
+    for (const auto& [code, flag] : table) {
         if (code < 0 || flag < 0)
             continue;
         QWidget* w = GetControl(code);

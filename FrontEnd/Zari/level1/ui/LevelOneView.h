@@ -2,6 +2,8 @@
 // destination fields and the Send button; it shows the frame's fields and reports key presses.
 #pragma once
 #include <QPoint>
+#include <array>
+#include <vector>
 #include <QWidget>
 
 #include "FrontEnd/Zari/level1/core/L1OrderForm.h"
@@ -35,7 +37,7 @@ public:
     // Label 1224 follows the destination: one text for "SWIPE", the other for every other.
     void UpdatePriceLabel();
     // Tab order and tab stops from (code, flag) pairs; answers the first tab stop (focused).
-    QWidget* ApplyTabOrder(const int (*table)[2], int count);
+    QWidget* ApplyTabOrder(const std::vector<std::array<int, 2>>& table);
 
 signals:
     void sendPressed();

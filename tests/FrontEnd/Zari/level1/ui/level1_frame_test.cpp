@@ -653,12 +653,13 @@ TEST_F(FrameFixture, TabOrderFromTheTable)
 {
     Make();
     frame->activateWindow();
-    const int table[][2] = {{3, 1}, {1, 1}, {2, 0}, {9, 1}, {-1, 1}, {5, 1}};
-    QWidget* first = frame->View()->ApplyTabOrder(table, 6);
+    const std::vector<std::array<int, 2>> table = {{3, 1}, {1, 1}, {2, 0}, {9, 1}, {-1, 1}, {5, 1}};
+    QWidget* first = frame->View()->ApplyTabOrder(table);
     EXPECT_EQ(first, Ctrl(1310)) << "the price edit is the first tab stop";
     EXPECT_EQ(Ctrl(1310)->nextInFocusChain(), Ctrl(1307));
     EXPECT_EQ(Ctrl(1008)->focusPolicy(), Qt::ClickFocus) << "symbol without a tab stop";
-    EXPECT_EQ(frame->View()->GetControl(12), nullptr);
+    EXPECT_EQ(frame->View()->GetControl(12), Ctrl(1127)) << "kind 12 is the Clear button";
+    EXPECT_EQ(frame->View()->GetControl(13), nullptr);
 }
 
 } // namespace
