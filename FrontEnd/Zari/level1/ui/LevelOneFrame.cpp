@@ -129,6 +129,10 @@ void CLevelOneFrame::StartUp()
     SetLinkGroup(m_Settings.LinkGroup);
     m_bFocusWnd = m_Settings.FocusWnd != 0;
     m_bTabStop = m_Settings.Tabstop != 0;
+    // The snapping switches the shell's window snapping reads, as the window left them.
+    m_bSnapParent = m_Settings.SnapParent != 0;
+    m_nSnapGroup = m_Settings.SnapGroup;
+    m_nSnapSide = m_Settings.SnapSide;
     if (m_Settings.Topmost && !m_bTopmost) {
         m_bTopmost = true;
         SetTopmost();
@@ -534,6 +538,9 @@ void CLevelOneFrame::SaveSettings(int number)
     m_Settings.FocusWnd = m_bFocusWnd ? 1 : 0;
     m_Settings.Tabstop = m_bTabStop ? 1 : 0;
     m_Settings.Topmost = m_bTopmost ? 1 : 0;
+    m_Settings.SnapParent = m_bSnapParent ? 1 : 0;
+    m_Settings.SnapGroup = m_nSnapGroup;
+    m_Settings.SnapSide = m_nSnapSide;
     m_Settings.QuickOeMode = m_bQuickOe ? 1 : 0;
     m_Settings.Symbol = m_Row.Symbol;
     m_Settings.ShowQuote = m_pQuoteBar->isVisible() || !isVisible();

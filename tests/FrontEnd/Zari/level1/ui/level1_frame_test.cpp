@@ -749,8 +749,14 @@ TEST(LevelOneFrameSettings, WindowSwitchesFromTheCommandsAreSavedAndFollowedAgai
         ASSERT_TRUE(frame.OnCommand(CBaseFrame::ID_FOCUS_WINDOW));
         frame.OnLinkedSymbol(nullptr, nullptr, "AAPL");
         EXPECT_EQ(frame.Row().Symbol, "AAPL") << "the window follows once it is the focus window";
+        frame.m_bSnapParent = true; // as the shell's snapping leaves them
+        frame.m_nSnapGroup = 4;
+        frame.m_nSnapSide = 2;
         frame.SaveSettings(2);
     }
+    EXPECT_EQ(GetPrivateProfileInt("OrderEntry-2", "SnapParent", 0, file), 1);
+    EXPECT_EQ(GetPrivateProfileInt("OrderEntry-2", "SnapGroup", 0, file), 4);
+    EXPECT_EQ(GetPrivateProfileInt("OrderEntry-2", "SnapSide", 0, file), 2);
     EXPECT_EQ(GetPrivateProfileInt("OrderEntry-2", "FocusWnd", 0, file), 1);
     EXPECT_EQ(GetPrivateProfileInt("OrderEntry-2", "LinkGroup", 0, file), 3);
 
@@ -760,6 +766,9 @@ TEST(LevelOneFrameSettings, WindowSwitchesFromTheCommandsAreSavedAndFollowedAgai
     again.show();
     again.StartUp();
     EXPECT_EQ(again.GetLinkGroup(), 3);
+    EXPECT_TRUE(again.m_bSnapParent);
+    EXPECT_EQ(again.m_nSnapGroup, 4);
+    EXPECT_EQ(again.m_nSnapSide, 2) << "the snapping switches come back with the window";
     int program = 0;
     again.OnLinkedSymbol(&program, nullptr, "MSFT");
     EXPECT_EQ(again.Row().Symbol, "MSFT") << "restored as the focus window";
