@@ -3,7 +3,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,23 +49,19 @@ CLevelOneView::CLevelOneView(QWidget* parent) : QWidget(parent)
     const std::pair<int, const char*> labels[] = {{2619, "Symbol"}, {2620, "Side"}, {2724, "Quantity"},
                                                   {2624, "Price"}, {2729, "Account"}, {2728, "Destination"}};
     BuildExtras();
-    // The quantity's up-down control sits right of the quantity, in the same cell.
-    auto* qtyCell = new QWidget(this);
-    auto* qtyRow = new QHBoxLayout(qtyCell);
-    qtyRow->setContentsMargins(0, 0, 0, 0);
-    qtyRow->setSpacing(1);
-    qtyRow->addWidget(m_pQty);
-    qtyRow->addWidget(m_pQtySpin);
     m_pPriceSpin->setMinimumWidth(96);
-    QWidget* fields[] = {m_pSymbol, m_pSide, qtyCell, m_pPriceSpin, m_pAcct, m_pDest};
+    // The quantity's up-down control has its own column right of the quantity.
+    QWidget* fields[] = {m_pSymbol, m_pSide, m_pQty, m_pPriceSpin, m_pAcct, m_pDest};
+    const int columns[] = {0, 1, 2, 4, 5, 6};
     for (int i = 0; i < 6; ++i) {
-        g->addWidget(new QLabel(Q(GuiResText(labels[i].first, labels[i].second)), this), 0, i);
-        g->addWidget(fields[i], 1, i);
+        g->addWidget(new QLabel(Q(GuiResText(labels[i].first, labels[i].second)), this), 0, columns[i]);
+        g->addWidget(fields[i], 1, columns[i]);
     }
-    g->addWidget(m_pSend, 1, 6);
-    g->addWidget(m_pClear, 1, 7);
-    g->addWidget(m_pExtended, 1, 8);
-    g->addWidget(m_pPriceLabel, 0, 6, 1, 3);
+    g->addWidget(m_pQtySpin, 1, 3);
+    g->addWidget(m_pSend, 1, 7);
+    g->addWidget(m_pClear, 1, 8);
+    g->addWidget(m_pExtended, 1, 9);
+    g->addWidget(m_pPriceLabel, 0, 7, 1, 3);
     g->setRowStretch(2, 1);
     connect(m_pSend, &QPushButton::clicked, this, &CLevelOneView::sendPressed);
     connect(m_pSymbol->lineEdit(), &QLineEdit::returnPressed, this,
