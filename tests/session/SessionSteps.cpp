@@ -2,6 +2,7 @@
 #include "tests/session/SessionSteps.h"
 
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 
@@ -54,7 +55,7 @@ void SendFromLevelOne(CLevelOneFrame* l1, int sideIndex, const char* qty, double
         QTest::keyClicks(dest, "NYSE");
     }
     auto* qtyBox = FindCtrlAs<QLineEdit>(l1, 1307);
-    auto* priceBox = FindCtrlAs<QLineEdit>(l1, 1310);
+    auto* priceBox = FindCtrlAs<QLineEdit>(l1->View(), 1310);
     ASSERT_TRUE(qtyBox && priceBox);
     qtyBox->clear();
     QTest::keyClicks(qtyBox, qty);

@@ -23,6 +23,7 @@ struct CL1KeyOptions {
     bool DestCycling = false;     // next/previous destination by the shell's cycle
     bool AutoTstp = false;        // trailing presets of the attribute dialog
     double TrailAmt = 0.0, TrailInc = 0.0;
+    int ClearAction = 0;          // [OES-LevelOne] ClearAction: 0 empties the symbol, else keeps it
 };
 
 enum class L1Focus { Other, Symbol, Qty, Price };

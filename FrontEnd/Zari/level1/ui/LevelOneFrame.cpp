@@ -16,6 +16,7 @@
 
 #include "FrontEnd/Zari/level1/core/L1BorrowStatus.h"
 #include "FrontEnd/Zari/level1/core/L1FieldSteps.h"
+#include "FrontEnd/Zari/level1/core/L1PushedQuote.h"
 #include "FrontEnd/Zari/level1/core/L1HotkeySend.h"
 #include "FrontEnd/Zari/level1/core/L1MarketAlert.h"
 #include "FrontEnd/Zari/level1/core/L1QuoteReply.h"
@@ -103,6 +104,7 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
         OnSideChanged(s.toStdString(), false);
         Form().UpdateSideColors();
     });
+    ConnectPlainForm();
     connect(m_pQuoteBar, &CL1QuoteBar::cellPicked, this, [this](int c) { OnQuoteCellPicked(c); });
     connect(m_pQuoteBar, &CL1QuoteBar::iconSlotPicked, this, [this](int slot) { OnIconSlotPicked(slot); });
     connect(m_pStatus, &CL1StatusBar::mailDoubleClicked, this, [this] {
@@ -127,6 +129,10 @@ void CLevelOneFrame::StartUp()
     SetLinkGroup(m_Settings.LinkGroup);
     m_bFocusWnd = m_Settings.FocusWnd != 0;
     m_bTabStop = m_Settings.Tabstop != 0;
+    // The snapping switches the shell's window snapping reads, as the window left them.
+    m_bSnapParent = m_Settings.SnapParent != 0;
+    m_nSnapGroup = m_Settings.SnapGroup;
+    m_nSnapSide = m_Settings.SnapSide;
     if (m_Settings.Topmost && !m_bTopmost) {
         m_bTopmost = true;
         SetTopmost();
@@ -144,6 +150,7 @@ void CLevelOneFrame::StartUp()
         const std::string start = m_bHasOpener && !m_Opener.Symbol.empty() ? m_Opener.Symbol : m_Settings.Symbol;
         if (!start.empty())
             ChangeSymbol(start);
+        ApplyTabOrder();
     }
     if (m_bHasOpener && m_Opener.CentreMouse) {
         // Effective where the platform lets programs place the pointer (X11 and XWayland).
@@ -261,18 +268,39 @@ void CLevelOneFrame::OnReply(CBaseMsg* msg)
 
 void CLevelOneFrame::OnQuotePush(const CQuoteInfo& u)
 {
+    CL1QuotePush push;
+    if (u.LastPrice > 0 && u.LastPrice != m_Quote.LastPrice)
+        push.Changed |= 0x1u;
+    if (u.BidPrice != m_Quote.BidPrice)
+        push.Changed |= 0x2u;
+    if (u.AskPrice != m_Quote.AskPrice)
+        push.Changed |= 0x4u;
+    OnQuotePush(u, push);
+}
+
+void CLevelOneFrame::OnQuotePush(const CQuoteInfo& u, const CL1QuotePush& push)
+{
     if (!m_Row.Quote || u.Sym != m_Quote.Sym)
         return;
-    if (u.LastPrice > 0 && u.LastPrice != m_Quote.LastPrice)
-        m_Row.OnLast(u.LastPrice, u.LastSize, 3);
-    if (u.BidPrice != m_Quote.BidPrice)
-        m_Row.OnBid(3);
-    if (u.AskPrice != m_Quote.AskPrice)
-        m_Row.OnAsk(3);
+    const CL1PushSteps steps = L1PushSteps(push);
+    if (!steps.Apply)
+        return;
+    const CL1HiliteSettings& h = m_pQuoteBar->Hilite;
+    const int ticks = L1HiliteTicks(m_Row.TimedHilite || h.FiniteHilite, h.HiliteDuration, 3);
+    if (steps.Last || steps.Volume)
+        m_Row.OnLast(u.LastPrice, u.LastSize, ticks);
+    if (steps.Bid)
+        m_Row.OnBid(ticks);
+    if (steps.Ask)
+        m_Row.OnAsk(ticks);
     m_Quote = u;
     m_Quote.ComputeDerivedValues();
-    m_Row.NetChangeMark = m_Quote.NetChange > 0 ? 'U' : m_Quote.NetChange < 0 ? 'D' : '?';
+    if (steps.Last)
+        m_Row.NetChangeMark = m_Quote.NetChange > 0 ? 'U' : m_Quote.NetChange < 0 ? 'D' : '?';
     m_Row.News = m_Quote.NewsFlag(); // the row's copy; a click on the news icon clears it
+    // The price field follows the market when the window asks for a numeric price that updates.
+    if (m_Settings.UpdatePrice && m_Settings.Defaults.PriceAsNum)
+        OnSideChanged("", true);
     m_bRedraw = true;
 }
 
@@ -419,9 +447,12 @@ void CLevelOneFrame::OnAcctSymbolChanged(bool user)
         Form().UpdateSideColors();
         if (m_Opener.Qty >= 1)
             Form().SetText(L1Field::Qty, std::to_string(m_Opener.Qty));
+    } else if (user && m_bClearPending) {
+        ApplyPositionDefaults(false);
     } else {
         ApplyPositionDefaults(true);
     }
+    m_bClearPending = false;
     RequestBorrowStatus();
 }
 
@@ -509,6 +540,9 @@ void CLevelOneFrame::SaveSettings(int number)
     m_Settings.FocusWnd = m_bFocusWnd ? 1 : 0;
     m_Settings.Tabstop = m_bTabStop ? 1 : 0;
     m_Settings.Topmost = m_bTopmost ? 1 : 0;
+    m_Settings.SnapParent = m_bSnapParent ? 1 : 0;
+    m_Settings.SnapGroup = m_nSnapGroup;
+    m_Settings.SnapSide = m_nSnapSide;
     m_Settings.QuickOeMode = m_bQuickOe ? 1 : 0;
     m_Settings.Symbol = m_Row.Symbol;
     m_Settings.ShowQuote = m_pQuoteBar->isVisible() || !isVisible();
@@ -547,6 +581,7 @@ void CLevelOneFrame::OnSettingsChanged(int, int resetFlags)
 {
     LoadL1Settings(m_Settings, m_Services.SettingsFile.c_str(), false, static_cast<unsigned>(resetFlags),
                    m_Services.GlobalDefaults);
+    ApplyTabOrder();
     Form().UpdateSideColors();
     FillDestCombo();
     FillTifCombo();
@@ -666,6 +701,7 @@ void CLevelOneFrame::SetFieldSteps()
     m_Steps = MoeFieldSteps(m_Services.Steps, step, unit);
     if (m_bTpp)
         m_Steps.Basic = 0.05;
+    ApplyPriceEditSteps();
 }
 
 bool CLevelOneFrame::StepFieldByArrow(QKeyEvent* e, QObject* watched)

@@ -2,6 +2,7 @@
 // below. It owns the symbol, quote row, position, defaults and pending work; the rules live in
 // the Qt-free core and the widgets only show them.
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +38,7 @@ class QMenu;
 class QMimeData;
 class QTimer;
 class CLevelOneView;
+struct CL1QuotePush;
 class CLevelOneViewEx;
 class IL1OrderForm;
 class CL1QuoteBar;
@@ -69,6 +71,8 @@ struct CL1FrameServices {
     std::function<std::vector<std::string>()> EnabledTifs;
     // The extended form's price list: the trader's enabled price keywords (null or empty: all).
     std::function<std::vector<std::string>()> EnabledPrices;
+    // [OES-LevelOne]'s tab order as it stands: (field code, tab-stop flag) pairs.
+    std::function<std::vector<std::array<int, 2>>()> TabOrder;
     // The extended form's stop types: the trader's enabled price types (null or empty: all), and
     // whether a symbol is Japanese (null: none is).
     std::function<std::vector<std::string>()> EnabledStopTypes;
@@ -121,6 +125,8 @@ public:
     void OnReply(CBaseMsg* msg) override;
     // A pushed quote of the window's symbol: the row takes it, the next tick repaints.
     void OnQuotePush(const CQuoteInfo& update);
+    // A pushed quote with its change bits, source and fields as the message carried them.
+    void OnQuotePush(const CQuoteInfo& update, const CL1QuotePush& push);
     // A log line (type 25) about the symbol: " SYM " in the text and a kind other than 'C'.
     void OnLogMsg(const std::string& text, char kind, unsigned flags);
     // A market alert (type 90) of the window's quote sets the row's indication codes; the next
@@ -289,6 +295,17 @@ private:
     void UpdateSymbolColours();
     unsigned m_SymbolWindowColour = 0xFFFFFFFF;
     bool StepFieldByArrow(QKeyEvent* e, QObject* watched);
+    // The plain form's Clear, quantity up-down, extended-form button, text drop and price list.
+    void ConnectPlainForm();
+    void OnClearClicked();
+    void FillPlainPriceCombo();
+    // The price edit's four steps (Up/Down, Left/Right, each with Shift) from the field steps.
+    void ApplyPriceEditSteps();
+    // Tab order and tab stops of the active form from the settings' table; the first tab stop
+    // takes the focus (and takes it again after Clear).
+    void ApplyTabOrder();
+    QWidget* m_pFirstTabStop = nullptr;
+    bool m_bClearPending = false; // set by Clear, consumed by the next account or symbol change
     int m_nPosition = 0;
     std::string m_strAcct;
     bool m_bEtb = false, m_bTpp = false;

@@ -59,7 +59,7 @@ void CLevelOneFrame::MakeViewEx()
         ApplySymbolDefaults();
     };
     connect(ex, &CLevelOneViewEx::sendPressed, this, [this] { OnSend(); });
-    connect(ex, &CLevelOneViewEx::clearPressed, this, [this] { ChangeSymbol(""); });
+    connect(ex, &CLevelOneViewEx::clearPressed, this, [this] { OnClearClicked(); });
     connect(ex, &CLevelOneViewEx::symbolEntered, this, [this](const QString& s) { EnterSymbol(s.toStdString()); });
     if (auto* sym = qobject_cast<QComboBox*>(ex->GetControl(L1Field::Symbol)))
         connect(sym, &QComboBox::editTextChanged, this, [this] { UpdateSymbolColours(); });
@@ -156,6 +156,7 @@ void CLevelOneFrame::FillStopTypeCombo(const std::string& symbol)
 
 void CLevelOneFrame::FillPriceCombo()
 {
+    FillPlainPriceCombo();
     if (!m_pViewEx)
         return;
     auto* box = qobject_cast<QComboBox*>(m_pViewEx->GetFieldControl(3));
@@ -209,7 +210,9 @@ void CLevelOneFrame::SwitchView(bool extended)
     m_SymbolWindowColour = 0xFFFFFFFF; // the new form's field takes the colours afresh
     UpdateSymbolColours();
     adjustSize();
-    to.Focus(L1Field::Side);
+    ApplyTabOrder();
+    if (!m_pFirstTabStop)
+        to.Focus(L1Field::Side);
 }
 
 void CLevelOneFrame::OnStationListWanted(const std::string& acctIn)

@@ -9,7 +9,10 @@
 
 #include "FrontEnd/Zari/level1/core/L1SideWords.h"
 #include "FrontEnd/Zari/level1/ui/L1FieldControl.h"
+#include "gui/controls/PriceEdit.h"
+#include "gui/controls/PriceSpinCombo.h"
 #include "gui/format/ResText.h"
+#include "platform/ui/CtrlId.h"
 
 namespace {
 QComboBox* EditableCombo(QWidget* parent, int id)
@@ -33,8 +36,10 @@ CLevelOneView::CLevelOneView(QWidget* parent) : QWidget(parent)
         m_pSide->addItem(Q(w));
     m_pQty = new QLineEdit(this);
     m_pQty->setProperty("ctrlId", 1307);
-    m_pPrice = new QLineEdit(this);
-    m_pPrice->setProperty("ctrlId", 1310);
+    m_pPriceSpin = new CPriceSpinCombo(this);
+    m_pPrice = m_pPriceSpin->GetCombo()->GetEdit();
+    // The price edit carries the field's id: what reads or types the price finds the edit itself.
+    SetCtrlId(m_pPrice, 1310);
     m_pAcct = EditableCombo(this, 1160);
     m_pDest = EditableCombo(this, 1162);
     m_pSend = new QPushButton(Q(GuiResText(4971, "Send")), this);
@@ -43,12 +48,21 @@ CLevelOneView::CLevelOneView(QWidget* parent) : QWidget(parent)
     g->setContentsMargins(4, 2, 4, 2);
     const std::pair<int, const char*> labels[] = {{2619, "Symbol"}, {2620, "Side"}, {2724, "Quantity"},
                                                   {2624, "Price"}, {2729, "Account"}, {2728, "Destination"}};
-    QWidget* fields[] = {m_pSymbol, m_pSide, m_pQty, m_pPrice, m_pAcct, m_pDest};
+    BuildExtras();
+    m_pPriceSpin->setMinimumWidth(96);
+    // The quantity's up-down control has its own column right of the quantity.
+    QWidget* fields[] = {m_pSymbol, m_pSide, m_pQty, m_pPriceSpin, m_pAcct, m_pDest};
+    const int columns[] = {0, 1, 2, 4, 5, 6};
     for (int i = 0; i < 6; ++i) {
-        g->addWidget(new QLabel(Q(GuiResText(labels[i].first, labels[i].second)), this), 0, i);
-        g->addWidget(fields[i], 1, i);
+        g->addWidget(new QLabel(Q(GuiResText(labels[i].first, labels[i].second)), this), 0, columns[i]);
+        g->addWidget(fields[i], 1, columns[i]);
     }
-    g->addWidget(m_pSend, 1, 6);
+    g->addWidget(m_pQtySpin, 1, 3);
+    g->addWidget(m_pSend, 1, 7);
+    g->addWidget(m_pClear, 1, 8);
+    g->addWidget(m_pExtended, 1, 9);
+    g->addWidget(m_pPriceLabel, 0, 7, 1, 3);
+    g->setRowStretch(2, 1);
     connect(m_pSend, &QPushButton::clicked, this, &CLevelOneView::sendPressed);
     connect(m_pSymbol->lineEdit(), &QLineEdit::returnPressed, this,
             [this] { emit symbolEntered(m_pSymbol->currentText().trimmed().toUpper()); });
@@ -64,6 +78,7 @@ CLevelOneView::CLevelOneView(QWidget* parent) : QWidget(parent)
     setTabOrder(m_pPrice, m_pAcct);
     setTabOrder(m_pAcct, m_pDest);
     setTabOrder(m_pDest, m_pSend);
+    setTabOrder(m_pSend, m_pClear);
 }
 
 QWidget* CLevelOneView::GetControl(L1Field f) const
@@ -121,16 +136,16 @@ QWidget* CLevelOneView::GetControl(int kind) const
     case 4: return m_pAcct;
     case 5: return m_pDest;
     case 11: return m_pSend;
+    case 12: return m_pClear;
     default: return nullptr;
     }
 }
 
-QWidget* CLevelOneView::ApplyTabOrder(const int (*table)[2], int count)
+QWidget* CLevelOneView::ApplyTabOrder(const std::vector<std::array<int, 2>>& table)
 {
     QWidget* first = nullptr;
     QWidget* previous = nullptr;
-    for (int i = 0; i < count; ++i) {
-        const int code = table[i][0], flag = table[i][1];
+    for (const auto& [code, flag] : table) {
         if (code < 0 || flag < 0)
             continue;
         QWidget* w = GetControl(code);

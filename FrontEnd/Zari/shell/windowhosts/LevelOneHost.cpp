@@ -45,6 +45,24 @@ CLiveLevelOneFrame::CLiveLevelOneFrame(std::shared_ptr<CLevelOneServices> servic
 
 CLiveLevelOneFrame::~CLiveLevelOneFrame() = default;
 
+CL1QuotePush CLiveLevelOneFrame::PushOf(const CQuoteMsg& q) const
+{
+    CL1QuotePush push;
+    push.Changed = q.PriceFlags;
+    push.Source = q.SourceNo();
+    push.Volume = q.CumVolume;
+    push.Bid = q.BidPrice;
+    push.Ask = q.AskPrice;
+    if (CGlobal* g = GetGlobal()) {
+        bool allowed = false, display = false;
+        g->m_StationCfg.IsPermitted(push.Source, allowed, display);
+        push.SourcePermitted = allowed;
+        if (const CGlobalSettings* s = g->GlobalSettings())
+            push.PrePostTrades = s->PrePostTrades;
+    }
+    return push;
+}
+
 void CLiveLevelOneFrame::OnSubscribedData(CBaseMsg* msg, void*)
 {
     if (!msg)
@@ -59,7 +77,7 @@ void CLiveLevelOneFrame::OnSubscribedData(CBaseMsg* msg, void*)
         CQuoteInfo::UpdateOptions options;
         options.UseClosePrice = GetGlobal() && GetGlobal()->m_bUseClosePrice;
         m_Update.UpdateFromQuote(*q, options);
-        OnQuotePush(m_Update);
+        OnQuotePush(m_Update, PushOf(*q));
         break;
     }
     case MsgTypes::OrderUpdateMsg:

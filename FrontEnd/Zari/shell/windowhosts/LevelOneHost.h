@@ -5,8 +5,11 @@
 // The enumeration headers come before any Qt header: their tables use a name Qt defines as a macro.
 #include "FrontEnd/Zari/shell/Global.h"
 
+#include "FrontEnd/Zari/level1/core/L1PushedQuote.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/shell/windows/WindowArgs.h"
+
+class CQuoteMsg;
 
 #include <memory>
 
@@ -28,6 +31,9 @@ public:
     void Resubscribe() override;
 
 private:
+    // The quote's change bits, source (and whether the station permits it) and fields.
+    CL1QuotePush PushOf(const CQuoteMsg& q) const;
+
     std::shared_ptr<CLevelOneServices> m_pServices;
     CQuoteInfo m_Update;
 };

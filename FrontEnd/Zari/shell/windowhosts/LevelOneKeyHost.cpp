@@ -226,6 +226,7 @@ CL1KeyOptions LevelOneKeyOptions(const CGlobalSettings& g)
     o.AutoTstp = g.AutoTstp;
     o.TrailAmt = g.TrailAmt;
     o.TrailInc = g.TrailInc;
+    o.ClearAction = g.L1ClearAction;
     return o;
 }
 

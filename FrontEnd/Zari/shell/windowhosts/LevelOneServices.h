@@ -166,6 +166,13 @@ public:
             const CGlobalSettings* g = self->m_Global.GlobalSettings();
             return g ? std::vector<std::string>(g->m_lstPrices.begin(), g->m_lstPrices.end()) : std::vector<std::string>{};
         };
+        s.TabOrder = [self = shared_from_this()] {
+            std::vector<std::array<int, 2>> table;
+            if (const CGlobalSettings* g = self->m_Global.GlobalSettings())
+                for (const auto& pair : g->m_aLevelOneTabOrder)
+                    table.push_back({pair[0], pair[1]});
+            return table;
+        };
         s.SettingsFile = m_Global.Windows().Layouts().m_strSettingsFile;
         // "Exit Application" of the window menu: the main window's exit command, with its questions.
         s.ExitApplication = [self = shared_from_this()] { self->m_Global.Windows().PostMainCommand(57665); };

@@ -32,6 +32,9 @@ public:
         // The same hotkey table, cancels, questions and application-wide actions as the Level 1
         // window's keys.
         s.HotKeys = l1.HotKeys;
+        s.FormatNumberDefault = [self = shared_from_this(), this](double v) {
+            return m_Global.CGlobalTexts::FormatNumberDefault(v);
+        };
         s.FindHotkey = [self = shared_from_this(), this](int id) { return m_Global.FindHotkey(static_cast<unsigned>(id)); };
         s.CancelOrders = [self = shared_from_this(), this](const std::string& symbol, int filter) {
             Keys().CancelOrders(symbol, filter, 'E');

@@ -3,6 +3,7 @@
 // asks the server for the order's log, shows it, and adds the cancel's line as it is pushed.
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "FrontEnd/Zari/monitor/MonitorRows.h"
 #include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
@@ -80,7 +81,7 @@ struct OrderHistoryLive : tvltest::LiveZariTest {
         std::snprintf(text, sizeof text, "%d", qty);
         tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1, 1307), text);
         std::snprintf(text, sizeof text, "%.2f", limit);
-        tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1, 1310), text);
+        tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1->View(), 1310), text);
         answers.Queue(IDYES);
         QTest::mouseClick(FindCtrlAs<QPushButton>(l1, 1002), Qt::LeftButton);
         int recordId = 0;

@@ -33,14 +33,13 @@
 #include "gui/payload/DragAndDropInfo.h"
 #include "gui/format/ResText.h"
 
-namespace {
-std::string FormatPrice(double v, int priceDisplay)
+// The bid and ask as the application writes numbers; two decimals where no host formats them.
+std::string CMiniOeFrame::QuotePrice(double v) const
 {
-    // The price format's decimals at most, trailing zeros dropped down to two.
-    (void)priceDisplay;
+    if (m_Services.FormatNumberDefault)
+        return m_Services.FormatNumberDefault(v);
     return QuoteToString(v, false, 2, 0, false, true);
 }
-} // namespace
 
 CMiniOeFrame::CMiniOeFrame(const CMoeFrameServices& services, const std::string& openerSymbol,
                            const std::string& openerAcct, QWidget* parent)
@@ -319,8 +318,8 @@ void CMiniOeFrame::SetFieldSteps(const std::string& symbol)
 void CMiniOeFrame::ShowQuote(bool prices)
 {
     if (prices) {
-        m_pView->ShowQuoteField(1024, FormatPrice(m_Quote.BidPrice, m_Quote.PriceDisplay));
-        m_pView->ShowQuoteField(1025, FormatPrice(m_Quote.AskPrice, m_Quote.PriceDisplay));
+        m_pView->ShowQuoteField(1024, QuotePrice(m_Quote.BidPrice));
+        m_pView->ShowQuoteField(1025, QuotePrice(m_Quote.AskPrice));
     }
     m_pView->ShowQuoteField(1028, ConvertSize(m_Quote.BidSize, m_Services.SizeHundreds, false));
     m_pView->ShowQuoteField(1029, ConvertSize(m_Quote.AskSize, m_Services.SizeHundreds, false));
@@ -332,11 +331,11 @@ void CMiniOeFrame::OnQuotePush(const CQuoteInfo& u, unsigned changed)
         return;
     if (changed & 0x2) {
         m_Quote.BidPrice = u.BidPrice;
-        m_pView->ShowQuoteField(1024, FormatPrice(m_Quote.BidPrice, m_Quote.PriceDisplay));
+        m_pView->ShowQuoteField(1024, QuotePrice(m_Quote.BidPrice));
     }
     if (changed & 0x4) {
         m_Quote.AskPrice = u.AskPrice;
-        m_pView->ShowQuoteField(1025, FormatPrice(m_Quote.AskPrice, m_Quote.PriceDisplay));
+        m_pView->ShowQuoteField(1025, QuotePrice(m_Quote.AskPrice));
     }
     if (u.BidSize >= 0) {
         m_Quote.BidSize = u.BidSize;

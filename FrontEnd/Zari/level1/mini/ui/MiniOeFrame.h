@@ -32,6 +32,8 @@ struct CMoeFrameServices {
     IMoeHost* Moe = nullptr;
     std::function<void(const std::string& symbol, bool subscribe)> RequestQuote;
     std::function<void(const std::string& symbol, int group)> BroadcastLinkedSymbol;
+    // A price as the application writes numbers by default ([General] Precision, MinPrecision).
+    std::function<std::string(double)> FormatNumberDefault;
     std::function<void()> ExitApplication;
     // The application's hotkey table: its accelerators translate the keys before the fields see
     // them, and its two command ranges route the commands (null: no accelerators, and the editors'
@@ -92,6 +94,7 @@ public:
     void SetFieldSteps(const std::string& symbol);
     // A pushed quote: changed is 0x2 for a new bid, 0x4 for a new ask; sizes of 0 or more show.
     void OnQuotePush(const CQuoteInfo& update, unsigned changed);
+    std::string QuotePrice(double v) const;
     void OnPositionMsg(const std::string& root, const std::string& acct, int position);
     void Resubscribe() override;
     // A new station configuration (type 60): the symbol is asked for again from a flat position.

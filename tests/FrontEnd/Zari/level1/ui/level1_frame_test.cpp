@@ -653,12 +653,13 @@ TEST_F(FrameFixture, TabOrderFromTheTable)
 {
     Make();
     frame->activateWindow();
-    const int table[][2] = {{3, 1}, {1, 1}, {2, 0}, {9, 1}, {-1, 1}, {5, 1}};
-    QWidget* first = frame->View()->ApplyTabOrder(table, 6);
+    const std::vector<std::array<int, 2>> table = {{3, 1}, {1, 1}, {2, 0}, {9, 1}, {-1, 1}, {5, 1}};
+    QWidget* first = frame->View()->ApplyTabOrder(table);
     EXPECT_EQ(first, Ctrl(1310)) << "the price edit is the first tab stop";
     EXPECT_EQ(Ctrl(1310)->nextInFocusChain(), Ctrl(1307));
     EXPECT_EQ(Ctrl(1008)->focusPolicy(), Qt::ClickFocus) << "symbol without a tab stop";
-    EXPECT_EQ(frame->View()->GetControl(12), nullptr);
+    EXPECT_EQ(frame->View()->GetControl(12), Ctrl(1127)) << "kind 12 is the Clear button";
+    EXPECT_EQ(frame->View()->GetControl(13), nullptr);
 }
 
 } // namespace
@@ -748,8 +749,14 @@ TEST(LevelOneFrameSettings, WindowSwitchesFromTheCommandsAreSavedAndFollowedAgai
         ASSERT_TRUE(frame.OnCommand(CBaseFrame::ID_FOCUS_WINDOW));
         frame.OnLinkedSymbol(nullptr, nullptr, "AAPL");
         EXPECT_EQ(frame.Row().Symbol, "AAPL") << "the window follows once it is the focus window";
+        frame.m_bSnapParent = true; // as the shell's snapping leaves them
+        frame.m_nSnapGroup = 4;
+        frame.m_nSnapSide = 2;
         frame.SaveSettings(2);
     }
+    EXPECT_EQ(GetPrivateProfileInt("OrderEntry-2", "SnapParent", 0, file), 1);
+    EXPECT_EQ(GetPrivateProfileInt("OrderEntry-2", "SnapGroup", 0, file), 4);
+    EXPECT_EQ(GetPrivateProfileInt("OrderEntry-2", "SnapSide", 0, file), 2);
     EXPECT_EQ(GetPrivateProfileInt("OrderEntry-2", "FocusWnd", 0, file), 1);
     EXPECT_EQ(GetPrivateProfileInt("OrderEntry-2", "LinkGroup", 0, file), 3);
 
@@ -759,6 +766,9 @@ TEST(LevelOneFrameSettings, WindowSwitchesFromTheCommandsAreSavedAndFollowedAgai
     again.show();
     again.StartUp();
     EXPECT_EQ(again.GetLinkGroup(), 3);
+    EXPECT_TRUE(again.m_bSnapParent);
+    EXPECT_EQ(again.m_nSnapGroup, 4);
+    EXPECT_EQ(again.m_nSnapSide, 2) << "the snapping switches come back with the window";
     int program = 0;
     again.OnLinkedSymbol(&program, nullptr, "MSFT");
     EXPECT_EQ(again.Row().Symbol, "MSFT") << "restored as the focus window";

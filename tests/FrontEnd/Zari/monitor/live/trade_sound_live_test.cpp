@@ -3,6 +3,7 @@
 // the program's sound player gets the file.
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "platform/core/Profile.h"
@@ -85,7 +86,7 @@ TEST_F(TradeSoundLive, AnExecutionPlaysTheChosenTradeSound)
     char price[32];
     std::snprintf(price, sizeof price, "%.2f", l1->Row().Quote->AskPrice + 0.05); // trades against the ask
     tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1, 1307), "100");
-    tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1, 1310), price);
+    tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1->View(), 1310), price);
     answers.Queue(IDYES);
     answers.Queue(IDYES);
     QTest::mouseClick(FindCtrlAs<QPushButton>(l1, 1002), Qt::LeftButton);

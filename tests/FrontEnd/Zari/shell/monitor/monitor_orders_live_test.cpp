@@ -4,6 +4,7 @@
 // server's answers show what it received.
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "FrontEnd/Zari/monitor/MonitorColumns.h"
 #include "FrontEnd/Zari/monitor/MonitorCommands.h"
 #include "FrontEnd/Zari/monitor/MonitorRows.h"
@@ -139,7 +140,7 @@ struct MonitorOrders : tvltest::LiveZariTest {
         std::snprintf(text, sizeof text, "%d", qty);
         tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1, 1307), text);
         std::snprintf(text, sizeof text, "%.2f", limit);
-        tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1, 1310), text);
+        tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1->View(), 1310), text);
         answers.Queue(IDYES);
         QTest::mouseClick(FindCtrlAs<QPushButton>(l1, 1002), Qt::LeftButton);
         int recordId = 0;

@@ -176,7 +176,7 @@ TEST_F(TradingWindows, LevelOneSendsABuyThatTheServerAcknowledges)
         QTest::keyClicks(dest, "NYSE");
     }
     auto* qty = FindCtrlAs<QLineEdit>(l1, 1307);
-    auto* price = FindCtrlAs<QLineEdit>(l1, 1310);
+    auto* price = FindCtrlAs<QLineEdit>(l1->View(), 1310);
     ASSERT_TRUE(qty && price);
     qty->clear();
     QTest::keyClicks(qty, "100");

@@ -1,0 +1,103 @@
+// The Level 1 plain form as a trader meets it in Zari's own session against the test server on
+// 127.0.0.1: Clear empties the symbol, the quantity's up-down control steps the quantity, the price
+// control lists the price keywords, label 1224 follows the destination, the account tooltip shows
+// its text, ">>" opens the extended form, and a dropped symbol loads in the window.
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneView.h"
+#include "gui/payload/DragAndDropInfo.h"
+#include "platform/ui/CtrlId.h"
+#include "platform/ui/ResourceText.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/session/SessionSteps.h"
+#include "tests/support/Screenshot.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+using tvltest::PumpLive;
+
+struct LevelOneFormLive : tvltest::LiveZariTest {
+    LevelOneFormLive() { needsCache = true; }
+};
+} // namespace
+
+TEST_F(LevelOneFormLive, ClearSpinPriceListLabelAndExtendedButton)
+{
+    CLevelOneFrame* l1 = tvltest::OpenLevelOneQuoting(frame, global, "MSFT");
+    ASSERT_NE(l1, nullptr);
+    l1->resize(1000, 300);
+    CLevelOneView* view = l1->View();
+
+    // The quantity's up-down control: one step up, one down (flat position: QtyToOpen, else 100).
+    auto* qty = FindCtrlAs<QLineEdit>(view, 1307);
+    auto* spin = FindCtrlAs<QWidget>(view, 1320);
+    ASSERT_NE(spin, nullptr) << "no quantity up-down control";
+    const QList<QToolButton*> arrows = spin->findChildren<QToolButton*>();
+    ASSERT_EQ(arrows.size(), 2);
+    qty->setText("0");
+    QTest::mouseClick(arrows[0], Qt::LeftButton);
+    const int up = qty->text().toInt();
+    EXPECT_GT(up, 0) << "the up arrow did not step the quantity";
+    QTest::mouseClick(arrows[1], Qt::LeftButton);
+    EXPECT_EQ(qty->text().toInt(), 0) << "the down arrow did not step back";
+
+    // The price control (1310) is a spin combo whose list holds the enabled price keywords.
+    QWidget* price = FindCtrlAs<QWidget>(view, 1310);
+    ASSERT_NE(price, nullptr);
+    EXPECT_GT(view->PriceCombo()->count(), 0) << "the price list is empty";
+
+    // Label 1224: the stop text, the swipe text for the "SWIPE" destination.
+    auto* label = FindCtrlAs<QLabel>(view, 1224);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text().toStdString(), LoadResString(2898));
+    auto* dest = FindCtrlAs<QComboBox>(view, 1162);
+    dest->setEditText("SWIPE");
+    EXPECT_EQ(label->text().toStdString(), LoadResString(2897));
+    dest->setEditText("");
+
+    // The account's tooltip is its text, at most 79 characters.
+    auto* acct = FindCtrlAs<QComboBox>(view, 1160);
+    const QString longText(100, QLatin1Char('A'));
+    acct->setEditText(longText);
+    EXPECT_EQ(acct->toolTip(), longText.left(79));
+    acct->setEditText("");
+    tvltest::SaveScreenshot(l1, "level1_form_live");
+
+    // Clear (ClearAction 0): the symbol goes and the form is empty.
+    auto* clear = FindCtrlAs<QPushButton>(view, 1127);
+    ASSERT_NE(clear, nullptr) << "no Clear button";
+    qty->setText("300");
+    QTest::mouseClick(clear, Qt::LeftButton);
+    EXPECT_TRUE(l1->Row().Symbol.empty()) << "Clear kept " << l1->Row().Symbol;
+    EXPECT_TRUE(FindCtrlAs<QComboBox>(view, 1008)->currentText().isEmpty());
+    EXPECT_EQ(qty->text(), "0");
+
+    // A dropped symbol loads in the window.
+    CDragAndDropInfo info;
+    info.m_lstFirst.push_back("IBM");
+    QMimeData mime;
+    mime.setText(QString::fromStdString(info.IncodeFixString()));
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(view, &enter);
+    EXPECT_TRUE(enter.isAccepted()) << "the form refuses dropped text";
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(view, &drop);
+    EXPECT_TRUE(PumpLive([&] { return l1->Row().Symbol == "IBM"; }, 3000)) << "the drop loaded " << l1->Row().Symbol << " field "
+        << FindCtrlAs<QComboBox>(view, 1008)->currentText().toStdString() << " accepted " << drop.isAccepted()
+        << " text " << mime.text().toStdString();
+
+    // ">>" (32789) exchanges the plain form for the extended one.
+    auto* extended = FindCtrlAs<QPushButton>(view, 32789);
+    ASSERT_NE(extended, nullptr);
+    QTest::mouseClick(extended, Qt::LeftButton);
+    EXPECT_TRUE(PumpLive([&] { return !view->isVisible(); }, 3000)) << "the plain form is still shown";
+    tvltest::SaveScreenshot(l1, "level1_form_extended_live");
+}
