@@ -6,6 +6,8 @@
 #include "FrontEnd/Zari/cache/QuoteAnswer.h"
 #include "FrontEnd/Zari/frames/BaseFrame.h"
 #include "FrontEnd/Zari/shell/Global.h"
+#include "FrontEnd/Zari/subscriptions/OldRegistration.h"
+#include "FrontEnd/Zari/subscriptions/RegTable.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 
@@ -23,6 +25,17 @@ const CQuoteInfo* RecordOfKey(CBaseCache& cache, const std::string& key)
         return nullptr;
     const char source = at + 1 < key.size() ? key[at + 1] : '*';
     return cache.FindStreamedQuote(key.substr(0, at), source);
+}
+
+// Whether the key's quotes already stream into the process for someone else than the window: a
+// record alone may be filled under another key, whose stream the window's key would never see.
+bool StreamFlows(CGlobal& global, const std::string& key, CBaseFrame* window)
+{
+    int own = 0;
+    if (window)
+        for (const CRegDest* dest : window->m_RegList)
+            own += dest->m_pEntry->m_nMsgType == MsgTypes::QuoteMsg && dest->m_pEntry->m_strKey == key;
+    return global.RegTable().CountWindows(key, MsgTypes::QuoteMsg) > own || global.SatelliteRegistry().ContainsKey(key);
 }
 
 void CopyReplyFields(const CQuoteRqstMsg& rqst, CQuoteRplyMsg& reply)
@@ -54,7 +67,7 @@ void CWindowRequests::AnswerFromCache(CQuoteRqstMsg& rqst, CBaseFrame* window, b
     std::vector<std::string> rest;
     for (const std::string& key : rqst.SymList) {
         const CQuoteInfo* record = RecordOfKey(*cache, key);
-        if (!record || !tvl::cache::IsUsableForAnswer(*record, acceptIncomplete)) {
+        if (!record || !tvl::cache::IsUsableForAnswer(*record, acceptIncomplete) || !StreamFlows(m_Global, key, window)) {
             rest.push_back(key);
             continue;
         }
