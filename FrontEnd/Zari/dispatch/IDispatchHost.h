@@ -447,6 +447,9 @@ public:
         return false;
     }
     virtual void BroadcastMdxUpdate(const std::string& object) { (void)object; }
+    // A symbol lookup's answer (a CSymLookupRplyMsg) into the main window's lookup dialog, when one
+    // is open; dropped otherwise.
+    virtual void ShowSymbolLookupReply(CBaseMsg& reply) { (void)reply; }
     // The automation seam: an event of this kind for the message (quote, book, news, alert, depth
     // list, scanner), when an automation object watches it.
     enum class MarketEvent { Quote, Book, News, Alert, Mdx, Scanner };

@@ -403,6 +403,8 @@ void CMsgHandler::OnScannerMsg(CBaseMsg& msg, void*, bool) {
     m_Host.DistributeMsg(msg, nullptr);
 }
 
+void CMsgHandler::OnSymLookupRplyMsg(CBaseMsg& msg, void*, bool) { m_Host.ShowSymbolLookupReply(msg); }
+
 void CMsgHandler::OnFuturesSymListRqstMsg(CBaseMsg& msg, void*, bool fromQuote) {
     if (fromQuote)
         m_Host.RouteMsg(msg);

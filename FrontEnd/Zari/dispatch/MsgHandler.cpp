@@ -38,7 +38,7 @@ const Row kCsRows[] = {
 const Row kQcsRows[] = {
     {3, &H::OnRegisterMsg},  {4, &H::OnLogoutMsg},  {5, &H::OnIdentifyMsg}, {13, &H::OnQuoteMsg},  {15, &H::OnQuoteRplyMsg},
     {16, &H::OnQuoteStatusMsg},       {32, &H::OnGeneralMsg}, {45, &H::OnBookUpdateMsg},     {47, &H::OnBookRplyMsg},  {69, &H::OnChartRplyMsg},
-    {76, &H::OnNewsHeadlineMsg},       {90, &H::OnAlertMsg},     {92, &H::OnMdxListRplyMsg},      {123, &H::OnTopTenMsg}, {129, &H::Deliver},
+    {76, &H::OnNewsHeadlineMsg},       {90, &H::OnAlertMsg},     {92, &H::OnMdxListRplyMsg},      {123, &H::OnTopTenMsg}, {129, &H::OnSymLookupRplyMsg},
     {139, &H::OnFuturesSymListRplyMsg},      {163, &H::OnConnectInfoMsg}, {166, &H::OnMdxListRplyMsg}, {167, &H::OnAlertMsg}, {180, &H::OnMdxListRplyMsg},
     {181, &H::OnAlertMsg},      {184, &H::OnBookSnapUpdateMsg},    {185, &H::OnQuote2Msg},     {186, &H::OnScannerMsg}, {189, &H::OnMdxListRplyMsg},
     {190, &H::OnAlertMsg},      {192, &H::OnMdxListRplyMsg},    {193, &H::OnAlertMsg},

@@ -162,6 +162,7 @@ public:
     void OnChartRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
     void OnTopTenMsg(CBaseMsg& msg, void* connection, bool fromQuote);
     void OnScannerMsg(CBaseMsg& msg, void* connection, bool fromQuote);
+    void OnSymLookupRplyMsg(CBaseMsg& msg, void* connection, bool fromQuote);
     void OnFuturesSymListRqstMsg(CBaseMsg& msg, void* connection, bool fromQuote);
     // Entitled when the code's bit is set in the station's quote entitlements, or the code is 127.
     bool IsEntitled(int code);

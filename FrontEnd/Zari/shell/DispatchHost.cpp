@@ -10,6 +10,7 @@
 #include "FrontEnd/Zari/login/LoginRejectDlg.h"
 #include "FrontEnd/Zari/login/NewPasswordDlg.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
+#include "msg/marketdata/symbol/SymMsgs.h"
 #include "FrontEnd/Zari/shell/TickCounters.h"
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/shell/WindowRequests.h"
@@ -1140,6 +1141,13 @@ void CDispatchHost::BroadcastMdxUpdate(const std::string& object)
 {
     std::string code = object;
     m_Global.Frames().BroadcastMdxUpdate(&code);
+}
+
+void CDispatchHost::ShowSymbolLookupReply(CBaseMsg& reply)
+{
+    auto* lookup = dynamic_cast<CSymLookupRplyMsg*>(&reply);
+    if (lookup != nullptr && m_Global.m_pMainWnd != nullptr)
+        m_Global.m_pMainWnd->ShowSymbolLookupReply(*lookup);
 }
 
 void CDispatchHost::Beep() { QApplication::beep(); }

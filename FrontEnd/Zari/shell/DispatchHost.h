@@ -217,6 +217,7 @@ public:
     void CheckScannerAlerts(CBaseMsg& alert) override;
     // A market status list is in the cache: every window hears of it with the list's object.
     void BroadcastMdxUpdate(const std::string& object) override;
+    void ShowSymbolLookupReply(CBaseMsg& reply) override;
     bool PriceChangeBoxOn() const override;
 
     // Orders, trades, accounts and positions.

@@ -15,6 +15,7 @@
 #include <set>
 
 class CBaseView;
+class CSymLookupRplyMsg;
 class CTvlStatusBar;
 class QAction;
 class QCloseEvent;
@@ -128,6 +129,8 @@ public:
     // Destroys the lookup and drops its registration.
     void CloseSymbolLookup();
     tvl::dialogs::CSymLookupDlg* SymbolLookup() const;
+    // A lookup answer: the open lookup's results are replaced by it; dropped when none is open.
+    void ShowSymbolLookupReply(CSymLookupRplyMsg& reply);
     // The lookup's replies, registered under the request's routing object.
     void OnSubscribedData(CBaseMsg* msg, void* item) override;
     // A hotkey command of the main window: a global action's hotkey runs its action (44 goes to the

@@ -366,7 +366,7 @@ bool CMainFrame::RunCommand(unsigned id)
     case 33237: {
         // The password is kept only as a digest in the settings; the entry is compared with it.
         CPasswordDlg dlg(this);
-        if (dlg.exec() != QDialog::Accepted)
+        if (m_Global.Frames().DoModal(&dlg, 0, true) != IDOK)
             return true;
         const std::string digest =
             StoredSecretDigest(".\\$TvlGlobal.ini", "EventLogConvertKey", LoadResString(kIdsConvertPassword));
@@ -405,7 +405,7 @@ bool CMainFrame::RunCommand(unsigned id)
     case 44002: case 44003: case 44004: case 44005:
         return m_pLayoutsBar && m_pLayoutsBar->OnCommand(static_cast<int>(id));
     case ID_APP_EXIT: close(); return true;
-    case ID_APP_ABOUT: ShowAboutBox(this, m_Global.m_strAppTitle); return true;
+    case ID_APP_ABOUT: ShowAboutBox(m_Global.Frames(), this, m_Global.m_strAppTitle); return true;
     default: break;
     }
     if (id >= kFirstLayoutButton && id <= kLastLayoutButton)

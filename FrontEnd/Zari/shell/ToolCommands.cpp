@@ -36,16 +36,13 @@ constexpr unsigned kIdsPortsCaption = 3354;
 constexpr unsigned kIdsSubscriber = 3696;
 constexpr int kDdeProgramKind = 119;
 constexpr unsigned kDdeFeature = 0x4;
-const std::string kLookupKey = "-QUOTES-";
 
 } // namespace
 
 void CMainFrame::OpenSymbolLookup()
 {
     if (!m_pLookup) {
-        // The replies go to the lookup handler, not to a requester: they come back under the
-        // request's routing object, where the main window is registered for them once.
-        m_Global.RegTable().Register(kLookupKey, MsgTypes::SymLookupRplyMsg, this);
+        // The replies come unaddressed to the dispatcher's lookup handler, which hands them here.
         m_pLookup = std::make_unique<tvl::dialogs::CSymLookupOwner>(m_pView, [this](CBaseMsg& request) {
             m_Global.SendToQuoteServer(request, request.Object, 0, true);
         });
@@ -57,7 +54,6 @@ void CMainFrame::CloseSymbolLookup()
 {
     if (!m_pLookup)
         return;
-    m_Global.RegTable().Unregister(kLookupKey, MsgTypes::SymLookupRplyMsg, this);
     m_pLookup.reset();
 }
 
@@ -79,15 +75,12 @@ void CMainFrame::OnSubscribedData(CBaseMsg* msg, void*)
             cache->ApplyBookSnapshot(decoded);
         return;
     }
-    if (!msg || static_cast<MsgTypes>(msg->MsgType) != MsgTypes::SymLookupRplyMsg || !m_pLookup)
-        return;
-    if (auto* reply = dynamic_cast<CSymLookupRplyMsg*>(msg)) {
-        m_pLookup->OnReply(*reply);
-        return;
-    }
-    CSymLookupRplyMsg decoded(msg);
-    if (decoded.TvlDecode(nullptr))
-        m_pLookup->OnReply(decoded);
+}
+
+void CMainFrame::ShowSymbolLookupReply(CSymLookupRplyMsg& reply)
+{
+    if (m_pLookup)
+        m_pLookup->OnReply(reply);
 }
 
 void CMainFrame::OpenRegistrationTable()

@@ -86,7 +86,8 @@ void CWindowRequests::FlushQuoteRequest(CQuoteRqstMsg& rqst, bool moreToCome)
     rqst.SymList.clear();
 }
 
-void CWindowRequests::RequestQuote(CQuoteRqstMsg& rqst, CBaseFrame* window)
+void CWindowRequests::RequestQuote(CQuoteRqstMsg& rqst, CBaseFrame* window, bool answerFromCache,
+                                   bool acceptIncomplete)
 {
     if (window)
         rqst.SourceThreadId = static_cast<int>(window->GetIdentity());
@@ -106,6 +107,11 @@ void CWindowRequests::RequestQuote(CQuoteRqstMsg& rqst, CBaseFrame* window)
         rqst.SymList = std::move(keep);
     } else {
         m_Global.CheckSymbolLimit(rqst, window);
+        // A time-and-sales history is always the server's.
+        const bool history = rqst.TimeSalesType == 'T' && (rqst.SpecialInst & 0x8) == 0 && rqst.SymList.size() == 1 &&
+                             rqst.RecordCnt > 1;
+        if (answerFromCache && !history)
+            AnswerFromCache(rqst, window, acceptIncomplete);
     }
     if (!rqst.SymList.empty())
         SendQuoteParts(rqst);

@@ -15,6 +15,7 @@ class CBaseFrame;
 class CBaseMsg;
 class CGlobal;
 class CQuoteRqstMsg;
+class CRegisterMsg;
 class CSpreadInfo;
 class CChartRqstMsg;
 class CTopTenRqstMsg;
@@ -34,8 +35,11 @@ public:
 
     // A window's (or, with null, the cache's) quote request: unsubscriptions drop what others still
     // watch; subscriptions pass the symbol limit; what remains goes upstream by market, in batches.
-    // The request's symbol list is consumed.
-    void RequestQuote(CQuoteRqstMsg& rqst, CBaseFrame* window);
+    // With answerFromCache, a symbol whose cache record is usable (incomplete ones too with
+    // acceptIncomplete) is answered from the record and subscribed locally instead. The request's
+    // symbol list is consumed.
+    void RequestQuote(CQuoteRqstMsg& rqst, CBaseFrame* window, bool answerFromCache = false,
+                      bool acceptIncomplete = false);
     // Sends the request when it holds a full batch, or anything at all when no more is to come.
     void FlushQuoteRequest(CQuoteRqstMsg& rqst, bool moreToCome);
     // Book (type 45 keys) and book snapshot (type 184 keys, sent as a snapshot request) requests.
@@ -51,6 +55,11 @@ public:
     void RequestSpread(const std::string& name, CBaseFrame* window, bool registering);
     void RequestSpreads(const std::vector<std::string>& names, CBaseFrame* window, bool registering);
     void RemoveWindowFromSpreads(CBaseFrame* window);
+    // Registers (or unregisters, by the owner's flag) the owner's object names for its message
+    // types on behalf of the window (null: nobody in particular). Upstream hears only of what the
+    // process begins or ends watching ("-NEWS-" and "-ALERT-" registrations always, to the quote
+    // servers; the rest to a ready order server); with resend a known entry is registered again.
+    void RegisterKeys(const CRegisterMsg& owner, CBaseFrame* window, bool resend);
 
     // IRegUpstream: the paths of the subscription tables.
     void SendWindowQuoteRequest(CQuoteRqstMsg& rqst, CRegBase& window) override;
@@ -72,6 +81,11 @@ public:
     std::string m_strOptionSource = "O";
 
 private:
+    // Takes the symbols the cache can answer out of a subscription and answers the window.
+    void AnswerFromCache(CQuoteRqstMsg& rqst, CBaseFrame* window, bool acceptIncomplete);
+    // Whether a registration type of one name goes upstream (recording it in the window table).
+    bool RegistrationGoesUpstream(const std::string& name, MsgTypes type, CBaseFrame* window, bool registering,
+                                  bool resend, bool always);
     // Converts, splits by market and sends the request's remaining symbols.
     void SendQuoteParts(CQuoteRqstMsg& rqst);
     void SendBook(CBookRqstMsg& rqst);

@@ -66,15 +66,8 @@ void CGlobalCacheHost::RequestBook(CBookRqstMsg& rqst) { m_Global.Requests().Req
 
 void CGlobalCacheHost::RegisterKeys(CRegisterMsg& msg)
 {
-    CMainFrame* main = m_Global.m_pMainWnd;
-    bool fresh = false;
-    if (main)
-        for (const std::string& key : msg.RegisterObjects)
-            for (MsgTypes type : msg.RegisterMsgTypes)
-                fresh = m_Global.RegTable().Register(key, type, main) || fresh;
-    // Keys somebody already watched are registered upstream already.
-    if (fresh || !main)
-        m_Global.SendToAllQuoteServers(msg);
+    // The cache's registrations are the main window's, through the windows' own path.
+    m_Global.Requests().RegisterKeys(msg, m_Global.m_pMainWnd, false);
 }
 
 void CGlobalCacheHost::SendToQuoteServer(CBaseMsg& msg)

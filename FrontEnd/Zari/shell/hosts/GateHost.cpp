@@ -8,12 +8,14 @@
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/settings/SettingsTable.h"
 #include "msg/account/AcctItem.h"
 #include "msg/account/Risk.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
+#include "platform/core/ProfileDocument.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QObject>
@@ -224,9 +226,26 @@ void CGlobalGateHost::CopyOrderMsg(COrderMsg& dst, const COrderMsg& src) const
 
 // ---- settings ----
 
+namespace {
+
+// The file the settings store keeps a key in, where the settings sheet writes it: a declared key's
+// own; an undeclared key of the order-entry sections lives beside their declared keys in the
+// current settings file; anything else is a global setting.
+const char* GateSettingFile(const std::string& section, const std::string& key)
+{
+    if (const tvl::settings::SettingDef* d = CGlobalSettings::FindSetting(section.c_str(), key.c_str()))
+        return tvl::settings::FileName(d->file);
+    for (const char* orderEntry : {"OES-Misc", "OES-General"})
+        if (tvl::ProfileDocument::SameName(section.c_str(), orderEntry))
+            return tvl::settings::kLastIni;
+    return tvl::settings::kGlobalIni;
+}
+
+} // namespace
+
 std::string CGlobalGateHost::GetSetting(const std::string& section, const std::string& key, const std::string& def) const
 {
-    return GetPrivateProfileString(section.c_str(), key.c_str(), def.c_str(), tvl::settings::kGlobalIni);
+    return GetPrivateProfileString(section.c_str(), key.c_str(), def.c_str(), GateSettingFile(section, key));
 }
 
 bool CGlobalGateHost::SwipeListExists(const std::string& name) const

@@ -50,16 +50,20 @@ void CShellLevelTwoFeed::RegisterAccount(CBaseFrame* frame, const std::string& a
 {
     if (frame == nullptr || acct.empty() || acct == " " || !m_Registered.insert(acct).second)
         return;
+    std::vector<int> types;
     for (MsgTypes type : {MsgTypes::TradeUpdateMsg, MsgTypes::LogMsg, MsgTypes::PositionMsg, MsgTypes::OrderIdMsg,
                           MsgTypes::OrderUpdateMsg})
-        RegisterKey(m_Global, *frame, acct, static_cast<int>(type), true);
+        types.push_back(static_cast<int>(type));
+    RegisterKeys(m_Global, *frame, {acct}, types, true);
 }
 
 void CShellLevelTwoFeed::RegisterAlerts(CBaseFrame& frame)
 {
+    std::vector<int> types;
     for (MsgTypes type : {MsgTypes::Alert2Msg, MsgTypes::NasdaqAlertMsg, MsgTypes::BovespaAlertMsg,
                           MsgTypes::TmxAlertMsg, MsgTypes::ArcaAlertMsg})
-        RegisterKey(m_Global, frame, "-ALERT-", static_cast<int>(type), true);
+        types.push_back(static_cast<int>(type));
+    RegisterKeys(m_Global, frame, {"-ALERT-"}, types, true);
 }
 
 long long CShellLevelTwoFeed::PositionQty(const std::string& symbol, const std::string& acct, char) const

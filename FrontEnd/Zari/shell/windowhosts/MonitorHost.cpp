@@ -54,9 +54,7 @@ void CShellMonitorShell::RegisterKeys(std::uint32_t window, const std::vector<in
     CBaseFrame* frame = CBaseFrame::FromIdentity(window);
     if (!frame)
         return;
-    for (const std::string& key : keys)
-        for (int type : types)
-            RegisterKey(m_Global, *frame, key, type, reg);
+    tvl::windowhosts::RegisterKeys(m_Global, *frame, keys, types, reg);
 }
 
 void CShellMonitorShell::RequestTradeList(std::uint32_t window, const std::string& date, int recordId, char cls,

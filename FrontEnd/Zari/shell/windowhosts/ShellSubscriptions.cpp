@@ -22,7 +22,8 @@ std::string Trimmed(const std::string& s)
 
 // A subscription takes the snapshot and the stream; the window is recorded under the key first so
 // that the first push after the reply already finds it.
-void Request(CGlobal& global, CBaseFrame& window, const std::string& key, int level, int specialInst, bool on)
+void Request(CGlobal& global, CBaseFrame& window, const std::string& key, int level, int specialInst, bool on,
+             bool answerFromCache = false)
 {
     CQuoteRqstMsg rqst;
     rqst.Object = "-MDQUOTES-"; // the quote service; futures, forex and options parts derive their own
@@ -39,7 +40,7 @@ void Request(CGlobal& global, CBaseFrame& window, const std::string& key, int le
         rqst.SnapQuote = false;
     }
     rqst.SymList.push_back(key);
-    global.Requests().RequestQuote(rqst, &window);
+    global.Requests().RequestQuote(rqst, &window, answerFromCache && on);
 }
 
 } // namespace
@@ -49,7 +50,8 @@ void SubscribeQuote(CGlobal& global, CBaseFrame& window, const std::string& symb
     const std::string sym = Trimmed(symbol);
     if (sym.empty() || sym.find('@') != std::string::npos)
         return;
-    Request(global, window, sym + "@*", 1, 0, on);
+    // A symbol another window already watches is answered from the cache, with no request.
+    Request(global, window, sym + "@*", 1, 0, on, true);
 }
 
 void SnapshotQuote(CGlobal& global, CBaseFrame& window, const std::string& symbol)
@@ -92,30 +94,24 @@ void SubscribeBook(CGlobal& global, CBaseFrame& window, const std::string& root,
     global.Requests().RequestBook(rqst, &window);
 }
 
-void RegisterKey(CGlobal& global, CBaseFrame& window, const std::string& key, int type, bool on)
+void RegisterKeys(CGlobal& global, CBaseFrame& window, const std::vector<std::string>& keys,
+                  const std::vector<int>& types, bool on)
 {
-    if (key.empty())
-        return;
-    const auto msgType = static_cast<MsgTypes>(type);
-    // Upstream hears of a key only when the process begins or ends watching it: a new entry of the
-    // table, or the last window gone with no satellite holding the key.
-    const bool upstream = on ? global.RegTable().Register(key, msgType, &window)
-                             : global.RegTable().Unregister(key, msgType, &window) &&
-                                   !global.SatelliteRegistry().ContainsKey(key);
-    const bool news = key == "-NEWS-", alert = key == "-ALERT-";
-    if (!upstream && !(on && (news || alert)))
-        return;
     CRegisterMsg reg;
     reg.Registering = on;
-    reg.AddObject(key, false);
-    reg.AddMsgType(msgType);
-    if (news) {
-        global.SendToQuoteServer(reg, "-NEWS-", 0, true);
-    } else if (alert) {
-        global.SendToAllQuoteServers(reg);
-    } else if (CDataSocket* order = global.GetOrderSocket(); order != nullptr && order->State == SocketStates::Ok) {
-        global.SendToServer(reg);
-    }
+    for (const std::string& key : keys)
+        if (!key.empty())
+            reg.AddObject(key, false);
+    for (int type : types)
+        reg.AddMsgType(static_cast<MsgTypes>(type));
+    if (reg.RegisterObjects.empty() || reg.RegisterMsgTypes.empty())
+        return;
+    global.Requests().RegisterKeys(reg, &window, false);
+}
+
+void RegisterKey(CGlobal& global, CBaseFrame& window, const std::string& key, int type, bool on)
+{
+    RegisterKeys(global, window, {key}, {type}, on);
 }
 
 } // namespace tvl::windowhosts

@@ -3,6 +3,7 @@
 // nobody in the process receives yet.
 #pragma once
 #include <string>
+#include <vector>
 
 class CBaseFrame;
 class CGlobal;
@@ -19,7 +20,10 @@ void SubscribeDepth(CGlobal& global, CBaseFrame& window, const std::string& root
 // One book of a root; its updates come under "ROOT@ORIGIN-displayType".
 void SubscribeBook(CGlobal& global, CBaseFrame& window, const std::string& root, const std::string& object,
                    const std::string& origin, int displayType, bool on);
-// The window under a list of keys for one message type (order and trade updates by account).
+// The window under keys for message types (order and trade updates by account, the alerts), in one
+// registration: upstream hears only of what the process begins or ends watching.
+void RegisterKeys(CGlobal& global, CBaseFrame& window, const std::vector<std::string>& keys,
+                  const std::vector<int>& types, bool on);
 void RegisterKey(CGlobal& global, CBaseFrame& window, const std::string& key, int type, bool on);
 
 } // namespace tvl::windowhosts

@@ -151,6 +151,7 @@ public:
     }
     void SendToAllQuoteServers(CBaseMsg&) override { Call("SendToAllQuoteServers"); }
     void RequestChart(CBaseMsg& m) override { Call(Format("RequestChart(%s,%d)", m.Object.c_str(), m.SourceThreadId)); }
+    void ShowSymbolLookupReply(CBaseMsg& m) override { Call(Format("Lookup(%d)", m.MsgType)); }
     void StoreChartEntitlement(const std::string& sym, int code) override { Call(Format("ChartEntitlement(%s,%d)", sym.c_str(), code)); }
     void SendToClients(CBaseMsg& m, const void* except) override {
         Keep(m);

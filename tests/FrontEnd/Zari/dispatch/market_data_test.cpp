@@ -15,6 +15,7 @@
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
+#include "msg/marketdata/symbol/SymMsgs.h"
 #include "tests/FrontEnd/Zari/dispatch/FakeDispatchHost.h"
 
 using namespace dispatchtest;
@@ -350,4 +351,16 @@ TEST(MarketData, SatellitesChartAndDepthListRequestsKeepTheirRequester) {
         handler.ProcessQcs(*Received(reply), host.Qcs());
         EXPECT_EQ(host.calls, c.expect) << c.entitlement << "/" << c.dest;
     }
+}
+
+TEST(MarketData, ALookupAnswerGoesToTheLookupAndNowhereElse) {
+    MdHost host;
+    tvl::dispatch::CMsgHandler handler(host);
+    CSymLookupRplyMsg reply;
+    reply.Object = "-QUOTES-";
+    auto* item = new CSymItem;
+    item->Sym = "IBM";
+    reply.AddSymItem(item);
+    handler.ProcessQcs(*Received(reply), host.Qcs());
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"Lookup(129)"}));
 }

@@ -6,6 +6,8 @@
 
 #include "FrontEnd/Zari/shell/SendRules.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/QuoteAnswer.h"
+#include "msg/control/RegisterMsg.h"
 #include "FrontEnd/Zari/cache/TextFile.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
@@ -124,6 +126,74 @@ TEST_F(RequestsFixture, UnsubscribingSendsOnlyWhatNobodyElseWatches)
     global.Requests().RequestQuote(rqst, &a);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].syms, std::vector<std::string>{"MSFT@E"});
+}
+
+TEST_F(RequestsFixture, NewsRegistrationsAlwaysGoAndAreReleasedByTheLastWindow)
+{
+    std::vector<std::pair<std::string, bool>> regs; // object sent on, registering
+    global.Requests().m_Send = [&](CBaseMsg& msg, const std::string& object, int, bool) {
+        auto& reg = dynamic_cast<CRegisterMsg&>(msg);
+        EXPECT_EQ(reg.RegisterObjects, std::vector<std::string>{"-NEWS-"});
+        EXPECT_EQ(reg.RegisterMsgTypes, std::vector<MsgTypes>{MsgTypes::NewsHeadlineMsg});
+        regs.emplace_back(object, reg.Registering);
+        return true;
+    };
+    CBaseFrame a, b;
+    auto call = [&](CBaseFrame& w, bool on) {
+        CRegisterMsg owner;
+        owner.Registering = on;
+        owner.AddObject("-NEWS-", false);
+        owner.AddMsgType(MsgTypes::NewsHeadlineMsg);
+        owner.AddMsgType(MsgTypes::NewsHeadlineMsg); // a type goes once
+        global.Requests().RegisterKeys(owner, &w, false);
+    };
+    call(a, true);
+    call(b, true); // the stream is the quote servers': asked again for every window
+    ASSERT_EQ(regs.size(), 2u);
+    EXPECT_EQ(regs[1], std::make_pair(std::string("-NEWS-"), true));
+    call(a, false); // b still reads the news
+    EXPECT_EQ(regs.size(), 2u);
+    call(b, false);
+    ASSERT_EQ(regs.size(), 3u);
+    EXPECT_EQ(regs[2], std::make_pair(std::string("-NEWS-"), false));
+    EXPECT_FALSE(global.RegTable().ContainsKey("-NEWS-"));
+}
+
+TEST_F(RequestsFixture, AGeneralRegistrationWithoutAReadyOrderServerStaysLocal)
+{
+    CBaseFrame a;
+    CRegisterMsg owner;
+    owner.AddObject("DEMO-MARGIN", false);
+    owner.AddMsgType(MsgTypes::PositionMsg);
+    global.Requests().RegisterKeys(owner, &a, false);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(global.RegTable().CountWindows("DEMO-MARGIN", MsgTypes::PositionMsg), 1);
+}
+
+TEST(CacheAnswer, OnlyAStreamingRecordWithAQuoteAnswersAWindow)
+{
+    auto record = [](bool subscribed, std::uint8_t prices, const char* sym, char instrument) {
+        CQuoteInfo q;
+        q.Subscribed = subscribed;
+        q.PriceFlags[0] = prices;
+        q.Sym = sym;
+        q.Instrument = instrument;
+        return q;
+    };
+    const struct {
+        CQuoteInfo q;
+        bool incomplete, usable;
+    } cases[] = {
+        {record(true, 0x02, "MSFT", 'E'), false, true},
+        {record(false, 0x07, "MSFT", 'E'), true, false},  // its stream was lost
+        {record(true, 0x40, "MSFT", 'E'), false, false},  // a close only: incomplete
+        {record(true, 0x40, "MSFT", 'E'), true, true},
+        {record(true, 0x07, "", 'E'), true, false},       // never filled
+        {record(true, 0x07, "ESZ5", 'F'), true, false},   // futures always go to the server
+        {record(true, 0x01, "IBM.O", 'O'), false, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(tvl::cache::IsUsableForAnswer(c.q, c.incomplete), c.usable) << c.q.Sym << " " << int(c.q.PriceFlags[0]);
 }
 
 TEST_F(RequestsFixture, TopTenUnregistrationWhileASatelliteHoldsTheKeySendsNothing)

@@ -1,7 +1,8 @@
 // The order checks' rule dialogs as a trader meets them in Zari's own session against the test
 // server program on 127.0.0.1: a sale beyond the position on an account with a strict short-sale
 // rule is refused with the rule's notice (or only its warning sound when RejectBox is off), the
-// asking rule comes up with Cancel focused, and an open sell order asks before the next sale.
+// asking rule comes up with Cancel focused, an open sell order asks before the next sale, and the
+// soft quantity limit of the settings file asks before a larger order.
 // The enumeration headers come before any Qt header.
 #include "utility/enums/PriceTypes.h"
 
@@ -95,7 +96,8 @@ struct RuleDialogsLive : tvltest::LiveZariTest {
         server.extraArgs = {"--users", users.string()};
         server.orderLog = (dir.path() / "orders.log").string();
         ASSERT_TRUE(WritePrivateProfileString("General", "RejectBeep", "1", ".\\$TvlLast.ini"));
-        ASSERT_TRUE(WritePrivateProfileString("OES-Misc", "OpenSellsBox", "1", ".\\$TvlGlobal.ini"));
+        // The order-entry settings live where the settings sheet writes them, in the current settings file.
+        ASSERT_TRUE(WritePrivateProfileString("OES-Misc", "OpenSellsBox", "1", ".\\$TvlLast.ini"));
         previousHook = SetRejectWarningHook([this](const RejectWarningCue& c) { cues.push_back(c); });
         needsCache = true;
         LiveZariTest::SetUp();
@@ -190,4 +192,18 @@ TEST_F(RuleDialogsLive, AskingRuleFocusesCancelAndTheOpenSellQuestionComesBefore
     EXPECT_NE(rules.seen[2].orderLine.find("100 MSFT"), std::string::npos) << rules.seen[2].orderLine;
     QTest::qWait(300);
     EXPECT_EQ(Wire().size(), 1u);
+}
+
+TEST_F(RuleDialogsLive, TheSoftLimitOfTheSettingsFileAsksBeforeALargerOrder)
+{
+    // Where the settings sheet keeps it; the global settings file's value is not the trader's.
+    ASSERT_TRUE(WritePrivateProfileString("OES-General", "SoftLmt", "50", ".\\$TvlLast.ini"));
+    ASSERT_TRUE(WritePrivateProfileString("OES-General", "SoftLmt", "5000", ".\\$TvlGlobal.ini"));
+    answers.SetDefault(IDNO);
+    answers.Clear();
+    EXPECT_EQ(Sell("DEMO-ASK"), "");
+    ASSERT_GT(answers.Count(), 0u) << "no question for 100 shares above a limit of 50";
+    EXPECT_EQ(answers.LastText(), tvl::FormatResText(LoadResString(2918), {"50"}));
+    QTest::qWait(300);
+    EXPECT_TRUE(Wire().empty()) << "the order went out after No";
 }

@@ -11,11 +11,15 @@
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/shell/TickCounters.h"
 #include "FrontEnd/Zari/comms/SocketThread.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/login/PasswordDlg.h"
+#include "FrontEnd/Zari/shell/AboutDlg.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 #include "msg/orders/OrderMsg.h"
 #include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
 #include "platform/ui/Timers.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
@@ -23,12 +27,15 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <ctime>
@@ -393,6 +400,84 @@ TEST_F(RegistrationLive, AWindowsAlertRegistrationGoesUpstream)
     ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32797)) << "no enabled Level 2 command in the menus";
     EXPECT_TRUE(tvltest::PumpLive([&] { return Occurrences(FileText(requests), "-ALERT-") > before; }, 5000))
         << "the window's registration did not reach the server:\n" << FileText(requests);
+}
+
+// A second Level 1 window on a symbol that already streams is answered from the cache at once:
+// no quote request reaches the server, and the window shows the quote.
+struct CacheAnswerLive : tvltest::LiveZariTest {
+    std::string requests;
+    void SetUp() override
+    {
+        needsCache = true;
+        requests = dir.write("requests.log", "").string();
+        server.requestLog = requests;
+        LiveZariTest::SetUp();
+    }
+    CLevelOneFrame* OpenLevelOne()
+    {
+        std::vector<CBaseFrame*> before = global.m_FrameList;
+        EXPECT_TRUE(tvltest::ClickMenuCommand(frame, 32775));
+        for (CBaseFrame* f : global.m_FrameList)
+            if (auto* l1 = dynamic_cast<CLevelOneFrame*>(f); l1 && std::find(before.begin(), before.end(), f) == before.end())
+                return l1;
+        return nullptr;
+    }
+};
+
+TEST_F(CacheAnswerLive, ASecondWindowOnAStreamingSymbolIsAnsweredFromTheCache)
+{
+    CLevelOneFrame* first = OpenLevelOne();
+    ASSERT_NE(first, nullptr);
+    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(first, 1008), "MSFT");
+    ASSERT_TRUE(tvltest::PumpLive([&] { return first->Row().Quote && first->Row().Quote->BidPrice > 0; }))
+        << "no quote in the first window";
+    tvltest::PumpUntil([] { return false; }, 500);
+    const std::size_t asked = Occurrences(FileText(requests), "MSFT@*");
+    ASSERT_GT(asked, 0u);
+
+    CLevelOneFrame* second = OpenLevelOne();
+    ASSERT_NE(second, nullptr);
+    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(second, 1008), "MSFT");
+    EXPECT_TRUE(tvltest::PumpLive([&] { return second->Row().Quote && second->Row().Quote->BidPrice > 0; }, 1000))
+        << "the second window was not answered at once";
+    tvltest::PumpUntil([] { return false; }, 1000);
+    EXPECT_EQ(Occurrences(FileText(requests), "MSFT@*"), asked)
+        << "the second window asked the server again:\n" << FileText(requests);
+    // Both windows stream: the second is among the key's subscribers.
+    EXPECT_EQ(global.RegTable().CountWindows("MSFT@*", MsgTypes::QuoteMsg) >= 2, true);
+}
+
+// The About box and the event-log converter's password run through the frame list: every other
+// window, the main window included, is disabled while they are up.
+struct ModalCommandsLive : tvltest::LiveZariTest {
+    void SetUp() override
+    {
+        extraArgs = {"/Admin"};
+        LiveZariTest::SetUp();
+    }
+};
+
+TEST_F(ModalCommandsLive, AboutAndTheConvertersPasswordDisableTheMainWindow)
+{
+    bool mainEnabled = true;
+    tvltest::RunModalCommand<CAboutDlg>(frame, 57664, [&](CAboutDlg& dlg) {
+        mainEnabled = frame->isEnabled();
+        for (int id : {1085, 2236, 2237, 2245, 2242})
+            EXPECT_NE(FindCtrlAs<QLabel>(&dlg, id), nullptr) << "no control " << id;
+        EXPECT_EQ(dlg.windowTitle().toStdString(), "About " + global.m_strAppTitle);
+        tvltest::SaveScreenshot(&dlg, "wiring_about");
+        dlg.accept();
+    });
+    EXPECT_FALSE(mainEnabled) << "the main window stayed enabled under the About box";
+    EXPECT_TRUE(frame->isEnabled());
+
+    mainEnabled = true;
+    tvltest::RunModalCommand<CPasswordDlg>(frame, 33237, [&](CPasswordDlg& dlg) {
+        mainEnabled = frame->isEnabled();
+        dlg.reject();
+    });
+    EXPECT_FALSE(mainEnabled) << "the main window stayed enabled under the password question";
+    EXPECT_TRUE(frame->isEnabled());
 }
 
 // The backup command from the menu into a folder that cannot take the copies (files stand where
