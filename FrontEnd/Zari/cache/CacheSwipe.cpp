@@ -126,7 +126,7 @@ void CBaseCache::AddSwipeOrder(const COrderMsg& order) {
         rqst.AddSym(s->Sym, "^");
         host_.RequestQuote(rqst);
     }
-    s->SubscriptionTime = host_.NowSeconds();
+    RequestOrderBooks(*s, book);
     ProcessSwipeOrder(key, true, true);
 }
 

@@ -73,6 +73,8 @@ public:
 
 private:
     // Converts, splits by market and sends the request's remaining symbols.
+    // Fills an option-list request from the cache's kept list and hands the window its reply.
+    void AnswerFromKeptOptionList(CQuoteRqstMsg& rqst, CBaseFrame* window);
     void SendQuoteParts(CQuoteRqstMsg& rqst);
     void SendBook(CBookRqstMsg& rqst);
 
