@@ -176,6 +176,7 @@ void CBaseCache::RefreshTick(bool forceHedge) {
             p->PercentOfTotal = m_dTotalAbsValue > 0.0 ? std::fabs(p->MarketValue) / m_dTotalAbsValue * 100.0 : 0.0;
     for (auto& [key, group] : m_mapHedgeItemInfo)
         group->Recalculate(*this, host_, false, false, forceHedge);
+    RecalcSpreadRows();
     host_.BroadcastCacheRefresh();
     m_mapChangedSpreads.clear();
     for (auto& [sym, quote] : m_mapQuotes)

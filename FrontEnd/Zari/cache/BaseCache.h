@@ -446,6 +446,8 @@ public:
     void RefreshTick(bool forceHedge = false);
     // Every account's positions take their fees and commissions again from the settings store's
     // current rates (after the rates were edited).
+    // The fees of every position again, after login (not on a station of type 'S').
+    void RecalcAllPositions();
     void RecalcCommissions();
     // The factor from the symbol's currency into the account's base currency: the exchange-rate
     // quote's mid, 1 for equal currencies or a missing rate (then added to the request once).
@@ -591,6 +593,12 @@ public:
     // The 1-second tick: swipes subscribed more than a second ago try again without waiting for
     // all their books.
     void RetrySwipeOrders();
+    // Subscribes the book sources of the swipe's list that the symbol's book (may be null) lacks,
+    // notes them in the swipe's book set and stamps its subscription time.
+    void RequestOrderBooks(CSwipeOrder& swipe, const CLevelTwoInfo* book);
+    // A reply or snapshot brought the symbol's data: its waiting swipes try again; those that sent
+    // a slice leave the symbol's list.
+    void ResumeSwipeOrders(const std::string& symKey);
     // Drops the symbol's books when no swipe order still uses it; every swipe's symbol when empty.
     void ReleaseSwipeSymbol(const std::string& sym, char cls);
     CSwipeOrder* FindSwipeOrder(const std::string& key);
@@ -715,6 +723,9 @@ private:
     void RemoveAllSwipeOrders();
     void SendHeldCancel(COrderCxlInfo* info);
     void FillSpreadRow(CPosRow& row, const CTradeUpdateItem& trade);
+    // Every leg row of m_mapSpreadRows from its trades and quote (the refresh's step before the
+    // windows hear of it).
+    void RecalcSpreadRows();
     CPosRow* FindOrCreateSpreadRow(const CTradeUpdateItem& trade);
     void SubscribePositionQuotes(const CPositionItemEx& record);
 };

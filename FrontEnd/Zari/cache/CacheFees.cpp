@@ -84,3 +84,10 @@ void CBaseCache::RecalcCommissions() {
                 CItemInfo::ComputeFees(*p, *this, host_);
     }
 }
+
+void CBaseCache::RecalcAllPositions() {
+    // A station of type 'S' keeps the fees the server computed.
+    if (host_.StationType() == 'S')
+        return;
+    RecalcCommissions();
+}

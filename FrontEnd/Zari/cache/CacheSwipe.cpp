@@ -26,6 +26,13 @@ bool SwipeSideInMode(char side, int mode) {
 }
 
 constexpr int kSwipeFlag = 0x100000;
+
+// A swipe's quote and depth requests subscribe and ask for the current state at once: a request
+// with neither would be taken for a release.
+void SubscribeAndSnap(CQuoteRqstMsg& rqst) {
+    rqst.Registering = true;
+    rqst.SnapQuote = true;
+}
 constexpr int kMaxIdleTries = 10;
 
 std::string Printf(const std::string& format, int a, int b) {
@@ -88,6 +95,7 @@ void CBaseCache::AddSwipeOrder(const COrderMsg& order) {
         } else {
             CQuoteRqstMsg rqst;
             rqst.Instrument = cls;
+            SubscribeAndSnap(rqst);
             rqst.SourceThreadId = host_.MainFrameId();
             rqst.AddSym(s->Sym, cls == 'E' ? "*" : "O");
             host_.RequestQuote(rqst);
@@ -101,6 +109,7 @@ void CBaseCache::AddSwipeOrder(const COrderMsg& order) {
         s->BookSet.Set(extra, "");
         if (lacks("2")) {
             CQuoteRqstMsg rqst;
+            SubscribeAndSnap(rqst);
             rqst.Level = 2;
             rqst.Instrument = 'E';
             rqst.SourceThreadId = host_.MainFrameId();
@@ -114,19 +123,22 @@ void CBaseCache::AddSwipeOrder(const COrderMsg& order) {
             rqst.Sym = s->Sym;
             rqst.SourceThreadId = host_.MainFrameId();
             rqst.DisplayType = 0;
+            rqst.SnapQuote = true;
+            rqst.Registering = 1;
             rqst.Object = host_.LoadResString(2975);
             rqst.Origin = extra;
             host_.RequestBook(rqst);
         }
     } else if (cls == 'O' && lacks("2")) {
         CQuoteRqstMsg rqst;
+        SubscribeAndSnap(rqst);
         rqst.Level = 2;
         rqst.Instrument = 'O';
         rqst.SourceThreadId = host_.MainFrameId();
         rqst.AddSym(s->Sym, "^");
         host_.RequestQuote(rqst);
     }
-    s->SubscriptionTime = host_.NowSeconds();
+    RequestOrderBooks(*s, book);
     ProcessSwipeOrder(key, true, true);
 }
 

@@ -960,8 +960,15 @@ void CDispatchHost::StoreQuoteReply(CBaseMsg& msg, void* connection)
     CBaseCache* cache = Cache();
     if (reply == nullptr || cache == nullptr)
         return;
-    cache->ApplyQuoteReply(*reply, connection);
+    // A new record changes what the windows may show: they hear of it, unless the currency
+    // conversion is on (its own requests bring the records it needs).
+    if (cache->ApplyQuoteReply(*reply, connection) && !cache->Host().CurrencyConversion())
+        BroadcastQuoteStateChanged();
     cache->ApplyQuoteToWaitingPositions();
+    // An addressed option list is kept, so that a later request for it is answered at once.
+    constexpr int kOptionList = 0x2;
+    if (reply->DestThreadId != 0 && (reply->SpecialInst & kOptionList))
+        cache->StoreOptionList(*reply);
 }
 
 tvl::dispatch::Requester CDispatchHost::RouteReply(CBaseMsg& reply)
@@ -1011,6 +1018,8 @@ void CDispatchHost::OnQuoteKeyReady(const std::string& key)
     if (CQuoteInfo* record = cache->FindStreamedQuote(key.substr(0, at), source))
         record->Subscribed = true;
     cache->ApplyQuoteToWaitingPositions();
+    // The swipes that waited for this symbol's quote or book try their slice now.
+    cache->ResumeSwipeOrders(cache->SwipeSymbolKey(key.substr(0, at), source == 'O' ? 'O' : 'E'));
 }
 
 void CDispatchHost::RequestQuotes(void* window, CBaseMsg& reply)

@@ -342,8 +342,10 @@ void CGlobal::OnSessionReady()
     AddLoginProgress(LoadResString(6628), true);
     // The cache asks again for the quotes it keeps for itself; the alert file is read the first
     // time, before any window shows the alerts.
-    if (CBaseCache* cache = ClientCache())
+    if (CBaseCache* cache = ClientCache()) {
         cache->RestoreSubscriptions();
+        cache->RecalcAllPositions();
+    }
     EndLoginProgress();
     if (!m_bOpenWindowsRestored) {
         m_bOpenWindowsRestored = true;

@@ -91,13 +91,22 @@ void CMainFrame::LoadSettingsAtStart()
     m_Global.LoadGeneralSettings(false);
 }
 
+void CMainFrame::TakeTitleSection()
+{
+    // The caption's label is the title section the store settled (a server's own label when the
+    // label profile is on), else the "Label:" switch.
+    const CGlobalSettings* settings = m_Global.GlobalSettings();
+    if (settings != nullptr && !settings->m_strTitleSection.empty())
+        m_Global.m_Settings.TitleLabel = settings->m_strTitleSection;
+    else if (m_Global.m_Settings.TitleLabel.empty())
+        m_Global.m_Settings.TitleLabel = m_Global.m_CmdInfo.m_strLabel;
+}
+
 CMainFrame::CMainFrame(CGlobal& global, QWidget* parent) : CBaseFrame(parent), m_Global(global)
 {
     tvl::images::InitImages();
     SetWindowKind(kMainWindowKind);
     m_Global.m_pMainWnd = this;
-    if (m_Global.m_Settings.TitleLabel.empty())
-        m_Global.m_Settings.TitleLabel = m_Global.m_CmdInfo.m_strLabel;
 
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     if (m_Global.m_CmdInfo.m_bVelmora) {
@@ -144,6 +153,7 @@ CMainFrame::CMainFrame(CGlobal& global, QWidget* parent) : CBaseFrame(parent), m
         return peers.StartedProcesses().size() > before;
     };
     LoadSettingsAtStart();
+    TakeTitleSection();
     LoadMainWindowSettings(true);
     m_Global.Windows().Hooks.SaveMainWindowSettings = [this] { SaveMainWindowSettings(); };
     m_Global.Windows().Hooks.SetLayoutChangeFlag = [this](bool on) {

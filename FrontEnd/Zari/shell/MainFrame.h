@@ -149,6 +149,7 @@ public:
     void LoadMainWindowSettings(bool withLayoutsBar);
     // The settings of the start, in their order: title colours, the starting layout, the store.
     void LoadSettingsAtStart();
+    void TakeTitleSection();
     void SaveMainWindowSettings();
 
     // Round-trip probe: every 300 seconds on its own worker; the results go to their servers.

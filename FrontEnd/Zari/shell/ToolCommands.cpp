@@ -66,13 +66,17 @@ void CMainFrame::OnSubscribedData(CBaseMsg* msg, void*)
         CBaseCache* cache = m_Global.ClientCache();
         if (!cache)
             return;
+        auto apply = [cache](const CBookRplyMsg& snapshot) {
+            cache->ApplyBookSnapshot(snapshot);
+            cache->ResumeSwipeOrders(snapshot.Sym);
+        };
         if (auto* snapshot = dynamic_cast<CBookRplyMsg*>(msg)) {
-            cache->ApplyBookSnapshot(*snapshot);
+            apply(*snapshot);
             return;
         }
         CBookRplyMsg decoded(msg);
         if (decoded.TvlDecode(nullptr))
-            cache->ApplyBookSnapshot(decoded);
+            apply(decoded);
         return;
     }
 }

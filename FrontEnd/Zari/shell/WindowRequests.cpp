@@ -9,6 +9,7 @@
 #include "msg/marketdata/book/BookRqstMsg.h"
 #include "msg/marketdata/chart/ChartMsgs.h"
 #include "msg/marketdata/topten/TopTenMsgs.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 #include "msg/marketdata/scanner/ScannerMsgs.h"
 
@@ -112,10 +113,30 @@ void CWindowRequests::RequestQuote(CQuoteRqstMsg& rqst, CBaseFrame* window, bool
                              rqst.RecordCnt > 1;
         if (answerFromCache && !history)
             AnswerFromCache(rqst, window, acceptIncomplete);
+        AnswerFromKeptOptionList(rqst, window);
     }
     if (!rqst.SymList.empty())
         SendQuoteParts(rqst);
     rqst.SymList.clear();
+}
+
+void CWindowRequests::AnswerFromKeptOptionList(CQuoteRqstMsg& rqst, CBaseFrame* window)
+{
+    // An option list the cache kept answers the request at once; nothing goes to the server.
+    constexpr int kOptionList = 0x2;
+    CBaseCache* cache = m_Global.ClientCache();
+    if (cache == nullptr || !(rqst.SpecialInst & kOptionList))
+        return;
+    CQuoteRplyMsg reply;
+    if (!cache->AnswerFromOptionList(reply, rqst))
+        return;
+    reply.Level = 1;
+    reply.SpecialInst = rqst.SpecialInst;
+    reply.Object = rqst.Object;
+    reply.DestThreadId = rqst.SourceThreadId;
+    cache->ApplyQuoteReply(reply, nullptr);
+    if (window != nullptr && window != m_Global.m_pMainWnd && m_Global.IsOpenFrame(window))
+        window->OnReply(&reply);
 }
 
 void CWindowRequests::SendQuoteParts(CQuoteRqstMsg& rqst)

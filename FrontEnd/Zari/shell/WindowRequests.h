@@ -87,6 +87,8 @@ private:
     bool RegistrationGoesUpstream(const std::string& name, MsgTypes type, CBaseFrame* window, bool registering,
                                   bool resend, bool always);
     // Converts, splits by market and sends the request's remaining symbols.
+    // Fills an option-list request from the cache's kept list and hands the window its reply.
+    void AnswerFromKeptOptionList(CQuoteRqstMsg& rqst, CBaseFrame* window);
     void SendQuoteParts(CQuoteRqstMsg& rqst);
     void SendBook(CBookRqstMsg& rqst);
 

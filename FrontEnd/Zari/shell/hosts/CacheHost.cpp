@@ -5,6 +5,8 @@
 #include "FrontEnd/Zari/shell/Global.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
+#include "FrontEnd/Zari/frames/ReportPopups.h"
+#include "FrontEnd/Zari/frames/BaseFrame.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/SpreadInfo.h"
 #include "FrontEnd/Zari/cache/SwipeOrder.h"
@@ -425,5 +427,21 @@ std::string CGlobalCacheHost::OrderMsgPriceText(const COrderMsg& msg) const
 std::string CGlobalCacheHost::SideText(char side) const { return m_Global.OrderSideText(side, false); }
 
 std::int64_t CGlobalCacheHost::NowSeconds() const { return tvl::CurrentClock().WallTime(); }
+
+
+void CGlobalCacheHost::ShowSwipeReport(int windowId, const std::string& text, const std::string& detail)
+{
+    constexpr int kInformationIcon = 170;
+    QWidget* owner = m_Global.m_pMainWnd;
+    for (CBaseFrame* f : m_Global.m_FrameList)
+        if (f != nullptr && static_cast<int>(f->GetIdentity()) == windowId)
+            owner = f;
+    tvl::frames::ExeReport report;
+    report.Caption = m_Global.m_strAppTitle;
+    report.Detail = text;
+    report.Report = detail;
+    report.IconId = kInformationIcon;
+    m_Global.ReportPopups().ShowExeReportForOrder(nullptr, owner, report);
+}
 
 } // namespace tvl::shell::hosts

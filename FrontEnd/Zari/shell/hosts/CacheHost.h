@@ -54,6 +54,8 @@ public:
     tvl::cache::FeeSettings GetFeeSettings() const override;
     const CPsFee* FindPsFee(const std::string& dest) const override;
     bool GetSwipeList(const std::string& name, tvl::cache::SwipeList& list) const override;
+    // A finished swipe's report, over the window that sent it (the main window when it is gone).
+    void ShowSwipeReport(int windowId, const std::string& text, const std::string& detail) override;
     std::string TraderId() const override;
     std::string TodayText() const override;
     std::string ServerDateTimeText() const override;

@@ -144,3 +144,29 @@ TEST_F(CacheSwipe, CancelsRemoveTheMatchingSwipesAndReleaseTheirBooks) {
 }
 
 } // namespace
+
+// The swipe list's own books are subscribed for the swipe (a name without a book of its own, and
+// one the record already holds, ask for nothing); the first slice waits until every book of the
+// swipe's set has delivered, and a reply of the symbol lets it go.
+TEST_F(CacheSwipe, ListedBooksAreSubscribedAndAReplyOfTheSymbolResumesTheSwipe) {
+    host.swipeBooks["SW"] = {{"Arca Book", "D1"}, {"Book A", "D2"}, {"X1", "D1"}};
+    Quote("IBM", 10.00);
+    Book("IBM").Sources.Set("BookA", "");
+    Ask("IBM", "a", "Arca Book", 10.00);
+    host.now = 1000;
+    Swipe("T1", "IBM", 'B', 100, 0.02);
+    ASSERT_EQ(host.bookRequests, (std::vector<std::string>{"IBM ARB -BOOKARCA- 1 1"}));
+    CSwipeOrder* s = cache.FindSwipeOrder("T1");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->SubscriptionTime, 1000);
+    EXPECT_TRUE(s->BookSet.Contains("ARB") && s->BookSet.Contains("BookA") && !s->BookSet.Contains("X1"));
+    EXPECT_TRUE(host.slices.empty()) << "the ARB book has not delivered yet";
+
+    cache.ResumeSwipeOrders("MSFT");  // another symbol's reply
+    EXPECT_TRUE(host.slices.empty());
+    Book("IBM").Sources.Set("ARB", "");
+    cache.ResumeSwipeOrders("IBM");
+    ASSERT_EQ(host.slices, (std::vector<std::string>{"B 100 IBM D1 10.00 T1"}));
+    // Sent: the swipe no longer waits on the symbol's data, only on its slice.
+    EXPECT_FALSE(cache.m_mapSwipeKeysBySym.Contains("IBM"));
+}

@@ -144,3 +144,37 @@ TEST_F(CacheTrades, CommissionTextRules) {
     t.Acct = "NOBODY";
     EXPECT_EQ(cache.TradeCommissionText(t), "");
 }
+
+// The refresh recalculates the leg rows: their figures follow the trades the legs hold now, a
+// deleted trade taken out, and a quote that came after the first trade is attached.
+TEST_F(CacheTrades, TheRefreshRecalculatesTheSpreadLegRows) {
+    auto trade = [](int id, char side, int qty, double price) {
+        CTradeUpdateMsg t = Trade(id, "LEG1", "S1");
+        t.Instrument = 'E';
+        t.Side = side;
+        t.Qty = qty;
+        t.ExecPrice = price;
+        return t;
+    };
+    cache.UpdateTrade(trade(1, 'B', 300, 10.0));
+    cache.UpdateTrade(trade(2, 'S', 100, 11.0));
+    cache.RefreshTick(false);
+    CPosRow* leg = Row("S1", "LEG1");
+    ASSERT_NE(leg, nullptr);
+    EXPECT_EQ(leg->Pos->Position, 200);
+    EXPECT_EQ(leg->Pos->SharesTraded, 400);
+    EXPECT_DOUBLE_EQ(leg->Pos->AvgBuy, 10.0);
+    EXPECT_EQ(leg->Quote, nullptr);
+
+    auto q = std::make_unique<CQuoteInfo>();
+    q->ContractMultiplier = 1;
+    CQuoteInfo* quote = q.get();
+    cache.m_mapQuotes.Set("LEG1", std::move(q));
+    CTradeUpdateMsg gone = Trade(2, "LEG1", "S1", "USD", 'D');
+    gone.Instrument = 'E';
+    cache.UpdateTrade(gone);
+    cache.RefreshTick(false);
+    EXPECT_EQ(leg->Pos->Position, 300);
+    EXPECT_EQ(leg->Quote, quote);
+    EXPECT_DOUBLE_EQ(leg->Pos->PositionValue, 300.0);
+}
