@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QElapsedTimer>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -209,7 +210,12 @@ TEST(TvlDdeLink, PositionListFromAFileInTheWorkingFolder) {
     if (text[0] == ' ') {
         ASSERT_TRUE(full.TvlFinalEncode(text));
     }
-    const std::string name = "tvldde_positions_" + std::to_string(::getpid()) + ".msg";
+    // Named as Zari names its temporary position files ("pos" and six characters of mkstemp).
+    char pattern[] = "posXXXXXX";
+    const int fd = ::mkstemp(pattern);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    const std::string name = pattern;
     std::ofstream(name, std::ios::binary) << text;
 
     auto sendRef = [&](const std::string& fileName) {

@@ -45,3 +45,21 @@ TEST(CtrlId, ShallowerControlWinsOverADeeperOneOfTheSameId) {
     SetCtrlId(direct, 1002); // an id can change
     EXPECT_EQ(FindCtrl(&dialog, 1001), deep);
 }
+
+TEST(CtrlId, AShownControlWinsOverAHiddenFormsOfTheSameId) {
+    // A window with two forms carrying the same ids, the first of them hidden: the shown form's
+    // control is found, and the hidden one only when no other has the id.
+    QDialog dialog;
+    auto* hiddenForm = new QGroupBox(&dialog);
+    auto* shownForm = new QGroupBox(&dialog);
+    auto* hiddenPrice = new QLineEdit(hiddenForm);
+    auto* shownPrice = new QLineEdit(shownForm);
+    auto* onlyHidden = new QCheckBox(hiddenForm);
+    SetCtrlId(hiddenPrice, 1310);
+    SetCtrlId(shownPrice, 1310);
+    SetCtrlId(onlyHidden, 1085);
+    hiddenForm->hide();
+    EXPECT_EQ(FindCtrl(&dialog, 1310), shownPrice);
+    EXPECT_EQ(FindCtrl(&dialog, 1085), onlyHidden);
+    EXPECT_EQ(FindCtrl(hiddenForm, 1310), hiddenPrice) << "below a hidden parent its own controls count";
+}

@@ -108,7 +108,7 @@ TEST_F(DialogsLive, ClosingWithAWorkingOrderAsksFirstAndNoKeepsZariRunning)
     EXPECT_FALSE(frame->close());
     poll.stop();
     EXPECT_FALSE(question.empty()) << "no exit question";
-    EXPECT_NE(ordersLine.find(" 1 "), std::string::npos) << ordersLine;
+    EXPECT_NE(ordersLine.find(": 1."), std::string::npos) << ordersLine;  // "Open orders: %d."
     // The server's positions of the account are counted as the cache holds them.
     const int positions = global.m_pCache->CountOpenPositions();
     EXPECT_EQ(positionsShown, positions > 0);
