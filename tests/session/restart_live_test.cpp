@@ -86,6 +86,9 @@ struct ZariProcess {
             argv.push_back(a.data());
         argv.push_back(nullptr);
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        // The harness passes the test password on the command line, which the program takes only
+        // when told it runs under a test harness.
+        setenv("TVL_ARGV_PASSWORD", "1", 1);
         return posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) == 0;
     }
     void Kill()

@@ -442,7 +442,7 @@ TEST_F(LevelOneLive, APriceThatIsNoNumberIsRefusedBeforeTheConfirmation)
             ASSERT_TRUE(l1->OnCommand(32789));
             l1->resize(1000, l1->height());
         }
-        QWidget* form = extended ? static_cast<QWidget*>(l1->ViewEx()) : static_cast<QWidget*>(l1->View());
+        QWidget* form = extended ? static_cast<QWidget*>(l1->ViewEx()) : static_cast<QWidget*>(l1);
         ASSERT_TRUE(ChooseWithKeys(FindCtrlAs<QComboBox>(form, 1162), "BLUE"));
         ASSERT_TRUE(ChooseWithKeys(FindCtrlAs<QComboBox>(form, 1306), "BUY"));
         auto* acct = FindCtrlAs<QComboBox>(form, 1160);
