@@ -64,6 +64,8 @@ public:
     bool SaveSettings();
     // The declaration of one setting (null when the section and key name none).
     static const tvl::settings::SettingDef* FindSetting(const char* section, const char* key);
+    // The file a key is kept in: a declared setting's own, any other key the global settings file.
+    static const char* FileOfSetting(const char* section, const char* key);
     tvl::settings::ISettingsHost& Host() const { return host_; }
 
     // ---- the settings sheet ----

@@ -499,6 +499,12 @@ const SettingDef* CGlobalSettings::FindSetting(const char* section, const char* 
     return nullptr;
 }
 
+const char* CGlobalSettings::FileOfSetting(const char* section, const char* key)
+{
+    const SettingDef* d = FindSetting(section, key);
+    return d != nullptr ? FileName(d->file) : kGlobalIni;
+}
+
 bool CGlobalSettings::SaveSettings()
 {
     bool ok = true;

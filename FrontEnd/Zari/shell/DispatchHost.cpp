@@ -1134,8 +1134,7 @@ std::string CDispatchHost::Setting(const std::string& section, const std::string
 {
     // A key of the settings store lives in the file the store keeps it in (the notification cues
     // follow the layout, in the current settings file); any other is one of the global file.
-    const tvl::settings::SettingDef* d = CGlobalSettings::FindSetting(section.c_str(), key.c_str());
-    const char* file = d != nullptr ? tvl::settings::FileName(d->file) : tvl::settings::kGlobalIni;
+    const char* file = CGlobalSettings::FileOfSetting(section.c_str(), key.c_str());
     return GetPrivateProfileString(section.c_str(), key.c_str(), def.c_str(), file);
 }
 

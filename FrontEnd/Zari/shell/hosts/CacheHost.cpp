@@ -279,28 +279,19 @@ void CGlobalCacheHost::WriteLog(const std::string& line) { m_Global.WriteLog(lin
 
 // ---- settings and session values ----
 
-namespace {
-
-// A key the settings store declares lives in the file the store keeps it in (most follow the
-// layout, in the current settings file, where the settings sheet writes them); any other key of
-// the cache is one of the global settings file.
-const char* SettingFileOf(const std::string& section, const std::string& key)
-{
-    const tvl::settings::SettingDef* def = CGlobalSettings::FindSetting(section.c_str(), key.c_str());
-    return def != nullptr ? tvl::settings::FileName(def->file) : tvl::settings::kGlobalIni;
-}
-
-} // namespace
-
+// A key the settings store declares lives in the file the store keeps it in (most follow the layout,
+// in the current settings file, where the settings sheet writes them); any other is a global one.
 std::string CGlobalCacheHost::GetGlobalSetting(const std::string& section, const std::string& key,
                                                const std::string& def) const
 {
-    return GetPrivateProfileString(section.c_str(), key.c_str(), def.c_str(), SettingFileOf(section, key));
+    const char* file = CGlobalSettings::FileOfSetting(section.c_str(), key.c_str());
+    return GetPrivateProfileString(section.c_str(), key.c_str(), def.c_str(), file);
 }
 
 void CGlobalCacheHost::WriteGlobalSetting(const std::string& section, const std::string& key, const std::string& value)
 {
-    WritePrivateProfileString(section.c_str(), key.c_str(), value.c_str(), SettingFileOf(section, key));
+    const char* file = CGlobalSettings::FileOfSetting(section.c_str(), key.c_str());
+    WritePrivateProfileString(section.c_str(), key.c_str(), value.c_str(), file);
 }
 
 bool CGlobalCacheHost::DayPeriod() const { return m_Global.m_bDayBuyPowerMode; }

@@ -233,8 +233,8 @@ namespace {
 // current settings file; anything else is a global setting.
 const char* GateSettingFile(const std::string& section, const std::string& key)
 {
-    if (const tvl::settings::SettingDef* d = CGlobalSettings::FindSetting(section.c_str(), key.c_str()))
-        return tvl::settings::FileName(d->file);
+    if (CGlobalSettings::FindSetting(section.c_str(), key.c_str()) != nullptr)
+        return CGlobalSettings::FileOfSetting(section.c_str(), key.c_str());
     for (const char* orderEntry : {"OES-Misc", "OES-General"})
         if (tvl::ProfileDocument::SameName(section.c_str(), orderEntry))
             return tvl::settings::kLastIni;
