@@ -82,16 +82,27 @@ function(tvl_collect_targets out)
   set(${out} ${_found} PARENT_SCOPE)
 endfunction()
 
-# tvl_add_test(name LABEL area SOURCES ... [LIBS ...] [GUI] [DBUS] [ENV k=v ...] [TIMEOUT s])
+# tvl_add_test(name LABEL area SOURCES ... [LIBS ...] [GUI] [DBUS] [ENV k=v ...] [TIMEOUT s]
+#              [UNITY n | NO_UNITY])
 # One test program, one CTest entry, labelled by area so `ctest -L msg` runs one area.
+# A test program's files compile four at a time as one file (UNITY n for another batch size): they
+# share GoogleTest, Qt and the fixtures' headers, which each file compiled again. NO_UNITY keeps a
+# program's files apart where two share a file-local name or where each file is heavy on its own (the
+# every-class tests, already split to compile side by side).
 # GUI tests get a QApplication on the offscreen platform from tvl_gui_test_main; DBUS tests run on
 # a private session bus that dbus-run-session starts for them.
 function(tvl_add_test name)
-  cmake_parse_arguments(A "GUI;DBUS" "LABEL;TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(A "GUI;DBUS;NO_UNITY" "LABEL;TIMEOUT;UNITY" "SOURCES;LIBS;ENV" ${ARGN})
   if(NOT TVL_BUILD_TESTS)
     return()
   endif()
   add_executable(${name} ${A_SOURCES})
+  if(NOT A_UNITY)
+    set(A_UNITY 4)
+  endif()
+  if(TVL_UNITY AND NOT A_NO_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${A_UNITY})
+  endif()
   if(A_GUI)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE tvl_gui_test_main ${A_LIBS})

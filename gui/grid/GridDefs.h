@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/ui/WindowMessage.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRect>
@@ -59,7 +61,6 @@ enum : int { SB_HORZ = 0, SB_VERT = 1, SB_BOTH = 3 };
 
 // Messages posted to the owner (PostedToOwner signal).
 enum : unsigned {
-    WM_COMMAND = 0x0111, WM_HSCROLL = 0x0114, WM_VSCROLL = 0x0115, WM_APP = 0x8000,
     WM_GRID_COLUMNMOVED = WM_APP + 0x20C, WM_GRID_SCROLLBARSRESET = WM_APP + 0x20D,
 };
 enum : unsigned { GRID_PING_LBUTTONDOWN = 0x0201, GRID_PING_MOUSEMOVE = 0x0200, GRID_PING_RBUTTONDOWN = 0x0204, BN_CLICKED = 0 };

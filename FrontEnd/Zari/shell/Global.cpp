@@ -180,7 +180,7 @@ void CGlobal::RegisterDataSocket(CDataSocket* socket)
         return;
     const void* key = socket;
     m_LiveDataSockets.insert(key);
-    QObject::connect(socket, &QObject::destroyed, [this, key] { m_LiveDataSockets.erase(key); });
+    QObject::connect(socket, &QObject::destroyed, &m_SocketWatch, [this, key] { m_LiveDataSockets.erase(key); });
 }
 
 void CGlobal::SetOrderSocket(std::unique_ptr<CDataSocket> socket)

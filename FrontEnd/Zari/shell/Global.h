@@ -19,6 +19,7 @@
 #include "FrontEnd/Zari/subscriptions/OldRegistration.h"
 #include "FrontEnd/Zari/subscriptions/RegTable.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QWidget>
 
@@ -397,6 +398,9 @@ private:
     std::vector<std::unique_ptr<CSocketThread>> m_QuoteSockets;
     std::vector<std::unique_ptr<CDataSocket>> m_ClientSockets;
     std::set<const void*> m_LiveDataSockets;
+    // Context of the sockets' destroyed hooks: gone with this object (before the set above), so a
+    // socket deleted later by its event loop no longer reaches into a dead global.
+    QObject m_SocketWatch;
     CReceivedMsgQueue m_RecvQueue;
     CShellLog m_Log;
     std::unique_ptr<tvl::shell::CLocalPeers> m_pPeers;

@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/shell/TickCounters.h"
 #include "FrontEnd/Zari/frames/BaseFrame.h"
 #include "platform/ui/MessageMap.h"
+#include "platform/ui/WindowMessage.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -38,8 +39,6 @@ struct MenuItem;
 struct WindowMenuRights;
 }
 
-// Commands posted as WM_COMMAND with the command id in wParam.
-constexpr unsigned WM_COMMAND = 0x0111;
 constexpr unsigned ID_APP_ABOUT = 57664;
 constexpr unsigned ID_APP_EXIT = 57665;
 constexpr int kMainWindowKind = 130;

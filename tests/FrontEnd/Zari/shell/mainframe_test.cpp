@@ -208,6 +208,17 @@ TEST_F(MainFrameFixture, MessageOfAGoneConnectionIsDeletedUnseen)
     EXPECT_EQ(dispatch.Cs, 1); // and the sanitizer sees no leak
 }
 
+TEST(GlobalSockets, AConnectionDeletedAfterTheGlobalObjectLeavesItAlone)
+{
+    // A connection handed on and deleted later by its event loop outlives the object that watched it.
+    auto global = std::make_unique<CGlobal>();
+    global->SetOrderSocket(std::make_unique<CDataSocket>(nullptr));
+    std::unique_ptr<CDataSocket> socket = global->TakeOrderSocket();
+    ASSERT_TRUE(global->IsLiveDataSocket(socket.get()));
+    global.reset();
+    socket.reset(); // the sanitizer sees no write into the freed object
+}
+
 TEST_F(MainFrameFixture, StartUpOpensTheLogLogsInAndStartsTheTimers)
 {
     global.m_CmdInfo.m_strLabel = "Desk 4";
