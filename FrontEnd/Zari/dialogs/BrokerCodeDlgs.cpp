@@ -195,7 +195,7 @@ CBrokerCodeListDlg::CBrokerCodeListDlg(QWidget* parent, tvl::cache::StringMap* n
     };
     int row = 0;
     for (const B& b : buttons) {
-        QPushButton* button = Button(this, b.id, QString::fromUtf8(b.text));
+        QPushButton* button = Button(this, b.id, Q(GuiResText(b.id, b.text)));  // the button's text under its id
         connect(button, &QPushButton::clicked, this, b.fn);
         grid->addWidget(button, row++, 1);
     }
