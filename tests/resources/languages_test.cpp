@@ -137,6 +137,27 @@ TEST_F(Languages, TextsOfferedSideBySideDiffer) {
         }
 }
 
+// The labels of the order windows' dialog templates (the order settings of Level 1, the mini window
+// and Level 2, the carded trade entry's form and menu, the list editors' buttons) read in every
+// language, and the labels of one dialog read apart: without a text a label fell back to English.
+TEST_F(Languages, OrderDialogLabelsHaveTextsAndReadApart) {
+    const std::vector<unsigned> settings = {1243, 1244, 1245, 1246, 1247, 1248, 1250, 1253, 1254,
+                                            1255, 1258, 1259, 1260, 1278, 2260, 2261};
+    const std::vector<unsigned> carded = {1008, 1584, 1587, 1592, 1593, 1610, 32802, 33143, 33144};
+    const std::vector<unsigned> editors = {1090, 1091, 1092, 1093, 1268, 1645, 1647};
+    for (const auto& [code, lib] : libs)
+        for (const auto* list : {&settings, &carded, &editors}) {
+            std::map<std::string, unsigned> seen;
+            for (unsigned id : *list) {
+                auto it = lib.texts.find(id);
+                ASSERT_NE(it, lib.texts.end()) << code << " lacks label " << id;
+                auto [prev, fresh] = seen.emplace(it->second, id);
+                EXPECT_TRUE(fresh) << code << ": labels " << prev->second << " and " << id << " both read \""
+                                   << it->second << "\"";
+            }
+        }
+}
+
 // Every heading of the monitor's column catalogues that comes from the library has a text there in
 // every language: a missing one left the column without a heading.
 TEST_F(Languages, EveryMonitorColumnHeadingHasAText) {

@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/dialogs/BrokerCodeDlgs.h"
 
 #include "FrontEnd/Zari/dialogs/DialogKit.h"
+#include "gui/format/ResText.h"
 #include "FrontEnd/Zari/dialogs/ModalRun.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "gui/controls/TvlEdit.h"
@@ -14,10 +15,12 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -181,8 +184,7 @@ CBrokerCodeListDlg::CBrokerCodeListDlg(QWidget* parent, tvl::cache::StringMap* n
     m_view->setRootIsDecorated(false);
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_view->setColumnWidth(0, 60);
-    m_view->setColumnWidth(1, 100);
+    m_view->header()->setStretchLastSection(false);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_view, 0, 0, 7, 1);
@@ -193,7 +195,7 @@ CBrokerCodeListDlg::CBrokerCodeListDlg(QWidget* parent, tvl::cache::StringMap* n
     };
     int row = 0;
     for (const B& b : buttons) {
-        QPushButton* button = Button(this, b.id, QString::fromUtf8(b.text));
+        QPushButton* button = Button(this, b.id, Q(GuiResText(b.id, b.text)));  // the button's text under its id
         connect(button, &QPushButton::clicked, this, b.fn);
         grid->addWidget(button, row++, 1);
     }
@@ -213,6 +215,23 @@ CBrokerCodeListDlg::CBrokerCodeListDlg(QWidget* parent, tvl::cache::StringMap* n
         menu.exec(m_view->viewport()->mapToGlobal(at));
     });
     resize(480, 320);
+}
+
+void CBrokerCodeListDlg::InitColumns()
+{
+    const int bar = m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view);
+    const std::array<int, 3> widths = BrokerCodeColumnWidths(m_view->viewport()->width() - bar);
+    for (int c = 0; c < 3; ++c)
+        m_view->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
+}
+
+void CBrokerCodeListDlg::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!m_bColumnsSet) {
+        m_bColumnsSet = true;
+        InitColumns();
+    }
 }
 
 void CBrokerCodeListDlg::LoadBrokerCodes()

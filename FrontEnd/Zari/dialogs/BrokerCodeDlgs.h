@@ -75,8 +75,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // The columns take their eighths of the list's width once the dialog is laid out.
+    void showEvent(QShowEvent* e) override;
 
 private:
+    void InitColumns();
     int Selected() const;
     void Fill(int select = -1);
     void UpdateUi();
@@ -85,6 +88,7 @@ private:
     tvl::cache::StringMap* m_nameMap;
     std::function<void()> m_broadcast;
     QTreeWidget* m_view;
+    bool m_bColumnsSet = false;
 };
 
 // Commands 33361 (main window) and 33367 (book of brokers).

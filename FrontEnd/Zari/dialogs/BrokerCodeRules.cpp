@@ -138,4 +138,11 @@ bool CBrokerCodeList::Delete(int index)
 
 void CBrokerCodeList::SortByName() { std::stable_sort(rows.begin(), rows.end(), BrokerRowLess); }
 
+std::array<int, 3> BrokerCodeColumnWidths(int usableWidth)
+{
+    const int w = usableWidth > 0 ? usableWidth : 0;
+    const int eighth = w / 8;
+    return {eighth, 2 * eighth, 5 * eighth + w % 8};
+}
+
 } // namespace tvl::dialogs

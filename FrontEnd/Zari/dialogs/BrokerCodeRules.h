@@ -3,6 +3,7 @@
 #pragma once
 #include "FrontEnd/Zari/cache/BaseCache.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ bool BrokerRowLess(const CBrokerCodeRow& a, const CBrokerCodeRow& b);
 // The rows the book of brokers picks from: market exactly "BR", ascending by name in UTF-16 code
 // unit order; equal names keep their file order, next to each other.
 std::vector<CBrokerCodeRow> BrokerLookupRows(const std::vector<CBrokerCodeRow>& rows);
+
+// The editor list's column widths for a usable width w (the list's client width less a vertical
+// scroll bar): market w/8, code 2*(w/8), name 5*(w/8) plus what the eighths leave over.
+std::array<int, 3> BrokerCodeColumnWidths(int usableWidth);
 
 // The cache's broker-name map: "market_code" to name.
 void FillBrokerNameMap(tvl::cache::StringMap& map, const std::vector<CBrokerCodeRow>& rows);

@@ -97,7 +97,7 @@ CInterestRateDlg::CInterestRateDlg(QWidget* parent, RateTable& pageTable, const 
     };
     int row = 0;
     for (const B& b : buttons) {
-        QPushButton* button = Button(this, b.id, QString::fromUtf8(b.text));
+        QPushButton* button = Button(this, b.id, Q(GuiResText(b.id, b.text)));  // the button's text under its id
         connect(button, &QPushButton::clicked, this, b.fn);
         grid->addWidget(button, row++, 1);
     }

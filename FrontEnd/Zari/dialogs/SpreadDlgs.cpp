@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/dialogs/SpreadDlgs.h"
 
 #include "FrontEnd/Zari/dialogs/DialogKit.h"
+#include "gui/format/ResText.h"
 #include "FrontEnd/Zari/dialogs/ModalRun.h"
 #include "gui/controls/TvlEdit.h"
 #include "platform/ui/CtrlId.h"
@@ -243,7 +244,7 @@ CSpreadListDlg::CSpreadListDlg(QWidget* parent, bool pickMode) : QDialog(parent)
     };
     int row = 0;
     for (const B& b : buttons) {
-        QPushButton* button = Button(this, b.id, QString::fromUtf8(b.text));
+        QPushButton* button = Button(this, b.id, Q(GuiResText(b.id, b.text)));  // the button's text under its id
         connect(button, &QPushButton::clicked, this, b.fn);
         button->setVisible(!pickMode);
         g->addWidget(button, row++, 1);

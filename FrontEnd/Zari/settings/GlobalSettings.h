@@ -270,6 +270,9 @@ public:
          LevelTwoBBO = false, PriceByDest = false, RmvWhenOpen = false, BboWithBooks = false,
          RoundBidAskPrice = false, DisplayOpenBidAsk = false, RoundMixedLots = false, ExemptBtn = false,
          BuyOnLeft = false, TraderOrders = false, L2SizeHundreds = false, TextTips = false, FullBrazil = false;
+    // LinkAlways: a Level 2 window without a link group sends its symbol on all the same (to the
+    // window following all links). PrefillOnList: the participants' quote list prefills the entry bar.
+    bool L2LinkAlways = false, L2PrefillOnList = false;
     std::uint32_t MdxBack = 0, MdxText = 0, BestBack = 0, BestText = 0;
     std::string BookPrefix, BookSuffix;
 

@@ -326,6 +326,8 @@ const std::vector<SettingDef>& CGlobalSettings::SettingTable()
         K(kL2, "SizeHundreds", &S::L2SizeHundreds, true),
         K(kL2, "TextTips", &S::TextTips, true),
         K(kL2, "FullBrazil", &S::FullBrazil, false),
+        K(kL2, "LinkAlways", &S::L2LinkAlways, false),
+        K(kL2, "PrefillOnList", &S::L2PrefillOnList, false),
         Color(kL2, "MdxBack", &S::MdxBack, "0 0 0"),
         Color(kL2, "MdxText", &S::MdxText, "255 255 0"),
         Color(kL2, "BestBack", &S::BestBack, "0 64 128"),

@@ -103,6 +103,8 @@ struct CL1FrameServices {
     std::function<bool(int bit)> QuotePermitted;
     // The cache's current quantity of the account's position in the symbol root (null: 0).
     std::function<int(const std::string& root, const std::string& acct, char instrument)> PositionOf;
+    // The cache's equity order of a record id (any state; null or none: not there).
+    std::function<const COrderUpdateItem*(int recordId)> FindEquityOrder;
 };
 
 class CLevelOneFrame : public CBaseFrame {
@@ -167,6 +169,16 @@ public:
     void SetEditedOrder(std::unique_ptr<COrderUpdateItem> order);
     void LoadEditedOrder();
     const COrderUpdateItem* EditedOrder() const { return m_pEditedOrder.get(); }
+    // The record id of the open order the window was opened to change, kept when the order itself
+    // is not (yet, or no longer) in the cache; the window looks the order up again by it.
+    void SetEditedRecordId(int recordId) { m_nEditedRecordId = recordId; }
+    int EditedRecordId() const { return m_nEditedRecordId; }
+    // The equity order list is complete (value: the instrument class): the edited order again.
+    void OnOrderListReply(void* value) override;
+    // The cache's records are gone: the edited order is forgotten, its record id kept.
+    void OnCacheRebuilt() override;
+    // After a login: the edited order again.
+    void OnLoggedIn() override;
     // Repaints the quote bar when a push asked for it (the 250 ms tick).
     void OnSlowTick() override;
     void OnTimer1s() override;
@@ -280,6 +292,8 @@ private:
     CL1ReplaceOrder m_Replace;
     std::unique_ptr<COrderUpdateItem> m_pEditedOrder;
     CL1EditedOrder m_Edited;
+    int m_nEditedRecordId = 0;
+    void FindEditedOrderAgain();
     bool m_bKeepLoadedOrder = false; // the next quote reply of the symbol keeps the form's fields
     CSwRow m_Row;
     CQuoteInfo m_Quote;

@@ -52,6 +52,7 @@ void CLevelOneFrame::SetEditedOrder(std::unique_ptr<COrderUpdateItem> order)
     if (!order)
         return;
     m_pEditedOrder = std::move(order);
+    m_nEditedRecordId = m_pEditedOrder->RecordId;
     m_Edited.Sym = m_pEditedOrder->Sym;
     m_Edited.Side = m_pEditedOrder->Side;
     m_Edited.RecordId = m_pEditedOrder->RecordId;
@@ -59,6 +60,32 @@ void CLevelOneFrame::SetEditedOrder(std::unique_ptr<COrderUpdateItem> order)
     if (m_pExtSender)
         m_pExtSender->EditedOrder = &m_Edited;
 }
+
+void CLevelOneFrame::FindEditedOrderAgain()
+{
+    if (m_nEditedRecordId <= 0 || !m_Services.FindEquityOrder)
+        return;
+    if (const COrderUpdateItem* order = m_Services.FindEquityOrder(m_nEditedRecordId))
+        SetEditedOrder(std::make_unique<COrderUpdateItem>(*order));
+}
+
+void CLevelOneFrame::OnOrderListReply(void* value)
+{
+    if (value != nullptr && *static_cast<const char*>(value) == 'E')
+        FindEditedOrderAgain();
+}
+
+void CLevelOneFrame::OnCacheRebuilt()
+{
+    // Until the order is found again the window's sends are not tied to it.
+    m_pEditedOrder.reset();
+    m_Edited = {};
+    m_pSender->EditedOrder = nullptr;
+    if (m_pExtSender)
+        m_pExtSender->EditedOrder = nullptr;
+}
+
+void CLevelOneFrame::OnLoggedIn() { FindEditedOrderAgain(); }
 
 void CLevelOneFrame::LoadEditedOrder()
 {

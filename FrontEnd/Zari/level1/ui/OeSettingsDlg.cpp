@@ -71,9 +71,9 @@ COeSettingsDlg::COeSettingsDlg(CL1OeSettingsModel& model, const CL1OrderOptions&
     for (QComboBox* c : {m_pBuyStop, m_pSellStop})
         for (const std::string& t : m_Model.StopEntryTexts())
             c->addItem(Q(t));
-    m_pPriceAsNum = Id(new QCheckBox(QStringLiteral("Price as number"), this), 1253);
-    m_pPriceDef = Id(new QCheckBox(QStringLiteral("Default prices"), this), 1255);
-    m_pUpdatePrice = Id(new QCheckBox(QStringLiteral("Update price"), this), 1260);
+    m_pPriceAsNum = Id(new QCheckBox(R(1253, "Price as number"), this), 1253);
+    m_pPriceDef = Id(new QCheckBox(R(1255, "Default prices"), this), 1255);
+    m_pUpdatePrice = Id(new QCheckBox(R(1260, "Update price"), this), 1260);
     m_pListed = Id(new QLineEdit(this), 2260);
     m_pOther = Id(new QLineEdit(this), 2261);
     m_pAcct = Combo(this, 1160, true);
@@ -88,25 +88,26 @@ COeSettingsDlg::COeSettingsDlg(CL1OeSettingsModel& model, const CL1OrderOptions&
             m_pDest->addItem(Q(d));
 
     auto* form = new QFormLayout;
-    form->addRow(R(2724, "Quantity"), m_pOpen);
-    form->addRow("Close", m_pClose);
-    form->addRow("", m_pCloseKind);
-    form->addRow("Add", m_pAdd);
-    form->addRow("Close by default", m_pAction);
-    form->addRow("Flat", m_pFlat);
-    form->addRow("Buy price", m_pBuyPrice);
-    form->addRow("Buy stop", m_pBuyStop);
-    form->addRow("Sell price", m_pSellPrice);
-    form->addRow("Sell stop", m_pSellStop);
+    // The template's labels, each under the id of the field it names (shared with the mini window's).
+    form->addRow(R(1243, "Quantity to open"), m_pOpen);
+    form->addRow(R(1246, "Quantity to close"), m_pClose);
+    form->addRow(R(1254, "Close by"), m_pCloseKind);
+    form->addRow(R(1245, "Quantity to add"), m_pAdd);
+    form->addRow(R(1247, "Position closes"), m_pAction);
+    form->addRow(R(1244, "When flat"), m_pFlat);
+    form->addRow(R(1248, "Buy price"), m_pBuyPrice);
+    form->addRow(R(1258, "Buy stop type"), m_pBuyStop);
+    form->addRow(R(1250, "Sell price"), m_pSellPrice);
+    form->addRow(R(1259, "Sell stop type"), m_pSellStop);
     form->addRow(m_pPriceDef);
     form->addRow(m_pPriceAsNum);
     form->addRow(m_pUpdatePrice);
-    form->addRow("Listed broker", m_pListed);
-    form->addRow("Other broker", m_pOther);
+    form->addRow(R(2260, "Listed broker"), m_pListed);
+    form->addRow(R(2261, "Other broker"), m_pOther);
     form->addRow(R(2729, "Account"), m_pAcct);
     form->addRow(R(2728, "Destination"), m_pDest);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    auto* reset = Id(buttons->addButton(QStringLiteral("Defaults"), QDialogButtonBox::ResetRole), 1278);
+    auto* reset = Id(buttons->addButton(R(1278, "Defaults"), QDialogButtonBox::ResetRole), 1278);
     Id(buttons->button(QDialogButtonBox::Ok), 1);
     Id(buttons->button(QDialogButtonBox::Cancel), 2);
     auto* v = new QVBoxLayout(this);

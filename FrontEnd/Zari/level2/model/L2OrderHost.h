@@ -85,6 +85,8 @@ public:
     virtual std::string SymbolAccount(const std::string& /*symbol*/) const { return {}; }
     virtual int SymbolQty(const std::string& /*symbol*/, int /*which 1 or 2*/) const { return 0; }
     virtual int PerSymbolTableQty(const std::string& /*symbol*/) const { return 0; }
+    // The symbol's price step for a default increment: its tick table's step, else the default.
+    virtual double SymbolPriceStep(const std::string& /*symbol*/, double def) const { return def; }
     // The root and class of a symbol ("BRK.B" -> "BRK", "B" by the shell's rule).
     virtual void SplitSymbol(const std::string& symbol, std::string& root, std::string& cls) const;
 

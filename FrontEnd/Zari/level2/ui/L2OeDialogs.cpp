@@ -63,12 +63,17 @@ CL2OeSettingsDlg::CL2OeSettingsDlg(const L2OeSettingsValues& values, const CLeve
     const std::vector<std::string> stops{"", host.Text(2823), host.Text(2824)};
     buyStp_ = Combo(this, 1258, stops, false);
     sellStp_ = Combo(this, 1259, stops, false);
-    // Captions of the dialog template.
-    priceDef_ = new QCheckBox("Default prices", this);
+    // Captions of the dialog template, each under the id of the field it names (the Level 1 and
+    // mini settings dialogs share them).
+    const auto label = [&host](int id, const char* english) {
+        const std::string t = host.Text(id);
+        return Q(t.empty() ? std::string(english) : t);
+    };
+    priceDef_ = new QCheckBox(label(1255, "Default prices"), this);
     SetCtrlId(priceDef_, 2041);
-    asNum_ = new QCheckBox("Price as number", this);
+    asNum_ = new QCheckBox(label(1253, "Price as number"), this);
     SetCtrlId(asNum_, 1253);
-    update_ = new QCheckBox("Follow the quote", this);
+    update_ = new QCheckBox(label(1260, "Update price"), this);
     SetCtrlId(update_, 1260);
     std::vector<std::string> acctList{"*", ""};
     acctList.insert(acctList.end(), accounts.begin(), accounts.end());
@@ -76,21 +81,21 @@ CL2OeSettingsDlg::CL2OeSettingsDlg(const L2OeSettingsValues& values, const CLeve
     destList.insert(destList.end(), dests.begin(), dests.end());
     acct_ = Combo(this, 1160, acctList, true);
     dest_ = Combo(this, 1162, destList, true);
-    auto* reset = new QPushButton("Defaults", this);
+    auto* reset = new QPushButton(label(1278, "Defaults"), this);
     SetCtrlId(reset, 1278);
     int row = 0;
-    auto add = [&](const char* label, QWidget* a, QWidget* b = nullptr) {
-        grid->addWidget(new QLabel(label, this), row, 0);
+    auto add = [&](const QString& text, QWidget* a, QWidget* b = nullptr) {
+        grid->addWidget(new QLabel(text, this), row, 0);
         grid->addWidget(a, row, 1);
         if (b != nullptr)
             grid->addWidget(b, row, 2);
         ++row;
     };
-    add("Quantity", open_);
-    add("To close", close_, unit_);
-    add("To add", inc_);
-    add("Close position", isClose_);
-    add("When flat", flat_);
+    add(label(1243, "Quantity to open"), open_);
+    add(label(1246, "Quantity to close"), close_, unit_);
+    add(label(1245, "Quantity to add"), inc_);
+    add(label(1247, "Position closes"), isClose_);
+    add(label(1244, "When flat"), flat_);
     grid->addWidget(priceDef_, row++, 0, 1, 3);
     grid->addWidget(new QLabel(Q(host.Text(2709)), this), row, 0);
     grid->addWidget(buy_, row, 1);
@@ -100,8 +105,8 @@ CL2OeSettingsDlg::CL2OeSettingsDlg(const L2OeSettingsValues& values, const CLeve
     grid->addWidget(sellStp_, row++, 2);
     grid->addWidget(asNum_, row++, 0, 1, 3);
     grid->addWidget(update_, row++, 0, 1, 3);
-    add("Account", acct_);
-    add("Destination", dest_);
+    add(label(2729, "Account"), acct_);
+    add(label(2728, "Destination"), dest_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     SetCtrlId(buttons->button(QDialogButtonBox::Ok), 1);
     SetCtrlId(buttons->button(QDialogButtonBox::Cancel), 2);

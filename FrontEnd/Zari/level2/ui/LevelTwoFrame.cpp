@@ -199,6 +199,7 @@ void CLevelTwoFrame::Subscribe(const std::string& text, bool on, bool books) {
         altSymbol_.clear();
         status_->UpdateEtb(false);
         status_->UpdateTickPilot(false);
+        tickPilot_ = false;
         borrowKey_.clear();
     }
     UpdateCaptionText();
@@ -256,7 +257,8 @@ void CLevelTwoFrame::ChangeSymbol(const std::string& text, bool force, bool link
 
 void CLevelTwoFrame::SetLinkedSymbol(const std::string& symbol, const std::string& underlying, int group, int,
                                      double, int) {
-    if (group != m_nLinkGroup)
+    // The window's own group, or any group when the window follows all links (group -1).
+    if (group != m_nLinkGroup && !(group < 0 && m_bFollowAll))
         return;
     const std::string text = symbol.find(".O") != std::string::npos ? underlying : symbol;
     if (Trimmed(text).empty())
@@ -384,6 +386,8 @@ void CLevelTwoFrame::TakeLevelOneQuote(const CQuoteMsg& q, bool reply) {
         UpdateCaptionText();  // the symbol and its name show once the quote is there
         RefreshQuoteBars();
     }
+    if (reply)
+        RefreshFieldSteps(symbol_);
     levelOneChanged_ = true;
     if (entryResetPending_) {
         // The first quote of a new symbol: the bar resets for it, then a waiting template or
@@ -435,6 +439,9 @@ void CLevelTwoFrame::OnQuoteReply(CQuoteRplyMsg& r) {
             AddParticipantQuote(q);
     }
     bookChanged_ = true;
+    // With the store's prefill option the list prefills the bar, unless a template or a send waits.
+    if (env_.global != nullptr && env_.global->L2PrefillOnList && !applyHotkeyPending_ && !sender_->PendingSend())
+        entry_->Prefill();
 }
 
 void CLevelTwoFrame::AddParticipantQuote(const CQuoteMsg& q) {
@@ -523,6 +530,7 @@ void CLevelTwoFrame::OnSubscribedData(CBaseMsg* msg, void*) {
                 view_->Book().RemoveBookRows(r->Origin);
                 view_->Book().OnBookSnapUpdate(*r);
                 view_->FullRedraw();
+                RefreshFieldSteps(symbol_);
             }
         }
         break;
@@ -545,6 +553,7 @@ void CLevelTwoFrame::OnReply(CBaseMsg* msg) {
             view_->Book().OnBookReply(*r);
             view_->Book().UncrossBook();
             view_->FullRedraw();
+            RefreshFieldSteps(symbol_);
         }
     } else if (static_cast<MsgTypes>(msg->MsgType) == MsgTypes::StationListRplyMsg) {
         // The trader list of the account the reply names; a reply for another account is dropped.
@@ -559,6 +568,7 @@ void CLevelTwoFrame::OnReply(CBaseMsg* msg) {
             const L2BorrowMarks marks = ParseBorrowReply(g->Value, account_, symbol_);
             status_->UpdateEtb(marks.etb);
             status_->UpdateTickPilot(marks.second);
+            tickPilot_ = marks.second;
         }
     } else if (static_cast<MsgTypes>(msg->MsgType) == MsgTypes::QuoteRplyMsg) {
         quoteReplySeen_ = true;

@@ -92,6 +92,8 @@ public:
     // The symbol's open orders from the cache into the open-orders bar, the order map and the book.
     void LoadOpenOrders();
     void SetPosition(long long quantity);
+    // The entry bar's price and quantity steps for the symbol from the store's increments.
+    void RefreshFieldSteps(const std::string& symbol);
     // The window's account for its symbol: the position read from the cache and shown, the
     // easy-to-borrow marks asked for, the caption refreshed; with prefill the entry bar prefills.
     void SetAccount(const std::string& symbol, const std::string& acct, bool prefill);
@@ -260,6 +262,7 @@ private:
     long long position_ = 0;
     std::string account_, statusText_, borrowKey_;
     std::optional<L2ImbalanceFacts> imbalance_;
+    bool tickPilot_ = false;  // the borrow reply's second mark: prices step by 0.05
     bool removedOnOpen_ = false;  // the indicative rows were taken away at the opening
 
     // Order entry.

@@ -81,6 +81,7 @@ void CLevelTwoFrame::SetUpOrderEntry() {
             [this](const QString& acct) { host_->RequestStations(acct.toStdString(), static_cast<int>(GetIdentity())); });
     if (env_.global != nullptr)
         entry_->ApplyTabOrder(env_.global->m_aLevelTwoTabOrder, CGlobalSettings::kTabPairs);
+    RefreshFieldSteps({});
     for (Side s : {Side::Bid, Side::Ask}) {
         view_->Grid(s)->viewport()->installEventFilter(this);
         view_->Grid(s)->installEventFilter(this);
@@ -92,6 +93,19 @@ void CLevelTwoFrame::SetUpOrderEntry() {
         if (QWidget* label = bbo_->Control(id))
             label->installEventFilter(this);
     setAcceptDrops(true);
+}
+
+void CLevelTwoFrame::RefreshFieldSteps(const std::string& symbol) {
+    L2StepSettings settings;
+    if (const CGlobalSettings* g = env_.global) {
+        settings.priceInc = {g->PriceInc, g->PriceIncLR, g->PriceIncShift, g->PriceIncLRShift};
+        settings.qtyInc = g->QtyInc;
+    }
+    std::function<double(double)> step;
+    if (!symbol.empty())
+        step = [this, &symbol](double def) { return host_->SymbolPriceStep(symbol, def); };
+    const int firstQty = symbol.empty() ? 0 : host_->SymbolQty(symbol, 1);
+    entry_->SetFieldSteps(MakeFieldSteps(settings, step, firstQty, tickPilot_));
 }
 
 L2QuoteFacts CLevelTwoFrame::QuoteFacts() const {

@@ -9,8 +9,13 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
+#include "gui/controls/EditCombos.h"
+#include "gui/controls/PriceEdit.h"
+#include "gui/controls/PriceSpinCombo.h"
+#include "gui/controls/QtyEdit.h"
 #include "gui/format/NumberFormat.h"
 #include "platform/core/Format.h"
 #include "platform/ui/CtrlId.h"
@@ -82,16 +87,33 @@ COrderEntryDlgBar::COrderEntryDlgBar(CL2EntryRules& rules, QWidget* parent)
     }
     first->addWidget(posBtn_);
 
-    qty_ = new QLineEdit(this);
+    qty_ = new CQtyEdit(this);
     SetCtrlId(qty_, static_cast<int>(L2Ctl::Qty));
     qty_->setFixedWidth(56);
     qty_->setToolTip(Q(host_.Text(3557)));
     first->addWidget(qty_);
-    price_ = new QComboBox(this);
-    price_->setEditable(true);
+    // The quantity's spin: each arrow steps the quantity once (auto-repeated while held).
+    qtySpin_ = new QWidget(this);
+    SetCtrlId(qtySpin_, 1320);
+    auto* spinColumn = new QVBoxLayout(qtySpin_);
+    spinColumn->setContentsMargins(0, 0, 0, 0);
+    spinColumn->setSpacing(0);
+    for (auto [arrow, delta] : {std::pair{Qt::UpArrow, 1}, std::pair{Qt::DownArrow, -1}}) {
+        auto* b = new QToolButton(qtySpin_);
+        b->setArrowType(arrow);
+        b->setAutoRepeat(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setFixedSize(14, 11);
+        spinColumn->addWidget(b);
+        connect(b, &QToolButton::clicked, this, [this, d = delta] { OnQtySpin(d); });
+    }
+    first->addWidget(qtySpin_);
+    // The price control: the combo of price types carries the field's id, its spin steps the price.
+    priceSpin_ = new CPriceSpinCombo(this);
+    price_ = priceSpin_->GetCombo();
     SetCtrlId(price_, static_cast<int>(L2Ctl::Price));
-    price_->setMinimumWidth(80);
-    first->addWidget(price_);
+    priceSpin_->setMinimumWidth(96);
+    first->addWidget(priceSpin_);
     acct_ = new QComboBox(this);
     acct_->setEditable(true);
     SetCtrlId(acct_, static_cast<int>(L2Ctl::Acct));
@@ -125,9 +147,12 @@ COrderEntryDlgBar::COrderEntryDlgBar(CL2EntryRules& rules, QWidget* parent)
     auto* row2 = new QHBoxLayout(second_);
     row2->setContentsMargins(0, 0, 0, 0);
     row2->setSpacing(2);
-    display_ = new QComboBox(second_);
-    display_->setEditable(true);
+    displayQty_ = new CQtyCombo(second_);
+    display_ = displayQty_;
     SetCtrlId(display_, static_cast<int>(L2Ctl::Display));
+    // The display quantity steps by its arrows down to 0.
+    displayQty_->GetEdit()->SetArrows(true);
+    displayQty_->GetEdit()->SetMinAmt(0);
     commission_ = new QComboBox(second_);
     SetCtrlId(commission_, static_cast<int>(L2Ctl::Commission));
     auto* trader = new CDropCombo(second_);
@@ -467,6 +492,22 @@ void COrderEntryDlgBar::ApplyDestinationDisplay(const std::string& dest) {
 }
 
 void COrderEntryDlgBar::SetDisplayQuantity(const std::string& text) { display_->setEditText(Q(text)); }
+
+void COrderEntryDlgBar::SetFieldSteps(const L2FieldSteps& steps) {
+    steps_ = steps;
+    CPriceEdit* edit = priceSpin_->GetCombo()->GetEdit();
+    edit->SetIncAmt(steps.price[0] > 0 ? steps.price[0] : 0.01);
+    edit->SetIncAmtLR(steps.price[1]);
+    edit->SetShiftIncAmt(steps.price[2]);
+    edit->SetShiftIncAmtLR(steps.price[3]);
+    qty_->SetIncAmt(steps.qtyStep);
+    qty_->SetMinAmt(steps.qtyMin);
+    displayQty_->GetEdit()->SetIncAmt(steps.qtyStep);
+}
+
+void COrderEntryDlgBar::OnQtySpin(int delta) {
+    qty_->IncrementQty(delta, static_cast<int>(position()), rules_.Settings().QtyToOpen);
+}
 
 void COrderEntryDlgBar::FillFromBid() {
     if (!orderEntryShown)

@@ -12,8 +12,12 @@
 
 #include "FrontEnd/Zari/level2/model/L2EntryForm.h"
 #include "FrontEnd/Zari/level2/model/L2EntryRules.h"
+#include "FrontEnd/Zari/level2/model/L2FieldSteps.h"
 #include "FrontEnd/Zari/level2/ui/L2ButtonFit.h"
 
+class CPriceSpinCombo;
+class CQtyCombo;
+class CQtyEdit;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
@@ -67,6 +71,12 @@ public:
     void SelectDestinationCurrency(const std::string& dest);
     void ApplyDestinationDisplay(const std::string& dest);
     void SetDisplayQuantity(const std::string& text);
+    // The price spin combo's four steps and the quantity edits' step and minimum for the symbol.
+    void SetFieldSteps(const L2FieldSteps& steps);
+    const L2FieldSteps& FieldSteps() const { return steps_; }
+    // The quantity spin 1320: the quantity steps by its own rule with the position and the
+    // window's default quantity.
+    void OnQtySpin(int delta);
     // A click on the BBO bar's bid, ask or last.
     void FillFromBid();
     void FillFromAsk();
@@ -84,7 +94,9 @@ public:
 
     QPushButton* SideButtonWidget(int ctrlId) const;
     QComboBox* PriceBox() const { return price_; }
-    QLineEdit* QtyEdit() const { return qty_; }
+    CPriceSpinCombo* PriceSpin() const { return priceSpin_; }
+    CQtyEdit* QtyEdit() const { return qty_; }
+    QWidget* QtySpin() const { return qtySpin_; }
 
 signals:
     // A side button pressed (click, double click or Enter).
@@ -118,10 +130,14 @@ private:
     // Each side button's text fitted to its width, plain and highlighted (bold).
     std::array<L2ButtonFit, 5> plainFit_{}, boldFit_{};
     QPushButton *icon_ = nullptr, *posBtn_ = nullptr, *clear_ = nullptr, *tabOnly_ = nullptr;
-    QLineEdit* qty_ = nullptr;
+    CQtyEdit* qty_ = nullptr;
+    QWidget* qtySpin_ = nullptr;
+    CPriceSpinCombo* priceSpin_ = nullptr;
     QComboBox *price_ = nullptr, *acct_ = nullptr, *dest_ = nullptr, *tif_ = nullptr;
     QWidget* second_ = nullptr;
+    CQtyCombo* displayQty_ = nullptr;
     QComboBox *display_ = nullptr, *commission_ = nullptr, *trader_ = nullptr, *currency_ = nullptr;
+    L2FieldSteps steps_;
     QDateEdit* date_ = nullptr;
     QLineEdit* broker_ = nullptr;
     QDateTime defaultExpiry_;

@@ -167,6 +167,8 @@ CBaseFrame* CreateLiveLevelOne(CGlobal& global, const tvl::windows::CWindowArgs&
     const int editedId = args.Numbers.size() > 2 ? static_cast<int>(args.Numbers[2]) : 0;
     CBaseCache* cache = global.ClientCache();
     auto* open = editedId > 0 && cache ? cache->GetOpenOrderMap('E') : nullptr;
+    if (!args.Record && editedId > 0)
+        frame->SetEditedRecordId(editedId);  // found again when the order list comes
     if (!args.Record && open)
         if (COrderUpdateItem** item = open->Find(std::to_string(editedId)); item && *item)
             frame->SetEditedOrder(std::make_unique<COrderUpdateItem>(*item));

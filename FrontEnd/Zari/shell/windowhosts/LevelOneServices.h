@@ -128,6 +128,12 @@ public:
             const CPositionItemEx* p = cache && !root.empty() && !acct.empty() ? cache->FindPosition(root, acct, instrument) : nullptr;
             return p ? p->OpeningPosition + p->SharesBot - p->SharesSld : 0;
         };
+        s.FindEquityOrder = [self = shared_from_this()](int recordId) -> const COrderUpdateItem* {
+            CBaseCache* cache = self->m_Global.ClientCache();
+            tvl::cache::OrderMap* orders = cache && recordId > 0 ? cache->GetOrderMap('E') : nullptr;
+            auto* found = orders ? orders->Find(std::to_string(recordId)) : nullptr;
+            return found && *found ? found->get() : nullptr;
+        };
         s.QuotePermitted = [self = shared_from_this()](int bit) {
             bool allowed = false, display = false;
             self->m_Global.m_StationCfg.IsPermitted(bit, allowed, display);

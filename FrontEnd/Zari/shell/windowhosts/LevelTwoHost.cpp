@@ -132,6 +132,12 @@ void CShellLevelTwoActions::BroadcastLinkedSymbol(const std::string& symbol, int
     m_Global.Frames().BroadcastLinkedSymbol(symbol, "", group, nullptr, m_pFrame, 0, 0.0, 0);
 }
 
+bool CShellLevelTwoActions::GlobalLinking() const
+{
+    const CGlobalSettings* g = m_Global.GlobalSettings();
+    return g != nullptr && g->L2LinkAlways;
+}
+
 void CShellLevelTwoActions::ActivateReturnWindow()
 {
     // The frame list only activates a window it still holds.

@@ -58,6 +58,8 @@ public:
     void FilterFileChanged(const std::string& name) override;
     void PostMainCommand(int command) override;
     void OpenOrderHistory(int recordId, char instrument) override;
+    // The store's [OES-LevelTwo] LinkAlways.
+    bool GlobalLinking() const override;
 
 private:
     CGlobal& m_Global;

@@ -105,6 +105,10 @@ public:
     {
         return !maker.empty() && m_Global.FindDestination(maker, 'E') ? maker : std::string();
     }
+    double SymbolPriceStep(const std::string& symbol, double def) const override
+    {
+        return symbol.empty() ? def : m_Global.GetTickSize(symbol, def);
+    }
     int SymbolQty(const std::string& symbol, int which) const override
     {
         return which == 1 ? m_Global.GetQuoteDefaultQty(symbol) : m_Global.GetBoardLot(symbol);

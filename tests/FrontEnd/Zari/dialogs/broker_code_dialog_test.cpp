@@ -10,6 +10,7 @@
 #include "tests/support/TempWorkDir.h"
 
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -59,6 +60,12 @@ TEST_F(BrokerCodeDialog, OkSavesThenUpdatesCacheAndWindows)
     EXPECT_TRUE(FindCtrl(dlg.get(), 1092)->isEnabled());
     Shot(dlg.get(), "broker_codes");
     EXPECT_EQ(map.size(), 0u) << "nothing reaches the cache before OK";
+    // Shown, the columns hold their eighths of the list's width less a scroll bar.
+    const int usable = view->viewport()->width() - view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    const std::array<int, 3> eighths = BrokerCodeColumnWidths(usable);
+    EXPECT_GT(eighths[0], 0);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(view->columnWidth(c), eighths[static_cast<std::size_t>(c)]) << "column " << c;
 
     dlg->accept();
     EXPECT_EQ(dlg->result(), QDialog::Accepted);

@@ -85,3 +85,14 @@ TEST(BrokerCodeRules, LookupRowsTakeTheBrMarketByName)
     // A surrogate pair sorts before U+FF21 in code units, though after it in code points.
     EXPECT_EQ(codes, (std::vector<std::string>{"3", "4", "7", "6", "5"}));
 }
+
+// The editor's columns share the usable width in eighths: 1, 2 and 5, the name taking the remainder.
+TEST(BrokerCodeRules, ColumnsTakeOneTwoAndFiveEighths)
+{
+    const struct {
+        int width;
+        std::array<int, 3> columns;
+    } cases[] = {{800, {100, 200, 500}}, {803, {100, 200, 503}}, {7, {0, 0, 7}}, {0, {0, 0, 0}}, {-20, {0, 0, 0}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(BrokerCodeColumnWidths(c.width), c.columns) << c.width;
+}

@@ -19,6 +19,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 struct StopHost : l1test::FakeHost {
@@ -46,6 +48,7 @@ struct ViewExFixture : ::testing::Test {
     std::unique_ptr<CLevelOneFrame> frame;
     std::unique_ptr<COrderMsg> replace; // an order handed over to be replaced, when a test gives one
     std::unique_ptr<COrderUpdateItem> edited; // an open order the window changes, when a test gives one
+    std::map<int, COrderUpdateItem> cacheOrders; // the cache's equity orders by record id
 
     void Make()
     {
@@ -70,6 +73,10 @@ struct ViewExFixture : ::testing::Test {
         s.GlobalDefaults.BuyPrice = "125.50";
         s.GlobalDefaults.SellPrice = "125.40";
         s.GlobalDefaults.AfterAction = 2;
+        s.FindEquityOrder = [this](int id) -> const COrderUpdateItem* {
+            auto it = cacheOrders.find(id);
+            return it == cacheOrders.end() ? nullptr : &it->second;
+        };
         frame = std::make_unique<CLevelOneFrame>(s, nullptr);
         if (replace)
             frame->SetReplaceOrder(std::move(replace));
@@ -447,6 +454,49 @@ TEST_F(ViewExFixture, EditedOrderKeepsSideAndSymbolAndSendsAsTheOrdersChange)
     EXPECT_EQ(gate.sent[0].ParentRecordId, 4711);
     EXPECT_NE(gate.sent[0].OrderFlags & 0x1000000, 0);
     EXPECT_EQ(gate.sent[0].Qty, 300);
+}
+
+// A rebuilt cache takes the edited order away: sends are plain orders until the equity order list
+// has come again and the window has found the order by its record id.
+TEST_F(ViewExFixture, EditedOrderIsFoundAgainWhenTheEquityListComes)
+{
+    edited = std::make_unique<COrderUpdateItem>();
+    edited->Sym = "IBM";
+    edited->Side = 'B';
+    edited->Qty = 500;
+    edited->LvsQty = 300;
+    edited->PriceType = 5;
+    edited->LmtPrice = 125.2;
+    edited->RecordId = 4711;
+    edited->Tif = 'G';
+    const COrderUpdateItem listed = *edited;
+    Make();
+    ASSERT_TRUE(frame->IsExtended());
+    CLevelOneViewEx* ex = frame->ViewEx();
+    ex->SetText(L1Field::Acct, "ACC1");
+
+    frame->OnCacheRebuilt();
+    EXPECT_EQ(frame->EditedOrder(), nullptr);
+    EXPECT_EQ(frame->EditedRecordId(), 4711) << "the record id outlives the rebuild";
+    QTest::mouseClick(Ctrl<QPushButton>(1002), Qt::LeftButton);
+    ASSERT_EQ(gate.sent.size(), 1u) << (app.warnings.empty() ? std::string("no warning") : app.warnings.back().first + " id " + std::to_string(app.warnings.back().second));
+    EXPECT_EQ(gate.sent[0].ParentRecordId, 0);
+    EXPECT_EQ(gate.sent[0].OrderFlags & 0x1000000, 0);
+
+    // Another class's list, or the equity list without the order, finds nothing.
+    cacheOrders[4711] = listed;
+    char options = 'O';
+    frame->OnOrderListReply(&options);
+    EXPECT_EQ(frame->EditedOrder(), nullptr);
+    char equities = 'E';
+    frame->OnOrderListReply(&equities);
+    ASSERT_NE(frame->EditedOrder(), nullptr);
+    ex->SetText(L1Field::Qty, "300");
+    ex->SetText(L1Field::Price, "125.2");
+    QTest::mouseClick(Ctrl<QPushButton>(1002), Qt::LeftButton);
+    ASSERT_EQ(gate.sent.size(), 2u);
+    EXPECT_EQ(gate.sent[1].ParentRecordId, 4711);
+    EXPECT_NE(gate.sent[1].OrderFlags & 0x1000000, 0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FrontEnd/Zari/level2/model/L2EntryRules.h"
+#include "FrontEnd/Zari/level2/model/L2FieldSteps.h"
 #include "tests/FrontEnd/Zari/level2/model/OeFakes.h"
 
 using namespace tvl::level2;
@@ -133,4 +134,25 @@ TEST_F(RulesTest, DestinationsAccountsAndDisplay) {
     g.defaultAccount = "ACC2";
     EXPECT_EQ(rules.ResolveOrderAccount("ARCA", "IBM"), "ACC2");
     EXPECT_EQ(rules.ResolveOrderAccount("", "IBM"), "");
+}
+
+// The entry bar's steps: the symbol's table sizes each increment in use (0 stays off), the tick
+// pilot forces the first step, and the quantity steps by the symbol's default quantity or QtyInc.
+TEST(FieldSteps, PriceByTheSymbolsTableAndQuantityByItsDefault) {
+    L2StepSettings s;
+    s.priceInc = {0.01, 0.0, 0.1, 0.0};
+    s.qtyInc = 300;
+    const auto table = [](double def) { return def * 5; };
+    L2FieldSteps f = MakeFieldSteps(s, table, 0, false);
+    EXPECT_EQ(f.price, (std::array<double, 4>{0.05, 0.0, 0.5, 0.0}));
+    EXPECT_EQ(f.qtyStep, 300);
+    EXPECT_EQ(f.qtyMin, 100);
+
+    f = MakeFieldSteps(s, {}, 250, true);
+    EXPECT_EQ(f.price, (std::array<double, 4>{0.05, 0.0, 0.1, 0.0}));
+    EXPECT_EQ(f.qtyStep, 250);
+    EXPECT_EQ(f.qtyMin, 250);
+
+    s.qtyInc = -1;  // by the position
+    EXPECT_EQ(MakeFieldSteps(s, {}, 0, false).qtyStep, -1);
 }

@@ -10,6 +10,7 @@
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
+#include "FrontEnd/Zari/level2/ui/OrderEntryDlgBar.h"
 #include "gui/grid/GridCtrl.h"
 #include "msg/marketdata/book/BookRplyMsg.h"
 #include "msg/marketdata/book/BookUpdateMsg.h"
@@ -257,6 +258,33 @@ TEST_F(FrameTest, QuoteRepliesGiveTheSymbolItsQuoteAndTheParticipantsTheirRows) 
     f->OnFastTick();
     EXPECT_EQ(Shown(*f, Side::Bid), (std::vector<std::string>{"MSCO", "GSCO"})) << "UBSS's book is not permitted";
     EXPECT_EQ(Shown(*f, Side::Ask), (std::vector<std::string>{"MSCO", "GSCO"}));
+}
+
+// The store's PrefillOnList: a participants' list prefills the entry bar again (the quantity the
+// trader typed gives way to the window's default); without the key the list leaves the bar alone.
+TEST_F(FrameTest, ParticipantListPrefillsTheBarWithTheStoreKey) {
+    auto f = Open("IBM");
+    const auto list = [] {
+        auto r = std::make_unique<CQuoteRplyMsg>();
+        r->Level = 2;
+        auto* i = new CQuoteItem;
+        i->Sym = "IBM";
+        i->QuoteType = '2';
+        i->Exch = "GSCO";
+        i->BidPrice = 100.0;
+        i->AskPrice = 100.04;
+        i->SetSourceNo(127);
+        r->AddQuoteItem(i);
+        return r;
+    };
+    f->View()->Settings().QtyToOpen = 300;  // flat: the quantity to open
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        global.L2PrefillOnList = on;
+        f->EntryBar()->SetText(L2Ctl::Qty, "7");
+        f->OnReply(list().get());
+        EXPECT_EQ(f->EntryBar()->Text(L2Ctl::Qty), on ? "300" : "7");
+    }
 }
 
 TEST_F(FrameTest, OwnOrdersStandInTheBookWhileOpen) {

@@ -24,6 +24,7 @@
 #include "FrontEnd/Zari/level2/ui/L2ButtonFit.h"
 #include "FrontEnd/Zari/level2/ui/L2BoxOrderHost.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
+#include "gui/controls/QtyEdit.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
 #include "FrontEnd/Zari/level2/ui/OpenOrdersBar.h"
 #include "FrontEnd/Zari/level2/ui/OrderEntryDlgBar.h"

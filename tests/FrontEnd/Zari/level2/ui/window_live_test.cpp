@@ -43,6 +43,7 @@
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <cctype>
 
 #include <algorithm>
 #include <cmath>
@@ -724,6 +725,14 @@ TEST_F(LevelTwoWindowLive, APriceThatIsNoNumberIsRefusedBeforeTheConfirmation)
     for (const char* bad : {"1a2.5x", "182.5x"}) {
         Type(FindCtrl(l2->EntryBar(), 1307), "100");
         Type(FindCtrl(l2->EntryBar(), 1178), bad);
+        const std::string typed = l2->EntryBar()->Text(tvl::level2::L2Ctl::Price);
+        if (typed != bad) {
+            // The price spin combo refuses the other characters as they are typed: it holds a number.
+            EXPECT_TRUE(!typed.empty() && std::all_of(typed.begin(), typed.end(), [](char c) {
+                return std::isdigit(static_cast<unsigned char>(c)) || c == '.';
+            })) << bad << " became " << typed;
+            continue;
+        }
         answers.Clear();
         answers.Queue(IDYES);
         const std::size_t before = ServerOrders().size();

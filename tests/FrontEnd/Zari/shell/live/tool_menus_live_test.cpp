@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "FrontEnd/Zari/dialogs/BrokerCodeRules.h"
 #include "FrontEnd/Zari/dialogs/RegTableDlg.h"
 #include "FrontEnd/Zari/dialogs/SymLookupDlg.h"
 #include "FrontEnd/Zari/login/EditPasswordDlg.h"
@@ -28,12 +29,14 @@
 #include <QMenu>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -310,6 +313,15 @@ TEST_F(ToolsLive, ListsFromTheSettingsMenuOpenOverTheCache)
             ASSERT_NE(list, nullptr) << "no list " << l.list;
             if (auto* tree = qobject_cast<QTreeWidget*>(list); tree && l.filled)
                 EXPECT_GT(tree->topLevelItemCount(), 0) << "the cache's table is not shown";
+            // The broker codes' market, code and name columns share the list's width in eighths.
+            if (auto* tree = qobject_cast<QTreeWidget*>(list); tree && l.command == 33361) {
+                const int usable = tree->viewport()->width() -
+                                   tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree);
+                const std::array<int, 3> eighths = tvl::dialogs::BrokerCodeColumnWidths(usable);
+                EXPECT_GT(eighths[0], 0);
+                for (int c = 0; c < 3; ++c)
+                    EXPECT_EQ(tree->columnWidth(c), eighths[static_cast<std::size_t>(c)]) << "column " << c;
+            }
             tvltest::SaveScreenshot(&dlg, l.shot);
             ClickCtrl(&dlg, IDCANCEL);
         });
