@@ -98,6 +98,7 @@ constexpr std::size_t kMaxKeysPerConnection = 2000;
 // Quote and book requests a quote link may send before its proof: a workstation sends a window's
 // few before its order-server login; a link that never proves itself gets nothing for them.
 constexpr std::size_t kMaxHeldQuoteRequests = 256;
+constexpr std::size_t kMaxHeldQuoteBytes = 1 << 20;
 // Symbols one quote connection may add to the feed (more than it may subscribe at once): the rest
 // of the feed stays for the others.
 constexpr int kMaxNewSymbolsPerConnection = 2500;
@@ -188,6 +189,7 @@ struct Conn {
     bool proven = false;
     bool heldLogged = false;  // the one log line of a link that asks without the proof
     std::vector<std::string> heldRequests;
+    std::size_t heldBytes = 0;
     // Order-server registrations: object to message types.
     std::map<std::string, std::set<int>> registrations;
     std::size_t registrationCount = 0;

@@ -134,13 +134,17 @@ void TestServer::Impl::HoldQuoteRequest(Conn& c, const CBaseMsg& base) {
                      "no quotes until it identifies with one\n",
                      c.id, c.user.c_str());
     }
-    if (c.heldRequests.size() < kMaxHeldQuoteRequests)
-        c.heldRequests.emplace_back(base.RawView());
+    const std::string_view frame = base.RawView();
+    if (c.heldRequests.size() < kMaxHeldQuoteRequests && c.heldBytes + frame.size() <= kMaxHeldQuoteBytes) {
+        c.heldRequests.emplace_back(frame);
+        c.heldBytes += frame.size();
+    }
 }
 
 void TestServer::Impl::ReleaseHeldQuoteRequests(Conn& c) {
     std::vector<std::string> held;
     held.swap(c.heldRequests);
+    c.heldBytes = 0;
     for (std::string& frame : held) {
         CBaseMsg base;
         if (c.dead || c.closing)
