@@ -15,6 +15,7 @@
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/login/PasswordDlg.h"
 #include "FrontEnd/Zari/shell/AboutDlg.h"
+#include "msg/control/IdentifyMsg.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
@@ -543,6 +544,50 @@ TEST_F(ReRegistrationLive, AWindowsRegistrationsReachTheServersAgainAfterReconne
         << "the alert registration did not reach the new quote connection:\n" << FileText(requests);
     EXPECT_TRUE(FreshQuote("AAPL")) << "no quotes on the new quote connection";
     tvltest::SaveScreenshot(frame, "wiring_reregistered");
+}
+
+// Beside Zari's session, a quote link of the same trader that identifies without the session's
+// proof gets nothing for its requests, while Zari's own quote connection (identified again with the
+// proof at the login) streams.
+struct QuoteProofLive : tvltest::LiveZariTest {
+    QuoteProofLive() { needsCache = true; }
+};
+
+TEST_F(QuoteProofLive, AQuoteLinkWithoutTheSessionsProofGetsNoQuotes)
+{
+    QObject owner;
+    CDataSocket raw{&owner};
+    int quotes = 0, registrations = 0;
+    raw.OnMsgCallback = [&](CDataSocket*, CBaseMsg* m) {
+        quotes += m->MsgType == static_cast<int>(MsgTypes::QuoteRplyMsg) ||
+                  m->MsgType == static_cast<int>(MsgTypes::QuoteMsg);
+        registrations += m->MsgType == static_cast<int>(MsgTypes::RegisterMsg);
+        delete m;
+    };
+    ASSERT_TRUE(raw.Create());
+    ASSERT_TRUE(raw.SyncConnect("127.0.0.1", server.Qcs()[0]));
+    CIdentifyMsg identify;
+    identify.Pid = identify.Object = "demo";
+    identify.ProcessType = 8;
+    ASSERT_TRUE(raw.Send(identify));
+    ASSERT_TRUE(tvltest::PumpLive([&] { return registrations > 0; }, 5000)) << "the link was not answered";
+    CQuoteRqstMsg rqst;
+    rqst.Object = "-QUOTES-";
+    rqst.Level = 1;
+    rqst.Registering = rqst.SnapQuote = true;
+    rqst.RqstFields = -1;
+    rqst.SymList = {"IBM@*"};
+    ASSERT_TRUE(raw.Send(rqst));
+
+    global.RequestQuoteForSymbol("IBM");
+    EXPECT_TRUE(tvltest::PumpLive([&] {
+        for (const auto& [key, q] : global.ClientCache()->m_mapQuotes)
+            if (q && q->Sym == "IBM" && q->BidPrice > 0)
+                return true;
+        return false;
+    })) << "Zari's own quote connection does not stream";
+    tvltest::PumpUntil([] { return false; }, 2000);
+    EXPECT_EQ(quotes, 0) << "a link without the proof got quotes";
 }
 
 // A second Level 1 window on a symbol that already streams is answered from the cache at once:
