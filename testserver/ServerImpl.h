@@ -95,6 +95,10 @@ constexpr std::size_t kMaxConnections = 256;
 constexpr std::size_t kMaxPageItems = 1000;
 constexpr std::size_t kMaxMailBytes = 4096;
 constexpr std::size_t kMaxKeysPerConnection = 2000;
+// Quote and book requests a quote link may send before its proof: a workstation sends a window's
+// few before its order-server login; a link that never proves itself gets nothing for them.
+constexpr std::size_t kMaxHeldQuoteRequests = 256;
+constexpr std::size_t kMaxHeldQuoteBytes = 1 << 20;
 // Symbols one quote connection may add to the feed (more than it may subscribe at once): the rest
 // of the feed stays for the others.
 constexpr int kMaxNewSymbolsPerConnection = 2500;
@@ -180,6 +184,12 @@ struct Conn {
     Clock::time_point holdUntil{};
     bool gotByte = false;  // the peer has sent something (a handshake's first byte counts)
     std::set<std::string> quoteKeys;
+    // A quote link streams only once it has shown the proof its user's order-server login handed
+    // out; the quote and book requests it sends before that wait here, bounded, and go on then.
+    bool proven = false;
+    bool heldLogged = false;  // the one log line of a link that asks without the proof
+    std::vector<std::string> heldRequests;
+    std::size_t heldBytes = 0;
     // Order-server registrations: object to message types.
     std::map<std::string, std::set<int>> registrations;
     std::size_t registrationCount = 0;
@@ -313,6 +323,9 @@ struct TestServer::Impl {
     std::deque<CScannerItem> scanHits;
     std::string lastCloseDay;
     std::map<int, std::unique_ptr<Conn>> conns;
+    // The proofs the order-server logins handed out (in the login reply's SsoPayload): proof to
+    // (lower-case user, order-server connection id). A proof dies with its connection.
+    std::map<std::string, std::pair<std::string, int>> sessionProofs;
     int nextConnId = 1;
     int wakeRead = -1;
     int wakeWrite = -1;
@@ -384,6 +397,14 @@ struct TestServer::Impl {
 
     // The logged-in CS connection of the user other than c; null when there is none.
     Conn* OtherSession(const Conn& c, const std::string& user);
+    // A new unguessable proof for the logged-in order-server session c.
+    std::string IssueSessionProof(const Conn& c);
+    // Whether the proof was handed to a session of the user that is still logged in.
+    bool ProofIsLive(const std::string& user, const std::string& proof) const;
+    // The quote and book requests of a link without the proof wait (bounded); the proof lets
+    // them through in their order.
+    void HoldQuoteRequest(Conn& c, const CBaseMsg& base);
+    void ReleaseHeldQuoteRequests(Conn& c);
     bool OnCsLogin(Conn& c, CBaseMsg& base);
     void FillAccepted(const Conn& c, CLoginMsg& reply, const UserProfile* p);
 

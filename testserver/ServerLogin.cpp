@@ -57,8 +57,15 @@ bool TestServer::Impl::OnQcsIdentify(Conn& c, CBaseMsg& base) {
     CIdentifyMsg id(&base);
     if (!id.TvlDecode(nullptr))
         return false;
-    if (c.loggedIn)
+    if (c.loggedIn) {
+        // Identified again, now with the proof of the order-server login: the link may stream,
+        // and what it asked for meanwhile goes on.
+        if (!c.proven && Lower(id.Pid) == Lower(c.user) && ProofIsLive(c.user, id.QuoteId)) {
+            c.proven = true;
+            ReleaseHeldQuoteRequests(c);
+        }
         return true;
+    }
     if (!users.Has(id.Pid)) {
         CGeneralMsg no;
         no.Action = 90001;
@@ -69,6 +76,9 @@ bool TestServer::Impl::OnQcsIdentify(Conn& c, CBaseMsg& base) {
     }
     c.loggedIn = true;
     c.user = id.Pid;
+    // The proof travels in QuoteId. A link without it is answered as before, so that the
+    // workstation's login goes on to the order server, but it gets no quotes until it shows one.
+    c.proven = ProofIsLive(c.user, id.QuoteId);
     CIdentifyMsg me;
     me.GetDestFromSource(&id);
     me.Pid = std::string("QCS-") + kRegions[static_cast<std::size_t>(c.region)];
@@ -87,6 +97,63 @@ bool TestServer::Impl::OnQcsIdentify(Conn& c, CBaseMsg& base) {
     }
     SendRegistration(c);
     return true;
+}
+
+std::string TestServer::Impl::IssueSessionProof(const Conn& c) {
+    static std::random_device device;
+    static const char kHex[] = "0123456789abcdef";
+    std::string proof;
+    do {
+        proof.clear();
+        for (int i = 0; i < 8; ++i) {
+            const unsigned word = device();
+            for (int nibble = 0; nibble < 8; ++nibble)
+                proof.push_back(kHex[(word >> (4 * nibble)) & 0xF]);
+        }
+    } while (sessionProofs.count(proof) != 0);
+    sessionProofs[proof] = {Lower(c.user), c.id};
+    return proof;
+}
+
+bool TestServer::Impl::ProofIsLive(const std::string& user, const std::string& proof) const {
+    if (proof.empty())
+        return false;
+    auto it = sessionProofs.find(proof);
+    if (it == sessionProofs.end() || it->second.first != Lower(user))
+        return false;
+    auto session = conns.find(it->second.second);
+    return session != conns.end() && session->second->role == Role::Cs && session->second->loggedIn &&
+           !session->second->dead && !session->second->closing;
+}
+
+void TestServer::Impl::HoldQuoteRequest(Conn& c, const CBaseMsg& base) {
+    if (!c.heldLogged) {
+        c.heldLogged = true;
+        std::fprintf(stderr,
+                     "TvlTestServer: quote link %d of %s asks for quotes without its session's proof: "
+                     "no quotes until it identifies with one\n",
+                     c.id, c.user.c_str());
+    }
+    const std::string_view frame = base.RawView();
+    if (c.heldRequests.size() < kMaxHeldQuoteRequests && c.heldBytes + frame.size() <= kMaxHeldQuoteBytes) {
+        c.heldRequests.emplace_back(frame);
+        c.heldBytes += frame.size();
+    }
+}
+
+void TestServer::Impl::ReleaseHeldQuoteRequests(Conn& c) {
+    std::vector<std::string> held;
+    held.swap(c.heldRequests);
+    c.heldBytes = 0;
+    for (std::string& frame : held) {
+        CBaseMsg base;
+        if (c.dead || c.closing)
+            return;
+        if (!BaseMsgFromFrame(std::move(frame), base) || !Handle(c, base)) {
+            c.dead = true;
+            return;
+        }
+    }
 }
 
 void TestServer::Impl::SetFeatures(CLoginMsg& reply, const UserProfile& p) {
@@ -233,6 +300,8 @@ void TestServer::Impl::FillAccepted(const Conn& c, CLoginMsg& reply, const UserP
     }
     reply.QuoteEntitlement0 = reply.QuoteEntitlement1 = reply.QuoteEntitlement2 = reply.QuoteEntitlement3 =
         0xFFFFFFFFu;
+    // The session's proof, which the workstation's quote links identify with (their QuoteId).
+    reply.SsoPayload = IssueSessionProof(c);
 }
 
 void TestServer::Impl::LoggedIn(Conn& c) {

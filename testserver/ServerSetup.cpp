@@ -234,6 +234,8 @@ void TestServer::Impl::ProcessFrames(Conn& c) {
 }
 
 void TestServer::Impl::DropConn(Conn& c) {
+    for (auto it = sessionProofs.begin(); it != sessionProofs.end();)
+        it = it->second.second == c.id ? sessionProofs.erase(it) : std::next(it);
     for (const std::string& key : c.quoteKeys)
         RemoveQuoteSub(c, key, false);
     c.quoteKeys.clear();
@@ -342,6 +344,11 @@ bool TestServer::Impl::Handle(Conn& c, CBaseMsg& base) {
                 Send(c, no);
                 c.closing = true;
             }
+            return true;
+        }
+        if (!c.proven && (type == MsgTypes::QuoteRqstMsg || type == MsgTypes::BookRqstMsg ||
+                          type == MsgTypes::BookSnapRqstMsg)) {
+            HoldQuoteRequest(c, base);
             return true;
         }
         if (type == MsgTypes::QuoteRqstMsg)

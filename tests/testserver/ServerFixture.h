@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -55,18 +56,23 @@ protected:
         ports_ = server_->Ports();
     }
 
-    static bool SendLogin(TestClient& c, const std::string& user, const std::string& password) {
+    static bool SendLogin(TestClient& c, const std::string& user, const std::string& password,
+                          bool replace = false) {
         CLoginMsg m;
         m.Pid = user;
         m.Password = password;
+        m.ReplaceLogin = replace;
         m.ProcessType = 8;
         m.LoginFlags = 0x80;
         m.SourceThreadId = 77;
         return c.Send(m);
     }
 
-    static bool SendIdentify(TestClient& q, const std::string& user) {
+    // A quote link's identify; with the proof an order-server login of the user handed out, the
+    // link may stream quotes.
+    static bool SendIdentify(TestClient& q, const std::string& user, const std::string& proof = {}) {
         CIdentifyMsg id;
+        id.QuoteId = proof;
         id.AddReason(MsgReasons::PropagateRegistration);
         id.Object = id.Pid = user;
         id.ProcessType = 8;
@@ -83,10 +89,14 @@ protected:
     // account ("ACC1" for trader1, else the name in capitals followed by "1") for its updates.
     void LogInCs(TestClient& cs, const std::string& user = "trader1", const std::string& password = "correct horse") {
         ASSERT_TRUE(cs.Connect(ports_.cs));
-        ASSERT_TRUE(SendLogin(cs, user, password));
+        // A session opened only for a quote link's proof gives way to the test's own.
+        const bool replace = proofSessions_.count(user) != 0;
+        ASSERT_TRUE(SendLogin(cs, user, password, replace));
         auto reply = LoginReply(cs);
         ASSERT_TRUE(reply);
         ASSERT_FALSE(reply->IsReject()) << reply->Text1;
+        ASSERT_FALSE(reply->SsoPayload.empty()) << "the login handed out no proof";
+        proofs_[user] = reply->SsoPayload;
         std::string acct = user == "trader1" ? "ACC1" : user + "1";
         for (char& ch : acct)
             ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
@@ -103,10 +113,27 @@ protected:
         return cs.Send(reg);
     }
 
-    // A quote link as the workstation opens it: connected, identified, registration received.
-    void OpenQcs(TestClient& q, int region = 0, const std::string& user = "trader1") {
+    // The proof of a logged-in order-server session of trader1: the test's own, or one opened for it.
+    std::string Proof() {
+        const std::string user = "trader1";
+        if (proofs_.count(user) == 0) {
+            auto cs = std::make_unique<TestClient>();
+            EXPECT_TRUE(cs->Connect(ports_.cs));
+            EXPECT_TRUE(SendLogin(*cs, user, "correct horse"));
+            auto reply = LoginReply(*cs);
+            EXPECT_TRUE(reply && !reply->IsReject());
+            if (reply)
+                proofs_[user] = reply->SsoPayload;
+            proofSessions_[user] = std::move(cs);
+        }
+        return proofs_[user];
+    }
+
+    // A quote link as the workstation opens it: connected, identified with the session's proof,
+    // registration received.
+    void OpenQcs(TestClient& q, int region = 0) {
         ASSERT_TRUE(q.Connect(ports_.qcs[static_cast<std::size_t>(region)]));
-        ASSERT_TRUE(SendIdentify(q, user));
+        ASSERT_TRUE(SendIdentify(q, "trader1", Proof()));
         ASSERT_TRUE(q.ReceiveType(MsgTypes::RegisterMsg));
     }
 
@@ -130,6 +157,10 @@ protected:
 
     std::unique_ptr<tvl::testserver::TestServer> server_;
     tvl::testserver::ServerPorts ports_;
+    // The proofs this test's order-server logins handed out, by user, and the sessions opened
+    // only for a quote link's proof.
+    std::map<std::string, std::string> proofs_;
+    std::map<std::string, std::unique_ptr<TestClient>> proofSessions_;
 };
 
 }  // namespace tvltest

@@ -325,7 +325,7 @@ protected:
 TEST_F(CompactTest, QuotesStreamInTheCompactFormAfterTheCompressionNotice) {
     TestClient q;
     ASSERT_TRUE(q.Connect(ports_.qcs[0]));
-    ASSERT_TRUE(SendIdentify(q, "trader1"));
+    ASSERT_TRUE(SendIdentify(q, "trader1", Proof()));
     auto z = TestClient::As<CCompressionMsg>(q.ReceiveType(MsgTypes::CompressionMsg));
     ASSERT_TRUE(z);
     EXPECT_TRUE(z->CompressMsgs);

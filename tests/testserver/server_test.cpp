@@ -11,6 +11,7 @@
 #include "msg/account/Position.h"
 #include "msg/control/IdentifyMsg.h"
 #include "msg/control/LoginMsg.h"
+#include "msg/control/LogoutMsg.h"
 #include "msg/control/PingMsg.h"
 #include "msg/control/RegisterMsg.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
@@ -31,6 +32,7 @@ using tvl::testserver::TestServer;
 using tvl::testserver::UserTable;
 using tvltest::ServerTest;
 using tvltest::TestClient;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -104,7 +106,7 @@ TEST_F(ServerTest, OrdersBeforeLoginAreRefused) {
 TEST_F(ServerTest, QuoteServerRegistersThenStreamsSubscribedSymbols) {
     TestClient q;
     ASSERT_TRUE(q.Connect(ports_.qcs[0]));
-    ASSERT_TRUE(SendIdentify(q, "trader1"));
+    ASSERT_TRUE(SendIdentify(q, "trader1", Proof()));
     auto reg = TestClient::As<CRegisterMsg>(q.ReceiveType(MsgTypes::RegisterMsg));
     ASSERT_TRUE(reg);
     EXPECT_TRUE(reg->Registering);
@@ -352,6 +354,72 @@ TEST_F(ServerTest, PingsAreEchoedOnEveryConnection) {
     }
 }
 
+class ProofTest : public ServerTest {
+protected:
+    void AddUsers(tvl::testserver::UserTable& users) override { AddOtherTrader(users); }
+};
+
+std::size_t Occurrences(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+// A quote link streams only for the proof that a live order-server login of its own trader handed
+// out: without it (or with a made-up one, or one whose session has ended) its
+// requests get nothing and the server says so once; identified again with the proof, the link gets
+// what it asked for.
+TEST_F(ProofTest, AQuoteLinkStreamsOnlyWithTheProofOfALiveSessionOfItsTrader) {
+    TestClient ended;
+    const std::string trader1 = Proof();
+    ASSERT_FALSE(trader1.empty());
+    LogInCs(ended, "other", "pw");
+    const std::string others = proofs_["other"];
+    CLogoutMsg bye;
+    ASSERT_TRUE(ended.Send(bye));
+    ASSERT_TRUE(ended.WaitClosed());
+
+    auto ask = [](TestClient& q) {
+        CQuoteRqstMsg rq;
+        rq.Registering = true;
+        rq.SnapQuote = true;
+        rq.AddSym("IBM", "*");
+        return q.Send(rq);
+    };
+    struct Case {
+        const char* what;
+        std::string user, proof;
+    };
+    const Case cases[] = {{"no proof", "trader1", ""},
+                          {"a made-up proof", "trader1", std::string(64, 'a')},
+                          {"the proof of an ended session", "other", others}};
+    std::vector<std::unique_ptr<TestClient>> links;
+    for (const Case& c : cases) {
+        links.push_back(std::make_unique<TestClient>());
+        TestClient& q = *links.back();
+        ASSERT_TRUE(q.Connect(ports_.qcs[0]));
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(SendIdentify(q, c.user, c.proof));
+        ASSERT_TRUE(q.ReceiveType(MsgTypes::RegisterMsg)) << c.what << ": the link was not answered";
+        ASSERT_TRUE(ask(q));
+        EXPECT_FALSE(q.ReceiveType(MsgTypes::QuoteRplyMsg, 300ms)) << c.what << ": quotes without the proof";
+        ASSERT_TRUE(ask(q));
+        EXPECT_FALSE(q.ReceiveType(MsgTypes::QuoteRplyMsg, 100ms)) << c.what;
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Occurrences(log, "without its session's proof"), 1u) << c.what << ":\n" << log;
+    }
+    // The first link shows trader1's proof: what it asked for comes now, and the stream follows.
+    TestClient& first = *links.front();
+    ASSERT_TRUE(SendIdentify(first, "trader1", trader1));
+    EXPECT_TRUE(first.ReceiveType(MsgTypes::QuoteRplyMsg)) << "the held request was not answered";
+    EXPECT_TRUE(first.ReceiveType(MsgTypes::QuoteMsg)) << "no stream after the proof";
+    // A proof does not travel to another trader's link.
+    TestClient& otherLink = *links.back();
+    ASSERT_TRUE(SendIdentify(otherLink, "other", trader1));
+    EXPECT_FALSE(otherLink.ReceiveType(MsgTypes::QuoteRplyMsg, 300ms));
+}
+
 TEST_F(ServerTest, EachKindOfServerCanBeDroppedAlone) {
     TestClient cs, q;
     LogInCs(cs);
@@ -379,7 +447,7 @@ TEST_F(ServerTest, StopsWithClientsConnected) {
     TestClient cs, q, d;
     LogInCs(cs);
     ASSERT_TRUE(q.Connect(ports_.qcs[1]));
-    ASSERT_TRUE(SendIdentify(q, "trader1"));
+    ASSERT_TRUE(SendIdentify(q, "trader1", Proof()));
     ASSERT_TRUE(d.Connect(ports_.director));
     CQuoteRqstMsg rq;
     rq.Registering = true;
@@ -526,7 +594,7 @@ TEST_F(ServerTest, QuoteLinksShareTheFeedAndAFullFeedStillTakesOrders) {
         links.push_back(std::make_unique<TestClient>());
         TestClient& q = *links.back();
         EXPECT_TRUE(q.Connect(ports_.qcs[links.size() % ports_.qcs.size()]));
-        EXPECT_TRUE(SendIdentify(q, "trader1"));
+        EXPECT_TRUE(SendIdentify(q, "trader1", Proof()));
         EXPECT_TRUE(q.ReceiveType(MsgTypes::RegisterMsg));
         return q;
     };

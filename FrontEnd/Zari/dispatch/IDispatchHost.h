@@ -245,6 +245,8 @@ public:
     virtual std::string CurrentLayoutPath() const = 0;
     virtual void SetMainCaption(const std::string& caption) = 0;
     virtual void SetLoggedIn() = 0;
+    // The order-server login's proof of the session (the reply's SsoPayload), for the quote links.
+    virtual void ProveQuoteConnections(const std::string& proof) = 0;
     virtual void ReportWindowOpened(int kind) = 0;
     virtual void RequestAccounts(const std::string& from) = 0;
     // A satellite's order, handed to the order gate with the connection as popup context; the

@@ -291,6 +291,8 @@ void CMsgHandler::Accepted(CLoginMsg& reply, void* connection) {
     if (!(reply.Flags & 0x10)) {
         m_Host.DeleteWorkFile(".\\$QelPos.ini");
         m_Host.SetLoggedIn();
+        // The quote servers serve only links that show the session's proof.
+        m_Host.ProveQuoteConnections(reply.SsoPayload);
         m_Host.WriteLog("Logged in to DBS");
         m_Host.AddLoginProgress("Logged in to DBS", true);
         m_Host.ReportWindowOpened(kMainFrameKind);

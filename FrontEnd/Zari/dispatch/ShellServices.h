@@ -45,6 +45,9 @@ public:
     // A quote connection given up (a message it sent could not be read): closed and deleted, its
     // server entry left for the quote timer to connect again.
     virtual void DropQuoteConnection(void* connection) = 0;
+    // The proof the order-server login handed out (empty when the server gave none): the quote
+    // connections identify again with it, and every later one at its connect.
+    virtual void ProveQuoteConnections(const std::string& proof) = 0;
 };
 
 // The client cache's periodic work and the counts the exit confirmation shows.

@@ -598,6 +598,8 @@ void CDispatchHost::SetMainCaption(const std::string& caption)
         m_Global.m_pMainWnd->SetCaption(caption);
 }
 
+void CDispatchHost::ProveQuoteConnections(const std::string& proof) { m_Session.ProveQuoteConnections(proof); }
+
 void CDispatchHost::SetLoggedIn()
 {
     if (CMainFrame* main = m_Global.m_pMainWnd) {
@@ -608,6 +610,8 @@ void CDispatchHost::SetLoggedIn()
         order->State = SocketStates::Ok;
     // From now on the order server takes more than logins and logouts.
     m_Global.SetLoggedIn(true);
+    // A new session knows none of the windows' registrations: they go again.
+    m_Global.Requests().ResendRegistrations();
     // The login follow-up starts here on every login, so that a reconnect reloads the day (the
     // station configuration has no handler of its own yet that would ask after it).
     if (m_pHandler)

@@ -166,6 +166,7 @@ public:
     std::string CurrentLayoutPath() const override { return m_Global.m_Settings.CurrentLayoutFile; }
     void SetMainCaption(const std::string& caption) override;
     void SetLoggedIn() override;
+    void ProveQuoteConnections(const std::string& proof) override;
     void ReportWindowOpened(int kind) override;
     void RequestAccounts(const std::string& lastAcct) override;
     std::string SubmitClientOrder(COrderMsg& order, void* connection) override

@@ -224,12 +224,30 @@ void CSession::OnConnected(void* connection, int error)
     }
     if (QuoteServerEntry* entry = EntryOf(*quote))
         entry->Connected = true;
-    CIdentifyMsg identify;
-    FillQuoteIdentifyMsg(identify, m_Global.m_strTraderId, CDataSocket::GetThreadId(), quote->m_ComputerName,
-                         quote->m_LocalIp, quote->m_LocalPort);
     m_Global.WriteLog(Format("QCS connected(%s:%d)", quote->m_Host.c_str(), quote->m_Port));
     m_Global.AddLoginProgress(LoadResString(kIdsQuoteConnected), true);
-    quote->Send(identify);
+    SendQuoteIdentify(*quote);
+}
+
+void CSession::SendQuoteIdentify(CSocketThread& quote)
+{
+    CIdentifyMsg identify;
+    FillQuoteIdentifyMsg(identify, m_Global.m_strTraderId, CDataSocket::GetThreadId(), quote.m_ComputerName,
+                         quote.m_LocalIp, quote.m_LocalPort);
+    // The quote connections come up before the order-server login (the login waits for them), so
+    // the proof that login hands out reaches them in a second identify. It travels in QuoteId.
+    identify.QuoteId = m_strSessionProof;
+    quote.Send(identify);
+}
+
+void CSession::ProveQuoteConnections(const std::string& proof)
+{
+    m_strSessionProof = proof;
+    if (proof.empty())
+        return;
+    for (const auto& q : m_Global.QuoteSockets())
+        if (const QuoteServerEntry* entry = EntryOf(*q); entry != nullptr && entry->Connected)
+            SendQuoteIdentify(*q);
 }
 
 bool CSession::KeepsTls(int port)
@@ -467,6 +485,8 @@ void CSession::Disconnect(int logoutCode, int reason, bool resetWindows, const s
         order->Send(logout);
     }
     m_Global.SetLoggedIn(false);
+    m_strSessionProof.assign(m_strSessionProof.size(), '\0');
+    m_strSessionProof.clear();
     if (CMainFrame* main = m_Global.m_pMainWnd)
         main->m_nSessionState = 0;
     m_Global.NotifyClients(3);

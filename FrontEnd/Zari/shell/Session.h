@@ -34,6 +34,9 @@ public:
     void SendLogin(CDataSocket& connection, const std::string& newPassword);
     bool ConnectQuoteServers() override;
     void DropQuoteConnection(void* connection) override;
+    // The order-server session's proof goes to every connected quote server in a second identify,
+    // and with the first identify of every quote connection made while the session lasts.
+    void ProveQuoteConnections(const std::string& proof) override;
     bool ConnectQuoteSocket(tvl::shell::QuoteServerEntry& entry, int port, CSocketThread* old);
     void ReconnectQuoteServers();
     // Every quote-server entry connected (an empty list counts as connected).
@@ -69,6 +72,10 @@ private:
     bool KeepsTls(int port);
     tvl::shell::QuoteServerEntry* EntryOf(const CSocketThread& connection);
     CSocketThread* ConnectionOf(const tvl::shell::QuoteServerEntry& entry);
+    void SendQuoteIdentify(CSocketThread& quote);
+
+    // The proof of the order-server session in progress; it ends with the session (Disconnect).
+    std::string m_strSessionProof;
 
     CGlobal& m_Global;
 };

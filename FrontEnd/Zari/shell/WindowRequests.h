@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 class CBaseFrame;
@@ -60,6 +61,10 @@ public:
     // process begins or ends watching ("-NEWS-" and "-ALERT-" registrations always, to the quote
     // servers; the rest to a ready order server); with resend a known entry is registered again.
     void RegisterKeys(const CRegisterMsg& owner, CBaseFrame* window, bool resend);
+    // A new order-server session knows none of the registrations the windows and the cache still
+    // hold: every server object and type that went through RegisterKeys and still has a subscriber
+    // is sent again, the re-send way (news and alerts are the quote servers' and stay as they are).
+    void ResendRegistrations();
 
     // IRegUpstream: the paths of the subscription tables.
     void SendWindowQuoteRequest(CQuoteRqstMsg& rqst, CRegBase& window) override;
@@ -91,11 +96,16 @@ private:
     void AnswerFromKeptOptionList(CQuoteRqstMsg& rqst, CBaseFrame* window);
     void SendQuoteParts(CQuoteRqstMsg& rqst);
     void SendBook(CBookRqstMsg& rqst);
+    // The three registration messages of one pass, each when it has types; the general one only
+    // to a ready order server.
+    void SendRegistrations(CRegisterMsg& general, CRegisterMsg& news, CRegisterMsg& alert);
 
     // A spread no window shows any more leaves its legs and the cache.
     void DropSpread(const std::string& name, CSpreadInfo& spread);
 
     CGlobal& m_Global;
+    // The (name, type) pairs registered through RegisterKeys, for the re-send after a reconnection.
+    std::set<std::pair<std::string, MsgTypes>> m_Registered;
 };
 
 } // namespace tvl::shell

@@ -284,6 +284,7 @@ public:
     std::string CurrentLayoutPath() const override { return layout; }
     void SetMainCaption(const std::string& c) override { Call("Caption(" + c + ")"); }
     void SetLoggedIn() override { Call("LoggedIn"); }
+    void ProveQuoteConnections(const std::string& proof) override { Call("Proof:" + proof); }
     void ReportWindowOpened(int kind) override { Call(Format("WindowOpened(%d)", kind)); }
     void RequestAccounts(const std::string&) override { Call("RequestAccounts"); }
     void UpdateIdle() override { Call("UpdateIdle"); }

@@ -42,7 +42,7 @@ std::unique_ptr<CLoginMsg> Reply(int loginFlags, int flags, std::vector<int> rej
     return p;
 }
 
-const Calls kLoggedIn = {"Delete(.\\$QelPos.ini)", "LoggedIn", "Log(Logged in to DBS)", "Progress(Logged in to DBS,done)",
+const Calls kLoggedIn = {"Delete(.\\$QelPos.ini)", "LoggedIn", "Proof:", "Log(Logged in to DBS)", "Progress(Logged in to DBS,done)",
                          "WindowOpened(130)", "UpdateIdle"};
 
 Calls Join(Calls a, const Calls& b) {
@@ -142,12 +142,14 @@ TEST(LoginReply, AcceptedSetsTheSessionAndTheServerClock) {
     EXPECT_TRUE(host.login.ServerStop && host.login.Flag1 && host.login.Flag5);
     EXPECT_EQ(host.login.StationType, 'T');
 
-    // A short time text counts as time 0.
+    // A short time text counts as time 0. The session's proof goes to the quote connections.
     host.calls.clear();
     auto again = Reply(0, 0, {});
     again->Time = "2026";
+    again->SsoPayload = "p1";
     Dispatch(handler, host, *again, host.Cs());
     EXPECT_EQ(host.clockOffset, -host.now);
+    EXPECT_NE(std::find(host.calls.begin(), host.calls.end(), "Proof:p1"), host.calls.end());
 }
 
 TEST(LoginReply, InManagerModeOnlyAManagerOrSupervisorLoginIsTaken) {

@@ -68,6 +68,7 @@ struct FakeSession : ISessionControl {
     void Disconnect(int code, const std::string& text) override { Disconnects.emplace_back(code, text); }
     void StartLoginProcess() override { ++Logins; }
     void DropQuoteConnection(void*) override {}
+    void ProveQuoteConnections(const std::string&) override {}
 };
 
 struct FakeCache : IShellCache {

@@ -29,6 +29,7 @@ struct FakeSession : tvl::shell::ISessionControl {
     void Disconnect(int code, const std::string& text) override { Disconnects.emplace_back(code, text); }
     void StartLoginProcess() override {}
     void DropQuoteConnection(void*) override {}
+    void ProveQuoteConnections(const std::string&) override {}
 };
 
 QAction* ActionById(QWidget* w, int id)

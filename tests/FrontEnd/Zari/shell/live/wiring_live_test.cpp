@@ -1,7 +1,8 @@
 // The shell's wiring as a trader's session reaches it, from Zari's own start-up against the test
 // server program on 127.0.0.1: the exit settings of the settings file, SIGTERM, the lists timer of a
-// manager's station, a quote connection that sent an unreadable message, a satellite's stream, the
-// symbol limit, a window's registration and the settings backup.
+// manager's station, a quote connection that sent an unreadable message, the layout saved at exit,
+// the cache's refresh rate, a satellite's stream, the symbol limit, a window's registration (also
+// after reconnection) and the settings backup.
 // The enumeration headers come before any Qt header.
 #include "utility/enums/PriceTypes.h"
 
@@ -14,6 +15,7 @@
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/login/PasswordDlg.h"
 #include "FrontEnd/Zari/shell/AboutDlg.h"
+#include "msg/control/IdentifyMsg.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
@@ -270,6 +272,74 @@ TEST_F(BadQuoteLive, AnUnreadableQuoteReplacesTheConnection)
     EXPECT_EQ(Occurrences(DayLog(), "reason 4"), 1u) << DayLog();
 }
 
+// The exit copies the settings file over the layout it started with when SaveExitLayout is set, and
+// leaves the layout alone when it is not.
+struct SaveExitLayoutLive : tvltest::LiveZariTest, ::testing::WithParamInterface<bool> {
+    const std::string layout = "Layouts/Day.ini";
+    void SetUp() override
+    {
+        needsCache = true;
+        std::filesystem::create_directories("Layouts");
+        WritePrivateProfileString("General", "StartingLayout", "Day.ini", ".\\$TvlValues.ini");
+        WritePrivateProfileString("General", "ExitConfirm", "0", ".\\Layouts\\Day.ini");
+        WritePrivateProfileString("General", "SaveExitLayout", GetParam() ? "1" : "0", ".\\Layouts\\Day.ini");
+        LiveZariTest::SetUp();
+    }
+};
+
+TEST_P(SaveExitLayoutLive, TheExitSavesTheLayoutBySaveExitLayout)
+{
+    ASSERT_EQ(global.m_Settings.CurrentLayoutFile, ".\\Layouts\\Day.ini");
+    ASSERT_EQ(FileText(layout).find("WindowPos"), std::string::npos);
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, kAppExit));
+    ASSERT_TRUE(tvltest::PumpLive([&] { return !frame->isVisible(); }, 10000)) << "Zari did not close";
+    // The main window's place is written at the exit, so only a copy made then holds it.
+    const std::string saved = FileText(layout);
+    if (GetParam()) {
+        EXPECT_NE(saved.find("WindowPos"), std::string::npos) << saved;
+        EXPECT_EQ(saved, FileText("$TvlLast.ini"));
+    } else {
+        EXPECT_EQ(saved.find("WindowPos"), std::string::npos) << saved;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Switch, SaveExitLayoutLive, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Set" : "Clear"; });
+
+// A window of the frame list that counts the cache's refreshes.
+struct RefreshCounter : CBaseFrame {
+    int refreshes = 0;
+    void OnCacheRefresh() override { ++refreshes; }
+};
+
+// RealTime of the position summary's section: the cache's refresh runs twice a second when set,
+// once every two seconds when not.
+struct RealTimeLive : tvltest::LiveZariTest, ::testing::WithParamInterface<bool> {
+    void SetUp() override
+    {
+        needsCache = true;
+        WritePrivateProfileString("PositionSummary-0", "RealTime", GetParam() ? "1" : "0", ".\\$TvlLast.ini");
+        LiveZariTest::SetUp();
+    }
+};
+
+TEST_P(RealTimeLive, TheCacheRefreshesAsOftenAsRealTimeSays)
+{
+    auto counter = std::make_unique<RefreshCounter>();
+    global.m_FrameList.push_back(counter.get());
+    tvltest::PumpUntil([] { return false; }, 4000);
+    global.m_FrameList.erase(std::find(global.m_FrameList.begin(), global.m_FrameList.end(), counter.get()));
+    if (GetParam()) {
+        EXPECT_GE(counter->refreshes, 6) << "not twice a second";
+    } else {
+        EXPECT_GE(counter->refreshes, 1);
+        EXPECT_LE(counter->refreshes, 3) << "more often than every two seconds";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Switch, RealTimeLive, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "On" : "Off"; });
+
 // A satellite subscribes MSFT under its own identity: the snapshot comes back to it and then the
 // stream; its unsubscription reaches the quote server and the stream stops.
 struct SatelliteStreamLive : tvltest::LiveZariTest {
@@ -400,6 +470,124 @@ TEST_F(RegistrationLive, AWindowsAlertRegistrationGoesUpstream)
     ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32797)) << "no enabled Level 2 command in the menus";
     EXPECT_TRUE(tvltest::PumpLive([&] { return Occurrences(FileText(requests), "-ALERT-") > before; }, 5000))
         << "the window's registration did not reach the server:\n" << FileText(requests);
+}
+
+// The windows' registrations outlive lost connections. After the order server's connection is
+// dropped and Zari has logged in again by its own timers, the server hears the single monitor's
+// registration of the futures update type for the trader's margin account again (the login's own
+// account registrations do not hold that type for an equity account); after the quote connections
+// are dropped and connected again, the Level 2 window's alert registration reaches the quote server
+// again. Quotes stream on the new connections, which identified with the new session's proof.
+struct ReRegistrationLive : tvltest::LiveZariTest {
+    std::string requests;
+    void SetUp() override
+    {
+        needsCache = true;
+        requests = dir.write("requests.log", "").string();
+        server.requestLog = requests;
+        LiveZariTest::SetUp();
+    }
+    // Registration lines (type 3) that name the object and the type.
+    std::size_t Registrations(const std::string& object, int type) const
+    {
+        std::ifstream in(requests);
+        std::size_t n = 0;
+        for (std::string line; std::getline(in, line);)
+            n += line.rfind("3 ", 0) == 0 && line.find("20=" + object + "~") != std::string::npos &&
+                 line.find("21=" + std::to_string(type) + "~") != std::string::npos;
+        return n;
+    }
+    // Asks for the symbol's quote with any price the cache held before wiped, and waits for a new one.
+    bool FreshQuote(const std::string& sym)
+    {
+        for (const auto& [key, q] : global.ClientCache()->m_mapQuotes)
+            if (q && q->Sym == sym)
+                q->BidPrice = 0;
+        global.RequestQuoteForSymbol(sym.c_str());
+        return tvltest::PumpLive([&] {
+            for (const auto& [key, q] : global.ClientCache()->m_mapQuotes)
+                if (q && q->Sym == sym && q->BidPrice > 0)
+                    return true;
+            return false;
+        });
+    }
+};
+
+TEST_F(ReRegistrationLive, AWindowsRegistrationsReachTheServersAgainAfterReconnection)
+{
+    constexpr int kFuturesOrderUpdate = 130, kAlert = 90;
+    auto* session = static_cast<CSession*>(global.m_pSession);
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32779)) << "no enabled monitor command in the menus";
+    ASSERT_TRUE(tvltest::PumpLive([&] { return Registrations("DEMO-MARGIN", kFuturesOrderUpdate) > 0; }, 5000))
+        << "the monitor did not register:\n" << FileText(requests);
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32797)) << "no enabled Level 2 command in the menus";
+    ASSERT_TRUE(tvltest::PumpLive([&] { return Registrations("-ALERT-", kAlert) > 0; }, 5000));
+
+    const std::size_t monitorBefore = Registrations("DEMO-MARGIN", kFuturesOrderUpdate);
+    server.DropOrderConnections();
+    ASSERT_TRUE(tvltest::PumpLive([&] { return !global.IsLoggedIn(); })) << "the lost connection went unnoticed";
+    frame->OnTimer(tvl::shell::kTimerLogin);
+    ASSERT_TRUE(tvltest::PumpLive([&] { return session->AllQuoteServersConnected(); }));
+    frame->OnTimer(tvl::shell::kTimerQuotes);
+    ASSERT_TRUE(tvltest::PumpLive([&] { return global.IsLoggedIn(); })) << "no new login";
+    EXPECT_TRUE(tvltest::PumpLive([&] { return Registrations("DEMO-MARGIN", kFuturesOrderUpdate) > monitorBefore; },
+                                  5000))
+        << "the monitor's registration did not reach the new session:\n" << FileText(requests);
+    EXPECT_TRUE(FreshQuote("ORCL")) << "no quotes after the new login";
+
+    const std::size_t alertsBefore = Registrations("-ALERT-", kAlert);
+    server.DropQuoteConnections();
+    ASSERT_TRUE(tvltest::PumpLive([&] { return !session->AllQuoteServersConnected(); }));
+    frame->OnTimer(tvl::shell::kTimerQuotes);
+    ASSERT_TRUE(tvltest::PumpLive([&] { return session->AllQuoteServersConnected(); }));
+    EXPECT_TRUE(tvltest::PumpLive([&] { return Registrations("-ALERT-", kAlert) > alertsBefore; }, 5000))
+        << "the alert registration did not reach the new quote connection:\n" << FileText(requests);
+    EXPECT_TRUE(FreshQuote("AAPL")) << "no quotes on the new quote connection";
+    tvltest::SaveScreenshot(frame, "wiring_reregistered");
+}
+
+// Beside Zari's session, a quote link of the same trader that identifies without the session's
+// proof gets nothing for its requests, while Zari's own quote connection (identified again with the
+// proof at the login) streams.
+struct QuoteProofLive : tvltest::LiveZariTest {
+    QuoteProofLive() { needsCache = true; }
+};
+
+TEST_F(QuoteProofLive, AQuoteLinkWithoutTheSessionsProofGetsNoQuotes)
+{
+    QObject owner;
+    CDataSocket raw{&owner};
+    int quotes = 0, registrations = 0;
+    raw.OnMsgCallback = [&](CDataSocket*, CBaseMsg* m) {
+        quotes += m->MsgType == static_cast<int>(MsgTypes::QuoteRplyMsg) ||
+                  m->MsgType == static_cast<int>(MsgTypes::QuoteMsg);
+        registrations += m->MsgType == static_cast<int>(MsgTypes::RegisterMsg);
+        delete m;
+    };
+    ASSERT_TRUE(raw.Create());
+    ASSERT_TRUE(raw.SyncConnect("127.0.0.1", server.Qcs()[0]));
+    CIdentifyMsg identify;
+    identify.Pid = identify.Object = "demo";
+    identify.ProcessType = 8;
+    ASSERT_TRUE(raw.Send(identify));
+    ASSERT_TRUE(tvltest::PumpLive([&] { return registrations > 0; }, 5000)) << "the link was not answered";
+    CQuoteRqstMsg rqst;
+    rqst.Object = "-QUOTES-";
+    rqst.Level = 1;
+    rqst.Registering = rqst.SnapQuote = true;
+    rqst.RqstFields = -1;
+    rqst.SymList = {"IBM@*"};
+    ASSERT_TRUE(raw.Send(rqst));
+
+    global.RequestQuoteForSymbol("IBM");
+    EXPECT_TRUE(tvltest::PumpLive([&] {
+        for (const auto& [key, q] : global.ClientCache()->m_mapQuotes)
+            if (q && q->Sym == "IBM" && q->BidPrice > 0)
+                return true;
+        return false;
+    })) << "Zari's own quote connection does not stream";
+    tvltest::PumpUntil([] { return false; }, 2000);
+    EXPECT_EQ(quotes, 0) << "a link without the proof got quotes";
 }
 
 // A second Level 1 window on a symbol that already streams is answered from the cache at once:
