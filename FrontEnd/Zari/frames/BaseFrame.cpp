@@ -552,11 +552,29 @@ bool CBaseFrame::event(QEvent* e)
 
 void CBaseFrame::FrameRectInto(int pos[4]) const
 {
-    const QRect r = frameGeometry();
-    pos[0] = r.left();
-    pos[1] = r.top();
-    pos[2] = r.right() + 1;
-    pos[3] = r.bottom() + 1;
+    const tvl::frames::WindowPlace p = WindowPlaceNow();
+    pos[0] = p.left;
+    pos[1] = p.top;
+    pos[2] = p.right;
+    pos[3] = p.bottom;
+}
+
+tvl::frames::WindowPlace CBaseFrame::WindowPlaceNow() const
+{
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return tvl::frames::SavedPlace(x(), y(), width(), height());
+    // The normal place is kept as the inner rectangle; the frame stands off it by the decorations.
+    const QRect normal = normalGeometry();
+    const QPoint decoration = geometry().topLeft() - frameGeometry().topLeft();
+    return tvl::frames::SavedPlace(normal.x() - decoration.x(), normal.y() - decoration.y(), normal.width(),
+                                   normal.height());
+}
+
+void CBaseFrame::PlaceWindow(const tvl::frames::WindowPlace& place, bool moveToo)
+{
+    resize(place.Width(), place.Height());
+    if (moveToo)
+        move(place.left, place.top);
 }
 
 bool CBaseFrame::LeavesNormalState(QEvent* e) const

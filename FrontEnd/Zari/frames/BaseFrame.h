@@ -3,6 +3,7 @@
 // flags, snapping, the window commands, and the virtual slots through which broadcasts,
 // subscriptions and replies reach a window (the base versions do nothing).
 #pragma once
+#include "FrontEnd/Zari/frames/WindowPlace.h"
 #include "FrontEnd/Zari/subscriptions/RegBase.h"
 #include "gui/controls/StatusBar.h"
 
@@ -202,8 +203,14 @@ public:
     void RequestSize(int width, int height);
     void ComputeSizeCorrection();
 
+    // Where the window stands as its WindowPos key keeps it: the frame's corner and the inner size
+    // (while minimised or maximised, those of its normal place).
+    tvl::frames::WindowPlace WindowPlaceNow() const;
+    // Gives the window a saved place: the inner size, and the frame's corner when moveToo is set.
+    void PlaceWindow(const tvl::frames::WindowPlace& place, bool moveToo);
+
 protected:
-    // The window's frame rectangle as the four numbers of a WindowPos key (left, top, right, bottom).
+    // The window's place as the four numbers of a WindowPos key (left, top, right, bottom).
     void FrameRectInto(int pos[4]) const;
     // Whether this window-state change takes the window from normal to minimised or maximised: the
     // moment its place must be saved, while the normal rectangle still stands.

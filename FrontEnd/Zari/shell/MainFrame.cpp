@@ -288,18 +288,15 @@ void CMainFrame::RestoreWindowPos()
 {
     const std::string pos = GetPrivateProfileString(m_Global.m_strSection.c_str(), "WindowPos", "",
                                                     m_Global.m_strLastIni.c_str());
-    int l = 0, t = 0, r = 0, b = 0;
-    if (pos.size() < 80 && std::sscanf(pos.c_str(), "%d %d %d %d", &l, &t, &r, &b) == 4 && r > l && b > t) {
-        move(l, t);
-        resize(r - l, b - t);
-    }
+    if (const auto place = tvl::frames::ParseWindowPos(pos))
+        PlaceWindow(*place, true);
 }
 
 void CMainFrame::SaveWindowPos()
 {
     if (isMinimized() || isMaximized())
         return;
-    const std::string text = Format("%d %d %d %d", x(), y(), x() + width(), y() + height());
+    const std::string text = tvl::frames::FormatWindowPos(WindowPlaceNow());
     WritePrivateProfileString(m_Global.m_strSection.c_str(), "WindowPos", text.c_str(), m_Global.m_strLastIni.c_str());
     WritePrivateProfileString(m_Global.m_strSection.c_str(), "WindowPosSaved", "1", m_Global.m_strLastIni.c_str());
 }
@@ -311,8 +308,7 @@ void CMainFrame::changeEvent(QEvent* e)
         const Qt::WindowStates old = sc->oldState();
         // Going from the restored state to minimized or maximized: keep the restored position.
         if (!(old & (Qt::WindowMinimized | Qt::WindowMaximized)) && (isMinimized() || isMaximized())) {
-            const QRect g = normalGeometry();
-            const std::string text = Format("%d %d %d %d", g.x(), g.y(), g.x() + g.width(), g.y() + g.height());
+            const std::string text = tvl::frames::FormatWindowPos(WindowPlaceNow());
             WritePrivateProfileString(m_Global.m_strSection.c_str(), "WindowPos", text.c_str(),
                                       m_Global.m_strLastIni.c_str());
             WritePrivateProfileString(m_Global.m_strSection.c_str(), "WindowPosSaved", "1",

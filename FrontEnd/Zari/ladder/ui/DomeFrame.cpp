@@ -458,9 +458,7 @@ void CDomeFrame::OnCacheRebuilt() { view_->Ladder().ForgetOwnOrders(); }
 void CDomeFrame::OnCacheRefresh() { ShowPosition(view_->BarAccountText(), false, false); }
 
 void CDomeFrame::SaveWindowPos() {
-    const QRect r = frameGeometry();
-    const std::string v = Format("%d %d %d %d", r.left(), r.top(), r.left() + r.width() + m_nWidthCorrection,
-                                 r.top() + r.height() + m_nHeightCorrection);
+    const std::string v = tvl::frames::FormatWindowPos(WindowPlaceNow());
     WritePrivateProfileString(m_strSection.c_str(), "WindowPos", v.c_str(), env_.settingsFile.c_str());
     WritePrivateProfileString("Dome-0", "WindowPos", v.c_str(), env_.settingsFile.c_str());
 }

@@ -193,10 +193,10 @@ void LoadL1Settings(CL1WindowSettings& s, const char* file, bool readSection, un
                 s.WindowPos[i] = pos[i];
         }
     }
+    if (s.IsTemplate()) // a new window's symbol is its opener's or none, never the last one saved
+        return;
     if (s.Symbol.empty())
         s.Symbol = Read(s, "Symbol", "", file).substr(0, 255);
-    if (s.IsTemplate())
-        return;
     ReadL1LinkKeys(s, s.Section, file);
     if (const std::string rq = Read(s, "RqDlgPos", "", file); !rq.empty()) {
         int p[2];

@@ -45,6 +45,7 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
         m_bHasOpener = true;
         m_bOpenedWithValues = true;
     }
+    m_Settings.Section = "OrderEntry-" + std::to_string(std::max(0, m_Services.WindowNumber));
     if (!m_Services.SettingsFile.empty())
         LoadL1Settings(m_Settings, m_Services.SettingsFile.c_str(), true, 0xFFFFFFFF, m_Services.GlobalDefaults);
     else
@@ -84,6 +85,7 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
     m_pQuoteBar->setVisible(m_Settings.ShowQuote);
     m_pStatus->setVisible(m_Settings.ControlBars[3] != 0);
     ShowMenuBar(m_Settings.ControlBars[1] != 0);
+    PlaceFromSettings();
     Form().UpdateSideColors();
     setStyleSheet("CLevelOneFrame { background: rgb(24,24,24); }");
 
@@ -529,6 +531,21 @@ void CLevelOneFrame::OnQuoteCellPicked(int column)
     m_bRedraw = true;
 }
 
+// WindowPos: the whole place once WindowPosSaved says so, else (older files) the corner only; a
+// new window while another Level 1 is open is placed by the system.
+void CLevelOneFrame::PlaceFromSettings()
+{
+    const CL1WindowSettings& s = m_Settings;
+    if (s.WindowPosCount < 2)
+        return;
+    const bool moveToo = !(s.IsTemplate() && !m_Services.NoOtherWindow);
+    const tvl::frames::WindowPlace place{s.WindowPos[0], s.WindowPos[1], s.WindowPos[2], s.WindowPos[3]};
+    if (s.WindowPosSaved && s.WindowPosCount == 4 && place.Width() > 0 && place.Height() > 0)
+        PlaceWindow(place, moveToo);
+    else if (moveToo)
+        move(place.left, place.top);
+}
+
 void CLevelOneFrame::SaveSettings(int number)
 {
     if (m_Services.SettingsFile.empty())
@@ -546,11 +563,11 @@ void CLevelOneFrame::SaveSettings(int number)
     m_Settings.QuickOeMode = m_bQuickOe ? 1 : 0;
     m_Settings.Symbol = m_Row.Symbol;
     m_Settings.ShowQuote = m_pQuoteBar->isVisible() || !isVisible();
-    const QRect r = geometry();
-    m_Settings.WindowPos[0] = r.left();
-    m_Settings.WindowPos[1] = r.top();
-    m_Settings.WindowPos[2] = r.right() + 1;
-    m_Settings.WindowPos[3] = r.bottom() + 1;
+    const tvl::frames::WindowPlace r = WindowPlaceNow();
+    m_Settings.WindowPos[0] = r.left;
+    m_Settings.WindowPos[1] = r.top;
+    m_Settings.WindowPos[2] = r.right;
+    m_Settings.WindowPos[3] = r.bottom;
     const char* file = m_Services.SettingsFile.c_str();
     WriteL1Settings(m_Settings, file, false, false);
     WriteL1Settings(m_Settings, file, true, false);

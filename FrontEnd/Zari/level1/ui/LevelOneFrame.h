@@ -56,6 +56,10 @@ struct CL1FrameServices {
     std::function<void()> ExitApplication; // command 57665 of the window menu
     std::function<void()> OpenMail;        // the mail window: a double click on the mail icon
     std::string SettingsFile;            // the window settings file; empty: no settings read or written
+    // The number of the window's "OrderEntry-%d" section: 0 (the template) for a new window, the
+    // saved window's number when a layout is restored.
+    int WindowNumber = 0;
+    bool NoOtherWindow = true;           // no other Level 1 window was open when this one was made
     CL1OrderOptions GlobalDefaults;      // [OES-General] and [OES-Misc] values
     bool AcctInTitle = false, SymOnLeft = false;
     // Sends a station-list request (type 30) for the account on the order connection; false
@@ -275,6 +279,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void PlaceFromSettings();
     class Host;
     void OnQuoteCellPicked(int column);
     void RepaintQuote();

@@ -120,7 +120,7 @@ CLevelTwoFrame::CLevelTwoFrame(const CLevelTwoEnv& env, const std::string& symbo
     status_->setVisible(st.StatusVisible);
     view_->SetUpGrids();
     if (st.HasWindowPos && !CLevelTwoSettings::IsDefaultsSection(m_strSection))
-        setGeometry(st.WindowPos[0], st.WindowPos[1], st.WindowPos[2] - st.WindowPos[0], st.WindowPos[3] - st.WindowPos[1]);
+        PlaceWindow({st.WindowPos[0], st.WindowPos[1], st.WindowPos[2], st.WindowPos[3]}, true);
     else
         resize(std::max(420, view_->FittingWidth()), 520); // a new window shows every column whole
     view_->CellContext().findOrder = [this](int id) -> const L2OrderFacts* {
@@ -691,12 +691,12 @@ void CLevelTwoFrame::SaveSettings(int instance) {
     st.StatusVisible = !status_->isHidden();
     const bool normal = !isMinimized() && !isMaximized();
     if (normal) {
-        const QRect g = geometry();
+        const tvl::frames::WindowPlace g = WindowPlaceNow();
         st.HasWindowPos = true;
-        st.WindowPos[0] = g.left();
-        st.WindowPos[1] = g.top();
-        st.WindowPos[2] = g.left() + g.width();
-        st.WindowPos[3] = g.top() + g.height();
+        st.WindowPos[0] = g.left;
+        st.WindowPos[1] = g.top;
+        st.WindowPos[2] = g.right;
+        st.WindowPos[3] = g.bottom;
     }
     st.Save(m_strSection, env_.settingsFile, *env_.global, *env_.settingsHost, normal);
     hkButtons_->SaveHkButtons(m_strSection, CLevelTwoSettings::FileOf(m_strSection, env_.settingsFile));

@@ -155,12 +155,9 @@ CSingleMonitorFrame::CSingleMonitorFrame(const MonitorFrameArgs& args, QWidget* 
         live_->Visibility.PriorTradeDate = args_.priorDate;
     }
     // The window's size from WindowPos; its place too unless a defaults section opened a second one.
-    int l = 0, t = 0, r = 0, b = 0;
     const std::string pos = GetPrivateProfileString(section_.c_str(), "WindowPos", "", args_.settingsFile.c_str());
-    if (std::sscanf(pos.c_str(), "%d %d %d %d", &l, &t, &r, &b) == 4 && r > l && b > t) {
-        resize(r - l, b - t);
-        if (!(IsDefaultsSection(section_) && args_.otherMonitorOpen))
-            move(l, t);
+    if (const auto place = tvl::frames::ParseWindowPos(pos)) {
+        PlaceWindow(*place, !(IsDefaultsSection(section_) && args_.otherMonitorOpen));
     } else {
         resize(760, 360);
     }
@@ -966,18 +963,18 @@ void CSingleMonitorFrame::SaveSettings(int instance) {
     SaveMonitorSettings(settings_, section_, false, args_.settingsFile, &model_);
     SaveMonitorSettings(settings_, section_, true, args_.settingsFile, &model_);
     if (!isMinimized() && !isMaximized())
-        SaveWindowPos(frameGeometry());
+        SaveWindowPos(WindowPlaceNow());
 }
 
-void CSingleMonitorFrame::SaveWindowPos(const QRect& g) {
-    const std::string pos = Format("%d %d %d %d", g.left(), g.top(), g.right() + 1, g.bottom() + 1);
+void CSingleMonitorFrame::SaveWindowPos(const tvl::frames::WindowPlace& place) {
+    const std::string pos = tvl::frames::FormatWindowPos(place);
     WritePrivateProfileString(section_.c_str(), "WindowPos", pos.c_str(), args_.settingsFile.c_str());
     WritePrivateProfileString("SingleMonitor-0", "WindowPos", pos.c_str(), args_.settingsFile.c_str());
 }
 
 void CSingleMonitorFrame::KeepNormalRect() {
     if (isVisible() && (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) == 0)
-        normalFrame_ = frameGeometry();
+        normalPlace_ = WindowPlaceNow();
 }
 
 void CSingleMonitorFrame::moveEvent(QMoveEvent* e) {
@@ -998,8 +995,8 @@ void CSingleMonitorFrame::changeEvent(QEvent* e) {
     const auto before = static_cast<QWindowStateChangeEvent*>(e)->oldState();
     const auto now = windowState();
     const auto sized = Qt::WindowMinimized | Qt::WindowMaximized;
-    if ((before & sized) == 0 && (now & sized) != 0 && normalFrame_.isValid())
-        SaveWindowPos(normalFrame_);
+    if ((before & sized) == 0 && (now & sized) != 0 && normalPlace_.Width() > 0)
+        SaveWindowPos(normalPlace_);
     else
         KeepNormalRect();
 }

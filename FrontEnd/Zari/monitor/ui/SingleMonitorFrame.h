@@ -174,8 +174,8 @@ protected:
 private:
     void KeepNormalRect();
     // WindowPos of the rectangle, in the window's own section and the defaults section.
-    void SaveWindowPos(const QRect& frame);
-    QRect normalFrame_;  // the frame rectangle while the window was last neither minimised nor maximised
+    void SaveWindowPos(const tvl::frames::WindowPlace& place);
+    tvl::frames::WindowPlace normalPlace_; // the place while the window was last neither minimised nor maximised
 
     void BuildUi();
     void ApplySettings();

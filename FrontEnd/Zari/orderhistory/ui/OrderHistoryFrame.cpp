@@ -569,9 +569,7 @@ void COrderHistoryFrame::OnBlink()
 
 void COrderHistoryFrame::SaveWindowPos()
 {
-    const QRect g = frameGeometry();
-    const std::string pos = Format("%d %d %d %d", g.left(), g.top(), g.left() + g.width() + m_nWidthCorrection,
-                                   g.top() + g.height() + m_nHeightCorrection);
+    const std::string pos = tvl::frames::FormatWindowPos(WindowPlaceNow());
     WritePrivateProfileString(kSection, "WindowPos", pos.c_str(), m_Shell.SettingsFile().c_str());
 }
 
@@ -693,9 +691,8 @@ void COrderHistoryFrame::SaveSettings(int)
     m_Settings.bars.title = !windowFlags().testFlag(Qt::FramelessWindowHint);
     m_Settings.bars.menu = m_bMenuBar;
     if (!isMinimized() && !isMaximized()) {
-        const QRect g = frameGeometry();
-        m_Settings.windowPos = HistoryRect{g.left(), g.top(), g.left() + g.width() + m_nWidthCorrection,
-                                           g.top() + g.height() + m_nHeightCorrection};
+        const tvl::frames::WindowPlace g = WindowPlaceNow();
+        m_Settings.windowPos = HistoryRect{g.left, g.top, g.right, g.bottom};
     }
     StoreWidths();
     m_Settings.Save(m_Shell.SettingsFile(), m_bOriginAllowed);

@@ -694,9 +694,7 @@ void COptionsRiskFrame::WriteSettings(bool toTemplate)
             settings_.Order[slot++] = c;
     for (int c = 0; c < kRiskColumns; ++c)
         settings_.Widths[static_cast<std::size_t>(c)] = wnd_->List()->columnWidth(c);
-    const QRect g = geometry();
-    settings_.WindowPos = std::to_string(g.left()) + " " + std::to_string(g.top()) + " " +
-                          std::to_string(g.right() + 1) + " " + std::to_string(g.bottom() + 1);
+    settings_.WindowPos = tvl::frames::FormatWindowPos(WindowPlaceNow());
     settings_.ControlBars = std::string("1,") + (menuBar()->isVisible() ? "1" : "0") + ",0," +
                             (GetStatusBar() && !GetStatusBar()->isHidden() ? "1" : "0");
     settings_.LinkGroup = m_nLinkGroup;

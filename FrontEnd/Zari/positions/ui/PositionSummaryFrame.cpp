@@ -233,13 +233,10 @@ CPositionSummaryFrame::CPositionSummaryFrame(const PsFrameServices& services, QW
         LoadPsSettings(model_.Settings(), frameValues_, m_strSection, services_.settingsFile);
         const std::string pos = GetPrivateProfileString(m_strSection.c_str(), "WindowPos", "",
                                                         services_.settingsFile.c_str()).substr(0, 80);
-        int l = 0, t = 0, r = 0, b = 0;
-        if (std::sscanf(pos.c_str(), "%d %d %d %d", &l, &t, &r, &b) == 4 && r > l && b > t) {
-            resize(r - l, b - t);
-            RequestSize(r - l, b - t);
+        if (const auto place = tvl::frames::ParseWindowPos(pos)) {
+            RequestSize(place->Width(), place->Height());
             // A second window opened from the template is placed by the system.
-            if (m_strSection.find("-0") == std::string::npos || !services_.otherWindowOpen)
-                move(l, t);
+            PlaceWindow(*place, m_strSection.find("-0") == std::string::npos || !services_.otherWindowOpen);
         }
         // "ControlBars" names title, menu, (unused) and status bar, a missing number counting as 0;
         // files written before it carry the three keys of their own, each shown by default.
@@ -1148,9 +1145,7 @@ void CPositionSummaryFrame::SaveViewSettings(bool toTemplate) {
     frameValues_.Status = GetStatusBar() != nullptr && !GetStatusBar()->isHidden();
     frameValues_.Minimised = isMinimized();
     frameValues_.Maximised = isMaximized();
-    const QRect g = geometry();
-    frameValues_.WindowPos = std::to_string(g.left()) + " " + std::to_string(g.top()) + " " +
-                             std::to_string(g.left() + g.width()) + " " + std::to_string(g.top() + g.height());
+    frameValues_.WindowPos = tvl::frames::FormatWindowPos(WindowPlaceNow());
     const std::string filterFile = filter_ != nullptr ? filter_->FileName() : s.StartupFilter;
     PsAllocationValues alloc;
     if (services_.allocationValues)

@@ -159,6 +159,8 @@ CL1Opener LevelOneOpener(const tvl::windows::CWindowArgs& args, bool& given)
 CBaseFrame* CreateLiveLevelOne(CGlobal& global, const tvl::windows::CWindowArgs& args)
 {
     auto services = std::make_shared<CLevelOneServices>(global);
+    services->windowNumber = args.SectionNumber;
+    services->noOtherWindow = global.CountOpenWindows(CLevelOneFrame::kWindowKind) == 0;
     bool given = false;
     const CL1Opener opener = LevelOneOpener(args, given);
     auto* frame = new CLiveLevelOneFrame(std::move(services), given ? &opener : nullptr, nullptr);

@@ -96,6 +96,9 @@ public:
         m_Keys.SetFrame(frame);
     }
     CLevelOneKeyHost& Keys() { return m_Keys; }
+    // The window's section number and whether another Level 1 stood open, as the opener gave them.
+    int windowNumber = 0;
+    bool noOtherWindow = true;
 
     CL1FrameServices Make()
     {
@@ -180,6 +183,8 @@ public:
             return table;
         };
         s.SettingsFile = m_Global.Windows().Layouts().m_strSettingsFile;
+        s.WindowNumber = windowNumber;
+        s.NoOtherWindow = noOtherWindow;
         // "Exit Application" of the window menu: the main window's exit command, with its questions.
         s.ExitApplication = [self = shared_from_this()] { self->m_Global.Windows().PostMainCommand(57665); };
         s.OpenMail = [self = shared_from_this()] { self->m_Global.Windows().PostMainCommand(32782); };

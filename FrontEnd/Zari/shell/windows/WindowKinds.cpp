@@ -2,6 +2,7 @@
 #include "FrontEnd/Zari/shell/windows/WindowKinds.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tvl::windows {
 
@@ -62,6 +63,22 @@ const WindowKind* FindWindowKind(int id)
     auto it = std::lower_bound(kinds.begin(), kinds.end(), id,
                                [](const WindowKind& k, int v) { return k.Id < v; });
     return it != kinds.end() && it->Id == id ? &*it : nullptr;
+}
+
+int WindowNameText(int id)
+{
+    static const std::pair<int, int> kNames[] = {
+        {101, 32775}, {102, 32797}, {104, 32781}, {105, 32808}, {106, 32784}, {107, 32786}, {108, 32782},
+        {111, 33135}, {115, 32781}, {116, 32812}, {120, 32836}, {122, 32839}, {123, 32842}, {124, 32845},
+        {125, 32844}, {126, 32854}, {129, 32859}, {132, 33239}, {134, 32941}, {135, 32931}, {136, 33103},
+        {138, 33141}, {139, 33167}, {141, 33169}, {143, 33222}, {145, 33259}, {150, 33329}, {152, 33369},
+        {153, 33359}, {156, 32779}, {158, 33471}, {159, 33395}, {161, 33475}, {162, 33394}, {163, 33109},
+        {164, 32857},
+    };
+    for (const auto& [kind, text] : kNames)
+        if (kind == id)
+            return text;
+    return 0;
 }
 
 int CountedKind(int id)

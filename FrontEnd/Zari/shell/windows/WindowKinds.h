@@ -34,6 +34,9 @@ const WindowKind* FindWindowKind(int id);
 const std::vector<WindowKind>& WindowKinds();
 // The kind whose windows count towards the limit of `id` (115 counts the quote lists, 104).
 int CountedKind(int id);
+// The text id of the name the trader knows the kind by where its document template has none: the
+// main window's command that opens it, whose menu text that is; 0 for none.
+int WindowNameText(int id);
 
 // Window-type ids of the satellite programs.
 constexpr int kChartProgram = 118;

@@ -107,6 +107,8 @@ void* CWindowOpener::Open(CWindowArgs args)
     if (!window) {
         // The box names the window: a trader who clicked a toolbar button knows which one failed.
         std::string name = m_Host.ResString(kind->Template);
+        if (name.empty() && WindowNameText(kind->Id) != 0)
+            name = m_Host.ResString(WindowNameText(kind->Id));
         if (name.empty())
             name = kind->Section;
         m_Host.ShowBox(tvl::FormatResText(m_Host.ResString(kCannotOpenBox), {name}), m_Host.AppTitle(), BoxIcon::Warning);

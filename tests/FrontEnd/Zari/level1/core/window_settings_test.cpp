@@ -81,12 +81,14 @@ TEST(L1WindowSettings, TemplateSectionSkipsPerWindowKeys)
     WritePrivateProfileString("OrderEntry-0", "LinkGroup", "4", kFile);
     WritePrivateProfileString("OrderEntry-0", "DefQuantities", "700,50,100,0", kFile);
     WritePrivateProfileString("OrderEntry-0", "OpenEx", "1", kFile);
+    WritePrivateProfileString("OrderEntry-0", "Symbol", "IBM270115C00185000", kFile);
     CL1WindowSettings s;
     CL1OrderOptions global;
     global.QtyToOpen = 250;
     LoadL1Settings(s, kFile, true, 0xFFFFFFFF, global);
     EXPECT_TRUE(s.OpenEx);
     EXPECT_EQ(s.LinkGroup, 0);
+    EXPECT_EQ(s.Symbol, "") << "a new window does not open on the symbol the first window saved";
     EXPECT_EQ(s.Defaults.QtyToOpen, 250) << "a new window's defaults come from the global settings";
 
     s.Section = "OrderEntry-1";

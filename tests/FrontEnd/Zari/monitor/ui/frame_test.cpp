@@ -485,7 +485,8 @@ std::size_t PdfPages(const std::string& path) {
 }
 
 // Minimising or maximising from the title bar is reported after the change: the place saved is
-// where the window last stood in the normal state, not the maximised or minimised rectangle.
+// where the window last stood in the normal state, not the maximised or minimised rectangle: the
+// frame's corner with the inner size.
 TEST_F(MonitorFrameTest, MinimisingOrMaximisingSavesTheNormalPlaceFirst) {
     auto saved = [&] { return GetPrivateProfileString("SingleMonitor-1", "WindowPos", "", file.c_str()); };
     auto posOf = [](const QRect& g) {
@@ -494,7 +495,7 @@ TEST_F(MonitorFrameTest, MinimisingOrMaximisingSavesTheNormalPlaceFirst) {
     };
     frame->setGeometry(40, 50, 700, 320);
     QApplication::processEvents();
-    const QRect normal = frame->frameGeometry();
+    const QRect normal(frame->frameGeometry().topLeft(), frame->geometry().size());
     frame->setWindowState(Qt::WindowMaximized);
     QApplication::processEvents();
     ASSERT_TRUE(frame->isMaximized());
@@ -505,7 +506,7 @@ TEST_F(MonitorFrameTest, MinimisingOrMaximisingSavesTheNormalPlaceFirst) {
     QApplication::processEvents();
     frame->setGeometry(90, 60, 650, 300);
     QApplication::processEvents();
-    const QRect moved = frame->frameGeometry();
+    const QRect moved(frame->frameGeometry().topLeft(), frame->geometry().size());
     frame->setWindowState(Qt::WindowMinimized);
     QApplication::processEvents();
     EXPECT_EQ(saved(), posOf(moved));

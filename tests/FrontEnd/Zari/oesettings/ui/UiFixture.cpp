@@ -3,6 +3,7 @@
 
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/oesettings/core/HotkeyList.h"
+#include "FrontEnd/Zari/oesettings/ui/OeSettingsSheet.h"
 #include "gui/controls/KeyTables.h"
 #include "platform/ui/ResourceText.h"
 
@@ -14,6 +15,7 @@ void UiTest::SetUp()
 {
     ASSERT_TRUE(OpenResourceLibrary("ENG"));
     InstallGuiResTextLoader();
+    settings.LoadGeneral(false); // the store as a new station has it, which the sheet's global pages check
     settings.QtyToOpen = 1000;
     settings.QtyToClose = -1000;
     settings.QtyToInc = -1;
@@ -38,6 +40,12 @@ int UiTest::BoxesWith(int textId) const
         if (b.text == text)
             ++n;
     return n;
+}
+
+int UiTest::RunSettings(SettingsSheetContext& ctx, const std::function<int(COeSettingsSheet&)>& drive)
+{
+    ctx.doModalAll = [&drive](QDialog& d) { return drive(static_cast<COeSettingsSheet&>(d)); };
+    return EditSettings(nullptr, settings, ctx);
 }
 
 std::string DefaultFileWithout(std::initializer_list<int> missing, const std::string& extra)

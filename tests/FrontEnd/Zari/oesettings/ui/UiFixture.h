@@ -2,11 +2,13 @@
 // settings store over a scripted shell, and an answerer in place of message boxes.
 #pragma once
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/settings/sheet/EditSettings.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "tests/FrontEnd/Zari/settings/FakeSettingsHost.h"
 #include "tests/support/TempWorkDir.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <string>
 
 namespace hkui {
@@ -17,6 +19,9 @@ protected:
     void TearDown() override;
     // Whether a box with this text id was asked for.
     int BoxesWith(int textId) const;
+    // Runs what the settings command (32807) runs, with `drive` in place of the sheet's modal loop
+    // (it answers the sheet's result); 1 when the settings were saved, else 0.
+    int RunSettings(SettingsSheetContext& ctx, const std::function<int(COeSettingsSheet&)>& drive);
 
     tvltest::TempWorkDir dir;
     tvltest::FakeSettingsHost host;

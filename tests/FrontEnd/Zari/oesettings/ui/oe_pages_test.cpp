@@ -1,9 +1,8 @@
-// The order-entry settings pages driven in the sheet with keys and clicks: which pages the station
+// The order-entry settings pages driven with keys and clicks in the sheet the settings command runs: which pages the station
 // gets, what OK writes (and what a page never shown writes back), the checks that keep a page, the
 // tab order, routing and swipe list dialogs, and the two grids over the cache's tables.
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
-#include "FrontEnd/Zari/oesettings/ui/EditOeSettings.h"
 #include "FrontEnd/Zari/oesettings/ui/GridPages.h"
 #include "FrontEnd/Zari/oesettings/ui/ListDialogs.h"
 #include "FrontEnd/Zari/oesettings/ui/OeSettingsSheet.h"
@@ -52,6 +51,7 @@ protected:
             d->Switch4 = inUse;
             host.propDests.push_back(std::move(d));
         }
+        host.listExch.clear(); // only the records below
         for (char c : {'E', 'F', 'O', 'S'}) {
             auto r = std::make_unique<CListExchInfo>();
             r->ListExch = "*";
@@ -72,10 +72,9 @@ protected:
         settings.LoadLevelOneTabOrder();
         settings.LoadLevelTwoTabOrder();
     }
-    OeSettingsContext Context()
+    SettingsSheetContext Context()
     {
-        OeSettingsContext c;
-        c.settings = &settings;
+        SettingsSheetContext c;
         c.hotkeys = &table;
         c.appTitle = "Zari";
         c.pages.dests = &host.propDests;
@@ -125,26 +124,31 @@ TEST_F(OePagesTest, PagesFollowTheStationSwitches)
         {true, true, true, true, {"Futures", "Options", "Quick Keys"}, {"Basket"}},
     };
     for (const Case& c : cases) {
-        OeSettingsContext ctx = Context();
-        ctx.pages.futures = c.futures;
-        ctx.pages.options = c.options;
+        SettingsSheetContext ctx = Context();
+        ctx.flags.futures = c.futures;
+        ctx.flags.options = c.options;
         ctx.pages.managerMode = c.manager;
-        ctx.pages.listOe = c.listOe;
-        QStringList captions;
-        ctx.runSheet = [&](COeSettingsSheet& sheet) {
-            for (int i = 0; i < sheet.GetPageCount(); ++i)
-                captions << sheet.GetPage(i)->Caption().section("::", -1);
+        ctx.flags.listOe = c.listOe;
+        QStringList captions, full;
+        auto drive = [&](COeSettingsSheet& sheet) {
+            for (int i = 0; i < sheet.GetPageCount(); ++i) {
+                full << sheet.GetPage(i)->Caption();
+                captions << full.back().section("::", -1);
+            }
             return int(QDialog::Rejected);
         };
-        EditOeSettings(nullptr, ctx);
+        EXPECT_EQ(RunSettings(ctx, drive), 0);
         for (const char* e : c.extra)
             EXPECT_TRUE(captions.contains(e)) << e;
         for (const char* a : c.absent)
             EXPECT_FALSE(captions.contains(a)) << a;
-        // The sheet's order: listing exchanges, destinations, Level 1, Level 2 ... confirmations, miscellaneous.
-        EXPECT_EQ(captions.indexOf("Listing Exchanges"), 2);
-        EXPECT_EQ(captions.indexOf("Destinations"), 3);
-        EXPECT_EQ(captions.indexOf("Level 1"), 4);
+        // The sheet's order: listing exchanges, destinations, price types, Level 1 ... miscellaneous.
+        QStringList inOrder;
+        for (const QString& caption : SettingsPageCaptions())
+            if (full.contains(caption))
+                inOrder << caption;
+        EXPECT_EQ(full, inOrder);
+        EXPECT_EQ(captions.indexOf("Listing Exchanges") + 1, captions.indexOf("Destinations"));
         EXPECT_EQ(captions.last(), "Miscellaneous");
     }
 }
@@ -155,10 +159,10 @@ TEST_F(OePagesTest, FuturesPageInManagerModeAndNeverShownPages)
     settings.LoadQuickOeDestMap();
     settings.DisplayOrders = true;
     for (bool show : {false, true}) {
-        OeSettingsContext ctx = Context();
-        ctx.pages.futures = true;
+        SettingsSheetContext ctx = Context();
+        ctx.flags.futures = true;
         ctx.pages.managerMode = true;
-        ctx.runSheet = [&](COeSettingsSheet& sheet) {
+        auto drive = [&](COeSettingsSheet& sheet) {
             sheet.show();
             if (show) {
                 CFoePg* foe = Page<CFoePg>(sheet);
@@ -173,7 +177,7 @@ TEST_F(OePagesTest, FuturesPageInManagerModeAndNeverShownPages)
             sheet.OnOK();
             return sheet.result();
         };
-        ASSERT_EQ(EditOeSettings(nullptr, ctx), QDialog::Accepted);
+        ASSERT_EQ(RunSettings(ctx, drive), 1);
         EXPECT_EQ(Last("OES-Foe", "MineCxl"), show ? "0" : "1") << show;
         EXPECT_EQ(Last("OES-Foe", "DisplayOrders"), show ? "0" : "1") << show;
         EXPECT_EQ(Last("OES-QuickOE", "DestMap"), "A_ARCA,"); // never shown: the map stays
@@ -183,8 +187,8 @@ TEST_F(OePagesTest, FuturesPageInManagerModeAndNeverShownPages)
 
 TEST_F(OePagesTest, LevelOneLinkAndTabOrderDialog)
 {
-    OeSettingsContext ctx = Context();
-    ctx.runSheet = [&](COeSettingsSheet& sheet) {
+    SettingsSheetContext ctx = Context();
+    auto drive = [&](COeSettingsSheet& sheet) {
         sheet.show();
         CLevelOnePg* l1 = Page<CLevelOnePg>(sheet);
         Activate(sheet, l1);
@@ -211,7 +215,7 @@ TEST_F(OePagesTest, LevelOneLinkAndTabOrderDialog)
         sheet.OnOK();
         return sheet.result();
     };
-    ASSERT_EQ(EditOeSettings(nullptr, ctx), QDialog::Accepted);
+    ASSERT_EQ(RunSettings(ctx, drive), 1);
     EXPECT_EQ(Last("OES-LevelOne", "TabOrder").rfind("1_1,0_0,2_1,", 0), 0u);
     EXPECT_EQ(Last("OES-LevelOne", "OpenTasChart"), "1");
     EXPECT_EQ(Last("OES-LevelOne", "AutoLink"), "1");
@@ -222,8 +226,8 @@ TEST_F(OePagesTest, LevelTwoRouteTypeCheckAndCustomRouting)
     settings.L2RouteType = -1;
     settings.m_mapRoutes.Set("ARCA", "NSDQ");
     settings.m_mapRoutes.Set("NSDQ", "ARCA");
-    OeSettingsContext ctx = Context();
-    ctx.runSheet = [&](COeSettingsSheet& sheet) {
+    SettingsSheetContext ctx = Context();
+    auto drive = [&](COeSettingsSheet& sheet) {
         sheet.show();
         CLevelTwoPg* l2 = Page<CLevelTwoPg>(sheet);
         Activate(sheet, l2);
@@ -263,7 +267,7 @@ TEST_F(OePagesTest, LevelTwoRouteTypeCheckAndCustomRouting)
         sheet.OnOK();
         return sheet.result();
     };
-    ASSERT_EQ(EditOeSettings(nullptr, ctx), QDialog::Accepted);
+    ASSERT_EQ(RunSettings(ctx, drive), 1);
     EXPECT_EQ(Last("OES-LevelTwo", "RouteType"), "1");
     EXPECT_EQ(Last("OES-LevelTwo", "ClearAction"), "1");
     EXPECT_EQ(Last("OES-LevelTwo", "AfterAction"), "2");
@@ -374,8 +378,8 @@ TEST_F(OePagesTest, SwipeListContextMenuFollowsTheSelectedRowsInstrument)
 
 TEST_F(OePagesTest, SwipeListAddedThroughBothDialogs)
 {
-    OeSettingsContext ctx = Context();
-    ctx.runSheet = [&](COeSettingsSheet& sheet) {
+    SettingsSheetContext ctx = Context();
+    auto drive = [&](COeSettingsSheet& sheet) {
         sheet.show();
         CMiscOesPage* misc = Page<CMiscOesPage>(sheet);
         Activate(sheet, misc);
@@ -412,7 +416,7 @@ TEST_F(OePagesTest, SwipeListAddedThroughBothDialogs)
         sheet.OnOK();
         return sheet.result();
     };
-    ASSERT_EQ(EditOeSettings(nullptr, ctx), QDialog::Accepted);
+    ASSERT_EQ(RunSettings(ctx, drive), 1);
     EXPECT_EQ(GetPrivateProfileString("OES-SwipeLists", "FAST", "?", kGlobal), "NSDQ,ARCA");
     EXPECT_EQ(GetPrivateProfileString("OES-Misc", "DefSwipe", "?", kGlobal), "FAST"); // the only list
     EXPECT_EQ(settings.DefSwipe, "FAST");
@@ -421,9 +425,9 @@ TEST_F(OePagesTest, SwipeListAddedThroughBothDialogs)
 TEST_F(OePagesTest, DestinationGridHidesMovesAndSaves)
 {
     settings.HideDests = true;
-    OeSettingsContext ctx = Context();
+    SettingsSheetContext ctx = Context();
     for (bool ok : {false, true}) {
-        ctx.runSheet = [&](COeSettingsSheet& sheet) {
+        auto drive = [&](COeSettingsSheet& sheet) {
             sheet.show();
             COesDestPg* page = Page<COesDestPg>(sheet);
             Activate(sheet, page);
@@ -454,7 +458,7 @@ TEST_F(OePagesTest, DestinationGridHidesMovesAndSaves)
             sheet.OnOK();
             return sheet.result();
         };
-        EditOeSettings(nullptr, ctx);
+        RunSettings(ctx, drive);
         if (!ok) {
             EXPECT_EQ(host.propDests[1]->Dest, "ARCA"); // Cancel: the cache and the file are untouched
             EXPECT_TRUE(dir.read("$TvlDestInfo.dat").empty());
@@ -472,8 +476,8 @@ TEST_F(OePagesTest, DestinationGridHidesMovesAndSaves)
 
 TEST_F(OePagesTest, ListingExchangeDuplicatesAndFixedRows)
 {
-    OeSettingsContext ctx = Context();
-    ctx.runSheet = [&](COeSettingsSheet& sheet) {
+    SettingsSheetContext ctx = Context();
+    auto drive = [&](COeSettingsSheet& sheet) {
         sheet.show();
         COesListingExchPg* page = Page<COesListingExchPg>(sheet);
         Activate(sheet, page);
@@ -522,7 +526,7 @@ TEST_F(OePagesTest, ListingExchangeDuplicatesAndFixedRows)
         sheet.OnOK();
         return sheet.result();
     };
-    ASSERT_EQ(EditOeSettings(nullptr, ctx), QDialog::Accepted);
+    ASSERT_EQ(RunSettings(ctx, drive), 1);
     EXPECT_EQ(host.listExch.size(), 5u);
     EXPECT_NE(host.listExch.Find("N_E"), nullptr);
     host.listExch.clear();
@@ -533,8 +537,8 @@ TEST_F(OePagesTest, ListingExchangeDuplicatesAndFixedRows)
 
 TEST_F(OePagesTest, KeyboardQuantityIncrementChecks)
 {
-    OeSettingsContext ctx = Context();
-    ctx.runSheet = [&](COeSettingsSheet& sheet) {
+    SettingsSheetContext ctx = Context();
+    auto drive = [&](COeSettingsSheet& sheet) {
         sheet.show();
         COesKeyboardPg* page = Page<COesKeyboardPg>(sheet);
         Activate(sheet, page);
@@ -551,7 +555,7 @@ TEST_F(OePagesTest, KeyboardQuantityIncrementChecks)
         sheet.OnOK();
         return sheet.result();
     };
-    ASSERT_EQ(EditOeSettings(nullptr, ctx), QDialog::Accepted);
+    ASSERT_EQ(RunSettings(ctx, drive), 1);
     EXPECT_EQ(Last("OES-General", "QtyInc"), "-1");
     EXPECT_EQ(settings.PriceInc, 0.125);
 }
@@ -561,9 +565,9 @@ TEST_F(OePagesTest, OptionsPageRouteTypeAndQuantityEntry)
     settings.OoeRouteType = 1;
     settings.ClickUseDest = true;
     settings.OoeDefQty = 7;
-    OeSettingsContext ctx = Context();
-    ctx.pages.options = true;
-    ctx.runSheet = [&](COeSettingsSheet& sheet) {
+    SettingsSheetContext ctx = Context();
+    ctx.flags.options = true;
+    auto drive = [&](COeSettingsSheet& sheet) {
         sheet.show();
         COptionsOePg* page = Page<COptionsOePg>(sheet);
         Activate(sheet, page);
@@ -575,7 +579,7 @@ TEST_F(OePagesTest, OptionsPageRouteTypeAndQuantityEntry)
         sheet.OnOK();
         return sheet.result();
     };
-    ASSERT_EQ(EditOeSettings(nullptr, ctx), QDialog::Accepted);
+    ASSERT_EQ(RunSettings(ctx, drive), 1);
     EXPECT_EQ(Last("OES-Ooe", "RouteType"), "-1");
     EXPECT_EQ(settings.OoeRouteType, 1);
     EXPECT_EQ(Last("OES-Ooe", "UsePosAsDefQty"), "1");
@@ -586,8 +590,8 @@ TEST_F(OePagesTest, QuickOrderEntryKeysThroughTheKeyEditor)
 {
     WritePrivateProfileString("OES-QuickOE", "DestMap", "A_ARCA,", kLast);
     settings.LoadQuickOeDestMap();
-    OeSettingsContext ctx = Context();
-    ctx.runSheet = [&](COeSettingsSheet& sheet) {
+    SettingsSheetContext ctx = Context();
+    auto drive = [&](COeSettingsSheet& sheet) {
         sheet.show();
         CQuickOePage* page = Page<CQuickOePage>(sheet);
         Activate(sheet, page);
@@ -619,7 +623,7 @@ TEST_F(OePagesTest, QuickOrderEntryKeysThroughTheKeyEditor)
         sheet.OnOK();
         return sheet.result();
     };
-    ASSERT_EQ(EditOeSettings(nullptr, ctx), QDialog::Accepted);
+    ASSERT_EQ(RunSettings(ctx, drive), 1);
     EXPECT_EQ(Last("OES-QuickOE", "DestMap"), "N_NSDQ,A_ARCA,");
     EXPECT_EQ(Last("OES-QuickOE", "QtyUnits"), "1");
     EXPECT_EQ(settings.m_lstQuickOeDests.front(), "NSDQ");
@@ -629,8 +633,8 @@ TEST_F(OePagesTest, QuickOrderEntryKeysThroughTheKeyEditor)
 TEST_F(OePagesTest, BasketPriceFieldStepsByTheEquityPriceIncrement)
 {
     settings.PriceInc = 0.05;
-    OeSettingsContext ctx = Context();
-    ctx.runSheet = [&](COeSettingsSheet& sheet) {
+    SettingsSheetContext ctx = Context();
+    auto drive = [&](COeSettingsSheet& sheet) {
         sheet.show();
         CBasketPg* page = Page<CBasketPg>(sheet);
         Activate(sheet, page);
@@ -648,15 +652,15 @@ TEST_F(OePagesTest, BasketPriceFieldStepsByTheEquityPriceIncrement)
         sheet.OnOK();
         return sheet.result();
     };
-    ASSERT_EQ(EditOeSettings(nullptr, ctx), QDialog::Accepted);
+    ASSERT_EQ(RunSettings(ctx, drive), 1);
     EXPECT_EQ(Last("OES-Basket", "Price"), "10.05");
 }
 
 TEST_F(OePagesTest, BasketSwipeAndEmptyValues)
 {
     settings.BasketMult = "2.50";
-    OeSettingsContext ctx = Context();
-    ctx.runSheet = [&](COeSettingsSheet& sheet) {
+    SettingsSheetContext ctx = Context();
+    auto drive = [&](COeSettingsSheet& sheet) {
         sheet.show();
         CBasketPg* page = Page<CBasketPg>(sheet);
         Activate(sheet, page);
@@ -673,7 +677,7 @@ TEST_F(OePagesTest, BasketSwipeAndEmptyValues)
         sheet.OnOK();
         return sheet.result();
     };
-    ASSERT_EQ(EditOeSettings(nullptr, ctx), QDialog::Accepted);
+    ASSERT_EQ(RunSettings(ctx, drive), 1);
     EXPECT_EQ(Last("OES-Basket", "Dest"), "SWIPE");
     EXPECT_EQ(Last("OES-Basket", "Mult"), "1.00");
     EXPECT_EQ(Last("OES-Basket", "StopPrice"), "0");
@@ -684,8 +688,8 @@ TEST_F(OePagesTest, ConfirmationsEnablingAndMiscChecks)
 {
     settings.PriceWarnConfirm = true;
     settings.SoftLmt = 10000;
-    OeSettingsContext ctx = Context();
-    ctx.runSheet = [&](COeSettingsSheet& sheet) {
+    SettingsSheetContext ctx = Context();
+    auto drive = [&](COeSettingsSheet& sheet) {
         sheet.show();
         CMessagesPage* msgs = Page<CMessagesPage>(sheet);
         Activate(sheet, msgs);
@@ -707,7 +711,7 @@ TEST_F(OePagesTest, ConfirmationsEnablingAndMiscChecks)
         sheet.OnOK();
         return sheet.result();
     };
-    ASSERT_EQ(EditOeSettings(nullptr, ctx), QDialog::Accepted);
+    ASSERT_EQ(RunSettings(ctx, drive), 1);
     EXPECT_EQ(Last("OES-Misc", "PriceWarnConfirm"), "0");
     EXPECT_EQ(Last("OES-Misc", "AskUnit"), "1");
     EXPECT_EQ(Last("OES-General", "SoftLmt"), "500");

@@ -1,8 +1,7 @@
-// One run of the order-entry settings sheet: the tree and empty-page text, OK committing the
-// hotkey file and rebuilding the table, Cancel and the propagation question's Cancel saving nothing.
+// The order-entry pages in a run of the settings command: the tree and empty-page text, OK committing
+// the hotkey file and rebuilding the table, Cancel and the propagation question's Cancel saving nothing.
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
-#include "FrontEnd/Zari/oesettings/ui/EditOeSettings.h"
 #include "FrontEnd/Zari/oesettings/ui/GenOesPage.h"
 #include "FrontEnd/Zari/oesettings/ui/HotkeysPage.h"
 #include "FrontEnd/Zari/oesettings/ui/OeSettingsSheet.h"
@@ -22,14 +21,21 @@ using hkui::UiTest;
 
 class SheetTest : public UiTest {
 protected:
-    OeSettingsContext Context()
+    SettingsSheetContext Context()
     {
-        OeSettingsContext c;
-        c.settings = &settings;
+        SettingsSheetContext c;
         c.hotkeys = &table;
         c.appTitle = "Zari";
         c.broadcastSettingsChanged = [this](const std::string& text) { broadcasts.push_back(text); };
         return c;
+    }
+    template <class P>
+    static P* Page(COeSettingsSheet& sheet)
+    {
+        for (int i = 0; i < sheet.GetPageCount(); ++i)
+            if (auto* p = dynamic_cast<P*>(sheet.GetPage(i)))
+                return p;
+        return nullptr;
     }
     CHotKeyTable table;
     std::vector<std::string> broadcasts;
@@ -40,25 +46,26 @@ TEST_F(SheetTest, OkSavesCommitsAndRebuilds)
     ASSERT_TRUE(hk::WriteHotKeyText(hk::kHotKeyFile, hkui::DefaultFileWithout({27})));
     settings.HotKeysEnable = true;
     table.SetModifierType(1);
-    OeSettingsContext ctx = Context();
-    ctx.runSheet = [&](COeSettingsSheet& sheet) {
+    SettingsSheetContext ctx = Context();
+    auto drive = [&](COeSettingsSheet& sheet) {
         sheet.show();
         EXPECT_EQ(sheet.windowTitle(), QString::fromStdString(LoadResString(3427)).replace("%s", "Zari"));
-        EXPECT_EQ(sheet.GetPageCount(), 11); // general, hotkeys and the pages every station gets
-        auto* general = static_cast<CGenOesPage*>(sheet.GetActivePage());
+        EXPECT_EQ(sheet.GetPageCount(), 15); // every station's pages, without ladder, options and desk keys
+        auto* general = Page<CGenOesPage>(sheet);
+        EXPECT_TRUE(sheet.SetActivePage(general));
         tvltest::SaveScreenshot(&sheet, "oe_settings_sheet_general");
         FindCtrlAs<QLineEdit>(general, 1243)->setText("2500");
         FindCtrlAs<QCheckBox>(general, 1454)->setChecked(false);
         EXPECT_TRUE(sheet.SelectNode("Order Entry"));
         EXPECT_EQ(sheet.GetActivePage(), nullptr);
         tvltest::SaveScreenshot(&sheet, "oe_settings_sheet_empty_node");
-        auto* hotkeys = static_cast<CHotkeysPage*>(sheet.GetPage(1));
+        auto* hotkeys = Page<CHotkeysPage>(sheet);
         EXPECT_TRUE(sheet.SetActivePage(hotkeys));
         tvltest::SaveScreenshot(&sheet, "oe_settings_sheet_hotkeys");
         sheet.OnOK();
         return sheet.result();
     };
-    EXPECT_EQ(EditOeSettings(nullptr, ctx), QDialog::Accepted);
+    EXPECT_EQ(RunSettings(ctx, drive), 1);
     EXPECT_EQ(GetPrivateProfileInt("OES-General", "QtyToOpen", 0, ".\\$TvlLast.ini"), 2500);
     EXPECT_EQ(GetPrivateProfileInt("OES-HotKeys", "Mode", 0, ".\\$TvlLast.ini"), 2);
     std::vector<std::string> lines;
@@ -79,16 +86,16 @@ TEST_F(SheetTest, CancelLeavesTheHotkeyFile)
     const std::string file = hkui::DefaultFileWithout({27, 30});
     ASSERT_TRUE(hk::WriteHotKeyText(hk::kHotKeyFile, file));
     const std::string before = dir.read("$TvlHotKey.dat");
-    OeSettingsContext ctx = Context();
-    ctx.runSheet = [&](COeSettingsSheet& sheet) {
+    SettingsSheetContext ctx = Context();
+    auto drive = [&](COeSettingsSheet& sheet) {
         sheet.show();
-        EXPECT_TRUE(sheet.SetActivePage(sheet.GetPage(1)));
-        EXPECT_TRUE(sheet.SetActivePage(sheet.GetPage(0))); // leaving writes the temporary file
+        EXPECT_TRUE(sheet.SetActivePage(Page<CHotkeysPage>(sheet)));
+        EXPECT_TRUE(sheet.SetActivePage(Page<CGenOesPage>(sheet))); // leaving writes the temporary file
         EXPECT_FALSE(dir.read("$TvlHotKey.tmp").empty());
         sheet.reject();
         return sheet.result();
     };
-    EXPECT_EQ(EditOeSettings(nullptr, ctx), QDialog::Rejected);
+    EXPECT_EQ(RunSettings(ctx, drive), 0);
     EXPECT_EQ(dir.read("$TvlHotKey.dat"), before);
     EXPECT_TRUE(dir.read("$TvlHotKey.tmp").empty());
     EXPECT_TRUE(broadcasts.empty());
@@ -100,16 +107,17 @@ TEST_F(SheetTest, CancelInThePropagationQuestionDropsEveryPage)
     ASSERT_TRUE(hk::WriteHotKeyText(hk::kHotKeyFile, hkui::DefaultFileWithout({})));
     const std::string before = dir.read("$TvlHotKey.dat");
     boxes.Queue(IDCANCEL);
-    OeSettingsContext ctx = Context();
-    ctx.runSheet = [&](COeSettingsSheet& sheet) {
+    SettingsSheetContext ctx = Context();
+    auto drive = [&](COeSettingsSheet& sheet) {
         sheet.show();
-        FindCtrlAs<QLineEdit>(sheet.GetPage(0), 1243)->setText("700");
-        EXPECT_TRUE(sheet.SetActivePage(sheet.GetPage(1)));
-        FindCtrlAs<QCheckBox>(sheet.GetPage(1), 1303)->setChecked(true);
+        EXPECT_TRUE(sheet.SetActivePage(Page<CGenOesPage>(sheet)));
+        FindCtrlAs<QLineEdit>(Page<CGenOesPage>(sheet), 1243)->setText("700");
+        EXPECT_TRUE(sheet.SetActivePage(Page<CHotkeysPage>(sheet)));
+        FindCtrlAs<QCheckBox>(Page<CHotkeysPage>(sheet), 1303)->setChecked(true);
         sheet.OnOK();
         return sheet.result();
     };
-    EXPECT_EQ(EditOeSettings(nullptr, ctx), QDialog::Rejected);
+    EXPECT_EQ(RunSettings(ctx, drive), 0);
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].caption, LoadResString(3428));
     EXPECT_EQ(GetPrivateProfileInt("OES-General", "QtyToOpen", -5, ".\\$TvlLast.ini"), -5);
@@ -122,16 +130,17 @@ TEST_F(SheetTest, YesPropagatesTheChangedDefaults)
 {
     settings.Propagate = true;
     boxes.Queue(IDYES);
-    OeSettingsContext ctx = Context();
-    ctx.runSheet = [&](COeSettingsSheet& sheet) {
+    SettingsSheetContext ctx = Context();
+    auto drive = [&](COeSettingsSheet& sheet) {
         sheet.show();
-        FindCtrlAs<QLineEdit>(sheet.GetPage(0), 1243)->setText("700");
+        EXPECT_TRUE(sheet.SetActivePage(Page<CGenOesPage>(sheet)));
+        FindCtrlAs<QLineEdit>(Page<CGenOesPage>(sheet), 1243)->setText("700");
         sheet.OnOK();
         return sheet.result();
     };
-    EXPECT_EQ(EditOeSettings(nullptr, ctx), QDialog::Accepted);
+    EXPECT_EQ(RunSettings(ctx, drive), 1);
     ASSERT_EQ(broadcasts.size(), 1u);
-    EXPECT_NE(broadcasts[0].find("QtyToOpen"), std::string::npos);
+    EXPECT_NE(std::stoul(broadcasts[0]) & 1u, 0u) << broadcasts[0]; // the reset flag of the quantity to open
     EXPECT_EQ(settings.QtyToOpen, 700);
 }
 

@@ -239,13 +239,14 @@ TEST_F(CteFixture, ShiftOnTheNumericPadGivesTheThousandsPreset)
     EXPECT_EQ(qty->text().remove(','), "400");
 }
 
-// Minimising a window in its normal state keeps its place in its own section and in the template.
+// Minimising a window in its normal state keeps its place (the frame's corner with the inner size) in
+// its own section and in the template.
 TEST_F(CteFixture, MinimisingSavesThePlaceInTheOwnSectionAndTheTemplate)
 {
     CCardedTeFrame frame(Services());
     frame.move(140, 90);
     frame.show();
-    const QRect r = frame.frameGeometry();
+    const QRect r(frame.frameGeometry().topLeft(), frame.geometry().size());
     ASSERT_EQ(GetPrivateProfileString("CardedTe-1", "WindowPos", "", file.c_str()), "");
     frame.showMinimized();
     ASSERT_TRUE(QTest::qWaitFor([&] { return frame.isMinimized(); }, 2000));

@@ -584,14 +584,15 @@ TEST_F(MiniFixture, ShiftOnTheNumericPadGivesTheThousandsPreset)
     EXPECT_EQ(Edit(thousands, 1154)->text().remove(','), "700");
 }
 
-// Minimising a window in its normal state keeps its place in its own section and in the template.
+// Minimising a window in its normal state keeps its place (the frame's corner with the inner size) in
+// its own section and in the template.
 TEST_F(MiniFixture, MinimisingSavesThePlaceInTheOwnSectionAndTheTemplate)
 {
     auto* frame = new CMiniOeFrame(Services(3), "", "", nullptr);
     frame->setAttribute(Qt::WA_DeleteOnClose, false);
     frame->move(120, 80);
     frame->show();
-    const QRect r = frame->frameGeometry();
+    const QRect r(frame->frameGeometry().topLeft(), frame->geometry().size());
     ASSERT_EQ(GetPrivateProfileString("MiniOe-3", "WindowPos", "", file.c_str()), "");
     frame->OnFrameCommand(CBaseFrame::SC_MINIMIZE);
     ASSERT_TRUE(QTest::qWaitFor([&] { return frame->isMinimized(); }, 2000));

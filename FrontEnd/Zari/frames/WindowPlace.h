@@ -1,0 +1,26 @@
+// Where a window stands as its "WindowPos" key keeps it: the outer frame's top-left corner and the
+// inner size. Moving the frame back there and giving the inside that size returns the same window.
+#pragma once
+#include <optional>
+#include <string>
+
+namespace tvl::frames {
+
+// Left and top of the frame; right and bottom are left and top plus the inner width and height.
+struct WindowPlace {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    bool operator==(const WindowPlace&) const = default;
+};
+
+// The place to save from the frame's corner and the inner size.
+WindowPlace SavedPlace(int frameX, int frameY, int innerWidth, int innerHeight);
+
+// "left top right bottom".
+std::string FormatWindowPos(const WindowPlace& place);
+
+// Four whole numbers with right above left and bottom above top; none for anything else.
+std::optional<WindowPlace> ParseWindowPos(const std::string& text);
+
+} // namespace tvl::frames

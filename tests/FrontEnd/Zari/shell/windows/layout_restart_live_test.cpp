@@ -1,0 +1,173 @@
+// A layout saved at exit and opened again at the next start, ten times over, from Zari's own start-up
+// against the test server program: each window comes back where it stood, as large, on its own
+// symbol and with the side it had armed, and the saved layout stays the same file.
+#include "FrontEnd/Zari/level1/core/L1OrderForm.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
+#include "FrontEnd/Zari/level2/ui/OrderEntryDlgBar.h"
+#include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
+#include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
+#include "tests/FrontEnd/Zari/shell/ExitAnswerer.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QComboBox>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using tvl::level2::CLevelTwoFrame;
+using tvl::monitor::CSingleMonitorFrame;
+using tvl::positions::CPositionSummaryFrame;
+using tvltest::ClickMenuCommand;
+using tvltest::PumpLive;
+
+constexpr const char* kLayout = ".\\Layouts\\Day.lyt";
+constexpr unsigned kExitCommand = 57665;
+
+// One window as the trader sees it: its kind, its place, its symbol and the side it has armed.
+struct Shown {
+    int kind = 0;
+    std::string place, symbol, side;
+    bool operator==(const Shown&) const = default;
+};
+
+void PrintTo(const Shown& s, std::ostream* os)
+{
+    *os << s.kind << " [" << s.place << "] " << s.symbol << " " << s.side;
+}
+
+std::vector<Shown> OpenWindows(CGlobal& global)
+{
+    std::vector<Shown> out;
+    for (CBaseFrame* f : global.m_FrameList) {
+        Shown s;
+        s.kind = f->GetWindowKind();
+        s.place = tvl::frames::FormatWindowPos(f->WindowPlaceNow());
+        s.symbol = f->LinkSymbol();
+        if (auto* l1 = dynamic_cast<CLevelOneFrame*>(f))
+            s.side = l1->Form().Text(L1Field::Side);
+        else if (auto* l2 = dynamic_cast<CLevelTwoFrame*>(f))
+            s.side = std::to_string(l2->EntryBar()->Highlighted());
+        out.push_back(s);
+    }
+    // The frame list's order is not the trader's concern; each window is.
+    std::sort(out.begin(), out.end(), [](const Shown& a, const Shown& b) {
+        return std::tie(a.kind, a.place, a.symbol, a.side) < std::tie(b.kind, b.place, b.symbol, b.side);
+    });
+    return out;
+}
+
+// What the layout file keeps of each window (its kind's sections in any order) and the list of windows.
+std::vector<std::string> SavedWindows()
+{
+    std::vector<std::string> out;
+    for (const char* section : {"OrderEntry-1", "OrderEntry-2", "LevelTwo-1", "PositionSummary-1", "SingleMonitor-1"}) {
+        std::string keys = std::string(section).substr(0, std::string(section).find('-'));
+        for (const char* key : {"WindowPos", "Symbol", "LinkGroup"})
+            keys += std::string(" ") + key + "=" + GetPrivateProfileString(section, key, "", kLayout);
+        out.push_back(keys);
+    }
+    std::sort(out.begin(), out.end());
+    std::istringstream apps(GetPrivateProfileString("Zari", "OpenApps", "", kLayout));
+    std::vector<std::string> kinds{std::istream_iterator<std::string>(apps), std::istream_iterator<std::string>()};
+    std::sort(kinds.begin(), kinds.end());
+    for (const std::string& k : kinds)
+        out.push_back("OpenApps " + k);
+    return out;
+}
+
+struct LayoutRestartLive : ::testing::Test {
+    tvltest::TempWorkDir dir;
+    tvltest::TestServerProcess server;
+    MessageBoxAnswerer answers{IDOK};
+    void SetUp() override
+    {
+        // The starting layout, saved again at every exit.
+        dir.write("Layouts/Day.lyt", "[Zari]\nOpenApps=\n[General]\nSaveExitLayout=1\nExitConfirm=0\n");
+        ASSERT_TRUE(WritePrivateProfileString("General", "StartingLayout", kLayout, ".\\$TvlValues.ini"));
+        ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
+    }
+};
+
+} // namespace
+
+TEST_F(LayoutRestartLive, ALayoutSavedAndRestoredTenTimesIsTheSameLayout)
+{
+    std::vector<Shown> first;
+    std::vector<std::string> firstSaved;
+    for (int start = 0; start <= 10; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        CGlobal global;
+        CBaseApp app(global, true);
+        CMainFrame* frame = nullptr;
+        tvltest::StartLoggedIn(app, global, server, "demo", true, frame);
+        ASSERT_FALSE(HasFatalFailure());
+        if (start == 0) {
+            // Two Level 1 windows, a Level 2, the positions and a monitor, each put in a place of its own.
+            for (const char* symbol : {"MSFT", "IBM"}) {
+                const int before = global.CountOpenWindows(CLevelOneFrame::kWindowKind);
+                ASSERT_TRUE(ClickMenuCommand(frame, 32775));
+                ASSERT_TRUE(PumpLive([&] { return global.CountOpenWindows(CLevelOneFrame::kWindowKind) > before; }));
+                CLevelOneFrame* l1 = nullptr;
+                for (CBaseFrame* f : global.m_FrameList)
+                    if (auto* w = dynamic_cast<CLevelOneFrame*>(f))
+                        l1 = w; // the newest
+                tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), symbol);
+            }
+            ASSERT_TRUE(ClickMenuCommand(frame, 32797));
+            ASSERT_TRUE(PumpLive([&] { return tvltest::OpenFrameOf<CLevelTwoFrame>(global) != nullptr; }));
+            auto* l2 = tvltest::OpenFrameOf<CLevelTwoFrame>(global);
+            tvltest::TypeSymbol(l2->LevelOneBar()->SymbolBox(), "MSFT");
+            ASSERT_TRUE(ClickMenuCommand(frame, 32784));
+            ASSERT_TRUE(PumpLive([&] { return tvltest::OpenFrameOf<CPositionSummaryFrame>(global) != nullptr; }));
+            ASSERT_TRUE(ClickMenuCommand(frame, 32779));
+            ASSERT_TRUE(PumpLive([&] { return tvltest::OpenFrameOf<CSingleMonitorFrame>(global) != nullptr; }));
+            int n = 0;
+            for (CBaseFrame* f : global.m_FrameList) {
+                f->move(40 + 130 * n, 60 + 70 * n);
+                f->resize(f->width() + 10 * n, f->height() + 15 * n);
+                ++n;
+            }
+        } else {
+            ASSERT_TRUE(PumpLive([&] { return global.m_FrameList.size() >= first.size(); }))
+                << "the layout's windows did not come back";
+        }
+        // The quotes and positions that arm the sides have come.
+        QTest::qWait(1500);
+        const std::vector<Shown> shown = OpenWindows(global);
+        if (start == 0) {
+            first = shown;
+            ASSERT_EQ(first.size(), 5u);
+        } else {
+            EXPECT_EQ(shown, first);
+        }
+        if (start == 10)
+            for (CBaseFrame* f : global.m_FrameList)
+                tvltest::SaveScreenshot(f, "layout_restart_" + std::to_string(f->GetWindowKind()));
+
+        // File, Exit: the windows save into the layout.
+        tvltest::ExitAnswerer exits{IDYES};
+        ASSERT_TRUE(ClickMenuCommand(frame, kExitCommand));
+        ASSERT_TRUE(PumpLive([&] { return !frame->isVisible(); })) << "Zari did not close";
+        app.ExitInstance(0);
+        const std::vector<std::string> saved = SavedWindows();
+        if (start == 0)
+            firstSaved = saved;
+        else
+            EXPECT_EQ(saved, firstSaved);
+        if (HasFailure())
+            break; // the next starts only repeat it
+    }
+}
