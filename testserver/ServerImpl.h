@@ -506,6 +506,8 @@ struct TestServer::Impl {
     // A station update's body: the trader's whole station record as the server keeps it.
     static void FillStationRecord(CStationMaintRqstMsg& m, const UserProfile* p);
     static std::string FormatPrice(double p);
+    // The log line of a replace the server carried out, with the order's new terms.
+    static std::string ReplacedText(const OrderRecord& o);
 
     // The closing cross: market-on-close orders fill at the last price, limit-on-close orders when
     // their limit reaches it; the others expire.
