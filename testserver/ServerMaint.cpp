@@ -88,31 +88,37 @@ bool TestServer::Impl::OnStationMaint(Conn& c, CBaseMsg& base) {
         return true;
     }
     Send(c, reply);
-    // The request changes the groups its UpdateFields name (bit 0: the profile texts); the
-    // station keeps everything else. The passwords the request may carry are dropped unread.
+    // The passwords the request may carry are dropped unread.
     std::fill(rq.Password.begin(), rq.Password.end(), '\0');
     std::fill(rq.EqpPassword.begin(), rq.EqpPassword.end(), '\0');
     rq.Password.clear();
     rq.EqpPassword.clear();
-    if (const UserProfile* p = users.Profile(c.user); p != nullptr && (rq.UpdateFields & 0x1) != 0) {
-        UserProfile changed = *p;
-        changed.ProfileName = rq.Name;
-        changed.Email = rq.Email;
-        changed.City = rq.City;
-        changed.State = rq.State;
-        changed.Country = rq.Country;
-        users.SetProfile(c.user, std::move(changed));
+    // A request naming a group in UpdateFields (bit 0: the profile texts) changes that group only,
+    // and the update carries the whole station record as it then stands, as the login's
+    // configuration did: a workstation takes its permissions from it. A request without groups
+    // is the whole new record, and the update is the request itself.
+    CStationMaintRqstMsg record;
+    CStationMaintRqstMsg* update = &rq;
+    if ((rq.UpdateFields & 0x1) != 0) {
+        if (const UserProfile* p = users.Profile(c.user)) {
+            UserProfile changed = *p;
+            changed.ProfileName = rq.Name;
+            changed.Email = rq.Email;
+            changed.City = rq.City;
+            changed.State = rq.State;
+            changed.Country = rq.Country;
+            users.SetProfile(c.user, std::move(changed));
+        }
+        record.Action = 'C';
+        record.Station = rq.Station;
+        FillStationRecord(record, users.Profile(c.user));
+        update = &record;
     }
-    // The update carries the whole station record as it now stands, as the login's configuration
-    // did: a workstation takes its permissions from it.
-    CStationMaintRqstMsg update;
-    update.MsgType = static_cast<int>(MsgTypes::StationUpdateMsg);
-    update.Action = 'C';
-    update.Station = c.user;
-    update.Object = c.user;
-    FillStationRecord(update, users.Profile(c.user));
+    update->MsgType = static_cast<int>(MsgTypes::StationUpdateMsg);
+    update->Object = update->Station;
+    update->DestThreadId = 0;
     std::string text;
-    if (update.TvlEncode(text))
+    if (update->TvlEncode(text))
         for (auto& [id, other] : conns)
             if (other->role == Role::Cs && other->loggedIn && !other->dead && Lower(other->user) == Lower(c.user))
                 SendText(*other, text);
