@@ -42,6 +42,7 @@
 #include "msg/control/IdentifyMsg.h"
 #include "msg/control/LoginMsg.h"
 #include "msg/control/LogoutMsg.h"
+#include "msg/station/StationMaintMsgs.h"
 #include "msg/mail/MailMsgs.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
 #include "msg/marketdata/alert/MdxListMsgs.h"
@@ -523,7 +524,11 @@ struct TestServer::Impl {
 
     // Stops whose price has traded become live orders; the trigger is announced first (143).
     void TriggerStops(const SyntheticQuote& q);
+    // A station update's body: the trader's whole station record as the server keeps it.
+    static void FillStationRecord(CStationMaintRqstMsg& m, const UserProfile* p);
     static std::string FormatPrice(double p);
+    // The log line of a replace the server carried out, with the order's new terms.
+    static std::string ReplacedText(const OrderRecord& o);
 
     // The closing cross: market-on-close orders fill at the last price, limit-on-close orders when
     // their limit reaches it; the others expire.

@@ -51,6 +51,28 @@ bool TestServer::Impl::OnAcctMaint(Conn& c, CBaseMsg& base) {
     return true;
 }
 
+void TestServer::Impl::FillStationRecord(CStationMaintRqstMsg& m, const UserProfile* p) {
+    m.AllowAcctMaint = true;
+    m.ShareLimit = 100000;
+    m.DollarLimit = 10000000.0;
+    m.MaxWndPerType = 50;
+    m.QuoteEntitlement0 = m.QuoteEntitlement1 = m.QuoteEntitlement2 = m.QuoteEntitlement3 = 0xFFFFFFFFu;
+    if (p == nullptr)
+        return;
+    m.StationType = p->StationType;
+    std::uint32_t* words[] = {&m.Features,  &m.Features2, &m.Features3, &m.Features4,
+                              &m.Features5, &m.Features6, &m.Features7, &m.Features8};
+    for (std::size_t i = 0; i < 8; ++i)
+        *words[i] = p->Features[i];
+    m.RegionFlags = p->RegionFlags;
+    m.SymbolLimit = p->SymbolLimit;
+    m.Name = p->ProfileName;
+    m.Email = p->Email;
+    m.City = p->City;
+    m.State = p->State;
+    m.Country = p->Country;
+}
+
 bool TestServer::Impl::OnStationMaint(Conn& c, CBaseMsg& base) {
     CStationMaintRqstMsg rq(&base);
     if (!rq.TvlDecode(nullptr))
@@ -66,16 +88,37 @@ bool TestServer::Impl::OnStationMaint(Conn& c, CBaseMsg& base) {
         return true;
     }
     Send(c, reply);
-    // The update goes to the trader's sessions without the passwords the request may carry.
+    // The passwords the request may carry are dropped unread.
     std::fill(rq.Password.begin(), rq.Password.end(), '\0');
     std::fill(rq.EqpPassword.begin(), rq.EqpPassword.end(), '\0');
     rq.Password.clear();
     rq.EqpPassword.clear();
-    rq.MsgType = static_cast<int>(MsgTypes::StationUpdateMsg);
-    rq.Object = rq.Station;
-    rq.DestThreadId = 0;
+    // A request naming a group in UpdateFields (bit 0: the profile texts) changes that group only,
+    // and the update carries the whole station record as it then stands, as the login's
+    // configuration did: a workstation takes its permissions from it. A request without groups
+    // is the whole new record, and the update is the request itself.
+    CStationMaintRqstMsg record;
+    CStationMaintRqstMsg* update = &rq;
+    if ((rq.UpdateFields & 0x1) != 0) {
+        if (const UserProfile* p = users.Profile(c.user)) {
+            UserProfile changed = *p;
+            changed.ProfileName = rq.Name;
+            changed.Email = rq.Email;
+            changed.City = rq.City;
+            changed.State = rq.State;
+            changed.Country = rq.Country;
+            users.SetProfile(c.user, std::move(changed));
+        }
+        record.Action = 'C';
+        record.Station = rq.Station;
+        FillStationRecord(record, users.Profile(c.user));
+        update = &record;
+    }
+    update->MsgType = static_cast<int>(MsgTypes::StationUpdateMsg);
+    update->Object = update->Station;
+    update->DestThreadId = 0;
     std::string text;
-    if (rq.TvlEncode(text))
+    if (update->TvlEncode(text))
         for (auto& [id, other] : conns)
             if (other->role == Role::Cs && other->loggedIn && !other->dead && Lower(other->user) == Lower(c.user))
                 SendText(*other, text);

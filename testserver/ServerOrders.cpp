@@ -370,6 +370,21 @@ void TestServer::Impl::RefuseAtVenue(OrderRecord& o, const SyntheticQuote* q) {
     FillUpdate(u, o, q);
     u.SubType = 'J';
     u.LogMsg = "Refused by the venue: market closed for the symbol.";
+    // The refusal is part of the order's log, so a history opened later shows why it ended.
+    u.LogRecordId = nextLogRecordId++;
+    CLogItem kept;
+    kept.Acct = o.Acct;
+    kept.Time = u.UpdateTime;
+    kept.LogMsg = u.LogMsg;
+    kept.OrderRecordId = o.RecordId;
+    kept.RecordId = u.LogRecordId;
+    kept.Instrument = o.Instrument;
+    kept.Type = 'R';
+    kept.SubType = 'J';
+    kept.Side = o.Side;
+    kept.Dest = o.Dest;
+    kept.OriginPid = o.User;
+    KeepLog(kept);
     const MsgTypes type = OrderUpdateTypeOf(o.Instrument);
     u.MsgType = static_cast<int>(type);
     std::string text;
@@ -445,6 +460,19 @@ void TestServer::Impl::TriggerStops(const SyntheticQuote& q) {
         SendLog(o, "Stop triggered at " + FormatPrice(q.LastPrice) + ".");
         Enter(o, w.terms, &q);
     }
+}
+
+std::string TestServer::Impl::ReplacedText(const OrderRecord& o) {
+    // The new terms as the log gives them: the quantity, the symbol and the price or prices.
+    std::string price;
+    switch (static_cast<PriceTypes>(o.PriceType)) {
+    case PriceTypes::Mkt: price = "MKT"; break;
+    case PriceTypes::MktClo: price = "MOC"; break;
+    case PriceTypes::LmtStp: price = "STP " + FormatPrice(o.StpPrice); break;
+    case PriceTypes::LmtStpLmt: price = "STP " + FormatPrice(o.StpPrice) + " LMT " + FormatPrice(o.LmtPrice); break;
+    default: price = FormatPrice(o.LmtPrice); break;
+    }
+    return "Order replaced: " + std::to_string(o.Qty) + " " + o.Sym + " @ " + price;
 }
 
 std::string TestServer::Impl::FormatPrice(double p) {
@@ -575,6 +603,7 @@ void TestServer::Impl::OnReplace(Conn& c, const COrderMsg& rq) {
         SendUpdate(*o, 'C', q);
         o->Status = static_cast<int>(OrderStatus::Replaced);
         SendUpdate(*o, 'C', q);
+        SendLog(*o, ReplacedText(*o));
         return;
     }
     o->StpPrice = 0.0;
@@ -590,6 +619,7 @@ void TestServer::Impl::OnReplace(Conn& c, const COrderMsg& rq) {
     SendUpdate(*o, 'C', q);
     o->Status = static_cast<int>(OrderStatus::Replaced);
     SendUpdate(*o, 'C', q);
+    SendLog(*o, ReplacedText(*o));
     ApplyFills(fills, q);
 }
 
@@ -630,6 +660,7 @@ void TestServer::Impl::ReplaceWaitingStop(Conn& c, const COrderMsg& rq, OrderRec
         SendUpdate(o, 'C', q);
         o.Status = static_cast<int>(OrderStatus::Replaced);
         SendUpdate(o, 'C', q);
+        SendLog(o, ReplacedText(o));
         if (q != nullptr)
             Enter(o, terms, q);
         return;
@@ -647,6 +678,7 @@ void TestServer::Impl::ReplaceWaitingStop(Conn& c, const COrderMsg& rq, OrderRec
     SendUpdate(o, 'C', q);
     o.Status = static_cast<int>(OrderStatus::Replaced);
     SendUpdate(o, 'C', q);
+    SendLog(o, ReplacedText(o));
 }
 
 bool TestServer::Impl::OnOcoMaint(Conn& c, CBaseMsg& base) {

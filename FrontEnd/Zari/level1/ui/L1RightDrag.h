@@ -22,6 +22,11 @@ public:
             return Step::Handled;
         }
         if (t == QEvent::MouseMove && m_bDragging) {
+            // The release went elsewhere (a field's own menu took it): the move is over.
+            if (!(e->buttons() & Qt::RightButton)) {
+                m_bDragging = false;
+                return Step::None;
+            }
             window->move(global - m_Offset);
             return Step::Handled;
         }

@@ -403,7 +403,9 @@ bool CLevelOneFrame::OnDropText(const QMimeData* data)
     std::string sym = !info.m_lstThird.empty() ? info.m_lstThird.front() : std::string();
     if (sym.empty() && !info.m_lstFirst.empty())
         sym = info.m_lstFirst.front();
-    if (sym.empty())
+    // The window's own symbol (a click on its quote grid that slipped into a drag) changes nothing:
+    // loading it again would drop the quote and reset the order being typed.
+    if (sym.empty() || (tvlgui::Trim(sym) == m_Row.Symbol && m_Row.Quote != nullptr))
         return true;
     Form().SetText(L1Field::Symbol, sym);
     if (m_Services.KeyOptions.AutoEnable && !m_bQuickOe)

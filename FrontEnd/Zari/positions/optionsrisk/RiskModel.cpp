@@ -198,8 +198,11 @@ int CRiskModel::UpdateRow(RiskRow& row)
 
 const RiskQuote* CRiskModel::QuoteOf(RiskRow& row)
 {
-    if (!row.quote && row.group && findQuote)
-        row.quote = findQuote(row.group->Underlying);
+    // The row follows the underlying's record: every look reads its values as they are now. Once
+    // found, the last values stay while the cache has no record to give.
+    if (row.group && findQuote)
+        if (std::optional<RiskQuote> now = findQuote(row.group->Underlying))
+            row.quote = std::move(now);
     return row.quote ? &*row.quote : nullptr;
 }
 

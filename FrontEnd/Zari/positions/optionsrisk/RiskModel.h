@@ -30,7 +30,7 @@ struct RiskRow {
     std::unique_ptr<CItemInfo> owned;   // a blank separator row's own record
     bool inList = false;
     bool hidden = false;
-    std::optional<RiskQuote> quote;     // looked up lazily by the underlying
+    std::optional<RiskQuote> quote;     // the underlying's values as last read from the cache
     CQuoteInfo* quoteLink = nullptr;    // the cache's record of the underlying, kept for hotkeys
     bool HasLabel() const { return group && !group->Underlying.empty(); }
 };

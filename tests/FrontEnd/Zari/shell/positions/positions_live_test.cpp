@@ -1,6 +1,7 @@
 // The position window as a trader meets it in Zari's own start-up against the test server program:
 // a bought position is valued at the streamed prices, and the window's close command flattens it.
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
@@ -836,3 +837,45 @@ TEST_F(ManagerReconnect, ATraderLoginAfterADroppedConnectionIsRefusedAndTheManag
 }
 
 } // namespace
+
+// The options risk window opened beside the position window, which quotes the positions: the IBM
+// group's Last and Change follow the underlying's streamed quote as the cache holds it.
+TEST_F(PositionSession, TheRiskWindowsLastAndChangeFollowTheUnderlyingsQuotes)
+{
+    OpenPositions();
+    ASSERT_TRUE(PumpLive([&] { return RowOf("IBM") >= 0; })) << "no IBM row";
+    ASSERT_TRUE(ClickMenuCommand(frame, 33259));
+    auto* risk = OpenFrameOf<tvl::positions::COptionsRiskFrame>(global);
+    ASSERT_NE(risk, nullptr) << "the options risk window did not open";
+    risk->resize(1400, 240); // Last and Change, the last columns, in view
+    risk->raise();
+    constexpr int kLastCol = 11, kChangeCol = 12;
+    QTableView* list = risk->Window()->List();
+    auto cell = [&](int col) -> QString {
+        for (int r = 0; r < list->model()->rowCount(); ++r)
+            if (list->model()->data(list->model()->index(r, 0)).toString() == "IBM")
+                return list->model()->data(list->model()->index(r, col)).toString();
+        return {};
+    };
+    ASSERT_TRUE(PumpLive([&] { return !cell(kLastCol).isEmpty(); }, 15000)) << "no IBM group with a last price";
+    const QString firstLast = cell(kLastCol), firstChange = cell(kChangeCol);
+    // What the cache holds for the underlying now, in the cells' own forms.
+    auto quote = [&]() -> const CQuoteInfo* {
+        auto* q = global.ClientCache()->m_mapQuotes.Find("IBM");
+        return q != nullptr && *q ? q->get() : nullptr;
+    };
+    auto shows = [&](const CQuoteInfo& q) {
+        char last[32], change[32];
+        std::snprintf(last, sizeof last, "%g", q.LastPrice);
+        std::snprintf(change, sizeof change, "%.2f", q.NetChange);
+        return cell(kLastCol).endsWith(last) && cell(kChangeCol) == change;
+    };
+    // The underlying trades at another price; the window's cells follow it.
+    ASSERT_TRUE(PumpLive([&] {
+        const CQuoteInfo* q = quote();
+        return q != nullptr && q->LastPrice > 0 && QString::number(q->LastPrice) != firstLast && shows(*q);
+    }, 30000)) << "the cells stay at " << firstLast.toStdString() << " / " << firstChange.toStdString()
+               << "; the cache's last is " << (quote() ? quote()->LastPrice : 0.0)
+               << ", change " << (quote() ? quote()->NetChange : 0.0);
+    tvltest::SaveScreenshot(risk, "optionsrisk_follows_quotes_live");
+}
