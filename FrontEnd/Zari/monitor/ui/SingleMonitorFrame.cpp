@@ -820,8 +820,19 @@ void CSingleMonitorFrame::RefreshNow() {
     shownItems_ = model_.Items();
     QHeaderView* h = view_->horizontalHeader();
     const auto& cols = model_.Columns();
-    for (int i = 0; i < static_cast<int>(cols.size()); ++i)
-        h->resizeSection(i, cols[static_cast<std::size_t>(i)].width);
+    for (int i = 0; i < static_cast<int>(cols.size()); ++i) {
+        const BuiltColumn& c = cols[static_cast<std::size_t>(i)];
+        // A column without a width of its own shows its whole heading, a filter's condition included,
+        // and the texts of its rows on screen.
+        int fit = 0;
+        if (c.fitsContent && c.id >= 0) {
+            fit = h->fontMetrics().horizontalAdvance(QString::fromStdString(c.header)) + 16;
+            const int shown = std::min(tableModel_->rowCount(), 200);
+            for (int row = 0; row < shown; ++row)
+                fit = std::max(fit, view_->fontMetrics().horizontalAdvance(QString::fromStdString(model_.CellText(row, i))) + 10);
+        }
+        h->resizeSection(i, std::max(c.width, fit));
+    }
     if (!cols.empty())
         h->resizeSection(0, std::max(cols[0].width, view_->verticalHeader()->defaultSectionSize()));
     const auto& items = model_.Items();
