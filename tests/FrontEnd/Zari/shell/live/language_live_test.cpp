@@ -1,6 +1,7 @@
 // Zari started in Portuguese ([General] Language 1) or Chinese (2) against the test server program
 // on 127.0.0.1: the position window's headings, the login dialog and the exit question's buttons in
 // the display language, and Chinese texts drawn in a font that has their characters.
+#include "FrontEnd/Zari/level1/cardedte/ui/CardedTeFrame.h"
 #include "FrontEnd/Zari/login/LoginDlg.h"
 #include "FrontEnd/Zari/login/LoginRejectDlg.h"
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
@@ -67,6 +68,25 @@ TEST_F(PortugueseLive, PositionWindowHeadingsComeFromThePortugueseTable)
     for (const char* en : {"Bought", "Sold", "Position"})
         EXPECT_FALSE(headings.contains(QString::fromUtf8(en))) << en << " is still English";
     EXPECT_FALSE(tvltest::SaveScreenshot(ps, "positions_portuguese_headings").empty());
+}
+
+TEST_F(PortugueseLive, CardedTradeEntryLabelsAndButtonsArePortuguese)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33141));
+    auto* cte = OpenFrameOf<CCardedTeFrame>(global);
+    ASSERT_NE(cte, nullptr) << "the carded trade entry did not open";
+    QStringList labels, buttons;
+    for (auto* l : cte->findChildren<QLabel*>())
+        labels << l->text();
+    for (auto* b : cte->findChildren<QPushButton*>())
+        buttons << b->text();
+    for (const char* pt : {"Lado", "Quantidade", "Símbolo", "Preço", "Contraparte", "Conta"})
+        EXPECT_TRUE(labels.contains(QString::fromUtf8(pt))) << pt << " not in " << labels.join('|').toStdString();
+    for (const char* pt : {"Enviar", "Limpar"})
+        EXPECT_TRUE(buttons.contains(QString::fromUtf8(pt))) << pt << " not in " << buttons.join('|').toStdString();
+    for (const char* en : {"Side", "Quantity", "Symbol", "Price", "Account", "Send", "Clear"})
+        EXPECT_FALSE(labels.contains(en) || buttons.contains(en)) << en << " is still English";
+    EXPECT_FALSE(tvltest::SaveScreenshot(cte, "cardedte_portuguese").empty());
 }
 
 // The texts a dialog shows: its labels and its buttons, one list each.
