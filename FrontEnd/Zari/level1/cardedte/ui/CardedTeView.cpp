@@ -121,7 +121,8 @@ CCardedTeView::CCardedTeView(const CCteFrameServices& services, CCteWindowSettin
             auto* b = Ctrl<QPushButton>(this, id);
             b->setText(text);
             b->setFocusPolicy(Qt::NoFocus);
-            b->setFixedSize(30, 22);
+            // Every key as wide as the widest, "000", so that its text shows whole.
+            b->setFixedSize(std::max(30, b->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 22), 22);
             pad->addWidget(b, i / 3, i % 3);
             connect(b, &QPushButton::clicked, this, [this, id = id] { OnKeypad(id); });
             ++i;
