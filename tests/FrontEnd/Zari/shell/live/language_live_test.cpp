@@ -1,6 +1,7 @@
 // Zari started in Portuguese ([General] Language 1) or Chinese (2) against the test server program
 // on 127.0.0.1: the position window's headings, the login dialog and the exit question's buttons in
 // the display language, and Chinese texts drawn in a font that has their characters.
+#include "FrontEnd/Zari/alerts/ui/AlertsFrame.h"
 #include "FrontEnd/Zari/level1/cardedte/ui/CardedTeFrame.h"
 #include "FrontEnd/Zari/login/LoginDlg.h"
 #include "FrontEnd/Zari/login/LoginRejectDlg.h"
@@ -20,6 +21,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <QHeaderView>
 #include <QTableView>
@@ -87,6 +89,24 @@ TEST_F(PortugueseLive, CardedTradeEntryLabelsAndButtonsArePortuguese)
     for (const char* en : {"Side", "Quantity", "Symbol", "Price", "Account", "Send", "Clear"})
         EXPECT_FALSE(labels.contains(en) || buttons.contains(en)) << en << " is still English";
     EXPECT_FALSE(tvltest::SaveScreenshot(cte, "cardedte_portuguese").empty());
+}
+
+TEST_F(PortugueseLive, AlertsHeadingsArePortuguese)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32842));
+    auto* alerts = OpenFrameOf<CAlertsFrame>(global);
+    ASSERT_NE(alerts, nullptr) << "the alerts window did not open";
+    QStringList headings;
+    for (auto* table : alerts->findChildren<QTableWidget*>())
+        for (int c = 0; c < table->columnCount(); ++c)
+            if (QTableWidgetItem* item = table->horizontalHeaderItem(c))
+                headings << item->text();
+    for (const char* pt : {"Símbolo", "Condição", "Notificar", "Mensagem"})
+        EXPECT_TRUE(headings.contains(QString::fromUtf8(pt))) << pt << " not in " << headings.join('|').toStdString();
+    for (const char* en : {"Condition", "Notify"})
+        EXPECT_FALSE(headings.contains(en)) << en << " is still English";
+    alerts->resize(700, 300);
+    EXPECT_FALSE(tvltest::SaveScreenshot(alerts, "alerts_portuguese").empty());
 }
 
 // The texts a dialog shows: its labels and its buttons, one list each.
