@@ -53,7 +53,7 @@ struct BuiltColumn {
     std::string header;
     char align = 'L';
     int width = 70;
-    // No width of its own in the layout: the list shows it at least as wide as its heading and texts.
+    // No width of its own in the layout: the list shows it at least as wide as its rows' texts.
     bool fitsContent = false;
 };
 
