@@ -3,7 +3,7 @@
 # with the matching server switches in a working folder that lasts between runs, and stops the
 # server after Zari.
 # Usage: tools/run-workstation.sh <bin folder> [Zari switches...]   run (the working folder is printed first)
-#        tools/run-workstation.sh --check-display  one line and exit 1 when there is no display
+#        tools/run-workstation.sh --check-display  one line and exit 1 when there is no display or it does not answer
 #        tools/run-workstation.sh --packages       the Debian packages that building and running need
 #        tools/run-workstation.sh --install        install the missing ones of those
 # The working folder is $TVL_WORK_DIR, by default ${XDG_STATE_HOME:-~/.local/state}/tvl/workstation:
@@ -36,9 +36,51 @@ has_display() {
     return 1
 }
 
+# Whether the X display of $DISPLAY answers a connection: its local socket (a file or the abstract
+# one) for ":N" and "unix:N", TCP port 6000+N for "host:N". Without python3 nothing can be tried, and
+# the display counts as reachable.
+x_display_answers() {
+    command -v python3 >/dev/null 2>&1 || return 0
+    python3 - "$1" <<'PY'
+import re, socket, sys
+m = re.fullmatch(r"(?:(.*)/)?([^:]*):(\d+)(?:\.\d+)?", sys.argv[1])
+if not m:
+    sys.exit(1)
+host, number = m.group(2), int(m.group(3))
+def tried(family, address):
+    s = socket.socket(family, socket.SOCK_STREAM)
+    s.settimeout(3)
+    try:
+        s.connect(address)
+        return True
+    except OSError:
+        return False
+    finally:
+        s.close()
+if host in ("", "unix"):
+    path = "/tmp/.X11-unix/X%d" % number
+    sys.exit(0 if tried(socket.AF_UNIX, "\0" + path) or tried(socket.AF_UNIX, path) else 1)
+try:
+    infos = socket.getaddrinfo(host, 6000 + number, type=socket.SOCK_STREAM)
+except OSError:
+    sys.exit(1)
+sys.exit(0 if any(tried(i[0], i[4]) for i in infos) else 1)
+PY
+}
+
 check_display() {
     if ! has_display; then
         echo "tvl run: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); run it from a desktop session." >&2
+        return 1
+    fi
+    case "${QT_QPA_PLATFORM:-}" in offscreen* | minimal* | vnc* | linuxfb* | eglfs*) return 0 ;; esac
+    # Under Wayland the workstation runs through XWayland, so the X display is the one it needs.
+    if [ -z "${DISPLAY:-}" ]; then
+        echo "tvl run: no X display (DISPLAY is not set; under Wayland the workstation runs through XWayland)." >&2
+        return 1
+    fi
+    if ! x_display_answers "$DISPLAY"; then
+        echo "tvl run: the display \"$DISPLAY\" does not answer (no X server there, or it is not reachable); start one or set DISPLAY to a running one." >&2
         return 1
     fi
 }

@@ -49,8 +49,10 @@ std::string COrderMsg::FormatLog(bool withIds) const {
     }
     tail += TifCodeToString(Tif, OrderFlags, 0);
     AppendWord(tail, GoodTilDate);
+    // Letters that have no word (a peg's P or R) still leave their blank: the line is the order's
+    // terms as written, not tidied.
     if (!ExecInst.empty())
-        AppendWord(tail, ExecInstCodeToString(ExecInst));
+        tail += ' ' + ExecInstCodeToString(ExecInst);
 
     const std::string ids = DbsNo != 0 ? Format(" (%s, %s-%d-%d)", route.c_str(), Acct.c_str(), SeqNo, DbsNo)
                                        : Format(" (%s, %s-%d)", route.c_str(), Acct.c_str(), SeqNo);
@@ -120,7 +122,7 @@ std::string COrderMsg::FormatLog(bool withIds) const {
         AppendWord(line, TifCodeToString(OldTif, OrderFlags, 0));
         AppendWord(line, OldGoodTilDate);
         if (!OldExecInst.empty())
-            AppendWord(line, ExecInstCodeToString(OldExecInst));
+            line += ' ' + ExecInstCodeToString(OldExecInst);
         line += DbsNo != 0 ? Format(" (%s-%d-%d)", OldAcct.c_str(), OldSeqNo, DbsNo)
                            : Format(" (%s-%d)", OldAcct.c_str(), OldSeqNo);
         break;

@@ -12,6 +12,7 @@
 #include "msg/orders/OrderMsg.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ToolkitTexts.h"
 
 #include <QApplication>
 #include <QDateTimeEdit>
@@ -62,8 +63,8 @@ CNysePlusCfrmDlg::CNysePlusCfrmDlg(const COrderMsg* order, QWidget* parent, bool
     m_pTime->setDisplayFormat("HH:mm:ss");
     grid->addWidget(m_pTime, 4, 2);
     grid->addWidget(TextLabel(this, 1054, tr("Send the order again without the rule check?")), 5, 1, 1, 2);
-    auto* ok = Button(this, IDOK, tr("OK"));
-    auto* cancel = Button(this, IDCANCEL, tr("Cancel"));
+    auto* ok = Button(this, IDOK, StandardButtonText(IDOK));
+    auto* cancel = Button(this, IDCANCEL, StandardButtonText(IDCANCEL));
     ok->setDefault(true);
     auto* row = new QHBoxLayout;
     row->addStretch();
@@ -165,7 +166,7 @@ CNysePlus30SecDlg::CNysePlus30SecDlg(const COrderMsg* order, const std::string& 
     grid->addWidget(m_pSeconds, 1, 2);
     m_pSendWhenDue = Button(this, 1052, tr("Send"));
     auto* now = Button(this, 1053, tr("Send Now"));
-    auto* cancel = Button(this, IDCANCEL, tr("Cancel"));
+    auto* cancel = Button(this, IDCANCEL, StandardButtonText(IDCANCEL));
     auto* row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(m_pSendWhenDue);

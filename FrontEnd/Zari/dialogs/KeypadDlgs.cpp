@@ -6,6 +6,7 @@
 #include "gui/controls/TvlEdit.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ToolkitTexts.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -92,8 +93,8 @@ CKeypadBase::CKeypadBase(int left, int top, int right, int bottom, KeypadKind ki
         FindCtrl(this, 1178)->setVisible(!price);
         FindCtrl(this, 1179)->setVisible(!price);
     }
-    auto* ok = Button(this, IDOK, tr("OK"));
-    auto* cancel = Button(this, IDCANCEL, tr("Cancel"));
+    auto* ok = Button(this, IDOK, StandardButtonText(IDOK));
+    auto* cancel = Button(this, IDCANCEL, StandardButtonText(IDCANCEL));
     ok->setDefault(true);
     const int last = kind == KeypadKind::Alpha ? 4 : 6;
     grid->addWidget(ok, last, kind == KeypadKind::Alpha ? 10 : 0, 1, 2);

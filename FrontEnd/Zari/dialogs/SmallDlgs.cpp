@@ -7,6 +7,7 @@
 #include "gui/controls/EditCombos.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ToolkitTexts.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -23,7 +24,7 @@ CCancelDialog::CCancelDialog(QWidget* parent) : QDialog(parent)
     setProperty("templateId", 250);
     auto* grid = new QGridLayout(this);
     grid->addWidget(TextLabel(this, 1265), 0, 0);
-    auto* cancel = Button(this, IDCANCEL, tr("Cancel"));
+    auto* cancel = Button(this, IDCANCEL, StandardButtonText(IDCANCEL));
     connect(cancel, &QPushButton::clicked, this, &CCancelDialog::reject);
     grid->addWidget(cancel, 1, 0, Qt::AlignHCenter);
 }
@@ -82,8 +83,8 @@ CExitConfirmDlg::CExitConfirmDlg(QWidget* parent) : QDialog(parent)
     positions->setPalette(pp);
     grid->addWidget(orders, 1, 1);
     grid->addWidget(positions, 2, 1);
-    auto* yes = Button(this, IDYES, tr("&Yes"));
-    auto* no = Button(this, IDNO, tr("&No"));
+    auto* yes = Button(this, IDYES, StandardButtonText(IDYES));
+    auto* no = Button(this, IDNO, StandardButtonText(IDNO));
     yes->setDefault(true);
     auto* row = new QHBoxLayout;
     row->addStretch();
@@ -140,8 +141,8 @@ CAddToGroupDlg::CAddToGroupDlg(QWidget* parent, const std::string& groupList) : 
         m_pCombo->addItem(Q(e));
     m_pCombo->setCurrentIndex(0);
     grid->addWidget(m_pCombo, 0, 0, 1, 3);
-    auto* ok = Button(this, IDOK, tr("OK"));
-    auto* cancel = Button(this, IDCANCEL, tr("Cancel"));
+    auto* ok = Button(this, IDOK, StandardButtonText(IDOK));
+    auto* cancel = Button(this, IDCANCEL, StandardButtonText(IDCANCEL));
     ok->setDefault(true);
     grid->addWidget(ok, 1, 1);
     grid->addWidget(cancel, 1, 2);

@@ -15,6 +15,8 @@
 
 namespace tvl::login {
 
+QString ResText(unsigned id) { return QString::fromStdString(LoadResString(id)); }
+
 void WarnAndFocus(QDialog* dialog, unsigned textId, unsigned captionId, QWidget* focus)
 {
     XMessageBox(dialog, LoadResString(textId), LoadResString(captionId), MB_OK | MB_ICONWARNING);
@@ -39,10 +41,10 @@ QLabel* NewWarningIcon(QWidget* parent, int ctrlId)
 
 QPushButton* AddOkCancel(QDialog* dialog, QBoxLayout* layout)
 {
-    auto* ok = new QPushButton(QStringLiteral("OK"), dialog);
+    auto* ok = new QPushButton(ResText(kIdsOk), dialog);
     SetCtrlId(ok, IDOK);
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
+    auto* cancel = new QPushButton(ResText(kIdsCancel), dialog);
     SetCtrlId(cancel, IDCANCEL);
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     auto* row = new QHBoxLayout;

@@ -3,6 +3,7 @@
 // login picture.
 #pragma once
 #include <QPixmap>
+#include <QString>
 
 class QBoxLayout;
 class QDialog;
@@ -11,6 +12,11 @@ class QPushButton;
 class QWidget;
 
 namespace tvl::login {
+
+// The login dialogs' own labels and buttons in the language table.
+constexpr unsigned kIdsTraderIdLabel = 61710, kIdsPasswordLabel = 61711, kIdsReplaceLogin = 61712,
+                   kIdsLoginButton = 61713, kIdsCancel = 61714, kIdsOk = 61715, kIdsShowLog = 61716,
+                   kIdsRetryHint = 61717, kIdsNewPasswordLabel = 61718, kIdsConfirmLabel = 61719;
 
 // The warning box owned by the dialog, then the focus on the field.
 void WarnAndFocus(QDialog* dialog, unsigned textId, unsigned captionId, QWidget* focus);
@@ -21,6 +27,8 @@ QLabel* NewWarningIcon(QWidget* parent, int ctrlId);
 // Appends a right-aligned row of OK (id 1, returned for the caller to connect) and Cancel (id 2,
 // which rejects).
 QPushButton* AddOkCancel(QDialog* dialog, QBoxLayout* layout);
+// The language table's text of a string id.
+QString ResText(unsigned id);
 // Bitmap 30002: the program's own picture for the login dialog.
 QPixmap LoginPicture();
 

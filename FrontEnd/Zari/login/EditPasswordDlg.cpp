@@ -39,8 +39,8 @@ CEditPasswordDlg::CEditPasswordDlg(const std::string& currentPassword, bool stri
 
     auto* form = new QFormLayout;
     form->addRow(QString::fromStdString(LoadResString(6592)), m_pOld);
-    form->addRow(QStringLiteral("New password:"), m_pNew);
-    form->addRow(QStringLiteral("Confirm:"), m_pConfirm);
+    form->addRow(tvl::login::ResText(tvl::login::kIdsNewPasswordLabel), m_pNew);
+    form->addRow(tvl::login::ResText(tvl::login::kIdsConfirmLabel), m_pConfirm);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(m_pHint);

@@ -27,7 +27,7 @@ std::string Trimmed(const QString& text) { return tvl::login::TrimText(text.toSt
 
 CLoginDlg::CLoginDlg(const std::string& appTitle, const std::string& traderId, QWidget* parent)
     : QDialog(parent), m_pTraderId(new CTvlEdit(this)), m_pPassword(new CTvlEdit(this)),
-      m_pReplace(new QCheckBox(QStringLiteral("Replace existing login"), this))
+      m_pReplace(new QCheckBox(tvl::login::ResText(tvl::login::kIdsReplaceLogin), this))
 {
     setWindowTitle(QString::fromStdString(tvl::FormatResText(LoadResString(kIdsCaption), {appTitle})));
     SetCtrlId(m_pTraderId, kIdcTraderId);
@@ -43,17 +43,17 @@ CLoginDlg::CLoginDlg(const std::string& appTitle, const std::string& traderId, Q
     m_pTraderId->setText(id);
     m_pTraderId->setReadOnly(!id.isEmpty());
 
-    auto* login = new QPushButton(QStringLiteral("Login"), this);
+    auto* login = new QPushButton(tvl::login::ResText(tvl::login::kIdsLoginButton), this);
     SetCtrlId(login, kIdcLogin);
     login->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tvl::login::ResText(tvl::login::kIdsCancel), this);
     SetCtrlId(cancel, 2); // IDCANCEL
     connect(login, &QPushButton::clicked, this, &CLoginDlg::OnLogin);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Trader ID:"), m_pTraderId);
-    form->addRow(QStringLiteral("Password:"), m_pPassword);
+    form->addRow(tvl::login::ResText(tvl::login::kIdsTraderIdLabel), m_pTraderId);
+    form->addRow(tvl::login::ResText(tvl::login::kIdsPasswordLabel), m_pPassword);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(login);

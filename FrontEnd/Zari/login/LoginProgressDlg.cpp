@@ -2,6 +2,7 @@
 // (Cancel) can bring about.
 #include "FrontEnd/Zari/login/LoginProgressDlg.h"
 
+#include "FrontEnd/Zari/login/DialogParts.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
@@ -46,11 +47,11 @@ CLoginProgressDlg::CLoginProgressDlg(QWidget* mainWnd, const std::string& headin
     m_BoldFont = m_NormalFont;
     m_BoldFont.setBold(true);
 
-    auto* log = new QPushButton(QStringLiteral("Log..."), this);
+    auto* log = new QPushButton(tvl::login::ResText(tvl::login::kIdsShowLog), this);
     SetCtrlId(log, kIdcShowLog);
     log->setAutoDefault(false);
     connect(log, &QPushButton::clicked, this, &CLoginProgressDlg::OnShowLog);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tvl::login::ResText(tvl::login::kIdsCancel), this);
     SetCtrlId(cancel, IDCANCEL);
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &CLoginProgressDlg::reject);

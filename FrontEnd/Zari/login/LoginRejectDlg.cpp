@@ -30,7 +30,7 @@ CLoginRejectDlg::CLoginRejectDlg(const CLoginMsg& reply, QWidget* parent) : QDia
     auto* second = new QLabel(this);
     SetCtrlId(second, kIdcSecondText);
     second->setWordWrap(true);
-    auto* hint = new QLabel(QStringLiteral("OK: log in again.  Cancel: exit."), this);
+    auto* hint = new QLabel(tvl::login::ResText(tvl::login::kIdsRetryHint), this);
     SetCtrlId(hint, kIdcRetryHint);
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);

@@ -33,8 +33,8 @@ CNewPasswordDlg::CNewPasswordDlg(const CLoginMsg& reply, QWidget* parent)
     top->addWidget(NewWarningIcon(this, kIdcIcon), 0, Qt::AlignTop);
     top->addWidget(text, 1);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("New password:"), m_pNew);
-    form->addRow(QStringLiteral("Confirm:"), m_pConfirm);
+    form->addRow(tvl::login::ResText(tvl::login::kIdsNewPasswordLabel), m_pNew);
+    form->addRow(tvl::login::ResText(tvl::login::kIdsConfirmLabel), m_pConfirm);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(form);

@@ -364,6 +364,7 @@ void CSingleMonitorModel::BuildColumns(int rowHeight) {
         c.header = HeaderText(*def, texts_);
         c.align = def->align;
         c.width = entry.Width < 1 ? 70 : entry.Width;
+        c.fitsContent = entry.Width < 1;
         columnPositions_[static_cast<std::size_t>(def->id)] = static_cast<int>(columns_.size());
         columns_.push_back(c);
         columnIds_.push_back(def->id);

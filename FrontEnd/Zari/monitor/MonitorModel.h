@@ -53,6 +53,8 @@ struct BuiltColumn {
     std::string header;
     char align = 'L';
     int width = 70;
+    // No width of its own in the layout: the list shows it at least as wide as its rows' texts.
+    bool fitsContent = false;
 };
 
 constexpr int kLayoutEntries = 150;

@@ -20,6 +20,7 @@
 #include "platform/core/QuitSignals.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
+#include "platform/ui/ToolkitTexts.h"
 #include "platform/ui/WindowMessage.h"
 #include "utility/crash/CrashDump.h"
 
@@ -68,6 +69,7 @@ bool CBaseApp::InitInstance(const std::vector<std::string>& args)
         return false;
     }
     m_Global.m_strLanguage = code;
+    UseToolkitTexts(code);
     m_Global.BuildTextTranslations();
     InstallGuiResTextLoader();
 

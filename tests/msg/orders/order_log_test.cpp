@@ -98,6 +98,15 @@ TEST(OrderLog, LinesByKindAndField) {
              m.ExecInst = "GE";
          },
          false, "BUY 100 XYZ 25.5 DAY 20240131 AON DNI"},
+        {"a peg letter without a word keeps its blank",
+         [](COrderMsg& m) {
+             m.AddReason(MsgReasons::Create);
+             m.PriceType = 14;
+             m.LmtPrice = 0;
+             m.ExecInst = "P";
+             m.PegDiff = -0.01;
+         },
+         true, "BUY 100 XYZ PEG MKT-0.01 DAY  (ABCD, A1-7)"},
         {"cover word",
          [](COrderMsg& m) {
              m.AddReason(MsgReasons::Create);

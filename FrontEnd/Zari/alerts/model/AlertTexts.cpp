@@ -98,9 +98,20 @@ const std::map<int, const char*>& Own() {
 
 void SetLibraryLoader(std::function<std::string(int)> loader) { Loader() = std::move(loader); }
 
+// The alerts' own words for the ids whose library text is another window's: ids of their own in the
+// language tables, so that they follow the display language too.
+int OwnTableId(int id) {
+    static const std::map<int, int> ids = {{2612, 61730}, {2620, 61731}, {2621, 61732}, {2633, 61733}, {2640, 61734},
+                                           {2641, 61735}, {2642, 61736}, {2648, 61737}, {2649, 61738}, {2650, 61739},
+                                           {2651, 61740}, {3478, 61741}, {3479, 61742}, {3480, 61743}};
+    const auto it = ids.find(id);
+    return it == ids.end() ? 0 : it->second;
+}
+
 std::string AlertText(int id) {
-    if (!SharedId(id) && Loader()) {
-        std::string s = Loader()(id);
+    const int tableId = SharedId(id) ? OwnTableId(id) : id;
+    if (tableId != 0 && Loader()) {
+        std::string s = Loader()(tableId);
         if (!s.empty())
             return s;
     }

@@ -18,6 +18,7 @@
 #include "gui/format/NumberFormat.h"
 #include "platform/core/Numbers.h"
 #include "platform/ui/CtrlId.h"
+#include "platform/ui/ToolkitTexts.h"
 
 namespace tvl::ladder {
 
@@ -45,8 +46,8 @@ CDomeChangeDlg::CDomeChangeDlg(const ChangeValues& values, int openQuantity, IDo
     SetCtrlId(second_, 1209);
     qty_ = new QLineEdit(this);
     SetCtrlId(qty_, 1154);
-    auto* change = new QPushButton(tr("OK"), this);
-    auto* cancel = new QPushButton(tr("Cancel"), this);
+    auto* change = new QPushButton(StandardButtonText(IDOK), this);
+    auto* cancel = new QPushButton(StandardButtonText(IDCANCEL), this);
     SetCtrlId(change, 1002);
     SetCtrlId(cancel, 2);
     setWindowTitle(QString::fromStdString(sv.LoadResString(3980)));

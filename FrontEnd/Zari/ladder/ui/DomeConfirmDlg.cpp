@@ -14,6 +14,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
 #include "platform/ui/CtrlId.h"
+#include "platform/ui/ToolkitTexts.h"
 
 namespace tvl::ladder {
 
@@ -44,10 +45,10 @@ CDomeConfirmDlg::CDomeConfirmDlg(COrderMsg* order, IDomeServices& sv, QWidget* p
     }
     auto* buttons = new QHBoxLayout;
     // OK and Cancel carry the platform's own words; the opposite-side button names that side.
-    auto* ok = new QPushButton(tr("OK"), this);
+    auto* ok = new QPushButton(StandardButtonText(IDOK), this);
     const bool buying = order_ != nullptr && order_->Side == 'B';
     auto* opposite = new QPushButton(QString::fromStdString(sv.LoadResString(buying ? 2710 : 2709)), this);
-    auto* cancel = new QPushButton(tr("Cancel"), this);
+    auto* cancel = new QPushButton(StandardButtonText(IDCANCEL), this);
     SetCtrlId(ok, 1);
     SetCtrlId(opposite, 1268);
     SetCtrlId(cancel, 2);

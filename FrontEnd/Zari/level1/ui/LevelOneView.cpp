@@ -63,6 +63,14 @@ CLevelOneView::CLevelOneView(QWidget* parent) : QWidget(parent)
     g->addWidget(m_pExtended, 1, 9);
     g->addWidget(m_pPriceLabel, 0, 7, 1, 3);
     g->setRowStretch(2, 1);
+    // The form is one row of fields of their own sizes: a wider window leaves room right of the
+    // buttons instead of stretching a field. The quantity holds seven digits.
+    m_pQty->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_pQty->setFixedWidth(m_pQty->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 14);
+    g->setColumnStretch(10, 1);
+    // The symbol box shows an option's or a future's symbol whole.
+    m_pSymbol->setMinimumContentsLength(8);
+    m_pSymbol->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     connect(m_pSend, &QPushButton::clicked, this, &CLevelOneView::sendPressed);
     connect(m_pSymbol->lineEdit(), &QLineEdit::returnPressed, this,
             [this] { emit symbolEntered(m_pSymbol->currentText().trimmed().toUpper()); });

@@ -21,6 +21,7 @@
 #include "platform/core/Utf16.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ToolkitTexts.h"
 
 namespace tvl::level2 {
 namespace {
@@ -414,7 +415,7 @@ CMakerFiltersDlg::CMakerFiltersDlg(QWidget* parent, L2Texts texts, L2FilterTarge
     g->addWidget(add, 1, 1);
     g->addWidget(edit, 2, 1);
     g->addWidget(remove, 3, 1);
-    auto* cancel = Button(this, 2, QStringLiteral("Cancel"));
+    auto* cancel = Button(this, 2, StandardButtonText(IDCANCEL));
     g->addWidget(cancel, 4, 1, Qt::AlignTop);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(choose, &QPushButton::clicked, this, [this] {

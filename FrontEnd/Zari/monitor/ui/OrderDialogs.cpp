@@ -30,6 +30,7 @@
 #include "msg/orders/OrderUpdateItem.h"
 #include "platform/core/ResFormat.h"
 #include "platform/ui/CtrlId.h"
+#include "platform/ui/ToolkitTexts.h"
 
 namespace tvl::monitor {
 
@@ -202,7 +203,7 @@ CTmOrderChangeDlg::CTmOrderChangeDlg(const ChangeValues& start, bool focusPrice,
         trail->addWidget(incSpin);
     form->addRow(trail);
     auto* change = Ctrl(new QPushButton(QStringLiteral("Change"), this), ctl::Change);
-    auto* cancel = Ctrl(new QPushButton(QStringLiteral("Cancel"), this), 2);
+    auto* cancel = Ctrl(new QPushButton(StandardButtonText(IDCANCEL), this), 2);
     change->setAutoDefault(false), cancel->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(change), buttons->addWidget(cancel);

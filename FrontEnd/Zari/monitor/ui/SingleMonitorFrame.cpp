@@ -544,6 +544,8 @@ void CSingleMonitorFrame::BuildUi() {
     connect(view_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { ShowRowMenu(at); });
     view_->setProperty("ctrlId", 59648);
     tableModel_ = new CMonitorTableModel(model_, view_);
+    // A heading that takes a filter's condition is sized again with the list.
+    connect(tableModel_, &QAbstractItemModel::headerDataChanged, this, [this] { ScheduleRefresh(); });
     view_->setModel(tableModel_);
     delegate_ = new CMonitorDelegate(model_, settings_, view_);
     delegate_->FrameActive = [this] { return isActiveWindow(); };
@@ -817,8 +819,20 @@ void CSingleMonitorFrame::RefreshNow() {
     shownItems_ = model_.Items();
     QHeaderView* h = view_->horizontalHeader();
     const auto& cols = model_.Columns();
-    for (int i = 0; i < static_cast<int>(cols.size()); ++i)
-        h->resizeSection(i, cols[static_cast<std::size_t>(i)].width);
+    for (int i = 0; i < static_cast<int>(cols.size()); ++i) {
+        const BuiltColumn& c = cols[static_cast<std::size_t>(i)];
+        // Every heading shows whole, a filter's condition included; a column without a width of its
+        // own also shows the texts of its rows on screen.
+        int fit = 0;
+        if (c.id >= 0)
+            fit = h->fontMetrics().horizontalAdvance(QString::fromStdString(c.header)) + 16;
+        if (c.fitsContent && c.id >= 0) {
+            const int shown = std::min(tableModel_->rowCount(), 200);
+            for (int row = 0; row < shown; ++row)
+                fit = std::max(fit, view_->fontMetrics().horizontalAdvance(QString::fromStdString(model_.CellText(row, i))) + 10);
+        }
+        h->resizeSection(i, std::max(c.width, fit));
+    }
     if (!cols.empty())
         h->resizeSection(0, std::max(cols[0].width, view_->verticalHeader()->defaultSectionSize()));
     const auto& items = model_.Items();

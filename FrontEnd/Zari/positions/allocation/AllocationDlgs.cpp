@@ -17,6 +17,7 @@
 #include "platform/core/ResFormat.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ToolkitTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -422,8 +423,8 @@ CNewAllocationDlg::CNewAllocationDlg(QWidget* parent, const AllocContext& ctx,
     connect(editor, &QPushButton::clicked, this, &CNewAllocationDlg::OnTemplateEditor);
     column->addWidget(editor);
     column->addStretch();
-    QPushButton* ok = tvl::dialogs::Button(this, IDOK, QStringLiteral("OK"));
-    QPushButton* cancel = tvl::dialogs::Button(this, IDCANCEL, QStringLiteral("Cancel"));
+    QPushButton* ok = tvl::dialogs::Button(this, IDOK, StandardButtonText(IDOK));
+    QPushButton* cancel = tvl::dialogs::Button(this, IDCANCEL, StandardButtonText(IDCANCEL));
     connect(ok, &QPushButton::clicked, this, &CNewAllocationDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &CNewAllocationDlg::reject);
     column->addWidget(ok);

@@ -1,7 +1,10 @@
 // The carded trade entry frame: placement, title, replies, the Enter keys, saving and closing.
 #include "FrontEnd/Zari/level1/cardedte/ui/CardedTeFrame.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QScreen>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -13,6 +16,22 @@
 #include "gui/controls/QtyEdit.h"
 #include "gui/format/ResText.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
+
+namespace {
+// A place saved on a screen that is gone, or further out than this one reaches, is moved back so
+// that the whole fixed-size window is on the screen at hand.
+QPoint KeptOnScreen(QPoint at, QSize size)
+{
+    QScreen* screen = QGuiApplication::screenAt(at);
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return at;
+    const QRect area = screen->availableGeometry();
+    return {std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())),
+            std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()))};
+}
+} // namespace
 
 CCardedTeFrame::CCardedTeFrame(const CCteFrameServices& services, QWidget* parent)
     : CBaseFrame(parent), m_Services(services)
@@ -35,7 +54,7 @@ CCardedTeFrame::CCardedTeFrame(const CCteFrameServices& services, QWidget* paren
     resize(sizeHint());
     setFixedSize(size());
     if (m_Settings.WindowPosCount >= 2 && !(m_Settings.IsTemplate() && !m_Services.NoOtherWindow))
-        move(m_Settings.WindowPos[0], m_Settings.WindowPos[1]);
+        move(KeptOnScreen(QPoint(m_Settings.WindowPos[0], m_Settings.WindowPos[1]), size()));
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
 }
@@ -52,6 +71,10 @@ void CCardedTeFrame::StartUp()
     SetCaption(title);
     if (isMinimized())
         showNormal();
+    // Shown, the window knows its border: the whole of it stays on the screen.
+    const QRect placed = frameGeometry();
+    if (const QPoint kept = KeptOnScreen(placed.topLeft(), placed.size()); kept != placed.topLeft())
+        move(kept);
     raise();
 }
 

@@ -76,33 +76,34 @@ CCardedTeView::CCardedTeView(const CCteFrameServices& services, CCteWindowSettin
     m_pAcronym = Combo(this, 1009);
     m_pAcct = Combo(this, 1587);
     m_pSend = Ctrl<QPushButton>(this, 1593);
-    m_pSend->setText(Res(1593, "Send"));
+    m_pSend->setText(Res(4971, "Send"));
     auto* clear = Ctrl<QPushButton>(this, 1592);
-    clear->setText(Res(1592, "Clear"));
+    clear->setText(Res(4600, "Clear"));
     for (QListWidget* l : {m_pSymFav, m_pContraFav})
         l->setMaximumHeight(70);
 
     auto* g = new QGridLayout(this);
     g->setContentsMargins(4, 4, 4, 4);
     g->setSpacing(3);
+    // The labels in the display language: the words the Level 1 form's fields carry.
     auto label = [this](int id, const char* english) { return new QLabel(Res(id, english), this); };
-    g->addWidget(label(1679, "Side"), 0, 0);
+    g->addWidget(label(2620, "Side"), 0, 0);
     g->addWidget(m_pSide, 0, 1);
     g->addWidget(bot, 0, 2);
     g->addWidget(sld, 0, 3);
-    g->addWidget(label(1584, "Quantity"), 1, 0);
+    g->addWidget(label(2724, "Quantity"), 1, 0);
     g->addWidget(m_pQty, 1, 1, 1, 3);
-    g->addWidget(label(1008, "Symbol"), 2, 0);
+    g->addWidget(label(2619, "Symbol"), 2, 0);
     g->addWidget(m_pSymbol, 2, 1, 1, 3);
     g->addWidget(m_pSymFav, 3, 1, 1, 3);
-    g->addWidget(label(1586, "Price"), 4, 0);
+    g->addWidget(label(2624, "Price"), 4, 0);
     g->addWidget(m_pPrice, 4, 1, 1, 3);
-    g->addWidget(label(1610, "Contra"), 5, 0);
+    g->addWidget(label(61720, "Contra"), 5, 0);
     g->addWidget(m_pContra, 5, 1, 1, 3);
     g->addWidget(m_pContraFav, 6, 1, 1, 3);
     g->addWidget(label(1009, "Acronym"), 7, 0);
     g->addWidget(m_pAcronym, 7, 1, 1, 3);
-    g->addWidget(label(1587, "Account"), 8, 0);
+    g->addWidget(label(2729, "Account"), 8, 0);
     g->addWidget(m_pAcct, 8, 1, 1, 3);
     g->addWidget(clear, 9, 2);
     g->addWidget(m_pSend, 9, 3);
@@ -120,7 +121,8 @@ CCardedTeView::CCardedTeView(const CCteFrameServices& services, CCteWindowSettin
             auto* b = Ctrl<QPushButton>(this, id);
             b->setText(text);
             b->setFocusPolicy(Qt::NoFocus);
-            b->setFixedSize(30, 22);
+            // Every key as wide as the widest, "000", so that its text shows whole.
+            b->setFixedSize(std::max(30, b->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 22), 22);
             pad->addWidget(b, i / 3, i % 3);
             connect(b, &QPushButton::clicked, this, [this, id = id] { OnKeypad(id); });
             ++i;

@@ -1,12 +1,28 @@
-// Zari started in Portuguese ([General] Language 1) against the test server program on 127.0.0.1:
-// the position window opened from the menu shows its column headings from the Portuguese table.
+// Zari started in Portuguese ([General] Language 1) or Chinese (2) against the test server program
+// on 127.0.0.1: the position window's headings, the login dialog and the exit question's buttons in
+// the display language, and Chinese texts drawn in a font that has their characters.
+#include "FrontEnd/Zari/alerts/ui/AlertsFrame.h"
+#include "FrontEnd/Zari/level1/cardedte/ui/CardedTeFrame.h"
+#include "FrontEnd/Zari/login/LoginDlg.h"
+#include "FrontEnd/Zari/login/LoginRejectDlg.h"
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
+#include "FrontEnd/Zari/shell/Session.h"
+#include "platform/ui/CtrlId.h"
+#include "platform/ui/Timers.h"
+#include "platform/ui/ToolkitTexts.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
 #include <QHeaderView>
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -27,6 +43,7 @@ struct PortugueseLive : tvltest::LiveZariTest {
     {
         LiveZariTest::TearDown();
         OpenResourceLibrary("ENG");
+        UseToolkitTexts("ENG");
     }
 };
 
@@ -53,6 +70,170 @@ TEST_F(PortugueseLive, PositionWindowHeadingsComeFromThePortugueseTable)
     for (const char* en : {"Bought", "Sold", "Position"})
         EXPECT_FALSE(headings.contains(QString::fromUtf8(en))) << en << " is still English";
     EXPECT_FALSE(tvltest::SaveScreenshot(ps, "positions_portuguese_headings").empty());
+}
+
+TEST_F(PortugueseLive, CardedTradeEntryLabelsAndButtonsArePortuguese)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33141));
+    auto* cte = OpenFrameOf<CCardedTeFrame>(global);
+    ASSERT_NE(cte, nullptr) << "the carded trade entry did not open";
+    QStringList labels, buttons;
+    for (auto* l : cte->findChildren<QLabel*>())
+        labels << l->text();
+    for (auto* b : cte->findChildren<QPushButton*>())
+        buttons << b->text();
+    for (const char* pt : {"Lado", "Quantidade", "Símbolo", "Preço", "Contraparte", "Conta"})
+        EXPECT_TRUE(labels.contains(QString::fromUtf8(pt))) << pt << " not in " << labels.join('|').toStdString();
+    for (const char* pt : {"Enviar", "Limpar"})
+        EXPECT_TRUE(buttons.contains(QString::fromUtf8(pt))) << pt << " not in " << buttons.join('|').toStdString();
+    for (const char* en : {"Side", "Quantity", "Symbol", "Price", "Account", "Send", "Clear"})
+        EXPECT_FALSE(labels.contains(en) || buttons.contains(en)) << en << " is still English";
+    EXPECT_FALSE(tvltest::SaveScreenshot(cte, "cardedte_portuguese").empty());
+}
+
+TEST_F(PortugueseLive, AlertsHeadingsArePortuguese)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32842));
+    auto* alerts = OpenFrameOf<CAlertsFrame>(global);
+    ASSERT_NE(alerts, nullptr) << "the alerts window did not open";
+    QStringList headings;
+    for (auto* table : alerts->findChildren<QTableWidget*>())
+        for (int c = 0; c < table->columnCount(); ++c)
+            if (QTableWidgetItem* item = table->horizontalHeaderItem(c))
+                headings << item->text();
+    for (const char* pt : {"Símbolo", "Condição", "Notificar", "Mensagem"})
+        EXPECT_TRUE(headings.contains(QString::fromUtf8(pt))) << pt << " not in " << headings.join('|').toStdString();
+    for (const char* en : {"Condition", "Notify"})
+        EXPECT_FALSE(headings.contains(en)) << en << " is still English";
+    alerts->resize(700, 300);
+    EXPECT_FALSE(tvltest::SaveScreenshot(alerts, "alerts_portuguese").empty());
+}
+
+// The texts a dialog shows: its labels and its buttons, one list each.
+struct ShownTexts {
+    QStringList labels, buttons;
+};
+ShownTexts TextsOf(QWidget* dialog)
+{
+    ShownTexts t;
+    for (auto* l : dialog->findChildren<QLabel*>())
+        if (!l->text().isEmpty())
+            t.labels << l->text();
+    for (auto* b : dialog->findChildren<QAbstractButton*>())
+        t.buttons << b->text();
+    return t;
+}
+
+// Zari in the language of [General] Language started with a wrong password, as a trader who
+// mistyped it: the refusal is answered OK, the login dialog that comes back is read and pictured,
+// then the right password typed there gets in.
+struct LanguageLogin : ::testing::Test {
+    tvltest::TempWorkDir dir;
+    tvltest::TestServerProcess server;
+    MessageBoxAnswerer answers{IDOK};
+    CGlobal global;
+    CBaseApp app{global, true};
+    CMainFrame* frame = nullptr;
+    ShownTexts login;
+    QTimer poll;
+    QWidget* last = nullptr;
+
+    void LogInMistyped(const char* language, const std::string& shot)
+    {
+        ASSERT_TRUE(WritePrivateProfileString("General", "Language", language, ".\\$TvlGlobal.ini"));
+        ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
+        poll.setInterval(30);
+        QObject::connect(&poll, &QTimer::timeout, [this, shot] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal == last)
+                return;
+            last = modal;
+            if (auto* reject = qobject_cast<CLoginRejectDlg*>(modal)) {
+                QTest::mouseClick(FindCtrlAs<QAbstractButton>(reject, IDOK), Qt::LeftButton);
+            } else if (auto* dlg = qobject_cast<CLoginDlg*>(modal)) {
+                login = TextsOf(dlg);
+                tvltest::TypeInto(FindCtrl(dlg, CLoginDlg::kIdcPassword), "demo");
+                tvltest::SaveScreenshot(dlg, shot);
+                QTest::mouseClick(FindCtrlAs<QAbstractButton>(dlg, CLoginDlg::kIdcLogin), Qt::LeftButton);
+            }
+        });
+        poll.start();
+        ASSERT_TRUE(app.InitInstance(tvltest::ZariArgs(server, "wrong")));
+        frame = app.MainFrame();
+        ASSERT_NE(frame, nullptr);
+        auto* session = static_cast<CSession*>(global.m_pSession);
+        ASSERT_TRUE(PumpLive([&] { return session->AllQuoteServersConnected(); }));
+        frame->OnTimer(tvl::shell::kTimerQuotes);
+        ASSERT_TRUE(PumpLive([&] { return global.IsLoggedIn(); }, 20000)) << "the right password did not get in";
+        poll.stop();
+        // The menus are built anew as the session gets ready; a trader clicks them once it is.
+        if (!global.m_pCache)
+            frame->m_bSessionReady = true;
+        else
+            ASSERT_TRUE(PumpLive([&] { return frame->m_bSessionReady; }, 20000)) << "the session never got ready";
+        frame->UpdateCommandStates();
+        QTest::qWait(200);
+    }
+    void TearDown() override
+    {
+        if (frame)
+            app.ExitInstance(0);
+        OpenResourceLibrary("ENG");
+        UseToolkitTexts("ENG");
+    }
+};
+
+TEST_F(LanguageLogin, PortugueseLoginDialogAndExitQuestionSpeakPortuguese)
+{
+    LogInMistyped("1", "login_dialog_portuguese");
+    for (const char* pt : {"ID do operador:", "Senha:", "Substituir o login existente"})
+        EXPECT_TRUE(login.labels.contains(QString::fromUtf8(pt)) || login.buttons.contains(QString::fromUtf8(pt)))
+            << pt << " not in " << login.labels.join('|').toStdString() << " / " << login.buttons.join('|').toStdString();
+    for (const char* pt : {"Entrar", "Cancelar"})
+        EXPECT_TRUE(login.buttons.contains(QString::fromUtf8(pt))) << pt << " not in " << login.buttons.join('|').toStdString();
+    for (const char* en : {"Trader ID:", "Password:", "Login", "Cancel", "Replace existing login"})
+        EXPECT_FALSE(login.labels.contains(en) || login.buttons.contains(en)) << en << " is still English";
+
+    // File > Exit asks with the toolkit's Yes and No in Portuguese; No keeps Zari running.
+    ShownTexts exit;
+    QTimer exitPoll;
+    exitPoll.setInterval(30);
+    QObject::connect(&exitPoll, &QTimer::timeout, [&] {
+        auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dlg || dlg->property("templateId").toInt() != 233 || !exit.buttons.isEmpty())
+            return;
+        exit = TextsOf(dlg);
+        tvltest::SaveScreenshot(dlg, "exit_question_portuguese");
+        QTest::mouseClick(FindCtrlAs<QAbstractButton>(dlg, IDNO), Qt::LeftButton);
+    });
+    exitPoll.start();
+    ASSERT_TRUE(ClickMenuCommand(frame, 57665));
+    ASSERT_TRUE(PumpLive([&] { return !exit.buttons.isEmpty() && !QApplication::activeModalWidget(); }, 10000))
+        << "the exit question did not come";
+    exitPoll.stop();
+    EXPECT_TRUE(exit.buttons.contains(QString::fromUtf8("&Sim"))) << exit.buttons.join('|').toStdString();
+    EXPECT_TRUE(exit.buttons.contains(QString::fromUtf8("&Não"))) << exit.buttons.join('|').toStdString();
+    EXPECT_FALSE(exit.buttons.contains("&Yes") || exit.buttons.contains("&No")) << exit.buttons.join('|').toStdString();
+    EXPECT_TRUE(global.IsLoggedIn()) << "No ended Zari";
+}
+
+TEST_F(LanguageLogin, ChineseTextsHaveAFontWithTheirCharacters)
+{
+    LogInMistyped("2", "login_dialog_chinese");
+    ASSERT_TRUE(login.buttons.contains(QString::fromUtf8("登录"))) << login.buttons.join('|').toStdString();
+    EXPECT_FALSE(QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty())
+        << "no font on the machine writes Chinese: its texts show as boxes";
+    // The font the dialog's button is drawn with, or the one the system falls back to, has the
+    // characters of the login button.
+    bool drawn = false;
+    const QString text = QString::fromUtf8("登录");
+    for (const QString& family : QStringList{QApplication::font().family()} +
+                                     QFontDatabase::families(QFontDatabase::SimplifiedChinese)) {
+        QFontMetrics m{QFont(family)};
+        if (m.inFontUcs4(text.at(0).unicode()) && m.inFontUcs4(text.at(1).unicode()))
+            drawn = true;
+    }
+    EXPECT_TRUE(drawn) << "no font has the characters of the login button";
 }
 
 } // namespace

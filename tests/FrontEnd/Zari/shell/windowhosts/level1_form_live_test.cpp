@@ -101,3 +101,34 @@ TEST_F(LevelOneFormLive, ClearSpinPriceListLabelAndExtendedButton)
     EXPECT_TRUE(PumpLive([&] { return !view->isVisible(); }, 3000)) << "the plain form is still shown";
     tvltest::SaveScreenshot(l1, "level1_form_extended_live");
 }
+
+// A wide Level 1 window keeps the plain form one row of fields of their own sizes: the quantity box
+// does not take the window's width, and the room left over lies right of the buttons.
+TEST_F(LevelOneFormLive, WideWindowKeepsTheFormOneRowOfItsOwnSizes)
+{
+    CLevelOneFrame* l1 = tvltest::OpenLevelOneQuoting(frame, global, "MSFT");
+    ASSERT_NE(l1, nullptr);
+    l1->resize(1000, 300);
+    CLevelOneView* view = l1->View();
+    ASSERT_TRUE(PumpLive([&] { return view->width() > 900; }, 3000)) << "the form is " << view->width() << " wide";
+    QApplication::processEvents();
+    tvltest::SaveScreenshot(l1, "level1_form_wide_row");
+
+    const int ids[] = {1008, 1306, 1307, 1320, 1310, 1160, 1162, 1002, 1127, 32789};
+    int right = 0;
+    int row = -1;
+    for (int id : ids) {
+        QWidget* w = FindCtrlAs<QWidget>(view, id);
+        ASSERT_NE(w, nullptr) << "no control " << id;
+        // The price edit sits inside its spin combo: its place is the combo's.
+        const QRect r(w->mapTo(view, QPoint(0, 0)), w->size());
+        EXPECT_GE(r.left(), right - 2) << "control " << id << " is not right of the one before";
+        right = r.right();
+        if (row < 0)
+            row = r.center().y();
+        EXPECT_LE(std::abs(r.center().y() - row), 6) << "control " << id << " left the row";
+    }
+    const int qtyWidth = FindCtrlAs<QWidget>(view, 1307)->width();
+    EXPECT_LT(qtyWidth, 120) << "the quantity box stretches across the window";
+    EXPECT_LT(right, 800) << "the fields stretch to the window's right edge";
+}

@@ -45,6 +45,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QHeaderView>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -421,6 +423,21 @@ TEST_F(OpenWindows, RestoredFilterIsLoadedAgainWhenTheMonitorReopens)
     const CFilterItem* symbol = again->Filter()->Find(8);
     ASSERT_NE(symbol, nullptr) << "the restored filter has no symbol condition";
     EXPECT_TRUE(symbol->HasValue("MSFT"));
+    // The symbol heading carries its condition and shows it whole.
+    QTest::qWait(300);
+    auto* table = again->findChild<QTableView*>();
+    ASSERT_NE(table, nullptr);
+    QHeaderView* header = table->horizontalHeader();
+    bool seen = false;
+    for (int c = 0; c < table->model()->columnCount(); ++c) {
+        const QString heading = table->model()->headerData(c, Qt::Horizontal).toString();
+        if (!heading.contains("MSFT"))
+            continue;
+        seen = true;
+        EXPECT_GE(header->sectionSize(c), header->fontMetrics().horizontalAdvance(heading) + 8)
+            << "the filtered heading \"" << heading.toStdString() << "\" is cut";
+    }
+    EXPECT_TRUE(seen) << "no heading shows the symbol condition";
     tvltest::SaveScreenshot(again, "open_windows_monitor_restored_filter");
 }
 

@@ -1,0 +1,57 @@
+// The monitor's columns as a trader first meets them, in Zari's own session against the test server
+// on 127.0.0.1: columns without widths of their own show their whole headings and texts (the
+// account of a sent order, the destination heading), not the first letters of them.
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/session/SessionSteps.h"
+#include "tests/support/Screenshot.h"
+
+#include <QAbstractItemModel>
+#include <QHeaderView>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace {
+using tvltest::PumpLive;
+
+struct MonitorColumns : tvltest::LiveZariTest {
+    MonitorColumns() { needsCache = true; }
+};
+} // namespace
+
+TEST_F(MonitorColumns, ColumnsWithoutWidthsShowTheirHeadingsAndTexts)
+{
+    CLevelOneFrame* l1 = tvltest::OpenLevelOneQuoting(frame, global, "MSFT");
+    ASSERT_NE(l1, nullptr);
+    // A sell far above the market stays open with the form's first account.
+    tvltest::SendFromLevelOne(l1, 2, "200", 999);
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32779));
+    auto* monitor = tvltest::OpenFrameOf<tvl::monitor::CSingleMonitorFrame>(global);
+    ASSERT_NE(monitor, nullptr) << "the monitor did not open";
+    monitor->resize(1000, 300);
+    QTableView* view = monitor->findChild<QTableView*>();
+    ASSERT_NE(view, nullptr);
+    const QAbstractItemModel* rows = view->model();
+    ASSERT_TRUE(PumpLive([&] { return rows->rowCount() > 0; })) << "the sent order is not in the monitor";
+    QTest::qWait(600);
+    tvltest::SaveScreenshot(monitor, "monitor_columns_fit");
+
+    QHeaderView* header = view->horizontalHeader();
+    const QFontMetrics heading(header->font()), cells(view->font());
+    int checked = 0;
+    for (int c = 0; c < rows->columnCount(); ++c) {
+        const QString title = rows->headerData(c, Qt::Horizontal).toString();
+        if (title != "Account" && title != "Destination" && title != "Symbol")
+            continue;
+        ++checked;
+        // The heading keeps the header's own margins beside its text.
+        EXPECT_GE(header->sectionSize(c), heading.horizontalAdvance(title) + 8) << title.toStdString() << " is cut";
+        for (int r = 0; r < rows->rowCount(); ++r) {
+            const QString text = rows->index(r, c).data().toString();
+            EXPECT_GE(header->sectionSize(c), cells.horizontalAdvance(text))
+                << title.toStdString() << ": \"" << text.toStdString() << "\" is cut";
+        }
+    }
+    EXPECT_EQ(checked, 3) << "the account, destination or symbol column is missing";
+}

@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+# tools/run-workstation.sh's display check, alone and in front of a run and of `./tvl run`: no display,
+# a display nobody listens on, and displays that answer on a local socket or on TCP.
+import os
+import socket
+import subprocess
+import sys
+import tempfile
+import unittest
+
+TOP = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../..")
+SCRIPT = os.path.join(TOP, "tools/run-workstation.sh")
+
+
+def free_display_number():
+    # A display number with neither a socket file, an abstract socket nor a TCP listener.
+    for n in range(61, 99):
+        if os.path.exists("/tmp/.X11-unix/X%d" % n):
+            continue
+        probe = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        try:
+            probe.bind("\0/tmp/.X11-unix/X%d" % n)
+        except OSError:
+            continue
+        finally:
+            probe.close()
+        tcp = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        try:
+            tcp.bind(("127.0.0.1", 6000 + n))
+        except OSError:
+            continue
+        finally:
+            tcp.close()
+        return n
+    raise unittest.SkipTest("no free display number")
+
+
+def run(args, **env_changes):
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    env.update(env_changes)
+    return subprocess.run(args, env=env, capture_output=True, text=True, timeout=60, stdin=subprocess.DEVNULL)
+
+
+class DisplayCheck(unittest.TestCase):
+    def assertOneLineRefusal(self, result, *words):
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertEqual(result.stdout, "")
+        lines = result.stderr.splitlines()
+        self.assertEqual(len(lines), 1, result.stderr)
+        for w in words:
+            self.assertIn(w, lines[0])
+
+    def test_no_display_at_all(self):
+        self.assertOneLineRefusal(run(["bash", SCRIPT, "--check-display"]), "no display")
+
+    def test_a_display_nobody_listens_on_is_one_line_not_an_abort(self):
+        n = free_display_number()
+        for display in (":%d" % n, ":%d.0" % n, "127.0.0.1:%d" % n):
+            with self.subTest(display=display):
+                self.assertOneLineRefusal(run(["bash", SCRIPT, "--check-display"], DISPLAY=display),
+                                          '"%s"' % display, "does not answer")
+        with tempfile.TemporaryDirectory() as empty:
+            # The run itself says the same before it looks for its programs.
+            self.assertOneLineRefusal(run(["bash", SCRIPT, empty], DISPLAY=":%d" % n), "does not answer")
+        # `./tvl run` checks first, before it installs or builds anything.
+        self.assertOneLineRefusal(run(["bash", os.path.join(TOP, "tvl"), "run"], DISPLAY=":%d" % n),
+                                  "does not answer")
+
+    def test_displays_that_answer(self):
+        n = free_display_number()
+        local = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        local.bind("\0/tmp/.X11-unix/X%d" % n)
+        local.listen(4)
+        tcp = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        tcp.bind(("127.0.0.1", 6000 + n))
+        tcp.listen(4)
+        try:
+            for display in (":%d" % n, "unix:%d.0" % n, "127.0.0.1:%d" % n):
+                with self.subTest(display=display):
+                    r = run(["bash", SCRIPT, "--check-display"], DISPLAY=display)
+                    self.assertEqual((r.returncode, r.stdout, r.stderr), (0, "", ""))
+        finally:
+            local.close()
+            tcp.close()
+
+    def test_a_platform_without_display_needs_none(self):
+        r = run(["bash", SCRIPT, "--check-display"], QT_QPA_PLATFORM="offscreen")
+        self.assertEqual((r.returncode, r.stderr), (0, ""))
+
+    def test_wayland_alone_has_no_x_display_for_the_run(self):
+        self.assertOneLineRefusal(run(["bash", SCRIPT, "--check-display"], WAYLAND_DISPLAY="wayland-0"),
+                                  "DISPLAY is not set")
+
+
+if __name__ == "__main__":
+    unittest.main()
