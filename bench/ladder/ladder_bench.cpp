@@ -1,6 +1,7 @@
 // Cost of the price ladder: depth quote frames decoded alone; decoded and applied to the ladder's
 // model with the tick's sort and level map every ten quotes (one book of ten levels); the same with
 // the repaint of the ladder grid; and a repaint of a ladder holding 500 own orders in view.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,15 +20,6 @@ using namespace tvl::ladder;
 
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "bench_ladder";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 struct Services : IDomeServices {
     std::string LoadResString(int) const override { return {}; }
     bool GetFuturesTickInfo(const std::string&, double& t, int& d) const override {
@@ -36,6 +28,10 @@ struct Services : IDomeServices {
         return true;
     }
 };
+
+// The services outlive every view; the shared ladder goes before the application (main).
+Services g_services;
+std::unique_ptr<CDomeView> g_ladder;
 
 // 1,000 depth quotes: ten levels a side, the inside walking a tick now and then.
 std::vector<std::string> MakeFrames() {
@@ -112,9 +108,10 @@ void Feed(CDomeView& view, bool repaint, QImage* image) {
     });
 }
 
-CDomeView& LadderView(Services& sv) {
-    static CDomeView* view = [&] {
-        auto* v = new CDomeView(sv, true);
+CDomeView& LadderView() {
+    if (!g_ladder) {
+        g_ladder = std::make_unique<CDomeView>(g_services, true);
+        CDomeView* v = g_ladder.get();
         v->resize(360, 700);
         v->SetSymbol("ESZ5", false);
         v->Ladder().SetTickInfo(0.25, 2);
@@ -124,15 +121,12 @@ CDomeView& LadderView(Services& sv) {
         v->Ladder().AddLastPriceRow();
         v->Ladder().Recentre(40);
         v->SyncLadderRows();
-        return v;
-    }();
-    return *view;
+    }
+    return *g_ladder;
 }
 
 void BM_DepthIntoLadderModel(benchmark::State& state) {
-    App();
-    static Services sv;
-    CDomeView& view = LadderView(sv);
+    CDomeView& view = LadderView();
     for (auto _ : state)
         Feed(view, false, nullptr);
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(Frames().size()));
@@ -140,9 +134,7 @@ void BM_DepthIntoLadderModel(benchmark::State& state) {
 BENCHMARK(BM_DepthIntoLadderModel)->Unit(benchmark::kMicrosecond);
 
 void BM_DepthIntoLadderWithRepaint(benchmark::State& state) {
-    App();
-    static Services sv;
-    CDomeView& view = LadderView(sv);
+    CDomeView& view = LadderView();
     QImage image(360, 700, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state)
         Feed(view, true, &image);
@@ -151,9 +143,7 @@ void BM_DepthIntoLadderWithRepaint(benchmark::State& state) {
 BENCHMARK(BM_DepthIntoLadderWithRepaint)->Unit(benchmark::kMillisecond);
 
 void BM_RepaintWith500OwnOrders(benchmark::State& state) {
-    App();
-    static Services sv;
-    CDomeView view(sv, true);
+    CDomeView view(g_services, true);
     view.resize(360, 700);
     view.SetSymbol("ESZ5", false);
     CDomeLadder& l = view.Ladder();
@@ -184,3 +174,16 @@ BENCHMARK(BM_RepaintWith500OwnOrders)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
+// The application lives on main's stack and the shared ladder is deleted before it, so nothing of
+// Qt's is torn down after main returns (the program's exit is clean, and ./tvl bench goes on).
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_ladder.reset();
+    return 0;
+}
