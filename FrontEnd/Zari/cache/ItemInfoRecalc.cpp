@@ -155,13 +155,13 @@ CItemInfo::Lookups CItemInfo::LookUp(CBaseCache& cache, tvl::cache::ICacheHost& 
                                       CQuoteRqstMsg& request) {
     Lookups lk;
     // The quote record is looked up once and kept while the quote map keeps its generation.
-    tvl::cache::QuoteRef& ref = p.Quote.value;
-    if (ref.map == &cache.m_mapQuotes && ref.generation == cache.m_mapQuotes.Generation()) {
-        lk.quote = ref.quote;
+    auto& ref = p.Quote.value;
+    if (ref.Valid(cache.m_mapQuotes)) {
+        lk.quote = ref.value;
     } else {
         if (auto* slot = cache.m_mapQuotes.Find(cache.GetCacheSymbol(p.Sym, p.Instrument)))
             lk.quote = slot->get();
-        ref = {&cache.m_mapQuotes, cache.m_mapQuotes.Generation(), lk.quote};
+        ref.Keep(cache.m_mapQuotes, lk.quote);
     }
     lk.rate = cache.ConversionRate(p.Sym, p.Instrument, cache.IsKnownAccount(p.Acct), lk.quote, &request);
     if (p.Instrument == 'F') {
@@ -527,10 +527,16 @@ void CItemInfo::Recalculate(CBaseCache& cache, tvl::cache::ICacheHost& host, boo
         share.pass = pass_;
         // 9. The per-symbol totals over all accounts.
         if (groups) {
-            const std::string key = p.Sym + "-" + p.Instrument;
-            auto& slot = cache.m_mapWatchItemInfo[key];
-            if (!slot)
-                slot = std::make_unique<CItemInfo>();
+            // The symbol's record is looked up once and kept while the map keeps its generation.
+            auto& ref = p.Watch.value;
+            if (!ref.Valid(cache.m_mapWatchItemInfo)) {
+                const std::string key = p.Sym + "-" + p.Instrument;
+                auto& made = cache.m_mapWatchItemInfo[key];
+                if (!made)
+                    made = std::make_unique<CItemInfo>();
+                ref.Keep(cache.m_mapWatchItemInfo, made.get());
+            }
+            CItemInfo* slot = ref.value;
             slot->Positions.push_back(&p);
             slot->AccumulatePosition(cache, p, lk.futuresInfo, lk.quote, lk.rate);
             cache.m_dTotalAbsValue += std::fabs(p.MarketValue);

@@ -5,6 +5,7 @@
 #include <string>
 
 class CQuoteInfo;
+class CItemInfo;
 
 namespace tvl::cache {
 
@@ -26,11 +27,23 @@ struct PositionShare {
     double rootMargin = 0;
 };
 
-// The position's quote record as last found, valid while the cache's quote map keeps its generation.
-struct QuoteRef {
+// A record as last found in one of the cache's maps, valid while that map keeps its generation.
+template <class T>
+struct MapRef {
     const void* map = nullptr;
     std::uint64_t generation = 0;
-    CQuoteInfo* quote = nullptr;
+    T* value = nullptr;
+
+    template <class Map>
+    bool Valid(const Map& m) const {
+        return map == &m && generation == m.Generation();
+    }
+    template <class Map>
+    void Keep(const Map& m, T* v) {
+        map = &m;
+        generation = m.Generation();
+        value = v;
+    }
 };
 
 // A value a copy of its record does not take: a copied position starts with none, and a record that
