@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FrontEnd/Zari/monitor/LiveUpdates.h"
@@ -116,8 +117,10 @@ void ApplyUpdates(benchmark::State& state, bool liveSort) {
 void BM_ApplyUpdatesSortOff(benchmark::State& state) { ApplyUpdates(state, false); }
 void BM_ApplyUpdatesSortOn(benchmark::State& state) { ApplyUpdates(state, true); }
 tvl::bench::Deferred applyUpdates([] {
-    for (auto [name, fn] : {std::pair{"BM_ApplyUpdatesSortOff", BM_ApplyUpdatesSortOff},
-                            std::pair{"BM_ApplyUpdatesSortOn", BM_ApplyUpdatesSortOn}})
+    using Fn = void (*)(benchmark::State&);
+    const std::pair<const char*, Fn> runs[] = {{"BM_ApplyUpdatesSortOff", BM_ApplyUpdatesSortOff},
+                                               {"BM_ApplyUpdatesSortOn", BM_ApplyUpdatesSortOn}};
+    for (const auto& [name, fn] : runs)
         tvl::bench::RegisterSized(name, fn, "rows", {1000, 10000, 100000})
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);
