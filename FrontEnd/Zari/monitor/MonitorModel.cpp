@@ -523,7 +523,7 @@ void CSingleMonitorModel::SortRows() {
     const SortInfo info = CurrentSortInfo();
     const bool sameRule = sortKnown_ && sortedBy_.columnId == info.columnId && sortedBy_.ascending == info.ascending &&
                           sortedBy_.list == info.list && sortedBy_.abbrevSide == info.abbrevSide;
-    if (!sameRule || !ResortChangedRows(info))
+    if ((!sameRule || !ResortChangedRows(info)) && !SortRowsByKeys(items_, info))
         std::stable_sort(items_.begin(), items_.end(), [&](const void* a, const void* b) {
             return CompareRows(a, b, &info, texts_) < 0;
         });

@@ -1,13 +1,17 @@
 // The live sort that only places the changed rows again against a full stable sort: two monitors take
-// the same seeded stream of new rows, updates and deletes with the sort on, and list the same order.
+// the same seeded stream of new rows, updates and deletes with the sort on, and list the same order;
+// and the key sort of the symbol and price columns against the row comparison.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <random>
 #include <vector>
 
 #include "FrontEnd/Zari/monitor/LiveUpdates.h"
+#include "FrontEnd/Zari/monitor/SortCompare.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "platform/core/Clock.h"
 #include "tests/FrontEnd/Zari/monitor/MonitorFixture.h"
@@ -94,3 +98,34 @@ INSTANTIATE_TEST_SUITE_P(Columns, LiveSort,
                          ::testing::Values(Case{"symbol_up", 8, true}, Case{"price_down", 9, false},
                                            Case{"leaves_up", 6, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SortByKeys, SymbolAndPriceKeysSortAsTheRowComparisonDoes) {
+    // Keys taken out of the records once give the stable order of the row comparison: equal symbols
+    // and prices keep their places, market orders, stops and a NaN price included.
+    for (int columnId : {8, 9})
+        for (bool ascending : {true, false}) {
+            Monitor m(columnId, ascending);
+            m.model.Options().LiveSort = false;
+            std::mt19937 rng(static_cast<unsigned>(columnId * 2 + ascending));
+            for (int id = 1; id <= 3000; ++id) {
+                COrderUpdateMsg o;
+                o.RecordId = id;
+                o.Acct = "ACC1";
+                o.Sym = "S" + std::to_string(rng() % 50);
+                o.Qty = o.LvsQty = 100;
+                o.LmtPrice = rng() % 9 == 0 ? 0.0 : 5.0 + static_cast<double>(rng() % 20) / 2;
+                o.StpPrice = rng() % 5 == 0 ? 4.5 : 0.0;
+                if (id % 997 == 0)
+                    o.LmtPrice = std::nan("");
+                o.OrderTime = "20260105093000";
+                m.Push(o);
+            }
+            std::vector<void*> expected = m.model.Items();
+            const SortInfo info = m.model.CurrentSortInfo();
+            std::stable_sort(expected.begin(), expected.end(), [&](const void* a, const void* b) {
+                return CompareRows(a, b, &info, m.texts) < 0;
+            });
+            m.model.SortRows();
+            EXPECT_EQ(m.model.Items(), expected) << "column " << columnId << (ascending ? " up" : " down");
+        }
+}
