@@ -1,4 +1,4 @@
-// The main of the sized benchmarks: takes "--name=a,b,c" size lists off the command line, registers
+// The run of the sized benchmarks: takes "--name=a,b,c" size lists off the command line, registers
 // the deferred benchmarks with them, then hands the rest of the line to Google Benchmark.
 #include "bench/support/BenchSizes.h"
 
@@ -72,7 +72,7 @@ benchmark::internal::Benchmark* RegisterSized(const char* benchName, void (*fn)(
 
 } // namespace tvl::bench
 
-int main(int argc, char** argv) {
+int tvl::bench::RunBenchmarks(int argc, char** argv) {
     // Size lists are "--word=digits[,digits...]" with a word Google Benchmark does not use itself.
     std::vector<char*> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {

@@ -23,4 +23,8 @@ struct Deferred {
 benchmark::internal::Benchmark* RegisterSized(const char* benchName, void (*fn)(benchmark::State&),
                                               const std::string& sizeName, std::vector<std::int64_t> defaults);
 
+// Reads the sizes, registers the deferred benchmarks and runs the chosen ones: the whole main of a
+// sized program (BenchMain.cpp), or the middle of a program's own main.
+int RunBenchmarks(int argc, char** argv);
+
 } // namespace tvl::bench
