@@ -92,15 +92,19 @@ void Fill(CBaseCache& cache, int positions) {
 }
 
 // One account's positions arriving one message each, as the server sends them to a desk at login;
-// the account's totals are kept up to date after every message.
-void BM_LoadPositions(benchmark::State& state) {
+// the account's totals are kept up to date after every message. With profit, each position was
+// bought a cent under its last price, so the account's equity moves with every message.
+void LoadPositions(benchmark::State& state, bool profit) {
     ScratchDir scratch;
     const int n = static_cast<int>(state.range(0));
     tvltest::FakeCacheHost host;
     std::vector<CPositionMsg> msgs(static_cast<std::size_t>(n));
     for (int s = 0; s < n; ++s) {
-        FillPosition(msgs[static_cast<std::size_t>(s)], "A0", s);
-        msgs[static_cast<std::size_t>(s)].Instrument = 'E';
+        CPositionMsg& m = msgs[static_cast<std::size_t>(s)];
+        FillPosition(m, "A0", s);
+        m.Instrument = 'E';
+        if (profit)
+            m.PositionCost += 0.01 * m.SharesBot;
     }
     for (auto _ : state) {
         state.PauseTiming();
@@ -116,8 +120,13 @@ void BM_LoadPositions(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * n);
 }
+void BM_LoadPositions(benchmark::State& state) { LoadPositions(state, false); }
+void BM_LoadPositionsWithProfit(benchmark::State& state) { LoadPositions(state, true); }
 tvl::bench::Deferred loadPositions([] {
     tvl::bench::RegisterSized("BM_LoadPositions", BM_LoadPositions, "load_positions", {250, 1000, 4000, 8000})
+        ->Unit(benchmark::kMillisecond);
+    tvl::bench::RegisterSized("BM_LoadPositionsWithProfit", BM_LoadPositionsWithProfit, "load_positions",
+                              {250, 1000, 4000, 8000})
         ->Unit(benchmark::kMillisecond);
 });
 
