@@ -126,13 +126,18 @@ function(tvl_add_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TVL_TEST_OUTPUT=${_out};TVL_BINARY_DIR=${PROJECT_BINARY_DIR};ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;${A_ENV}")
 endfunction()
 
-# tvl_add_bench(name SOURCES ... [LIBS ...]): a Google Benchmark program under bench/.
+# tvl_add_bench(name SOURCES ... [LIBS ...] [SIZED]): a Google Benchmark program under bench/. SIZED
+# programs take their sizes from the command line (bench/support/BenchSizes.h) and use its main.
 function(tvl_add_bench name)
-  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "SIZED" "" "SOURCES;LIBS" ${ARGN})
   if(NOT TVL_BUILD_BENCH)
     return()
   endif()
   add_executable(${name} ${A_SOURCES})
-  target_link_libraries(${name} PRIVATE benchmark::benchmark benchmark::benchmark_main ${A_LIBS})
+  if(A_SIZED)
+    target_link_libraries(${name} PRIVATE benchmark::benchmark tvl_bench_sizes ${A_LIBS})
+  else()
+    target_link_libraries(${name} PRIVATE benchmark::benchmark benchmark::benchmark_main ${A_LIBS})
+  endif()
   set_property(GLOBAL APPEND PROPERTY TVL_BENCHES ${name})
 endfunction()

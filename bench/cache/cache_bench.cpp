@@ -1,5 +1,6 @@
-// The cache's periodic refresh over 10 accounts of 1,000 positions each, beside a plain loop summing
-// the same values; and 100,000 orders paged in 250 at a time, beside plain map inserts.
+// Positions of one account loaded message by message; the cache's periodic refresh over 10 accounts
+// of N positions each, beside a plain loop summing the same values; and 100,000 orders paged in 250
+// at a time, beside plain map inserts. Sizes: --load_positions=..., --refresh_positions=...
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -17,12 +18,13 @@
 #include "msg/account/Position.h"
 #include "msg/orders/OrderListMsgs.h"
 #include "msg/orders/OrderUpdateItem.h"
+#include "bench/support/BenchSizes.h"
 #include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
 
 namespace {
 
 constexpr int kAccounts = 10;
-constexpr int kPositions = 1000;
+constexpr int kPositions = 1000;  // the order list's symbols
 constexpr int kOrders = 100000;
 constexpr int kPage = 250;
 
@@ -42,8 +44,8 @@ struct ScratchDir {
     }
 };
 
-void Fill(CBaseCache& cache) {
-    for (int s = 0; s < kPositions; ++s) {
+void AddQuotes(CBaseCache& cache, int count) {
+    for (int s = 0; s < count; ++s) {
         auto q = std::make_unique<CQuoteInfo>();
         q->Sym = Sym(s);
         q->Instrument = 'E';
@@ -54,38 +56,96 @@ void Fill(CBaseCache& cache) {
         const std::string key = cache.GetCacheSymbol(q->Sym, 'E');
         cache.m_mapQuotes.Set(key, std::move(q));
     }
+}
+
+void AddAccount(CBaseCache& cache, const std::string& acct) {
+    auto item = std::make_unique<CAcctItem>();
+    item->Acct = acct;
+    item->NetLiq = 1e6;
+    item->Flags = 1 << 14 | 1 << 17;
+    cache.m_mapAccounts.Set(acct, std::move(item));
+}
+
+void FillPosition(tvl::msg::account::PositionData& m, const std::string& acct, int s) {
+    m.Acct = acct;
+    m.Sym = Sym(s);
+    m.SharesBot = 100 + s % 7;
+    m.PositionCost = -(10.0 + s % 50) * m.SharesBot;
+    m.DollarsBot = -m.PositionCost;
+}
+
+// 10 accounts of `positions` positions each, stored as the position list's pages store them.
+void Fill(CBaseCache& cache, int positions) {
+    AddQuotes(cache, positions);
     for (int a = 0; a < kAccounts; ++a) {
         const std::string acct = "A" + std::to_string(a);
-        auto item = std::make_unique<CAcctItem>();
-        item->Acct = acct;
-        item->NetLiq = 1e6;
-        item->Flags = 1 << 14 | 1 << 17;
-        cache.m_mapAccounts.Set(acct, std::move(item));
-        for (int s = 0; s < kPositions; ++s) {
-            CPositionMsg m;
-            m.Acct = acct;
-            m.Sym = Sym(s);
-            m.Instrument = 'E';
-            m.SharesBot = 100 + s % 7;
-            m.PositionCost = -(10.0 + s % 50) * m.SharesBot;
-            m.DollarsBot = -m.PositionCost;
-            cache.UpdatePosition(m);
+        AddAccount(cache, acct);
+        CPositionRplyMsg page;
+        for (int s = 0; s < positions; ++s) {
+            auto* item = new CPositionItem;
+            FillPosition(*item, acct, s);
+            item->Instrument = 'E';
+            page.AddPositionItem(item);
         }
+        cache.OnPositionReply(page);
     }
 }
 
+// One account's positions arriving one message each, as the server sends them to a desk at login;
+// the account's totals are kept up to date after every message. With profit, each position was
+// bought a cent under its last price, so the account's equity moves with every message.
+void LoadPositions(benchmark::State& state, bool profit) {
+    ScratchDir scratch;
+    const int n = static_cast<int>(state.range(0));
+    tvltest::FakeCacheHost host;
+    std::vector<CPositionMsg> msgs(static_cast<std::size_t>(n));
+    for (int s = 0; s < n; ++s) {
+        CPositionMsg& m = msgs[static_cast<std::size_t>(s)];
+        FillPosition(m, "A0", s);
+        m.Instrument = 'E';
+        if (profit)
+            m.PositionCost += 0.01 * m.SharesBot;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto cache = std::make_unique<CBaseCache>(host);
+        AddQuotes(*cache, n);
+        AddAccount(*cache, "A0");
+        state.ResumeTiming();
+        for (const CPositionMsg& m : msgs)
+            benchmark::DoNotOptimize(cache->UpdatePosition(m));
+        state.PauseTiming();
+        cache.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+void BM_LoadPositions(benchmark::State& state) { LoadPositions(state, false); }
+void BM_LoadPositionsWithProfit(benchmark::State& state) { LoadPositions(state, true); }
+tvl::bench::Deferred loadPositions([] {
+    tvl::bench::RegisterSized("BM_LoadPositions", BM_LoadPositions, "load_positions", {250, 1000, 4000, 8000})
+        ->Unit(benchmark::kMillisecond);
+    tvl::bench::RegisterSized("BM_LoadPositionsWithProfit", BM_LoadPositionsWithProfit, "load_positions",
+                              {250, 1000, 4000, 8000})
+        ->Unit(benchmark::kMillisecond);
+});
+
 void BM_RefreshTick(benchmark::State& state) {
     ScratchDir scratch;
+    const int n = static_cast<int>(state.range(0));
     tvltest::FakeCacheHost host;
     CBaseCache cache{host};
-    Fill(cache);
+    Fill(cache, n);
     for (auto _ : state) {
         cache.RefreshTick();
         benchmark::DoNotOptimize(cache.m_dTotalAbsValue);
     }
-    state.SetItemsProcessed(state.iterations() * kAccounts * kPositions);
+    state.SetItemsProcessed(state.iterations() * kAccounts * n);
 }
-BENCHMARK(BM_RefreshTick)->Unit(benchmark::kMillisecond);
+tvl::bench::Deferred refreshTick([] {
+    tvl::bench::RegisterSized("BM_RefreshTick", BM_RefreshTick, "refresh_positions", {100, 1000, 10000})
+        ->Unit(benchmark::kMillisecond);
+});
 
 // The floor: the same positions as plain records, open profit and market value summed per account.
 void BM_PlainSumOfTheSameValues(benchmark::State& state) {
@@ -93,9 +153,10 @@ void BM_PlainSumOfTheSameValues(benchmark::State& state) {
         int position;
         double cost, last;
     };
+    const int n = static_cast<int>(state.range(0));
     std::vector<std::vector<Row>> accounts(kAccounts);
     for (auto& rows : accounts)
-        for (int s = 0; s < kPositions; ++s) {
+        for (int s = 0; s < n; ++s) {
             const int qty = 100 + s % 7;
             rows.push_back({qty, -(10.0 + s % 50) * qty, 10.0 + s % 50});
         }
@@ -112,9 +173,13 @@ void BM_PlainSumOfTheSameValues(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(abs);
     }
-    state.SetItemsProcessed(state.iterations() * kAccounts * kPositions);
+    state.SetItemsProcessed(state.iterations() * kAccounts * n);
 }
-BENCHMARK(BM_PlainSumOfTheSameValues)->Unit(benchmark::kMillisecond);
+tvl::bench::Deferred plainSum([] {
+    tvl::bench::RegisterSized("BM_PlainSumOfTheSameValues", BM_PlainSumOfTheSameValues, "refresh_positions",
+                              {100, 1000, 10000})
+        ->Unit(benchmark::kMillisecond);
+});
 
 std::vector<std::unique_ptr<COrderListRplyMsg>> Pages() {
     std::vector<std::unique_ptr<COrderListRplyMsg>> pages;

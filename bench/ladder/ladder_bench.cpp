@@ -1,6 +1,8 @@
 // Cost of the price ladder: depth quote frames decoded alone; decoded and applied to the ladder's
-// model with the tick's sort and level map every ten quotes (one book of ten levels); the same with
-// the repaint of the ladder grid; and a repaint of a ladder holding 500 own orders in view.
+// model with the tick's sort and level map once per book (--depth=10 levels a side by default); the
+// same with the repaint of the ladder grid; and a repaint of a ladder holding 500 own orders in view.
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,21 +14,13 @@
 
 #include "FrontEnd/Zari/ladder/ui/DomeFeed.h"
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
+#include "bench/support/BenchSizes.h"
 #include "gui/grid/GridCtrl.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 
 using namespace tvl::ladder;
 
 namespace {
-
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "bench_ladder";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 struct Services : IDomeServices {
     std::string LoadResString(int) const override { return {}; }
@@ -37,14 +31,18 @@ struct Services : IDomeServices {
     }
 };
 
-// 1,000 depth quotes: ten levels a side, the inside walking a tick now and then.
-std::vector<std::string> MakeFrames() {
+// The services outlive every view; the shared ladder goes before the application (main).
+Services g_services;
+std::unique_ptr<CDomeView> g_ladder;
+
+// 1,000 depth quotes: `depth` levels a side, the inside walking a tick now and then.
+std::vector<std::string> MakeFrames(int depth) {
     std::vector<std::string> frames;
     double bid = 4125.0;
     for (int i = 0; i < 1000; ++i) {
-        if (i % 10 == 0 && (i / 10) % 3 == 0)
-            bid += (i / 10) % 2 == 0 ? 0.25 : -0.25;
-        const int n = i % 10;
+        if (i % depth == 0 && (i / depth) % 3 == 0)
+            bid += (i / depth) % 2 == 0 ? 0.25 : -0.25;
+        const int n = i % depth;
         CQuoteMsg m;
         m.Sym = "ESZ5";
         m.QuoteType = '2';
@@ -63,44 +61,46 @@ std::vector<std::string> MakeFrames() {
     return frames;
 }
 
-const std::vector<std::string>& Frames() {
-    static const std::vector<std::string> f = MakeFrames();
+// The frames of a depth as the connection layer hands them on: base sections read.
+struct DepthFeed {
+    std::vector<std::string> frames;
+    std::vector<CBaseMsg> bases;
+};
+
+DepthFeed& FeedOf(int depth) {
+    static std::map<int, DepthFeed> made;
+    DepthFeed& f = made[depth];
+    if (f.frames.empty()) {
+        f.frames = MakeFrames(depth);
+        f.bases.resize(f.frames.size());
+        for (std::size_t i = 0; i < f.bases.size(); ++i)
+            BaseMsgFromFrame(f.frames[i], f.bases[i]);
+    }
     return f;
 }
 
-// The frames as the connection layer hands them on: base sections read.
-std::vector<CBaseMsg>& Bases() {
-    static std::vector<CBaseMsg> bases = [] {
-        std::vector<CBaseMsg> b(Frames().size());
-        for (std::size_t i = 0; i < b.size(); ++i)
-            BaseMsgFromFrame(Frames()[i], b[i]);
-        return b;
-    }();
-    return bases;
-}
-
 template <class Apply>
-void DecodeAll(Apply&& apply) {
-    auto& bases = Bases();
+void DecodeAll(int depth, Apply&& apply) {
+    auto& bases = FeedOf(depth).bases;
     for (std::size_t i = 0; i < bases.size(); ++i) {
         CQuoteMsg q(&bases[i]);
         q.TvlDecode(nullptr);
-        q.AuxInt6 = static_cast<int>(i % 10);  // the level number, whatever slot carries it
+        q.AuxInt6 = static_cast<int>(i % static_cast<std::size_t>(depth));  // the level number, whatever slot carries it
         apply(q, i);
     }
 }
 
 void BM_DepthDecodeOnly(benchmark::State& state) {
+    const int depth = static_cast<int>(state.range(0));
     for (auto _ : state)
-        DecodeAll([](const CQuoteMsg& q, std::size_t) { benchmark::DoNotOptimize(q.BidPrice); });
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(Frames().size()));
+        DecodeAll(depth, [](const CQuoteMsg& q, std::size_t) { benchmark::DoNotOptimize(q.BidPrice); });
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(FeedOf(depth).frames.size()));
 }
-BENCHMARK(BM_DepthDecodeOnly)->Unit(benchmark::kMicrosecond);
 
-void Feed(CDomeView& view, bool repaint, QImage* image) {
-    DecodeAll([&](const CQuoteMsg& q, std::size_t i) {
+void Feed(CDomeView& view, int depth, bool repaint, QImage* image) {
+    DecodeAll(depth, [&](const CQuoteMsg& q, std::size_t i) {
         view.OnQuote(q);
-        if (i % 10 == 9) {  // one tick per book of ten levels
+        if (i % static_cast<std::size_t>(depth) == static_cast<std::size_t>(depth) - 1) {  // one tick per book
             view.Ladder().SortLadder();
             view.Ladder().MapLevelsToRows();
             if (repaint) {
@@ -112,9 +112,10 @@ void Feed(CDomeView& view, bool repaint, QImage* image) {
     });
 }
 
-CDomeView& LadderView(Services& sv) {
-    static CDomeView* view = [&] {
-        auto* v = new CDomeView(sv, true);
+CDomeView& LadderView() {
+    if (!g_ladder) {
+        g_ladder = std::make_unique<CDomeView>(g_services, true);
+        CDomeView* v = g_ladder.get();
         v->resize(360, 700);
         v->SetSymbol("ESZ5", false);
         v->Ladder().SetTickInfo(0.25, 2);
@@ -124,36 +125,38 @@ CDomeView& LadderView(Services& sv) {
         v->Ladder().AddLastPriceRow();
         v->Ladder().Recentre(40);
         v->SyncLadderRows();
-        return v;
-    }();
-    return *view;
+    }
+    return *g_ladder;
 }
 
 void BM_DepthIntoLadderModel(benchmark::State& state) {
-    App();
-    static Services sv;
-    CDomeView& view = LadderView(sv);
+    const int depth = static_cast<int>(state.range(0));
+    CDomeView& view = LadderView();
     for (auto _ : state)
-        Feed(view, false, nullptr);
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(Frames().size()));
+        Feed(view, depth, false, nullptr);
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(FeedOf(depth).frames.size()));
 }
-BENCHMARK(BM_DepthIntoLadderModel)->Unit(benchmark::kMicrosecond);
 
 void BM_DepthIntoLadderWithRepaint(benchmark::State& state) {
-    App();
-    static Services sv;
-    CDomeView& view = LadderView(sv);
+    const int depth = static_cast<int>(state.range(0));
+    CDomeView& view = LadderView();
     QImage image(360, 700, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state)
-        Feed(view, true, &image);
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(Frames().size()));
+        Feed(view, depth, true, &image);
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(FeedOf(depth).frames.size()));
 }
-BENCHMARK(BM_DepthIntoLadderWithRepaint)->Unit(benchmark::kMillisecond);
+
+// Depth quotes of --depth=10 levels a side by default.
+tvl::bench::Deferred depthRuns([] {
+    tvl::bench::RegisterSized("BM_DepthDecodeOnly", BM_DepthDecodeOnly, "depth", {10})->Unit(benchmark::kMicrosecond);
+    tvl::bench::RegisterSized("BM_DepthIntoLadderModel", BM_DepthIntoLadderModel, "depth", {10})
+        ->Unit(benchmark::kMicrosecond);
+    tvl::bench::RegisterSized("BM_DepthIntoLadderWithRepaint", BM_DepthIntoLadderWithRepaint, "depth", {10})
+        ->Unit(benchmark::kMillisecond);
+});
 
 void BM_RepaintWith500OwnOrders(benchmark::State& state) {
-    App();
-    static Services sv;
-    CDomeView view(sv, true);
+    CDomeView view(g_services, true);
     view.resize(360, 700);
     view.SetSymbol("ESZ5", false);
     CDomeLadder& l = view.Ladder();
@@ -184,3 +187,12 @@ BENCHMARK(BM_RepaintWith500OwnOrders)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
+// The application lives on main's stack and the shared ladder is deleted before it, so nothing of
+// Qt's is torn down after main returns (the program's exit is clean, and ./tvl bench goes on).
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int rc = tvl::bench::RunBenchmarks(argc, argv);
+    g_ladder.reset();
+    return rc;
+}

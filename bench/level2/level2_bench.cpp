@@ -1,5 +1,6 @@
 // Cost of the depth book: 10,000 book updates into the sides and one fill of both grids, the same
-// followed by the repaint of both grids, and the same updates into sorted std::map sides.
+// followed by the repaint of both grids, and the same updates into sorted std::map sides. The number
+// of makers quoting (--makers=40,200) sets how deep the sides grow (the rows_per_side counter).
 #include <map>
 #include <random>
 #include <string>
@@ -12,6 +13,7 @@
 #include <QPainter>
 
 #include "FrontEnd/Zari/level2/model/L2BookSides.h"
+#include "bench/support/BenchSizes.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
 #include "gui/grid/GridCtrl.h"
 
@@ -33,8 +35,8 @@ struct Host : IL2BookHost {
     bool IsDestinationName(const std::string& n) const override { return n == "ARCA"; }
 };
 
-// A replayable feed: 40 makers quoting around a random walk, adds, changes and deletes.
-std::vector<CL2BookMsg> MakeUpdates(int n) {
+// A replayable feed: makers quoting around a random walk, adds, changes and deletes.
+std::vector<CL2BookMsg> MakeUpdates(int n, int makers) {
     std::mt19937 rng(7);
     std::vector<CL2BookMsg> out;
     out.reserve(static_cast<std::size_t>(n));
@@ -42,7 +44,7 @@ std::vector<CL2BookMsg> MakeUpdates(int n) {
     for (int i = 0; i < n; ++i) {
         mid += static_cast<long long>(rng() % 3) - 1;
         CL2BookMsg e;
-        e.m_strMaker = "MM" + std::to_string(rng() % 40);
+        e.m_strMaker = "MM" + std::to_string(rng() % static_cast<unsigned>(makers));
         e.m_nDecimals = 4;
         const bool ask = (rng() & 1) != 0;
         e.m_nPrice = e.m_nLevel = mid + (ask ? 1 : -1) * static_cast<long long>(1 + rng() % 30);
@@ -56,13 +58,16 @@ std::vector<CL2BookMsg> MakeUpdates(int n) {
     return out;
 }
 
-const std::vector<CL2BookMsg>& Updates() {
-    static const std::vector<CL2BookMsg> u = MakeUpdates(10000);
+const std::vector<CL2BookMsg>& Updates(int makers) {
+    static std::map<int, std::vector<CL2BookMsg>> made;
+    auto& u = made[makers];
+    if (u.empty())
+        u = MakeUpdates(10000, makers);
     return u;
 }
 
-void Replay(CL2BookSides& book) {
-    for (const CL2BookMsg& e : Updates()) {
+void Replay(CL2BookSides& book, int makers) {
+    for (const CL2BookMsg& e : Updates(makers)) {
         CL2BookMsg copy = e;
         const Side s = copy.m_nPosition == 1 ? Side::Ask : Side::Bid;
         copy.m_nPosition = -1;
@@ -74,16 +79,23 @@ void BM_SidesUpdatesAndFill(benchmark::State& state) {
     CLevelTwoSettings settings;
     Host host;
     std::vector<CL2Row> bids(CL2BookSides::kGridRows), asks(CL2BookSides::kGridRows);
+    const int makers = static_cast<int>(state.range(0));
+    std::size_t rows = 0;
     for (auto _ : state) {
         CL2BookSides book(settings, host);
-        Replay(book);
+        Replay(book, makers);
         book.Fill(Side::Bid, bids);
         book.Fill(Side::Ask, asks);
         benchmark::DoNotOptimize(bids.front().m_pRow);
+        rows = (book.Rows(Side::Bid).size() + book.Rows(Side::Ask).size()) / 2;
     }
     state.SetItemsProcessed(state.iterations() * 10000);
+    state.counters["rows_per_side"] = static_cast<double>(rows);
 }
-BENCHMARK(BM_SidesUpdatesAndFill)->Unit(benchmark::kMillisecond);
+tvl::bench::Deferred sidesUpdates([] {
+    tvl::bench::RegisterSized("BM_SidesUpdatesAndFill", BM_SidesUpdatesAndFill, "makers", {40, 200})
+        ->Unit(benchmark::kMillisecond);
+});
 
 void BM_SidesUpdatesFillAndRepaint(benchmark::State& state) {
     App();
@@ -92,9 +104,10 @@ void BM_SidesUpdatesFillAndRepaint(benchmark::State& state) {
     view.resize(460, 900);
     view.SetUpGrids();
     QImage image(460, 900, QImage::Format_ARGB32_Premultiplied);
+    const int makers = static_cast<int>(state.range(0));
     for (auto _ : state) {
         view.Book().ClearBook();
-        Replay(view.Book());
+        Replay(view.Book(), makers);
         view.FullRedraw();
         QPainter p(&image);
         view.render(&p);
@@ -102,7 +115,10 @@ void BM_SidesUpdatesFillAndRepaint(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * 10000);
 }
-BENCHMARK(BM_SidesUpdatesFillAndRepaint)->Unit(benchmark::kMillisecond);
+tvl::bench::Deferred sidesRepaint([] {
+    tvl::bench::RegisterSized("BM_SidesUpdatesFillAndRepaint", BM_SidesUpdatesFillAndRepaint, "makers", {40, 200})
+        ->Unit(benchmark::kMillisecond);
+});
 
 // The baseline: each side a std::map from (price, arrival) to the line, with a key map beside it.
 void BM_SortedMapSides(benchmark::State& state) {
@@ -110,11 +126,12 @@ void BM_SortedMapSides(benchmark::State& state) {
         std::string maker;
         int size;
     };
+    const int makers = static_cast<int>(state.range(0));
     for (auto _ : state) {
         std::map<std::pair<long long, long long>, Line> sides[2];
         std::map<std::string, std::pair<long long, long long>> keys[2];
         long long arrival = 0;
-        for (const CL2BookMsg& e : Updates()) {
+        for (const CL2BookMsg& e : Updates(makers)) {
             const int s = e.m_nPosition;
             const std::string key = e.m_strMaker + "-" + std::to_string(e.m_nLevel);
             auto it = keys[s].find(key);
@@ -140,6 +157,9 @@ void BM_SortedMapSides(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * 10000);
 }
-BENCHMARK(BM_SortedMapSides)->Unit(benchmark::kMillisecond);
+tvl::bench::Deferred sortedMap([] {
+    tvl::bench::RegisterSized("BM_SortedMapSides", BM_SortedMapSides, "makers", {40, 200})
+        ->Unit(benchmark::kMillisecond);
+});
 
 } // namespace

@@ -1,10 +1,11 @@
-// Live order updates into a monitor of 100,000 rows: 10,000 decoded update frames applied with
-// LiveSort off and on (sorts at most every 250 ms of the fake clock), beside decoding them alone.
+// Live order updates into a monitor of N rows (--rows=1000,10000,100000): 10,000 decoded update frames
+// applied with LiveSort off and on (sorts at most every 250 ms of the fake clock), beside decoding them.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FrontEnd/Zari/monitor/LiveUpdates.h"
@@ -13,13 +14,13 @@
 #include "msg/account/AcctItem.h"
 #include "msg/base/MessageCodec.h"
 #include "msg/orders/OrderUpdateMsg.h"
+#include "bench/support/BenchSizes.h"
 #include "platform/core/Clock.h"
 
 namespace {
 
 using namespace tvl::monitor;
 
-constexpr int kRows = 100000;
 constexpr int kUpdates = 10000;
 
 class Data : public IMonitorData {
@@ -36,11 +37,11 @@ public:
     std::vector<std::string> CommissionNames() const override { return {}; }
 };
 
-std::vector<std::string> Frames() {
+std::vector<std::string> Frames(int rows) {
     std::vector<std::string> frames;
     for (int i = 0; i < kUpdates; ++i) {
         COrderUpdateMsg m;
-        m.RecordId = 1 + (i * 7919) % kRows;
+        m.RecordId = 1 + (i * 7919) % rows;
         m.Acct = "ACC1";
         m.Sym = "S" + std::to_string(i % 997);
         m.Qty = 1000;
@@ -64,7 +65,7 @@ void Decode(const std::string& frame, COrderUpdateMsg& out) {
 }
 
 void BM_DecodeUpdates(benchmark::State& state) {
-    const auto frames = Frames();
+    const auto frames = Frames(100000);
     for (auto _ : state)
         for (const auto& f : frames) {
             COrderUpdateMsg m;
@@ -75,9 +76,9 @@ void BM_DecodeUpdates(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeUpdates)->Unit(benchmark::kMillisecond);
 
-void BM_ApplyUpdates(benchmark::State& state) {
-    const bool liveSort = state.range(0) != 0;
-    const auto frames = Frames();
+void ApplyUpdates(benchmark::State& state, bool liveSort) {
+    const int kRows = static_cast<int>(state.range(0));
+    const auto frames = Frames(kRows);
     Data data;
     CMonitorTextsBase texts;
     tvl::FakeClock clock;
@@ -113,6 +114,16 @@ void BM_ApplyUpdates(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kUpdates);
 }
-BENCHMARK(BM_ApplyUpdates)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+void BM_ApplyUpdatesSortOff(benchmark::State& state) { ApplyUpdates(state, false); }
+void BM_ApplyUpdatesSortOn(benchmark::State& state) { ApplyUpdates(state, true); }
+tvl::bench::Deferred applyUpdates([] {
+    using Fn = void (*)(benchmark::State&);
+    const std::pair<const char*, Fn> runs[] = {{"BM_ApplyUpdatesSortOff", BM_ApplyUpdatesSortOff},
+                                               {"BM_ApplyUpdatesSortOn", BM_ApplyUpdatesSortOn}};
+    for (const auto& [name, fn] : runs)
+        tvl::bench::RegisterSized(name, fn, "rows", {1000, 10000, 100000})
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
+});
 
 } // namespace

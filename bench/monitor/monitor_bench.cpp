@@ -1,5 +1,6 @@
 // Sorting the monitor's order list: 100,000 rows by a text column (symbol) and a number column
-// (price) through the row comparison, beside sorting keys extracted once per row.
+// (price) through the row comparison, through the model's key sort, and beside sorting keys
+// extracted once per row.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -78,7 +79,22 @@ void SortByKeys(benchmark::State& state, Extract extract) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+// The model's own full sort of these two columns (SortRowsByKeys), the same order as the comparison.
+void SortByProgramKeys(benchmark::State& state, int columnId) {
+    const Rows& data = Data();
+    SortInfo info;
+    info.columnId = columnId;
+    for (auto _ : state) {
+        std::vector<void*> items = data.items;
+        benchmark::DoNotOptimize(SortRowsByKeys(items, info));
+        benchmark::DoNotOptimize(items.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
 void BM_SortSymbolCompare(benchmark::State& state) { SortByCompare(state, 8); }
+void BM_SortSymbolRowsByKeys(benchmark::State& state) { SortByProgramKeys(state, 8); }
+void BM_SortPriceRowsByKeys(benchmark::State& state) { SortByProgramKeys(state, 9); }
 void BM_SortPriceCompare(benchmark::State& state) { SortByCompare(state, 9); }
 void BM_SortSymbolKeys(benchmark::State& state) {
     SortByKeys<std::string>(state, [](const COrderUpdateItem& o) { return o.Sym; });
@@ -91,7 +107,9 @@ void BM_SortPriceKeys(benchmark::State& state) {
 
 BENCHMARK(BM_SortSymbolCompare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortSymbolKeys)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortSymbolRowsByKeys)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortPriceCompare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortPriceKeys)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortPriceRowsByKeys)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,6 @@
-// A limit order through the gate while the account holds 1,000 positions and 1,000 open orders (the
-// per-symbol exposure map rebuilt for every order, as the buying-power check does), and the same
-// order encoded once for the wire, for comparison.
+// A limit order through the gate while the account holds 1,000 positions and N open orders
+// (--open_orders=100,1000,10000; the per-symbol exposure map rebuilt for every order, as the
+// buying-power check does), and the same order encoded once for the wire, for comparison.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 
 #include "FrontEnd/Zari/ordersend/Exposure.h"
 #include "FrontEnd/Zari/ordersend/OrderSender.h"
+#include "bench/support/BenchSizes.h"
 #include "tests/FrontEnd/Zari/ordersend/support/FakeGateHost.h"
 
 namespace {
@@ -28,13 +29,14 @@ struct BookHost : tvltest::FakeGateHost {
     std::vector<Held> positions, openOrders;
     double limit = 1e12;
     double lastExposure = 0;
-    BookHost() {
+    explicit BookHost(int orders) {
         for (int i = 0; i < 1000; ++i) {
             const std::string sym = "S" + std::to_string(i);
             AddQuote(sym, 10 + i % 50);
             positions.push_back({sym, 100 * (1 + i % 9), 10.0 + i % 50, i % 3 != 0});
-            openOrders.push_back({sym, 100 * (1 + i % 4), 10.0 + i % 50, i % 2 == 0});
         }
+        for (int i = 0; i < orders; ++i)
+            openOrders.push_back({"S" + std::to_string(i % 1000), 100 * (1 + i % 4), 10.0 + i % 50, i % 2 == 0});
         AddQuote("IBM", 100);
         AddAccount("ACC1").Flags = 0x40000000;
         settings["OES-Misc/PriceWarnConfirm"] = "0";
@@ -79,7 +81,7 @@ void Fill(COrderMsg& o) {
 const int kWindow = 1;
 
 void BM_SubmitLimitOrderWithBook(benchmark::State& state) {
-    BookHost host;
+    BookHost host(static_cast<int>(state.range(0)));
     COrderSender sender(host);
     for (auto _ : state) {
         COrderMsg o;
@@ -95,7 +97,10 @@ void BM_SubmitLimitOrderWithBook(benchmark::State& state) {
         state.SkipWithError("no order reached the wire");
     state.counters["exposure"] = host.lastExposure;
 }
-BENCHMARK(BM_SubmitLimitOrderWithBook);
+tvl::bench::Deferred submit([] {
+    tvl::bench::RegisterSized("BM_SubmitLimitOrderWithBook", BM_SubmitLimitOrderWithBook, "open_orders",
+                              {100, 1000, 10000});
+});
 
 void BM_EncodeLimitOrderOnce(benchmark::State& state) {
     COrderMsg o;

@@ -71,7 +71,9 @@ CPositionItemEx* CBaseCache::UpdatePosition(const CPositionMsg& msg) {
     }
     if (host_.StationType() != 'S') {
         if (auto* acctInfo = m_mapItemInfo.Find(msg.Acct)) {
-            (*acctInfo)->Recalculate(*this, host_, true, false, false);
+            // Only this position's share of the account's totals changes (a login of thousands of
+            // position messages costs in proportion to their count); the refresh prices them all.
+            (*acctInfo)->RecalculatePosition(*this, host_, *record);
             CItemInfo::ComputeFees(*record, *this, host_);
             (*acctInfo)->CheckBuyingPower(*this, host_);
         }

@@ -1,13 +1,18 @@
 // CItemInfo: a group of positions the windows total — one account, one symbol over all accounts,
 // one account's positions in an underlying, or a back-office group.
 #pragma once
+#include <cstdint>
+#include <map>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
 
 class CAcctItem;
 class CQuoteInfo;
+class CQuoteRqstMsg;
 class CSymItem;
 class CBaseCache;
 namespace tvl::cache {
@@ -75,6 +80,11 @@ public:
     // without, the positions' current values are summed. With groups, each position also feeds
     // the per-symbol totals. A forced hedge sends the group's hedge whatever its delta did.
     void Recalculate(CBaseCache& cache, tvl::cache::ICacheHost& host, bool full, bool groups, bool forceHedge);
+    // The same totals as a full pass after one position of the record changed: that position is
+    // priced again and its share of the sums replaced, then buying power and the rules follow. The
+    // other positions keep the values of their last pricing. A record whose totals did not come
+    // from a full pass, or that lost positions since, gets the full pass.
+    void RecalculatePosition(CBaseCache& cache, tvl::cache::ICacheHost& host, CPositionItemEx& position);
     // Adds one position's current values to the totals and refreshes the derived totals (nothing
     // for a position whose account the cache does not know).
     void AccumulatePosition(CBaseCache& cache, const CPositionItemEx& position, const CSymItem* futuresInfo,
@@ -96,9 +106,39 @@ public:
     void DeletePositions();
 
 private:
+    struct PassRules;
+    struct Lookups;
+    static PassRules ReadRules(const tvl::cache::ICacheHost& host);
     // Every total back to its start value; the record, marks, list and texts stay.
     void ResetTotals();
     // Totals derived from the sums: profit, values, equity, per-share and day figures.
     void DeriveTotals(const CAcctItem& acct);
+    // The position's quote, rate, futures terms and underlying quote; a missing rate is asked for
+    // in request.
+    Lookups LookUp(CBaseCache& cache, tvl::cache::ICacheHost& host, CPositionItemEx& p, CQuoteRqstMsg& request);
+    // The position's values from the server's amounts, priced with its quote, and its share of the totals.
+    void PricePosition(CPositionItemEx& p, const Lookups& lk, const PassRules& rules, const CAcctItem& acct,
+                       tvl::cache::PositionShare& share) const;
+    void AddShare(const tvl::cache::PositionShare& share, int sign);
+    // After the sums: futures values, account totals, peak margin, buying power, ratios and rules.
+    void FinishFullPass(CBaseCache& cache, tvl::cache::ICacheHost& host, const CAcctItem& acct,
+                        const CPositionItemEx* changed);
+    void Hedge(CBaseCache& cache, tvl::cache::ICacheHost& host, const CQuoteInfo* lastQuote, double oldDelta,
+               bool forceHedge);
+    void ResetIndex() const;
+    void ExtendIndex() const;
     bool ownsPositions_;
+    // The sums' state between passes: which pass the shares belong to, how many are in the sums,
+    // and the parts of the totals that are not plain sums of the positions' values.
+    std::uint64_t pass_ = 0;
+    bool fullPass_ = false;
+    std::size_t counted_ = 0;
+    int unpriced_ = 0;
+    double gainSum_ = 0.0, positionsLong_ = 0.0, positionsShort_ = 0.0;
+    std::map<std::string, std::pair<int, double>> futuresRoots_;  // root -> net position, margin x rate
+    double ratiosEquity_ = 0.0;
+    bool ratiosSet_ = false;
+    // The look-ups' index over Positions, extended as the list grows (first match kept).
+    mutable std::unordered_map<std::string, CPositionItemEx*> bySymbol_, bySymbolAcct_;
+    mutable std::size_t indexed_ = 0;
 };

@@ -2,6 +2,7 @@
 // messages built from them) come out the same on every run.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <unordered_map>
@@ -20,7 +21,13 @@ public:
     OrderedMap(const OrderedMap&) = delete;
     OrderedMap& operator=(const OrderedMap&) = delete;
     OrderedMap(OrderedMap&&) = default;
-    OrderedMap& operator=(OrderedMap&&) = default;
+    OrderedMap& operator=(OrderedMap&& other) noexcept {
+        entries_ = std::move(other.entries_);
+        index_ = std::move(other.index_);
+        generation_ = (generation_ > other.generation_ ? generation_ : other.generation_) + 1;
+        ++other.generation_;
+        return *this;
+    }
 
     iterator begin() { return entries_.begin(); }
     iterator end() { return entries_.end(); }
@@ -38,9 +45,13 @@ public:
         return it == index_.end() ? nullptr : &it->second->second;
     }
     bool Contains(const K& key) const { return index_.count(key) != 0; }
+    // Changes whenever a key is added, a value is stored under a key or a key goes: a pointer found
+    // under an unchanged generation still answers the same look-up.
+    std::uint64_t Generation() const { return generation_; }
 
     // Stores value under key; an existing key keeps its place and gets the new value.
     V& Set(const K& key, V value) {
+        ++generation_;
         auto it = index_.find(key);
         if (it != index_.end()) {
             it->second->second = std::move(value);
@@ -62,6 +73,7 @@ public:
         auto it = index_.find(key);
         if (it == index_.end())
             return false;
+        ++generation_;
         if (out != nullptr)
             *out = std::move(it->second->second);
         entries_.erase(it->second);
@@ -69,6 +81,7 @@ public:
         return true;
     }
     void clear() {
+        ++generation_;
         index_.clear();
         entries_.clear();
     }
@@ -76,6 +89,7 @@ public:
 private:
     std::list<Entry> entries_;
     std::unordered_map<K, iterator> index_;
+    std::uint64_t generation_ = 0;
 };
 
 } // namespace tvl::cache

@@ -1,6 +1,7 @@
 // CPositionItemEx: the cache's position record, the server's position item plus the running values
 // the windows show and the amounts as the server sent them.
 #pragma once
+#include "FrontEnd/Zari/cache/PositionShare.h"
 #include "msg/account/Position.h"
 
 class CPositionItemEx : public CPositionItem {
@@ -31,6 +32,11 @@ public:
     // Real, DollarsBot, DollarsSld, DollarsSldLong, DollarsSldShort, PositionCost, DayPositionCost,
     // MarginReq, MarginRelease as the server sent them.
     double ServerValues[9] = {};
+    // The record's share of its account's totals, and its quote and per-symbol totals as last
+    // looked up (kept by the totals' passes).
+    tvl::cache::NotCopied<tvl::cache::PositionShare> Share;
+    tvl::cache::NotCopied<tvl::cache::MapRef<CQuoteInfo>> Quote;
+    tvl::cache::NotCopied<tvl::cache::MapRef<CItemInfo>> Watch;
 
     CPositionItemEx() = default;
     explicit CPositionItemEx(const CPositionItem& item);

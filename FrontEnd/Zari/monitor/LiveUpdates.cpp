@@ -58,6 +58,8 @@ bool CMonitorLive::ClassShown(char cls) const {
 }
 
 void CMonitorLive::Repaint(const void* row) {
+    // A changed row may stand elsewhere in the sort: the next live sort places it again.
+    model_.MarkSortChanged(row);
     if (RowChanged)
         RowChanged(row);
 }
@@ -381,8 +383,10 @@ void CMonitorLive::OnAcctUpdate(const CAcctItem& account) {
     orders(model_.PriorOrderRows);
     trades(model_.TradeRows);
     trades(model_.PriorTradeRows);
-    if (any)
+    if (any) {
+        model_.ForgetSortOrder();  // every row of the account may sort elsewhere
         RepaintAll();
+    }
 }
 
 void CMonitorLive::OnOrderEvent(int validFields, int orderRecordId) {
@@ -427,6 +431,7 @@ void CMonitorLive::UpdateComplexParent(const std::string& batchId, bool redraw) 
     if (ratio > 0) {
         parent->Item->CumExecQty = static_cast<int>(cum / ratio);
         parent->Item->LvsQty = static_cast<int>(lvs / ratio);
+        model_.MarkSortChanged(parent);
     }
     if (redraw)
         Repaint(parent);

@@ -2,6 +2,8 @@
 #include "FrontEnd/Zari/monitor/MonitorModel.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_set>
 
 #include "FrontEnd/Zari/monitor/MonitorData.h"
 #include "FrontEnd/Zari/monitor/MonitorTexts.h"
@@ -42,6 +44,8 @@ std::string CSingleMonitorModel::TradeKey(const CTradeUpdateItem& t) { return Fo
 
 void CSingleMonitorModel::DeleteAllItems() {
     items_.clear();
+    sortKnown_ = false;
+    sortChanged_.clear();
     Selected.clear();
     SelectionMark = -1;
 }
@@ -79,6 +83,11 @@ void CSingleMonitorModel::InsertAt(void* row, bool append, int position) {
         at = static_cast<int>(items_.size());
     if (at == 0)
         BackgroundPainted = false;
+    // A row appended is placed by the next sort like a changed one; anywhere else the order is lost.
+    if (at == static_cast<int>(items_.size()))
+        MarkSortChanged(row);
+    else
+        sortKnown_ = false;
     items_.insert(items_.begin() + at, row);
 }
 
@@ -450,13 +459,78 @@ void CSingleMonitorModel::OnColumnClick(int index) {
     SortRows();
 }
 
+void CSingleMonitorModel::MarkSortChanged(const void* row) {
+    if (!sortKnown_)
+        return;
+    sortChanged_.push_back(row);
+    // Past what a partial sort would take the next sort sorts everything: the marks can go.
+    if (sortChanged_.size() > 2 * (items_.size() / 16 + 8)) {
+        sortKnown_ = false;
+        sortChanged_.clear();
+    }
+}
+
+bool CSingleMonitorModel::ResortChangedRows(const SortInfo& info) {
+    const std::size_t n = items_.size();
+    const std::unordered_set<const void*> changed(sortChanged_.begin(), sortChanged_.end());
+    if (changed.size() > n / 16 + 8)
+        return false;
+    const auto less = [&](const void* a, const void* b) { return CompareRows(a, b, &info, texts_) < 0; };
+    // The unchanged rows keep the order of the last sort; each changed row keeps its index, the tie
+    // breaker of a stable sort.
+    std::vector<void*> rest;
+    std::vector<std::uint32_t> restIndex;
+    std::vector<std::pair<void*, std::uint32_t>> moved;
+    rest.reserve(n);
+    restIndex.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        void* row = items_[i];
+        if (changed.count(row) != 0) {
+            moved.emplace_back(row, static_cast<std::uint32_t>(i));
+        } else {
+            rest.push_back(row);
+            restIndex.push_back(static_cast<std::uint32_t>(i));
+        }
+    }
+    if (moved.empty())
+        return true;
+    std::stable_sort(moved.begin(), moved.end(), [&](const auto& a, const auto& b) { return less(a.first, b.first); });
+    // Each changed row goes before the first unchanged row that sorts after it, or that sorts
+    // equal and stood after it.
+    std::vector<std::size_t> places(moved.size());
+    for (std::size_t k = 0; k < moved.size(); ++k) {
+        void* row = moved[k].first;
+        const auto lo = std::lower_bound(rest.begin(), rest.end(), row, less);
+        const auto hi = std::upper_bound(lo, rest.end(), row, less);
+        const auto from = restIndex.begin() + (lo - rest.begin());
+        const auto to = restIndex.begin() + (hi - rest.begin());
+        places[k] = static_cast<std::size_t>(std::upper_bound(from, to, moved[k].second) - restIndex.begin());
+    }
+    std::size_t r = 0;
+    items_.clear();
+    for (std::size_t k = 0; k < moved.size(); ++k) {
+        for (; r < places[k]; ++r)
+            items_.push_back(rest[r]);
+        items_.push_back(moved[k].first);
+    }
+    for (; r < rest.size(); ++r)
+        items_.push_back(rest[r]);
+    return true;
+}
+
 void CSingleMonitorModel::SortRows() {
     if (SortColumn < 0)
         return;
     const SortInfo info = CurrentSortInfo();
-    std::stable_sort(items_.begin(), items_.end(), [&](const void* a, const void* b) {
-        return CompareRows(a, b, &info, texts_) < 0;
-    });
+    const bool sameRule = sortKnown_ && sortedBy_.columnId == info.columnId && sortedBy_.ascending == info.ascending &&
+                          sortedBy_.list == info.list && sortedBy_.abbrevSide == info.abbrevSide;
+    if ((!sameRule || !ResortChangedRows(info)) && !SortRowsByKeys(items_, info))
+        std::stable_sort(items_.begin(), items_.end(), [&](const void* a, const void* b) {
+            return CompareRows(a, b, &info, texts_) < 0;
+        });
+    sortKnown_ = true;
+    sortedBy_ = info;
+    sortChanged_.clear();
 }
 
 void CSingleMonitorModel::RestoreSort() {

@@ -157,7 +157,14 @@ public:
     int GetSortCode();
     // A click on a column heading: a new column sorts ascending, the same column toggles.
     void OnColumnClick(int index);
+    // The list in the current sort, stable. Right after a sort by the same rule, only the rows
+    // marked changed (and rows appended) since then are taken out and put back at their places,
+    // found by halving: the same order a full stable sort gives.
     void SortRows();
+    // A listed row whose values may have moved it in the sort.
+    void MarkSortChanged(const void* row);
+    // Rows may have moved in ways not marked: the next sort sorts the whole list.
+    void ForgetSortOrder() { sortKnown_ = false; }
     void RestoreSort();
     SortInfo CurrentSortInfo() const;
 
@@ -171,6 +178,9 @@ private:
             ListChanged();
     }
     void InsertAt(void* row, bool append, int position);
+    // Puts the marked rows back among the others in the order of a stable sort; false when too
+    // many are marked for that to pay.
+    bool ResortChangedRows(const SortInfo& info);
 
     IMonitorData& data_;
     const IMonitorTexts& texts_;
@@ -178,6 +188,10 @@ private:
     IMonitorRowRules defaultRules_;
     IMonitorRowRules* rules_ = &defaultRules_;
     std::vector<void*> items_;
+    // The order of the last sort: its rule, and the rows changed or appended since.
+    bool sortKnown_ = false;
+    SortInfo sortedBy_;
+    std::vector<const void*> sortChanged_;
     std::vector<BuiltColumn> columns_;
     std::vector<int> columnIds_;  // column index -> id
     std::array<int, kColumnIdLimit> columnPositions_{};

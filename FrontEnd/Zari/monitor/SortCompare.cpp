@@ -2,6 +2,7 @@
 // the ExecInst letters, with the record id breaking ties of the time columns.
 #include "FrontEnd/Zari/monitor/SortCompare.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -234,6 +235,35 @@ int CompareRows(const void* row1, const void* row2, const SortInfo* info, const 
                                 texts);
     return CompareTradeRows(static_cast<const CTmTradeRow*>(row1), static_cast<const CTmTradeRow*>(row2), *info,
                             texts);
+}
+
+bool SortRowsByKeys(std::vector<void*>& rows, const SortInfo& info) {
+    if (!IsOrderList(info.list) || (info.columnId != 8 && info.columnId != 9))
+        return false;
+    for (const void* r : rows)
+        if (r == nullptr || static_cast<const CTmOrderRow*>(r)->Item == nullptr)
+            return false;  // such a row compares equal to every other: only the row comparison sorts it
+    const auto item = [](const void* r) -> const COrderUpdateItem& { return *static_cast<const CTmOrderRow*>(r)->Item; };
+    const auto sortBy = [&](auto key, auto compare) {
+        using Key = decltype(key(item(rows.front())));
+        std::vector<std::pair<Key, void*>> keyed;
+        keyed.reserve(rows.size());
+        for (void* r : rows)
+            keyed.emplace_back(key(item(r)), r);
+        std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
+            const int c = compare(a.first, b.first);
+            return info.ascending ? c < 0 : c > 0;
+        });
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            rows[i] = keyed[i].second;
+    };
+    if (rows.empty())
+        return true;
+    if (info.columnId == 8)
+        sortBy([](const COrderUpdateItem& o) { return o.Sym; }, Txt);
+    else
+        sortBy([](const COrderUpdateItem& o) { return SortPrice(o.LmtPrice, o.StpPrice); }, Num);
+    return true;
 }
 
 } // namespace tvl::monitor

@@ -1,6 +1,7 @@
 // The monitor's row comparison for every sortable column of the order and trade lists; a strict
 // weak order, so any sort algorithm may use it.
 #pragma once
+#include <vector>
 
 class CTmOrderRow;
 class CTmTradeRow;
@@ -21,5 +22,10 @@ struct SortInfo {
 int CompareRows(const void* row1, const void* row2, const SortInfo* info, const IMonitorTexts& texts);
 int CompareOrderRows(const CTmOrderRow* a, const CTmOrderRow* b, const SortInfo& info, const IMonitorTexts& texts);
 int CompareTradeRows(const CTmTradeRow* a, const CTmTradeRow* b, const SortInfo& info, const IMonitorTexts& texts);
+
+// Sorts order rows (stable) by the symbol or the price column from keys taken out of the records
+// once, in the order CompareRows gives; false, rows untouched, for any other column or list, or a row
+// without its record.
+bool SortRowsByKeys(std::vector<void*>& rows, const SortInfo& info);
 
 } // namespace tvl::monitor

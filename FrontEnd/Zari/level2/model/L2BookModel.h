@@ -99,6 +99,8 @@ public:
     char m_szSize[kTextMax + 1] = {};
     char m_szTime[kTextMax + 1] = {};
     std::unordered_map<tvl::level2::L2Price, std::int32_t> m_mapSizes;
+    // The line's sort key in its side as of its last placing (the book's own; a copy does not take it).
+    tvl::level2::L2Price m_nOrderKey = 0;
 
     CBidAskRow() { Clear(); }
     CBidAskRow(const CBidAskRow& other) { *this = other; }

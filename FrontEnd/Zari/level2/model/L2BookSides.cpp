@@ -92,25 +92,74 @@ L2Price CL2BookSides::SortKey(Side s, const CBidAskRow& row) const {
     return row.CommonPrice();
 }
 
-std::size_t CL2BookSides::PlaceFor(Side s, const CBidAskRow& row) const {
-    const auto& rows = side(s).rows;
-    const L2Price key = SortKey(s, row);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const CBidAskRow& o = *rows[i];
+bool CL2BookSides::Before(Side s, const CBidAskRow& a, const CBidAskRow& b) const {
+    if (a.m_nOrderKey != b.m_nOrderKey)
+        return s == Side::Ask ? a.m_nOrderKey < b.m_nOrderKey : a.m_nOrderKey > b.m_nOrderKey;
+    return settings_.SecondSort ? a.m_nSize > b.m_nSize : a.m_strTime < b.m_strTime;
+}
+
+bool CL2BookSides::OrderedUnderRules(Side s) const {
+    const SideData& sd = side(s);
+    return sd.ordered && sd.secondSort == settings_.SecondSort && sd.london == symbol.londonMarket;
+}
+
+std::size_t CL2BookSides::WalkPlaceFor(Side s, CBidAskRow& row) {
+    SideData& sd = side(s);
+    row.m_nOrderKey = SortKey(s, row);
+    std::size_t place = sd.rows.size();
+    bool found = false, ordered = true;
+    const CBidAskRow* prev = nullptr;
+    for (std::size_t i = 0; i < sd.rows.size(); ++i) {
+        CBidAskRow& o = *sd.rows[i];
         if (&o == &row)
             continue;
-        const L2Price ok = SortKey(s, o);
-        if (s == Side::Ask ? ok > key : ok < key)
-            return i;
-        if (ok == key && (settings_.SecondSort ? o.m_nSize < row.m_nSize : o.m_strTime > row.m_strTime))
-            return i;
+        o.m_nOrderKey = SortKey(s, o);
+        if (prev != nullptr && Before(s, o, *prev))
+            ordered = false;
+        prev = &o;
+        if (!found && Before(s, row, o)) {
+            place = i;
+            found = true;
+        }
     }
-    return rows.size();
+    // The other lines in order: row at its place keeps the whole side in order.
+    sd.ordered = ordered;
+    sd.secondSort = settings_.SecondSort;
+    sd.london = symbol.londonMarket;
+    return place;
+}
+
+std::size_t CL2BookSides::PlaceFor(Side s, CBidAskRow& row) {
+    if (!OrderedUnderRules(s))
+        return WalkPlaceFor(s, row);
+    // Every other line stands in order with its key kept: the first line row sorts before is found
+    // by halving, the same line a walk from the top finds.
+    const auto& rows = side(s).rows;
+    row.m_nOrderKey = SortKey(s, row);
+    const auto it = std::partition_point(rows.begin(), rows.end(), [&](const CBidAskRow* o) { return !Before(s, row, *o); });
+    return static_cast<std::size_t>(it - rows.begin());
+}
+
+std::vector<CBidAskRow*>::iterator CL2BookSides::Locate(Side s, const CBidAskRow* row) {
+    auto& rows = side(s).rows;
+    if (OrderedUnderRules(s)) {
+        // The line stands among the lines of its kept key.
+        const L2Price k = row->m_nOrderKey;
+        auto it = std::partition_point(rows.begin(), rows.end(), [&](const CBidAskRow* o) {
+            return s == Side::Ask ? o->m_nOrderKey < k : o->m_nOrderKey > k;
+        });
+        for (; it != rows.end() && (*it)->m_nOrderKey == k; ++it)
+            if (*it == row)
+                return it;
+    }
+    return std::find(rows.begin(), rows.end(), row);
 }
 
 void CL2BookSides::InsertRow(Side s, CBidAskRow* row) {
     auto& rows = side(s).rows;
     if (row->m_nPosition >= 0) {
+        // A server-given place: the side's order is no longer known.
+        side(s).ordered = false;
         const auto pos = static_cast<std::size_t>(row->m_nPosition);
         if (pos < rows.size()) {
             rows.insert(rows.begin() + static_cast<long>(pos), row);
@@ -131,8 +180,16 @@ void CL2BookSides::InsertRow(Side s, CBidAskRow* row) {
 
 void CL2BookSides::MoveRow(Side s, CBidAskRow* row) {
     auto& rows = side(s).rows;
+    // Out of its old place first (found by its old key), then placed among the others.
+    auto old = Locate(s, row);
+    if (old != rows.end() && OrderedUnderRules(s)) {
+        rows.erase(old);
+        const std::size_t place = PlaceFor(s, *row);
+        rows.insert(rows.begin() + static_cast<long>(place), row);
+        return;
+    }
     std::size_t place = PlaceFor(s, *row);
-    auto old = std::find(rows.begin(), rows.end(), row);
+    old = std::find(rows.begin(), rows.end(), row);
     if (old != rows.end()) {
         const auto oldIndex = static_cast<std::size_t>(old - rows.begin());
         rows.erase(old);
@@ -146,7 +203,7 @@ void CL2BookSides::RemoveRow(Side s, CBidAskRow* row) {
     if (row == selected_)
         SetSelected(nullptr);
     auto& rows = side(s).rows;
-    auto it = std::find(rows.begin(), rows.end(), row);
+    auto it = Locate(s, row);
     if (it == rows.end())
         return;
     rows.erase(it);
@@ -185,6 +242,7 @@ void CL2BookSides::ClearBook() {
     for (SideData* sd : {&bids_, &asks_}) {
         sd->rows.clear();
         sd->keys.clear();
+        sd->ordered = true;
     }
     pool_.clear();
     storage_.clear();
@@ -251,6 +309,7 @@ void CL2BookSides::OnBookUpdate(Side s, const CL2BookMsg& e, bool source24) {
             // and the line goes when nothing is left at the level.
             if (CBidAskRow* row = FindKey(s, key); row != nullptr && grouped && !row->m_mapSizes.empty()) {
                 row->ApplyUpdate(e);
+                side(s).ordered = false;  // the line's size and time change where it stands
                 if (row->m_nSize < 1 && !row->m_bSpecial)
                     RemoveKey(s, key);
             } else {
@@ -293,6 +352,7 @@ void CL2BookSides::OnBookUpdate(Side s, const CL2BookMsg& e, bool source24) {
             CBidAskRow* row = RowAt(s, e.m_nPosition);
             if (row == nullptr)
                 return;
+            side(s).ordered = false;  // the line changes where it stands
             const std::int32_t size = row->m_nSize;
             const L2Price price = row->m_nPrice;
             const auto back = row->m_crBack, text = row->m_crText;

@@ -153,6 +153,12 @@ private:
     struct SideData {
         std::vector<CBidAskRow*> rows;
         std::unordered_map<std::string, CBidAskRow*> keys;
+        // The lines stand in sort order with their sort keys kept (m_nOrderKey), under these
+        // rules, so a place is found by halving; a line put at a server-given place or changed
+        // where it stands clears it until a walk over the side finds the order again.
+        bool ordered = true;
+        bool secondSort = false;
+        bool london = false;
     };
     SideData& side(Side s) { return s == Side::Bid ? bids_ : asks_; }
     const SideData& side(Side s) const { return s == Side::Bid ? bids_ : asks_; }
@@ -161,8 +167,15 @@ private:
     bool PassesSize(const CBidAskRow& row) const;
     void PrepareEntryRow(CBidAskRow& row, const std::string& maker, const std::string& time);
     void AddEntries(const CBookRplyMsg& msg, bool snapshot);
-    // The index before which row belongs (the row itself is skipped).
-    std::size_t PlaceFor(Side s, const CBidAskRow& row) const;
+    // The index before which row belongs (the row itself is skipped): the first line row sorts
+    // before. Halving when the side is ordered, else a walk that also finds out whether it is.
+    std::size_t PlaceFor(Side s, CBidAskRow& row);
+    std::size_t WalkPlaceFor(Side s, CBidAskRow& row);
+    // True when a sorts strictly before b in side s by their kept keys and the tie rule.
+    bool Before(Side s, const CBidAskRow& a, const CBidAskRow& b) const;
+    bool OrderedUnderRules(Side s) const;
+    // Where row stands in its side (rows.end() when it is not there).
+    std::vector<CBidAskRow*>::iterator Locate(Side s, const CBidAskRow* row);
     CBidAskRow* RowAt(Side s, int index) const;
 
     const CLevelTwoSettings& settings_;

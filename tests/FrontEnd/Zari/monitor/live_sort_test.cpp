@@ -1,0 +1,131 @@
+// The live sort that only places the changed rows again against a full stable sort: two monitors take
+// the same seeded stream of new rows, updates and deletes with the sort on, and list the same order;
+// and the key sort of the symbol and price columns against the row comparison.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "FrontEnd/Zari/monitor/LiveUpdates.h"
+#include "FrontEnd/Zari/monitor/SortCompare.h"
+#include "msg/orders/OrderUpdateMsg.h"
+#include "platform/core/Clock.h"
+#include "tests/FrontEnd/Zari/monitor/MonitorFixture.h"
+
+namespace {
+
+using namespace tvl::monitor;
+
+struct Monitor {
+    tvltest::FakeTexts texts;
+    tvltest::FakeMonitorData data;
+    tvl::FakeClock clock;
+    CSingleMonitorModel model{data, texts};
+    CMonitorLive live{model, data, clock};
+    std::vector<std::unique_ptr<COrderUpdateItem>> cache;  // what the client cache would hold, by record id
+
+    Monitor(int sortColumnId, bool ascending) {
+        data.AddAccount("ACC1", "G1", "BG1", "BO1");
+        live.Today = "20260105";
+        model.CurrentList = kAllOrders;
+        model.BuildColumns();
+        model.SortColumn = model.ColumnPosition(sortColumnId);
+        model.SortAscending = ascending;
+        model.Options().LiveSort = true;
+    }
+    void Push(const COrderUpdateMsg& m) {
+        if (cache.size() <= static_cast<std::size_t>(m.RecordId))
+            cache.resize(static_cast<std::size_t>(m.RecordId) + 1);
+        auto& item = cache[static_cast<std::size_t>(m.RecordId)];
+        if (!item)
+            item = std::make_unique<COrderUpdateItem>();
+        static_cast<tvl::msg::orders::OrderUpdateData&>(*item) = m;
+        live.OnOrderUpdate(m, item.get());
+        clock.Advance(std::chrono::milliseconds(10));
+        live.OnSortTick();
+    }
+    std::vector<int> Order() const {
+        std::vector<int> ids;
+        for (const void* row : model.Items())
+            ids.push_back(static_cast<const CTmOrderRow*>(row)->Item->RecordId);
+        return ids;
+    }
+};
+
+struct Case {
+    const char* name;
+    int columnId;  // 8 symbol, 9 price, 6 leaves
+    bool ascending;
+};
+
+class LiveSort : public ::testing::TestWithParam<Case> {};
+
+} // namespace
+
+TEST_P(LiveSort, PlacingTheChangedRowsGivesTheOrderOfAFullSort) {
+    Monitor placed(GetParam().columnId, GetParam().ascending);
+    Monitor full(GetParam().columnId, GetParam().ascending);
+    ASSERT_GE(placed.model.SortColumn, 0);
+    std::mt19937 rng(4110);
+    for (int n = 1; n <= 6000; ++n) {
+        COrderUpdateMsg m;
+        m.RecordId = 1 + static_cast<int>(rng() % 2500);
+        m.Acct = "ACC1";
+        m.Sym = "S" + std::to_string(rng() % 40);  // many rows share a symbol and a price
+        m.Side = rng() % 2 == 0 ? 'B' : 'S';
+        m.Qty = 1000;
+        m.LvsQty = static_cast<int>(rng() % 5) * 100;
+        m.CumExecQty = m.Qty - m.LvsQty;
+        m.LmtPrice = rng() % 7 == 0 ? 0.0 : 10.0 + static_cast<double>(rng() % 30) / 4;
+        m.OrderTime = "20260105093000";
+        if (rng() % 25 == 0)
+            m.Action = 'D';
+        // The second monitor sorts its whole list every time, as the live sort did before.
+        full.model.ForgetSortOrder();
+        placed.Push(m);
+        full.Push(m);
+        if (n % 25 == 0)
+            ASSERT_EQ(placed.Order(), full.Order()) << "after update " << n;
+    }
+    EXPECT_GT(placed.model.Items().size(), 1000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, LiveSort,
+                         ::testing::Values(Case{"symbol_up", 8, true}, Case{"price_down", 9, false},
+                                           Case{"leaves_up", 6, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SortByKeys, SymbolAndPriceKeysSortAsTheRowComparisonDoes) {
+    // Keys taken out of the records once give the stable order of the row comparison: equal symbols
+    // and prices keep their places, market orders, stops and a NaN price included.
+    for (int columnId : {8, 9})
+        for (bool ascending : {true, false}) {
+            Monitor m(columnId, ascending);
+            m.model.Options().LiveSort = false;
+            std::mt19937 rng(static_cast<unsigned>(columnId * 2 + ascending));
+            for (int id = 1; id <= 3000; ++id) {
+                COrderUpdateMsg o;
+                o.RecordId = id;
+                o.Acct = "ACC1";
+                o.Sym = "S" + std::to_string(rng() % 50);
+                o.Qty = o.LvsQty = 100;
+                o.LmtPrice = rng() % 9 == 0 ? 0.0 : 5.0 + static_cast<double>(rng() % 20) / 2;
+                o.StpPrice = rng() % 5 == 0 ? 4.5 : 0.0;
+                if (id % 997 == 0)
+                    o.LmtPrice = std::nan("");
+                o.OrderTime = "20260105093000";
+                m.Push(o);
+            }
+            std::vector<void*> expected = m.model.Items();
+            const SortInfo info = m.model.CurrentSortInfo();
+            std::stable_sort(expected.begin(), expected.end(), [&](const void* a, const void* b) {
+                return CompareRows(a, b, &info, m.texts) < 0;
+            });
+            m.model.SortRows();
+            EXPECT_EQ(m.model.Items(), expected) << "column " << columnId << (ascending ? " up" : " down");
+        }
+}
