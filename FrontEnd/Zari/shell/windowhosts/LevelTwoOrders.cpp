@@ -323,6 +323,11 @@ tvl::level2::L2OeGlobals LevelTwoOeGlobals(const CGlobal& global)
         oe.disableQty = g->DisableQty;
         oe.disablePrices = g->DisablePrices;
         oe.defLocateBroker = g->DefLocateBroker;
+        // The lists the trader enabled in the order-entry settings: time in force, the order
+        // types the bar's time-in-force list also offers (stops, close, trailing) and the prices.
+        oe.permittedTifs.assign(g->m_lstTifs.begin(), g->m_lstTifs.end());
+        oe.permittedTifs2.assign(g->m_lstPriceTypes.begin(), g->m_lstPriceTypes.end());
+        oe.permittedPriceTypes.assign(g->m_lstPrices.begin(), g->m_lstPrices.end());
     }
     if (CBaseCache* cache = global.ClientCache())
         for (const auto& [name, item] : cache->m_mapAccounts)
