@@ -424,6 +424,7 @@ struct TestServer::Impl {
     static std::string OptionSymbol(const std::string& underlying, const std::tm& expiry, char putCall, double strike);
     // The instrument a symbol's quotes carry: 'F' a futures contract, 'X' a currency pair, else 'E'.
     static char InstrumentOfSymbol(const std::string& sym);
+    static int PriceCodeOf(const std::string& sym);
     static std::string Key(const std::string& sym, char source);
     void AddQuoteSub(Conn& c, const std::string& sym, char source);
     void RemoveQuoteSub(Conn& c, const std::string& key, bool eraseKey);

@@ -152,6 +152,12 @@ void TestServer::Impl::RemoveQuoteSub(Conn& c, const std::string& key, bool eras
         c.quoteKeys.erase(key);
 }
 
+int TestServer::Impl::PriceCodeOf(const std::string& sym) {
+    // A currency pair's prices travel with all their decimals (code 10 + decimals); the rest in the
+    // default form, which holds cents and a contract's ticks.
+    return QuoteFeed::IsCurrencyPair(sym) ? 10 + QuoteFeed::DecimalsOf(sym) : 14;
+}
+
 char TestServer::Impl::InstrumentOfSymbol(const std::string& sym) {
     if (FuturesTick(sym) > 0)
         return 'F';
@@ -182,6 +188,7 @@ int BookPriceCode(const std::string& origin) { return origin == "BAB" ? 12 : 14;
 void TestServer::Impl::FillItem(CQuoteItem& item, const SyntheticQuote& quote, char source) {
     const SyntheticQuote q = OnTick(quote, FuturesTick(quote.Sym));
     item.Instrument = InstrumentOfSymbol(q.Sym);
+    item.PriceDisplay = PriceCodeOf(q.Sym);
     item.Sym = q.Sym;
     item.Market = source;
     // Every equity lists on "N", the market whose imbalance and status lists this server keeps: a
@@ -210,6 +217,7 @@ void TestServer::Impl::FillQuote(CQuoteMsg& m, const SyntheticQuote& quote, char
     m.Clear();
     m.Object.clear();
     m.Instrument = InstrumentOfSymbol(q.Sym);
+    m.PriceDisplay = PriceCodeOf(q.Sym);
     m.Sym = q.Sym;
     m.Market = source;
     m.QuoteType = 'S';
