@@ -417,6 +417,15 @@ struct TestServer::Impl {
     // An option's terms: the underlying (the symbol's first word), an expiry a month out, a strike at
     // the walk's price and a call.
     static void AddOptionTerms(CQuoteItem& item, const SyntheticQuote& q);
+    // An option series named by its symbol ("IBM270115C00185000" or "IBM 270115C00185000": root,
+    // yymmdd, C or P, the strike in thousandths): its terms, and its prices from the underlying's walk.
+    struct SeriesTerms {
+        std::string root, maturity;
+        char putCall = 0;
+        double strike = 0.0;
+    };
+    static bool ParseSeries(const std::string& sym, SeriesTerms& out);
+    SyntheticQuote PricedSeries(const SyntheticQuote& q, const SeriesTerms& terms);
     static constexpr std::size_t kMaxOptionListsPerRequest = 20;
     // An option list: the reply's items are the options of the underlying, its Underlying set.
     void AddOptionList(CQuoteRplyMsg& reply, const SyntheticQuote& q);

@@ -114,3 +114,27 @@ TEST_F(Instruments, AnUnknownSymbolShowsNoPricesAndSaysSo)
         EXPECT_EQ(Cell(l1->QuoteBar(), column), "") << "column " << column << " shows a price for an unknown symbol";
     tvltest::SaveScreenshot(l1, "instruments_level1_unknown_symbol");
 }
+
+// An option series typed with the option class: the quote is the series the symbol names (its
+// underlying, expiry, strike and kind) and priced as an option, not as a stock of that name.
+TEST_F(Instruments, AnOptionSeriesIsQuotedWithItsOwnTerms)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32775));
+    auto* l1 = OpenFrameOf<CLevelOneFrame>(global);
+    ASSERT_NE(l1, nullptr);
+    TypeOver(FindCtrlAs<QComboBox>(l1, 1008), "IBM270115C00185000.O");
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote && l1->Row().Quote->Instrument == 'O'; }))
+        << "no quote for the series";
+    const CQuoteInfo* q = l1->Row().Quote;
+    EXPECT_EQ(q->Instrument, 'O');
+    EXPECT_EQ(q->Underlying(), "IBM");
+    EXPECT_EQ(q->Maturity, "20270115");
+    EXPECT_DOUBLE_EQ(q->StrikePrice, 185.0);
+    EXPECT_EQ(q->PutCall, 'C');
+    EXPECT_GT(q->BidPrice, 0.0);
+    EXPECT_LT(q->BidPrice, q->AskPrice);
+    EXPECT_LT(q->AskPrice, 25.0) << "a call struck at 185 priced like a stock";
+    PumpLive([] { return false; }, 1500);  // pushes keep it an option's price
+    EXPECT_LT(l1->Row().Quote->AskPrice, 25.0);
+    tvltest::SaveScreenshot(l1, "instruments_level1_option_series");
+}
