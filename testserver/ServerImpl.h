@@ -439,6 +439,15 @@ struct TestServer::Impl {
     // An option's terms: the underlying (the symbol's first word), an expiry a month out, a strike at
     // the walk's price and a call.
     static void AddOptionTerms(CQuoteItem& item, const SyntheticQuote& q);
+    // An option series named by its symbol ("IBM270115C00185000" or "IBM 270115C00185000": root,
+    // yymmdd, C or P, the strike in thousandths): its terms, and its prices from the underlying's walk.
+    struct SeriesTerms {
+        std::string root, maturity;
+        char putCall = 0;
+        double strike = 0.0;
+    };
+    static bool ParseSeries(const std::string& sym, SeriesTerms& out);
+    SyntheticQuote PricedSeries(const SyntheticQuote& q, const SeriesTerms& terms);
     static constexpr std::size_t kMaxOptionListsPerRequest = 20;
     // An option list: the reply's items are the options of the underlying, its Underlying set.
     void AddOptionList(CQuoteRplyMsg& reply, const SyntheticQuote& q);
@@ -446,6 +455,7 @@ struct TestServer::Impl {
     static std::string OptionSymbol(const std::string& underlying, const std::tm& expiry, char putCall, double strike);
     // The instrument a symbol's quotes carry: 'F' a futures contract, 'X' a currency pair, else 'E'.
     static char InstrumentOfSymbol(const std::string& sym);
+    static int PriceCodeOf(const std::string& sym);
     static std::string Key(const std::string& sym, char source);
     void AddQuoteSub(Conn& c, const std::string& sym, char source);
     void RemoveQuoteSub(Conn& c, const std::string& key, bool eraseKey);

@@ -3,6 +3,7 @@
 #include "testserver/ServerImpl.h"
 #include "msg/marketdata/symbol/SymMsgs.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <set>
@@ -122,6 +123,50 @@ void TestServer::Impl::AddOptionTerms(CQuoteItem& item, const SyntheticQuote& q)
     item.AuxDouble8 = ServerVolatilityOf(q.Sym);  // the underlying's server volatility
 }
 
+bool TestServer::Impl::ParseSeries(const std::string& sym, SeriesTerms& out) {
+    // The tail: six digits of the expiry, the kind, eight digits of the strike.
+    constexpr std::size_t kTail = 15;
+    if (sym.size() <= kTail)
+        return false;
+    const std::string tail = sym.substr(sym.size() - kTail);
+    auto digits = [&](std::size_t from, std::size_t n) {
+        for (std::size_t i = from; i < from + n; ++i)
+            if (!std::isdigit(static_cast<unsigned char>(tail[i])))
+                return false;
+        return true;
+    };
+    if (!digits(0, 6) || (tail[6] != 'C' && tail[6] != 'P') || !digits(7, 8))
+        return false;
+    std::string root = sym.substr(0, sym.size() - kTail);
+    if (!root.empty() && root.back() == ' ')
+        root.pop_back();
+    if (root.empty() || root.size() > 6 ||
+        !std::all_of(root.begin(), root.end(), [](unsigned char ch) { return std::isupper(ch) != 0; }))
+        return false;
+    out.root = root;
+    out.maturity = "20" + tail.substr(0, 6);
+    out.putCall = tail[6];
+    out.strike = std::stol(tail.substr(7)) / 1000.0;
+    return true;
+}
+
+SyntheticQuote TestServer::Impl::PricedSeries(const SyntheticQuote& q, const SeriesTerms& terms) {
+    SyntheticQuote s = q;
+    const SyntheticQuote* u = feed.Get(terms.root, true);
+    if (u == nullptr || u->LastPrice <= 0)
+        return s;
+    // Intrinsic value and a little time value, as the option lists price their series.
+    const double under = u->LastPrice;
+    const double intrinsic = std::max(0.0, terms.putCall == 'C' ? under - terms.strike : terms.strike - under);
+    const double time = std::max(0.05, under * 0.02 - std::abs(under - terms.strike) * 0.1);
+    const double mid = std::round((intrinsic + time) * 100.0) / 100.0;
+    s.BidPrice = std::max(0.01, mid - 0.05);
+    s.AskPrice = mid + 0.05;
+    s.LastPrice = mid;
+    s.OpenPrice = s.HighPrice = s.LowPrice = mid;
+    return s;
+}
+
 std::string TestServer::Impl::Key(const std::string& sym, char source) { return sym + '@' + source; }
 
 void TestServer::Impl::AddQuoteSub(Conn& c, const std::string& sym, char source) {
@@ -150,6 +195,12 @@ void TestServer::Impl::RemoveQuoteSub(Conn& c, const std::string& key, bool eras
     }
     if (eraseKey)
         c.quoteKeys.erase(key);
+}
+
+int TestServer::Impl::PriceCodeOf(const std::string& sym) {
+    // A currency pair's prices travel with all their decimals (code 10 + decimals); the rest in the
+    // default form, which holds cents and a contract's ticks.
+    return QuoteFeed::IsCurrencyPair(sym) ? 10 + QuoteFeed::DecimalsOf(sym) : 14;
 }
 
 char TestServer::Impl::InstrumentOfSymbol(const std::string& sym) {
@@ -182,6 +233,7 @@ int BookPriceCode(const std::string& origin) { return origin == "BAB" ? 12 : 14;
 void TestServer::Impl::FillItem(CQuoteItem& item, const SyntheticQuote& quote, char source) {
     const SyntheticQuote q = OnTick(quote, FuturesTick(quote.Sym));
     item.Instrument = InstrumentOfSymbol(q.Sym);
+    item.PriceDisplay = PriceCodeOf(q.Sym);
     item.Sym = q.Sym;
     item.Market = source;
     // Every equity lists on "N", the market whose imbalance and status lists this server keeps: a
@@ -210,6 +262,7 @@ void TestServer::Impl::FillQuote(CQuoteMsg& m, const SyntheticQuote& quote, char
     m.Clear();
     m.Object.clear();
     m.Instrument = InstrumentOfSymbol(q.Sym);
+    m.PriceDisplay = PriceCodeOf(q.Sym);
     m.Sym = q.Sym;
     m.Market = source;
     m.QuoteType = 'S';
@@ -363,13 +416,24 @@ bool TestServer::Impl::OnQuoteRqst(Conn& c, CBaseMsg& base) {
             continue;
         }
         auto* item = new CQuoteItem;
-        FillItem(*item, *q, source);
-        if (rq.FundamentalData != 0)
-            AddReferenceValues(*item, *q);
         // A workstation asks for an option by its cache symbol, the root with ".O" appended.
         const bool optionSymbol = sym.size() > 2 && sym.compare(sym.size() - 2, 2, ".O") == 0;
-        if (c.region == kOptionsRegion || source == 'O' || optionSymbol)
-            AddOptionTerms(*item, *q);
+        const bool option = c.region == kOptionsRegion || source == 'O' || optionSymbol;
+        SeriesTerms series;
+        const bool named = option && ParseSeries(optionSymbol ? sym.substr(0, sym.size() - 2) : sym, series);
+        const SyntheticQuote priced = named ? PricedSeries(*q, series) : *q;
+        FillItem(*item, priced, source);
+        if (rq.FundamentalData != 0)
+            AddReferenceValues(*item, priced);
+        if (option)
+            AddOptionTerms(*item, priced);
+        if (named) {
+            // The series' own terms, not the walk's.
+            item->SetUnderlying(series.root);
+            item->Maturity = series.maturity;
+            item->StrikePrice = series.strike;
+            item->PutCall = series.putCall;
+        }
         reply.AddQuoteItem(item);
     }
     if (!answer)
@@ -439,7 +503,13 @@ void TestServer::Impl::SendDepthQuotes(const SyntheticQuote& q, char source, con
     }
 }
 
-void TestServer::Impl::SendQuote(const SyntheticQuote& q, char source, const std::set<int>& ids) {
+void TestServer::Impl::SendQuote(const SyntheticQuote& walk, char source, const std::set<int>& ids) {
+    // A series quoted as an option moves with its underlying.
+    SeriesTerms series;
+    const std::string& sym = walk.Sym;
+    const bool dotted = sym.size() > 2 && sym.compare(sym.size() - 2, 2, ".O") == 0;
+    const bool named = (source == 'O' || dotted) && ParseSeries(dotted ? sym.substr(0, sym.size() - 2) : sym, series);
+    const SyntheticQuote q = named ? PricedSeries(walk, series) : walk;
     if (IsDepthSource(source)) {
         SendDepthQuotes(q, source, ids);
         return;

@@ -37,6 +37,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
+#include "gui/controls/TypedSymbolEnter.h"
 #include "utility/enums/PriceTypes.h"
 
 namespace tvl::ladder {
@@ -66,6 +67,7 @@ void CDomeView::BuildBar() {
     g->setContentsMargins(2, 2, 2, 2);
     g->setSpacing(2);
     symbolBox_ = Combo(bar_, 1008, true);
+    KeepTypedSymbolOnEnter(symbolBox_);
     symbolBox_->setInsertPolicy(QComboBox::NoInsert);
     contractBox_ = new CContractTreeBox(bar_);
     SetCtrlId(contractBox_, 1207);

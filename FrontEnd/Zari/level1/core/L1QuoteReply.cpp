@@ -11,6 +11,10 @@ L1ReplyQuote ReadL1ReplyQuote(CBaseMsg* msg, CQuoteInfo& info)
     const CQuoteItem* first = reply->GetFirstQuoteItem();
     if (!first)
         return L1ReplyQuote::Empty;
+    if (reply->IsRejectReason(MsgRejectReasons::InvalidSym)) {
+        info.Sym = first->Sym;
+        return L1ReplyQuote::Unknown;
+    }
     static_cast<CQuoteItem&>(info) = *first;
     info.ClampValues();
     if (info.CompanyName.empty())

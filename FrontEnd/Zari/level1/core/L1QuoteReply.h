@@ -10,6 +10,7 @@ enum class L1ReplyQuote {
     NotQuote, // not a quote reply: nothing to do
     Empty,    // a quote reply without any item
     Item,     // the info holds the first item
+    Unknown,  // the server knows no such symbol: its item carries no prices
 };
 
 L1ReplyQuote ReadL1ReplyQuote(CBaseMsg* msg, CQuoteInfo& info);

@@ -1,5 +1,6 @@
 // The Level 1 frame: symbol loading, quote replies and pushes, defaults, sends, bars and title.
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/core/QuotePriceDecimals.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
 
 #include <QComboBox>
@@ -35,7 +36,7 @@
 #include "gui/format/ResText.h"
 
 CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener* opener, QWidget* parent)
-    : CBaseFrame(parent), m_Services(services)
+    : CBaseFrame(parent), m_Services(services), m_Format(services.QuoteFormat)
 {
     SetWindowKind(kWindowKind);
     if (m_Services.ReadStation)
@@ -264,6 +265,13 @@ void CLevelOneFrame::OnReply(CBaseMsg* msg)
 {
     CQuoteInfo info;
     const L1ReplyQuote got = ReadL1ReplyQuote(msg, info);
+    if (got == L1ReplyQuote::Unknown) {
+        // No prices to show: the row stays empty and the message line says why.
+        OnQuoteReply(nullptr);
+        if (info.Sym == Root())
+            m_pStatus->SetMessage(QString::fromStdString(GuiResText(5741, "The symbol is not valid.")), Qt::red);
+        return;
+    }
     if (got != L1ReplyQuote::NotQuote)
         OnQuoteReply(got == L1ReplyQuote::Item ? &info : nullptr);
 }
@@ -317,6 +325,8 @@ void CLevelOneFrame::OnSlowTick()
 void CLevelOneFrame::RepaintQuote()
 {
     ++m_nRepaints;
+    // The quote's own price format may carry more decimals than the trader's precision.
+    m_Format.PriceDecimals = QuotePriceDecimals(m_Row.Quote ? m_Row.Quote->PriceDisplay : 14, m_Format.Precision);
     m_pQuoteBar->Repaint(m_Row, m_Format);
 }
 

@@ -62,6 +62,7 @@ struct CL1FrameServices {
     bool NoOtherWindow = true;           // no other Level 1 window was open when this one was made
     CL1OrderOptions GlobalDefaults;      // [OES-General] and [OES-Misc] values
     bool AcctInTitle = false, SymOnLeft = false;
+    CL1QuoteFormat QuoteFormat;          // [General] Precision, MinPrecision, SizeHundreds, ShowLastTick
     // Sends a station-list request (type 30) for the account on the order connection; false
     // without that connection. Null: no request. The reply comes to OnStationListReply.
     std::function<bool(const std::string& acct)> RequestStationList;

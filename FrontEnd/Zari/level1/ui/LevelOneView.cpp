@@ -11,6 +11,7 @@
 #include "FrontEnd/Zari/level1/ui/L1FieldControl.h"
 #include "gui/controls/PriceEdit.h"
 #include "gui/controls/PriceSpinCombo.h"
+#include "gui/controls/TypedSymbolEnter.h"
 #include "gui/format/ResText.h"
 #include "platform/ui/CtrlId.h"
 
@@ -29,6 +30,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 CLevelOneView::CLevelOneView(QWidget* parent) : QWidget(parent)
 {
     m_pSymbol = EditableCombo(this, 1008);
+    KeepTypedSymbolOnEnter(m_pSymbol);
     m_pSide = new QComboBox(this);
     m_pSide->setProperty("ctrlId", 1306);
     m_pSide->addItem(QString());

@@ -12,6 +12,7 @@
 #include "FrontEnd/Zari/level1/ui/L1FieldControl.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "gui/format/NumberFormat.h"
+#include "gui/controls/TypedSymbolEnter.h"
 #include "FrontEnd/Zari/level1/ui/L1Ctrls.h"
 #include "gui/format/ResText.h"
 
@@ -37,6 +38,7 @@ void CL1StationCombo::showPopup()
 CLevelOneViewEx::CLevelOneViewEx(QWidget* parent) : QWidget(parent)
 {
     m_pSymbol = Editable(this, 1008);
+    KeepTypedSymbolOnEnter(m_pSymbol);
     m_pSide = Id(new QComboBox(this), 1306);
     m_pSide->addItem(QString());
     for (const auto& [id, english] : {std::pair{2709, "BUY"}, {2710, "SELL"}, {2711, "SSHRT"}, {2906, "BUY-"},

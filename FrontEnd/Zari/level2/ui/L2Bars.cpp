@@ -14,6 +14,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
 #include "platform/ui/CtrlId.h"
+#include "gui/controls/TypedSymbolEnter.h"
 
 namespace tvl::level2 {
 namespace {
@@ -66,6 +67,7 @@ CLevelOneDlgBar::CLevelOneDlgBar(QWidget* parent) : QWidget(parent) {
     lay->setSpacing(2);
     symbol_ = new QComboBox(this);
     symbol_->setEditable(true);
+    KeepTypedSymbolOnEnter(symbol_);
     symbol_->setMinimumWidth(90);
     SetCtrlId(symbol_, kSymbolBox);
     lay->addWidget(symbol_);

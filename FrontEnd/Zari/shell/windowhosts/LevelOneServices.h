@@ -199,6 +199,10 @@ public:
             s.GlobalDefaults = GlobalOrderOptions(*g);
             s.AcctInTitle = g->AcctInTitle;
             s.SymOnLeft = g->SymOnLeft;
+            s.QuoteFormat.Precision = g->Precision;
+            s.QuoteFormat.MinPrecision = g->MinPrecision;
+            s.QuoteFormat.SizeHundreds = g->SizeHundreds;
+            s.QuoteFormat.ShowLastTick = g->ShowLastTick;
             s.KeyOptions = LevelOneKeyOptions(*g);
         }
         return s;

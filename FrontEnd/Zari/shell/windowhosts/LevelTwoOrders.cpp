@@ -19,6 +19,7 @@
 #include "FrontEnd/Zari/shell/windowhosts/OrderPriceText.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "msg/account/AcctItem.h"
+#include "platform/core/Profile.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "msg/station/StationListMsgs.h"
@@ -297,6 +298,12 @@ tvl::level2::L2OeGlobals LevelTwoOeGlobals(const CGlobal& global)
     oe.features5 = features[4];
     // A manager's station watches other traders' orders: its own are hidden application-wide.
     oe.hideOwnOrders = global.IsManagerMode();
+    // The station's values the bar's lists follow, as Level 1 reads them: the market code, the
+    // good-till-date region bit (the date time in force and the closing price keywords) and the
+    // login's second stop-type switch.
+    oe.marketCode = global.GetLiteMode();
+    oe.entitlement131 = (global.m_StationCfg.RegionFlags & 0x8u) != 0;
+    oe.extraStopType = GetPrivateProfileInt("SpecialValues", "ServerStop", 0, ".\\$TvlValues.ini") != 0;
     if (const CGlobalSettings* g = global.GlobalSettings()) {
         oe.orderConfirm = g->OrderConfirm;
         oe.confirmCancel = g->CxlConfirm;
@@ -327,6 +334,11 @@ tvl::level2::L2OeGlobals LevelTwoOeGlobals(const CGlobal& global)
         oe.disableQty = g->DisableQty;
         oe.disablePrices = g->DisablePrices;
         oe.defLocateBroker = g->DefLocateBroker;
+        // The lists the trader enabled in the order-entry settings: time in force, the order
+        // types the bar's time-in-force list also offers (stops, close, trailing) and the prices.
+        oe.permittedTifs.assign(g->m_lstTifs.begin(), g->m_lstTifs.end());
+        oe.permittedTifs2.assign(g->m_lstPriceTypes.begin(), g->m_lstPriceTypes.end());
+        oe.permittedPriceTypes.assign(g->m_lstPrices.begin(), g->m_lstPrices.end());
     }
     if (CBaseCache* cache = global.ClientCache())
         for (const auto& [name, item] : cache->m_mapAccounts)

@@ -1,5 +1,6 @@
 // The mini order entry window's services over the global object: orders through the same gate
 // and look-ups as the Level 1 window, quotes through the window requests, pushes routed in.
+#include "FrontEnd/Zari/core/QuotePriceDecimals.h"
 #include "FrontEnd/Zari/shell/windowhosts/MiniOeHost.h"
 
 #include "FrontEnd/Zari/frames/FrameList.h"
@@ -32,8 +33,9 @@ public:
         // The same hotkey table, cancels, questions and application-wide actions as the Level 1
         // window's keys.
         s.HotKeys = l1.HotKeys;
-        s.FormatNumberDefault = [self = shared_from_this(), this](double v) {
-            return m_Global.CGlobalTexts::FormatNumberDefault(v);
+        s.FormatNumberDefault = [self = shared_from_this(), this](double v, int priceCode) {
+            const CGlobalSettings* g = m_Global.GlobalSettings();
+            return m_Global.CGlobalTexts::FormatNumber(v, QuotePriceDecimals(priceCode, g ? g->Precision : 2));
         };
         s.FindHotkey = [self = shared_from_this(), this](int id) { return m_Global.FindHotkey(static_cast<unsigned>(id)); };
         s.CancelOrders = [self = shared_from_this(), this](const std::string& symbol, int filter) {

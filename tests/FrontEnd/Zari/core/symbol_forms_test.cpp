@@ -1,6 +1,7 @@
 // Symbol classification and forms: market suffixes, currency pairs, futures and roots, the local
 // and server forms under a country code, class suffixes, option roots and instrument figures.
 #include "tests/FrontEnd/Zari/core/support/CoreFixture.h"
+#include "FrontEnd/Zari/core/QuotePriceDecimals.h"
 
 #include "msg/marketdata/symbol/SymMsgs.h"
 #include "msg/station/StationConfigMsg.h"
@@ -244,6 +245,16 @@ TEST_F(SymbolForms, TickSizeByRowsBoardLotMultiplierAndDecimals) {
     EXPECT_EQ(CGlobalCore::DecimalsOfPriceCode(11), 1);
     EXPECT_EQ(CGlobalCore::DecimalsOfPriceCode(19), 9);
     EXPECT_EQ(CGlobalCore::DecimalsOfPriceCode(20), 4);
+}
+
+// A quote is shown with the trader's precision unless its price format carries more decimals; the
+// wire's default format and codes that name no decimals leave the precision.
+TEST(QuotePriceDecimals, ThePriceFormatRaisesThePrecisionOnly)
+{
+    const std::tuple<int, int, int> cases[] = {
+        {14, 2, 2}, {14, 4, 4}, {15, 2, 5}, {13, 2, 3}, {12, 4, 4}, {11, 2, 2}, {9, 2, 2}, {10, 2, 2}, {20, 3, 3}};
+    for (const auto& [code, precision, shown] : cases)
+        EXPECT_EQ(QuotePriceDecimals(code, precision), shown) << "code " << code << " precision " << precision;
 }
 
 } // namespace

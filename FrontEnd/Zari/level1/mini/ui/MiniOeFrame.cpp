@@ -37,7 +37,7 @@
 std::string CMiniOeFrame::QuotePrice(double v) const
 {
     if (m_Services.FormatNumberDefault)
-        return m_Services.FormatNumberDefault(v);
+        return m_Services.FormatNumberDefault(v, m_Quote.PriceDisplay);
     return QuoteToString(v, false, 2, 0, false, true);
 }
 

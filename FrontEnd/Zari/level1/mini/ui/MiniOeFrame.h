@@ -33,7 +33,7 @@ struct CMoeFrameServices {
     std::function<void(const std::string& symbol, bool subscribe)> RequestQuote;
     std::function<void(const std::string& symbol, int group)> BroadcastLinkedSymbol;
     // A price as the application writes numbers by default ([General] Precision, MinPrecision).
-    std::function<std::string(double)> FormatNumberDefault;
+    std::function<std::string(double, int)> FormatNumberDefault; // a price in the quote's price format (code)
     std::function<void()> ExitApplication;
     // The application's hotkey table: its accelerators translate the keys before the fields see
     // them, and its two command ranges route the commands (null: no accelerators, and the editors'

@@ -415,7 +415,8 @@ TEST_F(LevelOneLive, ASymbolTypedInFullWinsOverALongerOneInTheHistory)
         tvltest::TypeSymbol(symbol, text);
     };
     retype("IBM270115C00185000");
-    ASSERT_TRUE(PumpLive([&] { return l1->Row().Symbol == "IBM270115C00185000"; }));
+    // Answered, so that the symbol list holds it before IBM is typed.
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote && l1->Row().Quote->Sym == "IBM270115C00185000"; }));
     // IBM typed in full for the first time: the history holds only the longer symbol.
     retype("IBM");
     EXPECT_EQ(symbol->currentText(), "IBM");
@@ -423,7 +424,8 @@ TEST_F(LevelOneLive, ASymbolTypedInFullWinsOverALongerOneInTheHistory)
         << "the window went to " << l1->Row().Symbol;
     // And again once both are in the history, the longer one the more recent.
     retype("IBM270115C00185000");
-    ASSERT_TRUE(PumpLive([&] { return l1->Row().Symbol == "IBM270115C00185000"; }));
+    // Answered, so that the symbol list holds it before IBM is typed.
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote && l1->Row().Quote->Sym == "IBM270115C00185000"; }));
     retype("IBM");
     EXPECT_EQ(symbol->currentText(), "IBM");
     EXPECT_TRUE(PumpLive([&] { return l1->Row().Symbol == "IBM" && l1->Row().Quote && l1->Row().Quote->Sym == "IBM"; }))

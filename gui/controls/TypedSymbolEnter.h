@@ -1,0 +1,8 @@
+// Enter in a symbol box enters what the trader typed: a completion the box only proposed (its
+// tail still selected) is dropped, so an exact symbol wins over a longer one from the history.
+#pragma once
+
+class QComboBox;
+
+// Watches the box's keys; the box owns the watcher.
+void KeepTypedSymbolOnEnter(QComboBox* box);
