@@ -304,6 +304,10 @@ bool TestServer::Impl::OnQuoteRqst(Conn& c, CBaseMsg& base) {
         char source = 0;
         if (!SplitKey(entry, rq.Market, sym, source))
             continue;
+        // A trader entitled to the extended book asks for an equity's depth under 'r': the same
+        // makers' depth, kept and streamed under the depth key the reply's level gives it.
+        if (rq.Level == 2 && source == 'r')
+            source = '2';
         // The price ladder's depth service answers with numbered levels, kept apart from the makers'
         // depth of the same key.
         const bool futuresLevels = rq.Object == "-CMEFL2-" && source == '2';
