@@ -171,6 +171,51 @@ TEST_F(QuoteRoad, AFuturesContractTakesItsProductsPointValueAndName) {
     EXPECT_EQ(Record("NQZ6")->Description, "") << "an unknown product keeps the description";
 }
 
+// A reply item's class and contract terms: the symbol decides the class of an equity-typed item;
+// shares per contract, multiplier and board lot are taken only when above 0 and kept otherwise;
+// a record left without shares per contract takes 100 for an option and 1 else, and without a
+// multiplier its shares per contract.
+TEST_F(QuoteRoad, AReplyItemsClassAndContractTermsMergeIntoItsRecord) {
+    const struct {
+        std::string sym;
+        char type;
+        int shares, multiplier, lot;
+        char cls;
+        int wantShares;
+        double wantMultiplier;
+        int wantLot;
+    } cases[] = {
+        {"IBM", 'E', 0, 0, 0, 'E', 1, 1.0, 0},
+        {"EUR/USD", 'E', 0, 0, 0, 'X', 1, 1.0, 0},
+        {"CLZ6", 'E', 0, 25, 0, 'F', 1, 25.0, 0},       // a contract symbol is a future whatever the type
+        {"IBMOPT", 'O', 0, 0, 0, 'O', 100, 100.0, 0},
+        {"MINI", 'O', 10, 0, 0, 'O', 10, 10.0, 0},
+        {"HSBC.HK", 'E', 0, 0, 400, 'E', 1, 1.0, 400},
+        {"BOX", 'B', 5, 7, -1, 'B', 5, 7.0, 0},
+    };
+    for (const auto& c : cases) {
+        CQuoteItem* item = Item(c.sym, 10.0, c.type);
+        item->SetSharesPerContract(c.shares);
+        item->SetMultiplier(c.multiplier);
+        item->SetBoardLot(c.lot);
+        Reply({item});
+        const CQuoteInfo* r = Record(cache.GetCacheSymbol(c.sym, c.type));
+        ASSERT_NE(r, nullptr) << c.sym;
+        EXPECT_EQ(r->Instrument, c.cls) << c.sym;
+        EXPECT_EQ(r->SharesPerContract(), c.wantShares) << c.sym;
+        EXPECT_DOUBLE_EQ(r->ContractMultiplier, c.wantMultiplier) << c.sym;
+        EXPECT_EQ(r->BoardLot(), c.wantLot) << c.sym;
+    }
+    // A later item without the terms keeps the ones the record has.
+    Reply({Item("HSBC.HK", 11.0)});
+    EXPECT_EQ(Record("HSBC.HK")->BoardLot(), 400);
+    CQuoteItem* more = Item("MINI", 1.0, 'O');
+    more->SetMultiplier(20);
+    Reply({more});
+    EXPECT_EQ(Record("MINI.O")->SharesPerContract(), 10);
+    EXPECT_DOUBLE_EQ(Record("MINI.O")->ContractMultiplier, 20.0);
+}
+
 // Records the closing orders the gate is handed and the price defaults it is asked to apply;
 // priced ones get a limit of 1.23.
 struct RecordingGate final : CBaseCache::IClosingGate {
