@@ -113,6 +113,8 @@ inline const std::vector<std::string>& RegionObjects(int region) {
         {"-QUOTES-", "-QUOTES.FUT-", "-QUOTES.FOR-", "-CHARTS-", "-CHARTS.FUT-", "-NEWS-", "-ALERT-",
          // the ECN books of the depth windows
          "-BOOKARCA-", "-BOOKATTN-", "-BOOKNOCI-", "-BOOKNYSE-", "-BOOKAMEX-", "-BOOKBATS-", "-TOTALVIEW-",
+         // the books a swipe list names, each its own object, and the order book of the extra source
+         "EDGX", "ARCX", "CBSX", "MMID", "EDGA", "AMEX", "CHX", "Book",
          // the price ladder's level 1 and depth services
          "-CMEFL1-", "-CMEFL2-",
          // the futures symbol lists
@@ -234,6 +236,7 @@ struct OrderRecord {
     std::string ExchOrderId;
     std::string TempId;
     std::string BatchId;
+    int OrderFlags = 0;  // the order's own flags, echoed in its updates (a swipe slice's mark)
     std::string Dest;
     std::string OrderTime;
     char Side = 0;

@@ -57,6 +57,7 @@ void TestServer::Impl::FillOrderData(tvl::msg::orders::OrderUpdateData& u, const
     u.RecordId = o.RecordId;
     u.TempId = o.TempId;
     u.BatchId = o.BatchId;
+    u.OrderFlags = o.OrderFlags;
     u.SenderPid = o.User;
     if (q != nullptr) {
         u.LastPrice = q->LastPrice;
@@ -327,6 +328,7 @@ void TestServer::Impl::OnCreate(Conn& c, const COrderMsg& rq) {
     o.ExchOrderId = "X" + std::to_string(o.RecordId);
     o.TempId = rq.TempId;
     o.BatchId = rq.BatchId;
+    o.OrderFlags = rq.OrderFlags;
     o.Dest = rq.Dest;
     o.OrderTime = TimeText("%Y%m%d%H%M%S");
     o.Side = rq.Side;

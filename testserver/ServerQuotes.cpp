@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <cstdio>
 #include <set>
 
@@ -121,6 +122,7 @@ void TestServer::Impl::AddOptionTerms(CQuoteItem& item, const SyntheticQuote& q)
     item.StrikePrice = std::round(q.LastPrice);
     item.PutCall = 'C';
     item.AuxDouble8 = ServerVolatilityOf(q.Sym);  // the underlying's server volatility
+    item.SetSharesPerContract(100);
 }
 
 bool TestServer::Impl::ParseSeries(const std::string& sym, SeriesTerms& out) {
@@ -226,6 +228,15 @@ SyntheticQuote OnTick(const SyntheticQuote& q, double tick) {
     return t;
 }
 
+// The trading unit of a Hong Kong (500) or mainland China (100) symbol; 0 elsewhere.
+int BoardLotOf(const std::string& sym) {
+    auto endsWith = [&](const char* suffix) {
+        const std::size_t n = std::strlen(suffix);
+        return sym.size() > n && sym.compare(sym.size() - n, n, suffix) == 0;
+    };
+    return endsWith(".HK") ? 500 : endsWith(".SH") || endsWith(".SZ") ? 100 : 0;
+}
+
 // The BATS book's prices travel with 2 decimals (price code 12), every other book's with 4.
 int BookPriceCode(const std::string& origin) { return origin == "BAB" ? 12 : 14; }
 }  // namespace
@@ -240,6 +251,9 @@ void TestServer::Impl::FillItem(CQuoteItem& item, const SyntheticQuote& quote, c
     // composite quote's windows find the symbol's market record by it.
     if (item.Instrument == 'E')
         item.ListingExch = "N";
+    // Hong Kong and mainland China trade in board lots: the item names the symbol's.
+    if (item.Instrument == 'E' && BoardLotOf(q.Sym) > 0)
+        item.SetBoardLot(BoardLotOf(q.Sym));
     item.QuoteType = 'S';
     item.LastPrice = q.LastPrice;
     item.LastSize = q.LastSize;
@@ -357,6 +371,10 @@ bool TestServer::Impl::OnQuoteRqst(Conn& c, CBaseMsg& base) {
         char source = 0;
         if (!SplitKey(entry, rq.Market, sym, source))
             continue;
+        // A trader entitled to the extended book asks for an equity's depth under 'r': the same
+        // makers' depth, kept and streamed under the depth key the reply's level gives it.
+        if (rq.Level == 2 && source == 'r')
+            source = '2';
         // The price ladder's depth service answers with numbered levels, kept apart from the makers'
         // depth of the same key.
         const bool futuresLevels = rq.Object == "-CMEFL2-" && source == '2';

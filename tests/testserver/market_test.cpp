@@ -177,6 +177,15 @@ TEST_F(MarketTest, SnapshotsCarryReferenceValuesWhenAskedAndOptionTermsOnTheOpti
     EXPECT_GT(oi->StrikePrice, 0.0);
     EXPECT_EQ(oi->PutCall, 'C');
     EXPECT_DOUBLE_EQ(oi->AuxDouble8, ibmVolatility);  // the underlying's, on its option
+    EXPECT_EQ(oi->SharesPerContract(), 100);
+    EXPECT_EQ(item->BoardLot(), 0) << "a US equity has no board lot";
+
+    TestClient asia;
+    OpenQcs(asia, 2);
+    auto hk = Snapshot(asia, "HSBC.HK", 0);
+    ASSERT_TRUE(hk);
+    ASSERT_EQ(hk->GetQuoteItemCount(), 1);
+    EXPECT_EQ(hk->GetFirstQuoteItem()->BoardLot(), 500);
 }
 
 TEST_F(MarketTest, BooksPerMakerOrPerOrderThenTheirChanges) {

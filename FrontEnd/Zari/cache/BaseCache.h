@@ -304,6 +304,19 @@ public:
     CAcctItem* IsKnownAccount(const std::string& acct);
     CQuoteInfo* FindQuoteInfo(const std::string& root, char classChar);
     // ---- closing positions from windows ----
+    // One side's order-entry price default: the price-type number (1-5 name a type, any other
+    // takes the label's own text), the offset and the price label.
+    struct PriceDefault {
+        int Type = 0;
+        double Inc = 0.0;
+        std::string Label;
+    };
+    // The order-entry price defaults a priced close takes: the regular ones once the symbol has
+    // opened, the pre-market ones before, and the option window's for options.
+    struct ClosePriceDefaults {
+        bool GeneralOn = false, OptionOn = false;
+        PriceDefault Buy, Sell, BuyPre, SellPre, OptBuy, OptSell;
+    };
     // What a window asks to close: the positions of a symbol and class, of one account or all.
     struct ClosePositionRequest {
         char Instrument = 'E';
@@ -314,15 +327,21 @@ public:
         // The order-entry setting that rounds a part close up to whole lots of 100.
         bool RoundUp = false;
         std::string Sym, Acct, Dest, Tif;
+        ClosePriceDefaults PriceDefaults;
     };
-    // The window's order gate: the price defaults of a closing order, and its send through every
-    // pre-send check (false when refused).
+    // The window's order gate: a price label and offset made into the order's price type and
+    // prices, and the send through every pre-send check (false when refused).
     class IClosingGate {
     public:
         virtual ~IClosingGate() = default;
-        virtual void ApplyPriceDefaults(COrderMsg& order, const CQuoteInfo* quote) = 0;
+        virtual void ApplyPriceType(COrderMsg& order, const std::string& label, double inc,
+                                    const std::string& typeText, const CQuoteInfo* quote) = 0;
         virtual bool Send(COrderMsg& order, const CQuoteInfo* quote) = 0;
     };
+    // The price default a priced close of this side and class takes, or none when the class's
+    // defaults are off; an equity before its open (no open price) takes the pre-market ones.
+    static const PriceDefault* ChooseClosePrice(const ClosePriceDefaults& d, char instrument, bool buy,
+                                                const CQuoteInfo* quote);
     // Closes the matching positions (19 all, 20 long, 21 short, 58 with a put request, 59 with
     // a call request); the number of closing orders the gate sent.
     int ClosePositions(const ClosePositionRequest& request, int code, IClosingGate& gate);

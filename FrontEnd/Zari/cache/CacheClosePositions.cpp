@@ -15,6 +15,16 @@ int CBaseCache::ClosingQty(int position, int percent, bool roundUp) {
     return std::min(q, x);
 }
 
+const CBaseCache::PriceDefault* CBaseCache::ChooseClosePrice(const ClosePriceDefaults& d, char instrument, bool buy,
+                                                             const CQuoteInfo* quote) {
+    if (instrument == 'O')
+        return !d.OptionOn ? nullptr : buy ? &d.OptBuy : &d.OptSell;
+    if (!d.GeneralOn)
+        return nullptr;
+    const bool open = quote != nullptr && quote->OpenPrice != 0.0;
+    return open ? (buy ? &d.Buy : &d.Sell) : (buy ? &d.BuyPre : &d.SellPre);
+}
+
 int CBaseCache::ClosePositions(const ClosePositionRequest& request, int code, IClosingGate& gate) {
     auto selected = [&](int qty) {
         switch (code) {
@@ -57,9 +67,14 @@ bool CBaseCache::ClosePosition(const CPositionItemEx& position, const ClosePosit
     order.Qty = qty;
     order.Dest = request.Dest;
     order.Tif = TifStringToCode(request.Tif);
-    if (request.UsePriceDefaults)
-        gate.ApplyPriceDefaults(order, quote);
-    else
+    if (request.UsePriceDefaults) {
+        if (const PriceDefault* d = ChooseClosePrice(request.PriceDefaults, order.Instrument,
+                                                     tvl::cache::IsBuySide(order.Side), quote)) {
+            static const int kTypeTexts[] = {0, 2823, 2824, 2712, 2713, 2714};
+            const std::string typeText = d->Type >= 1 && d->Type <= 5 ? host_.LoadResString(kTypeTexts[d->Type]) : d->Label;
+            gate.ApplyPriceType(order, d->Label, d->Inc, typeText, quote);
+        }
+    } else
         order.PriceType = request.MarketOnClose ? 2 : 1;
     const COrderUpdateItem* cached = FindOrderBySymbol(position.Sym, position.Instrument);
     order.ListingExch = cached != nullptr ? cached->ListingExch : 0;

@@ -140,6 +140,9 @@ public:
 
     // --- symbol helpers of the shell -------------------------------------------------------------
     // The full symbol of a root and class letter (for 'O' the cache form of an option).
+    // The class of a symbol: 'B', 'F', 'O' and 'X' stay; any other type is 'F' for a futures
+    // symbol, 'X' for a currency pair, else 'E'.
+    virtual char GetInstrumentType(const std::string& sym, char type) const = 0;
     virtual std::string JoinSymbol(const std::string& root, char cls) const { return root + "." + cls; }
     // The name of an exchange code for an instrument class ('E' equities, 'O' options).
     virtual std::string ExchangeCodeText(char letter, char instrument) const = 0;

@@ -39,9 +39,8 @@ bool GeneralOn(const tvl::cache::ICacheHost& host, const char* key) {
 
 } // namespace
 
-void CQuoteInfo::MergeItem(const CQuoteItem& item, bool prePostTrades) {
-    if (item.Instrument != 0)
-        Instrument = item.Instrument;
+void CQuoteInfo::MergeItem(const CQuoteItem& item, bool prePostTrades, const tvl::cache::ICacheHost& host) {
+    Instrument = host.GetInstrumentType(item.Sym, item.Instrument);
     if (item.HasPriceFlag(kExtTrade) && prePostTrades) {
         LastPrice = item.AltLastPrice;
         IfAtLeastZero(LastSize, item.LastSize);
@@ -99,6 +98,14 @@ void CQuoteInfo::MergeItem(const CQuoteItem& item, bool prePostTrades) {
     IfAtLeastZero(AuxShort1, item.AuxShort1);
     if (item.AvgVolume > 0)
         AvgVolume = item.AvgVolume;
+    if (item.SharesPerContract() > 0)
+        SetSharesPerContract(item.SharesPerContract());
+    if (item.Multiplier() > 0) {
+        SetMultiplier(item.Multiplier());
+        ContractMultiplier = static_cast<double>(item.Multiplier());
+    }
+    if (item.BoardLot() > 0)
+        SetBoardLot(item.BoardLot());
     IfSet(BidExch, item.BidExch);
     IfSet(AskExch, item.AskExch);
     IfSet(Market, item.Market);
@@ -130,7 +137,7 @@ void CQuoteInfo::SetFromItem(const CQuoteItem& item, const std::string& replyUnd
     SourceConnection = connection;
     Changed = true;
     Subscribed = (replySpecialInst & kOptionListReply) == 0;
-    MergeItem(item, prePostTrades);
+    MergeItem(item, prePostTrades, host);
     ClampValues();
     bool permitted = true, display = true;
     if (const CStationCfg* cfg = host.StationConfig())
@@ -139,8 +146,10 @@ void CQuoteInfo::SetFromItem(const CQuoteItem& item, const std::string& replyUnd
     PermittedDisplay = display;
     if (Underlying().empty())
         SetUnderlying(!replyUnderlying.empty() ? replyUnderlying : item.Sym);
+    if (SharesPerContract() < 1)
+        SetSharesPerContract(Instrument == 'O' ? 100 : 1);
     if (ContractMultiplier <= 0)
-        ContractMultiplier = Instrument == 'O' ? 100.0 : 1.0;
+        ContractMultiplier = SharesPerContract();
     MarkPrice = HasPriceFlag(kMark) ? AuxPrice1 : 0.0;
     ComputeDerivedValues();
     BuildDescription(host);

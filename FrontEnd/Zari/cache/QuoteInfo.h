@@ -91,8 +91,9 @@ public:
     // Applies a streamed quote message: ticks, the first trade's open, high and low with the
     // 52-week marks, sizes, volume, and the derived values.
     void UpdateFromQuote(CQuoteMsg& msg, const UpdateOptions& options);
-    // Copies every value the item carries into the record; nothing is cleared.
-    void MergeItem(const CQuoteItem& item, bool prePostTrades);
+    // Copies every value the item carries into the record; nothing is cleared. The instrument
+    // type is the host's class of the item's symbol and type.
+    void MergeItem(const CQuoteItem& item, bool prePostTrades, const tvl::cache::ICacheHost& host);
     // Fills the record from a quote reply's item: the item's values, the permission of its
     // entitlement, the underlying, shares per contract and multiplier, the derived values and
     // the description. An option-list reply (SpecialInst 2) leaves the stream unsubscribed.

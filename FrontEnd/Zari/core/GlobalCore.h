@@ -47,13 +47,12 @@ class CTradeUpdateItem;
 class CTradeUpdateMsg;
 
 // What the windows and the automation interface keep about a symbol beside its quote record: the
-// two description texts, the default order quantity, the board lot and, for a currency pair, its
-// conversion rate. Keyed by cache symbol.
+// two description texts, the default order quantity and, for a currency pair, its conversion rate.
+// Keyed by cache symbol.
 struct CQuoteFacts {
     std::string Description1;
     std::string Description2;
     int DefaultQty = 0;
-    int BoardLot = 0;
     double Rate = 0.0;
     bool RateValid = false;
     char AltListingMarket = 0;
@@ -117,6 +116,9 @@ public:
     bool IsInternationalSymbol(const std::string& symbol, bool normalise) const;
     bool IsCurrencyPair(const std::string& symbol, bool normalise) const;
     bool IsFuturesSymbol(const std::string& symbol, bool normalise) const;
+    // The class of a symbol: 'B', 'F', 'O' and 'X' stay; any other type is 'F' for a futures
+    // symbol, 'X' for a currency pair, else 'E'.
+    char GetInstrumentType(const std::string& symbol, char type) const;
     static bool IsFuturesSpreadSymbol(const std::string& symbol);
     bool GetFuturesRoot(const std::string& symbol, std::string& root) const;
     double GetPriceIncrement(const std::string& symbol) const;

@@ -246,9 +246,19 @@ double CGlobalCore::GetTickSize(const std::string& symbol, double defaultTick) c
     return defaultTick;
 }
 
+char CGlobalCore::GetInstrumentType(const std::string& symbol, char type) const {
+    if (type == 'B' || type == 'F' || type == 'O' || type == 'X')
+        return type;
+    if (IsFuturesSymbol(symbol, false))
+        return 'F';
+    return IsCurrencyPair(symbol, false) ? 'X' : 'E';
+}
+
 int CGlobalCore::GetBoardLot(const std::string& symbol) const {
-    const CQuoteFacts* facts = FindQuoteFacts(symbol);
-    return facts != nullptr ? facts->BoardLot : 0;
+    if (m_pClientCache == nullptr)
+        return 0;
+    const auto* record = m_pClientCache->m_mapQuotes.Find(m_pClientCache->GetCacheSymbol(symbol, 'E'));
+    return record != nullptr && *record ? (*record)->BoardLot() : 0;
 }
 
 double CGlobalCore::GetMultiplier(const std::string& symbol, const std::string& instrument) const {

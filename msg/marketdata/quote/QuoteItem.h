@@ -11,6 +11,9 @@
 //   Underlying()      AuxText2        (an option's underlying symbol, beside Maturity and StrikePrice)
 //   QuoteCondition()  AuxInt2         (condition code; 13 and 53 mean the quote is withdrawn)
 //   SourceNo()        AuxShort2       (the quote's source number, 0 to 127)
+//   SharesPerContract() AuxInt5       (an option's or future's shares per contract; 0 unknown)
+//   Multiplier()      AuxInt7         (the contract multiplier; 0 unknown)
+//   BoardLot()        AuxInt8         (the market's trading unit; 0 none)
 // Every other Aux*/Extra* slot is carried unchanged and means nothing to the workstation.
 class CQuoteItem {
 public:
@@ -139,6 +142,12 @@ public:
     void SetQuoteCondition(int c) { AuxInt2 = c; }
     int SourceNo() const { return AuxShort2; }
     void SetSourceNo(int n) { AuxShort2 = n; }
+    int SharesPerContract() const { return AuxInt5; }
+    void SetSharesPerContract(int n) { AuxInt5 = n; }
+    int Multiplier() const { return AuxInt7; }
+    void SetMultiplier(int n) { AuxInt7 = n; }
+    int BoardLot() const { return AuxInt8; }
+    void SetBoardLot(int n) { AuxInt8 = n; }
 
 private:
     int Encode(std::string& out, bool wide);

@@ -111,31 +111,6 @@ std::string CPosCommands::DefaultCloseDestination(const CQuoteInfo* quote) {
     return dest.empty() ? shell_.DefaultDest(quote->Instrument) : dest;
 }
 
-void ApplyClosePriceDefaults(COrderMsg& order, const CQuoteInfo* quote, IPosShell& shell) {
-    const PosOrderSettings& s = shell.OrderSettings();
-    const bool buy = order.Side == 'B';
-    std::string label;
-    double offset = 0.0;
-    int type = 0;
-    if (order.Instrument == 'O') {
-        if (!s.OptionPriceDef)
-            return;
-        label = buy ? s.OptBuyPrice : s.OptSellPrice;
-        offset = buy ? s.OptBuyInc : s.OptSellInc;
-        type = buy ? s.OptBuyStp : s.OptSellStp;
-    } else {
-        if (!s.GeneralPriceDef)
-            return;
-        const bool open = quote != nullptr && quote->OpenPrice != 0.0;
-        label = open ? (buy ? s.BuyPrice : s.SellPrice) : (buy ? s.BuyPricePre : s.SellPricePre);
-        offset = open ? (buy ? s.BuyInc : s.SellInc) : (buy ? s.BuyIncPre : s.SellIncPre);
-        type = open ? (buy ? s.BuyStp : s.SellStp) : (buy ? s.BuyStpPre : s.SellStpPre);
-    }
-    static const int kTypeTexts[] = {0, 2823, 2824, 2712, 2713, 2714};
-    const std::string typeText = type >= 1 && type <= 5 ? shell.ResString(kTypeTexts[type]) : label;
-    shell.ApplyPriceType(order, PriceAndIncToStr(label, offset), typeText, 0.0, quote);
-}
-
 void CPosCommands::ClosePositions(int percent, int kind, bool marketOnClose, bool priced) {
     int kindText = 0;
     switch (kind) {

@@ -27,11 +27,6 @@ enum PsCommand : unsigned {
     kCopy = 57634, kSelectAll = 57642, kPrint = 57607, kPrintDirect = 57608, kPrintPreview = 57609,
 };
 
-// The order-entry price defaults of a closing order: the option or the general defaults (the
-// pre-market ones before the symbol's open), as a price type and offset; nothing when the class's
-// defaults are off.
-void ApplyClosePriceDefaults(COrderMsg& order, const CQuoteInfo* quote, IPosShell& shell);
-
 // What the enabling rules read besides the list.
 struct PsCommandState {
     int linkGroup = 0;

@@ -397,6 +397,11 @@ bool CGlobalCacheHost::GetFuturesRoot(const std::string& sym, std::string& root)
     return m_Global.CGlobalCore::GetFuturesRoot(sym, root);
 }
 
+char CGlobalCacheHost::GetInstrumentType(const std::string& sym, char type) const
+{
+    return m_Global.CGlobalCore::GetInstrumentType(sym, type);
+}
+
 std::string CGlobalCacheHost::OrderItemPriceText(const COrderUpdateItem& item, bool) const
 {
     return CGlobalTexts::OrderItemPriceText(item, 2);

@@ -74,6 +74,7 @@ public:
     std::string ExchangeCodeText(char letter, char instrument) const override;
 
     bool GetFuturesRoot(const std::string& sym, std::string& root) const override;
+    char GetInstrumentType(const std::string& sym, char type) const override;
     bool OwnStationRestricted() const override { return false; }
     std::string MaturityText(const std::string& maturity) const override { return maturity; }
     std::string OrderItemPriceText(const COrderUpdateItem& item, bool full) const override;

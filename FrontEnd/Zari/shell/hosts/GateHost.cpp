@@ -83,13 +83,7 @@ bool CGlobalGateHost::IsOptionsEnabled() const { return m_Global.IsOptionsEnable
 
 char CGlobalGateHost::GetInstrumentType(const std::string& sym, char instrument) const
 {
-    if (instrument == 'B' || instrument == 'F' || instrument == 'O' || instrument == 'X')
-        return instrument;
-    if (m_Global.IsFuturesSymbol(sym, false))
-        return 'F';
-    if (m_Global.CGlobalCore::IsCurrencyPair(sym, false))
-        return 'X';
-    return 'E';
+    return m_Global.CGlobalCore::GetInstrumentType(sym, instrument);
 }
 
 std::string CGlobalGateHost::GetSymbolCurrency(const std::string& sym, char, const CQuoteInfo*) const

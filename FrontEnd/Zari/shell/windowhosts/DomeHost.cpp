@@ -141,7 +141,7 @@ public:
         r.Tif = TifCodeToString(tif != 0 ? tif : 'D', 0, 0);
         struct Gate final : CBaseCache::IClosingGate {
             explicit Gate(CDomeServices& s) : services(s) {}
-            void ApplyPriceDefaults(COrderMsg&, const CQuoteInfo*) override {}
+            void ApplyPriceType(COrderMsg&, const std::string&, double, const std::string&, const CQuoteInfo*) override {}
             bool Send(COrderMsg& order, const CQuoteInfo* quote) override { return services.SendOrder(order, quote); }
             CDomeServices& services;
         } gate(*this);

@@ -22,6 +22,7 @@
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/shell/windows/WindowFactories.h"
+#include "gui/format/NumberFormat.h"
 #include "msg/account/AcctItem.h"
 #include "msg/orders/OrderMsg.h"
 #include "platform/ui/MessageBox.h"
@@ -94,6 +95,21 @@ PosOrderSettings OrderSettingsOf(const CGlobal& global)
     grants.accountMaint = global.m_bAllowAcctMaint;
     tvl::positions::ApplyStationGrants(s, grants);
     return s;
+}
+
+// The order-entry price defaults as the cache's closing rule reads them.
+CBaseCache::ClosePriceDefaults ClosePriceDefaultsOf(const PosOrderSettings& s)
+{
+    CBaseCache::ClosePriceDefaults d;
+    d.GeneralOn = s.GeneralPriceDef;
+    d.OptionOn = s.OptionPriceDef;
+    d.Buy = {s.BuyStp, s.BuyInc, s.BuyPrice};
+    d.Sell = {s.SellStp, s.SellInc, s.SellPrice};
+    d.BuyPre = {s.BuyStpPre, s.BuyIncPre, s.BuyPricePre};
+    d.SellPre = {s.SellStpPre, s.SellIncPre, s.SellPricePre};
+    d.OptBuy = {s.OptBuyStp, s.OptBuyInc, s.OptBuyPrice};
+    d.OptSell = {s.OptSellStp, s.OptSellInc, s.OptSellPrice};
+    return d;
 }
 
 class CPositionServices final : public QObject, public tvl::positions::IPosShell, public tvl::positions::IPosOrderGate {
@@ -222,15 +238,17 @@ public:
         r.MarketOnClose = request.marketOnClose;
         r.UsePriceDefaults = request.priced;
         r.RoundUp = m_Settings.RoundUp;
+        r.PriceDefaults = ClosePriceDefaultsOf(m_Settings);
         r.Sym = request.sym;
         r.Acct = request.acct;
         r.Dest = request.dest;
         r.Tif = request.tif;
         struct Gate final : CBaseCache::IClosingGate {
             explicit Gate(CPositionServices& s) : services(s) {}
-            void ApplyPriceDefaults(COrderMsg& order, const CQuoteInfo* quote) override
+            void ApplyPriceType(COrderMsg& order, const std::string& label, double inc, const std::string& typeText,
+                                const CQuoteInfo* quote) override
             {
-                tvl::positions::ApplyClosePriceDefaults(order, quote, services);
+                services.ApplyPriceType(order, PriceAndIncToStr(label, inc), typeText, 0.0, quote);
             }
             bool Send(COrderMsg& order, const CQuoteInfo* quote) override { return services.SendOrder(order, quote, true); }
             CPositionServices& services;

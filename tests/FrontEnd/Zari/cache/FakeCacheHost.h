@@ -143,6 +143,15 @@ public:
     }
     bool ownStation = false;
     // Futures symbols of the tests end in a month code and a year digit ("ESZ6"): the root is the rest.
+    // A contract symbol ("ESZ6") is a future, a pair with a slash a currency pair.
+    char GetInstrumentType(const std::string& sym, char type) const override {
+        if (type == 'B' || type == 'F' || type == 'O' || type == 'X')
+            return type;
+        std::string root;
+        if (GetFuturesRoot(sym, root))
+            return 'F';
+        return sym.find('/') != std::string::npos ? 'X' : 'E';
+    }
     bool GetFuturesRoot(const std::string& sym, std::string& root) const override {
         if (sym.size() < 3 || std::string("FGHJKMNQUVXZ").find(sym[sym.size() - 2]) == std::string::npos ||
             sym.back() < '0' || sym.back() > '9')

@@ -171,11 +171,60 @@ TEST_F(QuoteRoad, AFuturesContractTakesItsProductsPointValueAndName) {
     EXPECT_EQ(Record("NQZ6")->Description, "") << "an unknown product keeps the description";
 }
 
-// Records the closing orders the gate is handed; priced ones get a limit of 1.23.
+// A reply item's class and contract terms: the symbol decides the class of an equity-typed item;
+// shares per contract, multiplier and board lot are taken only when above 0 and kept otherwise;
+// a record left without shares per contract takes 100 for an option and 1 else, and without a
+// multiplier its shares per contract.
+TEST_F(QuoteRoad, AReplyItemsClassAndContractTermsMergeIntoItsRecord) {
+    const struct {
+        std::string sym;
+        char type;
+        int shares, multiplier, lot;
+        char cls;
+        int wantShares;
+        double wantMultiplier;
+        int wantLot;
+    } cases[] = {
+        {"IBM", 'E', 0, 0, 0, 'E', 1, 1.0, 0},
+        {"EUR/USD", 'E', 0, 0, 0, 'X', 1, 1.0, 0},
+        {"CLZ6", 'E', 0, 25, 0, 'F', 1, 25.0, 0},       // a contract symbol is a future whatever the type
+        {"IBMOPT", 'O', 0, 0, 0, 'O', 100, 100.0, 0},
+        {"MINI", 'O', 10, 0, 0, 'O', 10, 10.0, 0},
+        {"HSBC.HK", 'E', 0, 0, 400, 'E', 1, 1.0, 400},
+        {"BOX", 'B', 5, 7, -1, 'B', 5, 7.0, 0},
+    };
+    for (const auto& c : cases) {
+        CQuoteItem* item = Item(c.sym, 10.0, c.type);
+        item->SetSharesPerContract(c.shares);
+        item->SetMultiplier(c.multiplier);
+        item->SetBoardLot(c.lot);
+        Reply({item});
+        const CQuoteInfo* r = Record(cache.GetCacheSymbol(c.sym, c.type));
+        ASSERT_NE(r, nullptr) << c.sym;
+        EXPECT_EQ(r->Instrument, c.cls) << c.sym;
+        EXPECT_EQ(r->SharesPerContract(), c.wantShares) << c.sym;
+        EXPECT_DOUBLE_EQ(r->ContractMultiplier, c.wantMultiplier) << c.sym;
+        EXPECT_EQ(r->BoardLot(), c.wantLot) << c.sym;
+    }
+    // A later item without the terms keeps the ones the record has.
+    Reply({Item("HSBC.HK", 11.0)});
+    EXPECT_EQ(Record("HSBC.HK")->BoardLot(), 400);
+    CQuoteItem* more = Item("MINI", 1.0, 'O');
+    more->SetMultiplier(20);
+    Reply({more});
+    EXPECT_EQ(Record("MINI.O")->SharesPerContract(), 10);
+    EXPECT_DOUBLE_EQ(Record("MINI.O")->ContractMultiplier, 20.0);
+}
+
+// Records the closing orders the gate is handed and the price defaults it is asked to apply;
+// priced ones get a limit of 1.23.
 struct RecordingGate final : CBaseCache::IClosingGate {
     std::vector<std::string> sent;
+    std::vector<std::string> priced;
     bool refuse = false;
-    void ApplyPriceDefaults(COrderMsg& order, const CQuoteInfo*) override {
+    void ApplyPriceType(COrderMsg& order, const std::string& label, double inc, const std::string& typeText,
+                        const CQuoteInfo*) override {
+        priced.push_back(label + " " + std::to_string(inc).substr(0, 4) + " " + typeText);
         order.PriceType = 3;
         order.LmtPrice = 1.23;
     }
@@ -196,6 +245,7 @@ TEST_F(QuoteRoad, ClosesSendTheOppositeSideForThePartAskedThroughTheGate) {
     r.Sym = "IBM";
     r.Dest = "NSDQ";
     r.Tif = "DAY";
+    r.PriceDefaults.GeneralOn = true;
     struct Case {
         int code, percent;
         bool roundUp, moc, priced;
@@ -238,6 +288,64 @@ TEST_F(QuoteRoad, ClosesSendTheOppositeSideForThePartAskedThroughTheGate) {
                       {150, 90, true, 150},  {0, 50, true, 0}};
     for (const auto& q : quantities)
         EXPECT_EQ(CBaseCache::ClosingQty(q.pos, q.pct, q.roundUp), q.qty) << q.pos << " at " << q.pct;
+}
+
+// A priced close takes the order-entry defaults of its side: the regular ones once the symbol
+// has opened, the pre-market ones before; an option the option window's; none when they are off.
+// A type number 1-5 names the price type, any other leaves the label's own text.
+TEST_F(QuoteRoad, APricedCloseTakesTheDefaultsOfItsSideAndSession) {
+    Account("A1");
+    Position("A1", "IBM", 300, 30000.0);
+    Position("A1", "MSFT", -200, 8000.0);
+    CBaseCache::ClosePositionRequest r;
+    r.Dest = "NSDQ";
+    r.Tif = "DAY";
+    r.UsePriceDefaults = true;
+    CBaseCache::ClosePriceDefaults& d = r.PriceDefaults;
+    d.Buy = {1, 0.01, "Ask"};
+    d.Sell = {7, 0.02, "Bid"};
+    d.BuyPre = {2, 0.03, "Last"};
+    d.SellPre = {0, 0.04, "Mid"};
+    d.OptBuy = {5, 0.05, "Ask"};
+    d.OptSell = {3, 0.06, "Bid"};
+    auto quote = [&](const std::string& sym, double open) {
+        auto q = std::make_unique<CQuoteInfo>();
+        q->Sym = sym;
+        q->OpenPrice = open;
+        cache.m_mapQuotes.Set(sym, std::move(q));
+    };
+    const struct {
+        std::string sym;
+        double open;
+        bool generalOn;
+        std::string priced;  // empty: the order keeps a new order's price fields
+    } cases[] = {
+        {"IBM", 120.0, true, "Bid 0.02 Bid"},        // a long closes with a sell; type 7 keeps the label
+        {"IBM", 0.0, true, "Mid 0.04 Mid"},          // not opened yet: the pre-market sell
+        {"MSFT", 40.0, true, "Ask 0.01 res2823"},    // a short closes with a buy
+        {"MSFT", 0.0, true, "Last 0.03 res2824"},
+        {"MSFT", 40.0, false, ""},
+    };
+    for (const auto& c : cases) {
+        quote(c.sym, c.open);
+        d.GeneralOn = c.generalOn;
+        r.Sym = c.sym;
+        RecordingGate gate;
+        EXPECT_EQ(cache.ClosePositions(r, 19, gate), 1) << c.sym;
+        EXPECT_EQ(gate.priced, c.priced.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.priced})
+            << c.sym << " open " << c.open;
+        ASSERT_EQ(gate.sent.size(), 1u);
+        EXPECT_NE(gate.sent[0].find(c.priced.empty() ? "type 0" : "type 3"), std::string::npos) << gate.sent[0];
+    }
+    // An option takes the option window's defaults only while they are on.
+    const CQuoteInfo* none = nullptr;
+    d.OptionOn = false;
+    EXPECT_EQ(CBaseCache::ChooseClosePrice(d, 'O', true, none), nullptr);
+    d.OptionOn = true;
+    EXPECT_EQ(CBaseCache::ChooseClosePrice(d, 'O', true, none), &d.OptBuy);
+    EXPECT_EQ(CBaseCache::ChooseClosePrice(d, 'O', false, none), &d.OptSell);
+    d.GeneralOn = true;
+    EXPECT_EQ(CBaseCache::ChooseClosePrice(d, 'E', true, none), &d.BuyPre) << "no quote record: pre-market";
 }
 
 TEST_F(QuoteRoad, TheLatestTradeOfASymbolGivesItsNote) {

@@ -231,7 +231,7 @@ TEST_F(SymbolForms, TickSizeByRowsBoardLotMultiplierAndDecimals) {
     AddQuote("X.JP").ClosePrice = 1.0;
     EXPECT_DOUBLE_EQ(core.GetTickSize("X.JP", 9.0), 9.0);  // no rows for the market
 
-    core.m_mapQuoteFacts["IBM"].BoardLot = 100;
+    AddQuote("IBM").SetBoardLot(100);
     EXPECT_EQ(core.GetBoardLot("IBM"), 100);
     EXPECT_EQ(core.GetBoardLot("NONE"), 0);
 

@@ -113,6 +113,7 @@ public:
     std::int32_t MainFrameId() const override { return 1; }
     std::string ExchangeCodeText(char letter, char) const override { return std::string(1, letter); }
     bool GetFuturesRoot(const std::string&, std::string&) const override { return false; }
+    char GetInstrumentType(const std::string&, char type) const override { return type; }
     bool OwnStationRestricted() const override { return false; }
     std::string MaturityText(const std::string& m) const override { return m; }
     std::string OrderItemPriceText(const COrderUpdateItem&, bool) const override { return {}; }

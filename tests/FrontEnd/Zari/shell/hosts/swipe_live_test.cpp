@@ -31,8 +31,9 @@ namespace {
 
 using tvltest::PumpLive;
 
-// The server's equity makers, each a destination of the list under its own name.
-constexpr const char* kMakers = "NSDQ,ARCA,BATS,EDGX,NYSE,GSCO,MSCO,CSFB,UBSS,JPMS";
+// The server's equity makers as the workstation names their books (NSDQ's shows as ATTN, EDGX's
+// as ISLD), each a destination of the list under that name.
+constexpr const char* kMakers = "ATTN,ARCA,BATS,ISLD,NYSE,GSCO,MSCO,CSFB,UBSS,JPMS";
 
 struct SwipeLive : tvltest::LiveZariTest {
     void SetUp() override
@@ -74,6 +75,20 @@ struct SwipeLive : tvltest::LiveZariTest {
         o.Dest = "SWIPE";
         o.ExecBroker = "SW";
         return global.SendOrder(o, frame, nullptr, 0);
+    }
+
+    // The open report popup that carries the swipe's line, or null.
+    static QWidget* SwipeReport(const std::string& sym)
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dlg = qobject_cast<tvl::dialogs::CExeReportDlg*>(w);
+            if (dlg == nullptr || !dlg->isVisible())
+                continue;
+            for (QLabel* l : dlg->findChildren<QLabel*>())
+                if (l->text().toStdString().find(sym) != std::string::npos)
+                    return dlg;
+        }
+        return nullptr;
     }
 
     // The text of the open report popup that carries the swipe's line; empty while there is none.
@@ -131,9 +146,9 @@ struct SwipeLive : tvltest::LiveZariTest {
 
 } // namespace
 
-// Not yet reached: the main window's depth request of the swipe gets no book record into the
-// cache on this road, so no slice goes out (the quote record does arrive).
-TEST_F(SwipeLive, DISABLED_SlicesGoOutAtTheBooksPricesAndTheReportShows)
+// The trader's depth request goes out as the extended book ("@r"), the swipe list's books under
+// their own objects: the books fill the cache and the slices follow them.
+TEST_F(SwipeLive, SlicesGoOutAtTheBooksPricesAndTheReportShows)
 {
     CBaseCache* cache = global.ClientCache();
     ASSERT_NE(cache, nullptr);
@@ -162,23 +177,30 @@ TEST_F(SwipeLive, DISABLED_SlicesGoOutAtTheBooksPricesAndTheReportShows)
     const std::string filled = LoadResString(2930);
     EXPECT_NE(report.find(filled.substr(0, filled.find('%'))), std::string::npos) << report;
     EXPECT_TRUE(cache->m_mapSwipeOrders.empty());
-    EXPECT_FALSE(tvltest::SaveScreenshot(frame, "swipe_live_report").empty());
+    QWidget* popup = SwipeReport("MSFT");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(tvltest::SaveScreenshot(popup, "swipe_live_report").empty());
 }
 
 // Every slice comes back refused by the venue: after ten tries without a fill the swipe stops and
-// its report says so.
-TEST_F(SwipeLive, DISABLED_TenTriesWithoutAFillEndTheSwipe)
+// its report says so. The trader has the symbol's quote up first: a swipe without a limit carries
+// no price, and the gate takes no order without a price or a quote.
+TEST_F(SwipeLive, TenTriesWithoutAFillEndTheSwipe)
 {
     CBaseCache* cache = global.ClientCache();
     ASSERT_NE(cache, nullptr);
     ASSERT_TRUE(PumpLive([&] { return cache->IsKnownAccount("DEMO-MARGIN") != nullptr; }));
+    global.RequestQuoteForSymbol("VREJ");
+    ASSERT_TRUE(PumpLive([&] { return cache->m_mapQuotes.Contains("VREJ"); })) << "no quote for the symbol";
     SendSwipe("VREJ", 200, -1.0);
     std::string report;
     ASSERT_TRUE(PumpLive([&] { return !(report = SwipeReportText("VREJ")).empty(); }, 30000))
-        << "the swipe never finished; slices sent: " << Wire().size();
+        << "the swipe never finished; slices sent: " << Wire().size() << "; " << State("VREJ");
     EXPECT_EQ(Wire().size(), 10u);
     for (const std::string& line : Wire())
         EXPECT_EQ(Field(line, MsgTags::Tif), "I") << line;
     EXPECT_NE(report.find(LoadResString(2931).substr(0, 12)), std::string::npos) << report;
     EXPECT_TRUE(cache->m_mapSwipeOrders.empty());
+    if (QWidget* popup = SwipeReport("VREJ"))
+        EXPECT_FALSE(tvltest::SaveScreenshot(popup, "swipe_live_ten_tries").empty());
 }
