@@ -14,7 +14,7 @@ using namespace tvl::level2;
 
 namespace {
 
-struct Host : IL2BookHost {
+struct OrderHost : IL2BookHost {
     std::string LoadResString(int) const override { return {}; }
     bool IsDestinationName(const std::string&) const override { return false; }
 };
@@ -120,7 +120,7 @@ class BookOrder : public ::testing::TestWithParam<Case> {};
 TEST_P(BookOrder, HalvingPlacesEveryLineWhereTheWalkDoes) {
     CLevelTwoSettings settings;
     settings.SecondSort = GetParam().secondSort;
-    Host host;
+    OrderHost host;
     CL2BookSides book(settings, host);
     WalkSide walks[2] = {{Side::Bid, settings.SecondSort, {}}, {Side::Ask, settings.SecondSort, {}}};
     std::mt19937 rng(110);
@@ -169,7 +169,7 @@ TEST(BookOrderRules, ATieRuleChangedUnderAnOrderedSidePlacesByTheNewRule) {
     // The kept order was made under the time rule; with the size rule on, the next line is placed by
     // sizes as a walk would place it, and the side is known to be out of order until it is again.
     CLevelTwoSettings settings;
-    Host host;
+    OrderHost host;
     CL2BookSides book(settings, host);
     auto add = [&](const std::string& maker, int size, const std::string& time) {
         CL2BookMsg e;
