@@ -125,9 +125,12 @@ TEST_F(RulesTest, DestinationsAccountsAndDisplay) {
     EXPECT_EQ(rules.FillDestinations(-1), (std::vector<std::string>{"ARCA", "BOVESPA", "NSDQ", "[FAST]", "SWIPE"}));
     EXPECT_EQ(rules.DestinationDisplay("NSDQ"), "200");
     EXPECT_EQ(rules.DestinationDisplay("ARCA"), T(3537));
+    // The window's default, else the route of the symbol's listing exchange, else the shell's.
     st.DefDest = "*";
     g.defaultDest = "NSDQ";
-    EXPECT_EQ(rules.ResolveDestination("IBM"), "NSDQ");
+    host.listingDests["IBM"] = "BOVESPA";
+    EXPECT_EQ(rules.ResolveDestination("IBM"), "BOVESPA");
+    EXPECT_EQ(rules.ResolveDestination("MSFT"), "NSDQ");
     st.DefDest = "ARCA";
     EXPECT_EQ(rules.ResolveDestination("IBM"), "ARCA");
     st.DefAcct = "*";
