@@ -380,6 +380,10 @@ bool TestServer::Impl::OnQuoteRqst(Conn& c, CBaseMsg& base) {
         const bool futuresLevels = rq.Object == "-CMEFL2-" && source == '2';
         if (futuresLevels)
             source = kFuturesLevelSource;
+        // A level-2 request with the full participant list (special instruction 4) keys its symbols
+        // "@r"; the participants here are one list, answered and streamed as "@2".
+        if (source == 'r' && rq.Level == 2)
+            source = '2';
         // Ticks, time and sales and other kinds have no stream here.
         if (std::strchr("&tr", source) != nullptr)
             continue;

@@ -95,10 +95,11 @@ int CL2EntryRules::HighlightTarget(int id, long long position) {
 }
 
 std::string CL2EntryRules::ResolveDestination(const std::string& symbol) const {
+    // The window's own default first; "*" leaves it to the symbol's listing exchange.
+    if (st_.DefDest != "*")
+        return st_.DefDest;
     std::string d = host_.SymbolDestination(symbol);
-    if (d.empty())
-        d = st_.DefDest != "*" ? st_.DefDest : g_.defaultDest;
-    return d;
+    return d.empty() ? g_.defaultDest : d;
 }
 
 std::string CL2EntryRules::ResolveOrderAccount(const std::string& text, const std::string& symbol) const {

@@ -7,9 +7,10 @@ namespace tvl::level2 {
 L2FieldSteps MakeFieldSteps(const L2StepSettings& s, const std::function<double(double)>& symbolStep, int firstQty,
                             bool forcedStep) {
     L2FieldSteps f;
-    // An increment of 0 switches its keys off; the symbol's table only sizes the ones in use.
+    // Each step is the symbol's own from its tick table, as Level 1's; the increment setting only
+    // stands in for a symbol without one (where 0 leaves that key to the field).
     for (std::size_t i = 0; i < f.price.size(); ++i)
-        f.price[i] = symbolStep && s.priceInc[i] > 0 ? symbolStep(s.priceInc[i]) : s.priceInc[i];
+        f.price[i] = symbolStep ? symbolStep(s.priceInc[i]) : s.priceInc[i];
     if (forcedStep)
         f.price[0] = 0.05;
     if (firstQty >= 1) {

@@ -80,8 +80,10 @@ public:
     // The cache's destination for a normalised maker, empty when it has none.
     virtual std::string MakerDestination(const std::string& /*maker*/) const { return {}; }
 
-    // Per-symbol values of the shell and cache; empty or below 1: none.
+    // The shell's default destination for the symbol's quote: the route of its listing exchange,
+    // else the route of every exchange ("*"); empty when neither is set.
     virtual std::string SymbolDestination(const std::string& /*symbol*/) const { return {}; }
+    // Per-symbol values of the shell and cache; empty or below 1: none.
     virtual std::string SymbolAccount(const std::string& /*symbol*/) const { return {}; }
     virtual int SymbolQty(const std::string& /*symbol*/, int /*which 1 or 2*/) const { return 0; }
     virtual int PerSymbolTableQty(const std::string& /*symbol*/) const { return 0; }

@@ -572,8 +572,16 @@ void CLevelTwoFrame::OnReply(CBaseMsg* msg) {
         }
     } else if (static_cast<MsgTypes>(msg->MsgType) == MsgTypes::QuoteRplyMsg) {
         quoteReplySeen_ = true;
-        if (auto* r = dynamic_cast<CQuoteRplyMsg*>(msg))
-            OnQuoteReply(*r);
+        auto* r = dynamic_cast<CQuoteRplyMsg*>(msg);
+        if (r == nullptr)
+            return;
+        // The first participants' list of a new subscription starts the book afresh: the book
+        // replies that follow it no longer clear what the list brought.
+        if (const CQuoteItem* first = r->Level == 2 ? r->GetFirstQuoteItem() : nullptr;
+            symbolChangePending_ && first != nullptr &&
+            (first->Sym == symbol_ || (!altSymbol_.empty() && first->Sym == altSymbol_)))
+            RefreshBook();
+        OnQuoteReply(*r);
         view_->Book().UncrossBook();
     }
 }

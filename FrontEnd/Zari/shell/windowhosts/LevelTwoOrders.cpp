@@ -106,6 +106,12 @@ public:
     {
         return !maker.empty() && m_Global.FindDestination(maker, 'E') ? maker : std::string();
     }
+    // The listing exchange's route for the symbol's quote (a symbol without a quote takes the
+    // route of every exchange).
+    std::string SymbolDestination(const std::string& symbol) const override
+    {
+        return m_Global.GetListExchText3(QuoteOf(symbol), 'E');
+    }
     double SymbolPriceStep(const std::string& symbol, double def) const override
     {
         return symbol.empty() ? def : m_Global.GetTickSize(symbol, def);

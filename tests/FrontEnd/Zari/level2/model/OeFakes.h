@@ -60,6 +60,11 @@ struct FakeHost : IL2OrderHost {
     std::vector<std::string> Accounts() const override { return accounts; }
     std::string AccountCommission(const std::string& a) const override { return a == "ACC1" ? "COMM1" : ""; }
     std::vector<L2Destination> Destinations() const override { return dests; }
+    std::map<std::string, std::string> listingDests;  // symbol -> its listing exchange's route
+    std::string SymbolDestination(const std::string& s) const override {
+        auto it = listingDests.find(s);
+        return it != listingDests.end() ? it->second : std::string();
+    }
     std::vector<std::string> MultiDestList(const std::string& e) const override {
         const auto it = lists.find(e);
         return it == lists.end() ? std::vector<std::string>{} : it->second;

@@ -125,9 +125,12 @@ TEST_F(RulesTest, DestinationsAccountsAndDisplay) {
     EXPECT_EQ(rules.FillDestinations(-1), (std::vector<std::string>{"ARCA", "BOVESPA", "NSDQ", "[FAST]", "SWIPE"}));
     EXPECT_EQ(rules.DestinationDisplay("NSDQ"), "200");
     EXPECT_EQ(rules.DestinationDisplay("ARCA"), T(3537));
+    // The window's default, else the route of the symbol's listing exchange, else the shell's.
     st.DefDest = "*";
     g.defaultDest = "NSDQ";
-    EXPECT_EQ(rules.ResolveDestination("IBM"), "NSDQ");
+    host.listingDests["IBM"] = "BOVESPA";
+    EXPECT_EQ(rules.ResolveDestination("IBM"), "BOVESPA");
+    EXPECT_EQ(rules.ResolveDestination("MSFT"), "NSDQ");
     st.DefDest = "ARCA";
     EXPECT_EQ(rules.ResolveDestination("IBM"), "ARCA");
     st.DefAcct = "*";
@@ -136,20 +139,36 @@ TEST_F(RulesTest, DestinationsAccountsAndDisplay) {
     EXPECT_EQ(rules.ResolveOrderAccount("", "IBM"), "");
 }
 
-// The entry bar's steps: the symbol's table sizes each increment in use (0 stays off), the tick
-// pilot forces the first step, and the quantity steps by the symbol's default quantity or QtyInc.
+// The entry bar's steps: each of the four price steps is the symbol's tick from its table (an
+// increment of 0 too, as in Level 1), the setting where the symbol has none; the tick pilot forces
+// the first step; the quantity steps by the symbol's default quantity or QtyInc.
 TEST(FieldSteps, PriceByTheSymbolsTableAndQuantityByItsDefault) {
     L2StepSettings s;
-    s.priceInc = {0.01, 0.0, 0.1, 0.0};
+    s.priceInc = {0.05, 0.0, 0.25, 0.0};  // PriceInc, PriceIncLR, PriceIncShift, PriceIncLRShift
     s.qtyInc = 300;
-    const auto table = [](double def) { return def * 5; };
-    L2FieldSteps f = MakeFieldSteps(s, table, 0, false);
-    EXPECT_EQ(f.price, (std::array<double, 4>{0.05, 0.0, 0.5, 0.0}));
+    // The symbol's tick table has a row for its price; the default is only for a symbol without one.
+    const std::function<double(double)> tick = [](double) { return 0.01; };
+    const std::function<double(double)> untabled = [](double def) { return def; };
+    using P = std::array<double, 4>;
+    const struct {
+        const std::function<double(double)>* table;
+        bool pilot;
+        P price;
+    } cases[] = {
+        {&tick, false, P{0.01, 0.01, 0.01, 0.01}},
+        {&untabled, false, P{0.05, 0.0, 0.25, 0.0}},
+        {nullptr, false, P{0.05, 0.0, 0.25, 0.0}},
+        {&tick, true, P{0.05, 0.01, 0.01, 0.01}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.table == &tick ? "tick table" : "no table") << " pilot " << c.pilot);
+        EXPECT_EQ(MakeFieldSteps(s, c.table ? *c.table : std::function<double(double)>{}, 0, c.pilot).price, c.price);
+    }
+    L2FieldSteps f = MakeFieldSteps(s, tick, 0, false);
     EXPECT_EQ(f.qtyStep, 300);
     EXPECT_EQ(f.qtyMin, 100);
 
     f = MakeFieldSteps(s, {}, 250, true);
-    EXPECT_EQ(f.price, (std::array<double, 4>{0.05, 0.0, 0.1, 0.0}));
     EXPECT_EQ(f.qtyStep, 250);
     EXPECT_EQ(f.qtyMin, 250);
 

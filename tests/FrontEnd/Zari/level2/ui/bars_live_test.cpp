@@ -78,9 +78,11 @@ TEST_F(LevelTwoBarsLive, DepthBarFollowsTheServersBookAndTheSheetResubscribesAnd
     EXPECT_EQ(book.Bands()[0].back, l2->View()->Settings().Schemes[tvl::level2::kClassic][0]);
     ASSERT_TRUE(PumpLive([&] { return !book.Rows(Side::Bid).empty() && !book.Rows(Side::Ask).empty(); }))
         << "the book did not fill again after the sheet";
+    // No line of the ARCA book is left (ARCA may still quote as a participant of the list).
     for (Side side : {Side::Bid, Side::Ask})
         for (const CBidAskRow* r : book.Rows(side))
-            EXPECT_NE(r->m_strMaker, "ARCA");
+            if (r->m_nBookType >= 0)
+                EXPECT_NE(r->m_strMaker, "ARCA");
     EXPECT_TRUE(PumpLive([&] { return centre(-3) == band0(); }, 5000)) << "the depth bar kept the old scheme";
     tvltest::SaveScreenshot(l2, "level2_sheet_live");
 

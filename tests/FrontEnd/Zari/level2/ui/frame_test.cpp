@@ -287,6 +287,46 @@ TEST_F(FrameTest, ParticipantListPrefillsTheBarWithTheStoreKey) {
     }
 }
 
+// A new subscription's first participants' list starts the book afresh: what the old subscription
+// left goes, and the exchange book's reply that follows keeps the list's participants.
+TEST_F(FrameTest, FirstListOfASubscriptionStartsTheBookAndABookReplyKeepsIt) {
+    auto f = Open("IBM");
+    f->resize(460, 420);
+    f->OnSubscribedData(Participant("IBM", "OLDM", 99.0, 100, 101.0, 100).get(), nullptr);
+    f->SetBookMode(5, true);  // dropped and asked again
+    auto list = std::make_unique<CQuoteRplyMsg>();
+    list->Level = 2;
+    auto* i = new CQuoteItem;
+    i->Sym = "IBM";
+    i->QuoteType = '2';
+    i->Exch = "GSCO";
+    i->BidPrice = 100.0;
+    i->BidSize = 100;
+    i->AskPrice = 100.04;
+    i->AskSize = 200;
+    i->UpdateTime = "093001";
+    i->SetSourceNo(127);
+    i->SetPriceFlag(1);
+    i->SetPriceFlag(2);
+    list->AddQuoteItem(i);
+    f->OnReply(list.get());
+    CBookRplyMsg book;
+    book.Sym = "IBM";
+    book.Origin = "ARB";
+    book.QuoteEntitlement0 = 127;
+    auto* b = new CBookItem;
+    b->Side = 'B';
+    b->Price = 99.99;
+    b->Size = 300;
+    b->MarketMakerId = "ARCA";
+    b->Time = "093003";
+    b->EntryId = "1";
+    book.AddBookItem(b);
+    f->OnReply(&book);
+    f->OnFastTick();
+    EXPECT_EQ(Shown(*f, Side::Bid), (std::vector<std::string>{"GSCO", "ARCA"}));
+}
+
 TEST_F(FrameTest, OwnOrdersStandInTheBookWhileOpen) {
     auto f = Open("IBM");
     f->View()->Settings().IncludeOrders = true;
