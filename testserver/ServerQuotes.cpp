@@ -371,8 +371,9 @@ bool TestServer::Impl::OnQuoteRqst(Conn& c, CBaseMsg& base) {
         char source = 0;
         if (!SplitKey(entry, rq.Market, sym, source))
             continue;
-        // A trader entitled to the extended book asks for an equity's depth under 'r': the same
-        // makers' depth, kept and streamed under the depth key the reply's level gives it.
+        // A trader entitled to the extended book (or a level-2 request with the full participant list)
+        // asks for an equity's depth under 'r': the same makers' depth and participants, kept and
+        // streamed under the depth key the reply's level gives it.
         if (rq.Level == 2 && source == 'r')
             source = '2';
         // The price ladder's depth service answers with numbered levels, kept apart from the makers'
@@ -380,10 +381,6 @@ bool TestServer::Impl::OnQuoteRqst(Conn& c, CBaseMsg& base) {
         const bool futuresLevels = rq.Object == "-CMEFL2-" && source == '2';
         if (futuresLevels)
             source = kFuturesLevelSource;
-        // A level-2 request with the full participant list (special instruction 4) keys its symbols
-        // "@r"; the participants here are one list, answered and streamed as "@2".
-        if (source == 'r' && rq.Level == 2)
-            source = '2';
         // Ticks, time and sales and other kinds have no stream here.
         if (std::strchr("&tr", source) != nullptr)
             continue;
