@@ -13,6 +13,11 @@
 
 #include "tests/support/TempWorkDir.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -43,6 +48,36 @@ int RunScript(const std::string& env, const std::string& args, const fs::path& o
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : 128;
 }
 
+// A display that answers: a listening socket on 127.0.0.1 at the X port 6000 + N of a free N, so
+// the script's check of the display finds something there without an X server.
+class AnsweringDisplay {
+public:
+    AnsweringDisplay() {
+        for (int n = 60; n < 999 && name_.empty(); ++n) {
+            fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in a{};
+            a.sin_family = AF_INET;
+            a.sin_port = htons(static_cast<uint16_t>(6000 + n));
+            a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            if (::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(fd_, 8) == 0) {
+                name_ = "127.0.0.1:" + std::to_string(n);
+            } else {
+                ::close(fd_);
+                fd_ = -1;
+            }
+        }
+    }
+    ~AnsweringDisplay() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    const std::string& Name() const { return name_; }
+
+private:
+    int fd_ = -1;
+    std::string name_;
+};
+
 class RunScriptTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -57,11 +92,12 @@ protected:
     }
     tvltest::TempWorkDir dir_;
     fs::path bin_;
+    AnsweringDisplay display_;
 };
 
 TEST_F(RunScriptTest, TheWorkingFolderLastsAndIsNamedAtStart) {
     const fs::path work = dir_.path() / "work";
-    const std::string env = "DISPLAY=:77 TVL_WORK_DIR='" + work.string() + "'";
+    const std::string env = "DISPLAY=" + display_.Name() + " TVL_WORK_DIR='" + work.string() + "'";
     ASSERT_EQ(RunScript(env, "'" + bin_.string() + "'", dir_.path() / "out1.txt"), 0) << Slurp(dir_.path() / "out1.txt");
     const std::string out = Slurp(dir_.path() / "out1.txt");
     EXPECT_NE(out.find("working folder " + fs::canonical(work).string()), std::string::npos) << out;
@@ -76,7 +112,7 @@ TEST_F(RunScriptTest, TheWorkingFolderLastsAndIsNamedAtStart) {
 
 TEST_F(RunScriptTest, DirectorModeWritesTheDirectorListAndTheCa) {
     const fs::path work = dir_.path() / "work";
-    const std::string env = "DISPLAY=:77 TVL_RUN_MODE=director TVL_WORK_DIR='" + work.string() + "'";
+    const std::string env = "DISPLAY=" + display_.Name() + " TVL_RUN_MODE=director TVL_WORK_DIR='" + work.string() + "'";
     // A user table of its own in the working folder: the server must start with it.
     fs::create_directories(work);
     std::ofstream(work / "testserver-users.ini") << "[Users]\nann=pw1\n[User.ann]\nAccounts=ANN-1:M\n";
@@ -107,7 +143,7 @@ TEST_F(RunScriptTest, WithoutADisplayOneLineAndNothingStarts) {
     EXPECT_NE(text.find("no display"), std::string::npos) << text;
     EXPECT_FALSE(fs::exists(work / "ran.txt"));
     EXPECT_EQ(RunScript("", "--check-display", out), 1);
-    EXPECT_EQ(RunScript("DISPLAY=:0", "--check-display", out), 0);
+    EXPECT_EQ(RunScript("DISPLAY=" + display_.Name(), "--check-display", out), 0);
 }
 
 TEST_F(RunScriptTest, OnlyThePackagesOfTheProgramsAreInstalled) {
