@@ -334,6 +334,24 @@ bool TestServer::Impl::OnOrderList(Conn& c, CBaseMsg& base) {
     return true;
 }
 
+// One line of an order's own log, kept for the history requests.
+void TestServer::Impl::KeepOrderLog(const OrderRecord& o, const std::string& time, const std::string& text,
+                                    int recordId, char type, char subType) {
+    CLogItem kept;
+    kept.Acct = o.Acct;
+    kept.Time = time;
+    kept.LogMsg = text;
+    kept.OrderRecordId = o.RecordId;
+    kept.RecordId = recordId;
+    kept.Instrument = o.Instrument;
+    kept.Type = type;
+    kept.SubType = subType;
+    kept.Side = o.Side;
+    kept.Dest = o.Dest;
+    kept.OriginPid = o.User;
+    KeepLog(kept);
+}
+
 void TestServer::Impl::KeepLog(const CLogItem& item) {
     if (logItems.size() < kMaxOrders)
         logItems.push_back(item);

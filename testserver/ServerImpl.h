@@ -353,6 +353,8 @@ struct TestServer::Impl {
     std::vector<CLogItem> logItems;
     int nextLogRecordId = 1;
     void KeepLog(const CLogItem& item);
+    void KeepOrderLog(const OrderRecord& o, const std::string& time, const std::string& text, int recordId,
+                      char type, char subType);
     std::map<std::pair<std::string, std::string>, PositionRecord> positions;
     int nextRecordId = 1;
     int nextTradeId = 1;

@@ -131,19 +131,7 @@ void TestServer::Impl::SendTrade(const OrderRecord& o, const Fill& f) {
     if (trades.size() < kMaxOrders)
         trades[t.RecordId] = {o.Instrument, static_cast<const tvl::msg::trades::TradeUpdateData&>(t)};
     t.LogRecordId = nextLogRecordId++;
-    CLogItem kept;
-    kept.Acct = o.Acct;
-    kept.Time = t.UpdateTime;
-    kept.LogMsg = t.LogMsg;
-    kept.OrderRecordId = o.RecordId;
-    kept.RecordId = t.LogRecordId;
-    kept.Instrument = o.Instrument;
-    kept.Type = 'T';
-    kept.SubType = 'N';
-    kept.Side = o.Side;
-    kept.Dest = o.Dest;
-    kept.OriginPid = o.User;
-    KeepLog(kept);
+    KeepOrderLog(o, t.UpdateTime, t.LogMsg, t.LogRecordId, 'T', 'N');
     const MsgTypes type = TradeUpdateTypeOf(o.Instrument);
     t.MsgType = static_cast<int>(type);
     std::string text;
@@ -374,19 +362,7 @@ void TestServer::Impl::RefuseAtVenue(OrderRecord& o, const SyntheticQuote* q) {
     u.LogMsg = "Refused by the venue: market closed for the symbol.";
     // The refusal is part of the order's log, so a history opened later shows why it ended.
     u.LogRecordId = nextLogRecordId++;
-    CLogItem kept;
-    kept.Acct = o.Acct;
-    kept.Time = u.UpdateTime;
-    kept.LogMsg = u.LogMsg;
-    kept.OrderRecordId = o.RecordId;
-    kept.RecordId = u.LogRecordId;
-    kept.Instrument = o.Instrument;
-    kept.Type = 'R';
-    kept.SubType = 'J';
-    kept.Side = o.Side;
-    kept.Dest = o.Dest;
-    kept.OriginPid = o.User;
-    KeepLog(kept);
+    KeepOrderLog(o, u.UpdateTime, u.LogMsg, u.LogRecordId, 'R', 'J');
     const MsgTypes type = OrderUpdateTypeOf(o.Instrument);
     u.MsgType = static_cast<int>(type);
     std::string text;
@@ -418,18 +394,7 @@ void TestServer::Impl::SendLog(const OrderRecord& o, const std::string& line) {
     m.Side = o.Side;
     m.Dest = o.Dest;
     m.RecordId = nextLogRecordId++;
-    CLogItem kept;
-    kept.Acct = m.Acct;
-    kept.Time = m.Time;
-    kept.LogMsg = m.LogMsg;
-    kept.OrderRecordId = m.OrderRecordId;
-    kept.RecordId = m.RecordId;
-    kept.Instrument = o.Instrument;
-    kept.Type = m.Type;
-    kept.Side = m.Side;
-    kept.Dest = m.Dest;
-    kept.OriginPid = o.User;
-    KeepLog(kept);
+    KeepOrderLog(o, m.Time, m.LogMsg, m.RecordId, m.Type, 0);
     std::string text;
     if (m.TvlEncode(text))
         ForAccount(o.Acct, MsgTypes::LogMsg, [&](Conn& c) { SendText(c, text); });

@@ -302,9 +302,18 @@ TEST_F(AuditTrailAverage, PartialFillsShowTheOrdersTermsAndTheAveragePrice)
     tvltest::ModalCloser unexpected("audit_partial_unexpected_dialog");
     const int order = SendBuy("MSFT", 1100, limit);
     ASSERT_GT(order, 0) << "the buy was not acknowledged; a dialog " << unexpected.seen << "; last box: " << answers.LastText();
+    // Filled in parts: seen while still partly filled, or (when the fills came faster than the screen
+    // looked) in more than one trade.
+    auto tradesOfOrder = [&] {
+        int n = 0;
+        for (const auto& [key, t] : *global.ClientCache()->GetTradeMap('E'))
+            if (t && t->OrderRecordId == order)
+                ++n;
+        return n;
+    };
     ASSERT_TRUE(PumpLive([&] {
         const COrderUpdateItem* o = Order(order);
-        return o && o->CumExecQty > 0 && o->CumExecQty < o->Qty;
+        return o && o->CumExecQty > 0 && (o->CumExecQty < o->Qty || tradesOfOrder() > 1);
     })) << "no partial fill";
     // The trades the order made so far, and their weighted average.
     auto average = [&] {
