@@ -1,5 +1,6 @@
 // The received-message queue: quote connection threads append {message, connection} pairs, the UI
-// thread takes them out one at a time and dispatches them outside the lock.
+// thread takes them out one at a time and dispatches them outside the lock. A level 1 state whose
+// key still waits unread in the queue is folded into the waiting one instead of queued behind it.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "msg/base/BaseMsg.h"
 
@@ -26,6 +29,10 @@ class CThreadSafeList {
 public:
     virtual ~CThreadSafeList() = default;
     void AddTail(CMsgPair pair);
+    // Folds a level 1 state into the unread state of its key when nothing else of that key was
+    // queued after it (a print or a book line in between keeps both); otherwise appends. True when
+    // it was folded in.
+    bool MergeOrAddTail(CMsgPair& pair);
     std::optional<CMsgPair> RemoveHead();
     std::size_t GetCount() const;
     // Deletes every queued pair with its message.
@@ -34,8 +41,24 @@ public:
     std::size_t RemoveFor(const CSocketThread* socket);
 
 private:
+    struct Slot {
+        CMsgPair pair;
+        std::uint64_t seq = 0;
+    };
+    // The last queued message of a key: where it is and whether a later state may fold into it.
+    struct LastOfKey {
+        std::uint64_t seq = 0;
+        bool mergeable = false;
+    };
+    void AddLocked(CMsgPair pair);
+    // Forgets keys whose last message has been taken, once the index outgrows the queue.
+    void PruneKeysLocked();
+
     mutable std::mutex lock_;
-    std::deque<CMsgPair> pairs_;
+    std::deque<Slot> pairs_;
+    std::uint64_t nextSeq_ = 0;
+    std::unordered_map<std::string, LastOfKey> keys_;
+    std::string keyBuf_;
 };
 
 // The queue as the connections use it: producers serialise on an outer lock, so the count a producer
