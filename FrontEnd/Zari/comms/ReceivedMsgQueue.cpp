@@ -121,6 +121,7 @@ int CReceivedMsgQueue::QueueMsg(CMsgPair pair) {
     }
     if (list_.MergeOrAddTail(pair)) {
         // Folded into a waiting state: the frame takes no room of its own.
+        folded_.fetch_add(1, std::memory_order_relaxed);
         std::lock_guard guard(loadLock_);
         auto it = loads_.find(source);
         if (it != loads_.end()) {

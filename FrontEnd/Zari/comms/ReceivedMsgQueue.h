@@ -2,6 +2,7 @@
 // thread takes them out one at a time and dispatches them outside the lock. A level 1 state whose
 // key still waits unread in the queue is folded into the waiting one instead of queued behind it.
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -78,6 +79,8 @@ public:
     std::size_t Count() const { return list_.GetCount(); }
     void Clear();
     Load Queued(const CSocketThread* source) const;
+    // How many frames have been folded into a waiting state since the queue was made.
+    std::uint64_t FoldedTotal() const { return folded_.load(std::memory_order_relaxed); }
     // Before a connection is deleted: nothing queued may keep pointing at it.
     std::size_t RemoveFor(const CSocketThread* socket);
 
@@ -86,6 +89,7 @@ private:
 
     std::mutex globalLock_;
     CThreadSafeList list_;
+    std::atomic<std::uint64_t> folded_{0};
     mutable std::mutex loadLock_;  // taken alone, never around another lock
     std::map<const CSocketThread*, Load> loads_;
 };
