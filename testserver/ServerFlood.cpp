@@ -2,6 +2,8 @@
 // the subscribed symbols in turn, each one a step of that symbol's walk.
 #include "testserver/ServerImpl.h"
 
+#include <fstream>
+
 namespace tvl::testserver {
 
 bool TestServer::Impl::NextFloodKey(std::string& sym, char& source) {
@@ -43,6 +45,14 @@ void TestServer::Impl::Flood(Clock::time_point now) {
         floodLast = now;
         return;
     }
+    if (floodOver)
+        return;
+    // The timed flood counts from its first quote, once a reader has subscribed.
+    if (options.floodSeconds > 0 && floodStart != Clock::time_point{} &&
+        now - floodStart >= std::chrono::seconds(options.floodSeconds)) {
+        EndFlood();
+        return;
+    }
     const double seconds = std::chrono::duration<double>(now - floodLast).count();
     floodLast = now;
     // A stall is not made up for in one burst: at most a tenth of a second's quotes at once.
@@ -56,6 +66,8 @@ void TestServer::Impl::Flood(Clock::time_point now) {
             return;
         }
         floodCredit -= 1.0;
+        if (floodStart == Clock::time_point{})
+            floodStart = now;
         feed.Step(sym);
         const SyntheticQuote* q = feed.Find(sym);
         if (q == nullptr)
@@ -66,6 +78,15 @@ void TestServer::Impl::Flood(Clock::time_point now) {
         if (auto ids = subs->second.find(source); ids != subs->second.end())
             SendQuote(*q, source, ids->second);
     }
+}
+
+void TestServer::Impl::EndFlood() {
+    floodOver = true;
+    if (options.requestLog.empty())
+        return;
+    std::ofstream out(options.requestLog, std::ios::app);
+    for (const auto& [key, values] : floodLastSent)
+        out << "flood-end " << key << ' ' << values << '\n';
 }
 
 }  // namespace tvl::testserver

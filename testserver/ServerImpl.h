@@ -496,6 +496,11 @@ struct TestServer::Impl {
     std::pair<std::string, char> floodCursor;
     Clock::time_point floodLast{};
     double floodCredit = 0.0;
+    Clock::time_point floodStart{};
+    bool floodOver = false;
+    // The last quote the flood sent of each key ("SYM@source"), for the flood's end line.
+    std::map<std::string, std::string> floodLastSent;
+    void EndFlood();
 
     void Reject(Conn& c, const COrderMsg& rq, MsgReasons kind, MsgRejectReasons why, const char* text);
     static void FillUpdate(COrderUpdateMsg& u, const OrderRecord& o, const SyntheticQuote* q);

@@ -551,6 +551,12 @@ void TestServer::Impl::SendQuote(const SyntheticQuote& walk, char source, const 
         FillQuote(msg, q, source);
         if (!msg.TvlEncode(text))
             return;
+        if (options.floodSeconds > 0) {
+            // What a timed flood's end line reports: the last values sent of the key.
+            char line[128];
+            std::snprintf(line, sizeof line, "%.4f %.4f %.4f", msg.BidPrice, msg.AskPrice, msg.LastPrice);
+            floodLastSent[Key(q.Sym, source)] = line;
+        }
     }
     for (int id : ids)
         if (auto it = conns.find(id); it != conns.end())
@@ -558,6 +564,9 @@ void TestServer::Impl::SendQuote(const SyntheticQuote& walk, char source, const 
 }
 
 void TestServer::Impl::Tick() {
+    // After a timed flood the quotes stay where the flood left them.
+    if (floodOver)
+        return;
     feed.StepAll();
     for (auto& [sym, sources] : quoteSubs) {
         const SyntheticQuote* q = feed.Find(sym);

@@ -17,6 +17,7 @@ void Usage() {
     std::fprintf(stderr,
                  "usage: TvlTestServer [--port-base N] [--users file.ini] [--seed n] [--tls-ca-out file] [--no-tls]\n"
                  "                     [--compact] [--compress] [--request-log file] [--order-log file] [--flood N]\n"
+                 "                     [--flood-for S]\n"
                  "  --port-base N     director on N, CS on N+1, quote servers on N+2..N+6, and with TLS\n"
                  "                    director on N+50, CS on N+51 (0: free ports)\n"
                  "  --users file      user table: [Users] name=password, [User.name] profiles (default: user demo)\n"
@@ -28,6 +29,7 @@ void Usage() {
                  "  --request-log f   append the maintenance, allocation and lookup requests received to f\n"
                  "  --order-log file  append every received order message to the file, one frame a line\n"
                  "  --flood N         load runs: N more level 1 quotes a second over the subscribed symbols\n"
+                 "  --flood-for S     the flood ends after S seconds and the quotes go quiet with it\n"
                  "  --prior-orders N  a prior day holds N equity orders of the trader's first account\n"
                  "  --plain-server-list  the TLS director lists the plain order server\n"
                  "  --login-notices N  N server notices (90001) after each order-server login\n"
@@ -82,6 +84,8 @@ int main(int argc, char** argv) {
             options.requestLog = value;
             ++i;
         } else if (arg == "--flood" && value && ParseNumber(value, options.floodPerSecond, 1, 1000000)) {
+            ++i;
+        } else if (arg == "--flood-for" && value && ParseNumber(value, options.floodSeconds, 1, 86400)) {
             ++i;
         } else if (arg == "--prior-orders" && value && ParseNumber(value, options.priorOrders, 0, 100000)) {
             ++i;

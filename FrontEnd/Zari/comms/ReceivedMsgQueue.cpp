@@ -3,16 +3,72 @@
 #include "FrontEnd/Zari/comms/ReceivedMsgQueue.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "msg/marketdata/quote/QuoteMsg.h"
+
+namespace {
+
+// The decoded quote a pair holds, or null (another type, or a frame not decoded on arrival).
+CQuoteMsg* QuoteOf(const CMsgPair& pair) {
+    if (!pair.Msg || pair.Msg->MsgType != static_cast<int>(MsgTypes::QuoteMsg))
+        return nullptr;
+    return dynamic_cast<CQuoteMsg*>(pair.Msg.get());
+}
+
+}  // namespace
 
 void CThreadSafeList::AddTail(CMsgPair pair) {
     std::lock_guard guard(lock_);
-    pairs_.push_back(std::move(pair));
+    AddLocked(std::move(pair));
+}
+
+void CThreadSafeList::AddLocked(CMsgPair pair) {
+    pairs_.push_back(Slot{std::move(pair), nextSeq_++});
+}
+
+bool CThreadSafeList::MergeOrAddTail(CMsgPair& pair) {
+    CQuoteMsg* quote = QuoteOf(pair);
+    std::lock_guard guard(lock_);
+    if (quote == nullptr) {
+        AddLocked(std::move(pair));
+        return false;
+    }
+    // The key: the connection and the quote's routing key.
+    keyBuf_.assign(reinterpret_cast<const char*>(&pair.Socket), sizeof pair.Socket);
+    keyBuf_.append(quote->Object);
+    const bool mergeable = quote->IsMergeableLevel1();
+    auto it = keys_.find(keyBuf_);
+    if (mergeable && it != keys_.end() && it->second.mergeable && !pairs_.empty() &&
+        it->second.seq >= pairs_.front().seq) {
+        const std::uint64_t at = it->second.seq - pairs_.front().seq;
+        // A queue compacted by RemoveFor no longer numbers its slots by position: then append.
+        if (at < pairs_.size() && pairs_[at].seq == it->second.seq) {
+            if (CQuoteMsg* waiting = QuoteOf(pairs_[at].pair)) {
+                waiting->MergeNewer(*quote);
+                return true;
+            }
+        }
+    }
+    if (it == keys_.end()) {
+        PruneKeysLocked();
+        it = keys_.emplace(keyBuf_, LastOfKey{}).first;
+    }
+    it->second = LastOfKey{nextSeq_, mergeable};
+    AddLocked(std::move(pair));
+    return false;
+}
+
+void CThreadSafeList::PruneKeysLocked() {
+    if (keys_.size() < 4096 || keys_.size() < 2 * pairs_.size()) return;
+    const std::uint64_t head = pairs_.empty() ? nextSeq_ : pairs_.front().seq;
+    std::erase_if(keys_, [head](const auto& kv) { return kv.second.seq < head; });
 }
 
 std::optional<CMsgPair> CThreadSafeList::RemoveHead() {
     std::lock_guard guard(lock_);
     if (pairs_.empty()) return std::nullopt;
-    CMsgPair pair = std::move(pairs_.front());
+    CMsgPair pair = std::move(pairs_.front().pair);
     pairs_.pop_front();
     return pair;
 }
@@ -23,10 +79,11 @@ std::size_t CThreadSafeList::GetCount() const {
 }
 
 void CThreadSafeList::RemoveAll() {
-    std::deque<CMsgPair> gone;
+    std::deque<Slot> gone;
     {
         std::lock_guard guard(lock_);
         gone.swap(pairs_);
+        keys_.clear();
     }
 }
 
@@ -35,12 +92,17 @@ std::size_t CReceivedMsgQueue::BytesOf(const CMsgPair& pair) {
 }
 
 std::size_t CThreadSafeList::RemoveFor(const CSocketThread* socket) {
-    std::deque<CMsgPair> gone;
+    std::deque<Slot> gone;
     {
         std::lock_guard guard(lock_);
-        std::deque<CMsgPair> kept;
-        for (CMsgPair& p : pairs_) (p.Socket == socket ? gone : kept).push_back(std::move(p));
+        std::deque<Slot> kept;
+        for (Slot& p : pairs_) (p.pair.Socket == socket ? gone : kept).push_back(std::move(p));
         pairs_.swap(kept);
+        std::erase_if(keys_, [socket](const auto& kv) {
+            const CSocketThread* s = nullptr;
+            std::memcpy(&s, kv.first.data(), sizeof s);
+            return s == socket;
+        });
     }
     // The messages are deleted outside the lock.
     return gone.size();
@@ -48,13 +110,26 @@ std::size_t CThreadSafeList::RemoveFor(const CSocketThread* socket) {
 
 int CReceivedMsgQueue::QueueMsg(CMsgPair pair) {
     std::lock_guard outer(globalLock_);
+    const CSocketThread* source = pair.Socket;
+    const std::size_t bytes = BytesOf(pair);
+    // Counted before the append, so that a UI thread taking the pair at once finds it counted.
     {
         std::lock_guard guard(loadLock_);
-        Load& l = loads_[pair.Socket];
+        Load& l = loads_[source];
         ++l.frames;
-        l.bytes += BytesOf(pair);
+        l.bytes += bytes;
     }
-    list_.AddTail(std::move(pair));
+    if (list_.MergeOrAddTail(pair)) {
+        // Folded into a waiting state: the frame takes no room of its own.
+        folded_.fetch_add(1, std::memory_order_relaxed);
+        std::lock_guard guard(loadLock_);
+        auto it = loads_.find(source);
+        if (it != loads_.end()) {
+            it->second.frames -= std::min<std::size_t>(it->second.frames, 1);
+            it->second.bytes -= std::min(it->second.bytes, bytes);
+            if (it->second.frames == 0) loads_.erase(it);
+        }
+    }
     return static_cast<int>(list_.GetCount());
 }
 

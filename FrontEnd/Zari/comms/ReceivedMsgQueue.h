@@ -1,6 +1,8 @@
 // The received-message queue: quote connection threads append {message, connection} pairs, the UI
-// thread takes them out one at a time and dispatches them outside the lock.
+// thread takes them out one at a time and dispatches them outside the lock. A level 1 state whose
+// key still waits unread in the queue is folded into the waiting one instead of queued behind it.
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -8,6 +10,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "msg/base/BaseMsg.h"
 
@@ -26,6 +30,10 @@ class CThreadSafeList {
 public:
     virtual ~CThreadSafeList() = default;
     void AddTail(CMsgPair pair);
+    // Folds a level 1 state into the unread state of its key when nothing else of that key was
+    // queued after it (a print or a book line in between keeps both); otherwise appends. True when
+    // it was folded in.
+    bool MergeOrAddTail(CMsgPair& pair);
     std::optional<CMsgPair> RemoveHead();
     std::size_t GetCount() const;
     // Deletes every queued pair with its message.
@@ -34,8 +42,24 @@ public:
     std::size_t RemoveFor(const CSocketThread* socket);
 
 private:
+    struct Slot {
+        CMsgPair pair;
+        std::uint64_t seq = 0;
+    };
+    // The last queued message of a key: where it is and whether a later state may fold into it.
+    struct LastOfKey {
+        std::uint64_t seq = 0;
+        bool mergeable = false;
+    };
+    void AddLocked(CMsgPair pair);
+    // Forgets keys whose last message has been taken, once the index outgrows the queue.
+    void PruneKeysLocked();
+
     mutable std::mutex lock_;
-    std::deque<CMsgPair> pairs_;
+    std::deque<Slot> pairs_;
+    std::uint64_t nextSeq_ = 0;
+    std::unordered_map<std::string, LastOfKey> keys_;
+    std::string keyBuf_;
 };
 
 // The queue as the connections use it: producers serialise on an outer lock, so the count a producer
@@ -55,6 +79,8 @@ public:
     std::size_t Count() const { return list_.GetCount(); }
     void Clear();
     Load Queued(const CSocketThread* source) const;
+    // How many frames have been folded into a waiting state since the queue was made.
+    std::uint64_t FoldedTotal() const { return folded_.load(std::memory_order_relaxed); }
     // Before a connection is deleted: nothing queued may keep pointing at it.
     std::size_t RemoveFor(const CSocketThread* socket);
 
@@ -63,6 +89,7 @@ private:
 
     std::mutex globalLock_;
     CThreadSafeList list_;
+    std::atomic<std::uint64_t> folded_{0};
     mutable std::mutex loadLock_;  // taken alone, never around another lock
     std::map<const CSocketThread*, Load> loads_;
 };

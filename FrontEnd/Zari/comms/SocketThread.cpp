@@ -12,6 +12,7 @@
 #include "FrontEnd/Zari/comms/ArrivalStamp.h"
 #include "FrontEnd/Zari/comms/BaseSocket.h"
 #include "FrontEnd/Zari/comms/ConnectionLog.h"
+#include "FrontEnd/Zari/comms/DecodeOnArrival.h"
 #include "FrontEnd/Zari/comms/MsgToFrame.h"
 #include "FrontEnd/Zari/comms/ReceivedMsgQueue.h"
 #include "msg/base/BaseMsg.h"
@@ -148,8 +149,10 @@ bool CSocketThread::PassFirstMessageGate(const CBaseMsg& msg) {
 }
 
 void CSocketThread::QueueReceived(std::unique_ptr<CBaseMsg> msg) {
-    // Called with the connection lock held: connection lock, then the queue's locks.
-    if (m_Queue.QueueMsg(CMsgPair{std::move(msg), this, tvl::comms::ArrivalNowNs()}) == 1) Post(kMsgReceived, 0);
+    // Called with the connection lock held: connection lock, then the queue's locks. The stamp is
+    // taken before the decode, so that the decode counts in what the stamp measures.
+    const std::int64_t arrived = tvl::comms::ArrivalNowNs();
+    if (m_Queue.QueueMsg(CMsgPair{DecodeOnArrival(std::move(msg)), this, arrived}) == 1) Post(kMsgReceived, 0);
 }
 
 bool CSocketThread::ReceiveQueueFull() const {
@@ -179,17 +182,10 @@ bool CSocketThread::CheckReceiveQueue(bool& readable) {
     if (!full) return true;
     const CReceivedMsgQueue::Load load = m_Queue.Queued(this);
     readable = false;
-    const std::int64_t now = tvl::CurrentClock().MonotonicMs();
     if (m_FullSinceMs < 0) {
-        m_FullSinceMs = now;
+        m_FullSinceMs = tvl::CurrentClock().MonotonicMs();
         ConnectionLog(Format("Quote connection %s:%d: receive queue full (%zu messages, %zu bytes), reading stopped",
                              m_Host.c_str(), m_Port, load.frames, load.bytes));
-    } else if (now - m_FullSinceMs >= m_KeepFullLimit.count()) {
-        ConnectionLog(Format("Quote connection %s:%d dropped: its peer kept the receive queue full for %lld s",
-                             m_Host.c_str(), m_Port, static_cast<long long>((now - m_FullSinceMs) / 1000)));
-        m_State = SocketStates::Bad;
-        Post(kMsgError, 0);
-        return false;
     }
     return true;
 }

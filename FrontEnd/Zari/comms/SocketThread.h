@@ -45,17 +45,15 @@ public:
     void SetSourceInfo(CBaseMsg& msg) const;
     std::int64_t GetLastRecvTime();
 
-    // Bounds of what this connection may have in the received queue, and how long a peer may keep
-    // it at the bound before the connection is dropped.
-    void SetReceiveLimits(std::size_t frames, std::size_t bytes, std::chrono::milliseconds keepFull) {
+    // Bounds of what this connection may have in the received queue. At the bound the worker stops
+    // reading until the UI has made room; a busy UI thread never costs the connection.
+    void SetReceiveLimits(std::size_t frames, std::size_t bytes) {
         std::lock_guard guard(m_Lock);
         m_MaxQueuedFrames = frames;
         m_MaxQueuedBytes = bytes;
-        m_KeepFullLimit = keepFull;
     }
     static constexpr std::size_t kDefaultMaxQueuedFrames = 100000;
     static constexpr std::size_t kDefaultMaxQueuedBytes = 64u << 20;
-    static constexpr std::chrono::milliseconds kDefaultKeepFullLimit{30000};
 
     // Shown the first message the worker cuts, on the worker thread, before it is queued; a refusal
     // fails the connection before anything more is read. Set it before Attach or Connect.
@@ -88,7 +86,7 @@ private:
     // Called with the lock held: this connection's part of the received queue is at its bound.
     bool ReceiveQueueFull() const;
     // Called with the lock held, before each poll: stops reading while the queue is full, resumes
-    // held-back input once it has room, drops a peer that keeps it full. False: nothing to poll for.
+    // held-back input once it has room. False: nothing to poll for.
     bool CheckReceiveQueue(bool& readable);
     // Called by the socket with the lock held; true once the gate (if any) let the first message by.
     bool PassFirstMessageGate(const CBaseMsg& msg);
@@ -106,7 +104,6 @@ private:
     std::condition_variable m_Wake;
     std::size_t m_MaxQueuedFrames = kDefaultMaxQueuedFrames;
     std::size_t m_MaxQueuedBytes = kDefaultMaxQueuedBytes;
-    std::chrono::milliseconds m_KeepFullLimit = kDefaultKeepFullLimit;
     std::int64_t m_FullSinceMs = -1;  // monotonic time the queue was first seen full, -1 when not
     FirstMsgGate m_FirstMsgGate;
 };

@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/factory/MsgFactory.h"
 
 #include <stdexcept>
+#include <typeinfo>
 
 namespace tvl::zari {
 
@@ -63,8 +64,10 @@ TypedMsg CreateTypedMsg(CBaseMsg* received, void* connection, CMsgConversionHost
     const IncomingRow* row = MsgTypeTable().Incoming(type);
     if (row == nullptr)
         return out;
-    out.msg = row->make(received);
-    if (!row->decode(*out.msg)) {
+    // A quote connection's worker may have decoded it already (it is then of the row's class).
+    const bool made = row->cls != nullptr && typeid(*received) == *row->cls;
+    out.msg = made ? received : row->make(received);
+    if (!made && !row->decode(*out.msg)) {
         out.decoded = false;
         host.ReportDecodeError(connection, received);
         return out;

@@ -149,6 +149,14 @@ public:
     int QuoteCode() const { return AuxShort1; }
     void SetQuoteCode(int c) { AuxShort1 = c; }
 
+    // A level 1 state that a later state of its key may supersede: not a print of a
+    // time-and-sales key ('&', 't') and not a level 2 line.
+    bool IsMergeableLevel1() const;
+    // Takes a later state of the same key in: every value the later one carries wins, the price
+    // flags, tick bits and presence bits of both are combined; the frame is written anew so that
+    // whoever relays it passes on the combined state.
+    void MergeNewer(const CQuoteMsg& newer);
+
 private:
     friend struct QuoteMsgTables;
     bool DecodeTextBody();

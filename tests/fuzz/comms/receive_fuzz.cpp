@@ -143,7 +143,7 @@ void RunQuoteSocket(std::string stream, std::size_t piece, std::uint8_t flags) {
     if (!TcpPair(client, server)) return;
     CReceivedMsgQueue queue;
     CSocketThread owner(nullptr, queue);
-    owner.SetReceiveLimits(64, 1 << 16, std::chrono::seconds(60));
+    owner.SetReceiveLimits(64, 1 << 16);
     CBaseSocket sock(&owner);
     tvl::net::Endpoint peer;
     if (!sock.AttachAccepted(client, &peer)) {

@@ -217,7 +217,7 @@ struct LogLines {
 // drains it every frame still arrives, in order.
 TEST_F(SocketThreadFixture, DeflatedFloodIsHeldAtTheQueueBound) {
     LogLines log;
-    conn->SetReceiveLimits(2000, 4000, std::chrono::seconds(60));
+    conn->SetReceiveLimits(2000, 4000);
     constexpr int kFrames = 200000;
     std::string plain;
     for (int i = 0; i < kFrames; ++i) plain += CompactFrame(20 + i % 7, "");
@@ -243,22 +243,27 @@ TEST_F(SocketThreadFixture, DeflatedFloodIsHeldAtTheQueueBound) {
     EXPECT_EQ(queue.Queued(conn.get()).frames, 0u);
 }
 
-// A peer that keeps the queue full past the allowed time is dropped with an error.
-TEST_F(SocketThreadFixture, PeerKeepingTheQueueFullIsDropped) {
+// However long the UI thread keeps the queue at its bound, the connection stays: reading waits and
+// everything the peer sent still arrives once the UI takes it.
+TEST_F(SocketThreadFixture, ABusyUiNeverCostsTheConnection) {
     LogLines log;
     tvl::FakeClock clock;
     tvl::ScopedClock use(clock);
-    conn->SetReceiveLimits(10, 1 << 20, std::chrono::seconds(15));
+    conn->SetReceiveLimits(10, 1 << 20);
     std::string burst;
     for (int i = 0; i < 100; ++i) burst += TextFrameOfBodyLen(13, "F", 20);
     peer.Write(burst);
     ASSERT_TRUE(WaitQueued(10));
+    clock.Advance(std::chrono::minutes(10));
     Pump(250);
     EXPECT_EQ(owner.Count(kMsgError), 0);
-    clock.Advance(std::chrono::seconds(16));
-    ASSERT_TRUE(PumpUntil([&] { return owner.Count(kMsgError) == 1; }));
-    EXPECT_EQ(conn->GetState(), SocketStates::Bad);
-    EXPECT_TRUE(log.Has("dropped"));
+    EXPECT_NE(conn->GetState(), SocketStates::Bad);
+    EXPECT_FALSE(log.Has("dropped"));
+    int got = 0;
+    ASSERT_TRUE(PumpUntil([&] {
+        while (auto p = queue.TakeHead()) ++got;
+        return got == 100;
+    }));
 }
 
 // While the worker is busy with received input (here held inside its log line, which it writes
@@ -272,7 +277,7 @@ TEST_F(SocketThreadFixture, KeepAliveIsNotHeldBehindABusyWorker) {
         workerInside = true;
         std::lock_guard wait(gate);
     });
-    conn->SetReceiveLimits(1, 1 << 20, std::chrono::seconds(60));
+    conn->SetReceiveLimits(1, 1 << 20);
     peer.Write(TextFrameOfBodyLen(13, "A", 20) + TextFrameOfBodyLen(13, "B", 20));
     ASSERT_TRUE(PumpUntil([&] { return workerInside.load(); }));
     auto ui = std::async(std::launch::async, [&] {
@@ -291,7 +296,7 @@ TEST_F(SocketThreadFixture, KeepAliveIsNotHeldBehindABusyWorker) {
 // frames and everything the peer sends after them still arrive, in order.
 TEST_F(SocketThreadFixture, ReadingResumesAfterTheQueueDrains) {
     LogLines log;
-    conn->SetReceiveLimits(50, 1 << 20, std::chrono::seconds(60));
+    conn->SetReceiveLimits(50, 1 << 20);
     std::string burst;
     for (int i = 0; i < 400; ++i) burst += TextFrameOfBodyLen(13, "old" + std::to_string(i), 24);
     peer.Write(burst);
@@ -322,7 +327,7 @@ TEST_F(SocketThreadFixture, ReadingResumesAfterTheQueueDrains) {
 // hears of the loss and can connect again.
 TEST_F(SocketThreadFixture, PeerLostWhileTheQueueIsFullIsReported) {
     LogLines log;
-    conn->SetReceiveLimits(10, 1 << 20, std::chrono::seconds(60));
+    conn->SetReceiveLimits(10, 1 << 20);
     std::string burst;
     for (int i = 0; i < 100; ++i) burst += TextFrameOfBodyLen(13, "F", 20);
     peer.Write(burst);

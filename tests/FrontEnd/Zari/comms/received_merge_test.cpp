@@ -1,0 +1,160 @@
+// Folding level 1 states in the received queue: a table of quotes of two keys with prints and book
+// lines between them goes in, the queue that comes out holds the latest values and every print and
+// book line in order.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FrontEnd/Zari/comms/DecodeOnArrival.h"
+#include "FrontEnd/Zari/comms/ReceivedMsgQueue.h"
+#include "msg/marketdata/quote/QuoteMsg.h"
+
+namespace {
+
+// One row of the table: what arrives. Prices below 0 are not carried.
+struct In {
+    const char* key;  // the routing key, "SYM@source"
+    double bid = -1, ask = -1, last = -1;
+    int bidSize = -1;
+    bool trade = false;  // the last price is a trade (else the close)
+    int type = 13;       // 13 a quote, 45 a book line
+};
+
+// Built as the server sends it and decoded as the worker does, so the merge sees the real thing.
+std::unique_ptr<CBaseMsg> Arrived(const In& r) {
+    if (r.type != 13) {
+        auto m = std::make_unique<CBaseMsg>(static_cast<MsgTypes>(r.type));
+        m->Object = r.key;
+        return m;
+    }
+    CQuoteMsg q;
+    q.Object = r.key;
+    const std::string k = r.key;
+    q.Sym = k.substr(0, k.find('@'));
+    q.Market = k.back();
+    q.Level = 1;
+    if (r.bid >= 0) {
+        q.BidPrice = r.bid;
+        q.BidSize = r.bidSize;
+        q.BidTick = '+';
+        q.PriceFlags |= CQuoteMsg::kBid;
+    }
+    if (r.ask >= 0) {
+        q.AskPrice = r.ask;
+        q.PriceFlags |= CQuoteMsg::kAsk;
+    }
+    if (r.last >= 0) {
+        q.LastPrice = r.last;
+        q.PriceFlags |= r.trade ? CQuoteMsg::kLast : CQuoteMsg::kClose;
+    }
+    std::string frame;
+    EXPECT_GT(q.TvlEncode2(frame), 0);
+    auto bare = std::make_unique<CBaseMsg>();
+    EXPECT_TRUE(BaseMsgFromFrame(frame, *bare));
+    return tvl::comms::DecodeOnArrival(std::move(bare));
+}
+
+// What one queued entry says, for comparing with the expected table.
+std::string Describe(const CBaseMsg& m) {
+    auto* q = dynamic_cast<const CQuoteMsg*>(&m);
+    if (q == nullptr) return "book " + m.Object;
+    const bool print = q->Object.find("@&") != std::string::npos || q->Object.find("@t") != std::string::npos;
+    std::string s = (print ? "print " : "quote ") + q->Object;
+    auto price = [&](const char* name, std::uint16_t flag, double v) {
+        if ((q->PriceFlags & flag) != 0) s += " " + std::string(name) + "=" + std::to_string(v).substr(0, 5);
+    };
+    price("bid", CQuoteMsg::kBid, q->BidPrice);
+    price("ask", CQuoteMsg::kAsk, q->AskPrice);
+    price("last", CQuoteMsg::kLast | CQuoteMsg::kClose, q->LastPrice);
+    if (q->BidSize >= 0) s += " bidsize=" + std::to_string(q->BidSize);
+    return s;
+}
+
+std::vector<std::string> Drain(CReceivedMsgQueue& q) {
+    std::vector<std::string> out;
+    while (auto p = q.TakeHead()) out.push_back(Describe(*p->Msg));
+    return out;
+}
+
+}  // namespace
+
+TEST(ReceivedQueueMerge, LatestLevel1StatesWithEveryPrintAndBookLineInOrder) {
+    struct Case {
+        const char* name;
+        std::vector<In> in;
+        std::vector<std::string> out;
+    };
+    const std::vector<Case> cases = {
+        {"bid then ask of one key fold into one state",
+         {{"AA@E", 10.0, -1, -1, 300}, {"AA@E", -1, 10.5}},
+         {"quote AA@E bid=10.00 ask=10.50 bidsize=300"}},
+        {"newer values win, fields only the older carried are kept",
+         {{"AA@E", 10.0, 10.5, -1, 300}, {"AA@E", 10.1}, {"AA@E", 10.2, -1, -1, 100}},
+         {"quote AA@E bid=10.20 ask=10.50 bidsize=100"}},
+        {"two keys fold apart, each where it first waited",
+         {{"AA@E", 10.0}, {"BB@E", 20.0}, {"AA@E", 10.1}, {"BB@E", -1, 20.5}},
+         {"quote AA@E bid=10.10", "quote BB@E bid=20.00 ask=20.50"}},
+        {"trades in the state fold too: the latest trade, the other sides kept",
+         {{"AA@E", 10.0, -1, 10.0, -1, true}, {"AA@E", -1, -1, 10.2, -1, true}},
+         {"quote AA@E bid=10.00 last=10.20"}},
+        {"prints are never folded, into each other or into a state, and keep their order",
+         {{"AA@E", 10.0}, {"AA@&", -1, -1, 10.0, -1, true}, {"AA@t", -1, -1, 10.1, -1, true},
+          {"AA@&", -1, -1, 10.2, -1, true}, {"AA@E", 10.1}},
+         {"quote AA@E bid=10.10", "print AA@& last=10.00", "print AA@t last=10.10", "print AA@& last=10.20"}},
+        {"a book line does not touch the state: the states on either side fold, the line stays",
+         {{"AA@E", 10.0}, {"AA@E", 0, 0, 0, 0, false, 45}, {"AA@E", 10.1}, {"AA@E", -1, 10.3}},
+         {"quote AA@E bid=10.10 ask=10.30", "book AA@E"}},
+        {"level 2 quotes of the key are never folded",
+         {{"AA@2", 10.0}, {"AA@2", 10.1}},
+         {"quote AA@2 bid=10.00", "quote AA@2 bid=10.10"}},
+        {"book lines between states stay, in order; the states fold",
+         {{"AA@E", 10.0}, {"AA@E", 0, 0, 0, 0, false, 45}, {"BB@E", 20.0}, {"BB@2", 0, 0, 0, 0, false, 45},
+          {"AA@E", 10.1}, {"BB@E", 20.1}},
+         {"quote AA@E bid=10.10", "book AA@E", "quote BB@E bid=20.10", "book BB@2"}},
+        {"a close in the last price folds like any state value",
+         {{"AA@E", -1, -1, 9.0}, {"AA@E", -1, -1, 9.5}},
+         {"quote AA@E last=9.500"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CReceivedMsgQueue q;
+        for (const In& r : c.in) q.QueueMsg(CMsgPair{Arrived(r), nullptr});
+        EXPECT_EQ(q.Count(), c.out.size());
+        EXPECT_EQ(q.Queued(nullptr).frames, c.out.size());
+        EXPECT_EQ(Drain(q), c.out);
+    }
+}
+
+// Once the UI thread has taken a state, the next one of its key is queued afresh, and a folded
+// state's frame says what the state says (satellites are sent the frame).
+TEST(ReceivedQueueMerge, TakenStatesAreNotFoldedIntoAndTheFrameIsRewritten) {
+    CReceivedMsgQueue q;
+    q.QueueMsg(CMsgPair{Arrived({"AA@E", 10.0, -1, -1, 300}), nullptr});
+    q.QueueMsg(CMsgPair{Arrived({"AA@E", -1, 10.5}), nullptr});
+    auto first = q.TakeHead();
+    ASSERT_TRUE(first);
+    CQuoteMsg reread(first->Msg.get());
+    ASSERT_TRUE(reread.TvlDecode(nullptr));
+    EXPECT_DOUBLE_EQ(reread.BidPrice, 10.0);
+    EXPECT_DOUBLE_EQ(reread.AskPrice, 10.5);
+    EXPECT_EQ(reread.BidSize, 300);
+    q.QueueMsg(CMsgPair{Arrived({"AA@E", 10.1}), nullptr});
+    EXPECT_EQ(Drain(q), std::vector<std::string>{"quote AA@E bid=10.10"});
+}
+
+// The two connections' states of one key are never folded together, and dropping a connection's
+// entries leaves the other's folding as before.
+TEST(ReceivedQueueMerge, ConnectionsFoldApart) {
+    CReceivedMsgQueue q;
+    auto* a = reinterpret_cast<CSocketThread*>(0x10);
+    auto* b = reinterpret_cast<CSocketThread*>(0x20);
+    q.QueueMsg(CMsgPair{Arrived({"AA@E", 10.0}), a});
+    q.QueueMsg(CMsgPair{Arrived({"AA@E", 11.0}), b});
+    q.QueueMsg(CMsgPair{Arrived({"AA@E", 10.1}), a});
+    EXPECT_EQ(q.Count(), 2u);
+    EXPECT_EQ(q.RemoveFor(a), 1u);
+    q.QueueMsg(CMsgPair{Arrived({"AA@E", 11.1}), b});
+    q.QueueMsg(CMsgPair{Arrived({"AA@E", 10.2}), a});
+    EXPECT_EQ(Drain(q), (std::vector<std::string>{"quote AA@E bid=11.10", "quote AA@E bid=10.20"}));
+}
