@@ -48,6 +48,20 @@ private:
 
 } // namespace
 
+void SetSymbolCompletion(QComboBox* box, bool on)
+{
+    if (box == nullptr)
+        return;
+    if (!on) {
+        box->setCompleter(nullptr);
+    } else if (box->completer() == nullptr && box->isEditable()) {
+        auto* completer = new QCompleter(box->model(), box);
+        completer->setCompletionMode(QCompleter::InlineCompletion);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        box->setCompleter(completer);
+    }
+}
+
 void KeepTypedSymbolOnEnter(QComboBox* box)
 {
     if (box == nullptr)

@@ -6,3 +6,6 @@ class QComboBox;
 
 // Watches the box's keys; the box owns the watcher.
 void KeepTypedSymbolOnEnter(QComboBox* box);
+
+// Completion of typed symbols from the box's own list, on or off as the trader's setting says.
+void SetSymbolCompletion(QComboBox* box, bool on);

@@ -1,6 +1,5 @@
 // The ladder view's order-entry bar, quote strip, position bar and contract picker.
 #include <QComboBox>
-#include <QCompleter>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -947,14 +946,7 @@ void CDomeView::ApplyEntrySettings(const DomeEntrySettings& e, int flags) {
         if (g != nullptr)
             g->EnableTitleTips(e.textTips);
     // The symbol box completes from its own history while the setting is on.
-    if (!e.symAutoComplete)
-        symbolBox_->setCompleter(nullptr);
-    else if (symbolBox_->completer() == nullptr) {
-        auto* completer = new QCompleter(symbolBox_->model(), symbolBox_);
-        completer->setCompletionMode(QCompleter::InlineCompletion);
-        completer->setCaseSensitivity(Qt::CaseInsensitive);
-        symbolBox_->setCompleter(completer);
-    }
+    SetSymbolCompletion(symbolBox_, e.symAutoComplete);
     RepaintLadder();
     RefreshSideGrids();
 }

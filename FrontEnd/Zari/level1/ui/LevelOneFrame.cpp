@@ -80,6 +80,7 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
     v->addWidget(m_pViewEx);
     v->addWidget(m_pStatus);
     setCentralWidget(central);
+    ApplySymbolCompletion();
     if (!m_Services.SettingsFile.empty())
         m_pQuoteBar->Hilite = ReadL1HiliteSettings(m_Services.SettingsFile.c_str());
     m_pQuoteBar->SetupColumns(m_Settings);
@@ -609,6 +610,7 @@ void CLevelOneFrame::OnSettingsChanged(int, int resetFlags)
     LoadL1Settings(m_Settings, m_Services.SettingsFile.c_str(), false, static_cast<unsigned>(resetFlags),
                    m_Services.GlobalDefaults);
     ApplyTabOrder();
+    ApplySymbolCompletion();
     Form().UpdateSideColors();
     FillDestCombo();
     FillTifCombo();

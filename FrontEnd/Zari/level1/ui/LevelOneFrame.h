@@ -86,6 +86,8 @@ struct CL1FrameServices {
     // table gives it (null: the setting as it stands).
     CMoeStepSettings Steps;
     std::function<double(const std::string& symbol, double defaultStep)> SymbolPriceStep;
+    // [General] SymAutoComplete as the store holds it now: whether the symbol fields complete.
+    std::function<bool()> SymAutoComplete;
     // The cache's commission schedule names, for the extended form's commission list (null: none).
     std::function<std::vector<std::string>()> CommissionNames;
     bool GtdTifOffered = true;
@@ -324,6 +326,7 @@ private:
     // Tab order and tab stops of the active form from the settings' table; the first tab stop
     // takes the focus (and takes it again after Clear).
     void ApplyTabOrder();
+    void ApplySymbolCompletion();
     QWidget* m_pFirstTabStop = nullptr;
     bool m_bClearPending = false; // set by Clear, consumed by the next account or symbol change
     int m_nPosition = 0;

@@ -11,6 +11,7 @@
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
 #include "gui/controls/PriceEdit.h"
+#include "gui/controls/TypedSymbolEnter.h"
 #include "gui/format/ResText.h"
 
 void CLevelOneFrame::ConnectPlainForm()
@@ -38,6 +39,14 @@ void CLevelOneFrame::OnClearClicked()
         m_pFirstTabStop->setFocus(Qt::TabFocusReason);
     else
         Form().Focus(L1Field::Symbol);
+}
+
+// Both forms' symbol fields complete typed symbols only while the trader's setting is on.
+void CLevelOneFrame::ApplySymbolCompletion()
+{
+    const bool on = !m_Services.SymAutoComplete || m_Services.SymAutoComplete();
+    SetSymbolCompletion(m_pView->SymbolBox(), on);
+    SetSymbolCompletion(m_pViewEx->SymbolBox(), on);
 }
 
 void CLevelOneFrame::ApplyTabOrder()

@@ -19,6 +19,7 @@ class CPriceEdit;
 class CLevelOneView : public QWidget, public IL1OrderForm {
     Q_OBJECT
 public:
+    QComboBox* SymbolBox() const { return m_pSymbol; }
     explicit CLevelOneView(QWidget* parent = nullptr);
 
     std::string Text(L1Field field) const override;

@@ -30,6 +30,7 @@ class CLevelOneViewEx : public QWidget, public IL1OrderForm, public IL1ExtForm {
     Q_OBJECT
 public:
     explicit CLevelOneViewEx(QWidget* parent = nullptr);
+    QComboBox* SymbolBox() const { return m_pSymbol; }
 
     // The shared fields.
     std::string Text(L1Field field) const override;

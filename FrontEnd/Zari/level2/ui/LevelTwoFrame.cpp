@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "gui/controls/TypedSymbolEnter.h"
 #include "FrontEnd/Zari/level2/ui/L2BoxOrderHost.h"
 #include "FrontEnd/Zari/level2/ui/L2ExtraBars.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
@@ -104,6 +105,8 @@ CLevelTwoFrame::CLevelTwoFrame(const CLevelTwoEnv& env, const std::string& symbo
     m_nSnapGroup = st.SnapGroup;
     m_nSnapSide = st.SnapSide;
     levelOne_->setVisible(st.DialogBars[0]);
+    if (env_.global != nullptr)
+        SetSymbolCompletion(levelOne_->SymbolBox(), env_.global->SymAutoComplete);
     entry_->setVisible(st.DialogBars[1]);
     entry_->orderEntryShown = st.DialogBars[1];
     entry_->SetExtendedRow(st.ThirdRow);
@@ -327,6 +330,8 @@ void CLevelTwoFrame::OnSettingsChanged(int mask, int) {
         view_->Settings().Load(m_strSection, env_.settingsFile, false, mask, *env_.global, *env_.settingsHost);
     view_->Book().SetSelected(nullptr);
     view_->ApplyColors();
+    if (env_.global != nullptr)
+        SetSymbolCompletion(levelOne_->SymbolBox(), env_.global->SymAutoComplete);
     const std::string symbol = view_->Symbol();
     if (!symbol.empty()) {
         Subscribe(symbol, false, true);

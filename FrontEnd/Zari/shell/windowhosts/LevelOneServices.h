@@ -194,6 +194,10 @@ public:
         s.SymbolPriceStep = [self = shared_from_this()](const std::string& symbol, double def) {
             return self->m_Global.GetTickSize(symbol, def);
         };
+        s.SymAutoComplete = [self = shared_from_this()] {
+            const CGlobalSettings* g = self->m_Global.GlobalSettings();
+            return g == nullptr || g->SymAutoComplete;
+        };
         if (const CGlobalSettings* g = m_Global.GlobalSettings()) {
             s.Steps = {g->PriceInc, g->PriceIncLR, g->PriceIncShift, g->PriceIncLRShift, g->QtyInc};
             s.GlobalDefaults = GlobalOrderOptions(*g);
