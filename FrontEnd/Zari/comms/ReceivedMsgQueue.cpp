@@ -46,6 +46,7 @@ bool CThreadSafeList::MergeOrAddTail(CMsgPair& pair) {
         if (at < pairs_.size() && pairs_[at].seq == it->second.seq) {
             if (CQuoteMsg* waiting = QuoteOf(pairs_[at].pair)) {
                 waiting->MergeNewer(*quote);
+                pairs_[at].folded = true;
                 return true;
             }
         }
@@ -66,10 +67,19 @@ void CThreadSafeList::PruneKeysLocked() {
 }
 
 std::optional<CMsgPair> CThreadSafeList::RemoveHead() {
-    std::lock_guard guard(lock_);
-    if (pairs_.empty()) return std::nullopt;
-    CMsgPair pair = std::move(pairs_.front().pair);
-    pairs_.pop_front();
+    CMsgPair pair;
+    bool folded = false;
+    {
+        std::lock_guard guard(lock_);
+        if (pairs_.empty()) return std::nullopt;
+        pair = std::move(pairs_.front().pair);
+        folded = pairs_.front().folded;
+        pairs_.pop_front();
+    }
+    // Once per taken state however many were folded into it, and outside the lock the connections
+    // append under.
+    if (folded)
+        if (CQuoteMsg* quote = QuoteOf(pair)) quote->RewriteFrame();
     return pair;
 }
 

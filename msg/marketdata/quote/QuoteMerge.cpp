@@ -44,8 +44,10 @@ void CQuoteMsg::MergeNewer(const CQuoteMsg& newer) {
     for (std::size_t i = 0; i < FieldBits.size(); ++i)
         FieldBits[i] = static_cast<std::uint8_t>(FieldBits[i] | newer.FieldBits[i]);
     UpdateTickFlags();
+}
 
-    // The frame: relays to satellites send RawMsg, so it must say what the object now says.
+void CQuoteMsg::RewriteFrame() {
+    // Relays to satellites send RawMsg, so it must say what the object now says.
     if (!RawMsg)
         return;
     const bool compact = !RawMsg->empty() && (*RawMsg)[0] == '2';

@@ -153,9 +153,11 @@ public:
     // time-and-sales key ('&', 't') and not a level 2 line.
     bool IsMergeableLevel1() const;
     // Takes a later state of the same key in: every value the later one carries wins, the price
-    // flags, tick bits and presence bits of both are combined; the frame is written anew so that
-    // whoever relays it passes on the combined state.
+    // flags, tick bits and presence bits of both are combined. The frame still says what the first
+    // state said until RewriteFrame.
     void MergeNewer(const CQuoteMsg& newer);
+    // Writes the frame anew from the values, so that whoever relays it passes on the combined state.
+    void RewriteFrame();
 
 private:
     friend struct QuoteMsgTables;
