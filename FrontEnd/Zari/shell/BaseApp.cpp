@@ -2,6 +2,7 @@
 // the program before anything else starts), separators, title, command line, special values, the
 // automation registration switches and the main window.
 #include "FrontEnd/Zari/shell/BaseApp.h"
+#include "FrontEnd/Zari/shell/AutomationHost.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/comms/ConnectionMessages.h"
 
@@ -26,6 +27,8 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+
+#include <cstdio>
 
 namespace {
 constexpr unsigned kIdsAppTitle = 3248;
@@ -90,7 +93,7 @@ bool CBaseApp::InitInstance(const std::vector<std::string>& args)
     tvl::shell::RewriteSpecialValues(m_Global.m_CmdInfo, m_Global.m_bEcho);
 
     if (!InitATL(argv)) {
-        m_nExitCode = 0;
+        m_nExitCode = m_nRegistrationResult;
         return false;
     }
 
@@ -106,6 +109,11 @@ bool CBaseApp::InitInstance(const std::vector<std::string>& args)
     m_pSession = std::make_unique<CSession>(m_Global);
     m_Global.m_pSession = m_pSession.get();
     m_pMainFrame = std::make_unique<CMainFrame>(m_Global);
+    // The automation service once the main window exists: its five handlers, then its bus name.
+    m_pAutomation = std::make_unique<CAutomationHost>(m_Global);
+    m_Global.m_pAutomation = m_pAutomation.get();
+    m_pMainFrame->SetAutomationRelay(m_pAutomation.get());
+    m_pAutomation->Start();
     TakeESignalMode();
     m_pDispatchHost = std::make_unique<CDispatchHost>(m_Global, *m_pSession);
     m_pDispatch = std::make_unique<tvl::dispatch::CMsgHandler>(*m_pDispatchHost);
@@ -135,11 +143,17 @@ bool CBaseApp::InitInstance(const std::vector<std::string>& args)
 
 bool CBaseApp::InitATL(const std::vector<const char*>& argv)
 {
-    // A registration run ends without a window. Installing or removing the session-bus service
-    // file belongs to the automation server; until it is part of the program there is nothing to
-    // register.
-    return tvl::shell::ScanRegistrationSwitch(static_cast<int>(argv.size()), argv.data()) ==
-           tvl::shell::RegistrationSwitch::None;
+    // A registration run writes or removes the session bus's service file of this program and
+    // ends without a window.
+    const auto which = tvl::shell::ScanRegistrationSwitch(static_cast<int>(argv.size()), argv.data());
+    if (which == tvl::shell::RegistrationSwitch::None)
+        return true;
+    std::string message;
+    m_nRegistrationResult =
+        CAutomationHost::RunRegistration(which == tvl::shell::RegistrationSwitch::RegServer, &message);
+    m_Global.WriteLog(message);
+    std::fprintf(m_nRegistrationResult == 0 ? stdout : stderr, "%s\n", message.c_str());
+    return false;
 }
 
 int CBaseApp::ExitInstance(int loopResult)
@@ -148,11 +162,20 @@ int CBaseApp::ExitInstance(int loopResult)
     m_Global.m_pDispatch = nullptr;
     m_Global.CloseQuoteConnections(); // the quote workers post to the main window: join them first
     m_Global.SaveHostedParts();
+    // The automation handlers stop (every events object told) and its objects end before the
+    // main window logs out of the satellites and the server.
+    if (m_pAutomation) {
+        if (m_pMainFrame)
+            m_pMainFrame->SetAutomationRelay(nullptr);
+        m_pAutomation->Shutdown();
+    }
     // Messages the order connection posted and the loop has not delivered yet each own their
     // message: delivered now, with no dispatcher left, they are only freed.
     if (m_pMainFrame)
         QCoreApplication::sendPostedEvents(m_pMainFrame.get(), WindowMessageEvent::TypeFor(tvl::comms::kMsgReceived));
     m_pMainFrame.reset();
+    m_Global.m_pAutomation = nullptr;
+    m_pAutomation.reset();
     m_Global.ReleaseHostedParts();
     m_pDispatch.reset();
     m_pDispatchHost.reset();

@@ -10,6 +10,7 @@ class CMainFrame;
 class QSocketNotifier;
 class CSession;
 class CDispatchHost;
+class CAutomationHost;
 namespace tvl::dispatch {
 class CMsgHandler;
 }
@@ -45,8 +46,11 @@ private:
     CGlobal& m_Global;
     bool m_bSkinned;
     int m_nExitCode = 0;
+    int m_nRegistrationResult = 0;
     std::unique_ptr<CSession> m_pSession;
     std::unique_ptr<CMainFrame> m_pMainFrame;
+    // The automation service: made after the main window, shut down before it goes.
+    std::unique_ptr<CAutomationHost> m_pAutomation;
     // The dispatcher of received messages and its view of the program.
     std::unique_ptr<CDispatchHost> m_pDispatchHost;
     std::unique_ptr<tvl::dispatch::CMsgHandler> m_pDispatch;

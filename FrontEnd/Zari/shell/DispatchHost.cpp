@@ -2,6 +2,7 @@
 // kind, the login dialogs and boxes, the round-trip probe on workers, and logged stubs for the
 // services still to come.
 #include "FrontEnd/Zari/shell/DispatchHost.h"
+#include "FrontEnd/Zari/shell/AutomationHost.h"
 #include "FrontEnd/Zari/shell/LoginDialogRun.h"
 #include "FrontEnd/Zari/shell/SocketData.h"
 #include "FrontEnd/Zari/shell/LocalPeers.h"
@@ -1295,4 +1296,10 @@ void CDispatchHost::ApplyMenuPermissions()
 void CDispatchHost::ApplyAcctUpdate(CAcctItem& record, const CAcctMaintRqstMsg& update)
 {
     m_Global.AcctMaintToItem(&record, &update);
+}
+
+void CDispatchHost::QueueAutomationEvent(int kind, CBaseMsg& msg)
+{
+    if (m_Global.m_pAutomation)
+        m_Global.m_pAutomation->QueueMessageEvent(kind, msg);
 }

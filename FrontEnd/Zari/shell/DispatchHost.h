@@ -227,7 +227,8 @@ public:
     void Beep() override;
     void PlaySound(const std::string& wavFile) override;
     char StationType() const override { return m_LoginState.StationType; }
-    void QueueAutomationEvent(int, CBaseMsg&) override { Stub("QueueAutomationEvent"); }
+    // The order, trade, reject and confirmation events of the automation service.
+    void QueueAutomationEvent(int kind, CBaseMsg& msg) override;
     void BroadcastListComplete(bool orders, char cls) override;
     void RequestAccountGroups() override;
     void RegisterAccountEvents(bool registering) override;

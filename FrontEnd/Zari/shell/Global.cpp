@@ -1,6 +1,7 @@
 // The application-wide object: ownership of the connections, the received-message queue, the log
 // and the exit work that saves the open windows.
 #include "FrontEnd/Zari/shell/Global.h"
+#include "FrontEnd/Zari/shell/AutomationHost.h"
 
 #include "FrontEnd/Zari/shell/DrawingResources.h"
 #include "FrontEnd/Zari/shell/ExitRules.h"
@@ -92,6 +93,17 @@ public:
     {
         if (CBaseFrame* main = m_Global.m_pMainWnd)
             m_Global.RegTable().Register(key, MsgTypes::QuoteMsg, main);
+    }
+    // A symbol passed in a link group and a text dropped on a window reach the automation events.
+    void PostLinkGroupEvent(int group, const std::string& symbol, const std::string& text2) override
+    {
+        if (m_Global.m_pAutomation)
+            m_Global.m_pAutomation->QueueLinkedSymbol(group, symbol, text2);
+    }
+    void PostSymbolEvent(int value, const std::string& text1, const std::string& text2) override
+    {
+        if (m_Global.m_pAutomation)
+            m_Global.m_pAutomation->QueueGeneralText(value, text1, text2);
     }
     bool TestCaptionMode() override { return m_Global.m_bTestCaption; }
     bool DemoCaptionMode() override { return m_Global.m_bDemoCaption; }

@@ -59,6 +59,7 @@ struct RouteTarget {
     explicit operator bool() const { return kind != None; }
 };
 
+class CAutomationHost;
 class CGlobal : public tvl::shell::IGlobalHost,
                 public CGlobalCore,
                 public CGlobalTexts,
@@ -270,6 +271,8 @@ public:
     tvl::windows::CShellWindows& Windows() { return *m_pWindows; }
 
     // The parts that plug in; null until connected.
+    // The automation service, from the main window's creation to the exit (null outside it).
+    CAutomationHost* m_pAutomation = nullptr;
     tvl::shell::IMsgDispatch* m_pDispatch = nullptr;
     tvl::shell::ISessionControl* m_pSession = nullptr;
     tvl::shell::IShellCache* m_pCache = nullptr;

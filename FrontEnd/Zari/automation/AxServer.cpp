@@ -1,0 +1,69 @@
+// The five handlers made in their order, the events objects' three methods, and the shutdown.
+#include "FrontEnd/Zari/automation/AxServer.h"
+
+namespace tvl::automation {
+
+CTVLEvents::CTVLEvents(ObjectId id, CAXEventsEventHandler* handler, std::function<void()> destroy)
+    : id_(id), handler_(handler), destroy_(std::move(destroy)) {
+    if (handler_)
+        handler_->AddEventsObject(id_);
+}
+
+CTVLEvents::~CTVLEvents() {
+    if (handler_)
+        handler_->RemoveEventsObject(id_);
+}
+
+int CTVLEvents::put_UseStructs(bool structs) {
+    if (handler_)
+        handler_->SetMessageViews(!structs);
+    return 0;
+}
+
+int CTVLEvents::GetQueueCount(int& count) const {
+    count = handler_ ? static_cast<int>(handler_->QueueLength()) : 0;
+    return 0;
+}
+
+int CTVLEvents::Destroy() {
+    if (destroy_)
+        destroy_();
+    return 0;
+}
+
+CAxServer::CAxServer(IAxSession& session, IEventSink& sink, CRequestThrottle::Host throttle)
+    : throttle_(std::move(throttle)) {
+    // The order of creation: events, book, position, quote, account maintenance. The book, position,
+    // quote and account-maintenance events have no producers yet: their workers deliver nothing.
+    events_ = std::make_unique<CAXEventsEventHandler>(session, sink);
+    book_ = std::make_unique<CAxEventHandler>("book", [](CGenericEvent&) {});
+    position_ = std::make_unique<CAxEventHandler>("position", [](CGenericEvent&) {});
+    quote_ = std::make_unique<CAxEventHandler>("quote", [](CGenericEvent&) {});
+    acctMaint_ = std::make_unique<CAxEventHandler>("account maintenance", [](CGenericEvent&) {});
+}
+
+CAxServer::~CAxServer() { Shutdown(); }
+
+std::unique_ptr<CTVLEvents> CAxServer::NewEventsObject(ObjectId id, std::function<void()> destroy) {
+    return std::make_unique<CTVLEvents>(id, shutDown_ ? nullptr : events_.get(), std::move(destroy));
+}
+
+std::vector<ObjectId> CAxServer::Shutdown() {
+    if (shutDown_)
+        return {};
+    shutDown_ = true;
+    book_->Stop();
+    book_->Close();
+    events_->Stop();
+    std::vector<ObjectId> out = events_->Close();
+    position_->Stop();
+    position_->Close();
+    quote_->Stop();
+    quote_->Close();
+    acctMaint_->Stop();
+    for (ObjectId id : acctMaint_->Close())
+        out.push_back(id);
+    return out;
+}
+
+} // namespace tvl::automation

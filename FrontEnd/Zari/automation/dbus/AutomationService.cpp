@@ -1,0 +1,117 @@
+// The events class on the bus (its property and two methods) and the signals of the workers.
+#include "FrontEnd/Zari/automation/dbus/AutomationService.h"
+
+#include "platform/automation/DBusRecords.h"
+#include "platform/automation/InterfaceXml.h"
+
+namespace tvl::automation {
+
+namespace {
+
+// The bus face of one events object.
+class EventsObject final : public IObject {
+public:
+    explicit EventsObject(std::unique_ptr<CTVLEvents> object) : object_(std::move(object)) {}
+    std::vector<Method> Methods() override {
+        return {
+            {QStringLiteral("GetQueueCount"), QString(),
+             [this](Call& c) {
+                 int count = 0;
+                 const int hr = object_->GetQueueCount(count);
+                 c.Reply(hr, {count});
+             }},
+            {QStringLiteral("Destroy"), QString(), [this](Call& c) { c.Reply(object_->Destroy()); }},
+        };
+    }
+    std::vector<Property> Properties() override {
+        return {{QStringLiteral("UseStructs"), QStringLiteral("b"), {},
+                 [this](const QVariant& v) { object_->put_UseStructs(v.toBool()); }}};
+    }
+
+private:
+    std::unique_ptr<CTVLEvents> object_;
+};
+
+} // namespace
+
+CAutomationService::CAutomationService(IAxSession& session, CRequestThrottle::Host throttle, QDBusConnection bus,
+                                       QObject* parent)
+    : QObject(parent) {
+    objects_ = std::make_unique<ObjectServer>(std::move(bus));
+    server_ = std::make_unique<CAxServer>(session, *this, std::move(throttle));
+    AddEventsClass();
+    throttleTimer_.setInterval(50);
+    connect(&throttleTimer_, &QTimer::timeout, this, [this] {
+        if (!server_->Throttle().Poll())
+            throttleTimer_.stop();
+    });
+}
+
+CAutomationService::~CAutomationService() {
+    Shutdown();
+    // The objects refer to the handlers: they end first.
+    objects_.reset();
+    server_.reset();
+}
+
+void CAutomationService::AddEventsClass() {
+    Coclass c;
+    c.Name = "TVLEvents";
+    c.Interface = "ITVLEvents";
+    c.EventsInterface = "_ITVLEventsEvents";
+    c.IntrospectionXml = InterfaceXml("org.tarvelle.TarvelleLib.ITVLEvents");
+    c.Create = [this](ObjectId id) -> std::unique_ptr<IObject> {
+        auto object = server_->NewEventsObject(id, [this, id] { objects_->Destroy(id); });
+        return std::make_unique<EventsObject>(std::move(object));
+    };
+    objects_->AddCoclass(std::move(c));
+}
+
+bool CAutomationService::Start(std::string* error) { return objects_->Register(error); }
+
+void CAutomationService::Shutdown() {
+    if (!server_ || server_->IsShutDown())
+        return;
+    throttleTimer_.stop();
+    for (ObjectId id : server_->Shutdown())
+        objects_->Destroy(id);
+    objects_->Unregister();
+}
+
+void CAutomationService::Throttled(std::function<void()> request) {
+    if (!server_->Throttle().Submit(std::move(request)) && !throttleTimer_.isActive())
+        throttleTimer_.start();
+}
+
+bool CAutomationService::FireRecord(ObjectId target, const char* event, const RecordPayload& record) {
+    QVariant arg;
+    std::visit(
+        [&](const auto& rec) {
+            using P = std::remove_cvref_t<decltype(rec)>;
+            if constexpr (std::is_same_v<P, std::unique_ptr<std::vector<structTVLL2Update>>>) {
+                if (rec)
+                    arg = QVariant::fromValue(QList<structTVLL2Update>(rec->begin(), rec->end()));
+            } else if constexpr (!std::is_same_v<P, std::monostate>) {
+                if (rec)
+                    arg = QVariant::fromValue(*rec);
+            }
+        },
+        record);
+    if (!arg.isValid())
+        return false;
+    return objects_->EmitEvent(target, event, {arg});
+}
+
+bool CAutomationService::FireText(ObjectId target, const char* event, const std::string& text) {
+    return objects_->EmitEvent(target, event, {QString::fromStdString(text)});
+}
+
+bool CAutomationService::FireView(ObjectId target, const char* event, int kind, const CBaseMsg& copy) {
+    return viewFirer_ ? viewFirer_(*objects_, target, event, kind, copy) : false;
+}
+
+bool CAutomationService::FireEmpty(ObjectId target, const char* event) {
+    return objects_->EmitEvent(target, event, {});
+}
+
+} // namespace tvl::automation

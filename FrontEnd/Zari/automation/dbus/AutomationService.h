@@ -1,0 +1,57 @@
+// CAutomationService: the automation objects' face on the session bus. It makes the classes the
+// factory offers, turns their calls into calls on the Qt-free objects, and sends the workers'
+// events to each object's owner as signals.
+#pragma once
+#include "FrontEnd/Zari/automation/AxServer.h"
+#include "platform/automation/ObjectServer.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace tvl::automation {
+
+class CAutomationService : public QObject, public IEventSink {
+    Q_OBJECT
+public:
+    // The handlers exist before the service takes its name.
+    CAutomationService(IAxSession& session, CRequestThrottle::Host throttle,
+                       QDBusConnection bus = QDBusConnection::sessionBus(), QObject* parent = nullptr);
+    ~CAutomationService() override;
+
+    // Takes the service name on the bus; false (with the reason) when it cannot.
+    bool Start(std::string* error = nullptr);
+    // The shutdown: every handler stopped in its order, every events object told, then each object
+    // ended and the name given up.
+    void Shutdown();
+
+    CAxServer& Server() { return *server_; }
+    ObjectServer& Objects() { return *objects_; }
+
+    // The message-view form of an order or trade event (the views' own signal argument); without
+    // it such events are not delivered.
+    using ViewFirer = std::function<bool(ObjectServer&, ObjectId, const char*, int, const CBaseMsg&)>;
+    void SetViewFirer(ViewFirer firer) { viewFirer_ = std::move(firer); }
+
+    // A request that goes through the book and quote objects' throttle: now or, once the clock
+    // second changes, in arrival order.
+    void Throttled(std::function<void()> request);
+
+    bool FireRecord(ObjectId target, const char* event, const RecordPayload& record) override;
+    bool FireText(ObjectId target, const char* event, const std::string& text) override;
+    bool FireView(ObjectId target, const char* event, int kind, const CBaseMsg& copy) override;
+    bool FireEmpty(ObjectId target, const char* event) override;
+
+private:
+    void AddEventsClass();
+
+    std::unique_ptr<ObjectServer> objects_;
+    std::unique_ptr<CAxServer> server_;
+    ViewFirer viewFirer_;
+    QTimer throttleTimer_;
+};
+
+} // namespace tvl::automation

@@ -1,0 +1,133 @@
+// The automation service's place in the workstation: the session it reads, the events the
+// dispatcher and the window list hand it, the main window's posted requests, and registration.
+#include "FrontEnd/Zari/shell/AutomationHost.h"
+
+#include "FrontEnd/Zari/automation/dbus/AutomationService.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
+#include "FrontEnd/Zari/shell/Global.h"
+#include "msg/orders/OrderIdMsg.h"
+#include "msg/orders/OrderMsg.h"
+#include "msg/orders/OrderUpdateMsg.h"
+#include "msg/trades/TradeUpdateMsg.h"
+#include "platform/automation/ServiceFile.h"
+#include "gui/format/DateFormat.h"
+
+#include <chrono>
+
+namespace {
+constexpr unsigned kIdsMarketDataWaiting = 7423;
+constexpr std::uint32_t kCounterPartyBit = 0x1000000;
+constexpr std::uint32_t kNoThrottleBit = 0x20000000;
+} // namespace
+
+CAutomationHost::CAutomationHost(CGlobal& global) : m_Global(global) {
+    tvl::automation::CRequestThrottle::Host throttle;
+    throttle.NowSeconds = [] {
+        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    throttle.Off = [this] { return (m_Global.m_TraderEntitlement[0] & kNoThrottleBit) != 0; };
+    throttle.ShowWaiting = [this](bool on) {
+        m_Global.SetStatusPane(0, on ? m_Global.LoadResString(kIdsMarketDataWaiting) : std::string());
+    };
+    // The five handlers are made here, before the service takes its name.
+    m_pService = std::make_unique<tvl::automation::CAutomationService>(*this, std::move(throttle));
+}
+
+CAutomationHost::~CAutomationHost() { Shutdown(); }
+
+bool CAutomationHost::Start() {
+    std::string why;
+    if (m_pService->Start(&why)) {
+        m_Global.WriteLog("Automation service on the session bus");
+        return true;
+    }
+    m_Global.WriteLog("Automation service not available: " + why);
+    return false;
+}
+
+void CAutomationHost::Shutdown() {
+    if (m_pService)
+        m_pService->Shutdown();
+}
+
+void CAutomationHost::QueueMessageEvent(int kind, const CBaseMsg& msg) {
+    tvl::automation::CAXEventsEventHandler& events = m_pService->Server().Events();
+    switch (kind) {
+    case 0:
+        if (auto* u = dynamic_cast<const COrderUpdateMsg*>(&msg))
+            events.QueueOrderUpdateEvent(*u);
+        break;
+    case 1:
+        if (auto* t = dynamic_cast<const CTradeUpdateMsg*>(&msg))
+            events.QueueTradeUpdateEvent(*t);
+        break;
+    case 2:
+        if (auto* o = dynamic_cast<const COrderMsg*>(&msg))
+            events.QueueOrderEvent(*o);
+        break;
+    case 3:
+        if (auto* id = dynamic_cast<const COrderIdMsg*>(&msg))
+            events.QueueOrderConfirmEvent(*id);
+        break;
+    default: break;
+    }
+}
+
+void CAutomationHost::QueueLinkedSymbol(int group, const std::string& symbol, const std::string& text2) {
+    m_pService->Server().Events().QueueLinkedSymbolEvent(group, symbol, text2);
+}
+
+void CAutomationHost::QueueGeneralText(int value, const std::string& text1, const std::string& text2) {
+    m_pService->Server().Events().QueueGeneralTextEvent(value, text1, text2);
+}
+
+bool CAutomationHost::IsApiEnabled() const { return m_Global.IsApiEnabled(); }
+
+bool CAutomationHost::CounterPartyVisible() const {
+    return (m_Global.m_StationCfg.Features[0] & kCounterPartyBit) != 0;
+}
+
+std::string CAutomationHost::ShortDate(const std::string& date) const { return ToDateDisplayGui(date); }
+
+void CAutomationHost::OnLinkSymbol(std::unique_ptr<tvl::shell::AutomationLinkRequest> request) {
+    if (request)
+        m_Global.Frames().BroadcastLinkedSymbol(request->Symbol, std::string(), request->LinkGroup, nullptr, nullptr,
+                                                0, 0.0, 0);
+}
+
+void CAutomationHost::NotYet(const char* what) {
+    if (m_bNotYetLogged)
+        return;
+    m_bNotYetLogged = true;
+    m_Global.WriteLog(std::string("Automation request not carried out (no subscription table yet): ") + what);
+}
+
+void CAutomationHost::OnRegisterBook(std::unique_ptr<tvl::shell::AutomationKeyRequest>) { NotYet("book"); }
+void CAutomationHost::OnUnregisterBook(std::unique_ptr<tvl::shell::AutomationKeyRequest>) { NotYet("book"); }
+void CAutomationHost::OnSendAllPositions() { NotYet("positions"); }
+void CAutomationHost::OnRegisterQuote(std::unique_ptr<tvl::shell::AutomationKeyRequest>) { NotYet("quote"); }
+void CAutomationHost::OnUnregisterQuote(std::unique_ptr<tvl::shell::AutomationKeyRequest>) { NotYet("quote"); }
+
+int CAutomationHost::RunRegistration(bool install, std::string* message) {
+    std::string why;
+    if (install) {
+        const std::string program = tvl::automation::RunningProgram();
+        if (!tvl::automation::WriteServiceFile(program, &why)) {
+            if (message)
+                *message = "RegServer failed: " + why;
+            return 1;
+        }
+        if (message)
+            *message = "RegServer: " + tvl::automation::ServiceFilePath();
+        return 0;
+    }
+    if (!tvl::automation::RemoveServiceFile(&why)) {
+        if (message)
+            *message = "UnregServer failed: " + why;
+        return 1;
+    }
+    if (message)
+        *message = "UnregServer: " + tvl::automation::ServiceFilePath();
+    return 0;
+}

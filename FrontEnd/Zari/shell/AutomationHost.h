@@ -1,0 +1,61 @@
+// CAutomationHost: the automation service as the running workstation holds it: made after the main
+// window (its five handlers first, then the bus name), fed by the dispatcher and the window list,
+// carrying out the objects' posted requests, and shut down before the logout.
+#pragma once
+#include "FrontEnd/Zari/automation/EventsHandler.h"
+#include "FrontEnd/Zari/shell/mainframe/AutomationRelay.h"
+
+#include <memory>
+#include <string>
+
+class CGlobal;
+class CBaseMsg;
+
+namespace tvl::automation {
+class CAutomationService;
+}
+
+class CAutomationHost final : public tvl::automation::IAxSession, public tvl::shell::IAutomationRelay {
+public:
+    explicit CAutomationHost(CGlobal& global);
+    ~CAutomationHost() override;
+    CAutomationHost(const CAutomationHost&) = delete;
+    CAutomationHost& operator=(const CAutomationHost&) = delete;
+
+    // Takes the service name on the session bus; logs why when it cannot (no bus, name taken).
+    bool Start();
+    // The handlers stopped in their order (every events object told of the shutdown), the objects
+    // ended and the name given up.
+    void Shutdown();
+    tvl::automation::CAutomationService& Service() { return *m_pService; }
+
+    // The dispatcher's events: an order update (0), a trade update (1), a rejected order (2) or an
+    // order confirmation (3).
+    void QueueMessageEvent(int kind, const CBaseMsg& msg);
+    void QueueLinkedSymbol(int group, const std::string& symbol, const std::string& text2);
+    void QueueGeneralText(int value, const std::string& text1, const std::string& text2);
+
+    // IAxSession
+    bool IsApiEnabled() const override;
+    bool CounterPartyVisible() const override;
+    std::string ShortDate(const std::string& date) const override;
+
+    // IAutomationRelay: the main window's posted requests.
+    void OnLinkSymbol(std::unique_ptr<tvl::shell::AutomationLinkRequest> request) override;
+    void OnRegisterBook(std::unique_ptr<tvl::shell::AutomationKeyRequest> request) override;
+    void OnUnregisterBook(std::unique_ptr<tvl::shell::AutomationKeyRequest> request) override;
+    void OnSendAllPositions() override;
+    void OnRegisterQuote(std::unique_ptr<tvl::shell::AutomationKeyRequest> request) override;
+    void OnUnregisterQuote(std::unique_ptr<tvl::shell::AutomationKeyRequest> request) override;
+
+    // /RegServer and /UnregServer: the session bus's service file for this program written or
+    // removed; the run ends afterwards. Returns the exit code.
+    static int RunRegistration(bool install, std::string* message);
+
+private:
+    void NotYet(const char* what);
+
+    CGlobal& m_Global;
+    std::unique_ptr<tvl::automation::CAutomationService> m_pService;
+    bool m_bNotYetLogged = false;
+};

@@ -1,0 +1,21 @@
+// Registration of the automation records (and their lists) with the bus's type system.
+#include "platform/automation/DBusRecords.h"
+
+#include <QDBusMetaType>
+
+#include <mutex>
+
+namespace tvl::automation {
+
+void RegisterRecordTypes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+#define TVL_REGISTER_RECORD(Rec)                                                                              \
+    qDBusRegisterMetaType<Rec>();                                                                             \
+    qDBusRegisterMetaType<QList<Rec>>();
+        TVL_ALL_RECORDS(TVL_REGISTER_RECORD)
+#undef TVL_REGISTER_RECORD
+    });
+}
+
+} // namespace tvl::automation

@@ -1,0 +1,69 @@
+// The add-ons' side of the automation service: the factory call and a proxy per class that makes
+// its object, calls its methods and gives each of its events as a Qt signal.
+#pragma once
+#include "platform/automation/DBusRecords.h"
+#include "platform/automation/Names.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+namespace tvl::automation {
+
+// Makes an object of the class on the workstation's service; its path, or empty with the reason.
+QString CreateObject(const QDBusConnection& bus, const QString& coclass, QString* error = nullptr,
+                     QDBus::CallMode mode = QDBus::Block);
+
+// The events object: orders, trades, linked symbols, dropped texts and the shutdown.
+class TVLEvents : public QObject {
+    Q_OBJECT
+public:
+    // Makes the object (IsValid tells whether it was made). A program that serves the workstation
+    // on the same thread asks its calls to serve events while they wait (QDBus::BlockWithGui).
+    explicit TVLEvents(QDBusConnection bus = QDBusConnection::sessionBus(), QDBus::CallMode mode = QDBus::Block,
+                       QObject* parent = nullptr);
+    ~TVLEvents() override;
+
+    bool IsValid() const { return !path_.isEmpty(); }
+    const QString& Path() const { return path_; }
+    // The last call's error name and text (empty after a call that got its reply).
+    const QString& LastError() const { return error_; }
+
+    // The method results (0 done, 1 refused); -1 when the call itself failed (see LastError).
+    int put_UseStructs(bool structs);
+    int GetQueueCount(int& count);
+    int Destroy();
+
+Q_SIGNALS:
+    void OnTVLTradeUpdateMsg(const QVariantMap& view);
+    void OnTVLOrderUpdateMsg(const QVariantMap& view);
+    void OnTVLOrderRejectMsg(const QVariantMap& view);
+    void OnTVLOrderConfirmMsg(const QVariantMap& view);
+    void OnTVLTradeUpdate(const tvl::automation::structTVLTradeUpdate& record);
+    void OnTVLOrderUpdate(const tvl::automation::structTVLOrderUpdate& record);
+    void OnTVLOrderReject(const tvl::automation::structTVLOrderReject& record);
+    void OnTVLOrderConfirm(const tvl::automation::structTVLOrderConfirm& record);
+    void OnTVLShutdown();
+    void OnTVLLinkedSymbol(const tvl::automation::structTVLLinkedSymbol& record);
+    void OnTVLGeneralText(const tvl::automation::structTVLGeneralText& record);
+    void OnTVLTradeUpdateXML(const QString& xml);
+    void OnTVLOrderUpdateXML(const QString& xml);
+    void OnTVLOrderRejectXML(const QString& xml);
+    void OnTVLOrderConfirmXML(const QString& xml);
+
+private Q_SLOTS:
+    void OnSignal(const QDBusMessage& msg);
+
+private:
+    QDBusMessage CallMethod(const QString& method, const QVariantList& args = {});
+    int ResultOf(const QDBusMessage& reply);
+
+    QDBusConnection bus_;
+    QDBus::CallMode mode_;
+    QString path_;
+    QString error_;
+};
+
+} // namespace tvl::automation
