@@ -1,0 +1,237 @@
+// The automation service on a private session bus: the factory, an object answering its owner alone
+// (calls, properties, signals), an owner leaving, Destroy, introspection against the interface file,
+// and the events reaching two owners in order through the worker.
+#include "FrontEnd/Zari/automation/dbus/AutomationService.h"
+#include "msg/orders/OrderUpdateMsg.h"
+#include "msg/trades/TradeUpdateMsg.h"
+#include "platform/automation/InterfaceXml.h"
+#include "platform/automation/Proxies.h"
+#include "tests/support/PumpUntil.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace tvl::automation;
+using tvltest::PumpUntil;
+
+struct ServiceSession : IAxSession {
+    bool IsApiEnabled() const override { return true; }
+    bool CounterPartyVisible() const override { return true; }
+    std::string ShortDate(const std::string& d) const override { return d; }
+};
+
+// A call from a client connection, answered while this thread's loop serves the service.
+QDBusMessage CallFrom(QDBusConnection& bus, const QString& path, const QString& iface, const QString& member,
+                      const QVariantList& args = {}) {
+    QDBusMessage m = QDBusMessage::createMethodCall(kServiceName, path, iface, member);
+    m.setArguments(args);
+    QDBusPendingCall pending = bus.asyncCall(m, 5000);
+    PumpUntil([&] { return pending.isFinished(); }, 6000);
+    return pending.reply();
+}
+
+// Counts the bus signals it is connected to.
+class SignalCounter : public QObject {
+    Q_OBJECT
+public:
+    int n = 0;
+public Q_SLOTS:
+    void Hit(const QDBusMessage&) { ++n; }
+};
+
+const QString kEventsIface = QStringLiteral("org.tarvelle.TarvelleLib.ITVLEvents");
+const QString kProps = QStringLiteral("org.freedesktop.DBus.Properties");
+
+struct ServiceFixture : ::testing::Test {
+    ServiceSession session;
+    std::unique_ptr<CAutomationService> service;
+    static int counter;
+
+    void SetUp() override {
+        service = std::make_unique<CAutomationService>(
+            session, CRequestThrottle::Host{[] { return std::int64_t{0}; }, [] { return true; }, {}},
+            QDBusConnection::sessionBus());
+        std::string why;
+        ASSERT_TRUE(service->Start(&why)) << why;
+    }
+    void TearDown() override { service.reset(); }
+
+    QDBusConnection Client() {
+        return QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("client%1").arg(++counter));
+    }
+    QString Create(QDBusConnection& bus) {
+        const QDBusMessage r = CallFrom(bus, kFactoryPath, kFactoryInterface, "CreateObject", {QStringLiteral("TVLEvents")});
+        return r.type() == QDBusMessage::ReplyMessage ? r.arguments().at(0).value<QDBusObjectPath>().path() : QString();
+    }
+};
+int ServiceFixture::counter = 0;
+
+TEST_F(ServiceFixture, AnObjectAnswersItsOwnerAloneAndEndsWithIt) {
+    QDBusConnection owner = Client(), other = Client();
+    const QString path = Create(owner);
+    ASSERT_EQ(path, QStringLiteral("/org/tarvelle/Zari/TVLEvents/1"));
+
+    // The owner: a method's reply is the result code then its outputs; a property is set.
+    QDBusMessage r = CallFrom(owner, path, kEventsIface, "GetQueueCount");
+    ASSERT_EQ(r.type(), QDBusMessage::ReplyMessage) << r.errorMessage().toStdString();
+    ASSERT_EQ(r.arguments().size(), 2);
+    EXPECT_EQ(r.arguments().at(0).toInt(), 0);
+    r = CallFrom(owner, path, kProps, "Set", {kEventsIface, QStringLiteral("UseStructs"), QVariant::fromValue(QDBusVariant(true))});
+    EXPECT_EQ(r.type(), QDBusMessage::ReplyMessage) << r.errorMessage().toStdString();
+    EXPECT_FALSE(service->Server().Events().MessageViews());
+    // Wrong arguments and unknown members are errors of the service.
+    EXPECT_EQ(CallFrom(owner, path, kEventsIface, "GetQueueCount", {1}).errorName().toStdString(), kErrorInvalidArgs);
+    EXPECT_EQ(CallFrom(owner, path, kEventsIface, "Nothing").errorName().toStdString(), kErrorUnknownMethod);
+    EXPECT_EQ(CallFrom(owner, path, kProps, "Get", {kEventsIface, QStringLiteral("UseStructs")}).errorName().toStdString(),
+              kErrorWriteOnly);
+
+    // Another connection: refused for calls and properties alike, and the switch is unchanged.
+    EXPECT_EQ(CallFrom(other, path, kEventsIface, "GetQueueCount").errorName().toStdString(), kErrorAccessDenied);
+    EXPECT_EQ(CallFrom(other, path, kProps, "Set", {kEventsIface, QStringLiteral("UseStructs"), QVariant::fromValue(QDBusVariant(false))})
+                  .errorName()
+                  .toStdString(),
+              kErrorAccessDenied);
+    EXPECT_EQ(CallFrom(other, path, kEventsIface, "Destroy").errorName().toStdString(), kErrorAccessDenied);
+    EXPECT_FALSE(service->Server().Events().MessageViews());
+
+    // The other connection listens for the owner's signals and hears nothing; the owner hears them.
+    SignalCounter heardByOwner, heardByOther;
+    const QString events = QStringLiteral("org.tarvelle.TarvelleLib._ITVLEventsEvents");
+    ASSERT_TRUE(owner.connect(kServiceName, path, events, "OnTVLOrderUpdate", &heardByOwner, SLOT(Hit(QDBusMessage))));
+    ASSERT_TRUE(other.connect(QString(), path, events, "OnTVLOrderUpdate", &heardByOther, SLOT(Hit(QDBusMessage))));
+    COrderUpdateMsg u;
+    u.Sym = "MSFT";
+    service->Server().Events().QueueOrderUpdateEvent(u);
+    EXPECT_TRUE(PumpUntil([&] { return heardByOwner.n == 1; }));
+    PumpUntil([] { return false; }, 200);
+    EXPECT_EQ(heardByOther.n, 0);
+
+    // The owner leaves the bus: its object ends as a final release would.
+    EXPECT_EQ(service->Server().Events().GetEventsObjectCount(), 1u);
+    const QString ownerName = owner.name();
+    owner = QDBusConnection(QStringLiteral("gone"));  // this test's last hold on the connection
+    QDBusConnection::disconnectFromBus(ownerName);
+    EXPECT_TRUE(PumpUntil([&] { return service->Objects().Objects().empty(); }));
+    EXPECT_EQ(service->Server().Events().GetEventsObjectCount(), 0u);
+    EXPECT_EQ(CallFrom(other, path, kEventsIface, "GetQueueCount").errorName().toStdString(), kErrorUnknownObject);
+}
+
+TEST_F(ServiceFixture, DestroyEndsTheObjectAtOnce) {
+    QDBusConnection owner = Client();
+    const QString path = Create(owner);
+    ASSERT_FALSE(path.isEmpty());
+    QDBusMessage r = CallFrom(owner, path, kEventsIface, "Destroy");
+    ASSERT_EQ(r.type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(r.arguments().at(0).toInt(), 0);
+    EXPECT_EQ(service->Server().Events().GetEventsObjectCount(), 0u);
+    EXPECT_EQ(CallFrom(owner, path, kEventsIface, "GetQueueCount").errorName().toStdString(), kErrorUnknownObject);
+    // A second object gets a path of its own.
+    EXPECT_EQ(Create(owner), QStringLiteral("/org/tarvelle/Zari/TVLEvents/2"));
+    EXPECT_EQ(CallFrom(owner, kFactoryPath, kFactoryInterface, "CreateObject", {QStringLiteral("TVLNothing")})
+                  .errorName()
+                  .toStdString(),
+              kErrorUnknownCoclass);
+}
+
+// The interface elements of an introspection text, by name, each with its members' names and types.
+std::map<QString, QStringList> Members(const QString& xml) {
+    QXmlStreamReader r(QStringLiteral("<node>") + xml + QStringLiteral("</node>"));
+    std::map<QString, QStringList> out;
+    QString iface, entry;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            const auto& a = r.attributes();
+            if (r.name() == QLatin1String("interface"))
+                iface = a.value("name").toString();
+            else if (r.name() == QLatin1String("arg"))
+                entry += "," + a.value("type").toString() + a.value("direction").toString();
+            else if (!iface.isEmpty() && r.name() != QLatin1String("annotation"))
+                entry = r.name().toString() + ":" + a.value("name").toString() + ":" + a.value("type").toString() +
+                        ":" + a.value("access").toString();
+        } else if (r.isEndElement()) {
+            if (r.name() == QLatin1String("method") || r.name() == QLatin1String("signal") ||
+                r.name() == QLatin1String("property"))
+                out[iface] << entry;
+            else if (r.name() == QLatin1String("interface"))
+                iface.clear();
+        }
+    }
+    return out;
+}
+
+TEST_F(ServiceFixture, IntrospectionIsTheInterfaceFileAndRecordsMatchIt) {
+    QDBusConnection owner = Client();
+    const QString path = Create(owner);
+    const QDBusMessage r = CallFrom(owner, path, "org.freedesktop.DBus.Introspectable", "Introspect");
+    ASSERT_EQ(r.type(), QDBusMessage::ReplyMessage);
+    QString text = r.arguments().at(0).toString();
+    text = text.mid(text.indexOf("<node>") + 6);
+    text.truncate(text.lastIndexOf("</node>"));
+    const auto got = Members(text);
+    const auto file = Members(InterfaceXml("org.tarvelle.TarvelleLib.ITVLEvents"));
+    for (const auto& [name, members] : file) {
+        ASSERT_TRUE(got.count(name)) << name.toStdString();
+        EXPECT_EQ(got.at(name), members) << name.toStdString();
+    }
+    // The signal types are the records' own signatures.
+    const QStringList& sigs = file.at("org.tarvelle.TarvelleLib._ITVLEventsEvents");
+    auto typeOf = [&](const char* name) {
+        for (const QString& s : sigs)
+            if (s.startsWith(QStringLiteral("signal:%1:").arg(name)))
+                return s.section(',', 1).toStdString();
+        return std::string();
+    };
+    EXPECT_EQ(typeOf("OnTVLOrderUpdate"), RecordSignature<structTVLOrderUpdate>());
+    EXPECT_EQ(typeOf("OnTVLTradeUpdate"), RecordSignature<structTVLTradeUpdate>());
+    EXPECT_EQ(typeOf("OnTVLOrderReject"), RecordSignature<structTVLOrderReject>());
+    EXPECT_EQ(typeOf("OnTVLOrderConfirm"), RecordSignature<structTVLOrderConfirm>());
+    EXPECT_EQ(typeOf("OnTVLLinkedSymbol"), RecordSignature<structTVLLinkedSymbol>());
+    EXPECT_EQ(typeOf("OnTVLGeneralText"), RecordSignature<structTVLGeneralText>());
+}
+
+TEST_F(ServiceFixture, ProxiesOfTwoOwnersGetTheirEventsInOrder) {
+    QDBusConnection busA = Client(), busB = Client();
+    TVLEvents a(busA, QDBus::BlockWithGui), b(busB, QDBus::BlockWithGui);
+    ASSERT_TRUE(a.IsValid()) << a.LastError().toStdString();
+    ASSERT_TRUE(b.IsValid());
+    EXPECT_EQ(a.put_UseStructs(true), 0);
+    std::vector<std::string> gotA, gotB;
+    QObject::connect(&a, &TVLEvents::OnTVLOrderUpdate, [&](const structTVLOrderUpdate& r) { gotA.push_back(r.bstrSymbol); });
+    QObject::connect(&b, &TVLEvents::OnTVLOrderUpdate, [&](const structTVLOrderUpdate& r) { gotB.push_back(r.bstrSymbol); });
+    std::vector<double> prices;
+    QObject::connect(&a, &TVLEvents::OnTVLTradeUpdate, [&](const structTVLTradeUpdate& r) { prices.push_back(r.fExecPrice); });
+    for (const char* s : {"AAA", "BBB", "CCC", "DDD"}) {
+        COrderUpdateMsg u;
+        u.Sym = s;
+        service->Server().Events().QueueOrderUpdateEvent(u);
+    }
+    CTradeUpdateMsg t;
+    t.ExecPrice = 12.5;
+    service->Server().Events().QueueTradeUpdateEvent(t);
+    ASSERT_TRUE(PumpUntil([&] { return gotA.size() == 4 && gotB.size() == 4 && prices.size() == 1; }));
+    const std::vector<std::string> order{"AAA", "BBB", "CCC", "DDD"};
+    EXPECT_EQ(gotA, order);
+    EXPECT_EQ(gotB, order);
+    EXPECT_DOUBLE_EQ(prices[0], 12.5);
+
+    // The shutdown tells both.
+    int shutdowns = 0;
+    QObject::connect(&a, &TVLEvents::OnTVLShutdown, [&] { ++shutdowns; });
+    QObject::connect(&b, &TVLEvents::OnTVLShutdown, [&] { ++shutdowns; });
+    service->Shutdown();
+    EXPECT_TRUE(PumpUntil([&] { return shutdowns == 2; }));
+}
+
+} // namespace
+
+#include "service_test.moc"
