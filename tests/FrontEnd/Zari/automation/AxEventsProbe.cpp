@@ -1,0 +1,47 @@
+// AxEventsProbe: an add-on as small as it gets, for the live tests: it makes an events object on
+// the workstation's automation service through the client library, chooses records, and prints
+// every event it hears as one line ("ORDER ...", "TRADE ...", "SHUTDOWN"), until the shutdown.
+#include "platform/automation/Proxies.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace tvl::automation;
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    TVLEvents events;
+    if (!events.IsValid()) {
+        std::printf("ERROR %s\n", events.LastError().toUtf8().constData());
+        return 2;
+    }
+    if (events.put_UseStructs(true) != 0) {
+        std::printf("ERROR %s\n", events.LastError().toUtf8().constData());
+        return 2;
+    }
+    QObject::connect(&events, &TVLEvents::OnTVLOrderUpdate, [](const structTVLOrderUpdate& r) {
+        std::printf("ORDER %s %s %d %d %d %d %s\n", r.bstrSymbol.c_str(), r.bstrSide.c_str(), r.nQuantity,
+                    r.nCumExecQuantity, r.nOrderStatus, r.nOrderRecordId, r.bstrAccount.c_str());
+        std::fflush(stdout);
+    });
+    QObject::connect(&events, &TVLEvents::OnTVLTradeUpdate, [](const structTVLTradeUpdate& r) {
+        std::printf("TRADE %s %s %d %.4f %d %s\n", r.bstrSymbol.c_str(), r.bstrSide.c_str(), r.nQuantity, r.fExecPrice,
+                    r.nOrderRecordId, r.bstrAccount.c_str());
+        std::fflush(stdout);
+    });
+    QObject::connect(&events, &TVLEvents::OnTVLOrderConfirm, [](const structTVLOrderConfirm& r) {
+        std::printf("CONFIRM %d %s\n", r.nOrderRecordId, r.bstrMsgConfirm.c_str());
+        std::fflush(stdout);
+    });
+    QObject::connect(&events, &TVLEvents::OnTVLShutdown, [&] {
+        std::printf("SHUTDOWN\n");
+        std::fflush(stdout);
+        app.quit();
+    });
+    std::printf("READY %s\n", events.Path().toUtf8().constData());
+    std::fflush(stdout);
+    QTimer::singleShot(120000, &app, &QCoreApplication::quit);
+    return app.exec();
+}

@@ -1,0 +1,154 @@
+// The automation service as an add-on meets it: Zari's own start-up against the test server on
+// 127.0.0.1 takes the service name on the session bus; a program of the client library makes an
+// events object and chooses records; a buy sent from the Level 1 window fills, and the add-on hears
+// the order and its trade as records; the objects' introspection is the interface file; at the exit
+// the add-on is told of the shutdown.
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneView.h"
+#include "platform/automation/InterfaceXml.h"
+#include "platform/automation/Names.h"
+#include "platform/ui/CtrlId.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QComboBox>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+using tvltest::ClickMenuCommand;
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
+using tvltest::TypeSymbol;
+
+struct AutomationEventsLive : tvltest::LiveZariTest {
+    QProcess probe;
+    QString out;
+
+    void StartProbe() {
+        const char* dir = std::getenv("TVL_BINARY_DIR");
+        probe.setProgram(QString::fromUtf8(dir ? dir : ".") + QStringLiteral("/bin/AxEventsProbe"));
+        probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        probe.start();
+        ASSERT_TRUE(probe.waitForStarted(5000)) << "AxEventsProbe is not built beside the test";
+        ASSERT_TRUE(WaitFor("READY ")) << out.toStdString();
+    }
+    bool WaitFor(const QString& text, int ms = 15000) {
+        return PumpLive([&] {
+            out += QString::fromUtf8(probe.readAllStandardOutput());
+            return out.contains(text);
+        }, ms);
+    }
+    void TearDown() override {
+        LiveZariTest::TearDown();
+        if (probe.state() != QProcess::NotRunning) {
+            probe.kill();
+            probe.waitForFinished(3000);
+        }
+    }
+};
+
+// A call from a connection of the test's own, answered while the loop serves Zari.
+QDBusMessage AskZari(QDBusConnection& bus, const QString& path, const QString& iface, const QString& member) {
+    QDBusMessage m = QDBusMessage::createMethodCall(tvl::automation::kServiceName, path, iface, member);
+    QDBusPendingCall pending = bus.asyncCall(m, 5000);
+    PumpLive([&] { return pending.isFinished(); }, 6000);
+    return pending.reply();
+}
+
+TEST_F(AutomationEventsLive, AnAddOnHearsALevelOneBuyFillAsRecords) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    ASSERT_TRUE(bus.isConnected()) << "the test runs on a private session bus";
+    ASSERT_TRUE(bus.interface()->isServiceRegistered(tvl::automation::kServiceName))
+        << "Zari did not take the automation service name at start-up";
+    StartProbe();
+    const QString path = out.section("READY ", 1).section('\n', 0, 0).trimmed();
+    EXPECT_TRUE(path.startsWith("/org/tarvelle/Zari/TVLEvents/")) << path.toStdString();
+
+    // Another connection may look at the object's interface but not use it.
+    QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "automation-live-other");
+    const QDBusMessage intro = AskZari(other, path, "org.freedesktop.DBus.Introspectable", "Introspect");
+    ASSERT_EQ(intro.type(), QDBusMessage::ReplyMessage);
+    QString file = tvl::automation::InterfaceXml("org.tarvelle.TarvelleLib.ITVLEvents");
+    EXPECT_TRUE(intro.arguments().at(0).toString().contains(file.trimmed())) << "the object's introspection differs from its interface file";
+    EXPECT_EQ(AskZari(other, path, "org.tarvelle.TarvelleLib.ITVLEvents", "GetQueueCount").errorName().toStdString(),
+              tvl::automation::kErrorAccessDenied);
+
+    // The trader sends a buy above the ask from the Level 1 window.
+    ASSERT_TRUE(ClickMenuCommand(frame, 32775)) << "no enabled Level 1 command in the menus";
+    auto* l1 = OpenFrameOf<CLevelOneFrame>(global);
+    ASSERT_NE(l1, nullptr);
+    TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->AskPrice > 0; }));
+    const double limit = l1->Row().Quote->AskPrice + 0.25;
+    auto* side = FindCtrlAs<QComboBox>(l1, 1306);
+    side->setFocus();
+    while (side->currentIndex() != 1)
+        QTest::keyClick(side, side->currentIndex() < 1 ? Qt::Key_Down : Qt::Key_Up);
+    auto* acct = FindCtrlAs<QComboBox>(l1, 1160);
+    acct->setFocus();
+    for (int i = 0; i < acct->count() && acct->currentText().isEmpty(); ++i)
+        QTest::keyClick(acct, Qt::Key_Down);
+    ASSERT_FALSE(acct->currentText().isEmpty());
+    const std::string account = acct->currentText().toStdString();
+    auto* dest = FindCtrlAs<QComboBox>(l1, 1162);
+    if (dest->currentText().isEmpty()) {
+        dest->setFocus();
+        QTest::keyClicks(dest, "NYSE");
+    }
+    auto* qty = FindCtrlAs<QLineEdit>(l1, 1307);
+    auto* price = FindCtrlAs<QLineEdit>(l1->View(), 1310);
+    ASSERT_TRUE(qty && price);
+    qty->clear();
+    QTest::keyClicks(qty, "100");
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", limit);
+    price->clear();
+    QTest::keyClicks(price, text);
+    answers.Clear();
+    answers.Queue(IDYES);
+    QTest::mouseClick(FindCtrlAs<QPushButton>(l1, 1002), Qt::LeftButton);
+
+    // The add-on hears the order filled and its trade, as records of this account.
+    ASSERT_TRUE(WaitFor("TRADE MSFT")) << "no trade event reached the add-on:\n" << out.toStdString();
+    ASSERT_TRUE(WaitFor("ORDER MSFT B 100 100")) << out.toStdString();
+    const QString trade = out.section("TRADE ", 1).section('\n', 0, 0);
+    const QStringList t = trade.split(' ');
+    ASSERT_GE(t.size(), 5);
+    EXPECT_EQ(t[1], "B");
+    EXPECT_EQ(t[2].toInt(), 100);
+    EXPECT_LE(t[3].toDouble(), limit + 1e-6);
+    EXPECT_EQ(t[5].toStdString(), account);
+    // What the add-on heard is what reached the cache from the server.
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_NE(cache, nullptr);
+    bool inCache = false;
+    for (const auto& [key, item] : *cache->GetTradeMap('E'))
+        if (item && item->Sym == "MSFT" && std::abs(item->ExecPrice - t[3].toDouble()) < 1e-4 &&
+            item->OrderRecordId == t[4].toInt())
+            inCache = true;
+    EXPECT_TRUE(inCache) << "the trade of the event is not the cache's";
+    tvltest::SaveScreenshot(l1, "automation_events_level1");
+    std::fprintf(stderr, "%s", out.toUtf8().constData());
+
+    // Zari's exit tells the add-on, which ends.
+    LiveZariTest::TearDown();
+    frame = nullptr;
+    EXPECT_TRUE(WaitFor("SHUTDOWN", 5000)) << out.toStdString();
+    EXPECT_TRUE(PumpLive([&] { return probe.state() == QProcess::NotRunning; }, 5000)) << "the add-on did not end";
+    EXPECT_EQ(probe.exitCode(), 0);
+}
+
+} // namespace
