@@ -18,7 +18,10 @@
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QLineEdit>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -152,3 +155,51 @@ TEST_F(AutomationEventsLive, AnAddOnHearsALevelOneBuyFillAsRecords) {
 }
 
 } // namespace
+
+namespace {
+
+// Runs Zari from its command line with a switch, in a working folder and data folder of the test.
+int RunZari(const QString& workDir, const QString& dataHome, const QString& arg, QString* output) {
+    const char* dir = std::getenv("TVL_BINARY_DIR");
+    QProcess zari;
+    zari.setProgram(QString::fromUtf8(dir ? dir : ".") + QStringLiteral("/bin/Zari"));
+    zari.setArguments({arg});
+    zari.setWorkingDirectory(workDir);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", dataHome);
+    env.insert("HOME", workDir);
+    env.insert("XDG_CONFIG_HOME", workDir + "/config");
+    zari.setProcessEnvironment(env);
+    zari.setProcessChannelMode(QProcess::MergedChannels);
+    zari.start();
+    if (!zari.waitForFinished(30000)) {
+        zari.kill();
+        zari.waitForFinished(3000);
+        return -1;
+    }
+    if (output)
+        *output = QString::fromUtf8(zari.readAll());
+    return zari.exitStatus() == QProcess::NormalExit ? zari.exitCode() : -1;
+}
+
+} // namespace
+
+TEST(AutomationRegistrationLive, RegServerWritesTheBusServiceFileAndUnregServerRemovesIt) {
+    tvltest::TempWorkDir dir;
+    const QString work = QString::fromStdString(dir.path().string());
+    const QString data = work + "/data";
+    const QString file = data + "/dbus-1/services/org.tarvelle.Zari.service";
+    QString said;
+    ASSERT_EQ(RunZari(work, data, "/RegServer", &said), 0) << said.toStdString();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "no service file at " << file.toStdString() << ": " << said.toStdString();
+    const QString text = QString::fromUtf8(f.readAll());
+    const char* bin = std::getenv("TVL_BINARY_DIR");
+    const QString zari = QFileInfo(QString::fromUtf8(bin ? bin : ".") + "/bin/Zari").canonicalFilePath();
+    EXPECT_EQ(text, "[D-BUS Service]\nName=org.tarvelle.Zari\nExec=" + zari + "\n");
+    // The switch ends the run without a window or a login: no log-in was tried.
+    EXPECT_FALSE(QFileInfo::exists(work + "/$TvlLast.ini"));
+
+    ASSERT_EQ(RunZari(work, data, "-UnregServer", &said), 0) << said.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(file));
+}
