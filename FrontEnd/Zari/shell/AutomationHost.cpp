@@ -34,7 +34,11 @@ CAutomationHost::CAutomationHost(CGlobal& global) : m_Global(global) {
     m_pService = std::make_unique<tvl::automation::CAutomationService>(*this, std::move(throttle));
 }
 
-CAutomationHost::~CAutomationHost() { Shutdown(); }
+CAutomationHost::~CAutomationHost() {
+    Shutdown();
+    if (m_Global.m_pAutomation == this)
+        m_Global.m_pAutomation = nullptr;
+}
 
 bool CAutomationHost::Start() {
     std::string why;

@@ -232,6 +232,58 @@ TEST_F(ServiceFixture, ProxiesOfTwoOwnersGetTheirEventsInOrder) {
     EXPECT_TRUE(PumpUntil([&] { return shutdowns == 2; }));
 }
 
+// A request over the throttle is answered later by a kept reply, in arrival order, while the
+// service goes on answering other calls: nothing waits in a nested loop.
+TEST(AutomationServiceThrottle, TheSixthRequestOfASecondIsAnsweredWhenTheSecondChanges) {
+    ServiceSession session;
+    std::int64_t now = 1000;
+    CAutomationService service(session, CRequestThrottle::Host{[&] { return now; }, [] { return false; }, {}},
+                               QDBusConnection::sessionBus());
+    Coclass probe;
+    probe.Name = "TVLThrottled";
+    probe.Interface = "ITVLThrottled";
+    struct Throttled final : IObject {
+        CAutomationService& s;
+        explicit Throttled(CAutomationService& service) : s(service) {}
+        std::vector<Method> Methods() override {
+            return {{QStringLiteral("Ask"), QStringLiteral("i"), [this](Call& c) {
+                         const int n = c.Arg(0).toInt();
+                         s.Throttled([reply = c.Defer(), n] { reply->Reply(0, {n}); });
+                     }}};
+        }
+    };
+    probe.Create = [&](ObjectId) { return std::make_unique<Throttled>(service); };
+    service.Objects().AddCoclass(std::move(probe));
+    std::string why;
+    ASSERT_TRUE(service.Start(&why)) << why;
+
+    QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "throttle-client");
+    QDBusMessage made = CallFrom(bus, kFactoryPath, kFactoryInterface, "CreateObject", {QStringLiteral("TVLThrottled")});
+    ASSERT_EQ(made.type(), QDBusMessage::ReplyMessage) << made.errorMessage().toStdString();
+    const QString path = made.arguments().at(0).value<QDBusObjectPath>().path();
+    std::vector<QDBusPendingCall> calls;
+    for (int i = 1; i <= 7; ++i) {
+        QDBusMessage m = QDBusMessage::createMethodCall(kServiceName, path, "org.tarvelle.TarvelleLib.ITVLThrottled", "Ask");
+        m << i;
+        calls.push_back(bus.asyncCall(m, 10000));
+    }
+    ASSERT_TRUE(PumpUntil([&] { return calls[4].isFinished(); }));
+    PumpUntil([] { return false; }, 200);
+    EXPECT_FALSE(calls[5].isFinished());
+    EXPECT_FALSE(calls[6].isFinished());
+    // Meanwhile the service answers: the factory makes another object.
+    EXPECT_EQ(CallFrom(bus, kFactoryPath, kFactoryInterface, "CreateObject", {QStringLiteral("TVLEvents")}).type(),
+              QDBusMessage::ReplyMessage);
+    now = 1001;
+    ASSERT_TRUE(PumpUntil([&] { return calls[6].isFinished(); }));
+    for (int i = 0; i < 7; ++i) {
+        const QDBusMessage r = QDBusPendingCall(calls[static_cast<std::size_t>(i)]).reply();
+        ASSERT_EQ(r.type(), QDBusMessage::ReplyMessage) << i;
+        EXPECT_EQ(r.arguments().at(1).toInt(), i + 1);
+    }
+}
+
 } // namespace
+
 
 #include "service_test.moc"
