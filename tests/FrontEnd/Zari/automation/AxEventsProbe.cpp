@@ -1,6 +1,6 @@
 // AxEventsProbe: an add-on as small as it gets, for the live tests: it makes an events object on
 // the workstation's automation service through the client library, chooses records, and prints
-// every event it hears as one line ("ORDER ...", "TRADE ...", "SHUTDOWN"), until the shutdown.
+// every event it hears as one line ("ORDER ...", "TRADE ...", "LINK ...", "SHUTDOWN"), until the shutdown.
 #include "platform/automation/Proxies.h"
 
 #include <QCoreApplication>
@@ -33,6 +33,10 @@ int main(int argc, char** argv) {
     });
     QObject::connect(&events, &TVLEvents::OnTVLOrderConfirm, [](const structTVLOrderConfirm& r) {
         std::printf("CONFIRM %d %s\n", r.nOrderRecordId, r.bstrMsgConfirm.c_str());
+        std::fflush(stdout);
+    });
+    QObject::connect(&events, &TVLEvents::OnTVLLinkedSymbol, [](const structTVLLinkedSymbol& r) {
+        std::printf("LINK %d %s\n", r.nLinkGroup, r.bstrSymbol.c_str());
         std::fflush(stdout);
     });
     QObject::connect(&events, &TVLEvents::OnTVLShutdown, [&] {

@@ -2,13 +2,14 @@
 // 127.0.0.1 takes the service name on the session bus; a program of the client library makes an
 // events object and chooses records; a buy sent from the Level 1 window fills, and the add-on hears
 // the order and its trade as records; the objects' introspection is the interface file; at the exit
-// the add-on is told of the shutdown.
+// the add-on is told of the shutdown. A symbol typed into a window of a link group reaches it too.
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "platform/automation/InterfaceXml.h"
 #include "platform/automation/Names.h"
 #include "platform/ui/CtrlId.h"
+#include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
@@ -18,6 +19,8 @@
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -155,6 +158,44 @@ TEST_F(AutomationEventsLive, AnAddOnHearsALevelOneBuyFillAsRecords) {
 }
 
 } // namespace
+
+
+TEST_F(AutomationEventsLive, ASymbolTypedInALinkGroupReachesTheAddOn) {
+    StartProbe();
+    ASSERT_TRUE(ClickMenuCommand(frame, 32775));
+    auto* l1 = OpenFrameOf<CLevelOneFrame>(global);
+    ASSERT_NE(l1, nullptr);
+    TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr; }));
+
+    // "Link Windows" from the window's own menu bar puts it in a new group.
+    QMenuBar* bar = l1->menuBar();
+    QAction* commands = nullptr;
+    for (QAction* a : bar->actions())
+        if (a->text() == QString::fromStdString(LoadResString(2613)))
+            commands = a;
+    ASSERT_TRUE(commands && commands->menu());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(commands).center());
+    ASSERT_TRUE(PumpLive([&] { return commands->menu()->isVisible(); }, 3000));
+    QAction* link = nullptr;
+    for (QAction* a : commands->menu()->actions())
+        if (a->property("command").toUInt() == CBaseFrame::ID_START_LINKING)
+            link = a;
+    ASSERT_NE(link, nullptr);
+    QTest::mouseClick(commands->menu(), Qt::LeftButton, {}, commands->menu()->actionGeometry(link).center());
+    ASSERT_TRUE(PumpLive([&] { return global.Frames().m_bLinkingMode; }, 3000));
+    const int group = l1->GetLinkGroup();
+    ASSERT_GT(group, 0);
+    global.Frames().StopLinking();
+
+    l1->raise();
+    l1->activateWindow();
+    auto* symbol = FindCtrlAs<QComboBox>(l1, 1008);
+    tvltest::TypeInto(symbol, "IBM");
+    QTest::keyClick(symbol->lineEdit(), Qt::Key_Return);
+    EXPECT_TRUE(WaitFor(QStringLiteral("LINK %1 IBM").arg(group), 8000)) << out.toStdString();
+    tvltest::SaveScreenshot(l1, "automation_link_level1");
+}
 
 namespace {
 
