@@ -21,7 +21,8 @@ QDBusArgument& operator<<(QDBusArgument& arg, const R& rec) {
             [&](auto member) {
                 using T = std::remove_cvref_t<decltype(rec.*member)>;
                 if constexpr (std::is_same_v<T, std::string>)
-                    arg << QString::fromStdString(rec.*member);
+                    // A bus string ends at its first NUL, so a 0 character goes as an empty text.
+                    arg << QString::fromUtf8((rec.*member).c_str());
                 else if constexpr (std::is_same_v<T, VariantBool>)
                     arg << static_cast<short>(rec.*member);
                 else
