@@ -1,6 +1,7 @@
 // The events class on the bus (its property and two methods) and the signals of the workers.
 #include "FrontEnd/Zari/automation/dbus/AutomationService.h"
 
+#include "FrontEnd/Zari/automation/views/MessageViews.h"
 #include "platform/automation/DBusRecords.h"
 #include "platform/automation/InterfaceXml.h"
 
@@ -106,8 +107,31 @@ bool CAutomationService::FireText(ObjectId target, const char* event, const std:
     return objects_->EmitEvent(target, event, {QString::fromStdString(text)});
 }
 
+QVariantMap CAutomationService::ViewMap(int kind, const CBaseMsg& copy) {
+    QVariantMap map;
+    for (const auto& [name, value] : ViewOf(kind, copy)) {
+        QVariant v;
+        std::visit(
+            [&](const auto& x) {
+                using T = std::remove_cvref_t<decltype(x)>;
+                if constexpr (std::is_same_v<T, std::string>)
+                    v = QString::fromUtf8(x.c_str());
+                else if constexpr (std::is_same_v<T, std::int16_t>)
+                    v = QVariant::fromValue(static_cast<short>(x));
+                else
+                    v = QVariant::fromValue(x);
+            },
+            value);
+        map.insert(QString::fromLatin1(name.c_str()), v);
+    }
+    return map;
+}
+
 bool CAutomationService::FireView(ObjectId target, const char* event, int kind, const CBaseMsg& copy) {
-    return viewFirer_ ? viewFirer_(*objects_, target, event, kind, copy) : false;
+    const QVariantMap map = ViewMap(kind, copy);
+    if (map.isEmpty())
+        return false;
+    return objects_->EmitEvent(target, event, {QVariant::fromValue(map)});
 }
 
 bool CAutomationService::FireEmpty(ObjectId target, const char* event) {

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <QVariantMap>
 
 #include <functional>
 #include <memory>
@@ -31,10 +32,9 @@ public:
     CAxServer& Server() { return *server_; }
     ObjectServer& Objects() { return *objects_; }
 
-    // The message-view form of an order or trade event (the views' own signal argument); without
-    // it such events are not delivered.
-    using ViewFirer = std::function<bool(ObjectServer&, ObjectId, const char*, int, const CBaseMsg&)>;
-    void SetViewFirer(ViewFirer firer) { viewFirer_ = std::move(firer); }
+    // The message view of an order or trade event (kind 1 to 4) as the map its signal carries:
+    // property name to value, in the view's own types.
+    static QVariantMap ViewMap(int kind, const CBaseMsg& copy);
 
     // A request that goes through the book and quote objects' throttle: now or, once the clock
     // second changes, in arrival order.
@@ -50,7 +50,6 @@ private:
 
     std::unique_ptr<ObjectServer> objects_;
     std::unique_ptr<CAxServer> server_;
-    ViewFirer viewFirer_;
     QTimer throttleTimer_;
 };
 

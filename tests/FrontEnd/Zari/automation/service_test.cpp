@@ -2,6 +2,7 @@
 // (calls, properties, signals), an owner leaving, Destroy, introspection against the interface file,
 // and the events reaching two owners in order through the worker.
 #include "FrontEnd/Zari/automation/dbus/AutomationService.h"
+#include "FrontEnd/Zari/automation/RecordFill.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "msg/trades/TradeUpdateMsg.h"
 #include "platform/automation/InterfaceXml.h"
@@ -223,6 +224,24 @@ TEST_F(ServiceFixture, ProxiesOfTwoOwnersGetTheirEventsInOrder) {
     EXPECT_EQ(gotA, order);
     EXPECT_EQ(gotB, order);
     EXPECT_DOUBLE_EQ(prices[0], 12.5);
+
+    // Message views (the switch's setting at start) arrive as maps of the view's properties.
+    QVariantMap view;
+    QObject::connect(&b, &TVLEvents::OnTVLOrderUpdateMsg, [&](const QVariantMap& m) { view = m; });
+    EXPECT_EQ(b.put_UseStructs(false), 0);
+    COrderUpdateMsg flagged;
+    flagged.Sym = "IBM";
+    flagged.Side = 'B';
+    flagged.OrderFlags = kFlaggedBuyOrderBit | kServerStopReleasedBit;
+    flagged.LmtPrice = 12.5;
+    service->Server().Events().QueueOrderUpdateEvent(flagged);
+    ASSERT_TRUE(PumpUntil([&] { return !view.isEmpty(); }));
+    EXPECT_EQ(view.size(), 86);
+    EXPECT_EQ(view.value("Sym").toString(), "IBM");
+    EXPECT_EQ(view.value("Side").toString(), "C");
+    EXPECT_DOUBLE_EQ(view.value("LmtPrice").toDouble(), 12.5);
+    EXPECT_EQ(view.value("SvrStpReleased").metaType(), QMetaType::fromType<short>());
+    EXPECT_EQ(view.value("SvrStpReleased").toInt(), 1);
 
     // The shutdown tells both.
     int shutdowns = 0;
