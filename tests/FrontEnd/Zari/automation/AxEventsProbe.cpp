@@ -1,6 +1,6 @@
 // AxEventsProbe: an add-on as small as it gets, for the live tests: it makes an events object on
 // the workstation's automation service through the client library, chooses records, and prints
-// every event it hears as one line ("ORDER ...", "TRADE ...", "LINK ...", "SHUTDOWN"), until the shutdown.
+// every event it hears as one line ("ORDER ...", "TRADE ...", "VORDER ..." for a view, "LINK ...", "SHUTDOWN"), until the shutdown.
 #include "platform/automation/Proxies.h"
 
 #include <QCoreApplication>
@@ -17,7 +17,9 @@ int main(int argc, char** argv) {
         std::printf("ERROR %s\n", events.LastError().toUtf8().constData());
         return 2;
     }
-    if (events.put_UseStructs(true) != 0) {
+    // "--views" keeps the message views the service starts with; otherwise records are chosen.
+    const bool views = app.arguments().contains(QStringLiteral("--views"));
+    if (!views && events.put_UseStructs(true) != 0) {
         std::printf("ERROR %s\n", events.LastError().toUtf8().constData());
         return 2;
     }
@@ -33,6 +35,18 @@ int main(int argc, char** argv) {
     });
     QObject::connect(&events, &TVLEvents::OnTVLOrderConfirm, [](const structTVLOrderConfirm& r) {
         std::printf("CONFIRM %d %s\n", r.nOrderRecordId, r.bstrMsgConfirm.c_str());
+        std::fflush(stdout);
+    });
+    QObject::connect(&events, &TVLEvents::OnTVLOrderUpdateMsg, [](const QVariantMap& v) {
+        std::printf("VORDER %s %s %d %d %d\n", v.value("Sym").toString().toUtf8().constData(),
+                    v.value("Side").toString().toUtf8().constData(), v.value("Qty").toInt(),
+                    v.value("CumExecQty").toInt(), v.value("Status").toInt());
+        std::fflush(stdout);
+    });
+    QObject::connect(&events, &TVLEvents::OnTVLTradeUpdateMsg, [](const QVariantMap& v) {
+        std::printf("VTRADE %s %s %d %.4f\n", v.value("Sym").toString().toUtf8().constData(),
+                    v.value("Side").toString().toUtf8().constData(), v.value("Qty").toInt(),
+                    v.value("ExecPrice").toDouble());
         std::fflush(stdout);
     });
     QObject::connect(&events, &TVLEvents::OnTVLLinkedSymbol, [](const structTVLLinkedSymbol& r) {

@@ -43,9 +43,10 @@ struct AutomationEventsLive : tvltest::LiveZariTest {
     QProcess probe;
     QString out;
 
-    void StartProbe() {
+    void StartProbe(const QStringList& args = {}) {
         const char* dir = std::getenv("TVL_BINARY_DIR");
         probe.setProgram(QString::fromUtf8(dir ? dir : ".") + QStringLiteral("/bin/AxEventsProbe"));
+        probe.setArguments(args);
         probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         probe.start();
         ASSERT_TRUE(probe.waitForStarted(5000)) << "AxEventsProbe is not built beside the test";
@@ -56,6 +57,42 @@ struct AutomationEventsLive : tvltest::LiveZariTest {
             out += QString::fromUtf8(probe.readAllStandardOutput());
             return out.contains(text);
         }, ms);
+    }
+    // The trader sends a buy of 100 MSFT above the ask from a Level 1 window opened from the menu.
+    void BuyAboveTheAsk(CLevelOneFrame*& l1, double& limit, std::string& account) {
+        ASSERT_TRUE(ClickMenuCommand(frame, 32775)) << "no enabled Level 1 command in the menus";
+        l1 = OpenFrameOf<CLevelOneFrame>(global);
+        ASSERT_NE(l1, nullptr);
+        TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
+        ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->AskPrice > 0; }));
+        limit = l1->Row().Quote->AskPrice + 0.25;
+        auto* side = FindCtrlAs<QComboBox>(l1, 1306);
+        side->setFocus();
+        while (side->currentIndex() != 1)
+            QTest::keyClick(side, side->currentIndex() < 1 ? Qt::Key_Down : Qt::Key_Up);
+        auto* acct = FindCtrlAs<QComboBox>(l1, 1160);
+        acct->setFocus();
+        for (int i = 0; i < acct->count() && acct->currentText().isEmpty(); ++i)
+            QTest::keyClick(acct, Qt::Key_Down);
+        ASSERT_FALSE(acct->currentText().isEmpty());
+        account = acct->currentText().toStdString();
+        auto* dest = FindCtrlAs<QComboBox>(l1, 1162);
+        if (dest->currentText().isEmpty()) {
+            dest->setFocus();
+            QTest::keyClicks(dest, "NYSE");
+        }
+        auto* qty = FindCtrlAs<QLineEdit>(l1, 1307);
+        auto* price = FindCtrlAs<QLineEdit>(l1->View(), 1310);
+        ASSERT_TRUE(qty && price);
+        qty->clear();
+        QTest::keyClicks(qty, "100");
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", limit);
+        price->clear();
+        QTest::keyClicks(price, text);
+        answers.Clear();
+        answers.Queue(IDYES);
+        QTest::mouseClick(FindCtrlAs<QPushButton>(l1, 1002), Qt::LeftButton);
     }
     void TearDown() override {
         LiveZariTest::TearDown();
@@ -92,40 +129,10 @@ TEST_F(AutomationEventsLive, AnAddOnHearsALevelOneBuyFillAsRecords) {
     EXPECT_EQ(AskZari(other, path, "org.tarvelle.TarvelleLib.ITVLEvents", "GetQueueCount").errorName().toStdString(),
               tvl::automation::kErrorAccessDenied);
 
-    // The trader sends a buy above the ask from the Level 1 window.
-    ASSERT_TRUE(ClickMenuCommand(frame, 32775)) << "no enabled Level 1 command in the menus";
-    auto* l1 = OpenFrameOf<CLevelOneFrame>(global);
-    ASSERT_NE(l1, nullptr);
-    TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
-    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->AskPrice > 0; }));
-    const double limit = l1->Row().Quote->AskPrice + 0.25;
-    auto* side = FindCtrlAs<QComboBox>(l1, 1306);
-    side->setFocus();
-    while (side->currentIndex() != 1)
-        QTest::keyClick(side, side->currentIndex() < 1 ? Qt::Key_Down : Qt::Key_Up);
-    auto* acct = FindCtrlAs<QComboBox>(l1, 1160);
-    acct->setFocus();
-    for (int i = 0; i < acct->count() && acct->currentText().isEmpty(); ++i)
-        QTest::keyClick(acct, Qt::Key_Down);
-    ASSERT_FALSE(acct->currentText().isEmpty());
-    const std::string account = acct->currentText().toStdString();
-    auto* dest = FindCtrlAs<QComboBox>(l1, 1162);
-    if (dest->currentText().isEmpty()) {
-        dest->setFocus();
-        QTest::keyClicks(dest, "NYSE");
-    }
-    auto* qty = FindCtrlAs<QLineEdit>(l1, 1307);
-    auto* price = FindCtrlAs<QLineEdit>(l1->View(), 1310);
-    ASSERT_TRUE(qty && price);
-    qty->clear();
-    QTest::keyClicks(qty, "100");
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", limit);
-    price->clear();
-    QTest::keyClicks(price, text);
-    answers.Clear();
-    answers.Queue(IDYES);
-    QTest::mouseClick(FindCtrlAs<QPushButton>(l1, 1002), Qt::LeftButton);
+    double limit = 0;
+    std::string account;
+    CLevelOneFrame* l1 = nullptr;
+    ASSERT_NO_FATAL_FAILURE(BuyAboveTheAsk(l1, limit, account));
 
     // The add-on hears the order filled and its trade, as records of this account.
     ASSERT_TRUE(WaitFor("TRADE MSFT")) << "no trade event reached the add-on:\n" << out.toStdString();
@@ -159,6 +166,18 @@ TEST_F(AutomationEventsLive, AnAddOnHearsALevelOneBuyFillAsRecords) {
 
 } // namespace
 
+
+TEST_F(AutomationEventsLive, AnAddOnThatKeepsTheViewsHearsTheFillAsViews) {
+    StartProbe({QStringLiteral("--views")});
+    double limit = 0;
+    std::string account;
+    CLevelOneFrame* l1 = nullptr;
+    ASSERT_NO_FATAL_FAILURE(BuyAboveTheAsk(l1, limit, account));
+    ASSERT_TRUE(WaitFor("VTRADE MSFT B 100")) << "no trade view reached the add-on:\n" << out.toStdString();
+    ASSERT_TRUE(WaitFor("VORDER MSFT B 100 100")) << out.toStdString();
+    EXPECT_FALSE(out.contains("\nTRADE ")) << "records came as well as views:\n" << out.toStdString();
+    tvltest::SaveScreenshot(l1, "automation_views_level1");
+}
 
 TEST_F(AutomationEventsLive, ASymbolTypedInALinkGroupReachesTheAddOn) {
     StartProbe();
