@@ -1,6 +1,7 @@
 // The events class on the bus (its property and two methods) and the signals of the workers.
 #include "FrontEnd/Zari/automation/dbus/AutomationService.h"
 
+#include "FrontEnd/Zari/automation/order/OrderProperties.h"
 #include "FrontEnd/Zari/automation/views/MessageViews.h"
 #include "platform/automation/DBusRecords.h"
 #include "platform/automation/InterfaceXml.h"
@@ -31,6 +32,63 @@ public:
 
 private:
     std::unique_ptr<CTVLEvents> object_;
+};
+
+QVariant ToBus(const ViewValue& value) {
+    QVariant v;
+    std::visit(
+        [&](const auto& x) {
+            using T = std::remove_cvref_t<decltype(x)>;
+            if constexpr (std::is_same_v<T, std::string>)
+                v = QString::fromUtf8(x.c_str());
+            else if constexpr (std::is_same_v<T, std::int16_t>)
+                v = QVariant::fromValue(static_cast<short>(x));
+            else
+                v = QVariant::fromValue(x);
+        },
+        value);
+    return v;
+}
+
+ViewValue FromBus(const QVariant& v, OrderProperty::Kind kind) {
+    using K = OrderProperty::Kind;
+    switch (kind) {
+    case K::Text:
+    case K::Char: return v.toString().toStdString();
+    case K::Long: return static_cast<std::int32_t>(v.toInt());
+    case K::Double: return v.toDouble();
+    case K::Bool: return static_cast<std::int16_t>(v.value<short>());
+    }
+    return std::string();
+}
+
+// The bus face of one order object: its properties (the order's methods come with the order
+// submission).
+class OrderObject final : public IObject {
+public:
+    std::vector<Method> Methods() override { return {}; }
+    std::vector<Property> Properties() override {
+        std::vector<Property> out;
+        const auto& table = OrderProperties();
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const OrderProperty& p = table[i];
+            const int index = static_cast<int>(i);
+            const char* sig = p.Type == OrderProperty::Kind::Long     ? "i"
+                              : p.Type == OrderProperty::Kind::Double ? "d"
+                              : p.Type == OrderProperty::Kind::Bool   ? "n"
+                                                                      : "s";
+            out.push_back({QString::fromLatin1(p.Name), QString::fromLatin1(sig),
+                           [this, index] { return ToBus(*props_.Get(index)); },
+                           [this, index, kind = p.Type](const QVariant& v) { props_.Put(index, FromBus(v, kind)); }});
+            if (std::string(p.Name) == "ParentRecordId")
+                out.push_back({QStringLiteral("OrderFlags"), QStringLiteral("i"), {},
+                               [this](const QVariant& v) { props_.PutOrderFlags(v.toInt()); }});
+        }
+        return out;
+    }
+
+private:
+    COrderProps props_;
 };
 
 } // namespace
@@ -66,6 +124,13 @@ void CAutomationService::AddEventsClass() {
         return std::make_unique<EventsObject>(std::move(object));
     };
     objects_->AddCoclass(std::move(c));
+
+    Coclass order;
+    order.Name = "TVLOrder";
+    order.Interface = "ITVLOrder";
+    order.IntrospectionXml = InterfaceXml("org.tarvelle.TarvelleLib.ITVLOrder");
+    order.Create = [](ObjectId) -> std::unique_ptr<IObject> { return std::make_unique<OrderObject>(); };
+    objects_->AddCoclass(std::move(order));
 }
 
 bool CAutomationService::Start(std::string* error) { return objects_->Register(error); }

@@ -302,7 +302,47 @@ TEST(AutomationServiceThrottle, TheSixthRequestOfASecondIsAnsweredWhenTheSecondC
     }
 }
 
+TEST_F(ServiceFixture, AnOrderObjectsPropertiesGoAndComeOverTheBus) {
+    QDBusConnection owner = Client();
+    const QDBusMessage made =
+        CallFrom(owner, kFactoryPath, kFactoryInterface, "CreateObject", {QStringLiteral("TVLOrder")});
+    ASSERT_EQ(made.type(), QDBusMessage::ReplyMessage) << made.errorMessage().toStdString();
+    const QString path = made.arguments().at(0).value<QDBusObjectPath>().path();
+    const QString iface = QStringLiteral("org.tarvelle.TarvelleLib.ITVLOrder");
+    auto set = [&](const char* name, const QVariant& v) {
+        return CallFrom(owner, path, kProps, "Set", {iface, QString::fromLatin1(name), QVariant::fromValue(QDBusVariant(v))});
+    };
+    auto get = [&](const char* name) {
+        const QDBusMessage r = CallFrom(owner, path, kProps, "Get", {iface, QString::fromLatin1(name)});
+        return r.type() == QDBusMessage::ReplyMessage ? r.arguments().at(0).value<QDBusVariant>().variant() : QVariant();
+    };
+    EXPECT_EQ(set("Sym", QStringLiteral("MSFT")).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(set("Qty", 300).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(set("LmtPrice", 12.5).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(set("PossDupe", QVariant::fromValue(short(-1))).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(set("Side", QStringLiteral("B")).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(get("Sym").toString(), "MSFT");
+    EXPECT_EQ(get("Qty").toInt(), 300);
+    EXPECT_DOUBLE_EQ(get("LmtPrice").toDouble(), 12.5);
+    EXPECT_EQ(get("PossDupe").value<short>(), -1);
+    EXPECT_EQ(get("Side").toString(), "B");
+    EXPECT_EQ(get("Display").toInt(), -1);
+    // A value of the wrong type is refused; the order flags are set only.
+    EXPECT_EQ(set("Qty", QStringLiteral("300")).errorName().toStdString(), kErrorInvalidArgs);
+    EXPECT_EQ(set("OrderFlags", 3).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(CallFrom(owner, path, kProps, "Get", {iface, QStringLiteral("OrderFlags")}).errorName().toStdString(),
+              kErrorWriteOnly);
+    // All readable properties at once.
+    const QDBusMessage all = CallFrom(owner, path, kProps, "GetAll", {iface});
+    ASSERT_EQ(all.type(), QDBusMessage::ReplyMessage);
+    QVariantMap map;
+    all.arguments().at(0).value<QDBusArgument>() >> map;
+    EXPECT_EQ(map.size(), 81);
+    EXPECT_EQ(map.value("Sym").toString(), "MSFT");
+}
+
 } // namespace
+
 
 
 #include "service_test.moc"
