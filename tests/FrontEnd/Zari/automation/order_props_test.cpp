@@ -1,7 +1,9 @@
 // The order object's properties: every property put and read back in its interface form, the set
 // flags, and the edge rules (a new side is one NUL character, only -1 is true, an empty character
-// text stores 0, Located follows the locate broker, the order's defaults, flags only ever added).
+// text stores 0, Located follows the locate broker, the order's defaults, flags only ever added);
+// and the add-ons' texts of the submission results.
 #include "FrontEnd/Zari/automation/order/OrderProperties.h"
+#include "platform/automation/ResultCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +97,20 @@ TEST(AutomationOrderProps, EdgeRulesOfTheValues) {
     o.PutOrderFlags(36);  // bit 4 again, modulo 32
     o.PutOrderFlags(0);
     EXPECT_EQ(o.Order().OrderFlags, 0x11);
+}
+
+} // namespace
+
+namespace {
+
+TEST(AutomationResultTexts, EachSaleRuleAndTheTifRefusalHaveTheirOwnText) {
+    using tvl::automation::SubmitResultMessage;
+    EXPECT_EQ(SubmitResultMessage(-12), "Short sale position rule violation.");
+    EXPECT_EQ(SubmitResultMessage(-13), "Long sale position rule violation.");
+    EXPECT_NE(SubmitResultMessage(-14), SubmitResultMessage(-12));
+    EXPECT_NE(SubmitResultMessage(-14), SubmitResultMessage(-13));
+    EXPECT_EQ(SubmitResultMessage(-15), "ActiveX API not enabled.");
+    EXPECT_EQ(SubmitResultMessage(-30), "Unknown SubmitOrder Error. SubmitOrder Error Code = -30");
 }
 
 } // namespace

@@ -1,0 +1,38 @@
+// The result codes of the order submission methods and the texts the add-ons show for them, kept
+// beside the codes so every add-on shows the same words.
+#pragma once
+#include <string>
+
+namespace tvl::automation {
+
+enum SubmitResult : int {
+    kSubmitSent = 0,
+    kSubmitBadAccount = -1,
+    kSubmitBadSide = -2,
+    kSubmitBadQty = -3,
+    kSubmitBadSymbol = -4,
+    kSubmitBadPriceType = -5,
+    kSubmitBadTif = -6,
+    kSubmitBadDest = -7,
+    kSubmitShortSaleRule = -12,
+    kSubmitLongSaleRule = -13,
+    kSubmitTifNotPermitted = -14,
+    kSubmitApiDisabled = -15,
+    kSubmitOffline = -16,
+    kSubmitNotLocated = -17,
+    kSubmitOrderSize = -18,
+    kSubmitPositionSize = -19,
+    kSubmitMargin = -20,
+    kSubmitPnl = -21,
+    kSubmitProductNotEnabled = -22,
+    kSubmitNoFutures = -23,
+    kSubmitMinBalance = -24,
+};
+
+// The text of a result code, or empty when the code has none of its own.
+std::string SubmitResultText(int code);
+// The text to show for any code: its own text, else "Unknown SubmitOrder Error. SubmitOrder Error
+// Code = " and the number.
+std::string SubmitResultMessage(int code);
+
+} // namespace tvl::automation
