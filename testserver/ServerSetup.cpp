@@ -353,6 +353,8 @@ bool TestServer::Impl::Handle(Conn& c, CBaseMsg& base) {
         }
         if (type == MsgTypes::QuoteRqstMsg)
             return OnQuoteRqst(c, base);
+        if (type == MsgTypes::TimeSalesRqstMsg)
+            return OnTimeSalesRqst(c, base);
         switch (type) {
         case MsgTypes::GeneralMsg:
             return OnGeneral(c, base);
