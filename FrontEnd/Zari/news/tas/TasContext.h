@@ -20,7 +20,8 @@ public:
     // Sizes with the round-lot option: whole lots of 100 as lots, others with a "*".
     virtual bool RoundLots() const { return false; }
     virtual bool IsPermitted(int entitlement) const { return entitlement == 127; }
-    virtual std::string BrokerName(char market, const std::string& code) const { return {}; }
+    // The broker list's name of a code in the symbol's market.
+    virtual std::string BrokerName(const std::string& symbol, const std::string& code) const { return {}; }
 };
 
 // The ticks of a server time: "HHMMSS" becomes "HH:MM:SS", a 14-character date and time its last

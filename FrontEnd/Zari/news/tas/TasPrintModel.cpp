@@ -187,8 +187,8 @@ bool CTasPrintModel::AddQuote(TasPrint m)
     CTasRow* row = TakeRow();
     row->Quote = std::move(m);
     row->TimeText = FormatTasTime(row->Quote.UpdateTime);
-    row->BidBrokerNameText = m_Context.BrokerName(Window.MarketSuffix, row->Quote.BidBrokerCode);
-    row->AskBrokerNameText = m_Context.BrokerName(Window.MarketSuffix, row->Quote.AskBrokerCode);
+    row->BidBrokerNameText = m_Context.BrokerName(row->Quote.Symbol, row->Quote.BidBrokerCode);
+    row->AskBrokerNameText = m_Context.BrokerName(row->Quote.Symbol, row->Quote.AskBrokerCode);
     if (Settings.MultiSymbol) {
         const std::string* root = m_DisplayRoot.Find(row->Quote.Symbol);
         row->SymbolText = root ? *root : row->Quote.Symbol;
@@ -286,8 +286,8 @@ void CTasPrintModel::Assign(CTasRow& row, const TasPrint& item) const
     row.Quote = std::move(q);
     const TasPrint& r = row.Quote;
     row.TimeText = FormatTasTime(!r.LastTime.empty() ? r.LastTime : !r.BidTime.empty() ? r.BidTime : r.AskTime);
-    row.BidBrokerNameText = m_Context.BrokerName(Window.MarketSuffix, r.BidBrokerCode);
-    row.AskBrokerNameText = m_Context.BrokerName(Window.MarketSuffix, r.AskBrokerCode);
+    row.BidBrokerNameText = m_Context.BrokerName(r.Symbol, r.BidBrokerCode);
+    row.AskBrokerNameText = m_Context.BrokerName(r.Symbol, r.AskBrokerCode);
 }
 
 bool CTasPrintModel::ItemPassesSnapshot(const TasPrint& item) const
@@ -345,6 +345,19 @@ void CTasPrintModel::ReformatRows()
             FormatRow(*row);
     for (auto& row : m_HistoryRows)
         FormatRow(*row);
+}
+
+void CTasPrintModel::RefreshBrokerNames()
+{
+    const auto refresh = [this](CTasRow& row) {
+        row.BidBrokerNameText = m_Context.BrokerName(row.Quote.Symbol, row.BidBrokerCodeText);
+        row.AskBrokerNameText = m_Context.BrokerName(row.Quote.Symbol, row.AskBrokerCodeText);
+    };
+    for (CTasRow* row : m_GridRows)
+        if (row)
+            refresh(*row);
+    for (auto& row : m_HistoryRows)
+        refresh(*row);
 }
 
 // ---- formatting ----

@@ -81,6 +81,8 @@ public:
     // The snapshot reply after subscribing; false when it is not for the window's symbol.
     bool OnQuoteReply(const std::vector<TasPrint>& items);
     void ReformatRows();
+    // The broker names of every shown row looked up again (the broker list changed).
+    void RefreshBrokerNames();
     void RecomputeRows();
     // The grid's body rows, top to bottom (live rows, or the history page in history mode).
     std::vector<const CTasRow*> ShownRows() const;

@@ -42,6 +42,15 @@ public:
     {
         return m_Global.FormatNumber(value, CGlobalCore::DecimalsOfPriceCode(code));
     }
+    bool RoundLots() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return g && g->SizeHundreds;
+    }
+    std::string BrokerName(const std::string& symbol, const std::string& code) const override
+    {
+        return code.empty() ? std::string() : m_Global.GetBrokerName(symbol, code);
+    }
     bool IsPermitted(int id) const override
     {
         bool allowed = false, display = false;

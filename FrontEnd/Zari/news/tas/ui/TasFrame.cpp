@@ -450,7 +450,7 @@ void CTasFrame::OnReply(CBaseMsg* msg)
 
 void CTasFrame::OnFastTick()
 {
-    if (m_bRequestPending && m_PendingSince.isValid() && m_PendingSince.elapsed() >= kRequestTimeoutMs)
+    if (m_bRequestPending && m_PendingSince.isValid() && m_PendingSince.elapsed() >= RequestTimeoutMs)
         SetPending(false); // the server never answered: the window takes keys again
     if (!m_bDataArrived || m_pView->Model().HistoryMode)
         return;
@@ -466,7 +466,7 @@ void CTasFrame::OnBlink()
 
 void CTasFrame::OnBrokerCodesChanged()
 {
-    m_pView->Model().ReformatRows();
+    m_pView->Model().RefreshBrokerNames();
     m_pView->ShowRows();
 }
 

@@ -23,7 +23,7 @@ public:
         ID_ADD = 1090, ID_REMOVE = 1651, ID_CLEAR = 1127, ID_CLOSE = 32893, ID_EXIT = 57665, ID_MAIL = 32782,
     };
     // A subscribing request that no reply answers is given up after this long.
-    static constexpr int kRequestTimeoutMs = 10000;
+    int RequestTimeoutMs = 10000;
 
     CTasFrame(ITasShell& shell, int sectionNumber, std::string openingSymbol);
     ~CTasFrame() override;

@@ -206,6 +206,10 @@ TEST_F(TasModelFixture, TheHundredAndFiftyFirstPrintRecyclesTheOldestRow)
     model.AddQuote(Trade(12, 999));
     model.FlushRows();
     EXPECT_EQ(model.ShownRows().front(), next);
+    // A copy lists the shown columns only: the hidden symbol column leaves no leading tab.
+    const auto columns = TasSettings::DefaultColumns();
+    const std::string copied = model.CopyText({columns.begin(), columns.end()});
+    EXPECT_EQ(copied.substr(0, copied.find("\r\n")), "09:30:01\t12.00\t999\tN");
     // Newest at the bottom turns the grid over.
     model.Settings.NewestAtBottom = true;
     model.FlushRows();
@@ -270,6 +274,7 @@ TEST(TasRequests, ModeOptionAndHistoryChooseTheRequest)
     EXPECT_EQ(d->RqstId, -2);
     EXPECT_EQ(d->Object, "-QUOTES-");
     EXPECT_EQ(d->SymList[0], "IBM@N");
+    EXPECT_FALSE(d->Registering) << "the description registers nothing the print subscription could lose";
     EXPECT_EQ(NextSecond("235959"), "235959");
     EXPECT_EQ(NextSecond("095959"), "100000");
     auto page = HistoryPageRequest("IBM", 2, "235958", 0, '<', 7, "");

@@ -1,0 +1,144 @@
+// The time and sales window over a recording shell: a request that never left or was never
+// answered leaves no wait behind, a description reply of the same key leaves the prints flowing,
+// the symbol list refuses a symbol it holds in another letter case, and printing prints the rows.
+#include "FrontEnd/Zari/news/tas/TasMessages.h"
+#include "FrontEnd/Zari/news/tas/ui/TasFrame.h"
+#include "FrontEnd/Zari/news/tas/ui/TasGridView.h"
+#include "FrontEnd/Zari/news/tas/ui/TasShell.h"
+#include "FrontEnd/Zari/news/tas/ui/TasSymbolBar.h"
+#include "gui/controls/EditCombos.h"
+#include "msg/marketdata/quote/QuoteMsg.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
+#include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
+#include "platform/ui/MessageBoxAnswerer.h"
+#include "tests/support/TempWorkDir.h"
+
+#include <QPrinter>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using tvl::tas::CTasFrame;
+
+struct RecordingTasShell : tvl::tas::ITasShell {
+    bool sendOk = true;
+    std::vector<std::string> sentKeys;
+    std::vector<std::pair<std::string, bool>> registrations;
+    std::string file;
+    void RegisterPrints(CBaseFrame&, const std::string& key, bool on) override { registrations.emplace_back(key, on); }
+    bool SendRequest(CBaseFrame&, CQuoteRqstMsg& r) override
+    {
+        for (const auto& s : r.SymList)
+            sentKeys.push_back(std::to_string(r.MsgType) + ":" + r.SymKey(s));
+        return sendOk;
+    }
+    std::string SettingsFile() const override { return file; }
+};
+
+struct TasFrameFixture : ::testing::Test {
+    tvltest::TempWorkDir dir;
+    MessageBoxAnswerer answers{IDOK};
+    RecordingTasShell shell;
+    CTasFrame* frame = nullptr;
+    void SetUp() override
+    {
+        shell.file = (dir.path() / "layout.ini").string();
+        frame = new CTasFrame(shell, 1, "");
+        frame->show();
+    }
+    void TearDown() override { delete frame; }
+    void Type(const char* symbol)
+    {
+        frame->SymbolBar()->SymbolBox()->setCurrentText(symbol);
+        frame->ChangeSymbol("", false, false);
+    }
+};
+
+} // namespace
+
+TEST_F(TasFrameFixture, NoWaitOutlivesARequestThatNeverLeftOrWasNeverAnswered)
+{
+    shell.sendOk = false;
+    Type("IBM");
+    EXPECT_FALSE(frame->RequestPending()) << "nothing went out, so nothing is awaited";
+
+    shell.sendOk = true;
+    Type("MSFT");
+    EXPECT_TRUE(frame->RequestPending());
+    // History mode: Ctrl+Home is refused while the request waits.
+    frame->View()->Model().HistoryMode = true;
+    const std::size_t before = shell.sentKeys.size();
+    QTest::keyClick(frame, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(shell.sentKeys.size(), before);
+    // The server never answers: the time-out gives the window back.
+    frame->RequestTimeoutMs = 20;
+    QTest::qWait(40);
+    frame->OnFastTick();
+    EXPECT_FALSE(frame->RequestPending());
+    QTest::keyClick(frame, Qt::Key_Home, Qt::ControlModifier);
+    ASSERT_GT(shell.sentKeys.size(), before);
+    EXPECT_EQ(shell.sentKeys.back(), "96:MSFT@t");
+}
+
+TEST_F(TasFrameFixture, AnOptionsDescriptionReplyLeavesItsPrintsFlowing)
+{
+    // An option's prints and its description come under the same key, X@O.
+    Type("X.O");
+    ASSERT_FALSE(shell.registrations.empty());
+    EXPECT_EQ(shell.registrations.back(), std::make_pair(std::string("X@O"), true));
+    CQuoteRplyMsg description;
+    description.RqstId = tvl::tas::kDescriptionRqstId;
+    auto* item = new CQuoteItem;
+    item->Sym = "X";
+    item->CompanyName = "X Corp";
+    description.AddQuoteItem(item);
+    frame->OnReply(&description);
+    EXPECT_NE(frame->windowTitle().toStdString().find("X Corp"), std::string::npos);
+    for (const auto& [key, on] : shell.registrations)
+        EXPECT_TRUE(on) << key << " was dropped";
+    CQuoteMsg print;
+    print.Sym = "X";
+    print.Instrument = 'O';
+    print.LastExch = 'C';
+    print.LastPrice = 1.25;
+    print.LastSize = 10;
+    print.PriceFlags = CQuoteMsg::kLast;
+    frame->OnSubscribedData(&print, nullptr);
+    frame->OnFastTick();
+    EXPECT_EQ(frame->View()->Model().ShownRows().front()->Quote.LastSize, 10);
+}
+
+TEST_F(TasFrameFixture, TheSymbolListRefusesASymbolItHoldsInAnotherCase)
+{
+    frame->View()->Model().Settings.MultiSymbol = true;
+    frame->SymbolBar()->SymbolBox()->setCurrentText("IBM");
+    frame->AddListSymbol();
+    frame->SymbolBar()->SymbolBox()->setCurrentText("ibm");
+    frame->AddListSymbol();
+    EXPECT_EQ(frame->SymbolBar()->SymbolBox()->count(), 1);
+    ASSERT_EQ(answers.Count(), 1u);
+    EXPECT_EQ(frame->View()->Model().ListedSymbols(), std::vector<std::string>{"IBM"});
+}
+
+TEST_F(TasFrameFixture, PrintingPrintsTheRowsShown)
+{
+    Type("IBM");
+    CQuoteMsg print;
+    print.Sym = "IBM";
+    print.LastExch = 'N';
+    print.LastPrice = 10;
+    print.LastSize = 100;
+    print.PriceFlags = CQuoteMsg::kLast;
+    for (int i = 0; i < 80; ++i)
+        frame->OnSubscribedData(&print, nullptr);
+    frame->OnFastTick();
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const std::string pdf = (dir.path() / "tas.pdf").string();
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    EXPECT_GE(frame->View()->PrintTo(printer), 2) << "80 rows take more than one page";
+    EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+}
