@@ -81,6 +81,12 @@ CTasFrame::CTasFrame(ITasShell& shell, int sectionNumber, std::string openingSym
     const bool own = sectionNumber > 0 && !GetPrivateProfileKeys(m_strSection.c_str(), file.c_str()).empty();
     const std::string readFrom = own ? m_strSection : std::string("TimeAndSales-0");
     m_pView->InitialUpdate(readFrom, TasSettingsFileFor(readFrom, file));
+    if (own) {
+        const char* sec = m_strSection.c_str();
+        const auto key = [&](const char* k) { return GetPrivateProfileInt(sec, k, 0, file.c_str()); };
+        m_Common = {key("LinkGroup"), key("Tabstop"), key("Topmost"), key("SnapParent"),
+                    key("SnapGroup"), key("SnapSide"), key("LinkTarget")};
+    }
     status->setVisible(m_bShowStatus);
     m_pBar->setVisible(m_pView->Model().Settings.ShowSymbol);
     m_pBar->UpdateControls();
@@ -118,9 +124,8 @@ void CTasFrame::ReadWindowKeys()
     const std::string pos = GetPrivateProfileString(sec, "WindowPos", "", file.c_str()).substr(0, 80);
     int l, t, r, b;
     if (std::sscanf(pos.c_str(), "%d %d %d %d", &l, &t, &r, &b) == 4 && r > l && b > t) {
-        resize(r - l, b - t);
-        if (!IsTemplateSection(m_strSection) || m_bFirstWindow)
-            move(l, t);
+        // A window made from the template takes its place only when no other one is open.
+        PlaceWindow({l, t, r, b}, !IsTemplateSection(m_strSection) || m_bFirstWindow);
     } else {
         resize(330, 420);
     }
@@ -164,6 +169,18 @@ void CTasFrame::RebuildCaption()
 
 void CTasFrame::StartUp()
 {
+    if (m_Common.LinkGroup > 0)
+        SetLinkGroup(m_Common.LinkGroup);
+    m_bTabStop = m_Common.Tabstop != 0;
+    m_bSnapParent = m_Common.SnapParent != 0;
+    m_nSnapGroup = m_Common.SnapGroup;
+    m_nSnapSide = m_Common.SnapSide;
+    if (m_Common.LinkTarget != 0)
+        m_bFollowAll = true;
+    if (m_Common.Topmost != 0 && !m_bTopmost) {
+        m_bTopmost = true;
+        SetTopmost();
+    }
     m_pBar->SymbolBox()->SetAutoComplete(m_Shell.AutoComplete());
     m_pBar->SymbolBox()->setFocus();
     Resubscribe();
@@ -679,11 +696,9 @@ void CTasFrame::keyPressEvent(QKeyEvent* e)
 void CTasFrame::SaveWindowPos()
 {
     const std::string file = TasSettingsFileFor(m_strSection, m_Shell.SettingsFile());
-    int pos[4];
-    FrameRectInto(pos);
+    const tvl::frames::WindowPlace r = WindowPlaceNow();
     char text[80];
-    std::snprintf(text, sizeof text, "%d %d %d %d", pos[0], pos[1], pos[2] + m_nWidthCorrection,
-                  pos[3] + m_nHeightCorrection);
+    std::snprintf(text, sizeof text, "%d %d %d %d", r.left, r.top, r.right, r.bottom);
     WritePrivateProfileString(m_strSection.c_str(), "WindowPos", text, file.c_str());
 }
 
@@ -697,8 +712,17 @@ void CTasFrame::SaveSettings(int number)
                   GetStatusBar() && !GetStatusBar()->isHidden() ? 1 : 0);
     m_pView->SaveSettings(m_strSection, file, bars, m_strRootSymbol.empty() ? std::string() : ShownSymbol());
     if (!IsTemplateSection(m_strSection)) {
-        const auto li = std::to_string(m_nLinkGroup);
-        WritePrivateProfileString(m_strSection.c_str(), "LinkGroup", li.c_str(), file.c_str());
+        const char* sec = m_strSection.c_str();
+        const auto write = [&](const char* key, int value) {
+            WritePrivateProfileString(sec, key, std::to_string(value).c_str(), file.c_str());
+        };
+        write("Tabstop", m_bTabStop);
+        write("Topmost", m_bTopmost);
+        write("LinkGroup", m_nLinkGroup);
+        write("LinkTarget", m_bFollowAll);
+        write("SnapParent", m_bSnapParent);
+        write("SnapGroup", m_nSnapGroup);
+        write("SnapSide", m_nSnapSide);
         if (m_pView->Model().Settings.MultiSymbol)
             WritePrivateProfileString(m_strSection.c_str(), "SymbolList",
                                       FormatSymbolList(m_pView->Model().ListedSymbols()).c_str(), file.c_str());

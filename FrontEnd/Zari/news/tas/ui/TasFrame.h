@@ -104,6 +104,10 @@ private:
     bool m_bSaving = false;
     bool m_bSaveOnClose = true;
     QElapsedTimer m_PendingSince;
+    // The window's common switches as its section held them, applied at start-up.
+    struct CommonKeys {
+        int LinkGroup = 0, Tabstop = 0, Topmost = 0, SnapParent = 0, SnapGroup = 0, SnapSide = 0, LinkTarget = 0;
+    } m_Common;
 };
 
 } // namespace tvl::tas

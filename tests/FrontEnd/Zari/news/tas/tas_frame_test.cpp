@@ -7,12 +7,19 @@
 #include "FrontEnd/Zari/news/tas/ui/TasShell.h"
 #include "FrontEnd/Zari/news/tas/ui/TasSymbolBar.h"
 #include "gui/controls/EditCombos.h"
+#include "gui/grid/GridCtrl.h"
+#include "gui/payload/DragAndDropInfo.h"
+#include "platform/core/Profile.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "tests/support/TempWorkDir.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -141,4 +148,75 @@ TEST_F(TasFrameFixture, PrintingPrintsTheRowsShown)
     printer.setOutputFileName(QString::fromStdString(pdf));
     EXPECT_GE(frame->View()->PrintTo(printer), 2) << "80 rows take more than one page";
     EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+}
+
+namespace {
+void SendRightButton(QWidget* w, QEvent::Type type, QPoint at)
+{
+    QMouseEvent e(type, at, w->mapToGlobal(at), Qt::RightButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+} // namespace
+
+TEST_F(TasFrameFixture, ARightDragMovesTheWindowAndARightClickOpensItsMenu)
+{
+    QWidget* grid = frame->View()->Grid()->viewport();
+    const QPoint at(40, 60);
+    const QPoint corner = frame->frameGeometry().topLeft();
+    SendRightButton(grid, QEvent::MouseButtonPress, at);
+    SendRightButton(grid, QEvent::MouseMove, at + QPoint(30, 20));
+    SendRightButton(grid, QEvent::MouseButtonRelease, at + QPoint(30, 20));
+    EXPECT_EQ(frame->frameGeometry().topLeft(), corner + QPoint(30, 20));
+    EXPECT_EQ(frame->View()->ShownMenu(), nullptr) << "a drag shows no menu";
+    SendRightButton(grid, QEvent::MouseButtonPress, at);
+    SendRightButton(grid, QEvent::MouseButtonRelease, at + QPoint(2, 1));
+    ASSERT_NE(frame->View()->ShownMenu(), nullptr);
+    EXPECT_EQ(frame->View()->ShownMenu()->objectName().toStdString(), "tasRowMenu");
+    frame->View()->ShownMenu()->close();
+}
+
+TEST_F(TasFrameFixture, ADroppedSymbolAndATypedOneChangeTheSymbolAndTheBoxColour)
+{
+    CDragAndDropInfo info;
+    info.m_lstFirst = {"1"};
+    info.m_lstSecond = {"MSFT"};
+    info.m_lstThird = {"IBM.N"};
+    EXPECT_TRUE(frame->View()->DropText(info.IncodeFixString()));
+    EXPECT_EQ(frame->ShownSymbol(), "IBM.N");
+    EXPECT_EQ(shell.sentKeys.back(), "14:IBM@t");
+    frame->SymbolBar()->UpdateBoxColor();
+    EXPECT_EQ(frame->SymbolBar()->BoxColor(), tvl::tas::Rgb(24, 24, 24));
+    QLineEdit* edit = frame->SymbolBar()->SymbolBox()->lineEdit();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_TRUE(edit->text().isEmpty()) << "Backspace empties the whole box";
+    QTest::keyClicks(edit, "DELL");
+    EXPECT_EQ(frame->SymbolBar()->BoxColor(), tvl::tas::Rgb(0, 114, 198)) << "typed but not yet shown";
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(frame->ShownSymbol(), "DELL");
+    EXPECT_EQ(frame->SymbolBar()->BoxColor(), tvl::tas::Rgb(24, 24, 24));
+    // The same symbol again sends nothing.
+    const std::size_t sent = shell.sentKeys.size();
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(shell.sentKeys.size(), sent);
+}
+
+TEST_F(TasFrameFixture, ASavedWindowComesBackWithItsBarsSymbolAndList)
+{
+    frame->View()->Model().Settings.Mode = 1;
+    Type("IBM");
+    frame->SaveSettings(1);
+    WritePrivateProfileString("TimeAndSales-1", "ControlBars", "0,1,0,1", shell.file.c_str());
+    delete frame;
+    shell.sentKeys.clear();
+    frame = new CTasFrame(shell, 1, "");
+    frame->show();
+    frame->StartUp();
+    EXPECT_TRUE(frame->MenuShown());
+    EXPECT_TRUE(frame->GetStatusBar()->isVisibleTo(frame));
+    EXPECT_TRUE(frame->windowFlags() & Qt::FramelessWindowHint) << "no caption";
+    EXPECT_EQ(frame->View()->Model().Settings.Mode, 1);
+    EXPECT_EQ(frame->ShownSymbol(), "IBM");
+    ASSERT_FALSE(shell.sentKeys.empty());
+    EXPECT_EQ(shell.sentKeys.back(), "14:IBM@&");
 }
