@@ -515,6 +515,20 @@ void CTasFrame::SetLinkedSymbol(const std::string& symbol, const std::string& te
         m_Shell.BroadcastLinkedSymbol(*this, symbol, m_nLinkGroup);
 }
 
+void CTasFrame::OnLinkingActivated(const std::string& text1, const std::string& text2)
+{
+    // The window joined the linking group: it shows the linking symbol (an option's underlying
+    // unless options are passed as they are).
+    const std::string text = !m_Shell.LinkOptionSymbols() && text1.find(".O") != std::string::npos ? text2 : text1;
+    std::string root, cls;
+    m_Shell.SplitSymbol(text, root, cls);
+    m_pBar->SymbolBox()->setCurrentText(QString::fromStdString(m_Shell.JoinSymbol(root, cls.empty() ? 0 : cls[0])));
+    if (m_pView->Model().Settings.MultiSymbol)
+        AddListSymbol();
+    else
+        ChangeSymbol("", false, false);
+}
+
 // ---- commands ----
 
 void CTasFrame::SetMenuShown(bool shown)

@@ -43,6 +43,7 @@ public:
     void OnFastTick() override;
     void OnBrokerCodesChanged() override;
     std::string LinkSymbol() const override { return GetTypedSymbol(); }
+    void OnLinkingActivated(const std::string& text1, const std::string& text2) override;
 
     void RequestTas(const std::string& symbol, bool subscribe, int mode, int count);
     void RequestHistoryPage(const std::string& time, int longTime, char direction, int count, const std::string& id);

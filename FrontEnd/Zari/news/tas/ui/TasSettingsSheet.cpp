@@ -127,8 +127,10 @@ CTasGeneralPage::CTasGeneralPage(TasSheetValues& values, QWidget* parent) : QWid
     grid->addWidget(exceptionButton, 4, 1);
     grid->addWidget(m_pMulti, 5, 0);
     grid->addWidget(m_pBottom, 6, 0);
-    grid->addWidget(new QLabel(tr("Columns"), this), 0, 2);
-    grid->addWidget(m_pColumns, 1, 2, 6, 1);
+    auto* columnBox = new QGroupBox(tr("Columns"), this);
+    auto* columnRows = new QVBoxLayout(columnBox);
+    columnRows->addWidget(m_pColumns);
+    grid->addWidget(columnBox, 0, 2, 7, 1);
     grid->addWidget(m_pFont, 7, 0);
     grid->addWidget(fontButton, 7, 1);
     grid->addWidget(defaults, 7, 2);

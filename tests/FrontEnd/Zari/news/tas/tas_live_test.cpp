@@ -207,7 +207,7 @@ TEST_F(TasLive, TheSettingsSheetOpensFromTheWindowMenuAndHidesAColumn)
         tvltest::SaveScreenshot(sheet, "tas_settings_colors");
         sheet->Tabs()->setCurrentIndex(0);
         // Trades and quotes (the mode ticks its columns), then the market centre column off.
-        QTest::mouseClick(FindCtrlAs<QAbstractButton>(sheet->General(), 1010), Qt::LeftButton);
+        QTest::mouseClick(FindCtrlAs<QAbstractButton>(sheet->General(), 1010), Qt::LeftButton, {}, QPoint(6, 8));
         auto* columns = sheet->General()->Columns();
         for (int i = 0; i < columns->count(); ++i)
             if (columns->item(i)->data(Qt::UserRole).toInt() == 4)
