@@ -68,7 +68,12 @@ public:
     }
     bool SendRequest(CBaseFrame& window, CQuoteRqstMsg& request) override
     {
-        if (m_Global.QuoteSockets().empty() || request.SymList.empty())
+        if (request.SymList.empty())
+            return false;
+        // A withdrawal always goes through: it drops the window's registration even while no
+        // quote server is connected.
+        const bool withdrawal = !request.Registering && !request.SnapQuote;
+        if (!withdrawal && m_Global.QuoteSockets().empty())
             return false;
         m_Global.Requests().RequestQuote(request, &window, false, false);
         return true;

@@ -453,15 +453,16 @@ void CTasFrame::OnReply(CBaseMsg* msg)
             m_pBar->SymbolBox()->setCurrentText(QString::fromStdString(ShownSymbol()));
         }
         model.ShowHistoryPage(m_pView->VisibleRowCount());
-    } else if (!model.OnQuoteReply(items) && !model.Settings.MultiSymbol) {
-        // another symbol's reply: the rows were cleared
-    } else if (!model.Settings.MultiSymbol) {
+    } else if (model.OnQuoteReply(items)) {
+        // The snapshot of the window's symbol (another symbol's reply only clears the rows).
         m_pBar->SymbolBox()->setCurrentText(QString::fromStdString(ShownSymbol()));
     }
     m_pView->ShowRows();
     if (!model.HistoryMode)
         m_pView->ScrollNewestIntoView();
-    m_pBar->SymbolBox()->AddStringToHistory();
+    // In symbol-list mode the drop-down holds the listed symbols only.
+    if (!model.Settings.MultiSymbol)
+        m_pBar->SymbolBox()->AddStringToHistory();
     SetPending(false);
 }
 
