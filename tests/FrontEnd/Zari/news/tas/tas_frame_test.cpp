@@ -2,6 +2,7 @@
 // answered leaves no wait behind, a description reply of the same key leaves the prints flowing,
 // the symbol list refuses a symbol it holds in another letter case, and printing prints the rows.
 #include "FrontEnd/Zari/news/tas/TasMessages.h"
+#include "FrontEnd/Zari/news/tas/ui/TasDialogs.h"
 #include "FrontEnd/Zari/news/tas/ui/TasFrame.h"
 #include "FrontEnd/Zari/news/tas/ui/TasGridView.h"
 #include "FrontEnd/Zari/news/tas/ui/TasShell.h"
@@ -14,10 +15,12 @@
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 #include "platform/ui/MessageBoxAnswerer.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TempWorkDir.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPrinter>
@@ -219,4 +222,30 @@ TEST_F(TasFrameFixture, ASavedWindowComesBackWithItsBarsSymbolAndList)
     EXPECT_EQ(frame->ShownSymbol(), "IBM");
     ASSERT_FALSE(shell.sentKeys.empty());
     EXPECT_EQ(shell.sentKeys.back(), "14:IBM@&");
+}
+
+TEST_F(TasFrameFixture, TheSymbolListDialogAddsRemovesAndRefusesDuplicates)
+{
+    frame->View()->Model().Settings.MultiSymbol = true;
+    frame->SymbolBar()->UpdateControls();
+    ASSERT_TRUE(frame->View()->IsCommandEnabled(tvl::tas::CTasGridView::ID_SYMBOL_LIST));
+    tvl::tas::CTasSymbolListDlg dlg(*frame);
+    dlg.show();
+    for (const char* s : {"IBM", "MSFT.Q", "msft.q"}) {
+        dlg.Entry()->setText(s);
+        dlg.AddEntry();
+    }
+    EXPECT_EQ(dlg.List()->count(), 2);
+    ASSERT_EQ(answers.Count(), 1u) << "the second MSFT.Q is refused";
+    EXPECT_EQ(frame->View()->Model().ListedSymbols(), (std::vector<std::string>{"IBM", "MSFT.Q"}));
+    EXPECT_EQ(shell.sentKeys.back(), "14:MSFT@t");
+    tvltest::SaveScreenshot(&dlg, "tas_symbol_list_dialog");
+    dlg.List()->setCurrentRow(0);
+    dlg.RemoveSelected();
+    EXPECT_EQ(frame->View()->Model().ListedSymbols(), std::vector<std::string>{"MSFT.Q"});
+    EXPECT_EQ(shell.sentKeys.back(), "14:IBM@t") << "the withdrawal of IBM's prints";
+    answers.Queue(IDYES);
+    dlg.ClearAll();
+    EXPECT_TRUE(frame->View()->Model().ListedSymbols().empty());
+    EXPECT_EQ(frame->SymbolBar()->SymbolBox()->count(), 0);
 }
