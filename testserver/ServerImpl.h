@@ -476,6 +476,8 @@ struct TestServer::Impl {
     bool OnQuoteRqst(Conn& c, CBaseMsg& base);
     // A time and sales key of a quote request: the newest records, then the stream.
     void OnTasEntry(Conn& c, const CQuoteRqstMsg& rq, const std::string& sym, char source, bool answer);
+    // The story of a headline the server pushed (type 77).
+    bool OnStory(Conn& c, CBaseMsg& base);
     // A history page (type 96).
     bool OnTimeSalesRqst(Conn& c, CBaseMsg& base);
     // Each tick: the tapes of the subscribed symbols step and their new records go out.

@@ -374,6 +374,8 @@ bool TestServer::Impl::Handle(Conn& c, CBaseMsg& base) {
             return OnSymLookup(c, base);
         case MsgTypes::NewsHeadlineRqstMsg:
             return OnHeadlines(c, base);
+        case MsgTypes::NewsStoryRqstMsg:
+            return OnStory(c, base);
         case MsgTypes::ChartRqstMsg:
             return OnChart(c, base);
         case MsgTypes::BookRqstMsg:
