@@ -79,6 +79,7 @@
 #include "testserver/LoginRules.h"
 #include "testserver/MatchingEngine.h"
 #include "testserver/QuoteFeed.h"
+#include "testserver/TasTape.h"
 #include "testserver/TlsServer.h"
 #include "utility/enums/OrderStatus.h"
 #include "utility/enums/PriceTypes.h"
@@ -295,6 +296,8 @@ struct TestServer::Impl {
     UserTable users;
     LoginGuard guard;
     QuoteFeed feed;
+    // The day's prints and quote changes per symbol, for time and sales.
+    TasTape tape{options.seed};
     MatchingEngine engine;
     std::vector<Listener> listeners;
     std::unique_ptr<TlsServerContext> tlsContext;
@@ -471,6 +474,14 @@ struct TestServer::Impl {
     // The makers of a depth key as level 2 reply items.
     void AddDepthItems(CQuoteRplyMsg& reply, const SyntheticQuote& q, char source);
     bool OnQuoteRqst(Conn& c, CBaseMsg& base);
+    // A time and sales key of a quote request: the newest records, then the stream.
+    void OnTasEntry(Conn& c, const CQuoteRqstMsg& rq, const std::string& sym, char source, bool answer);
+    // The story of a headline the server pushed (type 77).
+    bool OnStory(Conn& c, CBaseMsg& base);
+    // A history page (type 96).
+    bool OnTimeSalesRqst(Conn& c, CBaseMsg& base);
+    // Each tick: the tapes of the subscribed symbols step and their new records go out.
+    void StepTapes();
     // One quote frame (type 13) whose body breaks the field syntax, so that no client can read it.
     void SendUndecodableQuote(Conn& c);
 

@@ -381,8 +381,12 @@ bool TestServer::Impl::OnQuoteRqst(Conn& c, CBaseMsg& base) {
         const bool futuresLevels = rq.Object == "-CMEFL2-" && source == '2';
         if (futuresLevels)
             source = kFuturesLevelSource;
-        // Ticks, time and sales and other kinds have no stream here.
-        if (std::strchr("&tr", source) != nullptr)
+        if (source == '&' || source == 't') {
+            OnTasEntry(c, rq, sym, source, answer);
+            continue;
+        }
+        // Ticks of other kinds have no stream here.
+        if (std::strchr("r", source) != nullptr)
             continue;
         if (!answer) {
             RemoveQuoteSub(c, Key(sym, source), true);
@@ -577,9 +581,12 @@ void TestServer::Impl::Tick() {
                 SendFuturesLevels(*q, ids);
                 continue;
             }
+            if (source == '&' || source == 't')
+                continue; // the tape's own records (StepTapes)
             SendQuote(*q, source, ids);
         }
     }
+    StepTapes();
     MarketEvents();
     ScanForHits();
     for (auto& [id, c] : conns)

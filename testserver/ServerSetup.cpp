@@ -353,6 +353,8 @@ bool TestServer::Impl::Handle(Conn& c, CBaseMsg& base) {
         }
         if (type == MsgTypes::QuoteRqstMsg)
             return OnQuoteRqst(c, base);
+        if (type == MsgTypes::TimeSalesRqstMsg)
+            return OnTimeSalesRqst(c, base);
         switch (type) {
         case MsgTypes::GeneralMsg:
             return OnGeneral(c, base);
@@ -372,6 +374,8 @@ bool TestServer::Impl::Handle(Conn& c, CBaseMsg& base) {
             return OnSymLookup(c, base);
         case MsgTypes::NewsHeadlineRqstMsg:
             return OnHeadlines(c, base);
+        case MsgTypes::NewsStoryRqstMsg:
+            return OnStory(c, base);
         case MsgTypes::ChartRqstMsg:
             return OnChart(c, base);
         case MsgTypes::BookRqstMsg:

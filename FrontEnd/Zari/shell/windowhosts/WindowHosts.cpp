@@ -6,6 +6,8 @@
 #include "FrontEnd/Zari/shell/windowhosts/LevelTwoHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/MiniOeHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/MonitorHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/NewsHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/TasHost.h"
 #include "FrontEnd/Zari/shell/windows/WindowFactories.h"
 
 namespace tvl::windowhosts {
@@ -28,6 +30,8 @@ void RegisterWindowHosts()
     tvl::windows::RegisterWindowFactory(138, &WithGlobal<&CreateLiveCardedTe>);
     tvl::windows::RegisterWindowFactory(156, &WithGlobal<&CreateLiveMonitor>);
     tvl::windows::RegisterWindowFactory(109, &WithGlobal<&CreateLiveOrderHistory>);
+    RegisterTasHost();
+    RegisterNewsHost();
 }
 
 } // namespace tvl::windowhosts

@@ -1,0 +1,692 @@
+// The news window: filter bar, headline list and story view, their requests and replies, the
+// caption, linking and the window's section.
+#include "FrontEnd/Zari/news/headlines/ui/NewsFrame.h"
+
+#include "FrontEnd/Zari/news/headlines/NewsStory.h"
+#include "FrontEnd/Zari/news/headlines/ui/NewsShell.h"
+#include "gui/controls/EditCombos.h"
+#include "gui/controls/StatusBar.h"
+#include "msg/marketdata/news/NewsMsgs.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ResourceText.h"
+
+#include <QAbstractTableModel>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableView>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <ctime>
+
+namespace tvl::news {
+
+std::string INewsShell::Today() const
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y%m%d", &tm);
+    return text;
+}
+
+bool INewsShell::OpenLink(const std::string& url) { return QDesktopServices::openUrl(QUrl(QString::fromStdString(url))); }
+
+int INewsShell::RunModal(QDialog& dialog) { return dialog.exec(); }
+
+namespace {
+
+QString NewsRes(int id, const char* fallback = "")
+{
+    const std::string t = LoadResString(static_cast<unsigned>(id));
+    return QString::fromStdString(t.empty() ? std::string(fallback) : t);
+}
+
+QColor Colour(std::uint32_t c)
+{
+    return QColor(static_cast<int>(c & 255), static_cast<int>((c >> 8) & 255), static_cast<int>((c >> 16) & 255));
+}
+
+std::uint32_t ReadColour(const std::string& sec, const char* key, const char* def, const std::string& file)
+{
+    int r = 0, g = 0, b = 0;
+    const std::string text = GetPrivateProfileString(sec.c_str(), key, def, file.c_str());
+    if (std::sscanf(text.c_str(), "%d %d %d", &r, &g, &b) != 3)
+        std::sscanf(def, "%d %d %d", &r, &g, &b);
+    return static_cast<std::uint32_t>(r & 255) | (static_cast<std::uint32_t>(g & 255) << 8) |
+           (static_cast<std::uint32_t>(b & 255) << 16);
+}
+
+std::string ColourText(std::uint32_t c)
+{
+    return std::to_string(c & 255) + " " + std::to_string((c >> 8) & 255) + " " + std::to_string((c >> 16) & 255);
+}
+
+} // namespace
+
+// The rows of the headline list as the table shows them.
+class CNewsHeadlineModel : public QAbstractTableModel {
+public:
+    CNewsHeadlineModel(const CNewsHeadlineList& list, const std::uint32_t& text, const std::uint32_t& back,
+                       const std::uint32_t& hot, QObject* parent)
+        : QAbstractTableModel(parent), m_List(list), m_Text(text), m_Back(back), m_Hot(hot)
+    {
+    }
+    int rowCount(const QModelIndex& = {}) const override { return static_cast<int>(m_List.Rows().size()); }
+    int columnCount(const QModelIndex& = {}) const override { return 5; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto r = static_cast<std::size_t>(index.row());
+        if (r >= m_List.Rows().size())
+            return {};
+        const NewsRow& row = m_List.Rows()[r];
+        if (role == Qt::ForegroundRole)
+            return Colour(m_Text);
+        if (role == Qt::BackgroundRole)
+            return Colour(row.Hot ? m_Hot : m_Back);
+        if (role != Qt::DisplayRole)
+            return {};
+        switch (index.column()) {
+        case 0: return QString::fromStdString(CNewsHeadlineList::TimeColumnText(row.Time));
+        case 1: return QString::fromStdString(row.Headline);
+        case 2: return QString::fromStdString(row.SymbolsText);
+        case 3: return QString::fromStdString(row.Service);
+        default: return QString::fromStdString(row.StoryNo);
+        }
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override
+    {
+        if (o != Qt::Horizontal || role != Qt::DisplayRole)
+            return {};
+        static const int kIds[5] = {6227, 6230, 6226, 6228, 6229};
+        return section >= 0 && section < 5 ? NewsRes(kIds[section]) : QVariant();
+    }
+    void Reset()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+
+private:
+    const CNewsHeadlineList& m_List;
+    const std::uint32_t &m_Text, &m_Back, &m_Hot;
+};
+
+CNewsFrame::CNewsFrame(INewsShell& shell, int sectionNumber) : m_Shell(shell)
+{
+    SetWindowKind(kWindowKind);
+    m_nMailPane = 1;
+    setObjectName("newsFrame");
+    m_strSection = "News-" + std::to_string(sectionNumber);
+    const std::string file = m_Shell.SettingsFile();
+    // The first news window starts from the defaults: "News-0" is copied into a missing "News-1".
+    if (m_strSection == "News-1" && GetPrivateProfileSection("News-1", file.c_str()).empty())
+        for (const auto& [key, value] : GetPrivateProfileSection("News-0", file.c_str()))
+            WritePrivateProfileString("News-1", key.c_str(), value.c_str(), file.c_str());
+    m_List.Entitled = [this](int id) { return m_Shell.Entitled(id); };
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_pBar = new QWidget(central);
+    auto* row = new QHBoxLayout(m_pBar);
+    row->setContentsMargins(2, 2, 2, 2);
+    m_pSymbol = new CSymbolCombo(m_pBar);
+    SetCtrlId(m_pSymbol, kSymbolBox);
+    m_pSymbol->setInsertPolicy(QComboBox::NoInsert);
+    m_pSymbol->lineEdit()->setMaxLength(30);
+    row->addWidget(m_pSymbol, 1);
+    const std::pair<unsigned, const char*> buttons[] = {{ID_ADD, "Add"}, {ID_REMOVE, "Remove"}, {ID_CLEAR, "Clear"}};
+    QWidget** targets[] = {&m_pAdd, &m_pRemove, &m_pClear};
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto* b = new QPushButton(tr(buttons[i].second), m_pBar);
+        SetCtrlId(b, static_cast<int>(buttons[i].first));
+        row->addWidget(b);
+        *targets[i] = b;
+        const unsigned id = buttons[i].first;
+        connect(b, &QPushButton::clicked, this, [this, id] { RunCommand(id); });
+    }
+    m_pSplitter = new QSplitter(Qt::Vertical, central);
+    m_pHeadlines = new QTableView(m_pSplitter);
+    m_pModel = new CNewsHeadlineModel(m_List, m_nTextColour, m_nBackColour, m_nHotColour, this);
+    m_pHeadlines->setModel(m_pModel);
+    m_pHeadlines->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pHeadlines->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pHeadlines->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pHeadlines->verticalHeader()->hide();
+    m_pHeadlines->horizontalHeader()->setStretchLastSection(true);
+    m_pHeadlines->setColumnWidth(0, 120);
+    m_pHeadlines->setColumnWidth(1, 320);
+    m_pHeadlines->setColumnWidth(2, 50);
+    m_pHeadlines->setColumnWidth(3, 50);
+    m_pHeadlines->setColumnHidden(4, true);
+    m_pStory = new QTextBrowser(m_pSplitter);
+    // Links are checked and opened by the window, never followed inside the view.
+    m_pStory->setOpenLinks(false);
+    m_pStory->setOpenExternalLinks(false);
+    connect(m_pStory, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+        const std::string link = url.toString().toStdString();
+        if (IsWebLink(link))
+            m_Shell.OpenLink(link);
+    });
+    connect(m_pHeadlines->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { OpenStory(); });
+    connect(m_pHeadlines, &QTableView::activated, this, [this] { OpenStory(); });
+    layout->addWidget(m_pBar);
+    layout->addWidget(m_pSplitter, 1);
+    setCentralWidget(central);
+
+    auto* status = new CTvlStatusBar(this);
+    status->SetPanes({-1, 15});
+    AttachStatusBar(status);
+    setStatusBar(status);
+
+    LoadSettings();
+    if (!m_bShowTitle)
+        setWindowFlag(Qt::FramelessWindowHint, true);
+    menuBar()->setVisible(m_bMenu);
+    status->setVisible(m_bShowStatus);
+    m_pSymbol->lineEdit()->installEventFilter(this);
+    m_pSymbol->installEventFilter(this);
+}
+
+CNewsFrame::~CNewsFrame() = default;
+
+void CNewsFrame::LoadSettings()
+{
+    const std::string file = m_Shell.SettingsFile();
+    const std::string& sec = m_strSection;
+    const auto num = [&](const char* key, int def) { return GetPrivateProfileInt(sec.c_str(), key, def, file.c_str()); };
+    m_bShowBothPanes = num("ShowBothPanes", 1) != 0;
+    m_List.Filter.Enabled = num("ServiceFilter", 1) != 0;
+    m_List.Filter.HideServices = num("HideServices", 1);
+    m_List.Filter.Services = SplitServices(GetPrivateProfileString(sec.c_str(), "ServicesFilter", "", file.c_str()));
+    const bool templ = sec.find("-0") != std::string::npos;
+    if (!templ) {
+        if (num("LinkGroup", 0) > 0)
+            SetLinkGroup(num("LinkGroup", 0));
+        m_bTabStop = num("Tabstop", 0) != 0;
+        m_bSnapParent = num("SnapParent", 0) != 0;
+        m_nSnapGroup = num("SnapGroup", 0);
+        m_nSnapSide = num("SnapSide", 0);
+        m_List.MultiSym = num("MultiSym", 0) != 0;
+        for (const std::string& s : ParseNewsSymbolList(GetPrivateProfileString(sec.c_str(), "SymbolList", "", file.c_str()))) {
+            m_List.AddToSymbolMap(s);
+            m_pSymbol->addItem(QString::fromStdString(s));
+        }
+    }
+    for (QWidget* b : {m_pAdd, m_pRemove, m_pClear})
+        b->setVisible(m_List.MultiSym);
+    m_nBackColour = ReadColour(sec, "SkinNewsBack", "24 24 24", file);
+    m_nTextColour = ReadColour(sec, "SkinNewsText", "230 230 230", file);
+    m_nHotColour = ReadColour(sec, "SkinHotBack", "96 96 0", file);
+    m_nStoryBack = ReadColour(sec, "SkinArticleBack", "60 60 60", file);
+    m_nStoryText = ReadColour(sec, "SkinArticleText", "230 230 230", file);
+    m_pHeadlines->setStyleSheet(QString("QTableView { background-color: %1; color: %2; }")
+                                    .arg(Colour(m_nBackColour).name(), Colour(m_nTextColour).name()));
+    m_pStory->setStyleSheet(QString("QTextBrowser { background-color: %1; color: %2; }")
+                                .arg(Colour(m_nStoryBack).name(), Colour(m_nStoryText).name()));
+    int l, t, r, b;
+    const std::string pos = GetPrivateProfileString(sec.c_str(), "WindowPos", "", file.c_str());
+    if (std::sscanf(pos.c_str(), "%d %d %d %d", &l, &t, &r, &b) == 4 && r > l && b > t)
+        PlaceWindow({l, t, r, b}, !templ || !m_Shell.OtherWindowOpen());
+    else
+        resize(650, 400);
+    const std::string bars = GetPrivateProfileString(sec.c_str(), "ControlBars", "", file.c_str());
+    int v[4] = {1, 1, 0, 0};
+    if (!bars.empty() && std::sscanf(bars.c_str(), "%d,%d,%d,%d", &v[0], &v[1], &v[2], &v[3]) >= 1) {
+        m_bShowTitle = v[0] != 0;
+        m_bMenu = v[1] != 0;
+        m_bShowStatus = v[3] != 0;
+    } else {
+        m_bShowTitle = num("ShowTitle", 1) != 0;
+        m_bMenu = num("ShowMenu", 1) != 0;
+        m_bShowStatus = num("ShowStatus", 0) != 0;
+    }
+    m_pBar->setVisible(num("ShowSymbol", 1) != 0);
+    int nw = 500, nh = 100, aw = 500, ah = 200;
+    std::sscanf(GetPrivateProfileString(sec.c_str(), "NewsSize", "500 100", file.c_str()).c_str(), "%d %d", &nw, &nh);
+    std::sscanf(GetPrivateProfileString(sec.c_str(), "ArticleSize", "500 200", file.c_str()).c_str(), "%d %d", &aw, &ah);
+    m_pSplitter->setSizes({std::max(10, nh), std::max(10, ah)});
+    if (!m_bShowBothPanes)
+        m_pSplitter->setSizes({99999, 0});
+    if (!templ && !m_List.MultiSym)
+        m_pSymbol->setCurrentText(QString::fromStdString(
+            GetPrivateProfileString(sec.c_str(), "Symbol", "", file.c_str()).substr(0, 255)));
+}
+
+void CNewsFrame::WriteSettings(const std::string& sec)
+{
+    const std::string file = m_Shell.SettingsFile();
+    const auto write = [&](const char* key, const std::string& value) {
+        WritePrivateProfileString(sec.c_str(), key, value.c_str(), file.c_str());
+    };
+    write("ControlBars", std::to_string(m_bShowTitle) + "," + std::to_string(m_bMenu) + ",0," +
+                             std::to_string(GetStatusBar() && !GetStatusBar()->isHidden()));
+    write("ShowSymbol", std::to_string(!m_pBar->isHidden()));
+    write("ShowBothPanes", std::to_string(m_bShowBothPanes));
+    write("ServiceFilter", std::to_string(m_List.Filter.Enabled));
+    write("HideServices", std::to_string(m_List.Filter.HideServices));
+    std::string services;
+    for (const std::string& s : m_List.Filter.Services)
+        services += (services.empty() ? "" : ",") + s;
+    write("ServicesFilter", services);
+    const bool templ = sec.find("-0") != std::string::npos;
+    if (!templ) {
+        write("LinkGroup", std::to_string(m_nLinkGroup));
+        write("Tabstop", std::to_string(m_bTabStop));
+        write("Topmost", std::to_string(m_bTopmost));
+        write("MultiSym", std::to_string(m_List.MultiSym));
+        std::string list;
+        for (const std::string& s : m_List.SymbolMap)
+            list += s + ",";
+        write("SymbolList", list);
+        write("SnapParent", std::to_string(m_bSnapParent));
+        write("SnapGroup", std::to_string(m_nSnapGroup));
+        write("SnapSide", std::to_string(m_nSnapSide));
+        write("Symbol", m_List.CurrentSymbol == "***" ? std::string() : m_List.CurrentSymbol);
+    }
+    if (!isMinimized() && !isMaximized()) {
+        const tvl::frames::WindowPlace r = WindowPlaceNow();
+        char pos[80];
+        std::snprintf(pos, sizeof pos, "%d %d %d %d", r.left, r.top, r.right, r.bottom);
+        const QList<int> sizes = m_pSplitter->sizes();
+        const std::string news = std::to_string(m_pHeadlines->width()) + " " + std::to_string(sizes.value(0));
+        const std::string article = std::to_string(m_pStory->width()) + " " + std::to_string(sizes.value(1));
+        for (const std::string& target : {sec, std::string("News-0")}) {
+            WritePrivateProfileString(target.c_str(), "WindowPos", pos, file.c_str());
+            WritePrivateProfileString(target.c_str(), "NewsSize", news.c_str(), file.c_str());
+            WritePrivateProfileString(target.c_str(), "ArticleSize", article.c_str(), file.c_str());
+        }
+    }
+    write("SkinNewsBack", ColourText(m_nBackColour));
+    write("SkinNewsText", ColourText(m_nTextColour));
+    write("SkinHotBack", ColourText(m_nHotColour));
+    write("SkinArticleBack", ColourText(m_nStoryBack));
+    write("SkinArticleText", ColourText(m_nStoryText));
+    for (const char* old : {"ShowTitle", "ShowMenu", "ShowTool", "ShowStatus"})
+        WritePrivateProfileString(sec.c_str(), old, nullptr, file.c_str());
+}
+
+std::string CNewsFrame::LinkSymbol() const { return m_pSymbol->currentText().toStdString(); }
+
+// ---- caption ----
+
+std::string CNewsFrame::CaptionText() const
+{
+    const std::string& s = m_List.CurrentSymbol;
+    return m_Shell.SymbolFirst() ? "[" + s + "] " + m_strDescription : m_strDescription + " [" + s + "]";
+}
+
+void CNewsFrame::SetCaption(const std::string& text)
+{
+    if (m_List.MultiSym)
+        CBaseFrame::SetCaption(NewsRes(4790, "Symbol List").toStdString());
+    else if (!m_List.CurrentSymbol.empty())
+        CBaseFrame::SetCaption(text);
+    else
+        CBaseFrame::SetCaption(NewsRes(6225, "All News").toStdString());
+}
+
+void CNewsFrame::UpdateSymbolColour()
+{
+    const bool same = m_List.MultiSym || m_pSymbol->currentText().toStdString() == m_List.CurrentSymbol;
+    m_pSymbol->setStyleSheet(QString("QComboBox, QLineEdit { background-color: %1; color: white; }")
+                                 .arg(same ? "#181818" : "#0072c6"));
+}
+
+// ---- requests ----
+
+void CNewsFrame::StartUp()
+{
+    m_pSymbol->SetAutoComplete(m_Shell.AutoComplete());
+    m_pSymbol->setFocus();
+    Resubscribe();
+    UpdateCaption();
+}
+
+void CNewsFrame::Resubscribe()
+{
+    m_Shell.RegisterNews(*this, true);
+    if (m_List.MultiSym) {
+        for (const std::string& s : std::vector<std::string>(m_List.SymbolMap)) {
+            m_pSymbol->setCurrentText(QString::fromStdString(s));
+            RequestHeadlines(false, false, true);
+        }
+    } else {
+        RequestHeadlines(false, true, false);
+    }
+}
+
+void CNewsFrame::RequestHeadlines(bool fromListSelection, bool notifyLink, bool force)
+{
+    const std::string text = (fromListSelection ? m_pSymbol->itemText(m_pSymbol->currentIndex()) : m_pSymbol->currentText())
+                                 .trimmed()
+                                 .toStdString();
+    if (m_List.MultiSym) {
+        if (!force && m_List.InSymbolMap(text))
+            return;
+        m_List.AddToSymbolMap(text);
+    } else {
+        if (text == m_List.CurrentSymbol)
+            return;
+        m_List.Clear();
+        RefreshList();
+    }
+    CNewsHeadlineRqstMsg rq;
+    rq.Key = text;
+    rq.Date = m_Shell.Today();
+    rq.RqstRecordCnt = 100;
+    m_Shell.SendToQuoteServer(*this, rq);
+    m_List.CurrentSymbol = text;
+    if (!m_List.MultiSym) {
+        if (notifyLink && m_nLinkGroup >= 1)
+            m_Shell.BroadcastLinkedSymbol(*this, text, m_nLinkGroup);
+        if (!text.empty())
+            m_Shell.RequestCompanyName(*this, text);
+    }
+    SetCaption("");
+    UpdateSymbolColour();
+}
+
+void CNewsFrame::AddComboSymbol()
+{
+    if (!m_List.MultiSym || m_pSymbol->currentText().trimmed().isEmpty())
+        return;
+    const QString text = m_pSymbol->currentText().trimmed();
+    RequestHeadlines(false, true, false);
+    if (m_pSymbol->findText(text, Qt::MatchFixedString) < 0)
+        m_pSymbol->addItem(text);
+}
+
+void CNewsFrame::RemoveSymbol(const std::string& symbolIn)
+{
+    if (!m_List.MultiSym)
+        return;
+    const std::string symbol = symbolIn.empty() ? m_pSymbol->currentText().toStdString() : symbolIn;
+    const int at = m_pSymbol->findText(QString::fromStdString(symbol), Qt::MatchExactly);
+    if (at >= 0)
+        m_pSymbol->removeItem(at);
+    m_pSymbol->setCurrentIndex(-1);
+    if (!symbol.empty() && m_List.RemoveFromSymbolMap(symbol)) {
+        m_List.RemoveSymbolRows(symbol);
+        RefreshList();
+    }
+}
+
+void CNewsFrame::ClearSymbols(bool resetCombo)
+{
+    m_List.SymbolMap.clear();
+    m_List.Clear();
+    RefreshList();
+    if (resetCombo)
+        m_pSymbol->clear();
+}
+
+void CNewsFrame::RefreshList()
+{
+    const QSignalBlocker block(m_pHeadlines->selectionModel());
+    m_pModel->Reset();
+}
+
+void CNewsFrame::OpenStory()
+{
+    const QModelIndexList rows = m_pHeadlines->selectionModel()->selectedRows();
+    if (rows.size() != 1)
+        return;
+    const auto r = static_cast<std::size_t>(rows.front().row());
+    if (r >= m_List.Rows().size())
+        return;
+    const NewsRow& row = m_List.Rows()[r];
+    if (!m_bShowBothPanes) {
+        m_pStory->clear();
+        m_pSplitter->setSizes({0, 99999});
+        m_pStory->setFocus();
+    }
+    m_strAwaitedStory = row.StoryNo;
+    CNewsStoryRqstMsg rq;
+    rq.Service = row.Service;
+    rq.Date = row.Date;
+    rq.SeqNo = row.StoryNo;
+    m_Shell.SendToQuoteServer(*this, rq);
+}
+
+// ---- data ----
+
+void CNewsFrame::OnSubscribedData(CBaseMsg* msg, void*)
+{
+    auto* h = dynamic_cast<CNewsHeadlineMsg*>(msg);
+    if (!h)
+        return;
+    if (m_List.AddPushed(*h, static_cast<int>(h->QuoteEntitlement0))) {
+        // The selection follows its row as the new one enters at the top.
+        const QModelIndexList sel = m_pHeadlines->selectionModel()->selectedRows();
+        const int selected = sel.size() == 1 ? sel.front().row() : -1;
+        RefreshList();
+        if (selected >= 0 && selected + 1 < m_pModel->rowCount()) {
+            const QSignalBlocker block(m_pHeadlines->selectionModel());
+            m_pHeadlines->selectRow(selected + 1);
+        }
+    }
+}
+
+void CNewsFrame::OnReply(CBaseMsg* msg)
+{
+    if (auto* quote = dynamic_cast<CQuoteRplyMsg*>(msg)) {
+        CQuoteItem* first = quote->GetFirstQuoteItem();
+        if (!first || (!m_List.CurrentSymbol.empty() && first->Sym != m_List.CurrentSymbol))
+            return;
+        m_strDescription = !quote->CompanyName.empty() ? quote->CompanyName : first->CompanyName;
+        SetCaption(CaptionText());
+        return;
+    }
+    if (auto* story = dynamic_cast<CNewsStoryRplyMsg*>(msg)) {
+        // A late answer for a row no longer selected is not shown over the chosen story.
+        if (story->SeqNo == m_strAwaitedStory)
+            ShowStory(*story);
+        return;
+    }
+    if (auto* reply = dynamic_cast<CNewsHeadlineRplyMsg*>(msg)) {
+        std::vector<std::pair<tvl::msg::news::NewsHeadlineData, int>> items;
+        for (CNewsHeadlineItem* i = reply->ItemList.GetFirst(); i; i = reply->ItemList.GetNext())
+            items.emplace_back(*i, i->QuoteEntitlement0);
+        if (m_List.AddReply(reply->Key, items)) {
+            RefreshList();
+            if (!m_List.MultiSym) {
+                if (m_List.CurrentSymbol.empty())
+                    SetCaption("");
+                m_pStory->clear();
+            }
+        }
+        m_pSymbol->AddStringToHistory();
+        UpdateSymbolColour();
+    }
+}
+
+void CNewsFrame::ShowStory(const CNewsStoryRplyMsg& reply)
+{
+    const StoryTexts texts{LoadResString(6221), LoadResString(6222), LoadResString(6223)};
+    m_pStory->setPlainText(QString::fromStdString(StoryDisplayText(reply, texts)));
+    ApplyStoryFormat();
+}
+
+void CNewsFrame::ApplyStoryFormat()
+{
+    QTextCursor all(m_pStory->document());
+    all.select(QTextCursor::Document);
+    QTextCharFormat plain;
+    plain.setForeground(Colour(m_nStoryText));
+    plain.setFontWeight(QFont::Normal);
+    all.mergeCharFormat(plain);
+    const int at = m_pStory->toPlainText().indexOf("---");
+    if (at >= 1) {
+        QTextCursor bold(m_pStory->document());
+        bold.setPosition(0);
+        bold.setPosition(at, QTextCursor::KeepAnchor);
+        QTextCharFormat f;
+        f.setFontWeight(QFont::Bold);
+        bold.mergeCharFormat(f);
+    }
+    // Links in the text are offered as links, opened only when they are web addresses.
+    const QString text = m_pStory->toPlainText();
+    for (int from = text.indexOf("http"); from >= 0; from = text.indexOf("http", from + 1)) {
+        int end = from;
+        while (end < text.size() && !text[end].isSpace())
+            ++end;
+        const QString url = text.mid(from, end - from);
+        if (!IsWebLink(url.toStdString()))
+            continue;
+        QTextCursor link(m_pStory->document());
+        link.setPosition(from);
+        link.setPosition(end, QTextCursor::KeepAnchor);
+        QTextCharFormat f;
+        f.setAnchor(true);
+        f.setAnchorHref(url);
+        f.setFontUnderline(true);
+        link.mergeCharFormat(f);
+        from = end;
+    }
+    m_pStory->moveCursor(QTextCursor::Start);
+}
+
+void CNewsFrame::OnBlink()
+{
+    UpdateMailPane();
+    UpdateSymbolColour();
+}
+
+void CNewsFrame::OnSettingsChanged(int, int)
+{
+    m_pSymbol->SetAutoComplete(m_Shell.AutoComplete());
+    SetCaption(CaptionText());
+}
+
+// ---- link group ----
+
+void CNewsFrame::SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int, double, int)
+{
+    if (group != m_nLinkGroup)
+        return;
+    std::string text = symbol.find(".O") != std::string::npos ? text2 : symbol;
+    const auto dot = text.rfind('.');
+    if (dot != std::string::npos && dot + 2 == text.size())
+        text = text.substr(0, dot);
+    m_pSymbol->setCurrentText(QString::fromStdString(text));
+    if (m_List.MultiSym)
+        AddComboSymbol();
+    else
+        RequestHeadlines(false, false, false);
+}
+
+// ---- commands and keys ----
+
+bool CNewsFrame::RunCommand(unsigned id)
+{
+    switch (id) {
+    case ID_OPEN_STORY:
+        OpenStory();
+        return true;
+    case ID_SYMBOL_BAR:
+        m_pBar->setVisible(m_pBar->isHidden());
+        return true;
+    case ID_MENU_BAR:
+        m_bMenu = !m_bMenu;
+        menuBar()->setVisible(m_bMenu);
+        return true;
+    case ID_SEND_LINK:
+        m_Shell.NotifyLinkGroup(*this, m_pSymbol->currentText().toStdString());
+        return true;
+    case ID_LINK:
+        OnStartLinking(m_List.CurrentSymbol, "");
+        return true;
+    case ID_ADD:
+        AddComboSymbol();
+        return true;
+    case ID_REMOVE:
+        RemoveSymbol("");
+        return true;
+    case ID_CLEAR:
+        if (XMessageBox(this, LoadResString(6199), LoadResString(6200), MB_YESNO | MB_ICONQUESTION) == IDYES)
+            ClearSymbols(true);
+        return true;
+    default:
+        return OnFrameCommand(id);
+    }
+}
+
+bool CNewsFrame::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && (watched == m_pSymbol || watched == m_pSymbol->lineEdit())) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !k->isAutoRepeat()) {
+            m_pSymbol->hidePopup();
+            if (m_List.MultiSym)
+                AddComboSymbol();
+            else
+                RequestHeadlines(false, true, false);
+            return true;
+        }
+        if (k->key() == Qt::Key_Backspace) {
+            m_pSymbol->setCurrentText(QString());
+            return true;
+        }
+    }
+    return CBaseFrame::eventFilter(watched, e);
+}
+
+// ---- saving and closing ----
+
+void CNewsFrame::SaveSettings(int number)
+{
+    if (number > 0)
+        m_strSection = "News-" + std::to_string(number);
+    WriteSettings(m_strSection);
+}
+
+void CNewsFrame::SaveAndClose(int number)
+{
+    m_bClosingGuard = true;
+    SaveSettings(number);
+    m_bSaveOnClose = false;
+    m_bClosingGuard = false;
+    close();
+}
+
+void CNewsFrame::CloseWindow()
+{
+    m_bSaveOnClose = false;
+    close();
+}
+
+void CNewsFrame::closeEvent(QCloseEvent* e)
+{
+    if (m_bClosingGuard) {
+        e->ignore();
+        return;
+    }
+    // A window the trader closes leaves its settings as the next news window's defaults.
+    if (m_bSaveOnClose) {
+        m_strSection = "News-0";
+        WriteSettings(m_strSection);
+        m_bSaveOnClose = false;
+    }
+    m_Shell.RegisterNews(*this, false);
+    CBaseFrame::closeEvent(e);
+}
+
+} // namespace tvl::news

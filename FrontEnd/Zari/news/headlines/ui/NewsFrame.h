@@ -1,0 +1,90 @@
+// CNewsFrame: the news window (kind 120): a filter bar with the symbol box and the list buttons,
+// the headline list above the story view, headline and story requests to the news service, the
+// pushed headlines, the caption and the section "News-%d".
+#pragma once
+#include "FrontEnd/Zari/frames/BaseFrame.h"
+#include "FrontEnd/Zari/news/headlines/NewsHeadlines.h"
+
+#include <string>
+
+class CNewsStoryRplyMsg;
+class CSymbolCombo;
+class QSplitter;
+class QTableView;
+class QTextBrowser;
+
+namespace tvl::news {
+
+class CNewsHeadlineModel;
+class INewsShell;
+
+class CNewsFrame : public CBaseFrame {
+    Q_OBJECT
+public:
+    static constexpr int kWindowKind = 120;
+    enum : unsigned { ID_OPEN_STORY = 32798, ID_SYMBOL_BAR = 32803, ID_MENU_BAR = 32804, ID_SEND_LINK = 32853,
+                      ID_LINK = 32886, ID_ADD = 1090, ID_REMOVE = 1651, ID_CLEAR = 1017 };
+    static constexpr int kSymbolBox = 1635;
+
+    CNewsFrame(INewsShell& shell, int sectionNumber);
+    ~CNewsFrame() override;
+
+    void SetCaption(const std::string& text) override;
+    void StartUp() override;
+    void OnSubscribedData(CBaseMsg* msg, void* item) override;
+    void OnReply(CBaseMsg* msg) override;
+    void OnBlink() override;
+    void CloseWindow() override;
+    void SaveAndClose(int number) override;
+    void SaveSettings(int number) override;
+    void SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int, double, int) override;
+    void OnSettingsChanged(int, int) override;
+    void Resubscribe() override;
+    std::string LinkSymbol() const override;
+
+    void RequestHeadlines(bool fromListSelection, bool notifyLink, bool force);
+    void AddComboSymbol();
+    void RemoveSymbol(const std::string& symbol);
+    void ClearSymbols(bool resetCombo);
+    void OpenStory();
+    bool RunCommand(unsigned id);
+
+    CNewsHeadlineList& List() { return m_List; }
+    CSymbolCombo* SymbolBox() const { return m_pSymbol; }
+    QTableView* Headlines() const { return m_pHeadlines; }
+    QTextBrowser* Story() const { return m_pStory; }
+    const std::string& Description() const { return m_strDescription; }
+    // The story number the story view waits for (the selected row's).
+    const std::string& AwaitedStory() const { return m_strAwaitedStory; }
+
+protected:
+    void closeEvent(class QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void LoadSettings();
+    void WriteSettings(const std::string& section);
+    void RefreshList();
+    void ShowStory(const CNewsStoryRplyMsg& reply);
+    void ApplyStoryFormat();
+    void UpdateSymbolColour();
+    std::string CaptionText() const;
+
+    INewsShell& m_Shell;
+    CNewsHeadlineList m_List;
+    CNewsHeadlineModel* m_pModel = nullptr;
+    CSymbolCombo* m_pSymbol = nullptr;
+    QWidget* m_pBar = nullptr;
+    QWidget *m_pAdd = nullptr, *m_pRemove = nullptr, *m_pClear = nullptr;
+    QSplitter* m_pSplitter = nullptr;
+    QTableView* m_pHeadlines = nullptr;
+    QTextBrowser* m_pStory = nullptr;
+    std::string m_strDescription;
+    std::string m_strAwaitedStory;
+    bool m_bShowBothPanes = true;
+    bool m_bMenu = true, m_bShowTitle = true, m_bShowStatus = false;
+    bool m_bSaveOnClose = true, m_bClosingGuard = false;
+    std::uint32_t m_nBackColour = 0, m_nTextColour = 0, m_nHotColour = 0, m_nStoryBack = 0, m_nStoryText = 0;
+};
+
+} // namespace tvl::news

@@ -1,0 +1,36 @@
+// What the news window needs of the running program: the "-NEWS-" registration, the quote servers,
+// the quote snapshot that names the company, its settings file, the trader's entitlements, the
+// application's options, the link group and opening a link.
+#pragma once
+#include <string>
+
+class CBaseFrame;
+class CBaseMsg;
+class QDialog;
+
+namespace tvl::news {
+
+class INewsShell {
+public:
+    virtual ~INewsShell() = default;
+    // Registers the window for pushed headlines (type 76 under "-NEWS-"), or drops it.
+    virtual void RegisterNews(CBaseFrame& window, bool on) = 0;
+    // A headline or story request to the news service, with the window as its source.
+    virtual bool SendToQuoteServer(CBaseFrame& window, CBaseMsg& msg) = 0;
+    // A snapshot of the symbol's quote whose reply names the company.
+    virtual void RequestCompanyName(CBaseFrame& window, const std::string& symbol) {}
+    virtual bool Entitled(int id) const { return id == 127; }
+    virtual std::string SettingsFile() const = 0;
+    // Today's local date, "%Y%m%d".
+    virtual std::string Today() const;
+    virtual bool SymbolFirst() const { return false; }
+    virtual bool AutoComplete() const { return false; }
+    virtual bool OtherWindowOpen() const { return false; }
+    virtual void BroadcastLinkedSymbol(CBaseFrame& window, const std::string& symbol, int group) {}
+    virtual void NotifyLinkGroup(CBaseFrame& window, const std::string& symbol) {}
+    // Opens an http or https link outside the program; false when it did not.
+    virtual bool OpenLink(const std::string& url);
+    virtual int RunModal(QDialog& dialog);
+};
+
+} // namespace tvl::news

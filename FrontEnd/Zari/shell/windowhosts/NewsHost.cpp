@@ -1,0 +1,96 @@
+// The news window's shell: registrations through the frame subscription table, requests to the
+// news service with the window as their source, the quote snapshot for the company name.
+#include "FrontEnd/Zari/shell/Global.h"
+
+#include "FrontEnd/Zari/shell/windowhosts/NewsHost.h"
+
+#include "FrontEnd/Zari/frames/FrameList.h"
+#include "FrontEnd/Zari/news/headlines/ui/NewsFrame.h"
+#include "FrontEnd/Zari/news/headlines/ui/NewsShell.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "gui/controls/EditCombos.h"
+#include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "FrontEnd/Zari/shell/windows/WindowFactories.h"
+
+#include <QDialog>
+
+namespace tvl::windowhosts {
+
+namespace {
+
+class CShellNewsShell final : public tvl::news::INewsShell {
+public:
+    explicit CShellNewsShell(CGlobal& global) : m_Global(global) {}
+    void RegisterNews(CBaseFrame& window, bool on) override { RegisterKey(m_Global, window, "-NEWS-", 76, on); }
+    bool SendToQuoteServer(CBaseFrame& window, CBaseMsg& msg) override
+    {
+        return m_Global.SendToQuoteServer(msg, msg.Object, static_cast<int>(window.GetIdentity()), true);
+    }
+    void RequestCompanyName(CBaseFrame& window, const std::string& symbol) override
+    {
+        SnapshotQuote(m_Global, window, symbol);
+    }
+    bool Entitled(int id) const override
+    {
+        bool allowed = false, display = false;
+        m_Global.m_StationCfg.IsPermitted(id, allowed, display);
+        return allowed;
+    }
+    std::string SettingsFile() const override { return m_Global.Windows().Layouts().m_strSettingsFile; }
+    bool SymbolFirst() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return g && g->SymOnLeft;
+    }
+    bool AutoComplete() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return g && g->SymAutoComplete;
+    }
+    bool OtherWindowOpen() const override { return m_bOther; }
+    void BroadcastLinkedSymbol(CBaseFrame& window, const std::string& symbol, int group) override
+    {
+        m_Global.Frames().BroadcastLinkedSymbol(symbol, "", group, nullptr, &window, 0, 0.0, 0);
+    }
+    void NotifyLinkGroup(CBaseFrame& window, const std::string& symbol) override
+    {
+        m_Global.Frames().NotifyLinkGroup(nullptr, &window, symbol);
+    }
+    int RunModal(QDialog& dialog) override { return m_Global.Frames().DoModalAll(&dialog); }
+    bool m_bOther = false;
+
+private:
+    CGlobal& m_Global;
+};
+
+class CLiveNewsFrame final : public tvl::news::CNewsFrame {
+public:
+    CLiveNewsFrame(std::unique_ptr<CShellNewsShell> shell, int number)
+        : CNewsFrame(*shell, number), m_pShell(std::move(shell))
+    {
+    }
+
+private:
+    std::unique_ptr<CShellNewsShell> m_pShell;
+};
+
+CBaseFrame* CreateLiveNews(const tvl::windows::CWindowArgs& args)
+{
+    CGlobal* global = GetGlobal();
+    if (!global)
+        return nullptr;
+    auto shell = std::make_unique<CShellNewsShell>(*global);
+    shell->m_bOther = global->CountOpenWindows(tvl::news::CNewsFrame::kWindowKind) > 0;
+    auto* frame = new CLiveNewsFrame(std::move(shell), std::max(1, args.SectionNumber));
+    if (!args.Symbol.empty())
+        frame->SymbolBox()->setCurrentText(QString::fromStdString(args.Symbol));
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    return frame;
+}
+
+} // namespace
+
+void RegisterNewsHost() { tvl::windows::RegisterWindowFactory(tvl::news::CNewsFrame::kWindowKind, &CreateLiveNews); }
+
+} // namespace tvl::windowhosts

@@ -1,0 +1,233 @@
+// The time and sales window as a trader meets it: Zari's own start-up against the test server
+// program on 127.0.0.1, the window opened from the main menu, a symbol typed, the day's newest
+// prints and then the live ones shown, the date box set to 09:30 to page through the stored prints,
+// and the settings sheet opened from the window's menu.
+#include "FrontEnd/Zari/news/tas/TasPrintModel.h"
+#include "FrontEnd/Zari/news/tas/ui/TasFrame.h"
+#include "FrontEnd/Zari/news/tas/ui/TasGridView.h"
+#include "FrontEnd/Zari/news/tas/ui/TasSettingsSheet.h"
+#include "FrontEnd/Zari/news/tas/ui/TasSymbolBar.h"
+#include "FrontEnd/Zari/shell/WindowRequests.h"
+#include "gui/controls/CheckListBox.h"
+#include "gui/controls/EditCombos.h"
+#include "gui/grid/GridCtrl.h"
+#include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
+#include "platform/ui/CtrlId.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabWidget>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using tvl::tas::CTasFrame;
+using tvl::tas::CTasRow;
+using tvltest::PumpLive;
+
+// What the window's requests looked like as they left for the quote servers.
+struct SentRequest {
+    int Type = 0;
+    std::string Object;
+    std::vector<std::string> Keys;
+    int RqstId = 0;
+    char TimeSalesType = 0;
+    int RecordCnt = 0;
+    std::string Time;
+    char RqstType = 0;
+    bool Registering = false;
+};
+
+struct TasLive : tvltest::LiveZariTest {
+    std::vector<SentRequest> sent;
+    CTasFrame* tas = nullptr;
+
+    void SetUp() override
+    {
+        LiveZariTest::SetUp();
+        auto& send = global.Requests().m_Send;
+        auto original = send;
+        send = [this, original](CBaseMsg& msg, const std::string& object, int source, bool convert) {
+            if (auto* r = dynamic_cast<CQuoteRqstMsg*>(&msg)) {
+                SentRequest s{r->MsgType, r->Object, {}, r->RqstId, r->TimeSalesType, r->RecordCnt, r->Time,
+                              r->RqstType, r->Registering};
+                for (const std::string& e : r->SymList)
+                    s.Keys.push_back(r->SymKey(e));
+                sent.push_back(s);
+            }
+            return original(msg, object, source, convert);
+        };
+    }
+
+    const SentRequest* Last(const std::string& key, int type)
+    {
+        for (auto it = sent.rbegin(); it != sent.rend(); ++it)
+            if (it->Type == type && !it->Keys.empty() && it->Keys.front() == key)
+                return &*it;
+        return nullptr;
+    }
+
+    std::vector<const CTasRow*> Prints() const
+    {
+        std::vector<const CTasRow*> rows;
+        for (const CTasRow* r : tas->View()->Model().ShownRows())
+            if (r && !r->Quote.Symbol.empty())
+                rows.push_back(r);
+        return rows;
+    }
+
+    // Clicks a command of the window's own menu bar.
+    bool ClickWindowMenu(unsigned id)
+    {
+        QMenuBar* bar = tas->menuBar();
+        for (QAction* top : bar->actions()) {
+            QMenu* menu = top->menu();
+            if (!menu)
+                continue;
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
+            PumpLive([&] { return menu->isVisible(); }, 3000);
+            for (QAction* a : menu->actions())
+                if (a->data().toUInt() == id && a->isEnabled()) {
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+                    return true;
+                }
+            menu->close();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(TasLive, TypedSymbolStreamsPrintsAndTheDateBoxPagesBackThroughTheDay)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32808)) << "no time and sales command in the menus";
+    ASSERT_TRUE(PumpLive([&] { return (tas = tvltest::OpenFrameOf<CTasFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tas));
+    tas->resize(520, 460);
+    CSymbolCombo* box = tas->SymbolBar()->SymbolBox();
+    tvltest::TypeSymbol(box, "MSFT");
+
+    // The description and the print request as they went out.
+    const SentRequest* prints = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (prints = Last("MSFT@t", 14)) != nullptr; })) << "no print request left";
+    EXPECT_EQ(prints->Object, "-CHARTS-");
+    EXPECT_EQ(prints->TimeSalesType, 'T');
+    EXPECT_EQ(prints->RecordCnt, 100);
+    EXPECT_TRUE(prints->Registering);
+    const SentRequest* description = Last("MSFT@*", 14);
+    ASSERT_NE(description, nullptr);
+    EXPECT_EQ(description->RqstId, -2);
+    EXPECT_EQ(description->Object, "-QUOTES-");
+
+    // The day's newest hundred prints arrive, then live ones push the newest row along.
+    ASSERT_TRUE(PumpLive([&] { return Prints().size() >= 20; })) << "the snapshot of prints did not arrive";
+    EXPECT_FALSE(tas->RequestPending());
+    const CTasRow* first = Prints().front();
+    EXPECT_EQ(first->SymbolText, "MSFT");
+    EXPECT_FALSE(first->PriceText.empty());
+    EXPECT_FALSE(first->MarketText.empty());
+    EXPECT_EQ(first->TimeText.size(), 8u) << first->TimeText;
+    const std::string snapshotTop = first->TimeText + first->PriceText + first->SizeText;
+    ASSERT_TRUE(PumpLive([&] {
+        const auto rows = Prints();
+        return !rows.empty() && rows.front()->TimeText + rows.front()->PriceText + rows.front()->SizeText != snapshotTop;
+    })) << "no live print reached the grid";
+    // The grid shows the model's newest row in its top body row, coloured by its position.
+    CGridCtrl* grid = tas->View()->Grid();
+    EXPECT_EQ(grid->GetItemText(1, tas->View()->ColumnOfType(2)), Prints().front()->PriceText);
+    EXPECT_NE(tas->windowTitle().toStdString().find("MSFT"), std::string::npos) << tas->windowTitle().toStdString();
+    tvltest::SaveScreenshot(tas, "tas_live_prints");
+
+    // The date box set to 09:30 and ticked: a type 96 request from 09:30:01 for a page of prints.
+    tas->SymbolBar()->DateBox()->setTime(QTime(9, 30, 0));
+    QTest::mouseClick(tas->SymbolBar()->DateCheck(), Qt::LeftButton, {}, QPoint(6, tas->SymbolBar()->DateCheck()->height() / 2));
+    ASSERT_TRUE(tas->View()->Model().HistoryMode);
+    const SentRequest* page = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (page = Last("MSFT@t", 96)) != nullptr; })) << "no history request";
+    EXPECT_EQ(page->Time, "093001");
+    EXPECT_EQ(page->RqstType, '<');
+    const int pageRows = tas->View()->VisibleRowCount();
+    EXPECT_EQ(page->RecordCnt, pageRows);
+    ASSERT_TRUE(PumpLive([&] { return !tas->RequestPending() && !Prints().empty(); })) << "no history page shown";
+    EXPECT_EQ(static_cast<int>(Prints().size()), pageRows);
+    const std::string newestShown = Prints().front()->TimeText;
+    EXPECT_LE(newestShown, std::string("09:30:00"));
+    EXPECT_GE(newestShown, std::string("09:25:00"));
+    tvltest::SaveScreenshot(tas, "tas_live_history");
+
+    // Page Down with the newest on top: the page before, asked of the server from the oldest shown.
+    const std::string oldestShown = Prints().back()->TimeText;
+    const std::size_t before = sent.size();
+    QTest::keyClick(tas->View()->Grid(), Qt::Key_PageDown);
+    ASSERT_TRUE(PumpLive([&] { return sent.size() > before && !tas->RequestPending(); }));
+    EXPECT_EQ(sent.back().Type, 96);
+    EXPECT_EQ(sent.back().RqstType, '<');
+    EXPECT_EQ(sent.back().RecordCnt, pageRows);
+    ASSERT_TRUE(PumpLive([&] { return !Prints().empty() && Prints().front()->TimeText <= oldestShown; }));
+    EXPECT_LT(Prints().front()->TimeText, newestShown);
+    // Page Up goes back to the newer page without asking again.
+    const std::size_t asked = sent.size();
+    QTest::keyClick(tas->View()->Grid(), Qt::Key_PageUp);
+    EXPECT_EQ(sent.size(), asked);
+    EXPECT_EQ(Prints().front()->TimeText, newestShown);
+
+    // Unticked: live again.
+    QTest::mouseClick(tas->SymbolBar()->DateCheck(), Qt::LeftButton, {}, QPoint(6, tas->SymbolBar()->DateCheck()->height() / 2));
+    EXPECT_FALSE(tas->View()->Model().HistoryMode);
+    ASSERT_TRUE(PumpLive([&] { return Prints().size() >= 20; })) << "live prints did not come back";
+}
+
+TEST_F(TasLive, TheSettingsSheetOpensFromTheWindowMenuAndHidesAColumn)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32808));
+    ASSERT_TRUE(PumpLive([&] { return (tas = tvltest::OpenFrameOf<CTasFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tas));
+    tvltest::TypeSymbol(tas->SymbolBar()->SymbolBox(), "IBM");
+    ASSERT_TRUE(PumpLive([&] { return !Prints().empty(); }));
+    bool driven = false;
+    std::function<void()> poll = [&] {
+        auto* sheet = qobject_cast<tvl::tas::CTasSettingsSheet*>(QApplication::activeModalWidget());
+        if (!sheet) {
+            QTimer::singleShot(20, poll);
+            return;
+        }
+        driven = true;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(sheet));
+        tvltest::SaveScreenshot(sheet, "tas_settings_general");
+        sheet->Tabs()->setCurrentIndex(1);
+        tvltest::SaveScreenshot(sheet, "tas_settings_colors");
+        sheet->Tabs()->setCurrentIndex(0);
+        // Trades and quotes (the mode ticks its columns), then the market centre column off.
+        QTest::mouseClick(FindCtrlAs<QAbstractButton>(sheet->General(), 1010), Qt::LeftButton, {}, QPoint(6, 8));
+        auto* columns = sheet->General()->Columns();
+        for (int i = 0; i < columns->count(); ++i)
+            if (columns->item(i)->data(Qt::UserRole).toInt() == 4)
+                columns->SetCheck(i, false);
+        sheet->accept();
+    };
+    QTimer::singleShot(0, poll);
+    ASSERT_TRUE(ClickWindowMenu(tvl::tas::CTasGridView::ID_SETTINGS));
+    ASSERT_TRUE(PumpLive([&] { return driven && !QApplication::activeModalWidget(); }, 20000));
+    EXPECT_EQ(tas->View()->Model().Settings.Mode, 1);
+    EXPECT_EQ(tas->View()->Grid()->GetColumnWidth(tas->View()->ColumnOfType(4)), 0);
+    // The mode change resubscribed with prints and quotes.
+    ASSERT_TRUE(PumpLive([&] { return Last("IBM@&", 14) != nullptr; }));
+    EXPECT_EQ(Last("IBM@&", 14)->TimeSalesType, 'Q');
+    // Quote rows stream beside the prints: their bid and ask with the market centres of each side.
+    ASSERT_TRUE(PumpLive([&] {
+        for (const CTasRow* r : Prints())
+            if (!r->BidText.empty() && !r->AskText.empty() && r->MarketText.find('x') != std::string::npos)
+                return true;
+        return false;
+    })) << "no quote row arrived";
+    tvltest::SaveScreenshot(tas, "tas_live_quotes");
+}
