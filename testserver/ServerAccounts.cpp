@@ -3,6 +3,7 @@
 #include "testserver/ServerImpl.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace tvl::testserver {
 
@@ -369,6 +370,11 @@ bool TestServer::Impl::OnLogList(Conn& c, CBaseMsg& base) {
     reply.Date = rq.Date;
     reply.OrderRecordId = rq.OrderRecordId;
     reply.BasketRecordId = rq.BasketRecordId;
+    if (rq.OrderRecordId <= 0 && rq.BasketRecordId <= 0) {
+        TraderLogPage(c, rq, reply);
+        Send(c, reply);
+        return true;
+    }
     for (const CLogItem& i : logItems) {
         const bool order = rq.OrderRecordId > 0 && i.OrderRecordId == rq.OrderRecordId;
         const bool basket = rq.BasketRecordId > 0 && i.BasketRecordId == rq.BasketRecordId;
@@ -378,6 +384,46 @@ bool TestServer::Impl::OnLogList(Conn& c, CBaseMsg& base) {
     }
     Send(c, reply);
     return true;
+}
+
+void TestServer::Impl::TraderLogPage(const Conn& c, const CLogListRqstMsg& rq, CLogListRplyMsg& reply) {
+    reply.RqstType = rq.RqstType;
+    reply.RqstLogRecordId = rq.LogRecordId;
+    reply.RqstRecordCnt = rq.RecordCnt;
+    if (!rq.Date.empty() && rq.Date != DayText(0))
+        return; // the log of this server is of today
+    // The made-up entries of the morning, then what happened since; all the trader may see.
+    std::vector<CLogItem> log;
+    const UserProfile* profile = users.Profile(c.user);
+    if (profile != nullptr && !profile->Accounts.empty())
+        for (int id = 1; id <= options.logRecords; ++id) {
+            CLogItem i;
+            i.RecordId = id;
+            i.Acct = profile->Accounts.front().Name;
+            char text[32];
+            std::snprintf(text, sizeof text, "%02d%02d%02d", 7 + id / 3600 % 2, id / 60 % 60, id % 60);
+            i.Time = DayText(0) + text;
+            std::snprintf(text, sizeof text, "Morning entry %d", id);
+            i.LogMsg = text;
+            i.Instrument = 'E';
+            i.OriginPid = c.user;
+            log.push_back(i);
+        }
+    for (const CLogItem& i : logItems)
+        if (MaySee(c, i.Acct))
+            log.push_back(i);
+    const bool older = rq.RqstType == '<';
+    std::sort(log.begin(), log.end(), [older](const CLogItem& a, const CLogItem& b) {
+        return older ? a.RecordId > b.RecordId : a.RecordId < b.RecordId;
+    });
+    const std::size_t count =
+        rq.RecordCnt > 0 ? std::min<std::size_t>(kMaxPageItems, static_cast<std::size_t>(rq.RecordCnt)) : kMaxPageItems;
+    for (const CLogItem& i : log) {
+        if (static_cast<std::size_t>(reply.LogList.GetCount()) >= count)
+            break;
+        if (older ? i.RecordId < rq.LogRecordId : i.RecordId > rq.LogRecordId)
+            reply.LogList.Add(new CLogItem(i));
+    }
 }
 
 bool TestServer::Impl::OnTradeList(Conn& c, CBaseMsg& base) {

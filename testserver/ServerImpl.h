@@ -360,7 +360,10 @@ struct TestServer::Impl {
     int nextTradeId = 1;
     int nextPositionId = 1;
     Impl(ServerOptions o, UserTable u)
-        : options(o), users(std::move(u)), guard(std::chrono::milliseconds(std::max(1, o.loginBackoffMs))), feed(o.seed) {}
+        : options(o), users(std::move(u)), guard(std::chrono::milliseconds(std::max(1, o.loginBackoffMs))), feed(o.seed) {
+        // The made-up morning entries of the trader's log come first.
+        nextLogRecordId = std::max(0, o.logRecords) + 1;
+    }
 
     bool Listen(Role role, int region, int port, std::string* error, bool tls = false);
     // Room for one more TLS handshake of the role: false when every place is taken by a peer
@@ -748,6 +751,8 @@ struct TestServer::Impl {
     bool OnTradeList(Conn& c, CBaseMsg& base);
     // The kept log lines of the order (or basket) the request names.
     bool OnLogList(Conn& c, CBaseMsg& base);
+    // One page of the trader's whole log of today: older ('<') or newer than the request's record id.
+    void TraderLogPage(const Conn& c, const CLogListRqstMsg& rq, CLogListRplyMsg& reply);
     bool OnPositionList(Conn& c, CBaseMsg& base);
     static void FillPosition(tvl::msg::account::PositionData& m, const std::string& acct, const std::string& sym,
                              const PositionRecord& p);

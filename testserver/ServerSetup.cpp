@@ -583,6 +583,10 @@ void TestServer::Impl::LogRequest(const CBaseMsg& base) {
     case MsgTypes::StationListRqstMsg:
     case MsgTypes::FuturesSymListRqstMsg:
     case MsgTypes::PositionRqstMsg:
+    // the log and mail windows' history pages and the mail they send
+    case MsgTypes::LogListRqstMsg:
+    case MsgTypes::MailListRqstMsg:
+    case MsgTypes::NewMailMsg:
         break;
     default:
         return;

@@ -28,6 +28,8 @@ void RegisterWindowHosts()
     tvl::windows::RegisterWindowFactory(138, &WithGlobal<&CreateLiveCardedTe>);
     tvl::windows::RegisterWindowFactory(156, &WithGlobal<&CreateLiveMonitor>);
     tvl::windows::RegisterWindowFactory(109, &WithGlobal<&CreateLiveOrderHistory>);
+    tvl::windows::RegisterWindowFactory(107, &WithGlobal<&CreateLiveActLog>);
+    tvl::windows::RegisterWindowFactory(143, &WithGlobal<&CreateLiveActLog>);
 }
 
 } // namespace tvl::windowhosts
