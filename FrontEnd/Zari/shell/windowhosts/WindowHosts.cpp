@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/shell/windowhosts/LevelTwoHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/MiniOeHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/MonitorHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/UtilityHosts.h"
 #include "FrontEnd/Zari/shell/windows/WindowFactories.h"
 
 namespace tvl::windowhosts {
@@ -30,6 +31,7 @@ void RegisterWindowHosts()
     tvl::windows::RegisterWindowFactory(109, &WithGlobal<&CreateLiveOrderHistory>);
     tvl::windows::RegisterWindowFactory(107, &WithGlobal<&CreateLiveActLog>);
     tvl::windows::RegisterWindowFactory(143, &WithGlobal<&CreateLiveActLog>);
+    tvl::windows::RegisterWindowFactory(116, &WithGlobal<&CreateLiveClock>);
 }
 
 } // namespace tvl::windowhosts
