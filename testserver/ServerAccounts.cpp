@@ -163,7 +163,6 @@ MsgTypes TestServer::Impl::EmptyReplyOf(Role role, MsgTypes request) {
         // later windows ask for.
         {MsgTypes::TradeRecordRqstMsg, MsgTypes::TradeRecordRplyMsg},
         {MsgTypes::OrderRecordRqstMsg, MsgTypes::OrderRecordRplyMsg},
-        {MsgTypes::MailListRqstMsg, MsgTypes::MailListRplyMsg},
         {MsgTypes::RoutingRqstMsg, MsgTypes::RoutingRplyMsg},
         {MsgTypes::ServerIdListRqstMsg, MsgTypes::ServerIdListRplyMsg},
         {MsgTypes::AcctListRqstMsg, MsgTypes::AcctListRplyMsg},
@@ -213,17 +212,62 @@ bool TestServer::Impl::OnNewMail(Conn& c, CBaseMsg& base) {
     mail.Time = TimeText("%Y%m%d%H%M%S");
     mail.OriginPid = c.user;
     mail.Flags = rq.Flags;
-    for (const std::string& to : rq.StationList) {
-        if (!users.Has(to))
-            continue;
-        mail.Object = mail.Station = to;
+    mail.StationType = rq.StationType;
+    // Each recipient's mailbox keeps it for the history; the sender sees it come back too.
+    std::vector<std::string> to;
+    for (const std::string& s : rq.StationList)
+        if (users.Has(s) && std::find(to.begin(), to.end(), Lower(s)) == to.end())
+            to.push_back(Lower(s));
+    if (to.empty())
+        return true;
+    const bool toSelf = std::find(to.begin(), to.end(), Lower(c.user)) != to.end();
+    mail.Station = rq.StationList.size() == 1 ? rq.StationList.front() : std::string();
+    const int recordId = nextMailRecordId++;
+    std::vector<std::string> deliver = to;
+    if (!toSelf)
+        deliver.push_back(Lower(c.user));
+    for (const std::string& user : deliver) {
+        CMailItem kept;
+        kept.Text = mail.Text;
+        kept.Time = mail.Time;
+        kept.Station = mail.Station;
+        kept.StationType = mail.StationType;
+        kept.OriginPid = mail.OriginPid;
+        kept.RecordId = recordId;
+        auto& box = mailboxes[user];
+        if (box.size() < kMaxOrders)
+            box.push_back(kept);
+        mail.Object = user;
         std::string text;
         if (!mail.TvlEncode(text))
             continue;
         for (auto& [id, other] : conns)
-            if (other->role == Role::Cs && other->loggedIn && Lower(other->user) == Lower(to))
+            if (other->role == Role::Cs && other->loggedIn && Lower(other->user) == user)
                 SendText(*other, text);
     }
+    return true;
+}
+
+bool TestServer::Impl::OnMailList(Conn& c, CBaseMsg& base) {
+    CMailListRqstMsg rq(&base);
+    if (!rq.TvlDecode(nullptr))
+        return false;
+    CMailListRplyMsg reply;
+    reply.GetDestFromSource(&rq);
+    reply.Object = rq.Object;
+    reply.Station = rq.Station;
+    reply.RqstType = rq.RqstType;
+    reply.RqstRecordCnt = rq.RecordCnt;
+    // The trader's own mailbox only, oldest first, newer than the request's record id.
+    const Page page('>', rq.RecordId, rq.RecordCnt);
+    if (auto box = mailboxes.find(Lower(c.user)); box != mailboxes.end())
+        for (const CMailItem& m : box->second) {
+            if (static_cast<std::size_t>(reply.MailList.GetCount()) >= page.count)
+                break;
+            if (m.RecordId > page.after)
+                reply.MailList.Add(new CMailItem(m));
+        }
+    Send(c, reply);
     return true;
 }
 

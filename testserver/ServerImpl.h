@@ -601,6 +601,11 @@ struct TestServer::Impl {
 
     // 71: a mail to other traders, delivered to their sessions as 70; at most 4 KiB of text.
     bool OnNewMail(Conn& c, CBaseMsg& base);
+    // A page of the trader's mailbox (the history the messenger loads), by record id.
+    bool OnMailList(Conn& c, CBaseMsg& base);
+    // The mail each user received (and sent), by lower-case user name, oldest first.
+    std::map<std::string, std::vector<CMailItem>> mailboxes;
+    int nextMailRecordId = 1;
 
     // 175: "acct,sym" asks whether the symbol is easy to borrow for the account; the answer is
     // "acct,sym,Y,N" (easy to borrow, not hard to borrow), or hard to borrow for the test symbol HTB.

@@ -289,6 +289,8 @@ bool TestServer::Impl::Handle(Conn& c, CBaseMsg& base) {
             return OnCsRegister(c, base);
         case MsgTypes::NewMailMsg:
             return OnNewMail(c, base);
+        case MsgTypes::MailListRqstMsg:
+            return OnMailList(c, base);
         case MsgTypes::EtbInfoRqstMsg:
             return OnEtbInfo(c, base);
         case MsgTypes::StationListRqstMsg:

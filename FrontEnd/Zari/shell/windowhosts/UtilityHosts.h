@@ -10,5 +10,7 @@ namespace tvl::windowhosts {
 
 // The factory of kind 116, the clock.
 CBaseFrame* CreateLiveClock(CGlobal& global, const tvl::windows::CWindowArgs& args);
+// The factory of kind 108, the messenger.
+CBaseFrame* CreateLiveMail(CGlobal& global, const tvl::windows::CWindowArgs& args);
 
 } // namespace tvl::windowhosts

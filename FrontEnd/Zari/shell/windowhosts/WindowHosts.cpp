@@ -32,6 +32,7 @@ void RegisterWindowHosts()
     tvl::windows::RegisterWindowFactory(107, &WithGlobal<&CreateLiveActLog>);
     tvl::windows::RegisterWindowFactory(143, &WithGlobal<&CreateLiveActLog>);
     tvl::windows::RegisterWindowFactory(116, &WithGlobal<&CreateLiveClock>);
+    tvl::windows::RegisterWindowFactory(108, &WithGlobal<&CreateLiveMail>);
 }
 
 } // namespace tvl::windowhosts
