@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/maintenance/mail/ui/MailMsgFrame.h"
 #include "FrontEnd/Zari/comms/DataSocket.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
+#include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/MonitorHost.h"
 
 #include <memory>
@@ -25,6 +26,11 @@ public:
         m_Monitor.NotifyLinkGroup(window, symbol);
     }
     void RunMainCommand(unsigned id) override { m_Global.Windows().PostMainCommand(static_cast<int>(id)); }
+    const CHotKeyTable* HotKeys() const override { return tvl::shell::hosts::EnabledHotKeys(m_Global); }
+    void RunGlobalHotkeyAction(std::uint32_t window, const CHotKeyRow& row) override
+    {
+        tvl::shell::hosts::RunGlobalHotkeyAction(m_Global, row, CBaseFrame::FromIdentity(window));
+    }
 
 private:
     CGlobal& m_Global;
@@ -84,6 +90,11 @@ public:
     void NotifyLinkGroup(std::uint32_t window, const std::string& symbol) override
     {
         m_Monitor.NotifyLinkGroup(window, symbol);
+    }
+    const CHotKeyTable* HotKeys() const override { return tvl::shell::hosts::EnabledHotKeys(m_Global); }
+    void RunGlobalHotkeyAction(std::uint32_t window, const CHotKeyRow& row) override
+    {
+        tvl::shell::hosts::RunGlobalHotkeyAction(m_Global, row, CBaseFrame::FromIdentity(window));
     }
 
 private:

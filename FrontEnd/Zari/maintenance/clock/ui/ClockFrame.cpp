@@ -3,6 +3,8 @@
 #include "FrontEnd/Zari/maintenance/clock/ui/ClockFrame.h"
 
 #include "FrontEnd/Zari/maintenance/clock/ui/ClockSettingsDlg.h"
+#include "FrontEnd/Zari/oesettings/core/ActionHotKey.h"
+#include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
 #include "gui/controls/ClockCtrl.h"
 #include "gui/controls/DigitalClock.h"
 #include "gui/controls/StatusBar.h"
@@ -68,6 +70,12 @@ CClockFrame::CClockFrame(IClockShell& shell) : m_Shell(shell)
     }
     Apply();
     m_pDigital->Start();
+    // The station's hotkeys run their application-wide actions here.
+    new CHotKeyFilter(this, CHotKeyFilter::TableSource([this] { return m_Shell.HotKeys(); }), [this](unsigned id) {
+        if (const CHotKeyTable* table = m_Shell.HotKeys())
+            if (const CHotKeyRow* row = FindActionHotKey(*table, id))
+                m_Shell.RunGlobalHotkeyAction(GetIdentity(), *row);
+    });
 }
 
 void CClockFrame::StartUp()

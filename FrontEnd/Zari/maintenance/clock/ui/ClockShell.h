@@ -1,6 +1,9 @@
 // What the clock window needs of the running program: its caption, the settings file, the time
 // delta of the server's clock, whether a layout opened it, and the main window's commands.
 #pragma once
+class CHotKeyRow;
+class CHotKeyTable;
+
 #include <cstdint>
 #include <string>
 
@@ -18,6 +21,10 @@ public:
     virtual void NotifyLinkGroup(std::uint32_t window, const std::string& symbol) = 0;
     // A command of the main window: the mail window (32782).
     virtual void RunMainCommand(unsigned id) = 0;
+    // The station's hotkey table while hotkeys are on (looked up at each key), and the
+    // application-wide action of one of its rows, run for this window.
+    virtual const CHotKeyTable* HotKeys() const = 0;
+    virtual void RunGlobalHotkeyAction(std::uint32_t window, const CHotKeyRow& row) = 0;
 };
 
 } // namespace tvl::clock

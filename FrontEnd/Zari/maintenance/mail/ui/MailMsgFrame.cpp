@@ -3,6 +3,8 @@
 #include "FrontEnd/Zari/maintenance/mail/ui/MailMsgFrame.h"
 
 #include "FrontEnd/Zari/maintenance/mail/ui/MailSettingsDlg.h"
+#include "FrontEnd/Zari/oesettings/core/ActionHotKey.h"
+#include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
 #include "gui/controls/StatusBar.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
@@ -92,6 +94,12 @@ CMailMsgFrame::CMailMsgFrame(IMailShell& shell) : m_Shell(shell)
     m_pInbox->setFont(font);
     m_pOutbox->setFont(font);
     ApplyColours();
+    // The station's hotkeys run their application-wide actions here.
+    new CHotKeyFilter(this, CHotKeyFilter::TableSource([this] { return m_Shell.HotKeys(); }), [this](unsigned id) {
+        if (const CHotKeyTable* table = m_Shell.HotKeys())
+            if (const CHotKeyRow* row = FindActionHotKey(*table, id))
+                m_Shell.RunGlobalHotkeyAction(GetIdentity(), *row);
+    });
 }
 
 QWidget* CMailMsgFrame::BuildBar()

@@ -3,6 +3,9 @@
 #pragma once
 #include "msg/mail/MailMsgs.h"
 
+class CHotKeyRow;
+class CHotKeyTable;
+
 #include <cstdint>
 #include <string>
 
@@ -27,6 +30,10 @@ public:
     // Ends the main window's new-mail blinking and every window's blink phase.
     virtual void StopBlink() = 0;
     virtual void NotifyLinkGroup(std::uint32_t window, const std::string& symbol) = 0;
+    // The station's hotkey table while hotkeys are on (looked up at each key), and the
+    // application-wide action of one of its rows, run for this window.
+    virtual const CHotKeyTable* HotKeys() const = 0;
+    virtual void RunGlobalHotkeyAction(std::uint32_t window, const CHotKeyRow& row) = 0;
 };
 
 } // namespace tvl::mail

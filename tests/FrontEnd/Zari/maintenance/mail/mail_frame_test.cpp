@@ -47,6 +47,8 @@ struct RecordingMailShell final : IMailShell {
     void Warn(const std::string& text, const std::string&) override { warnings.push_back(text); }
     void StopBlink() override { ++blinkStops; }
     void NotifyLinkGroup(std::uint32_t, const std::string&) override {}
+    const CHotKeyTable* HotKeys() const override { return nullptr; }
+    void RunGlobalHotkeyAction(std::uint32_t, const CHotKeyRow&) override {}
 };
 
 std::unique_ptr<CMailListRplyMsg> MailPage(int first, int count, int asked = 250)
