@@ -3,6 +3,7 @@
 
 #include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/marketinfo/core/CheckedFormat.h"
+#include "msg/marketdata/alert/Alert2Msg.h"
 #include "utility/convert/DateTimeText.h"
 
 #include <string_view>
@@ -177,6 +178,40 @@ void CMdxRow::Clear()
     SideText.clear();
     CategoryCode.clear();
     MarketCode.clear();
+}
+
+void CMdxRow::SetFromAlert(const CAlert2Msg& a, bool nasdaq, bool bovespa, bool tmx, bool arca, const MdxTexts& texts)
+{
+    Clear();
+    MarketCode = a.Exchange();
+    Nasdaq = nasdaq, Bovespa = bovespa, Tmx = tmx, Arca = arca;
+    Item.PriceFormat = a.PriceDisplay;
+    Item.ItemNumber = a.Value1;
+    Item.Symbol = a.Sym;
+    Item.FirstCodes = a.Text3;
+    Item.SecondCodes = a.Text4;
+    Item.StatusCode = a.Value5;
+    Item.ReasonChar = a.Code6;
+    Item.FirstFlag = a.Code7;
+    Item.IndicationHigh = a.Price8;
+    Item.IndicationLow = a.Price10;
+    Item.BuyQty = a.Value12;
+    Item.SellQty = a.Value13;
+    Item.DesignationTime = a.Time14;
+    Item.SecondFlag = a.Code15;
+    Item.ImbalanceKind = a.Value16;
+    Item.HaltReasonCode = a.Text23;
+    Item.Direction = a.Code24;
+    Item.CrossType = a.Code25;
+    Item.ClearingPrice = a.Price26;
+    Item.ReferencePrice = a.Price27;
+    Item.PairedQty = a.Value28;
+    Item.Time = ::ToTimeDisplay(a.Time17);
+    // The first byte without its news bit; of the second its security, intraday and second-pair bits.
+    Item.Category[0] = static_cast<std::uint8_t>(a.AlertFlags() & 0x7F);
+    Item.Category[1] = static_cast<std::uint8_t>((a.AlertFlags() >> 8) & 0xF0);
+    ShortRestriction = a.Value9 & 7;
+    BuildText(texts);
 }
 
 void CMdxRow::SetFromInfo(const CMdxInfo& info, int kind, const MdxTexts& texts)

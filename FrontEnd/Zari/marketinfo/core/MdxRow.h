@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+class CAlert2Msg;
 class CMdxInfo;
 
 namespace tvl::marketinfo {
@@ -52,6 +53,8 @@ public:
     CMdxRow() { Clear(); }
 
     void Clear();
+    // A line from a live alert (types 90, 167, 181, 190, 193) and the market its type names.
+    void SetFromAlert(const CAlert2Msg& alert, bool nasdaq, bool bovespa, bool tmx, bool arca, const MdxTexts& texts);
     // A line from the cache's record: kind 1 imbalance, 2 indication, 3 halt.
     void SetFromInfo(const CMdxInfo& info, int kind, const MdxTexts& texts);
     void BuildText(const MdxTexts& texts);

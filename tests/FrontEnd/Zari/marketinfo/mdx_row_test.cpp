@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/marketinfo/core/CheckedFormat.h"
 #include "FrontEnd/Zari/marketinfo/core/MdxRow.h"
+#include "msg/marketdata/alert/Alert2Msg.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,32 @@ TEST(MdxRowText, ACacheRecordFillsOneCategory)
     EXPECT_TRUE(row.Nasdaq);
     EXPECT_EQ(row.MarketCode, "Q");
     EXPECT_FALSE(row.Item.Indication()) << "no indication prices, no indication bit";
+}
+
+TEST(MdxRowText, ANasdaqAlertFillsItsLineAndKeepsOnlyTheCategoryBitsItUses)
+{
+    CAlert2Msg a;
+    a.Source = "Q";
+    a.Sym = "AAPL";
+    a.Value1 = 12;
+    a.Time17 = "20261228155000";
+    a.Code24 = 'S';
+    a.Code25 = 'C';
+    a.Value13 = 5000;
+    a.Value9 = 0x0A; // the restriction is its low three bits
+    a.Text3 = "2";
+    a.AlertTypes[0] = 0x40u << 8 | 0x80u; // intraday sell side; the news bit of the first byte
+    CMdxRow row;
+    row.SetFromAlert(a, true, false, false, false, StubTexts());
+    EXPECT_EQ(row.MarketCode, "Q");
+    EXPECT_EQ(row.Item.Time, "15:50:00");
+    EXPECT_EQ(row.Item.ItemNumber, 12);
+    EXPECT_EQ(row.Item.Category[0], 0) << "the news bit is not kept";
+    EXPECT_EQ(row.Item.IntradaySide(), 1);
+    EXPECT_EQ(row.ShortRestriction, 2);
+    EXPECT_EQ(row.CategoryCode, "[4795]");
+    EXPECT_EQ(row.Description, "[4797][4800] sell 5000v") << "a Nasdaq line's code texts add nothing";
+    EXPECT_EQ(row.SideText, "[3564]");
 }
 
 TEST(CheckedFormat, MismatchedPlaceholdersShowTheTextUnformattedAndAreReportedOnce)
