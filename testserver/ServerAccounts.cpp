@@ -3,6 +3,7 @@
 #include "testserver/ServerImpl.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace tvl::testserver {
 
@@ -162,7 +163,6 @@ MsgTypes TestServer::Impl::EmptyReplyOf(Role role, MsgTypes request) {
         // later windows ask for.
         {MsgTypes::TradeRecordRqstMsg, MsgTypes::TradeRecordRplyMsg},
         {MsgTypes::OrderRecordRqstMsg, MsgTypes::OrderRecordRplyMsg},
-        {MsgTypes::MailListRqstMsg, MsgTypes::MailListRplyMsg},
         {MsgTypes::RoutingRqstMsg, MsgTypes::RoutingRplyMsg},
         {MsgTypes::ServerIdListRqstMsg, MsgTypes::ServerIdListRplyMsg},
         {MsgTypes::AcctListRqstMsg, MsgTypes::AcctListRplyMsg},
@@ -212,17 +212,62 @@ bool TestServer::Impl::OnNewMail(Conn& c, CBaseMsg& base) {
     mail.Time = TimeText("%Y%m%d%H%M%S");
     mail.OriginPid = c.user;
     mail.Flags = rq.Flags;
-    for (const std::string& to : rq.StationList) {
-        if (!users.Has(to))
-            continue;
-        mail.Object = mail.Station = to;
+    mail.StationType = rq.StationType;
+    // Each recipient's mailbox keeps it for the history; the sender sees it come back too.
+    std::vector<std::string> to;
+    for (const std::string& s : rq.StationList)
+        if (users.Has(s) && std::find(to.begin(), to.end(), Lower(s)) == to.end())
+            to.push_back(Lower(s));
+    if (to.empty())
+        return true;
+    const bool toSelf = std::find(to.begin(), to.end(), Lower(c.user)) != to.end();
+    mail.Station = rq.StationList.size() == 1 ? rq.StationList.front() : std::string();
+    const int recordId = nextMailRecordId++;
+    std::vector<std::string> deliver = to;
+    if (!toSelf)
+        deliver.push_back(Lower(c.user));
+    for (const std::string& user : deliver) {
+        CMailItem kept;
+        kept.Text = mail.Text;
+        kept.Time = mail.Time;
+        kept.Station = mail.Station;
+        kept.StationType = mail.StationType;
+        kept.OriginPid = mail.OriginPid;
+        kept.RecordId = recordId;
+        auto& box = mailboxes[user];
+        if (box.size() < kMaxOrders)
+            box.push_back(kept);
+        mail.Object = user;
         std::string text;
         if (!mail.TvlEncode(text))
             continue;
         for (auto& [id, other] : conns)
-            if (other->role == Role::Cs && other->loggedIn && Lower(other->user) == Lower(to))
+            if (other->role == Role::Cs && other->loggedIn && Lower(other->user) == user)
                 SendText(*other, text);
     }
+    return true;
+}
+
+bool TestServer::Impl::OnMailList(Conn& c, CBaseMsg& base) {
+    CMailListRqstMsg rq(&base);
+    if (!rq.TvlDecode(nullptr))
+        return false;
+    CMailListRplyMsg reply;
+    reply.GetDestFromSource(&rq);
+    reply.Object = rq.Object;
+    reply.Station = rq.Station;
+    reply.RqstType = rq.RqstType;
+    reply.RqstRecordCnt = rq.RecordCnt;
+    // The trader's own mailbox only, oldest first, newer than the request's record id.
+    const Page page('>', rq.RecordId, rq.RecordCnt);
+    if (auto box = mailboxes.find(Lower(c.user)); box != mailboxes.end())
+        for (const CMailItem& m : box->second) {
+            if (static_cast<std::size_t>(reply.MailList.GetCount()) >= page.count)
+                break;
+            if (m.RecordId > page.after)
+                reply.MailList.Add(new CMailItem(m));
+        }
+    Send(c, reply);
     return true;
 }
 
@@ -369,6 +414,11 @@ bool TestServer::Impl::OnLogList(Conn& c, CBaseMsg& base) {
     reply.Date = rq.Date;
     reply.OrderRecordId = rq.OrderRecordId;
     reply.BasketRecordId = rq.BasketRecordId;
+    if (rq.OrderRecordId <= 0 && rq.BasketRecordId <= 0) {
+        TraderLogPage(c, rq, reply);
+        Send(c, reply);
+        return true;
+    }
     for (const CLogItem& i : logItems) {
         const bool order = rq.OrderRecordId > 0 && i.OrderRecordId == rq.OrderRecordId;
         const bool basket = rq.BasketRecordId > 0 && i.BasketRecordId == rq.BasketRecordId;
@@ -378,6 +428,46 @@ bool TestServer::Impl::OnLogList(Conn& c, CBaseMsg& base) {
     }
     Send(c, reply);
     return true;
+}
+
+void TestServer::Impl::TraderLogPage(const Conn& c, const CLogListRqstMsg& rq, CLogListRplyMsg& reply) {
+    reply.RqstType = rq.RqstType;
+    reply.RqstLogRecordId = rq.LogRecordId;
+    reply.RqstRecordCnt = rq.RecordCnt;
+    if (!rq.Date.empty() && rq.Date != DayText(0))
+        return; // the log of this server is of today
+    // The made-up entries of the morning, then what happened since; all the trader may see.
+    std::vector<CLogItem> log;
+    const UserProfile* profile = users.Profile(c.user);
+    if (profile != nullptr && !profile->Accounts.empty())
+        for (int id = 1; id <= options.logRecords; ++id) {
+            CLogItem i;
+            i.RecordId = id;
+            i.Acct = profile->Accounts.front().Name;
+            char text[32];
+            std::snprintf(text, sizeof text, "%02d%02d%02d", 7 + id / 3600 % 2, id / 60 % 60, id % 60);
+            i.Time = DayText(0) + text;
+            std::snprintf(text, sizeof text, "Morning entry %d", id);
+            i.LogMsg = text;
+            i.Instrument = 'E';
+            i.OriginPid = c.user;
+            log.push_back(i);
+        }
+    for (const CLogItem& i : logItems)
+        if (MaySee(c, i.Acct))
+            log.push_back(i);
+    const bool older = rq.RqstType == '<';
+    std::sort(log.begin(), log.end(), [older](const CLogItem& a, const CLogItem& b) {
+        return older ? a.RecordId > b.RecordId : a.RecordId < b.RecordId;
+    });
+    const std::size_t count =
+        rq.RecordCnt > 0 ? std::min<std::size_t>(kMaxPageItems, static_cast<std::size_t>(rq.RecordCnt)) : kMaxPageItems;
+    for (const CLogItem& i : log) {
+        if (static_cast<std::size_t>(reply.LogList.GetCount()) >= count)
+            break;
+        if (older ? i.RecordId < rq.LogRecordId : i.RecordId > rq.LogRecordId)
+            reply.LogList.Add(new CLogItem(i));
+    }
 }
 
 bool TestServer::Impl::OnTradeList(Conn& c, CBaseMsg& base) {

@@ -363,7 +363,10 @@ struct TestServer::Impl {
     int nextTradeId = 1;
     int nextPositionId = 1;
     Impl(ServerOptions o, UserTable u)
-        : options(o), users(std::move(u)), guard(std::chrono::milliseconds(std::max(1, o.loginBackoffMs))), feed(o.seed) {}
+        : options(o), users(std::move(u)), guard(std::chrono::milliseconds(std::max(1, o.loginBackoffMs))), feed(o.seed) {
+        // The made-up morning entries of the trader's log come first.
+        nextLogRecordId = std::max(0, o.logRecords) + 1;
+    }
 
     bool Listen(Role role, int region, int port, std::string* error, bool tls = false);
     // Room for one more TLS handshake of the role: false when every place is taken by a peer
@@ -609,6 +612,11 @@ struct TestServer::Impl {
 
     // 71: a mail to other traders, delivered to their sessions as 70; at most 4 KiB of text.
     bool OnNewMail(Conn& c, CBaseMsg& base);
+    // A page of the trader's mailbox (the history the messenger loads), by record id.
+    bool OnMailList(Conn& c, CBaseMsg& base);
+    // The mail each user received (and sent), by lower-case user name, oldest first.
+    std::map<std::string, std::vector<CMailItem>> mailboxes;
+    int nextMailRecordId = 1;
 
     // 175: "acct,sym" asks whether the symbol is easy to borrow for the account; the answer is
     // "acct,sym,Y,N" (easy to borrow, not hard to borrow), or hard to borrow for the test symbol HTB.
@@ -759,6 +767,8 @@ struct TestServer::Impl {
     bool OnTradeList(Conn& c, CBaseMsg& base);
     // The kept log lines of the order (or basket) the request names.
     bool OnLogList(Conn& c, CBaseMsg& base);
+    // One page of the trader's whole log of today: older ('<') or newer than the request's record id.
+    void TraderLogPage(const Conn& c, const CLogListRqstMsg& rq, CLogListRplyMsg& reply);
     bool OnPositionList(Conn& c, CBaseMsg& base);
     static void FillPosition(tvl::msg::account::PositionData& m, const std::string& acct, const std::string& sym,
                              const PositionRecord& p);

@@ -342,6 +342,13 @@ void TestServer::Impl::LoggedIn(Conn& c) {
     echo.Action = 90004;
     echo.Value = "login";
     Send(c, echo);
+    if (!options.timeOffsetHours.empty()) {
+        // The hours the trader's time zone is set apart from the server's.
+        CGeneralMsg offset;
+        offset.Action = 90016;
+        offset.Value = options.timeOffsetHours;
+        Send(c, offset);
+    }
     for (int i = 1; i <= options.loginNotices; ++i) {
         CGeneralMsg notice;
         notice.Action = 90001;

@@ -289,6 +289,8 @@ bool TestServer::Impl::Handle(Conn& c, CBaseMsg& base) {
             return OnCsRegister(c, base);
         case MsgTypes::NewMailMsg:
             return OnNewMail(c, base);
+        case MsgTypes::MailListRqstMsg:
+            return OnMailList(c, base);
         case MsgTypes::EtbInfoRqstMsg:
             return OnEtbInfo(c, base);
         case MsgTypes::StationListRqstMsg:
@@ -587,6 +589,10 @@ void TestServer::Impl::LogRequest(const CBaseMsg& base) {
     case MsgTypes::StationListRqstMsg:
     case MsgTypes::FuturesSymListRqstMsg:
     case MsgTypes::PositionRqstMsg:
+    // the log and mail windows' history pages and the mail they send
+    case MsgTypes::LogListRqstMsg:
+    case MsgTypes::MailListRqstMsg:
+    case MsgTypes::NewMailMsg:
         break;
     default:
         return;

@@ -74,6 +74,11 @@ struct ServerOptions {
     // Equity orders of a prior day that the order list answers for any date but today, with
     // record ids 1 to N for the trader's first account (0: a prior day has no orders).
     int priorOrders = 0;
+    // The trader's log of today starts with this many made-up entries of his first account
+    // (record ids 1 to N), which the activity log pages in.
+    int logRecords = 0;
+    // When not empty, general code 90016 with this text (hours, "1.5") follows each order-server login.
+    std::string timeOffsetHours;
     // The director names its plain order server even when reached over TLS, as a misconfigured
     // installation would (a session begun over TLS must refuse it).
     bool plainServerList = false;

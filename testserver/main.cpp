@@ -31,6 +31,8 @@ void Usage() {
                  "  --flood N         load runs: N more level 1 quotes a second over the subscribed symbols\n"
                  "  --flood-for S     the flood ends after S seconds and the quotes go quiet with it\n"
                  "  --prior-orders N  a prior day holds N equity orders of the trader's first account\n"
+                 "  --log-records N   the trader's log of today starts with N entries of his first account\n"
+                 "  --time-offset H   general code 90016 with the hours H (\"1.5\") after each login\n"
                  "  --plain-server-list  the TLS director lists the plain order server\n"
                  "  --login-notices N  N server notices (90001) after each order-server login\n"
                  "SIGUSR1 closes every order-server connection (its orders and positions stay), SIGUSR2 every\n"
@@ -88,6 +90,11 @@ int main(int argc, char** argv) {
         } else if (arg == "--flood-for" && value && ParseNumber(value, options.floodSeconds, 1, 86400)) {
             ++i;
         } else if (arg == "--prior-orders" && value && ParseNumber(value, options.priorOrders, 0, 100000)) {
+            ++i;
+        } else if (arg == "--log-records" && value && ParseNumber(value, options.logRecords, 0, 100000)) {
+            ++i;
+        } else if (arg == "--time-offset" && value && *value && std::strlen(value) < 16) {
+            options.timeOffsetHours = value;
             ++i;
         } else {
             Usage();

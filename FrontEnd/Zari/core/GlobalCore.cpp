@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/core/GlobalCore.h"
 #include "FrontEnd/Zari/core/TextServices.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "platform/core/Numbers.h"
@@ -25,6 +26,7 @@ const CQuoteFacts* CGlobalCore::FindQuoteFacts(const std::string& symbol) const 
 
 void CGlobalCore::OnServerTimeOffsetCode(const std::string& hoursText) {
     m_nServerTimeOffset = static_cast<std::int64_t>(tvl::Atoi(hoursText)) * 3600;
+    m_nClockExtraOffset = std::llround(tvl::Atof(hoursText) * 3600.0);
 }
 
 std::string CGlobalCore::ToServerTime(const std::string& text) const {

@@ -95,9 +95,14 @@ public:
     void SetServerTimeOffset(std::int64_t seconds) { m_nServerTimeOffset = seconds; }
     // General code 90016: its text is a whole number of hours.
     void OnServerTimeOffsetCode(const std::string& hoursText);
+    // The clocks' extra offset: the hours of the last code 90016 as the decimal number its text
+    // holds ("1.5" is 5,400 s), added to the server-clock offset for showing the server's time.
+    std::int64_t GetClockExtraOffset() const { return m_nClockExtraOffset; }
     // The server's clock against ours (login reply, code 90000), only for showing the server's time;
     // it never moves time stamps.
     std::int64_t GetServerClockOffset() const { return m_nServerClockOffset; }
+    // What the clock windows add to the local time to show the server's.
+    std::int64_t GetClockTimeDelta() const { return m_nServerClockOffset + m_nClockExtraOffset; }
     void SetServerClockOffset(std::int64_t seconds) { m_nServerClockOffset = seconds; }
     // A local time stamp (YYYYMMDDHHMMSS or HHMMSS) moved back by the conversion offset.
     std::string ToServerTime(const std::string& text) const;
@@ -306,6 +311,7 @@ private:
     CGlobalSettings* m_pGlobalSettings = nullptr;
     std::int64_t m_nServerTimeOffset = 0;
     std::int64_t m_nServerClockOffset = 0;
+    std::int64_t m_nClockExtraOffset = 0;
     std::map<int, int> m_mapInstanceCounters;
     std::function<unsigned()> m_RandomSource;
 };

@@ -64,7 +64,7 @@ bool Belongs(const HistoryTarget& t, const CLogItem& i, bool basketOnly)
 
 } // namespace
 
-std::optional<CLogItem> LineOf(const HistoryTarget& t, CBaseMsg& msg)
+std::optional<CLogItem> ItemOf(CBaseMsg& msg, bool* basketOnlyOut)
 {
     CLogItem i;
     bool basketOnly = false;
@@ -119,7 +119,16 @@ std::optional<CLogItem> LineOf(const HistoryTarget& t, CBaseMsg& msg)
     }
     default: return std::nullopt;
     }
-    if (!Belongs(t, i, basketOnly))
+    if (basketOnlyOut)
+        *basketOnlyOut = basketOnly;
+    return i;
+}
+
+std::optional<CLogItem> LineOf(const HistoryTarget& t, CBaseMsg& msg)
+{
+    bool basketOnly = false;
+    std::optional<CLogItem> i = ItemOf(msg, &basketOnly);
+    if (!i || !Belongs(t, *i, basketOnly))
         return std::nullopt;
     return i;
 }

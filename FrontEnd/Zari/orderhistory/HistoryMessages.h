@@ -31,6 +31,10 @@ constexpr int kBasketUpdateType = 153;
 CLogListRqstMsg BuildLogRequest(const HistoryTarget& t, const std::string& trader, const std::string& today,
                                 bool origin);
 
+// The line of an order update, trade update, log message or basket update, whoever it belongs
+// to; nothing for other types. basketOnly tells that only its basket id ties it to a window.
+std::optional<CLogItem> ItemOf(CBaseMsg& msg, bool* basketOnly = nullptr);
+
 // The line of a pushed message of one of the registered types, when it has a log text and belongs
 // to the window's order or basket; nothing otherwise (other types too).
 std::optional<CLogItem> LineOf(const HistoryTarget& t, CBaseMsg& msg);

@@ -17,7 +17,18 @@ struct HistoryRect {
     int left = 0, top = 0, right = 0, bottom = 0;
 };
 
+// Where the log windows differ in their section.
+struct LogSection {
+    std::string name = kSection;
+    const char* sortKey = "Sort"; // "AllSort" in the activity and notification logs
+    int timeWidth = 120;          // default width of the time column
+    bool layoutKeys = false;      // Topmost, Tabstop and the snap keys (activity and notification logs)
+    bool menuDefault = false;     // the menu bar without ControlBars or ShowMenu
+};
+LogSection ActLogSection(bool notification);
+
 struct HistorySettings {
+    LogSection section;
     int theme = 0;     // 1 light, any other value dark
     int sortKey = 1;   // 1 newest first
     int timeWidth = 120, msgWidth = 400, stationWidth = 70, hostWidth = 70, ipWidth = 70;
@@ -25,6 +36,10 @@ struct HistorySettings {
     HistoryBars bars;
     std::string font;  // the SkinFont text, empty for the default list font
     std::optional<HistoryRect> windowPos;
+    // Read only when opened by a layout restore; written always (where the section keeps them).
+    int topmost = 0, tabstop = 0, snapParent = 0, snapGroup = 0, snapSide = 0;
+
+    void LoadLayoutKeys(const std::string& file);
 
     // originAllowed: station type 'S' or the origin feature bit; otherwise OrigCols is never read.
     void Load(const std::string& file, bool originAllowed);

@@ -7,6 +7,17 @@
 
 namespace tvl::orderhistory {
 
+namespace {
+// An 8- or 14-digit stamp whose date part is a date (year from 1900, month 1-12, day 1-31).
+bool ReadableDate(const std::string& t)
+{
+    if ((t.size() != 8 && t.size() != 14) || !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    const int year = std::stoi(t.substr(0, 4)), month = std::stoi(t.substr(4, 2)), day = std::stoi(t.substr(6, 2));
+    return year >= 1900 && month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+} // namespace
+
 LineColor LineColorOf(const CLogItem& item)
 {
     if (item.Flags & 1)
@@ -54,11 +65,11 @@ int CompareLogItems(const CLogItem& a, const CLogItem& b, int column, bool ascen
     return ascending ? result : -result;
 }
 
-std::size_t CLogLines::Add(CLogItem item)
+std::size_t CLogLines::Add(CLogItem item, bool append)
 {
     if (item.LogMsg.size() > kMaxLogText)
         item.LogMsg.resize(kMaxLogText);
-    if (Ascending) {
+    if (Ascending || append) {
         m_Lines.push_back(std::move(item));
         return m_Lines.size() - 1;
     }
@@ -102,6 +113,11 @@ std::string CLogLines::Cell(std::size_t row, int column) const
     const CLogItem& i = m_Lines[row];
     switch (ColumnKind(column)) {
     case kTimeCol: {
+        if (!ShowDate)
+            return ::ToTimeDisplay(i.Time);
+        // A stamp that carries a date nobody can read is shown as it came, not as a bare time.
+        if ((i.Time.size() == 8 || i.Time.size() == 14) && !ReadableDate(i.Time))
+            return i.Time;
         const std::string date = DateDisplay ? DateDisplay(i.Time) : ::ToDateDisplay(i.Time);
         return date + " " + ::ToTimeDisplay(i.Time);
     }

@@ -33,11 +33,14 @@ public:
     // Newest first (the default sort key 1) puts new lines at the top.
     bool Ascending = false;
     bool OriginShown = false;
+    // The order history shows the date before the time; the activity and notification logs the time only.
+    bool ShowDate = true;
     // The date part of the time column ("MM/DD/YY" unless the window gives the locale's form).
     std::function<std::string(const std::string&)> DateDisplay;
 
-    // Where the line went (index); the message is cut to its first 255 characters.
-    std::size_t Add(CLogItem item);
+    // Where the line went (index); the message is cut to its first 255 characters. append puts it
+    // at the end whatever the direction (the pages of a log being loaded).
+    std::size_t Add(CLogItem item, bool append = false);
     // A reply's lines replace all: items with an empty message are left out; sorted after.
     void Replace(const std::vector<const CLogItem*>& items);
     void Clear() { m_Lines.clear(); }

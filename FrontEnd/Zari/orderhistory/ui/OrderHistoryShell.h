@@ -1,9 +1,10 @@
-// What the order history window needs of the running program: key registration, the log request
-// on the order connection, the accounts, the trader and the station's origin right, its boxes, the
-// station's hotkeys and the main window's commands.
+// What the log windows need of the running program: key registration, the log requests on the
+// order connection, the accounts, the trader and the station's rights, its boxes, the station's
+// hotkeys, the main window's commands, and what the notification log's rules look up.
 #pragma once
 #include "msg/log/LogMsgs.h"
 
+class CBaseMsg;
 class CHotKeyRow;
 class CHotKeyTable;
 
@@ -39,6 +40,31 @@ public:
     virtual void RunGlobalHotkeyAction(std::uint32_t window, const CHotKeyRow& row) { (void)window, (void)row; }
     // A command of the main window: the mail window (32782), leaving the application (57665).
     virtual void RunMainCommand(unsigned id) { (void)id; }
+
+    // ---- the activity and notification logs ----
+    // Opens (another) order history window for an order or basket of a log line.
+    virtual void OpenOrderHistory(int orderRecordId, int basketRecordId, char instrument)
+    {
+        (void)orderRecordId, (void)basketRecordId, (void)instrument;
+    }
+    // Bit 0 of the station configuration's Features5.
+    virtual bool DeskNotifications() const { return false; }
+    // The destination an order's destination name stands for.
+    virtual std::string RealDest(const std::string& dest, char instrument) const
+    {
+        (void)instrument;
+        return dest;
+    }
+    // The text of a refused message's reject reasons.
+    virtual std::string RejectReasonText(const CBaseMsg& msg) const
+    {
+        (void)msg;
+        return {};
+    }
+    // The server's time now, "%Y%m%d%H%M%S".
+    virtual std::string ServerDateTime() const { return {}; }
+    // A layout restore opened the window: its place keys are read.
+    virtual bool OpenedByRestore() const { return false; }
 };
 
 } // namespace tvl::orderhistory

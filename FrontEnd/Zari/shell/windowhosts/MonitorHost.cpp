@@ -18,6 +18,7 @@
 #include "FrontEnd/Zari/shell/hosts/GateHost.h"
 #include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
 #include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
+#include "FrontEnd/Zari/orderhistory/ui/ActLogFrame.h"
 #include "FrontEnd/Zari/orderhistory/ui/OrderHistoryFrame.h"
 #include "platform/ui/MessageBox.h"
 #include "FrontEnd/Zari/frames/BaseFrame.h"
@@ -626,12 +627,45 @@ public:
         tvl::shell::hosts::RunGlobalHotkeyAction(m_Global, row, CBaseFrame::FromIdentity(window));
     }
     void RunMainCommand(unsigned id) override { m_Global.Windows().PostMainCommand(static_cast<int>(id)); }
+    void OpenOrderHistory(int orderRecordId, int basketRecordId, char instrument) override
+    {
+        m_Global.Windows().Opener().OpenOrderHistory(orderRecordId, basketRecordId, instrument);
+    }
+    bool DeskNotifications() const override { return (m_Global.m_StationCfg.Features[4] & 0x1u) != 0; }
+    std::string RealDest(const std::string& dest, char instrument) const override
+    {
+        return m_Monitor.RealDest(dest, instrument);
+    }
+    std::string RejectReasonText(const CBaseMsg& msg) const override { return m_Global.RejectReasonText(msg); }
+    std::string ServerDateTime() const override
+    {
+        const std::time_t now = m_Monitor.ServerNow();
+        std::tm tm{};
+        localtime_r(&now, &tm);
+        char text[16];
+        std::strftime(text, sizeof text, "%Y%m%d%H%M%S", &tm);
+        return text;
+    }
+    bool OpenedByRestore() const override { return m_Restore; }
     bool m_Other = false;
+    bool m_Restore = false;
 
 private:
     CGlobal& m_Global;
     CShellMonitorShell m_Monitor;
     CShellMonitorData m_Data;
+};
+
+// An activity or notification log window that owns its services.
+class CLiveActLogFrame final : public tvl::orderhistory::CActLogFrame {
+public:
+    CLiveActLogFrame(std::unique_ptr<CShellHistoryShell> shell, bool notification)
+        : CActLogFrame(*shell, notification), m_pShell(std::move(shell))
+    {
+    }
+
+private:
+    std::unique_ptr<CShellHistoryShell> m_pShell;
 };
 
 // An order history window that owns its services.
@@ -658,6 +692,15 @@ CBaseFrame* CreateLiveOrderHistory(CGlobal& global, const tvl::windows::CWindowA
     auto shell = std::make_unique<CShellHistoryShell>(global);
     shell->m_Other = global.CountOpenWindows(tvl::orderhistory::COrderHistoryFrame::kWindowKind) > 0;
     auto* frame = new CLiveOrderHistoryFrame(std::move(shell), target);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    return frame;
+}
+
+CBaseFrame* CreateLiveActLog(CGlobal& global, const tvl::windows::CWindowArgs& args)
+{
+    auto shell = std::make_unique<CShellHistoryShell>(global);
+    shell->m_Restore = args.Restore;
+    auto* frame = new CLiveActLogFrame(std::move(shell), args.NotifLog || args.Kind == tvl::orderhistory::kNotifLogKind);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     return frame;
 }

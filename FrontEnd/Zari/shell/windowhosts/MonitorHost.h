@@ -93,4 +93,8 @@ CBaseFrame* CreateLiveMonitor(CGlobal& global, const tvl::windows::CWindowArgs& 
 // order record id, the basket record id and the instrument.
 CBaseFrame* CreateLiveOrderHistory(CGlobal& global, const tvl::windows::CWindowArgs& args);
 
+// The factory of kinds 107 and 143: the activity log, or the notification log when the opener
+// asked for it.
+CBaseFrame* CreateLiveActLog(CGlobal& global, const tvl::windows::CWindowArgs& args);
+
 } // namespace tvl::windowhosts

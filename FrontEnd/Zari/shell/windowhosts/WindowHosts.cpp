@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/shell/windowhosts/MonitorHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/NewsHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/TasHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/UtilityHosts.h"
 #include "FrontEnd/Zari/shell/windows/WindowFactories.h"
 
 namespace tvl::windowhosts {
@@ -32,6 +33,10 @@ void RegisterWindowHosts()
     tvl::windows::RegisterWindowFactory(109, &WithGlobal<&CreateLiveOrderHistory>);
     RegisterTasHost();
     RegisterNewsHost();
+    tvl::windows::RegisterWindowFactory(107, &WithGlobal<&CreateLiveActLog>);
+    tvl::windows::RegisterWindowFactory(143, &WithGlobal<&CreateLiveActLog>);
+    tvl::windows::RegisterWindowFactory(116, &WithGlobal<&CreateLiveClock>);
+    tvl::windows::RegisterWindowFactory(108, &WithGlobal<&CreateLiveMail>);
 }
 
 } // namespace tvl::windowhosts

@@ -98,8 +98,8 @@ TEST_F(ToolbarLive, EveryToolbarWindowOpensOrSaysByNameThatItCannotAndTheReadmeL
     EXPECT_EQ(ReadmeMissingWindows(), refused) << "README.md's line of the toolbar's windows that are not there";
 
     // The menu-only windows the README names after them: trade maintenance, basket, scanner,
-    // imbalance monitor, analysis and notification log.
-    for (unsigned command : {33135u, 33239u, 33475u, 33471u, 33395u, 33222u}) {
+    // imbalance monitor and analysis.
+    for (unsigned command : {33135u, 33239u, 33475u, 33471u, 33395u}) {
         answers.Clear();
         if (!tvltest::ClickMenuCommand(frame, command))
             continue;

@@ -1,0 +1,253 @@
+// The clock window: the two clock controls over the client area, the settings they are given, the
+// server's offsets as they change, the menu and the settings dialog.
+#include "FrontEnd/Zari/maintenance/clock/ui/ClockFrame.h"
+
+#include "FrontEnd/Zari/maintenance/clock/ui/ClockSettingsDlg.h"
+#include "FrontEnd/Zari/oesettings/core/ActionHotKey.h"
+#include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
+#include "gui/controls/ClockCtrl.h"
+#include "gui/controls/DigitalClock.h"
+#include "gui/controls/StatusBar.h"
+#include "platform/ui/CtrlId.h"
+#include "platform/ui/ResourceText.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace tvl::clock {
+
+namespace {
+QColor FromRef(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QString Res(unsigned id) { return QString::fromStdString(::LoadResString(id)); }
+} // namespace
+
+CClockFrame::CClockFrame(IClockShell& shell) : m_Shell(shell)
+{
+    SetWindowKind(kClockKind);
+    m_strSection = kClockSection;
+    SetCtrlId(this, kClockKind);
+    const bool hours24 = LocaleUses24Hours(QLocale::system().timeFormat(QLocale::ShortFormat).toStdString());
+    m_Settings.Load(m_Shell.SettingsFile(), hours24, m_Shell.OpenedByRestore());
+    if (m_Settings.HasOwnFont()) {
+        m_Font = QFont(QString::fromStdString(m_Settings.fontName));
+        m_Font.setPointSize(m_Settings.fontSize);
+        m_Font.setWeight(m_Settings.fontWeight == 700 ? QFont::Bold : QFont::Normal);
+        m_Font.setItalic(m_Settings.fontItalic);
+    } else {
+        m_Font = QApplication::font();
+    }
+
+    m_pView = new QWidget(this);
+    SetCtrlId(m_pView, 237);
+    m_pDigital = new CTvlDigitalClock(m_pView);
+    m_pAnalogue = new CClockCtrl(m_pView);
+    setCentralWidget(m_pView);
+
+    auto* status = new CTvlStatusBar(this);
+    status->SetPanes({-1, 15});
+    AttachStatusBar(status);
+    setStatusBar(status);
+    status->setVisible(m_Settings.status);
+    m_nMailPane = 1;
+    connect(status, &CTvlStatusBar::doubleClicked, this, [this, status](QPoint at) {
+        if (status->GetPaneAtPoint(at) == m_nMailPane)
+            m_Shell.RunMainCommand(ID_MAIL);
+    });
+    if (!m_Settings.title)
+        setWindowFlag(Qt::FramelessWindowHint, true);
+    if (m_Settings.topmost)
+        setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    SetMenuBar(m_Settings.menu);
+    if (m_Settings.windowPos) {
+        const ClockRect& r = *m_Settings.windowPos;
+        setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    } else {
+        resize(400, 200);
+    }
+    Apply();
+    m_pDigital->Start();
+    // The station's hotkeys run their application-wide actions here.
+    new CHotKeyFilter(this, CHotKeyFilter::TableSource([this] { return m_Shell.HotKeys(); }), [this](unsigned id) {
+        if (const CHotKeyTable* table = m_Shell.HotKeys())
+            if (const CHotKeyRow* row = FindActionHotKey(*table, id))
+                m_Shell.RunGlobalHotkeyAction(GetIdentity(), *row);
+    });
+}
+
+void CClockFrame::StartUp()
+{
+    SetCaption(m_Shell.Title());
+}
+
+void CClockFrame::Apply()
+{
+    const std::int64_t delta = m_Shell.TimeDelta();
+    m_pDigital->SetFontIndirect(m_Font);
+    m_pDigital->SetShowSeconds(m_Settings.showSecs);
+    m_pDigital->Set24Hours(m_Settings.hours24);
+    m_pDigital->SetTimeDelta(delta);
+    m_pDigital->SetServerTime(m_Settings.serverTime);
+    m_pDigital->SetBkgndColor(m_Settings.backColor);
+    m_pDigital->SetTextColor(m_Settings.foreColor);
+    m_pDigital->RedrawTime();
+    m_pAnalogue->SetTimeDelta(delta);
+    m_pAnalogue->SetServerTime(m_Settings.serverTime);
+    m_pAnalogue->SetShowSeconds(m_Settings.showSecs);
+    m_pAnalogue->SetBackgroundColor(FromRef(m_Settings.backColor));
+    m_pAnalogue->SetHourMinutesHandColor(FromRef(m_Settings.foreColor));
+    m_pDigital->setVisible(m_Settings.digital);
+    m_pDigital->setEnabled(m_Settings.digital);
+    m_pAnalogue->setVisible(!m_Settings.digital);
+    m_pAnalogue->setEnabled(!m_Settings.digital);
+}
+
+void CClockFrame::OnGeneralCode90000()
+{
+    const std::int64_t delta = m_Shell.TimeDelta();
+    m_pDigital->SetTimeDelta(delta);
+    m_pAnalogue->SetTimeDelta(delta);
+    m_pDigital->RedrawTime();
+}
+
+void CClockFrame::OnGeneralCode90016() { OnGeneralCode90000(); }
+
+void CClockFrame::OnBlink()
+{
+    UpdateMailPane();
+    if (CTvlStatusBar* bar = GetStatusBar())
+        bar->update();
+}
+
+void CClockFrame::resizeEvent(QResizeEvent* e)
+{
+    CBaseFrame::resizeEvent(e);
+    const QRect r = m_pView->rect();
+    m_pDigital->setGeometry(r);
+    m_pAnalogue->setGeometry(r);
+}
+
+void CClockFrame::SetMenuBar(bool shown)
+{
+    m_Settings.menu = shown;
+    QMenuBar* bar = menuBar();
+    bar->clear();
+    if (shown) {
+        QMenu* commands = bar->addMenu(Res(2613).isEmpty() ? tr("&Commands") : Res(2613));
+        QAction* settings = commands->addAction(tr("&Settings..."));
+        settings->setData(ID_SETTINGS);
+        connect(settings, &QAction::triggered, this, [this] { RunCommand(ID_SETTINGS); });
+        QMenu* view = bar->addMenu(Res(2614).isEmpty() ? tr("&View") : Res(2614));
+        QAction* menu = view->addAction(Res(ID_MENU_BAR).isEmpty() ? tr("&Menu Bar") : Res(ID_MENU_BAR));
+        menu->setData(ID_MENU_BAR);
+        menu->setCheckable(true);
+        menu->setChecked(true);
+        connect(menu, &QAction::triggered, this, [this] { RunCommand(ID_MENU_BAR); });
+    }
+    bar->setVisible(shown);
+}
+
+void CClockFrame::contextMenuEvent(QContextMenuEvent* e)
+{
+    QMenu menu(this);
+    QAction* settings = menu.addAction(tr("&Settings..."));
+    settings->setData(ID_SETTINGS);
+    QAction* bar = menu.addAction(Res(ID_MENU_BAR).isEmpty() ? tr("&Menu Bar") : Res(ID_MENU_BAR));
+    bar->setData(ID_MENU_BAR);
+    bar->setCheckable(true);
+    bar->setChecked(m_Settings.menu);
+    menu.addSeparator();
+    QAction* close = menu.addAction(Res(2616).isEmpty() ? tr("&Close") : Res(2616));
+    close->setData(ID_CLOSE_WINDOW);
+    if (QAction* chosen = menu.exec(e->globalPos()))
+        RunCommand(chosen->data().toUInt());
+}
+
+bool CClockFrame::RunCommand(unsigned id)
+{
+    switch (id) {
+    case ID_SETTINGS: OpenSettings(); return true;
+    case ID_MENU_BAR: SetMenuBar(!m_Settings.menu); return true;
+    case ID_CLEAR_LINK: m_Shell.NotifyLinkGroup(GetIdentity(), ""); return true;
+    default: return OnFrameCommand(id);
+    }
+}
+
+CClockSettings* CClockFrame::OpenSettings()
+{
+    if (m_pDialog)
+        return m_pDialog;
+    m_pDialog = new CClockSettings(m_Settings, m_Font, this);
+    m_pDialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_pDialog, &QDialog::accepted, this, [this] { TakeDialog(*m_pDialog); });
+    connect(m_pDialog, &QObject::destroyed, this, [this] { m_pDialog = nullptr; });
+    m_pDialog->setModal(true);
+    m_pDialog->show();
+    return m_pDialog;
+}
+
+void CClockFrame::TakeDialog(const CClockSettings& dialog)
+{
+    const ClockSettings chosen = dialog.Values();
+    m_Settings.digital = chosen.digital;
+    m_Settings.showSecs = chosen.showSecs;
+    m_Settings.hours24 = chosen.hours24;
+    m_Settings.serverTime = chosen.serverTime;
+    m_Settings.backColor = chosen.backColor;
+    m_Settings.foreColor = chosen.foreColor;
+    m_Font = dialog.ChosenFont();
+    m_Settings.fontName = m_Font.family().toStdString();
+    m_Settings.fontSize = m_Font.pointSize();
+    m_Settings.fontWeight = m_Font.weight() == QFont::Bold ? 700 : 400;
+    m_Settings.fontItalic = m_Font.italic();
+    Apply();
+    SaveSettings(0);
+}
+
+void CClockFrame::StoreFrame()
+{
+    m_Settings.status = statusBar() && statusBar()->isVisible();
+    m_Settings.title = !windowFlags().testFlag(Qt::FramelessWindowHint);
+    m_Settings.topmost = windowFlags().testFlag(Qt::WindowStaysOnTopHint) ? 1 : 0;
+    if (!isMinimized() && !isMaximized()) {
+        const tvl::frames::WindowPlace g = WindowPlaceNow();
+        m_Settings.windowPos = ClockRect{g.left, g.top, g.right, g.bottom};
+    }
+}
+
+void CClockFrame::SaveSettings(int)
+{
+    StoreFrame();
+    m_Settings.SaveAll(m_Shell.SettingsFile());
+}
+
+void CClockFrame::CloseWindow()
+{
+    m_bSaveOnClose = false;
+    close();
+}
+
+void CClockFrame::SaveAndClose(int)
+{
+    m_bClosing = true;
+    StoreFrame();
+    m_Settings.SaveFrame(m_Shell.SettingsFile());
+    m_bSaveOnClose = false;
+    close();
+}
+
+void CClockFrame::closeEvent(QCloseEvent* e)
+{
+    // The user's close keeps the frame's place and bars; the clock's options only when confirmed.
+    if (!m_bClosing && m_bSaveOnClose) {
+        StoreFrame();
+        m_Settings.SaveFrame(m_Shell.SettingsFile());
+    }
+    m_bClosing = true;
+    CBaseFrame::closeEvent(e);
+}
+
+} // namespace tvl::clock

@@ -1,0 +1,36 @@
+// The messenger's settings section ("Messenger-0"), free of Qt: options, the four colours, the
+// panes' sizes, the bars, the place and the layout keys.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tvl::mail {
+
+constexpr const char* kMailSection = "Messenger-0";
+constexpr std::uint32_t MailRgb(unsigned r, unsigned g, unsigned b) { return r | (g << 8) | (b << 16); }
+
+struct MailSize {
+    int width = 200, height = 150;
+};
+struct MailRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+struct MailSettings {
+    bool enterSends = false, clearMsg = true, newLine = false;
+    std::uint32_t inBack = MailRgb(45, 45, 45), inText = MailRgb(88, 184, 254);
+    std::uint32_t outBack = MailRgb(24, 24, 24), outText = MailRgb(230, 230, 230);
+    MailSize inBox, outBox;
+    bool title = true, menu = true, status = false;
+    std::optional<MailRect> windowPos;
+    int topmost = 0, tabstop = 0, snapParent = 0, snapGroup = 0, snapSide = 0;
+
+    void Load(const std::string& file, bool restore);
+    void SaveFrame(const std::string& file) const;
+    void SaveAll(const std::string& file) const;
+    // The Defaults button: options and colours back to their defaults.
+    void SetDefaults();
+};
+
+} // namespace tvl::mail

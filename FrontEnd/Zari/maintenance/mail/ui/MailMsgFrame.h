@@ -1,0 +1,81 @@
+// CMailMsgFrame: the messenger, an inbox of the day's history and new messages over an outbox,
+// with the recipient bar on top; the history arrives in pages of 250 while live mail waits.
+#pragma once
+#include "FrontEnd/Zari/core/PageGuard.h"
+#include "FrontEnd/Zari/frames/BaseFrame.h"
+#include "FrontEnd/Zari/maintenance/mail/MailRules.h"
+#include "FrontEnd/Zari/maintenance/mail/MailSettings.h"
+#include "FrontEnd/Zari/maintenance/mail/ui/MailShell.h"
+
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QSplitter;
+
+namespace tvl::mail {
+
+class CMailSettingsDlg;
+
+class CMailMsgFrame : public CBaseFrame {
+    Q_OBJECT
+public:
+    enum : unsigned { ID_SEND = 32879, ID_CLEAR = 32880, ID_SETTINGS = 32881, ID_MENU_BAR = 32804, ID_CLEAR_LINK = 32853 };
+
+    explicit CMailMsgFrame(IMailShell& shell);
+
+    void StartUp() override;
+    void OnSubscribedData(CBaseMsg* msg, void* item) override;
+    void OnReply(CBaseMsg* msg) override;
+    void OnBlink() override;
+    void CloseWindow() override;
+    void SaveAndClose(int number) override;
+    void SaveSettings(int arg) override;
+
+    bool RunCommand(unsigned id);
+    // Asks for the history from a record id; 0 empties the inbox and starts the load.
+    void RequestMailList(int start);
+    // The bar's Send: checks, the message on the order connection, the outbox emptied.
+    void Send();
+    void Clear();
+    CMailSettingsDlg* OpenSettings();
+    CMailSettingsDlg* ShownSettings() const { return m_pDialog; }
+
+    bool Loading() const { return m_bLoading; }
+    int PagesAsked() const { return m_Guard.Pages(); }
+    const MailSettings& Settings() const { return m_Settings; }
+    QPlainTextEdit* Inbox() const { return m_pInbox; }
+    QPlainTextEdit* Outbox() const { return m_pOutbox; }
+    QComboBox* KindBox() const { return m_pKind; }
+    QComboBox* RecipientBox() const { return m_pRecipient; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    QWidget* BuildBar();
+    void AddEntry(const std::string& entry);
+    void ApplyColours();
+    void SetMenuBar(bool shown);
+    void StoreFrame();
+    unsigned KindTextId() const;
+    void SyncRecipient();
+
+    IMailShell& m_Shell;
+    MailSettings m_Settings;
+    QSplitter* m_pSplitter = nullptr;
+    QPlainTextEdit* m_pInbox = nullptr;
+    QPlainTextEdit* m_pOutbox = nullptr;
+    QComboBox* m_pKind = nullptr;
+    QComboBox* m_pRecipient = nullptr;
+    QLabel* m_pRecipientLabel = nullptr;
+    CMailSettingsDlg* m_pDialog = nullptr;
+    tvl::core::CPageGuard m_Guard{kMailPageCap, false};
+    bool m_bLoading = false;
+    bool m_bSaveOnClose = true;
+    bool m_bClosing = false;
+};
+
+} // namespace tvl::mail
