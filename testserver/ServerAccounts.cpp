@@ -160,8 +160,6 @@ MsgTypes TestServer::Impl::EmptyReplyOf(Role role, MsgTypes request) {
         {MsgTypes::AcctAllocMaintRqstMsg, MsgTypes::AcctAllocMaintRplyMsg},
         // Records, logs, mail, allocations, baskets and the other lists the workstation's
         // later windows ask for.
-        {MsgTypes::TradeRecordRqstMsg, MsgTypes::TradeRecordRplyMsg},
-        {MsgTypes::OrderRecordRqstMsg, MsgTypes::OrderRecordRplyMsg},
         {MsgTypes::MailListRqstMsg, MsgTypes::MailListRplyMsg},
         {MsgTypes::RoutingRqstMsg, MsgTypes::RoutingRplyMsg},
         {MsgTypes::ServerIdListRqstMsg, MsgTypes::ServerIdListRplyMsg},
