@@ -260,8 +260,9 @@ CTradeMaintView::CTradeMaintView(CTradeMaintFrame& frame) : QWidget(&frame), m_F
         {2209, {m_pQty, tvl::dialogs::KeypadKind::Quantity}},
         {2210, {m_pPrice, tvl::dialogs::KeypadKind::Price}},
         {1170, {m_pCoverQty, tvl::dialogs::KeypadKind::Quantity}}};
+    const char* const padNames[] = {"Quantity Pad...", "Price Pad...", "Cover Pad..."};
     for (const auto& [id, pad] : pads) {
-        auto* b = new QPushButton("#");
+        auto* b = new QPushButton(padNames[n - 5]);
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::NoFocus);
         SetCtrlId(b, id);
