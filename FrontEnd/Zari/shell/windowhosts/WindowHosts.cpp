@@ -1,6 +1,7 @@
 // Registers the trading windows' factories with the window registry.
 #include "FrontEnd/Zari/shell/windowhosts/WindowHosts.h"
 
+#include "FrontEnd/Zari/shell/windowhosts/AcctValuesHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/CardedTeHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/LevelOneHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/LevelTwoHost.h"
@@ -31,6 +32,7 @@ void RegisterWindowHosts()
     tvl::windows::RegisterWindowFactory(109, &WithGlobal<&CreateLiveOrderHistory>);
     tvl::windows::RegisterWindowFactory(111, &WithGlobal<&CreateLiveTradeMaint>);
     tvl::windows::RegisterWindowFactory(112, &WithGlobal<&CreateLiveOrderMaint>);
+    tvl::windows::RegisterWindowFactory(164, &WithGlobal<&CreateLiveAcctValues>);
 }
 
 } // namespace tvl::windowhosts
