@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/shell/windowhosts/MaintHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/MiniOeHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/MonitorHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/TradeSumHost.h"
 #include "FrontEnd/Zari/shell/windows/WindowFactories.h"
 
 namespace tvl::windowhosts {
@@ -33,6 +34,7 @@ void RegisterWindowHosts()
     tvl::windows::RegisterWindowFactory(111, &WithGlobal<&CreateLiveTradeMaint>);
     tvl::windows::RegisterWindowFactory(112, &WithGlobal<&CreateLiveOrderMaint>);
     tvl::windows::RegisterWindowFactory(164, &WithGlobal<&CreateLiveAcctValues>);
+    tvl::windows::RegisterWindowFactory(129, &WithGlobal<&CreateLiveTradeSum>);
 }
 
 } // namespace tvl::windowhosts
