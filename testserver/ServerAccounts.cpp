@@ -62,6 +62,7 @@ char TestServer::Impl::InstrumentOf(const AccountProfile& a) { return a.Type == 
 void TestServer::Impl::FillAccount(CAcctItem& item, const AccountProfile& a) const {
     item.Instrument = InstrumentOf(a);
     item.Acct = a.Name;
+    item.CommName = a.CommName;
     item.Description = a.Type == 'M' ? "Margin" : a.Type == 'C' ? "Cash" : a.Type == 'F' ? "Futures" : "Forex";
     item.AcctType = a.Type == 'C' ? 'C' : 'M';
     item.GroupId = "G1";

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -27,8 +28,14 @@ using tvltest::ClickMenuCommand;
 using tvltest::OpenFrameOf;
 using tvltest::PumpLive;
 
+// The demo user's accounts name the server's per-share schedule (0.005, minimum 1.00).
 struct TradeSumLive : tvltest::LiveZariTest {
-    TradeSumLive() { needsCache = true; }
+    TradeSumLive()
+    {
+        needsCache = true;
+        const auto users = dir.write("users.ini", "[Users]\ndemo=demo\n[User.demo]\nCommSchedule=STD\n");
+        server.extraArgs = {"--users", users.string()};
+    }
 };
 
 std::string Cell(const QTableWidget* list, int row, int column)
@@ -64,7 +71,7 @@ TEST_F(TradeSumLive, AFilledBuyShowsInItsRowAndTotalsAndIsExported)
         dest->setFocus();
         QTest::keyClicks(dest, "NYSE");
     }
-    tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1, 1307), "200");
+    tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1, 1307), "400");
     char limit[32];
     std::snprintf(limit, sizeof limit, "%.2f", l1->Row().Quote->AskPrice + 0.05);
     tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1->View(), 1310), limit);
@@ -76,16 +83,20 @@ TEST_F(TradeSumLive, AFilledBuyShowsInItsRowAndTotalsAndIsExported)
     ASSERT_TRUE(PumpLive([&] { return w->Rows().Rows().count(key) != 0; }, 15000))
         << "no buy row after the fill; last box: " << answers.LastText();
     const CTsSummaryRow& row = w->Rows().Rows().at(key);
-    EXPECT_EQ(row.Qty, 200);
+    EXPECT_EQ(row.Qty, 400);
     EXPECT_GT(row.AvgPrice, 0);
     EXPECT_TRUE(PumpLive([&] { return row.OrderCommissions.size() == 1; })) << "the fill's order is not counted";
+    EXPECT_TRUE(PumpLive([&] { return std::abs(row.Commission - 2.0) < 1e-9; }))
+        << "400 shares at 0.005 cost " << row.Commission;
+    EXPECT_NEAR(row.Net, row.Amount + 2.0, 1e-6) << "a buy's net adds its commission";
     QTableWidget* orders = w->OrdersList();
     ASSERT_EQ(orders->rowCount(), 1);
     EXPECT_EQ(Cell(orders, 0, 2), "MSFT");
-    EXPECT_EQ(Cell(orders, 0, 3), "200");
+    EXPECT_EQ(Cell(orders, 0, 3), "400");
+    EXPECT_EQ(Cell(orders, 0, 10), "2.00");
     EXPECT_EQ(Cell(orders, 0, 1), "B");
-    EXPECT_EQ(w->Totals().Qty[3], 200);
-    EXPECT_EQ(Cell(w->TotalsList(), 3, 1), "200") << "the all row's shares";
+    EXPECT_EQ(w->Totals().Qty[3], 400);
+    EXPECT_EQ(Cell(w->TotalsList(), 3, 1), "400") << "the all row's shares";
     w->raise();
     tvltest::SaveScreenshot(w, "trade_summary_live");
 
@@ -95,8 +106,8 @@ TEST_F(TradeSumLive, AFilledBuyShowsInItsRowAndTotalsAndIsExported)
     std::ifstream in(path, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string text = tvl::Utf16LeToUtf8(bytes);
-    EXPECT_EQ(text.rfind(account + ",B,MSFT,200,", 0), 0u) << text;
-    EXPECT_NE(text.find("\r\nTotal,200,"), std::string::npos) << text;
+    EXPECT_EQ(text.rfind(account + ",B,MSFT,400,", 0), 0u) << text;
+    EXPECT_NE(text.find("\r\nTotal,400,"), std::string::npos) << text;
     // A bad export path is reported, naming the file.
     EXPECT_FALSE(w->ExportToFile((dir.path() / "no-such-folder" / "x.txt").string()));
     EXPECT_NE(answers.LastText().find("no-such-folder"), std::string::npos) << answers.LastText();
