@@ -117,6 +117,30 @@ double GetSecFee(char side, int qty, double price, double rate) {
     return std::trunc(value * 100 + 0.999999) / 100;
 }
 
+int CompareRows(const CTsSummaryRow& a, const CTsSummaryRow& b, int column) {
+    const auto text = [](const std::string& x, const std::string& y) { return x < y ? -1 : y < x ? 1 : 0; };
+    const auto number = [](double x, double y) { return x < y ? -1 : y < x ? 1 : 0; };
+    switch (column) {
+    case 0: return text(a.Acct, b.Acct);
+    case 1: return text(a.SideLabel, b.SideLabel);
+    case 2: return text(a.Sym, b.Sym);
+    case 3: return number(a.Qty, b.Qty);
+    case 4: return number(a.AvgPrice, b.AvgPrice);
+    case 5: return number(a.Amount, b.Amount);
+    case 6: return text(a.Cusip, b.Cusip);
+    case 7: return text(a.TradeDate, b.TradeDate);
+    case 8: return text(a.SettleDate, b.SettleDate);
+    case 9: return text(a.BoAcct, b.BoAcct);
+    case 10: return number(a.Commission, b.Commission);
+    case 11: return number(a.Fees, b.Fees);
+    case 12: return number(a.Net, b.Net);
+    case 13: return text(a.AcctDescription, b.AcctDescription);
+    case 14: return text(a.Currency, b.Currency);
+    case 15: return number(static_cast<double>(a.OrderCommissions.size()), static_cast<double>(b.OrderCommissions.size()));
+    default: return 0;
+    }
+}
+
 bool CTradeSumRows::Attach(CTsSummaryRow& row, const std::string& key, int recordId, int orderRecordId) {
     if (m_TradeRows.count(recordId) != 0)
         return false;

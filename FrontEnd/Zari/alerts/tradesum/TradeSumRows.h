@@ -59,6 +59,12 @@ void RecalcNet(CTsSummaryRow& row);
 // The fee on a sale: qty × price × rate per million, rounded up to the cent; 0 for buys or no rate.
 double GetSecFee(char side, int qty, double price, double rate);
 
+// The order of two rows by an orders column: texts by their code units, numbers by their value;
+// -1, 0 or 1 (ascending), a strict weak order. Columns: 0 Acct, 1 SideLabel, 2 Sym, 3 Qty,
+// 4 AvgPrice, 5 Amount, 6 Cusip, 7 TradeDate, 8 SettleDate, 9 BoAcct, 10 Commission, 11 Fees,
+// 12 Net, 13 AcctDescription, 14 Currency, 15 order count; any other column: equal.
+int CompareRows(const CTsSummaryRow& a, const CTsSummaryRow& b, int column);
+
 // A position's shares and dollars of the three side classes.
 struct TsPosition {
     std::string Acct, Sym;

@@ -23,6 +23,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -109,10 +110,11 @@ CTradeSumFrame::CTradeSumFrame(ITradeSumShell& shell, int number) : m_Shell(shel
     split->addWidget(m_pTotals);
     split->setStretchFactor(0, 3);
     setCentralWidget(split);
+    connect(m_pOrders->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortByColumn(c); });
     QMenu* file = menuBar()->addMenu("&File");
     file->addAction(Res(32848, "Export..."), this, [this] { RunCommand(ID_EXPORT); });
     QMenu* edit = menuBar()->addMenu("&Edit");
-    edit->addAction("Copy", this, [this] { RunCommand(ID_COPY); });
+    edit->addAction("Copy", QKeySequence::Copy, this, [this] { RunCommand(ID_COPY); });
     edit->addAction(Res(32846, "Filter Accounts..."), this, [this] { RunCommand(ID_FILTER); });
     edit->addAction(Res(32847, "Remove Filter"), this, [this] { RunCommand(ID_REMOVE_FILTER); });
     auto* status = new CTvlStatusBar(this);
@@ -128,6 +130,8 @@ CTradeSumFrame::CTradeSumFrame(ITradeSumShell& shell, int number) : m_Shell(shel
     m_bTotalDecimals = GetPrivateProfileInt(s.c_str(), "TotalDecimals", 1, f.c_str()) != 0;
     m_nAvgDecimals = GetPrivateProfileInt(s.c_str(), "AvgDecimals", 4, f.c_str());
     m_strExportFile = GetPrivateProfileString(s.c_str(), "ExportFile", "", f.c_str());
+    m_nSortColumn = std::clamp(GetPrivateProfileInt(s.c_str(), "SortColumn", 0, f.c_str()), 0, kOrderColumns - 1);
+    m_bAscending = GetPrivateProfileInt(s.c_str(), "Ascending", 1, f.c_str()) != 0;
     if (m_bRestoreFilter) {
         const std::string text = GetPrivateProfileString(s.c_str(), "FilterCol0", "", f.c_str()).substr(0, 512);
         if (!text.empty())
@@ -170,23 +174,36 @@ std::vector<std::string> CTradeSumFrame::OrderCells(const CTsSummaryRow& r) cons
 void CTradeSumFrame::Refill() {
     m_Totals = m_Rows.Totals([this](CTsSummaryRow& row) { return m_Filter.RowMatches(row); },
                              [this](const CTsSummaryRow& row) { return m_Shell.PositionDollars(row); });
-    const bool sorting = m_pOrders->isSortingEnabled();
-    m_pOrders->setSortingEnabled(false);
+    std::vector<const CTsSummaryRow*> shown;
+    for (auto& [key, row] : m_Rows.Rows())
+        if (row.Shown)
+            shown.push_back(&row);
+    std::stable_sort(shown.begin(), shown.end(), [this](const CTsSummaryRow* a, const CTsSummaryRow* b) {
+        const int c = CompareRows(*a, *b, m_nSortColumn);
+        return m_bAscending ? c < 0 : c > 0;
+    });
     m_pOrders->setRowCount(0);
-    for (auto& [key, row] : m_Rows.Rows()) {
-        if (!row.Shown)
-            continue;
+    for (const CTsSummaryRow* row : shown) {
         const int at = m_pOrders->rowCount();
         m_pOrders->insertRow(at);
-        SetRow(m_pOrders, at, OrderCells(row), kOrderCols);
+        SetRow(m_pOrders, at, OrderCells(*row), kOrderCols);
     }
-    m_pOrders->setSortingEnabled(sorting);
     const auto money = [this](double v) { return m_Shell.Money(v, m_bTotalDecimals); };
     for (int i = 0; i < 4; ++i) {
         const std::string label = Res(3752 + i, i == 0 ? "B" : i == 1 ? "S" : i == 2 ? "SS" : "Total").toStdString();
         SetRow(m_pTotals, i, {label, Qty(m_Totals.Qty[i]), i < 3 ? money(m_Totals.Amount[i]) : std::string(),
                               Qty(m_Totals.Orders[i])}, kTotalCols);
     }
+}
+
+void CTradeSumFrame::SortByColumn(int column) {
+    if (column < 0 || column >= kOrderColumns)
+        return;
+    m_bAscending = column != m_nSortColumn || !m_bAscending;
+    m_nSortColumn = column;
+    m_pOrders->horizontalHeader()->setSortIndicatorShown(true);
+    m_pOrders->horizontalHeader()->setSortIndicator(column, m_bAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    Refill();
 }
 
 void CTradeSumFrame::OnSubscribedData(CBaseMsg* msg, void*) {
@@ -346,6 +363,8 @@ void CTradeSumFrame::WriteSettings(const std::string& section) {
     WritePrivateProfileString(section.c_str(), "TotalDecimals", m_bTotalDecimals ? "1" : "0", f.c_str());
     WritePrivateProfileString(section.c_str(), "AvgDecimals", std::to_string(m_nAvgDecimals).c_str(), f.c_str());
     WritePrivateProfileString(section.c_str(), "ExportFile", m_strExportFile.c_str(), f.c_str());
+    WritePrivateProfileString(section.c_str(), "SortColumn", std::to_string(m_nSortColumn).c_str(), f.c_str());
+    WritePrivateProfileString(section.c_str(), "Ascending", m_bAscending ? "1" : "0", f.c_str());
     if (m_bRestoreFilter) {
         WritePrivateProfileString(m_strSection.c_str(), "FilterCols", m_Filter.HasCondition() ? "0" : "", f.c_str());
         WritePrivateProfileString(m_strSection.c_str(), "FilterCol0", m_Filter.SettingsText().c_str(), f.c_str());

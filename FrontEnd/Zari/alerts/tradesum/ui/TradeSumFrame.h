@@ -37,6 +37,11 @@ public:
     QTableWidget* OrdersList() const { return m_pOrders; }
     QTableWidget* TotalsList() const { return m_pTotals; }
     std::string CopyText() const;
+    // A click on an orders heading: that column ascending, or the other way round when it is the
+    // sort column already.
+    void SortByColumn(int column);
+    int SortColumn() const { return m_nSortColumn; }
+    bool Ascending() const { return m_bAscending; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -56,6 +61,8 @@ private:
     std::string m_strExportFile;
     bool m_bSameExpFile = false, m_bRestoreFilter = false, m_bTotalDecimals = true, m_bSaveOnClose = true;
     int m_nAvgDecimals = 4;
+    int m_nSortColumn = 0;
+    bool m_bAscending = true;
 };
 
 } // namespace tvl::tradesum

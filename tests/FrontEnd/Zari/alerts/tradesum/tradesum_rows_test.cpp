@@ -194,6 +194,19 @@ TEST(TradeSumRows, TotalsCountTheShownRows) {
     EXPECT_DOUBLE_EQ(t.Amount[0], 0.0) << "a row without its position record counts no dollars";
 }
 
+TEST(TradeSumRows, SortingComparesTextsByCodeAndNumbersByValue) {
+    CTsSummaryRow a, b;
+    a.Acct = "a1", b.Acct = "B2";
+    a.Qty = 900, b.Qty = 1000;
+    EXPECT_EQ(CompareRows(a, b, 0), 1) << "code units: lower case after upper case";
+    EXPECT_EQ(CompareRows(b, a, 0), -1);
+    EXPECT_EQ(CompareRows(a, b, 3), -1) << "900 before 1000, not by text";
+    EXPECT_EQ(CompareRows(a, a, 3), 0);
+    a.OrderCommissions = {{1, 0}, {2, 0}};
+    EXPECT_EQ(CompareRows(a, b, 15), 1);
+    EXPECT_EQ(CompareRows(a, b, 16), 0) << "the filler sorts nothing";
+}
+
 TEST(TsFilterTest, PatternsSetsAndRestoredTexts) {
     CTsSummaryRow row;
     const auto shown = [&](const CTsFilter& f, const char* acct) {
