@@ -63,6 +63,7 @@ char TestServer::Impl::InstrumentOf(const AccountProfile& a) { return a.Type == 
 void TestServer::Impl::FillAccount(CAcctItem& item, const AccountProfile& a) const {
     item.Instrument = InstrumentOf(a);
     item.Acct = a.Name;
+    item.CommName = a.CommName;
     item.Description = a.Type == 'M' ? "Margin" : a.Type == 'C' ? "Cash" : a.Type == 'F' ? "Futures" : "Forex";
     item.AcctType = a.Type == 'C' ? 'C' : 'M';
     item.GroupId = "G1";
@@ -161,8 +162,6 @@ MsgTypes TestServer::Impl::EmptyReplyOf(Role role, MsgTypes request) {
         {MsgTypes::AcctAllocMaintRqstMsg, MsgTypes::AcctAllocMaintRplyMsg},
         // Records, logs, mail, allocations, baskets and the other lists the workstation's
         // later windows ask for.
-        {MsgTypes::TradeRecordRqstMsg, MsgTypes::TradeRecordRplyMsg},
-        {MsgTypes::OrderRecordRqstMsg, MsgTypes::OrderRecordRplyMsg},
         {MsgTypes::RoutingRqstMsg, MsgTypes::RoutingRplyMsg},
         {MsgTypes::ServerIdListRqstMsg, MsgTypes::ServerIdListRplyMsg},
         {MsgTypes::AcctListRqstMsg, MsgTypes::AcctListRplyMsg},

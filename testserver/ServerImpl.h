@@ -722,6 +722,10 @@ struct TestServer::Impl {
     bool OnAcctMaint(Conn& c, CBaseMsg& base);
     bool OnStationMaint(Conn& c, CBaseMsg& base);
     bool OnOrderMaint(Conn& c, CBaseMsg& base);
+    // 54 and 52: the stored record of one order or of one of the day's trades (55, 53); a record
+    // the trader may not see, or none, is refused on an empty reply.
+    bool OnOrderRecord(Conn& c, CBaseMsg& base);
+    bool OnTradeRecord(Conn& c, CBaseMsg& base);
     bool OnOpeningPositionMaint(Conn& c, CBaseMsg& base);
     bool OnConversionMaint(Conn& c, CBaseMsg& base);
     bool OnBulletMaint(Conn& c, CBaseMsg& base);

@@ -2,11 +2,15 @@
 // station (40), an order's record (58), opening positions (65), conversions (111) and locates (115).
 #include "testserver/ServerImpl.h"
 
+#include <algorithm>
+
 #include "msg/account/AcctMaintMsgs.h"
 #include "msg/account/Bullet.h"
 #include "msg/account/Conversion.h"
 #include "msg/account/OpeningPosition.h"
 #include "msg/orders/OrderMaintMsgs.h"
+#include "msg/orders/OrderRecordMsgs.h"
+#include "msg/trades/TradeRecordMsgs.h"
 #include "msg/station/StationMaintMsgs.h"
 
 namespace tvl::testserver {
@@ -143,6 +147,46 @@ bool TestServer::Impl::OnOrderMaint(Conn& c, CBaseMsg& base) {
         return true;
     }
     OrderRecord& o = it->second;
+    const SyntheticQuote* q = feed.Find(o.Sym);
+    if (rq.Status == static_cast<int>(OrderStatus::Adjusted)) {
+        // A correction of the record: the quantity (never below what is filled) and the quantity
+        // left, which a resting order takes into the book at its price; nothing left closes it.
+        const int qty = std::max(rq.Qty, o.CumExecQty);
+        const bool working = engine.IsResting(o.RecordId) || waiting.count(o.RecordId) != 0;
+        const int leaves = rq.Open && working ? std::clamp(rq.LvsQty, 0, qty - o.CumExecQty) : 0;
+        std::vector<Fill> fills;
+        if (leaves == 0) {
+            waiting.erase(o.RecordId);
+            engine.Cancel(o.RecordId);
+        } else if (engine.IsResting(o.RecordId) && q != nullptr) {
+            COrderMsg probe;
+            probe.Side = o.Side;
+            probe.Qty = qty;
+            probe.PriceType = o.PriceType;
+            probe.LmtPrice = o.LmtPrice;
+            probe.StpPrice = o.StpPrice;
+            MatchingEngine::OrderTerms terms;
+            MsgRejectReasons why = MsgRejectReasons::Unknown;
+            Hold hold = Hold::None;
+            if (Terms(probe, terms, why, hold) && hold == Hold::None) {
+                terms.Qty = leaves;
+                engine.Replace(o.RecordId, terms, *q, fills);
+            }
+        } else if (auto w = waiting.find(o.RecordId); w != waiting.end()) {
+            w->second.terms.Qty = leaves;
+        }
+        o.Qty = qty;
+        o.LvsQty = leaves;
+        if (leaves == 0)
+            o.Status = static_cast<int>(OrderStatus::Adjusted);
+        if (!rq.Dest.empty())
+            o.Dest = rq.Dest;
+        reply.SeqNo = o.SeqNo;
+        Send(c, reply);
+        SendUpdate(o, 'U', q);
+        ApplyFills(fills, q);
+        return true;
+    }
     // What a desk corrects by hand: the status and the destination; the record keeps what the
     // request leaves empty. The quantity left stays the engine's, so that fills never exceed it.
     if (rq.Status > 0 && rq.Status <= static_cast<int>(OrderStatus::Statused)) {
@@ -157,7 +201,93 @@ bool TestServer::Impl::OnOrderMaint(Conn& c, CBaseMsg& base) {
         o.Dest = rq.Dest;
     reply.SeqNo = o.SeqNo;
     Send(c, reply);
-    SendUpdate(o, 'U', feed.Find(o.Sym));
+    SendUpdate(o, 'U', q);
+    return true;
+}
+
+bool TestServer::Impl::OnOrderRecord(Conn& c, CBaseMsg& base) {
+    COrderRecordRqstMsg rq(&base);
+    if (!rq.TvlDecode(nullptr))
+        return false;
+    COrderRecordRplyMsg reply;
+    Address(reply, rq, rq.Acct);
+    auto it = orders.find(rq.RecordId);
+    if (it == orders.end() || !MaySee(c, it->second.Acct) || (!rq.Acct.empty() && rq.Acct != it->second.Acct)) {
+        reply.AddRejectReason(MsgRejectReasons::NotFound);
+        Send(c, reply);
+        return true;
+    }
+    const OrderRecord& o = it->second;
+    reply.Instrument = o.Instrument;
+    reply.Acct = o.Acct;
+    reply.SeqNo = o.SeqNo;
+    reply.ClOrdId = o.ClOrdId;
+    reply.ExchOrderId = o.ExchOrderId;
+    reply.Side = o.Side;
+    reply.Sym = o.Sym;
+    reply.Dest = o.Dest;
+    reply.CumExecQty = o.CumExecQty;
+    reply.AvgExecPrice = o.AvgExecPrice;
+    reply.Status = o.Status;
+    reply.Open = o.LvsQty > 0;
+    reply.Qty = o.Qty;
+    reply.LvsQty = o.LvsQty;
+    reply.OrigLvsQty = o.Qty;
+    reply.LmtPrice = o.LmtPrice;
+    reply.StpPrice = o.StpPrice;
+    reply.PriceType = o.PriceType;
+    reply.Tif = o.Tif;
+    reply.OrderDate = o.OrderTime.substr(0, 8);
+    reply.OrderTime = o.OrderTime;
+    reply.OrderRcvdTime = o.OrderTime.size() >= 14 ? o.OrderTime.substr(8, 6) : std::string();
+    reply.RecordId = o.RecordId;
+    reply.OrderFlags = o.OrderFlags;
+    reply.Station = o.User;
+    reply.BatchId = o.BatchId;
+    Send(c, reply);
+    return true;
+}
+
+bool TestServer::Impl::OnTradeRecord(Conn& c, CBaseMsg& base) {
+    CTradeRecordRqstMsg rq(&base);
+    if (!rq.TvlDecode(nullptr))
+        return false;
+    CTradeRecordRplyMsg reply;
+    Address(reply, rq, rq.Acct);
+    auto it = trades.find(rq.RecordId);
+    if (it == trades.end() || !MaySee(c, it->second.Data.Acct) || (!rq.Acct.empty() && rq.Acct != it->second.Data.Acct)) {
+        reply.AddRejectReason(MsgRejectReasons::NotFound);
+        Send(c, reply);
+        return true;
+    }
+    const auto& d = it->second.Data;
+    reply.Instrument = it->second.Instrument;
+    static_cast<tvl::msg::trades::TradeOptionData&>(reply) = d;
+    reply.Station = d.Station;
+    reply.Acct = d.Acct;
+    reply.SeqNo = d.SeqNo;
+    reply.ClOrdId = d.ClOrdId;
+    reply.ExchClOrdId = d.ExchClOrdId;
+    reply.ExchOrderId = d.ExchOrderId;
+    reply.ExchExecId = d.ExchExecId;
+    reply.Side = d.Side;
+    reply.Qty = d.Qty;
+    reply.Sym = d.Sym;
+    reply.ExecPrice = d.ExecPrice;
+    reply.LmtPrice = d.LmtPrice;
+    reply.PriceType = d.PriceType;
+    reply.Tif = d.Tif;
+    reply.Dest = d.Dest;
+    reply.Contra = d.Contra;
+    reply.OrderTime = d.OrderTime;
+    reply.TradeTime = d.TradeTime;
+    reply.UpdateTime = d.UpdateTime;
+    reply.OrderRecordId = d.OrderRecordId;
+    reply.RecordId = d.RecordId;
+    reply.ClearFlag = d.ClearFlag;
+    reply.CommName = d.CommName;
+    reply.TradeFlags = d.TradeFlags;
+    Send(c, reply);
     return true;
 }
 

@@ -749,6 +749,13 @@ bool TestServer::Impl::OnTradeMaint(Conn& c, CBaseMsg& base) {
         t.Tif = rq.Tif;
         t.Dest = rq.Dest;
         t.Contra = rq.Contra;
+        t.CommName = rq.CommName;
+        t.ClearFlag = rq.ClearFlag;
+        t.TradeFlags = rq.Flags;
+        t.BillNoBill = rq.BillNoBill;
+        t.CoverQty = rq.CoverQty;
+        t.Acronym = rq.Acronym;
+        t.LocateBroker = rq.LocateBroker;
         t.OrderTime = rq.OrderTime;
         t.TradeTime = rq.TradeTime.empty() ? TimeText("%Y%m%d%H%M%S") : rq.TradeTime;
         t.UpdateTime = TimeText("%Y%m%d%H%M%S");
@@ -810,6 +817,42 @@ bool TestServer::Impl::OnTradeMaint(Conn& c, CBaseMsg& base) {
             ForAccount(d.Acct, type, [&](Conn& to) { SendText(to, text); });
         reply.RecordId = rq.RecordId;
         Send(c, reply);
+        return true;
+    }
+    if (rq.Action == 'D') {
+        // A deleted trade leaves the list and takes its shares out of the account's position.
+        auto t = trades.find(rq.RecordId);
+        if (t == trades.end() || !MaySee(c, t->second.Data.Acct))
+            return refuse(MsgRejectReasons::NotFound);
+        const auto d = t->second.Data;
+        const char instrument = t->second.Instrument;
+        trades.erase(t);
+        reply.RecordId = rq.RecordId;
+        Send(c, reply);
+        CTradeUpdateMsg u;
+        static_cast<tvl::msg::trades::TradeUpdateData&>(u) = d;
+        u.Action = 'D';
+        u.Object = d.Acct;
+        u.Instrument = instrument;
+        u.UpdateTime = TimeText("%Y%m%d%H%M%S");
+        const MsgTypes type = TradeUpdateTypeOf(instrument);
+        u.MsgType = static_cast<int>(type);
+        std::string text;
+        if (u.TvlEncode(text))
+            ForAccount(d.Acct, type, [&](Conn& to) { SendText(to, text); });
+        if (auto p = positions.find({d.Acct, d.Sym}); p != positions.end()) {
+            PositionRecord& pos = p->second;
+            if (IsBuySide(d.Side)) {
+                pos.SharesBot -= d.Qty;
+                pos.DollarsBot -= d.Qty * d.ExecPrice;
+                pos.TicketsBot = std::max(0, pos.TicketsBot - 1);
+            } else {
+                pos.SharesSld -= d.Qty;
+                pos.DollarsSld -= d.Qty * d.ExecPrice;
+                pos.TicketsSld = std::max(0, pos.TicketsSld - 1);
+            }
+            PushPosition(d.Acct, d.Sym, pos);
+        }
         return true;
     }
     return refuse(MsgRejectReasons::NotSupported);

@@ -315,6 +315,10 @@ bool TestServer::Impl::Handle(Conn& c, CBaseMsg& base) {
             return OnStationMaint(c, base);
         case MsgTypes::OrderMaintRqstMsg:
             return OnOrderMaint(c, base);
+        case MsgTypes::OrderRecordRqstMsg:
+            return OnOrderRecord(c, base);
+        case MsgTypes::TradeRecordRqstMsg:
+            return OnTradeRecord(c, base);
         case MsgTypes::OpeningPositionMaintRqstMsg:
             return OnOpeningPositionMaint(c, base);
         case MsgTypes::ConversionMaintRqstMsg:
@@ -571,6 +575,10 @@ void TestServer::Impl::LogRequest(const CBaseMsg& base) {
     case MsgTypes::TradeMaintRqstMsg:
     case MsgTypes::TradeAllocRqstMsg:
     case MsgTypes::SymLookupRqstMsg:
+    // the maintenance windows' records and corrections
+    case MsgTypes::OrderMaintRqstMsg:
+    case MsgTypes::OrderRecordRqstMsg:
+    case MsgTypes::TradeRecordRqstMsg:
     // a client's goodbye
     case MsgTypes::LogoutMsg:
     // the general codes a client reports (a window opened, a layout answered)

@@ -148,6 +148,7 @@ bool UserTable::Load(const std::string& file, std::string* error) {
         UserProfile p = DefaultProfile(user);
         bool any = false;
         bool encryptedCs = false;
+        std::string commSchedule;
         for (const auto& [key, value] : GetPrivateProfileSection(section.c_str(), file.c_str())) {
             any = true;
             const std::string k = Lower(key);
@@ -206,8 +207,14 @@ bool UserTable::Load(const std::string& file, std::string* error) {
                 p.ChooseConnections = Flag(value);
             } else if (k == "encryptedorderserver") {
                 encryptedCs = Flag(value);
+            } else if (k == "commschedule") {
+                commSchedule = value;
             }
         }
+        // The user's accounts name one of the listed commission schedules (a user key, so that
+        // other users' figures stay as they were).
+        for (AccountProfile& a : p.Accounts)
+            a.CommName = commSchedule;
         if (any) {
             if (p.ChooseConnections)
                 p.Features[1] |= 0x800000u;

@@ -19,6 +19,7 @@ struct AccountProfile {
     bool ValueLimited = false;   // an equity risk item holds one order to a tenth of its buying power
     bool Locates = false;        // a short sale needs a locate before it is sent
     int ShortRule = 0;           // short-sale position rule: 0 none, 1 asks (letter A), 2 strict (letter S)
+    std::string CommName;        // the commission schedule its account record names; none by default
 };
 
 struct UserProfile {

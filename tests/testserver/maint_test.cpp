@@ -11,6 +11,7 @@
 #include "msg/account/OpeningPosition.h"
 #include "msg/account/Position.h"
 #include "msg/orders/OrderMaintMsgs.h"
+#include "msg/orders/OrderRecordMsgs.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "msg/station/StationMaintMsgs.h"
 #include "tests/testserver/ServerFixture.h"
@@ -181,6 +182,59 @@ TEST_F(MaintTest, AnOrderCorrectedByHandIsAnsweredAndUpdated) {
     ASSERT_TRUE(no);
     EXPECT_TRUE(no->IsReject());
     EXPECT_FALSE(no->Text.empty());
+}
+
+// The maintenance window's road: the order's stored record, then a correction of its quantity
+// that the resting order takes and the update shows; a record of another trader's account is refused.
+TEST_F(MaintTest, AnOrdersRecordLoadsAndItsCorrectedQuantityRests) {
+    TestClient cs;
+    LogInCs(cs);
+    ASSERT_TRUE(SendOrder(cs, MsgReasons::Create, 'B', 100, PriceTypes::Lmt, 1.0));
+    auto added = TestClient::As<COrderUpdateMsg>(cs.ReceiveType(MsgTypes::OrderUpdateMsg));
+    ASSERT_TRUE(added);
+    COrderRecordRqstMsg rq;
+    rq.Acct = "ACC1";
+    rq.RecordId = added->RecordId;
+    rq.SourceThreadId = 12;
+    ASSERT_TRUE(cs.Send(rq));
+    auto record = TestClient::As<COrderRecordRplyMsg>(cs.ReceiveType(MsgTypes::OrderRecordRplyMsg));
+    ASSERT_TRUE(record);
+    EXPECT_FALSE(record->IsReject());
+    EXPECT_EQ(record->DestThreadId, 12);
+    EXPECT_EQ(record->Qty, 100);
+    EXPECT_EQ(record->LvsQty, 100);
+    EXPECT_EQ(record->PriceType, static_cast<int>(PriceTypes::Lmt));
+    EXPECT_DOUBLE_EQ(record->LmtPrice, 1.0);
+    EXPECT_FALSE(record->Station.empty());
+
+    COrderMaintRqstMsg fix;
+    fix.Action = 'C';
+    fix.Acct = "ACC1";
+    fix.RecordId = added->RecordId;
+    fix.Status = static_cast<int>(OrderStatus::Adjusted);
+    fix.Qty = 300, fix.LvsQty = 300, fix.Open = true;
+    ASSERT_TRUE(cs.Send(fix));
+    auto reply = TestClient::As<COrderMaintRplyMsg>(cs.ReceiveType(MsgTypes::OrderMaintRplyMsg));
+    ASSERT_TRUE(reply);
+    EXPECT_FALSE(reply->IsReject());
+    auto update = TestClient::As<COrderUpdateMsg>(cs.ReceiveType(MsgTypes::OrderUpdateMsg));
+    ASSERT_TRUE(update);
+    EXPECT_EQ(update->Qty, 300);
+    EXPECT_EQ(update->LvsQty, 300) << "the correction left the order working";
+
+    // Nothing left closes it.
+    fix.Open = false;
+    ASSERT_TRUE(cs.Send(fix));
+    ASSERT_TRUE(cs.ReceiveType(MsgTypes::OrderMaintRplyMsg));
+    auto closed = TestClient::As<COrderUpdateMsg>(cs.ReceiveType(MsgTypes::OrderUpdateMsg));
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(closed->LvsQty, 0);
+
+    rq.Acct = "ACC2";
+    ASSERT_TRUE(cs.Send(rq));
+    auto refused = TestClient::As<COrderRecordRplyMsg>(cs.ReceiveType(MsgTypes::OrderRecordRplyMsg));
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->IsReject());
 }
 
 TEST_F(MaintTest, TheStationsCommissionSchedulesComeWithTheirUnits) {

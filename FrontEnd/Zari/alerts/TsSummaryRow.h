@@ -1,7 +1,11 @@
 // One row of the trade summary: an account's shares, amount and average price in one symbol, side
 // class and instrument class. The allocation dialog also keys its trade rows by open/close.
 #pragma once
+#include <map>
 #include <string>
+#include <vector>
+
+class CPositionItemEx;
 
 class CTsSummaryRow {
 public:
@@ -18,6 +22,20 @@ public:
     std::string Key;
     char OpenClose = 0;
     std::string Dest;
+
+    // What the trade summary window adds: the position record it reads (the cache's, not owned),
+    // whether the filter shows it, the commission, fee and net, the descriptive texts, and the
+    // executions attached with each order's commission (their number is the row's order count).
+    const CPositionItemEx* Position = nullptr;
+    bool Shown = false;
+    double Commission = 0.0;
+    double Fees = 0.0;
+    double Net = 0.0;
+    std::string Cusip, BoAcct, AcctDescription, Currency, SettleDate, TradeDate;
+    // The row's side class by its fixed code: "B", "S" or "SS" (SideLabel is only its text).
+    std::string SideCode;
+    std::vector<int> TradeIds;
+    std::map<int, double> OrderCommissions;
 
     // Adds an execution: quantity and amount grow, the average follows (0 while no quantity).
     void AddFill(int qty, double price);

@@ -18,11 +18,6 @@ std::string Trim(const std::string& s) {
         return {};
     return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
 }
-std::string Upper(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 } // namespace
 
 int QuickChangeQty(int qty, int step, bool up) { return std::max(0, up ? qty + step : qty - step); }
@@ -67,51 +62,6 @@ DialogCheck ValidateTradeChange(const TradeChangeAnswer& a) {
     if (a.flagOn && a.flagChoice < 0)
         return {7462, 1262};
     return {};
-}
-
-ContraList ParseContraLines(const std::vector<std::string>& lines, bool oneField) {
-    ContraList list;
-    list.twoFields = !oneField;
-    for (const auto& raw : lines) {
-        const std::string line = Upper(Trim(raw));
-        if (line.empty())
-            continue;
-        if (oneField) {
-            list.names.push_back(line);
-            continue;
-        }
-        const auto comma = line.find(',');
-        if (comma == std::string::npos || comma == 0)
-            continue;
-        const std::string code = Trim(line.substr(0, comma)), name = Trim(line.substr(comma + 1));
-        if (name.empty())
-            continue;
-        list.names.push_back(name);
-        list.codes[name] = code;
-    }
-    return list;
-}
-
-ContraList ParseContraKey(const std::string& key) {
-    ContraList list;
-    std::size_t start = 0;
-    while (start <= key.size()) {
-        const auto comma = key.find(',', start);
-        const std::string item = Trim(key.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (!item.empty())
-            list.names.push_back(item);
-        if (comma == std::string::npos)
-            break;
-        start = comma + 1;
-    }
-    return list;
-}
-
-std::string ContraToSend(const ContraList& list, const std::string& chosen, const std::string& tradeContra) {
-    if (!list.twoFields)
-        return chosen;
-    auto it = list.codes.find(chosen);
-    return it != list.codes.end() ? it->second : tradeContra;
 }
 
 bool PriorDateAccepted(const std::string& date, const std::string& today) { return date < today; }

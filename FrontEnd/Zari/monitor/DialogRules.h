@@ -39,13 +39,10 @@ DialogCheck ValidateChangeSelected(int base, double amount);
 // Trade change: the boxes ticked and their values (clearChoice and flagChoice -1 when unchosen).
 DialogCheck ValidateTradeChange(const TradeChangeAnswer& a);
 
-// Lines of the contra file (each upper-cased; empty ones skipped); oneField: each line is a contra.
-ContraList ParseContraLines(const std::vector<std::string>& lines, bool oneField);
-// The comma-separated list of the settings key.
-ContraList ParseContraKey(const std::string& key);
-// What a chosen contra sends: the code of a paired name, the trade's own contra for a name
-// without a code, and the text itself otherwise.
-std::string ContraToSend(const ContraList& list, const std::string& chosen, const std::string& tradeContra);
+// The contra file, key and sent code come from trade maintenance's one reader.
+using tvl::maintenance::ContraToSend;
+using tvl::maintenance::ParseContraKey;
+using tvl::maintenance::ParseContraLines;
 
 // Prior date: a "YYYYMMDD" date must lie before today.
 bool PriorDateAccepted(const std::string& date, const std::string& today);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FrontEnd/Zari/maintenance/ContraLists.h"
 #include "FrontEnd/Zari/monitor/OrderChange.h"
 
 class COrderUpdateItem;
@@ -39,12 +40,8 @@ struct ChangeSelectedAnswer {
     double amount = 0.0;
 };
 
-// The contra list: names listed, and the code per name when the file holds code and name pairs.
-struct ContraList {
-    std::vector<std::string> names;
-    std::map<std::string, std::string> codes;
-    bool twoFields = false;
-};
+// The contra list of trade maintenance, read by its one reader.
+using ContraList = tvl::maintenance::ContraList;
 
 // The trade change dialog's answer: each field is changed only when its box is ticked.
 struct TradeChangeAnswer {

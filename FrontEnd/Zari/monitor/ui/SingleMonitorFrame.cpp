@@ -299,29 +299,7 @@ void CSingleMonitorFrame::PrepareCommands() {
 }
 
 ContraList CSingleMonitorFrame::ReadContraList() const {
-    const char* file = args_.settingsFile.c_str();
-    const bool load = GetPrivateProfileInt("TradeMaint", "LoadContra", 0, file) != 0;
-    const bool oneField = GetPrivateProfileInt("TradeMaint", "FileOneField", 0, file) != 0;
-    if (!load)
-        return ParseContraKey(GetPrivateProfileString("TradeMaint", "Contra", "", ".\\$TvlGlobal.ini"));
-    // The contra file is UTF-16 text; a file that cannot be read leaves the list empty.
-    std::ifstream in(GetPrivateProfileString("TradeMaint", "ContraFile", "", file), std::ios::binary);
-    if (!in)
-        return ContraList{};
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE)
-        bytes.erase(0, 2);
-    const std::string text = tvl::Utf16LeToUtf8(bytes);
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
-    return ParseContraLines(lines, oneField);
+    return tvl::maintenance::LoadContraList(args_.settingsFile, ".\\$TvlGlobal.ini");
 }
 
 void CSingleMonitorFrame::ReadStationRights() {

@@ -1,14 +1,17 @@
 // Registers the trading windows' factories with the window registry.
 #include "FrontEnd/Zari/shell/windowhosts/WindowHosts.h"
 
+#include "FrontEnd/Zari/shell/windowhosts/AcctValuesHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/CardedTeHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/LevelOneHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/LevelTwoHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/MaintHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/MiniOeHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/MonitorHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/NewsHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/TasHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/UtilityHosts.h"
+#include "FrontEnd/Zari/shell/windowhosts/TradeSumHost.h"
 #include "FrontEnd/Zari/shell/windows/WindowFactories.h"
 
 namespace tvl::windowhosts {
@@ -37,6 +40,10 @@ void RegisterWindowHosts()
     tvl::windows::RegisterWindowFactory(143, &WithGlobal<&CreateLiveActLog>);
     tvl::windows::RegisterWindowFactory(116, &WithGlobal<&CreateLiveClock>);
     tvl::windows::RegisterWindowFactory(108, &WithGlobal<&CreateLiveMail>);
+    tvl::windows::RegisterWindowFactory(111, &WithGlobal<&CreateLiveTradeMaint>);
+    tvl::windows::RegisterWindowFactory(112, &WithGlobal<&CreateLiveOrderMaint>);
+    tvl::windows::RegisterWindowFactory(164, &WithGlobal<&CreateLiveAcctValues>);
+    tvl::windows::RegisterWindowFactory(129, &WithGlobal<&CreateLiveTradeSum>);
 }
 
 } // namespace tvl::windowhosts

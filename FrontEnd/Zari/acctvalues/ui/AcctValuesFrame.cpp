@@ -1,0 +1,447 @@
+// The account values window: its lists, summary line, settings, column chooser and printing.
+#include "FrontEnd/Zari/acctvalues/ui/AcctValuesFrame.h"
+
+#include "gui/controls/GradStatic.h"
+#include "msg/account/Position.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <sstream>
+
+namespace tvl::acctvalues {
+
+namespace {
+constexpr int kFillerWidth = 70;
+constexpr std::uint32_t kPositive = 0x40FF40, kNegative = 0xFF4848; // as RGB
+
+std::vector<int> ReadInts(const std::string& section, const char* key, const std::string& file) {
+    std::istringstream in(GetPrivateProfileString(section.c_str(), key, "", file.c_str()));
+    std::vector<int> out;
+    for (int v; out.size() < 10 && in >> v;)
+        out.push_back(v);
+    return out;
+}
+void WriteInts(const std::string& section, const char* key, const std::vector<int>& values, const std::string& file) {
+    std::string text;
+    for (int v : values)
+        text += (text.empty() ? "" : " ") + std::to_string(v);
+    WritePrivateProfileString(section.c_str(), key, text.c_str(), file.c_str());
+}
+std::string SectionOf(int number) { return "AccountValues-" + std::to_string(number); }
+QTableWidget* OneRowList(int id) {
+    auto* list = new QTableWidget(1, 0);
+    SetCtrlId(list, id);
+    list->verticalHeader()->hide();
+    list->horizontalHeader()->setSectionsMovable(true);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setStyleSheet("QTableWidget { background: rgb(24,24,24); color: rgb(230,230,230); }");
+    // The one row and its header, whole: the list never scrolls.
+    const int row = list->fontMetrics().height() + 10;
+    list->verticalHeader()->setDefaultSectionSize(row);
+    const int header = list->fontMetrics().height() + 8;
+    list->horizontalHeader()->setFixedHeight(header);
+    list->setFixedHeight(header + row + 2 * list->frameWidth() + 2);
+    return list;
+}
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+CAcctValuesSettingsDlg::CAcctValuesSettingsDlg(const std::vector<int>& acctWidths, const std::vector<int>& posWidths,
+                                               QWidget* parent)
+    : QDialog(parent) {
+    SetCtrlId(this, 587);
+    auto* box = new QVBoxLayout(this);
+    auto* lists = new QHBoxLayout;
+    m_pAcct = new QListWidget;
+    m_pPos = new QListWidget;
+    SetCtrlId(m_pAcct, 1650);
+    SetCtrlId(m_pPos, 1651);
+    const auto fill = [](QListWidget* list, const ColumnDef* defs, int count, const std::vector<int>& widths) {
+        for (int i = 0; i < count; ++i) {
+            auto* item = new QListWidgetItem(defs[i].header, list);
+            item->setCheckState(i < static_cast<int>(widths.size()) && widths[static_cast<std::size_t>(i)] > 0 ? Qt::Checked : Qt::Unchecked);
+        }
+    };
+    fill(m_pAcct, kAcctColumnDefs, kAcctColumns, acctWidths);
+    fill(m_pPos, kPosColumnDefs, kPosColumns, posWidths);
+    lists->addWidget(m_pAcct);
+    lists->addWidget(m_pPos);
+    box->addLayout(lists);
+    auto* none = new QPushButton("Clear All");
+    auto* all = new QPushButton("Select All");
+    SetCtrlId(none, 1119);
+    SetCtrlId(all, 1120);
+    const auto tickAll = [this](bool on) {
+        for (int i = 0; i < m_pAcct->count(); ++i)
+            m_pAcct->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    };
+    connect(none, &QPushButton::clicked, this, [tickAll] { tickAll(false); });
+    connect(all, &QPushButton::clicked, this, [tickAll] { tickAll(true); });
+    auto* row = new QHBoxLayout;
+    row->addWidget(none);
+    row->addWidget(all);
+    box->addLayout(row);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    SetCtrlId(buttons->button(QDialogButtonBox::Ok), 1);
+    SetCtrlId(buttons->button(QDialogButtonBox::Cancel), 2);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    box->addWidget(buttons);
+}
+
+std::vector<bool> CAcctValuesSettingsDlg::AcctTicks() const {
+    std::vector<bool> t;
+    for (int i = 0; i < m_pAcct->count(); ++i)
+        t.push_back(m_pAcct->item(i)->checkState() == Qt::Checked);
+    return t;
+}
+
+std::vector<bool> CAcctValuesSettingsDlg::PosTicks() const {
+    std::vector<bool> t;
+    for (int i = 0; i < m_pPos->count(); ++i)
+        t.push_back(m_pPos->item(i)->checkState() == Qt::Checked);
+    return t;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+CAcctValuesView::CAcctValuesView(CAcctValuesFrame& frame) : QWidget(&frame), m_Frame(frame) {
+    setStyleSheet("CAcctValuesView, QLabel { background: rgb(45,45,45); }");
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(3, 3, 3, 3);
+    m_pAccount = new QComboBox;
+    SetCtrlId(m_pAccount, 1160);
+    m_pAccount->setMaximumWidth(215);
+    box->addWidget(m_pAccount);
+    auto* caption = new QLabel("Account Values");
+    SetCtrlId(caption, 1043);
+    box->addWidget(caption);
+    m_pAcctList = OneRowList(1044);
+    m_pPosList = OneRowList(1202);
+    box->addWidget(m_pAcctList);
+    box->addWidget(m_pPosList);
+    m_pLabel = new QLabel;
+    SetCtrlId(m_pLabel, 1048);
+    box->addWidget(m_pLabel);
+    m_pBar = new CGradStatic;
+    SetCtrlId(m_pBar, 1047);
+    m_pBar->setFixedHeight(12);
+    box->addWidget(m_pBar);
+    auto* row = new QHBoxLayout;
+    m_pUsed = new QLabel;
+    m_pLeft = new QLabel;
+    SetCtrlId(m_pUsed, 2082);
+    SetCtrlId(m_pLeft, 1046);
+    m_pLeft->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    row->addWidget(m_pUsed, 6);
+    row->addWidget(m_pLeft, 4);
+    box->addLayout(row);
+    connect(m_pAccount, &QComboBox::currentIndexChanged, this, [this] { SelectAccount(); });
+}
+
+void CAcctValuesView::FillAccounts() {
+    const QSignalBlocker block(m_pAccount);
+    m_pAccount->clear();
+    for (const std::string& a : m_Frame.Shell().AccountNames())
+        if (!a.empty())
+            m_pAccount->addItem(QString::fromStdString(a));
+    // The saved account is chosen again: the first entry beginning with it, else the first one.
+    int at = m_strAccount.empty() ? 0 : -1;
+    for (int i = 0; at < 0 && i < m_pAccount->count(); ++i)
+        if (m_pAccount->itemText(i).startsWith(QString::fromStdString(m_strAccount)))
+            at = i;
+    m_pAccount->setCurrentIndex(at < 0 ? 0 : at);
+}
+
+void CAcctValuesView::BuildColumns(QTableWidget* list, const ColumnDef* defs, int count, const std::vector<int>& widths,
+                                   const std::vector<int>& order) {
+    list->setColumnCount(count + 1);
+    QStringList headers;
+    for (int i = 0; i < count; ++i)
+        headers << defs[i].header;
+    headers << QString();
+    list->setHorizontalHeaderLabels(headers);
+    for (int i = 0; i <= count; ++i) {
+        auto* item = new QTableWidgetItem;
+        item->setTextAlignment(i < count ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        list->setItem(0, i, item);
+        list->horizontalHeaderItem(i)->setTextAlignment(i < count ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft);
+    }
+    QHeaderView* header = list->horizontalHeader();
+    header->setMinimumSectionSize(0);
+    for (int i = 0; i < count; ++i) {
+        list->setColumnWidth(i, widths[static_cast<std::size_t>(i)]);
+        list->setColumnHidden(i, widths[static_cast<std::size_t>(i)] == 0);
+    }
+    list->setColumnWidth(count, kFillerWidth);
+    header->setStretchLastSection(true);
+    // The saved order: the logical column that stands at each visual place.
+    for (int visual = 0; visual < count; ++visual)
+        header->moveSection(header->visualIndex(order[static_cast<std::size_t>(visual)]), visual);
+}
+
+void CAcctValuesView::LoadSettings(const std::string& section) {
+    const std::string file = m_Frame.Shell().SettingsFile();
+    std::string s = section;
+    if (GetPrivateProfileString(s.c_str(), "AcctWidths", "", file.c_str()).empty() &&
+        GetPrivateProfileString(s.c_str(), "Account", "", file.c_str()).empty())
+        s = SectionOf(0);
+    BuildColumns(m_pAcctList, kAcctColumnDefs, kAcctColumns, ColumnWidths(ReadInts(s, "AcctWidths", file), kAcctColumnDefs, kAcctColumns),
+                 ColumnOrder(ReadInts(s, "AcctCols", file), kAcctColumns));
+    BuildColumns(m_pPosList, kPosColumnDefs, kPosColumns, ColumnWidths(ReadInts(s, "PosWidths", file), kPosColumnDefs, kPosColumns),
+                 ColumnOrder(ReadInts(s, "PosCols", file), kPosColumns));
+    m_strAccount = GetPrivateProfileString(s.c_str(), "Account", "", file.c_str()).substr(0, 512);
+}
+
+std::vector<int> CAcctValuesView::Widths(bool acct) const {
+    const QTableWidget* list = acct ? m_pAcctList : m_pPosList;
+    const int count = acct ? kAcctColumns : kPosColumns;
+    std::vector<int> w;
+    for (int i = 0; i < count; ++i)
+        w.push_back(list->isColumnHidden(i) ? 0 : list->columnWidth(i));
+    return w;
+}
+
+std::vector<int> CAcctValuesView::Order(bool acct) const {
+    const QHeaderView* header = (acct ? m_pAcctList : m_pPosList)->horizontalHeader();
+    const int count = acct ? kAcctColumns : kPosColumns;
+    std::vector<int> order;
+    for (int visual = 0; visual <= count; ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (logical < count)
+            order.push_back(logical);
+    }
+    return order;
+}
+
+void CAcctValuesView::SaveSettings(const std::string& section) const {
+    const std::string file = m_Frame.Shell().SettingsFile();
+    WritePrivateProfileString(section.c_str(), "Account", m_strAccount.c_str(), file.c_str());
+    WriteInts(section, "AcctCols", Order(true), file);
+    WriteInts(section, "AcctWidths", Widths(true), file);
+    WriteInts(section, "PosCols", Order(false), file);
+    WriteInts(section, "PosWidths", Widths(false), file);
+}
+
+void CAcctValuesView::ApplyTicks(const std::vector<bool>& acct, const std::vector<bool>& pos) {
+    for (const auto& [list, ticks, count] : {std::tuple{m_pAcctList, acct, kAcctColumns}, std::tuple{m_pPosList, pos, kPosColumns}}) {
+        std::vector<int> w = Widths(list == m_pAcctList);
+        tvl::acctvalues::ApplyTicks(w, ticks);
+        for (int i = 0; i < count; ++i) {
+            list->setColumnHidden(i, w[static_cast<std::size_t>(i)] == 0);
+            if (w[static_cast<std::size_t>(i)] > 0)
+                list->setColumnWidth(i, w[static_cast<std::size_t>(i)]);
+        }
+    }
+}
+
+void CAcctValuesView::SelectAccount() {
+    m_strAccount = m_pAccount->currentText().toStdString();
+    Refresh();
+}
+
+std::string CAcctValuesView::Cell(bool acct, int column) const {
+    const QTableWidgetItem* item = (acct ? m_pAcctList : m_pPosList)->item(0, column);
+    return item ? item->text().toStdString() : std::string();
+}
+
+void CAcctValuesView::Refresh() {
+    // The record is looked up by the account's name each time: the cache may have rebuilt it.
+    const std::optional<AcctValues> v = m_Frame.Shell().ValuesOf(m_strAccount);
+    m_bHasRecord = v.has_value();
+    const auto money = [this](double d) { return m_Frame.Shell().Money(d); };
+    for (int i = 0; i < kAcctColumns; ++i)
+        m_pAcctList->item(0, i)->setText(v ? QString::fromStdString(AcctCellText(*v, i, money, m_Frame.Shell().NotApplicable())) : QString());
+    for (int i = 0; i < kPosColumns; ++i) {
+        QTableWidgetItem* item = m_pPosList->item(0, i);
+        item->setText(v ? QString::fromStdString(PosCellText(*v, i, money)) : QString());
+        const double profit = v && i < 4 ? PosProfit(*v, i) : 0;
+        const std::uint32_t rgb = profit > 0 ? kPositive : profit < 0 ? kNegative : 0xE6E6E6;
+        item->setForeground(QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
+    }
+    if (!v)
+        return;
+    const AcctSummary s = Summarize(*v, m_Frame.Shell().DayBpMode(), money);
+    m_pLabel->setText(QString::fromStdString(s.label));
+    m_pUsed->setText(QString::fromStdString(s.used));
+    m_pLeft->setText(QString::fromStdString(s.left));
+    m_pBar->m_dFraction = s.fraction;
+    m_pBar->repaint();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+CAcctValuesFrame::CAcctValuesFrame(IAcctValuesShell& shell, int number, bool otherOpen)
+    : m_Shell(shell), m_bOtherOpen(otherOpen) {
+    SetWindowKind(kWindowKind);
+    m_nTimerFlags |= 0x4; // the two-second refresh
+    m_strSection = SectionOf(number);
+    m_pView = new CAcctValuesView(*this);
+    setCentralWidget(m_pView);
+    QMenu* file = menuBar()->addMenu("&File");
+    file->addAction("Print...", this, [this] { RunCommand(ID_PRINT); });
+    QMenu* settings = menuBar()->addMenu("&Settings");
+    settings->addAction("Columns...", this, [this] { RunCommand(ID_SETTINGS); });
+    m_pView->LoadSettings(m_strSection);
+    m_pView->FillAccounts();
+    int l = 0, t = 0, r = 0, b = 0;
+    const std::string pos = GetPrivateProfileString(m_strSection.c_str(), "WindowPos", "", m_Shell.SettingsFile().c_str());
+    const bool placed = std::sscanf(pos.c_str(), "%d %d %d %d", &l, &t, &r, &b) == 4 &&
+                        !(m_strSection.find("-0") != std::string::npos && m_bOtherOpen);
+    resize(placed && r > l ? r - l : 570, sizeHint().height());
+    if (placed)
+        move(l, t);
+    // The height follows the form; the width is the trader's.
+    setMinimumHeight(sizeHint().height());
+    setMaximumHeight(sizeHint().height());
+}
+
+CAcctValuesFrame::~CAcctValuesFrame() = default;
+
+void CAcctValuesFrame::SetCaption(const std::string& text) { CBaseFrame::SetCaption(text); }
+
+void CAcctValuesFrame::StartUp() {
+    SetCaption(m_Shell.Title());
+    m_pView->FillAccounts();
+    m_pView->SelectAccount();
+    Register(true);
+}
+
+void CAcctValuesFrame::Register(bool on) {
+    if (!m_Registered.empty())
+        m_Shell.Register(*this, m_Registered, false);
+    m_Registered.clear();
+    if (!on)
+        return;
+    for (const std::string& a : m_Shell.AccountNames())
+        if (!a.empty())
+            m_Registered.push_back(a);
+    m_Shell.Register(*this, m_Registered, true);
+}
+
+void CAcctValuesFrame::OnSubscribedData(CBaseMsg* msg, void*) {
+    if (!msg)
+        return;
+    switch (static_cast<MsgTypes>(msg->MsgType)) {
+    case MsgTypes::PositionMsg:
+        if (auto* p = dynamic_cast<CPositionMsg*>(msg); p && p->Acct == m_pView->Account())
+            m_pView->Refresh();
+        break;
+    case MsgTypes::StationConfigMsg:
+    case MsgTypes::AcctUpdateMsg: m_pView->Refresh(); break;
+    default: break;
+    }
+}
+
+void CAcctValuesFrame::OnTimer2s() { m_pView->Refresh(); }
+
+void CAcctValuesFrame::OnAcctReply() {}
+
+void CAcctValuesFrame::OnLoggedIn() { StartUp(); }
+
+bool CAcctValuesFrame::RunCommand(unsigned id) {
+    switch (id) {
+    case ID_SETTINGS: {
+        CAcctValuesSettingsDlg dlg(m_pView->Widths(true), m_pView->Widths(false), this);
+        RunSettingsDialog(dlg);
+        return true;
+    }
+    case ID_PRINT:
+    case ID_PRINT_DIRECT: {
+        QPrinter printer;
+        if (id == ID_PRINT) {
+            QPrintDialog dlg(&printer, this);
+            if (dlg.exec() != QDialog::Accepted)
+                return true;
+        }
+        PrintTo(printer);
+        return true;
+    }
+    default: return OnFrameCommand(id);
+    }
+}
+
+void CAcctValuesFrame::RunSettingsDialog(CAcctValuesSettingsDlg& dlg) {
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    m_pView->ApplyTicks(dlg.AcctTicks(), dlg.PosTicks());
+    SaveAll(1);
+}
+
+int CAcctValuesFrame::PrintTo(QPrinter& printer) {
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return 0;
+    const QRect page = painter.viewport();
+    const double scale = std::min(1.0 * page.width() / m_pView->width(), 4.0);
+    painter.scale(scale, scale);
+    m_pView->render(&painter);
+    painter.end();
+    return 1;
+}
+
+void CAcctValuesFrame::SaveAll(int number) {
+    m_pView->SaveSettings(m_strSection);
+    const QRect r = frameGeometry();
+    char text[64];
+    std::snprintf(text, sizeof text, "%d %d %d %d", r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+    WritePrivateProfileString(m_strSection.c_str(), "WindowPos", text, m_Shell.SettingsFile().c_str());
+    if (number == 1 || m_strSection == SectionOf(1)) {
+        m_pView->SaveSettings(SectionOf(0));
+        WritePrivateProfileString(SectionOf(0).c_str(), "WindowPos", text, m_Shell.SettingsFile().c_str());
+    }
+}
+
+void CAcctValuesFrame::SaveSettings(int number) {
+    m_strSection = SectionOf(number);
+    SaveAll(number);
+}
+
+void CAcctValuesFrame::SaveAndClose(int number) {
+    m_bClosing = true;
+    SaveSettings(number);
+    m_bSaveOnClose = false;
+    close();
+}
+
+void CAcctValuesFrame::CloseWindow() {
+    m_bSaveOnClose = false;
+    close();
+}
+
+void CAcctValuesFrame::closeEvent(QCloseEvent* e) {
+    // Closed by the trader: the next new window opens like this one.
+    if (m_bSaveOnClose) {
+        m_pView->SaveSettings(SectionOf(0));
+        const QRect r = frameGeometry();
+        char text[64];
+        std::snprintf(text, sizeof text, "%d %d %d %d", r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+        WritePrivateProfileString(SectionOf(0).c_str(), "WindowPos", text, m_Shell.SettingsFile().c_str());
+    }
+    m_bSaveOnClose = false;
+    Register(false);
+    CBaseFrame::closeEvent(e);
+}
+
+} // namespace tvl::acctvalues

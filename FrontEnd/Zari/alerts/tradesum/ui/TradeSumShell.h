@@ -1,0 +1,33 @@
+// What the trade summary window needs of the running program: the cache's executions, orders,
+// schedules and positions, the texts of a new row, registrations and the settings file.
+#pragma once
+#include "FrontEnd/Zari/alerts/tradesum/TradeSumRows.h"
+
+#include <string>
+#include <vector>
+
+class CBaseFrame;
+class CBaseMsg;
+
+namespace tvl::tradesum {
+
+class ITradeSumShell : public ITradeSumData {
+public:
+    // The cache's position records of every account it knows.
+    virtual std::vector<TsPosition> Positions() const = 0;
+    // The position record of a pushed position message (the cache has applied it), as the rows read it.
+    virtual std::optional<TsPosition> PositionOf(const CBaseMsg& msg) const = 0;
+    virtual std::optional<TsExecution> TradeOf(const CBaseMsg& msg, char& action) const = 0;
+    // The day's executions of the cache (every instrument class).
+    virtual std::vector<TsExecution> Trades() const = 0;
+    virtual TsRowContext ContextFor(const std::string& acct, const std::string& sym) const = 0;
+    // Dollars of the row's side class from its position record (0 without one).
+    virtual double PositionDollars(const CTsSummaryRow& row) const = 0;
+    virtual std::vector<std::string> AccountNames() const = 0;
+    virtual void Register(CBaseFrame& window, bool on) = 0;
+    virtual std::string Money(double amount, bool cents) const = 0;
+    virtual std::string Title() const = 0;
+    virtual std::string SettingsFile() const = 0;
+};
+
+} // namespace tvl::tradesum

@@ -1,0 +1,133 @@
+// CTradeMaintFrame and CTradeMaintView: the window in which a trader books a trade by hand or
+// corrects or deletes a stored one, with its contra lists, saved defaults and contra settings.
+#pragma once
+#include "FrontEnd/Zari/frames/BaseFrame.h"
+#include "FrontEnd/Zari/frames/QuickKeys.h"
+#include "FrontEnd/Zari/maintenance/TradeMaintForm.h"
+#include "FrontEnd/Zari/maintenance/ui/MaintShell.h"
+
+#include <QDialog>
+#include <QWidget>
+#include <memory>
+
+class CTradeRecordRplyMsg;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimeEdit;
+
+namespace tvl::maintenance {
+
+class CTradeMaintFrame;
+
+// The contra settings: the file, its one-field form, and whether the list comes from it.
+class CTradeMaintSettingsDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CTradeMaintSettingsDlg(const ContraSettings& s, QWidget* parent = nullptr);
+    ContraSettings Values() const { return m_Values; }
+    void SetPath(const std::string& path);
+    void accept() override;
+
+private:
+    void UpdateEnabling();
+    ContraSettings m_Values;
+    QCheckBox* m_pLoad = nullptr;
+    QCheckBox* m_pOneField = nullptr;
+    QPushButton* m_pChoose = nullptr;
+    QLabel* m_pName = nullptr;
+};
+
+class CTradeMaintView : public QWidget {
+    Q_OBJECT
+public:
+    explicit CTradeMaintView(CTradeMaintFrame& frame);
+    ~CTradeMaintView() override;
+
+    // Fills the lists and applies the new-trade defaults or locks the fields of a stored trade.
+    void Initialise(bool existing);
+    TradeMaintValues Values() const;
+    void SetValues(const TradeMaintValues& v);
+    void Load(const CTradeRecordRplyMsg& record);
+    void FillStations(const std::vector<std::string>& stations);
+    void LoadContraLists();
+    void LoadDefaults();
+    void SaveDefaults();
+    void OnSend();
+    void OnClear();
+    void OnContraSettings();
+    const ContraList& Contras() const { return m_Contras; }
+
+    QComboBox *m_pAction = nullptr, *m_pAcct = nullptr, *m_pStation = nullptr, *m_pSide = nullptr, *m_pSym = nullptr,
+              *m_pDest = nullptr, *m_pComm = nullptr, *m_pLiq = nullptr, *m_pAsset = nullptr, *m_pOpenClose = nullptr,
+              *m_pCover = nullptr, *m_pContra = nullptr, *m_pFirm = nullptr, *m_pBadge = nullptr, *m_pAck = nullptr,
+              *m_pAcronym = nullptr;
+    QLineEdit *m_pSeqNo = nullptr, *m_pQty = nullptr, *m_pCoverQty = nullptr, *m_pPrice = nullptr,
+              *m_pLocate = nullptr, *m_pCurrency = nullptr, *m_pSettCurrency = nullptr, *m_pSettAmt = nullptr;
+    QDateEdit *m_pTradeDate = nullptr, *m_pOrderDate = nullptr, *m_pThirdDate = nullptr;
+    QTimeEdit *m_pTradeTime = nullptr, *m_pOrderTime = nullptr, *m_pThirdTime = nullptr;
+    QCheckBox *m_pClearable = nullptr, *m_pBillable = nullptr, *m_pPrime = nullptr, *m_pCns = nullptr,
+              *m_pAllocation = nullptr, *m_pSolicited = nullptr, *m_pCarded = nullptr, *m_pCurDateTime = nullptr;
+    QPushButton *m_pSend = nullptr, *m_pClear = nullptr, *m_pSaveDefaults = nullptr, *m_pSettings = nullptr,
+                *m_pClose = nullptr;
+
+private:
+    void Fail(const MaintCheck& c);
+    void UpdateEnabling();
+    void SetPickersNow();
+    void OnStationDropDown();
+    void ApplyOtherDefaults(const OtherDefaults& d);
+    // The contra value of the request; moves the used texts to the top of their lists.
+    std::string BuildContraField(const std::string& carried);
+    void SaveContraLists();
+
+    CTradeMaintFrame& m_Frame;
+    std::unique_ptr<CTradeRecordRplyMsg> m_pLoaded;
+    TradeMaintValues m_Snapshot;
+    OptionFields m_Option;
+    ContraList m_Contras;
+    ContraSettings m_ContraSettings;
+};
+
+class CTradeMaintFrame : public CBaseFrame {
+    Q_OBJECT
+public:
+    static constexpr int kWindowKind = 111;
+    CTradeMaintFrame(IMaintShell& shell, int recordId, std::string acct, char assetClass);
+    ~CTradeMaintFrame() override;
+
+    void StartUp() override;
+    void OnReply(CBaseMsg* msg) override;
+    void CloseWindow() override;
+    void SaveAndClose(int number) override;
+    void OnSettingsChanged(int, int) override;
+
+    void RequestStationList(const std::string& acct);
+    CTradeMaintView* View() const { return m_pView; }
+    IMaintShell& Shell() const { return m_Shell; }
+    bool Existing() const { return m_bExisting; }
+    void SetStatusText(const std::string& text);
+    std::string StatusText() const;
+    void SaveWindowPos();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void RequestRecord();
+
+    IMaintShell& m_Shell;
+    int m_nRecordId = 0;
+    bool m_bExisting = false;
+    std::string m_strAcct;
+    char m_cAssetClass = 0;
+    CTradeMaintView* m_pView = nullptr;
+    tvl::frames::CQuickKeys m_Keys;
+    bool m_bSaveOnClose = true;
+};
+
+} // namespace tvl::maintenance

@@ -1,0 +1,204 @@
+// The trade summary's services: the cache's executions, orders, schedules, accounts and position
+// records read as the rows need them, the window's registrations and the money texts.
+#include "FrontEnd/Zari/shell/windowhosts/TradeSumHost.h"
+
+#include "FrontEnd/Zari/alerts/tradesum/ui/TradeSumFrame.h"
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/PositionItemEx.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/shell/Global.h"
+#include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "FrontEnd/Zari/shell/windows/WindowArgs.h"
+#include "gui/format/NumberFormat.h"
+#include "msg/account/AcctItem.h"
+#include "msg/account/Comm.h"
+#include "msg/account/Position.h"
+#include "msg/orders/OrderUpdateItem.h"
+#include "msg/trades/TradeUpdateItem.h"
+#include "msg/trades/TradeUpdateMsg.h"
+#include "utility/enums/MsgTypes.h"
+
+#include <memory>
+
+namespace tvl::windowhosts {
+
+namespace {
+
+using tvl::tradesum::TsExecution;
+using tvl::tradesum::TsPosition;
+
+template <class T>
+TsExecution ExecutionOf(const T& t, char instrument) {
+    TsExecution e;
+    e.RecordId = t.RecordId, e.OrderRecordId = t.OrderRecordId, e.Qty = t.Qty;
+    e.Acct = t.Acct, e.Sym = t.Sym, e.CommName = t.CommName;
+    e.Side = t.Side, e.Instrument = instrument, e.CommType = t.CommType;
+    e.CommRate = t.CommRate, e.ExecPrice = t.ExecPrice;
+    return e;
+}
+
+template <class P>
+TsPosition PositionOfRecord(const P& p, char instrument, const CPositionItemEx* record) {
+    TsPosition t;
+    t.Acct = p.Acct, t.Sym = p.Sym, t.Instrument = instrument, t.Record = record;
+    t.Shares[0] = p.SharesBot, t.Dollars[0] = p.DollarsBot;
+    t.Shares[1] = p.SharesSldLong, t.Dollars[1] = p.DollarsSldLong;
+    t.Shares[2] = p.SharesSldShort, t.Dollars[2] = p.DollarsSldShort;
+    return t;
+}
+
+class CShellTradeSumShell final : public tvl::tradesum::ITradeSumShell {
+public:
+    explicit CShellTradeSumShell(CGlobal& global) : m_Global(global) {}
+    CBaseCache* Cache() const { return m_Global.ClientCache(); }
+
+    std::optional<TsExecution> FindTrade(int recordId) const override
+    {
+        const CTradeUpdateItem* t = Cache() ? Cache()->FindTradeByRecordId(recordId) : nullptr;
+        return t ? std::optional<TsExecution>(ExecutionOf(*t, t->Instrument)) : std::nullopt;
+    }
+    std::string OrderCommName(int orderRecordId) const override
+    {
+        const COrderUpdateItem* o = Cache() ? Cache()->FindOrderByRecordId(orderRecordId) : nullptr;
+        return o ? o->CommName : std::string();
+    }
+    std::optional<tvl::tradesum::TsAcctCommission> AccountCommission(const std::string& acct) const override
+    {
+        const CAcctItem* a = Account(acct);
+        if (!a)
+            return std::nullopt;
+        tvl::tradesum::TsAcctCommission c;
+        c.CommName = a->CommName, c.OptionsCommName = a->OptionsCommName;
+        c.Equity = {a->Unit, a->Rate, a->Min, a->Max, a->Addition};
+        c.Options = {a->OptionsUnit, a->OptionsRate, a->OptionsMin, a->OptionsMax, a->OptionsAddition};
+        return c;
+    }
+    std::optional<tvl::tradesum::TsSchedule> Schedule(const std::string& name) const override
+    {
+        const auto* found = Cache() ? Cache()->m_mapCommItems.Find(name) : nullptr;
+        if (!found || !*found)
+            return std::nullopt;
+        const CCommItem& s = **found;
+        return tvl::tradesum::TsSchedule{s.Unit, s.Rate, s.Min, s.Max, s.Addition};
+    }
+    std::vector<TsPosition> Positions() const override
+    {
+        std::vector<TsPosition> out;
+        if (CBaseCache* cache = Cache())
+            for (const auto& [acct, info] : cache->m_mapItemInfo)
+                if (info && Account(acct))
+                    for (const CPositionItemEx* p : info->Positions)
+                        if (p)
+                            out.push_back(PositionOfRecord(*p, p->Instrument, p));
+        return out;
+    }
+    std::optional<TsPosition> PositionOf(const CBaseMsg& msg) const override
+    {
+        const auto* m = dynamic_cast<const CPositionMsg*>(&msg);
+        if (!m)
+            return std::nullopt;
+        const CPositionItemEx* record = nullptr;
+        if (CBaseCache* cache = Cache())
+            if (const auto* info = cache->m_mapItemInfo.Find(m->Acct); info && *info)
+                record = (*info)->Find(m->Sym, m->Acct, m->Instrument);
+        return PositionOfRecord(*m, m->Instrument, record);
+    }
+    std::optional<TsExecution> TradeOf(const CBaseMsg& msg, char& action) const override
+    {
+        const auto* t = dynamic_cast<const CTradeUpdateMsg*>(&msg);
+        if (!t)
+            return std::nullopt;
+        action = t->Action;
+        // The cache's record of the execution holds what a correction changed.
+        if (auto stored = FindTrade(t->RecordId))
+            return stored;
+        return ExecutionOf(*t, t->Instrument);
+    }
+    std::vector<TsExecution> Trades() const override
+    {
+        std::vector<TsExecution> out;
+        if (CBaseCache* cache = Cache())
+            for (char cls : {'E', 'F', 'O', 'X'})
+                if (auto* map = cache->GetTradeMap(cls))
+                    for (const auto& [key, t] : *map)
+                        if (t)
+                            out.push_back(ExecutionOf(*t, t->Instrument));
+        return out;
+    }
+    tvl::tradesum::TsRowContext ContextFor(const std::string& acct, const std::string&) const override
+    {
+        tvl::tradesum::TsRowContext c;
+        for (int i = 0; i < 3; ++i) {
+            const std::string label = m_Global.LoadResString(3752 + i);
+            if (!label.empty())
+                c.Labels[i] = label;
+        }
+        if (const CAcctItem* a = Account(acct))
+            c.BoAcct = a->BoAcct, c.AcctDescription = a->Description;
+        return c;
+    }
+    double PositionDollars(const CTsSummaryRow& row) const override
+    {
+        const CPositionItemEx* p = row.Position;
+        if (!p)
+            return 0;
+        return row.SideCode == "B" ? p->DollarsBot : row.SideCode == "S" ? p->DollarsSldLong : p->DollarsSldShort;
+    }
+    std::vector<std::string> AccountNames() const override
+    {
+        std::vector<std::string> out;
+        if (CBaseCache* cache = Cache())
+            for (const auto& [name, item] : cache->m_mapAccounts)
+                if (item && !item->Acct.empty())
+                    out.push_back(item->Acct);
+        return out;
+    }
+    void Register(CBaseFrame& window, bool on) override
+    {
+        const std::vector<int> types = {static_cast<int>(MsgTypes::PositionMsg), static_cast<int>(MsgTypes::TradeUpdateMsg),
+                                        static_cast<int>(MsgTypes::OptionsTradeUpdateMsg),
+                                        static_cast<int>(MsgTypes::FuturesTradeUpdateMsg),
+                                        static_cast<int>(MsgTypes::ForexTradeUpdateMsg)};
+        if (on)
+            m_Registered = AccountNames();
+        RegisterKeys(m_Global, window, m_Registered, types, on);
+    }
+    std::string Money(double amount, bool cents) const override { return FormatCurrency(amount, false, cents); }
+    std::string Title() const override { return m_Global.m_strTraderId; }
+    std::string SettingsFile() const override { return m_Global.Windows().Layouts().m_strSettingsFile; }
+
+private:
+    const CAcctItem* Account(const std::string& acct) const
+    {
+        if (CBaseCache* cache = Cache())
+            for (const auto& [name, item] : cache->m_mapAccounts)
+                if (item && item->Acct == acct)
+                    return item.get();
+        return nullptr;
+    }
+    CGlobal& m_Global;
+    mutable std::vector<std::string> m_Registered;
+};
+
+class CLiveTradeSumFrame final : public tvl::tradesum::CTradeSumFrame {
+public:
+    CLiveTradeSumFrame(std::unique_ptr<CShellTradeSumShell> shell, int number)
+        : CTradeSumFrame(*shell, number), m_pShell(std::move(shell))
+    {
+    }
+
+private:
+    std::unique_ptr<CShellTradeSumShell> m_pShell;
+};
+
+} // namespace
+
+CBaseFrame* CreateLiveTradeSum(CGlobal& global, const tvl::windows::CWindowArgs& args)
+{
+    auto* frame = new CLiveTradeSumFrame(std::make_unique<CShellTradeSumShell>(global), args.SectionNumber);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    return frame;
+}
+
+} // namespace tvl::windowhosts

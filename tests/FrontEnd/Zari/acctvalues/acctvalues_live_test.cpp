@@ -1,0 +1,100 @@
+// The account values window as a trader opens it: Zari's own start-up against the test server
+// program on 127.0.0.1, the window from the main menu showing the account's balances, and its
+// position list following a fill of a buy sent from a Level 1 window.
+#include "FrontEnd/Zari/acctvalues/ui/AcctValuesFrame.h"
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneView.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+using tvl::acctvalues::CAcctValuesFrame;
+using tvl::acctvalues::CAcctValuesView;
+using tvltest::ClickMenuCommand;
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
+
+struct AcctValuesLive : tvltest::LiveZariTest {
+    AcctValuesLive() { needsCache = true; }
+};
+
+} // namespace
+
+TEST_F(AcctValuesLive, TheMenuOpensTheAccountsValuesWhichFollowAFill)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32857)) << "no enabled account values command in the menus";
+    CAcctValuesFrame* w = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (w = OpenFrameOf<CAcctValuesFrame>(global)) != nullptr; }));
+    CAcctValuesView* view = w->View();
+    auto* acct = FindCtrlAs<QComboBox>(w, 1160);
+    ASSERT_GT(acct->count(), 0) << "no accounts listed";
+    const std::string account = acct->currentText().toStdString();
+    ASSERT_TRUE(PumpLive([&] { return view->HasRecord(); })) << "no values for " << account;
+    EXPECT_FALSE(view->Cell(true, 0).empty()) << "Net Liq shows nothing";
+    auto* accounts = FindCtrlAs<QTableWidget>(w, 1044);
+    EXPECT_EQ(accounts->horizontalHeaderItem(0)->text(), "Net Liq");
+    EXPECT_TRUE(accounts->isColumnHidden(3)) << "Exch Surplus is hidden in a new window";
+    EXPECT_TRUE(accounts->horizontalHeader()->sectionsMovable());
+    EXPECT_FALSE(FindCtrlAs<QLabel>(w, 1048)->text().isEmpty()) << "no summary label";
+    EXPECT_FALSE(w->Registered().empty()) << "the window is not registered for positions";
+
+    // A buy at the ask trades; the position list shows the long value within a refresh or two.
+    ASSERT_TRUE(ClickMenuCommand(frame, 32775));
+    auto* l1 = OpenFrameOf<CLevelOneFrame>(global);
+    ASSERT_NE(l1, nullptr);
+    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->AskPrice > 0; }));
+    const std::string before = view->Cell(false, 4);
+    auto* side = FindCtrlAs<QComboBox>(l1, 1306);
+    side->setFocus();
+    while (side->currentIndex() != 1)
+        QTest::keyClick(side, side->currentIndex() < 1 ? Qt::Key_Down : Qt::Key_Up);
+    auto* l1Acct = FindCtrlAs<QComboBox>(l1, 1160);
+    l1Acct->setCurrentIndex(l1Acct->findText(QString::fromStdString(account)));
+    auto* dest = FindCtrlAs<QComboBox>(l1, 1162);
+    if (dest->currentText().isEmpty()) {
+        dest->setFocus();
+        QTest::keyClicks(dest, "NYSE");
+    }
+    tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1, 1307), "100");
+    char limit[32];
+    std::snprintf(limit, sizeof limit, "%.2f", l1->Row().Quote->AskPrice + 0.05);
+    tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1->View(), 1310), limit);
+    answers.Queue(IDYES);
+    answers.Queue(IDYES);
+    QTest::mouseClick(FindCtrlAs<QPushButton>(l1, 1002), Qt::LeftButton);
+    EXPECT_TRUE(PumpLive([&] { return view->Cell(false, 4) != before; }, 15000))
+        << "the long position value stayed " << before << "; last box: " << answers.LastText();
+    w->raise();
+    tvltest::SaveScreenshot(w, "account_values_live");
+
+    // Printed to a file: one page.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString((dir.path() / "values.pdf").string()));
+    EXPECT_EQ(w->PrintTo(printer), 1);
+    EXPECT_GT(std::filesystem::file_size(dir.path() / "values.pdf"), 0u);
+    w->close();
+    ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CAcctValuesFrame>(global) == nullptr; }));
+    EXPECT_EQ(GetPrivateProfileString("AccountValues-0", "Account", "", global.Windows().Layouts().m_strSettingsFile.c_str()),
+              account)
+        << "closing keeps the window's layout for the next one";
+}
