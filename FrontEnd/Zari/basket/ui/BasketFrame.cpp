@@ -1,6 +1,7 @@
 // The basket window's frame: settings, files, commands and the send of the selected basket.
 #include "FrontEnd/Zari/basket/ui/BasketFrame.h"
 
+#include "FrontEnd/Zari/basket/BasketDrops.h"
 #include "FrontEnd/Zari/basket/BasketFile.h"
 #include "FrontEnd/Zari/basket/BasketLines.h"
 #include "FrontEnd/Zari/basket/ui/BasketTopView.h"
@@ -81,6 +82,7 @@ CBasketFrame::CBasketFrame(IBasketShell& shell, int number, const BasketHandOver
         if (CTemplate* b = m_pTop->GetSelectedBasket())
             SendBasket(*b);
     });
+    connect(m_pTop, &CBasketTopView::textDropped, this, [this](const std::string& text) { OnDrop(text); });
     connect(m_pTop, &CBasketTopView::contextMenuAt, this,
             [this](const QPoint& at, bool header) { ShowContextMenu(at, header); });
     ReadSettings();
@@ -213,6 +215,20 @@ void CBasketFrame::NewBasketFromSymbols()
         AddBasket(std::move(basket));
 }
 
+void CBasketFrame::OnDrop(const std::string& text)
+{
+    auto basket = BasketFromDeskDrop(text, Res(2694), [this](int id, int dragged) { return m_Shell.DeskDropQty(id, dragged); });
+    if (basket) {
+        basket->Name = GetNewBasketName();
+        if (SaveBasket(*basket))
+            AddBasket(std::move(basket));
+        return;
+    }
+    std::vector<std::string> symbols = SymbolsFromGridDrop(text);
+    if (!symbols.empty())
+        HandOver({std::string(), std::move(symbols)});
+}
+
 void CBasketFrame::AddBasket(std::unique_ptr<CTemplate> basket)
 {
     std::vector<std::string> symbols;
@@ -241,6 +257,9 @@ void CBasketFrame::LoadBasket(const std::string& path)
         XMessageBox(this, Res(2758), Res(511), MB_OK | MB_ICONWARNING);
         return;
     }
+    // A file another basket window shows is shown there, not twice.
+    if (m_Shell.BringForwardWindowWith(path, *this))
+        return;
     BasketRead read = ReadBasketText(DecodeFileText(bytes));
     if (read.outcome == BasketRead::Outcome::NotABasket) {
         XMessageBox(this, Res(2759), Res(511), MB_OK | MB_ICONWARNING);
@@ -381,13 +400,18 @@ void CBasketFrame::SendBasket(CTemplate& basket)
     progress.Create(2814, 2815);
     progress.setWindowTitle(Q(FormatResText(Res(2814), {basket.Name})));
     // One order per turn of the event loop: the window and the box's Cancel stay live.
+    std::size_t went = 0;
     for (auto& order : plan.orders) {
         QApplication::processEvents();
         if (progress.m_bCancelled)
             break;
         m_Shell.SendOrder(*this, *order);
+        ++went;
     }
     progress.close();
+    if (went < plan.orders.size())
+        XMessageBox(this, FormatResText(Res(61905), {std::to_string(went), std::to_string(plan.orders.size())}), Res(511),
+                    MB_OK | MB_ICONINFORMATION);
     if (plan.failures > 0)
         XMessageBox(this, FormatResText(Res(2816), {std::to_string(plan.failures), plan.report}), Res(511),
                     MB_OK | MB_ICONWARNING);

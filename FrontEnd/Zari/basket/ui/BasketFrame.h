@@ -48,6 +48,8 @@ public:
     void ExportBasket(CTemplate& basket, const std::string& path);
     void SendBasket(CTemplate& basket);
     void NewBasketFromSymbols();
+    // Desk orders dropped make a basket of their lines; symbols of a grid a basket of them.
+    void OnDrop(const std::string& text);
 
     bool RunCommand(unsigned id);
     bool IsCommandAllowed(unsigned id) const;

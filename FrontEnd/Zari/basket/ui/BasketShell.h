@@ -59,6 +59,11 @@ public:
     virtual bool SendBasketMessage(CBaseFrame& window, CBasketOrderMsg& msg) = 0;
     // Through the order gate with the window as owner; false when the gate refused it.
     virtual bool SendOrder(CBaseFrame& window, COrderMsg& order) = 0;
+    // The quantity a dropped desk order brings ([OES-Desk] DragQty): its leaves, its part not yet
+    // placed, or the dragged quantity.
+    virtual int DeskDropQty(int recordId, int dragged) const = 0;
+    // Brings forward another basket window that has the file open; false when none has.
+    virtual bool BringForwardWindowWith(const std::string& path, const CBaseFrame& asking) = 0;
     // Runs the dialog modally with every window disabled; its result.
     virtual int RunModal(QDialog& dialog) = 0;
 };

@@ -11,7 +11,9 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -192,6 +194,8 @@ CBasketTopView::CBasketTopView(IBasketShell& shell, CBasketBook& book, QWidget* 
     m_pGrid->horizontalHeader()->setSectionsMovable(true);
     m_pGrid->horizontalHeader()->setSortIndicatorShown(true);
     m_pGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_pGrid->viewport()->setAcceptDrops(true);
+    m_pGrid->viewport()->installEventFilter(this);
     m_pGrid->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_pGrid->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
             [this](int section, Qt::SortOrder order) { m_pModel->Sort(section, order); });
@@ -356,6 +360,28 @@ void CBasketTopView::SpinStep(QLineEdit* edit, double step, double low, double h
 
 bool CBasketTopView::eventFilter(QObject* watched, QEvent* e)
 {
+    if (m_pGrid && watched == m_pGrid->viewport()) {
+        switch (e->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* d = static_cast<QDropEvent*>(e);
+            if (d->mimeData() && d->mimeData()->hasText()) {
+                d->acceptProposedAction();
+                return true;
+            }
+            return false;
+        }
+        case QEvent::Drop: {
+            auto* d = static_cast<QDropEvent*>(e);
+            if (!d->mimeData() || !d->mimeData()->hasText())
+                return false;
+            d->acceptProposedAction();
+            emit textDropped(d->mimeData()->text().toStdString());
+            return true;
+        }
+        default: return false;
+        }
+    }
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (edit && e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();

@@ -57,6 +57,8 @@ signals:
     void sendRequested();
     void contextMenuAt(const QPoint& global, bool header);
     void editRequested();
+    // Text dropped on the grid: desk orders or a grid payload of symbols.
+    void textDropped(const std::string& text);
 
 protected:
     // Up and Down in the number edits step them as their buttons do.

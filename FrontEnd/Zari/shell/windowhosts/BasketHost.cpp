@@ -19,6 +19,7 @@
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/shell/windows/WindowFactories.h"
 #include "msg/account/AcctItem.h"
+#include "msg/orders/OrderUpdateItem.h"
 #include "platform/ui/ResourceText.h"
 
 #include <algorithm>
@@ -170,6 +171,30 @@ public:
     bool SendOrder(CBaseFrame& window, COrderMsg& order) override
     {
         return !m_Global.SendOrder(order, &window, const_cast<CQuoteInfo*>(FindQuote(order.Sym)), 1).empty();
+    }
+    int DeskDropQty(int recordId, int dragged) const override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        const COrderUpdateItem* o = cache && recordId > 0 ? cache->FindOrderByRecordId(recordId) : nullptr;
+        if (!o || !g)
+            return dragged;
+        if (g->DragQty == 1)
+            return o->LvsQty;
+        if (g->DragQty == 2)
+            return o->Qty - cache->GetChildOrderQty(recordId, o->Instrument);
+        return dragged;
+    }
+    bool BringForwardWindowWith(const std::string& path, const CBaseFrame& asking) override
+    {
+        for (CBaseFrame* f : m_Global.m_FrameList)
+            if (auto* other = dynamic_cast<CBasketFrame*>(f); other && other != &asking && m_Global.IsOpenFrame(f) &&
+                                                               other->Book().FindByPath(path)) {
+                other->raise();
+                other->activateWindow();
+                return true;
+            }
+        return false;
     }
     int RunModal(QDialog& dialog) override { return m_Global.Frames().DoModal(&dialog, 0, true); }
 

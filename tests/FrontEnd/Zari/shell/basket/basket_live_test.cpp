@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/dialogs/SmallDlgs.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "platform/ui/CtrlId.h"
+#include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
@@ -17,6 +18,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QDropEvent>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -219,4 +222,30 @@ TEST_F(BasketLive, AnImportedListIsKeptAsABasketAndALongSendCanBeCancelled)
     EXPECT_GT(sent, 0u);
     EXPECT_LT(sent, 500u) << "the cancel stopped the orders not yet sent";
     EXPECT_EQ(BasketAnnouncements(), 1);
+    EXPECT_NE(answers.LastText().find("of 500 orders were sent"), std::string::npos) << answers.LastText();
+}
+
+TEST_F(BasketLive, DeskOrdersDroppedOnTheGridBecomeABasketTiedToTheirRecords)
+{
+    CBasketFrame* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    CBasketTopView* top = w->TopView();
+    QWidget* viewport = top->Grid()->viewport();
+    QMimeData data;
+    data.setText("_TVL~BUY~IBM~185~300~BLUE~41~1~DAY~DEMO-CASH~|_TVL~SELL~MSFT~190~100~<Use Global Default>~42~0~DAY~DEMO-CASH~");
+    const QPoint at = viewport->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drop);
+    ASSERT_TRUE(PumpLive([&] { return top->Grid()->model()->rowCount() == 1; }));
+    const CTemplate& b = *w->Book().Baskets().front();
+    EXPECT_EQ(b.Name, "Basket1");
+    ASSERT_EQ(b.Lines.size(), 2u);
+    EXPECT_TRUE(b.Lines[0]->FromDesk);
+    EXPECT_EQ(b.Lines[0]->DeskRecordId, 41);
+    EXPECT_EQ(b.Lines[1]->Destination, LoadResString(2694));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "Baskets" / "Basket1.txt")) << "kept in its file";
+    tvltest::SaveScreenshot(w, "basket_desk_drop");
 }
