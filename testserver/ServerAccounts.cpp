@@ -270,6 +270,24 @@ bool TestServer::Impl::OnMailList(Conn& c, CBaseMsg& base) {
     return true;
 }
 
+bool TestServer::Impl::OnBasketOrder(Conn& c, CBaseMsg& base) {
+    CBasketOrderMsg rq(&base);
+    if (!rq.TvlDecode(nullptr))
+        return false;
+    auto& kept = basketsByStation[Lower(c.user)];
+    if (kept.size() >= 10000)
+        return true;
+    BasketRecord b;
+    b.recordId = nextBasketRecordId++;
+    b.basketId = rq.BasketId;
+    b.name = rq.BasketName;
+    b.index = rq.Index;
+    b.issues = rq.Issues;
+    b.qty = rq.Qty;
+    kept.push_back(std::move(b));
+    return true;
+}
+
 bool TestServer::Impl::OnEtbInfo(Conn& c, CBaseMsg& base) {
     CGeneralMsg rq(&base);
     if (!rq.TvlDecode(nullptr))

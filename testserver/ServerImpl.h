@@ -36,6 +36,7 @@
 #include "msg/account/AcctMsgs.h"
 #include "msg/account/Position.h"
 #include "msg/base/BaseMsg.h"
+#include "msg/basket/BasketOrderMsg.h"
 #include "msg/basket/OcoMsgs.h"
 #include "msg/control/CompressionMsg.h"
 #include "msg/control/GeneralMsg.h"
@@ -237,6 +238,7 @@ struct OrderRecord {
     std::string ExchOrderId;
     std::string TempId;
     std::string BatchId;
+    int BasketRecordId = 0;  // the station's announced basket whose BasketId the order carried
     int OrderFlags = 0;  // the order's own flags, echoed in its updates (a swipe slice's mark)
     std::string Dest;
     std::string OrderTime;
@@ -343,6 +345,14 @@ struct TestServer::Impl {
     // Quote subscriptions: symbol -> source character -> connections.
     std::map<std::string, std::map<char, std::set<int>>> quoteSubs;
     std::map<int, OrderRecord> orders;
+    // A basket a station announced before sending its orders (they carry its BasketId).
+    struct BasketRecord {
+        int recordId = 0;
+        std::string basketId, name, index;
+        int issues = 0, qty = 0;
+    };
+    std::map<std::string, std::vector<BasketRecord>> basketsByStation;  // by lower-case user
+    int nextBasketRecordId = 1;
     std::map<int, int> ocoOf;  // order record id to its one-cancels-other group
     int nextOcoId = 1;
 
@@ -617,6 +627,8 @@ struct TestServer::Impl {
     // The mail each user received (and sent), by lower-case user name, oldest first.
     std::map<std::string, std::vector<CMailItem>> mailboxes;
     int nextMailRecordId = 1;
+    // A basket announcement (152): kept with the station, its totals as sent.
+    bool OnBasketOrder(Conn& c, CBaseMsg& base);
 
     // 175: "acct,sym" asks whether the symbol is easy to borrow for the account; the answer is
     // "acct,sym,Y,N" (easy to borrow, not hard to borrow), or hard to borrow for the test symbol HTB.

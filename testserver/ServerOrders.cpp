@@ -57,6 +57,7 @@ void TestServer::Impl::FillOrderData(tvl::msg::orders::OrderUpdateData& u, const
     u.RecordId = o.RecordId;
     u.TempId = o.TempId;
     u.BatchId = o.BatchId;
+    u.BasketRecordId = o.BasketRecordId;
     u.OrderFlags = o.OrderFlags;
     u.SenderPid = o.User;
     if (q != nullptr) {
@@ -316,6 +317,10 @@ void TestServer::Impl::OnCreate(Conn& c, const COrderMsg& rq) {
     o.ExchOrderId = "X" + std::to_string(o.RecordId);
     o.TempId = rq.TempId;
     o.BatchId = rq.BatchId;
+    if (!rq.BasketId.empty())
+        for (const BasketRecord& b : basketsByStation[Lower(c.user)])
+            if (b.basketId == rq.BasketId)
+                o.BasketRecordId = b.recordId;
     o.OrderFlags = rq.OrderFlags;
     o.Dest = rq.Dest;
     o.OrderTime = TimeText("%Y%m%d%H%M%S");

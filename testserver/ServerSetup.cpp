@@ -271,6 +271,8 @@ bool TestServer::Impl::Handle(Conn& c, CBaseMsg& base) {
         switch (type) {
         case MsgTypes::OrderMsg:
             return OnOrder(c, base);
+        case MsgTypes::BasketOrderMsg:
+            return OnBasketOrder(c, base);
         case MsgTypes::OrderListRqstMsg:
             return OnOrderList(c, base);
         case MsgTypes::OrderQueryRqstMsg:
@@ -579,6 +581,8 @@ void TestServer::Impl::LogRequest(const CBaseMsg& base) {
     case MsgTypes::OrderMaintRqstMsg:
     case MsgTypes::OrderRecordRqstMsg:
     case MsgTypes::TradeRecordRqstMsg:
+    // a basket announced before its orders
+    case MsgTypes::BasketOrderMsg:
     // a client's goodbye
     case MsgTypes::LogoutMsg:
     // the general codes a client reports (a window opened, a layout answered)

@@ -5,7 +5,7 @@
 
 #include "platform/core/Format.h"
 
-std::string CTemplateItem::FormatLine() const {
+std::string CTemplateItem::FormatLine(std::vector<int>* refused) const {
     const std::string tail = Format("21=%d~20=%d~19=%d~\n", DeskRecordId, FromDesk ? 1 : 0, DeskFlag ? 1 : 0);
     const std::size_t room = kLineLimit - 1 - tail.size();  // the buffer keeps its terminator
     std::string line;
@@ -16,12 +16,20 @@ std::string CTemplateItem::FormatLine() const {
     for (const auto& [tag, text] : fields) {
         if (text->empty())
             continue;
+        if (text->find_first_of("~\r\n") != std::string::npos) {
+            if (refused)
+                refused->push_back(tag);
+            continue;
+        }
         std::string value = *text;
         if (tag == 6)
             std::replace(value.begin(), value.end(), '%', '#');
         std::string pair = Format("%d=", tag) + value + "~";
-        if (line.size() + pair.size() > room)
+        if (line.size() + pair.size() > room) {
+            if (refused)
+                refused->push_back(tag);
             continue;
+        }
         line += pair;
     }
     return line + tail;

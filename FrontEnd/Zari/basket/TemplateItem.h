@@ -2,6 +2,7 @@
 // stored as ("tag=value~" pairs, then a line end).
 #pragma once
 #include <string>
+#include <vector>
 
 class CTemplateItem {
 public:
@@ -28,7 +29,9 @@ public:
     CTemplateItem() = default;
     virtual ~CTemplateItem() = default;
 
-    // Tags 1 to 9 and 15 to 18 where not empty, then 21, 20 and 19, then "\n". Texts that would
-    // take the line past its limit are cut so that the line end and the desk tags always fit.
-    std::string FormatLine() const;
+    // Tags 1 to 9 and 15 to 18 where not empty, then 21, 20 and 19, then "\n". A text holding "~"
+    // or a line end (it would split the line when read back) and a text that would take the line
+    // past its limit are left out, so the line end and the desk tags always fit; their tags are
+    // added to refused when given.
+    std::string FormatLine(std::vector<int>* refused = nullptr) const;
 };

@@ -13,6 +13,7 @@
 #include "FrontEnd/Zari/shell/StartupSteps.h"
 #include "FrontEnd/Zari/shell/windowhosts/WindowHosts.h"
 #include "FrontEnd/Zari/shell/windowhosts/TradingHosts.h"
+#include "FrontEnd/Zari/shell/windowhosts/BasketHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/AlertsHost.h"
 #include "gui/controls/KeyTables.h"
 #include "gui/skin/Skin.h"
@@ -122,6 +123,7 @@ bool CBaseApp::InitInstance(const std::vector<std::string>& args)
     // The trading windows' factories, before anything can open or replay a window.
     tvl::windowhosts::RegisterWindowHosts();
     tvl::windowhosts::RegisterTradingHosts();
+    tvl::windowhosts::RegisterBasketHost();
     tvl::alerts::RegisterAlertsHost();
     // A signal to end is the forced exit (no question, the exit work and the logout); the signals
     // stay caught, so a second one cannot cut that work short.

@@ -1,0 +1,96 @@
+// The basket window (kind 132): the open baskets with their files, the three panes in a splitter,
+// the window's commands and settings, and the send of a basket as one basket message and its orders.
+#pragma once
+#include "FrontEnd/Zari/basket/BasketBook.h"
+#include "FrontEnd/Zari/basket/ui/BasketShell.h"
+#include "FrontEnd/Zari/frames/BaseFrame.h"
+
+#include <string>
+#include <vector>
+
+class QMenu;
+class QSplitter;
+class QTableView;
+
+namespace tvl::basket {
+
+class CBasketTopView;
+
+class CBasketFrame : public CBaseFrame {
+    Q_OBJECT
+public:
+    static constexpr int kWindowKind = 132;
+    enum : unsigned {
+        ID_SETTINGS = 33241, ID_EDIT = 33247, ID_OPEN = 33249, ID_NEW = 33266, ID_EXPORT = 33268,
+        ID_CLOSE_BASKET = 33456, ID_MENU_BAR = 32804, ID_CLOSE_WINDOW = 32893, ID_EXIT = 57665,
+    };
+
+    // number: the window's section number (0 the defaults); handOver: symbols to make a basket of.
+    CBasketFrame(IBasketShell& shell, int number, const BasketHandOver* handOver);
+    ~CBasketFrame() override;
+
+    void StartUp() override;
+    void OnSubscribedData(CBaseMsg* msg, void* item) override;
+    void CloseWindow() override;
+    void SaveAndClose(int number) override;
+    void SaveSettings(int number) override;
+    void OnSettingsChanged(int a, int b) override;
+    void OnTimer2s() override;
+    void OnLoggedIn() override;
+
+    // Another window hands over symbols while this one is open.
+    void HandOver(const BasketHandOver& handOver);
+
+    // Reads a basket file in either form and opens it; reports what went wrong.
+    void LoadBasket(const std::string& path);
+    bool SaveBasket(CTemplate& basket);
+    std::string GetNewBasketName() const;
+    void ExportBasket(CTemplate& basket, const std::string& path);
+    void SendBasket(CTemplate& basket);
+    void NewBasketFromSymbols();
+    // Desk orders dropped make a basket of their lines; symbols of a grid a basket of them.
+    void OnDrop(const std::string& text);
+
+    bool RunCommand(unsigned id);
+    bool IsCommandAllowed(unsigned id) const;
+    void WriteSettings(bool toDefaults);
+
+    const CBasketBook& Book() const { return m_Book; }
+    CBasketTopView* TopView() const { return m_pTop; }
+    QMenu* ShownMenu() const { return m_pShownMenu; }
+    // The folder of basket files below the working folder.
+    static std::string BasketFolder();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void SetMenuBar(bool shown);
+    void BuildMenu(QMenu* menu, bool header);
+    void ShowContextMenu(const QPoint& global, bool header);
+    std::string FileOf(const std::string& section) const;
+    void ReadSettings();
+    void SaveWindowPos();
+    void OpenBaskets(const std::vector<std::string>& paths);
+    void AddBasket(std::unique_ptr<CTemplate> basket);
+    void OnOpenBasket();
+    void OnExportBasket();
+    void OnCloseBasket();
+    bool ConfirmSend();
+
+    IBasketShell& m_Shell;
+    CBasketBook m_Book;
+    QSplitter* m_pSplitter = nullptr;
+    CBasketTopView* m_pTop = nullptr;
+    QTableView* m_pMid = nullptr;
+    QTableView* m_pBot = nullptr;
+    QMenu* m_pShownMenu = nullptr;
+    bool m_bUseStartup = false;
+    bool m_bMenuBar = true;
+    bool m_bTitleBar = true;
+    bool m_bSaving = false;
+    std::vector<std::string> m_StartupList, m_ShutdownList;
+    BasketHandOver m_HandOver;
+};
+
+} // namespace tvl::basket

@@ -1,0 +1,251 @@
+// The basket window as the program opens it against the test server program on 127.0.0.1: a file
+// opened through the window's menu, a basket sent from the strip's values, and a long send
+// cancelled midway; what the server holds and what the window shows.
+#include "FrontEnd/Zari/basket/BasketFile.h"
+#include "FrontEnd/Zari/basket/ui/BasketFrame.h"
+#include "FrontEnd/Zari/basket/ui/BasketTopView.h"
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/dialogs/SmallDlgs.h"
+#include "msg/orders/OrderUpdateItem.h"
+#include "platform/ui/CtrlId.h"
+#include "platform/ui/ResourceText.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QDropEvent>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using tvl::basket::CBasketFrame;
+using tvl::basket::CBasketTopView;
+using tvltest::PumpLive;
+
+struct BasketLive : tvltest::LiveZariTest {
+    BasketLive()
+    {
+        needsCache = true;
+        server.requestLog = (dir.path() / "requests.log").string();
+    }
+
+    std::filesystem::path WriteBasketFile(const std::string& name, const std::string& text, bool tagged)
+    {
+        std::filesystem::create_directories(dir.path() / "Baskets");
+        const auto path = dir.path() / "Baskets" / name;
+        std::ofstream out(path, std::ios::binary);
+        out << (tagged ? tvl::basket::EncodeFileText(text) : text);
+        return path;
+    }
+
+    CBasketFrame* OpenWindow()
+    {
+        EXPECT_TRUE(tvltest::ClickMenuCommand(frame, 33239));
+        CBasketFrame* w = nullptr;
+        PumpLive([&] { return (w = tvltest::OpenFrameOf<CBasketFrame>(global)) != nullptr; });
+        if (w) {
+            w->resize(1100, 520);
+            QTest::qWaitForWindowExposed(w);
+        }
+        return w;
+    }
+
+    // The window's Open command from its menu bar, the file picked in the dialog as a trader does.
+    void OpenThroughMenu(CBasketFrame* w, const std::filesystem::path& file)
+    {
+        bool picked = false;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QFileDialog*>(top); d && d->isVisible() && !picked) {
+                    picked = true;
+                    d->selectFile(QString::fromStdString(file.string()));
+                    if (auto* name = d->findChild<QLineEdit*>())
+                        name->setText(QString::fromStdString(file.filename().string()));
+                    static_cast<QDialog*>(d)->accept();
+                }
+        });
+        poll.start();
+        QMenu* menu = w->menuBar()->actions().front()->menu();
+        ASSERT_NE(menu, nullptr);
+        QAction* open = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->data().toUInt() == CBasketFrame::ID_OPEN)
+                open = a;
+        ASSERT_NE(open, nullptr);
+        open->trigger();
+        EXPECT_TRUE(picked);
+    }
+
+    void SelectRow(CBasketTopView* top, int row)
+    {
+        QTableView* grid = top->Grid();
+        const QRect cell = grid->visualRect(grid->model()->index(row, 0));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    std::vector<const COrderUpdateItem*> BasketOrders(const std::string& sym)
+    {
+        std::vector<const COrderUpdateItem*> out;
+        for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('E'))
+            if (o && o->BasketRecordId > 0 && (sym.empty() || o->Sym == sym))
+                out.push_back(o.get());
+        return out;
+    }
+
+    int BasketAnnouncements() const
+    {
+        std::ifstream in(server.requestLog);
+        int n = 0;
+        for (std::string line; std::getline(in, line);)
+            n += line.rfind("152 ", 0) == 0;
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(BasketLive, AFileOpenedFromTheMenuIsSentAsOneBasketAndAnOrderPerValidLine)
+{
+    ASSERT_TRUE(PumpLive([&] { return global.FindDestination("BLUE", 'E') != nullptr; }));
+    const auto file = WriteBasketFile("Tech.txt",
+                                      "12=1.00~13=100~\n"
+                                      "1=MSFT~2=BUY~3=DEMO-CASH~4=BLUE~5=DAY~6=190~8=100~21=0~20=0~19=0~\n"
+                                      "1=IBM~2=<Default>~3=<Default>~4=<Default>~5=<Default>~6=<Default>~8=200~21=0~20=0~19=0~\n"
+                                      "1=NOSHARES~8=0~21=0~20=0~19=0~\n",
+                                      true);
+    CBasketFrame* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    OpenThroughMenu(w, file);
+    CBasketTopView* top = w->TopView();
+    ASSERT_TRUE(PumpLive([&] { return top->Grid()->model()->rowCount() == 1; })) << "the basket did not open";
+    EXPECT_EQ(top->Grid()->model()->index(0, 0).data().toString(), "Tech");
+
+    // The trader fills the strip for the lines that take the window's values, then sends.
+    tvltest::TypeInto(FindCtrl(top, CBasketTopView::IDC_ACCT), "DEMO-CASH");
+    tvltest::TypeInto(FindCtrl(top, CBasketTopView::IDC_DEST), "BLUE");
+    tvltest::TypeInto(FindCtrl(top, CBasketTopView::IDC_PRICE), "185.5");
+    auto* tif = FindCtrlAs<QComboBox>(top, CBasketTopView::IDC_TIF);
+    ASSERT_GE(tif->findText("DAY"), 0);
+    tif->setCurrentIndex(tif->findText("DAY"));
+    SelectRow(top, 0);
+    ASSERT_TRUE(top->SendButton()->isEnabled());
+    EXPECT_EQ(top->Grid()->model()->index(0, 3).data().toString(), "300") << "shares of the two lines that have any";
+    answers.Clear();
+    answers.SetDefault(IDYES);  // the gate's price questions
+    QTest::mouseClick(top->SendButton(), Qt::LeftButton);
+
+    ASSERT_TRUE(PumpLive([&] { return BasketOrders("").size() == 2; })) << "the server holds no basket orders; boxes: " << [&] {
+        std::string all;
+        for (const auto& b : answers.Boxes())
+            all += "[" + b.text + "] ";
+        return all;
+    }();
+    const auto msft = BasketOrders("MSFT");
+    const auto ibm = BasketOrders("IBM");
+    ASSERT_EQ(msft.size(), 1u);
+    ASSERT_EQ(ibm.size(), 1u);
+    EXPECT_EQ(msft[0]->Qty, 100);
+    EXPECT_DOUBLE_EQ(msft[0]->LmtPrice, 190);
+    EXPECT_EQ(ibm[0]->Qty, 200);
+    EXPECT_EQ(ibm[0]->Acct, "DEMO-CASH");
+    EXPECT_EQ(ibm[0]->Dest, "BLUE");
+    EXPECT_DOUBLE_EQ(ibm[0]->LmtPrice, 185.5);
+    EXPECT_EQ(ibm[0]->Side, 'B');
+    EXPECT_EQ(msft[0]->BasketRecordId, ibm[0]->BasketRecordId) << "one basket";
+    EXPECT_EQ(BasketAnnouncements(), 1);
+    // The line that could not go is named in the report.
+    bool reported = false;
+    for (const auto& box : answers.Boxes())
+        reported = reported || box.text.find("NOSHARES\t0") != std::string::npos;
+    EXPECT_TRUE(reported);
+    // The values follow the quotes on the window's next pass.
+    EXPECT_TRUE(PumpLive([&] { return top->Grid()->model()->index(0, 6).data().toString().toDouble() > 0; }))
+        << "no value from the quotes";
+    tvltest::SaveScreenshot(w, "basket_sent");
+}
+
+TEST_F(BasketLive, AnImportedListIsKeptAsABasketAndALongSendCanBeCancelled)
+{
+    ASSERT_TRUE(PumpLive([&] { return global.FindDestination("BLUE", 'E') != nullptr; }));
+    std::string list;
+    for (int i = 0; i < 500; ++i)
+        list += "MSFT,1,BLUE,1.5\n";
+    const auto file = WriteBasketFile("big.list.csv", list, false);
+    CBasketFrame* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    OpenThroughMenu(w, file);
+    CBasketTopView* top = w->TopView();
+    ASSERT_TRUE(PumpLive([&] { return top->Grid()->model()->rowCount() == 1; }));
+    EXPECT_EQ(top->Grid()->model()->index(0, 0).data().toString(), "big");
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "Baskets" / "big.list.txt")) << "kept in the basket form";
+    EXPECT_EQ(top->Grid()->model()->index(0, 1).data().toString(), "500");
+
+    tvltest::TypeInto(FindCtrl(top, CBasketTopView::IDC_ACCT), "DEMO-CASH");
+    auto* tif = FindCtrlAs<QComboBox>(top, CBasketTopView::IDC_TIF);
+    tif->setCurrentIndex(tif->findText("DAY"));
+    SelectRow(top, 0);
+    // Cancel once the progress box shows and the server holds some of the orders.
+    bool cancelled = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<tvl::dialogs::CCancelDialog*>(t);
+                box && box->isVisible() && !cancelled && !BasketOrders("MSFT").empty()) {
+                tvltest::SaveScreenshot(w, "basket_sending");
+                cancelled = true;
+                QTest::keyClick(box, Qt::Key_Escape);
+            }
+    });
+    poll.start();
+    answers.SetDefault(IDYES);
+    QTest::mouseClick(top->SendButton(), Qt::LeftButton);
+    EXPECT_TRUE(cancelled);
+    EXPECT_TRUE(top->SendButton()->isEnabled()) << "the window is back for the next send";
+    QTest::qWait(1500);
+    const std::size_t sent = BasketOrders("MSFT").size();
+    EXPECT_GT(sent, 0u);
+    EXPECT_LT(sent, 500u) << "the cancel stopped the orders not yet sent";
+    EXPECT_EQ(BasketAnnouncements(), 1);
+    EXPECT_NE(answers.LastText().find("of 500 orders were sent"), std::string::npos) << answers.LastText();
+}
+
+TEST_F(BasketLive, DeskOrdersDroppedOnTheGridBecomeABasketTiedToTheirRecords)
+{
+    CBasketFrame* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    CBasketTopView* top = w->TopView();
+    QWidget* viewport = top->Grid()->viewport();
+    QMimeData data;
+    data.setText("_TVL~BUY~IBM~185~300~BLUE~41~1~DAY~DEMO-CASH~|_TVL~SELL~MSFT~190~100~<Use Global Default>~42~0~DAY~DEMO-CASH~");
+    const QPoint at = viewport->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drop);
+    ASSERT_TRUE(PumpLive([&] { return top->Grid()->model()->rowCount() == 1; }));
+    const CTemplate& b = *w->Book().Baskets().front();
+    EXPECT_EQ(b.Name, "Basket1");
+    ASSERT_EQ(b.Lines.size(), 2u);
+    EXPECT_TRUE(b.Lines[0]->FromDesk);
+    EXPECT_EQ(b.Lines[0]->DeskRecordId, 41);
+    EXPECT_EQ(b.Lines[1]->Destination, LoadResString(2694));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "Baskets" / "Basket1.txt")) << "kept in its file";
+    tvltest::SaveScreenshot(w, "basket_desk_drop");
+}
