@@ -7,6 +7,9 @@
 #include "FrontEnd/Zari/alerts/ui/AlertPopups.h"
 #include "FrontEnd/Zari/alerts/ui/AlertTriggeredDlg.h"
 #include "FrontEnd/Zari/alerts/ui/AlertsFrame.h"
+#include "FrontEnd/Zari/alerts/ui/AlertLogRows.h"
+#include "FrontEnd/Zari/alerts/ui/AlertLogView.h"
+#include "FrontEnd/Zari/alerts/ui/AlertsView.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/TextFile.h"
 #include "platform/ui/CtrlId.h"
@@ -144,7 +147,7 @@ TEST_F(AlertsLive, AnAlertWrittenInTheWindowFiresOnTheFeedAndShowsItsPopup) {
     ASSERT_FALSE(cache->m_lstTriggers.empty());
     EXPECT_EQ(cache->m_lstTriggers[0].rfind(std::to_string(alert->AlertId) + ",", 0), 0u);
     EXPECT_NE(cache->m_lstTriggers[0].find(",IBM, live test, L "), std::string::npos);
-    ASSERT_TRUE(PumpLive([&] { return alerts->Log()->count() >= 2; }, 5000));
+    ASSERT_TRUE(PumpLive([&] { return alerts->Log()->Rows()->rowCount() >= 2; }, 5000));
     tvltest::SaveScreenshot(popup, "live_alert_popup");
     tvltest::SaveScreenshot(alerts, "live_alerts_window");
 
