@@ -135,6 +135,8 @@ void CAlertLogDlg::FeedRows() {
 }
 
 void CAlertLogDlg::ClearRows() {
+    // emptied for the pane's next load, which hands it its rows
+    m_bIsNew = false;
     m_Feed.Drop();
     m_pRows->Clear();
 }

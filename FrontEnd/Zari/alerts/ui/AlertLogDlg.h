@@ -51,6 +51,7 @@ public:
     void LoadLog();
     void FeedRows();
     bool Loading() const { return m_Feed.Loading(); }
+    // Empties the list for a load of the pane, which then hands it its rows.
     void ClearRows();
     void ScrollToEnd();
     bool OnCommand(unsigned id);

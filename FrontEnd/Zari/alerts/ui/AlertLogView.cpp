@@ -60,7 +60,8 @@ void CAlertLogView::FeedRows() {
     }
     for (CAlertLogRow& row : batch) {
         CAlertLogDlg* dlg = FindDialog ? FindDialog(row.AlertId) : nullptr;
-        if (dlg != nullptr)
+        // a dialog opened during this load took its alert's lines itself: they stay here too
+        if (dlg != nullptr && !dlg->IsNew())
             dlg->AddRow(std::move(row), true);
         else
             AddRow(std::move(row), true);
