@@ -26,6 +26,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -188,6 +190,37 @@ TEST_F(AlertsWindow, SettingsDialogSchemeColourAndHiddenColumn) {
     frame->SaveWindowSettings();
     EXPECT_EQ(Key("Alerts-0", "SkinTheme"), "10");
     EXPECT_EQ(Key("Alerts-0", "SkinAlertsText"), "255 255 0");
+    frame->close();
+}
+
+TEST_F(AlertsWindow, ControlBarsLinkingAndHotkeyActions) {
+    dir.write("win.ini", "[Alerts-0]\nControlBars=1,0,0,1\nShowMenu=1\n");
+    cache.AlertCommand('A', FrameAlert(1, "IBM"), false);
+    auto scanner = FrameAlert(2, "HIGHS");
+    scanner->ScannerAlert = true;
+    cache.AlertCommand('A', scanner, false);
+    CAlertsFrame* frame = Open();
+    std::vector<std::string> linked;
+    std::vector<int> actions;
+    frame->Shell.NotifyLinkGroup = [&](const std::string& s) { linked.push_back(s); };
+    frame->Shell.GlobalAction = [&](int a) { actions.push_back(a); };
+    EXPECT_FALSE(frame->menuBar()->isVisible()) << "ControlBars wins over the old keys";
+    EXPECT_TRUE(frame->statusBar()->isVisible());
+    ASSERT_TRUE(frame->OnCommand(CAlertsFrame::ID_SHOW_MENU));
+    EXPECT_TRUE(frame->menuBar()->isVisible());
+
+    frame->List()->selectRow(frame->List()->FindRowById(1));
+    frame->OnHotkeyAction(30);
+    frame->List()->selectRow(frame->List()->FindRowById(2));
+    ASSERT_TRUE(frame->OnCommand(CAlertsFrame::ID_SEND_LINKED));
+    frame->OnHotkeyAction(12);
+    EXPECT_EQ(linked, (std::vector<std::string>{"IBM", ""})) << "a scanner alert sends no symbol";
+    EXPECT_EQ(actions, (std::vector<int>{12}));
+
+    frame->SaveWindowSettings();
+    EXPECT_EQ(Key("Alerts-0", "ControlBars"), "1,1,0,1");
+    EXPECT_EQ(Key("Alerts-0", "ShowMenu"), "") << "the old keys go on save";
+    EXPECT_FALSE(Key("Alerts-0", "AlertsWidths").empty());
     frame->close();
 }
 

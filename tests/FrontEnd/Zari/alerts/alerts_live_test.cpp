@@ -14,6 +14,8 @@
 #include "FrontEnd/Zari/alerts/ui/AlertsView.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/TextFile.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
@@ -240,7 +242,13 @@ TEST_F(AlertsLive, AnAlertWrittenInTheWindowFiresOnTheFeedAndShowsItsPopup) {
                             [](const std::string& l) { return l.rfind("1,", 0) == 0; }),
               static_cast<std::ptrdiff_t>(fired));
     EXPECT_EQ(popups->FindPopup(*alert), nullptr);
+
+    // Closing saves the window into the window settings file, its log window numbered 1.
+    const std::string settings = global.Windows().Layouts().m_strSettingsFile;
     alerts->close();
+    EXPECT_EQ(GetPrivateProfileString("Alerts-0", "LogDlgs", "", settings.c_str()), "1") << settings;
+    EXPECT_EQ(GetPrivateProfileString("AlertLog-1", "AlertID", "", settings.c_str()), "1");
+    EXPECT_EQ(GetPrivateProfileString("Alerts-0", "LogDlgs", "", ".\\$TvlDef.ini"), "");
 }
 
 
