@@ -207,9 +207,8 @@ void CAlertsFrame::LoadWindowSettings() {
         return;
     AlertsFrameKeys keys;
     keys.Load(Shell.SettingsFile);
-    if (keys.WindowPos)
-        setGeometry(keys.WindowPos->Left, keys.WindowPos->Top, keys.WindowPos->Right - keys.WindowPos->Left,
-                    keys.WindowPos->Bottom - keys.WindowPos->Top);
+    if (keys.WindowPos && keys.WindowPos->Right > keys.WindowPos->Left && keys.WindowPos->Bottom > keys.WindowPos->Top)
+        PlaceWindow({keys.WindowPos->Left, keys.WindowPos->Top, keys.WindowPos->Right, keys.WindowPos->Bottom}, true);
     if (!keys.Title)
         setWindowFlag(Qt::FramelessWindowHint, true);
     menuBar()->setVisible(keys.Menu);

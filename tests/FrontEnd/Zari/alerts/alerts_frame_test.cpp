@@ -217,11 +217,17 @@ TEST_F(AlertsWindow, ControlBarsLinkingAndHotkeyActions) {
     EXPECT_EQ(linked, (std::vector<std::string>{"IBM", ""})) << "a scanner alert sends no symbol";
     EXPECT_EQ(actions, (std::vector<int>{12}));
 
+    frame->move(40, 50);
+    frame->resize(600, 300);
+    const tvl::frames::WindowPlace place = frame->WindowPlaceNow();
     frame->SaveWindowSettings();
     EXPECT_EQ(Key("Alerts-0", "ControlBars"), "1,1,0,1");
     EXPECT_EQ(Key("Alerts-0", "ShowMenu"), "") << "the old keys go on save";
     EXPECT_FALSE(Key("Alerts-0", "AlertsWidths").empty());
     frame->close();
+    CAlertsFrame* again = Open();
+    EXPECT_EQ(again->WindowPlaceNow(), place) << "the window comes back where it was";
+    again->close();
 }
 
 TEST_F(AlertsWindow, TheAddDialogListsTheScannerNamesOfTheReply) {
