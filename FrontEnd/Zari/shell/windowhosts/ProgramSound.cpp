@@ -20,7 +20,7 @@ void PlayProgramSound(CGlobal& global, const std::string& file)
         static QPointer<QSoundEffect> player;
         if (!player) {
             player = new QSoundEffect(qApp);
-            player->setObjectName(QStringLiteral("programSound"));
+            player->setObjectName(QStringLiteral("tradeSound"));  // the name the trade notices gave it first
         }
         player->stop();
         player->setSource(QUrl::fromLocalFile(QString::fromStdString(file)));
