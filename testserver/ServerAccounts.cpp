@@ -177,7 +177,6 @@ MsgTypes TestServer::Impl::EmptyReplyOf(Role role, MsgTypes request) {
         {MsgTypes::TopTenRqstMsg, MsgTypes::TopTenRplyMsg},
         {MsgTypes::NewsStoryRqstMsg, MsgTypes::NewsStoryRplyMsg},
         {MsgTypes::MdxListRqstMsg, MsgTypes::MdxListRplyMsg},
-        {MsgTypes::ScannerListRqstMsg, MsgTypes::ScannerListRplyMsg},
         {MsgTypes::SymInfoRqstMsg, MsgTypes::SymInfoRplyMsg},
         {MsgTypes::BookOfBrokersRqstMsg, MsgTypes::BookOfBrokersRplyMsg},
     };

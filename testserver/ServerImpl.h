@@ -113,6 +113,8 @@ constexpr int kMaxFailedLogins = 3;
 inline const std::vector<std::string>& RegionObjects(int region) {
     static const std::vector<std::vector<std::string>> kObjects = {
         {"-QUOTES-", "-QUOTES.FUT-", "-QUOTES.FOR-", "-CHARTS-", "-CHARTS.FUT-", "-NEWS-", "-ALERT-",
+         // the scanners: their names and their hits
+         "-SCANNER-",
          // the ECN books of the depth windows
          "-BOOKARCA-", "-BOOKATTN-", "-BOOKNOCI-", "-BOOKNYSE-", "-BOOKAMEX-", "-BOOKBATS-", "-TOTALVIEW-",
          // the books a swipe list names, each its own object, and the order book of the extra source
@@ -699,6 +701,9 @@ struct TestServer::Impl {
     // 103: Registering 1 answers with the latest hits (104, back to the asking window) and sends the
     // link every later hit (186); 0 stops them.
     bool OnScannerRqst(Conn& c, CBaseMsg& base);
+    // The scanner names (105): the first few symbols of the feed.
+    bool OnScannerList(Conn& c, CBaseMsg& base);
+    static constexpr std::size_t kScannerNames = 4;
     // After a step of the walk: a symbol past its day's high or low is a hit, kept for snapshots and
     // sent in the compact form to the registered links; a few a tick at most.
     void ScanForHits();

@@ -26,6 +26,13 @@ constexpr DestRow kDests[] = {
     {"CEDAR", 'E', 'M', "Cedar equity book", "USD"},
     {"DUNE", 'E', 'E', "Dune exchange", "USD"},
     {"TRAIL", 'E', 'A', "Trailing strategy", "USD"},
+    // the brokers of the algo order window, each a strategy destination
+    {"BAML", 'E', 'A', "BAML algorithms", "USD"},
+    {"CITADEL", 'E', 'A', "CITADEL algorithms", "USD"},
+    {"CLEARPOOL", 'E', 'A', "CLEARPOOL algorithms", "USD"},
+    {"ITG", 'E', 'A', "ITG algorithms", "USD"},
+    {"LIME", 'E', 'A', "LIME algorithms", "USD"},
+    {"WEDBUSH", 'E', 'A', "WEDBUSH algorithms", "USD"},
     {"*", 'O', 0, "Option defaults", ""},
     {"OPAL", 'O', 'E', "Opal option floor", "USD"},
     {"ORCA", 'O', 'E', "Orca option book", "USD"},

@@ -25,6 +25,24 @@ bool TestServer::Impl::OnScannerRqst(Conn& c, CBaseMsg& base) {
     return true;
 }
 
+bool TestServer::Impl::OnScannerList(Conn& c, CBaseMsg& base) {
+    CScannerListRqstMsg rq(&base);
+    if (!rq.TvlDecode(nullptr))
+        return false;
+    // The defined scanners, in server order: the market alerts are filed by their symbol's name,
+    // so a scanner alert on one of these names meets the feed's alerts for that symbol.
+    CScannerListRplyMsg reply;
+    reply.GetDestFromSource(&rq);
+    reply.Object = rq.Object;
+    for (const std::string& sym : feed.Symbols()) {
+        if (reply.Sym.size() >= kScannerNames)
+            break;
+        reply.Sym.push_back(sym);
+    }
+    Send(c, reply);
+    return true;
+}
+
 void TestServer::Impl::ScanForHits() {
     std::size_t sent = 0;
     for (const std::string& sym : feed.Symbols()) {

@@ -394,6 +394,8 @@ bool TestServer::Impl::Handle(Conn& c, CBaseMsg& base) {
             return OnFuturesSymList(c, base);
         case MsgTypes::ScannerRqstMsg:
             return OnScannerRqst(c, base);
+        case MsgTypes::ScannerListRqstMsg:
+            return OnScannerList(c, base);
         default:
             break;
         }

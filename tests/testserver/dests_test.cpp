@@ -40,11 +40,17 @@ TEST_F(DestsTest, TheDestinationListHoldsEachClassWithItsDefaultsRecord) {
     EXPECT_EQ(r->Station, "trader1");
     EXPECT_EQ(r->DestThreadId, 12);
     std::map<char, std::set<std::string>> byClass;
+    std::set<std::string> strategies;
     for (int i = 0; i < r->PropDestList.GetCount(); ++i) {
         const CPropDestItem* item = r->PropDestList.At(static_cast<std::size_t>(i));
         ASSERT_NE(item, nullptr);
         EXPECT_TRUE(byClass[item->Instrument].insert(item->Dest).second) << "twice: " << item->Dest;
+        if (item->Type == 'A')
+            strategies.insert(item->Dest);
     }
+    // the algo order window's brokers are strategy destinations
+    for (const char* broker : {"BAML", "CITADEL", "CLEARPOOL", "ITG", "LIME", "WEDBUSH"})
+        EXPECT_TRUE(strategies.count(broker)) << broker;
     for (char cls : {'E', 'O', 'F'}) {
         EXPECT_TRUE(byClass[cls].count("*")) << cls;
         EXPECT_GE(byClass[cls].size(), 3u) << cls;

@@ -275,6 +275,23 @@ namespace {
 
 // The scanner: a registration is answered with the hits so far, back to the asking window, and
 // followed by live hits from the walk until the link deregisters; unregistered links get none.
+// The scanner names: the first symbols of the feed, whose market alerts a scanner alert meets.
+TEST_F(MarketTest, ScannerListNamesScannersBackToTheAskingWindow) {
+    TestClient q;
+    OpenQcs(q);
+    CScannerListRqstMsg rq;
+    rq.SourceThreadId = 77;
+    ASSERT_TRUE(q.Send(rq));
+    auto names = TestClient::As<CScannerListRplyMsg>(q.ReceiveType(MsgTypes::ScannerListRplyMsg));
+    ASSERT_TRUE(names);
+    EXPECT_EQ(names->DestThreadId, 77);
+    EXPECT_EQ(names->Object, "-SCANNER-");
+    ASSERT_FALSE(names->Sym.empty());
+    EXPECT_LE(names->Sym.size(), 4u);
+    for (const std::string& n : names->Sym)
+        EXPECT_FALSE(n.empty());
+}
+
 TEST_F(MarketTest, ScannerRegistrationGetsItsSnapshotThenLiveHitsUntilItLeaves) {
     TestClient q, other;
     OpenQcs(q);

@@ -1,6 +1,9 @@
 // The custom FIX tag record's table and its writer into the order's Fix1 and Fix2 texts.
 #include "FrontEnd/Zari/algo/AlgoFixParams.h"
 
+#include <algorithm>
+
+#include "FrontEnd/Zari/algo/TagFieldReader.h"
 #include "platform/core/Numbers.h"
 
 namespace {
@@ -88,8 +91,45 @@ void CAlgoFixParams::Encode(std::string& first, std::string& second) const
     const std::string text = EncodeText();
     if (text.size() <= kFieldLen) {
         first = text;
+        second.clear();
         return;
     }
     first = text.substr(0, kFieldLen);
     second = text.substr(kFieldLen);
+}
+
+bool CAlgoFixParams::Decode(const std::string& text)
+{
+    // the pairs take the shape of the tagged fields, each closed by "~"
+    std::string work = text.substr(0, std::min(text.size(), kMaxText));
+    for (char& c : work)
+        if (c == '|')
+            c = '~';
+    std::string_view rest(work);
+    for (;;) {
+        int tag = 0;
+        std::string value;
+        const int used = tvl::algo::ReadTagField(rest, tag, value);
+        if (used <= 0)
+            break;
+        rest.remove_prefix(static_cast<std::size_t>(used));
+        bool known = false;
+        for (const auto& f : kInts)
+            if (f.tag == tag) {
+                this->*f.member = tvl::Atoi(value);
+                known = true;
+            }
+        for (const auto& f : kReals)
+            if (f.tag == tag) {
+                this->*f.member = tvl::Atof(value);
+                known = true;
+            }
+        if (tag == 6028)
+            Tag6028 = tvl::Atof(value);
+        if (!known)
+            for (const auto& f : kTexts)
+                if (f.tag == tag)
+                    this->*f.member = value;
+    }
+    return true;
 }

@@ -1,5 +1,5 @@
 // CAlgoFixParams: the broker parameters of an algorithm order that travel as custom FIX tags in the
-// order's two texts Fix1 and Fix2, and the writer of those texts.
+// order's two texts Fix1 and Fix2, with their writer and their reader.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -10,9 +10,12 @@ public:
 
     // No 6028 mark, every number 0, every text empty.
     void Clear();
-    // Writes the "tag=value|" text: the first 250 characters into first; when it is longer, the rest
-    // into second (second is left as it was otherwise).
+    // Writes the "tag=value|" text: the first 250 characters into first and the rest into second,
+    // which is emptied when the text fits the first (a copied order keeps no stale tail).
     void Encode(std::string& first, std::string& second) const;
+    // Reads a "tag=value|" text (Fix1 followed by Fix2) over the current values: tags it does not
+    // carry keep theirs, the 6028 mark is never changed. Stops at the first malformed pair.
+    bool Decode(const std::string& text);
     // The whole text, before it is split.
     std::string EncodeText() const;
 

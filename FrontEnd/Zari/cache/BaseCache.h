@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FrontEnd/Zari/algo/AlgoFixParams.h"
 #include "FrontEnd/Zari/algo/AlgoStrat.h"
 #include "FrontEnd/Zari/alerts/model/Alert.h"
 #include "FrontEnd/Zari/cache/CacheHost.h"
@@ -79,12 +80,6 @@ struct COrderExtra {
     std::int32_t Value2 = 0;
 };
 
-// The algorithm parameter record of an equity order, parsed from its Fix1 and Fix2 texts.
-class COrderFix {
-public:
-    std::string Text;
-    void Parse(const std::string& text) { Text = text; }
-};
 
 class CTickSizeRow {
 public:
@@ -154,7 +149,8 @@ public:
     // leaves left); a numbered order keeps its record.
     void RemoveTempOrder(char cls, const std::string& tempId);
     void UpdateOrderAlgoParams(const COrderUpdateItem& item);
-    COrderFix* FindOrderAlgoParams(int recordId);
+    // The algorithm parameters of an equity order, read from its Fix1 and Fix2 over earlier values.
+    CAlgoFixParams* FindOrderAlgoParams(int recordId);
     void OnOrdersChanged();
     // ---- cancel bookkeeping, held cancels and confirmations ----
     void AddOrderCxlInfo(const CAckMsg& ack);
@@ -444,6 +440,9 @@ public:
     void AddAlgoDefault(const std::string& dest, const std::string& strategy, const std::string& defaultText);
     // The record of the pair; a pair without one gets a new record at defaults (never null).
     CAlgoStrat* GetAlgoStrat(const std::string& dest, const std::string& strategy);
+    // Writes the pair's record as the trader's defaults into [AlgoOE] of the global settings file
+    // (the in-memory record is already the live value); false when the pair has no record.
+    bool SaveAlgoStrat(const std::string& dest, const std::string& strategy);
     void ClearAlgoStrats() { m_mapAlgoStrats.clear(); }
     void LoadSymCodes();
     void LoadLocalAccts();
@@ -553,7 +552,7 @@ public:
     void ReloadDayLists();
     // Asks for the next page of every list that a full page left pending (the 2-second timer).
     void RequestPendingPages();
-    tvl::cache::OrderedMap<int, std::unique_ptr<COrderFix>> m_mapOrderAlgoParams{1201};
+    tvl::cache::OrderedMap<int, std::unique_ptr<CAlgoFixParams>> m_mapOrderAlgoParams{1201};
     tvl::cache::OrderedMap<std::string, tvl::cache::OrderedMap<std::string, std::unique_ptr<CPosRow>>>
         m_mapSpreadRows{331};
     tvl::cache::StringMap m_mapChangedSpreads{127};

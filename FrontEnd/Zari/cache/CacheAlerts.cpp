@@ -404,6 +404,9 @@ bool CBaseCache::ImportAlerts(const std::string& path) {
             !ScanInt(f[13], popup, false) || !ScanInt(f[14], beep, false) || !ScanInt(f[15], sound, false) ||
             f[16].empty() || !ScanInt(f[17], openLog, true))
             continue;
+        // "~" ends a field of the alert file's record line: such a text would split the alert
+        if ((f[2] + f[3] + f[16]).find('~') != std::string::npos)
+            continue;
         CAlert a;
         a.AlertId = nextId++;
         a.Active = active != 0;

@@ -103,3 +103,12 @@ CAlgoStrat* CBaseCache::GetAlgoStrat(const std::string& dest, const std::string&
         return found->get();
     return m_mapAlgoStrats.Set(key, std::make_unique<CAlgoStrat>()).get();
 }
+
+bool CBaseCache::SaveAlgoStrat(const std::string& dest, const std::string& strategy)
+{
+    auto* found = m_mapAlgoStrats.Find(AlgoKey(dest, strategy));
+    if (found == nullptr || !*found)
+        return false;
+    host_.WriteGlobalSetting("AlgoOE", AlgoKey(dest, strategy), (*found)->Encode());
+    return true;
+}

@@ -190,11 +190,12 @@ void CBaseCache::UpdateOrderAlgoParams(const COrderUpdateItem& item) {
     }
     auto& slot = m_mapOrderAlgoParams[item.RecordId];
     if (!slot)
-        slot = std::make_unique<COrderFix>();
-    slot->Parse(item.Fix1 + item.Fix2);
+        slot = std::make_unique<CAlgoFixParams>();
+    // a tag the update no longer carries keeps its earlier value
+    slot->Decode(item.Fix1 + item.Fix2);
 }
 
-COrderFix* CBaseCache::FindOrderAlgoParams(int recordId) {
+CAlgoFixParams* CBaseCache::FindOrderAlgoParams(int recordId) {
     auto* slot = m_mapOrderAlgoParams.Find(recordId);
     return slot == nullptr ? nullptr : slot->get();
 }

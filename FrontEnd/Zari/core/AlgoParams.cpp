@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/core/AlgoParams.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -66,17 +67,20 @@ constexpr FlagBit kFlagBits[] = {{&CAlgoStrat::Flag78, 0x80},   {&CAlgoStrat::Fl
                                  {&CAlgoStrat::Flag83, 0x1000}, {&CAlgoStrat::Flag85, 0x2000},
                                  {&CAlgoStrat::Flag92, 0x200000}};
 
-// "YYYYMMDDHHMMSS" in local time; empty for the zero time or a time of day of midnight.
+// "YYYYMMDDHHMMSS" in local time: the record's time of day on the day the order is built (the
+// record's own date is the day it was read, stale after midnight); empty for the zero time or a
+// time of day of midnight.
 std::string OrderTimeText(const CTime& t) {
     if (t.IsZero())
         return {};
-    const std::tm tm = LocalFields(t.GetTime());
+    const std::tm tod = LocalFields(t.GetTime());
+    if (tod.tm_hour == 0 && tod.tm_min == 0 && tod.tm_sec == 0)
+        return {};
+    const std::tm day = LocalFields(std::time(nullptr));
     char buffer[32] = {};
-    std::strftime(buffer, sizeof buffer, "%Y%m%d%H%M%S", &tm);
-    std::string text = buffer;
-    if (text.size() >= 6 && text.compare(text.size() - 6, 6, "000000") == 0)
-        text.clear();
-    return text;
+    std::snprintf(buffer, sizeof buffer, "%04d%02d%02d%02d%02d%02d", day.tm_year + 1900, day.tm_mon + 1, day.tm_mday,
+                  tod.tm_hour, tod.tm_min, tod.tm_sec);
+    return buffer;
 }
 
 std::string Trim(const std::string& text) {

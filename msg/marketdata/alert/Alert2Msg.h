@@ -18,6 +18,13 @@
 //                                     bit 13 security information; bits 14-15 intraday imbalance side)
 //   Side()           Code24          (the imbalance direction: 'B', 'S', 'N', 'O')
 //   ImbalanceType()  Code25          (the cross type: 'O' opening, 'C' closing, 'H' halt)
+// and, as the price-alert engine reads a scanner's alert:
+//   HighPrice()      Price8          (the high the alert reports; given when PriceFlags bit 0 is set)
+//   LowPrice()       Price10         (the low it reports; PriceFlags bit 1)
+//   NetChange()      Price20         (the symbol's net change; PriceFlags bit 2)
+//   ReportsHigh()    PriceFlags bit 0 (the presence byte: set for a high, clear for a low)
+//   ForAlertEngine() AlertTypes[0] bit 0 (the flag byte: the message is for the price-alert engine)
+//   Is52Week()       AlertTypes[0] bit 1 (the high or low is a 52-week one)
 // QuoteEntitlement0 is the source's entitlement number (127: none needed). Every other numbered
 // member is carried unchanged.
 class CAlert2Msg : public CBaseMsg, public tvl::msg::alert::AlertRecordData {
@@ -54,6 +61,12 @@ public:
     std::uint32_t AlertFlags() const { return AlertTypes[0]; }
     char Side() const { return Code24; }
     char ImbalanceType() const { return Code25; }
+    double HighPrice() const { return Price8; }
+    double LowPrice() const { return Price10; }
+    double NetChange() const { return Price20; }
+    bool ReportsHigh() const { return (PriceFlags & 0x1) != 0; }
+    bool ForAlertEngine() const { return (AlertTypes[0] & 0x1) != 0; }
+    bool Is52Week() const { return (AlertTypes[0] & 0x2) != 0; }
 
     static std::span<const tvl::msg::packed::Field<CAlert2Msg>> Record();
 };

@@ -303,10 +303,10 @@ bool CAlert::TestSpread(const CSpreadInfo* spread) const {
     return Combine(Join, c1, c2);
 }
 
-bool CAlert::ScannerReportsHigh(const CAlert2Msg& msg) { return (msg.AlertFlags() & 0x1) != 0; }
-bool CAlert::ScannerIs52Week(const CAlert2Msg& msg) { return (msg.AlertFlags() & 0x2) != 0; }
-double CAlert::ScannerPrice(const CAlert2Msg& msg) { return ScannerReportsHigh(msg) ? msg.Price8 : msg.Price10; }
-double CAlert::ScannerChange(const CAlert2Msg& msg) { return msg.Price20; }
+bool CAlert::ScannerReportsHigh(const CAlert2Msg& msg) { return msg.ReportsHigh(); }
+bool CAlert::ScannerIs52Week(const CAlert2Msg& msg) { return msg.Is52Week(); }
+double CAlert::ScannerPrice(const CAlert2Msg& msg) { return msg.ReportsHigh() ? msg.HighPrice() : msg.LowPrice(); }
+double CAlert::ScannerChange(const CAlert2Msg& msg) { return msg.NetChange(); }
 
 bool CAlert::TestAlert2Msg(const CAlert2Msg& msg) const {
     const double d = ScannerChange(msg);

@@ -110,6 +110,12 @@ FormCheck CheckForm(const AlertForm& form, bool anyDefaultNotify,
         r.FocusCtrl = kCtlSymbol;
         return r;
     }
+    // "~" ends a field of the alert's record line: a symbol holding one would split the record
+    if (r.CleanSymbol.find('~') != std::string::npos) {
+        r.ErrorId = kTextTildeInSymbol;
+        r.FocusCtrl = kCtlSymbol;
+        return r;
+    }
     r.CleanMessage = Trim(form.Message);
     if (r.CleanMessage.find_first_of("~|") != std::string::npos) {
         r.ErrorId = 2665;
@@ -126,6 +132,11 @@ FormCheck CheckForm(const AlertForm& form, bool anyDefaultNotify,
         }
         if ((r.ErrorId = CheckCondition(form.Other, r.Scanner, r.Spread, true, r.FocusCtrl, r.Value2)) != 0)
             return r;
+    }
+    if (form.WavFile.find('~') != std::string::npos) {
+        r.ErrorId = kTextTildeInWavFile;
+        r.FocusCtrl = kCtlSound;
+        return r;
     }
     r.AskNoNotify = !form.Popup && !form.Beep && !form.Sound && anyDefaultNotify;
     return r;

@@ -61,6 +61,8 @@ CAddEditAlertDlg::CAddEditAlertDlg(QWidget* parent, bool addMode, Services servi
     auto* grid = new QGridLayout;
     m_Symbol = List(this, kCtlSymbol, {}, true);
     m_Symbol->lineEdit()->setMaxLength(50);
+    // "~" ends a field of the alert's record line: refused as typed
+    m_Symbol->lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression("[^~]*"), this));
     m_Message = new CMessageEdit(this);
     m_Message->setMaxLength(255);
     m_Message->setMinimumWidth(180);
@@ -175,6 +177,8 @@ CAddEditAlertDlg::CAddEditAlertDlg(QWidget* parent, bool addMode, Services servi
     }
     UpdateEnabling();
     UpdatePreview();
+    if (m_S.SendScannerRequest)
+        m_S.SendScannerRequest();
 }
 
 void CAddEditAlertDlg::SetForm(const AlertForm& f) {
@@ -247,14 +251,19 @@ void CAddEditAlertDlg::UpdatePreview() {
 
 void CAddEditAlertDlg::FillScannerNames(const std::vector<std::string>& names) {
     const QString current = m_Symbol->currentText();
-    for (const std::string& n : names)
-        if (!n.empty())
-            m_Symbol->addItem(QString::fromStdString("[" + n + "]"));
+    for (const std::string& n : names) {
+        const QString entry = QString::fromStdString("[" + n + "]");
+        if (!n.empty() && m_Symbol->findText(entry, Qt::MatchExactly) < 0)
+            m_Symbol->addItem(entry);
+    }
     const int at = m_Symbol->findText(current, Qt::MatchExactly);
-    if (at >= 0)
+    if (at >= 0) {
         m_Symbol->setCurrentIndex(at);
-    else
+    } else {
+        m_Symbol->setCurrentIndex(-1);
         m_Symbol->setEditText(current);
+        m_Symbol->lineEdit()->selectAll();
+    }
 }
 
 void CAddEditAlertDlg::ResetForNext() {

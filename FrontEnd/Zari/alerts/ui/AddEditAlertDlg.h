@@ -30,6 +30,8 @@ public:
         std::vector<std::string> SymbolList;  // spread names and bracketed scanner names
         // Writes the defaults back (the "save as defaults" button); none: kept for this dialog only.
         std::function<void(bool popup, bool beep, bool sound, const std::string& wav)> SaveDefaults;
+        // Asks the quote servers for the scanner names; the reply comes back to FillScannerNames.
+        std::function<void()> SendScannerRequest;
     };
 
     CAddEditAlertDlg(QWidget* parent, bool addMode, Services services,

@@ -37,6 +37,10 @@ void CAlertPopups::OnScannerAlert(CAlert& alert, const std::string& line) {
 void CAlertPopups::Beep() { QApplication::beep(); }
 
 void CAlertPopups::PlaySound(const std::string& file) {
+    if (SoundPlayer) {
+        SoundPlayer(file);
+        return;
+    }
 #ifdef TVL_HAVE_QT_MULTIMEDIA
     if (QFileInfo::exists(QString::fromStdString(file))) {
         static QSoundEffect* effect = new QSoundEffect(qApp);

@@ -22,6 +22,8 @@ public:
     std::function<void(CAlert&, const std::string&)> PriceAlertNotice;
     std::function<void(CAlert&, const std::string&)> ScannerAlertNotice;
     std::function<void(CAlert&)> SwitchedOffNotice;
+    // The program's one sound player; without it the keeper plays the file itself.
+    std::function<void(const std::string&)> SoundPlayer;
 
     CAlertPopups() = default;
     ~CAlertPopups() override;

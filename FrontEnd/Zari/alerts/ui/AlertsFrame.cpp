@@ -1,28 +1,35 @@
-// The alerts window: its two panes, its menu of commands, the list's keys and the alert commands
-// that go to the cache.
+// The alerts window: its panes, menus, commands, keys, settings and log dialogs.
 #include "FrontEnd/Zari/alerts/ui/AlertsFrame.h"
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QSplitter>
-#include <QTableWidget>
 #include <algorithm>
 #include <filesystem>
 
 #include "FrontEnd/Zari/alerts/model/AlertTexts.h"
+#include "FrontEnd/Zari/alerts/model/AlertsLook.h"
 #include "FrontEnd/Zari/alerts/ui/AddEditAlertDlg.h"
+#include "FrontEnd/Zari/alerts/ui/AlertLogDlg.h"
+#include "FrontEnd/Zari/alerts/ui/AlertLogRows.h"
+#include "FrontEnd/Zari/alerts/ui/AlertLogView.h"
+#include "FrontEnd/Zari/alerts/ui/AlertsQt.h"
+#include "FrontEnd/Zari/alerts/ui/AlertsSettingsDlg.h"
+#include "FrontEnd/Zari/alerts/ui/AlertsView.h"
+#include "msg/marketdata/scanner/ScannerMsgs.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
 
-using tvl::alerts::AlertText;
+using namespace tvl::alerts;
 
 namespace {
 
@@ -32,17 +39,17 @@ struct Command {
     unsigned id;
     const char* text;
 };
-// The commands of the window's menu, in menu order (0: a separator).
-constexpr Command kMenu[] = {
-    {CAlertsFrame::ID_ADD, "&Add Alert..."},        {CAlertsFrame::ID_EDIT, "&Edit Alert..."},
-    {CAlertsFrame::ID_DELETE, "&Delete Alert"},     {CAlertsFrame::ID_DELETE_ALL, "Delete A&ll Alerts"},
-    {0, nullptr},
-    {CAlertsFrame::ID_ACTIVATE_ALL, "Ac&tivate All"}, {CAlertsFrame::ID_DEACTIVATE_ALL, "Deacti&vate All"},
-    {0, nullptr},
-    {CAlertsFrame::ID_IMPORT, "&Import..."},        {CAlertsFrame::ID_EXPORT, "E&xport..."},
-    {0, nullptr},
-    {CAlertsFrame::ID_CLEAR_LOG, "&Clear Log"},
+// The window's menu, three groups (0: a separator).
+const std::vector<Command> kGroups[3] = {
+    {{CAlertsFrame::ID_ADD, "&Add Alert..."}, {CAlertsFrame::ID_EDIT, "&Edit Alert..."},
+     {CAlertsFrame::ID_DELETE, "&Delete Alert"}, {CAlertsFrame::ID_DELETE_ALL, "Delete A&ll Alerts"}, {0, nullptr},
+     {CAlertsFrame::ID_ACTIVATE_ALL, "Ac&tivate All"}, {CAlertsFrame::ID_DEACTIVATE_ALL, "Deacti&vate All"},
+     {0, nullptr}, {CAlertsFrame::ID_IMPORT, "&Import..."}, {CAlertsFrame::ID_EXPORT, "E&xport..."}, {0, nullptr},
+     {CAlertsFrame::ID_CLEAR_LOG, "&Clear Log"}},
+    {{CAlertsFrame::ID_SETTINGS, "&Settings..."}, {CAlertsFrame::ID_SHOW_MENU, "Show &Menu"}},
+    {{CAlertsFrame::ID_SEND_LINKED, "Send &Symbol to Link Group"}},
 };
+const char* kGroupTitles[3] = {"&Alerts", "&Settings", "&Link"};
 
 std::vector<std::string> SpreadNames(const CBaseCache& cache) {
     std::vector<std::string> names;
@@ -51,32 +58,78 @@ std::vector<std::string> SpreadNames(const CBaseCache& cache) {
     return names;
 }
 
+void LoadLegs(CAlert& alert) {
+    if (!alert.SpreadAlert)
+        return;
+    CSpreadInfo def;
+    if (def.Load(alert.Symbol)) {
+        alert.SpreadLeg1 = def.m_strLeg1;
+        alert.SpreadLeg2 = def.m_strLeg2;
+    }
+}
+
 } // namespace
 
-CAlertsFrame::CAlertsFrame(CBaseCache& cache) : m_Cache(cache) {
+CAlertsFrame::CAlertsFrame(CBaseCache& cache, Services services) : m_Cache(cache), Shell(std::move(services)) {
     SetWindowKind(kWindowKind);
     setAttribute(Qt::WA_DeleteOnClose);
     resize(650, 400);
-    auto* split = new QSplitter(Qt::Vertical, this);
-    m_pList = new QTableWidget(0, 6, split);
-    SetCtrlId(m_pList, 0xE900);
-    m_pList->setHorizontalHeaderLabels({T(2618), T(2619), T(2620), T(2621), T(2622), QString()});
-    m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pList->verticalHeader()->hide();
-    m_pList->horizontalHeader()->setStretchLastSection(true);
-    const int widths[] = {18, 60, 300, 100, 100, 70};
-    for (int i = 0; i < 6; ++i)
-        m_pList->setColumnWidth(i, widths[i]);
-    m_pList->installEventFilter(this);
-    m_pLog = new QListWidget(split);
+    m_Font = QApplication::font();
+    m_pSplit = new QSplitter(Qt::Vertical, this);
+    m_pSplit->setChildrenCollapsible(false);
+    m_pList = new CAlertsView(m_pSplit);
+    m_pLog = new CAlertLogView(m_pSplit);
     SetCtrlId(m_pLog, 0xE901);
-    split->setSizes({100, 200});
-    setCentralWidget(split);
+    m_pLog->FindDialog = [this](int id) { return FindLogDialog(id); };
+    m_pLog->Dialogs = [this] { return LogDialogs(); };
+    m_pSplit->setSizes({100, 200});
+    setCentralWidget(m_pSplit);
 
-    QMenu* menu = menuBar()->addMenu(T(367));
-    for (const Command& c : kMenu) {
+    auto* status = new CTvlStatusBar(this);
+    SetCtrlId(status, 0xE801);
+    status->SetPanes({-1, 15});
+    AttachStatusBar(status);
+    setStatusBar(status);
+    m_nMailPane = 1;
+    connect(status, &CTvlStatusBar::doubleClicked, this, [this, status](QPoint pos) {
+        // the new-mail pane is the last 15 pixels of the bar
+        if (pos.x() >= status->width() - 20 && Shell.OpenMail)
+            Shell.OpenMail();
+    });
+    status->hide();
+
+    BuildMenus();
+    connect(m_pList, &CAlertsView::editRequested, this, [this] { OnCommand(ID_EDIT); });
+    connect(m_pList, &CAlertsView::deleteRequested, this, [this] { OnCommand(ID_DELETE); });
+    connect(m_pList, &CAlertsView::menuRequested, this, &CAlertsFrame::ShowListMenu);
+    connect(m_pList, &CAlertsView::activeToggled, this, [this](CAlert* alert) {
+        if (CAlertLogDlg* d = FindLogDialog(alert->AlertId))
+            d->ShowAlertState();
+    });
+    new CHeaderHandle(m_pList->horizontalHeader(), this, [this](const QPoint& at) { ShowHeaderMenu(at); });
+    new CHeaderHandle(m_pLog->horizontalHeader(), this, [this](const QPoint& at) { ShowHeaderMenu(at); });
+    for (QWidget* w : std::initializer_list<QWidget*>{m_pList, m_pLog})
+        w->installEventFilter(this);
+    ApplyFont();
+    SetCaption(AlertText(367));
+}
+
+CAlertsFrame::~CAlertsFrame() {
+    // the dialogs are children of the window and go with it; their rows with them
+    m_LogDialogs.clear();
+}
+
+void CAlertsFrame::BuildMenus() {
+    for (int g = 0; g < 3; ++g) {
+        QMenu* menu = CommandMenu(this, g);
+        menu->setTitle(QString::fromUtf8(kGroupTitles[g]));
+        menuBar()->addMenu(menu);
+    }
+}
+
+QMenu* CAlertsFrame::CommandMenu(QWidget* parent, int group) {
+    auto* menu = new QMenu(QString::fromUtf8(kGroupTitles[group]), parent);
+    for (const Command& c : kGroups[group]) {
         if (c.id == 0) {
             menu->addSeparator();
             continue;
@@ -84,132 +137,357 @@ CAlertsFrame::CAlertsFrame(CBaseCache& cache) : m_Cache(cache) {
         QAction* a = menu->addAction(QString::fromUtf8(c.text));
         a->setData(c.id);
         a->setProperty("ctrlId", c.id);
+        if (c.id == ID_SHOW_MENU)
+            a->setCheckable(true);
         connect(a, &QAction::triggered, this, [this, id = c.id] { OnCommand(id); });
     }
     connect(menu, &QMenu::aboutToShow, this, [this, menu] {
-        for (QAction* a : menu->actions())
-            if (!a->isSeparator())
-                a->setEnabled(IsCommandEnabledHere(a->data().toUInt()));
-    });
-    connect(m_pList, &QTableWidget::cellClicked, this, [this](int row, int col) {
-        if (col != 0 || row < 0 || row >= static_cast<int>(m_Rows.size()))
-            return;
-        // the click arms or disarms; the file is written with the next alert command
-        m_Rows[row]->Active = !m_Rows[row]->Active;
-        FillRow(row, m_Rows[row]);
-    });
-    connect(m_pList, &QTableWidget::cellDoubleClicked, this, [this](int, int col) {
-        if (col != 0)
-            OnCommand(ID_EDIT);
-    });
-    connect(m_pList->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) {
-        if (col == 1) {
-            m_bAscending = !m_bAscending;
-            Sort();
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator())
+                continue;
+            a->setEnabled(IsCommandEnabledHere(a->data().toUInt()));
+            if (a->isCheckable())
+                a->setChecked(menuBar()->isVisible());
         }
     });
-    SetCaption(AlertText(367));
+    return menu;
 }
 
-CAlertsFrame::~CAlertsFrame() = default;
+void CAlertsFrame::ShowListMenu(const QPoint& global) {
+    // the list's own menu: the alert commands, its commands to the frame
+    QMenu* menu = CommandMenu(this, 0);
+    menu->setProperty("ctrlId", 226);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(global);
+}
+
+void CAlertsFrame::ShowHeaderMenu(const QPoint& global) {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setProperty("ctrlId", 2613);
+    for (auto [title, group] : {std::pair{2613, 0}, std::pair{2623, 1}, std::pair{2614, 2}}) {
+        QMenu* sub = CommandMenu(menu, group);
+        sub->setTitle(T(title));
+        menu->addMenu(sub);
+        menu->addSeparator();
+    }
+    QMenu* window = menu->addMenu(T(2615));
+    const std::pair<unsigned, int> system[] = {{SC_RESTORE, 2607}, {SC_MOVE, 2608}, {SC_SIZE, 2609},
+                                               {SC_MINIMIZE, 2610}, {SC_MAXIMIZE, 2611}, {0, 0}, {SC_CLOSE, 2612}};
+    for (auto [id, text] : system) {
+        if (id == 0) {
+            window->addSeparator();
+            continue;
+        }
+        QAction* a = window->addAction(T(text));
+        a->setProperty("ctrlId", id);
+        a->setEnabled(IsCommandEnabledHere(id));
+        connect(a, &QAction::triggered, this, [this, id = id] { OnFrameCommand(id); });
+    }
+    menu->addSeparator();
+    QAction* close = menu->addAction(T(2616));
+    close->setProperty("ctrlId", ID_CLOSE_WINDOW);
+    connect(close, &QAction::triggered, this, [this] { OnFrameCommand(ID_CLOSE_WINDOW); });
+    menu->addSeparator();
+    QAction* exit = menu->addAction(T(2617));
+    exit->setProperty("ctrlId", ID_EXIT);
+    connect(exit, &QAction::triggered, this, [this] { OnCommand(ID_EXIT); });
+    menu->popup(global);
+}
+
+void CAlertsFrame::ApplyFont() {
+    m_pList->ApplyFont(m_Font);
+    m_pLog->setFont(m_Font);
+    m_pLog->horizontalHeader()->setFont(m_Font);
+    m_pLog->verticalHeader()->setDefaultSectionSize(std::max(QFontMetrics(m_Font).height() + 4, 18));
+}
+
+void CAlertsFrame::LoadWindowSettings() {
+    if (Shell.SettingsFile.empty())
+        return;
+    AlertsFrameKeys keys;
+    keys.Load(Shell.SettingsFile);
+    if (keys.WindowPos && keys.WindowPos->Right > keys.WindowPos->Left && keys.WindowPos->Bottom > keys.WindowPos->Top)
+        PlaceWindow({keys.WindowPos->Left, keys.WindowPos->Top, keys.WindowPos->Right, keys.WindowPos->Bottom}, true);
+    if (!keys.Title)
+        setWindowFlag(Qt::FramelessWindowHint, true);
+    menuBar()->setVisible(keys.Menu);
+    statusBar()->setVisible(keys.Status);
+    m_bTabStop = keys.Tabstop;
+    m_bTopmost = keys.Topmost;
+    m_bSnapParent = keys.SnapParent;
+    m_nSnapGroup = keys.SnapGroup;
+    m_nSnapSide = keys.SnapSide;
+    SetTopmost();
+    m_Font = keys.Font ? ToQFont(*keys.Font) : QApplication::font();
+    ApplyFont();
+    m_pSplit->setSizes({std::max(keys.AlertsSize[1], 10), std::max(keys.LogSize[1], 10)});
+    m_pList->LoadSettings(Shell.SettingsFile);
+    m_pLog->LoadSettings(Shell.SettingsFile);
+}
 
 void CAlertsFrame::StartUp() {
     m_Cache.LoadAlerts();
-    for (const std::string& line : m_Cache.m_lstTriggers)
-        AddLogRow(line);
+    LoadWindowSettings();
     Populate();
+    RequestScannerNames();
+    RestoreLogDialogs();
+    m_pLog->LoadLog(m_Cache.m_lstTriggers);
+    SetCaption(AlertText(367));
+    m_bStarted = true;
 }
 
-void CAlertsFrame::FillRow(int row, const std::shared_ptr<CAlert>& a) {
-    auto set = [&](int col, const std::string& text) {
-        auto* item = m_pList->item(row, col);
-        if (item == nullptr) {
-            item = new QTableWidgetItem;
-            m_pList->setItem(row, col, item);
-        }
-        item->setText(QString::fromStdString(text));
-    };
-    set(0, a->Active ? "\xE2\x9C\x93" : "");
-    set(1, a->ScannerAlert ? "[" + a->Symbol + "]" : a->Symbol);
-    set(2, a->ConditionText.empty() ? a->GetConditionText(false, AlertText) : a->ConditionText);
-    set(3, a->NotifyText.empty() ? a->GetNotifyText(AlertText) : a->NotifyText);
-    set(4, a->Message);
+void CAlertsFrame::RequestScannerNames() {
+    if (!Shell.SendToQuoteServer)
+        return;
+    CScannerListRqstMsg rq;
+    Shell.SendToQuoteServer(rq);
 }
 
-void CAlertsFrame::Sort() {
-    std::stable_sort(m_Rows.begin(), m_Rows.end(), [this](const auto& x, const auto& y) {
-        return m_bAscending ? x->Symbol < y->Symbol : y->Symbol < x->Symbol;
-    });
-    m_pList->setRowCount(static_cast<int>(m_Rows.size()));
-    for (int i = 0; i < static_cast<int>(m_Rows.size()); ++i)
-        FillRow(i, m_Rows[i]);
+void CAlertsFrame::OnReply(CBaseMsg* msg) {
+    if (msg == nullptr || msg->MsgType != static_cast<int>(MsgTypes::ScannerListRplyMsg))
+        return;
+    auto* reply = dynamic_cast<CScannerListRplyMsg*>(msg);
+    CScannerListRplyMsg decoded;
+    if (reply == nullptr) {
+        decoded = CScannerListRplyMsg(msg);
+        if (!decoded.TvlDecode(nullptr))
+            return;
+        reply = &decoded;
+    }
+    if (m_pDialog != nullptr)
+        m_pDialog->FillScannerNames(reply->Sym);
+    m_pList->viewport()->update();
 }
 
-void CAlertsFrame::Populate() {
-    m_Rows = m_Cache.AllAlerts();
-    int top = 0;
-    for (const auto& a : m_Rows)
-        top = std::max(top, a->AlertId);
-    m_nNextAlertId = top + 1;
-    Sort();
-}
+void CAlertsFrame::Populate() { m_pList->Populate(m_Cache.AllAlerts()); }
+
+int CAlertsFrame::NextAlertId() const { return m_pList->NextAlertId(); }
 
 void CAlertsFrame::RefreshAlert(const CAlert& alert) {
-    for (int i = 0; i < static_cast<int>(m_Rows.size()); ++i)
-        if (m_Rows[i].get() == &alert)
-            FillRow(i, m_Rows[i]);
+    m_pList->RefreshAlert(alert);
+    if (CAlertLogDlg* d = FindLogDialog(alert.AlertId))
+        d->ShowAlertState();
 }
-
-void CAlertsFrame::AddLogRow(const std::string& line) { m_pLog->insertItem(0, QString::fromStdString(line)); }
 
 void CAlertsFrame::OnPriceAlert(void* alert) {
     auto* a = static_cast<CAlert*>(alert);
-    RefreshAlert(*a);
-    if (!m_Cache.m_lstTriggers.empty())
-        AddLogRow(m_Cache.m_lstTriggers.back());
+    if (a == nullptr)
+        return;
+    if (a->TriggerOnce) {
+        m_pList->ShowDeactivated(*a);
+        if (CAlertLogDlg* d = FindLogDialog(a->AlertId))
+            d->ShowAlertState();
+    }
+    AddLogRow(*a);
 }
 
 void CAlertsFrame::OnScannerAlert(void* alert) {
-    (void)alert;
-    if (!m_Cache.m_lstTriggers.empty())
-        AddLogRow(m_Cache.m_lstTriggers.back());
+    if (auto* a = static_cast<CAlert*>(alert))
+        AddLogRow(*a);
 }
 
-std::shared_ptr<CAlert> CAlertsFrame::Selected() const {
-    const auto rows = m_pList->selectionModel()->selectedRows();
-    if (rows.size() != 1 || rows[0].row() >= static_cast<int>(m_Rows.size()))
-        return nullptr;
-    return m_Rows[rows[0].row()];
+void CAlertsFrame::OnBlink() { UpdateMailPane(); }
+
+void CAlertsFrame::CloseDialogs() { m_pDialog = nullptr; }
+
+void CAlertsFrame::AddLogRow(CAlert& alert) {
+    for (CAlertLogDlg* d : LogDialogs())
+        if (d->Alert() == &alert) {
+            d->AddRow(CAlertLogRow(alert), false);
+            return;
+        }
+    m_pLog->AddAlertRow(alert);
+}
+
+CAlertLogDlg* CAlertsFrame::OpenLogDialog(CAlert* alert, int number, bool isNew) {
+    CAlertLogDlg::Services s;
+    s.SettingsFile = Shell.SettingsFile;
+    s.ListFont = m_Font;
+    s.NewAtBottom = [this] { return m_pLog->Look.NewAtBottom; };
+    s.Triggers = [this]() -> const std::vector<std::string>& { return m_Cache.m_lstTriggers; };
+    s.EditAlert = [this](int id) {
+        if (auto a = m_pList->FindAlertById(id))
+            EditAlert(a);
+    };
+    auto* dlg = new CAlertLogDlg(alert, number, isNew, this, std::move(s));
+    m_LogDialogs.emplace_back(dlg);
+    connect(dlg, &QObject::destroyed, this, [this] {
+        m_LogDialogs.erase(std::remove_if(m_LogDialogs.begin(), m_LogDialogs.end(), [](const auto& p) { return p.isNull(); }),
+                           m_LogDialogs.end());
+    });
+    dlg->show();
+    return dlg;
+}
+
+std::vector<CAlertLogDlg*> CAlertsFrame::LogDialogs() const {
+    std::vector<CAlertLogDlg*> out;
+    for (const auto& d : m_LogDialogs)
+        if (d && !d->Closed())
+            out.push_back(d.data());
+    return out;
+}
+
+CAlertLogDlg* CAlertsFrame::FindLogDialog(int alertId) const {
+    for (CAlertLogDlg* d : LogDialogs())
+        if (d->AlertId() == alertId)
+            return d;
+    return nullptr;
+}
+
+void CAlertsFrame::CloseLogDialogs() {
+    for (CAlertLogDlg* d : LogDialogs())
+        delete d;
+    m_LogDialogs.clear();
+}
+
+void CAlertsFrame::RefreshLogDialogs() {
+    for (CAlertLogDlg* d : LogDialogs())
+        d->ShowAlertState();
+}
+
+void CAlertsFrame::SaveLogDialogs() {
+    if (Shell.SettingsFile.empty())
+        return;
+    int n = 0;
+    for (CAlertLogDlg* d : LogDialogs()) {
+        d->SetSection(LogDialogSection(++n));
+        d->SaveSettings();
+    }
+    WritePrivateProfileString(kAlertsSection, "LogDlgs", std::to_string(n).c_str(), Shell.SettingsFile.c_str());
+}
+
+void CAlertsFrame::RestoreLogDialogs() {
+    if (Shell.SettingsFile.empty())
+        return;
+    const int count = GetPrivateProfileInt(kAlertsSection, "LogDlgs", 0, Shell.SettingsFile.c_str());
+    for (int n = 1; n <= count; ++n)
+        if (auto alert = m_pList->FindAlertById(SavedLogDialogAlert(Shell.SettingsFile, n)))
+            OpenLogDialog(alert.get(), n, false);
+}
+
+void CAlertsFrame::SendLinkedSymbol() {
+    std::string symbol;
+    if (auto a = m_pList->Selected(); a && !a->ScannerAlert && !a->SpreadAlert)
+        symbol = a->Symbol;
+    if (Shell.NotifyLinkGroup)
+        Shell.NotifyLinkGroup(symbol);
+}
+
+void CAlertsFrame::OnHotkeyAction(int action) {
+    if (action == 30)
+        SendLinkedSymbol();
+    else if (Shell.GlobalAction)
+        Shell.GlobalAction(action);
+}
+
+void CAlertsFrame::SaveWindowPos() {
+    if (Shell.SettingsFile.empty() || isMinimized() || isMaximized())
+        return;
+    int pos[4];
+    FrameRectInto(pos);
+    const std::string& f = Shell.SettingsFile;
+    WritePrivateProfileString(kAlertsSection, "WindowPos", RectText({pos[0], pos[1], pos[2], pos[3]}).c_str(), f.c_str());
+    for (auto [key, w] : {std::pair{"AlertsSize", static_cast<QWidget*>(m_pList)}, std::pair{"LogSize", static_cast<QWidget*>(m_pLog)}})
+        WritePrivateProfileString(kAlertsSection, key, (std::to_string(w->width()) + " " + std::to_string(w->height())).c_str(),
+                                  f.c_str());
+}
+
+void CAlertsFrame::SaveWindowSettings() {
+    if (Shell.SettingsFile.empty())
+        return;
+    AlertsFrameKeys keys;
+    keys.Title = !(windowFlags() & Qt::FramelessWindowHint);
+    keys.Menu = menuBar()->isVisible();
+    keys.Status = statusBar()->isVisible();
+    keys.Tabstop = m_bTabStop;
+    keys.Topmost = m_bTopmost;
+    keys.SnapParent = m_bSnapParent;
+    keys.SnapGroup = m_nSnapGroup;
+    keys.SnapSide = m_nSnapSide;
+    keys.Font = FromQFont(m_Font);
+    keys.LogDlgs = static_cast<int>(LogDialogs().size());
+    keys.Save(Shell.SettingsFile, false);
+    SaveWindowPos();
+    m_pList->SaveSettings(Shell.SettingsFile);
+    m_Cache.SaveAlerts();
+    m_pLog->SaveSettings(Shell.SettingsFile);
+    SaveLogDialogs();
+}
+
+void CAlertsFrame::SaveSettings(int) { SaveWindowSettings(); }
+
+void CAlertsFrame::CloseWindow() {
+    m_bSaveTemplate = false;
+    close();
+}
+
+void CAlertsFrame::SaveAndClose(int) {
+    m_bSaving = true;
+    SaveWindowSettings();
+    m_bSaving = false;
+    CloseWindow();
+}
+
+void CAlertsFrame::closeEvent(QCloseEvent* e) {
+    if (m_bSaving) {
+        e->ignore();
+        return;
+    }
+    if (m_bSaveTemplate && m_bStarted) {
+        m_bSaving = true;
+        SaveWindowSettings();
+        m_bSaving = false;
+    }
+    CloseLogDialogs();
+    CBaseFrame::closeEvent(e);
+}
+
+void CAlertsFrame::changeEvent(QEvent* e) {
+    // the place of the normal window is kept before it is minimized or maximized
+    if (LeavesNormalState(e))
+        SaveWindowPos();
+    CBaseFrame::changeEvent(e);
 }
 
 bool CAlertsFrame::IsCommandEnabledHere(unsigned id) const {
     switch (id) {
     case ID_EDIT:
-    case ID_DELETE: return Selected() != nullptr;
+    case ID_DELETE: return m_pList->Selected() != nullptr;
     case ID_DELETE_ALL:
     case ID_ACTIVATE_ALL:
-    case ID_DEACTIVATE_ALL: return !m_Rows.empty();
+    case ID_DEACTIVATE_ALL: return !m_pList->Alerts().empty();
     case ID_ADD:
     case ID_IMPORT:
     case ID_EXPORT:
-    case ID_CLEAR_LOG: return true;
+    case ID_CLEAR_LOG:
+    case ID_SETTINGS:
+    case ID_SHOW_MENU:
+    case ID_SEND_LINKED:
+    case ID_EXIT: return true;
+    case SC_RESTORE: return isMinimized() || isMaximized();
+    case SC_MOVE:
+    case SC_SIZE: return !isMinimized() && !isMaximized();
+    case SC_MINIMIZE: return !isMinimized();
+    case SC_MAXIMIZE: return !isMaximized();
+    case SC_CLOSE: return true;
     default: return false;
     }
 }
 
 void CAlertsFrame::FillDefaults(CAddEditAlertDlg::Services& s) const {
-    if (SettingsFile.empty())
+    if (Shell.SettingsFile.empty())
         return;
-    const char* file = SettingsFile.c_str();
-    s.DefPopup = GetPrivateProfileInt("Alerts-0", "AlertPopup", 0, file) != 0;
-    s.DefBeep = GetPrivateProfileInt("Alerts-0", "AlertBeep", 0, file) != 0;
-    s.DefSound = GetPrivateProfileInt("Alerts-0", "AlertSound", 0, file) != 0;
-    s.DefWavFile = GetPrivateProfileString("Alerts-0", "AlertWavFile", "", file).substr(0, 255);
-    s.SaveDefaults = [file = SettingsFile](bool popup, bool beep, bool sound, const std::string& wav) {
-        WritePrivateProfileString("Alerts-0", "AlertPopup", popup ? "1" : "0", file.c_str());
-        WritePrivateProfileString("Alerts-0", "AlertBeep", beep ? "1" : "0", file.c_str());
-        WritePrivateProfileString("Alerts-0", "AlertSound", sound ? "1" : "0", file.c_str());
-        WritePrivateProfileString("Alerts-0", "AlertWavFile", wav.c_str(), file.c_str());
+    const char* file = Shell.SettingsFile.c_str();
+    s.DefPopup = GetPrivateProfileInt(kAlertsSection, "AlertPopup", 0, file) != 0;
+    s.DefBeep = GetPrivateProfileInt(kAlertsSection, "AlertBeep", 0, file) != 0;
+    s.DefSound = GetPrivateProfileInt(kAlertsSection, "AlertSound", 0, file) != 0;
+    s.DefWavFile = GetPrivateProfileString(kAlertsSection, "AlertWavFile", "", file).substr(0, 255);
+    s.SaveDefaults = [file = Shell.SettingsFile](bool popup, bool beep, bool sound, const std::string& wav) {
+        WritePrivateProfileString(kAlertsSection, "AlertPopup", popup ? "1" : "0", file.c_str());
+        WritePrivateProfileString(kAlertsSection, "AlertBeep", beep ? "1" : "0", file.c_str());
+        WritePrivateProfileString(kAlertsSection, "AlertSound", sound ? "1" : "0", file.c_str());
+        WritePrivateProfileString(kAlertsSection, "AlertWavFile", wav.c_str(), file.c_str());
     };
 }
 
@@ -217,20 +495,19 @@ void CAlertsFrame::AddAlerts() {
     CAddEditAlertDlg::Services s;
     FillDefaults(s);
     s.IsSpread = [this](const std::string& name) { return m_Cache.IsSpread(name); };
-    s.NextAlertId = [this] { return m_nNextAlertId++; };
+    s.NextAlertId = [this] { return m_pList->TakeNextAlertId(); };
     s.AddAlert = [this](CAlert& alert) {
+        LoadLegs(alert);
         std::shared_ptr<CAlert> filed = m_Cache.AlertCommand('A', std::make_shared<CAlert>(alert), true);
-        if (filed && filed->SpreadAlert) {
-            CSpreadInfo def;
-            if (def.Load(filed->Symbol)) {
-                filed->SpreadLeg1 = def.m_strLeg1;
-                filed->SpreadLeg2 = def.m_strLeg2;
-            }
-        }
-        m_Rows.push_back(filed);
-        Sort();
+        if (!filed)
+            return;
+        m_pList->AddRow(filed);
+        m_pList->Sort();
+        if (filed->OpenLog)
+            OpenLogDialog(filed.get(), 0, true);
     };
     s.SymbolList = SpreadNames(m_Cache);
+    s.SendScannerRequest = [this] { RequestScannerNames(); };
     CAddEditAlertDlg dlg(this, true, std::move(s));
     m_pDialog = &dlg;
     dlg.exec();
@@ -238,11 +515,14 @@ void CAlertsFrame::AddAlerts() {
 }
 
 void CAlertsFrame::EditAlert(const std::shared_ptr<CAlert>& alert) {
+    if (!alert)
+        return;
     CAddEditAlertDlg::Services s;
     FillDefaults(s);
     s.IsSpread = [this](const std::string& name) { return m_Cache.IsSpread(name); };
     s.SymbolList = SpreadNames(m_Cache);
-    CAddEditAlertDlg dlg(this, false, std::move(s), tvl::alerts::FormFromAlert(*alert));
+    s.SendScannerRequest = [this] { RequestScannerNames(); };
+    CAddEditAlertDlg dlg(this, false, std::move(s), FormFromAlert(*alert));
     m_pDialog = &dlg;
     const int result = dlg.exec();
     m_pDialog = nullptr;
@@ -251,16 +531,74 @@ void CAlertsFrame::EditAlert(const std::shared_ptr<CAlert>& alert) {
     // out of the lists under the keys it is filed by, then filed again as edited
     m_Cache.AlertCommand('D', alert, false);
     const int id = alert->AlertId;
-    *alert = tvl::alerts::MakeAlert(dlg.Form(), dlg.LastCheck(), id);
-    if (alert->SpreadAlert) {
-        CSpreadInfo def;
-        if (def.Load(alert->Symbol)) {
-            alert->SpreadLeg1 = def.m_strLeg1;
-            alert->SpreadLeg2 = def.m_strLeg2;
-        }
-    }
+    *alert = MakeAlert(dlg.Form(), dlg.LastCheck(), id);
+    LoadLegs(*alert);
+    m_pList->Sort();
     m_Cache.AlertCommand('A', alert, false);
-    Sort();
+    CAlertLogDlg* open = FindLogDialog(id);
+    if (open != nullptr && alert->OpenLog) {
+        open->UpdateCaption();
+        open->ShowAlertState();
+    } else if (open != nullptr) {
+        open->close();
+    } else if (alert->OpenLog) {
+        OpenLogDialog(alert.get(), 0, true);
+    }
+}
+
+void CAlertsFrame::OnSettings() {
+    CAlertsSettingsDlg::Values v;
+    const AlertListLook& l = m_pList->Look;
+    v.Theme = l.Theme;
+    v.Odd = l.Back;
+    v.Even = l.BackTwo;
+    v.Text = l.Text;
+    v.Grid = l.Grid;
+    v.GridLines = l.GridLines;
+    v.LogBack = m_pLog->Look.Back;
+    v.LogText = m_pLog->Look.Text;
+    v.NewAtBottom = m_pLog->Look.NewAtBottom;
+    v.Font = m_Font;
+    v.DefaultFont = QApplication::font();
+    for (int i = 0; i < 5; ++i) {
+        v.ListTitles << m_pList->horizontalHeaderItem(i)->text();
+        v.ListShown[static_cast<std::size_t>(i)] = m_pList->columnWidth(i) > 0;
+    }
+    for (int i = 0; i < 4; ++i) {
+        v.LogTitles << m_pLog->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+        v.LogShown[static_cast<std::size_t>(i)] = m_pLog->columnWidth(i) > 0;
+    }
+    CAlertsSettingsDlg dlg(this, v);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    const CAlertsSettingsDlg::Values& r = dlg.Result();
+    AlertListLook& list = m_pList->Look;
+    list.Theme = r.Theme;
+    list.Back = r.Odd;
+    list.BackTwo = r.Even;
+    list.Text = r.Text;
+    list.Grid = r.Grid;
+    list.GridLines = r.GridLines;
+    AlertLogLook& log = m_pLog->Look;
+    log.Back = r.LogBack;
+    log.Text = r.LogText;
+    const bool reload = log.NewAtBottom != r.NewAtBottom;
+    log.NewAtBottom = r.NewAtBottom;
+    m_Font = r.Font;
+    ApplyFont();
+    m_pList->ApplyColours();
+    m_pLog->ApplyColours();
+    ReadColumnLayout(m_pList, list.Widths.data(), list.Order.data(), AlertListLook::kColumns);
+    ReadColumnLayout(m_pLog, log.Widths.data(), log.Order.data(), AlertLogLook::kColumns);
+    ApplyColumnFlags(list.Widths.data(), r.ListShown.data(), 5);
+    ApplyColumnFlags(log.Widths.data(), r.LogShown.data(), 4);
+    m_pList->CreateColumns();
+    m_pLog->BuildColumns();
+    if (reload) {
+        for (CAlertLogDlg* d : LogDialogs())
+            d->ClearRows();
+        m_pLog->LoadLog(m_Cache.m_lstTriggers);
+    }
 }
 
 bool CAlertsFrame::OnCommand(unsigned id) {
@@ -268,71 +606,87 @@ bool CAlertsFrame::OnCommand(unsigned id) {
         return false;
     switch (id) {
     case ID_ADD: AddAlerts(); break;
-    case ID_EDIT: EditAlert(Selected()); break;
+    case ID_EDIT: EditAlert(m_pList->Selected()); break;
     case ID_DELETE: {
-        auto alert = Selected();
+        auto alert = m_pList->Selected();
         m_Cache.AlertCommand('D', alert, false);
-        m_Rows.erase(std::find(m_Rows.begin(), m_Rows.end(), alert));
-        Sort();
+        if (CAlertLogDlg* d = FindLogDialog(alert->AlertId))
+            delete d;
+        m_pList->RemoveRow(alert);
         break;
     }
     case ID_DELETE_ALL:
         if (XMessageBox(this, AlertText(6547), AlertText(6548), MB_YESNO | MB_ICONQUESTION) != IDYES)
             break;
-        m_Rows.clear();
+        m_pList->RemoveAll();
+        CloseLogDialogs();
         m_Cache.AlertCommand('X', nullptr, false);
-        Sort();
         break;
     case ID_ACTIVATE_ALL:
     case ID_DEACTIVATE_ALL:
         m_Cache.AlertCommand(id == ID_ACTIVATE_ALL ? 'Y' : 'Z', nullptr, false);
-        Sort();
+        m_pList->Sort();
+        RefreshLogDialogs();
         break;
     case ID_IMPORT:
     case ID_EXPORT: {
         const bool save = id == ID_EXPORT;
+        const QString filter = QString::fromStdString(AlertText(2754)).split("||").front().replace('|', ";;");
         std::string path = ChooseFile ? ChooseFile(save)
-                           : (save ? QFileDialog::getSaveFileName(this) : QFileDialog::getOpenFileName(this)).toStdString();
+                           : (save ? QFileDialog::getSaveFileName(this, QString(), QString(), filter)
+                                   : QFileDialog::getOpenFileName(this, QString(), QString(), filter))
+                                 .toStdString();
         if (path.empty())
             break;
         if (save) {
             m_Cache.ExportAlerts(path);
         } else {
-            m_Rows.clear();
+            m_pList->RemoveAll();
+            CloseLogDialogs();
             m_Cache.ImportAlertsCommand(path);
             Populate();
         }
         break;
     }
     case ID_CLEAR_LOG: {
-        std::error_code ec;
         if (XMessageBox(this, AlertText(6549), AlertText(6550), MB_YESNO | MB_ICONQUESTION) != IDYES)
             break;
+        std::error_code ec;
         m_Cache.m_lstTriggers.clear();
         std::filesystem::remove(tvl::MapPath(".\\$TvlTrigger.dat"), ec);
-        m_pLog->clear();
+        m_pLog->Clear();
         break;
     }
-    default: return false;
+    case ID_SETTINGS: OnSettings(); break;
+    case ID_SHOW_MENU: menuBar()->setVisible(!menuBar()->isVisible()); break;
+    case ID_SEND_LINKED: SendLinkedSymbol(); break;
+    case ID_EXIT:
+        if (Shell.MainCommand)
+            Shell.MainCommand(ID_EXIT);
+        break;
+    default: return OnFrameCommand(id);
     }
     return true;
 }
 
 bool CAlertsFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_pList && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            return OnCommand(ID_EDIT) || true;
-        if (key == Qt::Key_Delete)
-            return OnCommand(ID_DELETE) || true;
+    if ((watched == m_pList || watched == m_pLog) && event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (k->modifiers() & Qt::ControlModifier) {
+            const bool shift = k->modifiers() & Qt::ShiftModifier;
+            int step = 0;
+            if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
+                step = shift || k->key() == Qt::Key_Backtab ? -1 : 1;
+            else if (k->key() == Qt::Key_Left)
+                step = -1;
+            else if (k->key() == Qt::Key_Right)
+                step = 1;
+            if (step != 0) {
+                if (Shell.ActivateNextWindow)
+                    Shell.ActivateNextWindow(step < 0);
+                return true;
+            }
+        }
     }
     return CBaseFrame::eventFilter(watched, event);
-}
-
-void CAlertsFrame::CloseWindow() { close(); }
-
-void CAlertsFrame::SaveAndClose(int number)
-{
-    SaveSettings(number);
-    CloseWindow();
 }

@@ -17,6 +17,7 @@
 #include "FrontEnd/Zari/shell/hosts/CacheHost.h"
 #include "FrontEnd/Zari/shell/hosts/GateHost.h"
 #include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/ProgramSound.h"
 #include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
 #include "FrontEnd/Zari/orderhistory/ui/ActLogFrame.h"
 #include "FrontEnd/Zari/orderhistory/ui/OrderHistoryFrame.h"
@@ -94,25 +95,7 @@ void CShellMonitorShell::Beep() { QApplication::beep(); }
 
 void CShellMonitorShell::PlaySound(const std::string& file)
 {
-#if TVL_WITH_SOUND
-    // One player for the program, as one trade sound at a time is heard: a new trade's sound
-    // replaces the one still playing. A file that is not there beeps instead.
-    if (!file.empty() && QFileInfo::exists(QString::fromStdString(file))) {
-        static QPointer<QSoundEffect> player;
-        if (!player) {
-            player = new QSoundEffect(qApp);
-            player->setObjectName(QStringLiteral("tradeSound"));
-        }
-        player->stop();
-        player->setSource(QUrl::fromLocalFile(QString::fromStdString(file)));
-        player->play();
-        return;
-    }
-    m_Global.WriteLog("Trade sound " + file + " not found");
-#else
-    m_Global.WriteLog("Trade sound " + file + " not played (no sound player)");
-#endif
-    QApplication::beep();
+    tvl::shell::hosts::PlayProgramSound(m_Global, file);
 }
 
 void CShellMonitorShell::ShowTradePopup(const std::string& text, char)

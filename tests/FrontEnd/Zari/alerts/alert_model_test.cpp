@@ -137,7 +137,8 @@ TEST(AlertRecord, SpreadAndScannerTestsRefuseWhatTheyCannotMean) {
     EXPECT_TRUE(Last(3, 0.5).TestSpread(&spread));
 
     CAlert2Msg msg;
-    msg.AlertTypes[0] = 0x3;  // a 52-week high
+    msg.PriceFlags = 0x1;     // a high: its price is given
+    msg.AlertTypes[0] = 0x2;  // a 52-week one
     msg.Price20 = 1.0;
     EXPECT_FALSE(Last(0, 0).TestAlert2Msg(msg));
     EXPECT_FALSE(Last(1, 100).TestAlert2Msg(msg));
@@ -174,6 +175,7 @@ TEST(AlertFormChecks, RefuseInOrderWithTheControlToFocus) {
     struct Case { std::function<void(AlertForm&)> edit; int error; int focus; };
     const Case cases[] = {
         {[](AlertForm& f) { f.Symbol = " [ ] "; }, 2664, kCtlSymbol},
+        {[](AlertForm& f) { f.Symbol = "IB~M"; }, kTextTildeInSymbol, kCtlSymbol},
         {[](AlertForm& f) { f.Message = "a|b"; }, 2665, kCtlMessage},
         {[](AlertForm& f) { f.First.Field = -1; }, 2666, kCtlField1},
         {[](AlertForm& f) { f.Symbol = "[HIGHS]"; f.First.Field = 1; }, 2667, kCtlField1},
@@ -189,6 +191,7 @@ TEST(AlertFormChecks, RefuseInOrderWithTheControlToFocus) {
         {[](AlertForm& f) { f.Second = true; f.Other.Field = -1; }, 2676, kCtlField2},
         {[](AlertForm& f) { f.Second = true; f.Other.ValueText = "1"; }, 2668, kCtlOp2},
         {[](AlertForm& f) { f.Second = true; f.Other.Operator = 1; }, 2669, kCtlValue2},
+        {[](AlertForm& f) { f.WavFile = "/snd/a~b.wav"; f.Sound = true; }, kTextTildeInWavFile, kCtlSound},
     };
     for (const Case& c : cases) {
         AlertForm f = form();
@@ -334,7 +337,7 @@ TEST(PopupRowsTest, ScannerRowsByTheAlertsFields) {
         EXPECT_EQ(rows.Rows[2].Visible, c.thirdRow);
     }
     CAlert a = Last(0, 10);
-    msg.AlertTypes[0] = 0x1;  // bit 0 picks the first price
+    msg.PriceFlags = 0x1;  // the high price is given: the message reports a high
     EXPECT_EQ(ScannerRows(a, msg).Rows[0].Shown(), "11.50");
     EXPECT_EQ(ScannerCaption(a, msg), "IBM - ");
     a.Message = "52-week high";

@@ -262,6 +262,9 @@ TEST(AddEditAlertDlgTest, EditModeShowsTheAlertAndPreviewsIt) {
 
 // ---- the alerts window over a cache with a scripted shell ----
 #include "FrontEnd/Zari/alerts/ui/AlertsFrame.h"
+#include "FrontEnd/Zari/alerts/ui/AlertLogRows.h"
+#include "FrontEnd/Zari/alerts/ui/AlertLogView.h"
+#include "FrontEnd/Zari/alerts/ui/AlertsView.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
 #include "tests/support/TempWorkDir.h"

@@ -7,8 +7,15 @@
 #include "FrontEnd/Zari/alerts/ui/AlertPopups.h"
 #include "FrontEnd/Zari/alerts/ui/AlertTriggeredDlg.h"
 #include "FrontEnd/Zari/alerts/ui/AlertsFrame.h"
+#include "FrontEnd/Zari/alerts/model/AlertTexts.h"
+#include "FrontEnd/Zari/alerts/ui/AlertLogDlg.h"
+#include "FrontEnd/Zari/alerts/ui/AlertLogRows.h"
+#include "FrontEnd/Zari/alerts/ui/AlertLogView.h"
+#include "FrontEnd/Zari/alerts/ui/AlertsView.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/TextFile.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
@@ -22,6 +29,7 @@
 #include <QMenuBar>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -83,8 +91,11 @@ TEST_F(AlertsLive, AnAlertWrittenInTheWindowFiresOnTheFeedAndShowsItsPopup) {
     PumpLive([] { return false; }, 200);
     EXPECT_EQ(global.CountOpenWindows(CAlertsFrame::kWindowKind), 1);
 
-    // The add dialog: IBM, last at or above 1, with a pop-up, repeating.
+    // The add dialog: the server's scanner names come into the symbol list in brackets. First IBM,
+    // bid at or above 1, with a pop-up, repeating, no log window; then a scanner alert on the first
+    // listed scanner's new highs.
     bool driven = false;
+    std::string scannerName;
     std::function<void()> poll = [&] {
         auto* dlg = qobject_cast<CAddEditAlertDlg*>(QApplication::activeModalWidget());
         if (!dlg) {
@@ -93,9 +104,23 @@ TEST_F(AlertsLive, AnAlertWrittenInTheWindowFiresOnTheFeedAndShowsItsPopup) {
         }
         driven = true;
         auto* symbol = FindCtrlAs<QComboBox>(dlg, 1635);
+        if (!PumpLive([&] { return symbol->count() > 0 && symbol->itemText(0).startsWith('['); }, 10000)) {
+            std::ifstream in(server.requestLog);
+            std::string all, line;
+            while (std::getline(in, line))
+                if (line.rfind("105", 0) == 0)
+                    all += line + "\n";
+            ADD_FAILURE() << "no scanner names from the server; requests: " << all;
+            QTest::mouseClick(FindCtrlAs<QAbstractButton>(dlg, 2), Qt::LeftButton);
+            return;
+        }
+        scannerName = symbol->itemText(0).mid(1, symbol->itemText(0).size() - 2).toStdString();
         symbol->lineEdit()->setFocus();
         QTest::keyClicks(symbol->lineEdit(), "IBM");
         QTest::keyClicks(FindCtrl(dlg, 1023), "live test");
+        auto* field = FindCtrlAs<QComboBox>(dlg, 1079);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Down);  // "Bid"
         auto* op = FindCtrlAs<QComboBox>(dlg, 1015);
         op->setFocus();
         QTest::keyClick(op, Qt::Key_Home);  // ">="
@@ -104,32 +129,54 @@ TEST_F(AlertsLive, AnAlertWrittenInTheWindowFiresOnTheFeedAndShowsItsPopup) {
         QTest::keyClicks(value->lineEdit(), "1");
         ClickCheck(dlg, 1063);  // pop-up
         ClickCheck(dlg, 2165);  // not once
+        ClickCheck(dlg, 1032);  // no log window
         tvltest::SaveScreenshot(dlg, "live_add_alert_dialog");
-        QTest::mouseClick(FindCtrlAs<QAbstractButton>(dlg, 1), Qt::LeftButton);     // Add
-        QTest::mouseClick(FindCtrlAs<QAbstractButton>(dlg, 2), Qt::LeftButton);     // Close
+        QTest::mouseClick(FindCtrlAs<QAbstractButton>(dlg, 1), Qt::LeftButton);  // Add
+        // the scanner alert: the listed name as typed, event "New High"
+        symbol->lineEdit()->setFocus();
+        QTest::keyClicks(symbol->lineEdit(), QString::fromStdString("[" + scannerName + "]"));
+        op->setFocus();
+        QTest::keyClick(op, Qt::Key_End);  // "Event"
+        value->setFocus();
+        QTest::keyClick(value, Qt::Key_Down);  // the first event of the list, "New High"
+        EXPECT_EQ(value->currentText().toStdString(), tvl::alerts::AlertText(2643));
+        ClickCheck(dlg, 1032);
+        QTest::mouseClick(FindCtrlAs<QAbstractButton>(dlg, 1), Qt::LeftButton);  // Add
+        QTest::mouseClick(FindCtrlAs<QAbstractButton>(dlg, 2), Qt::LeftButton);  // Close
     };
     QTimer::singleShot(0, poll);
     ClickWindowCommand(alerts, CAlertsFrame::ID_ADD);
-    ASSERT_TRUE(PumpLive([&] { return driven && !QApplication::activeModalWidget(); }, 20000));
+    ASSERT_TRUE(PumpLive([&] { return driven && !QApplication::activeModalWidget(); }, 30000));
 
     // filed with the cache, saved, and listed
-    ASSERT_EQ(cache->AllAlerts().size(), 1u);
-    std::shared_ptr<CAlert> alert = cache->AllAlerts()[0];
+    ASSERT_EQ(cache->AllAlerts().size(), 2u);
+    std::shared_ptr<CAlert> alert = cache->FindAlertById(1);
+    ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->Symbol, "IBM");
     EXPECT_EQ(alert->Message, "live test");
+    EXPECT_EQ(alert->PriceField1, 1);
     EXPECT_FALSE(alert->TriggerOnce);
-    ASSERT_EQ(alerts->List()->rowCount(), 1);
-    EXPECT_EQ(alerts->List()->item(0, 1)->text(), "IBM");
-    EXPECT_EQ(alerts->List()->item(0, 2)->text().toStdString(), alert->ConditionText);
+    EXPECT_FALSE(alert->OpenLog);
+    std::shared_ptr<CAlert> scanner = cache->FindAlertById(2);
+    ASSERT_NE(scanner, nullptr);
+    EXPECT_TRUE(scanner->ScannerAlert);
+    EXPECT_EQ(scanner->Symbol, scannerName) << "the scanner alert names a listed scanner";
+    EXPECT_EQ(scanner->Operator1, 4);
+    ASSERT_EQ(alerts->List()->rowCount(), 2);
+    const int ibmRow = alerts->List()->FindRowById(1);
+    ASSERT_GE(ibmRow, 0);
+    EXPECT_EQ(alerts->List()->item(ibmRow, 1)->text(), "IBM");
+    EXPECT_EQ(alerts->List()->item(ibmRow, 2)->text().toStdString(), alert->ConditionText);
+    EXPECT_EQ(alerts->List()->item(alerts->List()->FindRowById(2), 1)->text().toStdString(), "[" + scannerName + "]");
     std::vector<std::string> lines;
     ASSERT_TRUE(tvl::cache::ReadTextLines((dir.path() / "$TvlAlerts.dat").string(), lines));
-    ASSERT_GE(lines.size(), 3u);
+    ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[2], alert->Encode());
 
     // the cache asked the quote server for the alert's symbol
     ASSERT_TRUE(PumpLive([&] { return QuoteRequestsFor("IBM") > 0; }, 10000)) << "no quote request for IBM";
 
-    // The feed moves IBM: the alert fires and its one pop-up shows the live last price.
+    // The feed moves IBM: the alert fires, its one pop-up shows the live bid, its rows enter the pane.
     tvl::alerts::CAlertPopups* popups = tvl::alerts::ProgramPopups();
     ASSERT_NE(popups, nullptr);
     ASSERT_TRUE(PumpLive([&] { return popups->FindPopup(*alert) != nullptr; }, 20000)) << "the alert did not fire";
@@ -140,24 +187,68 @@ TEST_F(AlertsLive, AnAlertWrittenInTheWindowFiresOnTheFeedAndShowsItsPopup) {
     const std::string shown = FindCtrlAs<QLabel>(popup, 1097)->text().toStdString();
     EXPECT_FALSE(shown.empty());
     EXPECT_GT(std::stod(shown), 1.0);
-    EXPECT_EQ(FindCtrlAs<QLabel>(popup, 1094)->text(), "Last");
     ASSERT_FALSE(cache->m_lstTriggers.empty());
     EXPECT_EQ(cache->m_lstTriggers[0].rfind(std::to_string(alert->AlertId) + ",", 0), 0u);
-    EXPECT_NE(cache->m_lstTriggers[0].find(",IBM, live test, L "), std::string::npos);
-    ASSERT_TRUE(PumpLive([&] { return alerts->Log()->count() >= 2; }, 5000));
+    EXPECT_NE(cache->m_lstTriggers[0].find(",IBM, live test, B "), std::string::npos) << cache->m_lstTriggers[0];
+    CAlertLogRows* pane = alerts->Log()->Rows();
+    ASSERT_TRUE(PumpLive([&] { return pane->rowCount() >= 2; }, 5000));
+    EXPECT_EQ(pane->Row(0).Symbol, "IBM");
+    EXPECT_EQ(pane->Row(0).Message, "live test");
+    EXPECT_EQ(pane->Row(0).Values.rfind("B ", 0), 0u) << pane->Row(0).Values;
+    EXPECT_EQ(pane->Row(0).Time.size(), 8u);
     tvltest::SaveScreenshot(popup, "live_alert_popup");
     tvltest::SaveScreenshot(alerts, "live_alerts_window");
 
+    // The trader edits the alert and asks for its log window: it opens with the alert's lines, and
+    // the next firings go to it instead of the pane.
+    bool edited = false;
+    std::function<void()> edit = [&] {
+        auto* dlg = qobject_cast<CAddEditAlertDlg*>(QApplication::activeModalWidget());
+        if (!dlg) {
+            QTimer::singleShot(20, edit);
+            return;
+        }
+        edited = true;
+        ClickCheck(dlg, 1032);
+        QTest::mouseClick(FindCtrlAs<QAbstractButton>(dlg, 1), Qt::LeftButton);  // OK
+    };
+    alerts->List()->selectRow(alerts->List()->FindRowById(1));
+    alerts->List()->setFocus();
+    QTimer::singleShot(0, edit);
+    QTest::keyClick(alerts->List(), Qt::Key_Return);
+    ASSERT_TRUE(PumpLive([&] { return edited && !QApplication::activeModalWidget(); }, 20000));
+    CAlertLogDlg* logDlg = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (logDlg = alerts->FindLogDialog(1)) != nullptr; }, 5000)) << "no log window";
+    ASSERT_TRUE(PumpLive([&] { return logDlg->Rows()->rowCount() >= 2; }, 5000));
+    EXPECT_EQ(logDlg->Rows()->Row(0).Symbol, "IBM");
+    EXPECT_EQ(logDlg->windowTitle(), "live test [IBM]");
+    const int inPane = pane->rowCount(), inDialog = logDlg->Rows()->rowCount();
+    ASSERT_TRUE(PumpLive([&] { return logDlg->Rows()->rowCount() > inDialog; }, 20000)) << "no live row in the dialog";
+    EXPECT_EQ(pane->rowCount(), inPane);
+    tvltest::SaveScreenshot(logDlg, "live_alert_log_dialog");
+
     // The trader switches it off from the pop-up: no more triggers.
+    popup = popups->FindPopup(*alert);
+    ASSERT_NE(popup, nullptr);
     ClickCheck(popup, 1002);
     ClickCheck(popup, 1001);
     QTest::mouseClick(FindCtrlAs<QAbstractButton>(popup, 1), Qt::LeftButton);
     EXPECT_FALSE(alert->Active);
-    const std::size_t fired = cache->m_lstTriggers.size();
+    PumpLive([] { return false; }, 300);
+    const std::size_t fired = std::count_if(cache->m_lstTriggers.begin(), cache->m_lstTriggers.end(),
+                                            [](const std::string& l) { return l.rfind("1,", 0) == 0; });
     PumpLive([] { return false; }, 1000);
-    EXPECT_EQ(cache->m_lstTriggers.size(), fired);
+    EXPECT_EQ(std::count_if(cache->m_lstTriggers.begin(), cache->m_lstTriggers.end(),
+                            [](const std::string& l) { return l.rfind("1,", 0) == 0; }),
+              static_cast<std::ptrdiff_t>(fired));
     EXPECT_EQ(popups->FindPopup(*alert), nullptr);
+
+    // Closing saves the window into the window settings file, its log window numbered 1.
+    const std::string settings = global.Windows().Layouts().m_strSettingsFile;
     alerts->close();
+    EXPECT_EQ(GetPrivateProfileString("Alerts-0", "LogDlgs", "", settings.c_str()), "1") << settings;
+    EXPECT_EQ(GetPrivateProfileString("AlertLog-1", "AlertID", "", settings.c_str()), "1");
+    EXPECT_EQ(GetPrivateProfileString("Alerts-0", "LogDlgs", "", ".\\$TvlDef.ini"), "");
 }
 
 

@@ -241,7 +241,7 @@ TEST_F(CacheAlerts, ScannerAlertsAreFoundByTheTextBeforeTheAt) {
     cache->AlertCommand('A', a, false);
     CAlert2Msg msg;
     msg.Sym = "LOWS@NYSE";
-    msg.AlertTypes[0] = 1;  // a high
+    msg.PriceFlags = 0x1;  // a high: the high price is given
     cache->CheckScannerAlerts(msg);
     EXPECT_TRUE(notifier.events.empty());
     msg.Sym = "HIGHS@NYSE";
@@ -264,7 +264,10 @@ TEST_F(CacheAlerts, ImportSkipsShortLinesNumbersTheRestAndReloads) {
                         "1,0,IBM,short,0,0,100,-1,-1,0,0,0,-1,1,0,0,c:\\a.wav\n"
                         "\n"
                         "0,1,SPR,,1,1,5.5,-1,0,2,0,7,-1,0,1,1,x.wav,3\n"
-                        "1,1,[HIGHS],scan,0,4,-2,-1,-1,0,0,0,-1,1,0,0,x.wav,0\n");
+                        "1,1,[HIGHS],scan,0,4,-2,-1,-1,0,0,0,-1,1,0,0,x.wav,0\n"
+                        // a "~" would end a field of the record line and split the alert
+                        "1,0,IB~M,tilde,0,0,100,-1,-1,0,0,0,-1,1,0,0,x.wav,0\n"
+                        "1,0,IBM,tilde,0,0,100,-1,-1,0,0,0,-1,1,0,0,a~b.wav,0\n");
     cache->ImportAlertsCommand((dir.path() / "in.csv").string());
     const auto all = cache->AllAlerts();
     ASSERT_EQ(all.size(), 3u);

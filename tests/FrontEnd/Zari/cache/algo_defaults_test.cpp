@@ -54,3 +54,25 @@ TEST_F(AlgoDefaults, AnUnknownPairGetsOneNewRecordThatStays)
 }
 
 } // namespace
+
+namespace {
+
+// Saving the trader's defaults writes the pair's text form into [AlgoOE], read again at the next start.
+TEST_F(AlgoDefaults, SavedDefaultsGoToTheGlobalSectionAndComeBack)
+{
+    {
+        CBaseCache cache(host);
+        CAlgoStrat* s = cache.GetAlgoStrat("ITG", "VWAP");
+        s->SetDefaults();
+        s->TargetPctVolume = 12.5;
+        s->Text53 = "Optimal";
+        EXPECT_TRUE(cache.SaveAlgoStrat("ITG", "VWAP"));
+        EXPECT_EQ(host.settings["AlgoOE/ITG_VWAP"], s->Encode());
+        EXPECT_FALSE(cache.SaveAlgoStrat("NOPE", "X"));
+    }
+    CBaseCache again(host);
+    EXPECT_DOUBLE_EQ(again.GetAlgoStrat("ITG", "VWAP")->TargetPctVolume, 12.5);
+    EXPECT_TRUE(again.GetAlgoStrat("ITG", "VWAP")->Text91.empty()) << "the saved text replaces the built-in one";
+}
+
+} // namespace

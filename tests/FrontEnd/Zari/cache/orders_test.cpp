@@ -182,11 +182,18 @@ TEST_F(CacheOrders, ARefusedTemporaryOrderIsFoundByItsTempIdAndDroppedUnlessItSt
 
 TEST_F(CacheOrders, AlgoParametersFollowFix1AndFix2OfEquityOrders) {
     auto u = Update(7, 13, 100);
-    u.Fix1 = "6401=VWAP;";
-    u.Fix2 = "6402=10";
+    u.Fix1 = "6019=5|6021=To";  // a pair cut across the two texts
+    u.Fix2 = "day|";
     cache.UpdateOrder(u, 'E');
     ASSERT_NE(cache.FindOrderAlgoParams(7), nullptr);
-    EXPECT_EQ(cache.FindOrderAlgoParams(7)->Text, "6401=VWAP;6402=10");
+    EXPECT_EQ(cache.FindOrderAlgoParams(7)->Tag6019, 5);
+    EXPECT_EQ(cache.FindOrderAlgoParams(7)->Tag6021, "Today");
+    // a later update that no longer carries a tag keeps its earlier value
+    u.Fix1 = "9310=2|";
+    u.Fix2.clear();
+    cache.UpdateOrder(u, 'E');
+    EXPECT_EQ(cache.FindOrderAlgoParams(7)->Tag9310, 2);
+    EXPECT_EQ(cache.FindOrderAlgoParams(7)->Tag6019, 5);
     u.Fix1.clear();
     u.Fix2.clear();
     cache.UpdateOrder(u, 'E');

@@ -7,6 +7,8 @@
 #include "msg/orders/OrderMsg.h"
 #include "utility/convert/CTime.h"
 
+#include <ctime>
+
 using tvltest::CoreTest;
 
 namespace {
@@ -25,16 +27,23 @@ void Order(COrderMsg& o, const std::string& dest, const std::string& strategy, i
     o.Qty = qty;
 }
 
-TEST(AlgoParams, TimesAreLocalAndMidnightOrZeroSendsNone) {
+// The record's time of day on the day the order is built: a record read before midnight does not
+// send yesterday's date.
+TEST(AlgoParams, TimesAreLocalOnTheOrdersDayAndMidnightOrZeroSendsNone) {
     CAlgoStrat s = Blank();
     s.StartTime = CTime(FromLocalFields(2026, 3, 4, 0, 0, 0));
     s.EndTime = CTime(FromLocalFields(2026, 3, 4, 16, 5, 9));
     COrderMsg o;
     Order(o, "BAML", "VWAP");
     o.StartTime = "old";
+    const std::time_t now = std::time(nullptr);
+    std::tm today{};
+    localtime_r(&now, &today);
+    char day[16];
+    std::strftime(day, sizeof day, "%Y%m%d", &today);
     ApplyAlgoStrat(s, o);
     EXPECT_EQ(o.StartTime, "");
-    EXPECT_EQ(o.EndTime, "20260304160509");
+    EXPECT_EQ(o.EndTime, std::string(day) + "160509");
 
     s.EndTime = CTime();
     ApplyAlgoStrat(s, o);
