@@ -1,0 +1,243 @@
+// The prepared-order list as a trader meets it in Zari's own start-up (with the "ListOE" switch)
+// against the test server program: the position window opens it for three selected rows with the
+// sell side, the rows' prices follow the feed, one click sends the three orders, and the cancel
+// button cancels what that send placed.
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/PositionItemEx.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "msg/account/AcctItem.h"
+#include "FrontEnd/Zari/desk/loe/ui/LoeFrame.h"
+#include "FrontEnd/Zari/desk/loe/ui/LoeView.h"
+#include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
+#include "FrontEnd/Zari/positions/core/PosCommands.h"
+#include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
+#include "gui/grid/GridCellTypes.h"
+#include "gui/grid/GridCtrl.h"
+#include "msg/orders/OrderUpdateItem.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/session/SessionSteps.h"
+#include "tests/support/Screenshot.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tvltest::ClickMenuCommand;
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
+using tvltest::TypeInto;
+
+constexpr int kPosSymbolCol = 1;
+
+struct LoeSession : tvltest::LiveZariTest {
+    void SetUp() override
+    {
+        // A sell closes the whole position, a new row's price is the offer plus a dollar (so the
+        // orders rest), and quote rules show as numbers.
+        const char* ini = ".\\$TvlLast.ini";
+        for (auto [key, value] : {std::pair{"QtyToClose", "100"}, {"QtyToOpen", "100"}, {"PriceDef", "1"},
+                                  {"PriceAsNum", "1"}, {"AcctByPos", "1"}, {"SellPrice", "(Ask)"}, {"SellInc", "1"},
+                                  {"SellPricePre", "(Ask)"}, {"SellIncPre", "1"}})
+            ASSERT_TRUE(WritePrivateProfileString("OES-General", key, value, ini));
+        server.orderLog = (dir.path() / "orders.log").string();
+        needsCache = true;
+        extraArgs = {"/ListOE"};
+        LiveZariTest::SetUp();
+        answers.SetDefault(IDYES);
+    }
+
+    std::vector<std::string> Wire() const { return tvltest::LoggedOrders(server.orderLog); }
+    // The logged orders of a reason (27=3 a new order, 27=4 a cancel) and a symbol ("" any).
+    std::vector<std::string> WireOf(const char* reason, const std::string& sym = {}) const
+    {
+        std::vector<std::string> out;
+        for (const std::string& l : Wire())
+            if (l.find(std::string("~27=") + reason + "~") != std::string::npos &&
+                (sym.empty() || l.find("~29=" + sym + "~") != std::string::npos))
+                out.push_back(l);
+        return out;
+    }
+
+    // Buys 100 of a symbol from the Level 2 entry bar a quarter above the offer, so it trades at once.
+    void BuyFromLevelTwo(const char* sym)
+    {
+        ASSERT_TRUE(ClickMenuCommand(frame, 32797));
+        auto* l2 = OpenFrameOf<tvl::level2::CLevelTwoFrame>(global);
+        ASSERT_NE(l2, nullptr) << "the Level 2 window did not open";
+        QComboBox* symbol = l2->LevelOneBar()->SymbolBox();
+        TypeInto(symbol, sym);
+        QTest::keyClick(symbol, Qt::Key_Return);
+        auto& book = l2->View()->Book();
+        ASSERT_TRUE(PumpLive([&] { return !book.Rows(tvl::level2::Side::Ask).empty(); })) << "no offer in the book";
+        for (int id : {1160, 1162, 1217}) {
+            auto* box = FindCtrlAs<QComboBox>(l2, id);
+            ASSERT_TRUE(box && box->count() > 0) << "nothing to choose in box " << id;
+            box->setFocus();
+            for (int i = 0; i < box->count() && box->currentText().isEmpty(); ++i)
+                QTest::keyClick(box, Qt::Key_Down);
+        }
+        char price[32];
+        std::snprintf(price, sizeof price, "%.2f", book.Rows(tvl::level2::Side::Ask).front()->PriceValue() + 0.25);
+        TypeInto(FindCtrlAs<QLineEdit>(l2, 1307), "100");
+        TypeInto(FindCtrlAs<QComboBox>(l2, 1178), price);
+        QTest::mouseClick(FindCtrlAs<QPushButton>(l2, 1219), Qt::LeftButton);
+        CBaseCache* cache = global.ClientCache();
+        ASSERT_TRUE(PumpLive([&] {
+            for (const auto& [name, item] : cache->m_mapAccounts)
+                if (const CPositionItemEx* p = item ? cache->FindPosition(sym, item->Acct, 'E') : nullptr;
+                    p && p->SharesBot >= 100)
+                    return true;
+            return false;
+        }, 15000)) << "no bought position in " << sym;
+        l2->close();
+        PumpLive([&] { return OpenFrameOf<tvl::level2::CLevelTwoFrame>(global) == nullptr; }, 3000);
+    }
+
+    tvl::positions::CPositionSummaryFrame* ps = nullptr;
+    QAbstractItemModel* Rows() const { return ps->View()->model(); }
+    int RowOf(const QString& sym) const
+    {
+        for (int r = 0; r < Rows()->rowCount(); ++r)
+            if (Rows()->data(Rows()->index(r, kPosSymbolCol)).toString() == sym)
+                return r;
+        return -1;
+    }
+
+    // The grid's texts of one row of the list, by column id.
+    static std::string Cell(CLoeView* v, int row, int id)
+    {
+        const auto cols = v->GetColumns();
+        for (int i = 0; i < 4; ++i)
+            if (cols[static_cast<std::size_t>(i)].Id == id)
+                return v->Grid()->GetItemText(row + 1, i);
+        return {};
+    }
+};
+
+} // namespace
+
+TEST_F(LoeSession, APositionWindowOpensTheListForThreeRowsWhosePricesFollowTheFeedAndOneClickSendsAndCancels)
+{
+    BuyFromLevelTwo("MSFT");
+    BuyFromLevelTwo("AAPL");
+    ASSERT_TRUE(ClickMenuCommand(frame, 32784));
+    ps = OpenFrameOf<tvl::positions::CPositionSummaryFrame>(global);
+    ASSERT_NE(ps, nullptr) << "the position window did not open";
+    ps->resize(1000, 300);
+    ASSERT_TRUE(PumpLive([&] { return RowOf("IBM") >= 0 && RowOf("MSFT") >= 0 && RowOf("AAPL") >= 0; }))
+        << "the position window lacks a row";
+
+    // The trader selects the three rows and picks Sell from the rows' menu.
+    QTableView* view = ps->View();
+    const std::vector<QString> symbols = {"IBM", "MSFT", "AAPL"};
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(Rows()->index(RowOf("IBM"), kPosSymbolCol)).center());
+    for (const QString& s : {QString("MSFT"), QString("AAPL")})
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          view->visualRect(Rows()->index(RowOf(s), kPosSymbolCol)).center());
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, view->visualRect(Rows()->index(RowOf("AAPL"), kPosSymbolCol)).center());
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }, 3000));
+    QAction* sell = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->property("command").toUInt() == tvl::positions::kOpenSell)
+            sell = a;
+    ASSERT_NE(sell, nullptr) << "no Sell in the rows' menu";
+    ASSERT_TRUE(sell->isEnabled()) << "Sell is off for three selected rows";
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(sell).center());
+
+    CLoeFrame* loe = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (loe = OpenFrameOf<CLoeFrame>(global)) != nullptr; }, 5000))
+        << "the prepared-order list did not open";
+    CLoeView* v = loe->View();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(loe));
+    ASSERT_EQ(v->List().Rows().size(), 3u);
+    std::vector<std::string> shown;
+    for (int r = 0; r < 3; ++r)
+        shown.push_back(Cell(v, r, CLoeView::kColSymbol));
+    // The rows stand in the order the position window listed them, each ticked with its own quantity.
+    std::vector<std::string> sorted = shown;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<std::string>{"AAPL", "IBM", "MSFT"}));
+    auto rowOf = [&](const std::string& s) { return static_cast<int>(std::find(shown.begin(), shown.end(), s) - shown.begin()); };
+    EXPECT_EQ(Cell(v, rowOf("IBM"), CLoeView::kColQty), "500");
+    EXPECT_EQ(Cell(v, rowOf("MSFT"), CLoeView::kColQty), "100");
+    for (const tvl::loe::CLoeRow& r : v->List().Rows())
+        EXPECT_TRUE(r.Checked);
+    EXPECT_EQ(FindCtrlAs<QComboBox>(loe, 1153)->currentText().toStdString(), "SELL");
+    EXPECT_EQ(FindCtrlAs<QComboBox>(loe, 1614)->currentText().toStdString(), "<Default>");
+    EXPECT_EQ(FindCtrlAs<QLineEdit>(loe, 1154)->text().toStdString(), "100");
+    EXPECT_EQ(FindCtrlAs<QPushButton>(loe, 1002)->text().toStdString(), "SELL");
+
+    // Each row's price is its offer plus a dollar, and moves with the feed on the slow tick.
+    CBaseCache* cache = global.ClientCache();
+    auto expected = [&](const std::string& sym) {
+        const auto* slot = cache->m_mapQuotes.Find(sym);
+        const CQuoteInfo* q = slot ? slot->get() : nullptr;
+        return q && q->AskPrice > 0 ? q->AskPrice + 1.0 : -1.0;
+    };
+    const int msft = rowOf("MSFT");
+    ASSERT_TRUE(PumpLive([&] { return std::atof(Cell(v, msft, CLoeView::kColPrice).c_str()) > 1.0; }, 10000))
+        << "MSFT's row shows " << Cell(v, msft, CLoeView::kColPrice);
+    const std::string first = Cell(v, msft, CLoeView::kColPrice);
+    EXPECT_TRUE(PumpLive([&] {
+        const std::string now = Cell(v, msft, CLoeView::kColPrice);
+        return now != first && std::abs(std::atof(now.c_str()) - expected("MSFT")) < 0.006;
+    }, 20000)) << "MSFT stayed at " << first << " (offer + 1 now " << expected("MSFT") << ")";
+    tvltest::SaveScreenshot(loe, "loe_opened_live");
+
+    // Keep holds the window open after the send; one click sends the three orders.
+    QTest::mouseClick(FindCtrlAs<QPushButton>(loe, 1615), Qt::LeftButton);
+    ASSERT_TRUE(v->IsKeepChecked());
+    const std::size_t before = WireOf("3").size();
+    QTest::mouseClick(FindCtrlAs<QPushButton>(loe, 1002), Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return WireOf("3").size() == before + 3; }, 10000))
+        << "orders on the wire: " << WireOf("3").size() - before << "; sent " << v->SentCount() << ", failed "
+        << v->FailedCount();
+    for (const char* sym : {"IBM", "MSFT", "AAPL"}) {
+        const auto lines = WireOf("3", sym);
+        ASSERT_FALSE(lines.empty()) << "no order for " << sym;
+        EXPECT_NE(lines.back().find("~58=S~"), std::string::npos) << lines.back();
+    }
+    // The acknowledgements fill the sent-order list, highest record id first.
+    ASSERT_TRUE(PumpLive([&] { return v->SentOrders().Entries().size() == 3; }, 10000))
+        << "acknowledged: " << v->SentOrders().Entries().size();
+    const auto& sent = v->SentOrders().Entries();
+    EXPECT_GT(sent[0].RecordId, sent[1].RecordId);
+    EXPECT_GT(sent[1].RecordId, sent[2].RecordId);
+    tvltest::SaveScreenshot(loe, "loe_sent_live");
+
+    // Cancel last send: a cancel for each of the three, and the orders end cancelled.
+    const std::vector<int> ids = {sent[2].RecordId, sent[1].RecordId, sent[0].RecordId};
+    QTest::mouseClick(FindCtrlAs<QPushButton>(loe, 1170), Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return WireOf("4").size() >= 3 && !v->IsCancelling(); }, 10000))
+        << "cancels on the wire: " << WireOf("4").size();
+    const auto cancels = WireOf("4");
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_NE(cancels[cancels.size() - 3 + i].find("~70=" + std::to_string(ids[i]) + "~"), std::string::npos)
+            << "cancel " << i << ": " << cancels[cancels.size() - 3 + i];
+    EXPECT_TRUE(PumpLive([&] {
+        int closed = 0;
+        for (int id : ids)
+            for (auto& [key, o] : cache->m_mapOrdersE)
+                if (o && o->RecordId == id && o->LvsQty < 1)
+                    ++closed;
+        return closed == 3;
+    }, 10000)) << "the sent orders are not all cancelled";
+    EXPECT_TRUE(PumpLive([&] { return v->SentOrders().Entries().empty(); }, 5000));
+}
