@@ -315,15 +315,20 @@ void CLoeView::SetContents(const std::string& side, const std::vector<std::strin
         // A restored window: its rows and entry fields as stored.
         const CLoeFields& f = m_state.Fields;
         m_filling = true;
-        SelectText(m_side, f.Side);
-        m_list.m_sideText = f.Side;
+        // A list opened without stored fields starts with the first side and the defaults.
+        auto keepOr = [](const std::string& stored, const std::string& otherwise) {
+            return stored.empty() ? otherwise : stored;
+        };
+        const std::string& def = m_list.Prices.Texts.Default;
+        SelectText(m_side, keepOr(f.Side, S(m_side->itemText(0))));
+        m_list.m_sideText = S(m_side->currentText());
         m_qty->setText(QString::number(f.Qty));
         m_price->setEditText(Q(f.Price));
-        SelectText(m_type, f.Type);
+        SelectText(m_type, keepOr(f.Type, m_list.Prices.Texts.None));
         m_aux->setText(Q(DoubleToString(f.Aux, false)));
-        SelectText(m_tif, f.Tif);
-        SelectText(m_dest, f.Dest);
-        SelectText(m_acct, m_state.Acct);
+        SelectText(m_tif, keepOr(f.Tif, def));
+        SelectText(m_dest, keepOr(f.Dest, def));
+        SelectText(m_acct, keepOr(m_state.Acct, def));
         m_keep->setChecked(true);
         m_live->setChecked(f.Live);
         m_list.Prices.Live = f.Live;

@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "msg/account/AcctItem.h"
 #include "FrontEnd/Zari/desk/loe/ui/LoeFrame.h"
+#include "FrontEnd/Zari/desk/loe/ui/LoeSettingsDlg.h"
 #include "FrontEnd/Zari/desk/loe/ui/LoeView.h"
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
@@ -25,6 +26,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTimer>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
@@ -33,6 +37,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -240,4 +245,66 @@ TEST_F(LoeSession, APositionWindowOpensTheListForThreeRowsWhosePricesFollowTheFe
         return closed == 3;
     }, 10000)) << "the sent orders are not all cancelled";
     EXPECT_TRUE(PumpLive([&] { return v->SentOrders().Entries().empty(); }, 5000));
+}
+
+namespace {
+
+// Clicks a command of a window's own menu bar as a trader would: the menu, then the entry.
+bool ClickFrameMenu(QMainWindow* w, unsigned command)
+{
+    for (QAction* top : w->menuBar()->actions()) {
+        QMenu* menu = top->menu();
+        if (!menu)
+            continue;
+        for (QAction* a : menu->actions()) {
+            if (a->property("command").toUInt() != command)
+                continue;
+            QTest::mouseClick(w->menuBar(), Qt::LeftButton, {}, w->menuBar()->actionGeometry(top).center());
+            if (!PumpLive([&] { return menu->isVisible(); }, 3000))
+                return false;
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+TEST_F(LoeSession, TheMainMenuOpensAnEmptyListAndTheColumnChoiceOfAClosedListOpensTheNextOne)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33103));
+    CLoeFrame* loe = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (loe = OpenFrameOf<CLoeFrame>(global)) != nullptr; }, 5000))
+        << "the main menu's command opened no list";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(loe));
+    EXPECT_TRUE(loe->View()->List().Rows().empty());
+    EXPECT_EQ(loe->m_strSection, "Loe-0");
+    EXPECT_EQ(loe->View()->GetColumns()[3].Width, 0) << "the send column starts hidden";
+
+    // The column dialog: every column ticked shows the hidden send column 60 wide.
+    bool driven = false;
+    std::function<void()> poll = [&] {
+        auto* dlg = qobject_cast<CLoeSettingsDlg*>(QApplication::activeModalWidget());
+        if (!dlg) {
+            QTimer::singleShot(20, loe, poll);
+            return;
+        }
+        driven = true;
+        QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, 1120), Qt::LeftButton);
+        tvltest::SaveScreenshot(dlg, "loe_columns_dialog_live");
+        dlg->accept();
+    };
+    QTimer::singleShot(0, loe, poll);
+    ASSERT_TRUE(ClickFrameMenu(loe, CLoeFrame::ID_COLUMNS));
+    ASSERT_TRUE(PumpLive([&] { return driven && !QApplication::activeModalWidget(); }, 10000));
+    EXPECT_EQ(loe->View()->GetColumns()[3].Width, 60);
+    tvltest::SaveScreenshot(loe, "loe_empty_with_columns_live");
+
+    // The trader closes it: the next new list takes its columns.
+    loe->close();
+    ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CLoeFrame>(global) == nullptr; }, 5000));
+    ASSERT_TRUE(ClickMenuCommand(frame, 33103));
+    ASSERT_TRUE(PumpLive([&] { return (loe = OpenFrameOf<CLoeFrame>(global)) != nullptr; }, 5000));
+    EXPECT_EQ(loe->View()->GetColumns()[3].Width, 60);
 }
