@@ -190,6 +190,7 @@ void CLoeFrame::OnSettingsChanged(int, int)
 void CLoeFrame::Resubscribe() { m_pView->RequestQuotes(true); }
 void CLoeFrame::OnSlowTick() { m_pView->RefreshDirtyRows(); }
 void CLoeFrame::OnPropDestList() { m_pView->FillDestinations(); }
+void CLoeFrame::OnAcctReply() { m_pView->FillAccounts(); }
 
 void CLoeFrame::closeEvent(QCloseEvent* e)
 {

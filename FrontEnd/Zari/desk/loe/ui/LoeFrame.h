@@ -42,6 +42,7 @@ public:
     void Resubscribe() override;
     void OnSlowTick() override;
     void OnPropDestList() override;
+    void OnAcctReply() override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -144,12 +144,7 @@ void CLoeView::BuildControls()
     m_cancel->setToolTip(text(5057));
 
     FillDestinations();
-    m_acct->clear();
-    if (m_services->Accounts)
-        for (const std::string& a : m_services->Accounts())
-            if (!a.empty())
-                m_acct->addItem(Q(a));
-    m_acct->addItem(Q(t.Default));
+    FillAccounts();
     for (int b : {kLast, kBid, kAsk, kYClose, kOpen, kHigh, kLow, kAuctionFirst, kAuctionSecond})
         m_price->addItem(Q(t.Keyword[static_cast<std::size_t>(b)]));
     for (const std::string* s : {&t.Mkt, &t.Clo})
@@ -203,7 +198,8 @@ void CLoeView::BuildControls()
 
 void CLoeView::FillDestinations()
 {
-    const std::string kept = S(m_dest->currentText());
+    // A list restored before the destinations arrived still shows the one it was saved with.
+    const std::string kept = m_dest->currentIndex() >= 0 ? S(m_dest->currentText()) : m_wantDest;
     m_dest->clear();
     if (m_services->Destinations)
         for (const std::string& d : m_services->Destinations())
@@ -213,6 +209,19 @@ void CLoeView::FillDestinations()
         m_dest->addItem("SWIPE");
     if (!kept.empty())
         SelectText(m_dest, kept);
+}
+
+void CLoeView::FillAccounts()
+{
+    const std::string kept = m_acct->currentIndex() >= 0 ? S(m_acct->currentText()) : m_wantAcct;
+    m_acct->clear();
+    if (m_services->Accounts)
+        for (const std::string& a : m_services->Accounts())
+            if (!a.empty())
+                m_acct->addItem(Q(a));
+    m_acct->addItem(Q(m_list.Prices.Texts.Default));
+    if (!kept.empty())
+        SelectText(m_acct, kept);
 }
 
 int CLoeView::ColumnIndexOf(int id) const
@@ -327,8 +336,10 @@ void CLoeView::SetContents(const std::string& side, const std::vector<std::strin
         SelectText(m_type, keepOr(f.Type, m_list.Prices.Texts.None));
         m_aux->setText(Q(DoubleToString(f.Aux, false)));
         SelectText(m_tif, keepOr(f.Tif, def));
-        SelectText(m_dest, keepOr(f.Dest, def));
-        SelectText(m_acct, keepOr(m_state.Acct, def));
+        m_wantDest = keepOr(f.Dest, def);
+        m_wantAcct = keepOr(m_state.Acct, def);
+        SelectText(m_dest, m_wantDest);
+        SelectText(m_acct, m_wantAcct);
         m_keep->setChecked(true);
         m_live->setChecked(f.Live);
         m_list.Prices.Live = f.Live;

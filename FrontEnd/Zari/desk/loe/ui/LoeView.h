@@ -42,6 +42,7 @@ public:
     void LoadSettings(bool full);
     void SaveSettings(bool templatePass);
     void FillDestinations();
+    void FillAccounts();
     void RequestQuotes(bool on);
 
     // Pushes and replies, routed by the frame.
@@ -113,6 +114,7 @@ private:
     std::vector<tvl::loe::ORDERINFO> m_cancelQueue;
     QPointer<tvl::dialogs::CCancelDialog> m_cancelBox;
     QTimer* m_cancelTimer = nullptr;
+    std::string m_wantDest, m_wantAcct; // the restored entries, until their lists arrive
     bool m_filling = false;
     int m_lastSent = 0, m_lastFailed = 0;
 };

@@ -6,6 +6,8 @@
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "msg/account/AcctItem.h"
+#include "FrontEnd/Zari/aoe/model/StagedOrder.h"
+#include "FrontEnd/Zari/desk/loe/model/LoeSettings.h"
 #include "FrontEnd/Zari/desk/loe/ui/LoeFrame.h"
 #include "FrontEnd/Zari/desk/loe/ui/LoeSettingsDlg.h"
 #include "FrontEnd/Zari/desk/loe/ui/LoeView.h"
@@ -307,4 +309,77 @@ TEST_F(LoeSession, TheMainMenuOpensAnEmptyListAndTheColumnChoiceOfAClosedListOpe
     ASSERT_TRUE(ClickMenuCommand(frame, 33103));
     ASSERT_TRUE(PumpLive([&] { return (loe = OpenFrameOf<CLoeFrame>(global)) != nullptr; }, 5000));
     EXPECT_EQ(loe->View()->GetColumns()[3].Width, 60);
+}
+
+namespace {
+
+// A layout that lists two prepared-order lists: the first kept with its rows and fields, the
+// second saved without Keep.
+struct LoeLayoutSession : LoeSession {
+    void SetUp() override
+    {
+        const char* ini = ".\\$TvlLast.ini";
+        ASSERT_TRUE(WritePrivateProfileString("Zari", "OpenApps", "136 136", ini));
+        tvl::loe::CLoeFields f{"BUY", "1.00", "DAY", "NONE", "BLUE", 200, 0.0, true};
+        std::string fields;
+        ASSERT_TRUE(tvl::loe::FormatFields(f, fields));
+        WritePrivateProfileString("Loe-1", "Keep", "1", ini);
+        WritePrivateProfileString("Loe-1", "Fields", fields.c_str(), ini);
+        WritePrivateProfileString("Loe-1", "Acct", "DEMO-MARGIN", ini);
+        const char* syms[] = {"MSFT", "XYZ.B"};
+        for (int i = 0; i < 2; ++i) {
+            CStagedOrder o;
+            o.Selected = true;
+            o.Qty = 200;
+            o.Sym = syms[i];
+            o.PriceRuleBase = tvl::loe::kFixed;
+            o.PriceText = "1.00";
+            o.Acct = "DEMO-MARGIN";
+            o.Dest = "BLUE";
+            o.TifText = "DAY";
+            std::string text;
+            ASSERT_TRUE(tvl::loe::EncodeOrderRow(o, text));
+            WritePrivateProfileString("Loe-1", ("Order" + std::to_string(i + 1)).c_str(), text.c_str(), ini);
+        }
+        // A row cut short in the file: it is left out, not half read.
+        WritePrivateProfileString("Loe-1", "Order3", "2|300~17|IBM", ini);
+        WritePrivateProfileString("Loe-1", "Orders", "3", ini);
+        WritePrivateProfileString("Loe-2", "Fields", fields.c_str(), ini);
+        LoeSession::SetUp();
+    }
+};
+
+} // namespace
+
+TEST_F(LoeLayoutSession, AKeptListComesBackWithItsRowsAndSendsThemWithTheirWholeSymbols)
+{
+    CLoeFrame* loe = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (loe = OpenFrameOf<CLoeFrame>(global)) != nullptr; }, 10000))
+        << "the layout's kept list did not come back";
+    PumpLive([] { return false; }, 500);
+    int lists = 0;
+    for (CBaseFrame* f : global.m_FrameList)
+        lists += dynamic_cast<CLoeFrame*>(f) != nullptr;
+    EXPECT_EQ(lists, 1) << "the list saved without Keep came back";
+    EXPECT_EQ(loe->m_strSection, "Loe-1");
+    CLoeView* v = loe->View();
+    ASSERT_EQ(v->List().Rows().size(), 2u);
+    EXPECT_EQ(Cell(v, 0, CLoeView::kColSymbol), "MSFT");
+    EXPECT_EQ(Cell(v, 1, CLoeView::kColSymbol), "XYZ.B");
+    EXPECT_EQ(Cell(v, 0, CLoeView::kColQty), "200");
+    EXPECT_EQ(Cell(v, 0, CLoeView::kColPrice), "1.00");
+    EXPECT_TRUE(v->IsKeepChecked());
+    EXPECT_EQ(FindCtrlAs<QComboBox>(loe, 1153)->currentText().toStdString(), "BUY");
+    EXPECT_EQ(FindCtrlAs<QComboBox>(loe, 1614)->currentText().toStdString(), "BLUE");
+    tvltest::SaveScreenshot(loe, "loe_restored_live");
+
+    // Ctrl+Enter sends; each row's order carries its symbol as the row shows it.
+    v->Grid()->setFocus();
+    QTest::keyClick(v->Grid(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(PumpLive([&] { return WireOf("3").size() >= 2; }, 10000))
+        << "orders on the wire: " << WireOf("3").size() << "; sent " << v->SentCount() << ", failed " << v->FailedCount();
+    EXPECT_FALSE(WireOf("3", "MSFT").empty());
+    EXPECT_FALSE(WireOf("3", "XYZ.B").empty()) << "the class suffix was dropped";
+    EXPECT_NE(WireOf("3", "MSFT").back().find("~58=B~"), std::string::npos);
+    EXPECT_TRUE(loe->isVisible()) << "a kept list stays open after sending";
 }
