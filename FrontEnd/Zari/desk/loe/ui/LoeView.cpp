@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTimer>
@@ -193,6 +194,7 @@ void CLoeView::BuildControls()
     connect(m_keep, &QPushButton::toggled, this, [this, text](bool on) { m_keep->setToolTip(text(on ? 5059 : 5060)); });
     connect(m_live, &QPushButton::toggled, this, [this, text](bool on) { m_live->setToolTip(text(on ? 5061 : 5062)); });
     connect(m_cancel, &QPushButton::clicked, this, &CLoeView::CancelSentOrders);
+    m_grid->viewport()->installEventFilter(this);
     ApplyColumns(m_cols);
 }
 
@@ -694,4 +696,69 @@ void CLoeView::SaveSettings(bool templatePass)
     if (IsTemplateSection(target) || m_state.Keep)
         m_frame.SaveWindowPos(target);
     SaveLoeSection(m_state, m_list, target, m_services->Files);
+}
+
+bool CLoeView::RightPress(const QPoint& global)
+{
+    m_rightDrag = true;
+    m_clickRect = QRect(global - QPoint(3, 3), global + QPoint(3, 3));
+    m_dragOffset = global - m_frame.frameGeometry().topLeft();
+    return true;
+}
+
+bool CLoeView::RightMove(const QPoint& global)
+{
+    if (!m_rightDrag)
+        return false;
+    if (!m_clickRect.contains(global))
+        m_frame.move(global - m_dragOffset);
+    return true;
+}
+
+bool CLoeView::RightRelease(const QPoint& global)
+{
+    if (!m_rightDrag)
+        return false;
+    m_rightDrag = false;
+    if (m_clickRect.contains(global))
+        m_frame.ShowWindowMenu(global);
+    return true;
+}
+
+bool CLoeView::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == m_grid->viewport() &&
+        (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease)) {
+        auto* e = static_cast<QMouseEvent*>(event);
+        const QPoint global = e->globalPosition().toPoint();
+        if (type == QEvent::MouseButtonPress && e->button() == Qt::RightButton &&
+            m_grid->GetCellFromPt(e->position().toPoint()).row == 0)
+            return RightPress(global);
+        if (type == QEvent::MouseMove)
+            return RightMove(global);
+        if (type == QEvent::MouseButtonRelease && e->button() == Qt::RightButton)
+            return RightRelease(global);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CLoeView::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::RightButton)
+        RightPress(e->globalPosition().toPoint());
+    QWidget::mousePressEvent(e);
+}
+
+void CLoeView::mouseMoveEvent(QMouseEvent* e)
+{
+    RightMove(e->globalPosition().toPoint());
+    QWidget::mouseMoveEvent(e);
+}
+
+void CLoeView::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::RightButton)
+        RightRelease(e->globalPosition().toPoint());
+    QWidget::mouseReleaseEvent(e);
 }

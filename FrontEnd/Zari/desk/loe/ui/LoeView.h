@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/desk/loe/ui/LoeServices.h"
 
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 #include <memory>
@@ -23,6 +24,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class QMouseEvent;
 
 class CLoeView : public QWidget {
     Q_OBJECT
@@ -73,7 +75,18 @@ public:
     bool IsCancelling() const { return !m_cancelQueue.empty(); }
     int FailedCount() const { return m_lastFailed; }
 
+protected:
+    // A right press on the header row or the background drags the window; one that does not move
+    // opens the window menu.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
 private:
+    bool RightPress(const QPoint& global);
+    bool RightMove(const QPoint& global);
+    bool RightRelease(const QPoint& global);
     void BuildControls();
     void OnPriceText(const QString& text);
     void OnTypeChanged();
@@ -115,6 +128,9 @@ private:
     QPointer<tvl::dialogs::CCancelDialog> m_cancelBox;
     QTimer* m_cancelTimer = nullptr;
     std::string m_wantDest, m_wantAcct; // the restored entries, until their lists arrive
+    bool m_rightDrag = false;
+    QRect m_clickRect;
+    QPoint m_dragOffset;
     bool m_filling = false;
     int m_lastSent = 0, m_lastFailed = 0;
 };

@@ -284,6 +284,15 @@ TEST_F(LoeSession, TheMainMenuOpensAnEmptyListAndTheColumnChoiceOfAClosedListOpe
     EXPECT_EQ(loe->m_strSection, "Loe-0");
     EXPECT_EQ(loe->View()->GetColumns()[3].Width, 0) << "the send column starts hidden";
 
+    // A right click on the header row that does not move opens the window menu.
+    QRect header;
+    ASSERT_TRUE(loe->View()->Grid()->GetCellRect(0, 0, &header));
+    QTest::mouseClick(loe->View()->Grid()->viewport(), Qt::RightButton, {}, header.center());
+    EXPECT_TRUE(PumpLive([&] { return loe->ShownWindowMenu() && loe->ShownWindowMenu()->isVisible(); }, 3000))
+        << "no window menu on the header";
+    if (loe->ShownWindowMenu())
+        loe->ShownWindowMenu()->close();
+
     // The column dialog: every column ticked shows the hidden send column 60 wide.
     bool driven = false;
     std::function<void()> poll = [&] {
