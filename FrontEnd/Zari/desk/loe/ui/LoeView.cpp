@@ -195,6 +195,22 @@ void CLoeView::BuildControls()
     connect(m_live, &QPushButton::toggled, this, [this, text](bool on) { m_live->setToolTip(text(on ? 5061 : 5062)); });
     connect(m_cancel, &QPushButton::clicked, this, &CLoeView::CancelSentOrders);
     m_grid->viewport()->installEventFilter(this);
+    // A header dragged to another place: the columns are rebuilt in the new order, rows kept.
+    m_grid->SetColumnDrag(true);
+    connect(m_grid, &CGridCtrl::PostedToOwner, this, [this](unsigned message, qint64, qint64 lParam) {
+        if (message != WM_GRID_COLUMNMOVED)
+            return;
+        const int from = static_cast<int>(lParam & 0xFFFF), to = static_cast<int>((lParam >> 16) & 0xFFFF);
+        if (from < 0 || from >= 4)
+            return;
+        std::vector<CLoeColumn> order(m_cols.begin(), m_cols.end());
+        const CLoeColumn moved = order[static_cast<std::size_t>(from)];
+        order.erase(order.begin() + from);
+        order.insert(order.begin() + std::min(to, static_cast<int>(order.size())), moved);
+        CLoeColumns cols;
+        std::copy(order.begin(), order.end(), cols.begin());
+        ApplyColumns(cols);
+    });
     ApplyColumns(m_cols);
 }
 

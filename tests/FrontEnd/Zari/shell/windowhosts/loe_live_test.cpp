@@ -310,6 +310,21 @@ TEST_F(LoeSession, TheMainMenuOpensAnEmptyListAndTheColumnChoiceOfAClosedListOpe
     ASSERT_TRUE(ClickFrameMenu(loe, CLoeFrame::ID_COLUMNS));
     ASSERT_TRUE(PumpLive([&] { return driven && !QApplication::activeModalWidget(); }, 10000));
     EXPECT_EQ(loe->View()->GetColumns()[3].Width, 60);
+
+    // The trader drags the "S" header to the front: the columns follow in the new order.
+    CGridCtrl* grid = loe->View()->Grid();
+    QRect s, first;
+    ASSERT_TRUE(grid->GetCellRect(0, 3, &s));
+    ASSERT_TRUE(grid->GetCellRect(0, 0, &first));
+    QWidget* port = grid->viewport();
+    QTest::mouseMove(port, s.center());
+    QTest::mousePress(port, Qt::LeftButton, {}, s.center());
+    QTest::mouseMove(port, s.center() - QPoint(10, 0));
+    QTest::mouseMove(port, first.topLeft() + QPoint(3, first.height() / 2));
+    QTest::mouseRelease(port, Qt::LeftButton, {}, first.topLeft() + QPoint(3, first.height() / 2));
+    EXPECT_TRUE(PumpLive([&] { return loe->View()->GetColumns()[0].Id == CLoeView::kColCheck; }, 3000))
+        << "first column id " << loe->View()->GetColumns()[0].Id;
+    EXPECT_EQ(loe->View()->GetColumns()[1].Id, CLoeView::kColSymbol);
     tvltest::SaveScreenshot(loe, "loe_empty_with_columns_live");
 
     // The trader closes it: the next new list takes its columns.
@@ -317,7 +332,8 @@ TEST_F(LoeSession, TheMainMenuOpensAnEmptyListAndTheColumnChoiceOfAClosedListOpe
     ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CLoeFrame>(global) == nullptr; }, 5000));
     ASSERT_TRUE(ClickMenuCommand(frame, 33103));
     ASSERT_TRUE(PumpLive([&] { return (loe = OpenFrameOf<CLoeFrame>(global)) != nullptr; }, 5000));
-    EXPECT_EQ(loe->View()->GetColumns()[3].Width, 60);
+    EXPECT_EQ(loe->View()->GetColumns()[0].Id, CLoeView::kColCheck);
+    EXPECT_EQ(loe->View()->GetColumns()[0].Width, 60);
 }
 
 namespace {
