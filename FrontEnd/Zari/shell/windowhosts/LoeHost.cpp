@@ -9,6 +9,10 @@
 #include "FrontEnd/Zari/ordersend/PriceTypes.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/hosts/GateHost.h"
+#include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "msg/account/AcctItem.h"
@@ -304,6 +308,20 @@ CBaseFrame* CreateLiveLoe(CGlobal& global, const tvl::windows::CWindowArgs& args
     auto* frame = new CLoeFrame(MakeServices(global), args.SectionNumber, side, args.Symbols, nullptr);
     if (args.X >= 0 && args.Y >= 0 && tvl::loe::IsTemplateSection(frame->m_strSection))
         frame->move(args.X, args.Y);
+    // The station's application-wide hotkeys work from the list; the table in force is asked at
+    // each key, so hotkeys switched on later reach the open window.
+    CHotKeyFilter::TableSource tables = [&global] { return tvl::shell::hosts::EnabledHotKeys(global); };
+    new CHotKeyFilter(frame, tables, [&global, frame, tables](unsigned id) {
+        const CHotKeyTable* table = tables();
+        if (!table)
+            return;
+        if (table->InCommandRange2(id))
+            id -= hk::kSecondRangeOffset;
+        const CHotKeyRow* row = table->FindByCommand(id);
+        // Only application-wide actions act here; the list has no order hotkeys of its own.
+        if (row && row->Kind == hk::kKindAction)
+            tvl::shell::hosts::RunGlobalHotkeyAction(global, *row, frame);
+    });
     frame->setAttribute(Qt::WA_DeleteOnClose);
     return frame;
 }

@@ -11,7 +11,10 @@
 #include "FrontEnd/Zari/desk/loe/ui/LoeFrame.h"
 #include "FrontEnd/Zari/desk/loe/ui/LoeSettingsDlg.h"
 #include "FrontEnd/Zari/desk/loe/ui/LoeView.h"
+#include "FrontEnd/Zari/frames/GlobalActions.h"
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
 #include "FrontEnd/Zari/positions/core/PosCommands.h"
@@ -407,4 +410,34 @@ TEST_F(LoeLayoutSession, AKeptListComesBackWithItsRowsAndSendsThemWithTheirWhole
     EXPECT_FALSE(WireOf("3", "XYZ.B").empty()) << "the class suffix was dropped";
     EXPECT_NE(WireOf("3", "MSFT").back().find("~58=B~"), std::string::npos);
     EXPECT_TRUE(loe->isVisible()) << "a kept list stays open after sending";
+}
+
+namespace {
+
+// The station's hotkeys with F8 minimizing every window, an application-wide action.
+struct LoeHotkeySession : LoeSession {
+    void SetUp() override
+    {
+        CHotKeyRow row;
+        row.CommandId = 11000;
+        row.VirtualKey = 0x77;
+        row.Kind = hk::kKindAction;
+        row.Action = tvl::frames::ActMinimizeAll;
+        UseStationHotKeys(hk::EncodeHotKeyText(row.Format() + "\n"));
+        LoeSession::SetUp();
+    }
+};
+
+} // namespace
+
+TEST_F(LoeHotkeySession, AnApplicationWideHotkeyPressedInTheListActs)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33103));
+    CLoeFrame* loe = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (loe = OpenFrameOf<CLoeFrame>(global)) != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(loe));
+    loe->activateWindow();
+    loe->View()->Grid()->setFocus();
+    QTest::keyClick(loe->View()->Grid(), Qt::Key_F8);
+    EXPECT_TRUE(PumpLive([&] { return loe->isMinimized(); }, 3000)) << "F8 did not minimize the windows";
 }
