@@ -211,6 +211,11 @@ bool TestServer::Impl::TestSymbolRefusal(const COrderMsg& rq, MsgRejectReasons& 
         text = "Order violates the exchange's rules.";
         return true;
     }
+    if (rq.Sym == "NX10") {
+        why = MsgRejectReasons::TenSecRule;
+        text = "Order within ten seconds of a similar order.";
+        return true;
+    }
     if (rq.Sym == "NX30") {
         why = MsgRejectReasons::Nx30SecRule;
         text = "Order within 30 seconds of a similar order.";
@@ -345,6 +350,16 @@ void TestServer::Impl::OnCreate(Conn& c, const COrderMsg& rq) {
     id.RecordId = stored.RecordId;
     id.SenderPid = stored.User;
     Send(c, id);
+    // The sender hears the order's record id in an acknowledgement too, as for a cancel.
+    CAckMsg ack;
+    ack.GetDestFromSource(&rq);
+    ack.Object = stored.Acct;
+    ack.Acct = stored.Acct;
+    ack.Sym = stored.Sym;
+    ack.ClOrdId = stored.ClOrdId;
+    ack.OrderRecordId = stored.RecordId;
+    ack.SeqNo = stored.SeqNo;
+    Send(c, ack);
     SendLog(stored, "Order accepted: " + std::to_string(stored.Qty) + " " + stored.Sym);
     if (stored.Sym == "VREJ") {
         RefuseAtVenue(stored, q);

@@ -20,6 +20,14 @@ public:
     // False when a field cannot stand in a line (the record is then left out).
     bool Encode(std::string& line) const;
 
+    // A field kept by its tag (the order part's wire tags, the desk's own 10000 and up); null when
+    // the record does not hold it.
+    const std::string* Field(int tag) const
+    {
+        const auto it = other_.find(tag);
+        return it == other_.end() ? nullptr : &it->second;
+    }
+
 private:
     std::map<int, std::string> other_;
 };

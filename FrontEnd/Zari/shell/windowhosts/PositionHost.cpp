@@ -83,6 +83,8 @@ PosOrderSettings OrderSettingsOf(const CGlobal& global)
         s.LevelOne = g->HotKeysLevelOne;
         s.OeWnd = g->OeWnd;
     }
+    // The prepared-order list takes several rows' orders when the "ListOE" switch offers it.
+    s.LoeAvailable = global.m_CmdInfo.m_bListOE;
     s.StationType = global.m_cStationType;
     tvl::positions::StationGrants grants;
     const CStationCfg& st = global.m_StationCfg;
@@ -212,6 +214,11 @@ public:
     void OpenDome(const std::string& sym, const std::string& side, const std::string& acct, int qty) override
     {
         m_Global.Windows().Opener().OpenDome(sym, side, acct, qty);
+    }
+    // Several rows at once: one prepared-order list with the action's side and their symbols.
+    void OpenLoe(const std::string& action, const std::vector<std::string>& symbols) override
+    {
+        m_Global.Windows().Opener().OpenLoe(action, 0, -1, -1, symbols);
     }
     // The row's trades: its symbol, account and class become the new monitor's start filter.
     void OpenSingleMonitor(const std::string& sym, const std::string& acct, char instrument) override

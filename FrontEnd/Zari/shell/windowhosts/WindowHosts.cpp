@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/shell/windowhosts/CardedTeHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/LevelOneHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/LevelTwoHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/LoeHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/MaintHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/MiniOeHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/MonitorHost.h"
@@ -44,6 +45,7 @@ void RegisterWindowHosts()
     tvl::windows::RegisterWindowFactory(112, &WithGlobal<&CreateLiveOrderMaint>);
     tvl::windows::RegisterWindowFactory(164, &WithGlobal<&CreateLiveAcctValues>);
     tvl::windows::RegisterWindowFactory(129, &WithGlobal<&CreateLiveTradeSum>);
+    tvl::windows::RegisterWindowFactory(136, &WithGlobal<&CreateLiveLoe>);
 }
 
 } // namespace tvl::windowhosts

@@ -1,0 +1,443 @@
+// The prepared-order list as a trader meets it in Zari's own start-up (with the "ListOE" switch)
+// against the test server program: the position window opens it for three selected rows with the
+// sell side, the rows' prices follow the feed, one click sends the three orders, and the cancel
+// button cancels what that send placed.
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/PositionItemEx.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "msg/account/AcctItem.h"
+#include "FrontEnd/Zari/aoe/model/StagedOrder.h"
+#include "FrontEnd/Zari/desk/loe/model/LoeSettings.h"
+#include "FrontEnd/Zari/desk/loe/ui/LoeFrame.h"
+#include "FrontEnd/Zari/desk/loe/ui/LoeSettingsDlg.h"
+#include "FrontEnd/Zari/desk/loe/ui/LoeView.h"
+#include "FrontEnd/Zari/frames/GlobalActions.h"
+#include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
+#include "FrontEnd/Zari/positions/core/PosCommands.h"
+#include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
+#include "gui/grid/GridCellTypes.h"
+#include "gui/grid/GridCtrl.h"
+#include "msg/orders/OrderUpdateItem.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/session/SessionSteps.h"
+#include "tests/support/Screenshot.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTimer>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tvltest::ClickMenuCommand;
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
+using tvltest::TypeInto;
+
+constexpr int kPosSymbolCol = 1;
+
+struct LoeSession : tvltest::LiveZariTest {
+    void SetUp() override
+    {
+        // A sell closes the whole position, a new row's price is the offer plus a dollar (so the
+        // orders rest), and quote rules show as numbers.
+        const char* ini = ".\\$TvlLast.ini";
+        for (auto [key, value] : {std::pair{"QtyToClose", "100"}, {"QtyToOpen", "100"}, {"PriceDef", "1"},
+                                  {"PriceAsNum", "1"}, {"AcctByPos", "1"}, {"SellPrice", "(Ask)"}, {"SellInc", "1"},
+                                  {"SellPricePre", "(Ask)"}, {"SellIncPre", "1"}})
+            ASSERT_TRUE(WritePrivateProfileString("OES-General", key, value, ini));
+        server.orderLog = (dir.path() / "orders.log").string();
+        needsCache = true;
+        extraArgs = {"/ListOE"};
+        LiveZariTest::SetUp();
+        answers.SetDefault(IDYES);
+    }
+
+    std::vector<std::string> Wire() const { return tvltest::LoggedOrders(server.orderLog); }
+    // The logged orders of a reason (27=3 a new order, 27=4 a cancel) and a symbol ("" any).
+    std::vector<std::string> WireOf(const char* reason, const std::string& sym = {}) const
+    {
+        std::vector<std::string> out;
+        for (const std::string& l : Wire())
+            if (l.find(std::string("~27=") + reason + "~") != std::string::npos &&
+                (sym.empty() || l.find("~29=" + sym + "~") != std::string::npos))
+                out.push_back(l);
+        return out;
+    }
+
+    // Buys 100 of a symbol from the Level 2 entry bar a quarter above the offer, so it trades at once.
+    void BuyFromLevelTwo(const char* sym)
+    {
+        ASSERT_TRUE(ClickMenuCommand(frame, 32797));
+        auto* l2 = OpenFrameOf<tvl::level2::CLevelTwoFrame>(global);
+        ASSERT_NE(l2, nullptr) << "the Level 2 window did not open";
+        QComboBox* symbol = l2->LevelOneBar()->SymbolBox();
+        TypeInto(symbol, sym);
+        QTest::keyClick(symbol, Qt::Key_Return);
+        auto& book = l2->View()->Book();
+        ASSERT_TRUE(PumpLive([&] { return !book.Rows(tvl::level2::Side::Ask).empty(); })) << "no offer in the book";
+        for (int id : {1160, 1162, 1217}) {
+            auto* box = FindCtrlAs<QComboBox>(l2, id);
+            ASSERT_TRUE(box && box->count() > 0) << "nothing to choose in box " << id;
+            box->setFocus();
+            for (int i = 0; i < box->count() && box->currentText().isEmpty(); ++i)
+                QTest::keyClick(box, Qt::Key_Down);
+        }
+        char price[32];
+        std::snprintf(price, sizeof price, "%.2f", book.Rows(tvl::level2::Side::Ask).front()->PriceValue() + 0.25);
+        TypeInto(FindCtrlAs<QLineEdit>(l2, 1307), "100");
+        TypeInto(FindCtrlAs<QComboBox>(l2, 1178), price);
+        QTest::mouseClick(FindCtrlAs<QPushButton>(l2, 1219), Qt::LeftButton);
+        CBaseCache* cache = global.ClientCache();
+        ASSERT_TRUE(PumpLive([&] {
+            for (const auto& [name, item] : cache->m_mapAccounts)
+                if (const CPositionItemEx* p = item ? cache->FindPosition(sym, item->Acct, 'E') : nullptr;
+                    p && p->SharesBot >= 100)
+                    return true;
+            return false;
+        }, 15000)) << "no bought position in " << sym;
+        l2->close();
+        PumpLive([&] { return OpenFrameOf<tvl::level2::CLevelTwoFrame>(global) == nullptr; }, 3000);
+    }
+
+    tvl::positions::CPositionSummaryFrame* ps = nullptr;
+    QAbstractItemModel* Rows() const { return ps->View()->model(); }
+    int RowOf(const QString& sym) const
+    {
+        for (int r = 0; r < Rows()->rowCount(); ++r)
+            if (Rows()->data(Rows()->index(r, kPosSymbolCol)).toString() == sym)
+                return r;
+        return -1;
+    }
+
+    // The grid's texts of one row of the list, by column id.
+    static std::string Cell(CLoeView* v, int row, int id)
+    {
+        const auto cols = v->GetColumns();
+        for (int i = 0; i < 4; ++i)
+            if (cols[static_cast<std::size_t>(i)].Id == id)
+                return v->Grid()->GetItemText(row + 1, i);
+        return {};
+    }
+};
+
+} // namespace
+
+TEST_F(LoeSession, APositionWindowOpensTheListForThreeRowsWhosePricesFollowTheFeedAndOneClickSendsAndCancels)
+{
+    BuyFromLevelTwo("MSFT");
+    BuyFromLevelTwo("AAPL");
+    ASSERT_TRUE(ClickMenuCommand(frame, 32784));
+    ps = OpenFrameOf<tvl::positions::CPositionSummaryFrame>(global);
+    ASSERT_NE(ps, nullptr) << "the position window did not open";
+    ps->resize(1000, 300);
+    ASSERT_TRUE(PumpLive([&] { return RowOf("IBM") >= 0 && RowOf("MSFT") >= 0 && RowOf("AAPL") >= 0; }))
+        << "the position window lacks a row";
+
+    // The trader selects the three rows and picks Sell from the rows' menu.
+    QTableView* view = ps->View();
+    const std::vector<QString> symbols = {"IBM", "MSFT", "AAPL"};
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(Rows()->index(RowOf("IBM"), kPosSymbolCol)).center());
+    for (const QString& s : {QString("MSFT"), QString("AAPL")})
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          view->visualRect(Rows()->index(RowOf(s), kPosSymbolCol)).center());
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, view->visualRect(Rows()->index(RowOf("AAPL"), kPosSymbolCol)).center());
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }, 3000));
+    QAction* sell = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->property("command").toUInt() == tvl::positions::kOpenSell)
+            sell = a;
+    ASSERT_NE(sell, nullptr) << "no Sell in the rows' menu";
+    ASSERT_TRUE(sell->isEnabled()) << "Sell is off for three selected rows";
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(sell).center());
+
+    CLoeFrame* loe = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (loe = OpenFrameOf<CLoeFrame>(global)) != nullptr; }, 5000))
+        << "the prepared-order list did not open";
+    CLoeView* v = loe->View();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(loe));
+    ASSERT_EQ(v->List().Rows().size(), 3u);
+    std::vector<std::string> shown;
+    for (int r = 0; r < 3; ++r)
+        shown.push_back(Cell(v, r, CLoeView::kColSymbol));
+    // The rows stand in the order the position window listed them, each ticked with its own quantity.
+    std::vector<std::string> sorted = shown;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<std::string>{"AAPL", "IBM", "MSFT"}));
+    auto rowOf = [&](const std::string& s) { return static_cast<int>(std::find(shown.begin(), shown.end(), s) - shown.begin()); };
+    EXPECT_EQ(Cell(v, rowOf("IBM"), CLoeView::kColQty), "500");
+    EXPECT_EQ(Cell(v, rowOf("MSFT"), CLoeView::kColQty), "100");
+    for (const tvl::loe::CLoeRow& r : v->List().Rows())
+        EXPECT_TRUE(r.Checked);
+    EXPECT_EQ(FindCtrlAs<QComboBox>(loe, 1153)->currentText().toStdString(), "SELL");
+    EXPECT_EQ(FindCtrlAs<QComboBox>(loe, 1614)->currentText().toStdString(), "<Default>");
+    EXPECT_EQ(FindCtrlAs<QLineEdit>(loe, 1154)->text().toStdString(), "100");
+    EXPECT_EQ(FindCtrlAs<QPushButton>(loe, 1002)->text().toStdString(), "SELL");
+
+    // Each row's price is its offer plus a dollar, and moves with the feed on the slow tick.
+    CBaseCache* cache = global.ClientCache();
+    auto expected = [&](const std::string& sym) {
+        const auto* slot = cache->m_mapQuotes.Find(sym);
+        const CQuoteInfo* q = slot ? slot->get() : nullptr;
+        return q && q->AskPrice > 0 ? q->AskPrice + 1.0 : -1.0;
+    };
+    const int msft = rowOf("MSFT");
+    ASSERT_TRUE(PumpLive([&] { return std::atof(Cell(v, msft, CLoeView::kColPrice).c_str()) > 1.0; }, 10000))
+        << "MSFT's row shows " << Cell(v, msft, CLoeView::kColPrice);
+    const std::string first = Cell(v, msft, CLoeView::kColPrice);
+    EXPECT_TRUE(PumpLive([&] {
+        const std::string now = Cell(v, msft, CLoeView::kColPrice);
+        return now != first && std::abs(std::atof(now.c_str()) - expected("MSFT")) < 0.006;
+    }, 20000)) << "MSFT stayed at " << first << " (offer + 1 now " << expected("MSFT") << ")";
+    tvltest::SaveScreenshot(loe, "loe_opened_live");
+
+    // Keep holds the window open after the send; one click sends the three orders.
+    QTest::mouseClick(FindCtrlAs<QPushButton>(loe, 1615), Qt::LeftButton);
+    ASSERT_TRUE(v->IsKeepChecked());
+    const std::size_t before = WireOf("3").size();
+    QTest::mouseClick(FindCtrlAs<QPushButton>(loe, 1002), Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return WireOf("3").size() == before + 3; }, 10000))
+        << "orders on the wire: " << WireOf("3").size() - before << "; sent " << v->SentCount() << ", failed "
+        << v->FailedCount();
+    for (const char* sym : {"IBM", "MSFT", "AAPL"}) {
+        const auto lines = WireOf("3", sym);
+        ASSERT_FALSE(lines.empty()) << "no order for " << sym;
+        EXPECT_NE(lines.back().find("~58=S~"), std::string::npos) << lines.back();
+    }
+    // The acknowledgements fill the sent-order list, highest record id first.
+    ASSERT_TRUE(PumpLive([&] { return v->SentOrders().Entries().size() == 3; }, 10000))
+        << "acknowledged: " << v->SentOrders().Entries().size();
+    const auto& sent = v->SentOrders().Entries();
+    EXPECT_GT(sent[0].RecordId, sent[1].RecordId);
+    EXPECT_GT(sent[1].RecordId, sent[2].RecordId);
+    tvltest::SaveScreenshot(loe, "loe_sent_live");
+
+    // Cancel last send: a cancel for each of the three, and the orders end cancelled.
+    const std::vector<int> ids = {sent[2].RecordId, sent[1].RecordId, sent[0].RecordId};
+    QTest::mouseClick(FindCtrlAs<QPushButton>(loe, 1170), Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return WireOf("4").size() >= 3 && !v->IsCancelling(); }, 10000))
+        << "cancels on the wire: " << WireOf("4").size();
+    const auto cancels = WireOf("4");
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_NE(cancels[cancels.size() - 3 + i].find("~70=" + std::to_string(ids[i]) + "~"), std::string::npos)
+            << "cancel " << i << ": " << cancels[cancels.size() - 3 + i];
+    EXPECT_TRUE(PumpLive([&] {
+        int closed = 0;
+        for (int id : ids)
+            for (auto& [key, o] : cache->m_mapOrdersE)
+                if (o && o->RecordId == id && o->LvsQty < 1)
+                    ++closed;
+        return closed == 3;
+    }, 10000)) << "the sent orders are not all cancelled";
+    EXPECT_TRUE(PumpLive([&] { return v->SentOrders().Entries().empty(); }, 5000));
+}
+
+namespace {
+
+// Clicks a command of a window's own menu bar as a trader would: the menu, then the entry.
+bool ClickFrameMenu(QMainWindow* w, unsigned command)
+{
+    for (QAction* top : w->menuBar()->actions()) {
+        QMenu* menu = top->menu();
+        if (!menu)
+            continue;
+        for (QAction* a : menu->actions()) {
+            if (a->property("command").toUInt() != command)
+                continue;
+            QTest::mouseClick(w->menuBar(), Qt::LeftButton, {}, w->menuBar()->actionGeometry(top).center());
+            if (!PumpLive([&] { return menu->isVisible(); }, 3000))
+                return false;
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+TEST_F(LoeSession, TheMainMenuOpensAnEmptyListAndTheColumnChoiceOfAClosedListOpensTheNextOne)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33103));
+    CLoeFrame* loe = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (loe = OpenFrameOf<CLoeFrame>(global)) != nullptr; }, 5000))
+        << "the main menu's command opened no list";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(loe));
+    EXPECT_TRUE(loe->View()->List().Rows().empty());
+    EXPECT_EQ(loe->m_strSection, "Loe-0");
+    EXPECT_EQ(loe->View()->GetColumns()[3].Width, 0) << "the send column starts hidden";
+
+    // A right click on the header row that does not move opens the window menu.
+    QRect header;
+    ASSERT_TRUE(loe->View()->Grid()->GetCellRect(0, 0, &header));
+    QTest::mouseClick(loe->View()->Grid()->viewport(), Qt::RightButton, {}, header.center());
+    EXPECT_TRUE(PumpLive([&] { return loe->ShownWindowMenu() && loe->ShownWindowMenu()->isVisible(); }, 3000))
+        << "no window menu on the header";
+    if (loe->ShownWindowMenu())
+        loe->ShownWindowMenu()->close();
+
+    // The column dialog: every column ticked shows the hidden send column 60 wide.
+    bool driven = false;
+    std::function<void()> poll = [&] {
+        auto* dlg = qobject_cast<CLoeSettingsDlg*>(QApplication::activeModalWidget());
+        if (!dlg) {
+            QTimer::singleShot(20, loe, poll);
+            return;
+        }
+        driven = true;
+        QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, 1120), Qt::LeftButton);
+        tvltest::SaveScreenshot(dlg, "loe_columns_dialog_live");
+        dlg->accept();
+    };
+    QTimer::singleShot(0, loe, poll);
+    ASSERT_TRUE(ClickFrameMenu(loe, CLoeFrame::ID_COLUMNS));
+    ASSERT_TRUE(PumpLive([&] { return driven && !QApplication::activeModalWidget(); }, 10000));
+    EXPECT_EQ(loe->View()->GetColumns()[3].Width, 60);
+
+    // The trader drags the "S" header to the front: the columns follow in the new order.
+    CGridCtrl* grid = loe->View()->Grid();
+    QRect s, first;
+    ASSERT_TRUE(grid->GetCellRect(0, 3, &s));
+    ASSERT_TRUE(grid->GetCellRect(0, 0, &first));
+    QWidget* port = grid->viewport();
+    QTest::mouseMove(port, s.center());
+    QTest::mousePress(port, Qt::LeftButton, {}, s.center());
+    QTest::mouseMove(port, s.center() - QPoint(10, 0));
+    QTest::mouseMove(port, first.topLeft() + QPoint(3, first.height() / 2));
+    QTest::mouseRelease(port, Qt::LeftButton, {}, first.topLeft() + QPoint(3, first.height() / 2));
+    EXPECT_TRUE(PumpLive([&] { return loe->View()->GetColumns()[0].Id == CLoeView::kColCheck; }, 3000))
+        << "first column id " << loe->View()->GetColumns()[0].Id;
+    EXPECT_EQ(loe->View()->GetColumns()[1].Id, CLoeView::kColSymbol);
+    tvltest::SaveScreenshot(loe, "loe_empty_with_columns_live");
+
+    // The trader closes it: the next new list takes its columns.
+    loe->close();
+    ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CLoeFrame>(global) == nullptr; }, 5000));
+    ASSERT_TRUE(ClickMenuCommand(frame, 33103));
+    ASSERT_TRUE(PumpLive([&] { return (loe = OpenFrameOf<CLoeFrame>(global)) != nullptr; }, 5000));
+    EXPECT_EQ(loe->View()->GetColumns()[0].Id, CLoeView::kColCheck);
+    EXPECT_EQ(loe->View()->GetColumns()[0].Width, 60);
+}
+
+namespace {
+
+// A layout that lists two prepared-order lists: the first kept with its rows and fields, the
+// second saved without Keep.
+struct LoeLayoutSession : LoeSession {
+    void SetUp() override
+    {
+        const char* ini = ".\\$TvlLast.ini";
+        ASSERT_TRUE(WritePrivateProfileString("Zari", "OpenApps", "136 136", ini));
+        tvl::loe::CLoeFields f{"BUY", "1.00", "DAY", "NONE", "BLUE", 200, 0.0, true};
+        std::string fields;
+        ASSERT_TRUE(tvl::loe::FormatFields(f, fields));
+        WritePrivateProfileString("Loe-1", "Keep", "1", ini);
+        WritePrivateProfileString("Loe-1", "Fields", fields.c_str(), ini);
+        WritePrivateProfileString("Loe-1", "Acct", "DEMO-MARGIN", ini);
+        const char* syms[] = {"MSFT", "XYZ.B"};
+        for (int i = 0; i < 2; ++i) {
+            CStagedOrder o;
+            o.Selected = true;
+            o.Qty = 200;
+            o.Sym = syms[i];
+            o.PriceRuleBase = tvl::loe::kFixed;
+            o.PriceText = "1.00";
+            o.Acct = "DEMO-MARGIN";
+            o.Dest = "BLUE";
+            o.TifText = "DAY";
+            std::string text;
+            ASSERT_TRUE(tvl::loe::EncodeOrderRow(o, text));
+            WritePrivateProfileString("Loe-1", ("Order" + std::to_string(i + 1)).c_str(), text.c_str(), ini);
+        }
+        // A row cut short in the file: it is left out, not half read.
+        WritePrivateProfileString("Loe-1", "Order3", "2|300~17|IBM", ini);
+        WritePrivateProfileString("Loe-1", "Orders", "3", ini);
+        WritePrivateProfileString("Loe-2", "Fields", fields.c_str(), ini);
+        LoeSession::SetUp();
+    }
+};
+
+} // namespace
+
+TEST_F(LoeLayoutSession, AKeptListComesBackWithItsRowsAndSendsThemWithTheirWholeSymbols)
+{
+    CLoeFrame* loe = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (loe = OpenFrameOf<CLoeFrame>(global)) != nullptr; }, 10000))
+        << "the layout's kept list did not come back";
+    PumpLive([] { return false; }, 500);
+    int lists = 0;
+    for (CBaseFrame* f : global.m_FrameList)
+        lists += dynamic_cast<CLoeFrame*>(f) != nullptr;
+    EXPECT_EQ(lists, 1) << "the list saved without Keep came back";
+    EXPECT_EQ(loe->m_strSection, "Loe-1");
+    CLoeView* v = loe->View();
+    ASSERT_EQ(v->List().Rows().size(), 2u);
+    EXPECT_EQ(Cell(v, 0, CLoeView::kColSymbol), "MSFT");
+    EXPECT_EQ(Cell(v, 1, CLoeView::kColSymbol), "XYZ.B");
+    EXPECT_EQ(Cell(v, 0, CLoeView::kColQty), "200");
+    EXPECT_EQ(Cell(v, 0, CLoeView::kColPrice), "1.00");
+    EXPECT_TRUE(v->IsKeepChecked());
+    EXPECT_EQ(FindCtrlAs<QComboBox>(loe, 1153)->currentText().toStdString(), "BUY");
+    EXPECT_EQ(FindCtrlAs<QComboBox>(loe, 1614)->currentText().toStdString(), "BLUE");
+    tvltest::SaveScreenshot(loe, "loe_restored_live");
+
+    // Ctrl+Enter sends; each row's order carries its symbol as the row shows it.
+    v->Grid()->setFocus();
+    QTest::keyClick(v->Grid(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(PumpLive([&] { return WireOf("3").size() >= 2; }, 10000))
+        << "orders on the wire: " << WireOf("3").size() << "; sent " << v->SentCount() << ", failed " << v->FailedCount();
+    EXPECT_FALSE(WireOf("3", "MSFT").empty());
+    EXPECT_FALSE(WireOf("3", "XYZ.B").empty()) << "the class suffix was dropped";
+    EXPECT_NE(WireOf("3", "MSFT").back().find("~58=B~"), std::string::npos);
+    EXPECT_TRUE(loe->isVisible()) << "a kept list stays open after sending";
+}
+
+namespace {
+
+// The station's hotkeys with F8 minimizing every window, an application-wide action.
+struct LoeHotkeySession : LoeSession {
+    void SetUp() override
+    {
+        CHotKeyRow row;
+        row.CommandId = 11000;
+        row.VirtualKey = 0x77;
+        row.Kind = hk::kKindAction;
+        row.Action = tvl::frames::ActMinimizeAll;
+        UseStationHotKeys(hk::EncodeHotKeyText(row.Format() + "\n"));
+        LoeSession::SetUp();
+    }
+};
+
+} // namespace
+
+TEST_F(LoeHotkeySession, AnApplicationWideHotkeyPressedInTheListActs)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33103));
+    CLoeFrame* loe = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (loe = OpenFrameOf<CLoeFrame>(global)) != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(loe));
+    loe->activateWindow();
+    loe->View()->Grid()->setFocus();
+    QTest::keyClick(loe->View()->Grid(), Qt::Key_F8);
+    EXPECT_TRUE(PumpLive([&] { return loe->isMinimized(); }, 3000)) << "F8 did not minimize the windows";
+}
