@@ -43,9 +43,9 @@ void MarkText(CL1CellColours& c, char mark)
 bool NoOpen(const CSwRow& row) { return row.Quote->OpenPrice <= 0.0; }
 
 // The counter rule: with FiniteHilite a highlight lasts while its counter runs.
-bool Counting(const CSwRow& row, const CL1HiliteSettings& s, CSwRow::Counter k)
+bool Counting(const CSwRow& row, const CL1HiliteSettings& s, CSwRow::Mark k)
 {
-    return !s.FiniteHilite || row.Hilite[k] >= 1;
+    return !s.FiniteHilite || row.Marks[k] >= 1;
 }
 
 // The mark BasedOn names: the quote's last tick (under the counter rule), the net-change mark or
@@ -53,9 +53,9 @@ bool Counting(const CSwRow& row, const CL1HiliteSettings& s, CSwRow::Counter k)
 char BasedOnMark(const CSwRow& row, const CL1HiliteSettings& s)
 {
     switch (s.BasedOn) {
-    case 2: return s.FiniteHilite && row.Hilite[CSwRow::kLast] <= 0 ? 0 : row.Quote->LastTick;
-    case 3: return row.NetChangeMark;
-    case 22: return row.OpenChangeMark;
+    case 2: return s.FiniteHilite && row.Marks[CSwRow::kLast] <= 0 ? 0 : row.Quote->LastTick;
+    case 3: return row.ChangeDir;
+    case 22: return row.OpenChangeDir;
     default: return 0;
     }
 }
@@ -63,7 +63,7 @@ char BasedOnMark(const CSwRow& row, const CL1HiliteSettings& s)
 void RowRule(CL1CellColours& c, const CSwRow& row, const CL1HiliteSettings& s)
 {
     if (s.HiliteHiLow) {
-        const int high = row.Hilite[CSwRow::kHigh], low = row.Hilite[CSwRow::kLow];
+        const int high = row.Marks[CSwRow::kHigh], low = row.Marks[CSwRow::kLow];
         if (high == low)
             return;
         const L1Rgb colour = high > low ? kNewHigh : kNewLow;
@@ -89,7 +89,7 @@ void CellRule(CL1CellColours& c, const CSwRow& row, int column, const CL1HiliteS
     case 17:
     case 18:
         if (s.HiliteLast && Counting(row, s, CSwRow::kLast))
-            ApplyTick(c, column == 18 ? row.LastTick : row.Quote->LastTick, s.Hilite);
+            ApplyTick(c, column == 18 ? row.PrevLastTick : row.Quote->LastTick, s.Hilite);
         else if (NoOpen(row))
             c.Text = kNoOpen;
         break;
@@ -99,11 +99,11 @@ void CellRule(CL1CellColours& c, const CSwRow& row, int column, const CL1HiliteS
             ApplyTick(c, column == 3 ? row.Quote->BidTick : row.Quote->AskTick, s.Hilite);
         break;
     case 6:
-        if (s.HiliteHiLow && row.Hilite[CSwRow::kHigh] >= 1)
+        if (s.HiliteHiLow && row.Marks[CSwRow::kHigh] >= 1)
             ApplyTick(c, 'U', s.Hilite);
         break;
     case 7:
-        if (s.HiliteHiLow && row.Hilite[CSwRow::kLow] >= 1)
+        if (s.HiliteHiLow && row.Marks[CSwRow::kLow] >= 1)
             ApplyTick(c, 'D', s.Hilite);
         break;
     default: break;
@@ -113,17 +113,17 @@ void CellRule(CL1CellColours& c, const CSwRow& row, int column, const CL1HiliteS
 // The first row mark that holds, if any.
 bool RowMark(CL1CellColours& c, const CSwRow& row, const CL1HiliteSettings& s)
 {
-    if (s.HiliteAlerts && row.Hilite[CSwRow::kAlert] > 0)
+    if (s.HiliteAlerts && row.Marks[CSwRow::kAlert] > 0)
         c = {kWhite, kAlertBack};
-    else if (s.HiliteBuy && row.ImbalanceSide == 1)
+    else if (s.HiliteBuy && row.BuySellInd == 1)
         c = {kWhite, kBuyImb};
-    else if (s.HiliteSell && row.ImbalanceSide == 2)
+    else if (s.HiliteSell && row.BuySellInd == 2)
         c = {kWhite, kSellImb};
     else if (s.HiliteOpgInd && row.OpeningInd != 0 && NoOpen(row))
         c = {kBlack, kOpgInd};
-    else if (s.HiliteBuyDay && row.DayCode == 1)
+    else if (s.HiliteBuyDay && row.DayInd == 1)
         c = {kWhite, kBuyDay};
-    else if (s.HiliteSellDay && row.DayCode == 2)
+    else if (s.HiliteSellDay && row.DayInd == 2)
         c = {kWhite, kSellDay};
     else
         return false;
@@ -175,13 +175,13 @@ CL1CellColours L1QuoteCellColours(const CSwRow& row, int column, const CL1Hilite
         if (s.HiliteType == 2)
             RowRule(c, row, s);
         else
-            MarkText(c, column == 2 || column == 9 ? row.NetChangeMark : row.OpenChangeMark);
+            MarkText(c, column == 2 || column == 9 ? row.ChangeDir : row.OpenChangeDir);
         return c;
     case 0:
         if (s.HiliteType == 2)
             RowRule(c, row, s);
         else if (s.HiliteType == 3 && s.HiliteSymbol)
-            MarkText(c, row.NetChangeMark);
+            MarkText(c, row.ChangeDir);
         return c;
     case 26: return c;
     default:
@@ -206,7 +206,7 @@ std::vector<CL1CellFrame> L1QuoteFrames(const CSwRow& row, const CL1HiliteSettin
     };
     if (s.HiliteType == 2) {
         if (s.HiliteHiLow) {
-            const int high = row.Hilite[CSwRow::kHigh], low = row.Hilite[CSwRow::kLow];
+            const int high = row.Marks[CSwRow::kHigh], low = row.Marks[CSwRow::kLow];
             if (high != low)
                 out.push_back({-1, high > low ? kNewHigh : kNewLow});
         } else {
@@ -216,7 +216,7 @@ std::vector<CL1CellFrame> L1QuoteFrames(const CSwRow& row, const CL1HiliteSettin
         if (s.HiliteLast && Counting(row, s, CSwRow::kLast)) {
             byTick(1, row.Quote->LastTick);
             byTick(17, row.Quote->LastTick);
-            byTick(18, row.LastTick);
+            byTick(18, row.PrevLastTick);
         }
         if (s.HiliteBidAsk) {
             if (Counting(row, s, CSwRow::kBid))
@@ -225,9 +225,9 @@ std::vector<CL1CellFrame> L1QuoteFrames(const CSwRow& row, const CL1HiliteSettin
                 byTick(4, row.Quote->AskTick);
         }
         if (s.HiliteHiLow) {
-            if (row.Hilite[CSwRow::kHigh] > 0)
+            if (row.Marks[CSwRow::kHigh] > 0)
                 out.push_back({6, kFrameUp});
-            if (row.Hilite[CSwRow::kLow] > 0)
+            if (row.Marks[CSwRow::kLow] > 0)
                 out.push_back({7, kFrameDown});
         }
     }
@@ -243,21 +243,21 @@ std::vector<L1Icon> L1RowIcons(const CSwRow& row)
         out.push_back(L1Icon::News);
     if (row.Alert)
         out.push_back(L1Icon::Alert);
-    switch (row.ImbalanceSide) {
+    switch (row.BuySellInd) {
     case 1: out.push_back(L1Icon::Imbalance1); break;
     case 2: out.push_back(L1Icon::Imbalance2); break;
     case 3: out.push_back(L1Icon::Imbalance3); break;
     case 7: out.push_back(L1Icon::Imbalance7); break;
     default: break;
     }
-    switch (row.DayCode) {
+    switch (row.DayInd) {
     case 1: out.push_back(L1Icon::Day1); break;
     case 2: out.push_back(L1Icon::Day2); break;
     case 3: out.push_back(L1Icon::Day3); break;
     case 7: out.push_back(L1Icon::Day7); break;
     default: break;
     }
-    switch (row.ThirdInd) {
+    switch (row.EventKind) {
     case 1:
     case 2:
     case 5: out.push_back(L1Icon::Third1); break;
@@ -277,7 +277,7 @@ bool L1HiliteTick(CSwRow& row, const CL1HiliteSettings& s)
     if (!s.HiliteAlerts && (s.HiliteType == 1 || (!s.FiniteHilite && !s.HiliteHiLow)))
         return false;
     bool ended = false;
-    for (int& c : row.Hilite)
+    for (int& c : row.Marks)
         if (c > 0 && --c == 0)
             ended = true;
     return ended;
@@ -301,11 +301,14 @@ L1IconClick L1ClickIconSlot(CSwRow& row, int slot)
             return L1IconClick::Alerts;
         }
     }
-    if (!row.ImbalanceSide && !row.DayCode && !row.ThirdInd && !row.OpeningInd)
+    if (!row.BuySellInd && !row.DayInd && !row.EventKind && !row.OpeningInd)
         return L1IconClick::None;
-    for (int* code : {&row.ImbalanceSide, &row.DayCode, &row.ThirdInd})
-        if (*code)
-            *code = 7;
+    if (row.BuySellInd)
+        row.BuySellInd = 7;
+    if (row.DayInd)
+        row.DayInd = 7;
+    if (row.EventKind)
+        row.EventKind = 7;
     if (row.OpeningInd)
         row.OpeningInd = 3;
     return L1IconClick::Imbalance;
