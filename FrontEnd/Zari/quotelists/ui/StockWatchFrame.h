@@ -1,0 +1,107 @@
+// CStockWatchFrame: the stock watch window (kind 104; 115 in market-watch mode): its settings
+// section, menu, status bar, subscriptions and registrations, and the slots that feed its list.
+#pragma once
+#include "FrontEnd/Zari/frames/BaseFrame.h"
+#include "FrontEnd/Zari/quotelists/SwList.h"
+#include "FrontEnd/Zari/quotelists/SwSettings.h"
+
+#include <memory>
+
+namespace tvl::quotelists {
+
+class CStockWatchView;
+class IStockWatchServices;
+
+struct CStockWatchEnv {
+    IStockWatchServices* services = nullptr; // outlives the window
+    int number = 0;          // the section number: 0 reads the template "StockWatch-0"
+    bool marketWatch = false;
+    bool firstOfKind = true; // no other stock watch window was open
+    bool restore = false;
+};
+
+class CStockWatchFrame : public CBaseFrame {
+    Q_OBJECT
+public:
+    // Menu commands.
+    enum : unsigned {
+        ID_LEVEL_ONE = 32775, ID_LEVEL_TWO = 32797, ID_TAS = 32808, ID_CHART = 32817, ID_STOCK_CHART = 33394,
+        ID_SHOW_MENU = 32804, ID_LINK = 32886, ID_NEW_LIST = 32897, ID_OPEN_LIST = 32898, ID_SAVE_LIST = 32899,
+        ID_SAVE_LIST_AS = 32900, ID_SETTINGS = 32919,
+    };
+    explicit CStockWatchFrame(const CStockWatchEnv& env, QWidget* parent = nullptr);
+    ~CStockWatchFrame() override;
+
+    CSwList& List() { return *m_pList; }
+    CSwSettings& Settings() { return m_Settings; }
+    CStockWatchView* View() const { return m_pView; }
+    QMenuBar* Menu() const;
+    bool RunCommand(unsigned id);
+    bool IsCommandOn(unsigned id) const;
+
+    // Slots of the window list.
+    void StartUp() override;
+    void OnSubscribedData(CBaseMsg* msg, void* item) override;
+    void OnReply(CBaseMsg* msg) override;
+    void CloseWindow() override;
+    void SaveAndClose(int number) override;
+    void SaveSettings(int number) override;
+    void OnSettingsChanged(int a, int b) override;
+    void Resubscribe() override;
+    void OnSlowTick() override;
+    void OnTimer1s() override;
+    void OnTimer2s() override { m_pList->ResortNow(); RowsMoved(); }
+    void OnTimer5s() override { OnTimer2s(); }
+    void OnTimer10s() override { OnTimer2s(); }
+    void OnTimer15s() override { OnTimer2s(); }
+    void OnTimer30s() override { OnTimer2s(); }
+    void OnTimer60s() override { OnTimer2s(); }
+    void OnPriceAlert(void* alert) override;
+    void OnCacheRefresh() override { m_pList->AttachPositions(); }
+    void OnOptionRatesApplied() override;
+    void OnStockWatchPropsChanged() override;
+    void OnAcctReply() override { m_pList->ClearPositionLinks(); }
+    std::string LinkSymbol() const override;
+
+    // The list operations of the view's keys and commands.
+    void AddEntryRow();
+    void OnEditEnded(int row, const std::string& text, bool cancelled);
+    void RemoveSelectedSymbol();
+    bool LoadList(const std::string& path);
+    bool SaveList(const std::string& path);
+    bool SaveListAs();
+    // False when the trader chose to stop (Cancel, or no file after Yes).
+    bool SaveIfChanged(bool cancelAllowed, bool ask);
+    void NewList();
+    void OpenList();
+    void OpenSettings();
+    void SaveViewSettings(bool closing, bool asTemplate);
+    void UpdateTimerFlags();
+    const std::string& SectionName() const { return m_strSection; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void BuildMenu();
+    void SubscribeAll(bool first);
+    void RegisterKeys(bool on);
+    void ApplyCaption();
+    void RowsMoved();
+    void SaveWindowPos();
+    std::string File(const std::string& section) const;
+    int Ask(const std::string& text, unsigned style);
+
+    CStockWatchEnv m_Env;
+    IStockWatchServices& m_Services;
+    CSwSettings m_Settings;
+    std::unique_ptr<CSwList> m_pList;
+    CStockWatchView* m_pView = nullptr;
+    bool m_bReplyReceived = false;
+    bool m_bClosingAfterSave = false;
+    bool m_bNewEntry = false;
+    int m_nEntryRow = -1;
+};
+
+} // namespace tvl::quotelists

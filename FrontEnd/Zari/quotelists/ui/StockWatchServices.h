@@ -1,0 +1,43 @@
+// What the stock watch window needs of the program beyond its list's quotes: registrations, the
+// windows it opens for a symbol, its settings files, texts, questions and file choosers.
+#pragma once
+#include "FrontEnd/Zari/quotelists/SwList.h"
+
+#include <string>
+#include <vector>
+
+class CBaseFrame;
+class QDialog;
+class QWidget;
+
+namespace tvl::quotelists {
+
+class IStockWatchServices : public IStockWatchHost {
+public:
+    // The window whose requests these are (set once the frame exists).
+    virtual void SetFrame(CBaseFrame* frame) {}
+    // Registers (on) or drops the frame for message types under keys.
+    virtual void RegisterKeys(const std::vector<std::string>& keys, const std::vector<int>& types, bool on) {}
+    // The cache's account keys (positions are registered per account).
+    virtual std::vector<std::string> AccountKeys() const { return {}; }
+    // Command 32775, 32797, 32808, 32817 or 33394 for a row's symbol and instrument.
+    virtual void OpenFor(int command, const std::string& symbol, char instrument) {}
+    // The window settings file ($TvlLast.ini or the loaded layout); templates live in $TvlDef.ini.
+    virtual std::string SettingsFile() const { return ".\\$TvlLast.ini"; }
+    virtual std::string AppTitle() const { return "Zari"; }
+    virtual std::string ResText(int id, const char* english) const;
+    // A message box; the default runs the application's one (tests answer it).
+    virtual int MessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned style);
+    // A file chooser; empty when cancelled.
+    virtual std::string ChooseFile(QWidget* owner, bool save, const std::string& initial);
+    // A sheet run modally with every other window disabled; true for OK.
+    virtual bool RunSheet(QDialog& sheet);
+    // Sharing: every open stock watch window takes the shared properties.
+    virtual void BroadcastSharedProps() {}
+    // The symbol key of a price alert the window list broadcast (empty: none).
+    virtual std::string PriceAlertKey(void* alert) const { return {}; }
+    // The application's switch that offers the eleventh double-click action.
+    virtual bool FeatureSwitch() const { return false; }
+};
+
+} // namespace tvl::quotelists

@@ -1,0 +1,413 @@
+// The stock watch list's painting (each row composed in a row-sized image, then copied), its header
+// of columns by id, selection, keys and the in-place symbol edit.
+#include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
+
+#include "FrontEnd/Zari/quotelists/SwCells.h"
+#include "FrontEnd/Zari/quotelists/SwRow.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStandardItemModel>
+
+namespace tvl::quotelists {
+
+namespace {
+
+QColor Q(std::uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+
+// The icons of column 12 as small lettered squares by their image id.
+void DrawIcon(QPainter& p, const QRect& r, int image)
+{
+    struct Look {
+        int id;
+        QColor colour;
+        const char* letter;
+    };
+    static const Look kLooks[] = {
+        {275, QColor(255, 255, 255), "N"}, {264, QColor(255, 104, 32), "!"}, {271, QColor(0, 128, 255), "B"},
+        {274, QColor(255, 0, 0), "S"},     {263, QColor(160, 160, 160), "="}, {272, QColor(128, 128, 128), "x"},
+        {291, QColor(0, 0, 255), "b"},     {292, QColor(255, 0, 255), "s"},  {293, QColor(160, 160, 160), "-"},
+        {591, QColor(0, 128, 255), "O"},   {592, QColor(255, 0, 0), "O"},    {593, QColor(160, 160, 160), "O"},
+        {266, QColor(255, 255, 0), "H"},   {268, QColor(255, 200, 0), "*"},  {280, QColor(0, 200, 200), "R"},
+        {270, QColor(128, 128, 128), "E"}, {277, QColor(255, 255, 0), "I"},  {278, QColor(200, 200, 0), "I"},
+    };
+    for (const Look& l : kLooks)
+        if (l.id == image) {
+            p.fillRect(r, l.colour);
+            p.setPen(Qt::black);
+            p.drawText(r, Qt::AlignCenter, l.letter);
+            return;
+        }
+}
+
+} // namespace
+
+CStockWatchView::CStockWatchView(CSwList& list, CSwSettings& settings, QWidget* parent)
+    : QAbstractScrollArea(parent), m_List(list), m_S(settings)
+{
+    setObjectName("StockWatchList");
+    m_pHeaderModel = new QStandardItemModel(0, kSwColumns, this);
+    m_pHeader = new QHeaderView(Qt::Horizontal, this);
+    m_pHeader->setModel(m_pHeaderModel);
+    m_pHeader->setSectionsMovable(true);
+    m_pHeader->setSectionsClickable(true);
+    m_pHeader->setMinimumSectionSize(1);
+    m_pHeader->setStretchLastSection(true);
+    m_pHeader->setHighlightSections(false);
+    setViewportMargins(0, m_pHeader->sizeHint().height(), 0, 0);
+    connect(m_pHeader, &QHeaderView::sectionClicked, this, [this](int logical) {
+        if (OnHeaderClicked)
+            OnHeaderClicked(logical);
+    });
+    connect(m_pHeader, &QHeaderView::sectionHandleDoubleClicked, this, [this](int logical) { FitColumn(logical); });
+    connect(m_pHeader, &QHeaderView::sectionResized, this, [this] {
+        if (m_bColumnsReady)
+            viewport()->update();
+    });
+    connect(m_pHeader, &QHeaderView::sectionMoved, this, [this] { viewport()->update(); });
+    viewport()->setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::StrongFocus);
+    ApplyFont();
+}
+
+void CStockWatchView::ApplyFont()
+{
+    SwFontSpec spec;
+    if (!SwParseFont(m_S.SkinFont, spec))
+        SwParseFont(kSwDefaultFont, spec);
+    QFont f(QString::fromStdString(spec.Face), spec.Points);
+    f.setBold(spec.Bold);
+    f.setItalic(spec.Italic);
+    setFont(f);
+    m_pHeader->setFont(f);
+    m_nRowHeight = std::min(64, QFontMetrics(f).height() + 4);
+    viewport()->update();
+}
+
+void CStockWatchView::BuildColumns()
+{
+    m_bColumnsReady = false;
+    QStringList titles;
+    for (int id = 0; id < kSwColumns; ++id)
+        titles << (id < int(m_Titles.size()) ? QString::fromStdString(m_Titles[id]) : QString());
+    m_pHeaderModel->setHorizontalHeaderLabels(titles);
+    // Logical index = column id; the visual order follows the order array.
+    for (int v = 0; v < kSwColumns; ++v) {
+        const int id = m_S.Columns[v];
+        const int from = m_pHeader->visualIndex(id);
+        if (from != v)
+            m_pHeader->moveSection(from, v);
+    }
+    for (int id = 0; id < kSwColumns; ++id) {
+        const int w = m_S.ColumnWidth(id);
+        m_pHeader->setSectionHidden(id, w <= 0);
+        if (w > 0)
+            m_pHeader->resizeSection(id, w);
+    }
+    m_bColumnsReady = true;
+    m_pHeader->setGeometry(viewport()->x(), 0, viewport()->width(), m_pHeader->sizeHint().height());
+    viewport()->update();
+}
+
+void CStockWatchView::ReadColumnLayout()
+{
+    for (int v = 0; v < kSwColumns; ++v)
+        m_S.Columns[v] = m_pHeader->logicalIndex(v);
+    // The filler stays last whatever the trader dragged.
+    int at = 0;
+    std::array<int, kSwColumns> order{};
+    for (int v = 0; v < kSwColumns; ++v)
+        if (m_S.Columns[v] != 61)
+            order[at++] = m_S.Columns[v];
+    order[61] = 61;
+    m_S.Columns = order;
+    for (int id = 0; id < kSwDataColumns; ++id)
+        m_S.ColWidths[id] = m_pHeader->isSectionHidden(id) ? 0 : m_pHeader->sectionSize(id);
+}
+
+int CStockWatchView::ColumnX(int id) const
+{
+    if (m_pHeader->isSectionHidden(id))
+        return -1;
+    return m_pHeader->sectionViewportPosition(id);
+}
+
+QRect CStockWatchView::RowRect(int row) const
+{
+    const int top = row * m_nRowHeight - verticalScrollBar()->value() * m_nRowHeight;
+    return QRect(0, top, viewport()->width(), m_nRowHeight);
+}
+
+int CStockWatchView::RowAt(const QPoint& p) const
+{
+    const int row = p.y() / m_nRowHeight + verticalScrollBar()->value();
+    return row >= 0 && row < m_List.Count() ? row : -1;
+}
+
+void CStockWatchView::Select(int row)
+{
+    m_nSelected = row >= 0 && row < m_List.Count() ? row : -1;
+    viewport()->update();
+}
+
+void CStockWatchView::UpdateScroll()
+{
+    const int visible = std::max(1, viewport()->height() / m_nRowHeight);
+    verticalScrollBar()->setRange(0, std::max(0, m_List.Count() - visible));
+    verticalScrollBar()->setPageStep(visible);
+    horizontalScrollBar()->setRange(0, std::max(0, m_pHeader->length() - viewport()->width()));
+    horizontalScrollBar()->setPageStep(viewport()->width());
+}
+
+void CStockWatchView::RowsChanged()
+{
+    if (m_nSelected >= m_List.Count())
+        m_nSelected = m_List.Count() - 1;
+    UpdateScroll();
+    viewport()->update();
+}
+
+void CStockWatchView::RepaintRows(const std::set<int>& rows)
+{
+    for (int r : rows)
+        viewport()->update(RowRect(r));
+}
+
+QImage CStockWatchView::PaintRow(int row) const
+{
+    const CSwRow* r = m_List.Row(row);
+    const int width = std::max(1, std::min(4000, viewport()->width()));
+    QImage img(width, m_nRowHeight, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setFont(font());
+    const bool selected = m_bActive && row == m_nSelected;
+    const QColor hl = palette().color(QPalette::Highlight), hlText = palette().color(QPalette::HighlightedText);
+    const std::uint32_t rowBack = row % 2 ? m_S.SecondColor : m_S.FirstColor;
+    p.fillRect(0, 0, 2, m_nRowHeight, Q(m_S.FirstColor));
+    p.fillRect(2, 0, width - 2, m_nRowHeight, selected ? hl : Q(rowBack));
+    if (!r)
+        return img;
+    const int dx = -horizontalScrollBar()->value();
+    for (int v = 0; v < kSwColumns; ++v) {
+        const int id = m_pHeader->logicalIndex(v);
+        if (id < 0 || m_pHeader->isSectionHidden(id))
+            continue;
+        const int w = m_pHeader->sectionSize(id);
+        const int x = m_pHeader->sectionPosition(id) + dx;
+        // Cells of 12 pixels or less stay unpainted; the next cell still starts after them.
+        if (w <= 12 || id == 61)
+            continue;
+        const QRect cell(x, 0, w, m_nRowHeight);
+        const SwColours c = SwCellColours(*r, id, rowBack, m_S);
+        p.fillRect(cell, selected ? hl : Q(c.Back));
+        p.setPen(selected ? hlText : Q(c.Text));
+        const QString text = QString::fromStdString(SwCellText(*r, id, m_S));
+        const QRect tr = cell.adjusted(6, 0, -6, 0);
+        Qt::Alignment align = Qt::AlignVCenter;
+        const SwAlign a = SwCellAlign(id);
+        const int textWidth = p.fontMetrics().horizontalAdvance(text);
+        if (a == SwAlign::Centre)
+            align |= Qt::AlignHCenter;
+        else if (a == SwAlign::Right && textWidth <= tr.width())
+            align |= Qt::AlignRight;
+        else
+            align |= Qt::AlignLeft;
+        p.drawText(tr, int(align), p.fontMetrics().elidedText(text, Qt::ElideRight, tr.width()));
+        // Overlays of the quote rows.
+        if (r->TextRow || r->SymbolKey.empty())
+            continue;
+        if (id == 14 && r->Permitted && !r->SpreadRow) {
+            for (int i = 0; i < 10; ++i)
+                if (r->LastTicks[i])
+                    p.fillRect(QRect(x + 1 + i * (w - 1) / 10, 0, (w - 1) / 10, m_nRowHeight - 1), Q(r->LastTicks[i]));
+        } else if (id == 15 && r->Permitted2 && !r->SpreadRow) {
+            const int h = (m_nRowHeight - 1) / 2;
+            for (int i = 0; i < 10; ++i) {
+                const QRect seg(x + 1 + i * (w - 1) / 10, 0, (w - 1) / 10, h);
+                if (r->BidTicks[i])
+                    p.fillRect(seg, Q(r->BidTicks[i]));
+                if (r->AskTicks[i])
+                    p.fillRect(seg.translated(0, h), Q(r->AskTicks[i]));
+            }
+        } else if (id == 6 && r->Permitted2 && !r->SpreadRow && r->Quote) {
+            const QString bid = QString::fromStdString(SwCellText(*r, 24, m_S));
+            const QString both = bid + "x" + QString::fromStdString(SwCellText(*r, 25, m_S));
+            const int halfX = p.fontMetrics().horizontalAdvance("x") / 2;
+            const int x0 = std::max(x, x + w / 2 - p.fontMetrics().horizontalAdvance(bid) - halfX);
+            p.drawText(QRect(x0, 0, x + w - x0, m_nRowHeight), Qt::AlignVCenter | Qt::AlignLeft, both);
+        } else if (id == 12 && w >= 14) {
+            int icons[7];
+            const int n = SwAlertIcons(*r, icons);
+            for (int i = 0, ix = x + 1; i < n && ix + 13 < x + w; ++i, ix += 14)
+                DrawIcon(p, QRect(ix, (m_nRowHeight - 13) / 2, 13, 13), icons[i]);
+        }
+    }
+    if (m_S.GridLines) {
+        p.setPen(Q(m_S.GridColor));
+        for (int v = 0; v < kSwColumns; ++v) {
+            const int id = m_pHeader->logicalIndex(v);
+            if (id >= 0 && !m_pHeader->isSectionHidden(id) && m_pHeader->sectionSize(id) > 0)
+                p.drawLine(m_pHeader->sectionPosition(id) + dx, 0, m_pHeader->sectionPosition(id) + dx, m_nRowHeight);
+        }
+        p.drawLine(0, m_nRowHeight - 1, width, m_nRowHeight - 1);
+    }
+    SwFrame frames[6];
+    const int nf = SwTickFrames(*r, m_S, frames);
+    for (int i = 0; i < nf; ++i) {
+        p.setPen(Q(frames[i].Colour));
+        if (frames[i].Column < 0) {
+            const int right = m_pHeader->sectionPosition(61) + dx;
+            p.drawRect(QRect(2, 0, right - 3, m_nRowHeight - 1));
+        } else if (!m_pHeader->isSectionHidden(frames[i].Column)) {
+            const int fx = m_pHeader->sectionPosition(frames[i].Column) + dx;
+            p.drawRect(QRect(fx + 1, 1, m_pHeader->sectionSize(frames[i].Column) - 3, m_nRowHeight - 3));
+        }
+    }
+    if (r->DropTarget) {
+        p.setPen(Q(SwInvertBlue(m_S.TextColor)));
+        const int y = r->DropAfter ? m_nRowHeight - 1 : 0;
+        p.drawLine(0, y, width, y);
+    }
+    return img;
+}
+
+void CStockWatchView::paintEvent(QPaintEvent* e)
+{
+    QPainter p(viewport());
+    p.fillRect(e->rect(), Q(m_S.FirstColor));
+    if (!m_bColumnsReady)
+        return;
+    const int first = verticalScrollBar()->value();
+    const int visible = viewport()->height() / m_nRowHeight + 1;
+    for (int row = first; row < std::min(m_List.Count(), first + visible); ++row) {
+        const QRect rr = RowRect(row);
+        if (rr.intersects(e->rect()))
+            p.drawImage(rr.topLeft(), PaintRow(row));
+    }
+}
+
+void CStockWatchView::resizeEvent(QResizeEvent* e)
+{
+    QAbstractScrollArea::resizeEvent(e);
+    m_pHeader->setGeometry(viewport()->x(), 0, viewport()->width(), m_pHeader->sizeHint().height());
+    UpdateScroll();
+}
+
+void CStockWatchView::scrollContentsBy(int dx, int dy)
+{
+    m_pHeader->setOffset(horizontalScrollBar()->value());
+    (void)dx;
+    (void)dy;
+    if (IsEditing())
+        CancelEdit();
+    viewport()->update();
+}
+
+void CStockWatchView::mousePressEvent(QMouseEvent* e)
+{
+    setFocus();
+    Select(RowAt(e->pos()));
+}
+
+void CStockWatchView::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    const int row = RowAt(e->pos());
+    if (row < 0) {
+        if (OnInsertKey)
+            OnInsertKey();
+        return;
+    }
+    if (OnRowDoubleClicked)
+        OnRowDoubleClicked(row);
+}
+
+void CStockWatchView::keyPressEvent(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Insert:
+        if (OnInsertKey)
+            OnInsertKey();
+        return;
+    case Qt::Key_Delete:
+        if (OnDeleteKey)
+            OnDeleteKey();
+        return;
+    case Qt::Key_F2:
+        if (m_nSelected >= 0)
+            EditRow(m_nSelected);
+        return;
+    case Qt::Key_Up:
+        Select(std::max(0, m_nSelected - 1));
+        return;
+    case Qt::Key_Down:
+        Select(std::min(m_List.Count() - 1, m_nSelected + 1));
+        return;
+    default: break;
+    }
+    QAbstractScrollArea::keyPressEvent(e);
+}
+
+void CStockWatchView::FitColumn(int logical)
+{
+    int widest = 0;
+    const QFontMetrics fm(font());
+    for (int i = 0; i < m_List.Count(); ++i)
+        widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(SwCellText(*m_List.Row(i), logical, m_S))));
+    m_pHeader->resizeSection(logical, widest + 12);
+}
+
+void CStockWatchView::EditRow(int row)
+{
+    const CSwRow* r = m_List.Row(row);
+    if (!r)
+        return;
+    if (!m_pEdit) {
+        m_pEdit = new QLineEdit(viewport());
+        m_pEdit->setObjectName("StockWatchSymbolEdit");
+        m_pEdit->installEventFilter(this);
+        connect(m_pEdit, &QLineEdit::returnPressed, this, [this] { EndEdit(false); });
+    }
+    m_nEditRow = row;
+    Select(row);
+    const int x = std::max(0, ColumnX(0));
+    const int w = std::max(60, m_pHeader->sectionSize(0));
+    m_pEdit->setGeometry(x, RowRect(row).top(), w, m_nRowHeight);
+    m_pEdit->setText(QString::fromStdString(r->Symbol));
+    m_pEdit->selectAll();
+    m_pEdit->show();
+    m_pEdit->setFocus();
+}
+
+void CStockWatchView::CancelEdit() { EndEdit(true); }
+
+void CStockWatchView::EndEdit(bool cancelled)
+{
+    if (!IsEditing())
+        return;
+    const int row = m_nEditRow;
+    const std::string text = m_pEdit->text().toStdString();
+    m_pEdit->hide();
+    m_nEditRow = -1;
+    setFocus();
+    if (OnEditEnded)
+        OnEditEnded(row, text, cancelled);
+}
+
+bool CStockWatchView::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == m_pEdit) {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+            EndEdit(true);
+            return true;
+        }
+        if (e->type() == QEvent::FocusOut && IsEditing())
+            EndEdit(false);
+    }
+    return QAbstractScrollArea::eventFilter(o, e);
+}
+
+} // namespace tvl::quotelists

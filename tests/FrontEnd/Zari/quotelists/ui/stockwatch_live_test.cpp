@@ -1,0 +1,171 @@
+// The stock watch as a trader meets it in Zari against the test server program on 127.0.0.1: opened
+// from the main menu, three symbols typed one after another, quotes ticking in, a header click that
+// sorts, the list saved to a file, and the window reopened with the list restored.
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/quotelists/SwCells.h"
+#include "FrontEnd/Zari/quotelists/SwListFile.h"
+#include "FrontEnd/Zari/quotelists/ui/StockWatchFrame.h"
+#include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
+#include "platform/core/Profile.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using tvl::quotelists::CStockWatchFrame;
+using tvl::quotelists::CSwList;
+using tvl::quotelists::CStockWatchView;
+using tvltest::ClickMenuCommand;
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
+
+struct StockWatchLive : tvltest::LiveZariTest {
+    void SetUp() override
+    {
+        needsCache = true; // the rows point at the client cache's quote records
+        tvltest::LiveZariTest::SetUp();
+    }
+};
+
+std::vector<std::string> Symbols(CStockWatchFrame* sw)
+{
+    std::vector<std::string> out;
+    for (int i = 0; i < sw->List().Count(); ++i)
+        out.push_back(sw->List().Row(i)->Symbol);
+    return out;
+}
+
+// Types a symbol into the open in-place edit and ends it with Return.
+void TypeIntoEdit(CStockWatchView* v, const char* symbol)
+{
+    ASSERT_TRUE(PumpLive([&] { return v->IsEditing(); }, 3000)) << "no symbol edit open for " << symbol;
+    QTest::keyClicks(v->Editor(), symbol);
+    QTest::keyClick(v->Editor(), Qt::Key_Return);
+}
+
+std::string RowsState(CStockWatchFrame* sw)
+{
+    std::string out;
+    for (int i = 0; i < sw->List().Count(); ++i) {
+        const CSwRow* r = sw->List().Row(i);
+        out += r->Symbol + (r->Quote ? " quote " : " no quote ") + "last '" + r->GetText(CSwRow::tLast) + "' permitted " +
+               std::to_string(r->Permitted) + "; ";
+    }
+    return out;
+}
+
+bool AllQuoted(CStockWatchFrame* sw, int rows)
+{
+    if (sw->List().Count() < rows)
+        return false;
+    for (int i = 0; i < rows; ++i) {
+        const CSwRow* r = sw->List().Row(i);
+        if (!r->Quote || r->GetText(CSwRow::tLast).empty())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TEST_F(StockWatchLive, TypedSymbolsTickSortByTheHeaderAndComeBackFromTheirListFile)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32781)) << "no enabled Stock Watch command in the menus";
+    auto* sw = OpenFrameOf<CStockWatchFrame>(global);
+    ASSERT_NE(sw, nullptr) << "the stock watch did not open";
+    sw->resize(720, 260);
+    CStockWatchView* v = sw->View();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sw));
+
+    // Insert opens a blank row; each symbol typed opens the next one.
+    v->setFocus();
+    QTest::keyClick(v, Qt::Key_Insert);
+    TypeIntoEdit(v, "MSFT");
+    TypeIntoEdit(v, "IBM");
+    TypeIntoEdit(v, "KO");
+    ASSERT_TRUE(PumpLive([&] { return v->IsEditing(); }, 3000));
+    QTest::keyClick(v->Editor(), Qt::Key_Escape); // the fourth, still blank row goes again
+    ASSERT_EQ(Symbols(sw), (std::vector<std::string>{"MSFT", "IBM", "KO"}));
+    EXPECT_TRUE(sw->List().Changed());
+
+    // The replies attach the cache's records and fill the texts.
+    ASSERT_TRUE(PumpLive([&] { return AllQuoted(sw, 3); }, 15000)) << "the quotes did not reach every row: " << RowsState(sw);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(sw->List().Row(i)->Permitted);
+
+    // The feed moves: pushed quotes tick the rows' histories, and the 250 ms tick drains the set.
+    ASSERT_TRUE(PumpLive([&] {
+        for (int i = 0; i < 3; ++i) {
+            const CSwRow* r = sw->List().Row(i);
+            if (r->LastTicks[0] || r->BidTicks[0] || r->AskTicks[0])
+                return true;
+        }
+        return false;
+    }, 20000)) << "no pushed quote reached a row";
+    ASSERT_TRUE(PumpLive([&] { return sw->List().PendingRepaint().empty(); }, 3000))
+        << "the slow tick does not drain the repaint set";
+
+    // A click on the Last header sorts ascending by the last price; a second click descending.
+    QHeaderView* h = v->Header();
+    auto clickHeader = [&](int column) {
+        const int x = h->sectionViewportPosition(column) + h->sectionSize(column) / 2;
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, h->height() / 2));
+    };
+    clickHeader(1);
+    EXPECT_EQ(sw->List().SortColumn(), 1);
+    for (int i = 1; i < sw->List().Count(); ++i)
+        EXPECT_LE(CSwList::CompareRows(*sw->List().Row(i - 1), *sw->List().Row(i), 1), 0) << "row " << i;
+    clickHeader(1);
+    EXPECT_FALSE(sw->List().SortAscending());
+    for (int i = 1; i < sw->List().Count(); ++i)
+        EXPECT_GE(CSwList::CompareRows(*sw->List().Row(i - 1), *sw->List().Row(i), 1), 0) << "row " << i;
+    const std::vector<std::string> sorted = Symbols(sw);
+
+    PumpLive([] { return false; }, 600);
+    const auto shot = tvltest::SaveScreenshot(sw, "stockwatch_live");
+    EXPECT_FALSE(shot.empty());
+
+    // Save As: the trader names the file in the dialog.
+    const std::string listPath = (dir.path() / "Watch.lst").string();
+    bool named = false;
+    std::function<void()> poll = [&] {
+        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dlg) {
+            QTimer::singleShot(20, poll);
+            return;
+        }
+        dlg->selectFile(QString::fromStdString(listPath));
+        named = true;
+        QMetaObject::invokeMethod(dlg, "accept", Qt::QueuedConnection);
+    };
+    QTimer::singleShot(0, poll);
+    ASSERT_TRUE(sw->RunCommand(CStockWatchFrame::ID_SAVE_LIST_AS));
+    ASSERT_TRUE(named);
+    std::vector<std::string> lines;
+    ASSERT_TRUE(tvl::quotelists::SwReadListFile(listPath, lines));
+    EXPECT_EQ(lines, sorted);
+    EXPECT_FALSE(sw->List().Changed());
+
+    // The close box keeps the window's settings as the template; a new window reopens the list.
+    sw->close();
+    ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CStockWatchFrame>(global) == nullptr; }, 5000));
+    EXPECT_EQ(GetPrivateProfileString("StockWatch-0", "StockFile", "", ".\\$TvlDef.ini"), listPath);
+    ASSERT_TRUE(ClickMenuCommand(frame, 32781));
+    sw = OpenFrameOf<CStockWatchFrame>(global);
+    ASSERT_NE(sw, nullptr);
+    EXPECT_EQ(Symbols(sw), sorted);
+    ASSERT_TRUE(PumpLive([&] { return AllQuoted(sw, 3); }, 15000)) << "the restored list was not subscribed";
+    sw->resize(720, 260);
+    PumpLive([] { return false; }, 600);
+    EXPECT_FALSE(tvltest::SaveScreenshot(sw, "stockwatch_live_reopened").empty());
+}
