@@ -2,7 +2,9 @@
 #include "FrontEnd/Zari/level1/core/L1QuoteHilite.h"
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/quotelists/SwCells.h"
 #include "FrontEnd/Zari/quotelists/SwRow.h"
+#include "FrontEnd/Zari/quotelists/SwSettings.h"
 #include "platform/core/Profile.h"
 
 namespace {
@@ -110,23 +112,28 @@ void CellRule(CL1CellColours& c, const CSwRow& row, int column, const CL1HiliteS
     }
 }
 
-// The first row mark that holds, if any.
+// The stock watch's own settings for the quote bar's flags (its default colours).
+tvl::quotelists::CSwSettings SwFlags(const CL1HiliteSettings& s)
+{
+    tvl::quotelists::CSwSettings w;
+    w.HiliteAlerts = s.HiliteAlerts;
+    w.HiliteBuy = s.HiliteBuy;
+    w.HiliteSell = s.HiliteSell;
+    w.HiliteOpgInd = s.HiliteOpgInd;
+    w.HiliteBuyDay = s.HiliteBuyDay;
+    w.HiliteSellDay = s.HiliteSellDay;
+    return w;
+}
+
+L1Rgb Rgb(std::uint32_t c) { return {std::uint8_t(c & 0xFF), std::uint8_t((c >> 8) & 0xFF), std::uint8_t((c >> 16) & 0xFF)}; }
+
+// The first row mark that holds, if any: the quote list's own precedence of alerts and indications.
 bool RowMark(CL1CellColours& c, const CSwRow& row, const CL1HiliteSettings& s)
 {
-    if (s.HiliteAlerts && row.Marks[CSwRow::kAlert] > 0)
-        c = {kWhite, kAlertBack};
-    else if (s.HiliteBuy && row.BuySellInd == 1)
-        c = {kWhite, kBuyImb};
-    else if (s.HiliteSell && row.BuySellInd == 2)
-        c = {kWhite, kSellImb};
-    else if (s.HiliteOpgInd && row.OpeningInd != 0 && NoOpen(row))
-        c = {kBlack, kOpgInd};
-    else if (s.HiliteBuyDay && row.DayInd == 1)
-        c = {kWhite, kBuyDay};
-    else if (s.HiliteSellDay && row.DayInd == 2)
-        c = {kWhite, kSellDay};
-    else
+    tvl::quotelists::SwColours w;
+    if (!tvl::quotelists::SwRowRuleColours(row, SwFlags(s), w))
         return false;
+    c = {Rgb(w.Text), Rgb(w.Back)};
     return true;
 }
 
@@ -134,25 +141,25 @@ bool RowMark(CL1CellColours& c, const CSwRow& row, const CL1HiliteSettings& s)
 
 CL1HiliteSettings ReadL1HiliteSettings(const char* file)
 {
+    // The stock watch template's own reader: the same keys, defaults and file.
+    tvl::quotelists::CSwSettings w;
+    w.Load(file, "StockWatch-0", true, false, 2);
     CL1HiliteSettings s;
-    const char* section = "StockWatch-0";
-    auto num = [&](const char* key, int def) { return GetPrivateProfileInt(section, key, def, file); };
-    auto flag = [&](const char* key, bool def) { return num(key, def ? 1 : 0) != 0; };
-    s.HiliteType = num("HiliteType", s.HiliteType);
-    s.Hilite = num("Hilite", s.Hilite);
-    s.BasedOn = num("BasedOn", s.BasedOn);
-    s.HiliteDuration = num("HiliteDuration", s.HiliteDuration);
-    s.FiniteHilite = flag("FiniteHilite", s.FiniteHilite);
-    s.HiliteSymbol = flag("HiliteSymbol", s.HiliteSymbol);
-    s.HiliteLast = flag("HiliteLast", s.HiliteLast);
-    s.HiliteBidAsk = flag("HiliteBidAsk", s.HiliteBidAsk);
-    s.HiliteHiLow = flag("HiliteHiLow", s.HiliteHiLow);
-    s.HiliteAlerts = flag("HiliteAlerts", s.HiliteAlerts);
-    s.HiliteBuy = flag("HiliteBuy", s.HiliteBuy);
-    s.HiliteSell = flag("HiliteSell", s.HiliteSell);
-    s.HiliteOpgInd = flag("HiliteOpgInd", s.HiliteOpgInd);
-    s.HiliteBuyDay = flag("HiliteBuyDay", s.HiliteBuyDay);
-    s.HiliteSellDay = flag("HiliteSellDay", s.HiliteSellDay);
+    s.HiliteType = w.HiliteType;
+    s.Hilite = w.Hilite;
+    s.BasedOn = w.BasedOn;
+    s.HiliteDuration = w.HiliteDuration;
+    s.FiniteHilite = w.FiniteHilite;
+    s.HiliteSymbol = w.HiliteSymbol;
+    s.HiliteLast = w.HiliteLast;
+    s.HiliteBidAsk = w.HiliteBidAsk;
+    s.HiliteHiLow = w.HiliteHiLow;
+    s.HiliteAlerts = w.HiliteAlerts;
+    s.HiliteBuy = w.HiliteBuy;
+    s.HiliteSell = w.HiliteSell;
+    s.HiliteOpgInd = w.HiliteOpgInd;
+    s.HiliteBuyDay = w.HiliteBuyDay;
+    s.HiliteSellDay = w.HiliteSellDay;
     return s;
 }
 

@@ -2,6 +2,7 @@
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/core/QuotePriceDecimals.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
+#include "FrontEnd/Zari/quotelists/SwSettings.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -82,7 +83,7 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
     setCentralWidget(central);
     ApplySymbolCompletion();
     if (!m_Services.SettingsFile.empty())
-        m_pQuoteBar->Hilite = ReadL1HiliteSettings(m_Services.SettingsFile.c_str());
+        m_pQuoteBar->Hilite = ReadL1HiliteSettings(tvl::quotelists::kSwDefIni); // the template lives there
     m_pQuoteBar->SetupColumns(m_Settings);
     m_pQuoteBar->setVisible(m_Settings.ShowQuote);
     m_pStatus->setVisible(m_Settings.ControlBars[3] != 0);

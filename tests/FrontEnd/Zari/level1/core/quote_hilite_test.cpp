@@ -3,7 +3,10 @@
 // style 1, the icons of column 12 and the count-down of the highlight counters.
 #include "FrontEnd/Zari/level1/core/L1QuoteHilite.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/quotelists/SwCells.h"
 #include "FrontEnd/Zari/quotelists/SwRow.h"
+#include "FrontEnd/Zari/quotelists/SwSettings.h"
+#include "tests/support/TempWorkDir.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +145,32 @@ TEST_F(QuoteHilite, IconSlotClicks)
     EXPECT_EQ(At(5).Back, kBack) << "no longer a sell imbalance";
     CSwRow plain;
     EXPECT_EQ(L1ClickIconSlot(plain, 0), L1IconClick::None);
+}
+
+// The bar reads the stock watch template as the stock watch writes it, and marks a row the way the
+// stock watch does (an active alert before a buy indication).
+TEST(QuoteHiliteTemplate, ReadsTheStockWatchTemplateAndSharesItsRowRule)
+{
+    tvltest::TempWorkDir dir;
+    tvl::quotelists::CSwSettings sw;
+    sw.HiliteType = 2;
+    sw.HiliteBuy = sw.HiliteAlerts = true;
+    sw.Save(tvl::quotelists::kSwDefIni, "StockWatch-0");
+    const CL1HiliteSettings s = ReadL1HiliteSettings(tvl::quotelists::kSwDefIni);
+    EXPECT_EQ(s.HiliteType, 2);
+    EXPECT_TRUE(s.HiliteBuy && s.HiliteAlerts);
+    CQuoteInfo q;
+    q.Sym = "IBM";
+    q.LastPrice = 10;
+    CSwRow row;
+    row.Quote = &q;
+    row.BuySellInd = 1;
+    row.Marks[CSwRow::kAlert] = 3;
+    tvl::quotelists::SwColours c;
+    ASSERT_TRUE(tvl::quotelists::SwRowRuleColours(row, sw, c));
+    const CL1CellColours bar = L1QuoteCellColours(row, 0, s);
+    EXPECT_EQ(bar.Back, (L1Rgb{255, 104, 32}));
+    EXPECT_EQ(c.Back, tvl::quotelists::SwRgb(255, 104, 32));
 }
 
 } // namespace
