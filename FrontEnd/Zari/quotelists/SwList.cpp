@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/cache/SpreadInfo.h"
 #include "FrontEnd/Zari/core/QuotePriceDecimals.h"
 #include "gui/format/NumberFormat.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
@@ -262,7 +263,7 @@ void CSwList::OnQuoteReply(CQuoteRplyMsg& reply)
 
 std::string CSwList::Price(const CQuoteInfo& q, double v) const
 {
-    if (v < 0)
+    if (v <= 0) // a price the quote does not carry shows nothing
         return {};
     return QuoteToString(v, false, QuotePriceDecimals(q.PriceDisplay, m_S.PriceDecimals), 0, false, false);
 }
@@ -274,40 +275,72 @@ std::string CSwList::Change(const CQuoteInfo& q, double v) const
 
 void CSwList::FormatRow(CSwRow& row)
 {
-    if (row.TextRow || row.SpreadRow || !row.Quote)
+    if (row.TextRow || !row.Quote)
+        return;
+    if (row.SpreadRow)
         return;
     row.ClearTexts();
     if (!row.Permitted)
         return;
+    FormatTexts(row, gAll);
+}
+
+void CSwList::FormatTexts(CSwRow& row, unsigned g)
+{
+    if (row.TextRow || row.SpreadRow || !row.Quote || !row.Permitted)
+        return;
     const CQuoteInfo& q = *row.Quote;
-    std::string last = Price(q, ShownLast(q));
-    if (q.AltLastPrice > 0)
-        last += '*';
-    row.SetText(CSwRow::tLast, last);
-    row.SetText(CSwRow::tChange, Change(q, q.NetChange));
-    row.SetText(CSwRow::tChangePct, Pct(q.NetChangePct));
-    row.SetText(CSwRow::tChgOpen, Change(q, q.ChgOpen));
-    row.SetText(CSwRow::tChgOpenPct, Pct(q.ChgOpenPct));
-    row.SetText(CSwRow::tChgHigh, Change(q, q.ChgHigh));
-    row.SetText(CSwRow::tChgHighPct, Pct(q.ChgHighPct));
-    row.SetText(CSwRow::tChgLow, Change(q, q.ChgLow));
-    row.SetText(CSwRow::tChgLowPct, Pct(q.ChgLowPct));
-    row.SetText(CSwRow::tGap, Change(q, q.Gap));
-    row.SetText(CSwRow::tGapPct, Pct(q.GapPct));
-    row.SetText(CSwRow::tHigh, Price(q, q.HighPrice));
-    row.SetText(CSwRow::tLow, Price(q, q.LowPrice));
-    row.SetText(CSwRow::tOpen, Price(q, q.OpenPrice));
-    row.SetText(CSwRow::tClose, Price(q, q.ClosePrice));
-    row.SetText(CSwRow::tLastSize, q.LastSize >= 0 ? ConvertSize(q.LastSize, false, false) : std::string());
-    row.SetText(CSwRow::tVolume, q.CumVolume >= 0 ? FormatVolume(std::uint32_t(q.CumVolume), false, 0) : std::string());
-    row.SetText(CSwRow::tLastTrade, q.LastSize >= 0 ? ConvertSize(q.LastSize, false, false) + "  " + Price(q, q.LastPrice)
-                                                    : std::string());
-    row.SetText(CSwRow::tAvgVolume, q.AvgVolume > 0 ? FormatVolume(std::uint32_t(q.AvgVolume), false, 0) : std::string());
-    row.SetText(CSwRow::tExtra1, q.AuxDouble1 != 0 ? FormatCurrency(q.AuxDouble1, false, true) : std::string());
-    row.SetText(CSwRow::tExtra2, q.AuxDouble2 != 0 ? FormatCurrency(q.AuxDouble2, false, true) : std::string());
-    row.SetText(CSwRow::tExtra3, q.AuxDouble3 != 0 ? FormatCurrency(q.AuxDouble3, false, true) : std::string());
-    const double hi = q.HighPrice, lo = q.LowPrice;
-    row.RangePos = hi == lo || hi <= 0 || lo <= 0 ? 0.0 : (ShownLast(q) - lo) / (hi - lo) * 100.0;
+    if (g & gLast) {
+        std::string last = Price(q, ShownLast(q));
+        if (q.AltLastPrice > 0)
+            last += '*';
+        row.SetText(CSwRow::tLast, last);
+        row.SetText(CSwRow::tChange, Change(q, q.NetChange));
+        row.SetText(CSwRow::tChangePct, Pct(q.NetChangePct));
+        row.ChangeDir = Dir(q.NetChange);
+    }
+    if (g & gChgOpen) {
+        row.SetText(CSwRow::tChgOpen, Change(q, q.ChgOpen));
+        row.SetText(CSwRow::tChgOpenPct, Pct(q.ChgOpenPct));
+        row.OpenChangeDir = Dir(q.ChgOpen);
+    }
+    if (g & gChgHigh) {
+        row.SetText(CSwRow::tChgHigh, Change(q, q.ChgHigh));
+        row.SetText(CSwRow::tChgHighPct, Pct(q.ChgHighPct));
+    }
+    if (g & gChgLow) {
+        row.SetText(CSwRow::tChgLow, Change(q, q.ChgLow));
+        row.SetText(CSwRow::tChgLowPct, Pct(q.ChgLowPct));
+    }
+    if (g & gOpen) {
+        row.SetText(CSwRow::tOpen, Price(q, q.OpenPrice));
+        row.SetText(CSwRow::tGap, Change(q, q.Gap));
+        row.SetText(CSwRow::tGapPct, Pct(q.GapPct));
+    }
+    if (g & gHigh)
+        row.SetText(CSwRow::tHigh, Price(q, q.HighPrice));
+    if (g & gLow)
+        row.SetText(CSwRow::tLow, Price(q, q.LowPrice));
+    if (g == gAll)
+        row.SetText(CSwRow::tClose, Price(q, q.ClosePrice));
+    if (g & gSize)
+        row.SetText(CSwRow::tLastSize, q.LastSize >= 0 ? ConvertSize(q.LastSize, false, false) : std::string());
+    if (g & gVolume)
+        row.SetText(CSwRow::tVolume, q.CumVolume >= 0 ? FormatVolume(std::uint32_t(q.CumVolume), false, 0) : std::string());
+    if (g & gLastTrade)
+        row.SetText(CSwRow::tLastTrade, q.LastSize >= 0 ? ConvertSize(q.LastSize, false, false) + "  " + Price(q, q.LastPrice)
+                                                        : std::string());
+    if (g == gAll)
+        row.SetText(CSwRow::tAvgVolume, q.AvgVolume > 0 ? FormatVolume(std::uint32_t(q.AvgVolume), false, 0) : std::string());
+    if (g & gExtra) {
+        row.SetText(CSwRow::tExtra1, q.AuxDouble1 != 0 ? FormatCurrency(q.AuxDouble1, false, true) : std::string());
+        row.SetText(CSwRow::tExtra2, q.AuxDouble2 != 0 ? FormatCurrency(q.AuxDouble2, false, true) : std::string());
+        row.SetText(CSwRow::tExtra3, q.AuxDouble3 != 0 ? FormatCurrency(q.AuxDouble3, false, true) : std::string());
+    }
+    if (g & gRange) {
+        const double hi = q.HighPrice, lo = q.LowPrice;
+        row.RangePos = hi == lo || hi <= 0 || lo <= 0 ? 0.0 : (ShownLast(q) - lo) / (hi - lo) * 100.0;
+    }
 }
 
 void CSwList::AttachImbalance(CSwRow& row)
@@ -345,7 +378,6 @@ void CSwList::OnQuote(const CQuoteMsg& msg)
             row->PushLastTick(q.LastTick);
             if (row->MarksOn)
                 row->Marks[CSwRow::kLast] = duration;
-            row->ChangeDir = Dir(q.NetChange);
         }
         if (msg.LastSize >= 0) {
             lastSize = true;
@@ -369,17 +401,34 @@ void CSwList::OnQuote(const CQuoteMsg& msg)
         }
         const bool hiLowMarks = m_S.HiliteHiLow && m_S.HiliteType != 1 &&
                                 (!m_S.FiniteHilite || m_S.HiliteAll || m_S.HiliteSyms.count(row->SymbolKey));
-        if ((f & 0x10) && hiLowMarks)
+        const bool high = (f & 0x10) != 0, low = (f & 0x20) != 0, open = (f & 0x08) != 0;
+        if (high && hiLowMarks)
             row->Marks[CSwRow::kHigh] = std::max(m_S.HiliteDuration, 5);
-        if ((f & 0x20) && hiLowMarks)
+        if (low && hiLowMarks)
             row->Marks[CSwRow::kLow] = std::max(m_S.HiliteDuration, 5);
-        if (lastTrade || (f & 0x08))
-            row->OpenChangeDir = Dir(q.ChgOpen);
-        (void)f2;
-        (void)lastSize;
-        // The cells keep their texts; the record already holds every new value, so the row's
-        // texts are formatted again in one pass.
-        FormatRow(*row);
+        // Only the texts the flags touch are formatted again.
+        unsigned g = 0;
+        if (lastTrade || lastSize)
+            g |= gLast | gSize | gLastTrade;
+        if (high)
+            g |= gHigh;
+        if (low)
+            g |= gLow;
+        if (open)
+            g |= gOpen;
+        if (msg.CumVolume >= 0)
+            g |= gVolume;
+        if (f2 & 0x07)
+            g |= gExtra;
+        if (lastTrade || open)
+            g |= gChgOpen;
+        if (lastTrade || high)
+            g |= gChgHigh;
+        if (lastTrade || low)
+            g |= gChgLow;
+        if (lastTrade || high || low)
+            g |= gRange;
+        FormatTexts(*row, g);
     }
 }
 
@@ -450,6 +499,28 @@ void CSwList::OnPriceAlert(const std::string& key)
                 r->Marks[CSwRow::kAlert] = m_S.AlertDuration == 0 ? CSwRow::kAlertUntilCleared : m_S.AlertDuration;
             m_Repaint.insert(r->RowIndex);
         }
+}
+
+void CSwList::OnSpreadChanged(CSpreadInfo& spread)
+{
+    if (const auto* rows = RowsOfKey(spread.m_strName))
+        for (CSwRow* r : *rows) {
+            if (!r->SpreadRow)
+                continue;
+            r->Spread = &spread;
+            r->ChangeDir = spread.m_cDirection ? spread.m_cDirection : '?';
+            r->SetText(CSwRow::tLast, QuoteToString(spread.m_dValue, false, m_S.PriceDecimals, 0, false, false));
+            r->SetText(CSwRow::tChange, QuoteToString(spread.m_dChange, false, m_S.PriceDecimals, 0, false, false));
+            m_Repaint.insert(r->RowIndex);
+        }
+}
+
+int CSwList::FindQuoteRow(const std::string& symbol) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (m_Rows[i]->IsQuoteRow() && m_Rows[i]->Symbol == symbol)
+            return i;
+    return -1;
 }
 
 std::set<int> CSwList::TakeRepaint()

@@ -91,6 +91,10 @@ public:
     void AttachPositions();
     void OnMarketAlert(const CAlert2Msg& alert);
     void OnPriceAlert(const std::string& key);
+    // A spread's new value: every row of the spread shows it.
+    void OnSpreadChanged(CSpreadInfo& spread);
+    // The first quote row showing the symbol, or -1 (a quote description asks for it again).
+    int FindQuoteRow(const std::string& symbol) const;
     void ClearPositionLinks();
     // The rows waiting for a repaint, emptied.
     std::set<int> TakeRepaint();
@@ -99,6 +103,12 @@ public:
     void CountDownHighlights();
     void ResetHilites();
     void FormatRow(CSwRow& row);
+    // The texts a pushed quote's change flags touch (bits of TextGroups), and nothing else.
+    enum TextGroups : unsigned {
+        gLast = 1, gSize = 2, gHigh = 4, gLow = 8, gOpen = 16, gVolume = 32, gExtra = 64, gChgOpen = 128,
+        gChgHigh = 256, gChgLow = 512, gLastTrade = 1024, gRange = 2048, gAll = 0xFFF
+    };
+    void FormatTexts(CSwRow& row, unsigned groups);
     void RefreshRows();
 
     // Sorting by a column id: blank rows removed, then a stable sort (ties keep their order).

@@ -3,6 +3,8 @@
 #include "FrontEnd/Zari/quotelists/ui/StockWatchFrame.h"
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/cache/SpreadInfo.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/frames/WindowPlace.h"
 #include "FrontEnd/Zari/quotelists/SwListFile.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchServices.h"
@@ -20,6 +22,7 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QDialog>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -92,6 +95,8 @@ CStockWatchFrame::CStockWatchFrame(const CStockWatchEnv& env, QWidget* parent)
     m_pView->BuildColumns();
     m_pView->Header()->setVisible(m_Settings.ShowHeader);
     setCentralWidget(m_pView);
+    m_pView->installEventFilter(this);
+    m_pView->viewport()->installEventFilter(this);
     m_pView->OnEditEnded = [this](int row, const std::string& text, bool cancelled) { OnEditEnded(row, text, cancelled); };
     m_pView->OnInsertKey = [this] { AddEntryRow(); };
     m_pView->OnDeleteKey = [this] { RemoveSelectedSymbol(); };
@@ -320,6 +325,37 @@ void CStockWatchFrame::OnStockWatchPropsChanged()
     m_pView->BuildColumns();
     UpdateTimerFlags();
     SaveViewSettings(false, false);
+}
+
+void CStockWatchFrame::OnQuoteInfoChanged(void* spread)
+{
+    if (spread)
+        m_pList->OnSpreadChanged(*static_cast<CSpreadInfo*>(spread));
+}
+
+void CStockWatchFrame::OnQuoteDescription(void* quote)
+{
+    const auto* q = static_cast<const CQuoteInfo*>(quote);
+    if (q && m_pList->FindQuoteRow(q->Sym) >= 0)
+        m_pList->RequestSymbol(q->Sym, true);
+}
+
+bool CStockWatchFrame::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const bool ctrl = k->modifiers() & Qt::ControlModifier, shift = k->modifiers() & Qt::ShiftModifier;
+        tvl::frames::CFrameList* list = tvl::frames::GetFrameList();
+        if (ctrl && list && (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Right ||
+                             k->key() == Qt::Key_Left)) {
+            if (shift || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Left)
+                list->ActivatePrevWindow(nullptr, this);
+            else
+                list->ActivateNextWindow(nullptr, this, 0, false);
+            return true;
+        }
+    }
+    return CBaseFrame::eventFilter(o, e);
 }
 
 std::string CStockWatchFrame::LinkSymbol() const

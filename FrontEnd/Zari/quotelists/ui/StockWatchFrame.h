@@ -61,6 +61,8 @@ public:
     void OnOptionRatesApplied() override;
     void OnStockWatchPropsChanged() override;
     void OnAcctReply() override { m_pList->ClearPositionLinks(); }
+    void OnQuoteInfoChanged(void* spread) override;
+    void OnQuoteDescription(void* quote) override;
     std::string LinkSymbol() const override;
 
     // The list operations of the view's keys and commands.
@@ -82,6 +84,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    // Ctrl+Tab and Ctrl+Right bring up the next window, with Shift or Ctrl+Left the one before.
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void BuildMenu();

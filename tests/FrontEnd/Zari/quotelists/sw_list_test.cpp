@@ -143,6 +143,27 @@ TEST_F(SwListTest, PushedQuotesTickMarkAndCountDownEveryRowOfTheSymbol)
     EXPECT_EQ(list.Row(1)->Marks[CSwRow::kHigh], 4);
 }
 
+TEST_F(SwListTest, APushFormatsOnlyTheTextsItsFlagsTouch)
+{
+    Rows({"IBM"});
+    CQuoteInfo& q = host.quotes["IBM"];
+    const std::string last = list.Row(0)->GetText(CSwRow::tLast);
+    q.LastPrice = 11;
+    q.HighPrice = 12;
+    CQuoteMsg bid;
+    bid.Sym = "IBM";
+    bid.PriceFlags = CQuoteMsg::kBid;
+    list.OnQuote(bid);
+    EXPECT_EQ(list.Row(0)->GetText(CSwRow::tLast), last) << "a bid does not touch the last";
+    EXPECT_TRUE(list.Row(0)->GetText(CSwRow::tHigh).empty());
+    CQuoteMsg trade;
+    trade.Sym = "IBM";
+    trade.PriceFlags = CQuoteMsg::kLast | CQuoteMsg::kHigh;
+    list.OnQuote(trade);
+    EXPECT_NE(list.Row(0)->GetText(CSwRow::tLast), last);
+    EXPECT_FALSE(list.Row(0)->GetText(CSwRow::tHigh).empty());
+}
+
 TEST_F(SwListTest, DurationZeroLeavesTickMarksOffAndAnAlertWithoutDurationStays)
 {
     s.FiniteHilite = true;
