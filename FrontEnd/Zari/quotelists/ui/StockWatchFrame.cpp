@@ -50,7 +50,13 @@ int IStockWatchServices::MessageBox(QWidget* owner, const std::string& text, con
 
 std::string IStockWatchServices::ChooseFile(QWidget* owner, bool save, const std::string& initial)
 {
-    const QString nameFilter = "List files (*.lst);;All files (*)";
+    // "description|pattern|..." of the language table: Qt reads the pattern from each description.
+    const QStringList parts = QString::fromStdString(ResText(6068, "List files (*.lst)|*.lst|All files (*.*)|*.*||"))
+                                  .split('|', Qt::SkipEmptyParts);
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        filters << parts[i] + " (" + QString(parts[i + 1]).replace(";", " ") + ")";
+    const QString nameFilter = filters.isEmpty() ? QString("*.lst") : filters.join(";;");
     QFileDialog dialog(owner);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -102,7 +102,7 @@ CSwGeneralPg::CSwGeneralPg(const CSwSettings& s, const std::vector<std::string>&
     for (int tid : kSwThemeTextIds)
         m_pTheme->addItem(T(tid, tid == 3490 ? "Default" : tid == 2692 ? "Custom" : "Theme"));
     m_pTheme->setCurrentIndex(SwThemeIndex(s.Theme));
-    grid->addWidget(new QLabel(T(6071, "Theme")), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Theme")), 0, 0);
     grid->addWidget(m_pTheme, 0, 1);
     const int ids[6] = {1024, 1025, 1060, 1003, 1004, 1005};
     const char* names[6] = {"First row", "Second row", "Grid", "Text", "Positive", "Negative"};
@@ -117,7 +117,7 @@ CSwGeneralPg::CSwGeneralPg(const CSwSettings& s, const std::vector<std::string>&
         connect(m_pColours[i], &CColourButton::colourChosen, this, [this] { m_pTheme->setCurrentIndex(11); });
     }
     connect(m_pTheme, &QComboBox::activated, this, [this](int index) { ApplyTheme(SwThemeOfIndex(index)); });
-    m_pGrid = Id(new QCheckBox(T(6072, "Grid lines")), 1061);
+    m_pGrid = Id(new QCheckBox(QStringLiteral("Grid lines")), 1061);
     m_pGrid->setChecked(s.GridLines);
     grid->addWidget(m_pGrid, 7, 0, 1, 2);
     m_pDecimals = Id(new QComboBox, 1125);
@@ -126,10 +126,10 @@ CSwGeneralPg::CSwGeneralPg(const CSwSettings& s, const std::vector<std::string>&
     m_pDecimals->addItem(T(3485, "Default"));
     const int di = m_pDecimals->findText(QString::fromStdString(s.LocalPrec));
     m_pDecimals->setCurrentIndex(s.LocalPrec.empty() || di < 0 ? 5 : di);
-    grid->addWidget(new QLabel(T(6073, "Price decimals")), 8, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Price decimals")), 8, 0);
     grid->addWidget(m_pDecimals, 8, 1);
     m_pFontText = Id(new QLabel, 1048);
-    auto* fontButton = Id(new QPushButton(T(6074, "Font...")), 1045);
+    auto* fontButton = Id(new QPushButton(QStringLiteral("Font...")), 1045);
     grid->addWidget(m_pFontText, 9, 0);
     grid->addWidget(fontButton, 9, 1);
     connect(fontButton, &QPushButton::clicked, this, [this] {
@@ -155,8 +155,8 @@ CSwGeneralPg::CSwGeneralPg(const CSwSettings& s, const std::vector<std::string>&
         m_pColumns->addItem(item);
     }
     grid->addWidget(m_pColumns, 0, 2, 9, 2);
-    auto* none = Id(new QPushButton(T(6075, "Clear all")), 1119);
-    auto* all = Id(new QPushButton(T(6076, "Check all")), 1120);
+    auto* none = Id(new QPushButton(QStringLiteral("Clear all")), 1119);
+    auto* all = Id(new QPushButton(QStringLiteral("Check all")), 1120);
     grid->addWidget(none, 9, 2);
     grid->addWidget(all, 9, 3);
     auto setAll = [this](bool on) {
@@ -165,10 +165,10 @@ CSwGeneralPg::CSwGeneralPg(const CSwSettings& s, const std::vector<std::string>&
     };
     connect(none, &QPushButton::clicked, this, [setAll] { setAll(false); });
     connect(all, &QPushButton::clicked, this, [setAll] { setAll(true); });
-    auto* defaults = Id(new QPushButton(T(6077, "Defaults")), 1046);
+    auto* defaults = Id(new QPushButton(QStringLiteral("Defaults")), 1046);
     grid->addWidget(defaults, 10, 0);
     connect(defaults, &QPushButton::clicked, this, [this] { RestoreDefaults(); });
-    m_pShare = Id(new QCheckBox(T(6078, "Apply to all stock watch windows")), 1621);
+    m_pShare = Id(new QCheckBox(QStringLiteral("Apply to all stock watch windows")), 1621);
     m_pShareMode = List(1262, {{5706, "All settings"}, {5707, "Changed settings only"}});
     grid->addWidget(m_pShare, 11, 0, 1, 2);
     grid->addWidget(m_pShareMode, 11, 2, 1, 2);
@@ -176,7 +176,7 @@ CSwGeneralPg::CSwGeneralPg(const CSwSettings& s, const std::vector<std::string>&
     connect(m_pShare, &QCheckBox::toggled, m_pShareMode, &QWidget::setEnabled);
 }
 
-std::string CSwGeneralPg::Caption() const { return GuiResText(6079, "General"); }
+std::string CSwGeneralPg::Caption() const { return std::string("General"); }
 
 void CSwGeneralPg::UpdateFontText()
 {
@@ -282,10 +282,10 @@ CSwMiscPg::CSwMiscPg(const CSwSettings& s, bool eleventhAction)
     };
     connect(up, &QPushButton::clicked, this, [step] { step(1); });
     connect(down, &QPushButton::clicked, this, [step] { step(-1); });
-    m_pHiSymbol = Id(new QCheckBox(T(6080, "Symbol")), 1059);
+    m_pHiSymbol = Id(new QCheckBox(QStringLiteral("Symbol")), 1059);
     m_pHiLast = Id(new QCheckBox(T(2834, "Last")), 1052);
-    m_pHiBidAsk = Id(new QCheckBox(T(6081, "Bid and ask")), 1053);
-    m_pHiHiLow = Id(new QCheckBox(T(6082, "New highs and lows")), 1057);
+    m_pHiBidAsk = Id(new QCheckBox(QStringLiteral("Bid and ask")), 1053);
+    m_pHiHiLow = Id(new QCheckBox(QStringLiteral("New highs and lows")), 1057);
     grid->addWidget(m_pHiSymbol, row, 0);
     grid->addWidget(m_pHiLast, row++, 1);
     grid->addWidget(m_pHiBidAsk, row, 0);
@@ -296,7 +296,7 @@ CSwMiscPg::CSwMiscPg(const CSwSettings& s, bool eleventhAction)
     m_pLow->SetDefaultColour(SwRgb(88, 184, 254));
     grid->addWidget(m_pHigh, row, 0);
     grid->addWidget(m_pLow, row++, 1);
-    m_pHiAlerts = Id(new QCheckBox(T(6083, "Price alerts")), 1223);
+    m_pHiAlerts = Id(new QCheckBox(QStringLiteral("Price alerts")), 1223);
     m_pAlertBg = new CColourButton(this, 1009);
     m_pAlertBg->SetDefaultColour(SwRgb(255, 104, 32));
     m_pAlertTxt = new CColourButton(this, 1008);
@@ -325,9 +325,9 @@ CSwMiscPg::CSwMiscPg(const CSwSettings& s, bool eleventhAction)
         grid->addWidget(m_pIndColour[i], row++, 1);
         connect(m_pInd[i], &QCheckBox::toggled, this, [this] { UpdateEnables(); });
     }
-    m_pOpgBidAsk = Id(new QCheckBox(T(6084, "Indicative bid and ask before the open")), 1830);
+    m_pOpgBidAsk = Id(new QCheckBox(QStringLiteral("Indicative bid and ask before the open")), 1830);
     grid->addWidget(m_pOpgBidAsk, row++, 0, 1, 2);
-    m_pSortBox = Id(new QCheckBox(T(6085, "Sort every")), 1096);
+    m_pSortBox = Id(new QCheckBox(QStringLiteral("Sort every")), 1096);
     m_pSort = List(1097, {{6007, "2 seconds"}, {6483, "5 seconds"}, {6484, "10 seconds"}, {6485, "15 seconds"},
                           {6486, "30 seconds"}, {6487, "60 seconds"}});
     grid->addWidget(m_pSortBox, row, 0);
@@ -337,10 +337,10 @@ CSwMiscPg::CSwMiscPg(const CSwSettings& s, bool eleventhAction)
                             {6494, "Fundamentals"}});
     if (eleventhAction)
         m_pDblClk->addItem(T(6495, "By column (more)"));
-    m_pColDblClk = Id(new QCheckBox(T(6086, "By the clicked column")), 1627);
+    m_pColDblClk = Id(new QCheckBox(QStringLiteral("By the clicked column")), 1627);
     grid->addWidget(m_pDblClk, row, 0);
     grid->addWidget(m_pColDblClk, row++, 1);
-    auto* defaultsButton = Id(new QPushButton(T(6077, "Defaults")), 1046);
+    auto* defaultsButton = Id(new QPushButton(QStringLiteral("Defaults")), 1046);
     grid->addWidget(defaultsButton, row++, 0);
     connect(defaultsButton, &QPushButton::clicked, this, [this] { RestoreDefaults(); });
     for (QComboBox* c : {m_pType, m_pFinite, m_pDblClk})
@@ -393,7 +393,7 @@ void CSwMiscPg::Fill(const CSwSettings& s)
     UpdateEnables();
 }
 
-std::string CSwMiscPg::Caption() const { return GuiResText(6087, "Highlights"); }
+std::string CSwMiscPg::Caption() const { return std::string("Highlights"); }
 
 void CSwMiscPg::UpdateEnables()
 {

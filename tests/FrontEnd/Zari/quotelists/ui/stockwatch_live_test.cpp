@@ -6,11 +6,16 @@
 #include "FrontEnd/Zari/quotelists/SwListFile.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchFrame.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
+#include "FrontEnd/Zari/quotelists/ui/SwSettingsSheet.h"
+#include "platform/ui/CtrlId.h"
 #include "platform/core/Profile.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -134,6 +139,38 @@ TEST_F(StockWatchLive, TypedSymbolsTickSortByTheHeaderAndComeBackFromTheirListFi
     PumpLive([] { return false; }, 600);
     const auto shot = tvltest::SaveScreenshot(sw, "stockwatch_live");
     EXPECT_FALSE(shot.empty());
+
+    // The properties sheet from the window's menu: the light theme, OK, and the list repaints in it.
+    bool sheetDriven = false;
+    std::function<void()> drive = [&] {
+        auto* sheet = qobject_cast<tvl::quotelists::CSwSettingsSheet*>(QApplication::activeModalWidget());
+        if (!sheet) {
+            QTimer::singleShot(20, drive);
+            return;
+        }
+        sheetDriven = true;
+        QComboBox* theme = nullptr;
+        for (QComboBox* c : sheet->findChildren<QComboBox*>())
+            if (GetCtrlId(c) == 1062)
+                theme = c;
+        ASSERT_NE(theme, nullptr);
+        theme->setCurrentIndex(2); // theme 7
+        emit theme->activated(2);
+        EXPECT_FALSE(tvltest::SaveScreenshot(sheet, "stockwatch_sheet_general").empty());
+        sheet->Tabs()->setCurrentIndex(1);
+        EXPECT_FALSE(tvltest::SaveScreenshot(sheet, "stockwatch_sheet_highlights").empty());
+        for (QPushButton* b : sheet->findChildren<QPushButton*>())
+            if (GetCtrlId(b) == 1)
+                QTest::mouseClick(b, Qt::LeftButton);
+    };
+    QTimer::singleShot(0, drive);
+    ASSERT_TRUE(sw->RunCommand(CStockWatchFrame::ID_SETTINGS));
+    ASSERT_TRUE(sheetDriven);
+    EXPECT_EQ(sw->Settings().Theme, 7);
+    EXPECT_EQ(sw->Settings().FirstColor, tvl::quotelists::SwRgb(255, 255, 255));
+    EXPECT_EQ(GetPrivateProfileInt(sw->SectionName().c_str(), "SkinTheme", 0, ".\\$TvlDef.ini"), 7);
+    PumpLive([] { return false; }, 300);
+    EXPECT_FALSE(tvltest::SaveScreenshot(sw, "stockwatch_light_theme").empty());
 
     // Save As: the trader names the file in the dialog.
     const std::string listPath = (dir.path() / "Watch.lst").string();
