@@ -43,7 +43,7 @@ public:
     // The listing exchange text of a quote record (the key of its imbalance record).
     virtual std::string QuoteExchange(const CQuoteInfo& q) const;
     // The application's special-instruction setting of quote requests (tag 336).
-    virtual bool SpecialInstruction() const { return false; }
+    virtual bool SpecialInstruction() const { return false; } // by design: no setting names it yet
     // [General] "Precision", the default price decimals.
     virtual int AppPrecision() const { return 2; }
     virtual bool ManagerMode() const { return false; }

@@ -37,7 +37,7 @@ public:
     // The symbol key of a price alert the window list broadcast (empty: none).
     virtual std::string PriceAlertKey(void* alert) const { return {}; }
     // The application's switch that offers the eleventh double-click action.
-    virtual bool FeatureSwitch() const { return false; }
+    virtual bool FeatureSwitch() const { return false; } // by design: the program has no such switch yet
 };
 
 } // namespace tvl::quotelists
