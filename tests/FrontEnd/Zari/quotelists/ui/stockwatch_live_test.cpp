@@ -193,7 +193,10 @@ TEST_F(StockWatchLive, TypedSymbolsTickSortByTheHeaderAndComeBackFromTheirListFi
     EXPECT_EQ(lines, sorted);
     EXPECT_FALSE(sw->List().Changed());
 
-    // The close box keeps the window's settings as the template; a new window reopens the list.
+    // The close box keeps the window's settings and place as the template; a new window reopens the list.
+    sw->move(310, 220);
+    PumpLive([] { return false; }, 200);
+    const tvl::frames::WindowPlace firstPlace = sw->WindowPlaceNow();
     sw->close();
     ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CStockWatchFrame>(global) == nullptr; }, 5000));
     EXPECT_EQ(GetPrivateProfileString("StockWatch-0", "StockFile", "", ".\\$TvlDef.ini"), listPath);
@@ -205,4 +208,17 @@ TEST_F(StockWatchLive, TypedSymbolsTickSortByTheHeaderAndComeBackFromTheirListFi
     sw->resize(720, 260);
     PumpLive([] { return false; }, 600);
     EXPECT_FALSE(tvltest::SaveScreenshot(sw, "stockwatch_live_reopened").empty());
+    EXPECT_EQ(sw->WindowPlaceNow().left, firstPlace.left) << "the first window takes the template's place";
+    EXPECT_EQ(sw->WindowPlaceNow().top, firstPlace.top);
+
+    // A second window from the menu takes the template's size but not its place.
+    ASSERT_TRUE(ClickMenuCommand(frame, 32781));
+    CStockWatchFrame* second = nullptr;
+    for (CBaseFrame* f : global.m_FrameList)
+        if (auto* w = dynamic_cast<CStockWatchFrame*>(f); w && w != sw)
+            second = w;
+    ASSERT_NE(second, nullptr);
+    PumpLive([] { return false; }, 200);
+    EXPECT_FALSE(second->WindowPlaceNow().left == firstPlace.left && second->WindowPlaceNow().top == firstPlace.top);
+    EXPECT_EQ(Symbols(second), sorted) << "the template names the same list";
 }
