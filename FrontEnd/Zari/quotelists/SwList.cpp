@@ -649,6 +649,100 @@ bool CSwList::OnHeaderClick(int column)
     return true;
 }
 
+bool CSwList::MoveRow(int index, int delta)
+{
+    const int to = index + delta;
+    if (!Row(index) || !Row(to) || (delta != 1 && delta != -1))
+        return false;
+    std::swap(m_Rows[index], m_Rows[to]);
+    RenumberRows();
+    m_Repaint.insert(index);
+    m_Repaint.insert(to);
+    m_bChanged = true;
+    return true;
+}
+
+bool CSwList::MoveRowTo(int from, int to)
+{
+    if (!Row(from) || to < 0 || to > Count() || to == from || to == from + 1)
+        return false;
+    auto row = std::move(m_Rows[from]);
+    m_Rows.erase(m_Rows.begin() + from);
+    if (to > from)
+        --to;
+    m_Rows.insert(m_Rows.begin() + to, std::move(row));
+    RenumberRows();
+    RebuildKeyMaps();
+    for (int i = 0; i < Count(); ++i)
+        m_Repaint.insert(i);
+    m_bChanged = true;
+    return true;
+}
+
+void CSwList::ToggleHiliteSymbol(int index)
+{
+    CSwRow* row = Row(index);
+    if (!row || !row->IsQuoteRow() || !row->Quote)
+        return;
+    const std::string key = row->SymbolKey;
+    const bool on = !row->MarksOn;
+    if (on)
+        m_S.HiliteSyms.insert(key);
+    else
+        m_S.HiliteSyms.erase(key);
+    if (const auto* rows = RowsOfKey(key))
+        for (CSwRow* r : *rows) {
+            if (!r->IsQuoteRow())
+                continue;
+            for (int k = CSwRow::kLast; k <= CSwRow::kLow; ++k)
+                r->Marks[k] = 0;
+            r->MarksOn = on;
+            m_Repaint.insert(r->RowIndex);
+        }
+}
+
+void CSwList::ClearAlerts(const std::vector<int>& rows)
+{
+    for (int i : rows)
+        if (CSwRow* r = Row(i)) {
+            r->Marks[CSwRow::kAlert] = 0;
+            m_Repaint.insert(i);
+        }
+}
+
+bool CSwList::DropSymbols(const std::vector<std::string>& symbols, const std::vector<std::string>& names,
+                          std::vector<std::string>* added)
+{
+    const int max = SwReadMaxStocks();
+    const std::size_t n = std::max(symbols.size(), names.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string sym = i < symbols.size() ? Trim(symbols[i]) : std::string();
+        const std::string name = i < names.size() ? Trim(names[i]) : std::string();
+        const std::string text = sym.empty() ? name : sym;
+        if (text.empty())
+            continue;
+        if (GetSymbolCount() >= max)
+            return false;
+        if (!Typable(text))
+            continue; // a dropped text that no request may carry is not taken
+        CSwRow row;
+        row.Symbol = row.SymbolKey = text;
+        row.SpreadRow = m_Host.IsSpread(text);
+        std::string root, cls;
+        m_Host.SplitSymbol(text, root, cls);
+        row.RootSym = root;
+        InsertRow(row, true, -1);
+        RebuildKeyMaps();
+        if (row.SpreadRow)
+            m_Host.SubscribeSpreads({text}, true);
+        else
+            RequestSymbol(text, true);
+        if (added)
+            added->push_back(text);
+    }
+    return true;
+}
+
 std::vector<std::string> CSwList::FileLines() const
 {
     std::vector<std::string> out;

@@ -123,6 +123,20 @@ public:
     // -1, 0 or 1 by the column's key (a missing record counts 0 or the empty text).
     static int CompareRows(const CSwRow& a, const CSwRow& b, int column);
 
+    // Row commands of the view.
+    // Swaps a row with its neighbour above (delta -1) or below (+1); false at the edge.
+    bool MoveRow(int index, int delta);
+    // Moves a dragged row to a target position (the target row's place, or the end).
+    bool MoveRowTo(int from, int to);
+    // Adds the symbol to the highlight-symbol set or removes it; its rows restart their marks.
+    void ToggleHiliteSymbol(int index);
+    // The alert countdowns of the rows (all: every row) back to 0.
+    void ClearAlerts(const std::vector<int>& rows);
+    // Symbols dropped from another window: pairs of symbol and name (the name stands in for an
+    // empty symbol), appended and subscribed until MaxStocks; false when the limit stopped them.
+    bool DropSymbols(const std::vector<std::string>& symbols, const std::vector<std::string>& names,
+                     std::vector<std::string>* added = nullptr);
+
     void RebuildKeyMaps();
     void RenumberRows();
     // Rows for a full symbol (quote-key map) or a root (symbol map).

@@ -7,7 +7,9 @@
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/frames/WindowPlace.h"
 #include "FrontEnd/Zari/quotelists/SwListFile.h"
+#include "FrontEnd/Zari/quotelists/ui/AlertLegendDlg.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchServices.h"
+#include "gui/payload/DragAndDropInfo.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
 #include "FrontEnd/Zari/quotelists/ui/SwSettingsSheet.h"
 #include "gui/format/ResText.h"
@@ -26,6 +28,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 
@@ -99,26 +102,27 @@ CStockWatchFrame::CStockWatchFrame(const CStockWatchEnv& env, QWidget* parent)
         titles[id] = id == 18 ? "Avg Vol" : id == 19 ? "Spread" : id == 31 ? "VWAP" : m_Services.ResText(kTitleIds[id], "");
     m_pView->SetTitles(titles);
     m_pView->BuildColumns();
-    m_pView->Header()->setVisible(m_Settings.ShowHeader);
+    m_pView->ShowHeader(m_Settings.ShowHeader);
     setCentralWidget(m_pView);
     m_pView->installEventFilter(this);
     m_pView->viewport()->installEventFilter(this);
     m_pView->OnEditEnded = [this](int row, const std::string& text, bool cancelled) { OnEditEnded(row, text, cancelled); };
-    m_pView->OnInsertKey = [this] { AddEntryRow(); };
-    m_pView->OnDeleteKey = [this] { RemoveSelectedSymbol(); };
+    m_pView->OnInsertKey = [this] { RunCommand(ID_INSERT_BLANK); };
+    m_pView->OnDeleteKey = [this] { RunCommand(ID_DELETE); };
     m_pView->OnHeaderClicked = [this](int column) {
         if (m_pList->OnHeaderClick(column))
             RowsMoved();
     };
-    m_pView->OnRowDoubleClicked = [this](int row) {
-        const CSwRow* r = m_pList->Row(row);
-        if (r && (r->Symbol.empty() || m_Settings.DoubleClkAct == 0))
-            m_pView->EditRow(row);
-        else if (r && !r->TextRow && !r->SpreadRow && r->Quote)
-            m_Services.OpenFor(m_Settings.DoubleClkAct == 2 ? ID_LEVEL_TWO : ID_LEVEL_ONE, r->Symbol, r->Quote->Instrument);
-        else if (r)
-            m_pView->EditRow(row);
+    m_pView->OnRowDoubleClicked = [this](int row) { OnDoubleClick(row); };
+    m_pView->OnContextMenu = [this](const QPoint& global) {
+        QMenu* menu = BuildContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(global);
     };
+    m_pView->OnEnterKey = [this] { RunCommand(ID_EDIT); };
+    m_pView->AcceptDrop = [this] { return !isActiveWindow(); };
+    m_pView->OnDropText = [this](const std::string& text) { return DropText(text); };
+    m_pView->DragPayload = [this] { return DragText(); };
 
     auto* bar = new CTvlStatusBar(this);
     bar->SetPanes({-1, 15});
@@ -176,6 +180,7 @@ void CStockWatchFrame::BuildMenu()
     show->setCheckable(true);
     show->setChecked(true);
     add(win, ID_LINK, "Link Windows", ID_LINK);
+    add(win, ID_LEGEND, "Alert Legend...", ID_LEGEND);
     connect(win, &QMenu::aboutToShow, this, [this, win] {
         for (QAction* a : win->actions())
             if (a->data().isValid() && a->data().toInt() != 0)
@@ -185,11 +190,18 @@ void CStockWatchFrame::BuildMenu()
 
 bool CStockWatchFrame::IsCommandOn(unsigned id) const
 {
+    const int sel = m_pView->Selected();
+    const CSwRow* r = m_pList->Row(sel);
+    const bool quoted = r && r->IsQuoteRow() && r->Quote && !r->Quote->Sym.empty();
     switch (id) {
-    case ID_LEVEL_ONE: case ID_LEVEL_TWO: case ID_TAS: case ID_CHART: case ID_STOCK_CHART: {
-        const CSwRow* r = m_pList->Row(m_pView->Selected());
-        return r && r->Quote;
-    }
+    case ID_LEVEL_ONE: case ID_LEVEL_TWO: case ID_TAS: case ID_CHART: case ID_STOCK_CHART: return r && r->Quote;
+    case ID_SEND_GROUP: return m_nLinkGroup >= 1 && quoted;
+    case ID_INSERT_BLANK: return r != nullptr;
+    case ID_MOVE_UP: return m_pList->Count() > 1 && r && sel > 0;
+    case ID_MOVE_DOWN: return m_pList->Count() > 1 && r && sel < m_pList->Count() - 1;
+    case ID_DELETE: return r != nullptr;
+    case ID_HILITE_SYMBOL: return m_Settings.HiliteType != 1 && m_Settings.FiniteHilite && !m_Settings.HiliteAll && quoted;
+    case ID_CLEAR_ALERTS: return r && r->Marks[CSwRow::kAlert] > 0;
     default: return true;
     }
 }
@@ -219,6 +231,81 @@ bool CStockWatchFrame::RunCommand(unsigned id)
         return true;
     case ID_SAVE_LIST_AS: SaveListAs(); return true;
     case ID_SETTINGS: OpenSettings(); return true;
+    case ID_LEGEND:
+        // One legend a window: a second command brings it up again.
+        if (!m_pLegend) {
+            m_pLegend = new CAlertLegendDlg(this);
+            m_pLegend->show();
+        }
+        m_pLegend->raise();
+        m_pLegend->activateWindow();
+        return true;
+    default: break;
+    }
+    if (!IsCommandOn(id))
+        return false;
+    const int sel = m_pView->Selected();
+    CSwRow* r = m_pList->Row(sel);
+    switch (id) {
+    case ID_SEND_ALL:
+        if (auto* list = tvl::frames::GetFrameList())
+            list->NotifyLinkGroup(nullptr, this, r && r->IsQuoteRow() ? r->Symbol : std::string());
+        return true;
+    case ID_SEND_GROUP:
+        if (auto* list = tvl::frames::GetFrameList())
+            list->BroadcastLinkedSymbol(r->Symbol, r->Quote->Description, m_nLinkGroup, nullptr, this, 0, 0, 0);
+        return true;
+    case ID_ADD_SYMBOL: AddEntryRow(); return true;
+    case ID_ADD_TEXT: {
+        CSwRow text;
+        text.TextRow = true;
+        const int at = sel >= 0 ? sel : m_pList->Count();
+        m_pList->InsertRow(text, true, at);
+        RowsMoved();
+        m_pView->EditRow(at);
+        return true;
+    }
+    case ID_INSERT_BLANK:
+        m_pList->InsertRow(CSwRow(), true, sel);
+        RowsMoved();
+        return true;
+    case ID_EDIT:
+        if (!r) {
+            AddEntryRow();
+            return true;
+        }
+        m_bNewEntry = true; // continued entry after this row
+        m_nEntryRow = sel;
+        m_pView->EditRow(sel);
+        return true;
+    case ID_MOVE_UP:
+    case ID_MOVE_DOWN: {
+        const int delta = id == ID_MOVE_UP ? -1 : 1;
+        if (m_pList->MoveRow(sel, delta)) {
+            m_pView->Select(sel + delta);
+            RowsMoved();
+        }
+        return true;
+    }
+    case ID_DELETE: RemoveSelectedSymbol(); return true;
+    case ID_HILITE_SYMBOL: m_pList->ToggleHiliteSymbol(sel); return true;
+    case ID_HEADER:
+        m_Settings.ShowHeader = !m_Settings.ShowHeader;
+        m_pView->ShowHeader(m_Settings.ShowHeader);
+        return true;
+    case ID_CLEAR_ALERTS:
+        m_pList->ClearAlerts({sel});
+        m_pView->Select(-1);
+        return true;
+    case ID_CLEAR_ALL_ALERTS: {
+        std::vector<int> all(std::size_t(m_pList->Count()));
+        for (int i = 0; i < m_pList->Count(); ++i)
+            all[std::size_t(i)] = i;
+        m_pList->ClearAlerts(all);
+        m_pView->Select(-1);
+        m_pView->viewport()->update();
+        return true;
+    }
     default: return OnFrameCommand(id);
     }
 }
@@ -444,6 +531,111 @@ void CStockWatchFrame::OnEditEnded(int row, const std::string& text, bool cancel
                               m_Services.ResText(281, "Stock Watch"), MB_ICONWARNING);
     }
     UpdateTimerFlags();
+}
+
+QDialog* CStockWatchFrame::Legend() const { return m_pLegend; }
+
+QMenu* CStockWatchFrame::BuildContextMenu()
+{
+    auto* menu = new QMenu(this);
+    auto add = [&](unsigned id, const char* english) {
+        QAction* a = menu->addAction(QString::fromStdString(m_Services.ResText(int(id), english)));
+        a->setData(int(id));
+        a->setEnabled(IsCommandOn(id));
+        connect(a, &QAction::triggered, this, [this, id] { RunCommand(id); });
+        return a;
+    };
+    add(ID_ADD_SYMBOL, "Add Symbol");
+    add(ID_ADD_TEXT, "Insert Text Row");
+    add(ID_INSERT_BLANK, "Insert Blank Row");
+    add(ID_EDIT, "Edit Symbol");
+    add(ID_DELETE, "Delete Row");
+    add(ID_MOVE_UP, "Move Up");
+    add(ID_MOVE_DOWN, "Move Down");
+    menu->addSeparator();
+    add(ID_LEVEL_ONE, "Level 1");
+    add(ID_LEVEL_TWO, "Level 2");
+    add(ID_TAS, "Time and Sales");
+    add(ID_SEND_ALL, "Send Symbol to All Windows");
+    add(ID_SEND_GROUP, "Send Symbol to Link Group");
+    menu->addSeparator();
+    QAction* hilite = add(ID_HILITE_SYMBOL, "Highlight Symbol");
+    const CSwRow* r = m_pList->Row(m_pView->Selected());
+    hilite->setCheckable(true);
+    hilite->setChecked(r && r->MarksOn);
+    add(ID_CLEAR_ALERTS, "Clear Selected Alerts");
+    add(ID_CLEAR_ALL_ALERTS, "Clear All Alerts");
+    QAction* header = add(ID_HEADER, "Headers");
+    header->setCheckable(true);
+    header->setChecked(m_Settings.ShowHeader);
+    add(ID_SETTINGS, "Properties...");
+    add(ID_LEGEND, "Alert Legend...");
+    // Without the header the window's own menus come here.
+    if (!m_Settings.ShowHeader) {
+        menu->addSeparator();
+        for (QAction* a : menuBar()->actions())
+            if (a->menu())
+                menu->addMenu(a->menu());
+    }
+    return menu;
+}
+
+void CStockWatchFrame::OnDoubleClick(int row)
+{
+    CSwRow* r = m_pList->Row(row);
+    if (!r)
+        return;
+    m_pView->Select(row);
+    if (r->Symbol.empty()) {
+        RunCommand(ID_EDIT);
+        return;
+    }
+    const bool quoted = r->IsQuoteRow() && r->Quote;
+    const char instrument = quoted ? r->Quote->Instrument : 'E';
+    switch (m_Settings.DoubleClkAct) {
+    case 1: RunCommand(ID_EDIT); break;
+    case 2: RunCommand(ID_SEND_GROUP); break;
+    case 3: RunCommand(ID_SEND_ALL); break;
+    case 4: if (quoted) m_Services.OpenFor(ID_LEVEL_ONE, r->Symbol, instrument); break;
+    case 5: if (quoted) m_Services.OpenFor(ID_LEVEL_TWO, r->Symbol, instrument); break;
+    case 6: if (quoted) m_Services.OpenFor(instrument == 'O' || instrument == 'F' ? ID_LEVEL_ONE : ID_OPEN_MINI_OE, r->Symbol, instrument); break;
+    case 7:
+    case 8:
+        if (quoted) {
+            const std::string sym = instrument == 'O' && !r->Quote->Underlying().empty() ? r->Quote->Underlying() : r->Symbol;
+            m_Services.OpenFor(m_Settings.DoubleClkAct == 7 ? ID_CHART : ID_STOCK_CHART, sym, instrument);
+        }
+        break;
+    case 9: if (quoted) m_Services.OpenFor(ID_OPEN_MDX, r->Symbol, instrument); break;
+    default: break;
+    }
+}
+
+bool CStockWatchFrame::DropText(const std::string& text)
+{
+    CDragAndDropInfo info;
+    if (!info.DecodeFixString(text) || (info.m_lstFirst.empty() && info.m_lstSecond.empty()))
+        return false;
+    std::vector<std::string> added;
+    const bool complete = m_pList->DropSymbols(info.m_lstFirst, info.m_lstSecond, &added);
+    RowsMoved();
+    if (!added.empty())
+        m_pView->ScrollToRow(m_pList->Count() - 1);
+    if (!complete)
+        m_Services.MessageBox(this, m_Services.ResText(6006, "The maximum number of symbols has been reached."),
+                              m_Services.ResText(281, "Stock Watch"), MB_ICONWARNING);
+    return true;
+}
+
+std::string CStockWatchFrame::DragText() const
+{
+    const CSwRow* r = m_pList->Row(m_pView->Selected());
+    if (!r || !r->IsQuoteRow() || !r->Quote || r->Quote->Sym.empty())
+        return {};
+    CDragAndDropInfo info;
+    info.m_lstFirst.push_back(r->Symbol);
+    info.m_lstSecond.push_back(r->Quote->Description.empty() ? r->Symbol : r->Quote->Description);
+    return info.IncodeFixString();
 }
 
 void CStockWatchFrame::RemoveSelectedSymbol()

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/quotelists/SwList.h"
 #include "FrontEnd/Zari/quotelists/SwSettings.h"
 
+#include <QPointer>
 #include <memory>
 
 namespace tvl::quotelists {
@@ -27,7 +28,13 @@ public:
     enum : unsigned {
         ID_LEVEL_ONE = 32775, ID_LEVEL_TWO = 32797, ID_TAS = 32808, ID_CHART = 32817, ID_STOCK_CHART = 33394,
         ID_SHOW_MENU = 32804, ID_LINK = 32886, ID_NEW_LIST = 32897, ID_OPEN_LIST = 32898, ID_SAVE_LIST = 32899,
-        ID_SAVE_LIST_AS = 32900, ID_SETTINGS = 32919,
+        ID_SAVE_LIST_AS = 32900, ID_SETTINGS = 32919, ID_LEGEND = 32918,
+        // The view's row commands.
+        ID_SEND_ALL = 32853, ID_SEND_GROUP = 32904, ID_ADD_SYMBOL = 32906, ID_ADD_TEXT = 32907,
+        ID_INSERT_BLANK = 32908, ID_EDIT = 32909, ID_MOVE_UP = 32910, ID_MOVE_DOWN = 32911, ID_DELETE = 32912,
+        ID_HILITE_SYMBOL = 32916, ID_HEADER = 32917, ID_CLEAR_ALERTS = 33353, ID_CLEAR_ALL_ALERTS = 33355,
+        // Not a menu command: the windows double-click actions 6 and 9 open.
+        ID_OPEN_MINI_OE = 1, ID_OPEN_MDX = 2,
     };
     explicit CStockWatchFrame(const CStockWatchEnv& env, QWidget* parent = nullptr);
     ~CStockWatchFrame() override;
@@ -67,6 +74,15 @@ public:
 
     // The list operations of the view's keys and commands.
     void AddEntryRow();
+    // The context menu of the list at a screen point (the row commands; the window's menus too
+    // while the header, which stands in for the title bar, is hidden).
+    QMenu* BuildContextMenu();
+    void OnDoubleClick(int row);
+    // Symbols dropped from another window (a drag payload's text); false when it is not one.
+    bool DropText(const std::string& text);
+    // The drag payload of the selected rows.
+    std::string DragText() const;
+    QDialog* Legend() const;
     void OnEditEnded(int row, const std::string& text, bool cancelled);
     void RemoveSelectedSymbol();
     bool LoadList(const std::string& path);
@@ -106,6 +122,7 @@ private:
     bool m_bClosingAfterSave = false;
     bool m_bNewEntry = false;
     int m_nEntryRow = -1;
+    QPointer<QDialog> m_pLegend;
 };
 
 } // namespace tvl::quotelists

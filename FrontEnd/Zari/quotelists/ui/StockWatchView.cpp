@@ -4,8 +4,13 @@
 
 #include "FrontEnd/Zari/quotelists/SwCells.h"
 #include "FrontEnd/Zari/quotelists/SwRow.h"
+#include "FrontEnd/Zari/quotelists/ui/SwIcons.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDrag>
 #include <QFontMetrics>
+#include <QMimeData>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -18,31 +23,6 @@ namespace tvl::quotelists {
 namespace {
 
 QColor Q(std::uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
-
-// The icons of column 12 as small lettered squares by their image id.
-void DrawIcon(QPainter& p, const QRect& r, int image)
-{
-    struct Look {
-        int id;
-        QColor colour;
-        const char* letter;
-    };
-    static const Look kLooks[] = {
-        {275, QColor(255, 255, 255), "N"}, {264, QColor(255, 104, 32), "!"}, {271, QColor(0, 128, 255), "B"},
-        {274, QColor(255, 0, 0), "S"},     {263, QColor(160, 160, 160), "="}, {272, QColor(128, 128, 128), "x"},
-        {291, QColor(0, 0, 255), "b"},     {292, QColor(255, 0, 255), "s"},  {293, QColor(160, 160, 160), "-"},
-        {591, QColor(0, 128, 255), "O"},   {592, QColor(255, 0, 0), "O"},    {593, QColor(160, 160, 160), "O"},
-        {266, QColor(255, 255, 0), "H"},   {268, QColor(255, 200, 0), "*"},  {280, QColor(0, 200, 200), "R"},
-        {270, QColor(128, 128, 128), "E"}, {277, QColor(255, 255, 0), "I"},  {278, QColor(200, 200, 0), "I"},
-    };
-    for (const Look& l : kLooks)
-        if (l.id == image) {
-            p.fillRect(r, l.colour);
-            p.setPen(Qt::black);
-            p.drawText(r, Qt::AlignCenter, l.letter);
-            return;
-        }
-}
 
 } // namespace
 
@@ -70,6 +50,8 @@ CStockWatchView::CStockWatchView(CSwList& list, CSwSettings& settings, QWidget* 
     });
     connect(m_pHeader, &QHeaderView::sectionMoved, this, [this] { viewport()->update(); });
     viewport()->setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
     setFocusPolicy(Qt::StrongFocus);
     ApplyFont();
 }
@@ -243,7 +225,7 @@ QImage CStockWatchView::PaintRow(int row) const
             int icons[7];
             const int n = SwAlertIcons(*r, icons);
             for (int i = 0, ix = x + 1; i < n && ix + 13 < x + w; ++i, ix += 14)
-                DrawIcon(p, QRect(ix, (m_nRowHeight - 13) / 2, 13, 13), icons[i]);
+                SwDrawIcon(p, QRect(ix, (m_nRowHeight - 13) / 2, 13, 13), icons[i]);
         }
     }
     if (m_S.GridLines) {
@@ -311,6 +293,109 @@ void CStockWatchView::mousePressEvent(QMouseEvent* e)
 {
     setFocus();
     Select(RowAt(e->pos()));
+    m_bPressed = e->button() == Qt::LeftButton && m_nSelected >= 0;
+    m_PressPos = e->pos();
+}
+
+void CStockWatchView::mouseMoveEvent(QMouseEvent* e)
+{
+    if (!m_bPressed || (e->pos() - m_PressPos).manhattanLength() < QApplication::startDragDistance())
+        return;
+    if (e->modifiers() & Qt::AltModifier || m_bRowDrag) {
+        // Alt moves the row: the row under the cursor (10 pixels lower) marks the target.
+        m_bRowDrag = true;
+        int target = RowAt(e->pos() + QPoint(0, 10));
+        if (CSwRow* old = m_List.Row(m_nDropTarget))
+            old->DropTarget = old->DropAfter = false;
+        if (target < 0 && m_List.Count() > 0) {
+            target = m_List.Count() - 1;
+            m_List.Row(target)->DropAfter = true;
+        }
+        if (CSwRow* t = m_List.Row(target))
+            t->DropTarget = true;
+        m_nDropTarget = target;
+        viewport()->update();
+        return;
+    }
+    m_bPressed = false;
+    const std::string payload = DragPayload ? DragPayload() : std::string();
+    if (payload.empty())
+        return;
+    auto* drag = new QDrag(this);
+    auto* mime = new QMimeData;
+    mime->setText(QString::fromStdString(payload));
+    drag->setMimeData(mime);
+    drag->exec(Qt::CopyAction);
+}
+
+void CStockWatchView::mouseReleaseEvent(QMouseEvent*)
+{
+    m_bPressed = false;
+    if (!m_bRowDrag)
+        return;
+    m_bRowDrag = false;
+    CSwRow* t = m_List.Row(m_nDropTarget);
+    const bool after = t && t->DropAfter;
+    if (t)
+        t->DropTarget = t->DropAfter = false;
+    const int to = after ? m_List.Count() : m_nDropTarget;
+    const int from = m_nSelected;
+    m_nDropTarget = -1;
+    if (t && m_List.MoveRowTo(from, to))
+        Select(to > from ? to - 1 : to);
+    RowsChanged();
+}
+
+void CStockWatchView::contextMenuEvent(QContextMenuEvent* e)
+{
+    if (m_bRowDrag) {
+        m_bRowDrag = false;
+        if (CSwRow* t = m_List.Row(m_nDropTarget))
+            t->DropTarget = t->DropAfter = false;
+        m_nDropTarget = -1;
+    }
+    Select(RowAt(viewport()->mapFromGlobal(e->globalPos())));
+    if (OnContextMenu)
+        OnContextMenu(e->globalPos());
+}
+
+void CStockWatchView::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (e->mimeData()->hasText() && (!AcceptDrop || AcceptDrop()))
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void CStockWatchView::dragMoveEvent(QDragMoveEvent* e)
+{
+    if (e->mimeData()->hasText() && (!AcceptDrop || AcceptDrop()))
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void CStockWatchView::dropEvent(QDropEvent* e)
+{
+    if (e->mimeData()->hasText() && OnDropText && OnDropText(e->mimeData()->text().toStdString()))
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void CStockWatchView::ShowHeader(bool on)
+{
+    m_pHeader->setVisible(on);
+    setViewportMargins(0, on ? m_pHeader->sizeHint().height() : 0, 0, 0);
+}
+
+void CStockWatchView::ScrollToRow(int row)
+{
+    const int visible = std::max(1, viewport()->height() / m_nRowHeight);
+    if (row < verticalScrollBar()->value())
+        verticalScrollBar()->setValue(row);
+    else if (row >= verticalScrollBar()->value() + visible)
+        verticalScrollBar()->setValue(row - visible + 1);
 }
 
 void CStockWatchView::mouseDoubleClickEvent(QMouseEvent* e)
@@ -335,6 +420,11 @@ void CStockWatchView::keyPressEvent(QKeyEvent* e)
     case Qt::Key_Delete:
         if (OnDeleteKey)
             OnDeleteKey();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (OnEnterKey)
+            OnEnterKey();
         return;
     case Qt::Key_F2:
         if (m_nSelected >= 0)
@@ -369,7 +459,6 @@ void CStockWatchView::EditRow(int row)
         m_pEdit = new QLineEdit(viewport());
         m_pEdit->setObjectName("StockWatchSymbolEdit");
         m_pEdit->installEventFilter(this);
-        connect(m_pEdit, &QLineEdit::returnPressed, this, [this] { EndEdit(false); });
     }
     m_nEditRow = row;
     Select(row);
@@ -402,6 +491,12 @@ bool CStockWatchView::eventFilter(QObject* o, QEvent* e)
     if (o == m_pEdit) {
         if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
             EndEdit(true);
+            return true;
+        }
+        // Return ends the edit here, so the list never sees it as its own Enter.
+        if (e->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return ||
+                                              static_cast<QKeyEvent*>(e)->key() == Qt::Key_Enter)) {
+            EndEdit(false);
             return true;
         }
         if (e->type() == QEvent::FocusOut && IsEditing())

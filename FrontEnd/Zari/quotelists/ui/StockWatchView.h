@@ -54,6 +54,15 @@ public:
     std::function<void()> OnInsertKey, OnDeleteKey;
     std::function<void(int column)> OnHeaderClicked;
     std::function<void(int row)> OnRowDoubleClicked;
+    std::function<void(const QPoint& global)> OnContextMenu;
+    std::function<void()> OnEnterKey;
+    // Drops: whether one is taken now (never from the window itself), and the dropped text.
+    std::function<bool()> AcceptDrop;
+    std::function<bool(const std::string& text)> OnDropText;
+    // The payload a drag of the selected row carries out (empty: no drag).
+    std::function<std::string()> DragPayload;
+    void ScrollToRow(int row);
+    void ShowHeader(bool on);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -61,6 +70,12 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void contextMenuEvent(QContextMenuEvent*) override;
+    void dragEnterEvent(QDragEnterEvent*) override;
+    void dragMoveEvent(QDragMoveEvent*) override;
+    void dropEvent(QDropEvent*) override;
     void scrollContentsBy(int dx, int dy) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -80,6 +95,9 @@ private:
     int m_nSelected = -1;
     bool m_bActive = true;
     bool m_bColumnsReady = false;
+    QPoint m_PressPos;
+    bool m_bPressed = false, m_bRowDrag = false;
+    int m_nDropTarget = -1;
 };
 
 } // namespace tvl::quotelists

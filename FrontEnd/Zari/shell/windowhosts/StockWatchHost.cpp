@@ -127,6 +127,8 @@ public:
         case 32808: opener.OpenTas(false, symbol); break;
         case 32817: m_Global.Peers().StartChart(false, symbol); break;
         case 33394: opener.OpenStockChart(false, symbol); break;
+        case tvl::quotelists::CStockWatchFrame::ID_OPEN_MINI_OE: opener.OpenMiniOe(symbol, ""); break;
+        case tvl::quotelists::CStockWatchFrame::ID_OPEN_MDX: opener.OpenMdx(symbol); break;
         default: break;
         }
     }

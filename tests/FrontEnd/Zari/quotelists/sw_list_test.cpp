@@ -232,4 +232,52 @@ TEST_F(SwListTest, SortDropsBlankRowsAndKeepsTiesInOrder)
     EXPECT_EQ(list.RowsOfKey("B")->front(), list.Row(1));
 }
 
+TEST_F(SwListTest, DroppedPairsTakeTheNameForAnEmptySymbolAndStopAtTheLimit)
+{
+    MaxStocks(3);
+    Rows({"IBM"});
+    host.requests.clear();
+    std::vector<std::string> added;
+    EXPECT_TRUE(list.DropSymbols({"", "KO"}, {"Spread A", "Coca"}, &added));
+    EXPECT_EQ(added, (std::vector<std::string>{"Spread A", "KO"})) << "the name stands in for an empty symbol";
+    EXPECT_EQ(host.requests.size(), 2u);
+    added.clear();
+    EXPECT_FALSE(list.DropSymbols({"GE", "C", "BA"}, {}, &added)) << "one below the limit";
+    EXPECT_TRUE(added.empty()) << "three symbols already fill the limit of 3";
+    MaxStocks(4);
+    EXPECT_FALSE(list.DropSymbols({"GE", "C", "BA"}, {}, &added));
+    EXPECT_EQ(added, std::vector<std::string>{"GE"}) << "the first is added, then the drop stops";
+    MaxStocks(5);
+    EXPECT_TRUE(list.DropSymbols({"", "X~Y"}, {"", ""}));
+    EXPECT_EQ(list.Count(), 4) << "an empty pair and an untypable text add nothing";
+}
+
+TEST_F(SwListTest, RowMovesStopAtTheEdgesAndDragsLandAtTheTarget)
+{
+    Rows({"A", "B", "C"});
+    EXPECT_FALSE(list.MoveRow(0, -1));
+    EXPECT_FALSE(list.MoveRow(2, 1));
+    EXPECT_TRUE(list.MoveRow(0, 1));
+    EXPECT_EQ(list.Row(0)->Symbol, "B");
+    EXPECT_EQ(list.Row(1)->RowIndex, 1);
+    EXPECT_TRUE(list.MoveRowTo(0, 3)); // past the last row
+    EXPECT_EQ(list.Row(2)->Symbol, "B");
+    EXPECT_FALSE(list.MoveRowTo(1, 2)) << "onto its own place";
+}
+
+TEST_F(SwListTest, HighlightSymbolTogglesMembershipForEveryRowOfTheSymbol)
+{
+    s.FiniteHilite = true;
+    s.HiliteAll = false;
+    Rows({"IBM", "IBM"});
+    list.Row(1)->Marks[CSwRow::kBid] = 4;
+    list.ToggleHiliteSymbol(0);
+    EXPECT_EQ(s.HiliteSyms.count("IBM"), 1u);
+    EXPECT_TRUE(list.Row(1)->MarksOn);
+    EXPECT_EQ(list.Row(1)->Marks[CSwRow::kBid], 0);
+    list.ToggleHiliteSymbol(1);
+    EXPECT_EQ(s.HiliteSyms.count("IBM"), 0u);
+    EXPECT_FALSE(list.Row(0)->MarksOn);
+}
+
 } // namespace

@@ -8,6 +8,11 @@
 #include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
 #include "FrontEnd/Zari/quotelists/ui/SwSettingsSheet.h"
 #include "platform/ui/CtrlId.h"
+#include "FrontEnd/Zari/quotelists/ui/AlertLegendDlg.h"
+#include "gui/payload/DragAndDropInfo.h"
+#include <QMenu>
+#include <QPointer>
+#include <memory>
 #include "platform/core/Profile.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
@@ -92,9 +97,9 @@ TEST_F(StockWatchLive, TypedSymbolsTickSortByTheHeaderAndComeBackFromTheirListFi
     CStockWatchView* v = sw->View();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(sw));
 
-    // Insert opens a blank row; each symbol typed opens the next one.
+    // Enter on an empty list adds a row and opens it; each symbol typed opens the next one.
     v->setFocus();
-    QTest::keyClick(v, Qt::Key_Insert);
+    QTest::keyClick(v, Qt::Key_Return);
     TypeIntoEdit(v, "MSFT");
     TypeIntoEdit(v, "IBM");
     TypeIntoEdit(v, "KO");
@@ -139,6 +144,43 @@ TEST_F(StockWatchLive, TypedSymbolsTickSortByTheHeaderAndComeBackFromTheirListFi
     PumpLive([] { return false; }, 600);
     const auto shot = tvltest::SaveScreenshot(sw, "stockwatch_live");
     EXPECT_FALSE(shot.empty());
+
+    // The alert legend: one per window; closed, the next command opens a new one.
+    ASSERT_TRUE(sw->RunCommand(CStockWatchFrame::ID_LEGEND));
+    QPointer<QDialog> legend = sw->Legend();
+    ASSERT_NE(legend, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(legend));
+    ASSERT_TRUE(sw->RunCommand(CStockWatchFrame::ID_LEGEND));
+    EXPECT_EQ(sw->Legend(), legend.data());
+    EXPECT_EQ(sw->findChildren<tvl::quotelists::CAlertLegendDlg*>().size(), 1);
+    EXPECT_FALSE(tvltest::SaveScreenshot(legend, "stockwatch_legend").empty());
+    legend->close();
+    ASSERT_TRUE(PumpLive([&] { return legend.isNull(); }, 3000));
+    ASSERT_TRUE(sw->RunCommand(CStockWatchFrame::ID_LEGEND));
+    EXPECT_NE(sw->Legend(), nullptr);
+    sw->Legend()->close();
+
+    // The context menu offers Move Up only below the first row.
+    v->Select(0);
+    {
+        std::unique_ptr<QMenu> menu(sw->BuildContextMenu());
+        for (QAction* a : menu->actions())
+            if (a->data().toInt() == int(CStockWatchFrame::ID_MOVE_UP))
+                EXPECT_FALSE(a->isEnabled());
+            else if (a->data().toInt() == int(CStockWatchFrame::ID_MOVE_DOWN))
+                EXPECT_TRUE(a->isEnabled());
+    }
+
+    // A symbol dragged in from another window joins the list and is quoted.
+    CDragAndDropInfo payload;
+    payload.m_lstFirst = {"GE"};
+    payload.m_lstSecond = {"General"};
+    ASSERT_TRUE(sw->DropText(payload.IncodeFixString()));
+    ASSERT_EQ(sw->List().Count(), 4);
+    EXPECT_EQ(sw->List().Row(3)->Symbol, "GE");
+    ASSERT_TRUE(PumpLive([&] { return AllQuoted(sw, 4); }, 15000)) << RowsState(sw);
+    sw->List().RemoveSymbol(3, true);
+    v->RowsChanged();
 
     // The properties sheet from the window's menu: the light theme, OK, and the list repaints in it.
     bool sheetDriven = false;
