@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/alerts/model/Alert.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
+#include "FrontEnd/Zari/quotelists/ui/FunDataFrame.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchFrame.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchServices.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
@@ -40,7 +41,7 @@ public:
             if (rqst.Registering)
                 m_Global.RegTable().Register(key, MsgTypes::QuoteMsg, m_pFrame);
         }
-        m_Global.Requests().RequestQuote(rqst, m_pFrame, rqst.Registering);
+        m_Global.Requests().RequestQuote(rqst, m_pFrame);
     }
     void SubscribeSpreads(const std::vector<std::string>& names, bool on) override
     {
@@ -167,6 +168,15 @@ CBaseFrame* CreateLiveStockWatch(CGlobal& global, const tvl::windows::CWindowArg
         if (f && (f->GetWindowKind() == 104 || f->GetWindowKind() == 115))
             env.firstOfKind = false;
     auto* frame = new tvl::quotelists::CStockWatchFrame(env, nullptr);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    services.release();
+    return frame;
+}
+
+CBaseFrame* CreateLiveFunData(CGlobal& global, const tvl::windows::CWindowArgs& args)
+{
+    auto services = std::make_unique<CStockWatchServices>(global);
+    auto* frame = new tvl::quotelists::CFunDataFrame(*services, args.SectionNumber, args.Symbol, nullptr);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     services.release();
     return frame;

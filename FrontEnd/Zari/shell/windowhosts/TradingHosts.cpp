@@ -24,6 +24,7 @@ void RegisterTradingHosts()
     tvl::windows::RegisterWindowFactory(135, &WithGlobal<&CreateLiveDome>);
     tvl::windows::RegisterWindowFactory(145, &WithGlobal<&CreateLiveOptionsRisk>);
     tvl::windows::RegisterWindowFactory(104, &WithGlobal<&CreateLiveStockWatch>); // 115 too
+    tvl::windows::RegisterWindowFactory(125, &WithGlobal<&CreateLiveFunData>);
 }
 
 } // namespace tvl::windowhosts
