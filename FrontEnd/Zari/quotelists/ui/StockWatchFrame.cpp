@@ -32,6 +32,8 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 
+#include <set>
+
 namespace tvl::quotelists {
 
 namespace {
@@ -202,6 +204,9 @@ bool CStockWatchFrame::IsCommandOn(unsigned id) const
     case ID_DELETE: return r != nullptr;
     case ID_HILITE_SYMBOL: return m_Settings.HiliteType != 1 && m_Settings.FiniteHilite && !m_Settings.HiliteAll && quoted;
     case ID_CLEAR_ALERTS: return r && r->Marks[CSwRow::kAlert] > 0;
+    case ID_CANCEL_ALL: case ID_CANCEL_BUYS: case ID_CANCEL_SELLS: case ID_CANCEL_SHORTS: case ID_CANCEL_SELLS_SHORTS:
+    case ID_CLOSE_ROW: case ID_CLOSE_ROW_HALF: case ID_CLOSE_100: case ID_CLOSE_75: case ID_CLOSE_50: case ID_CLOSE_25:
+        return quoted;
     default: return true;
     }
 }
@@ -288,6 +293,13 @@ bool CStockWatchFrame::RunCommand(unsigned id)
         return true;
     }
     case ID_DELETE: RemoveSelectedSymbol(); return true;
+    case ID_CANCEL_ALL: case ID_CANCEL_BUYS: case ID_CANCEL_SELLS: case ID_CANCEL_SHORTS: case ID_CANCEL_SELLS_SHORTS:
+        CancelSelected(id);
+        return true;
+    case ID_CLOSE_ROW: case ID_CLOSE_ROW_HALF: case ID_CLOSE_100: case ID_CLOSE_75: case ID_CLOSE_50: case ID_CLOSE_25:
+    case ID_CLOSE_EVERY: case ID_CLOSE_LONGS: case ID_CLOSE_SHORTS: case ID_CLOSE_CALLS: case ID_CLOSE_PUTS:
+        ClosePositions(id);
+        return true;
     case ID_HILITE_SYMBOL: m_pList->ToggleHiliteSymbol(sel); return true;
     case ID_HEADER:
         m_Settings.ShowHeader = !m_Settings.ShowHeader;
@@ -535,6 +547,67 @@ void CStockWatchFrame::OnEditEnded(int row, const std::string& text, bool cancel
 
 QDialog* CStockWatchFrame::Legend() const { return m_pLegend; }
 
+void CStockWatchFrame::CancelSelected(unsigned id)
+{
+    const CSwRow* r = m_pList->Row(m_pView->Selected());
+    if (!r || !r->IsQuoteRow() || !r->Quote)
+        return;
+    const int mode = id == ID_CANCEL_ALL ? 59 : 60 + int(id - ID_CANCEL_BUYS);
+    const std::string kind = id == ID_CANCEL_ALL ? std::string(" ") : m_Services.ResText(2976 + int(id - ID_CANCEL_BUYS), "");
+    if (m_Services.CancelConfirm()) {
+        const std::string text = tvl::FormatResText(m_Services.ResText(6003, "Cancel all %s orders?"), {kind});
+        const std::string title = tvl::FormatResText(m_Services.ResText(2937, "Cancel %s Orders"), {kind});
+        if (m_Services.MessageBox(this, text, title, MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) != kYes)
+            return;
+    }
+    m_Services.CancelOrders(r->Symbol, mode, r->Quote->Instrument);
+}
+
+void CStockWatchFrame::ClosePositions(unsigned id)
+{
+    struct Close {
+        unsigned id;
+        int percent;
+        bool confirm, everyRow;
+        int code, kindText;
+    };
+    static const Close kCloses[] = {
+        {ID_CLOSE_ROW, 100, false, false, 19, 0},   {ID_CLOSE_ROW_HALF, 50, false, false, 19, 0},
+        {ID_CLOSE_100, 100, true, false, 19, 0},    {ID_CLOSE_75, 75, true, false, 19, 0},
+        {ID_CLOSE_50, 50, true, false, 19, 0},      {ID_CLOSE_25, 25, true, false, 19, 0},
+        {ID_CLOSE_EVERY, 100, true, true, 19, 0},   {ID_CLOSE_LONGS, 100, true, true, 20, 6474},
+        {ID_CLOSE_SHORTS, 100, true, true, 21, 2978}, {ID_CLOSE_CALLS, 100, true, true, 59, 6475},
+        {ID_CLOSE_PUTS, 100, true, true, 58, 6476},
+    };
+    const Close* c = nullptr;
+    for (const Close& k : kCloses)
+        if (k.id == id)
+            c = &k;
+    if (!c)
+        return;
+    // The rows: the selected one, or every row for the close-all commands; one close per symbol.
+    std::vector<const CSwRow*> rows;
+    std::set<std::string> seen;
+    for (int i = 0; i < m_pList->Count(); ++i) {
+        const CSwRow* r = m_pList->Row(i);
+        if ((c->everyRow || i == m_pView->Selected()) && r->IsQuoteRow() && r->Quote && seen.insert(r->Symbol).second)
+            rows.push_back(r);
+    }
+    if (rows.empty())
+        return;
+    if (c->confirm && m_Services.CloseConfirm()) {
+        const std::string kind = c->kindText ? m_Services.ResText(c->kindText, "") : std::string(" ");
+        const std::string pct = c->percent == 100 ? std::string() : ::Format(" (%d%%)", c->percent);
+        const std::string text = tvl::FormatResText(m_Services.ResText(6004, "Close %s positions by %s?"), {kind, pct});
+        const std::string title = tvl::FormatResText(m_Services.ResText(6005, "Close %s Positions"), {kind});
+        if (m_Services.MessageBox(this, text, title, MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) != kYes)
+            return;
+    }
+    // 33120 and 33121 close without a question, as they always did: the server checks the rights.
+    for (const CSwRow* r : rows)
+        m_Services.ClosePositions(r->Symbol, r->Quote->Instrument, r->Quote->PutCall, c->percent, c->code);
+}
+
 QMenu* CStockWatchFrame::BuildContextMenu()
 {
     auto* menu = new QMenu(this);
@@ -563,6 +636,31 @@ QMenu* CStockWatchFrame::BuildContextMenu()
     const CSwRow* r = m_pList->Row(m_pView->Selected());
     hilite->setCheckable(true);
     hilite->setChecked(r && r->MarksOn);
+    QMenu* orders = menu->addMenu(QString::fromStdString(m_Services.ResText(2613, "Commands")));
+    auto addTo = [&](QMenu* m, unsigned id, const char* english) {
+        QAction* a = m->addAction(QString::fromStdString(m_Services.ResText(int(id), english)));
+        a->setData(int(id));
+        a->setEnabled(IsCommandOn(id));
+        connect(a, &QAction::triggered, this, [this, id] { RunCommand(id); });
+    };
+    addTo(orders, ID_CANCEL_ALL, "Cancel All Orders");
+    addTo(orders, ID_CANCEL_BUYS, "Cancel Buy Orders");
+    addTo(orders, ID_CANCEL_SELLS, "Cancel Sell Orders");
+    addTo(orders, ID_CANCEL_SHORTS, "Cancel Short Orders");
+    addTo(orders, ID_CANCEL_SELLS_SHORTS, "Cancel Sell and Short Orders");
+    orders->addSeparator();
+    addTo(orders, ID_CLOSE_ROW, "Close Position");
+    addTo(orders, ID_CLOSE_ROW_HALF, "Close Half Position");
+    addTo(orders, ID_CLOSE_100, "Close Positions 100%");
+    addTo(orders, ID_CLOSE_75, "Close Positions 75%");
+    addTo(orders, ID_CLOSE_50, "Close Positions 50%");
+    addTo(orders, ID_CLOSE_25, "Close Positions 25%");
+    orders->addSeparator();
+    addTo(orders, ID_CLOSE_EVERY, "Close All Positions");
+    addTo(orders, ID_CLOSE_LONGS, "Close Long Positions");
+    addTo(orders, ID_CLOSE_SHORTS, "Close Short Positions");
+    addTo(orders, ID_CLOSE_CALLS, "Close Call Positions");
+    addTo(orders, ID_CLOSE_PUTS, "Close Put Positions");
     add(ID_CLEAR_ALERTS, "Clear Selected Alerts");
     add(ID_CLEAR_ALL_ALERTS, "Clear All Alerts");
     QAction* header = add(ID_HEADER, "Headers");

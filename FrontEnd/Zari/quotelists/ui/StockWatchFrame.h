@@ -33,6 +33,11 @@ public:
         ID_SEND_ALL = 32853, ID_SEND_GROUP = 32904, ID_ADD_SYMBOL = 32906, ID_ADD_TEXT = 32907,
         ID_INSERT_BLANK = 32908, ID_EDIT = 32909, ID_MOVE_UP = 32910, ID_MOVE_DOWN = 32911, ID_DELETE = 32912,
         ID_HILITE_SYMBOL = 32916, ID_HEADER = 32917, ID_CLEAR_ALERTS = 33353, ID_CLEAR_ALL_ALERTS = 33355,
+        // Orders and positions of the selected symbols.
+        ID_CANCEL_ALL = 33096, ID_CANCEL_BUYS = 33097, ID_CANCEL_SELLS = 33098, ID_CANCEL_SHORTS = 33099,
+        ID_CANCEL_SELLS_SHORTS = 33100, ID_CLOSE_ROW = 33120, ID_CLOSE_ROW_HALF = 33121, ID_CLOSE_100 = 33122,
+        ID_CLOSE_75 = 33124, ID_CLOSE_50 = 33126, ID_CLOSE_25 = 33128, ID_CLOSE_EVERY = 33129,
+        ID_CLOSE_LONGS = 33130, ID_CLOSE_SHORTS = 33131, ID_CLOSE_CALLS = 33317, ID_CLOSE_PUTS = 33318,
         // Not a menu command: the windows double-click actions 6 and 9 open.
         ID_OPEN_MINI_OE = 1, ID_OPEN_MDX = 2,
     };
@@ -83,6 +88,8 @@ public:
     // The drag payload of the selected rows.
     std::string DragText() const;
     QDialog* Legend() const;
+    void CancelSelected(unsigned id);
+    void ClosePositions(unsigned id);
     void OnEditEnded(int row, const std::string& text, bool cancelled);
     void RemoveSelectedSymbol();
     bool LoadList(const std::string& path);

@@ -36,6 +36,14 @@ public:
     virtual void BroadcastSharedProps() {}
     // The symbol key of a price alert the window list broadcast (empty: none).
     virtual std::string PriceAlertKey(void* alert) const { return {}; }
+    // The cache's cancel of the symbol's open orders, every account, by side filter (59 all, 60-63).
+    virtual void CancelOrders(const std::string& symbol, int mode, char instrument) {}
+    // The close of the symbol's positions, every account, by close code (19 all, 20 long, 21 short,
+    // 58 puts, 59 calls): day orders to the symbol's default destination through the order gate.
+    virtual void ClosePositions(const std::string& symbol, char instrument, char putCall, int percent, int code) {}
+    // The application's cancel and close confirmations.
+    virtual bool CancelConfirm() const { return true; } // by design: ask unless the program says not to
+    virtual bool CloseConfirm() const { return true; } // by design: ask unless the program says not to
     // The application's switch that offers the eleventh double-click action.
     virtual bool FeatureSwitch() const { return false; } // by design: the program has no such switch yet
 };

@@ -5,6 +5,8 @@
 #include "FrontEnd/Zari/alerts/model/Alert.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
+#include "FrontEnd/Zari/cache/SmallRecords.h"
+#include "msg/orders/OrderMsg.h"
 #include "FrontEnd/Zari/quotelists/ui/FunDataFrame.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchFrame.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchServices.h"
@@ -140,6 +142,45 @@ public:
         const std::string t = ::LoadResString(static_cast<unsigned>(id));
         return t.empty() ? std::string(english) : t;
     }
+    void CancelOrders(const std::string& symbol, int mode, char instrument) override
+    {
+        if (CBaseCache* cache = m_Global.ClientCache())
+            cache->CancelOrders(std::string(), symbol, mode, instrument);
+    }
+    void ClosePositions(const std::string& symbol, char instrument, char putCall, int percent, int code) override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        if (!cache || symbol.empty())
+            return;
+        CBaseCache::ClosePositionRequest r;
+        r.Instrument = instrument;
+        r.PutCall = putCall;
+        r.Percent = percent;
+        r.Sym = symbol;
+        r.Tif = "DAY";
+        r.Dest = DefaultDestination(symbol, instrument);
+        struct Gate final : CBaseCache::IClosingGate {
+            explicit Gate(CStockWatchServices& s) : services(s) {}
+            void ApplyPriceType(COrderMsg&, const std::string&, double, const std::string&, const CQuoteInfo*) override {}
+            bool Send(COrderMsg& order, const CQuoteInfo* quote) override
+            {
+                return !services.m_Global.SendOrder(order, services.m_pFrame, const_cast<CQuoteInfo*>(quote), 0).empty();
+            }
+            CStockWatchServices& services;
+        } gate(*this);
+        cache->ClosePositions(r, code, gate);
+    }
+    // The listing exchange's default destination of the symbol's instrument.
+    std::string DefaultDestination(const std::string& symbol, char instrument) const
+    {
+        CQuoteInfo* q = const_cast<CStockWatchServices*>(this)->FindQuote(symbol, '*');
+        const std::string exch = q ? m_Global.GetListingExchange(q, false) : std::string();
+        if (const CListExchInfo* info = m_Global.FindListExchInfo(exch.empty() ? "*" : exch, instrument))
+            return info->Dest;
+        if (const CListExchInfo* info = m_Global.FindListExchInfo("*", instrument))
+            return info->Dest;
+        return {};
+    }
     bool RunSheet(QDialog& sheet) override { return m_Global.Frames().DoModalAll(&sheet) == 1; }
     void BroadcastSharedProps() override { m_Global.Frames().BroadcastStockWatchProps(); }
     std::string PriceAlertKey(void* alert) const override
@@ -148,7 +189,6 @@ public:
         return a ? a->Symbol : std::string();
     }
 
-private:
     CGlobal& m_Global;
     CBaseFrame* m_pFrame = nullptr;
 };

@@ -1,6 +1,7 @@
 // The stock watch as a trader meets it in Zari against the test server program on 127.0.0.1: opened
 // from the main menu, three symbols typed one after another, quotes ticking in, a header click that
 // sorts, the list saved to a file, and the window reopened with the list restored.
+#include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/quotelists/SwCells.h"
 #include "FrontEnd/Zari/quotelists/SwListFile.h"
@@ -29,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -263,4 +265,59 @@ TEST_F(StockWatchLive, TypedSymbolsTickSortByTheHeaderAndComeBackFromTheirListFi
     PumpLive([] { return false; }, 200);
     EXPECT_FALSE(second->WindowPlaceNow().left == firstPlace.left && second->WindowPlaceNow().top == firstPlace.top);
     EXPECT_EQ(Symbols(second), sorted) << "the template names the same list";
+}
+
+namespace {
+
+// The test server logs every order it takes.
+struct StockWatchOrdersLive : tvltest::LiveZariTest {
+    void SetUp() override
+    {
+        needsCache = true;
+        server.orderLog = (dir.path() / "orders.log").string();
+        tvltest::LiveZariTest::SetUp();
+    }
+    std::vector<std::string> ServerOrders() const
+    {
+        std::vector<std::string> lines;
+        std::ifstream in(dir.path() / "orders.log");
+        for (std::string l; std::getline(in, l);)
+            if (!l.empty())
+                lines.push_back(l);
+        return lines;
+    }
+};
+
+} // namespace
+
+// Close Position on a row sends the closing order of the demo accounts' overnight IBM position
+// without a question, as the command always did (the server checks the rights).
+TEST_F(StockWatchOrdersLive, ClosePositionOfARowSendsItsClosingOrder)
+{
+    ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->m_mapPositionLists.Find("IBM-E") != nullptr; }, 15000))
+        << "no IBM position reached the cache";
+    ASSERT_TRUE(ClickMenuCommand(frame, 32781));
+    auto* sw = OpenFrameOf<CStockWatchFrame>(global);
+    ASSERT_NE(sw, nullptr);
+    CDragAndDropInfo payload;
+    payload.m_lstFirst = {"IBM"};
+    ASSERT_TRUE(sw->DropText(payload.IncodeFixString()));
+    ASSERT_TRUE(PumpLive([&] { return AllQuoted(sw, 1); }, 15000)) << RowsState(sw);
+    sw->View()->Select(0);
+    ASSERT_TRUE(sw->IsCommandOn(CStockWatchFrame::ID_CLOSE_ROW));
+    answers.Clear();
+    const std::size_t before = ServerOrders().size();
+    ASSERT_TRUE(sw->RunCommand(CStockWatchFrame::ID_CLOSE_ROW));
+    std::string order;
+    ASSERT_TRUE(PumpLive([&] {
+        const std::vector<std::string> all = ServerOrders();
+        for (std::size_t i = before; i < all.size(); ++i)
+            if (all[i].find("=IBM~") != std::string::npos)
+                order = all[i];
+        return !order.empty();
+    }, 15000)) << "no closing order reached the server; " << answers.Count() << " questions were asked";
+    EXPECT_NE(order.find("~58=S~"), std::string::npos) << "the long position is sold: " << order;
+    EXPECT_NE(order.find("~60=500~"), std::string::npos) << "all 500 shares: " << order;
+    EXPECT_NE(order.find("~66=D~"), std::string::npos) << "a day order: " << order;
+    EXPECT_EQ(answers.Count(), 0u) << "33120 asks nothing";
 }
