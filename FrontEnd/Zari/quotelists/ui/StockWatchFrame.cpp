@@ -7,6 +7,8 @@
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/frames/WindowPlace.h"
 #include "FrontEnd/Zari/quotelists/SwListFile.h"
+#include "FrontEnd/Zari/quotelists/SwOrderSides.h"
+#include "FrontEnd/Zari/cache/PositionItemEx.h"
 #include "FrontEnd/Zari/quotelists/ui/AlertLegendDlg.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchServices.h"
 #include "gui/payload/DragAndDropInfo.h"
@@ -115,7 +117,7 @@ CStockWatchFrame::CStockWatchFrame(const CStockWatchEnv& env, QWidget* parent)
         if (m_pList->OnHeaderClick(column))
             RowsMoved();
     };
-    m_pView->OnRowDoubleClicked = [this](int row) { OnDoubleClick(row); };
+    m_pView->OnRowDoubleClicked = [this](int row, int column) { OnDoubleClick(row, column); };
     m_pView->OnContextMenu = [this](const QPoint& global) {
         QMenu* menu = BuildContextMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -204,6 +206,7 @@ bool CStockWatchFrame::IsCommandOn(unsigned id) const
     case ID_DELETE: return r != nullptr;
     case ID_HILITE_SYMBOL: return m_Settings.HiliteType != 1 && m_Settings.FiniteHilite && !m_Settings.HiliteAll && quoted;
     case ID_CLEAR_ALERTS: return r && r->Marks[CSwRow::kAlert] > 0;
+    case ID_ORDER_BUY: case ID_ORDER_SELL: case ID_ORDER_SHORT:
     case ID_CANCEL_ALL: case ID_CANCEL_BUYS: case ID_CANCEL_SELLS: case ID_CANCEL_SHORTS: case ID_CANCEL_SELLS_SHORTS:
     case ID_CLOSE_ROW: case ID_CLOSE_ROW_HALF: case ID_CLOSE_100: case ID_CLOSE_75: case ID_CLOSE_50: case ID_CLOSE_25:
         return quoted;
@@ -293,6 +296,9 @@ bool CStockWatchFrame::RunCommand(unsigned id)
         return true;
     }
     case ID_DELETE: RemoveSelectedSymbol(); return true;
+    case ID_ORDER_BUY: OpenOrderWindow(kSideBuy); return true;
+    case ID_ORDER_SELL: OpenOrderWindow(kSideSell); return true;
+    case ID_ORDER_SHORT: OpenOrderWindow(kSideShort); return true;
     case ID_CANCEL_ALL: case ID_CANCEL_BUYS: case ID_CANCEL_SELLS: case ID_CANCEL_SHORTS: case ID_CANCEL_SELLS_SHORTS:
         CancelSelected(id);
         return true;
@@ -643,6 +649,10 @@ QMenu* CStockWatchFrame::BuildContextMenu()
         a->setEnabled(IsCommandOn(id));
         connect(a, &QAction::triggered, this, [this, id] { RunCommand(id); });
     };
+    addTo(orders, ID_ORDER_BUY, "Buy...");
+    addTo(orders, ID_ORDER_SELL, "Sell...");
+    addTo(orders, ID_ORDER_SHORT, "Short...");
+    orders->addSeparator();
     addTo(orders, ID_CANCEL_ALL, "Cancel All Orders");
     addTo(orders, ID_CANCEL_BUYS, "Cancel Buy Orders");
     addTo(orders, ID_CANCEL_SELLS, "Cancel Sell Orders");
@@ -678,7 +688,16 @@ QMenu* CStockWatchFrame::BuildContextMenu()
     return menu;
 }
 
-void CStockWatchFrame::OnDoubleClick(int row)
+void CStockWatchFrame::OpenOrderWindow(int sideId)
+{
+    const CSwRow* r = m_pList->Row(m_pView->Selected());
+    if (!r || !r->IsQuoteRow() || !r->Quote || r->Quote->Sym.empty())
+        return;
+    m_Services.OpenOrderWindow(r->Symbol, m_Services.ResText(sideId, sideId == kSideBuy ? "Buy" : sideId == kSideSell ? "Sell" : "Short"),
+                               r->Quote->Instrument);
+}
+
+void CStockWatchFrame::OnDoubleClick(int row, int column)
 {
     CSwRow* r = m_pList->Row(row);
     if (!r)
@@ -705,6 +724,17 @@ void CStockWatchFrame::OnDoubleClick(int row)
         }
         break;
     case 9: if (quoted) m_Services.OpenFor(ID_OPEN_MDX, r->Symbol, instrument); break;
+    case 10: {
+        if (!quoted)
+            break;
+        const CPositionItemEx* p = r->Position;
+        const int position = p ? p->OpeningPosition + p->SharesBot - p->SharesSld : 0;
+        int side = m_Settings.ColDblClk ? SwColumnSide(column, position, false) : 0;
+        if (side == 0)
+            side = SwPositionSide(p != nullptr, position, true, false);
+        OpenOrderWindow(side);
+        break;
+    }
     default: break;
     }
 }

@@ -33,6 +33,7 @@ public:
         ID_SEND_ALL = 32853, ID_SEND_GROUP = 32904, ID_ADD_SYMBOL = 32906, ID_ADD_TEXT = 32907,
         ID_INSERT_BLANK = 32908, ID_EDIT = 32909, ID_MOVE_UP = 32910, ID_MOVE_DOWN = 32911, ID_DELETE = 32912,
         ID_HILITE_SYMBOL = 32916, ID_HEADER = 32917, ID_CLEAR_ALERTS = 33353, ID_CLEAR_ALL_ALERTS = 33355,
+        ID_ORDER_BUY = 32901, ID_ORDER_SELL = 32902, ID_ORDER_SHORT = 32903,
         // Orders and positions of the selected symbols.
         ID_CANCEL_ALL = 33096, ID_CANCEL_BUYS = 33097, ID_CANCEL_SELLS = 33098, ID_CANCEL_SHORTS = 33099,
         ID_CANCEL_SELLS_SHORTS = 33100, ID_CLOSE_ROW = 33120, ID_CLOSE_ROW_HALF = 33121, ID_CLOSE_100 = 33122,
@@ -82,7 +83,9 @@ public:
     // The context menu of the list at a screen point (the row commands; the window's menus too
     // while the header, which stands in for the title bar, is hidden).
     QMenu* BuildContextMenu();
-    void OnDoubleClick(int row);
+    void OnDoubleClick(int row, int column = -1);
+    // An order window for the selected row with a side text id (2709, 2710, 2711).
+    void OpenOrderWindow(int sideId);
     // Symbols dropped from another window (a drag payload's text); false when it is not one.
     bool DropText(const std::string& text);
     // The drag payload of the selected rows.

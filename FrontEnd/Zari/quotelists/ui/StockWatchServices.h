@@ -36,6 +36,8 @@ public:
     virtual void BroadcastSharedProps() {}
     // The symbol key of a price alert the window list broadcast (empty: none).
     virtual std::string PriceAlertKey(void* alert) const { return {}; }
+    // An order window for the symbol pre-filled with a side text (options and futures open their own).
+    virtual void OpenOrderWindow(const std::string& symbol, const std::string& sideText, char instrument) {}
     // The cache's cancel of the symbol's open orders, every account, by side filter (59 all, 60-63).
     virtual void CancelOrders(const std::string& symbol, int mode, char instrument) {}
     // The close of the symbol's positions, every account, by close code (19 all, 20 long, 21 short,

@@ -407,7 +407,7 @@ void CStockWatchView::mouseDoubleClickEvent(QMouseEvent* e)
         return;
     }
     if (OnRowDoubleClicked)
-        OnRowDoubleClicked(row);
+        OnRowDoubleClicked(row, m_pHeader->logicalIndexAt(e->pos().x()));
 }
 
 void CStockWatchView::keyPressEvent(QKeyEvent* e)

@@ -53,7 +53,7 @@ public:
     std::function<void(int row, const std::string& text, bool cancelled)> OnEditEnded;
     std::function<void()> OnInsertKey, OnDeleteKey;
     std::function<void(int column)> OnHeaderClicked;
-    std::function<void(int row)> OnRowDoubleClicked;
+    std::function<void(int row, int column)> OnRowDoubleClicked;
     std::function<void(const QPoint& global)> OnContextMenu;
     std::function<void()> OnEnterKey;
     // Drops: whether one is taken now (never from the window itself), and the dropped text.

@@ -142,6 +142,16 @@ public:
         const std::string t = ::LoadResString(static_cast<unsigned>(id));
         return t.empty() ? std::string(english) : t;
     }
+    void OpenOrderWindow(const std::string& symbol, const std::string& side, char instrument) override
+    {
+        auto& opener = m_Global.Windows().Opener();
+        if (instrument == 'O')
+            opener.OpenOptionsOe(false, symbol, side, 0, 0, 0, "", 0, nullptr, 0, "", "", "", "");
+        else if (instrument == 'F')
+            opener.OpenDome(symbol, side, "", 0);
+        else
+            opener.OpenLevelOne(false, symbol, side, 0, 0, "", 0, 0, 0, 0, false, "", "", nullptr, 0, 1, "", false);
+    }
     void CancelOrders(const std::string& symbol, int mode, char instrument) override
     {
         if (CBaseCache* cache = m_Global.ClientCache())

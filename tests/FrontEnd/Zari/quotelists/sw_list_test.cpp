@@ -1,6 +1,7 @@
 // The stock watch list without its widget: entry within MaxStocks, subscriptions, the quote flow
 // into rows (ticks, marks, countdowns), and the column compare and sort.
 #include "FrontEnd/Zari/quotelists/SwList.h"
+#include "FrontEnd/Zari/quotelists/SwOrderSides.h"
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
@@ -278,6 +279,26 @@ TEST_F(SwListTest, HighlightSymbolTogglesMembershipForEveryRowOfTheSymbol)
     list.ToggleHiliteSymbol(1);
     EXPECT_EQ(s.HiliteSyms.count("IBM"), 0u);
     EXPECT_FALSE(list.Row(0)->MarksOn);
+}
+
+TEST(SwOrderSidesTest, ColumnAndPositionSides)
+{
+    using namespace tvl::quotelists;
+    struct Case {
+        int column, position;
+        bool buyAtAsk;
+        int side;
+    } cases[] = {
+        {4, 0, false, kSideBuy}, {5, 100, false, kSideSell}, {5, 0, false, kSideShort}, {5, -100, false, kSideShort},
+        {5, 0, true, kSideBuy},  {4, 100, true, kSideSell},  {3, 100, false, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SwColumnSide(c.column, c.position, c.buyAtAsk), c.side) << c.column << " " << c.position;
+    EXPECT_EQ(SwPositionSide(false, 0, true, false), kSideBuy);
+    EXPECT_EQ(SwPositionSide(false, 0, false, false), kSideShort);
+    EXPECT_EQ(SwPositionSide(true, 200, true, true), kSideSell) << "closing a long position sells";
+    EXPECT_EQ(SwPositionSide(true, -200, true, true), kSideBuy);
+    EXPECT_EQ(SwPositionSide(true, 200, true, false), kSideBuy);
 }
 
 } // namespace

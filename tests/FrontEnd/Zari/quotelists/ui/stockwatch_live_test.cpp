@@ -3,6 +3,7 @@
 // sorts, the list saved to a file, and the window reopened with the list restored.
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/quotelists/SwCells.h"
 #include "FrontEnd/Zari/quotelists/SwListFile.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchFrame.h"
@@ -304,6 +305,10 @@ TEST_F(StockWatchOrdersLive, ClosePositionOfARowSendsItsClosingOrder)
     ASSERT_TRUE(sw->DropText(payload.IncodeFixString()));
     ASSERT_TRUE(PumpLive([&] { return AllQuoted(sw, 1); }, 15000)) << RowsState(sw);
     sw->View()->Select(0);
+    // Buy... opens a Level 1 window for the row's symbol.
+    ASSERT_TRUE(sw->RunCommand(CStockWatchFrame::ID_ORDER_BUY));
+    ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CLevelOneFrame>(global) != nullptr; }, 5000)) << "no order window";
+    EXPECT_EQ(OpenFrameOf<CLevelOneFrame>(global)->LinkSymbol(), "IBM");
     ASSERT_TRUE(sw->IsCommandOn(CStockWatchFrame::ID_CLOSE_ROW));
     answers.Clear();
     const std::size_t before = ServerOrders().size();
