@@ -146,11 +146,11 @@ void CFunDataFrame::ApplyLook()
     m_pTable->setShowGrid(m_Look.GridLines);
     m_pTable->setStyleSheet(QString("QTableWidget { background: %1; gridline-color: %2; }")
                                 .arg(Q(m_Look.BackColor).name(), Q(m_Look.GridColor).name()));
-    SwFontSpec spec;
-    SwParseFont(m_Look.Font, spec);
-    QFont f(QString::fromStdString(spec.Face), spec.Points);
-    f.setBold(spec.Bold);
-    f.setItalic(spec.Italic);
+    SwFontSpec fs;
+    SwParseFont(m_Look.Font, fs);
+    QFont f(QString::fromStdString(fs.Face), fs.Points);
+    f.setBold(fs.Bold);
+    f.setItalic(fs.Italic);
     m_pTable->setFont(f);
     for (int c = 0; c < kFunColumns; ++c)
         m_pTable->setColumnWidth(c, c < 5 ? m_Look.Width(c) : 70);
@@ -445,9 +445,9 @@ CFunDataSettings::CFunDataSettings(const CFunDataLook& look, QWidget* parent) : 
     m_pFontText = new QLabel;
     SetCtrlId(m_pFontText, 1035);
     auto describe = [this] {
-        SwFontSpec spec;
-        SwParseFont(m_Font, spec);
-        m_pFontText->setText(QString::fromStdString(spec.Face + ", " + std::to_string(spec.Points)));
+        SwFontSpec fs;
+        SwParseFont(m_Font, fs);
+        m_pFontText->setText(QString::fromStdString(fs.Face + ", " + std::to_string(fs.Points)));
     };
     describe();
     auto* choose = new QPushButton("Font...");
@@ -458,10 +458,10 @@ CFunDataSettings::CFunDataSettings(const CFunDataLook& look, QWidget* parent) : 
     grid->addWidget(choose, 9, 0);
     grid->addWidget(standard, 9, 1);
     connect(choose, &QPushButton::clicked, this, [this, describe] {
-        SwFontSpec spec;
-        SwParseFont(m_Font, spec);
+        SwFontSpec fs;
+        SwParseFont(m_Font, fs);
         bool ok = false;
-        const QFont f = QFontDialog::getFont(&ok, QFont(QString::fromStdString(spec.Face), spec.Points), this);
+        const QFont f = QFontDialog::getFont(&ok, QFont(QString::fromStdString(fs.Face), fs.Points), this);
         if (ok) {
             m_Font = ::Format("%s,%d,%d,%d,0,0,0,0,0,1,3,2,1,34", f.family().toStdString().c_str(),
                               std::max(1, f.pointSize()), f.bold() ? 1 : 0, f.italic() ? 1 : 0);

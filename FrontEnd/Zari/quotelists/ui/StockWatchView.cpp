@@ -58,12 +58,12 @@ CStockWatchView::CStockWatchView(CSwList& list, CSwSettings& settings, QWidget* 
 
 void CStockWatchView::ApplyFont()
 {
-    SwFontSpec spec;
-    if (!SwParseFont(m_S.SkinFont, spec))
-        SwParseFont(kSwDefaultFont, spec);
-    QFont f(QString::fromStdString(spec.Face), spec.Points);
-    f.setBold(spec.Bold);
-    f.setItalic(spec.Italic);
+    SwFontSpec fs;
+    if (!SwParseFont(m_S.SkinFont, fs))
+        SwParseFont(kSwDefaultFont, fs);
+    QFont f(QString::fromStdString(fs.Face), fs.Points);
+    f.setBold(fs.Bold);
+    f.setItalic(fs.Italic);
     setFont(f);
     m_pHeader->setFont(f);
     m_nRowHeight = std::min(64, QFontMetrics(f).height() + 4);

@@ -133,11 +133,11 @@ CSwGeneralPg::CSwGeneralPg(const CSwSettings& s, const std::vector<std::string>&
     grid->addWidget(m_pFontText, 9, 0);
     grid->addWidget(fontButton, 9, 1);
     connect(fontButton, &QPushButton::clicked, this, [this] {
-        SwFontSpec spec;
-        SwParseFont(m_Font, spec);
-        QFont f(QString::fromStdString(spec.Face), spec.Points);
-        f.setBold(spec.Bold);
-        f.setItalic(spec.Italic);
+        SwFontSpec fs;
+        SwParseFont(m_Font, fs);
+        QFont f(QString::fromStdString(fs.Face), fs.Points);
+        f.setBold(fs.Bold);
+        f.setItalic(fs.Italic);
         bool ok = false;
         const QFont chosen = QFontDialog::getFont(&ok, f, this);
         if (!ok)
@@ -180,12 +180,12 @@ std::string CSwGeneralPg::Caption() const { return std::string("General"); }
 
 void CSwGeneralPg::UpdateFontText()
 {
-    SwFontSpec spec;
-    SwParseFont(m_Font, spec);
-    std::string text = spec.Face + ", " + std::to_string(spec.Points);
-    if (spec.Bold)
+    SwFontSpec fs;
+    SwParseFont(m_Font, fs);
+    std::string text = fs.Face + ", " + std::to_string(fs.Points);
+    if (fs.Bold)
         text += " " + GuiResText(2601, "Bold");
-    if (spec.Italic)
+    if (fs.Italic)
         text += " " + GuiResText(2602, "Italic");
     m_pFontText->setText(QString::fromStdString(text));
 }
