@@ -47,6 +47,9 @@ public:
     // [General] "Precision", the default price decimals.
     virtual int AppPrecision() const { return 2; }
     virtual bool ManagerMode() const { return false; }
+    // [General] "RowHilite": 0 paints the selected row in the system's selection colours, 1 keeps
+    // its colours and frames it twice.
+    virtual int RowHilite() const { return 0; }
 };
 
 // [SpecialValues] "MaxStocks" of $TvlValues.ini, read anew at every call (default 250).

@@ -105,6 +105,7 @@ CStockWatchFrame::CStockWatchFrame(const CStockWatchEnv& env, QWidget* parent)
     for (int id = 0; id < kSwDataColumns; ++id)
         titles[id] = id == 18 ? "Avg Vol" : id == 19 ? "Spread" : id == 31 ? "VWAP" : m_Services.ResText(kTitleIds[id], "");
     m_pView->SetTitles(titles);
+    m_pView->SetRowHilite(m_Services.RowHilite());
     m_pView->BuildColumns();
     m_pView->ShowHeader(m_Settings.ShowHeader);
     setCentralWidget(m_pView);
@@ -988,6 +989,8 @@ void CStockWatchFrame::closeEvent(QCloseEvent* e)
 
 void CStockWatchFrame::changeEvent(QEvent* e)
 {
+    if (e->type() == QEvent::ActivationChange && m_pView)
+        m_pView->SetActive(isActiveWindow());
     if (LeavesNormalState(e))
         SaveWindowPos();
     CBaseFrame::changeEvent(e);

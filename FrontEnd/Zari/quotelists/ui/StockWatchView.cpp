@@ -166,7 +166,9 @@ QImage CStockWatchView::PaintRow(int row) const
     QImage img(width, m_nRowHeight, QImage::Format_RGB32);
     QPainter p(&img);
     p.setFont(font());
-    const bool selected = m_bActive && row == m_nSelected;
+    // The selection shows only in the active window; RowHilite 1 keeps the row's colours and frames it.
+    const bool chosen = m_bActive && row == m_nSelected;
+    const bool selected = chosen && m_nRowHilite == 0;
     const QColor hl = palette().color(QPalette::Highlight), hlText = palette().color(QPalette::HighlightedText);
     const std::uint32_t rowBack = row % 2 ? m_S.SecondColor : m_S.FirstColor;
     p.fillRect(0, 0, 2, m_nRowHeight, Q(m_S.FirstColor));
@@ -248,6 +250,12 @@ QImage CStockWatchView::PaintRow(int row) const
             const int fx = m_pHeader->sectionPosition(frames[i].Column) + dx;
             p.drawRect(QRect(fx + 1, 1, m_pHeader->sectionSize(frames[i].Column) - 3, m_nRowHeight - 3));
         }
+    }
+    if (chosen && m_nRowHilite == 1) {
+        const int right = m_pHeader->sectionPosition(61) + dx;
+        p.setPen(hl);
+        p.drawRect(QRect(2, 0, right - 3, m_nRowHeight - 1));
+        p.drawRect(QRect(3, 1, right - 5, m_nRowHeight - 3));
     }
     if (r->DropTarget) {
         p.setPen(Q(SwInvertBlue(m_S.TextColor)));

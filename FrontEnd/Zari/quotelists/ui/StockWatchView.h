@@ -28,6 +28,7 @@ public:
     void ReadColumnLayout();
     void ApplyFont();
     void SetActive(bool active) { m_bActive = active; viewport()->update(); }
+    void SetRowHilite(int mode) { m_nRowHilite = mode; }
 
     int RowHeight() const { return m_nRowHeight; }
     int Selected() const { return m_nSelected; }
@@ -94,6 +95,7 @@ private:
     int m_nRowHeight = 18;
     int m_nSelected = -1;
     bool m_bActive = true;
+    int m_nRowHilite = 0;
     bool m_bColumnsReady = false;
     QPoint m_PressPos;
     bool m_bPressed = false, m_bRowDrag = false;

@@ -97,6 +97,11 @@ public:
         return g && g->Precision > 0 ? g->Precision : 2;
     }
     bool ManagerMode() const override { return m_Global.IsManagerMode(); }
+    int RowHilite() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return g ? g->RowHilite : 0;
+    }
 
     void RegisterKeys(const std::vector<std::string>& keys, const std::vector<int>& types, bool on) override
     {
