@@ -31,6 +31,8 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QMenuBar>
 #include <QRegularExpression>
 
@@ -240,6 +242,19 @@ bool CStockWatchFrame::RunCommand(unsigned id)
         return true;
     case ID_SAVE_LIST_AS: SaveListAs(); return true;
     case ID_SETTINGS: OpenSettings(); return true;
+    case ID_PRINT:
+    case ID_PRINT_DIRECT:
+    case ID_PRINT_PREVIEW: {
+        // The rows themselves go onto the pages (the list's own printing left them empty).
+        QPrinter printer(QPrinter::HighResolution);
+        if (id != ID_PRINT_DIRECT) {
+            QPrintDialog dialog(&printer, this);
+            if (dialog.exec() != QDialog::Accepted)
+                return true;
+        }
+        m_pView->PrintTo(printer);
+        return true;
+    }
     case ID_LEGEND:
         // One legend a window: a second command brings it up again.
         if (!m_pLegend) {
@@ -679,6 +694,7 @@ QMenu* CStockWatchFrame::BuildContextMenu()
     header->setChecked(m_Settings.ShowHeader);
     add(ID_SETTINGS, "Properties...");
     add(ID_LEGEND, "Alert Legend...");
+    add(ID_PRINT, "Print...");
     // Without the header the window's own menus come here.
     if (!m_Settings.ShowHeader) {
         menu->addSeparator();

@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -263,6 +264,51 @@ QImage CStockWatchView::PaintRow(int row) const
         p.drawLine(0, y, width, y);
     }
     return img;
+}
+
+int CStockWatchView::PrintTo(QPagedPaintDevice& device) const
+{
+    QPainter p;
+    if (!p.begin(&device))
+        return 0;
+    const int pages = PrintPages(p, p.viewport(), [&] { device.newPage(); });
+    p.end();
+    return pages;
+}
+
+int CStockWatchView::PrintPages(QPainter& p, const QRect& page, const std::function<void()>& newPage) const
+{
+    // The list's own width maps onto the page width; rows keep their proportions.
+    const int listWidth = std::max(1, std::min(4000, viewport()->width()));
+    const double scale = double(page.width()) / listWidth;
+    const int rowHeight = std::max(1, int(m_nRowHeight * scale));
+    const int headerHeight = rowHeight;
+    int pages = 1, y = 0;
+    auto header = [&] {
+        p.setPen(Qt::black);
+        QFont f = font();
+        f.setPointSizeF(std::max(4.0, f.pointSizeF() * scale * 0.75));
+        p.setFont(f);
+        for (int v = 0; v < kSwColumns; ++v) {
+            const int id = m_pHeader->logicalIndex(v);
+            if (id < 0 || m_pHeader->isSectionHidden(id) || m_pHeader->sectionSize(id) <= 12)
+                continue;
+            const QRect cell(int(m_pHeader->sectionPosition(id) * scale), 0, int(m_pHeader->sectionSize(id) * scale), headerHeight);
+            p.drawText(cell, Qt::AlignCenter, m_pHeaderModel->headerData(id, Qt::Horizontal).toString());
+        }
+        y = headerHeight;
+    };
+    header();
+    for (int row = 0; row < m_List.Count(); ++row) {
+        if (y + rowHeight > page.height()) {
+            newPage();
+            ++pages;
+            header();
+        }
+        p.drawImage(QRect(0, y, page.width(), rowHeight), PaintRow(row));
+        y += rowHeight;
+    }
+    return pages;
 }
 
 void CStockWatchView::paintEvent(QPaintEvent* e)

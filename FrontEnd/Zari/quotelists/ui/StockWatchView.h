@@ -9,6 +9,8 @@
 #include <functional>
 
 class QHeaderView;
+class QPagedPaintDevice;
+class QPainter;
 
 class QStandardItemModel;
 
@@ -49,6 +51,10 @@ public:
     void CancelEdit();
     // A row painted into an image (the paint buffer), for the screen and for tests.
     QImage PaintRow(int row) const;
+    // The header and every row onto pages of the device (a printer or a PDF); the page count.
+    int PrintTo(QPagedPaintDevice& device) const;
+    // The same pages through a painter on a page rectangle; newPage starts the next one.
+    int PrintPages(QPainter& p, const QRect& page, const std::function<void()>& newPage) const;
 
     // Calls the frame makes of the view's keys and clicks.
     std::function<void(int row, const std::string& text, bool cancelled)> OnEditEnded;

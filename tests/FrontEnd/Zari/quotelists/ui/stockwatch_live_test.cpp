@@ -20,6 +20,9 @@
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QPdfWriter>
+#include "tests/support/TestOutput.h"
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -216,6 +219,21 @@ TEST_F(StockWatchLive, TypedSymbolsTickSortByTheHeaderAndComeBackFromTheirListFi
     EXPECT_EQ(GetPrivateProfileInt(sw->SectionName().c_str(), "SkinTheme", 0, ".\\$TvlDef.ini"), 7);
     PumpLive([] { return false; }, 300);
     EXPECT_FALSE(tvltest::SaveScreenshot(sw, "stockwatch_light_theme").empty());
+
+    // Printing puts the rows on the page: a PDF of the list shows them (not an empty page).
+    {
+        const std::string pdf = (tvltest::TestOutputDir() / "stockwatch_list.pdf").string();
+        QPdfWriter writer(QString::fromStdString(pdf));
+        EXPECT_EQ(v->PrintTo(writer), 1);
+        EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+        // The same page as a picture for the reviewer.
+        QImage page(850, 1100, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        EXPECT_EQ(v->PrintPages(painter, page.rect(), [] {}), 1);
+        painter.end();
+        EXPECT_TRUE(page.save(QString::fromStdString((tvltest::TestOutputDir() / "stockwatch_print.png").string())));
+    }
 
     // Save As: the trader names the file in the dialog.
     const std::string listPath = (dir.path() / "Watch.lst").string();
