@@ -105,6 +105,8 @@ void TestServer::Impl::AddReferenceValues(CQuoteItem& item, const SyntheticQuote
     item.AvgVolume = 2500000;
     item.AuxDouble8 = ServerVolatilityOf(q.Sym);  // the server's volatility
     item.SetPriceFlag(6);  // close
+    item.SetPriceFlag(8);  // the 52-week high and low are given
+    item.SetPriceFlag(9);
 }
 
 double TestServer::Impl::ServerVolatilityOf(const std::string& sym) {

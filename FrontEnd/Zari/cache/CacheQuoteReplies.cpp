@@ -123,6 +123,17 @@ void CQuoteInfo::MergeItem(const CQuoteItem& item, bool prePostTrades, const tvl
         Maturity = "99999999";
     DivAmt = item.DivAmt;
     ExDivDate = item.ExDivDate;
+    // The other fundamentals of a reply that asked for them (a reply without them leaves them).
+    if (item.Beta != 0) {
+        Beta = item.Beta;
+        BetaPriceDisplay = item.BetaPriceDisplay;
+    }
+    if (item.DivFreq != 0)
+        DivFreq = item.DivFreq;
+    if (item.Eps != 0)
+        Eps = item.Eps;
+    if (item.SharesOutstanding != 0)
+        SharesOutstanding = item.SharesOutstanding;
     AuxDouble4 = item.AuxDouble4;
     AuxDouble5 = item.AuxDouble5;
     AuxDouble6 = item.AuxDouble6;

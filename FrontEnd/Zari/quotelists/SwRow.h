@@ -1,43 +1,99 @@
-// One quote row: a symbol, the cache's quote record once a reply arrived, the permission flags,
-// highlight counters, tick marks and indication codes that the quote displays draw from.
+// CSwRow: the display record of one quote-list line (stock watch, top ten, the order windows' quote
+// rows): the cache records that feed it, its formatted cell texts, tick histories, marks and indications.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 
+class CAlert2Msg;
+class CMdxInfo;
+class CPositionItemEx;
 class CQuoteInfo;
+class CSpreadInfo;
 
 class CSwRow {
 public:
-    enum Counter { kLast, kBid, kAsk, kHigh, kLow, kAlert, kCounters };
+    // The six mark counters (seconds while they run; 99999 on the alert: until the window clears it).
+    enum Mark { kLast, kBid, kAsk, kHigh, kLow, kAlert, kMarks };
+    static constexpr int kAlertUntilCleared = 99999;
+    // The formatted texts; the first 16 hold at most 30 characters, the last five 50.
+    enum Text {
+        tLast, tHigh, tLow, tOpen, tClose, tLastSize, tChange, tChangePct, tVolume, tChgOpen, tChgOpenPct,
+        tChgHigh, tChgHighPct, tChgLow, tChgLowPct, tGap, tGapPct, tLastTrade, tAvgVolume, tExtra1, tExtra2,
+        tExtra3, kTexts
+    };
+    static constexpr std::size_t TextLimit(int t) { return t >= tLastTrade ? 50 : 30; }
 
-    std::string Symbol;
-    CQuoteInfo* Quote = nullptr; // the cache's record; not owned
-    bool Entitled = true, Entitled2 = true;
-    bool TimedHilite = false;
-    std::array<int, kCounters> Hilite{};
-    char LastTick = '?';
-    char NetChangeMark = '?', OpenChangeMark = '?';
-    std::array<unsigned, 10> TickColors{};
-    std::array<std::array<unsigned, 10>, 2> TickHistory{};
+    CSwRow() { Clear(); }
+    CSwRow(const CSwRow&) = default;
+    CSwRow& operator=(const CSwRow&) = default;
+    virtual ~CSwRow() = default;
+
+    // The cache's records; none is owned.
+    CQuoteInfo* Quote = nullptr;
+    CSpreadInfo* Spread = nullptr;
+    CPositionItemEx* Position = nullptr;
+    CPositionItemEx* AcctPosition = nullptr;
+    const CMdxInfo* Mdx = nullptr;
+
+    std::string Symbol;     // as shown (a text row's caption)
+    std::string SymbolKey;  // the full symbol: quote key and the window's map key
+    std::string RootSym;    // without the class suffix: news, positions and alerts
+    std::string OptionRoot;
+    char ChangeDir = '?', OpenChangeDir = '?', PrevLastTick = '?';
     int PrevLastSize = 0;
-    double PrevLastPrice = 0.0;
-    const void* Linked = nullptr; // the shell's linked record, not owned
-    bool News = false, Alert = false;
-    int ImbalanceSide = 0, OpeningInd = 0, DayCode = 0, ThirdInd = 0; // 3-bit codes
-    bool MarksSeen = false;
-    bool DisplayFlag = false;
-    double AcctValue1 = 0.0, AcctValue2 = 0.0;
+    std::array<int, kMarks> Marks{};
+    int RowIndex = 0;
+    double PrevLast = 0.0;
+    std::array<std::uint32_t, 10> LastTicks{}, BidTicks{}, AskTicks{}; // colours, newest first
+    std::string ExtraText1, ExtraText2;
 
-    // Back to an empty row; both permission flags set.
+    // Indications (opening 2 bits, event kind, buy/sell and day 3 bits each).
+    unsigned OpeningInd : 2 = 0;
+    unsigned EventKind : 3 = 0;
+    unsigned BuySellInd : 3 = 0;
+    unsigned DayInd : 3 = 0;
+    unsigned OpenSide : 3 = 0; // 1 buy, 2 sell, 3 none, 0 not given
+    // Row flags.
+    bool TextRow = false, SpreadRow = false, DropTarget = false, DropAfter = false;
+    bool Alert = false, MarksOn = false, News = false, Permitted = true;
+    // Permission flags: the second permission result and the equity-row bit.
+    bool Permitted2 = true, EquityRow = false;
+
+    std::array<std::string, kTexts> Texts;
+    double RangePos = 0.0;
+
+    // The text, cut to its field's size (a window never stores more).
+    void SetText(Text t, std::string s);
+    const std::string& GetText(Text t) const { return Texts[t]; }
+
+    // Back to the empty row: permitted, '?' directions, no records, texts or ticks.
     void Clear();
-    // The highlight counts of a pushed change (the last trade moves the tick history).
-    void OnLast(double price, int size, int hiliteTicks);
-    void OnBid(int hiliteTicks) { Hilite[kBid] = hiliteTicks; }
-    void OnAsk(int hiliteTicks) { Hilite[kAsk] = hiliteTicks; }
-    void OnPriceAlert() { Hilite[kAlert] = 5; }
-    // Counts every highlight down by one tick; answers whether any is still on.
-    bool Tick();
+    void ClearTexts();
+    // The news flag, the open side, the indications and the imbalance record.
+    void ClearHilite();
     bool IsHilited() const;
-    // Sets the indication codes from an alert's flag bytes (imbalance, opening, day, third).
-    void ApplyAlert2(unsigned char imbalance, unsigned char opening, unsigned char day, unsigned char third);
+    // A quote row: neither a text nor a spread row.
+    bool IsQuoteRow() const { return !TextRow && !SpreadRow; }
+
+    // The quote record's previous trade (0.0, 0 and '?' without a record).
+    void SetPrevLast();
+    void SetPrevLastSize();
+    void SetPrevLastTick();
+
+    // 'U' 64,255,64; '+' 0,128,0; 'D' 255,72,72; '-' 128,0,0; else 0 (as 0x00BBGGRR).
+    static std::uint32_t GetTickColor(char tick);
+    void PushLastTick(char tick) { Push(LastTicks, tick); }
+    void PushBidTick(char tick) { Push(BidTicks, tick); }
+    void PushAskTick(char tick) { Push(AskTicks, tick); }
+
+    // Market alerts (types 90, 167, 181, 190, 193) and stored imbalance records: the first
+    // matching step sets its own indication.
+    void ApplyAlertMsg(const CAlert2Msg& msg);
+    void ApplyAlertFields(unsigned flags, char side, char imbalanceType);
+    void ApplyMdxInfo(const CMdxInfo& record);
+
+private:
+    static void Push(std::array<std::uint32_t, 10>& history, char tick);
+    static unsigned SideCode(char side) { return side == 'B' ? 1 : side == 'S' ? 2 : side == 'N' ? 3 : 0; }
 };

@@ -27,28 +27,11 @@ std::string L1MarketRecordKey(const CQuoteInfo& q) { return q.Sym + "_" + L1Quot
 
 bool L1ShortSaleRestricted(const CSwRow& row)
 {
-    const auto* record = static_cast<const CMdxInfo*>(row.Linked);
+    const auto* record = row.Mdx;
     if (!record)
         return false;
     const int code = record->ShortRestriction();
     return code == 2 || code == 3 || code == 5;
 }
 
-void L1ApplyAlertMsg(CSwRow& row, const CAlert2Msg& a)
-{
-    const unsigned low = a.AlertFlags() & 0xFF, second = (a.AlertFlags() >> 8) & 0xFF;
-    const bool opening = a.ImbalanceType() == 'O';
-    row.MarksSeen = true;
-    if (low & 0x80)
-        row.News = true;
-    else if ((low & 0x3) && !opening)
-        row.ImbalanceSide = static_cast<int>(low & 0x3);
-    else if (second >= 64)
-        row.DayCode = static_cast<int>(second >> 6);
-    else if (opening)
-        return; // the opening imbalance's side is a code the quote bar does not show
-    else if (low & 0x1C)
-        row.ThirdInd = static_cast<int>((low >> 2) & 0x7);
-    else if (low & 0x20)
-        row.OpeningInd = 1;
-}
+void L1ApplyAlertMsg(CSwRow& row, const CAlert2Msg& a) { row.ApplyAlertMsg(a); }

@@ -19,7 +19,6 @@ bool L1ShortSaleRestricted(const CSwRow& row);
 
 bool L1AlertForQuote(const CAlert2Msg& alert, const CQuoteInfo* quote, bool permitted);
 
-// The first matching step of the alert applies, each changing only its own code: news; buy/sell
-// imbalance (not for an opening imbalance); day indication; an opening imbalance (whose side the
-// row does not keep); event kind; opening indication.
+// The quote-list row's own alert rule (CSwRow::ApplyAlertMsg): the first matching step applies,
+// each changing only its own code.
 void L1ApplyAlertMsg(CSwRow& row, const CAlert2Msg& alert);

@@ -2,7 +2,9 @@
 #include "FrontEnd/Zari/level1/core/L1QuoteHilite.h"
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/quotelists/SwCells.h"
 #include "FrontEnd/Zari/quotelists/SwRow.h"
+#include "FrontEnd/Zari/quotelists/SwSettings.h"
 #include "platform/core/Profile.h"
 
 namespace {
@@ -43,9 +45,9 @@ void MarkText(CL1CellColours& c, char mark)
 bool NoOpen(const CSwRow& row) { return row.Quote->OpenPrice <= 0.0; }
 
 // The counter rule: with FiniteHilite a highlight lasts while its counter runs.
-bool Counting(const CSwRow& row, const CL1HiliteSettings& s, CSwRow::Counter k)
+bool Counting(const CSwRow& row, const CL1HiliteSettings& s, CSwRow::Mark k)
 {
-    return !s.FiniteHilite || row.Hilite[k] >= 1;
+    return !s.FiniteHilite || row.Marks[k] >= 1;
 }
 
 // The mark BasedOn names: the quote's last tick (under the counter rule), the net-change mark or
@@ -53,9 +55,9 @@ bool Counting(const CSwRow& row, const CL1HiliteSettings& s, CSwRow::Counter k)
 char BasedOnMark(const CSwRow& row, const CL1HiliteSettings& s)
 {
     switch (s.BasedOn) {
-    case 2: return s.FiniteHilite && row.Hilite[CSwRow::kLast] <= 0 ? 0 : row.Quote->LastTick;
-    case 3: return row.NetChangeMark;
-    case 22: return row.OpenChangeMark;
+    case 2: return s.FiniteHilite && row.Marks[CSwRow::kLast] <= 0 ? 0 : row.Quote->LastTick;
+    case 3: return row.ChangeDir;
+    case 22: return row.OpenChangeDir;
     default: return 0;
     }
 }
@@ -63,7 +65,7 @@ char BasedOnMark(const CSwRow& row, const CL1HiliteSettings& s)
 void RowRule(CL1CellColours& c, const CSwRow& row, const CL1HiliteSettings& s)
 {
     if (s.HiliteHiLow) {
-        const int high = row.Hilite[CSwRow::kHigh], low = row.Hilite[CSwRow::kLow];
+        const int high = row.Marks[CSwRow::kHigh], low = row.Marks[CSwRow::kLow];
         if (high == low)
             return;
         const L1Rgb colour = high > low ? kNewHigh : kNewLow;
@@ -89,7 +91,7 @@ void CellRule(CL1CellColours& c, const CSwRow& row, int column, const CL1HiliteS
     case 17:
     case 18:
         if (s.HiliteLast && Counting(row, s, CSwRow::kLast))
-            ApplyTick(c, column == 18 ? row.LastTick : row.Quote->LastTick, s.Hilite);
+            ApplyTick(c, column == 18 ? row.PrevLastTick : row.Quote->LastTick, s.Hilite);
         else if (NoOpen(row))
             c.Text = kNoOpen;
         break;
@@ -99,34 +101,39 @@ void CellRule(CL1CellColours& c, const CSwRow& row, int column, const CL1HiliteS
             ApplyTick(c, column == 3 ? row.Quote->BidTick : row.Quote->AskTick, s.Hilite);
         break;
     case 6:
-        if (s.HiliteHiLow && row.Hilite[CSwRow::kHigh] >= 1)
+        if (s.HiliteHiLow && row.Marks[CSwRow::kHigh] >= 1)
             ApplyTick(c, 'U', s.Hilite);
         break;
     case 7:
-        if (s.HiliteHiLow && row.Hilite[CSwRow::kLow] >= 1)
+        if (s.HiliteHiLow && row.Marks[CSwRow::kLow] >= 1)
             ApplyTick(c, 'D', s.Hilite);
         break;
     default: break;
     }
 }
 
-// The first row mark that holds, if any.
+// The stock watch's own settings for the quote bar's flags (its default colours).
+tvl::quotelists::CSwSettings SwFlags(const CL1HiliteSettings& s)
+{
+    tvl::quotelists::CSwSettings w;
+    w.HiliteAlerts = s.HiliteAlerts;
+    w.HiliteBuy = s.HiliteBuy;
+    w.HiliteSell = s.HiliteSell;
+    w.HiliteOpgInd = s.HiliteOpgInd;
+    w.HiliteBuyDay = s.HiliteBuyDay;
+    w.HiliteSellDay = s.HiliteSellDay;
+    return w;
+}
+
+L1Rgb Rgb(std::uint32_t c) { return {std::uint8_t(c & 0xFF), std::uint8_t((c >> 8) & 0xFF), std::uint8_t((c >> 16) & 0xFF)}; }
+
+// The first row mark that holds, if any: the quote list's own precedence of alerts and indications.
 bool RowMark(CL1CellColours& c, const CSwRow& row, const CL1HiliteSettings& s)
 {
-    if (s.HiliteAlerts && row.Hilite[CSwRow::kAlert] > 0)
-        c = {kWhite, kAlertBack};
-    else if (s.HiliteBuy && row.ImbalanceSide == 1)
-        c = {kWhite, kBuyImb};
-    else if (s.HiliteSell && row.ImbalanceSide == 2)
-        c = {kWhite, kSellImb};
-    else if (s.HiliteOpgInd && row.OpeningInd != 0 && NoOpen(row))
-        c = {kBlack, kOpgInd};
-    else if (s.HiliteBuyDay && row.DayCode == 1)
-        c = {kWhite, kBuyDay};
-    else if (s.HiliteSellDay && row.DayCode == 2)
-        c = {kWhite, kSellDay};
-    else
+    tvl::quotelists::SwColours w;
+    if (!tvl::quotelists::SwRowRuleColours(row, SwFlags(s), w))
         return false;
+    c = {Rgb(w.Text), Rgb(w.Back)};
     return true;
 }
 
@@ -134,25 +141,25 @@ bool RowMark(CL1CellColours& c, const CSwRow& row, const CL1HiliteSettings& s)
 
 CL1HiliteSettings ReadL1HiliteSettings(const char* file)
 {
+    // The stock watch template's own reader: the same keys, defaults and file.
+    tvl::quotelists::CSwSettings w;
+    w.Load(file, "StockWatch-0", true, false, 2);
     CL1HiliteSettings s;
-    const char* section = "StockWatch-0";
-    auto num = [&](const char* key, int def) { return GetPrivateProfileInt(section, key, def, file); };
-    auto flag = [&](const char* key, bool def) { return num(key, def ? 1 : 0) != 0; };
-    s.HiliteType = num("HiliteType", s.HiliteType);
-    s.Hilite = num("Hilite", s.Hilite);
-    s.BasedOn = num("BasedOn", s.BasedOn);
-    s.HiliteDuration = num("HiliteDuration", s.HiliteDuration);
-    s.FiniteHilite = flag("FiniteHilite", s.FiniteHilite);
-    s.HiliteSymbol = flag("HiliteSymbol", s.HiliteSymbol);
-    s.HiliteLast = flag("HiliteLast", s.HiliteLast);
-    s.HiliteBidAsk = flag("HiliteBidAsk", s.HiliteBidAsk);
-    s.HiliteHiLow = flag("HiliteHiLow", s.HiliteHiLow);
-    s.HiliteAlerts = flag("HiliteAlerts", s.HiliteAlerts);
-    s.HiliteBuy = flag("HiliteBuy", s.HiliteBuy);
-    s.HiliteSell = flag("HiliteSell", s.HiliteSell);
-    s.HiliteOpgInd = flag("HiliteOpgInd", s.HiliteOpgInd);
-    s.HiliteBuyDay = flag("HiliteBuyDay", s.HiliteBuyDay);
-    s.HiliteSellDay = flag("HiliteSellDay", s.HiliteSellDay);
+    s.HiliteType = w.HiliteType;
+    s.Hilite = w.Hilite;
+    s.BasedOn = w.BasedOn;
+    s.HiliteDuration = w.HiliteDuration;
+    s.FiniteHilite = w.FiniteHilite;
+    s.HiliteSymbol = w.HiliteSymbol;
+    s.HiliteLast = w.HiliteLast;
+    s.HiliteBidAsk = w.HiliteBidAsk;
+    s.HiliteHiLow = w.HiliteHiLow;
+    s.HiliteAlerts = w.HiliteAlerts;
+    s.HiliteBuy = w.HiliteBuy;
+    s.HiliteSell = w.HiliteSell;
+    s.HiliteOpgInd = w.HiliteOpgInd;
+    s.HiliteBuyDay = w.HiliteBuyDay;
+    s.HiliteSellDay = w.HiliteSellDay;
     return s;
 }
 
@@ -175,13 +182,13 @@ CL1CellColours L1QuoteCellColours(const CSwRow& row, int column, const CL1Hilite
         if (s.HiliteType == 2)
             RowRule(c, row, s);
         else
-            MarkText(c, column == 2 || column == 9 ? row.NetChangeMark : row.OpenChangeMark);
+            MarkText(c, column == 2 || column == 9 ? row.ChangeDir : row.OpenChangeDir);
         return c;
     case 0:
         if (s.HiliteType == 2)
             RowRule(c, row, s);
         else if (s.HiliteType == 3 && s.HiliteSymbol)
-            MarkText(c, row.NetChangeMark);
+            MarkText(c, row.ChangeDir);
         return c;
     case 26: return c;
     default:
@@ -206,7 +213,7 @@ std::vector<CL1CellFrame> L1QuoteFrames(const CSwRow& row, const CL1HiliteSettin
     };
     if (s.HiliteType == 2) {
         if (s.HiliteHiLow) {
-            const int high = row.Hilite[CSwRow::kHigh], low = row.Hilite[CSwRow::kLow];
+            const int high = row.Marks[CSwRow::kHigh], low = row.Marks[CSwRow::kLow];
             if (high != low)
                 out.push_back({-1, high > low ? kNewHigh : kNewLow});
         } else {
@@ -216,7 +223,7 @@ std::vector<CL1CellFrame> L1QuoteFrames(const CSwRow& row, const CL1HiliteSettin
         if (s.HiliteLast && Counting(row, s, CSwRow::kLast)) {
             byTick(1, row.Quote->LastTick);
             byTick(17, row.Quote->LastTick);
-            byTick(18, row.LastTick);
+            byTick(18, row.PrevLastTick);
         }
         if (s.HiliteBidAsk) {
             if (Counting(row, s, CSwRow::kBid))
@@ -225,9 +232,9 @@ std::vector<CL1CellFrame> L1QuoteFrames(const CSwRow& row, const CL1HiliteSettin
                 byTick(4, row.Quote->AskTick);
         }
         if (s.HiliteHiLow) {
-            if (row.Hilite[CSwRow::kHigh] > 0)
+            if (row.Marks[CSwRow::kHigh] > 0)
                 out.push_back({6, kFrameUp});
-            if (row.Hilite[CSwRow::kLow] > 0)
+            if (row.Marks[CSwRow::kLow] > 0)
                 out.push_back({7, kFrameDown});
         }
     }
@@ -243,21 +250,21 @@ std::vector<L1Icon> L1RowIcons(const CSwRow& row)
         out.push_back(L1Icon::News);
     if (row.Alert)
         out.push_back(L1Icon::Alert);
-    switch (row.ImbalanceSide) {
+    switch (row.BuySellInd) {
     case 1: out.push_back(L1Icon::Imbalance1); break;
     case 2: out.push_back(L1Icon::Imbalance2); break;
     case 3: out.push_back(L1Icon::Imbalance3); break;
     case 7: out.push_back(L1Icon::Imbalance7); break;
     default: break;
     }
-    switch (row.DayCode) {
+    switch (row.DayInd) {
     case 1: out.push_back(L1Icon::Day1); break;
     case 2: out.push_back(L1Icon::Day2); break;
     case 3: out.push_back(L1Icon::Day3); break;
     case 7: out.push_back(L1Icon::Day7); break;
     default: break;
     }
-    switch (row.ThirdInd) {
+    switch (row.EventKind) {
     case 1:
     case 2:
     case 5: out.push_back(L1Icon::Third1); break;
@@ -277,7 +284,7 @@ bool L1HiliteTick(CSwRow& row, const CL1HiliteSettings& s)
     if (!s.HiliteAlerts && (s.HiliteType == 1 || (!s.FiniteHilite && !s.HiliteHiLow)))
         return false;
     bool ended = false;
-    for (int& c : row.Hilite)
+    for (int& c : row.Marks)
         if (c > 0 && --c == 0)
             ended = true;
     return ended;
@@ -301,11 +308,14 @@ L1IconClick L1ClickIconSlot(CSwRow& row, int slot)
             return L1IconClick::Alerts;
         }
     }
-    if (!row.ImbalanceSide && !row.DayCode && !row.ThirdInd && !row.OpeningInd)
+    if (!row.BuySellInd && !row.DayInd && !row.EventKind && !row.OpeningInd)
         return L1IconClick::None;
-    for (int* code : {&row.ImbalanceSide, &row.DayCode, &row.ThirdInd})
-        if (*code)
-            *code = 7;
+    if (row.BuySellInd)
+        row.BuySellInd = 7;
+    if (row.DayInd)
+        row.DayInd = 7;
+    if (row.EventKind)
+        row.EventKind = 7;
     if (row.OpeningInd)
         row.OpeningInd = 3;
     return L1IconClick::Imbalance;

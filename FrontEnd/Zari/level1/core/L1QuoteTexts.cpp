@@ -52,15 +52,15 @@ std::string L1QuoteCellText(const CSwRow& row, int col, const CL1QuoteFormat& f)
         return {};
     switch (col) {
     case 1: case 2: case 6: case 7: case 8: case 9: case 10: case 11: case 16: case 17: case 18: case 20: case 21:
-        if (!row.Entitled)
+        if (!row.Permitted)
             return {};
         break;
     case 3: case 4: case 5: case 19: case 22: case 23: case 24: case 25:
-        if (!row.Entitled2)
+        if (!row.Permitted2)
             return {};
         break;
     case 13:
-        if (!row.Entitled && !row.Entitled2)
+        if (!row.Permitted && !row.Permitted2)
             return {};
         break;
     default: break;
@@ -89,14 +89,14 @@ std::string L1QuoteCellText(const CSwRow& row, int col, const CL1QuoteFormat& f)
     case 13: return q->UpdateTime;
     case 16: return Price(q->ClosePrice, f);
     case 17: return ConvertSizeWithS(q->LastSize) + "  " + Price(L1ShownLast(row), f);
-    case 18: return ConvertSizeWithS(row.PrevLastSize) + "  " + Price(row.PrevLastPrice, f);
+    case 18: return ConvertSizeWithS(row.PrevLastSize) + "  " + Price(row.PrevLast, f);
     case 19: return QuoteToString(q->AskPrice - q->BidPrice, false, f.Precision, 0, false, false);
     case 20: return Change(q->ChgOpen, f);
     case 21: return Pct(q->ChgOpen, q->OpenPrice);
     case 22: case 23: {
         // The row's linked market record (the window's copy of the cache's): the imbalance's
         // clearing price and its reference price, as the spread column is written; 0 shows nothing.
-        const auto* record = static_cast<const CMdxInfo*>(row.Linked);
+        const auto* record = row.Mdx;
         const double v = !record ? 0.0 : col == 22 ? record->ClearingPrice() : record->ReferencePrice();
         return v == 0.0 ? std::string() : QuoteToString(v, false, f.Precision, 0, false, false);
     }

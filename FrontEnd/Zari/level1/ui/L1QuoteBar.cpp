@@ -22,9 +22,12 @@ const char* const kHeaderEnglish[kL1QuoteColumns] = {"Symbol", "Last", "Change",
 QColor Q(L1Rgb c) { return QColor(c.r, c.g, c.b); }
 
 // A tick cell: up green, down red, none dark.
-QColor TickColour(unsigned code)
+// A tick history entry is a colour (0x00BBGGRR); 0 leaves the segment unmarked.
+QColor TickColour(unsigned colour)
 {
-    return code == 1 ? QColor(0, 200, 0) : code == 2 ? QColor(220, 0, 0) : QColor(60, 60, 60);
+    if (colour == 0)
+        return QColor(60, 60, 60);
+    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
 }
 
 // The icon of column 12: a small filled square with its letter.
@@ -183,8 +186,8 @@ void CL1QuoteBar::Repaint(const CSwRow& row, const CL1QuoteFormat& fmt)
     Icons = L1RowIcons(row);
     Frames = L1QuoteFrames(row, Hilite);
     HasSymbol = !row.Symbol.empty();
-    Ticks = row.TickColors;
-    TickRows = row.TickHistory;
+    Ticks = row.LastTicks;
+    TickRows = {row.BidTicks, row.AskTicks};
     viewport()->update();
 }
 

@@ -2,6 +2,7 @@
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/core/QuotePriceDecimals.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
+#include "FrontEnd/Zari/quotelists/SwSettings.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -82,7 +83,7 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
     setCentralWidget(central);
     ApplySymbolCompletion();
     if (!m_Services.SettingsFile.empty())
-        m_pQuoteBar->Hilite = ReadL1HiliteSettings(m_Services.SettingsFile.c_str());
+        m_pQuoteBar->Hilite = ReadL1HiliteSettings(tvl::quotelists::kSwDefIni); // the template lives there
     m_pQuoteBar->SetupColumns(m_Settings);
     m_pQuoteBar->setVisible(m_Settings.ShowQuote);
     m_pStatus->setVisible(m_Settings.ControlBars[3] != 0);
@@ -223,7 +224,7 @@ void CLevelOneFrame::OnQuoteReply(const CQuoteInfo* item)
     m_Quote = *item;
     m_Quote.ComputeDerivedValues();
     m_Row.Quote = &m_Quote;
-    m_Row.NetChangeMark = m_Quote.NetChange > 0 ? 'U' : m_Quote.NetChange < 0 ? 'D' : '?';
+    m_Row.ChangeDir = m_Quote.NetChange > 0 ? 'U' : m_Quote.NetChange < 0 ? 'D' : '?';
     m_Row.News = m_Quote.NewsFlag(); // the row's copy; a click on the news icon clears it
     UpdateRowExtras();
     Form().SetText(L1Field::Symbol, item->Sym);
@@ -297,17 +298,25 @@ void CLevelOneFrame::OnQuotePush(const CQuoteInfo& u, const CL1QuotePush& push)
     if (!steps.Apply)
         return;
     const CL1HiliteSettings& h = m_pQuoteBar->Hilite;
-    const int ticks = L1HiliteTicks(m_Row.TimedHilite || h.FiniteHilite, h.HiliteDuration, 3);
-    if (steps.Last || steps.Volume)
-        m_Row.OnLast(u.LastPrice, u.LastSize, ticks);
+    const int ticks = L1HiliteTicks(m_Row.MarksOn || h.FiniteHilite, h.HiliteDuration, 3);
+    if (steps.Last || steps.Volume) {
+        // The bar's tick strip follows the direction of each trade against the one before.
+        const double last = m_Quote.LastPrice;
+        if (u.LastPrice != last)
+            m_Row.PrevLastTick = u.LastPrice > last ? 'U' : 'D';
+        m_Row.PrevLast = last;
+        m_Row.PrevLastSize = m_Quote.LastSize;
+        m_Row.PushLastTick(m_Row.PrevLastTick);
+        m_Row.Marks[CSwRow::kLast] = ticks;
+    }
     if (steps.Bid)
-        m_Row.OnBid(ticks);
+        m_Row.Marks[CSwRow::kBid] = ticks;
     if (steps.Ask)
-        m_Row.OnAsk(ticks);
+        m_Row.Marks[CSwRow::kAsk] = ticks;
     m_Quote = u;
     m_Quote.ComputeDerivedValues();
     if (steps.Last)
-        m_Row.NetChangeMark = m_Quote.NetChange > 0 ? 'U' : m_Quote.NetChange < 0 ? 'D' : '?';
+        m_Row.ChangeDir = m_Quote.NetChange > 0 ? 'U' : m_Quote.NetChange < 0 ? 'D' : '?';
     m_Row.News = m_Quote.NewsFlag(); // the row's copy; a click on the news icon clears it
     // The price field follows the market when the window asks for a numeric price that updates.
     if (m_Settings.UpdatePrice && m_Settings.Defaults.PriceAsNum)
@@ -338,7 +347,7 @@ void CLevelOneFrame::OnPriceAlert(void* alert)
         return;
     m_Row.Alert = true;
     if (m_pQuoteBar->Hilite.HiliteAlerts)
-        m_Row.OnPriceAlert();
+        m_Row.Marks[CSwRow::kAlert] = 5;
     m_bRedraw = true;
 }
 

@@ -136,9 +136,9 @@ void CLevelOneFrame::UpdateRowExtras()
         record = m_Services.FindMarketRecord(L1MarketRecordKey(*m_Row.Quote));
     if (record) {
         m_Linked = *record;
-        m_Row.Linked = &m_Linked;
+        m_Row.Mdx = &m_Linked;
     } else {
-        m_Row.Linked = nullptr;
+        m_Row.Mdx = nullptr;
     }
     m_pStatus->SetIndicators(m_bEtb, L1ShortSaleRestricted(m_Row), m_bTpp);
 }

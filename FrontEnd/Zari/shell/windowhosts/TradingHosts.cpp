@@ -1,8 +1,9 @@
-// Registers the position window's and the price ladder's factories with the window registry.
+// Registers the position window's, the price ladder's and the stock watch's factories with the window registry.
 #include "FrontEnd/Zari/shell/windowhosts/TradingHosts.h"
 
 #include "FrontEnd/Zari/shell/windowhosts/DomeHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/PositionHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/StockWatchHost.h"
 #include "FrontEnd/Zari/shell/windows/WindowFactories.h"
 
 namespace tvl::windowhosts {
@@ -22,6 +23,8 @@ void RegisterTradingHosts()
     tvl::windows::RegisterWindowFactory(106, &WithGlobal<&CreateLivePositionSummary>);
     tvl::windows::RegisterWindowFactory(135, &WithGlobal<&CreateLiveDome>);
     tvl::windows::RegisterWindowFactory(145, &WithGlobal<&CreateLiveOptionsRisk>);
+    tvl::windows::RegisterWindowFactory(104, &WithGlobal<&CreateLiveStockWatch>); // 115 too
+    tvl::windows::RegisterWindowFactory(125, &WithGlobal<&CreateLiveFunData>);
 }
 
 } // namespace tvl::windowhosts

@@ -67,6 +67,25 @@ protected:
     }
 };
 
+// A second reply that asked for fundamentals brings them to a record made without them; a later
+// reply without them leaves them.
+TEST_F(QuoteRoad, AFundamentalReplyFillsAnExistingRecord) {
+    Reply({Item("KO", 50.0)});
+    CQuoteItem* fund = Item("KO", 50.5);
+    fund->Beta = 1.1;
+    fund->DivFreq = 4;
+    fund->Eps = 2.5;
+    Reply({fund});
+    CQuoteInfo* ko = Record("KO");
+    ASSERT_NE(ko, nullptr);
+    EXPECT_DOUBLE_EQ(ko->Beta, 1.1);
+    EXPECT_EQ(ko->DivFreq, 4);
+    EXPECT_DOUBLE_EQ(ko->Eps, 2.5);
+    Reply({Item("KO", 51.0)});
+    EXPECT_DOUBLE_EQ(ko->Beta, 1.1);
+    EXPECT_EQ(ko->DivFreq, 4);
+}
+
 TEST_F(QuoteRoad, AReplyFilesItsRecordsAndStreamedQuotesMoveThem) {
     Reply({Item("IBM", 150.0)});
     CQuoteInfo* ibm = Record("IBM");

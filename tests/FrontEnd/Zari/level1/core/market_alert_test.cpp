@@ -51,30 +51,30 @@ TEST(MarketAlert, FirstMatchingStepSetsOnlyItsCode)
 {
     CSwRow row;
     L1ApplyAlertMsg(row, Alert(0x2)); // sell imbalance
-    EXPECT_EQ(row.ImbalanceSide, 2);
+    EXPECT_EQ(row.BuySellInd, 2);
     L1ApplyAlertMsg(row, Alert(0x1u << 14)); // day buy, imbalance kept
-    EXPECT_EQ(row.DayCode, 1);
-    EXPECT_EQ(row.ImbalanceSide, 2);
+    EXPECT_EQ(row.DayInd, 1);
+    EXPECT_EQ(row.BuySellInd, 2);
     L1ApplyAlertMsg(row, Alert(0x3 << 2)); // event kind 3
-    EXPECT_EQ(row.ThirdInd, 3);
+    EXPECT_EQ(row.EventKind, 3);
     L1ApplyAlertMsg(row, Alert(0x20)); // indicative opening
     EXPECT_EQ(row.OpeningInd, 1);
-    EXPECT_TRUE(row.MarksSeen);
 
     CSwRow other;
     // news wins over everything else in the same alert
     L1ApplyAlertMsg(other, Alert(0x80 | 0x1 | 0x20));
     EXPECT_TRUE(other.News);
-    EXPECT_EQ(other.ImbalanceSide, 0);
+    EXPECT_EQ(other.BuySellInd, 0);
     EXPECT_EQ(other.OpeningInd, 0);
-    // an opening imbalance does not set the buy/sell code, nor the later steps
+    // an opening imbalance sets the open side, not the buy/sell code nor the later steps
     L1ApplyAlertMsg(other, Alert(0x1 | 0x20, 'B', 'O'));
-    EXPECT_EQ(other.ImbalanceSide, 0);
+    EXPECT_EQ(other.OpenSide, 1u);
+    EXPECT_EQ(other.BuySellInd, 0);
     EXPECT_EQ(other.OpeningInd, 0);
     // the day step comes before the event kind
     L1ApplyAlertMsg(other, Alert((0x2u << 14) | (0x5 << 2)));
-    EXPECT_EQ(other.DayCode, 2);
-    EXPECT_EQ(other.ThirdInd, 0);
+    EXPECT_EQ(other.DayInd, 2);
+    EXPECT_EQ(other.EventKind, 0);
 }
 
 } // namespace
@@ -97,7 +97,7 @@ TEST(MarketAlert, LinkedRecordGivesTheRestrictionAndTheTwoPriceColumns)
     EXPECT_EQ(L1QuoteCellText(row, 22, fmt), "");
 
     CMdxInfo record;
-    row.Linked = &record;
+    row.Mdx = &record;
     for (const auto& [code, restricted] : {std::pair{0, false}, {1, false}, {2, true}, {3, true}, {4, false},
                                            {5, true}, {6, false}, {7, false}}) {
         record.StatusCode = code;
@@ -110,6 +110,6 @@ TEST(MarketAlert, LinkedRecordGivesTheRestrictionAndTheTwoPriceColumns)
     EXPECT_EQ(L1QuoteCellText(row, 23, fmt), "") << "a price of 0 is left empty";
     record.FourthPrice = 10.25;
     EXPECT_EQ(L1QuoteCellText(row, 23, fmt), "10.25");
-    row.Entitled2 = false;
+    row.Permitted2 = false;
     EXPECT_EQ(L1QuoteCellText(row, 22, fmt), "") << "the columns need the second permission";
 }

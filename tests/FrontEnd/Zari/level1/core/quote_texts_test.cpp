@@ -60,14 +60,14 @@ TEST_F(QuoteTexts, LastPriceTickAndSubstitute)
 
 TEST_F(QuoteTexts, PermissionsAndNoQuote)
 {
-    row.Entitled = false;
+    row.Permitted = false;
     EXPECT_EQ(Cell(1), "");
     EXPECT_NE(Cell(3), "");
-    row.Entitled2 = false;
+    row.Permitted2 = false;
     EXPECT_EQ(Cell(3), "");
     EXPECT_EQ(Cell(0), "IBM");
     row.Quote = nullptr;
-    row.Entitled = row.Entitled2 = true;
+    row.Permitted = row.Permitted2 = true;
     EXPECT_EQ(Cell(4), "");
 }
 

@@ -246,7 +246,7 @@ TEST_F(FrameFixture, QuoteBarDrawsIconsTickStripAndTickColours)
     const CL1QuoteBar* bar = frame->QuoteBar();
     EXPECT_EQ(bar->Icons, std::vector<L1Icon>{L1Icon::News});
     EXPECT_TRUE(bar->HasSymbol);
-    EXPECT_EQ(bar->Ticks, frame->Row().TickColors);
+    EXPECT_EQ(bar->Ticks, frame->Row().LastTicks);
     EXPECT_EQ(bar->item(0, 3)->foreground().color(), QColor(255, 72, 72)) << "a down bid tick";
     tvltest::SaveScreenshot(frame.get(), "level1_quote_bar_icons_ticks");
 
@@ -359,7 +359,7 @@ TEST_F(FrameFixture, MarketRecordGivesTheRestrictionAndTheImbalancePrices)
     records.clear(); // the cache dropped its records: the row keeps no pointer into them
     frame->OnAlert2(a);
     frame->OnSlowTick();
-    EXPECT_EQ(frame->Row().Linked, nullptr);
+    EXPECT_EQ(frame->Row().Mdx, nullptr);
     EXPECT_EQ(frame->QuoteBar()->item(0, 22)->text(), "");
 }
 

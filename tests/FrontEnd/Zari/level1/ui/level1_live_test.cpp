@@ -389,7 +389,7 @@ TEST_F(LevelOneLive, MarketStatusListShowsTheRestrictionAndImbalancePrice)
     // seconds) reaches the window by the quote's market and marks the quote bar.
     l1->Settings().ColWidths[12] = 90;
     l1->QuoteBar()->SetupColumns(l1->Settings());
-    EXPECT_TRUE(PumpLive([&] { return l1->Row().ImbalanceSide == 1; }, 30000)) << "no imbalance alert reached the row";
+    EXPECT_TRUE(PumpLive([&] { return l1->Row().BuySellInd == 1; }, 30000)) << "no imbalance alert reached the row";
     l1->OnSlowTick();
     tvltest::SaveScreenshot(l1, "level1_live_restricted_symbol");
 

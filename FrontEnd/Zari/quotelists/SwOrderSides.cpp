@@ -1,0 +1,25 @@
+// Order-window sides by column and by position.
+#include "FrontEnd/Zari/quotelists/SwOrderSides.h"
+
+namespace tvl::quotelists {
+
+int SwColumnSide(int column, int position, bool buyAtAsk)
+{
+    if (column != 4 && column != 5)
+        return 0;
+    const int buyColumn = buyAtAsk ? 5 : 4;
+    if (column == buyColumn)
+        return kSideBuy;
+    return position > 0 ? kSideSell : kSideShort;
+}
+
+int SwPositionSide(bool hasPosition, int position, bool defaultBuy, bool closeOnDoubleClick)
+{
+    if (!hasPosition || position == 0)
+        return defaultBuy ? kSideBuy : kSideShort;
+    if (closeOnDoubleClick)
+        return position < 0 ? kSideBuy : kSideSell;
+    return position < 0 ? kSideSell : kSideBuy;
+}
+
+} // namespace tvl::quotelists

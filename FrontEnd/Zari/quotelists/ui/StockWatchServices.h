@@ -1,0 +1,53 @@
+// What the stock watch window needs of the program beyond its list's quotes: registrations, the
+// windows it opens for a symbol, its settings files, texts, questions and file choosers.
+#pragma once
+#include "FrontEnd/Zari/quotelists/SwList.h"
+
+#include <string>
+#include <vector>
+
+class CBaseFrame;
+class QDialog;
+class QWidget;
+
+namespace tvl::quotelists {
+
+class IStockWatchServices : public IStockWatchHost {
+public:
+    // The window whose requests these are (set once the frame exists).
+    virtual void SetFrame(CBaseFrame* frame) {}
+    // Registers (on) or drops the frame for message types under keys.
+    virtual void RegisterKeys(const std::vector<std::string>& keys, const std::vector<int>& types, bool on) {}
+    // The cache's account keys (positions are registered per account).
+    virtual std::vector<std::string> AccountKeys() const { return {}; }
+    // Command 32775, 32797, 32808, 32817 or 33394 for a row's symbol and instrument.
+    virtual void OpenFor(int command, const std::string& symbol, char instrument) {}
+    // The window settings file ($TvlLast.ini or the loaded layout); templates live in $TvlDef.ini.
+    virtual std::string SettingsFile() const { return ".\\$TvlLast.ini"; }
+    virtual std::string AppTitle() const { return "Zari"; }
+    virtual std::string ResText(int id, const char* english) const;
+    // A message box; the default runs the application's one (tests answer it).
+    virtual int MessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned style);
+    // A file chooser; empty when cancelled.
+    virtual std::string ChooseFile(QWidget* owner, bool save, const std::string& initial);
+    // A sheet run modally with every other window disabled; true for OK.
+    virtual bool RunSheet(QDialog& sheet);
+    // Sharing: every open stock watch window takes the shared properties.
+    virtual void BroadcastSharedProps() {}
+    // The symbol key of a price alert the window list broadcast (empty: none).
+    virtual std::string PriceAlertKey(void* alert) const { return {}; }
+    // An order window for the symbol pre-filled with a side text (options and futures open their own).
+    virtual void OpenOrderWindow(const std::string& symbol, const std::string& sideText, char instrument) {}
+    // The cache's cancel of the symbol's open orders, every account, by side filter (59 all, 60-63).
+    virtual void CancelOrders(const std::string& symbol, int mode, char instrument) {}
+    // The close of the symbol's positions, every account, by close code (19 all, 20 long, 21 short,
+    // 58 puts, 59 calls): day orders to the symbol's default destination through the order gate.
+    virtual void ClosePositions(const std::string& symbol, char instrument, char putCall, int percent, int code) {}
+    // The application's cancel and close confirmations.
+    virtual bool CancelConfirm() const { return true; } // by design: ask unless the program says not to
+    virtual bool CloseConfirm() const { return true; } // by design: ask unless the program says not to
+    // The application's switch that offers the eleventh double-click action.
+    virtual bool FeatureSwitch() const { return false; } // by design: the program has no such switch yet
+};
+
+} // namespace tvl::quotelists

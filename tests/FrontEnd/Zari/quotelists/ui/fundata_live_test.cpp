@@ -1,0 +1,65 @@
+// The fundamental data window as a trader meets it in Zari against the test server program on
+// 127.0.0.1: opened from the menu, a symbol typed, the fundamentals and the live quote shown, the
+// quote side following pushes, and the window following its link group.
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/quotelists/ui/FunDataFrame.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using tvl::quotelists::CFunDataFrame;
+
+struct FunDataLive : tvltest::LiveZariTest {
+    void SetUp() override
+    {
+        needsCache = true;
+        tvltest::LiveZariTest::SetUp();
+    }
+};
+
+} // namespace
+
+TEST_F(FunDataLive, TypedSymbolShowsFundamentalsFollowsPushesAndItsLinkGroup)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32844)) << "no enabled fundamental data command in the menus";
+    auto* fd = tvltest::OpenFrameOf<CFunDataFrame>(global);
+    ASSERT_NE(fd, nullptr) << "the window did not open";
+    fd->resize(460, 330);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fd));
+    QLineEdit* edit = fd->SymbolBox()->lineEdit();
+    edit->setFocus();
+    QTest::keyClicks(edit, "IBM");
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_TRUE(tvltest::PumpLive([&] { return fd->Quote() != nullptr && !fd->CellText(0, 2).empty(); }, 15000))
+        << "no reply reached the window";
+    EXPECT_EQ(fd->FullSymbol(), "IBM");
+    EXPECT_EQ(fd->CellText(3, 2), "1.100") << "beta, three decimals";
+    EXPECT_FALSE(fd->CellText(6, 2).empty()) << "a quarterly dividend names its frequency";
+    EXPECT_FALSE(fd->CellText(4, 2).empty()) << "the ex-dividend date";
+    EXPECT_FALSE(fd->CellText(0, 4).empty()) << "the last price";
+    EXPECT_NE(fd->CellText(1, 4).find('%'), std::string::npos);
+
+    // Pushed quotes rebuild the quote cells.
+    const std::string volume = fd->CellText(9, 4);
+    ASSERT_TRUE(tvltest::PumpLive([&] { return fd->CellText(9, 4) != volume; }, 20000)) << "no pushed quote arrived";
+    tvltest::PumpLive([] { return false; }, 300);
+    EXPECT_FALSE(tvltest::SaveScreenshot(fd, "fundata_live").empty());
+
+    // A symbol broadcast to the window's link group becomes its symbol.
+    fd->SetLinkGroup(1);
+    global.Frames().BroadcastLinkedSymbol("KO", "", 1, nullptr, nullptr, 0, 0, 0);
+    ASSERT_TRUE(tvltest::PumpLive([&] { return fd->Quote() != nullptr && fd->Quote()->Sym == "KO"; }, 15000))
+        << "the linked symbol was not taken: " << fd->FullSymbol();
+    EXPECT_EQ(fd->SymbolBox()->currentText().toStdString(), "KO");
+    EXPECT_FALSE(fd->CellText(0, 2).empty()) << "a record made before this request still takes its 52-week range";
+    EXPECT_EQ(fd->CellText(3, 2), "1.100");
+    tvltest::PumpLive([] { return false; }, 300);
+    EXPECT_FALSE(tvltest::SaveScreenshot(fd, "fundata_linked").empty());
+}

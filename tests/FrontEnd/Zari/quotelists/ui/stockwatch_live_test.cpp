@@ -1,0 +1,346 @@
+// The stock watch as a trader meets it in Zari against the test server program on 127.0.0.1: opened
+// from the main menu, three symbols typed one after another, quotes ticking in, a header click that
+// sorts, the list saved to a file, and the window reopened with the list restored.
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/quotelists/SwCells.h"
+#include "FrontEnd/Zari/quotelists/SwListFile.h"
+#include "FrontEnd/Zari/quotelists/ui/StockWatchFrame.h"
+#include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
+#include "FrontEnd/Zari/quotelists/ui/SwSettingsSheet.h"
+#include "platform/ui/CtrlId.h"
+#include "FrontEnd/Zari/quotelists/ui/AlertLegendDlg.h"
+#include "gui/payload/DragAndDropInfo.h"
+#include <QMenu>
+#include <QPointer>
+#include <memory>
+#include "platform/core/Profile.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPdfWriter>
+#include "tests/support/TestOutput.h"
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using tvl::quotelists::CStockWatchFrame;
+using tvl::quotelists::CSwList;
+using tvl::quotelists::CStockWatchView;
+using tvltest::ClickMenuCommand;
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
+
+struct StockWatchLive : tvltest::LiveZariTest {
+    void SetUp() override
+    {
+        needsCache = true; // the rows point at the client cache's quote records
+        tvltest::LiveZariTest::SetUp();
+    }
+};
+
+std::vector<std::string> Symbols(CStockWatchFrame* sw)
+{
+    std::vector<std::string> out;
+    for (int i = 0; i < sw->List().Count(); ++i)
+        out.push_back(sw->List().Row(i)->Symbol);
+    return out;
+}
+
+// Types a symbol into the open in-place edit and ends it with Return.
+void TypeIntoEdit(CStockWatchView* v, const char* symbol)
+{
+    ASSERT_TRUE(PumpLive([&] { return v->IsEditing(); }, 3000)) << "no symbol edit open for " << symbol;
+    QTest::keyClicks(v->Editor(), symbol);
+    QTest::keyClick(v->Editor(), Qt::Key_Return);
+}
+
+std::string RowsState(CStockWatchFrame* sw)
+{
+    std::string out;
+    for (int i = 0; i < sw->List().Count(); ++i) {
+        const CSwRow* r = sw->List().Row(i);
+        out += r->Symbol + (r->Quote ? " quote " : " no quote ") + "last '" + r->GetText(CSwRow::tLast) + "' permitted " +
+               std::to_string(r->Permitted) + "; ";
+    }
+    return out;
+}
+
+bool AllQuoted(CStockWatchFrame* sw, int rows)
+{
+    if (sw->List().Count() < rows)
+        return false;
+    for (int i = 0; i < rows; ++i) {
+        const CSwRow* r = sw->List().Row(i);
+        if (!r->Quote || r->GetText(CSwRow::tLast).empty())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TEST_F(StockWatchLive, TypedSymbolsTickSortByTheHeaderAndComeBackFromTheirListFile)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32781)) << "no enabled Stock Watch command in the menus";
+    auto* sw = OpenFrameOf<CStockWatchFrame>(global);
+    ASSERT_NE(sw, nullptr) << "the stock watch did not open";
+    sw->resize(720, 260);
+    CStockWatchView* v = sw->View();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sw));
+
+    // Enter on an empty list adds a row and opens it; each symbol typed opens the next one.
+    v->setFocus();
+    QTest::keyClick(v, Qt::Key_Return);
+    TypeIntoEdit(v, "MSFT");
+    TypeIntoEdit(v, "IBM");
+    TypeIntoEdit(v, "KO");
+    ASSERT_TRUE(PumpLive([&] { return v->IsEditing(); }, 3000));
+    QTest::keyClick(v->Editor(), Qt::Key_Escape); // the fourth, still blank row goes again
+    ASSERT_EQ(Symbols(sw), (std::vector<std::string>{"MSFT", "IBM", "KO"}));
+    EXPECT_TRUE(sw->List().Changed());
+
+    // The replies attach the cache's records and fill the texts.
+    ASSERT_TRUE(PumpLive([&] { return AllQuoted(sw, 3); }, 15000)) << "the quotes did not reach every row: " << RowsState(sw);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(sw->List().Row(i)->Permitted);
+
+    // The feed moves: pushed quotes tick the rows' histories, and the 250 ms tick drains the set.
+    ASSERT_TRUE(PumpLive([&] {
+        for (int i = 0; i < 3; ++i) {
+            const CSwRow* r = sw->List().Row(i);
+            if (r->LastTicks[0] || r->BidTicks[0] || r->AskTicks[0])
+                return true;
+        }
+        return false;
+    }, 20000)) << "no pushed quote reached a row";
+    ASSERT_TRUE(PumpLive([&] { return sw->List().PendingRepaint().empty(); }, 3000))
+        << "the slow tick does not drain the repaint set";
+
+    // A click on the Last header sorts ascending by the last price; a second click descending.
+    QHeaderView* h = v->Header();
+    auto clickHeader = [&](int column) {
+        const int x = h->sectionViewportPosition(column) + h->sectionSize(column) / 2;
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, h->height() / 2));
+    };
+    clickHeader(1);
+    EXPECT_EQ(sw->List().SortColumn(), 1);
+    for (int i = 1; i < sw->List().Count(); ++i)
+        EXPECT_LE(CSwList::CompareRows(*sw->List().Row(i - 1), *sw->List().Row(i), 1), 0) << "row " << i;
+    clickHeader(1);
+    EXPECT_FALSE(sw->List().SortAscending());
+    for (int i = 1; i < sw->List().Count(); ++i)
+        EXPECT_GE(CSwList::CompareRows(*sw->List().Row(i - 1), *sw->List().Row(i), 1), 0) << "row " << i;
+    const std::vector<std::string> sorted = Symbols(sw);
+
+    PumpLive([] { return false; }, 600);
+    const auto shot = tvltest::SaveScreenshot(sw, "stockwatch_live");
+    EXPECT_FALSE(shot.empty());
+
+    // The alert legend: one per window; closed, the next command opens a new one.
+    ASSERT_TRUE(sw->RunCommand(CStockWatchFrame::ID_LEGEND));
+    QPointer<QDialog> legend = sw->Legend();
+    ASSERT_NE(legend, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(legend));
+    ASSERT_TRUE(sw->RunCommand(CStockWatchFrame::ID_LEGEND));
+    EXPECT_EQ(sw->Legend(), legend.data());
+    EXPECT_EQ(sw->findChildren<tvl::quotelists::CAlertLegendDlg*>().size(), 1);
+    EXPECT_FALSE(tvltest::SaveScreenshot(legend, "stockwatch_legend").empty());
+    legend->close();
+    ASSERT_TRUE(PumpLive([&] { return legend.isNull(); }, 3000));
+    ASSERT_TRUE(sw->RunCommand(CStockWatchFrame::ID_LEGEND));
+    EXPECT_NE(sw->Legend(), nullptr);
+    sw->Legend()->close();
+
+    // The context menu offers Move Up only below the first row.
+    v->Select(0);
+    {
+        std::unique_ptr<QMenu> menu(sw->BuildContextMenu());
+        for (QAction* a : menu->actions())
+            if (a->data().toInt() == int(CStockWatchFrame::ID_MOVE_UP))
+                EXPECT_FALSE(a->isEnabled());
+            else if (a->data().toInt() == int(CStockWatchFrame::ID_MOVE_DOWN))
+                EXPECT_TRUE(a->isEnabled());
+    }
+
+    // A symbol dragged in from another window joins the list and is quoted.
+    CDragAndDropInfo payload;
+    payload.m_lstFirst = {"GE"};
+    payload.m_lstSecond = {"General"};
+    ASSERT_TRUE(sw->DropText(payload.IncodeFixString()));
+    ASSERT_EQ(sw->List().Count(), 4);
+    EXPECT_EQ(sw->List().Row(3)->Symbol, "GE");
+    ASSERT_TRUE(PumpLive([&] { return AllQuoted(sw, 4); }, 15000)) << RowsState(sw);
+    sw->List().RemoveSymbol(3, true);
+    v->RowsChanged();
+
+    // The properties sheet from the window's menu: the light theme, OK, and the list repaints in it.
+    bool sheetDriven = false;
+    std::function<void()> drive = [&] {
+        auto* sheet = qobject_cast<tvl::quotelists::CSwSettingsSheet*>(QApplication::activeModalWidget());
+        if (!sheet) {
+            QTimer::singleShot(20, drive);
+            return;
+        }
+        sheetDriven = true;
+        QComboBox* theme = nullptr;
+        for (QComboBox* c : sheet->findChildren<QComboBox*>())
+            if (GetCtrlId(c) == 1062)
+                theme = c;
+        ASSERT_NE(theme, nullptr);
+        theme->setCurrentIndex(2); // theme 7
+        emit theme->activated(2);
+        EXPECT_FALSE(tvltest::SaveScreenshot(sheet, "stockwatch_sheet_general").empty());
+        sheet->Tabs()->setCurrentIndex(1);
+        EXPECT_FALSE(tvltest::SaveScreenshot(sheet, "stockwatch_sheet_highlights").empty());
+        for (QPushButton* b : sheet->findChildren<QPushButton*>())
+            if (GetCtrlId(b) == 1)
+                QTest::mouseClick(b, Qt::LeftButton);
+    };
+    QTimer::singleShot(0, drive);
+    ASSERT_TRUE(sw->RunCommand(CStockWatchFrame::ID_SETTINGS));
+    ASSERT_TRUE(sheetDriven);
+    EXPECT_EQ(sw->Settings().Theme, 7);
+    EXPECT_EQ(sw->Settings().FirstColor, tvl::quotelists::SwRgb(255, 255, 255));
+    EXPECT_EQ(GetPrivateProfileInt(sw->SectionName().c_str(), "SkinTheme", 0, ".\\$TvlDef.ini"), 7);
+    PumpLive([] { return false; }, 300);
+    EXPECT_FALSE(tvltest::SaveScreenshot(sw, "stockwatch_light_theme").empty());
+
+    // Printing puts the rows on the page: a PDF of the list shows them (not an empty page).
+    {
+        const std::string pdf = (tvltest::TestOutputDir() / "stockwatch_list.pdf").string();
+        QPdfWriter writer(QString::fromStdString(pdf));
+        EXPECT_EQ(v->PrintTo(writer), 1);
+        EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+        // The same page as a picture for the reviewer.
+        QImage page(850, 1100, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        EXPECT_EQ(v->PrintPages(painter, page.rect(), [] {}), 1);
+        painter.end();
+        EXPECT_TRUE(page.save(QString::fromStdString((tvltest::TestOutputDir() / "stockwatch_print.png").string())));
+    }
+
+    // Save As: the trader names the file in the dialog.
+    const std::string listPath = (dir.path() / "Watch.lst").string();
+    bool named = false;
+    std::function<void()> poll = [&] {
+        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dlg) {
+            QTimer::singleShot(20, poll);
+            return;
+        }
+        dlg->selectFile(QString::fromStdString(listPath));
+        named = true;
+        QMetaObject::invokeMethod(dlg, "accept", Qt::QueuedConnection);
+    };
+    QTimer::singleShot(0, poll);
+    ASSERT_TRUE(sw->RunCommand(CStockWatchFrame::ID_SAVE_LIST_AS));
+    ASSERT_TRUE(named);
+    std::vector<std::string> lines;
+    ASSERT_TRUE(tvl::quotelists::SwReadListFile(listPath, lines));
+    EXPECT_EQ(lines, sorted);
+    EXPECT_FALSE(sw->List().Changed());
+
+    // The close box keeps the window's settings and place as the template; a new window reopens the list.
+    sw->move(310, 220);
+    PumpLive([] { return false; }, 200);
+    const tvl::frames::WindowPlace firstPlace = sw->WindowPlaceNow();
+    sw->close();
+    ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CStockWatchFrame>(global) == nullptr; }, 5000));
+    EXPECT_EQ(GetPrivateProfileString("StockWatch-0", "StockFile", "", ".\\$TvlDef.ini"), listPath);
+    ASSERT_TRUE(ClickMenuCommand(frame, 32781));
+    sw = OpenFrameOf<CStockWatchFrame>(global);
+    ASSERT_NE(sw, nullptr);
+    EXPECT_EQ(Symbols(sw), sorted);
+    ASSERT_TRUE(PumpLive([&] { return AllQuoted(sw, 3); }, 15000)) << "the restored list was not subscribed";
+    sw->resize(720, 260);
+    PumpLive([] { return false; }, 600);
+    EXPECT_FALSE(tvltest::SaveScreenshot(sw, "stockwatch_live_reopened").empty());
+    EXPECT_EQ(sw->WindowPlaceNow().left, firstPlace.left) << "the first window takes the template's place";
+    EXPECT_EQ(sw->WindowPlaceNow().top, firstPlace.top);
+
+    // A second window from the menu takes the template's size but not its place.
+    ASSERT_TRUE(ClickMenuCommand(frame, 32781));
+    CStockWatchFrame* second = nullptr;
+    for (CBaseFrame* f : global.m_FrameList)
+        if (auto* w = dynamic_cast<CStockWatchFrame*>(f); w && w != sw)
+            second = w;
+    ASSERT_NE(second, nullptr);
+    PumpLive([] { return false; }, 200);
+    EXPECT_FALSE(second->WindowPlaceNow().left == firstPlace.left && second->WindowPlaceNow().top == firstPlace.top);
+    EXPECT_EQ(Symbols(second), sorted) << "the template names the same list";
+}
+
+namespace {
+
+// The test server logs every order it takes.
+struct StockWatchOrdersLive : tvltest::LiveZariTest {
+    void SetUp() override
+    {
+        needsCache = true;
+        server.orderLog = (dir.path() / "orders.log").string();
+        tvltest::LiveZariTest::SetUp();
+    }
+    std::vector<std::string> ServerOrders() const
+    {
+        std::vector<std::string> lines;
+        std::ifstream in(dir.path() / "orders.log");
+        for (std::string l; std::getline(in, l);)
+            if (!l.empty())
+                lines.push_back(l);
+        return lines;
+    }
+};
+
+} // namespace
+
+// Close Position on a row sends the closing order of the demo accounts' overnight IBM position
+// without a question, as the command always did (the server checks the rights).
+TEST_F(StockWatchOrdersLive, ClosePositionOfARowSendsItsClosingOrder)
+{
+    ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->m_mapPositionLists.Find("IBM-E") != nullptr; }, 15000))
+        << "no IBM position reached the cache";
+    ASSERT_TRUE(ClickMenuCommand(frame, 32781));
+    auto* sw = OpenFrameOf<CStockWatchFrame>(global);
+    ASSERT_NE(sw, nullptr);
+    CDragAndDropInfo payload;
+    payload.m_lstFirst = {"IBM"};
+    ASSERT_TRUE(sw->DropText(payload.IncodeFixString()));
+    ASSERT_TRUE(PumpLive([&] { return AllQuoted(sw, 1); }, 15000)) << RowsState(sw);
+    sw->View()->Select(0);
+    // Buy... opens a Level 1 window for the row's symbol.
+    ASSERT_TRUE(sw->RunCommand(CStockWatchFrame::ID_ORDER_BUY));
+    ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CLevelOneFrame>(global) != nullptr; }, 5000)) << "no order window";
+    EXPECT_EQ(OpenFrameOf<CLevelOneFrame>(global)->LinkSymbol(), "IBM");
+    ASSERT_TRUE(sw->IsCommandOn(CStockWatchFrame::ID_CLOSE_ROW));
+    answers.Clear();
+    const std::size_t before = ServerOrders().size();
+    ASSERT_TRUE(sw->RunCommand(CStockWatchFrame::ID_CLOSE_ROW));
+    std::string order;
+    ASSERT_TRUE(PumpLive([&] {
+        const std::vector<std::string> all = ServerOrders();
+        for (std::size_t i = before; i < all.size(); ++i)
+            if (all[i].find("=IBM~") != std::string::npos)
+                order = all[i];
+        return !order.empty();
+    }, 15000)) << "no closing order reached the server; " << answers.Count() << " questions were asked";
+    EXPECT_NE(order.find("~58=S~"), std::string::npos) << "the long position is sold: " << order;
+    EXPECT_NE(order.find("~60=500~"), std::string::npos) << "all 500 shares: " << order;
+    EXPECT_NE(order.find("~66=D~"), std::string::npos) << "a day order: " << order;
+    EXPECT_EQ(answers.Count(), 0u) << "33120 asks nothing";
+}
