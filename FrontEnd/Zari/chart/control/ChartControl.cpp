@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/chart/control/ChartControl.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -419,6 +420,18 @@ void CChartControl::BuildPanel(int panel, QCPAxisRect* rect, bool bottom) {
         }
     }
 
+    // Volume counts carry no decimals.
+    {
+        bool volumeOnly = true, any = false;
+        for (int i = 0; i < model_.SeriesCount(); ++i)
+            if (model_.Series(i)->panel == panel) {
+                any = true;
+                volumeOnly = volumeOnly && model_.Series(i)->type == kVolume;
+            }
+        if (any && volumeOnly)
+            y->setNumberPrecision(0);
+    }
+
     // Ranges.
     if (!(lo <= hi)) {
         lo = 0.0;
@@ -437,7 +450,9 @@ void CChartControl::BuildPanel(int panel, QCPAxisRect* rect, bool bottom) {
         auto ticker = QSharedPointer<QCPAxisTickerText>::create();
         const int width = std::max(1, rect->width() > 0 ? rect->width() : plot_->width());
         const int span = std::max(1, last - first + 1);
-        const int step = std::max(1, static_cast<int>(std::ceil(span * 90.0 / width)));
+        // Labels as far apart as their text is wide, with room between them.
+        const int labelWidth = QFontMetrics(font).horizontalAdvance(FormatDate(model_.PointDate(last))) + 24;
+        const int step = std::max(1, static_cast<int>(std::ceil(span * static_cast<double>(labelWidth) / width)));
         if (!panelTimeless)
             for (int r = first; r <= last; r += step)
                 ticker->addTick(r, FormatDate(model_.PointDate(r)));

@@ -47,7 +47,7 @@ double MakeChartDate(int year, int month, int day, int hour, int minute, int sec
 }
 
 bool SplitChartDate(double date, ChartDateFields& out) {
-    if (!std::isfinite(date) || date < kFirstDay || date > 5373484.0)  // past 31 December 9999
+    if (!std::isfinite(date) || date < kFirstDay || date >= 5373485.5)  // from 1 January 10000 on
         return false;
     // Whole seconds since the midnight that starts the civil day.
     const double shifted = date + 0.5;
