@@ -449,10 +449,11 @@ void CChartControl::BuildPanel(int panel, QCPAxisRect* rect, bool bottom) {
     if (bottom && records > 0) {
         auto ticker = QSharedPointer<QCPAxisTickerText>::create();
         const int width = std::max(1, rect->width() > 0 ? rect->width() : plot_->width());
-        const int span = std::max(1, last - first + 1);
-        // Labels as far apart as their text is wide, with room between them.
+        // Labels as far apart as their text is wide, with room between them (the slots of the right
+        // margin take width too).
+        const double places = std::max(1.0, xHi - xLo);
         const int labelWidth = QFontMetrics(font).horizontalAdvance(FormatDate(model_.PointDate(last))) + 24;
-        const int step = std::max(1, static_cast<int>(std::ceil(span * static_cast<double>(labelWidth) / width)));
+        const int step = std::max(1, static_cast<int>(std::ceil(places * labelWidth / width)));
         if (!panelTimeless)
             for (int r = first; r <= last; r += step)
                 ticker->addTick(r, FormatDate(model_.PointDate(r)));

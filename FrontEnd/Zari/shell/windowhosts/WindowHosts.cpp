@@ -2,6 +2,7 @@
 #include "FrontEnd/Zari/shell/windowhosts/WindowHosts.h"
 
 #include "FrontEnd/Zari/shell/windowhosts/CardedTeHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/ChartHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/LevelOneHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/LevelTwoHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/MiniOeHost.h"
@@ -28,6 +29,7 @@ void RegisterWindowHosts()
     tvl::windows::RegisterWindowFactory(138, &WithGlobal<&CreateLiveCardedTe>);
     tvl::windows::RegisterWindowFactory(156, &WithGlobal<&CreateLiveMonitor>);
     tvl::windows::RegisterWindowFactory(109, &WithGlobal<&CreateLiveOrderHistory>);
+    tvl::windows::RegisterWindowFactory(162, &WithGlobal<&CreateLiveChart>);
 }
 
 } // namespace tvl::windowhosts

@@ -1,0 +1,29 @@
+// What a chart window asks of the program around it: chart and quote requests on its behalf, the
+// symbol's quote record, the application switches it reads, and its user texts.
+#pragma once
+
+#include <string>
+
+class CBaseFrame;
+class CChartRqstMsg;
+class CQuoteInfo;
+class QDialog;
+
+namespace tvl::chart {
+
+class IChartWindowHost {
+public:
+    virtual ~IChartWindowHost() = default;
+    // The request goes to the symbol's chart service with the window as its source.
+    virtual void RequestChart(CChartRqstMsg& rq, CBaseFrame& window) = 0;
+    // Level 1 quotes of the symbol to the window (with a snapshot), or no longer.
+    virtual void SubscribeSymbolQuote(CBaseFrame& window, const std::string& symbol, bool on) = 0;
+    virtual const CQuoteInfo* QuoteRecord(const std::string& symbol) const = 0;
+    // Quotes flagged 0x40 count as trades, with their second size.
+    virtual bool AltSizeSwitch() const = 0;
+    virtual std::string Text(int id) const = 0;
+    // Runs a dialog modally with the program's other windows disabled; its result.
+    virtual int DoModal(QDialog& dialog) = 0;
+};
+
+}  // namespace tvl::chart
