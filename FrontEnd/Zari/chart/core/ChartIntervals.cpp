@@ -72,7 +72,8 @@ bool FromJulian(double date, std::int64_t& time) {
     } else {
         hours = (fraction + 0.5) * 24.0;
     }
-    std::int64_t n = static_cast<std::int64_t>(day) - 2299238;  // days since 1 January 1583
+    // Day number 2299239 is 1 January 1583; n counts the days after it.
+    std::int64_t n = static_cast<std::int64_t>(day) - 2299239;
     int year = 1583;
     auto leap = [](int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; };
     while (n >= (leap(year) ? 366 : 365)) {

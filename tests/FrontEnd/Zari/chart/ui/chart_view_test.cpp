@@ -1,0 +1,189 @@
+// CChartView against a scripted host: the request it sends, reply dates of 4, 12 and 14 characters
+// (and of a bad length, skipped), the visible range after a fresh load, a page back and a zoom out,
+// and trades that extend the live bar or start the next one.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+
+#include <cstdlib>
+#include <ctime>
+#include <vector>
+
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/chart/control/IChartControl.h"
+#include "FrontEnd/Zari/chart/core/ChartIntervals.h"
+#include "FrontEnd/Zari/chart/ui/ChartView.h"
+#include "FrontEnd/Zari/chart/ui/IChartWindowHost.h"
+#include "FrontEnd/Zari/frames/BaseFrame.h"
+#include "msg/marketdata/chart/ChartMsgs.h"
+#include "msg/marketdata/quote/QuoteMsg.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
+#include "utility/convert/DateTimeText.h"
+
+using namespace tvl::chart;
+
+namespace {
+
+struct ScriptedChartHost : IChartWindowHost {
+    std::vector<CChartRqstMsg> requests;
+    CQuoteInfo quote;
+    void RequestChart(CChartRqstMsg& rq, CBaseFrame&) override { requests.push_back(rq); }
+    void SubscribeSymbolQuote(CBaseFrame&, const std::string&, bool) override {}
+    const CQuoteInfo* QuoteRecord(const std::string&) const override { return &quote; }
+    bool AltSizeSwitch() const override { return false; }
+    std::string Text(int id) const override { return id == 4932 ? " Min" : "?"; }
+    int DoModal(QDialog&) override { return 0; }
+};
+
+class ChartViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
+        tzset();
+        view.SetSymbol("IBM", false);
+        CQuoteRplyMsg reply;
+        auto* item = new CQuoteItem;
+        item->Sym = "IBM";
+        reply.AddQuoteItem(item);
+        view.OnQuoteReply(reply);
+    }
+    void TearDown() override {
+        unsetenv("TZ");
+        tzset();
+    }
+    // A reply of `count` one-minute bars of today, newest first, the newest at 10:00.
+    static void Reply(CChartRplyMsg& r, char type, int count, int newestMinute = 600, const std::string& day = DateNow()) {
+        r.Sym = "IBM@*";
+        r.RqstType = type;
+        for (int i = 0; i < count; ++i) {
+            const int m = newestMinute - i;
+            auto* b = new CChartItem;
+            char t[16];
+            std::snprintf(t, sizeof t, "%02d%02d", m / 60, m % 60);
+            b->Time = day + t;
+            b->Open = b->High = b->Low = b->Close = 100.0 + i;
+            b->Volume = 100;
+            b->BarText = "id" + std::to_string(m);
+            r.AddChartItem(b);
+        }
+    }
+    static CQuoteMsg Trade(const char* time, double price, int size) {
+        CQuoteMsg q;
+        q.Sym = "IBM";
+        q.UpdateTime = time;
+        q.LastPrice = price;
+        q.LastSize = size;
+        q.PriceFlags = CQuoteMsg::kLast;
+        return q;
+    }
+    ScriptedChartHost host;
+    CBaseFrame frame;
+    CChartView view{host, frame};
+};
+
+TEST_F(ChartViewTest, AFreshLoadAsksForOneMinuteBarsAndShowsTheNewest) {
+    ASSERT_EQ(host.requests.size(), 1u);
+    EXPECT_EQ(host.requests[0].Sym, "IBM@*");
+    EXPECT_EQ(host.requests[0].Granularity, 3);
+    EXPECT_EQ(host.requests[0].Interval, 1);
+    EXPECT_EQ(host.requests[0].RqstType, '=');
+    EXPECT_EQ(host.requests[0].MinItems, 1500);
+    EXPECT_EQ(host.requests[0].EndTime, DateNow() + "235959");
+
+    CChartRplyMsg reply;
+    Reply(reply, '=', 60);
+    view.OnChartReply(reply);
+    IChartControl& c = view.Control();
+    EXPECT_EQ(c.RecordCount(), 60);
+    EXPECT_EQ(c.LastVisible(), 60);
+    EXPECT_EQ(c.FirstVisible(), 36);  // the last 25 bars
+    EXPECT_EQ(c.ChartSymbol(), "IBM");
+    EXPECT_EQ(c.PointValue("IBM.close", 60), 100.0);  // the newest bar is the list's first
+    EXPECT_EQ(view.LiveBar().Close, 100.0);
+    EXPECT_EQ(view.LiveBar().DateTime, DateNow() + "100000");
+    EXPECT_TRUE(view.DataReceived());
+}
+
+TEST_F(ChartViewTest, ReplyDatesOfEveryLength) {
+    CChartRplyMsg reply;
+    reply.Sym = "IBM@*";
+    reply.RqstType = '=';
+    const std::string today = DateNow();
+    for (const std::string& t : {today + "100500", today + "1004", std::string("1003"), std::string("100"), std::string("1002")}) {
+        auto* b = new CChartItem;
+        b->Time = t;
+        b->Open = b->High = b->Low = b->Close = 50.0;
+        reply.AddChartItem(b);
+    }
+    view.OnChartReply(reply);
+    IChartControl& c = view.Control();
+    EXPECT_EQ(c.RecordCount(), 4);  // the 3-character date is skipped, once, not guessed
+    EXPECT_EQ(view.SkippedBars(), 1);
+    std::int64_t t = 0;
+    ASSERT_TRUE(FromJulian(c.PointDate("IBM.close", 1), t));
+    EXPECT_EQ(ToDateTimeString(CTime(t)), today + "100200");
+    ASSERT_TRUE(FromJulian(c.PointDate("IBM.close", 4), t));
+    EXPECT_EQ(ToDateTimeString(CTime(t)), today + "100500");
+}
+
+TEST_F(ChartViewTest, PagesBackAndZoomsOutBeforeTheFirstBar) {
+    CChartRplyMsg fresh;
+    Reply(fresh, '=', 60);
+    view.OnChartReply(fresh);
+    IChartControl& c = view.Control();
+    c.HoldRange(true);
+    c.SetFirstVisible(1);
+    c.SetLastVisible(25);
+    c.HoldRange(false);
+
+    view.ScrollPageBack();  // at the first bar: older bars are asked for
+    ASSERT_EQ(host.requests.size(), 2u);
+    EXPECT_EQ(host.requests[1].RqstType, '<');
+    EXPECT_EQ(host.requests[1].EndTime, DateNow() + "090000");  // a minute before the first bar
+    EXPECT_EQ(host.requests[1].Id, "id541");                     // the oldest bar's Id
+    CChartRplyMsg page;
+    Reply(page, '<', 30, 540);
+    auto* newer = new CChartItem;  // not older than the first bar: not added
+    newer->Time = DateNow() + "0930";
+    page.AddChartItem(newer);
+    view.OnChartReply(page);
+    EXPECT_EQ(c.RecordCount(), 90);
+    EXPECT_EQ(c.LastVisible(), 31);  // the page before the old first bar
+    EXPECT_EQ(c.FirstVisible(), 7);
+
+    view.PageBack('-');
+    CChartRplyMsg zoom;
+    Reply(zoom, '-', 20, 510);
+    view.OnChartReply(zoom);
+    EXPECT_EQ(c.RecordCount(), 110);
+    EXPECT_EQ(c.LastVisible(), 61);   // old last + added + 10
+    EXPECT_EQ(c.FirstVisible(), 17);  // old first + added - 10
+}
+
+TEST_F(ChartViewTest, TradesExtendTheLiveBarOrStartTheNext) {
+    CChartRplyMsg fresh;
+    Reply(fresh, '=', 30);
+    view.OnChartReply(fresh);
+    IChartControl& c = view.Control();
+    view.OnTradeQuote(Trade("100015", 101.5, 200));  // in the 10:00 bar
+    EXPECT_EQ(c.RecordCount(), 30);
+    EXPECT_EQ(c.PointValue("IBM.high", 30), 101.5);
+    EXPECT_EQ(c.PointValue("IBM.close", 30), 101.5);
+    EXPECT_EQ(c.PointValue("IBM.open", 30), 100.0);
+    view.OnTradeQuote(Trade("100130", 99.0, 100));  // 10:01: a new bar
+    EXPECT_EQ(c.RecordCount(), 31);
+    EXPECT_EQ(c.LastVisible(), 31);
+    EXPECT_EQ(c.PointValue("IBM.open", 31), 99.0);
+    CQuoteMsg other = Trade("100140", 120.0, 100);
+    other.Sym = "MSFT";
+    view.OnTradeQuote(other);
+    CQuoteMsg regional = Trade("100140", 120.0, 100);
+    regional.Exch = "N";
+    view.OnTradeQuote(regional);
+    CQuoteMsg quoteOnly = Trade("100140", 120.0, 100);
+    quoteOnly.PriceFlags = CQuoteMsg::kBid;
+    view.OnTradeQuote(quoteOnly);
+    EXPECT_EQ(c.PointValue("IBM.high", 31), 99.0);  // none of the three is the symbol's trade
+}
+
+}  // namespace
