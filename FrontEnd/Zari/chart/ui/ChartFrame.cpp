@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/chart/ui/ChartFrame.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QToolBar>
@@ -112,10 +113,31 @@ void CChartFrame::Resubscribe() {
         m_Host.SubscribeSymbolQuote(*this, symbol, true);
         return;
     }
+    // A new window: the chart it saved (under the layout's name when one is current).
+    const std::string layout = m_strSection.find("-0") == std::string::npos ? m_Host.CurrentLayout() : std::string();
+    const std::string path = m_pView->ChartFilePath(layout);
+    IChartControl& c = m_pView->Control();
+    if (!path.empty() && QFileInfo::exists(QString::fromStdString(path)) && c.LoadFile(path) > 0) {
+        const bool same = m_strRequestedSymbol.empty() || m_strRequestedSymbol == c.ChartSymbol();
+        m_pView->AfterChartLoaded(true, same);
+        SelectIntervalInCombo();
+        if (!same)
+            m_pView->SetSymbol(m_strRequestedSymbol, false);
+        return;
+    }
     if (!m_strRequestedSymbol.empty())
         m_pView->SetSymbol(m_strRequestedSymbol, false);
     else
         QTimer::singleShot(0, this, [this] { RunCommand(ID_CHANGE_SYMBOL); });
+}
+
+void CChartFrame::SaveSettings(int number) {
+    m_strSection = "StockChart-" + std::to_string(number);
+    // The template section keeps no chart; every other window's chart goes into its file.
+    if (m_strSection.find("-0") != std::string::npos)
+        return;
+    const std::string layout = m_Host.InLayoutChange() ? m_Host.CurrentLayout() : std::string();
+    m_pView->SaveChart(m_pView->ChartFilePath(layout));
 }
 
 void CChartFrame::OnSubscribedData(CBaseMsg* msg, void*) {
@@ -138,7 +160,7 @@ void CChartFrame::OnReply(CBaseMsg* msg) {
 void CChartFrame::CloseWindow() { close(); }
 
 void CChartFrame::SaveAndClose(int number) {
-    m_strSection = "StockChart-" + std::to_string(number);
+    SaveSettings(number);
     close();
 }
 

@@ -36,6 +36,7 @@ public:
     void OnReply(CBaseMsg* msg) override;
     void CloseWindow() override;
     void SaveAndClose(int number) override;
+    void SaveSettings(int number) override;
     void Resubscribe() override;
     void SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int value1, double value2,
                          int value3) override;

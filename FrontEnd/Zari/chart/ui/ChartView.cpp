@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/chart/control/ChartControl.h"
@@ -15,6 +16,7 @@
 #include "msg/marketdata/chart/ChartMsgs.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
+#include "platform/core/Paths.h"
 #include "platform/ui/CtrlId.h"
 #include "utility/convert/CTime.h"
 #include "utility/convert/DateTimeParse.h"
@@ -389,6 +391,59 @@ void CChartView::ScrollPageForward() {
     IChartControl& c = *m_pChart;
     c.ScrollForward(std::max(1, c.VisibleCount()));
     c.Refresh();
+}
+
+std::string CChartView::ChartFilePath(const std::string& layout) const {
+    std::string name = m_Frame.m_strSection;
+    if (!layout.empty())
+        if (const auto at = name.find("StockChart"); at != std::string::npos)
+            name.replace(at, 10, layout);
+    // A layout name comes from the trader: it never takes the file out of the working folder.
+    std::string path;
+    std::error_code error;
+    const std::string folder = std::filesystem::current_path(error).string();
+    if (error || !JoinUserName(folder, name + ".scx", path))
+        return {};
+    return path;
+}
+
+bool CChartView::SaveChart(const std::string& path) {
+    if (path.empty())
+        return false;
+    IChartControl& c = *m_pChart;
+    if (m_pQuote != nullptr) {
+        c.RemoveLevelLine(m_nPricePanel, m_pQuote->ClosePrice);
+        c.RemoveLevelLine(m_nPricePanel, 0.0);
+    }
+    c.SetIntervalIndex(IntervalToIndex(m_nInterval));
+    const bool saved = c.SaveFile(path) > 0;
+    c.SetIntervalIndex(1);
+    return saved;
+}
+
+void CChartView::AfterChartLoaded(bool fromFile, bool subscribe) {
+    IChartControl& c = *m_pChart;
+    if (fromFile)
+        m_strPrevSymbol.clear();
+    m_strSymbol = c.ChartSymbol();
+    m_nRangeEnd = EndOfToday();
+    m_strContinuationId.clear();
+    m_nMinItems = GetMinItems(c.SeriesCount(), c.VisibleCount());
+    if (fromFile) {
+        const int style = c.SeriesType(m_strSymbol + ".close");
+        if (style >= kCandles && style <= kLine)
+            m_nChartStyle = style;
+        m_nInterval = IndexToInterval(c.IntervalIndex());
+        c.SetIntervalIndex(1);
+        m_nVisibleSpan = std::max(1, c.VisibleCount());
+        m_bVolumePresent = c.SeriesPanel(m_strSymbol + ".volume") >= 0;
+        RemovePriceSeries(true);
+    }
+    c.ClearData();
+    m_bDataReceived = false;
+    if (subscribe && !m_strSymbol.empty())
+        m_Host.SubscribeSymbolQuote(m_Frame, m_strSymbol, true);
+    emit CaptionChanged();
 }
 
 std::string CChartView::IntervalCaption() const {

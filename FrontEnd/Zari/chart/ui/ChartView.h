@@ -55,6 +55,15 @@ public:
 
     double ToJulian(std::int64_t time) const;
 
+    // The window's chart file: its section name (the layout's name in place of "StockChart" when
+    // `layout` is given) with ".scx", in the working folder; empty when the name would leave it.
+    std::string ChartFilePath(const std::string& layout) const;
+    // Writes the chart with its interval (the previous-close lines left out); true when written.
+    bool SaveChart(const std::string& path);
+    // Takes over a chart the control loaded (fromFile), or starts the symbol again; with
+    // subscribe the symbol's quote (and then its bars) is asked for.
+    void AfterChartLoaded(bool fromFile, bool subscribe);
+
 signals:
     void CaptionChanged();
 

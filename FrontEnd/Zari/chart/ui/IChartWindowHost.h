@@ -22,6 +22,9 @@ public:
     // Quotes flagged 0x40 count as trades, with their second size.
     virtual bool AltSizeSwitch() const = 0;
     virtual std::string Text(int id) const = 0;
+    // The current layout's name (empty when none), and whether a layout is being saved or loaded.
+    virtual std::string CurrentLayout() const = 0;
+    virtual bool InLayoutChange() const = 0;
     // Runs a dialog modally with the program's other windows disabled; its result.
     virtual int DoModal(QDialog& dialog) = 0;
 };

@@ -1,7 +1,7 @@
 // The chart window as a trader meets it, from Zari's own start-up against the test server program
 // on 127.0.0.1: opened from the Windows menu, a symbol typed into its dialog, the bars of the reply
 // on the chart, the last bar moved by the feed's trades, a digit key's interval and Page Up's older
-// page on the wire.
+// page on the wire, the five-minute bars on the chart.
 #include "FrontEnd/Zari/chart/control/IChartControl.h"
 #include "FrontEnd/Zari/chart/ui/ChartFrame.h"
 #include "FrontEnd/Zari/chart/ui/ChartView.h"
@@ -86,7 +86,11 @@ TEST_F(ChartLive, OpenedFromTheMenuChartsTheTypedSymbolAndFollowsItsTrades)
     EXPECT_EQ(view->Interval(), 5);
     EXPECT_EQ(chart->IntervalCombo()->currentData().toInt(), 5);
     ASSERT_TRUE(PumpLive([&] { return Requested("222=5~"); }, 10000));
-    ASSERT_TRUE(PumpLive([&] { return control.RecordCount() > 0 && view->DataReceived(); }, 20000));
+    ASSERT_TRUE(PumpLive([&] { return control.RecordCount() > 2 && view->DataReceived(); }, 20000));
+    // The server's bars are five minutes apart now.
+    EXPECT_NEAR((control.PointDate("IBM.close", 2) - control.PointDate("IBM.close", 1)) * 1440.0, 5.0, 0.01);
+    QTest::qWait(300);
+    tvltest::SaveScreenshot(chart, "chart_window_5min");
 
     // Page Up at the first bar asks for the page before it.
     control.HoldRange(true);

@@ -19,6 +19,7 @@
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "utility/convert/DateTimeText.h"
+#include "tests/support/TempWorkDir.h"
 
 using namespace tvl::chart;
 
@@ -32,6 +33,8 @@ struct ScriptedChartHost : IChartWindowHost {
     const CQuoteInfo* QuoteRecord(const std::string&) const override { return &quote; }
     bool AltSizeSwitch() const override { return false; }
     std::string Text(int id) const override { return id == 4932 ? " Min" : "?"; }
+    std::string CurrentLayout() const override { return {}; }
+    bool InLayoutChange() const override { return false; }
     int DoModal(QDialog&) override { return 0; }
 };
 
@@ -184,6 +187,34 @@ TEST_F(ChartViewTest, TradesExtendTheLiveBarOrStartTheNext) {
     quoteOnly.PriceFlags = CQuoteMsg::kBid;
     view.OnTradeQuote(quoteOnly);
     EXPECT_EQ(c.PointValue("IBM.high", 31), 99.0);  // none of the three is the symbol's trade
+}
+
+TEST_F(ChartViewTest, TheChartFileKeepsSymbolAndIntervalUnderTheWindowsName) {
+    tvltest::TempWorkDir dir;
+    frame.m_strSection = "StockChart-3";
+    EXPECT_EQ(view.ChartFilePath(""), (dir.path() / "StockChart-3.scx").string());
+    EXPECT_EQ(view.ChartFilePath("Morning"), (dir.path() / "Morning-3.scx").string());
+    EXPECT_EQ(view.ChartFilePath("../elsewhere"), "");  // a layout name never leaves the folder
+    EXPECT_FALSE(view.SaveChart(""));
+
+    view.SetInterval(15);
+    CChartRplyMsg reply;
+    Reply(reply, '=', 40);
+    view.OnChartReply(reply);
+    view.AddStudy(503);  // the volume, in a panel of its own
+    ASSERT_TRUE(view.SaveChart(view.ChartFilePath("")));
+    EXPECT_EQ(view.Control().IntervalIndex(), 1);  // the index travels in the file only
+
+    CBaseFrame other;
+    other.m_strSection = "StockChart-3";
+    CChartView again(host, other);
+    ASSERT_GT(again.Control().LoadFile(again.ChartFilePath("")), 0);
+    again.AfterChartLoaded(true, true);
+    EXPECT_EQ(again.Symbol(), "IBM");
+    EXPECT_EQ(again.Interval(), 15);
+    EXPECT_EQ(again.Control().IntervalIndex(), 1);
+    EXPECT_EQ(again.Control().RecordCount(), 0);  // the bars come afresh with the quote reply
+    EXPECT_EQ(again.Control().PanelCount(), 2);  // the volume panel waits for the next reply
 }
 
 }  // namespace
