@@ -59,6 +59,7 @@ CChartFrame::CChartFrame(IChartWindowHost& host, std::string requestedSymbol, in
             m_pView->ReloadChart();
         });
     }
+    m_pIntervalButtons = m_pToolBar->actions();
     m_pIntervals = new QComboBox(this);
     SetCtrlId(m_pIntervals, ID_INTERVAL_COMBO);
     m_pIntervals->setMinimumWidth(77);
@@ -84,6 +85,9 @@ CChartFrame::CChartFrame(IChartWindowHost& host, std::string requestedSymbol, in
     m_pView->setFocusPolicy(Qt::StrongFocus);
     setCentralWidget(m_pView);
     connect(m_pView, &CChartView::CaptionChanged, this, &CChartFrame::UpdateCaption);
+    // The interval buttons show only when the settings ask for them.
+    for (QAction* a : m_pIntervalButtons)
+        a->setVisible(m_pView->Settings().IntervalBtns);
     UpdateCaption();
 }
 
@@ -134,6 +138,7 @@ void CChartFrame::Resubscribe() {
 void CChartFrame::SaveSettings(int number) {
     m_strSection = "StockChart-" + std::to_string(number);
     // The template section keeps no chart; every other window's chart goes into its file.
+    m_pView->SaveSettings();
     if (m_strSection.find("-0") != std::string::npos)
         return;
     const std::string layout = m_Host.InLayoutChange() ? m_Host.CurrentLayout() : std::string();
@@ -225,6 +230,7 @@ void CChartFrame::UpdateCaption() {
     if (m_nLinkGroup >= 1)
         caption += " - (" + std::to_string(m_nLinkGroup) + ")";
     SetCaption(caption);
+    m_pView->UpdateWatermark();
 }
 
 void CChartFrame::SelectIntervalInCombo() {

@@ -2,11 +2,14 @@
 // its caption and keys, and the routing of quotes and replies to the chart view.
 #pragma once
 
+#include <QList>
+
 #include <memory>
 #include <string>
 
 #include "FrontEnd/Zari/frames/BaseFrame.h"
 
+class QAction;
 class QComboBox;
 class QToolBar;
 
@@ -62,6 +65,7 @@ private:
     QToolBar* m_pToolBar = nullptr;
     QComboBox* m_pIntervals = nullptr;
     QComboBox* m_pStudies = nullptr;
+    QList<QAction*> m_pIntervalButtons;
     bool m_bDialogUp = false;
     bool m_bReleased = false;
 };

@@ -51,34 +51,79 @@ CChartView::CChartView(IChartWindowHost& host, CBaseFrame& frame, QWidget* paren
     SetCtrlId(m_pChart, 1029);
     layout->addWidget(m_pChart);
     m_nRangeEnd = EndOfToday();
+    // The template's values first, then the window's own.
+    m_Settings.Load(m_Host.TemplateFile(), "StockChart-0");
+    if (m_Frame.m_strSection.find("-0") == std::string::npos)
+        m_Settings.Load(m_Host.SettingsFile(), m_Frame.m_strSection);
+    m_bPercent = m_Settings.PctChange;
     InitChart();
+    connect(m_pChart, &IChartControl::PaintLastValue, this, &CChartView::DrawLastValueBox);
+}
+
+void CChartView::SaveSettings() const {
+    m_Settings.Save(m_Frame.m_strSection.find("-0") == std::string::npos ? m_Host.SettingsFile() : m_Host.TemplateFile(),
+                    m_Frame.m_strSection);
+}
+
+void CChartView::UpdateWatermark() {
+    m_pChart->DeleteObject(kTextObject, "Watermark_1");
+    if (m_Settings.Watermark && !m_strSymbol.empty())
+        m_pChart->AddText(m_nPricePanel, m_strSymbol + " - " + IntervalCaption(), "Watermark_1",
+                          m_Settings.SkinWatermarkColor, false, 0, 0);
+}
+
+void CChartView::DrawPrevCloseLine() {
+    if (m_pQuote == nullptr)
+        return;
+    m_pChart->RemoveLevelLine(m_nPricePanel, m_pQuote->ClosePrice);
+    m_pChart->RemoveLevelLine(m_nPricePanel, 0.0);
+    if (m_Settings.PrevDayCloseLine && m_pQuote->ClosePrice > 0.0)
+        m_pChart->AddLevelLine(m_nPricePanel, m_bPercent ? 0.0 : m_pQuote->ClosePrice);
+}
+
+void CChartView::DrawLastValueBox(int panel) {
+    if (panel != m_nPricePanel || !m_Settings.ShowLastTickBox || m_pQuote == nullptr)
+        return;
+    const std::string series = m_nInterval > 0 ? m_strSymbol + ".close" : std::string();
+    const std::string time = m_pQuote->LastUpdateTime;
+    if (m_Settings.InRange(time) && m_pQuote->LastPrice > 0.0) {
+        int direction = 0;
+        if (m_Settings.LastTickUpdown)
+            direction = m_pQuote->LastTick == 'D' ? -1 : (m_pQuote->LastTick == 'U' ? 1 : 0);
+        m_pChart->ShowLastValue(series, Percent(m_pQuote->LastPrice, m_pQuote, m_bPercent), direction);
+    } else if (m_LiveBar.Close > 0.0) {
+        m_pChart->ShowLastValue(series, m_LiveBar.Close, 0);
+    }
 }
 
 IChartControl& CChartView::Control() const { return *m_pChart; }
 
 void CChartView::InitChart() {
     IChartControl& c = *m_pChart;
+    const ChartViewSettings& st = m_Settings;
     c.ResetChart();
-    c.SetChartBackColor(Rgb(12, 12, 12));
-    c.SetBackGradientTop(Rgb(12, 12, 12));
-    c.SetBackGradientBottom(Rgb(12, 12, 12));
-    c.SetGridColor(Rgb(45, 45, 45));
-    c.SetForeColor(Rgb(230, 230, 230));
-    c.SetUpColor(Rgb(64, 255, 64));
-    c.SetDownColor(Rgb(255, 72, 72));
+    c.SetChartBackColor(st.SkinBack2Color);
+    c.SetBackGradientTop(st.SkinBack1Color);
+    c.SetBackGradientBottom(st.SkinBack2Color);
+    c.SetGridColor(st.SkinGridColor);
+    c.SetForeColor(st.SkinAxisColor);
+    c.SetUpColor(st.SkinBarUpColor);
+    c.SetDownColor(st.SkinBarDownColor);
     c.SetInfoPanelColor(Rgb(24, 24, 24));
     c.SetXAxisLabels(true);
-    c.SetVertGrid(true);
-    c.SetHorzGrid(true);
-    c.SetAxisSide(2);
+    c.SetVertGrid(st.VertGridVisable);
+    c.SetHorzGrid(st.HorzGridVisable);
+    c.SetAxisSide(st.LeftAxis ? 1 : 2);
     c.SetYAxisLabels(true);
-    c.SetInfoPanel(true);
+    c.SetInfoPanel(st.InfoPanel);
     c.SetSeriesTitles(false);
-    c.SetLineUpDown(false);
+    c.SetLineUpDown(st.LineUpDown);
     c.SetRightMargin(10);
-    c.SetPanelSeparators(true);
+    c.SetPanelSeparators(st.SectionSep);
     c.SetBorderColor(Rgb(92, 92, 92));
     c.SetShowTime(true);
+    c.SetFontSize(st.FontSize * 10);
+    c.SetDarvasPercent(st.DarvasPct / 100.0);
     c.SetAutoScale(false);
     m_nPricePanel = c.AddPanel();
     c.AddSeries(m_strSymbol + ".close", m_nChartStyle, m_nPricePanel);
@@ -191,6 +236,11 @@ void CChartView::AddPricePoints(double date, double open, double high, double lo
 bool CChartView::AddReplyBar(const CChartItem& item, const std::string& endText, bool toFront) {
     if (item.Time > endText)
         return false;
+    if (m_Settings.TimeRange && !IsDaily(m_nInterval)) {
+        const std::string day = item.Time.size() > 6 ? item.Time.substr(item.Time.size() - 6) : item.Time;
+        if (!m_Settings.InRange(day))
+            return false;
+    }
     const CTime t = ToDateTimeCTime(item.Time);
     if (t.IsZero())
         return false;  // a date that does not read stops only this bar
@@ -225,10 +275,7 @@ void CChartView::OnChartReply(CChartRplyMsg& reply) {
         RemovePriceSeries(true);
         CreatePriceSeries();
     }
-    if (m_pQuote != nullptr) {
-        c.RemoveLevelLine(m_nPricePanel, m_pQuote->ClosePrice);
-        c.RemoveLevelLine(m_nPricePanel, 0.0);
-    }
+    DrawPrevCloseLine();
     c.DeleteSeries("fake.main");
     c.DeleteSeries("fake.vol");
     c.SetShowTime(!IsDaily(m_nInterval));
@@ -317,13 +364,15 @@ void CChartView::OnTradeQuote(const CQuoteMsg& quote) {
     const bool trade = (quote.PriceFlags & CQuoteMsg::kLast) != 0 || ((quote.PriceFlags & 0x40) != 0 && m_Host.AltSizeSwitch());
     if (!trade)
         return;
+    if (m_Settings.TimeRange && !m_Settings.InRange(quote.UpdateTime))
+        return;
     IChartControl& c = *m_pChart;
     const int lastVisible = c.LastVisible();
     const int records = c.RecordCount();
     const bool started = ApplyTradeTick(quote);
     if (lastVisible != records)
         c.SetLastVisible(lastVisible);
-    else if (started)
+    else if (started && m_Settings.ScrollNewBar)
         c.SetFirstVisible(c.FirstVisible() + 1);
     c.Refresh();
 }

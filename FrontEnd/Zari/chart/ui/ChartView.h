@@ -8,6 +8,7 @@
 #include <string>
 
 #include "FrontEnd/Zari/chart/core/BarItem.h"
+#include "FrontEnd/Zari/chart/core/ChartSettings.h"
 
 class CBaseFrame;
 class CChartControl;
@@ -55,6 +56,14 @@ public:
 
     double ToJulian(std::int64_t time) const;
 
+    const ChartViewSettings& Settings() const { return m_Settings; }
+    // The settings into the window's section (the chart file is the frame's part).
+    void SaveSettings() const;
+    // The symbol and interval as a large text behind the bars, when Watermark is on.
+    void UpdateWatermark();
+    // Control event 4: the last-value box of the price panel.
+    void DrawLastValueBox(int panel);
+
     // The window's chart file: its section name (the layout's name in place of "StockChart" when
     // `layout` is given) with ".scx", in the working folder; empty when the name would leave it.
     std::string ChartFilePath(const std::string& layout) const;
@@ -69,6 +78,7 @@ signals:
 
 private:
     void InitChart();
+    void DrawPrevCloseLine();
     bool AddReplyBar(const CChartItem& item, const std::string& endText, bool toFront);
     void CreatePriceSeries();
     void RemovePriceSeries(bool all);
@@ -78,6 +88,7 @@ private:
 
     IChartWindowHost& m_Host;
     CBaseFrame& m_Frame;
+    ChartViewSettings m_Settings;
     CChartControl* m_pChart = nullptr;
     const CQuoteInfo* m_pQuote = nullptr;
     int m_nPricePanel = 0;

@@ -22,6 +22,10 @@ public:
     // Quotes flagged 0x40 count as trades, with their second size.
     virtual bool AltSizeSwitch() const = 0;
     virtual std::string Text(int id) const = 0;
+    // The file of the window sections (".\$TvlLast.ini" or the loaded layout's), and the one that
+    // holds the "StockChart-0" template.
+    virtual std::string SettingsFile() const = 0;
+    virtual std::string TemplateFile() const = 0;
     // The current layout's name (empty when none), and whether a layout is being saved or loaded.
     virtual std::string CurrentLayout() const = 0;
     virtual bool InLayoutChange() const = 0;

@@ -41,6 +41,8 @@ public:
     }
     bool AltSizeSwitch() const override { return false; }
     std::string Text(int id) const override { return LoadResString(static_cast<unsigned>(id)); }
+    std::string SettingsFile() const override { return m_Global.Windows().Layouts().m_strSettingsFile; }
+    std::string TemplateFile() const override { return ".\\$TvlDef.ini"; }
     std::string CurrentLayout() const override { return m_Global.Windows().Layouts().CurrentLayout(); }
     bool InLayoutChange() const override { return m_Global.Windows().Layouts().IsChanging(); }
     int DoModal(QDialog& dialog) override { return m_Global.Frames().DoModal(&dialog, 0, true); }

@@ -27,6 +27,9 @@ struct ChartLive : tvltest::LiveZariTest {
     {
         needsCache = true;
         server.requestLog = (dir.path() / "requests.log").string();
+        // The test server trades around the clock: charts of every hour, with the interval buttons
+        // and the watermark.
+        dir.write("$TvlDef.ini", "[StockChart-0]\nTimeRange=0\nIntervalBtns=1\nWatermark=1\n");
     }
     // The chart requests (type 68) the server received, one frame a line.
     std::vector<std::string> ChartRequests() const

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <vector>
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
@@ -33,6 +34,8 @@ struct ScriptedChartHost : IChartWindowHost {
     const CQuoteInfo* QuoteRecord(const std::string&) const override { return &quote; }
     bool AltSizeSwitch() const override { return false; }
     std::string Text(int id) const override { return id == 4932 ? " Min" : "?"; }
+    std::string SettingsFile() const override { return "settings.ini"; }
+    std::string TemplateFile() const override { return "template.ini"; }
     std::string CurrentLayout() const override { return {}; }
     bool InLayoutChange() const override { return false; }
     int DoModal(QDialog&) override { return 0; }
@@ -43,12 +46,15 @@ protected:
     void SetUp() override {
         setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
         tzset();
-        view.SetSymbol("IBM", false);
+        // Bars at any time of day, unless a test turns the range on.
+        dir.write("template.ini", "[StockChart-0]\nTimeRange=0\n");
+        view = std::make_unique<CChartView>(host, frame);
+        view->SetSymbol("IBM", false);
         CQuoteRplyMsg reply;
         auto* item = new CQuoteItem;
         item->Sym = "IBM";
         reply.AddQuoteItem(item);
-        view.OnQuoteReply(reply);
+        view->OnQuoteReply(reply);
     }
     void TearDown() override {
         unsetenv("TZ");
@@ -79,9 +85,10 @@ protected:
         q.PriceFlags = CQuoteMsg::kLast;
         return q;
     }
+    tvltest::TempWorkDir dir;
     ScriptedChartHost host;
     CBaseFrame frame;
-    CChartView view{host, frame};
+    std::unique_ptr<CChartView> view;
 };
 
 TEST_F(ChartViewTest, AFreshLoadAsksForOneMinuteBarsAndShowsTheNewest) {
@@ -95,16 +102,16 @@ TEST_F(ChartViewTest, AFreshLoadAsksForOneMinuteBarsAndShowsTheNewest) {
 
     CChartRplyMsg reply;
     Reply(reply, '=', 60);
-    view.OnChartReply(reply);
-    IChartControl& c = view.Control();
+    view->OnChartReply(reply);
+    IChartControl& c = view->Control();
     EXPECT_EQ(c.RecordCount(), 60);
     EXPECT_EQ(c.LastVisible(), 60);
     EXPECT_EQ(c.FirstVisible(), 36);  // the last 25 bars
     EXPECT_EQ(c.ChartSymbol(), "IBM");
     EXPECT_EQ(c.PointValue("IBM.close", 60), 100.0);  // the newest bar is the list's first
-    EXPECT_EQ(view.LiveBar().Close, 100.0);
-    EXPECT_EQ(view.LiveBar().DateTime, DateNow() + "100000");
-    EXPECT_TRUE(view.DataReceived());
+    EXPECT_EQ(view->LiveBar().Close, 100.0);
+    EXPECT_EQ(view->LiveBar().DateTime, DateNow() + "100000");
+    EXPECT_TRUE(view->DataReceived());
 }
 
 TEST_F(ChartViewTest, ReplyDatesOfEveryLength) {
@@ -118,10 +125,10 @@ TEST_F(ChartViewTest, ReplyDatesOfEveryLength) {
         b->Open = b->High = b->Low = b->Close = 50.0;
         reply.AddChartItem(b);
     }
-    view.OnChartReply(reply);
-    IChartControl& c = view.Control();
+    view->OnChartReply(reply);
+    IChartControl& c = view->Control();
     EXPECT_EQ(c.RecordCount(), 4);  // the 3-character date is skipped, once, not guessed
-    EXPECT_EQ(view.SkippedBars(), 1);
+    EXPECT_EQ(view->SkippedBars(), 1);
     std::int64_t t = 0;
     ASSERT_TRUE(FromJulian(c.PointDate("IBM.close", 1), t));
     EXPECT_EQ(ToDateTimeString(CTime(t)), today + "100200");
@@ -132,14 +139,14 @@ TEST_F(ChartViewTest, ReplyDatesOfEveryLength) {
 TEST_F(ChartViewTest, PagesBackAndZoomsOutBeforeTheFirstBar) {
     CChartRplyMsg fresh;
     Reply(fresh, '=', 60);
-    view.OnChartReply(fresh);
-    IChartControl& c = view.Control();
+    view->OnChartReply(fresh);
+    IChartControl& c = view->Control();
     c.HoldRange(true);
     c.SetFirstVisible(1);
     c.SetLastVisible(25);
     c.HoldRange(false);
 
-    view.ScrollPageBack();  // at the first bar: older bars are asked for
+    view->ScrollPageBack();  // at the first bar: older bars are asked for
     ASSERT_EQ(host.requests.size(), 2u);
     EXPECT_EQ(host.requests[1].RqstType, '<');
     EXPECT_EQ(host.requests[1].EndTime, DateNow() + "090000");  // a minute before the first bar
@@ -149,15 +156,15 @@ TEST_F(ChartViewTest, PagesBackAndZoomsOutBeforeTheFirstBar) {
     auto* newer = new CChartItem;  // not older than the first bar: not added
     newer->Time = DateNow() + "0930";
     page.AddChartItem(newer);
-    view.OnChartReply(page);
+    view->OnChartReply(page);
     EXPECT_EQ(c.RecordCount(), 90);
     EXPECT_EQ(c.LastVisible(), 31);  // the page before the old first bar
     EXPECT_EQ(c.FirstVisible(), 7);
 
-    view.PageBack('-');
+    view->PageBack('-');
     CChartRplyMsg zoom;
     Reply(zoom, '-', 20, 510);
-    view.OnChartReply(zoom);
+    view->OnChartReply(zoom);
     EXPECT_EQ(c.RecordCount(), 110);
     EXPECT_EQ(c.LastVisible(), 61);   // old last + added + 10
     EXPECT_EQ(c.FirstVisible(), 17);  // old first + added - 10
@@ -166,44 +173,43 @@ TEST_F(ChartViewTest, PagesBackAndZoomsOutBeforeTheFirstBar) {
 TEST_F(ChartViewTest, TradesExtendTheLiveBarOrStartTheNext) {
     CChartRplyMsg fresh;
     Reply(fresh, '=', 30);
-    view.OnChartReply(fresh);
-    IChartControl& c = view.Control();
-    view.OnTradeQuote(Trade("100015", 101.5, 200));  // in the 10:00 bar
+    view->OnChartReply(fresh);
+    IChartControl& c = view->Control();
+    view->OnTradeQuote(Trade("100015", 101.5, 200));  // in the 10:00 bar
     EXPECT_EQ(c.RecordCount(), 30);
     EXPECT_EQ(c.PointValue("IBM.high", 30), 101.5);
     EXPECT_EQ(c.PointValue("IBM.close", 30), 101.5);
     EXPECT_EQ(c.PointValue("IBM.open", 30), 100.0);
-    view.OnTradeQuote(Trade("100130", 99.0, 100));  // 10:01: a new bar
+    view->OnTradeQuote(Trade("100130", 99.0, 100));  // 10:01: a new bar
     EXPECT_EQ(c.RecordCount(), 31);
     EXPECT_EQ(c.LastVisible(), 31);
     EXPECT_EQ(c.PointValue("IBM.open", 31), 99.0);
     CQuoteMsg other = Trade("100140", 120.0, 100);
     other.Sym = "MSFT";
-    view.OnTradeQuote(other);
+    view->OnTradeQuote(other);
     CQuoteMsg regional = Trade("100140", 120.0, 100);
     regional.Exch = "N";
-    view.OnTradeQuote(regional);
+    view->OnTradeQuote(regional);
     CQuoteMsg quoteOnly = Trade("100140", 120.0, 100);
     quoteOnly.PriceFlags = CQuoteMsg::kBid;
-    view.OnTradeQuote(quoteOnly);
+    view->OnTradeQuote(quoteOnly);
     EXPECT_EQ(c.PointValue("IBM.high", 31), 99.0);  // none of the three is the symbol's trade
 }
 
 TEST_F(ChartViewTest, TheChartFileKeepsSymbolAndIntervalUnderTheWindowsName) {
-    tvltest::TempWorkDir dir;
     frame.m_strSection = "StockChart-3";
-    EXPECT_EQ(view.ChartFilePath(""), (dir.path() / "StockChart-3.scx").string());
-    EXPECT_EQ(view.ChartFilePath("Morning"), (dir.path() / "Morning-3.scx").string());
-    EXPECT_EQ(view.ChartFilePath("../elsewhere"), "");  // a layout name never leaves the folder
-    EXPECT_FALSE(view.SaveChart(""));
+    EXPECT_EQ(view->ChartFilePath(""), (dir.path() / "StockChart-3.scx").string());
+    EXPECT_EQ(view->ChartFilePath("Morning"), (dir.path() / "Morning-3.scx").string());
+    EXPECT_EQ(view->ChartFilePath("../elsewhere"), "");  // a layout name never leaves the folder
+    EXPECT_FALSE(view->SaveChart(""));
 
-    view.SetInterval(15);
+    view->SetInterval(15);
     CChartRplyMsg reply;
     Reply(reply, '=', 40);
-    view.OnChartReply(reply);
-    view.AddStudy(503);  // the volume, in a panel of its own
-    ASSERT_TRUE(view.SaveChart(view.ChartFilePath("")));
-    EXPECT_EQ(view.Control().IntervalIndex(), 1);  // the index travels in the file only
+    view->OnChartReply(reply);
+    view->AddStudy(503);  // the volume, in a panel of its own
+    ASSERT_TRUE(view->SaveChart(view->ChartFilePath("")));
+    EXPECT_EQ(view->Control().IntervalIndex(), 1);  // the index travels in the file only
 
     CBaseFrame other;
     other.m_strSection = "StockChart-3";
@@ -215,6 +221,46 @@ TEST_F(ChartViewTest, TheChartFileKeepsSymbolAndIntervalUnderTheWindowsName) {
     EXPECT_EQ(again.Control().IntervalIndex(), 1);
     EXPECT_EQ(again.Control().RecordCount(), 0);  // the bars come afresh with the quote reply
     EXPECT_EQ(again.Control().PanelCount(), 2);  // the volume panel waits for the next reply
+}
+
+TEST_F(ChartViewTest, TheTimeRangeKeepsTheSessionOnIntradayCharts) {
+    dir.write("template.ini", "[StockChart-0]\nTimeRange=1\nRangeStart=093000\nRangeEnd=160000\n");
+    CBaseFrame other;
+    CChartView ranged(host, other);
+    ranged.SetSymbol("IBM", false);
+    CQuoteRplyMsg quotes;
+    auto* item = new CQuoteItem;
+    item->Sym = "IBM";
+    quotes.AddQuoteItem(item);
+    ranged.OnQuoteReply(quotes);
+    CChartRplyMsg reply;
+    reply.Sym = "IBM@*";
+    reply.RqstType = '=';
+    for (const char* t : {"160100", "160000", "093000", "092900"}) {
+        auto* b = new CChartItem;
+        b->Time = DateNow() + t;
+        b->Open = b->High = b->Low = b->Close = 10.0;
+        reply.AddChartItem(b);
+    }
+    ranged.OnChartReply(reply);
+    EXPECT_EQ(ranged.Control().RecordCount(), 2);  // 09:30:00 and 16:00:00
+    ranged.OnTradeQuote(Trade("160500", 11.0, 100));  // after the close: dropped
+    EXPECT_EQ(ranged.Control().RecordCount(), 2);
+
+    // A day chart keeps every bar.
+    ranged.SetInterval(500);
+    ranged.ReloadChart();
+    CChartRplyMsg days;
+    Reply(days, '=', 0);
+    days.RqstType = '=';
+    for (const char* t : {"202401160000", "202401150000"}) {
+        auto* b = new CChartItem;
+        b->Time = t;
+        b->Open = b->High = b->Low = b->Close = 10.0;
+        days.AddChartItem(b);
+    }
+    ranged.OnChartReply(days);
+    EXPECT_EQ(ranged.Control().RecordCount(), 2);
 }
 
 }  // namespace
