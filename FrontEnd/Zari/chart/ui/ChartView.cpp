@@ -2,6 +2,7 @@
 // from trades and the pages of older bars.
 #include "FrontEnd/Zari/chart/ui/ChartView.h"
 
+#include <QTabBar>
 #include <QVBoxLayout>
 #include <QtGlobal>
 
@@ -17,6 +18,7 @@
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "platform/core/Paths.h"
+#include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "utility/convert/CTime.h"
 #include "utility/convert/DateTimeParse.h"
@@ -56,13 +58,46 @@ CChartView::CChartView(IChartWindowHost& host, CBaseFrame& frame, QWidget* paren
     if (m_Frame.m_strSection.find("-0") == std::string::npos)
         m_Settings.Load(m_Host.SettingsFile(), m_Frame.m_strSection);
     m_bPercent = m_Settings.PctChange;
+    m_pTabs = new QTabBar(this);
+    SetCtrlId(m_pTabs, 1708);
+    m_pTabs->setShape(QTabBar::RoundedSouth);
+    m_pTabs->setExpanding(false);
+    m_pTabs->setDocumentMode(true);
+    layout->addWidget(m_pTabs);
+    m_pTabs->setVisible(m_Settings.TabBar);
+    if (m_Frame.m_strSection.find("-0") == std::string::npos)
+        m_Tabs.FromList(GetPrivateProfileString(m_Frame.m_strSection.c_str(), "SymbolList", "", m_Host.SettingsFile().c_str()),
+                        m_Settings.SortTabs);
+    m_bFillingTabs = true;
+    for (const auto& t : m_Tabs.Tabs())
+        m_pTabs->addTab(QString::fromStdString(t));
+    m_bFillingTabs = false;
+    connect(m_pTabs, &QTabBar::currentChanged, this, [this](int index) {
+        if (!m_bFillingTabs && index >= 0)
+            SetSymbol(m_pTabs->tabText(index).toStdString(), true);
+    });
     InitChart();
     connect(m_pChart, &IChartControl::PaintLastValue, this, &CChartView::DrawLastValueBox);
 }
 
 void CChartView::SaveSettings() const {
-    m_Settings.Save(m_Frame.m_strSection.find("-0") == std::string::npos ? m_Host.SettingsFile() : m_Host.TemplateFile(),
-                    m_Frame.m_strSection);
+    const bool tmpl = m_Frame.m_strSection.find("-0") != std::string::npos;
+    const std::string file = tmpl ? m_Host.TemplateFile() : m_Host.SettingsFile();
+    m_Settings.Save(file, m_Frame.m_strSection);
+    if (!tmpl)
+        WritePrivateProfileString(m_Frame.m_strSection.c_str(), "SymbolList", m_Tabs.ToList().c_str(), file.c_str());
+}
+
+void CChartView::AddSymbolTab(const std::string& symbol) {
+    if (symbol.empty())
+        return;
+    const std::size_t before = m_Tabs.Tabs().size();
+    const int index = m_Tabs.Add(symbol, m_Settings.SortTabs);
+    m_bFillingTabs = true;
+    if (m_Tabs.Tabs().size() != before)
+        m_pTabs->insertTab(index, QString::fromStdString(symbol));
+    m_pTabs->setCurrentIndex(index);
+    m_bFillingTabs = false;
 }
 
 void CChartView::UpdateWatermark() {
@@ -160,6 +195,7 @@ void CChartView::OnQuoteReply(CQuoteRplyMsg& reply) {
         return;
     m_pQuote = quote;
     RequestChartData('=', m_nMinItems);
+    AddSymbolTab(m_strSymbol);
     emit CaptionChanged();
 }
 

@@ -9,6 +9,7 @@
 
 #include "FrontEnd/Zari/chart/core/BarItem.h"
 #include "FrontEnd/Zari/chart/core/ChartSettings.h"
+#include "FrontEnd/Zari/chart/core/SymbolTabs.h"
 
 class CBaseFrame;
 class CChartControl;
@@ -18,6 +19,7 @@ class CQuoteInfo;
 class CQuoteMsg;
 class CQuoteRplyMsg;
 class IChartControl;
+class QTabBar;
 
 namespace tvl::chart {
 
@@ -61,6 +63,10 @@ public:
     void SaveSettings() const;
     // The symbol and interval as a large text behind the bars, when Watermark is on.
     void UpdateWatermark();
+    // The symbol's tab selected, added when missing (sorted with SortTabs).
+    void AddSymbolTab(const std::string& symbol);
+    QTabBar* TabStrip() const { return m_pTabs; }
+    const SymbolTabs& Tabs() const { return m_Tabs; }
     // Control event 4: the last-value box of the price panel.
     void DrawLastValueBox(int panel);
 
@@ -90,6 +96,9 @@ private:
     CBaseFrame& m_Frame;
     ChartViewSettings m_Settings;
     CChartControl* m_pChart = nullptr;
+    QTabBar* m_pTabs = nullptr;
+    SymbolTabs m_Tabs;
+    bool m_bFillingTabs = false;
     const CQuoteInfo* m_pQuote = nullptr;
     int m_nPricePanel = 0;
     bool m_bDataReceived = false;

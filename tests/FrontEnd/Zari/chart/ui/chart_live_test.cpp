@@ -10,6 +10,7 @@
 #include "tests/support/Screenshot.h"
 
 #include <QComboBox>
+#include <QTabBar>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -72,6 +73,8 @@ TEST_F(ChartLive, OpenedFromTheMenuChartsTheTypedSymbolAndFollowsItsTrades)
     EXPECT_EQ(control.ChartSymbol(), "IBM");
     EXPECT_GE(control.VisibleCount(), 1);
     EXPECT_EQ(control.LastVisible(), control.RecordCount());
+    ASSERT_EQ(view->TabStrip()->count(), 1);
+    EXPECT_EQ(view->TabStrip()->tabText(0), "IBM");
 
     // The feed's trades move the newest bar: its close follows the last trade.
     const int records = control.RecordCount();

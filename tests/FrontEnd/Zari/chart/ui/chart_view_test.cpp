@@ -112,6 +112,8 @@ TEST_F(ChartViewTest, AFreshLoadAsksForOneMinuteBarsAndShowsTheNewest) {
     EXPECT_EQ(view->LiveBar().Close, 100.0);
     EXPECT_EQ(view->LiveBar().DateTime, DateNow() + "100000");
     EXPECT_TRUE(view->DataReceived());
+    ASSERT_EQ(view->Tabs().Tabs().size(), 1u);  // the symbol's tab
+    EXPECT_EQ(view->Tabs().Tabs()[0], "IBM");
 }
 
 TEST_F(ChartViewTest, ReplyDatesOfEveryLength) {
