@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -212,15 +213,19 @@ bool CChartFrame::RunCommand(unsigned id) {
 }
 
 void CChartFrame::ChangeSymbol(char typed) {
-    if (m_bDialogUp)
+    if (m_pSymbolDialog) {
+        m_pSymbolDialog->raise();
         return;
-    m_bDialogUp = true;
+    }
+    // Modal to this window only: the other windows (and the program's loop) go on while the
+    // trader types, and the dialog goes with the window when the program closes it.
     const std::string start = typed != 0 ? std::string(1, typed) : m_pView->Symbol();
-    CEditChartDlg dialog(this, start, typed != 0, [this](int id) { return m_Host.Text(id); });
-    const int result = m_Host.DoModal(dialog);
-    m_bDialogUp = false;
-    if (result == QDialog::Accepted)
-        m_pView->SetSymbol(dialog.Symbol(), true);
+    auto* dialog = new CEditChartDlg(this, start, typed != 0, [this](int id) { return m_Host.Text(id); });
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    m_pSymbolDialog = dialog;
+    connect(dialog, &QDialog::accepted, this, [this, dialog] { m_pView->SetSymbol(dialog->Symbol(), true); });
+    dialog->open();
 }
 
 void CChartFrame::UpdateCaption() {

@@ -2,7 +2,9 @@
 // its caption and keys, and the routing of quotes and replies to the chart view.
 #pragma once
 
+#include <QDialog>
 #include <QList>
+#include <QPointer>
 
 #include <memory>
 #include <string>
@@ -66,7 +68,7 @@ private:
     QComboBox* m_pIntervals = nullptr;
     QComboBox* m_pStudies = nullptr;
     QList<QAction*> m_pIntervalButtons;
-    bool m_bDialogUp = false;
+    QPointer<QDialog> m_pSymbolDialog;
     bool m_bReleased = false;
 };
 

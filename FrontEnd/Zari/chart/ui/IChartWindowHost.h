@@ -7,7 +7,6 @@
 class CBaseFrame;
 class CChartRqstMsg;
 class CQuoteInfo;
-class QDialog;
 
 namespace tvl::chart {
 
@@ -29,8 +28,6 @@ public:
     // The current layout's name (empty when none), and whether a layout is being saved or loaded.
     virtual std::string CurrentLayout() const = 0;
     virtual bool InLayoutChange() const = 0;
-    // Runs a dialog modally with the program's other windows disabled; its result.
-    virtual int DoModal(QDialog& dialog) = 0;
 };
 
 }  // namespace tvl::chart

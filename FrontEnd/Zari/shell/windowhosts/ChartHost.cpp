@@ -45,7 +45,6 @@ public:
     std::string TemplateFile() const override { return ".\\$TvlDef.ini"; }
     std::string CurrentLayout() const override { return m_Global.Windows().Layouts().CurrentLayout(); }
     bool InLayoutChange() const override { return m_Global.Windows().Layouts().IsChanging(); }
-    int DoModal(QDialog& dialog) override { return m_Global.Frames().DoModal(&dialog, 0, true); }
 
 private:
     CGlobal& m_Global;

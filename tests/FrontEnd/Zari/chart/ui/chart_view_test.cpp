@@ -38,7 +38,6 @@ struct ScriptedChartHost : IChartWindowHost {
     std::string TemplateFile() const override { return "template.ini"; }
     std::string CurrentLayout() const override { return {}; }
     bool InLayoutChange() const override { return false; }
-    int DoModal(QDialog&) override { return 0; }
 };
 
 class ChartViewTest : public ::testing::Test {
