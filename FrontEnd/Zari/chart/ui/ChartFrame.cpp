@@ -113,9 +113,8 @@ void CChartFrame::StartUp() {
 void CChartFrame::Resubscribe() {
     if (!m_pView->Symbol().empty()) {
         // After a reconnect: the same symbol asked for again from the start.
-        const std::string symbol = m_pView->Symbol();
-        m_Host.SubscribeSymbolQuote(*this, symbol, false);
-        m_Host.SubscribeSymbolQuote(*this, symbol, true);
+        m_Host.SubscribeSymbolQuote(*this, m_pView->Symbol(), false);
+        m_pView->AfterChartLoaded(false, true);
         return;
     }
     // A new window: the chart it saved (under the layout's name when one is current).
@@ -149,9 +148,12 @@ void CChartFrame::SaveSettings(int number) {
 void CChartFrame::OnSubscribedData(CBaseMsg* msg, void*) {
     if (msg == nullptr)
         return;
-    if (static_cast<MsgTypes>(msg->MsgType) == MsgTypes::QuoteMsg)
+    if (static_cast<MsgTypes>(msg->MsgType) == MsgTypes::QuoteMsg) {
         if (auto* q = dynamic_cast<CQuoteMsg*>(msg))
             m_pView->OnTradeQuote(*q);
+    } else if (msg->MsgType == 60) {
+        Resubscribe();  // the station's configuration changed: the chart starts again
+    }
 }
 
 void CChartFrame::OnReply(CBaseMsg* msg) {

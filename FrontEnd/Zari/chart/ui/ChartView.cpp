@@ -510,7 +510,9 @@ void CChartView::AfterChartLoaded(bool fromFile, bool subscribe) {
     IChartControl& c = *m_pChart;
     if (fromFile)
         m_strPrevSymbol.clear();
-    m_strSymbol = c.ChartSymbol();
+    // The symbol the chart holds (a restart before the first reply keeps the one asked for).
+    if (fromFile || !c.ChartSymbol().empty())
+        m_strSymbol = c.ChartSymbol();
     m_nRangeEnd = EndOfToday();
     m_strContinuationId.clear();
     m_nMinItems = GetMinItems(c.SeriesCount(), c.VisibleCount());

@@ -195,6 +195,19 @@ TEST_F(ChartViewTest, TradesExtendTheLiveBarOrStartTheNext) {
     quoteOnly.PriceFlags = CQuoteMsg::kBid;
     view->OnTradeQuote(quoteOnly);
     EXPECT_EQ(c.PointValue("IBM.high", 31), 99.0);  // none of the three is the symbol's trade
+
+    // A restart (reconnect, station change) clears the bars and asks for them again.
+    const std::size_t sent = host.requests.size();
+    view->AfterChartLoaded(false, true);
+    EXPECT_EQ(c.RecordCount(), 0);
+    EXPECT_EQ(view->Symbol(), "IBM");
+    CQuoteRplyMsg again;
+    auto* item = new CQuoteItem;
+    item->Sym = "IBM";
+    again.AddQuoteItem(item);
+    view->OnQuoteReply(again);
+    ASSERT_EQ(host.requests.size(), sent + 1);
+    EXPECT_EQ(host.requests.back().RqstType, '=');
 }
 
 TEST_F(ChartViewTest, TheChartFileKeepsSymbolAndIntervalUnderTheWindowsName) {
