@@ -2,6 +2,9 @@
 // from trades and the pages of older bars.
 #include "FrontEnd/Zari/chart/ui/ChartView.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <QtGlobal>
@@ -14,6 +17,7 @@
 #include "FrontEnd/Zari/chart/core/ChartIntervals.h"
 #include "FrontEnd/Zari/chart/ui/IChartWindowHost.h"
 #include "FrontEnd/Zari/frames/BaseFrame.h"
+#include "gui/payload/DragAndDropInfo.h"
 #include "msg/marketdata/chart/ChartMsgs.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
@@ -77,6 +81,7 @@ CChartView::CChartView(IChartWindowHost& host, CBaseFrame& frame, QWidget* paren
             SetSymbol(m_pTabs->tabText(index).toStdString(), true);
     });
     InitChart();
+    setAcceptDrops(true);
     connect(m_pChart, &IChartControl::PaintLastValue, this, &CChartView::DrawLastValueBox);
 }
 
@@ -541,6 +546,25 @@ std::string CChartView::IntervalCaption() const {
     case 60: return "1" + m_Host.Text(4931);
     default: return std::to_string(m_nInterval) + m_Host.Text(4932);
     }
+}
+
+void CChartView::dragEnterEvent(QDragEnterEvent* e) {
+    if (e->mimeData()->hasText())
+        e->acceptProposedAction();
+}
+
+void CChartView::dropEvent(QDropEvent* e) {
+    if (!e->mimeData()->hasText())
+        return;
+    e->acceptProposedAction();
+    CDragAndDropInfo info;
+    info.DecodeFixString(e->mimeData()->text().toStdString());
+    std::string symbol = !info.m_lstSecond.empty() && !info.m_lstSecond.front().empty() ? info.m_lstSecond.front()
+                         : !info.m_lstFirst.empty() ? info.m_lstFirst.front()
+                                                    : std::string();
+    if (symbol.empty() || symbol.size() > 50)
+        return;
+    SetSymbol(symbol, true);
 }
 
 }  // namespace tvl::chart

@@ -82,6 +82,11 @@ public:
 signals:
     void CaptionChanged();
 
+protected:
+    // Dropped symbols: the drag payload of the grids (its second list's first entry, else its first's).
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
 private:
     void InitChart();
     void DrawPrevCloseLine();

@@ -3,7 +3,11 @@
 // and trades that extend the live bar or start the next one.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 
 #include <cstdlib>
 #include <ctime>
@@ -16,6 +20,7 @@
 #include "FrontEnd/Zari/chart/ui/ChartView.h"
 #include "FrontEnd/Zari/chart/ui/IChartWindowHost.h"
 #include "FrontEnd/Zari/frames/BaseFrame.h"
+#include "gui/payload/DragAndDropInfo.h"
 #include "msg/marketdata/chart/ChartMsgs.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
@@ -275,6 +280,26 @@ TEST_F(ChartViewTest, TheTimeRangeKeepsTheSessionOnIntradayCharts) {
     }
     ranged.OnChartReply(days);
     EXPECT_EQ(ranged.Control().RecordCount(), 2);
+}
+
+TEST_F(ChartViewTest, ADroppedSymbolIsCharted) {
+    auto drop = [&](const std::string& text) {
+        QMimeData data;
+        data.setText(QString::fromStdString(text));
+        // As a drag brings it: entering first, then the drop.
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view.get(), &enter);
+        QDropEvent e(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view.get(), &e);
+    };
+    CDragAndDropInfo info;
+    info.m_lstFirst = {"MSFT"};
+    info.m_lstSecond = {""};
+    info.m_lstThird = {""};
+    drop(info.IncodeFixString());
+    EXPECT_EQ(view->Symbol(), "MSFT");
+    drop("not a payload");  // no entry: nothing changes
+    EXPECT_EQ(view->Symbol(), "MSFT");
 }
 
 }  // namespace
