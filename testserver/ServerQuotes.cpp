@@ -784,7 +784,27 @@ bool TestServer::Impl::OnChart(Conn& c, CBaseMsg& base) {
     std::normal_distribution<double> step(0.0, 0.002);
     std::vector<CChartItem> series(bars);
     double close = q->LastPrice;
-    const std::time_t now = std::time(nullptr);
+    // Bars of the asked length: Granularity 5, 6 and 7 are days, weeks and months, anything else
+    // Interval minutes; a page back ("<" or "-") ends a minute before the EndTime it names.
+    std::time_t barSeconds = 60;
+    switch (rq.Granularity) {
+    case 5: barSeconds = 86400; break;
+    case 6: barSeconds = 7 * 86400; break;
+    case 7: barSeconds = 30 * 86400; break;
+    default: barSeconds = 60 * static_cast<std::time_t>(rq.Interval > 0 && rq.Interval <= 1440 ? rq.Interval : 1); break;
+    }
+    std::time_t now = std::time(nullptr);
+    if ((rq.RqstType == '<' || rq.RqstType == '-') && rq.EndTime.size() >= 12) {
+        std::tm end{};
+        if (std::sscanf(rq.EndTime.c_str(), "%4d%2d%2d%2d%2d", &end.tm_year, &end.tm_mon, &end.tm_mday, &end.tm_hour,
+                        &end.tm_min) == 5) {
+            end.tm_year -= 1900;
+            end.tm_mon -= 1;
+            end.tm_isdst = -1;
+            now = std::mktime(&end) + 60;
+        }
+    }
+    now -= now % barSeconds;  // bars begin on their slot (days at midnight UTC)
     for (std::size_t i = bars; i-- > 0;) {
         CChartItem& b = series[i];
         b.Close = std::round(close * 100) / 100;
@@ -793,7 +813,7 @@ bool TestServer::Impl::OnChart(Conn& c, CBaseMsg& base) {
         b.High = std::max(b.Open, b.Close) + 0.01 * (rng() % 5);
         b.Low = std::max(0.01, std::min(b.Open, b.Close) - 0.01 * (rng() % 5));
         b.Volume = 100 * static_cast<int>(1 + rng() % 50);
-        std::time_t t = now - static_cast<std::time_t>(bars - i) * 60;
+        std::time_t t = now - static_cast<std::time_t>(bars - i) * barSeconds;
         std::tm tm{};
         localtime_r(&t, &tm);
         char buf[16];

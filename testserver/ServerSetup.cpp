@@ -589,8 +589,9 @@ void TestServer::Impl::LogRequest(const CBaseMsg& base) {
     case MsgTypes::LogoutMsg:
     // the general codes a client reports (a window opened, a layout answered)
     case MsgTypes::GeneralMsg:
-    // the quotes a window or the client's alerts ask for
+    // the quotes a window or the client's alerts ask for, and the bars of a chart
     case MsgTypes::QuoteRqstMsg:
+    case MsgTypes::ChartRqstMsg:
     // the lists a login asks for once the accounts are in, and its account registrations
     case MsgTypes::RegisterMsg:
     case MsgTypes::OrderListRqstMsg:

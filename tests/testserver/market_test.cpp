@@ -6,6 +6,9 @@
 #include <array>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <ctime>
+
 #include <string>
 
 #include "msg/control/CompressionMsg.h"
@@ -146,6 +149,51 @@ TEST_F(MarketTest, BarsComeOldestFirstAndNeverMoreThanTheBound) {
     auto bad = TestClient::As<CChartRplyMsg>(q.ReceiveType(MsgTypes::ChartRplyMsg));
     ASSERT_TRUE(bad);
     EXPECT_TRUE(bad->IsRejectReason(MsgRejectReasons::InvalidSym));
+}
+
+TEST_F(MarketTest, BarsHaveTheAskedLengthAndPagesEndBeforeTheirEndTime) {
+    TestClient q;
+    OpenQcs(q);
+    auto ask = [&](int granularity, int interval, char type, const std::string& end) {
+        CChartRqstMsg rq;
+        rq.Sym = "IBM@*";
+        rq.MinItems = 10;
+        rq.Granularity = granularity;
+        rq.Interval = interval;
+        rq.RqstType = type;
+        rq.EndTime = end;
+        EXPECT_TRUE(q.Send(rq));
+        auto r = TestClient::As<CChartRplyMsg>(q.ReceiveType(MsgTypes::ChartRplyMsg));
+        std::vector<std::time_t> times;
+        if (!r)
+            return times;
+        for (auto* b = r->ChartItemList.GetFirst(); b; b = r->ChartItemList.GetNext()) {
+            std::tm tm{};
+            EXPECT_EQ(std::sscanf(b->Time.c_str(), "%4d%2d%2d%2d%2d", &tm.tm_year, &tm.tm_mon, &tm.tm_mday, &tm.tm_hour, &tm.tm_min), 5);
+            tm.tm_year -= 1900;
+            tm.tm_mon -= 1;
+            tm.tm_isdst = -1;
+            times.push_back(std::mktime(&tm));
+        }
+        return times;
+    };
+    const auto five = ask(3, 5, '=', "");
+    ASSERT_EQ(five.size(), 10u);
+    EXPECT_EQ(five[1] - five[0], 300);
+    const auto days = ask(5, 1, '=', "");
+    ASSERT_EQ(days.size(), 10u);
+    EXPECT_NEAR(static_cast<double>(days[1] - days[0]), 86400.0, 3600.0);
+    // A page back ends at the minute it names.
+    const auto page = ask(3, 1, '<', "20240115093000");
+    ASSERT_EQ(page.size(), 10u);
+    std::tm end{};
+    end.tm_year = 124;
+    end.tm_mon = 0;
+    end.tm_mday = 15;
+    end.tm_hour = 9;
+    end.tm_min = 30;
+    end.tm_isdst = -1;
+    EXPECT_EQ(page.back(), std::mktime(&end));
 }
 
 TEST_F(MarketTest, SnapshotsCarryReferenceValuesWhenAskedAndOptionTermsOnTheOptionsServer) {

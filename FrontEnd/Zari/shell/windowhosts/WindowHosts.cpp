@@ -3,6 +3,7 @@
 
 #include "FrontEnd/Zari/shell/windowhosts/AcctValuesHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/CardedTeHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/ChartHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/LevelOneHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/LevelTwoHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/LoeHost.h"
@@ -46,6 +47,7 @@ void RegisterWindowHosts()
     tvl::windows::RegisterWindowFactory(164, &WithGlobal<&CreateLiveAcctValues>);
     tvl::windows::RegisterWindowFactory(129, &WithGlobal<&CreateLiveTradeSum>);
     tvl::windows::RegisterWindowFactory(136, &WithGlobal<&CreateLiveLoe>);
+    tvl::windows::RegisterWindowFactory(162, &WithGlobal<&CreateLiveChart>);
 }
 
 } // namespace tvl::windowhosts

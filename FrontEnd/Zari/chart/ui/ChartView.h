@@ -1,0 +1,126 @@
+// CChartView: the chart window's view: the chart control filled from chart replies, the newest bar
+// moved by every trade of the symbol, older bars paged in before the first one.
+#pragma once
+
+#include <QWidget>
+
+#include <cstdint>
+#include <string>
+
+#include "FrontEnd/Zari/chart/core/BarItem.h"
+#include "FrontEnd/Zari/chart/core/ChartSettings.h"
+#include "FrontEnd/Zari/chart/core/SymbolTabs.h"
+
+class CBaseFrame;
+class CChartControl;
+class CChartItem;
+class CChartRplyMsg;
+class CQuoteInfo;
+class CQuoteMsg;
+class CQuoteRplyMsg;
+class IChartControl;
+class QTabBar;
+
+namespace tvl::chart {
+
+class IChartWindowHost;
+
+class CChartView : public QWidget {
+    Q_OBJECT
+public:
+    CChartView(IChartWindowHost& host, CBaseFrame& frame, QWidget* parent = nullptr);
+
+    IChartControl& Control() const;
+    const std::string& Symbol() const { return m_strSymbol; }
+    int Interval() const { return m_nInterval; }
+    void SetInterval(int interval) { m_nInterval = interval; }
+    const CBarItem& LiveBar() const { return m_LiveBar; }
+    bool DataReceived() const { return m_bDataReceived; }
+
+    void SetSymbol(const std::string& symbol, bool link);
+    void OnQuoteReply(CQuoteRplyMsg& reply);
+    void RequestChartData(char type, int minItems);
+    void OnChartReply(CChartRplyMsg& reply);
+    void OnTradeQuote(const CQuoteMsg& quote);
+    bool ApplyTradeTick(const CQuoteMsg& quote);
+    void ReloadChart();
+    // Older bars before the first one: "<" a page, "-" zoomed out.
+    void PageBack(char type);
+    // The scroll commands: back a page (older bars asked for at the first one) and forward.
+    void ScrollPageBack();
+    void ScrollPageForward();
+    // The interval as the caption shows it ("5 Min", "1 Hour", "Daily").
+    std::string IntervalCaption() const;
+    // A study of the study combo; 503 is the volume, in a panel of its own.
+    void AddStudy(int type);
+    // Bars skipped from the last reply for a date text of a bad length.
+    int SkippedBars() const { return m_nSkippedBars; }
+
+    double ToJulian(std::int64_t time) const;
+
+    const ChartViewSettings& Settings() const { return m_Settings; }
+    // The settings into the window's section (the chart file is the frame's part).
+    void SaveSettings() const;
+    // The symbol and interval as a large text behind the bars, when Watermark is on.
+    void UpdateWatermark();
+    // The symbol's tab selected, added when missing (sorted with SortTabs).
+    void AddSymbolTab(const std::string& symbol);
+    QTabBar* TabStrip() const { return m_pTabs; }
+    const SymbolTabs& Tabs() const { return m_Tabs; }
+    // Control event 4: the last-value box of the price panel.
+    void DrawLastValueBox(int panel);
+
+    // The window's chart file: its section name (the layout's name in place of "StockChart" when
+    // `layout` is given) with ".scx", in the working folder; empty when the name would leave it.
+    std::string ChartFilePath(const std::string& layout) const;
+    // Writes the chart with its interval (the previous-close lines left out); true when written.
+    bool SaveChart(const std::string& path);
+    // Takes over a chart the control loaded (fromFile), or starts the symbol again; with
+    // subscribe the symbol's quote (and then its bars) is asked for.
+    void AfterChartLoaded(bool fromFile, bool subscribe);
+
+signals:
+    void CaptionChanged();
+
+protected:
+    // Dropped symbols: the drag payload of the grids (its second list's first entry, else its first's).
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    void InitChart();
+    void DrawPrevCloseLine();
+    bool AddReplyBar(const CChartItem& item, const std::string& endText, bool toFront);
+    void CreatePriceSeries();
+    void RemovePriceSeries(bool all);
+    void RescalePanels();
+    void AddPricePoints(double date, double open, double high, double low, double close, double volume, bool toFront,
+                        bool lookUp);
+
+    IChartWindowHost& m_Host;
+    CBaseFrame& m_Frame;
+    ChartViewSettings m_Settings;
+    CChartControl* m_pChart = nullptr;
+    QTabBar* m_pTabs = nullptr;
+    SymbolTabs m_Tabs;
+    bool m_bFillingTabs = false;
+    const CQuoteInfo* m_pQuote = nullptr;
+    int m_nPricePanel = 0;
+    bool m_bDataReceived = false;
+    bool m_bRebuildSeries = false;
+    bool m_bVolumePresent = false;
+    int m_nVisibleSpan = 25;
+    int m_nMinItems = 1500;
+    std::string m_strContinuationId;
+    std::int64_t m_nRangeEnd = 0;
+    std::string m_strSymbol;
+    std::string m_strPrevSymbol;
+    int m_nInterval = 1;
+    int m_nChartStyle = 501;
+    bool m_bPercent = false;
+    CBarItem m_LiveBar;
+    double m_dLiveStart = 0.0, m_dLiveEnd = 0.0;
+    int m_nSkippedBars = 0;
+};
+
+}  // namespace tvl::chart

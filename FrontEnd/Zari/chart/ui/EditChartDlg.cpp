@@ -1,0 +1,53 @@
+// The change-symbol dialog: an empty symbol is refused with a message and the edit keeps focus.
+#include "FrontEnd/Zari/chart/ui/EditChartDlg.h"
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/ui/CtrlId.h"
+#include "platform/ui/MessageBox.h"
+
+namespace tvl::chart {
+
+CEditChartDlg::CEditChartDlg(QWidget* parent, std::string symbol, bool caretAfterFirst, std::function<std::string(int)> text)
+    : QDialog(parent), m_strSymbol(std::move(symbol)), m_bCaret(caretAfterFirst), m_Text(std::move(text)) {
+    SetCtrlId(this, 565);
+    setWindowTitle(QString::fromStdString(m_Text(4936)));
+    auto* layout = new QVBoxLayout(this);
+    m_pEdit = new QLineEdit(QString::fromStdString(m_strSymbol), this);
+    SetCtrlId(m_pEdit, 1308);
+    m_pEdit->setMaxLength(50);
+    layout->addWidget(m_pEdit);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    SetCtrlId(buttons->button(QDialogButtonBox::Ok), 1);
+    SetCtrlId(buttons->button(QDialogButtonBox::Cancel), 2);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+void CEditChartDlg::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    m_pEdit->setFocus();
+    if (m_bCaret) {
+        m_pEdit->deselect();
+        m_pEdit->setCursorPosition(1);
+    } else {
+        m_pEdit->selectAll();
+    }
+}
+
+void CEditChartDlg::accept() {
+    // Symbols are upper case and carry no blanks at their ends.
+    m_strSymbol = m_pEdit->text().trimmed().toUpper().toStdString();
+    if (m_strSymbol.empty()) {
+        XMessageBox(this, m_Text(2664), m_Text(4936), MB_OK | MB_ICONEXCLAMATION);
+        m_pEdit->setFocus();
+        return;
+    }
+    QDialog::accept();
+}
+
+}  // namespace tvl::chart

@@ -1,0 +1,33 @@
+// What a chart window asks of the program around it: chart and quote requests on its behalf, the
+// symbol's quote record, the application switches it reads, and its user texts.
+#pragma once
+
+#include <string>
+
+class CBaseFrame;
+class CChartRqstMsg;
+class CQuoteInfo;
+
+namespace tvl::chart {
+
+class IChartWindowHost {
+public:
+    virtual ~IChartWindowHost() = default;
+    // The request goes to the symbol's chart service with the window as its source.
+    virtual void RequestChart(CChartRqstMsg& rq, CBaseFrame& window) = 0;
+    // Level 1 quotes of the symbol to the window (with a snapshot), or no longer.
+    virtual void SubscribeSymbolQuote(CBaseFrame& window, const std::string& symbol, bool on) = 0;
+    virtual const CQuoteInfo* QuoteRecord(const std::string& symbol) const = 0;
+    // Quotes flagged 0x40 count as trades, with their second size.
+    virtual bool AltSizeSwitch() const = 0;
+    virtual std::string Text(int id) const = 0;
+    // The file of the window sections (".\$TvlLast.ini" or the loaded layout's), and the one that
+    // holds the "StockChart-0" template.
+    virtual std::string SettingsFile() const = 0;
+    virtual std::string TemplateFile() const = 0;
+    // The current layout's name (empty when none), and whether a layout is being saved or loaded.
+    virtual std::string CurrentLayout() const = 0;
+    virtual bool InLayoutChange() const = 0;
+};
+
+}  // namespace tvl::chart

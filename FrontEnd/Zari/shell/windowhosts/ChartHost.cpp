@@ -1,0 +1,77 @@
+// The chart window's services from the global object: chart requests to the symbol's chart
+// service, quote subscriptions, the cache's quote records, texts and modal dialogs.
+#include "FrontEnd/Zari/shell/Global.h"
+
+#include "FrontEnd/Zari/shell/windowhosts/ChartHost.h"
+
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/chart/ui/ChartFrame.h"
+#include "FrontEnd/Zari/chart/ui/IChartWindowHost.h"
+#include "FrontEnd/Zari/shell/WindowRequests.h"
+#include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
+#include "FrontEnd/Zari/shell/windows/WindowFactories.h"
+#include "msg/marketdata/chart/ChartMsgs.h"
+#include "platform/ui/ResourceText.h"
+
+#include <memory>
+
+namespace tvl::windowhosts {
+
+namespace {
+
+class CShellChartHost final : public tvl::chart::IChartWindowHost {
+public:
+    explicit CShellChartHost(CGlobal& global) : m_Global(global) {}
+    void RequestChart(CChartRqstMsg& rq, CBaseFrame& window) override
+    {
+        rq.SourceThreadId = static_cast<int>(window.GetIdentity());
+        m_Global.Requests().RequestChart(rq);
+    }
+    void SubscribeSymbolQuote(CBaseFrame& window, const std::string& symbol, bool on) override
+    {
+        if (!symbol.empty())
+            SubscribeQuote(m_Global, window, symbol, on);
+    }
+    const CQuoteInfo* QuoteRecord(const std::string& symbol) const override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        if (cache == nullptr || symbol.empty())
+            return nullptr;
+        return cache->FindStreamedQuote(symbol, 'E');
+    }
+    bool AltSizeSwitch() const override { return false; }
+    std::string Text(int id) const override { return LoadResString(static_cast<unsigned>(id)); }
+    std::string SettingsFile() const override { return m_Global.Windows().Layouts().m_strSettingsFile; }
+    std::string TemplateFile() const override { return ".\\$TvlDef.ini"; }
+    std::string CurrentLayout() const override { return m_Global.Windows().Layouts().CurrentLayout(); }
+    bool InLayoutChange() const override { return m_Global.Windows().Layouts().IsChanging(); }
+
+private:
+    CGlobal& m_Global;
+};
+
+// The window owns its host: it lives exactly as long as the frame.
+class CLiveChartFrame final : public tvl::chart::CChartFrame {
+public:
+    CLiveChartFrame(std::unique_ptr<CShellChartHost> host, std::string symbol, int section)
+        : CChartFrame(*host, std::move(symbol), section), m_pHost(std::move(host))
+    {
+    }
+    ~CLiveChartFrame() override { ReleaseSubscriptions(); }
+
+private:
+    std::unique_ptr<CShellChartHost> m_pHost;
+};
+
+} // namespace
+
+CBaseFrame* CreateLiveChart(CGlobal& global, const tvl::windows::CWindowArgs& args)
+{
+    const std::string symbol = args.Symbol == "-" ? std::string() : args.Symbol;
+    auto host = std::make_unique<CShellChartHost>(global);
+    auto* frame = new CLiveChartFrame(std::move(host), symbol, args.SectionNumber);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    return frame;
+}
+
+} // namespace tvl::windowhosts

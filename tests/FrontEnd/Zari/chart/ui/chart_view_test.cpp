@@ -1,0 +1,305 @@
+// CChartView against a scripted host: the request it sends, reply dates of 4, 12 and 14 characters
+// (and of a bad length, skipped), the visible range after a fresh load, a page back and a zoom out,
+// and trades that extend the live bar or start the next one.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/chart/control/IChartControl.h"
+#include "FrontEnd/Zari/chart/core/ChartIntervals.h"
+#include "FrontEnd/Zari/chart/ui/ChartView.h"
+#include "FrontEnd/Zari/chart/ui/IChartWindowHost.h"
+#include "FrontEnd/Zari/frames/BaseFrame.h"
+#include "gui/payload/DragAndDropInfo.h"
+#include "msg/marketdata/chart/ChartMsgs.h"
+#include "msg/marketdata/quote/QuoteMsg.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
+#include "utility/convert/DateTimeText.h"
+#include "tests/support/TempWorkDir.h"
+
+using namespace tvl::chart;
+
+namespace {
+
+struct ScriptedChartHost : IChartWindowHost {
+    std::vector<CChartRqstMsg> requests;
+    CQuoteInfo quote;
+    void RequestChart(CChartRqstMsg& rq, CBaseFrame&) override { requests.push_back(rq); }
+    void SubscribeSymbolQuote(CBaseFrame&, const std::string&, bool) override {}
+    const CQuoteInfo* QuoteRecord(const std::string&) const override { return &quote; }
+    bool AltSizeSwitch() const override { return false; }
+    std::string Text(int id) const override { return id == 4932 ? " Min" : "?"; }
+    std::string SettingsFile() const override { return "settings.ini"; }
+    std::string TemplateFile() const override { return "template.ini"; }
+    std::string CurrentLayout() const override { return {}; }
+    bool InLayoutChange() const override { return false; }
+};
+
+class ChartViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
+        tzset();
+        // Bars at any time of day, unless a test turns the range on.
+        dir.write("template.ini", "[StockChart-0]\nTimeRange=0\n");
+        view = std::make_unique<CChartView>(host, frame);
+        view->SetSymbol("IBM", false);
+        CQuoteRplyMsg reply;
+        auto* item = new CQuoteItem;
+        item->Sym = "IBM";
+        reply.AddQuoteItem(item);
+        view->OnQuoteReply(reply);
+    }
+    void TearDown() override {
+        unsetenv("TZ");
+        tzset();
+    }
+    // A reply of `count` one-minute bars of today, newest first, the newest at 10:00.
+    static void Reply(CChartRplyMsg& r, char type, int count, int newestMinute = 600, const std::string& day = DateNow()) {
+        r.Sym = "IBM@*";
+        r.RqstType = type;
+        for (int i = 0; i < count; ++i) {
+            const int m = newestMinute - i;
+            auto* b = new CChartItem;
+            char t[16];
+            std::snprintf(t, sizeof t, "%02d%02d", m / 60, m % 60);
+            b->Time = day + t;
+            b->Open = b->High = b->Low = b->Close = 100.0 + i;
+            b->Volume = 100;
+            b->BarText = "id" + std::to_string(m);
+            r.AddChartItem(b);
+        }
+    }
+    static CQuoteMsg Trade(const char* time, double price, int size) {
+        CQuoteMsg q;
+        q.Sym = "IBM";
+        q.UpdateTime = time;
+        q.LastPrice = price;
+        q.LastSize = size;
+        q.PriceFlags = CQuoteMsg::kLast;
+        return q;
+    }
+    tvltest::TempWorkDir dir;
+    ScriptedChartHost host;
+    CBaseFrame frame;
+    std::unique_ptr<CChartView> view;
+};
+
+TEST_F(ChartViewTest, AFreshLoadAsksForOneMinuteBarsAndShowsTheNewest) {
+    ASSERT_EQ(host.requests.size(), 1u);
+    EXPECT_EQ(host.requests[0].Sym, "IBM@*");
+    EXPECT_EQ(host.requests[0].Granularity, 3);
+    EXPECT_EQ(host.requests[0].Interval, 1);
+    EXPECT_EQ(host.requests[0].RqstType, '=');
+    EXPECT_EQ(host.requests[0].MinItems, 1500);
+    EXPECT_EQ(host.requests[0].EndTime, DateNow() + "235959");
+
+    CChartRplyMsg reply;
+    Reply(reply, '=', 60);
+    view->OnChartReply(reply);
+    IChartControl& c = view->Control();
+    EXPECT_EQ(c.RecordCount(), 60);
+    EXPECT_EQ(c.LastVisible(), 60);
+    EXPECT_EQ(c.FirstVisible(), 36);  // the last 25 bars
+    EXPECT_EQ(c.ChartSymbol(), "IBM");
+    EXPECT_EQ(c.PointValue("IBM.close", 60), 100.0);  // the newest bar is the list's first
+    EXPECT_EQ(view->LiveBar().Close, 100.0);
+    EXPECT_EQ(view->LiveBar().DateTime, DateNow() + "100000");
+    EXPECT_TRUE(view->DataReceived());
+    ASSERT_EQ(view->Tabs().Tabs().size(), 1u);  // the symbol's tab
+    EXPECT_EQ(view->Tabs().Tabs()[0], "IBM");
+}
+
+TEST_F(ChartViewTest, ReplyDatesOfEveryLength) {
+    CChartRplyMsg reply;
+    reply.Sym = "IBM@*";
+    reply.RqstType = '=';
+    const std::string today = DateNow();
+    for (const std::string& t : {today + "100500", today + "1004", std::string("1003"), std::string("100"), std::string("1002")}) {
+        auto* b = new CChartItem;
+        b->Time = t;
+        b->Open = b->High = b->Low = b->Close = 50.0;
+        reply.AddChartItem(b);
+    }
+    view->OnChartReply(reply);
+    IChartControl& c = view->Control();
+    EXPECT_EQ(c.RecordCount(), 4);  // the 3-character date is skipped, once, not guessed
+    EXPECT_EQ(view->SkippedBars(), 1);
+    std::int64_t t = 0;
+    ASSERT_TRUE(FromJulian(c.PointDate("IBM.close", 1), t));
+    EXPECT_EQ(ToDateTimeString(CTime(t)), today + "100200");
+    ASSERT_TRUE(FromJulian(c.PointDate("IBM.close", 4), t));
+    EXPECT_EQ(ToDateTimeString(CTime(t)), today + "100500");
+}
+
+TEST_F(ChartViewTest, PagesBackAndZoomsOutBeforeTheFirstBar) {
+    CChartRplyMsg fresh;
+    Reply(fresh, '=', 60);
+    view->OnChartReply(fresh);
+    IChartControl& c = view->Control();
+    c.HoldRange(true);
+    c.SetFirstVisible(1);
+    c.SetLastVisible(25);
+    c.HoldRange(false);
+
+    view->ScrollPageBack();  // at the first bar: older bars are asked for
+    ASSERT_EQ(host.requests.size(), 2u);
+    EXPECT_EQ(host.requests[1].RqstType, '<');
+    EXPECT_EQ(host.requests[1].EndTime, DateNow() + "090000");  // a minute before the first bar
+    EXPECT_EQ(host.requests[1].Id, "id541");                     // the oldest bar's Id
+    CChartRplyMsg page;
+    Reply(page, '<', 30, 540);
+    auto* newer = new CChartItem;  // not older than the first bar: not added
+    newer->Time = DateNow() + "0930";
+    page.AddChartItem(newer);
+    view->OnChartReply(page);
+    EXPECT_EQ(c.RecordCount(), 90);
+    EXPECT_EQ(c.LastVisible(), 31);  // the page before the old first bar
+    EXPECT_EQ(c.FirstVisible(), 7);
+
+    view->PageBack('-');
+    CChartRplyMsg zoom;
+    Reply(zoom, '-', 20, 510);
+    view->OnChartReply(zoom);
+    EXPECT_EQ(c.RecordCount(), 110);
+    EXPECT_EQ(c.LastVisible(), 61);   // old last + added + 10
+    EXPECT_EQ(c.FirstVisible(), 17);  // old first + added - 10
+}
+
+TEST_F(ChartViewTest, TradesExtendTheLiveBarOrStartTheNext) {
+    CChartRplyMsg fresh;
+    Reply(fresh, '=', 30);
+    view->OnChartReply(fresh);
+    IChartControl& c = view->Control();
+    view->OnTradeQuote(Trade("100015", 101.5, 200));  // in the 10:00 bar
+    EXPECT_EQ(c.RecordCount(), 30);
+    EXPECT_EQ(c.PointValue("IBM.high", 30), 101.5);
+    EXPECT_EQ(c.PointValue("IBM.close", 30), 101.5);
+    EXPECT_EQ(c.PointValue("IBM.open", 30), 100.0);
+    view->OnTradeQuote(Trade("100130", 99.0, 100));  // 10:01: a new bar
+    EXPECT_EQ(c.RecordCount(), 31);
+    EXPECT_EQ(c.LastVisible(), 31);
+    EXPECT_EQ(c.PointValue("IBM.open", 31), 99.0);
+    CQuoteMsg other = Trade("100140", 120.0, 100);
+    other.Sym = "MSFT";
+    view->OnTradeQuote(other);
+    CQuoteMsg regional = Trade("100140", 120.0, 100);
+    regional.Exch = "N";
+    view->OnTradeQuote(regional);
+    CQuoteMsg quoteOnly = Trade("100140", 120.0, 100);
+    quoteOnly.PriceFlags = CQuoteMsg::kBid;
+    view->OnTradeQuote(quoteOnly);
+    EXPECT_EQ(c.PointValue("IBM.high", 31), 99.0);  // none of the three is the symbol's trade
+
+    // A restart (reconnect, station change) clears the bars and asks for them again.
+    const std::size_t sent = host.requests.size();
+    view->AfterChartLoaded(false, true);
+    EXPECT_EQ(c.RecordCount(), 0);
+    EXPECT_EQ(view->Symbol(), "IBM");
+    CQuoteRplyMsg again;
+    auto* item = new CQuoteItem;
+    item->Sym = "IBM";
+    again.AddQuoteItem(item);
+    view->OnQuoteReply(again);
+    ASSERT_EQ(host.requests.size(), sent + 1);
+    EXPECT_EQ(host.requests.back().RqstType, '=');
+}
+
+TEST_F(ChartViewTest, TheChartFileKeepsSymbolAndIntervalUnderTheWindowsName) {
+    frame.m_strSection = "StockChart-3";
+    EXPECT_EQ(view->ChartFilePath(""), (dir.path() / "StockChart-3.scx").string());
+    EXPECT_EQ(view->ChartFilePath("Morning"), (dir.path() / "Morning-3.scx").string());
+    EXPECT_EQ(view->ChartFilePath("../elsewhere"), "");  // a layout name never leaves the folder
+    EXPECT_FALSE(view->SaveChart(""));
+
+    view->SetInterval(15);
+    CChartRplyMsg reply;
+    Reply(reply, '=', 40);
+    view->OnChartReply(reply);
+    view->AddStudy(503);  // the volume, in a panel of its own
+    ASSERT_TRUE(view->SaveChart(view->ChartFilePath("")));
+    EXPECT_EQ(view->Control().IntervalIndex(), 1);  // the index travels in the file only
+
+    CBaseFrame other;
+    other.m_strSection = "StockChart-3";
+    CChartView again(host, other);
+    ASSERT_GT(again.Control().LoadFile(again.ChartFilePath("")), 0);
+    again.AfterChartLoaded(true, true);
+    EXPECT_EQ(again.Symbol(), "IBM");
+    EXPECT_EQ(again.Interval(), 15);
+    EXPECT_EQ(again.Control().IntervalIndex(), 1);
+    EXPECT_EQ(again.Control().RecordCount(), 0);  // the bars come afresh with the quote reply
+    EXPECT_EQ(again.Control().PanelCount(), 2);  // the volume panel waits for the next reply
+}
+
+TEST_F(ChartViewTest, TheTimeRangeKeepsTheSessionOnIntradayCharts) {
+    dir.write("template.ini", "[StockChart-0]\nTimeRange=1\nRangeStart=093000\nRangeEnd=160000\n");
+    CBaseFrame other;
+    CChartView ranged(host, other);
+    ranged.SetSymbol("IBM", false);
+    CQuoteRplyMsg quotes;
+    auto* item = new CQuoteItem;
+    item->Sym = "IBM";
+    quotes.AddQuoteItem(item);
+    ranged.OnQuoteReply(quotes);
+    CChartRplyMsg reply;
+    reply.Sym = "IBM@*";
+    reply.RqstType = '=';
+    for (const char* t : {"160100", "160000", "093000", "092900"}) {
+        auto* b = new CChartItem;
+        b->Time = DateNow() + t;
+        b->Open = b->High = b->Low = b->Close = 10.0;
+        reply.AddChartItem(b);
+    }
+    ranged.OnChartReply(reply);
+    EXPECT_EQ(ranged.Control().RecordCount(), 2);  // 09:30:00 and 16:00:00
+    ranged.OnTradeQuote(Trade("160500", 11.0, 100));  // after the close: dropped
+    EXPECT_EQ(ranged.Control().RecordCount(), 2);
+
+    // A day chart keeps every bar.
+    ranged.SetInterval(500);
+    ranged.ReloadChart();
+    CChartRplyMsg days;
+    Reply(days, '=', 0);
+    days.RqstType = '=';
+    for (const char* t : {"202401160000", "202401150000"}) {
+        auto* b = new CChartItem;
+        b->Time = t;
+        b->Open = b->High = b->Low = b->Close = 10.0;
+        days.AddChartItem(b);
+    }
+    ranged.OnChartReply(days);
+    EXPECT_EQ(ranged.Control().RecordCount(), 2);
+}
+
+TEST_F(ChartViewTest, ADroppedSymbolIsCharted) {
+    auto drop = [&](const std::string& text) {
+        QMimeData data;
+        data.setText(QString::fromStdString(text));
+        // As a drag brings it: entering first, then the drop.
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view.get(), &enter);
+        QDropEvent e(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view.get(), &e);
+    };
+    CDragAndDropInfo info;
+    info.m_lstFirst = {"MSFT"};
+    info.m_lstSecond = {""};
+    info.m_lstThird = {""};
+    drop(info.IncodeFixString());
+    EXPECT_EQ(view->Symbol(), "MSFT");
+    drop("not a payload");  // no entry: nothing changes
+    EXPECT_EQ(view->Symbol(), "MSFT");
+}
+
+}  // namespace
