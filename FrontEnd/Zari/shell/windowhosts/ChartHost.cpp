@@ -9,6 +9,7 @@
 #include "FrontEnd/Zari/chart/ui/IChartWindowHost.h"
 #include "FrontEnd/Zari/shell/WindowRequests.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/shell/windows/WindowFactories.h"
 #include "msg/marketdata/chart/ChartMsgs.h"
 #include "platform/ui/ResourceText.h"
