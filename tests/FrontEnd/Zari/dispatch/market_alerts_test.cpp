@@ -221,7 +221,7 @@ TEST_F(DispatchMarketAlerts, AScannerAlertFiresOnceOnAMarketAlertOfItsList) {
         m.Object = "-ALERT-";
         m.Sym = "HIGHS@NYSE";
         m.Text3 = "XYZ";
-        m.AlertTypes[0] = 1;
+        m.PriceFlags = 0x1;  // the presence byte of a high
         m.Price8 = 12.5;
         FromQcs(m);
     }

@@ -16,6 +16,8 @@
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
+#include <cstdio>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -147,21 +149,38 @@ TEST_F(TasLive, TypedSymbolStreamsPrintsAndTheDateBoxPagesBackThroughTheDay)
     EXPECT_NE(tas->windowTitle().toStdString().find("MSFT"), std::string::npos) << tas->windowTitle().toStdString();
     tvltest::SaveScreenshot(tas, "tas_live_prints");
 
-    // The date box set to 09:30 and ticked: a type 96 request from 09:30:01 for a page of prints.
-    tas->SymbolBar()->DateBox()->setTime(QTime(9, 30, 0));
+    // The date box set to a time of the day's tape (09:30 once the session is past it; else five
+    // minutes before the newest print, the tape starting at 04:00, or at midnight before that) and
+    // ticked: a type 96 request from one second later for a page of prints.
+    auto secondsOf = [](const std::string& t) {
+        int h = 0, m = 0, s = 0;
+        std::sscanf(t.c_str(), "%d:%d:%d", &h, &m, &s);
+        return h * 3600 + m * 60 + s;
+    };
+    const int newest = secondsOf(Prints().front()->TimeText);
+    const int tapeStart = newest >= 4 * 3600 ? 4 * 3600 : 0;
+    if (newest < tapeStart + 21 * 60)
+        GTEST_SKIP() << "the day's tape began less than 21 minutes ago (" << Prints().front()->TimeText << ")";
+    const int at = newest >= 9 * 3600 + 45 * 60 ? 9 * 3600 + 30 * 60 : newest / 60 * 60 - 5 * 60;
+    char atText[16], fromText[16];
+    std::snprintf(atText, sizeof atText, "%02d:%02d:00", at / 3600, at / 60 % 60);
+    std::snprintf(fromText, sizeof fromText, "%02d%02d01", at / 3600, at / 60 % 60);
+    char earliestText[16];
+    std::snprintf(earliestText, sizeof earliestText, "%02d:%02d:00", (at - 300) / 3600, (at - 300) / 60 % 60);
+    tas->SymbolBar()->DateBox()->setTime(QTime(at / 3600, at / 60 % 60, 0));
     QTest::mouseClick(tas->SymbolBar()->DateCheck(), Qt::LeftButton, {}, QPoint(6, tas->SymbolBar()->DateCheck()->height() / 2));
     ASSERT_TRUE(tas->View()->Model().HistoryMode);
     const SentRequest* page = nullptr;
     ASSERT_TRUE(PumpLive([&] { return (page = Last("MSFT@t", 96)) != nullptr; })) << "no history request";
-    EXPECT_EQ(page->Time, "093001");
+    EXPECT_EQ(page->Time, fromText);
     EXPECT_EQ(page->RqstType, '<');
     const int pageRows = tas->View()->VisibleRowCount();
     EXPECT_EQ(page->RecordCnt, pageRows);
     ASSERT_TRUE(PumpLive([&] { return !tas->RequestPending() && !Prints().empty(); })) << "no history page shown";
     EXPECT_EQ(static_cast<int>(Prints().size()), pageRows);
     const std::string newestShown = Prints().front()->TimeText;
-    EXPECT_LE(newestShown, std::string("09:30:00"));
-    EXPECT_GE(newestShown, std::string("09:25:00"));
+    EXPECT_LE(newestShown, std::string(atText));
+    EXPECT_GE(newestShown, std::string(earliestText));
     tvltest::SaveScreenshot(tas, "tas_live_history");
 
     // Page Down with the newest on top: the page before, asked of the server from the oldest shown.
