@@ -27,7 +27,11 @@ namespace tvl::news {
 
 namespace {
 
-QString Res(unsigned id) { return QString::fromStdString(LoadResString(id)); }
+QString Res(unsigned id, const char* fallback = "")
+{
+    const std::string t = LoadResString(id);
+    return QString::fromStdString(t.empty() ? std::string(fallback) : t);
+}
 
 QPushButton* DialogButton(QWidget* parent, const QString& text, int id) {
     auto* b = new QPushButton(text, parent);
@@ -135,20 +139,21 @@ void CNewsServicesDlg::accept() {
 // ---- settings ----
 
 QString CNewsSettingsDlg::FontSample(const QFont& font) {
+    // The face the font resolves to on this system; none (no font at all) gives no sample.
     const QFontInfo info(font);
-    if (!info.exactMatch() && info.family() != font.family())
+    if (info.family().isEmpty())
         return {};
-    QString text = Res(2603);
+    QString text = Res(2603, "%s, %d pt");
     const int s = text.indexOf("%s");
     if (s >= 0)
-        text.replace(s, 2, font.family());
+        text.replace(s, 2, info.family());
     const int d = text.indexOf("%d");
     if (d >= 0)
         text.replace(d, 2, QString::number(font.pointSize() > 0 ? font.pointSize() : info.pointSize()));
     if (font.bold())
-        text += Res(2601);
+        text += Res(2601, " Bold");
     if (font.italic())
-        text += Res(2602);
+        text += Res(2602, " Italic");
     return text;
 }
 
@@ -176,7 +181,7 @@ CNewsSettingsDlg::CNewsSettingsDlg(const NewsSettingsValues& values, const std::
         m_Colours[i] = new CColourButton(this, kButtons[i].first);
         m_Colours[i]->SetColour(values.Colours[i]);
         m_Colours[i]->SetDefaultColour(NewsDefaultColour(static_cast<NewsColour>(i)));
-        m_Colours[i]->SetDefaultText(Res(2600));
+        m_Colours[i]->SetDefaultText(Res(2600, "Default"));
         layout->addWidget(new QLabel(tr(kButtons[i].second), this), i + 1, 1);
         layout->addWidget(m_Colours[i], i + 1, 2);
     }

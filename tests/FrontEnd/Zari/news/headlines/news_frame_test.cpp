@@ -172,6 +172,11 @@ TEST_F(NewsFrameFixture, SettingsDialogShowsColumnsByTheirTicksAndStartsTheListA
         filter->setChecked(false);
         EXPECT_FALSE(services->isEnabled()) << "no services list without the filter";
         filter->setChecked(true);
+        QFont bold = f.Headlines()->font();
+        bold.setBold(true);
+        bold.setPointSize(11);
+        const QString sample = tvl::news::CNewsSettingsDlg::FontSample(bold);
+        EXPECT_TRUE(sample.contains("11 pt") && sample.endsWith(" Bold")) << "[" << sample.toStdString() << "]";
         dlg.accept();
         return QDialog::Accepted;
     };
