@@ -23,6 +23,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
+#include <memory>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
@@ -227,6 +234,11 @@ void CNewsFrame::BuildMenus()
     list->setData(static_cast<unsigned>(ID_SYMBOL_LIST));
     QAction* open = commands->addAction(tr("Open Story"), this, [this] { RunCommand(ID_OPEN_STORY); });
     open->setData(static_cast<unsigned>(ID_OPEN_STORY));
+    commands->addSeparator();
+    QAction* print = commands->addAction(tr("&Print..."), this, [this] { RunCommand(ID_PRINT); });
+    print->setData(static_cast<unsigned>(ID_PRINT));
+    QAction* preview = commands->addAction(tr("Print Pre&view"), this, [this] { RunCommand(ID_PRINT_PREVIEW); });
+    preview->setData(static_cast<unsigned>(ID_PRINT_PREVIEW));
     QAction* options = settings->addAction(tr("Settings..."), this, [this] { RunCommand(ID_SETTINGS); });
     options->setData(static_cast<unsigned>(ID_SETTINGS));
     connect(commands, &QMenu::aboutToShow, this, [this, list] { list->setEnabled(m_List.MultiSym); });
@@ -325,6 +337,32 @@ void CNewsFrame::ApplySettings(const NewsSettingsValues& v, const QFont& headlin
         b->setVisible(m_List.MultiSym);
     WriteSettings(m_strSection);
     WriteSettings("News-0");
+}
+
+std::unique_ptr<QTextDocument> CNewsFrame::StoryForPrinting() const
+{
+    std::unique_ptr<QTextDocument> doc(m_pStory->document()->clone());
+    doc->setDefaultFont(m_pStory->font());
+    // The screen's light text on its dark background would all but vanish on white paper.
+    QTextCursor all(doc.get());
+    all.select(QTextCursor::Document);
+    QTextCharFormat ink;
+    ink.setForeground(QColor(Qt::black));
+    ink.setBackground(Qt::NoBrush);
+    all.mergeCharFormat(ink);
+    return doc;
+}
+
+int CNewsFrame::PrintStory(QPrinter& printer)
+{
+    printer.setPageMargins(QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch);
+    // A copy in the story font and the printer's own metrics, so the view on screen stays as it is.
+    std::unique_ptr<QTextDocument> doc = StoryForPrinting();
+    doc->documentLayout()->setPaintDevice(&printer);
+    doc->setPageSize(printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    const int pages = doc->pageCount();
+    doc->print(&printer);
+    return pages;
 }
 
 void CNewsFrame::RunSymbolListDialog()
@@ -751,6 +789,23 @@ bool CNewsFrame::RunCommand(unsigned id)
     case ID_SYMBOL_LIST:
         RunSymbolListDialog();
         return true;
+    case ID_PRINT:
+    case ID_PRINT_DIRECT: {
+        QPrinter printer;
+        if (id == ID_PRINT) {
+            QPrintDialog dialog(&printer, this);
+            if (m_Shell.RunModal(dialog) != QDialog::Accepted)
+                return true;
+        }
+        PrintStory(printer);
+        return true;
+    }
+    case ID_PRINT_PREVIEW: {
+        QPrintPreviewDialog preview(this);
+        connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PrintStory(*p); });
+        m_Shell.RunModal(preview);
+        return true;
+    }
     case ID_ADD:
         AddComboSymbol();
         return true;

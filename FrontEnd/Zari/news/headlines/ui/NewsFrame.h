@@ -7,10 +7,13 @@
 #include "FrontEnd/Zari/news/headlines/NewsHeadlines.h"
 #include "FrontEnd/Zari/news/headlines/NewsSettings.h"
 
+#include <memory>
 #include <string>
 
 class CNewsStoryRplyMsg;
 class CSymbolCombo;
+class QPrinter;
+class QTextDocument;
 class QSplitter;
 class QTableView;
 class QTextBrowser;
@@ -25,7 +28,8 @@ class CNewsFrame : public CBaseFrame, public INameListOwner {
 public:
     static constexpr int kWindowKind = 120;
     enum : unsigned { ID_OPEN_STORY = 32798, ID_SYMBOL_BAR = 32803, ID_MENU_BAR = 32804, ID_SEND_LINK = 32853,
-                      ID_LINK = 32886, ID_SETTINGS = 32783, ID_SYMBOL_LIST = 32802, ID_ADD = 1090, ID_REMOVE = 1651, ID_CLEAR = 1017 };
+                      ID_LINK = 32886, ID_SETTINGS = 32783, ID_SYMBOL_LIST = 32802,
+                      ID_PRINT = 0xE107, ID_PRINT_DIRECT = 0xE108, ID_PRINT_PREVIEW = 0xE109, ID_ADD = 1090, ID_REMOVE = 1651, ID_CLEAR = 1017 };
     static constexpr int kSymbolBox = 1635;
 
     CNewsFrame(INewsShell& shell, int sectionNumber);
@@ -54,6 +58,10 @@ public:
     void RunSettingsDialog();
     void ApplySettings(const NewsSettingsValues& values, const class QFont& headlineFont, const class QFont& storyFont);
     NewsSettingsValues CurrentSettings() const;
+    // The story on the printer, in the story font with half-inch margins; the number of pages.
+    int PrintStory(QPrinter& printer);
+    // The story as it goes to paper: dark text on no background, bold and links kept.
+    std::unique_ptr<QTextDocument> StoryForPrinting() const;
     // The symbol list dialog (32802), in multi-symbol mode only.
     void RunSymbolListDialog();
 

@@ -14,6 +14,8 @@
 #include "tests/support/TempWorkDir.h"
 
 #include <QCheckBox>
+#include <QPrinter>
+#include <filesystem>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -264,4 +266,25 @@ TEST_F(NewsFrameFixture, SymbolListDialogAddsRemovesAndClearsThroughTheWindow)
     f.RunCommand(CNewsFrame::ID_SYMBOL_LIST);
     EXPECT_TRUE(f.List().SymbolMap.empty());
     EXPECT_EQ(f.SymbolBox()->count(), 0);
+}
+
+TEST_F(NewsFrameFixture, PrintingTheStoryTakesAsManyPagesAsItsLines)
+{
+    CNewsFrame f(shell, 5);
+    const auto print = [&](int lines, const char* name) {
+        QString text;
+        for (int i = 0; i < lines; ++i)
+            text += QString("Line %1 of the story\n").arg(i);
+        f.Story()->setPlainText(text);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const std::string pdf = (dir.path() / name).string();
+        printer.setOutputFileName(QString::fromStdString(pdf));
+        const int pages = f.PrintStory(printer);
+        EXPECT_GT(std::filesystem::file_size(pdf), 500u) << name;
+        EXPECT_NEAR(printer.pageLayout().margins(QPageLayout::Inch).left(), 0.5, 0.01);
+        return pages;
+    };
+    EXPECT_EQ(print(20, "short.pdf"), 1);
+    EXPECT_GE(print(400, "long.pdf"), 3);
 }

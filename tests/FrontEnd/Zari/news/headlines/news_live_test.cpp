@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -25,6 +26,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -112,6 +114,18 @@ TEST_F(NewsLive, HeadlinesOfATypedSymbolArriveAndAChosenStoryShows)
     EXPECT_NE(c.charFormat().fontWeight(), QFont::Bold);
     news->resize(650, 420);
     tvltest::SaveScreenshot(news, "news_live_story");
+
+    // The window's Print Preview shows the story on its pages.
+    RunWindowDialog<QPrintPreviewDialog>(news, CNewsFrame::ID_PRINT_PREVIEW, [&](QPrintPreviewDialog& dlg) {
+        dlg.resize(700, 600);
+        PumpLive([] { return false; }, 300);
+        tvltest::SaveScreenshot(&dlg, "news_live_print_preview");
+    });
+    auto paper = news->StoryForPrinting();
+    QTextCursor onPaper(paper.get());
+    onPaper.setPosition(paper->toPlainText().indexOf("---") - 3);
+    EXPECT_EQ(onPaper.charFormat().foreground().color(), QColor(Qt::black)) << "light screen text on paper";
+    EXPECT_EQ(onPaper.charFormat().fontWeight(), QFont::Bold);
 }
 
 TEST_F(NewsLive, SettingsTurnOnSeveralSymbolsAndTheSymbolListAddsOne)
