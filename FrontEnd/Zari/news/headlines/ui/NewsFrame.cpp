@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/news/headlines/ui/NewsDialogs.h"
 #include "FrontEnd/Zari/news/headlines/ui/NewsShell.h"
 #include "gui/controls/EditCombos.h"
+#include "gui/payload/DragAndDropInfo.h"
 #include "gui/controls/StatusBar.h"
 #include "msg/marketdata/news/NewsMsgs.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
@@ -16,6 +17,8 @@
 
 #include <QAbstractTableModel>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -213,6 +216,8 @@ CNewsFrame::CNewsFrame(INewsShell& shell, int sectionNumber) : m_Shell(shell)
     status->setVisible(m_bShowStatus);
     m_pSymbol->lineEdit()->installEventFilter(this);
     m_pSymbol->installEventFilter(this);
+    m_pHeadlines->viewport()->setAcceptDrops(true);
+    m_pHeadlines->viewport()->installEventFilter(this);
 }
 
 CNewsFrame::~CNewsFrame() = default;
@@ -821,8 +826,38 @@ bool CNewsFrame::RunCommand(unsigned id)
     }
 }
 
+bool CNewsFrame::DropText(const std::string& payload)
+{
+    CDragAndDropInfo info;
+    info.DecodeFixString(payload);
+    const std::string first = info.m_lstFirst.empty() ? std::string() : info.m_lstFirst.front();
+    const std::string second = info.m_lstSecond.empty() ? std::string() : info.m_lstSecond.front();
+    const std::string symbol = !second.empty() ? second : first;
+    if (symbol.empty())
+        return false;
+    m_pSymbol->setCurrentText(QString::fromStdString(symbol));
+    if (m_List.MultiSym)
+        AddComboSymbol();
+    else
+        RequestHeadlines(false, true, false);
+    const auto trim = [](const std::string& t) { return QString::fromStdString(t).trimmed().toStdString(); };
+    m_Shell.NotifyAutomationLink(m_nLinkGroup, trim(first), trim(second));
+    return true;
+}
+
 bool CNewsFrame::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched == m_pHeadlines->viewport() &&
+        (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove || e->type() == QEvent::Drop)) {
+        auto* d = static_cast<QDropEvent*>(e);
+        if (!d->mimeData()->hasText())
+            return CBaseFrame::eventFilter(watched, e);
+        d->setDropAction(Qt::CopyAction);
+        d->accept();
+        if (e->type() == QEvent::Drop)
+            DropText(d->mimeData()->text().toStdString());
+        return true;
+    }
     if (e->type() == QEvent::KeyPress && (watched == m_pSymbol || watched == m_pSymbol->lineEdit())) {
         auto* k = static_cast<QKeyEvent*>(e);
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !k->isAutoRepeat()) {

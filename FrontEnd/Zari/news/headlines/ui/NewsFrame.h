@@ -58,6 +58,9 @@ public:
     void RunSettingsDialog();
     void ApplySettings(const NewsSettingsValues& values, const class QFont& headlineFont, const class QFont& storyFont);
     NewsSettingsValues CurrentSettings() const;
+    // A drag payload dropped on the list: its symbol is asked for (or added to the list); false
+    // when it names none.
+    bool DropText(const std::string& payload);
     // The story on the printer, in the story font with half-inch margins; the number of pages.
     int PrintStory(QPrinter& printer);
     // The story as it goes to paper: dark text on no background, bold and links kept.

@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/news/headlines/ui/NewsShell.h"
 #include "gui/controls/CheckListBox.h"
 #include "gui/controls/TextEdits.h"
+#include "gui/payload/DragAndDropInfo.h"
 #include "platform/ui/CtrlId.h"
 #include "gui/controls/EditCombos.h"
 #include "msg/marketdata/news/NewsMsgs.h"
@@ -51,6 +52,11 @@ struct RecordingNewsShell : tvl::news::INewsShell {
     {
         opened.push_back(url);
         return true;
+    }
+    std::vector<std::string> automation; // "group:text1:text2"
+    void NotifyAutomationLink(int group, const std::string& a, const std::string& b) override
+    {
+        automation.push_back(std::to_string(group) + ":" + a + ":" + b);
     }
     // The dialog as the trader would work it; none: cancelled.
     std::function<int(QDialog&)> modal;
@@ -287,4 +293,25 @@ TEST_F(NewsFrameFixture, PrintingTheStoryTakesAsManyPagesAsItsLines)
     };
     EXPECT_EQ(print(20, "short.pdf"), 1);
     EXPECT_GE(print(400, "long.pdf"), 3);
+}
+
+TEST_F(NewsFrameFixture, ADroppedSymbolIsAskedForAndPassedToTheAutomationLink)
+{
+    CNewsFrame f(shell, 6);
+    f.show();
+    f.StartUp();
+    const auto drop = [&](std::vector<std::string> first, std::vector<std::string> second) {
+        CDragAndDropInfo info;
+        info.m_lstFirst = std::move(first);
+        info.m_lstSecond = std::move(second);
+        info.m_lstThird.assign(info.m_lstFirst.size(), "");
+        return f.DropText(info.IncodeFixString());
+    };
+    shell.sent.clear();
+    EXPECT_TRUE(drop({"IBM"}, {""}));
+    EXPECT_TRUE(drop({"IBM"}, {"MSFT"})) << "the second list's entry wins";
+    EXPECT_FALSE(drop({""}, {""}));
+    EXPECT_FALSE(f.DropText("not a drag payload"));
+    EXPECT_EQ(shell.sent, (std::vector<std::string>{"79:IBM", "79:MSFT"}));
+    EXPECT_EQ(shell.automation, (std::vector<std::string>{"0:IBM:", "0:IBM:MSFT"}));
 }
