@@ -6,8 +6,10 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
+#include "testserver/FeedHttp.h"
 #include "testserver/TestServer.h"
 #include "testserver/UserTable.h"
 
@@ -35,6 +37,7 @@ void Usage() {
                  "  --time-offset H   general code 90016 with the hours H (\"1.5\") after each login\n"
                  "  --plain-server-list  the TLS director lists the plain order server\n"
                  "  --login-notices N  N server notices (90001) after each order-server login\n"
+                 "  --feeds DIR       serve DIR's feed documents over HTTP on 127.0.0.1 (port printed as feeds=N)\n"
                  "SIGUSR1 closes every order-server connection (its orders and positions stay), SIGUSR2 every\n"
                  "quote-server connection, SIGHUP sends every order-server connection to a dead port;\n"
                  "SIGTERM stops.\n");
@@ -56,6 +59,7 @@ bool ParseNumber(const char* text, T& out, T lo, T hi) {
 int main(int argc, char** argv) {
     tvl::testserver::ServerOptions options;
     std::string usersFile;
+    std::string feedsDir;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -68,6 +72,9 @@ int main(int argc, char** argv) {
             ++i;
         } else if (arg == "--tls-ca-out" && value && *value) {
             options.tlsCaOut = value;
+            ++i;
+        } else if (arg == "--feeds" && value && *value) {
+            feedsDir = value;
             ++i;
         } else if (arg == "--no-tls") {
             options.tls = false;
@@ -131,7 +138,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "TvlTestServer: %s\n", error.c_str());
         return 1;
     }
-    std::printf("%s\n", tvl::testserver::FormatPorts(server.Ports()).c_str());
+    std::unique_ptr<tvl::testserver::FeedHttpServer> feeds;
+    if (!feedsDir.empty()) {
+        feeds = std::make_unique<tvl::testserver::FeedHttpServer>(feedsDir);
+        if (!feeds->Start(0, &error)) {
+            std::fprintf(stderr, "TvlTestServer: %s\n", error.c_str());
+            server.Stop();
+            return 1;
+        }
+        std::printf("%s feeds=%d\n", tvl::testserver::FormatPorts(server.Ports()).c_str(), feeds->Port());
+    } else {
+        std::printf("%s\n", tvl::testserver::FormatPorts(server.Ports()).c_str());
+    }
     std::fflush(stdout);
 
     int sig = 0;
@@ -143,6 +161,8 @@ int main(int argc, char** argv) {
         else
             server.DropQuoteConnections();
     }
+    if (feeds)
+        feeds->Stop();
     server.Stop();
     return 0;
 }

@@ -5,6 +5,9 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -76,7 +79,47 @@ int PortOf(const std::string& line, const std::string& name) {
     return at == std::string::npos ? 0 : std::atoi(line.c_str() + at + name.size() + 1);
 }
 
+// One GET over plain HTTP to 127.0.0.1: the whole answer, head and body.
+std::string HttpGet(int port, const std::string& path) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    std::string answer;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
+        const std::string rq = "GET " + path + " HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n";
+        ::send(fd, rq.data(), rq.size(), MSG_NOSIGNAL);
+        char buf[4096];
+        for (ssize_t n; (n = ::recv(fd, buf, sizeof buf, 0)) > 0;)
+            answer.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return answer;
+}
+
 }  // namespace
+
+TEST(TestServerProgram, ServesFeedDocumentsFromItsFolder) {
+    tvltest::TempWorkDir dir;
+    dir.write("feeds/markets.xml", "<rss><channel><title>Markets</title></channel></rss>");
+    dir.write("secret.txt", "not served");
+    Program p;
+    ASSERT_TRUE(p.Start({"--port-base", "0", "--no-tls", "--feeds", (dir.path() / "feeds").string()}));
+    const std::string line = p.Line();
+    const int feeds = PortOf(line, "feeds");
+    ASSERT_GT(feeds, 0) << line;
+    const std::string ok = HttpGet(feeds, "/markets.xml");
+    EXPECT_EQ(ok.rfind("HTTP/1.0 200", 0), 0u) << ok;
+    EXPECT_NE(ok.find("<title>Markets</title>"), std::string::npos) << ok;
+    for (const char* path : {"/missing.xml", "/../secret.txt", "/%2e%2e/secret.txt"}) {
+        const std::string no = HttpGet(feeds, path);
+        EXPECT_EQ(no.rfind("HTTP/1.0 404", 0), 0u) << path << ": " << no;
+        EXPECT_EQ(no.find("not served"), std::string::npos) << path;
+    }
+    ::kill(p.pid, SIGTERM);
+    EXPECT_EQ(p.Wait(), 0);
+}
 
 TEST(TestServerProgram, PrintsItsPortsAndStopsOnSignals) {
     tvltest::TempWorkDir dir;

@@ -57,6 +57,10 @@ public:
     {
         m_Global.Frames().NotifyLinkGroup(nullptr, &window, symbol);
     }
+    void NotifyAutomationLink(int group, const std::string& text1, const std::string& text2) override
+    {
+        m_Global.Frames().PostSymbolEvent(group, text1, text2);
+    }
     int RunModal(QDialog& dialog) override { return m_Global.Frames().DoModalAll(&dialog); }
     bool m_bOther = false;
 

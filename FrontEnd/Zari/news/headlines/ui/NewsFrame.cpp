@@ -3,8 +3,10 @@
 #include "FrontEnd/Zari/news/headlines/ui/NewsFrame.h"
 
 #include "FrontEnd/Zari/news/headlines/NewsStory.h"
+#include "FrontEnd/Zari/news/headlines/ui/NewsDialogs.h"
 #include "FrontEnd/Zari/news/headlines/ui/NewsShell.h"
 #include "gui/controls/EditCombos.h"
+#include "gui/payload/DragAndDropInfo.h"
 #include "gui/controls/StatusBar.h"
 #include "msg/marketdata/news/NewsMsgs.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
@@ -15,12 +17,22 @@
 
 #include <QAbstractTableModel>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
+#include <memory>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
@@ -196,6 +208,7 @@ CNewsFrame::CNewsFrame(INewsShell& shell, int sectionNumber) : m_Shell(shell)
     AttachStatusBar(status);
     setStatusBar(status);
 
+    BuildMenus();
     LoadSettings();
     if (!m_bShowTitle)
         setWindowFlag(Qt::FramelessWindowHint, true);
@@ -203,9 +216,173 @@ CNewsFrame::CNewsFrame(INewsShell& shell, int sectionNumber) : m_Shell(shell)
     status->setVisible(m_bShowStatus);
     m_pSymbol->lineEdit()->installEventFilter(this);
     m_pSymbol->installEventFilter(this);
+    m_pHeadlines->viewport()->setAcceptDrops(true);
+    m_pHeadlines->viewport()->installEventFilter(this);
 }
 
 CNewsFrame::~CNewsFrame() = default;
+
+void CNewsFrame::ApplyColours()
+{
+    m_pHeadlines->setStyleSheet(QString("QTableView { background-color: %1; color: %2; }")
+                                    .arg(Colour(m_nBackColour).name(), Colour(m_nTextColour).name()));
+    m_pStory->setStyleSheet(QString("QTextBrowser { background-color: %1; color: %2; }")
+                                .arg(Colour(m_nStoryBack).name(), Colour(m_nStoryText).name()));
+    m_pModel->Reset();
+}
+
+void CNewsFrame::BuildMenus()
+{
+    QMenu* commands = menuBar()->addMenu(QString::fromStdString(LoadResString(2613)));
+    QMenu* settings = menuBar()->addMenu(QString::fromStdString(LoadResString(2614)));
+    QAction* list = commands->addAction(tr("Symbol List..."), this, [this] { RunCommand(ID_SYMBOL_LIST); });
+    list->setData(static_cast<unsigned>(ID_SYMBOL_LIST));
+    QAction* open = commands->addAction(tr("Open Story"), this, [this] { RunCommand(ID_OPEN_STORY); });
+    open->setData(static_cast<unsigned>(ID_OPEN_STORY));
+    commands->addSeparator();
+    QAction* print = commands->addAction(tr("&Print..."), this, [this] { RunCommand(ID_PRINT); });
+    print->setData(static_cast<unsigned>(ID_PRINT));
+    QAction* preview = commands->addAction(tr("Print Pre&view"), this, [this] { RunCommand(ID_PRINT_PREVIEW); });
+    preview->setData(static_cast<unsigned>(ID_PRINT_PREVIEW));
+    QAction* options = settings->addAction(tr("Settings..."), this, [this] { RunCommand(ID_SETTINGS); });
+    options->setData(static_cast<unsigned>(ID_SETTINGS));
+    connect(commands, &QMenu::aboutToShow, this, [this, list] { list->setEnabled(m_List.MultiSym); });
+}
+
+NewsSettingsValues CNewsFrame::CurrentSettings() const
+{
+    NewsSettingsValues v;
+    v.ShowBothPanes = m_bShowBothPanes;
+    v.MultiSym = m_List.MultiSym;
+    v.ServiceFilter = m_List.Filter.Enabled;
+    v.HideServices = m_List.Filter.HideServices;
+    v.Services = m_List.Filter.Services;
+    v.Colours = {m_nBackColour, m_nTextColour, m_nHotColour, m_nStoryBack, m_nStoryText};
+    for (int i = 0; i < kNewsColumns; ++i)
+        v.Columns[i] = !m_pHeadlines->isColumnHidden(i) && m_pHeadlines->columnWidth(i) > 0;
+    return v;
+}
+
+void CNewsFrame::RunSettingsDialog()
+{
+    std::array<QString, kNewsColumns> headings;
+    for (int i = 0; i < kNewsColumns; ++i)
+        headings[i] = m_pModel->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString().left(159);
+    CNewsSettingsDlg dlg(CurrentSettings(), headings, m_pHeadlines->font(), m_pStory->font(), this);
+    if (m_Shell.RunModal(dlg) != QDialog::Accepted)
+        return;
+    ApplySettings(dlg.Values(), dlg.HeadlineFont(), dlg.StoryFont());
+}
+
+void CNewsFrame::ApplySettings(const NewsSettingsValues& v, const QFont& headlineFont, const QFont& storyFont)
+{
+    const bool bothPanesWas = m_bShowBothPanes;
+    const bool multiWas = m_List.MultiSym;
+    m_bShowBothPanes = v.ShowBothPanes;
+    m_nBackColour = v.Colours[kHeadlineBack];
+    m_nTextColour = v.Colours[kHeadlineText];
+    m_nHotColour = v.Colours[kHotBack];
+    m_nStoryBack = v.Colours[kStoryBack];
+    m_nStoryText = v.Colours[kStoryText];
+    m_List.Filter.Enabled = v.ServiceFilter;
+    m_List.Filter.HideServices = v.HideServices;
+    // The filter compares upper case; the names come back so from the section too.
+    std::string joined;
+    for (const std::string& s : v.Services)
+        joined += (joined.empty() ? "" : ",") + s;
+    m_List.Filter.Services = SplitServices(joined);
+    m_pHeadlines->setFont(headlineFont);
+    m_pStory->setFont(storyFont);
+    ApplyColours();
+
+    std::array<int, kNewsColumns> widths{};
+    for (int i = 0; i < kNewsColumns; ++i)
+        widths[i] = m_pHeadlines->isColumnHidden(i) ? 0 : m_pHeadlines->columnWidth(i);
+    widths = ApplyColumnTicks(widths, v.Columns);
+    for (int i = 0; i < kNewsColumns; ++i) {
+        m_pHeadlines->setColumnHidden(i, widths[i] == 0);
+        if (widths[i] > 0)
+            m_pHeadlines->setColumnWidth(i, widths[i]);
+    }
+
+    if (m_bShowBothPanes != bothPanesWas) {
+        if (m_bShowBothPanes) {
+            const QList<int> sizes = m_pSplitter->sizes();
+            if (sizes.value(0) < 1 || sizes.value(1) < 1)
+                m_pSplitter->setSizes({100, std::max(10, m_pSplitter->height() - 100)});
+        } else {
+            m_pSplitter->setSizes({99999, 0});
+        }
+    }
+
+    if (v.MultiSym != multiWas) {
+        m_List.MultiSym = v.MultiSym;
+        if (v.MultiSym) {
+            const QString saved = m_pSymbol->currentText().trimmed();
+            m_pSymbol->clear();
+            ClearSymbols(false);
+            if (!saved.isEmpty()) {
+                m_List.AddToSymbolMap(saved.toStdString());
+                m_pSymbol->addItem(saved);
+                m_pSymbol->setCurrentIndex(0);
+            }
+        } else {
+            ClearSymbols(false);
+            m_pSymbol->clear();
+            m_pSymbol->setCurrentText(QString());
+        }
+        SetCaption("");
+    }
+
+    m_List.CurrentSymbol = "***";
+    m_List.Clear();
+    RefreshList();
+    Resubscribe();
+    for (QWidget* b : {m_pAdd, m_pRemove, m_pClear})
+        b->setVisible(m_List.MultiSym);
+    WriteSettings(m_strSection);
+    WriteSettings("News-0");
+}
+
+std::unique_ptr<QTextDocument> CNewsFrame::StoryForPrinting() const
+{
+    std::unique_ptr<QTextDocument> doc(m_pStory->document()->clone());
+    doc->setDefaultFont(m_pStory->font());
+    // The screen's light text on its dark background would all but vanish on white paper.
+    QTextCursor all(doc.get());
+    all.select(QTextCursor::Document);
+    QTextCharFormat ink;
+    ink.setForeground(QColor(Qt::black));
+    ink.setBackground(Qt::NoBrush);
+    all.mergeCharFormat(ink);
+    return doc;
+}
+
+int CNewsFrame::PrintStory(QPrinter& printer)
+{
+    printer.setPageMargins(QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch);
+    // A copy in the story font and the printer's own metrics, so the view on screen stays as it is.
+    std::unique_ptr<QTextDocument> doc = StoryForPrinting();
+    doc->documentLayout()->setPaintDevice(&printer);
+    doc->setPageSize(printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    const int pages = doc->pageCount();
+    doc->print(&printer);
+    return pages;
+}
+
+void CNewsFrame::RunSymbolListDialog()
+{
+    if (!m_List.MultiSym)
+        return;
+    CNewsSymbolListDlg dlg(*this, this);
+    m_Shell.RunModal(dlg);
+}
+
+void CNewsFrame::AddListedName(const std::string& name)
+{
+    m_pSymbol->setCurrentText(QString::fromStdString(name));
+    AddComboSymbol();
+}
 
 void CNewsFrame::LoadSettings()
 {
@@ -237,10 +414,7 @@ void CNewsFrame::LoadSettings()
     m_nHotColour = ReadColour(sec, "SkinHotBack", "96 96 0", file);
     m_nStoryBack = ReadColour(sec, "SkinArticleBack", "60 60 60", file);
     m_nStoryText = ReadColour(sec, "SkinArticleText", "230 230 230", file);
-    m_pHeadlines->setStyleSheet(QString("QTableView { background-color: %1; color: %2; }")
-                                    .arg(Colour(m_nBackColour).name(), Colour(m_nTextColour).name()));
-    m_pStory->setStyleSheet(QString("QTextBrowser { background-color: %1; color: %2; }")
-                                .arg(Colour(m_nStoryBack).name(), Colour(m_nStoryText).name()));
+    ApplyColours();
     int l, t, r, b;
     const std::string pos = GetPrivateProfileString(sec.c_str(), "WindowPos", "", file.c_str());
     if (std::sscanf(pos.c_str(), "%d %d %d %d", &l, &t, &r, &b) == 4 && r > l && b > t)
@@ -614,6 +788,29 @@ bool CNewsFrame::RunCommand(unsigned id)
     case ID_LINK:
         OnStartLinking(m_List.CurrentSymbol, "");
         return true;
+    case ID_SETTINGS:
+        RunSettingsDialog();
+        return true;
+    case ID_SYMBOL_LIST:
+        RunSymbolListDialog();
+        return true;
+    case ID_PRINT:
+    case ID_PRINT_DIRECT: {
+        QPrinter printer;
+        if (id == ID_PRINT) {
+            QPrintDialog dialog(&printer, this);
+            if (m_Shell.RunModal(dialog) != QDialog::Accepted)
+                return true;
+        }
+        PrintStory(printer);
+        return true;
+    }
+    case ID_PRINT_PREVIEW: {
+        QPrintPreviewDialog preview(this);
+        connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PrintStory(*p); });
+        m_Shell.RunModal(preview);
+        return true;
+    }
     case ID_ADD:
         AddComboSymbol();
         return true;
@@ -629,8 +826,38 @@ bool CNewsFrame::RunCommand(unsigned id)
     }
 }
 
+bool CNewsFrame::DropText(const std::string& payload)
+{
+    CDragAndDropInfo info;
+    info.DecodeFixString(payload);
+    const std::string first = info.m_lstFirst.empty() ? std::string() : info.m_lstFirst.front();
+    const std::string second = info.m_lstSecond.empty() ? std::string() : info.m_lstSecond.front();
+    const std::string symbol = !second.empty() ? second : first;
+    if (symbol.empty())
+        return false;
+    m_pSymbol->setCurrentText(QString::fromStdString(symbol));
+    if (m_List.MultiSym)
+        AddComboSymbol();
+    else
+        RequestHeadlines(false, true, false);
+    const auto trim = [](const std::string& t) { return QString::fromStdString(t).trimmed().toStdString(); };
+    m_Shell.NotifyAutomationLink(m_nLinkGroup, trim(first), trim(second));
+    return true;
+}
+
 bool CNewsFrame::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched == m_pHeadlines->viewport() &&
+        (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove || e->type() == QEvent::Drop)) {
+        auto* d = static_cast<QDropEvent*>(e);
+        if (!d->mimeData()->hasText())
+            return CBaseFrame::eventFilter(watched, e);
+        d->setDropAction(Qt::CopyAction);
+        d->accept();
+        if (e->type() == QEvent::Drop)
+            DropText(d->mimeData()->text().toStdString());
+        return true;
+    }
     if (e->type() == QEvent::KeyPress && (watched == m_pSymbol || watched == m_pSymbol->lineEdit())) {
         auto* k = static_cast<QKeyEvent*>(e);
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !k->isAutoRepeat()) {

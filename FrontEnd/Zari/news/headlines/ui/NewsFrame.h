@@ -3,12 +3,17 @@
 // pushed headlines, the caption and the section "News-%d".
 #pragma once
 #include "FrontEnd/Zari/frames/BaseFrame.h"
+#include "FrontEnd/Zari/news/common/ui/NameListDialog.h"
 #include "FrontEnd/Zari/news/headlines/NewsHeadlines.h"
+#include "FrontEnd/Zari/news/headlines/NewsSettings.h"
 
+#include <memory>
 #include <string>
 
 class CNewsStoryRplyMsg;
 class CSymbolCombo;
+class QPrinter;
+class QTextDocument;
 class QSplitter;
 class QTableView;
 class QTextBrowser;
@@ -18,12 +23,13 @@ namespace tvl::news {
 class CNewsHeadlineModel;
 class INewsShell;
 
-class CNewsFrame : public CBaseFrame {
+class CNewsFrame : public CBaseFrame, public INameListOwner {
     Q_OBJECT
 public:
     static constexpr int kWindowKind = 120;
     enum : unsigned { ID_OPEN_STORY = 32798, ID_SYMBOL_BAR = 32803, ID_MENU_BAR = 32804, ID_SEND_LINK = 32853,
-                      ID_LINK = 32886, ID_ADD = 1090, ID_REMOVE = 1651, ID_CLEAR = 1017 };
+                      ID_LINK = 32886, ID_SETTINGS = 32783, ID_SYMBOL_LIST = 32802,
+                      ID_PRINT = 0xE107, ID_PRINT_DIRECT = 0xE108, ID_PRINT_PREVIEW = 0xE109, ID_ADD = 1090, ID_REMOVE = 1651, ID_CLEAR = 1017 };
     static constexpr int kSymbolBox = 1635;
 
     CNewsFrame(INewsShell& shell, int sectionNumber);
@@ -48,6 +54,24 @@ public:
     void ClearSymbols(bool resetCombo);
     void OpenStory();
     bool RunCommand(unsigned id);
+    // The settings dialog (32783): what OK leaves is applied, then the list starts again.
+    void RunSettingsDialog();
+    void ApplySettings(const NewsSettingsValues& values, const class QFont& headlineFont, const class QFont& storyFont);
+    NewsSettingsValues CurrentSettings() const;
+    // A drag payload dropped on the list: its symbol is asked for (or added to the list); false
+    // when it names none.
+    bool DropText(const std::string& payload);
+    // The story on the printer, in the story font with half-inch margins; the number of pages.
+    int PrintStory(QPrinter& printer);
+    // The story as it goes to paper: dark text on no background, bold and links kept.
+    std::unique_ptr<QTextDocument> StoryForPrinting() const;
+    // The symbol list dialog (32802), in multi-symbol mode only.
+    void RunSymbolListDialog();
+
+    std::vector<std::string> ListedNames() const override { return m_List.SymbolMap; }
+    void AddListedName(const std::string& name) override;
+    void RemoveListedName(const std::string& name) override { RemoveSymbol(name); }
+    void ClearListedNames() override { ClearSymbols(true); }
 
     CNewsHeadlineList& List() { return m_List; }
     CSymbolCombo* SymbolBox() const { return m_pSymbol; }
@@ -67,6 +91,8 @@ private:
     void RefreshList();
     void ShowStory(const CNewsStoryRplyMsg& reply);
     void ApplyStoryFormat();
+    void ApplyColours();
+    void BuildMenus();
     void UpdateSymbolColour();
     std::string CaptionText() const;
 

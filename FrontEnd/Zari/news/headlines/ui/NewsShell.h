@@ -28,6 +28,8 @@ public:
     virtual bool OtherWindowOpen() const { return false; }
     virtual void BroadcastLinkedSymbol(CBaseFrame& window, const std::string& symbol, int group) {}
     virtual void NotifyLinkGroup(CBaseFrame& window, const std::string& symbol) {}
+    // A symbol dropped on the list, for the automation clients of the link group.
+    virtual void NotifyAutomationLink(int group, const std::string& text1, const std::string& text2) {}
     // Opens an http or https link outside the program; false when it did not.
     virtual bool OpenLink(const std::string& url);
     virtual int RunModal(QDialog& dialog);

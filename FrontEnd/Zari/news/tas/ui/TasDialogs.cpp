@@ -138,98 +138,26 @@ void CTasExceptionListDlg::ClearAll()
 
 // ---- symbol list ----
 
-CTasSymbolListDlg::CTasSymbolListDlg(CTasFrame& frame, QWidget* parent) : QDialog(parent), m_Frame(frame)
+CTasSymbolListDlg::CTasSymbolListDlg(CTasFrame& frame, QWidget* parent)
+    : CNameListDialog(*this,
+                      {kEntry, kList, kAdd, kRemove, kClear, 4790, 6198, 4912, 6199, 6200, 7389,
+                       static_cast<std::size_t>(kMaxListSymbols), true},
+                      parent),
+      CTasSymbolListOwner(frame)
 {
-    setWindowTitle(QString::fromStdString(TasText(4790)));
-    auto* layout = new QGridLayout(this);
-    m_pEntry = new QLineEdit(this);
-    SetCtrlId(m_pEntry, kEntry);
-    m_pList = new QListWidget(this);
-    SetCtrlId(m_pList, kList);
-    m_pAdd = Button(this, tr("Add"), kAdd);
-    m_pRemove = Button(this, tr("Remove"), kRemove);
-    m_pClear = Button(this, tr("Clear"), kClear);
-    auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    layout->addWidget(m_pEntry, 0, 0);
-    layout->addWidget(m_pAdd, 0, 1);
-    layout->addWidget(m_pList, 1, 0, 3, 1);
-    layout->addWidget(m_pRemove, 1, 1);
-    layout->addWidget(m_pClear, 2, 1);
-    layout->addWidget(close, 4, 0, 1, 2);
-    connect(m_pAdd, &QPushButton::clicked, this, &CTasSymbolListDlg::AddEntry);
-    connect(m_pRemove, &QPushButton::clicked, this, &CTasSymbolListDlg::RemoveSelected);
-    connect(m_pClear, &QPushButton::clicked, this, &CTasSymbolListDlg::ClearAll);
-    connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_pEntry, &QLineEdit::textChanged, this, &CTasSymbolListDlg::UpdateStates);
-    connect(m_pList, &QListWidget::currentRowChanged, this, &CTasSymbolListDlg::UpdateStates);
     FillList();
 }
 
-void CTasSymbolListDlg::UpdateStates()
-{
-    m_pAdd->setEnabled(!Trim(m_pEntry->text().toStdString()).empty());
-    m_pRemove->setEnabled(m_pList->currentRow() >= 0);
-    m_pClear->setEnabled(m_pList->count() > 0);
-}
+std::vector<std::string> CTasSymbolListOwner::ListedNames() const { return m_Frame.View()->Model().ListedSymbols(); }
 
-void CTasSymbolListDlg::FillList()
+void CTasSymbolListOwner::AddListedName(const std::string& name)
 {
-    m_pList->clear();
-    for (const std::string& s : m_Frame.View()->Model().ListedSymbols())
-        m_pList->addItem(QString::fromStdString(s));
-    UpdateStates();
-}
-
-void CTasSymbolListDlg::AddEntry()
-{
-    const std::string text = Trim(m_pEntry->text().toStdString());
-    if (text.empty())
-        return;
-    std::vector<std::string> lines;
-    for (int i = 0; i < m_pList->count(); ++i)
-        lines.push_back(m_pList->item(i)->text().toStdString());
-    if (lines.size() >= static_cast<std::size_t>(kMaxListSymbols)) {
-        XMessageBox(this, TasText(7389), TasText(4912), MB_OK | MB_ICONWARNING);
-        return;
-    }
-    if (ListHolds(lines, text)) {
-        XMessageBox(this, TasText(6198), TasText(4912), MB_OK | MB_ICONWARNING);
-        return;
-    }
-    m_Frame.SymbolBar()->SymbolBox()->setCurrentText(QString::fromStdString(text));
+    m_Frame.SymbolBar()->SymbolBox()->setCurrentText(QString::fromStdString(name));
     m_Frame.AddListSymbol();
-    m_pList->addItem(QString::fromStdString(text));
-    m_pEntry->selectAll();
-    UpdateStates();
 }
 
-void CTasSymbolListDlg::RemoveSelected()
-{
-    const int row = m_pList->currentRow();
-    if (row < 0)
-        return;
-    m_Frame.RemoveListSymbol(m_pList->item(row)->text().toStdString());
-    delete m_pList->takeItem(row);
-    UpdateStates();
-}
+void CTasSymbolListOwner::RemoveListedName(const std::string& name) { m_Frame.RemoveListSymbol(name); }
 
-void CTasSymbolListDlg::ClearAll()
-{
-    if (XMessageBox(this, TasText(6199), TasText(6200), MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return;
-    m_Frame.ClearListSymbols(false);
-    m_pList->clear();
-    UpdateStates();
-}
-
-void CTasSymbolListDlg::keyPressEvent(QKeyEvent* e)
-{
-    // Enter adds the typed symbol; the dialog stays open.
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        AddEntry();
-        return;
-    }
-    QDialog::keyPressEvent(e);
-}
+void CTasSymbolListOwner::ClearListedNames() { m_Frame.ClearListSymbols(false); }
 
 } // namespace tvl::tas

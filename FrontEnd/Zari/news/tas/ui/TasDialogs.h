@@ -1,6 +1,7 @@
 // The time and sales window's small dialogs: the market centres of the market list, the trade
 // conditions kept visible while irregular prints are hidden, and the symbols of symbol-list mode.
 #pragma once
+#include "FrontEnd/Zari/news/common/ui/NameListDialog.h"
 #include <QDialog>
 
 #include <string>
@@ -47,27 +48,24 @@ private:
     std::vector<int> m_List;
 };
 
-class CTasSymbolListDlg : public QDialog {
+// The window behind the symbol list dialog: its listed symbols, added through its symbol box.
+class CTasSymbolListOwner : public tvl::news::INameListOwner {
+public:
+    explicit CTasSymbolListOwner(CTasFrame& frame) : m_Frame(frame) {}
+    std::vector<std::string> ListedNames() const override;
+    void AddListedName(const std::string& name) override;
+    void RemoveListedName(const std::string& name) override;
+    void ClearListedNames() override;
+
+private:
+    CTasFrame& m_Frame;
+};
+
+class CTasSymbolListDlg : public tvl::news::CNameListDialog, private CTasSymbolListOwner {
     Q_OBJECT
 public:
     static constexpr int kEntry = 1308, kList = 1653, kAdd = 1090, kRemove = 1651, kClear = 1654;
     CTasSymbolListDlg(CTasFrame& frame, QWidget* parent = nullptr);
-    void FillList();
-    void AddEntry();
-    void RemoveSelected();
-    void ClearAll();
-    QListWidget* List() const { return m_pList; }
-    QLineEdit* Entry() const { return m_pEntry; }
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-
-private:
-    void UpdateStates();
-    CTasFrame& m_Frame;
-    QLineEdit* m_pEntry;
-    QListWidget* m_pList;
-    class QPushButton *m_pAdd, *m_pRemove, *m_pClear;
 };
 
 } // namespace tvl::tas

@@ -2,14 +2,26 @@
 // box in both modes, the caption of all news, stories of another row dropped, links opened only
 // for the web, and a window closed by hand leaving its settings as the defaults.
 #include "FrontEnd/Zari/news/headlines/ui/NewsFrame.h"
+#include "FrontEnd/Zari/news/headlines/ui/NewsDialogs.h"
 #include "FrontEnd/Zari/news/headlines/ui/NewsShell.h"
+#include "gui/controls/CheckListBox.h"
+#include "gui/controls/TextEdits.h"
+#include "gui/payload/DragAndDropInfo.h"
+#include "platform/ui/CtrlId.h"
 #include "gui/controls/EditCombos.h"
 #include "msg/marketdata/news/NewsMsgs.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "tests/support/TempWorkDir.h"
 
+#include <QCheckBox>
+#include <QPrinter>
+#include <filesystem>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
 #include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
@@ -41,6 +53,14 @@ struct RecordingNewsShell : tvl::news::INewsShell {
         opened.push_back(url);
         return true;
     }
+    std::vector<std::string> automation; // "group:text1:text2"
+    void NotifyAutomationLink(int group, const std::string& a, const std::string& b) override
+    {
+        automation.push_back(std::to_string(group) + ":" + a + ":" + b);
+    }
+    // The dialog as the trader would work it; none: cancelled.
+    std::function<int(QDialog&)> modal;
+    int RunModal(QDialog& dialog) override { return modal ? modal(dialog) : QDialog::Rejected; }
 };
 
 struct NewsFrameFixture : ::testing::Test {
@@ -137,4 +157,161 @@ TEST_F(NewsFrameFixture, MultiSymbolModeAsksOncePerListedSymbolAndAHandClosedWin
     EXPECT_EQ(GetPrivateProfileString("News-0", "SymbolList", "none", shell.file.c_str()), "none")
         << "the defaults keep no symbol list";
     EXPECT_EQ(shell.registrations, 0);
+}
+
+TEST_F(NewsFrameFixture, SettingsDialogShowsColumnsByTheirTicksAndStartsTheListAgain)
+{
+    WritePrivateProfileString("News-3", "ServicesFilter", "DJ", shell.file.c_str());
+    CNewsFrame f(shell, 3);
+    f.show();
+    f.StartUp();
+    f.Headlines()->setColumnHidden(3, true); // hidden at width 50: ticked again it gets 70, not 50
+    shell.modal = [&](QDialog& d) {
+        auto& dlg = dynamic_cast<tvl::news::CNewsSettingsDlg&>(d);
+        auto* columns = FindCtrlAs<CCheckListBox>(&dlg, tvl::news::CNewsSettingsDlg::kColumns);
+        EXPECT_FALSE(columns->GetCheck(4)) << "the story number starts hidden";
+        EXPECT_FALSE(columns->IsEnabled(1)) << "the headline column cannot be unticked";
+        columns->SetCheck(2, false);
+        columns->SetCheck(3, true);
+        columns->SetCheck(4, true);
+        auto* filter = FindCtrlAs<QCheckBox>(&dlg, tvl::news::CNewsSettingsDlg::kServiceFilter);
+        auto* services = FindCtrlAs<QPushButton>(&dlg, tvl::news::CNewsSettingsDlg::kServices);
+        EXPECT_TRUE(services->isEnabled());
+        filter->setChecked(false);
+        EXPECT_FALSE(services->isEnabled()) << "no services list without the filter";
+        filter->setChecked(true);
+        QFont bold = f.Headlines()->font();
+        bold.setBold(true);
+        bold.setPointSize(11);
+        const QString sample = tvl::news::CNewsSettingsDlg::FontSample(bold);
+        EXPECT_TRUE(sample.contains("11 pt") && sample.endsWith(" Bold")) << "[" << sample.toStdString() << "]";
+        dlg.accept();
+        return QDialog::Accepted;
+    };
+    shell.sent.clear();
+    f.RunCommand(CNewsFrame::ID_SETTINGS);
+    EXPECT_TRUE(f.Headlines()->isColumnHidden(2));
+    EXPECT_EQ(f.Headlines()->columnWidth(3), 70);
+    EXPECT_FALSE(f.Headlines()->isColumnHidden(4)) << "the last column takes the rest";
+    EXPECT_FALSE(f.Headlines()->isColumnHidden(1));
+    EXPECT_EQ(shell.sent, std::vector<std::string>{"79:"}) << "an OK without changes still asks again";
+    EXPECT_EQ(GetPrivateProfileString("News-0", "ServicesFilter", "", shell.file.c_str()), "DJ");
+
+    // Cancel changes nothing and sends nothing.
+    shell.sent.clear();
+    shell.modal = nullptr;
+    f.RunCommand(CNewsFrame::ID_SETTINGS);
+    EXPECT_TRUE(shell.sent.empty());
+
+    // Turning on several symbols keeps the typed symbol as the first listed one.
+    Enter(f, "IBM");
+    shell.modal = [&](QDialog& d) {
+        FindCtrlAs<QCheckBox>(&d, tvl::news::CNewsSettingsDlg::kMultiSym)->setChecked(true);
+        dynamic_cast<tvl::news::CNewsSettingsDlg&>(d).accept();
+        return QDialog::Accepted;
+    };
+    shell.sent.clear();
+    f.RunCommand(CNewsFrame::ID_SETTINGS);
+    EXPECT_TRUE(f.List().MultiSym);
+    EXPECT_EQ(f.List().SymbolMap, std::vector<std::string>{"IBM"});
+    EXPECT_EQ(shell.sent, std::vector<std::string>{"79:IBM"});
+}
+
+TEST_F(NewsFrameFixture, ServicesDialogRefusesANameListedInAnyCaseAndKeepsTheTypedCase)
+{
+    tvl::news::CNewsServicesDlg dlg(1, {"DJ"});
+    dlg.Entry()->setText("  dj ");
+    dlg.OnAdd();
+    EXPECT_EQ(answers.Count(), 1u) << "already listed";
+    EXPECT_EQ(dlg.List()->count(), 1);
+    dlg.Entry()->setText(" rtr ");
+    dlg.OnAdd();
+    ASSERT_EQ(dlg.List()->count(), 2);
+    FindCtrlAs<QRadioButton>(&dlg, tvl::news::CNewsServicesDlg::kHideFirst)->setChecked(true);
+    dlg.accept();
+    EXPECT_EQ(dlg.Services(), (std::vector<std::string>{"DJ", "rtr"}));
+    EXPECT_EQ(dlg.HideServices(), 0);
+}
+
+TEST_F(NewsFrameFixture, SymbolListDialogAddsRemovesAndClearsThroughTheWindow)
+{
+    WritePrivateProfileString("News-4", "MultiSym", "1", shell.file.c_str());
+    WritePrivateProfileString("News-4", "SymbolList", "IBM,", shell.file.c_str());
+    CNewsFrame f(shell, 4);
+    f.show();
+    f.StartUp();
+    shell.sent.clear();
+    std::vector<std::string> shown;
+    shell.modal = [&](QDialog& d) {
+        auto& dlg = dynamic_cast<tvl::news::CNewsSymbolListDlg&>(d);
+        EXPECT_EQ(dlg.List()->count(), 1);
+        dlg.Entry()->setText("IBM");
+        QTest::keyClick(dlg.Entry(), Qt::Key_Return); // Enter adds and the dialog stays
+        EXPECT_EQ(answers.Count(), 1u) << "IBM is listed already";
+        EXPECT_TRUE(shell.sent.empty());
+        dlg.Entry()->setText(" MSFT ");
+        QTest::keyClick(dlg.Entry(), Qt::Key_Return);
+        EXPECT_EQ(shell.sent, std::vector<std::string>{"79:MSFT"});
+        EXPECT_TRUE(dlg.isVisible() || !dlg.isModal());
+        dlg.List()->setCurrentRow(0);
+        dlg.RemoveSelected();
+        for (int i = 0; i < dlg.List()->count(); ++i)
+            shown.push_back(dlg.List()->item(i)->text().toStdString());
+        return QDialog::Rejected;
+    };
+    f.RunCommand(CNewsFrame::ID_SYMBOL_LIST);
+    EXPECT_EQ(shown, std::vector<std::string>{"MSFT"});
+    EXPECT_EQ(f.List().SymbolMap, std::vector<std::string>{"MSFT"});
+    EXPECT_EQ(f.SymbolBox()->count(), 1);
+
+    answers.Queue(IDYES);
+    shell.modal = [&](QDialog& d) {
+        dynamic_cast<tvl::news::CNewsSymbolListDlg&>(d).ClearAll();
+        return QDialog::Rejected;
+    };
+    f.RunCommand(CNewsFrame::ID_SYMBOL_LIST);
+    EXPECT_TRUE(f.List().SymbolMap.empty());
+    EXPECT_EQ(f.SymbolBox()->count(), 0);
+}
+
+TEST_F(NewsFrameFixture, PrintingTheStoryTakesAsManyPagesAsItsLines)
+{
+    CNewsFrame f(shell, 5);
+    const auto print = [&](int lines, const char* name) {
+        QString text;
+        for (int i = 0; i < lines; ++i)
+            text += QString("Line %1 of the story\n").arg(i);
+        f.Story()->setPlainText(text);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const std::string pdf = (dir.path() / name).string();
+        printer.setOutputFileName(QString::fromStdString(pdf));
+        const int pages = f.PrintStory(printer);
+        EXPECT_GT(std::filesystem::file_size(pdf), 500u) << name;
+        EXPECT_NEAR(printer.pageLayout().margins(QPageLayout::Inch).left(), 0.5, 0.01);
+        return pages;
+    };
+    EXPECT_EQ(print(20, "short.pdf"), 1);
+    EXPECT_GE(print(400, "long.pdf"), 3);
+}
+
+TEST_F(NewsFrameFixture, ADroppedSymbolIsAskedForAndPassedToTheAutomationLink)
+{
+    CNewsFrame f(shell, 6);
+    f.show();
+    f.StartUp();
+    const auto drop = [&](std::vector<std::string> first, std::vector<std::string> second) {
+        CDragAndDropInfo info;
+        info.m_lstFirst = std::move(first);
+        info.m_lstSecond = std::move(second);
+        info.m_lstThird.assign(info.m_lstFirst.size(), "");
+        return f.DropText(info.IncodeFixString());
+    };
+    shell.sent.clear();
+    EXPECT_TRUE(drop({"IBM"}, {""}));
+    EXPECT_TRUE(drop({"IBM"}, {"MSFT"})) << "the second list's entry wins";
+    EXPECT_FALSE(drop({""}, {""}));
+    EXPECT_FALSE(f.DropText("not a drag payload"));
+    EXPECT_EQ(shell.sent, (std::vector<std::string>{"79:IBM", "79:MSFT"}));
+    EXPECT_EQ(shell.automation, (std::vector<std::string>{"0:IBM:", "0:IBM:MSFT"}));
 }

@@ -1,22 +1,85 @@
 // The news window as a trader meets it: Zari's own start-up against the test server program on
 // 127.0.0.1, the window opened from the main menu (32836), a symbol typed, the day's headlines and
 // the pushed ones listed, and a chosen headline's story shown with its bold headline.
+#include "FrontEnd/Zari/news/headlines/ui/NewsDialogs.h"
 #include "FrontEnd/Zari/news/headlines/ui/NewsFrame.h"
+#include "gui/controls/CheckListBox.h"
 #include "gui/controls/EditCombos.h"
+#include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
 #include <QTableView>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
 using tvl::news::CNewsFrame;
 using tvltest::PumpLive;
 
-struct NewsLive : tvltest::LiveZariTest {};
+struct NewsLive : tvltest::LiveZariTest {
+    // Clicks a command of the news window's own menu bar; the dialog it opens is driven by drive.
+    template <class Dialog>
+    void RunWindowDialog(CNewsFrame* news, unsigned id, const std::function<void(Dialog&)>& drive)
+    {
+        // The poll outlives this call when the command never opens the dialog: it owns what it uses.
+        auto driven = std::make_shared<bool>(false);
+        auto stop = std::make_shared<bool>(false);
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [driven, stop, drive, weak = std::weak_ptr<std::function<void()>>(poll)] {
+            if (*stop)
+                return;
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                if (auto again = weak.lock())
+                    QTimer::singleShot(20, [again] { (*again)(); });
+                return;
+            }
+            *driven = true;
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+            drive(*dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        };
+        QTimer::singleShot(0, [poll] { (*poll)(); });
+        bool clicked = false;
+        QMenuBar* bar = news->menuBar();
+        for (QAction* top : bar->actions()) {
+            QMenu* menu = top->menu();
+            if (!menu || clicked)
+                continue;
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
+            PumpLive([&] { return menu->isVisible(); }, 3000);
+            for (QAction* a : menu->actions())
+                if (!clicked && a->data().toUInt() == id && a->isEnabled()) {
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+                    clicked = true;
+                }
+            if (!clicked)
+                menu->close();
+        }
+        if (!clicked)
+            *stop = true;
+        ASSERT_TRUE(clicked) << "no enabled command " << id << " in the news window's menus";
+        ASSERT_TRUE(PumpLive([&] { return *driven && !QApplication::activeModalWidget(); }, 20000));
+    }
+};
 
 } // namespace
 
@@ -51,4 +114,74 @@ TEST_F(NewsLive, HeadlinesOfATypedSymbolArriveAndAChosenStoryShows)
     EXPECT_NE(c.charFormat().fontWeight(), QFont::Bold);
     news->resize(650, 420);
     tvltest::SaveScreenshot(news, "news_live_story");
+
+    // The window's Print Preview shows the story on its pages.
+    RunWindowDialog<QPrintPreviewDialog>(news, CNewsFrame::ID_PRINT_PREVIEW, [&](QPrintPreviewDialog& dlg) {
+        dlg.resize(700, 600);
+        PumpLive([] { return false; }, 300);
+        tvltest::SaveScreenshot(&dlg, "news_live_print_preview");
+    });
+    auto paper = news->StoryForPrinting();
+    QTextCursor onPaper(paper.get());
+    onPaper.setPosition(paper->toPlainText().indexOf("---") - 3);
+    EXPECT_EQ(onPaper.charFormat().foreground().color(), QColor(Qt::black)) << "light screen text on paper";
+    EXPECT_EQ(onPaper.charFormat().fontWeight(), QFont::Bold);
+}
+
+TEST_F(NewsLive, SettingsTurnOnSeveralSymbolsAndTheSymbolListAddsOne)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32836));
+    CNewsFrame* news = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (news = tvltest::OpenFrameOf<CNewsFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(news));
+    news->resize(700, 420);
+    ASSERT_TRUE(PumpLive([&] { return !news->List().Rows().empty(); }, 15000)) << "no headline arrived";
+    const std::string first = news->List().Rows().front().Symbols.front();
+    tvltest::TypeSymbol(news->SymbolBox(), first.c_str());
+    ASSERT_TRUE(PumpLive([&] { return !news->List().Rows().empty(); }, 15000));
+
+    // Settings: the story number column shown, the symbols column hidden, several symbols on.
+    RunWindowDialog<tvl::news::CNewsSettingsDlg>(news, CNewsFrame::ID_SETTINGS, [&](tvl::news::CNewsSettingsDlg& dlg) {
+        auto* columns = FindCtrlAs<CCheckListBox>(&dlg, tvl::news::CNewsSettingsDlg::kColumns);
+        columns->SetCheck(2, false);
+        columns->SetCheck(4, true);
+        auto* multi = FindCtrlAs<QCheckBox>(&dlg, tvl::news::CNewsSettingsDlg::kMultiSym);
+        multi->setFocus();
+        QTest::keyClick(multi, Qt::Key_Space);
+        EXPECT_TRUE(multi->isChecked());
+        tvltest::SaveScreenshot(&dlg, "news_live_settings");
+        QPushButton* ok = dlg.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    EXPECT_TRUE(news->List().MultiSym);
+    EXPECT_EQ(news->List().SymbolMap, std::vector<std::string>{first});
+    EXPECT_TRUE(news->Headlines()->isColumnHidden(2));
+    EXPECT_FALSE(news->Headlines()->isColumnHidden(4));
+    ASSERT_TRUE(PumpLive([&] { return !news->List().Rows().empty(); }, 15000)) << "no headlines asked again";
+
+    // The symbol list dialog adds a second symbol; its headlines join the list.
+    std::string second;
+    for (const auto& row : news->List().Rows())
+        for (const auto& s : row.Symbols)
+            if (second.empty() && s != first && !s.empty())
+                second = s;
+    if (second.empty())
+        second = first == "IBM" ? "MSFT" : "IBM";
+    RunWindowDialog<tvl::news::CNewsSymbolListDlg>(news, CNewsFrame::ID_SYMBOL_LIST, [&](tvl::news::CNewsSymbolListDlg& dlg) {
+        EXPECT_EQ(dlg.List()->count(), 1);
+        QTest::keyClicks(dlg.Entry(), QString::fromStdString(second));
+        QTest::keyClick(dlg.Entry(), Qt::Key_Return);
+        EXPECT_EQ(dlg.List()->count(), 2);
+        EXPECT_TRUE(dlg.isVisible()) << "Enter adds and the dialog stays";
+        tvltest::SaveScreenshot(&dlg, "news_live_symbol_list");
+    });
+    EXPECT_EQ(news->List().SymbolMap, (std::vector<std::string>{first, second}));
+    EXPECT_EQ(news->SymbolBox()->count(), 2);
+    ASSERT_TRUE(PumpLive([&] {
+        for (const auto& row : news->List().Rows())
+            if (std::find(row.Symbols.begin(), row.Symbols.end(), second) != row.Symbols.end())
+                return true;
+        return false;
+    }, 15000)) << "no headline of " << second;
+    tvltest::SaveScreenshot(news, "news_live_several_symbols");
 }

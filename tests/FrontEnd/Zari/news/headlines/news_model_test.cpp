@@ -1,6 +1,8 @@
 // The news window's rules without a window: which headlines are taken, the 500-row list, the
 // services list, symbol lists, column texts and the story text with its header and separator.
+#include "FrontEnd/Zari/news/common/NameList.h"
 #include "FrontEnd/Zari/news/headlines/NewsHeadlines.h"
+#include "FrontEnd/Zari/news/headlines/NewsSettings.h"
 #include "FrontEnd/Zari/news/headlines/NewsStory.h"
 #include "msg/marketdata/news/NewsMsgs.h"
 
@@ -150,4 +152,29 @@ TEST(NewsStoryTest, TheSeparatorStandsAtTheHeadlineLengthAndUtf8IsReadLeniently)
     EXPECT_TRUE(IsWebLink("HTTP://x"));
     EXPECT_FALSE(IsWebLink("file:///etc/passwd"));
     EXPECT_FALSE(IsWebLink("javascript:alert(1)"));
+}
+
+TEST(NewsSettings, ColumnTicksGiveWidths)
+{
+    using tvl::news::ApplyColumnTicks;
+    // time 120 kept, headline unticked stays shown, symbols hidden, service at 0 comes back at 70,
+    // story number earlier 90 but hidden now: 70 when ticked, not its earlier width.
+    const std::array<int, 5> widths{120, 320, 50, 0, 0};
+    EXPECT_EQ(ApplyColumnTicks(widths, {true, false, false, true, true}), (std::array<int, 5>{120, 320, 0, 70, 70}));
+    EXPECT_EQ(ApplyColumnTicks({0, 0, 0, 0, 0}, {false, false, false, false, false}),
+              (std::array<int, 5>{0, 70, 0, 0, 0}));
+    EXPECT_EQ(tvl::news::NewsDefaultColour(tvl::news::kHotBack), 64u | (64u << 8));
+}
+
+TEST(NameList, AddCheck)
+{
+    using tvl::news::NameListAdd;
+    const std::vector<std::string> listed{"IBM", "DJ"};
+    EXPECT_EQ(tvl::news::TrimName("  a b \t"), "a b");
+    EXPECT_EQ(tvl::news::TrimName(" \t "), "");
+    EXPECT_EQ(tvl::news::CheckNameListAdd(listed, "", 10, false), NameListAdd::Empty);
+    EXPECT_EQ(tvl::news::CheckNameListAdd(listed, "IBM", 10, false), NameListAdd::Duplicate);
+    EXPECT_EQ(tvl::news::CheckNameListAdd(listed, "ibm", 10, false), NameListAdd::Add);
+    EXPECT_EQ(tvl::news::CheckNameListAdd(listed, "dj", 10, true), NameListAdd::Duplicate);
+    EXPECT_EQ(tvl::news::CheckNameListAdd(listed, "MSFT", 2, false), NameListAdd::Full);
 }

@@ -1,0 +1,35 @@
+// The RSS window's feed file "rss.xml" (its channels, items and their read, deleted and first-seen
+// marks) and a downloaded feed document read into a channel.
+#pragma once
+#include "FrontEnd/Zari/news/feeds/RssParse.h"
+
+#include <optional>
+#include <string>
+
+namespace tvl::feeds {
+
+// The document's root element, or nothing when the text is not well-formed XML.
+std::optional<XmlNode> ReadXml(const std::string& bytes);
+// The element as XML text (no declaration), every node as it is.
+std::string WriteXml(const XmlNode& element);
+
+// The first channel of a downloaded "rss" document under address; null when there is none or it
+// cannot be read.
+std::unique_ptr<CRssChannel> ChannelFromFeed(const std::string& bytes, const std::string& address,
+                                             const ChannelParseOptions& options);
+
+struct LoadResult {
+    bool FileRead = false;
+    int Unreadable = 0; // channels kept as read because they could not be parsed
+};
+// Fills the table from the file, the pseudo-channel first. A missing or malformed file leaves
+// only the pseudo-channel. A channel that cannot be parsed is kept in UnreadableChannels and the
+// others still load.
+LoadResult LoadChannels(const std::string& path, RssChannelTable& table, const ChannelParseOptions& options);
+// Writes every real channel with its items within the cache limit, then the channels kept as
+// read; false when the file could not be written (the old file then stays).
+bool SaveChannels(const std::string& path, const RssChannelTable& table, const ChannelParseOptions& options);
+// The document SaveChannels writes.
+std::string ChannelsDocument(const RssChannelTable& table, const ChannelParseOptions& options);
+
+} // namespace tvl::feeds

@@ -1,0 +1,33 @@
+// What the news window's settings dialog edits, and the rule of its column list: the widths the
+// headline list's columns get from the ticks.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tvl::news {
+
+constexpr int kNewsColumns = 5;
+constexpr int kHeadlineColumn = 1; // always shown
+constexpr int kShownColumnWidth = 70;
+
+enum NewsColour { kHeadlineBack, kHeadlineText, kHotBack, kStoryBack, kStoryText, kNewsColours };
+
+struct NewsSettingsValues {
+    bool ShowBothPanes = true, MultiSym = false, ServiceFilter = true;
+    int HideServices = 1;
+    std::vector<std::string> Services;
+    std::array<std::uint32_t, kNewsColours> Colours{};
+    std::array<bool, kNewsColours> Columns{};
+};
+
+// The default entry of each colour button (RGB packed as red in the low byte).
+std::uint32_t NewsDefaultColour(NewsColour c);
+
+// An unticked column gets width 0, a ticked one at 0 gets 70, others keep theirs; the headline
+// column is never hidden.
+std::array<int, kNewsColumns> ApplyColumnTicks(std::array<int, kNewsColumns> widths,
+                                               const std::array<bool, kNewsColumns>& ticks);
+
+} // namespace tvl::news
