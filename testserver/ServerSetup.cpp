@@ -273,6 +273,10 @@ bool TestServer::Impl::Handle(Conn& c, CBaseMsg& base) {
             return OnOrder(c, base);
         case MsgTypes::BasketOrderMsg:
             return OnBasketOrder(c, base);
+        case MsgTypes::BasketListRqstMsg:
+            return OnBasketList(c, base);
+        case MsgTypes::BasketOrderListRqstMsg:
+            return OnBasketOrderList(c, base);
         case MsgTypes::OrderListRqstMsg:
             return OnOrderList(c, base);
         case MsgTypes::OrderQueryRqstMsg:
