@@ -587,6 +587,9 @@ void TestServer::Impl::LogRequest(const CBaseMsg& base) {
     case MsgTypes::TradeRecordRqstMsg:
     // a basket announced before its orders
     case MsgTypes::BasketOrderMsg:
+    // the sent baskets and their orders a basket window asks for
+    case MsgTypes::BasketListRqstMsg:
+    case MsgTypes::BasketOrderListRqstMsg:
     // a client's goodbye
     case MsgTypes::LogoutMsg:
     // the general codes a client reports (a window opened, a layout answered)

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 
 namespace tvl::basket {
 namespace {
@@ -50,6 +51,39 @@ double Number(const std::string& text) { return std::strtod(text.c_str(), nullpt
 
 const BasketPaneColumn& MidColumn(int kind) { return kMid[kind >= 0 && kind < kMidKinds ? kind : 0]; }
 const BasketPaneColumn& BotColumn(int kind) { return kBot[kind >= 0 && kind < kBotKinds ? kind : 0]; }
+
+std::vector<PaneColumn> ParsePaneColumns(const std::string& kinds, const std::string& widths, bool bottom)
+{
+    const int count = bottom ? kBotKinds : kMidKinds;
+    std::vector<PaneColumn> columns;
+    for (int i = 0; i < count; ++i)
+        columns.push_back({i, (bottom ? BotColumn(i) : MidColumn(i)).width});
+    std::istringstream k(kinds), w(widths);
+    int value = 0;
+    for (std::size_t i = 0; i < columns.size() && k >> value; ++i)
+        if (value >= 0 && value < count)
+            columns[i].kind = value;
+    for (std::size_t i = 0; i < columns.size() && w >> value; ++i)
+        if (value >= 0)
+            columns[i].width = value;
+    return columns;
+}
+
+std::string FormatPaneKinds(const std::vector<PaneColumn>& columns)
+{
+    std::string text;
+    for (const PaneColumn& c : columns)
+        text += (text.empty() ? "" : " ") + std::to_string(c.kind);
+    return text;
+}
+
+std::string FormatPaneWidths(const std::vector<PaneColumn>& columns)
+{
+    std::string text;
+    for (const PaneColumn& c : columns)
+        text += (text.empty() ? "" : " ") + std::to_string(c.width);
+    return text;
+}
 
 void CBasketMidModel::OnBasketRecord(int recordId, int lvsQty)
 {

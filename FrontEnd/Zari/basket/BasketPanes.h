@@ -33,6 +33,16 @@ struct BasketPaneColumn {
 const BasketPaneColumn& MidColumn(int kind);
 const BasketPaneColumn& BotColumn(int kind);
 
+// A pane's columns in display order from the stored kinds and widths; missing entries keep the
+// defaults of their position.
+struct PaneColumn {
+    int kind;
+    int width;
+};
+std::vector<PaneColumn> ParsePaneColumns(const std::string& kinds, const std::string& widths, bool bottom);
+std::string FormatPaneKinds(const std::vector<PaneColumn>& columns);
+std::string FormatPaneWidths(const std::vector<PaneColumn>& columns);
+
 // Middle pane: the server's baskets, all (1), open (2) or those of the top pane's basket (3).
 class CBasketMidModel {
 public:

@@ -2,6 +2,7 @@
 // the counters and symbol set the panes read, and the older baskets whose orders were asked for.
 #pragma once
 #include "FrontEnd/Zari/basket/BasketRecords.h"
+#include "msg/orders/OrderUpdateItem.h"
 
 #include <map>
 #include <memory>
@@ -13,7 +14,6 @@ class CBasketListRplyMsg;
 class CBasketOrderListRplyMsg;
 class CBasketUpdateMsg;
 class COrderUpdateMsg;
-class COrderUpdateItem;
 
 namespace tvl::basket {
 

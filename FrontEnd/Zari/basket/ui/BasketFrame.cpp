@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/basket/BasketDrops.h"
 #include "FrontEnd/Zari/basket/BasketFile.h"
 #include "FrontEnd/Zari/basket/BasketLines.h"
+#include "FrontEnd/Zari/basket/ui/BasketPaneView.h"
 #include "FrontEnd/Zari/basket/ui/BasketTopView.h"
 #include "FrontEnd/Zari/dialogs/SmallDlgs.h"
 #include "gui/format/ProfileValues.h"
@@ -70,14 +71,12 @@ CBasketFrame::CBasketFrame(IBasketShell& shell, int number, const BasketHandOver
 
     m_pSplitter = new QSplitter(Qt::Vertical, this);
     m_pTop = new CBasketTopView(m_Shell, m_Book, m_pSplitter);
-    // The server's baskets and their orders fill the two lower panes once they are built.
-    m_pMid = new QTableView(m_pSplitter);
-    m_pBot = new QTableView(m_pSplitter);
-    for (QTableView* v : {m_pMid, m_pBot}) {
-        v->setStyleSheet("QTableView { background: rgb(24,24,24); }");
-        v->verticalHeader()->hide();
-    }
+    // The server's baskets and their orders.
+    m_Data.SetListener(&m_Panes);
+    m_pMid = new CBasketPaneView(false, m_pSplitter);
+    m_pBot = new CBasketPaneView(true, m_pSplitter);
     setCentralWidget(m_pSplitter);
+    ConnectPanes();
     connect(m_pTop, &CBasketTopView::sendRequested, this, [this] {
         if (CTemplate* b = m_pTop->GetSelectedBasket())
             SendBasket(*b);
@@ -131,11 +130,14 @@ void CBasketFrame::ReadSettings()
     m_bUseStartup = GetPrivateProfileBool(s, "UseStartupBaskets", 0, file.c_str());
     m_pTop->LoadColumns(GetPrivateProfileString(s, "TopCols", "", file.c_str()),
                         GetPrivateProfileString(s, "TopWidths", "", file.c_str()));
+    ReadPaneSettings(s, file);
 }
 
 void CBasketFrame::StartUp()
 {
     SetCaption(m_Shell.TraderId());
+    m_Shell.RegisterServerUpdates(*this, true);
+    RequestBasketList();
     OpenBaskets(m_bUseStartup ? m_StartupList : m_ShutdownList);
     NewBasketFromSymbols();
 }
@@ -146,11 +148,7 @@ void CBasketFrame::OpenBaskets(const std::vector<std::string>& paths)
         LoadBasket(p);
 }
 
-void CBasketFrame::OnSubscribedData(CBaseMsg* msg, void*)
-{
-    // Quotes land in the cache before the window hears of them; the totals follow on the next pass.
-    (void)msg;
-}
+
 
 void CBasketFrame::OnTimer2s()
 {
@@ -173,6 +171,7 @@ void CBasketFrame::OnLoggedIn()
     if (!symbols.empty())
         m_Shell.RequestQuotes(*this, symbols, true);
     m_pTop->FillAccounts();
+    ResetServerData();
 }
 
 void CBasketFrame::OnSettingsChanged(int, int)
@@ -530,6 +529,7 @@ void CBasketFrame::WriteSettings(bool toDefaults)
     const std::vector<TopColumn> columns = m_pTop->Columns();
     WritePrivateProfileString(s, "TopCols", FormatTopKinds(columns).c_str(), file.c_str());
     WritePrivateProfileString(s, "TopWidths", FormatTopWidths(columns).c_str(), file.c_str());
+    WritePaneSettings(s, file);
     m_strSection = kept;
 }
 
