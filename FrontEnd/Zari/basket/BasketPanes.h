@@ -42,6 +42,9 @@ struct PaneColumn {
 std::vector<PaneColumn> ParsePaneColumns(const std::string& kinds, const std::string& widths, bool bottom);
 std::string FormatPaneKinds(const std::vector<PaneColumn>& columns);
 std::string FormatPaneWidths(const std::vector<PaneColumn>& columns);
+// The width a column gets from the settings dialog: none when unticked, and a hidden column that
+// is ticked again comes back 50 pixels wide.
+inline int ChosenColumnWidth(bool ticked, int width) { return !ticked ? 0 : width > 0 ? width : 50; }
 
 // Middle pane: the server's baskets, all (1), open (2) or those of the top pane's basket (3).
 class CBasketMidModel {

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/basket/BasketFile.h"
 #include "FrontEnd/Zari/basket/BasketLines.h"
 #include "FrontEnd/Zari/basket/ui/BasketPaneView.h"
+#include "FrontEnd/Zari/basket/ui/BasketSettingsDlg.h"
 #include "FrontEnd/Zari/basket/ui/BasketTopView.h"
 #include "FrontEnd/Zari/dialogs/SmallDlgs.h"
 #include "gui/format/ProfileValues.h"
@@ -448,6 +449,7 @@ void CBasketFrame::BuildMenu(QMenu* menu, bool header)
     add(2806, ID_CLOSE_BASKET);
     add(1647, ID_EXPORT);
     menu->addSeparator();
+    add(32860, ID_SETTINGS);
     QAction* bar = add(2614, ID_MENU_BAR);
     bar->setCheckable(true);
     bar->setChecked(m_bMenuBar);
@@ -472,6 +474,7 @@ bool CBasketFrame::IsCommandAllowed(unsigned id) const
     case ID_EXPORT:
     case ID_CLOSE_BASKET: return m_pTop->HasSelection();
     case ID_OPEN:
+    case ID_SETTINGS:
     case ID_MENU_BAR:
     case ID_CLOSE_WINDOW:
     case ID_EXIT: return true;
@@ -485,6 +488,7 @@ bool CBasketFrame::RunCommand(unsigned id)
         return false;
     switch (id) {
     case ID_OPEN: OnOpenBasket(); return true;
+    case ID_SETTINGS: OnBasketSettings(); return true;
     case ID_EXPORT: OnExportBasket(); return true;
     case ID_CLOSE_BASKET: OnCloseBasket(); return true;
     case ID_MENU_BAR: SetMenuBar(!m_bMenuBar); return true;
@@ -570,6 +574,33 @@ void CBasketFrame::closeEvent(QCloseEvent* e)
         m_strSection = kept;
     }
     CBaseFrame::closeEvent(e);
+}
+
+} // namespace tvl::basket
+
+namespace tvl::basket {
+
+void CBasketFrame::OnBasketSettings()
+{
+    std::vector<SettingsColumn> panes[3];
+    for (const TopColumn& c : m_pTop->Columns())
+        panes[0].push_back({c.kind, Res(static_cast<unsigned>(kTopTitles[c.kind])), c.width});
+    for (const PaneColumn& c : m_pMid->Columns())
+        panes[1].push_back({c.kind, Res(static_cast<unsigned>(MidColumn(c.kind).header)), c.width});
+    for (const PaneColumn& c : m_pBot->Columns())
+        panes[2].push_back({c.kind, Res(static_cast<unsigned>(BotColumn(c.kind).header)), c.width});
+    CBasketSettingsDlg dlg(panes, m_bUseStartup, m_StartupList, this);
+    if (m_Shell.RunModal(dlg) != QDialog::Accepted)
+        return;
+    m_bUseStartup = dlg.UseStartup;
+    m_StartupList = dlg.StartupList;
+    m_pTop->LoadColumns(FormatPaneKinds(dlg.Result[0]), FormatPaneWidths(dlg.Result[0]));
+    m_pMid->SetColumns(dlg.Result[1]);
+    m_pBot->SetColumns(dlg.Result[2]);
+    RebuildMid();
+    m_pTop->Refresh();
+    WriteSettings(false);
+    WriteSettings(true);
 }
 
 } // namespace tvl::basket

@@ -96,6 +96,7 @@ private:
     void OnOpenBasket();
     void OnExportBasket();
     void OnCloseBasket();
+    void OnBasketSettings();
     bool ConfirmSend();
 
     IBasketShell& m_Shell;

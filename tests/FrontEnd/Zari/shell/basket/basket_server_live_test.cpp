@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/basket/BasketFile.h"
 #include "FrontEnd/Zari/basket/ui/BasketFrame.h"
 #include "FrontEnd/Zari/basket/ui/BasketPaneView.h"
+#include "FrontEnd/Zari/basket/ui/BasketSettingsDlg.h"
 #include "FrontEnd/Zari/basket/ui/BasketTopView.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "msg/orders/OrderUpdateItem.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -181,4 +183,42 @@ TEST_F(BasketServerLive, ASentBasketShowsItsProgressAndOrdersAndIsCancelledFromT
     EXPECT_TRUE(PumpLive([&] { return second->BotView()->Grid()->rowCount() == 2; }));
     EXPECT_EQ(Logged("154"), 2) << "each window asked for the list once";
     tvltest::SaveScreenshot(second, "basket_server_second_window");
+}
+
+TEST_F(BasketServerLive, TheSettingsDialogFromTheWindowMenuHidesAColumnOfTheMiddlePane)
+{
+    CBasketFrame* w = OpenBasketWindow();
+    ASSERT_NE(w, nullptr);
+    CBasketPaneView* mid = w->MidView();
+    const int nameCol = ColumnOf(mid, 1);
+    ASSERT_GE(nameCol, 0);
+    ASSERT_FALSE(mid->Grid()->isColumnHidden(nameCol));
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<tvl::basket::CBasketSettingsDlg*>(t); d && d->isVisible() && !seen) {
+                seen = true;
+                QTest::qWaitForWindowExposed(d);
+                tvltest::SaveScreenshot(d, "basket_settings_dialog");
+                QListWidget* list = d->ColumnList(1);
+                for (int i = 0; i < list->count(); ++i)
+                    if (list->item(i)->data(Qt::UserRole).toInt() == 1)
+                        list->item(i)->setCheckState(Qt::Unchecked);
+                QTest::mouseClick(FindCtrlAs<QPushButton>(d, 1), Qt::LeftButton);
+            }
+    });
+    poll.start();
+    QMenu* menu = w->menuBar()->actions().front()->menu();
+    ASSERT_NE(menu, nullptr);
+    bool found = false;
+    for (QAction* a : menu->actions())
+        if (a->data().toUInt() == CBasketFrame::ID_SETTINGS) {
+            found = true;
+            a->trigger();
+        }
+    ASSERT_TRUE(found) << "no settings command in the window's menu";
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(mid->Grid()->isColumnHidden(ColumnOf(mid, 1))) << "the unticked column still shows";
 }
