@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/basket/BasketLines.h"
 #include "FrontEnd/Zari/basket/ui/BasketPaneView.h"
 #include "FrontEnd/Zari/basket/ui/BasketSettingsDlg.h"
+#include "FrontEnd/Zari/basket/ui/BasketTemplatesDlg.h"
 #include "FrontEnd/Zari/basket/ui/BasketTopView.h"
 #include "FrontEnd/Zari/dialogs/SmallDlgs.h"
 #include "gui/format/ProfileValues.h"
@@ -81,6 +82,10 @@ CBasketFrame::CBasketFrame(IBasketShell& shell, int number, const BasketHandOver
     connect(m_pTop, &CBasketTopView::sendRequested, this, [this] {
         if (CTemplate* b = m_pTop->GetSelectedBasket())
             SendBasket(*b);
+    });
+    connect(m_pTop, &CBasketTopView::editRequested, this, [this] {
+        if (CTemplate* b = m_pTop->GetSelectedBasket())
+            RunBasketDialog(b, nullptr);
     });
     connect(m_pTop, &CBasketTopView::textDropped, this, [this](const std::string& text) { OnDrop(text); });
     connect(m_pTop, &CBasketTopView::contextMenuAt, this,
@@ -211,8 +216,7 @@ void CBasketFrame::NewBasketFromSymbols()
         basket->Lines.push_back(std::move(line));
     }
     m_HandOver = {};
-    if (SaveBasket(*basket))
-        AddBasket(std::move(basket));
+    RunBasketDialog(nullptr, std::move(basket));
 }
 
 void CBasketFrame::OnDrop(const std::string& text)
@@ -220,8 +224,7 @@ void CBasketFrame::OnDrop(const std::string& text)
     auto basket = BasketFromDeskDrop(text, Res(2694), [this](int id, int dragged) { return m_Shell.DeskDropQty(id, dragged); });
     if (basket) {
         basket->Name = GetNewBasketName();
-        if (SaveBasket(*basket))
-            AddBasket(std::move(basket));
+        RunBasketDialog(nullptr, std::move(basket));
         return;
     }
     std::vector<std::string> symbols = SymbolsFromGridDrop(text);
@@ -445,6 +448,8 @@ void CBasketFrame::BuildMenu(QMenu* menu, bool header)
         add(2617, ID_EXIT);
         return;
     }
+    add(2780, ID_NEW);
+    add(2804, ID_EDIT);
     add(2805, ID_OPEN);
     add(2806, ID_CLOSE_BASKET);
     add(1647, ID_EXPORT);
@@ -472,7 +477,9 @@ bool CBasketFrame::IsCommandAllowed(unsigned id) const
 {
     switch (id) {
     case ID_EXPORT:
+    case ID_EDIT:
     case ID_CLOSE_BASKET: return m_pTop->HasSelection();
+    case ID_NEW:
     case ID_OPEN:
     case ID_SETTINGS:
     case ID_MENU_BAR:
@@ -488,6 +495,11 @@ bool CBasketFrame::RunCommand(unsigned id)
         return false;
     switch (id) {
     case ID_OPEN: OnOpenBasket(); return true;
+    case ID_NEW: RunBasketDialog(nullptr, nullptr); return true;
+    case ID_EDIT:
+        if (CTemplate* b = m_pTop->GetSelectedBasket())
+            RunBasketDialog(b, nullptr);
+        return true;
     case ID_SETTINGS: OnBasketSettings(); return true;
     case ID_EXPORT: OnExportBasket(); return true;
     case ID_CLOSE_BASKET: OnCloseBasket(); return true;
@@ -601,6 +613,45 @@ void CBasketFrame::OnBasketSettings()
     m_pTop->Refresh();
     WriteSettings(false);
     WriteSettings(true);
+}
+
+} // namespace tvl::basket
+
+namespace tvl::basket {
+
+int CBasketFrame::RunBasketDialog(CTemplate* basket, std::unique_ptr<CTemplate> prefill)
+{
+    BasketDialogHost host;
+    host.isOpen = [this](const std::string& name) { return m_Book.Find(name) != nullptr; };
+    host.fileExists = [](const std::string& name) {
+        std::string path;
+        return JoinUserName(BasketFolder(), name + Res(2755), path) && FileExists(path);
+    };
+    host.adopt = [this](std::unique_ptr<CTemplate> b) {
+        CTemplate* kept = b.get();
+        const std::string name = b->Name;
+        if (!m_Book.Add(std::move(b)))
+            return static_cast<CTemplate*>(nullptr);
+        return kept;
+    };
+    host.beforeApply = [this](CTemplate& b) { m_Book.ReleaseSymbolRefs(b); };
+    host.afterApply = [this](CTemplate& b) {
+        std::vector<std::string> symbols;
+        if (!b.IndexSymbol.empty())
+            symbols.push_back(b.IndexSymbol);
+        for (const auto& line : b.Lines)
+            symbols.push_back(line->Symbol);
+        if (!symbols.empty())
+            m_Shell.RequestQuotes(*this, symbols, true);
+        m_Book.AddSymbolRefs(b);
+        m_pTop->RedrawRows();
+        m_pTop->SelectBasket(&b);
+    };
+    host.save = [this](CTemplate& b) { return SaveBasket(b); };
+    CBasketTemplatesDlg dlg(m_Shell, std::move(host), basket, std::move(prefill), this);
+    const int result = m_Shell.RunModal(dlg);
+    m_pTop->RedrawRows();
+    return result;
 }
 
 } // namespace tvl::basket

@@ -97,6 +97,10 @@ private:
     void OnExportBasket();
     void OnCloseBasket();
     void OnBasketSettings();
+public:
+    // The basket dialog on an open basket, or on a new one (pre-filled or empty); its result.
+    int RunBasketDialog(CTemplate* basket, std::unique_ptr<CTemplate> prefill);
+private:
     bool ConfirmSend();
 
     IBasketShell& m_Shell;

@@ -5,6 +5,8 @@
 #include "FrontEnd/Zari/basket/ui/BasketFrame.h"
 #include "FrontEnd/Zari/basket/ui/BasketPaneView.h"
 #include "FrontEnd/Zari/basket/ui/BasketSettingsDlg.h"
+#include "FrontEnd/Zari/basket/ui/BasketLineDlg.h"
+#include "FrontEnd/Zari/basket/ui/BasketTemplatesDlg.h"
 #include "FrontEnd/Zari/basket/ui/BasketTopView.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "msg/orders/OrderUpdateItem.h"
@@ -221,4 +223,70 @@ TEST_F(BasketServerLive, TheSettingsDialogFromTheWindowMenuHidesAColumnOfTheMidd
     ASSERT_TRUE(found) << "no settings command in the window's menu";
     EXPECT_TRUE(seen);
     EXPECT_TRUE(mid->Grid()->isColumnHidden(ColumnOf(mid, 1))) << "the unticked column still shows";
+}
+
+TEST_F(BasketServerLive, ABasketBuiltInTheBasketAndLineDialogsIsKeptAndSaved)
+{
+    CBasketFrame* w = OpenBasketWindow();
+    ASSERT_NE(w, nullptr);
+    // The trader: New from the menu; a name with '~' is refused and the dialog stays; two lines
+    // added in one run of the line dialog; then OK.
+    int step = 0;
+    QTimer poll;
+    poll.setInterval(30);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* t : QApplication::topLevelWidgets()) {
+            if (auto* line = qobject_cast<tvl::basket::CBasketAddEditDlg*>(t); line && line->isVisible() && step == 1) {
+                step = 2;
+                QTest::qWaitForWindowExposed(line);
+                for (const char* sym : {"MSFT", "IBM"}) {
+                    line->Symbol()->setText(sym);
+                    line->Field(3)->setCurrentText("100");
+                    QTest::mouseClick(FindCtrlAs<QPushButton>(line, 1), Qt::LeftButton);
+                }
+                tvltest::SaveScreenshot(line, "basket_line_dialog");
+                line->reject();
+                return;
+            }
+            if (auto* d = qobject_cast<tvl::basket::CBasketTemplatesDlg*>(t); d && d->isVisible()) {
+                if (step == 0) {
+                    step = 1;
+                    QTest::qWaitForWindowExposed(d);
+                    // Outside this timer's call: the line dialog runs a loop of its own.
+                    QTimer::singleShot(0, d, [d] {
+                        QTest::mouseClick(FindCtrlAs<QPushButton>(d, tvl::basket::CBasketTemplatesDlg::IDC_ADD),
+                                          Qt::LeftButton);
+                    });
+                } else if (step == 2) {
+                    step = 3;
+                    EXPECT_EQ(d->List()->rowCount(), 2) << "each confirmed line joins the list at once";
+                    answers.Clear();
+                    d->NameEdit()->setText("Bad~Name");
+                    d->accept();
+                    EXPECT_TRUE(d->isVisible()) << "a refused name keeps the dialog open";
+                    EXPECT_FALSE(answers.Boxes().empty()) << "the refusal is shown";
+                    d->NameEdit()->setText("Built");
+                    tvltest::SaveScreenshot(d, "basket_dialog");
+                    d->accept();
+                }
+            }
+        }
+    });
+    poll.start();
+    answers.SetDefault(IDOK);
+    QMenu* menu = w->menuBar()->actions().front()->menu();
+    ASSERT_NE(menu, nullptr);
+    for (QAction* a : menu->actions())
+        if (a->data().toUInt() == CBasketFrame::ID_NEW)
+            a->trigger();
+    EXPECT_EQ(step, 3);
+    CBasketTopView* top = w->TopView();
+    ASSERT_TRUE(PumpLive([&] { return top->Grid()->model()->rowCount() == 1; })) << "the basket is not open";
+    EXPECT_EQ(top->Grid()->model()->index(0, 0).data().toString(), "Built");
+    const CTemplate& b = *w->Book().Baskets().front();
+    ASSERT_EQ(b.Lines.size(), 2u);
+    EXPECT_EQ(b.Lines[1]->Symbol, "IBM");
+    EXPECT_EQ(b.Lines[1]->Qty, "100");
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "Baskets" / "Built.txt")) << "saved to its file";
+    tvltest::SaveScreenshot(w, "basket_built_in_dialogs");
 }
