@@ -273,6 +273,10 @@ bool TestServer::Impl::OnBasketOrder(Conn& c, CBaseMsg& base) {
     CBasketOrderMsg rq(&base);
     if (!rq.TvlDecode(nullptr))
         return false;
+    if (rq.IsReason(MsgReasons::Cancel) || rq.IsReason(MsgReasons::CancelReverse)) {
+        CancelBasket(c, rq.RecordId);
+        return true;
+    }
     auto& kept = basketsByStation[Lower(c.user)];
     if (kept.size() >= 10000)
         return true;
@@ -283,6 +287,9 @@ bool TestServer::Impl::OnBasketOrder(Conn& c, CBaseMsg& base) {
     b.index = rq.Index;
     b.issues = rq.Issues;
     b.qty = rq.Qty;
+    b.time = TimeText("%Y%m%d%H%M%S");
+    b.delta = rq.Delta;
+    b.multiplier = rq.Multiplier;
     kept.push_back(std::move(b));
     return true;
 }

@@ -37,6 +37,7 @@
 #include "msg/account/Position.h"
 #include "msg/base/BaseMsg.h"
 #include "msg/basket/BasketOrderMsg.h"
+#include "msg/basket/BasketRecordFields.h"
 #include "msg/basket/OcoMsgs.h"
 #include "msg/control/CompressionMsg.h"
 #include "msg/control/GeneralMsg.h"
@@ -350,8 +351,9 @@ struct TestServer::Impl {
     // A basket a station announced before sending its orders (they carry its BasketId).
     struct BasketRecord {
         int recordId = 0;
-        std::string basketId, name, index;
-        int issues = 0, qty = 0;
+        std::string basketId, name, index, time;
+        int issues = 0, qty = 0, delta = 0;
+        double multiplier = 0;
     };
     std::map<std::string, std::vector<BasketRecord>> basketsByStation;  // by lower-case user
     int nextBasketRecordId = 1;
@@ -631,6 +633,14 @@ struct TestServer::Impl {
     int nextMailRecordId = 1;
     // A basket announcement (152): kept with the station, its totals as sent.
     bool OnBasketOrder(Conn& c, CBaseMsg& base);
+    // 154 and 156: the station's baskets with their progress (155), and one basket's orders (157).
+    bool OnBasketList(Conn& c, CBaseMsg& base);
+    bool OnBasketOrderList(Conn& c, CBaseMsg& base);
+    // A basket's progress as its orders stand; pushed (153) to its station when an order changes.
+    void FillBasket(tvl::msg::basket::BasketRecordData& to, const std::string& station, const BasketRecord& b) const;
+    void PushBasketUpdate(const OrderRecord& o);
+    // Reason Cancel or CancelReverse of a 152: every open order of the basket is cancelled.
+    void CancelBasket(Conn& c, int basketRecordId);
 
     // 175: "acct,sym" asks whether the symbol is easy to borrow for the account; the answer is
     // "acct,sym,Y,N" (easy to borrow, not hard to borrow), or hard to borrow for the test symbol HTB.

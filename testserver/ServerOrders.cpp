@@ -79,6 +79,8 @@ void TestServer::Impl::SendUpdate(const OrderRecord& o, char action, const Synth
     if (!u.TvlEncode(text))
         return;
     ForAccount(o.Acct, type, [&](Conn& c) { SendText(c, text); });
+    if (o.BasketRecordId > 0)
+        PushBasketUpdate(o);
 }
 
 void TestServer::Impl::ApplyFills(const std::vector<Fill>& fills, const SyntheticQuote* q) {

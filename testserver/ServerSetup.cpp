@@ -273,6 +273,10 @@ bool TestServer::Impl::Handle(Conn& c, CBaseMsg& base) {
             return OnOrder(c, base);
         case MsgTypes::BasketOrderMsg:
             return OnBasketOrder(c, base);
+        case MsgTypes::BasketListRqstMsg:
+            return OnBasketList(c, base);
+        case MsgTypes::BasketOrderListRqstMsg:
+            return OnBasketOrderList(c, base);
         case MsgTypes::OrderListRqstMsg:
             return OnOrderList(c, base);
         case MsgTypes::OrderQueryRqstMsg:
@@ -585,6 +589,9 @@ void TestServer::Impl::LogRequest(const CBaseMsg& base) {
     case MsgTypes::TradeRecordRqstMsg:
     // a basket announced before its orders
     case MsgTypes::BasketOrderMsg:
+    // the sent baskets and their orders a basket window asks for
+    case MsgTypes::BasketListRqstMsg:
+    case MsgTypes::BasketOrderListRqstMsg:
     // a client's goodbye
     case MsgTypes::LogoutMsg:
     // the general codes a client reports (a window opened, a layout answered)

@@ -4,6 +4,9 @@
 #include "FrontEnd/Zari/basket/BasketDrops.h"
 #include "FrontEnd/Zari/basket/BasketFile.h"
 #include "FrontEnd/Zari/basket/BasketLines.h"
+#include "FrontEnd/Zari/basket/ui/BasketPaneView.h"
+#include "FrontEnd/Zari/basket/ui/BasketSettingsDlg.h"
+#include "FrontEnd/Zari/basket/ui/BasketTemplatesDlg.h"
 #include "FrontEnd/Zari/basket/ui/BasketTopView.h"
 #include "FrontEnd/Zari/dialogs/SmallDlgs.h"
 #include "gui/format/ProfileValues.h"
@@ -70,17 +73,19 @@ CBasketFrame::CBasketFrame(IBasketShell& shell, int number, const BasketHandOver
 
     m_pSplitter = new QSplitter(Qt::Vertical, this);
     m_pTop = new CBasketTopView(m_Shell, m_Book, m_pSplitter);
-    // The server's baskets and their orders fill the two lower panes once they are built.
-    m_pMid = new QTableView(m_pSplitter);
-    m_pBot = new QTableView(m_pSplitter);
-    for (QTableView* v : {m_pMid, m_pBot}) {
-        v->setStyleSheet("QTableView { background: rgb(24,24,24); }");
-        v->verticalHeader()->hide();
-    }
+    // The server's baskets and their orders.
+    m_Data.SetListener(&m_Panes);
+    m_pMid = new CBasketPaneView(false, m_pSplitter);
+    m_pBot = new CBasketPaneView(true, m_pSplitter);
     setCentralWidget(m_pSplitter);
+    ConnectPanes();
     connect(m_pTop, &CBasketTopView::sendRequested, this, [this] {
         if (CTemplate* b = m_pTop->GetSelectedBasket())
             SendBasket(*b);
+    });
+    connect(m_pTop, &CBasketTopView::editRequested, this, [this] {
+        if (CTemplate* b = m_pTop->GetSelectedBasket())
+            RunBasketDialog(b, nullptr);
     });
     connect(m_pTop, &CBasketTopView::textDropped, this, [this](const std::string& text) { OnDrop(text); });
     connect(m_pTop, &CBasketTopView::contextMenuAt, this,
@@ -131,11 +136,14 @@ void CBasketFrame::ReadSettings()
     m_bUseStartup = GetPrivateProfileBool(s, "UseStartupBaskets", 0, file.c_str());
     m_pTop->LoadColumns(GetPrivateProfileString(s, "TopCols", "", file.c_str()),
                         GetPrivateProfileString(s, "TopWidths", "", file.c_str()));
+    ReadPaneSettings(s, file);
 }
 
 void CBasketFrame::StartUp()
 {
     SetCaption(m_Shell.TraderId());
+    m_Shell.RegisterServerUpdates(*this, true);
+    RequestBasketList();
     OpenBaskets(m_bUseStartup ? m_StartupList : m_ShutdownList);
     NewBasketFromSymbols();
 }
@@ -146,11 +154,7 @@ void CBasketFrame::OpenBaskets(const std::vector<std::string>& paths)
         LoadBasket(p);
 }
 
-void CBasketFrame::OnSubscribedData(CBaseMsg* msg, void*)
-{
-    // Quotes land in the cache before the window hears of them; the totals follow on the next pass.
-    (void)msg;
-}
+
 
 void CBasketFrame::OnTimer2s()
 {
@@ -173,6 +177,7 @@ void CBasketFrame::OnLoggedIn()
     if (!symbols.empty())
         m_Shell.RequestQuotes(*this, symbols, true);
     m_pTop->FillAccounts();
+    ResetServerData();
 }
 
 void CBasketFrame::OnSettingsChanged(int, int)
@@ -211,8 +216,7 @@ void CBasketFrame::NewBasketFromSymbols()
         basket->Lines.push_back(std::move(line));
     }
     m_HandOver = {};
-    if (SaveBasket(*basket))
-        AddBasket(std::move(basket));
+    RunBasketDialog(nullptr, std::move(basket));
 }
 
 void CBasketFrame::OnDrop(const std::string& text)
@@ -220,8 +224,7 @@ void CBasketFrame::OnDrop(const std::string& text)
     auto basket = BasketFromDeskDrop(text, Res(2694), [this](int id, int dragged) { return m_Shell.DeskDropQty(id, dragged); });
     if (basket) {
         basket->Name = GetNewBasketName();
-        if (SaveBasket(*basket))
-            AddBasket(std::move(basket));
+        RunBasketDialog(nullptr, std::move(basket));
         return;
     }
     std::vector<std::string> symbols = SymbolsFromGridDrop(text);
@@ -445,10 +448,13 @@ void CBasketFrame::BuildMenu(QMenu* menu, bool header)
         add(2617, ID_EXIT);
         return;
     }
+    add(2780, ID_NEW);
+    add(2804, ID_EDIT);
     add(2805, ID_OPEN);
     add(2806, ID_CLOSE_BASKET);
     add(1647, ID_EXPORT);
     menu->addSeparator();
+    add(32860, ID_SETTINGS);
     QAction* bar = add(2614, ID_MENU_BAR);
     bar->setCheckable(true);
     bar->setChecked(m_bMenuBar);
@@ -471,8 +477,11 @@ bool CBasketFrame::IsCommandAllowed(unsigned id) const
 {
     switch (id) {
     case ID_EXPORT:
+    case ID_EDIT:
     case ID_CLOSE_BASKET: return m_pTop->HasSelection();
+    case ID_NEW:
     case ID_OPEN:
+    case ID_SETTINGS:
     case ID_MENU_BAR:
     case ID_CLOSE_WINDOW:
     case ID_EXIT: return true;
@@ -486,6 +495,12 @@ bool CBasketFrame::RunCommand(unsigned id)
         return false;
     switch (id) {
     case ID_OPEN: OnOpenBasket(); return true;
+    case ID_NEW: RunBasketDialog(nullptr, nullptr); return true;
+    case ID_EDIT:
+        if (CTemplate* b = m_pTop->GetSelectedBasket())
+            RunBasketDialog(b, nullptr);
+        return true;
+    case ID_SETTINGS: OnBasketSettings(); return true;
     case ID_EXPORT: OnExportBasket(); return true;
     case ID_CLOSE_BASKET: OnCloseBasket(); return true;
     case ID_MENU_BAR: SetMenuBar(!m_bMenuBar); return true;
@@ -530,6 +545,7 @@ void CBasketFrame::WriteSettings(bool toDefaults)
     const std::vector<TopColumn> columns = m_pTop->Columns();
     WritePrivateProfileString(s, "TopCols", FormatTopKinds(columns).c_str(), file.c_str());
     WritePrivateProfileString(s, "TopWidths", FormatTopWidths(columns).c_str(), file.c_str());
+    WritePaneSettings(s, file);
     m_strSection = kept;
 }
 
@@ -570,6 +586,72 @@ void CBasketFrame::closeEvent(QCloseEvent* e)
         m_strSection = kept;
     }
     CBaseFrame::closeEvent(e);
+}
+
+} // namespace tvl::basket
+
+namespace tvl::basket {
+
+void CBasketFrame::OnBasketSettings()
+{
+    std::vector<SettingsColumn> panes[3];
+    for (const TopColumn& c : m_pTop->Columns())
+        panes[0].push_back({c.kind, Res(static_cast<unsigned>(kTopTitles[c.kind])), c.width});
+    for (const PaneColumn& c : m_pMid->Columns())
+        panes[1].push_back({c.kind, Res(static_cast<unsigned>(MidColumn(c.kind).header)), c.width});
+    for (const PaneColumn& c : m_pBot->Columns())
+        panes[2].push_back({c.kind, Res(static_cast<unsigned>(BotColumn(c.kind).header)), c.width});
+    CBasketSettingsDlg dlg(panes, m_bUseStartup, m_StartupList, this);
+    if (m_Shell.RunModal(dlg) != QDialog::Accepted)
+        return;
+    m_bUseStartup = dlg.UseStartup;
+    m_StartupList = dlg.StartupList;
+    m_pTop->LoadColumns(FormatPaneKinds(dlg.Result[0]), FormatPaneWidths(dlg.Result[0]));
+    m_pMid->SetColumns(dlg.Result[1]);
+    m_pBot->SetColumns(dlg.Result[2]);
+    RebuildMid();
+    m_pTop->Refresh();
+    WriteSettings(false);
+    WriteSettings(true);
+}
+
+} // namespace tvl::basket
+
+namespace tvl::basket {
+
+int CBasketFrame::RunBasketDialog(CTemplate* basket, std::unique_ptr<CTemplate> prefill)
+{
+    BasketDialogHost host;
+    host.isOpen = [this](const std::string& name) { return m_Book.Find(name) != nullptr; };
+    host.fileExists = [](const std::string& name) {
+        std::string path;
+        return JoinUserName(BasketFolder(), name + Res(2755), path) && FileExists(path);
+    };
+    host.adopt = [this](std::unique_ptr<CTemplate> b) {
+        CTemplate* kept = b.get();
+        const std::string name = b->Name;
+        if (!m_Book.Add(std::move(b)))
+            return static_cast<CTemplate*>(nullptr);
+        return kept;
+    };
+    host.beforeApply = [this](CTemplate& b) { m_Book.ReleaseSymbolRefs(b); };
+    host.afterApply = [this](CTemplate& b) {
+        std::vector<std::string> symbols;
+        if (!b.IndexSymbol.empty())
+            symbols.push_back(b.IndexSymbol);
+        for (const auto& line : b.Lines)
+            symbols.push_back(line->Symbol);
+        if (!symbols.empty())
+            m_Shell.RequestQuotes(*this, symbols, true);
+        m_Book.AddSymbolRefs(b);
+        m_pTop->RedrawRows();
+        m_pTop->SelectBasket(&b);
+    };
+    host.save = [this](CTemplate& b) { return SaveBasket(b); };
+    CBasketTemplatesDlg dlg(m_Shell, std::move(host), basket, std::move(prefill), this);
+    const int result = m_Shell.RunModal(dlg);
+    m_pTop->RedrawRows();
+    return result;
 }
 
 } // namespace tvl::basket

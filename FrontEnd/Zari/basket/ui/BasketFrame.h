@@ -2,6 +2,8 @@
 // the window's commands and settings, and the send of a basket as one basket message and its orders.
 #pragma once
 #include "FrontEnd/Zari/basket/BasketBook.h"
+#include "FrontEnd/Zari/basket/BasketPanes.h"
+#include "FrontEnd/Zari/basket/BasketServerData.h"
 #include "FrontEnd/Zari/basket/ui/BasketShell.h"
 #include "FrontEnd/Zari/frames/BaseFrame.h"
 
@@ -10,11 +12,11 @@
 
 class QMenu;
 class QSplitter;
-class QTableView;
 
 namespace tvl::basket {
 
 class CBasketTopView;
+class CBasketPaneView;
 
 class CBasketFrame : public CBaseFrame {
     Q_OBJECT
@@ -22,7 +24,7 @@ public:
     static constexpr int kWindowKind = 132;
     enum : unsigned {
         ID_SETTINGS = 33241, ID_EDIT = 33247, ID_OPEN = 33249, ID_NEW = 33266, ID_EXPORT = 33268,
-        ID_CLOSE_BASKET = 33456, ID_MENU_BAR = 32804, ID_CLOSE_WINDOW = 32893, ID_EXIT = 57665,
+        ID_CLOSE_BASKET = 33456, ID_SHOW_ORDERS = 33166, ID_CANCEL = 33384, ID_CANCEL_REVERSE = 105, ID_MENU_BAR = 32804, ID_CLOSE_WINDOW = 32893, ID_EXIT = 57665,
     };
 
     // number: the window's section number (0 the defaults); handOver: symbols to make a basket of.
@@ -37,6 +39,24 @@ public:
     void OnSettingsChanged(int a, int b) override;
     void OnTimer2s() override;
     void OnLoggedIn() override;
+    void OnReply(CBaseMsg* msg) override;
+    void OnOrderListReply(void* value) override;
+    void OnCacheRebuilt() override;
+    void OnSlowTick() override;
+    void OnFastTick() override;
+
+    // The server's baskets and orders, and what the two lower panes show of them.
+    void RequestBasketList();
+    void RequestBasketOrders(int basketRecordId);
+    void RequestOlderBasketOrders();
+    void RebuildMid();
+    void RebuildBot();
+    void CancelBasket(int basketRecordId, bool reverse);
+    void CancelOrder(const COrderUpdateItem& order);
+    const CBasketServerData& ServerData() const { return m_Data; }
+    CBasketPanes& Panes() { return m_Panes; }
+    CBasketPaneView* MidView() const { return m_pMid; }
+    CBasketPaneView* BotView() const { return m_pBot; }
 
     // Another window hands over symbols while this one is open.
     void HandOver(const BasketHandOver& handOver);
@@ -76,14 +96,31 @@ private:
     void OnOpenBasket();
     void OnExportBasket();
     void OnCloseBasket();
+    void OnBasketSettings();
+public:
+    // The basket dialog on an open basket, or on a new one (pre-filled or empty); its result.
+    int RunBasketDialog(CTemplate* basket, std::unique_ptr<CTemplate> prefill);
+private:
     bool ConfirmSend();
 
     IBasketShell& m_Shell;
     CBasketBook m_Book;
     QSplitter* m_pSplitter = nullptr;
     CBasketTopView* m_pTop = nullptr;
-    QTableView* m_pMid = nullptr;
-    QTableView* m_pBot = nullptr;
+    CBasketPaneView* m_pMid = nullptr;
+    CBasketPaneView* m_pBot = nullptr;
+    CBasketServerData m_Data;
+    CBasketPanes m_Panes;
+    std::vector<CBasketMidData*> m_MidRows;
+    std::vector<CBasketBotData*> m_BotRows;
+    void OnMidPressed(int row, int kind);
+    void OnBotPressed(int row, int kind);
+    void ShowPaneMenu(bool bottom, const QPoint& at, int row);
+    BasketPaneTexts PaneTexts() const;
+    void ConnectPanes();
+    void ReadPaneSettings(const char* section, const std::string& file);
+    void WritePaneSettings(const char* section, const std::string& file);
+    void ResetServerData();
     QMenu* m_pShownMenu = nullptr;
     bool m_bUseStartup = false;
     bool m_bMenuBar = true;

@@ -3,6 +3,7 @@
 #pragma once
 #include "FrontEnd/Zari/basket/BasketRecalc.h"
 #include "FrontEnd/Zari/basket/BasketSend.h"
+#include "FrontEnd/Zari/basket/BasketServerData.h"
 
 #include <cstdint>
 #include <string>
@@ -32,6 +33,9 @@ struct BasketSendChecks {
     double multOver = 0;
     bool deltaOn = false;
     double deltaOver = 0;
+    // The questions before a cancel.
+    bool cxlConfirm = false;
+    bool multiCxlConfirm = false;
 };
 
 class IBasketShell {
@@ -66,6 +70,18 @@ public:
     virtual bool BringForwardWindowWith(const std::string& path, const CBaseFrame& asking) = 0;
     // Runs the dialog modally with every window disabled; its result.
     virtual int RunModal(QDialog& dialog) = 0;
+
+    // The window under order and trade updates of every account and under the station's basket
+    // updates.
+    virtual void RegisterServerUpdates(CBaseFrame& window, bool on) = 0;
+    // The station the basket lists are asked for (the alternate station when one is set).
+    virtual std::string StationId() const = 0;
+    // A list request stamped with the order connection's source, its reply back to the window.
+    virtual bool SendServerRequest(CBaseFrame& window, CBaseMsg& msg) = 0;
+    virtual const IBasketOrderSource& OrderSource() const = 0;
+    virtual std::string OrderStatusText(int status, int orderFlags) const = 0;
+    // An order history of one order (recordId) or of a basket's orders (basketRecordId).
+    virtual void OpenOrderHistory(int recordId, int basketRecordId, char instrument) = 0;
 };
 
 } // namespace tvl::basket

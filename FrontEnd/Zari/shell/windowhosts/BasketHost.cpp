@@ -6,6 +6,7 @@
 
 #include "FrontEnd/Zari/basket/ui/BasketFrame.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/core/TextServices.h"
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/cache/SmallRecords.h"
@@ -81,6 +82,8 @@ public:
             c.multOver = g->MultOverCfrm;
             c.deltaOn = g->EnableDeltaOverCfrm;
             c.deltaOver = g->DeltaOverCfrm;
+            c.cxlConfirm = g->CxlConfirm;
+            c.multiCxlConfirm = g->MultiCxlConfirm;
         }
         return c;
     }
@@ -198,6 +201,36 @@ public:
     }
     int RunModal(QDialog& dialog) override { return m_Global.Frames().DoModal(&dialog, 0, true); }
 
+    void RegisterServerUpdates(CBaseFrame& window, bool on) override
+    {
+        std::vector<std::string> accounts;
+        for (const std::string& a : AccountNames())
+            if (!a.empty())
+                accounts.push_back(a);
+        RegisterKeys(m_Global, window, accounts,
+                     {static_cast<int>(MsgTypes::OrderUpdateMsg), static_cast<int>(MsgTypes::TradeUpdateMsg)}, on);
+        RegisterKey(m_Global, window, m_Global.m_strTraderId + "-S", static_cast<int>(MsgTypes::BasketUpdateMsg), on);
+    }
+    std::string StationId() const override { return m_Global.m_strTraderId; }
+    bool SendServerRequest(CBaseFrame& window, CBaseMsg& msg) override
+    {
+        CDataSocket* socket = m_Global.GetOrderSocket();
+        if (!socket)
+            return false;
+        socket->SetSourceInfo(msg);
+        msg.SourceThreadId = static_cast<int>(window.GetIdentity());
+        return m_Global.SendToServer(msg);
+    }
+    const IBasketOrderSource& OrderSource() const override { return m_Orders; }
+    std::string OrderStatusText(int status, int orderFlags) const override
+    {
+        return ::LoadResString(static_cast<unsigned>(OrderStatusTextId(status, orderFlags, 0)));
+    }
+    void OpenOrderHistory(int recordId, int basketRecordId, char instrument) override
+    {
+        m_Global.Windows().Opener().OpenOrderHistory(recordId, basketRecordId, instrument);
+    }
+
     // ---- IBasketSendHost ----
     std::string Text(int id) const override { return ::LoadResString(static_cast<unsigned>(id)); }
     const CQuoteInfo* FindQuote(const std::string& symbol) const override
@@ -273,7 +306,39 @@ public:
     }
 
 private:
+    // The cache's equity orders as the basket window reads them.
+    class COrders final : public IBasketOrderSource {
+    public:
+        explicit COrders(CGlobal& global) : m_Global(global) {}
+        COrderUpdateItem* FindEquityOrder(int recordId) const override
+        {
+            CBaseCache* cache = m_Global.ClientCache();
+            tvl::cache::OrderMap* map = cache ? cache->GetOrderMap('E') : nullptr;
+            tvl::cache::OrderPtr* o = map ? map->Find(std::to_string(recordId)) : nullptr;
+            return o ? o->get() : nullptr;
+        }
+        std::vector<COrderUpdateItem*> EquityOrders() const override
+        {
+            std::vector<COrderUpdateItem*> all;
+            CBaseCache* cache = m_Global.ClientCache();
+            if (tvl::cache::OrderMap* map = cache ? cache->GetOrderMap('E') : nullptr)
+                for (auto& entry : *map)
+                    all.push_back(entry.second.get());
+            return all;
+        }
+        bool EquityOrderListComplete() const override
+        {
+            CBaseCache* cache = m_Global.ClientCache();
+            const auto* state = cache ? cache->OrderListState('E') : nullptr;
+            return state && state->Complete;
+        }
+
+    private:
+        CGlobal& m_Global;
+    };
+
     CGlobal& m_Global;
+    COrders m_Orders{m_Global};
 };
 
 class CLiveBasketFrame final : public CBasketFrame {

@@ -3,6 +3,8 @@
 // cancelled midway; what the server holds and what the window shows.
 #include "FrontEnd/Zari/basket/BasketFile.h"
 #include "FrontEnd/Zari/basket/ui/BasketFrame.h"
+#include "FrontEnd/Zari/basket/ui/BasketTemplatesDlg.h"
+#include <QTableWidget>
 #include "FrontEnd/Zari/basket/ui/BasketTopView.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/dialogs/SmallDlgs.h"
@@ -237,8 +239,22 @@ TEST_F(BasketLive, DeskOrdersDroppedOnTheGridBecomeABasketTiedToTheirRecords)
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &enter);
     ASSERT_TRUE(enter.isAccepted());
+    // The dropped orders are confirmed in the basket dialog before they become a basket.
+    bool confirmed = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<tvl::basket::CBasketTemplatesDlg*>(t); d && d->isVisible() && !confirmed) {
+                confirmed = true;
+                EXPECT_EQ(d->List()->rowCount(), 2);
+                d->accept();
+            }
+    });
+    poll.start();
     QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &drop);
+    EXPECT_TRUE(confirmed) << "no basket dialog for the dropped orders";
     ASSERT_TRUE(PumpLive([&] { return top->Grid()->model()->rowCount() == 1; }));
     const CTemplate& b = *w->Book().Baskets().front();
     EXPECT_EQ(b.Name, "Basket1");

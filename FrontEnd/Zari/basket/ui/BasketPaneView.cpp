@@ -1,0 +1,120 @@
+// The lower panes' widget: combo, grid, header texts by kind, alternating dark rows, and the
+// presses, double clicks and right clicks handed to the frame as row and kind.
+#include "FrontEnd/Zari/basket/ui/BasketPaneView.h"
+
+#include "platform/ui/CtrlId.h"
+#include "platform/ui/ResourceText.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tvl::basket {
+
+CBasketPaneView::CBasketPaneView(bool bottom, QWidget* parent) : QWidget(parent), m_bBottom(bottom)
+{
+    setObjectName(bottom ? "basketBotView" : "basketMidView");
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(1);
+    m_pMode = new QComboBox(this);
+    m_pMode->setObjectName("mode");
+    SetCtrlId(m_pMode, IDC_MODE);
+    for (int id : bottom ? std::vector<int>{2715, 2716, 2717} : std::vector<int>{2765, 2766, 2767})
+        m_pMode->addItem(QString::fromStdString(LoadResString(static_cast<unsigned>(id))));
+    m_pMode->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    lay->addWidget(m_pMode, 0, Qt::AlignLeft);
+    m_pGrid = new QTableWidget(this);
+    m_pGrid->setObjectName("grid");
+    SetCtrlId(m_pGrid, bottom ? IDC_BOT_GRID : IDC_MID_GRID);
+    m_pGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pGrid->setFocusPolicy(Qt::NoFocus);
+    m_pGrid->verticalHeader()->hide();
+    m_pGrid->verticalHeader()->setDefaultSectionSize(18);
+    m_pGrid->horizontalHeader()->setSectionsMovable(true);
+    m_pGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_pGrid->setStyleSheet("QTableWidget { background: rgb(24,24,24); color: rgb(230,230,230); "
+                           "gridline-color: rgb(45,45,45); }");
+    lay->addWidget(m_pGrid, 1);
+    SetColumns(ParsePaneColumns("", "", bottom));
+
+    connect(m_pMode, qOverload<int>(&QComboBox::activated), this, [this](int i) { emit modeChosen(i + 1); });
+    connect(m_pGrid, &QTableWidget::cellPressed, this, [this](int row, int col) { emit pressed(row, KindAt(col)); });
+    connect(m_pGrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { emit activated(row); });
+    connect(m_pGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        emit menuWanted(m_pGrid->viewport()->mapToGlobal(at), m_pGrid->rowAt(at.y()));
+    });
+}
+
+void CBasketPaneView::SetMode(int mode)
+{
+    // A stored mode outside 1 to 3 leaves the combo without a choice and the pane empty.
+    m_pMode->setCurrentIndex(mode >= 1 && mode <= 3 ? mode - 1 : -1);
+}
+
+void CBasketPaneView::SetColumns(const std::vector<PaneColumn>& columns)
+{
+    m_Columns = columns;
+    m_pGrid->clear();
+    m_pGrid->setColumnCount(static_cast<int>(columns.size()));
+    QHeaderView* header = m_pGrid->horizontalHeader();
+    for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+        const BasketPaneColumn& def = m_bBottom ? BotColumn(columns[c].kind) : MidColumn(columns[c].kind);
+        auto* item = new QTableWidgetItem(QString::fromStdString(LoadResString(static_cast<unsigned>(def.header))));
+        item->setTextAlignment(Qt::AlignVCenter | (def.right && columns[c].kind != 28 ? Qt::AlignRight : Qt::AlignLeft));
+        m_pGrid->setHorizontalHeaderItem(c, item);
+        header->resizeSection(c, columns[c].width);
+        m_pGrid->setColumnHidden(c, columns[c].width == 0);
+    }
+}
+
+std::vector<PaneColumn> CBasketPaneView::Columns() const
+{
+    std::vector<PaneColumn> out;
+    const QHeaderView* header = m_pGrid->horizontalHeader();
+    for (int v = 0; v < header->count(); ++v) {
+        const int logical = header->logicalIndex(v);
+        if (logical < 0 || logical >= static_cast<int>(m_Columns.size()))
+            continue;
+        out.push_back({m_Columns[static_cast<std::size_t>(logical)].kind,
+                       m_pGrid->isColumnHidden(logical) ? 0 : header->sectionSize(logical)});
+    }
+    return out;
+}
+
+int CBasketPaneView::KindAt(int column) const
+{
+    return column >= 0 && column < static_cast<int>(m_Columns.size()) ? m_Columns[static_cast<std::size_t>(column)].kind
+                                                                       : -1;
+}
+
+void CBasketPaneView::Fill(int rows, const std::function<std::string(int, int)>& text, int selectedRow)
+{
+    m_pGrid->setUpdatesEnabled(false);
+    m_pGrid->setRowCount(rows);
+    for (int r = 0; r < rows; ++r) {
+        const QColor back = (r % 2) == 0 ? QColor(24, 24, 24) : QColor(12, 12, 12);
+        for (int c = 0; c < static_cast<int>(m_Columns.size()); ++c) {
+            const int kind = m_Columns[static_cast<std::size_t>(c)].kind;
+            QTableWidgetItem* item = m_pGrid->item(r, c);
+            if (!item) {
+                item = new QTableWidgetItem;
+                m_pGrid->setItem(r, c, item);
+            }
+            const BasketPaneColumn& def = m_bBottom ? BotColumn(kind) : MidColumn(kind);
+            item->setText(QString::fromStdString(text(r, kind)));
+            item->setTextAlignment(Qt::AlignVCenter | (def.right ? Qt::AlignRight : Qt::AlignLeft));
+            item->setBackground(back);
+        }
+    }
+    if (selectedRow >= 0 && selectedRow < rows)
+        m_pGrid->selectRow(selectedRow);
+    else
+        m_pGrid->clearSelection();
+    m_pGrid->setUpdatesEnabled(true);
+}
+
+} // namespace tvl::basket

@@ -1,0 +1,292 @@
+// The basket window's lower panes against the test server program on 127.0.0.1: a sent basket
+// shows in the middle pane with its progress and its orders below; a cancel from the middle pane
+// cancels every open order of the basket on the wire; a new window lists the sent basket again.
+#include "FrontEnd/Zari/basket/BasketFile.h"
+#include "FrontEnd/Zari/basket/ui/BasketFrame.h"
+#include "FrontEnd/Zari/basket/ui/BasketPaneView.h"
+#include "FrontEnd/Zari/basket/ui/BasketSettingsDlg.h"
+#include "FrontEnd/Zari/basket/ui/BasketLineDlg.h"
+#include "FrontEnd/Zari/basket/ui/BasketTemplatesDlg.h"
+#include "FrontEnd/Zari/basket/ui/BasketTopView.h"
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "msg/orders/OrderUpdateItem.h"
+#include "platform/ui/CtrlId.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using tvl::basket::CBasketFrame;
+using tvl::basket::CBasketPaneView;
+using tvl::basket::CBasketTopView;
+using tvltest::PumpLive;
+
+struct BasketServerLive : tvltest::LiveZariTest {
+    BasketServerLive()
+    {
+        needsCache = true;
+        server.requestLog = (dir.path() / "requests.log").string();
+    }
+
+    CBasketFrame* OpenBasketWindow()
+    {
+        EXPECT_TRUE(tvltest::ClickMenuCommand(frame, 33239));
+        CBasketFrame* w = nullptr;
+        PumpLive([&] {
+            for (CBaseFrame* f : global.m_FrameList)
+                if (auto* b = dynamic_cast<CBasketFrame*>(f); b && b != m_pFirst && global.IsOpenFrame(f))
+                    w = b;
+            return w != nullptr;
+        });
+        if (w) {
+            w->resize(1100, 560);
+            QTest::qWaitForWindowExposed(w);
+        }
+        return w;
+    }
+
+    void OpenFile(CBasketFrame* w, const std::filesystem::path& file)
+    {
+        bool picked = false;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QFileDialog*>(top); d && d->isVisible() && !picked) {
+                    picked = true;
+                    d->selectFile(QString::fromStdString(file.string()));
+                    if (auto* name = d->findChild<QLineEdit*>())
+                        name->setText(QString::fromStdString(file.filename().string()));
+                    static_cast<QDialog*>(d)->accept();
+                }
+        });
+        poll.start();
+        QMenu* menu = w->menuBar()->actions().front()->menu();
+        ASSERT_NE(menu, nullptr);
+        for (QAction* a : menu->actions())
+            if (a->data().toUInt() == CBasketFrame::ID_OPEN)
+                a->trigger();
+        EXPECT_TRUE(picked);
+    }
+
+    std::vector<const COrderUpdateItem*> BasketOrders()
+    {
+        std::vector<const COrderUpdateItem*> out;
+        for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('E'))
+            if (o && o->BasketRecordId > 0)
+                out.push_back(o.get());
+        return out;
+    }
+
+    static QString Cell(CBasketPaneView* pane, int row, int kind)
+    {
+        QTableWidget* g = pane->Grid();
+        for (int c = 0; c < g->columnCount(); ++c)
+            if (pane->KindAt(c) == kind && g->item(row, c))
+                return g->item(row, c)->text();
+        return {};
+    }
+
+    static int ColumnOf(CBasketPaneView* pane, int kind)
+    {
+        for (int c = 0; c < pane->Grid()->columnCount(); ++c)
+            if (pane->KindAt(c) == kind)
+                return c;
+        return -1;
+    }
+
+    int Logged(const std::string& type)
+    {
+        std::ifstream in(server.requestLog);
+        int n = 0;
+        for (std::string line; std::getline(in, line);)
+            n += line.rfind(type + " ", 0) == 0;
+        return n;
+    }
+
+    CBasketFrame* m_pFirst = nullptr;
+};
+
+} // namespace
+
+TEST_F(BasketServerLive, ASentBasketShowsItsProgressAndOrdersAndIsCancelledFromTheMiddlePane)
+{
+    ASSERT_TRUE(PumpLive([&] { return global.FindDestination("BLUE", 'E') != nullptr; }));
+    std::filesystem::create_directories(dir.path() / "Baskets");
+    const auto file = dir.path() / "Baskets" / "Pair.txt";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << tvl::basket::EncodeFileText("12=1.00~13=100~\n"
+                                           "1=MSFT~2=BUY~3=DEMO-CASH~4=BLUE~5=DAY~6=1000~8=100~21=0~20=0~19=0~\n"
+                                           "1=IBM~2=BUY~3=DEMO-CASH~4=BLUE~5=DAY~6=1~8=200~21=0~20=0~19=0~\n");
+    }
+    CBasketFrame* w = OpenBasketWindow();
+    ASSERT_NE(w, nullptr);
+    OpenFile(w, file);
+    CBasketTopView* top = w->TopView();
+    ASSERT_TRUE(PumpLive([&] { return top->Grid()->model()->rowCount() == 1; }));
+    const QRect cell = top->Grid()->visualRect(top->Grid()->model()->index(0, 0));
+    QTest::mouseClick(top->Grid()->viewport(), Qt::LeftButton, {}, cell.center());
+    answers.SetDefault(IDYES);
+    QTest::mouseClick(top->SendButton(), Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return BasketOrders().size() == 2; })) << "the server holds no basket orders";
+
+    // The middle pane lists the basket with its progress as the server reports it.
+    CBasketPaneView* mid = w->MidView();
+    CBasketPaneView* bot = w->BotView();
+    ASSERT_TRUE(PumpLive([&] { return mid->Grid()->rowCount() == 1 && Cell(mid, 0, 4) == "2"; }))
+        << "no server basket in the middle pane";
+    EXPECT_EQ(Cell(mid, 0, 1), "Pair");
+    EXPECT_EQ(Cell(mid, 0, 6), "300");
+    EXPECT_TRUE(PumpLive([&] { return Cell(mid, 0, 8) == "100"; })) << "the filled line's shares: " << Cell(mid, 0, 8).toStdString();
+    EXPECT_EQ(Cell(mid, 0, 7), "200") << "the resting line's shares are left";
+    ASSERT_TRUE(PumpLive([&] { return bot->Grid()->rowCount() == 2; })) << "the bottom pane shows the basket's orders";
+    tvltest::SaveScreenshot(w, "basket_server_panes");
+
+    // The cancel cell of the middle pane cancels what is open of the basket on the wire.
+    const int col = ColumnOf(mid, 0);
+    ASSERT_GE(col, 0);
+    QTableWidget* g = mid->Grid();
+    QTest::mousePress(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(0, col)).center());
+    QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(0, col)).center());
+    ASSERT_TRUE(PumpLive([&] {
+        for (const COrderUpdateItem* o : BasketOrders())
+            if (o->LvsQty > 0)
+                return false;
+        return true;
+    })) << "an order of the basket is still open";
+    EXPECT_EQ(Logged("152"), 2) << "the announcement and one cancel of the basket";
+    EXPECT_TRUE(PumpLive([&] { return Cell(mid, 0, 7) == "0" && Cell(mid, 0, 0).isEmpty(); }))
+        << "the basket shows nothing left and no cancel cell";
+    tvltest::SaveScreenshot(w, "basket_server_cancelled");
+
+    // A second window asks the server for the list and shows the same basket.
+    m_pFirst = w;
+    CBasketFrame* second = OpenBasketWindow();
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(PumpLive([&] { return second->MidView()->Grid()->rowCount() == 1; }));
+    EXPECT_EQ(Cell(second->MidView(), 0, 1), "Pair");
+    EXPECT_TRUE(PumpLive([&] { return second->BotView()->Grid()->rowCount() == 2; }));
+    EXPECT_EQ(Logged("154"), 2) << "each window asked for the list once";
+    tvltest::SaveScreenshot(second, "basket_server_second_window");
+}
+
+TEST_F(BasketServerLive, TheSettingsDialogFromTheWindowMenuHidesAColumnOfTheMiddlePane)
+{
+    CBasketFrame* w = OpenBasketWindow();
+    ASSERT_NE(w, nullptr);
+    CBasketPaneView* mid = w->MidView();
+    const int nameCol = ColumnOf(mid, 1);
+    ASSERT_GE(nameCol, 0);
+    ASSERT_FALSE(mid->Grid()->isColumnHidden(nameCol));
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<tvl::basket::CBasketSettingsDlg*>(t); d && d->isVisible() && !seen) {
+                seen = true;
+                QTest::qWaitForWindowExposed(d);
+                tvltest::SaveScreenshot(d, "basket_settings_dialog");
+                QListWidget* list = d->ColumnList(1);
+                for (int i = 0; i < list->count(); ++i)
+                    if (list->item(i)->data(Qt::UserRole).toInt() == 1)
+                        list->item(i)->setCheckState(Qt::Unchecked);
+                QTest::mouseClick(FindCtrlAs<QPushButton>(d, 1), Qt::LeftButton);
+            }
+    });
+    poll.start();
+    QMenu* menu = w->menuBar()->actions().front()->menu();
+    ASSERT_NE(menu, nullptr);
+    bool found = false;
+    for (QAction* a : menu->actions())
+        if (a->data().toUInt() == CBasketFrame::ID_SETTINGS) {
+            found = true;
+            a->trigger();
+        }
+    ASSERT_TRUE(found) << "no settings command in the window's menu";
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(mid->Grid()->isColumnHidden(ColumnOf(mid, 1))) << "the unticked column still shows";
+}
+
+TEST_F(BasketServerLive, ABasketBuiltInTheBasketAndLineDialogsIsKeptAndSaved)
+{
+    CBasketFrame* w = OpenBasketWindow();
+    ASSERT_NE(w, nullptr);
+    // The trader: New from the menu; a name with '~' is refused and the dialog stays; two lines
+    // added in one run of the line dialog; then OK.
+    int step = 0;
+    QTimer poll;
+    poll.setInterval(30);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* t : QApplication::topLevelWidgets()) {
+            if (auto* line = qobject_cast<tvl::basket::CBasketAddEditDlg*>(t); line && line->isVisible() && step == 1) {
+                step = 2;
+                QTest::qWaitForWindowExposed(line);
+                for (const char* sym : {"MSFT", "IBM"}) {
+                    line->Symbol()->setText(sym);
+                    line->Field(3)->setCurrentText("100");
+                    QTest::mouseClick(FindCtrlAs<QPushButton>(line, 1), Qt::LeftButton);
+                }
+                tvltest::SaveScreenshot(line, "basket_line_dialog");
+                line->reject();
+                return;
+            }
+            if (auto* d = qobject_cast<tvl::basket::CBasketTemplatesDlg*>(t); d && d->isVisible()) {
+                if (step == 0) {
+                    step = 1;
+                    QTest::qWaitForWindowExposed(d);
+                    // Outside this timer's call: the line dialog runs a loop of its own.
+                    QTimer::singleShot(0, d, [d] {
+                        QTest::mouseClick(FindCtrlAs<QPushButton>(d, tvl::basket::CBasketTemplatesDlg::IDC_ADD),
+                                          Qt::LeftButton);
+                    });
+                } else if (step == 2) {
+                    step = 3;
+                    EXPECT_EQ(d->List()->rowCount(), 2) << "each confirmed line joins the list at once";
+                    answers.Clear();
+                    d->NameEdit()->setText("Bad~Name");
+                    d->accept();
+                    EXPECT_TRUE(d->isVisible()) << "a refused name keeps the dialog open";
+                    EXPECT_FALSE(answers.Boxes().empty()) << "the refusal is shown";
+                    d->NameEdit()->setText("Built");
+                    tvltest::SaveScreenshot(d, "basket_dialog");
+                    d->accept();
+                }
+            }
+        }
+    });
+    poll.start();
+    answers.SetDefault(IDOK);
+    QMenu* menu = w->menuBar()->actions().front()->menu();
+    ASSERT_NE(menu, nullptr);
+    for (QAction* a : menu->actions())
+        if (a->data().toUInt() == CBasketFrame::ID_NEW)
+            a->trigger();
+    EXPECT_EQ(step, 3);
+    CBasketTopView* top = w->TopView();
+    ASSERT_TRUE(PumpLive([&] { return top->Grid()->model()->rowCount() == 1; })) << "the basket is not open";
+    EXPECT_EQ(top->Grid()->model()->index(0, 0).data().toString(), "Built");
+    const CTemplate& b = *w->Book().Baskets().front();
+    ASSERT_EQ(b.Lines.size(), 2u);
+    EXPECT_EQ(b.Lines[1]->Symbol, "IBM");
+    EXPECT_EQ(b.Lines[1]->Qty, "100");
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "Baskets" / "Built.txt")) << "saved to its file";
+    tvltest::SaveScreenshot(w, "basket_built_in_dialogs");
+}
