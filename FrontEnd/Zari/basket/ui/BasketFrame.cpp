@@ -23,12 +23,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QTableView>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -134,9 +136,39 @@ void CBasketFrame::ReadSettings()
     m_StartupList = ParsePathList(GetPrivateProfileString(s, "StartupBaskets", "", file.c_str()).substr(0, 4095));
     m_ShutdownList = ParsePathList(GetPrivateProfileString(s, "ShutdownBaskets", "", file.c_str()).substr(0, 4095));
     m_bUseStartup = GetPrivateProfileBool(s, "UseStartupBaskets", 0, file.c_str());
+    m_bGridFont = m_Shell.ReadGridFont(m_strSection, file, m_GridFont);
+    ApplyGridFont();
     m_pTop->LoadColumns(GetPrivateProfileString(s, "TopCols", "", file.c_str()),
                         GetPrivateProfileString(s, "TopWidths", "", file.c_str()));
     ReadPaneSettings(s, file);
+}
+
+void CBasketFrame::ApplyGridFont()
+{
+    QFont font = QApplication::font();
+    if (m_bGridFont) {
+        font = QFont(Q(m_GridFont.lfFaceName));
+        // Heights are kept as the settings store reads them, for a 96-dot-per-inch screen.
+        if (m_GridFont.lfHeight != 0)
+            font.setPointSizeF(std::abs(m_GridFont.lfHeight) * 72.0 / 96.0);
+        font.setBold(m_GridFont.lfWeight >= 700);
+        font.setItalic(m_GridFont.lfItalic != 0);
+    }
+    for (QWidget* pane : std::initializer_list<QWidget*>{m_pTop->Grid(), m_pMid, m_pBot}) {
+        if (!pane)
+            continue;
+        pane->setFont(font);
+        const int row = QFontMetrics(font).height() + 4;
+        QList<QTableView*> grids = pane->findChildren<QTableView*>(Qt::FindChildrenRecursively);
+        grids << qobject_cast<QTableView*>(pane);
+        for (QTableView* grid : grids) {
+            if (!grid)
+                continue;
+            grid->verticalHeader()->setDefaultSectionSize(row);
+            grid->horizontalHeader()->setFont(font);
+            grid->horizontalHeader()->setFixedHeight(static_cast<int>(row * 1.44));
+        }
+    }
 }
 
 void CBasketFrame::StartUp()
@@ -535,6 +567,8 @@ void CBasketFrame::WriteSettings(bool toDefaults)
     }
     const std::string file = FileOf(m_strSection);
     const char* s = m_strSection.c_str();
+    if (m_bGridFont)
+        m_Shell.WriteGridFont(m_strSection, file, m_GridFont);
     WritePrivateProfileString(s, "ControlBars", Format("%d,%d,0,0", m_bTitleBar ? 1 : 0, m_bMenuBar ? 1 : 0).c_str(),
                               file.c_str());
     if (!isMinimized() && !isMaximized())

@@ -86,6 +86,8 @@ protected:
 
 private:
     void SetMenuBar(bool shown);
+    // The grids' font on the three panes, their rows one line high and the header 1.44 times that.
+    void ApplyGridFont();
     void BuildMenu(QMenu* menu, bool header);
     void ShowContextMenu(const QPoint& global, bool header);
     std::string FileOf(const std::string& section) const;
@@ -123,6 +125,8 @@ private:
     void ResetServerData();
     QMenu* m_pShownMenu = nullptr;
     bool m_bUseStartup = false;
+    tvl::settings::LogFont m_GridFont;
+    bool m_bGridFont = false;
     bool m_bMenuBar = true;
     bool m_bTitleBar = true;
     bool m_bSaving = false;

@@ -5,6 +5,8 @@
 #include "FrontEnd/Zari/basket/BasketSend.h"
 #include "FrontEnd/Zari/basket/BasketServerData.h"
 
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -68,6 +70,10 @@ public:
     virtual int DeskDropQty(int recordId, int dragged) const = 0;
     // Brings forward another basket window that has the file open; false when none has.
     virtual bool BringForwardWindowWith(const std::string& path, const CBaseFrame& asking) = 0;
+    // The grids' font of a section ("FontSkinFont"), as the settings store reads and writes fonts;
+    // false when the section holds none that reads.
+    virtual bool ReadGridFont(const std::string& section, const std::string& file, tvl::settings::LogFont& font) const = 0;
+    virtual void WriteGridFont(const std::string& section, const std::string& file, const tvl::settings::LogFont& font) = 0;
     // Runs the dialog modally with every window disabled; its result.
     virtual int RunModal(QDialog& dialog) = 0;
 

@@ -199,6 +199,16 @@ public:
             }
         return false;
     }
+    bool ReadGridFont(const std::string& section, const std::string& file, tvl::settings::LogFont& font) const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return g && const_cast<CGlobalSettings*>(g)->GetProfileFont(section.c_str(), file.c_str(), font, 96, "Font");
+    }
+    void WriteGridFont(const std::string& section, const std::string& file, const tvl::settings::LogFont& font) override
+    {
+        if (CGlobalSettings* g = const_cast<CGlobalSettings*>(m_Global.GlobalSettings()))
+            g->WriteProfileFont(section.c_str(), file.c_str(), font, 96, "Font");
+    }
     int RunModal(QDialog& dialog) override { return m_Global.Frames().DoModal(&dialog, 0, true); }
 
     void RegisterServerUpdates(CBaseFrame& window, bool on) override

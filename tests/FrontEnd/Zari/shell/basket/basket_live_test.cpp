@@ -30,6 +30,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -225,6 +226,26 @@ TEST_F(BasketLive, AnImportedListIsKeptAsABasketAndALongSendCanBeCancelled)
     EXPECT_LT(sent, 500u) << "the cancel stopped the orders not yet sent";
     EXPECT_EQ(BasketAnnouncements(), 1);
     EXPECT_NE(answers.LastText().find("of 500 orders were sent"), std::string::npos) << answers.LastText();
+}
+
+TEST_F(BasketLive, TheGridsTakeTheFontOfTheWindowsSettings)
+{
+    {
+        std::ofstream ini(dir.path() / "$TvlDef.ini", std::ios::app);
+        ini << "\n[Basket-0]\nFontSkinFont=DejaVu Sans,11,1,0,0,0,0,0,0,0,0,0,0,0\n";
+    }
+    CBasketFrame* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    QTableView* grid = w->TopView()->Grid();
+    EXPECT_EQ(grid->font().pointSize(), 11);
+    EXPECT_TRUE(grid->font().bold());
+    const int row = grid->verticalHeader()->defaultSectionSize();
+    EXPECT_EQ(grid->horizontalHeader()->height(), static_cast<int>(row * 1.44)) << "the header is 1.44 rows high";
+    // Saved back with the window's settings.
+    w->SaveSettings(1);
+    std::ifstream in(dir.path() / "$TvlLast.ini");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("FontSkinFont=DejaVu Sans,11,1"), std::string::npos);
 }
 
 TEST_F(BasketLive, DeskOrdersDroppedOnTheGridBecomeABasketTiedToTheirRecords)
