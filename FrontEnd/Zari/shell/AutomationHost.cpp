@@ -153,7 +153,14 @@ void CAutomationHost::EnsureCancelRecord(const std::string& clOrdId) {
 
 bool CAutomationHost::ReplaceGoesNow(COrderMsg& order) {
     CBaseCache* cache = m_Global.ClientCache();
-    return cache && cache->SaveCxlOrderMsg(order, cache->IsKnownAccount(order.Acct), true);
+    if (!cache)
+        return false;
+    // Only a cancel record can keep a held replace until its order is confirmed; without one the
+    // replace would be dropped, so it goes now.
+    const bool byKey = !order.ClOrdId.empty() && !order.OldClOrdId.empty();
+    if (!(byKey ? cache->FindCxlInfoByKey(order.OldClOrdId) : cache->FindCxlInfoById(order.RecordId)))
+        return true;
+    return cache->SaveCxlOrderMsg(order, cache->IsKnownAccount(order.Acct), true);
 }
 
 bool CAutomationHost::FillOrderMaint(COrderMaintRqstMsg& request, int recordId, const std::string& clOrdId) {
