@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
+#include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
 #include "platform/automation/InterfaceXml.h"
 #include "platform/automation/Names.h"
 #include "platform/ui/CtrlId.h"
@@ -13,7 +14,9 @@
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
+#include <QAbstractItemModel>
 #include <QComboBox>
+#include <QTableView>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -309,6 +312,10 @@ struct AutomationOrdersLive : tvltest::LiveZariTest {
 };
 
 TEST_F(AutomationOrdersLive, AnAddOnSubmitsReplacesAndCorrectsAnOrder) {
+    // The trader watches the order monitor from the menu.
+    ASSERT_TRUE(ClickMenuCommand(frame, 32779));
+    auto* monitor = OpenFrameOf<tvl::monitor::CSingleMonitorFrame>(global);
+    ASSERT_NE(monitor, nullptr);
     // A Level 1 window from the menu shows the quote the add-on's limit rests below.
     ASSERT_TRUE(ClickMenuCommand(frame, 32775));
     auto* l1 = OpenFrameOf<CLevelOneFrame>(global);
@@ -355,7 +362,21 @@ TEST_F(AutomationOrdersLive, AnAddOnSubmitsReplacesAndCorrectsAnOrder) {
                 cached = true;
         return cached;
     })) << out.toStdString();
-    tvltest::SaveScreenshot(frame, "automation_orders_main");
+    // The monitor shows the add-on's order with the corrected quantity.
+    QAbstractItemModel* rows = monitor->View()->model();
+    ASSERT_NE(rows, nullptr);
+    auto shown = [&] {
+        for (int r = 0; r < rows->rowCount(); ++r) {
+            QString line;
+            for (int c = 0; c < rows->columnCount(); ++c)
+                line += rows->index(r, c).data().toString() + "|";
+            if (line.contains("MSFT") && line.contains("|300|"))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(PumpLive(shown, 5000)) << "the monitor does not show the corrected order";
+    tvltest::SaveScreenshot(monitor, "automation_orders_monitor");
     std::fprintf(stderr, "%s", out.toUtf8().constData());
 }
 
