@@ -67,13 +67,31 @@ ViewValue FromBus(const QVariant& v, OrderProperty::Kind kind) {
 // requests. A submission over the orders' throttle is answered once the second has changed.
 class OrderObject final : public IObject {
 public:
-    explicit OrderObject(CAutomationService& service) : service_(service), props_(std::make_shared<COrderProps>()) {}
+    explicit OrderObject(CAutomationService& service) : service_(service), props_(std::make_shared<COrderProps>()) {
+        RegisterRecordTypes();
+    }
 
     std::vector<Method> Methods() override {
         return {
             {QStringLiteral("SubmitOrder"), QString(), [this](Call& c) { Submit(c, false, 0, std::string()); }},
             {QStringLiteral("ReplaceOrder"), QStringLiteral("is"),
              [this](Call& c) { Submit(c, true, c.Arg(0).toInt(), c.Arg(1).toString().toStdString()); }},
+            {QStringLiteral("SubmitOrderStruct"), OrderSig(),
+             [this](Call& c) {
+                 LoadOrderStruct(*props_, qdbus_cast<structTVLOrder>(c.Arg(0)));
+                 Submit(c, false, 0, std::string());
+             }},
+            {QStringLiteral("ClearOrderStruct"), OrderSig(),
+             [](Call& c) {
+                 structTVLOrder record = qdbus_cast<structTVLOrder>(c.Arg(0));
+                 ClearOrderStruct(record);
+                 c.Reply(kOk, {QVariant::fromValue(record)});
+             }},
+            {QStringLiteral("ReplaceOrderStruct"), OrderSig() + QStringLiteral("is"),
+             [this](Call& c) {
+                 LoadOrderStruct(*props_, qdbus_cast<structTVLOrder>(c.Arg(0)));
+                 Submit(c, true, c.Arg(1).toInt(), c.Arg(2).toString().toStdString());
+             }},
             {QStringLiteral("SendOrderMaint"), QStringLiteral("sis"),
              [this](Call& c) {
                  Maint(c, [&](COrderSubmitter& s, const std::string& key) {
@@ -111,6 +129,7 @@ public:
 
 private:
     static int Hr(int result) { return result == 0 ? kOk : kFalse; }
+    static QString OrderSig() { return QString::fromStdString(RecordSignature<structTVLOrder>()); }
 
     void Submit(Call& c, bool replace, int recordId, const std::string& oldClOrdId) {
         IAxOrderHost* host = service_.OrderHost();

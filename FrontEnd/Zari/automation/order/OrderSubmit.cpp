@@ -71,6 +71,26 @@ int LimitCode(const COrderSender& sender) {
 
 } // namespace
 
+void LoadOrderStruct(COrderProps& props, const structTVLOrder& record) {
+    for (const auto& f : structTVLOrder::Fields()) {
+        const int index = OrderPropertyIndex(f.Name);
+        std::visit(
+            [&](auto member) {
+                using T = std::remove_cvref_t<decltype(record.*member)>;
+                ViewValue v;
+                if constexpr (std::is_same_v<T, std::string>)
+                    v = std::string(f.Name) == "Instrument" && (record.*member).empty() ? std::string("E")
+                                                                                      : record.*member;
+                else
+                    v = record.*member;
+                props.Put(index, v, false);
+            },
+            f.Member);
+    }
+}
+
+void ClearOrderStruct(structTVLOrder& record) { record = structTVLOrder{}; }
+
 std::optional<int> COrderSubmitter::Begin(COrderProps& props, bool replace) {
     COrderMsg& o = props.Order();
     o.AcctType = 0;

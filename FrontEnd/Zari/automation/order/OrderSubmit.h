@@ -4,6 +4,7 @@
 #pragma once
 #include "FrontEnd/Zari/automation/order/OrderHost.h"
 #include "FrontEnd/Zari/automation/order/OrderProperties.h"
+#include "platform/automation/Records.h"
 
 #include <optional>
 #include <string>
@@ -16,6 +17,12 @@ constexpr int kReplaceHeld = 1;
 constexpr int kMaintNotPermitted = -98;
 // The key's comparison failed.
 constexpr int kMaintWrongKey = -1;
+
+// Every field of the record into the order (an empty Instrument as 'E'), no set flag raised;
+// client data, contra and the flags stay as they were.
+void LoadOrderStruct(COrderProps& props, const structTVLOrder& record);
+// Every field of the record to zero and every text to empty.
+void ClearOrderStruct(structTVLOrder& record);
 
 class COrderSubmitter {
 public:

@@ -1,7 +1,9 @@
 // AxOrderProbe: an add-on that trades through the workstation's automation service, for the live
-// tests. It listens as message views, submits a limit buy from an order object, replaces it with a
-// larger quantity once the order's record id is known, then corrects it with the caller key, and
-// prints each step's answer and every order view it hears as one line.
+// tests. It listens as message views, submits a limit buy from an order object (its properties, or
+// with "--struct" one order record), replaces it with a larger quantity once the order's record id
+// is known, then corrects it with the caller key, and prints each step's answer and every order
+// view it hears as one line.
+#include "platform/automation/DBusRecords.h"
 #include "platform/automation/Names.h"
 #include "platform/automation/Proxies.h"
 
@@ -83,6 +85,24 @@ int main(int argc, char** argv) {
             app.quit();
         }
     });
+    if (a.contains(QStringLiteral("--struct"))) {
+        RegisterRecordTypes();
+        structTVLOrder rec;
+        rec.Acct = a[1].toStdString();
+        rec.Sym = a[2].toStdString();
+        rec.Side = "B";
+        rec.Qty = 100;
+        rec.PriceType = 5;
+        rec.LmtPrice = a[3].toDouble();
+        rec.Tif = "D";
+        rec.Dest = a[4].toStdString();
+        std::printf("READY %s\n", order.toUtf8().constData());
+        std::fflush(stdout);
+        Step("SUBMIT", order, QStringLiteral("SubmitOrderStruct"), {QVariant::fromValue(rec)});
+        // The record method set no property: the replace's quantity is the only one put.
+        QTimer::singleShot(60000, &app, &QCoreApplication::quit);
+        return app.exec();
+    }
     bool ok = Put(order, "Acct", a[1]) && Put(order, "Sym", a[2]) && Put(order, "Side", QStringLiteral("B")) &&
               Put(order, "Qty", 100) && Put(order, "PriceType", 5) && Put(order, "LmtPrice", a[3].toDouble()) &&
               Put(order, "Tif", QStringLiteral("D")) && Put(order, "Dest", a[4]);

@@ -296,3 +296,38 @@ TEST(AutomationOrderMaint, GateOrderKeyAndCopiedProperties) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(AutomationOrderStruct, LoadsEveryFieldWithoutSetFlagsAndClears) {
+    for (const auto& f : structTVLOrder::Fields())
+        EXPECT_GE(OrderPropertyIndex(f.Name), 0) << f.Name << " has no property";
+    structTVLOrder rec;
+    rec.Side = "Buy";
+    rec.Qty = 100;
+    rec.Sym = "IBM";
+    rec.Acct = "ACC1";
+    rec.Dest = "NSDQ";
+    rec.Tif = "DAY";
+    rec.PriceType = 5;
+    rec.LmtPrice = 99.5;
+    rec.PriceCheck = 1;  // only -1 is true
+    rec.Moo = -1;
+    Fixture f;
+    f.props.PutOrderFlags(5);
+    LoadOrderStruct(f.props, rec);
+    const COrderMsg& o = f.props.Order();
+    EXPECT_EQ(o.Side, 'B');
+    EXPECT_EQ(o.Tif, 'D');
+    EXPECT_EQ(o.Instrument, 'E') << "an empty instrument";
+    EXPECT_FALSE(o.PriceCheck);
+    EXPECT_TRUE(o.Moo);
+    EXPECT_TRUE(o.OrderFlags & (1 << 5)) << "the flags stay";
+    for (int i = 0; i < static_cast<int>(OrderProperties().size()); ++i)
+        EXPECT_FALSE(f.props.IsSet(i)) << OrderProperties()[static_cast<std::size_t>(i)].Name;
+    EXPECT_EQ(f.Submit(), 0);
+    ClearOrderStruct(rec);
+    EXPECT_EQ(rec, structTVLOrder{});
+}
+
+} // namespace

@@ -380,4 +380,22 @@ TEST_F(AutomationOrdersLive, AnAddOnSubmitsReplacesAndCorrectsAnOrder) {
     std::fprintf(stderr, "%s", out.toUtf8().constData());
 }
 
+TEST_F(AutomationOrdersLive, AnOrderRecordIsSubmittedAsTheSameOrder) {
+    const char* bin = std::getenv("TVL_BINARY_DIR");
+    probe.setProgram(QString::fromUtf8(bin ? bin : ".") + QStringLiteral("/bin/AxOrderProbe"));
+    probe.setArguments({"DEMO-MARGIN", "IBM", "1.00", "NYSE", "--struct"});
+    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    probe.start();
+    ASSERT_TRUE(probe.waitForStarted(5000));
+    ASSERT_TRUE(WaitFor("SUBMIT ")) << out.toStdString();
+    ASSERT_TRUE(out.contains("SUBMIT 0 0")) << out.toStdString();
+    ASSERT_TRUE(PumpLive([&] { return !ServerOrders().empty(); })) << out.toStdString();
+    const std::string sent = ServerOrders().front();
+    EXPECT_EQ(WireField(sent, MsgTags::Sym), "IBM") << sent;
+    EXPECT_EQ(WireField(sent, MsgTags::Qty), "100") << sent;
+    EXPECT_EQ(WireField(sent, MsgTags::Source), "X") << sent;
+    EXPECT_EQ(WireField(sent, MsgTags::Acct), "DEMO-MARGIN") << sent;
+    EXPECT_TRUE(WaitFor("VORDER IBM B 100")) << "the add-on heard no update of its order:\n" << out.toStdString();
+}
+
 } // namespace
