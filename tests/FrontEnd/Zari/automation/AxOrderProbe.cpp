@@ -1,5 +1,5 @@
 // AxOrderProbe: an add-on that trades through the workstation's automation service, for the live
-// tests. It listens as message views, submits a limit buy from an order object (its properties, or
+// tests. It listens as message views (records from the replace on), submits a limit buy from an order object (its properties, or
 // with "--struct" one order record), replaces it with a larger quantity once the order's record id
 // is known, then corrects it with the caller key, and prints each step's answer and every order
 // view it hears as one line.
@@ -60,16 +60,12 @@ int main(int argc, char** argv) {
         std::printf("ERROR %s %s\n", events.LastError().toUtf8().constData(), error.toUtf8().constData());
         return 2;
     }
+    // The order's updates come as message views until the replace, then as records.
     int stage = 0;
-    QObject::connect(&events, &TVLEvents::OnTVLOrderUpdateMsg, [&](const QVariantMap& v) {
-        const int recordId = v.value("RecordId").toInt();
-        const int qty = v.value("Qty").toInt();
-        std::printf("VORDER %s %s %d %d %d %s\n", v.value("Sym").toString().toUtf8().constData(),
-                    v.value("Side").toString().toUtf8().constData(), qty, v.value("LvsQty").toInt(), recordId,
-                    v.value("TempId").toString().toUtf8().constData());
-        std::fflush(stdout);
+    auto next = [&](int recordId, int qty) {
         if (stage == 0 && recordId > 0 && qty == 100) {
             stage = 1;
+            events.put_UseStructs(true);
             Put(order, "Qty", 200);
             Step("REPLACE", order, QStringLiteral("ReplaceOrder"), {recordId, QString()});
         } else if (stage == 1 && recordId > 0 && qty == 200) {
@@ -84,6 +80,19 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
             app.quit();
         }
+    };
+    QObject::connect(&events, &TVLEvents::OnTVLOrderUpdateMsg, [&](const QVariantMap& v) {
+        std::printf("VORDER %s %s %d %d %d\n", v.value("Sym").toString().toUtf8().constData(),
+                    v.value("Side").toString().toUtf8().constData(), v.value("Qty").toInt(),
+                    v.value("LvsQty").toInt(), v.value("RecordId").toInt());
+        std::fflush(stdout);
+        next(v.value("RecordId").toInt(), v.value("Qty").toInt());
+    });
+    QObject::connect(&events, &TVLEvents::OnTVLOrderUpdate, [&](const structTVLOrderUpdate& r) {
+        std::printf("ORDER %s %s %d %d %d\n", r.bstrSymbol.c_str(), r.bstrSide.c_str(), r.nQuantity,
+                    r.nLvsQuantity, r.nOrderRecordId);
+        std::fflush(stdout);
+        next(r.nOrderRecordId, r.nQuantity);
     });
     if (a.contains(QStringLiteral("--struct"))) {
         RegisterRecordTypes();
