@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/automation/order/OrderHost.h"
 #include "FrontEnd/Zari/automation/order/OrderProperties.h"
 #include "platform/automation/Records.h"
+#include "platform/automation/ResultCodes.h"
 
 #include <optional>
 #include <string>
@@ -12,7 +13,7 @@
 namespace tvl::automation {
 
 // Held replace: sent later, when the replaced order is confirmed; the call itself returns 1.
-constexpr int kReplaceHeld = 1;
+constexpr int kReplaceHeld = kSubmitReplaceHeld;
 // The maintenance requests' refusal without the automation permission.
 constexpr int kMaintNotPermitted = -98;
 // The key's comparison failed.

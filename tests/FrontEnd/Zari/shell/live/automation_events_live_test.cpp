@@ -353,8 +353,8 @@ TEST_F(AutomationOrdersLive, AnAddOnSubmitsReplacesAndCorrectsAnOrder) {
     EXPECT_TRUE(WaitFor("CORRECTED")) << "no order update of the corrected quantity:\n" << out.toStdString();
     // The updates came as views, then, once the add-on chose records, as records.
     EXPECT_TRUE(out.contains("VORDER MSFT B 100 100")) << out.toStdString();
-    EXPECT_TRUE(out.contains("ORDER MSFT B 200")) << out.toStdString();
-    EXPECT_TRUE(out.contains("ORDER MSFT B 300 300")) << out.toStdString();
+    EXPECT_TRUE(out.contains("\nORDER MSFT B 200")) << out.toStdString();
+    EXPECT_TRUE(out.contains("\nORDER MSFT B 300 300")) << out.toStdString();
     ASSERT_GE(ServerOrders().size(), 2u);
     EXPECT_EQ(WireField(ServerOrders()[1], MsgTags::Qty), "200") << ServerOrders()[1];
 
