@@ -145,9 +145,6 @@ int COrderSubmitter::Checks(COrderMsg& o, bool replace) {
         return -27;
     if (o.Acct.empty() || !gate.FindAccount(o.Acct))
         return -1;
-    const std::int64_t maxQty = std::atoll(gate.GetSetting("OES-Risk", "MaxOrderQty", "0").c_str());
-    if (maxQty > 0 && o.Qty > maxQty && o.Qty > o.OldQty)
-        return -28;
     const CQuoteInfo* quote = gate.FindQuote(o.Sym, o.Instrument);
     const bool market = o.LmtPrice <= 0 && o.StpPrice <= 0;
     if (market && Perm(gate, 2, 13) && (!quote || (quote->LastPrice <= 0 && quote->ClosePrice <= 0)))
