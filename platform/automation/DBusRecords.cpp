@@ -14,6 +14,7 @@ void RegisterRecordTypes() {
     qDBusRegisterMetaType<Rec>();                                                                             \
     qDBusRegisterMetaType<QList<Rec>>();
         TVL_ALL_RECORDS(TVL_REGISTER_RECORD)
+        TVL_REGISTER_RECORD(structTVLOrder)
 #undef TVL_REGISTER_RECORD
     });
 }

@@ -22,6 +22,14 @@ inline constexpr const char* kErrorReadOnly = "org.tarvelle.TarvelleLib.Error.Pr
 inline constexpr const char* kErrorWriteOnly = "org.tarvelle.TarvelleLib.Error.PropertyWriteOnly";
 inline constexpr const char* kErrorLimit = "org.tarvelle.TarvelleLib.Error.Limit";
 inline constexpr const char* kErrorNotReady = "org.tarvelle.TarvelleLib.Error.NotReady";
+// A call the object cannot carry out at all (a maintenance request without a caller key).
+inline constexpr const char* kErrorFail = "org.tarvelle.TarvelleLib.Error.Fail";
+
+// The caller key of the order object's maintenance requests: setting [Automation] CallerKey of
+// $TvlGlobal.ini, which the front end and the add-ons that use those requests both read.
+inline constexpr const char* kCallerKeySection = "Automation";
+inline constexpr const char* kCallerKeyName = "CallerKey";
+inline constexpr const char* kDefaultCallerKey = "7C4E29B1";
 // The bus's own errors for a caller that is not the object's owner and for an object that is gone.
 inline constexpr const char* kErrorAccessDenied = "org.freedesktop.DBus.Error.AccessDenied";
 inline constexpr const char* kErrorUnknownObject = "org.freedesktop.DBus.Error.UnknownObject";

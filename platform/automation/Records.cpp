@@ -10,6 +10,7 @@ namespace tvl::automation {
         return table;                                                                                         \
     }
 TVL_ALL_RECORDS(TVL_DEFINE_RECORD_OF)
+TVL_DEFINE_RECORD_OF(structTVLOrder)
 #undef TVL_DEFINE_RECORD_OF
 
 } // namespace tvl::automation

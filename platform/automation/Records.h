@@ -166,6 +166,25 @@ struct RecordField {
 TVL_ALL_RECORDS(TVL_DECLARE_RECORD_OF)
 #undef TVL_DECLARE_RECORD_OF
 
+// The order an add-on hands to the order object's record methods (in only: never an event).
+#define TVL_FIELDS_structTVLOrder(X) \
+    X(S, Side) X(L, Qty) X(S, Sym) X(S, Acct) X(S, Dest) X(S, Tif) X(L, PriceType) X(D, StpPrice)        \
+    X(D, LmtPrice) X(S, ClOrdId) X(S, Instrument) X(B, PriceCheck) X(B, PriceQtyOverride) X(L, Display)  \
+    X(B, PossDupe) X(S, AcctType) X(S, ExecInst) X(S, ExecBroker) X(L, MinQty) X(S, ListingExch)         \
+    X(L, RefreshQty) X(D, Discretion) X(D, PegDiff) X(S, BatchId) X(S, Strategy) X(S, StartTime)         \
+    X(S, EndTime) X(S, PairId) X(L, Duration) X(L, MaxPctVolume) X(L, MinPctVolume) X(L, ExecAggression) \
+    X(L, PingInterval) X(L, RefreshInterval) X(D, PctPerSlice) X(D, Premium) X(D, Ratio)                 \
+    X(D, CashComponent) X(S, User) X(L, PriceTolerance) X(D, TrailAmt) X(D, TrailInc)                    \
+    X(L, QtyToleranceSize) X(L, MarketStructure) X(L, OrderCompletion) X(L, Auction)                     \
+    X(L, QtyTolerancePct) X(L, SizeLow) X(L, SizeMax) X(D, Tilt) X(D, TargetPctVolume) X(D, TargetPrice) \
+    X(D, ReactPrice) X(D, MaxHighPctDeviation) X(D, MaxLowPctDeviation) X(D, ExecPriceLmt)               \
+    X(D, AvgPriceLmt) X(B, Moo) X(B, Moc) X(B, OpportunisticTrade) X(B, TakeLiquidity)                   \
+    X(S, EspAoePriceType) X(S, SorPreference) X(S, LocateBroker) X(L, LvsQty) X(S, Underlying)           \
+    X(S, Maturity) X(D, StrikePrice) X(S, OpenClose) X(S, PutCall) X(S, CoverUncover) X(S, Currency)     \
+    X(S, SettCurrency) X(S, FutSettDate) X(L, ParentRecordId) X(L, LocateQty) X(S, LocateTime)           \
+    X(S, CommName)
+TVL_DECLARE_RECORD(structTVLOrder, TVL_FIELDS_structTVLOrder)
+
 // The bus signature of a record: its fields' letters in field order, in parentheses.
 template <class R>
 std::string RecordSignature() {

@@ -6,6 +6,7 @@ namespace tvl::automation {
 
 std::string SubmitResultText(int code) {
     switch (code) {
+    case 1: return "Replace held until the order is confirmed.";
     case -1: return "Account is not valid.";
     case -2: return "Side is not valid.";
     case -3: return "Quantity is not valid.";

@@ -7,6 +7,8 @@ namespace tvl::automation {
 
 enum SubmitResult : int {
     kSubmitSent = 0,
+    // A replace kept back until the replaced order is confirmed; it is sent then.
+    kSubmitReplaceHeld = 1,
     kSubmitBadAccount = -1,
     kSubmitBadSide = -2,
     kSubmitBadQty = -3,

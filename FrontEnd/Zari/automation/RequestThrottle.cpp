@@ -17,7 +17,7 @@ bool CRequestThrottle::Submit(std::function<void()> request) {
             request();
             return true;
         }
-        if (++count_ <= kPerSecond) {
+        if (++count_ <= perSecond_) {
             request();
             return true;
         }

@@ -1,5 +1,5 @@
-// CRequestThrottle: the book and quote objects' request throttle, five requests a clock second for
-// the whole program. A request over it waits for the next second without blocking anything: it is
+// CRequestThrottle: a request throttle of the whole program, so many requests a clock second (five
+// for the book and quote objects, 25 for automation orders and cancels). A request over it waits for the next second without blocking anything: it is
 // kept, in arrival order, and run once the second has changed.
 #pragma once
 #include <cstdint>
@@ -19,7 +19,8 @@ public:
     };
     static constexpr int kPerSecond = 5;
 
-    explicit CRequestThrottle(Host host) : host_(std::move(host)) {}
+    explicit CRequestThrottle(Host host, int perSecond = kPerSecond)
+        : host_(std::move(host)), perSecond_(perSecond) {}
 
     // Runs the request now, or keeps it until the second has changed (behind every request kept
     // before it). Returns whether it ran now.
@@ -32,6 +33,7 @@ public:
 
 private:
     Host host_;
+    int perSecond_;
     std::int64_t second_ = -1;
     int count_ = 0;
     std::deque<std::function<void()>> waiting_;

@@ -25,7 +25,11 @@ bool IsBuySide(char side) { return side == 'B' || side == 'C' || side == 'M'; }
 
 } // namespace
 
-std::string COrderSender::Res(int id) const { return host_.LoadResString(id); }
+std::string COrderSender::Res(int id) const {
+    lastRes_[0] = lastRes_[1];
+    lastRes_[1] = id;
+    return host_.LoadResString(id);
+}
 
 bool COrderSender::Setting(const char* section, const char* key, bool def) const {
     const std::string v = host_.GetSetting(section, key, def ? "1" : "0");

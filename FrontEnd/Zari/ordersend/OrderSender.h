@@ -110,6 +110,10 @@ public:
 
     static constexpr int kMaxOrdersPerSecond = 25;
 
+    // Whether the latest refusal's text or caption was the resource id: callers without a window
+    // (the automation orders) tell one refusal from another by it.
+    bool LastRefusalWas(int resId) const { return lastRes_[0] == resId || lastRes_[1] == resId; }
+
 private:
     std::string Refuse(const void* context, const void* window, const COrderMsg& order, const std::string& text,
                        const std::string& caption = {});
@@ -131,5 +135,6 @@ private:
     bool GateTif(COrderMsg& order, const void* context, const void* window);
 
     tvl::ordersend::IGateHost& host_;
+    mutable int lastRes_[2] = {0, 0};
     std::deque<std::unique_ptr<COrderMsg>> queue_;
 };

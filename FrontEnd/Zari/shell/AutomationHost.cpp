@@ -3,7 +3,17 @@
 #include "FrontEnd/Zari/shell/AutomationHost.h"
 
 #include "FrontEnd/Zari/automation/dbus/AutomationService.h"
+#include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
+#include "FrontEnd/Zari/monitor/RecordMessages.h"
+#include "FrontEnd/Zari/ordersend/OrderSender.h"
+#include "FrontEnd/Zari/comms/DataSocket.h"
+#include "msg/orders/OrderMaintMsgs.h"
+#include "msg/orders/OrderUpdateItem.h"
+#include "msg/trades/TradeMaintMsgs.h"
+#include "msg/trades/TradeUpdateItem.h"
+#include "platform/automation/Names.h"
+#include "platform/core/Profile.h"
 #include "FrontEnd/Zari/shell/Global.h"
 #include "msg/orders/OrderIdMsg.h"
 #include "msg/orders/OrderMsg.h"
@@ -18,6 +28,13 @@ namespace {
 constexpr unsigned kIdsMarketDataWaiting = 7423;
 constexpr std::uint32_t kCounterPartyBit = 0x1000000;
 constexpr std::uint32_t kNoThrottleBit = 0x20000000;
+constexpr std::uint32_t kNoOrderThrottleBit = 0x10000000;
+constexpr unsigned kIdsOrderWaiting = 7422;
+
+std::int64_t ClockSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
 } // namespace
 
 CAutomationHost::CAutomationHost(CGlobal& global) : m_Global(global) {
@@ -32,6 +49,15 @@ CAutomationHost::CAutomationHost(CGlobal& global) : m_Global(global) {
     };
     // The five handlers are made here, before the service takes its name.
     m_pService = std::make_unique<tvl::automation::CAutomationService>(*this, std::move(throttle));
+    if (m_Global.OrderSender() && m_Global.OrderGateHost()) {
+        tvl::automation::CRequestThrottle::Host orders;
+        orders.NowSeconds = ClockSeconds;
+        orders.Off = [this] { return (m_Global.m_TraderEntitlement[0] & kNoOrderThrottleBit) != 0; };
+        orders.ShowWaiting = [this](bool on) {
+            m_Global.SetStatusPane(0, on ? m_Global.LoadResString(kIdsOrderWaiting) : std::string());
+        };
+        m_pService->SetOrderHost(this, std::move(orders));
+    }
 }
 
 CAutomationHost::~CAutomationHost() {
@@ -93,6 +119,124 @@ bool CAutomationHost::CounterPartyVisible() const {
 }
 
 std::string CAutomationHost::ShortDate(const std::string& date) const { return ToDateDisplayGui(date); }
+
+tvl::ordersend::IGateHost& CAutomationHost::Gate() { return *m_Global.OrderGateHost(); }
+
+COrderSender& CAutomationHost::Sender() { return *m_Global.OrderSender(); }
+
+bool CAutomationHost::FindOpenOrder(int recordId, const std::string& oldClOrdId, char instrument, COrderMsg& out) {
+    CBaseCache* cache = m_Global.ClientCache();
+    if (!cache)
+        return false;
+    const COrderUpdateItem* item = nullptr;
+    if (recordId > 0) {
+        item = cache->FindOpenOrderByRecordId(recordId);
+    } else if (!oldClOrdId.empty()) {
+        item = cache->FindOrderByClOrdId(oldClOrdId);
+        if (item && (item->LvsQty <= 0 || (instrument && item->Instrument != instrument)))
+            item = nullptr;
+    }
+    if (!item)
+        return false;
+    tvl::monitor::OrderMsgFromRecord(out, *item);
+    out.OrderFlags = item->OrderFlags;
+    out.OrderFlags2 = item->OrderFlags2;
+    out.Status = item->Status;
+    return true;
+}
+
+void CAutomationHost::EnsureCancelRecord(const std::string& clOrdId) {
+    CBaseCache* cache = m_Global.ClientCache();
+    if (cache && !clOrdId.empty() && !cache->FindCxlInfoByKey(clOrdId))
+        cache->m_mapCxlInfoByKey.Set(clOrdId, std::make_unique<COrderCxlInfo>());
+}
+
+bool CAutomationHost::ReplaceGoesNow(COrderMsg& order) {
+    CBaseCache* cache = m_Global.ClientCache();
+    if (!cache)
+        return false;
+    // Only a cancel record can keep a held replace until its order is confirmed; without one the
+    // replace would be dropped, so it goes now.
+    const bool byKey = !order.ClOrdId.empty() && !order.OldClOrdId.empty();
+    if (!(byKey ? cache->FindCxlInfoByKey(order.OldClOrdId) : cache->FindCxlInfoById(order.RecordId)))
+        return true;
+    return cache->SaveCxlOrderMsg(order, cache->IsKnownAccount(order.Acct), true);
+}
+
+bool CAutomationHost::FillOrderMaint(COrderMaintRqstMsg& request, int recordId, const std::string& clOrdId) {
+    CBaseCache* cache = m_Global.ClientCache();
+    if (!cache)
+        return false;
+    const COrderUpdateItem* item =
+        recordId > 0 ? cache->FindOrderByRecordId(recordId) : cache->FindOrderByClOrdId(clOrdId);
+    if (!item)
+        return false;
+    tvl::monitor::OrderMaintFromRecord(request, *item);
+    return true;
+}
+
+bool CAutomationHost::FillTradeMaint(CTradeMaintRqstMsg& request, int orderRecordId, const std::string& clOrdId,
+                                     int tradeRecordId) {
+    CBaseCache* cache = m_Global.ClientCache();
+    if (!cache)
+        return false;
+    if (orderRecordId >= 1 || !clOrdId.empty()) {
+        const COrderUpdateItem* o =
+            orderRecordId >= 1 ? cache->FindOrderByRecordId(orderRecordId) : cache->FindOrderByClOrdId(clOrdId);
+        if (!o)
+            return false;
+        // A trade entered against the order: the order's own fields.
+        request.Instrument = o->Instrument;
+        request.Acct = o->Acct;
+        request.ClOrdId = o->ClOrdId;
+        request.Side = o->Side;
+        request.Sym = o->Sym;
+        request.Qty = o->Qty;
+        request.LvsQty = o->LvsQty;
+        request.LmtPrice = o->LmtPrice;
+        request.StpPrice = o->StpPrice;
+        request.PriceType = o->PriceType;
+        request.Tif = o->Tif;
+        request.ExecInst = o->ExecInst;
+        request.Dest = o->Dest;
+        request.ExecBroker = o->ExecBroker;
+        request.OrderRecordId = o->RecordId;
+        request.Discretion = o->Discretion;
+        request.PegDiff = o->PegDiff;
+        request.CommName = o->CommName;
+        request.LocateBroker = o->LocateBroker;
+        return true;
+    }
+    const CTradeUpdateItem* t = cache->FindTradeByRecordId(tradeRecordId);
+    if (!t)
+        return false;
+    tvl::monitor::TradeMaintFromRecord(request, *t);
+    return true;
+}
+
+namespace {
+template <class R>
+bool SendOnOrderSocket(CGlobal& global, R& request) {
+    CDataSocket* socket = global.GetOrderSocket();
+    if (!socket || !global.IsLoggedIn())
+        return false;
+    socket->SetSourceInfo(request);
+    request.OriginPid = global.m_strTraderId;
+    request.OriginHostName = request.SourceHostName;
+    request.OriginIp = request.SourceIp;
+    request.SourceThreadId = 0;
+    global.SendToServer(request);
+    return true;
+}
+} // namespace
+
+bool CAutomationHost::SendMaint(COrderMaintRqstMsg& request) { return SendOnOrderSocket(m_Global, request); }
+bool CAutomationHost::SendMaint(CTradeMaintRqstMsg& request) { return SendOnOrderSocket(m_Global, request); }
+
+std::string CAutomationHost::CallerKey() const {
+    return GetPrivateProfileString(tvl::automation::kCallerKeySection, tvl::automation::kCallerKeyName,
+                                   tvl::automation::kDefaultCallerKey, ".\\$TvlGlobal.ini");
+}
 
 void CAutomationHost::OnLinkSymbol(std::unique_ptr<tvl::shell::AutomationLinkRequest> request) {
     if (request)

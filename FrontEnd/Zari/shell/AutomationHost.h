@@ -3,6 +3,7 @@
 // carrying out the objects' posted requests, and shut down before the logout.
 #pragma once
 #include "FrontEnd/Zari/automation/EventsHandler.h"
+#include "FrontEnd/Zari/automation/order/OrderHost.h"
 #include "FrontEnd/Zari/shell/mainframe/AutomationRelay.h"
 
 #include <memory>
@@ -15,7 +16,9 @@ namespace tvl::automation {
 class CAutomationService;
 }
 
-class CAutomationHost final : public tvl::automation::IAxSession, public tvl::shell::IAutomationRelay {
+class CAutomationHost final : public tvl::automation::IAxSession,
+                              public tvl::automation::IAxOrderHost,
+                              public tvl::shell::IAutomationRelay {
 public:
     explicit CAutomationHost(CGlobal& global);
     ~CAutomationHost() override;
@@ -39,6 +42,19 @@ public:
     bool IsApiEnabled() const override;
     bool CounterPartyVisible() const override;
     std::string ShortDate(const std::string& date) const override;
+
+    // IAxOrderHost: the order objects' submissions through the order sender's checks and the cache.
+    tvl::ordersend::IGateHost& Gate() override;
+    COrderSender& Sender() override;
+    bool FindOpenOrder(int recordId, const std::string& oldClOrdId, char instrument, COrderMsg& out) override;
+    void EnsureCancelRecord(const std::string& clOrdId) override;
+    bool ReplaceGoesNow(COrderMsg& order) override;
+    bool FillOrderMaint(COrderMaintRqstMsg& request, int recordId, const std::string& clOrdId) override;
+    bool FillTradeMaint(CTradeMaintRqstMsg& request, int orderRecordId, const std::string& clOrdId,
+                        int tradeRecordId) override;
+    bool SendMaint(COrderMaintRqstMsg& request) override;
+    bool SendMaint(CTradeMaintRqstMsg& request) override;
+    std::string CallerKey() const override;
 
     // IAutomationRelay: the main window's posted requests.
     void OnLinkSymbol(std::unique_ptr<tvl::shell::AutomationLinkRequest> request) override;

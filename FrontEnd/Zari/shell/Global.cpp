@@ -345,6 +345,7 @@ void CGlobal::SaveHostedParts()
 void CGlobal::ReleaseHostedParts() { m_pHosted.reset(); }
 
 COrderSender* CGlobal::OrderSender() const { return m_pHosted ? &m_pHosted->Sender() : nullptr; }
+tvl::ordersend::IGateHost* CGlobal::OrderGateHost() const { return m_pHosted ? &m_pHosted->Gate() : nullptr; }
 
 void CGlobal::OnSessionReady()
 {

@@ -48,6 +48,9 @@ class CHostedParts;
 class CHotKeyHost;
 }
 class COrderSender;
+namespace tvl::ordersend {
+class IGateHost;
+}
 class CHotKeyRow;
 class CHotKeyTable;
 
@@ -221,6 +224,8 @@ public:
     void ReleaseHostedParts();
     // Null before start-up built it and after exit released it.
     COrderSender* OrderSender() const;
+    // The order gate's view of the program (null when the sender is).
+    tvl::ordersend::IGateHost* OrderGateHost() const;
     // The station type of the login reply.
     char m_cStationType = 0;
     // Manager mode: the order server named this a manager station ('M', or 'S' for the one above

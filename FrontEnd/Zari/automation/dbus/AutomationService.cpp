@@ -2,6 +2,7 @@
 #include "FrontEnd/Zari/automation/dbus/AutomationService.h"
 
 #include "FrontEnd/Zari/automation/order/OrderProperties.h"
+#include "FrontEnd/Zari/automation/order/OrderSubmit.h"
 #include "FrontEnd/Zari/automation/views/MessageViews.h"
 #include "platform/automation/DBusRecords.h"
 #include "platform/automation/InterfaceXml.h"
@@ -62,11 +63,50 @@ ViewValue FromBus(const QVariant& v, OrderProperty::Kind kind) {
     return std::string();
 }
 
-// The bus face of one order object: its properties (the order's methods come with the order
-// submission).
+// The bus face of one order object: its properties, and its submission, replace and maintenance
+// requests. A submission over the orders' throttle is answered once the second has changed.
 class OrderObject final : public IObject {
 public:
-    std::vector<Method> Methods() override { return {}; }
+    explicit OrderObject(CAutomationService& service) : service_(service), props_(std::make_shared<COrderProps>()) {
+        RegisterRecordTypes();
+    }
+
+    std::vector<Method> Methods() override {
+        return {
+            {QStringLiteral("SubmitOrder"), QString(), [this](Call& c) { Submit(c, false, 0, std::string()); }},
+            {QStringLiteral("ReplaceOrder"), QStringLiteral("is"),
+             [this](Call& c) { Submit(c, true, c.Arg(0).toInt(), c.Arg(1).toString().toStdString()); }},
+            {QStringLiteral("SubmitOrderStruct"), OrderSig(),
+             [this](Call& c) {
+                 LoadOrderStruct(*props_, qdbus_cast<structTVLOrder>(c.Arg(0)));
+                 Submit(c, false, 0, std::string());
+             }},
+            {QStringLiteral("ClearOrderStruct"), OrderSig(),
+             [](Call& c) {
+                 structTVLOrder record = qdbus_cast<structTVLOrder>(c.Arg(0));
+                 ClearOrderStruct(record);
+                 c.Reply(kOk, {QVariant::fromValue(record)});
+             }},
+            {QStringLiteral("ReplaceOrderStruct"), OrderSig() + QStringLiteral("is"),
+             [this](Call& c) {
+                 LoadOrderStruct(*props_, qdbus_cast<structTVLOrder>(c.Arg(0)));
+                 Submit(c, true, c.Arg(1).toInt(), c.Arg(2).toString().toStdString());
+             }},
+            {QStringLiteral("SendOrderMaint"), QStringLiteral("sis"),
+             [this](Call& c) {
+                 Maint(c, [&](COrderSubmitter& s, const std::string& key) {
+                     return s.SendOrderMaint(*props_, key, c.Arg(1).toInt(), c.Arg(2).toString().toStdString());
+                 });
+             }},
+            {QStringLiteral("SendTradeMaint"), QStringLiteral("sisis"),
+             [this](Call& c) {
+                 Maint(c, [&](COrderSubmitter& s, const std::string& key) {
+                     return s.SendTradeMaint(*props_, key, c.Arg(1).toInt(), c.Arg(2).toString().toStdString(),
+                                             c.Arg(3).toInt(), c.Arg(4).toString().toStdString());
+                 });
+             }},
+        };
+    }
     std::vector<Property> Properties() override {
         std::vector<Property> out;
         const auto& table = OrderProperties();
@@ -78,17 +118,70 @@ public:
                               : p.Type == OrderProperty::Kind::Bool   ? "n"
                                                                       : "s";
             out.push_back({QString::fromLatin1(p.Name), QString::fromLatin1(sig),
-                           [this, index] { return ToBus(*props_.Get(index)); },
-                           [this, index, kind = p.Type](const QVariant& v) { props_.Put(index, FromBus(v, kind)); }});
+                           [this, index] { return ToBus(*props_->Get(index)); },
+                           [this, index, kind = p.Type](const QVariant& v) { props_->Put(index, FromBus(v, kind)); }});
             if (std::string(p.Name) == "ParentRecordId")
                 out.push_back({QStringLiteral("OrderFlags"), QStringLiteral("i"), {},
-                               [this](const QVariant& v) { props_.PutOrderFlags(v.toInt()); }});
+                               [this](const QVariant& v) { props_->PutOrderFlags(v.toInt()); }});
         }
         return out;
     }
 
 private:
-    COrderProps props_;
+    static int Hr(int result) { return result == 0 ? kOk : kFalse; }
+    static QString OrderSig() { return QString::fromStdString(RecordSignature<structTVLOrder>()); }
+
+    void Submit(Call& c, bool replace, int recordId, const std::string& oldClOrdId) {
+        IAxOrderHost* host = service_.OrderHost();
+        if (!host) {
+            c.Reply(kFalse, {-16});
+            return;
+        }
+        COrderSubmitter submitter(*host);
+        if (replace) {
+            if (const int r = submitter.PrepareReplace(*props_, recordId, oldClOrdId); r < 0) {
+                c.Reply(kFalse, {r});
+                return;
+            }
+        }
+        if (auto early = submitter.Begin(*props_, replace)) {
+            c.Reply(Hr(*early), {*early});
+            return;
+        }
+        std::shared_ptr<PendingReply> reply = c.Defer();
+        std::weak_ptr<COrderProps> weak = props_;
+        service_.OrderThrottled([host, reply, weak, replace] {
+            auto props = weak.lock();
+            if (!props) {
+                reply->Error(kErrorUnknownObject, QStringLiteral("the order object is gone"));
+                return;
+            }
+            const int r = COrderSubmitter(*host).Finish(*props, replace);
+            reply->Reply(Hr(r), {r});
+        });
+    }
+
+    template <class F>
+    void Maint(Call& c, F run) {
+        const QVariant key = c.Arg(0);
+        IAxOrderHost* host = service_.OrderHost();
+        if (!host) {
+            c.Reply(kFalse, {-16});
+            return;
+        }
+        COrderSubmitter submitter(*host);
+        // The permission comes before the key; an empty key is no key at all.
+        const int gate = submitter.MaintGate(key.toString().toStdString());
+        if ((gate == -15 || gate == kMaintNotPermitted) || !key.toString().isEmpty()) {
+            const int r = gate < 0 ? gate : run(submitter, key.toString().toStdString());
+            c.Reply(Hr(r), {r});
+            return;
+        }
+        c.Error(kErrorFail, QStringLiteral("no caller key"));
+    }
+
+    CAutomationService& service_;
+    std::shared_ptr<COrderProps> props_;
 };
 
 } // namespace
@@ -129,8 +222,27 @@ void CAutomationService::AddEventsClass() {
     order.Name = "TVLOrder";
     order.Interface = "ITVLOrder";
     order.IntrospectionXml = InterfaceXml("org.tarvelle.TarvelleLib.ITVLOrder");
-    order.Create = [](ObjectId) -> std::unique_ptr<IObject> { return std::make_unique<OrderObject>(); };
+    order.Create = [this](ObjectId) -> std::unique_ptr<IObject> { return std::make_unique<OrderObject>(*this); };
     objects_->AddCoclass(std::move(order));
+}
+
+void CAutomationService::SetOrderHost(IAxOrderHost* host, CRequestThrottle::Host throttle) {
+    orderHost_ = host;
+    orderThrottle_ = std::make_unique<CRequestThrottle>(std::move(throttle), 25);
+    orderTimer_.setInterval(50);
+    connect(&orderTimer_, &QTimer::timeout, this, [this] {
+        if (!orderThrottle_->Poll())
+            orderTimer_.stop();
+    });
+}
+
+void CAutomationService::OrderThrottled(std::function<void()> request) {
+    if (!orderThrottle_) {
+        request();
+        return;
+    }
+    if (!orderThrottle_->Submit(std::move(request)) && !orderTimer_.isActive())
+        orderTimer_.start();
 }
 
 bool CAutomationService::Start(std::string* error) { return objects_->Register(error); }
@@ -139,6 +251,7 @@ void CAutomationService::Shutdown() {
     if (!server_ || server_->IsShutDown())
         return;
     throttleTimer_.stop();
+    orderTimer_.stop();
     for (ObjectId id : server_->Shutdown())
         objects_->Destroy(id);
     objects_->Unregister();

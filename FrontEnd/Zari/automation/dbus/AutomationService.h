@@ -3,6 +3,7 @@
 // events to each object's owner as signals.
 #pragma once
 #include "FrontEnd/Zari/automation/AxServer.h"
+#include "FrontEnd/Zari/automation/order/OrderHost.h"
 #include "platform/automation/ObjectServer.h"
 
 #include <QObject>
@@ -32,6 +33,13 @@ public:
     CAxServer& Server() { return *server_; }
     ObjectServer& Objects() { return *objects_; }
 
+    // What the order objects submit through, and the throttle that automation orders share (25
+    // a clock second); set before Start. Without a host the order objects refuse as offline.
+    void SetOrderHost(IAxOrderHost* host, CRequestThrottle::Host throttle);
+    IAxOrderHost* OrderHost() const { return orderHost_; }
+    // An order through the orders' throttle: now or, once the clock second changes, in order.
+    void OrderThrottled(std::function<void()> request);
+
     // The message view of an order or trade event (kind 1 to 4) as the map its signal carries:
     // property name to value, in the view's own types.
     static QVariantMap ViewMap(int kind, const CBaseMsg& copy);
@@ -51,6 +59,9 @@ private:
     std::unique_ptr<ObjectServer> objects_;
     std::unique_ptr<CAxServer> server_;
     QTimer throttleTimer_;
+    IAxOrderHost* orderHost_ = nullptr;
+    std::unique_ptr<CRequestThrottle> orderThrottle_;
+    QTimer orderTimer_;
 };
 
 } // namespace tvl::automation

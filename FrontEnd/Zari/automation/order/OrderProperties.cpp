@@ -136,7 +136,7 @@ std::optional<ViewValue> COrderProps::Get(int index) const {
         p.Member);
 }
 
-bool COrderProps::Put(int index, const ViewValue& value) {
+bool COrderProps::Put(int index, const ViewValue& value, bool markSet) {
     const auto& t = OrderProperties();
     if (index < 0 || index >= static_cast<int>(t.size()))
         return false;
@@ -178,7 +178,7 @@ bool COrderProps::Put(int index, const ViewValue& value) {
             },
             p.Member);
     }
-    if (p.MarksSet)
+    if (p.MarksSet && markSet)
         set_[static_cast<std::size_t>(index)] = true;
     return true;
 }

@@ -42,8 +42,8 @@ public:
     std::optional<ViewValue> Get(int index) const;
     // Stores a value of the property's interface form (a text's first character for a character,
     // true only for -1 for a boolean) and raises its set flag where the table says; false when the
-    // value is not of the property's type.
-    bool Put(int index, const ViewValue& value);
+    // value is not of the property's type. markSet false stores the value alone (a loaded record).
+    bool Put(int index, const ViewValue& value, bool markSet = true);
     // Sets bit n (modulo 32) of the order's flags; bits already set stay set.
     void PutOrderFlags(int bit);
 

@@ -60,4 +60,6 @@ void CHostedParts::Save()
     m_pSettings->SaveListExchInfo();
 }
 
+tvl::ordersend::IGateHost& CHostedParts::Gate() { return *m_pGateHost; }
+
 } // namespace tvl::shell::hosts

@@ -7,6 +7,9 @@ class CGlobal;
 class CGlobalSettings;
 class CBaseCache;
 class COrderSender;
+namespace tvl::ordersend {
+class IGateHost;
+}
 
 namespace tvl::shell::hosts {
 
@@ -31,6 +34,8 @@ public:
     CGlobalSettings& Settings() { return *m_pSettings; }
     CBaseCache& Cache() { return *m_pCache; }
     COrderSender& Sender() { return *m_pSender; }
+    // The order gate's view of the program, for the checks that run without a window.
+    tvl::ordersend::IGateHost& Gate();
 
 private:
     CGlobal& m_Global;

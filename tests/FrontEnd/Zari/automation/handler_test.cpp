@@ -267,4 +267,17 @@ TEST(AutomationThrottle, SixthRequestOfASecondWaitsAndAllGoInOrder) {
     EXPECT_FALSE(t.Waiting());
 }
 
+TEST(AutomationThrottle, TheTwentySixthOrderOfASecondWaitsForTheNext) {
+    std::int64_t now = 500;
+    CRequestThrottle orders({[&] { return now; }, [] { return false; }, {}}, 25);
+    int ran = 0;
+    for (int i = 0; i < 26; ++i)
+        orders.Submit([&] { ++ran; });
+    EXPECT_EQ(ran, 25);
+    EXPECT_EQ(orders.WaitingCount(), 1u);
+    now = 501;
+    EXPECT_FALSE(orders.Poll());
+    EXPECT_EQ(ran, 26);
+}
+
 } // namespace

@@ -109,6 +109,7 @@ TEST(AutomationResultTexts, EachSaleRuleAndTheTifRefusalHaveTheirOwnText) {
     EXPECT_EQ(SubmitResultMessage(-13), "Long sale position rule violation.");
     EXPECT_NE(SubmitResultMessage(-14), SubmitResultMessage(-12));
     EXPECT_NE(SubmitResultMessage(-14), SubmitResultMessage(-13));
+    EXPECT_EQ(SubmitResultMessage(1), "Replace held until the order is confirmed.");
     EXPECT_EQ(SubmitResultMessage(-15), "ActiveX API not enabled.");
     EXPECT_EQ(SubmitResultMessage(-30), "Unknown SubmitOrder Error. SubmitOrder Error Code = -30");
 }

@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
+#include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
 #include "platform/automation/InterfaceXml.h"
 #include "platform/automation/Names.h"
 #include "platform/ui/CtrlId.h"
@@ -13,7 +14,9 @@
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
+#include <QAbstractItemModel>
 #include <QComboBox>
+#include <QTableView>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -263,3 +266,140 @@ TEST(AutomationRegistrationLive, RegServerWritesTheBusServiceFileAndUnregServerR
     ASSERT_EQ(RunZari(work, data, "-UnregServer", &said), 0) << said.toStdString();
     EXPECT_FALSE(QFileInfo::exists(file));
 }
+
+namespace {
+
+// Zari with the test server's order log, and an add-on that trades through an order object.
+struct AutomationOrdersLive : tvltest::LiveZariTest {
+    QProcess probe;
+    QString out;
+
+    void SetUp() override {
+        server.orderLog = (dir.path() / "orders.log").string();
+        needsCache = true;
+        tvltest::LiveZariTest::SetUp();
+    }
+    void TearDown() override {
+        LiveZariTest::TearDown();
+        if (probe.state() != QProcess::NotRunning) {
+            probe.kill();
+            probe.waitForFinished(3000);
+        }
+    }
+    bool WaitFor(const QString& text, int ms = 15000) {
+        return PumpLive([&] {
+            out += QString::fromUtf8(probe.readAllStandardOutput());
+            return out.contains(text);
+        }, ms);
+    }
+    std::vector<std::string> ServerOrders() const {
+        std::vector<std::string> lines;
+        QFile f(QString::fromStdString((dir.path() / "orders.log").string()));
+        if (f.open(QIODevice::ReadOnly))
+            for (const QByteArray& l : f.readAll().split('\n'))
+                if (!l.isEmpty())
+                    lines.push_back(l.toStdString());
+        return lines;
+    }
+    static std::string WireField(const std::string& frame, MsgTags tag) {
+        const std::string key = "~" + std::to_string(static_cast<int>(tag)) + "=";
+        const auto at = frame.find(key);
+        if (at == std::string::npos)
+            return {};
+        const auto from = at + key.size();
+        return frame.substr(from, frame.find('~', from) - from);
+    }
+};
+
+TEST_F(AutomationOrdersLive, AnAddOnSubmitsReplacesAndCorrectsAnOrder) {
+    // The trader watches the order monitor from the menu.
+    ASSERT_TRUE(ClickMenuCommand(frame, 32779));
+    auto* monitor = OpenFrameOf<tvl::monitor::CSingleMonitorFrame>(global);
+    ASSERT_NE(monitor, nullptr);
+    // A Level 1 window from the menu shows the quote the add-on's limit rests below.
+    ASSERT_TRUE(ClickMenuCommand(frame, 32775));
+    auto* l1 = OpenFrameOf<CLevelOneFrame>(global);
+    ASSERT_NE(l1, nullptr);
+    TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->BidPrice > 1; }));
+    char price[32];
+    std::snprintf(price, sizeof price, "%.2f", l1->Row().Quote->BidPrice - 0.50);
+
+    const char* bin = std::getenv("TVL_BINARY_DIR");
+    probe.setProgram(QString::fromUtf8(bin ? bin : ".") + QStringLiteral("/bin/AxOrderProbe"));
+    probe.setArguments({"DEMO-MARGIN", "MSFT", price, "NYSE"});
+    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    probe.start();
+    ASSERT_TRUE(probe.waitForStarted(5000)) << "AxOrderProbe is not built beside the test";
+    ASSERT_TRUE(WaitFor("SUBMIT ")) << out.toStdString();
+    ASSERT_TRUE(WaitFor("SUBMIT 0 0")) << "the submission was refused:\n" << out.toStdString();
+
+    // The server got the order as an automation order of this trader, with its client id.
+    ASSERT_TRUE(PumpLive([&] { return !ServerOrders().empty(); })) << out.toStdString();
+    const std::string sent = ServerOrders().front();
+    EXPECT_EQ(WireField(sent, MsgTags::Sym), "MSFT") << sent;
+    EXPECT_EQ(WireField(sent, MsgTags::Source), "X") << sent;
+    EXPECT_EQ(WireField(sent, MsgTags::OriginPid), global.m_strTraderId) << sent;
+    const std::string tempId = WireField(sent, MsgTags::TempId);
+    EXPECT_FALSE(tempId.empty()) << sent;
+
+    // The replace goes once the order is known, then a correction with a wrong key is refused and
+    // one with the caller key corrects the quantity.
+    ASSERT_TRUE(WaitFor("REPLACE ")) << out.toStdString();
+    EXPECT_TRUE(out.contains("REPLACE 0 0")) << out.toStdString();
+    ASSERT_TRUE(WaitFor("MAINT ")) << out.toStdString();
+    EXPECT_TRUE(out.contains("BADKEY 1 -1")) << out.toStdString();
+    EXPECT_TRUE(out.contains("MAINT 0 0")) << out.toStdString();
+    EXPECT_TRUE(WaitFor("CORRECTED")) << "no order update of the corrected quantity:\n" << out.toStdString();
+    // The updates came as views, then, once the add-on chose records, as records.
+    EXPECT_TRUE(out.contains("VORDER MSFT B 100 100")) << out.toStdString();
+    EXPECT_TRUE(out.contains("\nORDER MSFT B 200")) << out.toStdString();
+    EXPECT_TRUE(out.contains("\nORDER MSFT B 300 300")) << out.toStdString();
+    ASSERT_GE(ServerOrders().size(), 2u);
+    EXPECT_EQ(WireField(ServerOrders()[1], MsgTags::Qty), "200") << ServerOrders()[1];
+
+    // Zari's cache holds the order with its corrected quantity, under the id the wire carried.
+    bool cached = false;
+    ASSERT_TRUE(PumpLive([&] {
+        for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('E'))
+            if (o && o->Sym == "MSFT" && o->Qty == 300)
+                cached = true;
+        return cached;
+    })) << out.toStdString();
+    // The monitor shows the add-on's order with the corrected quantity.
+    QAbstractItemModel* rows = monitor->View()->model();
+    ASSERT_NE(rows, nullptr);
+    auto shown = [&] {
+        for (int r = 0; r < rows->rowCount(); ++r) {
+            QString line;
+            for (int c = 0; c < rows->columnCount(); ++c)
+                line += rows->index(r, c).data().toString() + "|";
+            if (line.contains("MSFT") && line.contains("|300|"))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(PumpLive(shown, 5000)) << "the monitor does not show the corrected order";
+    tvltest::SaveScreenshot(monitor, "automation_orders_monitor");
+    std::fprintf(stderr, "%s", out.toUtf8().constData());
+}
+
+TEST_F(AutomationOrdersLive, AnOrderRecordIsSubmittedAsTheSameOrder) {
+    const char* bin = std::getenv("TVL_BINARY_DIR");
+    probe.setProgram(QString::fromUtf8(bin ? bin : ".") + QStringLiteral("/bin/AxOrderProbe"));
+    probe.setArguments({"DEMO-MARGIN", "IBM", "1.00", "NYSE", "--struct"});
+    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    probe.start();
+    ASSERT_TRUE(probe.waitForStarted(5000));
+    ASSERT_TRUE(WaitFor("SUBMIT ")) << out.toStdString();
+    ASSERT_TRUE(out.contains("SUBMIT 0 0")) << out.toStdString();
+    ASSERT_TRUE(PumpLive([&] { return !ServerOrders().empty(); })) << out.toStdString();
+    const std::string sent = ServerOrders().front();
+    EXPECT_EQ(WireField(sent, MsgTags::Sym), "IBM") << sent;
+    EXPECT_EQ(WireField(sent, MsgTags::Qty), "100") << sent;
+    EXPECT_EQ(WireField(sent, MsgTags::Source), "X") << sent;
+    EXPECT_EQ(WireField(sent, MsgTags::Acct), "DEMO-MARGIN") << sent;
+    EXPECT_TRUE(WaitFor("VORDER IBM B 100")) << "the add-on heard no update of its order:\n" << out.toStdString();
+}
+
+} // namespace
