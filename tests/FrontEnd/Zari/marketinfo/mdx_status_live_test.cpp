@@ -1,0 +1,82 @@
+// The market status window as a trader meets it: Zari's own start-up against the test server
+// program on 127.0.0.1, the window opened from the Windows menu (32839), the pushed imbalances
+// listed newest first, a market switched off in the filter bar, and a typed symbol narrowing the
+// list to that symbol with the cache's records.
+#include "FrontEnd/Zari/marketinfo/status/MdxFilterBar.h"
+#include "FrontEnd/Zari/marketinfo/status/MdxFrame.h"
+#include "FrontEnd/Zari/subscriptions/RegTable.h"
+#include "gui/controls/EditCombos.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QCheckBox>
+#include <QTableView>
+
+namespace {
+
+using tvl::marketinfo::CMdxFrame;
+using tvltest::PumpLive;
+
+struct MdxStatusLive : tvltest::LiveZariTest {
+    MdxStatusLive() { needsCache = true; }
+};
+
+bool AllOfMarket(const CMdxFrame& w, const char* code)
+{
+    for (const auto* row : const_cast<CMdxFrame&>(w).Lines().Shown())
+        if (row->MarketCode != code)
+            return false;
+    return true;
+}
+
+} // namespace
+
+TEST_F(MdxStatusLive, PushedImbalancesListedFilteredByMarketAndSymbol)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32839)) << "no market status command in the menus";
+    CMdxFrame* w = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (w = tvltest::OpenFrameOf<CMdxFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    EXPECT_EQ(w->Section(), "MdxStatus-1");
+    EXPECT_TRUE(global.RegTable().CountWindows("-ALERT-", static_cast<MsgTypes>(90)) > 0) << "no alert registration";
+
+    // The server pushes a buy imbalance every 2 s on five markets; NYSE and Nasdaq are shown.
+    ASSERT_TRUE(PumpLive([&] { return w->List()->model()->rowCount() >= 4; }, 20000)) << "no alert listed";
+    bool nyse = false, nasdaq = false;
+    for (const auto* row : w->Lines().Shown()) {
+        nyse |= row->MarketCode == "N";
+        nasdaq |= row->MarketCode == "Q";
+        EXPECT_TRUE(row->MarketCode == "N" || row->MarketCode == "Q") << row->MarketCode;
+    }
+    EXPECT_TRUE(nyse && nasdaq);
+    const QAbstractItemModel* model = w->List()->model();
+    EXPECT_FALSE(model->index(0, 0).data().toString().isEmpty()) << "no time shown";
+    for (int r = 0; r < model->rowCount(); ++r)
+        if (w->Lines().Shown()[static_cast<std::size_t>(r)]->MarketCode == "N") {
+            EXPECT_EQ(model->index(r, 1).data().toString(), "Reg");
+            EXPECT_TRUE(model->index(r, 3).data().toString().startsWith("Buy imbalance")) << model->index(r, 3).data().toString().toStdString();
+            break;
+        }
+    EXPECT_GE(model->index(0, 0).data().toString(), model->index(model->rowCount() - 1, 0).data().toString());
+
+    // Nasdaq switched off: the list keeps NYSE alone, now and for the alerts that follow.
+    QCheckBox* nasdaqBox = w->FilterBar()->Box(1962);
+    ASSERT_NE(nasdaqBox, nullptr);
+    QTest::mouseClick(nasdaqBox, Qt::LeftButton, {}, QPoint(4, nasdaqBox->height() / 2));
+    EXPECT_FALSE(w->Lines().Filter.Nasdaq);
+    const std::size_t before = w->Lines().LineCount();
+    ASSERT_TRUE(PumpLive([&] { return w->Lines().LineCount() > before && w->List()->model()->rowCount() > 0; }, 20000));
+    EXPECT_TRUE(AllOfMarket(*w, "N"));
+
+    // A typed symbol: its cached records and its alerts only, and the caption says so.
+    const std::string symbol = w->Lines().Shown().front()->Item.Symbol;
+    tvltest::TypeSymbol(w->FilterBar()->SymbolBox(), symbol.c_str());
+    EXPECT_EQ(w->FirstSymbol(), symbol);
+    ASSERT_GT(w->List()->model()->rowCount(), 0) << "the cache's record of " << symbol << " is not listed";
+    for (const auto* row : w->Lines().Shown())
+        EXPECT_EQ(row->Item.Symbol, symbol);
+    EXPECT_TRUE(AllOfMarket(*w, "N"));
+    w->resize(760, 320);
+    QTest::qWait(50);
+    tvltest::SaveScreenshot(w, "mdx_status_live");
+}
