@@ -1,5 +1,5 @@
-// The market status window's shell: alerts registered through the frame subscription table, the
-// cache's imbalance records, entitlements, volume texts, linking and the company-name snapshot.
+// The market information windows' shell: alerts registered through the frame subscription table,
+// the cache's imbalance records, entitlements, number texts, linking and the windows a row opens.
 #include "FrontEnd/Zari/shell/Global.h"
 
 #include "FrontEnd/Zari/shell/windowhosts/MarketInfoHost.h"
@@ -7,7 +7,10 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
+#include "FrontEnd/Zari/marketinfo/imbalance/ImbMonFrame.h"
+#include "FrontEnd/Zari/marketinfo/imbalance/ImbMonShell.h"
 #include "FrontEnd/Zari/marketinfo/status/MdxFrame.h"
+#include "gui/format/NumberFormat.h"
 #include "FrontEnd/Zari/marketinfo/status/MdxShell.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
@@ -90,11 +93,76 @@ CBaseFrame* CreateLiveMdx(const tvl::windows::CWindowArgs& args)
     return frame;
 }
 
+class CShellImbMonShell final : public tvl::marketinfo::IImbMonShell {
+public:
+    explicit CShellImbMonShell(CGlobal& global) : m_Global(global), m_Mdx(global) {}
+    void RegisterAlerts(CBaseFrame& window, bool on) override { m_Mdx.RegisterAlerts(window, on); }
+    std::vector<const CMdxInfo*> Records() const override { return m_Mdx.Records(); }
+    const CMdxInfo* FindRecord(const std::string& key) const override
+    {
+        const CBaseCache* cache = m_Global.ClientCache();
+        return cache ? cache->FindMdxInfo(key) : nullptr;
+    }
+    bool Entitled(int id) const override { return m_Mdx.Entitled(id); }
+    std::string SettingsFile() const override { return m_Mdx.SettingsFile(); }
+    std::string FormatQty(long long qty) const override
+    {
+        return ::FormatQty(static_cast<int>(std::clamp<long long>(qty, -0x7FFFFFFF, 0x7FFFFFFF)), true, false);
+    }
+    std::string FormatPrice(double price) const override { return m_Global.FormatNumberDefault(price); }
+    std::string Root(const std::string& symbol) const override { return m_Mdx.Root(symbol); }
+    void BroadcastLinkedSymbol(CBaseFrame& window, const std::string& symbol, int group) override
+    {
+        m_Mdx.BroadcastLinkedSymbol(window, symbol, group);
+    }
+    void NotifyLinkGroup(CBaseFrame& window) override { m_Global.Frames().NotifyLinkGroup(nullptr, &window, ""); }
+    void OpenFor(int action, const std::string& symbol) override
+    {
+        auto& o = m_Global.Windows().Opener();
+        switch (action) {
+        case 3: o.OpenLevelOne(false, symbol, "", 0, 0, "", 0, 0, 0, 0, false, "", "", nullptr, 0, 1, "", false); break;
+        case 4: o.OpenLevelTwo(false, symbol, "", nullptr, 0, "", "", ""); break;
+        case 5: o.OpenMiniOe(symbol, ""); break;
+        case 6: m_Global.Peers().StartChart(false, symbol); break;
+        case 7: o.OpenStockChart(false, symbol); break;
+        case 8: o.OpenMdx(symbol); break;
+        default: break;
+        }
+    }
+    int RunModal(QDialog& dialog) override { return m_Global.Frames().DoModalAll(&dialog); }
+
+private:
+    CGlobal& m_Global;
+    CShellMdxShell m_Mdx;
+};
+
+class CLiveImbMonFrame final : public tvl::marketinfo::CImbMonFrame {
+public:
+    CLiveImbMonFrame(std::unique_ptr<CShellImbMonShell> shell, int number)
+        : CImbMonFrame(*shell, number), m_pShell(std::move(shell))
+    {
+    }
+
+private:
+    std::unique_ptr<CShellImbMonShell> m_pShell;
+};
+
+CBaseFrame* CreateLiveImbMon(const tvl::windows::CWindowArgs& args)
+{
+    CGlobal* global = GetGlobal();
+    if (!global)
+        return nullptr;
+    auto* frame = new CLiveImbMonFrame(std::make_unique<CShellImbMonShell>(*global), std::max(1, args.SectionNumber));
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    return frame;
+}
+
 } // namespace
 
 void RegisterMarketInfoHost()
 {
     tvl::windows::RegisterWindowFactory(tvl::marketinfo::CMdxFrame::kWindowKind, &CreateLiveMdx);
+    tvl::windows::RegisterWindowFactory(tvl::marketinfo::CImbMonFrame::kWindowKind, &CreateLiveImbMon);
 }
 
 } // namespace tvl::windowhosts

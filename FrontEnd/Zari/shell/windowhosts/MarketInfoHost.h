@@ -1,5 +1,5 @@
-// The market information windows in the running program: the market status window's factory
-// (kind 122) and the shell's side of its services (the "-ALERT-" registration, the cache's records).
+// The market information windows in the running program: the factories of the market status
+// window (kind 122) and the imbalance monitor (kind 158) and the shell's side of their services.
 #pragma once
 
 namespace tvl::windowhosts {
