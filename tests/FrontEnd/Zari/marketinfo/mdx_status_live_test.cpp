@@ -21,14 +21,6 @@ struct MdxStatusLive : tvltest::LiveZariTest {
     MdxStatusLive() { needsCache = true; }
 };
 
-bool AllOfMarket(const CMdxFrame& w, const char* code)
-{
-    for (const auto* row : const_cast<CMdxFrame&>(w).Lines().Shown())
-        if (row->MarketCode != code)
-            return false;
-    return true;
-}
-
 } // namespace
 
 TEST_F(MdxStatusLive, PushedImbalancesListedFilteredByMarketAndSymbol)
@@ -46,7 +38,7 @@ TEST_F(MdxStatusLive, PushedImbalancesListedFilteredByMarketAndSymbol)
     for (const auto* row : w->Lines().Shown()) {
         nyse |= row->MarketCode == "N";
         nasdaq |= row->MarketCode == "Q";
-        EXPECT_TRUE(row->MarketCode == "N" || row->MarketCode == "Q") << row->MarketCode;
+        EXPECT_TRUE(row->MarketCode == "N" || row->MarketCode == "Q" || row->MarketCode == "A") << row->MarketCode;
     }
     EXPECT_TRUE(nyse && nasdaq);
     const QAbstractItemModel* model = w->List()->model();
@@ -59,6 +51,16 @@ TEST_F(MdxStatusLive, PushedImbalancesListedFilteredByMarketAndSymbol)
         }
     EXPECT_GE(model->index(0, 0).data().toString(), model->index(model->rowCount() - 1, 0).data().toString());
 
+    // Beside the imbalances the server cycles through AMEX sides and NYSE halts and indications.
+    const auto listed = [&](const char* market, const char* category) {
+        for (const auto* row : w->Lines().Shown())
+            if (row->MarketCode == market && row->CategoryCode == category)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(PumpLive([&] { return listed("A", "Reg") && listed("N", "Hlt") && listed("N", "Ind"); }, 25000))
+        << "no AMEX imbalance, halt or indication listed";
+
     // Nasdaq switched off: the list keeps NYSE alone, now and for the alerts that follow.
     QCheckBox* nasdaqBox = w->FilterBar()->Box(1962);
     ASSERT_NE(nasdaqBox, nullptr);
@@ -66,16 +68,22 @@ TEST_F(MdxStatusLive, PushedImbalancesListedFilteredByMarketAndSymbol)
     EXPECT_FALSE(w->Lines().Filter.Nasdaq);
     const std::size_t before = w->Lines().LineCount();
     ASSERT_TRUE(PumpLive([&] { return w->Lines().LineCount() > before && w->List()->model()->rowCount() > 0; }, 20000));
-    EXPECT_TRUE(AllOfMarket(*w, "N"));
+    for (const auto* row : w->Lines().Shown())
+        EXPECT_NE(row->MarketCode, "Q");
 
     // A typed symbol: its cached records and its alerts only, and the caption says so.
-    const std::string symbol = w->Lines().Shown().front()->Item.Symbol;
+    std::string symbol;
+    for (const auto* row : w->Lines().Shown())
+        if (row->MarketCode == "N" && row->CategoryCode == "Reg")
+            symbol = row->Item.Symbol;
+    ASSERT_FALSE(symbol.empty());
     tvltest::TypeSymbol(w->FilterBar()->SymbolBox(), symbol.c_str());
     EXPECT_EQ(w->FirstSymbol(), symbol);
     ASSERT_GT(w->List()->model()->rowCount(), 0) << "the cache's record of " << symbol << " is not listed";
-    for (const auto* row : w->Lines().Shown())
+    for (const auto* row : w->Lines().Shown()) {
         EXPECT_EQ(row->Item.Symbol, symbol);
-    EXPECT_TRUE(AllOfMarket(*w, "N"));
+        EXPECT_NE(row->MarketCode, "Q");
+    }
     w->resize(760, 320);
     QTest::qWait(50);
     tvltest::SaveScreenshot(w, "mdx_status_live");
