@@ -9,6 +9,7 @@ namespace tvl::marketinfo {
 namespace {
 
 constexpr std::size_t kLineRoom = 51;
+bool ReadUtf16(const std::string& path, std::u16string& text);
 
 std::string Narrow(const std::u16string& s)
 {
@@ -54,18 +55,70 @@ std::vector<std::string> ParseSymbolLines(const std::u16string& text, const std:
 std::vector<std::string> ReadSymbolFile(const std::string& path, const std::function<std::string(const std::string&)>& root,
                                         const std::function<bool(const std::string&)>& isSpread)
 {
+    std::u16string text;
+    if (!ReadUtf16(path, text))
+        return {};
+    return ParseSymbolLines(text, root, isSpread);
+}
+
+namespace {
+
+bool ReadUtf16(const std::string& path, std::u16string& text)
+{
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return {};
+        return false;
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::u16string text;
     // UTF-16, little-endian unless the mark says otherwise.
-    bool big = bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFE && static_cast<unsigned char>(bytes[1]) == 0xFF;
+    const bool big = bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFE &&
+                     static_cast<unsigned char>(bytes[1]) == 0xFF;
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
         const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
         text += static_cast<char16_t>(big ? (a << 8) | b : (b << 8) | a);
     }
-    return ParseSymbolLines(text, root, isSpread);
+    if (!text.empty() && text[0] == u'\xFEFF')
+        text.erase(0, 1);
+    return true;
+}
+
+} // namespace
+
+bool ReadUtf16Lines(const std::string& path, std::vector<std::string>& lines)
+{
+    std::u16string text;
+    if (!ReadUtf16(path, text))
+        return false;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        std::size_t end = text.find(u'\n', from);
+        if (end == std::u16string::npos)
+            end = text.size();
+        std::string line = Narrow(text.substr(from, end - from));
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(std::move(line));
+        from = end + 1;
+    }
+    return true;
+}
+
+bool WriteUtf16Lines(const std::string& path, const std::vector<std::string>& lines)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out)
+        return false;
+    const auto put = [&](char16_t c) {
+        out.put(static_cast<char>(c & 0xFF));
+        out.put(static_cast<char>(c >> 8));
+    };
+    put(u'\xFEFF');
+    for (const std::string& l : lines) {
+        for (unsigned char c : l)
+            put(c);
+        put(u'\r');
+        put(u'\n');
+    }
+    return static_cast<bool>(out.flush());
 }
 
 bool WriteSymbolFile(const std::string& path, const std::vector<std::string>& symbols)

@@ -16,4 +16,9 @@ std::vector<std::string> ReadSymbolFile(const std::string& path, const std::func
 // Each non-empty symbol and a line break, as UTF-16 with its byte-order mark; false when it cannot be written.
 bool WriteSymbolFile(const std::string& path, const std::vector<std::string>& symbols);
 
+// The lines of a UTF-16 text file (without their line ends); false when it cannot be read.
+bool ReadUtf16Lines(const std::string& path, std::vector<std::string>& lines);
+// The lines as UTF-16 with its byte-order mark, each ended by CR LF; false when it cannot be written.
+bool WriteUtf16Lines(const std::string& path, const std::vector<std::string>& lines);
+
 } // namespace tvl::marketinfo

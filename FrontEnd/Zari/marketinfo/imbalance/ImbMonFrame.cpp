@@ -17,6 +17,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -111,7 +114,9 @@ public:
             return int((section <= 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
         if (role != Qt::DisplayRole)
             return {};
-        return ImbRes(kImbColumns[section].heading, kImbColumns[section].fallback);
+        // A filtered column's heading carries a mark.
+        const QString heading = ImbRes(kImbColumns[section].heading, kImbColumns[section].fallback);
+        return m_Frame.Filter().Has(section) ? heading + " (*)" : heading;
     }
     void Reset()
     {
@@ -136,6 +141,7 @@ CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber) : m_Shell(she
         for (const auto& [key, value] : GetPrivateProfileSection("ImbalanceMonitor-0", file.c_str()))
             WritePrivateProfileString("ImbalanceMonitor-1", key.c_str(), value.c_str(), file.c_str());
     m_Rows.Entitled = [this](int id) { return m_Shell.Entitled(id); };
+    m_Rows.Matches = [this](const CMdxInfo& info) { return m_Filter.MatchesRow(info); };
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -165,6 +171,24 @@ CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber) : m_Shell(she
     connect(m_pGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int type) {
         m_Rows.ClickHeading(type);
         Repaint();
+    });
+    m_pGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        const QModelIndex at = m_pGrid->indexAt(p);
+        const int type = at.isValid() ? at.column() : m_pGrid->horizontalHeader()->logicalIndexAt(p.x());
+        QMenu menu(this);
+        const std::pair<unsigned, const char*> items[] = {
+            {ID_FILTER_BY_CELL, "Filter by this value"}, {ID_CLEAR_COLUMN, "Clear column filter"},
+            {ID_CLEAR_ALL, "Clear all filters"},         {ID_OPEN_FILTER, "Open filter..."},
+            {ID_SAVE_FILTER, "Save filter"},             {ID_SAVE_FILTER_AS, "Save filter as..."}};
+        for (const auto& [id, label] : items) {
+            QAction* a = menu.addAction(tr(label));
+            a->setProperty("cmdId", id);
+            a->setEnabled(id == ID_FILTER_BY_CELL ? at.isValid() : id == ID_CLEAR_COLUMN ? m_Filter.Has(type)
+                          : id == ID_CLEAR_ALL ? !m_Filter.Empty() : true);
+        }
+        if (QAction* chosen = menu.exec(m_pGrid->viewport()->mapToGlobal(p)))
+            RunCommand(chosen->property("cmdId").toUInt(), at.row(), type);
     });
     connect(m_pGrid, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { DoubleClickRow(i.row()); });
     layout->addWidget(m_pBar);
@@ -452,6 +476,47 @@ void CImbMonFrame::DoubleClickRow(int row)
     case 3: case 4: case 5: case 6: case 7: case 8: m_Shell.OpenFor(m_nDoubleClk, symbol); break;
     default: break;
     }
+}
+
+bool CImbMonFrame::RunCommand(unsigned id, int row, int type)
+{
+    const auto& rows = m_Rows.Visible();
+    const CMdxInfo* info = row >= 0 && static_cast<std::size_t>(row) < rows.size() ? rows[static_cast<std::size_t>(row)] : nullptr;
+    const auto warn = [this](const std::string& path) {
+        QMessageBox::warning(this, ImbRes(3016, "Filter"), ImbRes(2935, "Cannot open %1").replace("%s", "%1").arg(QString::fromStdString(path)));
+    };
+    switch (id) {
+    case ID_FILTER_BY_CELL:
+        if (info == nullptr || !m_Filter.FilterByCell(type, m_pModel->data(m_pModel->index(row, type), Qt::DisplayRole).toString().toStdString(), info))
+            return false;
+        break;
+    case ID_CLEAR_COLUMN: m_Filter.ClearColumn(type); break;
+    case ID_CLEAR_ALL: m_Filter.ClearAll(); break;
+    case ID_OPEN_FILTER: {
+        const QString path = QFileDialog::getOpenFileName(this, {}, {}, tr("Filters (*.flt);;All files (*)"));
+        if (path.isEmpty())
+            return false;
+        if (!m_Filter.Load(path.toStdString()))
+            warn(path.toStdString());
+        break;
+    }
+    case ID_SAVE_FILTER:
+    case ID_SAVE_FILTER_AS: {
+        std::string path = m_Filter.FileName();
+        if (id == ID_SAVE_FILTER_AS || path.empty())
+            path = QFileDialog::getSaveFileName(this, {}, QString::fromStdString(path), tr("Filters (*.flt);;All files (*)")).toStdString();
+        if (path.empty())
+            return false;
+        if (!m_Filter.WriteFile(path))
+            warn(path);
+        return true;
+    }
+    default: return false;
+    }
+    m_Rows.ApplyFilter();
+    m_pModel->headerDataChanged(Qt::Horizontal, 0, 7);
+    Repaint();
+    return true;
 }
 
 void CImbMonFrame::SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int, double, int)

@@ -3,6 +3,7 @@
 // the deferred resort on the 2-second tick, double-click actions and "ImbalanceMonitor-%d".
 #pragma once
 #include "FrontEnd/Zari/frames/BaseFrame.h"
+#include "FrontEnd/Zari/marketinfo/core/ImbMonFilter.h"
 #include "FrontEnd/Zari/marketinfo/core/ImbMonRows.h"
 
 #include <string>
@@ -21,7 +22,9 @@ class CImbMonFrame : public CBaseFrame {
 public:
     static constexpr int kWindowKind = 158;
     enum : unsigned { ID_SYMBOL_BAR = 32803, ID_MENU_BAR = 32804, ID_HEADER_ROW = 32917, ID_SETTINGS = 32919,
-                      ID_SEND_LINK = 32904, ID_LINK_NOTICE = 32853 };
+                      ID_SEND_LINK = 32904, ID_LINK_NOTICE = 32853,
+                      ID_CLEAR_COLUMN = 32847, ID_CLEAR_ALL = 33177, ID_OPEN_FILTER = 33182, ID_SAVE_FILTER = 33183,
+                      ID_SAVE_FILTER_AS = 33184, ID_FILTER_BY_CELL = 33245 };
 
     CImbMonFrame(IImbMonShell& shell, int sectionNumber);
     ~CImbMonFrame() override;
@@ -44,6 +47,9 @@ public:
     void DoubleClickRow(int row);
 
     CImbMonRows& Rows() { return m_Rows; }
+    CImbMonFilter& Filter() { return m_Filter; }
+    // The commands of the grid's menu (filter by cell, clear, files) for a clicked cell.
+    bool RunCommand(unsigned id, int row, int type);
     CSymbolCombo* SymbolBox() const { return m_pSymbol; }
     QCheckBox* MultiBox() const { return m_pMulti; }
     QTableView* Grid() const { return m_pGrid; }
@@ -64,6 +70,7 @@ private:
 
     IImbMonShell& m_Shell;
     CImbMonRows m_Rows;
+    CImbMonFilter m_Filter;
     CImbMonModel* m_pModel = nullptr;
     QWidget* m_pBar = nullptr;
     CSymbolCombo* m_pSymbol = nullptr;

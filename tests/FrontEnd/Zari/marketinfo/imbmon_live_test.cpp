@@ -11,6 +11,9 @@
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTableView>
 
@@ -73,6 +76,29 @@ TEST_F(ImbMonLive, ImbalancesListedNarrowedBySymbolAndDoubleClickOpensLevelOne)
     w->resize(600, 300);
     QTest::qWait(50);
     tvltest::SaveScreenshot(w, "imbmon_live");
+
+    // The symbol cleared, a right-click on a market cell filters by that market.
+    w->SymbolBox()->setFocus();
+    w->SymbolBox()->lineEdit()->selectAll();
+    QTest::keyClick(w->SymbolBox(), Qt::Key_Backspace);
+    QTest::keyClick(w->SymbolBox(), Qt::Key_Return);
+    ASSERT_GT(grid->model()->rowCount(), 1);
+    const QString market = grid->model()->index(0, 2).data().toString();
+    QTimer::singleShot(300, [] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+        }
+    });
+    const QPoint marketCell = grid->visualRect(grid->model()->index(0, 2)).center();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, marketCell, grid->viewport()->mapToGlobal(marketCell));
+    QApplication::sendEvent(grid->viewport(), &rightClick);
+    ASSERT_TRUE(PumpLive([&] { return w->Filter().Has(2); }, 3000)) << "no filter by the clicked cell";
+    ASSERT_GT(grid->model()->rowCount(), 0);
+    for (const CMdxInfo* r : w->Rows().Visible())
+        EXPECT_EQ(QString::fromStdString(r->Exchange()), market);
+    EXPECT_TRUE(grid->model()->headerData(2, Qt::Horizontal).toString().endsWith("(*)"));
+    tvltest::SaveScreenshot(w, "imbmon_live_filtered");
 
     // A double-click on the row opens Level 1 for its symbol.
     const QRect cell = grid->visualRect(grid->model()->index(0, 1));
